@@ -55,7 +55,7 @@ struct Stage {
     Stage() {
         if (!layout.ok) return;
         quorvel::UITextLookup::set(&rowText);
-        panel = quorvel::WorldBossInfoUI::getInstance();
+        panel = quorvel::WorldBossInfoUI::sharedInstance();
         if (panel != nullptr) panel->retain();
     }
     ~Stage() {

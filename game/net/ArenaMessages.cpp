@@ -7,8 +7,6 @@
 
 namespace quorvel {
 
-void PVPRequestToHelpString::write(NetPackage* p) { p->writeByte(mode); }
-
 PVPRequestToQueueUp::PVPRequestToQueueUp(const uint8_t id[8], uint8_t mode) : Request(kTypeField), mode(mode) {
     std::memcpy(unit, id, sizeof unit);
 }
@@ -17,8 +15,6 @@ void PVPRequestToQueueUp::write(NetPackage* p) {
     for (uint8_t b : unit) p->writeByte(b);
     p->writeByte(mode);
 }
-
-void PVPRequestToQuitQueueUp::write(NetPackage* p) { p->writeByte(mode); }
 
 void PVPResponseToQueueUp::read(NetPackage* p) {
     refused = p->getFlag() != 0;

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "game/net/RankingMessages.h"
+#include "game/net/FieldsRequest.h"
 #include "game/net/Request.h"
 #include "game/net/Response.h"
 
@@ -34,13 +35,8 @@ inline constexpr uint16_t kSecondCharts = 0x5c39, kSecondChartsReply = 0xd05f;
 inline constexpr uint8_t kMenuFlagAlsoGood = 2;
 }  // namespace msg::arena
 
-class PVPRequestToHelpString : public Request {
-public:
-    static constexpr uint16_t kTypeField = msg::arena::kHelp;
-    explicit PVPRequestToHelpString(uint8_t mode = 0) : Request(kTypeField), mode(mode) {}
-    void write(NetPackage* packet) override;
-    uint8_t mode;
-};
+// The help text of a mode.
+using PVPRequestToHelpString = FieldsRequest<msg::arena::kHelp, uint8_t>;
 
 class PVPRequestToQueueUp : public Request {
 public:
@@ -52,31 +48,14 @@ public:
     uint8_t mode;
 };
 
-class PVPRequestToQuitQueueUp : public Request {
-public:
-    static constexpr uint16_t kTypeField = msg::arena::kQuitQueue;
-    explicit PVPRequestToQuitQueueUp(uint8_t mode = 0) : Request(kTypeField), mode(mode) {}
-    void write(NetPackage* packet) override;
-    uint8_t mode;
-};
+// Leaves the queue of a mode.
+using PVPRequestToQuitQueueUp = FieldsRequest<msg::arena::kQuitQueue, uint8_t>;
 
-class PVPRequestToExitScene : public Request {
-public:
-    static constexpr uint16_t kTypeField = msg::arena::kExitScene;
-    PVPRequestToExitScene() : Request(kTypeField) {}
-};
+using PVPRequestToExitScene = FieldsRequest<msg::arena::kExitScene>;
 
-class PVPRequstToCharts : public Request {
-public:
-    static constexpr uint16_t kTypeField = msg::arena::kCharts;
-    PVPRequstToCharts() : Request(kTypeField) {}
-};
+using PVPRequstToCharts = FieldsRequest<msg::arena::kCharts>;
 
-class QuPVPRequstToCharts : public Request {
-public:
-    static constexpr uint16_t kTypeField = msg::arena::kSecondCharts;
-    QuPVPRequstToCharts() : Request(kTypeField) {}
-};
+using QuPVPRequstToCharts = FieldsRequest<msg::arena::kSecondCharts>;
 
 // 0x5c20: the expected wait; a refusal carries only its text.
 class PVPResponseToQueueUp : public Response {

@@ -5,8 +5,6 @@
 
 namespace quorvel {
 
-void AvatarSyncUpdateRequest::write(NetPackage* p) { p->writeInt(itemId); }
-
 void AvatarSyncResponse::read(NetPackage* p) {
     items.clear();
     const uint32_t n = wire::checkCount(p, p->readInt(), AvatarSyncItem::kLeastWireSize, 0xFFFF, "AvatarSyncResponse");

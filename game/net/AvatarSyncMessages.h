@@ -12,6 +12,7 @@
 #include <map>
 #include <string>
 
+#include "game/net/FieldsRequest.h"
 #include "game/net/Request.h"
 #include "game/net/Response.h"
 
@@ -24,23 +25,10 @@ inline constexpr uint16_t kSyncList = 0x730c, kSyncListReply = 0x730d;
 inline constexpr uint16_t kSyncUpgrade = 0x7322, kSyncUpgradeReply = 0x7323;
 }  // namespace msg::avatar
 
-class AvatarSyncRequest : public Request {
-public:
-    static constexpr uint16_t kTypeField = msg::avatar::kSyncList;
-    AvatarSyncRequest() : Request(kTypeField) {}
-};
+using AvatarSyncRequest = FieldsRequest<msg::avatar::kSyncList>;
 
-class AvatarSyncUpdateRequest : public Request {
-public:
-    static constexpr uint16_t kTypeField = msg::avatar::kSyncUpgrade;
-    explicit AvatarSyncUpdateRequest(uint32_t itemId = 0) : Request(kTypeField), itemId(itemId) {}
-    void write(NetPackage* packet) override;
-    uint32_t getItemId() const { return itemId; }
-    void setItemId(uint32_t id) { itemId = id; }
-
-private:
-    uint32_t itemId;
-};
+// Upgrades one synced item, by its id.
+using AvatarSyncUpdateRequest = FieldsRequest<msg::avatar::kSyncUpgrade, uint32_t>;
 
 struct AvatarSyncItem {
     // Key and every field with its strings empty.

@@ -19,6 +19,7 @@
 
 #include "game/net/ItemRequests.h"
 #include "game/net/MessageTypes.h"
+#include "game/net/FieldsRequest.h"
 #include "game/net/Request.h"
 #include "game/net/Response.h"
 
@@ -41,29 +42,13 @@ inline constexpr uint16_t kNotice = msg::kBadgeD087;
 
 // ---- Requests.
 
-class RunBusinessRequest : public Request {
-public:
-    static constexpr uint16_t kType = msg::caravan::kRoad;
-    RunBusinessRequest() : Request(kType) {}
-};
+using RunBusinessRequest = FieldsRequest<msg::caravan::kRoad>;
 
-class StartRunBusinessInfoRequset : public Request {
-public:
-    static constexpr uint16_t kType = msg::caravan::kRoutes;
-    StartRunBusinessInfoRequset() : Request(kType) {}
-};
+using StartRunBusinessInfoRequset = FieldsRequest<msg::caravan::kRoutes>;
 
-class RunBusinessLeaveRequset : public Request {
-public:
-    static constexpr uint16_t kType = msg::caravan::kLeave;
-    RunBusinessLeaveRequset() : Request(kType) {}
-};
+using RunBusinessLeaveRequset = FieldsRequest<msg::caravan::kLeave>;
 
-class QuickRunBusinessRequset : public Request {
-public:
-    static constexpr uint16_t kType = msg::caravan::kQuickFinish;
-    QuickRunBusinessRequset() : Request(kType) {}
-};
+using QuickRunBusinessRequset = FieldsRequest<msg::caravan::kQuickFinish>;
 
 // Byte route index (0 when none was chosen), string escort name ("" none).
 class StartRunBusinessRequset : public Request {

@@ -34,10 +34,6 @@ bool EndlessTrialNumber::decode(NetPackage* p) {
     return p->isValid();
 }
 
-void ETDrugRequest::write(NetPackage* p) { p->writeInt(tabKind); }
-
-void ETDrugUpdateRequest::write(NetPackage* p) { p->writeInt(potionId); }
-
 void ETDrugResponse::read(NetPackage* p) {
     potions.clear();
     potionCount = 0;

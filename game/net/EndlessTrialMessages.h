@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "game/net/FieldsRequest.h"
 #include "game/net/Request.h"
 #include "game/net/Response.h"
 
@@ -65,30 +66,10 @@ struct EndlessTrialNumber {
 };
 
 // 0x6c56: the potions of one shop tab (1 to 4).
-class ETDrugRequest : public Request {
-public:
-    static constexpr uint16_t kTypeField = msg::trial::kPotions;
-    explicit ETDrugRequest(uint32_t kind = 0) : Request(kTypeField), tabKind(kind) {}
-    void write(NetPackage* packet) override;
-    uint32_t getTabKind() const { return tabKind; }
-    void setTabKind(uint32_t kind) { tabKind = kind; }
-
-private:
-    uint32_t tabKind;
-};
+using ETDrugRequest = FieldsRequest<msg::trial::kPotions, uint32_t>;
 
 // 0x6c58: upgrade one potion, by the first field of its record.
-class ETDrugUpdateRequest : public Request {
-public:
-    static constexpr uint16_t kTypeField = msg::trial::kUpgrade;
-    explicit ETDrugUpdateRequest(uint32_t id = 0) : Request(kTypeField), potionId(id) {}
-    void write(NetPackage* packet) override;
-    uint32_t getPotionId() const { return potionId; }
-    void setPotionId(uint32_t id) { potionId = id; }
-
-private:
-    uint32_t potionId;
-};
+using ETDrugUpdateRequest = FieldsRequest<msg::trial::kUpgrade, uint32_t>;
 
 // Both replies say by their header flag what the body is: the receiver
 // sets the success flag first; a failure carries the server's message.

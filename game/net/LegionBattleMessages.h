@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "game/net/MessageTypes.h"
+#include "game/net/FieldsRequest.h"
 #include "game/net/Request.h"
 #include "game/net/Response.h"
 
@@ -103,17 +104,9 @@ public:
     LegionBattleLegionLBResponse() : LegionBattleLBResponse(kTypeField) {}
 };
 
-class LegionBattlePersonLBRequest : public Request {
-public:
-    static constexpr uint16_t kTypeField = msg::legionbattle::kPersonList;
-    LegionBattlePersonLBRequest() : Request(kTypeField) {}
-};
+using LegionBattlePersonLBRequest = FieldsRequest<msg::legionbattle::kPersonList>;
 
-class LegionBattleLegionLBRequest : public Request {
-public:
-    static constexpr uint16_t kTypeField = msg::legionbattle::kLegionList;
-    LegionBattleLegionLBRequest() : Request(kTypeField) {}
-};
+using LegionBattleLegionLBRequest = FieldsRequest<msg::legionbattle::kLegionList>;
 
 // The end-of-battle result (whatever the header flag): a dropped text,
 // then five u32 taken as signed.

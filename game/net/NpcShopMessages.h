@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "game/net/FieldsRequest.h"
 #include "game/net/Request.h"
 #include "game/net/Response.h"
 
@@ -59,10 +60,7 @@ public:
 };
 
 // 0x2611: the kind-3 amount query, an empty body.
-class NpcShopCurrency3Request : public Request {
-public:
-    NpcShopCurrency3Request() : Request(msg::shop::kCurrency3) {}
-};
+using NpcShopCurrency3Request = FieldsRequest<msg::shop::kCurrency3>;
 
 // 0x2606: byte n, then n goods led by their cell index. The page has no
 // name and number 0; its size is n.

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "game/net/FieldsRequest.h"
 #include "game/net/Request.h"
 
 namespace quorvel {
@@ -50,42 +51,19 @@ inline constexpr uint16_t kAssistList = 0x663f, kAssistListReply = 0x6640;
 
 // A request without a body.
 template <uint16_t Type>
-class PetCardBareRequest : public Request {
-public:
-    static constexpr uint16_t kType = Type;
-    PetCardBareRequest() : Request(Type) {}
-};
+using PetCardBareRequest = FieldsRequest<Type>;
 
 // A request of one card id.
 template <uint16_t Type>
-class PetCardIdRequest : public Request {
-public:
-    static constexpr uint16_t kType = Type;
-    explicit PetCardIdRequest(uint64_t cardId) : Request(Type), cardId(cardId) {}
-    void write(NetPackage* packet) override;
-    uint64_t cardId;
-};
+using PetCardIdRequest = FieldsRequest<Type, uint64_t>;
 
 // A card id, then a skill id.
 template <uint16_t Type>
-class PetCardSkillIdRequest : public Request {
-public:
-    static constexpr uint16_t kType = Type;
-    PetCardSkillIdRequest(uint64_t cardId, uint32_t skillId) : Request(Type), cardId(cardId), skillId(skillId) {}
-    void write(NetPackage* packet) override;
-    uint64_t cardId;
-    uint32_t skillId;
-};
+using PetCardSkillIdRequest = FieldsRequest<Type, uint64_t, uint32_t>;
 
 // A cost type byte (1 or 2).
 template <uint16_t Type>
-class PetCardCostRequest : public Request {
-public:
-    static constexpr uint16_t kType = Type;
-    explicit PetCardCostRequest(uint8_t costType) : Request(Type), costType(costType) {}
-    void write(NetPackage* packet) override;
-    uint8_t costType;
-};
+using PetCardCostRequest = FieldsRequest<Type, uint8_t>;
 
 // Card ids as u16 count then each u64 (led by the card's own id when
 // WithCard).
@@ -103,14 +81,7 @@ public:
 
 // 0x6602: cardId, mode (0 and 1 plain, 2 the next evolution stage, 3 the
 // magic array); the server echoes the mode.
-class PetCardDetailRequest : public Request {
-public:
-    static constexpr uint16_t kType = msg::pets::kDetail;
-    PetCardDetailRequest(uint64_t cardId, uint8_t mode) : Request(kType), cardId(cardId), mode(mode) {}
-    void write(NetPackage* packet) override;
-    uint64_t cardId;
-    uint8_t mode;
-};
+using PetCardDetailRequest = FieldsRequest<msg::pets::kDetail, uint64_t, uint8_t>;
 
 // 0x6606 with its action byte: 0 dismisses, 1 calls out.
 template <uint8_t Action>
@@ -126,43 +97,16 @@ using PetCardDismissRequest = PetCardCallAction<0>;
 using PetCardCallRequest = PetCardCallAction<1>;
 
 // 0x660e: cardId and the card's present locked value; the server toggles.
-class PetCardLockRequest : public Request {
-public:
-    static constexpr uint16_t kType = msg::pets::kLock;
-    PetCardLockRequest(uint64_t cardId, uint8_t lock) : Request(kType), cardId(cardId), lock(lock) {}
-    void write(NetPackage* packet) override;
-    uint64_t cardId;
-    uint8_t lock;
-};
+using PetCardLockRequest = FieldsRequest<msg::pets::kLock, uint64_t, uint8_t>;
 
 // 0x6614: cardId, exp.
-class PetCardUpPRequest : public Request {
-public:
-    static constexpr uint16_t kType = msg::pets::kUpPreview;
-    PetCardUpPRequest(uint64_t cardId, uint32_t exp) : Request(kType), cardId(cardId), exp(exp) {}
-    void write(NetPackage* packet) override;
-    uint64_t cardId;
-    uint32_t exp;
-};
+using PetCardUpPRequest = FieldsRequest<msg::pets::kUpPreview, uint64_t, uint32_t>;
 
 // 0x6638: slot, cardId.
-class PetMagicAddAssitRequest : public Request {
-public:
-    static constexpr uint16_t kType = msg::pets::kAddAssist;
-    PetMagicAddAssitRequest(uint32_t slot, uint64_t cardId) : Request(kType), slot(slot), cardId(cardId) {}
-    void write(NetPackage* packet) override;
-    uint32_t slot;
-    uint64_t cardId;
-};
+using PetMagicAddAssitRequest = FieldsRequest<msg::pets::kAddAssist, uint32_t, uint64_t>;
 
 // 0x663a: the slot the card holds in the array.
-class PetMagicRemoveAssitRequest : public Request {
-public:
-    static constexpr uint16_t kType = msg::pets::kRemoveAssist;
-    explicit PetMagicRemoveAssitRequest(uint32_t slot) : Request(kType), slot(slot) {}
-    void write(NetPackage* packet) override;
-    uint32_t slot;
-};
+using PetMagicRemoveAssitRequest = FieldsRequest<msg::pets::kRemoveAssist, uint32_t>;
 
 using PetCardObtainInfoRequest = PetCardBareRequest<msg::pets::kObtainInfo>;
 using PetCardUpSListRequest = PetCardBareRequest<msg::pets::kUpSources>;

@@ -36,12 +36,6 @@ void ActivityAnswerResponse::read(NetPackage* p) {
     }
 }
 
-void ActivityAnswerResultRequest::write(NetPackage* p) {
-    p->writeByte(rightCount);
-    p->writeByte(missedCount);
-    p->writeInt(experienceTotal);
-}
-
 void AchievementResponse::read(NetPackage* p) {
     rows.clear();
     value1 = p->readInt();
@@ -94,12 +88,6 @@ void IntimacyResponse::read(NetPackage* p) {
     value3 = p->readByte();
     value4 = p->readShort();
     value5 = p->readInt();
-}
-
-void IntimacyUsedRequest::write(NetPackage* p) {
-    p->writeInt(templateId);
-    p->writeShort(count);
-    p->writeInt(friendId);
 }
 
 std::string IntimacyUsedResponse::readText(NetPackage* p) { return p->readString(); }

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "game/net/FieldsRequest.h"
 #include "game/net/Request.h"
 #include "game/net/Response.h"
 
@@ -30,11 +31,7 @@ inline constexpr uint16_t kItem = 0x7100, kItemReply = 0x7101;
 inline constexpr uint16_t kUse = 0x7102, kUseReply = 0x7103;
 }  // namespace msg::intimacy
 
-class ActivityAnswerRequest : public Request {
-public:
-    static constexpr uint16_t kType = msg::quiz::kQuestions;
-    ActivityAnswerRequest() : Request(kType) {}
-};
+using ActivityAnswerRequest = FieldsRequest<msg::quiz::kQuestions>;
 
 // 0x6201. With a non-zero header flag: `message` and `messageKind` (1 shows
 // it in a pop-up) only.
@@ -77,16 +74,8 @@ protected:
     void clearDecoded() override;
 };
 
-class ActivityAnswerResultRequest : public Request {
-public:
-    static constexpr uint16_t kType = msg::quiz::kResult;
-    ActivityAnswerResultRequest(uint8_t right, uint8_t missed, uint32_t experience)
-        : Request(kType), rightCount(right), missedCount(missed), experienceTotal(experience) {}
-    void write(NetPackage* packet) override;
-    uint8_t rightCount;
-    uint8_t missedCount;
-    uint32_t experienceTotal;
-};
+// Right answers, missed answers, the experience earned in all.
+using ActivityAnswerResultRequest = FieldsRequest<msg::quiz::kResult, uint8_t, uint8_t, uint32_t>;
 
 // 0xd05c: two values and the ranking rows.
 class AchievementResponse : public Response {
@@ -134,16 +123,8 @@ public:
     uint32_t value5 = 0;
 };
 
-class IntimacyUsedRequest : public Request {
-public:
-    static constexpr uint16_t kType = msg::intimacy::kUse;
-    IntimacyUsedRequest(uint32_t templateId, uint16_t count, uint32_t friendId)
-        : Request(kType), templateId(templateId), count(count), friendId(friendId) {}
-    void write(NetPackage* packet) override;
-    uint32_t templateId;
-    uint16_t count;
-    uint32_t friendId;
-};
+// The item template, how many, the friend they go to.
+using IntimacyUsedRequest = FieldsRequest<msg::intimacy::kUse, uint32_t, uint16_t, uint32_t>;
 
 // 0x7103: one string, shown when not empty.
 class IntimacyUsedResponse : public Response {

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "game/net/FieldsRequest.h"
 #include "game/net/Request.h"
 #include "game/net/Response.h"
 
@@ -28,31 +29,11 @@ inline constexpr uint16_t kSecondBattle = 0x5c38, kSecondBattleReply = 0xd05e;
 inline constexpr uint16_t kAchievement = 0xd05b, kAchievementReply = 0xd05c;
 }  // namespace msg::ranking
 
-class LBCapableRequest : public Request {
-public:
-    static constexpr uint16_t kTypeField = msg::ranking::kCapable;
-    LBCapableRequest() : Request(kTypeField) {}
-};
-class LBLegionRequest : public Request {
-public:
-    static constexpr uint16_t kTypeField = msg::ranking::kLegion;
-    LBLegionRequest() : Request(kTypeField) {}
-};
-class LBRidingRequest : public Request {
-public:
-    static constexpr uint16_t kTypeField = msg::ranking::kRiding;
-    LBRidingRequest() : Request(kTypeField) {}
-};
-class LBBattleRequest : public Request {
-public:
-    static constexpr uint16_t kTypeField = msg::ranking::kBattle;
-    LBBattleRequest() : Request(kTypeField) {}
-};
-class QuLBBattleRequest : public Request {
-public:
-    static constexpr uint16_t kTypeField = msg::ranking::kSecondBattle;
-    QuLBBattleRequest() : Request(kTypeField) {}
-};
+using LBCapableRequest = FieldsRequest<msg::ranking::kCapable>;
+using LBLegionRequest = FieldsRequest<msg::ranking::kLegion>;
+using LBRidingRequest = FieldsRequest<msg::ranking::kRiding>;
+using LBBattleRequest = FieldsRequest<msg::ranking::kBattle>;
+using QuLBBattleRequest = FieldsRequest<msg::ranking::kSecondBattle>;
 
 // Battle-power row; the legion row has the same wire shape (texts in
 // columns 2 and 3 instead of name and profession code).

@@ -22,6 +22,7 @@
 #include "game/net/ItemRequests.h"
 #include "game/net/ItemServiceReplies.h"
 #include "game/net/MessageTypes.h"
+#include "game/net/FieldsRequest.h"
 #include "game/net/Request.h"
 #include "game/net/Response.h"
 
@@ -74,11 +75,7 @@ struct RewardEntryInfo {
     uint32_t entryPoints = 0;
 };
 
-class PKRewardRequest : public Request {
-public:
-    static constexpr uint16_t kType = msg::rewardhub::kCategoryQuery;
-    PKRewardRequest() : Request(kType) {}
-};
+using PKRewardRequest = FieldsRequest<msg::rewardhub::kCategoryQuery>;
 
 // 0x5301 with flag 0: u16 n, n categories, u32 points maximum.
 class PKRewardResponse : public Response {
@@ -213,11 +210,7 @@ protected:
     void clearDecoded() override;
 };
 
-class ActivityGoToRequest : public Request {
-public:
-    static constexpr uint16_t kType = msg::rewardhub::kGoToActivity;
-    ActivityGoToRequest() : Request(kType) {}
-};
+using ActivityGoToRequest = FieldsRequest<msg::rewardhub::kGoToActivity>;
 
 // ---- The daily sign-in page.
 

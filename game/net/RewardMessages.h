@@ -17,6 +17,7 @@
 
 #include "game/net/ItemRequests.h"
 #include "game/net/MessageTypes.h"
+#include "game/net/FieldsRequest.h"
 #include "game/net/Request.h"
 #include "game/net/Response.h"
 
@@ -113,11 +114,7 @@ struct RecruitRewardEntry {
 };
 
 // 0x4c4a: no body.
-class RecruitRequest : public Request {
-public:
-    static constexpr uint16_t kType = msg::rewards::kRecruitQuery;
-    RecruitRequest() : Request(kType) {}
-};
+using RecruitRequest = FieldsRequest<msg::rewards::kRecruitQuery>;
 
 // 0x4c4b: on success the recruit text, two figures, u16 n, n entries; the
 // server's text otherwise.

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <string>
 
+#include "game/net/FieldsRequest.h"
 #include "game/net/Request.h"
 #include "game/net/Response.h"
 #include "game/net/TowerOfFateMessages.h"
@@ -39,10 +40,6 @@ public:
     uint32_t quality = 0;
 };
 
-class TOFRequestToOtherReward : public Request {
-public:
-    TOFRequestToOtherReward() : Request(msg::tof::kOtherRewardQuery) {}
-    void write(NetPackage*) override {}
-};
+using TOFRequestToOtherReward = FieldsRequest<msg::tof::kOtherRewardQuery>;
 
 }  // namespace quorvel

@@ -15,10 +15,6 @@ constexpr uint32_t kLeastReward = 4 + kLeastString + 1 + 4;
 
 }  // namespace
 
-void TOFRequestToUnitFBDetail::write(NetPackage* packet) { packet->writeInt(floorId); }
-
-void TOFRequstToEnterFB::write(NetPackage* packet) { packet->writeInt(floorId); }
-
 void TOFResponseToGlobalInfo::read(NetPackage* packet) {
     groups.clear();
     entriesLeft = packet->readShort();

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "game/net/FieldsRequest.h"
 #include "game/net/Request.h"
 #include "game/net/Response.h"
 
@@ -30,25 +31,13 @@ inline constexpr uint16_t kOtherReward = 0x4364;
 inline constexpr uint8_t kFailureInPopUp = 1;
 }  // namespace msg::tof
 
-class TOFRequestToGlobalInfo : public Request {
-public:
-    TOFRequestToGlobalInfo() : Request(msg::tof::kGlobalInfo) {}
-    void write(NetPackage*) override {}
-};
+using TOFRequestToGlobalInfo = FieldsRequest<msg::tof::kGlobalInfo>;
 
-class TOFRequestToUnitFBDetail : public Request {
-public:
-    explicit TOFRequestToUnitFBDetail(uint32_t floorId) : Request(msg::tof::kFloorDetail), floorId(floorId) {}
-    void write(NetPackage* packet) override;
-    uint32_t floorId;
-};
+// A floor's detail, by floor id.
+using TOFRequestToUnitFBDetail = FieldsRequest<msg::tof::kFloorDetail, uint32_t>;
 
-class TOFRequstToEnterFB : public Request {
-public:
-    explicit TOFRequstToEnterFB(uint32_t floorId) : Request(msg::tof::kEnter), floorId(floorId) {}
-    void write(NetPackage* packet) override;
-    uint32_t floorId;
-};
+// Enters a floor, by floor id.
+using TOFRequstToEnterFB = FieldsRequest<msg::tof::kEnter, uint32_t>;
 
 // Floor states.
 inline constexpr uint8_t kTofLocked = 0;

@@ -17,6 +17,7 @@
 
 #include "game/net/ItemRequests.h"
 #include "game/net/MessageTypes.h"
+#include "game/net/FieldsRequest.h"
 #include "game/net/Request.h"
 #include "game/net/Response.h"
 
@@ -156,25 +157,13 @@ protected:
 };
 
 // The empty requests.
-class QVVIPLevelRequest : public Request {
-public:
-    QVVIPLevelRequest() : Request(msg::vip::kLevelQuery) {}
-};
+using QVVIPLevelRequest = FieldsRequest<msg::vip::kLevelQuery>;
 
-class QVVIPGiftBagRequest : public Request {
-public:
-    QVVIPGiftBagRequest() : Request(msg::vip::kGiftQuery) {}
-};
+using QVVIPGiftBagRequest = FieldsRequest<msg::vip::kGiftQuery>;
 
-class QVVIPPrivilegeRequest : public Request {
-public:
-    QVVIPPrivilegeRequest() : Request(msg::vip::kPrivilegeQuery) {}
-};
+using QVVIPPrivilegeRequest = FieldsRequest<msg::vip::kPrivilegeQuery>;
 
-class FirstRechargeInfoRequest : public Request {
-public:
-    FirstRechargeInfoRequest() : Request(msg::vip::kFirstRechargeQuery) {}
-};
+using FirstRechargeInfoRequest = FieldsRequest<msg::vip::kFirstRechargeQuery>;
 
 // Claims the gift of that id.
 class QVVIPGetGiftRequest : public U32Request {

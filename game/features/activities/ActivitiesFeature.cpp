@@ -135,9 +135,9 @@ MenuController* openQuizResult(const MenuArgs& args) {
 // Each quiz map's HUD has a panel of its own: one still on the HUD being
 // replaced leaves with its scene (and is forgotten), then a new one is made.
 sg2d::SGNode* makeQuizPanel() {
-    AnswerUI* old = AnswerUI::getCurrent();
+    AnswerUI* old = AnswerUI::getInstance();
     if (old != nullptr && old->getParent() != nullptr) old->removeFromParentAndCleanup(true);
-    return AnswerUI::getInstance();
+    return AnswerUI::sharedInstance();
 }
 
 }  // namespace

@@ -52,8 +52,6 @@ constexpr int kMarkers = 3;
 constexpr uint8_t kNoMarkers = 3;
 constexpr int kRightAnimation = 1, kWrongAnimation = 0;
 
-AnswerUI* s_instance = nullptr;
-
 // One set for the program, as the counter's steps always were.
 int s_stepEarly = 0;
 int s_stepMiddle = 0;
@@ -69,29 +67,9 @@ int AnswerUI::getStepEarly() { return s_stepEarly; }
 int AnswerUI::getStepMiddle() { return s_stepMiddle; }
 int AnswerUI::getStepLate() { return s_stepLate; }
 
-AnswerUI::AnswerUI() {
-    for (uint16_t type : kListened) SendHandler::addListener(type, this);
-}
+AnswerUI::AnswerUI() : listening(this, kListened) {}
 
-AnswerUI::~AnswerUI() {
-    if (s_instance == this) s_instance = nullptr;
-    for (uint16_t type : kListened) SendHandler::removeListener(type, this);
-    stopTicking();
-}
-
-AnswerUI* AnswerUI::getCurrent() { return s_instance; }
-
-AnswerUI* AnswerUI::getInstance() {
-    if (s_instance != nullptr) return s_instance;
-    auto* panel = new AnswerUI();
-    if (!panel->init()) {
-        delete panel;
-        return nullptr;
-    }
-    panel->autorelease();
-    s_instance = panel;
-    return panel;
-}
+AnswerUI::~AnswerUI() { stopTicking(); }
 
 bool AnswerUI::init() {
     if (!ui::UIComponent::init()) return false;
@@ -109,7 +87,7 @@ void AnswerUI::onExit() {
     stopTicking();
     unscheduleAllSelectors();
     stopAllActions();
-    if (s_instance == this) s_instance = nullptr;
+    forgetInstance();
     ui::UIComponent::onExit();
 }
 

@@ -5,17 +5,19 @@
 // panel, an effect on the right answer's map cell and the reward gained.
 // The server asks and decides everything; the panel takes no touches.
 //
-//   if (quorvel::AnswerUI* panel = quorvel::AnswerUI::getInstance()) hud->addChild(panel);
+//   if (quorvel::AnswerUI* panel = quorvel::AnswerUI::sharedInstance()) hud->addChild(panel);
 //
-// One panel (getInstance); the HUD root adds it on a map of the quiz kind,
+// One panel (sharedInstance); the HUD root adds it on a map of the quiz kind,
 // and leaving the scene forgets it. Main thread only.
 #pragma once
 
 #include <cstdint>
 #include <string>
 
+#include "game/net/ListenerTable.h"
 #include "game/net/NetPackageListener.h"
 #include "game/ui/ActionListener.h"
+#include "game/ui/SharedPanel.h"
 #include "game/ui/UECompTouchListener.h"
 #include "game/ui/UIComponent.h"
 
@@ -32,7 +34,8 @@ class QuizQuestion;
 class AnswerUI : public ui::UIComponent,
                  public NetPackageListener,
                  public ui::UECompTouchListener,
-                 public ui::ActionListener {
+                 public ui::ActionListener,
+                 public ui::SharedPanel<AnswerUI> {
 public:
     static constexpr const char* kLayout = "dati/ui_datihuodong.gui.xml";
     static constexpr const char* kCountdownFont = "num/3.png";
@@ -50,9 +53,7 @@ public:
     static constexpr int kCell = 32;
     static constexpr int kValueKind = 4;
 
-    // The panel, made on first use; null when its layout is missing.
-    static AnswerUI* getInstance();
-    static AnswerUI* getCurrent();
+    // sharedInstance(): null when the layout is missing.
     ~AnswerUI() override;
 
     bool init() override;
@@ -78,6 +79,7 @@ public:
     static int getStepLate();
 
 private:
+    friend class ui::InstanceSlot<AnswerUI>;
     AnswerUI();
     void onStart(NetPackage* packet);
     void onQuestion(NetPackage* packet);
@@ -104,6 +106,7 @@ private:
     uint32_t rewardTarget = 0;
     std::string questionText;
     bool ticking = false;
+    ListenerTable listening;
 };
 
 }  // namespace quorvel

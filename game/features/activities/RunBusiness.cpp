@@ -49,7 +49,6 @@ constexpr int kRunNotice = 2;
 constexpr int kLogGap = 10;
 const float kBlack[4] = {0, 0, 0, 1};
 
-RunBusiness* s_instance = nullptr;
 
 void show(sg2d::SGNode* node, bool on) {
     if (node != nullptr) node->setVisible(on);
@@ -61,34 +60,17 @@ qv_uiedit::UEComponent* part(qv_uiedit::UEComponent* in, const char* name) {
 
 }  // namespace
 
-RunBusiness* RunBusiness::create() {
-    auto* w = new RunBusiness();
-    if (!w->init()) {
-        w->release();
-        return nullptr;
-    }
-    w->autorelease();
-    return w;
-}
-
 RunBusiness::RunBusiness() {
     for (uint16_t type : kListened) SendHandler::addListener(type, this);
-    s_instance = this;
 }
 
 RunBusiness::~RunBusiness() {
     RewardHubCloser::closeIfOpen();
-    forget();
+    forgetInstance();
     unschedule(schedule_selector(RunBusiness::onFirstTick));
     unschedule(schedule_selector(RunBusiness::onRunTick));
     for (uint16_t type : kListened) SendHandler::removeListener(type, this);
     if (MailRepair* strip = MailRepair::getInstance()) strip->setRunBusinessVisible(0);
-}
-
-RunBusiness* RunBusiness::getInstance() { return s_instance; }
-
-void RunBusiness::forget() {
-    if (s_instance == this) s_instance = nullptr;
 }
 
 int RunBusiness::getRunState() const {
@@ -109,7 +91,7 @@ void RunBusiness::onExit() {
     unscheduleAllSelectors();
     stopAllActions();
     ui::UIComponent::onExit();
-    forget();
+    forgetInstance();
 }
 
 void RunBusiness::onReceived(NetPackage* packet) {

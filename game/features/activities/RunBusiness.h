@@ -20,6 +20,7 @@
 #include "game/net/NetPackageListener.h"
 #include "game/ui/ActionListener.h"
 #include "game/ui/MenuController.h"
+#include "game/ui/SharedPanel.h"
 #include "game/ui/UECompTouchListener.h"
 
 namespace ui {
@@ -33,7 +34,8 @@ namespace quorvel {
 class RunBusiness : public MenuController,
                     public NetPackageListener,
                     public ui::UECompTouchListener,
-                    public ui::ActionListener {
+                    public ui::ActionListener,
+                    public ui::NewestWindow<RunBusiness> {
 public:
     static constexpr const char* kLayout = "paoshang/paoshang.gui.xml";
     static constexpr const char* kCartAnimation = "uieffect/mache/output/mache.xml";
@@ -43,10 +45,9 @@ public:
     static constexpr float kFirstTimerSeconds = 5.0f;
     static constexpr float kRunTimerSeconds = 1.0f;
 
-    static RunBusiness* create();
+    // getInstance(): the open window, or null.
+    using ui::NewestWindow<RunBusiness>::create;
     ~RunBusiness() override;
-    // The open window, or null.
-    static RunBusiness* getInstance();
     // -1 before the first reply, 0 without an own run, 1 while one lasts.
     int getRunState() const;
 
@@ -66,6 +67,7 @@ public:
     sg2d::SGNode* cartNode(int index) const;
 
 private:
+    friend class ui::InstanceSlot<RunBusiness>;
     RunBusiness();
     void onRoad(NetPackage* packet);
     bool build();
@@ -79,7 +81,6 @@ private:
     void onRunTick(float dt);
     void applyFilter(bool on);
     void openCart(int tag);
-    void forget();
 
     ui::UESurfaceNode* surface = nullptr;
     ui::UEPLabel* timerLabel = nullptr;

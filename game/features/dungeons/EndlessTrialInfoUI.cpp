@@ -33,8 +33,6 @@ constexpr uint16_t kListened[] = {msg::trial::kRunEnd,    msg::trial::kRedNotice
 constexpr float kGlowScale = 0.8f;
 constexpr float kGlowLeft = 4;
 
-EndlessTrialInfoUI* s_instance = nullptr;
-
 GameMenu* hud() {
     GameScene* scene = GameScene::getInstance();
     return scene != nullptr ? scene->getGameMenu() : nullptr;
@@ -54,28 +52,9 @@ void showTrialCountdown(const std::string& message, float seconds, const std::st
     }
 }
 
-EndlessTrialInfoUI::EndlessTrialInfoUI() {
-    for (uint16_t type : kListened) SendHandler::addListener(type, this);
-}
+EndlessTrialInfoUI::EndlessTrialInfoUI() : listening(this, kListened) {}
 
-EndlessTrialInfoUI::~EndlessTrialInfoUI() {
-    for (uint16_t type : kListened) SendHandler::removeListener(type, this);
-    if (s_instance == this) s_instance = nullptr;
-}
-
-EndlessTrialInfoUI* EndlessTrialInfoUI::sharedInstance() {
-    if (s_instance != nullptr) return s_instance;
-    auto* panel = new EndlessTrialInfoUI();
-    if (!panel->init()) {
-        delete panel;
-        return nullptr;
-    }
-    panel->autorelease();
-    s_instance = panel;
-    return panel;
-}
-
-EndlessTrialInfoUI* EndlessTrialInfoUI::getInstance() { return s_instance; }
+EndlessTrialInfoUI::~EndlessTrialInfoUI() = default;
 
 bool EndlessTrialInfoUI::init() {
     if (!ui::UIComponent::init()) return false;

@@ -14,7 +14,9 @@
 
 #include <string>
 
+#include "game/net/ListenerTable.h"
 #include "game/net/NetPackageListener.h"
+#include "game/ui/SharedPanel.h"
 #include "game/ui/UECompTouchListener.h"
 #include "game/ui/UIComponent.h"
 
@@ -26,7 +28,10 @@ class UESurfaceNode;
 
 namespace quorvel {
 
-class EndlessTrialInfoUI : public ui::UIComponent, public NetPackageListener, public ui::UECompTouchListener {
+class EndlessTrialInfoUI : public ui::UIComponent,
+                           public NetPackageListener,
+                           public ui::UECompTouchListener,
+                           public ui::SharedPanel<EndlessTrialInfoUI> {
 public:
     static constexpr const char* kLayout = "shilian/ui_shilian3.gui.xml";
     static constexpr const char* kGlowEffect = "uieffect/effect_000245/output/effect.xml";
@@ -34,10 +39,7 @@ public:
     static constexpr int kGlowTag = 633;
     static constexpr int kNoticeSeconds = 2;
 
-    // The panel, made (autoreleased) when there is none; null when its
-    // layout is missing.
-    static EndlessTrialInfoUI* sharedInstance();
-    static EndlessTrialInfoUI* getInstance();
+    // sharedInstance(): null when the layout is missing.
     ~EndlessTrialInfoUI() override;
 
     bool init() override;
@@ -49,16 +51,15 @@ public:
     ui::UEPButton* getShopButton() const { return shopButton; }
     ui::UESurfaceNode* getSurface() const { return surface; }
 
-    EndlessTrialInfoUI(const EndlessTrialInfoUI&) = delete;
-    EndlessTrialInfoUI& operator=(const EndlessTrialInfoUI&) = delete;
-
 private:
+    friend class ui::InstanceSlot<EndlessTrialInfoUI>;
     EndlessTrialInfoUI();
 
     ui::UESurfaceNode* surface = nullptr;
     ui::UEPButton* shopButton = nullptr;
     ui::UEPLabel* numberLabel = nullptr;
     ui::UEPLabel* percentLabel = nullptr;
+    ListenerTable listening;
 };
 
 // A countdown message of the trial or the seal battle: the message, the

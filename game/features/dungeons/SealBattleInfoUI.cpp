@@ -29,33 +29,13 @@ const qv::QVColor4F kRed{1, 0, 0, 1};
 const qv::QVColor4F kGreen{0, 1, 0, 1};
 const qv::QVColor4F kCyan{0, 1, 1, 1};
 
-SealBattleInfoUI* s_instance = nullptr;
 SealBattleValues s_values;
 
 }  // namespace
 
-SealBattleInfoUI::SealBattleInfoUI() {
-    for (uint16_t type : kListened) SendHandler::addListener(type, this);
-}
+SealBattleInfoUI::SealBattleInfoUI() : listening(this, kListened) {}
 
-SealBattleInfoUI::~SealBattleInfoUI() {
-    for (uint16_t type : kListened) SendHandler::removeListener(type, this);
-    if (s_instance == this) s_instance = nullptr;
-}
-
-SealBattleInfoUI* SealBattleInfoUI::sharedInstance() {
-    if (s_instance != nullptr) return s_instance;
-    auto* panel = new SealBattleInfoUI();
-    if (!panel->init()) {
-        delete panel;
-        return nullptr;
-    }
-    panel->autorelease();
-    s_instance = panel;
-    return panel;
-}
-
-SealBattleInfoUI* SealBattleInfoUI::getInstance() { return s_instance; }
+SealBattleInfoUI::~SealBattleInfoUI() = default;
 
 bool SealBattleInfoUI::init() {
     if (!ui::UIComponent::init()) return false;

@@ -13,7 +13,9 @@
 
 #include <string>
 
+#include "game/net/ListenerTable.h"
 #include "game/net/NetPackageListener.h"
+#include "game/ui/SharedPanel.h"
 #include "game/ui/UECompTouchListener.h"
 #include "game/ui/UIComponent.h"
 
@@ -24,7 +26,10 @@ class UESurfaceNode;
 
 namespace quorvel {
 
-class SealBattleInfoUI : public ui::UIComponent, public NetPackageListener, public ui::UECompTouchListener {
+class SealBattleInfoUI : public ui::UIComponent,
+                         public NetPackageListener,
+                         public ui::UECompTouchListener,
+                         public ui::SharedPanel<SealBattleInfoUI> {
 public:
     static constexpr const char* kLayout = "fengyinzhijian/ui_fengyin_xinxi.gui.xml";
     static constexpr int kTextTable = 1;
@@ -33,8 +38,6 @@ public:
     static constexpr int kLoss = 213;
     static constexpr int kEven = 216;
 
-    static SealBattleInfoUI* sharedInstance();
-    static SealBattleInfoUI* getInstance();
     ~SealBattleInfoUI() override;
 
     bool init() override;
@@ -44,16 +47,15 @@ public:
 
     ui::UESurfaceNode* getSurface() const { return surface; }
 
-    SealBattleInfoUI(const SealBattleInfoUI&) = delete;
-    SealBattleInfoUI& operator=(const SealBattleInfoUI&) = delete;
-
 private:
+    friend class ui::InstanceSlot<SealBattleInfoUI>;
     SealBattleInfoUI();
 
     ui::UESurfaceNode* surface = nullptr;
     ui::UEPLabel* text1Label = nullptr;
     ui::UEPLabel* text2Label = nullptr;
     ui::UEPLabel* text4Label = nullptr;
+    ListenerTable listening;
 };
 
 }  // namespace quorvel

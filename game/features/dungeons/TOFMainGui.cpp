@@ -34,8 +34,6 @@ namespace quorvel {
 
 namespace {
 
-TOFMainGui* s_instance = nullptr;
-
 constexpr uint16_t kTowerReply = msg::tof::kGlobalInfoReply;
 constexpr int kHorizontal = 1;
 constexpr int kMiddleLeft = 3;
@@ -66,19 +64,6 @@ GameMenu* hud() {
 
 }  // namespace
 
-TOFMainGui* TOFMainGui::create() {
-    auto* window = new TOFMainGui();
-    if (!window->init()) {
-        window->release();
-        return nullptr;
-    }
-    window->autorelease();
-    s_instance = window;
-    return window;
-}
-
-TOFMainGui* TOFMainGui::getInstance() { return s_instance; }
-
 bool TOFMainGui::init() {
     SendHandler::addListener(kTowerReply, this);
     TOFRequestToGlobalInfo request;
@@ -88,7 +73,6 @@ bool TOFMainGui::init() {
 }
 
 TOFMainGui::~TOFMainGui() {
-    if (s_instance == this) s_instance = nullptr;
     if (qv::UIScrollView* pages = getPages()) pages->setScrollStopCallback(nullptr, nullptr);
     SendHandler::removeListener(kTowerReply, this);
 }

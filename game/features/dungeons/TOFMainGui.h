@@ -20,6 +20,7 @@
 #include "game/net/ResponseDecoding.h"
 #include "game/net/TowerOfFateMessages.h"
 #include "game/ui/MenuController.h"
+#include "game/ui/SharedPanel.h"
 #include "game/ui/UECompTouchListener.h"
 
 namespace qv {
@@ -35,7 +36,10 @@ class UESurfaceNode;
 
 namespace quorvel {
 
-class TOFMainGui : public MenuController, public ui::UECompTouchListener, public NetPackageListener {
+class TOFMainGui : public MenuController,
+                   public ui::UECompTouchListener,
+                   public NetPackageListener,
+                   public ui::NewestWindow<TOFMainGui> {
 public:
     static constexpr const char* kName = "TOFMainGui";
     static constexpr const char* kLayout = "mingyunzhita/ui_mtzt.gui.xml";
@@ -43,10 +47,8 @@ public:
     static constexpr float kEasingDivisor = 2;
     static constexpr const char* kFailureOk = "tof_ok";
 
-    // Sends the tower's request; the layout comes with the answer.
-    static TOFMainGui* create();
-    // The window now open, or null; never makes one.
-    static TOFMainGui* getInstance();
+    // create() sends the tower's request; the layout comes with the answer.
+    using ui::NewestWindow<TOFMainGui>::create;
     ~TOFMainGui() override;
 
     bool init() override;
@@ -72,6 +74,7 @@ public:
     qv::UIScrollView* getPages() const;
 
 private:
+    friend class ui::InstanceSlot<TOFMainGui>;
     TOFMainGui() = default;
     void onTower(NetPackage* packet);
     void buildLayout();

@@ -28,7 +28,7 @@ sg2d::SGNode* makeTrialPanel() { return adopt(EndlessTrialInfoUI::sharedInstance
 
 sg2d::SGNode* makeSealPanel() { return adopt(SealBattleInfoUI::sharedInstance()); }
 
-sg2d::SGNode* makeBossPanel() { return adopt(WorldBossInfoUI::getInstance()); }
+sg2d::SGNode* makeBossPanel() { return adopt(WorldBossInfoUI::sharedInstance()); }
 
 }  // namespace
 

@@ -43,34 +43,15 @@ struct Choice {
 };
 constexpr Choice kChoices[] = {{"a", "A"}, {"b", "B"}, {"c", "C"}, {"d", "D"}};
 
-UnderCitySacrificeUI* s_instance = nullptr;
-
 std::string numbered(const char* stem, int k) { return qv::formatPlaceholders(std::string(stem) + "{0%d}", k); }
 
 }  // namespace
 
-UnderCitySacrificeUI* UnderCitySacrificeUI::create() {
-    auto* window = new UnderCitySacrificeUI();
-    if (!window->init()) {
-        window->release();
-        return nullptr;
-    }
-    window->autorelease();
-    return window;
-}
-
-UnderCitySacrificeUI* UnderCitySacrificeUI::getInstance() { return s_instance; }
-
-UnderCitySacrificeUI::UnderCitySacrificeUI() {
-    s_instance = this;
-    for (uint16_t type : kListened) SendHandler::addListener(type, this);
-}
+UnderCitySacrificeUI::UnderCitySacrificeUI() : listening(this, kListened) {}
 
 UnderCitySacrificeUI::~UnderCitySacrificeUI() {
-    for (uint16_t type : kListened) SendHandler::removeListener(type, this);
     unschedule(schedule_selector(UnderCitySacrificeUI::tick));
     if (question != nullptr) question->release();
-    if (s_instance == this) s_instance = nullptr;
 }
 
 bool UnderCitySacrificeUI::init() {

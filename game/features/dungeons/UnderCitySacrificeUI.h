@@ -17,8 +17,10 @@
 
 #include <string>
 
+#include "game/net/ListenerTable.h"
 #include "game/net/NetPackageListener.h"
 #include "game/ui/MenuController.h"
+#include "game/ui/SharedPanel.h"
 #include "game/ui/UECompTouchListener.h"
 
 namespace qv_uiedit {
@@ -34,7 +36,10 @@ namespace quorvel {
 
 class LegoinUnderCitySacrificeRespose;
 
-class UnderCitySacrificeUI : public MenuController, public ui::UECompTouchListener, public NetPackageListener {
+class UnderCitySacrificeUI : public MenuController,
+                             public ui::UECompTouchListener,
+                             public NetPackageListener,
+                             public ui::NewestWindow<UnderCitySacrificeUI> {
 public:
     static constexpr const char* kLayout = "dati/ui_dati.gui.xml";
     static constexpr const char* kEffectFile = "uieffect/uieffect_000003/output/uieffect.xml";
@@ -45,8 +50,7 @@ public:
     // More progress segments than a series could have are not drawn.
     static constexpr int kMostSegments = 100;
 
-    static UnderCitySacrificeUI* create();
-    static UnderCitySacrificeUI* getInstance();
+    using ui::NewestWindow<UnderCitySacrificeUI>::create;
     ~UnderCitySacrificeUI() override;
 
     bool init() override;
@@ -68,6 +72,7 @@ public:
     ui::UESurfaceNode* getSurface() const { return surface; }
 
 private:
+    friend class ui::InstanceSlot<UnderCitySacrificeUI>;
     UnderCitySacrificeUI();
     void onVerdict(NetPackage* packet);
     void pick(qv_uiedit::UEComponent* component);
@@ -87,6 +92,7 @@ private:
     // An answer (or "ERROR") went for the current question.
     bool answered = false;
     bool closed = false;
+    ListenerTable listening;
 };
 
 }  // namespace quorvel

@@ -28,8 +28,6 @@ namespace m = msg::dungeonevents;
 
 constexpr uint16_t kListened[] = {m::kBossRanking, m::kBossCountdown};
 
-WorldBossInfoUI* s_instance = nullptr;
-
 // One run in the row's colour; the name is text, never markup.
 std::string rowMarkup(const BossRankRecord& r) {
     const std::string text = qv::formatPlaceholders(UITextLookup::get(WorldBossInfoUI::kRowTable,
@@ -41,28 +39,9 @@ std::string rowMarkup(const BossRankRecord& r) {
 
 }  // namespace
 
-WorldBossInfoUI::WorldBossInfoUI() {
-    for (uint16_t type : kListened) SendHandler::addListener(type, this);
-}
+WorldBossInfoUI::WorldBossInfoUI() : listening(this, kListened) {}
 
-WorldBossInfoUI::~WorldBossInfoUI() {
-    for (uint16_t type : kListened) SendHandler::removeListener(type, this);
-    if (s_instance == this) s_instance = nullptr;
-}
-
-WorldBossInfoUI* WorldBossInfoUI::getInstance() {
-    if (s_instance != nullptr) return s_instance;
-    auto* panel = new WorldBossInfoUI();
-    if (!panel->init()) {
-        panel->release();
-        return nullptr;
-    }
-    panel->autorelease();
-    s_instance = panel;
-    return panel;
-}
-
-WorldBossInfoUI* WorldBossInfoUI::current() { return s_instance; }
+WorldBossInfoUI::~WorldBossInfoUI() = default;
 
 bool WorldBossInfoUI::init() {
     if (!ui::UIComponent::init()) return false;

@@ -4,10 +4,10 @@
 // countdown notices (0x6904: seconds and a text whose first "<br/>" parts
 // the message from its title), each a new notice on the game scene's
 // countdown line. A shorter list rewrites only its first rows; an empty one
-// changes nothing. One panel at a time: the HUD root adds getInstance()
+// changes nothing. One panel at a time: the HUD root adds sharedInstance()
 // each time it is built on a world-boss map (GameMenu's scene panel maker).
 //
-//   hud->addChild(quorvel::WorldBossInfoUI::getInstance());
+//   hud->addChild(quorvel::WorldBossInfoUI::sharedInstance());
 //
 // It sends nothing and takes no taps; its registrations leave with it.
 // Main thread only.
@@ -17,7 +17,9 @@
 #include <vector>
 
 #include "game/net/DungeonEventMessages.h"
+#include "game/net/ListenerTable.h"
 #include "game/net/NetPackageListener.h"
+#include "game/ui/SharedPanel.h"
 #include "game/ui/UECompTouchListener.h"
 #include "game/ui/UIComponent.h"
 
@@ -33,7 +35,10 @@ class UESurfaceNode;
 
 namespace quorvel {
 
-class WorldBossInfoUI : public ui::UIComponent, public NetPackageListener, public ui::UECompTouchListener {
+class WorldBossInfoUI : public ui::UIComponent,
+                        public NetPackageListener,
+                        public ui::UECompTouchListener,
+                        public ui::SharedPanel<WorldBossInfoUI> {
 public:
     static constexpr const char* kLayout = "fengyinzhijian/ui_sjbossi.gui.xml";
     static constexpr int kFirstRowTag = 100;
@@ -42,11 +47,7 @@ public:
     // the name, "{2%d}" the second number.
     static constexpr int kRowTable = 1, kRowText = 234;
 
-    // The panel, made (autoreleased) when there is none; null when its
-    // layout is missing.
-    static WorldBossInfoUI* getInstance();
-    // The panel, or null: makes none.
-    static WorldBossInfoUI* current();
+    // sharedInstance(): null when the layout is missing.
     ~WorldBossInfoUI() override;
 
     bool init() override;
@@ -58,10 +59,8 @@ public:
     qv::UIScrollView* getListView() const { return listView; }
     ui::UESurfaceNode* getSurface() const { return surface; }
 
-    WorldBossInfoUI(const WorldBossInfoUI&) = delete;
-    WorldBossInfoUI& operator=(const WorldBossInfoUI&) = delete;
-
 private:
+    friend class ui::InstanceSlot<WorldBossInfoUI>;
     WorldBossInfoUI();
     void onCountdown(NetPackage* packet);
     void onRanking(NetPackage* packet);
@@ -70,6 +69,7 @@ private:
     ui::UESurfaceNode* surface = nullptr;
     qv::UIScrollView* listView = nullptr;
     std::vector<BossRankRecord> records;
+    ListenerTable listening;
 };
 
 }  // namespace quorvel

@@ -14,6 +14,7 @@
 #include "game/features/items/ItemDetail.h"
 #include "game/features/items/ItemsSupport.h"
 #include "game/net/PropItemDisplay.h"
+#include "game/ui/MenuArgsUnit.h"
 #include "game/ui/MenuManage.h"
 #include "game/ui/UEPToggleButton.h"
 #include "game/ui/UESurfaceNode.h"
@@ -41,7 +42,7 @@ const PropItemDisplay* findItem(uint8_t location, const UnitId& uid) {
 // Numbers: location (1 bag, 2 worn), the item's unit id.
 MenuController* openEnhancementFrame(const MenuArgs& args) {
     const uint8_t location = uint8_t(args.number(0, 1));
-    const UnitId uid = items::unitIdOf(args.number(1));
+    const UnitId uid = unitIdOf(args.number(1));
     ItemMenuUI* frame = ItemMenuUI::create(findItem(location, uid), location);
     if (frame != nullptr) frame->switchPage(ItemFactory::kRefining);
     return frame;
@@ -50,7 +51,7 @@ MenuController* openEnhancementFrame(const MenuArgs& args) {
 // Numbers: the bag gem's unit id; one window of each kind at a time.
 template <class Window>
 MenuController* openGemWindow(const MenuArgs& args) {
-    const PropItemDisplay* gem = findItem(1, items::unitIdOf(args.number(0)));
+    const PropItemDisplay* gem = findItem(1, unitIdOf(args.number(0)));
     return gem != nullptr && Window::getInstance() == nullptr ? Window::create(gem) : nullptr;
 }
 
@@ -60,7 +61,7 @@ MenuController* openGemComposition(const MenuArgs& args) {
     ItemComp::Source from;
     from.hasGem = !args.numbers.empty();
     from.templateId = uint32_t(args.number(0));
-    if (args.number(2) != 0) from.equipmentId = std::make_shared<UnitId>(items::unitIdOf(args.number(3)));
+    if (args.number(2) != 0) from.equipmentId = std::make_shared<UnitId>(unitIdOf(args.number(3)));
     if (from.hasGem && args.number(1) != 0) {
         // A socket gem is composed only while its inlay page is open.
         const ItemSet* page = ItemSet::getInstance();
@@ -77,7 +78,7 @@ MenuController* openGemComposition(const MenuArgs& args) {
 // Nothing while a composition window is open.
 MenuController* openFashionComp(const MenuArgs& args) {
     if (FashionComp::getInstance() != nullptr) return nullptr;
-    return FashionComp::create(items::unitIdOf(args.number(0)), args.number(1) != 0, int16_t(args.number(2)));
+    return FashionComp::create(unitIdOf(args.number(0)), args.number(1) != 0, int16_t(args.number(2)));
 }
 
 // The guide's "fashion_select": the chooser's tick of a bag item's row.

@@ -17,6 +17,7 @@
 #include "game/net/PropItemDisplay.h"
 #include "game/net/UnitId.h"
 #include "game/ui/ItemViews.h"
+#include "game/ui/MenuArgsUnit.h"
 #include "game/ui/MenuManage.h"
 #include "game/ui/MenuOpeners.h"
 #include "game/ui/hud/FastShow.h"
@@ -37,7 +38,7 @@ MenuController* openItemList(const MenuArgs& args) {
 }
 
 // Numbers: the item's unit id.
-MenuController* openRename(const MenuArgs& args) { return ModifyName::create(items::unitIdOf(args.number(0))); }
+MenuController* openRename(const MenuArgs& args) { return ModifyName::create(unitIdOf(args.number(0))); }
 
 // The record the popup was opened for: in the list of its location, else
 // the popup's own (an item of another list keeps its id all the same).
@@ -51,7 +52,7 @@ const PropItemDisplay* engravedItem(int location, const UnitId& uid) {
 // Numbers: the item's unit id, its location; texts: its name markup.
 MenuController* openEngraving(const MenuArgs& args) {
     const int location = int(args.number(1, ItemLettering::kInBag));
-    return ItemLettering::create(engravedItem(location, items::unitIdOf(args.number(0))), args.text(0), location);
+    return ItemLettering::create(engravedItem(location, unitIdOf(args.number(0))), args.text(0), location);
 }
 
 MenuController* openEquipChange(const MenuArgs&) { return EquipChangeUi::create(); }
@@ -61,7 +62,7 @@ MenuController* openEquipChange(const MenuArgs&) { return EquipChangeUi::create(
 MenuController* startRepair(const MenuArgs& args) {
     const int mode = int(args.number(0, 2));
     if (args.numbers.size() > 1) {
-        const UnitId repairer = items::unitIdOf(args.number(1));
+        const UnitId repairer = unitIdOf(args.number(1));
         RepairController::getInstance()->repairItem(mode, &repairer);
     } else {
         RepairController::getInstance()->repairAll(mode);

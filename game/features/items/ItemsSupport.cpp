@@ -5,6 +5,7 @@
 
 #include "engine/platform/SGCommon.h"
 #include "game/core/SoundController.h"
+#include "game/ui/MenuArgsUnit.h"
 #include "game/ui/MenuManage.h"
 #include "game/net/PropItemDisplay.h"
 #include "game/features/items/ItemDetail.h"
@@ -76,11 +77,6 @@ std::string text(int table, int id) { return UITextLookup::get(table, id); }
 GameMenu* hud() { return GameScene::currentHud(); }
 
 MenuManage* hudStack() { return GameScene::currentWindows(); }
-
-UnitId unitIdOf(int64_t number) {
-    const uint64_t id = uint64_t(number);
-    return UnitId(uint32_t(id & 0xFFFFFFFFu), uint32_t(id >> 32));
-}
 
 PropItemDisplay* popupItem(const UnitId& uid) {
     MenuManage* stack = hudStack();

@@ -57,8 +57,6 @@ uint32_t qualityRgb(int quality);
 std::string text(int table, int id);
 GameMenu* hud();
 MenuManage* hudStack();
-// An opener's number as a unit id (its low 32 bits first).
-UnitId unitIdOf(int64_t number);
 // The record of an item popup on the HUD's stack for that unit id, topmost
 // first; null when none shows it.
 PropItemDisplay* popupItem(const UnitId& uid);

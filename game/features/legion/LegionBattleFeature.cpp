@@ -7,6 +7,7 @@
 #include "game/features/legion/LegionBattleResult.h"
 #include "game/net/LegionBattleMessages.h"
 #include "game/net/UnitId.h"
+#include "game/ui/MenuArgsUnit.h"
 #include "game/ui/MenuOpeners.h"
 #include "game/world/GameScene.h"
 #include "game/world/GameWorld.h"
@@ -21,8 +22,7 @@ constexpr const char* kHerald = "LegionBattleNpc";
 
 Npc* npcOf(int64_t number) {
     if (number == -1) return nullptr;
-    const auto u = uint64_t(number);
-    const UnitId id(uint32_t(u & 0xFFFFFFFFu), uint32_t(u >> 32));
+    const UnitId id = unitIdOf(number);
     GameScene* scene = GameScene::getInstance();
     GameWorld* world = scene != nullptr ? scene->getGameWorld() : nullptr;
     return world != nullptr ? dynamic_cast<Npc*>(world->findUnit(&id)) : nullptr;

@@ -14,6 +14,7 @@
 #include "game/features/legion/LegionNpcMenu.h"
 #include "game/features/legion/LegionOP.h"
 #include "game/features/legion/LegionTable.h"
+#include "game/ui/MenuArgsUnit.h"
 #include "game/ui/MenuOpeners.h"
 #include "game/ui/NpcServicePanels.h"
 
@@ -29,25 +30,19 @@ MenuController* askLegionInfo(const MenuArgs&) {
 
 void askLegionState() { LegionManager::getInstance()->requestLegionList(); }
 
-// The NPC's unit id as the controller passes it (-1: none).
-UnitId npcOf(int64_t number) {
-    const auto u = uint64_t(number);
-    return UnitId(uint32_t(u & 0xFFFFFFFFu), uint32_t(u >> 32));
-}
-
 MenuController* openList(const MenuArgs& args) {
     const int64_t npc = args.number(0, -1);
-    const UnitId id = npcOf(npc);
+    const UnitId id = unitIdOf(npc);
     return LegionTable::create(npc == -1 ? nullptr : &id, LegionManager::getInstance()->getNotifyCenter());
 }
 
 MenuController* openFounding(const MenuArgs& args) {
-    return LegionCreate::create(npcOf(args.number(0)), uint32_t(args.number(1)),
+    return LegionCreate::create(unitIdOf(args.number(0)), uint32_t(args.number(1)),
                                 LegionManager::getInstance()->getNotifyCenter());
 }
 
 MenuController* openDeclaration(const MenuArgs& args) {
-    return LegionDeclaration::create(uint8_t(args.number(0)), args.text(0), npcOf(args.number(1)),
+    return LegionDeclaration::create(uint8_t(args.number(0)), args.text(0), unitIdOf(args.number(1)),
                                      LegionManager::getInstance()->getNotifyCenter());
 }
 

@@ -17,6 +17,7 @@
 #include "game/features/pvp/PvpMenuList.h"
 #include "game/features/pvp/SpecilaTip.h"
 #include "game/net/UnitId.h"
+#include "game/ui/MenuArgsUnit.h"
 #include "game/ui/MenuOpeners.h"
 
 namespace quorvel {
@@ -28,11 +29,6 @@ constexpr const char* kArenaMenu = MenuOpeners::kArenaMenu;
 constexpr const char* kSparringResult = "PvpLearnResult";
 constexpr const char* kWorshipTip = "SpecilaTip";
 
-UnitId unitFrom(int64_t number) {
-    const uint64_t id = uint64_t(number);
-    return UnitId(uint32_t(id & 0xFFFFFFFFu), uint32_t(id >> 32));
-}
-
 MenuController* openBattlefieldList(const MenuArgs& args) {
     const PvpMenuRecord* list = args.replyAs<PvpMenuRecord>(kBattlefieldList);
     if (list == nullptr) return nullptr;
@@ -43,14 +39,14 @@ MenuController* openBattlefieldList(const MenuArgs& args) {
                                                : BattlefieldList::Source::kVip;
     // The window stack the list goes on is the opener's; the list keeps it
     // for the shop and the ranking it opens there.
-    return BattlefieldList::create(unitFrom(npc), source, *list, nullptr);
+    return BattlefieldList::create(unitIdOf(npc), source, *list, nullptr);
 }
 
 MenuController* openArenaMenu(const MenuArgs& args) {
     const PvpMenuRecord* menu = args.replyAs<PvpMenuRecord>(kArenaMenu);
     if (menu == nullptr) return nullptr;
     const int64_t npc = args.number(0);
-    return PvpMenuList::create(unitFrom(npc), npc != 0, *menu);
+    return PvpMenuList::create(unitIdOf(npc), npc != 0, *menu);
 }
 
 MenuController* openSparringResult(const MenuArgs& args) { return PvpLearnResult::create(uint8_t(args.number(0))); }

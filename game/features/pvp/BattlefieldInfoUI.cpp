@@ -30,40 +30,13 @@ constexpr int kSecondsUnit = 157, kMinutesUnit = 158;
 // The server counts the map's loading into the phase it announces.
 constexpr float kLoadingSeconds = 4;
 
-BattlefieldInfoUI* s_instance = nullptr;
-
 std::string text(int id) { return UITextLookup::get(kMenuTable, id); }
 
 }  // namespace
 
-BattlefieldInfoUI::BattlefieldInfoUI() {
-    for (uint16_t type : kListened) SendHandler::addListener(type, this);
-}
+BattlefieldInfoUI::BattlefieldInfoUI() : listening(this, kListened) {}
 
-BattlefieldInfoUI::~BattlefieldInfoUI() {
-    for (uint16_t type : kListened) SendHandler::removeListener(type, this);
-    if (s_instance == this) s_instance = nullptr;
-}
-
-BattlefieldInfoUI* BattlefieldInfoUI::getInstance() { return s_instance; }
-
-BattlefieldInfoUI* BattlefieldInfoUI::sharedInstance() {
-    if (s_instance != nullptr) return s_instance;
-    auto* panel = new BattlefieldInfoUI();
-    if (!panel->init()) {
-        delete panel;
-        return nullptr;
-    }
-    // The kept reference is the one `new` gave; purgeInstance lets it go.
-    s_instance = panel;
-    return panel;
-}
-
-void BattlefieldInfoUI::purgeInstance() {
-    BattlefieldInfoUI* kept = s_instance;
-    s_instance = nullptr;
-    if (kept != nullptr) kept->release();
-}
+BattlefieldInfoUI::~BattlefieldInfoUI() = default;
 
 bool BattlefieldInfoUI::init() {
     if (!ui::UIComponent::init()) return false;

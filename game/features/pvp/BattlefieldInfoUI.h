@@ -15,7 +15,9 @@
 #include <cstdint>
 #include <string>
 
+#include "game/net/ListenerTable.h"
 #include "game/net/NetPackageListener.h"
+#include "game/ui/SharedPanel.h"
 #include "game/ui/UECompTouchListener.h"
 #include "game/ui/UIComponent.h"
 
@@ -26,7 +28,10 @@ class UESurfaceNode;
 
 namespace quorvel {
 
-class BattlefieldInfoUI : public ui::UIComponent, public ui::UECompTouchListener, public NetPackageListener {
+class BattlefieldInfoUI : public ui::UIComponent,
+                          public ui::UECompTouchListener,
+                          public NetPackageListener,
+                          public ui::SharedPanel<BattlefieldInfoUI, ui::PanelHold::kBySlot> {
 public:
     static constexpr const char* kLayout = "zhanchang/ui_zhanchang_xinxi.gui.xml";
     static constexpr int kCountdownTag = 1003;
@@ -34,13 +39,8 @@ public:
     // countdown message and the last second.
     static constexpr int kEnemyText = 169, kOwnText = 170, kCountdownText = 168, kLastSecondText = 167;
 
-    // The kept panel, or null.
-    static BattlefieldInfoUI* getInstance();
-    // The kept panel, made (and kept with one reference) when missing; null
-    // when it cannot be made.
-    static BattlefieldInfoUI* sharedInstance();
-    // Lets the kept panel go; it stays on screen until its layer goes.
-    static void purgeInstance();
+    // Kept with one reference by its slot; purgeInstance() lets it go and it
+    // stays on screen until its layer goes.
     ~BattlefieldInfoUI() override;
 
     bool init() override;
@@ -60,10 +60,8 @@ public:
     uint8_t getPhase() const { return phase; }
     float getCountdown() const { return countdown; }
 
-    BattlefieldInfoUI(const BattlefieldInfoUI&) = delete;
-    BattlefieldInfoUI& operator=(const BattlefieldInfoUI&) = delete;
-
 private:
+    friend class ui::InstanceSlot<BattlefieldInfoUI>;
     BattlefieldInfoUI();
     void onState(NetPackage* packet);
     void onTimeLeft(NetPackage* packet);
@@ -81,6 +79,7 @@ private:
     int8_t ownSide = 0;
     int16_t scores[2] = {0, 0};
     int16_t targetScore = 0;
+    ListenerTable listening;
 };
 
 }  // namespace quorvel

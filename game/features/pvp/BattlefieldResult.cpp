@@ -30,7 +30,7 @@ const qv::QVColor4F kOwnColour{23 / 255.0f, 232 / 255.0f, 251 / 255.0f, 1};
 constexpr const char* kMvpEffect = "uieffect/mvp/output/mvp.xml";
 constexpr float kMvpX = 30;
 
-BattlefieldResult* s_instance = nullptr;
+constexpr uint16_t kListened[] = {msg::battlefield::kResult};
 
 // A row's value as the wire has it: profession, five counters, the change.
 enum RowValue { kProfession = 0, kFirstCounter = 1, kChange = 6 };
@@ -66,31 +66,9 @@ void setRowLabel(qv_uiedit::UEComponent* row, const std::string& name, const std
 
 }  // namespace
 
-BattlefieldResult::BattlefieldResult() { SendHandler::addListener(msg::battlefield::kResult, this); }
+BattlefieldResult::BattlefieldResult() : listening(this, kListened) {}
 
-BattlefieldResult::~BattlefieldResult() {
-    SendHandler::removeListener(msg::battlefield::kResult, this);
-    if (s_instance == this) s_instance = nullptr;
-}
-
-BattlefieldResult* BattlefieldResult::getInstance() { return s_instance; }
-
-BattlefieldResult* BattlefieldResult::sharedInstance() {
-    if (s_instance != nullptr) return s_instance;
-    auto* window = new BattlefieldResult();
-    if (!window->init()) {
-        delete window;
-        return nullptr;
-    }
-    s_instance = window;
-    return window;
-}
-
-void BattlefieldResult::purgeInstance() {
-    BattlefieldResult* kept = s_instance;
-    s_instance = nullptr;
-    if (kept != nullptr) kept->release();
-}
+BattlefieldResult::~BattlefieldResult() = default;
 
 bool BattlefieldResult::init() {
     if (!ui::UIComponent::init()) return false;

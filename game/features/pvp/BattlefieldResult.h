@@ -15,7 +15,9 @@
 #include <string>
 
 #include "game/net/BattlefieldMessages.h"
+#include "game/net/ListenerTable.h"
 #include "game/net/NetPackageListener.h"
+#include "game/ui/SharedPanel.h"
 #include "game/ui/UECompTouchListener.h"
 #include "game/ui/UIComponent.h"
 
@@ -29,15 +31,15 @@ class UESurfaceNode;
 
 namespace quorvel {
 
-class BattlefieldResult : public ui::UIComponent, public ui::UECompTouchListener, public NetPackageListener {
+class BattlefieldResult : public ui::UIComponent,
+                          public ui::UECompTouchListener,
+                          public NetPackageListener,
+                          public ui::SharedPanel<BattlefieldResult, ui::PanelHold::kBySlot> {
 public:
     static constexpr const char* kLayout = "zhanchang/ui_zhanchang_jieshu.gui.xml";
     static constexpr int kBoardTag = 12, kEffectTag = 100;
     static constexpr int kFirstRowTag = 300, kSecondRowTag = 400;
 
-    static BattlefieldResult* getInstance();
-    static BattlefieldResult* sharedInstance();
-    static void purgeInstance();
     ~BattlefieldResult() override;
 
     bool init() override;
@@ -50,10 +52,8 @@ public:
     qv::UIScrollView* getFirstList() const { return firstList; }
     qv::UIScrollView* getSecondList() const { return secondList; }
 
-    BattlefieldResult(const BattlefieldResult&) = delete;
-    BattlefieldResult& operator=(const BattlefieldResult&) = delete;
-
 private:
+    friend class ui::InstanceSlot<BattlefieldResult>;
     BattlefieldResult();
     void playEffect(uint8_t result);
     void fillSide(const std::vector<BattlefieldResultResponse::BattlefieldResultRow>& side, qv::UIScrollView* list,
@@ -64,6 +64,7 @@ private:
     ui::UESurfaceNode* surface = nullptr;
     qv::UIScrollView* firstList = nullptr;
     qv::UIScrollView* secondList = nullptr;
+    ListenerTable listening;
 };
 
 }  // namespace quorvel

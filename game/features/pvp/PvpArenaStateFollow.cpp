@@ -11,6 +11,7 @@
 #include "game/features/pvp/PvpOutcome.h"
 #include "game/net/ArenaMessages.h"
 #include "game/net/NetPackage.h"
+#include "game/net/ResponseDecoding.h"
 #include "game/net/SendHandler.h"
 #include "game/ui/CDCartoon.h"
 #include "game/ui/GameMenu.h"
@@ -177,25 +178,19 @@ void PvpArenaStateFollow::fillBoard(ui::UESurfaceNode* board, const PVPNotifyToF
 
 void PvpArenaStateFollow::showFightResult(NetPackage* packet) {
     unscheduleUpdate();
-    auto* result = new PVPNotifyToFightResult();
-    const bool whole = result->decode(packet);
-    if (!whole) {
+    ReplyHolder<PVPNotifyToFightResult> result(new PVPNotifyToFightResult());
+    if (!result->decode(packet)) {
         sg2d::SGLogWarning("PvpArenaStateFollow: a damaged fight result dropped");
-        result->release();
         return;
     }
     removeChildByTag(kBoardTag, true);
-    ui::UEEditDecode* decoder = ui::UEEditDecode::shared();
-    ui::UESurfaceNode* board = decoder != nullptr ? decoder->loadSurface(kLayout) : nullptr;
+    ui::UESurfaceNode* board =
+        ui::UEEditDecode::loadBoundSurface(this, this, kLayout, "PvpArenaStateFollow", 1, kBoardTag);
     if (board != nullptr) {
-        addChild(board, 1, kBoardTag);
         board->setVisible(false);
-        decoder->bindCurrentSurface(this);
         fillBoard(board, *result);
     }
-    const int r = result->result;
-    result->release();
-    const pvp::Outcome* shown = pvp::outcome(r);
+    const pvp::Outcome* shown = pvp::outcome(result->result);
     if (shown == nullptr) shown = pvp::outcome(kOtherOutcome);
     if (pvp::playOutcomeEffect(this, *shown, kEffectTag, 2, this,
                                simpleanimat_selector(PvpArenaStateFollow::onResultEffectLoop), false) == nullptr) {

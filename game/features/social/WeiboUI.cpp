@@ -34,8 +34,6 @@ namespace quorvel {
 
 namespace {
 
-WeiboUI* s_instance = nullptr;
-
 std::string& holder() {
     static std::string* text = new std::string();
     return *text;
@@ -48,23 +46,7 @@ WeiboUI::Service WeiboUI::serviceSettings(int service) {
     return {QV_MICROBLOG2_APP_KEY, QV_MICROBLOG2_APP_SECRET, QV_MICROBLOG2_ADDRESS};
 }
 
-WeiboUI* WeiboUI::create() {
-    auto* window = new WeiboUI();
-    if (!window->init()) {
-        window->release();
-        return nullptr;
-    }
-    window->autorelease();
-    s_instance = window;
-    return window;
-}
-
-WeiboUI* WeiboUI::getInstance() { return s_instance; }
-
-// An older window going leaves the newer one as the instance.
-WeiboUI::~WeiboUI() {
-    if (s_instance == this) s_instance = nullptr;
-}
+WeiboUI::~WeiboUI() = default;
 
 const std::string& WeiboUI::sharedTextHolder() { return holder(); }
 

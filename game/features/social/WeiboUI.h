@@ -15,6 +15,7 @@
 #include <string>
 
 #include "game/ui/MenuController.h"
+#include "game/ui/SharedPanel.h"
 #include "game/ui/UECompTouchListener.h"
 
 namespace ui {
@@ -23,7 +24,7 @@ class UESurfaceNode;
 
 namespace quorvel {
 
-class WeiboUI : public MenuController, public ui::UECompTouchListener {
+class WeiboUI : public MenuController, public ui::UECompTouchListener, public ui::NewestWindow<WeiboUI> {
 public:
     static constexpr const char* kLayout = "weibo/ui_weibo.gui.xml";
     static constexpr uint8_t kFirstService = 1, kSecondService = 2, kBothServices = 3;
@@ -38,9 +39,8 @@ public:
     };
     static Service serviceSettings(int service);
 
-    // Autoreleased and made the instance; null without its layout.
-    static WeiboUI* create();
-    static WeiboUI* getInstance();
+    // create(): null without its layout.
+    using ui::NewestWindow<WeiboUI>::create;
     ~WeiboUI() override;
 
     bool init() override;
@@ -58,6 +58,7 @@ public:
     static const std::string& sharedTextHolder();
 
 private:
+    friend class ui::InstanceSlot<WeiboUI>;
     WeiboUI() = default;
     void share(int service);
 

@@ -191,7 +191,7 @@ TEST(MapEventMessages, TheUpgradeAnswerAndTheTwoRequests) {
     ETDrugRequest tab(3);
     EXPECT_EQ(tab.getType(), msg::trial::kPotions);
     EXPECT_EQ(nettest::requestBody(tab), "03000000");
-    tab.setTabKind(4);
+    tab.set<0>(4);
     EXPECT_EQ(nettest::requestBody(tab), "04000000");
     ETDrugUpdateRequest up(0x01020304);
     EXPECT_EQ(up.getType(), msg::trial::kUpgrade);

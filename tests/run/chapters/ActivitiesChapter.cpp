@@ -51,7 +51,7 @@ bool rowsShown(size_t n) {
 
 bool onBossMap() {
     return quorvel::g_userData != nullptr && quorvel::g_userData->sceneKind == kWorldBossKind &&
-           quorvel::MainUI::getInstance() != nullptr && quorvel::WorldBossInfoUI::current() != nullptr;
+           quorvel::MainUI::getInstance() != nullptr && quorvel::WorldBossInfoUI::getInstance() != nullptr;
 }
 
 // A finger drawn across the list, held a frame at each step: the pan

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "engine/quorvelsoft/uiedit/UEComponent.h"
-#include "game/core/Pack.h"
+#include "game/net/Pack.h"
 #include "game/core/UserData.h"
 #include "game/features/dungeons/TOFFBDetail.h"
 #include "game/features/dungeons/TOFMainGui.h"

@@ -48,7 +48,7 @@ quorvel::ETDrug* potions() {
 }
 
 std::string bossRow(int i) {
-    quorvel::WorldBossInfoUI* p = quorvel::WorldBossInfoUI::current();
+    quorvel::WorldBossInfoUI* p = quorvel::WorldBossInfoUI::getInstance();
     auto* t = p != nullptr && p->getListView() != nullptr
                   ? dynamic_cast<quorvel::TextShow*>(p->getListView()->getContentByTag(quorvel::WorldBossInfoUI::kFirstRowTag + i))
                   : nullptr;
@@ -131,7 +131,7 @@ TEST_F(PlayThroughRunTest, TheDungeonStarsSacrificeQuizEndlessTrialOfferAndWorld
 
     // The world boss's map: three rows, then two rewrite the first two.
     ASSERT_TRUE(push(*play, "world_dungeons.py", "boss"));
-    ASSERT_TRUE(play->runUntil([] { return onMap(14) && quorvel::WorldBossInfoUI::current() != nullptr; }, 1200))
+    ASSERT_TRUE(play->runUntil([] { return onMap(14) && quorvel::WorldBossInfoUI::getInstance() != nullptr; }, 1200))
         << "the world boss's map and its panel";
     ASSERT_NO_POTION_AGAIN();
     ASSERT_TRUE(push(*play, "world_dungeons.py", "ranking"));
@@ -142,7 +142,7 @@ TEST_F(PlayThroughRunTest, TheDungeonStarsSacrificeQuizEndlessTrialOfferAndWorld
     shot("world-boss");
 
     ASSERT_TRUE(push(*play, "world_events.py", "home"));
-    ASSERT_TRUE(play->runUntil([] { return onMap(0) && quorvel::WorldBossInfoUI::current() == nullptr; }, 1200))
+    ASSERT_TRUE(play->runUntil([] { return onMap(0) && quorvel::WorldBossInfoUI::getInstance() == nullptr; }, 1200))
         << "home";
     ASSERT_NO_POTION_AGAIN();
     still(20);

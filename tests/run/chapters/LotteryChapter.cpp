@@ -93,7 +93,7 @@ TEST_F(PlayThroughRunTest, TheQuizEventAndTheLotteryWheel) {
     play->tapAt(PlaySession::viewPointOf(shownPopUp()->getOkButton()));
     ASSERT_TRUE(play->waitForPacket(0x6f03)) << "the join";
     ASSERT_TRUE(play->runUntil([] {
-        return onMap(kQuizKind) && AnswerUI::getCurrent() != nullptr && AnswerUI::getCurrent()->getStartTime() > 0;
+        return onMap(kQuizKind) && AnswerUI::getInstance() != nullptr && AnswerUI::getInstance()->getStartTime() > 0;
     }, 1200)) << "the quiz map, its panel and the start";
     ASSERT_NO_POTION_AGAIN();
     ASSERT_TRUE(answered([] {
@@ -106,20 +106,20 @@ TEST_F(PlayThroughRunTest, TheQuizEventAndTheLotteryWheel) {
 
     // A question: the count-down runs and the reward rolls.
     ASSERT_TRUE(push(*play, "world_events.py", "quiz-question"));
-    ASSERT_TRUE(play->runUntil([] { return AnswerUI::getCurrent()->getAnswerTime() > 0; }, 600)) << "the question";
+    ASSERT_TRUE(play->runUntil([] { return AnswerUI::getInstance()->getAnswerTime() > 0; }, 600)) << "the question";
     // Held on its second step: the digits then hang on the ticks counted,
     // not on when the frames' sums reached them.
     ASSERT_TRUE(play->runUntil([] {
-        return AnswerUI::getCurrent()->getShownReward() >= 2 * AnswerUI::getStepEarly();
+        return AnswerUI::getInstance()->getShownReward() >= 2 * AnswerUI::getStepEarly();
     }, 600)) << "rolling";
     sg2d::SGScheduler* scheduler = sg2d::SGDirector::sharedDirector()->getScheduler();
-    scheduler->pauseTarget(AnswerUI::getCurrent());
+    scheduler->pauseTarget(AnswerUI::getInstance());
     still(30);
     shotWithoutRing("lottery-quiz", quorvel::Player::getLocalPlayer());
-    scheduler->resumeTarget(AnswerUI::getCurrent());
+    scheduler->resumeTarget(AnswerUI::getInstance());
 
     // Its result, the removal and the final result.
-    ASSERT_TRUE(play->runUntil([] { return !AnswerUI::getCurrent()->isTicking(); }, 1200)) << "the time is up";
+    ASSERT_TRUE(play->runUntil([] { return !AnswerUI::getInstance()->isTicking(); }, 1200)) << "the time is up";
     ASSERT_TRUE(push(*play, "world_events.py", "quiz-result"));
     // The stand-in's right cell is (12, 9).
     ASSERT_TRUE(answered([] { return markedAt(world(), 12 * 32 + 16, 9 * 32 + 16); }, 30)) << "the right cell marked";

@@ -25,7 +25,7 @@
 #include "game/world/GameScene.h"
 #include "game/world/GameWorld.h"
 #include "game/world/Monster.h"
-#include "game/world/UnitId.h"
+#include "game/net/UnitId.h"
 #include "game/world/User.h"
 #include "tests/game/features/items/ItemsTestSupport.h"
 #include "tests/game/ui/hud/HudControlsTestSupport.h"

@@ -44,7 +44,7 @@ class QuizEventTest : public lotterytest::LotteryTest {
 protected:
     void SetUp() override {
         lotterytest::LotteryTest::SetUp();
-        panel = AnswerUI::getInstance();
+        panel = AnswerUI::sharedInstance();
         ASSERT_NE(panel, nullptr);
         game->getGameMenu()->addChild(panel);
     }

@@ -166,7 +166,7 @@ TEST_F(PotionsAndBossTest, AnUpgradeRelistsAtTheSameScrollAndAnEmptyListStartsOv
 }
 
 TEST_F(PotionsAndBossTest, TheRankingRewritesItsRowsAndNeverLosesOne) {
-    WorldBossInfoUI* panel = WorldBossInfoUI::getInstance();
+    WorldBossInfoUI* panel = WorldBossInfoUI::sharedInstance();
     ASSERT_NE(panel, nullptr);
     panel->retain();
     EXPECT_TRUE(visible(panel->getSurface(), "test1"));
@@ -194,7 +194,7 @@ TEST_F(PotionsAndBossTest, TheRankingRewritesItsRowsAndNeverLosesOne) {
 }
 
 TEST_F(PotionsAndBossTest, EachCountdownNoticeIsANewOneSplitAtItsFirstBreak) {
-    WorldBossInfoUI* panel = WorldBossInfoUI::getInstance();
+    WorldBossInfoUI* panel = WorldBossInfoUI::sharedInstance();
     ASSERT_NE(panel, nullptr);
     panel->retain();
     struct Case {
@@ -231,13 +231,13 @@ TEST_F(PotionsAndBossTest, EachCountdownNoticeIsANewOneSplitAtItsFirstBreak) {
 TEST_F(PotionsAndBossTest, ThePlacementSwitchMovesTheList) {
     quorvel::g_userData->setAvatarState(1);
     {
-        WorldBossInfoUI* panel = WorldBossInfoUI::getInstance();
+        WorldBossInfoUI* panel = WorldBossInfoUI::sharedInstance();
         ASSERT_NE(panel, nullptr);
         EXPECT_TRUE(visible(panel->getSurface(), "test2"));
         EXPECT_FALSE(visible(panel->getSurface(), "test1"));
     }
     frame();
-    EXPECT_EQ(WorldBossInfoUI::current(), nullptr) << "unowned, it went";
+    EXPECT_EQ(WorldBossInfoUI::getInstance(), nullptr) << "unowned, it went";
     quorvel::g_userData->setAvatarState(0);
 }
 
