@@ -137,7 +137,7 @@ std::string AppDelegate::buildStatsText(int freeMB, int usedMB, const std::strin
 }
 
 bool AppDelegate::applicationDidFinishLaunching() {
-    sg2d::SGLogDebug("AppDelegate::applicationDidFinishLaunching");
+    sg2d::SGLogDebug("AppDelegate: applicationDidFinishLaunching");
     installEngineHooks();
     sg2d::SGTexture2D::setDefaultAlphaPixelFormat(sg2d::kSGTexture2DPixelFormat_RGBA8888);
     installTextureManager();
@@ -178,7 +178,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
 }
 
 void AppDelegate::applicationDidEnterBackground() {
-    sg2d::SGLogDebug("AppDelegate::applicationDidEnterBackground");
+    sg2d::SGLogDebug("AppDelegate: applicationDidEnterBackground");
     SGDirector::sharedDirector()->pause();
     m_bPurgePending = true;
     sgaudio::SoundEngine* sound = sgaudio::SoundEngine::sharedEngine();
@@ -191,7 +191,7 @@ void AppDelegate::applicationWillTerminate() {
 }
 
 void AppDelegate::applicationWillEnterForeground() {
-    sg2d::SGLogDebug("AppDelegate::applicationWillEnterForeground");
+    sg2d::SGLogDebug("AppDelegate: applicationWillEnterForeground");
     SGDirector::sharedDirector()->resume();
     sgaudio::SoundEngine* sound = sgaudio::SoundEngine::sharedEngine();
     if (m_pServices->isMusicOn()) {

@@ -79,7 +79,7 @@ void GameSetData::load() {
     SoundController* sound = SoundController::getInstance(1);
     std::unique_ptr<qv::FileControl> file(qv::FileControl::create(kFileName, "rb", qv::FileControl::kSave, 1));
     if (!file) {
-        sg2d::SGLogDebug("loading gameset null");
+        sg2d::SGLogDebug("GameSetData: loading gameset null");
         musicOn = 1;
         sound->setMusicOn(1, false);
         musicVolume = effectsVolume = 50;
@@ -95,7 +95,7 @@ void GameSetData::load() {
         refuseInvites = 0;
         return;
     }
-    sg2d::SGLog("loading gameset");
+    sg2d::SGLog("GameSetData: loading gameset");
     uint8_t bytes[kFileSize] = {};
     const int got = file->read(bytes, kFileSize);
     const int have = got < 0 ? 0 : got;

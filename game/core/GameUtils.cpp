@@ -64,7 +64,7 @@ sg2d::sgColor4F colour4FFromRGB(uint32_t rgb, uint8_t alpha) {
 
 std::string formatDuration(int32_t s, uint8_t u) {
     if (u > 3) {
-        sg2d::SGLog("formatDuration: no unit %d", static_cast<int>(u));
+        sg2d::SGLog("GameUtils: formatDuration: no unit %d", static_cast<int>(u));
         return std::string();
     }
     std::string out;
@@ -139,7 +139,7 @@ ui::UIContainer* createDimLayer(uint8_t opacity) {
     const sg2d::SGSize size = ui::getVisibleSize();
     ui::UIContainer* dim = ui::UIContainer::create(static_cast<int>(size.width), static_cast<int>(size.height));
     if (!dim) {
-        sg2d::SGLog("createDimLayer: no container");
+        sg2d::SGLog("GameUtils: createDimLayer: no container");
         return nullptr;
     }
     dim->setColor(0, 0, 0);
@@ -157,7 +157,7 @@ bool attachGlow(sg2d::SGNode* node, int tag, float scale, float shift) {
     if (!node || node->getChildByTag(tag)) return false;
     ui::SimpleAnimat* glow = ui::SimpleAnimat::createFromFile(kGlowFile, kGlowName);
     if (!glow) {
-        sg2d::SGLog("attachGlowEffect: no animation %s", kGlowFile);
+        sg2d::SGLog("GameUtils: attachGlowEffect: no animation %s", kGlowFile);
         return false;
     }
     glow->setLoopForever(true);
@@ -187,7 +187,7 @@ qv::UILayerRect* createLayerSpec(int kind, const std::string& path, uint16_t val
             layer->setImage(path, image, value);
             layer->setOwnsImage(true);
         } else {
-            sg2d::SGLog("createLayerSpec: no picture at %s", path.c_str());
+            sg2d::SGLog("GameUtils: createLayerSpec: no picture at %s", path.c_str());
         }
     }
     return layer;
@@ -202,7 +202,7 @@ qv::UICompoment* createMapIcon(int n) {
     qv::UILayerRect* layer =
         ui::UEEditDecode::shared()->makeAtlasLayerRect("atlas_game/output/game1.xml", "ditu", n, 10, 8, clip);
     if (layer == nullptr || layer->getImage() == nullptr) {
-        sg2d::SGLog("createMapIcon: no map icon %d in the game atlas", n);
+        sg2d::SGLog("GameUtils: createMapIcon: no map icon %d in the game atlas", n);
     }
     icon->setBackground(layer);
     icon->setPosition(sg2d::SGPoint(0, 1));
@@ -263,7 +263,7 @@ void applyButtonLayer(ui::UIButtonControl* button, qv::UILayerRect* layer, bool 
         copy->setImage(layer->getPath(), image, layer->getCornerSize());
         copy->setOwnsImage(true);
     } else {
-        sg2d::SGLog("createButton: no picture at %s", path.c_str());
+        sg2d::SGLog("GameUtils: createButton: no picture at %s", path.c_str());
     }
     delete layer;
     if (pressed) {

@@ -339,7 +339,7 @@ void LoadingScene::preloadRoleAppearance() {
     if (figure == nullptr) {
         return;
     }
-    sg2d::SGLogDebug("loadUserEquip - - - - - - - - - - - - - - - - -");
+    sg2d::SGLogDebug("LoadingScene: loadUserEquip");
     const UserData& user = *g_userData;
     figure->setGender(user.gender);
     figure->setNation(user.nation);
@@ -348,27 +348,27 @@ void LoadingScene::preloadRoleAppearance() {
     const int32_t* defaults = figure->getAppearance();
     auto equip = [&user](int i) { return static_cast<int>(user.appearance[i]); };
     const int hair = equip(13) != 0 ? equip(13) : defaults[3];
-    sg2d::SGLogDebug("addHair->%d", hair);
+    sg2d::SGLogDebug("LoadingScene: addHair->%d", hair);
     figure->loadPart3Look(hair, 0, 0);
     const int clothes = equip(15) != 0 ? equip(15) : defaults[4];
-    sg2d::SGLogDebug("addClothes->%d", clothes);
+    sg2d::SGLogDebug("LoadingScene: addClothes->%d", clothes);
     figure->loadPart4Look(clothes, 0, 0);
     const int pants = equip(16) != 0 ? equip(16) : defaults[5];
-    sg2d::SGLogDebug("addPants->%d", pants);
+    sg2d::SGLogDebug("LoadingScene: addPants->%d", pants);
     figure->loadPart5Look(pants, 0, 0);
     if (equip(14) != 0) {
-        sg2d::SGLog("addFace->%d", equip(14));
+        sg2d::SGLog("LoadingScene: addFace->%d", equip(14));
         figure->loadPart14Look(equip(14));
     }
     if (equip(17) != 0) {
-        sg2d::SGLog("addRoleBack->%d", equip(17));
+        sg2d::SGLog("LoadingScene: addRoleBack->%d", equip(17));
         figure->loadPart17Look(equip(17));
     }
     const int weapon = equip(1) != 0 ? equip(1) : defaults[1];
-    sg2d::SGLogDebug("setWeapon->%d", weapon);
+    sg2d::SGLogDebug("LoadingScene: setWeapon->%d", weapon);
     figure->setWeapon(static_cast<int16_t>(weapon));
     if (user.horseId != 0) {
-        sg2d::SGLog("addHorse->%d", user.horseId);
+        sg2d::SGLog("LoadingScene: addHorse->%d", user.horseId);
         figure->loadHorse(user.horseId, 0, 0);
     }
 }
@@ -381,7 +381,7 @@ void LoadingScene::preloadSingleRoleAppearance() {
     if (figure == nullptr) {
         return;
     }
-    sg2d::SGLogDebug("loadUserEquip - - - - - - - - - - - - - - - - -");
+    sg2d::SGLogDebug("LoadingScene: loadUserEquip");
     const UserData& user = *g_userData;
     const int profession = user.profession + 1;
     figure->setGender(user.gender);
@@ -389,11 +389,11 @@ void LoadingScene::preloadSingleRoleAppearance() {
     figure->setProfession(static_cast<uint8_t>(profession));
     figure->loadDefaultAppearance(user.gender, profession);
     const int32_t* defaults = figure->getAppearance();
-    sg2d::SGLogDebug("addHair->%d", defaults[3]);
+    sg2d::SGLogDebug("LoadingScene: addHair->%d", defaults[3]);
     figure->loadPart3Look(defaults[3], 0, 0);
-    sg2d::SGLogDebug("addClothes->%d", defaults[4]);
+    sg2d::SGLogDebug("LoadingScene: addClothes->%d", defaults[4]);
     figure->loadPart4Look(defaults[4], 0, 0);
-    sg2d::SGLogDebug("addPants->%d", defaults[5]);
+    sg2d::SGLogDebug("LoadingScene: addPants->%d", defaults[5]);
     figure->loadPart5Look(defaults[5], 0, 0);
     qv::XMLNode* config = user.getSingleConfig();
     if (config == nullptr) {
@@ -405,7 +405,7 @@ void LoadingScene::preloadSingleRoleAppearance() {
                            : nullptr;
     if (ownClass != nullptr) {
         const int weapon = ownClass->getAttributeInt("anim");
-        sg2d::SGLogDebug("setWeapon->%d", weapon);
+        sg2d::SGLogDebug("LoadingScene: setWeapon->%d", weapon);
         figure->setWeapon(static_cast<int16_t>(weapon));
     }
     qv::XMLNode* own = config->findChild("user");
@@ -413,7 +413,7 @@ void LoadingScene::preloadSingleRoleAppearance() {
     qv::XMLNode* horse = horses != nullptr ? horses->findChild(user.nation == 1 ? "n1" : "n2") : nullptr;
     const int horseId = horse != nullptr ? horse->getAttributeInt("horse") : 0;
     if (horseId != 0) {
-        sg2d::SGLog("addHorse->%d", horseId);
+        sg2d::SGLog("LoadingScene: addHorse->%d", horseId);
         figure->loadHorse(horseId, 0, 0);
     }
 }

@@ -567,7 +567,7 @@ void LoginScene::startLogin(uint8_t accountType) {
             return;
         }
     }
-    sg2d::SGLog("login account=%s,  accountType=%d", g_loginInfo->account.c_str(), type);
+    sg2d::SGLog("LoginScene: login account=%s, accountType=%d", g_loginInfo->account.c_str(), type);
     const login::LoginFields fields = login::loginFieldsFor(type, *g_loginInfo, lastLoginAccount);
     PublicConst* constants = PublicConst::getInstance();
     const int32_t loginType = constants->getLoginType();
@@ -579,7 +579,7 @@ void LoginScene::startLogin(uint8_t accountType) {
         notice::startWaiting(this, 20, msg::kLoginReply);
     } else if (loginType == 0) {
         // The expansion carries a platform token: only whether there is one.
-        sg2d::SGLogDebug("sdkExpansion is %s", fields.expansion.empty() ? "empty" : "set");
+        sg2d::SGLogDebug("LoginScene: sdkExpansion is %s", fields.expansion.empty() ? "empty" : "set");
         if (SdkChannel::isTw()) {
             // The regional platform's own login comes with its bridge.
             sg2d::SGLog("LoginScene: regional platform login not available");
@@ -754,7 +754,7 @@ void LoginScene::processHttpData(HttpResponseRecord* record) {
     if (record == nullptr) {
         return;
     }
-    sg2d::SGLogDebug("type is %d", record->requestCode);
+    sg2d::SGLogDebug("LoginScene: type is %d", record->requestCode);
     if (record->unreachable) {
         notice::stopWaiting();
         notice::red(6, kCannotReachText);
@@ -763,9 +763,9 @@ void LoginScene::processHttpData(HttpResponseRecord* record) {
     switch (record->requestCode) {
         case 2: {
             notice::stopWaiting();
-            sg2d::SGLogDebug("login");
+            sg2d::SGLogDebug("LoginScene: login");
             std::unique_ptr<qv::XMLNode> root = parseReply(record->body);
-            sg2d::SGLogDebug("parse begin");
+            sg2d::SGLogDebug("LoginScene: parse begin");
             if (root == nullptr) {
                 // A garbled reply is an error, never a login with an empty list.
                 notice::unreadable();
@@ -981,13 +981,13 @@ void LoginScene::onLoginReply(NetPackage* packet, bool ok) {
         return;
     }
     if (SdkChannel::isTw()) {
-        sg2d::SGLog("Login Ok");
+        sg2d::SGLog("LoginScene: Login Ok");
         g_loginInfo->enteredGame = 0;
         g_loginInfo->twUserName = user;
         saveLoginInfo();
     } else {
         g_loginInfo->account = user;
-        sg2d::SGLog("-------------tarvikAccount------------  %s", user.c_str());
+        sg2d::SGLog("LoginScene: tarvikAccount %s", user.c_str());
         if (!g_loginInfo->switchingServer && g_loginInfo->account != lastLoginAccount) {
             g_loginInfo->enteredGame = 0;
         }
@@ -1119,7 +1119,7 @@ void LoginScene::enterWithRememberedRole() {
         top->showCenterMessage(text(6, 186));
     }
     g_loginInfo->serverPicture = static_cast<uint32_t>(g_loginInfo->platformServerCode);
-    sg2d::SGLog("MainController::loginData->roleId=%d", static_cast<int>(g_loginInfo->roleId));
+    sg2d::SGLog("MainController: loginData ->roleId=%d", static_cast<int>(g_loginInfo->roleId));
     notice::startWaiting(this, 0, msg::kEnterGameReply);
     if (SdkChannel::isTw()) {
         reportRegionalServer(g_loginInfo->platformServerCode);

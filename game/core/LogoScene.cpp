@@ -44,7 +44,7 @@ LogoScene* LogoScene::create() {
     return layer;
 }
 
-LogoScene::~LogoScene() { sg2d::SGLog("DELETE LogoScene"); }
+LogoScene::~LogoScene() { sg2d::SGLog("LogoScene: DELETE LogoScene"); }
 
 bool LogoScene::init() {
     frameIndex = 0;
@@ -102,7 +102,7 @@ void LogoScene::onEnter() { sg2d::SGLayer::onEnter(); }
 
 void LogoScene::onEnterTransitionDidFinish() {
     sg2d::SGLayer::onEnterTransitionDidFinish();
-    sg2d::SGLog("onEnterTransitionDidFinish");
+    sg2d::SGLog("LogoScene: onEnterTransitionDidFinish");
 }
 
 void LogoScene::onExit() { sg2d::SGLayer::onExit(); }

@@ -96,7 +96,7 @@ sg2d::SGScene* MainController::init() {
     }
     UiStartupConfig::get() = UiStartupConfig::gameDefaults();
     loadChannelConfig();
-    sg2d::SGLog("var Main Init");
+    sg2d::SGLog("MainController: var Main Init");
     SdkChannel::initSdk(PublicConst::getInstance()->getChannelId());
 
     sg2d::SGScene* first = buildScene(kSceneUpdate);
@@ -114,7 +114,7 @@ sg2d::SGScene* MainController::init() {
 
 void MainController::changeScene(int code) {
     SocketController::setPackageDispatchEnabled(false);
-    sg2d::SGLogDebug("var changeScene");
+    sg2d::SGLogDebug("MainController: var changeScene");
     sceneCode = code;
     if (code < 0 || code >= kSceneCodeCount || getSceneFactory(code) == nullptr) {
         sg2d::SGLog("MainController: no scene for code %d, nothing changed", code);
@@ -190,7 +190,7 @@ void MainController::resetGame() {
 }
 
 void MainController::backToLoginMenu() {
-    sg2d::SGLog("MainController::resetGame______________4");
+    sg2d::SGLog("MainController: resetGame 4");
     resetGame();
 }
 
@@ -198,7 +198,7 @@ bool MainController::returnToLoginFromTutorial() {
     if (g_userData == nullptr || !(g_userData->isSingleMode() || g_userData->useSingleUser == 1)) {
         return false;
     }
-    sg2d::SGLog("MainController::clearFlag-----------------------------------true3");
+    sg2d::SGLog("MainController: clearFlag true3");
     s_clearDataPending = 1;
     s_loginEntryMode = 3;
     changeScene(kSceneLogin);
@@ -207,7 +207,7 @@ bool MainController::returnToLoginFromTutorial() {
 
 void MainController::logoutToLogin() {
     SendHandler::sendLogout();
-    sg2d::SGLog("MainController::clearFlag-----------------------------------true5");
+    sg2d::SGLog("MainController: clearFlag true5");
     s_loginEntryMode = 1;
     clearLoginServerFields();
     s_clearDataPending = 1;
@@ -298,7 +298,7 @@ std::string MainController::sdkTokenExpansion(const std::string& token, const st
 
 void MainController::onSdkToken(const std::string&, const std::string&, const std::string&) {
     // The token and secret are never logged.
-    sg2d::SGLog("begin sdk");
+    sg2d::SGLog("MainController: begin sdk");
 }
 
 int MainController::getChannelId() {

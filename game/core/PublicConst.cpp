@@ -185,7 +185,7 @@ void PublicConst::initMemoryBudget(int readConfig) {
 void PublicConst::applyMemoryBudget(uint64_t physicalBytes) {
     const uint64_t physicalMB = physicalBytes >> 20;
     budgetMB = physicalMB < static_cast<uint64_t>(minPhysicalMemoryMB) ? kSmallBudgetMB : kLargeBudgetMB;
-    sg2d::SGLogDebug("-------------------------android mem------------------=%d/%d", static_cast<int>(budgetMB),
+    sg2d::SGLogDebug("PublicConst: android mem %d/%d", static_cast<int>(budgetMB),
                 static_cast<int>(physicalMB));
 }
 

@@ -58,14 +58,14 @@ uint64_t ResourceData::getTotalSize(const std::vector<std::string>& names) {
 }
 
 void ResourceData::mountAndRegister(const std::vector<PackRecord>& records, const std::string& root) {
-    sg2d::SGLogDebug("begin loading FileSystem");
+    sg2d::SGLogDebug("ResourceData: begin loading FileSystem");
     for (const PackRecord& r : records) {
         const std::string path = root + r.mpqName;
-        sg2d::SGLogDebug("Loading FileSystem %s", path.c_str());
+        sg2d::SGLogDebug("ResourceData: Loading FileSystem %s", path.c_str());
         addRecord(r, qv::mountPack(path.c_str()));
     }
     updateLoadedFlags();
-    sg2d::SGLogDebug("End loading FileSystem");
+    sg2d::SGLogDebug("ResourceData: End loading FileSystem");
 }
 
 }  // namespace quorvel

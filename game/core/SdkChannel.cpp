@@ -172,7 +172,7 @@ int isPps() {
 
 int logChannelIsBntc() {
     const int c = channel();
-    sg2d::SGLogDebug("cocode is %d", c);
+    sg2d::SGLogDebug("SdkChannel: cocode is %d", c);
     return in(c, {1150, 1575});
 }
 
@@ -458,13 +458,13 @@ int payWithNote() {
     const uint32_t roleId = g_loginInfo != nullptr ? g_loginInfo->roleId : 0;
     if (c == 1620) {
         const qv::Format<char, 256> note("{\"serverid\":\"%d\",\"channel\":\"%d\"}", static_cast<int>(serverId), c);
-        sg2d::SGLog("------------qv sdk pay------------ note = %s,   account = %s", note.c_str(), account.c_str());
+        sg2d::SGLog("SdkChannel: qv sdk pay note = %s, account = %s", note.c_str(), account.c_str());
         adapterHook(note.c_str());
         return 0;
     }
     if (c == 175) {
         const std::string note = qv::formatPlaceholders("qvdrevak2,{0%d},{1%s},{2%d}", c, account, serverId);
-        sg2d::SGLog("------------pptvPay------------ note = %s,   account = %s", note.c_str(), account.c_str());
+        sg2d::SGLog("SdkChannel: pptvPay note = %s, account = %s", note.c_str(), account.c_str());
         const std::string server = qv::formatPlaceholders("{0%d}", serverId);
         const std::string role = qv::formatPlaceholders("{0%d}", roleId);
         const std::string order =

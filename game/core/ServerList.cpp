@@ -65,7 +65,7 @@ void parseServerList(const std::string& text) {
         ServerArea* area = findArea(accountServerList, areaId);
         if (area == nullptr) {
             if (accountServerList.size() >= kMaxServerAreas) {
-                if (!areasFull) sg2d::SGLog("parseServerList: more than %zu areas, the rest are left out", kMaxServerAreas);
+                if (!areasFull) sg2d::SGLog("ServerList: parseServerList: more than %zu areas, the rest are left out", kMaxServerAreas);
                 areasFull = true;
                 continue;
             }
@@ -74,7 +74,7 @@ void parseServerList(const std::string& text) {
         }
         if (area->servers.size() >= kMaxServersPerArea) {
             if (!serversFull)
-                sg2d::SGLog("parseServerList: area %d has more than %zu servers, the rest are left out", areaId,
+                sg2d::SGLog("ServerList: parseServerList: area %d has more than %zu servers, the rest are left out", areaId,
                             kMaxServersPerArea);
             serversFull = true;
             continue;
@@ -126,7 +126,7 @@ bool readSocketServerList(NetPackage& package) {
     uint32_t areaId = package.readInt();
     // Smallest area: an empty name (3 bytes), a server count, the next id.
     if (!package.hasRoomFor(areaCount, 3 + 1 + 4)) {
-        sg2d::SGLog("readSocketServerList: %u areas cannot fit the package", areaCount);
+        sg2d::SGLog("ServerList: readSocketServerList: %u areas cannot fit the package", areaCount);
         return false;
     }
     for (unsigned a = 0; a < areaCount && package.isValid(); ++a) {
@@ -150,7 +150,7 @@ bool readSocketServerList(NetPackage& package) {
     }
     package.readByte();  // trailer
     if (!package.isValid()) {
-        sg2d::SGLog("readSocketServerList: the server list is cut short, dropped");
+        sg2d::SGLog("ServerList: readSocketServerList: the server list is cut short, dropped");
         return false;
     }
     socketServerList = std::move(areas);
@@ -162,7 +162,7 @@ bool applyServerStatePush(std::vector<ServerArea>& list, NetPackage& package) {
     uint32_t serverId = package.readInt();
     uint8_t state = package.readByte();
     if (!package.isValid()) {
-        sg2d::SGLog("applyServerStatePush: the state push is cut short");
+        sg2d::SGLog("ServerList: applyServerStatePush: the state push is cut short");
         return false;
     }
     for (ServerArea& area : list) {

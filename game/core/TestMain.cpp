@@ -66,7 +66,7 @@ bool TestMain::init() {
     setScaleY(-1);
     cases.clear();
     cases.push_back(CaseEntry{kUICase, "2.atc", 1});
-    sg2d::SGLog("***************BEGIN**************");
+    sg2d::SGLog("TestMain: BEGIN");
     runNextCase();
     return true;
 }
@@ -74,7 +74,7 @@ bool TestMain::init() {
 void TestMain::runNextCase() {
     removeAllChildrenWithCleanup(true);
     if (nextCase >= cases.size()) {
-        sg2d::SGLog("***************END**************");
+        sg2d::SGLog("TestMain: END");
         cases.clear();
         nextCase = 0;
         return;
@@ -113,7 +113,7 @@ void TestUICase::draw() {
     const std::clock_t now = std::clock();
     if (passCounter > 0) {
         lastFrameMs = static_cast<uint32_t>((now - previousClock) * 1000 / CLOCKS_PER_SEC);
-        sg2d::SGLog(" ##########################No.%d: 绘制 %d(次) 耗时 %u(ms)", passCounter, drawsPerPass,
+        sg2d::SGLog("TestMain: No.%d: 绘制 %d(次) 耗时 %u(ms)", passCounter, drawsPerPass,
                     lastFrameMs);
     }
     // Remembered on every pass, so the first measured frame starts at the
@@ -172,7 +172,7 @@ void TestMemCase::update(float) {
         blocks.push_back(block);
         allocatedMB += kBlockMB;
     }
-    sg2d::SGLog("NO. 最大分配内存容量(字节): %d %d(M) \n", static_cast<int>(PlatformHelper::getSelfMemory() >> 20),
+    sg2d::SGLog("TestMain: NO. 最大分配内存容量(字节): %d %d(M) \n", static_cast<int>(PlatformHelper::getSelfMemory() >> 20),
                 allocatedMB);
     if (block == nullptr) {
         stop();

@@ -399,7 +399,7 @@ bool UserData::readMapInfo(NetPackage* p) {
         nB[i] = static_cast<int16_t>(p->readShort());
     }
     const int neighbourTotal = signedCount(p->readShort());
-    sg2d::SGLogDebug("neighborNum========%d", neighbourTotal);
+    sg2d::SGLogDebug("UserData: neighborNum %d", neighbourTotal);
     // map id u16, kind u8, a string of at least 3 bytes, point count u16
     if (!p->hasRoomFor(neighbourTotal, 8)) {
         sg2d::SGLogWarning("UserData: map entry announces %d neighbours it cannot hold", neighbourTotal);
@@ -412,7 +412,7 @@ bool UserData::readMapInfo(NetPackage* p) {
         nb.kind = p->readByte();
         nb.name = p->readString();
         const uint16_t points = p->readShort();
-        sg2d::SGLogDebug("pNum========%d", int(points));
+        sg2d::SGLogDebug("UserData: pNum %d", int(points));
         if (!p->hasRoomFor(points, 4)) {
             sg2d::SGLogWarning("UserData: map entry announces %u gateway points it cannot hold", unsigned(points));
             return false;
@@ -450,7 +450,7 @@ bool UserData::readMapInfo(NetPackage* p) {
     mapResourceId = nResourceId;
     musicId = nMusicId;
     mapName = std::move(nMapName);
-    sg2d::SGLogDebug("current map:%s", mapName.c_str());
+    sg2d::SGLogDebug("UserData: current map:%s", mapName.c_str());
     preloadCount = static_cast<int16_t>(preloads);
     preloadKeys = std::move(nKeys);
     preloadActors = std::move(nActors);

@@ -22,7 +22,7 @@ void ItemUseRequest::write(NetPackage* packet) {
 }
 
 void PacksackPropDiscardRequest::write(NetPackage* packet) {
-    sg2d::SGLogDebug("m_usedNum=%d", int(count));
+    sg2d::SGLogDebug("ItemRequests: m_usedNum=%d", int(count));
     packet->writeShort(slot);
     putId(packet, item);
     packet->writeShort(count);

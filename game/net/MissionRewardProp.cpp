@@ -14,7 +14,7 @@ void MissionRewardProp::read(NetPackage* packet) {
     templateNumber = packet->readShort();
     firstByte = packet->readByte();
     itemName = packet->readString();
-    sg2d::SGLog("Prop name :%s", itemName.c_str());
+    sg2d::SGLog("MissionRewardProp: Prop name:%s", itemName.c_str());
     count = packet->readShort();
     secondByte = packet->readByte();
     thirdByte = packet->readByte();

@@ -227,7 +227,7 @@ void NetPackage::parseReceivedHeader() {
     m_length = m_node->readU16();
     m_type = m_node->readU16();
     m_flag = m_node->readU8();
-    sg2d::SGLogDebug("Recv Type 0x%x", unsigned(m_type));
+    sg2d::SGLogDebug("NetPackage: Recv Type 0x%x", unsigned(m_type));
 }
 
 NetPackage* NetPackage::cloneForReading(const NetPackage* packet, int mode) {

@@ -13,7 +13,7 @@ namespace quorvel {
 Pack::Pack(int16_t size, uint8_t kind) : m_size(uint16_t(size)), m_kind(kind) {}
 
 Pack::~Pack() {
-    sg2d::SGLogDebug("release Pack");
+    sg2d::SGLogDebug("Pack: release Pack");
     for (auto& entry : m_items) {
         entry.second->release();
     }

@@ -17,7 +17,7 @@ bool Response::decode(NetPackage* packet) {
 
 bool Response::finishDecode(NetPackage* packet) {
     if (packet == nullptr || !packet->isValid()) {
-        sg2d::SGLog("Response 0x%x: malformed packet dropped",
+        sg2d::SGLog("Response: 0x%x: malformed packet dropped",
                     unsigned(packet != nullptr ? packet->getType() : getType()));
         clearDecoded();
         return false;
@@ -35,7 +35,7 @@ std::string Response::readServerMessage(NetPackage* packet) {
     }
     std::string text = packet->readString();
     if (!packet->isValid()) {
-        sg2d::SGLog("Response 0x%x: error reply without a readable message", unsigned(packet->getType()));
+        sg2d::SGLog("Response: 0x%x: error reply without a readable message", unsigned(packet->getType()));
         return std::string();
     }
     return text;

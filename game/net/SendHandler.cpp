@@ -267,7 +267,7 @@ void SendHandler::CreateRole(uint32_t serverId, const std::string& userName,
                              const std::string& roleName, uint8_t race, uint8_t profession,
                              uint8_t gender, uint8_t nameFromServer, bool withSecondInput,
                              const std::string& secondInput) {
-    sg2d::SGLog("SendHandler::CreateRole account:%s", userName.c_str());
+    sg2d::SGLog("SendHandler: CreateRole account:%s", userName.c_str());
     NetPackage* p = NetPackage::create();
     p->writeInt(serverId);
     p->writeString(userName);
@@ -287,7 +287,7 @@ void SendHandler::CreateRole(uint32_t serverId, const std::string& userName,
 }
 
 void SendHandler::sendGetRoleList(uint32_t serverId, const std::string& userName) {
-    sg2d::SGLogDebug("getrole:%s %d", userName.c_str(), int(serverId));
+    sg2d::SGLogDebug("SendHandler: getrole:%s %d", userName.c_str(), int(serverId));
     NetPackage* p = NetPackage::create();
     p->writeInt(serverId);
     p->writeByte(2);

@@ -83,7 +83,7 @@ inline bool sendNonZero(uint16_t type, uint16_t first, const std::array<uint16_t
     p->writeShort(first);
     for (uint16_t v : list) {
         if (v != 0) {
-            sg2d::SGLog("is %d", int(v));
+            sg2d::SGLog("SendHandlerFields: is %d", int(v));
             p->writeShort(v);
         }
     }

@@ -116,7 +116,7 @@ bool SendHandler::sendSecreteChatMessage(uint32_t v1, const std::string& receive
     if (!sendfields::chatFits(0x8000, 4 + sendfields::sizeOf(receiverName), text, strings)) {
         return false;
     }
-    sg2d::SGLog("sendSecreteChatMessage to %s: %zu bytes", receiverName.c_str(), text.size());
+    sg2d::SGLog("SendHandlerSocial: sendSecreteChatMessage to %s: %zu bytes", receiverName.c_str(), text.size());
     NetPackage* p = NetPackage::create();
     sendfields::put(p, v1);
     sendfields::put(p, receiverName);

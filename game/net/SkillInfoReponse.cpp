@@ -46,7 +46,7 @@ void SkillInfoReponse::readTexts(NetPackage* packet, std::vector<std::string>& o
 void SkillInfoReponse::read(NetPackage* packet) {
     reset();
     name = packet->readString();
-    sg2d::SGLog("name: %s", name.c_str());
+    sg2d::SGLog("SkillInfoReponse: name: %s", name.c_str());
     secondText = packet->readString();
     thirdText = packet->readString();
     byte4a = packet->readByte();

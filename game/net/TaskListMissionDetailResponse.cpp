@@ -20,17 +20,17 @@ void TaskListMissionDetailResponse::clear() {
 
 void TaskListMissionDetailResponse::readName(NetPackage* packet) {
     name = packet->readString();
-    sg2d::SGLog("%s", name.c_str());
+    sg2d::SGLog("TaskListMissionDetailResponse: %s", name.c_str());
 }
 
 void TaskListMissionDetailResponse::readText(NetPackage* packet) {
     text = packet->readString();
-    sg2d::SGLog("%s", text.c_str());
+    sg2d::SGLog("TaskListMissionDetailResponse: %s", text.c_str());
 }
 
 void TaskListMissionDetailResponse::readDescription(NetPackage* packet) {
     description = packet->readString();
-    sg2d::SGLog("Description:%s", description.c_str());
+    sg2d::SGLog("TaskListMissionDetailResponse: Description:%s", description.c_str());
 }
 
 sg2d::SGArray* TaskListMissionDetailResponse::readConditions(NetPackage* packet) {

@@ -118,7 +118,7 @@ void SimpleAnimat::setFinishCallback(sg2d::SGObject* target, SEL_SimpleAnimatCal
 
 void SimpleAnimat::drawRestartDelay() {
     m_fRestartDelay = static_cast<float>(qv::randomInt(m_nRandomMin, m_nRandomMax));
-    sg2d::SGLog("SimpleAnimat Restart Rand %.f", m_fRestartDelay);
+    sg2d::SGLog("SimpleAnimat: Restart Rand %.f", m_fRestartDelay);
 }
 
 bool SimpleAnimat::isAtEnd() {

@@ -145,20 +145,20 @@ std::string TextTable::getString(int table, int32_t id) {
     }
     auto& list = slots();
     if (s_debugLogging) {
-        sg2d::SGLog("index = %d", table);
+        sg2d::SGLog("TextTable: index = %d", table);
     }
     if (!list[table]) {
         if (s_debugLogging) {
-            sg2d::SGLog("string parse %d", table);
+            sg2d::SGLog("TextTable: string parse %d", table);
         }
         list[table].reset(new Table());
         parse(kTablePaths[table], *list[table]);
         if (s_debugLogging) {
-            sg2d::SGLog("string parse %d end", table);
+            sg2d::SGLog("TextTable: string parse %d end", table);
         }
     }
     if (s_debugLogging) {
-        sg2d::SGLog("id = %d", id);
+        sg2d::SGLog("TextTable: id = %d", id);
     }
     const Table& map = *list[table];
     auto it = map.find(id);

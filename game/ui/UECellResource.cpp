@@ -65,7 +65,7 @@ qv::ITiles* UECellResource::getImages(const std::string& name) {
             }
         }
     }
-    sg2d::SGLog("error : can not create images from %s in \"%s\"", name.c_str(),
+    sg2d::SGLog("UECellResource: error: can not create images from %s in \"%s\"", name.c_str(),
                 loader ? loader->getPath().c_str() : "");
     return nullptr;
 }

@@ -434,7 +434,7 @@ UESurfaceNode* UEEditDecode::loadSurface(const std::string& path) {
     const clock_t built = clock();
     const unsigned long ms = static_cast<unsigned long>(built - start) * 1000UL / CLOCKS_PER_SEC;
     if (ms >= 1) {
-        sg2d::SGLogDebug("Delay info ===== UI :: %s : use time = %lu(ms) xml = %lu(ms) init = %lu(ms)", full.c_str(), ms,
+        sg2d::SGLogDebug("UEEditDecode: Delay info UI:: %s: use time = %lu(ms) xml = %lu(ms) init = %lu(ms)", full.c_str(), ms,
                     static_cast<unsigned long>(parsed - start) * 1000UL / CLOCKS_PER_SEC,
                     static_cast<unsigned long>(built - parsed) * 1000UL / CLOCKS_PER_SEC);
     }

@@ -50,7 +50,7 @@ UEPTableCell* UEPTableControl::getCell(unsigned index) {
     if (!cell) {
         m_pending.push_back(index);
         scheduleUpdate();
-        sg2d::SGLog("+++++++++++getCell(%u) Error!", index);
+        sg2d::SGLog("UEPTableControl: getCell(%u) Error!", index);
         return nullptr;
     }
     cell->setIndex(index);

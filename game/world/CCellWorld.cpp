@@ -124,7 +124,7 @@ sg2d::SGNode* CCellWorld::createSprite(const qv::WorldObjectSprite& entry) {
     sprite->blendDst = kBlendDst;
     sprite->setTag(subLayerForPriority(entry.priority));
     sprite->autorelease();
-    sg2d::SGLog("x=%f,y=%f,tag=%d", double(sprite->getPositionX()), double(sprite->getPositionY()),
+    sg2d::SGLog("CCellWorld: x=%f,y=%f,tag=%d", double(sprite->getPositionX()), double(sprite->getPositionY()),
                 entry.priority);
     qv::CCD box;
     meta->getBounds(box);
@@ -143,7 +143,7 @@ sg2d::SGNode* CCellWorld::createImage(const qv::WorldObjectImage& entry) {
     }
     image->setTag(subLayerForPriority(entry.priority));
     image->autorelease();
-    sg2d::SGLog("x=%f,y=%f,tag=%d", double(image->getPositionX()), double(image->getPositionY()), entry.priority);
+    sg2d::SGLog("CCellWorld: x=%f,y=%f,tag=%d", double(image->getPositionX()), double(image->getPositionY()), entry.priority);
     return image;
 }
 
@@ -242,7 +242,7 @@ void CCellWorld::loadSceneEffects(const std::string& sceneId) {
         if (!effect) continue;
         effect->setPosition(x, y);
         effect->setHeightOffset(-z);
-        if (z != 0.0f) sg2d::SGLogDebug("need set");
+        if (z != 0.0f) sg2d::SGLogDebug("CCellWorld: need set");
         sg2d::SGRect b = effect->getBounds();
         b.origin.y -= z;
         effect->setBounds(b);

@@ -95,7 +95,7 @@ void FollowTarget::plan(const sg2d::SGPoint& from) {
     const int toX = int(to.x / kCellSize);
     const int toY = int(to.y / kCellSize);
     const A_Star::Step* path = finder->search(fromX, fromY, toX, toY, 0);
-    sg2d::SGLogDebug("astar from x:%d,y:%d to x:%d,y:%d", fromX, fromY, toX, toY);
+    sg2d::SGLogDebug("FollowTarget: astar from x:%d,y:%d to x:%d,y:%d", fromX, fromY, toX, toY);
     const int count = path != nullptr ? finder->getResultCount() : 0;
     if (count <= 0) {
         return;

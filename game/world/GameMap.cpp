@@ -70,7 +70,7 @@ void GameMap::setTextLookup(TextLookup lookup) { textLookup() = std::move(lookup
 GameMap::GameMap() = default;
 
 GameMap::~GameMap() {
-    sg2d::SGLog("release GameMap");
+    sg2d::SGLog("GameMap: release GameMap");
     delete pathFinder;
 }
 
@@ -128,20 +128,20 @@ void GameMap::load(int sceneId, int worldId) {
     world = new CCellWorld();
     world->init();
     world->initWithWorldSet(resource, def);
-    sg2d::SGLogDebug("### init world complete............... 0:\n");
+    sg2d::SGLogDebug("GameMap: init world complete 0:\n");
     addChild(world);
     world->autorelease();
 
     world->loadSceneEffects(id6);
-    sg2d::SGLogDebug("### init world complete............... 1:\n");
+    sg2d::SGLogDebug("GameMap: init world complete 1:\n");
 
     const sg2d::SGSize vs = visibleSize();
     world->setViewSize(vs.width, vs.height);
-    sg2d::SGLogDebug("### init world complete............... 2:\n");
+    sg2d::SGLogDebug("GameMap: init world complete 2:\n");
 
     const qv::WorldSet& w = world->getWorldSet();
     pathFinder = new A_Star(int16_t(w.gridXCount), int16_t(w.gridYCount), w.terrain);
-    sg2d::SGLogDebug("a star initialized");
+    sg2d::SGLogDebug("GameMap: a star initialized");
 
     placeTeleports();
 }

@@ -331,7 +331,7 @@ void GameWorld::addUnit(sg2d::SGNode* node, int, int enterList, int subLayer) {
 
 void GameWorld::removeUnit(Unit* unit) {
     if (unit == nullptr) {
-        sg2d::SGLog("can't find this unit");
+        sg2d::SGLog("GameWorld: can't find this unit");
         return;
     }
     // Held until both the map and the list have let go.

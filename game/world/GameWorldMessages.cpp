@@ -382,7 +382,7 @@ void GameWorld::onNoticeMessage(NetPackage* packet) {
                 sg2d::SGLogWarning("GameWorld: item sound message is short, ignored");
                 return;
             }
-            sg2d::SGLogDebug("item sound=%d", int(sound));
+            sg2d::SGLogDebug("GameWorldMessages: item sound=%d", int(sound));
             if (sound != 0) {
                 if (SoundController* s = SoundController::getInstance(0)) {
                     s->playEffect("item" + std::to_string(sound), false);
@@ -399,7 +399,7 @@ void GameWorld::onNoticeMessage(NetPackage* packet) {
             notice::stopWaiting();
             if (flag == 0 && readText(packet, body)) {
                 notice::redServer(body);
-                sg2d::SGLogDebug("DT_RP_WEIBO_CONFIRM = %s", body.c_str());
+                sg2d::SGLogDebug("GameWorldMessages: DT_RP_WEIBO_CONFIRM = %s", body.c_str());
                 MicroblogHook::confirmed();
             }
             return;
@@ -566,7 +566,7 @@ void GameWorld::onRoleInfo(NetPackage* packet) {
 
 void GameWorld::onEnterMap(NetPackage* packet) {
     if (MainController::isClearDataPending() != 0) {
-        sg2d::SGLogDebug("DT_RP_ENTERMAP-----------------------------------break;");
+        sg2d::SGLogDebug("GameWorldMessages: DT_RP_ENTERMAP break;");
         return;
     }
     if (g_userData == nullptr) {
@@ -605,7 +605,7 @@ void GameWorld::onChangeMap(NetPackage* packet) {
         }
     }
     if (user != nullptr) user->setGatewayLatch(1);
-    sg2d::SGLogDebug("change map %d", int(flag));
+    sg2d::SGLogDebug("GameWorldMessages: change map %d", int(flag));
 }
 
 void GameWorld::onMapResourceCheck(NetPackage* packet) {
@@ -634,7 +634,7 @@ void GameWorld::onBackToRoleSelect(NetPackage* packet) {
 }
 
 void GameWorld::returnToLogin() {
-    sg2d::SGLogDebug("MainController::clearFlag-----------------------------------true1");
+    sg2d::SGLogDebug("MainController: clearFlag true1");
     MainController::setClearDataPending(1);
     MainController::setLoginEntryMode(1);
     if (g_loginInfo != nullptr) {

@@ -159,7 +159,7 @@ void OnHookAI::rebuildSkillList() {
         const SkillFast* s = skillAt(skills[n]);
         if (s == nullptr) continue;
         const uint8_t* p = s->getCastParams();
-        sg2d::SGLogDebug("%d:%d targetType=%d,targetRange=%d,effectType=%d,size.w=%f,size.h=%f", int(n),
+        sg2d::SGLogDebug("OnHookAI: %d:%d targetType=%d,targetRange=%d,effectType=%d,size.w=%f,size.h=%f", int(n),
                          int(s->getId()), int(p[1]), int(p[2]), int(p[3]), double(s->getWidth()),
                          double(s->getHeight()));
     }
@@ -262,13 +262,13 @@ int OnHookAI::castSkills(GameWorld* w, User* user) {
 
 void OnHookAI::setWaitTime(float t) {
     if (waitTime < t) waitTime = t;
-    sg2d::SGLogDebug("setWaitTime===================%f", double(t));
+    sg2d::SGLogDebug("OnHookAI: setWaitTime %f", double(t));
 }
 
 // ---- The tick
 
 void OnHookAI::update(float dt) {
-    sg2d::SGLogDebug("OnHookAI::update--------");
+    sg2d::SGLogDebug("OnHookAI: update");
     if (detached != 0) return;
     if (attackTimer > 0) attackTimer -= dt;
     if (waitTime > 0) {

@@ -123,7 +123,7 @@ Player::Player() {
 }
 
 Player::~Player() {
-    sg2d::SGLogDebug("Player::onExit()");
+    sg2d::SGLogDebug("Player: onExit");
     if (localPlayer == this) localPlayer = nullptr;
     delete particles;
     delete movement;

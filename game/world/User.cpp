@@ -67,7 +67,7 @@ bool onHookRunning() { return runningFight() != nullptr; }
 User::User() = default;
 
 User::~User() {
-    sg2d::SGLogDebug("release User");
+    sg2d::SGLogDebug("User: release User");
     delete followWalker;
     followWalker = nullptr;
     delete pendingCommand;

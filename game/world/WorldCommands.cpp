@@ -217,10 +217,10 @@ void GameWorld::useQuickSlot(int slot) {
         SkillFast* skill = dynamic_cast<SkillFast*>(entry);
         const std::string name =
             skill != nullptr && skill->getSkillShow() != nullptr ? skill->getSkillShow()->name : std::string();
-        sg2d::SGLogDebug("do skill fast %s", name.c_str());
+        sg2d::SGLogDebug("WorldCommands: do skill fast %s", name.c_str());
         useSkillOnTarget(skill, 0, 0);
     } else if (entry->isItem()) {
-        sg2d::SGLogDebug("do item fast");
+        sg2d::SGLogDebug("WorldCommands: do item fast");
         if (entry->getCooldownRemaining() <= 0) {
             user->useItemSlot(entry);
         } else {
@@ -243,7 +243,7 @@ void GameWorld::sendSacrifice(int serial) {
 void GameWorld::freePendingPurchase() { pendingPurchase.reset(); }
 
 void GameWorld::backToRoleSelect() {
-    sg2d::SGLogDebug("MainController::clearFlag-----------------------------------true2");
+    sg2d::SGLogDebug("MainController: clearFlag true2");
     MainController::setClearDataPending(1);
     MainController::setLoginEntryMode(3);
     MainController::getInstance()->changeScene(MainController::kSceneLogin);
@@ -281,7 +281,7 @@ void GameWorld::keyBackClicked() {
         scene->wakeUp(0);
         scene->doBackKey();
     }
-    sg2d::SGLogDebug("---------------------------keyBackClicked----------------------------------");
+    sg2d::SGLogDebug("WorldCommands: keyBackClicked");
 }
 
 void GameWorld::keyMenuClicked() {}

@@ -109,7 +109,7 @@ bool GameWorld::onInventoryMessage(NetPackage* packet) {
     const uint16_t type = packet->getType();
     switch (type) {
         case PacksackResponse::kTypeField: {
-            sg2d::SGLogDebug("DT_RP_PACKSACK");
+            sg2d::SGLogDebug("WorldInventoryMessages: DT_RP_PACKSACK");
             auto* bag = new PacksackResponse();
             if (!bag->decodePack(packet, kBagKind)) {
                 sg2d::SGLogWarning("GameWorld: bag message broken, the bag stays as it was");
@@ -148,7 +148,7 @@ bool GameWorld::onInventoryMessage(NetPackage* packet) {
         }
         case msg::kBagItemsChanged:
         case msg::kSecondPackItemsChanged: {
-            if (type == msg::kBagItemsChanged) sg2d::SGLogDebug("DT_NT_PACKSACK_CHANGE");
+            if (type == msg::kBagItemsChanged) sg2d::SGLogDebug("WorldInventoryMessages: DT_NT_PACKSACK_CHANGE");
             const uint8_t op = packet->readByte();
             const uint8_t mark = packet->readByte();
             if (isShort(packet)) return true;
@@ -329,7 +329,7 @@ void GameWorld::onDecomposition(NetPackage* packet) {
         if (!packet->isValid()) break;
         all += qv::escapeMarkup(name) + "X" + std::to_string(int(count));
         if (i + 1 < n) all += ",";
-        sg2d::SGLogDebug("item is %s", name.c_str());
+        sg2d::SGLogDebug("WorldInventoryMessages: item is %s", name.c_str());
     }
     if (isShort(packet)) return;
     notice::redOwn(all);

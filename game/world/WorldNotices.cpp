@@ -53,12 +53,12 @@ void addSystemMessage(const std::string& serverText) {
     if (s_systemSink != nullptr) {
         s_systemSink(serverText);
     } else {
-        sg2d::SGLogDebug("system chat line dropped: no chat store");
+        sg2d::SGLogDebug("WorldNotices: system chat line dropped: no chat store");
     }
 }
 
 void pushItemNotice(const ItemNotice& notice) {
-    sg2d::SGLogDebug("item notice kind %d", notice.kind);
+    sg2d::SGLogDebug("WorldNotices: item notice kind %d", notice.kind);
     keep(itemNotices(), notice);
     if (s_shower != nullptr) s_shower(notice);
 }

@@ -464,7 +464,7 @@ void GameWorld::onTaskChanges(NetPackage* packet) {
     }
     TaskListNotifify* list = store->getTaskListNotify(true);
     list->applyChanges(changes);
-    sg2d::SGLogDebug("At one update");
+    sg2d::SGLogDebug("WorldProgressMessages: At one update");
     // An update redraws its mission; an addition or a removal the list.
     bool wholeList = false;
     for (MissionChangeNotifyData* change : changes->getChanges()) {

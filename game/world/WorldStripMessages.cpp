@@ -177,7 +177,7 @@ void GameWorld::onLevelUp(NetPackage* packet) {
     }
     if (g_userData != nullptr) g_userData->skillArrowVisible = 1;
     if (MailRepair* s = strip()) s->setSkillArrowVisible(true);
-    sg2d::SGLogDebug("DT_NT_LEVELUP:%d", int(level));
+    sg2d::SGLogDebug("WorldStripMessages: DT_NT_LEVELUP:%d", int(level));
     NewPlayerHelper::onLevelUp(level);
 }
 

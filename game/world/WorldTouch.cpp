@@ -114,7 +114,7 @@ void GameWorld::onSpriteTouched(Unit* unit) {
             // Its menu opens through the attack command.
         } else if (t == kRobotType || t == 1 || t == 2) {
             Monster* m = dynamic_cast<Monster*>(unit);
-            sg2d::SGLog("%s touched", m != nullptr ? m->getName().c_str() : "");
+            sg2d::SGLog("WorldTouch: %s touched", m != nullptr ? m->getName().c_str() : "");
         } else {
             interactWith(user, unit);
         }
@@ -244,7 +244,7 @@ int GameWorld::useSkillOnTarget(SkillFast* skill, int report, int faceTarget) {
         user->stopMove();
         if (selectTargetInRange(user, kSearchBox, 2) == 0) {
             if (report == 1) {
-                sg2d::SGLog("skill err 3");
+                sg2d::SGLog("WorldTouch: skill err 3");
                 notice::red(6, 142);
             }
             return 0;

@@ -182,7 +182,7 @@ bool GameWorld::onUnitMessage(NetPackage* packet) {
                 moveRefused = 1;
                 return true;
             }
-            sg2d::SGLogDebug("move erro %d", int(flag));
+            sg2d::SGLogDebug("WorldUnitMessages: move erro %d", int(flag));
             const uint16_t x = packet->readShort();
             const uint16_t y = packet->readShort();
             const uint8_t direction = packet->readByte();
@@ -231,7 +231,7 @@ bool GameWorld::onUnitMessage(NetPackage* packet) {
         case msg::kActionResult: {
             IdPtr id(packet->readUnitId());
             if (id == nullptr || isShort(packet)) return true;
-            sg2d::SGLogDebug("result=%d", int(flag));
+            sg2d::SGLogDebug("WorldUnitMessages: result=%d", int(flag));
             if (flag == 255) {
                 const std::string reason = packet->readString();
                 if (!isShort(packet)) notice::redServer(reason);
@@ -378,13 +378,13 @@ void GameWorld::onUnitPath(NetPackage* packet) {
         const uint16_t cx = packet->readShort();
         const uint16_t cy = packet->readShort();
         const sg2d::SGPoint c = cellCentre(cx, cy);
-        sg2d::SGLogDebug("%d:(%d,%d)", i, int(cx), int(cy));
+        sg2d::SGLogDebug("WorldUnitMessages: %d:(%d,%d)", i, int(cx), int(cy));
         if (i == 0) first = c;
         last = c;
     }
     const uint8_t isEnd = packet->readByte();
     if (isShort(packet)) return;
-    sg2d::SGLogDebug("isEnd:%d", int(isEnd));
+    sg2d::SGLogDebug("WorldUnitMessages: isEnd:%d", int(isEnd));
     if ((n == 0 && isEnd == 1) || (first.x == last.x && first.y == last.y)) {
         user->finishAutoRun();
         user->cancelAction();

@@ -60,7 +60,7 @@ KillPopup* KillPopup::create() {
 }
 
 KillPopup::KillPopup() {
-    sg2d::SGLogDebug("KillPopup");
+    sg2d::SGLogDebug("KillPopup: KillPopup");
     g_killPopup = this;
 }
 

@@ -122,7 +122,7 @@ void ItemSet::onReceived(NetPackage* packet) {
     if (packet->getFlag() != 0) {
         const std::string reason = packet->readString();
         if (!packet->isValid()) return;
-        if (type == msg::gems::kInlaid) sg2d::SGLog("%s", reason.c_str());
+        if (type == msg::gems::kInlaid) sg2d::SGLog("ItemSet: %s", reason.c_str());
         notice::redServer(reason);
         return;
     }

@@ -847,7 +847,7 @@ void ItemDetail::confirmDiscard(int n) {
 }
 
 void ItemDetail::doDiscard(int n) {
-    sg2d::SGLogDebug("doDiscard=%d", n);
+    sg2d::SGLogDebug("ItemDetailActions: doDiscard=%d", n);
     const UnitId none;
     const uint16_t slot = item != nullptr ? item->slot : 0;
     notice::startWaiting();

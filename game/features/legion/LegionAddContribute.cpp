@@ -172,7 +172,7 @@ void LegionAddContribute::onLimits(NetPackage* packet) {
 }
 
 void LegionAddContribute::onContributed(NetPackage* packet) {
-    sg2d::SGLog("%d", int(packet->getFlag()));
+    sg2d::SGLog("LegionAddContribute: %d", int(packet->getFlag()));
     ReplyHolder<LegionPlainResponse> r(new LegionPlainResponse(kContributed));
     if (!r->decode(packet)) {
         notice::unreadable();

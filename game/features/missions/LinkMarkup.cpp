@@ -63,7 +63,7 @@ MarkupRun styleOf(const std::string& rawAttrs, uint32_t defaultColour) {
     MarkupRun s;
     s.colour = defaultColour;
     const std::string attrs = trimmedLower(rawAttrs);
-    sg2d::SGLogDebug("moduleText=%s", attrs.c_str());
+    sg2d::SGLogDebug("LinkMarkup: moduleText=%s", attrs.c_str());
     if (KeyFields f = fieldsOf(attrs, "color"); f.found) s.colour = uint32_t(readMarkupNumber(f.value));
     if (KeyFields f = fieldsOf(attrs, "id"); f.found) {
         if (f.further.empty()) {

@@ -57,13 +57,13 @@ TextShowParse* TextShowParse::create(int width, int textEffect, const float* eff
 void TextShowParse::setText(const std::string& markup, uint32_t colour) {
     defaultColour = colour;
     const std::vector<MarkupRun> runs = parseLinkMarkup(markup, colour);
-    sg2d::SGLogDebug("-------");
+    sg2d::SGLogDebug("TextShowParse");
     for (size_t i = 0; i < runs.size(); ++i) {
         const MarkupRun& r = runs[i];
         if (r.text == "\n") {
-            sg2d::SGLogDebug("%d:", int(i));
+            sg2d::SGLogDebug("TextShowParse: %d:", int(i));
         } else {
-            sg2d::SGLogDebug("%d:%s lt=%d color=%d id=%d icon=%d type=%d", int(i), r.text.c_str(), int(r.lt),
+            sg2d::SGLogDebug("TextShowParse: %d:%s lt=%d color=%d id=%d icon=%d type=%d", int(i), r.text.c_str(), int(r.lt),
                              int(r.colour), r.id, r.icon, r.type);
         }
     }
@@ -84,10 +84,10 @@ void TextShowParse::setText(const std::string& markup, uint32_t colour) {
             appendRuns(r.text, &rgb, &left, extra);
         }
     }
-    sg2d::SGLogDebug("-------");
+    sg2d::SGLogDebug("TextShowParse");
     for (size_t i = 0; i < rewards.size(); ++i) {
         const MarkupRun& r = rewards[i];
-        sg2d::SGLogDebug("%d:%s color=%d id=%d icon=%d type=%d value=%d", int(i), r.text.c_str(), int(r.colour), r.id,
+        sg2d::SGLogDebug("TextShowParse: %d:%s color=%d id=%d icon=%d type=%d value=%d", int(i), r.text.c_str(), int(r.colour), r.id,
                          r.icon, r.type, r.value);
     }
 }

@@ -272,7 +272,7 @@ void Shopping::onComponentClicked(const std::string& name, qv_uiedit::UEComponen
             if (i != n) continue;
             clearGoodsPage();
             if (n >= 1 && n <= int(tabs.size())) {
-                sg2d::SGLog("size is %d", int(tabs.size()));
+                sg2d::SGLog("Shopping: size is %d", int(tabs.size()));
                 const uint16_t id = tabs[size_t(n - 1)]->getGoodsId();
                 if (id == ShoppingItemList::kFilteredCategory) {
                     askFiltered();

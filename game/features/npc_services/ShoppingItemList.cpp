@@ -328,7 +328,7 @@ void ShoppingItemList::selectGoods(int index) {
 void ShoppingItemList::actionPerformed(ui::UIComponent* source, ui::ActionEvent* event) {
     ui::Action* action = event != nullptr ? event->getAction() : nullptr;
     if (action == nullptr || action->getCommand() != "itemSelected" || source == nullptr) return;
-    sg2d::SGLog("itemSelected");
+    sg2d::SGLog("ShoppingItemList: itemSelected");
     const int index = source->getTag();
     if (hotGoods == nullptr || index < 0 || size_t(index) >= hotGoods->goods.size()) return;
     const ShoppingDetailResponse::Goods& g = hotGoods->goods[size_t(index)];

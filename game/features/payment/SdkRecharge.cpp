@@ -72,7 +72,7 @@ bool sendSina(uint32_t money, uint16_t c) {
 }
 
 bool send4399(uint32_t money, uint16_t c) {
-    sg2d::SGLog("-------------- 4399 pay come on!!! ---------");
+    sg2d::SGLog("SdkRecharge: 4399 pay come on");
     return SendHandler::sendRecharge4C42(money, c);
 }
 
@@ -189,7 +189,7 @@ void SdkRecharge::sendFirstOrder() {
         SendHandler::sendRecharge4C34(0, c);
         await(m::kOppoOrderReply, m::kOppoOrderReply);
     } else if (sdk::isSamsung()) {
-        sg2d::SGLog("-------------- sanxing pay ---------");
+        sg2d::SGLog("SdkRecharge: sanxing pay");
         SendHandler::sendRecharge4C3E(0, c);
         await(m::kSamsungOrderReply, m::kSamsungOrderReply);
     } else if (sdk::isChangwan()) {
@@ -273,7 +273,7 @@ void SdkRecharge::onReceived(NetPackage* packet) {
         return;
     }
     awaited = 0;
-    if (type == m::kMobageOrderReply) sg2d::SGLog("mobage recieved");
+    if (type == m::kMobageOrderReply) sg2d::SGLog("SdkRecharge: mobage recieved");
     if (Response::isErrorReply(packet)) {
         // The receipt's refusal carries nothing to show.
         if (type != m::kPayReceiptReply) notice::redServer(Response::readServerMessage(packet));
@@ -310,79 +310,79 @@ void SdkRecharge::pay(uint16_t type, const SdkOrderReply& r) {
             break;
         case m::kXiaomiOrderReply: {
             const std::string note = qv::formatPlaceholders(kNoteTemplate, c, account(), serverId());
-            sg2d::SGLog("------------xiaomiPay------------ note = %s,   account = %s", note.c_str(), account().c_str());
+            sg2d::SGLog("SdkRecharge: xiaomiPay note = %s, account = %s", note.c_str(), account().c_str());
             sdk::adapterPay("xiaomi", {money, order, note});
             break;
         }
         case m::kPpsOrderReply: {
             const std::string role = qv::formatPlaceholders("{0%d}", roleId());
-            sg2d::SGLog("------ppsPay---- roleid = %s,serverid = %s", role.c_str(), serverText().c_str());
+            sg2d::SGLog("SdkRecharge: ppsPay roleid = %s,serverid = %s", role.c_str(), serverText().c_str());
             sdk::adapterPay("pps", {role, kPpsServerPrefix + serverText(), order});
             break;
         }
         case m::kMobageOrderReply:
-            sg2d::SGLog("mobage recieved success");
+            sg2d::SGLog("SdkRecharge: mobage recieved success");
             sdk::adapterPay("mobage", {"5", order, std::string()});
             break;
         case m::kPayReceiptReply:
-            sg2d::SGLog("YDMM recharged success ");
+            sg2d::SGLog("SdkRecharge: YDMM recharged success");
             break;
         case m::kEgameOrderReply:
-            sg2d::SGLog("------------egamePay------------ order = %s,   money = %d", order.c_str(), int(r.money));
+            sg2d::SGLog("SdkRecharge: egamePay order = %s, money = %d", order.c_str(), int(r.money));
             sdk::adapterPay("egame", {order, money});
             break;
         case m::kOppoOrderReply:
-            sg2d::SGLog("------oppoPay---- address = %s,money=%d", r.address.c_str(), int(r.money));
+            sg2d::SGLog("SdkRecharge: oppoPay address = %s,money=%d", r.address.c_str(), int(r.money));
             sdk::adapterPay("oppo", {money, order, r.address});
             break;
         case m::kBntcOrderReply:
-            sg2d::SGLog("------------bntcPay------------ order = %s,   money = %d", order.c_str(), int(r.money));
+            sg2d::SGLog("SdkRecharge: bntcPay order = %s, money = %d", order.c_str(), int(r.money));
             sdk::adapterPay("bntc", {money, std::string(), order, std::string()});
             break;
         case m::kWandoujiaOrderReply:
-            sg2d::SGLog("------------WdjPay------------ order = %s,   money = %d", order.c_str(), int(r.money));
+            sg2d::SGLog("SdkRecharge: WdjPay order = %s, money = %d", order.c_str(), int(r.money));
             sdk::adapterPay("wandoujia", {money, order});
             break;
         case m::kSinaOrderReply:
-            sg2d::SGLog("-----------SinaPay---------- order: %s, money: %d", order.c_str(), int(r.money));
+            sg2d::SGLog("SdkRecharge: SinaPay order: %s, money: %d", order.c_str(), int(r.money));
             sdk::adapterPay("sina", {money, order});
             break;
         case m::kSamsungOrderReply:
-            sg2d::SGLog("------sanxingPay---- order = %s", order.c_str());
+            sg2d::SGLog("SdkRecharge: sanxingPay order = %s", order.c_str());
             sdk::adapterPay("samsung", {playerName(), order});
             break;
         case m::kChangwanOrderReply:
-            sg2d::SGLog("---ChangWan SDK--- order is %s, money is %d, serverid is %s", order.c_str(), int(r.money),
+            sg2d::SGLog("SdkRecharge: ChangWan SDK order is %s, money is %d, serverid is %s", order.c_str(), int(r.money),
                         serverText().c_str());
             sdk::adapterPay("changwan", {money, serverText(), order});
             break;
         case m::k4399OrderReply:
-            sg2d::SGLog("---4399 SDK--- order is %s, money is %d, serverid is %d", order.c_str(), int(r.money),
+            sg2d::SGLog("SdkRecharge: 4399 SDK order is %s, money is %d, serverid is %d", order.c_str(), int(r.money),
                         serverId());
             sdk::adapterPay("4399", {money, serverText(), order});
             break;
         case m::kSohuOrderReply:
-            sg2d::SGLog("---Sohu SDK--- order is %s, money is %d, serverid is %d", order.c_str(), int(r.money),
+            sg2d::SGLog("SdkRecharge: Sohu SDK order is %s, money is %d, serverid is %d", order.c_str(), int(r.money),
                         serverId());
             sdk::adapterPay("sohu", {money, serverText(), order});
             break;
         case m::kE7wanOrderReply:
-            sg2d::SGLog("------------E7WANPay------------serverid = %s", serverText().c_str());
+            sg2d::SGLog("SdkRecharge: E7WANPay serverid = %s", serverText().c_str());
             sdk::adapterPay("e7wan", {serverText(), order});
             break;
         case m::k91OrderReply:
-            sg2d::SGLog("---91 SDK--- order is %s", order.c_str());
+            sg2d::SGLog("SdkRecharge: 91 SDK order is %s", order.c_str());
             sdk::adapterPay("91", {order});
             break;
         case m::kPlatformOrderReply:
             sdk::ucPay(order);
             break;
         case m::kKyOrderReply:
-            sg2d::SGLog("------------KY------------ order = %s", order.c_str());
+            sg2d::SGLog("SdkRecharge: KY order = %s", order.c_str());
             sdk::adapterPay("ky", {account(), serverText(), order, money});
             break;
         case m::kPpwOrderReply:
-            sg2d::SGLog("------------ppw------------ order = %s", order.c_str());
+            sg2d::SGLog("SdkRecharge: ppw order = %s", order.c_str());
             sdk::adapterPay("ppw", {account(), money, order});
             break;
         case m::kAmountDOrderReply:
@@ -392,7 +392,7 @@ void SdkRecharge::pay(uint16_t type, const SdkOrderReply& r) {
             sdk::adapterPay("amountE", {money, order});
             break;
         case m::kQqOrderReply:
-            sg2d::SGLog("DT_RP_RECHARGE_TENTENTQQ str:%s", order.c_str());
+            sg2d::SGLog("SdkRecharge: DT_RP_RECHARGE_TENTENTQQ str:%s", order.c_str());
             sdk::adapterPay("qq", {order});
             break;
         case m::kAmountCOrderReply:

@@ -36,7 +36,7 @@ MenuController* makePage(Page page, const PetCardInfo* card, MenuController* ope
     if (int(page) < 0 || int(page) >= kPages) return nullptr;
     PageFactory factory = factoryOf(page);
     if (factory == nullptr) {
-        sg2d::SGLogWarning("pets: window %s not built yet", pageName(page));
+        sg2d::SGLogWarning("PetCardPages: pets: window %s not built yet", pageName(page));
         return nullptr;
     }
     return factory(card, opener);

@@ -46,7 +46,7 @@ void PvpArenaBattleAgain::createInstance() {
 
 void PvpArenaBattleAgain::requestBattleAgain() {
     if (s_state == 0) {
-        sg2d::SGLog("req PvpArenaBattleAgain batte again , but the batteAgain state is false");
+        sg2d::SGLog("PvpArenaBattleAgain: req PvpArenaBattleAgain batte again , but the batteAgain state is false");
         return;
     }
     const uint8_t none[8] = {};
@@ -81,7 +81,7 @@ bool PvpArenaBattleAgain::showQueueAnswer(NetPackage* packet) {
 
 void PvpArenaBattleAgain::onReceived(NetPackage* packet) {
     if (s_state == 0 || packet->getType() != msg::arena::kQueueUpReply) return;
-    if (packet->getFlag() != 0) sg2d::SGLogWarning("PvpArenaBattleAgain::onReceived queueup is failure!!!");
+    if (packet->getFlag() != 0) sg2d::SGLogWarning("PvpArenaBattleAgain: onReceived queueup is failure");
     showQueueAnswer(packet);
     // Destroys this listener; the registry has moved past it already.
     setBattleAgainState(0);

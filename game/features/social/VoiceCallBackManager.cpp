@@ -292,7 +292,7 @@ void VoiceCallBackManager::dropBubble(const std::string& fileName, bool stopPlay
 
 void VoiceCallBackManager::playVoiceFinish(const std::string& fileName) {
     if (fileName.empty()) {
-        sg2d::SGLogDebug("VoiceCallBackManager::playVoiceFinish file name is empty");
+        sg2d::SGLogDebug("VoiceCallBackManager: playVoiceFinish file name is empty");
         return;
     }
     dropBubble(fileName, true);

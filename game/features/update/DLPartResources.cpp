@@ -25,12 +25,12 @@
 namespace quorvel {
 
 DLPartResources::DLPartResources() {
-    sg2d::SGLogDebug("init a");
+    sg2d::SGLogDebug("DLPartResources: init a");
     updateDir = ::getUpdateDirectory();
-    sg2d::SGLogDebug("init b");
+    sg2d::SGLogDebug("DLPartResources: init b");
     qv::IniSimpleToolA ini;
     ini.loadFile("res://system.ini");
-    sg2d::SGLogDebug("init c");
+    sg2d::SGLogDebug("DLPartResources: init c");
     baseUrl = ini.GetValue("Http", "urlB", "");
     if (!ServerAddressConfig::parsePort(ini.GetValue("Http", "portB", ""), port)) port = 0;
 }
@@ -91,7 +91,7 @@ int64_t DLPartResources::checkFreeSpace(FreeSpaceInfo& info) {
     }
     info.freeKB = static_cast<int64_t>(PlatformHelper::getFreeDiskSpaceKB());
     info.needKB = static_cast<int64_t>(sum / 1024);
-    sg2d::SGLogDebug("----------freesize=%lld,need size=%llu", static_cast<long long>(info.freeKB),
+    sg2d::SGLogDebug("DLPartResources: freesize=%lld,need size=%llu", static_cast<long long>(info.freeKB),
                 static_cast<unsigned long long>(sum));
     info.shortKB = info.freeKB > info.needKB ? 0 : info.needKB - info.freeKB;
     return info.shortKB;
@@ -108,7 +108,7 @@ void DLPartResources::startDownload() {
 }
 
 void DLPartResources::downloadNext() {
-    sg2d::SGLogDebug("start downloading....");
+    sg2d::SGLogDebug("DLPartResources: start downloading");
     for (size_t at = currentRecord.load(); at < records.size(); ++at) {
         const PackRecord& r = records[at];
         if (!checkFile(r.mpqName, static_cast<int32_t>(r.mpqSize)) &&

@@ -68,32 +68,32 @@ DownLoadResources* DownLoadResources::getInstance(int create) {
 }
 
 DownLoadResources::DownLoadResources() {
-    sg2d::SGLogDebug("init a");
+    sg2d::SGLogDebug("DownLoadResources: init a");
     updateDir = ::getUpdateDirectory();
     qv::FileControl::setRootKind(0);
     qv::FileControl::removeDirectory("res");
     qv::FileControl::setRootKind(2);
     qv::FileControl::createDirectories(std::string(PackList::kRoot) + updateDir);
     qv::FileControl::setSkipBackup(PackList::kRoot);
-    sg2d::SGLogDebug("init b");
+    sg2d::SGLogDebug("DownLoadResources: init b");
     qv::IniSimpleToolA ini;
     ini.loadFile("res://system.ini");
-    sg2d::SGLogDebug("init c");
+    sg2d::SGLogDebug("DownLoadResources: init c");
     baseUrl = ini.GetValue("Http", "urlB", "");
     if (!ServerAddressConfig::parsePort(ini.GetValue("Http", "portB", ""), port)) port = 0;
-    sg2d::SGLogDebug("download add: %s", baseUrl.c_str());
-    sg2d::SGLogDebug("var Create Download !");
+    sg2d::SGLogDebug("DownLoadResources: download add: %s", baseUrl.c_str());
+    sg2d::SGLogDebug("DownLoadResources: var Create Download !");
     s_instance = this;
-    sg2d::SGLogDebug("init f");
+    sg2d::SGLogDebug("DownLoadResources: init f");
     setDownLoadEvent(DownloadState::kVersionRequested);
     requestVersionFile(0);
-    sg2d::SGLogDebug("init g");
+    sg2d::SGLogDebug("DownLoadResources: init g");
 }
 
 DownLoadResources::~DownLoadResources() {
     // The unpack task holds this object: let it end first.
     while (unzipRunning.load()) std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    sg2d::SGLogDebug("var -----release download");
+    sg2d::SGLogDebug("DownLoadResources: var release download");
     if (s_instance == this) s_instance = nullptr;
     qv::NHttpClient::destroyInstance();
 }
@@ -131,7 +131,7 @@ void DownLoadResources::requestVersionFile(int byUser) {
 }
 
 void DownLoadResources::setDownLoadEvent(DownloadState event) {
-    sg2d::SGLogDebug("var setDownLoadEvent var = %d", int(event));
+    sg2d::SGLogDebug("DownLoadResources: var setDownLoadEvent var = %d", int(event));
     state.store(event);
     {
         std::lock_guard<std::mutex> lock(s_messageLock);
@@ -274,7 +274,7 @@ void DownLoadResources::startDownload() { setDownLoadEvent(DownloadState::kDownl
 
 void DownLoadResources::downloadNext() {
     for (;;) {
-        sg2d::SGLogDebug("start downloading....");
+        sg2d::SGLogDebug("DownLoadResources: start downloading");
         size_t at = cursor.load();
         if (at >= packs.size()) {
             setDownLoadEvent(DownloadState::kUnpackPending);
@@ -297,7 +297,7 @@ uint64_t DownLoadResources::partLength(const std::string& name) {
 
 void DownLoadResources::queueArchive(qv::NHttpListener* listener, const std::string& baseUrl, int port,
                                      const std::string& name) {
-    sg2d::SGLogDebug("HttpRequest download ====================================== %s", name.c_str());
+    sg2d::SGLogDebug("DownLoadResources: HttpRequest download %s", name.c_str());
     std::string relative;
     if (!qv::safeJoinPath(PackList::kRoot, name, relative)) return;
     const std::string partial = relative + kPartSuffix;
@@ -456,7 +456,7 @@ void DownLoadResources::checkFreeSpace(FreeSpaceInfo& info) {
     }
     info.freeKB = static_cast<int64_t>(PlatformHelper::getFreeDiskSpaceKB());
     info.needKB = static_cast<int64_t>(sum / 1024);
-    sg2d::SGLogDebug("----------freesize=%lld,need size=%llu", static_cast<long long>(info.freeKB),
+    sg2d::SGLogDebug("DownLoadResources: freesize=%lld,need size=%llu", static_cast<long long>(info.freeKB),
                 static_cast<unsigned long long>(sum));
     info.shortKB = info.freeKB <= info.needKB ? info.needKB - info.freeKB : 0;
 }

@@ -183,7 +183,7 @@ void DownloadScene::startDownload() {
     playIntro();
     UpdateScreens::showNetworkLine(this, networkText, networkKind);
     showProgress(0);
-    sg2d::SGLogDebug("----------------------------------------------------------------------00000>");
+    sg2d::SGLogDebug("DownloadScene: 00000>");
     scheduleUpdate();
 }
 
@@ -437,9 +437,9 @@ void DownloadScene::onSurfaceComponentClicked(ui::UESurfaceNode* surface, qv_uie
         case kBoxBack:
             if (button == UpdateScreens::kCancel) {
                 UpdateScreens::closeBox(surface);
-                sg2d::SGLogDebug("DownloadScene::Exit cancled");
+                sg2d::SGLogDebug("DownloadScene: Exit cancled");
             } else {
-                sg2d::SGLogDebug("DownloadScene::SGDirector::sharedDirector()->end();");
+                sg2d::SGLogDebug("DownloadScene: SGDirector sharedDirector()->end();");
                 UpdateScreens::quitGame();
             }
             break;

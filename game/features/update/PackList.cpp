@@ -206,13 +206,13 @@ bool PackList::checkFile(const std::string& name, int32_t expected, uint64_t* cu
 
 PackList::Sizes PackList::initSizes(const std::vector<PackRecord>& records, bool fullResources, bool allWanted,
                                     uint64_t* currentBytes) {
-    sg2d::SGLogDebug("do init");
+    sg2d::SGLogDebug("PackList: do init");
     Sizes sizes;
     for (const PackRecord& record : records) {
         if (!allWanted && isOptionalPart(record.part, fullResources)) continue;
         sizes.totalBytes += record.zipSize;
         const std::string zipPath = std::string(kRoot) + record.zipName;
-        sg2d::SGLogDebug("checking file==================================================== %s", zipPath.c_str());
+        sg2d::SGLogDebug("PackList: checking file %s", zipPath.c_str());
         if (checkFile(record.mpqName, static_cast<int32_t>(record.mpqSize), currentBytes)) {
             sizes.completedBytes += record.zipSize;
             qv::FileControl::removeFile(zipPath);
@@ -222,7 +222,7 @@ PackList::Sizes PackList::initSizes(const std::vector<PackRecord>& records, bool
             sizes.needsWork = true;
             const int64_t length = savedLength(record.zipName);
             if (length < 0) continue;
-            sg2d::SGLog("%s file size is %d", zipPath.c_str(), static_cast<int>(length));
+            sg2d::SGLog("PackList: %s file size is %d", zipPath.c_str(), static_cast<int>(length));
             const uint64_t have = static_cast<uint64_t>(length);
             if (have == record.zipSize) {
                 sizes.completedBytes += record.zipSize;
@@ -236,7 +236,7 @@ PackList::Sizes PackList::initSizes(const std::vector<PackRecord>& records, bool
             sizes.needsWork = true;
             const int64_t length = savedLength(record.zipName + ".part");
             if (length < 0) continue;
-            sg2d::SGLog("%s file size is %d", (zipPath + ".part").c_str(), static_cast<int>(length));
+            sg2d::SGLog("PackList: %s file size is %d", (zipPath + ".part").c_str(), static_cast<int>(length));
             const uint64_t have = static_cast<uint64_t>(length);
             if (have == record.zipSize && qv::FileControl::renameFile(zipPath + ".part", zipPath)) {
                 sizes.completedBytes += record.zipSize;
@@ -274,7 +274,7 @@ void PackList::cleanPartDirectory(const std::string& updateDir, const std::strin
 }
 
 void PackList::cleanUnlisted(const std::string& updateDir, const std::vector<PackRecord>& records) {
-    sg2d::SGLogDebug("do clean");
+    sg2d::SGLogDebug("PackList: do clean");
     std::string bare;
     for (char c : updateDir)
         if (c != '/') bare.push_back(c);

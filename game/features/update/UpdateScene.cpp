@@ -200,7 +200,7 @@ void UpdateScene::showUpdatePrompt(int kind) {
 
 void UpdateScene::processData(NetPackage* packet) {
     if (packet == nullptr) return;
-    sg2d::SGLogDebug("UpdateScene receive %x  result=%d", packet->getType(), packet->getFlag());
+    sg2d::SGLogDebug("UpdateScene: receive %x result=%d", packet->getType(), packet->getFlag());
     if (packet->getType() != kUpdateReply) return;
     UpdateCheckSocketReply reply;
     reply.decode(packet);

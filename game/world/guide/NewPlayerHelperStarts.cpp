@@ -103,7 +103,7 @@ bool NewPlayerHelper::onFirstEnter() {
     s.firstEnterDone = true;
     s.taskPanelHidden = false;
     readGlobal();
-    sg2d::SGLog("First enter NewPlayerHelper");
+    sg2d::SGLog("NewPlayerHelperStarts: First enter NewPlayerHelper");
     TaskListNotifify* list = g_userData != nullptr ? g_userData->getTaskListNotify(false) : nullptr;
     for (int32_t id : s.global.missionCheck) {
         const TaskListNotifyMission* m = list != nullptr ? list->findMission(uint32_t(id)) : nullptr;

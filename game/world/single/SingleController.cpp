@@ -103,7 +103,7 @@ void SingleController::update(float dt) {
     if (stepIndex < int(data->steps.size())) {
         waiting = false;
         TutorialStep* step = data->steps[size_t(stepIndex)].get();
-        sg2d::SGLog("Single step:%d--%d", stepIndex, int(step->type));
+        sg2d::SGLog("SingleController: Single step:%d--%d", stepIndex, int(step->type));
         currentScreen = createStepScreen(step);
         if (currentScreen != nullptr) {
             if (currentScreen->getParent() == nullptr) {
@@ -127,7 +127,7 @@ void SingleController::update(float dt) {
     if (countdown > 0) return;
     countdown = 0;
     unscheduleUpdate();
-    sg2d::SGLog("MainController::resetGame_____5");
+    sg2d::SGLog("MainController: resetGame 5");
     if (MainController* mc = MainController::getInstance()) mc->resetGame();
 }
 
@@ -187,7 +187,7 @@ void SingleController::overSingleMode() {
     const bool hadChoice = endSingleMode();
     if (hadChoice) {
         countdown = kEnterGameWait;
-        sg2d::SGLog("SingleController::overSingleMode()-----111");
+        sg2d::SGLog("SingleController: overSingleMode 111");
         if (g_loginInfo != nullptr) {
             PublicConst* constants = PublicConst::getInstance();
             SendHandler::sendEnterGame(SdkChannel::isTw() ? g_loginInfo->twUserName : g_loginInfo->account,
@@ -195,10 +195,10 @@ void SingleController::overSingleMode() {
                                        uint32_t(constants->getOsType()), uint32_t(constants->getChannelId()));
         }
     } else if (SdkChannel::hasSdkLogin()) {
-        sg2d::SGLog("SingleController::overSingleMode()-----222");
+        sg2d::SGLog("SingleController: overSingleMode 222");
         if (MainController* mc = MainController::getInstance()) mc->logoutToLogin();
     } else {
-        sg2d::SGLog("SingleController::overSingleMode()-----333");
+        sg2d::SGLog("SingleController: overSingleMode 333");
         if (MainController* mc = MainController::getInstance()) mc->backToLoginMenu();
     }
 }

@@ -103,7 +103,7 @@ void BlackScreen::place() {
 }
 
 void BlackScreen::update(float) {
-    sg2d::SGLogDebug("anchorPoint=%f", double(slide));
+    sg2d::SGLogDebug("SingleScreens: anchorPoint=%f", double(slide));
     if (slide < 1.0f) {
         // Ten frames whatever the frame rate.
         slide = std::min(1.0f, slide + 0.1f);

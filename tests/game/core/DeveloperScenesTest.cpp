@@ -55,8 +55,8 @@ TEST_F(DeveloperScenesTest, TheMeasuringSceneRunsItsOneUICase) {
     sg2d::SGScene* s = TestMain::scene();
     const std::string begun = testing::internal::GetCapturedStdout();
     ASSERT_NE(s, nullptr);
-    EXPECT_EQ(countOf(begun, "***************BEGIN**************"), 1u);
-    EXPECT_EQ(countOf(begun, "***************END**************"), 0u);
+    EXPECT_EQ(countOf(begun, "TestMain: BEGIN"), 1u);
+    EXPECT_EQ(countOf(begun, "TestMain: END"), 0u);
     ASSERT_EQ(s->getChildren()->count(), 1u);
     auto* main = dynamic_cast<TestMain*>(s->getChildren()->objectAtIndex(0));
     ASSERT_NE(main, nullptr);
@@ -71,7 +71,7 @@ TEST_F(DeveloperScenesTest, TheMeasuringSceneRunsItsOneUICase) {
     // The list is spent: running on ends it and leaves no case.
     testing::internal::CaptureStdout();
     main->runNextCase();
-    EXPECT_EQ(countOf(testing::internal::GetCapturedStdout(), "***************END**************"), 1u);
+    EXPECT_EQ(countOf(testing::internal::GetCapturedStdout(), "TestMain: END"), 1u);
     EXPECT_TRUE(main->getCases().empty());
     EXPECT_TRUE(main->getChildren() == nullptr || main->getChildren()->count() == 0);
 }
@@ -83,7 +83,7 @@ TEST_F(DeveloperScenesTest, TheUICaseLogsFromItsSecondPassOnOneLineAFrame) {
     layer->addChild(ui);
     EXPECT_TRUE(ui->hasTextures());
 
-    const char* line = " ##########################No.";
+    const char* line = "TestMain: No.";
     testing::internal::CaptureStdout();
     frame();
     EXPECT_EQ(countOf(testing::internal::GetCapturedStdout(), line), 0u) << "the first pass logs nothing";
@@ -129,7 +129,7 @@ TEST_F(DeveloperScenesTest, TheMemoryCaseStopsAtItsCeilingWithEveryBlockWritten)
             EXPECT_EQ(block[at], '1');
         }
     }
-    EXPECT_EQ(countOf(out, "NO. 最大分配内存容量(字节): "), 4u) << "three blocks and the last line";
+    EXPECT_EQ(countOf(out, "TestMain: NO. 最大分配内存容量(字节): "), 4u) << "three blocks and the last line";
     EXPECT_EQ(countOf(out, " 30(M)"), 2u);
 }
 

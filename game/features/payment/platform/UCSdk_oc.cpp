@@ -69,7 +69,7 @@ void UCSdk_oc::onSdkInitFinished(int code, const std::string& message) {
     if (!observingInit) return;
     observingInit = false;
     if (code == 0) {
-        sg2d::SGLog("---UC SDK--- init success");
+        sg2d::SGLog("UCSdk_oc: UC SDK init success");
         return;
     }
     sg2d::SGLogWarning("UCSdk_oc: the platform failed to start (code %d)", code);
@@ -107,7 +107,7 @@ void UCSdk_oc::onSdkLoginFinished(bool success, const std::string& message, cons
         if (loginOk != nullptr) loginOk(sid.c_str());
         return;
     }
-    sg2d::SGLog("登录失败，错误信息: %s", message.c_str());
+    sg2d::SGLog("UCSdk_oc: 登录失败，错误信息: %s", message.c_str());
 }
 
 void UCSdk_oc::onSdkExitWithoutLogin() {
@@ -130,7 +130,7 @@ void UCSdk_oc::onLogout() {
 
 void UCSdk_oc::pay_uc(const std::string& note) {
     if (platform == nullptr) return;
-    sg2d::SGLog("---UC SDK--- pay note is: %s", note.c_str());
+    sg2d::SGLog("UCSdk_oc: UC SDK pay note is: %s", note.c_str());
     // Observed once: a second payment must not bring a second report.
     observingPay = true;
     platform->pay(note, true);
@@ -140,9 +140,9 @@ void UCSdk_oc::onSdkPayFinished(const PlatformPayResult& r) {
     if (!observingPay) return;
     ++payReports;
     if (r.success) {
-        sg2d::SGLog("充值成功,订单号为:%s,金额:%d,充值方式:%s", r.orderId.c_str(), r.amount, r.payWay.c_str());
+        sg2d::SGLog("UCSdk_oc: 充值成功,订单号为:%s,金额:%d,充值方式:%s", r.orderId.c_str(), r.amount, r.payWay.c_str());
     } else {
-        sg2d::SGLog("SDK pay failed: code=%d, msg=%s", r.statusCode, r.message.c_str());
+        sg2d::SGLog("UCSdk_oc: SDK pay failed: code=%d, msg=%s", r.statusCode, r.message.c_str());
     }
 }
 
