@@ -29,6 +29,7 @@ TEXTS = {
         160: "Only the team leader can queue.", 161: "Too many mates for this battlefield.",
         162: "Your level does not fit this battlefield.", 167: "Time is up",
         168: "The battlefield closes in {0%s}", 169: "Enemy: {0%d} / {1%d}", 170: "Ours: {0%d} / {1%d}",
+        171: "The queue refused you (reason {0%d}).",
     },
     "utilext.txt": {63: " s", 161: " min "},
     "npcmenu.txt": {58: "Battlefields", 59: "Arena"},

@@ -35,6 +35,8 @@ namespace {
 constexpr int kWhite = 0xFFFFFF;
 constexpr int kTitleSize = 20;
 constexpr int kNoneText = 56;
+// Menu table: a queue refusal that brought no text of its own.
+constexpr int kRefusedText = 171;
 constexpr const char* kVipPicture = "vip_icon/privilege/bag_text/5.png";
 
 std::string text(int table, int id) { return UITextLookup::get(table, id); }
@@ -67,7 +69,8 @@ void showWait(const std::string& line, int popUpId) {
 
 void showRefusal(uint8_t flag, const std::string& refusal, int popUpId) {
     if (refusal.empty()) {
-        notice::redOwn("battlefield request error,result=" + std::to_string(int(flag)));
+        // A refusal without its own text still tells the player, in words.
+        notice::redOwn(qv::formatPlaceholders(text(kMenuTable, kRefusedText), int(flag)));
         return;
     }
     PopUpNode::addPopUp(GameScene::currentPopUps(), "queue_join_failed", "", qv::escapeMarkup(refusal), nullptr, 0,
