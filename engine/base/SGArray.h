@@ -44,7 +44,15 @@ public:
     uint32_t indexOfObject(const SGObject* object) const;
     bool containsObject(const SGObject* object) const;
 
-    void addObject(SGObject* object);
+    // Inline while there is room: appends come in runs, one call each.
+    void addObject(SGObject* object) {
+        if (data->num < data->max) {
+            object->retain();
+            data->arr[data->num++] = object;
+        } else {
+            addObjectGrowing(object);
+        }
+    }
     void addObjectsFromArray(const SGArray* other);
     void insertObject(SGObject* object, uint32_t index);
     void removeObject(SGObject* object, bool releaseObj = true);
@@ -73,6 +81,9 @@ public:
     };
 
     sgArray* data;
+
+private:
+    void addObjectGrowing(SGObject* object);
 };
 
 }  // namespace sg2d
