@@ -44,15 +44,7 @@ public:
     uint32_t indexOfObject(const SGObject* object) const;
     bool containsObject(const SGObject* object) const;
 
-    // Inline while there is room: appends come in runs, one call each.
-    void addObject(SGObject* object) {
-        if (data->num < data->max) {
-            object->retain();
-            data->arr[data->num++] = object;
-        } else {
-            addObjectGrowing(object);
-        }
-    }
+    void addObject(SGObject* object);
     void addObjectsFromArray(const SGArray* other);
     void insertObject(SGObject* object, uint32_t index);
     void removeObject(SGObject* object, bool releaseObj = true);
@@ -81,9 +73,6 @@ public:
     };
 
     sgArray* data;
-
-private:
-    void addObjectGrowing(SGObject* object);
 };
 
 }  // namespace sg2d
