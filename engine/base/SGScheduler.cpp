@@ -281,6 +281,7 @@ void SGScheduler::removeUpdateFromHash(const SGObject* target) {
     UpdateEntry& entry = t.updates[it->second.list][it->second.index];
     SGObject* retained = entry.target;
     entry.target = nullptr;
+    entry.markedForDeletion = true;  // the walk then skips it on its flags alone
     t.updateIndex.erase(it);
     ++t.updatesRemoved;
     releaseTarget(retained);
@@ -429,7 +430,7 @@ void SGScheduler::update(float dt) {
         size_t size = entries.size();
         while (next < size) {
             const UpdateEntry& e = data[next++];
-            if (!e.target || e.held()) continue;
+            if (e.held()) continue;  // taken-out entries are marked too
             t.walkNext = next;
             e.target->update(dt);
             next = t.walkNext;
@@ -445,8 +446,8 @@ void SGScheduler::update(float dt) {
     // around a call, for the removals a callback may make.
     TimerElement* elements = t.elements.data();
     size_t elementCount = t.elements.size();
-    for (size_t i = 0; i < elementCount; ++i) {
-        TimerElement* e = &elements[i];
+    TimerElement* e = elements;
+    for (size_t i = 0; i < elementCount; ++i, ++e) {
         if (!e->target || e->paused) continue;
         for (int k = 0; k < static_cast<int>(e->timers.size()); ++k) {
             TimerSlot& slot = e->timers[size_t(k)];
@@ -466,12 +467,11 @@ void SGScheduler::update(float dt) {
             }
             k = e->timerIndex;  // moved back by removals before it
         }
-        if (t.currentElement == int64_t(i)) {
+        // Set only by a callback of this entry: the entry is still current.
+        if (t.currentElementSalvaged) {
+            t.currentElementSalvaged = false;
             t.currentElement = -1;
-            if (t.currentElementSalvaged) {
-                t.currentElementSalvaged = false;
-                if (e->timers.empty()) removeHashElement(uint32_t(i));
-            }
+            if (e->timers.empty()) removeHashElement(uint32_t(i));
         }
     }
     t.currentElement = -1;
