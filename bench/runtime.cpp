@@ -1,7 +1,8 @@
 // Costs of the object runtime on the frame's hot paths: retain/release,
-// autorelease and drain, array append and walk, dictionary lookup, and a
-// scheduler tick beside plain vectors making the same calls (the ratio is
-// printed at the end, with the allocations a tick makes).
+// autorelease and drain, array append and walk, dictionary lookup and the
+// scheduler tick, each beside a bare peer in the same process (new/delete,
+// std::vector, std::unordered_map, plain vectors making the same calls); the
+// ratios are printed at the end, and a tick reports its allocations.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
