@@ -97,6 +97,25 @@ void BM_ArrayAppendAndWalk_Bare(benchmark::State& state) {
 }
 BENCHMARK(BM_ArrayAppendAndWalk_Bare)->Arg(1000);
 
+// The same vector holding a reference to each element, as the array does:
+// the peer of the array's own bookkeeping, its semantics aside.
+void BM_ArrayAppendAndWalk_Retaining(benchmark::State& state) {
+    SGObject o;
+    for (auto _ : state) {
+        std::vector<SGObject*> a;
+        for (int i = 0; i < state.range(0); ++i) {
+            o.retain();
+            a.push_back(&o);
+        }
+        size_t n = 0;
+        for (SGObject* e : a) n += e != nullptr;
+        benchmark::DoNotOptimize(n);
+        for (auto it = a.rbegin(); it != a.rend(); ++it) (*it)->release();
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_ArrayAppendAndWalk_Retaining)->Arg(1000);
+
 void BM_DictionaryLookup(benchmark::State& state) {
     SGDictionary d;
     std::vector<std::string> keys;
@@ -224,7 +243,8 @@ int main(int argc, char** argv) {
         }
     }
     for (const Row& row : {Row{"BM_AutoreleaseAndDrain/1000", "autorelease and drain of 1000 objects"},
-                           Row{"BM_ArrayAppendAndWalk/1000", "SGArray append and walk of 1000"},
+                           Row{"BM_ArrayAppendAndWalk/1000",
+                               "SGArray append and walk of 1000 (it retains each element, the vector does not)"},
                            Row{"BM_DictionaryLookup", "SGDictionary string lookup"}}) {
         const std::string name = row.name;
         const size_t slash = name.find('/');
@@ -234,6 +254,15 @@ int main(int argc, char** argv) {
         const double bare = reporter.timeOf(bareName);
         if (mine > 0 && bare > 0) {
             std::printf("%s: %.1f ns vs %.1f ns bare, x%.2f\n", row.label, mine, bare, mine / bare);
+        }
+    }
+    {
+        const double mine = reporter.timeOf("BM_ArrayAppendAndWalk/1000");
+        const double retaining = reporter.timeOf("BM_ArrayAppendAndWalk_Retaining/1000");
+        if (mine > 0 && retaining > 0) {
+            std::printf("SGArray append and walk of 1000 against a vector that also retains and releases each: "
+                        "%.1f ns vs %.1f ns, x%.2f\n",
+                        mine, retaining, mine / retaining);
         }
     }
     benchmark::Shutdown();
