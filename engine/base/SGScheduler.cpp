@@ -2,7 +2,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <unordered_map>
 #include <utility>
 
@@ -23,14 +22,9 @@ struct UpdateEntry {
     bool paused;
     bool markedForDeletion;
 
-    // Both flags in one load: the walk tests them for every entry.
-    bool held() const {
-        uint16_t flags;
-        std::memcpy(&flags, &paused, sizeof flags);
-        return flags != 0;
-    }
+    // Side by side, so the walk's test of both is one load.
+    bool held() const { return paused | markedForDeletion; }
 };
-static_assert(offsetof(UpdateEntry, markedForDeletion) == offsetof(UpdateEntry, paused) + 1);
 
 struct UpdateRef {
     int list;
