@@ -15,6 +15,7 @@
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -535,6 +536,68 @@ void BM_Loopback_Send(benchmark::State& state) {
 }
 BENCHMARK(BM_Loopback_Send)->Arg(12)->Arg(4096)->UseRealTime();
 
+// Its peer: the same packets written by the benchmark's thread straight to a
+// socket with the transport's options (buffers and TCP_NODELAY), one send()
+// each, to the same kind of sink.
+void BM_Loopback_Send_Bare(benchmark::State& state) {
+    const uint32_t size = uint32_t(state.range(0));
+    uint16_t port = 0;
+    int lfd = listenLoopback(&port);
+    std::atomic<uint64_t> sunk{0};
+    std::thread sink([&] {
+        int c = ::accept(lfd, nullptr, nullptr);
+        std::vector<char> buf(1 << 16);
+        for (;;) {
+            ssize_t r = ::recv(c, buf.data(), buf.size(), 0);
+            if (r <= 0) {
+                break;
+            }
+            sunk.fetch_add(uint64_t(r));
+        }
+        ::close(c);
+    });
+    int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    int rcvbuf = 262144;
+    int sndbuf = 131072;
+    int noDelay = 1;
+    ::setsockopt(fd, SOL_SOCKET, SO_RCVBUF, &rcvbuf, sizeof(rcvbuf));
+    ::setsockopt(fd, SOL_SOCKET, SO_SNDBUF, &sndbuf, sizeof(sndbuf));
+    ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &noDelay, sizeof(noDelay));
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    addr.sin_port = htons(port);
+    if (::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof(addr)) != 0) {
+        state.SkipWithError("connect failed");
+    }
+    std::vector<uint8_t> packet(size, 0x5A);
+    qv::writeU16LE(uint16_t(size > 65535 ? 65535 : size), packet.data());
+    uint64_t target = 0;
+    for (auto _ : state) {
+        for (int i = 0; i < kBatch; ++i) {
+            size_t done = 0;
+            while (done < size) {
+                ssize_t w = ::send(fd, packet.data() + done, size - done, MSG_NOSIGNAL);
+                if (w <= 0) {
+                    break;
+                }
+                done += size_t(w);
+            }
+        }
+        target += uint64_t(size) * kBatch;
+        while (sunk.load() < target) {
+            std::this_thread::yield();
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * kBatch);
+    state.SetBytesProcessed(state.iterations() * kBatch * int64_t(size));
+    ::shutdown(fd, SHUT_RDWR);
+    ::close(fd);
+    sink.join();
+    ::close(lfd);
+}
+BENCHMARK(BM_Loopback_Send_Bare)->Arg(12)->Arg(4096)->UseRealTime();
+
 // The server side of the receive benchmarks: sends kBatch packets of the
 // given size each time one more batch is asked for.
 class PacketSource {
@@ -756,6 +819,9 @@ int main(int argc, char** argv) {
     }
     ratio("sendMove 0x9004", "BM_Send_Move", "BM_Send_Move_Bare", "per packet");
     ratio("sendUseSkill 0x9100", "BM_Send_UseSkill", "BM_Send_UseSkill_Bare", "per packet");
+    ratio("send 12 B", "BM_Loopback_Send/12/real_time", "BM_Loopback_Send_Bare/12/real_time", "per 1000 packets");
+    ratio("send 4 KiB", "BM_Loopback_Send/4096/real_time", "BM_Loopback_Send_Bare/4096/real_time",
+          "per 1000 packets");
     ratio("receive 12 B", "BM_Loopback_Receive/12/real_time", "BM_Loopback_Receive_Bare/12/real_time",
           "per 1000 packets");
     ratio("receive 4 KiB", "BM_Loopback_Receive/4096/real_time", "BM_Loopback_Receive_Bare/4096/real_time",

@@ -46,7 +46,15 @@ uint32_t SGArray::indexOfObject(const SGObject* object) const { return sgArrayGe
 
 bool SGArray::containsObject(const SGObject* object) const { return sgArrayContainsObject(data, object); }
 
-void SGArray::addObject(SGObject* object) { sgArrayAppendObjectWithResize(data, object); }
+void SGArray::addObject(SGObject* object) {
+    // Appends come in runs: the common case is one test and a store.
+    if (data->num < data->max) {
+        object->retain();
+        data->arr[data->num++] = object;
+        return;
+    }
+    sgArrayAppendObjectWithResize(data, object);
+}
 
 void SGArray::addObjectsFromArray(const SGArray* other) {
     if (other) sgArrayAppendArrayWithResize(data, other->data);

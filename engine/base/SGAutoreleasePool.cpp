@@ -21,10 +21,9 @@ SGAutoreleasePool::~SGAutoreleasePool() {
 }
 
 void SGAutoreleasePool::addObject(SGObject* object) {
-    object->retain();
+    // The entry takes over the caller's reference.
     m_managed.push_back(object);
     ++object->m_uAutoReleaseCount;
-    object->release();
 }
 
 void SGAutoreleasePool::removeObject(SGObject* object) {
@@ -50,6 +49,12 @@ void SGAutoreleasePool::clear() {
     drained.swap(m_managed);
     for (SGObject* o : drained) {
         o->release();
+    }
+    // Keep the list's room for the next frame's objects when no release
+    // autoreleased anything meanwhile.
+    if (m_managed.empty()) {
+        drained.clear();
+        m_managed.swap(drained);
     }
 }
 

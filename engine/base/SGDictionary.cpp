@@ -1,3 +1,15 @@
+// The tables of this file hash their keys with the standard library's string
+// hash (a word at a time) instead of uthash's default, which goes a byte at a
+// time: a lookup is mostly its hash. Only this file adds to or searches the
+// tables; their walks follow insertion order, whatever the hash.
+#include <functional>
+#include <string_view>
+#define HASH_FUNCTION(keyptr, keylen, hashv)                                                            \
+    (hashv) = static_cast<unsigned>(                                                                  \
+        std::hash<std::string_view>{}(std::string_view(static_cast<const char*>(                      \
+                                                           static_cast<const void*>(keyptr)),         \
+                                                       static_cast<size_t>(keylen))))
+
 #include "engine/base/SGDictionary.h"
 
 #include <cstring>

@@ -21,6 +21,9 @@ struct UpdateEntry {
     int priority;
     bool paused;
     bool markedForDeletion;
+
+    // Side by side, so the walk's test of both is one load.
+    bool held() const { return paused | markedForDeletion; }
 };
 
 struct UpdateRef {
@@ -28,60 +31,56 @@ struct UpdateRef {
     uint32_t index;
 };
 
+// One scheduled selector, its clock held by value: the tick reads it in
+// place, with no pointer hop to a timer object of its own.
+struct TimerSlot {
+    SEL_SCHEDULE selector = nullptr;
+    SGTimerClock clock;
+};
+
 // A target's timers, the first one held in the entry itself: most targets
 // have one, and the tick then reads it without another cache miss.
 class TimerList {
 public:
-    size_t size() const { return m_first ? 1 + m_rest.size() : 0; }
-    bool empty() const { return m_first == nullptr; }
-    SGTimer* operator[](size_t i) const { return i == 0 ? m_first : m_rest[i - 1]; }
-    void push_back(SGTimer* timer) {
-        if (!m_first) {
-            m_first = timer;
+    size_t size() const { return m_count; }
+    bool empty() const { return m_count == 0; }
+    TimerSlot& operator[](size_t i) { return i == 0 ? m_first : m_rest[i - 1]; }
+    void push_back(const TimerSlot& slot) {
+        if (m_count == 0) {
+            m_first = slot;
         } else {
-            m_rest.push_back(timer);
+            m_rest.push_back(slot);
         }
+        ++m_count;
     }
     void erase(size_t i) {
         if (i == 0) {
-            if (m_rest.empty()) {
-                m_first = nullptr;
-            } else {
+            if (!m_rest.empty()) {
                 m_first = m_rest.front();
                 m_rest.erase(m_rest.begin());
             }
         } else {
             m_rest.erase(m_rest.begin() + ptrdiff_t(i - 1));
         }
+        --m_count;
     }
     void clear() {
-        m_first = nullptr;
+        m_count = 0;
         m_rest.clear();
     }
 
 private:
-    SGTimer* m_first = nullptr;  // null: no timers
-    std::vector<SGTimer*> m_rest;
+    TimerSlot m_first;
+    std::vector<TimerSlot> m_rest;
+    uint32_t m_count = 0;
 };
 
 struct TimerElement {
     SGObject* target = nullptr;  // retained; null once taken out, until the sweep
-    TimerList timers;  // retained
-    int timerIndex = 0;
-    SGTimer* currentTimer = nullptr;
-    bool currentTimerSalvaged = false;
+    int timerIndex = 0;          // the running timer while the tick is on this entry
     bool paused = false;
+    TimerList timers;
 };
-
-// A timer taken out of the scheduler must not unschedule by selector later:
-// that could hit a newer timer with the same selector.
-void detachAndRelease(TimerList& timers) {
-    for (size_t i = 0; i < timers.size(); ++i) {
-        timers[i]->setScheduler(nullptr);
-        timers[i]->release();
-    }
-    timers.clear();
-}
 
 }  // namespace
 
@@ -100,8 +99,9 @@ struct SGSchedulerTables {
     // Timer entries in the order their targets were first scheduled.
     std::vector<TimerElement> elements;
     std::unordered_map<const SGObject*, uint32_t> elementIndex;
-    int64_t currentElement = -1;
-    bool currentElementSalvaged = false;
+    int64_t currentElement = -1;          // the entry whose timers run now
+    bool currentElementSalvaged = false;  // its timers were taken out meanwhile
+    bool currentTimerRemoved = false;     // the running timer was taken out
     size_t elementsRemoved = 0;
 
     UpdateEntry* findUpdate(const SGObject* target) {
@@ -161,17 +161,17 @@ void SGScheduler::scheduleSelector(SEL_SCHEDULE selector, SGObject* target, floa
         element->paused = paused;  // an existing entry keeps its own flag
     } else {
         for (size_t i = 0; i < element->timers.size(); ++i) {
-            SGTimer* timer = element->timers[i];
-            if (timer->getSelector() == selector) {
-                timer->setInterval(interval);
+            TimerSlot& slot = element->timers[i];
+            if (slot.selector == selector) {
+                slot.clock.interval = interval;
                 return;
             }
         }
     }
-    auto* timer = new SGTimer();
-    timer->initWithTarget(target, selector, interval, repeat, delay);
-    timer->setScheduler(this);
-    element->timers.push_back(timer);  // takes the timer's first reference
+    TimerSlot slot;
+    slot.selector = selector;
+    slot.clock.start(interval, repeat, delay);
+    element->timers.push_back(slot);
 }
 
 void SGScheduler::unscheduleSelector(SEL_SCHEDULE selector, SGObject* target) {
@@ -182,16 +182,13 @@ void SGScheduler::unscheduleSelector(SEL_SCHEDULE selector, SGObject* target) {
     const uint32_t index = found->second;
     TimerElement& element = t.elements[index];
     for (size_t i = 0; i < element.timers.size(); ++i) {
-        SGTimer* timer = element.timers[i];
-        if (timer->getSelector() != selector) continue;
-        if (timer == element.currentTimer && !element.currentTimerSalvaged) {
-            // Running right now: keep it alive until its update returns.
-            timer->retain();
-            element.currentTimerSalvaged = true;
+        if (element.timers[i].selector != selector) continue;
+        // Running right now: the tick must not finish its step on the slot
+        // that moves into its place.
+        if (t.currentElement == int64_t(index) && element.timerIndex == static_cast<int>(i)) {
+            t.currentTimerRemoved = true;
         }
-        timer->setScheduler(nullptr);
         element.timers.erase(i);
-        timer->release();
         if (element.timerIndex >= static_cast<int>(i)) --element.timerIndex;
         if (element.timers.empty()) {
             if (t.currentElement == int64_t(index)) {
@@ -209,7 +206,7 @@ void SGScheduler::removeHashElement(uint32_t index) {
     TimerElement& element = t.elements[index];
     SGObject* target = element.target;
     t.elementIndex.erase(target);
-    detachAndRelease(element.timers);
+    element.timers.clear();
     element.target = nullptr;
     element.paused = false;
     ++t.elementsRemoved;
@@ -278,6 +275,7 @@ void SGScheduler::removeUpdateFromHash(const SGObject* target) {
     UpdateEntry& entry = t.updates[it->second.list][it->second.index];
     SGObject* retained = entry.target;
     entry.target = nullptr;
+    entry.markedForDeletion = true;  // the walk then skips it on its flags alone
     t.updateIndex.erase(it);
     ++t.updatesRemoved;
     releaseTarget(retained);
@@ -325,17 +323,10 @@ void SGScheduler::unscheduleAllForTarget(SGObject* target) {
     if (found != t.elementIndex.end()) {
         const uint32_t index = found->second;
         TimerElement& element = t.elements[index];
-        if (element.currentTimer && !element.currentTimerSalvaged) {
-            for (size_t i = 0; i < element.timers.size(); ++i) {
-                if (element.timers[i] == element.currentTimer) {
-                    element.currentTimer->retain();
-                    element.currentTimerSalvaged = true;
-                    break;
-                }
-            }
-        }
-        detachAndRelease(element.timers);
+        element.timers.clear();
         if (t.currentElement == int64_t(index)) {
+            // Only a timer callback of this entry runs while it is current.
+            t.currentTimerRemoved = true;
             t.currentElementSalvaged = true;
         } else {
             removeHashElement(index);
@@ -402,7 +393,7 @@ bool SGScheduler::isScheduled(SEL_SCHEDULE selector, SGObject* target) {
     TimerElement* e = m_tables->findTimers(target);
     if (!e) return false;
     for (size_t i = 0; i < e->timers.size(); ++i) {
-        if (e->timers[i]->getSelector() == selector) return true;
+        if (e->timers[i].selector == selector) return true;
     }
     return false;
 }
@@ -422,43 +413,60 @@ void SGScheduler::update(float dt) {
     m_bUpdateHashLocked = true;
     if (m_fTimeScale != 1.0f) dt *= m_fTimeScale;
 
-    // Callbacks may add entries (the arrays may move), so every access goes
-    // through the index; entries are only marked while locked.
+    // Callbacks may add entries (the arrays may move), so the walk re-reads
+    // the array after every call; entries are only marked while locked. The
+    // walk position is published for inserts only around a call.
     for (int list = 0; list < kListCount; ++list) {
         std::vector<UpdateEntry>& entries = t.updates[list];
         t.walkList = list;
-        t.walkNext = 0;
-        while (t.walkNext < entries.size()) {
-            const UpdateEntry& e = entries[t.walkNext];
-            ++t.walkNext;
-            if (e.target && !e.paused && !e.markedForDeletion) e.target->update(dt);
+        size_t next = 0;
+        const UpdateEntry* data = entries.data();
+        size_t size = entries.size();
+        while (next < size) {
+            const UpdateEntry& e = data[next++];
+            if (e.held()) continue;  // taken-out entries are marked too
+            t.walkNext = next;
+            e.target->update(dt);
+            next = t.walkNext;
+            data = entries.data();
+            size = entries.size();
         }
     }
     t.walkList = -1;
     t.walkNext = kNoWalk;
 
-    // The count is re-read after every call: entries and timers added
-    // meanwhile run too.
-    for (size_t i = 0; i < t.elements.size(); ++i) {
-        if (!t.elements[i].target) continue;
-        t.currentElement = int64_t(i);
-        t.currentElementSalvaged = false;
-        if (!t.elements[i].paused) {
-            for (t.elements[i].timerIndex = 0;
-                 t.elements[i].timerIndex < static_cast<int>(t.elements[i].timers.size());
-                 ++t.elements[i].timerIndex) {
-                TimerElement& e = t.elements[i];
-                SGTimer* timer = e.timers[size_t(e.timerIndex)];
-                e.currentTimer = timer;
-                e.currentTimerSalvaged = false;
-                timer->SGTimer::update(dt);  // the scheduler makes only plain timers
-                TimerElement& after = t.elements[i];
-                if (after.currentTimerSalvaged) timer->release();
-                after.currentTimer = nullptr;
+    // The entries are re-read after every call: entries and timers added
+    // meanwhile run too. The running entry and timer are published only
+    // around a call, for the removals a callback may make.
+    TimerElement* elements = t.elements.data();
+    size_t elementCount = t.elements.size();
+    TimerElement* e = elements;
+    for (size_t i = 0; i < elementCount; ++i, ++e) {
+        if (!e->target || e->paused) continue;
+        for (int k = 0; k < static_cast<int>(e->timers.size()); ++k) {
+            TimerSlot& slot = e->timers[size_t(k)];
+            if (!slot.clock.advance(dt)) continue;
+            SGObject* target = e->target;
+            t.currentElement = int64_t(i);
+            e->timerIndex = k;
+            (target->*slot.selector)(slot.clock.elapsed);
+            elements = t.elements.data();
+            elementCount = t.elements.size();
+            e = &elements[i];
+            if (t.currentTimerRemoved) {
+                t.currentTimerRemoved = false;
+            } else if (e->timers[size_t(e->timerIndex)].clock.fired()) {
+                unscheduleSelector(e->timers[size_t(e->timerIndex)].selector, target);
+                t.currentTimerRemoved = false;
             }
+            k = e->timerIndex;  // moved back by removals before it
         }
-        t.currentElement = -1;
-        if (t.currentElementSalvaged && t.elements[i].timers.empty()) removeHashElement(uint32_t(i));
+        // Set only by a callback of this entry: the entry is still current.
+        if (t.currentElementSalvaged) {
+            t.currentElementSalvaged = false;
+            t.currentElement = -1;
+            if (e->timers.empty()) removeHashElement(uint32_t(i));
+        }
     }
     t.currentElement = -1;
 

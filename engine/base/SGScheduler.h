@@ -4,9 +4,9 @@
 // The director owns one scheduler and ticks it once per frame. Any callback
 // may schedule or unschedule anything, itself included, while the scheduler
 // is walking its lists: removals during a tick are deferred (an update entry
-// is only marked; a running timer is kept alive until its callback returns;
-// targets let go during a tick are released after it). Every scheduled
-// target is retained until it is unscheduled.
+// is only marked; a timer taken out while its callback runs is not stepped
+// again; targets let go during a tick are released after it). Every
+// scheduled target is retained until it is unscheduled.
 #pragma once
 
 #include <cstdint>

@@ -14,6 +14,49 @@ class SGScheduler;
 // repeat value meaning "never ends by itself" (-2 as a signed 32-bit int).
 inline constexpr uint32_t kSGRepeatForever = 0xFFFFFFFEu;
 
+// A timer's clock without its callback: the scheduler keeps these by value
+// in its own entries, and SGTimer wraps one, so both count time alike.
+struct SGTimerClock {
+    float elapsed = -1.0f;  // -1: not started
+    float interval = 0.0f;
+    float delay = 0.0f;
+    uint32_t repeat = 0;
+    uint32_t timesExecuted = 0;
+    bool runForever = false;
+    bool useDelay = false;
+    bool steady = false;  // started, forever and past any delay: the common case
+
+    void start(float seconds, uint32_t repeatCount, float firstDelay);
+
+    // Counts dt in; true when the callback is due now (it is passed elapsed).
+    // Inline for the common timer (started, no delay, no count).
+    bool advance(float dt) {
+        if (steady) {
+            elapsed += dt;
+            return elapsed >= interval;
+        }
+        return advanceCounted(dt);
+    }
+
+    // After the due callback returned; true once the timer is used up.
+    bool fired() {
+        if (useDelay) {
+            elapsed -= delay;
+            ++timesExecuted;
+            useDelay = false;
+            steady = runForever;
+        } else {
+            elapsed = 0.0f;
+            if (!runForever) ++timesExecuted;
+        }
+        return !runForever && timesExecuted > repeat;
+    }
+
+private:
+    // The first frame, a delay or a repeat count.
+    bool advanceCounted(float dt);
+};
+
 class SGTimer : public SGObject {
 public:
     SGTimer();
@@ -25,42 +68,21 @@ public:
     bool initWithTarget(SGObject* target, SEL_SCHEDULE selector);
     bool initWithTarget(SGObject* target, SEL_SCHEDULE selector, float seconds, uint32_t repeat, float delay);
 
-    float getInterval() const { return m_fInterval; }
-    void setInterval(float interval) { m_fInterval = interval; }
+    float getInterval() const { return m_clock.interval; }
+    void setInterval(float interval) { m_clock.interval = interval; }
     SEL_SCHEDULE getSelector() const { return m_pfnSelector; }
     SGObject* getTarget() const { return m_pTarget; }
-    uint32_t getTimesExecuted() const { return m_uTimesExecuted; }
+    uint32_t getTimesExecuted() const { return m_clock.timesExecuted; }
 
     // The scheduler a used-up timer removes itself from.
     void setScheduler(SGScheduler* scheduler) { m_pScheduler = scheduler; }
 
-    // Inline for the common timer (no delay, no count): the scheduler calls
-    // it for every timer in every frame.
-    void update(float dt) override {
-        if (m_fElapsed != -1.0f && m_bRunForever && !m_bUseDelay) {
-            m_fElapsed += dt;
-            if (m_fElapsed >= m_fInterval) {
-                if (m_pTarget && m_pfnSelector) (m_pTarget->*m_pfnSelector)(m_fElapsed);
-                m_fElapsed = 0.0f;
-            }
-            return;
-        }
-        updateCounted(dt);
-    }
+    void update(float dt) override;
 
 private:
-    // The first frame, a delay or a repeat count.
-    void updateCounted(float dt);
-
-    SGObject* m_pTarget = nullptr;  // not retained: the timer entry retains it
-    float m_fElapsed = -1.0f;
-    bool m_bRunForever = false;
-    bool m_bUseDelay = false;
-    uint32_t m_uTimesExecuted = 0;
-    uint32_t m_uRepeat = 0;
-    float m_fDelay = 0.0f;
-    float m_fInterval = 0.0f;
+    SGObject* m_pTarget = nullptr;  // not retained
     SEL_SCHEDULE m_pfnSelector = nullptr;
+    SGTimerClock m_clock;
     SGScheduler* m_pScheduler = nullptr;
 };
 

@@ -8,6 +8,7 @@
 #include <sys/select.h>
 #include <sys/socket.h>
 #include <sys/time.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -634,14 +635,23 @@ void NetWork::sendOne() {
     if (!m_connected.load()) {
         return;
     }
-    NetMemNode* view;
+    // The views queued by now go out in one write, each whole and in order:
+    // a burst costs one system call instead of one per packet. Only this
+    // thread takes views off the queue, so the ones copied here stay queued.
+    constexpr size_t kMostPerWrite = 64;
+    NetMemNode* views[kMostPerWrite];
+    size_t count = 0;
     {
         std::lock_guard<std::mutex> lock(m_sendMutex);
-        if (m_sendQueue.empty()) {
-            return;
+        count = m_sendQueue.size() < kMostPerWrite ? m_sendQueue.size() : kMostPerWrite;
+        for (size_t i = 0; i < count; ++i) {
+            views[i] = m_sendQueue[i];
         }
-        view = m_sendQueue.front();
     }
+    if (count == 0) {
+        return;
+    }
+    size_t sent = 0;  // views written whole
     bool failed = false;
     {
         std::lock_guard<std::mutex> io(m_ioMutex);
@@ -649,8 +659,24 @@ void NetWork::sendOne() {
         if (fd == -1) {
             return;
         }
-        while (view->getUsedSize() > 0) {
-            ssize_t r = ::send(fd, view->getCurReadPoint(), view->getUsedSize(), MSG_NOSIGNAL);
+        while (sent < count) {
+            iovec parts[kMostPerWrite];
+            size_t partCount = 0;
+            size_t total = 0;
+            for (size_t i = sent; i < count; ++i) {
+                parts[partCount].iov_base = views[i]->getCurReadPoint();
+                parts[partCount].iov_len = views[i]->getUsedSize();
+                total += parts[partCount].iov_len;
+                ++partCount;
+            }
+            if (total == 0) {
+                sent = count;
+                break;
+            }
+            msghdr message{};
+            message.msg_iov = parts;
+            message.msg_iovlen = partCount;
+            ssize_t r = ::sendmsg(fd, &message, MSG_NOSIGNAL);
             if (r < 0 && errno == EINTR) {
                 continue;
             }
@@ -658,21 +684,37 @@ void NetWork::sendOne() {
                 failed = true;
                 break;
             }
-            view->skip(uint32_t(r));
             g_totalBytesSent.fetch_add(uint32_t(r));
+            // The bytes written, counted off the views in order.
+            size_t left = size_t(r);
+            while (sent < count && left >= views[sent]->getUsedSize()) {
+                const uint32_t whole = views[sent]->getUsedSize();
+                views[sent]->skip(whole);
+                left -= whole;
+                ++sent;
+            }
+            if (left > 0) {
+                views[sent]->skip(uint32_t(left));
+            }
+        }
+    }
+    if (sent > 0) {
+        {
+            std::lock_guard<std::mutex> lock(m_sendMutex);
+            for (size_t i = 0; i < sent; ++i) {
+                m_sendQueue.pop_front();
+            }
+        }
+        // Their wake-ups beyond this one find the queue emptier, or empty.
+        for (size_t i = 0; i < sent; ++i) {
+            views[i]->release();
         }
     }
     if (failed) {
         // The link closes: a stream with half a packet on it cannot go on.
         sg2d::SGLog("Send fail");
         reportResult(kResultSendFailed);
-        return;
     }
-    {
-        std::lock_guard<std::mutex> lock(m_sendMutex);
-        m_sendQueue.pop_front();
-    }
-    view->release();
 }
 
 void NetWork::sendLoop() {

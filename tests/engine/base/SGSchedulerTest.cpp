@@ -196,8 +196,8 @@ TEST_F(SchedulerTest, TimerUnschedulingItselfInItsCallback) {
     p->onTick = [this](Probe* self) {
         s->unscheduleSelector(schedule_selector(Probe::tick), self);
         EXPECT_FALSE(s->isScheduled(schedule_selector(Probe::tick), self));
-        // The timer object itself is still alive here: the scheduler keeps
-        // it until this callback returns (ASan would flag the later use).
+        // The tick must not step this timer again once the callback
+        // returns (ASan would flag a step on the slot that went).
     };
     s->scheduleSelector(schedule_selector(Probe::tick), p, 0.0f, 0, 0.0f, false);
     p->release();  // only the scheduler holds the target now
@@ -205,6 +205,55 @@ TEST_F(SchedulerTest, TimerUnschedulingItselfInItsCallback) {
     s->update(0.1f);  // fires, unschedules itself (twice: by hand, then as used up)
     EXPECT_EQ(alive, 0);  // entry gone after its turn, target released after the tick
     s->update(0.1f);
+}
+
+// Three timers on one target; one callback takes timers of its own target
+// out: the walk goes on with the next timer still there, none twice.
+struct TrioProbe : SGObject {
+    std::vector<std::string> calls;
+    std::function<void(const std::string&)> onCall;
+    void one(float) { called("one"); }
+    void two(float) { called("two"); }
+    void three(float) { called("three"); }
+    void called(const std::string& name) {
+        calls.push_back(name);
+        if (onCall) onCall(name);
+    }
+};
+
+TEST_F(SchedulerTest, ACallbackRemovingTimersOfItsOwnTargetLeavesTheRestInTurn) {
+    const SEL_SCHEDULE one = schedule_selector(TrioProbe::one);
+    const SEL_SCHEDULE two = schedule_selector(TrioProbe::two);
+    const SEL_SCHEDULE three = schedule_selector(TrioProbe::three);
+    struct Case {
+        const char* caller;
+        std::vector<SEL_SCHEDULE> removed;
+        std::vector<std::string> thisTick;
+        std::vector<std::string> nextTick;
+    };
+    const Case cases[] = {
+        {"two", {one}, {"one", "two", "three"}, {"two", "three"}},
+        {"one", {two}, {"one", "three"}, {"one", "three"}},
+        {"two", {two, three}, {"one", "two"}, {"one"}},
+        {"two", {one, two}, {"one", "two", "three"}, {"three"}},
+    };
+    for (const Case& c : cases) {
+        TrioProbe p;
+        for (SEL_SCHEDULE sel : {one, two, three}) s->scheduleSelector(sel, &p, 0.0f, false);
+        s->update(0.1f);  // the timers' uncounted first step
+        bool done = false;
+        p.onCall = [&](const std::string& name) {
+            if (name != c.caller || done) return;
+            done = true;
+            for (SEL_SCHEDULE sel : c.removed) s->unscheduleSelector(sel, &p);
+        };
+        s->update(0.1f);
+        EXPECT_EQ(p.calls, c.thisTick) << c.caller;
+        p.calls.clear();
+        s->update(0.1f);
+        EXPECT_EQ(p.calls, c.nextTick) << c.caller;
+        s->unscheduleAllForTarget(&p);
+    }
 }
 
 TEST_F(SchedulerTest, CallbackUnschedulingALaterTargetSkipsItThisTick) {

@@ -249,6 +249,40 @@ TEST_F(NetWorkAgainstStandin, ARefusedConnectIsAWarningNamingHostAndPort) {
         << log;
 }
 
+// Packets queued faster than the socket takes them leave together, in
+// writes the kernel may cut anywhere: each still reaches the server whole,
+// once, in order.
+TEST_F(NetWorkAgainstStandin, AQueuedBurstLargerThanTheSendBufferArrivesWholeAndInOrder) {
+    qvtest::StandinServer server;
+    ASSERT_TRUE(server.ok());
+    NetWork* network = makeTransport(server.port());
+    ASSERT_NE(network, nullptr);
+    network->start();
+    ASSERT_TRUE(eventually([] { return g_seen.connects.load() == 1; }, 20000));
+    network->sendBytes(std::vector<uint8_t>{0, 0, 0, 0, 0, 0}.data(), 6);
+    constexpr int kPackets = 300;
+    constexpr uint32_t kLength = 3000;  // 900 KB in all, several send buffers
+    std::vector<uint8_t> packet(kLength, 0x5A);
+    for (int i = 0; i < kPackets; ++i) {
+        qv::writeU16LE(uint16_t(kLength), packet.data());
+        packet[2] = 2;
+        qv::writeU16LE(uint16_t(0x0100 + i), packet.data() + 4);
+        network->sendBytes(packet.data(), kLength);
+    }
+    ASSERT_TRUE(server.waitFrames(kPackets + 1, 60000));
+    std::vector<qvtest::StandinFrame> frames = server.frames();
+    ASSERT_EQ(frames.size(), size_t(kPackets + 1));
+    EXPECT_EQ(frames[0].kind, "preamble");
+    for (int i = 0; i < kPackets; ++i) {
+        const qvtest::StandinFrame& f = frames[size_t(i + 1)];
+        EXPECT_EQ(f.kind, "packet") << i;
+        EXPECT_EQ(f.type, 0x0100 + i) << i;
+        EXPECT_EQ(f.hex.size(), 2 * kLength) << i;
+    }
+    delete network;
+    EXPECT_TRUE(g_seen.resultList().empty());
+}
+
 TEST_F(NetWorkAgainstStandin, ASendThatFailsClosesTheLinkInsteadOfStalling) {
     // The stand-in never reads and keeps a tiny receive buffer, so the
     // client's sends block until their time-out.
