@@ -57,7 +57,7 @@ TextShowParse* TextShowParse::create(int width, int textEffect, const float* eff
 void TextShowParse::setText(const std::string& markup, uint32_t colour) {
     defaultColour = colour;
     const std::vector<MarkupRun> runs = parseLinkMarkup(markup, colour);
-    sg2d::SGLogDebug("TextShowParse");
+    sg2d::SGLogDebug("TextShowParse: %zu runs", runs.size());
     for (size_t i = 0; i < runs.size(); ++i) {
         const MarkupRun& r = runs[i];
         if (r.text == "\n") {
@@ -84,7 +84,7 @@ void TextShowParse::setText(const std::string& markup, uint32_t colour) {
             appendRuns(r.text, &rgb, &left, extra);
         }
     }
-    sg2d::SGLogDebug("TextShowParse");
+    sg2d::SGLogDebug("TextShowParse: %zu rewards", rewards.size());
     for (size_t i = 0; i < rewards.size(); ++i) {
         const MarkupRun& r = rewards[i];
         sg2d::SGLogDebug("TextShowParse: %d:%s color=%d id=%d icon=%d type=%d value=%d", int(i), r.text.c_str(), int(r.colour), r.id,

@@ -245,8 +245,8 @@ TEST_F(UEPTableControlTest, MissingCellIsRetriedEveryFrame) {
     frame();
     const std::string out = testing::internal::GetCapturedStdout();
     size_t lines = 0;
-    for (size_t at = out.find("+++++++++++getCell(7) Error!"); at != std::string::npos;
-         at = out.find("+++++++++++getCell(7) Error!", at + 1)) {
+    for (size_t at = out.find("UEPTableControl: getCell(7) Error!"); at != std::string::npos;
+         at = out.find("UEPTableControl: getCell(7) Error!", at + 1)) {
         ++lines;
     }
     EXPECT_EQ(lines, 3u) << out;

@@ -351,7 +351,7 @@ TEST(UECellResourceTest, OnlyWholeXmlDocumentsMakeAResource) {
     testing::internal::CaptureStdout();
     EXPECT_EQ(r->getImages("nosuch"), nullptr);
     const std::string out = testing::internal::GetCapturedStdout();
-    EXPECT_NE(out.find("error : can not create images from nosuch in"), std::string::npos) << out;
+    EXPECT_NE(out.find("UECellResource: error: can not create images from nosuch in"), std::string::npos) << out;
 }
 
 }  // namespace

@@ -155,7 +155,7 @@ TEST_F(ArenaTest, TheQueueAnswerClosesTheMenuAndARefusalLeavesItOpen) {
     PvpMenuList* w = open(bftest::listBody("", kFour));
     ASSERT_NE(w, nullptr);
     push(arena::kQueueUpReply, Body().str(""), 4);
-    EXPECT_EQ(noticeText(), "The queue refused you (reason 4).");
+    EXPECT_EQ(noticeText(), "t0/171") << "the refusal told in the menu table's words";
     push(arena::kQueueUpReply, Body().str("Busy <i>now</i>"), 1);
     EXPECT_EQ(popUpText(), "Busy <i>now</i>") << "shown as it stands, never as markup";
     frame();

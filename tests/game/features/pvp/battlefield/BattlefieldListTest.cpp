@@ -189,7 +189,7 @@ TEST_F(BattlefieldListTest, TheWaitClosesTheListAndARefusalLeavesItOpen) {
     BattlefieldList* w = open(bftest::listBody("", kThree));
     ASSERT_NE(w, nullptr);
     push(bf::kJoinReply, Body().str(""), 3);
-    EXPECT_EQ(noticeText(), "The queue refused you (reason 3).");
+    EXPECT_EQ(noticeText(), "t0/171") << "the refusal told in the menu table's words";
     push(bf::kJoinReply, Body().str("Full <img src=x/>"), 1);
     EXPECT_EQ(popUpText(), "Full <img src=x/>") << "the server's text shows as it stands, never as markup";
     frame();
