@@ -113,9 +113,9 @@ TEST_F(RequestRefusal, ShopListLogsEachValueItSends) {
     testing::internal::CaptureStdout();
     ASSERT_TRUE(SendHandler::sendShop4E10(1, {0, 4, 0, 0, 0, 8}));
     std::string log = testing::internal::GetCapturedStdout();
-    EXPECT_EQ(countLines(log, "game: SendHandlerFields: is "), 2u) << log;
-    EXPECT_NE(log.find("game: SendHandlerFields: is 4\n"), std::string::npos);
-    EXPECT_NE(log.find("game: SendHandlerFields: is 8\n"), std::string::npos);
+    EXPECT_EQ(countLines(log, "SendHandlerFields: is "), 2u) << log;
+    EXPECT_NE(log.find("SendHandlerFields: is 4\n"), std::string::npos);
+    EXPECT_NE(log.find("SendHandlerFields: is 8\n"), std::string::npos);
     std::vector<qvtest::StandinFrame> frames = requestFrames(1);
     ASSERT_EQ(frames.size(), 1u);
     EXPECT_EQ(frames[0].hex, reqtest::frameHex(0x4e10, 0, "0100" "0400" "0800"));
