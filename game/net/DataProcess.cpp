@@ -25,6 +25,10 @@ void DataProcess::process() {
     processHttpResponses();
 }
 
+// A pass takes only the packets queued when it began (at least one poll):
+// the answer to a request a handler sends waits for the next pass, however
+// quickly the peer answers, so what one pass does never hangs on the peer's
+// speed.
 void DataProcess::processSocketPackages() {
     for (size_t budget = std::max<size_t>(1, SocketController::getQueuedCount()); budget > 0; --budget) {
         NetPackage* packet = SocketController::pollReceived();

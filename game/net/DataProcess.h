@@ -1,20 +1,17 @@
 // The receive pump of the scenes that consume network input.
 //
 // A scene derives from DataProcess as a secondary base and calls process()
-// from its update step on the main thread. process() takes the socket
-// controller's received packets first, then drains the HTTP service's reply
-// records, in arrival order; each item passes all its receivers before the
-// next is taken:
+// from its update step on the main thread. process() drains the socket
+// controller's received packets first, then the HTTP service's reply records,
+// in arrival order; each item passes all its receivers before the next is
+// taken:
 //   package: processData (the scene, reading the polled package itself),
 //            then SendHandler::dispatch (each listener its own reading copy),
 //            then the new-player guide, then the package is deleted;
 //   record:  processHttpData, then HttpServiceController::dispatch, then the
 //            record is deleted.
-// A pass takes only the packets queued when it began (at least one poll):
-// the answer to a request a handler sends waits for the next pass, however
-// quickly the peer answers, so what one pass does never hangs on the
-// peer's speed. While package dispatch is off the socket controller hands
-// out nothing and its packages wait; HTTP records are not gated.
+// While package dispatch is off the socket controller hands out nothing and
+// its packages wait; HTTP records are not gated.
 //
 // The guide is reached through a lookup the guide registers (setGuideLookup);
 // without one, or while it returns null, that step is skipped.

@@ -231,9 +231,7 @@ void GameScene::openPendingNpcMenu(float) {
 
 void GameScene::onEnterTransitionDidFinish() {
     sg2d::SGScene::onEnterTransitionDidFinish();
-    // Answers are taken the frame after they came, not up to 0.3 s later.
-    schedule(schedule_selector(GameScene::update), 0.0f);
-    schedule(schedule_selector(GameScene::autoFightTick), kAutoFightInterval);
+    schedule(schedule_selector(GameScene::update), kPumpInterval);
     schedule(schedule_selector(GameScene::tick), kTickInterval);
     MainController::getInstance()->enablePackageDispatch();
     if (singleController != nullptr) singleController->start();
@@ -273,7 +271,6 @@ void GameScene::onExit() {
     exitLayer = nullptr;
     unscheduleUpdate();
     unschedule(schedule_selector(GameScene::update));
-    unschedule(schedule_selector(GameScene::autoFightTick));
     unschedule(schedule_selector(GameScene::tick));
     sg2d::SGScene::onExit();
     if (MainController::isClearDataPending() != 0) {
@@ -293,9 +290,10 @@ void GameScene::visit() {
     }
 }
 
-void GameScene::update(float) {
+void GameScene::update(float dt) {
     process();
     if (ScenePump::Step voice = ScenePump::getVoiceStep()) voice();
+    autofight::sceneTick(dt);
     const int32_t code = SocketController::getLastError();
     if (code > 0 && !(g_userData != nullptr && g_userData->isSingleMode())) {
         // A queue asked for before the link broke is not asked again.
@@ -304,8 +302,6 @@ void GameScene::update(float) {
     }
     closeExitLayerWhenDone();
 }
-
-void GameScene::autoFightTick(float dt) { autofight::sceneTick(dt); }
 
 void GameScene::closeExitLayerWhenDone() {
     if (exitLayer == nullptr) {

@@ -1,8 +1,7 @@
 // The scene of the playing state (scene code 3). It holds the world layer
 // (z 0 of its root layer) and the HUD (z 1), pumps the received packages
-// every frame (the four re-login replies it handles itself, the rest go to
-// the world's dispatcher and, when not taken, to the HUD's windows), steps
-// the automatic fight every 0.3 seconds,
+// every 0.3 seconds (the four re-login replies it handles itself, the rest
+// go to the world's dispatcher and, when not taken, to the HUD's windows),
 // sends the heartbeat every 10 seconds, turns a lost link into a dialog that
 // goes back to login or reconnects, answers the back key with an exit
 // confirmation and brackets every frame's drawing with the resource
@@ -45,7 +44,7 @@ class GameScene : public sg2d::SGScene,
                   public sg2d::SGTouchEventListener,
                   public WaitingListener {
 public:
-    static constexpr float kAutoFightInterval = 0.3f;
+    static constexpr float kPumpInterval = 0.3f;
     static constexpr float kTickInterval = 10.0f;
     static constexpr int kReconnectSeconds = 20;
     static constexpr int kReconnectWaitTag = 1000;
@@ -81,11 +80,8 @@ public:
     void onEnterTransitionDidFinish() override;
     void onExit() override;
     void visit() override;
-    // The pump, every frame (a timer of interval 0: a lost link's
-    // unscheduleUpdate leaves it running).
+    // The 0.3-second pump (a timer, not the per-frame update).
     void update(float dt) override;
-    // The automatic fight's and the potion guard's 0.3-second step.
-    void autoFightTick(float dt);
     // The 10-second heartbeat.
     virtual void tick(float dt);
 

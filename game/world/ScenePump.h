@@ -1,4 +1,4 @@
-// What the game scene's every-frame pump runs after the socket's packets:
+// What the game scene's 0.3-second pump runs after the socket's packets:
 // the voice transfers' result and the voice auto-play step, which the
 // social feature sets at start-up (null: nothing).
 //

@@ -102,21 +102,12 @@ TEST_F(GameSceneTest, NothingIsRoutedBeforeDispatchIsOnAgain) {
     ASSERT_NE(s, nullptr);
     s->retain();
     game = s;
-    s->update(1.0f / 60);  // nothing to route to yet: nothing handed out
+    s->update(GameScene::kPumpInterval);  // nothing to route to yet: nothing handed out
     scene->addChild(s);
     EXPECT_TRUE(quorvel::SocketController::isPackageDispatchEnabled()) << "on again once the entry finished";
     EXPECT_FALSE(world()->isRestricted()) << "nothing routed yet";
     runSeconds(0.4);
     EXPECT_TRUE(world()->isRestricted());
-}
-
-TEST_F(GameSceneTest, AnAnswerThatCameDuringAFrameIsTakenOnTheNext) {
-    ASSERT_NE(openGame(), nullptr);
-    frame();
-    queue(0x4339);
-    EXPECT_FALSE(world()->isRestricted());
-    frame();
-    EXPECT_TRUE(world()->isRestricted()) << "one frame on, not a 0.3 s pump later";
 }
 
 TEST_F(GameSceneTest, HeartbeatAndTickReportEveryTenSeconds) {
