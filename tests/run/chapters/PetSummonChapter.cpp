@@ -91,8 +91,8 @@ TEST_F(PlayThroughRunTest, TheSummoningOfOneAndTenPetCards) {
     ASSERT_TRUE(play->runUntil([] { return shownPopUp() != nullptr; }, 60)) << "fewer than ten left";
     still(10);
     // The ten cards' answer, and the hub's list that the window asks with
-    // it, each held for (both counted before the tap: the list can come
-    // while the clock is held for the cards).
+    // it, each held for (both counted before the tap, so that a list
+    // that comes early is not waited for again).
     const uint32_t tens = PlaySession::received(pets::kObtainedTen);
     const uint32_t lists = PlaySession::received(pets::kListReply);
     ASSERT_TRUE(play->tap("but1", shownPopUp()));
