@@ -74,7 +74,7 @@ TEST_ENV = LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppression
 TEST_JOBS ?= $(JOBS)
 
 test: build
-	cd $(BUILD_DIR) && $(TEST_ENV) ctest --output-on-failure -j $(TEST_JOBS) --timeout 600 --repeat until-pass:2
+	cd $(BUILD_DIR) && $(TEST_ENV) ctest --output-on-failure -j $(TEST_JOBS) --timeout 600
 
 # The play-through's reference pictures (tests/fixtures/screens/), written
 # again on purpose from what the client draws now by every chapter (every

@@ -189,7 +189,8 @@ if [ "$tests" = 1 ]; then
   run_tests "suite (CI tree)" "$dir/ci"
   xnum=90
   while [ -e "/tmp/.X11-unix/X$xnum" ] || [ -e "/tmp/.X$xnum-lock" ]; do xnum=$((xnum + 1)); done
-  Xvfb ":$xnum" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+  # As scripts/window-tests.sh starts it (see there why -noreset).
+  Xvfb ":$xnum" -screen 0 1280x1024x24 -nolisten tcp -noreset >/dev/null 2>&1 &
   xvfb_pid=$!
   for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X$xnum" ] && break; sleep 0.1; done
   saved_display=${DISPLAY-}

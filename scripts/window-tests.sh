@@ -14,7 +14,11 @@ shift
 root=$(cd "$(dirname "$0")/.." && pwd)
 xnum=90
 while [ -e "/tmp/.X11-unix/X$xnum" ] || [ -e "/tmp/.X$xnum-lock" ]; do xnum=$((xnum + 1)); done
-Xvfb ":$xnum" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+# -noreset: by default the server resets when its last client goes, and a
+# window opened during the reset fails ("x11 not available"): a test that
+# closes its window and opens another, or two tests side by side, would
+# hang on whether another client happened to be connected at that moment.
+Xvfb ":$xnum" -screen 0 1280x1024x24 -nolisten tcp -noreset >/dev/null 2>&1 &
 xvfb_pid=$!
 trap 'kill "$xvfb_pid" 2>/dev/null || true; wait "$xvfb_pid" 2>/dev/null || true' EXIT
 for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X$xnum" ] && break; sleep 0.1; done

@@ -1,5 +1,8 @@
 #include "game/net/DataProcess.h"
 
+#include <algorithm>
+#include <cstddef>
+
 #include "engine/platform/SGCommon.h"
 #include "game/net/HttpResponseRecord.h"
 #include "game/net/HttpServiceController.h"
@@ -22,8 +25,14 @@ void DataProcess::process() {
     processHttpResponses();
 }
 
+// A pass takes only the packets queued when it began (at least one poll):
+// the answer to a request a handler sends waits for the next pass, however
+// quickly the peer answers, so what one pass does never hangs on the peer's
+// speed.
 void DataProcess::processSocketPackages() {
-    while (NetPackage* packet = SocketController::pollReceived()) {
+    for (size_t budget = std::max<size_t>(1, SocketController::getQueuedCount()); budget > 0; --budget) {
+        NetPackage* packet = SocketController::pollReceived();
+        if (packet == nullptr) break;
         processData(packet);
         SendHandler::dispatch(packet);
         if (Guide* guide = g_guideLookup != nullptr ? g_guideLookup() : nullptr) {

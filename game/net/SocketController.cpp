@@ -169,6 +169,11 @@ NetPackage* SocketController::pollReceived() {
     return packet;
 }
 
+size_t SocketController::getQueuedCount() {
+    std::lock_guard<std::mutex> lock(g_receiveMutex);
+    return g_receiveQueue.size();
+}
+
 void SocketController::queueReceived(NetPackage* packet) {
     if (packet == nullptr) {
         return;

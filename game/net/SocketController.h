@@ -16,6 +16,7 @@
 // connect, 0 connected, else the transport's last result (1, 2, 4, 7).
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -48,6 +49,8 @@ public:
     // The next received packet, owned by the caller; null when none (or
     // while dispatch is off).
     static NetPackage* pollReceived();
+    // How many received packets wait in the queue now (dispatch on or off).
+    static size_t getQueuedCount();
     // Queues a packet as if the transport had received it (test and bench
     // support for the receive pump); takes ownership.
     static void queueReceived(NetPackage* packet);

@@ -151,6 +151,32 @@ TEST_F(ReceivePump, ListenersReadTheBodyFromItsStartWhateverTheSceneConsumed) {
     }
 }
 
+// A peer that answers at once: each 0x3501 the scene handles has its
+// answer queued while the pass still runs.
+class AnsweredScene : public DataProcess {
+public:
+    void processData(NetPackage* packet) override {
+        const uint32_t value = packet->readInt();
+        g_log.push_back("scene:" + std::to_string(packet->getType()) + ":" + std::to_string(value));
+        if (packet->getType() == 0x3501) queued(0x3502, 10 + value);
+    }
+    void processHttpData(HttpResponseRecord*) override {}
+};
+
+TEST_F(ReceivePump, APassTakesOnlyWhatWasQueuedWhenItBegan) {
+    AnsweredScene scene;
+    queued(0x3501, 1);
+    queued(0x3501, 2);
+    scene.process();
+    EXPECT_EQ(g_log, (std::vector<std::string>{"scene:13569:1", "scene:13569:2"}));
+    g_log.clear();
+    scene.process();
+    EXPECT_EQ(g_log, (std::vector<std::string>{"scene:13570:11", "scene:13570:12"})) << "the answers, in order";
+    scene.process();
+    EXPECT_EQ(g_log.size(), 2u);
+    EXPECT_EQ(g_packagesDestroyed, 4);
+}
+
 TEST_F(ReceivePump, WithDispatchOffOnlyHttpRecordsAreHandledAndPackagesWaitInOrder) {
     Window a("a");
     SendHandler::addListener(0x3501, &a);

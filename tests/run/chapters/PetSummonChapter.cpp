@@ -91,11 +91,12 @@ TEST_F(PlayThroughRunTest, TheSummoningOfOneAndTenPetCards) {
     ASSERT_TRUE(play->runUntil([] { return shownPopUp() != nullptr; }, 60)) << "fewer than ten left";
     still(10);
     // The ten cards' answer, and the hub's list that the window asks with
-    // it, each held for.
+    // it, each held for (both counted before the tap, so that a list
+    // that comes early is not waited for again).
     const uint32_t tens = PlaySession::received(pets::kObtainedTen);
+    const uint32_t lists = PlaySession::received(pets::kListReply);
     ASSERT_TRUE(play->tap("but1", shownPopUp()));
     ASSERT_TRUE(play->holdUntilReceived(pets::kObtainedTen, tens)) << "the ten-card draw";
-    const uint32_t lists = PlaySession::received(pets::kListReply);
     ASSERT_TRUE(play->runUntil([] { return PetCardObtatinTen::getInstance() != nullptr; }, 240)) << "the ten cards";
     ASSERT_TRUE(play->holdUntilReceived(pets::kListReply, lists)) << "the hub's list after ten";
     ASSERT_TRUE(play->runUntil([] {
