@@ -49,7 +49,7 @@ void DataProcess::processSocketPackages() {
 void DataProcess::processHttpResponses() {
     HttpServiceController* service = HttpServiceController::getInstance();
     while (HttpResponseRecord* record = service->popResponse()) {
-        sg2d::SGLogDebug("HTTP--receive:0x%x", record->requestCode);
+        sg2d::SGLogDebug("DataProcess: HTTP--receive:0x%x", record->requestCode);
         processHttpData(record);
         service->dispatch(record);
         delete record;

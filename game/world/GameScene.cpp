@@ -99,7 +99,7 @@ GameScene::~GameScene() {
     if (rootLayer != nullptr) {
         rootLayer->release();
     }
-    sg2d::SGLogDebug("release GameScene");
+    sg2d::SGLogDebug("GameScene: release GameScene");
     if (s_current == this) {
         s_current = nullptr;
     }
@@ -465,7 +465,7 @@ void GameScene::actionPerformed(ui::UIComponent*, ui::ActionEvent* event) {
     }
     const std::string& command = action->getCommand();
     if (command == "netclose") {
-        sg2d::SGLogDebug("MainController::resetGame______________2");
+        sg2d::SGLogDebug("MainController: resetGame 2");
         MainController::getInstance()->resetGame();
     } else if (command == "exit") {
         if (!SdkChannel::isChannel91() && !SdkChannel::isTokenLoginChannel()) {
@@ -519,7 +519,7 @@ void GameScene::showAttackWarning() {
 }
 
 void GameScene::doBackKey() {
-    sg2d::SGLogDebug("doBackKey");
+    sg2d::SGLogDebug("GameScene: doBackKey");
     if (NewPlayerHelper* guide = NewPlayerHelper::getInstance()) {
         // The back key ends a guide, unless it holds the player's hand.
         if (!guide->isForcing()) guide->finish(1);
@@ -530,7 +530,7 @@ void GameScene::doBackKey() {
         return;
     }
     if (menu == nullptr || menu->getMenuManage()->isEmpty()) {
-        sg2d::SGLogDebug("openExitPopNode");
+        sg2d::SGLogDebug("GameScene: openExitPopNode");
         openExitPopNode();
         return;
     }
