@@ -168,6 +168,14 @@ protected:
     void openMenuEntry(const std::string& entry);
     // Closes the frame over the main menu, then the menu.
     void closeFrameAndMenu(const std::string& frame);
+    // The stable opened from the activities' list, the named mount ridden,
+    // the stable and the list closed again; *horse is the ridden horse's id.
+    void rideFromTheActivities(const std::string& mount, uint16_t* horse);
+    // Tower floor 3 entered from the main menu's tower, up to its cards.
+    void enterTowerFloorThree();
+    // The floor's first card turned, LEAVE, and OK on the question to
+    // leave: the leave asked of the server.
+    void leaveTheFloorByItsFirstCard();
     // For a step that must not hang on how late an answer comes, even past
     // answered()'s quiet: the bytes the client has received so far, and the
     // clock held until more than those came (at most 20 s) and the link has

@@ -83,42 +83,9 @@ using namespace runtest;
 TEST_F(PlayThroughRunTest, ARiddenMountThroughATowerFloorAndBack) {
     ASSERT_NO_FATAL_FAILURE(enterWorld("--mounts --activities --dungeons " + std::string(kRoadWorldFlags)));
 
-    // The stable from the activities; Cinder ridden.
-    ui::ImageButton* button = quorvel::MainUI::getInstance()->getFunctionButton(1);
-    ASSERT_NE(button, nullptr);
-    play->tapAt(PlaySession::viewPointOf(button));
-    int row = -1;
-    ASSERT_TRUE(answered([&row] {
-        quorvel::CHuoDong* list = quorvel::CHuoDong::getCurrent();
-        if (list == nullptr || !list->getEntryList()) return false;
-        const auto& records = list->getRecords();
-        for (size_t i = 0; i < records.size(); ++i) {
-            if (records[i].id == kStableActivity) row = int(i);
-        }
-        return row >= 0 && list->getEntryList()->getRowCount() == records.size();
-    }, 120)) << "the stable among the activities";
-    play->tapAt(PlaySession::viewPointOf(quorvel::CHuoDong::getCurrent()->getEntryList()->getRow(size_t(row)), 0.3f, 0.3f));
-    ASSERT_TRUE(play->runUntil([row] { return quorvel::CHuoDong::getCurrent()->getSelectedIndex() == row; }, 60));
-    ASSERT_TRUE(play->tap("but1", quorvel::CHuoDong::getCurrent()));
-    ASSERT_TRUE(answered([] { return stable() != nullptr && stable()->getMounts().size() == 3; }, 200));
-    int dusk = -1;
-    for (size_t i = 0; i < stable()->getMounts().size(); ++i) {
-        if (stable()->getMounts()[i].name == "Duskmane") dusk = int(i);
-    }
-    ASSERT_GE(dusk, 0);
-    play->tapAt(PlaySession::viewPointOf(stable()->getMountList()->rowCanvas(dusk)));
-    ASSERT_TRUE(answered([dusk] {
-        return stable()->getMountList()->getSelectedIndex() == dusk && !quorvel::TopMessage::getInstance()->isWaiting();
-    }, 120));
-    const uint16_t duskmane = uint16_t(stable()->getMounts()[size_t(dusk)].horseId);
-    ASSERT_TRUE(play->tap("b1", stable())) << "RIDE";
-    ASSERT_TRUE(answered([duskmane] { return world()->getUser()->getHorseId() == duskmane; }, 120)) << "Duskmane ridden";
-    ASSERT_TRUE(play->tap("close", stable()));
-    ASSERT_TRUE(play->runUntil([] { return quorvel::CMountsUI::getInstance(true) == nullptr; }, 60));
-    if (quorvel::CHuoDong* list = quorvel::CHuoDong::getCurrent()) {
-        ASSERT_TRUE(play->tap("close", list));
-        ASSERT_TRUE(play->runUntil([] { return quorvel::CHuoDong::getCurrent() == nullptr && hudWindow() == nullptr; }, 60));
-    }
+    // The stable from the activities; Duskmane ridden.
+    uint16_t duskmane = 0;
+    ASSERT_NO_FATAL_FAILURE(rideFromTheActivities("Duskmane", &duskmane));
     still(30);
     EXPECT_TRUE(ridesWithHisName(duskmane)) << "on the meadow";
     EXPECT_TRUE(horseUnderTheRider(play->readFrame()));
@@ -132,35 +99,13 @@ TEST_F(PlayThroughRunTest, ARiddenMountThroughATowerFloorAndBack) {
     EXPECT_FALSE(shownEntries.empty()) << "the strip's entries on arrival";
 
     // Tower, floor 3, entered.
-    ASSERT_NO_FATAL_FAILURE(openMenuEntry("6"));
-    ASSERT_TRUE(answered([] {
-        quorvel::TOFMainGui* w = quorvel::TOFMainGui::getInstance();
-        return w != nullptr && w->getGlobalInfo() != nullptr && w->getSurface() != nullptr;
-    })) << "the tower";
-    ASSERT_TRUE(play->tap("kuang2", quorvel::TOFMainGui::getInstance()));
-    ASSERT_TRUE(answered([] { return top<quorvel::TOFFBDetail>() != nullptr && top<quorvel::TOFFBDetail>()->getDetail() != nullptr; }));
-    ASSERT_TRUE(play->tap("lq", top<quorvel::TOFFBDetail>()));
-    ASSERT_TRUE(play->runUntil([] { return settledPopUp() != nullptr; }, 120)) << "the entry question";
-    ASSERT_TRUE(play->tap("but1", settledPopUp()));
-    ASSERT_TRUE(play->waitForPacket(quorvel::msg::tof::kEnter)) << "the entry";
-    ASSERT_TRUE(play->runForSeconds([] { return top<quorvel::UnderCityReward>() != nullptr; }, 30)) << "the cards";
+    ASSERT_NO_FATAL_FAILURE(enterTowerFloorThree());
     still(20);
     EXPECT_TRUE(ridesWithHisName(duskmane)) << "on the floor";
     ASSERT_TRUE(play->screenshot("ridden-on-the-floor.png"));
 
     // A card flipped, LEAVE, OK on the question to leave.
-    quorvel::UnderCityReward* reward = top<quorvel::UnderCityReward>();
-    play->tapAt(PlaySession::viewPointOf(reward->getCard(0)));
-    ASSERT_TRUE(answered([reward] { return top<quorvel::UnderCityReward>() == reward && reward->getCard(0)->isFlipped(); }, 120));
-    ASSERT_TRUE(play->tap("close", reward)) << "LEAVE";
-    ASSERT_TRUE(play->runUntil([] {
-        return top<quorvel::UnderCityReward>() == nullptr &&
-               quorvel::PopUpNode::findPopUpById(quorvel::UnderCityReward::kExitPopUp) != nullptr;
-    }, 120)) << "the leave question";
-    ASSERT_TRUE(play->runUntil([] { return settledPopUp() != nullptr; }, 120));
-    const int leaves = play->packetsOf(quorvel::msg::social::kLeaveInstance);
-    ASSERT_TRUE(play->tap("but1", settledPopUp())) << "OK";
-    ASSERT_TRUE(play->waitForPacket(quorvel::msg::social::kLeaveInstance, leaves + 1)) << "the leave asked";
+    ASSERT_NO_FATAL_FAILURE(leaveTheFloorByItsFirstCard());
     ASSERT_TRUE(runInStep([] { return onMap(0); }, 1500)) << "the meadow with its NPCs, monsters and Rowan";
     still(30);
     EXPECT_TRUE(ridesWithHisName(duskmane)) << "back on the meadow";

@@ -211,77 +211,17 @@ TEST_F(PlayThroughRunTest, ContinuousOneLoginThroughTheShopTheHubATowerFloorAndH
     const ContinuousNumbers summoned = continuousNumbers();
 
     // Duskmane ridden from the stable of the activities.
-    ui::ImageButton* events = quorvel::MainUI::getInstance()->getFunctionButton(1);
-    ASSERT_NE(events, nullptr);
-    play->tapAt(PlaySession::viewPointOf(events));
-    int stableRow = -1;
-    ASSERT_TRUE(answered([&stableRow] {
-        quorvel::CHuoDong* list = quorvel::CHuoDong::getCurrent();
-        if (list == nullptr || !list->getEntryList()) return false;
-        const auto& records = list->getRecords();
-        for (size_t i = 0; i < records.size(); ++i) {
-            if (records[i].id == kStableActivity) stableRow = int(i);
-        }
-        return stableRow >= 0 && list->getEntryList()->getRowCount() == records.size();
-    }, 120)) << "the stable among the activities";
-    play->tapAt(PlaySession::viewPointOf(quorvel::CHuoDong::getCurrent()->getEntryList()->getRow(size_t(stableRow)),
-                                         0.3f, 0.3f));
-    ASSERT_TRUE(play->runUntil([stableRow] { return quorvel::CHuoDong::getCurrent()->getSelectedIndex() == stableRow; },
-                               60));
-    ASSERT_TRUE(play->tap("but1", quorvel::CHuoDong::getCurrent()));
-    ASSERT_TRUE(answered([] { return stable() != nullptr && stable()->getMounts().size() == 3; }, 200));
-    int dusk = -1;
-    for (size_t i = 0; i < stable()->getMounts().size(); ++i) {
-        if (stable()->getMounts()[i].name == "Duskmane") dusk = int(i);
-    }
-    ASSERT_GE(dusk, 0);
-    play->tapAt(PlaySession::viewPointOf(stable()->getMountList()->rowCanvas(dusk)));
-    ASSERT_TRUE(answered([dusk] {
-        return stable()->getMountList()->getSelectedIndex() == dusk && !quorvel::TopMessage::getInstance()->isWaiting();
-    }, 120));
-    const uint16_t duskmane = uint16_t(stable()->getMounts()[size_t(dusk)].horseId);
-    ASSERT_TRUE(play->tap("b1", stable())) << "RIDE";
-    ASSERT_TRUE(answered([duskmane] { return world()->getUser()->getHorseId() == duskmane; }, 120)) << "ridden";
-    ASSERT_TRUE(play->tap("close", stable()));
-    ASSERT_TRUE(play->runUntil([] { return quorvel::CMountsUI::getInstance(true) == nullptr; }, 60));
-    if (quorvel::CHuoDong* list = quorvel::CHuoDong::getCurrent()) {
-        ASSERT_TRUE(play->tap("close", list));
-        ASSERT_TRUE(play->runUntil([] { return quorvel::CHuoDong::getCurrent() == nullptr && hudWindow() == nullptr; }, 60));
-    }
+    uint16_t duskmane = 0;
+    ASSERT_NO_FATAL_FAILURE(rideFromTheActivities("Duskmane", &duskmane));
     still(20);
     EXPECT_EQ(continuousNumbers().gold, summoned.gold) << "riding costs nothing";
 
     // Tower, floor 3: entered, its first card turned, left; the stand-in
     // answers the leave with the way home.
-    ASSERT_NO_FATAL_FAILURE(openMenuEntry("6"));
-    ASSERT_TRUE(answered([] {
-        quorvel::TOFMainGui* w = quorvel::TOFMainGui::getInstance();
-        return w != nullptr && w->getGlobalInfo() != nullptr && w->getSurface() != nullptr;
-    })) << "the tower";
-    ASSERT_TRUE(play->tap("kuang2", quorvel::TOFMainGui::getInstance()));
-    ASSERT_TRUE(answered([] { return top<quorvel::TOFFBDetail>() != nullptr && top<quorvel::TOFFBDetail>()->getDetail() != nullptr; }));
-    ASSERT_TRUE(play->tap("lq", top<quorvel::TOFFBDetail>()));
-    if (!play->runUntil([] { return settledPopUp() != nullptr; }, 120)) {
-        play->screenshot("continuous-debug.png");
-        FAIL() << "the entry question " << PlaySession::noticeText();
-    }
-    ASSERT_TRUE(play->tap("but1", settledPopUp()));
-    ASSERT_TRUE(play->waitForPacket(quorvel::msg::tof::kEnter)) << "the entry";
-    ASSERT_TRUE(play->runForSeconds([] { return top<quorvel::UnderCityReward>() != nullptr; }, 30)) << "the cards";
+    ASSERT_NO_FATAL_FAILURE(enterTowerFloorThree());
     still(20);
     EXPECT_EQ(continuousNumbers().level, arrived.level) << "on the floor";
-    quorvel::UnderCityReward* reward = top<quorvel::UnderCityReward>();
-    play->tapAt(PlaySession::viewPointOf(reward->getCard(0)));
-    ASSERT_TRUE(answered([reward] { return top<quorvel::UnderCityReward>() == reward && reward->getCard(0)->isFlipped(); }, 120));
-    ASSERT_TRUE(play->tap("close", reward)) << "LEAVE";
-    ASSERT_TRUE(play->runUntil([] {
-        return top<quorvel::UnderCityReward>() == nullptr &&
-               quorvel::PopUpNode::findPopUpById(quorvel::UnderCityReward::kExitPopUp) != nullptr;
-    }, 120)) << "the leave question";
-    ASSERT_TRUE(play->runUntil([] { return settledPopUp() != nullptr; }, 120));
-    const int leaves = play->packetsOf(quorvel::msg::social::kLeaveInstance);
-    ASSERT_TRUE(play->tap("but1", settledPopUp())) << "OK";
-    ASSERT_TRUE(play->waitForPacket(quorvel::msg::social::kLeaveInstance, leaves + 1)) << "the leave asked";
+    ASSERT_NO_FATAL_FAILURE(leaveTheFloorByItsFirstCard());
     stepName("continuous-home");
     ASSERT_TRUE(runInStep([] { return onMap(0) && world()->findNearestByTemplate(kContinuousKeeper) != nullptr; }, 1500))
         << "home, with the NPCs the modules add";

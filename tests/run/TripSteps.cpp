@@ -1,0 +1,99 @@
+// Trips that more than one chapter takes the same way: riding from the
+// stable of the activities, and a tower floor entered and left.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "game/features/activities/CHuoDong.h"
+#include "game/features/activities/CHuoDongLIST.h"
+#include "game/features/dungeons/TOFFBDetail.h"
+#include "game/features/dungeons/TOFMainGui.h"
+#include "game/features/dungeons/UnderCityCard.h"
+#include "game/features/dungeons/UnderCityReward.h"
+#include "game/features/mounts/CMountsUI.h"
+#include "game/features/mounts/MountsList.h"
+#include "game/net/SocialMessages.h"
+#include "game/net/TowerOfFateMessages.h"
+#include "game/ui/ImageButton.h"
+#include "game/ui/PopUpNode.h"
+#include "game/ui/PopUpUI.h"
+#include "game/ui/TopMessage.h"
+#include "game/ui/UEPCanvas.h"
+#include "game/ui/hud/MainUI.h"
+#include "game/world/GameWorld.h"
+#include "game/world/User.h"
+#include "tests/run/PlayChapter.h"
+
+namespace runtest {
+
+void PlayThroughRunTest::rideFromTheActivities(const std::string& mount, uint16_t* horse) {
+    ui::ImageButton* events = quorvel::MainUI::getInstance()->getFunctionButton(1);
+    ASSERT_NE(events, nullptr);
+    play->tapAt(PlaySession::viewPointOf(events));
+    int row = -1;
+    ASSERT_TRUE(answered([&row] {
+        quorvel::CHuoDong* list = quorvel::CHuoDong::getCurrent();
+        if (list == nullptr || !list->getEntryList()) return false;
+        const auto& records = list->getRecords();
+        for (size_t i = 0; i < records.size(); ++i) {
+            if (records[i].id == kStableActivity) row = int(i);
+        }
+        return row >= 0 && list->getEntryList()->getRowCount() == records.size();
+    }, 120)) << "the stable among the activities";
+    play->tapAt(PlaySession::viewPointOf(quorvel::CHuoDong::getCurrent()->getEntryList()->getRow(size_t(row)), 0.3f, 0.3f));
+    ASSERT_TRUE(play->runUntil([row] { return quorvel::CHuoDong::getCurrent()->getSelectedIndex() == row; }, 60));
+    ASSERT_TRUE(play->tap("but1", quorvel::CHuoDong::getCurrent()));
+    ASSERT_TRUE(answered([] { return stable() != nullptr && stable()->getMounts().size() == 3; }, 200));
+    int pick = -1;
+    for (size_t i = 0; i < stable()->getMounts().size(); ++i) {
+        if (stable()->getMounts()[i].name == mount) pick = int(i);
+    }
+    ASSERT_GE(pick, 0) << mount;
+    play->tapAt(PlaySession::viewPointOf(stable()->getMountList()->rowCanvas(pick)));
+    ASSERT_TRUE(answered([pick] {
+        return stable()->getMountList()->getSelectedIndex() == pick && !quorvel::TopMessage::getInstance()->isWaiting();
+    }, 120));
+    const uint16_t ridden = uint16_t(stable()->getMounts()[size_t(pick)].horseId);
+    ASSERT_TRUE(play->tap("b1", stable())) << "RIDE";
+    ASSERT_TRUE(answered([ridden] { return world()->getUser()->getHorseId() == ridden; }, 120)) << mount << " ridden";
+    ASSERT_TRUE(play->tap("close", stable()));
+    ASSERT_TRUE(play->runUntil([] { return quorvel::CMountsUI::getInstance(true) == nullptr; }, 60));
+    if (quorvel::CHuoDong* list = quorvel::CHuoDong::getCurrent()) {
+        ASSERT_TRUE(play->tap("close", list));
+        ASSERT_TRUE(play->runUntil([] { return quorvel::CHuoDong::getCurrent() == nullptr && hudWindow() == nullptr; }, 60));
+    }
+    *horse = ridden;
+}
+
+void PlayThroughRunTest::enterTowerFloorThree() {
+    ASSERT_NO_FATAL_FAILURE(openMenuEntry("6"));
+    ASSERT_TRUE(answered([] {
+        quorvel::TOFMainGui* w = quorvel::TOFMainGui::getInstance();
+        return w != nullptr && w->getGlobalInfo() != nullptr && w->getSurface() != nullptr;
+    })) << "the tower";
+    ASSERT_TRUE(play->tap("kuang2", quorvel::TOFMainGui::getInstance()));
+    ASSERT_TRUE(answered([] { return top<quorvel::TOFFBDetail>() != nullptr && top<quorvel::TOFFBDetail>()->getDetail() != nullptr; }));
+    ASSERT_TRUE(play->tap("lq", top<quorvel::TOFFBDetail>()));
+    ASSERT_TRUE(play->runUntil([] { return settledPopUp() != nullptr; }, 120)) << "the entry question " << PlaySession::noticeText();
+    ASSERT_TRUE(play->tap("but1", settledPopUp()));
+    ASSERT_TRUE(play->waitForPacket(quorvel::msg::tof::kEnter)) << "the entry";
+    ASSERT_TRUE(play->runForSeconds([] { return top<quorvel::UnderCityReward>() != nullptr; }, 30)) << "the cards";
+}
+
+void PlayThroughRunTest::leaveTheFloorByItsFirstCard() {
+    quorvel::UnderCityReward* reward = top<quorvel::UnderCityReward>();
+    ASSERT_NE(reward, nullptr);
+    play->tapAt(PlaySession::viewPointOf(reward->getCard(0)));
+    ASSERT_TRUE(answered([reward] { return top<quorvel::UnderCityReward>() == reward && reward->getCard(0)->isFlipped(); }, 120));
+    ASSERT_TRUE(play->tap("close", reward)) << "LEAVE";
+    ASSERT_TRUE(play->runUntil([] {
+        return top<quorvel::UnderCityReward>() == nullptr &&
+               quorvel::PopUpNode::findPopUpById(quorvel::UnderCityReward::kExitPopUp) != nullptr;
+    }, 120)) << "the leave question";
+    ASSERT_TRUE(play->runUntil([] { return settledPopUp() != nullptr; }, 120));
+    const int leaves = play->packetsOf(quorvel::msg::social::kLeaveInstance);
+    ASSERT_TRUE(play->tap("but1", settledPopUp())) << "OK";
+    ASSERT_TRUE(play->waitForPacket(quorvel::msg::social::kLeaveInstance, leaves + 1)) << "the leave asked";
+}
+
+}  // namespace runtest
