@@ -35,6 +35,9 @@ void stopRunClient(std::unique_ptr<apptest::LaunchedApp>& shell, std::unique_ptr
     quorvel::HttpServiceController::destroyInstance();
     shell.reset();
     app.reset();
+    // A window that tells the server something as it closes (the pet hub)
+    // sends it while the director is purged, after the link is gone.
+    { quorvel::SocketController queues; }
     delete quorvel::g_userData;
     quorvel::g_userData = nullptr;
     delete quorvel::g_loginInfo;
