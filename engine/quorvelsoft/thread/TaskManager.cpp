@@ -3,6 +3,9 @@
 #include <EGL/egl.h>
 #include <GLES2/gl2.h>
 
+#include <pthread.h>
+
+#include <atomic>
 #include <chrono>
 #include <cstring>
 
@@ -39,9 +42,29 @@ struct OPTask {
     }
 };
 
+namespace {
+
+std::atomic<TaskManager*> g_shared{nullptr};
+
+}  // namespace
+
 TaskManager* TaskManager::getInstance() {
-    static TaskManager* instance = new TaskManager();
+    static TaskManager* instance = [] {
+        TaskManager* made = new TaskManager();
+        g_shared.store(made);
+        pthread_atfork(&TaskManager::lockQueueForFork, &TaskManager::unlockQueueAfterFork,
+                       &TaskManager::unlockQueueAfterFork);
+        return made;
+    }();
     return instance;
+}
+
+void TaskManager::lockQueueForFork() {
+    if (TaskManager* shared = g_shared.load()) shared->queueMutex_.lock();
+}
+
+void TaskManager::unlockQueueAfterFork() {
+    if (TaskManager* shared = g_shared.load()) shared->queueMutex_.unlock();
 }
 
 TaskManager::TaskManager() { worker_ = std::thread([this] { workerLoop(); }); }

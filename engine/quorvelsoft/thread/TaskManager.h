@@ -52,6 +52,10 @@ public:
     bool isPending(int taskId);
 
 private:
+    // The shared queue's lock is held across a fork, so a child never
+    // starts with it taken by the worker, a thread the child does not have.
+    static void lockQueueForFork();
+    static void unlockQueueAfterFork();
     void workerLoop();
     void runTask(const std::shared_ptr<OPTask>& task);
     bool makeWorkerContextCurrent(void* display, void* shareContext);
