@@ -457,6 +457,7 @@
 #include "game/ui/MenuController.h"
 #include "game/ui/MenuManage.h"
 #include "game/ui/MenuOpeners.h"
+#include "game/ui/NodeShown.h"
 #include "game/ui/Notices.h"
 #include "game/ui/NpcServicePanels.h"
 #include "game/ui/NumInput.h"

@@ -9,6 +9,7 @@
 #include "engine/touch/SGTouchDispatcher.h"
 #include "game/core/AccountReply.h"
 #include "game/core/FormKeys.h"
+#include "game/ui/NodeShown.h"
 #include "game/core/LoginRules.h"
 #include "game/core/LoginScene.h"
 #include "game/core/MainController.h"
@@ -396,12 +397,12 @@ void AccountRegistrationScene::registerRegional() {
 }
 
 void AccountRegistrationScene::keyEnterClicked() {
-    if (formkeys::isShown(this)) onComponentClicked("button", nullptr);
+    if (ui::isShownOnScreen(this)) onComponentClicked("button", nullptr);
 }
 
 void AccountRegistrationScene::keyTabClicked() {
     const bool agreementShown = agreementSurface != nullptr && agreementSurface->isVisible();
-    if (formkeys::isShown(this) && !agreementShown) formkeys::focusNext({nameInput, passwordInput, repeatInput});
+    if (ui::isShownOnScreen(this) && !agreementShown) formkeys::focusNext({nameInput, passwordInput, repeatInput});
 }
 
 void AccountRegistrationScene::onComponentClicked(const std::string& name, qv_uiedit::UEComponent* component) {

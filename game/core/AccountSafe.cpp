@@ -5,6 +5,7 @@
 #include "engine/text_input/SGTextFieldTTF.h"
 #include "game/core/AccountReply.h"
 #include "game/core/FormKeys.h"
+#include "game/ui/NodeShown.h"
 #include "game/core/LoginScene.h"
 #include "game/core/MainController.h"
 #include "game/core/PublicConst.h"
@@ -348,11 +349,11 @@ void AccountSafe::goBack() {
 
 void AccountSafe::keyEnterClicked() {
     // onConfirm acts on the page shown; the hub has nothing to confirm.
-    if (formkeys::isShown(this)) onConfirm();
+    if (ui::isShownOnScreen(this)) onConfirm();
 }
 
 void AccountSafe::keyTabClicked() {
-    if (!formkeys::isShown(this)) return;
+    if (!ui::isShownOnScreen(this)) return;
     if (isShown(passwordSurface)) {
         formkeys::focusNext({passwordAccountInput, oldPasswordInput, newPasswordInput, confirmPasswordInput});
     } else if (isShown(bindSurface)) {

@@ -2,27 +2,20 @@
 
 #include <vector>
 
-#include "engine/nodes/SGNode.h"
 #include "engine/quorvelsoft/ui/UIStage.h"
+#include "game/ui/NodeShown.h"
 #include "game/ui/TextInputUI.h"
 
 namespace quorvel {
 
 namespace formkeys {
 
-bool isShown(sg2d::SGNode* node) {
-    if (node == nullptr || !node->isRunning()) return false;
-    for (sg2d::SGNode* n = node; n != nullptr; n = n->getParent()) {
-        if (!n->isVisible()) return false;
-    }
-    return true;
-}
 
 void focusNext(std::initializer_list<TextInputUI*> fields) {
     std::vector<TextInputUI*> shown;
     size_t typed = fields.size();
     for (TextInputUI* field : fields) {
-        if (field == nullptr || !isShown(field)) continue;
+        if (field == nullptr || !ui::isShownOnScreen(field)) continue;
         // The field typed into, else the one last typed into (Enter ended
         // its typing but it keeps its stage's focus).
         const qv::UIStage* stage = qv::findEnclosingStage(field);

@@ -9,6 +9,7 @@
 #include "game/core/AccountRegistrationScene.h"
 #include "game/core/AccountSafe.h"
 #include "game/core/FormKeys.h"
+#include "game/ui/NodeShown.h"
 #include "game/core/LastLoginFile.h"
 #include "game/core/LoginRules.h"
 #include "game/core/LoginScene.h"
@@ -154,14 +155,14 @@ bool TextInputScene::init() {
 }
 
 void TextInputScene::keyEnterClicked() {
-    if (!formkeys::isShown(this) || surface == nullptr) return;
+    if (!ui::isShownOnScreen(this) || surface == nullptr) return;
     // "button4" lies over "button3" while it shows.
     qv_uiedit::UEComponent* cover = surface->findComponent("button4");
     onComponentClicked(cover != nullptr && cover->isVisible() ? "button4" : "button3", cover);
 }
 
 void TextInputScene::keyTabClicked() {
-    if (formkeys::isShown(this)) formkeys::focusNext({accountInput, passwordInput});
+    if (ui::isShownOnScreen(this)) formkeys::focusNext({accountInput, passwordInput});
 }
 
 void TextInputScene::onExit() {

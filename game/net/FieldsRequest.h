@@ -29,6 +29,7 @@ void write(NetPackage* packet, const std::string& value);
 template <uint16_t Type, class... Fields>
 class FieldsRequest : public Request {
 public:
+    // The folded request classes were named their type either way.
     static constexpr uint16_t kType = Type;
     static constexpr uint16_t kTypeField = Type;
 

@@ -203,14 +203,18 @@ bool MonsterTargetUI::init() {
     if (monster == nullptr) return false;
     if (nameLabel != nullptr) nameLabel->setText(monster->getName());
     healthBar = replaceBox(healthBox, kHealthPicture, sg2d::SGPoint(1, 1));
-    showPortrait(monster);
+    showPortrait(monster, offersSoul(monster));
     if (levelLabel != nullptr) levelLabel->setText(std::to_string(monster->getLevel()));
     scheduleUpdate();
     return true;
 }
 
-void MonsterTargetUI::showPortrait(Monster* monster) {
-    soulShown = g_userData != nullptr && g_userData->canAbsorbSoulOf(monster->getSoulId(), monster->getSoulLevel());
+bool MonsterTargetUI::offersSoul(Monster* monster) {
+    return g_userData != nullptr && g_userData->canAbsorbSoulOf(monster->getSoulId(), monster->getSoulLevel());
+}
+
+void MonsterTargetUI::showPortrait(Monster* monster, bool soul) {
+    soulShown = soul;
     if (portrait != nullptr) portrait->removeFromParentAndCleanup(true);
     portrait = nullptr;
     if (soulShown) {
@@ -231,8 +235,8 @@ void MonsterTargetUI::update(float) {
     auto* monster = dynamic_cast<Monster*>(unit);
     if (monster == nullptr) return;
     // An absorbed soul (or a new limit) changes what the portrait offers.
-    const bool soul = g_userData != nullptr && g_userData->canAbsorbSoulOf(monster->getSoulId(), monster->getSoulLevel());
-    if (soul != soulShown) showPortrait(monster);
+    const bool soul = offersSoul(monster);
+    if (soul != soulShown) showPortrait(monster, soul);
     const uint32_t hp = unsignedOf(monster->getHp());
     const uint32_t maxHp = unsignedOf(monster->getMaxHp());
     if (hp == shownHealth && maxHp == shownMaxHealth) return;

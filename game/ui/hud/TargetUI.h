@@ -122,7 +122,10 @@ public:
     sg2d::SGSprite* getPortrait() const { return portrait; }
 
 private:
-    void showPortrait(Monster* monster);
+    // Whether the player may absorb the monster's soul now.
+    static bool offersSoul(Monster* monster);
+    // The soul's icon with the soul button's hint, or the plain portrait.
+    void showPortrait(Monster* monster, bool soul);
 
     sg2d::SGProgressTimer* healthBar = nullptr;
     sg2d::SGSprite* portrait = nullptr;

@@ -60,10 +60,6 @@ bool onHook() { return g_userData != nullptr && g_userData->isOnHook(); }
 constexpr const char* kRobotChallengeLayout = "yinlingdian/ui_yinglingdian3.gui.xml";
 constexpr const char* kFashionChooserLayout = "shizhuanghecheng/ui_shizhuanghecheng1.gui.xml";
 
-bool allDigits(const std::string& s) {
-    return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
 }  // namespace
 
 sg2d::SGNode* NewPlayerHelper::findTarget(const GuideAction& a, bool& useParent) {
@@ -344,10 +340,9 @@ sg2d::SGNode* NewPlayerHelper::findSprite(const GuideAction& a, bool& useParent)
         SingleData* data = prologue != nullptr ? prologue->getData() : nullptr;
         unit = data != nullptr ? data->getMonster(1) : nullptr;
         single = guide::split(a.arg(1), '|');
-    } else if (allDigits(a.arg(1))) {
+    } else if (const int64_t templateId = guide::readNumber(a.arg(1)); templateId >= 0 && templateId <= INT32_MAX) {
         // A template id: the nearest unit of it, which the player targets.
-        const int64_t templateId = guide::readNumber(a.arg(1));
-        unit = templateId >= 0 && templateId <= INT32_MAX ? world->findNearestByTemplate(int(templateId)) : nullptr;
+        unit = world->findNearestByTemplate(int(templateId));
         if (unit != nullptr) {
             user->setTarget(unit);
             user->setChaseFlag(1);

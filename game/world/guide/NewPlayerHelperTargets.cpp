@@ -14,6 +14,7 @@
 #include "engine/sprites/SGSprite.h"
 #include "game/ui/Action.h"
 #include "game/ui/CloseChild.h"
+#include "game/ui/NodeShown.h"
 #include "game/ui/SimpleAnimat.h"
 #include "game/ui/TextShow.h"
 #include "game/ui/UESurfaceNode.h"
@@ -385,19 +386,6 @@ bool NewPlayerHelper::removeTarget(sg2d::SGNode* node) {
     return true;
 }
 
-namespace {
-
-// In the running scene with itself and every ancestor visible.
-bool shownOnScreen(sg2d::SGNode* node) {
-    if (!inRunningScene(node)) return false;
-    for (sg2d::SGNode* n = node; n != nullptr; n = n->getParent()) {
-        if (!n->isVisible()) return false;
-    }
-    return true;
-}
-
-}  // namespace
-
 // The task panel shows the dungeon goals or the team in place of the
 // tracker, or its rows move: the lit row's hole and text box go dark while
 // the row is not shown and are cut again where it then stands.
@@ -408,7 +396,7 @@ void NewPlayerHelper::followTaskRow() {
         return;
     }
     const GuideTaskTracker& tracker = taskTracker();
-    const bool shown = shownOnScreen(litRow) && (tracker.rowInView == nullptr || tracker.rowInView(litRow));
+    const bool shown = inRunningScene(litRow) && ui::isShownOnScreen(litRow) && (tracker.rowInView == nullptr || tracker.rowInView(litRow));
     const sg2d::SGPoint at = litRow->convertToWorldSpace(sg2d::SGPoint(0, 0));
     if (shown == litRowShown && (!shown || (at.x == litRowAt.x && at.y == litRowAt.y))) return;
     if (litRowShown) fillMask(litRowArea[0], litRowArea[1], litRowArea[2], litRowArea[3], false);
