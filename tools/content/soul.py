@@ -491,6 +491,9 @@ def blood_soul(mc, pack_source):
     mc.merge_table(os.path.join(pack_source, "txt", "warning.txt"), {
         546: "10",
         547: "The blood soul opens at level 10.",
+        1581: "Not enough gold.",
+        1582: "Every open slot is worn; the next slot opens at level {0%d}.",
+        1583: "Every slot is worn: take a card off first.",
     })
 
 

@@ -123,6 +123,8 @@ void CCardMegBox::onComponentClicked(const std::string& name, qv_uiedit::UECompo
     if (name == "close") {
         close();
     } else if (name == "but0") {
+        CDivine* window = CDivine::peekInstance();
+        if (window != nullptr && !window->mayPutOn()) return;
         notice::startWaiting();
         setPending(CDivine::kPutOnPending);
         SendHandler::sendBloodSoul6104(CardWearResponse::kPutOn, card.id);

@@ -283,7 +283,9 @@ void CCardpack::onCardDropped(qv::UICompoment* target, qv::UICompoment* source) 
     const int slot = icon->getTag() - CDivine::kIconTag;
     for (const BloodSoulCard& card : cards) {
         if (card.slot != slot || card.isJunk()) continue;
-        if (CDivine* window = divining()) window->setPendingOp(CDivine::kPutOnPending);
+        CDivine* window = divining();
+        if (window != nullptr && !window->mayPutOn()) return;
+        if (window != nullptr) window->setPendingOp(CDivine::kPutOnPending);
         SendHandler::sendBloodSoul6104(CardWearResponse::kPutOn, card.id);
         return;
     }

@@ -183,6 +183,7 @@ void CDivine::buildLayout() {
 
 void CDivine::fill(BloodSoulInfoResponse& info) {
     // A later state replaces what the first drew; the layout stays.
+    unitPrice = info.unitPrice;
     fivePrice = uint32_t(uint64_t(info.unitPrice) * kFiveTimes);
     if (priceText != nullptr) {
         priceText->clear();
@@ -279,11 +280,37 @@ void CDivine::onDivined(NetPackage* packet) {
 
 // ---- Divining
 
+bool CDivine::mayPutOn() const {
+    if (wornPanel == nullptr) return true;
+    const int open = CLicensing::openSlots(items::playerLevel());
+    int worn = 0;
+    for (const BloodSoulCard& card : wornPanel->getCards()) {
+        if (card.slot >= 0 && card.slot < open) ++worn;
+    }
+    if (worn < open) return true;
+    // A slot still locked by level never takes a card.
+    if (open < CLicensing::kSlots) {
+        const int level = CLicensing::kFirstLockLevel + CLicensing::kLevelsPerLock * open;
+        notice::redOwn(qv::formatPlaceholders(soul::text(soul::kWarningTable, kTextNextSlotLevel), int64_t(level)));
+    } else {
+        notice::red(soul::kWarningTable, kTextEverySlotWorn);
+    }
+    return false;
+}
+
 bool CDivine::cardActionsAllowed() const {
     return pendingOp != kSalePending && pendingOp != kDevourOpen && flyingCount == 0;
 }
 
 void CDivine::divine(bool once) {
+    // The wallet the client holds says whether the gold is short; a
+    // divining it cannot pay for is not asked.
+    const uint64_t price = uint64_t(unitPrice) * uint64_t(once ? 1 : kFiveTimes);
+    const int gold = g_userData != nullptr ? g_userData->getGold() : 0;
+    if (uint64_t(std::max(gold, 0)) < price) {
+        notice::red(soul::kWarningTable, kTextGoldShort);
+        return;
+    }
     singleDivine = once;
     SendHandler::sendBloodSoul6100(once ? 1 : kFiveTimes);
     if (!once) notice::startWaiting();

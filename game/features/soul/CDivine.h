@@ -74,6 +74,9 @@ public:
     // The speed-up question's pop-up id, closed with the speed-up popup.
     static constexpr int kSpeedUpPopUpId = 14;
     static constexpr float kCountdownSeconds = 1.0f, kFloatSeconds = 1.5f;
+    // Text table 6: a divining the gold held cannot pay for; a card put on
+    // with every open slot worn (the next slot's level), or every slot worn.
+    static constexpr int kTextGoldShort = 1581, kTextNextSlotLevel = 1582, kTextEverySlotWorn = 1583;
 
     static CDivine* getInstance();
     static CDivine* peekInstance();
@@ -94,6 +97,9 @@ public:
     void updateUpgradeMark(const BloodSoulCard& card);
     void setCardsDraggable(bool draggable);
     void setStrength(int value);
+    // Whether a pack card can be put on: an open slot is free. Otherwise
+    // says at which level the next slot opens and sends nothing.
+    bool mayPutOn() const;
     // The change text of a card put on (kind 1, rising green) or taken off
     // (falling red) over canvas "nj".
     void showFloatingText(int kind, const std::string& text);
@@ -146,6 +152,7 @@ private:
     void onStatus(NetPackage* packet);
     void onSpeedUp(NetPackage* packet);
     void showStatus(int seconds, const UpgradeStatusResponse& status);
+    void endUpgradeOf(uint64_t id);
     // The stack this window stands on, where its child windows go.
     MenuManage* stack() const;
     void buildLayout();
@@ -179,6 +186,7 @@ private:
     SpriteExt1* burstAnim = nullptr;
     bool singleDivine = false;
     int strength = 0;
+    uint32_t unitPrice = 0;
     uint32_t fivePrice = 0;
     CSwallowUI* swallowWindow = nullptr;
     CCardMegBox* detailBox = nullptr;

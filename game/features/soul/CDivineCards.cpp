@@ -286,6 +286,7 @@ void CDivine::showStatus(int seconds, const UpgradeStatusResponse& status) {
             qv::formatPlaceholders(soul::text(soul::kWarningTable, kTextUpgradeDone), int64_t(status.exp));
         PopUpNode::addPopUp(items::popUpNode(), kFinishCommand, "", done, this, 0, 0, 0, 0, false, kWhite);
         setStrength(clampInt(status.strength));
+        endUpgradeOf(currentCard.id);
         return;
     }
     upgradeSeconds = seconds;
@@ -305,6 +306,26 @@ void CDivine::showStatus(int seconds, const UpgradeStatusResponse& status) {
     }
     countingDown = true;
     schedule(schedule_selector(CDivine::tickUpgradeCountdown), kCountdownSeconds);
+}
+
+void CDivine::endUpgradeOf(uint64_t id) {
+    // The server said the upgrade is over: the card no longer shows it,
+    // and a touch asks for its detail instead of a finished countdown.
+    auto settle = [this, id](const std::vector<BloodSoulCard>& cards, auto update) {
+        for (const BloodSoulCard& stored : cards) {
+            if (stored.id != id || stored.state != BloodSoulCard::kStateUpgrading) continue;
+            BloodSoulCard done = stored;
+            done.state = BloodSoulCard::kStateNormal;
+            update(done);
+            updateUpgradeMark(done);
+            return;
+        }
+    };
+    if (cardPack != nullptr) settle(cardPack->getCards(), [this](const BloodSoulCard& c) { cardPack->updateCard(c); });
+    if (wornPanel != nullptr) {
+        settle(wornPanel->getCards(), [this](const BloodSoulCard& c) { wornPanel->updateCard(c); });
+    }
+    if (currentCard.id == id) currentCard.state = BloodSoulCard::kStateNormal;
 }
 
 void CDivine::tickUpgradeCountdown(float) {

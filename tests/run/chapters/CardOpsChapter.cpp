@@ -3,7 +3,8 @@
 // a card's detail box, selling a card after the question, the devour
 // window feeding the Stone card one of its three candidates, and the
 // Stone's timed upgrade quoted, started, counted down in its popup and
-// sped up to its end.
+// sped up to its end; then the Dusk, whose upgrade the server ends too,
+// and a PUT ON with every open slot worn.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -13,6 +14,7 @@
 #include "game/features/soul/CCardpack.h"
 #include "game/features/soul/CDivine.h"
 #include "game/features/soul/CQuickenUpgradeUI.h"
+#include "game/features/soul/CLicensing.h"
 #include "game/features/soul/CSwallowUI.h"
 #include "game/ui/Action.h"
 #include "game/ui/ChildMenuUI.h"
@@ -28,6 +30,9 @@ namespace {
 
 using namespace runtest;
 using quorvel::CDivine;
+
+// The put-on and take-off request.
+constexpr uint16_t kWearRequest = 0x6104;
 
 CDivine* divining() { return CDivine::peekInstance(); }
 
@@ -149,6 +154,39 @@ TEST_F(PlayThroughRunTest, TheBloodSoulCardsDetailSaleDevourAndUpgrade) {
     shot("card-upgrade-done");
     tapOk();
     ASSERT_TRUE(answered([] { return shownPopUp() == nullptr; }));
+
+    // The Dusk's upgrade is over on the server too: told once, its UP mark
+    // gone, and the next touch opens its detail.
+    stepName("card-upgrade-over");
+    auto dusk = [] {
+        for (const quorvel::BloodSoulCard& c : divining()->getCardPack()->getCards()) {
+            if (c.slot == 2) return c;
+        }
+        return quorvel::BloodSoulCard();
+    };
+    ASSERT_EQ(dusk().state, quorvel::BloodSoulCard::kStateUpgrading);
+    tapCell(2);
+    ASSERT_TRUE(answered([] { return shownOk() == "finish"; })) << "the Dusk's upgrade is over";
+    tapOk();
+    ASSERT_TRUE(answered([] { return shownPopUp() == nullptr; }));
+    EXPECT_EQ(dusk().state, quorvel::BloodSoulCard::kStateNormal);
+    ASSERT_NE(divining()->findCardView(dusk()), nullptr);
+    EXPECT_EQ(divining()->findCardView(dusk())->getChildByTag(2 + CDivine::kUpgradeMarkTag), nullptr)
+        << "the UP mark goes";
+    box = openDetail(2);
+    ASSERT_NE(box, nullptr) << "not the finished upgrade again";
+
+    // Level 41 opens three slots, all worn: PUT ON says when the fourth
+    // opens and asks nothing.
+    stepName("card-put-on-locked");
+    ASSERT_TRUE(play->tap("but0", box));
+    ASSERT_TRUE(answered([] { return PlaySession::noticeText().find("opens at level 49") != std::string::npos; }))
+        << "the locked slot's level";
+    still(5);
+    EXPECT_EQ(play->packetsOf(kWearRequest), 0) << "no card put on where the slots are locked";
+    EXPECT_EQ(divining()->getWornPanel()->getCards().size(), 3u);
+    ASSERT_TRUE(play->tap("close", box));
+    ASSERT_TRUE(answered([] { return divining()->getDetailBox() == nullptr; }));
 
     ASSERT_NO_FATAL_FAILURE(closeFrameAndMenu("the character frame"));
     EXPECT_EQ(CDivine::peekInstance(), nullptr);

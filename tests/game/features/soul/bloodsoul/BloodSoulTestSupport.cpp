@@ -1,5 +1,6 @@
 #include "tests/game/features/soul/bloodsoul/BloodSoulTestSupport.h"
 
+#include "game/core/UserData.h"
 #include "game/features/items/ItemShow.h"
 #include "game/ui/Action.h"
 #include "game/ui/ActionEvent.h"
@@ -23,6 +24,9 @@ std::string canvas(const std::string& name, int x, int y, int w, int h, const st
 std::string texts(int table, int id) {
     if (table == 6 && id == quorvel::CDivine::kTextMinLevel) return std::to_string(kMinLevel);
     if (table == 6 && id == quorvel::CDivine::kTextTooLow) return "Blood souls open at 10.";
+    if (table == 6 && id == quorvel::CDivine::kTextGoldShort) return "Too little gold.";
+    if (table == 6 && id == quorvel::CDivine::kTextNextSlotLevel) return "Slot {0%d} next.";
+    if (table == 6 && id == quorvel::CDivine::kTextEverySlotWorn) return "All slots worn.";
     return soultest::texts(table, id);
 }
 
@@ -125,6 +129,8 @@ void BloodSoulTest::SetUp() {
                                                  unittest::solidPng(40, 40, 40, 50, 70)));
     quorvel::UITextLookup::set(&texts);
     setLevel(kMinLevel);
+    // Enough for a five-times divining at the beds' price of 20.
+    quorvel::g_userData->setGold(1000);
 }
 
 void BloodSoulTest::TearDown() {

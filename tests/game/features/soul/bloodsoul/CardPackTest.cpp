@@ -180,6 +180,8 @@ TEST_F(BloodSoulTest, AWornTouchAsksAfterTheWaitUnlessASaleDevourOrFlightIsPendi
 }
 
 TEST_F(BloodSoulTest, DropsBetweenTheWornSlotsAndThePackPutOnAndTakeOff) {
+    // Two slots open: one worn, one free.
+    setLevel(33);
     ASSERT_NE(openWith({card(1, 0)}, {card(2, 0), card(3, 1, BloodSoulCard::kQualityJunk)}), nullptr);
     ui::UESurfaceNode* s = window->getSurface();
     ui::UEPCanvas* wornArea = s->findCanvas("uiitemshow");
@@ -202,6 +204,38 @@ TEST_F(BloodSoulTest, DropsBetweenTheWornSlotsAndThePackPutOnAndTakeOff) {
     forget();
     window->getCardPack()->onCardDropped(wornArea, packIcon(1));
     EXPECT_TRUE(sentNow().empty()) << "junk is never worn";
+}
+
+TEST_F(BloodSoulTest, ACardIsNeverPutOnWhereEveryOpenSlotIsWorn) {
+    // Level 41 opens three slots; the fourth opens at 49.
+    struct Case {
+        int level;
+        size_t worn;
+        const char* refusal;  // null: the card goes on
+    } cases[] = {{41, 2, nullptr}, {41, 3, "Slot 49 next."}, {24, 0, "Slot 25 next."}, {25, 0, nullptr},
+                 {65, 6, "All slots worn."}, {70, 5, nullptr}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "level " << c.level << ", " << c.worn << " worn");
+        setLevel(c.level);
+        std::vector<Card> worn;
+        for (size_t i = 0; i < c.worn; ++i) worn.push_back(card(10 + i, int16_t(i)));
+        ASSERT_NE(openWith(worn, {card(2, 0)}), nullptr);
+        ui::UEPCanvas* wornArea = window->getSurface()->findCanvas("uiitemshow");
+        ASSERT_NE(wornArea, nullptr);
+        window->onDragStop(wornArea, packIcon(0));
+        if (c.refusal == nullptr) {
+            EXPECT_EQ(only(sentNow(), "6104"), std::vector<std::string>{"6104 01" + hexId(2)});
+            EXPECT_EQ(window->getPendingOp(), CDivine::kPutOnPending);
+        } else {
+            EXPECT_TRUE(sentNow().empty()) << "nothing asked";
+            EXPECT_EQ(noticeText(), c.refusal);
+            EXPECT_EQ(noticeRgb(), 0xFF0000);
+            EXPECT_EQ(window->getPendingOp(), CDivine::kIdle);
+        }
+        press("close");
+        frames(2);
+        ASSERT_EQ(CDivine::peekInstance(), nullptr);
+    }
 }
 
 TEST_F(BloodSoulTest, TheGuidesHooksFindThePacksFirstDraggableCardAndItemIcons) {

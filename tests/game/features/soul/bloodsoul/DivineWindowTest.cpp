@@ -199,6 +199,30 @@ TEST_F(BloodSoulTest, FiveDivinedCardsShowAfterTheBurstAndFlyOneByOneIntoThePack
     EXPECT_TRUE(contains(sentNow(), "6100 01")) << "divining again once all have landed";
 }
 
+TEST_F(BloodSoulTest, ADiviningIsRefusedForWantOfGoldOnlyWhenTheWalletHeldIsShort) {
+    // The price of one is 20: a single divining and five at once.
+    struct Case {
+        const char* button;
+        int gold;
+        bool asked;
+    } cases[] = {{"kuang1", 20, true}, {"but3", 100, true}, {"but3", 1100, true}, {"kuang1", 19, false},
+                 {"but3", 99, false}};
+    ASSERT_NE(openWith({}, {}), nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.button << " with " << c.gold);
+        quorvel::g_userData->setGold(c.gold);
+        forget();
+        press(c.button);
+        const std::vector<std::string> asked = sentNow();
+        EXPECT_EQ(contains(asked, "6100 01") || contains(asked, "6100 05"), c.asked);
+        // Paid ones come first: no refusal is on the line yet.
+        EXPECT_EQ(noticeText() == "Too little gold.", !c.asked);
+        if (!c.asked) {
+            EXPECT_EQ(noticeRgb(), 0xFF0000);
+        }
+    }
+}
+
 TEST_F(BloodSoulTest, ADiviningWithoutCardsOrRefusedShowsItsTextAndAddsNothing) {
     ASSERT_NE(openWith({}, {}), nullptr);
     receive(b::kDivineReply, divinedBody({}, "The <f color=\"ff00ff00\">spirits</f> are silent."));

@@ -128,6 +128,7 @@ TEST_F(CardOpsTest, AnUpgradingCardShowsTheLockOnAndLockingSendsOne) {
 }
 
 TEST_F(CardOpsTest, PutOnWaitsInTheBoxTakeOffClosesIt) {
+    setLevel(25);  // one slot open
     CCardMegBox* box = openDetail({}, {card(1, 0)}, 0);
     ASSERT_NE(box, nullptr);
     pressIn(box, box->getSurface(), "but0");
@@ -142,6 +143,20 @@ TEST_F(CardOpsTest, PutOnWaitsInTheBoxTakeOffClosesIt) {
     EXPECT_EQ(only(sentNow(), "6104"), std::vector<std::string>{"6104 02" + hexId(1)});
     EXPECT_EQ(window->getDetailBox(), nullptr);
     EXPECT_EQ(top(), window);
+}
+
+TEST_F(CardOpsTest, PutOnWithEveryOpenSlotWornSaysWhenTheNextOpensAndAsksNothing) {
+    // Level 41: three slots open, all worn; the box stays for another choice.
+    setLevel(41);
+    CCardMegBox* box = openDetail({card(7, 0), card(8, 1), card(9, 2)}, {card(1, 0)}, 0);
+    ASSERT_NE(box, nullptr);
+    pressIn(box, box->getSurface(), "but0");
+    frames(2);
+    EXPECT_TRUE(only(sentNow(), "6104").empty());
+    EXPECT_EQ(noticeText(), "Slot 49 next.");
+    EXPECT_EQ(window->getPendingOp(), CDivine::kIdle);
+    EXPECT_EQ(window->getDetailBox(), box);
+    EXPECT_EQ(window->getWornPanel()->getCards().size(), 3u);
 }
 
 TEST_F(CardOpsTest, ALockedCardSellsAtOnceOthersAskFirst) {

@@ -78,6 +78,7 @@ std::string texts(int table, int id) {
     if (table == 6 && id == quorvel::CDivine::kTextUpgradeDone) return "Done: {0%d} experience.";
     if (table == 6 && id == quorvel::CDivine::kTextUpgradeAgain) return "Really start it?";
     if (table == 6 && id == quorvel::CDivine::kTextMinLevel) return std::to_string(bloodsoultest::kMinLevel);
+    if (table == 6 && id == quorvel::CDivine::kTextNextSlotLevel) return "Slot {0%d} next.";
     return soultest::texts(table, id);
 }
 

@@ -48,6 +48,41 @@ TEST_F(UpgradeTest, AFinishedUpgradeTellsItsExperienceAndOpensNoPopup) {
     EXPECT_FALSE(window->isCountingDown());
 }
 
+TEST_F(UpgradeTest, AFinishedUpgradeClearsTheCardsMarkAndItsNextTouchAsksTheDetail) {
+    // The server's push with the new level may name another card: the end
+    // said by the status is enough to settle the touched one.
+    struct Case {
+        const char* where;
+        bool worn;
+    } cases[] = {{"pack", false}, {"worn", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.where);
+        setLevel(41);
+        const Card upgrading = card(1, 0, 3, BloodSoulCard::kStateUpgrading);
+        ASSERT_NE(c.worn ? openWith({upgrading}, {}) : openWith({}, {upgrading}), nullptr);
+        auto shownCard = [&] { return c.worn ? window->getWornPanel()->getCards()[0] : window->getCardPack()->getCards()[0]; };
+        auto touch = [&] { c.worn ? tapWorn(0) : tapPack(0); };
+        ASSERT_NE(window->findCardView(shownCard())->getChildByTag(CDivine::kUpgradeMarkTag), nullptr);
+        touch();
+        EXPECT_EQ(only(sentNow(), "6119"), std::vector<std::string>{"6119 " + hexId(1)});
+        forget();
+        receive(b::kStatusReply, statusBody(0, 2));
+        frames(1);
+        EXPECT_EQ(popUpText(), "Done: 55 experience.");
+        EXPECT_EQ(shownCard().state, BloodSoulCard::kStateNormal);
+        EXPECT_EQ(window->findCardView(shownCard())->getChildByTag(CDivine::kUpgradeMarkTag), nullptr)
+            << "the UP mark goes";
+        answer(window, "finish");
+        frames(1);
+        touch();
+        EXPECT_TRUE(only(sentNow(), "6119").empty()) << "no finished countdown asked again";
+        EXPECT_EQ(only(sentNow(), "610a"), std::vector<std::string>{"610a " + hexId(1)});
+        press("close");
+        frames(2);
+        ASSERT_EQ(CDivine::peekInstance(), nullptr);
+    }
+}
+
 TEST_F(UpgradeTest, OnePopupCountsDownEverySecondAndAsksOnceAtZero) {
     openUpgrading();
     receive(b::kStatusReply, statusBody(3, 2));
