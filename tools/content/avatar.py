@@ -28,6 +28,9 @@ TEXTS = {
         250: "Buy {1%s} for your avatar for {0%d} diamonds?",
         258: "Choose {0%s} as your avatar's profession?",
     },
+    "warning.txt": {
+        1584: "The synchronisation could not be raised.",
+    },
     "attribute.txt": {
         2: "Guardian", 3: "Berserker", 4: "Duelist", 5: "Reaver", 12: "Ranger", 13: "Sniper", 14: "Hunter",
         15: "Stalker", 22: "Sage", 23: "Oracle", 24: "Warlock", 25: "Sorcerer", 32: "Healer", 33: "Cleric",

@@ -7,6 +7,7 @@
 #include "engine/quorvelsoft/uiedit/UEComponent.h"
 #include "game/features/avatar/AvatarRules.h"
 #include "game/net/NetPackage.h"
+#include "game/net/Response.h"
 #include "game/net/SendHandler.h"
 #include "game/ui/Notices.h"
 #include "game/ui/SimpleAnimat.h"
@@ -127,7 +128,16 @@ void AvatarSync::onReceived(NetPackage* packet) {
 void AvatarSync::onUpgraded(NetPackage* packet) {
     // Every answer ends the wait, a refusal as well.
     notice::stopWaiting();
-    if (packet->getFlag() != 0) return;
+    if (packet->getFlag() != 0) {
+        // A refusal says why: the server's words, else ours.
+        const std::string why = Response::readServerMessage(packet);
+        if (!why.empty()) {
+            notice::redServer(why);
+        } else {
+            notice::red(kWarningTable, kTextNotRaised);
+        }
+        return;
+    }
     if (ui::SimpleAnimat* effect = ui::SimpleAnimat::createFromFile(kLevelUpFile, "lvup")) {
         effect->setFrameInterval(kEffectFrame);
         effect->setRemoveOnFinish(true);

@@ -97,6 +97,12 @@ TEST_F(AvatarSyncTest, AStepUpPlaysTheEffectOnceAndAsksAgainARefusalEndsTheWait)
     receive(m::kSyncUpgradeReply, nettest::Body(), 1);
     EXPECT_FALSE(waiting()) << "a refusal ends the wait";
     EXPECT_EQ(page->getChildByTag(AvatarSync::kEffectTag), nullptr);
+    EXPECT_EQ(noticeText(), "Not raised.") << "without the server's reason, ours";
+    EXPECT_EQ(noticeRgb(), 0xFF0000);
+    nettest::Body why;
+    why.str("Too few <b>shards</b>.");
+    receive(m::kSyncUpgradeReply, why, 1);
+    EXPECT_EQ(noticeText(), "Too few <b>shards</b>.") << "the server's reason, as it stands";
 
     forget();
     receive(m::kSyncUpgradeReply);

@@ -119,6 +119,7 @@ inline std::string texts(int table, int id) {
     if (table == 1 && id == 249) return "unlearned";
     if (table == 1 && id == 250) return "Buy {1%s} for {0%d}?";
     if (table == 1 && id == 258) return "Choose {0%s}?";
+    if (table == 6 && id == 1584) return "Not raised.";
     if (table == 1 && id >= 124 && id <= 191) return "part" + std::to_string(id);
     if (table == 3) return "prof" + std::to_string(id);
     if (table == 8) return "intro" + std::to_string(id);
