@@ -450,21 +450,24 @@ int priceBlock(Column& c, const Detail& r, int y0, qv::UICompoment* container) {
         const auto& s = r.specialPrice;
         row(111, s.amount, 0, y0);
         if (s.subKind != 0) {
-            const std::string caption = qv::formatPlaceholders(
-                "<f><f color=\"ffffff00\" size=\"14\">({0%s}</f>\t\t\t\t\t\t\t\t\t\t <f color=\"ff00ff00\"  "
-                "size=\"14\">{1%d}</f></f>",
-                t(4, 14 + s.subKind), s.valueA);
-            const std::string second = qv::formatPlaceholders(
-                "<f><f color=\"ffffff00\"  size=\"14\">{0%s}</f>\t\t\t\t\t\t\t\t\t\t <f color=\"ff00ff00\"  "
-                "size=\"14\">{1%d}</f>\t\t\t\t\t\t\t\t\t\t <f color=\"ffffff00\"  size=\"14\">)</f>\t\t\t\t\t\t\t\t\t\t "
-                "</f>",
-                t(4, 18), s.valueB);
+            // Each word and number is a run of its own with a plain space
+            // between: the markup drops what stands between two tags, which
+            // ran "(Discount3 left10)" together.
+            const auto run = [](const char* colour, const std::string& words) {
+                return qv::formatPlaceholders("<f color=\"{0%s}\" size=\"14\">{1%s}</f>", colour, words);
+            };
+            const std::string parts[] = {run("ffffff00", "(" + t(4, 14 + s.subKind)),
+                                         run("ff00ff00", qv::formatPlaceholders("{0%d}", s.valueA)),
+                                         run("ffffff00", t(4, 18)),
+                                         run("ff00ff00", qv::formatPlaceholders("{0%d}", s.valueB))};
             TextShow* v = TextShow::create(c.width, 0, kBlack);
             const int left = 0;
-            v->appendXml(caption.c_str(), &left);
             const int white = -1;
-            v->appendRuns(" ", &white, &left, nullptr);
-            v->appendXml(second.c_str(), &left);
+            for (size_t k = 0; k < 4; ++k) {
+                if (k > 0) v->appendRuns(" ", &white, &left, nullptr);
+                v->appendXml(parts[k].c_str(), &left);
+            }
+            v->appendXml(run("ffffff00", ")").c_str(), &left);
             v->setAnchorPoint(sg2d::SGPoint(0, 0));
             v->setPosition(sg2d::SGPoint(0.28f * float(c.width), 6));
             container->addChild(v);

@@ -249,4 +249,23 @@ TEST_F(ItemDescriptionTest, ComposeCountsAreRedWhileShort) {
     }
 }
 
+TEST_F(ItemDescriptionTest, TheSpecialPriceSpacesItsWordsAndNumbers) {
+    DetailBody d;
+    d.priceKind = 4;
+    // On, 500, the first kind (text 4/15), 3, then 10 left.
+    d.trailer.u8(1).u32(500).u8(1).u32(3).u32(10);
+    ItemDetail* p = open(d);
+    ASSERT_NE(p, nullptr);
+    qv_uiedit::UEComponent* tz1 = p->getSurface()->findComponent("tz1");
+    ASSERT_NE(tz1, nullptr);
+    std::string shown;
+    sg2d::SGArray* kids = tz1->getChildren();
+    for (uint32_t i = 0; kids != nullptr && i < kids->count(); ++i) {
+        if (auto* t = dynamic_cast<quorvel::TextShow*>(static_cast<sg2d::SGNode*>(kids->objectAtIndex(i)))) {
+            if (t->getPlainText().find("t4/18") != std::string::npos) shown = t->getPlainText();
+        }
+    }
+    EXPECT_EQ(shown, "(t4/15 3 t4/18 10)");
+}
+
 }  // namespace
