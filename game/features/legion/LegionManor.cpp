@@ -30,7 +30,9 @@ using namespace msg::legion;
 
 constexpr uint16_t kListened[] = {kDemesneReply, kDemesneUpgraded};
 constexpr float kGap = 10;
-constexpr sg2d::sgColor3B kWhite{255, 255, 255}, kRed{255, 0, 0}, kYellow{255, 255, 0};
+// A met requirement in the notice kit's green, an unmet one in its red:
+// yellow would read as a warning beside them.
+constexpr sg2d::sgColor3B kWhite{255, 255, 255}, kRed{255, 0, 0}, kGreen{0, 255, 0};
 constexpr uint8_t kUpgradable = 1, kUpgraded = 2;
 
 using legionpage::addText;
@@ -174,7 +176,7 @@ qv_uiedit::UEComponent* LegionManor::buildRow(int tag, float y, size_t index, co
             for (int i = 0; i < 3; ++i) {
                 const LegionDemesneItem::Requirement& req = item.requirements[i];
                 const std::string words = captions[i] + qv::intToString(int64_t(req.value));
-                sg2d::SGLabelTTF* part = addText(place, words, x, 2 * t, req.met != 0 ? kYellow : kRed);
+                sg2d::SGLabelTTF* part = addText(place, words, x, 2 * t, req.met != 0 ? kGreen : kRed);
                 x += widthOf(part) + kGap;
             }
         }

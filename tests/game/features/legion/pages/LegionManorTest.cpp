@@ -1,5 +1,5 @@
 // The demesne page: rows tagged from 100 replaced whole by every reply, the
-// upgrade button by state, requirement parts yellow when met and red when
+// upgrade button by state, requirement parts green when met and red when
 // not, an upgrade that stores the level, tells an open mission page and
 // asks again, a refusal that changes nothing, upgrade buttons that carry
 // the item's index, and "close" closing the legion window.
@@ -85,11 +85,11 @@ TEST_F(LegionManorTest, TheUpgradeButtonByStateAndTheRequirementColours) {
         EXPECT_EQ(shown(row(p, c.tag), "8"), c.upgraded) << c.tag;
         for (const char* other : {"3", "4", "5", "6"}) EXPECT_FALSE(shown(row(p, c.tag), other)) << c.tag;
     }
-    constexpr uint32_t kYellow = 0xFFFF00, kRed = 0xFF0000, kWhite = 0xFFFFFF;
+    constexpr uint32_t kGreen = 0x00FF00, kRed = 0xFF0000, kWhite = 0xFFFFFF;
     using Texts = std::vector<std::pair<std::string, uint32_t>>;
     EXPECT_EQ(texts(row(p, 101)), (Texts{{"Granary", kWhite}, {"Lv 2", kRed}, {"Stores grain.", kWhite},
-                                         {text(206) + "100", kRed}, {text(207) + "200", kYellow},
-                                         {text(208) + "300", kYellow}}));
+                                         {text(206) + "100", kRed}, {text(207) + "200", kGreen},
+                                         {text(208) + "300", kGreen}}));
     EXPECT_EQ(texts(row(p, 104)).size(), 3u) << "no requirement line when it is not shown";
     // Neither the inert "8" nor a hidden button sends anything.
     tap(p->getSurface(), p, "8");

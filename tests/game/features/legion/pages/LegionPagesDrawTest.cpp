@@ -1,6 +1,6 @@
 // The demesne and mission pages and the legion dungeon's settings drawn
 // headless on the 800 x 480 screen from the sample pack: the demesne's
-// red unmet requirement beside the yellow met ones, a red
+// red unmet requirement beside the green met ones, a red
 // mission row above the player's level, and the settings' option names.
 // LEGION_SHOT=<folder> writes the screens.
 #include "tests/game/features/legion/pages/LegionPagesTestSupport.h"
@@ -17,7 +17,7 @@ namespace {
 using legionpagestest::Item;
 
 bool white(const sg2dtest::RGBA& p) { return p.r > 200 && p.g > 200 && p.b > 200; }
-bool yellow(const sg2dtest::RGBA& p) { return p.r > 200 && p.g > 200 && p.b < 80; }
+bool green(const sg2dtest::RGBA& p) { return p.r < 80 && p.g > 200 && p.b < 80; }
 bool red(const sg2dtest::RGBA& p) { return p.r > 200 && p.g < 60 && p.b < 60; }
 
 class LegionPagesDrawTest : public legionpagestest::LegionPagesTest {
@@ -42,11 +42,11 @@ TEST_F(LegionPagesDrawTest, TheDemesneReadsItsUnmetRequirementInRed) {
     ASSERT_NE(first, nullptr);
     auto* texts = static_cast<sg2d::SGNode*>(first->findChildByName("2", true));
     EXPECT_GT(lit(texts, red), 60) << "the note and the unmet requirement";
-    EXPECT_GT(lit(texts, yellow), 60) << "the met requirements";
+    EXPECT_GT(lit(texts, green), 60) << "the met requirements";
     EXPECT_GT(lit(texts, white), 60) << "the name and the description";
     auto* third = dynamic_cast<qv_uiedit::UEComponent*>(p->getList()->getContentByTag(102));
     ASSERT_NE(third, nullptr);
-    EXPECT_EQ(lit(static_cast<sg2d::SGNode*>(third->findChildByName("2", true)), yellow), 0)
+    EXPECT_EQ(lit(static_cast<sg2d::SGNode*>(third->findChildByName("2", true)), green), 0)
         << "no requirement line when it is not shown";
 }
 
