@@ -73,7 +73,8 @@ AvatarSkill* AvatarSkill::create() {
 }
 
 AvatarSkill::AvatarSkill() {
-    skilltree::clearSkillArrow();
+    // The strip's SKILL arrow points at the player's own skills: the
+    // avatar's tree is not where its points are spent, so it stays.
     skilltree::listen(this, kListened);
     SendHandler::sendAvatarSkill7400();
 }

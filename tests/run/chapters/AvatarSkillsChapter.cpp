@@ -63,9 +63,18 @@ TEST_F(PlayThroughRunTest, TheAvatarSkillsAndTheEmblems) {
     still(20);
 
     // The skill tab: the tree with its lines and the third tier locked.
+    // The strip's SKILL arrow points at the own skills: it stays.
+    auto skillArrowShown = [] {
+        quorvel::MailRepair* strip = quorvel::MailRepair::getInstance();
+        qv_uiedit::UEComponent* arrow = strip != nullptr ? strip->find("jiantou") : nullptr;
+        return arrow != nullptr && arrow->isVisible();
+    };
+    const bool arrowBefore = skillArrowShown();
     ASSERT_TRUE(play->tap(AvatarMenuUI::kSkillsTab, AvatarMenuUI::getInstance()));
     ASSERT_TRUE(answered([] { return skillPage() != nullptr && skillPage()->getList() != nullptr; }))
         << "the avatar skill list";
+    EXPECT_TRUE(arrowBefore) << "the level-up's SKILL arrow on the strip";
+    EXPECT_TRUE(skillArrowShown()) << "the avatar's skills leave the SKILL arrow on the strip";
     still(30);
     shot("avatarskills-tree");
 

@@ -71,7 +71,7 @@ protected:
 TEST_F(AvatarSkillTreeTest, OpeningAsksForTheListAndShowsNothingBeforeIt) {
     quorvel::g_userData->skillArrowVisible = 1;
     openPage();
-    EXPECT_EQ(quorvel::g_userData->skillArrowVisible, 0);
+    EXPECT_EQ(quorvel::g_userData->skillArrowVisible, 1) << "the SKILL arrow is the own skills', it stays";
     EXPECT_EQ(sentTypes(1), std::vector<uint16_t>{0x7400});
     EXPECT_EQ(page->getSurface(), nullptr);
     list({});
