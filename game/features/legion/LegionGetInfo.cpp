@@ -323,7 +323,7 @@ void LegionGetInfo::onAnnouncement(NetPackage* packet) {
     }
     if (announcementArea != nullptr) announcementArea->setText(r->message);
     updateCounter();
-    notice::redOwn(getLegionText(kTextAnnouncementSaved));
+    notice::own(getLegionText(kTextAnnouncementSaved), notice::kGreen);  // a success
 }
 
 void LegionGetInfo::onLegionChanged(int code, int) {

@@ -164,6 +164,7 @@ TEST_F(LegionGetInfoTest, OnlyChangeSixAsksAgainAndTheSavedAnnouncementReplacesT
     deliver(0x3815, Body().str("Meet at dawn"));
     EXPECT_EQ(w->getAnnouncementArea()->getText(), "Meet at dawn");
     EXPECT_EQ(noticeText(), "Announcement saved.");
+    EXPECT_EQ(noticeRgb(), 0x00FF00) << "a success, in green";
     deliver(0x3815, Body().str("Too <b>long</b>"), 1);
     EXPECT_EQ(w->getAnnouncementArea()->getText(), "Meet at dawn");
     EXPECT_EQ(noticeText(), "Too <b>long</b>");
