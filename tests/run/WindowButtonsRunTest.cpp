@@ -7,7 +7,12 @@
 
 #include <string>
 
+#include "engine/base/SGArray.h"
+#include "engine/quorvelsoft/ui/UIScrollView.h"
+#include "engine/quorvelsoft/uiedit/UEComponent.h"
 #include "game/features/missions/MissionDetailPop.h"
+#include "game/features/npc_services/NpcMenu.h"
+#include "game/features/pvp/PvpMenuList.h"
 #include "game/features/missions/MissionsSupport.h"
 #include "game/features/missions/TaskListLayer.h"
 #include "game/net/TaskListNotifify.h"
@@ -24,7 +29,10 @@
 #include "game/ui/UEPLabel.h"
 #include "game/ui/UESurfaceNode.h"
 #include "game/ui/GameMenu.h"
+#include "game/ui/hud/NpcDialogSupport.h"
 #include "game/world/GameScene.h"
+#include "game/world/GameWorld.h"
+#include "game/world/Npc.h"
 #include "game/world/guide/NewPlayerHelper.h"
 #include "tests/run/PlayChapter.h"
 
@@ -138,6 +146,52 @@ TEST_F(WindowButtonsRunTest, TheTopUpsXClosesItWhileACardFormIsOpen) {
     still(10);
     play->tapAt(PlaySession::viewPointOf(topUp()->getSurface()->findButton("close")));
     ASSERT_TRUE(play->runUntil([] { return top<quorvel::Shopping>() != nullptr; }, 60)) << "back in the cash shop";
+}
+
+// The entry row's button of a list in the NPC frame, by its tag.
+sg2d::SGNode* rowButton(ui::UESurfaceNode* surface, int tag) {
+    qv::UIScrollView* view = quorvel::npcdialog::entryList(surface);
+    sg2d::SGArray* rows = view != nullptr ? view->getContentChildren() : nullptr;
+    for (uint32_t i = 0; rows != nullptr && i < rows->count(); ++i) {
+        auto* row = dynamic_cast<qv_uiedit::UEComponent*>(static_cast<sg2d::SGNode*>(rows->objectAtIndex(i)));
+        qv_uiedit::UEComponent* b = row != nullptr ? row->findChildByName("b1", true) : nullptr;
+        if (b != nullptr && row->isVisible() && b->getTag() == tag) return b;
+    }
+    return nullptr;
+}
+
+// The arena's queue refused (the sample world refuses the first): the
+// refusal is told with no spinner left over it, and the menu stays.
+TEST_F(WindowButtonsRunTest, TheArenasRefusalLeavesNoSpinner) {
+    constexpr int kHerald = 5008;
+    ASSERT_NO_FATAL_FAILURE(enterWorld("--pvp " + std::string(kRoadWorldFlags)));
+    auto* herald = dynamic_cast<quorvel::Npc*>(world()->findNearestByTemplate(kHerald));
+    ASSERT_NE(herald, nullptr) << "Herald Varro";
+    quorvel::GameScene::getInstance()->openNpcMenu(herald);
+    ASSERT_TRUE(answered([] {
+        quorvel::NpcMenu* menu = quorvel::NpcMenu::getInstance();
+        return menu != nullptr && menu->isWindowBuilt() && menu->findEntryButton("Arena") != nullptr;
+    })) << "the herald's dialog";
+    qv_uiedit::UEComponent* entry = quorvel::NpcMenu::getInstance()->findEntryButton("Arena");
+    for (sg2d::SGNode* n = entry; n != nullptr; n = n->getParent()) {
+        if (auto* view = dynamic_cast<qv::UIScrollView*>(n)) {
+            view->scrollToNode(entry, 2);
+            break;
+        }
+    }
+    play->frames(2);
+    play->tapAt(PlaySession::viewPointOf(entry));
+    ASSERT_TRUE(answered([] {
+        auto* menu = dynamic_cast<quorvel::PvpMenuList*>(npcStackTop());
+        return menu != nullptr && rowButton(menu->getSurface(), 0) != nullptr;
+    })) << "the arena menu";
+    still(10);
+    auto* menu = dynamic_cast<quorvel::PvpMenuList*>(npcStackTop());
+    play->tapAt(PlaySession::viewPointOf(rowButton(menu->getSurface(), 0)));
+    ASSERT_TRUE(answered([] { return shownPopUp() != nullptr; })) << "the refusal";
+    still(30);
+    EXPECT_TRUE(idle()) << "no spinner over the refusal";
+    EXPECT_EQ(npcStackTop(), menu) << "the menu stays";
 }
 
 }  // namespace
