@@ -447,6 +447,7 @@
 #include "game/ui/CloseChild.h"
 #include "game/ui/CloseChildListner.h"
 #include "game/ui/ComboxTextInputArea.h"
+#include "game/ui/CountedName.h"
 #include "game/ui/CommonInputComponent.h"
 #include "game/ui/EffectCartoon.h"
 #include "game/ui/GameMenu.h"

@@ -139,7 +139,9 @@ void GameMenu::showPost(const std::string& text) {
 }
 
 void GameMenu::showAchievementTip(const std::string& markup) {
-    if (AchievementTip* tip = AchievementTip::create(markup)) addChild(tip, kZAchievementTip);
+    TouchHeroIcon* hero = mainUI != nullptr ? mainUI->getHeroIcon() : nullptr;
+    const float heroWidth = hero != nullptr ? hero->getPanelWidth() : 0;
+    if (AchievementTip* tip = AchievementTip::create(markup, heroWidth)) addChild(tip, kZAchievementTip);
 }
 
 void GameMenu::update(float dt) {

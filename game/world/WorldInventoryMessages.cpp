@@ -21,6 +21,7 @@
 #include "game/net/PropItemDisplay.h"
 #include "game/net/SendHandler.h"
 #include "game/net/WireCounts.h"
+#include "game/ui/CountedName.h"
 #include "game/ui/GameMenu.h"
 #include "game/ui/Notices.h"
 #include "game/ui/UITextLookup.h"
@@ -327,12 +328,13 @@ void GameWorld::onDecomposition(NetPackage* packet) {
         const std::string name = packet->readString();
         const uint8_t count = packet->readByte();
         if (!packet->isValid()) break;
-        all += qv::escapeMarkup(name) + "X" + std::to_string(int(count));
-        if (i + 1 < n) all += ",";
+        all += ui::countedName(qv::escapeMarkup(name), count);
+        if (i + 1 < n) all += ", ";
         sg2d::SGLogDebug("WorldInventoryMessages: item is %s", name.c_str());
     }
     if (isShort(packet)) return;
-    notice::redOwn(all);
+    // What the parts came to is a success: said in green.
+    notice::own(all, notice::kGreen);
 }
 
 }  // namespace quorvel

@@ -446,6 +446,15 @@ TEST(WorldAsSeenRunTest, TheArrivalAnnouncementShowsWholeInTheBanner) {
                 const float tipBottom = std::max(PlaySession::viewPointOf(tip->getBackground(), 0, 0).y,
                                                  PlaySession::viewPointOf(tip->getBackground(), 0, 1).y);
                 EXPECT_NEAR(tipTop, 0, 1) << "the tip on the window's top edge";
+                // Clear of the hero panel and its numbers ("1600/2000").
+                quorvel::TouchHeroIcon* hero = quorvel::MainUI::getInstance()->getHeroIcon();
+                qv_uiedit::UEComponent* panel = hero->getSurface()->findComponent("totalcontainers");
+                ASSERT_NE(panel, nullptr);
+                const float heroRight = std::max(PlaySession::viewPointOf(panel, 0, 0).x,
+                                                 PlaySession::viewPointOf(panel, 1, 0).x);
+                const float tipLeft = std::min(PlaySession::viewPointOf(tip->getBackground(), 0, 0).x,
+                                               PlaySession::viewPointOf(tip->getBackground(), 1, 0).x);
+                EXPECT_GE(tipLeft, heroRight - 1) << "the tip clear of the hero panel";
                 EXPECT_LE(tipBottom, barTop + 1) << "the tip over the banner";
                 ASSERT_NE(tip->getText(), nullptr);
                 const float wordsMiddle = PlaySession::viewPointOf(tip->getText(), 0.5f, 0.5f).y;

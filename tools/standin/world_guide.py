@@ -10,6 +10,8 @@ Requests and replies (see game_server.py for the framing):
   0x271a task list   -> 0x271b: the missions of world_missions.py and 105;
                         live (not --still), 105 in the login's first list
                         only
+  0x2708 offered detail of 105 -> 0x2709: its detail, 50 experience and
+                        20 gold (0x270f, once taken, -> 0x2710 alike)
 """
 
 import world
@@ -21,6 +23,9 @@ import world_missions
 # (id, state 0 offered, category, list number, progress, name, conditions,
 # target, function): the shape of world_missions.EXTRA.
 MISSION = (105, 0, 1, 1, 1, "First Steps", [("Speak to the captain", 0)], None, 0)
+# Its detail, in the shape of world_missions.DETAIL.
+DETAIL = {105: ("First Steps", "Speak to the captain", "The captain waits at the gate.",
+                "Walk to the gate and <color=0x60c0ff|speak to the captain>.", 20, 50, 0)}
 
 
 def task_list():
@@ -40,6 +45,9 @@ def merge(into):
         world.success("0x271b", [{"pick_state": "live_given:" + SHOWN, "then": world_missions.task_list(),
                                   "else": task_list()}]),
         {"do": "world", "op": "give", "key": SHOWN, "if_state": "live"}]
+    offered, taken = world_missions.detail_replies(DETAIL)
+    into.setdefault("0x2708", []).extend(offered)
+    into.setdefault("0x270f", []).extend(taken)
     return into
 
 

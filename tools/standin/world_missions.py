@@ -8,7 +8,9 @@ running, one finished, one with its reward ready.
 Requests and replies (see game_server.py for the framing):
   0x271a task list           -> 0x271b: the four missions
   0x2702 accept, 0x2704 give up, 0x2706 hand in (u32 id ...)
-                             -> 0x2703, 0x2705, 0x2707 (u32 0: no next mission)
+                             -> 0x2703, 0x2705, 0x2707 (u32 0: no next mission);
+                                a hand-in also pushes 0x271c: the mission
+                                removed from the task list
   0x2708 offered detail      -> 0x2709: the mission's detail
   0x270f taken detail        -> 0x2710: the mission's detail, may be given up
   0x3837 publish             -> 0x3838: u8 1
@@ -82,9 +84,9 @@ def amounts(gold, exp):
     return [{"u32": gold}, {"u32": exp}, {"u32": 0}, {"u32": 0}, {"u32": 0}, {"u32": 0}]
 
 
-def detail_replies():
+def detail_replies(details=None):
     offered, taken = [], []
-    for number, (name, condition, progress, description, gold, exp, give_up) in DETAIL.items():
+    for number, (name, condition, progress, description, gold, exp, give_up) in (details or DETAIL).items():
         id_hex = number.to_bytes(4, "little").hex()
         conditions = [{"u8": 1}, {"str": condition}, {"u8": 0}, {"u8": 0}]
         rewards = [{"u8": 1}] + reward(40 + number) + [{"u8": 0}]
@@ -95,6 +97,14 @@ def detail_replies():
             {"u32": number}, {"str": name}, {"u8": 0}, {"str": progress}] + conditions + [{"str": description}]
             + amounts(gold, exp) + rewards + [{"u8": 0}, {"u8": give_up}], if_body=id_hex))
     return offered, taken
+
+
+def handed_in():
+    """The task list's change after a hand-in: the mission handed in (the
+    request's first u32) removed (u16 count, u8 op 2, u32 id, u8 0)."""
+    numbers = [m[0] for m in world_inventory.MISSIONS] + [m[0] for m in EXTRA]
+    return [world.success("0x271c", [{"u16": 1}, {"u8": 2}, {"u32": n}, {"u8": 0}],
+                          if_body=n.to_bytes(4, "little").hex()) for n in numbers]
 
 
 def board():
@@ -123,7 +133,7 @@ def replies():
         "0x271a": answer("0x271b", task_list()),
         "0x2702": answer("0x2703"),
         "0x2704": answer("0x2705"),
-        "0x2706": answer("0x2707", [{"u32": 0}]),
+        "0x2706": answer("0x2707", [{"u32": 0}]) + handed_in(),
         "0x2708": offered,
         "0x270f": taken,
         "0x3837": answer("0x3838", [{"u8": 1}]),

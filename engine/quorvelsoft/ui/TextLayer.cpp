@@ -20,8 +20,11 @@ namespace {
 constexpr unsigned int kLineFeed = 10;
 constexpr int kLookAhead = 11;
 
+// Letters and the marks that close a word (",-." and "?!;:)"): a line never
+// begins with one of those marks, which would stand alone there.
 bool isWordChar(unsigned int c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == 0x2C || c == 0x2D || c == 0x2E;
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == 0x2C || c == 0x2D || c == 0x2E || c == '?' ||
+           c == '!' || c == ';' || c == ':' || c == ')';
 }
 
 uint32_t toArgb(const float* c) {

@@ -12,6 +12,7 @@
 #include "game/net/NetPackage.h"
 #include "game/net/ResponseDecoding.h"
 #include "game/net/SendHandler.h"
+#include "game/ui/CountedName.h"
 #include "game/ui/MenuManage.h"
 #include "game/ui/Notices.h"
 #include "game/ui/UEEditDecode.h"
@@ -191,7 +192,7 @@ void OnLineBigReward::placeItem(ui::UEPCanvas* canvas, const OnLineGiftInfo& gif
 
 std::string OnLineBigReward::nameText(const OnLineGiftInfo& gift) {
     if (gift.count < 2) return gift.itemName;
-    return gift.itemName + "X" + qv::intToString(int(gift.count));
+    return ui::countedName(gift.itemName, gift.count);
 }
 
 void OnLineBigReward::showCountdownText(const std::string& text) {

@@ -23,6 +23,7 @@
 #include "game/ui/TextShow.h"
 #include "game/ui/TopMessage.h"
 #include "game/ui/UEEditDecode.h"
+#include "game/ui/UEPButton.h"
 #include "game/ui/UEPLabel.h"
 #include "game/ui/UEPScrollPan.h"
 #include "game/ui/UEPTextInput.h"
@@ -356,6 +357,19 @@ std::string RechargeWindow::tabCaption(int tab) const {
 }
 
 // ---- Clicks
+
+sg2d::SGNode* RechargeWindow::hitTestTouchBegan(sg2d::SGTouch* touch, sg2d::SGEvent* event) {
+    // The card entry covers the whole window to keep the list's rows from
+    // its taps, and so it covered the X too: the X is asked first, and
+    // closes the window with the entry in it.
+    if (isVisible() && surface != nullptr && childStack != nullptr && childStack->getCurrentMenu() != nullptr) {
+        ui::UEPButton* x = surface->findButton("close");
+        if (x != nullptr && x->isVisible()) {
+            if (sg2d::SGNode* hit = x->hitTestTouchBegan(touch, event)) return hit;
+        }
+    }
+    return MenuController::hitTestTouchBegan(touch, event);
+}
 
 void RechargeWindow::onComponentClicked(const std::string& name, qv_uiedit::UEComponent* component) {
     if (setup.clickGuard && s_guardFrames < kGuardFrames) return;

@@ -9,9 +9,9 @@
 // and which tabs pay an amount.
 //
 // Life: opened by the top-up opener (kTopUp) with no stack, pushed on the
-// caller's stack; closed by "close", a refused information reply, or the
-// time-out pop-up's button. It owns a stack for the card entry, which goes
-// with it. Main thread only.
+// caller's stack; closed by "close" (also while the card entry is open over
+// it), a refused information reply, or the time-out pop-up's button. It
+// owns a stack for the card entry, which goes with it. Main thread only.
 #pragma once
 
 #include <cstdint>
@@ -67,6 +67,8 @@ public:
 
     void update(float dt) override;
     void close() override { requestClose(); }
+    // The card entry over the list takes every touch but this window's X.
+    sg2d::SGNode* hitTestTouchBegan(sg2d::SGTouch* touch, sg2d::SGEvent* event) override;
     void onComponentClicked(const std::string& name, qv_uiedit::UEComponent* component) override;
     void onReceived(NetPackage* packet) override;
     void onWaitTimeout() override;

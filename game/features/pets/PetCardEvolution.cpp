@@ -12,6 +12,7 @@
 #include "game/net/PetCardListRequest.h"
 #include "game/net/PetCardReplies.h"
 #include "game/net/SendHandler.h"
+#include "game/ui/CountedName.h"
 #include "game/ui/MenuManage.h"
 #include "game/ui/Notices.h"
 #include "game/ui/UESurfaceNode.h"
@@ -163,7 +164,7 @@ void PetCardEvolution::onPreview(NetPackage* packet) {
     pets::show(surface, "cw1", true);
     drawStage(0, r->current);
     drawStage(1, r->next);
-    pets::setLabel(surface, "tx5", qv::formatPlaceholders("{0%s}X{1%d}", r->materialName, int(r->materialCount)),
+    pets::setLabel(surface, "tx5", ui::countedName(r->materialName, r->materialCount),
                    petCardColour(r->qualityClass()));
     evolveState = r->evolveState;
     materialClass = r->qualityClass();

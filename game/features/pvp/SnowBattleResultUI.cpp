@@ -12,6 +12,7 @@
 #include "game/features/pvp/SnowBattleInfoUI.h"
 #include "game/net/SendHandler.h"
 #include "game/net/SnowBattleMessages.h"
+#include "game/ui/CountedName.h"
 #include "game/ui/GameMenu.h"
 #include "game/ui/MenuManage.h"
 #include "game/ui/SimpleAnimat.h"
@@ -104,7 +105,7 @@ void SnowBattleResultUI::addMvpMark(qv_uiedit::UEComponent* scoreLabel) {
 }
 
 std::string SnowBattleResultUI::rewardLine(const std::string& name, uint32_t count) {
-    return count > 1 ? name + "X" + qv::intToString(int(count)) : name;
+    return count > 1 ? ui::countedName(name, count) : name;
 }
 
 void SnowBattleResultUI::showRewards() {

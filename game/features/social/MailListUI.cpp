@@ -366,7 +366,10 @@ void MailListUI::onAttachmentsTaken(const UnitId& mailId, const std::string& not
     }
     notice::stopWaiting();
     const std::string taken = UITextLookup::get(kWarningTable, kTakenText);
-    askDelete(note.empty() ? taken : note + taken);
+    // The server's note is its own sentence: a space parts it from the
+    // question, and it is escaped, for the pop-up reads markup.
+    const bool parted = note.empty() || std::isspace(static_cast<unsigned char>(note.back())) != 0;
+    askDelete(note.empty() ? taken : qv::escapeMarkup(note) + (parted ? "" : " ") + taken);
     mail->clearAttachments();
     mail->secondNumber = mail->thirdNumber = mail->fourthNumber = 0;
     mail->secondFlag = true;

@@ -1,5 +1,7 @@
 #include "game/ui/hud/AchievementTip.h"
 
+#include <algorithm>
+
 #include "engine/actions/SGCallFunc.h"
 #include "engine/actions/SGDelayTime.h"
 #include "engine/actions/SGFadeIn.h"
@@ -19,10 +21,10 @@ const float kBlack[4] = {0, 0, 0, 1};
 
 AchievementTip::~AchievementTip() { background = nullptr; }
 
-AchievementTip* AchievementTip::create(const std::string& markup) {
+AchievementTip* AchievementTip::create(const std::string& markup, float clearOf) {
     if (markup.empty()) return nullptr;
     auto* tip = new AchievementTip();
-    if (!tip->initWith(markup)) {
+    if (!tip->initWith(markup, clearOf)) {
         tip->release();
         return nullptr;
     }
@@ -30,7 +32,7 @@ AchievementTip* AchievementTip::create(const std::string& markup) {
     return tip;
 }
 
-bool AchievementTip::initWith(const std::string& markup) {
+bool AchievementTip::initWith(const std::string& markup, float clearOf) {
     if (!init()) return false;
     setAnchorPoint(sg2d::SGPoint(0, 0));
     background = ui::UIResourcesManage::createSprite(kPicture);
@@ -41,9 +43,11 @@ bool AchievementTip::initWith(const std::string& markup) {
     const sg2d::SGSize size = background->getContentSize();
     // At the window's top edge, which lies above the design's when the
     // window is taller than the design (the HUD's buttons stand there too).
+    // Left of the middle, but never over the hero panel's numbers: in a
+    // narrow window it moves right until it clears them.
     const sg2d::SGPoint origin = ui::getVisibleOrigin();
-    background->setPosition(
-        sg2d::SGPoint(origin.x + ui::getVisibleSize().width / 2 - kLeftOfMiddle, origin.y + size.height / 2));
+    const float x = std::max(ui::getVisibleSize().width / 2 - kLeftOfMiddle, clearOf + size.width / 2);
+    background->setPosition(sg2d::SGPoint(origin.x + x, origin.y + size.height / 2));
     background->setScaleY(-1);
     addChild(background);
     text = TextShow::create(0, 0, kBlack);

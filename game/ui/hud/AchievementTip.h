@@ -1,9 +1,10 @@
 // The short banner that tells the player an achievement was reached: the
 // server's rich-text markup on a picture near the top of the screen, gone
 // after three seconds. Several may show at once, the later one above; the
-// HUD layer adds each at its achievement z order:
+// HUD layer adds each at its achievement z order, right of the hero panel
+// where a narrow window leaves no room left of the middle:
 //
-//   if (auto* tip = quorvel::AchievementTip::create(markup)) hud->addChild(tip, GameMenu::kZAchievementTip);
+//   if (auto* tip = quorvel::AchievementTip::create(markup, heroWidth)) hud->addChild(tip, GameMenu::kZAchievementTip);
 //
 // The text is the server's markup (its own tags and colours); nothing keeps
 // a pointer to a tip. Main thread only.
@@ -28,15 +29,16 @@ public:
     static constexpr const char* kPicture = "ui_edit/res/big_picture/bui/zjm78.png";
 
     ~AchievementTip() override;
-    // Null for an empty text.
-    static AchievementTip* create(const std::string& markup);
+    // Null for an empty text. clearOf: how far from the window's left edge
+    // the plate must stay (the hero panel's width).
+    static AchievementTip* create(const std::string& markup, float clearOf = 0);
 
     sg2d::SGSprite* getBackground() const { return background; }
     TextShow* getText() const { return text; }
 
 private:
     AchievementTip() = default;
-    bool initWith(const std::string& markup);
+    bool initWith(const std::string& markup, float clearOf);
     void removeSelf();
 
     TextShow* text = nullptr;

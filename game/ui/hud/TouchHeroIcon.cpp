@@ -187,6 +187,11 @@ sg2d::SGPoint TouchHeroIcon::getMessageAnchor() {
     return sg2d::SGPoint(total->getContentSize().width * kAnchorShare, total->getContentSize().height);
 }
 
+float TouchHeroIcon::getPanelWidth() {
+    qv_uiedit::UEComponent* total = find("totalcontainers");
+    return total != nullptr ? total->getContentSize().width : 0;
+}
+
 void TouchHeroIcon::update(float) {
     User* user = hud::ownPlayer();
     if (user == nullptr) return;

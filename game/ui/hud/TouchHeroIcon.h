@@ -62,6 +62,8 @@ public:
     void refreshTransformMark();
     void setMenuPartVisible(bool visible);
     sg2d::SGPoint getMessageAnchor();
+    // The panel's width from the window's left edge (0 without its layout).
+    float getPanelWidth();
 
     ui::UESurfaceNode* getSurface() const { return surface; }
     ui::UIComponent* getBuffRow() const { return buffRow; }

@@ -265,7 +265,7 @@ TEST_F(WorldInventoryMessagesTest, TheNoticeKindsAndTheTitleWhateverTheSwitch) {
 TEST_F(WorldInventoryMessagesTest, DecompositionListsTheEscapedPartsAndBoundsItsCount) {
     dispatch(0x5f09, Body().u16(2).u32(1).str("Iron").u8(2).u32(2).str("<i>").u8(1));
     frame();
-    EXPECT_EQ(noticeText(), "parts:IronX2,<i>X1");
+    EXPECT_EQ(noticeText(), "parts:Iron x2, <i> x1");
     // More entries than bytes: nothing is shown.
     dispatch(0x5f09, Body().u16(9000).u32(1).str("Gold").u8(2));
     frame();

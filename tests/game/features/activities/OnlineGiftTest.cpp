@@ -52,7 +52,7 @@ TEST_F(OnlineGiftTest, TheGiftsAndTheCurrentOneCounting) {
     ASSERT_EQ(opening.size(), 1u);
     EXPECT_EQ(opening[0].type, 0x530b);
     deliver(0x530c, giftsBody(four()));
-    EXPECT_EQ(text(block(w, 1), "wpm"), "PotionX3");
+    EXPECT_EQ(text(block(w, 1), "wpm"), "Potion x3");
     EXPECT_EQ(text(block(w, 1), "zxsj"), "5 min");
     EXPECT_FALSE(visible(block(w, 1)->findImageBox("sy")));
     EXPECT_FALSE(visible(block(w, 2))) << "a plain gift hides its block";

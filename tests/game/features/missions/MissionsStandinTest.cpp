@@ -1,14 +1,16 @@
 // The sample world's mission answers (tools/standin/world_missions.py and
 // world_guide.py, written from the wire layouts, not from the client) decode
 // with the client's own readers to their end: the task lists, the accepted
-// mission changes, every mission's two details, the publish and the daily
-// board with each tile's answers.
+// mission changes, every mission's two details, the hand-in's removal from
+// the list, the publish and the daily board with each tile's answers.
 #include <gtest/gtest.h>
 
 #include <set>
 #include <string>
 
 #include "game/net/DailyTaskReplies.h"
+#include "game/net/MissionChangeNotify.h"
+#include "game/net/MissionChangeNotifyData.h"
 #include "game/net/MissionRequests.h"
 #include "game/net/ResponseDecoding.h"
 #include "game/net/TaskListNotifify.h"
@@ -43,6 +45,16 @@ bool decodeMissionAnswer(NetPackage* p, std::set<size_t>& lists, std::set<std::s
             if (r) names.insert(r->name);
             return true;
         }
+        case MissionChangeNotify::kTypeField: {
+            // A hand-in's change: the one mission it names, removed.
+            auto r = decodeReply<MissionChangeNotify>(p, p->getType());
+            EXPECT_TRUE(r);
+            if (r) {
+                EXPECT_EQ(r->getChanges().size(), 1u);
+                for (const MissionChangeNotifyData* c : r->getChanges()) EXPECT_EQ(c->op, MissionChangeNotifyData::kRemove);
+            }
+            return true;
+        }
         case kMissionPublishReply: EXPECT_EQ(p->readByte(), 1); return true;
         case kDailyListReply: {
             DailyTaskList board;
@@ -74,7 +86,7 @@ TEST(MissionsStandin, EveryAnswerDecodesToItsEnd) {
     const auto seen = nettest::decodeEveryAnswer(all, [&](const nettest::StandinAnswer&, NetPackage* p) {
         return decodeMissionAnswer(p, lists, names);
     });
-    EXPECT_EQ(seen.size(), 13u);
+    EXPECT_EQ(seen.size(), 14u);
     EXPECT_EQ(lists, (std::set<size_t>{4}));
     EXPECT_EQ(names.size(), 4u) << "each mission's details";
 }
@@ -86,8 +98,9 @@ TEST(MissionsStandin, TheGuidedTaskListDecodesToItsEnd) {
     const auto seen = nettest::decodeEveryAnswer(all, [&](const nettest::StandinAnswer&, NetPackage* p) {
         return decodeMissionAnswer(p, lists, names);
     });
-    EXPECT_EQ(seen, (std::set<std::string>{"0x271b"}));
+    EXPECT_EQ(seen, (std::set<std::string>{"0x2709", "0x2710", "0x271b"}));
     EXPECT_EQ(lists, (std::set<size_t>{5})) << "the four and First Steps";
+    EXPECT_EQ(names, (std::set<std::string>{"First Steps"})) << "its two details";
 }
 
 }  // namespace

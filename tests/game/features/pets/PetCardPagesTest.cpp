@@ -273,7 +273,7 @@ TEST_F(PetCardPagesTest, TheEvolveButtonFollowsTheCountThePreviewNames) {
     EXPECT_FALSE(shown(s, "cw1no"));
     EXPECT_EQ(label(s, "tx3"), "Next");
     EXPECT_EQ(label(s, "tx4"), "Lv.1/40");
-    EXPECT_EQ(label(s, "tx5"), "Water cardX3");
+    EXPECT_EQ(label(s, "tx5"), "Water card x3");
     EXPECT_EQ(page->getMaterialCount(), 3);
     // Through the selection window, which names the material.
     press(page, s, "4");

@@ -312,7 +312,7 @@ TEST_F(SnowBattleTest, TheResultShowsItsOutcomeFightersAndRewards) {
         frame();
     }
 
-    EXPECT_EQ(quorvel::SnowBattleResultUI::rewardLine("Snow Gift", 3), "Snow GiftX3");
+    EXPECT_EQ(quorvel::SnowBattleResultUI::rewardLine("Snow Gift", 3), "Snow Gift x3");
     EXPECT_EQ(quorvel::SnowBattleResultUI::rewardLine("Snow Gift", 1), "Snow Gift");
 
     // Two MVPs: both score labels carry the looping mark behind their text.
@@ -333,7 +333,7 @@ TEST_F(SnowBattleTest, TheResultShowsItsOutcomeFightersAndRewards) {
     EXPECT_TRUE(w->getSurface()->findComponent("31")->isVisible());
     EXPECT_FALSE(w->getSurface()->findComponent("11")->isVisible());
     EXPECT_EQ(w->getSurface()->findComponent("32")->getTag(), 7101);
-    EXPECT_EQ(w->getSurface()->findLabel("33")->getText(), "Snow GiftX3");
+    EXPECT_EQ(w->getSurface()->findLabel("33")->getText(), "Snow Gift x3");
     // A tap opens the item's details.
     w->onComponentClicked("32", w->getSurface()->findComponent("32"));
     EXPECT_NE(top<quorvel::ItemDetail>(), nullptr);
@@ -359,7 +359,7 @@ TEST_F(SnowBattleTest, LeavingTheResultSendsOnceAndClearsTheScores) {
     auto* w = top<quorvel::SnowBattleResultUI>();
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->getSurface()->findLabel("13")->getText(), "Gift");
-    EXPECT_EQ(w->getSurface()->findLabel("23")->getText(), "CharmX2");
+    EXPECT_EQ(w->getSurface()->findLabel("23")->getText(), "Charm x2");
     EXPECT_TRUE(w->getSurface()->findComponent("22")->isVisible());
     forget();
     w->onComponentClicked("b4", nullptr);

@@ -180,6 +180,11 @@ TEST_F(MailTest, TakingWithAnEmptyNoteOffersTheDeleteAndMarksTheMail) {
     settle();
     deliver(0x4809, nettest::Body().id(0x101).str("In your bag. "));
     EXPECT_EQ(popUpText(), "In your bag. t6/23");
+    closePopUps();
+    settle();
+    // The sample world's note ends at its full stop: a space before the question.
+    deliver(0x4809, nettest::Body().id(0x101).str("The items are in your bag."));
+    EXPECT_EQ(popUpText(), "The items are in your bag. t6/23");
 }
 
 TEST_F(MailTest, ATakeReplyForAnotherMailClearsNothingAndAsksNoDelete) {

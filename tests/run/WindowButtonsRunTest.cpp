@@ -1,0 +1,197 @@
+// Buttons as a player meets them in the sample world: each tap that shows
+// the spinner ends it by the server's answer, with the window showing what
+// came, well before the spinner's own time-out; a window's X closes it
+// whatever form it holds open. No pictures: the waits and what the windows
+// hold are read back.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/base/SGArray.h"
+#include "engine/quorvelsoft/ui/UIScrollView.h"
+#include "engine/quorvelsoft/uiedit/UEComponent.h"
+#include "game/features/missions/MissionDetailPop.h"
+#include "game/features/npc_services/NpcMenu.h"
+#include "game/features/pvp/PvpMenuList.h"
+#include "game/features/missions/MissionsSupport.h"
+#include "game/features/missions/TaskListLayer.h"
+#include "game/net/TaskListNotifify.h"
+#include "game/features/payment/CardRecharge.h"
+#include "game/features/payment/RechargeInput.h"
+#include "game/features/npc_services/Shopping.h"
+#include "game/features/social/MailListUI.h"
+#include "game/features/social/MailMenuUI.h"
+#include "game/ui/ChildMenuUI.h"
+#include "game/ui/MenuManage.h"
+#include "game/ui/TopMessage.h"
+#include "game/ui/MissionDetailPanel.h"
+#include "game/ui/UEPButton.h"
+#include "game/ui/UEPLabel.h"
+#include "game/ui/UESurfaceNode.h"
+#include "game/ui/GameMenu.h"
+#include "game/ui/hud/NpcDialogSupport.h"
+#include "game/world/GameScene.h"
+#include "game/world/GameWorld.h"
+#include "game/world/Npc.h"
+#include "game/world/guide/NewPlayerHelper.h"
+#include "tests/run/PlayChapter.h"
+
+namespace {
+
+using namespace runtest;
+
+// The spinner's own time-out is 20 s; an answer of the sample world comes
+// within a few frames, so two seconds of frames tell one from the other.
+constexpr int kAnswerFrames = 120;
+
+class WindowButtonsRunTest : public PlayThroughRunTest {};
+
+quorvel::MailListUI* inbox() {
+    quorvel::MailMenuUI* w = quorvel::MailMenuUI::getInstance();
+    return w != nullptr ? w->getInboxPage() : nullptr;
+}
+
+TEST_F(WindowButtonsRunTest, TheSocialFramesMailTabShowsTheInboxOnItsFirstTap) {
+    ASSERT_NO_FATAL_FAILURE(enterWorld("--mail --friends --team " + std::string(kRoadWorldFlags)));
+    ASSERT_NO_FATAL_FAILURE(openMenuEntry("4"));
+    ASSERT_TRUE(answered([] { return frameWindow() != nullptr; })) << "the social frame";
+    answered([] { return idle(); }, kAnswerFrames);
+    still(10);
+    ASSERT_TRUE(play->tap("youjian", frameWindow())) << "the MAIL tab";
+    ASSERT_TRUE(answered([] { return inbox() != nullptr && inbox()->isVisible() && idle(); }, kAnswerFrames))
+        << "the inbox without a spinner; told: " << PlaySession::noticeText();
+    EXPECT_EQ(framePage(), quorvel::MailMenuUI::getInstance());
+}
+
+// The task's detail pop-up over the HUD, or null.
+quorvel::MissionDetailPop* missionPopUp() {
+    quorvel::GameScene* scene = quorvel::GameScene::getInstance();
+    quorvel::GameMenu* hud = scene != nullptr ? scene->getGameMenu() : nullptr;
+    return hud != nullptr ? dynamic_cast<quorvel::MissionDetailPop*>(hud->getChildByTag(quorvel::MissionDetailPop::kTag))
+                          : nullptr;
+}
+
+std::string shownLabel(ui::UESurfaceNode* surface, const char* name) {
+    ui::UEPLabel* l = surface != nullptr ? surface->findLabel(name) : nullptr;
+    return l != nullptr && l->isVisible() ? l->getText() : std::string();
+}
+
+// The new task "First Steps" from the guide's lit row: its detail comes
+// with the experience and gold it pays, and the wait ends with it.
+TEST_F(WindowButtonsRunTest, TheFirstStepsDetailShowsItsExperienceAndGoldAndEndsItsWait) {
+    ASSERT_NO_FATAL_FAILURE(enterWorld("--hud --guide " + std::string(kRoadWorldFlags)));
+    ASSERT_TRUE(play->runUntil([] {
+        quorvel::NewPlayerHelper* g = quorvel::NewPlayerHelper::getInstance();
+        return g != nullptr && !g->getTargets().empty();
+    }, 600)) << "the guide on the new task's row";
+    play->frames(60);
+    play->tapAt(PlaySession::viewPointOf(quorvel::NewPlayerHelper::getInstance()->getTargets().front(), 0.5f, 0.5f));
+    ASSERT_TRUE(answered([] { return missionPopUp() != nullptr && missionPopUp()->getMissionId() == 105u; }, 300))
+        << "the task's detail pop-up";
+    ASSERT_TRUE(answered([] { return idle() && !shownLabel(missionPopUp()->getSurface(), "jl6").empty(); },
+                         kAnswerFrames))
+        << "the detail's answer; told: " << PlaySession::noticeText();
+    ui::UESurfaceNode* surface = missionPopUp()->getSurface();
+    EXPECT_EQ(shownLabel(surface, "renwumingcheng"), "First Steps");
+    EXPECT_EQ(shownLabel(surface, "jl5"), "50") << "the experience";
+    EXPECT_EQ(shownLabel(surface, "jl6"), "20") << "the gold";
+}
+
+quorvel::TaskListLayer* taskPage() { return dynamic_cast<quorvel::TaskListLayer*>(framePage()); }
+
+// The task page's action button while it takes taps, or null.
+ui::UEPButton* taskAction() {
+    quorvel::TaskListLayer* page = taskPage();
+    ui::UEPButton* js = page != nullptr ? page->getSurface()->findButton("js") : nullptr;
+    return js != nullptr && js->isVisible() && js->isTouchEnabled() ? js : nullptr;
+}
+
+// HAND IN on a finished task: the task leaves the list and its page, and
+// the wait ends with the server's word.
+TEST_F(WindowButtonsRunTest, HandInTakesTheFinishedTaskOffThePage) {
+    constexpr uint32_t kWolves = 101;  // "Wolves at the Gate", its goal reached
+    ASSERT_NO_FATAL_FAILURE(enterWorld("--hud " + std::string(kRoadWorldFlags)));
+    ASSERT_TRUE(play->tap("jiantou"));
+    ASSERT_TRUE(answered([] { return frameWindow() != nullptr; }, 300)) << "the character frame";
+    ASSERT_TRUE(play->tap("renwu", frameWindow()));
+    ASSERT_TRUE(answered([] { return taskAction() != nullptr; }, kAnswerFrames)) << "the first task's detail";
+    ASSERT_NE(quorvel::missions::findMission(kWolves), nullptr);
+    ASSERT_EQ(taskAction()->getTag(), quorvel::MissionDetailPanel::kHandIn) << "HAND IN on the finished task";
+    const int rows = taskPage()->getShownCount();
+    play->tapAt(PlaySession::viewPointOf(taskAction()));
+    ASSERT_TRUE(answered([] { return quorvel::missions::findMission(kWolves) == nullptr && idle(); }, kAnswerFrames))
+        << "the task handed in; told: " << PlaySession::noticeText();
+    EXPECT_EQ(taskPage()->getShownCount(), rows - 1) << "its row gone";
+    ASSERT_TRUE(answered([] { return taskAction() != nullptr; }, kAnswerFrames)) << "the next task's detail";
+    EXPECT_NE(taskAction()->getTag(), quorvel::MissionDetailPanel::kHandIn) << "no HAND IN left for it";
+}
+
+quorvel::CardRecharge* topUp() { return dynamic_cast<quorvel::CardRecharge*>(hudWindow()); }
+
+quorvel::RechargeInput* cardEntry() {
+    quorvel::CardRecharge* w = topUp();
+    return w != nullptr ? dynamic_cast<quorvel::RechargeInput*>(w->getChildStack()->getCurrentMenu()) : nullptr;
+}
+
+// The top-up's X while a card's form is open over its list: the top-up
+// closes, form and all, back to the cash shop.
+TEST_F(WindowButtonsRunTest, TheTopUpsXClosesItWhileACardFormIsOpen) {
+    ASSERT_NO_FATAL_FAILURE(enterWorld("--payment " + std::string(kRoadWorldFlags)));
+    ASSERT_NO_FATAL_FAILURE(openMenuEntry("7"));
+    ASSERT_TRUE(answered([] { return top<quorvel::Shopping>() != nullptr; })) << "the cash shop";
+    ASSERT_TRUE(play->tap("payshowarea", hudWindow()));
+    ASSERT_TRUE(answered([] { return topUp() != nullptr && topUp()->getRows(0).size() == 3; })) << "the cards";
+    ASSERT_TRUE(play->tap("listBt1", topUp()));
+    ASSERT_TRUE(answered([] { return cardEntry() != nullptr; })) << "the card's form";
+    still(10);
+    play->tapAt(PlaySession::viewPointOf(topUp()->getSurface()->findButton("close")));
+    ASSERT_TRUE(play->runUntil([] { return top<quorvel::Shopping>() != nullptr; }, 60)) << "back in the cash shop";
+}
+
+// The entry row's button of a list in the NPC frame, by its tag.
+sg2d::SGNode* rowButton(ui::UESurfaceNode* surface, int tag) {
+    qv::UIScrollView* view = quorvel::npcdialog::entryList(surface);
+    sg2d::SGArray* rows = view != nullptr ? view->getContentChildren() : nullptr;
+    for (uint32_t i = 0; rows != nullptr && i < rows->count(); ++i) {
+        auto* row = dynamic_cast<qv_uiedit::UEComponent*>(static_cast<sg2d::SGNode*>(rows->objectAtIndex(i)));
+        qv_uiedit::UEComponent* b = row != nullptr ? row->findChildByName("b1", true) : nullptr;
+        if (b != nullptr && row->isVisible() && b->getTag() == tag) return b;
+    }
+    return nullptr;
+}
+
+// The arena's queue refused (the sample world refuses the first): the
+// refusal is told with no spinner left over it, and the menu stays.
+TEST_F(WindowButtonsRunTest, TheArenasRefusalLeavesNoSpinner) {
+    constexpr int kHerald = 5008;
+    ASSERT_NO_FATAL_FAILURE(enterWorld("--pvp " + std::string(kRoadWorldFlags)));
+    auto* herald = dynamic_cast<quorvel::Npc*>(world()->findNearestByTemplate(kHerald));
+    ASSERT_NE(herald, nullptr) << "Herald Varro";
+    quorvel::GameScene::getInstance()->openNpcMenu(herald);
+    ASSERT_TRUE(answered([] {
+        quorvel::NpcMenu* menu = quorvel::NpcMenu::getInstance();
+        return menu != nullptr && menu->isWindowBuilt() && menu->findEntryButton("Arena") != nullptr;
+    })) << "the herald's dialog";
+    qv_uiedit::UEComponent* entry = quorvel::NpcMenu::getInstance()->findEntryButton("Arena");
+    for (sg2d::SGNode* n = entry; n != nullptr; n = n->getParent()) {
+        if (auto* view = dynamic_cast<qv::UIScrollView*>(n)) {
+            view->scrollToNode(entry, 2);
+            break;
+        }
+    }
+    play->frames(2);
+    play->tapAt(PlaySession::viewPointOf(entry));
+    ASSERT_TRUE(answered([] {
+        auto* menu = dynamic_cast<quorvel::PvpMenuList*>(npcStackTop());
+        return menu != nullptr && rowButton(menu->getSurface(), 0) != nullptr;
+    })) << "the arena menu";
+    still(10);
+    auto* menu = dynamic_cast<quorvel::PvpMenuList*>(npcStackTop());
+    play->tapAt(PlaySession::viewPointOf(rowButton(menu->getSurface(), 0)));
+    ASSERT_TRUE(answered([] { return shownPopUp() != nullptr; })) << "the refusal";
+    still(30);
+    EXPECT_TRUE(idle()) << "no spinner over the refusal";
+    EXPECT_EQ(npcStackTop(), menu) << "the menu stays";
+}
+
+}  // namespace
