@@ -10,17 +10,19 @@ export CCACHE_NOHASHDIR := true
 # CI builds one clang tree with ASan and UBSan for the tests and the fuzz
 # targets alike (the libraries also carry libFuzzer's hooks), the libraries
 # at -O2, test support and fuzz targets at -O1, the tests' own sources and
-# the benchmarks (built there, never run) at -O0, line tables for debug
-# information, precompiled GoogleTest headers, linked by lld. docs/build.md
-# has what each costs.
+# the benchmarks (built there, never run, and without the sanitizers) at
+# -O0, line tables for debug information, precompiled GoogleTest headers,
+# test sources in batches twice the size of build/'s, linked by lld; its
+# ThreadSanitizer tree at -O0. docs/build.md has what
+# each costs.
 QV_CI_FLAGS = -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
               -DQV_DEBUG_INFO=lines -DQV_TEST_OPT=-O1 -DQV_TEST_SOURCE_OPT=-O0 -DQV_BENCH_OPT=-O0 -DQV_PCH=ON -DQV_LLD=ON -DQV_TEST_NO_PIE=ON \
-              -DQV_TEST_PER_SUITE=ON
+              -DQV_TEST_PER_SUITE=ON -DQV_TEST_UNITY_SIZE=16 -DQV_TEST_UNITY_DEAR_SIZE=8
 ifeq ($(CI),true)
 BUILD_DIR ?= build-ci
-CMAKE_FLAGS ?= $(QV_CI_FLAGS) -DQV_FUZZ=ON
+CMAKE_FLAGS ?= $(QV_CI_FLAGS) -DQV_FUZZ=ON -DQV_BENCH_UNSANITIZED=ON
 FUZZ_BUILD_DIR ?= $(BUILD_DIR)
-TSAN_FLAGS ?= $(QV_CI_FLAGS)
+TSAN_FLAGS ?= $(QV_CI_FLAGS) -DQV_TSAN_OPT=-O0
 # Objects built with a precompiled header are cached too.
 export CCACHE_SLOPPINESS := pch_defines,time_macros,include_file_mtime,include_file_ctime
 else

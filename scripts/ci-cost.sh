@@ -41,6 +41,9 @@ tsan_flags="${flags[1]} -DQV_TSAN=ON -DQV_BUILD_BENCH=OFF"
 fuzz_total=$(sed -n 's/.*make fuzz-run.* FUZZ_TOTAL=\([0-9]*\).*/\1/p' .ci/run | head -n 1)
 fuzz_seconds=$(sed -n 's/.*make fuzz-run.* SECONDS=\([0-9]*\).*/\1/p' .ci/run | head -n 1)
 fuzz_seconds=${fuzz_seconds:-15}
+# The tests `.ci/run` plays in windows.
+window_tests=$(sed -n "s/^window_tests='\(.*\)'\$/\1/p" .ci/run | head -n 1)
+[ -n "$window_tests" ] || { echo "ci-cost: no window_tests='...' line in .ci/run" >&2; exit 1; }
 
 if [ "$reuse" = 0 ]; then
   rm -rf "$dir"
@@ -197,7 +200,7 @@ if [ "$tests" = 1 ]; then
   # As .ci/run does (see there why the GL driver is preloaded).
   LD_PRELOAD=$(ls /usr/lib/*/libEGL_mesa.so.0 /usr/lib/*/libGLX_mesa.so.0 /usr/lib/*/dri/swrast_dri.so 2>/dev/null | tr '\n' ' ' || true)
   export DISPLAY=":$xnum" QV_REQUIRE_DISPLAY=1 LD_PRELOAD
-  run_tests "window tests under Xvfb" "$dir/ci" -R '^(WindowShellTest|PlayThroughRunTest)[.]'
+  run_tests "window tests under Xvfb" "$dir/ci" -R "$window_tests"
   unset QV_REQUIRE_DISPLAY LD_PRELOAD
   if [ -n "$saved_display" ]; then DISPLAY=$saved_display; else unset DISPLAY; fi
   kill "$xvfb_pid" 2>/dev/null || true

@@ -38,22 +38,27 @@ sys.path.insert(0, HERE)
 IDLE_SECONDS = 600
 MAX_REQUEST = 1 << 20
 
-# The stand-ins and how each is entered, imported once here.
-import account_service  # noqa: E402
-import download_service  # noqa: E402
-import game_server  # noqa: E402
-import request_rules  # noqa: E402
-import voice_store  # noqa: E402
-import world  # noqa: E402
+# The stand-ins and how each is entered, imported once by the serving
+# zygote (load_entries): `stop` and an answered `start` import nothing.
+ENTRIES = {}
 
-ENTRIES = {
-    "game_server.py": lambda: game_server.main(sys.argv),
-    "account_service.py": lambda: account_service.main(),
-    "download_service.py": lambda: download_service.main(),
-    "voice_store.py": lambda: voice_store.main(),
-    # The sample world's scripts, printed on one line.
-    "world.py": lambda: world.main(sys.argv),
-}
+
+def load_entries():
+    import account_service
+    import download_service
+    import game_server
+    import request_rules  # noqa: F401 - the game server's rules, warm in every child
+    import voice_store
+    import world
+
+    ENTRIES.update({
+        "game_server.py": lambda: game_server.main(sys.argv),
+        "account_service.py": lambda: account_service.main(),
+        "download_service.py": lambda: download_service.main(),
+        "voice_store.py": lambda: voice_store.main(),
+        # The sample world's scripts, printed on one line.
+        "world.py": lambda: world.main(sys.argv),
+    })
 
 
 def parse(data):
@@ -182,6 +187,7 @@ def answer(listener, conn):
 
 
 def serve(path, ready_fd=None):
+    load_entries()
     # Stand-ins that end are reaped by the kernel.
     signal.signal(signal.SIGCHLD, signal.SIG_IGN)
     signal.signal(signal.SIGTERM, lambda *_: sys.exit(0))

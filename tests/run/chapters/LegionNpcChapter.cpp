@@ -150,7 +150,7 @@ TEST_F(PlayThroughRunTest, TheLegionNpc) {
     still(30);
 }
 
-constexpr int kMatronTemplate = 5009;
+constexpr int kYsoldeTemplate = 5009;  // Matron Ysolde
 
 // A view point on a unit's figure: `down` of the way from the top of its
 // picture's first frame to its feet, on its axis.
@@ -167,7 +167,7 @@ sg2d::SGPoint figurePoint(quorvel::Unit* u, float down) {
 TEST_F(PlayThroughRunTest, WardenHaleBehindMatronYsoldeIsSelectedByATapOnHim) {
     ASSERT_NO_FATAL_FAILURE(enterWorld("--legion-npc --marriage " + std::string(kRoadWorldFlags)));
     quorvel::Unit* warden = world()->findNearestByTemplate(kWardenTemplate);
-    quorvel::Unit* matron = world()->findNearestByTemplate(kMatronTemplate);
+    quorvel::Unit* matron = world()->findNearestByTemplate(kYsoldeTemplate);
     ASSERT_TRUE(warden && matron);
     ASSERT_TRUE(play->runUntil([&] {
         return warden->getPicture() != nullptr && warden->getPicture()->getCellSprite() != nullptr &&
