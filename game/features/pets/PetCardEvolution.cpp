@@ -163,12 +163,14 @@ void PetCardEvolution::onPreview(NetPackage* packet) {
     pets::show(surface, "cw1", true);
     drawStage(0, r->current);
     drawStage(1, r->next);
-    pets::setLabel(surface, "tx5", qv::formatPlaceholders("{0%s}X{1%d}", r->materialName, int(r->materialCount)),
+    pets::setLabel(surface, "tx5", qv::formatPlaceholders("{0%s} X {1%d}", r->materialName, int(r->materialCount)),
                    petCardColour(r->qualityClass()));
     evolveState = r->evolveState;
     materialClass = r->qualityClass();
     materialCount = r->materialCount;
     materialName = r->materialName;
+    // As many slots as the evolution takes cards.
+    for (size_t i = 0; i < kSlots; ++i) pets::show(surface, kSlotNames[i], i < materialCount);
     const bool ready = card != nullptr && materials.size() == materialCount;
     pets::show(surface, "b1", ready);
     pets::show(surface, "b2", !ready);

@@ -418,11 +418,25 @@ TEST_F(WorldStateStandinTest, TheTradeRunPaysItsGoldAndAClaimedEntryAddsItsPoint
     EXPECT_EQ(count->readInt(), 37u);
 }
 
-TEST_F(WorldStateStandinTest, ASummonedCardJoinsTheHubsCardsAndSoldOnesLeave) {
+// The magic array's candidates (0x663f -> 0x6640) by name.
+std::vector<std::string> assistCandidates(WorldClient& client) {
+    client.send(0x663f);
+    const std::vector<WorldFrame> frames = client.readUntil(0x6640);
+    std::vector<std::string> names;
+    if (frames.empty() || frames.back().type != 0x6640) return names;
+    nettest::PacketPtr p = packetOf(frames.back());
+    std::vector<PetCardInfo> cards;
+    EXPECT_TRUE(readPetAssistList(p.get(), cards));
+    for (const PetCardInfo& c : cards) names.push_back(c.name);
+    return names;
+}
+
+TEST_F(WorldStateStandinTest, ASummonedCardJoinsTheHubsCardsAndSoldOnesLeaveItAndTheArraysCandidates) {
     ASSERT_NO_FATAL_FAILURE(start({"--pets"}));
     WorldClient client(server->port());
     ASSERT_TRUE(client.ok());
     client.enter("sample1");
+    EXPECT_EQ(assistCandidates(client), (std::vector<std::string>{"Ember", "Tide", "Stone"}));
     client.send(0x662f);
     client.send(0x660a, {1});
     client.readUntil(0x660b);
@@ -450,6 +464,8 @@ TEST_F(WorldStateStandinTest, ASummonedCardJoinsTheHubsCardsAndSoldOnesLeave) {
     auto left = decodeReply<PetCardListResponse>(q.get(), PetCardListResponse::kTypeField);
     ASSERT_NE(left, nullptr);
     EXPECT_EQ(left->cards.size(), 5u);
+    // A sold card is no candidate of the magic array any more.
+    EXPECT_EQ(assistCandidates(client), (std::vector<std::string>{"Ember", "Tide"}));
 }
 
 TEST_F(WorldStateStandinTest, ArrivalsComeOnceALoginAndAgainForTheNextLogin) {
