@@ -20,8 +20,11 @@ namespace {
 constexpr unsigned int kLineFeed = 10;
 constexpr int kLookAhead = 11;
 
+// A question or exclamation mark stays with its word, as a comma does:
+// never a line of its own.
 bool isWordChar(unsigned int c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == 0x2C || c == 0x2D || c == 0x2E;
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == 0x2C || c == 0x2D || c == 0x2E || c == '?' ||
+           c == '!';
 }
 
 uint32_t toArgb(const float* c) {

@@ -85,6 +85,8 @@ TEST_F(TextLayerTest, LineBreakingTable) {
         {"ab cd\nef gh ij kl mn op qr st", 0, {{0, 5}, {6, 28}}},
         {"ab\ncd", 100, {{0, 2}, {3, 4}}},
         {"ab, cd", 40, {{0, 2}, {3, 5}}},  // the comma stays with its word
+        {"ab cd?", 50, {{0, 1}, {2, 5}}},  // and so does a question mark
+        {"ab cd!", 50, {{0, 1}, {2, 5}}},  // and an exclamation mark
         {"", 100, {}},
     };
     for (const Case& c : cases) {
