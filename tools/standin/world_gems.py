@@ -7,7 +7,8 @@ bag's gems with the bag's counts (the Ruby), nothing that is no gem:
   0x580a materials   -> 0x580b: u16 0, string, u16 level, u8 open sockets,
                         u8 n, n x (u8 socket, item record without slot),
                         u8 m, m x item record
-  0x5802 open socket -> 0x5803 (no body)
+  0x5802 open socket -> 0x5803 (no body); the piece's materials then
+                        count one socket more open (of four)
   0x5804 inlay       -> 0x5805 (no body)
 
 The bag's Ruby also converts and exchanges (its flags carry both bits):
@@ -63,6 +64,7 @@ def candidates():
             if template in GEM_TEMPLATES]
 
 
+SOCKETS, OPEN_SOCKET = 4, "0x5802"
 # name: (level, open sockets, [(socket, template, unit number, name, icon)])
 PLANS = {
     "Iron Sword": (3, 2, [(1, 5001, 61, "Ruby", 3)]),
@@ -90,7 +92,13 @@ def replies():
         if (loc, number) in seen:
             continue
         seen.add((loc, number))
-        out["0x580a"].append(world.success("0x580b", materials(*PLANS[name]), if_body=enhance.located(loc, number)))
+        level, opened, gems = PLANS[name]
+        at = enhance.located(loc, number)
+        # A socket opened (0x5802 for this piece) stays open.
+        out["0x580a"].append(world.success("0x580b", materials(level, opened, gems), if_body=at,
+                                           unseen=OPEN_SOCKET, unseen_body=at))
+        out["0x580a"].append(world.success("0x580b", materials(level, min(SOCKETS, opened + 1), gems), if_body=at,
+                                           seen=OPEN_SOCKET, seen_body=at))
     return out
 
 
