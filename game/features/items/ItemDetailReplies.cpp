@@ -189,7 +189,7 @@ void ItemDetail::onClosingResult(NetPackage* packet) {
         if (!isPopup) close();
         return;
     }
-    if (type == msg::items::kQuickSlotSet || type == msg::items::kQuickSlotMoved) notice::red(6, 37);
+    if (type == msg::items::kQuickSlotSet || type == msg::items::kQuickSlotMoved) notice::green(6, 37);
     close();
 }
 
