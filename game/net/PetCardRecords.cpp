@@ -64,7 +64,8 @@ void readPetCardMaterial(PetCardInfo& c, NetPackage* p, bool keepStatus) {
     readPetCardInfo(c, p);
     c.noteFlagA = c.noteFlagB = 0;
     c.extraValueA = 0;
-    if (!keepStatus) c.summoned = c.locked = 0;
+    // The lock stays: a locked card shows its mark and is never spent.
+    if (!keepStatus) c.summoned = 0;
 }
 
 void readPetCardUpSource(PetCardUpSourceInfo& c, NetPackage* p) {

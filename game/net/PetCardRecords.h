@@ -126,7 +126,7 @@ inline constexpr uint32_t kLeastPetMagicSkill = 10;
 // The 21 body fields; the tail stays.
 void readPetCardInfo(PetCardInfo& card, NetPackage* packet);
 // A material list's entry: the body, tail and extraValueA zeroed, and
-// without keepStatus summoned and locked cleared.
+// without keepStatus summoned cleared (the lock is always kept).
 void readPetCardMaterial(PetCardInfo& card, NetPackage* packet, bool keepStatus);
 void readPetCardUpSource(PetCardUpSourceInfo& card, NetPackage* packet);
 void readPetCardBrief(PetCardBrief& card, NetPackage* packet);

@@ -193,7 +193,8 @@ enum class NoticeRule {
     Always,         // red whatever the flag
     OnSuccess,      // red when the flag is 0
     NotEmpty,       // red when not empty
-    WaitThenAlways  // stop waiting, then red
+    WaitThenAlways, // stop waiting, then red
+    ByFlag          // green when the flag is 0, red when it is set
 };
 
 NoticeRule noticeRuleOf(uint16_t type) {
@@ -206,8 +207,11 @@ NoticeRule noticeRuleOf(uint16_t type) {
         case msg::kSkillNotice: case msg::kDungeonNotice4316: case msg::kDungeonNotice4325:
         case msg::kDungeonNotice434e: case msg::kDungeonNotice4380: case msg::kPvpNotice5c33:
         case msg::kPvpNotice5c35:
-        case msg::kSnowBattleNotice: case msg::kMarriageNotice7208: case msg::kSocialNotice:
+        case msg::kSnowBattleNotice: case msg::kMarriageNotice7208:
             return NoticeRule::Always;
+        // The answer to an invitation: "Bryn joined the team." is good news.
+        case msg::kSocialNotice:
+            return NoticeRule::ByFlag;
         case msg::kMarriageNotice7203:
             return NoticeRule::OnSuccess;
         case msg::kSacrificeNotice:
@@ -506,6 +510,11 @@ void GameWorld::onNoticeMessage(NetPackage* packet) {
         case NoticeRule::WaitThenAlways:
             if (readText(packet, body)) notice::redServer(body);
             notice::stopWaiting();
+            break;
+        case NoticeRule::ByFlag:
+            if (!readText(packet, body)) break;
+            if (flag == 0) notice::greenServer(body);
+            else notice::redServer(body);
             break;
         case NoticeRule::None:
             // Taken; the feature that acts on it is not built yet.

@@ -30,6 +30,8 @@
 #include "engine/platform/linux/SGPngWriter.h"
 #include "engine/platform/linux/SGSDLWindowHost.h"
 #include "engine/quorvelsoft/platform/QVCredentialStore.h"
+#include "engine/quorvelsoft/ui/AttributedString.h"
+#include "engine/quorvelsoft/ui/TextLayer.h"
 #include "engine/quorvelsoft/ui/UIScrollMotion.h"
 #include "engine/quorvelsoft/uiedit/UEComponent.h"
 #include "game/core/ControllerServices.h"
@@ -603,6 +605,14 @@ std::string PlaySession::noticeText() {
     quorvel::TopMessage* top = quorvel::TopMessage::getInstance();
     const quorvel::TextShow* line = top != nullptr ? top->getMessageLine() : nullptr;
     return line != nullptr ? line->getPlainText() : std::string();
+}
+
+int PlaySession::noticeRgb() {
+    quorvel::TopMessage* top = quorvel::TopMessage::getInstance();
+    const quorvel::TextShow* line = top != nullptr ? top->getMessageLine() : nullptr;
+    if (line == nullptr || line->getTextLayer() == nullptr) return -1;
+    const qv::TextAttribute& a = line->getTextLayer()->getTextRef().attributeAt(0);
+    return int(a.colour[0] * 255 + 0.5f) << 16 | int(a.colour[1] * 255 + 0.5f) << 8 | int(a.colour[2] * 255 + 0.5f);
 }
 
 int PlaySession::packetsOf(uint16_t type) {

@@ -207,6 +207,8 @@ public:
     // A child of the login scene by tag, shown.
     static bool shown(int loginTag);
     static std::string noticeText();
+    // The shown notice's colour (0xRRGGBB), -1 without one.
+    static int noticeRgb();
     int packetsOf(uint16_t type);
     // Binds the frame buffer the client draws into, the last frame drawn
     // in it, for reading its pixels.

@@ -79,6 +79,7 @@ TEST(WorldQuestionsRunTest, TheTeamInvitationShowsOnTheSampleMapAndItsOkJoinsThe
     play.settle();
     ASSERT_TRUE(play.runUntil([] { return PlaySession::noticeText() == "Bryn joined the team."; }, 120))
         << PlaySession::noticeText();
+    EXPECT_EQ(PlaySession::noticeRgb(), 0x00FF00) << "a joined team is good news";
 
     // The friend request follows and lapses on its own after 15 s.
     ASSERT_TRUE(play.runUntil([] { return shownPopUpId() == quorvel::GameWorld::kFriendPopUp; }, 600))

@@ -20,11 +20,14 @@ CELL = "ff1c2840"
 SALE = "ffc03c3c"
 JEWEL = (220, 90, 220)
 
+# 514 puts a coloured name and a money picture in markup, which drops the
+# plain spaces beside them: no-break spaces stay.
 TEXTS = {
     "utilext.txt": {192: "Bought "},
     "warning.txt": {511: "Free renewals left: {0%d}", 512: "Next free renewal in {0%s}, or renew now for {1%d}",
-                    513: "Renew the offers for {0%d} diamonds", 514: "Buy {2%s} for {1%d} {0%s}?",
-                    515: "Renew the offers for free?", 516: "Renew the offers for {0%d} diamonds?"},
+                    513: "Renew the offers for {0%d} diamonds", 514: "Buy\u00a0{2%s}\u00a0for {1%d}\u00a0{0%s}?",
+                    515: "Renew the offers for free?", 516: "Renew the offers for {0%d} diamonds?",
+                    536: "The offers are renewed."},
 }
 
 

@@ -8,8 +8,13 @@ import os
 
 STRIP = (420, 64)
 FACE = 22
-# The faces' colours, one per code index 0-19.
-FACE_COLOURS = [(230, 190, 40), (240, 120, 60), (90, 180, 90), (80, 150, 230), (200, 90, 200)] * 4
+# The faces' colours, one per code index 0-19: the panel's four rows of five
+# each differ in colour and in look (row 0 smiles and frowns, row 1 gapes,
+# row 2 keeps a straight mouth, row 3 winks).
+FACE_COLOURS = [(230, 190, 40), (240, 120, 60), (90, 180, 90), (80, 150, 230), (200, 90, 200),
+                (250, 150, 170), (170, 120, 70), (120, 200, 200), (180, 180, 180), (250, 230, 140),
+                (140, 80, 180), (70, 130, 70), (210, 70, 70), (80, 80, 170), (230, 150, 40),
+                (190, 230, 90), (240, 200, 200), (110, 110, 140), (160, 220, 250), (210, 130, 130)]
 # Codes of table 13, entries 1-22: twenty faces, then the item and the pet
 # link's places.
 CODES = ["%02d" % n for n in range(20)] + ["it", "pe"]
@@ -64,9 +69,23 @@ def face(mc, n):
         row = []
         for x in range(FACE):
             d = ((x - c) ** 2 + (y - c) ** 2) ** 0.5
+            look = n // 5
             eye = y in (7, 8) and x in (7, 8, 13, 14)
-            mouth = y in (14, 15) and 6 <= x <= 15 and n % 2 == 0
-            frown = y in (15, 16) and 7 <= x <= 14 and n % 2 == 1
+            if look == 3:
+                # A wink: the right eye a closed line.
+                eye = (y in (7, 8) and x in (7, 8)) or (y == 8 and 12 <= x <= 15)
+            if look == 0:
+                mouth = y in (14, 15) and 6 <= x <= 15 and n % 2 == 0
+                frown = y in (15, 16) and 7 <= x <= 14 and n % 2 == 1
+            elif look == 1:
+                mouth = 13 <= y <= 16 and 9 <= x <= 12
+                frown = False
+            elif look == 2:
+                mouth = y == 15 and 7 <= x <= 14
+                frown = False
+            else:
+                mouth = (y == 14 and 6 <= x <= 15) or (y == 15 and 8 <= x <= 13)
+                frown = False
             if d > c + 0.5:
                 row.append((0, 0, 0, 0))
             elif eye or mouth or frown or d > c - 1:

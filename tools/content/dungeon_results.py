@@ -22,7 +22,8 @@ GREY = "ffa0aab8"
 GOLD = "ffe0c040"
 DIAMOND = "ff50c8f0"
 DARK = "ff141c28"
-LOCK = "ffc03030"
+# A locked floor's mark (written by pictures()).
+LOCK_PICTURE = "big_picture/mingyunzhita/suo.png"
 CARD_W, CARD_H = 100, 140
 FLOORS_A_PAGE = 4
 # Grade letters by their file: the best first.
@@ -96,7 +97,7 @@ def floor_page(mc, number):
         suffix = "" if i == 0 else str(i)
         x = 12 + 160 * i
         slots += [mc.canvas("kuang" + suffix, x, 10, 150, 110, DARK),
-                  mc.image("sd%d" % (i + 1), x + 120, 14, 24, 24, LOCK, focus=False),
+                  mc.pictured("sd%d" % (i + 1), x + 120, 14, 24, 24, LOCK_PICTURE),
                   mc.label("name" + suffix, x, 126, 150, 20, "", focus=False),
                   # The client sets the status left-aligned: its box starts
                   # so that the short status words sit under the card's middle.
@@ -136,7 +137,7 @@ def floor_detail(mc):
     return mc.hud_root("ui_mtzt1", [mc.canvas("xqbg", 200, 40, 400, 400, mc.PANEL, [
         mc.label("name", 20, 10, 300, 26, "", textColor="ffffd060", textFontSize=18, focus=False),
         mc.canvas("kuang", 20, 46, 150, 110, DARK, focus=False),
-        mc.image("sd1", 140, 50, 24, 24, LOCK, focus=False),
+        mc.pictured("sd1", 140, 50, 24, 24, LOCK_PICTURE),
         caption(mc, "c1", 190, 50, 90, "MONSTERS"), value(mc, "tx1", 290, 48, 90),
         caption(mc, "c2", 190, 76, 90, "REWARD"), value(mc, "tx2", 290, 74, 90),
         mc.canvas("ew", 190, 104, 200, 24, None, focus=False),
@@ -148,8 +149,26 @@ def floor_detail(mc):
         mc.button("close", 346, 6, 44, 32, "X", mc.BUTTON_ALT)])])
 
 
+def padlock_rows(size=24):
+    """A padlock: a grey shackle over a gold body with a dark keyhole."""
+    clear, steel, gold, hole = (0, 0, 0, 0), (190, 196, 206, 255), (214, 168, 52, 255), (40, 30, 20, 255)
+    rows = []
+    for y in range(size):
+        row = []
+        for x in range(size):
+            dx = x - 11.5
+            ring = 4.5 <= ((dx * dx) + (y - 10.0) ** 2) ** 0.5 <= 7.0 and y <= 10
+            legs = 10 < y < 12 and 4.5 <= abs(dx) <= 7.0
+            body = 11 <= y <= 21 and 3 <= x <= 20
+            keyhole = (abs(dx) <= 1.5 and 14 <= y <= 18) or (((dx * dx) + (y - 14.5) ** 2) <= 4.0)
+            row.append(hole if body and keyhole else gold if body else steel if ring or legs else clear)
+        rows.append(row)
+    return rows
+
+
 def pictures(mc, pack_source):
     big = os.path.join(pack_source, "ui_edit", "res", "big_picture")
+    mc.write(os.path.join(big, "mingyunzhita", "suo.png"), mc.rgba_png(24, 24, padlock_rows()))
     for name, letter, rgb in GRADES:
         mc.write(os.path.join(big, name + ".png"), mc.text_png(56, 56, letter, rgb))
     mc.write(os.path.join(big, "fb2.png"), mc.text_png(CARD_W, CARD_H, "?", (60, 80, 140)))

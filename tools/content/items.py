@@ -160,6 +160,7 @@ TEXTS = {
                     230: "That item is not in your bag.", 310: " for ", 311: " gold?",
                     312: "Discard <f {0%s}>{1%s}</f> {2%s}?", 313: "Discard <f {0%s}>{1%s}</f>?",
                     314: "Buy {0%s} x{1%d} for {2%d} gold?", 320: "Not in this place.",
+                    540: "Bought: it waits in your bag.",
                     334: "Change your character to {0%s}?", 519: "Decompose this refined item?",
                     520: "Decompose this rare item?", 526: "Decompose it with its gems?",
                     562: "Not in this place.", 563: "Level {0%d} is needed."},

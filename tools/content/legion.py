@@ -212,7 +212,8 @@ def legion_ini(pack_source, mc):
 
 # The mission page, the legion dungeon's settings and ranking.
 PAGE_TEXTS = {
-    "tasklist.txt": {83: "[War] ", 84: "[Build] ", 85: " (published)", 87: " (too low)"},
+    "tasklist.txt": {83: "[War] ", 84: "[Build] ", 85: " (published)", 87: " (too low)",
+                     89: "Mission accepted."},
     "menu.txt": {232: "Legion dungeon ranking", 233: "Not ranked", 234: "Choose a difficulty first.",
                  235: "Type an hour from 0 to 24 and a minute from 0 to 60."},
     "utilext.txt": {185: "Level "},

@@ -42,7 +42,8 @@ TEXTS = {
                     258: "You have chosen as many cards as you can.",
                     259: "These cards already give all the experience it needs.",
                     260: "You have chosen all the cards this evolution needs.",
-                    261: "Some of these cards are valuable. Sell them anyway?"},
+                    261: "Some of these cards are valuable. Sell them anyway?",
+                    262: "This card is locked. Unlock it on its detail first."},
 }
 
 

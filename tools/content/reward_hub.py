@@ -38,7 +38,7 @@ TEXTS = {
     "utilext.txt": {176: "Points ", 217: "Reward claimed!"},
     "warning.txt": {539: "Battlefield"},
     "cdkey-exchange.txt": {1: "GIFT CODE", 2: "Type your code", 3: "Enter a gift code to receive its reward.",
-                           4: "EXCHANGE"},
+                           4: "EXCHANGE", 5: "Type a gift code first."},
 }
 
 

@@ -21,8 +21,10 @@ def backdrop(mc, childs):
 
 
 def channel_choice(mc):
-    buttons = [mc.button("pindao" if i == 0 else "pindao%d" % i, 20 + 64 * 0, 14 + 44 * i, 140, 38, word,
-                         mc.ACCENT if i == 2 else mc.BUTTON) for i, word in enumerate(CHANNELS)]
+    # The client presses the chosen channel's button, which its pressed
+    # colour lights; none is lit here.
+    buttons = [mc.button("pindao" if i == 0 else "pindao%d" % i, 20, 14 + 44 * i, 140, 38, word, mc.BUTTON,
+                         down=mc.ACCENT) for i, word in enumerate(CHANNELS)]
     panel = mc.canvas("kuang", 10, 112, 180, 284, mc.PANEL, buttons)
     return mc.root("ui_liaotian_pindao", 800, 480, backdrop(mc, [panel]), bg="00000000")
 

@@ -15,8 +15,10 @@ HEAD = (182, 72)
 FACE = 60
 BAR = (96, 10)
 # The professions the sample roles and robot mates have (1-4, 11-14).
+# The hall of heroes' robots bring the sample world's other professions.
 PROFESSIONS = {1: (170, 70, 60), 2: (60, 120, 180), 3: (70, 150, 80), 4: (150, 90, 170),
-               11: (190, 120, 50), 12: (50, 140, 150), 13: (120, 120, 60), 14: (140, 70, 110)}
+               11: (190, 120, 50), 12: (50, 140, 150), 13: (120, 120, 60), 14: (140, 70, 110),
+               21: (60, 140, 80), 22: (80, 160, 90), 31: (150, 110, 170), 32: (110, 130, 190)}
 
 
 def head(mc, n, y):

@@ -2,12 +2,13 @@
 world.py's script (Python 3 standard library only).
 
 Written from the wire layouts of the inlay messages. Each piece of the
-sample equipment answers with its own sockets and the same two candidate
-gems (a Ruby and a Topaz) and one non-gem that the panel greys:
+sample equipment answers with its own sockets and the candidate gems: the
+bag's gems with the bag's counts (the Ruby), nothing that is no gem:
   0x580a materials   -> 0x580b: u16 0, string, u16 level, u8 open sockets,
                         u8 n, n x (u8 socket, item record without slot),
                         u8 m, m x item record
-  0x5802 open socket -> 0x5803 (no body)
+  0x5802 open socket -> 0x5803 (no body); the piece's materials then
+                        count one socket more open (of four)
   0x5804 inlay       -> 0x5805 (no body)
 
 The bag's Ruby also converts and exchanges (its flags carry both bits):
@@ -49,7 +50,21 @@ def item(template, number, name, kind, icon, count=1):
             {"u16": 0}, {"u8": 1}]
 
 
-CANDIDATES = [(5001, 81, "Ruby", 3, 3, 4), (5002, 82, "Topaz", 3, 3, 2), (9001, 83, "Red potion", 2, 501, 10)]
+# The sample world's gems by template (the Ruby and the Topaz).
+GEM_TEMPLATES = (5001, 5002)
+
+
+def candidates():
+    """The gems the player can set: the bag's own (world_bag.py), with its
+    counts; nothing that is no gem. (template, unit number, name, kind,
+    icon, count)"""
+    import world_bag
+    return [(template, number, name, kind, icon, count)
+            for _slot, template, number, count, name, kind, _quality, icon in world_bag.BAG
+            if template in GEM_TEMPLATES]
+
+
+SOCKETS, OPEN_SOCKET = 4, "0x5802"
 # name: (level, open sockets, [(socket, template, unit number, name, icon)])
 PLANS = {
     "Iron Sword": (3, 2, [(1, 5001, 61, "Ruby", 3)]),
@@ -63,8 +78,9 @@ def materials(level, opened, gems):
     body = [{"u16": 0}, s(""), {"u16": level}, {"u8": opened}, {"u8": len(gems)}]
     for socket, template, number, name, icon in gems:
         body += [{"u8": socket}] + item(template, number, name, 3, icon)
-    body.append({"u8": len(CANDIDATES)})
-    for template, number, name, kind, icon, count in CANDIDATES:
+    gems = candidates()
+    body.append({"u8": len(gems)})
+    for template, number, name, kind, icon, count in gems:
         body += item(template, number, name, kind, icon, count)
     return body
 
@@ -76,7 +92,13 @@ def replies():
         if (loc, number) in seen:
             continue
         seen.add((loc, number))
-        out["0x580a"].append(world.success("0x580b", materials(*PLANS[name]), if_body=enhance.located(loc, number)))
+        level, opened, gems = PLANS[name]
+        at = enhance.located(loc, number)
+        # A socket opened (0x5802 for this piece) stays open.
+        out["0x580a"].append(world.success("0x580b", materials(level, opened, gems), if_body=at,
+                                           unseen=OPEN_SOCKET, unseen_body=at))
+        out["0x580a"].append(world.success("0x580b", materials(level, min(SOCKETS, opened + 1), gems), if_body=at,
+                                           seen=OPEN_SOCKET, seen_body=at))
     return out
 
 

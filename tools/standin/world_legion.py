@@ -32,7 +32,8 @@ Written from the wire layouts of the legion messages:
                             0x382c again)
   0x2733 legion missions -> 0x2734: u16 4 missions (the task list's record):
                             kind 4 new, kind 4 under way, kind 5 done, kind 4
-                            above the role's level
+                            above the role's level; the new one under way
+                            once it was accepted (0x2702 with its id)
   0x2708, 0x270f detail (u32 id) -> 0x2709, 0x2710 of those missions (the
                             running one may be given up; the done one has
                             no reward item)
@@ -96,6 +97,9 @@ MISSIONS = (
     (603, 2, 5, 1, 0, "Raise the Banner"),
     (604, 0, 4, 90, 0, "Storm the Fortress"),
 )
+# The offered mission the player can take, and its accept request.
+GATE_MISSION, ACCEPT = 601, "0x2702"
+GATE = GATE_MISSION.to_bytes(4, "little").hex()
 # id: (name, its condition, description, gold, exp, reward item, may be given up)
 MISSION_DETAIL = {
     601: ("Hold the East Gate", "Guard the gate", "Keep the gate till dawn.", 200, 500, True, 0),
@@ -115,9 +119,11 @@ def demesne():
     return body
 
 
-def missions():
+def missions(accepted=()):
     body = [{"u16": len(MISSIONS)}]
     for number, state, kind, level, progress, name in MISSIONS:
+        if number in accepted:
+            state = 1
         body += world_missions.record(number, state, kind, level, progress, name, [], None, 0)
     return body
 
@@ -144,7 +150,9 @@ def page_replies():
         "0x382c": [world.success("0x382d", demesne())],
         "0x382e": [world.success("0x382f", [{"str": UPGRADE_REFUSED}], 1, on_first=True),
                    world.success("0x382f", [{"u8": NEW_LEVEL}], after_first=True)],
-        "0x2733": [world.success("0x2734", missions())],
+        # Once accepted (0x2702), the gate's mission is under way.
+        "0x2733": [world.success("0x2734", missions(), unseen=ACCEPT, unseen_body=GATE),
+                   world.success("0x2734", missions(accepted=(GATE_MISSION,)), seen=ACCEPT, seen_body=GATE)],
         "0x2708": offered,
         "0x270f": taken,
     }

@@ -36,7 +36,7 @@ The stable's three actions:
                            diamonds)
   0x600b keep           -> 0x600c (empty)
   0x6019 evolution page -> 0x601a: id, u8 quality, u8 quality after, u32
-                           gold EVOLVE_GOLD, u32 diamonds 0, u32 3, three
+                           gold 0, u32 diamonds EVOLVE_DIAMONDS, u32 3, three
                            MATERIALS (u32 item, u32 owned, u32 needed, u8
                            quality, u32 icon)
   0x601b evolve         -> first 0x601c refused with flag 1: EVOLVE_SHORT,
@@ -78,8 +78,10 @@ NO_GOLD, NO_DIAMONDS = "Not enough gold.", "Not enough diamonds."
 ROLL_1 = (3, 0, -2, 1)
 ROLL_3 = (2, 1, 1, 2)
 AT_MAX = "This training is spent for today."
-# The evolution page: the gold price and the materials (item, owned, needed, quality, icon).
-EVOLVE_GOLD = 5000
+# The evolution page: the price in diamonds (more than the sample role's
+# 444), the currency its refusal asks for and the top-up sells, and the
+# materials (item, owned, needed, quality, icon).
+EVOLVE_DIAMONDS = 500
 MATERIALS = [(3101, 3, 5, 2, 3101), (3102, 8, 6, 3, 3102), (3103, 1, 1, 1, 3103)]
 EVOLVE_SHORT = "The stable master wants diamonds for the ritual."
 # Inheritance: (kind, gold, diamonds, changes, confirmation text).
@@ -109,7 +111,7 @@ def roll(changes):
 
 
 def evolution_page(m):
-    body = [{"u64": m[0]}, {"u8": m[10]}, {"u8": m[10] + 1}, {"u32": EVOLVE_GOLD}, {"u32": 0},
+    body = [{"u64": m[0]}, {"u8": m[10]}, {"u8": m[10] + 1}, {"u32": 0}, {"u32": EVOLVE_DIAMONDS},
             {"u32": len(MATERIALS)}]
     for item, owned, needed, quality, icon in MATERIALS:
         body += [{"u32": item}, {"u32": owned}, {"u32": needed}, {"u8": quality}, {"u32": icon}]

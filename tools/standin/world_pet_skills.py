@@ -24,7 +24,8 @@ skill id, u16 icon, u16 level, u16 max level.
                            its text (markup)
   0x663c magic skill detail -> 0x663d: name, u8 state, u16 icon, u16 number,
                            u16 extra, description, condition text
-  0x663f assist list    -> 0x6640: u16 3, the cards of CANDIDATES
+  0x663f assist list    -> 0x6640: u16 3, the cards of CANDIDATES; once
+                           Stone was sold, without it
   0x6638 add an assist  -> 0x6639 (empty)
 """
 
@@ -144,7 +145,10 @@ def replies():
         "0x6634": [world.success("0x6635", array_body())],
         "0x6636": [world.success("0x6637", magic_skills_body())],
         "0x663c": magic_details,
-        "0x663f": [world.success("0x6640", world_pets.cards_of(CANDIDATES))],
+        # A sold card (Stone is for sale) is no candidate any more.
+        "0x663f": [world.success("0x6640", world_pets.cards_of(CANDIDATES), if_state="has_pet:Stone"),
+                   world.success("0x6640", world_pets.cards_of([c for c in CANDIDATES if c != "Stone"]),
+                                 unless_state="has_pet:Stone")],
         "0x6638": [world.success("0x6639", [])],
     }
 

@@ -34,7 +34,8 @@ Choosing, selling, upgrading and evolving (the card of both pages: Moss):
                           colour), u8 material grade, material name, u16
                           count 2, u8 state 0
   0x662a evolution sources -> 0x662b: u8 0, "", u16 0, u16 count, the cards
-                          of EVOLUTION_SOURCES
+                          of EVOLUTION_SOURCES (each with its own lock: the
+                          locked Ember carries its mark)
   0x662c evolve        -> 0x662d: EVOLVED in the layout of 0x6603 when the
                           last material is Tide; else refused with
                           NOT_ENOUGH
@@ -184,7 +185,7 @@ def card_pages():
     moss = card_named("Moss")
     sources = [{"u16": len(UPGRADE_SOURCES)}]
     for name, exp, cost in UPGRADE_SOURCES:
-        sources += card_body(card_named(name), summoned=0, locked=0) + [{"u32": exp}, {"u32": cost}]
+        sources += card_body(card_named(name), summoned=0) + [{"u32": exp}, {"u32": cost}]
     levels, gain_min, gain_max, extra = UPGRADE_PREVIEW
     upgraded = list(moss)
     upgraded[3] = UPGRADED_LEVEL
@@ -201,7 +202,7 @@ def card_pages():
         "0x6616": [world.success("0x6617", card_body(tuple(upgraded)))],
         "0x6628": [world.success("0x6629", preview)],
         "0x662a": [world.success("0x662b", [{"u8": 0}, {"str": ""}, {"u16": 0}] +
-                                 cards_of(EVOLUTION_SOURCES, summoned=0, locked=0))],
+                                 cards_of(EVOLUTION_SOURCES, summoned=0))],
         "0x662c": [world.success("0x662d", detail_body(EVOLVED), if_body_end=tide),
                    {"do": "failure", "type": "0x662d", "text": NOT_ENOUGH, "unless_body_end": tide}],
         "0x6630": [world.success("0x6631", cards_of(FOR_SALE), unseen="0x6632"),

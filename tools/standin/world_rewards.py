@@ -43,6 +43,8 @@ of world.py starts its count at 3700 s):
                               activities (u32 type, name, u8 total, u8
                               done, u32 points, u8 state, u32 icon, u8
                               quality, u32 item, u8 count, u32 extra)
+  0x5409 reward item, u32  -> 0x540a: the item's detail (REWARD_ITEMS), or
+                              refused: NO_REWARD
   0x2819 walk to activity  -> 0x2820: u32 map 1, u8 x 20, u8 y 12, u32 0
   0x5310 calendar          -> 0x5311: u16 4, u32 days 1, 2, 3 and 5
   0x5312 sign-in rewards   -> 0x5313: u16 5 (u32 id, text, u8 state, u32
@@ -156,6 +158,11 @@ POINT_ACTIVITIES = [
     (23, "Lucky Wheel", 2, 0, 40, 0, 8106, 5, 8106, 1, 90),
 ]
 WALK_TO = (1, 20, 12, 0)
+# The boxes' and activities' reward items by id, as their pop-up shows them
+# (0x5409 -> 0x540a): name, quality.
+REWARD_ITEMS = {8101: ("Arena Token", 1), 8102: ("Treasure Map", 2), 8103: ("Board Seal", 3),
+                8104: ("Explorer's Chest", 2), 8105: ("Boss Chest", 4), 8106: ("Lucky Chest", 5)}
+NO_REWARD = "That reward is not offered."
 
 SIGNED_DAYS = 4
 SIGNED_SET = 0b10111
@@ -234,6 +241,17 @@ def gift_state(state, seconds):
     return [{"u8": state}, {"u32": seconds}, {"u32": 0}]
 
 
+
+def reward_item_details():
+    """The pop-up of a points box's or an activity's reward item."""
+    import world_items
+    answers = [world.success("0x540a", world_items.detail(name, 0, quality, icon=item),
+                             if_body=item.to_bytes(4, "little").hex())
+               for item, (name, quality) in REWARD_ITEMS.items()]
+    refusal = world.success("0x540a", [{"str": NO_REWARD}], 1)
+    refusal["unless_body"] = [item.to_bytes(4, "little").hex() for item in REWARD_ITEMS]
+    return answers + [refusal]
+
 def hub_replies():
     claim = u32_hex(CATEGORIES[0][0]) + u32_hex(CLAIMABLE_ENTRY)
     signed = u32_hex(SIGN_IN_CLAIMED)
@@ -247,6 +265,7 @@ def hub_replies():
                     "push": "0x531c"}],
         "0x5317": [world.success("0x5318", [{"str": RESOURCE_TEXT}, {"u32": RESOURCE_PACK}])],
         "0x5400": [world.success("0x5401", activity_points())],
+        "0x5409": reward_item_details(),
         "0x2819": [world.success("0x2820", [{"u32": WALK_TO[0]}, {"u8": WALK_TO[1]}, {"u8": WALK_TO[2]},
                                             {"u32": WALK_TO[3]}])],
         "0x5310": [world.success("0x5311", [{"u16": SIGNED_DAYS}, {"u32": SIGNED_SET}])],

@@ -38,8 +38,14 @@ std::string CDKeyExchange::getInputHintText() { return items::text(kTable, kHint
 void CDKeyExchange::onComponentClicked(const std::string& name, qv_uiedit::UEComponent*) {
     if (name != "button1") return;
     qv::SimpleTextInput* input = getInputField();
-    // Sent as typed, empty included: the server judges the code.
-    SendHandler::sendCdKeyExchange(input != nullptr ? input->getText() : std::string());
+    const std::string code = input != nullptr ? input->getText() : std::string();
+    // Nothing typed is no code: the server would not answer it.
+    if (code.find_first_not_of(" \t") == std::string::npos) {
+        notice::red(kTable, kNoCode);
+        return;
+    }
+    // Sent as typed: the server judges the code.
+    SendHandler::sendCdKeyExchange(code);
     notice::startWaiting();
 }
 

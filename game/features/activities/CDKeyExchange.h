@@ -1,5 +1,6 @@
 // The gift code page: the player types a code, the page sends it as typed
-// and shows the server's answer in its tip line. The rewards hub's
+// and shows the server's answer in its tip line; with nothing typed it
+// asks for a code and sends nothing. The rewards hub's
 // "cdkey" tab and the NPC dialog's gift-code entry open it by name.
 //
 //   quorvel::MenuOpeners::open(stack, "CDKeyExchange");
@@ -15,7 +16,7 @@ namespace quorvel {
 class CDKeyExchange : public CommonInputComponent {
 public:
     static constexpr int kTable = 14;
-    static constexpr int kTitle = 1, kHint = 2, kTip = 3, kButton = 4;
+    static constexpr int kTitle = 1, kHint = 2, kTip = 3, kButton = 4, kNoCode = 5;
 
     static CDKeyExchange* create();
     ~CDKeyExchange() override;

@@ -60,6 +60,8 @@ constexpr uint8_t kResolveOneButtonCode = 36;
 constexpr int kFeedbackComposed = 1;
 constexpr int kFeedbackTakenApart = 16;
 constexpr int kSourceSupplyRestart = 18;
+// Table 6: an auction listing bought.
+constexpr int kWarningTable = 6, kBoughtText = 540;
 
 template <size_t N>
 bool among(uint16_t type, const uint16_t (&list)[N]) {
@@ -187,7 +189,7 @@ void ItemDetail::onClosingResult(NetPackage* packet) {
         if (!isPopup) close();
         return;
     }
-    if (type == msg::items::kQuickSlotSet || type == msg::items::kQuickSlotMoved) notice::red(6, 37);
+    if (type == msg::items::kQuickSlotSet || type == msg::items::kQuickSlotMoved) notice::green(6, 37);
     close();
 }
 
@@ -247,13 +249,16 @@ void ItemDetail::onMarketReply(NetPackage* packet) {
         case msg::items::kAuctionBought:
             notice::stopWaiting();
             if (failed(packet)) return;
+            if (type == msg::items::kAuctionBought) notice::green(kWarningTable, kBoughtText);
             close();
             if (type == msg::items::kAuctionBought && detailListener != nullptr)
                 detailListener->onItemDetailAction("", 1);
             return;
         case msg::items::kOrderPublished: {
             const std::string text = packet->readString();
-            notice::redServer(text);
+            // The server's word: good news when the order went up.
+            if (packet->getFlag() == 0) notice::greenServer(text);
+            else notice::redServer(text);
             if (packet->getFlag() == 0) close();
             return;
         }

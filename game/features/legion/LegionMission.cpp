@@ -270,6 +270,12 @@ void LegionMission::onMissionData(int type, int flag, const MissionDetailCom* d)
         requestList();
         return;
     }
+    if (type == kMissionAcceptReply) {
+        // Said, and the row and its detail asked again: it is under way now.
+        notice::green(kTasksTable, kAcceptedText);
+        requestList();
+        return;
+    }
     if ((type != kMissionOfferedDetailReply && type != kMissionTakenDetailReply) || d == nullptr) return;
     // The reply's last byte says whether an accepted mission may be given up.
     if (type == kMissionTakenDetailReply && d->firstByte != 0) setShown("fq", true);

@@ -52,6 +52,7 @@ public:
     static constexpr int kOfferedText = 51, kUnderWayText = 52, kDoneText = 85, kTooLowText = 87;
     static constexpr int kWarPrefix = 83, kBuildPrefix = 84;
     static constexpr int kGiveUpQuestion = 61, kGiveUpOk = 59, kGiveUpCancel = 60;
+    static constexpr int kAcceptedText = 89;
     // Missions of these kinds have a row text; others an empty one.
     static constexpr uint8_t kLevelledKind = 4, kPlainKind = 5;
     // The detail frame moves left by the reward column when there is none.

@@ -317,6 +317,8 @@ void CMountsMore::onTrainReply(NetPackage* packet, ui::ActionListener* popUpList
         next.changes.push_back(e.change);
         next.totals.push_back(int(uint16_t(e.base + e.change)));
         if (next.displayed.size() < next.totals.size()) next.displayed.push_back(e.base);
+        const size_t i = next.totals.size() - 1;
+        next.from.push_back(i < targets.size() ? int(uint16_t(targets[i])) : next.displayed[i]);
     }
     result = std::move(next);
     showTrainResult();
@@ -347,7 +349,7 @@ void CMountsMore::showTrainResult() {
     if (surface == nullptr) return;
     clearChangeNumbers();
     for (size_t i = 0; i < std::min<size_t>(result.changes.size(), kBars); ++i) {
-        const int c = result.changes[i];
+        const int c = result.totals[i] - result.from[i];
         show(surface->findComponent(indexed("jia", int(i))), c > 0);
         show(surface->findComponent(indexed("jiang", int(i))), c < 0);
         if (qv_uiedit::UEComponent* box = surface->findComponent(indexed("shuzi", int(i)))) {
@@ -359,9 +361,9 @@ void CMountsMore::showTrainResult() {
 }
 
 void CMountsMore::showBarPreview(int i) {
-    const int base = result.bases[size_t(i)];
-    const int change = result.changes[size_t(i)];
+    const int base = result.from[size_t(i)];
     const int total = result.totals[size_t(i)];
+    const int change = total - base;
     if (change > 0) {
         setBarLayer(i, "huang", base);
         setBarLayer(i, "lv", total);

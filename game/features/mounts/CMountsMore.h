@@ -58,6 +58,10 @@ public:
         std::vector<int16_t> changes;
         std::vector<int> displayed;
         std::vector<int> totals;
+        // Where each bar stood for the player when the roll came: the
+        // kept totals, else what it showed. The marks show the move from
+        // there, so a roll on a stale base never shows a fall as a gain.
+        std::vector<int> from;
     };
 
     static CMountsMore* create();

@@ -44,6 +44,7 @@ constexpr int kTextNoFree = 513;
 constexpr int kTextBuy = 514;
 constexpr int kTextAskFree = 515;
 constexpr int kTextAskPaid = 516;
+constexpr int kTextRenewed = 536;
 constexpr int kMysteryNotice = 1;
 constexpr int kWhite = 0xFFFFFF;
 
@@ -155,7 +156,13 @@ void MysteryShop::onReceived(NetPackage* packet) {
             }
             return;
         }
-        default: return;  // a renewal shows only through the next list
+        case kRenewed:
+            // Said, and the renewed offers asked for: the world need not push them.
+            notice::green(kWarnings, kTextRenewed);
+            notice::startWaiting();
+            SendHandler::sendMysteryShop7B00();
+            return;
+        default: return;
     }
 }
 

@@ -170,6 +170,8 @@ void PetCardEvolution::onPreview(NetPackage* packet) {
     materialClass = r->qualityClass();
     materialCount = r->materialCount;
     materialName = r->materialName;
+    // As many slots as the evolution takes cards.
+    for (size_t i = 0; i < kSlots; ++i) pets::show(surface, kSlotNames[i], i < materialCount);
     const bool ready = card != nullptr && materials.size() == materialCount;
     pets::show(surface, "b1", ready);
     pets::show(surface, "b2", !ready);

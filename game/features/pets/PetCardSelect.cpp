@@ -476,6 +476,14 @@ void PetCardSelect::toggle(qv_uiedit::UEComponent* component) {
     if (card == nullptr) return;
     ui::UEPFileNode* cell = ui::findParentFileNode(component);
     const bool on = !isTicked(card);
+    if (on && card->locked != 0) {
+        // The tap has already flipped the toggle it hit.
+        for (const char* n : {"button1", "an"}) {
+            if (ui::UEPToggleButton* t = toggleOf(cell, n)) t->setChecked(false);
+        }
+        notice::red(kWarnings, kLockedText);
+        return;
+    }
     if (on) selected.push_back(card);
     else selected.erase(std::find(selected.begin(), selected.end(), card));
     for (const char* n : {"button1", "an"}) {

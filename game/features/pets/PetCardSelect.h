@@ -3,7 +3,8 @@
 // materials (mode 1), the evolution page to choose exactly the materials
 // its evolution needs (mode 5); both get the ticked cards back through
 // PetCardSelectListener. The hub opens it without an opener to sell cards
-// (mode 6), a valuable card asking first.
+// (mode 6), a valuable card asking first. A locked card shows its lock and
+// is never ticked: it is neither spent nor sold.
 //
 //   if (auto* w = quorvel::PetCardSelect::create(this, quorvel::PetCardSelect::kUpgradeMaterials, 6))
 //       getMenuManage()->addMenu(w, 0);
@@ -57,8 +58,10 @@ public:
     static constexpr const char* kCancelCommand = "cancle";
     // Table 1: nothing to feed, nothing to evolve with.
     static constexpr int kNoMaterialText = 228, kNoEvolutionMaterialText = 229;
-    // Table 6: limit reached, experience enough, evolution limit, sale pop-up.
-    static constexpr int kLimitText = 258, kEnoughText = 259, kEvolutionLimitText = 260, kSaleAskText = 261;
+    // Table 6: limit reached, experience enough, evolution limit, sale pop-up,
+    // a locked card.
+    static constexpr int kLimitText = 258, kEnoughText = 259, kEvolutionLimitText = 260, kSaleAskText = 261,
+                         kLockedText = 262;
 
     // Autoreleased and opened (its list asked for); null for another mode
     // or without its layout. It becomes the hub's select page.

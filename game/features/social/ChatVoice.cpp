@@ -109,6 +109,12 @@ void ChatVoice::setVoiceMode(bool shown, bool hold) {
         const float height = hold ? talkHeight : talkHeight * 0.5f;
         talkButton->setPosition(sg2d::SGPoint(talkX, top));
         talkButton->setSize(unsigned(talkWidth), unsigned(height));
+        // Its words keep to the middle of what the button covers now.
+        if (auto* button = dynamic_cast<qv_uiedit::UEButton*>(talkButton)) {
+            int anchor = 0, dx = 0, dy = 0;
+            button->getTextLayout(&anchor, &dx, &dy);
+            button->offsetText(float(dx), float(dy));
+        }
     }
     if (qv_uiedit::UEComponent* held = find("yyan1")) held->setVisible(hold);
     if (qv_uiedit::UEComponent* idle = find("yyan2")) idle->setVisible(!hold);

@@ -6,14 +6,32 @@
 #include "game/features/social/EnterName.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/MenuManage.h"
+#include "game/ui/UEPButton.h"
+#include "game/ui/UESurfaceNode.h"
 #include "game/ui/UIVisibleScreen.h"
 
 namespace quorvel {
 
 namespace {
 
+// The picker's buttons and the send channel each chooses.
+struct ChannelButton {
+    const char* name;
+    int channel;
+};
+constexpr ChannelButton kButtons[] = {{"pindao", 0},  {"pindao1", 1}, {"pindao2", chat::kPrivateSendChannel},
+                                      {"pindao3", 3}, {"pindao4", 4}, {"pindao5", 5}};
+
 void chooseChannel(int channel) {
     if (ChatRoomUI* window = ChatRoomUI::getInstance()) window->setChannel(channel, 0);
+}
+
+// The chosen channel's button stands pressed: the player sees where he talks.
+void lightChosen(ui::UESurfaceNode* surface) {
+    const int chosen = ChatData::getInstance()->getSendChannel();
+    for (const ChannelButton& b : kButtons) {
+        if (ui::UEPButton* button = surface->findButton(b.name)) button->setPressed(b.channel == chosen);
+    }
 }
 
 }  // namespace
@@ -26,16 +44,14 @@ SelectChannel* SelectChannel::create() {
         delete d;
         return nullptr;
     }
+    lightChosen(d->surface);
     d->autorelease();
     return d;
 }
 
 void SelectChannel::onComponentClicked(const std::string& name, qv_uiedit::UEComponent*) {
-    static const struct {
-        const char* name;
-        int channel;
-    } kButtons[] = {{"pindao", 0}, {"pindao1", 1}, {"pindao3", 3}, {"pindao4", 4}, {"pindao5", 5}};
-    for (const auto& b : kButtons) {
+    for (const ChannelButton& b : kButtons) {
+        if (b.channel == chat::kPrivateSendChannel) continue;  // it asks for a name first
         if (name == b.name) {
             chooseChannel(b.channel);
             close();

@@ -153,7 +153,7 @@ std::vector<Golden> goldens() {
                      decoder<PetCardUpSListResponse>([](const PetCardUpSListResponse& r) {
                          ASSERT_EQ(r.cards.size(), 1u);
                          EXPECT_EQ(r.cards[0]->summoned, 0);
-                         EXPECT_EQ(r.cards[0]->locked, 0);
+                         EXPECT_EQ(r.cards[0]->locked, 1) << "a locked material keeps its mark";
                          EXPECT_EQ(r.cards[0]->extraValueA, 0u);
                          EXPECT_EQ(r.cards[0]->expValue, 30u);
                          EXPECT_EQ(r.cards[0]->extraValueD, 8u);
@@ -219,7 +219,7 @@ std::vector<Golden> goldens() {
                          EXPECT_EQ(r.headerValue, 4);
                          ASSERT_EQ(r.cards.size(), 1u);
                          EXPECT_EQ(r.cards[0]->summoned, 0);
-                         EXPECT_EQ(r.cards[0]->locked, 0);
+                         EXPECT_EQ(r.cards[0]->locked, 1) << "a locked material keeps its mark";
                          EXPECT_EQ(r.cards[0]->extraValueA, 0u);
                      })});
         Body s;

@@ -18,6 +18,7 @@
 #include <thread>
 #include <vector>
 
+#include "game/net/GemMessages.h"
 #include "game/net/NetPackage.h"
 #include "game/net/Pack.h"
 #include "game/net/PacksackResponse.h"
@@ -418,11 +419,25 @@ TEST_F(WorldStateStandinTest, TheTradeRunPaysItsGoldAndAClaimedEntryAddsItsPoint
     EXPECT_EQ(count->readInt(), 37u);
 }
 
-TEST_F(WorldStateStandinTest, ASummonedCardJoinsTheHubsCardsAndSoldOnesLeave) {
+// The magic array's candidates (0x663f -> 0x6640) by name.
+std::vector<std::string> assistCandidates(WorldClient& client) {
+    client.send(0x663f);
+    const std::vector<WorldFrame> frames = client.readUntil(0x6640);
+    std::vector<std::string> names;
+    if (frames.empty() || frames.back().type != 0x6640) return names;
+    nettest::PacketPtr p = packetOf(frames.back());
+    std::vector<PetCardInfo> cards;
+    EXPECT_TRUE(readPetAssistList(p.get(), cards));
+    for (const PetCardInfo& c : cards) names.push_back(c.name);
+    return names;
+}
+
+TEST_F(WorldStateStandinTest, ASummonedCardJoinsTheHubsCardsAndSoldOnesLeaveItAndTheArraysCandidates) {
     ASSERT_NO_FATAL_FAILURE(start({"--pets"}));
     WorldClient client(server->port());
     ASSERT_TRUE(client.ok());
     client.enter("sample1");
+    EXPECT_EQ(assistCandidates(client), (std::vector<std::string>{"Ember", "Tide", "Stone"}));
     client.send(0x662f);
     client.send(0x660a, {1});
     client.readUntil(0x660b);
@@ -450,6 +465,33 @@ TEST_F(WorldStateStandinTest, ASummonedCardJoinsTheHubsCardsAndSoldOnesLeave) {
     auto left = decodeReply<PetCardListResponse>(q.get(), PetCardListResponse::kTypeField);
     ASSERT_NE(left, nullptr);
     EXPECT_EQ(left->cards.size(), 5u);
+    // A sold card is no candidate of the magic array any more.
+    EXPECT_EQ(assistCandidates(client), (std::vector<std::string>{"Ember", "Tide"}));
+}
+
+// A locked socket touched (0x5802) opens for good: the piece's materials
+// count it open from then on.
+TEST_F(WorldStateStandinTest, AnOpenedSocketStaysOpen) {
+    ASSERT_NO_FATAL_FAILURE(start({"--inventory", "--enhance", "--gems"}));
+    WorldClient client(server->port());
+    ASSERT_TRUE(client.ok());
+    client.enter("sample1");
+    // The worn Leather Vest: location 2, its unit id.
+    const std::vector<uint8_t> vest = {0x02, 0x16, 0, 0, 0, 0, 0, 0, 0x07};
+    auto openSockets = [&]() -> int {
+        client.send(0x580a, vest);
+        const std::vector<WorldFrame> frames = client.readUntil(0x580b);
+        if (frames.empty() || frames.back().type != 0x580b) return -1;
+        nettest::PacketPtr p = packetOf(frames.back());
+        auto materials = decodeReply<MountMaterialResponse>(p.get(), MountMaterialResponse::kTypeField);
+        return materials ? int(materials->openSockets) : -1;
+    };
+    EXPECT_EQ(openSockets(), 0);
+    std::vector<uint8_t> open = vest;
+    open.push_back(1);
+    client.send(0x5802, open);
+    client.readUntil(0x5803);
+    EXPECT_EQ(openSockets(), 1);
 }
 
 TEST_F(WorldStateStandinTest, ArrivalsComeOnceALoginAndAgainForTheNextLogin) {

@@ -134,6 +134,16 @@ TEST_F(WorldMessagesTest, ServerTextsAreShownAsTheyAreWithoutOpeningMarkup) {
     }
 }
 
+TEST_F(WorldMessagesTest, AnInvitationsAnswerIsGreenWhenGoodAndRedWhenRefused) {
+    for (uint8_t flag : {uint8_t(0), uint8_t(1)}) {
+        EXPECT_TRUE(dispatch(0xd015, Body().str("Bryn joined the team."), flag));
+        frame();
+        EXPECT_EQ(noticeText(), "Bryn joined the team.");
+        EXPECT_EQ(noticeRgb(), flag == 0 ? 0x00FF00 : 0xFF0000) << "flag " << int(flag);
+        quorvel::TopMessage::getInstance()->addMessage("between", 0xFFFFFF, 0);
+    }
+}
+
 TEST_F(WorldMessagesTest, AMapChangeAnswerLatchesTheGatewaysAndARefusalEndsTheChange) {
     quorvel::User* user = world()->getUser();
     ASSERT_NE(user, nullptr);

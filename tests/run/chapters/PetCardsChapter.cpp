@@ -2,8 +2,9 @@
 // a player reaches them. The hub from the main menu (empty at first; the
 // card notice that follows opens it with six cards), its SELL list with a
 // valuable card's pop-up, then Moss's detail: UPGRADE with two materials
-// and their preview, and EVOLVE with two materials, refused once by the
-// stand-in and then done, which opens the evolved card's detail.
+// and their preview, and EVOLVE with a slot for each of its two materials,
+// the locked card refused in the picker, then done, which opens the evolved
+// card's detail.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -127,42 +128,37 @@ TEST_F(PlayThroughRunTest, ThePetCardsSaleUpgradeAndEvolution) {
     ASSERT_TRUE(play->tap("close", top<PetCardUpgrade>()->getSurface()));
     ASSERT_TRUE(answered([] { return cardDetailOf("Moss"); }, 120)) << "the detail again";
 
-    // EVOLVE: Stone and Ember refused, then Stone and Tide.
-    stepName("pet-evolution");
+    // EVOLVE: two slots for "Water card X 2"; the locked Ember refused in the
+    // picker with its reason, then Stone and Tide.
     ASSERT_TRUE(play->tap("but5", top<PetCardDetail>()->getSurface()));
     ASSERT_TRUE(answered([] {
         PetCardEvolution* page = top<PetCardEvolution>();
         return page != nullptr && page->getMaterialCount() == 2;
     }, 120)) << "the evolution preview";
+    EXPECT_FALSE(shownIn(top<PetCardEvolution>()->getSurface(), "3")) << "a slot for each card it takes";
     ASSERT_TRUE(play->tap("1", top<PetCardEvolution>()->getSurface()));
     ASSERT_TRUE(answered([] { return selectFilled(3); }, 120)) << "the evolution materials";
+    stepName("pet-evolution-refused");
     ASSERT_TRUE(chapter.tick(1));
     ASSERT_TRUE(chapter.tick(2));
+    ASSERT_TRUE(answered([] {
+        return PlaySession::noticeText() == "This card is locked. Unlock it on its detail first.";
+    })) << PlaySession::noticeText();
+    EXPECT_EQ(top<PetCardSelect>()->getSelected().size(), 1u) << "the locked Ember is not chosen";
+    EXPECT_FALSE(shownIn(PetCardSelect::sharedSurface(), "b1"));
+    still(10);
+    shot("pet-evolution-refused");
+    stepName("pet-evolution");
+    ASSERT_TRUE(chapter.tick(0));
     ASSERT_TRUE(shownIn(PetCardSelect::sharedSurface(), "b1"));
     ASSERT_TRUE(play->tap("b1", PetCardSelect::sharedSurface()));
     ASSERT_TRUE(answered([] {
         PetCardEvolution* page = top<PetCardEvolution>();
-        return page != nullptr && page->getMaterials().size() == 2 && shownIn(page->getSurface(), "b1");
-    }, 120)) << "two materials";
+        return page != nullptr && page->getMaterials().size() == 2 && page->getMaterials()[1]->name == "Tide" &&
+               shownIn(page->getSurface(), "b1");
+    }, 120)) << "Stone and Tide";
     still(30);
     shot("pet-evolution");
-    stepName("pet-evolution-refused");
-    ASSERT_TRUE(play->tap("b1", top<PetCardEvolution>()->getSurface()));
-    ASSERT_TRUE(answered([] { return PlaySession::noticeText() == "Not enough material"; }))
-        << PlaySession::noticeText();
-    still(10);
-    shot("pet-evolution-refused");
-
-    ASSERT_TRUE(play->tap("1", top<PetCardEvolution>()->getSurface()));
-    ASSERT_TRUE(answered([] { return selectFilled(3); }, 120)) << "the materials again, two ticked";
-    ASSERT_EQ(top<PetCardSelect>()->getSelected().size(), 2u);
-    ASSERT_TRUE(chapter.tick(2));
-    ASSERT_TRUE(chapter.tick(0));
-    ASSERT_TRUE(play->tap("b1", PetCardSelect::sharedSurface()));
-    ASSERT_TRUE(answered([] {
-        PetCardEvolution* page = top<PetCardEvolution>();
-        return page != nullptr && page->getMaterials().size() == 2 && page->getMaterials()[1]->name == "Tide";
-    }, 120));
     ASSERT_TRUE(play->tap("b1", top<PetCardEvolution>()->getSurface()));
     ASSERT_TRUE(answered([] { return cardDetailOf("Elder Moss"); }, 120)) << "the evolved card's detail";
 

@@ -1,6 +1,7 @@
 // The sample world's answers to the rewards hub's pages and the online-time
-// gift bag (tools/standin/world_rewards.py, written from the wire layouts)
-// decode with the client's own readers to their end; and the readers'
+// gift bag (tools/standin/world_rewards.py, written from the wire layouts),
+// the reward items' pop-ups among them, decode with the client's own
+// readers to their end; and the readers'
 // edges: counts the bytes cannot hold and a negative sign-in count.
 #include <gtest/gtest.h>
 
@@ -8,6 +9,7 @@
 #include <string>
 
 #include "game/net/NetPackage.h"
+#include "game/net/PropItemDetailInfoReponse.h"
 #include "game/net/QuizMessages.h"
 #include "game/net/RewardHubMessages.h"
 #include "game/net/RewardMessages.h"
@@ -27,7 +29,7 @@ bool hubWhole(NetPackage* p) {
 TEST(RewardHubStandin, EveryAnswerDecodesToItsEnd) {
     const auto all = nettest::standinAnswers(
         "import world, world_rewards\ninto = world.extend({}, world_rewards.hub_replies())\n");
-    int entryStates = 0, refusals = 0;
+    int entryStates = 0, refusals = 0, rewardItems = 0;
     const auto seen = nettest::decodeEveryAnswer(all, [&](const StandinAnswer& a, NetPackage* p) {
         refusals += a.flag != 0;
         if (a.flag != 0) {
@@ -77,15 +79,23 @@ TEST(RewardHubStandin, EveryAnswerDecodesToItsEnd) {
                 p->readInt();
                 return true;
             }
+            case 0x540a: {
+                // A points box's or an activity's reward item, as its pop-up shows it.
+                quorvel::PropItemDetailInfoReponse d;
+                if (!d.decode(p)) return false;
+                ++rewardItems;
+                return !d.name.empty();
+            }
             case 0x5305: case 0x5315: case 0x530e: return true;
             default: return false;
         }
     });
     EXPECT_EQ(entryStates, 0b1111) << "entries in each of the four states";
-    EXPECT_EQ(refusals, 1) << "one refused sign-in claim";
+    EXPECT_EQ(refusals, 2) << "one refused sign-in claim, one reward item not offered";
+    EXPECT_EQ(rewardItems, 6) << "every box's and activity's reward item answers";
     EXPECT_EQ(seen, (std::set<std::string>{"0x5301", "0x5303", "0x5305", "0x531c", "0x5318", "0x5401", "0x2820",
                                            "0x5311", "0x5313", "0x5315", "0x4c0d", "0x530c", "0x530e",
-                                           "0x5309"}));
+                                           "0x5309", "0x540a"}));
 }
 
 TEST(RewardHubMessages, CountsTheBytesCannotHoldFailAndANegativeSignInCountIsNone) {

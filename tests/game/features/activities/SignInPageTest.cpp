@@ -2,13 +2,14 @@
 // day lands in the grid, the signed marks, the five reward rows and their
 // states, a claim that asks for the rows again, and a failed calendar that
 // still asks for the rewards. And the gift code page: the code sent as
-// typed, empty included, and the last answer shown.
+// typed, nothing typed asked for and not sent, and the last answer shown.
 #include "tests/game/features/activities/RewardPagesTestSupport.h"
 
 #include "engine/platform/native_font/SGLabelNativeFont.h"
 #include "engine/quorvelsoft/ui/SimpleTextInput.h"
 #include "engine/quorvelsoft/ui/SGTextFieldTTFExt.h"
 #include "engine/quorvelsoft/ui/UIScrollView.h"
+#include "game/ui/TopMessage.h"
 #include "game/ui/UEPImageBox.h"
 #include "game/ui/UEPLabel.h"
 #include "game/ui/UESurfaceNode.h"
@@ -137,19 +138,22 @@ TEST_F(SignInPageTest, FiveRewardRowsAndAClaimRebuildsThem) {
 
 class GiftCodePageTest : public RewardPagesTest {};
 
-TEST_F(GiftCodePageTest, TheCodeGoesAsTypedAndTheLastAnswerShows) {
+TEST_F(GiftCodePageTest, TheCodeGoesAsTypedNothingTypedIsAskedForAndTheLastAnswerShows) {
     auto* w = openPage<quorvel::CDKeyExchange>(quorvel::GetRewardMainUI::kGiftCodePage, {}, 0);
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->getSurface()->findLabel("bt")->getText(), "cdkey 1");
+    // Nothing typed, or only spaces: asked for a code, nothing sent, no wait.
     forget();
+    for (const char* typed : {"", "   "}) {
+        w->getInputField()->getTextField()->setString(typed);
+        w->onComponentClicked("button1", nullptr);
+        EXPECT_EQ(noticeText(), "cdkey 5") << "'" << typed << "'";
+        EXPECT_EQ(noticeRgb(), 0xFF0000);
+        EXPECT_FALSE(quorvel::TopMessage::getInstance()->isWaiting());
+    }
+    w->getInputField()->getTextField()->setString(" QV-1 ");
     w->onComponentClicked("button1", nullptr);
     auto sentCodes = sentOf(0x4c0c, 1);
-    ASSERT_EQ(sentCodes.size(), 1u);
-    EXPECT_EQ(sentCodes[0].body, "000045") << "an empty string";
-    w->getInputField()->getTextField()->setString(" QV-1 ");
-    forget();
-    w->onComponentClicked("button1", nullptr);
-    sentCodes = sentOf(0x4c0c, 1);
     ASSERT_EQ(sentCodes.size(), 1u);
     EXPECT_EQ(sentCodes[0].body, "06002051562d312045") << "unchanged, spaces included";
     deliver(0x4c0d, Body().str("Used already"), 1);

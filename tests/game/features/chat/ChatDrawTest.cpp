@@ -1,8 +1,8 @@
 // The HUD chat strip and the chat window of the sample content drawn
 // headless and read back: a line with a face shows the face's picture and
 // light text on the strip's dark band, and the window's list shows the same
-// lines. With CHAT_SHOT set to a folder the pictures are also written there,
-// to be looked at.
+// lines; the sample pack's twenty faces all differ. With CHAT_SHOT set to
+// a folder the pictures are also written there, to be looked at.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,10 +12,12 @@
 #include <vector>
 
 #include "engine/platform/linux/SGPngWriter.h"
+#include "engine/quorvelsoft/io/FileSystemReader.h"
 #include "engine/quorvelsoft/ui/UIScrollView.h"
 #include "game/world/WorldNotices.h"
 #include "tests/game/features/chat/ChatTestSupport.h"
 #include "tests/support/sg2d/SGReadBack.h"
+#include "tests/support/places/TestPlaces.h"
 #include "tests/support/sg2d/SGTestGL.h"
 
 namespace {
@@ -85,6 +87,24 @@ TEST_F(ChatDrawTest, TheWindowListsTheLinesAboveTheCompositionLine) {
     EXPECT_GT(count(c, [](const sg2dtest::RGBA& p) { return p.r > 180 && p.g > 100 && p.b < 60; }), 20)
         << "the world channel's prefix in its colour";
     shoot("chat-window");
+}
+
+// The face panel's twenty faces (face/mu210 to mu229 of the sample pack)
+// are twenty different pictures: four rows, none repeating another.
+TEST(ChatSamplePack, TheTwentyFacesAreTwentyPictures) {
+    qv::FileSystemReader* files = qv::FileSystemReader::getInstance();
+    ASSERT_EQ(files->mount(::qvtest::places::at(QV_SOURCE_DIR, "/res/quorvel.pak")), 1);
+    std::vector<std::string> faces;
+    for (int n = 210; n < 230; ++n) {
+        int size = 0;
+        unsigned char* data = files->readFile("/face/mu" + std::to_string(n) + ".png", &size);
+        ASSERT_NE(data, nullptr) << n;
+        faces.emplace_back(reinterpret_cast<char*>(data), size_t(size));
+        std::free(data);
+    }
+    for (size_t a = 0; a < faces.size(); ++a) {
+        for (size_t b = a + 1; b < faces.size(); ++b) EXPECT_NE(faces[a], faces[b]) << 210 + a << " and " << 210 + b;
+    }
 }
 
 }  // namespace

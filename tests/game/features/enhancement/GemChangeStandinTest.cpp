@@ -1,7 +1,7 @@
 // The sample world's conversion and exchange answers (tools/standin/
 // world_gems.py, written from the wire layouts, not from the client) decode
-// with the client's own readers to their end, and the bag's Ruby offers
-// both actions.
+// with the client's own readers to their end, the bag's Ruby offers both
+// actions, and the inlay offers the bag's gems.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -78,6 +78,24 @@ TEST(GemChangeStandin, TermsDecodeWholeAndTheRubyConvertsAndExchanges) {
         if (item.templateId == 5001) found = (item.flags & 0x220000u) == 0x220000u;
     }
     EXPECT_TRUE(found);
+}
+
+// The inlay's "GEMS YOU CAN SET" is the bag's gems with the bag's counts:
+// the Ruby, three of it, for every piece; no potion.
+TEST(GemChangeStandin, TheInlayOffersTheBagsGemsWithTheBagsCounts) {
+    const auto answers = run(
+        "for a in world_gems.replies()['0x580a']:\n"
+        "    print(a['type'], (game_server.encode_body(a.get('body', [])).hex() or '-'))\n");
+    ASSERT_FALSE(answers.empty());
+    for (const auto& [reply, body] : answers) {
+        nettest::PacketPtr p = nettest::reply(uint16_t(std::stoi(reply, nullptr, 16)), body);
+        quorvel::ReplyHolder<quorvel::MountMaterialResponse> r =
+            quorvel::decodeReply<quorvel::MountMaterialResponse>(p.get(), 0x580b);
+        ASSERT_TRUE(r);
+        ASSERT_EQ(r->candidateGems.size(), 1u);
+        EXPECT_EQ(r->candidateGems[0]->name, "Ruby");
+        EXPECT_EQ(r->candidateGems[0]->count, 3);
+    }
 }
 
 }  // namespace

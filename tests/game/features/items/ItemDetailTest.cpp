@@ -566,6 +566,8 @@ TEST_F(ItemDetailTest, TheQuickSlotActionPutsTheItemOnThePickedSlot) {
     for (int k = 0; k < 3; ++k) frame();
     EXPECT_EQ(hudStack()->getCurrentMenu(), p) << "the chooser leaves; the pop-up waits for the answer";
     deliver(0x3406, Body());
+    EXPECT_NE(noticeText().find("t6/37"), std::string::npos);
+    EXPECT_EQ(noticeRgb(), 0x00FF00) << "a slot set is a success";
     frame();
     frame();
     EXPECT_TRUE(gone(p)) << "the answer closes the pop-up";

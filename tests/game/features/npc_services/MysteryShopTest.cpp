@@ -1,7 +1,7 @@
 // The mystery shop: the header by countdown and free renewals, the
 // countdown running out without a request, offers bought and sold, the
-// strip icon hidden on close, a failed first list, and pop-ups that leave
-// with the window.
+// strip icon hidden on close, a failed first list, a renewal told and its
+// offers asked for, and pop-ups that leave with the window.
 #include "tests/game/features/npc_services/NpcShopTestSupport.h"
 
 #include "game/features/npc_services/MysteryShop.h"
@@ -44,6 +44,7 @@ std::string texts(int table, int id) {
     if (table == 6 && id == 514) return "Pay {1%d}:{2%s}";
     if (table == 6 && id == 515) return "Renew for free?";
     if (table == 6 && id == 516) return "Renew for {0%d}?";
+    if (table == 6 && id == 536) return "Renewed.";
     return itemstest::texts(table, id);
 }
 
@@ -243,6 +244,24 @@ TEST_F(MysteryShopTest, AFailedListClosesTheWindowAFailedRenewalDoesNot) {
     runSeconds(0.2);
     EXPECT_EQ(noticeText(), "No renewals");
     EXPECT_EQ(hudStack()->getCurrentMenu(), second);
+}
+
+// RENEW: the renewal is said in green and the new offers asked for, so the
+// shop shows them whether or not the world pushes its list.
+TEST_F(MysteryShopTest, ARenewalIsToldAndItsOffersAskedFor) {
+    ASSERT_TRUE(enter());
+    connect("{\"replies\": {}}");
+    MysteryShop* shop = openShop();
+    deliver(0x7b01, listBody(2, 0, 50, {{0, 10, 0}}));
+    forget();
+    deliver(0x7b05, Body());
+    runSeconds(0.2);
+    EXPECT_EQ(noticeText(), "Renewed.");
+    EXPECT_EQ(noticeRgb(), 0x00FF00);
+    EXPECT_EQ(sentTypes(1), std::vector<uint16_t>{0x7b00});
+    deliver(0x7b01, listBody(1, 0, 50, {{0, 12, 0, "Elixir"}}));
+    EXPECT_EQ(header(shop), "Free renewals 1");
+    EXPECT_EQ(hudStack()->getCurrentMenu(), shop);
 }
 
 }  // namespace

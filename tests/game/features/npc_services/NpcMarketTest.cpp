@@ -292,6 +292,24 @@ TEST_F(MarketTest, ARowTapOpensTheListingPopUpAndMarksTheRow) {
     frame();
 }
 
+// A listing bought is said in green and its pop-up closes; a refusal says
+// why and keeps it.
+TEST_F(MarketTest, ABoughtListingIsToldInGreen) {
+    NpcMarket* m = open();
+    ASSERT_NE(m, nullptr);
+    deliver(0x4005, page(1, 0, {{0x0700000000000901ull, "Sword"}}));
+    tap(m, "wpwk", 0);
+    auto* popup = dynamic_cast<quorvel::ItemDetail*>(hudStack()->getCurrentMenu());
+    ASSERT_NE(popup, nullptr);
+    deliver(0x4007, Body().str("Sold out"), 1);
+    EXPECT_EQ(noticeText(), "Sold out");
+    EXPECT_FALSE(popup->isClosing());
+    deliver(0x4007, Body());
+    EXPECT_EQ(noticeText(), "t6/540");
+    EXPECT_EQ(noticeRgb(), 0x00FF00);
+    EXPECT_TRUE(popup->isClosing());
+}
+
 // A kind-1 listing at +5 with its suffix, drawn: the name in its quality
 // colour, the refine level in green.
 TEST_F(MarketTest, AListingDrawsItsNameInItsQualityColour) {

@@ -275,8 +275,11 @@ TEST_F(PetCardPagesTest, TheEvolveButtonFollowsTheCountThePreviewNames) {
     EXPECT_EQ(label(s, "tx4"), "Lv.1/40");
     EXPECT_EQ(label(s, "tx5"), "Water card x3");
     EXPECT_EQ(page->getMaterialCount(), 3);
+    // A slot for each card it takes.
+    for (const char* slot : {"1", "2", "3"}) EXPECT_TRUE(shown(s, slot)) << slot;
+    for (const char* slot : {"4", "5"}) EXPECT_FALSE(shown(s, slot)) << slot;
     // Through the selection window, which names the material.
-    press(page, s, "4");
+    press(page, s, "3");
     auto* select = top<PetCardSelect>();
     ASSERT_NE(select, nullptr);
     deliver(0x662b, petstest::evoSources(petstest::gradedCards({2, 2, 2})));

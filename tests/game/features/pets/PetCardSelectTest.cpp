@@ -2,7 +2,7 @@
 // frames and reused, the mode-1 filter of the opener's card, the upgrade
 // and evolution totals and limits, the sale with its pop-up, refusals
 // while cells build, a replaced list leaving no pointer behind, the sums
-// in 64 bits, and the guide's tick box.
+// in 64 bits, the guide's tick box, and a locked card never ticked.
 #include "tests/game/features/pets/PetCardChoiceSupport.h"
 
 #include <cstdio>
@@ -262,6 +262,54 @@ TEST_F(PetCardSelectTest, EvolutionMaterialsConfirmOnlyAtTheCountNeeded) {
     EXPECT_FALSE(shown(s, "b1"));
     EXPECT_TRUE(toggleShown(3));
     EXPECT_FALSE(ticked(1));
+}
+
+// A locked card carries its lock and is refused as material and for sale.
+TEST_F(PetCardSelectTest, ALockedCardShowsItsLockAndIsNeverTicked) {
+    ASSERT_NE(openFilledHub(50), nullptr);
+    struct Case {
+        const char* what;
+        int mode;
+        uint16_t list;
+    } cases[] = {{"evolution", PetCardSelect::kEvolutionMaterials, 0x662b}, {"sale", PetCardSelect::kSale, 0x6631}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const bool sale = c.mode == PetCardSelect::kSale;
+        PetCardSelect* w = open(sale ? nullptr : makeOpener(0x999), c.mode, 2);
+        std::vector<Card> cards = petstest::gradedCards({2, 2, 2});
+        cards[1].locked = 1;
+        deliver(c.list, sale ? petstest::saleList(cards) : petstest::evoSources(cards));
+        buildSelect(w);
+        auto lockOf = [](size_t cell) {
+            sg2d::SGNode* canvas = quorvel::pets::find(PetCardSelect::poolCell(cell), "1");
+            sg2d::SGNode* icon = canvas != nullptr && canvas->getChildrenCount() > 0
+                                     ? static_cast<sg2d::SGNode*>(canvas->getChildren()->objectAtIndex(0))
+                                     : nullptr;
+            return icon != nullptr ? icon->getChildByTag(quorvel::pets::kLockTag) : nullptr;
+        };
+        EXPECT_NE(lockOf(1), nullptr) << "the lock mark";
+        EXPECT_EQ(lockOf(0), nullptr);
+        clearNotices();
+        for (const char* which : {"button1", "an"}) {
+            tick(w, 1, which);
+            EXPECT_FALSE(ticked(1)) << which;
+            EXPECT_TRUE(w->getSelected().empty()) << which;
+            EXPECT_EQ(notice(), "t6/262") << which;
+        }
+        tick(w, 0);
+        tick(w, 2);
+        EXPECT_EQ(w->getSelected().size(), 2u) << "the others tick as ever";
+        forget();
+        if (sale) {
+            press(w, PetCardSelect::sharedSurface(), "b2");
+            std::vector<worldtest::Sent> sold = sentOf(0x6632, 1);
+            ASSERT_EQ(sold.size(), 1u);
+            EXPECT_EQ(sold[0].body, "0200" + cardHex(0x900) + cardHex(0x902)) << "the locked card is not sold";
+        }
+        press(w, PetCardSelect::sharedSurface(), "close");
+        frame();
+        frame();
+    }
 }
 
 TEST_F(PetCardSelectTest, AnEmptyEvolutionListClosesWithItsNotice) {

@@ -111,8 +111,10 @@ TEST(PetSkillsStandin, EveryAnswerDecodesToItsEnd) {
             case 0x6640: {
                 std::vector<PetCardInfo> cards;
                 ASSERT_TRUE(readPetAssistList(p.get(), cards));
-                ASSERT_EQ(cards.size(), 3u);
+                // Three, or two once Stone was sold: never a sold card.
+                ASSERT_TRUE(cards.size() == 3u || cards.size() == 2u) << cards.size();
                 EXPECT_EQ(cards[0].name, "Ember");
+                if (cards.size() == 2u) EXPECT_EQ(cards[1].name, "Tide");
                 break;
             }
             default: EXPECT_TRUE(a.body.empty()) << "the empty replies"; break;

@@ -75,7 +75,9 @@ TEST_F(ChatDialogsDrawTest, TheDialogsShowTheirStateOverTheChatWindow) {
     ASSERT_NE(faces, nullptr);
     qv_uiedit::UEComponent* panel = faces->getSurface()->findComponent("kuang");
     ASSERT_NE(panel, nullptr);
-    EXPECT_GT(sg2dtest::countPixels(boxOf(panel), &faceBlue), 4 * 150) << "the blue faces of the grid";
+    // One blue face: each of the four rows has faces of its own colours.
+    EXPECT_GT(sg2dtest::countPixels(boxOf(panel), &faceBlue), 150) << "the blue face of the grid";
+    EXPECT_LT(sg2dtest::countPixels(boxOf(panel), &faceBlue), 2 * 150) << "a row repeated";
     // A tap on a cell reaches it: its face goes into the line.
     qv_uiedit::UEComponent* cell = faces->getSurface()->findComponent("usertag");
     ASSERT_NE(cell, nullptr);

@@ -13,6 +13,8 @@
 #include "game/features/social/ChatVoice.h"
 #include "game/features/social/EnterName.h"
 #include "game/features/social/SelectChannel.h"
+#include "game/ui/UEPButton.h"
+#include "game/ui/UESurfaceNode.h"
 #include "game/features/social/SelectFace.h"
 #include "game/features/social/SelectItem.h"
 #include "game/features/social/VoiceSetting.h"
@@ -81,6 +83,12 @@ TEST_F(ChatDialogsTest, TheChannelChoiceSetsTheChannelAndPrivateChatWaitsForANam
     w->setChannel(0, 0);
     auto* choice = openFrom<quorvel::SelectChannel>(w, "channel0");
     ASSERT_NE(choice, nullptr);
+    // The chosen channel's button stands pressed, no other.
+    for (const char* name : {"pindao", "pindao1", "pindao2", "pindao3", "pindao4", "pindao5"}) {
+        ui::UEPButton* b = choice->getSurface()->findButton(name);
+        ASSERT_NE(b, nullptr) << name;
+        EXPECT_EQ(b->isPressed(), std::string(name) == "pindao") << name;
+    }
     choice->onComponentClicked("pindao", nullptr);
     settle();
     EXPECT_EQ(w->getSendChannel(), 0);

@@ -1,8 +1,9 @@
 // The chat window's hold-to-talk button on the sample layout, pressed and
 // slid through the screen with the voice chain faked and the clock
 // controlled: when a recording is sent, dropped or cancelled, the limit, a
-// refused permission, closing the window, sending the upload, and the
-// queue of lines waiting for automatic playback.
+// refused permission, closing the window, sending the upload, the queue of
+// lines waiting for automatic playback, and the button's words in its
+// middle.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,7 +11,10 @@
 
 #include "game/core/UserData.h"
 #include "game/features/chat/ChatMarkup.h"
+#include "engine/labels/SGLabelTTF.h"
+#include "engine/quorvelsoft/uiedit/UEButton.h"
 #include "game/features/social/ChatVoice.h"
+#include "game/ui/UESurfaceNode.h"
 #include "tests/game/features/social/SocialTestSupport.h"
 
 namespace {
@@ -85,6 +89,24 @@ TEST_F(ChatVoiceTest, TheButtonIsOfferedWhereTheChannelHasSomeoneToHear) {
     EXPECT_TRUE(voice->isShown());
     w->startPrivateChat("Mira");
     EXPECT_TRUE(voice->isShown()) << "private chat with a partner";
+}
+
+// "Hold to talk" sits in the middle of what the button covers, idle (its
+// lower half) and held (all of it), not on its edge.
+TEST_F(ChatVoiceTest, TheTalkButtonsWordsStayInItsMiddle) {
+    ChatRoomUI* w = openOnLegion();
+    ASSERT_NE(w, nullptr);
+    auto* button = dynamic_cast<qv_uiedit::UEButton*>(w->getSurface()->findComponent("anzhusongkai"));
+    ASSERT_NE(button, nullptr);
+    ASSERT_NE(button->getLabel(), nullptr);
+    auto middleOf = [](sg2d::SGNode* label) {
+        const sg2d::SGPoint a = label->getAnchorPoint();
+        return label->getPositionY() + (0.5f - a.y) * label->getContentSize().height * label->getScaleY();
+    };
+    EXPECT_NEAR(middleOf(button->getLabel()), button->getContentSize().height / 2, 2.0f) << "idle";
+    press();
+    EXPECT_NEAR(middleOf(button->getLabel()), button->getContentSize().height / 2, 2.0f) << "held";
+    release();
 }
 
 TEST_F(ChatVoiceTest, ARecordingIsSentOnlyWhenLongEnoughAndNotSlidAway) {

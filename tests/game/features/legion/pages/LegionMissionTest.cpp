@@ -1,9 +1,10 @@
 // The mission page: one selected row, rows reused and removed by tag with
 // the selection passing down, the scroll kept from five missions on, row
 // texts by kind, state and level, the detail frame by its rewards, the
-// give-up button and its confirmation, list refreshes on the missions'
-// change notices, and the legion level reaching the open page from the
-// world, a legion state update and a publish.
+// give-up button and its confirmation, an accepted mission told and asked
+// again, list refreshes on the missions' change notices, and the legion
+// level reaching the open page from the world, a legion state update and a
+// publish.
 #include "tests/game/features/legion/pages/LegionPagesTestSupport.h"
 
 #include "engine/platform/native_font/SGLabelNativeFont.h"
@@ -193,6 +194,33 @@ TEST_F(LegionMissionTest, TheDetailFrameTheGiveUpButtonAndItsConfirmation) {
     ASSERT_EQ(out.size(), 1u);
     EXPECT_EQ(out[0].type, quorvel::kMissionGiveUp);
     EXPECT_EQ(out[0].body.substr(0, 8), nettest::Body().u32(601).hex());
+}
+
+// ACCEPT says so and the page asks again: the row is under way and its
+// detail is the taken one; a refusal says why and changes nothing.
+TEST_F(LegionMissionTest, AnAcceptedMissionIsToldAndShownUnderWay) {
+    LegionMission* p = missions(missionsBody({{601, 0, 4, 1, 0, "Hold the Gate"}}));
+    ASSERT_NE(p, nullptr);
+    deliver(quorvel::kMissionOfferedDetailReply, legionpagestest::offeredDetail(601, 1));
+    forget();
+    tap(p->getSurface(), p, "js");
+    std::vector<worldtest::Sent> out = sent(1);
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_EQ(out[0].type, quorvel::kMissionAccept);
+    forget();
+
+    deliver(quorvel::kMissionAcceptReply, nettest::Body().str("Too many tasks."), 2);
+    EXPECT_NE(noticeRgb(), 0x00FF00) << "a refusal is not good news";
+    EXPECT_TRUE(sentTypes().empty()) << "nothing asked again";
+
+    deliver(quorvel::kMissionAcceptReply, nettest::Body().u32(0));
+    EXPECT_EQ(noticeText(), t5(LegionMission::kAcceptedText));
+    EXPECT_EQ(noticeRgb(), 0x00FF00);
+    EXPECT_EQ(sentTypes(1), std::vector<uint16_t>{lm::kMissionList});
+    forget();
+    list({{601, 1, 4, 1, 0, "Hold the Gate"}});
+    EXPECT_NE(label(p, 0)->getText().find(t5(LegionMission::kUnderWayText)), std::string::npos)
+        << label(p, 0)->getText();
 }
 
 TEST_F(LegionMissionTest, TheMissionsChangeNoticesAskForTheListAgain) {

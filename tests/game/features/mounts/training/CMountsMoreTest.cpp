@@ -208,6 +208,32 @@ TEST_F(CMountsMoreTest, AKeptRollPreviewsThenStepsTheBarsOneUnitAFrame) {
     EXPECT_FLOAT_EQ(width(page, 2, "hong"), int(360 * 58 / 100)) << "the red layer shrank to the yellow";
 }
 
+// SPEED kept at 43, then a master's roll of +2 on the old base 40: the bar
+// falls to 42, and the marks say so (a red down arrow and 1), not a gain.
+TEST_F(CMountsMoreTest, ARollOnAStaleBaseShowsTheMoveTheBarMakes) {
+    CMountsMore* page = pageWith(four(40, 30, 60, 20), 100, 1, 1);
+    ASSERT_NE(page, nullptr);
+    rolled(page, "b1", {{40, 3}, {30, 0}, {60, -2}, {20, 1}});
+    tap(page, "b4");
+    deliver(0x600c, Body());
+    for (int i = 0; i < 6; ++i) frame();
+    ASSERT_EQ(page->getResult().displayed[0], 43);
+    rolled(page, "b3", {{40, 2}, {30, 1}, {60, 1}, {20, 2}});
+    ui::UESurfaceNode* s = page->getSurface();
+    EXPECT_FALSE(shown(s, "jia0"));
+    EXPECT_TRUE(shown(s, "jiang0"));
+    EXPECT_EQ(numbers(page, "shuzi0"), "1");
+    EXPECT_EQ(barNumbers(page, 0), "42/100");
+    EXPECT_TRUE(partShown(page, 0, "hong")) << "the loss between the red and the yellow";
+    EXPECT_FALSE(partShown(page, 0, "lv"));
+    // STAMINA kept at 58, rolled to 61: a gain of 3.
+    EXPECT_TRUE(shown(s, "jia2"));
+    EXPECT_EQ(numbers(page, "shuzi2"), "3");
+    // POWER 30 to 31 as the server says.
+    EXPECT_TRUE(shown(s, "jia1"));
+    EXPECT_EQ(numbers(page, "shuzi1"), "1");
+}
+
 TEST_F(CMountsMoreTest, KindThreeIsAppliedAtOnceAndAWrappedTotalStepsDown) {
     CMountsMore* page = pageWith(four(30, 65530, 5, 5), 100, 1, 1);
     ASSERT_NE(page, nullptr);

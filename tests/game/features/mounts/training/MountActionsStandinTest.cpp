@@ -2,8 +2,8 @@
 // (tools/standin/world_mounts.py actions(), written from the wire layouts)
 // decode with the client's own readers to their end: the four-bar page
 // with kind 2 open only, the rolls and the refusal with flag 13, the keep,
-// the evolution page of three gold-priced materials, its refusal with the
-// top-up kind and its success, the preview of two options and the
+// the evolution page of three materials priced in diamonds, its refusal
+// with the top-up kind and its success, the preview of two options and the
 // inheritance with its update.
 #include <gtest/gtest.h>
 
@@ -56,8 +56,9 @@ TEST(MountActionsStandin, EveryAnswerDecodesToItsEnd) {
                 auto page = quorvel::decodeReply<quorvel::MountEvolvePage>(p, 0x601a);
                 if (!page) return false;
                 EXPECT_EQ(page->materials.size(), 3u);
-                EXPECT_NE(page->goldCost, 0u);
-                EXPECT_EQ(page->diamondCost, 0u);
+                // Priced in diamonds, as its refusal and top-up offer speak of.
+                EXPECT_EQ(page->goldCost, 0u);
+                EXPECT_NE(page->diamondCost, 0u);
                 return true;
             }
             case 0x6018: {

@@ -1,13 +1,18 @@
 // The hall of heroes drawn headless and read back: the robots' portraits in
 // their slots (and none in a hidden slot), the ranking's medals, the
-// defence verdicts in green and red, and the info window with both
-// profession pictures. HEROES_SHOT=<folder> writes the screens.
+// defence verdicts in green and red, the info window with both
+// profession pictures, and the sample pack's picture of every profession.
+// HEROES_SHOT=<folder> writes the screens.
 #include "tests/game/features/pvp/heroes/HeroesTestSupport.h"
+
+#include <cstdlib>
 
 #include "engine/base/SGArray.h"
 #include "tests/game/features/items/ItemsPixels.h"
 #include "engine/quorvelsoft/ui/UIScrollView.h"
+#include "engine/quorvelsoft/io/FileSystemReader.h"
 #include "game/ui/UEPScrollPan.h"
+#include "tests/support/places/TestPlaces.h"
 
 namespace {
 
@@ -82,6 +87,29 @@ TEST_F(HeroesDrawTest, TheInfoWindowShowsBothProfessionPictures) {
     settle("heroes-info");
     EXPECT_GT(count(info->getSurface()->findComponent("zy1"), kPortrait), 1000) << "the robot's, read back";
     EXPECT_GT(count(info->getSurface()->findComponent("zy"), kPortrait), 1000) << "the player's";
+}
+
+// The sample pack holds a profession picture for every robot the sample
+// world sends (tools/standin/world_heroes.py), not the plain square every
+// profession number starts with (that of 0, which no one has).
+TEST(HeroesSamplePack, HasAPortraitForEveryRobotsProfession) {
+    qv::FileSystemReader* files = qv::FileSystemReader::getInstance();
+    ASSERT_EQ(files->mount(::qvtest::places::at(QV_SOURCE_DIR, "/res/quorvel.pak")), 1);
+    auto bytesOf = [files](int profession) {
+        const std::string path = "/ui_edit/res/big_picture/bui/pro/" + std::to_string(profession) + ".png";
+        int size = 0;
+        unsigned char* data = files->readFile(path, &size);
+        std::string bytes = data != nullptr ? std::string(reinterpret_cast<char*>(data), size_t(size)) : "";
+        std::free(data);
+        return bytes;
+    };
+    const std::string plain = bytesOf(0);
+    ASSERT_FALSE(plain.empty());
+    for (int profession : {1, 2, 11, 12, 21, 22, 31, 32}) {
+        const std::string picture = bytesOf(profession);
+        EXPECT_FALSE(picture.empty()) << profession;
+        EXPECT_NE(picture, plain) << profession << " is the plain square";
+    }
 }
 
 }  // namespace
