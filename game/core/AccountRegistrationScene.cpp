@@ -100,14 +100,8 @@ bool AccountRegistrationScene::init() {
     setScaleY(-1);
     setKeypadEnabled(true);
     regionalLayout = SdkChannel::isTw() != 0;
-    ui::UEEditDecode* decoder = ui::UEEditDecode::shared();
-    surface = decoder->loadSurface(kLayout);
-    if (surface == nullptr) {
-        sg2d::SGLog("AccountRegistrationScene: no layout %s", kLayout);
-        return false;
-    }
-    decoder->bindCurrentSurface(this);
-    addChild(surface);
+    surface = ui::UEEditDecode::loadBoundSurface(this, this, kLayout, "AccountRegistrationScene");
+    if (surface == nullptr) return false;
     // Passwords show one "*" a character on every channel: a typed secret
     // is never shown in the clear.
     nameInput = addEntry("input1", kNameEntry, regionalLayout ? 40 : 11, false);
