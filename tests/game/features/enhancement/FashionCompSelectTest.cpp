@@ -17,11 +17,40 @@ using fashiontest::Materials;
 using quorvel::FashionComp;
 using quorvel::FashionCompSelect;
 
+// The fashion bag as the panel shows it: the fashion being fed first, then
+// materials, one of the same template (504 in slots 0 and 2, 505, 506).
+quorvel::Packsack* showFashionBag(const quorvel::UnitId& item, const quorvel::UnitId& other) {
+    auto* model = new quorvel::PacksackResponse();
+    model->makeEmpty(2);
+    const struct {
+        int16_t slot;
+        uint32_t templateId;
+        quorvel::UnitId uid;
+    } items[] = {{0, 504, item}, {1, 505, fashiontest::candidateUid(1)}, {2, 504, fashiontest::candidateUid(3)},
+                 {3, 506, other}};
+    for (const auto& i : items) {
+        auto* r = new quorvel::PropItemDisplay();
+        r->slot = uint16_t(i.slot);
+        r->templateId = i.templateId;
+        r->unitId = std::make_unique<quorvel::UnitId>(i.uid);
+        model->getPack()->setItem(i.slot, r);
+    }
+    return quorvel::Packsack::createWithModel(nullptr, 1, false, model, 0);
+}
+
 class FashionCompSelectTest : public fashiontest::FashionTest {
 protected:
     FashionCompSelect* openWith(const Materials& m, int16_t level = 3) {
         FashionComp* w = open(level);
         return w != nullptr ? select(w, m) : nullptr;
+    }
+    // The chooser over three candidates, the fashion bag shown beside it.
+    FashionCompSelect* openOverTheBag(quorvel::Packsack*& panel) {
+        Materials m;
+        m.candidates = {{1, 10}, {2, 20}, {3, 30}};
+        FashionCompSelect* s = openWith(m);
+        panel = s != nullptr ? showFashionBag(item, unit(0x33)) : nullptr;
+        return s;
     }
     bool markShown(FashionCompSelect* s, int row) {
         return s->rowOf(row)->findChildByName("button1", true)->isVisible();
@@ -127,33 +156,10 @@ TEST_F(FashionCompSelectTest, CandidatePopupAndTheGuidesLookUp) {
     EXPECT_EQ(s->findToggleByTemplateId(501), nullptr) << "no bag panel";
 }
 
-// The fashion bag as the panel shows it: the fashion being fed first, then
-// materials, one of the same template (504 in slots 0 and 2, 505, 506).
-quorvel::Packsack* showFashionBag(const quorvel::UnitId& item, const quorvel::UnitId& other) {
-    auto* model = new quorvel::PacksackResponse();
-    model->makeEmpty(2);
-    const struct {
-        int16_t slot;
-        uint32_t templateId;
-        quorvel::UnitId uid;
-    } items[] = {{0, 504, item}, {1, 505, fashiontest::candidateUid(1)}, {2, 504, fashiontest::candidateUid(3)},
-                 {3, 506, other}};
-    for (const auto& i : items) {
-        auto* r = new quorvel::PropItemDisplay();
-        r->slot = uint16_t(i.slot);
-        r->templateId = i.templateId;
-        r->unitId = std::make_unique<quorvel::UnitId>(i.uid);
-        model->getPack()->setItem(i.slot, r);
-    }
-    return quorvel::Packsack::createWithModel(nullptr, 1, false, model, 0);
-}
-
 TEST_F(FashionCompSelectTest, TheGuidesLookUpFindsTheRowOfAShownBagItem) {
-    Materials m;
-    m.candidates = {{1, 10}, {2, 20}, {3, 30}};
-    FashionCompSelect* s = openWith(m);
+    quorvel::Packsack* panel = nullptr;
+    FashionCompSelect* s = openOverTheBag(panel);
     ASSERT_NE(s, nullptr);
-    quorvel::Packsack* panel = showFashionBag(item, unit(0x33));
     ASSERT_EQ(quorvel::Packsack::getInstance(), panel);
     const struct {
         uint32_t templateId;
@@ -181,11 +187,9 @@ TEST_F(FashionCompSelectTest, TheGuidesLookUpFindsTheRowOfAShownBagItem) {
 // A guide step naming a bag item's template lights that item's tick in the
 // chooser: the darkened screen keeps a hole over it.
 TEST_F(FashionCompSelectTest, AGuideStepOnABagItemLightsItsTickInTheChooser) {
-    Materials m;
-    m.candidates = {{1, 10}, {2, 20}, {3, 30}};
-    FashionCompSelect* s = openWith(m);
+    quorvel::Packsack* panel = nullptr;
+    FashionCompSelect* s = openOverTheBag(panel);
     ASSERT_NE(s, nullptr);
-    quorvel::Packsack* panel = showFashionBag(item, unit(0x33));
     ASSERT_EQ(quorvel::Packsack::getInstance(), panel);
     frame();
     sg2d::SGNode* target = s->rowOf(2)->findChildByName("an", true);
