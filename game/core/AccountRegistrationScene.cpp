@@ -74,6 +74,16 @@ AccountRegistrationScene* AccountRegistrationScene::create(bool regional) {
     return scene;
 }
 
+AccountRegistrationScene* AccountRegistrationScene::besideLogin(sg2d::SGNode* parent) {
+    if (parent == nullptr) return nullptr;
+    if (parent->getChildByTag(LoginScene::kTagRegistration) == nullptr) {
+        if (AccountRegistrationScene* registration = create(SdkChannel::isTw() != 0)) {
+            parent->addChild(registration, LoginScene::kTagRegistration, LoginScene::kTagRegistration);
+        }
+    }
+    return dynamic_cast<AccountRegistrationScene*>(parent->getChildByTag(LoginScene::kTagRegistration));
+}
+
 TextInputUI* AccountRegistrationScene::addEntry(const char* canvasName, int tag, uint16_t maxLength, bool masked) {
     ui::UEPCanvas* canvas = surface != nullptr ? surface->findCanvas(canvasName) : nullptr;
     if (canvas == nullptr) {
@@ -435,12 +445,7 @@ void AccountRegistrationScene::onComponentClicked(const std::string& name, qv_ui
         setWidgetVisible("text3", false);
     } else if (name == "kuang8") {
         if (agreementSurface == nullptr) {
-            ui::UEEditDecode* decoder = ui::UEEditDecode::shared();
-            agreementSurface = decoder->loadSurface(kAgreementLayout);
-            if (agreementSurface != nullptr) {
-                addChild(agreementSurface);
-                decoder->bindCurrentSurface(this);
-            }
+            agreementSurface = ui::UEEditDecode::loadBoundSurface(this, this, kAgreementLayout, "AccountRegistrationScene");
         } else {
             agreementSurface->setVisible(true);
         }
