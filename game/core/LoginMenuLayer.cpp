@@ -57,13 +57,8 @@ bool LoginMenuLayer::init() {
     logoVariant = nullptr;
     agreementSurface = nullptr;
     setScaleY(-1);
-    ui::UEEditDecode* decoder = ui::UEEditDecode::shared();
-    surface = decoder->loadSurface(kLayout);
-    if (surface == nullptr) {
-        sg2d::SGLog("LoginMenuLayer: no layout %s", kLayout);
-        return false;
-    }
-    decoder->bindCurrentSurface(this);
+    surface = ui::UEEditDecode::loadBoundSurface(nullptr, this, kLayout, "LoginMenuLayer");
+    if (surface == nullptr) return false;
     if (ui::UEPToggleButton* box = surface->findToggleButton("checkbox")) {
         box->setChecked(true);
     }
