@@ -640,6 +640,7 @@
 #include "game/features/legion/LegionMission.h"
 #include "game/features/legion/LegionUndercitySet.h"
 #include "game/features/legion/LegionUndercityRankUI.h"
+#include "game/features/soul/BloodSoulViewNames.h"
 #include "game/features/soul/CCardpack.h"
 #include "game/features/soul/CDivine.h"
 #include "game/features/soul/CLicensing.h"
