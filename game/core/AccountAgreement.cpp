@@ -32,14 +32,7 @@ AccountAgreement* AccountAgreement::create() {
 AccountAgreement* AccountAgreement::getInstance() { return s_current; }
 
 bool AccountAgreement::init() {
-    ui::UEEditDecode* decoder = ui::UEEditDecode::shared();
-    surface = decoder->loadSurface(LoginMenuLayer::kAgreementLayout);
-    if (surface == nullptr) {
-        sg2d::SGLog("AccountAgreement: no layout %s", LoginMenuLayer::kAgreementLayout);
-        return true;
-    }
-    addChild(surface);
-    decoder->bindCurrentSurface(this);
+    surface = ui::UEEditDecode::loadBoundSurface(this, this, LoginMenuLayer::kAgreementLayout, "AccountAgreement");
     return true;
 }
 

@@ -74,6 +74,16 @@ AccountRegistrationScene* AccountRegistrationScene::create(bool regional) {
     return scene;
 }
 
+AccountRegistrationScene* AccountRegistrationScene::besideLogin(sg2d::SGNode* parent) {
+    if (parent == nullptr) return nullptr;
+    if (parent->getChildByTag(LoginScene::kTagRegistration) == nullptr) {
+        if (AccountRegistrationScene* registration = create(SdkChannel::isTw() != 0)) {
+            parent->addChild(registration, LoginScene::kTagRegistration, LoginScene::kTagRegistration);
+        }
+    }
+    return dynamic_cast<AccountRegistrationScene*>(parent->getChildByTag(LoginScene::kTagRegistration));
+}
+
 TextInputUI* AccountRegistrationScene::addEntry(const char* canvasName, int tag, uint16_t maxLength, bool masked) {
     ui::UEPCanvas* canvas = surface != nullptr ? surface->findCanvas(canvasName) : nullptr;
     if (canvas == nullptr) {
@@ -100,14 +110,8 @@ bool AccountRegistrationScene::init() {
     setScaleY(-1);
     setKeypadEnabled(true);
     regionalLayout = SdkChannel::isTw() != 0;
-    ui::UEEditDecode* decoder = ui::UEEditDecode::shared();
-    surface = decoder->loadSurface(kLayout);
-    if (surface == nullptr) {
-        sg2d::SGLog("AccountRegistrationScene: no layout %s", kLayout);
-        return false;
-    }
-    decoder->bindCurrentSurface(this);
-    addChild(surface);
+    surface = ui::UEEditDecode::loadBoundSurface(this, this, kLayout, "AccountRegistrationScene");
+    if (surface == nullptr) return false;
     // Passwords show one "*" a character on every channel: a typed secret
     // is never shown in the clear.
     nameInput = addEntry("input1", kNameEntry, regionalLayout ? 40 : 11, false);
@@ -441,12 +445,7 @@ void AccountRegistrationScene::onComponentClicked(const std::string& name, qv_ui
         setWidgetVisible("text3", false);
     } else if (name == "kuang8") {
         if (agreementSurface == nullptr) {
-            ui::UEEditDecode* decoder = ui::UEEditDecode::shared();
-            agreementSurface = decoder->loadSurface(kAgreementLayout);
-            if (agreementSurface != nullptr) {
-                addChild(agreementSurface);
-                decoder->bindCurrentSurface(this);
-            }
+            agreementSurface = ui::UEEditDecode::loadBoundSurface(this, this, kAgreementLayout, "AccountRegistrationScene");
         } else {
             agreementSurface->setVisible(true);
         }

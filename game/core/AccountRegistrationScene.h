@@ -47,6 +47,9 @@ public:
 
     // The layout variant follows SdkChannel::isTw, not the flag.
     static AccountRegistrationScene* create(bool regional);
+    // The registration beside the login screens under `parent`, made there
+    // the first time; null when it cannot be made.
+    static AccountRegistrationScene* besideLogin(sg2d::SGNode* parent);
 
     bool init() override;
     void onEnter() override;

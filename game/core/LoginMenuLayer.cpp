@@ -57,13 +57,8 @@ bool LoginMenuLayer::init() {
     logoVariant = nullptr;
     agreementSurface = nullptr;
     setScaleY(-1);
-    ui::UEEditDecode* decoder = ui::UEEditDecode::shared();
-    surface = decoder->loadSurface(kLayout);
-    if (surface == nullptr) {
-        sg2d::SGLog("LoginMenuLayer: no layout %s", kLayout);
-        return false;
-    }
-    decoder->bindCurrentSurface(this);
+    surface = ui::UEEditDecode::loadBoundSurface(nullptr, this, kLayout, "LoginMenuLayer");
+    if (surface == nullptr) return false;
     if (ui::UEPToggleButton* box = surface->findToggleButton("checkbox")) {
         box->setChecked(true);
     }
@@ -153,15 +148,7 @@ void LoginMenuLayer::showAccountInput() {
 
 void LoginMenuLayer::openRegistration() {
     sg2d::SGNode* parent = getParent();
-    if (parent == nullptr) {
-        return;
-    }
-    if (parent->getChildByTag(LoginScene::kTagRegistration) == nullptr) {
-        if (AccountRegistrationScene* registration = AccountRegistrationScene::create(SdkChannel::isTw() != 0)) {
-            parent->addChild(registration, LoginScene::kTagRegistration, LoginScene::kTagRegistration);
-        }
-    }
-    auto* registration = dynamic_cast<AccountRegistrationScene*>(parent->getChildByTag(LoginScene::kTagRegistration));
+    AccountRegistrationScene* registration = AccountRegistrationScene::besideLogin(parent);
     if (registration == nullptr) {
         // Without its layout there is nothing to go to: the menu stays.
         return;
@@ -206,12 +193,7 @@ void LoginMenuLayer::onComponentClicked(const std::string& name, qv_uiedit::UECo
         MainController::getInstance()->changeScene(MainController::kSceneLoading);
     } else if (name == "kuang8") {
         if (agreementSurface == nullptr) {
-            ui::UEEditDecode* decoder = ui::UEEditDecode::shared();
-            agreementSurface = decoder->loadSurface(kAgreementLayout);
-            if (agreementSurface != nullptr) {
-                addChild(agreementSurface);
-                decoder->bindCurrentSurface(this);
-            }
+            agreementSurface = ui::UEEditDecode::loadBoundSurface(this, this, kAgreementLayout, "LoginMenuLayer");
         } else {
             agreementSurface->setVisible(true);
         }

@@ -52,14 +52,8 @@ bool RecomAndLastLoginUi::init(const std::string& text) {
         return false;
     }
     setScaleY(-1);
-    ui::UEEditDecode* decoder = ui::UEEditDecode::shared();
-    surface = decoder->loadSurface(kLayout);
-    if (surface == nullptr) {
-        sg2d::SGLog("RecomAndLastLoginUi: no layout %s", kLayout);
-        return false;
-    }
-    addChild(surface);
-    decoder->bindCurrentSurface(this);
+    surface = ui::UEEditDecode::loadBoundSurface(this, this, kLayout, "RecomAndLastLoginUi");
+    if (surface == nullptr) return false;
     rebuild(text);
     schedule(schedule_selector(RecomAndLastLoginUi::requestServerList), kRefreshSeconds);
     return true;

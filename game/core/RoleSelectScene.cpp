@@ -70,14 +70,8 @@ bool RoleSelectScene::init(const std::vector<RoleListEntry>& list) {
         return false;
     }
     setScaleY(-1);
-    ui::UEEditDecode* decoder = ui::UEEditDecode::shared();
-    surface = decoder->loadSurface(kLayout);
-    if (surface == nullptr) {
-        sg2d::SGLog("RoleSelectScene: no layout %s", kLayout);
-        return true;
-    }
-    decoder->bindCurrentSurface(this);
-    addChild(surface);
+    surface = ui::UEEditDecode::loadBoundSurface(this, this, kLayout, "RoleSelectScene");
+    if (surface == nullptr) return true;
 
     if (ui::UEPCanvas* area = surface->findCanvas("text")) {
         if (g_loginInfo != nullptr) {

@@ -87,14 +87,8 @@ bool SelectServerListScene::init() {
         return false;
     }
     setScaleY(-1);
-    ui::UEEditDecode* decoder = ui::UEEditDecode::shared();
-    surface = decoder->loadSurface(kLayout);
-    if (surface == nullptr) {
-        sg2d::SGLog("SelectServerListScene: no layout %s", kLayout);
-        return true;
-    }
-    decoder->bindCurrentSurface(this);
-    addChild(surface);
+    surface = ui::UEEditDecode::loadBoundSurface(this, this, kLayout, "SelectServerListScene");
+    if (surface == nullptr) return true;
     selectedServer = 0;
     areaCount = static_cast<uint8_t>(socketServerList.size());
     if (g_loginInfo != nullptr && !g_loginInfo->areaName.empty() && g_loginInfo->platformServerCode >= 0) {

@@ -81,14 +81,8 @@ bool SelectServerNewListScene::init() {
     }
     setScaleY(-1);
     schedule(schedule_selector(SelectServerNewListScene::update), kRefreshSeconds);
-    ui::UEEditDecode* decoder = ui::UEEditDecode::shared();
-    surface = decoder->loadSurface(kLayout);
-    if (surface == nullptr) {
-        sg2d::SGLog("SelectServerNewListScene: no layout %s", kLayout);
-        return true;
-    }
-    decoder->bindCurrentSurface(this);
-    addChild(surface);
+    surface = ui::UEEditDecode::loadBoundSurface(this, this, kLayout, "SelectServerNewListScene");
+    if (surface == nullptr) return true;
     selectedServer = 0;
     areaCount = static_cast<uint8_t>(accountServerList.size() & 0xFF);
     int32_t defaultArea = 0;

@@ -433,15 +433,7 @@ void TextInputScene::onComponentClicked(const std::string& name, qv_uiedit::UECo
 
 void TextInputScene::openRegistration() {
     sg2d::SGNode* parent = getParent();
-    if (parent == nullptr) {
-        return;
-    }
-    if (parent->getChildByTag(LoginScene::kTagRegistration) == nullptr) {
-        if (AccountRegistrationScene* registration = AccountRegistrationScene::create(SdkChannel::isTw() != 0)) {
-            parent->addChild(registration, LoginScene::kTagRegistration, LoginScene::kTagRegistration);
-        }
-    }
-    auto* registration = dynamic_cast<AccountRegistrationScene*>(parent->getChildByTag(LoginScene::kTagRegistration));
+    AccountRegistrationScene* registration = AccountRegistrationScene::besideLogin(parent);
     if (registration == nullptr) {
         // Without its layout there is nothing to go to: stay.
         return;

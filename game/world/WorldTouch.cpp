@@ -43,6 +43,7 @@
 #include "game/world/SpriteExt1.h"
 #include "game/world/User.h"
 #include "game/world/WorldUnitHelpers.h"
+#include "game/world/guide/NewPlayerHelper.h"
 
 namespace quorvel {
 
@@ -97,6 +98,12 @@ void GameWorld::onSpriteTouched(Unit* unit) {
         if (user->getFollowTarget() != nullptr) user->stopMove();
         user->setPendingCommand(path);
         return;
+    }
+    // The unit a guide step leads to: the step hears of the tap, and the
+    // tap marker registered beside it goes with it.
+    if (NewPlayerHelper* guide = NewPlayerHelper::getInstance();
+        guide != nullptr && unit == guide->getMapTarget() && guide->getTargetName().rfind("sprite", 0) == 0) {
+        guide->touchTarget(unit, tapMarker);
     }
     Unit* current = user->getTarget();
     const bool same = current != nullptr && current->getUnitId() != nullptr &&

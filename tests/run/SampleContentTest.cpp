@@ -28,6 +28,7 @@
 #include "engine/quorvelsoft/cellres/CellResource.h"
 #include "engine/quorvelsoft/thread/TaskManager.h"
 #include "game/world/A_Star.h"
+#include "game/world/guide/GuideScript.h"
 #include "game/world/single/SingleData.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UEPCanvas.h"
@@ -536,6 +537,43 @@ TEST_F(SampleContentTest, ThePrologueScriptReadsWholeWithItsTextsGuideAndPicture
                           "ui_edit/res/big_picture/djdh3.png", "ui_edit/res/big_picture/dialog/djdh11_0.png",
                           "ui_edit/res/big_picture/hand.png", "uieffect/shouzi/shouzhi.xml", "uieffect/irow/irow.xml"}) {
         EXPECT_TRUE(qv::fileExists(p)) << p;
+    }
+}
+
+// The windows' own guides the sample world asks for: each reads, and each
+// of its steps' targets names what its window's sample layout holds (the
+// divining frame, RIDE) or a target the window's hook finds (the first
+// drawn card, the first robot).
+TEST_F(SampleContentTest, TheWindowsGuidesPointAtWhatTheirLayoutsHold) {
+    const struct {
+        const char* file;
+        std::vector<std::vector<std::string>> creates;  // kind, element per step
+    } cases[] = {
+        {"new_player/second_21.ini", {{"xuehun/ui_xuehun.gui.xml", "kuang1"}, {"new_blood_soul", "1"}}},
+        {"new_player/second_22.ini", {{"zuoqi_ui/ui_zuoqi1.gui.xml", "b1"}}},
+        {"new_player/second_23.ini", {{"yld_pk", "0|0"}}},
+    };
+    ui::UEEditDecode* decoder = ui::UEEditDecode::shared();
+    for (const auto& c : cases) {
+        quorvel::GuideScript script;
+        ASSERT_TRUE(script.loadGuideFile(c.file)) << c.file;
+        std::vector<std::vector<std::string>> creates;
+        for (int step = 1; script.hasStep(step); ++step) {
+            quorvel::GuideStepLists lists;
+            ASSERT_TRUE(script.readStep(step, lists));
+            for (const quorvel::GuideAction& a : lists.init) {
+                if (a.type == quorvel::GuideAction::kCreate) creates.push_back({a.arg(0), a.arg(1)});
+            }
+        }
+        EXPECT_EQ(creates, c.creates) << c.file;
+        for (const auto& create : creates) {
+            if (create[0].find(".gui.xml") == std::string::npos) continue;
+            ui::UESurfaceNode* surface = decoder->loadSurface(create[0]);
+            ASSERT_NE(surface, nullptr) << create[0];
+            surface->retain();
+            EXPECT_NE(surface->findComponent(create[1]), nullptr) << create[0] << " has no " << create[1];
+            surface->release();
+        }
     }
 }
 

@@ -3,7 +3,10 @@ new_player/new_player.ini (texts of the skip box and the touch hints, the
 mission lists), the guide of the sample mission 105 "First Steps"
 (new_player/105.ini: darken the screen, point at the mission's tracker row
 with an arrow and a text box beside it, end when the row is touched or the
-box's cross skips it), the text box,
+box's cross skips it), the secondary guides of the blood-soul divining
+window (new_player/second_21.ini), the stable (second_22.ini) and the hall
+of heroes (second_23.ini), which the stand-in world asks for the first time
+each of those windows opens in a login, the text box,
 note and skip button pictures and the arrow animation.
 
   guide.build(mc, pack_source)    called by make_content.py's build()
@@ -55,6 +58,52 @@ EndedAction = destroy
 """
 
 
+# The secondary guides the stand-in world asks for by number (0x351b): one
+# for each window, pointing at what the player does there first.
+BLOOD_SOUL_GUIDE = 21
+MOUNT_GUIDE = 22
+HEROES_GUIDE = 23
+
+SECOND_GUIDES = {
+    BLOOD_SOUL_GUIDE: """; The blood-soul divining window: divine once, then the first card drawn.
+; A player who already holds a blood soul is shown the card at once.
+[Alias]
+divine = Divine here to draw a blood-soul card.
+card = Your card! Drag it onto a free slot.
+arrow = uieffect/uieffect_000001/output/uieffect.xml
+
+[1]
+InitAction = if:hasXuehun,goto:2 darken create:xuehun/ui_xuehun.gui.xml,kuang1,text=@divine@,@arrow@
+EndedAction = destroy
+
+[2]
+InitAction = darken create:new_blood_soul,1,text=@card@,@arrow@
+EndedAction = destroy
+""",
+    MOUNT_GUIDE: """; The stable: ride the chosen mount. A rider has nothing to learn here.
+[Alias]
+ride = Touch RIDE to mount up.
+arrow = uieffect/uieffect_000001/output/uieffect.xml
+
+[1]
+InitAction = if:rideMount,goto:2 darken create:zuoqi_ui/ui_zuoqi1.gui.xml,b1,text=@ride@,@arrow@
+EndedAction = destroy
+
+[2]
+InitAction = exit
+""",
+    HEROES_GUIDE: """; The hall of heroes: the first robot of the first row to challenge.
+[Alias]
+challenge = Challenge this hero's robot.
+arrow = uieffect/uieffect_000001/output/uieffect.xml
+
+[1]
+InitAction = darken create:yld_pk,0|0,text=@challenge@,@arrow@
+EndedAction = destroy
+""",
+}
+
+
 def arrow_frame(size=36):
     """An arrow pointing up and to the left, its tip at the frame's corner."""
     rows = []
@@ -103,6 +152,8 @@ def build(mc, pack_source):
     folder = os.path.join(pack_source, "new_player")
     mc.write(os.path.join(folder, "new_player.ini"), GLOBAL.encode("utf-8"))
     mc.write(os.path.join(folder, "%d.ini" % MISSION), MISSION_GUIDE.encode("utf-8"))
+    for number, text in SECOND_GUIDES.items():
+        mc.write(os.path.join(folder, "second_%d.ini" % number), text.encode("utf-8"))
     mc.picture(os.path.join(folder, "rw3.png"), 220, 56, (40, 52, 80))
     mc.picture(os.path.join(folder, "text_frame.png"), 64, 64, (30, 40, 70))
     mc.write(os.path.join(folder, "close_normal.png"), cross_png(mc, 26, (180, 50, 40)))

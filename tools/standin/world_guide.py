@@ -12,6 +12,11 @@ Requests and replies (see game_server.py for the framing):
                         only
   0x2708 offered detail of 105 -> 0x2709: its detail, 50 experience and
                         20 gold (0x270f, once taken, -> 0x2710 alike)
+  live only, the first time in a login each window opens, before its own
+  answers (the sample content's new_player/second_<n>.ini):
+  0x6102 blood-soul state  -> 0x351b: u32 21, the divining guide
+  0x6001 mount list        -> 0x351b: u32 22, the stable's guide
+  0x4340 challenge list    -> 0x351b: u32 23, the hall of heroes' guide
 """
 
 import world
@@ -36,6 +41,17 @@ def task_list():
 
 SHOWN = "guide shown"
 
+# (request, secondary guide number): the windows whose first opening asks
+# for their guide; the numbers are those of tools/content/guide.py.
+WINDOW_GUIDES = (("0x6102", 21), ("0x6001", 22), ("0x4340", 23))
+
+
+def window_guides():
+    """The guide requests, in front of each window's own answers; a still
+    world (the play-through's) never asks, so its pictures stay as they are."""
+    return {request: [world.success("0x351b", [{"u32": number}], on_first=True, if_state="live")]
+            for request, number in WINDOW_GUIDES}
+
 
 def merge(into):
     # The client starts the guide whenever a list offers 105 (after a map
@@ -48,6 +64,9 @@ def merge(into):
     offered, taken = world_missions.detail_replies(DETAIL)
     into.setdefault("0x2708", []).extend(offered)
     into.setdefault("0x270f", []).extend(taken)
+    # The windows' own modules merge later and append their answers after.
+    for request, actions in window_guides().items():
+        into[request] = actions + into.get(request, [])
     return into
 
 

@@ -24,6 +24,7 @@
 #include "game/ui/UEPScrollPan.h"
 #include "game/ui/UEPToggleButton.h"
 #include "game/ui/UESurfaceNode.h"
+#include "game/world/guide/NewPlayerHelper.h"
 
 namespace quorvel {
 
@@ -31,6 +32,7 @@ namespace {
 
 constexpr const char* kPane = "hd";
 constexpr const char* kRow = "1";
+constexpr const char* kGuideTarget = "fashion_select";
 
 qv_uiedit::UEComponent* part(qv_uiedit::UEComponent* row, const char* name) {
     return row != nullptr ? row->findChildByName(name, true) : nullptr;
@@ -250,6 +252,9 @@ void FashionCompSelect::onComponentClicked(const std::string& name, qv_uiedit::U
         close();
     } else if (name == "an") {
         if (auto* tick = dynamic_cast<ui::UEPToggleButton*>(component)) toggleMaterial(tick->getTag(), tick->isChecked());
+        // A guide step on this tick hears of the touch.
+        NewPlayerHelper* guide = NewPlayerHelper::getInstance();
+        if (guide != nullptr && guide->getTargetName() == kGuideTarget) guide->touchTarget(component, nullptr);
     } else if (name == "1") {
         if (component != nullptr) showMaterialDetail(component->getTag());
     } else if (name == "b1") {

@@ -1,23 +1,17 @@
 #include "game/features/legion/LegionBattleLBContainer.h"
 
-#include "engine/base/SGArray.h"
-#include "engine/labels/SGLabelTTF.h"
 #include "engine/platform/SGCommon.h"
 #include "engine/quorvelsoft/text/StringUtils.h"
-#include "engine/quorvelsoft/ui/UICompoment.h"
-#include "engine/quorvelsoft/ui/UILayerRect.h"
 #include "engine/quorvelsoft/ui/UIScrollView.h"
 #include "game/core/LegionText.h"
 #include "game/core/PublicConst.h"
-#include "game/features/legion/LegionMedal.h"
 #include "game/net/NetPackage.h"
 #include "game/net/ResponseDecoding.h"
 #include "game/net/SendHandler.h"
 #include "game/ui/Notices.h"
+#include "game/ui/RankRows.h"
 #include "game/ui/UEEditDecode.h"
-#include "game/ui/UEPCanvas.h"
 #include "game/ui/UEPFileNode.h"
-#include "game/ui/UEPLabel.h"
 #include "game/ui/UEPScrollPan.h"
 #include "game/ui/UEPToggleButton.h"
 #include "game/ui/UESurfaceNode.h"
@@ -31,16 +25,10 @@ using namespace msg::legionbattle;
 
 constexpr uint16_t kListened[] = {kPersonListReply, kLegionListReply};
 constexpr const char* kTemplate = "1";
-constexpr const char* kLineFont = "song";
 constexpr float kLineFontSize = 22;
-// What the own line puts under its label, so a second list replaces it.
-constexpr int kLinkTag = 100, kLineTag = 101;
-constexpr int kLinkZ = 1, kLineZ = 2;
 constexpr int kBoardZ = 100;
 constexpr int kScrollVertical = 2;
 constexpr const char* kTabs[] = {"shili", "juntuan"};
-
-sg2d::sgColor3B colour3(int rgb) { return sg2d::sgc3((rgb >> 16) & 255, (rgb >> 8) & 255, rgb & 255); }
 
 std::string professionName(const std::string& code) {
     return PublicConst::getInstance()->getProfessionName(int8_t(qv::toInt(code)));
@@ -87,38 +75,18 @@ bool LegionBattleLeaderBoard::init() {
 
 ui::UEPFileNode* LegionBattleLeaderBoard::createRow(int index, float x, float y, const LegionBattleLBEntry& entry,
                                                     bool isOwn) {
-    const int placeRgb = isOwn ? kOwnRgb : kPlaceRgb;
-    const int textRgb = isOwn ? kOwnRgb : kTextRgb;
-    ui::UEEditDecode* decoder = ui::UEEditDecode::shared();
-    auto* row = decoder != nullptr ? dynamic_cast<ui::UEPFileNode*>(decoder->cloneComponent(surface, kTemplate, index))
-                                   : nullptr;
-    if (row == nullptr) {
-        sg2d::SGLogWarning("LegionBattleLeaderBoard: the row template cannot be cloned");
-        return nullptr;
-    }
-    row->setPosition(sg2d::SGPoint(x, y));
-    row->setTag(index);
-    row->setVisible(true);
-    showRankPlace(row, entry.position, rankColour(placeRgb), "LegionBattleLeaderBoard");
+    ui::UEPFileNode* row = ui::rank::cloneRow(surface, kTemplate, index, x, y, "LegionBattleLeaderBoard");
+    if (row == nullptr) return nullptr;
+    ui::rank::showPlace(row, entry.position, ui::rank::colour(isOwn ? kOwnRgb : kPlaceRgb), "LegionBattleLeaderBoard");
     const std::string detail = kind == kLegions ? entry.detail : professionName(entry.detail);
-    const std::string columns[] = {entry.name, detail, nationName(entry.nation), std::to_string(entry.value)};
-    showRankColumns(row, columns, rankColour(textRgb));
+    ui::rank::showColumns(row, {entry.name, detail, nationName(entry.nation), std::to_string(entry.value)},
+                          ui::rank::colour(isOwn ? kOwnRgb : kTextRgb));
     return row;
 }
 
 void LegionBattleLeaderBoard::clearRows() {
     ownRow = nullptr;
-    // The template may sit in the list itself: keep it while the rest goes.
-    ui::UEPFileNode* templ = surface->findFileNode(kTemplate);
-    bool templateInList = false;
-    if (templ != nullptr) {
-        if (sg2d::SGArray* content = list->getContentChildren()) templateInList = content->containsObject(templ);
-        templ->retain();
-    }
-    if (templateInList) list->removeContent(templ, false);
-    list->removeAllContent(true);
-    if (templateInList) list->addContent(templ);
-    if (templ != nullptr) templ->release();
+    ui::rank::emptyList(surface, list, kTemplate);
 }
 
 void LegionBattleLeaderBoard::fillList(const std::vector<LegionBattleLBEntry>& rows, int32_t ownRank) {
@@ -147,40 +115,14 @@ void LegionBattleLeaderBoard::fillList(const std::vector<LegionBattleLBEntry>& r
 void LegionBattleLeaderBoard::showOwnRank(int32_t ownRank) {
     const std::optional<std::string> caption =
         findLegionText(kIniSection, kind == kLegions ? kIniLegions : kIniPersonal);
-    ui::UEPLabel* host = surface->findLabel("paihang");
-    if (!caption || host == nullptr) return;
-    host->setChildrenTouchEnabled(true);
-    host->removeChildByTag(kLinkTag, true);
-    host->removeChildByTag(kLineTag, true);
-    const sg2d::SGSize size = host->getContentSize();
-    auto* link = new ui::UEPCanvas();
-    link->autorelease();
-    link->setSize(unsigned(size.width * 2), unsigned(size.height));
-    link->setUIEdit(ui::UEEditDecode::shared());
-    link->setSurfaceId(surface->getSurfaceId());
-    link->setOwningSurface(surface->getLink());
-    link->setTouchEnabled(false);
-    host->addChild(link, kLinkZ, kLinkTag);
-    sg2d::SGLabelTTF* line = sg2d::SGLabelTTF::create("", kLineFont, kLineFontSize);
-    if (line == nullptr) return;
-    line->setAnchorPoint(sg2d::SGPoint(0, 0.5f));
-    line->setScaleY(-1);
-    line->setPosition(sg2d::SGPoint(0, (size.height - line->getContentSize().height) * 0.5f));
-    host->addChild(line, kLineZ, kLineTag);
-    std::string text = *caption;
-    if (ownRank < 1) {
-        text += findLegionText(kIniSection, kIniNotRanked).value_or("");
-        line->setUnderlineColor(colour3(kNotRankedRgb));
-        line->setColor(colour3(kNotRankedRgb));
-        line->setString(text.c_str());
-        return;
-    }
-    text += qv::intToString(ownRank);
-    line->setString(text.c_str());
-    line->setUnderlineColor(colour3(kRankedRgb));
-    line->setColor(colour3(kRankedRgb));
-    link->setName(kOwnLink);
-    link->setTouchEnabled(true);
+    if (!caption) return;
+    ui::rank::OwnPlaceLine line;
+    line.ranked = ownRank >= 1;
+    line.text = *caption + (line.ranked ? qv::intToString(ownRank) : findLegionText(kIniSection, kIniNotRanked).value_or(""));
+    line.linkName = kOwnLink;
+    line.fontSize = kLineFontSize;
+    line.byEmptyLine = true;
+    ui::rank::drawOwnPlaceLine(surface, line);
 }
 
 void LegionBattleLeaderBoard::onComponentClicked(const std::string& name, qv_uiedit::UEComponent*) {

@@ -23,11 +23,7 @@
 #include "game/ui/UIComponent.h"
 
 namespace qv {
-class UICompoment;
 class UIScrollView;
-}
-namespace sg2d {
-class SGNode;
 }
 namespace ui {
 class UEPFileNode;
@@ -44,7 +40,6 @@ public:
     static constexpr const char* kLegionLayout = "juntuan/ui_juntuanpaihangbang2.gui.xml";
     static constexpr const char* kOwnLink = "LBMyNode";
     static constexpr int kOwnRgb = 0xF09600, kPlaceRgb = 0xF5F5A0, kTextRgb = 0xFFFFFF;
-    static constexpr int kRankedRgb = 0x00FF00, kNotRankedRgb = 0xFFFFFF;
     // "legion.ini", section "LeaderBoard": the own line's caption on each
     // page and the words after it when not ranked.
     static constexpr const char* kIniSection = "LeaderBoard";

@@ -7,7 +7,6 @@
 #include "engine/quorvelsoft/uiedit/UEComponent.h"
 #include "game/features/legion/LegionManager.h"
 #include "game/ui/CloseChild.h"
-#include "game/ui/TextShow.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UEPCanvas.h"
 #include "game/ui/UEPScrollPan.h"
@@ -89,29 +88,7 @@ void LegionNpcMenu::buildEntries() {
 }
 
 void LegionNpcMenu::addEntry(int kind, const std::string& label, float& y) {
-    ui::UEEditDecode* decoder = ui::UEEditDecode::shared();
-    const int tag = kFirstTag + kind;
-    qv_uiedit::UEComponent* row = decoder != nullptr ? decoder->cloneComponent(surface, npcdialog::kRowName, tag)
-                                                     : nullptr;
-    if (row == nullptr) return;
-    row->setVisible(true);
-    row->setPosition(sg2d::SGPoint(0, y));
-    npcdialog::addRowPicture(row, true);
-    qv_uiedit::UEComponent* b3 = row->findChildByName("b3", true);
-    int h = row->getHeight();
-    if (b3 != nullptr) {
-        b3->setVisible(false);
-        if (TextShow* text = npcdialog::makeText(b3->getWidth(), kTextSize, label, npcdialog::kTalkColour, 0)) {
-            text->fitWidth();
-            text->setPosition(b3->getPosition());
-            row->addChild(text);
-            h = std::max(int(text->getContentSize().height) - b3->getHeight() + row->getHeight(), 0);
-        }
-    }
-    row->setSize(unsigned(row->getWidth()), unsigned(h));
-    if (qv::UIScrollView* view = npcdialog::entryList(surface)) view->addContent(row);
-    npcdialog::armRowButton(row, "question", tag, h);
-    y += float(h);
+    npcdialog::addEntryRow(surface, kFirstTag + kind, label, kTextSize, y);
 }
 
 void LegionNpcMenu::onComponentClicked(const std::string& name, qv_uiedit::UEComponent* component) {

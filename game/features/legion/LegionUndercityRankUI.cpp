@@ -7,9 +7,9 @@
 #include "engine/quorvelsoft/ui/UIScrollView.h"
 #include "game/core/PublicConst.h"
 #include "game/features/items/ItemsSupport.h"
-#include "game/features/legion/LegionMedal.h"
 #include "game/net/UnderCityReplies.h"
 #include "game/net/UnitId.h"
+#include "game/ui/RankRows.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UEPFileNode.h"
 #include "game/ui/UEPLabel.h"
@@ -84,10 +84,11 @@ void LegionUndercityRankUI::fillRows() {
         if (row == nullptr) continue;
         const bool isOwn = own != 0 && e.second == own;
         if (isOwn) ownPlace = int64_t(e.first);
-        showRankPlace(row, int64_t(e.first), rankColour(isOwn ? kOwnRgb : kRankRgb), "LegionUndercityRankUI");
-        const std::string columns[] = {e.text, PublicConst::getInstance()->getProfessionName(int8_t(e.third & 0xFF)),
-                                       qv::uintToString(e.fourth), qv::uintToString(e.fifth)};
-        showRankColumns(row, columns, rankColour(isOwn ? kOwnRgb : kTextRgb));
+        ui::rank::showPlace(row, int64_t(e.first), ui::rank::colour(isOwn ? kOwnRgb : kRankRgb), "LegionUndercityRankUI");
+        ui::rank::showColumns(row,
+                              {e.text, PublicConst::getInstance()->getProfessionName(int8_t(e.third & 0xFF)),
+                               qv::uintToString(e.fourth), qv::uintToString(e.fifth)},
+                              ui::rank::colour(isOwn ? kOwnRgb : kTextRgb));
         row->setVisible(true);
         row->setPosition(sg2d::SGPoint(templ->getPositionX(), templ->getPositionY() + float(i) * h));
         list->addContent(row);

@@ -17,7 +17,6 @@
 #include "game/ui/ActionEvent.h"
 #include "game/ui/CloseChild.h"
 #include "game/ui/GameMenu.h"
-#include "game/ui/TextShow.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UEPCanvas.h"
 #include "game/ui/UEPScrollPan.h"
@@ -48,8 +47,6 @@ bool NpcQuestion::build(Npc* npc) {
     surface = ui::UEEditDecode::loadBoundSurface(this, this, NpcMenuUI::kFullLayout, "NpcQuestion");
     if (surface == nullptr) return false;
     npcdialog::showHead(surface, npc);
-    // The template row goes with the first clearing of the list: its height is kept.
-    if (qv_uiedit::UEComponent* templ = surface->findComponent(npcdialog::kRowName)) rowHeight = templ->getHeight();
     int start = -1;
     for (size_t i = 0; i < questions->questions.size(); ++i) {
         if (questions->questions[i]->carried == kStartKind) {
@@ -84,24 +81,13 @@ void NpcQuestion::show(int index) {
     if (answerRowCount > 0) view->removeAllContent(true);
     answerRowCount = int(q.answers.size());
     ui::UEEditDecode* decoder = ui::UEEditDecode::shared();
-    const int templHeight = rowHeight;
     float y = 0;
     for (size_t j = 0; j < q.answers.size(); ++j) {
         qv_uiedit::UEComponent* row = decoder->cloneComponent(surface, npcdialog::kRowName, 0);
         if (row == nullptr) continue;
         row->setPosition(sg2d::SGPoint(0, y));
-        int h = row->getHeight();
-        if (qv_uiedit::UEComponent* label = row->findChildByName("b3", true)) {
-            TextShow* text =
-                npcdialog::makeText(label->getWidth(), kTextSize, q.answers[j].text, npcdialog::kTalkColour, 0);
-            if (text != nullptr) {
-                text->fitWidth();
-                text->setPosition(label->getPosition());
-                row->addChild(text);
-                h = int(text->getContentSize().height) - label->getHeight() + templHeight;
-            }
-        }
-        row->setSize(unsigned(row->getWidth()), unsigned(std::max(h, 0)));
+        const int h = npcdialog::putRowText(row, q.answers[j].text, kTextSize, false);
+        row->setSize(unsigned(row->getWidth()), unsigned(h));
         view->addContent(row);
         if (qv_uiedit::UEComponent* b2 = row->findChildByName("b2", true)) {
             npcdialog::addRowPicture(row, false);

@@ -66,7 +66,6 @@ private:
 
     ui::UESurfaceNode* surface = nullptr;
     int answerRowCount = 0;
-    int rowHeight = 0;
     int shown = -1;
     NpcMenu* menu = nullptr;
     AllQuestions* questions = nullptr;

@@ -20,6 +20,7 @@
 #include "game/ui/UEPFileNode.h"
 #include "game/ui/UEPImageBox.h"
 #include "game/ui/UESurfaceNode.h"
+#include "game/world/guide/NewPlayerHelper.h"
 
 namespace quorvel {
 
@@ -28,6 +29,7 @@ namespace {
 namespace h = msg::heroes;
 constexpr uint16_t kListened[] = {h::kChallengeListReply, h::kRefreshNotice, h::kRefreshQuestion, h::kChestClaimed};
 constexpr const char* kPanel = "1";
+constexpr const char* kGuideTarget = "yld_pk";
 constexpr int kGroups = int(PKRobotChallengeResponse::kGroups);
 constexpr int kSlots = int(PKRobotGroup::kSlots);
 constexpr int kChallenged = 1;
@@ -279,6 +281,9 @@ void PKRobotChallenge::onComponentClicked(const std::string& name, qv_uiedit::UE
             frame->getMenuManage()->addMenu(contents, 0);
         }
     } else {
+        // A guide step on this robot hears of the touch.
+        NewPlayerHelper* guide = NewPlayerHelper::getInstance();
+        if (guide != nullptr && guide->getTargetName() == kGuideTarget) guide->touchTarget(component, nullptr);
         openRobotInfo(group, slot);
     }
 }

@@ -19,6 +19,7 @@
 #include "engine/quorvelsoft/ui/UICompoment.h"
 #include "game/net/NetPackageListener.h"
 #include "game/net/RankingMessages.h"
+#include "game/ui/SetUpMaker.h"
 #include "game/ui/UECompTouchListener.h"
 
 namespace qv {
@@ -70,17 +71,6 @@ protected:
     void fillSecondary(const std::vector<LBBattleRow>& rows, int32_t figure, int32_t ownRank);
     void refreshOwnRank(int32_t figure, int32_t ownRank);
 
-    template <class P>
-    static P* make() {
-        auto* page = new P();
-        if (!page->setUp()) {
-            page->release();
-            return nullptr;
-        }
-        page->autorelease();
-        return page;
-    }
-
 private:
     sg2d::SGNode* fillOne(qv::UIScrollView* list, const char* templ, const std::vector<LBBattleRow>& rows,
                           int32_t ownRank);
@@ -103,21 +93,21 @@ private:
 
 class LBPvpMatch : public LBPlayerPage {
 public:
-    static LBPvpMatch* create() { return make<LBPvpMatch>(); }
+    static LBPvpMatch* create() { return ui::SetUpMaker::make<LBPvpMatch>(); }
     void fillPrimaryList(const PVPResponseToCharts* charts);
 
 private:
-    friend class LBPlayerPage;
+    friend struct ui::SetUpMaker;
     LBPvpMatch();
 };
 
 class LBBattle : public LBPlayerPage {
 public:
-    static LBBattle* create() { return make<LBBattle>(); }
+    static LBBattle* create() { return ui::SetUpMaker::make<LBBattle>(); }
     void fillPrimaryList(const std::vector<LBBattleRow>& rows, int32_t ownFigure, int32_t ownRank);
 
 private:
-    friend class LBPlayerPage;
+    friend struct ui::SetUpMaker;
     LBBattle();
 };
 

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "game/net/RankingMessages.h"
+#include "game/ui/SetUpMaker.h"
 #include "game/ui/UECompTouchListener.h"
 #include "game/ui/UIComponent.h"
 
@@ -56,17 +57,6 @@ protected:
     // rankText empty: not ranked.
     void fill(const std::vector<pvp::RankRow>& rows, int64_t ownIndex, const std::string& rankText, int32_t figure);
 
-    template <class P>
-    static P* make() {
-        auto* page = new P();
-        if (!page->setUp()) {
-            page->release();
-            return nullptr;
-        }
-        page->autorelease();
-        return page;
-    }
-
 private:
     Setup setup;
     ui::UESurfaceNode* surface = nullptr;
@@ -77,35 +67,35 @@ private:
 class LBCapable : public LBTablePage {
 public:
     static constexpr const char* kLayout = "paihangbang/ui_paihangbang.gui.xml";
-    static LBCapable* create() { return make<LBCapable>(); }
+    static LBCapable* create() { return ui::SetUpMaker::make<LBCapable>(); }
     void fillList(const std::vector<LBCapableRow>& rows, int32_t ownFigure, int32_t ownRank);
 
 private:
-    friend class LBTablePage;
+    friend struct ui::SetUpMaker;
     LBCapable();
 };
 
 class LBLegion : public LBTablePage {
 public:
     static constexpr const char* kLayout = "paihangbang/ui_paihangbang1.gui.xml";
-    static LBLegion* create() { return make<LBLegion>(); }
+    static LBLegion* create() { return ui::SetUpMaker::make<LBLegion>(); }
     void fillList(const std::vector<LBLegionRow>& rows, int32_t ownFigure, int32_t ownRank);
 
 private:
-    friend class LBTablePage;
+    friend struct ui::SetUpMaker;
     LBLegion();
 };
 
 class LBRiding : public LBTablePage {
 public:
     static constexpr const char* kLayout = "paihangbang/ui_paihangbang2.gui.xml";
-    static LBRiding* create() { return make<LBRiding>(); }
+    static LBRiding* create() { return ui::SetUpMaker::make<LBRiding>(); }
     // Own ranks of 0 or less are not the player's places.
     void fillList(int32_t ownFigure, const std::vector<LBRidingRow>& rows, std::vector<int32_t> ownRanks);
     static bool compareRanks(int32_t a, int32_t b) { return a < b; }
 
 private:
-    friend class LBTablePage;
+    friend struct ui::SetUpMaker;
     LBRiding();
 };
 

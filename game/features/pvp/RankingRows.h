@@ -1,7 +1,7 @@
-// The drawing every ranking table shares: a row cloned from the layout's
-// row template, with a rank icon for the first three ranks and the own row
-// in orange; the list filled from the template's place and pitch; the
-// own-rank line (a link to the own row when ranked) and the own-figure
+// The pvp rankings' tables, over the rows every ranking shares
+// (game/ui/RankRows.h): a row with a medal for the first three ranks and the
+// own row in orange; the list filled from the template's place and pitch;
+// the own-rank line (a link to the own row when ranked) and the own-figure
 // line below the table. The leaderboard's pages and the achievement
 // ranking draw through these.
 //
@@ -17,7 +17,6 @@
 #include <vector>
 
 namespace qv {
-class UICompoment;
 class UIScrollView;
 }
 namespace sg2d {
@@ -30,15 +29,6 @@ class UESurfaceNode;
 
 namespace quorvel::pvp {
 
-inline constexpr const char* kAtlas = "atlas_game/output/game1.xml";
-inline constexpr const char* kRankIcons = "youjian";
-// Ranks 1 to 3 take images rank + 19.
-inline constexpr int kRankIconBase = 19;
-inline constexpr int kOwnRgb = 0xF09600;
-inline constexpr int kRankRgb = 0xF5F5A0;
-inline constexpr int kTextRgb = 0xFFFFFF;
-inline constexpr int kRankedRgb = 0x00FF00;
-inline constexpr int kNotRankedRgb = 0xFFFFFF;
 // Text table 6: the own-rank line's opening words.
 inline constexpr int kOwnRankText = 535;
 inline constexpr const char* kLinkNone = "";
@@ -50,9 +40,6 @@ struct RankRow {
     bool own = false;
     std::vector<std::string> columns;
 };
-
-// The icon of a rank (image index 0: an empty 32 x 32 component).
-qv::UICompoment* createRankIcon(int image);
 
 // A clone of the template tagged with index, placed at (x, y); null when
 // the template cannot be cloned.

@@ -14,23 +14,10 @@
 // it and calls it. Main thread only.
 #pragma once
 
-#include <cstdint>
-#include <vector>
-
 #include "engine/base/SGGeometry.h"
-#include "game/net/BloodSoulMessages.h"
+#include "game/features/soul/BloodSoulViewNames.h"
 #include "game/net/NetPackageListener.h"
-#include "game/ui/ActionListener.h"
 #include "game/ui/UIContainer.h"
-
-namespace sg2d {
-class SGNode;
-}
-
-namespace ui {
-class UEPCanvas;
-class UESurfaceNode;
-}  // namespace ui
 
 namespace quorvel {
 

@@ -16,24 +16,10 @@
 // only.
 #pragma once
 
-#include <cstdint>
-#include <string>
-#include <vector>
-
 #include "engine/base/SGGeometry.h"
-#include "game/net/BloodSoulMessages.h"
-#include "game/ui/ActionListener.h"
+#include "game/features/soul/BloodSoulViewNames.h"
 #include "game/ui/MenuController.h"
 #include "game/ui/UECompTouchListener.h"
-
-namespace sg2d {
-class SGNode;
-}
-
-namespace ui {
-class UEPCanvas;
-class UESurfaceNode;
-}  // namespace ui
 
 namespace quorvel {
 

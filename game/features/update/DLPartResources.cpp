@@ -64,16 +64,11 @@ void DLPartResources::loadPartRecords(const std::vector<std::string>& parts) {
 }
 
 bool DLPartResources::checkFile(const std::string& name, int32_t expected) {
-    uint64_t current = currentBytes.load();
-    const bool present = PackList::checkFile(name, expected, &current);
-    currentBytes.store(current);
-    return present;
+    return PackList::checkFile(name, expected, currentBytes);
 }
 
 void DLPartResources::initSizes() {
-    uint64_t current = currentBytes.load();
-    const PackList::Sizes sizes = PackList::initSizes(records, true, true, &current);
-    currentBytes.store(current);
+    const PackList::Sizes sizes = PackList::initSizes(records, true, true, currentBytes);
     completedBytes.store(sizes.completedBytes);
     totalBytes.store(sizes.totalBytes);
 }

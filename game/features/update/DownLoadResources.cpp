@@ -217,17 +217,12 @@ bool DownLoadResources::isOptionalPart(const std::string& part) const {
 }
 
 bool DownLoadResources::checkFile(const std::string& name, int32_t expected) {
-    uint64_t current = currentBytes.load();
-    const bool present = PackList::checkFile(name, expected, &current);
-    currentBytes.store(current);
-    return present;
+    return PackList::checkFile(name, expected, currentBytes);
 }
 
 void DownLoadResources::initSizes() {
-    uint64_t current = currentBytes.load();
     const PackList::Sizes sizes =
-        PackList::initSizes(packs, ResourceData::getInstance()->fullResources.load(), false, &current);
-    currentBytes.store(current);
+        PackList::initSizes(packs, ResourceData::getInstance()->fullResources.load(), false, currentBytes);
     completedBytes.store(sizes.completedBytes);
     needsWork.store(sizes.needsWork);
     totalBytes.store(sizes.totalBytes);

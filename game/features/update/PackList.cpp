@@ -204,6 +204,21 @@ bool PackList::checkFile(const std::string& name, int32_t expected, uint64_t* cu
     return qv::FileControl::exists(path, qv::FileControl::kBundle);
 }
 
+bool PackList::checkFile(const std::string& name, int32_t expected, std::atomic<uint64_t>& currentBytes) {
+    uint64_t current = currentBytes.load();
+    const bool present = checkFile(name, expected, &current);
+    currentBytes.store(current);
+    return present;
+}
+
+PackList::Sizes PackList::initSizes(const std::vector<PackRecord>& records, bool fullResources, bool allWanted,
+                                    std::atomic<uint64_t>& currentBytes) {
+    uint64_t current = currentBytes.load();
+    const Sizes sizes = initSizes(records, fullResources, allWanted, &current);
+    currentBytes.store(current);
+    return sizes;
+}
+
 PackList::Sizes PackList::initSizes(const std::vector<PackRecord>& records, bool fullResources, bool allWanted,
                                     uint64_t* currentBytes) {
     sg2d::SGLogDebug("PackList: do init");

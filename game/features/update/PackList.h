@@ -6,6 +6,7 @@
 //   bool whole = quorvel::PackList::parseLines(lines, "updates_png/", false, packs);
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -56,6 +57,8 @@ public:
     // first, then the bundle, where any size counts). A longer file in the
     // save area is deleted and `*currentBytes` (when given) reset to 0.
     static bool checkFile(const std::string& name, int32_t expected, uint64_t* currentBytes);
+    // The same over a downloader's byte counter, which its screen polls.
+    static bool checkFile(const std::string& name, int32_t expected, std::atomic<uint64_t>& currentBytes);
     // Length of "res/" + name in the save area; -1 when absent or unreadable.
     static int64_t savedLength(const std::string& name);
 
@@ -68,6 +71,8 @@ public:
     // `fullResources` is true or `allWanted` is set).
     static Sizes initSizes(const std::vector<PackRecord>& records, bool fullResources, bool allWanted,
                            uint64_t* currentBytes);
+    static Sizes initSizes(const std::vector<PackRecord>& records, bool fullResources, bool allWanted,
+                           std::atomic<uint64_t>& currentBytes);
 
     // Removes directories of "res" other than the update directory, and
     // entries of "res/" + update directory that no record names.

@@ -242,20 +242,9 @@ void SlicedDownloadScene::showUnzipping() {
 }
 
 void SlicedDownloadScene::showWaitingOverlay() {
-    if (waitingOverlay == nullptr) {
-        waitingOverlay = TopMessage::create();
-        if (waitingOverlay == nullptr) return;
-        addChild(waitingOverlay, kZOver);
-        waitingOverlay->setWaitingPosition(0, 0);
-        const sg2d::SGSize visible = ui::getVisibleSize();
-        const float barY = progressBar != nullptr ? progressBar->getPositionY() : 0;
-        waitingOverlay->setPosition(sg2d::SGPoint(visible.width / 2, visible.height - barY - 100));
-    }
-    unzipLabel = sg2d::SGLabelTTF::createWithStringFontStyle(" ", "fonts/123.ttf", 16, 8, 0x00FFFFFF, 0);
-    if (unzipLabel != nullptr) {
-        unzipLabel->setScaleY(-1);
-        waitingOverlay->addChild(unzipLabel);
-    }
+    const float barY = progressBar != nullptr ? progressBar->getPositionY() : 0;
+    if (!UpdateScreens::makeWaitingOverlay(this, waitingOverlay, kZOver, barY)) return;
+    unzipLabel = UpdateScreens::addUnzipLine(waitingOverlay, " ");
     waitingOverlay->startWaiting(nullptr, 10000000, -1);
     if (percentageLabel != nullptr) percentageLabel->setString(text(9, 5).c_str());
 }

@@ -18,6 +18,8 @@
 #include "game/ui/SimpleAnimat.h"
 #include "game/ui/SimpleMessageBox.h"
 #include "game/ui/TextShow.h"
+#include "game/ui/TopMessage.h"
+#include "game/ui/UIVisibleScreen.h"
 #include "game/ui/UIResourcesManage.h"
 #include "game/ui/UESurfaceNode.h"
 #include "game/ui/UITextLookup.h"
@@ -146,6 +148,26 @@ sg2d::SGProgressTimer* UpdateScreens::addProgressBar(sg2d::SGSprite* background,
     bar->setPercentage(0);
     background->addChild(bar);
     return bar;
+}
+
+bool UpdateScreens::makeWaitingOverlay(sg2d::SGNode* scene, TopMessage*& overlay, int z, float barY) {
+    if (overlay != nullptr) return true;
+    overlay = TopMessage::create();
+    if (overlay == nullptr) return false;
+    scene->addChild(overlay, z);
+    overlay->setWaitingPosition(0, 0);
+    const sg2d::SGSize visible = ui::getVisibleSize();
+    overlay->setPosition(sg2d::SGPoint(visible.width / 2, visible.height - barY - 100));
+    return true;
+}
+
+sg2d::SGLabelTTF* UpdateScreens::addUnzipLine(TopMessage* overlay, const char* first) {
+    sg2d::SGLabelTTF* line = sg2d::SGLabelTTF::createWithStringFontStyle(first, "fonts/123.ttf", 16, 8, 0x00FFFFFF, 0);
+    if (line != nullptr) {
+        line->setScaleY(-1);
+        overlay->addChild(line);
+    }
+    return line;
 }
 
 ui::SimpleAnimat* UpdateScreens::addProgressStar(sg2d::SGNode* scene, float x, float y, int z) {

@@ -31,6 +31,7 @@ class UESurfaceNode;
 namespace quorvel {
 
 class TextShow;
+class TopMessage;
 
 class UpdateScreens {
 public:
@@ -81,6 +82,12 @@ public:
     // The star that runs along the bar, at `at` in `scene` (at z); null
     // without its effect.
     static ui::SimpleAnimat* addProgressStar(sg2d::SGNode* scene, float x, float y, int z);
+    // The waiting overlay over a download scene's progress bar (at barY),
+    // made under `scene` at z when `overlay` holds none yet; false when it
+    // cannot be made.
+    static bool makeWaitingOverlay(sg2d::SGNode* scene, TopMessage*& overlay, int z, float barY);
+    // The unpacking percentage's line on the overlay, showing `first`.
+    static sg2d::SGLabelTTF* addUnzipLine(TopMessage* overlay, const char* first);
     // The download scenes' network line, made in `scene` the first time (half
     // the scene wide, at its top): networkLine(kind).
     static void showNetworkLine(sg2d::SGNode* scene, TextShow*& line, int kind);

@@ -111,6 +111,33 @@ void armRowButton(qv_uiedit::UEComponent* row, const std::string& name, int tag,
     b1->setTag(tag);
 }
 
+int putRowText(qv_uiedit::UEComponent* row, const std::string& text, int size, bool hideLabel) {
+    qv_uiedit::UEComponent* b3 = row != nullptr ? row->findChildByName("b3", true) : nullptr;
+    const int h = row != nullptr ? row->getHeight() : 0;
+    if (b3 == nullptr) return h;
+    if (hideLabel) b3->setVisible(false);
+    TextShow* shown = makeText(b3->getWidth(), size, text, kTalkColour, 0);
+    if (shown == nullptr) return h;
+    shown->fitWidth();
+    shown->setPosition(b3->getPosition());
+    row->addChild(shown);
+    return std::max(int(shown->getContentSize().height) - b3->getHeight() + h, 0);
+}
+
+void addEntryRow(ui::UESurfaceNode* surface, int tag, const std::string& label, int size, float& y) {
+    ui::UEEditDecode* decoder = ui::UEEditDecode::shared();
+    qv_uiedit::UEComponent* row = decoder != nullptr ? decoder->cloneComponent(surface, kRowName, tag) : nullptr;
+    if (row == nullptr) return;
+    row->setVisible(true);
+    row->setPosition(sg2d::SGPoint(0, y));
+    addRowPicture(row, true);
+    const int h = putRowText(row, label, size, true);
+    row->setSize(unsigned(row->getWidth()), unsigned(h));
+    if (qv::UIScrollView* view = entryList(surface)) view->addContent(row);
+    armRowButton(row, "question", tag, h);
+    y += float(h);
+}
+
 qv::UIScrollView* entryList(ui::UESurfaceNode* surface) {
     ui::UEPScrollPan* pane = surface != nullptr ? surface->findScrollPan("gongneng") : nullptr;
     return pane != nullptr ? pane->getScrollView() : nullptr;

@@ -57,6 +57,14 @@ void addRowPicture(qv_uiedit::UEComponent* row, bool centred);
 // Names the row's button "b1", gives it and the row the tag, and sizes the
 // button to the row's height.
 void armRowButton(qv_uiedit::UEComponent* row, const std::string& name, int tag, int height);
+// The text in the dialogs' talk colour where the row's label "b3" stands
+// (the label hidden when asked); gives the row's height grown with the
+// text, the row's own height without "b3" or a text.
+int putRowText(qv_uiedit::UEComponent* row, const std::string& text, int size, bool hideLabel);
+// A menu dialog's entry: the template row "1" cloned with `tag` at y, its
+// picture, the label's text, sized to it, added to the entry list and armed
+// as button "question"; y moves below it. Nothing without the template.
+void addEntryRow(ui::UESurfaceNode* surface, int tag, const std::string& label, int size, float& y);
 // The entry list ("gongneng") of a menu dialog's layout, and one of its
 // rows by tag; null when absent.
 qv::UIScrollView* entryList(ui::UESurfaceNode* surface);

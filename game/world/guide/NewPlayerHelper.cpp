@@ -268,7 +268,9 @@ void NewPlayerHelper::runTouchPhase() {
             touchChecked = true;
             touchCheckMissed = true;
             sg2d::SGNode* last = director->getLastTouchEndedNode();
-            if (last != nullptr && removeTarget(last)) touched = true;
+            // Every tap on the map ends on the tap marker: a walk is no
+            // touch of the step, and the ground stays tappable.
+            if (last != nullptr && last != groundTarget && removeTarget(last)) touched = true;
         }
     }
     if (touched) runActionList(lists.touch, false);
@@ -291,6 +293,7 @@ void NewPlayerHelper::endStep(bool withEffects, bool advance) {
     sg2d::SGDirector* director = sg2d::SGDirector::sharedDirector();
     for (sg2d::SGNode* t : targets) director->removeTouchListener(t);
     targets.clear();
+    groundTarget = nullptr;
     litRow = nullptr;
     if (advance) {
         resetMask();
@@ -491,6 +494,7 @@ NewPlayerHelper::~NewPlayerHelper() {
     sg2d::SGDirector* director = sg2d::SGDirector::sharedDirector();
     for (sg2d::SGNode* t : targets) director->removeTouchListener(t);
     targets.clear();
+    groundTarget = nullptr;
     if (s_instance == this) s_instance = nullptr;
     PopUpNode::setAllVisible(true);
     PopUpNode::setShowNewestFirst(false);

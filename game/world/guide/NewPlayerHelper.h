@@ -335,6 +335,7 @@ private:
     void removeNote();
     bool createTarget(const GuideAction& action);
     void addTarget(sg2d::SGNode* node, bool skipHole);
+    void addGroundTarget();
     bool removeTarget(sg2d::SGNode* node);
     void dropTargetsOutOfScene();
     void showEffect(sg2d::SGNode* host, const std::vector<std::string>& spec, bool onMapUnit);
@@ -392,6 +393,9 @@ private:
     std::vector<sg2d::SGNode*> targets;
     std::string targetName;
     Unit* mapTarget = nullptr;
+    // The map's tap marker, a target beside the map target so the ground
+    // stays tappable; compared only, never followed once gone.
+    sg2d::SGNode* groundTarget = nullptr;
     int32_t targetItemId = 0;
     int32_t autoItemId = 0;
 

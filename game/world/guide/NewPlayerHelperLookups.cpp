@@ -278,6 +278,7 @@ void NewPlayerHelper::onTaskRowShown(sg2d::SGNode* row, const TaskListNotifyMiss
     if (row == nullptr || mission == nullptr || mission->missionId != uint32_t(mainId)) return;
     if (replay.type != GuideAction::kCreate || replay.arg(0) != "tasklist" || !rowFits(mission, replay.arg(1))) return;
     targets.clear();
+    groundTarget = nullptr;
     removeEffects();
     addTarget(row, !forcing);
     removePrompts();

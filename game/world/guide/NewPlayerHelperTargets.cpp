@@ -22,6 +22,9 @@
 #include "game/ui/UIComponent.h"
 #include "game/ui/UIResourcesManage.h"
 #include "game/ui/UIVisibleScreen.h"
+#include "game/world/GameScene.h"
+#include "game/world/GameWorld.h"
+#include "game/world/MapTouchUnit.h"
 #include "game/world/guide/NewPlayerHelper.h"
 
 namespace quorvel {
@@ -347,7 +350,12 @@ bool NewPlayerHelper::createTarget(const GuideAction& a) {
     targetName = a.arg(0);
     if (!noTouch && !wholeSurface) {
         auto* note = dynamic_cast<ui::UIComponent*>(getChildByTag(kNoteTag));
-        if (note == nullptr || note->getActionValue() != kTouchValue) addTarget(target, false);
+        if (note == nullptr || note->getActionValue() != kTouchValue) {
+            addTarget(target, false);
+            // After its unit, so the unit stays the step's first target and
+            // its prompt the newest.
+            if (target == mapTarget) addGroundTarget();
+        }
     }
     createMarker = 0;
     return true;
@@ -374,10 +382,21 @@ void NewPlayerHelper::addTarget(sg2d::SGNode* node, bool skipHole) {
     targets.push_back(node);
 }
 
+void NewPlayerHelper::addGroundTarget() {
+    // The running world's own marker: the one its taps go through.
+    GameScene* scene = GameScene::getInstance();
+    GameWorld* world = scene != nullptr ? scene->getGameWorld() : nullptr;
+    MapTouchUnit* tap = world != nullptr ? world->getTapMarker() : nullptr;
+    if (tap == nullptr || std::find(targets.begin(), targets.end(), tap) != targets.end()) return;
+    addTarget(tap, true);
+    groundTarget = tap;
+}
+
 bool NewPlayerHelper::removeTarget(sg2d::SGNode* node) {
     auto it = std::find(targets.begin(), targets.end(), node);
     if (it == targets.end()) return false;
     if (node == litRow) litRow = nullptr;
+    if (node == groundTarget) groundTarget = nullptr;
     touchCheckMissed = false;
     targets.erase(it);
     promptOf.erase(node);
@@ -418,16 +437,26 @@ void NewPlayerHelper::dropTargetsOutOfScene() {
         if (!inRunningScene(*it)) {
             director->removeTouchListener(*it);
             promptOf.erase(*it);
+            if (*it == groundTarget) groundTarget = nullptr;
             it = targets.erase(it);
         } else {
             ++it;
         }
+    }
+    // The tap marker alone leads nowhere: it goes with the unit it came with.
+    if (targets.size() == 1 && targets.front() == groundTarget) {
+        director->removeTouchListener(groundTarget);
+        targets.clear();
+        groundTarget = nullptr;
     }
 }
 
 bool NewPlayerHelper::touchTarget(sg2d::SGNode* node, sg2d::SGNode* extra) {
     if (!removeTarget(node)) return false;
     sg2d::SGDirector* director = sg2d::SGDirector::sharedDirector();
+    // The tap marker goes with its unit: left alone in the list it would
+    // hold the step open after the unit was touched.
+    if (extra != nullptr && extra == groundTarget) removeTarget(extra);
     if (extra != nullptr) director->removeTouchListener(extra);
     touched = true;
     runActionList(lists.touch, false);
@@ -508,7 +537,9 @@ void NewPlayerHelper::refreshPrompt() {
     for (auto it = promptOf.begin(); it != promptOf.end();) {
         it = it->second == newest ? promptOf.erase(it) : std::next(it);
     }
-    showPrompt(targets.back(), guide::split(replay.arg(2), '|'));
+    // The newest target the player is led to; the tap marker has no prompt.
+    auto newestTarget = std::find_if(targets.rbegin(), targets.rend(), [this](sg2d::SGNode* t) { return t != groundTarget; });
+    if (newestTarget != targets.rend()) showPrompt(*newestTarget, guide::split(replay.arg(2), '|'));
 }
 
 void NewPlayerHelper::upkeepPrompts() {

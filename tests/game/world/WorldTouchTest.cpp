@@ -17,6 +17,7 @@
 #include "game/world/Npc.h"
 #include "game/world/Player.h"
 #include "tests/game/world/WorldUnitsSupport.h"
+#include "tests/game/world/guide/GuideInWindows.h"
 
 namespace {
 
@@ -206,6 +207,36 @@ TEST_F(WorldTouchTest, ATapWhereTouchBoxesOverlapPicksTheNearestFeetWithoutAFigu
     const sg2d::SGPoint at(feet.x, feet.y - 10);
     ASSERT_TRUE(back->hitTest(at) && front->hitTest(at));
     EXPECT_EQ(world()->findUnitAt(0, at, sg2d::SGSize(0, 0)), back);
+}
+
+// A guide step leading to a monster, played through the view: a tap on the
+// ground walks and leaves the step waiting on its monster; a tap on the
+// monster ends the step, and the tap marker leaves the targets with it.
+TEST_F(WorldTouchTest, AGuideStepOnAMonsterEndsWithATapOnItAndNotOnTheGround) {
+    quorvel::Monster* wolf = monsterAt(8, 7, 5);
+    ASSERT_NE(wolf, nullptr);
+    quorvel::NewPlayerHelper* g = guidetest::startGuideIn(
+        *layouts.roots, "[1]\nInitAction=create:sprite,40,null\n[2]\nInitAction=sleep:100\n");
+    ASSERT_NE(g, nullptr);
+    frame();
+    frame();
+    quorvel::MapTouchUnit* marker = world()->getTapMarker();
+    ASSERT_EQ(g->getTargets(), (std::vector<sg2d::SGNode*>{wolf, marker})) << "the monster first, the ground beside it";
+    // The view's y runs down; a point of the map in window pixels.
+    const auto tapOnMap = [this](quorvel::Unit* on, float dx) {
+        const sg2d::SGPoint w = on->convertToWorldSpace(sg2d::SGPoint(dx, 0));
+        uitest::UIFixture::tap(w.x, float(targetHeight()) - w.y);
+        for (int i = 0; i < 4; ++i) frame();
+    };
+    tapOnMap(wolf, -64);
+    EXPECT_EQ(g->getStep(), 1) << "a walk is no touch of the step's monster";
+    EXPECT_EQ(g->getTargets(), (std::vector<sg2d::SGNode*>{wolf, marker}));
+    tapOnMap(wolf, 0);
+    EXPECT_EQ(g->getStep(), 2) << "the monster's tap ended the step";
+    EXPECT_TRUE(g->getTargets().empty());
+    g->finish(0);
+    frame();
+    frame();
 }
 
 TEST_F(WorldTouchTest, ACollectableMonsterIsNeverAttacked) {

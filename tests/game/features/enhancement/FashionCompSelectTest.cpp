@@ -9,6 +9,7 @@
 #include "game/net/PacksackResponse.h"
 #include "game/net/PropItemDisplay.h"
 #include "tests/game/features/enhancement/FashionTestSupport.h"
+#include "tests/game/world/guide/GuideInWindows.h"
 
 namespace {
 
@@ -16,11 +17,40 @@ using fashiontest::Materials;
 using quorvel::FashionComp;
 using quorvel::FashionCompSelect;
 
+// The fashion bag as the panel shows it: the fashion being fed first, then
+// materials, one of the same template (504 in slots 0 and 2, 505, 506).
+quorvel::Packsack* showFashionBag(const quorvel::UnitId& item, const quorvel::UnitId& other) {
+    auto* model = new quorvel::PacksackResponse();
+    model->makeEmpty(2);
+    const struct {
+        int16_t slot;
+        uint32_t templateId;
+        quorvel::UnitId uid;
+    } items[] = {{0, 504, item}, {1, 505, fashiontest::candidateUid(1)}, {2, 504, fashiontest::candidateUid(3)},
+                 {3, 506, other}};
+    for (const auto& i : items) {
+        auto* r = new quorvel::PropItemDisplay();
+        r->slot = uint16_t(i.slot);
+        r->templateId = i.templateId;
+        r->unitId = std::make_unique<quorvel::UnitId>(i.uid);
+        model->getPack()->setItem(i.slot, r);
+    }
+    return quorvel::Packsack::createWithModel(nullptr, 1, false, model, 0);
+}
+
 class FashionCompSelectTest : public fashiontest::FashionTest {
 protected:
     FashionCompSelect* openWith(const Materials& m, int16_t level = 3) {
         FashionComp* w = open(level);
         return w != nullptr ? select(w, m) : nullptr;
+    }
+    // The chooser over three candidates, the fashion bag shown beside it.
+    FashionCompSelect* openOverTheBag(quorvel::Packsack*& panel) {
+        Materials m;
+        m.candidates = {{1, 10}, {2, 20}, {3, 30}};
+        FashionCompSelect* s = openWith(m);
+        panel = s != nullptr ? showFashionBag(item, unit(0x33)) : nullptr;
+        return s;
     }
     bool markShown(FashionCompSelect* s, int row) {
         return s->rowOf(row)->findChildByName("button1", true)->isVisible();
@@ -127,28 +157,9 @@ TEST_F(FashionCompSelectTest, CandidatePopupAndTheGuidesLookUp) {
 }
 
 TEST_F(FashionCompSelectTest, TheGuidesLookUpFindsTheRowOfAShownBagItem) {
-    Materials m;
-    m.candidates = {{1, 10}, {2, 20}, {3, 30}};
-    FashionCompSelect* s = openWith(m);
+    quorvel::Packsack* panel = nullptr;
+    FashionCompSelect* s = openOverTheBag(panel);
     ASSERT_NE(s, nullptr);
-    // The fashion bag as the panel shows it: the fashion being fed first,
-    // then materials, one of the same template.
-    auto* model = new quorvel::PacksackResponse();
-    model->makeEmpty(2);
-    const struct {
-        int16_t slot;
-        uint32_t templateId;
-        quorvel::UnitId uid;
-    } items[] = {{0, 504, item}, {1, 505, fashiontest::candidateUid(1)}, {2, 504, fashiontest::candidateUid(3)},
-                 {3, 506, unit(0x33)}};
-    for (const auto& i : items) {
-        auto* r = new quorvel::PropItemDisplay();
-        r->slot = uint16_t(i.slot);
-        r->templateId = i.templateId;
-        r->unitId = std::make_unique<quorvel::UnitId>(i.uid);
-        model->getPack()->setItem(i.slot, r);
-    }
-    quorvel::Packsack* panel = quorvel::Packsack::createWithModel(nullptr, 1, false, model, 0);
     ASSERT_EQ(quorvel::Packsack::getInstance(), panel);
     const struct {
         uint32_t templateId;
@@ -171,6 +182,52 @@ TEST_F(FashionCompSelectTest, TheGuidesLookUpFindsTheRowOfAShownBagItem) {
     EXPECT_EQ(total(s, "txxs6"), "30");
     delete panel;
     EXPECT_EQ(s->findToggleByTemplateId(505), nullptr) << "the panel gone";
+}
+
+// A guide step naming a bag item's template lights that item's tick in the
+// chooser: the darkened screen keeps a hole over it.
+TEST_F(FashionCompSelectTest, AGuideStepOnABagItemLightsItsTickInTheChooser) {
+    quorvel::Packsack* panel = nullptr;
+    FashionCompSelect* s = openOverTheBag(panel);
+    ASSERT_NE(s, nullptr);
+    ASSERT_EQ(quorvel::Packsack::getInstance(), panel);
+    frame();
+    sg2d::SGNode* target = s->rowOf(2)->findChildByName("an", true);
+    sg2d::SGNode* other = s->rowOf(0)->findChildByName("an", true);
+    ASSERT_NE(target, nullptr);
+    ASSERT_NE(other, nullptr);
+    const int targetPlain = guidetest::brightnessAt(target), otherPlain = guidetest::brightnessAt(other);
+    quorvel::NewPlayerHelper* g = guidetest::startGuideIn(
+        *layouts.roots, "[1]\nInitAction=darken create:fashion_select,504,null\nNormalAction=return\n");
+    ASSERT_NE(g, nullptr);
+    for (int i = 0; i < 3; ++i) frame();
+    ASSERT_EQ(g->getTargets().size(), 1u);
+    EXPECT_EQ(g->getTargets().front(), target) << "the material of template 504, not the fashion fed";
+    sg2dtest::writeScreenIfAsked("QV_GUIDE_PNG", "guide-fashion-select", targetWidth(), targetHeight());
+    EXPECT_NEAR(guidetest::brightnessAt(target), targetPlain, 24) << "the lit box over the tick";
+    EXPECT_LT(guidetest::brightnessAt(other), otherPlain - 30) << "another row's tick is darkened";
+    // The player's tap on the lit control: the step hears of it.
+    const sg2d::SGPoint finger = guidetest::viewPointOf(target, targetHeight());
+    uitest::UIFixture::tap(finger.x, finger.y);
+    frame();
+    frame();
+    EXPECT_TRUE(g->getTargets().empty()) << "the touch took the step's target";
+    g->finish(0);
+    frame();
+    frame();
+    // A template the bag does not show, or no number: the step waits.
+    for (const char* element : {"999", "x"}) {
+        g = guidetest::startGuideIn(*layouts.roots,
+                                    std::string("[1]\nInitAction=create:fashion_select,") + element + ",null\nNormalAction=return\n");
+        ASSERT_NE(g, nullptr) << element;
+        frame();
+        frame();
+        EXPECT_TRUE(g->getTargets().empty()) << element;
+        g->finish(0);
+        frame();
+        frame();
+    }
+    delete panel;
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "game/net/DailyTaskReplies.h"
+#include "game/net/MessageTypes.h"
 #include "game/net/MissionChangeNotify.h"
 #include "game/net/MissionChangeNotifyData.h"
 #include "game/net/MissionRequests.h"
@@ -94,13 +95,19 @@ TEST(MissionsStandin, EveryAnswerDecodesToItsEnd) {
 TEST(MissionsStandin, TheGuidedTaskListDecodesToItsEnd) {
     std::set<size_t> lists;
     std::set<std::string> names;
+    std::set<uint32_t> guides;
     const auto all = nettest::standinAnswers("import world_guide\ninto = world_guide.merge({})\n");
     const auto seen = nettest::decodeEveryAnswer(all, [&](const nettest::StandinAnswer&, NetPackage* p) {
+        if (p->getType() == quorvel::msg::kSecondaryGuideAsked) {
+            guides.insert(p->readInt());
+            return true;
+        }
         return decodeMissionAnswer(p, lists, names);
     });
-    EXPECT_EQ(seen, (std::set<std::string>{"0x2709", "0x2710", "0x271b"}));
+    EXPECT_EQ(seen, (std::set<std::string>{"0x2709", "0x2710", "0x271b", "0x351b"}));
     EXPECT_EQ(lists, (std::set<size_t>{5})) << "the four and First Steps";
     EXPECT_EQ(names, (std::set<std::string>{"First Steps"})) << "its two details";
+    EXPECT_EQ(guides, (std::set<uint32_t>{21, 22, 23})) << "the divining window's, the stable's and the hall's guides";
 }
 
 }  // namespace

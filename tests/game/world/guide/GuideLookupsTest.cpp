@@ -24,6 +24,7 @@
 #include "game/ui/hud/RightPad.h"
 #include "game/world/GameScene.h"
 #include "game/world/GameWorld.h"
+#include "game/world/MapTouchUnit.h"
 #include "game/world/Monster.h"
 #include "game/net/UnitId.h"
 #include "game/world/User.h"
@@ -356,8 +357,13 @@ TEST_F(GuideLookupsTest, ASpriteOfATemplateIsTheNearestSuchUnitAndThePlayersTarg
     EXPECT_EQ(g->getMapTarget(), units[1]) << "the nearer of the two";
     EXPECT_EQ(player()->getTarget(), units[1]);
     EXPECT_EQ(player()->getChaseFlag(), 1);
-    ASSERT_EQ(g->getTargets().size(), 1u);
+    // The unit first, so its prompt is the one rebuilt; the tap marker
+    // beside it, without a hole, so the ground stays tappable.
+    quorvel::MapTouchUnit* marker = world()->getTapMarker();
+    ASSERT_NE(marker, nullptr);
+    ASSERT_EQ(g->getTargets().size(), 2u);
     EXPECT_EQ(g->getTargets().front(), units[1]);
+    EXPECT_EQ(g->getTargets().back(), marker);
     end();
     g = run("[1]\nInitAction=create:sprite,6003,arrow\nNormalAction=return\n");
     ASSERT_NE(g, nullptr);

@@ -11,6 +11,7 @@
 #include "game/ui/UEPButton.h"
 #include "game/ui/UEPImageBox.h"
 #include "game/world/guide/NewPlayerHelper.h"
+#include "tests/game/world/guide/GuideInWindows.h"
 
 namespace {
 
@@ -256,6 +257,48 @@ TEST_F(PKRobotChallengeTest, TheGuidesTargetIsTheSecondButtonOfItsPanel) {
     ASSERT_NE(hook, nullptr);
     EXPECT_EQ(hook(p->getSurface(), 0, 0), b);
     EXPECT_EQ(hook(nullptr, 0, 0), nullptr);
+}
+
+// A guide step naming a robot lights that robot's button on the open page:
+// the darkened screen keeps a hole over it, and the other buttons stay dark.
+TEST_F(PKRobotChallengeTest, AGuideStepOnARobotLightsItsButtonOnThePage) {
+    const auto frames = [this](int n) {
+        for (int i = 0; i < n; ++i) frame();
+    };
+    PKRobotChallenge* p = challengeWith(withRobots(15));
+    ASSERT_NE(p, nullptr);
+    frames(2);
+    ui::UEPButton* target = p->getRobotButton(1, 2);
+    ui::UEPButton* other = p->getRobotButton(0, 0);
+    ASSERT_NE(target, nullptr);
+    ASSERT_NE(other, nullptr);
+    const int targetPlain = guidetest::brightnessAt(target), otherPlain = guidetest::brightnessAt(other);
+    quorvel::NewPlayerHelper* g =
+        guidetest::startGuideIn(*layouts.roots, "[1]\nInitAction=darken create:yld_pk,1|2,null\nNormalAction=return\n");
+    ASSERT_NE(g, nullptr);
+    frames(3);
+    ASSERT_EQ(g->getTargets().size(), 1u);
+    EXPECT_EQ(g->getTargets().front(), target) << "group 1, button zy3";
+    sg2dtest::writeScreenIfAsked("QV_GUIDE_PNG", "guide-yld-pk", targetWidth(), targetHeight());
+    EXPECT_NEAR(guidetest::brightnessAt(target), targetPlain, 24) << "the lit box over the button";
+    EXPECT_LT(guidetest::brightnessAt(other), otherPlain - 30) << "another robot's button is darkened";
+    // The player's tap on the lit control: the step hears of it.
+    const sg2d::SGPoint finger = guidetest::viewPointOf(target, targetHeight());
+    uitest::UIFixture::tap(finger.x, finger.y);
+    frames(2);
+    EXPECT_TRUE(g->getTargets().empty()) << "the touch took the step's target";
+    g->finish(0);
+    frames(2);
+    // No such button (a group the page lacks, a number that is none): the
+    // step waits, nothing lit.
+    for (const char* element : {"3|0", "0|x", "1"}) {
+        g = guidetest::startGuideIn(*layouts.roots, std::string("[1]\nInitAction=create:yld_pk,") + element + ",null\nNormalAction=return\n");
+        ASSERT_NE(g, nullptr) << element;
+        frames(2);
+        EXPECT_TRUE(g->getTargets().empty()) << element;
+        g->finish(0);
+        frames(2);
+    }
 }
 
 }  // namespace
