@@ -351,7 +351,10 @@ public:
     uint8_t legionFlags = 0xFF;
     uint8_t roleByte = 0;
     uint8_t equipCount = 0;
-    std::vector<std::pair<int32_t, int32_t>> legionBattleValues;
+    // The legion battles' history: count and amount, oldest first.
+    const std::vector<std::pair<int32_t, int32_t>>& getLegionBattleValues() const { return legionBattleValues; }
+    void addLegionBattleValue(int32_t count, int32_t amount) { legionBattleValues.emplace_back(count, amount); }
+    void clearLegionBattleValues() { legionBattleValues.clear(); }
     std::vector<uint8_t> equipParts;
     std::vector<int16_t> equipValues;
     std::vector<EquipDisplay> equipDisplays;
@@ -495,6 +498,7 @@ private:
     void dropUserUpdateListeners();
 
     std::optional<UnitId> legionId;
+    std::vector<std::pair<int32_t, int32_t>> legionBattleValues;
     std::vector<UserUpdateListener*> userUpdateListeners;
     std::map<uint16_t, uint32_t> badgeWide;
     std::map<uint16_t, uint8_t> badgeNarrow;

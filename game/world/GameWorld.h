@@ -95,8 +95,10 @@ public:
     void keyMenuClicked() override;
 
     // True when the id is one the world takes (even when its guard made it
-    // do nothing); false for every other id and for every id in single mode.
+    // do nothing) or one a feature registered (game/net/MessageHandlers.h);
+    // false for every other id and for every id in single mode.
     bool dispatchMessage(NetPackage* packet);
+    // The world's own ids only.
     static bool isWorldMessage(uint16_t type);
 
     // Unit list.
@@ -230,9 +232,6 @@ public:
     // What a lapsed pop-up of the world answers, by its id.
     void onPopUpTimeOver(int popUpId) override;
     void onMicroblogShared();
-    static void openOtherPlayersCard(NetPackage* packet);
-    // The card-detail window's read-only mode for another player's card.
-    static constexpr int kOtherPlayersCardMode = 2;
     // The death window (its first value is not read); absent windows are
     // logged and nothing is opened.
     static void openProfessionChange(NetPackage* packet);
