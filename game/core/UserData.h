@@ -491,6 +491,8 @@ public:
 
 private:
     void releaseOwned();
+    // The role information's worn equipment onto the appearance words.
+    void dressFromEquipment();
     // The two AIs (UserDataOnHook.cpp).
     void releaseAIs();
     void makeProtectionAI();

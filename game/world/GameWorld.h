@@ -331,6 +331,11 @@ private:
     void onNoticeMessage(NetPackage* packet);
     // The unit messages (WorldUnitMessages.cpp); false when the id is not one.
     bool onUnitMessage(NetPackage* packet);
+    // Its parts: the unit records and spawns, the actions and moves, the
+    // values, deaths and looks.
+    bool onUnitRecordMessage(NetPackage* packet);
+    bool onUnitActionMessage(NetPackage* packet);
+    bool onUnitStateMessage(NetPackage* packet);
     // The notification strip's rows (WorldStripMessages.cpp); false when
     // the id is not one.
     bool onStripMessage(NetPackage* packet);
@@ -350,6 +355,12 @@ private:
     // and the arena, dungeon and avatar rows (WorldArenaMessages.cpp); false
     // when the id is not one of theirs.
     bool onPopUpMessage(NetPackage* packet);
+    // Its parts: the invitations, the offers, the event questions, the
+    // timed and system notices.
+    bool onInvitationMessage(NetPackage* packet);
+    bool onOfferMessage(NetPackage* packet);
+    bool onEventQuestionMessage(NetPackage* packet);
+    bool onTimedNoticeMessage(NetPackage* packet);
     bool onArenaMessage(NetPackage* packet);
     // Containers and item notices (WorldInventoryMessages.cpp), progress,
     // quick slots and tasks (WorldProgressMessages.cpp), teams
@@ -359,6 +370,11 @@ private:
     bool onItemNotice(NetPackage* packet);
     void onDecomposition(NetPackage* packet);
     bool onProgressMessage(NetPackage* packet);
+    // Its parts: the gains, the quick slots and soul skills, the store's
+    // badges, flags and tasks.
+    bool onGainMessage(NetPackage* packet);
+    bool onQuickSlotMessage(NetPackage* packet);
+    bool onStoreFlagMessage(NetPackage* packet);
     void onCurrencyChanged(NetPackage* packet);
     void onQuickSlotSet(NetPackage* packet);
     void onSoulGain(NetPackage* packet);
