@@ -342,6 +342,7 @@
 #include "game/net/HttpServiceController.h"
 #include "game/net/LegoinUnderCitySacrificeRespose.h"
 #include "game/net/ListenerTable.h"
+#include "game/net/MessageHandlers.h"
 #include "game/net/ItemDetailMessages.h"
 #include "game/net/ItemDetailTails.h"
 #include "game/net/BagReplies.h"

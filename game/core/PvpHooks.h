@@ -1,11 +1,11 @@
 // The PvP panels as the layers below the PvP feature reach them: the HUD's
 // build step shows the kept battlefield panels again and sends the arena's
-// battle-again request, the world's dispatcher hands the battlefield and
-// arena pushes on, the map information releases the battlefield panels off
-// the battlefield, and the game scene disarms battle again on a link error.
+// battle-again request, the world's dispatcher shows and ends the
+// battlefield panels, the map information releases them off the
+// battlefield, and the game scene disarms battle again on a link error.
 // The feature fills the hooks at start-up; a hook left empty does nothing.
 //
-//   quorvel::PvpHooks::get().arenaFightState = &PvpArenaStateFollow::onFightState;
+//   quorvel::PvpHooks::get().battleAgainDisarm = &disarmBattleAgain;
 //   if (auto hook = quorvel::PvpHooks::get().purgeBattlefieldInfo) hook();
 //
 // Main thread only.
@@ -27,10 +27,6 @@ struct PvpHooks {
     sg2d::SGNode* (*battlefieldResult)(bool make) = nullptr;
     void (*purgeBattlefieldInfo)() = nullptr;
     void (*purgeBattlefieldResult)() = nullptr;
-    // The arena map's panel: 0x5c25, 0x5c26 and its removal (0x5c2c).
-    void (*arenaFightState)(NetPackage* packet) = nullptr;
-    void (*arenaFightResult)(NetPackage* packet) = nullptr;
-    void (*arenaPanelGone)() = nullptr;
     // Battle again: asked when the HUD is built, disarmed on a link error.
     void (*battleAgainOnHud)() = nullptr;
     void (*battleAgainDisarm)() = nullptr;

@@ -192,6 +192,89 @@ Fast* UserData::getQuickSlot(int index) const {
     return index >= 0 && index < kQuickSlotCount ? quickSlots[index] : nullptr;
 }
 
+namespace {
+
+// The role information's worn equipment; false (logged) when the count
+// cannot fit the body.
+bool readRoleEquipment(NetPackage* p, std::vector<uint8_t>& parts, std::vector<int16_t>& values,
+                       std::vector<UserData::EquipDisplay>& displays) {
+    const uint8_t n = p->readByte();
+    // part u8, value i16, value2 i16, display u16, two dropped i16
+    if (!p->hasRoomFor(n, 11)) {
+        sg2d::SGLogWarning("UserData: role information announces %u equipment entries it cannot hold", unsigned(n));
+        return false;
+    }
+    parts.assign(n, 0);
+    values.assign(n, 0);
+    displays.assign(n, UserData::EquipDisplay{});
+    for (unsigned i = 0; i < n; ++i) {
+        parts[i] = p->readByte();
+        values[i] = static_cast<int16_t>(p->readShort());
+        displays[i].value = static_cast<int16_t>(p->readShort());
+        displays[i].displayId = p->readShort();
+        p->readShort();
+        p->readShort();
+    }
+    return true;
+}
+
+// The role information's quick slots: the default attack, `count` entries
+// and their closing type, the second skill and the special skill, staged;
+// false (logged) when the count cannot fit the body.
+bool readRoleQuickSlots(NetPackage* p, StagedSlots& staged, uint8_t& count) {
+    staged.put(UserData::kDefaultAttackSlot, readSkillEntry(p, Fast::kSkill));
+    const uint8_t c = p->readByte();
+    if (!p->hasRoomFor(uint64_t(c) + 1, 2)) {
+        sg2d::SGLogWarning("UserData: role information announces %u quick slots it cannot hold", unsigned(c));
+        return false;
+    }
+    uint8_t lastType = 0;
+    for (unsigned i = 0; i <= c && p->isValid(); ++i) {
+        const uint8_t type = p->readByte();
+        const uint8_t position = p->readByte();
+        if (i == c) {
+            lastType = type;
+            break;
+        }
+        if (type == 1 || type == 2) {
+            staged.put(position, readItemEntry(p, type));
+        } else if (type == 0) {
+            staged.put(position, readSkillEntry(p, Fast::kSkill));
+        } else if (type == 3) {
+            p->readByte();
+            p->readShort();
+        }
+    }
+    if (lastType == 0 && p->isValid()) {
+        staged.put(UserData::kSecondSkillSlot, readSkillEntry(p, Fast::kSkill));
+    }
+    const uint8_t specialType = p->readByte();
+    p->readByte();
+    if (specialType == 4 && p->isValid()) {
+        staged.put(UserData::kSpecialSkillSlot, readSkillEntry(p, Fast::kSpecialSkill));
+    }
+    count = c;
+    return true;
+}
+
+}  // namespace
+
+// The appearance words and the weapon's value from the worn equipment.
+void UserData::dressFromEquipment() {
+    for (size_t i = 0; i < equipParts.size() && i < equipDisplays.size() && i < equipValues.size(); ++i) {
+        const uint8_t part = equipParts[i];
+        // The appearance block has one word per part code 0-20.
+        if (part >= kAppearanceCount) {
+            sg2d::SGLogWarning("UserData: equipment part %u has no appearance entry, ignored", unsigned(part));
+            continue;
+        }
+        appearance[part] = equipDisplays[i].displayId;
+        if (part == 1) {
+            weaponValue = static_cast<int8_t>(equipValues[i] & 0xFF);
+        }
+    }
+}
+
 bool UserData::readRoleInfo(NetPackage* p) {
     if (p == nullptr) {
         return false;
@@ -222,55 +305,18 @@ bool UserData::readRoleInfo(NetPackage* p) {
     const uint8_t nLegionFlag = p->readByte();
     p->readString();
     const uint8_t nRoleByte = p->readByte();
-    const uint8_t n = p->readByte();
-    // part u8, value i16, value2 i16, display u16, two dropped i16
-    if (!p->hasRoomFor(n, 11)) {
-        sg2d::SGLogWarning("UserData: role information announces %u equipment entries it cannot hold", unsigned(n));
+    std::vector<uint8_t> nParts;
+    std::vector<int16_t> nValues;
+    std::vector<EquipDisplay> nDisplays;
+    if (!readRoleEquipment(p, nParts, nValues, nDisplays)) {
         return false;
     }
-    std::vector<uint8_t> nParts(n);
-    std::vector<int16_t> nValues(n);
-    std::vector<EquipDisplay> nDisplays(n);
-    for (unsigned i = 0; i < n; ++i) {
-        nParts[i] = p->readByte();
-        nValues[i] = static_cast<int16_t>(p->readShort());
-        nDisplays[i].value = static_cast<int16_t>(p->readShort());
-        nDisplays[i].displayId = p->readShort();
-        p->readShort();
-        p->readShort();
-    }
+    const uint8_t n = uint8_t(nParts.size());
 
     StagedSlots staged;
-    staged.put(kDefaultAttackSlot, readSkillEntry(p, Fast::kSkill));
-    const uint8_t c = p->readByte();
-    if (!p->hasRoomFor(uint64_t(c) + 1, 2)) {
-        sg2d::SGLogWarning("UserData: role information announces %u quick slots it cannot hold", unsigned(c));
+    uint8_t c = 0;
+    if (!readRoleQuickSlots(p, staged, c)) {
         return false;
-    }
-    uint8_t lastType = 0;
-    for (unsigned i = 0; i <= c && p->isValid(); ++i) {
-        const uint8_t type = p->readByte();
-        const uint8_t position = p->readByte();
-        if (i == c) {
-            lastType = type;
-            break;
-        }
-        if (type == 1 || type == 2) {
-            staged.put(position, readItemEntry(p, type));
-        } else if (type == 0) {
-            staged.put(position, readSkillEntry(p, Fast::kSkill));
-        } else if (type == 3) {
-            p->readByte();
-            p->readShort();
-        }
-    }
-    if (lastType == 0 && p->isValid()) {
-        staged.put(kSecondSkillSlot, readSkillEntry(p, Fast::kSkill));
-    }
-    const uint8_t specialType = p->readByte();
-    p->readByte();
-    if (specialType == 4 && p->isValid()) {
-        staged.put(kSpecialSkillSlot, readSkillEntry(p, Fast::kSpecialSkill));
     }
     int32_t nSoulPoints = static_cast<int32_t>(p->readInt());
     const int32_t nSoulMax = static_cast<int32_t>(p->readInt());
@@ -325,18 +371,7 @@ bool UserData::readRoleInfo(NetPackage* p) {
     equipParts = std::move(nParts);
     equipValues = std::move(nValues);
     equipDisplays = std::move(nDisplays);
-    for (unsigned i = 0; i < n; ++i) {
-        const uint8_t part = equipParts[i];
-        // The appearance block has one word per part code 0-20.
-        if (part >= kAppearanceCount) {
-            sg2d::SGLogWarning("UserData: equipment part %u has no appearance entry, ignored", unsigned(part));
-            continue;
-        }
-        appearance[part] = equipDisplays[i].displayId;
-        if (part == 1) {
-            weaponValue = static_cast<int8_t>(equipValues[i] & 0xFF);
-        }
-    }
+    dressFromEquipment();
     quickSlotCount = c;
     clearQuickSlots();
     for (int i = 0; i < kQuickSlotCount; ++i) {

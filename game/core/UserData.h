@@ -346,12 +346,22 @@ public:
     // names one (an all-zero id is the server's "no legion").
     const std::optional<UnitId>& getLegionId() const { return legionId; }
     void setLegionId(const UnitId& id) { legionId = id; }
+    // The own legion as a legion reply names it.
+    void setOwnLegion(const UnitId& id, const std::string& name, uint8_t position, uint8_t flags) {
+        legionId = id;
+        legionName = name;
+        legionPosition = position;
+        legionFlags = flags;
+    }
     std::string legionName;
     uint8_t legionPosition = 255;
     uint8_t legionFlags = 0xFF;
     uint8_t roleByte = 0;
     uint8_t equipCount = 0;
-    std::vector<std::pair<int32_t, int32_t>> legionBattleValues;
+    // The legion battles' history: count and amount, oldest first.
+    const std::vector<std::pair<int32_t, int32_t>>& getLegionBattleValues() const { return legionBattleValues; }
+    void addLegionBattleValue(int32_t count, int32_t amount) { legionBattleValues.emplace_back(count, amount); }
+    void clearLegionBattleValues() { legionBattleValues.clear(); }
     std::vector<uint8_t> equipParts;
     std::vector<int16_t> equipValues;
     std::vector<EquipDisplay> equipDisplays;
@@ -360,6 +370,7 @@ public:
     uint8_t challengeGoalsChanged = 0;
     std::vector<ChallengeGoalRecord> challengeGoals;
     std::vector<std::pair<int32_t, std::string>> pendingTips;
+    void clearPendingTips() { pendingTips.clear(); }
     std::map<int, uint8_t> noticeStates;
     uint8_t lastNoticeReset = 0;
     UnitId* ownUnitId = nullptr;
@@ -386,6 +397,7 @@ public:
     uint8_t worldRunPending = 0;
     int32_t worldRunTarget = 0;
     uint8_t taskTeamShown = 1;
+    void setTaskTeamShown(uint8_t shown) { taskTeamShown = shown; }
     uint8_t legionMissionFlag = 0;
     int32_t coupons = 0;
     int32_t battlefieldPoints = 0;
@@ -415,6 +427,7 @@ public:
     // The server-kept role option of the settings window (1 on), told to the
     // server by 0x3412.
     int32_t roleOption = 0;
+    void setRoleOption(int32_t value) { roleOption = value; }
     uint16_t goToMapId = 0;
     uint16_t goToX = 0;
     uint16_t goToY = 0;
@@ -428,6 +441,9 @@ public:
     uint8_t worldMapOpen = 0;
     int32_t pendingTargetId = -1;
     AutoRunListener* keptAutoRunListener = nullptr;
+    void setWorldMapOpen(uint8_t open) { worldMapOpen = open; }
+    void setPendingTargetId(int32_t id) { pendingTargetId = id; }
+    void setKeptAutoRunListener(AutoRunListener* listener) { keptAutoRunListener = listener; }
     uint8_t avatarState = 0;
     uint8_t singleMode = 0;
     uint32_t roleId = 0;
@@ -438,6 +454,8 @@ public:
     uint8_t tutorialTried = 0;
     uint16_t unreadMailCount = 0;
     uint8_t manorRipe = 0;
+    void setUnreadMailCount(uint16_t count) { unreadMailCount = count; }
+    void setManorRipe(uint8_t ripe) { manorRipe = ripe; }
     uint8_t skillArrowVisible = 0;
     int32_t thirdCurrency = 0;
     uint8_t soulButtonShown = 0;
@@ -488,6 +506,8 @@ public:
 
 private:
     void releaseOwned();
+    // The role information's worn equipment onto the appearance words.
+    void dressFromEquipment();
     // The two AIs (UserDataOnHook.cpp).
     void releaseAIs();
     void makeProtectionAI();
@@ -495,6 +515,7 @@ private:
     void dropUserUpdateListeners();
 
     std::optional<UnitId> legionId;
+    std::vector<std::pair<int32_t, int32_t>> legionBattleValues;
     std::vector<UserUpdateListener*> userUpdateListeners;
     std::map<uint16_t, uint32_t> badgeWide;
     std::map<uint16_t, uint8_t> badgeNarrow;

@@ -34,6 +34,29 @@ inline int32_t nodeOf(uint64_t e) { return int32_t(e >> 32); }
 // Slots past the open list hold an f no entry beats, and slot 0 one that
 // beats every entry: a sift then stops at either end without a bounds test.
 constexpr uint64_t kPastHeap = uint64_t(uint32_t(INT32_MAX));
+
+// Takes the least entry off the top: the last entry moves down from there.
+// Positions 1 .. last-1 take part: the old last slot is past the heap from
+// now on and never takes part in a swap.
+inline void popTop(uint64_t* heap, int32_t* heapPos, int& heapCount) {
+    const std::ptrdiff_t last = heapCount;
+    const uint64_t moved = heap[last];
+    heap[last] = kPastHeap;
+    const int32_t movedF = fOf(moved);
+    std::ptrdiff_t p = 1;
+    for (;;) {
+        std::ptrdiff_t child = 2 * p;
+        uint64_t c = heap[child];
+        if (fOf(heap[child + 1]) < fOf(c)) c = heap[++child];
+        if (!(fOf(c) < movedF)) break;
+        heap[p] = c;
+        heapPos[nodeOf(c)] = int32_t(p);
+        p = child;
+    }
+    heap[p] = moved;
+    heapPos[nodeOf(moved)] = int32_t(p);
+    heapCount = int(last - 1);
+}
 constexpr uint64_t kBeforeHeap = uint64_t(uint32_t(INT32_MIN));
 
 }  // namespace
@@ -164,27 +187,7 @@ int A_Star::run(int fromX, int fromY, int toX, int toY) {
     for (;;) {
         // Pop the least f: the last entry moves down from the top.
         const uint64_t top = heap[1];
-        {
-            const std::ptrdiff_t last = heapCount;
-            const uint64_t moved = heap[last];
-            // Positions 1 .. last-1 take part: the old last slot is past the
-            // heap from now on and never takes part in a swap.
-            heap[last] = kPastHeap;
-            const int32_t movedF = fOf(moved);
-            std::ptrdiff_t p = 1;
-            for (;;) {
-                std::ptrdiff_t child = 2 * p;
-                uint64_t c = heap[child];
-                if (fOf(heap[child + 1]) < fOf(c)) c = heap[++child];
-                if (!(fOf(c) < movedF)) break;
-                heap[p] = c;
-                heapPos[nodeOf(c)] = int32_t(p);
-                p = child;
-            }
-            heap[p] = moved;
-            heapPos[nodeOf(moved)] = int32_t(p);
-            heapCount = int(last - 1);
-        }
+        popTop(heap, heapPos, heapCount);
         const int n = nodeOf(top);
         if (goalBlocked && n > 0 && fOf(top) > d) {
             end = -1;

@@ -95,8 +95,10 @@ public:
     void keyMenuClicked() override;
 
     // True when the id is one the world takes (even when its guard made it
-    // do nothing); false for every other id and for every id in single mode.
+    // do nothing) or one a feature registered (game/net/MessageHandlers.h);
+    // false for every other id and for every id in single mode.
     bool dispatchMessage(NetPackage* packet);
+    // The world's own ids only.
     static bool isWorldMessage(uint16_t type);
 
     // Unit list.
@@ -230,9 +232,6 @@ public:
     // What a lapsed pop-up of the world answers, by its id.
     void onPopUpTimeOver(int popUpId) override;
     void onMicroblogShared();
-    static void openOtherPlayersCard(NetPackage* packet);
-    // The card-detail window's read-only mode for another player's card.
-    static constexpr int kOtherPlayersCardMode = 2;
     // The death window (its first value is not read); absent windows are
     // logged and nothing is opened.
     static void openProfessionChange(NetPackage* packet);
@@ -332,6 +331,11 @@ private:
     void onNoticeMessage(NetPackage* packet);
     // The unit messages (WorldUnitMessages.cpp); false when the id is not one.
     bool onUnitMessage(NetPackage* packet);
+    // Its parts: the unit records and spawns, the actions and moves, the
+    // values, deaths and looks.
+    bool onUnitRecordMessage(NetPackage* packet);
+    bool onUnitActionMessage(NetPackage* packet);
+    bool onUnitStateMessage(NetPackage* packet);
     // The notification strip's rows (WorldStripMessages.cpp); false when
     // the id is not one.
     bool onStripMessage(NetPackage* packet);
@@ -351,6 +355,12 @@ private:
     // and the arena, dungeon and avatar rows (WorldArenaMessages.cpp); false
     // when the id is not one of theirs.
     bool onPopUpMessage(NetPackage* packet);
+    // Its parts: the invitations, the offers, the event questions, the
+    // timed and system notices.
+    bool onInvitationMessage(NetPackage* packet);
+    bool onOfferMessage(NetPackage* packet);
+    bool onEventQuestionMessage(NetPackage* packet);
+    bool onTimedNoticeMessage(NetPackage* packet);
     bool onArenaMessage(NetPackage* packet);
     // Containers and item notices (WorldInventoryMessages.cpp), progress,
     // quick slots and tasks (WorldProgressMessages.cpp), teams
@@ -360,6 +370,11 @@ private:
     bool onItemNotice(NetPackage* packet);
     void onDecomposition(NetPackage* packet);
     bool onProgressMessage(NetPackage* packet);
+    // Its parts: the gains, the quick slots and soul skills, the store's
+    // badges, flags and tasks.
+    bool onGainMessage(NetPackage* packet);
+    bool onQuickSlotMessage(NetPackage* packet);
+    bool onStoreFlagMessage(NetPackage* packet);
     void onCurrencyChanged(NetPackage* packet);
     void onQuickSlotSet(NetPackage* packet);
     void onSoulGain(NetPackage* packet);

@@ -17,20 +17,15 @@
 #include "game/core/MainController.h"
 #include "game/core/SoundController.h"
 #include "game/core/UserData.h"
-#include "game/net/CaravanMessages.h"
 #include "game/net/DungeonEventMessages.h"
 #include "game/net/EquipChangeNotify.h"
 #include "game/net/ItemListResponse.h"
-#include "game/net/LegionBattleMessages.h"
+#include "game/net/MessageHandlers.h"
 #include "game/net/MessageTypes.h"
 #include "game/net/MissionChangeNotify.h"
 #include "game/net/NetPackage.h"
 #include "game/net/PacksackResponse.h"
 #include "game/core/SdkChannel.h"
-#include "game/net/MicroblogMessages.h"
-#include "game/net/PKRobotMessages.h"
-#include "game/net/PetCardReplies.h"
-#include "game/net/PlayerInfoResponse.h"
 #include "game/net/ProfessionOfferResponse.h"
 #include "game/net/ResponseDecoding.h"
 #include "game/net/SendHandler.h"
@@ -43,7 +38,6 @@
 #include "game/ui/GameMenu.h"
 #include "game/ui/MenuManage.h"
 #include "game/ui/MenuOpeners.h"
-#include "game/ui/MicroblogHook.h"
 #include "game/ui/Notices.h"
 #include "game/ui/PopUpNode.h"
 #include "game/ui/UITextLookup.h"
@@ -59,68 +53,61 @@ namespace quorvel {
 namespace {
 
 // Every id the world takes, sorted.
-constexpr std::array<uint16_t, 259> kWorldIds = {
+constexpr std::array<uint16_t, 243> kWorldIds = {
     msg::kKickedToLogin, msg::kLinkNotice, msg::kLogoutReply, msg::kBackToRoleSelectReply, msg::kServerNotice,
-    UserData::kRoleInfoType, msg::kRoleRefusal2201, msg::kRoleRefusal2203, msg::kOtherPlayerInfoReply,
-    msg::kRoleNotice, msg::kPetCardDetailReply, msg::kTeamMemberHp, msg::kRobotMateAdded, msg::kRobotMateUpdated,
-    msg::kRobotMateRemoved, PacksackResponse::kTypeField, msg::kBagItemsChanged, msg::kItemObtained,
-    ItemListResponse::kTypeField, msg::kBagItemDetails, TaskListNotifify::kTypeField, MissionChangeNotify::kTypeField,
-    msg::kTaskCompleted, msg::kBadge272e, msg::kProfessionChangeReply, msg::kWornEquipment,
-    msg::kWornEquipmentChanged, msg::kAppearancePartChanged, msg::kEquipmentWear, EquipChangeNotify::kTypeField,
-    msg::kPlayerParticles, msg::kWornEquipmentDetails, msg::kPackItemDetails, msg::kDepotReply,
-    msg::kRoleTextReply, msg::kProtectionCooldown, msg::kItemSound, msg::kBadge3316,
-    msg::kBadge332c, msg::kSoulSkillSlot, msg::kSoulSkillState, msg::kSkillNotice,
+    UserData::kRoleInfoType, msg::kRoleRefusal2201, msg::kRoleRefusal2203, msg::kRoleNotice, msg::kTeamMemberHp,
+    msg::kRobotMateAdded, msg::kRobotMateUpdated, msg::kRobotMateRemoved, PacksackResponse::kTypeField,
+    msg::kBagItemsChanged, msg::kItemObtained, ItemListResponse::kTypeField, msg::kBagItemDetails,
+    TaskListNotifify::kTypeField, MissionChangeNotify::kTypeField, msg::kTaskCompleted, msg::kBadge272e,
+    msg::kProfessionChangeReply, msg::kWornEquipment, msg::kWornEquipmentChanged, msg::kAppearancePartChanged,
+    msg::kEquipmentWear, EquipChangeNotify::kTypeField, msg::kPlayerParticles, msg::kWornEquipmentDetails,
+    msg::kPackItemDetails, msg::kDepotReply, msg::kRoleTextReply, msg::kProtectionCooldown, msg::kItemSound,
+    msg::kBadge3316, msg::kBadge332c, msg::kSoulSkillSlot, msg::kSoulSkillState, msg::kSkillNotice,
     msg::kSoulSkillStates, msg::kQuickSlotSet, msg::kQuickSlotCleared, msg::kQuickSlotRefused,
     msg::kQuickSlotCooldown, msg::kQuickSlotState, msg::kGuideTags, msg::kLevelUp, msg::kExperienceGained,
     msg::kCurrencyChanged, msg::kProfessionChanged, msg::kSoulPoints, msg::kSoulGainEffect, msg::kSkillLearned,
     msg::kSoulButtonShown, msg::kSecondaryGuideAsked, msg::kOwnPlayerValue, msg::kValueReward,
     msg::kValueChangeEffect, msg::kDeathWindow, msg::kAutoRevive, msg::kRefusal381e, msg::kBadge3871,
-    msg::kPlayerSecondText, msg::kActivityReply, msg::kHudHighlightValue, msg::kMicroblogConfirm,
-    msg::kBadge3c10, msg::kDungeonInvitation, msg::kDungeonInvitationClosed,
-    UnderCityRewardResponse::kTypeField, msg::kDungeonReply430e, msg::kLegionKickConfirm, msg::kCallFriendClosed,
-    msg::kCallFriendInvitation, msg::kDungeonNotice4316, UnderCityScoreResponse::kTypeField,
-    msg::kDungeonNotice4325, msg::kDungeonScore4338, msg::kSoulSkillRestricted, msg::kBadge433a,
-    msg::kDungeonCountdownStarted, msg::kDungeonCountdownCleared, msg::kRobotChallengeResult,
-    msg::kDungeonNotice434e, msg::kBadge435d, msg::kBadge435e, msg::kRewardObtainedKind7,
-    msg::kChallengeGoalUpdate, msg::kTimedMessage4378, msg::kDungeonStars, msg::kDungeonNotice4380,
-    msg::kDungeonAttempts, msg::kDungeonTickStart, msg::kSystemNotice, msg::kUnreadMailCount, msg::kRechargeNotice,
-    msg::kSystemChatLine, msg::kRateAppOffer, msg::kMicroblogShareOffer, msg::kCommentOffer, msg::kPurchaseConfirm,
-    msg::kPurchaseConfirmAgain, msg::kPurchaseReceipt, msg::kHudHighlight5308, msg::kTimedEventIcon,
-    msg::kTaken530a, msg::kRewardObtainedKind5, msg::kStripGiftIcon, msg::kBadge531d, msg::kLoginRewardReady,
-    msg::kTaken540b, msg::kVipScreenData, msg::kVipLevel, msg::kBadge5609, msg::kProtectionSettings5909,
-    msg::kProtectionSettings590b, msg::kAutoFightStarted, msg::kAutoFightStopped, msg::kBattlefieldInvitation,
-    msg::kBattlefieldOver, msg::kBattlefieldEntered, msg::kBattlefieldNotice, msg::kArenaEntryNotice,
-    msg::kArenaFightState, msg::kArenaFightResult, msg::kArenaBattleAgain, msg::kAnnouncement,
-    msg::kDuelInvitation, msg::kPvpNotice5c33, msg::kArenaLearningResult, msg::kPvpNotice5c35,
-    msg::kDecompositionResult, msg::kPlayerMount, msg::kItemObtainedKind2, msg::kBadge611d,
-    msg::kStoreFlag611e, msg::kQuizFinished, msg::kBadge6204, msg::kRewardObtainedKind4, msg::kPlayerTitle,
-    msg::kStoreFlagOn6501, msg::kFloatingText, msg::kStoreFlagOff6505, msg::kPetCardObtained, msg::kStoreList6717,
-    msg::kSecondPack, msg::kSecondPackItemsChanged, msg::kSecondPackItemObtained, msg::kSecondPackItemDetails,
-    msg::kStoreFlagOn6901, msg::kStoreFlagOff6903, msg::kNoticeWindow, msg::kTradingRunSettlement,
-    msg::kTradingRunCountdown, msg::kLegionBattleResult, msg::kStoreValue6c51, msg::kStoreFlag6c54,
-    msg::kEndlessTrialEntry, msg::kBadge6d06, msg::kQuizReply6f01, msg::kQuizInvitation, msg::kQuizReply6f04,
-    msg::kQuizResult, msg::kSnowBattleInvitation, msg::kSnowBattleTeamInvitation7015, msg::kSnowBattleNotice,
-    msg::kSnowBattleTeamInvitation7018, msg::kMarriageNotice7203, msg::kMarriageProposal, msg::kMarriageNotice7208,
-    msg::kMarriageCountdown, msg::kDivorceConfirm, msg::kPlayerThirdText, msg::kPartnersLinked,
-    msg::kAvatarProfessions, msg::kAvatarOpened, msg::kAvatarState, msg::kAvatarNotice, msg::kStripTimer,
-    msg::kStripIconFlag, msg::kPlayerAvatarState, msg::kBadge7416, msg::kBadge742c,
-    msg::kStripTimedIcon, msg::kStripTimedIconCleared, msg::kTickCountdownStart, msg::kSacrificeQuestion,
-    msg::kTimedMessage790f, msg::kSacrificeOffer, msg::kSacrificeNotice, msg::kStoreList7a09,
-    msg::kBadge7b08, UserData::kMapInfoType, msg::kNpcRecords, msg::kMonsterRecords, msg::kChangeMapReply,
-    msg::kUnitsAppear, msg::kUnitLeaves, msg::kPlayerDetails, msg::kObjectState9009, msg::kNpcState,
-    msg::kRoleRecordUpdate, msg::kUnitsAppear900f, msg::kObjectState9010, msg::kRoleRecords,
+    msg::kPlayerSecondText, msg::kHudHighlightValue, msg::kBadge3c10, msg::kDungeonInvitation,
+    msg::kDungeonInvitationClosed, UnderCityRewardResponse::kTypeField, msg::kDungeonReply430e,
+    msg::kLegionKickConfirm, msg::kCallFriendClosed, msg::kCallFriendInvitation, msg::kDungeonNotice4316,
+    UnderCityScoreResponse::kTypeField, msg::kDungeonNotice4325, msg::kDungeonScore4338, msg::kSoulSkillRestricted,
+    msg::kBadge433a, msg::kDungeonCountdownStarted, msg::kDungeonCountdownCleared, msg::kDungeonNotice434e,
+    msg::kBadge435d, msg::kBadge435e, msg::kRewardObtainedKind7, msg::kChallengeGoalUpdate, msg::kTimedMessage4378,
+    msg::kDungeonNotice4380, msg::kDungeonAttempts, msg::kDungeonTickStart, msg::kSystemNotice,
+    msg::kUnreadMailCount, msg::kRechargeNotice, msg::kSystemChatLine, msg::kRateAppOffer, msg::kCommentOffer,
+    msg::kPurchaseConfirm, msg::kPurchaseConfirmAgain, msg::kPurchaseReceipt, msg::kHudHighlight5308,
+    msg::kTimedEventIcon, msg::kTaken530a, msg::kRewardObtainedKind5, msg::kStripGiftIcon, msg::kBadge531d,
+    msg::kLoginRewardReady, msg::kTaken540b, msg::kVipScreenData, msg::kVipLevel, msg::kBadge5609,
+    msg::kProtectionSettings5909, msg::kProtectionSettings590b, msg::kAutoFightStarted, msg::kAutoFightStopped,
+    msg::kBattlefieldInvitation, msg::kBattlefieldOver, msg::kBattlefieldEntered, msg::kBattlefieldNotice,
+    msg::kArenaEntryNotice, msg::kAnnouncement, msg::kDuelInvitation, msg::kPvpNotice5c33, msg::kPvpNotice5c35,
+    msg::kDecompositionResult, msg::kPlayerMount, msg::kItemObtainedKind2, msg::kBadge611d, msg::kStoreFlag611e,
+    msg::kQuizFinished, msg::kBadge6204, msg::kRewardObtainedKind4, msg::kPlayerTitle, msg::kStoreFlagOn6501,
+    msg::kFloatingText, msg::kStoreFlagOff6505, msg::kPetCardObtained, msg::kStoreList6717, msg::kSecondPack,
+    msg::kSecondPackItemsChanged, msg::kSecondPackItemObtained, msg::kSecondPackItemDetails, msg::kStoreFlagOn6901,
+    msg::kStoreFlagOff6903, msg::kNoticeWindow, msg::kStoreValue6c51, msg::kStoreFlag6c54, msg::kBadge6d06,
+    msg::kQuizReply6f01, msg::kQuizInvitation, msg::kQuizReply6f04, msg::kQuizResult, msg::kSnowBattleInvitation,
+    msg::kSnowBattleTeamInvitation7015, msg::kSnowBattleNotice, msg::kSnowBattleTeamInvitation7018,
+    msg::kMarriageNotice7203, msg::kMarriageProposal, msg::kMarriageNotice7208, msg::kMarriageCountdown,
+    msg::kDivorceConfirm, msg::kPlayerThirdText, msg::kPartnersLinked, msg::kAvatarProfessions, msg::kAvatarOpened,
+    msg::kAvatarState, msg::kAvatarNotice, msg::kStripTimer, msg::kStripIconFlag, msg::kPlayerAvatarState,
+    msg::kBadge7416, msg::kBadge742c, msg::kStripTimedIcon, msg::kStripTimedIconCleared, msg::kTickCountdownStart,
+    msg::kSacrificeQuestion, msg::kTimedMessage790f, msg::kSacrificeOffer, msg::kSacrificeNotice,
+    msg::kStoreList7a09, msg::kBadge7b08, UserData::kMapInfoType, msg::kNpcRecords, msg::kMonsterRecords,
+    msg::kChangeMapReply, msg::kUnitsAppear, msg::kUnitLeaves, msg::kPlayerDetails, msg::kObjectState9009,
+    msg::kNpcState, msg::kRoleRecordUpdate, msg::kUnitsAppear900f, msg::kObjectState9010, msg::kRoleRecords,
     msg::kMapResourceCheck, msg::kUnitAction, msg::kOwnSkillRefused, msg::kSkillCast, msg::kOwnPlayerDamaged,
     msg::kUnitDamaged, msg::kUnitKilled, msg::kUnitChange, msg::kSkillHit, msg::kOwnPlayerValues,
     msg::kOwnPlayerValues910c, msg::kActionResult, msg::kOwnCastFinished, msg::kUnitActionByNumber,
-    msg::kMoveRejected, msg::kBottomMessage, msg::kOwnPlayerPath, msg::kUnitFlag, msg::kUnitDead,
-    msg::kUnitRevived, msg::kSkillDisplayData, msg::kUnitValue, msg::kSingleModeAttributes,
-    msg::kSingleModeMonsters, msg::kSingleModeSkills, msg::kAchievementTip, msg::kFriendRequest,
-    msg::kSocialRefusalD013, msg::kSocialNotice, msg::kSocialRefusalD017, msg::kSocialRefusalD019,
-    msg::kSocialRefusalD01b, msg::kSocialRefusalD021, msg::kSocialRefusalD023, msg::kTeamInvitation,
-    msg::kSystemNoticeD027, msg::kTeamCreated, msg::kTeamMemberAdded, msg::kTeamMemberRemoved, msg::kTeamRemoved,
-    msg::kTeamLeaderChanged, msg::kTeamMemberHpD02e, msg::kManorHarvestReady, msg::kLegionLevel,
-    msg::kBadgeD06a, msg::kBadgeD06b, msg::kBadgeD06c, msg::kBadgeD070,
-    msg::kBadgeD087, msg::kLegionBattleInfo, msg::kTakenD0a2,
+    msg::kMoveRejected, msg::kBottomMessage, msg::kOwnPlayerPath, msg::kUnitFlag, msg::kUnitDead, msg::kUnitRevived,
+    msg::kSkillDisplayData, msg::kUnitValue, msg::kSingleModeAttributes, msg::kSingleModeMonsters,
+    msg::kSingleModeSkills, msg::kAchievementTip, msg::kFriendRequest, msg::kSocialRefusalD013, msg::kSocialNotice,
+    msg::kSocialRefusalD017, msg::kSocialRefusalD019, msg::kSocialRefusalD01b, msg::kSocialRefusalD021,
+    msg::kSocialRefusalD023, msg::kTeamInvitation, msg::kSystemNoticeD027, msg::kTeamCreated, msg::kTeamMemberAdded,
+    msg::kTeamMemberRemoved, msg::kTeamRemoved, msg::kTeamLeaderChanged, msg::kTeamMemberHpD02e,
+    msg::kManorHarvestReady, msg::kLegionLevel, msg::kBadgeD06a, msg::kBadgeD06b, msg::kBadgeD06c, msg::kBadgeD070,
+    msg::kBadgeD087, msg::kTakenD0a2,
 };
 
 constexpr bool sortedIds() {
@@ -132,36 +119,9 @@ constexpr bool sortedIds() {
 static_assert(sortedIds(), "the world's ids are kept sorted and unique");
 
 constexpr int kFeedbackTaskDone = 3;
-// Opens nothing while a list shows.
-constexpr const char* kActivityList = "CHuoDong";
-constexpr const char* kHeroesResultWindow = "PKRobotResult";  // reply: its PKRobotResultResponse
 
 std::string text(int table, int id) { return UITextLookup::get(table, id); }
 
-// The other player's view (the social feature's), with the decoded reply.
-constexpr const char* kOtherPlayerInfo = "OtherPlayerInfo";
-// The dungeons feature's: numbers: the stars of a run's end; the three
-// numbers of the endless trial's join offer.
-constexpr const char* kDungeonStarsWindow = "UnderCityStarUI";
-constexpr const char* kEndlessJoinWindow = "EndLessJoin";
-
-// Another player's view, on the HUD's stack; a refusal tells the player why.
-void openOtherPlayerInfo(NetPackage* packet) {
-    std::string refusal;
-    ReplyHolder<PlayerInfoResponse> info =
-        decodeReply<PlayerInfoResponse>(packet, PlayerInfoResponse::kTypeField, &refusal);
-    if (!info) {
-        if (packet->getFlag() != 0) {
-            notice::redServer(refusal);
-        } else {
-            sg2d::SGLogWarning("GameWorld: another player's description arrived damaged, no window");
-        }
-        return;
-    }
-    MenuArgs args;
-    args.reply = MenuArgs::holdReply(info.release());
-    MenuOpeners::open(worldmessages::windows(), kOtherPlayerInfo, args, 0);
-}
 
 
 GameMenu* hud() {
@@ -223,50 +183,6 @@ NoticeRule noticeRuleOf(uint16_t type) {
     }
 }
 
-// A good battle information opens its window over whatever is open.
-void openLegionBattleInfo(NetPackage* packet) {
-    ReplyHolder<LegionBattleInfoResponse> info =
-        decodeReply<LegionBattleInfoResponse>(packet, LegionBattleInfoResponse::kTypeField);
-    if (!info) {
-        sg2d::SGLogWarning("GameWorld: legion battle information damaged, no window");
-        return;
-    }
-    MenuArgs args;
-    args.reply = MenuArgs::holdReply(info.release());
-    MenuOpeners::open(worldmessages::windows(), MenuOpeners::kLegionBattleInfo, args, 0);
-}
-
-// The battle's result enters the history, then replaces every open window.
-void openLegionBattleResult(NetPackage* packet) {
-    LegionBattleResultResponse result;
-    if (!result.decode(packet)) {
-        sg2d::SGLogWarning("GameWorld: legion battle result damaged, no window");
-        return;
-    }
-    const int32_t amount = result.historyAmount();
-    if (amount >= 1 && g_userData != nullptr) g_userData->legionBattleValues.emplace_back(result.tx22Count, amount);
-    MenuManage* stack = worldmessages::windows();
-    MenuController* window = MenuOpeners::make(
-        MenuOpeners::kLegionBattleResult,
-        MenuArgs{{result.tx1Value, result.tx22Count, result.tx2Value, result.tx3Value, result.tx4Value}});
-    if (stack == nullptr || window == nullptr) return;
-    stack->closeMenu();
-    stack->addMenu(window, 0);
-}
-
-// A hall-of-heroes fight's result, above what is open.
-void openRobotChallengeResult(NetPackage* packet) {
-    ReplyHolder<PKRobotResultResponse> result =
-        decodeReply<PKRobotResultResponse>(packet, PKRobotResultResponse::kTypeField);
-    if (!result) {
-        sg2d::SGLogWarning("GameWorld: hall-of-heroes result damaged, no window");
-        return;
-    }
-    MenuArgs args;
-    args.reply = result->toArgs();
-    MenuOpeners::open(worldmessages::windows(), kHeroesResultWindow, args);
-}
-
 }  // namespace
 
 namespace {
@@ -289,7 +205,8 @@ bool GameWorld::dispatchMessage(NetPackage* packet) {
     }
     const uint16_t type = packet->getType();
     if (!isWorldMessage(type)) {
-        return false;
+        // A feature's message, heard by the handler its register function named.
+        return MessageHandlers::handle(packet);
     }
     switch (type) {
         case msg::kKickedToLogin:
@@ -399,91 +316,6 @@ void GameWorld::onNoticeMessage(NetPackage* packet) {
                 menu->getEffectCartoon()->play(kFeedbackTaskDone);
             }
             return;
-        case msg::kMicroblogConfirm:
-            notice::stopWaiting();
-            if (flag == 0 && readText(packet, body)) {
-                notice::redServer(body);
-                sg2d::SGLogDebug("GameWorldMessages: DT_RP_WEIBO_CONFIRM = %s", body.c_str());
-                MicroblogHook::confirmed();
-            }
-            return;
-        case msg::kMicroblogShareOffer:
-            if (flag == 0 && SdkChannel::hasMicroblogSdk() != 0) {
-                MicroblogShareOffer offer;
-                if (!offer.decode(packet)) return;
-                MenuOpeners::open(worldmessages::windows(), MicroblogHook::kWindow,
-                                  MenuArgs{{int64_t(offer.services)}, {offer.text}}, 0);
-            }
-            return;
-        case msg::kOtherPlayerInfoReply:
-            notice::stopWaiting();
-            openOtherPlayerInfo(packet);
-            return;
-        case msg::kLegionBattleInfo:
-            notice::stopWaiting();
-            if (flag != 0) {
-                if (readText(packet, body)) notice::redServer(body);
-                return;
-            }
-            openLegionBattleInfo(packet);
-            return;
-        case msg::kLegionBattleResult:
-            openLegionBattleResult(packet);
-            return;
-        case msg::kTradingRunSettlement: {
-            notice::stopWaiting();
-            ReplyHolder<RunBusinessSettlement> settled =
-                decodeReply<RunBusinessSettlement>(packet, RunBusinessSettlement::kTypeField, &body);
-            if (!settled) {
-                if (flag != 0) notice::redServer(body);
-                return;
-            }
-            MenuOpeners::open(worldmessages::windows(), MenuOpeners::kRunBusinessResult,
-                              MenuArgs({settled->result}, {settled->text}));
-            return;
-        }
-        case msg::kTradingRunCountdown: {
-            RunBusinessCountdown countdown;
-            if (!countdown.decode(packet)) return;
-            if (GameMenu* menu = hud()) menu->setRunBusinessCountdown(countdown.seconds);
-            return;
-        }
-        case msg::kPetCardDetailReply:
-            notice::stopWaiting();
-            if (flag != 0) {
-                if (readText(packet, body)) notice::redServer(body);
-                return;
-            }
-            openOtherPlayersCard(packet);
-            return;
-        case msg::kActivityReply:
-            // The activity list's own request waits for the list itself.
-            notice::stopWaiting();
-            if (flag != 0) {
-                if (readText(packet, body)) notice::redServer(body);
-                return;
-            }
-            MenuOpeners::open(worldmessages::windows(), kActivityList);
-            return;
-        case msg::kRobotChallengeResult:
-            notice::stopWaiting();
-            openRobotChallengeResult(packet);
-            return;
-        case msg::kEndlessTrialEntry: {
-            notice::stopWaiting();
-            EndlessJoinOffer offer;
-            if (flag != 0 || !offer.decode(packet)) return;
-            MenuOpeners::open(worldmessages::windows(), kEndlessJoinWindow,
-                              MenuArgs({offer.first, offer.second, offer.third}));
-            return;
-        }
-        case msg::kDungeonStars: {
-            // A flagged count is no run's end.
-            DungeonStars stars;
-            if (flag != 0 || !stars.decode(packet)) return;
-            MenuOpeners::open(worldmessages::windows(), kDungeonStarsWindow, MenuArgs({stars.count}));
-            return;
-        }
         case msg::kProfessionChangeReply:
             if (flag != 0) {
                 if (readText(packet, body)) notice::redServer(body);
@@ -523,20 +355,6 @@ void GameWorld::onNoticeMessage(NetPackage* packet) {
 }
 
 // The offer replaces every open window.
-// Another player's card (from a pet link in chat): read-only, on the HUD's stack.
-void GameWorld::openOtherPlayersCard(NetPackage* packet) {
-    ReplyHolder<PetCardDetailResponse> card =
-        decodeReply<PetCardDetailResponse>(packet, PetCardDetailResponse::kTypeField);
-    if (!card) {
-        sg2d::SGLogWarning("GameWorld: another player's card arrived damaged, no window");
-        return;
-    }
-    MenuArgs args;
-    args.numbers = {kOtherPlayersCardMode};
-    args.reply = MenuArgs::holdReply(card.release());
-    MenuOpeners::open(worldmessages::windows(), MenuOpeners::kPetCardDetail, args, 0);
-}
-
 void GameWorld::openProfessionChange(NetPackage* packet) {
     ProfessionOfferResponse offer;
     if (!offer.decode(packet)) {

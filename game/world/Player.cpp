@@ -857,6 +857,62 @@ void Player::endStep(ActPack* handled) {
     if (kind == ActPack::kPathEnd || kind == ActPack::kSkillStep) setDirection(d);
 }
 
+// A move step: toward the next step's point, turning first where the way
+// changes direction; a step already passed is dropped.
+void Player::followMove(ActPack* p, const sg2d::SGPoint& here) {
+    if (movement) movement->speed = p->speed;
+    const size_t n = actions.size();
+    if (n == 1) {
+        const float a = float(p->angle) * kPi / 180.0f;
+        const float tx = p->point.x + std::trunc(std::cos(a) * 2000.0f);
+        const float ty = p->point.y - std::trunc(std::sin(a) * 2000.0f);
+        moveByAngle(p->direction, 1, headingTo(here, sg2d::SGPoint(tx, ty)));
+        return;
+    }
+    if (n >= 7) {
+        if (addSpriteListener) addSpriteListener->placeUnit(this, p->point);
+        moveByAngle(p->direction, 1, float(p->angle));
+        endStep(p);
+        return;
+    }
+    ActPack* next = actions[1];
+    if (next->kind == ActPack::kStop || next->kind == ActPack::kPathEnd || next->kind == ActPack::kSkillStep) {
+        if (distance(here, next->point) < 16.0f) {
+            actions.pop_front();
+            delete p;
+            processNextAction();
+            return;
+        }
+        const float heading = headingTo(here, next->point);
+        const int d = directionOfHeading(heading);
+        if (d != int(p->direction) && p->kind != ActPack::kTurnedMove) {
+            auto* turn = new ActPack();
+            turn->kind = ActPack::kTurnedMove;
+            turn->speed = p->speed;
+            turn->point = here;
+            turn->direction = uint16_t(d);
+            turn->angle = int32_t(heading);
+            actions.front() = turn;
+            delete p;
+            processNextAction();
+            return;
+        }
+        moveByAngle(p->direction, 1, heading);
+        return;
+    }
+    if (next->kind == ActPack::kMove) {
+        if (distance(here, next->point) <= distance(here, p->point)) {
+            actions.pop_front();
+            delete p;
+            processNextAction();
+            return;
+        }
+        moveByAngle(p->direction, 1, headingTo(here, next->point));
+        return;
+    }
+    endStep(p);
+}
+
 void Player::processNextAction() {
     if (actions.empty()) {
         playIdle();
@@ -887,60 +943,9 @@ void Player::processNextAction() {
         return;
     }
     case ActPack::kMove:
-    case ActPack::kTurnedMove: {
-        if (movement) movement->speed = p->speed;
-        const size_t n = actions.size();
-        if (n == 1) {
-            const float a = float(p->angle) * kPi / 180.0f;
-            const float tx = p->point.x + std::trunc(std::cos(a) * 2000.0f);
-            const float ty = p->point.y - std::trunc(std::sin(a) * 2000.0f);
-            moveByAngle(p->direction, 1, headingTo(here, sg2d::SGPoint(tx, ty)));
-            return;
-        }
-        if (n >= 7) {
-            if (addSpriteListener) addSpriteListener->placeUnit(this, p->point);
-            moveByAngle(p->direction, 1, float(p->angle));
-            endStep(p);
-            return;
-        }
-        ActPack* next = actions[1];
-        if (next->kind == ActPack::kStop || next->kind == ActPack::kPathEnd || next->kind == ActPack::kSkillStep) {
-            if (distance(here, next->point) < 16.0f) {
-                actions.pop_front();
-                delete p;
-                processNextAction();
-                return;
-            }
-            const float heading = headingTo(here, next->point);
-            const int d = directionOfHeading(heading);
-            if (d != int(p->direction) && p->kind != ActPack::kTurnedMove) {
-                auto* turn = new ActPack();
-                turn->kind = ActPack::kTurnedMove;
-                turn->speed = p->speed;
-                turn->point = here;
-                turn->direction = uint16_t(d);
-                turn->angle = int32_t(heading);
-                actions.front() = turn;
-                delete p;
-                processNextAction();
-                return;
-            }
-            moveByAngle(p->direction, 1, heading);
-            return;
-        }
-        if (next->kind == ActPack::kMove) {
-            if (distance(here, next->point) <= distance(here, p->point)) {
-                actions.pop_front();
-                delete p;
-                processNextAction();
-                return;
-            }
-            moveByAngle(p->direction, 1, headingTo(here, next->point));
-            return;
-        }
-        endStep(p);
+    case ActPack::kTurnedMove:
+        followMove(p, here);
         return;
-    }
     case ActPack::kBlink:
         setDirection(p->direction);
         if (addSpriteListener) {

@@ -228,6 +228,8 @@ protected:
     void placeHeadLabels(float base);
     float headBase() const;
     void endStep(ActPack* handled);
+    // The move steps of processNextAction.
+    void followMove(ActPack* p, const sg2d::SGPoint& here);
     void setLabel(int tag, const std::string& text, uint8_t r, uint8_t g, uint8_t b, float y);
 
     uint8_t frozen = 0;

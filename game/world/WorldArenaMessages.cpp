@@ -4,8 +4,8 @@
 //
 // Windows of features not built yet are logged where they would open; the
 // replies meant for them are freed. The score sheets and the card-flip
-// reward open by name with their decoded reply; the battlefield and arena
-// panels are reached through the PvP feature's hooks.
+// reward open by name with their decoded reply; the battlefield panels are
+// reached through the PvP feature's hooks.
 #include <string>
 
 #include "engine/platform/SGCommon.h"
@@ -55,8 +55,6 @@ void playEffect(int kind) {
     }
 }
 
-constexpr const char* kSparringResult = "PvpLearnResult";  // numbers: the outcome
-
 // The panel is made (and listens) before the listeners hear the same 0x5c05.
 void enterBattlefield() {
     if (g_userData != nullptr) g_userData->setInBattlefield(1);
@@ -67,23 +65,6 @@ void enterBattlefield() {
 void endBattlefield() {
     if (auto purge = PvpHooks::get().purgeBattlefieldInfo) purge();
     pvppanels::showBattlefieldResult(hud());
-}
-
-void pass(void (*hook)(NetPackage*), NetPackage* packet) {
-    if (hook != nullptr) hook(packet);
-}
-
-void openSparringResult(NetPackage* packet) {
-    if (packet->getFlag() != 0) {
-        notice::redServer(Response::readServerMessage(packet));
-        return;
-    }
-    PvpLearnOutcome result;
-    if (!result.decode(packet)) {
-        sg2d::SGLogWarning("GameWorld: a damaged sparring result dropped");
-        return;
-    }
-    MenuOpeners::open(worldmessages::windows(), kSparringResult, MenuArgs({int64_t(result.outcome)}), 0);
 }
 
 // A score decoded or nothing; the packet's failure is logged by the decoder.
@@ -118,12 +99,6 @@ bool GameWorld::onArenaMessage(NetPackage* packet) {
         case msg::kArenaEntryNotice: onArenaEntry(packet); return true;
         case msg::kBattlefieldEntered: enterBattlefield(); return true;
         case msg::kBattlefieldOver: endBattlefield(); return true;
-        case msg::kArenaFightState: pass(PvpHooks::get().arenaFightState, packet); return true;
-        case msg::kArenaFightResult: pass(PvpHooks::get().arenaFightResult, packet); return true;
-        case msg::kArenaBattleAgain:
-            if (auto gone = PvpHooks::get().arenaPanelGone) gone();
-            return true;
-        case msg::kArenaLearningResult: openSparringResult(packet); return true;
         case msg::kAnnouncement: {
             const std::string text = packet->readString();
             if (isShort(packet) || text.empty()) return true;

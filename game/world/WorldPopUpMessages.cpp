@@ -158,6 +158,11 @@ void addRewardViews(PopUpUI* popup, const CommentOffer& offer) {
 }  // namespace
 
 bool GameWorld::onPopUpMessage(NetPackage* packet) {
+    return onInvitationMessage(packet) || onOfferMessage(packet) || onEventQuestionMessage(packet) ||
+           onTimedNoticeMessage(packet);
+}
+
+bool GameWorld::onInvitationMessage(NetPackage* packet) {
     const uint16_t type = packet->getType();
     const uint8_t flag = packet->getFlag();
     Ask a;
@@ -203,6 +208,16 @@ bool GameWorld::onPopUpMessage(NetPackage* packet) {
             ask(this, a);
             return true;
         }
+        default:
+            return false;
+    }
+}
+
+bool GameWorld::onOfferMessage(NetPackage* packet) {
+    const uint16_t type = packet->getType();
+    const uint8_t flag = packet->getFlag();
+    Ask a;
+    switch (type) {
         case msg::kRechargeNotice: case msg::kBattlefieldNotice: {
             const std::string t = packet->readString();
             if (isShort(packet)) return true;
@@ -271,6 +286,16 @@ bool GameWorld::onPopUpMessage(NetPackage* packet) {
             ask(this, a);
             return true;
         }
+        default:
+            return false;
+    }
+}
+
+bool GameWorld::onEventQuestionMessage(NetPackage* packet) {
+    const uint16_t type = packet->getType();
+    const uint8_t flag = packet->getFlag();
+    Ask a;
+    switch (type) {
         case msg::kQuizFinished: {
             // An open quiz window tells its own result; after it has gone
             // its totals are told here.
@@ -360,6 +385,16 @@ bool GameWorld::onPopUpMessage(NetPackage* packet) {
             return true;
         }
         case msg::kTeamInvitation: onTeamInvitation(packet); return true;
+        default:
+            return false;
+    }
+}
+
+bool GameWorld::onTimedNoticeMessage(NetPackage* packet) {
+    const uint16_t type = packet->getType();
+    const uint8_t flag = packet->getFlag();
+    Ask a;
+    switch (type) {
         case msg::kSystemNotice: case msg::kSystemNoticeD027: {
             const uint8_t kind = packet->readByte();
             packet->readShort();

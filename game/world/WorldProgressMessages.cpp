@@ -112,6 +112,10 @@ void openPendingMission(TaskListNotifify* list) {
 }  // namespace
 
 bool GameWorld::onProgressMessage(NetPackage* packet) {
+    return onGainMessage(packet) || onQuickSlotMessage(packet) || onStoreFlagMessage(packet);
+}
+
+bool GameWorld::onGainMessage(NetPackage* packet) {
     UserData* store = g_userData;
     if (store == nullptr) return false;
     const uint16_t type = packet->getType();
@@ -180,6 +184,17 @@ bool GameWorld::onProgressMessage(NetPackage* packet) {
             NewPlayerHelper::triggerSecondGuide(int32_t(n));
             return true;
         }
+        default:
+            return false;
+    }
+}
+
+bool GameWorld::onQuickSlotMessage(NetPackage* packet) {
+    UserData* store = g_userData;
+    if (store == nullptr) return false;
+    const uint16_t type = packet->getType();
+    const uint8_t flag = packet->getFlag();
+    switch (type) {
         case msg::kQuickSlotSet:
             onQuickSlotSet(packet);
             return true;
@@ -242,6 +257,17 @@ bool GameWorld::onProgressMessage(NetPackage* packet) {
             store->setGuideTags(bits);
             return true;
         }
+        default:
+            return false;
+    }
+}
+
+bool GameWorld::onStoreFlagMessage(NetPackage* packet) {
+    UserData* store = g_userData;
+    if (store == nullptr) return false;
+    const uint16_t type = packet->getType();
+    const uint8_t flag = packet->getFlag();
+    switch (type) {
         case msg::kBadge272e: case msg::kBadge3316: case msg::kBadge332c: case msg::kBadge3871:
         case msg::kBadge3c10: case msg::kBadge433a: case msg::kBadge435d: case msg::kBadge435e:
         case msg::kBadge531d: case msg::kBadge5609: case msg::kBadge611d: case msg::kBadge6204:

@@ -88,8 +88,11 @@ std::string& GameWorld::lastBottomMessage() {
 }
 
 bool GameWorld::onUnitMessage(NetPackage* packet) {
+    return onUnitRecordMessage(packet) || onUnitActionMessage(packet) || onUnitStateMessage(packet);
+}
+
+bool GameWorld::onUnitRecordMessage(NetPackage* packet) {
     const uint16_t type = packet->getType();
-    const uint8_t flag = packet->getFlag();
     switch (type) {
         case msg::kNpcRecords: queueNpcRecords(packet); return true;
         case msg::kMonsterRecords: queueMonsterRecords(packet); return true;
@@ -142,6 +145,15 @@ bool GameWorld::onUnitMessage(NetPackage* packet) {
             }
             return true;
         }
+        default:
+            return false;
+    }
+}
+
+bool GameWorld::onUnitActionMessage(NetPackage* packet) {
+    const uint16_t type = packet->getType();
+    const uint8_t flag = packet->getFlag();
+    switch (type) {
         case msg::kUnitAction: {
             const uint16_t x = packet->readShort();
             const uint16_t y = packet->readShort();
@@ -195,6 +207,15 @@ bool GameWorld::onUnitMessage(NetPackage* packet) {
         case msg::kOwnPlayerPath: onUnitPath(packet); return true;
         case msg::kOwnPlayerDamaged: onUnitDamage(packet, true); return true;
         case msg::kUnitDamaged: onUnitDamage(packet, false); return true;
+        default:
+            return false;
+    }
+}
+
+bool GameWorld::onUnitStateMessage(NetPackage* packet) {
+    const uint16_t type = packet->getType();
+    const uint8_t flag = packet->getFlag();
+    switch (type) {
         case msg::kOwnPlayerValue: {
             const uint32_t amount = packet->readInt();
             if (isShort(packet) || user == nullptr) return true;

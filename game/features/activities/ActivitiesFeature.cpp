@@ -6,8 +6,11 @@
 // rewards and the online-time gift bag (numbers: the strip's state and
 // seconds), the caravan window, its settlement (numbers: the result;
 // texts: the server's text) and the coupon reminder (numbers: the variant;
-// a popup on the current window), by name; and the hub's presence for
-// those that close it.
+// a popup on the current window), by name; the hub's presence for those
+// that close it; and the pushes it hears itself: the activity list's
+// answer and the caravan's settlement and countdown.
+#include <string>
+
 #include "engine/platform/SGCommon.h"
 #include "game/features/Features.h"
 #include "game/features/activities/ActivityAnswer.h"
@@ -31,11 +34,18 @@
 #include "game/features/activities/SlicedDownReward.h"
 #include "game/features/activities/TreviFountain.h"
 #include "game/features/items/ItemsSupport.h"
+#include "game/net/CaravanMessages.h"
+#include "game/net/MessageHandlers.h"
+#include "game/net/MessageTypes.h"
+#include "game/net/NetPackage.h"
 #include "game/net/QuizEventMessages.h"
+#include "game/net/ResponseDecoding.h"
 #include "game/ui/GameMenu.h"
 #include "game/ui/CaravanEscort.h"
 #include "game/ui/MenuOpeners.h"
+#include "game/ui/Notices.h"
 #include "game/ui/RewardHubCloser.h"
+#include "game/world/WorldMessageHelpers.h"
 #include "game/world/guide/NewPlayerHelper.h"
 
 namespace quorvel {
@@ -140,6 +150,37 @@ sg2d::SGNode* makeQuizPanel() {
     return AnswerUI::sharedInstance();
 }
 
+// The activity list's own request waits for the list itself; a list
+// already shown opens nothing.
+void onActivityReply(NetPackage* packet) {
+    notice::stopWaiting();
+    if (packet->getFlag() != 0) {
+        const std::string refusal = packet->readString();
+        if (!worldmessages::isShort(packet)) notice::redServer(refusal);
+        return;
+    }
+    MenuOpeners::open(worldmessages::windows(), kActivityList);
+}
+
+void onCaravanSettlement(NetPackage* packet) {
+    notice::stopWaiting();
+    std::string refusal;
+    ReplyHolder<RunBusinessSettlement> settled =
+        decodeReply<RunBusinessSettlement>(packet, RunBusinessSettlement::kTypeField, &refusal);
+    if (!settled) {
+        if (packet->getFlag() != 0) notice::redServer(refusal);
+        return;
+    }
+    MenuOpeners::open(worldmessages::windows(), MenuOpeners::kRunBusinessResult,
+                      MenuArgs({settled->result}, {settled->text}));
+}
+
+void onCaravanCountdown(NetPackage* packet) {
+    RunBusinessCountdown countdown;
+    if (!countdown.decode(packet)) return;
+    if (GameMenu* menu = worldmessages::hud()) menu->setRunBusinessCountdown(countdown.seconds);
+}
+
 }  // namespace
 
 void registerActivitiesFeature() {
@@ -165,6 +206,9 @@ void registerActivitiesFeature() {
     MenuOpeners::add(kWishingWell, &openWishingWell);
     MenuOpeners::add(kQuizResult, &openQuizResult);
     GameMenu::setScenePanelFactory(kQuizMapKind, &makeQuizPanel);
+    MessageHandlers::add(msg::kActivityReply, &onActivityReply, "ActivitiesFeature");
+    MessageHandlers::add(msg::kTradingRunSettlement, &onCaravanSettlement, "ActivitiesFeature");
+    MessageHandlers::add(msg::kTradingRunCountdown, &onCaravanCountdown, "ActivitiesFeature");
 }
 
 }  // namespace quorvel

@@ -1,13 +1,20 @@
-// The dungeon events' start-up part: the windows the world opens by name on
-// the server's pushes (the star board, the sacrifice quiz, the endless
-// trial's join offer) and the endless-trial shop's potion list.
+// The dungeon events' start-up part: the windows opened by name on the
+// server's pushes (the star board, the sacrifice quiz, the endless trial's
+// join offer), the pushes of the star board and the join offer it hears
+// itself, and the endless-trial shop's potion list.
 #include "game/features/dungeons/ETDrug.h"
 #include "game/features/dungeons/EndLessJoin.h"
 #include "game/features/dungeons/EndlessTrialShop.h"
 #include "game/features/dungeons/UnderCitySacrificeUI.h"
 #include "game/features/dungeons/UnderCityStarUI.h"
+#include "game/net/DungeonEventMessages.h"
 #include "game/net/LegoinUnderCitySacrificeRespose.h"
+#include "game/net/MessageHandlers.h"
+#include "game/net/MessageTypes.h"
+#include "game/net/NetPackage.h"
 #include "game/ui/MenuOpeners.h"
+#include "game/ui/Notices.h"
+#include "game/world/WorldMessageHelpers.h"
 
 namespace quorvel {
 
@@ -37,6 +44,20 @@ MenuController* openQuiz(const MenuArgs& args) {
 
 ui::UIComponent* makePotionPanel(int kind) { return ETDrug::create(kind); }
 
+void onJoinOffer(NetPackage* packet) {
+    notice::stopWaiting();
+    EndlessJoinOffer offer;
+    if (packet->getFlag() != 0 || !offer.decode(packet)) return;
+    MenuOpeners::open(worldmessages::windows(), kJoin, MenuArgs({offer.first, offer.second, offer.third}));
+}
+
+// A flagged count is no run's end.
+void onStars(NetPackage* packet) {
+    DungeonStars stars;
+    if (packet->getFlag() != 0 || !stars.decode(packet)) return;
+    MenuOpeners::open(worldmessages::windows(), kStars, MenuArgs({stars.count}));
+}
+
 }  // namespace
 
 void registerDungeonEvents() {
@@ -44,6 +65,8 @@ void registerDungeonEvents() {
     MenuOpeners::add(kJoin, &openJoin);
     MenuOpeners::add(kQuiz, &openQuiz);
     EndlessTrialShop::setPotionPanelFactory(&makePotionPanel);
+    MessageHandlers::add(msg::kEndlessTrialEntry, &onJoinOffer, "DungeonEvents");
+    MessageHandlers::add(msg::kDungeonStars, &onStars, "DungeonEvents");
 }
 
 }  // namespace quorvel

@@ -125,7 +125,7 @@ void LegionBattleInfo::fillHistory() {
     view->scrollY = true;
     const int width = int(view->getContentSize().width);
     int y = 0;
-    for (const auto& [count, amount] : g_userData->legionBattleValues) {
+    for (const auto& [count, amount] : g_userData->getLegionBattleValues()) {
         const std::string line = count < 2 ? qv::formatPlaceholders(text(kTextHistoryOne), amount)
                                            : qv::formatPlaceholders(text(kTextHistory), count, amount);
         TextShow* shown = TextShow::create(width, 0, kBlack);

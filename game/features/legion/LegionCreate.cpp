@@ -134,10 +134,7 @@ void LegionCreate::onCreated(NetPackage* packet) {
         return;
     }
     if (g_userData != nullptr) {
-        g_userData->setLegionId(r->legionId);
-        g_userData->legionName = r->name;
-        g_userData->legionPosition = r->position;
-        g_userData->legionFlags = r->flags;
+        g_userData->setOwnLegion(r->legionId, r->name, r->position, r->flags);
         g_userData->setLegionLevel(r->level);
     }
     LegionNotifyCenter::legionLevelChanged(r->level);

@@ -187,10 +187,7 @@ void LegionOP::onReceived(NetPackage* packet) {
 void LegionOP::writeOwnLegion(const UnitId& id, const std::string& name, uint8_t position, uint8_t flags) {
     if (g_userData == nullptr) return;
     // The store keeps its own copy: the reply goes when this returns.
-    g_userData->setLegionId(id);
-    g_userData->legionName = name;
-    g_userData->legionPosition = position;
-    g_userData->legionFlags = flags;
+    g_userData->setOwnLegion(id, name, position, flags);
 }
 
 void LegionOP::onState(NetPackage* packet) {

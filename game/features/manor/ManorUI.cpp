@@ -150,7 +150,7 @@ void ManorUI::setPanel(Manor* next) {
 bool ManorUI::buildLayout() {
     if (surface != nullptr) return true;
     if (MailRepair* strip = MailRepair::getInstance()) strip->setManorRipeVisible(false);
-    if (g_userData != nullptr) g_userData->manorRipe = 0;
+    if (g_userData != nullptr) g_userData->setManorRipe(0);
     setupWindow(true, sg2d::SGDirector::sharedDirector()->getWinSize());
     surface = ui::UEEditDecode::loadBoundSurface(this, this, kLayout, "ManorUI");
     if (surface == nullptr) return false;

@@ -256,7 +256,7 @@ void TouchTaskTeam::setShown(bool hide) {
     stopAllActions();
     slideState = hide ? kOut : kIn;
     setPositionX(hide ? originX() - getBodyWidth() : originX());
-    if (g_userData != nullptr) g_userData->taskTeamShown = hide ? 0 : 1;
+    if (g_userData != nullptr) g_userData->setTaskTeamShown(hide ? 0 : 1);
     if (isForcedOut()) {
         setPositionX(originX() - getBodyWidth());
         slideState = kOut;
@@ -275,7 +275,7 @@ void TouchTaskTeam::slideTo(float x, int endState) {
 
 void TouchTaskTeam::onSlideEnded() {
     slideState = slideEndState;
-    if (g_userData != nullptr) g_userData->taskTeamShown = slideState == kIn ? 1 : 0;
+    if (g_userData != nullptr) g_userData->setTaskTeamShown(slideState == kIn ? 1 : 0);
 }
 
 void TouchTaskTeam::slideIn() { slideTo(originX(), kIn); }

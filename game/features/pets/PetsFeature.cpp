@@ -1,4 +1,8 @@
 #include "game/features/Features.h"
+
+#include <string>
+
+#include "engine/platform/SGCommon.h"
 #include "engine/quorvelsoft/uiedit/UEComponent.h"
 #include "game/features/items/ItemsSupport.h"
 #include "game/features/pets/PetCardDetail.h"
@@ -12,11 +16,18 @@
 #include "game/features/pets/PetMagicArrayUI.h"
 #include "game/features/pets/PetMagicSkill.h"
 #include "game/features/pets/WishTen.h"
+#include "game/net/MessageHandlers.h"
+#include "game/net/MessageTypes.h"
+#include "game/net/NetPackage.h"
+#include "game/net/PetCardReplies.h"
+#include "game/net/ResponseDecoding.h"
 #include "game/net/WishMessages.h"
 #include "game/ui/UEPToggleButton.h"
 #include "game/ui/UESurfaceNode.h"
 #include "game/ui/MenuManage.h"
 #include "game/ui/MenuOpeners.h"
+#include "game/ui/Notices.h"
+#include "game/world/WorldMessageHelpers.h"
 #include "game/world/guide/NewPlayerHelper.h"
 
 namespace quorvel {
@@ -87,6 +98,26 @@ MenuController* openWishTen(const MenuArgs& args) {
     return WishTen::create(rewards);
 }
 
+// Another player's card (from a pet link in chat): read-only, on the HUD's stack.
+void onOtherPlayersCard(NetPackage* packet) {
+    notice::stopWaiting();
+    if (packet->getFlag() != 0) {
+        const std::string refusal = packet->readString();
+        if (!worldmessages::isShort(packet)) notice::redServer(refusal);
+        return;
+    }
+    ReplyHolder<PetCardDetailResponse> card =
+        decodeReply<PetCardDetailResponse>(packet, PetCardDetailResponse::kTypeField);
+    if (!card) {
+        sg2d::SGLogWarning("PetsFeature: another player's card arrived damaged, no window");
+        return;
+    }
+    MenuArgs args;
+    args.numbers = {PetCardDetail::kReadOnly};
+    args.reply = MenuArgs::holdReply(card.release());
+    MenuOpeners::open(worldmessages::windows(), MenuOpeners::kPetCardDetail, args, 0);
+}
+
 }  // namespace
 
 void registerPetsFeature() {
@@ -103,6 +134,7 @@ void registerPetsFeature() {
     MenuOpeners::add(MenuOpeners::kPetCardHubFromNotice, &openHubFromNotice);
     MenuOpeners::add(MenuOpeners::kPetCardDetail, &openDetail);
     MenuOpeners::add(kWishTen, &openWishTen);
+    MessageHandlers::add(msg::kPetCardDetailReply, &onOtherPlayersCard, "PetsFeature");
 }
 
 }  // namespace quorvel

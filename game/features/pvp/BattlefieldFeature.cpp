@@ -4,9 +4,15 @@
 // decoded list or menu record), the sparring result (numbers: the outcome)
 // and the worship tip (numbers: the number shown); and the hooks through
 // which the HUD, the world, the map information and the game scene reach
-// the battlefield and arena panels.
+// the battlefield and arena panels; and the arena's pushes it hears itself
+// (the fight's state and result, the panel's removal, the sparring result).
 #include "engine/platform/SGCommon.h"
 #include "game/core/PvpHooks.h"
+#include "game/net/ArenaMessages.h"
+#include "game/net/MessageHandlers.h"
+#include "game/net/MessageTypes.h"
+#include "game/net/NetPackage.h"
+#include "game/net/Response.h"
 #include "game/features/pvp/BattlefieldFeature.h"
 #include "game/features/pvp/BattlefieldInfoUI.h"
 #include "game/features/pvp/BattlefieldList.h"
@@ -19,6 +25,8 @@
 #include "game/net/UnitId.h"
 #include "game/ui/MenuArgsUnit.h"
 #include "game/ui/MenuOpeners.h"
+#include "game/ui/Notices.h"
+#include "game/world/WorldMessageHelpers.h"
 
 namespace quorvel {
 
@@ -63,6 +71,21 @@ sg2d::SGNode* battlefieldResult(bool make) {
 
 void disarmBattleAgain() { PvpArenaBattleAgain::setBattleAgainState(0); }
 
+void onArenaPanelGone(NetPackage*) { PvpArenaStateFollow::purgeInstance(); }
+
+void onSparringResult(NetPackage* packet) {
+    if (packet->getFlag() != 0) {
+        notice::redServer(Response::readServerMessage(packet));
+        return;
+    }
+    PvpLearnOutcome result;
+    if (!result.decode(packet)) {
+        sg2d::SGLogWarning("BattlefieldFeature: a damaged sparring result dropped");
+        return;
+    }
+    MenuOpeners::open(worldmessages::windows(), kSparringResult, MenuArgs({int64_t(result.outcome)}), 0);
+}
+
 }  // namespace
 
 void registerBattlefieldFeature() {
@@ -75,11 +98,12 @@ void registerBattlefieldFeature() {
     hooks.battlefieldResult = &battlefieldResult;
     hooks.purgeBattlefieldInfo = &BattlefieldInfoUI::purgeInstance;
     hooks.purgeBattlefieldResult = &BattlefieldResult::purgeInstance;
-    hooks.arenaFightState = &PvpArenaStateFollow::onFightState;
-    hooks.arenaFightResult = &PvpArenaStateFollow::onFightResult;
-    hooks.arenaPanelGone = &PvpArenaStateFollow::purgeInstance;
     hooks.battleAgainOnHud = &PvpArenaBattleAgain::onHudBuilt;
     hooks.battleAgainDisarm = &disarmBattleAgain;
+    MessageHandlers::add(msg::kArenaFightState, &PvpArenaStateFollow::onFightState, "BattlefieldFeature");
+    MessageHandlers::add(msg::kArenaFightResult, &PvpArenaStateFollow::onFightResult, "BattlefieldFeature");
+    MessageHandlers::add(msg::kArenaBattleAgain, &onArenaPanelGone, "BattlefieldFeature");
+    MessageHandlers::add(msg::kArenaLearningResult, &onSparringResult, "BattlefieldFeature");
 }
 
 }  // namespace quorvel

@@ -2,17 +2,24 @@
 // tab, 1 when missing), the result window (reply: its
 // PKRobotResultResponse), the tracker's function target "PkRobotPrompt"
 // (the HUD's hall-of-heroes entry, which opens no window of its own), and
-// the bag's probe for an open result window and the guide's robot buttons.
+// the bag's probe for an open result window and the guide's robot buttons;
+// and the fight's result push, which opens the result window.
 #include "engine/platform/SGCommon.h"
 #include "game/features/pvp/PKRobotChallenge.h"
 #include "game/features/pvp/PKRobotManage.h"
 #include "game/features/pvp/PKRobotResult.h"
+#include "game/net/MessageHandlers.h"
+#include "game/net/MessageTypes.h"
+#include "game/net/NetPackage.h"
 #include "game/net/PKRobotMessages.h"
+#include "game/net/ResponseDecoding.h"
 #include "game/ui/MenuOpeners.h"
+#include "game/ui/Notices.h"
 #include "game/ui/ResultWindowProbe.h"
 #include "game/ui/UEPButton.h"
 #include "game/ui/UESurfaceNode.h"
 #include "game/ui/hud/MailRepair.h"
+#include "game/world/WorldMessageHelpers.h"
 #include "game/world/guide/NewPlayerHelper.h"
 
 namespace quorvel {
@@ -45,6 +52,20 @@ sg2d::SGNode* robotButton(ui::UESurfaceNode* surface, int group, int n) {
     return page != nullptr && page->getSurface() == surface ? page->getRobotButton(group, n) : nullptr;
 }
 
+// A fight's result, above what is open.
+void onChallengeResult(NetPackage* packet) {
+    notice::stopWaiting();
+    ReplyHolder<PKRobotResultResponse> result =
+        decodeReply<PKRobotResultResponse>(packet, PKRobotResultResponse::kTypeField);
+    if (!result) {
+        sg2d::SGLogWarning("HeroesFeature: hall-of-heroes result damaged, no window");
+        return;
+    }
+    MenuArgs args;
+    args.reply = result->toArgs();
+    MenuOpeners::open(worldmessages::windows(), PKRobotResult::kName, args);
+}
+
 }  // namespace
 
 void registerHeroesFeature() {
@@ -53,6 +74,7 @@ void registerHeroesFeature() {
     MenuOpeners::add(kPrompt, &openPrompt);
     setResultWindowProbe(&resultOpen);
     NewPlayerHelper::windows().robotButton = &robotButton;
+    MessageHandlers::add(msg::kRobotChallengeResult, &onChallengeResult, "HeroesFeature");
 }
 
 }  // namespace quorvel

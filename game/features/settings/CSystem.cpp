@@ -232,7 +232,7 @@ void CSystem::toggleOption(int tag, ui::UEPToggleButton* box) {
                 break;
             }
             const int32_t value = g_userData->roleOption == 1 ? 0 : 1;
-            g_userData->roleOption = value;
+            g_userData->setRoleOption(value);
             SendHandler::sendRole3412(static_cast<uint32_t>(value));
             setBox(kBoxRoleOption, value == 1);
             break;

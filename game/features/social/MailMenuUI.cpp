@@ -88,7 +88,7 @@ void MailMenuUI::switchTab(int tab) {
         return;
     }
     // Showing the inbox is reading the mail: the unread count goes at once.
-    if (g_userData != nullptr) g_userData->unreadMailCount = 0;
+    if (g_userData != nullptr) g_userData->setUnreadMailCount(0);
     if (MailRepair* strip = MailRepair::getInstance()) strip->setMailVisible(false);
     if (compose != nullptr) compose->setVisible(false);
     if (inbox == nullptr) {

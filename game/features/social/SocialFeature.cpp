@@ -1,9 +1,14 @@
 // The social feature's start-up part: the team models the world drives,
 // what their changes do on the HUD and the map, the team heads the task
 // panel makes, the nearby-players and team pages of the social frame, and
-// what the voice settings reset.
+// what the voice settings reset; and the pushes it hears itself: another
+// player's description and the microblog's share offer and confirmation.
 #include <cstdlib>
 #include <cstring>
+#include <string>
+
+#include "engine/platform/SGCommon.h"
+#include "game/core/SdkChannel.h"
 
 #include "game/core/TeamModel.h"
 #include "game/features/Features.h"
@@ -28,14 +33,21 @@
 #include "game/features/social/VoiceChain.h"
 #include "game/features/social/VoiceSetting.h"
 #include "game/features/social/WeiboUI.h"
+#include "game/net/MessageHandlers.h"
+#include "game/net/MessageTypes.h"
+#include "game/net/MicroblogMessages.h"
 #include "game/net/NetPackage.h"
+#include "game/net/PlayerInfoResponse.h"
 #include "game/net/QuizMessages.h"
+#include "game/net/ResponseDecoding.h"
 #include "game/ui/MenuOpeners.h"
 #include "game/ui/MicroblogHook.h"
+#include "game/ui/Notices.h"
 #include "game/ui/hud/MainUI.h"
 #include "game/ui/hud/TeamPanel.h"
 #include "game/ui/hud/TouchHeroIcon.h"
 #include "game/world/Player.h"
+#include "game/world/WorldMessageHelpers.h"
 
 namespace quorvel {
 
@@ -200,6 +212,46 @@ void restartAutoPlayback() {
     VoiceChain::get()->clearPendingFiles();
 }
 
+// The other player's view, with the decoded reply.
+constexpr const char* kOtherPlayerInfo = "OtherPlayerInfo";
+
+// Another player's view, on the HUD's stack; a refusal tells the player why.
+void onOtherPlayerInfo(NetPackage* packet) {
+    notice::stopWaiting();
+    std::string refusal;
+    ReplyHolder<PlayerInfoResponse> info =
+        decodeReply<PlayerInfoResponse>(packet, PlayerInfoResponse::kTypeField, &refusal);
+    if (!info) {
+        if (packet->getFlag() != 0) {
+            notice::redServer(refusal);
+        } else {
+            sg2d::SGLogWarning("SocialFeature: another player's description arrived damaged, no window");
+        }
+        return;
+    }
+    MenuArgs args;
+    args.reply = MenuArgs::holdReply(info.release());
+    MenuOpeners::open(worldmessages::windows(), kOtherPlayerInfo, args, 0);
+}
+
+void onMicroblogConfirm(NetPackage* packet) {
+    notice::stopWaiting();
+    if (packet->getFlag() != 0) return;
+    const std::string body = packet->readString();
+    if (worldmessages::isShort(packet)) return;
+    notice::redServer(body);
+    sg2d::SGLogDebug("SocialFeature: microblog share confirmed: %s", body.c_str());
+    MicroblogHook::confirmed();
+}
+
+void onMicroblogShareOffer(NetPackage* packet) {
+    if (packet->getFlag() != 0 || SdkChannel::hasMicroblogSdk() == 0) return;
+    MicroblogShareOffer offer;
+    if (!offer.decode(packet)) return;
+    MenuOpeners::open(worldmessages::windows(), MicroblogHook::kWindow,
+                      MenuArgs{{int64_t(offer.services)}, {offer.text}}, 0);
+}
+
 }  // namespace
 
 void registerSocialFeature() {
@@ -220,6 +272,9 @@ void registerSocialFeature() {
     MenuOpeners::add(items::kIntimacyWindow, &openIntimacyTools);
     MenuOpeners::add(MicroblogHook::kWindow, &openMicroblogShare);
     MicroblogHook::setConfirmed(&markMicroblogShared);
+    MessageHandlers::add(msg::kOtherPlayerInfoReply, &onOtherPlayerInfo, "SocialFeature");
+    MessageHandlers::add(msg::kMicroblogConfirm, &onMicroblogConfirm, "SocialFeature");
+    MessageHandlers::add(msg::kMicroblogShareOffer, &onMicroblogShareOffer, "SocialFeature");
     SelectItem::setPetPageFactory(&ChatSelectPetUI::makePage);
     registerVoiceFeature();
 }

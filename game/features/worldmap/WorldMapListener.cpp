@@ -117,7 +117,7 @@ const WorldMapEntry* WorldMapListener::findEntry(int mapId) const {
 int WorldMapListener::onAutoRunArrived(int) {
     if (g_userData == nullptr) return 1;
     // The player lets go of this registration now.
-    g_userData->keptAutoRunListener = nullptr;
+    g_userData->setKeptAutoRunListener(nullptr);
     if (g_userData->pendingTargetId < 0) return 1;
     GameWorld* world = runningWorld();
     User* me = world != nullptr ? world->getUser() : nullptr;
@@ -127,8 +127,8 @@ int WorldMapListener::onAutoRunArrived(int) {
         me->setChaseFlag(1);
         world->onAttack(0);
     }
-    g_userData->pendingTargetId = -1;
-    g_userData->worldMapOpen = 0;
+    g_userData->setPendingTargetId(-1);
+    g_userData->setWorldMapOpen(0);
     return 1;
 }
 

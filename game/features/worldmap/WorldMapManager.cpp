@@ -73,7 +73,7 @@ WorldMapManager* WorldMapManager::create() {
         sg2d::SGLogError("WorldMapManager: the world map's views could not be made");
         return nullptr;
     }
-    if (g_userData != nullptr) g_userData->worldMapOpen = 1;
+    if (g_userData != nullptr) g_userData->setWorldMapOpen(1);
     manager->requestMapInfo(WorldMapListener::currentMapId());
     return manager;
 }
@@ -95,7 +95,7 @@ void WorldMapManager::close() { requestClose(); }
 
 void WorldMapManager::closeWindow() {
     close();
-    if (g_userData != nullptr) g_userData->worldMapOpen = 0;
+    if (g_userData != nullptr) g_userData->setWorldMapOpen(0);
 }
 
 void WorldMapManager::requestMapInfo(int mapId) {
@@ -171,8 +171,8 @@ void WorldMapManager::goToFunctionTarget(int mapId, int pointId) {
     if (User* me = world->getUser()) me->setAutoRunListener(listener, 0);
     if (g_userData != nullptr) {
         // Kept for the own players of the maps on the way.
-        g_userData->keptAutoRunListener = listener;
-        g_userData->pendingTargetId = pointId;
+        g_userData->setKeptAutoRunListener(listener);
+        g_userData->setPendingTargetId(pointId);
     }
     const int current = WorldMapListener::currentMapId();
     world->goTo(mapId, asU16(point->firstByte), asU16(point->secondByte));
@@ -184,7 +184,7 @@ void WorldMapManager::goToPoint(int mapId, int cellX, int cellY) {
     if (world == nullptr) return;
     if (g_userData != nullptr) {
         Npc* nearest = world->findNearestNpc();
-        g_userData->pendingTargetId = nearest != nullptr ? int32_t(nearest->getTemplateId()) : -1;
+        g_userData->setPendingTargetId(nearest != nullptr ? int32_t(nearest->getTemplateId()) : -1);
     }
     const int current = WorldMapListener::currentMapId();
     world->goTo(mapId, asU16(cellX), asU16(cellY));

@@ -237,6 +237,9 @@ public:
     // The prompt by a target for the options of a create; true: the target
     // must not be made a touch target ("noTouch").
     bool showPrompt(sg2d::SGNode* target, const std::vector<std::string>& options);
+    // Its parts: the node the prompt hangs on, and the note panel.
+    sg2d::SGNode* promptHost(sg2d::SGNode* target, float& scale);
+    void showNote(const std::string& note);
 
     // Targets: what windows and units call when their node is touched.
     bool touchTarget(sg2d::SGNode* node, sg2d::SGNode* extra);
@@ -308,6 +311,9 @@ private:
     // actions
     bool runActionList(std::vector<GuideAction>& list, bool fromFork);
     bool executeAction(GuideAction& action, bool fromFork, bool& conditionEvaluated);
+    // Two of its steps: selecting a mail, waiting for a reply.
+    bool selectMail(const GuideAction& action);
+    bool waitForData(const GuideAction& action, bool fromFork);
     void setForce(bool on);
     void setDarken(bool on);
     void setOption(const GuideAction& action, bool on);

@@ -77,6 +77,33 @@ bool NewPlayerHelper::runActionList(std::vector<GuideAction>& list, bool fromFor
     return true;
 }
 
+// The mail step: true when the mail is selected (or there is no inbox to
+// select in); no such mail ends the guide.
+bool NewPlayerHelper::selectMail(const GuideAction& a) {
+    GuideMailHook::SelectMail select = GuideMailHook::selectMail();
+    const int found =
+        select != nullptr ? select(int(guide::readNumber(a.arg(0))), a.arg(1)) : GuideMailHook::kNoInbox;
+    if (found == -1) {
+        sg2d::SGLogWarning("NewPlayerHelper: no mail to select, the guide ends");
+        finish(1);
+        return false;
+    }
+    return found == 1 || found == GuideMailHook::kNoInbox;
+}
+
+// The wait for a reply of the step's type; waited too long, the step fails.
+bool NewPlayerHelper::waitForData(const GuideAction& a, bool fromFork) {
+    if (awaited.empty()) {
+        const int64_t type = guide::readNumber(a.arg(0), true);
+        if (type < 0) return true;
+        if (type > 0) awaited.push_back(int32_t(type));
+        packageTicks = 0;
+        return fromFork;
+    }
+    if (++packageTicks > kPackageTicks) onFailedPackage(nullptr, kEventPackage, 0);
+    return fromFork;
+}
+
 bool NewPlayerHelper::executeAction(GuideAction& a, bool fromFork, bool& conditionEvaluated) {
     if (a.done != 0) return true;
     switch (a.type) {
@@ -138,17 +165,7 @@ bool NewPlayerHelper::executeAction(GuideAction& a, bool fromFork, bool& conditi
             if (v > 0) setExitTime(int16_t(std::min<int64_t>(v, 0x7fff)));
             return true;
         }
-        case GuideAction::kSelectMail: {
-            GuideMailHook::SelectMail select = GuideMailHook::selectMail();
-            const int found = select != nullptr ? select(int(guide::readNumber(a.arg(0))), a.arg(1))
-                                                : GuideMailHook::kNoInbox;
-            if (found == -1) {
-                sg2d::SGLogWarning("NewPlayerHelper: no mail to select, the guide ends");
-                finish(1);
-                return false;
-            }
-            return found == 1 || found == GuideMailHook::kNoInbox;
-        }
+        case GuideAction::kSelectMail: return selectMail(a);
         case GuideAction::kGoto: {
             const int64_t target = guide::readNumber(a.arg(0));
             gotoStep(int16_t(target));
@@ -174,17 +191,7 @@ bool NewPlayerHelper::executeAction(GuideAction& a, bool fromFork, bool& conditi
             return false;
         case GuideAction::kResumed:
             return true;
-        case GuideAction::kWaitDataSuccess: {
-            if (awaited.empty()) {
-                const int64_t type = guide::readNumber(a.arg(0), true);
-                if (type < 0) return true;
-                if (type > 0) awaited.push_back(int32_t(type));
-                packageTicks = 0;
-                return fromFork;
-            }
-            if (++packageTicks > kPackageTicks) onFailedPackage(nullptr, kEventPackage, 0);
-            return fromFork;
-        }
+        case GuideAction::kWaitDataSuccess: return waitForData(a, fromFork);
         case GuideAction::kWaitAllChecked: {
             bool all = true;
             for (sg2d::SGNode* t : targets) {

@@ -90,34 +90,11 @@ bool readReference(const std::string& text, float& out) {
 
 }  // namespace
 
-bool NewPlayerHelper::showPrompt(sg2d::SGNode* target, const std::vector<std::string>& options) {
-    bool noTouch = false, arrow = false, flip = false, hasNote = false;
-    std::string text, note;
-    float offsets[4] = {0, 0, 0, 0};
-    for (const std::string& o : options) {
-        if (o == "null") return noTouch;
-        if (o == "noTouch") {
-            noTouch = true;
-        } else if (o == "arrow") {
-            arrow = true;
-        } else if (o == "flip") {
-            flip = true;
-        } else if (startsWith(o, "text")) {
-            const std::vector<std::string> two = guide::split(o, '=');
-            if (two.size() == 2 && two[0] == "text") text = two[1];
-            else text.clear();
-        } else if (startsWith(o, "note")) {
-            hasNote = true;
-            note = inParens(o);
-        } else if (startsWith(o, "offet")) {
-            const std::vector<std::string> p = percentPieces(inParens(o));
-            for (size_t i = 0; i < 4; ++i) offsets[i] = i < p.size() ? numberOr0(p[i]) : 0;
-        }
-    }
-
-    // Host and scale.
+// Where a prompt hangs and the scale it takes there: the first parent that
+// shows the whole target (a layout part: its surface), else the guide.
+sg2d::SGNode* NewPlayerHelper::promptHost(sg2d::SGNode* target, float& scale) {
     sg2d::SGNode* host = nullptr;
-    float scale = 1;
+    scale = 1;
     if (forcing || !autoParent) {
         host = this;
     } else {
@@ -156,6 +133,97 @@ bool NewPlayerHelper::showPrompt(sg2d::SGNode* target, const std::vector<std::st
             scale = 1;
         }
     }
+    return host;
+}
+
+// The note panel of a prompt: its text, its arrow and the touch that ends it.
+void NewPlayerHelper::showNote(const std::string& note) {
+    const std::vector<std::string> p = percentPieces(note);
+    const int W = int(viewSize.width), H = int(viewSize.height);
+    ui::UIComponent* noteNode = ui::UIComponent::create(W, H);
+    const sg2d::SGSize vis = ui::getVisibleSize();
+    noteNode->setPosition(sg2d::SGPoint((vis.width - float(W)) / 2, (vis.height - float(H)) / 2));
+    removeNote();
+    addChild(noteNode, 0, kNoteTag);
+    bool noteArrow = false, noteTouch = false;
+    for (size_t i = 5; i < p.size(); ++i) {
+        if (p[i] == "arrow") noteArrow = true;
+        if (p[i] == "touch") noteTouch = true;
+    }
+    const std::string& noteText = p.empty() ? std::string() : p[0];
+    if (!noteText.empty()) {
+        const float nx = p.size() > 1 ? numberOr0(p[1]) : 0, ny = p.size() > 2 ? numberOr0(p[2]) : 0;
+        const int nw = std::max(1, int(p.size() > 3 ? numberOr0(p[3]) : 0));
+        const int nh = std::max(1, int(p.size() > 4 ? numberOr0(p[4]) : 0));
+        qv::UICompoment* panel = qv::UICompoment::create(nw, nh);
+        panel->setPosition(sg2d::SGPoint(nx, float(H) - ny - float(nh)));
+        noteNode->addChild(panel);
+        if (sg2d::SGSprite* bg = ui::UIResourcesManage::createSprite(kNoteImage)) {
+            bg->setAnchorPoint(sg2d::SGPoint(0, 0));
+            const sg2d::SGSize s = bg->getContentSize();
+            if (s.width > 0 && s.height > 0) {
+                bg->setScaleX(float(nw) / s.width);
+                bg->setScaleY(float(nh) / s.height);
+            }
+            panel->addChild(bg, -1);
+        }
+        std::string shown = noteText;
+        const std::string& hint = noteArrow ? global.touchToNext : global.touchToEnd;
+        if (noteTouch && !hint.empty()) shown += hint;
+        // The note is the game's own markup; the rich text needs one root.
+        shown = "<f color=\"ffffffff\">" + shown + "</f>";
+        const float black[4] = {0, 0, 0, 1};
+        if (TextShow* t = TextShow::create(std::max(1, nw - 15), 8, black)) {
+            t->appendXml(shown.c_str(), nullptr);
+            t->setAnchorPoint(sg2d::SGPoint(0.5f, 0.5f));
+            t->setPosition(sg2d::SGPoint(float(nw) / 2 + 3, float(nh) / 2));
+            t->setScaleY(-1.0f);
+            panel->addChild(t, 0, 15);
+        }
+        if (skipButton != nullptr && skipButton->getParent() == nullptr) {
+            const sg2d::SGSize k = skipButton->getContentSize();
+            skipButton->setPosition(sg2d::SGPoint(float(nw) - k.width + k.width / 3, float(nh) - k.height + k.height / 3));
+            panel->addChild(skipButton);
+        }
+        if (noteArrow) {
+            if (ui::SimpleAnimat* a = makeAnimation(kNoteEffect, kNoteSprite)) {
+                a->setPosition(sg2d::SGPoint(float(nw) - 20, 20));
+                panel->addChild(a);
+                a->play(true);
+            }
+        }
+    }
+    if (noteTouch) noteNode->setAction(kTouchValue, this, "TagAction");
+}
+
+bool NewPlayerHelper::showPrompt(sg2d::SGNode* target, const std::vector<std::string>& options) {
+    bool noTouch = false, arrow = false, flip = false, hasNote = false;
+    std::string text, note;
+    float offsets[4] = {0, 0, 0, 0};
+    for (const std::string& o : options) {
+        if (o == "null") return noTouch;
+        if (o == "noTouch") {
+            noTouch = true;
+        } else if (o == "arrow") {
+            arrow = true;
+        } else if (o == "flip") {
+            flip = true;
+        } else if (startsWith(o, "text")) {
+            const std::vector<std::string> two = guide::split(o, '=');
+            if (two.size() == 2 && two[0] == "text") text = two[1];
+            else text.clear();
+        } else if (startsWith(o, "note")) {
+            hasNote = true;
+            note = inParens(o);
+        } else if (startsWith(o, "offet")) {
+            const std::vector<std::string> p = percentPieces(inParens(o));
+            for (size_t i = 0; i < 4; ++i) offsets[i] = i < p.size() ? numberOr0(p[i]) : 0;
+        }
+    }
+
+    // Host and scale.
+    float scale = 1;
+    sg2d::SGNode* host = promptHost(target, scale);
 
     // Anchor in window coordinates.
     sg2d::SGPoint anchor = target->convertToWorldSpace(sg2d::SGPoint(0, 0));
@@ -221,64 +289,7 @@ bool NewPlayerHelper::showPrompt(sg2d::SGNode* target, const std::vector<std::st
             }
         }
     }
-    if (hasNote) {
-        const std::vector<std::string> p = percentPieces(note);
-        const int W = int(viewSize.width), H = int(viewSize.height);
-        ui::UIComponent* noteNode = ui::UIComponent::create(W, H);
-        const sg2d::SGSize vis = ui::getVisibleSize();
-        noteNode->setPosition(sg2d::SGPoint((vis.width - float(W)) / 2, (vis.height - float(H)) / 2));
-        removeNote();
-        addChild(noteNode, 0, kNoteTag);
-        bool noteArrow = false, noteTouch = false;
-        for (size_t i = 5; i < p.size(); ++i) {
-            if (p[i] == "arrow") noteArrow = true;
-            if (p[i] == "touch") noteTouch = true;
-        }
-        const std::string& noteText = p.empty() ? std::string() : p[0];
-        if (!noteText.empty()) {
-            const float nx = p.size() > 1 ? numberOr0(p[1]) : 0, ny = p.size() > 2 ? numberOr0(p[2]) : 0;
-            const int nw = std::max(1, int(p.size() > 3 ? numberOr0(p[3]) : 0));
-            const int nh = std::max(1, int(p.size() > 4 ? numberOr0(p[4]) : 0));
-            qv::UICompoment* panel = qv::UICompoment::create(nw, nh);
-            panel->setPosition(sg2d::SGPoint(nx, float(H) - ny - float(nh)));
-            noteNode->addChild(panel);
-            if (sg2d::SGSprite* bg = ui::UIResourcesManage::createSprite(kNoteImage)) {
-                bg->setAnchorPoint(sg2d::SGPoint(0, 0));
-                const sg2d::SGSize s = bg->getContentSize();
-                if (s.width > 0 && s.height > 0) {
-                    bg->setScaleX(float(nw) / s.width);
-                    bg->setScaleY(float(nh) / s.height);
-                }
-                panel->addChild(bg, -1);
-            }
-            std::string shown = noteText;
-            const std::string& hint = noteArrow ? global.touchToNext : global.touchToEnd;
-            if (noteTouch && !hint.empty()) shown += hint;
-            // The note is the game's own markup; the rich text needs one root.
-            shown = "<f color=\"ffffffff\">" + shown + "</f>";
-            const float black[4] = {0, 0, 0, 1};
-            if (TextShow* t = TextShow::create(std::max(1, nw - 15), 8, black)) {
-                t->appendXml(shown.c_str(), nullptr);
-                t->setAnchorPoint(sg2d::SGPoint(0.5f, 0.5f));
-                t->setPosition(sg2d::SGPoint(float(nw) / 2 + 3, float(nh) / 2));
-                t->setScaleY(-1.0f);
-                panel->addChild(t, 0, 15);
-            }
-            if (skipButton != nullptr && skipButton->getParent() == nullptr) {
-                const sg2d::SGSize k = skipButton->getContentSize();
-                skipButton->setPosition(sg2d::SGPoint(float(nw) - k.width + k.width / 3, float(nh) - k.height + k.height / 3));
-                panel->addChild(skipButton);
-            }
-            if (noteArrow) {
-                if (ui::SimpleAnimat* a = makeAnimation(kNoteEffect, kNoteSprite)) {
-                    a->setPosition(sg2d::SGPoint(float(nw) - 20, 20));
-                    panel->addChild(a);
-                    a->play(true);
-                }
-            }
-        }
-        if (noteTouch) noteNode->setAction(kTouchValue, this, "TagAction");
-    }
+    if (hasNote) showNote(note);
     return noTouch;
 }
 

@@ -68,12 +68,12 @@ TEST_F(Store, DefaultsAndReset) {
 TEST_F(Store, ResetSceneFlagsClearsThePerSceneFlagsOnly) {
     data->hudBlinkA = data->hudBlinkB = data->kind12Entered = data->inBattlefield = 1;
     data->worldBossFlag = data->endlessTrialFlag = data->quizFlag = 1;
-    data->legionBattleValues.push_back({2, 3});
+    data->addLegionBattleValue(2, 3);
     data->sealBattleFlag = 1;
     data->resetSceneFlags();
     EXPECT_EQ(data->hudBlinkA + data->hudBlinkB + data->kind12Entered + data->inBattlefield, 0);
     EXPECT_EQ(data->worldBossFlag + data->endlessTrialFlag + data->quizFlag, 0);
-    EXPECT_TRUE(data->legionBattleValues.empty());
+    EXPECT_TRUE(data->getLegionBattleValues().empty());
     EXPECT_EQ(data->sealBattleFlag, 1);
 }
 

@@ -95,15 +95,15 @@ TEST_F(LegionBattleWindowsTest, AResultClosesEveryWindowOpensItselfAndEntersTheH
     } cases[] = {{0, 0, 0}, {uint32_t(-5), 5, 0}, {120, 30, 1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(int32_t(c.tx1)) + " + " + std::to_string(c.tx2));
-        g_userData->legionBattleValues.clear();
+        g_userData->clearLegionBattleValues();
         ASSERT_NE(openInfo(), nullptr);
         dispatch(lb::kResult, result(c.tx1, c.tx2, 2, 500, 80));
         frame();
         ASSERT_EQ(windows().size(), 1u) << "the information window went";
         ASSERT_NE(top<LegionBattleResult>(), nullptr);
-        ASSERT_EQ(g_userData->legionBattleValues.size(), c.history);
+        ASSERT_EQ(g_userData->getLegionBattleValues().size(), c.history);
         if (c.history == 1) {
-            EXPECT_EQ(g_userData->legionBattleValues[0], (std::pair<int32_t, int32_t>{2, 150}));
+            EXPECT_EQ(g_userData->getLegionBattleValues()[0], (std::pair<int32_t, int32_t>{2, 150}));
         }
     }
     LegionBattleResult* first = top<LegionBattleResult>();
@@ -158,7 +158,9 @@ TEST_F(LegionBattleWindowsTest, TheHistoryListsEveryBattleTenApartOldestFirst) {
     LegionBattleInfo* empty = openInfo();
     ASSERT_NE(empty, nullptr);
     EXPECT_TRUE(historyLines(empty).empty());
-    g_userData->legionBattleValues = {{0, 50}, {1, 60}, {2, 70}, {5, -20}};
+    for (const auto& [count, amount] : std::vector<std::pair<int32_t, int32_t>>{{0, 50}, {1, 60}, {2, 70}, {5, -20}}) {
+        g_userData->addLegionBattleValue(count, amount);
+    }
     LegionBattleInfo* w = openInfo();
     ASSERT_NE(w, nullptr);
     const std::vector<quorvel::TextShow*> lines = historyLines(w);

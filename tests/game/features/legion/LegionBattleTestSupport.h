@@ -106,11 +106,11 @@ protected:
         rankingsEntryEmpty() = false;
         quorvel::registerFeatures();
         ASSERT_TRUE(enter(20));
-        quorvel::g_userData->legionBattleValues.clear();
+        quorvel::g_userData->clearLegionBattleValues();
         forget();
     }
     void TearDown() override {
-        if (quorvel::g_userData != nullptr) quorvel::g_userData->legionBattleValues.clear();
+        if (quorvel::g_userData != nullptr) quorvel::g_userData->clearLegionBattleValues();
         rankingsEntryEmpty() = false;
         quorvel::LegionManager::purgeInstance();
         itemstest::ItemsTest::TearDown();
