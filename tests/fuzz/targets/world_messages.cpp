@@ -16,6 +16,12 @@
 #include "game/world/GameWorld.h"
 #include "tests/fuzz/support/FuzzSupport.h"
 
+namespace quorvel {
+// Declared beside the feature list only (game/features/Features.cpp).
+void registerHeroesFeature();
+void registerBattlefieldFeature();
+}  // namespace quorvel
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzzsupport::Iteration it;
     if (!fuzzsupport::glReady()) return 0;
@@ -30,8 +36,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // reads the 0xad rows and whose monsters fight it.
     store.useSingleUser = size >= 3 && data[2] == 0xad ? 1 : 0;
     quorvel::UserData::setPartReadyQuery([](const std::string& part) { return part == "all"; });
-    // The team rows reach the social feature's models.
+    // The team rows reach the social feature's models, and the pushes the
+    // features hear for themselves reach their handlers, as in the game.
     quorvel::registerSocialFeature();
+    quorvel::registerPetsFeature();
+    quorvel::registerActivitiesFeature();
+    quorvel::registerHeroesFeature();
+    quorvel::registerDungeonsFeature();
+    quorvel::registerLegionFeature();
+    quorvel::registerBattlefieldFeature();
 
     quorvel::GameWorld* world = quorvel::GameWorld::create();
     if (world != nullptr) {
