@@ -20,7 +20,7 @@ only), written from the wire layouts of their messages:
   world_cash_shop.merge(replies)
 """
 
-import world
+from world_base import success
 
 # (goods id, name, quality, reference price, price, icon, try-on kind, parts)
 GOODS = [
@@ -31,7 +31,7 @@ GOODS = [
 TABS = [3, 14, 5, 6]
 NO_DIAMONDS = "Not enough diamonds."
 # The notice rule's reset byte 0, one offer waiting.
-MYSTERY_NOTICE = world.success("0x7b08", [{"u8": 0}, {"u8": 1}])
+MYSTERY_NOTICE = success("0x7b08", [{"u8": 0}, {"u8": 1}])
 
 
 def item_number(goods_id):
@@ -44,7 +44,7 @@ def _details():
     import world_items
     out = []
     for gid, name, quality, _reference, _price, icon, _kind, _parts in GOODS:
-        out.append(world.success("0x4e05", world_items.detail(name, 6, quality, 5, icon=icon),
+        out.append(success("0x4e05", world_items.detail(name, 6, quality, 5, icon=icon),
                                  if_body=item_number(gid).to_bytes(4, "little").hex()))
     return out
 
@@ -113,19 +113,19 @@ def replies():
     for n, (currency, price) in enumerate([(0, 30), (1, 2000), (2, 15)]):
         mystery += [{"u8": currency}, {"u32": price}, {"u8": 0}] + _item(1400 + n, "Mystery Box %d" % (n + 1), n + 1)
     return {
-        "0x4e00": [world.success("0x4e01", cats)],
+        "0x4e00": [success("0x4e01", cats)],
         "0x4e04": _details(),
-        "0x4e02": [world.success("0x4e03", _page(3))],
-        "0x4e0e": [world.success("0x4e03", _page(14))],
-        "0x4e0c": [world.success("0x4e0d", filters)],
-        "0x4e10": [world.success("0x4e11", [{"str": "Buy what you tried on?"}])],
+        "0x4e02": [success("0x4e03", _page(3))],
+        "0x4e0e": [success("0x4e03", _page(14))],
+        "0x4e0c": [success("0x4e0d", filters)],
+        "0x4e10": [success("0x4e11", [{"str": "Buy what you tried on?"}])],
         "0x4e0a": set_purchases(),
-        "0x4e12": [world.success("0x4e13", [{"str": "Buy this outfit?"}])],
+        "0x4e12": [success("0x4e13", [{"str": "Buy this outfit?"}])],
         "0x4e06": purchases(),
-        "0x4e08": [world.success("0x4e09", [{"str": "Gift sent"}])],
-        "0x7b00": [world.success("0x7b01", mystery)],
-        "0x7b02": [world.success("0x7b03")],
-        "0x7b04": [world.success("0x7b05")],
+        "0x4e08": [success("0x4e09", [{"str": "Gift sent"}])],
+        "0x7b00": [success("0x7b01", mystery)],
+        "0x7b02": [success("0x7b03")],
+        "0x7b04": [success("0x7b05")],
     }
 
 

@@ -22,7 +22,7 @@ Written from the wire layouts of the friend-list messages:
   0x4312 call a friend in, u32 role id, name -> 0x4313: flag 1, NOT_IN_INSTANCE
 """
 
-import world
+from world_base import extend, success
 
 FRIENDS_KIND, BLACK_KIND = 0, 1
 # role id, nation, name, online, profession, level, fourth column, hours,
@@ -76,17 +76,17 @@ def foe_list():
 def replies():
     nobody = "01" + "00000000" + string_hex("Nobody")
     return {
-        "0xd004": [world.success("0xd005", player_list(FRIENDS_KIND), if_body="%02x01" % FRIENDS_KIND),
-                   world.success("0xd005", player_list(BLACK_KIND), if_body="%02x01" % BLACK_KIND)],
-        "0x2200": [world.success("0x2201", [{"str": NOBODY}], 1, if_body=nobody),
-                   world.success("0x2201", [{"u8": 0}], unless_body=nobody)],
-        "0x2202": [world.success("0x2203", [{"u8": 0}])],
-        "0xd061": [world.success("0xd062", foe_list())],
-        "0x2210": [world.success("0x2211", [{"str": FOE_ADDED}])],
-        "0x2212": [world.success("0x2213", [{"str": FOE_REMOVED}])],
-        "0x4312": [world.success("0x4313", [{"str": NOT_IN_INSTANCE}], 1)],
+        "0xd004": [success("0xd005", player_list(FRIENDS_KIND), if_body="%02x01" % FRIENDS_KIND),
+                   success("0xd005", player_list(BLACK_KIND), if_body="%02x01" % BLACK_KIND)],
+        "0x2200": [success("0x2201", [{"str": NOBODY}], 1, if_body=nobody),
+                   success("0x2201", [{"u8": 0}], unless_body=nobody)],
+        "0x2202": [success("0x2203", [{"u8": 0}])],
+        "0xd061": [success("0xd062", foe_list())],
+        "0x2210": [success("0x2211", [{"str": FOE_ADDED}])],
+        "0x2212": [success("0x2213", [{"str": FOE_REMOVED}])],
+        "0x4312": [success("0x4313", [{"str": NOT_IN_INSTANCE}], 1)],
     }
 
 
 def merge(into):
-    return world.extend(into, replies())
+    return extend(into, replies())

@@ -36,7 +36,8 @@ function target 13 is the HUD's hall-of-heroes entry (merge_task).
 
 import sys
 
-import world
+import world_base
+from world_base import extend, success
 import world_events
 import world_soul
 
@@ -155,21 +156,21 @@ def chest_detail():
 
 def fight():
     """The accepted challenge: the countdown, the fight's map, its result."""
-    return ([world.success("0x4344", [{"u8": COUNTDOWN_SECONDS}], if_body_end="01")] +
+    return ([success("0x4344", [{"u8": COUNTDOWN_SECONDS}], if_body_end="01")] +
             [dict(a, if_body_end="01") for a in world_events.map_entry(FIGHT_KIND)] +
-            [world.success("0x4348", result(), if_body_end="01")])
+            [success("0x4348", result(), if_body_end="01")])
 
 
 def replies():
     return {
-        "0x4340": [world.success("0x4341", challenge_list())],
-        "0x4342": [world.success("0x4343", defence_list())],
-        "0xd032": [world.success("0xd033", ranking())],
-        "0x4346": [world.success("0x4347", [_s(REFRESH_QUESTION)])],
-        "0x4349": [world.success("0x434a", [_s(REFRESHED)]), world.success("0x4341", challenge_list(SECOND_SET))],
-        "0x434b": [world.success("0x434c", [{"u8": g}], if_body="%02x" % g) for g in range(3)],
-        "0x434f": [world.success("0x670d", chest_detail())],
-        "0xd031": [world.success("0xd035", [_s(FEE_QUESTION)], if_body_end="00")] + fight(),
+        "0x4340": [success("0x4341", challenge_list())],
+        "0x4342": [success("0x4343", defence_list())],
+        "0xd032": [success("0xd033", ranking())],
+        "0x4346": [success("0x4347", [_s(REFRESH_QUESTION)])],
+        "0x4349": [success("0x434a", [_s(REFRESHED)]), success("0x4341", challenge_list(SECOND_SET))],
+        "0x434b": [success("0x434c", [{"u8": g}], if_body="%02x" % g) for g in range(3)],
+        "0x434f": [success("0x670d", chest_detail())],
+        "0xd031": [success("0xd035", [_s(FEE_QUESTION)], if_body_end="00")] + fight(),
         "0x434d": world_events.home(),
     }
 
@@ -202,15 +203,9 @@ def merge_task(into):
 
 
 def merge(into):
-    world.extend(into, replies())
+    extend(into, replies())
     return merge_task(into)
 
 
-def main(argv):
-    import json
-    json.dump(replies(), sys.stdout, indent=1)
-    return 0
-
-
 if __name__ == "__main__":
-    sys.exit(main(sys.argv))
+    sys.exit(world_base.print_replies(replies()))

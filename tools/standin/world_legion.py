@@ -38,7 +38,7 @@ Written from the wire layouts of the legion messages:
                             no reward item)
 """
 
-import world
+from world_base import extend, success
 import world_missions
 
 LEGION_ID = 0x0700000000005701
@@ -71,7 +71,7 @@ def information():
 
 
 def invitation():
-    return world.success("0x38f7", [{"u64": LEGION_ID}, {"u32": INVITE_VALUE}, {"str": INVITE_TEXT},
+    return success("0x38f7", [{"u64": LEGION_ID}, {"u32": INVITE_VALUE}, {"str": INVITE_TEXT},
                                     {"u32": INVITE_SECONDS}], unseen=ANSWER, once="legion invitation")
 
 
@@ -130,9 +130,9 @@ def mission_details():
         conditions = [{"u8": 1}, {"str": line}, {"u8": 0}, {"u8": 0}]
         rewards = ([{"u8": 1}] + world_missions.reward(60 + number) if rewarded else [{"u8": 0}]) + [{"u8": 0}]
         amounts = world_missions.amounts(gold, exp)
-        offered.append(world.success("0x2709", [{"u32": number}, {"str": name}, {"u16": 0}, {"str": description},
+        offered.append(success("0x2709", [{"u32": number}, {"str": name}, {"u16": 0}, {"str": description},
                                                 {"str": description}] + conditions + amounts + rewards, if_body=id_hex))
-        taken.append(world.success("0x2710", [{"u32": number}, {"str": name}, {"u8": 0}, {"str": description}] + conditions +
+        taken.append(success("0x2710", [{"u32": number}, {"str": name}, {"u8": 0}, {"str": description}] + conditions +
                                    [{"str": description}] + amounts + rewards + [{"u8": 0}, {"u8": give_up}],
                                    if_body=id_hex))
     return offered, taken
@@ -141,10 +141,10 @@ def mission_details():
 def page_replies():
     offered, taken = mission_details()
     return {
-        "0x382c": [world.success("0x382d", demesne())],
-        "0x382e": [world.success("0x382f", [{"str": UPGRADE_REFUSED}], 1, on_first=True),
-                   world.success("0x382f", [{"u8": NEW_LEVEL}], after_first=True)],
-        "0x2733": [world.success("0x2734", missions())],
+        "0x382c": [success("0x382d", demesne())],
+        "0x382e": [success("0x382f", [{"str": UPGRADE_REFUSED}], 1, on_first=True),
+                   success("0x382f", [{"u8": NEW_LEVEL}], after_first=True)],
+        "0x2733": [success("0x2734", missions())],
         "0x2708": offered,
         "0x270f": taken,
     }
@@ -154,15 +154,15 @@ def replies():
     return {
         # A member once the invitation was accepted (the session keeps it),
         # not after a refusal.
-        "0x38fc": [world.success("0x38fd", [{"u64": 0}], unless_state=JOINED),
-                   world.success("0x38fd", own_state(), if_state=JOINED)],
-        "0x3824": [world.success("0x3825", [{"str": NO_LEGION}], 0xFF, unless_state=JOINED),
-                   world.success("0x3825", information(), if_state=JOINED)],
-        "0x384c": [world.success("0x384d", []),
+        "0x38fc": [success("0x38fd", [{"u64": 0}], unless_state=JOINED),
+                   success("0x38fd", own_state(), if_state=JOINED)],
+        "0x3824": [success("0x3825", [{"str": NO_LEGION}], 0xFF, unless_state=JOINED),
+                   success("0x3825", information(), if_state=JOINED)],
+        "0x384c": [success("0x384d", []),
                    {"do": "world", "op": "give", "key": JOINED[len("given:"):], "if_body_end": ACCEPTED},
-                   world.success("0x38f6", own_state() + [{"u8": 0}], if_body_end=ACCEPTED)],
-        "0x3814": [world.success("0x3815", [{"str": REFUSED_TEXT}], 1, if_body=forbidden_prefix()),
-                   world.success("0x3815", [{"request_str": 0}], unless_body=forbidden_prefix())],
+                   success("0x38f6", own_state() + [{"u8": 0}], if_body_end=ACCEPTED)],
+        "0x3814": [success("0x3815", [{"str": REFUSED_TEXT}], 1, if_body=forbidden_prefix()),
+                   success("0x3815", [{"request_str": 0}], unless_body=forbidden_prefix())],
     }
 
 
@@ -180,5 +180,5 @@ def offers():
 
 
 def merge(into):
-    world.extend(into, replies())
-    return world.extend(into, page_replies())
+    extend(into, replies())
+    return extend(into, page_replies())

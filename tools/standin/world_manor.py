@@ -47,7 +47,8 @@ u16, u32 price, u16 refine, u8 tradable).
 import struct
 import sys
 
-import world
+import world_base
+from world_base import extend, success
 
 # The manor is the entered role's (world_state.py's "manor": its name's).
 NAME = {"state": "manor"}
@@ -224,55 +225,49 @@ def seed_detail(s):
 
 
 def refused(reply_type, text, code, **extra):
-    return world.success(reply_type, [_s(text)], code, **extra)
+    return success(reply_type, [_s(text)], code, **extra)
 
 
 def replies():
     left, _most, seconds = PLAYS
     out = {
-        "0x6302": [world.success("0xd046", manor())],
-        "0x6303": [world.success("0xd047", friend_page(p), if_body=u8hex(50) + u8hex(p)) for p in (1, 2)],
-        "0x6304": [world.success("0xd048", friend_manor(fid, name), if_body=u32hex(fid)) for fid, name, _ in FRIENDS],
-        "0x630e": [world.success("0xd04a", watering(fid), if_body=u32hex(fid)) for fid, _name, _ in FRIENDS],
-        "0x6305": [world.success("0x6306", [{"u8": 7}], if_body=u8hex(7))],
-        "0x6307": ([world.success("0x6308", sown(EMPTY), if_body=u8hex(0))] +
-                   [world.success("0x6308", sown([f]), if_body=u8hex(f)) for f in EMPTY]),
-        "0x6309": [world.success("0xd049", [{"u8": i}, {"u8": 1}, {"u32": p[4]}, {"u32": 0}], if_body=u8hex(i))
+        "0x6302": [success("0xd046", manor())],
+        "0x6303": [success("0xd047", friend_page(p), if_body=u8hex(50) + u8hex(p)) for p in (1, 2)],
+        "0x6304": [success("0xd048", friend_manor(fid, name), if_body=u32hex(fid)) for fid, name, _ in FRIENDS],
+        "0x630e": [success("0xd04a", watering(fid), if_body=u32hex(fid)) for fid, _name, _ in FRIENDS],
+        "0x6305": [success("0x6306", [{"u8": 7}], if_body=u8hex(7))],
+        "0x6307": ([success("0x6308", sown(EMPTY), if_body=u8hex(0))] +
+                   [success("0x6308", sown([f]), if_body=u8hex(f)) for f in EMPTY]),
+        "0x6309": [success("0xd049", [{"u8": i}, {"u8": 1}, {"u32": p[4]}, {"u32": 0}], if_body=u8hex(i))
                    for i, p in PLANTS.items()],
         "0x630b": ([refused("0x630c", HARVEST_ALL_QUESTION, 30, if_body=u8hex(2))] +
-                   [world.success("0x630c", harvest(1), if_body=u8hex(4)),
-                    world.success("0x630c", harvest(1), if_body=u8hex(1) + u8hex(1))] +
-                   [world.success("0x630c", harvest(i), if_body=u8hex(3) + u8hex(i)) for i in PLANTS]),
-        "0x630f": [world.success("0xd04c", [{"u8": i}, _s(HARVEST_NOW_QUESTION)], if_body=u8hex(i)) for i in PLANTS],
-        "0x6310": ([world.success("0xd04d", [{"u8": 7}, _s(FIELD_PRICE)], if_body=u8hex(7))] +
+                   [success("0x630c", harvest(1), if_body=u8hex(4)),
+                    success("0x630c", harvest(1), if_body=u8hex(1) + u8hex(1))] +
+                   [success("0x630c", harvest(i), if_body=u8hex(3) + u8hex(i)) for i in PLANTS]),
+        "0x630f": [success("0xd04c", [{"u8": i}, _s(HARVEST_NOW_QUESTION)], if_body=u8hex(i)) for i in PLANTS],
+        "0x6310": ([success("0xd04d", [{"u8": 7}, _s(FIELD_PRICE)], if_body=u8hex(7))] +
                    [refused("0xd04d", VIP_QUESTION, 8, if_body=u8hex(i)) for i in (8, 9, 10)]),
-        "0x6311": [world.success("0xd071", [{"u8": left}, {"u32": seconds}])],
+        "0x6311": [success("0xd071", [{"u8": left}, {"u32": seconds}])],
         "0x6312": [refused("0xd072", PAY_QUESTION, 37, if_body=u8hex(0)),
-                   world.success("0xd072", game(), if_body=u8hex(1))],
-        "0x6313": [world.success("0xd073", reduced())],
-        "0x6314": [world.success("0x6315", [{"u8": REFRESH_COOLDOWN}])],
-        "0x6316": [world.success("0x6317", seeds())],
-        "0x6318": [world.success("0x6319", seed_detail(s), if_body=u32hex(s[1])) for s in SEEDS],
+                   success("0xd072", game(), if_body=u8hex(1))],
+        "0x6313": [success("0xd073", reduced())],
+        "0x6314": [success("0x6315", [{"u8": REFRESH_COOLDOWN}])],
+        "0x6316": [success("0x6317", seeds())],
+        "0x6318": [success("0x6319", seed_detail(s), if_body=u32hex(s[1])) for s in SEEDS],
     }
     return out
 
 
 def ripe_notice():
     """The server's notice that crops are ripe: it raises the strip's icon."""
-    return world.success("0xd04e", [])
+    return success("0xd04e", [])
 
 
 def merge(into):
-    world.extend(into, replies())
+    extend(into, replies())
     into.setdefault("0x2006", []).append(ripe_notice())
     return into
 
 
-def main(argv):
-    import json
-    json.dump(replies(), sys.stdout, indent=1)
-    return 0
-
-
 if __name__ == "__main__":
-    sys.exit(main(sys.argv))
+    sys.exit(world_base.print_replies(replies()))

@@ -31,12 +31,13 @@ so its popup offers the give action (52).
   world_marriage.add_rose(replies)              the rose in the bag answers
 """
 
-import world
+import world_base
+from world_base import extend, success
 import world_inventory
 import world_pets
 
 # Her own template: 5004 is Keeper Moss's.
-MATRON = (world.npc_number("Matron Ysolde"), 5009, 301, "Matron Ysolde", "Weddings", 10, 7, 2)
+MATRON = (world_base.npc_number("Matron Ysolde"), 5009, 301, "Matron Ysolde", "Weddings", 10, 7, 2)
 FUNCTION_WORD = 1 << 17
 INTIMACY_FLAG = 0x400000
 
@@ -65,8 +66,8 @@ CARDS = [
     (0x5403, "Tide", 3, 14, 40, 17, (61, 84), "Deep", 1800, 0, 1, 0, 0, "Water", 3, 0),
 ]
 SHARE_TEXT = "I married Bryn in the Rose Hall today!"
-SHARE_OFFER = world.success("0x4a0a", [{"u8": 3}, {"str": SHARE_TEXT}])
-SHARE_CONFIRM = world.success("0x3c0e", [{"str": "Shared. Thank you!"}])
+SHARE_OFFER = success("0x4a0a", [{"u8": 3}, {"str": SHARE_TEXT}])
+SHARE_CONFIRM = success("0x3c0e", [{"str": "Shared. Thank you!"}])
 
 
 def _options():
@@ -100,28 +101,28 @@ def card_list():
 def replies():
     slot, template, _number, count, name, _kind, quality, icon = ROSE
     return {
-        "0x7200": [world.success("0x7201", _options())],
-        "0x7213": [world.success("0x7214", [{"str": REFUSED}], 1, if_body="00"),
-                   world.success("0x7214", [], unless_body="00")],
-        "0x7225": [world.success("0x7226", _halls())],
-        "0x7204": [world.success("0x7205", [])],
-        "0x7100": [world.success("0x7101", [{"u32": template}, {"str": name}, {"u16": icon}, {"u8": quality},
+        "0x7200": [success("0x7201", _options())],
+        "0x7213": [success("0x7214", [{"str": REFUSED}], 1, if_body="00"),
+                   success("0x7214", [], unless_body="00")],
+        "0x7225": [success("0x7226", _halls())],
+        "0x7204": [success("0x7205", [])],
+        "0x7100": [success("0x7101", [{"u32": template}, {"str": name}, {"u16": icon}, {"u8": quality},
                                             {"u16": count}, {"u32": ROSE_INTIMACY}])],
-        "0x7102": [world.success("0x7103", [{"str": ""}])],
+        "0x7102": [success("0x7103", [{"str": ""}])],
     }
 
 
 def pet_replies():
     return {
-        "0x6600": [world.success("0x6601", card_list())],
-        "0x6602": [world.success("0x6603", world_pets.detail_body(card), if_body=world_pets.id_hex(card[0]))
+        "0x6600": [success("0x6601", card_list())],
+        "0x6602": [success("0x6603", world_pets.detail_body(card), if_body=world_pets.id_hex(card[0]))
                    for card in CARDS],
     }
 
 
 def merge(into):
     """Adds the answers; the pet cards only where no other module answers them."""
-    world.extend(into, replies())
+    extend(into, replies())
     for request, actions in pet_replies().items():
         into.setdefault(request, actions)
     return into

@@ -61,7 +61,7 @@ in the magic array's slot 2, one that cannot be called out and one of
 grade 16 (its unlearned skill left out, no skill or magic buttons).
 """
 
-import world
+from world_base import extend, success
 
 CAPACITY = 50
 # id, name, icon, level, max level, grade, range, info, score, not summonable,
@@ -195,17 +195,17 @@ def card_pages():
                [{"u8": grade}, {"str": material}, {"u16": count}, {"u8": 0}])
     tide = id_hex(card_named("Tide")[0])
     return {
-        "0x6612": [world.success("0x6613", sources)],
-        "0x6614": [world.success("0x6615", [{"u64": moss[0]}, {"u8": levels}, {"u32": gain_min}, {"u32": gain_max},
+        "0x6612": [success("0x6613", sources)],
+        "0x6614": [success("0x6615", [{"u64": moss[0]}, {"u8": levels}, {"u32": gain_min}, {"u32": gain_max},
                                            {"u32": extra}])],
-        "0x6616": [world.success("0x6617", card_body(tuple(upgraded)))],
-        "0x6628": [world.success("0x6629", preview)],
-        "0x662a": [world.success("0x662b", [{"u8": 0}, {"str": ""}, {"u16": 0}] +
+        "0x6616": [success("0x6617", card_body(tuple(upgraded)))],
+        "0x6628": [success("0x6629", preview)],
+        "0x662a": [success("0x662b", [{"u8": 0}, {"str": ""}, {"u16": 0}] +
                                  cards_of(EVOLUTION_SOURCES, summoned=0, locked=0))],
-        "0x662c": [world.success("0x662d", detail_body(EVOLVED), if_body_end=tide),
+        "0x662c": [success("0x662d", detail_body(EVOLVED), if_body_end=tide),
                    {"do": "failure", "type": "0x662d", "text": NOT_ENOUGH, "unless_body_end": tide}],
-        "0x6630": [world.success("0x6631", cards_of(FOR_SALE), unseen="0x6632"),
-                   world.success("0x6631", cards_of(UNSOLD), seen="0x6632")],
+        "0x6630": [success("0x6631", cards_of(FOR_SALE), unseen="0x6632"),
+                   success("0x6631", cards_of(UNSOLD), seen="0x6632")],
         # The sold cards leave the session's cards.
         "0x6632": [{"do": "world", "op": "card", "gone": [c[0] for c in CARDS if c[1] in FOR_SALE and c[1] not in UNSOLD],
                     "gain": SOLD_FOR, "reply": "0x6633", "body": [{"str": SOLD}]}],
@@ -230,10 +230,10 @@ def summoning():
     """The answers of the summon window and its ten-result window."""
     before, after_one, after_ten = SUMMON_EXP
     return {
-        "0x6608": [world.success("0x6609", summon_counters(before), unseen="0x660a", unseen_body="01"),
-                   world.success("0x6609", summon_counters(after_one), seen="0x660a", seen_body="01",
+        "0x6608": [success("0x6609", summon_counters(before), unseen="0x660a", unseen_body="01"),
+                   success("0x6609", summon_counters(after_one), seen="0x660a", seen_body="01",
                                  unseen="0x660c", unseen_body="01"),
-                   world.success("0x6609", summon_counters(after_ten), seen="0x660c", seen_body="01")],
+                   success("0x6609", summon_counters(after_ten), seen="0x660c", seen_body="01")],
         # A drawn card joins the hub's list (the session world's cards).
         "0x660a": [{"do": "world", "op": "card", "cards": [card_settings(DRAWN)], "reply": "0x660b",
                     "body": detail_body(DRAWN), "if_body": "01"},
@@ -252,34 +252,34 @@ def hub_list():
 def replies():
     calls = []
     for card in CARDS:
-        calls.append(world.success("0x6607", [], if_body=id_hex(card[0]) + "00"))
+        calls.append(success("0x6607", [], if_body=id_hex(card[0]) + "00"))
         if card[1] == "Nova":
             calls.append({"do": "failure", "type": "0x6607", "text": REFUSED_CALL, "if_body": id_hex(card[0]) + "01"})
         else:
-            calls.append(world.success("0x6607", [], if_body=id_hex(card[0]) + "01"))
+            calls.append(success("0x6607", [], if_body=id_hex(card[0]) + "01"))
     locks = []
     for card in CARDS:
         for was in (0, 1):
             prefix = id_hex(card[0]) + "%02x" % was
-            locks.append(world.success("0x660f", [], if_body=prefix))
-            locks.append(world.success("0x663e", card_body(card, locked=1 - was) + notes(card), if_body=prefix))
+            locks.append(success("0x660f", [], if_body=prefix))
+            locks.append(success("0x663e", card_body(card, locked=1 - was) + notes(card), if_body=prefix))
     answers = {
         # Still, the hub is empty until it was left once (the pictures'
         # first visit); a live world lists the session's cards from the
         # start.
-        "0x6600": [world.success("0x6601", [{"u16": CAPACITY}, {"u16": 0}], unseen="0x662f", unless_state="live"),
-                   world.success("0x6601", hub_list(), seen="0x662f"),
-                   world.success("0x6601", hub_list(), unseen="0x662f", if_state="live")],
-        "0x6602": [world.success("0x6603", detail_body(card), if_body=id_hex(card[0])) for card in CARDS],
+        "0x6600": [success("0x6601", [{"u16": CAPACITY}, {"u16": 0}], unseen="0x662f", unless_state="live"),
+                   success("0x6601", hub_list(), seen="0x662f"),
+                   success("0x6601", hub_list(), unseen="0x662f", if_state="live")],
+        "0x6602": [success("0x6603", detail_body(card), if_body=id_hex(card[0])) for card in CARDS],
         "0x6606": calls,
         "0x660e": locks,
-        "0x663a": [world.success("0x663b", [])],
+        "0x663a": [success("0x663b", [])],
         # Only until the player has looked at a card: the pushes follow the
         # empty hub.
-        "0x662f": [world.success("0x662e", [{"u16": OBTAINED[0]}, {"str": OBTAINED[1]}, {"u8": OBTAINED[2]}],
+        "0x662f": [success("0x662e", [{"u16": OBTAINED[0]}, {"str": OBTAINED[1]}, {"u8": OBTAINED[2]}],
                            unseen="0x6602"),
-                   world.success("0x8004", pet_link_line(), unseen="0x6602")],
-        "0x2214": [world.success("0x2215", detail_body(OTHER))],
+                   success("0x8004", pet_link_line(), unseen="0x6602")],
+        "0x2214": [success("0x2215", detail_body(OTHER))],
     }
     answers.update(card_pages())
     return answers
@@ -289,5 +289,5 @@ def merge(into):
     # The card skills and the magic array (world_pet_skills.py) come with the cards.
     import world_pet_skills
     world_pet_skills.merge(into)
-    world.extend(into, summoning())
-    return world.extend(into, replies())
+    extend(into, summoning())
+    return extend(into, replies())

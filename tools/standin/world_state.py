@@ -67,10 +67,15 @@ def default_state():
     script checked, a test's encoded answers): the last world script's, or
     the sample world's."""
     global _DEFAULT
-    import world
-    settings = world.LAST_SETTINGS or world.state_settings(world.window_level())
-    if _DEFAULT[0] is not settings:
-        _DEFAULT = (settings, WorldState(settings))
+    import world_base
+    turn = world_base.SETTINGS_TURN
+    if _DEFAULT[0] != turn:
+        if world_base.LAST_SETTINGS:
+            settings = world_base.LAST_SETTINGS
+        else:
+            import world_map
+            settings = world_map.state_settings(world_map.window_level())
+        _DEFAULT = (turn, WorldState(settings))
     return _DEFAULT[1]
 
 
@@ -262,9 +267,9 @@ class WorldState:
                 run = (time.monotonic() - self.started) * self.clock_speed
                 return max(0, int(name.split(":", 1)[1]) - int(run))
             if name == "online_gift":
-                import world
+                import world_base
                 run = (time.monotonic() - self.started) * self.clock_speed
-                return max(0, world.ONLINE_GIFT_SECONDS - int(run))
+                return max(0, world_base.ONLINE_GIFT_SECONDS - int(run))
             if name == "live":
                 return self.live
             if name.startswith("any_given:"):
@@ -503,9 +508,9 @@ class WorldState:
         return next((c for c in range(cells) if c not in taken), None)
 
     def set_level(self, level):
-        import world
+        import world_base
         with self.lock:
             entry = self.roles.setdefault(self.role, {"name": "", "level": 1, "exp": 0})
             entry["level"] = level
-        self.send(LEVEL_PUSH, struct.pack("<BIIIIII", level & 0xFF, world.PLAYER_HP, world.PLAYER_MAX_HP,
+        self.send(LEVEL_PUSH, struct.pack("<BIIIIII", level & 0xFF, world_base.PLAYER_HP, world_base.PLAYER_MAX_HP,
                                           300, 400, 50, 60))

@@ -20,7 +20,8 @@ Requests and replies (see game_server.py for the framing):
   loop after 0xd01a, 5 s -> 0xd02e: Bryn's hp (kind 1)
 """
 
-import world
+import world_base
+from world_base import extend, success
 
 ASTER, WREN = 1001, 1101
 BRYN, ROWAN, DARA = 2201, 2001, 3103
@@ -57,16 +58,16 @@ def hit_points(role, hp, max_hp):
 
 def bryn_on_map():
     x, y = BRYN_AT
-    return [world.success("0x900e", [{"u32": BRYN}, {"str": "Bryn"}, {"u8": 1}, {"u8": 11}, {"u8": 0}, {"u8": 0},
+    return [success("0x900e", [{"u32": BRYN}, {"str": "Bryn"}, {"u8": 1}, {"u8": 11}, {"u8": 0}, {"u8": 0},
                                      {"u8": 0}, {"str": ""}]),
-            world.success("0x9006", [world.unit_id(BRYN_UNIT, world.UNIT_PLAYER), {"u16": x}, {"u16": y}, {"u8": 2},
+            success("0x9006", [world_base.unit_id(BRYN_UNIT, world_base.UNIT_PLAYER), {"u16": x}, {"u16": y}, {"u8": 2},
                                      {"u32": BRYN}, {"u8": 14}, {"u16": 0}, {"u32": 1500}, {"u32": 2000},
                                      {"u32": 100}, {"u32": 100}, {"u16": 0}, {"u8": 1}, {"u16": 0}, {"u8": 0}])]
 
 
 def robot_mate():
     name, profession, level, hp, max_hp = ROBOT_MATE
-    return world.success("0x2434", [ROBOT, {"u32": hp}, {"u32": max_hp}, {"str": name}, {"u8": profession},
+    return success("0x2434", [ROBOT, {"u32": hp}, {"u32": max_hp}, {"str": name}, {"u8": profession},
                                     {"u8": level}, {"str": MAP}])
 
 
@@ -78,9 +79,9 @@ def echoed_role():
 def accepted():
     out = bryn_on_map()
     for own in OWN:
-        out.append(world.success("0xd028", team(own), if_role=own))
-    out.append(world.success("0xd028", team(WREN), unless_role=list(OWN)))
-    out += [world.success("0xd02e", hit_points(role, hp, max_hp)) for role, _n, _o, _p, _l, hp, max_hp in MATES]
+        out.append(success("0xd028", team(own), if_role=own))
+    out.append(success("0xd028", team(WREN), unless_role=list(OWN)))
+    out += [success("0xd02e", hit_points(role, hp, max_hp)) for role, _n, _o, _p, _l, hp, max_hp in MATES]
     out.append(robot_mate())
     return out
 
@@ -90,19 +91,19 @@ def replies():
     dara = DARA.to_bytes(4, "little").hex()
     return {
         "0xd01a": accepted(),
-        "0xd020": [world.success("0xd021", [{"str": ""}]), world.success("0xd02b")],
+        "0xd020": [success("0xd021", [{"str": ""}]), success("0xd02b")],
         "0xd016": [{"do": "failure", "type": "0xd017", "text": REFUSED_KICK, "if_body": dara},
-                   world.success("0xd017", [{"str": ""}], unless_body=dara),
-                   world.success("0xd02a", echoed_role(), unless_body=dara)],
-        "0xd022": [world.success("0xd023", [{"str": ""}]), world.success("0xd02c", echoed_role())],
+                   success("0xd017", [{"str": ""}], unless_body=dara),
+                   success("0xd02a", echoed_role(), unless_body=dara)],
+        "0xd022": [success("0xd023", [{"str": ""}]), success("0xd02c", echoed_role())],
     }
 
 
 def loops():
     """Bryn's hit points once the team is formed."""
-    steps = [[world.success("0xd02e", [{"u32": BRYN}, {"u8": 1}, {"u8": 1}, {"u32": hp}])] for hp in BRYN_HP]
+    steps = [[success("0xd02e", [{"u32": BRYN}, {"u8": 1}, {"u8": 1}, {"u32": hp}])] for hp in BRYN_HP]
     return [{"after": "0xd01a", "period_ms": PERIOD_MS, "steps": steps}]
 
 
 def merge(into):
-    return world.extend(into, replies())
+    return extend(into, replies())
