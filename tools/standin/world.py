@@ -223,7 +223,7 @@ Requests and replies (see game_server.py for the framing):
 import json
 import sys
 
-from world_base import (GATE, MADE_ROLE, NEW_ROLE_ID, NPCS, PLAYER_HP, PLAYER_MAX_HP, ROLES,  # noqa: F401
+from world_base import (GATE, MADE_ROLE, NEW_ROLE_ID, NPCS, PLAYER_HP, PLAYER_MAX_HP, ROLES, extend,  # noqa: F401
                         UNIT_MONSTER, UNIT_NPC, UNIT_PLAYER, remember_settings, success, unit_id)
 from world_map import (MONSTER_KINDS, MONSTERS, UNREAD_MAILS, WALKER, entry_replies, monster_entry,  # noqa: F401
                        online_gift, state_settings, window_level)
