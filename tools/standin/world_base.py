@@ -108,6 +108,17 @@ def unit_id(number, kind):
     return {"hex": number.to_bytes(7, "little").hex() + "%02x" % kind}
 
 
+# The other players of the sample world, each with one class and level in
+# every list (nearby, team, friends, the team heads, the map): name ->
+# (role id, profession, level, nation). A profession's tens are its class,
+# its units the stage.
+PLAYERS = {
+    "Bryn": (2201, 11, 14, 2),
+    "Rowan": (2001, 2, 10, 1),
+    "Corin": (3102, 21, 30, 1),
+    "Dara": (3103, 32, 7, 2),
+}
+
 # The own player's hit points (the strip's level-up, 0x3502) and the gate
 # cell where the player revives: the cell the map entry (world.json's 0x9001)
 # puts the player on.

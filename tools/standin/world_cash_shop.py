@@ -12,7 +12,11 @@ only), written from the wire layouts of their messages:
                              of diamonds
   0x4e08 gift              -> 0x4e09: accepted
   0x7b00 list              -> 0x7b01: two free renewals, three offers
-  0x7b02 buy, 0x7b04 renew -> 0x7b03, 0x7b05: accepted
+  0x7b02 buy, u8 offer     -> 0x7b03: its price (30 diamonds, 2000 gold, 15
+                             coupons) taken and the box in the bag; short
+                             of the money, flag 1 and the reason
+  0x7b04 renew, u8 paid    -> 0x7b05: a free one accepted, a paid one for
+                             50 diamonds (or refused, short of them)
   MYSTERY_NOTICE             the push 0x7b08 (one mystery offer waiting) that
                              shows the HUD strip's shop icon
 
@@ -103,14 +107,34 @@ def set_purchases():
     return out
 
 
+# The mystery shop's three offers: (currency byte, price); the byte is 0
+# diamonds, 1 gold, 2 coupons, as the shop shows their pictures.
+MYSTERY_OFFERS = [(0, 30), (1, 2000), (2, 15)]
+MYSTERY_CURRENCY = {0: "diamonds", 1: "gold", 2: "coupons"}
+RENEW_PRICE = 50
+
+
+def mystery_purchases():
+    """0x7b02 u8 the offer: its price taken from the session's wallet and
+    the box in the bag, or refused with the reason when the money is short
+    (nothing moves)."""
+    out = []
+    for n, (currency, price) in enumerate(MYSTERY_OFFERS):
+        name = MYSTERY_CURRENCY[currency]
+        out.append({"do": "world", "op": "buy", "reply": "0x7b03", "currency": name, "price": price,
+                    "item": [1400 + n, 1, "Mystery Box %d" % (n + 1), 2, 3, n + 1], "body": [],
+                    "lacking": "Not enough %s: the box costs %d." % (name, price), "if_body": "%02x" % n})
+    return out
+
+
 def replies():
     cats = [{"u16": 1}] + _category(90) + [{"u16": len(TABS)}]
     for t in TABS:
         cats += _category(t)
     filters = [{"u8": 2}, {"u8": 2}, {"u8": 1}, {"str": "Hats"}, {"u8": 2}, {"str": "Capes"}, {"u8": 1},
                {"u8": 2}, {"u8": 1}, {"str": "Male"}, {"u8": 2}, {"str": "Female"}, {"u8": 1}]
-    mystery = [{"u8": 2}, {"u32": 0}, {"u32": 50}, {"u8": 3}]
-    for n, (currency, price) in enumerate([(0, 30), (1, 2000), (2, 15)]):
+    mystery = [{"u8": 2}, {"u32": 0}, {"u32": RENEW_PRICE}, {"u8": 3}]
+    for n, (currency, price) in enumerate(MYSTERY_OFFERS):
         mystery += [{"u8": currency}, {"u32": price}, {"u8": 0}] + _item(1400 + n, "Mystery Box %d" % (n + 1), n + 1)
     return {
         "0x4e00": [success("0x4e01", cats)],
@@ -124,8 +148,13 @@ def replies():
         "0x4e06": purchases(),
         "0x4e08": [success("0x4e09", [{"str": "Gift sent"}])],
         "0x7b00": [success("0x7b01", mystery)],
-        "0x7b02": [success("0x7b03")],
-        "0x7b04": [success("0x7b05")],
+        "0x7b02": mystery_purchases(),
+        # A free renewal (u8 0) is accepted; a paid one (u8 1) takes the
+        # list's price in diamonds.
+        "0x7b04": [success("0x7b05", if_body="00"),
+                   {"do": "world", "op": "pay", "reply": "0x7b05", "currency": "diamonds", "price": RENEW_PRICE,
+                    "body": [], "lacking": "Not enough diamonds: a renewal costs %d." % RENEW_PRICE,
+                    "if_body": "01"}],
     }
 
 

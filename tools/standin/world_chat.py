@@ -34,6 +34,7 @@ place of his private hello:
                                     u8 1, u8 1
 """
 
+import world_base
 from world_base import extend, success
 
 OWN_ID, OWN_NAME = 1001, "Aster"
@@ -78,15 +79,18 @@ def replies(voice=False):
 
 MASK = 0xF8000000
 VOICE_OFF = "Voice messages are off on this server."
-# (unit id, role id, profession, nation, level, name, badges, limited)
-NEARBY = [(0x1100000000000101, 3101, 11, 2, 12, "Bryn", 0b0101, 0),
-          (0x1100000000000102, 3102, 21, 1, 30, "Corin", 0b1010, 0),
-          (0x1100000000000103, 3103, 32, 2, 7, "Dara", 0, 1)]
+# The players near the map's gate: (unit id, name, badges, limited); their
+# ids, classes and levels are world_base.PLAYERS'. Dara is offline, so not
+# here; Rowan walks the meadow.
+NEARBY = [(0x1100000000000101, "Bryn", 0b0101, 0),
+          (0x1100000000000102, "Corin", 0b1010, 0),
+          (0x1100000000000103, "Rowan", 0, 0)]
 
 
 def nearby_body():
     body = [{"u16": len(NEARBY)}]
-    for unit, role, profession, nation, level, name, badges, limited in NEARBY:
+    for unit, name, badges, limited in NEARBY:
+        role, profession, level, nation = world_base.PLAYERS[name]
         body += [{"u64": unit}, {"u32": role}, {"u8": 0}, {"u8": profession}, {"u8": nation}, {"u16": level},
                  {"str": name}, {"u16": badges}, {"u8": limited}]
     return body

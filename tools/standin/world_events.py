@@ -62,10 +62,12 @@ The quiz event, the lottery wheel and the wishing well:
   0x6f08 leave the quiz     -> 0x9001: the sample map as on arrival, its units
   0x6d00 u8 activity        -> 0x6d01: u8 20 prizes (u32 id, u16 icon, u8
                                quality, u16 count, name), u8 3 recent prizes,
-                               u16 5, u8 2, u32 1200
-  0x6d02 u8 activity        -> 0x6d03: the first spin u8 slot 7, u8 4 recent
-                               prizes, u16 6, u8 1, u32 1100; later spins
-                               refused with flag 3 (no coupons): a text
+                               u16 spins today, u8 free spins, u32 the
+                               wallet's coupons (the session's)
+  0x6d02 u8 activity        -> 0x6d03: u8 slot 7, u8 4 recent prizes, the
+                               same counters after the spin: a free spin
+                               while there are, then 100 coupons a spin;
+                               without them refused with flag 3: a text
   0x7801 open the well      -> 0x7802: u8 6 cards (u32 record, u32 item, u16
                                icon, u8 quality, u16 count, name, u8 special),
                                u8 4 milestones (..., name, u8 reached, u16
@@ -366,8 +368,11 @@ WHEEL = [(7500 + n, 7500 + n, n % 6, 1 + n % 3, "Prize %d" % n) for n in range(1
 WHEEL_RECENT_OPEN = [2, 9, 15]
 WHEEL_RECENT_SPIN = [7, 2, 9, 15]
 WHEEL_TARGET = 7
-WHEEL_COUNTERS_OPEN = (5, 2, 1200)
-WHEEL_COUNTERS_SPIN = (6, 1, 1100)
+# The wheel's counts at a login (the session's counters): spins today and
+# free spins left. A spin past the free ones costs SPIN_PRICE of the
+# wallet's coupons, the third counter the wheel shows.
+WHEEL_COUNTERS = {"wheel_spins": 5, "wheel_free": 2}
+SPIN_PRICE = 100
 WHEEL_REFUSED = "Not enough coupons for another spin."
 
 # record, item, icon, quality, count, name, special
@@ -387,24 +392,32 @@ def _prize(p):
     return [{"u32": rid}, {"u16": icon}, {"u8": quality}, {"u16": count}, _s(name)]
 
 
-def _wheel_tail(recent, counters):
+def _wheel_tail(recent):
     body = [{"u8": len(recent)}]
     for n in recent:
         body += _prize(WHEEL[n - 1])
-    a, b, c = counters
-    return body + [{"u16": a}, {"u8": b}, {"u32": c}]
+    return body + [{"state": "wheel_spins", "as": "u16"}, {"state": "wheel_free", "as": "u8"},
+                   {"state": "coupons", "as": "u32"}]
 
 
 def wheel_open():
     body = [{"u8": len(WHEEL)}]
     for p in WHEEL:
         body += _prize(p)
-    return success("0x6d01", body + _wheel_tail(WHEEL_RECENT_OPEN, WHEEL_COUNTERS_OPEN))
+    return success("0x6d01", body + _wheel_tail(WHEEL_RECENT_OPEN))
 
 
 def wheel_spin():
-    body = [{"u8": WHEEL_TARGET}] + _wheel_tail(WHEEL_RECENT_SPIN, WHEEL_COUNTERS_SPIN)
-    return success("0x6d03", body, on_first=True)
+    """A spin: a free one while there are, then one for SPIN_PRICE coupons
+    from the wallet; without them the refusal (flag 3). The counters in the
+    answer are the session's after the spin. The paid one comes first: the
+    free one's count would let it run too."""
+    body = [{"u8": WHEEL_TARGET}] + _wheel_tail(WHEEL_RECENT_SPIN)
+    return [{"do": "world", "op": "pay", "currency": "coupons", "price": SPIN_PRICE, "reply": "0x6d03",
+             "body": body, "lacking": WHEEL_REFUSED, "code": 3, "counts": {"wheel_spins": 1},
+             "unless_state": "wheel_free"},
+            {"do": "world", "op": "count", "counts": {"wheel_free": -1, "wheel_spins": 1}, "reply": "0x6d03",
+             "body": body, "if_state": "wheel_free"}]
 
 
 def _wish_common(w):
@@ -513,7 +526,7 @@ def event_replies():
         "0x6f03": [dict(a, if_body="01") for a in map_entry(QUIZ_KIND) + [quiz_start()] + quiz_clock()],
         "0x6f08": [{"do": "cancel", "key": key} for key in QUIZ_KEYS] + home(),
         "0x6d00": [wheel_open()],
-        "0x6d02": [wheel_spin(), success("0x6d03", [_s(WHEEL_REFUSED)], 3, after_first=True)],
+        "0x6d02": wheel_spin(),
         "0x7801": [well_open(), success("0x7807", [_s(WELL_BROADCAST)])],
         "0x7803": [dict(wish_reply(WISH_ONE, 46), if_body="00"), dict(wish_reply(WISH_TEN, 55), if_body="01")],
     }

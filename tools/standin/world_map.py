@@ -137,6 +137,8 @@ def state_settings(level=None, inventory=False, bag=True):
     windows ask), the wallet, the bag, the fashion bag, the store
     and the pet cards as the modules' samples have them."""
     import world_bag
+    import world_events
+    import world_friends
     import world_inventory
     import world_pets
     roles = {}
@@ -149,4 +151,6 @@ def state_settings(level=None, inventory=False, bag=True):
     return {"roles": roles, "role": ROLES[0][0], "wallet": dict(WALLET),
             "bag": [world_inventory.item(e) for e in entries], "bag_cells": cells,
             "fashion": [world_inventory.item(e) for e in world_bag.FASHION],
-            "pets": [world_pets.card_settings(c) for c in world_pets.CARDS]}
+            "pets": [world_pets.card_settings(c) for c in world_pets.CARDS],
+            "counters": dict(world_events.WHEEL_COUNTERS, pet_draws=world_pets.SUMMON_COUNTERS[1]),
+            "friends": [list(e) for e in world_friends.FRIENDS]}

@@ -16,7 +16,9 @@ u16 attributes, four u16 bonuses, u32 power, u8 highest quality.
   0x6013 mount viewed   -> 0x6014 (empty)
   0x600d boost query    -> 0x600e: BOOST_TEXT
   0x601d second boost   -> 0x601e: BOOST2_TEXT
-  0x600f boost          -> 0x6010: u32 GAIN, then 0x6011 for the mount:
+  0x600f boost          -> 0x6010: u32 GAIN (live, for FEED_PRICE of the
+                           session's diamonds, or refused: "Not enough
+                           diamonds."), then 0x6011 for the mount:
                            u64 id, u8 level + 1, u32 exp, u32 exp needed,
                            the attributes and bonuses, u32 power, u8 quality
   0x601f second boost   -> 0x6020 refused with flag 10: REFUSED_BOOST2
@@ -59,7 +61,8 @@ from world_base import extend, success
 import world_activities
 
 GAIN = 120
-BOOST_TEXT = "Feed the mount for 20 diamonds?"
+FEED_PRICE = 20
+BOOST_TEXT = "Feed the mount for %d diamonds?" % FEED_PRICE
 BOOST2_TEXT = "Train the mount hard for 50 diamonds?"
 REFUSED_BOOST2 = "The second boost is spent for today."
 # id, name, icon, horse, offset, level, riding, seen, exp, exp needed, quality,
@@ -214,8 +217,13 @@ def replies():
     listed = [{"u8": 0}, {"u32": len(MOUNTS)}]
     for m in MOUNTS:
         listed += record(m)
-    boosts = [success("0x6010", [{"u32": GAIN}])]
-    boosts += [success("0x6011", updated(m), if_body=id_hex(m[0])) for m in MOUNTS]
+    # Live, FEED takes its 20 diamonds (or is refused) and only a paid one
+    # brings the mount's new numbers; still, as the pictures were drawn.
+    grown = [success("0x6011", updated(m), if_body=id_hex(m[0])) for m in MOUNTS]
+    boosts = [success("0x6010", [{"u32": GAIN}], unless_state="live")]
+    boosts += [dict(a, unless_state="live") for a in grown]
+    boosts.append({"do": "world", "op": "pay", "reply": "0x6010", "currency": "diamonds", "price": FEED_PRICE,
+                   "body": [{"u32": GAIN}], "lacking": NO_DIAMONDS, "if_state": "live", "then": grown})
     rides = []
     for m in MOUNTS:
         rides += ride(m)

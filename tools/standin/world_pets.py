@@ -44,13 +44,16 @@ Choosing, selling, upgrading and evolving (the card of both pages: Moss):
                           the sold cards out
 
 Summoning (the summon window and its ten-result window):
-  0x6608 summon counters -> 0x6609: u32 cost one 120, u16 draws left 3,
+  0x6608 summon counters -> 0x6609: u32 cost one 120, u16 draws left (the
+                          session's, 3 at a login; live, each draw one less),
                           u32 cost ten 1000, u32 stock 7, u32 experience,
                           u32 needed 100: 40/100 until a single draw
                           (0x660a), 90/100 after it until a ten-card draw
                           (0x660c), 10/100 after that
   0x660a one card      -> cost type 1: 0x660b: DRAWN in the layout of
-                          0x6603; cost type 2: refused with NO_DIAMONDS
+                          0x6603 (live, for 120 of the session's gold and
+                          a draw, or refused: NO_GOLD, NO_DRAWS); cost type
+                          2: refused with NO_DIAMONDS
   0x660c ten cards     -> cost type 1: 0x660d: u16 count 10, the briefs of
                           TEN (u64 id, u8 level, u8 grade, u16 icon, name,
                           tag, u8 tag colour, u32 score), one of grade 5;
@@ -213,8 +216,9 @@ def card_pages():
 
 
 def summon_counters(exp):
-    cost_one, draws, cost_ten, stock = SUMMON_COUNTERS
-    return [{"u32": cost_one}, {"u16": draws}, {"u32": cost_ten}, {"u32": stock}, {"u32": exp},
+    # The draws left are the session's ("pet_draws", from SUMMON_COUNTERS).
+    cost_one, _draws, cost_ten, stock = SUMMON_COUNTERS
+    return [{"u32": cost_one}, {"state": "pet_draws", "as": "u16"}, {"u32": cost_ten}, {"u32": stock}, {"u32": exp},
             {"u32": SUMMON_NEED}]
 
 
@@ -235,13 +239,34 @@ def summoning():
                                  unseen="0x660c", unseen_body="01"),
                    success("0x6609", summon_counters(after_ten), seen="0x660c", seen_body="01")],
         # A drawn card joins the hub's list (the session world's cards).
+        # Live, a draw takes its gold and one of the day's draws (ten take
+        # what is left), or is refused with why; still, as the pictures
+        # were drawn.
         "0x660a": [{"do": "world", "op": "card", "cards": [card_settings(DRAWN)], "reply": "0x660b",
-                    "body": detail_body(DRAWN), "if_body": "01"},
-                   {"do": "failure", "type": "0x660b", "text": NO_DIAMONDS, "if_body": "02"}],
+                    "body": detail_body(DRAWN), "if_body": "01", "unless_state": "live"}]
+                  + paid_draw("0x660b", SUMMON_COUNTERS[0], 1, detail_body(DRAWN), [card_settings(DRAWN)])
+                  + [{"do": "failure", "type": "0x660b", "text": NO_DIAMONDS, "if_body": "02"}],
         "0x660c": [{"do": "world", "op": "card", "cards": [card_settings(c) for c in ten_cards()], "reply": "0x660d",
-                    "body": ten_briefs(), "if_body": "01"},
-                   {"do": "failure", "type": "0x660d", "text": NO_DIAMONDS, "if_body": "02"}],
+                    "body": ten_briefs(), "if_body": "01", "unless_state": "live"}]
+                  + paid_draw("0x660d", SUMMON_COUNTERS[2], 10, ten_briefs(), [card_settings(c) for c in ten_cards()])
+                  + [{"do": "failure", "type": "0x660d", "text": NO_DIAMONDS, "if_body": "02"}],
     }
+
+
+NO_GOLD = "Not enough gold."
+NO_DRAWS = "No draws are left today."
+
+
+def paid_draw(reply, price, draws, body, cards):
+    """A live world's draw for gold (cost type 1): refused without a draw
+    left, else its price taken (or refused, short of gold) and then the
+    cards added. The refusal comes first: the draw's own count would let
+    it run after."""
+    return [{"do": "failure", "type": reply, "text": NO_DRAWS, "if_body": "01", "if_state": "live",
+             "unless_state": "pet_draws"},
+            {"do": "world", "op": "pay", "currency": "gold", "price": price, "reply": reply, "body": body,
+             "lacking": NO_GOLD, "counts": {"pet_draws": -draws}, "if_body": "01",
+             "if_state": ["live", "pet_draws"], "then": [{"do": "world", "op": "card", "cards": cards}]}]
 
 
 def hub_list():

@@ -23,7 +23,8 @@ def replies():
     return {
         "0x3417": [
             success("0xd026", ask),
-            success("0xd00d", ask),
+            # Not once he is a friend.
+            success("0xd00d", ask, unless_state="has_friend:" + NAME),
         ],
         "0xd01a": [success("0xd015", [{"str": NAME + " joined the team."}])],
     }

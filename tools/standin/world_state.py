@@ -19,7 +19,14 @@ Operations ({"do": "world", "op": ...}):
           cell or on their stack (0x2504 / 0x6804, the new mark on);
           without the money (or a free cell) the refusal, nothing changes
   pay     price, currency, reply, text, lacking, code: the same without
-          goods (a refresh, a spin, a privilege)
+          goods (a refresh, a spin, a privilege); with either, counts
+          (name -> by) moves the world's counts when the price is paid,
+          and then (actions) runs after the answer once it was paid
+  count   counts (name -> by), reply, body: the counts moved (never
+          below 0), then the reply reading them
+  friend  reply: the add request's player (by id or name) among the
+          friends, or the refusal (unknown, a friend already)
+  unfriend  reply: the delete request's friend gone from the list
   gain    amount, currency, push: the wallet raised, with its money push
           (or the push of that type: u32 the total)
   card    cards (pet cards' settings lists), gone (card ids), gain (gold),
@@ -107,6 +114,11 @@ class WorldState:
         self.fashion = s.get("fashion", [])
         self.fashion_cells = s.get("fashion_cells", [40, 40])
         self.pets = [list(c) for c in s.get("pets", [])]
+        # The world's own counts by name (the wheel's spins today and its
+        # free spins), which "count" actions and purchases move.
+        self.counters = dict(s.get("counters", {}))
+        # The friend list's entries (world_friends.py's layout).
+        self.friends = [list(e) for e in s.get("friends", [])]
         self.given = set(s.get("given", []))
         self.added = []
         self.next_number = int(s.get("first_number", 0x600))
@@ -249,6 +261,8 @@ class WorldState:
         with self.lock:
             if name in self.wallet:
                 return self.wallet[name]
+            if name in self.counters:
+                return self.counters[name]
             if name == "level":
                 return self.level()
             if name.startswith("level:"):
@@ -299,6 +313,9 @@ class WorldState:
                 for record in sorted(entries, key=_slot):
                     out += record
                 return out
+            if name == "friends":
+                import world_friends
+                return world_friends.friends_body(self.friends)
             if name == "pets":
                 import world_pets
                 out = [{"u16": len(self.pets)}]
@@ -312,7 +329,9 @@ class WorldState:
         """Whether an action's session conditions let it run; an action
         with "once" runs the first time only (and marks its key given)."""
         with self.lock:
-            if "if_state" in action and not self._holds(action["if_state"]):
+            # A list of conditions holds when every one does.
+            needed = action.get("if_state", [])
+            if not all(self._holds(n) for n in (needed if isinstance(needed, list) else [needed])):
                 return False
             if "unless_state" in action and self._holds(action["unless_state"]):
                 return False
@@ -339,6 +358,8 @@ class WorldState:
             return name[6:] in self.given
         if name.startswith("has_pet:"):
             return any(c[1] == name[8:] for c in self.pets)
+        if name.startswith("has_friend:"):
+            return any(e[2] == name[11:] for e in self.friends)
         return bool(self.value(name))
 
     # ---- answering
@@ -390,7 +411,7 @@ class WorldState:
         reply_type = int(reply, 0) if isinstance(reply, str) else (
             reply if reply is not None else (request_type or 0) + 1)
         if op in ("buy", "pay"):
-            self.buy(action, reply_type, request)
+            self.buy(action, reply_type, request, request_type)
         elif op == "gain":
             currency, amount = action.get("currency", "gold"), int(action.get("amount", 0))
             with self.lock:
@@ -429,6 +450,22 @@ class WorldState:
             import game_server
             body = game_server.encode_body([{"u8": 0}, {"u8": 1}, {"state_items": "added"}], None, self)
             self.send(FASHION_ADD if bag == 2 else BAG_ADD, body)
+        elif op == "count":
+            # Counts moved, then the reply (its body as given) reading them.
+            with self.lock:
+                self._count(action.get("counts", {}))
+            if reply is not None:
+                import game_server
+                self.send(reply_type, game_server.encode_body(action.get("body"), request, self))
+        elif op == "friend":
+            self.add_friend(request, reply_type)
+        elif op == "unfriend":
+            body = request[12:] if request is not None else b""
+            if len(body) >= 4:
+                role = struct.unpack_from("<I", body, 0)[0]
+                with self.lock:
+                    self.friends = [e for e in self.friends if e[0] != role]
+            self.send(reply_type, b"\x00")
         elif op == "level":
             self.set_level(int(action["level"]))
         elif op == "give":
@@ -456,6 +493,34 @@ class WorldState:
             self.cancel("snow red")
             self.cancel("snow end")
 
+    def add_friend(self, request, reply_type):
+        """An add to the friends (u8 by id 0 / by name 1, u32 id, name): the
+        player the world knows joins the list; one it does not know, or a
+        friend already, is refused with why."""
+        import world_friends
+        body = request[12:] if request is not None else b""
+        if len(body) < 7:
+            self.send(reply_type, _string("The request was damaged."), 1)
+            return
+        by_name, role = body[0] == 1, struct.unpack_from("<I", body, 1)[0]
+        length = struct.unpack_from("<H", body, 5)[0]
+        name = body[7:7 + length].decode("utf-8", "replace")
+        found = world_friends.find(0 if by_name else role, name)
+        with self.lock:
+            already = found is not None and any(e[0] == found[0] for e in self.friends)
+            if found is not None and not already:
+                self.friends.append(list(found))
+        if found is None:
+            self.send(reply_type, _string("No player is called %s." % (name or role)), 1)
+        elif already:
+            self.send(reply_type, _string("%s is your friend already." % found[2]), 1)
+        else:
+            self.send(reply_type, b"\x00")
+
+    def _count(self, counts):
+        for name, by in counts.items():
+            self.counters[name] = max(0, self.counters.get(name, 0) + int(by))
+
     def pay(self, currency, price):
         """Takes the price; False (and nothing taken) when it is not there."""
         with self.lock:
@@ -464,7 +529,7 @@ class WorldState:
             self.wallet[currency] = self.wallet.get(currency, 0) - price
             return True
 
-    def buy(self, action, reply_type, request=None):
+    def buy(self, action, reply_type, request=None, request_type=None):
         currency, price = action.get("currency", "gold"), int(action.get("price", 0))
         code = int(action.get("code", 1))
         item = action.get("item")
@@ -473,6 +538,8 @@ class WorldState:
             entries = self.fashion if bag == 2 else self.bag
             cell = self.free_cell(entries, bag) if item else 0
             paid = cell is not None and self.pay(currency, price)
+            if paid:
+                self._count(action.get("counts", {}))
             if paid and item:
                 import world_inventory
                 template, count, name, kind, quality, icon = item
@@ -498,6 +565,10 @@ class WorldState:
             self.send(reply_type, game_server.encode_body(action["body"], request, self))
         if price:
             self.money_push(currency, -price)
+        if action.get("then") and hasattr(self.conn, "run_actions"):
+            # What the purchase brings after its answer (a mount's new
+            # numbers), only once it was paid.
+            self.conn.run_actions(action["then"], request_type, request)
         if item:
             body = game_server.encode_body([{"u8": 0}, {"u8": 1}, {"state_items": "added"}], None, self)
             self.send(FASHION_ADD if bag == 2 else BAG_ADD, body)

@@ -13,22 +13,27 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "game/net/NearbyPlayersResponse.h"
 #include "game/net/NetPackage.h"
 #include "game/net/Pack.h"
 #include "game/net/PacksackResponse.h"
 #include "game/net/PersonalAttributeResponse.h"
 #include "game/net/PetCardReplies.h"
+#include "game/net/PlayerListResponse.h"
 #include "game/net/PropItemDisplay.h"
 #include "game/net/ResponseDecoding.h"
+#include "game/net/RouletteMessages.h"
 #include "game/net/SnowBattleMessages.h"
 #include "game/net/SoulStoneMessages.h"
 #include "game/net/TaskListNotifify.h"
 #include "game/net/TaskListNotifyMission.h"
+#include "game/net/TeamMessages.h"
 #include "tests/game/net/TestBody.h"
 #include "tests/support/net/StandinProcess.h"
 #include "tests/support/net/StandinServer.h"
@@ -452,6 +457,62 @@ TEST_F(WorldStateStandinTest, ASummonedCardJoinsTheHubsCardsAndSoldOnesLeave) {
     EXPECT_EQ(left->cards.size(), 5u);
 }
 
+// The summon window's draws left (0x6609's second field).
+uint16_t drawsLeft(WorldClient& client) {
+    client.send(0x6608);
+    const std::vector<WorldFrame> frames = client.readUntil(0x6609);
+    if (frames.empty()) return 0xffff;
+    nettest::PacketPtr p = packetOf(frames.back());
+    p->readInt();
+    return p->readShort();
+}
+
+TEST_F(WorldStateStandinTest, ALiveWorldsDrawTakesItsGoldAndADrawAndIsRefusedShortOfEither) {
+    ASSERT_NO_FATAL_FAILURE(start({"--inventory", "--pets"}, false));
+    WorldClient client(server->port());
+    ASSERT_TRUE(client.ok());
+    client.enter("sample1");
+    EXPECT_EQ(drawsLeft(client), 3);
+    // One card for 120 of the 1100 gold: Wisp joins the hub, a draw less.
+    client.send(0x660a, {1});
+    client.send(0x5908);
+    const std::vector<WorldFrame> drawn = client.readUntil(0x590b);
+    ASSERT_NE(lastOf(drawn, 0x660b), nullptr);
+    EXPECT_EQ(lastOf(drawn, 0x660b)->flag, 0);
+    const MoneyPush m = moneyOf(lastOf(drawn, 0x350c));
+    EXPECT_EQ(m.delta, -120);
+    EXPECT_EQ(m.total, 980u);
+    EXPECT_EQ(drawsLeft(client), 2);
+    // Ten cost 1000: refused with the reason, and nothing moves.
+    client.send(0x660c, {1});
+    client.send(0x5908);
+    const std::vector<WorldFrame> ten = client.readUntil(0x590b);
+    ASSERT_NE(lastOf(ten, 0x660d), nullptr);
+    EXPECT_NE(lastOf(ten, 0x660d)->flag, 0);
+    EXPECT_EQ(packetOf(*lastOf(ten, 0x660d))->readString(), "Not enough gold.");
+    EXPECT_EQ(countOf(ten, 0x350c), 0u);
+    EXPECT_EQ(drawsLeft(client), 2);
+    client.send(0x6600);
+    const std::vector<WorldFrame> frames = client.readUntil(0x6601);
+    ASSERT_FALSE(frames.empty());
+    nettest::PacketPtr p = packetOf(frames.back());
+    auto hub = decodeReply<PetCardListResponse>(p.get(), PetCardListResponse::kTypeField);
+    ASSERT_NE(hub, nullptr);
+    size_t wisps = 0;
+    for (const auto& card : hub->cards) wisps += card->name == "Wisp";
+    EXPECT_EQ(wisps, 1u);
+    // Two more single draws, then none are left.
+    for (int n = 0; n < 2; ++n) {
+        client.send(0x660a, {1});
+        EXPECT_EQ(client.readUntil(0x660b).back().flag, 0);
+    }
+    EXPECT_EQ(drawsLeft(client), 0);
+    client.send(0x660a, {1});
+    const std::vector<WorldFrame> none = client.readUntil(0x660b);
+    EXPECT_NE(none.back().flag, 0);
+    EXPECT_EQ(packetOf(none.back())->readString(), "No draws are left today.");
+}
+
 TEST_F(WorldStateStandinTest, ArrivalsComeOnceALoginAndAgainForTheNextLogin) {
     ASSERT_NO_FATAL_FAILURE(start({"--inventory", "--hud", "--questions", "--gift-pack"}));
     // Each arrival type and whether a second map's arrival brings it again:
@@ -832,6 +893,25 @@ TEST_F(WorldStateStandinTest, ALiveWorldsMountTrainingTakesItsGoldUntilItIsShort
     EXPECT_EQ(countOf(refused, 0x350c), 0u);
 }
 
+TEST_F(WorldStateStandinTest, ALiveWorldsFeedTakesItsDiamondsAndOnlyAPaidOneGrowsTheMount) {
+    ASSERT_NO_FATAL_FAILURE(start({"--inventory", "--mounts"}, false));
+    WorldClient client(server->port());
+    ASSERT_TRUE(client.ok());
+    client.enter("sample1");
+    // FEED on Duskmane (its u64 id 0x7301): 20 of the 444 diamonds.
+    const std::vector<uint8_t> feed = {0x01, 0x73, 0, 0, 0, 0, 0, 0};
+    client.send(0x600f, feed);
+    client.send(0x5908);
+    const std::vector<WorldFrame> fed = client.readUntil(0x590b);
+    ASSERT_NE(lastOf(fed, 0x6010), nullptr);
+    EXPECT_EQ(lastOf(fed, 0x6010)->flag, 0);
+    const MoneyPush m = moneyOf(lastOf(fed, 0x350c));
+    EXPECT_EQ(m.kind, 2);
+    EXPECT_EQ(m.delta, -20);
+    EXPECT_EQ(m.total, 424u);
+    EXPECT_EQ(countOf(fed, 0x6011), 1u) << "the mount's new numbers";
+}
+
 TEST_F(WorldStateStandinTest, ALiveWorldsDiviningTakesTwentyGoldACard) {
     ASSERT_NO_FATAL_FAILURE(start({"--inventory", "--soul"}, false));
     WorldClient client(server->port());
@@ -850,6 +930,220 @@ TEST_F(WorldStateStandinTest, ALiveWorldsDiviningTakesTwentyGoldACard) {
         gold -= 20u * cards;
         EXPECT_EQ(moneyOf(lastOf(frames, 0x350c)).total, gold);
     }
+}
+
+TEST_F(WorldStateStandinTest, TheWheelSpendsItsFreeSpinsThenTheWalletsCouponsThenRefuses) {
+    ASSERT_NO_FATAL_FAILURE(start({"--events"}));
+    WorldClient client(server->port());
+    ASSERT_TRUE(client.ok());
+    client.enter("sample1");
+    client.send(0x6d00, {1});
+    const std::vector<WorldFrame> opened = client.readUntil(0x6d01);
+    ASSERT_FALSE(opened.empty());
+    nettest::PacketPtr ring = packetOf(opened.back());
+    auto open = decodeReply<RouletteOpenReply>(ring.get(), RouletteOpenReply::kTypeField);
+    ASSERT_NE(open, nullptr);
+    EXPECT_EQ(open->tail.counterA, 5) << "spins today";
+    EXPECT_EQ(open->tail.counterB, 2) << "free spins";
+    EXPECT_EQ(open->tail.counterC, 222u) << "the wallet's coupons";
+
+    // Two free spins take nothing; then 100 coupons a spin while they last.
+    struct Spin {
+        int today, free;
+        uint32_t coupons;
+        bool paid;
+    };
+    const Spin spins[] = {{6, 1, 222, false}, {7, 0, 222, false}, {8, 0, 122, true}, {9, 0, 22, true}};
+    for (const Spin& s : spins) {
+        SCOPED_TRACE(s.today);
+        client.send(0x6d02, {1});
+        client.send(0x5908);
+        const std::vector<WorldFrame> frames = client.readUntil(0x590b);
+        const WorldFrame* answer = lastOf(frames, 0x6d03);
+        ASSERT_NE(answer, nullptr);
+        ASSERT_EQ(answer->flag, 0);
+        nettest::PacketPtr p = packetOf(*answer);
+        auto spin = decodeReply<RouletteSpinReply>(p.get(), RouletteSpinReply::kTypeField);
+        ASSERT_NE(spin, nullptr);
+        EXPECT_EQ(spin->target, 7);
+        EXPECT_EQ(spin->tail.counterA, s.today);
+        EXPECT_EQ(spin->tail.counterB, s.free);
+        EXPECT_EQ(spin->tail.counterC, s.coupons);
+        if (s.paid) {
+            const MoneyPush m = moneyOf(lastOf(frames, 0x350c));
+            EXPECT_EQ(m.kind, 5) << "coupons";
+            EXPECT_EQ(m.delta, -100);
+            EXPECT_EQ(m.total, s.coupons);
+        } else {
+            EXPECT_EQ(countOf(frames, 0x350c), 0u);
+        }
+    }
+    // 22 coupons: refused with the reason, and nothing moves.
+    client.send(0x6d02, {1});
+    client.send(0x5908);
+    const std::vector<WorldFrame> refused = client.readUntil(0x590b);
+    const WorldFrame* answer = lastOf(refused, 0x6d03);
+    ASSERT_NE(answer, nullptr);
+    EXPECT_EQ(answer->flag, 3);
+    EXPECT_NE(packetOf(*answer)->readString().find("coupons"), std::string::npos);
+    EXPECT_EQ(countOf(refused, 0x350c), 0u);
+}
+
+TEST_F(WorldStateStandinTest, TheMysteryShopTakesABoxsPriceOrRefusesItWithTheReason) {
+    ASSERT_NO_FATAL_FAILURE(start({"--inventory", "--bag", "--cash-shop"}));
+    WorldClient client(server->port());
+    ASSERT_TRUE(client.ok());
+    EXPECT_EQ(moneyOf(lastOf(client.enter("sample1"), 0x350c)).total, 1100u);
+
+    // The second box costs 2000 gold: refused, and nothing moves.
+    client.send(0x7b02, {1});
+    client.send(0x5908);
+    const std::vector<WorldFrame> refused = client.readUntil(0x590b);
+    const WorldFrame* no = lastOf(refused, 0x7b03);
+    ASSERT_NE(no, nullptr);
+    EXPECT_NE(no->flag, 0);
+    EXPECT_NE(packetOf(*no)->readString().find("gold"), std::string::npos);
+    EXPECT_EQ(countOf(refused, 0x350c) + countOf(refused, 0x2504), 0u);
+
+    // The first costs 30 diamonds: paid, and the box is in the bag.
+    client.send(0x7b02, {0});
+    client.send(0x5908);
+    const std::vector<WorldFrame> bought = client.readUntil(0x590b);
+    const WorldFrame* yes = lastOf(bought, 0x7b03);
+    ASSERT_NE(yes, nullptr);
+    EXPECT_EQ(yes->flag, 0);
+    const MoneyPush m = moneyOf(lastOf(bought, 0x350c));
+    EXPECT_EQ(m.kind, 2);
+    EXPECT_EQ(m.delta, -30);
+    EXPECT_EQ(m.total, 414u);
+    EXPECT_EQ(addedNames(lastOf(bought, 0x2504)), std::vector<std::string>{"Mystery Box 1"});
+    EXPECT_EQ(bagCount(client, 1400), 1u);
+
+    // A paid renewal takes the list's 50 diamonds; a free one nothing.
+    client.send(0x7b04, {1});
+    client.send(0x5908);
+    const std::vector<WorldFrame> renewed = client.readUntil(0x590b);
+    EXPECT_EQ(moneyOf(lastOf(renewed, 0x350c)).total, 364u);
+    client.send(0x7b04, {0});
+    client.send(0x5908);
+    EXPECT_EQ(countOf(client.readUntil(0x590b), 0x350c), 0u);
+}
+
+// The friends as the friend list's reader takes them: name -> (level,
+// profession).
+std::map<std::string, std::pair<int, int>> friendsOf(WorldClient& client) {
+    client.send(0xd004, {0, 1});
+    const std::vector<WorldFrame> frames = client.readUntil(0xd005);
+    std::map<std::string, std::pair<int, int>> out;
+    if (frames.empty()) return out;
+    nettest::PacketPtr p = packetOf(frames.back());
+    auto list = decodeReply<PlayerListResponse>(p.get(), PlayerListResponse::kTypeField);
+    EXPECT_NE(list, nullptr);
+    if (list == nullptr) return out;
+    for (const PlayerEntry& e : list->players) out[e.name] = {e.number, e.thirdByte};
+    return out;
+}
+
+std::vector<uint8_t> friendAdd(uint8_t byName, uint32_t id, const std::string& name, uint8_t list = 0) {
+    std::vector<uint8_t> body = {byName, uint8_t(id), uint8_t(id >> 8), uint8_t(id >> 16), uint8_t(id >> 24)};
+    const std::vector<uint8_t> text = protocolString(name);
+    body.insert(body.end(), text.begin(), text.end());
+    body.push_back(list);
+    return body;
+}
+
+uint8_t answerFlag(WorldClient& client, uint16_t request, const std::vector<uint8_t>& body, uint16_t reply,
+                   std::string* text = nullptr) {
+    client.send(request, body);
+    const std::vector<WorldFrame> frames = client.readUntil(reply);
+    if (frames.empty()) return 0xff;
+    if (text != nullptr && frames.back().flag != 0) *text = packetOf(frames.back())->readString();
+    return frames.back().flag;
+}
+
+TEST_F(WorldStateStandinTest, AnAcceptedFriendIsInTheListAndIsNotAskedAgain) {
+    ASSERT_NO_FATAL_FAILURE(start({"--questions", "--friends"}));
+    WorldClient client(server->port());
+    ASSERT_TRUE(client.ok());
+    EXPECT_EQ(countOf(client.enter("sample1"), 0xd00d), 1u) << "Bryn asks";
+    EXPECT_EQ(friendsOf(client).count("Bryn"), 0u);
+
+    // Yes to Bryn's request: the add by his id.
+    EXPECT_EQ(answerFlag(client, 0x2200, friendAdd(0, 2201, ""), 0x2201), 0);
+    auto friends = friendsOf(client);
+    ASSERT_EQ(friends.count("Bryn"), 1u);
+    EXPECT_EQ(friends["Bryn"], std::make_pair(14, 11));
+    std::string why;
+    EXPECT_NE(answerFlag(client, 0x2200, friendAdd(0, 2201, ""), 0x2201, &why), 0) << "a friend already";
+    EXPECT_NE(why.find("Bryn"), std::string::npos) << why;
+
+    // By name: a player the world knows joins; one it does not is refused.
+    EXPECT_EQ(answerFlag(client, 0x2200, friendAdd(1, 0, "Corin"), 0x2201), 0);
+    why.clear();
+    EXPECT_NE(answerFlag(client, 0x2200, friendAdd(1, 0, "Quentin"), 0x2201, &why), 0);
+    EXPECT_EQ(why, "No player is called Quentin.");
+    // A delete leaves the list.
+    client.send(0x2202, {0xd1, 0x07, 0, 0, 0});
+    client.readUntil(0x2203);
+    friends = friendsOf(client);
+    EXPECT_EQ(friends.count("Corin"), 1u);
+    EXPECT_EQ(friends.count("Rowan"), 0u) << "Rowan deleted";
+    EXPECT_EQ(friends.count("Bryn"), 1u);
+
+    // The next map's arrival does not ask again.
+    EXPECT_EQ(countOf(client.arrive(), 0xd00d), 0u);
+}
+
+TEST_F(WorldStateStandinTest, EveryOtherPlayerHasOneClassAndLevelNearbyInTheTeamAndAmongTheFriends) {
+    ASSERT_NO_FATAL_FAILURE(start({"--inventory", "--soul", "--questions", "--chat-dialogs", "--team", "--friends"}));
+    WorldClient client(server->port());
+    ASSERT_TRUE(client.ok());
+    client.enter("sample1");
+    std::map<std::string, std::pair<int, int>> seen;
+    auto agree = [&seen](const std::string& where, const std::string& name, int level, int profession) {
+        SCOPED_TRACE(where + " " + name);
+        auto at = seen.find(name);
+        if (at == seen.end()) {
+            seen[name] = {level, profession};
+        } else {
+            EXPECT_EQ(at->second, std::make_pair(level, profession));
+        }
+    };
+    client.send(0x220a);
+    const std::vector<WorldFrame> near = client.readUntil(0x220b);
+    ASSERT_FALSE(near.empty());
+    nettest::PacketPtr p = packetOf(near.back());
+    auto nearby = decodeReply<NearbyPlayersResponse>(p.get(), NearbyPlayersResponse::kTypeField);
+    ASSERT_NE(nearby, nullptr);
+    std::vector<std::string> names;
+    for (const NearbyPlayer& n : nearby->players) {
+        agree("nearby", n.name, n.level, n.profession);
+        names.push_back(n.name);
+    }
+    EXPECT_NE(std::find(names.begin(), names.end(), "Rowan"), names.end()) << "Rowan walks the map";
+    EXPECT_EQ(std::find(names.begin(), names.end(), "Dara"), names.end()) << "Dara is offline";
+
+    client.send(0xd01a);
+    client.send(0x5908);
+    const std::vector<WorldFrame> joined = client.readUntil(0x590b);
+    EXPECT_EQ(countOf(joined, 0xd028), 1u) << "one team list";
+    const WorldFrame* list = lastOf(joined, 0xd028);
+    ASSERT_NE(list, nullptr);
+    nettest::PacketPtr t = packetOf(*list);
+    TeamCreatedReply team;
+    ASSERT_TRUE(team.decode(t.get()));
+    bool own = false;
+    for (const TeamMate& m : team.mates) {
+        if (m.name == "Aster") {
+            own = true;
+            EXPECT_EQ(m.level, 41) << "the role's own level";
+            continue;
+        }
+        if (m.name != "Iron Warden") agree("team", m.name, m.level, m.profession);
+    }
+    EXPECT_TRUE(own);
+    for (const auto& [name, numbers] : friendsOf(client)) agree("friends", name, numbers.first, numbers.second);
+    EXPECT_EQ(seen.count("Bryn") + seen.count("Rowan") + seen.count("Dara"), 3u);
 }
 
 }  // namespace
