@@ -15,7 +15,7 @@ i32 rank, u32 "sl".
                            the twelve ROBOTS (five, five, two), the ladder
                            text
   0x4342 defence list   -> 0x4343: i32 3, the DEFENCES, the own standing
-  0xd032 ranking        -> 0xd033: u8 6, the RANKING (the player fifth),
+  0xd032 ranking        -> 0xd033: u8 6, the RANKING (the player sixth, by points),
                            the own standing
   0x4346 refresh asked  -> 0x4347: REFRESH_QUESTION
   0x4349 refresh        -> 0x434a: REFRESHED, then 0x4341 with the robots
@@ -43,7 +43,7 @@ import world_soul
 
 FIGHT_KIND = 10
 # (points, title, rank from 0, sl)
-SELF = (1240, "Knight", 4, 7)
+SELF = (1240, "Knight", 5, 7)
 LADDER_TITLE = "Bronze ladder"
 LADDER_TEXT = "Top of the ladder"
 EXPERIENCE = (50, 200)
@@ -78,8 +78,9 @@ RANKING = [
     (9302, "Wilda", 21, 39, 1580, "Champion", 1, 8),
     (9303, "Xander", 11, 38, 1500, "Hero", 2, 8),
     (9001, "Arlen", 1, 31, 1320, "Knight", 3, 5),
-    (1101, "Wren", 1, 32, 1240, "Knight", 4, 7),
-    (9002, "Brisa", 11, 30, 1290, "Knight", 5, 4),
+    (9002, "Brisa", 11, 30, 1290, "Knight", 4, 4),
+    # The player's own row (OWN_ROW): the entered role's id and name.
+    (None, None, 1, 32, 1240, "Knight", 5, 7),
 ]
 REFRESH_QUESTION = "Call a new set of robots for 10 diamonds?"
 REFRESHED = "A new set of robots stands ready."
@@ -100,7 +101,10 @@ def _s(text):
 
 def robot(r, challenged=None, defence=None, frames=None):
     rid, name, profession, level, points, title, rank, sl = r[:8]
-    out = [{"u32": rid}, _s(name), {"u8": profession}, {"u8": level}, {"u32": points}, _s(title),
+    # A row without an id is the player's: the entered role's, at its level.
+    who = [{"u32": rid}, _s(name), {"u8": profession}, {"u8": level}] if rid is not None else [
+        {"state": "role", "as": "u32"}, {"state": "name"}, {"u8": profession}, {"state": "level", "as": "u8"}]
+    out = who + [{"u32": points}, _s(title),
            {"u32": rank & 0xFFFFFFFF}, {"u32": sl}]
     if challenged is not None:
         out.append({"u8": challenged})

@@ -60,7 +60,8 @@ def member(i, page):
     if n == 0:
         return (OWN_ROLE, "Wren", 1, 24, 1, 1, 640, 12, 0)
     if n == 1:
-        return (1001, "Aldric", 2, 40, 0, 1, 5200, 90, 0)
+        # Not an id of the sample roles: the own row is the only one that is the player's.
+        return (3001, "Aldric", 2, 40, 0, 1, 5200, 90, 0)
     name = "%s %d" % (NAMES[n % len(NAMES)], n)
     online = 1 if n % 4 == 0 else 0
     hours = {3: 24, 5: 744}.get(n, (n * 7) % 700)

@@ -73,7 +73,9 @@ SCORES = ((1, 120), (2, 95))
 TIME_LEFT = 300
 RESULT_PAUSE_MS = 25000
 # name, profession, five counters, change
-FIGHTERS = ([("Wren", 1, (12, 3, 2, 900, 40), 25), ("Borin", 2, (9, 5, 1, 700, 30), 10),
+# The first of the first side (no name) is the player, by the entered
+# role's name.
+FIGHTERS = ([(None, 1, (12, 3, 2, 900, 40), 25), ("Borin", 2, (9, 5, 1, 700, 30), 10),
              ("Ysolde", 3, (4, 7, 0, 300, 10), 5)],
             [("Kael", 2, (8, 6, 3, 650, 25), -5), ("Mira", 1, (5, 8, 2, 400, 15), -8),
              ("Tor", 3, (2, 9, 4, 200, 5), 0)])
@@ -91,8 +93,9 @@ COUNTDOWN = 5
 FIGHT = 60
 FIGHT_PAUSE_MS = 3000
 # result, first (value 6, change), second (value 6, change), second's name,
-# values 5, 4, 3 of each, duration, first's name, profession, value 2, then the second's
-ARENA_RESULT = (1, (16, 12), (26, -12), "Kael", ((15, 25), (14, 24), (13, 23)), 125, "Wren", 1, 12, 2, 22)
+# values 5, 4, 3 of each, duration, the player (the first: the entered
+# role's name), profession, value 2, then the second's
+ARENA_RESULT = (1, (16, 12), (26, -12), "Kael", ((15, 25), (14, 24), (13, 23)), 125, None, 1, 12, 2, 22)
 SPAR = "Rowan challenges you to a friendly bout."
 SPAR_SECONDS = 20
 SPAR_PAUSE_MS = 2000
@@ -117,7 +120,8 @@ def record(title, entries, figures):
 def fighters(side):
     body = [{"u32": len(side)}]
     for name, profession, counters, change in side:
-        body += [_s(name), {"u32": profession}] + [{"u32": v} for v in counters] + [{"u32": change & 0xFFFFFFFF}]
+        body += [{"state": "name"} if name is None else _s(name), {"u32": profession}] + [
+            {"u32": v} for v in counters] + [{"u32": change & 0xFFFFFFFF}]
     return body
 
 
@@ -139,7 +143,7 @@ def arena_result():
             {"u32": second[1] & 0xFFFFFFFF}, _s(second_name)]
     for a, b in values:
         body += [{"u32": a}, {"u32": b}]
-    body += [{"u32": seconds}, _s(first_name), {"u32": prof1}, {"u32": v2a}, {"u32": prof2}, {"u32": v2b}]
+    body += [{"u32": seconds}, {"state": "name"} if first_name is None else _s(first_name), {"u32": prof1}, {"u32": v2a}, {"u32": prof2}, {"u32": v2b}]
     return success("0x5c26", body)
 
 

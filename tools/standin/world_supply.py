@@ -18,7 +18,10 @@ alone. The answers, written from the wire layouts of the messages:
   0x4035 coin offers     -> 0xd045: 2 pages (the asked page echoed), three
                             offers a page
   0x4034 own offers      -> 0xd044: one page of one offer
-  0x4030 offer, 0x4032 withdraw, 0x4037 buy -> 0x4031, 0x4033, 0x4038
+  0x4030 offer, 0x4032 withdraw -> 0x4031, 0x4033
+  0x4037 buy               -> 0x4038: the offer's diamonds paid and its gold
+                            given (the session's wallet), or refused short
+                            of the diamonds
 
   import world_supply
   world_supply.merge(replies)                the answers
@@ -107,8 +110,24 @@ def replies():
         "0x4034": [success("0xd044", [{"u8": 1}, {"u32": 1}, {"u32": 0}] + _offers(OFFERS[:1]))],
         "0x4030": _said("0x4031", "Your gold is on offer."),
         "0x4032": _said("0x4033", "The offer is withdrawn."),
-        "0x4037": _said("0x4038", "The gold is yours."),
+        "0x4037": exchange_purchases(),
     }
+
+
+BOUGHT = "The gold is yours."
+
+
+def exchange_purchases():
+    """0x4037 the broker's id, the offer's id: the offer's diamonds taken
+    from the session's wallet, then its gold given (both with their money
+    pushes); short of the diamonds, refused with why and nothing moves."""
+    out = []
+    for n, gold, diamonds, _minutes in OFFERS:
+        out.append({"do": "world", "op": "pay", "currency": "diamonds", "price": diamonds, "reply": "0x4038",
+                    "body": [{"str": BOUGHT}], "lacking": "Not enough diamonds: the offer asks %d." % diamonds,
+                    "if_body_end": _id(800 + n, 0x42)["hex"],
+                    "then": [{"do": "world", "op": "gain", "currency": "gold", "amount": gold}]})
+    return out
 
 
 def place_broker(npcs, words):

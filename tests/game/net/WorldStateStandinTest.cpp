@@ -24,6 +24,7 @@
 #include "game/net/Pack.h"
 #include "game/net/PacksackResponse.h"
 #include "game/net/PersonalAttributeResponse.h"
+#include "game/net/PKRobotMessages.h"
 #include "game/net/PetCardReplies.h"
 #include "game/net/PlayerListResponse.h"
 #include "game/net/PropItemDisplay.h"
@@ -511,6 +512,75 @@ TEST_F(WorldStateStandinTest, ALiveWorldsDrawTakesItsGoldAndADrawAndIsRefusedSho
     const std::vector<WorldFrame> none = client.readUntil(0x660b);
     EXPECT_NE(none.back().flag, 0);
     EXPECT_EQ(packetOf(none.back())->readString(), "No draws are left today.");
+}
+
+TEST_F(WorldStateStandinTest, ACoinOfferTakesItsDiamondsAndGivesItsGoldUntilTheDiamondsAreShort) {
+    ASSERT_NO_FATAL_FAILURE(start({"--inventory", "--supply"}));
+    WorldClient client(server->port());
+    ASSERT_TRUE(client.ok());
+    EXPECT_EQ(moneyOf(lastOf(client.enter("sample1"), 0x350c)).total, 1100u);
+    // Broker Ivo's unit (number 5), then the offer's id: 120000 gold for
+    // 100 diamonds (offer 2, number 802, kind 0x42).
+    auto buy = [](uint32_t offer) {
+        std::vector<uint8_t> body(16, 0);
+        body[0] = 5;
+        body[8] = uint8_t(offer);
+        body[9] = uint8_t(offer >> 8);
+        body[15] = 0x42;
+        return body;
+    };
+    uint32_t diamonds = 444, gold = 1100;
+    for (int n = 0; n < 4; ++n) {
+        SCOPED_TRACE(n);
+        client.send(0x4037, buy(802));
+        client.send(0x5908);
+        const std::vector<WorldFrame> frames = client.readUntil(0x590b);
+        ASSERT_NE(lastOf(frames, 0x4038), nullptr);
+        EXPECT_EQ(lastOf(frames, 0x4038)->flag, 0);
+        diamonds -= 100;
+        gold += 120000;
+        size_t pushes = 0;
+        for (const WorldFrame& f : frames) {
+            if (f.type != 0x350c) continue;
+            const MoneyPush m = moneyOf(&f);
+            EXPECT_EQ(m.total, m.kind == 2 ? diamonds : gold) << m.kind;
+            ++pushes;
+        }
+        EXPECT_EQ(pushes, 2u) << "the diamonds paid and the gold given";
+    }
+    // 44 diamonds: refused with why, and nothing moves.
+    client.send(0x4037, buy(802));
+    client.send(0x5908);
+    const std::vector<WorldFrame> refused = client.readUntil(0x590b);
+    ASSERT_NE(lastOf(refused, 0x4038), nullptr);
+    EXPECT_NE(lastOf(refused, 0x4038)->flag, 0);
+    EXPECT_NE(packetOf(*lastOf(refused, 0x4038))->readString().find("diamonds"), std::string::npos);
+    EXPECT_EQ(countOf(refused, 0x350c), 0u);
+}
+
+TEST_F(WorldStateStandinTest, TheHallRankingNamesThePlayersRowAsTheEnteredRoleInOrderOfPoints) {
+    ASSERT_NO_FATAL_FAILURE(start({"--heroes"}));
+    WorldClient client(server->port());
+    ASSERT_TRUE(client.ok());
+    client.enter("sample1");
+    client.send(0xd032);
+    const std::vector<WorldFrame> frames = client.readUntil(0xd033);
+    ASSERT_FALSE(frames.empty());
+    nettest::PacketPtr p = packetOf(frames.back());
+    auto ranking = decodeReply<PKRobotRankingListResponse>(p.get(), PKRobotRankingListResponse::kTypeField);
+    ASSERT_NE(ranking, nullptr);
+    size_t own = 0;
+    for (size_t i = 0; i < ranking->entries.size(); ++i) {
+        const PKRbotData& e = ranking->entries[i];
+        EXPECT_NE(e.name, "Wren");
+        if (e.id == kAster) {
+            ++own;
+            EXPECT_EQ(e.name, "Aster");
+            EXPECT_EQ(e.rank, ranking->selfInfo.rank) << "the own line's rank";
+        }
+        if (i > 0) EXPECT_LE(e.points, ranking->entries[i - 1].points) << e.name;
+    }
+    EXPECT_EQ(own, 1u);
 }
 
 TEST_F(WorldStateStandinTest, ArrivalsComeOnceALoginAndAgainForTheNextLogin) {
