@@ -11,9 +11,9 @@ Written from the wire layouts of the legion messages:
                             after it id, "Dawnwatch", u8 position 1, u16 flags 4
   0x3824 own information -> 0x3825: before an answer flag 0xff and the text
                             "You are not in a legion yet."; after it id,
-                            "Dawnwatch", u8 level 3, u8 position 1, u16 12
-                            members, u16 40 at most, the announcement, u32
-                            counters 1200, 85, 340, 2
+                            "Dawnwatch", u8 level 3, u8 position 1, u16 62
+                            members, u16 80 at most, the announcement, u32
+                            counters 1200 (funds), 85 (prestige), 340, 2
   0x384c invitation answer -> 0x384d (nothing); when the answer (its last u32)
                             is 0, also 0x38f6: id, "Dawnwatch", u8 1, u16 4,
                             u8 change kind 0
@@ -22,7 +22,8 @@ Written from the wire layouts of the legion messages:
                             is not allowed."
   pushed (loops)         -> 0x38f7: id, u32 value 7, the invitation text,
                             u32 30 seconds
-  0x382c demesne         -> 0x382d: u32 counters 4, 2600, 130, u16 3 items
+  0x382c demesne         -> 0x382d: u32 counters 4, the funds 1200 and the
+                            prestige 85 of COUNTERS, u16 3 items
                             (u32 id, u32 picture, name, note, description,
                             u8 state, u8 shown, 3 x (u32, u8 met)): state 1
                             with its requirements (one not met), state 2,
@@ -80,11 +81,14 @@ def forbidden_prefix():
     return (len(text).to_bytes(2, "little") + text).hex()
 
 
-DEMESNE_COUNTERS = (4, 2600, 130)
-# (id, picture, name, note, description, state, shown, requirements)
+# The demesne's level, then the legion's funds and prestige: the same as
+# the information page's and the skills page's (COUNTERS).
+DEMESNE_COUNTERS = (4, COUNTERS[0], COUNTERS[1])
+# (id, picture, name, note, description, state, shown, requirements (value,
+# met): funds, prestige, level, each met as the counters have it)
 DEMESNE = (
-    (501, 1, "Granary", "Lv 2", "Stores grain for the legion's feasts.", 1, 1, ((2000, 1), (120, 0), (3, 1))),
-    (502, 2, "Barracks", "Lv 3", "Trains the legion's recruits.", 2, 1, ((5000, 1), (300, 1), (4, 1))),
+    (501, 1, "Granary", "Lv 2", "Stores grain for the legion's feasts.", 1, 1, ((2000, 0), (80, 1), (3, 1))),
+    (502, 2, "Barracks", "Lv 3", "Trains the legion's recruits.", 2, 1, ((5000, 0), (300, 0), (4, 1))),
     (503, 3, "Watchtower", "Lv 1", "Warns of raids on the demesne.", 0, 0, ((0, 0), (0, 0), (0, 0))),
 )
 UPGRADE_REFUSED = "The legion's funds are short for that upgrade."

@@ -34,6 +34,7 @@ Written from the wire layouts of the legion messages:
 
 import game_server
 from world_base import extend, success
+import world_legion
 
 OWN_ROLE = 1101  # the made role, world_base.NEW_ROLE_ID
 PER_PAGE, TOTAL, LAST_PAGE = 50, 62, 2
@@ -45,7 +46,8 @@ NO_PLAYER = "No player is called Nobody."
 APPLICANTS = ((2201, "Quill", 11, 18, 1), (2202, "Rook", 1, 22, 0), (2203, "Sable", 21, 15, 1))
 SETTINGS = (30, 5000, 1)
 LIMITS = (5, 0, 100)
-COUNTERS = (3, 1200, 85, 40)
+# The legion's level, funds and prestige as its information page has them.
+COUNTERS = (3, world_legion.COUNTERS[0], world_legion.COUNTERS[1], 40)
 RESEARCH = (
     (301, 1, "Iron Banner", "Lv 2", "Members gain 5% defence.", 1, 1, ((1000, 1), (80, 1), (3, 1))),
     (302, 2, "War Drums", "Lv 1", "Members gain 3% attack.", 2, 1, ((3000, 0), (200, 0), (4, 0))),

@@ -31,7 +31,8 @@ PLAYER = "Aster"
 NAMES = ["Corin", "Dalia", "Ember", "Fenn", "Gale", "Hollis", "Ivy", "Jory", "Kestrel", "Lark", "Marlo",
          "Nessa", "Orrin", "Perrin", "Quill", "Rowan", "Sable", "Tamsin", "Ulric", "Vesper"]
 MOUNTS = ["Grey Wolf", "Storm Hawk", "Sand Lizard", "Moon Stag", "Ash Boar"]
-LEGIONS = ["Iron Oath", "Silver Tide", "Dawn Watch", "Red Banner", "Night Owls", "Stone Keep"]
+# The legion of the sample world (world_legion.py's) among them, by its one name.
+LEGIONS = ["Iron Oath", "Silver Tide", "Dawnwatch", "Red Banner", "Night Owls", "Stone Keep"]
 LEGIONS_BUSY = "The legion ranking is being counted; try again in a moment."
 CAPABLE_OWN, ARENA_OWN, ARENA_LAST_OWN, BATTLE_OWN, ACHIEVEMENT_OWN = 2, 5, 9, 12, 2
 MOUNT_OWN = [7, 3, 0]

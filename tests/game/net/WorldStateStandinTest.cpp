@@ -583,6 +583,41 @@ TEST_F(WorldStateStandinTest, TheHallRankingNamesThePlayersRowAsTheEnteredRoleIn
     EXPECT_EQ(own, 1u);
 }
 
+TEST_F(WorldStateStandinTest, TheLegionsFundsAndPrestigeAreTheSameOnEveryPage) {
+    ASSERT_NO_FATAL_FAILURE(start({"--legion", "--legion-manage"}));
+    WorldClient client(server->port());
+    ASSERT_TRUE(client.ok());
+    client.enter("sample1");
+    client.send(0x384c, {0x45, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+    client.readUntil(0x384d);
+    // The information page: id, name, level, position, members, most,
+    // the announcement, then funds and prestige.
+    client.send(0x3824);
+    const std::vector<WorldFrame> info = client.readUntil(0x3825);
+    ASSERT_FALSE(info.empty());
+    nettest::PacketPtr p = packetOf(info.back());
+    p->readLong();
+    EXPECT_EQ(p->readString(), "Dawnwatch");
+    p->readByte();
+    p->readByte();
+    const uint16_t members = p->readShort();
+    EXPECT_LE(members, p->readShort()) << "no more members than room";
+    p->readString();
+    const uint32_t funds = p->readInt(), prestige = p->readInt();
+    // The demesne: its level, then funds and prestige.
+    client.send(0x382c);
+    nettest::PacketPtr d = packetOf(client.readUntil(0x382d).back());
+    d->readInt();
+    EXPECT_EQ(d->readInt(), funds);
+    EXPECT_EQ(d->readInt(), prestige);
+    // The skills page: the legion's level, then funds and prestige.
+    client.send(0x3852);
+    nettest::PacketPtr k = packetOf(client.readUntil(0x3853).back());
+    k->readInt();
+    EXPECT_EQ(k->readInt(), funds);
+    EXPECT_EQ(k->readInt(), prestige);
+}
+
 TEST_F(WorldStateStandinTest, ArrivalsComeOnceALoginAndAgainForTheNextLogin) {
     ASSERT_NO_FATAL_FAILURE(start({"--inventory", "--hud", "--questions", "--gift-pack"}));
     // Each arrival type and whether a second map's arrival brings it again:
