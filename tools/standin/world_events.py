@@ -71,12 +71,15 @@ The quiz event, the lottery wheel and the wishing well:
   0x7801 open the well      -> 0x7802: u8 6 cards (u32 record, u32 item, u16
                                icon, u8 quality, u16 count, name, u8 special),
                                u8 4 milestones (..., name, u8 reached, u16
-                               threshold), text, u16 5, u16 2, u16 45 wishes,
-                               u16 100 most; then 0x7807 a broadcast (text)
+                               threshold), text, u16 5, u16 2, u16 the
+                               session's wishes (45 at a login), u16 100
+                               most; then 0x7807 another player's broadcast
   0x7803 u8 0 one wish      -> 0x7804: u8 1 prize (u32 record, u32 item, u16
                                icon, u8 quality, u16 count, name), the 4
-                               milestones, text, u16 4, u16 2, u16 46, u16 100
-  0x7803 u8 1 ten wishes    -> 0x7804: ten prizes, the milestones, u16 55
+                               milestones, text, u16 4, u16 2, u16 the wishes
+                               one more, u16 100
+  0x7803 u8 1 ten wishes    -> 0x7804: ten prizes by name, the milestones,
+                               the wishes ten more
 
 Run as a script it prints, one action a line, the pushes the play-through
 sends where no window of the client asks yet: "trial" (the trial's map
@@ -375,16 +378,22 @@ WHEEL_COUNTERS = {"wheel_spins": 5, "wheel_free": 2}
 SPIN_PRICE = 100
 WHEEL_REFUSED = "Not enough coupons for another spin."
 
+# The well's prizes by name, in item order from 7501.
+WELL_PRIZES = ["Star Shard", "Gold Pouch", "Moon Pearl", "Ruby", "Healing Draught", "Iron Ore", "Swift Feather",
+               "Silver Key", "Amber", "Sea Pearl"]
 # record, item, icon, quality, count, name, special
-WELL_CARDS = [(100 + n, 7500 + n, 7500 + n, n % 6, 1, "Wish %d" % n, 1 if n == 3 else 0) for n in range(1, 7)]
+WELL_CARDS = [(100 + n, 7500 + n, 7500 + n, n % 6, 1, WELL_PRIZES[n - 1], 1 if n == 3 else 0) for n in range(1, 7)]
 # record, item, icon, quality, count, name, reached, threshold
 WELL_MILESTONES = [(200 + k, 7510 + k, 7510 + k, 3, 1, "Milestone %d" % k, 1 if 10 * k * k < 45 else 0, 10 * k * k)
                    for k in range(1, 5)]
 WELL_INFO = ("Lucky star", 5, 2)
+# The wishes made at a login (the session's "wishes" counter) and the
+# well's goal.
 WELL_COUNTS = (45, 100)
-WELL_BROADCAST = "Aster wished for a Moon Pearl and got it!"
+# Another player's luck, told as the well opens.
+WELL_BROADCAST = "Rowan wished for a Moon Pearl and got it!"
 WISH_ONE = [(301, 7504, 7504, 4, 1, "Moon Pearl")]
-WISH_TEN = [(310 + n, 7500 + n, 7500 + n, n % 6, 1, "Wish %d" % n) for n in range(1, 11)]
+WISH_TEN = [(310 + n, 7500 + n, 7500 + n, n % 6, 1, WELL_PRIZES[n - 1]) for n in range(1, 11)]
 
 
 def _prize(p):
@@ -434,21 +443,27 @@ def _milestones():
 
 def _counts(current, info=WELL_INFO):
     text, a, b = info
-    return [_s(text), {"u16": a}, {"u16": b}, {"u16": current}, {"u16": WELL_COUNTS[1]}]
+    return [_s(text), {"u16": a}, {"u16": b}, current, {"u16": WELL_COUNTS[1]}]
 
 
 def well_open():
     body = [{"u8": len(WELL_CARDS)}]
     for c in WELL_CARDS:
         body += _wish_common(c) + [{"u8": c[6]}]
-    return success("0x7802", body + _milestones() + _counts(WELL_COUNTS[0]))
+    return success("0x7802", body + _milestones() + _counts(WISHES))
 
 
-def wish_reply(prizes, current):
+WISHES = {"state": "wishes", "as": "u16"}
+
+
+def wish_reply(prizes, count):
+    """A wish (u8 0) or ten (u8 1): the session's wishes counted up by as
+    many, then the prizes and the count after them."""
     body = [{"u8": len(prizes)}]
     for p in prizes:
         body += _wish_common(p)
-    return success("0x7804", body + _milestones() + _counts(current, (WELL_INFO[0], 4, 2)))
+    return {"do": "world", "op": "count", "counts": {"wishes": count}, "reply": "0x7804",
+            "body": body + _milestones() + _counts(WISHES, (WELL_INFO[0], 4, 2))}
 
 
 def quiz_pushes():
@@ -528,7 +543,7 @@ def event_replies():
         "0x6d00": [wheel_open()],
         "0x6d02": wheel_spin(),
         "0x7801": [well_open(), success("0x7807", [_s(WELL_BROADCAST)])],
-        "0x7803": [dict(wish_reply(WISH_ONE, 46), if_body="00"), dict(wish_reply(WISH_TEN, 55), if_body="01")],
+        "0x7803": [dict(wish_reply(WISH_ONE, 1), if_body="00"), dict(wish_reply(WISH_TEN, 10), if_body="01")],
     }
 
 

@@ -152,5 +152,6 @@ def state_settings(level=None, inventory=False, bag=True):
             "bag": [world_inventory.item(e) for e in entries], "bag_cells": cells,
             "fashion": [world_inventory.item(e) for e in world_bag.FASHION],
             "pets": [world_pets.card_settings(c) for c in world_pets.CARDS],
-            "counters": dict(world_events.WHEEL_COUNTERS, pet_draws=world_pets.SUMMON_COUNTERS[1]),
+            "counters": dict(world_events.WHEEL_COUNTERS, pet_draws=world_pets.SUMMON_COUNTERS[1],
+                             wishes=world_events.WELL_COUNTS[0]),
             "friends": [list(e) for e in world_friends.FRIENDS]}

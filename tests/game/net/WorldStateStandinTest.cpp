@@ -35,6 +35,7 @@
 #include "game/net/TaskListNotifify.h"
 #include "game/net/TaskListNotifyMission.h"
 #include "game/net/TeamMessages.h"
+#include "game/net/WishMessages.h"
 #include "tests/game/net/TestBody.h"
 #include "tests/support/net/StandinProcess.h"
 #include "tests/support/net/StandinServer.h"
@@ -616,6 +617,40 @@ TEST_F(WorldStateStandinTest, TheLegionsFundsAndPrestigeAreTheSameOnEveryPage) {
     k->readInt();
     EXPECT_EQ(k->readInt(), funds);
     EXPECT_EQ(k->readInt(), prestige);
+}
+
+TEST_F(WorldStateStandinTest, TheWellCountsTheWishesMadeAndNamesItsPrizes) {
+    ASSERT_NO_FATAL_FAILURE(start({"--events"}));
+    WorldClient client(server->port());
+    ASSERT_TRUE(client.ok());
+    client.enter("sample1");
+    client.send(0x7801);
+    const std::vector<WorldFrame> opened = client.readUntil(0x7807);
+    const WorldFrame* well = lastOf(opened, 0x7802);
+    ASSERT_NE(well, nullptr);
+    nettest::PacketPtr p = packetOf(*well);
+    auto open = decodeReply<WishOpenReply>(p.get(), WishOpenReply::kTypeField);
+    ASSERT_NE(open, nullptr);
+    EXPECT_EQ(open->counts.currentCount, 45);
+    EXPECT_EQ(packetOf(opened.back())->readString().find("Aster"), std::string::npos)
+        << "no wish of the player's is told before one is made";
+    struct Wish {
+        uint8_t ten;
+        size_t prizes;
+        uint16_t after;
+    };
+    for (const Wish& w : {Wish{0, 1, 46}, Wish{1, 10, 56}}) {
+        SCOPED_TRACE(int(w.ten));
+        client.send(0x7803, {w.ten});
+        const std::vector<WorldFrame> frames = client.readUntil(0x7804);
+        ASSERT_FALSE(frames.empty());
+        nettest::PacketPtr q = packetOf(frames.back());
+        auto wish = decodeReply<WishReply>(q.get(), WishReply::kTypeField);
+        ASSERT_NE(wish, nullptr);
+        EXPECT_EQ(wish->results.size(), w.prizes);
+        EXPECT_EQ(wish->counts.currentCount, w.after);
+        for (const WishItem& r : wish->results) EXPECT_EQ(r.name.rfind("Wish ", 0), std::string::npos) << r.name;
+    }
 }
 
 TEST_F(WorldStateStandinTest, ArrivalsComeOnceALoginAndAgainForTheNextLogin) {
