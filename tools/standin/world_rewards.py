@@ -165,7 +165,7 @@ SIGN_IN_REWARDS = [
     (502, "Sign in on 4 days", 1, 8102, 8102, 2, 10, 1),
     (503, "Sign in on 7 days", 0, 8103, 8103, 3, 2, 1),
     (504, "Sign in on 14 days", 0, 8104, 8104, 4, 1, 2),
-    (505, "Sign in on 21 days", 1, 8105, 8105, 4, 1, 1),
+    (505, "Sign in on 21 days", 0, 8105, 8105, 4, 1, 1),
 ]
 SIGN_IN_CLAIMED = 502
 SIGN_IN_REFUSED = "Sign in on more days first."

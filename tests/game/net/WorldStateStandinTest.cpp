@@ -653,6 +653,37 @@ TEST_F(WorldStateStandinTest, TheWellCountsTheWishesMadeAndNamesItsPrizes) {
     }
 }
 
+TEST_F(WorldStateStandinTest, ASignInRewardIsClaimableOnlyOnceItsDaysAreSigned) {
+    ASSERT_NO_FATAL_FAILURE(start({"--rewards"}));
+    WorldClient client(server->port());
+    ASSERT_TRUE(client.ok());
+    client.enter("sample1");
+    client.send(0x5310);
+    nettest::PacketPtr calendar = packetOf(client.readUntil(0x5311).back());
+    const uint16_t signed_ = calendar->readShort();
+    client.send(0x5312);
+    nettest::PacketPtr p = packetOf(client.readUntil(0x5313).back());
+    const uint16_t rows = p->readShort();
+    ASSERT_EQ(rows, 5);
+    for (uint16_t i = 0; i < rows && p->isValid(); ++i) {
+        p->readInt();
+        const std::string text = p->readString();
+        const uint8_t state = p->readByte();
+        p->readInt();
+        p->readInt();
+        p->readByte();
+        p->readShort();
+        p->readByte();
+        p->readString();
+        // "Sign in on N days": 0 not yet, 1 claimable, 2 claimed.
+        const int days = std::stoi(text.substr(std::string("Sign in on ").size()));
+        SCOPED_TRACE(text);
+        if (days > signed_) EXPECT_EQ(state, 0);
+        else EXPECT_NE(state, 0);
+    }
+    EXPECT_TRUE(p->isValid());
+}
+
 TEST_F(WorldStateStandinTest, ArrivalsComeOnceALoginAndAgainForTheNextLogin) {
     ASSERT_NO_FATAL_FAILURE(start({"--inventory", "--hud", "--questions", "--gift-pack"}));
     // Each arrival type and whether a second map's arrival brings it again:
