@@ -201,11 +201,15 @@ def card_pages():
         "0x6612": [success("0x6613", sources)],
         "0x6614": [success("0x6615", [{"u64": moss[0]}, {"u8": levels}, {"u32": gain_min}, {"u32": gain_max},
                                            {"u32": extra}])],
-        "0x6616": [success("0x6617", card_body(tuple(upgraded)))],
+        # The upgraded card takes its place in the hub and the materials go.
+        "0x6616": [{"do": "world", "op": "card", "replace": [card_settings(tuple(upgraded))], "spent": True,
+                    "reply": "0x6617", "body": card_body(tuple(upgraded))}],
         "0x6628": [success("0x6629", preview)],
         "0x662a": [success("0x662b", [{"u8": 0}, {"str": ""}, {"u16": 0}] +
                                  cards_of(EVOLUTION_SOURCES, summoned=0, locked=0))],
-        "0x662c": [success("0x662d", detail_body(EVOLVED), if_body_end=tide),
+        # Evolved, the card is its next stage in the hub and the materials go.
+        "0x662c": [{"do": "world", "op": "card", "replace": [card_settings(EVOLVED)], "spent": True,
+                    "reply": "0x662d", "body": detail_body(EVOLVED), "if_body_end": tide},
                    {"do": "failure", "type": "0x662d", "text": NOT_ENOUGH, "unless_body_end": tide}],
         "0x6630": [success("0x6631", cards_of(FOR_SALE), unseen="0x6632"),
                    success("0x6631", cards_of(UNSOLD), seen="0x6632")],

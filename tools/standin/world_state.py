@@ -29,10 +29,12 @@ Operations ({"do": "world", "op": ...}):
   unfriend  reply: the delete request's friend gone from the list
   gain    amount, currency, push: the wallet raised, with its money push
           (or the push of that type: u32 the total)
-  card    cards (pet cards' settings lists), gone (card ids), gain (gold),
-          reply, body: the cards added to the hub's list, the gone ones
-          taken out, the gold paid (with its push), then the reply (its
-          body as given)
+  card    cards (pet cards' settings lists), gone (card ids), replace
+          (cards that change in place), spent (the request's material
+          cards go), gain (gold), reply, body: the cards added to the
+          hub's list, the changed ones in their place, the gone ones taken
+          out, the gold paid (with its push), then the reply (its body as
+          given)
   add     items (bag entries with their cells), bag: the goods handed over
           kept in the bag, with the push that shows them
   level   level: the entered role's level, with the level push 0x3502
@@ -92,6 +94,16 @@ RECORD_COUNT = 3
 
 def _slot(record):
     return record[0].get("u16", 0)
+
+
+def _spent_cards(request):
+    """The material cards of an upgrade or evolution request (u64 the card,
+    u16 count, the u64 ids)."""
+    body = request[12:] if request is not None else b""
+    if len(body) < 10:
+        return []
+    n = struct.unpack_from("<H", body, 8)[0]
+    return [struct.unpack_from("<Q", body, 10 + 8 * i)[0] for i in range(n) if 10 + 8 * (i + 1) <= len(body)]
 
 
 def _string(text):
@@ -427,6 +439,16 @@ class WorldState:
                     if not any(c[0] == card[0] for c in self.pets):
                         self.pets.append(list(card))
                 gone = set(action.get("gone", []))
+                if action.get("spent"):
+                    gone |= set(_spent_cards(request))
+                # A card that changes (upgraded, evolved) keeps its place.
+                for card in action.get("replace", []):
+                    gone.discard(card[0])
+                    at = next((i for i, c in enumerate(self.pets) if c[0] == card[0]), None)
+                    if at is None:
+                        self.pets.append(list(card))
+                    else:
+                        self.pets[at] = list(card)
                 self.pets = [c for c in self.pets if c[0] not in gone]
                 gain = int(action.get("gain", 0))
                 self.wallet["gold"] = self.wallet.get("gold", 0) + gain

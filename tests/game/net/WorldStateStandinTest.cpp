@@ -684,6 +684,58 @@ TEST_F(WorldStateStandinTest, ASignInRewardIsClaimableOnlyOnceItsDaysAreSigned) 
     EXPECT_TRUE(p->isValid());
 }
 
+// The hub's cards by name with their levels.
+std::map<std::string, int> hubCards(WorldClient& client) {
+    client.send(0x6600);
+    const std::vector<WorldFrame> frames = client.readUntil(0x6601);
+    std::map<std::string, int> out;
+    if (frames.empty()) return out;
+    nettest::PacketPtr p = packetOf(frames.back());
+    auto hub = decodeReply<PetCardListResponse>(p.get(), PetCardListResponse::kTypeField);
+    EXPECT_NE(hub, nullptr);
+    if (hub != nullptr) {
+        for (const auto& card : hub->cards) out[card->name] = card->level;
+    }
+    return out;
+}
+
+// A card's request with its materials: u64 the card, u16 count, the u64 ids.
+std::vector<uint8_t> withMaterials(uint64_t card, const std::vector<uint64_t>& materials) {
+    std::vector<uint8_t> body;
+    auto u64 = [&body](uint64_t v) {
+        for (int i = 0; i < 8; ++i) body.push_back(uint8_t(v >> (8 * i)));
+    };
+    u64(card);
+    body.push_back(uint8_t(materials.size()));
+    body.push_back(0);
+    for (uint64_t m : materials) u64(m);
+    return body;
+}
+
+TEST_F(WorldStateStandinTest, AnUpgradeAndAnEvolutionChangeTheCardInTheHubAndSpendTheMaterials) {
+    ASSERT_NO_FATAL_FAILURE(start({"--pets"}));
+    WorldClient client(server->port());
+    ASSERT_TRUE(client.ok());
+    client.enter("sample1");
+    client.send(0x662f);
+    std::map<std::string, int> cards = hubCards(client);
+    ASSERT_EQ(cards.count("Moss"), 1u);
+    ASSERT_EQ(cards.count("Ember"), 1u);
+    // Moss (0x5101) fed Ember (0x5102): Moss a level up, Ember gone.
+    client.send(0x6616, withMaterials(0x5101, {0x5102}));
+    EXPECT_EQ(client.readUntil(0x6617).back().flag, 0);
+    cards = hubCards(client);
+    EXPECT_EQ(cards["Moss"], 13);
+    EXPECT_EQ(cards.count("Ember"), 0u);
+    // Moss evolved with Stone (0x5105) and Tide (0x5103): Elder Moss, both gone.
+    client.send(0x662c, withMaterials(0x5101, {0x5105, 0x5103}));
+    EXPECT_EQ(client.readUntil(0x662d).back().flag, 0);
+    cards = hubCards(client);
+    EXPECT_EQ(cards.count("Elder Moss"), 1u);
+    EXPECT_EQ(cards.count("Moss") + cards.count("Stone") + cards.count("Tide"), 0u);
+    EXPECT_EQ(cards.count("Gale") + cards.count("Nova"), 2u) << "the others stay";
+}
+
 TEST_F(WorldStateStandinTest, ArrivalsComeOnceALoginAndAgainForTheNextLogin) {
     ASSERT_NO_FATAL_FAILURE(start({"--inventory", "--hud", "--questions", "--gift-pack"}));
     // Each arrival type and whether a second map's arrival brings it again:
