@@ -140,6 +140,7 @@ def state_settings(level=None, inventory=False, bag=True):
     import world_events
     import world_friends
     import world_inventory
+    import world_manor
     import world_pets
     roles = {}
     for role_id, _race, _profession, _gender, role_level, name, _info in ROLES + [MADE_ROLE]:
@@ -153,5 +154,5 @@ def state_settings(level=None, inventory=False, bag=True):
             "fashion": [world_inventory.item(e) for e in world_bag.FASHION],
             "pets": [world_pets.card_settings(c) for c in world_pets.CARDS],
             "counters": dict(world_events.WHEEL_COUNTERS, pet_draws=world_pets.SUMMON_COUNTERS[1],
-                             wishes=world_events.WELL_COUNTS[0]),
+                             wishes=world_events.WELL_COUNTS[0], manor_exp=world_manor.PROGRESS[1]),
             "friends": [list(e) for e in world_friends.FRIENDS]}

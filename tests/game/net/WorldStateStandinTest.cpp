@@ -736,6 +736,32 @@ TEST_F(WorldStateStandinTest, AnUpgradeAndAnEvolutionChangeTheCardInTheHubAndSpe
     EXPECT_EQ(cards.count("Gale") + cards.count("Nova"), 2u) << "the others stay";
 }
 
+TEST_F(WorldStateStandinTest, TheManorsExperienceGrowsByAHarvestAndByWateringAFriendsFields) {
+    ASSERT_NO_FATAL_FAILURE(start({"--manor"}));
+    WorldClient client(server->port());
+    ASSERT_TRUE(client.ok());
+    client.enter("sample1");
+    // The own manor: its name, u16 level, u32 experience.
+    auto own = [&client](const char* name) {
+        client.send(0x6302);
+        nettest::PacketPtr p = packetOf(client.readUntil(0xd046).back());
+        EXPECT_EQ(p->readString(), name);
+        p->readShort();
+        return p->readInt();
+    };
+    EXPECT_EQ(own("Aster's Meadow"), 120u);
+    // Field 1 harvested (u8 1, u8 1): 20 more.
+    client.send(0x630b, {1, 1});
+    nettest::PacketPtr h = packetOf(client.readUntil(0x630c).back());
+    EXPECT_EQ(h->readInt(), 140u);
+    // Rowan's (7001) three waterable fields: 5 each, added, never taken.
+    client.send(0x630e, {0x59, 0x1b, 0, 0, 0});
+    const std::vector<WorldFrame> watered = client.readUntil(0xd04a);
+    ASSERT_FALSE(watered.empty());
+    EXPECT_EQ(watered.back().flag, 0);
+    EXPECT_EQ(own("Aster's Meadow"), 155u) << "the harvest and the watering kept";
+}
+
 TEST_F(WorldStateStandinTest, ArrivalsComeOnceALoginAndAgainForTheNextLogin) {
     ASSERT_NO_FATAL_FAILURE(start({"--inventory", "--hud", "--questions", "--gift-pack"}));
     // Each arrival type and whether a second map's arrival brings it again:
