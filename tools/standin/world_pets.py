@@ -151,13 +151,21 @@ def notes(card):
     return [{"u8": card[10]}, {"u8": 0}]
 
 
-def detail_body(card):
+def session_card(card_id):
+    """The body items of a card as the session holds it (an upgrade or an
+    evolution changed it), read when the answer goes out."""
+    return {"state_items": "pet:%d" % card_id}
+
+
+def detail_body(card, session=False):
+    """A card's detail; with `session`, its card record the session's."""
     grade = card[5]
     skills = []
     for name, level, top, text, extra in SKILLS:
         skills += [{"str": name}, {"u16": level}, {"u16": top}, {"str": text}, {"u8": extra}]
     option_a = 1 if grade < 15 else 2
-    return ([{"u8": 0}] + card_body(card) + [{"u8": option_a}, {"u8": 1}] + skills +
+    record = [session_card(card[0])] if session else card_body(card)
+    return ([{"u8": 0}] + record + [{"u8": option_a}, {"u8": 1}] + skills +
             [{"u16": 15}, {"str": DESCRIPTION if grade < 15 else ""}])
 
 
@@ -299,7 +307,10 @@ def replies():
         "0x6600": [success("0x6601", [{"u16": CAPACITY}, {"u16": 0}], unseen="0x662f", unless_state="live"),
                    success("0x6601", hub_list(), seen="0x662f"),
                    success("0x6601", hub_list(), unseen="0x662f", if_state="live")],
-        "0x6602": [success("0x6603", detail_body(card), if_body=id_hex(card[0])) for card in CARDS],
+        # A card's detail shows it as the session has it (a level up, its
+        # next stage), the drawn ones too.
+        "0x6602": [success("0x6603", detail_body(card, session=True), if_body=id_hex(card[0]))
+                   for card in CARDS + [DRAWN] + ten_cards()],
         "0x6606": calls,
         "0x660e": locks,
         "0x663a": [success("0x663b", [])],

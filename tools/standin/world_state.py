@@ -325,6 +325,17 @@ class WorldState:
                 for record in sorted(entries, key=_slot):
                     out += record
                 return out
+            if name.startswith("pet:"):
+                # One card's record: the session's, or (gone from the hub)
+                # the sample's own.
+                import world_pets
+                card_id = int(name[4:])
+                held = next((c for c in self.pets if c[0] == card_id), None)
+                if held is not None:
+                    return world_pets.card_body(world_pets.as_card(held))
+                sample = next((c for c in world_pets.CARDS + [world_pets.DRAWN] + world_pets.ten_cards()
+                               if c[0] == card_id), None)
+                return world_pets.card_body(sample) if sample is not None else []
             if name == "friends":
                 import world_friends
                 return world_friends.friends_body(self.friends)

@@ -727,6 +727,14 @@ TEST_F(WorldStateStandinTest, AnUpgradeAndAnEvolutionChangeTheCardInTheHubAndSpe
     cards = hubCards(client);
     EXPECT_EQ(cards["Moss"], 13);
     EXPECT_EQ(cards.count("Ember"), 0u);
+    // Its detail shows it so too: u8 mode, then the card (u64 id, name, u16 icon, u8 level).
+    client.send(0x6602, {0x01, 0x51, 0, 0, 0, 0, 0, 0, 0});
+    nettest::PacketPtr detail = packetOf(client.readUntil(0x6603).back());
+    detail->readByte();
+    detail->readLong();
+    EXPECT_EQ(detail->readString(), "Moss");
+    detail->readShort();
+    EXPECT_EQ(detail->readByte(), 13);
     // Moss evolved with Stone (0x5105) and Tide (0x5103): Elder Moss, both gone.
     client.send(0x662c, withMaterials(0x5101, {0x5105, 0x5103}));
     EXPECT_EQ(client.readUntil(0x662d).back().flag, 0);
