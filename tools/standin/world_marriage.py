@@ -10,7 +10,8 @@ layouts of the messages:
   0x7213 apply            -> 0x7214: option 0 refused with REFUSED, the
                              others accepted (empty body)
   0x7225 wedding halls    -> 0x7226: u32 3, each hall an 8-byte id and four
-                             strings (two texts, start and end)
+                             strings (two texts, start and end: the
+                             server clock's half hours, the first now)
   0x7204 enter a hall     -> 0x7205: accepted
   0x7100 intimacy item    -> 0x7101: u32 item id, str name, u16 icon,
                              u8 quality, u16 count, u32 intimacy each
@@ -48,11 +49,13 @@ OPTIONS = [
     (200, [(5001, 3, 3, 4), (3001, 3001, 9, 1), (1101, 1101, 1, 3)]),
 ]
 REFUSED = "A simple wedding needs both partners present."
-# (unit number, first text, second text, start, end)
+# (unit number, first text, second text, start, end): the hours are minutes
+# from the server's clock when the list is asked (on the half hour), so the
+# first hall is the one open now and the others follow.
 HALLS = [
-    (0x61, "Rose Hall", "Aster & Bryn", "18:00", "19:00"),
-    (0x62, "Lily Hall", "Wren & Rowan", "19:30", "20:30"),
-    (0x63, "Moon Hall", "Mira & Borin", "21:00", "22:00"),
+    (0x61, "Rose Hall", "Aster & Bryn", 0, 60),
+    (0x62, "Lily Hall", "Wren & Rowan", 90, 150),
+    (0x63, "Moon Hall", "Mira & Borin", 180, 240),
 ]
 # (slot, template, unit number, count, name, kind, quality, icon)
 ROSE = (5, 8801, 48, 5, "Red rose", 3, 2, 3)
@@ -83,7 +86,7 @@ def _halls():
     body = [{"u32": len(HALLS)}]
     for number, first, second, start, end in HALLS:
         body += [{"hex": number.to_bytes(7, "little").hex() + "0c"}, {"str": first}, {"str": second},
-                 {"str": start}, {"str": end}]
+                 {"state": "clock_at:%d" % start}, {"state": "clock_at:%d" % end}]
     return body
 
 

@@ -289,6 +289,12 @@ class WorldState:
                 return self.role
             if name == "clock":
                 return self.seconds()
+            if name.startswith("clock_at:"):
+                # The time of day that many minutes from now, on the half
+                # hour before it, as "HH:MM" (a hall's opening).
+                at = (self.seconds() // 60 + int(name.split(":", 1)[1])) % (24 * 60)
+                at -= at % 30
+                return "%02d:%02d" % (at // 60, at % 60)
             if name.startswith("countdown:"):
                 run = (time.monotonic() - self.started) * self.clock_speed
                 return max(0, int(name.split(":", 1)[1]) - int(run))

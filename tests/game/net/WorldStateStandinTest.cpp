@@ -770,6 +770,28 @@ TEST_F(WorldStateStandinTest, TheManorsExperienceGrowsByAHarvestAndByWateringAFr
     EXPECT_EQ(own("Aster's Meadow"), 155u) << "the harvest and the watering kept";
 }
 
+TEST_F(WorldStateStandinTest, TheWeddingHallsHoursFollowTheServerClock) {
+    ASSERT_NO_FATAL_FAILURE(start({"--marriage"}));
+    WorldClient client(server->port());
+    ASSERT_TRUE(client.ok());
+    client.enter("sample1");
+    client.send(0x7225);
+    nettest::PacketPtr p = packetOf(client.readUntil(0x7226).back());
+    ASSERT_EQ(p->readInt(), 3u);
+    std::vector<std::string> hours;
+    for (int i = 0; i < 3; ++i) {
+        p->readLong();
+        p->readString();
+        p->readString();
+        hours.push_back(p->readString());
+        hours.push_back(p->readString());
+    }
+    EXPECT_TRUE(p->isValid());
+    // A still world's clock stands at 09:41: the first hall open now, the
+    // others later the same day.
+    EXPECT_EQ(hours, (std::vector<std::string>{"09:30", "10:30", "11:00", "12:00", "12:30", "13:30"}));
+}
+
 TEST_F(WorldStateStandinTest, ArrivalsComeOnceALoginAndAgainForTheNextLogin) {
     ASSERT_NO_FATAL_FAILURE(start({"--inventory", "--hud", "--questions", "--gift-pack"}));
     // Each arrival type and whether a second map's arrival brings it again:
