@@ -133,6 +133,15 @@ public:
         return arrive(role);
     }
 
+    // A request and everything it brings (its answer and the pushes after
+    // it), up to the answer of the automatic fight's settings query sent
+    // after it.
+    std::vector<WorldFrame> askAll(uint16_t type, const std::vector<uint8_t>& body = {}) {
+        send(type, body);
+        send(0x5908);
+        return readUntil(0x590b);
+    }
+
     // The map-ready request and everything it brings, up to the answer of
     // the automatic fight's settings query sent after it (one answer, from
     // the fight's own state).
@@ -183,6 +192,17 @@ size_t countOf(const std::vector<WorldFrame>& frames, uint16_t type) {
 }
 
 nettest::PacketPtr packetOf(const WorldFrame& f) { return nettest::reply(f.type, f.body, f.flag); }
+
+// The answer of type `reply` to a request, read with the client's reader
+// (empty when it does not come or does not read).
+template <class Reply>
+ReplyHolder<Reply> askReply(WorldClient& client, uint16_t type, const std::vector<uint8_t>& body, uint16_t reply) {
+    client.send(type, body);
+    const std::vector<WorldFrame> frames = client.readUntil(reply);
+    if (frames.empty() || frames.back().type != reply) return ReplyHolder<Reply>();
+    nettest::PacketPtr p = packetOf(frames.back());
+    return decodeReply<Reply>(p.get(), Reply::kTypeField);
+}
 
 // The money push 0x350c as the world's reader takes it.
 struct MoneyPush {
@@ -335,9 +355,7 @@ TEST_F(WorldStateStandinTest, ABuyAtTraderBriskTakesItsGoldAndPutsTheGoodsInTheB
     uint32_t gold = 1100;
     for (int buy = 0; buy < 2; ++buy) {
         SCOPED_TRACE(buy);
-        client.send(0x2602, npcShopBuy(3, 1201));
-        client.send(0x5908);
-        const std::vector<WorldFrame> frames = client.readUntil(0x590b);
+        const std::vector<WorldFrame> frames = client.askAll(0x2602, npcShopBuy(3, 1201));
         const WorldFrame* bought = lastOf(frames, 0x2603);
         ASSERT_NE(bought, nullptr);
         EXPECT_EQ(bought->flag, 0);
@@ -351,9 +369,7 @@ TEST_F(WorldStateStandinTest, ABuyAtTraderBriskTakesItsGoldAndPutsTheGoodsInTheB
     EXPECT_EQ(bagCount(client, 1201), blades + 2);
 
     // 140 gold left: the third is refused and nothing changes.
-    client.send(0x2602, npcShopBuy(3, 1201));
-    client.send(0x5908);
-    const std::vector<WorldFrame> refused = client.readUntil(0x590b);
+    const std::vector<WorldFrame> refused = client.askAll(0x2602, npcShopBuy(3, 1201));
     const WorldFrame* answer = lastOf(refused, 0x2603);
     ASSERT_NE(answer, nullptr);
     EXPECT_NE(answer->flag, 0);
@@ -368,9 +384,7 @@ TEST_F(WorldStateStandinTest, TheCashShopAndThePaidRefreshTakeTheirDiamonds) {
     client.enter("sample1");
 
     // The Star Cape (goods 101) for 240 of the 444 diamonds.
-    client.send(0x4e06, {101, 0, 1, 0});
-    client.send(0x5908);
-    std::vector<WorldFrame> frames = client.readUntil(0x590b);
+    std::vector<WorldFrame> frames = client.askAll(0x4e06, {101, 0, 1, 0});
     ASSERT_NE(lastOf(frames, 0x4e07), nullptr);
     EXPECT_EQ(lastOf(frames, 0x4e07)->flag, 0);
     MoneyPush m = moneyOf(lastOf(frames, 0x350c));
@@ -380,9 +394,7 @@ TEST_F(WorldStateStandinTest, TheCashShopAndThePaidRefreshTakeTheirDiamonds) {
     EXPECT_EQ(addedNames(lastOf(frames, 0x6804)), std::vector<std::string>{"Star Cape"});
 
     // The soul stone's paid refresh: 10 more.
-    client.send(0x6711, {1, 0, 0, 0});
-    client.send(0x5908);
-    frames = client.readUntil(0x590b);
+    frames = client.askAll(0x6711, {1, 0, 0, 0});
     ASSERT_NE(lastOf(frames, 0x6707), nullptr);
     m = moneyOf(lastOf(frames, 0x350c));
     EXPECT_EQ(m.kind, 2);
@@ -390,9 +402,7 @@ TEST_F(WorldStateStandinTest, TheCashShopAndThePaidRefreshTakeTheirDiamonds) {
     EXPECT_EQ(m.total, 194u);
 
     // The Wind Robe (500) is more than is left: refused, nothing taken.
-    client.send(0x4e06, {102, 0, 1, 0});
-    client.send(0x5908);
-    frames = client.readUntil(0x590b);
+    frames = client.askAll(0x4e06, {102, 0, 1, 0});
     ASSERT_NE(lastOf(frames, 0x4e07), nullptr);
     EXPECT_NE(lastOf(frames, 0x4e07)->flag, 0);
     EXPECT_EQ(countOf(frames, 0x350c) + countOf(frames, 0x6804), 0u);
@@ -403,9 +413,7 @@ TEST_F(WorldStateStandinTest, TheTradeRunPaysItsGoldAndAClaimedEntryAddsItsPoint
     WorldClient client(server->port());
     ASSERT_TRUE(client.ok());
     client.enter("sample1");
-    client.send(0x6a07, {2, 0, 0, 0, 0x45});
-    client.send(0x5908);
-    std::vector<WorldFrame> frames = client.readUntil(0x590b);
+    std::vector<WorldFrame> frames = client.askAll(0x6a07, {2, 0, 0, 0, 0x45});
     ASSERT_NE(lastOf(frames, 0x6a05), nullptr);
     const MoneyPush m = moneyOf(lastOf(frames, 0x350c));
     EXPECT_EQ(m.kind, 4);
@@ -445,9 +453,7 @@ TEST_F(WorldStateStandinTest, ASummonedCardJoinsTheHubsCardsAndSoldOnesLeave) {
     EXPECT_NE(std::find(names.begin(), names.end(), "Wisp"), names.end());
 
     // Two sold (Stone and Nova; Tide stays): they leave, and their gold comes.
-    client.send(0x6632);
-    client.send(0x5908);
-    const std::vector<WorldFrame> sale = client.readUntil(0x590b);
+    const std::vector<WorldFrame> sale = client.askAll(0x6632);
     const MoneyPush paid = moneyOf(lastOf(sale, 0x350c));
     EXPECT_EQ(paid.kind, 4);
     EXPECT_EQ(paid.delta, 210);
@@ -476,9 +482,7 @@ TEST_F(WorldStateStandinTest, ALiveWorldsDrawTakesItsGoldAndADrawAndIsRefusedSho
     client.enter("sample1");
     EXPECT_EQ(drawsLeft(client), 3);
     // One card for 120 of the 1100 gold: Wisp joins the hub, a draw less.
-    client.send(0x660a, {1});
-    client.send(0x5908);
-    const std::vector<WorldFrame> drawn = client.readUntil(0x590b);
+    const std::vector<WorldFrame> drawn = client.askAll(0x660a, {1});
     ASSERT_NE(lastOf(drawn, 0x660b), nullptr);
     EXPECT_EQ(lastOf(drawn, 0x660b)->flag, 0);
     const MoneyPush m = moneyOf(lastOf(drawn, 0x350c));
@@ -486,19 +490,13 @@ TEST_F(WorldStateStandinTest, ALiveWorldsDrawTakesItsGoldAndADrawAndIsRefusedSho
     EXPECT_EQ(m.total, 980u);
     EXPECT_EQ(drawsLeft(client), 2);
     // Ten cost 1000: refused with the reason, and nothing moves.
-    client.send(0x660c, {1});
-    client.send(0x5908);
-    const std::vector<WorldFrame> ten = client.readUntil(0x590b);
+    const std::vector<WorldFrame> ten = client.askAll(0x660c, {1});
     ASSERT_NE(lastOf(ten, 0x660d), nullptr);
     EXPECT_NE(lastOf(ten, 0x660d)->flag, 0);
     EXPECT_EQ(packetOf(*lastOf(ten, 0x660d))->readString(), "Not enough gold.");
     EXPECT_EQ(countOf(ten, 0x350c), 0u);
     EXPECT_EQ(drawsLeft(client), 2);
-    client.send(0x6600);
-    const std::vector<WorldFrame> frames = client.readUntil(0x6601);
-    ASSERT_FALSE(frames.empty());
-    nettest::PacketPtr p = packetOf(frames.back());
-    auto hub = decodeReply<PetCardListResponse>(p.get(), PetCardListResponse::kTypeField);
+    auto hub = askReply<PetCardListResponse>(client, 0x6600, {}, 0x6601);
     ASSERT_NE(hub, nullptr);
     size_t wisps = 0;
     for (const auto& card : hub->cards) wisps += card->name == "Wisp";
@@ -533,9 +531,7 @@ TEST_F(WorldStateStandinTest, ACoinOfferTakesItsDiamondsAndGivesItsGoldUntilTheD
     uint32_t diamonds = 444, gold = 1100;
     for (int n = 0; n < 4; ++n) {
         SCOPED_TRACE(n);
-        client.send(0x4037, buy(802));
-        client.send(0x5908);
-        const std::vector<WorldFrame> frames = client.readUntil(0x590b);
+        const std::vector<WorldFrame> frames = client.askAll(0x4037, buy(802));
         ASSERT_NE(lastOf(frames, 0x4038), nullptr);
         EXPECT_EQ(lastOf(frames, 0x4038)->flag, 0);
         diamonds -= 100;
@@ -550,9 +546,7 @@ TEST_F(WorldStateStandinTest, ACoinOfferTakesItsDiamondsAndGivesItsGoldUntilTheD
         EXPECT_EQ(pushes, 2u) << "the diamonds paid and the gold given";
     }
     // 44 diamonds: refused with why, and nothing moves.
-    client.send(0x4037, buy(802));
-    client.send(0x5908);
-    const std::vector<WorldFrame> refused = client.readUntil(0x590b);
+    const std::vector<WorldFrame> refused = client.askAll(0x4037, buy(802));
     ASSERT_NE(lastOf(refused, 0x4038), nullptr);
     EXPECT_NE(lastOf(refused, 0x4038)->flag, 0);
     EXPECT_NE(packetOf(*lastOf(refused, 0x4038))->readString().find("diamonds"), std::string::npos);
@@ -564,11 +558,7 @@ TEST_F(WorldStateStandinTest, TheHallRankingNamesThePlayersRowAsTheEnteredRoleIn
     WorldClient client(server->port());
     ASSERT_TRUE(client.ok());
     client.enter("sample1");
-    client.send(0xd032);
-    const std::vector<WorldFrame> frames = client.readUntil(0xd033);
-    ASSERT_FALSE(frames.empty());
-    nettest::PacketPtr p = packetOf(frames.back());
-    auto ranking = decodeReply<PKRobotRankingListResponse>(p.get(), PKRobotRankingListResponse::kTypeField);
+    auto ranking = askReply<PKRobotRankingListResponse>(client, 0xd032, {}, 0xd033);
     ASSERT_NE(ranking, nullptr);
     size_t own = 0;
     for (size_t i = 0; i < ranking->entries.size(); ++i) {
@@ -641,11 +631,7 @@ TEST_F(WorldStateStandinTest, TheWellCountsTheWishesMadeAndNamesItsPrizes) {
     };
     for (const Wish& w : {Wish{0, 1, 46}, Wish{1, 10, 56}}) {
         SCOPED_TRACE(int(w.ten));
-        client.send(0x7803, {w.ten});
-        const std::vector<WorldFrame> frames = client.readUntil(0x7804);
-        ASSERT_FALSE(frames.empty());
-        nettest::PacketPtr q = packetOf(frames.back());
-        auto wish = decodeReply<WishReply>(q.get(), WishReply::kTypeField);
+        auto wish = askReply<WishReply>(client, 0x7803, {w.ten}, 0x7804);
         ASSERT_NE(wish, nullptr);
         EXPECT_EQ(wish->results.size(), w.prizes);
         EXPECT_EQ(wish->counts.currentCount, w.after);
@@ -869,18 +855,14 @@ TEST_F(WorldStateStandinTest, LeavingAnEventBringsBackEveryUnitOfTheMap) {
     ASSERT_TRUE(client.ok());
     client.send(0x200e, protocolString("sample1"));
     client.readUntil(0x200f);
-    client.send(0x2006);
-    client.send(0x5908);
-    const std::vector<WorldFrame> entry = client.readUntil(0x590b);
+    const std::vector<WorldFrame> entry = client.askAll(0x2006);
     const size_t npcs = countOf(entry, 0x9002);
     ASSERT_GE(npcs, 6u) << "the map's own, Brisk, Moss, Ivo and the herald";
     // The snow battle's and the battlefield's leave, and a dungeon's or a
     // tower floor's (accepted first).
     for (uint16_t leave : {uint16_t(0x7009), uint16_t(0x5c0f), uint16_t(0x4308)}) {
         SCOPED_TRACE(leave);
-        client.send(leave);
-        client.send(0x5908);
-        const std::vector<WorldFrame> back = client.readUntil(0x590b);
+        const std::vector<WorldFrame> back = client.askAll(leave);
         EXPECT_EQ(countOf(back, 0x9001), 1u);
         EXPECT_EQ(countOf(back, 0x9002), npcs);
         EXPECT_EQ(countOf(back, 0x9006), countOf(entry, 0x9006));
@@ -1155,18 +1137,14 @@ TEST_F(WorldStateStandinTest, ALiveWorldsMountTrainingTakesItsGoldUntilItIsShort
     const std::vector<uint8_t> goldRoll = {1, 1, 0, 0, 0, 0, 0, 0, 0};
     for (uint32_t left : {600u, 100u}) {
         SCOPED_TRACE(left);
-        client.send(0x6009, goldRoll);
-        client.send(0x5908);
-        const std::vector<WorldFrame> frames = client.readUntil(0x590b);
+        const std::vector<WorldFrame> frames = client.askAll(0x6009, goldRoll);
         ASSERT_NE(lastOf(frames, 0x600a), nullptr);
         EXPECT_EQ(lastOf(frames, 0x600a)->flag, 0);
         const MoneyPush m = moneyOf(lastOf(frames, 0x350c));
         EXPECT_EQ(m.delta, -500);
         EXPECT_EQ(m.total, left);
     }
-    client.send(0x6009, goldRoll);
-    client.send(0x5908);
-    const std::vector<WorldFrame> refused = client.readUntil(0x590b);
+    const std::vector<WorldFrame> refused = client.askAll(0x6009, goldRoll);
     ASSERT_NE(lastOf(refused, 0x600a), nullptr);
     EXPECT_NE(lastOf(refused, 0x600a)->flag, 0);
     EXPECT_EQ(countOf(refused, 0x350c), 0u);
@@ -1179,9 +1157,7 @@ TEST_F(WorldStateStandinTest, ALiveWorldsFeedTakesItsDiamondsAndOnlyAPaidOneGrow
     client.enter("sample1");
     // FEED on Duskmane (its u64 id 0x7301): 20 of the 444 diamonds.
     const std::vector<uint8_t> feed = {0x01, 0x73, 0, 0, 0, 0, 0, 0};
-    client.send(0x600f, feed);
-    client.send(0x5908);
-    const std::vector<WorldFrame> fed = client.readUntil(0x590b);
+    const std::vector<WorldFrame> fed = client.askAll(0x600f, feed);
     ASSERT_NE(lastOf(fed, 0x6010), nullptr);
     EXPECT_EQ(lastOf(fed, 0x6010)->flag, 0);
     const MoneyPush m = moneyOf(lastOf(fed, 0x350c));
@@ -1200,9 +1176,7 @@ TEST_F(WorldStateStandinTest, ALiveWorldsDiviningTakesTwentyGoldACard) {
     uint32_t gold = 1100;
     for (uint8_t cards : {uint8_t(1), uint8_t(5)}) {
         SCOPED_TRACE(int(cards));
-        client.send(0x6100, {cards});
-        client.send(0x5908);
-        const std::vector<WorldFrame> frames = client.readUntil(0x590b);
+        const std::vector<WorldFrame> frames = client.askAll(0x6100, {cards});
         ASSERT_NE(lastOf(frames, 0x6101), nullptr);
         EXPECT_EQ(lastOf(frames, 0x6101)->flag, 0);
         EXPECT_EQ(lastOf(frames, 0x6101)->body.at(0), cards);
@@ -1216,11 +1190,7 @@ TEST_F(WorldStateStandinTest, TheWheelSpendsItsFreeSpinsThenTheWalletsCouponsThe
     WorldClient client(server->port());
     ASSERT_TRUE(client.ok());
     client.enter("sample1");
-    client.send(0x6d00, {1});
-    const std::vector<WorldFrame> opened = client.readUntil(0x6d01);
-    ASSERT_FALSE(opened.empty());
-    nettest::PacketPtr ring = packetOf(opened.back());
-    auto open = decodeReply<RouletteOpenReply>(ring.get(), RouletteOpenReply::kTypeField);
+    auto open = askReply<RouletteOpenReply>(client, 0x6d00, {1}, 0x6d01);
     ASSERT_NE(open, nullptr);
     EXPECT_EQ(open->tail.counterA, 5) << "spins today";
     EXPECT_EQ(open->tail.counterB, 2) << "free spins";
@@ -1235,9 +1205,7 @@ TEST_F(WorldStateStandinTest, TheWheelSpendsItsFreeSpinsThenTheWalletsCouponsThe
     const Spin spins[] = {{6, 1, 222, false}, {7, 0, 222, false}, {8, 0, 122, true}, {9, 0, 22, true}};
     for (const Spin& s : spins) {
         SCOPED_TRACE(s.today);
-        client.send(0x6d02, {1});
-        client.send(0x5908);
-        const std::vector<WorldFrame> frames = client.readUntil(0x590b);
+        const std::vector<WorldFrame> frames = client.askAll(0x6d02, {1});
         const WorldFrame* answer = lastOf(frames, 0x6d03);
         ASSERT_NE(answer, nullptr);
         ASSERT_EQ(answer->flag, 0);
@@ -1258,9 +1226,7 @@ TEST_F(WorldStateStandinTest, TheWheelSpendsItsFreeSpinsThenTheWalletsCouponsThe
         }
     }
     // 22 coupons: refused with the reason, and nothing moves.
-    client.send(0x6d02, {1});
-    client.send(0x5908);
-    const std::vector<WorldFrame> refused = client.readUntil(0x590b);
+    const std::vector<WorldFrame> refused = client.askAll(0x6d02, {1});
     const WorldFrame* answer = lastOf(refused, 0x6d03);
     ASSERT_NE(answer, nullptr);
     EXPECT_EQ(answer->flag, 3);
@@ -1275,9 +1241,7 @@ TEST_F(WorldStateStandinTest, TheMysteryShopTakesABoxsPriceOrRefusesItWithTheRea
     EXPECT_EQ(moneyOf(lastOf(client.enter("sample1"), 0x350c)).total, 1100u);
 
     // The second box costs 2000 gold: refused, and nothing moves.
-    client.send(0x7b02, {1});
-    client.send(0x5908);
-    const std::vector<WorldFrame> refused = client.readUntil(0x590b);
+    const std::vector<WorldFrame> refused = client.askAll(0x7b02, {1});
     const WorldFrame* no = lastOf(refused, 0x7b03);
     ASSERT_NE(no, nullptr);
     EXPECT_NE(no->flag, 0);
@@ -1285,9 +1249,7 @@ TEST_F(WorldStateStandinTest, TheMysteryShopTakesABoxsPriceOrRefusesItWithTheRea
     EXPECT_EQ(countOf(refused, 0x350c) + countOf(refused, 0x2504), 0u);
 
     // The first costs 30 diamonds: paid, and the box is in the bag.
-    client.send(0x7b02, {0});
-    client.send(0x5908);
-    const std::vector<WorldFrame> bought = client.readUntil(0x590b);
+    const std::vector<WorldFrame> bought = client.askAll(0x7b02, {0});
     const WorldFrame* yes = lastOf(bought, 0x7b03);
     ASSERT_NE(yes, nullptr);
     EXPECT_EQ(yes->flag, 0);
@@ -1299,13 +1261,9 @@ TEST_F(WorldStateStandinTest, TheMysteryShopTakesABoxsPriceOrRefusesItWithTheRea
     EXPECT_EQ(bagCount(client, 1400), 1u);
 
     // A paid renewal takes the list's 50 diamonds; a free one nothing.
-    client.send(0x7b04, {1});
-    client.send(0x5908);
-    const std::vector<WorldFrame> renewed = client.readUntil(0x590b);
+    const std::vector<WorldFrame> renewed = client.askAll(0x7b04, {1});
     EXPECT_EQ(moneyOf(lastOf(renewed, 0x350c)).total, 364u);
-    client.send(0x7b04, {0});
-    client.send(0x5908);
-    EXPECT_EQ(countOf(client.readUntil(0x590b), 0x350c), 0u);
+    EXPECT_EQ(countOf(client.askAll(0x7b04, {0}), 0x350c), 0u);
 }
 
 // The friends as the friend list's reader takes them: name -> (level,
@@ -1388,11 +1346,7 @@ TEST_F(WorldStateStandinTest, EveryOtherPlayerHasOneClassAndLevelNearbyInTheTeam
             EXPECT_EQ(at->second, std::make_pair(level, profession));
         }
     };
-    client.send(0x220a);
-    const std::vector<WorldFrame> near = client.readUntil(0x220b);
-    ASSERT_FALSE(near.empty());
-    nettest::PacketPtr p = packetOf(near.back());
-    auto nearby = decodeReply<NearbyPlayersResponse>(p.get(), NearbyPlayersResponse::kTypeField);
+    auto nearby = askReply<NearbyPlayersResponse>(client, 0x220a, {}, 0x220b);
     ASSERT_NE(nearby, nullptr);
     std::vector<std::string> names;
     for (const NearbyPlayer& n : nearby->players) {
@@ -1402,9 +1356,7 @@ TEST_F(WorldStateStandinTest, EveryOtherPlayerHasOneClassAndLevelNearbyInTheTeam
     EXPECT_NE(std::find(names.begin(), names.end(), "Rowan"), names.end()) << "Rowan walks the map";
     EXPECT_EQ(std::find(names.begin(), names.end(), "Dara"), names.end()) << "Dara is offline";
 
-    client.send(0xd01a);
-    client.send(0x5908);
-    const std::vector<WorldFrame> joined = client.readUntil(0x590b);
+    const std::vector<WorldFrame> joined = client.askAll(0xd01a);
     EXPECT_EQ(countOf(joined, 0xd028), 1u) << "one team list";
     const WorldFrame* list = lastOf(joined, 0xd028);
     ASSERT_NE(list, nullptr);
