@@ -172,10 +172,13 @@ SIGN_IN_REFUSED = "Sign in on more days first."
 
 GIFT_COUNTING, GIFT_READY = 0, 1
 NEXT_GIFT_SECONDS = 1800
-# (item, icon, quality, count, kind, name, time text, state)
+# (item, icon, quality, count, kind, name, time text, state: 1 claimed, 2
+# the one counting, 0 later): the first is claimed, the one counting is
+# the hour the strip counts down (world_base.ONLINE_GIFT_SECONDS), the next
+# NEXT_GIFT_SECONDS after its claim.
 ONLINE_GIFTS = [
-    (8101, 8101, 1, 3, 1, "Potion", "5 minutes", 0),
-    (8102, 8102, 2, 1, 1, "Gold Pouch", "15 minutes", 2),
+    (8101, 8101, 1, 3, 1, "Potion", "5 minutes", 1),
+    (8102, 8102, 2, 1, 1, "Gold Pouch", "1 hour", 2),
     (8103, 8103, 3, 2, 1, "Ore", "30 minutes", 0),
     (8104, 8104, 4, 1, 2, "Star Chest", "1 hour", 0),
 ]

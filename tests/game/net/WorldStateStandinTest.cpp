@@ -778,6 +778,38 @@ TEST_F(WorldStateStandinTest, TheWeddingHallsHoursFollowTheServerClock) {
     EXPECT_EQ(hours, (std::vector<std::string>{"09:30", "10:30", "11:00", "12:00", "12:30", "13:30"}));
 }
 
+TEST_F(WorldStateStandinTest, TheOnlineGiftCountingIsTheOneTheStripCountsDown) {
+    ASSERT_NO_FATAL_FAILURE(start({"--rewards"}));
+    WorldClient client(server->port());
+    ASSERT_TRUE(client.ok());
+    // The strip's countdown on arrival: u8 state, u32 seconds.
+    const std::vector<WorldFrame> arrival = client.enter("sample1");
+    const WorldFrame* strip = lastOf(arrival, 0x5309);
+    ASSERT_NE(strip, nullptr);
+    nettest::PacketPtr c = packetOf(*strip);
+    c->readByte();
+    const uint32_t seconds = c->readInt();
+    // The list: u16 n, each u32 item, u32 icon, u8 quality, u16 count, u8
+    // kind, name, time text, u8 state (2 the one counting).
+    client.send(0x530b);
+    nettest::PacketPtr p = packetOf(client.readUntil(0x530c).back());
+    const uint16_t n = p->readShort();
+    std::string counting;
+    for (uint16_t i = 0; i < n && p->isValid(); ++i) {
+        p->readInt();
+        p->readInt();
+        p->readByte();
+        p->readShort();
+        p->readByte();
+        p->readString();
+        const std::string time = p->readString();
+        if (p->readByte() == 2) counting = time;
+    }
+    ASSERT_FALSE(counting.empty());
+    const int hours = counting == "1 hour" ? 1 : 0;
+    EXPECT_EQ(int(seconds / 3600), hours) << counting << " against " << seconds << " s";
+}
+
 TEST_F(WorldStateStandinTest, ArrivalsComeOnceALoginAndAgainForTheNextLogin) {
     ASSERT_NO_FATAL_FAILURE(start({"--inventory", "--hud", "--questions", "--gift-pack"}));
     // Each arrival type and whether a second map's arrival brings it again:
