@@ -175,8 +175,10 @@ SUB_TYPES = {137: " (blade)", 138: " (helm)", 139: " (mail)", 140: " (belt)", 14
              143: " (pads)", 144: " (cuffs)", 145: " (cloak)", 146: " (legs)", 147: " (jewel)", 148: " (style)"}
 
 
-def add_missing(path, entries):
-    """Adds "id=text" lines for the ids a table lacks, in id order."""
+def add_missing(path, entries, section=None, replace=False):
+    """Adds "id=text" lines for the ids a table lacks, in id order; with
+    `replace` the entries' texts win over the table's. A `section` is the
+    table's "[section]" heading line."""
     table = {}
     if os.path.exists(path):
         with open(path, encoding="utf-8") as f:
@@ -185,10 +187,14 @@ def add_missing(path, entries):
                 if sep and key.strip().isdigit():
                     table[int(key)] = text
     for k, v in entries.items():
-        table.setdefault(k, v)
+        if replace:
+            table[k] = v
+        else:
+            table.setdefault(k, v)
+    lines = ([] if section is None else ["[%s]\n" % section]) + ["%d=%s\n" % (k, table[k]) for k in sorted(table)]
     os.makedirs(os.path.dirname(path), exist_ok=True)
     with open(path, "w", encoding="utf-8") as f:
-        f.write("".join("%d=%s\n" % (k, table[k]) for k in sorted(table)))
+        f.write("".join(lines))
 
 
 def build(mc, pack_source):

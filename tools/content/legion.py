@@ -196,18 +196,8 @@ def legion_declaration(mc):
 
 
 def legion_ini(pack_source, mc):
-    path = os.path.join(pack_source, "legion.ini")
-    table = {}
-    if os.path.exists(path):
-        with open(path, encoding="utf-8") as f:
-            for line in f:
-                key, sep, text = line.rstrip("\n").partition("=")
-                if sep and key.strip().isdigit():
-                    table[int(key)] = text
-    for k, v in list(POSITIONS.items()) + list(LEGION.items()):
-        table.setdefault(k, v)
-    lines = ["[Legion]"] + ["%d=%s" % (k, table[k]) for k in sorted(table)]
-    mc.write(path, ("\n".join(lines) + "\n").encode("utf-8"))
+    items.add_missing(os.path.join(pack_source, "legion.ini"), {**POSITIONS, **LEGION},
+                      section="Legion")
 
 
 # The mission page, the legion dungeon's settings and ranking.

@@ -213,17 +213,8 @@ def contribute(mc):
 
 
 def legion_ini(pack_source, mc):
-    path = os.path.join(pack_source, "legion.ini")
-    table = {}
-    if os.path.exists(path):
-        with open(path, encoding="utf-8") as f:
-            for line in f:
-                key, sep, text = line.rstrip("\n").partition("=")
-                if sep and key.strip().isdigit():
-                    table[int(key)] = text
-    table.update(LEGION)
-    lines = ["[Legion]"] + ["%d=%s" % (k, table[k]) for k in sorted(table)]
-    mc.write(path, ("\n".join(lines) + "\n").encode("utf-8"))
+    # The manage windows' texts win over the legion window's of the same id.
+    items.add_missing(os.path.join(pack_source, "legion.ini"), LEGION, section="Legion", replace=True)
 
 
 def build(mc, pack_source):

@@ -61,7 +61,7 @@ def hall_card(mc):
         mc.canvas("frame", 6, 0, w - 12, h, "ff243246", focus=False),
         mc.label("1", 16, 16, w - 32, 22, "", textFontSize=16, focus=False),
         mc.label("2", 16, 50, w - 32, 20, "", textFontSize=13, focus=False),
-        mc.label("3_t", 16, 94, w - 32, 18, "OPEN", textFontSize=12, focus=False),
+        mc.label("3_t", 16, 94, w - 32, 18, "HOURS", textFontSize=12, focus=False),
         mc.label("3", 16, 114, w - 32, 20, "", textFontSize=13, focus=False),
         mc.button("b1", 35, 170, w - 70, 40, "Enter", mc.ACCENT),
     ], bg="00000000")

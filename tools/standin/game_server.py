@@ -767,9 +767,9 @@ class Server:
             with self.cond:
                 entry = self.accounts.get(fields[0]) if fields else None
             if entry is None or entry.get("password") != fields[1]:
-                import world
-                return [world.success(LOGIN + 1, [{"u8": 0}, {"str": settings.get("refusal", "Wrong account or password.")}],
-                                      flag=1)]
+                import world_base
+                return [world_base.success(LOGIN + 1, [{"u8": 0}, {"str": settings.get("refusal", "Wrong account or password.")}],
+                                           flag=1)]
             conn.account = fields[0]
             return None
         if msg_type == REGISTER:

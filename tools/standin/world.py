@@ -221,68 +221,13 @@ Requests and replies (see game_server.py for the framing):
 """
 
 import json
-import os
 import sys
 
-
-def success(kind=None, body=None, flag=None, **extra):
-    """The one answer envelope of every world module: reply `kind` (without
-    one, the request's type + 1) with the body's fields (none when omitted)
-    and `flag` when given; `extra` keys (if_body, seen, cut, ...) go in as
-    they are. Defined before the modules are imported: they build answers
-    while they load."""
-    out = {"do": "success"}
-    if kind is not None:
-        out["type"] = kind
-    out["body"] = body if body is not None else []
-    if flag is not None:
-        out["flag"] = flag
-    out.update(extra)
-    return out
-
-
-def extend(into, replies):
-    """A module's `replies` (request -> actions) appended to a world
-    script's lists, after what is there; `into` is returned. The usual body
-    of a module's merge(into)."""
-    for request, actions in replies.items():
-        into.setdefault(request, []).extend(actions)
-    return into
-
-
-class UnitNumbers:
-    """The one allocator of the NPCs' unit numbers on the sample map: every
-    module that puts an NPC there takes its number here, so no two NPCs
-    share an id. Defined before the modules are imported: they take their
-    numbers as they load."""
-
-    def __init__(self, first=1):
-        self._numbers = {}
-        self._next = first
-
-    def take(self, name):
-        if name not in self._numbers:
-            self._numbers[name] = self._next
-            self._next += 1
-        return self._numbers[name]
-
-
-NPC_NUMBERS = UnitNumbers()
-
-
-def npc_number(name):
-    """The unit number of the NPC of that name, the same for every ask."""
-    return NPC_NUMBERS.take(name)
-
-
-# The map's own NPCs keep the first numbers whichever module loads first
-# (the play-throughs find Merchant Hale by his unit 1).
-MAP_NPC_NAMES = ("Merchant Hale", "Old Tamsin")
-for _name in MAP_NPC_NAMES:
-    npc_number(_name)
-
-
-import world_hud  # noqa: E402 (after the allocator the modules use)
+from world_base import (GATE, MADE_ROLE, NEW_ROLE_ID, NPCS, PLAYER_HP, PLAYER_MAX_HP, ROLES, extend,  # noqa: F401
+                        UNIT_MONSTER, UNIT_NPC, UNIT_PLAYER, remember_settings, success, unit_id)
+from world_map import (MONSTER_KINDS, MONSTERS, UNREAD_MAILS, WALKER, entry_replies, monster_entry,  # noqa: F401
+                       online_gift, state_settings, window_level)
+import world_hud
 import world_npc
 import world_inventory
 import world_popups
@@ -346,19 +291,6 @@ ACCOUNTS = [
 REFUSAL = "The account or the password is wrong."
 TAKEN = "That account name is taken."
 
-NEW_ROLE_ID = 1101
-# The session settings of the last world_script: answers encoded outside a
-# session read that world (world_state.default_state).
-LAST_SETTINGS = None
-
-# (role id, race, profession, gender, level, name, info); the second role is
-# not Bryn, the other player of the map, who invites the role into his team.
-ROLES = [
-    (1001, 1, 1, 0, 12, "Aster", "Meadow"),
-    (1002, 2, 11, 1, 7, "Lark", "Meadow"),
-]
-
-
 def server_list():
     items = [{"u8": 1}, {"u32": AREA_ID}, {"str": "Sample area"}, {"u8": len(SERVERS)}]
     for server_id, state, name, mark, picture in SERVERS:
@@ -377,136 +309,12 @@ def role_entry(role):
             {"fill": 32, "byte": 0}, {"u8": 0}, {"str": ""}]
 
 
-def named_entry(actions):
-    """world.json's entry with its role record (0x2101) once per role, named
-    as the role the request's header chose; any other role keeps the file's
-    own name."""
-    out = []
-    for action in actions:
-        if action.get("type") != "0x2101":
-            out.append(action)
-            continue
-        roles = ROLES + [MADE_ROLE]
-        for role_id, _race, _profession, _gender, _level, name, _info in roles:
-            body = [{"str": name}] + action["body"][1:]
-            body[ROLE_INFO_LEVEL] = {"state": "level:%d" % role_id, "as": "u8"}
-            for at, currency in ROLE_INFO_WALLET.items():
-                body[at] = {"state": currency, "as": "u32"}
-            out.append(dict(action, body=body, if_role=role_id))
-        out.append(dict(action, unless_role=[role[0] for role in roles]))
-    return out
-
-
-def entry_replies(npcs=None, words=None):
-    # Entering the game is world.json's: the role information and the entry
-    # to the sample map that the sample pack carries; then the units there.
-    with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "world.json"), encoding="utf-8") as f:
-        entry = named_entry(json.load(f)["replies"]["0x2006"])
-    return entry + unit_replies(npcs, words) + strip_replies()
-
-
-# The role information's (0x2101) level and wallet fields, by their place
-# among its body items.
-ROLE_INFO_LEVEL = 4
-ROLE_INFO_WALLET = {13: "gold", 14: "coupons", 15: "points", 16: "diamonds"}
-
-
-ONLINE_GIFT_SECONDS = 3700
-UNREAD_MAILS = success("0x4a04", [{"u16": 2}])
-
-
-def online_gift():
-    """The strip's online gift: its countdown from ONLINE_GIFT_SECONDS at
-    the login, on the session's clock."""
-    return success("0x5309", [{"u8": 0}, {"state": "online_gift", "as": "u32"}, {"u32": 0}])
-
-
-def strip_replies():
-    """What the notification strip shows on arrival: two unread mails, an
-    online gift counting down from 3700 s, and the role's level (which
-    raises the skill arrow)."""
-    return [
-        UNREAD_MAILS,
-        online_gift(),
-        success("0x3502", [{"state": "level", "as": "u8"}, {"u32": PLAYER_HP}, {"u32": PLAYER_MAX_HP}, {"u32": 300}, {"u32": 400}, {"u32": 50}, {"u32": 60}]),
-    ]
-
-
-# The units of the sample map. Actor ids are the pictures the sample pack
-# carries (tools/make_content.py ACTORS).
-NPCS = [
-    # (unit number, template id, actor id, name, second text, cell x, cell y, facing)
-    (npc_number("Merchant Hale"), 5001, 301, "Merchant Hale", "Goods", 14, 5, 2),
-    (npc_number("Old Tamsin"), 5002, 302, "Old Tamsin", "Stories", 8, 11, 2),
-]
-MONSTER_KINDS = [
-    # (template id, kind byte, name, actor id, level, hit points, speed)
-    (6001, 1, "Bonca", 201, 3, 120, 40),
-    (6002, 1, "Pillbug", 202, 1, 60, 30),
-]
-MONSTERS = [
-    # (unit number, template id, home cell, the cell it wanders to)
-    (11, 6001, (22, 4), (26, 5)),
-    (12, 6001, (24, 10), (21, 12)),
-    (13, 6002, (5, 16), (9, 18)),
-    (14, 6002, (14, 19), (12, 16)),
-]
+WALK = 1  # the action kind of a move
 # A fallen monster leaves a drop (tools/make_content.py's actor 401) and
 # comes back after a while.
 DROP = {"name": "Coins", "actor": 401, "caption": "Picking up", "template": 7001, "gather": 5}
 PICKED = "You picked up the coins."
 DAMAGE, HIT_BACK, RESPAWN_MS = 40, 8, 6000
-# The own player's hit points (the strip's level-up, 0x3502) and the gate
-# cell where the player revives: the cell the map entry (world.json's 0x9001)
-# puts the player on.
-PLAYER_HP, PLAYER_MAX_HP = 1600, 2000
-GATE = (12, 9)
-# His route in map pixels (a player's entry and moves are in pixels), round
-# the meadow west of the lake.
-WALKER = (21, 2001, "Rowan", [(336, 240), (656, 240), (656, 592), (336, 592)], 100)
-UNIT_NPC, UNIT_MONSTER, UNIT_PLAYER = 0, 1, 3
-WALK = 1  # the action kind of a move
-
-
-def unit_id(number, kind):
-    """Eight bytes: the number little-endian, the unit's type in byte 7."""
-    return {"hex": number.to_bytes(7, "little").hex() + "%02x" % kind}
-
-
-def unit_replies(npcs=None, words=None):
-    npcs = NPCS if npcs is None else npcs
-    words = world_npc.FUNCTION_WORDS if words is None else words
-    out = []
-    for _n, template, actor, name, second, _x, _y, _d in npcs:
-        word = [{"u32": words[template]}] if template in words else []
-        out.append(success("0x9002", [
-            {"u32": template}, {"u16": actor}, {"u16": 0}, {"u16": 10}, {"str": name}, {"str": second}, {"u8": 0}]
-            + word))
-    for template, kind, name, actor, _level, _hp, _speed in MONSTER_KINDS:
-        out.append(success("0x9003", [
-            {"u32": template}, {"u16": 0}, {"u8": kind}, {"str": name}, {"u16": actor}, {"u16": 0}, {"u16": 10},
-            {"str": ""}, {"u8": 0}, {"u32": 0}, {"u8": 0}, {"u16": 0}]))
-    number, role, name, route, speed = WALKER
-    out.append(success("0x900e", [
-        {"u32": role}, {"str": name}, {"u8": 1}, {"u8": 2}, {"u8": 0}, {"u8": 0}, {"u8": 0}, {"str": ""}]))
-    for n, template, _actor, _name, _second, x, y, d in npcs:
-        out.append(success("0x9006", [
-            unit_id(n, UNIT_NPC), {"u16": x}, {"u16": y}, {"u8": d}, {"u32": template}, {"u8": 1}]))
-    for monster in MONSTERS:
-        out.append(success("0x9006", monster_entry(monster)))
-    x, y = route[0]
-    out.append(success("0x9006", [
-        unit_id(number, UNIT_PLAYER), {"u16": x}, {"u16": y}, {"u8": 3}, {"u32": role}, {"u8": 10}, {"u16": 0},
-        {"u32": 500}, {"u32": 500}, {"u32": 100}, {"u32": 100}, {"u16": 0}, {"u8": 1}, {"u16": 1000}, {"u8": 0}]))
-    return out
-
-
-def monster_entry(monster):
-    """A monster's unit entry at its home cell with its full hit points."""
-    n, template, (x, y), _to = monster
-    _t, _k, _name, _actor, level, hp, _speed = {k[0]: k for k in MONSTER_KINDS}[template]
-    return [unit_id(n, UNIT_MONSTER), {"u16": x}, {"u16": y}, {"u8": 2}, {"u32": template}, {"u8": level},
-            {"u16": 0}, {"u32": hp}, {"u32": hp}, {"u32": 0}, {"u32": 0}, {"u16": 0}, {"u8": 0}, {"u8": 0}]
 
 
 def combat():
@@ -552,36 +360,6 @@ def unit_loops():
             {"after": "0x2006", "period_ms": 4500, "steps": walk}]
 
 
-# The wallet a session starts with: the arrival's pay (world_inventory.py)
-# brings the gold to its GOLD.
-WALLET = {"gold": 1000, "coupons": 222, "points": 333, "diamonds": 444, "achievement": 17}
-
-
-def window_level(soul=True, heroes=True):
-    """The windows that open at a level (the soul's divining at 41, the
-    hall of heroes at 30): the roles have the highest of those the world
-    holds."""
-    return max([ROLES[0][4]] + [gate for on, gate in ((soul, world_soul.BLOOD_SOUL_LEVEL),
-                                                     (heroes, world_heroes.HALL_LEVEL)) if on])
-
-
-def state_settings(level=None, inventory=False, bag=True):
-    """The session world's settings (world_state.py): the roles with their
-    levels (each at least `level` when given: the highest level the world's
-    windows ask), the wallet, the bag, the fashion bag, the store
-    and the pet cards as the modules' samples have them."""
-    roles = {}
-    for role_id, _race, _profession, _gender, role_level, name, _info in ROLES + [MADE_ROLE]:
-        roles[str(role_id)] = {"name": name, "level": role_level, "exp": 0}
-        if level is not None:
-            roles[str(role_id)]["level"] = max(level, role_level)
-    entries = world_bag.BAG if bag else world_inventory.BAG
-    cells = [world_bag.CAPACITY, world_bag.OPENED] if bag else [40, 40]
-    return {"roles": roles, "role": ROLES[0][0], "wallet": dict(WALLET),
-            "bag": [world_inventory.item(e) for e in entries], "bag_cells": cells,
-            "fashion": [world_inventory.item(e) for e in world_bag.FASHION],
-            "pets": [world_pets.card_settings(c) for c in world_pets.CARDS]}
-
 
 # The bag answers whose item lists the session keeps: request, its
 # answer's type, the session's list.
@@ -608,11 +386,6 @@ def session_bags(replies, settings):
                 settings[which + "_cells"] = [body[0]["u16"], body[1]["u16"]]
             action["body"] = body[:2] + [{"state_items": which}] + body[end:]
     return settings
-
-
-# The role "newcomer" makes in the play-through: (role id, race, profession,
-# gender, level, name, info).
-MADE_ROLE = (NEW_ROLE_ID, 1, 1, 0, 1, "Wren", "Meadow")
 
 
 def world_script(game_port, host="127.0.0.1", still=False, made_role=False, questions=False, inventory=False,
@@ -794,8 +567,7 @@ def world_script(game_port, host="127.0.0.1", still=False, made_role=False, ques
                                           partner=PARTNER))
     if fast_clocks:
         settings.update(FAST_CLOCKS)
-    global LAST_SETTINGS
-    LAST_SETTINGS = settings
+    remember_settings(settings)
     return {"replies": replies, "loops": loops, "combat": fights, "autofight": True,
             "world_state": settings,
             "accounts": {"table": table, "refusal": REFUSAL, "taken": TAKEN, "new_account": no_roles}}
@@ -1029,7 +801,4 @@ def main(argv):
 
 
 if __name__ == "__main__":
-    # The modules import this file as "world": run that copy, so that they and
-    # the script share one allocator.
-    import world
-    sys.exit(world.main(sys.argv))
+    sys.exit(main(sys.argv))

@@ -37,7 +37,7 @@ until its open reply the well draws nothing, so a join left unanswered
 there looks like a join the server never answered.
 """
 
-import world
+from world_base import success
 import world_dungeons
 import world_events
 
@@ -120,25 +120,25 @@ def u32_hex(value):
 
 
 def joins():
-    out = [world.success("0x3c07", [{"u8": WALK_TARGET[0]}, {"u16": WALK_TARGET[1]}, {"u16": WALK_TARGET[2]}],
+    out = [success("0x3c07", [{"u8": WALK_TARGET[0]}, {"u16": WALK_TARGET[1]}, {"u16": WALK_TARGET[2]}],
                          if_body=u32_hex(WALK))]
     for i, code in WINDOWS.items():
-        out.append(world.success("0x3c07", [{"u8": code}, {"u8": 0}], if_body=u32_hex(i)))
-    out.append(world.success("0x3c07", [{"str": ELDER}, {"u8": 1}], if_body=u32_hex(TEXT)))
-    out.append(world.success("0x3c07", [{"str": REFUSED}], 1, if_body=u32_hex(COUNTING)))
+        out.append(success("0x3c07", [{"u8": code}, {"u8": 0}], if_body=u32_hex(i)))
+    out.append(success("0x3c07", [{"str": ELDER}, {"u8": 1}], if_body=u32_hex(TEXT)))
+    out.append(success("0x3c07", [{"str": REFUSED}], 1, if_body=u32_hex(COUNTING)))
     # A world boss's join reads nothing: the client then asks for its map.
-    out.append(world.success("0x3c07", if_body=u32_hex(WORLD_BOSS)))
+    out.append(success("0x3c07", if_body=u32_hex(WORLD_BOSS)))
     return out
 
 
 def replies():
     return {
-        "0x3c04": [world.success("0x3c05")],
-        "0x3c00": [world.success("0x3c01", activity_list(AVAILABLE))],
-        "0x3c02": [world.success("0x3c03", activity_list(ALL))],
+        "0x3c04": [success("0x3c05")],
+        "0x3c00": [success("0x3c01", activity_list(AVAILABLE))],
+        "0x3c02": [success("0x3c03", activity_list(ALL))],
         "0x3c06": joins(),
-        "0x6200": [world.success("0x6201", questions())],
-        "0x6202": [world.success("0x6203")],
+        "0x6200": [success("0x6201", questions())],
+        "0x6202": [success("0x6203")],
     }
 
 

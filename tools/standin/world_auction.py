@@ -19,11 +19,12 @@ messages:
   world_auction.place_broker(npcs, words)    Ivo on the map (world.py's entry)
 """
 
-import world
+import world_base
+from world_base import success
 import world_items
 
 # (unit number, template id, actor id, name, second text, cell x, cell y, facing)
-BROKER = (world.npc_number("Broker Ivo"), 5003, 302, "Broker Ivo", "Auction", 58, 42, 2)
+BROKER = (world_base.npc_number("Broker Ivo"), 5003, 302, "Broker Ivo", "Auction", 58, 42, 2)
 FUNCTION_WORD = 1 << 13
 PAGES = 3
 # (listing number, template, name, kind, quality, icon, count, price, refine, suffix, minutes left, level)
@@ -77,14 +78,14 @@ def replies():
     page_at = [{"u32": PAGES}, {"request_u16": 8}, {"u16": 0}] + _listings(LISTINGS)
     price_page = [{"u32": 0}, {"u32": PAGES}, {"request_u16": 12}, {"u16": 0}] + _listings(LISTINGS[:1])
     return {
-        "0x400c": [world.success("0x400d", _config())],
-        "0x4004": [world.success("0x4005", page_at)],
-        "0x4023": [world.success("0x4024", price_page)],
-        "0x4008": [world.success("0x4009", [{"u8": 0}, {"u32": 1}, {"u32": 0}] + _listings(LISTINGS[1:]))],
-        "0x4010": [world.success("0x4011", world_items.detail("Ember Blade", 1, 5, 0, icon=1))],
-        "0x4006": [world.success("0x4007")],
-        "0x4000": [world.success("0x4001")],
-        "0x4002": [world.success("0x4003")],
+        "0x400c": [success("0x400d", _config())],
+        "0x4004": [success("0x4005", page_at)],
+        "0x4023": [success("0x4024", price_page)],
+        "0x4008": [success("0x4009", [{"u8": 0}, {"u32": 1}, {"u32": 0}] + _listings(LISTINGS[1:]))],
+        "0x4010": [success("0x4011", world_items.detail("Ember Blade", 1, 5, 0, icon=1))],
+        "0x4006": [success("0x4007")],
+        "0x4000": [success("0x4001")],
+        "0x4002": [success("0x4003")],
     }
 
 

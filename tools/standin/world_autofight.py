@@ -19,7 +19,7 @@ settings are the connection's own state (AutoFight, started by the game
 server for a script with an "autofight" entry).
 """
 
-import world
+from world_base import extend, success
 import struct
 import threading
 
@@ -142,7 +142,7 @@ def potion_detail(potion):
                                 text="Drunk by the automatic fight when its bar falls low.")
     fields[0] = {"u32": item}
     fields[3] = {"u16": count}
-    return world.success("0x5915", fields, if_body=struct.pack("<I", item).hex())
+    return success("0x5915", fields, if_body=struct.pack("<I", item).hex())
 
 
 def replies():
@@ -151,16 +151,16 @@ def replies():
     for item, name, icon, quality, _, _, count in POTIONS:
         rows += [{"u32": item}, {"u32": count}, {"str": name}, {"u8": quality}, {"u32": icon}]
     return {
-        "0x590e": [world.success("0x590f")],
+        "0x590e": [success("0x590f")],
         "0x5910": [{"do": "silence"}],
-        "0x5912": [world.success("0x5913", rows)],
+        "0x5912": [success("0x5913", rows)],
         "0x5914": [potion_detail(potion) for potion in POTIONS],
         # The entry drunk, and 0: the client starts the entry's own cooldown.
-        "0x2a02": [world.success("0x2a03", [{"u8": entry}, {"u32": 0}], if_body="%02x" % entry)
+        "0x2a02": [success("0x2a03", [{"u8": entry}, {"u32": 0}], if_body="%02x" % entry)
                    for entry in (0, 1)],
     }
 
 
 def merge(into):
     """Appends the script replies; the saved settings are AutoFight's."""
-    return world.extend(into, replies())
+    return extend(into, replies())

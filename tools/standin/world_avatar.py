@@ -56,7 +56,8 @@ The avatar skill tree, its detail and the emblem screens:
   0x742a finish         -> 0x742b: empty
 """
 
-import world
+import world_base
+from world_base import extend, success
 import world_inventory
 
 ENTRY = 1
@@ -135,23 +136,23 @@ def change_list():
 
 def buy_answers():
     refused = bytes([REFUSED_CODE]).hex()
-    return [world.success("0x732f", [{"str": REFUSED_BUY}], 1, if_body=refused),
-            world.success("0x732f", [{"str": BOUGHT}, {"u32": DIAMONDS_LEFT}, {"u32": NEXT_PRICE}],
+    return [success("0x732f", [{"str": REFUSED_BUY}], 1, if_body=refused),
+            success("0x732f", [{"str": BOUGHT}, {"u32": DIAMONDS_LEFT}, {"u32": NEXT_PRICE}],
                           unless_body=refused)]
 
 
 def switch_answers():
     owned = [bytes([code]).hex() for code, has in CHANGE if has]
-    out = [world.success("0x7328", [{"str": SWITCHED}, {"u8": 1}, {"u8": code}], if_body=bytes([code]).hex())
+    out = [success("0x7328", [{"str": SWITCHED}, {"u8": 1}, {"u8": code}], if_body=bytes([code]).hex())
            for code, has in CHANGE if has]
-    out.append(world.success("0x7328", [{"str": NOT_OWNED}, {"u8": 0}], unless_body=owned))
+    out.append(success("0x7328", [{"str": NOT_OWNED}, {"u8": 0}], unless_body=owned))
     return out
 
 
 def form_answers():
-    return [world.success("0x7307", [{"u8": FORM_STATE}]),
-            world.success("0x7338", [{"u32": world.NEW_ROLE_ID}, {"u8": FORM_STATE}, {"u8": PROFESSION}]),
-            world.success("0x7329", [{"u32": FORM_SECONDS}])]
+    return [success("0x7307", [{"u8": FORM_STATE}]),
+            success("0x7338", [{"u32": world_base.NEW_ROLE_ID}, {"u8": FORM_STATE}, {"u8": PROFESSION}]),
+            success("0x7329", [{"u32": FORM_SECONDS}])]
 
 
 # (group id, name, counter, [skills]); a skill is (row, column, id, name,
@@ -238,9 +239,9 @@ def emblem_answers(kind, tabs, names):
     """The data for the asked tab's skill, else (0 or another id) the
     first tab's."""
     asked = [sid.to_bytes(4, "little").hex() for sid, _p in tabs]
-    out = [world.success(kind, emblem_data(tabs, sid, *names[sid]), if_body=h) for (sid, _p), h in zip(tabs, asked)]
+    out = [success(kind, emblem_data(tabs, sid, *names[sid]), if_body=h) for (sid, _p), h in zip(tabs, asked)]
     first = tabs[0][0]
-    out.append(world.success(kind, emblem_data(tabs, first, *names[first]), unless_body=asked))
+    out.append(success(kind, emblem_data(tabs, first, *names[first]), unless_body=asked))
     return out
 
 
@@ -255,31 +256,31 @@ def avatar_skill_replies():
                                           {"str": "Roar grows with every emblem."},
                                           {"u32": UPGRADE_TOTALS[0]}, {"u32": UPGRADE_TOTALS[1]}]
     return {
-        "0x7400": [world.success("0x7401", avatar_tree())],
-        "0x7410": [world.success("0x7411", avatar_record(sid), if_body=sid.to_bytes(4, "little").hex())
+        "0x7400": [success("0x7401", avatar_tree())],
+        "0x7410": [success("0x7411", avatar_record(sid), if_body=sid.to_bytes(4, "little").hex())
                    for sid in AVATAR_SKILLS],
-        "0x7402": [world.success("0x7403", on_first=True),
-                   world.success("0x7403", [{"str": "Already learned."}], 3, after_first=True)],
-        "0x740e": [world.success("0x740f", [], RESET_REFUSED)],
+        "0x7402": [success("0x7403", on_first=True),
+                   success("0x7403", [{"str": "Already learned."}], 3, after_first=True)],
+        "0x740e": [success("0x740f", [], RESET_REFUSED)],
         "0x7420": emblem_answers("0x7421", AVATAR_TABS, names),
-        "0x7422": [world.success("0x7423", [{"str": EMBLEM_TIP[0]}, {"u8": EMBLEM_TIP[1]}, {"str": EMBLEM_TIP[2]}])],
-        "0x7424": [world.success("0x7425", [{"u32": 11}, {"u32": 12}])],
-        "0x7428": [world.success("0x7429", upgraded)],
-        "0x742a": [world.success("0x742b")],
+        "0x7422": [success("0x7423", [{"str": EMBLEM_TIP[0]}, {"u8": EMBLEM_TIP[1]}, {"str": EMBLEM_TIP[2]}])],
+        "0x7424": [success("0x7425", [{"u32": 11}, {"u32": 12}])],
+        "0x7428": [success("0x7429", upgraded)],
+        "0x742a": [success("0x742b")],
     }
 
 
 def replies():
     return {
-        "0x3417": [world.success("0x7337", [{"u8": ENTRY}])],
-        "0x7302": [world.success("0x7303", professions())],
-        "0x7304": [world.success("0x7305", [{"u8": 1}, {"str": CHOSEN_NOTICE}])],
-        "0x7308": [world.success("0x7309", sheet())],
-        "0x732a": [world.success("0x732b", worn())],
-        "0x732c": [world.success("0x732d", look())],
-        "0x730c": [world.success("0x730d", sync_list())],
-        "0x7322": [world.success("0x7323")],
-        "0x730e": [world.success("0x730f", change_list())],
+        "0x3417": [success("0x7337", [{"u8": ENTRY}])],
+        "0x7302": [success("0x7303", professions())],
+        "0x7304": [success("0x7305", [{"u8": 1}, {"str": CHOSEN_NOTICE}])],
+        "0x7308": [success("0x7309", sheet())],
+        "0x732a": [success("0x732b", worn())],
+        "0x732c": [success("0x732d", look())],
+        "0x730c": [success("0x730d", sync_list())],
+        "0x7322": [success("0x7323")],
+        "0x730e": [success("0x730f", change_list())],
         "0x732e": buy_answers(),
         "0x7327": switch_answers(),
         "0x7306": form_answers(),
@@ -287,5 +288,5 @@ def replies():
 
 
 def merge(into):
-    world.extend(into, replies())
-    return world.extend(into, avatar_skill_replies())
+    extend(into, replies())
+    return extend(into, avatar_skill_replies())

@@ -20,7 +20,7 @@ The bag and fashion bag answers take the place of the plain inventory's,
 whose three items they keep.
 """
 
-import world
+from world_base import success
 import world_inventory
 
 CAPACITY, OPENED = 80, 45
@@ -51,20 +51,20 @@ def replies():
         {"do": "world", "op": "add", "items": [list(NEW_IN_FASHION)], "bag": 2},
     ]
     return {
-        "0x2500": [world.success("0x2501", bag(CAPACITY, OPENED, BAG))],
-        "0x6800": [world.success("0x6801", bag(40, 40, FASHION))],
-        "0x2800": [world.success("0x2801", world_inventory.items(WORN))],
+        "0x2500": [success("0x2501", bag(CAPACITY, OPENED, BAG))],
+        "0x6800": [success("0x6801", bag(40, 40, FASHION))],
+        "0x2800": [success("0x2801", world_inventory.items(WORN))],
         "0x3417": new_items,
-        "0x2502": [world.success("0x2503", bag(CAPACITY, OPENED, BAG) + [{"u32": 30}])],
-        "0x6802": [world.success("0x6803", bag(40, 40, FASHION) + [{"u32": 30}])],
-        "0x2513": [world.success("0x2514", [{"u32": 0}, {"u32": 0}])],
-        "0x6810": [world.success("0x6811", [{"u32": 0}])],
-        "0x250b": [world.success("0x250c", [{"str": "Open more cells for 10 diamonds?"}])],
-        "0x250d": [world.success("0x250e", [{"u8": 5}])],
-        "0x2613": [world.success("0x2614", [{"u32": 0}, {"str": "The travelling shop is closed today."}], 1)],
-        "0x3517": [world.success("0x3518", [{"u32": 4321}])],
-        "0x3523": [world.success("0x3524", [{"state": "achievement", "as": "u32"}])],
-        "0x7320": [world.success("0x7321", [{"u8": 1}, {"u8": 0}, {"u8": 0}, {"u32": 0}, {"u32": 0}])],
+        "0x2502": [success("0x2503", bag(CAPACITY, OPENED, BAG) + [{"u32": 30}])],
+        "0x6802": [success("0x6803", bag(40, 40, FASHION) + [{"u32": 30}])],
+        "0x2513": [success("0x2514", [{"u32": 0}, {"u32": 0}])],
+        "0x6810": [success("0x6811", [{"u32": 0}])],
+        "0x250b": [success("0x250c", [{"str": "Open more cells for 10 diamonds?"}])],
+        "0x250d": [success("0x250e", [{"u8": 5}])],
+        "0x2613": [success("0x2614", [{"u32": 0}, {"str": "The travelling shop is closed today."}], 1)],
+        "0x3517": [success("0x3518", [{"u32": 4321}])],
+        "0x3523": [success("0x3524", [{"state": "achievement", "as": "u32"}])],
+        "0x7320": [success("0x7321", [{"u8": 1}, {"u8": 0}, {"u8": 0}, {"u32": 0}, {"u32": 0}])],
     }
 
 

@@ -28,7 +28,7 @@ remaining seconds, u32 figure.
                               countdown 0), which the open road reads
 """
 
-import world
+from world_base import extend, success
 
 # The role the play-throughs enter with: "newcomer"'s made role (world.py's
 # MADE_ROLE, defined after the modules load).
@@ -98,26 +98,26 @@ def details(owner):
             {"u8": percentage}, {"u32": remaining}, {"u32": figure}]
 
 
-PUSHES = [world.success("0xd087", [{"u8": NOTICE[0]}, {"u32": NOTICE[1]}])]
+PUSHES = [success("0xd087", [{"u8": NOTICE[0]}, {"u32": NOTICE[1]}])]
 
 
 def replies():
     return {
-        "0x6a01": [world.success("0x6a02", road(BEFORE), unseen="0x6a07"),
-                   world.success("0x6a02", road(RUNNING), seen="0x6a07", unseen="0x6a06"),
-                   world.success("0x6a02", road(DONE), seen="0x6a06")],
-        "0x6a03": [world.success("0x6a04", routes())],
+        "0x6a01": [success("0x6a02", road(BEFORE), unseen="0x6a07"),
+                   success("0x6a02", road(RUNNING), seen="0x6a07", unseen="0x6a06"),
+                   success("0x6a02", road(DONE), seen="0x6a06")],
+        "0x6a03": [success("0x6a04", routes())],
         # The settlement's gold goes into the session's wallet.
-        "0x6a07": [world.success("0x6a0b", [{"u32": RUN_SECONDS}]),
-                   world.success("0x6a05", [{"u8": SETTLEMENT[0]}, {"str": SETTLEMENT[1]}]),
+        "0x6a07": [success("0x6a0b", [{"u32": RUN_SECONDS}]),
+                   success("0x6a05", [{"u8": SETTLEMENT[0]}, {"str": SETTLEMENT[1]}]),
                    {"do": "world", "op": "gain", "currency": "gold", "amount": EARNED}],
-        "0x6a08": [world.success("0xd081", details(owner), if_body=u32_hex(owner))
+        "0x6a08": [success("0xd081", details(owner), if_body=u32_hex(owner))
                    for _k, owner, _r, _t, _n in CARTS],
-        "0xd083": [world.success("0xd084", [{"str": REFUSED}], 1)],
-        "0x6a06": [world.success("0x6a02", road(DONE))],
+        "0xd083": [success("0xd084", [{"str": REFUSED}], 1)],
+        "0x6a06": [success("0x6a02", road(DONE))],
     }
 
 
 def merge(into):
     into.setdefault("0x3417", []).extend(PUSHES)
-    return world.extend(into, replies())
+    return extend(into, replies())

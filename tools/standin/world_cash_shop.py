@@ -12,7 +12,11 @@ only), written from the wire layouts of their messages:
                              of diamonds
   0x4e08 gift              -> 0x4e09: accepted
   0x7b00 list              -> 0x7b01: two free renewals, three offers
-  0x7b02 buy, 0x7b04 renew -> 0x7b03, 0x7b05: accepted
+  0x7b02 buy, u8 offer     -> 0x7b03: its price (30 diamonds, 2000 gold, 15
+                             coupons) taken and the box in the bag; short
+                             of the money, flag 1 and the reason
+  0x7b04 renew, u8 paid    -> 0x7b05: a free one accepted, a paid one for
+                             50 diamonds (or refused, short of them)
   MYSTERY_NOTICE             the push 0x7b08 (one mystery offer waiting) that
                              shows the HUD strip's shop icon
 
@@ -20,7 +24,7 @@ only), written from the wire layouts of their messages:
   world_cash_shop.merge(replies)
 """
 
-import world
+from world_base import success
 
 # (goods id, name, quality, reference price, price, icon, try-on kind, parts)
 GOODS = [
@@ -31,7 +35,7 @@ GOODS = [
 TABS = [3, 14, 5, 6]
 NO_DIAMONDS = "Not enough diamonds."
 # The notice rule's reset byte 0, one offer waiting.
-MYSTERY_NOTICE = world.success("0x7b08", [{"u8": 0}, {"u8": 1}])
+MYSTERY_NOTICE = success("0x7b08", [{"u8": 0}, {"u8": 1}])
 
 
 def item_number(goods_id):
@@ -44,7 +48,7 @@ def _details():
     import world_items
     out = []
     for gid, name, quality, _reference, _price, icon, _kind, _parts in GOODS:
-        out.append(world.success("0x4e05", world_items.detail(name, 6, quality, 5, icon=icon),
+        out.append(success("0x4e05", world_items.detail(name, 6, quality, 5, icon=icon),
                                  if_body=item_number(gid).to_bytes(4, "little").hex()))
     return out
 
@@ -103,29 +107,54 @@ def set_purchases():
     return out
 
 
+# The mystery shop's three offers: (currency byte, price); the byte is 0
+# diamonds, 1 gold, 2 coupons, as the shop shows their pictures.
+MYSTERY_OFFERS = [(0, 30), (1, 2000), (2, 15)]
+MYSTERY_CURRENCY = {0: "diamonds", 1: "gold", 2: "coupons"}
+RENEW_PRICE = 50
+
+
+def mystery_purchases():
+    """0x7b02 u8 the offer: its price taken from the session's wallet and
+    the box in the bag, or refused with the reason when the money is short
+    (nothing moves)."""
+    out = []
+    for n, (currency, price) in enumerate(MYSTERY_OFFERS):
+        name = MYSTERY_CURRENCY[currency]
+        out.append({"do": "world", "op": "buy", "reply": "0x7b03", "currency": name, "price": price,
+                    "item": [1400 + n, 1, "Mystery Box %d" % (n + 1), 2, 3, n + 1], "body": [],
+                    "lacking": "Not enough %s: the box costs %d." % (name, price), "if_body": "%02x" % n})
+    return out
+
+
 def replies():
     cats = [{"u16": 1}] + _category(90) + [{"u16": len(TABS)}]
     for t in TABS:
         cats += _category(t)
     filters = [{"u8": 2}, {"u8": 2}, {"u8": 1}, {"str": "Hats"}, {"u8": 2}, {"str": "Capes"}, {"u8": 1},
                {"u8": 2}, {"u8": 1}, {"str": "Male"}, {"u8": 2}, {"str": "Female"}, {"u8": 1}]
-    mystery = [{"u8": 2}, {"u32": 0}, {"u32": 50}, {"u8": 3}]
-    for n, (currency, price) in enumerate([(0, 30), (1, 2000), (2, 15)]):
+    mystery = [{"u8": 2}, {"u32": 0}, {"u32": RENEW_PRICE}, {"u8": 3}]
+    for n, (currency, price) in enumerate(MYSTERY_OFFERS):
         mystery += [{"u8": currency}, {"u32": price}, {"u8": 0}] + _item(1400 + n, "Mystery Box %d" % (n + 1), n + 1)
     return {
-        "0x4e00": [world.success("0x4e01", cats)],
+        "0x4e00": [success("0x4e01", cats)],
         "0x4e04": _details(),
-        "0x4e02": [world.success("0x4e03", _page(3))],
-        "0x4e0e": [world.success("0x4e03", _page(14))],
-        "0x4e0c": [world.success("0x4e0d", filters)],
-        "0x4e10": [world.success("0x4e11", [{"str": "Buy what you tried on?"}])],
+        "0x4e02": [success("0x4e03", _page(3))],
+        "0x4e0e": [success("0x4e03", _page(14))],
+        "0x4e0c": [success("0x4e0d", filters)],
+        "0x4e10": [success("0x4e11", [{"str": "Buy what you tried on?"}])],
         "0x4e0a": set_purchases(),
-        "0x4e12": [world.success("0x4e13", [{"str": "Buy this outfit?"}])],
+        "0x4e12": [success("0x4e13", [{"str": "Buy this outfit?"}])],
         "0x4e06": purchases(),
-        "0x4e08": [world.success("0x4e09", [{"str": "Gift sent"}])],
-        "0x7b00": [world.success("0x7b01", mystery)],
-        "0x7b02": [world.success("0x7b03")],
-        "0x7b04": [world.success("0x7b05")],
+        "0x4e08": [success("0x4e09", [{"str": "Gift sent"}])],
+        "0x7b00": [success("0x7b01", mystery)],
+        "0x7b02": mystery_purchases(),
+        # A free renewal (u8 0) is accepted; a paid one (u8 1) takes the
+        # list's price in diamonds.
+        "0x7b04": [success("0x7b05", if_body="00"),
+                   {"do": "world", "op": "pay", "reply": "0x7b05", "currency": "diamonds", "price": RENEW_PRICE,
+                    "body": [], "lacking": "Not enough diamonds: a renewal costs %d." % RENEW_PRICE,
+                    "if_body": "01"}],
     }
 
 

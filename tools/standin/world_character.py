@@ -20,7 +20,8 @@ countdown after which the server revives the player at the gate (combat's
 "death", game_server.py).
 """
 
-import world
+import world_base
+from world_base import extend, success
 
 # The own player's unit id (world.json's 0x9001).
 OWN_ID = "4200000000000011"
@@ -63,15 +64,15 @@ def death():
 
 
 def replies():
-    gate = world.GATE
+    gate = world_base.GATE
     return {
-        "0x3500": [world.success("0x3501", attributes())],
-        "0x6400": [world.success("0x6401", titles())],
-        "0x6402": [world.success("0x6403")],
-        "0x3521": [world.success("0x3522", [{"u32": v} for v in DETAILS])],
+        "0x3500": [success("0x3501", attributes())],
+        "0x6400": [success("0x6401", titles())],
+        "0x6402": [success("0x6403")],
+        "0x3521": [success("0x3522", [{"u32": v} for v in DETAILS])],
         "0x2731": [{"do": "failure", "type": "0x2732", "text": "The sample world keeps your class."}],
-        "0x3701": [world.success("0x9114", [{"u16": 32 * gate[0]}, {"u16": 32 * gate[1]}, {"u8": 2}], if_body="00"),
-                   world.success("0x9904", [{"hex": OWN_ID}])],
+        "0x3701": [success("0x9114", [{"u16": 32 * gate[0]}, {"u16": 32 * gate[1]}, {"u8": 2}], if_body="00"),
+                   success("0x9904", [{"hex": OWN_ID}])],
     }
 
 
@@ -79,17 +80,17 @@ def offer_replies():
     """With --character: the profession offer a few seconds after the first
     attribute page, until the player has asked for a change."""
     return {"0x3500": [{"do": "sleep", "ms": OFFER_DELAY_MS, "unseen": "0x2731"},
-                       world.success("0x2730", offer(), unseen="0x2731")]}
+                       success("0x2730", offer(), unseen="0x2731")]}
 
 
 def merge(into):
     """Adds the replies (after any of the same request)."""
-    return world.extend(into, replies())
+    return extend(into, replies())
 
 
 def merge_offer(into, combat):
     """With --character, after merge: the profession offer, and the
     monsters' killing blow in world.py's `combat`."""
-    world.extend(into, offer_replies())
+    extend(into, offer_replies())
     combat["death"] = death()
     return into

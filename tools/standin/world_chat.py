@@ -34,7 +34,8 @@ place of his private hello:
                                     u8 1, u8 1
 """
 
-import world
+import world_base
+from world_base import extend, success
 
 OWN_ID, OWN_NAME = 1001, "Aster"
 PARTNER_ID, PARTNER = 2201, "Bryn"
@@ -60,33 +61,36 @@ def replies(voice=False):
     to_partner = "00000000" + _str_hex(PARTNER)
     text_at = len(to_partner) // 2
     return {
-        "0x3417": [world.success("0x4a08", [{"u8": 0}, {"str": WELCOME}])],
+        "0x3417": [success("0x4a08", [{"u8": 0}, {"str": WELCOME}])],
         "0x8002": [
-            world.success("0x8004", [{"u16": 0}, {"request_u16": 2}, {"u32": OWN_ID}, {"u8": 0}, {"str": OWN_NAME},
+            success("0x8004", [{"u16": 0}, {"request_u16": 2}, {"u32": OWN_ID}, {"u8": 0}, {"str": OWN_NAME},
                       {"request_str": 4}, {"u8": 1}, {"u8": 1}]),
-            world.success("0x8004", [{"u32": PRIVATE}, {"u32": PARTNER_ID}, {"u8": 0}, {"str": PARTNER}, {"str": HELLO},
+            success("0x8004", [{"u32": PRIVATE}, {"u32": PARTNER_ID}, {"u8": 0}, {"str": PARTNER}, {"str": HELLO},
                       {"u8": 1}, {"u8": 1}], **({"unless_body_end": VOICE_LINE_END} if voice else {})),
-        ] + ([world.success("0x8004", [{"u32": TEAM}, {"u32": PARTNER_ID}, {"u8": 0}, {"str": PARTNER},
+        ] + ([success("0x8004", [{"u32": TEAM}, {"u32": PARTNER_ID}, {"u8": 0}, {"str": PARTNER},
                                         {"str": BRYN_VOICE}, {"u8": 1}, {"u8": 1}], if_body_end=VOICE_LINE_END)]
              if voice else []),
         "0x8000": [
-            world.success("0x8001", [{"u32": PARTNER_ID}, {"u8": 1}, {"str": PARTNER}, {"request_str": text_at}, {"u8": 0}], if_body=to_partner),
-            world.success("0x8001", flag=2, unless_body=to_partner),
+            success("0x8001", [{"u32": PARTNER_ID}, {"u8": 1}, {"str": PARTNER}, {"request_str": text_at}, {"u8": 0}], if_body=to_partner),
+            success("0x8001", flag=2, unless_body=to_partner),
         ],
     }
 
 
 MASK = 0xF8000000
 VOICE_OFF = "Voice messages are off on this server."
-# (unit id, role id, profession, nation, level, name, badges, limited)
-NEARBY = [(0x1100000000000101, 3101, 11, 2, 12, "Bryn", 0b0101, 0),
-          (0x1100000000000102, 3102, 21, 1, 30, "Corin", 0b1010, 0),
-          (0x1100000000000103, 3103, 32, 2, 7, "Dara", 0, 1)]
+# The players near the map's gate: (unit id, name, badges, limited); their
+# ids, classes and levels are world_base.PLAYERS'. Dara is offline, so not
+# here; Rowan walks the meadow.
+NEARBY = [(0x1100000000000101, "Bryn", 0b0101, 0),
+          (0x1100000000000102, "Corin", 0b1010, 0),
+          (0x1100000000000103, "Rowan", 0, 0)]
 
 
 def nearby_body():
     body = [{"u16": len(NEARBY)}]
-    for unit, role, profession, nation, level, name, badges, limited in NEARBY:
+    for unit, name, badges, limited in NEARBY:
+        role, profession, level, nation = world_base.PLAYERS[name]
         body += [{"u64": unit}, {"u32": role}, {"u8": 0}, {"u8": profession}, {"u8": nation}, {"u16": level},
                  {"str": name}, {"u16": badges}, {"u8": limited}]
     return body
@@ -95,18 +99,18 @@ def nearby_body():
 def dialog_replies(voice=False):
     """The chat dialogs' and the nearby page's replies, by request type."""
     return {
-        "0x4402": [world.success("0x4403", [{"u32": MASK}])],
-        "0x4400": [world.success("0x4401")],
-        "0x220a": [world.success("0x220b", nearby_body())],
-        "0x8006": [world.success("0x8007") if voice else world.success("0x8007", [{"str": VOICE_OFF}], 8)],
+        "0x4402": [success("0x4403", [{"u32": MASK}])],
+        "0x4400": [success("0x4401")],
+        "0x220a": [success("0x220b", nearby_body())],
+        "0x8006": [success("0x8007") if voice else success("0x8007", [{"str": VOICE_OFF}], 8)],
     }
 
 
 def merge_dialogs(into, voice=False):
     """Appends the dialogs' replies to a world script's reply lists."""
-    return world.extend(into, dialog_replies(voice))
+    return extend(into, dialog_replies(voice))
 
 
 def merge(into, voice=False):
     """Appends the chat's replies to a world script's reply lists."""
-    return world.extend(into, replies(voice))
+    return extend(into, replies(voice))

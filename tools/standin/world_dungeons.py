@@ -114,10 +114,11 @@ legion until it accepts Dawnwatch's invitation, as the legion window says.
 """
 
 import copy
-import json
 import sys
 
-import world
+import world_base
+from world_base import extend, success
+import world_map
 
 LEGION = "Wolves"
 POWER = 4200
@@ -259,25 +260,25 @@ def card(number, owner):
 
 
 def own_roles():
-    return [role[0] for role in world.ROLES + [world.MADE_ROLE]]
+    return [role[0] for role in world_base.ROLES + [world_base.MADE_ROLE]]
 
 
 def flips():
     out = []
     for n in range(1, 13):
         if n == REFUSED_CARD:
-            out.append(world.success("0x430c", [{"str": CARD_REFUSED}], 1, if_body="%02x" % n))
+            out.append(success("0x430c", [{"str": CARD_REFUSED}], 1, if_body="%02x" % n))
             continue
         for role in own_roles():
-            out.append(world.success("0x430c", card(n, role), if_body="%02x" % n, if_role=role))
+            out.append(success("0x430c", card(n, role), if_body="%02x" % n, if_role=role))
         if n == OTHERS_CARD[0]:
-            out.append(world.success("0x430c", card(OTHERS_CARD[1], OTHER_ROLE), if_body="%02x" % n))
+            out.append(success("0x430c", card(OTHERS_CARD[1], OTHER_ROLE), if_body="%02x" % n))
     return out
 
 
 def card_details():
     import world_items
-    return [world.success("0x4319", world_items.detail(CARDS[n][4], 6, CARDS[n][1], icon=CARDS[n][2]),
+    return [success("0x4319", world_items.detail(CARDS[n][4], 6, CARDS[n][1], icon=CARDS[n][2]),
                           if_body="%02x" % n) for n in range(1, 13)]
 
 
@@ -296,7 +297,7 @@ def floor_details():
     for _group, floors in TOWER:
         for i, name, _picture, state, _status in floors:
             if i == 4:
-                out.append(world.success("0x4333", [{"str": FLOOR_REFUSED}], 1, if_body=u32_hex(i)))
+                out.append(success("0x4333", [{"str": FLOOR_REFUSED}], 1, if_body=u32_hex(i)))
                 continue
             rewards = [(3000 + i, "Tower Chest", 3, 1), (5001, "Ruby", 3, 2)]
             body = [{"u32": i}, {"str": name}, {"u16": 10 + 4 * i}, {"u32": 200 * i},
@@ -304,7 +305,7 @@ def floor_details():
                     {"u8": len(rewards)}]
             for item, item_name, kept, more in rewards:
                 body += [{"u32": item}, {"str": item_name}, {"u8": kept}, {"u32": more}]
-            out.append(world.success("0x4333", body, if_body=u32_hex(i)))
+            out.append(success("0x4333", body, if_body=u32_hex(i)))
     return out
 
 
@@ -343,25 +344,25 @@ def replies():
     lists = []
     for tab, dungeons, mode in ((0, NORMAL, 0), (1, THIRD, 2), (2, HERO, 1), (3, FOURTH, 0)):
         shared = (2, 3, 1) if mode == 1 else (0, 0, 0)
-        lists.append(dict(world.success("0x4301", city_list(dungeons, mode, shared)), if_body=u32_hex(tab)))
+        lists.append(dict(success("0x4301", city_list(dungeons, mode, shared)), if_body=u32_hex(tab)))
     return {
-        "0x4323": [world.success("0x4324", [{"u32": 4}, {"u32": 10}, {"u32": 95}, {"u32": 1}])],
+        "0x4323": [success("0x4324", [{"u32": 4}, {"u32": 10}, {"u32": 95}, {"u32": 1}])],
         "0x4300": lists,
-        "0x431b": [world.success("0x431c", [{"str": PRICE}])],
-        "0x431d": [world.success("0x431e", [{"u32": 9}, {"str": BOUGHT}])],
-        "0x431f": [dict(world.success("0x4320", []), if_body=u32_hex(1)),
-                   dict(world.success("0x4320", [{"str": CLEAR_REFUSED}], 1), unless_body=u32_hex(1))],
-        "0x4321": [world.success("0x4322", drops())],
-        "0x4306": [world.success("0x4307", [])],
-        "0x7901": [world.success("0x7902", legion_list())],
-        "0x7903": [world.success("0x7904", [])],
+        "0x431b": [success("0x431c", [{"str": PRICE}])],
+        "0x431d": [success("0x431e", [{"u32": 9}, {"str": BOUGHT}])],
+        "0x431f": [dict(success("0x4320", []), if_body=u32_hex(1)),
+                   dict(success("0x4320", [{"str": CLEAR_REFUSED}], 1), unless_body=u32_hex(1))],
+        "0x4321": [success("0x4322", drops())],
+        "0x4306": [success("0x4307", [])],
+        "0x7901": [success("0x7902", legion_list())],
+        "0x7903": [success("0x7904", [])],
         "0x430b": flips(),
         "0x4318": card_details(),
-        "0x4330": [world.success("0x4331", tower())],
+        "0x4330": [success("0x4331", tower())],
         "0x4332": floor_details(),
-        "0x4370": [dict(world.success("0x4371", [{"str": SETTING_REFUSED}], 1), if_body=u32_hex(SETTING_REFUSED_ID)),
-                   dict(world.success("0x4371", settings()), unless_body=u32_hex(SETTING_REFUSED_ID))],
-        "0x4372": [world.success("0x4373", shares())],
+        "0x4370": [dict(success("0x4371", [{"str": SETTING_REFUSED}], 1), if_body=u32_hex(SETTING_REFUSED_ID)),
+                   dict(success("0x4371", settings()), unless_body=u32_hex(SETTING_REFUSED_ID))],
+        "0x4372": [success("0x4373", shares())],
     }
 
 
@@ -371,7 +372,7 @@ UNIT_TYPES = ("0x9002", "0x9003", "0x900e", "0x9006")
 
 
 def merge(into, own_legion=True):
-    world.extend(into, replies())
+    extend(into, replies())
     entry = into.get("0x2006", [])
     for action in entry:
         if own_legion and action.get("type") == "0x2101":
@@ -381,12 +382,12 @@ def merge(into, own_legion=True):
     for action in dungeon_map:
         action["body"][SCENE_KIND_AT] = {"u8": 1}
     units = [copy.deepcopy(a) for a in entry if a.get("type") in UNIT_TYPES]
-    into.setdefault("0xd030", []).extend(dungeon_map + units + [world.success("0x4377", challenge_goals())])
+    into.setdefault("0xd030", []).extend(dungeon_map + units + [success("0x4377", challenge_goals())])
     floor_map = [copy.deepcopy(a) for a in dungeon_map]
-    into.setdefault("0x4336", []).extend([world.success("0x4337", [])] + floor_map)
+    into.setdefault("0x4336", []).extend([success("0x4337", [])] + floor_map)
     into.setdefault(ARRIVAL, []).extend(run_end())
-    world.extend(into, legion_window_replies())
-    world.extend(into, event_replies())
+    extend(into, legion_window_replies())
+    extend(into, event_replies())
     return into
 
 
@@ -401,10 +402,10 @@ def run_end():
     dungeon = {"seen": "0xd030", "unseen": "0x4336"}
     floor = {"seen": "0x4336"}
     out = []
-    for sheet, when in ((world.success("0x4317", score(SCORE)), dungeon),
-                        (world.success("0x4338", score(TOWER_SCORE, tower=True)), floor)):
+    for sheet, when in ((success("0x4317", score(SCORE)), dungeon),
+                        (success("0x4338", score(TOWER_SCORE, tower=True)), floor)):
         out += [dict(sheet, **when), dict({"do": "sleep", "ms": REWARD_AFTER_MS}, **when),
-                dict(world.success("0x430a", reward_offer()), **when)]
+                dict(success("0x430a", reward_offer()), **when)]
     # The dungeon's stars come with its card offer.
     out.append(dict(stars(), **dungeon))
     return out
@@ -430,10 +431,10 @@ def legion_window_replies():
                     {"u32": second}]
     refused = u32_hex(SETTINGS_OPTIONS[1][0])
     return {
-        "0x7907": [world.success("0x7908", settings)],
-        "0x7909": [world.success("0x790a", [{"str": SETTINGS_REFUSED}], 1, if_body=refused),
-                   world.success("0x790a", [], unless_body=refused)],
-        "0xd0a0": [world.success("0xd0a1", ranking)],
+        "0x7907": [success("0x7908", settings)],
+        "0x7909": [success("0x790a", [{"str": SETTINGS_REFUSED}], 1, if_body=refused),
+                   success("0x790a", [], unless_body=refused)],
+        "0xd0a0": [success("0xd0a1", ranking)],
     }
 
 
@@ -460,33 +461,33 @@ BOSS_LATER_MS = 4000
 
 
 def stars():
-    return world.success("0x4379", [{"u8": STARS}])
+    return success("0x4379", [{"u8": STARS}])
 
 
 def sacrifice_offer():
-    return world.success("0x7921", [{"u64": SACRIFICE_UNIT}, {"u32": 1}, {"str": SACRIFICE_OFFER}])
+    return success("0x7921", [{"u64": SACRIFICE_UNIT}, {"u32": 1}, {"str": SACRIFICE_OFFER}])
 
 
 def question(n):
     qid, text, answers = QUESTIONS[n]
     body = [{"u64": SACRIFICE_UNIT}, {"u32": n}, {"u32": len(QUESTIONS) + 1}, {"u32": QUIZ_SECONDS},
             {"u64": QUIZ_UNIT}, {"u32": qid}, {"str": text}] + [{"str": a} for a in answers]
-    return world.success("0x790c", body)
+    return success("0x790c", body)
 
 
 def join_offer():
-    return world.success("0x6c60", [{"u32": n} for n in JOIN_OFFER])
+    return success("0x6c60", [{"u32": n} for n in JOIN_OFFER])
 
 
 def ranking(rows):
     body = [{"u32": len(rows)}]
     for name, rank, damage, colour in rows:
         body += [{"str": name}, {"u32": rank}, {"u32": damage}, {"u32": colour}]
-    return world.success("0x6906", body)
+    return success("0x6906", body)
 
 
 def boss_map():
-    entry = world.entry_replies()
+    entry = world_map.entry_replies()
     maps = [copy.deepcopy(a) for a in entry if a.get("type") == "0x9001"]
     for action in maps:
         action["body"][SCENE_KIND_AT] = {"u8": BOSS_KIND}
@@ -499,7 +500,7 @@ def boss_first():
 
 def boss_next():
     seconds, text = BOSS_COUNTDOWN
-    return [world.success("0x6904", [{"u32": seconds}, {"str": text}]), ranking(BOSS_LATER)]
+    return [success("0x6904", [{"u32": seconds}, {"str": text}]), ranking(BOSS_LATER)]
 
 
 def boss_pushes():
@@ -513,10 +514,10 @@ def event_replies():
     return {
         "0x7903": [sacrifice_offer()],
         "0x790b": [question(0)],
-        "0x790d": [dict(world.success("0x790e", [{"u8": 0}, {"u32": 1}]), before_nth=2),
+        "0x790d": [dict(success("0x790e", [{"u8": 0}, {"u32": 1}]), before_nth=2),
                    dict(question(1), before_nth=2),
-                   dict(world.success("0x790e", [{"u8": 1}, {"u32": 1}]), from_nth=2, before_nth=3),
-                   dict(world.success("0x790e", [{"str": TOO_LATE}], 1), from_nth=3)],
+                   dict(success("0x790e", [{"u8": 1}, {"u32": 1}]), from_nth=2, before_nth=3),
+                   dict(success("0x790e", [{"str": TOO_LATE}], 1), from_nth=3)],
         "0x6900": boss_map() + boss_pushes(),
     }
 
@@ -543,14 +544,5 @@ PUSHES = {
 }
 
 
-def main(argv):
-    if len(argv) != 2 or argv[1] not in PUSHES:
-        sys.stderr.write("usage: world_dungeons.py stars|offer|join|boss|ranking|bossnext\n")
-        return 2
-    for action in PUSHES[argv[1]]():
-        print(json.dumps(action))
-    return 0
-
-
 if __name__ == "__main__":
-    sys.exit(main(sys.argv))
+    sys.exit(world_base.print_pushes(sys.argv, PUSHES))

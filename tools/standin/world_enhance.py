@@ -28,7 +28,7 @@ flags (0x8000 | 0x40000), set in the bag and worn answers of the other
 worlds (which keep their lists), so their awakening tab opens.
 """
 
-import world
+from world_base import extend, success
 
 AWAKENING = 0x8000 | 0x40000
 
@@ -171,21 +171,21 @@ def replies():
     for name, loc, slot, number in PIECES:
         level, ore, exp, (icon, quality, after_level, code), opened, gems = plans[name]
         body = refining(level, materials_of(ore), 1200, now, after, percents, exp, 200, 3, 2)
-        out["0x2b40"].append(world.success("0x2b41", body, if_body=at(loc, slot)))
-        out["0x2b42"].append(world.success("0x2b43", refine_result(icon, quality, name, after_level, code),
+        out["0x2b40"].append(success("0x2b41", body, if_body=at(loc, slot)))
+        out["0x2b42"].append(success("0x2b43", refine_result(icon, quality, name, after_level, code),
                                     if_body="%02x01%s" % (loc, slot.to_bytes(2, "little").hex())))
-        out["0x5800"].append(world.success("0x5801", sockets(level, opened, gems), if_body=located(loc, number)))
+        out["0x5800"].append(success("0x5801", sockets(level, opened, gems), if_body=located(loc, number)))
     out["0x7701"] = [
-        world.success("0x7702", awakening("Iron Sword", 0, 0, ["", "", "", ""], 5), if_body=located(2, 21)),
-        world.success("0x7702", awakening("Ember Blade", 2, 1, ["", "", "The storm will not take this blade.", ""], 5),
+        success("0x7702", awakening("Iron Sword", 0, 0, ["", "", "", ""], 5), if_body=located(2, 21)),
+        success("0x7702", awakening("Ember Blade", 2, 1, ["", "", "The storm will not take this blade.", ""], 5),
                if_body=located(1, 41)),
     ]
     out.update({
-        "0x2b44": [world.success("0x2b45", [s("Restore the damaged vest for 300 gold?")])],
-        "0x2b46": [world.success("0x2b47", [s("The vest is whole again."), {"u32": 0}])],
-        "0x2b52": [world.success("0x2b53", [s("You lack 2 Iron Ore. Refine with what you have?")])],
-        "0x2b62": [world.success("0x2b63", [{"u32": 150}, {"u32": 200}, {"u32": 1}])],
-        "0x7703": [world.success("0x7704", [])],
+        "0x2b44": [success("0x2b45", [s("Restore the damaged vest for 300 gold?")])],
+        "0x2b46": [success("0x2b47", [s("The vest is whole again."), {"u32": 0}])],
+        "0x2b52": [success("0x2b53", [s("You lack 2 Iron Ore. Refine with what you have?")])],
+        "0x2b62": [success("0x2b63", [{"u32": 150}, {"u32": 200}, {"u32": 1}])],
+        "0x7703": [success("0x7704", [])],
     })
     return out
 
@@ -193,4 +193,4 @@ def replies():
 def merge(into):
     for request in ("0x2800", "0x2500"):
         flag_items(into.get(request, []))
-    return world.extend(into, replies())
+    return extend(into, replies())

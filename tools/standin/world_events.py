@@ -62,19 +62,24 @@ The quiz event, the lottery wheel and the wishing well:
   0x6f08 leave the quiz     -> 0x9001: the sample map as on arrival, its units
   0x6d00 u8 activity        -> 0x6d01: u8 20 prizes (u32 id, u16 icon, u8
                                quality, u16 count, name), u8 3 recent prizes,
-                               u16 5, u8 2, u32 1200
-  0x6d02 u8 activity        -> 0x6d03: the first spin u8 slot 7, u8 4 recent
-                               prizes, u16 6, u8 1, u32 1100; later spins
-                               refused with flag 3 (no coupons): a text
+                               u16 spins today, u8 free spins, u32 the
+                               wallet's coupons (the session's)
+  0x6d02 u8 activity        -> 0x6d03: u8 slot 7, u8 4 recent prizes, the
+                               same counters after the spin: a free spin
+                               while there are, then 100 coupons a spin;
+                               without them refused with flag 3: a text
   0x7801 open the well      -> 0x7802: u8 6 cards (u32 record, u32 item, u16
                                icon, u8 quality, u16 count, name, u8 special),
                                u8 4 milestones (..., name, u8 reached, u16
-                               threshold), text, u16 5, u16 2, u16 45 wishes,
-                               u16 100 most; then 0x7807 a broadcast (text)
+                               threshold), text, u16 5, u16 2, u16 the
+                               session's wishes (45 at a login), u16 100
+                               most; then 0x7807 another player's broadcast
   0x7803 u8 0 one wish      -> 0x7804: u8 1 prize (u32 record, u32 item, u16
                                icon, u8 quality, u16 count, name), the 4
-                               milestones, text, u16 4, u16 2, u16 46, u16 100
-  0x7803 u8 1 ten wishes    -> 0x7804: ten prizes, the milestones, u16 55
+                               milestones, text, u16 4, u16 2, u16 the wishes
+                               one more, u16 100
+  0x7803 u8 1 ten wishes    -> 0x7804: ten prizes by name, the milestones,
+                               the wishes ten more
 
 Run as a script it prints, one action a line, the pushes the play-through
 sends where no window of the client asks yet: "trial" (the trial's map
@@ -87,11 +92,12 @@ and "quiz-end" (0x6f0c) as the join's loop sends them:
 """
 
 import copy
-import json
 import sys
 import time
 
-import world
+import world_base
+from world_base import extend, success
+import world_map
 
 SCENE_KIND_AT = 6
 UNIT_TYPES = ("0x9002", "0x9003", "0x900e", "0x9006")
@@ -142,7 +148,7 @@ def _s(text):
 
 
 def _entry():
-    return world.entry_replies()
+    return world_map.entry_replies()
 
 
 def map_entry(kind):
@@ -157,12 +163,12 @@ def map_entry(kind):
 def snow_pushes():
     seconds, text = COUNTDOWN
     return [
-        world.success("0x7011", [{"u32": SCORES[0]}, {"u32": SCORES[1]}]),
-        world.success("0x7012", [{"u32": END_MOMENT}]),
-        world.success("0x7013", [{"u32": 0}]),
-        world.success("0x7014", [_s(ANNOUNCEMENT)]),
-        world.success("0x7006", [{"u32": seconds}, _s(text)]),
-        world.success("0x7007", [{"u32": CHOICE_SECONDS}]),
+        success("0x7011", [{"u32": SCORES[0]}, {"u32": SCORES[1]}]),
+        success("0x7012", [{"u32": END_MOMENT}]),
+        success("0x7013", [{"u32": 0}]),
+        success("0x7014", [_s(ANNOUNCEMENT)]),
+        success("0x7006", [{"u32": seconds}, _s(text)]),
+        success("0x7007", [{"u32": CHOICE_SECONDS}]),
     ]
 
 
@@ -173,27 +179,27 @@ def snow_result():
     body.append({"u32": len(REWARDS)})
     for item, icon, quality, count, name in REWARDS:
         body += [{"u32": item}, {"u32": icon}, {"u32": quality}, {"u32": count}, _s(name)]
-    return world.success("0x7005", body)
+    return success("0x7005", body)
 
 
 def trial_pushes():
     seconds, text = TRIAL_COUNTDOWN
     return [
-        world.success("0x6c5a", [{"u32": TRIAL_NUMBER}, _s(TRIAL_NOTE)]),
-        world.success("0x6c62", [{"u32": TRIAL_PERCENT}]),
-        world.success("0x6c5b", [{"u32": seconds}, _s(text)]),
+        success("0x6c5a", [{"u32": TRIAL_NUMBER}, _s(TRIAL_NOTE)]),
+        success("0x6c62", [{"u32": TRIAL_PERCENT}]),
+        success("0x6c5b", [{"u32": seconds}, _s(text)]),
     ]
 
 
 def run_end():
-    return world.success("0x6c52", [{"u32": v & 0xFFFFFFFF} for v in RUN_END])
+    return success("0x6c52", [{"u32": v & 0xFFFFFFFF} for v in RUN_END])
 
 
 def seal_pushes():
     seconds, text = SEAL_COUNTDOWN
     return [
-        world.success("0x6502", [{"u32": v & 0xFFFFFFFF} for v in SEAL_VALUES]),
-        world.success("0x6506", [{"u32": seconds}, _s(text)]),
+        success("0x6502", [{"u32": v & 0xFFFFFFFF} for v in SEAL_VALUES]),
+        success("0x6506", [{"u32": seconds}, _s(text)]),
     ]
 
 
@@ -220,12 +226,12 @@ def potion_lists():
     """Each tab's list; the first tab's once its first potion was upgraded."""
     upgraded = [UPGRADED] + POTIONS[2][1:]
     first = _u32_hex(2)
-    out = [world.success("0x6c57", potion_list(POTIONS[2]), if_body=first, unseen="0x6c58",
+    out = [success("0x6c57", potion_list(POTIONS[2]), if_body=first, unseen="0x6c58",
                          unseen_body=_u32_hex(201)),
-           world.success("0x6c57", potion_list(upgraded), if_body=first, seen="0x6c58", seen_body=_u32_hex(201))]
+           success("0x6c57", potion_list(upgraded), if_body=first, seen="0x6c58", seen_body=_u32_hex(201))]
     for tab in (1, 3):
-        out.append(world.success("0x6c57", potion_list(POTIONS[tab]), if_body=_u32_hex(tab)))
-    out.append(world.success("0x6c57", [_s(POTIONS_REFUSED)], 1, if_body=_u32_hex(REFUSED_TAB)))
+        out.append(success("0x6c57", potion_list(POTIONS[tab]), if_body=_u32_hex(tab)))
+    out.append(success("0x6c57", [_s(POTIONS_REFUSED)], 1, if_body=_u32_hex(REFUSED_TAB)))
     return out
 
 
@@ -325,8 +331,8 @@ def replies():
         "0x6c53": map_entry(TRIAL_KIND) + trial_pushes(),
         "0x6c61": map_entry(TRIAL_KIND) + trial_pushes(),
         "0x6c56": potion_lists(),
-        "0x6c58": [world.success("0x6c59", [_s(UPGRADE_REFUSED)], 1, if_body=_u32_hex(UPGRADE_REFUSED_ID)),
-                   world.success("0x6c59", [], unless_body=_u32_hex(UPGRADE_REFUSED_ID))],
+        "0x6c58": [success("0x6c59", [_s(UPGRADE_REFUSED)], 1, if_body=_u32_hex(UPGRADE_REFUSED_ID)),
+                   success("0x6c59", [], unless_body=_u32_hex(UPGRADE_REFUSED_ID))],
     }
 
 
@@ -343,7 +349,7 @@ def loops():
 def offers():
     """The snow battle's and the quiz's invitations among the world's timed
     offers (world_state.py), each with the requests that answer it."""
-    return [{"key": "snow battle", "actions": [world.success("0x7002", [{"u32": INVITE_SECONDS}])],
+    return [{"key": "snow battle", "actions": [success("0x7002", [{"u32": INVITE_SECONDS}])],
              "answers": ["0x7003"], "seconds": INVITE_SECONDS},
             {"key": "quiz", "actions": quiz_pushes()["quiz-invite"], "answers": ["0x6f03"],
              "seconds": QUIZ_INVITE[1]}]
@@ -365,20 +371,29 @@ WHEEL = [(7500 + n, 7500 + n, n % 6, 1 + n % 3, "Prize %d" % n) for n in range(1
 WHEEL_RECENT_OPEN = [2, 9, 15]
 WHEEL_RECENT_SPIN = [7, 2, 9, 15]
 WHEEL_TARGET = 7
-WHEEL_COUNTERS_OPEN = (5, 2, 1200)
-WHEEL_COUNTERS_SPIN = (6, 1, 1100)
+# The wheel's counts at a login (the session's counters): spins today and
+# free spins left. A spin past the free ones costs SPIN_PRICE of the
+# wallet's coupons, the third counter the wheel shows.
+WHEEL_COUNTERS = {"wheel_spins": 5, "wheel_free": 2}
+SPIN_PRICE = 100
 WHEEL_REFUSED = "Not enough coupons for another spin."
 
+# The well's prizes by name, in item order from 7501.
+WELL_PRIZES = ["Star Shard", "Gold Pouch", "Moon Pearl", "Ruby", "Healing Draught", "Iron Ore", "Swift Feather",
+               "Silver Key", "Amber", "Sea Pearl"]
 # record, item, icon, quality, count, name, special
-WELL_CARDS = [(100 + n, 7500 + n, 7500 + n, n % 6, 1, "Wish %d" % n, 1 if n == 3 else 0) for n in range(1, 7)]
+WELL_CARDS = [(100 + n, 7500 + n, 7500 + n, n % 6, 1, WELL_PRIZES[n - 1], 1 if n == 3 else 0) for n in range(1, 7)]
 # record, item, icon, quality, count, name, reached, threshold
 WELL_MILESTONES = [(200 + k, 7510 + k, 7510 + k, 3, 1, "Milestone %d" % k, 1 if 10 * k * k < 45 else 0, 10 * k * k)
                    for k in range(1, 5)]
 WELL_INFO = ("Lucky star", 5, 2)
+# The wishes made at a login (the session's "wishes" counter) and the
+# well's goal.
 WELL_COUNTS = (45, 100)
-WELL_BROADCAST = "Aster wished for a Moon Pearl and got it!"
+# Another player's luck, told as the well opens.
+WELL_BROADCAST = "Rowan wished for a Moon Pearl and got it!"
 WISH_ONE = [(301, 7504, 7504, 4, 1, "Moon Pearl")]
-WISH_TEN = [(310 + n, 7500 + n, 7500 + n, n % 6, 1, "Wish %d" % n) for n in range(1, 11)]
+WISH_TEN = [(310 + n, 7500 + n, 7500 + n, n % 6, 1, WELL_PRIZES[n - 1]) for n in range(1, 11)]
 
 
 def _prize(p):
@@ -386,24 +401,32 @@ def _prize(p):
     return [{"u32": rid}, {"u16": icon}, {"u8": quality}, {"u16": count}, _s(name)]
 
 
-def _wheel_tail(recent, counters):
+def _wheel_tail(recent):
     body = [{"u8": len(recent)}]
     for n in recent:
         body += _prize(WHEEL[n - 1])
-    a, b, c = counters
-    return body + [{"u16": a}, {"u8": b}, {"u32": c}]
+    return body + [{"state": "wheel_spins", "as": "u16"}, {"state": "wheel_free", "as": "u8"},
+                   {"state": "coupons", "as": "u32"}]
 
 
 def wheel_open():
     body = [{"u8": len(WHEEL)}]
     for p in WHEEL:
         body += _prize(p)
-    return world.success("0x6d01", body + _wheel_tail(WHEEL_RECENT_OPEN, WHEEL_COUNTERS_OPEN))
+    return success("0x6d01", body + _wheel_tail(WHEEL_RECENT_OPEN))
 
 
 def wheel_spin():
-    body = [{"u8": WHEEL_TARGET}] + _wheel_tail(WHEEL_RECENT_SPIN, WHEEL_COUNTERS_SPIN)
-    return world.success("0x6d03", body, on_first=True)
+    """A spin: a free one while there are, then one for SPIN_PRICE coupons
+    from the wallet; without them the refusal (flag 3). The counters in the
+    answer are the session's after the spin. The paid one comes first: the
+    free one's count would let it run too."""
+    body = [{"u8": WHEEL_TARGET}] + _wheel_tail(WHEEL_RECENT_SPIN)
+    return [{"do": "world", "op": "pay", "currency": "coupons", "price": SPIN_PRICE, "reply": "0x6d03",
+             "body": body, "lacking": WHEEL_REFUSED, "code": 3, "counts": {"wheel_spins": 1},
+             "unless_state": "wheel_free"},
+            {"do": "world", "op": "count", "counts": {"wheel_free": -1, "wheel_spins": 1}, "reply": "0x6d03",
+             "body": body, "if_state": "wheel_free"}]
 
 
 def _wish_common(w):
@@ -420,21 +443,27 @@ def _milestones():
 
 def _counts(current, info=WELL_INFO):
     text, a, b = info
-    return [_s(text), {"u16": a}, {"u16": b}, {"u16": current}, {"u16": WELL_COUNTS[1]}]
+    return [_s(text), {"u16": a}, {"u16": b}, current, {"u16": WELL_COUNTS[1]}]
 
 
 def well_open():
     body = [{"u8": len(WELL_CARDS)}]
     for c in WELL_CARDS:
         body += _wish_common(c) + [{"u8": c[6]}]
-    return world.success("0x7802", body + _milestones() + _counts(WELL_COUNTS[0]))
+    return success("0x7802", body + _milestones() + _counts(WISHES))
 
 
-def wish_reply(prizes, current):
+WISHES = {"state": "wishes", "as": "u16"}
+
+
+def wish_reply(prizes, count):
+    """A wish (u8 0) or ten (u8 1): the session's wishes counted up by as
+    many, then the prizes and the count after them."""
     body = [{"u8": len(prizes)}]
     for p in prizes:
         body += _wish_common(p)
-    return world.success("0x7804", body + _milestones() + _counts(current, (WELL_INFO[0], 4, 2)))
+    return {"do": "world", "op": "count", "counts": {"wishes": count}, "reply": "0x7804",
+            "body": body + _milestones() + _counts(WISHES, (WELL_INFO[0], 4, 2))}
 
 
 def quiz_pushes():
@@ -442,20 +471,20 @@ def quiz_pushes():
     kind, markers, x, y, gained, text = QUIZ_RESULT
     outcome, first, second, total_a, total_b = QUIZ_END
     return {
-        "quiz-invite": [world.success("0x6f02", [_s(QUIZ_INVITE[0]), {"u8": QUIZ_INVITE[1]}])],
-        "quiz-question": [world.success("0x6f06", [{"u8": question[0]}, {"u8": question[1]}, {"u32": question[2]},
+        "quiz-invite": [success("0x6f02", [_s(QUIZ_INVITE[0]), {"u8": QUIZ_INVITE[1]}])],
+        "quiz-question": [success("0x6f06", [{"u8": question[0]}, {"u8": question[1]}, {"u32": question[2]},
                                                    _s(question[3])])],
-        "quiz-result": [world.success("0x6f07", [{"u8": kind}, {"u8": markers}, {"u16": x}, {"u16": y},
+        "quiz-result": [success("0x6f07", [{"u8": kind}, {"u8": markers}, {"u16": x}, {"u16": y},
                                                  {"u32": gained}, _s(text)])],
-        "quiz-kickout": [world.success("0x6f0a", [_s(QUIZ_KICKOUT[0]), {"u8": QUIZ_KICKOUT[1]}])],
-        "quiz-end": [world.success("0x6f0c", [{"u8": outcome}, {"u8": first}, {"u8": second}, {"u32": total_a},
+        "quiz-kickout": [success("0x6f0a", [_s(QUIZ_KICKOUT[0]), {"u8": QUIZ_KICKOUT[1]}])],
+        "quiz-end": [success("0x6f0c", [{"u8": outcome}, {"u8": first}, {"u8": second}, {"u32": total_a},
                                               {"u32": total_b}])],
     }
 
 
 def quiz_start():
     seconds, popup, text = QUIZ_START
-    return world.success("0x6f05", [{"u8": seconds}, {"u8": popup}, _s(text)])
+    return success("0x6f05", [{"u8": seconds}, {"u8": popup}, _s(text)])
 
 
 QUIZ_KEYS = ["quiz %s" % name for name in sorted(QUIZ_STEPS.values())]
@@ -512,15 +541,15 @@ def event_replies():
         "0x6f03": [dict(a, if_body="01") for a in map_entry(QUIZ_KIND) + [quiz_start()] + quiz_clock()],
         "0x6f08": [{"do": "cancel", "key": key} for key in QUIZ_KEYS] + home(),
         "0x6d00": [wheel_open()],
-        "0x6d02": [wheel_spin(), world.success("0x6d03", [_s(WHEEL_REFUSED)], 3, after_first=True)],
-        "0x7801": [well_open(), world.success("0x7807", [_s(WELL_BROADCAST)])],
-        "0x7803": [dict(wish_reply(WISH_ONE, 46), if_body="00"), dict(wish_reply(WISH_TEN, 55), if_body="01")],
+        "0x6d02": wheel_spin(),
+        "0x7801": [well_open(), success("0x7807", [_s(WELL_BROADCAST)])],
+        "0x7803": [dict(wish_reply(WISH_ONE, 1), if_body="00"), dict(wish_reply(WISH_TEN, 10), if_body="01")],
     }
 
 
 def merge(into):
-    world.extend(into, replies())
-    return world.extend(into, event_replies())
+    extend(into, replies())
+    return extend(into, event_replies())
 
 
 PUSHES = {
@@ -532,14 +561,5 @@ PUSHES = {
 PUSHES.update({name: (lambda n=name: quiz_pushes()[n]) for name in quiz_pushes()})
 
 
-def main(argv):
-    if len(argv) != 2 or argv[1] not in PUSHES:
-        sys.stderr.write("usage: world_events.py %s\n" % "|".join(PUSHES))
-        return 2
-    for action in PUSHES[argv[1]]():
-        print(json.dumps(action))
-    return 0
-
-
 if __name__ == "__main__":
-    sys.exit(main(sys.argv))
+    sys.exit(world_base.print_pushes(sys.argv, PUSHES))

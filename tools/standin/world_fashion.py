@@ -15,7 +15,7 @@ Festival Robe (unit 51) can be levelled with two materials:
   0x5f16 a popup    -> 0x5f17: an item detail record
 """
 
-import world
+from world_base import success
 import world_items
 
 ROBE = 51
@@ -61,11 +61,11 @@ def materials():
 def replies():
     robe = world_items.detail("Festival Robe", 1, 3, 0, world_items.FLAG_SELLABLE | FLAG_COMPOSABLE, icon=2)
     return {
-        "0x6807": [world.success("0x6808", robe)],
-        "0x5f10": [world.success("0x5f11", state())],
-        "0x5f12": [world.success("0x5f13", materials())],
-        "0x5f14": [world.success("0x5f15", [{"hex": uid(ROBE)}, {"u8": 1}])],
-        "0x5f16": [world.success("0x5f17", robe)],
+        "0x6807": [success("0x6808", robe)],
+        "0x5f10": [success("0x5f11", state())],
+        "0x5f12": [success("0x5f13", materials())],
+        "0x5f14": [success("0x5f15", [{"hex": uid(ROBE)}, {"u8": 1}])],
+        "0x5f16": [success("0x5f17", robe)],
     }
 
 

@@ -12,8 +12,14 @@ Written from the wire layouts of the friend-list messages:
                           then: u8 intimacy flag, u16 intimacy level, u32
                           value, u32 next-level value, u8 marriage flag)
   0x2200 add, u8 kind, u32 role id, name, u8 list kind -> 0x2201: u8 0;
-                          the name "Nobody": flag 1, NOBODY
-  0x2202 delete, u32 role id, u8 list kind -> 0x2203: u8 0
+                          to the friends (list kind 0) the player the
+                          world knows by that id (kind 0, an accepted
+                          request) or name (kind 1) joins the session's
+                          friends; one it does not know, or one already
+                          there: flag 1 and why; the name "Nobody" on the
+                          black list: flag 1, NOBODY
+  0x2202 delete, u32 role id, u8 list kind -> 0x2203: u8 0; a friend
+                          leaves the session's friends
   0xd061 foe list         -> 0xd062: u32 count, count x (u32 role id, u8
                           profession, u16 level, u8 online, name, fourth-column
                           text, i32 seconds, -1 unknown)
@@ -22,13 +28,13 @@ Written from the wire layouts of the friend-list messages:
   0x4312 call a friend in, u32 role id, name -> 0x4313: flag 1, NOT_IN_INSTANCE
 """
 
-import world
+from world_base import extend, success
 
 FRIENDS_KIND, BLACK_KIND = 0, 1
 # role id, nation, name, online, profession, level, fourth column, hours,
 # (intimacy flag, level, value, next value, marriage flag)
 FRIENDS = [
-    (2001, 1, "Rowan", 1, 2, 14, "Meadow", 0, (1, 2, 300, 1000, 0)),
+    (2001, 1, "Rowan", 1, 2, 10, "Meadow", 0, (1, 2, 300, 1000, 0)),
     (2002, 1, "Mira", 0, 11, 9, "Meadow", 24, (0, 0, 0, 0, 0)),
     (2003, 2, "Tobin", 0, 1, 30, "Ridge", 721, (1, 1, 1000, 1000, 0)),
 ]
@@ -50,6 +56,44 @@ FOE_REMOVED = "The player left your foe list."
 def string_hex(text):
     data = text.encode("utf-8")
     return len(data).to_bytes(2, "little").hex() + data.hex() + "45"
+
+
+def friend_entry(e):
+    """One friend list entry's body items."""
+    role, nation, name, online, profession, level, fourth, hours = e[:8]
+    flag, lv, value, next_value, marriage = e[8]
+    return [{"u32": role}, {"u8": nation}, {"str": name}, {"u8": online}, {"u8": profession},
+            {"u16": level}, {"str": ""}, {"u8": 0}, {"str": fourth}, {"u32": hours},
+            {"u8": flag}, {"u16": lv}, {"u32": value}, {"u32": next_value}, {"u8": marriage}]
+
+
+def friends_body(entries):
+    """The session's friends (world_state.py's "friends") as the list's
+    count and entries."""
+    body = [{"u16": len(entries)}]
+    for e in entries:
+        body += friend_entry(e)
+    return body
+
+
+# The players of the world an add can find (by id or by name), as friend
+# entries: Dara is offline.
+def known():
+    import world_base
+    out = [list(e) for e in FRIENDS]
+    for name, (role, profession, level, nation) in world_base.PLAYERS.items():
+        if not any(e[2] == name for e in out):
+            out.append([role, nation, name, 0 if name == "Dara" else 1, profession, level, "Meadow", 0,
+                        [0, 0, 0, 0, 0]])
+    return out
+
+
+def find(role, name):
+    """The known player of that id (or, with no id, that name), or None."""
+    for e in known():
+        if (role and e[0] == role) or (not role and name and e[2] == name):
+            return e
+    return None
 
 
 def player_list(kind):
@@ -75,18 +119,24 @@ def foe_list():
 
 def replies():
     nobody = "01" + "00000000" + string_hex("Nobody")
+    friends = "%02x" % FRIENDS_KIND
     return {
-        "0xd004": [world.success("0xd005", player_list(FRIENDS_KIND), if_body="%02x01" % FRIENDS_KIND),
-                   world.success("0xd005", player_list(BLACK_KIND), if_body="%02x01" % BLACK_KIND)],
-        "0x2200": [world.success("0x2201", [{"str": NOBODY}], 1, if_body=nobody),
-                   world.success("0x2201", [{"u8": 0}], unless_body=nobody)],
-        "0x2202": [world.success("0x2203", [{"u8": 0}])],
-        "0xd061": [world.success("0xd062", foe_list())],
-        "0x2210": [world.success("0x2211", [{"str": FOE_ADDED}])],
-        "0x2212": [world.success("0x2213", [{"str": FOE_REMOVED}])],
-        "0x4312": [world.success("0x4313", [{"str": NOT_IN_INSTANCE}], 1)],
+        # The friends are the session's: an accepted request or an add is
+        # in the next list, a delete leaves it.
+        "0xd004": [success("0xd005", [{"u8": FRIENDS_KIND}, {"state_items": "friends"}],
+                           if_body="%02x01" % FRIENDS_KIND),
+                   success("0xd005", player_list(BLACK_KIND), if_body="%02x01" % BLACK_KIND)],
+        "0x2200": [{"do": "world", "op": "friend", "reply": "0x2201", "if_body_end": friends},
+                   success("0x2201", [{"str": NOBODY}], 1, if_body=nobody, unless_body_end=friends),
+                   success("0x2201", [{"u8": 0}], unless_body=nobody, unless_body_end=friends)],
+        "0x2202": [{"do": "world", "op": "unfriend", "reply": "0x2203", "if_body_end": friends},
+                   success("0x2203", [{"u8": 0}], unless_body_end=friends)],
+        "0xd061": [success("0xd062", foe_list())],
+        "0x2210": [success("0x2211", [{"str": FOE_ADDED}])],
+        "0x2212": [success("0x2213", [{"str": FOE_REMOVED}])],
+        "0x4312": [success("0x4313", [{"str": NOT_IN_INSTANCE}], 1)],
     }
 
 
 def merge(into):
-    return world.extend(into, replies())
+    return extend(into, replies())

@@ -37,7 +37,7 @@ Plain Coat composes with one of two materials:
   0x5f06 compose     -> 0x5f07 (no body)
 """
 
-import world
+from world_base import success
 import world_enhance as enhance
 import world_items
 
@@ -86,7 +86,7 @@ def materials(level, opened, gems):
 
 
 def replies():
-    out = {"0x580a": [], "0x5802": [world.success("0x5803", [])], "0x5804": [world.success("0x5805", [])]}
+    out = {"0x580a": [], "0x5802": [success("0x5803", [])], "0x5804": [success("0x5805", [])]}
     seen = set()
     for name, loc, _slot, number in enhance.PIECES:
         if (loc, number) in seen:
@@ -95,9 +95,9 @@ def replies():
         level, opened, gems = PLANS[name]
         at = enhance.located(loc, number)
         # A socket opened (0x5802 for this piece) stays open.
-        out["0x580a"].append(world.success("0x580b", materials(level, opened, gems), if_body=at,
+        out["0x580a"].append(success("0x580b", materials(level, opened, gems), if_body=at,
                                            unseen=OPEN_SOCKET, unseen_body=at))
-        out["0x580a"].append(world.success("0x580b", materials(level, min(SOCKETS, opened + 1), gems), if_body=at,
+        out["0x580a"].append(success("0x580b", materials(level, min(SOCKETS, opened + 1), gems), if_body=at,
                                            seen=OPEN_SOCKET, seen_body=at))
     return out
 
@@ -168,14 +168,14 @@ def change_replies(held=3):
     offer = brief(*ruby) + [{"u16": len(TARGETS)}]
     for t in TARGETS:
         offer += brief(*t)
-    detail = [world.success("0x5f23", world_items.detail(name, 3, quality, icon=icon),
+    detail = [success("0x5f23", world_items.detail(name, 3, quality, icon=icon),
                              if_body=template.to_bytes(4, "little").hex())
               for template, name, icon, quality, _count in TARGETS]
-    exchange_detail = [world.success("0x5f31", world_items.detail(name, 3, quality, icon=icon),
+    exchange_detail = [success("0x5f31", world_items.detail(name, 3, quality, icon=icon),
                                       if_body=template.to_bytes(4, "little").hex() + "01")
                        for template, name, icon, quality, _count in TARGETS]
-    return {"0x5f18": [world.success("0x5f19", terms)], "0x5f20": [world.success("0x5f21", [])],
-            "0x5f2c": [world.success("0x5f2d", offer + [{"u32": 80}])], "0x5f2e": [world.success("0x5f2f", [])],
+    return {"0x5f18": [success("0x5f19", terms)], "0x5f20": [success("0x5f21", [])],
+            "0x5f2c": [success("0x5f2d", offer + [{"u32": 80}])], "0x5f2e": [success("0x5f2f", [])],
             "0x5f22": detail, "0x5f30": exchange_detail}
 
 
@@ -188,13 +188,13 @@ def compose_replies(into):
         if "if_body" not in action:
             action["unless_body"] = coat  # the coat's own detail comes below
     out = {
-        "0x5f00": [world.success("0x5f01", terms(3), if_body="00" + le32(RUBY_ID)),
-                   world.success("0x5f01", terms(1), if_body="01")],
-        "0x5f02": [world.success("0x5f03", [])],
-        "0x2509": [world.success("0x250a", coat_recipe(), if_body=coat)],
-        "0x5f0a": [world.success("0x5f0b", [{"hex": enhance.uid(number)}], if_body=enhance.uid(number))
+        "0x5f00": [success("0x5f01", terms(3), if_body="00" + le32(RUBY_ID)),
+                   success("0x5f01", terms(1), if_body="01")],
+        "0x5f02": [success("0x5f03", [])],
+        "0x2509": [success("0x250a", coat_recipe(), if_body=coat)],
+        "0x5f0a": [success("0x5f0b", [{"hex": enhance.uid(number)}], if_body=enhance.uid(number))
                    for number, *_rest in MATERIALS],
-        "0x5f06": [world.success("0x5f07", [])],
+        "0x5f06": [success("0x5f07", [])],
     }
     for request, actions in out.items():
         into.setdefault(request, []).extend(actions)

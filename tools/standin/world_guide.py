@@ -19,7 +19,7 @@ Requests and replies (see game_server.py for the framing):
   0x4340 challenge list    -> 0x351b: u32 23, the hall of heroes' guide
 """
 
-import world
+from world_base import success
 import json
 import sys
 
@@ -49,7 +49,7 @@ WINDOW_GUIDES = (("0x6102", 21), ("0x6001", 22), ("0x4340", 23))
 def window_guides():
     """The guide requests, in front of each window's own answers; a still
     world (the play-through's) never asks, so its pictures stay as they are."""
-    return {request: [world.success("0x351b", [{"u32": number}], on_first=True, if_state="live")]
+    return {request: [success("0x351b", [{"u32": number}], on_first=True, if_state="live")]
             for request, number in WINDOW_GUIDES}
 
 
@@ -58,7 +58,7 @@ def merge(into):
     # change too), and never says it was skipped: a live world offers it in
     # the login's first list only, so a skipped guide stays skipped.
     into["0x271a"] = [a for a in into.get("0x271a", []) if a.get("type") != "0x271b"] + [
-        world.success("0x271b", [{"pick_state": "live_given:" + SHOWN, "then": world_missions.task_list(),
+        success("0x271b", [{"pick_state": "live_given:" + SHOWN, "then": world_missions.task_list(),
                                   "else": task_list()}]),
         {"do": "world", "op": "give", "key": SHOWN, "if_state": "live"}]
     offered, taken = world_missions.detail_replies(DETAIL)
@@ -73,8 +73,8 @@ def merge(into):
 def main(argv):
     """The two task lists the play-through pushes (one JSON action a line):
     with mission 105, then the sample list again once the guide is over."""
-    plain = world.success("0x271b", world_missions.task_list())
-    guided = world.success("0x271b", task_list())
+    plain = success("0x271b", world_missions.task_list())
+    guided = success("0x271b", task_list())
     print(json.dumps(guided))
     print(json.dumps(plain))
     return 0

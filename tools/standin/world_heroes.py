@@ -15,7 +15,7 @@ i32 rank, u32 "sl".
                            the twelve ROBOTS (five, five, two), the ladder
                            text
   0x4342 defence list   -> 0x4343: i32 3, the DEFENCES, the own standing
-  0xd032 ranking        -> 0xd033: u8 6, the RANKING (the player fifth),
+  0xd032 ranking        -> 0xd033: u8 6, the RANKING (the player sixth, by points),
                            the own standing
   0x4346 refresh asked  -> 0x4347: REFRESH_QUESTION
   0x4349 refresh        -> 0x434a: REFRESHED, then 0x4341 with the robots
@@ -36,13 +36,14 @@ function target 13 is the HUD's hall-of-heroes entry (merge_task).
 
 import sys
 
-import world
+import world_base
+from world_base import extend, success
 import world_events
 import world_soul
 
 FIGHT_KIND = 10
 # (points, title, rank from 0, sl)
-SELF = (1240, "Knight", 4, 7)
+SELF = (1240, "Knight", 5, 7)
 LADDER_TITLE = "Bronze ladder"
 LADDER_TEXT = "Top of the ladder"
 EXPERIENCE = (50, 200)
@@ -77,8 +78,9 @@ RANKING = [
     (9302, "Wilda", 21, 39, 1580, "Champion", 1, 8),
     (9303, "Xander", 11, 38, 1500, "Hero", 2, 8),
     (9001, "Arlen", 1, 31, 1320, "Knight", 3, 5),
-    (1101, "Wren", 1, 32, 1240, "Knight", 4, 7),
-    (9002, "Brisa", 11, 30, 1290, "Knight", 5, 4),
+    (9002, "Brisa", 11, 30, 1290, "Knight", 4, 4),
+    # The player's own row (OWN_ROW): the entered role's id and name.
+    (None, None, 1, 32, 1240, "Knight", 5, 7),
 ]
 REFRESH_QUESTION = "Call a new set of robots for 10 diamonds?"
 REFRESHED = "A new set of robots stands ready."
@@ -99,7 +101,10 @@ def _s(text):
 
 def robot(r, challenged=None, defence=None, frames=None):
     rid, name, profession, level, points, title, rank, sl = r[:8]
-    out = [{"u32": rid}, _s(name), {"u8": profession}, {"u8": level}, {"u32": points}, _s(title),
+    # A row without an id is the player's: the entered role's, at its level.
+    who = [{"u32": rid}, _s(name), {"u8": profession}, {"u8": level}] if rid is not None else [
+        {"state": "role", "as": "u32"}, {"state": "name"}, {"u8": profession}, {"state": "level", "as": "u8"}]
+    out = who + [{"u32": points}, _s(title),
            {"u32": rank & 0xFFFFFFFF}, {"u32": sl}]
     if challenged is not None:
         out.append({"u8": challenged})
@@ -155,21 +160,21 @@ def chest_detail():
 
 def fight():
     """The accepted challenge: the countdown, the fight's map, its result."""
-    return ([world.success("0x4344", [{"u8": COUNTDOWN_SECONDS}], if_body_end="01")] +
+    return ([success("0x4344", [{"u8": COUNTDOWN_SECONDS}], if_body_end="01")] +
             [dict(a, if_body_end="01") for a in world_events.map_entry(FIGHT_KIND)] +
-            [world.success("0x4348", result(), if_body_end="01")])
+            [success("0x4348", result(), if_body_end="01")])
 
 
 def replies():
     return {
-        "0x4340": [world.success("0x4341", challenge_list())],
-        "0x4342": [world.success("0x4343", defence_list())],
-        "0xd032": [world.success("0xd033", ranking())],
-        "0x4346": [world.success("0x4347", [_s(REFRESH_QUESTION)])],
-        "0x4349": [world.success("0x434a", [_s(REFRESHED)]), world.success("0x4341", challenge_list(SECOND_SET))],
-        "0x434b": [world.success("0x434c", [{"u8": g}], if_body="%02x" % g) for g in range(3)],
-        "0x434f": [world.success("0x670d", chest_detail())],
-        "0xd031": [world.success("0xd035", [_s(FEE_QUESTION)], if_body_end="00")] + fight(),
+        "0x4340": [success("0x4341", challenge_list())],
+        "0x4342": [success("0x4343", defence_list())],
+        "0xd032": [success("0xd033", ranking())],
+        "0x4346": [success("0x4347", [_s(REFRESH_QUESTION)])],
+        "0x4349": [success("0x434a", [_s(REFRESHED)]), success("0x4341", challenge_list(SECOND_SET))],
+        "0x434b": [success("0x434c", [{"u8": g}], if_body="%02x" % g) for g in range(3)],
+        "0x434f": [success("0x670d", chest_detail())],
+        "0xd031": [success("0xd035", [_s(FEE_QUESTION)], if_body_end="00")] + fight(),
         "0x434d": world_events.home(),
     }
 
@@ -202,15 +207,9 @@ def merge_task(into):
 
 
 def merge(into):
-    world.extend(into, replies())
+    extend(into, replies())
     return merge_task(into)
 
 
-def main(argv):
-    import json
-    json.dump(replies(), sys.stdout, indent=1)
-    return 0
-
-
 if __name__ == "__main__":
-    sys.exit(main(sys.argv))
+    sys.exit(world_base.print_replies(replies()))

@@ -13,7 +13,7 @@ The same pushes, one by one, are PUSHES for a run test's control port
 (ACT with one of them).
 """
 
-import world
+from world_base import success
 
 SERVER_CLOCK = 9 * 3600 + 41 * 60
 ANNOUNCEMENT = "The spring fair opens in the square at noon; everyone is welcome to join the parade."
@@ -22,21 +22,21 @@ ACHIEVEMENT = '<a color="ffffd700">Achievement reached: First Steps</a>'
 
 # The session's clock (world_state.py), from SERVER_CLOCK on: the minimap
 # shows it on every map and a minute later again.
-CLOCK = world.success("0x2d03", [{"state": "clock", "as": "u32"}])
+CLOCK = success("0x2d03", [{"state": "clock", "as": "u32"}])
 CLOCK_PERIOD_MS = 60000
 
 PUSHES = [
     CLOCK,
-    world.success("0x3316", [{"u32": 3}]),
-    world.success("0x3c10", [{"u8": 2}]),
-    world.success("0x5c2d", [{"str": ANNOUNCEMENT}]),
-    world.success("0xd008", [{"str": ACHIEVEMENT}]),
+    success("0x3316", [{"u32": 3}]),
+    success("0x3c10", [{"u8": 2}]),
+    success("0x5c2d", [{"str": ANNOUNCEMENT}]),
+    success("0xd008", [{"str": ACHIEVEMENT}]),
 ]
 
 
 def loops():
     """The clock told again every minute."""
-    return [{"after": "0x2006", "period_ms": CLOCK_PERIOD_MS, "steps": [[world.success("0x2d03", CLOCK["body"])]]}]
+    return [{"after": "0x2006", "period_ms": CLOCK_PERIOD_MS, "steps": [[success("0x2d03", CLOCK["body"])]]}]
 
 
 def merge(replies):

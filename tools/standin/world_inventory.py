@@ -21,7 +21,7 @@ Requests and replies (see game_server.py for the framing):
   0x3523 achievements      -> 0x3524: u32 17
 """
 
-import world
+from world_base import extend, success
 import world_items
 
 BRYN = 2201
@@ -113,25 +113,25 @@ def replies():
     potion = [item_id(number), {"str": name}, {"u8": quality}, {"u16": count}, {"u16": icon}, {"u16": value},
               {"u8": 0}]
     return {
-        "0x2500": [world.success("0x2501", [{"u16": 40}, {"u16": 40}] + items(BAG))],
-        "0x2800": [world.success("0x2801", items(WORN))],
-        "0x6800": [world.success("0x6801", [{"u16": 80}, {"u16": 80}, {"u16": 0}])],
-        "0x2515": [world.success("0x2516", [{"u16": 1}, {"u16": BAG[0][0]}] + detail(BAG[0]))],
-        "0x2821": [world.success("0x2822", [{"u16": 0}])],
-        "0x6814": [world.success("0x6815", [{"u16": 0}])],
-        "0x271a": [world.success("0x271b", tasks)],
+        "0x2500": [success("0x2501", [{"u16": 40}, {"u16": 40}] + items(BAG))],
+        "0x2800": [success("0x2801", items(WORN))],
+        "0x6800": [success("0x6801", [{"u16": 80}, {"u16": 80}, {"u16": 0}])],
+        "0x2515": [success("0x2516", [{"u16": 1}, {"u16": BAG[0][0]}] + detail(BAG[0]))],
+        "0x2821": [success("0x2822", [{"u16": 0}])],
+        "0x6814": [success("0x6815", [{"u16": 0}])],
+        "0x271a": [success("0x271b", tasks)],
         "0x3417": [
             # Paid once a login, into the session's wallet (world_state.py).
             {"do": "world", "op": "gain", "currency": "gold", "amount": ARRIVAL_PAY, "once": "arrival pay"},
-            world.success("0x250f", potion),
+            success("0x250f", potion),
         ],
-        "0xd01a": [world.success("0xd028", team)],
+        "0xd01a": [success("0xd028", team)],
         # The bag screen's power and achievement numbers.
-        "0x3517": [world.success("0x3518", [{"u32": POWER}])],
-        "0x3523": [world.success("0x3524", [{"state": "achievement", "as": "u32"}])],
+        "0x3517": [success("0x3518", [{"u32": POWER}])],
+        "0x3523": [success("0x3524", [{"state": "achievement", "as": "u32"}])],
     }
 
 
 def merge(into):
     """Appends the player's things to a world script's reply lists."""
-    return world.extend(into, replies())
+    return extend(into, replies())

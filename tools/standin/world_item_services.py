@@ -19,7 +19,7 @@ the wire layouts of the messages:
   0x2a05 rename         -> 0x2a06: accepted, the item's id echoed
 """
 
-import world
+from world_base import success
 import world_inventory
 import world_worldmap
 
@@ -59,9 +59,9 @@ def _new_items():
 
 
 PUSHES = [
-    world.success("0x280e", [{"u8": 2}, {"u8": 1}]),
-    world.success("0x2815", _suggestions()),
-    world.success("0x2504", _new_items()),
+    success("0x280e", [{"u8": 2}, {"u8": 1}]),
+    success("0x2815", _suggestions()),
+    success("0x2504", _new_items()),
 ]
 
 
@@ -69,17 +69,17 @@ def merge(replies):
     replies.setdefault("0x3417", []).extend(PUSHES)
     replies["0x280a"] = [
         # Asked at the repairer: the request's unit id is not the empty one.
-        world.success(body=[{"u32": REPAIR_COST}, {"u8": 1}], unless_body_end="00" * 8),
-        world.success(flag=NOT_AT_REPAIRER, unseen="0x2816"),
-        world.success(body=[{"u32": REPAIR_COST}, {"u8": 1}], seen="0x2816"),
+        success(body=[{"u32": REPAIR_COST}, {"u8": 1}], unless_body_end="00" * 8),
+        success(flag=NOT_AT_REPAIRER, unseen="0x2816"),
+        success(body=[{"u32": REPAIR_COST}, {"u8": 1}], seen="0x2816"),
     ]
-    replies["0x280c"] = [world.success()]
-    replies["0x2816"] = [world.success(body=_place(None))]
-    replies["0x2819"] = [world.success("0x2820", _place(0))]
+    replies["0x280c"] = [success()]
+    replies["0x2816"] = [success(body=_place(None))]
+    replies["0x2819"] = [success("0x2820", _place(0))]
     replies["0x2b60"] = [
-        world.success(body=[{"u8": 1}, {"str": QUESTION}], if_body_end="00"),
-        world.success(body=[{"u8": 0}], if_body_end="01"),
+        success(body=[{"u8": 1}, {"str": QUESTION}], if_body_end="00"),
+        success(body=[{"u8": 0}], if_body_end="01"),
     ]
     # The reply carries the item's id: the request's first eight bytes.
     echo_id = [{"request_u16": offset} for offset in (0, 2, 4, 6)]
-    replies["0x2a05"] = [world.success(body=[{"str": ""}, {"str": "The item is renamed."}] + echo_id)]
+    replies["0x2a05"] = [success(body=[{"str": ""}, {"str": "The item is renamed."}] + echo_id)]

@@ -19,7 +19,7 @@ An item detail record: u32 template, u16 icon, name, u16 count, i16 level
 section, u8 price kind, the price kind's section.
 """
 
-import world
+from world_base import extend, success
 
 QUALITY_PURPLE, QUALITY_ORANGE = 3, 5
 FLAG_SELLABLE = 0x20
@@ -100,7 +100,7 @@ def detail(name, kind, quality, price_kind=0, flags=FLAG_SELLABLE, icon=1, level
 
 
 def refused(reply_type, text, code=1):
-    return world.success(reply_type, [{"str": text}], code)
+    return success(reply_type, [{"str": text}], code)
 
 
 def found_item_answers(found):
@@ -108,7 +108,7 @@ def found_item_answers(found):
     its 8-byte unit id, from the item-obtained pop-up) answers with that
     item's own detail; `found` is (unit id hex, detail fields) per item. Any
     other id is refused: the world handed over no such item."""
-    answers = [world.success("0x2511", fields, if_body=uid_hex) for uid_hex, fields in found]
+    answers = [success("0x2511", fields, if_body=uid_hex) for uid_hex, fields in found]
     gone = refused("0x2511", "That item is no longer there.")
     if found:
         gone["unless_body"] = [uid_hex for uid_hex, _ in found]
@@ -127,29 +127,29 @@ def item_replies(gift_pack=False, found=()):
         gift += [uid(number), {"u8": quality}, {"u16": count}, {"u16": icon}, {"u16": slot & 0xFFFF}]
     replies = {
         # Detail queries: kinds 1, 3, 7 and another, every price kind.
-        "0x2509": [world.success("0x250a", sword)],
-        "0x2808": [world.success("0x2809", detail("Ember Blade", 1, QUALITY_ORANGE, 4, icon=1))],
-        "0x6807": [world.success("0x6808", detail("Festival Coat", 1, 2, 0, icon=2))],
-        "0x5f04": [world.success("0x5f05", detail("Ruby", 3, QUALITY_PURPLE, 1, icon=3))],
-        "0x2b50": [world.success("0x2b51", detail("Healing Draught", 2, 2, 2, icon=2, level=-1))],
-        "0x4e04": [world.success("0x4e05", detail("Lucky Charm", 6, 4, 5, icon=3))],
-        "0x260b": [world.success("0x260c", detail("Fair Lantern", 4, 2, 3, icon=2))],
-        "0x5f28": [world.success("0x5f29", detail("Ember Blade Recipe", 7, QUALITY_ORANGE, 0, icon=1) + [{"u8": 0}])],
-        "0x5f2a": [world.success("0x5f2b", detail("Iron Shard", 5, 2, 0, icon=3) +
+        "0x2509": [success("0x250a", sword)],
+        "0x2808": [success("0x2809", detail("Ember Blade", 1, QUALITY_ORANGE, 4, icon=1))],
+        "0x6807": [success("0x6808", detail("Festival Coat", 1, 2, 0, icon=2))],
+        "0x5f04": [success("0x5f05", detail("Ruby", 3, QUALITY_PURPLE, 1, icon=3))],
+        "0x2b50": [success("0x2b51", detail("Healing Draught", 2, 2, 2, icon=2, level=-1))],
+        "0x4e04": [success("0x4e05", detail("Lucky Charm", 6, 4, 5, icon=3))],
+        "0x260b": [success("0x260c", detail("Fair Lantern", 4, 2, 3, icon=2))],
+        "0x5f28": [success("0x5f29", detail("Ember Blade Recipe", 7, QUALITY_ORANGE, 0, icon=1) + [{"u8": 0}])],
+        "0x5f2a": [success("0x5f2b", detail("Iron Shard", 5, 2, 0, icon=3) +
                       [{"u32": 0}, {"u8": 255}, {"u8": 0}, {"u8": 0}])],
         # Actions: success, refusal, codes 2, 25 and 36.
-        "0x2804": [world.success("0x2805")],
-        "0x2802": [world.success("0x2803")],
+        "0x2804": [success("0x2805")],
+        "0x2802": [success("0x2803")],
         "0x2505": [refused("0x2506", "This item cannot be discarded.")],
-        "0x2a00": [world.success("0x2a01", [{"u32": 0}, {"u16": 0}, {"str": ""}, uid(0xA11), {"hex": "00" * 8},
+        "0x2a00": [success("0x2a01", [{"u32": 0}, {"u16": 0}, {"str": ""}, uid(0xA11), {"hex": "00" * 8},
                              {"str": "Use the Ember Blade now?"}], 2)],
         "0x2602": [refused("0x2603", "You have no coupons left.", 25)],
         "0x5f24": [refused("0x5f25", "This item cannot be taken apart.", 36)],
-        "0x5f0c": [world.success("0x5f0d", [{"str": "Renew the fashion for 30 days?"}])],
+        "0x5f0c": [success("0x5f0d", [{"str": "Renew the fashion for 30 days?"}])],
     }
     replies["0x2510"] = found_item_answers(list(found))
     if gift_pack:
-        replies["0x3417"] = [world.success("0x2512", gift)]
+        replies["0x3417"] = [success("0x2512", gift)]
     return replies
 
 
@@ -157,4 +157,4 @@ def merge(into, gift_pack=False, found=()):
     """Appends the item replies (with `gift_pack`, the gift pack's push on
     arrival; `found`, the items handed over on the map) to a world script's
     lists."""
-    return world.extend(into, item_replies(gift_pack, found))
+    return extend(into, item_replies(gift_pack, found))

@@ -11,9 +11,9 @@ Written from the wire layouts of the legion messages:
                             after it id, "Dawnwatch", u8 position 1, u16 flags 4
   0x3824 own information -> 0x3825: before an answer flag 0xff and the text
                             "You are not in a legion yet."; after it id,
-                            "Dawnwatch", u8 level 3, u8 position 1, u16 12
-                            members, u16 40 at most, the announcement, u32
-                            counters 1200, 85, 340, 2
+                            "Dawnwatch", u8 level 3, u8 position 1, u16 62
+                            members, u16 80 at most, the announcement, u32
+                            counters 1200 (funds), 85 (prestige), 340, 2
   0x384c invitation answer -> 0x384d (nothing); when the answer (its last u32)
                             is 0, also 0x38f6: id, "Dawnwatch", u8 1, u16 4,
                             u8 change kind 0
@@ -22,7 +22,8 @@ Written from the wire layouts of the legion messages:
                             is not allowed."
   pushed (loops)         -> 0x38f7: id, u32 value 7, the invitation text,
                             u32 30 seconds
-  0x382c demesne         -> 0x382d: u32 counters 4, 2600, 130, u16 3 items
+  0x382c demesne         -> 0x382d: u32 counters 4, the funds 1200 and the
+                            prestige 85 of COUNTERS, u16 3 items
                             (u32 id, u32 picture, name, note, description,
                             u8 state, u8 shown, 3 x (u32, u8 met)): state 1
                             with its requirements (one not met), state 2,
@@ -39,7 +40,7 @@ Written from the wire layouts of the legion messages:
                             no reward item)
 """
 
-import world
+from world_base import extend, success
 import world_missions
 
 LEGION_ID = 0x0700000000005701
@@ -72,7 +73,7 @@ def information():
 
 
 def invitation():
-    return world.success("0x38f7", [{"u64": LEGION_ID}, {"u32": INVITE_VALUE}, {"str": INVITE_TEXT},
+    return success("0x38f7", [{"u64": LEGION_ID}, {"u32": INVITE_VALUE}, {"str": INVITE_TEXT},
                                     {"u32": INVITE_SECONDS}], unseen=ANSWER, once="legion invitation")
 
 
@@ -81,11 +82,14 @@ def forbidden_prefix():
     return (len(text).to_bytes(2, "little") + text).hex()
 
 
-DEMESNE_COUNTERS = (4, 2600, 130)
-# (id, picture, name, note, description, state, shown, requirements)
+# The demesne's level, then the legion's funds and prestige: the same as
+# the information page's and the skills page's (COUNTERS).
+DEMESNE_COUNTERS = (4, COUNTERS[0], COUNTERS[1])
+# (id, picture, name, note, description, state, shown, requirements (value,
+# met): funds, prestige, level, each met as the counters have it)
 DEMESNE = (
-    (501, 1, "Granary", "Lv 2", "Stores grain for the legion's feasts.", 1, 1, ((2000, 1), (120, 0), (3, 1))),
-    (502, 2, "Barracks", "Lv 3", "Trains the legion's recruits.", 2, 1, ((5000, 1), (300, 1), (4, 1))),
+    (501, 1, "Granary", "Lv 2", "Stores grain for the legion's feasts.", 1, 1, ((2000, 0), (80, 1), (3, 1))),
+    (502, 2, "Barracks", "Lv 3", "Trains the legion's recruits.", 2, 1, ((5000, 0), (300, 0), (4, 1))),
     (503, 3, "Watchtower", "Lv 1", "Warns of raids on the demesne.", 0, 0, ((0, 0), (0, 0), (0, 0))),
 )
 UPGRADE_REFUSED = "The legion's funds are short for that upgrade."
@@ -136,9 +140,9 @@ def mission_details():
         conditions = [{"u8": 1}, {"str": line}, {"u8": 0}, {"u8": 0}]
         rewards = ([{"u8": 1}] + world_missions.reward(60 + number) if rewarded else [{"u8": 0}]) + [{"u8": 0}]
         amounts = world_missions.amounts(gold, exp)
-        offered.append(world.success("0x2709", [{"u32": number}, {"str": name}, {"u16": 0}, {"str": description},
+        offered.append(success("0x2709", [{"u32": number}, {"str": name}, {"u16": 0}, {"str": description},
                                                 {"str": description}] + conditions + amounts + rewards, if_body=id_hex))
-        taken.append(world.success("0x2710", [{"u32": number}, {"str": name}, {"u8": 0}, {"str": description}] + conditions +
+        taken.append(success("0x2710", [{"u32": number}, {"str": name}, {"u8": 0}, {"str": description}] + conditions +
                                    [{"str": description}] + amounts + rewards + [{"u8": 0}, {"u8": give_up}],
                                    if_body=id_hex))
     return offered, taken
@@ -147,12 +151,12 @@ def mission_details():
 def page_replies():
     offered, taken = mission_details()
     return {
-        "0x382c": [world.success("0x382d", demesne())],
-        "0x382e": [world.success("0x382f", [{"str": UPGRADE_REFUSED}], 1, on_first=True),
-                   world.success("0x382f", [{"u8": NEW_LEVEL}], after_first=True)],
+        "0x382c": [success("0x382d", demesne())],
+        "0x382e": [success("0x382f", [{"str": UPGRADE_REFUSED}], 1, on_first=True),
+                   success("0x382f", [{"u8": NEW_LEVEL}], after_first=True)],
         # Once accepted (0x2702), the gate's mission is under way.
-        "0x2733": [world.success("0x2734", missions(), unseen=ACCEPT, unseen_body=GATE),
-                   world.success("0x2734", missions(accepted=(GATE_MISSION,)), seen=ACCEPT, seen_body=GATE)],
+        "0x2733": [success("0x2734", missions(), unseen=ACCEPT, unseen_body=GATE),
+                   success("0x2734", missions(accepted=(GATE_MISSION,)), seen=ACCEPT, seen_body=GATE)],
         "0x2708": offered,
         "0x270f": taken,
     }
@@ -162,15 +166,15 @@ def replies():
     return {
         # A member once the invitation was accepted (the session keeps it),
         # not after a refusal.
-        "0x38fc": [world.success("0x38fd", [{"u64": 0}], unless_state=JOINED),
-                   world.success("0x38fd", own_state(), if_state=JOINED)],
-        "0x3824": [world.success("0x3825", [{"str": NO_LEGION}], 0xFF, unless_state=JOINED),
-                   world.success("0x3825", information(), if_state=JOINED)],
-        "0x384c": [world.success("0x384d", []),
+        "0x38fc": [success("0x38fd", [{"u64": 0}], unless_state=JOINED),
+                   success("0x38fd", own_state(), if_state=JOINED)],
+        "0x3824": [success("0x3825", [{"str": NO_LEGION}], 0xFF, unless_state=JOINED),
+                   success("0x3825", information(), if_state=JOINED)],
+        "0x384c": [success("0x384d", []),
                    {"do": "world", "op": "give", "key": JOINED[len("given:"):], "if_body_end": ACCEPTED},
-                   world.success("0x38f6", own_state() + [{"u8": 0}], if_body_end=ACCEPTED)],
-        "0x3814": [world.success("0x3815", [{"str": REFUSED_TEXT}], 1, if_body=forbidden_prefix()),
-                   world.success("0x3815", [{"request_str": 0}], unless_body=forbidden_prefix())],
+                   success("0x38f6", own_state() + [{"u8": 0}], if_body_end=ACCEPTED)],
+        "0x3814": [success("0x3815", [{"str": REFUSED_TEXT}], 1, if_body=forbidden_prefix()),
+                   success("0x3815", [{"request_str": 0}], unless_body=forbidden_prefix())],
     }
 
 
@@ -188,5 +192,5 @@ def offers():
 
 
 def merge(into):
-    world.extend(into, replies())
-    return world.extend(into, page_replies())
+    extend(into, replies())
+    return extend(into, page_replies())

@@ -22,9 +22,10 @@ label 14). Written from the wire layouts of the legion battle messages
   0x6b03 result seen  -> nothing
 """
 
-import world
+import world_base
+from world_base import extend, success
 
-HERALD = (world.npc_number("Herald Brand"), 5007, 302, "Herald Brand", "Legion battle", 16, 8, 2)
+HERALD = (world_base.npc_number("Herald Brand"), 5007, 302, "Herald Brand", "Legion battle", 16, 8, 2)
 FUNCTION_WORDS = {HERALD[1]: 1 << 15}
 
 COUNTDOWN, QCAN = 10, 3
@@ -76,34 +77,24 @@ def result():
     return [{"str": "Legion battle"}] + [{"u32": v} for v in RESULT]
 
 
-def unit_hex(number):
-    return number.to_bytes(8, "little").hex()
-
-
 def units():
     """Herald Brand's template and unit entries, after the map's own."""
-    n, template, actor, name, second, x, y, d = HERALD
-    return [
-        world.success("0x9002", [{"u32": template}, {"u16": actor}, {"u16": 0}, {"u16": 10}, {"str": name},
-                                 {"str": second}, {"u8": 0}, {"u32": FUNCTION_WORDS[template]}]),
-        world.success("0x9006", [{"hex": unit_hex(n)}, {"u16": x}, {"u16": y}, {"u8": d}, {"u32": template},
-                                 {"u8": 1}]),
-    ]
+    return world_base.npc_units([HERALD], FUNCTION_WORDS)
 
 
 def replies():
     return {
-        "0xd090": [world.success("0xd091", information())],
-        "0xd093": [world.success("0xd094", personal())],
-        "0xd095": [world.success("0xd096", [{"str": REFUSED}], 1, on_first=True),
-                   world.success("0xd096", legions(), after_first=True)],
-        "0xd097": [world.success("0xd098")],
-        "0xd092": [world.success("0x6b01", [{"str": NOTICE}]), {"do": "sleep", "ms": 300},
-                   world.success("0x6b02", result())],
+        "0xd090": [success("0xd091", information())],
+        "0xd093": [success("0xd094", personal())],
+        "0xd095": [success("0xd096", [{"str": REFUSED}], 1, on_first=True),
+                   success("0xd096", legions(), after_first=True)],
+        "0xd097": [success("0xd098")],
+        "0xd092": [success("0x6b01", [{"str": NOTICE}]), {"do": "sleep", "ms": 300},
+                   success("0x6b02", result())],
     }
 
 
 def merge(into):
-    world.extend(into, replies())
+    extend(into, replies())
     into.setdefault("0x2006", []).extend(units())
     return into

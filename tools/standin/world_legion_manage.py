@@ -33,9 +33,10 @@ Written from the wire layouts of the legion messages:
 """
 
 import game_server
-import world
+from world_base import extend, success
+import world_legion
 
-OWN_ROLE = 1101  # the made role, world.NEW_ROLE_ID
+OWN_ROLE = 1101  # the made role, world_base.NEW_ROLE_ID
 PER_PAGE, TOTAL, LAST_PAGE = 50, 62, 2
 NAMES = ["Aldric", "Brenna", "Cato", "Dara", "Emric", "Fenna", "Garth", "Hilde", "Ivor", "Juna"]
 PROFESSIONS = (1, 11, 21, 2, 12)
@@ -45,7 +46,8 @@ NO_PLAYER = "No player is called Nobody."
 APPLICANTS = ((2201, "Quill", 11, 18, 1), (2202, "Rook", 1, 22, 0), (2203, "Sable", 21, 15, 1))
 SETTINGS = (30, 5000, 1)
 LIMITS = (5, 0, 100)
-COUNTERS = (3, 1200, 85, 40)
+# The legion's level, funds and prestige as its information page has them.
+COUNTERS = (3, world_legion.COUNTERS[0], world_legion.COUNTERS[1], 40)
 RESEARCH = (
     (301, 1, "Iron Banner", "Lv 2", "Members gain 5% defence.", 1, 1, ((1000, 1), (80, 1), (3, 1))),
     (302, 2, "War Drums", "Lv 1", "Members gain 3% attack.", 2, 1, ((3000, 0), (200, 0), (4, 0))),
@@ -60,7 +62,8 @@ def member(i, page):
     if n == 0:
         return (OWN_ROLE, "Wren", 1, 24, 1, 1, 640, 12, 0)
     if n == 1:
-        return (1001, "Aldric", 2, 40, 0, 1, 5200, 90, 0)
+        # Not an id of the sample roles: the own row is the only one that is the player's.
+        return (3001, "Aldric", 2, 40, 0, 1, 5200, 90, 0)
     name = "%s %d" % (NAMES[n % len(NAMES)], n)
     online = 1 if n % 4 == 0 else 0
     hours = {3: 24, 5: 744}.get(n, (n * 7) % 700)
@@ -112,26 +115,26 @@ def name_prefix(name):
 
 def replies():
     return {
-        "0x380a": [world.success("0x380b", member_body(page), if_body="%02x00" % page) for page in (1, 2)],
-        "0x380e": [world.success("0x380f")],
-        "0x3810": [world.success("0x3811")],
-        "0x3812": [world.success("0x3813")],
-        "0x3816": [world.success("0x3817")],
-        "0x384a": [world.success("0x384b", [{"str": REFUSED_RESIGN}], 1)],
-        "0x381f": [world.success("0x3820", applications())],
-        "0x3821": [world.success("0x3822", [{"str": "Welcome them to Dawnwatch."}])],
-        "0x3868": [world.success("0x3869", [{"str": "Every applicant joined."}])],
-        "0x386a": [world.success("0x386b", [{"str": "Every application was refused."}])],
-        "0x386e": [world.success("0x386f", [{"u8": SETTINGS[0]}, {"u32": SETTINGS[1]}, {"u8": SETTINGS[2]}])],
-        "0x381d": [world.success("0x381e", [{"str": NO_PLAYER}], 1, if_body=name_prefix(NOBODY)),
-                   world.success("0x381e", [], unless_body=name_prefix(NOBODY))],
-        "0x382a": [world.success("0x382b", [{"u32": v} for v in LIMITS])],
-        "0x3846": [world.success("0x3847")],
-        "0x3852": [world.success("0x3853", skills())],
-        "0x384e": [world.success("0x384f")],
-        "0x3866": [world.success("0x3867")],
+        "0x380a": [success("0x380b", member_body(page), if_body="%02x00" % page) for page in (1, 2)],
+        "0x380e": [success("0x380f")],
+        "0x3810": [success("0x3811")],
+        "0x3812": [success("0x3813")],
+        "0x3816": [success("0x3817")],
+        "0x384a": [success("0x384b", [{"str": REFUSED_RESIGN}], 1)],
+        "0x381f": [success("0x3820", applications())],
+        "0x3821": [success("0x3822", [{"str": "Welcome them to Dawnwatch."}])],
+        "0x3868": [success("0x3869", [{"str": "Every applicant joined."}])],
+        "0x386a": [success("0x386b", [{"str": "Every application was refused."}])],
+        "0x386e": [success("0x386f", [{"u8": SETTINGS[0]}, {"u32": SETTINGS[1]}, {"u8": SETTINGS[2]}])],
+        "0x381d": [success("0x381e", [{"str": NO_PLAYER}], 1, if_body=name_prefix(NOBODY)),
+                   success("0x381e", [], unless_body=name_prefix(NOBODY))],
+        "0x382a": [success("0x382b", [{"u32": v} for v in LIMITS])],
+        "0x3846": [success("0x3847")],
+        "0x3852": [success("0x3853", skills())],
+        "0x384e": [success("0x384f")],
+        "0x3866": [success("0x3867")],
     }
 
 
 def merge(into):
-    return world.extend(into, replies())
+    return extend(into, replies())

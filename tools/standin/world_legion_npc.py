@@ -28,9 +28,10 @@ of the legion messages:
   0x38f8 new declaration  -> 0x38f9: the text as sent
 """
 
-import world
+import world_base
+from world_base import success
 
-WARDEN = (world.npc_number("Warden Hale"), 5006, 301, "Warden Hale", "Legions", 10, 5, 2)
+WARDEN = (world_base.npc_number("Warden Hale"), 5006, 301, "Warden Hale", "Legions", 10, 5, 2)
 FUNCTION_WORDS = {WARDEN[1]: 1 << 19}
 
 PLAYER_VALUE, PAGES = 600, 2
@@ -95,42 +96,32 @@ def joined_information():
 
 def taken_prefix():
     name = TAKEN.encode("utf-8")
-    return unit_hex(WARDEN[0]) + (len(name).to_bytes(2, "little") + name).hex()
-
-
-def unit_hex(number):
-    return number.to_bytes(8, "little").hex()
+    return world_base.npc_hex(WARDEN[0]) + (len(name).to_bytes(2, "little") + name).hex()
 
 
 def units():
     """Warden Hale's template and unit entries, after the map's own."""
-    n, template, actor, name, second, x, y, d = WARDEN
-    return [
-        world.success("0x9002", [{"u32": template}, {"u16": actor}, {"u16": 0}, {"u16": 10}, {"str": name},
-                                 {"str": second}, {"u8": 0}, {"u32": FUNCTION_WORDS[template]}]),
-        world.success("0x9006", [{"hex": unit_hex(n)}, {"u16": x}, {"u16": y}, {"u8": d}, {"u32": template},
-                                 {"u8": 1}]),
-    ]
+    return world_base.npc_units([WARDEN], FUNCTION_WORDS)
 
 
 def replies():
     lead = "00" * 8
     joined_at_once = lead + id_hex(AT_ONCE[0])
     return {
-        "0x3802": [world.success("0x3803", page(n), if_body=lead + n.to_bytes(2, "little").hex())
+        "0x3802": [success("0x3803", page(n), if_body=lead + n.to_bytes(2, "little").hex())
                    for n in range(1, PAGES + 1)],
-        "0x3826": [world.success("0x3827", preview(legion), if_body_end=id_hex(legion[0])) for legion in legions()],
-        "0x3806": [world.success("0x3807", [{"str": "Stonewall is full."}], 1, if_body_end=id_hex(FULL[0])),
-                   world.success("0x3807", [], unless_body_end=id_hex(FULL[0]))],
-        "0x3824": [world.success("0x3825", joined_information(), seen="0x3806", seen_body=joined_at_once)],
+        "0x3826": [success("0x3827", preview(legion), if_body_end=id_hex(legion[0])) for legion in legions()],
+        "0x3806": [success("0x3807", [{"str": "Stonewall is full."}], 1, if_body_end=id_hex(FULL[0])),
+                   success("0x3807", [], unless_body_end=id_hex(FULL[0]))],
+        "0x3824": [success("0x3825", joined_information(), seen="0x3806", seen_body=joined_at_once)],
         # In a legion once Dawnwatch's invitation was accepted (world_legion.py).
-        "0x38fe": [world.success("0x38ff", [{"u32": FOUNDING_COST}], unless_state="given:legion joined"),
-                   world.success("0x38ff", [{"str": IN_A_LEGION}], 1, if_state="given:legion joined")],
-        "0x3800": [world.success("0x3801", [{"str": TAKEN_TEXT}], 1, if_body=taken_prefix()),
-                   world.success("0x3801", [{"u64": NEW_LEGION_ID}, {"request_str": 8}, {"u8": 0}, {"u16": 4},
+        "0x38fe": [success("0x38ff", [{"u32": FOUNDING_COST}], unless_state="given:legion joined"),
+                   success("0x38ff", [{"str": IN_A_LEGION}], 1, if_state="given:legion joined")],
+        "0x3800": [success("0x3801", [{"str": TAKEN_TEXT}], 1, if_body=taken_prefix()),
+                   success("0x3801", [{"u64": NEW_LEGION_ID}, {"request_str": 8}, {"u8": 0}, {"u16": 4},
                                             {"u8": 1}], unless_body=taken_prefix())],
-        "0x38fa": [world.success("0x38fb", [{"str": DECLARATION}, {"u8": 1}])],
-        "0x38f8": [world.success("0x38f9", [{"request_str": 8}])],
+        "0x38fa": [success("0x38fb", [{"str": DECLARATION}, {"u8": 1}])],
+        "0x38f8": [success("0x38f9", [{"request_str": 8}])],
     }
 
 

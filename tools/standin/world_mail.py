@@ -32,7 +32,7 @@ Written from the wire layouts of the mail and player-view messages:
 
 import itertools
 
-import world
+from world_base import extend, success
 import world_inventory
 
 MAILABLE = 0x10
@@ -94,7 +94,7 @@ def page_answers():
     for kept in itertools.product((True, False), repeat=len(MAILS)):
         left = [m for m, k in zip(MAILS, kept) if k]
         deletes = [["0x480a", mail_id(m[0])["hex"]] for m in MAILS]
-        out.append(world.success("0x4805", page(left),
+        out.append(success("0x4805", page(left),
                                  unseen_all=[d for d, k in zip(deletes, kept) if k],
                                  seen_all=[d for d, k in zip(deletes, kept) if not k]))
     return out
@@ -124,14 +124,14 @@ def replies():
     nobody = "00000000" + world_string_hex("Nobody")
     return {
         "0x4804": page_answers(),
-        "0x4806": [world.success("0x4807", content(m), if_body=mail_id(m[0])["hex"]) for m in MAILS],
-        "0x4808": [world.success("0x4809", [mail_id(m[0]), {"str": TAKEN_NOTE}], if_body=mail_id(m[0])["hex"])
+        "0x4806": [success("0x4807", content(m), if_body=mail_id(m[0])["hex"]) for m in MAILS],
+        "0x4808": [success("0x4809", [mail_id(m[0]), {"str": TAKEN_NOTE}], if_body=mail_id(m[0])["hex"])
                    for m in MAILS],
-        "0x480a": [world.success("0x480b", [mail_id(m[0])], if_body=mail_id(m[0])["hex"]) for m in MAILS],
-        "0x4802": [world.success("0x4803", [{"str": NOBODY}], 1, if_body=nobody),
-                   world.success("0x4803", [], unless_body=nobody)],
-        "0x2206": [world.success("0x2207", player_info(), if_body=ROWAN.to_bytes(4, "little").hex())],
-        "0xd066": [world.success("0xd067", [{"str": ROWAN_LINE}], if_body=ROWAN.to_bytes(4, "little").hex())],
+        "0x480a": [success("0x480b", [mail_id(m[0])], if_body=mail_id(m[0])["hex"]) for m in MAILS],
+        "0x4802": [success("0x4803", [{"str": NOBODY}], 1, if_body=nobody),
+                   success("0x4803", [], unless_body=nobody)],
+        "0x2206": [success("0x2207", player_info(), if_body=ROWAN.to_bytes(4, "little").hex())],
+        "0xd066": [success("0xd067", [{"str": ROWAN_LINE}], if_body=ROWAN.to_bytes(4, "little").hex())],
     }
 
 
@@ -141,11 +141,11 @@ def world_string_hex(text):
 
 
 # The strip's mail icon on arrival: two unread.
-ARRIVAL = world.success("0x4a04", [{"u16": 2}])
+ARRIVAL = success("0x4a04", [{"u16": 2}])
 
 
 def merge(into):
     for answer in into.get("0x2500", []):
         mark_mailable(answer)
     into.setdefault("0x3417", []).append(ARRIVAL)
-    return world.extend(into, replies())
+    return extend(into, replies())

@@ -11,15 +11,17 @@ count, name, u8 kind, u8, u8 quality, u16 icon, u16, u16, u32, u32 flags,
 u16, u32 price, u16 refine, u8 tradable).
 
   arrival (0x2006)       -> 0xd04e: the ripe-crops notice (the strip's icon)
-  0x6302 manor           -> 0xd046: the role's manor, level 3, 120 of 400, income 15,
+  0x6302 manor           -> 0xd046: the role's manor, level 3, the session's
+                            experience (120 at a login) of 400, income 15,
                             the ten OWN_FIELDS (1 ripe, 2, 3 and 6 growing,
                             4 and 5 empty, 7 to 10 locked), 2 plays of 3,
                             600 s to the next play
   0x6303 friends (50, p) -> 0xd047: page p of two: FRIENDS[0:7], FRIENDS[7:]
   0x6304 visit (u32 id)  -> 0xd048: that friend's manor, FRIEND_FIELDS
   0x630e water (id, 0)   -> 0xd04a: the friend's waterable fields watered
-                            (5 experience each, 300 s off), the own
-                            manor's progress, nothing left to water
+                            (5 experience each, added to the own manor's,
+                            300 s off), the own manor's progress, nothing
+                            left to water
   0x6305 open (u8 7)     -> 0x6306: u8 7
   0x6307 plant (u8 f, u32 seed)
          f 0             -> 0x6308: fields 4 and 5 sown
@@ -28,7 +30,7 @@ u16, u32 price, u16 refine, u8 tradable).
   0x630b harvest (u8 a, u8 f)
          a 2 (all)       -> refused 30: HARVEST_ALL_QUESTION
          a 4 (confirmed), a 1 (field 1), a 3 (field f now)
-                         -> 0x630c: 140 experience, field 1 (or f) harvested
+                         -> 0x630c: the experience 20 more, field 1 (or f) harvested
                             for 20 with its item text
   0x630f harvest price   -> 0xd04c: u8 f, HARVEST_NOW_QUESTION
   0x6310 field price     -> 0xd04d: field 7 FIELD_PRICE; 8 to 10 refused 8
@@ -47,14 +49,16 @@ u16, u32 price, u16 refine, u8 tradable).
 import struct
 import sys
 
-import world
+import world_base
+from world_base import extend, success
 
 # The manor is the entered role's (world_state.py's "manor": its name's).
 NAME = {"state": "manor"}
 # level, experience, of the next level, income bonus %
+# The experience is the session's ("manor_exp", PROGRESS's at a login): a
+# harvest and a friend's watered fields add to it.
 PROGRESS = (3, 120, 400, 15)
-AFTER_HARVEST_EXP = 140
-AFTER_WATERING = (3, 135, 400, 15)
+EXP = {"state": "manor_exp", "as": "u32"}
 PLAYS = (2, 3, 600)
 # (index, seed id, name, remaining, total, look, quality) of the planted fields.
 PLANTS = {
@@ -130,8 +134,8 @@ def own_field(index):
 
 
 def progress(p):
-    level, exp, exp_max, income = p
-    return [{"u16": level}, {"u32": exp}, {"u32": exp_max}, {"u16": income}]
+    level, _exp, exp_max, income = p
+    return [{"u16": level}, EXP, {"u32": exp_max}, {"u16": income}]
 
 
 def manor():
@@ -163,7 +167,12 @@ def watering(fid):
     body = [{"u32": fid}, {"u32": WATER_EXP}, _s(""), {"u8": len(watered)}]
     for index, look in watered:
         body += [{"u8": index}, {"u32": WATER_SECONDS}, {"u32": look}, {"u8": 1}]
-    return body + progress(AFTER_WATERING) + [{"u8": 0}]
+    return body + progress(PROGRESS) + [{"u8": 0}]
+
+
+def watered_exp():
+    """The experience watering a friend's fields gives: WATER_EXP a field."""
+    return WATER_EXP * sum(1 for f in FRIEND_FIELDS if f[3] == 1)
 
 
 def sown(fields):
@@ -173,9 +182,11 @@ def sown(fields):
     return body
 
 
-def harvest(index):
-    return [{"u32": AFTER_HARVEST_EXP}, {"u8": 1}, {"u8": index}, {"u8": 0}, {"u32": HARVEST_EXP},
-            _s(HARVEST_ITEM)]
+def harvest(index, **when):
+    """A field's harvest: its experience added, then the answer with the
+    total."""
+    return {"do": "world", "op": "count", "counts": {"manor_exp": HARVEST_EXP}, "reply": "0x630c",
+            "body": [EXP, {"u8": 1}, {"u8": index}, {"u8": 0}, {"u32": HARVEST_EXP}, _s(HARVEST_ITEM)], **when}
 
 
 def game():
@@ -224,55 +235,49 @@ def seed_detail(s):
 
 
 def refused(reply_type, text, code, **extra):
-    return world.success(reply_type, [_s(text)], code, **extra)
+    return success(reply_type, [_s(text)], code, **extra)
 
 
 def replies():
     left, _most, seconds = PLAYS
     out = {
-        "0x6302": [world.success("0xd046", manor())],
-        "0x6303": [world.success("0xd047", friend_page(p), if_body=u8hex(50) + u8hex(p)) for p in (1, 2)],
-        "0x6304": [world.success("0xd048", friend_manor(fid, name), if_body=u32hex(fid)) for fid, name, _ in FRIENDS],
-        "0x630e": [world.success("0xd04a", watering(fid), if_body=u32hex(fid)) for fid, _name, _ in FRIENDS],
-        "0x6305": [world.success("0x6306", [{"u8": 7}], if_body=u8hex(7))],
-        "0x6307": ([world.success("0x6308", sown(EMPTY), if_body=u8hex(0))] +
-                   [world.success("0x6308", sown([f]), if_body=u8hex(f)) for f in EMPTY]),
-        "0x6309": [world.success("0xd049", [{"u8": i}, {"u8": 1}, {"u32": p[4]}, {"u32": 0}], if_body=u8hex(i))
+        "0x6302": [success("0xd046", manor())],
+        "0x6303": [success("0xd047", friend_page(p), if_body=u8hex(50) + u8hex(p)) for p in (1, 2)],
+        "0x6304": [success("0xd048", friend_manor(fid, name), if_body=u32hex(fid)) for fid, name, _ in FRIENDS],
+        "0x630e": [{"do": "world", "op": "count", "counts": {"manor_exp": watered_exp()}, "reply": "0xd04a",
+                    "body": watering(fid), "if_body": u32hex(fid)} for fid, _name, _ in FRIENDS],
+        "0x6305": [success("0x6306", [{"u8": 7}], if_body=u8hex(7))],
+        "0x6307": ([success("0x6308", sown(EMPTY), if_body=u8hex(0))] +
+                   [success("0x6308", sown([f]), if_body=u8hex(f)) for f in EMPTY]),
+        "0x6309": [success("0xd049", [{"u8": i}, {"u8": 1}, {"u32": p[4]}, {"u32": 0}], if_body=u8hex(i))
                    for i, p in PLANTS.items()],
         "0x630b": ([refused("0x630c", HARVEST_ALL_QUESTION, 30, if_body=u8hex(2))] +
-                   [world.success("0x630c", harvest(1), if_body=u8hex(4)),
-                    world.success("0x630c", harvest(1), if_body=u8hex(1) + u8hex(1))] +
-                   [world.success("0x630c", harvest(i), if_body=u8hex(3) + u8hex(i)) for i in PLANTS]),
-        "0x630f": [world.success("0xd04c", [{"u8": i}, _s(HARVEST_NOW_QUESTION)], if_body=u8hex(i)) for i in PLANTS],
-        "0x6310": ([world.success("0xd04d", [{"u8": 7}, _s(FIELD_PRICE)], if_body=u8hex(7))] +
+                   [harvest(1, if_body=u8hex(4)), harvest(1, if_body=u8hex(1) + u8hex(1))] +
+                   [harvest(i, if_body=u8hex(3) + u8hex(i)) for i in PLANTS]),
+        "0x630f": [success("0xd04c", [{"u8": i}, _s(HARVEST_NOW_QUESTION)], if_body=u8hex(i)) for i in PLANTS],
+        "0x6310": ([success("0xd04d", [{"u8": 7}, _s(FIELD_PRICE)], if_body=u8hex(7))] +
                    [refused("0xd04d", VIP_QUESTION, 8, if_body=u8hex(i)) for i in (8, 9, 10)]),
-        "0x6311": [world.success("0xd071", [{"u8": left}, {"u32": seconds}])],
+        "0x6311": [success("0xd071", [{"u8": left}, {"u32": seconds}])],
         "0x6312": [refused("0xd072", PAY_QUESTION, 37, if_body=u8hex(0)),
-                   world.success("0xd072", game(), if_body=u8hex(1))],
-        "0x6313": [world.success("0xd073", reduced())],
-        "0x6314": [world.success("0x6315", [{"u8": REFRESH_COOLDOWN}])],
-        "0x6316": [world.success("0x6317", seeds())],
-        "0x6318": [world.success("0x6319", seed_detail(s), if_body=u32hex(s[1])) for s in SEEDS],
+                   success("0xd072", game(), if_body=u8hex(1))],
+        "0x6313": [success("0xd073", reduced())],
+        "0x6314": [success("0x6315", [{"u8": REFRESH_COOLDOWN}])],
+        "0x6316": [success("0x6317", seeds())],
+        "0x6318": [success("0x6319", seed_detail(s), if_body=u32hex(s[1])) for s in SEEDS],
     }
     return out
 
 
 def ripe_notice():
     """The server's notice that crops are ripe: it raises the strip's icon."""
-    return world.success("0xd04e", [])
+    return success("0xd04e", [])
 
 
 def merge(into):
-    world.extend(into, replies())
+    extend(into, replies())
     into.setdefault("0x2006", []).append(ripe_notice())
     return into
 
 
-def main(argv):
-    import json
-    json.dump(replies(), sys.stdout, indent=1)
-    return 0
-
-
 if __name__ == "__main__":
-    sys.exit(main(sys.argv))
+    sys.exit(world_base.print_replies(replies()))

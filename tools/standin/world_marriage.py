@@ -10,7 +10,8 @@ layouts of the messages:
   0x7213 apply            -> 0x7214: option 0 refused with REFUSED, the
                              others accepted (empty body)
   0x7225 wedding halls    -> 0x7226: u32 3, each hall an 8-byte id and four
-                             strings (two texts, start and end)
+                             strings (two texts, start and end: the
+                             server clock's half hours, the first now)
   0x7204 enter a hall     -> 0x7205: accepted
   0x7100 intimacy item    -> 0x7101: u32 item id, str name, u16 icon,
                              u8 quality, u16 count, u32 intimacy each
@@ -31,12 +32,13 @@ so its popup offers the give action (52).
   world_marriage.add_rose(replies)              the rose in the bag answers
 """
 
-import world
+import world_base
+from world_base import extend, success
 import world_inventory
 import world_pets
 
 # Her own template: 5004 is Keeper Moss's.
-MATRON = (world.npc_number("Matron Ysolde"), 5009, 301, "Matron Ysolde", "Weddings", 10, 7, 2)
+MATRON = (world_base.npc_number("Matron Ysolde"), 5009, 301, "Matron Ysolde", "Weddings", 10, 7, 2)
 FUNCTION_WORD = 1 << 17
 INTIMACY_FLAG = 0x400000
 
@@ -47,11 +49,13 @@ OPTIONS = [
     (200, [(5001, 3, 3, 4), (3001, 3001, 9, 1), (1101, 1101, 1, 3)]),
 ]
 REFUSED = "A simple wedding needs both partners present."
-# (unit number, first text, second text, start, end)
+# (unit number, first text, second text, start, end): the hours are minutes
+# from the server's clock when the list is asked (on the half hour), so the
+# first hall is the one open now and the others follow.
 HALLS = [
-    (0x61, "Rose Hall", "Aster & Bryn", "18:00", "19:00"),
-    (0x62, "Lily Hall", "Wren & Rowan", "19:30", "20:30"),
-    (0x63, "Moon Hall", "Mira & Borin", "21:00", "22:00"),
+    (0x61, "Rose Hall", "Aster & Bryn", 0, 60),
+    (0x62, "Lily Hall", "Wren & Rowan", 90, 150),
+    (0x63, "Moon Hall", "Mira & Borin", 180, 240),
 ]
 # (slot, template, unit number, count, name, kind, quality, icon)
 ROSE = (5, 8801, 48, 5, "Red rose", 3, 2, 3)
@@ -65,8 +69,8 @@ CARDS = [
     (0x5403, "Tide", 3, 14, 40, 17, (61, 84), "Deep", 1800, 0, 1, 0, 0, "Water", 3, 0),
 ]
 SHARE_TEXT = "I married Bryn in the Rose Hall today!"
-SHARE_OFFER = world.success("0x4a0a", [{"u8": 3}, {"str": SHARE_TEXT}])
-SHARE_CONFIRM = world.success("0x3c0e", [{"str": "Shared. Thank you!"}])
+SHARE_OFFER = success("0x4a0a", [{"u8": 3}, {"str": SHARE_TEXT}])
+SHARE_CONFIRM = success("0x3c0e", [{"str": "Shared. Thank you!"}])
 
 
 def _options():
@@ -82,7 +86,7 @@ def _halls():
     body = [{"u32": len(HALLS)}]
     for number, first, second, start, end in HALLS:
         body += [{"hex": number.to_bytes(7, "little").hex() + "0c"}, {"str": first}, {"str": second},
-                 {"str": start}, {"str": end}]
+                 {"state": "clock_at:%d" % start}, {"state": "clock_at:%d" % end}]
     return body
 
 
@@ -100,28 +104,28 @@ def card_list():
 def replies():
     slot, template, _number, count, name, _kind, quality, icon = ROSE
     return {
-        "0x7200": [world.success("0x7201", _options())],
-        "0x7213": [world.success("0x7214", [{"str": REFUSED}], 1, if_body="00"),
-                   world.success("0x7214", [], unless_body="00")],
-        "0x7225": [world.success("0x7226", _halls())],
-        "0x7204": [world.success("0x7205", [])],
-        "0x7100": [world.success("0x7101", [{"u32": template}, {"str": name}, {"u16": icon}, {"u8": quality},
+        "0x7200": [success("0x7201", _options())],
+        "0x7213": [success("0x7214", [{"str": REFUSED}], 1, if_body="00"),
+                   success("0x7214", [], unless_body="00")],
+        "0x7225": [success("0x7226", _halls())],
+        "0x7204": [success("0x7205", [])],
+        "0x7100": [success("0x7101", [{"u32": template}, {"str": name}, {"u16": icon}, {"u8": quality},
                                             {"u16": count}, {"u32": ROSE_INTIMACY}])],
-        "0x7102": [world.success("0x7103", [{"str": ""}])],
+        "0x7102": [success("0x7103", [{"str": ""}])],
     }
 
 
 def pet_replies():
     return {
-        "0x6600": [world.success("0x6601", card_list())],
-        "0x6602": [world.success("0x6603", world_pets.detail_body(card), if_body=world_pets.id_hex(card[0]))
+        "0x6600": [success("0x6601", card_list())],
+        "0x6602": [success("0x6603", world_pets.detail_body(card), if_body=world_pets.id_hex(card[0]))
                    for card in CARDS],
     }
 
 
 def merge(into):
     """Adds the answers; the pet cards only where no other module answers them."""
-    world.extend(into, replies())
+    extend(into, replies())
     for request, actions in pet_replies().items():
         into.setdefault(request, actions)
     return into

@@ -22,7 +22,7 @@ Requests and replies (see game_server.py for the framing):
   0x272c claim               -> 0x272d: index, state 3, 0
 """
 
-import world
+from world_base import success
 import world_inventory
 
 MAP_ID = 1
@@ -90,10 +90,10 @@ def detail_replies(details=None):
         id_hex = number.to_bytes(4, "little").hex()
         conditions = [{"u8": 1}, {"str": condition}, {"u8": 0}, {"u8": 0}]
         rewards = [{"u8": 1}] + reward(40 + number) + [{"u8": 0}]
-        offered.append(world.success(body=[
+        offered.append(success(body=[
             {"u32": number}, {"str": name}, {"u16": 0}, {"str": description}, {"str": progress}]
             + conditions + amounts(gold, exp) + rewards, if_body=id_hex))
-        taken.append(world.success(body=[
+        taken.append(success(body=[
             {"u32": number}, {"str": name}, {"u8": 0}, {"str": progress}] + conditions + [{"str": description}]
             + amounts(gold, exp) + rewards + [{"u8": 0}, {"u8": give_up}], if_body=id_hex))
     return offered, taken
@@ -103,7 +103,7 @@ def handed_in():
     """The task list's change after a hand-in: the mission handed in (the
     request's first u32) removed (u16 count, u8 op 2, u32 id, u8 0)."""
     numbers = [m[0] for m in world_inventory.MISSIONS] + [m[0] for m in EXTRA]
-    return [world.success("0x271c", [{"u16": 1}, {"u8": 2}, {"u32": n}, {"u8": 0}],
+    return [success("0x271c", [{"u16": 1}, {"u8": 2}, {"u32": n}, {"u8": 0}],
                           if_body=n.to_bytes(4, "little").hex()) for n in numbers]
 
 
@@ -120,14 +120,14 @@ def board():
 def replies():
     """The replies by request type, to be merged into the world's lists."""
     def answer(kind, body=None):
-        return [world.success(kind, body or [])]
+        return [success(kind, body or [])]
     offered, taken = detail_replies()
     # Tile replies echo the asked tile: its index is the request's first byte.
     def echo(kind, state, value=None):
         actions = []
         for i in range(len(TILES)):
             body = [{"u8": i}, {"u8": state}] + ([{"u32": value}] if value is not None else [])
-            actions.append(world.success(kind, body, if_body="%02x" % i))
+            actions.append(success(kind, body, if_body="%02x" % i))
         return actions
     return {
         "0x271a": answer("0x271b", task_list()),
@@ -138,7 +138,7 @@ def replies():
         "0x270f": taken,
         "0x3837": answer("0x3838", [{"u8": 1}]),
         "0x2720": answer("0x2721", board()),
-        "0x2722": [world.success("0x2723", [{"u8": i}, {"str": TILES[i][3]}, {"u32": 20}], if_body="%02x" % i) for i in range(len(TILES))],
+        "0x2722": [success("0x2723", [{"u8": i}, {"str": TILES[i][3]}, {"u32": 20}], if_body="%02x" % i) for i in range(len(TILES))],
         "0x2724": echo("0x2725", 1),
         "0x2726": echo("0x2727", 0),
         "0x2728": echo("0x2729", 2, 30),

@@ -16,7 +16,9 @@ u16 attributes, four u16 bonuses, u32 power, u8 highest quality.
   0x6013 mount viewed   -> 0x6014 (empty)
   0x600d boost query    -> 0x600e: BOOST_TEXT
   0x601d second boost   -> 0x601e: BOOST2_TEXT
-  0x600f boost          -> 0x6010: u32 GAIN, then 0x6011 for the mount:
+  0x600f boost          -> 0x6010: u32 GAIN (live, for FEED_PRICE of the
+                           session's diamonds, or refused: "Not enough
+                           diamonds."), then 0x6011 for the mount:
                            u64 id, u8 level + 1, u32 exp, u32 exp needed,
                            the attributes and bonuses, u32 power, u8 quality
   0x601f second boost   -> 0x6020 refused with flag 10: REFUSED_BOOST2
@@ -54,11 +56,13 @@ lists the stable's visit too, so its join button (kind 2, window 5) opens
 the stable.
 """
 
-import world
+import world_base
+from world_base import extend, success
 import world_activities
 
 GAIN = 120
-BOOST_TEXT = "Feed the mount for 20 diamonds?"
+FEED_PRICE = 20
+BOOST_TEXT = "Feed the mount for %d diamonds?" % FEED_PRICE
 BOOST2_TEXT = "Train the mount hard for 50 diamonds?"
 REFUSED_BOOST2 = "The second boost is spent for today."
 # id, name, icon, horse, offset, level, riding, seen, exp, exp needed, quality,
@@ -145,28 +149,28 @@ def preview():
 
 def actions():
     """The training, evolution and inheritance answers."""
-    evolve = [world.success("0x601c", [{"str": EVOLVE_SHORT}, {"u8": 1}], flag=1, on_first=True),
-              world.success("0x601c", [], after_first=True)]
-    evolve += [world.success("0x6011", evolved(m), if_body=id_hex(m[0]), after_first=True) for m in MOUNTS]
-    inherit = [world.success("0x6016", [])]
-    inherit += [world.success("0x6011", inherited(m), if_body_end=id_hex(m[0])) for m in MOUNTS]
+    evolve = [success("0x601c", [{"str": EVOLVE_SHORT}, {"u8": 1}], flag=1, on_first=True),
+              success("0x601c", [], after_first=True)]
+    evolve += [success("0x6011", evolved(m), if_body=id_hex(m[0]), after_first=True) for m in MOUNTS]
+    inherit = [success("0x6016", [])]
+    inherit += [success("0x6011", inherited(m), if_body_end=id_hex(m[0])) for m in MOUNTS]
     return {
-        "0x6007": [world.success("0x6008", training_page())],
+        "0x6007": [success("0x6008", training_page())],
         # In a live world a gold roll and a master's roll take their prices
         # from the session's wallet (the page's first and third), or are
         # refused; a still one rolls as the pictures were drawn, so that
         # the inheritance's 1000 gold are still there after it.
-        "0x6009": [world.success("0x600a", roll(ROLL_1), if_body="01", unless_state="live"),
+        "0x6009": [success("0x600a", roll(ROLL_1), if_body="01", unless_state="live"),
                    {"do": "world", "op": "pay", "reply": "0x600a", "currency": "gold", "price": PRICES[0],
                     "body": roll(ROLL_1), "lacking": NO_GOLD, "if_body": "01", "if_state": "live"},
-                   world.success("0x600a", [{"str": AT_MAX}], flag=13, if_body="02"),
-                   world.success("0x600a", roll(ROLL_3), if_body="03", unless_state="live"),
+                   success("0x600a", [{"str": AT_MAX}], flag=13, if_body="02"),
+                   success("0x600a", roll(ROLL_3), if_body="03", unless_state="live"),
                    {"do": "world", "op": "pay", "reply": "0x600a", "currency": "diamonds", "price": PRICES[2],
                     "body": roll(ROLL_3), "lacking": NO_DIAMONDS, "if_body": "03", "if_state": "live"}],
-        "0x600b": [world.success("0x600c", [])],
-        "0x6019": [world.success("0x601a", evolution_page(m), if_body=id_hex(m[0])) for m in MOUNTS],
+        "0x600b": [success("0x600c", [])],
+        "0x6019": [success("0x601a", evolution_page(m), if_body=id_hex(m[0])) for m in MOUNTS],
         "0x601b": evolve,
-        "0x6017": [world.success("0x6018", preview())],
+        "0x6017": [success("0x6018", preview())],
         "0x6015": inherit,
     }
 
@@ -194,19 +198,19 @@ def updated(m):
 
 
 def role_ids():
-    return [role[0] for role in world.ROLES] + [world.NEW_ROLE_ID]
+    return [role[0] for role in world_base.ROLES] + [world_base.NEW_ROLE_ID]
 
 
 def ride(m):
     mount_id, horse, offset = m[0], m[3], m[4]
-    rides = [world.success("0x6006", [], if_body=id_hex(mount_id))]
+    rides = [success("0x6006", [], if_body=id_hex(mount_id))]
     for role in role_ids():
         looks = [(horse, offset, {})]
         if m[6] == 1:
             # The ridden mount: the first ride request gets off, a later one rides again.
             looks = [(0, 0, {"on_first": True}), (horse, offset, {"after_first": True})]
         for h, o, when in looks:
-            rides.append(world.success("0x6000", [{"u32": role}, {"u16": h}, {"u16": o}], if_body=id_hex(mount_id),
+            rides.append(success("0x6000", [{"u32": role}, {"u16": h}, {"u16": o}], if_body=id_hex(mount_id),
                                        if_role=role, **when))
     return rides
 
@@ -215,28 +219,33 @@ def replies():
     listed = [{"u8": 0}, {"u32": len(MOUNTS)}]
     for m in MOUNTS:
         listed += record(m)
-    boosts = [world.success("0x6010", [{"u32": GAIN}])]
-    boosts += [world.success("0x6011", updated(m), if_body=id_hex(m[0])) for m in MOUNTS]
+    # Live, FEED takes its 20 diamonds (or is refused) and only a paid one
+    # brings the mount's new numbers; still, as the pictures were drawn.
+    grown = [success("0x6011", updated(m), if_body=id_hex(m[0])) for m in MOUNTS]
+    boosts = [success("0x6010", [{"u32": GAIN}], unless_state="live")]
+    boosts += [dict(a, unless_state="live") for a in grown]
+    boosts.append({"do": "world", "op": "pay", "reply": "0x6010", "currency": "diamonds", "price": FEED_PRICE,
+                   "body": [{"u32": GAIN}], "lacking": NO_DIAMONDS, "if_state": "live", "then": grown})
     rides = []
     for m in MOUNTS:
         rides += ride(m)
     return {
-        "0x6001": [world.success("0x6002", listed)],
+        "0x6001": [success("0x6002", listed)],
         "0x6005": rides,
-        "0x6013": [world.success("0x6014", [])],
-        "0x600d": [world.success("0x600e", [{"str": BOOST_TEXT}])],
-        "0x601d": [world.success("0x601e", [{"str": BOOST2_TEXT}])],
+        "0x6013": [success("0x6014", [])],
+        "0x600d": [success("0x600e", [{"str": BOOST_TEXT}])],
+        "0x601d": [success("0x601e", [{"str": BOOST2_TEXT}])],
         "0x600f": boosts,
-        "0x601f": [world.success("0x6020", [{"str": REFUSED_BOOST2}], flag=10)],
+        "0x601f": [success("0x6020", [{"str": REFUSED_BOOST2}], flag=10)],
     }
 
 
 def merge(into):
-    world.extend(into, replies())
-    world.extend(into, actions())
+    extend(into, replies())
+    extend(into, actions())
     if "0x3c00" in into:
         available = list(world_activities.AVAILABLE)
         # Before the wishing well, among the rows the list shows unscrolled.
         available.insert(available.index(world_activities.WELL), world_activities.STABLE)
-        into["0x3c00"] = [world.success("0x3c01", world_activities.activity_list(available))]
+        into["0x3c00"] = [success("0x3c01", world_activities.activity_list(available))]
     return into

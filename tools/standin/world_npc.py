@@ -9,7 +9,7 @@ library only).
 Old Tamsin offers nothing but her talk: her record carries no function word.
 """
 
-import world
+from world_base import extend, success
 
 # Merchant Hale (template 5001): the repair (bit 26, the repairer of
 # world_item_services.py), the shop (bit 25), the question topics with
@@ -66,24 +66,24 @@ def replies():
     for dest_id, name, cost, level in DESTINATIONS:
         destinations += [{"u32": dest_id}, {"str": name}, {"u32": cost}, {"u32": level}]
     return {
-        "0x3606": [world.success("0x3607", [{"str": TALK}])],
-        "0x3604": [world.success("0x3605", [{"u8": 1}, {"u32": TOPIC[0]}, {"str": TOPIC[1]}])],
-        "0x3600": [world.success("0x3601", questions)],
-        "0x3602": [world.success("0x3603")],
-        "0x5000": [world.success("0x5001", destinations)],
+        "0x3606": [success("0x3607", [{"str": TALK}])],
+        "0x3604": [success("0x3605", [{"u8": 1}, {"u32": TOPIC[0]}, {"str": TOPIC[1]}])],
+        "0x3600": [success("0x3601", questions)],
+        "0x3602": [success("0x3603")],
+        "0x5000": [success("0x5001", destinations)],
         "0x5002": [{"do": "failure", "type": "0x5003", "text": MOVE_REFUSED}],
     }
 
 
 def merge(into):
     """Appends the dialog's replies to a world script's lists."""
-    return world.extend(into, replies())
+    return extend(into, replies())
 
 
 def greetings(into, npcs):
     """Each NPC of the map greets with its own line: `npcs` are (unit id
     hex, name, trade) of every NPC the map holds (world.py's final list)."""
-    own = [world.success("0x3607", [{"str": greeting(name, trade)}], if_body=unit) for unit, name, trade in npcs]
-    fallback = world.success("0x3607", [{"str": TALK}], unless_body=[unit for unit, _n, _t in npcs])
+    own = [success("0x3607", [{"str": greeting(name, trade)}], if_body=unit) for unit, name, trade in npcs]
+    fallback = success("0x3607", [{"str": TALK}], unless_body=[unit for unit, _n, _t in npcs])
     into["0x3606"] = own + [fallback]
     return into

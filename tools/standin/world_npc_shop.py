@@ -35,13 +35,14 @@ layouts of the shop and warehouse messages:
   0x290B take out          -> 0x2904: u8 1 (remove), u16 1, a store record
 """
 
-import world
+import world_base
+from world_base import success
 import world_bag
 import world_inventory
 import world_items
 
-MERCHANT = (world.npc_number("Trader Brisk"), 5005, 301, "Trader Brisk", "Wares", 20, 8, 2)
-KEEPER = (world.npc_number("Keeper Moss"), 5004, 302, "Keeper Moss", "Storage", 24, 8, 2)
+MERCHANT = (world_base.npc_number("Trader Brisk"), 5005, 301, "Trader Brisk", "Wares", 20, 8, 2)
+KEEPER = (world_base.npc_number("Keeper Moss"), 5004, 302, "Keeper Moss", "Storage", 24, 8, 2)
 # Bits 25 (label 4), 20 (labels 9, 47) and 7 (label 22); bit 24 (label 5).
 FUNCTION_WORDS = {MERCHANT[1]: (1 << 25) | (1 << 20) | (1 << 7), KEEPER[1]: 1 << 24}
 
@@ -100,13 +101,13 @@ def purchases():
     and the goods go into its bag (world_state.py), but for the trader's
     coupon shop."""
     out = []
-    for shop in (world.NPCS[0][0], MERCHANT[0]):
+    for shop in (world_base.NPCS[0][0], MERCHANT[0]):
         coupons = {"seen": "0x2609"} if shop == MERCHANT[0] else {}
         if coupons:
-            out.append(world.success("0x2603", [{"str": NO_COUPONS}], 25, if_body=unit_hex(shop), **coupons))
+            out.append(success("0x2603", [{"str": NO_COUPONS}], 25, if_body=world_base.npc_hex(shop), **coupons))
         gold_only = {"unseen": "0x2609"} if coupons else {}
         for page, template, unit, name, kind, quality, icon in goods_entries():
-            at = unit_hex(shop) + goods_id(page, template, unit)
+            at = world_base.npc_hex(shop) + goods_id(page, template, unit)
             out.append(dict({"do": "world", "op": "buy", "reply": "0x2603", "currency": "gold",
                              "price": PRICES[template], "item": [template, 1, name, kind, quality, icon],
                              "text": "You bought the %s." % name, "lacking": NO_GOLD, "code": NO_GOLD_CODE,
@@ -122,10 +123,10 @@ def put_ins():
     out = []
     for entry in list(world_bag.BAG) + [world_bag.NEW_IN_BAG]:
         slot, template, number, count, name, kind, quality, icon = entry
-        at = unit_hex(KEEPER[0]) + slot.to_bytes(2, "little").hex() + world_inventory.item_id(number)["hex"]
+        at = world_base.npc_hex(KEEPER[0]) + slot.to_bytes(2, "little").hex() + world_inventory.item_id(number)["hex"]
         stored = (next(free), template, number, count, name, kind, quality, icon)
-        out.append(world.success("0x2904", [{"u8": 0}] + world_inventory.items([stored]), if_body=at))
-        out.append(world.success("0x2504", [{"u8": 1}, {"u8": 0}] + world_inventory.items([entry]), if_body=at))
+        out.append(success("0x2904", [{"u8": 0}] + world_inventory.items([stored]), if_body=at))
+        out.append(success("0x2504", [{"u8": 1}, {"u8": 0}] + world_inventory.items([entry]), if_body=at))
     return out
 
 
@@ -133,40 +134,29 @@ def store():
     return [{"u16": STORE_CELLS}, {"u16": STORE_OPEN}] + world_inventory.items(STORE)
 
 
-def unit_hex(number):
-    return number.to_bytes(8, "little").hex()
-
-
 def units():
     """The two NPCs' template and unit entries, after the map's own."""
-    out = []
-    for _n, template, actor, name, second, _x, _y, _d in (MERCHANT, KEEPER):
-        out.append(world.success("0x9002", [{"u32": template}, {"u16": actor}, {"u16": 0}, {"u16": 10}, {"str": name},
-                                     {"str": second}, {"u8": 0}, {"u32": FUNCTION_WORDS[template]}]))
-    for n, template, _actor, _name, _second, x, y, d in (MERCHANT, KEEPER):
-        out.append(world.success("0x9006", [{"hex": unit_hex(n)}, {"u16": x}, {"u16": y}, {"u8": d},
-                                     {"u32": template}, {"u8": 1}]))
-    return out
+    return world_base.npc_units([MERCHANT, KEEPER], FUNCTION_WORDS)
 
 
 def replies():
     return {
-        "0x2600": [world.success("0x2601", goods(0), unseen="0x2609"), world.success("0x2601", goods(4), seen="0x2609")],
+        "0x2600": [success("0x2601", goods(0), unseen="0x2609"), success("0x2601", goods(4), seen="0x2609")],
         "0x2602": purchases(),
-        "0x260b": [world.success("0x260c", goods_detail(template, name, kind, quality, icon),
+        "0x260b": [success("0x260c", goods_detail(template, name, kind, quality, icon),
                           if_body_end=goods_id(page, template, unit) + "00")
                    for page, template, unit, name, kind, quality, icon in goods_entries()],
-        "0x2609": [world.success("0x260a")],
-        "0x2607": [world.success("0x2608", [{"u32": 7}, {"u32": 120}])],
-        "0x2616": [world.success("0x2617", [{"u32": 3}, {"u32": 45}])],
-        "0x260e": [world.success("0x260f", [{"u32": 880}])],
-        "0x2611": [world.success("0x2612", [{"u32": 64}])],
-        "0x2900": [world.success("0x2901", store())],
-        "0x2902": [world.success("0x2903", store() + [{"u32": 30}])],
-        "0x290d": [world.success("0x290e", [{"str": UNLOCK_PRICE}])],
-        "0x290f": [world.success("0x2910", [{"u8": 5}])],
+        "0x2609": [success("0x260a")],
+        "0x2607": [success("0x2608", [{"u32": 7}, {"u32": 120}])],
+        "0x2616": [success("0x2617", [{"u32": 3}, {"u32": 45}])],
+        "0x260e": [success("0x260f", [{"u32": 880}])],
+        "0x2611": [success("0x2612", [{"u32": 64}])],
+        "0x2900": [success("0x2901", store())],
+        "0x2902": [success("0x2903", store() + [{"u32": 30}])],
+        "0x290d": [success("0x290e", [{"str": UNLOCK_PRICE}])],
+        "0x290f": [success("0x2910", [{"u8": 5}])],
         "0x2909": put_ins(),
-        "0x290b": [world.success("0x2904", [{"u8": 1}] + world_inventory.items([STORE[2]]))],
+        "0x290b": [success("0x2904", [{"u8": 1}] + world_inventory.items([STORE[2]]))],
     }
 
 

@@ -43,7 +43,7 @@ Written from the wire layouts of the top-up and VIP messages:
 import os
 import xml.etree.ElementTree as ElementTree
 
-import world
+from world_base import extend, success
 
 PAY_KEY = "QV7K2"
 CHANNEL = 0
@@ -170,48 +170,48 @@ def offer():
 
 def claim_answers():
     mine = CLAIMABLE.to_bytes(4, "little").hex()
-    return [world.success("0x5607", [], if_body=mine),
-            world.success("0x5607", [{"str": REFUSED_GIFT}], 2, unless_body=mine)]
+    return [success("0x5607", [], if_body=mine),
+            success("0x5607", [{"str": REFUSED_GIFT}], 2, unless_body=mine)]
 
 
 def arrival():
     """The pushes of the map's readiness: the gift badge and the offer."""
-    return [world.success("0x5609", [{"u32": GIFT_BADGE}]), world.success("0x7601", [{"u64": OFFER_SECONDS}])]
+    return [success("0x5609", [{"u32": GIFT_BADGE}]), success("0x7601", [{"u64": OFFER_SECONDS}])]
 
 
 def card_answers(reply):
     end = sample_card_end()
     if end is None:
         # Without the scramble no card can be known: every one is refused.
-        return [world.success(reply, [{"str": REFUSED}], 1)]
-    return [world.success(reply, [], if_body_end=end),
-            world.success(reply, [{"str": REFUSED}], 1, unless_body_end=end)]
+        return [success(reply, [{"str": REFUSED}], 1)]
+    return [success(reply, [], if_body_end=end),
+            success(reply, [{"str": REFUSED}], 1, unless_body_end=end)]
 
 
 def replies():
     order = [{"str": ORDER[0]}, {"str": ORDER[1]}]
     mine = CLAIMABLE.to_bytes(4, "little").hex()
     return {
-        "0x4c00": [world.success("0x4c01", information())],
+        "0x4c00": [success("0x4c01", information())],
         "0x4c02": card_answers("0x4c03"),
         "0x4c24": card_answers("0x4c25"),
-        "0x4c12": [world.success("0x4c13", order)],
-        "0x4c14": [world.success("0x4c15", order)],
-        "0x4c19": [world.success("0x4c1a", [{"str": PAGE}])],
-        "0x5600": [world.success("0x5601", vip_page()), world.success("0x5608", vip_status())],
-        "0x5602": [world.success("0x5603", gifts(), unseen="0x5606", unseen_body=mine),
-                   world.success("0x5603", gifts(claimed=True), seen="0x5606", seen_body=mine)],
-        "0x5604": [world.success("0x5605", privilege_grid())],
+        "0x4c12": [success("0x4c13", order)],
+        "0x4c14": [success("0x4c15", order)],
+        "0x4c19": [success("0x4c1a", [{"str": PAGE}])],
+        "0x5600": [success("0x5601", vip_page()), success("0x5608", vip_status())],
+        "0x5602": [success("0x5603", gifts(), unseen="0x5606", unseen_body=mine),
+                   success("0x5603", gifts(claimed=True), seen="0x5606", seen_body=mine)],
+        "0x5604": [success("0x5605", privilege_grid())],
         "0x5606": claim_answers(),
-        "0x7603": [world.success("0x7604", offer())],
+        "0x7603": [success("0x7604", offer())],
         "0x3417": arrival(),
     }
 
 
 def merge(into):
-    world.extend(into, replies())
-    world.extend(into, sdk_order_replies())
-    return world.extend(into, store_replies())
+    extend(into, replies())
+    extend(into, sdk_order_replies())
+    return extend(into, store_replies())
 
 
 # --- The store editions' answers ----------------------------------------
@@ -230,14 +230,14 @@ STORE_ORDER = "store-order-sample"
 
 def receipt_answers():
     mine = encode(STORE_RECEIPT.encode("utf-8")).hex()
-    return [world.success("0x4c1e", [{"str": RECEIPT_TEXT}, {"str": STORE_TRANSACTION}], 1, if_body_end=mine),
-            world.success("0x4c1e", [], unless_body_end=mine)]
+    return [success("0x4c1e", [{"str": RECEIPT_TEXT}, {"str": STORE_TRANSACTION}], 1, if_body_end=mine),
+            success("0x4c1e", [], unless_body_end=mine)]
 
 
 def store_replies():
     return {
         "0x4c1d": receipt_answers(),
-        "0x4c44": [world.success("0x4c45", [{"str": STORE_ORDER}])],
+        "0x4c44": [success("0x4c45", [{"str": STORE_ORDER}])],
     }
 
 
@@ -276,12 +276,12 @@ def reply_of(request):
 
 
 def sdk_order_replies():
-    out = {"0x4c54": [world.success("0x4c55", [{"str": SDK_NOTE}])],
-           "0x4c34": [world.success("0x4c35", [{"str": SDK_ORDER}, {"str": SDK_ADDRESS}, {"u32": SDK_MONEY}])],
-           REFUSED_ORDER: [world.success(reply_of(REFUSED_ORDER), [{"str": ORDER_REFUSED}], 1)],
-           "0x4c30": [world.success("0x4c31", [])]}
+    out = {"0x4c54": [success("0x4c55", [{"str": SDK_NOTE}])],
+           "0x4c34": [success("0x4c35", [{"str": SDK_ORDER}, {"str": SDK_ADDRESS}, {"u32": SDK_MONEY}])],
+           REFUSED_ORDER: [success(reply_of(REFUSED_ORDER), [{"str": ORDER_REFUSED}], 1)],
+           "0x4c30": [success("0x4c31", [])]}
     for request in ORDER_ONLY:
-        out[request] = [world.success(reply_of(request), [{"str": SDK_ORDER}])]
+        out[request] = [success(reply_of(request), [{"str": SDK_ORDER}])]
     for request in ORDER_MONEY:
-        out[request] = [world.success(reply_of(request), [{"str": SDK_ORDER}, {"u32": SDK_MONEY}])]
+        out[request] = [success(reply_of(request), [{"str": SDK_ORDER}, {"u32": SDK_MONEY}])]
     return out

@@ -29,7 +29,7 @@ skill id, u16 icon, u16 level, u16 max level.
   0x6638 add an assist  -> 0x6639 (empty)
 """
 
-import world
+from world_base import extend, success
 import world_pets
 
 # A slot: skill id, icon, level, max level, extra.
@@ -123,35 +123,35 @@ def replies():
     skills, learns = [], []
     for card in cards:
         prefix = world_pets.id_hex(card[0])
-        skills.append(world.success("0x661b", skills_body(card, SLOTS), if_body=prefix, unseen="0x6624"))
-        skills.append(world.success("0x661b", skills_body(card, LEARNED), if_body=prefix, seen="0x6624"))
-        learns.append(world.success("0x661f", world_pets.card_body(card), if_body=prefix,
+        skills.append(success("0x661b", skills_body(card, SLOTS), if_body=prefix, unseen="0x6624"))
+        skills.append(success("0x661b", skills_body(card, LEARNED), if_body=prefix, seen="0x6624"))
+        learns.append(success("0x661f", world_pets.card_body(card), if_body=prefix,
                                     unless_body_end=skill_id_hex(GOLD_SKILL)))
         learns.append({"do": "failure", "type": "0x661f", "text": NOT_ENOUGH_GOLD, "if_body": prefix,
                        "if_body_end": skill_id_hex(GOLD_SKILL)})
-    details = [world.success("0x661d", detail_body(n), if_body_end=skill_id_hex(n)) for n in DETAILS]
-    magic_details = [world.success("0x663d", magic_detail_body(n), if_body_end=skill_id_hex(n))
+    details = [success("0x661d", detail_body(n), if_body_end=skill_id_hex(n)) for n in DETAILS]
+    magic_details = [success("0x663d", magic_detail_body(n), if_body_end=skill_id_hex(n))
                      for n in MAGIC_DETAILS]
-    card_answers = lambda reply: [world.success(reply, world_pets.card_body(card), if_body=world_pets.id_hex(card[0]))
+    card_answers = lambda reply: [success(reply, world_pets.card_body(card), if_body=world_pets.id_hex(card[0]))
                                   for card in cards]
     return {
         "0x661a": skills,
         "0x661c": details,
         "0x661e": learns,
-        "0x6620": [world.success("0x6621", [{"str": RESET_PREVIEW}])],
-        "0x6622": [world.success("0x6623", [{"request_u16": 0}, {"request_u16": 2}, {"request_u16": 4},
+        "0x6620": [success("0x6621", [{"str": RESET_PREVIEW}])],
+        "0x6622": [success("0x6623", [{"request_u16": 0}, {"request_u16": 2}, {"request_u16": 4},
                                             {"request_u16": 6}] + slot(*REROLLED) + [{"u32": NEXT_RESET_PRICE}])],
         "0x6624": card_answers("0x6625"),
-        "0x6634": [world.success("0x6635", array_body())],
-        "0x6636": [world.success("0x6637", magic_skills_body())],
+        "0x6634": [success("0x6635", array_body())],
+        "0x6636": [success("0x6637", magic_skills_body())],
         "0x663c": magic_details,
         # A sold card (Stone is for sale) is no candidate any more.
-        "0x663f": [world.success("0x6640", world_pets.cards_of(CANDIDATES), if_state="has_pet:Stone"),
-                   world.success("0x6640", world_pets.cards_of([c for c in CANDIDATES if c != "Stone"]),
+        "0x663f": [success("0x6640", world_pets.cards_of(CANDIDATES), if_state="has_pet:Stone"),
+                   success("0x6640", world_pets.cards_of([c for c in CANDIDATES if c != "Stone"]),
                                  unless_state="has_pet:Stone")],
-        "0x6638": [world.success("0x6639", [])],
+        "0x6638": [success("0x6639", [])],
     }
 
 
 def merge(into):
-    return world.extend(into, replies())
+    return extend(into, replies())

@@ -45,13 +45,16 @@ Choosing, selling, upgrading and evolving (the card of both pages: Moss):
                           the sold cards out
 
 Summoning (the summon window and its ten-result window):
-  0x6608 summon counters -> 0x6609: u32 cost one 120, u16 draws left 3,
+  0x6608 summon counters -> 0x6609: u32 cost one 120, u16 draws left (the
+                          session's, 3 at a login; live, each draw one less),
                           u32 cost ten 1000, u32 stock 7, u32 experience,
                           u32 needed 100: 40/100 until a single draw
                           (0x660a), 90/100 after it until a ten-card draw
                           (0x660c), 10/100 after that
   0x660a one card      -> cost type 1: 0x660b: DRAWN in the layout of
-                          0x6603; cost type 2: refused with NO_DIAMONDS
+                          0x6603 (live, for 120 of the session's gold and
+                          a draw, or refused: NO_GOLD, NO_DRAWS); cost type
+                          2: refused with NO_DIAMONDS
   0x660c ten cards     -> cost type 1: 0x660d: u16 count 10, the briefs of
                           TEN (u64 id, u8 level, u8 grade, u16 icon, name,
                           tag, u8 tag colour, u32 score), one of grade 5;
@@ -62,7 +65,7 @@ in the magic array's slot 2, one that cannot be called out and one of
 grade 16 (its unlearned skill left out, no skill or magic buttons).
 """
 
-import world
+from world_base import extend, success
 
 CAPACITY = 50
 # id, name, icon, level, max level, grade, range, info, score, not summonable,
@@ -149,13 +152,21 @@ def notes(card):
     return [{"u8": card[10]}, {"u8": 0}]
 
 
-def detail_body(card):
+def session_card(card_id):
+    """The body items of a card as the session holds it (an upgrade or an
+    evolution changed it), read when the answer goes out."""
+    return {"state_items": "pet:%d" % card_id}
+
+
+def detail_body(card, session=False):
+    """A card's detail; with `session`, its card record the session's."""
     grade = card[5]
     skills = []
     for name, level, top, text, extra in SKILLS:
         skills += [{"str": name}, {"u16": level}, {"u16": top}, {"str": text}, {"u8": extra}]
     option_a = 1 if grade < 15 else 2
-    return ([{"u8": 0}] + card_body(card) + [{"u8": option_a}, {"u8": 1}] + skills +
+    record = [session_card(card[0])] if session else card_body(card)
+    return ([{"u8": 0}] + record + [{"u8": option_a}, {"u8": 1}] + skills +
             [{"u16": 15}, {"str": DESCRIPTION if grade < 15 else ""}])
 
 
@@ -196,17 +207,21 @@ def card_pages():
                [{"u8": grade}, {"str": material}, {"u16": count}, {"u8": 0}])
     tide = id_hex(card_named("Tide")[0])
     return {
-        "0x6612": [world.success("0x6613", sources)],
-        "0x6614": [world.success("0x6615", [{"u64": moss[0]}, {"u8": levels}, {"u32": gain_min}, {"u32": gain_max},
+        "0x6612": [success("0x6613", sources)],
+        "0x6614": [success("0x6615", [{"u64": moss[0]}, {"u8": levels}, {"u32": gain_min}, {"u32": gain_max},
                                            {"u32": extra}])],
-        "0x6616": [world.success("0x6617", card_body(tuple(upgraded)))],
-        "0x6628": [world.success("0x6629", preview)],
-        "0x662a": [world.success("0x662b", [{"u8": 0}, {"str": ""}, {"u16": 0}] +
+        # The upgraded card takes its place in the hub and the materials go.
+        "0x6616": [{"do": "world", "op": "card", "replace": [card_settings(tuple(upgraded))], "spent": True,
+                    "reply": "0x6617", "body": card_body(tuple(upgraded))}],
+        "0x6628": [success("0x6629", preview)],
+        "0x662a": [success("0x662b", [{"u8": 0}, {"str": ""}, {"u16": 0}] +
                                  cards_of(EVOLUTION_SOURCES, summoned=0))],
-        "0x662c": [world.success("0x662d", detail_body(EVOLVED), if_body_end=tide),
+        # Evolved, the card is its next stage in the hub and the materials go.
+        "0x662c": [{"do": "world", "op": "card", "replace": [card_settings(EVOLVED)], "spent": True,
+                    "reply": "0x662d", "body": detail_body(EVOLVED), "if_body_end": tide},
                    {"do": "failure", "type": "0x662d", "text": NOT_ENOUGH, "unless_body_end": tide}],
-        "0x6630": [world.success("0x6631", cards_of(FOR_SALE), unseen="0x6632"),
-                   world.success("0x6631", cards_of(UNSOLD), seen="0x6632")],
+        "0x6630": [success("0x6631", cards_of(FOR_SALE), unseen="0x6632"),
+                   success("0x6631", cards_of(UNSOLD), seen="0x6632")],
         # The sold cards leave the session's cards.
         "0x6632": [{"do": "world", "op": "card", "gone": [c[0] for c in CARDS if c[1] in FOR_SALE and c[1] not in UNSOLD],
                     "gain": SOLD_FOR, "reply": "0x6633", "body": [{"str": SOLD}]}],
@@ -214,8 +229,9 @@ def card_pages():
 
 
 def summon_counters(exp):
-    cost_one, draws, cost_ten, stock = SUMMON_COUNTERS
-    return [{"u32": cost_one}, {"u16": draws}, {"u32": cost_ten}, {"u32": stock}, {"u32": exp},
+    # The draws left are the session's ("pet_draws", from SUMMON_COUNTERS).
+    cost_one, _draws, cost_ten, stock = SUMMON_COUNTERS
+    return [{"u32": cost_one}, {"state": "pet_draws", "as": "u16"}, {"u32": cost_ten}, {"u32": stock}, {"u32": exp},
             {"u32": SUMMON_NEED}]
 
 
@@ -231,18 +247,39 @@ def summoning():
     """The answers of the summon window and its ten-result window."""
     before, after_one, after_ten = SUMMON_EXP
     return {
-        "0x6608": [world.success("0x6609", summon_counters(before), unseen="0x660a", unseen_body="01"),
-                   world.success("0x6609", summon_counters(after_one), seen="0x660a", seen_body="01",
+        "0x6608": [success("0x6609", summon_counters(before), unseen="0x660a", unseen_body="01"),
+                   success("0x6609", summon_counters(after_one), seen="0x660a", seen_body="01",
                                  unseen="0x660c", unseen_body="01"),
-                   world.success("0x6609", summon_counters(after_ten), seen="0x660c", seen_body="01")],
+                   success("0x6609", summon_counters(after_ten), seen="0x660c", seen_body="01")],
         # A drawn card joins the hub's list (the session world's cards).
+        # Live, a draw takes its gold and one of the day's draws (ten take
+        # what is left), or is refused with why; still, as the pictures
+        # were drawn.
         "0x660a": [{"do": "world", "op": "card", "cards": [card_settings(DRAWN)], "reply": "0x660b",
-                    "body": detail_body(DRAWN), "if_body": "01"},
-                   {"do": "failure", "type": "0x660b", "text": NO_DIAMONDS, "if_body": "02"}],
+                    "body": detail_body(DRAWN), "if_body": "01", "unless_state": "live"}]
+                  + paid_draw("0x660b", SUMMON_COUNTERS[0], 1, detail_body(DRAWN), [card_settings(DRAWN)])
+                  + [{"do": "failure", "type": "0x660b", "text": NO_DIAMONDS, "if_body": "02"}],
         "0x660c": [{"do": "world", "op": "card", "cards": [card_settings(c) for c in ten_cards()], "reply": "0x660d",
-                    "body": ten_briefs(), "if_body": "01"},
-                   {"do": "failure", "type": "0x660d", "text": NO_DIAMONDS, "if_body": "02"}],
+                    "body": ten_briefs(), "if_body": "01", "unless_state": "live"}]
+                  + paid_draw("0x660d", SUMMON_COUNTERS[2], 10, ten_briefs(), [card_settings(c) for c in ten_cards()])
+                  + [{"do": "failure", "type": "0x660d", "text": NO_DIAMONDS, "if_body": "02"}],
     }
+
+
+NO_GOLD = "Not enough gold."
+NO_DRAWS = "No draws are left today."
+
+
+def paid_draw(reply, price, draws, body, cards):
+    """A live world's draw for gold (cost type 1): refused without a draw
+    left, else its price taken (or refused, short of gold) and then the
+    cards added. The refusal comes first: the draw's own count would let
+    it run after."""
+    return [{"do": "failure", "type": reply, "text": NO_DRAWS, "if_body": "01", "if_state": "live",
+             "unless_state": "pet_draws"},
+            {"do": "world", "op": "pay", "currency": "gold", "price": price, "reply": reply, "body": body,
+             "lacking": NO_GOLD, "counts": {"pet_draws": -draws}, "if_body": "01",
+             "if_state": ["live", "pet_draws"], "then": [{"do": "world", "op": "card", "cards": cards}]}]
 
 
 def hub_list():
@@ -253,34 +290,37 @@ def hub_list():
 def replies():
     calls = []
     for card in CARDS:
-        calls.append(world.success("0x6607", [], if_body=id_hex(card[0]) + "00"))
+        calls.append(success("0x6607", [], if_body=id_hex(card[0]) + "00"))
         if card[1] == "Nova":
             calls.append({"do": "failure", "type": "0x6607", "text": REFUSED_CALL, "if_body": id_hex(card[0]) + "01"})
         else:
-            calls.append(world.success("0x6607", [], if_body=id_hex(card[0]) + "01"))
+            calls.append(success("0x6607", [], if_body=id_hex(card[0]) + "01"))
     locks = []
     for card in CARDS:
         for was in (0, 1):
             prefix = id_hex(card[0]) + "%02x" % was
-            locks.append(world.success("0x660f", [], if_body=prefix))
-            locks.append(world.success("0x663e", card_body(card, locked=1 - was) + notes(card), if_body=prefix))
+            locks.append(success("0x660f", [], if_body=prefix))
+            locks.append(success("0x663e", card_body(card, locked=1 - was) + notes(card), if_body=prefix))
     answers = {
         # Still, the hub is empty until it was left once (the pictures'
         # first visit); a live world lists the session's cards from the
         # start.
-        "0x6600": [world.success("0x6601", [{"u16": CAPACITY}, {"u16": 0}], unseen="0x662f", unless_state="live"),
-                   world.success("0x6601", hub_list(), seen="0x662f"),
-                   world.success("0x6601", hub_list(), unseen="0x662f", if_state="live")],
-        "0x6602": [world.success("0x6603", detail_body(card), if_body=id_hex(card[0])) for card in CARDS],
+        "0x6600": [success("0x6601", [{"u16": CAPACITY}, {"u16": 0}], unseen="0x662f", unless_state="live"),
+                   success("0x6601", hub_list(), seen="0x662f"),
+                   success("0x6601", hub_list(), unseen="0x662f", if_state="live")],
+        # A card's detail shows it as the session has it (a level up, its
+        # next stage), the drawn ones too.
+        "0x6602": [success("0x6603", detail_body(card, session=True), if_body=id_hex(card[0]))
+                   for card in CARDS + [DRAWN] + ten_cards()],
         "0x6606": calls,
         "0x660e": locks,
-        "0x663a": [world.success("0x663b", [])],
+        "0x663a": [success("0x663b", [])],
         # Only until the player has looked at a card: the pushes follow the
         # empty hub.
-        "0x662f": [world.success("0x662e", [{"u16": OBTAINED[0]}, {"str": OBTAINED[1]}, {"u8": OBTAINED[2]}],
+        "0x662f": [success("0x662e", [{"u16": OBTAINED[0]}, {"str": OBTAINED[1]}, {"u8": OBTAINED[2]}],
                            unseen="0x6602"),
-                   world.success("0x8004", pet_link_line(), unseen="0x6602")],
-        "0x2214": [world.success("0x2215", detail_body(OTHER))],
+                   success("0x8004", pet_link_line(), unseen="0x6602")],
+        "0x2214": [success("0x2215", detail_body(OTHER))],
     }
     answers.update(card_pages())
     return answers
@@ -290,5 +330,5 @@ def merge(into):
     # The card skills and the magic array (world_pet_skills.py) come with the cards.
     import world_pet_skills
     world_pet_skills.merge(into)
-    world.extend(into, summoning())
-    return world.extend(into, replies())
+    extend(into, summoning())
+    return extend(into, replies())

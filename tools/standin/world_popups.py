@@ -10,7 +10,7 @@ Requests and replies (see game_server.py for the framing):
   0xd01a team accepted      -> 0xd015: "Bryn joined the team."
 """
 
-import world
+from world_base import extend, success
 
 BRYN = 2201
 NAME = "Bryn"
@@ -22,13 +22,14 @@ def replies():
     ask = [{"u32": BRYN}, {"str": NAME}, {"u8": SECONDS}]
     return {
         "0x3417": [
-            world.success("0xd026", ask),
-            world.success("0xd00d", ask),
+            success("0xd026", ask),
+            # Not once he is a friend.
+            success("0xd00d", ask, unless_state="has_friend:" + NAME),
         ],
-        "0xd01a": [world.success("0xd015", [{"str": NAME + " joined the team."}])],
+        "0xd01a": [success("0xd015", [{"str": NAME + " joined the team."}])],
     }
 
 
 def merge(into):
     """Appends the questions' replies to a world script's reply lists."""
-    return world.extend(into, replies())
+    return extend(into, replies())

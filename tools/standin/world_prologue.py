@@ -14,12 +14,12 @@ Requests and replies (see game_server.py for the framing):
   0x2006 enter game -> 0x2007, 0x2101, 0x9001 of world.json, the units
 """
 
-import world
+import world_map
 
 
 def merge(into):
-    """The sample world's own 0x2006 answer (world.entry_replies()) unless
+    """The sample world's own 0x2006 answer (world_map.entry_replies()) unless
     the entry already takes the player into a map."""
     if not any(a.get("type") == "0x9001" for a in into.get("0x2006", [])):
-        into["0x2006"] = list(world.entry_replies())
+        into["0x2006"] = list(world_map.entry_replies())
     return into

@@ -46,15 +46,15 @@ sends itself: "arena" (the arena map, its countdown), "fight" (state 2),
   python3 world_pvp.py arena
 """
 
-import json
 import sys
 
-import world
+import world_base
+from world_base import extend, success
 import world_events
 
 # Herald Varro: the battlefields (bit 21: label 8), the leaderboards (bit
 # 14: 15), the arena (bit 11: 18, 48, 49) and worship (bit 3: 50, 51, 52).
-HERALD = (world.npc_number("Herald Varro"), 5008, 302, "Herald Varro", "Battlefields", 18, 7, 2)
+HERALD = (world_base.npc_number("Herald Varro"), 5008, 302, "Herald Varro", "Battlefields", 18, 7, 2)
 FUNCTION_WORDS = {HERALD[1]: (1 << 21) | (1 << 14) | (1 << 11) | (1 << 3)}
 BATTLEFIELD_KIND = 2
 
@@ -73,7 +73,9 @@ SCORES = ((1, 120), (2, 95))
 TIME_LEFT = 300
 RESULT_PAUSE_MS = 25000
 # name, profession, five counters, change
-FIGHTERS = ([("Wren", 1, (12, 3, 2, 900, 40), 25), ("Borin", 2, (9, 5, 1, 700, 30), 10),
+# The first of the first side (no name) is the player, by the entered
+# role's name.
+FIGHTERS = ([(None, 1, (12, 3, 2, 900, 40), 25), ("Borin", 2, (9, 5, 1, 700, 30), 10),
              ("Ysolde", 3, (4, 7, 0, 300, 10), 5)],
             [("Kael", 2, (8, 6, 3, 650, 25), -5), ("Mira", 1, (5, 8, 2, 400, 15), -8),
              ("Tor", 3, (2, 9, 4, 200, 5), 0)])
@@ -91,8 +93,9 @@ COUNTDOWN = 5
 FIGHT = 60
 FIGHT_PAUSE_MS = 3000
 # result, first (value 6, change), second (value 6, change), second's name,
-# values 5, 4, 3 of each, duration, first's name, profession, value 2, then the second's
-ARENA_RESULT = (1, (16, 12), (26, -12), "Kael", ((15, 25), (14, 24), (13, 23)), 125, "Wren", 1, 12, 2, 22)
+# values 5, 4, 3 of each, duration, the player (the first: the entered
+# role's name), profession, value 2, then the second's
+ARENA_RESULT = (1, (16, 12), (26, -12), "Kael", ((15, 25), (14, 24), (13, 23)), 125, None, 1, 12, 2, 22)
 SPAR = "Rowan challenges you to a friendly bout."
 SPAR_SECONDS = 20
 SPAR_PAUSE_MS = 2000
@@ -117,20 +120,21 @@ def record(title, entries, figures):
 def fighters(side):
     body = [{"u32": len(side)}]
     for name, profession, counters, change in side:
-        body += [_s(name), {"u32": profession}] + [{"u32": v} for v in counters] + [{"u32": change & 0xFFFFFFFF}]
+        body += [{"state": "name"} if name is None else _s(name), {"u32": profession}] + [
+            {"u32": v} for v in counters] + [{"u32": change & 0xFFFFFFFF}]
     return body
 
 
 def battlefield_result():
     body = [{"u8": 1}] + [{"u32": v} for v in (1, 2, 3, 4, 5)]
-    return world.success("0x5c04", body + fighters(FIGHTERS[0]) + fighters(FIGHTERS[1]))
+    return success("0x5c04", body + fighters(FIGHTERS[0]) + fighters(FIGHTERS[1]))
 
 
 def battlefield_pushes():
-    pushes = [world.success("0x5c05", [{"u8": 0}, {"u8": 2}, {"u32": TIME_LEFT + 4}, {"u8": 1}]),
-              world.success("0x5c07", [{"u16": TARGET}])]
-    pushes += [world.success("0x5c06", [{"u8": side}, {"u16": score}]) for side, score in SCORES]
-    return pushes + [world.success("0x5c08", [{"u32": TIME_LEFT}])]
+    pushes = [success("0x5c05", [{"u8": 0}, {"u8": 2}, {"u32": TIME_LEFT + 4}, {"u8": 1}]),
+              success("0x5c07", [{"u16": TARGET}])]
+    pushes += [success("0x5c06", [{"u8": side}, {"u16": score}]) for side, score in SCORES]
+    return pushes + [success("0x5c08", [{"u32": TIME_LEFT}])]
 
 
 def arena_result():
@@ -139,16 +143,16 @@ def arena_result():
             {"u32": second[1] & 0xFFFFFFFF}, _s(second_name)]
     for a, b in values:
         body += [{"u32": a}, {"u32": b}]
-    body += [{"u32": seconds}, _s(first_name), {"u32": prof1}, {"u32": v2a}, {"u32": prof2}, {"u32": v2b}]
-    return world.success("0x5c26", body)
+    body += [{"u32": seconds}, {"state": "name"} if first_name is None else _s(first_name), {"u32": prof1}, {"u32": v2a}, {"u32": prof2}, {"u32": v2b}]
+    return success("0x5c26", body)
 
 
 def arena_countdown():
-    return world_events.map_entry(0) + [world.success("0x5c25", [{"u8": 1}, {"u32": COUNTDOWN}])]
+    return world_events.map_entry(0) + [success("0x5c25", [{"u8": 1}, {"u32": COUNTDOWN}])]
 
 
 def arena_fight():
-    return [world.success("0x5c25", [{"u8": 2}, {"u32": FIGHT}])]
+    return [success("0x5c25", [{"u8": 2}, {"u32": FIGHT}])]
 
 
 def sleep(ms):
@@ -159,17 +163,17 @@ QUEUE_KEY = "arena queue"
 
 
 def spar():
-    return world.success("0x5c31", [_s(SPAR), {"u32": SPAR_SECONDS}])
+    return success("0x5c31", [_s(SPAR), {"u32": SPAR_SECONDS}])
 
 
 def entry_question():
-    return world.success("0x5c23", [_s(ENTRY), {"u32": 60}, {"u8": 1}])
+    return success("0x5c23", [_s(ENTRY), {"u32": 60}, {"u8": 1}])
 
 
 def still_queue():
     """A still world: the first queue refused, later ones asked at once."""
-    return [world.success("0x5c20", [_s(QUEUE_REFUSED)], 1, on_first=True),
-            world.success("0x5c20", [{"u32": ARENA_WAIT}], after_first=True),
+    return [success("0x5c20", [_s(QUEUE_REFUSED)], 1, on_first=True),
+            success("0x5c20", [{"u32": ARENA_WAIT}], after_first=True),
             dict(sleep(READY_PAUSE_MS), after_first=True),
             dict(entry_question(), after_first=True)]
 
@@ -177,7 +181,7 @@ def still_queue():
 def live_queue():
     """A live world: every queue taken, the opponent found on the queue's
     own clock (leaving the queue drops it)."""
-    return [world.success("0x5c20", [{"u32": ARENA_WAIT}], if_state="live"),
+    return [success("0x5c20", [{"u32": ARENA_WAIT}], if_state="live"),
             {"do": "later", "ms": ARENA_FOUND_MS, "clock": "arena_found", "key": QUEUE_KEY,
              "actions": [entry_question()], "if_state": "live"}]
 
@@ -190,44 +194,34 @@ def offers():
 def replies():
     bf_entries = BATTLEFIELDS
     return {
-        "0x5c0b": [world.success("0x5c0c", record(TITLE, bf_entries, FIGURES))],
-        "0x5c09": [world.success("0x5c0a", [_s(BF_HELP)])],
-        "0x5c00": [world.success("0x5c01", [{"u32": WAIT}]), sleep(READY_PAUSE_MS),
-                   world.success("0x5c02", [_s(READY), {"u32": READY_SECONDS}])],
+        "0x5c0b": [success("0x5c0c", record(TITLE, bf_entries, FIGURES))],
+        "0x5c09": [success("0x5c0a", [_s(BF_HELP)])],
+        "0x5c00": [success("0x5c01", [{"u32": WAIT}]), sleep(READY_PAUSE_MS),
+                   success("0x5c02", [_s(READY), {"u32": READY_SECONDS}])],
         "0x5c03": [dict(a, if_body="01") for a in world_events.map_entry(BATTLEFIELD_KIND) + battlefield_pushes()
                    + [sleep(RESULT_PAUSE_MS), battlefield_result()]],
-        "0x5c0d": [world.success("0x5c0e", [{"u8": 1}])],
+        "0x5c0d": [success("0x5c0e", [{"u8": 1}])],
         "0x5c0f": home(),
-        "0x5c27": [world.success("0x5c28", record(ARENA_TITLE, ARENA_ENTRIES, ARENA_FIGURES))],
-        "0x5c17": [world.success("0x5c18", [_s(ARENA_HELP)])],
+        "0x5c27": [success("0x5c28", record(ARENA_TITLE, ARENA_ENTRIES, ARENA_FIGURES))],
+        "0x5c17": [success("0x5c18", [_s(ARENA_HELP)])],
         "0x5c19": [dict(a, unless_state="live") for a in still_queue()] + live_queue(),
-        "0x5c21": [world.success("0x5c22", [_s(NOT_QUEUED)], 1, unless_state="queued"),
-                   world.success("0x5c22", [], if_state="queued"),
+        "0x5c21": [success("0x5c22", [_s(NOT_QUEUED)], 1, unless_state="queued"),
+                   success("0x5c22", [], if_state="queued"),
                    {"do": "cancel", "key": QUEUE_KEY}],
         "0x5c24": [dict(a, if_body="01") for a in arena_countdown() + [sleep(COUNTDOWN * 1000)] + arena_fight()
                    + [sleep(FIGHT_PAUSE_MS), arena_result()]],
         # Still, Rowan's challenge follows the way home; live, it is one of
         # the timed offers.
-        "0x5c2b": [world.success("0x5c2c", [])] + home()
+        "0x5c2b": [success("0x5c2c", [])] + home()
                   + [dict(a, unless_state="live") for a in (sleep(SPAR_PAUSE_MS), spar())],
-        "0x5c32": [world.success("0x5c34", [{"u8": SPAR_OUTCOME}], if_body="00")],
-        "0x5c40": [world.success("0x5c41", [{"u32": 1}, {"u32": WORSHIPPED}])],
+        "0x5c32": [success("0x5c34", [{"u8": SPAR_OUTCOME}], if_body="00")],
+        "0x5c40": [success("0x5c41", [{"u32": 1}, {"u32": WORSHIPPED}])],
     }
-
-
-def unit_hex(number):
-    return number.to_bytes(8, "little").hex()
 
 
 def units():
     """Herald Varro's template and unit entries, after the map's own."""
-    n, template, actor, name, second, x, y, d = HERALD
-    return [
-        world.success("0x9002", [{"u32": template}, {"u16": actor}, {"u16": 0}, {"u16": 10}, _s(name), _s(second),
-                                 {"u8": 0}, {"u32": FUNCTION_WORDS[template]}]),
-        world.success("0x9006", [{"hex": unit_hex(n)}, {"u16": x}, {"u16": y}, {"u8": d}, {"u32": template},
-                                 {"u8": 1}]),
-    ]
+    return world_base.npc_units([HERALD], FUNCTION_WORDS)
 
 
 def home():
@@ -236,7 +230,7 @@ def home():
 
 
 def merge(into):
-    world.extend(into, replies())
+    extend(into, replies())
     into.setdefault("0x2006", []).extend(units())
     return into
 
@@ -249,14 +243,5 @@ PUSHES = {
 }
 
 
-def main(argv):
-    if len(argv) != 2 or argv[1] not in PUSHES:
-        sys.stderr.write("usage: world_pvp.py arena|fight|result|home\n")
-        return 2
-    for action in PUSHES[argv[1]]():
-        print(json.dumps(action))
-    return 0
-
-
 if __name__ == "__main__":
-    sys.exit(main(sys.argv))
+    sys.exit(world_base.print_pushes(sys.argv, PUSHES))

@@ -24,14 +24,15 @@ u32 n items (u32 item, u32 count, u32 icon, u8 quality, name).
   0xd05b achievements -> 0xd05c: u32 figure, u32 own rank 2, u32 25 rows
 """
 
-import world
+from world_base import extend, success
 
-# The role the sample account plays (world.ROLES[0]).
+# The role the sample account plays (world_base.ROLES[0]).
 PLAYER = "Aster"
 NAMES = ["Corin", "Dalia", "Ember", "Fenn", "Gale", "Hollis", "Ivy", "Jory", "Kestrel", "Lark", "Marlo",
          "Nessa", "Orrin", "Perrin", "Quill", "Rowan", "Sable", "Tamsin", "Ulric", "Vesper"]
 MOUNTS = ["Grey Wolf", "Storm Hawk", "Sand Lizard", "Moon Stag", "Ash Boar"]
-LEGIONS = ["Iron Oath", "Silver Tide", "Dawn Watch", "Red Banner", "Night Owls", "Stone Keep"]
+# The legion of the sample world (world_legion.py's) among them, by its one name.
+LEGIONS = ["Iron Oath", "Silver Tide", "Dawnwatch", "Red Banner", "Night Owls", "Stone Keep"]
 LEGIONS_BUSY = "The legion ranking is being counted; try again in a moment."
 CAPABLE_OWN, ARENA_OWN, ARENA_LAST_OWN, BATTLE_OWN, ACHIEVEMENT_OWN = 2, 5, 9, 12, 2
 MOUNT_OWN = [7, 3, 0]
@@ -111,24 +112,24 @@ def replies():
     riding = [{"u32": FIGURES["riding"]}, {"u16": len(MOUNT_OWN)}] + [{"u32": r} for r in MOUNT_OWN]
     riding += [{"u16": 50}] + mount_rows(50)
     return {
-        "0xd054": [world.success("0xd055", head(FIGURES["capable"], CAPABLE_OWN, False, 40) + capable_rows(40))],
-        "0xd056": [world.success("0xd057", [{"str": LEGIONS_BUSY}], 1, on_first=True),
-                   world.success("0xd057", head(FIGURES["legion"], 0, False, 30) + legion_rows(30),
+        "0xd054": [success("0xd055", head(FIGURES["capable"], CAPABLE_OWN, False, 40) + capable_rows(40))],
+        "0xd056": [success("0xd057", [{"str": LEGIONS_BUSY}], 1, on_first=True),
+                   success("0xd057", head(FIGURES["legion"], 0, False, 30) + legion_rows(30),
                                  after_first=True)],
-        "0xd058": [world.success("0xd059", riding)],
-        "0x5c29": [world.success("0xd05a", head(FIGURES["arena"], ARENA_OWN, True, 60)
+        "0xd058": [success("0xd059", riding)],
+        "0x5c29": [success("0xd05a", head(FIGURES["arena"], ARENA_OWN, True, 60)
                                  + player_rows(60, ARENA_OWN, 1900))],
-        "0x5c39": [world.success("0xd05f", head(FIGURES["arena_last"], ARENA_LAST_OWN, True, 30)
+        "0x5c39": [success("0xd05f", head(FIGURES["arena_last"], ARENA_LAST_OWN, True, 30)
                                  + player_rows(30, ARENA_LAST_OWN, 1800))],
-        "0x5c2e": [world.success("0xd05d", head(FIGURES["battle"], BATTLE_OWN, True, 120)
+        "0x5c2e": [success("0xd05d", head(FIGURES["battle"], BATTLE_OWN, True, 120)
                                  + player_rows(120, BATTLE_OWN, 1500))],
-        "0x5c38": [world.success("0xd05e", head(FIGURES["battle"], 0, True, 45) + player_rows(45, 0, 1400))],
-        "0x5c36": [world.success("0x5c37", tiers(ARENA_TIERS), if_body="01"),
-                   world.success("0x5c37", tiers(BATTLE_TIERS), if_body="00")],
-        "0xd05b": [world.success("0xd05c", head(FIGURES["achievement"], ACHIEVEMENT_OWN, True, 25)
+        "0x5c38": [success("0xd05e", head(FIGURES["battle"], 0, True, 45) + player_rows(45, 0, 1400))],
+        "0x5c36": [success("0x5c37", tiers(ARENA_TIERS), if_body="01"),
+                   success("0x5c37", tiers(BATTLE_TIERS), if_body="00")],
+        "0xd05b": [success("0xd05c", head(FIGURES["achievement"], ACHIEVEMENT_OWN, True, 25)
                                  + achievement_rows(25))],
     }
 
 
 def merge(into):
-    return world.extend(into, replies())
+    return extend(into, replies())

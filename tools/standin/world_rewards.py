@@ -64,7 +64,7 @@ of world.py starts its count at 3700 s):
                               u32 0 (the next gift counts)
 """
 
-import world
+from world_base import success
 
 LOGIN_DAY = 3
 # (claim key, [(item, count, icon, quality, detail kind)], claimable)
@@ -172,17 +172,20 @@ SIGN_IN_REWARDS = [
     (502, "Sign in on 4 days", 1, 8102, 8102, 2, 10, 1),
     (503, "Sign in on 7 days", 0, 8103, 8103, 3, 2, 1),
     (504, "Sign in on 14 days", 0, 8104, 8104, 4, 1, 2),
-    (505, "Sign in on 21 days", 1, 8105, 8105, 4, 1, 1),
+    (505, "Sign in on 21 days", 0, 8105, 8105, 4, 1, 1),
 ]
 SIGN_IN_CLAIMED = 502
 SIGN_IN_REFUSED = "Sign in on more days first."
 
 GIFT_COUNTING, GIFT_READY = 0, 1
 NEXT_GIFT_SECONDS = 1800
-# (item, icon, quality, count, kind, name, time text, state)
+# (item, icon, quality, count, kind, name, time text, state: 1 claimed, 2
+# the one counting, 0 later): the first is claimed, the one counting is
+# the hour the strip counts down (world_base.ONLINE_GIFT_SECONDS), the next
+# NEXT_GIFT_SECONDS after its claim.
 ONLINE_GIFTS = [
-    (8101, 8101, 1, 3, 1, "Potion", "5 minutes", 0),
-    (8102, 8102, 2, 1, 1, "Gold Pouch", "15 minutes", 2),
+    (8101, 8101, 1, 3, 1, "Potion", "5 minutes", 1),
+    (8102, 8102, 2, 1, 1, "Gold Pouch", "1 hour", 2),
     (8103, 8103, 3, 2, 1, "Ore", "30 minutes", 0),
     (8104, 8104, 4, 1, 2, "Star Chest", "1 hour", 0),
 ]
@@ -245,10 +248,10 @@ def gift_state(state, seconds):
 def reward_item_details():
     """The pop-up of a points box's or an activity's reward item."""
     import world_items
-    answers = [world.success("0x540a", world_items.detail(name, 0, quality, icon=item),
+    answers = [success("0x540a", world_items.detail(name, 0, quality, icon=item),
                              if_body=item.to_bytes(4, "little").hex())
                for item, (name, quality) in REWARD_ITEMS.items()]
-    refusal = world.success("0x540a", [{"str": NO_REWARD}], 1)
+    refusal = success("0x540a", [{"str": NO_REWARD}], 1)
     refusal["unless_body"] = [item.to_bytes(4, "little").hex() for item in REWARD_ITEMS]
     return answers + [refusal]
 
@@ -256,50 +259,50 @@ def hub_replies():
     claim = u32_hex(CATEGORIES[0][0]) + u32_hex(CLAIMABLE_ENTRY)
     signed = u32_hex(SIGN_IN_CLAIMED)
     return {
-        "0x5300": [world.success("0x5301", categories())],
-        "0x5302": [world.success("0x5303", entries(), unseen="0x5304", unseen_body=claim),
-                   world.success("0x5303", entries(claimed=True), seen="0x5304", seen_body=claim)],
+        "0x5300": [success("0x5301", categories())],
+        "0x5302": [success("0x5303", entries(), unseen="0x5304", unseen_body=claim),
+                   success("0x5303", entries(claimed=True), seen="0x5304", seen_body=claim)],
         # The claimed entry's points join the session's achievement points.
-        "0x5304": [world.success("0x5305"),
+        "0x5304": [success("0x5305"),
                    {"do": "world", "op": "gain", "currency": "achievement", "amount": CLAIMED_POINTS,
                     "push": "0x531c"}],
-        "0x5317": [world.success("0x5318", [{"str": RESOURCE_TEXT}, {"u32": RESOURCE_PACK}])],
-        "0x5400": [world.success("0x5401", activity_points())],
+        "0x5317": [success("0x5318", [{"str": RESOURCE_TEXT}, {"u32": RESOURCE_PACK}])],
+        "0x5400": [success("0x5401", activity_points())],
         "0x5409": reward_item_details(),
-        "0x2819": [world.success("0x2820", [{"u32": WALK_TO[0]}, {"u8": WALK_TO[1]}, {"u8": WALK_TO[2]},
+        "0x2819": [success("0x2820", [{"u32": WALK_TO[0]}, {"u8": WALK_TO[1]}, {"u8": WALK_TO[2]},
                                             {"u32": WALK_TO[3]}])],
-        "0x5310": [world.success("0x5311", [{"u16": SIGNED_DAYS}, {"u32": SIGNED_SET}])],
-        "0x5312": [world.success("0x5313", sign_in_rewards(), unseen="0x5314", unseen_body=signed),
-                   world.success("0x5313", sign_in_rewards(claimed=True), seen="0x5314", seen_body=signed)],
-        "0x5314": [world.success("0x5315", if_body=signed),
-                   world.success("0x5315", [{"str": SIGN_IN_REFUSED}], 1, unless_body=signed)],
-        "0x4c0c": [world.success("0x4c0d", [{"request_str": 0}])],
-        "0x530b": [world.success("0x530c", online_gifts(), unseen="0x530d"),
-                   world.success("0x530c", online_gifts(claimed=True), seen="0x530d"),
-                   world.success("0x5309", gift_state(GIFT_READY, 0), after_first=True, unseen="0x530d")],
-        "0x530d": [world.success("0x530e"), world.success("0x5309", gift_state(GIFT_COUNTING, NEXT_GIFT_SECONDS))],
+        "0x5310": [success("0x5311", [{"u16": SIGNED_DAYS}, {"u32": SIGNED_SET}])],
+        "0x5312": [success("0x5313", sign_in_rewards(), unseen="0x5314", unseen_body=signed),
+                   success("0x5313", sign_in_rewards(claimed=True), seen="0x5314", seen_body=signed)],
+        "0x5314": [success("0x5315", if_body=signed),
+                   success("0x5315", [{"str": SIGN_IN_REFUSED}], 1, unless_body=signed)],
+        "0x4c0c": [success("0x4c0d", [{"request_str": 0}])],
+        "0x530b": [success("0x530c", online_gifts(), unseen="0x530d"),
+                   success("0x530c", online_gifts(claimed=True), seen="0x530d"),
+                   success("0x5309", gift_state(GIFT_READY, 0), after_first=True, unseen="0x530d")],
+        "0x530d": [success("0x530e"), success("0x5309", gift_state(GIFT_COUNTING, NEXT_GIFT_SECONDS))],
     }
 
 
 PUSHES = [
-    world.success("0x531e"),
-    world.success("0x5317"),
-    world.success("0x5316", [{"u32": REWARD_NOTICE[0]}, {"u32": REWARD_NOTICE[1]}, {"str": REWARD_NOTICE[2]}]),
+    success("0x531e"),
+    success("0x5317"),
+    success("0x5316", [{"u32": REWARD_NOTICE[0]}, {"u32": REWARD_NOTICE[1]}, {"str": REWARD_NOTICE[2]}]),
 ]
 
 
 def replies():
     claimed = u32_hex(CLAIMED_KEY)
     return {
-        "0x531f": [world.success("0x5320", login_days(), unseen="0x5321", unseen_body=claimed),
-                   world.success("0x5320", login_days(claimed=True), seen="0x5321", seen_body=claimed)],
-        "0x5321": [world.success("0x5322", if_body=claimed),
-                   world.success("0x5322", [{"str": REFUSED}], 1, if_body=u32_hex(REFUSED_KEY))],
-        "0x5318": [world.success("0x5319", update_reward(TO_DOWNLOAD), on_first=True),
-                   world.success("0x5319", update_reward(CLAIMABLE), after_first=True)],
-        "0x531a": [world.success("0x531b")],
-        "0x4c4a": [world.success("0x4c4b", recruiting())],
-        "0x4c4c": [world.success("0x4c4d")],
+        "0x531f": [success("0x5320", login_days(), unseen="0x5321", unseen_body=claimed),
+                   success("0x5320", login_days(claimed=True), seen="0x5321", seen_body=claimed)],
+        "0x5321": [success("0x5322", if_body=claimed),
+                   success("0x5322", [{"str": REFUSED}], 1, if_body=u32_hex(REFUSED_KEY))],
+        "0x5318": [success("0x5319", update_reward(TO_DOWNLOAD), on_first=True),
+                   success("0x5319", update_reward(CLAIMABLE), after_first=True)],
+        "0x531a": [success("0x531b")],
+        "0x4c4a": [success("0x4c4b", recruiting())],
+        "0x4c4c": [success("0x4c4d")],
         **hub_replies(),
     }
 

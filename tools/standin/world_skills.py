@@ -22,7 +22,7 @@ world_script).
                             (world_avatar.normal_emblems)
 """
 
-import world
+from world_base import extend, success
 import world_avatar
 import world_bag
 import world_inventory
@@ -109,20 +109,20 @@ def item_slot_record(entry, slot):
 def slot_answers():
     """A skill or a bag item put on one of the six slots: accepted, and the
     slot filled with it, so it can be used from the bar."""
-    ok = world.success()
+    ok = success()
     out = {"0x3312": [], "0x3405": []}
     for skill_id in SKILLS:
         for slot in range(SLOTS):
             asked = skill_hex(skill_id) + "%02x" % slot
             out["0x3312"] += [dict(ok, type="0x3313", if_body=asked),
-                              world.success("0x3400", skill_slot_record(skill_id, slot), if_body=asked)]
+                              success("0x3400", skill_slot_record(skill_id, slot), if_body=asked)]
     for entry in world_bag.BAG:
         if entry[5] != 2:
             continue
         for slot in range(SLOTS):
             asked = "%02x" % slot + world_inventory.item_id(entry[2])["hex"]
             out["0x3405"] += [dict(ok, type="0x3406", if_body=asked),
-                              world.success("0x3400", item_slot_record(entry, slot), if_body=asked)]
+                              success("0x3400", item_slot_record(entry, slot), if_body=asked)]
     return out
 
 
@@ -147,16 +147,16 @@ def detail(skill, learned=False):
 
 
 def skill_replies():
-    ok = world.success()
+    ok = success()
     return {
-        "0x3300": [world.success("0x3301", tree(), unseen=LEARN)]
-        + [world.success("0x3301", tree([s]), seen=LEARN, seen_body=skill_hex(s)) for s in SKILLS],
+        "0x3300": [success("0x3301", tree(), unseen=LEARN)]
+        + [success("0x3301", tree([s]), seen=LEARN, seen_body=skill_hex(s)) for s in SKILLS],
         "0x3310": [a for s in SKILLS for a in (
-            world.success("0x3311", detail(s), if_body=skill_hex(s), unseen=LEARN, unseen_body=skill_hex(s)),
-            world.success("0x3311", detail(s, True), if_body=skill_hex(s), seen=LEARN, seen_body=skill_hex(s)))],
+            success("0x3311", detail(s), if_body=skill_hex(s), unseen=LEARN, unseen_body=skill_hex(s)),
+            success("0x3311", detail(s, True), if_body=skill_hex(s), seen=LEARN, seen_body=skill_hex(s)))],
         "0x3302": [a for s in SKILLS for a in (
             dict(ok, type="0x3303", if_body=skill_hex(s)),
-            world.success("0x3301", tree([s]), if_body=skill_hex(s)))],
+            success("0x3301", tree([s]), if_body=skill_hex(s)))],
         "0x3304": [dict(ok, type="0x3305")],
         "0x3306": [dict(ok, type="0x3307")],
         "0x330e": [dict(ok, type="0x330f")],
@@ -168,4 +168,4 @@ def skill_replies():
 
 def merge(into):
     """Appends the skill windows' replies to a world script's lists."""
-    return world.extend(into, skill_replies())
+    return extend(into, skill_replies())

@@ -129,10 +129,10 @@ The tower of fate's frame, its constellations and rewards:
                             test that wants that entry now.
 """
 
-import json
 import sys
 
-import world
+import world_base
+from world_base import extend, success
 
 OPENED, TOTAL = 4, 8
 # id, name, icon, level; the first is the one in the soul-skill quick slot.
@@ -217,21 +217,21 @@ def level_up():
     """0x3502: the session's level (world_state.py: the role has the level
     the windows ask from the start), hit points now and most, mana now and
     most, two more values."""
-    return world.success("0x3502", [{"state": "level", "as": "u8"}, {"u32": world.PLAYER_HP}, {"u32": world.PLAYER_MAX_HP},
+    return success("0x3502", [{"state": "level", "as": "u8"}, {"u32": world_base.PLAYER_HP}, {"u32": world_base.PLAYER_MAX_HP},
                                     {"u32": 300}, {"u32": 400}, {"u32": 50}, {"u32": 60}])
 
 
 def replies():
     return {
-        "0x3417": [world.success("0x3400", quick_slot(EQUIPPED)), level_up()],
-        "0x3350": [dict(level_up(), after_first=True), world.success("0x3351", grid())],
-        "0x3310": [world.success("0x3311", detail(s), if_body=skill_hex(s[0])) for s in PACK],
-        "0x3359": [world.success("0x335a", [{"str": SLOT_PRICE}])],
-        "0x335b": [world.success("0x335c", [{"str": SLOT_OPENED}])],
-        "0x3380": [world.success("0x3381", tree())],
-        "0x3384": [world.success("0x3385", node_detail(n), if_body=skill_hex(n[2])) for n in TREE],
-        "0x3382": [world.success("0x3383", [{"str": UPGRADED}], on_first=True),
-                   world.success("0x3383", [{"str": NO_SOUL_EXP}], 1, after_first=True)],
+        "0x3417": [success("0x3400", quick_slot(EQUIPPED)), level_up()],
+        "0x3350": [dict(level_up(), after_first=True), success("0x3351", grid())],
+        "0x3310": [success("0x3311", detail(s), if_body=skill_hex(s[0])) for s in PACK],
+        "0x3359": [success("0x335a", [{"str": SLOT_PRICE}])],
+        "0x335b": [success("0x335c", [{"str": SLOT_OPENED}])],
+        "0x3380": [success("0x3381", tree())],
+        "0x3384": [success("0x3385", node_detail(n), if_body=skill_hex(n[2])) for n in TREE],
+        "0x3382": [success("0x3383", [{"str": UPGRADED}], on_first=True),
+                   success("0x3383", [{"str": NO_SOUL_EXP}], 1, after_first=True)],
     }
 
 
@@ -295,14 +295,14 @@ def divined(cards, notice):
 
 def blood_soul_replies():
     return {
-        "0x6102": [level_up(), world.success("0x6103", blood_soul_state())],
+        "0x6102": [level_up(), success("0x6103", blood_soul_state())],
         # Still, the third divining is refused as the pictures were drawn;
         # live, each takes its unit price a card from the session's gold,
         # or is refused when the gold is short.
-        "0x6100": [world.success("0x6101", divined(DIVINED_ONCE, ""), if_body="01", unless_state="live"),
-                   world.success("0x6101", divined(DIVINED_FIVE, FIVE_NOTICE), if_body="05",
+        "0x6100": [success("0x6101", divined(DIVINED_ONCE, ""), if_body="01", unless_state="live"),
+                   success("0x6101", divined(DIVINED_FIVE, FIVE_NOTICE), if_body="05",
                                  before_nth=DIVININGS_GRANTED + 1, unless_state="live"),
-                   world.success("0x6101", [{"str": NO_GOLD}], 1, if_body="05", from_nth=DIVININGS_GRANTED + 1,
+                   success("0x6101", [{"str": NO_GOLD}], 1, if_body="05", from_nth=DIVININGS_GRANTED + 1,
                                  unless_state="live")]
                   + [{"do": "world", "op": "pay", "reply": "0x6101", "currency": "gold",
                       "price": UNIT_PRICE * len(cards), "body": divined(cards, notice), "lacking": NO_GOLD,
@@ -394,7 +394,7 @@ def stone_detail(current, refreshed, third_open):
 def material_details():
     """0x670d by the asked item id (u32): the material's item detail."""
     import world_items
-    return [world.success("0x670d", world_items.detail(name, 2, 2, icon=item_id, level=-1, text=text),
+    return [success("0x670d", world_items.detail(name, 2, 2, icon=item_id, level=-1, text=text),
                           if_body=item_id.to_bytes(4, "little").hex())
             for item_id, name, _need, _owned, text in MATERIALS]
 
@@ -408,26 +408,26 @@ def unsealed():
 def stone_replies():
     saved = [(slot, name, colour, value, quality) for slot, name, colour, value, quality in REFRESHED]
     return {
-        "0x6700": [world.success("0x6701", stone_list(STONE_NOTICE), on_first=True),
-                   world.success("0x6701", stone_list(""), after_first=True),
-                   world.success("0x6710", [{"u32": STONE_POWER}])],
-        "0x6702": [world.success("0x6703", stone_detail(CURRENT, [], False), unseen="0x6711"),
-                   dict(world.success("0x6703", stone_detail(CURRENT, REFRESHED, True), seen="0x6711"),
+        "0x6700": [success("0x6701", stone_list(STONE_NOTICE), on_first=True),
+                   success("0x6701", stone_list(""), after_first=True),
+                   success("0x6710", [{"u32": STONE_POWER}])],
+        "0x6702": [success("0x6703", stone_detail(CURRENT, [], False), unseen="0x6711"),
+                   dict(success("0x6703", stone_detail(CURRENT, REFRESHED, True), seen="0x6711"),
                         unseen="0x6708"),
-                   world.success("0x6703", stone_detail(saved, [], True), seen="0x6708")],
-        "0x6704": [world.success("0x6705", [{"str": UNSEAL_FOR_DIAMONDS}], 13, on_first=True),
-                   world.success("0x6705", unsealed(), after_first=True)],
+                   success("0x6703", stone_detail(saved, [], True), seen="0x6708")],
+        "0x6704": [success("0x6705", [{"str": UNSEAL_FOR_DIAMONDS}], 13, on_first=True),
+                   success("0x6705", unsealed(), after_first=True)],
         # The diamonds the questions name are taken from the session's.
         "0x6712": [{"do": "world", "op": "pay", "reply": "0x6705", "currency": "diamonds", "price": UNSEAL_PRICE,
                     "body": unsealed(), "lacking": NO_DIAMONDS}],
-        "0x6706": [world.success("0x6707", [{"str": REFRESH_FOR_DIAMONDS}], 11, unseen="0x6711"),
-                   world.success("0x6707", [], seen="0x6711")],
+        "0x6706": [success("0x6707", [{"str": REFRESH_FOR_DIAMONDS}], 11, unseen="0x6711"),
+                   success("0x6707", [], seen="0x6711")],
         "0x6711": [{"do": "world", "op": "pay", "reply": "0x6707", "currency": "diamonds", "price": REFRESH_PRICE,
                     "body": [], "lacking": NO_DIAMONDS}],
         "0x670a": lock_actions() + [
-            world.success("0x670b", [{"u16": 0}, {"request_u16": 2}, {"request_u16": 4}, {"u32": LOCK_COST}])],
-        "0x6708": [world.success("0x6709", [])],
-        "0x670e": [world.success("0x670f", [])],
+            success("0x670b", [{"u16": 0}, {"request_u16": 2}, {"request_u16": 4}, {"u32": LOCK_COST}])],
+        "0x6708": [success("0x6709", [])],
+        "0x670e": [success("0x670f", [])],
         "0x670c": material_details(),
     }
 
@@ -484,7 +484,7 @@ def worn_push(card):
     for n in reversed(range(OPEN_SLOTS - 1)):
         slot = {"pick_state": "given:" + FREE_SLOT + str(n), "then": [{"u16": n}], "else": [slot]}
     block[1] = slot
-    return world.success("0x6106", [{"u8": 0}] + block)
+    return success("0x6106", [{"u8": 0}] + block)
 
 
 def finished_upgrade(card):
@@ -493,7 +493,7 @@ def finished_upgrade(card):
 
 
 def pushed(kind, card):
-    return world.success(kind, [{"u8": 0}] + card_block(card))
+    return success(kind, [{"u8": 0}] + card_block(card))
 
 
 def card_op_replies():
@@ -503,44 +503,44 @@ def card_op_replies():
     for card in CANDIDATES:
         devour_all += [{"u64": card[0]}, {"u32": DEVOUR_EXP}]
     return {
-        "0x610a": [world.success("0x610b", card_detail(c), if_body=id_hex(c[0])) for c in every],
+        "0x610a": [success("0x610b", card_detail(c), if_body=id_hex(c[0])) for c in every],
         # Every open slot is worn (three at level 41): a card goes on only
         # where one was taken off, and the slot locked until 49 stays shut.
-        "0x6104": ([world.success("0x6105", [{"str": NO_FREE_SLOT}], 1, if_body="01",
+        "0x6104": ([success("0x6105", [{"str": NO_FREE_SLOT}], 1, if_body="01",
                                   unless_state="any_given:" + FREE_SLOT)]
                    + [a for c in every for a in (
-                       world.success("0x6105", [{"u8": 1}, {"u64": c[0]}, {"str": PUT_ON_TEXT}, {"u32": STRENGTH + 12}],
+                       success("0x6105", [{"u8": 1}, {"u64": c[0]}, {"str": PUT_ON_TEXT}, {"u32": STRENGTH + 12}],
                                      if_body="01" + id_hex(c[0]), if_state="any_given:" + FREE_SLOT),
                        dict(worn_push(c), if_body="01" + id_hex(c[0]), if_state="any_given:" + FREE_SLOT))]
                    + [{"do": "world", "op": "forget_first", "keys": [FREE_SLOT + str(n) for n in range(OPEN_SLOTS)],
                        "if_body": "01"}]
                    + [a for c in every for a in (
-                       world.success("0x6105", [{"u8": 2}, {"u64": c[0]}, {"str": TAKE_OFF_TEXT}, {"u32": STRENGTH - 12}],
+                       success("0x6105", [{"u8": 2}, {"u64": c[0]}, {"str": TAKE_OFF_TEXT}, {"u32": STRENGTH - 12}],
                                      if_body="02" + id_hex(c[0])),
                        dict(pushed("0x6107", moved(c, slot=PACK_CELL_FREE)), if_body="02" + id_hex(c[0])))]
                    + [{"do": "world", "op": "give", "key": FREE_SLOT + str(c[1]), "if_body": "02" + id_hex(c[0])}
                       for c in WORN_CARDS]),
-        "0x6108": [world.success("0x6109", [{"str": LOCKED_REFUSAL}], 1, if_body=id_hex(PACK_CARDS[1][0])),
-                   world.success("0x6109", [], unless_body=id_hex(PACK_CARDS[1][0])),
+        "0x6108": [success("0x6109", [{"str": LOCKED_REFUSAL}], 1, if_body=id_hex(PACK_CARDS[1][0])),
+                   success("0x6109", [], unless_body=id_hex(PACK_CARDS[1][0])),
                    dict(pushed("0x6107", moved(PACK_CARDS[5])), unless_body=[id_hex(PACK_CARDS[1][0]), "00" * 8])],
-        "0x6113": [world.success("0x6114", echo_id(0) + [{"u8": lock}], if_body_end="%02x" % lock)
+        "0x6113": [success("0x6114", echo_id(0) + [{"u8": lock}], if_body_end="%02x" % lock)
                    for lock in (0, 1)],
-        "0x610c": [world.success("0x610d", echo_id(0) + [{"u16": len(CANDIDATES)}]
+        "0x610c": [success("0x610d", echo_id(0) + [{"u16": len(CANDIDATES)}]
                                  + [{"u64": c[0]} for c in CANDIDATES] + [{"u8": 1}])],
-        "0x610e": [world.success("0x610f", devour_all + [{"u32": STRENGTH + 30}], if_body_end="00" * 8),
-                   world.success("0x610f", [{"u8": 1}] + echo_id(8) + [{"u32": DEVOUR_EXP}, {"u32": STRENGTH + 10}],
+        "0x610e": [success("0x610f", devour_all + [{"u32": STRENGTH + 30}], if_body_end="00" * 8),
+                   success("0x610f", [{"u8": 1}] + echo_id(8) + [{"u32": DEVOUR_EXP}, {"u32": STRENGTH + 10}],
                                  unless_body_end="00" * 8),
                    pushed("0x6107", gained)],
-        "0x6115": [world.success("0x6116", echo_id(0) + [{"u32": UPGRADE_SECONDS}, {"u32": UPGRADE_GOLD}])],
-        "0x6117": [world.success("0x6118", []), pushed("0x6107", moved(gained, state=2))],
-        "0x6119": [world.success("0x611a", [{"u32": UPGRADE_SECONDS}, {"u32": STATUS_EXP}, {"u32": STRENGTH},
+        "0x6115": [success("0x6116", echo_id(0) + [{"u32": UPGRADE_SECONDS}, {"u32": UPGRADE_GOLD}])],
+        "0x6117": [success("0x6118", []), pushed("0x6107", moved(gained, state=2))],
+        "0x6119": [success("0x611a", [{"u32": UPGRADE_SECONDS}, {"u32": STATUS_EXP}, {"u32": STRENGTH},
                                             {"u32": SPEED_UP_COST}, {"u8": SPEED_UPS}, {"str": SPEED_UP_QUESTION}],
                                  unseen="0x611b"),
-                   world.success("0x611a", [{"u32": 0}, {"u32": STATUS_EXP}, {"u32": STRENGTH + 40},
+                   success("0x611a", [{"u32": 0}, {"u32": STATUS_EXP}, {"u32": STRENGTH + 40},
                                             {"u32": SPEED_UP_COST}, {"u8": SPEED_UPS - 1},
                                             {"str": SPEED_UP_QUESTION}], seen="0x611b")],
         # Sped up to its end: the card a level up and no longer upgrading.
-        "0x611b": [world.success("0x611c", []), pushed("0x6107", finished_upgrade(gained))],
+        "0x611b": [success("0x611c", []), pushed("0x6107", finished_upgrade(gained))],
     }
 
 
@@ -614,30 +614,30 @@ def tower_replies():
     aries_asked = [_u32_hex(0), _u32_hex(1)]
     info = []
     for asked in aries_asked:
-        info += [world.success("0x7a04", aries(False), if_body=asked, unseen="0x7a07"),
-                 world.success("0x7a04", aries(True), if_body=asked, seen="0x7a07")]
-    info.append(world.success("0x7a04", not_opened(), unless_body=aries_asked))
+        info += [success("0x7a04", aries(False), if_body=asked, unseen="0x7a07"),
+                 success("0x7a04", aries(True), if_body=asked, seen="0x7a07")]
+    info.append(success("0x7a04", not_opened(), unless_body=aries_asked))
     details = []
     for star_id in STAR_DETAILS:
         asked = _u32_hex(1) + _u32_hex(star_id)
-        details += [world.success("0x7a06", star_detail(star_id, False), if_body=asked, unseen="0x7a07"),
-                    world.success("0x7a06", star_detail(star_id, True), if_body=asked, seen="0x7a07")]
+        details += [success("0x7a06", star_detail(star_id, False), if_body=asked, unseen="0x7a07"),
+                    success("0x7a06", star_detail(star_id, True), if_body=asked, seen="0x7a07")]
     return {
-        "0x7a00": [world.success("0x7a01", [{"u32": STAR_COUNT}])],
+        "0x7a00": [success("0x7a01", [{"u32": STAR_COUNT}])],
         "0x7a03": info,
         "0x7a05": details,
-        "0x7a07": [world.success("0x7a08", [], on_first=True),
-                   world.success("0x7a08", [{"str": PEAK}], 1, after_first=True)],
-        "0x433b": [world.success("0x433c", progress(1), unseen="0x433d"),
-                   world.success("0x433c", progress(0), seen="0x433d")],
-        "0x433d": [world.success("0x433e", [])],
-        "0x4363": [world.success("0x4364", [{"str": line} for line in RECALL_LINES])],
+        "0x7a07": [success("0x7a08", [], on_first=True),
+                   success("0x7a08", [{"str": PEAK}], 1, after_first=True)],
+        "0x433b": [success("0x433c", progress(1), unseen="0x433d"),
+                   success("0x433c", progress(0), seen="0x433d")],
+        "0x433d": [success("0x433e", [])],
+        "0x4363": [success("0x4364", [{"str": line} for line in RECALL_LINES])],
     }
 
 
 def tips():
     """The two notices the tower's tip lists."""
-    return [world.success("0x6717", [{"str": STONE_TIP}]), world.success("0x7a09", [{"str": STAR_TIP}])]
+    return [success("0x6717", [{"str": STONE_TIP}]), success("0x7a09", [{"str": STAR_TIP}])]
 
 
 def tip_replies():
@@ -647,23 +647,21 @@ def tip_replies():
 def merge(into):
     """Appends the soul menu's, the soul stones', the divining window's and
     the tower frame's replies to a world script's lists."""
-    world.extend(into, replies())
-    world.extend(into, stone_replies())
-    world.extend(into, tower_replies())
-    world.extend(into, tip_replies())
-    world.extend(into, blood_soul_replies())
-    return world.extend(into, card_op_replies())
+    extend(into, replies())
+    extend(into, stone_replies())
+    extend(into, tower_replies())
+    extend(into, tip_replies())
+    extend(into, blood_soul_replies())
+    return extend(into, card_op_replies())
 
 
-def main(argv):
-    if len(argv) != 2 or argv[1] != "reenter":
-        sys.stderr.write("usage: world_soul.py reenter\n")
-        return 2
+def _reenter():
     import world_events
-    for action in world_events.map_entry(0):
-        print(json.dumps(action))
-    return 0
+    return world_events.map_entry(0)
+
+
+PUSHES = {"reenter": _reenter}
 
 
 if __name__ == "__main__":
-    sys.exit(main(sys.argv))
+    sys.exit(world_base.print_pushes(sys.argv, PUSHES))

@@ -21,7 +21,8 @@ the kept souls:
 
 import struct
 
-import world
+import world_base
+from world_base import extend, success
 
 TEMPLATE, NUMBER, CELL, LEVEL, HP = 6103, 31, (22, 14), 2, 80
 NAME, ACTOR = "Wisp", 202
@@ -31,7 +32,7 @@ LIMIT = 3
 
 
 def unit_hex():
-    return world.unit_id(NUMBER, world.UNIT_MONSTER)["hex"]
+    return world_base.unit_id(NUMBER, world_base.UNIT_MONSTER)["hex"]
 
 
 def kept(souls):
@@ -39,15 +40,15 @@ def kept(souls):
     body = [{"u8": len(souls)}]
     for soul, level in souls:
         body += [{"u32": soul}, {"u8": level}]
-    return world.success("0x335f", body + [{"u16": LIMIT}])
+    return success("0x335f", body + [{"u16": LIMIT}])
 
 
 def replies():
-    record = world.success("0x9003", [
+    record = success("0x9003", [
         {"u32": TEMPLATE}, {"u16": 0}, {"u8": 1}, {"str": NAME}, {"u16": ACTOR}, {"u16": 0}, {"u16": 10},
         {"str": ""}, {"u8": 0}, {"u32": SOUL}, {"u8": SOUL_LEVEL}, {"u16": SOUL_ICON}])
     x, y = CELL
-    entry = world.success("0x9006", [
+    entry = success("0x9006", [
         {"hex": unit_hex()}, {"u16": x}, {"u16": y}, {"u8": 2}, {"u32": TEMPLATE}, {"u8": LEVEL}, {"u16": 0},
         {"u32": HP}, {"u32": HP}, {"u32": 0}, {"u32": 0}, {"u16": 0}, {"u8": 0}, {"u8": 0}])
     absorbed = dict(kept([(SOUL, SOUL_LEVEL)]), if_body=unit_hex() + struct.pack("<I", SOUL_SKILL).hex())
@@ -55,4 +56,4 @@ def replies():
 
 
 def merge(into):
-    return world.extend(into, replies())
+    return extend(into, replies())

@@ -19,13 +19,22 @@ Operations ({"do": "world", "op": ...}):
           cell or on their stack (0x2504 / 0x6804, the new mark on);
           without the money (or a free cell) the refusal, nothing changes
   pay     price, currency, reply, text, lacking, code: the same without
-          goods (a refresh, a spin, a privilege)
+          goods (a refresh, a spin, a privilege); with either, counts
+          (name -> by) moves the world's counts when the price is paid,
+          and then (actions) runs after the answer once it was paid
+  count   counts (name -> by), reply, body: the counts moved (never
+          below 0), then the reply reading them
+  friend  reply: the add request's player (by id or name) among the
+          friends, or the refusal (unknown, a friend already)
+  unfriend  reply: the delete request's friend gone from the list
   gain    amount, currency, push: the wallet raised, with its money push
           (or the push of that type: u32 the total)
-  card    cards (pet cards' settings lists), gone (card ids), gain (gold),
-          reply, body: the cards added to the hub's list, the gone ones
-          taken out, the gold paid (with its push), then the reply (its
-          body as given)
+  card    cards (pet cards' settings lists), gone (card ids), replace
+          (cards that change in place), spent (the request's material
+          cards go), gain (gold), reply, body: the cards added to the
+          hub's list, the changed ones in their place, the gone ones taken
+          out, the gold paid (with its push), then the reply (its body as
+          given)
   add     items (bag entries with their cells), bag: the goods handed over
           kept in the bag, with the push that shows them
   level   level: the entered role's level, with the level push 0x3502
@@ -67,10 +76,15 @@ def default_state():
     script checked, a test's encoded answers): the last world script's, or
     the sample world's."""
     global _DEFAULT
-    import world
-    settings = world.LAST_SETTINGS or world.state_settings(world.window_level())
-    if _DEFAULT[0] is not settings:
-        _DEFAULT = (settings, WorldState(settings))
+    import world_base
+    turn = world_base.SETTINGS_TURN
+    if _DEFAULT[0] != turn:
+        if world_base.LAST_SETTINGS:
+            settings = world_base.LAST_SETTINGS
+        else:
+            import world_map
+            settings = world_map.state_settings(world_map.window_level())
+        _DEFAULT = (turn, WorldState(settings))
     return _DEFAULT[1]
 
 
@@ -80,6 +94,16 @@ RECORD_COUNT = 3
 
 def _slot(record):
     return record[0].get("u16", 0)
+
+
+def _spent_cards(request):
+    """The material cards of an upgrade or evolution request (u64 the card,
+    u16 count, the u64 ids)."""
+    body = request[12:] if request is not None else b""
+    if len(body) < 10:
+        return []
+    n = struct.unpack_from("<H", body, 8)[0]
+    return [struct.unpack_from("<Q", body, 10 + 8 * i)[0] for i in range(n) if 10 + 8 * (i + 1) <= len(body)]
 
 
 def _string(text):
@@ -102,6 +126,11 @@ class WorldState:
         self.fashion = s.get("fashion", [])
         self.fashion_cells = s.get("fashion_cells", [40, 40])
         self.pets = [list(c) for c in s.get("pets", [])]
+        # The world's own counts by name (the wheel's spins today and its
+        # free spins), which "count" actions and purchases move.
+        self.counters = dict(s.get("counters", {}))
+        # The friend list's entries (world_friends.py's layout).
+        self.friends = [list(e) for e in s.get("friends", [])]
         self.given = set(s.get("given", []))
         self.added = []
         self.next_number = int(s.get("first_number", 0x600))
@@ -244,6 +273,8 @@ class WorldState:
         with self.lock:
             if name in self.wallet:
                 return self.wallet[name]
+            if name in self.counters:
+                return self.counters[name]
             if name == "level":
                 return self.level()
             if name.startswith("level:"):
@@ -258,13 +289,19 @@ class WorldState:
                 return self.role
             if name == "clock":
                 return self.seconds()
+            if name.startswith("clock_at:"):
+                # The time of day that many minutes from now, on the half
+                # hour before it, as "HH:MM" (a hall's opening).
+                at = (self.seconds() // 60 + int(name.split(":", 1)[1])) % (24 * 60)
+                at -= at % 30
+                return "%02d:%02d" % (at // 60, at % 60)
             if name.startswith("countdown:"):
                 run = (time.monotonic() - self.started) * self.clock_speed
                 return max(0, int(name.split(":", 1)[1]) - int(run))
             if name == "online_gift":
-                import world
+                import world_base
                 run = (time.monotonic() - self.started) * self.clock_speed
-                return max(0, world.ONLINE_GIFT_SECONDS - int(run))
+                return max(0, world_base.ONLINE_GIFT_SECONDS - int(run))
             if name == "live":
                 return self.live
             if name.startswith("any_given:"):
@@ -294,6 +331,20 @@ class WorldState:
                 for record in sorted(entries, key=_slot):
                     out += record
                 return out
+            if name.startswith("pet:"):
+                # One card's record: the session's, or (gone from the hub)
+                # the sample's own.
+                import world_pets
+                card_id = int(name[4:])
+                held = next((c for c in self.pets if c[0] == card_id), None)
+                if held is not None:
+                    return world_pets.card_body(world_pets.as_card(held))
+                sample = next((c for c in world_pets.CARDS + [world_pets.DRAWN] + world_pets.ten_cards()
+                               if c[0] == card_id), None)
+                return world_pets.card_body(sample) if sample is not None else []
+            if name == "friends":
+                import world_friends
+                return world_friends.friends_body(self.friends)
             if name == "pets":
                 import world_pets
                 out = [{"u16": len(self.pets)}]
@@ -307,7 +358,9 @@ class WorldState:
         """Whether an action's session conditions let it run; an action
         with "once" runs the first time only (and marks its key given)."""
         with self.lock:
-            if "if_state" in action and not self._holds(action["if_state"]):
+            # A list of conditions holds when every one does.
+            needed = action.get("if_state", [])
+            if not all(self._holds(n) for n in (needed if isinstance(needed, list) else [needed])):
                 return False
             if "unless_state" in action and self._holds(action["unless_state"]):
                 return False
@@ -334,6 +387,8 @@ class WorldState:
             return name[6:] in self.given
         if name.startswith("has_pet:"):
             return any(c[1] == name[8:] for c in self.pets)
+        if name.startswith("has_friend:"):
+            return any(e[2] == name[11:] for e in self.friends)
         return bool(self.value(name))
 
     # ---- answering
@@ -385,7 +440,7 @@ class WorldState:
         reply_type = int(reply, 0) if isinstance(reply, str) else (
             reply if reply is not None else (request_type or 0) + 1)
         if op in ("buy", "pay"):
-            self.buy(action, reply_type, request)
+            self.buy(action, reply_type, request, request_type)
         elif op == "gain":
             currency, amount = action.get("currency", "gold"), int(action.get("amount", 0))
             with self.lock:
@@ -401,6 +456,16 @@ class WorldState:
                     if not any(c[0] == card[0] for c in self.pets):
                         self.pets.append(list(card))
                 gone = set(action.get("gone", []))
+                if action.get("spent"):
+                    gone |= set(_spent_cards(request))
+                # A card that changes (upgraded, evolved) keeps its place.
+                for card in action.get("replace", []):
+                    gone.discard(card[0])
+                    at = next((i for i, c in enumerate(self.pets) if c[0] == card[0]), None)
+                    if at is None:
+                        self.pets.append(list(card))
+                    else:
+                        self.pets[at] = list(card)
                 self.pets = [c for c in self.pets if c[0] not in gone]
                 gain = int(action.get("gain", 0))
                 self.wallet["gold"] = self.wallet.get("gold", 0) + gain
@@ -424,6 +489,22 @@ class WorldState:
             import game_server
             body = game_server.encode_body([{"u8": 0}, {"u8": 1}, {"state_items": "added"}], None, self)
             self.send(FASHION_ADD if bag == 2 else BAG_ADD, body)
+        elif op == "count":
+            # Counts moved, then the reply (its body as given) reading them.
+            with self.lock:
+                self._count(action.get("counts", {}))
+            if reply is not None:
+                import game_server
+                self.send(reply_type, game_server.encode_body(action.get("body"), request, self))
+        elif op == "friend":
+            self.add_friend(request, reply_type)
+        elif op == "unfriend":
+            body = request[12:] if request is not None else b""
+            if len(body) >= 4:
+                role = struct.unpack_from("<I", body, 0)[0]
+                with self.lock:
+                    self.friends = [e for e in self.friends if e[0] != role]
+            self.send(reply_type, b"\x00")
         elif op == "level":
             self.set_level(int(action["level"]))
         elif op == "give":
@@ -451,6 +532,34 @@ class WorldState:
             self.cancel("snow red")
             self.cancel("snow end")
 
+    def add_friend(self, request, reply_type):
+        """An add to the friends (u8 by id 0 / by name 1, u32 id, name): the
+        player the world knows joins the list; one it does not know, or a
+        friend already, is refused with why."""
+        import world_friends
+        body = request[12:] if request is not None else b""
+        if len(body) < 7:
+            self.send(reply_type, _string("The request was damaged."), 1)
+            return
+        by_name, role = body[0] == 1, struct.unpack_from("<I", body, 1)[0]
+        length = struct.unpack_from("<H", body, 5)[0]
+        name = body[7:7 + length].decode("utf-8", "replace")
+        found = world_friends.find(0 if by_name else role, name)
+        with self.lock:
+            already = found is not None and any(e[0] == found[0] for e in self.friends)
+            if found is not None and not already:
+                self.friends.append(list(found))
+        if found is None:
+            self.send(reply_type, _string("No player is called %s." % (name or role)), 1)
+        elif already:
+            self.send(reply_type, _string("%s is your friend already." % found[2]), 1)
+        else:
+            self.send(reply_type, b"\x00")
+
+    def _count(self, counts):
+        for name, by in counts.items():
+            self.counters[name] = max(0, self.counters.get(name, 0) + int(by))
+
     def pay(self, currency, price):
         """Takes the price; False (and nothing taken) when it is not there."""
         with self.lock:
@@ -459,7 +568,7 @@ class WorldState:
             self.wallet[currency] = self.wallet.get(currency, 0) - price
             return True
 
-    def buy(self, action, reply_type, request=None):
+    def buy(self, action, reply_type, request=None, request_type=None):
         currency, price = action.get("currency", "gold"), int(action.get("price", 0))
         code = int(action.get("code", 1))
         item = action.get("item")
@@ -468,6 +577,8 @@ class WorldState:
             entries = self.fashion if bag == 2 else self.bag
             cell = self.free_cell(entries, bag) if item else 0
             paid = cell is not None and self.pay(currency, price)
+            if paid:
+                self._count(action.get("counts", {}))
             if paid and item:
                 import world_inventory
                 template, count, name, kind, quality, icon = item
@@ -493,6 +604,10 @@ class WorldState:
             self.send(reply_type, game_server.encode_body(action["body"], request, self))
         if price:
             self.money_push(currency, -price)
+        if action.get("then") and hasattr(self.conn, "run_actions"):
+            # What the purchase brings after its answer (a mount's new
+            # numbers), only once it was paid.
+            self.conn.run_actions(action["then"], request_type, request)
         if item:
             body = game_server.encode_body([{"u8": 0}, {"u8": 1}, {"state_items": "added"}], None, self)
             self.send(FASHION_ADD if bag == 2 else BAG_ADD, body)
@@ -503,9 +618,9 @@ class WorldState:
         return next((c for c in range(cells) if c not in taken), None)
 
     def set_level(self, level):
-        import world
+        import world_base
         with self.lock:
             entry = self.roles.setdefault(self.role, {"name": "", "level": 1, "exp": 0})
             entry["level"] = level
-        self.send(LEVEL_PUSH, struct.pack("<BIIIIII", level & 0xFF, world.PLAYER_HP, world.PLAYER_MAX_HP,
+        self.send(LEVEL_PUSH, struct.pack("<BIIIIII", level & 0xFF, world_base.PLAYER_HP, world_base.PLAYER_MAX_HP,
                                           300, 400, 50, 60))

@@ -18,14 +18,17 @@ alone. The answers, written from the wire layouts of the messages:
   0x4035 coin offers     -> 0xd045: 2 pages (the asked page echoed), three
                             offers a page
   0x4034 own offers      -> 0xd044: one page of one offer
-  0x4030 offer, 0x4032 withdraw, 0x4037 buy -> 0x4031, 0x4033, 0x4038
+  0x4030 offer, 0x4032 withdraw -> 0x4031, 0x4033
+  0x4037 buy               -> 0x4038: the offer's diamonds paid and its gold
+                            given (the session's wallet), or refused short
+                            of the diamonds
 
   import world_supply
   world_supply.merge(replies)                the answers
   world_supply.place_broker(npcs, words)     Ivo's two services on the map
 """
 
-import world
+from world_base import success
 import world_auction
 import world_items
 
@@ -83,7 +86,7 @@ def _offers(entries):
 
 
 def _said(reply, text):
-    return [world.success(reply, [{"str": text}])]
+    return [success(reply, [{"str": text}])]
 
 
 def replies():
@@ -93,22 +96,38 @@ def replies():
     for _n, template, name, quality, icon, _w, _p, _m in ORDERS:
         catalogue += _item(template, name, quality, icon)
     return {
-        "0x4021": [world.success("0x4022", _categories())],
-        "0x4016": [world.success("0xd041", [{"u32": PAGES}, {"request_u16": 8}, {"u16": 0}] + _orders(ORDERS))],
-        "0x4014": [world.success("0xd040", [{"u8": 0}, {"u32": 1}, {"u32": 0}] + _orders(ORDERS[:2]))],
-        "0x400a": [world.success("0x400b", catalogue)],
-        "0x4025": [world.success("0xd04f", [{"u32": 0}, {"u32": 1}, {"u32": 0}] + _orders(ORDERS[:1]))],
-        "0x400e": [world.success("0x400f", [{"u32": 4}, {"u32": 999}] + world_items.detail("Ruby", 3, 3, 0, icon=3))],
+        "0x4021": [success("0x4022", _categories())],
+        "0x4016": [success("0xd041", [{"u32": PAGES}, {"request_u16": 8}, {"u16": 0}] + _orders(ORDERS))],
+        "0x4014": [success("0xd040", [{"u8": 0}, {"u32": 1}, {"u32": 0}] + _orders(ORDERS[:2]))],
+        "0x400a": [success("0x400b", catalogue)],
+        "0x4025": [success("0xd04f", [{"u32": 0}, {"u32": 1}, {"u32": 0}] + _orders(ORDERS[:1]))],
+        "0x400e": [success("0x400f", [{"u32": 4}, {"u32": 999}] + world_items.detail("Ruby", 3, 3, 0, icon=3))],
         "0x4012": _said("0x4013", "Your order is published."),
         "0x401c": _said("0x401d", "Thank you for the supply."),
         "0x401a": _said("0x401b", "The order is cancelled."),
-        "0x4039": [world.success("0x403a", [{"u8": 1}, {"u8": 3}])],
-        "0x4035": [world.success("0xd045", [{"u32": PAGES}, {"request_u16": 9}, {"u16": 0}] + _offers(OFFERS))],
-        "0x4034": [world.success("0xd044", [{"u8": 1}, {"u32": 1}, {"u32": 0}] + _offers(OFFERS[:1]))],
+        "0x4039": [success("0x403a", [{"u8": 1}, {"u8": 3}])],
+        "0x4035": [success("0xd045", [{"u32": PAGES}, {"request_u16": 9}, {"u16": 0}] + _offers(OFFERS))],
+        "0x4034": [success("0xd044", [{"u8": 1}, {"u32": 1}, {"u32": 0}] + _offers(OFFERS[:1]))],
         "0x4030": _said("0x4031", "Your gold is on offer."),
         "0x4032": _said("0x4033", "The offer is withdrawn."),
-        "0x4037": _said("0x4038", "The gold is yours."),
+        "0x4037": exchange_purchases(),
     }
+
+
+BOUGHT = "The gold is yours."
+
+
+def exchange_purchases():
+    """0x4037 the broker's id, the offer's id: the offer's diamonds taken
+    from the session's wallet, then its gold given (both with their money
+    pushes); short of the diamonds, refused with why and nothing moves."""
+    out = []
+    for n, gold, diamonds, _minutes in OFFERS:
+        out.append({"do": "world", "op": "pay", "currency": "diamonds", "price": diamonds, "reply": "0x4038",
+                    "body": [{"str": BOUGHT}], "lacking": "Not enough diamonds: the offer asks %d." % diamonds,
+                    "if_body_end": _id(800 + n, 0x42)["hex"],
+                    "then": [{"do": "world", "op": "gain", "currency": "gold", "amount": gold}]})
+    return out
 
 
 def place_broker(npcs, words):

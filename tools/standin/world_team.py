@@ -20,15 +20,19 @@ Requests and replies (see game_server.py for the framing):
   loop after 0xd01a, 5 s -> 0xd02e: Bryn's hp (kind 1)
 """
 
-import world
+import world_base
+from world_base import extend, success
 
 ASTER, WREN = 1001, 1101
-BRYN, ROWAN, DARA = 2201, 2001, 3103
+BRYN, ROWAN, DARA = (world_base.PLAYERS[name][0] for name in ("Bryn", "Rowan", "Dara"))
 MAP, SERVER = "Meadow", "Sample server"
-# (role, name, online, profession, level, hp, max hp)
-MATES = [(BRYN, "Bryn", 1, 11, 14, 1500, 2000), (ROWAN, "Rowan", 1, 2, 10, 500, 500),
-         (DARA, "Dara", 0, 3, 7, 0, 1200)]
-OWN = {ASTER: ("Aster", 1, 12), WREN: ("Wren", 1, 12)}
+# (role, name, online, profession, level, hp, max hp): the classes and
+# levels are world_base.PLAYERS'.
+MATES = [(world_base.PLAYERS[name][0], name, online, world_base.PLAYERS[name][1], world_base.PLAYERS[name][2], hp,
+          max_hp) for name, online, hp, max_hp in (("Bryn", 1, 1500, 2000), ("Rowan", 1, 500, 500),
+                                                   ("Dara", 0, 0, 1200))]
+# The own row: name and profession; the level is the session's.
+OWN = {ASTER: ("Aster", 1), WREN: ("Wren", 1)}
 ROBOT = {"hex": "1f00000000000009"}
 ROBOT_MATE = ("Iron Warden", 4, 20, 1800, 2400)
 BRYN_HP = [1500, 1200, 900, 1300, 1800, 2000]
@@ -39,13 +43,15 @@ PERIOD_MS = 5000
 
 
 def member(role, name, online, profession, level):
-    return [{"u32": role}, {"str": name}, {"u8": 0}, {"u8": online}, {"u8": profession}, {"u16": level},
+    level = level if isinstance(level, dict) else {"u16": level}
+    return [{"u32": role}, {"str": name}, {"u8": 0}, {"u8": online}, {"u8": profession}, level,
             {"str": MAP}, {"str": SERVER}, {"u8": 0}]
 
 
 def team(own):
-    name, profession, level = OWN[own]
-    body = [{"u32": own}, {"u16": 1 + len(MATES)}] + member(own, name, 1, profession, level)
+    name, profession = OWN[own]
+    body = [{"u32": own}, {"u16": 1 + len(MATES)}] + member(own, name, 1, profession,
+                                                            {"state": "level:%d" % own, "as": "u16"})
     for role, mate, online, prof, lv, _hp, _max in MATES:
         body += member(role, mate, online, prof, lv)
     return body
@@ -57,16 +63,16 @@ def hit_points(role, hp, max_hp):
 
 def bryn_on_map():
     x, y = BRYN_AT
-    return [world.success("0x900e", [{"u32": BRYN}, {"str": "Bryn"}, {"u8": 1}, {"u8": 11}, {"u8": 0}, {"u8": 0},
+    return [success("0x900e", [{"u32": BRYN}, {"str": "Bryn"}, {"u8": 1}, {"u8": world_base.PLAYERS["Bryn"][1]}, {"u8": 0}, {"u8": 0},
                                      {"u8": 0}, {"str": ""}]),
-            world.success("0x9006", [world.unit_id(BRYN_UNIT, world.UNIT_PLAYER), {"u16": x}, {"u16": y}, {"u8": 2},
-                                     {"u32": BRYN}, {"u8": 14}, {"u16": 0}, {"u32": 1500}, {"u32": 2000},
+            success("0x9006", [world_base.unit_id(BRYN_UNIT, world_base.UNIT_PLAYER), {"u16": x}, {"u16": y}, {"u8": 2},
+                                     {"u32": BRYN}, {"u8": world_base.PLAYERS["Bryn"][2]}, {"u16": 0}, {"u32": 1500}, {"u32": 2000},
                                      {"u32": 100}, {"u32": 100}, {"u16": 0}, {"u8": 1}, {"u16": 0}, {"u8": 0}])]
 
 
 def robot_mate():
     name, profession, level, hp, max_hp = ROBOT_MATE
-    return world.success("0x2434", [ROBOT, {"u32": hp}, {"u32": max_hp}, {"str": name}, {"u8": profession},
+    return success("0x2434", [ROBOT, {"u32": hp}, {"u32": max_hp}, {"str": name}, {"u8": profession},
                                     {"u8": level}, {"str": MAP}])
 
 
@@ -78,9 +84,9 @@ def echoed_role():
 def accepted():
     out = bryn_on_map()
     for own in OWN:
-        out.append(world.success("0xd028", team(own), if_role=own))
-    out.append(world.success("0xd028", team(WREN), unless_role=list(OWN)))
-    out += [world.success("0xd02e", hit_points(role, hp, max_hp)) for role, _n, _o, _p, _l, hp, max_hp in MATES]
+        out.append(success("0xd028", team(own), if_role=own))
+    out.append(success("0xd028", team(WREN), unless_role=list(OWN)))
+    out += [success("0xd02e", hit_points(role, hp, max_hp)) for role, _n, _o, _p, _l, hp, max_hp in MATES]
     out.append(robot_mate())
     return out
 
@@ -90,19 +96,23 @@ def replies():
     dara = DARA.to_bytes(4, "little").hex()
     return {
         "0xd01a": accepted(),
-        "0xd020": [world.success("0xd021", [{"str": ""}]), world.success("0xd02b")],
+        "0xd020": [success("0xd021", [{"str": ""}]), success("0xd02b")],
         "0xd016": [{"do": "failure", "type": "0xd017", "text": REFUSED_KICK, "if_body": dara},
-                   world.success("0xd017", [{"str": ""}], unless_body=dara),
-                   world.success("0xd02a", echoed_role(), unless_body=dara)],
-        "0xd022": [world.success("0xd023", [{"str": ""}]), world.success("0xd02c", echoed_role())],
+                   success("0xd017", [{"str": ""}], unless_body=dara),
+                   success("0xd02a", echoed_role(), unless_body=dara)],
+        "0xd022": [success("0xd023", [{"str": ""}]), success("0xd02c", echoed_role())],
     }
 
 
 def loops():
     """Bryn's hit points once the team is formed."""
-    steps = [[world.success("0xd02e", [{"u32": BRYN}, {"u8": 1}, {"u8": 1}, {"u32": hp}])] for hp in BRYN_HP]
+    steps = [[success("0xd02e", [{"u32": BRYN}, {"u8": 1}, {"u8": 1}, {"u32": hp}])] for hp in BRYN_HP]
     return [{"after": "0xd01a", "period_ms": PERIOD_MS, "steps": steps}]
 
 
 def merge(into):
-    return world.extend(into, replies())
+    # The team is this module's: an accept brings its one list, not the
+    # plain inventory's pair as well.
+    if "0xd01a" in into:
+        into["0xd01a"] = [a for a in into["0xd01a"] if a.get("type") != "0xd028"]
+    return extend(into, replies())

@@ -12,7 +12,7 @@ world_script):
                                 (12, 9) to the asked cell, the goal reached
 """
 
-import world
+from world_base import extend, success
 
 MAP_ID = 1
 # The sample map's cells (tools/make_content.py MAP_COLUMNS, MAP_ROWS): the
@@ -54,16 +54,16 @@ def replies():
     path = [{"u16": 2}, {"u16": START_CELL[0]}, {"u16": START_CELL[1]},
             {"request_u16": 3}, {"request_u16": 5}, {"u8": 1}]
     return {
-        "0x3b00": [world.success(body=map_contents(), if_body=map_hex),
+        "0x3b00": [success(body=map_contents(), if_body=map_hex),
                    {"do": "failure", "unless_body": map_hex, "text": NO_CHART}],
-        "0x5004": [world.success(body=[{"str": RETURN_TRIP}])],
-        "0x9300": [world.success("0x9301", path)],
+        "0x5004": [success(body=[{"str": RETURN_TRIP}])],
+        "0x9300": [success("0x9301", path)],
     }
 
 
 def merge(into):
     """Appends the world map's replies to a world script's lists."""
-    return world.extend(into, replies())
+    return extend(into, replies())
 
 
 def list_npcs(into, npcs):

@@ -13,23 +13,30 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "game/net/GemMessages.h"
+#include "game/net/NearbyPlayersResponse.h"
 #include "game/net/NetPackage.h"
 #include "game/net/Pack.h"
 #include "game/net/PacksackResponse.h"
 #include "game/net/PersonalAttributeResponse.h"
+#include "game/net/PKRobotMessages.h"
 #include "game/net/PetCardReplies.h"
+#include "game/net/PlayerListResponse.h"
 #include "game/net/PropItemDisplay.h"
 #include "game/net/ResponseDecoding.h"
+#include "game/net/RouletteMessages.h"
 #include "game/net/SnowBattleMessages.h"
 #include "game/net/SoulStoneMessages.h"
 #include "game/net/TaskListNotifify.h"
 #include "game/net/TaskListNotifyMission.h"
+#include "game/net/TeamMessages.h"
+#include "game/net/WishMessages.h"
 #include "tests/game/net/TestBody.h"
 #include "tests/support/net/StandinProcess.h"
 #include "tests/support/net/StandinServer.h"
@@ -127,6 +134,15 @@ public:
         return arrive(role);
     }
 
+    // A request and everything it brings (its answer and the pushes after
+    // it), up to the answer of the automatic fight's settings query sent
+    // after it.
+    std::vector<WorldFrame> askAll(uint16_t type, const std::vector<uint8_t>& body = {}) {
+        send(type, body);
+        send(0x5908);
+        return readUntil(0x590b);
+    }
+
     // The map-ready request and everything it brings, up to the answer of
     // the automatic fight's settings query sent after it (one answer, from
     // the fight's own state).
@@ -177,6 +193,17 @@ size_t countOf(const std::vector<WorldFrame>& frames, uint16_t type) {
 }
 
 nettest::PacketPtr packetOf(const WorldFrame& f) { return nettest::reply(f.type, f.body, f.flag); }
+
+// The answer of type `reply` to a request, read with the client's reader
+// (empty when it does not come or does not read).
+template <class Reply>
+ReplyHolder<Reply> askReply(WorldClient& client, uint16_t type, const std::vector<uint8_t>& body, uint16_t reply) {
+    client.send(type, body);
+    const std::vector<WorldFrame> frames = client.readUntil(reply);
+    if (frames.empty() || frames.back().type != reply) return ReplyHolder<Reply>();
+    nettest::PacketPtr p = packetOf(frames.back());
+    return decodeReply<Reply>(p.get(), Reply::kTypeField);
+}
 
 // The money push 0x350c as the world's reader takes it.
 struct MoneyPush {
@@ -329,9 +356,7 @@ TEST_F(WorldStateStandinTest, ABuyAtTraderBriskTakesItsGoldAndPutsTheGoodsInTheB
     uint32_t gold = 1100;
     for (int buy = 0; buy < 2; ++buy) {
         SCOPED_TRACE(buy);
-        client.send(0x2602, npcShopBuy(3, 1201));
-        client.send(0x5908);
-        const std::vector<WorldFrame> frames = client.readUntil(0x590b);
+        const std::vector<WorldFrame> frames = client.askAll(0x2602, npcShopBuy(3, 1201));
         const WorldFrame* bought = lastOf(frames, 0x2603);
         ASSERT_NE(bought, nullptr);
         EXPECT_EQ(bought->flag, 0);
@@ -345,9 +370,7 @@ TEST_F(WorldStateStandinTest, ABuyAtTraderBriskTakesItsGoldAndPutsTheGoodsInTheB
     EXPECT_EQ(bagCount(client, 1201), blades + 2);
 
     // 140 gold left: the third is refused and nothing changes.
-    client.send(0x2602, npcShopBuy(3, 1201));
-    client.send(0x5908);
-    const std::vector<WorldFrame> refused = client.readUntil(0x590b);
+    const std::vector<WorldFrame> refused = client.askAll(0x2602, npcShopBuy(3, 1201));
     const WorldFrame* answer = lastOf(refused, 0x2603);
     ASSERT_NE(answer, nullptr);
     EXPECT_NE(answer->flag, 0);
@@ -362,9 +385,7 @@ TEST_F(WorldStateStandinTest, TheCashShopAndThePaidRefreshTakeTheirDiamonds) {
     client.enter("sample1");
 
     // The Star Cape (goods 101) for 240 of the 444 diamonds.
-    client.send(0x4e06, {101, 0, 1, 0});
-    client.send(0x5908);
-    std::vector<WorldFrame> frames = client.readUntil(0x590b);
+    std::vector<WorldFrame> frames = client.askAll(0x4e06, {101, 0, 1, 0});
     ASSERT_NE(lastOf(frames, 0x4e07), nullptr);
     EXPECT_EQ(lastOf(frames, 0x4e07)->flag, 0);
     MoneyPush m = moneyOf(lastOf(frames, 0x350c));
@@ -374,9 +395,7 @@ TEST_F(WorldStateStandinTest, TheCashShopAndThePaidRefreshTakeTheirDiamonds) {
     EXPECT_EQ(addedNames(lastOf(frames, 0x6804)), std::vector<std::string>{"Star Cape"});
 
     // The soul stone's paid refresh: 10 more.
-    client.send(0x6711, {1, 0, 0, 0});
-    client.send(0x5908);
-    frames = client.readUntil(0x590b);
+    frames = client.askAll(0x6711, {1, 0, 0, 0});
     ASSERT_NE(lastOf(frames, 0x6707), nullptr);
     m = moneyOf(lastOf(frames, 0x350c));
     EXPECT_EQ(m.kind, 2);
@@ -384,9 +403,7 @@ TEST_F(WorldStateStandinTest, TheCashShopAndThePaidRefreshTakeTheirDiamonds) {
     EXPECT_EQ(m.total, 194u);
 
     // The Wind Robe (500) is more than is left: refused, nothing taken.
-    client.send(0x4e06, {102, 0, 1, 0});
-    client.send(0x5908);
-    frames = client.readUntil(0x590b);
+    frames = client.askAll(0x4e06, {102, 0, 1, 0});
     ASSERT_NE(lastOf(frames, 0x4e07), nullptr);
     EXPECT_NE(lastOf(frames, 0x4e07)->flag, 0);
     EXPECT_EQ(countOf(frames, 0x350c) + countOf(frames, 0x6804), 0u);
@@ -397,9 +414,7 @@ TEST_F(WorldStateStandinTest, TheTradeRunPaysItsGoldAndAClaimedEntryAddsItsPoint
     WorldClient client(server->port());
     ASSERT_TRUE(client.ok());
     client.enter("sample1");
-    client.send(0x6a07, {2, 0, 0, 0, 0x45});
-    client.send(0x5908);
-    std::vector<WorldFrame> frames = client.readUntil(0x590b);
+    std::vector<WorldFrame> frames = client.askAll(0x6a07, {2, 0, 0, 0, 0x45});
     ASSERT_NE(lastOf(frames, 0x6a05), nullptr);
     const MoneyPush m = moneyOf(lastOf(frames, 0x350c));
     EXPECT_EQ(m.kind, 4);
@@ -453,9 +468,7 @@ TEST_F(WorldStateStandinTest, ASummonedCardJoinsTheHubsCardsAndSoldOnesLeaveItAn
     EXPECT_NE(std::find(names.begin(), names.end(), "Wisp"), names.end());
 
     // Two sold (Stone and Nova; Tide stays): they leave, and their gold comes.
-    client.send(0x6632);
-    client.send(0x5908);
-    const std::vector<WorldFrame> sale = client.readUntil(0x590b);
+    const std::vector<WorldFrame> sale = client.askAll(0x6632);
     const MoneyPush paid = moneyOf(lastOf(sale, 0x350c));
     EXPECT_EQ(paid.kind, 4);
     EXPECT_EQ(paid.delta, 210);
@@ -492,6 +505,351 @@ TEST_F(WorldStateStandinTest, AnOpenedSocketStaysOpen) {
     client.send(0x5802, open);
     client.readUntil(0x5803);
     EXPECT_EQ(openSockets(), 1);
+}
+
+// The summon window's draws left (0x6609's second field).
+uint16_t drawsLeft(WorldClient& client) {
+    client.send(0x6608);
+    const std::vector<WorldFrame> frames = client.readUntil(0x6609);
+    if (frames.empty()) return 0xffff;
+    nettest::PacketPtr p = packetOf(frames.back());
+    p->readInt();
+    return p->readShort();
+}
+
+TEST_F(WorldStateStandinTest, ALiveWorldsDrawTakesItsGoldAndADrawAndIsRefusedShortOfEither) {
+    ASSERT_NO_FATAL_FAILURE(start({"--inventory", "--pets"}, false));
+    WorldClient client(server->port());
+    ASSERT_TRUE(client.ok());
+    client.enter("sample1");
+    EXPECT_EQ(drawsLeft(client), 3);
+    // One card for 120 of the 1100 gold: Wisp joins the hub, a draw less.
+    const std::vector<WorldFrame> drawn = client.askAll(0x660a, {1});
+    ASSERT_NE(lastOf(drawn, 0x660b), nullptr);
+    EXPECT_EQ(lastOf(drawn, 0x660b)->flag, 0);
+    const MoneyPush m = moneyOf(lastOf(drawn, 0x350c));
+    EXPECT_EQ(m.delta, -120);
+    EXPECT_EQ(m.total, 980u);
+    EXPECT_EQ(drawsLeft(client), 2);
+    // Ten cost 1000: refused with the reason, and nothing moves.
+    const std::vector<WorldFrame> ten = client.askAll(0x660c, {1});
+    ASSERT_NE(lastOf(ten, 0x660d), nullptr);
+    EXPECT_NE(lastOf(ten, 0x660d)->flag, 0);
+    EXPECT_EQ(packetOf(*lastOf(ten, 0x660d))->readString(), "Not enough gold.");
+    EXPECT_EQ(countOf(ten, 0x350c), 0u);
+    EXPECT_EQ(drawsLeft(client), 2);
+    auto hub = askReply<PetCardListResponse>(client, 0x6600, {}, 0x6601);
+    ASSERT_NE(hub, nullptr);
+    size_t wisps = 0;
+    for (const auto& card : hub->cards) wisps += card->name == "Wisp";
+    EXPECT_EQ(wisps, 1u);
+    // Two more single draws, then none are left.
+    for (int n = 0; n < 2; ++n) {
+        client.send(0x660a, {1});
+        EXPECT_EQ(client.readUntil(0x660b).back().flag, 0);
+    }
+    EXPECT_EQ(drawsLeft(client), 0);
+    client.send(0x660a, {1});
+    const std::vector<WorldFrame> none = client.readUntil(0x660b);
+    EXPECT_NE(none.back().flag, 0);
+    EXPECT_EQ(packetOf(none.back())->readString(), "No draws are left today.");
+}
+
+TEST_F(WorldStateStandinTest, ACoinOfferTakesItsDiamondsAndGivesItsGoldUntilTheDiamondsAreShort) {
+    ASSERT_NO_FATAL_FAILURE(start({"--inventory", "--supply"}));
+    WorldClient client(server->port());
+    ASSERT_TRUE(client.ok());
+    EXPECT_EQ(moneyOf(lastOf(client.enter("sample1"), 0x350c)).total, 1100u);
+    // Broker Ivo's unit (number 5), then the offer's id: 120000 gold for
+    // 100 diamonds (offer 2, number 802, kind 0x42).
+    auto buy = [](uint32_t offer) {
+        std::vector<uint8_t> body(16, 0);
+        body[0] = 5;
+        body[8] = uint8_t(offer);
+        body[9] = uint8_t(offer >> 8);
+        body[15] = 0x42;
+        return body;
+    };
+    uint32_t diamonds = 444, gold = 1100;
+    for (int n = 0; n < 4; ++n) {
+        SCOPED_TRACE(n);
+        const std::vector<WorldFrame> frames = client.askAll(0x4037, buy(802));
+        ASSERT_NE(lastOf(frames, 0x4038), nullptr);
+        EXPECT_EQ(lastOf(frames, 0x4038)->flag, 0);
+        diamonds -= 100;
+        gold += 120000;
+        size_t pushes = 0;
+        for (const WorldFrame& f : frames) {
+            if (f.type != 0x350c) continue;
+            const MoneyPush m = moneyOf(&f);
+            EXPECT_EQ(m.total, m.kind == 2 ? diamonds : gold) << m.kind;
+            ++pushes;
+        }
+        EXPECT_EQ(pushes, 2u) << "the diamonds paid and the gold given";
+    }
+    // 44 diamonds: refused with why, and nothing moves.
+    const std::vector<WorldFrame> refused = client.askAll(0x4037, buy(802));
+    ASSERT_NE(lastOf(refused, 0x4038), nullptr);
+    EXPECT_NE(lastOf(refused, 0x4038)->flag, 0);
+    EXPECT_NE(packetOf(*lastOf(refused, 0x4038))->readString().find("diamonds"), std::string::npos);
+    EXPECT_EQ(countOf(refused, 0x350c), 0u);
+}
+
+TEST_F(WorldStateStandinTest, TheHallRankingNamesThePlayersRowAsTheEnteredRoleInOrderOfPoints) {
+    ASSERT_NO_FATAL_FAILURE(start({"--heroes"}));
+    WorldClient client(server->port());
+    ASSERT_TRUE(client.ok());
+    client.enter("sample1");
+    auto ranking = askReply<PKRobotRankingListResponse>(client, 0xd032, {}, 0xd033);
+    ASSERT_NE(ranking, nullptr);
+    size_t own = 0;
+    for (size_t i = 0; i < ranking->entries.size(); ++i) {
+        const PKRbotData& e = ranking->entries[i];
+        EXPECT_NE(e.name, "Wren");
+        if (e.id == kAster) {
+            ++own;
+            EXPECT_EQ(e.name, "Aster");
+            EXPECT_EQ(e.rank, ranking->selfInfo.rank) << "the own line's rank";
+        }
+        if (i > 0) EXPECT_LE(e.points, ranking->entries[i - 1].points) << e.name;
+    }
+    EXPECT_EQ(own, 1u);
+}
+
+TEST_F(WorldStateStandinTest, TheLegionsFundsAndPrestigeAreTheSameOnEveryPage) {
+    ASSERT_NO_FATAL_FAILURE(start({"--legion", "--legion-manage"}));
+    WorldClient client(server->port());
+    ASSERT_TRUE(client.ok());
+    client.enter("sample1");
+    client.send(0x384c, {0x45, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+    client.readUntil(0x384d);
+    // The information page: id, name, level, position, members, most,
+    // the announcement, then funds and prestige.
+    client.send(0x3824);
+    const std::vector<WorldFrame> info = client.readUntil(0x3825);
+    ASSERT_FALSE(info.empty());
+    nettest::PacketPtr p = packetOf(info.back());
+    p->readLong();
+    EXPECT_EQ(p->readString(), "Dawnwatch");
+    p->readByte();
+    p->readByte();
+    const uint16_t members = p->readShort();
+    EXPECT_LE(members, p->readShort()) << "no more members than room";
+    p->readString();
+    const uint32_t funds = p->readInt(), prestige = p->readInt();
+    // The demesne: its level, then funds and prestige.
+    client.send(0x382c);
+    nettest::PacketPtr d = packetOf(client.readUntil(0x382d).back());
+    d->readInt();
+    EXPECT_EQ(d->readInt(), funds);
+    EXPECT_EQ(d->readInt(), prestige);
+    // The skills page: the legion's level, then funds and prestige.
+    client.send(0x3852);
+    nettest::PacketPtr k = packetOf(client.readUntil(0x3853).back());
+    k->readInt();
+    EXPECT_EQ(k->readInt(), funds);
+    EXPECT_EQ(k->readInt(), prestige);
+}
+
+TEST_F(WorldStateStandinTest, TheWellCountsTheWishesMadeAndNamesItsPrizes) {
+    ASSERT_NO_FATAL_FAILURE(start({"--events"}));
+    WorldClient client(server->port());
+    ASSERT_TRUE(client.ok());
+    client.enter("sample1");
+    client.send(0x7801);
+    const std::vector<WorldFrame> opened = client.readUntil(0x7807);
+    const WorldFrame* well = lastOf(opened, 0x7802);
+    ASSERT_NE(well, nullptr);
+    nettest::PacketPtr p = packetOf(*well);
+    auto open = decodeReply<WishOpenReply>(p.get(), WishOpenReply::kTypeField);
+    ASSERT_NE(open, nullptr);
+    EXPECT_EQ(open->counts.currentCount, 45);
+    EXPECT_EQ(packetOf(opened.back())->readString().find("Aster"), std::string::npos)
+        << "no wish of the player's is told before one is made";
+    struct Wish {
+        uint8_t ten;
+        size_t prizes;
+        uint16_t after;
+    };
+    for (const Wish& w : {Wish{0, 1, 46}, Wish{1, 10, 56}}) {
+        SCOPED_TRACE(int(w.ten));
+        auto wish = askReply<WishReply>(client, 0x7803, {w.ten}, 0x7804);
+        ASSERT_NE(wish, nullptr);
+        EXPECT_EQ(wish->results.size(), w.prizes);
+        EXPECT_EQ(wish->counts.currentCount, w.after);
+        for (const WishItem& r : wish->results) EXPECT_EQ(r.name.rfind("Wish ", 0), std::string::npos) << r.name;
+    }
+}
+
+TEST_F(WorldStateStandinTest, ASignInRewardIsClaimableOnlyOnceItsDaysAreSigned) {
+    ASSERT_NO_FATAL_FAILURE(start({"--rewards"}));
+    WorldClient client(server->port());
+    ASSERT_TRUE(client.ok());
+    client.enter("sample1");
+    client.send(0x5310);
+    nettest::PacketPtr calendar = packetOf(client.readUntil(0x5311).back());
+    const uint16_t signed_ = calendar->readShort();
+    client.send(0x5312);
+    nettest::PacketPtr p = packetOf(client.readUntil(0x5313).back());
+    const uint16_t rows = p->readShort();
+    ASSERT_EQ(rows, 5);
+    for (uint16_t i = 0; i < rows && p->isValid(); ++i) {
+        p->readInt();
+        const std::string text = p->readString();
+        const uint8_t state = p->readByte();
+        p->readInt();
+        p->readInt();
+        p->readByte();
+        p->readShort();
+        p->readByte();
+        p->readString();
+        // "Sign in on N days": 0 not yet, 1 claimable, 2 claimed.
+        const int days = std::stoi(text.substr(std::string("Sign in on ").size()));
+        SCOPED_TRACE(text);
+        if (days > signed_) EXPECT_EQ(state, 0);
+        else EXPECT_NE(state, 0);
+    }
+    EXPECT_TRUE(p->isValid());
+}
+
+// The hub's cards by name with their levels.
+std::map<std::string, int> hubCards(WorldClient& client) {
+    client.send(0x6600);
+    const std::vector<WorldFrame> frames = client.readUntil(0x6601);
+    std::map<std::string, int> out;
+    if (frames.empty()) return out;
+    nettest::PacketPtr p = packetOf(frames.back());
+    auto hub = decodeReply<PetCardListResponse>(p.get(), PetCardListResponse::kTypeField);
+    EXPECT_NE(hub, nullptr);
+    if (hub != nullptr) {
+        for (const auto& card : hub->cards) out[card->name] = card->level;
+    }
+    return out;
+}
+
+// A card's request with its materials: u64 the card, u16 count, the u64 ids.
+std::vector<uint8_t> withMaterials(uint64_t card, const std::vector<uint64_t>& materials) {
+    std::vector<uint8_t> body;
+    auto u64 = [&body](uint64_t v) {
+        for (int i = 0; i < 8; ++i) body.push_back(uint8_t(v >> (8 * i)));
+    };
+    u64(card);
+    body.push_back(uint8_t(materials.size()));
+    body.push_back(0);
+    for (uint64_t m : materials) u64(m);
+    return body;
+}
+
+TEST_F(WorldStateStandinTest, AnUpgradeAndAnEvolutionChangeTheCardInTheHubAndSpendTheMaterials) {
+    ASSERT_NO_FATAL_FAILURE(start({"--pets"}));
+    WorldClient client(server->port());
+    ASSERT_TRUE(client.ok());
+    client.enter("sample1");
+    client.send(0x662f);
+    std::map<std::string, int> cards = hubCards(client);
+    ASSERT_EQ(cards.count("Moss"), 1u);
+    ASSERT_EQ(cards.count("Ember"), 1u);
+    // Moss (0x5101) fed Ember (0x5102): Moss a level up, Ember gone.
+    client.send(0x6616, withMaterials(0x5101, {0x5102}));
+    EXPECT_EQ(client.readUntil(0x6617).back().flag, 0);
+    cards = hubCards(client);
+    EXPECT_EQ(cards["Moss"], 13);
+    EXPECT_EQ(cards.count("Ember"), 0u);
+    // Its detail shows it so too: u8 mode, then the card (u64 id, name, u16 icon, u8 level).
+    client.send(0x6602, {0x01, 0x51, 0, 0, 0, 0, 0, 0, 0});
+    nettest::PacketPtr detail = packetOf(client.readUntil(0x6603).back());
+    detail->readByte();
+    detail->readLong();
+    EXPECT_EQ(detail->readString(), "Moss");
+    detail->readShort();
+    EXPECT_EQ(detail->readByte(), 13);
+    // Moss evolved with Stone (0x5105) and Tide (0x5103): Elder Moss, both gone.
+    client.send(0x662c, withMaterials(0x5101, {0x5105, 0x5103}));
+    EXPECT_EQ(client.readUntil(0x662d).back().flag, 0);
+    cards = hubCards(client);
+    EXPECT_EQ(cards.count("Elder Moss"), 1u);
+    EXPECT_EQ(cards.count("Moss") + cards.count("Stone") + cards.count("Tide"), 0u);
+    EXPECT_EQ(cards.count("Gale") + cards.count("Nova"), 2u) << "the others stay";
+}
+
+TEST_F(WorldStateStandinTest, TheManorsExperienceGrowsByAHarvestAndByWateringAFriendsFields) {
+    ASSERT_NO_FATAL_FAILURE(start({"--manor"}));
+    WorldClient client(server->port());
+    ASSERT_TRUE(client.ok());
+    client.enter("sample1");
+    // The own manor: its name, u16 level, u32 experience.
+    auto own = [&client](const char* name) {
+        client.send(0x6302);
+        nettest::PacketPtr p = packetOf(client.readUntil(0xd046).back());
+        EXPECT_EQ(p->readString(), name);
+        p->readShort();
+        return p->readInt();
+    };
+    EXPECT_EQ(own("Aster's Meadow"), 120u);
+    // Field 1 harvested (u8 1, u8 1): 20 more.
+    client.send(0x630b, {1, 1});
+    nettest::PacketPtr h = packetOf(client.readUntil(0x630c).back());
+    EXPECT_EQ(h->readInt(), 140u);
+    // Rowan's (7001) three waterable fields: 5 each, added, never taken.
+    client.send(0x630e, {0x59, 0x1b, 0, 0, 0});
+    const std::vector<WorldFrame> watered = client.readUntil(0xd04a);
+    ASSERT_FALSE(watered.empty());
+    EXPECT_EQ(watered.back().flag, 0);
+    EXPECT_EQ(own("Aster's Meadow"), 155u) << "the harvest and the watering kept";
+}
+
+TEST_F(WorldStateStandinTest, TheWeddingHallsHoursFollowTheServerClock) {
+    ASSERT_NO_FATAL_FAILURE(start({"--marriage"}));
+    WorldClient client(server->port());
+    ASSERT_TRUE(client.ok());
+    client.enter("sample1");
+    client.send(0x7225);
+    nettest::PacketPtr p = packetOf(client.readUntil(0x7226).back());
+    ASSERT_EQ(p->readInt(), 3u);
+    std::vector<std::string> hours;
+    for (int i = 0; i < 3; ++i) {
+        p->readLong();
+        p->readString();
+        p->readString();
+        hours.push_back(p->readString());
+        hours.push_back(p->readString());
+    }
+    EXPECT_TRUE(p->isValid());
+    // A still world's clock stands at 09:41: the first hall open now, the
+    // others later the same day.
+    EXPECT_EQ(hours, (std::vector<std::string>{"09:30", "10:30", "11:00", "12:00", "12:30", "13:30"}));
+}
+
+TEST_F(WorldStateStandinTest, TheOnlineGiftCountingIsTheOneTheStripCountsDown) {
+    ASSERT_NO_FATAL_FAILURE(start({"--rewards"}));
+    WorldClient client(server->port());
+    ASSERT_TRUE(client.ok());
+    // The strip's countdown on arrival: u8 state, u32 seconds.
+    const std::vector<WorldFrame> arrival = client.enter("sample1");
+    const WorldFrame* strip = lastOf(arrival, 0x5309);
+    ASSERT_NE(strip, nullptr);
+    nettest::PacketPtr c = packetOf(*strip);
+    c->readByte();
+    const uint32_t seconds = c->readInt();
+    // The list: u16 n, each u32 item, u32 icon, u8 quality, u16 count, u8
+    // kind, name, time text, u8 state (2 the one counting).
+    client.send(0x530b);
+    nettest::PacketPtr p = packetOf(client.readUntil(0x530c).back());
+    const uint16_t n = p->readShort();
+    std::string counting;
+    for (uint16_t i = 0; i < n && p->isValid(); ++i) {
+        p->readInt();
+        p->readInt();
+        p->readByte();
+        p->readShort();
+        p->readByte();
+        p->readString();
+        const std::string time = p->readString();
+        if (p->readByte() == 2) counting = time;
+    }
+    ASSERT_FALSE(counting.empty());
+    const int hours = counting == "1 hour" ? 1 : 0;
+    EXPECT_EQ(int(seconds / 3600), hours) << counting << " against " << seconds << " s";
 }
 
 TEST_F(WorldStateStandinTest, ArrivalsComeOnceALoginAndAgainForTheNextLogin) {
@@ -571,18 +929,14 @@ TEST_F(WorldStateStandinTest, LeavingAnEventBringsBackEveryUnitOfTheMap) {
     ASSERT_TRUE(client.ok());
     client.send(0x200e, protocolString("sample1"));
     client.readUntil(0x200f);
-    client.send(0x2006);
-    client.send(0x5908);
-    const std::vector<WorldFrame> entry = client.readUntil(0x590b);
+    const std::vector<WorldFrame> entry = client.askAll(0x2006);
     const size_t npcs = countOf(entry, 0x9002);
     ASSERT_GE(npcs, 6u) << "the map's own, Brisk, Moss, Ivo and the herald";
     // The snow battle's and the battlefield's leave, and a dungeon's or a
     // tower floor's (accepted first).
     for (uint16_t leave : {uint16_t(0x7009), uint16_t(0x5c0f), uint16_t(0x4308)}) {
         SCOPED_TRACE(leave);
-        client.send(leave);
-        client.send(0x5908);
-        const std::vector<WorldFrame> back = client.readUntil(0x590b);
+        const std::vector<WorldFrame> back = client.askAll(leave);
         EXPECT_EQ(countOf(back, 0x9001), 1u);
         EXPECT_EQ(countOf(back, 0x9002), npcs);
         EXPECT_EQ(countOf(back, 0x9006), countOf(entry, 0x9006));
@@ -857,21 +1211,34 @@ TEST_F(WorldStateStandinTest, ALiveWorldsMountTrainingTakesItsGoldUntilItIsShort
     const std::vector<uint8_t> goldRoll = {1, 1, 0, 0, 0, 0, 0, 0, 0};
     for (uint32_t left : {600u, 100u}) {
         SCOPED_TRACE(left);
-        client.send(0x6009, goldRoll);
-        client.send(0x5908);
-        const std::vector<WorldFrame> frames = client.readUntil(0x590b);
+        const std::vector<WorldFrame> frames = client.askAll(0x6009, goldRoll);
         ASSERT_NE(lastOf(frames, 0x600a), nullptr);
         EXPECT_EQ(lastOf(frames, 0x600a)->flag, 0);
         const MoneyPush m = moneyOf(lastOf(frames, 0x350c));
         EXPECT_EQ(m.delta, -500);
         EXPECT_EQ(m.total, left);
     }
-    client.send(0x6009, goldRoll);
-    client.send(0x5908);
-    const std::vector<WorldFrame> refused = client.readUntil(0x590b);
+    const std::vector<WorldFrame> refused = client.askAll(0x6009, goldRoll);
     ASSERT_NE(lastOf(refused, 0x600a), nullptr);
     EXPECT_NE(lastOf(refused, 0x600a)->flag, 0);
     EXPECT_EQ(countOf(refused, 0x350c), 0u);
+}
+
+TEST_F(WorldStateStandinTest, ALiveWorldsFeedTakesItsDiamondsAndOnlyAPaidOneGrowsTheMount) {
+    ASSERT_NO_FATAL_FAILURE(start({"--inventory", "--mounts"}, false));
+    WorldClient client(server->port());
+    ASSERT_TRUE(client.ok());
+    client.enter("sample1");
+    // FEED on Duskmane (its u64 id 0x7301): 20 of the 444 diamonds.
+    const std::vector<uint8_t> feed = {0x01, 0x73, 0, 0, 0, 0, 0, 0};
+    const std::vector<WorldFrame> fed = client.askAll(0x600f, feed);
+    ASSERT_NE(lastOf(fed, 0x6010), nullptr);
+    EXPECT_EQ(lastOf(fed, 0x6010)->flag, 0);
+    const MoneyPush m = moneyOf(lastOf(fed, 0x350c));
+    EXPECT_EQ(m.kind, 2);
+    EXPECT_EQ(m.delta, -20);
+    EXPECT_EQ(m.total, 424u);
+    EXPECT_EQ(countOf(fed, 0x6011), 1u) << "the mount's new numbers";
 }
 
 TEST_F(WorldStateStandinTest, ALiveWorldsDiviningTakesTwentyGoldACard) {
@@ -883,15 +1250,205 @@ TEST_F(WorldStateStandinTest, ALiveWorldsDiviningTakesTwentyGoldACard) {
     uint32_t gold = 1100;
     for (uint8_t cards : {uint8_t(1), uint8_t(5)}) {
         SCOPED_TRACE(int(cards));
-        client.send(0x6100, {cards});
-        client.send(0x5908);
-        const std::vector<WorldFrame> frames = client.readUntil(0x590b);
+        const std::vector<WorldFrame> frames = client.askAll(0x6100, {cards});
         ASSERT_NE(lastOf(frames, 0x6101), nullptr);
         EXPECT_EQ(lastOf(frames, 0x6101)->flag, 0);
         EXPECT_EQ(lastOf(frames, 0x6101)->body.at(0), cards);
         gold -= 20u * cards;
         EXPECT_EQ(moneyOf(lastOf(frames, 0x350c)).total, gold);
     }
+}
+
+TEST_F(WorldStateStandinTest, TheWheelSpendsItsFreeSpinsThenTheWalletsCouponsThenRefuses) {
+    ASSERT_NO_FATAL_FAILURE(start({"--events"}));
+    WorldClient client(server->port());
+    ASSERT_TRUE(client.ok());
+    client.enter("sample1");
+    auto open = askReply<RouletteOpenReply>(client, 0x6d00, {1}, 0x6d01);
+    ASSERT_NE(open, nullptr);
+    EXPECT_EQ(open->tail.counterA, 5) << "spins today";
+    EXPECT_EQ(open->tail.counterB, 2) << "free spins";
+    EXPECT_EQ(open->tail.counterC, 222u) << "the wallet's coupons";
+
+    // Two free spins take nothing; then 100 coupons a spin while they last.
+    struct Spin {
+        int today, free;
+        uint32_t coupons;
+        bool paid;
+    };
+    const Spin spins[] = {{6, 1, 222, false}, {7, 0, 222, false}, {8, 0, 122, true}, {9, 0, 22, true}};
+    for (const Spin& s : spins) {
+        SCOPED_TRACE(s.today);
+        const std::vector<WorldFrame> frames = client.askAll(0x6d02, {1});
+        const WorldFrame* answer = lastOf(frames, 0x6d03);
+        ASSERT_NE(answer, nullptr);
+        ASSERT_EQ(answer->flag, 0);
+        nettest::PacketPtr p = packetOf(*answer);
+        auto spin = decodeReply<RouletteSpinReply>(p.get(), RouletteSpinReply::kTypeField);
+        ASSERT_NE(spin, nullptr);
+        EXPECT_EQ(spin->target, 7);
+        EXPECT_EQ(spin->tail.counterA, s.today);
+        EXPECT_EQ(spin->tail.counterB, s.free);
+        EXPECT_EQ(spin->tail.counterC, s.coupons);
+        if (s.paid) {
+            const MoneyPush m = moneyOf(lastOf(frames, 0x350c));
+            EXPECT_EQ(m.kind, 5) << "coupons";
+            EXPECT_EQ(m.delta, -100);
+            EXPECT_EQ(m.total, s.coupons);
+        } else {
+            EXPECT_EQ(countOf(frames, 0x350c), 0u);
+        }
+    }
+    // 22 coupons: refused with the reason, and nothing moves.
+    const std::vector<WorldFrame> refused = client.askAll(0x6d02, {1});
+    const WorldFrame* answer = lastOf(refused, 0x6d03);
+    ASSERT_NE(answer, nullptr);
+    EXPECT_EQ(answer->flag, 3);
+    EXPECT_NE(packetOf(*answer)->readString().find("coupons"), std::string::npos);
+    EXPECT_EQ(countOf(refused, 0x350c), 0u);
+}
+
+TEST_F(WorldStateStandinTest, TheMysteryShopTakesABoxsPriceOrRefusesItWithTheReason) {
+    ASSERT_NO_FATAL_FAILURE(start({"--inventory", "--bag", "--cash-shop"}));
+    WorldClient client(server->port());
+    ASSERT_TRUE(client.ok());
+    EXPECT_EQ(moneyOf(lastOf(client.enter("sample1"), 0x350c)).total, 1100u);
+
+    // The second box costs 2000 gold: refused, and nothing moves.
+    const std::vector<WorldFrame> refused = client.askAll(0x7b02, {1});
+    const WorldFrame* no = lastOf(refused, 0x7b03);
+    ASSERT_NE(no, nullptr);
+    EXPECT_NE(no->flag, 0);
+    EXPECT_NE(packetOf(*no)->readString().find("gold"), std::string::npos);
+    EXPECT_EQ(countOf(refused, 0x350c) + countOf(refused, 0x2504), 0u);
+
+    // The first costs 30 diamonds: paid, and the box is in the bag.
+    const std::vector<WorldFrame> bought = client.askAll(0x7b02, {0});
+    const WorldFrame* yes = lastOf(bought, 0x7b03);
+    ASSERT_NE(yes, nullptr);
+    EXPECT_EQ(yes->flag, 0);
+    const MoneyPush m = moneyOf(lastOf(bought, 0x350c));
+    EXPECT_EQ(m.kind, 2);
+    EXPECT_EQ(m.delta, -30);
+    EXPECT_EQ(m.total, 414u);
+    EXPECT_EQ(addedNames(lastOf(bought, 0x2504)), std::vector<std::string>{"Mystery Box 1"});
+    EXPECT_EQ(bagCount(client, 1400), 1u);
+
+    // A paid renewal takes the list's 50 diamonds; a free one nothing.
+    const std::vector<WorldFrame> renewed = client.askAll(0x7b04, {1});
+    EXPECT_EQ(moneyOf(lastOf(renewed, 0x350c)).total, 364u);
+    EXPECT_EQ(countOf(client.askAll(0x7b04, {0}), 0x350c), 0u);
+}
+
+// The friends as the friend list's reader takes them: name -> (level,
+// profession).
+std::map<std::string, std::pair<int, int>> friendsOf(WorldClient& client) {
+    client.send(0xd004, {0, 1});
+    const std::vector<WorldFrame> frames = client.readUntil(0xd005);
+    std::map<std::string, std::pair<int, int>> out;
+    if (frames.empty()) return out;
+    nettest::PacketPtr p = packetOf(frames.back());
+    auto list = decodeReply<PlayerListResponse>(p.get(), PlayerListResponse::kTypeField);
+    EXPECT_NE(list, nullptr);
+    if (list == nullptr) return out;
+    for (const PlayerEntry& e : list->players) out[e.name] = {e.number, e.thirdByte};
+    return out;
+}
+
+std::vector<uint8_t> friendAdd(uint8_t byName, uint32_t id, const std::string& name, uint8_t list = 0) {
+    std::vector<uint8_t> body = {byName, uint8_t(id), uint8_t(id >> 8), uint8_t(id >> 16), uint8_t(id >> 24)};
+    const std::vector<uint8_t> text = protocolString(name);
+    body.insert(body.end(), text.begin(), text.end());
+    body.push_back(list);
+    return body;
+}
+
+uint8_t answerFlag(WorldClient& client, uint16_t request, const std::vector<uint8_t>& body, uint16_t reply,
+                   std::string* text = nullptr) {
+    client.send(request, body);
+    const std::vector<WorldFrame> frames = client.readUntil(reply);
+    if (frames.empty()) return 0xff;
+    if (text != nullptr && frames.back().flag != 0) *text = packetOf(frames.back())->readString();
+    return frames.back().flag;
+}
+
+TEST_F(WorldStateStandinTest, AnAcceptedFriendIsInTheListAndIsNotAskedAgain) {
+    ASSERT_NO_FATAL_FAILURE(start({"--questions", "--friends"}));
+    WorldClient client(server->port());
+    ASSERT_TRUE(client.ok());
+    EXPECT_EQ(countOf(client.enter("sample1"), 0xd00d), 1u) << "Bryn asks";
+    EXPECT_EQ(friendsOf(client).count("Bryn"), 0u);
+
+    // Yes to Bryn's request: the add by his id.
+    EXPECT_EQ(answerFlag(client, 0x2200, friendAdd(0, 2201, ""), 0x2201), 0);
+    auto friends = friendsOf(client);
+    ASSERT_EQ(friends.count("Bryn"), 1u);
+    EXPECT_EQ(friends["Bryn"], std::make_pair(14, 11));
+    std::string why;
+    EXPECT_NE(answerFlag(client, 0x2200, friendAdd(0, 2201, ""), 0x2201, &why), 0) << "a friend already";
+    EXPECT_NE(why.find("Bryn"), std::string::npos) << why;
+
+    // By name: a player the world knows joins; one it does not is refused.
+    EXPECT_EQ(answerFlag(client, 0x2200, friendAdd(1, 0, "Corin"), 0x2201), 0);
+    why.clear();
+    EXPECT_NE(answerFlag(client, 0x2200, friendAdd(1, 0, "Quentin"), 0x2201, &why), 0);
+    EXPECT_EQ(why, "No player is called Quentin.");
+    // A delete leaves the list.
+    client.send(0x2202, {0xd1, 0x07, 0, 0, 0});
+    client.readUntil(0x2203);
+    friends = friendsOf(client);
+    EXPECT_EQ(friends.count("Corin"), 1u);
+    EXPECT_EQ(friends.count("Rowan"), 0u) << "Rowan deleted";
+    EXPECT_EQ(friends.count("Bryn"), 1u);
+
+    // The next map's arrival does not ask again.
+    EXPECT_EQ(countOf(client.arrive(), 0xd00d), 0u);
+}
+
+TEST_F(WorldStateStandinTest, EveryOtherPlayerHasOneClassAndLevelNearbyInTheTeamAndAmongTheFriends) {
+    ASSERT_NO_FATAL_FAILURE(start({"--inventory", "--soul", "--questions", "--chat-dialogs", "--team", "--friends"}));
+    WorldClient client(server->port());
+    ASSERT_TRUE(client.ok());
+    client.enter("sample1");
+    std::map<std::string, std::pair<int, int>> seen;
+    auto agree = [&seen](const std::string& where, const std::string& name, int level, int profession) {
+        SCOPED_TRACE(where + " " + name);
+        auto at = seen.find(name);
+        if (at == seen.end()) {
+            seen[name] = {level, profession};
+        } else {
+            EXPECT_EQ(at->second, std::make_pair(level, profession));
+        }
+    };
+    auto nearby = askReply<NearbyPlayersResponse>(client, 0x220a, {}, 0x220b);
+    ASSERT_NE(nearby, nullptr);
+    std::vector<std::string> names;
+    for (const NearbyPlayer& n : nearby->players) {
+        agree("nearby", n.name, n.level, n.profession);
+        names.push_back(n.name);
+    }
+    EXPECT_NE(std::find(names.begin(), names.end(), "Rowan"), names.end()) << "Rowan walks the map";
+    EXPECT_EQ(std::find(names.begin(), names.end(), "Dara"), names.end()) << "Dara is offline";
+
+    const std::vector<WorldFrame> joined = client.askAll(0xd01a);
+    EXPECT_EQ(countOf(joined, 0xd028), 1u) << "one team list";
+    const WorldFrame* list = lastOf(joined, 0xd028);
+    ASSERT_NE(list, nullptr);
+    nettest::PacketPtr t = packetOf(*list);
+    TeamCreatedReply team;
+    ASSERT_TRUE(team.decode(t.get()));
+    bool own = false;
+    for (const TeamMate& m : team.mates) {
+        if (m.name == "Aster") {
+            own = true;
+            EXPECT_EQ(m.level, 41) << "the role's own level";
+            continue;
+        }
+        if (m.name != "Iron Warden") agree("team", m.name, m.level, m.profession);
+    }
+    EXPECT_TRUE(own);
+    for (const auto& [name, numbers] : friendsOf(client)) agree("friends", name, numbers.first, numbers.second);
+    EXPECT_EQ(seen.count("Bryn") + seen.count("Rowan") + seen.count("Dara"), 3u);
 }
 
 }  // namespace

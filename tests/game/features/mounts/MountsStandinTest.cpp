@@ -18,7 +18,11 @@
 namespace {
 
 TEST(MountsStandin, EveryAnswerDecodesToItsEnd) {
-    const auto all = nettest::standinAnswers("import world_mounts\ninto = world_mounts.replies()\n");
+    // The still world's answers; a live world's paid FEED is WorldStateStandinTest's.
+    const auto all = nettest::standinAnswers(
+        "import world_mounts\n"
+        "into = {k: [a for a in v if 'live' not in str(a.get('if_state', ''))]\n"
+        "        for k, v in world_mounts.replies().items()}\n");
     std::set<uint16_t> horses;
     int updates = 0, refused = 0;
     const auto seen = nettest::decodeEveryAnswer(all, [&](const nettest::StandinAnswer& a, quorvel::NetPackage* p) {

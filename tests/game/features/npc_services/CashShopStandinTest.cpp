@@ -30,7 +30,7 @@ TEST(CashShopStandin, EveryAnswerDecodesToItsEnd) {
     const auto all = nettest::standinAnswers(
         "import world_cash_shop as cs\ninto = {}\ncs.merge(into)\ninto['0x3417'] = [cs.MYSTERY_NOTICE]\n");
     int details = 0;
-    const auto seen = nettest::decodeEveryAnswer(all, [&](const nettest::StandinAnswer&, NetPackage* p) {
+    const auto seen = nettest::decodeEveryAnswer(all, [&](const nettest::StandinAnswer& a, NetPackage* p) {
         using namespace quorvel;
         switch (p->getType()) {
             case ShoppingResponse::kTypeField: {
@@ -70,13 +70,17 @@ TEST(CashShopStandin, EveryAnswerDecodesToItsEnd) {
             }
             case 0x7b03:
             case 0x7b05: return true;  // the flag alone
-            case msg::kCurrencyChanged:  // GameWorld::onCurrencyChanged: the diamonds paid
-                EXPECT_EQ(p->readByte(), 2);
+            case msg::kCurrencyChanged: {  // GameWorld::onCurrencyChanged: the price paid
+                // The cash shop's in diamonds; a mystery box's in diamonds, gold or coupons.
+                const uint8_t kind = p->readByte();
+                EXPECT_TRUE(kind == 2 || (a.request == "0x7b02" && (kind == 4 || kind == 5))) << int(kind);
                 EXPECT_LT(int32_t(p->readInt()), 0);
                 p->readInt();
                 p->readString();
                 p->readByte();
                 return true;
+            }
+            case msg::kBagItemsChanged:  // a mystery box in the bag
             case msg::kSecondPackItemsChanged: {  // the goods in the fashion bag
                 EXPECT_EQ(p->readByte(), 0) << "added";
                 p->readByte();
@@ -89,7 +93,7 @@ TEST(CashShopStandin, EveryAnswerDecodesToItsEnd) {
             default: return false;
         }
     });
-    EXPECT_EQ(seen.size(), 15u);
+    EXPECT_EQ(seen.size(), 16u);
     EXPECT_EQ(details, 3);
 }
 

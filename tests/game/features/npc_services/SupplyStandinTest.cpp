@@ -92,10 +92,19 @@ TEST(SupplyStandin, EveryAnswerDecodesToItsEnd) {
             case 0x4031:  // CoinExchange: published, withdrawn, bought: the server's text
             case 0x4033:
             case 0x4038: EXPECT_FALSE(p->readString().empty()); return true;
+            case 0x350c: {  // a coin offer's diamonds paid (kind 2) and gold given (4)
+                const uint8_t kind = p->readByte();
+                EXPECT_TRUE(kind == 2 || kind == 4) << int(kind);
+                p->readInt();
+                p->readInt();
+                p->readString();
+                p->readByte();
+                return true;
+            }
             default: return false;
         }
     });
-    EXPECT_EQ(seen.size(), 15u);
+    EXPECT_EQ(seen.size(), 16u) << "with the money push of a coin offer";
 }
 
 }  // namespace

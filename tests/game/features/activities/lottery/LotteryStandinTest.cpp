@@ -31,12 +31,15 @@ TEST(LotteryStandin, EveryAnswerAndPushDecodesToItsEnd) {
         "answers = world_events.event_replies()\n"
         "pushes = list(world_events.quiz_pushes().values())\n"
         "answers.update({'0x%x' % (0xff00 + i): v for i, v in enumerate(pushes)})\n"
-        "into = {k: [a for a in v if a.get('type', '').startswith(mine)] for k, v in answers.items()}\n");
+        "def typed(a):\n"
+        "    # A spin is the session world's (its price, its counts): its reply as sent.\n"
+        "    return {'do': 'success', 'type': a['reply'], 'body': a.get('body', [])} if 'reply' in a else a\n"
+        "into = {k: [typed(a) for a in v if typed(a).get('type', '').startswith(mine)] for k, v in answers.items()}\n");
     int rings = 0, wishes = 0;
     const auto seen = nettest::decodeEveryAnswer(all, [&](const StandinAnswer& a, NetPackage* p) {
         if (a.flag != 0) {
-            // Only a later spin is refused, for want of coupons.
-            return p->getType() == quorvel::msg::roulette::kSpinReply && a.flag == 3 && !p->readString().empty();
+            // A spin short of coupons is the session world's refusal, not listed here.
+            return false;
         }
         switch (p->getType()) {
             case quorvel::msg::roulette::kOpenReply: {

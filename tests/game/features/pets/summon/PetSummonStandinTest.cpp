@@ -18,7 +18,10 @@ namespace {
 
 TEST(PetSummonStandin, EveryAnswerDecodesToItsEnd) {
     const std::vector<nettest::StandinAnswer> all =
-        nettest::standinAnswers("import world_pets\ninto = world_pets.summoning()\n");
+        // The still world's answers; a live world's paid draws are WorldStateStandinTest's.
+        nettest::standinAnswers("import world_pets\n"
+                                "into = {k: [a for a in v if 'live' not in str(a.get('if_state', ''))]\n"
+                                "        for k, v in world_pets.summoning().items()}\n");
     std::set<uint32_t> experience;
     int drawn = 0, tens = 0, refused = 0;
     for (const nettest::StandinAnswer& a : all) {

@@ -116,7 +116,8 @@ TEST(BattlefieldStandin, EveryAnswerDecodesToItsEnd) {
                 case PVPNotifyToFightResult::kTypeField: {
                     PVPNotifyToFightResult r;
                     EXPECT_TRUE(r.decode(p.get()));
-                    EXPECT_EQ(r.first.name, "Wren");
+                    // The player: the entered role (outside a session the sample's first).
+                    EXPECT_EQ(r.first.name, "Aster");
                     EXPECT_EQ(r.second.change, -12);
                     break;
                 }

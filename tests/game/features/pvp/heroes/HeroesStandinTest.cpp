@@ -52,7 +52,8 @@ TEST(HeroesStandin, EveryAnswerDecodesToItsEnd) {
                 auto list = decodeReply<PKRobotRankingListResponse>(p, 0xd033);
                 if (!list) return false;
                 EXPECT_EQ(list->entries.size(), 6u);
-                EXPECT_EQ(list->entries[4].rank, list->selfInfo.rank) << "the player's own row";
+                EXPECT_EQ(list->entries[5].rank, list->selfInfo.rank) << "the player's own row, below by points";
+                EXPECT_EQ(list->entries[5].name, "Aster") << "the entered role (outside a session the sample's first)";
                 return true;
             }
             case 0x4348: {

@@ -1,0 +1,182 @@
+"""What every module of the sample world builds on: the answer envelope,
+the NPCs' unit numbers, the roles, the unit ids, the player's gate and hit
+points, the NPC records and their entries on the map, and the one entry of
+the modules that print pushes for a test's control port.
+
+world.py and the world modules import this module; it imports none of
+them, so no import runs in a loop.
+"""
+
+import json
+import sys
+
+
+def success(kind=None, body=None, flag=None, **extra):
+    """The one answer envelope of every world module: reply `kind` (without
+    one, the request's type + 1) with the body's fields (none when omitted)
+    and `flag` when given; `extra` keys (if_body, seen, cut, ...) go in as
+    they are."""
+    out = {"do": "success"}
+    if kind is not None:
+        out["type"] = kind
+    out["body"] = body if body is not None else []
+    if flag is not None:
+        out["flag"] = flag
+    out.update(extra)
+    return out
+
+
+def extend(into, replies):
+    """A module's `replies` (request -> actions) appended to a world
+    script's lists, after what is there; `into` is returned. The usual body
+    of a module's merge(into)."""
+    for request, actions in replies.items():
+        into.setdefault(request, []).extend(actions)
+    return into
+
+
+class UnitNumbers:
+    """The one allocator of the NPCs' unit numbers on the sample map: every
+    module that puts an NPC there takes its number here, so no two NPCs
+    share an id."""
+
+    def __init__(self, first=1):
+        self._numbers = {}
+        self._next = first
+
+    def take(self, name):
+        if name not in self._numbers:
+            self._numbers[name] = self._next
+            self._next += 1
+        return self._numbers[name]
+
+
+NPC_NUMBERS = UnitNumbers()
+
+
+def npc_number(name):
+    """The unit number of the NPC of that name, the same for every ask."""
+    return NPC_NUMBERS.take(name)
+
+
+# Every NPC of the sample map has its number here, whichever module loads
+# first and whether the world or one module alone (a push printed for a
+# test) runs: the map's own two first (the play-throughs find Merchant Hale
+# by his unit 1), then the modules' NPCs.
+MAP_NPC_NAMES = ("Merchant Hale", "Old Tamsin", "Trader Brisk", "Keeper Moss", "Broker Ivo", "Warden Hale",
+                 "Herald Brand", "Herald Varro", "Matron Ysolde")
+for _name in MAP_NPC_NAMES:
+    npc_number(_name)
+
+
+NEW_ROLE_ID = 1101
+# The session settings of the last world script: answers encoded outside a
+# session read that world (world_state.default_state). One object, filled
+# again by remember_settings, so a module that took it by name sees the
+# latest.
+LAST_SETTINGS = {}
+# How often LAST_SETTINGS was filled: a reader's cache of it is stale once
+# this moved.
+SETTINGS_TURN = 0
+
+
+def remember_settings(settings):
+    """LAST_SETTINGS holds `settings` from now on."""
+    global SETTINGS_TURN
+    LAST_SETTINGS.clear()
+    LAST_SETTINGS.update(settings)
+    SETTINGS_TURN += 1
+
+
+# (role id, race, profession, gender, level, name, info); the second role is
+# not Bryn, the other player of the map, who invites the role into his team.
+ROLES = [
+    (1001, 1, 1, 0, 12, "Aster", "Meadow"),
+    (1002, 2, 11, 1, 7, "Lark", "Meadow"),
+]
+# The role "newcomer" makes in the play-through: (role id, race, profession,
+# gender, level, name, info).
+MADE_ROLE = (NEW_ROLE_ID, 1, 1, 0, 1, "Wren", "Meadow")
+
+ONLINE_GIFT_SECONDS = 3700
+
+UNIT_NPC, UNIT_MONSTER, UNIT_PLAYER = 0, 1, 3
+
+
+def unit_id(number, kind):
+    """Eight bytes: the number little-endian, the unit's type in byte 7."""
+    return {"hex": number.to_bytes(7, "little").hex() + "%02x" % kind}
+
+
+# The other players of the sample world, each with one class and level in
+# every list (nearby, team, friends, the team heads, the map): name ->
+# (role id, profession, level, nation). A profession's tens are its class,
+# its units the stage.
+PLAYERS = {
+    "Bryn": (2201, 11, 14, 2),
+    "Rowan": (2001, 2, 10, 1),
+    "Corin": (3102, 21, 30, 1),
+    "Dara": (3103, 32, 7, 2),
+}
+
+# The own player's hit points (the strip's level-up, 0x3502) and the gate
+# cell where the player revives: the cell the map entry (world.json's 0x9001)
+# puts the player on.
+PLAYER_HP, PLAYER_MAX_HP = 1600, 2000
+GATE = (12, 9)
+
+# The units of the sample map. Actor ids are the pictures the sample pack
+# carries (tools/make_content.py ACTORS).
+NPCS = [
+    # (unit number, template id, actor id, name, second text, cell x, cell y, facing)
+    (npc_number("Merchant Hale"), 5001, 301, "Merchant Hale", "Goods", 14, 5, 2),
+    (npc_number("Old Tamsin"), 5002, 302, "Old Tamsin", "Stories", 8, 11, 2),
+]
+
+
+def npc_hex(number):
+    """An NPC's unit id as the requests carry it, in hex."""
+    return unit_id(number, UNIT_NPC)["hex"]
+
+
+def npc_records(npcs, words):
+    """The NPC templates (0x9002) of `npcs` (NPCS' layout), each with its
+    function word after the mark byte when `words` (template -> word) has
+    one."""
+    out = []
+    for _n, template, actor, name, second, _x, _y, _d in npcs:
+        word = [{"u32": words[template]}] if template in words else []
+        out.append(success("0x9002", [
+            {"u32": template}, {"u16": actor}, {"u16": 0}, {"u16": 10}, {"str": name}, {"str": second}, {"u8": 0}]
+            + word))
+    return out
+
+
+def npc_placements(npcs):
+    """The NPCs' unit entries (0x9006) on their cells."""
+    return [success("0x9006", [unit_id(n, UNIT_NPC), {"u16": x}, {"u16": y}, {"u8": d}, {"u32": template}, {"u8": 1}])
+            for n, template, _actor, _name, _second, x, y, d in npcs]
+
+
+def npc_units(npcs, words):
+    """A module's NPCs on the map: their templates, then their entries."""
+    return npc_records(npcs, words) + npc_placements(npcs)
+
+
+def print_pushes(argv, pushes):
+    """A module's entry for a test's control port: `pushes` names the
+    pushes (name -> a function of no argument giving the actions); the one
+    named by the argument is printed, one JSON action a line."""
+    if len(argv) != 2 or argv[1] not in pushes:
+        sys.stderr.write("usage: %s %s\n" % (argv[0].rsplit("/", 1)[-1] if argv else "world", "|".join(pushes)))
+        return 2
+    for action in pushes[argv[1]]():
+        print(json.dumps(action))
+    return 0
+
+
+def print_replies(replies):
+    """A module's own answers (request -> actions) as one JSON document, for
+    reading them beside the client."""
+    json.dump(replies, sys.stdout, indent=1)
+    return 0
