@@ -10,13 +10,17 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "engine/base/SGArray.h"
 #include "engine/quorvelsoft/uiedit/UEComponent.h"
 #include "game/net/Pack.h"
 #include "game/core/UserData.h"
 #include "game/features/items/EquipChangeUi.h"
 #include "game/features/items/ItemDetail.h"
 #include "game/features/items/ItemLettering.h"
+#include "game/features/items/ItemShow.h"
+#include "game/net/PropItemDetailInfoReponse.h"
 #include "game/features/items/ModifyName.h"
 #include "game/features/items/RepairController.h"
 #include "game/features/npc_services/NpcMenu.h"
@@ -64,6 +68,17 @@ bool repaired() {
 bool shownIcon(const char* name) {
     qv_uiedit::UEComponent* c = PlaySession::widget(name);
     return c != nullptr && c->isVisible();
+}
+
+// The item icons inside a window, in the order they hang there.
+void itemIcons(sg2d::SGNode* node, std::vector<quorvel::ItemShow*>* out) {
+    if (node == nullptr) return;
+    if (auto* show = dynamic_cast<quorvel::ItemShow*>(node)) out->push_back(show);
+    sg2d::SGArray* children = node->getChildren();
+    if (children == nullptr) return;
+    for (unsigned i = 0; i < children->count(); ++i) {
+        itemIcons(static_cast<sg2d::SGNode*>(children->objectAtIndex(i)), out);
+    }
 }
 
 class ItemServicesRunTest : public ::testing::Test {
@@ -178,6 +193,35 @@ TEST_F(ItemServicesRunTest, TheDaggerIsEngravedAfterTheQuestionAndTheScrollRenam
     ASSERT_TRUE(play->screenshot("item-services-rename.png"));
     ASSERT_TRUE(play->tap("button1", rename));
     ASSERT_TRUE(play->runUntil([popup] { return hudWindow() == popup; }, 300)) << "renamed, the popup again";
+}
+
+// The pop-up's Target opens the recipe; its result, the old blade it is
+// made from and the shard each show their own picture (a blade, a blade, a
+// shard), not another item's.
+TEST_F(ItemServicesRunTest, TheTargetsRecipeShowsEachPiecesOwnPicture) {
+    constexpr int kBagScreenSource = 28;  // the bag screen's pop-up, which offers Target
+    quorvel::Pack* bag = quorvel::g_userData->getPack1Items();
+    ASSERT_TRUE(play->runUntil([bag] { return bag != nullptr && bag->getItem(0) != nullptr; }, 300));
+    quorvel::ItemDetail* popup = quorvel::ItemDetail::createForOwnItem(bag->getItem(0), kBagScreenSource, 1, 0);
+    quorvel::GameScene::currentWindows()->addMenu(popup, 0);
+    ASSERT_TRUE(play->runUntil([popup] { return popup->getDetail() != nullptr && !popup->isTouchGuarded(); }, 300))
+        << "the item's detail, open to taps";
+    ASSERT_TRUE(play->tap("but9", popup)) << "the pop-up's Target";
+    auto recipe = [popup] {
+        auto* next = dynamic_cast<quorvel::ItemDetail*>(hudWindow());
+        return next != nullptr && next != popup && next->getDetail() != nullptr && next->getDetail()->composeBlock
+                   ? next
+                   : nullptr;
+    };
+    ASSERT_TRUE(play->runUntil([&recipe] { return recipe() != nullptr; }, 300)) << "the recipe";
+    play->frames(10);
+    ASSERT_TRUE(play->screenshot("item-services-recipe.png"));
+    std::vector<quorvel::ItemShow*> icons;
+    itemIcons(recipe(), &icons);
+    std::vector<std::string> paths;
+    for (quorvel::ItemShow* show : icons) paths.push_back(show->getIconPath());
+    EXPECT_EQ(paths, (std::vector<std::string>{"item/1.png", "item/1.png", "item/7301.png"}))
+        << "the result, the old blade and the iron shard";
 }
 
 }  // namespace

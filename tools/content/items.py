@@ -81,7 +81,7 @@ def pictures(m, pack_source):
     # potions of the automatic fight draw their own).
     icons = {1: ("Blade", (200, 90, 40)), 2: ("Coat", (70, 120, 200)), 3: ("Gem", (170, 60, 180)),
              1001: ("Sword", (150, 150, 170)), 1101: ("Vest", (140, 95, 55)), 3001: ("HP", (200, 40, 40)),
-             3002: ("MP", (40, 80, 200)), 4001: ("Pelt", (120, 90, 60))}
+             3002: ("MP", (40, 80, 200)), 4001: ("Pelt", (120, 90, 60)), 7301: ("Shard", (110, 130, 150))}
     for n, (word, rgb) in icons.items():
         m.write(os.path.join(pack_source, "item", "%d.png" % n), m.text_png(40, 40, word[:4], rgb))
     m.write(os.path.join(pack_source, "item", "un.png"), m.text_png(40, 40, "?", (110, 110, 110)))

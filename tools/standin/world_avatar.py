@@ -67,7 +67,8 @@ CHOSEN_NOTICE = "Your avatar awakens."
 FIRST_SET = [120, 85, 64, 40, 120, 180, 95, 130, 1234, -50, 0, 475, 310, 12, 9, 250, 800, 0, 15, 5, 20, 3]
 SECOND_SET = [60, 42, 30, 18, 60, 90, 40, 70, 500, 25, 100, 12, 150, 100, 4, 300, 150, 75, 0, -25, 10, 7]
 PROFESSION = 13
-LIFE = (1450, 2000, 380, 600)
+# The sheet's life and mana are the player's own, as the hero panel shows them.
+LIFE = (world_base.PLAYER_HP, world_base.PLAYER_MAX_HP, world_base.PLAYER_MP, world_base.PLAYER_MAX_MP)
 POWER = 3260
 # slot, template, unit number, count, name, kind, quality, icon
 WORN = [

@@ -119,10 +119,11 @@ PLAYERS = {
     "Dara": (3103, 32, 7, 2),
 }
 
-# The own player's hit points (the strip's level-up, 0x3502) and the gate
-# cell where the player revives: the cell the map entry (world.json's 0x9001)
-# puts the player on.
+# The own player's hit points and mana (the strip's level-up, 0x3502; the
+# avatar sheet shows the same) and the gate cell where the player revives:
+# the cell the map entry (world.json's 0x9001) puts the player on.
 PLAYER_HP, PLAYER_MAX_HP = 1600, 2000
+PLAYER_MP, PLAYER_MAX_MP = 300, 400
 GATE = (12, 9)
 
 # The units of the sample map. Actor ids are the pictures the sample pack

@@ -68,11 +68,16 @@ def gem_section():
             {"u8": 1}, {"str": "Critical"}, {"u32": 0}, {"u32": 150}]
 
 
+# The recipe's pieces show their own pictures: the old blade a blade, the
+# shard a shard (tools/content/items.py draws both).
+BLADE_ICON, SHARD_ICON = 1, 7301
+
+
 def compose_section():
-    return [{"u8": 1}, {"u32": 7201}, {"u16": 2}, {"u8": 3}, {"str": "Old Blade"}, {"u8": 2},
-            {"u16": 1}] + [uid(0xB01), {"u32": 7201}, {"u16": 2}, {"u8": 3}, {"str": "Old Blade"}, {"u8": 2},
-                           {"u8": 0}, {"u32": 0}, {"u8": 1}] + [
-        {"u16": 1}, {"u32": 7301}, {"u16": 3}, {"u8": 2}, {"str": "Iron Shard"}, {"u16": 5}, {"u16": 3},
+    return [{"u8": 1}, {"u32": 7201}, {"u16": BLADE_ICON}, {"u8": 3}, {"str": "Old Blade"}, {"u8": 2},
+            {"u16": 1}] + [uid(0xB01), {"u32": 7201}, {"u16": BLADE_ICON}, {"u8": 3}, {"str": "Old Blade"},
+                           {"u8": 2}, {"u8": 0}, {"u32": 0}, {"u8": 1}] + [
+        {"u16": 1}, {"u32": 7301}, {"u16": SHARD_ICON}, {"u8": 2}, {"str": "Iron Shard"}, {"u16": 5}, {"u16": 3},
         {"u32": 7401}, {"str": "Ember Blade"}, {"u8": QUALITY_ORANGE}, {"u16": 1}, {"u32": 2500}]
 
 
@@ -135,7 +140,7 @@ def item_replies(gift_pack=False, found=()):
         "0x4e04": [success("0x4e05", detail("Lucky Charm", 6, 4, 5, icon=3))],
         "0x260b": [success("0x260c", detail("Fair Lantern", 4, 2, 3, icon=2))],
         "0x5f28": [success("0x5f29", detail("Ember Blade Recipe", 7, QUALITY_ORANGE, 0, icon=1) + [{"u8": 0}])],
-        "0x5f2a": [success("0x5f2b", detail("Iron Shard", 5, 2, 0, icon=3) +
+        "0x5f2a": [success("0x5f2b", detail("Iron Shard", 5, 2, 0, icon=SHARD_ICON) +
                       [{"u32": 0}, {"u8": 255}, {"u8": 0}, {"u8": 0}])],
         # Actions: success, refusal, codes 2, 25 and 36.
         "0x2804": [success("0x2805")],

@@ -10,8 +10,8 @@ dungeon's way home) take the entry from here.
 import json
 import os
 
-from world_base import (MADE_ROLE, NPCS, PLAYER_HP, PLAYER_MAX_HP, ROLES, UNIT_MONSTER, UNIT_PLAYER,
-                        npc_placements, npc_records, success, unit_id)
+from world_base import (MADE_ROLE, NPCS, PLAYER_HP, PLAYER_MAX_HP, PLAYER_MAX_MP, PLAYER_MP, ROLES,
+                        UNIT_MONSTER, UNIT_PLAYER, npc_placements, npc_records, success, unit_id)
 import world_npc
 
 
@@ -65,7 +65,7 @@ def strip_replies():
     return [
         UNREAD_MAILS,
         online_gift(),
-        success("0x3502", [{"state": "level", "as": "u8"}, {"u32": PLAYER_HP}, {"u32": PLAYER_MAX_HP}, {"u32": 300}, {"u32": 400}, {"u32": 50}, {"u32": 60}]),
+        success("0x3502", [{"state": "level", "as": "u8"}, {"u32": PLAYER_HP}, {"u32": PLAYER_MAX_HP}, {"u32": PLAYER_MP}, {"u32": PLAYER_MAX_MP}, {"u32": 50}, {"u32": 60}]),
     ]
 
 

@@ -623,4 +623,4 @@ class WorldState:
             entry = self.roles.setdefault(self.role, {"name": "", "level": 1, "exp": 0})
             entry["level"] = level
         self.send(LEVEL_PUSH, struct.pack("<BIIIIII", level & 0xFF, world_base.PLAYER_HP, world_base.PLAYER_MAX_HP,
-                                          300, 400, 50, 60))
+                                          world_base.PLAYER_MP, world_base.PLAYER_MAX_MP, 50, 60))

@@ -18,7 +18,11 @@
 #include "game/ui/PopUpUI.h"
 #include "game/ui/UEPButton.h"
 #include "game/ui/UEPToggleButton.h"
+#include "game/ui/UEPLabel.h"
+#include "game/ui/UESurfaceNode.h"
 #include "game/ui/hud/MailRepair.h"
+#include "game/ui/hud/MainUI.h"
+#include "game/ui/hud/TouchHeroIcon.h"
 #include "tests/run/PlayChapter.h"
 
 namespace {
@@ -33,6 +37,17 @@ quorvel::MenuController* framePageShown() {
 }
 
 AvatarChange* changePage() { return dynamic_cast<AvatarChange*>(framePageShown()); }
+
+std::string labelText(ui::UESurfaceNode* surface, const char* name) {
+    ui::UEPLabel* label = surface != nullptr ? surface->findLabel(name) : nullptr;
+    return label != nullptr ? label->getText() : std::string("<no ") + name + ">";
+}
+
+std::string heroPanelText(const char* name) {
+    quorvel::MainUI* hud = quorvel::MainUI::getInstance();
+    quorvel::TouchHeroIcon* hero = hud != nullptr ? hud->getHeroIcon() : nullptr;
+    return labelText(hero != nullptr ? hero->getSurface() : nullptr, name);
+}
 
 TEST_F(PlayThroughRunTest, TheAvatarFrameFromTheFirstProfessionToABuy) {
     ASSERT_NO_FATAL_FAILURE(enterWorld("--avatar " + std::string(kRoadWorldFlags)));
@@ -63,6 +78,12 @@ TEST_F(PlayThroughRunTest, TheAvatarFrameFromTheFirstProfessionToABuy) {
                bag->getEquipView() != nullptr;
     }, 120)) << "the sheet and the look";
     still(40);
+    {
+        // The frame's life and mana are the hero panel's own numbers.
+        ui::UESurfaceNode* sheet = quorvel::AvatarBag::getInstance()->getSurface();
+        EXPECT_EQ(labelText(sheet, "hpnum"), heroPanelText("xue1")) << "the frame's life is the panel's";
+        EXPECT_EQ(labelText(sheet, "mpnum"), heroPanelText("lan1")) << "the frame's mana is the panel's";
+    }
     {
         // The figure's idle pose hangs on the world's tick, whose sums the
         // compilers round apart: left out of the check.
