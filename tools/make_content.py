@@ -662,6 +662,8 @@ def role_creation():
         text_box("text1", 600, 150, 378, 28),
         button("button", 402, 528, 50, 40, "<", BUTTON_ALT),
         button("button2", 572, 528, 50, 40, ">", BUTTON_ALT),
+        # The chosen class's name, between the arrows that change it.
+        label("zhiye", 456, 536, 112, 24, "", textAlign="CENTER", textFontSize=16, focus=False),
         button("button1", 830, 522, 170, 48, "Create", ACCENT),
         button("close", 978, 6, 38, 30, "X", BUTTON_ALT),
     ])

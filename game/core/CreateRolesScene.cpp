@@ -344,6 +344,10 @@ void CreateRolesScene::showPreview() {
     stage->addChild(figure);
     stage->setVisible(true);
     effectTicks = 0;
+    // The class is named as the role list and the character sheet name it.
+    if (PublicConst* constants = PublicConst::getInstance()) {
+        surface->setLabelText("zhiye", constants->getProfessionName(profession));
+    }
 }
 
 void CreateRolesScene::showBackground() {

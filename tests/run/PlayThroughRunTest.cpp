@@ -22,10 +22,12 @@
 #include "game/core/CreateRolesScene.h"
 #include "game/core/LoadingScene.h"
 #include "game/core/LoginScene.h"
+#include "game/core/PublicConst.h"
 #include "game/features/items/ItemDetail.h"
 #include "game/features/items/ItemListUI.h"
 #include "game/features/update/DownloadScene.h"
 #include "game/ui/TextShow.h"
+#include "game/ui/UEPLabel.h"
 #include "game/world/GameWorld.h"
 #include "game/world/User.h"
 #include "tests/run/PlayChapter.h"
@@ -168,6 +170,18 @@ TEST_F(PlayThroughRunTest, TheRoadFromTheDownloadIntoTheWorld) {
     EXPECT_EQ(PlaySession::noticeText(), "") << "no notice over role creation";
     expectRoleCreationWhole();
     shot("06-role-creation");
+    {
+        // The chosen class is named between the arrows that change it, as the
+        // role list names it (a step here would move the later pictures).
+        auto* creation = dynamic_cast<quorvel::CreateRolesScene*>(
+            LoginScene::getInstance()->getChildByTag(LoginScene::kTagRoleCreation));
+        ASSERT_NE(creation, nullptr);
+        ui::UEPLabel* named = creation->getSurface()->findLabel("zhiye");
+        ASSERT_NE(named, nullptr) << "the class's name";
+        const std::string expected = quorvel::PublicConst::getInstance()->getProfessionName(creation->getProfession());
+        ASSERT_FALSE(expected.empty());
+        EXPECT_EQ(named->getText(), expected);
+    }
 
     ASSERT_TRUE(play->tap("button1"));
     ASSERT_TRUE(play->waitUntil([] { return runningLayer<quorvel::LoadingScene>() != nullptr; }, 1200))

@@ -84,13 +84,16 @@ def snow_result(mc):
 
 
 def trial_panel(mc):
+    # SHOP stands left of the board: in an 800-wide window the strip's first
+    # row (MAIL from x 498) meets the middle's right half, and the task
+    # panel's tabs end at 218.
     return mc.hud_root("ui_shilian3", [mc.canvas("totalcontainers", 0, 0, W, H, None, [
-        mc.canvas("board", 300, BOARD_Y, 200, 52, BOARD, [
+        mc.canvas("board", 294, BOARD_Y, 200, 52, BOARD, [
             caption(mc, "1", 12, 4, 90, "TRIAL"),
             mc.label("2", 12, 24, 90, 22, "", focus=False),
             caption(mc, "3", 110, 4, 80, "STRENGTH"),
             mc.label("4", 110, 24, 80, 22, "", textColor=GOLD, focus=False)], focus=False),
-        mc.button("slsd", 512, BOARD_Y, 64, 52, "SHOP", mc.ACCENT)], focus=False)], anchor=TOP)
+        mc.button("slsd", 224, BOARD_Y, 64, 52, "SHOP", mc.ACCENT)], focus=False)], anchor=TOP)
 
 
 def trial_result(mc):

@@ -28,7 +28,9 @@ namespace {
 
 TeamShow* s_heads = nullptr;
 
-constexpr float kOfflineLift = 10;
+// The offline word stands on the level's row, right of the level number:
+// over the face it hid whose head it was (from the box's top-left corner).
+constexpr sg2d::SGPoint kOfflineAt{137, 9};
 constexpr float kLeaderScaleY = -0.6f;
 constexpr sg2d::SGPoint kLeaderAt{-9, 4};
 
@@ -161,7 +163,7 @@ void TeamShow::paint(int n, int profession, int level, const std::string& name, 
         }
         if (offline) {
             if (sg2d::SGSprite* shade = picture(kOffline)) {
-                shade->setPosition(sg2d::SGPoint(w * 0.5f, hh * 0.5f - kOfflineLift));
+                shade->setPosition(kOfflineAt);
                 shade->setTag(kOfflineTag);
                 box->addChild(shade);
             }

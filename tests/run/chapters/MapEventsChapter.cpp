@@ -7,10 +7,13 @@
 // and the seal battle's map with its panel; home again.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ctime>
 #include <sstream>
 #include <string>
 
+#include "engine/quorvelsoft/uiedit/UEComponent.h"
+#include "game/core/LoginScene.h"
 #include "game/core/UserData.h"
 #include "game/features/dungeons/EndlessTrialInfoUI.h"
 #include "game/features/dungeons/EndlessTrialResult.h"
@@ -27,10 +30,12 @@
 #include "game/ui/UEPButton.h"
 #include "game/ui/UEPLabel.h"
 #include "game/ui/UESurfaceNode.h"
+#include "game/ui/hud/MailRepair.h"
 #include "game/ui/hud/MainUI.h"
 #include "game/ui/hud/SkillButton.h"
 #include "tests/run/PlayChapter.h"
 #include "tests/run/RunTestSupport.h"
+#include "tests/run/WorldRunSupport.h"
 
 namespace {
 
@@ -130,6 +135,57 @@ TEST_F(PlayThroughRunTest, TheSnowBattleTheEndlessTrialAndTheSealBattle) {
         << "home";
     ASSERT_NO_POTION_AGAIN();
     still(20);
+}
+
+// The trial's panel stands at the top middle, the strip's first row at the
+// right edge: in a narrow window the two meet. In each window the trial's
+// SHOP and its board leave the strip's MAIL clear, and MAIL is drawn.
+TEST_F(PlayThroughRunTest, TheTrialsShopLeavesTheStripsMailClearInEveryWindow) {
+    ASSERT_NO_FATAL_FAILURE(enterWorld("--events " + std::string(kRoadWorldFlags)));
+    for (const auto& [w, h] : {std::pair{800, 600}, std::pair{1024, 768}, std::pair{1280, 960}}) {
+        stepName("trial-shop-and-mail-" + sizeName(w, h));
+        if (w != play->width() || h != play->height()) {
+            play->stopClient();
+            ASSERT_TRUE(play->startClient(w, h));
+            ASSERT_TRUE(play->waitUntil([] { return PlaySession::shown(quorvel::LoginScene::kTagAccountInput); }, 8000))
+                << "the remembered account: " << PlaySession::noticeText();
+            play->frames(3);
+            ASSERT_TRUE(play->tap("button3"));
+            ASSERT_TRUE(runInStep([] { return world() != nullptr && everyUnitArrived(); }, 1500));
+            still(30);
+        }
+        ASSERT_TRUE(push(*play, "world_events.py", "trial"));
+        ASSERT_TRUE(play->runUntil([] {
+            quorvel::EndlessTrialInfoUI* p = quorvel::EndlessTrialInfoUI::getInstance();
+            return onMap(13) && p != nullptr && label(p->getSurface(), "4") == "80%";
+        }, 1200)) << "the trial's map and its panel";
+        still(30);
+        quorvel::MailRepair* strip = quorvel::MailRepair::getInstance();
+        ASSERT_NE(strip, nullptr);
+        qv_uiedit::UEComponent* mail = PlaySession::widget("youjian", strip->getSurface());
+        ASSERT_NE(mail, nullptr);
+        ASSERT_TRUE(mail->isVisible()) << "the sample's unread mail";
+        const sg2d::SGPoint m0 = PlaySession::viewPointOf(mail, 0, 0), m1 = PlaySession::viewPointOf(mail, 1, 1);
+        for (const char* name : {"slsd", "board"}) {
+            qv_uiedit::UEComponent* c = PlaySession::widget(name, quorvel::EndlessTrialInfoUI::getInstance());
+            ASSERT_NE(c, nullptr) << name;
+            const sg2d::SGPoint c0 = PlaySession::viewPointOf(c, 0, 0), c1 = PlaySession::viewPointOf(c, 1, 1);
+            const bool apart = std::max(c0.x, c1.x) <= std::min(m0.x, m1.x) || std::min(c0.x, c1.x) >= std::max(m0.x, m1.x) ||
+                               std::max(c0.y, c1.y) <= std::min(m0.y, m1.y) || std::min(c0.y, c1.y) >= std::max(m0.y, m1.y);
+            EXPECT_TRUE(apart) << name << " (" << c0.x << ", " << c0.y << ")-(" << c1.x << ", " << c1.y
+                               << ") over MAIL (" << m0.x << ", " << m0.y << ")-(" << m1.x << ", " << m1.y << ")";
+        }
+        // MAIL's own blue where its word is not: near its left and right edges.
+        const Picture screen = play->readFrame();
+        for (float fx : {0.08f, 0.92f}) {
+            const sg2d::SGPoint p = PlaySession::viewPointOf(mail, fx, 0.5f);
+            const size_t at = (size_t(int(p.y)) * size_t(screen.width) + size_t(int(p.x))) * 4;
+            ASSERT_LT(at + 2, screen.rgba.size());
+            const int r = screen.rgba[at], g = screen.rgba[at + 1], b = screen.rgba[at + 2];
+            EXPECT_TRUE(b > 170 && r < 100 && g > 90 && g < 150) << "MAIL drawn at " << fx << ": " << r << " " << g << " " << b;
+        }
+        ASSERT_TRUE(play->screenshot("trial-shop-and-mail-" + sizeName(w, h) + ".png"));
+    }
 }
 
 }  // namespace

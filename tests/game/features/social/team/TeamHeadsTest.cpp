@@ -83,6 +83,32 @@ TEST_F(TeamHeadsTest, AnOfflineMateGetsTheOverlayAnEmptyBarAndTheReducedOptions)
     EXPECT_EQ(ids(menu), (std::vector<int>{0, 1, 25, 3, 7, 8, 2, 4}));
 }
 
+TEST_F(TeamHeadsTest, TheOfflineWordStandsBesideTheFaceNotOverIt) {
+    ASSERT_NO_FATAL_FAILURE(formThree());
+    ui::UESurfaceNode* s = heads()->getSurface();
+    panel()->onComponentClicked("duiwu", nullptr);
+    for (int i = 0; i < 40; ++i) frame();
+    const sg2dtest::Box face = sg2dtest::boxOf(s->findImageBox("touxiang1"));
+    const std::vector<sg2dtest::RGBA> online = sg2dtest::readPixels(face.x, face.y, face.w, face.h);
+    ASSERT_TRUE(dispatch(0xd02e, nettest::Body().u32(8).u8(1).u8(5).u8(0)));
+    for (int i = 0; i < 40; ++i) frame();
+    ASSERT_NE(s->findImageBox("touxiang1")->getChildByTag(TeamShow::kOfflineTag), nullptr);
+    const std::vector<sg2dtest::RGBA> offline = sg2dtest::readPixels(face.x, face.y, face.w, face.h);
+    int changed = 0;
+    for (size_t i = 0; i < online.size(); ++i) {
+        const sg2dtest::RGBA &a = online[i], &b = offline[i];
+        changed += (a.r != b.r || a.g != b.g || a.b != b.b) ? 1 : 0;
+    }
+    EXPECT_EQ(changed, 0) << "the face is drawn as it was";
+    // The word's grey plate is drawn on the head, inside its frame.
+    const sg2dtest::Box head = sg2dtest::boxOf(s->findCanvas("nk1"));
+    const int grey = sg2dtest::countPixels(head, [](const sg2dtest::RGBA& p) {
+        return p.r == p.g && p.g == p.b && p.r > 60 && p.r < 80;
+    });
+    EXPECT_GT(grey, 58 * 20 / 2);
+    EXPECT_TRUE(sg2dtest::writeScreenIfAsked("TEAM_SHOT", "team-heads-offline", targetWidth(), targetHeight()));
+}
+
 TEST_F(TeamHeadsTest, ALimitedOfflineMateIsSelectedOnTheMapButGetsNoPopup) {
     quorvel::Player* bryn = putPlayer(8, 41);
     ASSERT_NE(bryn, nullptr);
