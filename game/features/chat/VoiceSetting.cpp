@@ -1,4 +1,4 @@
-#include "game/features/social/VoiceSetting.h"
+#include "game/features/chat/VoiceSetting.h"
 
 #include "game/features/chat/ChatData.h"
 #include "game/ui/UEEditDecode.h"
