@@ -760,7 +760,7 @@
 #include "game/world/guide/GuideSwallowHook.h"
 #include "game/features/pvp/PvpOutcome.h"
 #include "game/features/legion/LegionEntryPage.h"
-#include "game/ui/hud/VoiceHud.h"
+#include "game/ui/VoiceHud.h"
 #include "game/features/chat/VoiceRequest.h"
 #include "game/features/chat/VoiceCallBackManager.h"
 #include "game/features/chat/VoiceRoomShow.h"

@@ -10,7 +10,7 @@
 #include "game/features/chat/VoiceChain.h"
 #include "game/features/chat/VoiceHudChat.h"
 #include "game/features/chat/VoiceSetting.h"
-#include "game/ui/hud/VoiceHud.h"
+#include "game/ui/VoiceHud.h"
 #include "game/world/ScenePump.h"
 
 namespace quorvel {

@@ -7,7 +7,7 @@
 #include "game/ui/UESurfaceNode.h"
 #include "game/ui/UITextLookup.h"
 #include "game/ui/UIVisibleScreen.h"
-#include "game/ui/hud/VoiceHud.h"
+#include "game/ui/VoiceHud.h"
 
 namespace quorvel {
 

@@ -12,7 +12,7 @@
 #include "game/features/chat/ChatData.h"
 #include "game/features/chat/ChatRecordingUI.h"
 #include "game/features/chat/VoiceHudChat.h"
-#include "game/ui/hud/VoiceHud.h"
+#include "game/ui/VoiceHud.h"
 #include "tests/game/features/social/voice/VoiceTestSupport.h"
 
 namespace {
