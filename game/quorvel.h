@@ -585,6 +585,7 @@
 #include "game/world/LineEffect.h"
 #include "game/world/LineEffectHost.h"
 #include "game/world/MapHeading.h"
+#include "game/world/MapMarkers.h"
 #include "game/world/LoadResutlListener.h"
 #include "game/world/MapTouchUnit.h"
 #include "game/world/Monster.h"
