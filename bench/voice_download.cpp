@@ -24,7 +24,7 @@
 #include "engine/platform/SGFileUtilsIOS.h"
 #include "engine/quorvelsoft/io/FileControl.h"
 #include "engine/quorvelsoft/net/NHttpClient.h"
-#include "game/features/social/VoiceRequest.h"
+#include "game/features/chat/VoiceRequest.h"
 
 namespace {
 

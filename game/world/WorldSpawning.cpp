@@ -14,7 +14,6 @@
 #include "game/core/TeamModel.h"
 #include "game/core/UserData.h"
 #include "game/net/NetPackage.h"
-#include "game/ui/hud/TouchSmallMap.h"
 #include "game/world/ActPack.h"
 #include "game/world/GameWorld.h"
 #include "game/world/InteractMetiral.h"
@@ -31,6 +30,7 @@
 #include "game/net/UnitId.h"
 #include "game/world/User.h"
 #include "game/world/MapHeading.h"
+#include "game/world/MapMarkers.h"
 #include "game/world/WorldUnitHelpers.h"
 
 namespace quorvel {
@@ -324,7 +324,7 @@ Unit* GameWorld::addNpc(UnitId* rawId, const sg2d::SGPoint& cell, int direction,
     npc->setTouchClass(kNpcClass);
     npc->setPosition(cellCentre(cell.x, cell.y));
     addUnit(npc, 1, 1, kUnitLayer);
-    if (TouchSmallMap* map = TouchSmallMap::current()) map->addNpcMarker(cell);
+    if (MapMarkers* map = MapMarkers::current()) map->addNpcMarker(cell);
     return npc;
 }
 
@@ -629,7 +629,7 @@ void GameWorld::removeUnitAt(const UnitId* id) {
             if (sameNationCount > 0 && int16_t(pet->getNation()) == ownNation()) --sameNationCount;
         }
     }
-    if (TouchSmallMap* map = TouchSmallMap::current()) map->removeMarker(u);
+    if (MapMarkers* map = MapMarkers::current()) map->removeMarker(u);
     removeUnit(u);
 }
 

@@ -8,7 +8,7 @@
 #include "game/core/UserData.h"
 #include "game/net/MessageTypes.h"
 #include "game/net/NetPackage.h"
-#include "game/ui/hud/VoiceHud.h"
+#include "game/ui/VoiceHud.h"
 #include "game/world/GameWorld.h"
 #include "game/world/User.h"
 #include "game/world/WorldMessageHelpers.h"

@@ -1,10 +1,14 @@
 // The chat feature's start-up part: the chat window's opener, the HUD
-// strip, and where the world's chat lines and server notices go.
+// strip, where the world's chat lines and server notices go, the item
+// picker's pet page and the voice chain.
 #include "game/core/MainController.h"
 #include "game/features/Features.h"
 #include "game/features/chat/ChatData.h"
 #include "game/features/chat/ChatRoomUI.h"
+#include "game/features/chat/ChatSelectPetUI.h"
+#include "game/features/chat/SelectItem.h"
 #include "game/features/chat/TouchChat.h"
+#include "game/features/chat/VoiceCallBackManager.h"
 #include "game/ui/MenuOpeners.h"
 #include "game/ui/hud/MainUI.h"
 #include "game/world/WorldNotices.h"
@@ -61,6 +65,8 @@ void registerChatFeature() {
     ChatData::setWindowOpenCheck(&windowOpen);
     ChatData::setVoicePermissionSink(&voicePermission);
     MainController::addClearHook(&ChatData::clearAll);
+    SelectItem::setPetPageFactory(&ChatSelectPetUI::makePage);
+    registerVoiceFeature();
 }
 
 }  // namespace quorvel

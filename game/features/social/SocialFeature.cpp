@@ -1,7 +1,7 @@
 // The social feature's start-up part: the team models the world drives,
 // what their changes do on the HUD and the map, the team heads the task
-// panel makes, the nearby-players and team pages of the social frame, and
-// what the voice settings reset; and the pushes it hears itself: another
+// panel makes, the nearby-players and team pages of the social frame; and
+// the pushes it hears itself: another
 // player's description and the microblog's share offer and confirmation.
 #include <cstdlib>
 #include <cstring>
@@ -12,11 +12,8 @@
 
 #include "game/core/TeamModel.h"
 #include "game/features/Features.h"
-#include "game/features/chat/ChatRoomUI.h"
 #include "game/features/items/ItemsSupport.h"
 #include "game/features/social/CNEAR.h"
-#include "game/features/social/ChatSelectPetUI.h"
-#include "game/features/social/ChatVoice.h"
 #include "game/features/social/FriendListUI.h"
 #include "game/features/social/FunctionMenu.h"
 #include "game/features/social/IntimacyToolsUsed.h"
@@ -24,14 +21,10 @@
 #include "game/features/social/MarryAppUI.h"
 #include "game/features/social/MarryHallUI.h"
 #include "game/features/social/MarryMessageUI.h"
-#include "game/features/social/SelectItem.h"
 #include "game/features/social/Team.h"
 #include "game/features/social/TeamHooks.h"
 #include "game/features/social/TeamListUI.h"
 #include "game/features/social/TeamShow.h"
-#include "game/features/social/VoiceCallBackManager.h"
-#include "game/features/social/VoiceChain.h"
-#include "game/features/social/VoiceSetting.h"
 #include "game/features/social/WeiboUI.h"
 #include "game/net/MessageHandlers.h"
 #include "game/net/MessageTypes.h"
@@ -205,13 +198,6 @@ void markMicroblogShared() {
     if (WeiboUI* window = WeiboUI::getInstance()) window->markShared();
 }
 
-void restartAutoPlayback() {
-    ChatRoomUI* window = ChatRoomUI::getInstance();
-    if (ChatVoice* voice = window != nullptr ? window->getVoice() : nullptr) voice->clearAutoVoice();
-    VoiceChain::get()->stopAndClearQueue();
-    VoiceChain::get()->clearPendingFiles();
-}
-
 // The other player's view, with the decoded reply.
 constexpr const char* kOtherPlayerInfo = "OtherPlayerInfo";
 
@@ -264,7 +250,6 @@ void registerSocialFeature() {
     MenuOpeners::add(MenuOpeners::kNearby, &openNearby);
     MenuOpeners::add(MenuOpeners::kFunctionMenu, &openFunctionMenu);
     MenuOpeners::add(MenuOpeners::kFriendList, &openFriendList);
-    VoiceSetting::setPlaybackReset(&restartAutoPlayback);
     registerMailFeature();
     MenuOpeners::add(MarryAppUI::kOpenerName, &openMarryApp);
     MenuOpeners::add(MarryHallUI::kOpenerName, &openMarryHall);
@@ -275,8 +260,6 @@ void registerSocialFeature() {
     MessageHandlers::add(msg::kOtherPlayerInfoReply, &onOtherPlayerInfo, "SocialFeature");
     MessageHandlers::add(msg::kMicroblogConfirm, &onMicroblogConfirm, "SocialFeature");
     MessageHandlers::add(msg::kMicroblogShareOffer, &onMicroblogShareOffer, "SocialFeature");
-    SelectItem::setPetPageFactory(&ChatSelectPetUI::makePage);
-    registerVoiceFeature();
 }
 
 }  // namespace quorvel

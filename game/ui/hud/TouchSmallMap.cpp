@@ -82,6 +82,7 @@ TouchSmallMap* TouchSmallMap::create() {
     }
     strip->autorelease();
     s_current = strip;
+    MapMarkers::setCurrent(strip);
     return strip;
 }
 

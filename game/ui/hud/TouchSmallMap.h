@@ -5,9 +5,9 @@
 // each other) and the clock the server sends (0x2d03). A touch on the map
 // opens the world map, except in the tutorial.
 //
-// MainUI makes it once per HUD; the world reaches it through current():
+// MainUI makes it once per HUD; the world reaches it as its MapMarkers:
 //
-//   if (quorvel::TouchSmallMap* m = quorvel::TouchSmallMap::current()) m->addNpcMarker(tile);
+//   if (quorvel::MapMarkers* m = quorvel::MapMarkers::current()) m->addNpcMarker(tile);
 //
 // Monsters and players are held by unit id and role id, never by pointer:
 // a marker whose unit is gone from the world's list goes with it. Main
@@ -24,6 +24,7 @@
 #include "game/net/NetPackageListener.h"
 #include "game/net/UnitId.h"
 #include "game/ui/ActionListener.h"
+#include "game/world/MapMarkers.h"
 
 namespace sg2d {
 class SGLabelAtlas;
@@ -36,7 +37,7 @@ namespace quorvel {
 class GameWorld;
 class Unit;
 
-class TouchSmallMap : public sg2d::SGLayer, public NetPackageListener, public ui::ActionListener {
+class TouchSmallMap : public sg2d::SGLayer, public NetPackageListener, public ui::ActionListener, public MapMarkers {
 public:
     static constexpr int kTag = 1000;
     static constexpr int kZOrder = 1;
@@ -78,8 +79,8 @@ public:
 
     // One frame of update on the given world: the arrow, then every marker.
     void follow(GameWorld* world);
-    void addNpcMarker(const sg2d::SGPoint& tile);
-    void removeMarker(Unit* unit);
+    void addNpcMarker(const sg2d::SGPoint& tile) override;
+    void removeMarker(Unit* unit) override;
 
     // "HH MM" of a clock in seconds.
     static std::string clockText(uint32_t seconds);

@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "game/features/social/VoiceRequest.h"
+#include "game/features/chat/VoiceRequest.h"
 #include "tests/fuzz/support/FuzzSupport.h"
 
 namespace {

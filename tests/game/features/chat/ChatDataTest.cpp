@@ -7,7 +7,7 @@
 
 #include "engine/platform/SGCommon.h"
 #include "game/core/UserData.h"
-#include "game/features/social/VoiceCallBackManager.h"
+#include "game/features/chat/VoiceCallBackManager.h"
 #include "game/net/OnHookSetResponse.h"
 #include "game/world/ProtectionAI.h"
 #include "tests/game/features/chat/ChatTestSupport.h"

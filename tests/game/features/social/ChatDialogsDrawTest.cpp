@@ -11,11 +11,11 @@
 #include <string>
 
 #include "engine/quorvelsoft/io/FileSystemReader.h"
-#include "game/features/social/ChannelSetting.h"
-#include "game/features/social/EnterName.h"
-#include "game/features/social/SelectChannel.h"
-#include "game/features/social/SelectFace.h"
-#include "game/features/social/VoiceSetting.h"
+#include "game/features/chat/ChannelSetting.h"
+#include "game/features/chat/EnterName.h"
+#include "game/features/chat/SelectChannel.h"
+#include "game/features/chat/SelectFace.h"
+#include "game/features/chat/VoiceSetting.h"
 #include "game/ui/UEPToggleButton.h"
 #include "game/ui/UESurfaceNode.h"
 #include "tests/game/features/social/SocialTestSupport.h"

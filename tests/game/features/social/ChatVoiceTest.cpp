@@ -13,7 +13,7 @@
 #include "game/features/chat/ChatMarkup.h"
 #include "engine/labels/SGLabelTTF.h"
 #include "engine/quorvelsoft/uiedit/UEButton.h"
-#include "game/features/social/ChatVoice.h"
+#include "game/features/chat/ChatVoice.h"
 #include "game/ui/UESurfaceNode.h"
 #include "tests/game/features/social/SocialTestSupport.h"
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "game/features/social/VoiceChain.h"
+#include "game/features/chat/VoiceChain.h"
 #include "game/net/SendHandler.h"
 #include "game/ui/MenuManage.h"
 #include "game/ui/MenuOpeners.h"

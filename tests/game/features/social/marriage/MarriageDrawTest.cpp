@@ -5,9 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "game/features/chat/ChatRoomUI.h"
-#include "game/features/social/ChatSelectPetUI.h"
+#include "game/features/chat/ChatSelectPetUI.h"
 #include "game/features/social/MarryHallUI.h"
-#include "game/features/social/SelectItem.h"
+#include "game/features/chat/SelectItem.h"
 #include "game/ui/UEPButton.h"
 #include "game/ui/UEPFileNode.h"
 #include "game/ui/UEPLabel.h"

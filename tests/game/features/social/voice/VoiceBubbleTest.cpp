@@ -9,8 +9,8 @@
 
 #include "game/features/chat/ChatMarkup.h"
 #include "game/features/chat/ChatRoomUI.h"
-#include "game/features/social/ChatRecordingUI.h"
-#include "game/features/social/VoiceRoomShow.h"
+#include "game/features/chat/ChatRecordingUI.h"
+#include "game/features/chat/VoiceRoomShow.h"
 #include "tests/game/features/social/voice/VoiceTestSupport.h"
 #include "tests/support/sg2d/SGReadBack.h"
 

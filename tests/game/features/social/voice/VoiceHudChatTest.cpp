@@ -10,9 +10,9 @@
 #include "game/core/LegionNotifyCenter.h"
 #include "game/core/UserData.h"
 #include "game/features/chat/ChatData.h"
-#include "game/features/social/ChatRecordingUI.h"
-#include "game/features/social/VoiceHudChat.h"
-#include "game/ui/hud/VoiceHud.h"
+#include "game/features/chat/ChatRecordingUI.h"
+#include "game/features/chat/VoiceHudChat.h"
+#include "game/ui/VoiceHud.h"
 #include "tests/game/features/social/voice/VoiceTestSupport.h"
 
 namespace {

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "game/features/social/VoiceCallBackManager.h"
-#include "game/features/social/VoiceRequest.h"
+#include "game/features/chat/VoiceCallBackManager.h"
+#include "game/features/chat/VoiceRequest.h"
 #include "tests/game/features/social/SocialTestSupport.h"
 #include "tests/support/net/StandinProcess.h"
 #include "tests/support/qv/QVTestTempDir.h"

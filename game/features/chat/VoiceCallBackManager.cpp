@@ -1,4 +1,4 @@
-#include "game/features/social/VoiceCallBackManager.h"
+#include "game/features/chat/VoiceCallBackManager.h"
 
 #include <algorithm>
 
@@ -11,8 +11,8 @@
 #include "game/core/SoundController.h"
 #include "game/features/chat/ChatData.h"
 #include "game/features/chat/ChatMarkup.h"
-#include "game/features/social/ChatVoice.h"
-#include "game/features/social/VoiceRoomShow.h"
+#include "game/features/chat/ChatVoice.h"
+#include "game/features/chat/VoiceRoomShow.h"
 #include "game/net/LoginInfo.h"
 #include "game/net/SendHandler.h"
 #include "game/ui/Notices.h"

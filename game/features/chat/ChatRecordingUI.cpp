@@ -1,4 +1,4 @@
-#include "game/features/social/ChatRecordingUI.h"
+#include "game/features/chat/ChatRecordingUI.h"
 
 #include "engine/base/SGDirector.h"
 #include "engine/quorvelsoft/uiedit/UEComponent.h"

@@ -1,4 +1,4 @@
-#include "game/features/social/SelectFace.h"
+#include "game/features/chat/SelectFace.h"
 
 #include "engine/quorvelsoft/uiedit/UEComponent.h"
 #include "game/features/chat/ChatRoomUI.h"

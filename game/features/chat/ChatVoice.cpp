@@ -1,4 +1,4 @@
-#include "game/features/social/ChatVoice.h"
+#include "game/features/chat/ChatVoice.h"
 
 #include <algorithm>
 #include <chrono>
@@ -14,9 +14,9 @@
 #include "game/features/chat/ChatData.h"
 #include "game/features/chat/ChatMarkup.h"
 #include "game/features/chat/ChatMessage.h"
-#include "game/features/social/VoiceChain.h"
-#include "game/features/social/VoiceRequest.h"
-#include "game/features/social/VoiceRoomShow.h"
+#include "game/features/chat/VoiceChain.h"
+#include "game/features/chat/VoiceRequest.h"
+#include "game/features/chat/VoiceRoomShow.h"
 #include "game/ui/TextShow.h"
 #include "game/net/SendHandler.h"
 #include "game/ui/Notices.h"

@@ -22,7 +22,7 @@
 #include <string>
 #include <vector>
 
-#include "game/features/social/VoiceRequest.h"
+#include "game/features/chat/VoiceRequest.h"
 
 namespace quorvel {
 
@@ -128,7 +128,7 @@ private:
 };
 
 // The HUD button's maker, the store's auto-play names, the pump's step and
-// the legion hook; called once at start-up by the social feature.
+// the legion hook; called once at start-up by the chat feature.
 void registerVoiceFeature();
 
 // Handed to the platform; they reach the manager.

@@ -1,4 +1,4 @@
-#include "game/features/social/ChannelSetting.h"
+#include "game/features/chat/ChannelSetting.h"
 
 #include "engine/base/SGArray.h"
 #include "engine/platform/SGCommon.h"

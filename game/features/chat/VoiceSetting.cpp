@@ -1,4 +1,4 @@
-#include "game/features/social/VoiceSetting.h"
+#include "game/features/chat/VoiceSetting.h"
 
 #include "game/features/chat/ChatData.h"
 #include "game/ui/UEEditDecode.h"
@@ -7,7 +7,7 @@
 #include "game/ui/UESurfaceNode.h"
 #include "game/ui/UITextLookup.h"
 #include "game/ui/UIVisibleScreen.h"
-#include "game/ui/hud/VoiceHud.h"
+#include "game/ui/VoiceHud.h"
 
 namespace quorvel {
 

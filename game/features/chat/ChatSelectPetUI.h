@@ -3,7 +3,7 @@
 // the top panel. A tap on a card asks for its details and opens the card's
 // detail window in its chat mode on the picker's stack, whose chat button
 // puts the card into the chat input. The picker makes the page through the
-// factory the social feature registers:
+// factory the chat feature registers:
 //
 //   quorvel::SelectItem::setPetPageFactory(&quorvel::ChatSelectPetUI::makePage);
 //

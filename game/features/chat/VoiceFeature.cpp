@@ -1,11 +1,16 @@
 // The voice chain's start-up part: the HUD's hold-to-talk button, the
 // store's auto-play names, the pump's transfer and auto-play step, and the
-// legion changes that make the button choose its channel again.
+// legion changes that make the button choose its channel again, and what
+// the voice settings reset.
 #include "game/core/LegionNotifyCenter.h"
 #include "game/features/chat/ChatData.h"
-#include "game/features/social/VoiceCallBackManager.h"
-#include "game/features/social/VoiceHudChat.h"
-#include "game/ui/hud/VoiceHud.h"
+#include "game/features/chat/ChatRoomUI.h"
+#include "game/features/chat/ChatVoice.h"
+#include "game/features/chat/VoiceCallBackManager.h"
+#include "game/features/chat/VoiceChain.h"
+#include "game/features/chat/VoiceHudChat.h"
+#include "game/features/chat/VoiceSetting.h"
+#include "game/ui/VoiceHud.h"
 #include "game/world/ScenePump.h"
 
 namespace quorvel {
@@ -21,6 +26,15 @@ void voiceStep() {
     VoiceCallBackManager::getInstance()->updateAutoPlay();
 }
 
+// The voice settings' reset: the room's automatic playback and the chain's
+// queue start again from nothing.
+void restartAutoPlayback() {
+    ChatRoomUI* window = ChatRoomUI::getInstance();
+    if (ChatVoice* voice = window != nullptr ? window->getVoice() : nullptr) voice->clearAutoVoice();
+    VoiceChain::get()->stopAndClearQueue();
+    VoiceChain::get()->clearPendingFiles();
+}
+
 }  // namespace
 
 void registerVoiceFeature() {
@@ -28,6 +42,7 @@ void registerVoiceFeature() {
     ChatData::setAutoPlaySink(&queueAutoPlay);
     ScenePump::setVoiceStep(&voiceStep);
     LegionNotifyCenter::setAfterNotify(&VoiceHud::refresh);
+    VoiceSetting::setPlaybackReset(&restartAutoPlayback);
 }
 
 }  // namespace quorvel

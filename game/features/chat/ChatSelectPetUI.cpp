@@ -1,4 +1,4 @@
-#include "game/features/social/ChatSelectPetUI.h"
+#include "game/features/chat/ChatSelectPetUI.h"
 
 #include <cstring>
 
@@ -10,7 +10,7 @@
 #include "engine/sprites/SGSprite.h"
 #include "game/features/chat/ChatRoomUI.h"
 #include "game/features/items/ItemShow.h"
-#include "game/features/social/SelectItem.h"
+#include "game/features/chat/SelectItem.h"
 #include "game/net/NetPackage.h"
 #include "game/net/PetCardMessages.h"
 #include "game/net/SendHandler.h"

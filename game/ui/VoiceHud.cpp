@@ -1,4 +1,4 @@
-#include "game/ui/hud/VoiceHud.h"
+#include "game/ui/VoiceHud.h"
 
 #include "engine/nodes/SGNode.h"
 

@@ -16,7 +16,7 @@
 #include <cstdint>
 
 #include "game/ui/UIComponent.h"
-#include "game/ui/hud/VoiceHud.h"
+#include "game/ui/VoiceHud.h"
 
 namespace sg2d {
 class SGSprite;

@@ -1,7 +1,7 @@
-#include "game/features/social/VoiceChain.h"
+#include "game/features/chat/VoiceChain.h"
 
-#include "game/features/social/ChatRecordingUI.h"
-#include "game/features/social/VoiceCallBackManager.h"
+#include "game/features/chat/ChatRecordingUI.h"
+#include "game/features/chat/VoiceCallBackManager.h"
 #include "game/ui/MenuManage.h"
 #include "game/ui/Notices.h"
 

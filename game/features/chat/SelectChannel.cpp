@@ -1,9 +1,9 @@
-#include "game/features/social/SelectChannel.h"
+#include "game/features/chat/SelectChannel.h"
 
 #include "game/features/chat/ChatData.h"
 #include "game/features/chat/ChatMarkup.h"
 #include "game/features/chat/ChatRoomUI.h"
-#include "game/features/social/EnterName.h"
+#include "game/features/chat/EnterName.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/MenuManage.h"
 #include "game/ui/UEPButton.h"

@@ -1,11 +1,11 @@
-#include "game/features/social/VoiceRoomShow.h"
+#include "game/features/chat/VoiceRoomShow.h"
 
 #include "engine/labels/SGLabelTTF.h"
 #include "engine/platform/SGCommon.h"
 #include "engine/quorvelsoft/cellsprite/CSpriteMeta.h"
 #include "engine/quorvelsoft/ui/UILayerRect.h"
-#include "game/features/social/VoiceCallBackManager.h"
-#include "game/features/social/VoiceRequest.h"
+#include "game/features/chat/VoiceCallBackManager.h"
+#include "game/features/chat/VoiceRequest.h"
 #include "game/ui/SimpleAnimat.h"
 #include "game/ui/UEEditDecode.h"
 

@@ -1,4 +1,4 @@
-#include "game/features/social/EnterName.h"
+#include "game/features/chat/EnterName.h"
 
 #include "engine/quorvelsoft/ui/SimpleTextInput.h"
 #include "engine/text_input/SGTextFieldTTF.h"

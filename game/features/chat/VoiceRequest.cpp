@@ -1,4 +1,4 @@
-#include "game/features/social/VoiceRequest.h"
+#include "game/features/chat/VoiceRequest.h"
 
 #include <sys/stat.h>
 

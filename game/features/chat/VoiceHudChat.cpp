@@ -1,4 +1,4 @@
-#include "game/features/social/VoiceHudChat.h"
+#include "game/features/chat/VoiceHudChat.h"
 
 #include <chrono>
 #include <cmath>
@@ -9,8 +9,8 @@
 #include "engine/sprites/SGSprite.h"
 #include "game/core/UserData.h"
 #include "game/features/chat/ChatData.h"
-#include "game/features/social/ChatRecordingUI.h"
-#include "game/features/social/VoiceCallBackManager.h"
+#include "game/features/chat/ChatRecordingUI.h"
+#include "game/features/chat/VoiceCallBackManager.h"
 #include "game/ui/GameMenu.h"
 #include "game/ui/MenuManage.h"
 #include "game/ui/Notices.h"

@@ -1,4 +1,4 @@
-#include "game/features/social/SelectItem.h"
+#include "game/features/chat/SelectItem.h"
 
 #include "engine/platform/SGCommon.h"
 #include "game/features/bag/RoleBag.h"

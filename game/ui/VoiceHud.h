@@ -1,4 +1,4 @@
-// The HUD's hold-to-talk button as the layers below the social feature see
+// The HUD's hold-to-talk button as the floors below the chat feature see
 // it: the HUD makes it once through the factory the feature registers at
 // start-up and keeps it; whoever changes what it depends on (the team, the
 // legion, the private partner, the voice switches) asks it to choose its
