@@ -2,8 +2,8 @@
 attribute, synchronisation and profession change pages (with the
 synchronisation row), the synchronisation pictures, the preview's body
 effects, the level-up effect and the texts they show: the equipment part
-names, the profession names and the questions of a first choice and of a
-purchase.
+names and the questions of a first choice and of a purchase (the profession
+names are the pack's class table, txt/attribute.txt).
 
   avatar.build(mc, pack_source)    called by make_content.py's build()
 
@@ -30,11 +30,6 @@ TEXTS = {
     },
     "warning.txt": {
         1584: "The synchronisation could not be raised.",
-    },
-    "attribute.txt": {
-        2: "Guardian", 3: "Berserker", 4: "Duelist", 5: "Reaver", 12: "Ranger", 13: "Sniper", 14: "Hunter",
-        15: "Stalker", 22: "Sage", 23: "Oracle", 24: "Warlock", 25: "Sorcerer", 32: "Healer", 33: "Cleric",
-        34: "Druid", 35: "Shaman",
     },
 }
 
@@ -183,9 +178,4 @@ def build(mc, pack_source):
     effects(mc, pack_source)
     for table, entries in TEXTS.items():
         path = os.path.join(pack_source, "txt", table)
-        if table == "attribute.txt":
-            # The profession rows' pictures carry these names: the question
-            # and every other line naming a profession must say the same.
-            mc.merge_table(path, entries)
-        else:
-            items.add_missing(path, entries)
+        items.add_missing(path, entries)

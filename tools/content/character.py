@@ -23,31 +23,50 @@ def _mc():
 W, H = 800, 480
 BAR_W = 240
 
+# The class names: one table, the pack's attribute.txt (text table 3, by
+# profession code). Role creation's own copy in utilext.txt and every
+# picture drawn here must say the same, so they read it from there.
+CLASS_TABLE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "pack", "txt", "attribute.txt")
+
+
+def class_names():
+    names = {}
+    with open(CLASS_TABLE, encoding="utf-8") as f:
+        for line in f.read().splitlines():
+            key, sep, text = line.partition("=")
+            if sep and key.strip().isdigit():
+                names[int(key)] = text
+    return names
+
+
+_NAMES = class_names()
 # The changed professions: code -> (name, description), and their pictures
 # as the windows name them (normal, pressed).
-PROFESSIONS = {
-    2: ("Guardian", "Holds the line with shield and blade."),
-    3: ("Berserker", "Trades guard for raw fury."),
-    4: ("Duelist", "Quick thrusts, quicker feet."),
-    5: ("Reaver", "Every blow drains the foe."),
-    12: ("Ranger", "Arrows from far away."),
-    13: ("Sniper", "One shot, well placed."),
-    14: ("Hunter", "Traps and a loyal hound."),
-    15: ("Stalker", "Strikes from the shadows."),
-    22: ("Sage", "Spells of frost and fire."),
-    23: ("Oracle", "Sees the blow before it lands."),
-    24: ("Warlock", "Curses that linger."),
-    25: ("Sorcerer", "Raw arcane power."),
-    32: ("Healer", "Mends the wounds of friends."),
-    33: ("Cleric", "Holy light against the dark."),
-    34: ("Druid", "The meadow fights beside him."),
-    35: ("Shaman", "Spirits answer his call."),
+DESCRIPTIONS = {
+    2: "Holds the line with shield and blade.",
+    3: "Trades guard for raw fury.",
+    4: "Quick thrusts, quicker feet.",
+    5: "Every blow drains the foe.",
+    12: "Arrows from far away.",
+    13: "One shot, well placed.",
+    14: "Traps and a loyal hound.",
+    15: "Strikes from the shadows.",
+    22: "Spells of frost and fire.",
+    23: "Sees the blow before it lands.",
+    24: "Curses that linger.",
+    25: "Raw arcane power.",
+    32: "Mends the wounds of friends.",
+    33: "Holy light against the dark.",
+    34: "The meadow fights beside him.",
+    35: "Spirits answer his call.",
 }
+PROFESSIONS = {code: (_NAMES[code], text) for code, text in DESCRIPTIONS.items()}
 # (code, text id, normal picture, pressed picture) as the client's table has them.
 ROWS = [(2, 16, 2, 2), (3, 18, 10, 10), (4, 20, 1, 1), (5, 22, 9, 9), (12, 26, 61, 6), (13, 28, 14, 14),
         (14, 30, 5, 5), (15, 32, 13, 13), (32, 36, 8, 8), (33, 38, 16, 16), (34, 40, 7, 7), (35, 42, 15, 15),
         (22, 46, 41, 4), (23, 48, 12, 12), (24, 50, 3, 3), (25, 52, 11, 11)]
-BASE = {1: "Fighter", 2: "Archer", 3: "Mage", 4: "Priest"}
+# The four first classes, by band (codes 1, 11, 21, 31).
+BASE = {band + 1: _NAMES[10 * band + 1] for band in range(4)}
 CLASS_COLOURS = [(150, 70, 60), (70, 130, 70), (70, 90, 160), (150, 130, 60)]
 
 
