@@ -72,7 +72,7 @@ TEST_F(LegionMembersTest, PagingRowsStandWhereThereIsAnotherPage) {
         ASSERT_NE(p->rowAt(3), nullptr);
         EXPECT_EQ(p->rowAt(3)->getTag(), c.page * 100 + 3);
         EXPECT_EQ(label(p, 0, "1"), "M0");
-        EXPECT_EQ(label(p, 0, "2"), "Warrior") << "profession 1 of the attribute table";
+        EXPECT_EQ(label(p, 0, "2"), "Fighter") << "profession 1 of the attribute table";
         EXPECT_EQ(label(p, 0, "4"), text(3)) << "position 3's title";
         EXPECT_EQ(label(p, 0, "5"), "100") << "view 0: the first figure";
         window->close();
