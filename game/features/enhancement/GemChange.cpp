@@ -9,9 +9,7 @@
 #include "game/features/enhancement/GemPicker.h"
 #include "game/features/items/ItemsSupport.h"
 #include "game/net/GemMessages.h"
-#include "game/net/NetPackage.h"
 #include "game/net/PropItemDisplay.h"
-#include "game/net/ResponseDecoding.h"
 #include "game/net/SendHandler.h"
 #include "game/ui/Notices.h"
 #include "game/ui/SimpleAnimat.h"
@@ -22,11 +20,11 @@ namespace quorvel {
 
 namespace {
 
-ItemChange* g_window = nullptr;
-const GemWindow::Setup kSetup = {msg::gems::kChangeInfo, msg::gems::kChanged,         ItemChange::kLayout,
-                                 "ItemChange",           ItemChange::kFeedbackEffect, "baoshi3",
-                                 ItemChange::kTextTable, ItemChange::kNoTarget,       ItemChange::kNoSource,
-                                 ItemChange::kNoTargets};
+// The layout, its owner name, the feedback effect, the picker's canvas, then
+// the text table and its "no target", "no source" and "no targets" lines.
+const GemWindow::Setup kSetup = {msg::gems::kChangeInfo, msg::gems::kChanged, "hecheng/ui_bianhuan.gui.xml",
+                                 "ItemChange", 15, "baoshi3", 0, 1112, 1114, 1115};
+const char* const kEmptyTarget = "uieffect/chongwu/jiahao/jia.xml";
 
 std::string ratio(int64_t have, int64_t want) { return qv::formatPlaceholders("{0%d}/{1%d}", have, want); }
 
@@ -36,45 +34,20 @@ ItemChange* ItemChange::create(const PropItemDisplay* sourceItem) {
     return opened(new ItemChange(sourceItem != nullptr ? sourceItem->templateId : 0));
 }
 
-ItemChange* ItemChange::getInstance() { return g_window; }
-
-ItemChange::ItemChange(uint32_t templateId) : GemWindow(templateId, kSetup) { g_window = this; }
-
-ItemChange::~ItemChange() {
-    closePicker();
-    if (info != nullptr) info->release();
-    if (g_window == this) g_window = nullptr;
-}
+ItemChange::ItemChange(uint32_t templateId) : GemWindowOf(templateId, kSetup) {}
 
 void ItemChange::sendQuery(uint32_t templateId) { SendHandler::sendCompose5F18(templateId); }
 
-void ItemChange::closePicker() {
-    if (ItemGemSelect* picker = ItemGemSelect::getInstance()) picker->close();
+void ItemChange::usedUp() {
+    if (info->sourceGem != nullptr) info->sourceGem->count = 0;
+    if (info->material != nullptr) {
+        const uint64_t used = uint64_t(quantity) * info->materialPerUnit;
+        if (used <= info->material->count) info->material->count = uint16_t(info->material->count - used);
+    }
 }
 
-void ItemChange::onInfo(NetPackage* packet) {
-    if (packet->getFlag() == msg::gems::kChangeUsedUp) {
-        // The source is used up: nothing follows, the counts are lowered here.
-        if (info == nullptr) return;
-        if (info->sourceGem != nullptr) info->sourceGem->count = 0;
-        if (info->material != nullptr) {
-            const uint64_t used = uint64_t(quantity) * info->materialPerUnit;
-            if (used <= info->material->count) info->material->count = uint16_t(info->material->count - used);
-        }
-        selected = -1;
-        quantity = 1;
-        showGems();
-        return;
-    }
-    std::string reason;
-    ReplyHolder<GemChangeInfoResponse> next =
-        decodeReply<GemChangeInfoResponse>(packet, GemChangeInfoResponse::kTypeField, &reason);
-    if (!next || next->sourceGem == nullptr || next->material == nullptr) {
-        if (!reason.empty()) notice::redServer(reason);
-        close();
-        return;
-    }
-    takeReply(info, next.release());
+bool ItemChange::usable(const GemChangeInfoResponse& next) const {
+    return next.sourceGem != nullptr && next.material != nullptr;
 }
 
 uint32_t ItemChange::currentSource() const {
@@ -136,8 +109,6 @@ void ItemChange::showTarget() {
     gemwindow::setLabel(surface, "bssy1", qv::formatPlaceholders("X {0%d}", quantity), false);
 }
 
-size_t ItemChange::targetCount() const { return info != nullptr ? info->targets.size() : 0; }
-
 int64_t ItemChange::sourceCount() const { return info->sourceGem->count; }
 
 int ItemChange::maxQuantity() const {
@@ -158,12 +129,10 @@ bool ItemChange::materialShort() const {
     return uint64_t(quantity) * info->materialPerUnit > info->material->count;
 }
 
-MenuController* ItemChange::createPicker() { return ItemGemSelect::create(info); }
-
 void ItemChange::submit() {
     const PropItemDisplay* choice = info->targets[size_t(selected)].choice;
     if (materialShort()) {
-        notice::red(kTextTable, kNoSource);
+        notice::red(kSetup.textTable, kSetup.noSource);
     } else if (info->sourceGem->templateId != 0 && choice != nullptr && choice->templateId != 0) {
         notice::startWaiting();
         SendHandler::sendCompose5F20(info->sourceGem->templateId, choice->templateId, uint32_t(quantity));

@@ -20,42 +20,29 @@
 namespace quorvel {
 
 class GemChangeInfoResponse;
+class ItemGemSelect;
 class PropItemDisplay;
 
-class ItemChange : public GemWindow {
+class ItemChange : public GemWindowOf<ItemChange, GemChangeInfoResponse, ItemGemSelect> {
 public:
-    static constexpr const char* kLayout = "hecheng/ui_bianhuan.gui.xml";
-    static constexpr const char* kEmptyTarget = "uieffect/chongwu/jiahao/jia.xml";
-    static constexpr int kFeedbackEffect = 15;
-    static constexpr int kTextTable = 0;
-    static constexpr int kNoTarget = 1112, kNoSource = 1114, kNoTargets = 1115;
-
     static ItemChange* create(const PropItemDisplay* sourceItem);
-    static ItemChange* getInstance();
-    ~ItemChange() override;
 
     // The most units the counts allow: the source, the chosen target and,
     // unless waived, the material; at least 1.
     int maxQuantity() const override;
-    const GemChangeInfoResponse* getInfo() const { return info; }
 
 private:
     explicit ItemChange(uint32_t sourceTemplateId);
-    bool hasInfo() const override { return info != nullptr; }
     void sendQuery(uint32_t templateId) override;
-    void onInfo(NetPackage* packet) override;
+    void usedUp() override;
+    bool usable(const GemChangeInfoResponse& next) const override;
     void showGems() override;
     void showTarget() override;
-    size_t targetCount() const override;
     int64_t sourceCount() const override;
     uint32_t currentSource() const override;
-    MenuController* createPicker() override;
     void submit() override;
     bool opensPopup(const std::string& name) const override;
-    void closePicker() override;
     bool materialShort() const;
-
-    GemChangeInfoResponse* info = nullptr;  // owned
 };
 
 }  // namespace quorvel

@@ -1,8 +1,10 @@
 // What the gem conversion (GemChange.h) and exchange (GemExchange.h) windows
 // share: their gem slots and count labels, the rules of their quantity, and
 // the window itself: the replies it listens to, the query and refresh after
-// a done order, the target choice and the clicks. Each window keeps its own
-// reply, picker and order; they differ in those only. Main thread only.
+// a done order, the target choice and the clicks. GemWindowOf adds what
+// both keep the same way around their own reply type and picker: the one
+// open window, the owned reply and its decoding. Each window keeps its own
+// screen, counts and order; they differ in those only. Main thread only.
 #pragma once
 
 #include <cstddef>
@@ -10,7 +12,11 @@
 #include <string>
 
 #include "game/features/items/ItemDetail.h"
+#include "game/net/GemMessages.h"
+#include "game/net/NetPackage.h"
 #include "game/net/NetPackageListener.h"
+#include "game/net/ResponseDecoding.h"
+#include "game/ui/Notices.h"
 #include "game/ui/ActionListener.h"
 #include "game/ui/MenuController.h"
 #include "game/ui/UECompTouchListener.h"
@@ -119,6 +125,60 @@ private:
     void onDone(NetPackage* packet);
 
     Setup setup;
+};
+
+// One gem window W around its reply Info and picker Picker: one W open at a
+// time, the last reply owned and the picker closed before that reply goes.
+template <class W, class Info, class Picker>
+class GemWindowOf : public GemWindow {
+public:
+    static W* getInstance() { return static_cast<W*>(instance); }
+    ~GemWindowOf() override {
+        closePicker();
+        if (info != nullptr) info->release();
+        if (instance == this) instance = nullptr;
+    }
+    const Info* getInfo() const { return info; }
+
+protected:
+    GemWindowOf(uint32_t sourceTemplateId, const Setup& setup) : GemWindow(sourceTemplateId, setup) {
+        instance = this;
+    }
+
+    // The source was used up: nothing follows, the window lowers its counts.
+    virtual void usedUp() = 0;
+    // A decoded reply the window can show.
+    virtual bool usable(const Info&) const { return true; }
+
+    bool hasInfo() const override { return info != nullptr; }
+    size_t targetCount() const override { return info != nullptr ? info->targets.size() : 0; }
+    MenuController* createPicker() override { return Picker::create(info); }
+    void closePicker() override {
+        if (Picker* picker = Picker::getInstance()) picker->close();
+    }
+    void onInfo(NetPackage* packet) override {
+        if (packet->getFlag() == msg::gems::kChangeUsedUp) {
+            if (info == nullptr) return;
+            usedUp();
+            selected = -1;
+            quantity = 1;
+            showGems();
+            return;
+        }
+        std::string reason;
+        ReplyHolder<Info> next = decodeReply<Info>(packet, Info::kTypeField, &reason);
+        if (!next || !usable(*next)) {
+            if (!reason.empty()) notice::redServer(reason);
+            close();
+            return;
+        }
+        takeReply(info, next.release());
+    }
+
+    Info* info = nullptr;  // owned
+
+private:
+    static inline GemWindowOf* instance = nullptr;  // the open W
 };
 
 }  // namespace quorvel

@@ -5,9 +5,7 @@
 #include "game/features/enhancement/GemPicker.h"
 #include "game/features/items/ItemsSupport.h"
 #include "game/net/GemMessages.h"
-#include "game/net/NetPackage.h"
 #include "game/net/PropItemDisplay.h"
-#include "game/net/ResponseDecoding.h"
 #include "game/net/SendHandler.h"
 #include "game/ui/Notices.h"
 #include "game/ui/UEPCanvas.h"
@@ -17,11 +15,10 @@ namespace quorvel {
 
 namespace {
 
-ItemExchange* g_window = nullptr;
-const GemWindow::Setup kSetup = {msg::gems::kExchangeInfo, msg::gems::kExchanged,         ItemExchange::kLayout,
-                                 "ItemExchange",           ItemExchange::kFeedbackEffect, "baoshi2",
-                                 ItemExchange::kTextTable, ItemExchange::kNoTarget,       ItemExchange::kNoSource,
-                                 ItemExchange::kNoTargets};
+// As the conversion window's: the layout and its owner, the feedback effect,
+// the picker's canvas, the text table and its three lines.
+const GemWindow::Setup kSetup = {msg::gems::kExchangeInfo, msg::gems::kExchanged, "hecheng/ui_duihuan.gui.xml",
+                                 "ItemExchange", 18, "baoshi2", 0, 1123, 1122, 1121};
 
 }  // namespace
 
@@ -29,41 +26,11 @@ ItemExchange* ItemExchange::create(const PropItemDisplay* sourceItem) {
     return opened(new ItemExchange(sourceItem != nullptr ? sourceItem->templateId : 0));
 }
 
-ItemExchange* ItemExchange::getInstance() { return g_window; }
-
-ItemExchange::ItemExchange(uint32_t templateId) : GemWindow(templateId, kSetup) { g_window = this; }
-
-ItemExchange::~ItemExchange() {
-    closePicker();
-    if (info != nullptr) info->release();
-    if (g_window == this) g_window = nullptr;
-}
+ItemExchange::ItemExchange(uint32_t templateId) : GemWindowOf(templateId, kSetup) {}
 
 void ItemExchange::sendQuery(uint32_t templateId) { SendHandler::sendCompose5F2C(templateId); }
 
-void ItemExchange::closePicker() {
-    if (ItemExchangeGemSelect* picker = ItemExchangeGemSelect::getInstance()) picker->close();
-}
-
-void ItemExchange::onInfo(NetPackage* packet) {
-    if (packet->getFlag() == msg::gems::kChangeUsedUp) {
-        if (info == nullptr) return;
-        info->sourceGem.count = 0;
-        selected = -1;
-        quantity = 1;
-        showGems();
-        return;
-    }
-    std::string reason;
-    ReplyHolder<GemExchangeInfoResponse> next =
-        decodeReply<GemExchangeInfoResponse>(packet, GemExchangeInfoResponse::kTypeField, &reason);
-    if (!next) {
-        if (!reason.empty()) notice::redServer(reason);
-        close();
-        return;
-    }
-    takeReply(info, next.release());
-}
+void ItemExchange::usedUp() { info->sourceGem.count = 0; }
 
 uint32_t ItemExchange::currentSource() const { return info != nullptr ? info->sourceGem.templateId : sourceTemplateId; }
 
@@ -95,13 +62,9 @@ void ItemExchange::showTarget() {
     gemwindow::setLabel(surface, "bssy2", qv::formatPlaceholders("X {0%d}", quantity), false);
 }
 
-size_t ItemExchange::targetCount() const { return info != nullptr ? info->targets.size() : 0; }
-
 int64_t ItemExchange::sourceCount() const { return info->sourceGem.count; }
 
 int ItemExchange::maxQuantity() const { return gemwindow::clampQuantity(info != nullptr ? info->sourceGem.count : 0); }
-
-MenuController* ItemExchange::createPicker() { return ItemExchangeGemSelect::create(info); }
 
 void ItemExchange::submit() {
     const uint32_t target = info->targets[size_t(selected)].templateId;
