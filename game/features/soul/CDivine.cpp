@@ -290,7 +290,7 @@ bool CDivine::mayPutOn() const {
     if (worn < open) return true;
     // A slot still locked by level never takes a card.
     if (open < CLicensing::kSlots) {
-        const int level = CLicensing::kFirstLockLevel + CLicensing::kLevelsPerLock * open;
+        const int level = CLicensing::opensAtLevel(open);
         notice::redOwn(qv::formatPlaceholders(soul::text(soul::kWarningTable, kTextNextSlotLevel), int64_t(level)));
     } else {
         notice::red(soul::kWarningTable, kTextEverySlotWorn);

@@ -62,7 +62,7 @@ bool CLicensing::init() {
         TextShow* text = TextShow::create(0, kLockTextEffect, kBlack);
         text->setAnchorPoint(sg2d::SGPoint(0.5f, 0.5f));
         text->setPosition(sg2d::SGPoint(size.width * 0.5f, size.height * 0.5f));
-        text->setText(qv::formatPlaceholders("LV.{0%d}", kFirstLockLevel + kLevelsPerLock * i), kWhite, kCentred,
+        text->setText(qv::formatPlaceholders("LV.{0%d}", opensAtLevel(i)), kWhite, kCentred,
                       nullptr);
         lock->addChild(text, kLockTextZ);
     }

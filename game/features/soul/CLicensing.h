@@ -49,6 +49,8 @@ public:
 
     // How many of the six locks a level has opened.
     static int openSlots(int level);
+    // The level at which slot `slot` (from 0) opens.
+    static constexpr int opensAtLevel(int slot) { return kFirstLockLevel + kLevelsPerLock * slot; }
     const std::vector<BloodSoulCard>& getCards() const { return cards; }
     // A worn slot's canvas ("itemshow1" for slot 0); null outside 0-5.
     ui::UEPCanvas* slotOf(int slot) const;
