@@ -5,10 +5,13 @@
 // a refused call-out, and Bryn's card from his link. Each step is compared
 // with its reference in tests/fixtures/screens/ (pet-*.png).
 #include <gtest/gtest.h>
+#include <signal.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "engine/quorvelsoft/uiedit/UEComponent.h"
 #include "game/features/bag/ItemObtain.h"
@@ -118,6 +121,30 @@ protected:
     std::unique_ptr<PlaySession> play;
     ScreenBook book;
 };
+
+// A stand-in that a loaded machine keeps from running answers late in real
+// time; on the held clock the frames a test waits go by at once, so the
+// clock waits for the answer the client's server wait shows for, and the
+// hub still fills within its few frames.
+TEST_F(PetCardsRunTest, OnTheHeldClockTheHubWaitsForALateAnswer) {
+    const pid_t standin = play->gameServer()->pid();
+    ASSERT_GT(standin, 0);
+    ASSERT_EQ(::kill(standin, SIGSTOP), 0);
+    std::thread wake([standin] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+        ::kill(standin, SIGCONT);
+    });
+    quorvel::GameScene::getInstance()->openMainMenu();
+    const bool slid = play->runUntil([] {
+        quorvel::MainMenuUI* menu = quorvel::MainMenuUI::getInstance();
+        return menu != nullptr && menu->isSlidIn();
+    }, 200);
+    const bool tapped = slid && play->tap("3", quorvel::MainMenuUI::getInstance());
+    const bool filled = tapped && play->runUntil([] { return hubFilled(0); }, 40);
+    wake.join();
+    EXPECT_TRUE(slid && tapped);
+    EXPECT_TRUE(filled) << "the hub filled within 40 frames of a 1.5 s late answer";
+}
 
 TEST_F(PetCardsRunTest, TheHubItsCardsTheDetailAndAnotherPlayersCard) {
     // An empty collection first.

@@ -37,6 +37,7 @@
 #include "game/core/ControllerServices.h"
 #include "game/core/LoginScene.h"
 #include "game/features/Features.h"
+#include "game/net/HttpServiceController.h"
 #include "game/net/SocketController.h"
 #include "game/ui/TextShow.h"
 #include "game/ui/TopMessage.h"
@@ -460,8 +461,43 @@ void PlaySession::setClockSeconds(double seconds) {
     if (m_clock) m_clock->set(seconds);
 }
 
+// On the held clock a frame takes no game time to wait for anything, so a
+// stand-in slowed by a loaded machine can fall game seconds behind the
+// request the client waits on, and a test's frame budget runs out before the
+// answer comes. While the client shows its server wait and nothing has come
+// in, the clock waits for the answer in real time instead (a few seconds a
+// wait at most, so a request that is never answered still times out on the
+// game's clock). A prompt stand-in's answer is already in, so nothing moves.
+void PlaySession::holdForADueAnswer() {
+    constexpr auto kAllowance = std::chrono::seconds(3);
+    quorvel::TopMessage* wait = quorvel::TopMessage::getInstance();
+    if (wait == nullptr || !wait->isWaiting()) {
+        m_answerAllowance = kAllowance;
+        return;
+    }
+    auto answered = [] {
+        quorvel::HttpServiceController* http = quorvel::HttpServiceController::peekInstance();
+        return quorvel::SocketController::getQueuedCount() > 0 || (http != nullptr && http->queuedCount() > 0);
+    };
+    if (answered()) {
+        m_answerAllowance = kAllowance;
+        return;
+    }
+    const bool had = m_answerAllowance > std::chrono::steady_clock::duration::zero();
+    const auto start = std::chrono::steady_clock::now();
+    while (!answered() && std::chrono::steady_clock::now() - start < m_answerAllowance)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    m_answerAllowance -= std::min(m_answerAllowance, std::chrono::steady_clock::now() - start);
+    if (had && m_answerAllowance == std::chrono::steady_clock::duration::zero() && !answered())
+        std::fprintf(stderr, "PlayDriver: the server wait had no answer within %d s; the clock runs on\n",
+                     int(std::chrono::duration_cast<std::chrono::seconds>(kAllowance).count()));
+}
+
 void PlaySession::drawFrame(bool advance) {
-    if (m_clock && advance) m_clock->advance(1.0 / 60.0);
+    if (m_clock && advance) {
+        holdForADueAnswer();
+        m_clock->advance(1.0 / 60.0);
+    }
     if (!m_clock) {
         // On the real clock a frame takes its sixtieth of a second, as the
         // game's loop does: a wait of so many frames is then so much time,

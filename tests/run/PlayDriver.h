@@ -233,6 +233,7 @@ public:
 
 private:
     void drawFrame(bool advance);
+    void holdForADueAnswer();
 
     Options m_options;
     bool m_ok = false;
@@ -253,6 +254,9 @@ private:
     std::unique_ptr<UnreadFrames> m_unread;
     // On the real clock, when the next frame is due (60 a second).
     std::chrono::steady_clock::time_point m_nextFrame{};
+    // On the held clock, the real time left for the answer the client now
+    // waits for (see holdForADueAnswer); reset when no wait shows.
+    std::chrono::steady_clock::duration m_answerAllowance{};
     std::unique_ptr<AppDelegate> m_app;
     std::unique_ptr<apptest::LaunchedApp> m_shell;
 };

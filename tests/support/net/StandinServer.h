@@ -29,6 +29,8 @@ public:
 
     bool ok() const { return m_port != 0 && m_control >= 0; }
     uint16_t port() const { return m_port; }
+    // The stand-in's process (a test may pause it, as a loaded machine does).
+    pid_t pid() const { return m_process.pid(); }
 
     std::vector<StandinFrame> frames();
     // How many frames were recorded, as frames().size() without reading them.
