@@ -22,28 +22,12 @@
 #include "game/ui/UEPFileNode.h"
 #include "game/ui/UEPImageBox.h"
 #include "game/ui/UEPScrollPan.h"
-#include "game/ui/UEPTableControl.h"
 #include "game/ui/UEPToggleButton.h"
 #include "game/ui/UESurfaceNode.h"
-#include "game/ui/UIScrollViewExt.h"
 
 namespace quorvel {
 
 namespace {
-
-const std::string& userName() { return SdkChannel::isTw() ? g_loginInfo->twUserName : g_loginInfo->account; }
-
-qv::UIScrollView* scrollViewOf(ui::UEPScrollPan* pan) {
-    if (pan == nullptr) {
-        return nullptr;
-    }
-    if (ui::UEPTableControl* table = dynamic_cast<ui::UEPTableControl*>(pan)) {
-        if (ui::UIScrollViewExt* ext = table->getScrollViewExt()) {
-            return ext;
-        }
-    }
-    return pan->getScrollView();
-}
 
 void setShown(ui::UESurfaceNode* surface, const char* name, bool visible) {
     if (qv_uiedit::UEComponent* c = surface->findComponent(name)) {
@@ -53,25 +37,9 @@ void setShown(ui::UESurfaceNode* surface, const char* name, bool visible) {
 
 }  // namespace
 
-SelectServerNewListScene::SelectServerNewListScene() {
-    setTouchEnabled(true);
-    SendHandler::addListener(msg::kServerStatePush, this);
-}
+SelectServerNewListScene::~SelectServerNewListScene() { unscheduleAllSelectors(); }
 
-SelectServerNewListScene::~SelectServerNewListScene() {
-    unscheduleAllSelectors();
-    SendHandler::removeListenerFromAll(this);
-}
-
-SelectServerNewListScene* SelectServerNewListScene::create() {
-    SelectServerNewListScene* scene = new SelectServerNewListScene();
-    if (!scene->init()) {
-        delete scene;
-        return nullptr;
-    }
-    scene->autorelease();
-    return scene;
-}
+SelectServerNewListScene* SelectServerNewListScene::create() { return makeScene<SelectServerNewListScene>(); }
 
 bool SelectServerNewListScene::init() {
     removeAllChildrenWithCleanup(true);
@@ -110,16 +78,6 @@ bool SelectServerNewListScene::init() {
                                       false, -1);
     }
     return true;
-}
-
-void SelectServerNewListScene::onEnter() {
-    sg2d::SGLayer::onEnter();
-    SendHandler::addListener(msg::kServerAssigned, this);
-}
-
-void SelectServerNewListScene::onExit() {
-    sg2d::SGLayer::onExit();
-    SendHandler::removeListener(msg::kServerAssigned, this);
 }
 
 void SelectServerNewListScene::update(float dt) {
@@ -287,26 +245,14 @@ void SelectServerNewListScene::drawEntries(int a) {
     view->scrollTo(0, 0, false);
 }
 
-void SelectServerNewListScene::onReceived(NetPackage* packet) {
-    if (packet == nullptr || packet->getType() != msg::kServerStatePush) {
-        return;
-    }
-    if (applyServerStatePush(accountServerList, *packet)) {
-        drawAreas();
-    }
-}
+std::vector<ServerArea>& SelectServerNewListScene::listShown() { return accountServerList; }
 
 void SelectServerNewListScene::onComponentClicked(const std::string& name, qv_uiedit::UEComponent* component) {
+    if (onSharedButton(name)) {
+        return;
+    }
     LoginScene* login = LoginScene::getInstance();
-    if (name == "close") {
-        setVisible(false);
-        if (login != nullptr) {
-            login->showLoginEntry();
-        }
-    } else if (name == "but1") {
-        notice::startWaiting();
-        SendHandler::sendLeaveServer();
-    } else if (name == "fuwuqi") {
+    if (name == "fuwuqi") {
         ui::UEPFileNode* entry = ui::findParentFileNode(component);
         if (entry == nullptr || component == nullptr) {
             return;
@@ -345,9 +291,7 @@ void SelectServerNewListScene::onComponentClicked(const std::string& name, qv_ui
             if (SdkChannel::isTw()) {
                 login->reportRegionalServer(g_loginInfo->platformServerCode);
             }
-            if (sg2d::SGNode* input = login->getChildByTag(LoginScene::kTagAccountInput)) {
-                input->setVisible(false);
-            }
+            hideAccountInput(login);
         }
     } else if (name == "dq") {
         const int touched = component != nullptr ? component->getTag() : -1;
@@ -389,33 +333,21 @@ void SelectServerNewListScene::chooseEntry(int a, int j) {
         connectToChosen();
         return;
     }
-    if (SdkChannel::isTw()) {
-        if (LoginScene* login = LoginScene::getInstance()) {
-            login->reportRegionalServer(static_cast<int>(g_loginInfo->serverPicture));
-        }
-        SendHandler::sendGetRoleList(g_loginInfo->serverId, g_loginInfo->twUserName);
-        return;
-    }
-    notice::startWaiting();
-    SendHandler::sendGetRoleList(g_loginInfo->serverId, g_loginInfo->account);
+    askRolesWithHeldTicket(static_cast<int>(g_loginInfo->serverPicture));
 }
 
 void SelectServerNewListScene::connectToChosen() {
+    const ServerInfo* server = chosenOpenServer();
+    if (server == nullptr) {
+        return;
+    }
     const ServerArea& area = accountServerList[selectedArea];
-    if (selectedServer >= area.servers.size()) {
-        return;
-    }
-    const ServerInfo& server = area.servers[selectedServer];
-    if (server.state == ServerInfo::kMaintenance) {
-        notice::red(6, 174);
-        return;
-    }
     g_loginInfo->areaId = static_cast<uint32_t>(area.areaId);
-    g_loginInfo->serverNumber = static_cast<uint32_t>(server.serverNumber);
-    g_loginInfo->serverId = static_cast<uint32_t>(server.serverId);
+    g_loginInfo->serverNumber = static_cast<uint32_t>(server->serverNumber);
+    g_loginInfo->serverId = static_cast<uint32_t>(server->serverId);
     g_loginInfo->areaName = area.name;
-    g_loginInfo->serverPort = server.port;
-    g_loginInfo->serverHost = server.host;
+    g_loginInfo->serverPort = server->port;
+    g_loginInfo->serverHost = server->host;
     connectToLoginRecord();
 }
 
@@ -428,9 +360,7 @@ void SelectServerNewListScene::connectToLoginRecord() {
     if (SdkChannel::isTw()) {
         login->reportRegionalServer(static_cast<int>(g_loginInfo->serverPicture));
     }
-    if (sg2d::SGNode* input = login->getChildByTag(LoginScene::kTagAccountInput)) {
-        input->setVisible(false);
-    }
+    hideAccountInput(login);
 }
 
 }  // namespace quorvel
