@@ -147,12 +147,10 @@ float DLPartResources::getProgress(float) {
 }
 
 int DLPartResources::getRemainingSeconds() {
-    qv::NHttpClient* client = qv::NHttpClient::peekInstance();
-    const double speed = client != nullptr ? client->getDownloadSpeed() : 0.0;
-    if (speed == 0.0) return 1860;
     const uint64_t total = totalBytes.load();
-    const uint64_t done = currentBytes.load() + completedBytes.load();
-    return UpdateScreens::remainingSeconds(total > done ? total - done : 0, speed);
+    const uint64_t done = getDownloadedBytes();
+    // The whole 64-bit count: packs past 4 GiB must not wrap the time.
+    return UpdateScreens::remainingSeconds(total > done ? total - done : 0, UpdateScreens::currentSpeed());
 }
 
 void DLPartResources::setDownLoadEvent(DownloadState event) {

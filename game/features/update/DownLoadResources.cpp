@@ -432,13 +432,10 @@ float DownLoadResources::getUnzipProgress(std::string& name) {
 }
 
 int DownLoadResources::getRemainingSeconds() {
-    qv::NHttpClient* client = qv::NHttpClient::peekInstance();
-    const double speed = client != nullptr ? client->getDownloadSpeed() : 0.0;
-    if (speed == 0.0) return 1860;
     const uint64_t total = totalBytes.load();
-    const uint64_t done = currentBytes.load() + completedBytes.load();
+    const uint64_t done = getDownloadedBytes();
     // The whole 64-bit count: packs past 4 GiB must not wrap the time.
-    return UpdateScreens::remainingSeconds(total > done ? total - done : 0, speed);
+    return UpdateScreens::remainingSeconds(total > done ? total - done : 0, UpdateScreens::currentSpeed());
 }
 
 PackUnpacker::FileCheck DownLoadResources::fileCheck() {
