@@ -178,15 +178,19 @@ bool CreateRolesScene::init() {
         return false;
     }
     setScaleY(-1);
-    surface = ui::UEEditDecode::loadBoundSurface(this, this, kLayout, "CreateRolesScene");
+    ui::UEEditDecode* decoder = ui::UEEditDecode::shared();
+    surface = decoder->loadSurface(kLayout);
     if (surface == nullptr) {
+        sg2d::SGLog("CreateRolesScene: no layout %s", kLayout);
         return false;
     }
+    addChild(surface);
     const sg2d::SGPoint origin = ui::getVisibleOrigin();
     const sg2d::SGSize win = sg2d::SGDirector::sharedDirector()->getWinSize();
     if (origin.x != 0 || origin.y != 0 || (win.width == 800 && win.height == 480)) {
         surface->setModalBackground(true);
     }
+    decoder->bindCurrentSurface(this);
     arrowPhase = 1;
     for (const char* name : {"jiaose", "framebody", "yuanhua"}) {
         if (qv_uiedit::UEComponent* c = surface->findComponent(name)) {
