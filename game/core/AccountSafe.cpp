@@ -52,12 +52,6 @@ void empty(TextInputUI* input) {
     }
 }
 
-void setShown(ui::UESurfaceNode* page, const std::string& name, bool shown) {
-    if (qv_uiedit::UEComponent* widget = page != nullptr ? page->findComponent(name) : nullptr) {
-        widget->setVisible(shown);
-    }
-}
-
 std::string hintName(int tag) { return "text" + std::to_string(tag); }
 
 }  // namespace
@@ -183,7 +177,7 @@ bool AccountSafe::openPage(ui::UESurfaceNode*& page, const char* layout, const I
     if (prefillAccount && count > 0 && *inputs[0].field != nullptr && g_loginInfo != nullptr &&
         !g_loginInfo->account.empty()) {
         (*inputs[0].field)->setText(g_loginInfo->account);
-        setShown(page, "text1", false);
+        ui::UESurfaceNode::setShown(page, "text1", false);
     }
     return true;
 }
@@ -207,11 +201,11 @@ void AccountSafe::openPasswordPage() {
     }
     if (building && regional) {
         addConfirmPasswordInput();
-        setShown(passwordSurface, "button7", false);
+        ui::UESurfaceNode::setShown(passwordSurface, "button7", false);
     }
     refreshWarningButtons();
     if (regional) {
-        setShown(passwordSurface, "button7", false);
+        ui::UESurfaceNode::setShown(passwordSurface, "button7", false);
     }
 }
 
@@ -240,7 +234,7 @@ void AccountSafe::openBindPage() {
     }
     refreshWarningButtons();
     if (regional) {
-        setShown(bindSurface, "button7", false);
+        ui::UESurfaceNode::setShown(bindSurface, "button7", false);
     }
 }
 
@@ -255,7 +249,7 @@ void AccountSafe::openUnbindPage() {
     }
     refreshWarningButtons();
     if (SdkChannel::isTw()) {
-        setShown(unbindSurface, "button7", false);
+        ui::UESurfaceNode::setShown(unbindSurface, "button7", false);
     }
 }
 
@@ -279,7 +273,7 @@ void AccountSafe::leavePage(ui::UESurfaceNode* page, std::initializer_list<std::
             continue;
         }
         empty(input);
-        setShown(page, hintName(number), true);
+        ui::UESurfaceNode::setShown(page, hintName(number), true);
     }
 }
 
@@ -382,12 +376,12 @@ void AccountSafe::onIMEAttached(qv::UICompoment* input) {
     const int firstLevelMax = SdkChannel::isTw() ? 4 : 3;
     for (ui::UESurfaceNode* page : {passwordSurface, bindSurface, unbindSurface}) {
         if (isShown(page) && tag >= 1 && tag <= (page == passwordSurface ? firstLevelMax : 3)) {
-            setShown(page, hintName(tag), false);
+            ui::UESurfaceNode::setShown(page, hintName(tag), false);
         }
     }
     for (ui::UESurfaceNode* page : {recoverSurface, bindCodeSurface, unbindCodeSurface}) {
         if (isShown(page) && tag == 1) {
-            setShown(page, "text1", false);
+            ui::UESurfaceNode::setShown(page, "text1", false);
         }
     }
 }
@@ -412,7 +406,7 @@ void AccountSafe::onIMEDetached(qv::UICompoment* input) {
         }
         for (int i = 0; i < 4; ++i) {
             if (p.inputs[i] != nullptr && p.inputs[i]->getText().empty()) {
-                setShown(p.page, hintName(i + 1), true);
+                ui::UESurfaceNode::setShown(p.page, hintName(i + 1), true);
             }
         }
     }
@@ -458,7 +452,7 @@ void AccountSafe::refreshWarningButtons() {
         if (!isShown(page)) {
             continue;
         }
-        setShown(page, "button7", !regional && firstBrokenRule(page) != 0);
+        ui::UESurfaceNode::setShown(page, "button7", !regional && firstBrokenRule(page) != 0);
     }
 }
 

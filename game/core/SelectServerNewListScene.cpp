@@ -27,16 +27,6 @@
 
 namespace quorvel {
 
-namespace {
-
-void setShown(ui::UESurfaceNode* surface, const char* name, bool visible) {
-    if (qv_uiedit::UEComponent* c = surface->findComponent(name)) {
-        c->setVisible(visible);
-    }
-}
-
-}  // namespace
-
 SelectServerNewListScene::~SelectServerNewListScene() { unscheduleAllSelectors(); }
 
 SelectServerNewListScene* SelectServerNewListScene::create() { return makeScene<SelectServerNewListScene>(); }
@@ -68,8 +58,8 @@ bool SelectServerNewListScene::init() {
     }
     drawAreas();
     const bool hasLastLogin = g_loginInfo != nullptr && g_loginInfo->platformServerCode >= 0;
-    setShown(surface, "shangcidengl", hasLastLogin);
-    setShown(surface, "button2", hasLastLogin);
+    surface->setShown("shangcidengl", hasLastLogin);
+    surface->setShown("button2", hasLastLogin);
     if (hasLastLogin) {
         serverdraw::putCentredPicture(surface->findButton("button2"),
                                       qv::formatPlaceholders("ui_edit/res/small_picture/area_{0%d}/ss{1%d}.png",
@@ -184,8 +174,8 @@ void SelectServerNewListScene::drawEntries(int a) {
     pan->setElasticity(scrolls);
     bool showRecommended = false;
     if (area.servers.empty()) {
-        setShown(surface, "button1", false);
-        setShown(surface, "tuijian", false);
+        surface->setShown("button1", false);
+        surface->setShown("tuijian", false);
         view->scrollTo(0, 0, false);
         return;
     }
@@ -240,8 +230,8 @@ void SelectServerNewListScene::drawEntries(int a) {
         }
         serverdraw::drawRoleSummary(entry, server.roleNumber, server.roleFlagA, server.roleFlagB, server.roleTextId);
     }
-    setShown(surface, "button1", showRecommended);
-    setShown(surface, "tuijian", showRecommended);
+    surface->setShown("button1", showRecommended);
+    surface->setShown("tuijian", showRecommended);
     view->scrollTo(0, 0, false);
 }
 
