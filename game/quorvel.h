@@ -56,6 +56,7 @@
 #include "game/core/SelectServerListScene.h"
 #include "game/core/SelectServerNewListScene.h"
 #include "game/core/ServerArea.h"
+#include "game/core/ServerEntering.h"
 #include "game/core/ServerEntryDrawing.h"
 #include "game/core/ServerInfo.h"
 #include "game/core/ServerList.h"

@@ -7,7 +7,7 @@
 #include "engine/quorvelsoft/uiedit/UEComponent.h"
 #include "game/core/LoginScene.h"
 #include "game/core/PublicConst.h"
-#include "game/core/SdkChannel.h"
+#include "game/core/ServerEntering.h"
 #include "game/core/ServerEntryDrawing.h"
 #include "game/core/ServerList.h"
 #include "game/core/TextInputScene.h"
@@ -270,19 +270,9 @@ void SelectServerNewListScene::onComponentClicked(const std::string& name, qv_ui
         if (g_loginInfo == nullptr || g_loginInfo->platformServerCode < 0) {
             return;
         }
-        g_loginInfo->areaId = static_cast<uint32_t>(lastLoginServer.areaId);
-        g_loginInfo->serverNumber = static_cast<uint32_t>(lastLoginServer.serverNumber);
-        g_loginInfo->serverId = static_cast<uint32_t>(lastLoginServer.serverId);
-        g_loginInfo->serverPicture = static_cast<uint32_t>(lastLoginServer.picture);
-        g_loginInfo->serverPort = lastLoginServer.port;
-        g_loginInfo->serverHost = lastLoginServer.host;
-        if (login != nullptr) {
-            login->loginToGameServer(g_loginInfo->serverHost, g_loginInfo->serverPort);
-            if (SdkChannel::isTw()) {
-                login->reportRegionalServer(g_loginInfo->platformServerCode);
-            }
-            hideAccountInput(login);
-        }
+        serverentry::takeAddress(lastLoginServer);
+        serverentry::enterChosen(login, g_loginInfo->platformServerCode);
+        hideAccountInput(login);
     } else if (name == "dq") {
         const int touched = component != nullptr ? component->getTag() : -1;
         qv::UIScrollView* view = surface != nullptr ? scrollViewOf(surface->findScrollPan("framebody")) : nullptr;
@@ -343,13 +333,7 @@ void SelectServerNewListScene::connectToChosen() {
 
 void SelectServerNewListScene::connectToLoginRecord() {
     LoginScene* login = LoginScene::getInstance();
-    if (login == nullptr) {
-        return;
-    }
-    login->loginToGameServer(g_loginInfo->serverHost, g_loginInfo->serverPort);
-    if (SdkChannel::isTw()) {
-        login->reportRegionalServer(static_cast<int>(g_loginInfo->serverPicture));
-    }
+    serverentry::enterChosen(login, static_cast<int>(g_loginInfo->serverPicture));
     hideAccountInput(login);
 }
 
