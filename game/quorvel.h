@@ -13,6 +13,7 @@
 #include "game/core/ChallengeGoalRecord.h"
 #include "game/core/ControllerServices.h"
 #include "game/core/CreateRolesScene.h"
+#include "game/core/DocumentsRoot.h"
 #include "game/core/Fast.h"
 #include "game/core/FormKeys.h"
 #include "game/core/GameSetData.h"
