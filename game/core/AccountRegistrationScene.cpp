@@ -319,34 +319,36 @@ void AccountRegistrationScene::onReceived(NetPackage* packet) {
     showVerdict(type == kCheckNameReply, accepted, reason);
 }
 
-void AccountRegistrationScene::registerStandard() {
+int AccountRegistrationScene::firstFormFault(bool repeatRequired) const {
     if (ui::UEPToggleButton* box = surface != nullptr ? surface->findToggleButton("checkbox") : nullptr) {
         if (!box->isChecked()) {
-            notice::red(6, 159);
-            return;
+            return 159;
         }
+    }
+    const std::string password = entryText(passwordInput);
+    if (entryText(nameInput).empty()) {
+        return 134;
+    }
+    if (password.empty()) {
+        return 132;
+    }
+    if (repeatInput == nullptr && !repeatRequired) {
+        return 0;
+    }
+    const std::string repeat = entryText(repeatInput);
+    if (repeat.empty()) {
+        return 133;
+    }
+    return repeat != password ? 135 : 0;
+}
+
+void AccountRegistrationScene::registerStandard() {
+    if (const int fault = firstFormFault(false)) {
+        notice::red(6, fault);
+        return;
     }
     const std::string name = entryText(nameInput);
     const std::string password = entryText(passwordInput);
-    if (name.empty()) {
-        notice::red(6, 134);
-        return;
-    }
-    if (password.empty()) {
-        notice::red(6, 132);
-        return;
-    }
-    if (repeatInput != nullptr) {
-        const std::string repeat = entryText(repeatInput);
-        if (repeat.empty()) {
-            notice::red(6, 133);
-            return;
-        }
-        if (repeat != password) {
-            notice::red(6, 135);
-            return;
-        }
-    }
     if (!nameOk || !passwordOk) {
         return;
     }
@@ -364,31 +366,12 @@ void AccountRegistrationScene::registerStandard() {
 }
 
 void AccountRegistrationScene::registerRegional() {
-    if (ui::UEPToggleButton* box = surface != nullptr ? surface->findToggleButton("checkbox") : nullptr) {
-        if (!box->isChecked()) {
-            notice::red(6, 159);
-            return;
-        }
+    if (const int fault = firstFormFault(true)) {
+        notice::red(6, fault);
+        return;
     }
     const std::string name = entryText(nameInput);
     const std::string password = entryText(passwordInput);
-    const std::string repeat = entryText(repeatInput);
-    if (name.empty()) {
-        notice::red(6, 134);
-        return;
-    }
-    if (password.empty()) {
-        notice::red(6, 132);
-        return;
-    }
-    if (repeat.empty()) {
-        notice::red(6, 133);
-        return;
-    }
-    if (repeat != password) {
-        notice::red(6, 135);
-        return;
-    }
     notice::startWaiting();
     Sdk_tw* sdk = Sdk_tw::getInstance(true);
     const int channel = PublicConst::getInstance()->getChannelId();

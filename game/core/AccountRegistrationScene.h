@@ -91,6 +91,10 @@ private:
     void setWidgetVisible(const char* name, bool visible);
     void clearCanvas(const char* name);
     void showVerdict(bool name, bool accepted, const std::string& reason);
+    // Table 6's line for the first thing the form lacks: the terms ticked,
+    // the name, the password, then its repetition (typed and equal) where
+    // the form has one or `repeatRequired`; 0 when the form is whole.
+    int firstFormFault(bool repeatRequired) const;
     void registerStandard();
     void registerRegional();
     void setListening(bool on);

@@ -52,12 +52,6 @@ void empty(TextInputUI* input) {
     }
 }
 
-void setShown(ui::UESurfaceNode* page, const std::string& name, bool shown) {
-    if (qv_uiedit::UEComponent* widget = page != nullptr ? page->findComponent(name) : nullptr) {
-        widget->setVisible(shown);
-    }
-}
-
 std::string hintName(int tag) { return "text" + std::to_string(tag); }
 
 }  // namespace
@@ -121,14 +115,8 @@ bool AccountSafe::init() {
     }
     setScaleY(-1);
     setKeypadEnabled(true);
-    ui::UEEditDecode* decoder = ui::UEEditDecode::shared();
-    if (decoder->loadSurface(kHubLayout) != nullptr) {
-        decoder->bindCurrentSurface(this);
-        hubSurface = decoder->getCurrentSurface();
-        addChild(hubSurface);
-    } else {
-        sg2d::SGLog("AccountSafe: no layout %s", kHubLayout);
-    }
+    // Without the hub the layer stays, empty: the login form still works.
+    hubSurface = ui::UEEditDecode::loadBoundSurface(this, this, kHubLayout, "AccountSafe");
     if (PublicConst::getInstance()->getLoginType() == 1) {
         MainController::getInstance()->connectIfNeeded();
     }
@@ -179,21 +167,17 @@ bool AccountSafe::openPage(ui::UESurfaceNode*& page, const char* layout, const I
         page->setVisible(true);
         return true;
     }
-    ui::UEEditDecode* decoder = ui::UEEditDecode::shared();
-    if (decoder->loadSurface(layout) == nullptr) {
-        sg2d::SGLog("AccountSafe: no layout %s", layout);
+    page = ui::UEEditDecode::loadBoundSurface(this, this, layout, "AccountSafe");
+    if (page == nullptr) {
         return false;
     }
-    page = decoder->getCurrentSurface();
-    addChild(page);
-    decoder->bindCurrentSurface(this);
     for (int i = 0; i < count; ++i) {
         *inputs[i].field = makeInput(page, i + 1, inputs[i]);
     }
     if (prefillAccount && count > 0 && *inputs[0].field != nullptr && g_loginInfo != nullptr &&
         !g_loginInfo->account.empty()) {
         (*inputs[0].field)->setText(g_loginInfo->account);
-        setShown(page, "text1", false);
+        ui::UESurfaceNode::setShown(page, "text1", false);
     }
     return true;
 }
@@ -217,11 +201,11 @@ void AccountSafe::openPasswordPage() {
     }
     if (building && regional) {
         addConfirmPasswordInput();
-        setShown(passwordSurface, "button7", false);
+        ui::UESurfaceNode::setShown(passwordSurface, "button7", false);
     }
     refreshWarningButtons();
     if (regional) {
-        setShown(passwordSurface, "button7", false);
+        ui::UESurfaceNode::setShown(passwordSurface, "button7", false);
     }
 }
 
@@ -250,7 +234,7 @@ void AccountSafe::openBindPage() {
     }
     refreshWarningButtons();
     if (regional) {
-        setShown(bindSurface, "button7", false);
+        ui::UESurfaceNode::setShown(bindSurface, "button7", false);
     }
 }
 
@@ -265,7 +249,7 @@ void AccountSafe::openUnbindPage() {
     }
     refreshWarningButtons();
     if (SdkChannel::isTw()) {
-        setShown(unbindSurface, "button7", false);
+        ui::UESurfaceNode::setShown(unbindSurface, "button7", false);
     }
 }
 
@@ -277,6 +261,20 @@ void AccountSafe::openBindCodePage() {
 void AccountSafe::openUnbindCodePage() {
     const InputSpec inputs[] = {{&unbindCodeInput, 6, 1, false}};
     openPage(unbindCodeSurface, kUnbindCodeLayout, inputs, 1, false);
+}
+
+void AccountSafe::leavePage(ui::UESurfaceNode* page, std::initializer_list<std::pair<int, TextInputUI*>> inputs) {
+    if (page == nullptr) {
+        return;
+    }
+    page->setVisible(false);
+    for (const auto& [number, input] : inputs) {
+        if (number == 0) {
+            continue;
+        }
+        empty(input);
+        ui::UESurfaceNode::setShown(page, hintName(number), true);
+    }
 }
 
 void AccountSafe::showHub() {
@@ -296,54 +294,29 @@ void AccountSafe::goBack() {
         }
         return;
     }
-    if (isShown(bindCodeSurface)) {
-        if (bindSurface != nullptr) {
-            bindSurface->setVisible(true);
+    // A code page goes back to its first step, which keeps what was typed.
+    const struct {
+        ui::UESurfaceNode* code;
+        ui::UESurfaceNode* firstStep;
+        TextInputUI* input;
+    } codePages[] = {{bindCodeSurface, bindSurface, bindCodeInput}, {unbindCodeSurface, unbindSurface, unbindCodeInput}};
+    for (const auto& p : codePages) {
+        if (!isShown(p.code)) {
+            continue;
         }
-        bindCodeSurface->setVisible(false);
-        empty(bindCodeInput);
-        setShown(bindCodeSurface, "text1", true);
+        if (p.firstStep != nullptr) {
+            p.firstStep->setVisible(true);
+        }
+        leavePage(p.code, {{1, p.input}});
         return;
     }
-    if (isShown(unbindCodeSurface)) {
-        if (unbindSurface != nullptr) {
-            unbindSurface->setVisible(true);
-        }
-        unbindCodeSurface->setVisible(false);
-        empty(unbindCodeInput);
-        setShown(unbindCodeSurface, "text1", true);
-        return;
-    }
-    if (passwordSurface != nullptr) {
-        passwordSurface->setVisible(false);
-        empty(oldPasswordInput);
-        empty(newPasswordInput);
-        setShown(passwordSurface, "text2", true);
-        setShown(passwordSurface, "text3", true);
-        if (SdkChannel::isTw()) {
-            empty(confirmPasswordInput);
-            setShown(passwordSurface, "text4", true);
-        }
-    }
-    if (bindSurface != nullptr) {
-        bindSurface->setVisible(false);
-        empty(bindPasswordInput);
-        empty(bindPhoneInput);
-        setShown(bindSurface, "text2", true);
-        setShown(bindSurface, "text3", true);
-    }
-    if (unbindSurface != nullptr) {
-        unbindSurface->setVisible(false);
-        empty(unbindPasswordInput);
-        empty(unbindPhoneInput);
-        setShown(unbindSurface, "text2", true);
-        setShown(unbindSurface, "text3", true);
-    }
-    if (recoverSurface != nullptr) {
-        recoverSurface->setVisible(false);
-        empty(recoverPhoneInput);
-        setShown(recoverSurface, "text1", true);
-    }
+    // Else every page closes with its secrets and phone emptied; the
+    // account stays typed.
+    leavePage(passwordSurface,
+              {{2, oldPasswordInput}, {3, newPasswordInput}, {SdkChannel::isTw() ? 4 : 0, confirmPasswordInput}});
+    leavePage(bindSurface, {{2, bindPasswordInput}, {3, bindPhoneInput}});
+    leavePage(unbindSurface, {{2, unbindPasswordInput}, {3, unbindPhoneInput}});
+    leavePage(recoverSurface, {{1, recoverPhoneInput}});
     showHub();
 }
 
@@ -403,12 +376,12 @@ void AccountSafe::onIMEAttached(qv::UICompoment* input) {
     const int firstLevelMax = SdkChannel::isTw() ? 4 : 3;
     for (ui::UESurfaceNode* page : {passwordSurface, bindSurface, unbindSurface}) {
         if (isShown(page) && tag >= 1 && tag <= (page == passwordSurface ? firstLevelMax : 3)) {
-            setShown(page, hintName(tag), false);
+            ui::UESurfaceNode::setShown(page, hintName(tag), false);
         }
     }
     for (ui::UESurfaceNode* page : {recoverSurface, bindCodeSurface, unbindCodeSurface}) {
         if (isShown(page) && tag == 1) {
-            setShown(page, "text1", false);
+            ui::UESurfaceNode::setShown(page, "text1", false);
         }
     }
 }
@@ -433,7 +406,7 @@ void AccountSafe::onIMEDetached(qv::UICompoment* input) {
         }
         for (int i = 0; i < 4; ++i) {
             if (p.inputs[i] != nullptr && p.inputs[i]->getText().empty()) {
-                setShown(p.page, hintName(i + 1), true);
+                ui::UESurfaceNode::setShown(p.page, hintName(i + 1), true);
             }
         }
     }
@@ -479,7 +452,7 @@ void AccountSafe::refreshWarningButtons() {
         if (!isShown(page)) {
             continue;
         }
-        setShown(page, "button7", !regional && firstBrokenRule(page) != 0);
+        ui::UESurfaceNode::setShown(page, "button7", !regional && firstBrokenRule(page) != 0);
     }
 }
 
@@ -528,38 +501,51 @@ void AccountSafe::onConfirm() {
     }
 }
 
+namespace {
+
+// Table 6's line for the first entry of a form left empty (the account,
+// the password, then the form's third entry), 0 when all are typed.
+int firstMissing(const std::string& account, const std::string& password, bool thirdTyped, int thirdText) {
+    if (account.empty()) {
+        return 134;
+    }
+    if (password.empty()) {
+        return 132;
+    }
+    return thirdTyped ? 0 : thirdText;
+}
+
+bool toldMissing(int text) {
+    if (text != 0) {
+        notice::red(6, text);
+    }
+    return text != 0;
+}
+
+}  // namespace
+
 void AccountSafe::submitPasswordChange() {
     const std::string account = textOf(passwordAccountInput);
     const std::string oldPassword = textOf(oldPasswordInput);
     const std::string newPassword = textOf(newPasswordInput);
-    if (account.empty()) {
-        notice::red(6, 134);
-    } else if (oldPassword.empty()) {
-        notice::red(6, 132);
-    } else if (newPassword.empty()) {
-        notice::red(6, 163);
-    } else {
-        notice::startWaiting();
-        sendPasswordChange(account, oldPassword, newPassword, newPassword);
+    if (toldMissing(firstMissing(account, oldPassword, !newPassword.empty(), 163))) {
+        return;
     }
+    notice::startWaiting();
+    sendPasswordChange(account, oldPassword, newPassword, newPassword);
 }
 
 void AccountSafe::submitPasswordChangeRegional() {
     const std::string account = textOf(passwordAccountInput);
     const std::string oldPassword = textOf(oldPasswordInput);
     const std::string newPassword = textOf(newPasswordInput);
-    if (account.empty()) {
-        notice::red(6, 134);
-    } else if (oldPassword.empty()) {
-        notice::red(6, 132);
-    } else if (newPassword.empty() || textOf(confirmPasswordInput).empty()) {
-        notice::red(6, 163);
-    } else {
-        // Only required to be there: the repetition is neither compared nor sent.
-        Sdk_tw::getInstance(true)->modifyPassword(account, oldPassword, newPassword,
-                                                  &SdkChannel::onTwModifyPasswordResult);
-        notice::startWaiting();
+    // Only required to be there: the repetition is neither compared nor sent.
+    const bool repeated = !newPassword.empty() && !textOf(confirmPasswordInput).empty();
+    if (toldMissing(firstMissing(account, oldPassword, repeated, 163))) {
+        return;
     }
+    Sdk_tw::getInstance(true)->modifyPassword(account, oldPassword, newPassword, &SdkChannel::onTwModifyPasswordResult);
+    notice::startWaiting();
 }
 
 void AccountSafe::submitBind() {
@@ -570,23 +556,18 @@ void AccountSafe::submitBindRegional() {
     const std::string account = textOf(bindAccountInput);
     const std::string password = textOf(bindPasswordInput);
     const std::string repeated = textOf(bindPhoneInput);
-    if (account.empty()) {
-        notice::red(6, 134);
-    } else if (password.empty()) {
-        notice::red(6, 132);
-    } else if (repeated.empty()) {
-        notice::red(6, 164);
-    } else if (repeated == password) {
-        savedAccount = account;
-        savedPassword = password;
-        notice::startWaiting();
-        Sdk_tw* sdk = Sdk_tw::getInstance(true);
-        if (PublicConst::getInstance()->getChannelId() == 1170) {
-            sdk->registerAccountWithLabel(account, password, &SdkChannel::onTwRegisterResult,
-                                          PublicConst::getInstance()->getRkLabel());
-        } else {
-            sdk->registerAccount(account, password, &SdkChannel::onTwRegisterResult);
-        }
+    if (toldMissing(firstMissing(account, password, !repeated.empty(), 164)) || repeated != password) {
+        return;
+    }
+    savedAccount = account;
+    savedPassword = password;
+    notice::startWaiting();
+    Sdk_tw* sdk = Sdk_tw::getInstance(true);
+    if (PublicConst::getInstance()->getChannelId() == 1170) {
+        sdk->registerAccountWithLabel(account, password, &SdkChannel::onTwRegisterResult,
+                                      PublicConst::getInstance()->getRkLabel());
+    } else {
+        sdk->registerAccount(account, password, &SdkChannel::onTwRegisterResult);
     }
 }
 
@@ -601,18 +582,13 @@ void AccountSafe::submitPhonePage(TextInputUI* accountInput, TextInputUI* passwo
     const std::string account = textOf(accountInput);
     const std::string password = textOf(passwordInput);
     const std::string phone = textOf(phoneInput);
-    if (account.empty()) {
-        notice::red(6, 134);
-    } else if (password.empty()) {
-        notice::red(6, 132);
-    } else if (phone.empty()) {
-        notice::red(6, 164);
-    } else {
-        savedAccount = account;
-        savedPassword = password;
-        notice::startWaiting();
-        (this->*send)(account, password, phone);
+    if (toldMissing(firstMissing(account, password, !phone.empty(), 164))) {
+        return;
     }
+    savedAccount = account;
+    savedPassword = password;
+    notice::startWaiting();
+    (this->*send)(account, password, phone);
 }
 
 void AccountSafe::confirmCode(TextInputUI* input, bool bind) {
@@ -644,6 +620,25 @@ void sendByLoginType(Http http, Socket socket) {
     }
 }
 
+// The four phone steps carry the account, its password and one more value
+// (the phone or the code): the same request on either road.
+struct PhoneStep {
+    bool (HttpServiceController::*http)(int, const std::string&, const std::string&, const std::string&);
+    void (*socket)(const std::string&, const std::string&, const std::string&);
+};
+constexpr PhoneStep kBindStep{&HttpServiceController::bindPhoneNumber, &SendHandler::sendBindPhone};
+constexpr PhoneStep kVerifyBindStep{&HttpServiceController::verifyBindPhoneNumber, &SendHandler::sendVerifyBindPhone};
+constexpr PhoneStep kUnbindStep{&HttpServiceController::unbindPhoneNumber, &SendHandler::sendUnbindPhone};
+constexpr PhoneStep kVerifyUnbindStep{&HttpServiceController::verifyUnbindPhoneNumber,
+                                      &SendHandler::sendVerifyUnbindPhone};
+
+void sendPhoneStep(const PhoneStep& step, const std::string& account, const std::string& password,
+                   const std::string& value) {
+    sendByLoginType(
+        [&](HttpServiceController* http, int32_t appId) { (http->*step.http)(appId, account, password, value); },
+        [&] { step.socket(account, password, value); });
+}
+
 }  // namespace
 
 void AccountSafe::sendPasswordChange(const std::string& account, const std::string& oldPassword,
@@ -656,35 +651,19 @@ void AccountSafe::sendPasswordChange(const std::string& account, const std::stri
 }
 
 void AccountSafe::sendBind(const std::string& account, const std::string& password, const std::string& phone) {
-    sendByLoginType(
-        [&](HttpServiceController* http, int32_t appId) {
-            http->bindPhoneNumber(appId, account, password, phone);
-        },
-        [&] { SendHandler::sendBindPhone(account, password, phone); });
+    sendPhoneStep(kBindStep, account, password, phone);
 }
 
 void AccountSafe::sendVerifyBind(const std::string& account, const std::string& password, const std::string& code) {
-    sendByLoginType(
-        [&](HttpServiceController* http, int32_t appId) {
-            http->verifyBindPhoneNumber(appId, account, password, code);
-        },
-        [&] { SendHandler::sendVerifyBindPhone(account, password, code); });
+    sendPhoneStep(kVerifyBindStep, account, password, code);
 }
 
 void AccountSafe::sendUnbind(const std::string& account, const std::string& password, const std::string& phone) {
-    sendByLoginType(
-        [&](HttpServiceController* http, int32_t appId) {
-            http->unbindPhoneNumber(appId, account, password, phone);
-        },
-        [&] { SendHandler::sendUnbindPhone(account, password, phone); });
+    sendPhoneStep(kUnbindStep, account, password, phone);
 }
 
 void AccountSafe::sendVerifyUnbind(const std::string& account, const std::string& password, const std::string& code) {
-    sendByLoginType(
-        [&](HttpServiceController* http, int32_t appId) {
-            http->verifyUnbindPhoneNumber(appId, account, password, code);
-        },
-        [&] { SendHandler::sendVerifyUnbindPhone(account, password, code); });
+    sendPhoneStep(kVerifyUnbindStep, account, password, code);
 }
 
 void AccountSafe::sendRecoverSms(const std::string& phone) {

@@ -18,7 +18,9 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
+#include <utility>
 
 #include "engine/layers_scenes/SGLayer.h"
 #include "engine/quorvelsoft/ui/IMEListener.h"
@@ -144,6 +146,9 @@ private:
                   bool prefillAccount);
     TextInputUI* makeInput(ui::UESurfaceNode* page, int number, const InputSpec& spec);
     void showHub();
+    // Hides `page`, empties each numbered input and shows its hint again
+    // (number 0: left as it is).
+    void leavePage(ui::UESurfaceNode* page, std::initializer_list<std::pair<int, TextInputUI*>> inputs);
     void onBindStep(bool accepted, const std::string& message);
     void onUnbindStep(bool accepted, const std::string& message);
     // The text of the first rule the page breaks, 0 when none.

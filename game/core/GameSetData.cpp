@@ -4,6 +4,7 @@
 
 #include "engine/platform/SGCommon.h"
 #include "engine/quorvelsoft/io/FileControl.h"
+#include "game/core/DocumentsRoot.h"
 #include "game/core/SoundController.h"
 #include "game/core/UserData.h"
 
@@ -14,17 +15,6 @@ namespace {
 GameSetData* s_settings = nullptr;
 void (*s_particleHook)(bool) = nullptr;
 bool s_particleDraw = true;
-
-// Selects the Documents root for the settings file and puts the previous
-// root back afterwards.
-class DocumentsRoot {
-public:
-    DocumentsRoot() : previous(qv::FileControl::getRootKind()) { qv::FileControl::setRootKind(1); }
-    ~DocumentsRoot() { qv::FileControl::setRootKind(previous); }
-
-private:
-    int previous;
-};
 
 int16_t le16(const uint8_t* at) {
     return static_cast<int16_t>(at[0] | (at[1] << 8));

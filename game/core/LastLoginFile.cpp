@@ -6,6 +6,7 @@
 #include "engine/platform/SGCommon.h"
 #include "engine/quorvelsoft/io/FileControl.h"
 #include "engine/quorvelsoft/platform/QVCredentialStore.h"
+#include "game/core/DocumentsRoot.h"
 #include "game/core/LastLoginServer.h"
 #include "game/core/ServerList.h"
 #include "game/net/LoginInfo.h"
@@ -52,16 +53,6 @@ uint32_t getU32(const uint8_t* record, size_t offset) {
     for (int i = 0; i < 4; ++i) v |= static_cast<uint32_t>(record[offset + i]) << (8 * i);
     return v;
 }
-
-// The save root kind is documents while the file is touched, then put back.
-class DocumentsRoot {
-public:
-    DocumentsRoot() : previous(qv::FileControl::getRootKind()) { qv::FileControl::setRootKind(1); }
-    ~DocumentsRoot() { qv::FileControl::setRootKind(previous); }
-
-private:
-    int previous;
-};
 
 }  // namespace
 

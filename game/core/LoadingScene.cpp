@@ -41,6 +41,30 @@ std::string idPath(const char* pattern, int id) {
     return path;
 }
 
+// The role's figure in its class's default look, for the loads below to
+// dress; null when it cannot be made.
+Player* roleFigure(const UserData& user, int profession) {
+    Player* figure = Player::create();
+    if (figure == nullptr) {
+        return nullptr;
+    }
+    sg2d::SGLogDebug("LoadingScene: loadUserEquip");
+    figure->setGender(user.gender);
+    figure->setNation(user.nation);
+    figure->setProfession(static_cast<uint8_t>(profession));
+    figure->loadDefaultAppearance(user.gender, profession);
+    return figure;
+}
+
+void loadBody(Player* figure, int hair, int clothes, int pants) {
+    sg2d::SGLogDebug("LoadingScene: addHair->%d", hair);
+    figure->loadPart3Look(hair, 0, 0);
+    sg2d::SGLogDebug("LoadingScene: addClothes->%d", clothes);
+    figure->loadPart4Look(clothes, 0, 0);
+    sg2d::SGLogDebug("LoadingScene: addPants->%d", pants);
+    figure->loadPart5Look(pants, 0, 0);
+}
+
 }  // namespace
 
 LoadingScene::LoadingScene() {
@@ -335,27 +359,16 @@ void LoadingScene::preloadRoleAppearance() {
     if (g_userData == nullptr) {
         return;
     }
-    Player* figure = Player::create();
+    const UserData& user = *g_userData;
+    Player* figure = roleFigure(user, user.profession);
     if (figure == nullptr) {
         return;
     }
-    sg2d::SGLogDebug("LoadingScene: loadUserEquip");
-    const UserData& user = *g_userData;
-    figure->setGender(user.gender);
-    figure->setNation(user.nation);
-    figure->setProfession(user.profession);
-    figure->loadDefaultAppearance(user.gender, user.profession);
     const int32_t* defaults = figure->getAppearance();
     auto equip = [&user](int i) { return static_cast<int>(user.appearance[i]); };
-    const int hair = equip(13) != 0 ? equip(13) : defaults[3];
-    sg2d::SGLogDebug("LoadingScene: addHair->%d", hair);
-    figure->loadPart3Look(hair, 0, 0);
-    const int clothes = equip(15) != 0 ? equip(15) : defaults[4];
-    sg2d::SGLogDebug("LoadingScene: addClothes->%d", clothes);
-    figure->loadPart4Look(clothes, 0, 0);
-    const int pants = equip(16) != 0 ? equip(16) : defaults[5];
-    sg2d::SGLogDebug("LoadingScene: addPants->%d", pants);
-    figure->loadPart5Look(pants, 0, 0);
+    // What the role wears, else its class's default.
+    auto worn = [&](int slot, int standard) { return equip(slot) != 0 ? equip(slot) : defaults[standard]; };
+    loadBody(figure, worn(13, 3), worn(15, 4), worn(16, 5));
     if (equip(14) != 0) {
         sg2d::SGLog("LoadingScene: addFace->%d", equip(14));
         figure->loadPart14Look(equip(14));
@@ -364,7 +377,7 @@ void LoadingScene::preloadRoleAppearance() {
         sg2d::SGLog("LoadingScene: addRoleBack->%d", equip(17));
         figure->loadPart17Look(equip(17));
     }
-    const int weapon = equip(1) != 0 ? equip(1) : defaults[1];
+    const int weapon = worn(1, 1);
     sg2d::SGLogDebug("LoadingScene: setWeapon->%d", weapon);
     figure->setWeapon(static_cast<int16_t>(weapon));
     if (user.horseId != 0) {
@@ -377,24 +390,13 @@ void LoadingScene::preloadSingleRoleAppearance() {
     if (g_userData == nullptr) {
         return;
     }
-    Player* figure = Player::create();
+    const UserData& user = *g_userData;
+    Player* figure = roleFigure(user, user.profession + 1);
     if (figure == nullptr) {
         return;
     }
-    sg2d::SGLogDebug("LoadingScene: loadUserEquip");
-    const UserData& user = *g_userData;
-    const int profession = user.profession + 1;
-    figure->setGender(user.gender);
-    figure->setNation(user.nation);
-    figure->setProfession(static_cast<uint8_t>(profession));
-    figure->loadDefaultAppearance(user.gender, profession);
     const int32_t* defaults = figure->getAppearance();
-    sg2d::SGLogDebug("LoadingScene: addHair->%d", defaults[3]);
-    figure->loadPart3Look(defaults[3], 0, 0);
-    sg2d::SGLogDebug("LoadingScene: addClothes->%d", defaults[4]);
-    figure->loadPart4Look(defaults[4], 0, 0);
-    sg2d::SGLogDebug("LoadingScene: addPants->%d", defaults[5]);
-    figure->loadPart5Look(defaults[5], 0, 0);
+    loadBody(figure, defaults[3], defaults[4], defaults[5]);
     qv::XMLNode* config = user.getSingleConfig();
     if (config == nullptr) {
         return;

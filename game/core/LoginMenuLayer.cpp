@@ -6,6 +6,7 @@
 #include "engine/quorvelsoft/io/FileControl.h"
 #include "engine/quorvelsoft/io/FileData.h"
 #include "engine/sprites/SGSprite.h"
+#include "game/core/DocumentsRoot.h"
 #include "game/core/AccountAgreement.h"
 #include "game/core/AccountRegistrationScene.h"
 #include "game/core/LastLoginFile.h"
@@ -29,11 +30,9 @@ namespace {
 // Whether the last-login file is there: the save root is documents while
 // it is looked for, as the file's own reader does it.
 bool lastLoginFileExists() {
-    const int previous = qv::FileControl::getRootKind();
-    qv::FileControl::setRootKind(1);
+    DocumentsRoot documents;
     std::unique_ptr<qv::FileControl> file(
         qv::FileControl::create(LastLoginFile::kFileName, "rb", qv::FileControl::kSave, 0));
-    qv::FileControl::setRootKind(previous);
     return file != nullptr;
 }
 

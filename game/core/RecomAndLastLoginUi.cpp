@@ -9,6 +9,7 @@
 #include "game/core/LoginScene.h"
 #include "game/core/PublicConst.h"
 #include "game/core/SdkChannel.h"
+#include "game/core/ServerEntering.h"
 #include "game/core/ServerEntryDrawing.h"
 #include "game/core/ServerList.h"
 #include "game/core/TextInputScene.h"
@@ -195,20 +196,8 @@ void RecomAndLastLoginUi::connect(const RecommendedServer& record) {
     if (g_loginInfo == nullptr) {
         return;
     }
-    g_loginInfo->areaId = static_cast<uint32_t>(record.areaId);
-    g_loginInfo->serverNumber = static_cast<uint32_t>(record.serverNumber);
-    g_loginInfo->serverId = static_cast<uint32_t>(record.serverId);
-    g_loginInfo->serverPicture = static_cast<uint32_t>(record.picture);
-    g_loginInfo->serverPort = record.port;
-    g_loginInfo->serverHost = record.host;
-    LoginScene* login = LoginScene::getInstance();
-    if (login == nullptr) {
-        return;
-    }
-    login->loginToGameServer(g_loginInfo->serverHost, g_loginInfo->serverPort);
-    if (SdkChannel::isTw()) {
-        login->reportRegionalServer(static_cast<int>(g_loginInfo->serverPicture));
-    }
+    serverentry::takeAddress(record);
+    serverentry::enterChosen(LoginScene::getInstance(), static_cast<int>(g_loginInfo->serverPicture));
 }
 
 void RecomAndLastLoginUi::onSurfaceComponentClicked(ui::UESurfaceNode* clicked, qv_uiedit::UEComponent* component) {

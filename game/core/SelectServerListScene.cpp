@@ -18,28 +18,12 @@
 #include "game/ui/UEPFileNode.h"
 #include "game/ui/UEPImageBox.h"
 #include "game/ui/UEPScrollPan.h"
-#include "game/ui/UEPTableControl.h"
 #include "game/ui/UESurfaceNode.h"
 #include "game/ui/UIContainer.h"
-#include "game/ui/UIScrollViewExt.h"
 
 namespace quorvel {
 
 namespace {
-
-const std::string& userName() { return SdkChannel::isTw() ? g_loginInfo->twUserName : g_loginInfo->account; }
-
-qv::UIScrollView* scrollViewOf(ui::UEPScrollPan* pan) {
-    if (pan == nullptr) {
-        return nullptr;
-    }
-    if (ui::UEPTableControl* table = dynamic_cast<ui::UEPTableControl*>(pan)) {
-        if (ui::UIScrollViewExt* ext = table->getScrollViewExt()) {
-            return ext;
-        }
-    }
-    return pan->getScrollView();
-}
 
 // An image container flipped upright at (0, its height), replacing what the
 // target held.
@@ -64,22 +48,7 @@ void setShown(ui::UEPFileNode* entry, const char* name, bool visible) {
 
 }  // namespace
 
-SelectServerListScene::SelectServerListScene() {
-    setTouchEnabled(true);
-    SendHandler::addListener(msg::kServerStatePush, this);
-}
-
-SelectServerListScene::~SelectServerListScene() { SendHandler::removeListenerFromAll(this); }
-
-SelectServerListScene* SelectServerListScene::create() {
-    SelectServerListScene* scene = new SelectServerListScene();
-    if (!scene->init()) {
-        delete scene;
-        return nullptr;
-    }
-    scene->autorelease();
-    return scene;
-}
+SelectServerListScene* SelectServerListScene::create() { return makeScene<SelectServerListScene>(); }
 
 bool SelectServerListScene::init() {
     removeAllChildrenWithCleanup(true);
@@ -118,16 +87,6 @@ bool SelectServerListScene::init() {
         }
     }
     return true;
-}
-
-void SelectServerListScene::onEnter() {
-    sg2d::SGLayer::onEnter();
-    SendHandler::addListener(msg::kServerAssigned, this);
-}
-
-void SelectServerListScene::onExit() {
-    sg2d::SGLayer::onExit();
-    SendHandler::removeListener(msg::kServerAssigned, this);
 }
 
 void SelectServerListScene::drawList() {
@@ -175,23 +134,13 @@ void SelectServerListScene::drawList() {
     }
 }
 
-void SelectServerListScene::onReceived(NetPackage* packet) {
-    if (packet == nullptr || packet->getType() != msg::kServerStatePush) {
-        return;
-    }
-    if (applyServerStatePush(socketServerList, *packet)) {
-        drawList();
-    }
-}
+std::vector<ServerArea>& SelectServerListScene::listShown() { return socketServerList; }
 
 void SelectServerListScene::onComponentClicked(const std::string& name, qv_uiedit::UEComponent* component) {
-    LoginScene* login = LoginScene::getInstance();
-    if (name == "close") {
-        setVisible(false);
-        if (login != nullptr) {
-            login->showLoginEntry();
-        }
-    } else if (name == "fuwuqi") {
+    if (onSharedButton(name)) {
+        return;
+    }
+    if (name == "fuwuqi") {
         ui::UEPFileNode* entry = ui::findParentFileNode(component);
         if (entry == nullptr || component == nullptr) {
             return;
@@ -203,9 +152,6 @@ void SelectServerListScene::onComponentClicked(const std::string& name, qv_uiedi
                    entryName == "button9") {
             LoginScene::showMaintenancePopUp();
         }
-    } else if (name == "but1") {
-        notice::startWaiting();
-        SendHandler::sendLeaveServer();
     }
 }
 
@@ -224,29 +170,17 @@ void SelectServerListScene::chooseEntry(int area) {
         connectToChosen();
         return;
     }
-    if (SdkChannel::isTw()) {
-        if (LoginScene* login = LoginScene::getInstance()) {
-            login->reportRegionalServer(g_loginInfo->platformServerCode);
-        }
-    } else {
-        notice::startWaiting();
-    }
-    SendHandler::sendGetRoleList(g_loginInfo->serverId, userName());
+    askRolesWithHeldTicket(g_loginInfo->platformServerCode);
 }
 
 void SelectServerListScene::connectToChosen() {
-    const ServerArea& area = socketServerList[selectedArea];
-    if (selectedServer >= area.servers.size()) {
+    const ServerInfo* server = chosenOpenServer();
+    if (server == nullptr) {
         return;
     }
-    const ServerInfo& server = area.servers[selectedServer];
-    if (server.state == ServerInfo::kMaintenance) {
-        notice::red(6, 174);
-        return;
-    }
-    g_loginInfo->serverNumber = static_cast<uint32_t>(server.serverNumber);
-    g_loginInfo->serverId = static_cast<uint32_t>(server.serverId);
-    g_loginInfo->areaName = area.name;
+    g_loginInfo->serverNumber = static_cast<uint32_t>(server->serverNumber);
+    g_loginInfo->serverId = static_cast<uint32_t>(server->serverId);
+    g_loginInfo->areaName = socketServerList[selectedArea].name;
     notice::startWaiting();
     SendHandler::sendSelectServer(userName(), g_loginInfo->serverNumber, g_loginInfo->serverId);
     LoginScene* login = LoginScene::getInstance();
@@ -256,9 +190,7 @@ void SelectServerListScene::connectToChosen() {
     if (SdkChannel::isTw()) {
         login->reportRegionalServer(g_loginInfo->platformServerCode);
     }
-    if (sg2d::SGNode* input = login->getChildByTag(LoginScene::kTagAccountInput)) {
-        input->setVisible(false);
-    }
+    hideAccountInput(login);
 }
 
 }  // namespace quorvel

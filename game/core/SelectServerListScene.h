@@ -16,20 +16,17 @@ public:
     static constexpr const char* kLayout = "denglu_ui/ui_fuwuqixuanze.gui.xml";
     static constexpr float kEntryHeight = 75.0f;
 
-    SelectServerListScene();
-    ~SelectServerListScene() override;
-
     static SelectServerListScene* create();
     bool init() override;
-    void onEnter() override;
-    void onExit() override;
-
-    void onReceived(NetPackage* packet) override;
     void onComponentClicked(const std::string& name, qv_uiedit::UEComponent* component) override;
 
     void drawList();
 
 private:
+    friend class SelectServerListBase;  // makes it (makeScene)
+    SelectServerListScene() = default;
+    std::vector<ServerArea>& listShown() override;
+    void redraw() override { drawList(); }
     void chooseEntry(int area);
     void connectToChosen();
 };

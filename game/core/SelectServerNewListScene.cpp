@@ -7,7 +7,7 @@
 #include "engine/quorvelsoft/uiedit/UEComponent.h"
 #include "game/core/LoginScene.h"
 #include "game/core/PublicConst.h"
-#include "game/core/SdkChannel.h"
+#include "game/core/ServerEntering.h"
 #include "game/core/ServerEntryDrawing.h"
 #include "game/core/ServerList.h"
 #include "game/core/TextInputScene.h"
@@ -22,56 +22,14 @@
 #include "game/ui/UEPFileNode.h"
 #include "game/ui/UEPImageBox.h"
 #include "game/ui/UEPScrollPan.h"
-#include "game/ui/UEPTableControl.h"
 #include "game/ui/UEPToggleButton.h"
 #include "game/ui/UESurfaceNode.h"
-#include "game/ui/UIScrollViewExt.h"
 
 namespace quorvel {
 
-namespace {
+SelectServerNewListScene::~SelectServerNewListScene() { unscheduleAllSelectors(); }
 
-const std::string& userName() { return SdkChannel::isTw() ? g_loginInfo->twUserName : g_loginInfo->account; }
-
-qv::UIScrollView* scrollViewOf(ui::UEPScrollPan* pan) {
-    if (pan == nullptr) {
-        return nullptr;
-    }
-    if (ui::UEPTableControl* table = dynamic_cast<ui::UEPTableControl*>(pan)) {
-        if (ui::UIScrollViewExt* ext = table->getScrollViewExt()) {
-            return ext;
-        }
-    }
-    return pan->getScrollView();
-}
-
-void setShown(ui::UESurfaceNode* surface, const char* name, bool visible) {
-    if (qv_uiedit::UEComponent* c = surface->findComponent(name)) {
-        c->setVisible(visible);
-    }
-}
-
-}  // namespace
-
-SelectServerNewListScene::SelectServerNewListScene() {
-    setTouchEnabled(true);
-    SendHandler::addListener(msg::kServerStatePush, this);
-}
-
-SelectServerNewListScene::~SelectServerNewListScene() {
-    unscheduleAllSelectors();
-    SendHandler::removeListenerFromAll(this);
-}
-
-SelectServerNewListScene* SelectServerNewListScene::create() {
-    SelectServerNewListScene* scene = new SelectServerNewListScene();
-    if (!scene->init()) {
-        delete scene;
-        return nullptr;
-    }
-    scene->autorelease();
-    return scene;
-}
+SelectServerNewListScene* SelectServerNewListScene::create() { return makeScene<SelectServerNewListScene>(); }
 
 bool SelectServerNewListScene::init() {
     removeAllChildrenWithCleanup(true);
@@ -100,8 +58,8 @@ bool SelectServerNewListScene::init() {
     }
     drawAreas();
     const bool hasLastLogin = g_loginInfo != nullptr && g_loginInfo->platformServerCode >= 0;
-    setShown(surface, "shangcidengl", hasLastLogin);
-    setShown(surface, "button2", hasLastLogin);
+    surface->setShown("shangcidengl", hasLastLogin);
+    surface->setShown("button2", hasLastLogin);
     if (hasLastLogin) {
         serverdraw::putCentredPicture(surface->findButton("button2"),
                                       qv::formatPlaceholders("ui_edit/res/small_picture/area_{0%d}/ss{1%d}.png",
@@ -110,16 +68,6 @@ bool SelectServerNewListScene::init() {
                                       false, -1);
     }
     return true;
-}
-
-void SelectServerNewListScene::onEnter() {
-    sg2d::SGLayer::onEnter();
-    SendHandler::addListener(msg::kServerAssigned, this);
-}
-
-void SelectServerNewListScene::onExit() {
-    sg2d::SGLayer::onExit();
-    SendHandler::removeListener(msg::kServerAssigned, this);
 }
 
 void SelectServerNewListScene::update(float dt) {
@@ -226,8 +174,8 @@ void SelectServerNewListScene::drawEntries(int a) {
     pan->setElasticity(scrolls);
     bool showRecommended = false;
     if (area.servers.empty()) {
-        setShown(surface, "button1", false);
-        setShown(surface, "tuijian", false);
+        surface->setShown("button1", false);
+        surface->setShown("tuijian", false);
         view->scrollTo(0, 0, false);
         return;
     }
@@ -282,31 +230,19 @@ void SelectServerNewListScene::drawEntries(int a) {
         }
         serverdraw::drawRoleSummary(entry, server.roleNumber, server.roleFlagA, server.roleFlagB, server.roleTextId);
     }
-    setShown(surface, "button1", showRecommended);
-    setShown(surface, "tuijian", showRecommended);
+    surface->setShown("button1", showRecommended);
+    surface->setShown("tuijian", showRecommended);
     view->scrollTo(0, 0, false);
 }
 
-void SelectServerNewListScene::onReceived(NetPackage* packet) {
-    if (packet == nullptr || packet->getType() != msg::kServerStatePush) {
-        return;
-    }
-    if (applyServerStatePush(accountServerList, *packet)) {
-        drawAreas();
-    }
-}
+std::vector<ServerArea>& SelectServerNewListScene::listShown() { return accountServerList; }
 
 void SelectServerNewListScene::onComponentClicked(const std::string& name, qv_uiedit::UEComponent* component) {
+    if (onSharedButton(name)) {
+        return;
+    }
     LoginScene* login = LoginScene::getInstance();
-    if (name == "close") {
-        setVisible(false);
-        if (login != nullptr) {
-            login->showLoginEntry();
-        }
-    } else if (name == "but1") {
-        notice::startWaiting();
-        SendHandler::sendLeaveServer();
-    } else if (name == "fuwuqi") {
+    if (name == "fuwuqi") {
         ui::UEPFileNode* entry = ui::findParentFileNode(component);
         if (entry == nullptr || component == nullptr) {
             return;
@@ -334,21 +270,9 @@ void SelectServerNewListScene::onComponentClicked(const std::string& name, qv_ui
         if (g_loginInfo == nullptr || g_loginInfo->platformServerCode < 0) {
             return;
         }
-        g_loginInfo->areaId = static_cast<uint32_t>(lastLoginServer.areaId);
-        g_loginInfo->serverNumber = static_cast<uint32_t>(lastLoginServer.serverNumber);
-        g_loginInfo->serverId = static_cast<uint32_t>(lastLoginServer.serverId);
-        g_loginInfo->serverPicture = static_cast<uint32_t>(lastLoginServer.picture);
-        g_loginInfo->serverPort = lastLoginServer.port;
-        g_loginInfo->serverHost = lastLoginServer.host;
-        if (login != nullptr) {
-            login->loginToGameServer(g_loginInfo->serverHost, g_loginInfo->serverPort);
-            if (SdkChannel::isTw()) {
-                login->reportRegionalServer(g_loginInfo->platformServerCode);
-            }
-            if (sg2d::SGNode* input = login->getChildByTag(LoginScene::kTagAccountInput)) {
-                input->setVisible(false);
-            }
-        }
+        serverentry::takeAddress(lastLoginServer);
+        serverentry::enterChosen(login, g_loginInfo->platformServerCode);
+        hideAccountInput(login);
     } else if (name == "dq") {
         const int touched = component != nullptr ? component->getTag() : -1;
         qv::UIScrollView* view = surface != nullptr ? scrollViewOf(surface->findScrollPan("framebody")) : nullptr;
@@ -389,48 +313,28 @@ void SelectServerNewListScene::chooseEntry(int a, int j) {
         connectToChosen();
         return;
     }
-    if (SdkChannel::isTw()) {
-        if (LoginScene* login = LoginScene::getInstance()) {
-            login->reportRegionalServer(static_cast<int>(g_loginInfo->serverPicture));
-        }
-        SendHandler::sendGetRoleList(g_loginInfo->serverId, g_loginInfo->twUserName);
-        return;
-    }
-    notice::startWaiting();
-    SendHandler::sendGetRoleList(g_loginInfo->serverId, g_loginInfo->account);
+    askRolesWithHeldTicket(static_cast<int>(g_loginInfo->serverPicture));
 }
 
 void SelectServerNewListScene::connectToChosen() {
+    const ServerInfo* server = chosenOpenServer();
+    if (server == nullptr) {
+        return;
+    }
     const ServerArea& area = accountServerList[selectedArea];
-    if (selectedServer >= area.servers.size()) {
-        return;
-    }
-    const ServerInfo& server = area.servers[selectedServer];
-    if (server.state == ServerInfo::kMaintenance) {
-        notice::red(6, 174);
-        return;
-    }
     g_loginInfo->areaId = static_cast<uint32_t>(area.areaId);
-    g_loginInfo->serverNumber = static_cast<uint32_t>(server.serverNumber);
-    g_loginInfo->serverId = static_cast<uint32_t>(server.serverId);
+    g_loginInfo->serverNumber = static_cast<uint32_t>(server->serverNumber);
+    g_loginInfo->serverId = static_cast<uint32_t>(server->serverId);
     g_loginInfo->areaName = area.name;
-    g_loginInfo->serverPort = server.port;
-    g_loginInfo->serverHost = server.host;
+    g_loginInfo->serverPort = server->port;
+    g_loginInfo->serverHost = server->host;
     connectToLoginRecord();
 }
 
 void SelectServerNewListScene::connectToLoginRecord() {
     LoginScene* login = LoginScene::getInstance();
-    if (login == nullptr) {
-        return;
-    }
-    login->loginToGameServer(g_loginInfo->serverHost, g_loginInfo->serverPort);
-    if (SdkChannel::isTw()) {
-        login->reportRegionalServer(static_cast<int>(g_loginInfo->serverPicture));
-    }
-    if (sg2d::SGNode* input = login->getChildByTag(LoginScene::kTagAccountInput)) {
-        input->setVisible(false);
-    }
+    serverentry::enterChosen(login, static_cast<int>(g_loginInfo->serverPicture));
+    hideAccountInput(login);
 }
 
 }  // namespace quorvel

@@ -26,23 +26,23 @@ public:
     static constexpr float kColumnSpacing = 280.0f;
     static constexpr int kButtonPictureTag = 7;
 
-    SelectServerNewListScene();
     ~SelectServerNewListScene() override;
 
     static SelectServerNewListScene* create();
     bool init() override;
     void update(float dt) override;
-    void onEnter() override;
-    void onExit() override;
 
     void drawAreas();
-    void onReceived(NetPackage* packet) override;
     void onComponentClicked(const std::string& name, qv_uiedit::UEComponent* component) override;
 
     const std::string& getRecommendedHost() const { return recommendedHost; }
     int32_t getRecommendedServerId() const { return recommendedServerId; }
 
 private:
+    friend class SelectServerListBase;  // makes it (makeScene)
+    SelectServerNewListScene() = default;
+    std::vector<ServerArea>& listShown() override;
+    void redraw() override { drawAreas(); }
     void drawEntries(int area);
     void chooseEntry(int area, int server);
     void connectToChosen();

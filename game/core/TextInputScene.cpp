@@ -104,10 +104,8 @@ bool TextInputScene::init() {
     }
     setScaleY(-1);
     setKeypadEnabled(true);
-    ui::UEEditDecode* decoder = ui::UEEditDecode::shared();
-    surface = decoder->loadSurface(layoutPath());
+    surface = ui::UEEditDecode::loadBoundSurface(this, this, layoutPath(), "TextInputScene");
     if (surface == nullptr) {
-        sg2d::SGLog("TextInputScene: no layout %s", layoutPath());
         return true;
     }
     const bool account = isAccountLayout();
@@ -119,8 +117,6 @@ bool TextInputScene::init() {
         setWidgetVisible("text2", false);
         setWidgetVisible("button4", false);
     }
-    decoder->bindCurrentSurface(this);
-    addChild(surface);
 
     if (ui::UEPCanvas* canvas = surface->findCanvas("input1")) {
         accountInput = TextInputUI::create("", canvas->getContentSize());

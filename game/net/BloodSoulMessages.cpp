@@ -37,6 +37,16 @@ void BloodSoulCard::readBlock(NetPackage* p, bool wornCard) {
     worn = wornCard;
 }
 
+void BloodSoulCard::takeGrowth(const BloodSoulCard& newer) {
+    nameId = newer.nameId;
+    quality = newer.quality;
+    spareValue = newer.spareValue;
+    pictureId = newer.pictureId;
+    level = newer.level;
+    exp = newer.exp;
+    state = newer.state;
+}
+
 void BloodSoulCard::readDetail(NetPackage* p) {
     spareValue64 = p->readLong();
     expMax = p->readInt();

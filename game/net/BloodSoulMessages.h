@@ -72,6 +72,10 @@ struct BloodSoulCard {
     void readBlock(NetPackage* packet, bool wornCard);
     // Reads the detail block into the detail fields.
     void readDetail(NetPackage* packet);
+    // The list fields a card's growth changes (name id, quality, spare
+    // value, picture, level, experience, state) taken from `newer`; its id,
+    // slot, name, wearing and details stay.
+    void takeGrowth(const BloodSoulCard& newer);
 };
 
 // 0x6101: the divined cards and the server's notice ("" none). The header

@@ -1,6 +1,7 @@
 #include "game/ui/Notices.h"
 
 #include "engine/quorvelsoft/text/EscapeMarkup.h"
+#include "game/net/Response.h"
 #include "game/ui/TopMessage.h"
 #include "game/ui/UITextLookup.h"
 
@@ -38,6 +39,13 @@ void startWaiting(WaitingListener* listener, int seconds, int messageType) {
 
 void stopWaiting() {
     if (TopMessage* top = TopMessage::getInstance()) top->stopWaiting();
+}
+
+bool refused(NetPackage* packet) {
+    if (!Response::isErrorReply(packet)) return false;
+    stopWaiting();
+    redServer(Response::readServerMessage(packet));
+    return true;
 }
 
 }  // namespace quorvel::notice

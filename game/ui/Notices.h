@@ -11,7 +11,10 @@
 //   - unreadable(): the one red line for a reply that came but could not be
 //     read (cut, damaged or empty), so such a reply never ends in silence;
 //   - startWaiting/stopWaiting: the full-screen wait for a reply; it ends by
-//     itself after kWaitSeconds with a red notice and tells the listener.
+//     itself after kWaitSeconds with a red notice and tells the listener;
+//   - refused(packet): the server's refusal of what was waited for: the wait
+//     ends and its text shows in red (escaped), so a window's onReceived
+//     opens with `if (notice::refused(packet)) return;`.
 // All go to the current TopMessage; without one they do nothing.
 //
 //   quorvel::notice::red(6, 230);
@@ -23,6 +26,7 @@
 
 namespace quorvel {
 
+class NetPackage;
 class WaitingListener;
 
 namespace notice {
@@ -56,6 +60,10 @@ void unreadable();
 // below 1 wait kWaitSeconds.
 void startWaiting(WaitingListener* listener = nullptr, int seconds = 0, int messageType = -1);
 void stopWaiting();
+
+// True when packet is an error reply (its flag set), after ending the wait
+// and showing its text with redServer; false, touching nothing, otherwise.
+bool refused(NetPackage* packet);
 
 }  // namespace notice
 }  // namespace quorvel

@@ -191,6 +191,18 @@ bool UESurfaceNode::setLabelText(qv_uiedit::UEComponent* label, const std::strin
     l->setText(text);
     return true;
 }
+
+bool UESurfaceNode::setShown(const std::string& name, bool shown) {
+    qv_uiedit::UEComponent* c = findComponent(name);
+    if (c == nullptr) return false;
+    c->setVisible(shown);
+    return true;
+}
+
+bool UESurfaceNode::setShown(UESurfaceNode* surface, const std::string& name, bool shown) {
+    return surface != nullptr && surface->setShown(name, shown);
+}
+
 UEPRoot* UESurfaceNode::findRoot(const std::string& name) { return dynamic_cast<UEPRoot*>(findComponent(name)); }
 UEPCanvas* UESurfaceNode::findCanvas(const std::string& name) { return dynamic_cast<UEPCanvas*>(findComponent(name)); }
 UEPScrollPan* UESurfaceNode::findScrollPan(const std::string& name) {

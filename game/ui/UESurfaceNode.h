@@ -75,6 +75,10 @@ public:
     static bool setLabelText(UESurfaceNode* surface, const std::string& name, const std::string& text);
     static bool setLabelText(qv_uiedit::UEComponent* row, const std::string& name, const std::string& text);
     static bool setLabelText(qv_uiedit::UEComponent* label, const std::string& text);
+    // The one way a window shows or hides a control by name: false (nothing
+    // changed) when the surface has none of that name; a null surface has none.
+    bool setShown(const std::string& name, bool shown);
+    static bool setShown(UESurfaceNode* surface, const std::string& name, bool shown);
     UEPScrollPan* findScrollPan(const std::string& name);
     UEPFileNode* findFileNode(const std::string& name);
     UEPButton* findButton(const std::string& name);

@@ -12,6 +12,7 @@
 #include "game/net/UnitId.h"
 #include "game/world/ActPack.h"
 #include "game/world/AddSpriteListener.h"
+#include "game/world/HeadLabel.h"
 #include "game/world/MoveRecord.h"
 #include "game/world/SkillElement.h"
 #include "game/world/SpriteExt1.h"
@@ -182,11 +183,9 @@ void Monster::showHeadInfo(int show) {
         return;
     }
     if (getChildByTag(kNameTag)) return;
-    sg2d::SGLabelTTF* l = sg2d::SGLabelTTF::create(name.c_str(), "Arial", 16.0f);
+    const sg2d::sgColor3B colour = isAttackable() ? sg2d::sgc3(255, 26, 26) : sg2d::sgc3(0, 255, 0);
+    sg2d::SGLabelTTF* l = worldunits::headLabel(name, colour);
     if (!l) return;
-    l->setColor(isAttackable() ? sg2d::sgc3(255, 26, 26) : sg2d::sgc3(0, 255, 0));
-    l->setScaleY(-1.0f);
-    l->setAnchorPoint(sg2d::SGPoint(0.5f, 0.0f));
     // The map grows downwards: the name stands above the head.
     l->setPosition(0.0f, -(pictureTop() - 20.0f));
     addChild(l, 100, kNameTag);

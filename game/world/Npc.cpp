@@ -9,6 +9,7 @@
 #include "engine/quorvelsoft/cellsprite/CSpriteMeta.h"
 #include "engine/sprites/SGSprite.h"
 #include "game/ui/SimpleAnimat.h"
+#include "game/world/HeadLabel.h"
 #include "game/world/SpriteExt1.h"
 
 namespace quorvel {
@@ -18,14 +19,7 @@ constexpr float kMarkerWidth = 47.0f;
 constexpr float kMarkerHeight = 30.0f;
 constexpr float kIconSize = 32.0f;
 
-sg2d::SGLabelTTF* headLabel(const std::string& text, const sg2d::sgColor3B& colour) {
-    sg2d::SGLabelTTF* l = sg2d::SGLabelTTF::create(text.c_str(), "Arial", 16.0f);
-    if (!l) return nullptr;
-    l->setColor(colour);
-    l->setScaleY(-1.0f);
-    l->setAnchorPoint(sg2d::SGPoint(0.5f, 0.0f));
-    return l;
-}
+using worldunits::headLabel;
 }  // namespace
 
 Npc* Npc::create() {

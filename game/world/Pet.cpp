@@ -5,6 +5,7 @@
 #include "game/core/PublicConst.h"
 #include "game/net/PetCardRecords.h"
 #include "game/net/UnitId.h"
+#include "game/world/HeadLabel.h"
 #include "game/world/SpriteExt1.h"
 
 namespace quorvel {
@@ -24,14 +25,7 @@ sg2d::sgColor3B ownerColour(int code) {
     }
 }
 
-sg2d::SGLabelTTF* headLabel(const std::string& text, const sg2d::sgColor3B& colour) {
-    sg2d::SGLabelTTF* l = sg2d::SGLabelTTF::create(text.c_str(), "Arial", 16.0f);
-    if (!l) return nullptr;
-    l->setColor(colour);
-    l->setScaleY(-1.0f);
-    l->setAnchorPoint(sg2d::SGPoint(0.5f, 0.0f));
-    return l;
-}
+using worldunits::headLabel;
 }  // namespace
 
 Pet* Pet::create() {

@@ -63,10 +63,6 @@ void refreshHudButtons() {
     if (MainUI* hud = MainUI::getInstance()) hud->refreshOnHookButtons();
 }
 
-void setShown(ui::UESurfaceNode* s, const char* name, bool shown) {
-    if (qv_uiedit::UEComponent* c = s->findComponent(name)) c->setVisible(shown);
-}
-
 }  // namespace
 
 OnHookFightUI* OnHookFightUI::create() {
@@ -124,14 +120,14 @@ void OnHookFightUI::build() {
     }
     autofightui::setToggle(surface->findToggleButton("kqgj"), !fightRuns());
     const bool buy = p->getAutoBuyAllowed() != 0;
-    setShown(surface, "gn1", !buy);
-    setShown(surface, "sm1", !buy);
-    setShown(surface, "gn2", buy);
+    surface->setShown("gn1", !buy);
+    surface->setShown("sm1", !buy);
+    surface->setShown("gn2", buy);
     const bool special = p->getSpecialSkillAllowed() != 0;
-    setShown(surface, "gn8", !special);
-    setShown(surface, "sm3", !special);
-    setShown(surface, "gn9", special);
-    setShown(surface, "kw1", false);
+    surface->setShown("gn8", !special);
+    surface->setShown("sm3", !special);
+    surface->setShown("gn9", special);
+    surface->setShown("kw1", false);
     for (int entry = 0; entry < OnHookSettings::kEntryCount; ++entry) showPotionIcon(entry);
 }
 
@@ -324,7 +320,7 @@ void OnHookFightUI::showChoices() {
     ui::UEPScrollPan* pane = surface->findScrollPan("xia");
     qv_uiedit::UEComponent* templ = surface->findComponent("xia1");
     if (templ == nullptr) return;
-    setShown(surface, "kw1", true);
+    surface->setShown("kw1", true);
     const float x0 = float(int(templ->getPositionX()));
     const float y0 = float(int(templ->getPositionY()));
     templ->setTag(0);
@@ -345,7 +341,7 @@ void OnHookFightUI::showChoices() {
 
 void OnHookFightUI::closeChoices() {
     choices.reset();
-    setShown(surface, "kw1", false);
+    surface->setShown("kw1", false);
     for (qv_uiedit::UEComponent* row : clones) row->removeFromParentAndCleanup(true);
     clones.clear();
     autofightui::removeItemIcon(surface->findComponent("xia1"));

@@ -37,10 +37,6 @@ constexpr float kBlack[4] = {0, 0, 0, 1};
 
 std::string text(int id) { return UITextLookup::get(LegionBattleInfo::kTextTable, id); }
 
-void setShown(ui::UESurfaceNode* surface, const char* name, bool shown) {
-    if (qv_uiedit::UEComponent* c = surface->findComponent(name)) c->setVisible(shown);
-}
-
 }  // namespace
 
 LegionBattleInfo* LegionBattleInfo::create(LegionBattleInfoResponse* response) {
@@ -88,21 +84,21 @@ bool LegionBattleInfo::isCountingDown() const {
 }
 
 void LegionBattleInfo::showCountdown() {
-    setShown(surface, "jl1", true);
-    setShown(surface, "jl", false);
-    setShown(surface, "djs1", true);
-    setShown(surface, "djs", true);
+    surface->setShown("jl1", true);
+    surface->setShown("jl", false);
+    surface->setShown("djs1", true);
+    surface->setShown("djs", true);
     surface->setLabelText("djs", qv::intToString(countdown));
-    setShown(surface, "qcan", true);
+    surface->setShown("qcan", true);
     schedule(schedule_selector(LegionBattleInfo::tickCountdown), kTickSeconds);
 }
 
 void LegionBattleInfo::showIdle() {
-    setShown(surface, "djs1", false);
-    setShown(surface, "djs", false);
-    setShown(surface, "jl", true);
-    setShown(surface, "jl1", false);
-    setShown(surface, "qcan", false);
+    surface->setShown("djs1", false);
+    surface->setShown("djs", false);
+    surface->setShown("jl", true);
+    surface->setShown("jl1", false);
+    surface->setShown("qcan", false);
     unschedule(schedule_selector(LegionBattleInfo::tickCountdown));
 }
 
@@ -142,7 +138,7 @@ void LegionBattleInfo::fillStandings() {
     if (response == nullptr) return;
     const LegionBattleInfoResponse& r = *response;
     if (r.gzj1Value < 1) {
-        setShown(surface, "xnkimg", false);
+        surface->setShown("xnkimg", false);
         return;
     }
     surface->setLabelText("gr1", r.gr1Text);

@@ -81,6 +81,16 @@ void MarketDropList::holdPageTouches(ui::UESurfaceNode* page, bool held) {
     d->setTouchEnabled(held);
 }
 
+bool MarketDropList::openOver(ui::UESurfaceNode* page, const std::vector<std::string>& entries,
+                              ui::UECompTouchListener* listener, ui::UESurfaceNode*& shown) {
+    ui::UESurfaceNode* list = page != nullptr ? open(page->findComponent("total"), entries, listener) : nullptr;
+    if (list == nullptr) return false;
+    holdPageTouches(page, true);
+    if (shown != nullptr) shown->setVisible(false);
+    shown = list;
+    return true;
+}
+
 ui::UESurfaceNode* MarketDropList::open(qv_uiedit::UEComponent* host, const std::vector<std::string>& entries,
                                         ui::UECompTouchListener* listener) {
     if (host == nullptr) return nullptr;

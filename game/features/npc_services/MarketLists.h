@@ -55,6 +55,11 @@ public:
     // it (and its children none), so such a touch only closes the list;
     // false gives the page its touches back.
     static void holdPageTouches(ui::UESurfaceNode* page, bool held);
+    // A page's filter list: opened in its "total" box with the page's
+    // touches held, in place of `shown` (hidden), which then holds it;
+    // false, nothing changed, when it cannot be opened.
+    static bool openOver(ui::UESurfaceNode* page, const std::vector<std::string>& entries,
+                         ui::UECompTouchListener* listener, ui::UESurfaceNode*& shown);
 };
 
 class MarketPagingRows {

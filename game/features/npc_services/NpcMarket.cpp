@@ -366,12 +366,7 @@ void NpcMarket::openFilterList() {
         }
         return;
     }
-    qv_uiedit::UEComponent* host = listingPage->findComponent("total");
-    ui::UESurfaceNode* list = MarketDropList::open(host, entries, this);
-    if (list == nullptr) return;
-    MarketDropList::holdPageTouches(listingPage, true);
-    if (filterList != nullptr) filterList->setVisible(false);
-    filterList = list;
+    MarketDropList::openOver(listingPage, entries, this, filterList);
 }
 
 void NpcMarket::closeFilterList() {

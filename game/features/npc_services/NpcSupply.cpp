@@ -657,11 +657,7 @@ void NpcSupply::openFilterList() {
         }
         return;
     }
-    ui::UESurfaceNode* list = MarketDropList::open(orderPage->findComponent("total"), entries, this);
-    if (list == nullptr) return;
-    MarketDropList::holdPageTouches(orderPage, true);
-    if (filterList != nullptr) filterList->setVisible(false);
-    filterList = list;
+    MarketDropList::openOver(orderPage, entries, this, filterList);
 }
 
 void NpcSupply::closeFilterList() {

@@ -85,15 +85,7 @@ void PetCardEvolution::onCardSelected(PetCardInfo* chosen) {
 
 void PetCardEvolution::onCardsSelected(const std::vector<PetCardInfo*>& chosen) {
     materials.clear();
-    for (size_t i = 0; i < kSlots; ++i) {
-        qv_uiedit::UEComponent* slot = surface->findComponent(kSlotNames[i]);
-        if (i >= chosen.size() || chosen[i] == nullptr) {
-            pets::putPlus(slot);
-            continue;
-        }
-        materials.push_back(std::make_unique<PetCardInfo>(*chosen[i]));
-        pets::putIcon(slot, chosen[i]->iconId, chosen[i]->qualityClass());
-    }
+    for (const PetCardInfo* c : drawSlots(chosen, kSlotNames, kSlots)) materials.push_back(std::make_unique<PetCardInfo>(*c));
     pets::show(surface, "b1", true);
     pets::show(surface, "b2", false);
 }
@@ -132,9 +124,7 @@ void PetCardEvolution::openSelection() {
 
 void PetCardEvolution::sendConfirm() {
     if (card == nullptr) return;
-    std::vector<uint64_t> ids;
-    for (const auto& m : materials) ids.push_back(m->cardId);
-    PetCardEvoConfirmRequest ask(std::move(ids), card->cardId);
+    PetCardEvoConfirmRequest ask(chosenIds(), card->cardId);
     SendHandler::sendRequest(&ask);
     notice::startWaiting();
 }
@@ -142,12 +132,7 @@ void PetCardEvolution::sendConfirm() {
 // ---- Replies
 
 void PetCardEvolution::onReceived(NetPackage* packet) {
-    if (packet == nullptr) return;
-    if (Response::isErrorReply(packet)) {
-        notice::stopWaiting();
-        notice::redServer(Response::readServerMessage(packet));
-        return;
-    }
+    if (packet == nullptr || notice::refused(packet)) return;
     if (packet->getType() == msg::pets::kEvoPreviewReply) onPreview(packet);
     else if (packet->getType() == msg::pets::kEvolved) onEvolved(packet);
 }

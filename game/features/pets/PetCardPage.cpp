@@ -1,6 +1,7 @@
 #include "game/features/pets/PetCardPage.h"
 
 #include "game/features/pets/PetCardUI.h"
+#include "game/features/pets/PetCardViews.h"
 #include "game/net/PetCardMessages.h"
 #include "game/net/SendHandler.h"
 #include "game/ui/MenuManage.h"
@@ -28,6 +29,27 @@ PetCardPage::~PetCardPage() {
     PopUpNode::closePopUpsOfListener(static_cast<ui::ActionListener*>(this));
     for (uint16_t type : replies) SendHandler::removeListener(type, this);
     if (hub != nullptr) hub->release();
+}
+
+std::vector<const PetCardInfo*> PetCardPage::drawSlots(const std::vector<PetCardInfo*>& chosen,
+                                                       const char* const* names, size_t count) {
+    std::vector<const PetCardInfo*> shown;
+    for (size_t i = 0; i < count; ++i) {
+        qv_uiedit::UEComponent* slot = surface->findComponent(names[i]);
+        if (i >= chosen.size() || chosen[i] == nullptr) {
+            pets::putPlus(slot);
+            continue;
+        }
+        pets::putIcon(slot, chosen[i]->iconId, chosen[i]->qualityClass());
+        shown.push_back(chosen[i]);
+    }
+    return shown;
+}
+
+std::vector<uint64_t> PetCardPage::chosenIds() {
+    std::vector<uint64_t> ids;
+    for (const PetCardInfo* m : getSelectedCards()) ids.push_back(m->cardId);
+    return ids;
 }
 
 bool PetCardPage::loadPage(const char* layout, const char* who, std::vector<uint16_t> heard) {

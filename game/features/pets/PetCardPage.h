@@ -88,6 +88,12 @@ protected:
         for (const auto& m : materials) out.push_back(m.get());
         return out;
     }
+    // Each of the `count` slots named `names` shows its chosen card's icon,
+    // or the plus where none is chosen; the chosen cards in slot order.
+    std::vector<const PetCardInfo*> drawSlots(const std::vector<PetCardInfo*>& chosen, const char* const* names,
+                                              size_t count);
+    // The ids of the materials chosen (getSelectedCards), in order.
+    std::vector<uint64_t> chosenIds();
     // The layout bound to this page and the replies heard until it goes.
     bool loadPage(const char* layout, const char* who, std::vector<uint16_t> heard);
     // The card's detail (0x6602) in `mode`, the wait shown; nothing without a card.

@@ -83,20 +83,14 @@ void PetCardUpgrade::drawCard() {
 
 void PetCardUpgrade::onCardsSelected(const std::vector<PetCardInfo*>& chosen) {
     materials.clear();
-    for (size_t i = 0; i < kSlots; ++i) {
-        qv_uiedit::UEComponent* slot = surface->findComponent(kSlotNames[i]);
-        if (i >= chosen.size() || chosen[i] == nullptr) {
-            pets::putPlus(slot);
-            continue;
-        }
+    for (const PetCardInfo* c : drawSlots(chosen, kSlotNames, kSlots)) {
         // The records are the selection window's: the page keeps copies.
         auto copy = std::make_unique<PetCardUpSourceInfo>();
-        if (const PetCardUpSourceInfo* source = PetCardSelect::upgradeSourceOf(chosen[i])) {
+        if (const PetCardUpSourceInfo* source = PetCardSelect::upgradeSourceOf(c)) {
             *copy = *source;
         } else {
-            static_cast<PetCardInfo&>(*copy) = *chosen[i];
+            static_cast<PetCardInfo&>(*copy) = *c;
         }
-        pets::putIcon(slot, copy->iconId, copy->qualityClass());
         materials.push_back(std::move(copy));
     }
     if (card != nullptr) sendPreview();
@@ -155,9 +149,7 @@ void PetCardUpgrade::confirm() {
 
 void PetCardUpgrade::sendConfirm() {
     if (card == nullptr) return;
-    std::vector<uint64_t> ids;
-    for (const auto& m : materials) ids.push_back(m->cardId);
-    PetCardUpCRequest ask(std::move(ids), card->cardId);
+    PetCardUpCRequest ask(chosenIds(), card->cardId);
     SendHandler::sendRequest(&ask);
     notice::startWaiting();
 }
@@ -170,12 +162,7 @@ void PetCardUpgrade::actionPerformed(ui::UIComponent*, ui::ActionEvent* event) {
 // ---- Replies
 
 void PetCardUpgrade::onReceived(NetPackage* packet) {
-    if (packet == nullptr) return;
-    if (Response::isErrorReply(packet)) {
-        notice::stopWaiting();
-        notice::redServer(Response::readServerMessage(packet));
-        return;
-    }
+    if (packet == nullptr || notice::refused(packet)) return;
     if (packet->getType() == msg::pets::kUpPreviewReply) onPreview(packet);
     else if (packet->getType() == msg::pets::kUpConfirmed) onUpgraded(packet);
 }

@@ -179,16 +179,9 @@ void CCardpack::buildCell(const BloodSoulCard& card, bool visible, int slot) {
 void CCardpack::updateCard(const BloodSoulCard& card) {
     for (BloodSoulCard& stored : cards) {
         if (stored.id != card.id) continue;
-        stored.id = card.id;
         stored.slot = card.slot;
-        stored.nameId = card.nameId;
         stored.name = card.name;
-        stored.quality = card.quality;
-        stored.spareValue = card.spareValue;
-        stored.pictureId = card.pictureId;
-        stored.level = card.level;
-        stored.exp = card.exp;
-        stored.state = card.state;
+        stored.takeGrowth(card);
         stored.worn = false;
         if (ui::UEPCanvas* cell = cellOf(card.slot)) {
             cell->removeAllChildrenWithCleanup(true);

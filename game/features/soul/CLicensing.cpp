@@ -129,13 +129,7 @@ void CLicensing::clearCards() {
 void CLicensing::updateCard(const BloodSoulCard& card) {
     for (BloodSoulCard& stored : cards) {
         if (stored.id != card.id) continue;
-        stored.nameId = card.nameId;
-        stored.quality = card.quality;
-        stored.spareValue = card.spareValue;
-        stored.pictureId = card.pictureId;
-        stored.level = card.level;
-        stored.exp = card.exp;
-        stored.state = card.state;
+        stored.takeGrowth(card);
         stored.worn = card.worn;
         ui::UEPCanvas* canvas = slotOf(stored.slot);
         sg2d::SGNode* icon = canvas != nullptr ? canvas->getChildByTag(stored.slot + CDivine::kIconTag) : nullptr;

@@ -37,7 +37,7 @@ DLPartResources::DLPartResources() {
 
 DLPartResources::~DLPartResources() {
     // The unpack task holds this object: let it end first.
-    while (unzipRunning.load()) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    waitForUnpack();
     qv::NHttpClient::destroyInstance();
 }
 
@@ -78,18 +78,12 @@ void DLPartResources::cleanPartDirectory(const std::string& part) {
 }
 
 int64_t DLPartResources::checkFreeSpace(FreeSpaceInfo& info) {
-    uint64_t sum = 0;
-    for (const PackRecord& r : records) {
-        if (checkFile(r.mpqName, static_cast<int32_t>(r.mpqSize))) continue;
-        sum += r.mpqSize;
-        if (!checkFile(r.zipName, static_cast<int32_t>(r.zipSize))) sum += r.zipSize;
-    }
-    info.freeKB = static_cast<int64_t>(PlatformHelper::getFreeDiskSpaceKB());
-    info.needKB = static_cast<int64_t>(sum / 1024);
-    sg2d::SGLogDebug("DLPartResources: freesize=%lld,need size=%llu", static_cast<long long>(info.freeKB),
-                static_cast<unsigned long long>(sum));
-    info.shortKB = info.freeKB > info.needKB ? 0 : info.needKB - info.freeKB;
+    measureFreeSpace(records, fileCheck(), nullptr, info, "DLPartResources");
     return info.shortKB;
+}
+
+PackUnpacker::FileCheck DLPartResources::fileCheck() {
+    return [this](const std::string& name, int32_t size) { return checkFile(name, size); };
 }
 
 void DLPartResources::update() {
@@ -153,12 +147,10 @@ float DLPartResources::getProgress(float) {
 }
 
 int DLPartResources::getRemainingSeconds() {
-    qv::NHttpClient* client = qv::NHttpClient::peekInstance();
-    const double speed = client != nullptr ? client->getDownloadSpeed() : 0.0;
-    if (speed == 0.0) return 1860;
     const uint64_t total = totalBytes.load();
-    const uint64_t done = currentBytes.load() + completedBytes.load();
-    return UpdateScreens::remainingSeconds(total > done ? total - done : 0, speed);
+    const uint64_t done = getDownloadedBytes();
+    // The whole 64-bit count: packs past 4 GiB must not wrap the time.
+    return UpdateScreens::remainingSeconds(total > done ? total - done : 0, UpdateScreens::currentSpeed());
 }
 
 void DLPartResources::setDownLoadEvent(DownloadState event) {
@@ -167,20 +159,7 @@ void DLPartResources::setDownLoadEvent(DownloadState event) {
 }
 
 void DLPartResources::startUnzip() {
-    int64_t total = 1024;
-    int64_t done = 0;
-    for (const PackRecord& r : records) {
-        total += static_cast<int64_t>(r.mpqSize);
-        if (checkFile(r.mpqName, static_cast<int32_t>(r.mpqSize))) done += static_cast<int64_t>(r.mpqSize);
-    }
-    startCount(total, done);
-    unzipRunning.store(true);
-    qv::TaskManager::getInstance()->addTask(this, "unzip", false, 0);
-}
-
-void DLPartResources::run(const std::string& taskName, int) {
-    if (taskName == "unzip") unzipAll();
-    unzipRunning.store(false);
+    queueUnpack(records, fileCheck(), INT64_MAX);
 }
 
 void DLPartResources::unzipAll() {

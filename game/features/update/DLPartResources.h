@@ -14,7 +14,6 @@
 #include <vector>
 
 #include "engine/quorvelsoft/net/NHttpListener.h"
-#include "engine/quorvelsoft/thread/Runnable.h"
 #include "game/core/PackRecord.h"
 #include "game/features/update/PackUnpacker.h"
 
@@ -27,13 +26,12 @@ namespace quorvel {
 
 struct FreeSpaceInfo;
 
-class DLPartResources : public qv::NHttpListener, public qv::Runnable, public PackUnpacker {
+class DLPartResources : public qv::NHttpListener, public PackUnpacker {
 public:
     DLPartResources();
     void onHttpFinished(qv::NHttpResponse* response) override;
     void onHttpProgress(const std::string& url, double total, double received) override;
     ~DLPartResources() override;
-    void run(const std::string& taskName, int flag) override;
     virtual void startDownload();
 
     DLPartResources(const DLPartResources&) = delete;
@@ -55,9 +53,11 @@ public:
     const std::vector<PackRecord>& getRecords() const { return records; }
 
 private:
+    // checkFile, as the shared walks take it.
+    FileCheck fileCheck();
     void downloadNext();
     void startUnzip();
-    void unzipAll();
+    void unzipAll() override;
     void mountAll();
 
     std::atomic<bool> mountedAll{false};
@@ -71,7 +71,6 @@ private:
     std::vector<PackRecord> records;
     std::atomic<size_t> currentRecord{0};
     std::atomic<bool> mountPending{false};
-    std::atomic<bool> unzipRunning{false};
     std::string updateDir;
 };
 

@@ -92,7 +92,7 @@ DownLoadResources::DownLoadResources() {
 
 DownLoadResources::~DownLoadResources() {
     // The unpack task holds this object: let it end first.
-    while (unzipRunning.load()) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    waitForUnpack();
     sg2d::SGLogDebug("DownLoadResources: var release download");
     if (s_instance == this) s_instance = nullptr;
     qv::NHttpClient::destroyInstance();
@@ -237,7 +237,7 @@ void DownLoadResources::cleanPartDirectory(const std::string& part) {
 void DownLoadResources::parseVersionFile() {
     // A retry tapped right after a failed unpack: the unpack task may still
     // be on its way out, and it reads the list this rebuilds.
-    while (unzipRunning.load()) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    waitForUnpack();
     if (s_resourceCheck && !isVersionFileComplete()) {
         versionFileArrived.store(false);
         return;
@@ -432,45 +432,23 @@ float DownLoadResources::getUnzipProgress(std::string& name) {
 }
 
 int DownLoadResources::getRemainingSeconds() {
-    qv::NHttpClient* client = qv::NHttpClient::peekInstance();
-    const double speed = client != nullptr ? client->getDownloadSpeed() : 0.0;
-    if (speed == 0.0) return 1860;
     const uint64_t total = totalBytes.load();
-    const uint64_t done = currentBytes.load() + completedBytes.load();
+    const uint64_t done = getDownloadedBytes();
     // The whole 64-bit count: packs past 4 GiB must not wrap the time.
-    return UpdateScreens::remainingSeconds(total > done ? total - done : 0, speed);
+    return UpdateScreens::remainingSeconds(total > done ? total - done : 0, UpdateScreens::currentSpeed());
+}
+
+PackUnpacker::FileCheck DownLoadResources::fileCheck() {
+    return [this](const std::string& name, int32_t size) { return checkFile(name, size); };
 }
 
 void DownLoadResources::checkFreeSpace(FreeSpaceInfo& info) {
-    uint64_t sum = 0;
-    for (const PackRecord& r : packs) {
-        if (checkFile(r.mpqName, static_cast<int32_t>(r.mpqSize))) continue;
-        if (isOptionalPart(r.part)) continue;
-        sum += r.mpqSize;
-        if (!checkFile(r.zipName, static_cast<int32_t>(r.zipSize))) sum += r.zipSize;
-    }
-    info.freeKB = static_cast<int64_t>(PlatformHelper::getFreeDiskSpaceKB());
-    info.needKB = static_cast<int64_t>(sum / 1024);
-    sg2d::SGLogDebug("DownLoadResources: freesize=%lld,need size=%llu", static_cast<long long>(info.freeKB),
-                static_cast<unsigned long long>(sum));
-    info.shortKB = info.freeKB <= info.needKB ? info.needKB - info.freeKB : 0;
+    measureFreeSpace(packs, fileCheck(), [this](const PackRecord& r) { return isOptionalPart(r.part); }, info,
+                     "DownLoadResources");
 }
 
 void DownLoadResources::startUnzip() {
-    int64_t total = 1024;
-    int64_t done = 0;
-    for (const PackRecord& r : packs) {
-        total += static_cast<int64_t>(r.mpqSize);
-        if (checkFile(r.mpqName, static_cast<int32_t>(r.mpqSize))) done += static_cast<int64_t>(r.mpqSize);
-    }
-    startCount(total > INT32_MAX ? INT32_MAX : total, done);
-    unzipRunning.store(true);
-    qv::TaskManager::getInstance()->addTask(this, "unzip", false, 0);
-}
-
-void DownLoadResources::run(const std::string& taskName, int) {
-    if (taskName == "unzip") unzipAll();
-    unzipRunning.store(false);
+    queueUnpack(packs, fileCheck(), INT32_MAX);
 }
 
 std::string DownLoadResources::fileDigest(const std::string& relativePath) {

@@ -17,7 +17,6 @@
 #include <vector>
 
 #include "engine/quorvelsoft/net/NHttpListener.h"
-#include "engine/quorvelsoft/thread/Runnable.h"
 #include "game/core/PackRecord.h"
 #include "game/features/update/PackUnpacker.h"
 
@@ -30,7 +29,7 @@ namespace quorvel {
 
 struct FreeSpaceInfo;
 
-class DownLoadResources : public qv::NHttpListener, public qv::Runnable, public PackUnpacker {
+class DownLoadResources : public qv::NHttpListener, public PackUnpacker {
 public:
     static constexpr int kIgnoredUserTag = 5678;
     static constexpr int kMaxVersionRetries = 5;
@@ -46,7 +45,6 @@ public:
     void onHttpProgress(const std::string& url, double total, double received) override;
     ~DownLoadResources() override;
     virtual void httpConnectInterrupt();
-    void run(const std::string& taskName, int flag) override;
     virtual void startDownload();
 
     DownLoadResources(const DownLoadResources&) = delete;
@@ -104,6 +102,8 @@ public:
     static uint64_t partLength(const std::string& name);
 
 private:
+    // checkFile, as the shared walks take it.
+    FileCheck fileCheck();
     DownLoadResources();
     void downloadNext();
     // The fetched archive of the current record has its listed size and
@@ -112,7 +112,7 @@ private:
     bool startOnInstalled();
     void download(const std::string& name);
     void startUnzip();
-    void unzipAll();
+    void unzipAll() override;
     void mountAll();
     void extractSoundList();
     bool soundNeedsExtract(const std::string& path, int32_t size);
@@ -130,7 +130,6 @@ private:
     std::atomic<int> versionFailures{0};
     std::atomic<int64_t> retryAtMs{0};
     std::atomic<bool> mountPending{false};
-    std::atomic<bool> unzipRunning{false};
     std::atomic<bool> unpackedOk{true};
     std::atomic<int> fileError{0};
     std::atomic<bool> listUnusable{false};

@@ -40,8 +40,6 @@ DownloadScene* s_instance = nullptr;
 
 std::string text(int table, int id) { return UpdateScreens::text(table, id); }
 
-const float kBlack[4] = {0, 0, 0, 1};
-
 sg2d::SGSprite* sprite(const char* path) { return UpdateScreens::sprite("DownloadScene", path); }
 
 double currentSpeed() { return UpdateScreens::currentSpeed(); }
@@ -226,39 +224,15 @@ void DownloadScene::buildProgressElements() {
     sg2d::SGSprite* foreground = sprite("res://fonts/22.png");
     background->addChild(foreground);
     foreground->setAnchorPoint(sg2d::SGPoint(0, 0));
-    const sg2d::SGSize back = background->getContentSize();
-    percentageLabel = sg2d::SGLabelTTF::createWithStringFontStyle("0.00%", "Arial", 16, 8, 0x00FFFFFF, 0);
-    if (percentageLabel != nullptr) {
-        percentageLabel->setPosition(sg2d::SGPoint(back.width / 2, back.height / 2));
-        background->addChild(percentageLabel);
-    }
+    percentageLabel = UpdateScreens::addPercentageLabel(background, "0.00%");
     const uint64_t total = updater != nullptr ? updater->getTotalBytes() : 0;
     const uint64_t done = updater != nullptr ? updater->getDownloadedBytes() : 0;
-    sizeLabel = sg2d::SGLabelTTF::create(UpdateScreens::sizeText(done, total).c_str(), "Arial", 16);
-    if (sizeLabel != nullptr) {
-        sizeLabel->setPosition(sg2d::SGPoint(-55, back.height / 2));
-        background->addChild(sizeLabel);
-    }
-    timeText = TextShow::create(static_cast<int>(w / 2), 0, kBlack);
-    if (timeText != nullptr) {
-        if (updater != nullptr) fill(timeText, UpdateScreens::timeLeftMarkup(updater->getRemainingSeconds(), currentSpeed()));
-        timeText->setPosition(sg2d::SGPoint(w / 2 + 160, h - 65));
-        addChild(timeText);
-    }
-    speedText = TextShow::create(static_cast<int>(w / 2), 0, kBlack);
-    if (speedText != nullptr) {
-        fill(speedText, UpdateScreens::speedLine(currentSpeed()));
-        speedText->setPosition(sg2d::SGPoint(w / 2 - 80, h - 65));
-        addChild(speedText);
-    }
-    mobileWarning = sg2d::SGLabelTTF::create(text(15, 25).c_str(), "Arial", 16);
-    if (mobileWarning != nullptr) {
-        mobileWarning->setVisible(false);
-        addChild(mobileWarning);
-        mobileWarning->setScaleY(-1);
-        mobileWarning->setColor(sg2d::sgColor3B{255, 0, 0});
-        mobileWarning->setPosition(sg2d::SGPoint(w / 2, h / 2 - 190));
-    }
+    sizeLabel = UpdateScreens::addSizeLabel(background, UpdateScreens::sizeText(done, total).c_str());
+    timeText = UpdateScreens::addTextLine(this, w / 2, w / 2 + 160, h - 65);
+    if (updater != nullptr) fill(timeText, UpdateScreens::timeLeftMarkup(updater->getRemainingSeconds(), currentSpeed()));
+    speedText = UpdateScreens::addTextLine(this, w / 2, w / 2 - 80, h - 65);
+    fill(speedText, UpdateScreens::speedLine(currentSpeed()));
+    mobileWarning = UpdateScreens::addMobileWarning(this, text(15, 25), w / 2, h / 2 - 190);
 }
 
 void DownloadScene::showItemProgress(const std::string& name, float fraction) {
@@ -296,11 +270,7 @@ void DownloadScene::setProgressShown(bool shown) {
 
 void DownloadScene::showUnzipping() {
     setProgressShown(false);
-    if (progressBar != nullptr) progressBar->setPercentage(100);
-    if (progressStar != nullptr) {
-        progressStar->removeFromParentAndCleanup(true);
-        progressStar = nullptr;
-    }
+    UpdateScreens::endProgress(progressBar, progressStar);
     if (percentageLabel != nullptr) percentageLabel->setString(updater->getMessage().c_str());
     if (unzipLabel != nullptr) {
         char line[16];
@@ -419,11 +389,7 @@ void DownloadScene::onSurfaceComponentClicked(ui::UESurfaceNode* surface, qv_uie
             DownLoadResources::getInstance(1)->parseVersionFile();
             UpdateScreens::closeBox(surface);
             setProgressShown(true);
-            if (waitingOverlay != nullptr) {
-                waitingOverlay->removeFromParentAndCleanup(true);
-                waitingOverlay = nullptr;
-                unzipLabel = nullptr;
-            }
+            UpdateScreens::dropWaitingOverlay(waitingOverlay, unzipLabel);
             break;
         case kBoxBack:
             if (button == UpdateScreens::kCancel) {

@@ -1,6 +1,7 @@
 // What the two resource downloaders share once their archives are in: the
-// states both go through, the unpack of each listed archive on the task
-// thread, the percentage it reports (rising only), and the forwarding of
+// states both go through, the free-space check, the unpack of each listed
+// archive as a task of the task thread (which holds the downloader until it
+// ends), the percentage it reports (rising only), and the forwarding of
 // unpack failures to the screen that listens.
 //
 //   switch (updater->getDownLoadEvent()) { case DownloadState::kDownloading: showDownloading(dt); break; ... }
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "engine/quorvelsoft/io/UnzipListener.h"
+#include "engine/quorvelsoft/thread/Runnable.h"
 #include "game/core/PackRecord.h"
 
 namespace qv {
@@ -20,6 +22,8 @@ class UnzipArchive;
 }
 
 namespace quorvel {
+
+struct FreeSpaceInfo;
 
 // The state of a resource downloader, also the event a download scene
 // raises to move it on: a pack list is ready, its archives are fetched one
@@ -35,8 +39,11 @@ enum class DownloadState : int {
     kUnpackPending = 9,      // every wanted archive present
 };
 
-class PackUnpacker : public qv::UnzipListener {
+class PackUnpacker : public qv::UnzipListener, public qv::Runnable {
 public:
+    // The task thread's entry: the unpack ("unzip"), after which the task
+    // no longer holds this object.
+    void run(const std::string& taskName, int flag) override;
     void onUnzipProgress(const qv::UnzipProgress& progress) override;
     void onUnzipFailed(int code) override;
 
@@ -44,6 +51,25 @@ public:
     int getUnzipPercent() const { return unzipPercent.load(); }
 
 protected:
+    // Whether a file of the name with the size in bytes is in place.
+    using FileCheck = std::function<bool(const std::string& name, int32_t size)>;
+
+    // What fetching and unpacking the records takes on disk: each pack not
+    // in place (and not left out by `skip`), with its archive when that is
+    // not fetched yet; the room the device has, logged under `who`.
+    static void measureFreeSpace(const std::vector<PackRecord>& records, const FileCheck& present,
+                                 const std::function<bool(const PackRecord&)>& skip, FreeSpaceInfo& info,
+                                 const char* who);
+    // Counts the unpack of the records from the packs already in place
+    // (their bytes against those of all, plus a kilobyte so that an empty
+    // list is no division by zero, the whole at most `cap`), then queues
+    // the unpack (unzipAll) on the task thread.
+    void queueUnpack(const std::vector<PackRecord>& records, const FileCheck& present, int64_t cap);
+    // Returns once no unpack task runs: it reads the records and holds this
+    // object, so a destructor or a rebuilt list waits for it.
+    void waitForUnpack() const;
+    // The unpack itself, on the task thread.
+    virtual void unzipAll() = 0;
     // Bytes of the whole unpack and those already in place before it starts.
     void startCount(int64_t total, int64_t done);
     // Unpacks every record whose archive is present, in order; false at the
@@ -59,6 +85,7 @@ protected:
 private:
     void raisePercent(uint64_t written);
 
+    std::atomic<bool> unzipRunning{false};
     std::atomic<int> pendingFailure{0};
     std::atomic<int> unzipPercent{0};
     std::atomic<int64_t> unzipTotal{1024};

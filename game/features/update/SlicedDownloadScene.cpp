@@ -38,8 +38,6 @@ namespace {
 
 std::string text(int table, int id) { return UpdateScreens::text(table, id); }
 
-const float kBlack[4] = {0, 0, 0, 1};
-
 sg2d::SGSprite* sprite(const char* path) { return UpdateScreens::sprite("SlicedDownloadScene", path); }
 
 double currentSpeed() { return UpdateScreens::currentSpeed(); }
@@ -142,36 +140,13 @@ bool SlicedDownloadScene::init() {
     sg2d::SGSprite* foreground = sprite("res://fonts/22.png");
     foreground->setPosition(sg2d::SGPoint(back.width / 2, back.height / 2));
     background->addChild(foreground);
-    percentageLabel = sg2d::SGLabelTTF::createWithStringFontStyle(" ", "Arial", 16, 8, 0x00FFFFFF, 0);
-    if (percentageLabel != nullptr) {
-        percentageLabel->setPosition(sg2d::SGPoint(back.width / 2, back.height / 2));
-        background->addChild(percentageLabel);
-    }
-    sizeLabel = sg2d::SGLabelTTF::create(" ", "Arial", 16);
-    if (sizeLabel != nullptr) {
-        sizeLabel->setPosition(sg2d::SGPoint(-55, back.height / 2));
-        background->addChild(sizeLabel);
-    }
-    timeText = TextShow::create(static_cast<int>(w / 2), 0, kBlack);
-    if (timeText != nullptr) {
-        timeText->setPosition(sg2d::SGPoint(w / 2 + 160, h - 65));
-        addChild(timeText);
-    }
+    percentageLabel = UpdateScreens::addPercentageLabel(background, " ");
+    sizeLabel = UpdateScreens::addSizeLabel(background, " ");
+    timeText = UpdateScreens::addTextLine(this, w / 2, w / 2 + 160, h - 65);
     networkKind = UpdateScreens::networkType();
     UpdateScreens::showNetworkLine(this, networkText, networkKind);
-    speedText = TextShow::create(static_cast<int>(w / 2), 0, kBlack);
-    if (speedText != nullptr) {
-        speedText->setPosition(sg2d::SGPoint(w / 2 - 80, h - 65));
-        addChild(speedText);
-    }
-    mobileWarning = sg2d::SGLabelTTF::create(" ", "Arial", 16);
-    if (mobileWarning != nullptr) {
-        mobileWarning->setPosition(sg2d::SGPoint(w / 2, h / 2 - 190));
-        addChild(mobileWarning);
-        mobileWarning->setVisible(false);
-        mobileWarning->setScaleY(-1);
-        mobileWarning->setColor(sg2d::sgColor3B{255, 0, 0});
-    }
+    speedText = UpdateScreens::addTextLine(this, w / 2, w / 2 - 80, h - 65);
+    mobileWarning = UpdateScreens::addMobileWarning(this, " ", w / 2, h / 2 - 190);
     playIntro();
     scheduleUpdate();
     return true;
@@ -231,11 +206,7 @@ void SlicedDownloadScene::setProgressShown(bool shown) {
 
 void SlicedDownloadScene::showUnzipping() {
     setProgressShown(false);
-    if (progressBar != nullptr) progressBar->setPercentage(100);
-    if (progressStar != nullptr) {
-        progressStar->removeFromParentAndCleanup(true);
-        progressStar = nullptr;
-    }
+    UpdateScreens::endProgress(progressBar, progressStar);
     if (unzipLabel != nullptr) {
         unzipLabel->setString(qv::formatPlaceholders("{0%d}%", downloader->getUnzipPercent()).c_str());
     }
@@ -333,11 +304,7 @@ void SlicedDownloadScene::onSurfaceComponentClicked(ui::UESurfaceNode* surface, 
             } else if (button == UpdateScreens::kOk) {
                 UpdateScreens::closeBox(surface);
                 setProgressShown(true);
-                if (waitingOverlay != nullptr) {
-                    waitingOverlay->removeFromParentAndCleanup(true);
-                    waitingOverlay = nullptr;
-                    unzipLabel = nullptr;
-                }
+                UpdateScreens::dropWaitingOverlay(waitingOverlay, unzipLabel);
                 delete downloader;
                 makeDownloader();
             }

@@ -126,17 +126,7 @@ void UpdateScene::requestUpdateCheck() {
     notice::startWaiting(this, kWaitSeconds, kWaitTag);
 }
 
-void UpdateScene::takeReply(UpdateCheckReply& reply) {
-    status = reply.status;
-    isupdate = reply.isupdate;
-    updateurl = reply.updateurl;
-    srvstate = reply.srvstate;
-    starttime = reply.starttime;
-    endtime = reply.endtime;
-    bbsurl = reply.bbsurl;
-    content = std::move(reply.content);
-    message = reply.message;
-}
+void UpdateScene::takeReply(UpdateCheckReply& reply) { checked = std::move(reply); }
 
 
 void UpdateScene::processHttpData(HttpResponseRecord* record) {
@@ -151,8 +141,8 @@ void UpdateScene::processHttpData(HttpResponseRecord* record) {
     takeReply(reply);
     // While the board is up, replies only refresh what the board's close decides on.
     if (noticeBoard != nullptr) return;
-    if (status == 1) {
-        if (srvstate == 1 || srvstate == 2) {
+    if (checked.status == 1) {
+        if (checked.srvstate == 1 || checked.srvstate == 2) {
             showNoticeBoard();
             return;
         }
@@ -160,15 +150,15 @@ void UpdateScene::processHttpData(HttpResponseRecord* record) {
     } else {
         notice::stopWaiting();
         // A garbled or empty reply has no message of its own: never an empty box.
-        showBox(kBoxRefused, reply.parsed && !message.empty() ? message : text(9, kUnreadableReplyText), text(9, 28),
-                std::string(), 1);
+        const bool told = checked.parsed && !checked.message.empty();
+        showBox(kBoxRefused, told ? checked.message : text(9, kUnreadableReplyText), text(9, 28), std::string(), 1);
     }
     MainController::getInstance()->closeConnection();
-    content.reset();
+    checked.content.reset();
 }
 
 void UpdateScene::showNoticeBoard() {
-    noticeBoard = NoticeBoard::create(content.get(), bbsurl);
+    noticeBoard = NoticeBoard::create(checked.content.get(), checked.bbsurl);
     notice::stopWaiting();
     if (noticeBoard != nullptr) addChild(noticeBoard);
 }
@@ -178,11 +168,11 @@ void UpdateScene::decideUpdate() {
         notice::startWaiting(this, kWaitSeconds, kWaitTag);
         return;
     }
-    pendingUpdateAddress = updateurl;
-    if (isupdate == 2) {
+    pendingUpdateAddress = checked.updateurl;
+    if (checked.isupdate == 2) {
         notice::stopWaiting();
         showUpdatePrompt(1);
-    } else if (isupdate == 1) {
+    } else if (checked.isupdate == 1) {
         notice::stopWaiting();
         showUpdatePrompt(0);
     } else {
@@ -261,7 +251,7 @@ void UpdateScene::update(float) {
 }
 
 void UpdateScene::onNoticeClosed(int) {
-    if ((srvstate | 2) == 2) {
+    if ((checked.srvstate | 2) == 2) {
         notice::startWaiting(this, kWaitSeconds, kWaitTag);
         decideUpdate();
     } else {
@@ -325,7 +315,7 @@ void UpdateScene::onSurfaceComponentClicked(ui::UESurfaceNode* surface, qv_uiedi
         case kBoxService:
             if (!ok) {
                 UpdateScreens::closeBox(surface);
-            } else if ((srvstate | 2) == 2) {
+            } else if ((checked.srvstate | 2) == 2) {
                 decideUpdate();
             } else {
                 UpdateScreens::closeBox(surface);

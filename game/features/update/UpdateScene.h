@@ -19,6 +19,7 @@
 
 #include "engine/layers_scenes/SGLayer.h"
 #include "game/core/Sdk2GameBridge_Update.h"
+#include "game/features/update/UpdateCheckReply.h"
 #include "game/net/DataProcess.h"
 #include "game/net/UpdateCheckSocketReply.h"
 #include "game/ui/UECompTouchListener.h"
@@ -86,11 +87,11 @@ public:
     NoticeBoard* getNoticeBoard() const { return noticeBoard; }
     TopMessage* getTopMessage() const { return topMessage; }
     bool isResourceCheckRunning() const { return resourceCheckRunning; }
-    int32_t getStatus() const { return status; }
-    int32_t getIsUpdate() const { return isupdate; }
-    int32_t getSrvState() const { return srvstate; }
+    int32_t getStatus() const { return checked.status; }
+    int32_t getIsUpdate() const { return checked.isupdate; }
+    int32_t getSrvState() const { return checked.srvstate; }
     const std::string& getPendingUpdateAddress() const { return pendingUpdateAddress; }
-    const qv::AttributedString* getContent() const { return content.get(); }
+    const qv::AttributedString* getContent() const { return checked.content.get(); }
     // The box on screen with that tag, or null.
     ui::UESurfaceNode* getBox(int tag);
 
@@ -104,15 +105,8 @@ private:
                                const std::string& second, unsigned flags);
 
     NoticeBoard* noticeBoard = nullptr;
-    int32_t status = 0;
-    int32_t isupdate = 0;
-    std::string updateurl;
-    int32_t srvstate = 0;
-    std::string starttime;
-    std::string endtime;
-    std::string bbsurl;
-    std::unique_ptr<qv::AttributedString> content;
-    std::string message;
+    // The last version check's answer, kept whole.
+    UpdateCheckReply checked;
     std::string pendingUpdateAddress;
     bool resourceCheckRunning = false;
     TopMessage* topMessage = nullptr;

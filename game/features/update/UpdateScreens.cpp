@@ -170,6 +170,57 @@ sg2d::SGLabelTTF* UpdateScreens::addUnzipLine(TopMessage* overlay, const char* f
     return line;
 }
 
+void UpdateScreens::dropWaitingOverlay(TopMessage*& overlay, sg2d::SGLabelTTF*& unzipLine) {
+    if (overlay == nullptr) return;
+    overlay->removeFromParentAndCleanup(true);
+    overlay = nullptr;
+    unzipLine = nullptr;
+}
+
+void UpdateScreens::endProgress(sg2d::SGProgressTimer* bar, ui::SimpleAnimat*& star) {
+    if (bar != nullptr) bar->setPercentage(100);
+    if (star == nullptr) return;
+    star->removeFromParentAndCleanup(true);
+    star = nullptr;
+}
+
+sg2d::SGLabelTTF* UpdateScreens::addPercentageLabel(sg2d::SGSprite* background, const char* first) {
+    sg2d::SGLabelTTF* label = sg2d::SGLabelTTF::createWithStringFontStyle(first, "Arial", 16, 8, 0x00FFFFFF, 0);
+    if (label == nullptr || background == nullptr) return label;
+    const sg2d::SGSize back = background->getContentSize();
+    label->setPosition(sg2d::SGPoint(back.width / 2, back.height / 2));
+    background->addChild(label);
+    return label;
+}
+
+sg2d::SGLabelTTF* UpdateScreens::addSizeLabel(sg2d::SGSprite* background, const char* first) {
+    sg2d::SGLabelTTF* label = sg2d::SGLabelTTF::create(first, "Arial", 16);
+    if (label == nullptr || background == nullptr) return label;
+    label->setPosition(sg2d::SGPoint(-55, background->getContentSize().height / 2));
+    background->addChild(label);
+    return label;
+}
+
+TextShow* UpdateScreens::addTextLine(sg2d::SGNode* scene, float width, float x, float y) {
+    static const float kBlack[4] = {0, 0, 0, 1};
+    TextShow* line = TextShow::create(static_cast<int>(width), 0, kBlack);
+    if (line == nullptr || scene == nullptr) return line;
+    line->setPosition(sg2d::SGPoint(x, y));
+    scene->addChild(line);
+    return line;
+}
+
+sg2d::SGLabelTTF* UpdateScreens::addMobileWarning(sg2d::SGNode* scene, const std::string& text, float x, float y) {
+    sg2d::SGLabelTTF* warning = sg2d::SGLabelTTF::create(text.c_str(), "Arial", 16);
+    if (warning == nullptr || scene == nullptr) return warning;
+    warning->setVisible(false);
+    scene->addChild(warning);
+    warning->setScaleY(-1);
+    warning->setColor(sg2d::sgColor3B{255, 0, 0});
+    warning->setPosition(sg2d::SGPoint(x, y));
+    return warning;
+}
+
 ui::SimpleAnimat* UpdateScreens::addProgressStar(sg2d::SGNode* scene, float x, float y, int z) {
     ui::SimpleAnimat* star = ui::SimpleAnimat::createFromFile("res://load/jinduxingxing/output/effect.xml", "star");
     if (star == nullptr) return nullptr;

@@ -88,6 +88,19 @@ public:
     static bool makeWaitingOverlay(sg2d::SGNode* scene, TopMessage*& overlay, int z, float barY);
     // The unpacking percentage's line on the overlay, showing `first`.
     static sg2d::SGLabelTTF* addUnzipLine(TopMessage* overlay, const char* first);
+    // The overlay gone (an unpack is tried again), with its line.
+    static void dropWaitingOverlay(TopMessage*& overlay, sg2d::SGLabelTTF*& unzipLine);
+    // The bar full and its star gone: the download has ended, the unpack runs.
+    static void endProgress(sg2d::SGProgressTimer* bar, ui::SimpleAnimat*& star);
+    // The percentage (white with a dark edge) and the megabytes (left of the
+    // bar) in the bar's background, at its middle height, showing `first`.
+    static sg2d::SGLabelTTF* addPercentageLabel(sg2d::SGSprite* background, const char* first);
+    static sg2d::SGLabelTTF* addSizeLabel(sg2d::SGSprite* background, const char* first);
+    // A black text line `width` wide at (x, y) in `scene` (the time left,
+    // the speed).
+    static TextShow* addTextLine(sg2d::SGNode* scene, float width, float x, float y);
+    // The red warning of a mobile network at (x, y) in `scene`, hidden.
+    static sg2d::SGLabelTTF* addMobileWarning(sg2d::SGNode* scene, const std::string& text, float x, float y);
     // The download scenes' network line, made in `scene` the first time (half
     // the scene wide, at its top): networkLine(kind).
     static void showNetworkLine(sg2d::SGNode* scene, TextShow*& line, int kind);

@@ -15,6 +15,7 @@
 #include "game/ui/UITextLookup.h"
 #include "game/ui/WaitingListener.h"
 #include "tests/engine/quorvelsoft/ui/UITestSupport.h"
+#include "tests/game/net/TestBody.h"
 #include "tests/game/ui/GameLayoutsSupport.h"
 
 namespace {
@@ -116,6 +117,25 @@ TEST_F(NoticesTest, TheWaitLastsItsTimeAndEndsByTheKit) {
     for (int i = 0; i < 21; ++i) frame(0.1);
     EXPECT_FALSE(top->isWaiting());
     EXPECT_EQ(listener.timeouts, 1) << "the time-out tells the listener";
+}
+
+TEST_F(NoticesTest, ARefusalEndsTheWaitAndShowsTheServersTextEscaped) {
+    // An answer is no refusal: the wait stays, nothing shows, the body is unread.
+    notice::startWaiting();
+    nettest::PacketPtr answer = nettest::reply(0x1234, nettest::Body().str("kept"), 0);
+    EXPECT_FALSE(notice::refused(answer.get()));
+    EXPECT_FALSE(notice::refused(nullptr));
+    EXPECT_TRUE(top->isWaiting());
+    EXPECT_EQ(top->getMessageLine(), nullptr);
+    EXPECT_EQ(answer->readString(), "kept");
+
+    const std::string name = "<f color=\"ff00ff00\">Mallory</f> is busy";
+    nettest::PacketPtr refusal = nettest::reply(0x1234, nettest::Body().str(name), 1);
+    EXPECT_TRUE(notice::refused(refusal.get()));
+    EXPECT_FALSE(top->isWaiting());
+    ASSERT_NE(top->getMessageLine(), nullptr);
+    EXPECT_EQ(shown(), name);
+    EXPECT_EQ(shownRgb(), notice::kRed);
 }
 
 }  // namespace

@@ -96,6 +96,19 @@ TEST_F(UESurfaceNodeTest, EveryControlTypeHasItsFinder) {
     EXPECT_EQ(s->findTextBox("text")->getColor().r, 0);
 }
 
+TEST_F(UESurfaceNodeTest, AControlIsShownAndHiddenByItsName) {
+    ui::UESurfaceNode* s = decoder->loadSurface("res://all.gui.xml");
+    ASSERT_NE(s, nullptr);
+    layer->addChild(s);
+    EXPECT_TRUE(s->setShown("label", false));
+    EXPECT_FALSE(s->findLabel("label")->isVisible());
+    EXPECT_TRUE(s->findButton("button")->isVisible()) << "only the named control";
+    EXPECT_TRUE(ui::UESurfaceNode::setShown(s, "label", true));
+    EXPECT_TRUE(s->findLabel("label")->isVisible());
+    EXPECT_FALSE(s->setShown("absent", false));
+    EXPECT_FALSE(ui::UESurfaceNode::setShown(nullptr, "label", false));
+}
+
 TEST_F(UESurfaceNodeTest, ModalBackgroundBlacksOutWhatLiesBelow) {
     sg2d::SGLayerColor* below = sg2d::SGLayerColor::create(sg2d::sgColor4B{200, 0, 0, 255}, 160, 120);
     layer->addChild(below);

@@ -190,4 +190,36 @@ TEST(BloodSoulMessages, ARefusalCarriesOnlyTheServersText) {
     EXPECT_EQ(text, "Not enough gold.");
 }
 
+TEST(BloodSoulMessages, ACardTakesItsGrowthAndKeepsWhereItIsAndWhatItIs) {
+    BloodSoulCard stored;
+    stored.id = 7;
+    stored.slot = 3;
+    stored.name = "Ember";
+    stored.worn = true;
+    stored.attrName = "Attack";
+    BloodSoulCard newer;
+    newer.id = 7;
+    newer.slot = 9;
+    newer.name = "Other";
+    newer.nameId = 41;
+    newer.quality = 4;
+    newer.spareValue = 120;
+    newer.pictureId = 15;
+    newer.level = 12;
+    newer.exp = 300;
+    newer.state = BloodSoulCard::kStateUpgrading;
+    stored.takeGrowth(newer);
+    EXPECT_EQ(stored.nameId, 41u);
+    EXPECT_EQ(stored.quality, 4);
+    EXPECT_EQ(stored.spareValue, 120u);
+    EXPECT_EQ(stored.pictureId, 15u);
+    EXPECT_EQ(stored.level, 12);
+    EXPECT_EQ(stored.exp, 300u);
+    EXPECT_EQ(stored.state, BloodSoulCard::kStateUpgrading);
+    EXPECT_EQ(stored.slot, 3) << "the slot is the holder's";
+    EXPECT_EQ(stored.name, "Ember");
+    EXPECT_TRUE(stored.worn);
+    EXPECT_EQ(stored.attrName, "Attack") << "the details stay";
+}
+
 }  // namespace
