@@ -1094,8 +1094,13 @@ BODY_ITEMS = range(1000, 1012)
 # The weapons: the default looks' (4011 to 4016) and the role creation
 # preview's (4004, 4008, 4011, 4016), the prologue's (4001), and the
 # profession change's demonstration weapons (4042 to 4049).
-EMPTY_ITEMS = (list(range(2000, 2012)) + [3000, 3001, 4001, 4004, 4008] + list(range(4011, 4017)) +
+EMPTY_ITEMS = ([2000] + list(range(2004, 2012)) + [3000, 3001, 4001, 4004, 4008] + list(range(4011, 4017)) +
                list(range(4042, 4050)))
+# The first look of each class but the first wears its own mantle on the
+# part 5 layer (2000 + the class's first body look: classes 31, 11 and 21),
+# so that role creation's figure, and a player of that class on the map,
+# shows which class it is. (item, colour)
+CLASS_MANTLES = [(2001, (70, 110, 210)), (2002, (200, 70, 60)), (2003, (90, 170, 80))]
 # Foot animation bases (three facings each: down, right, up) and the
 # freedink-data folder that plays each.
 PLAYER_ACTIONS = [
@@ -1370,7 +1375,7 @@ def world_art(src, res):
         for item in items:
             folder = os.path.join(src, "z2u", "avatar", "item_%06d" % item, "output")
             write_cell(folder, "item.bin", "item", template.sheet, item_sprites(item, template))
-    for item, rgb in CLOTHES_ITEMS:
+    for item, rgb in CLOTHES_ITEMS + CLASS_MANTLES:
         template = clothes_sprite(rgb)
         folder = os.path.join(src, "z2u", "avatar", "item_%06d" % item, "output")
         write_cell(folder, "item.bin", "item", template.sheet, item_sprites(item, template))
