@@ -964,19 +964,25 @@ def hud_icon(kind, name, x, y, word, bg, w=52, h=36, childs=(), visible=True):
 
 def notification_strip():
     """The strip, kept to the right edge: the first row under the function
-    buttons (packed to the right by the client), the timed row in its frame
+    buttons (packed to the right by the client, right to left), the timed row in its frame
     below (hidden with the frame while the main menu is open) and the
     undercity panel to the left."""
     # The first row stands below the announcement bar (the hero panel's
     # height, 90), the timed row below the minimap's clock.
     x0, y1, y2 = 400, 96, 150
+    # The client packs the first row to the right: a hidden icon moves the
+    # icons after it in the row's order right by its width (the wear icon,
+    # which never moves, by its own when there is no wear). So the row runs
+    # right to left from the wear icon at its right end, which stands clear
+    # of the minimap; whatever is hidden, the shown icons close up towards it.
+    wear_x = 652
     wear = [image(str(n), 2 + 6 * (n - 1), 4, 6, 28, focus=False) for n in range(1, 8)]
-    first = [canvas("naijiu", x0, y1, 46, 36, "ff5a4632", wear)]
+    first = [canvas("naijiu", wear_x, y1, 46, 36, "ff5a4632", wear)]
     for i, (kind, name, word, bg) in enumerate([
             ("UEImageBox", "youjian", "MAIL", "ff3c78d2"), ("UEImageBox", "jiantou", "SKILL", "ff3cb45a"),
             ("UECanvas", "chengshu", "FARM", "ff8cb43c"), ("UECanvas", "zbtx", "GEAR", "ffb48c3c"),
             ("UECanvas", "smsd", "SHOP", "ff8c3cb4"), ("UECanvas", "paoshang", "TRADE", "ffb43c6e")]):
-        first.append(hud_icon(kind, name, x0 + 52 + 56 * i, y1, word, bg))
+        first.append(hud_icon(kind, name, wear_x - 56 * (i + 1), y1, word, bg))
     # The client places the row right to left from the avatar frame: each
     # shown unit's left edge at x, then x steps left by that unit's width
     # and 5. The gift frame (DAILY and GIFT side by side) takes the avatar
