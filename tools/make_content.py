@@ -964,19 +964,25 @@ def hud_icon(kind, name, x, y, word, bg, w=52, h=36, childs=(), visible=True):
 
 def notification_strip():
     """The strip, kept to the right edge: the first row under the function
-    buttons (packed to the right by the client), the timed row in its frame
+    buttons (packed to the right by the client, right to left), the timed row in its frame
     below (hidden with the frame while the main menu is open) and the
     undercity panel to the left."""
     # The first row stands below the announcement bar (the hero panel's
     # height, 90), the timed row below the minimap's clock.
     x0, y1, y2 = 400, 96, 150
+    # The client packs the first row to the right: a hidden icon moves the
+    # icons after it in the row's order right by its width (the wear icon,
+    # which never moves, by its own when there is no wear). So the row runs
+    # right to left from the wear icon at its right end, which stands clear
+    # of the minimap; whatever is hidden, the shown icons close up towards it.
+    wear_x = 652
     wear = [image(str(n), 2 + 6 * (n - 1), 4, 6, 28, focus=False) for n in range(1, 8)]
-    first = [canvas("naijiu", x0, y1, 46, 36, "ff5a4632", wear)]
+    first = [canvas("naijiu", wear_x, y1, 46, 36, "ff5a4632", wear)]
     for i, (kind, name, word, bg) in enumerate([
             ("UEImageBox", "youjian", "MAIL", "ff3c78d2"), ("UEImageBox", "jiantou", "SKILL", "ff3cb45a"),
             ("UECanvas", "chengshu", "FARM", "ff8cb43c"), ("UECanvas", "zbtx", "GEAR", "ffb48c3c"),
             ("UECanvas", "smsd", "SHOP", "ff8c3cb4"), ("UECanvas", "paoshang", "TRADE", "ffb43c6e")]):
-        first.append(hud_icon(kind, name, x0 + 52 + 56 * i, y1, word, bg))
+        first.append(hud_icon(kind, name, wear_x - 56 * (i + 1), y1, word, bg))
     # The client places the row right to left from the avatar frame: each
     # shown unit's left edge at x, then x steps left by that unit's width
     # and 5. The gift frame (DAILY and GIFT side by side) takes the avatar
@@ -1094,8 +1100,13 @@ BODY_ITEMS = range(1000, 1012)
 # The weapons: the default looks' (4011 to 4016) and the role creation
 # preview's (4004, 4008, 4011, 4016), the prologue's (4001), and the
 # profession change's demonstration weapons (4042 to 4049).
-EMPTY_ITEMS = (list(range(2000, 2012)) + [3000, 3001, 4001, 4004, 4008] + list(range(4011, 4017)) +
+EMPTY_ITEMS = ([2000] + list(range(2004, 2012)) + [3000, 3001, 4001, 4004, 4008] + list(range(4011, 4017)) +
                list(range(4042, 4050)))
+# The first look of each class but the first wears its own mantle on the
+# part 5 layer (2000 + the class's first body look: classes 31, 11 and 21),
+# so that role creation's figure, and a player of that class on the map,
+# shows which class it is. (item, colour)
+CLASS_MANTLES = [(2001, (70, 110, 210)), (2002, (200, 70, 60)), (2003, (90, 170, 80))]
 # Foot animation bases (three facings each: down, right, up) and the
 # freedink-data folder that plays each.
 PLAYER_ACTIONS = [
@@ -1370,7 +1381,7 @@ def world_art(src, res):
         for item in items:
             folder = os.path.join(src, "z2u", "avatar", "item_%06d" % item, "output")
             write_cell(folder, "item.bin", "item", template.sheet, item_sprites(item, template))
-    for item, rgb in CLOTHES_ITEMS:
+    for item, rgb in CLOTHES_ITEMS + CLASS_MANTLES:
         template = clothes_sprite(rgb)
         folder = os.path.join(src, "z2u", "avatar", "item_%06d" % item, "output")
         write_cell(folder, "item.bin", "item", template.sheet, item_sprites(item, template))

@@ -18,10 +18,12 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <memory>
 #include <sstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "engine/base/SGDirector.h"
 #include "engine/platform/SGCommon.h"
@@ -445,12 +447,15 @@ TEST_F(LoginRunTest, TheAccountWithoutRolesCreatesOneThatEntersTheWorld) {
     screenshot("creation.png");
     // Every class of the carousel, one step of the next arrow each, has its
     // preview figure drawn (all its layers in the tree) and its portrait;
-    // eight steps come round to the first class again.
+    // eight steps come round to the first class again. The lit figure in
+    // the carousel's middle is the chosen class's own: the four classes
+    // show four different figures.
     auto* creation =
         dynamic_cast<quorvel::CreateRolesScene*>(loginScene()->getChildByTag(LoginScene::kTagRoleCreation));
     ASSERT_NE(creation, nullptr);
     ASSERT_TRUE(runUntil([&] { return creation->getPreview() != nullptr; })) << "the recommended race's preview";
     const int first = quorvel::CreateRolesScene::pairIndexOf(creation->getProfession(), creation->getGender());
+    std::map<int, std::vector<uint8_t>> figureOfClass;
     for (int step = 0; step < quorvel::CreateRolesScene::kPairCount; ++step) {
         tap("button2");
         ASSERT_TRUE(runUntil([&] { return !creation->isRotating(); })) << "step " << step;
@@ -462,6 +467,25 @@ TEST_F(LoginRunTest, TheAccountWithoutRolesCreatesOneThatEntersTheWorld) {
         qv_uiedit::UEComponent* portrait = widget("yuanhua");
         ASSERT_NE(portrait, nullptr);
         EXPECT_GT(portrait->getChildrenCount(), 0u) << "the portrait of pair " << pair;
+        // The pixels over the figure (its feet at the node's place), clear
+        // of the carousel's neighbouring shadows.
+        const runtest::Picture shot = play->readFrame();
+        const sg2d::SGPoint feet = runtest::PlaySession::viewPointOf(creation->getPreview(), 0.5f, 0.0f);
+        std::vector<uint8_t> box;
+        for (int y = int(feet.y) - 100; y < int(feet.y) + 10; ++y) {
+            for (int x = int(feet.x) - 45; x < int(feet.x) + 45; ++x) {
+                if (x < 0 || y < 0 || x >= shot.width || y >= shot.height) continue;
+                const size_t at = (size_t(y) * size_t(shot.width) + size_t(x)) * 4;
+                box.insert(box.end(), shot.rgba.begin() + long(at), shot.rgba.begin() + long(at) + 3);
+            }
+        }
+        figureOfClass.emplace(creation->getProfession(), std::move(box));
+    }
+    ASSERT_EQ(figureOfClass.size(), 4u) << "the four classes";
+    for (auto a = figureOfClass.begin(); a != figureOfClass.end(); ++a) {
+        for (auto b = std::next(a); b != figureOfClass.end(); ++b) {
+            EXPECT_NE(a->second, b->second) << "classes " << a->first << " and " << b->first << " show one figure";
+        }
     }
     tap("kuang");
     type("Wren");

@@ -12,7 +12,9 @@ u32 n items (u32 item, u32 count, u32 icon, u8 quality, name).
 
   0xd054 battle power -> 0xd055: u32 figure, u32 own rank 2, u16 40 rows
   0xd056 legions      -> first an error (flag 1, LEGIONS_BUSY), then
-                         0xd057: u32 figure, u32 own rank 0, u16 30 rows
+                         0xd057: u32 figure, u32 own rank, u16 30 rows; the
+                         own rank and figure are Dawnwatch's row once the
+                         role joined it (world_legion.py), else 0 and 0
   0xd058 mounts       -> 0xd059: u32 figure, u16 own ranks 7, 3, 0,
                          u16 50 rows
   0x5c29 arena        -> 0xd05a: u32 figure, u32 own rank 5, u32 60 rows
@@ -25,6 +27,7 @@ u32 n items (u32 item, u32 count, u32 icon, u8 quality, name).
 """
 
 from world_base import extend, success
+import world_legion
 
 # The role the sample account plays (world_base.ROLES[0]).
 PLAYER = "Aster"
@@ -71,6 +74,24 @@ def legion_rows(n):
     return body
 
 
+def own_legion(n):
+    """The rank and figure of the role's legion among n rows."""
+    for i in range(n):
+        if LEGIONS[i % len(LEGIONS)] == world_legion.NAME and i < len(LEGIONS):
+            return i + 1, 900000 - 4000 * i
+    return 0, 0
+
+
+def legion_ranking(n):
+    """Ranked once the role is in the legion; not ranked (0, 0) before."""
+    rank, figure = own_legion(n)
+    rows = legion_rows(n)
+    return [success("0xd057", head(FIGURES["legion"], 0, False, n) + rows, after_first=True,
+                    unless_state=world_legion.JOINED),
+            success("0xd057", head(figure, rank, False, n) + rows, after_first=True,
+                    if_state=world_legion.JOINED)]
+
+
 def mount_rows(n):
     body = []
     for i in range(n):
@@ -113,9 +134,7 @@ def replies():
     riding += [{"u16": 50}] + mount_rows(50)
     return {
         "0xd054": [success("0xd055", head(FIGURES["capable"], CAPABLE_OWN, False, 40) + capable_rows(40))],
-        "0xd056": [success("0xd057", [{"str": LEGIONS_BUSY}], 1, on_first=True),
-                   success("0xd057", head(FIGURES["legion"], 0, False, 30) + legion_rows(30),
-                                 after_first=True)],
+        "0xd056": [success("0xd057", [{"str": LEGIONS_BUSY}], 1, on_first=True)] + legion_ranking(30),
         "0xd058": [success("0xd059", riding)],
         "0x5c29": [success("0xd05a", head(FIGURES["arena"], ARENA_OWN, True, 60)
                                  + player_rows(60, ARENA_OWN, 1900))],

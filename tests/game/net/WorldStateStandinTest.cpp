@@ -30,6 +30,7 @@
 #include "game/net/PlayerListResponse.h"
 #include "game/net/PropItemDisplay.h"
 #include "game/net/ResponseDecoding.h"
+#include "game/net/RankingMessages.h"
 #include "game/net/RouletteMessages.h"
 #include "game/net/SnowBattleMessages.h"
 #include "game/net/SoulStoneMessages.h"
@@ -893,6 +894,32 @@ TEST_F(WorldStateStandinTest, OnlyAnAcceptedInvitationMakesTheRoleALegionMember)
         nettest::PacketPtr p = packetOf(frames.back());
         EXPECT_EQ(p->readLong() != 0, answer == 0);
     }
+}
+
+// The legion ranking's own line: not ranked before the invitation is
+// accepted, then the rank and figure of the role's legion's row.
+TEST_F(WorldStateStandinTest, TheLegionRankingsOwnLineIsTheRolesLegionsRow) {
+    ASSERT_NO_FATAL_FAILURE(start({"--legion", "--rankings"}));
+    WorldClient client(server->port());
+    ASSERT_TRUE(client.ok());
+    client.enter("sample1");
+    // The first ask is told the ranking is being counted.
+    client.send(0xd056);
+    client.readUntil(0xd057);
+    auto before = askReply<LBLegionResponse>(client, 0xd056, {}, 0xd057);
+    ASSERT_NE(before, nullptr);
+    EXPECT_EQ(before->ownRank, 0);
+    EXPECT_EQ(before->ownFigure, 0);
+    client.send(0x384c, {0x45, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+    client.readUntil(0x384d);
+    auto after = askReply<LBLegionResponse>(client, 0xd056, {}, 0xd057);
+    ASSERT_NE(after, nullptr);
+    ASSERT_GE(after->ownRank, 1);
+    ASSERT_LE(size_t(after->ownRank), after->rows.size());
+    const LBCapableRow& own = after->rows[size_t(after->ownRank) - 1];
+    EXPECT_EQ(int(own.rank), after->ownRank);
+    EXPECT_EQ(own.name, "Dawnwatch");
+    EXPECT_EQ(uint32_t(after->ownFigure), own.figure);
 }
 
 uint32_t clockOf(const std::vector<WorldFrame>& frames) {

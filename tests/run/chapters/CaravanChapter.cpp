@@ -5,6 +5,7 @@
 // homeland's coupon shop.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "game/features/activities/CouponWarning.h"
@@ -19,6 +20,8 @@
 #include "game/ui/TopMessage.h"
 #include "game/ui/UESurfaceNode.h"
 #include "game/ui/hud/MailRepair.h"
+#include "game/ui/hud/TouchSmallMap.h"
+#include "game/world/MapMarkers.h"
 #include "game/world/Player.h"
 #include "tests/run/PlayChapter.h"
 
@@ -40,6 +43,36 @@ quorvel::CouponWarning* reminderOn(sg2d::SGNode* window) {
     return nullptr;
 }
 
+// The first row of the strip as the player sees it: every shown icon
+// wholly inside the window and clear of the minimap; else what is not.
+std::string stripRowOutOfPlace(int width, int height) {
+    quorvel::MailRepair* strip = quorvel::MailRepair::getInstance();
+    auto* map = dynamic_cast<quorvel::TouchSmallMap*>(quorvel::MapMarkers::current());
+    sg2d::SGNode* mapArea = map != nullptr ? map->getChildByTag(quorvel::TouchSmallMap::kTouchButtonTag) : nullptr;
+    if (strip == nullptr || mapArea == nullptr) return "no strip or no minimap";
+    struct Box {
+        float left, top, right, bottom;
+    };
+    auto boxOf = [](sg2d::SGNode* n) {
+        const sg2d::SGPoint a = PlaySession::viewPointOf(n, 0, 0), b = PlaySession::viewPointOf(n, 1, 1);
+        return Box{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
+    };
+    const Box m = boxOf(mapArea);
+    std::string out;
+    for (const char* name : {"youjian", "naijiu", "jiantou", "chengshu", "zbtx", "smsd", "paoshang"}) {
+        qv_uiedit::UEComponent* icon = PlaySession::widget(name, strip);
+        if (!shown(icon)) continue;
+        const Box b = boxOf(icon);
+        if (b.left < 0 || b.top < 0 || b.right > float(width) || b.bottom > float(height)) {
+            out += std::string(name) + " leaves the window; ";
+        }
+        if (b.left < m.right && m.left < b.right && b.top < m.bottom && m.top < b.bottom) {
+            out += std::string(name) + " lies under the minimap; ";
+        }
+    }
+    return out;
+}
+
 TEST_F(PlayThroughRunTest, TheCaravanRun) {
     ASSERT_NO_FATAL_FAILURE(enterWorld("--caravan --npc-shop " + std::string(kRoadWorldFlags)));
 
@@ -54,6 +87,7 @@ TEST_F(PlayThroughRunTest, TheCaravanRun) {
     }))
         << "the level-up and the caravan icon";
     still(30);
+    EXPECT_EQ(stripRowOutOfPlace(play->width(), play->height()), "") << "the strip with the caravan icon";
     ASSERT_TRUE(play->tap("paoshang", quorvel::MailRepair::getInstance()));
     ASSERT_TRUE(answered([] { return top<RunBusiness>() != nullptr && top<RunBusiness>()->getCarts().size() == 6; }, 120))
         << "the road's six carts";
@@ -98,6 +132,7 @@ TEST_F(PlayThroughRunTest, TheCaravanRun) {
     ASSERT_TRUE(play->tap("close", top<RunBusiness>()));
     ASSERT_TRUE(play->runUntil([] { return hudWindow() == nullptr; }, 60)) << "the road closed";
     still(30);
+    EXPECT_EQ(stripRowOutOfPlace(play->width(), play->height()), "") << "the strip after the run";
 
     // The homeland's coupon shop: its button shows the reminder over it.
     ASSERT_NO_FATAL_FAILURE(openMenuEntry("5"));
