@@ -5,11 +5,20 @@
 // hold are read back.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 
 #include "engine/base/SGArray.h"
 #include "engine/quorvelsoft/ui/UIScrollView.h"
 #include "engine/quorvelsoft/uiedit/UEComponent.h"
+#include "game/core/UserData.h"
+#include "game/features/bag/EquipShow.h"
+#include "game/features/bag/RoleBag.h"
+#include "game/features/items/ItemAction.h"
+#include "game/features/items/ItemDetail.h"
+#include "game/features/items/ItemShow.h"
+#include "game/net/Pack.h"
+#include "game/net/PropItemDisplay.h"
 #include "game/features/missions/MissionDetailPop.h"
 #include "game/features/npc_services/NpcMenu.h"
 #include "game/features/pvp/PvpMenuList.h"
@@ -192,6 +201,58 @@ TEST_F(WindowButtonsRunTest, TheArenasRefusalLeavesNoSpinner) {
     still(30);
     EXPECT_TRUE(idle()) << "no spinner over the refusal";
     EXPECT_EQ(npcStackTop(), menu) << "the menu stays";
+}
+
+// The item in a pack's slot, or null.
+const quorvel::PropItemDisplay* packItem(quorvel::Pack* pack, int16_t slot) {
+    return pack != nullptr ? pack->getItem(slot) : nullptr;
+}
+
+bool bagHolds(const std::string& name) {
+    std::map<int16_t, quorvel::PropItemDisplay*> slots;
+    if (quorvel::Pack* bag = quorvel::g_userData->getPack1Items()) bag->copySlotMap(slots);
+    for (const auto& [slot, item] : slots) {
+        if (item != nullptr && item->name == name) return true;
+    }
+    return false;
+}
+
+// The shown pop-up's button for an action, or null.
+qv_uiedit::UEComponent* actionButtonOf(quorvel::ItemDetail* popup, quorvel::ItemAction action) {
+    for (int n = 0; popup != nullptr && n < 12; ++n) {
+        auto* b = dynamic_cast<qv_uiedit::UEComponent*>(popup->getActionButton(n));
+        if (b != nullptr && b->isVisible() && b->getUserTag() == int(action)) return b;
+    }
+    return nullptr;
+}
+
+// TAKE OFF on the worn vest in the bag frame: the pop-up closes, the vest
+// leaves its worn cell and comes into the bag.
+TEST_F(WindowButtonsRunTest, TakeOffPutsTheWornVestBackInTheBag) {
+    constexpr int16_t kBody = 3;  // the Leather Vest's worn position
+    ASSERT_NO_FATAL_FAILURE(enterWorld());
+    ASSERT_NO_FATAL_FAILURE(openMenuEntry("1"));
+    ASSERT_TRUE(answered([] {
+        quorvel::RoleBag* bag = quorvel::RoleBag::getInstance();
+        return bag != nullptr && bag->getEquipShow() != nullptr && idle() &&
+               packItem(quorvel::g_userData->getEquipItems(), kBody) != nullptr;
+    })) << "the bag frame with the worn vest";
+    still(10);
+    ASSERT_FALSE(bagHolds("Leather Vest"));
+    play->tapAt(PlaySession::viewPointOf(quorvel::RoleBag::getInstance()->getEquipShow()->getEquipCell(kBody)));
+    ASSERT_TRUE(answered([] {
+        auto* popup = dynamic_cast<quorvel::ItemDetail*>(hudWindow());
+        return popup != nullptr && actionButtonOf(popup, quorvel::ItemAction::kTakeOff) != nullptr && idle();
+    }, kAnswerFrames)) << "the vest's pop-up with TAKE OFF";
+    auto* popup = dynamic_cast<quorvel::ItemDetail*>(hudWindow());
+    play->tapAt(PlaySession::viewPointOf(actionButtonOf(popup, quorvel::ItemAction::kTakeOff)));
+    ASSERT_TRUE(answered([] {
+        return packItem(quorvel::g_userData->getEquipItems(), kBody) == nullptr &&
+               bagHolds("Leather Vest") && idle();
+    }, kAnswerFrames)) << "the vest in the bag; told: " << PlaySession::noticeText();
+    EXPECT_EQ(dynamic_cast<quorvel::ItemDetail*>(hudWindow()), nullptr) << "the pop-up closed";
+    EXPECT_EQ(quorvel::RoleBag::getInstance()->getEquipShow()->getEquipCell(kBody)->getItemData(), nullptr)
+        << "the worn cell empty";
 }
 
 }  // namespace
