@@ -38,6 +38,7 @@
 #include "game/ui/UEPLabel.h"
 #include "game/ui/UESurfaceNode.h"
 #include "game/ui/GameMenu.h"
+#include "game/ui/hud/MailRepair.h"
 #include "game/ui/hud/NpcDialogSupport.h"
 #include "game/world/GameScene.h"
 #include "game/world/GameWorld.h"
@@ -253,6 +254,41 @@ TEST_F(WindowButtonsRunTest, TakeOffPutsTheWornVestBackInTheBag) {
     EXPECT_EQ(dynamic_cast<quorvel::ItemDetail*>(hudWindow()), nullptr) << "the pop-up closed";
     EXPECT_EQ(quorvel::RoleBag::getInstance()->getEquipShow()->getEquipCell(kBody)->getItemData(), nullptr)
         << "the worn cell empty";
+}
+
+// A strip icon shown, with its word on it (a child of the icon).
+bool stripIconWithWord(const char* icon) {
+    quorvel::MailRepair* strip = quorvel::MailRepair::getInstance();
+    qv_uiedit::UEComponent* c = strip != nullptr ? strip->find(icon) : nullptr;
+    if (c == nullptr || !c->isVisible()) return false;
+    return PlaySession::widget(std::string(icon) + "_t", c) != nullptr;
+}
+
+// The strip's notice icons keep their picture and word as their glow comes
+// and goes: the manor's FARM after the manor was opened and closed and the
+// crops are ripe again, the GEAR icon lit by the suggestions.
+TEST_F(WindowButtonsRunTest, TheStripsNoticeIconsKeepTheirWordsAsTheirGlowComesAndGoes) {
+    ASSERT_NO_FATAL_FAILURE(enterWorld("--manor " + std::string(kRoadWorldFlags)));
+    ASSERT_TRUE(answered([] { return stripIconWithWord("chengshu"); })) << "FARM";
+    ASSERT_TRUE(play->tap("chengshu", quorvel::MailRepair::getInstance()));
+    ASSERT_TRUE(answered([] { return hudWindow() != nullptr && idle(); }, kAnswerFrames)) << "the manor";
+    ASSERT_TRUE(play->tap("close", hudWindow()));
+    ASSERT_TRUE(play->runUntil([] { return hudWindow() == nullptr; }, 60)) << "the manor closed";
+    ASSERT_TRUE(play->gameServer()->act(R"({"do": "success", "type": "0xd04e", "body": []})"));
+    ASSERT_TRUE(answered([] {
+        qv_uiedit::UEComponent* farm = quorvel::MailRepair::getInstance()->find("chengshu");
+        return farm != nullptr && farm->isVisible();
+    })) << "FARM again";
+    EXPECT_TRUE(stripIconWithWord("chengshu")) << "FARM with its word";
+
+    ASSERT_TRUE(play->gameServer()->act(
+        R"({"do": "success", "type": "0x2815", "body": [{"u32": 2}, {"u32": 1201}, {"u16": 1}, {"str": "Ember Blade"},)"
+        R"( {"u8": 5}, {"u32": 1301}, {"u16": 2}, {"str": "Plain Coat"}, {"u8": 2}]})"));
+    ASSERT_TRUE(answered([] {
+        qv_uiedit::UEComponent* gear = quorvel::MailRepair::getInstance()->find("zbtx");
+        return gear != nullptr && gear->isVisible();
+    })) << "GEAR";
+    EXPECT_TRUE(stripIconWithWord("zbtx")) << "GEAR with its word";
 }
 
 }  // namespace
