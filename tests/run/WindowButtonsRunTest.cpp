@@ -5,11 +5,20 @@
 // hold are read back.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 
 #include "engine/base/SGArray.h"
 #include "engine/quorvelsoft/ui/UIScrollView.h"
 #include "engine/quorvelsoft/uiedit/UEComponent.h"
+#include "game/core/UserData.h"
+#include "game/features/bag/EquipShow.h"
+#include "game/features/bag/RoleBag.h"
+#include "game/features/items/ItemAction.h"
+#include "game/features/items/ItemDetail.h"
+#include "game/features/items/ItemShow.h"
+#include "game/net/Pack.h"
+#include "game/net/PropItemDisplay.h"
 #include "game/features/missions/MissionDetailPop.h"
 #include "game/features/npc_services/NpcMenu.h"
 #include "game/features/pvp/PvpMenuList.h"
@@ -29,6 +38,7 @@
 #include "game/ui/UEPLabel.h"
 #include "game/ui/UESurfaceNode.h"
 #include "game/ui/GameMenu.h"
+#include "game/ui/hud/MailRepair.h"
 #include "game/ui/hud/NpcDialogSupport.h"
 #include "game/world/GameScene.h"
 #include "game/world/GameWorld.h"
@@ -192,6 +202,93 @@ TEST_F(WindowButtonsRunTest, TheArenasRefusalLeavesNoSpinner) {
     still(30);
     EXPECT_TRUE(idle()) << "no spinner over the refusal";
     EXPECT_EQ(npcStackTop(), menu) << "the menu stays";
+}
+
+// The item in a pack's slot, or null.
+const quorvel::PropItemDisplay* packItem(quorvel::Pack* pack, int16_t slot) {
+    return pack != nullptr ? pack->getItem(slot) : nullptr;
+}
+
+bool bagHolds(const std::string& name) {
+    std::map<int16_t, quorvel::PropItemDisplay*> slots;
+    if (quorvel::Pack* bag = quorvel::g_userData->getPack1Items()) bag->copySlotMap(slots);
+    for (const auto& [slot, item] : slots) {
+        if (item != nullptr && item->name == name) return true;
+    }
+    return false;
+}
+
+// The shown pop-up's button for an action, or null.
+qv_uiedit::UEComponent* actionButtonOf(quorvel::ItemDetail* popup, quorvel::ItemAction action) {
+    for (int n = 0; popup != nullptr && n < 12; ++n) {
+        auto* b = dynamic_cast<qv_uiedit::UEComponent*>(popup->getActionButton(n));
+        if (b != nullptr && b->isVisible() && b->getUserTag() == int(action)) return b;
+    }
+    return nullptr;
+}
+
+// TAKE OFF on the worn vest in the bag frame: the pop-up closes, the vest
+// leaves its worn cell and comes into the bag.
+TEST_F(WindowButtonsRunTest, TakeOffPutsTheWornVestBackInTheBag) {
+    constexpr int16_t kBody = 3;  // the Leather Vest's worn position
+    ASSERT_NO_FATAL_FAILURE(enterWorld());
+    ASSERT_NO_FATAL_FAILURE(openMenuEntry("1"));
+    ASSERT_TRUE(answered([] {
+        quorvel::RoleBag* bag = quorvel::RoleBag::getInstance();
+        return bag != nullptr && bag->getEquipShow() != nullptr && idle() &&
+               packItem(quorvel::g_userData->getEquipItems(), kBody) != nullptr;
+    })) << "the bag frame with the worn vest";
+    still(10);
+    ASSERT_FALSE(bagHolds("Leather Vest"));
+    play->tapAt(PlaySession::viewPointOf(quorvel::RoleBag::getInstance()->getEquipShow()->getEquipCell(kBody)));
+    ASSERT_TRUE(answered([] {
+        auto* popup = dynamic_cast<quorvel::ItemDetail*>(hudWindow());
+        return popup != nullptr && actionButtonOf(popup, quorvel::ItemAction::kTakeOff) != nullptr && idle();
+    }, kAnswerFrames)) << "the vest's pop-up with TAKE OFF";
+    auto* popup = dynamic_cast<quorvel::ItemDetail*>(hudWindow());
+    play->tapAt(PlaySession::viewPointOf(actionButtonOf(popup, quorvel::ItemAction::kTakeOff)));
+    ASSERT_TRUE(answered([] {
+        return packItem(quorvel::g_userData->getEquipItems(), kBody) == nullptr &&
+               bagHolds("Leather Vest") && idle();
+    }, kAnswerFrames)) << "the vest in the bag; told: " << PlaySession::noticeText();
+    EXPECT_EQ(dynamic_cast<quorvel::ItemDetail*>(hudWindow()), nullptr) << "the pop-up closed";
+    EXPECT_EQ(quorvel::RoleBag::getInstance()->getEquipShow()->getEquipCell(kBody)->getItemData(), nullptr)
+        << "the worn cell empty";
+}
+
+// A strip icon shown, with its word on it (a child of the icon).
+bool stripIconWithWord(const char* icon) {
+    quorvel::MailRepair* strip = quorvel::MailRepair::getInstance();
+    qv_uiedit::UEComponent* c = strip != nullptr ? strip->find(icon) : nullptr;
+    if (c == nullptr || !c->isVisible()) return false;
+    return PlaySession::widget(std::string(icon) + "_t", c) != nullptr;
+}
+
+// The strip's notice icons keep their picture and word as their glow comes
+// and goes: the manor's FARM after the manor was opened and closed and the
+// crops are ripe again, the GEAR icon lit by the suggestions.
+TEST_F(WindowButtonsRunTest, TheStripsNoticeIconsKeepTheirWordsAsTheirGlowComesAndGoes) {
+    ASSERT_NO_FATAL_FAILURE(enterWorld("--manor " + std::string(kRoadWorldFlags)));
+    ASSERT_TRUE(answered([] { return stripIconWithWord("chengshu"); })) << "FARM";
+    ASSERT_TRUE(play->tap("chengshu", quorvel::MailRepair::getInstance()));
+    ASSERT_TRUE(answered([] { return hudWindow() != nullptr && idle(); }, kAnswerFrames)) << "the manor";
+    ASSERT_TRUE(play->tap("close", hudWindow()));
+    ASSERT_TRUE(play->runUntil([] { return hudWindow() == nullptr; }, 60)) << "the manor closed";
+    ASSERT_TRUE(play->gameServer()->act(R"({"do": "success", "type": "0xd04e", "body": []})"));
+    ASSERT_TRUE(answered([] {
+        qv_uiedit::UEComponent* farm = quorvel::MailRepair::getInstance()->find("chengshu");
+        return farm != nullptr && farm->isVisible();
+    })) << "FARM again";
+    EXPECT_TRUE(stripIconWithWord("chengshu")) << "FARM with its word";
+
+    ASSERT_TRUE(play->gameServer()->act(
+        R"({"do": "success", "type": "0x2815", "body": [{"u32": 2}, {"u32": 1201}, {"u16": 1}, {"str": "Ember Blade"},)"
+        R"( {"u8": 5}, {"u32": 1301}, {"u16": 2}, {"str": "Plain Coat"}, {"u8": 2}]})"));
+    ASSERT_TRUE(answered([] {
+        qv_uiedit::UEComponent* gear = quorvel::MailRepair::getInstance()->find("zbtx");
+        return gear != nullptr && gear->isVisible();
+    })) << "GEAR";
+    EXPECT_TRUE(stripIconWithWord("zbtx")) << "GEAR with its word";
 }
 
 }  // namespace

@@ -32,7 +32,8 @@ ICONS = [(8101, "Potn", (170, 60, 70)), (8102, "Gold", (190, 150, 40)), (8103, "
          (8104, "Chst", (140, 90, 50)), (8105, "Gem", (70, 110, 190)), (8106, "Crwn", (160, 80, 170))]
 
 TEXTS = {
-    "menu.txt": {228: "Download the remaining {0%d} MB now? The game leaves for the download and comes back."},
+    "menu.txt": {228: "Download the remaining {0%d} MB now? The game leaves for the download and comes back.",
+                 229: "Nothing is left to download: the whole game is here."},
     "warning.txt": {561: "The rewards window is open already."},
 }
 

@@ -8,7 +8,8 @@ Written from the wire layouts of the item messages:
   * every other item detail query answers with an item detail record: kind 1
     (equipment), 3 (gem), 7 (compose recipe) or another kind, and between
     them every price kind 0 to 5;
-  * the popup's actions answer: take off and put on succeed, discarding is
+  * the popup's actions answer: take off succeeds and moves the worn item
+    into the bag (take_off_answers), put on succeeds, discarding is
     refused with a text, using asks to confirm (code 2), buying from the NPC
     is refused for lack of coupons (code 25), taking apart is refused with a
     one-button notice (code 36), renewing asks with a text box.
@@ -26,6 +27,8 @@ FLAG_SELLABLE = 0x20
 FLAG_USABLE = 0x4
 FLAG_RESOLVABLE = 0x80000
 
+# The free bag cell each worn item goes to when taken off, by its position.
+TAKEN_OFF_CELLS = {1: 5, 3: 3}
 # (unit number, quality, count, icon, bag slot) of the gift pack's items.
 GIFT_PACK = [
     (0xA11, QUALITY_ORANGE, 1, 1, 3),
@@ -120,6 +123,24 @@ def found_item_answers(found):
     return answers + [gone]
 
 
+def take_off_answers():
+    """Take off (0x2804: u16 worn position, the item's 8-byte id): the worn
+    item leaves its cell (0x2806, op 1) and comes into a free bag cell
+    (the session's bag, with its push); the world keeps no worn state, so
+    a later worn list shows it worn again."""
+    import world_bag
+    import world_inventory
+    answers = []
+    for entry in world_bag.WORN:
+        position, number = entry[0], entry[2]
+        body = position.to_bytes(2, "little").hex() + world_inventory.item_id(number)["hex"]
+        into_bag = (TAKEN_OFF_CELLS[position],) + tuple(entry[1:])
+        answers += [success("0x2805", if_body=body),
+                    success("0x2806", [{"u8": 1}] + world_inventory.items([entry]), if_body=body),
+                    {"do": "world", "op": "add", "items": [list(into_bag)], "if_body": body}]
+    return answers
+
+
 def item_replies(gift_pack=False, found=()):
     """Replies by request type; world.py appends each list to its own. The
     gift pack's push on arrival comes only with `gift_pack` (its window
@@ -143,7 +164,7 @@ def item_replies(gift_pack=False, found=()):
         "0x5f2a": [success("0x5f2b", detail("Iron Shard", 5, 2, 0, icon=SHARD_ICON) +
                       [{"u32": 0}, {"u8": 255}, {"u8": 0}, {"u8": 0}])],
         # Actions: success, refusal, codes 2, 25 and 36.
-        "0x2804": [success("0x2805")],
+        "0x2804": take_off_answers(),
         "0x2802": [success("0x2803")],
         "0x2505": [refused("0x2506", "This item cannot be discarded.")],
         "0x2a00": [success("0x2a01", [{"u32": 0}, {"u16": 0}, {"str": ""}, uid(0xA11), {"hex": "00" * 8},

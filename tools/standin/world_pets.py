@@ -34,8 +34,8 @@ Choosing, selling, upgrading and evolving (the card of both pages: Moss):
                           colour), u8 material grade, material name, u16
                           count 2, u8 state 0
   0x662a evolution sources -> 0x662b: u8 0, "", u16 0, u16 count, the cards
-                          of EVOLUTION_SOURCES (each with its own lock: the
-                          locked Ember carries its mark)
+                          of EVOLUTION_SOURCES: those of the material's
+                          element (Water: Tide alone, one of the two)
   0x662c evolve        -> 0x662d: EVOLVED in the layout of 0x6603 when the
                           last material is Tide; else refused with
                           NOT_ENOUGH
@@ -86,7 +86,6 @@ SKILLS = [("Bite", 2, 5, "Bites the nearest foe.", 0), ("Guard", 1, 3, "Shields 
           ("Howl", 0, 5, "Scares weak foes away.", 0), ("Roll", 3, 3, "Rolls through a line.", 0)]
 # Cards by name: experience and cost as upgrade material.
 UPGRADE_SOURCES = [("Moss", 500, 900), ("Tide", 120, 300), ("Stone", 40, 100), ("Ember", 260, 800)]
-EVOLUTION_SOURCES = ["Tide", "Stone", "Ember"]
 FOR_SALE = ["Tide", "Stone", "Nova"]
 UNSOLD = ["Tide"]
 SOLD_FOR = 210
@@ -97,6 +96,9 @@ UPGRADED_LEVEL = 13
 # The evolution: Moss's next stage and the material it needs.
 NEXT_STAGE = (13, 1, 1, 40, "Elder Moss", "Earth", 5)
 MATERIAL = (2, "Water card", 2)
+# What the evolution may take: the cards of the material's element only
+# (one: Tide), fewer than it takes.
+EVOLUTION_SOURCES = [c[1] for c in CARDS if c[13] == "Water"]
 EVOLVED = (0x5101, "Elder Moss", 1, 1, 40, 13, (70, 90), "Old and wise", 2100, 0, 1, 0, 0, "Earth", 5, 0)
 DESCRIPTION = '<f color="ffffffff">A loyal companion.</f><p/><f color="ffe8b01a">Feeds on sunlight.</f>'
 

@@ -146,7 +146,11 @@ std::string SlicedDownReward::sizeText(uint64_t bytesLeft) {
 
 void SlicedDownReward::askToDownload() {
     const uint64_t left = g_userData != nullptr ? g_userData->missingOptionalPartsSize() : 0;
-    if (left == 0) return;
+    if (left == 0) {
+        // Said, so that the button is not taken for a dead one.
+        notice::green(kMenuTable, kNothingLeftText);
+        return;
+    }
     PopUpNode::addPopUp(items::popUpNode(), kDownloadCommand, "cancel", sizeText(left), this, 0, 0, 0, 0, false,
                         kWhite);
 }

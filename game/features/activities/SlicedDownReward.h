@@ -37,7 +37,8 @@ public:
     static constexpr const char* kDetailCommand = "RewardDetail";
     static constexpr int kSlots = 6;
     static constexpr int kMenuTable = 0;
-    static constexpr int kSizeText = 228;
+    // Table 0: the size left to download; nothing is left.
+    static constexpr int kSizeText = 228, kNothingLeftText = 229;
 
     static SlicedDownReward* create();
 

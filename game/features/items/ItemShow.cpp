@@ -4,6 +4,7 @@
 
 #include "engine/labels/SGLabelAtlas.h"
 #include "engine/labels/SGLabelTTF.h"
+#include "engine/layers_scenes/SGLayerColor.h"
 #include "engine/quorvelsoft/graphics/Graphics2D.h"
 #include "engine/sprites/SGSprite.h"
 #include "game/net/PropItemDisplay.h"
@@ -192,13 +193,22 @@ void ItemShow::drawCount() {
     const std::string digits = std::to_string(std::max<int>(data->count, 0));
     sg2d::SGLabelAtlas* label = sg2d::SGLabelAtlas::create(digits.c_str(), kCountFont, kGlyphWidth, kGlyphHeight, '0');
     if (label == nullptr) return;
+    // The digits on a dark plate flush with the icon's bottom-right corner:
+    // bare, they sat on the picture and its frame and could not be read
+    // over a light one.
+    const sg2d::SGSize text = label->getContentSize();
+    if (sg2d::SGLayerColor* plate = sg2d::SGLayerColor::create(sg2d::sgc4(0, 0, 0, kCountPlateAlpha),
+                                                               text.width + 2 * kCountPad, text.height + 2 * kCountPad)) {
+        plate->setPosition(sg2d::SGPoint(-kCountPad, -kCountPad));
+        label->addChild(plate, -1);
+    }
     const sg2d::SGSize size = getContentSize();
     if (yScale == -1) {
         label->setAnchorPoint(sg2d::SGPoint(1, 1));
-        label->setPosition(sg2d::SGPoint(size.width - kInset, size.height - label->getContentSize().height - kInset));
+        label->setPosition(sg2d::SGPoint(size.width - kCountPad, size.height - text.height - kCountPad));
     } else {
         label->setAnchorPoint(sg2d::SGPoint(1, 0));
-        label->setPosition(sg2d::SGPoint(size.width - kInset, kInset));
+        label->setPosition(sg2d::SGPoint(size.width - kCountPad, kCountPad));
     }
     putLayer(label, kLayerCount);
 }

@@ -53,6 +53,9 @@ public:
     static constexpr int kGlyphWidth = 9;
     static constexpr int kGlyphHeight = 12;
     static constexpr int kInset = 3;
+    // The count's dark plate: its margin around the digits, its opacity.
+    static constexpr int kCountPad = 2;
+    static constexpr uint8_t kCountPlateAlpha = 190;
     // Kind of an equipment record, and the flags that mark it special.
     static constexpr uint8_t kKindEquipment = 1;
     static constexpr uint32_t kSpecialFlags = 0x100 | 0x800;

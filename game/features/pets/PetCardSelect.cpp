@@ -503,6 +503,7 @@ void PetCardSelect::explainLimit() {
     const bool full = selected.size() >= limit;
     if (mode == kEvolutionMaterials) {
         if (full) notice::red(kWarnings, kEvolutionLimitText);
+        else if (cards.size() < limit) sayTooFew();
         return;
     }
     if (mode != kUpgradeMaterials) return;
@@ -617,7 +618,14 @@ void PetCardSelect::onList(NetPackage* packet) {
     if (mode != kSale) dropOpenersCard();
     replyArrived = true;
     update(0);
-    if (!closed) setVisible(true);
+    if (closed) return;
+    setVisible(true);
+    // Without this the player ticks all he has and the OK never comes.
+    if (mode == kEvolutionMaterials && cards.size() < limit) sayTooFew();
+}
+
+void PetCardSelect::sayTooFew() {
+    notice::redOwn(qv::formatPlaceholders(items::text(kWarnings, kTooFewText), int(cards.size()), int(limit)));
 }
 
 void PetCardSelect::onSold(NetPackage* packet) {

@@ -59,9 +59,9 @@ public:
     // Table 1: nothing to feed, nothing to evolve with.
     static constexpr int kNoMaterialText = 228, kNoEvolutionMaterialText = 229;
     // Table 6: limit reached, experience enough, evolution limit, sale pop-up,
-    // a locked card.
+    // a locked card, fewer cards offered than the evolution takes.
     static constexpr int kLimitText = 258, kEnoughText = 259, kEvolutionLimitText = 260, kSaleAskText = 261,
-                         kLockedText = 262;
+                         kLockedText = 262, kTooFewText = 274;
 
     // Autoreleased and opened (its list asked for); null for another mode
     // or without its layout. It becomes the hub's select page.
@@ -119,6 +119,8 @@ private:
     void sell();
     void sendSale();
     void explainLimit();
+    // Fewer cards offered than the evolution takes.
+    void sayTooFew();
     bool isTicked(const PetCardInfo* card) const;
     PetCardInfo* cardAt(int poolIndex) const;
     // The card of the pool cell holding `control` (its icon or a tick).

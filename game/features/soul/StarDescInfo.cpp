@@ -99,6 +99,21 @@ void StarDescInfo::refresh() {
             show(lit, false);
         }
     }
+    // The layout has more places than the info may have stars: in a
+    // constellation not opened they stand locked and tell why; elsewhere
+    // there is no star to show. Left as laid out, they showed a lit star
+    // whose tap asked the server about a star that is not there.
+    const bool opened = info->result != 0;
+    for (int i = int(info->items.size()) + 1;; ++i) {
+        ui::UEPFileNode* node = surface->findFileNode(qv::formatPlaceholders("xz{0%d}xx{1%d}", constellation, i));
+        if (node == nullptr) break;
+        node->setVisible(!opened);
+        auto* locked = inNode<ui::UEPButton>(node, "1");
+        show(locked, true);
+        if (locked != nullptr) locked->setUserTag(kNoStar);
+        show(inNode<ui::UEPButton>(node, "2"), false);
+        show(inNode<ui::UEPButton>(node, "3"), false);
+    }
     showDescription();
 }
 
@@ -117,7 +132,12 @@ void StarDescInfo::showDescription() {
 }
 
 void StarDescInfo::tapLocked(int index) {
-    if (info == nullptr || index < 0 || size_t(index) >= info->items.size()) return;
+    if (info == nullptr) return;
+    if (index < 0 || size_t(index) >= info->items.size()) {
+        // A place without a star: the constellation's own reason.
+        if (info->result == 0 && !info->text.empty()) notice::redServer(info->text);
+        return;
+    }
     const StarItem& star = *info->items[size_t(index)];
     if (star.kind == kLockedWithNotice) {
         if (!star.textB.empty()) notice::redServer(star.textB);

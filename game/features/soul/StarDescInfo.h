@@ -38,6 +38,8 @@ public:
     static constexpr const char* kBackCommand = "back";
     // Star states.
     static constexpr uint8_t kLockedWithJump = 0, kOpened = 1, kLockedWithNotice = 2;
+    // The locked button's tag on a place the info has no star for.
+    static constexpr int kNoStar = -1;
     // The bonus state's texts: reached, not reached.
     static constexpr int kStateTable = 6, kBonusOn = 517, kBonusOff = 518;
 

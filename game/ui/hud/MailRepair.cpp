@@ -217,7 +217,8 @@ void MailRepair::setManorRipeVisible(bool visible) {
                 }
             }
         } else {
-            ripe->removeAllChildrenWithCleanup(true);
+            // Only the glow goes: the icon's own picture and word stay.
+            if (ripe->getChildByTag(kManorEffectTag) != nullptr) ripe->removeChildByTag(kManorEffectTag, true);
             ripe->setVisible(false);
         }
     }
@@ -227,7 +228,9 @@ void MailRepair::setManorRipeVisible(bool visible) {
 void MailRepair::showCanvasEffect(bool visible, const char* name, const char* file, const char* sprite) {
     qv_uiedit::UEComponent* canvas = find(name);
     if (canvas == nullptr) return;
-    canvas->removeAllChildrenWithCleanup(true);
+    // Only the glow is the strip's own: wiping every child took the icon's
+    // picture and word with it and left a blank tile.
+    if (canvas->getChildByTag(kCanvasEffectTag) != nullptr) canvas->removeChildByTag(kCanvasEffectTag, true);
     if (!visible) {
         canvas->setVisible(false);
         return;
@@ -236,7 +239,7 @@ void MailRepair::showCanvasEffect(bool visible, const char* name, const char* fi
     if (ui::SimpleAnimat* a = loopingAnimation(file, sprite)) {
         const sg2d::SGSize s = canvas->getContentSize();
         a->setPosition(sg2d::SGPoint(s.width / 2, s.height / 2));
-        canvas->addChild(a);
+        canvas->addChild(a, 0, kCanvasEffectTag);
     }
 }
 

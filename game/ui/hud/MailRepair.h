@@ -43,6 +43,8 @@ public:
     static constexpr int kWearSlots = 7;
     static constexpr int kWearPictureTag = 99;
     static constexpr int kManorEffectTag = 99;
+    // The glow over the gear, mystery shop and trading run icons.
+    static constexpr int kCanvasEffectTag = 101;
     static constexpr int kArrowEffectTag = 100;
     static constexpr int kGiftHighlightTag = 600;
     static constexpr int kUpdateGiftHighlightTag = 998;

@@ -2,9 +2,9 @@
 // a player reaches them. The hub from the main menu (empty at first; the
 // card notice that follows opens it with six cards), its SELL list with a
 // valuable card's pop-up, then Moss's detail: UPGRADE with two materials
-// and their preview, and EVOLVE with a slot for each of its two materials,
-// the locked card refused in the picker, then done, which opens the evolved
-// card's detail.
+// and their preview, and EVOLVE with a slot for each of its two Water
+// cards, whose picker offers the one Water card there is and says that it
+// is too few.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -128,8 +128,8 @@ TEST_F(PlayThroughRunTest, ThePetCardsSaleUpgradeAndEvolution) {
     ASSERT_TRUE(play->tap("close", top<PetCardUpgrade>()->getSurface()));
     ASSERT_TRUE(answered([] { return cardDetailOf("Moss"); }, 120)) << "the detail again";
 
-    // EVOLVE: two slots for "Water card X 2"; the locked Ember refused in the
-    // picker with its reason, then Stone and Tide.
+    // EVOLVE: two slots for "Water card X 2"; the picker offers Tide, the
+    // one Water card there is, and says at once that it is one too few.
     ASSERT_TRUE(play->tap("but5", top<PetCardDetail>()->getSurface()));
     ASSERT_TRUE(answered([] {
         PetCardEvolution* page = top<PetCardEvolution>();
@@ -137,30 +137,22 @@ TEST_F(PlayThroughRunTest, ThePetCardsSaleUpgradeAndEvolution) {
     }, 120)) << "the evolution preview";
     EXPECT_FALSE(shownIn(top<PetCardEvolution>()->getSurface(), "3")) << "a slot for each card it takes";
     ASSERT_TRUE(play->tap("1", top<PetCardEvolution>()->getSurface()));
-    ASSERT_TRUE(answered([] { return selectFilled(3); }, 120)) << "the evolution materials";
     stepName("pet-evolution-refused");
-    ASSERT_TRUE(chapter.tick(1));
-    ASSERT_TRUE(chapter.tick(2));
+    ASSERT_TRUE(answered([] { return selectFilled(1); }, 120))
+        << "only the Water card: " << (top<PetCardSelect>() != nullptr ? top<PetCardSelect>()->getCards().size() : 0);
+    EXPECT_EQ(top<PetCardSelect>()->getCards()[0]->name, "Tide");
     ASSERT_TRUE(answered([] {
-        return PlaySession::noticeText() == "This card is locked. Unlock it on its detail first.";
+        return PlaySession::noticeText() == "You have 1 of the 2 cards this evolution takes.";
     })) << PlaySession::noticeText();
-    EXPECT_EQ(top<PetCardSelect>()->getSelected().size(), 1u) << "the locked Ember is not chosen";
-    EXPECT_FALSE(shownIn(PetCardSelect::sharedSurface(), "b1"));
+    ASSERT_TRUE(chapter.tick(0));
+    EXPECT_EQ(top<PetCardSelect>()->getSelected().size(), 1u);
+    EXPECT_FALSE(shownIn(PetCardSelect::sharedSurface(), "b1")) << "no OK with one card of two";
     still(10);
     shot("pet-evolution-refused");
-    stepName("pet-evolution");
-    ASSERT_TRUE(chapter.tick(0));
-    ASSERT_TRUE(shownIn(PetCardSelect::sharedSurface(), "b1"));
-    ASSERT_TRUE(play->tap("b1", PetCardSelect::sharedSurface()));
-    ASSERT_TRUE(answered([] {
-        PetCardEvolution* page = top<PetCardEvolution>();
-        return page != nullptr && page->getMaterials().size() == 2 && page->getMaterials()[1]->name == "Tide" &&
-               shownIn(page->getSurface(), "b1");
-    }, 120)) << "Stone and Tide";
-    still(30);
-    shot("pet-evolution");
-    ASSERT_TRUE(play->tap("b1", top<PetCardEvolution>()->getSurface()));
-    ASSERT_TRUE(answered([] { return cardDetailOf("Elder Moss"); }, 120)) << "the evolved card's detail";
+    ASSERT_TRUE(play->tap("close", PetCardSelect::sharedSurface()));
+    ASSERT_TRUE(answered([] { return top<PetCardSelect>() == nullptr; }, 120)) << "the picker closed";
+    ASSERT_TRUE(play->tap("close", top<PetCardEvolution>()->getSurface()));
+    ASSERT_TRUE(answered([] { return cardDetailOf("Moss"); }, 120)) << "Moss's detail, not evolved";
 
     // Back out: the detail, the hub, the main menu.
     ASSERT_TRUE(play->tap("close", top<PetCardDetail>()->getSurface()));

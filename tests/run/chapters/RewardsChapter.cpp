@@ -110,8 +110,11 @@ TEST_F(PlayThroughRunTest, TheRewardsHubAndTheLoginDays) {
     still(30);
     shot("rewards-update");
     // The sample tree holds every part of the game: nothing is left to
-    // download, so the download asks nothing.
+    // download, which the download says at once instead of asking.
     ASSERT_TRUE(play->tap("b2", updateReward()));
+    ASSERT_TRUE(answered([] {
+        return PlaySession::noticeText() == "Nothing is left to download: the whole game is here.";
+    }, 30)) << "told: " << PlaySession::noticeText();
     still(10);
     EXPECT_EQ(shownPopUp(), nullptr);
     ASSERT_TRUE(play->tap("close", updateReward()));

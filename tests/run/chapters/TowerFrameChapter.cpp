@@ -109,6 +109,26 @@ TEST_F(PlayThroughRunTest, TheTowerOfFatesFrameItsConstellationsRewardAndTip) {
     ASSERT_TRUE(answered([] { return top<StarDetail>() == nullptr && levelOf(102) == 4; }))
         << "the constellation redrawn with the new level";
 
+    // Taurus, not opened: the places of its stars stand locked, and a tap
+    // on one says why at once and asks the server nothing.
+    ASSERT_TRUE(play->tap("i2", towerPage<StarMainUI>()->getSurface()));
+    ASSERT_TRUE(answered([] {
+        StarMainUI* screen = towerPage<StarMainUI>();
+        return screen != nullptr && screen->getInfo() != nullptr && screen->getInfo()->value1 == 2 &&
+               stars() != nullptr && stars()->getSurface() != nullptr && idle();
+    })) << "Taurus and its places";
+    ui::UEPFileNode* place = stars()->getSurface()->findFileNode("xz2xx4");
+    ASSERT_NE(place, nullptr);
+    EXPECT_FALSE(quorvel::dungeons::findInRow(place, "3")->isVisible()) << "no lit star where it has none";
+    const int asked = play->packetsOf(0x7a05);
+    play->tapAt(PlaySession::viewPointOf(quorvel::dungeons::findInRow(place, "1")));
+    ASSERT_TRUE(answered([] {
+        return PlaySession::noticeText() == "This constellation opens when Aries is lit.";
+    }, 30)) << "told: " << PlaySession::noticeText();
+    EXPECT_EQ(top<StarDetail>(), nullptr) << "no star detail";
+    EXPECT_TRUE(idle()) << "no spinner";
+    EXPECT_EQ(play->packetsOf(0x7a05), asked) << "nothing asked";
+
     // The tower's page again: its progress reward, claimed.
     ASSERT_TRUE(play->tap("num1", TOFMenuUI::getInstance()));
     ASSERT_TRUE(answered([] {

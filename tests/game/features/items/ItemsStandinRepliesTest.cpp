@@ -13,6 +13,7 @@
 #include "game/net/ItemListResponse.h"
 #include "game/net/NetPackage.h"
 #include "game/net/PropItemDetailInfoReponse.h"
+#include "game/net/PropItemDisplay.h"
 #include "game/net/ResponseDecoding.h"
 #include "tests/game/net/StandinAnswers.h"
 #include "tests/game/net/TestBody.h"
@@ -32,7 +33,7 @@ TEST(ItemsStandinReplies, EveryAnswerDecodesToItsEnd) {
     ASSERT_GE(all.size(), 15u) << "the stand-in's item answers";
     std::map<int, int> kinds;
     std::map<int, int> prices;
-    int foundDetails = 0, foundRefusals = 0;
+    int foundDetails = 0, foundRefusals = 0, takenOff = 0;
     for (const Answer& a : all) {
         const int type = std::stoi(a.reply, nullptr, 16);
         nettest::PacketPtr p = nettest::reply(uint16_t(type), a.body, uint8_t(a.flag));
@@ -50,6 +51,17 @@ TEST(ItemsStandinReplies, EveryAnswerDecodesToItsEnd) {
             quorvel::ItemUseTail tail;
             EXPECT_TRUE(tail.read(p.get()));
             EXPECT_FALSE(tail.question.empty());
+        } else if (type == 0x2806 || type == 0x2504) {
+            // A take-off: the worn change removes the item (op 1), the bag's
+            // change adds it (op 0, the new mark on).
+            EXPECT_EQ(p->readByte(), type == 0x2806 ? 1 : 0);
+            if (type == 0x2504) EXPECT_EQ(p->readByte(), 1);
+            EXPECT_EQ(p->readShort(), 1);
+            quorvel::PropItemDisplay worn(true);
+            worn.read(p.get());
+            EXPECT_TRUE(p->isValid());
+            EXPECT_EQ(p->remaining(), 0u) << a.request;
+            takenOff += type == 0x2806;
         } else if (a.body.empty() || type == 0x5f0d) {
             continue;  // results without a detail
         } else {
@@ -69,6 +81,7 @@ TEST(ItemsStandinReplies, EveryAnswerDecodesToItsEnd) {
     }
     EXPECT_EQ(foundDetails, 2) << "the found potion's and blade's details";
     EXPECT_EQ(foundRefusals, 1) << "any other id refused";
+    EXPECT_EQ(takenOff, 2) << "each worn item can be taken off";
     for (int kind : {1, 3, 7}) EXPECT_GT(kinds[kind], 0) << "kind " << kind;
     for (int price = 0; price <= 5; ++price) EXPECT_GT(prices[price], 0) << "price kind " << price;
 }

@@ -264,6 +264,32 @@ TEST_F(PetCardSelectTest, EvolutionMaterialsConfirmOnlyAtTheCountNeeded) {
     EXPECT_FALSE(ticked(1));
 }
 
+// Fewer cards offered than the evolution takes: said as the list opens,
+// since the OK would never come, and again on "why can't I choose more";
+// enough cards say nothing.
+TEST_F(PetCardSelectTest, AnEvolutionOfferOfTooFewCardsIsSaidAtOnce) {
+    ASSERT_NE(openFilledHub(50), nullptr);
+    struct Case {
+        size_t offered;
+        const char* said;
+    } cases[] = {{3, ""}, {2, ""}, {1, "t6/274"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.offered);
+        clearNotices();
+        PetCardSelect* w = open(makeOpener(0x999), PetCardSelect::kEvolutionMaterials, 2);
+        deliver(0x662b, petstest::evoSources(petstest::gradedCards(std::vector<uint8_t>(c.offered, 2))));
+        buildSelect(w);
+        EXPECT_EQ(w->getCards().size(), c.offered);
+        EXPECT_EQ(notice(), c.said);
+        clearNotices();
+        press(w, PetCardSelect::sharedSurface(), "nk");
+        EXPECT_EQ(notice(), c.said) << "why one cannot choose more";
+        w->close();
+        frame();
+        frame();
+    }
+}
+
 // A locked card carries its lock and is refused as material and for sale.
 TEST_F(PetCardSelectTest, ALockedCardShowsItsLockAndIsNeverTicked) {
     ASSERT_NE(openFilledHub(50), nullptr);

@@ -117,7 +117,7 @@ TEST(PetsStandin, EveryAnswerDecodesToItsEnd) {
             case 0x662b: {
                 auto r = quorvel::decodeReply<quorvel::PetCardEvoSListResponse>(p.get(), 0x6629);
                 ASSERT_TRUE(r);
-                EXPECT_EQ(r->cards.size(), 3u);
+                EXPECT_EQ(r->cards.size(), 1u) << "the Water cards only";
                 pageReplies.insert(type);
                 break;
             }
