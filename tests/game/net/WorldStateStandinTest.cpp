@@ -20,6 +20,10 @@
 #include <vector>
 
 #include "game/net/GemMessages.h"
+#include "game/net/ManorGameMessages.h"
+#include "game/net/ManorMessages.h"
+#include "game/net/ManorSeedListReply.h"
+#include "game/net/ManorViewReplies.h"
 #include "game/net/NearbyPlayersResponse.h"
 #include "game/net/NetPackage.h"
 #include "game/net/Pack.h"
@@ -611,7 +615,9 @@ TEST_F(WorldStateStandinTest, TheHallRankingNamesThePlayersRowAsTheEnteredRoleIn
             EXPECT_EQ(e.name, "Aster");
             EXPECT_EQ(e.rank, ranking->selfInfo.rank) << "the own line's rank";
         }
-        if (i > 0) EXPECT_LE(e.points, ranking->entries[i - 1].points) << e.name;
+        if (i > 0) {
+            EXPECT_LE(e.points, ranking->entries[i - 1].points) << e.name;
+        }
     }
     EXPECT_EQ(own, 1u);
 }
@@ -1452,3 +1458,274 @@ TEST_F(WorldStateStandinTest, EveryOtherPlayerHasOneClassAndLevelNearbyInTheTeam
 }
 
 }  // namespace
+
+// The hall's challenge page (0x4340 -> 0x4341) as the client reads it.
+ReplyHolder<PKRobotChallengeResponse> hallPage(WorldClient& client) {
+    return askReply<PKRobotChallengeResponse>(client, 0x4340, {}, 0x4341);
+}
+
+// A confirmed challenge of the first robot (u8 kind, u32 index, u8 confirm).
+const std::vector<uint8_t> kHallFight = {0, 0, 0, 0, 0, 1};
+
+TEST_F(WorldStateStandinTest, AWonHallFightMovesItsPointsTitleAndChallengesAndAClaimedChestStaysClaimed) {
+    ASSERT_NO_FATAL_FAILURE(start({"--heroes"}));
+    WorldClient client(server->port());
+    ASSERT_TRUE(client.ok());
+    client.enter("sample1");
+    auto page = hallPage(client);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->selfInfo.points, 1240u);
+    EXPECT_EQ(page->selfInfo.title, "Knight");
+    EXPECT_EQ(page->challengeCount, 3);
+    EXPECT_EQ(page->groups[0].chestState, PKRobotGroup::kChestClaimable);
+
+    // Won: the fee taken, the result's points are the standing's.
+    std::vector<WorldFrame> frames = client.askAll(0xd031, kHallFight);
+    const MoneyPush fee = moneyOf(lastOf(frames, 0x350c));
+    EXPECT_EQ(fee.kind, 4);
+    EXPECT_EQ(fee.delta, -20);
+    const WorldFrame* resultFrame = lastOf(frames, 0x4348);
+    ASSERT_NE(resultFrame, nullptr);
+    nettest::PacketPtr rp = packetOf(*resultFrame);
+    auto result = decodeReply<PKRobotResultResponse>(rp.get(), PKRobotResultResponse::kTypeField);
+    ASSERT_NE(result, nullptr);
+    EXPECT_EQ(result->ownPoints, 1252u);
+    client.askAll(0x434d);  // LEAVE
+
+    page = hallPage(client);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->selfInfo.points, 1252u);
+    EXPECT_EQ(page->selfInfo.title, result->newTitle);
+    EXPECT_EQ(page->challengeCount, 2);
+    auto ranking = askReply<PKRobotRankingListResponse>(client, 0xd032, {}, 0xd033);
+    ASSERT_NE(ranking, nullptr);
+    EXPECT_EQ(ranking->selfInfo.points, 1252u);
+    for (const PKRbotData& e : ranking->entries) {
+        if (e.id == kAster) {
+            EXPECT_EQ(e.points, 1252u) << "the own row";
+        }
+    }
+
+    // The claimable chest once; then it is claimed, and a second claim is refused.
+    client.send(0x434b, {0});
+    EXPECT_EQ(client.readUntil(0x434c).back().flag, 0);
+    page = hallPage(client);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->groups[0].chestState, PKRobotGroup::kChestClaimed);
+    client.send(0x434b, {0});
+    EXPECT_NE(client.readUntil(0x434c).back().flag, 0);
+
+    // The two challenges left, then a refusal that moves nothing.
+    for (int i = 0; i < 2; ++i) client.askAll(0xd031, kHallFight);
+    frames = client.askAll(0xd031, kHallFight);
+    EXPECT_NE(lastOf(frames, 0xd034), nullptr);
+    EXPECT_EQ(countOf(frames, 0x4348) + countOf(frames, 0x350c), 0u);
+    page = hallPage(client);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->challengeCount, 0);
+    EXPECT_EQ(page->selfInfo.points, 1276u);
+}
+
+TEST_F(WorldStateStandinTest, TheNewRobotsTakeTheirDiamondsAndStayAfterAFightAndLeave) {
+    ASSERT_NO_FATAL_FAILURE(start({"--heroes"}));
+    WorldClient client(server->port());
+    ASSERT_TRUE(client.ok());
+    client.enter("sample1");
+    auto page = hallPage(client);
+    ASSERT_NE(page, nullptr);
+    ASSERT_FALSE(page->groups[0].robots.empty());
+    const uint32_t first = page->groups[0].robots[0].id;
+
+    std::vector<WorldFrame> frames = client.askAll(0x4349);
+    ASSERT_NE(lastOf(frames, 0x434a), nullptr);
+    EXPECT_EQ(lastOf(frames, 0x434a)->flag, 0);
+    const MoneyPush price = moneyOf(lastOf(frames, 0x350c));
+    EXPECT_EQ(price.kind, 2);
+    EXPECT_EQ(price.delta, -10);
+    ASSERT_NE(lastOf(frames, 0x4341), nullptr);
+    nettest::PacketPtr lp = packetOf(*lastOf(frames, 0x4341));
+    auto dealt = decodeReply<PKRobotChallengeResponse>(lp.get(), PKRobotChallengeResponse::kTypeField);
+    ASSERT_NE(dealt, nullptr);
+    ASSERT_FALSE(dealt->groups[0].robots.empty());
+    const uint32_t fresh = dealt->groups[0].robots[0].id;
+    EXPECT_NE(fresh, first);
+
+    client.askAll(0xd031, kHallFight);
+    client.askAll(0x434d);
+    page = hallPage(client);
+    ASSERT_NE(page, nullptr);
+    ASSERT_FALSE(page->groups[0].robots.empty());
+    EXPECT_EQ(page->groups[0].robots[0].id, fresh) << "the set dealt last";
+}
+
+// The own manor (0x6302 -> 0xd046) as the client reads it.
+ReplyHolder<ManorInfoReply> ownManor(WorldClient& client) {
+    return askReply<ManorInfoReply>(client, 0x6302, {}, 0xd046);
+}
+
+// Each own field: its plant's name, "" empty and open, "#" locked.
+std::map<int, std::string> manorFields(const ManorInfoReply& manor) {
+    std::map<int, std::string> out;
+    for (const ManorOwnFieldRecord& f : manor.fields) {
+        out[f.index] = f.planted ? f.seed.name : (f.lockText.empty() ? "" : "#");
+    }
+    return out;
+}
+
+std::vector<uint8_t> manorPlant(uint8_t field, uint32_t seed) {
+    return {field, uint8_t(seed), uint8_t(seed >> 8), uint8_t(seed >> 16), uint8_t(seed >> 24)};
+}
+
+uint32_t seedsHeld(WorldClient& client, uint32_t templateId) {
+    auto list = askReply<ManorSeedListReply>(client, 0x6316, {}, 0x6317);
+    uint32_t n = 0;
+    if (list == nullptr) return n;
+    for (PropItemDisplay* seed : list->takeSeeds()) {
+        if (seed->templateId == templateId) n += seed->count;
+        seed->release();
+    }
+    return n;
+}
+
+TEST_F(WorldStateStandinTest, TheManorsHarvestAndSowingSurviveAVisitAndSowAllSowsEveryEmptyField) {
+    ASSERT_NO_FATAL_FAILURE(start({"--manor"}));
+    WorldClient client(server->port());
+    ASSERT_TRUE(client.ok());
+    client.enter("sample1");
+    auto manor = ownManor(client);
+    ASSERT_NE(manor, nullptr);
+    EXPECT_EQ(manor->name, "Aster's Meadow");
+    std::map<int, std::string> fields = manorFields(*manor);
+    ASSERT_EQ(fields[1], "Sunwheat");
+    ASSERT_EQ(fields[4], "");
+    const uint32_t melons = seedsHeld(client, 5204);
+
+    // Field 1 harvested (ripe), field 4 sown with Sunwheat.
+    auto harvest = askReply<ManorHarvestReply>(client, 0x630b, {1, 1}, 0x630c);
+    ASSERT_NE(harvest, nullptr);
+    ASSERT_EQ(harvest->entries.size(), 1u);
+    EXPECT_EQ(harvest->entries[0].fieldIndex, 1);
+    EXPECT_EQ(harvest->exp, 140u);
+    client.send(0x6307, manorPlant(4, 5201));
+    const std::vector<WorldFrame> sown = client.readUntil(0x6308);
+    ASSERT_FALSE(sown.empty());
+    EXPECT_EQ(sown.back().flag, 0);
+    // A growing field is not harvested as ripe, and a sown one is not sown again.
+    client.send(0x630b, {1, 2});
+    EXPECT_NE(client.readUntil(0x630c).back().flag, 0);
+    client.send(0x6307, manorPlant(4, 5201));
+    EXPECT_NE(client.readUntil(0x6308).back().flag, 0);
+
+    // Rowan's manor, then home: as it was left.
+    client.send(0x6304, {0x59, 0x1b, 0, 0});
+    client.readUntil(0xd048);
+    manor = ownManor(client);
+    ASSERT_NE(manor, nullptr);
+    EXPECT_EQ(manor->name, "Aster's Meadow") << "the own manor's name after the friend's";
+    fields = manorFields(*manor);
+    EXPECT_EQ(fields[1], "");
+    EXPECT_EQ(fields[4], "Sunwheat");
+    EXPECT_EQ(fields[5], "");
+
+    // SOW ALL (field 0, any seed): fields 1 and 5, the first seed held.
+    auto all = askReply<ManorPlantedReply>(client, 0x6307, manorPlant(0, 0), 0x6308);
+    ASSERT_NE(all, nullptr);
+    ASSERT_EQ(all->plants.size(), 2u);
+    EXPECT_EQ(all->plants[0].fieldIndex, 1);
+    EXPECT_EQ(all->plants[1].fieldIndex, 5);
+    manor = ownManor(client);
+    ASSERT_NE(manor, nullptr);
+    fields = manorFields(*manor);
+    EXPECT_EQ(fields[1], "Dewmelon");
+    EXPECT_EQ(fields[5], "Dewmelon");
+    for (const auto& [index, what] : fields) EXPECT_NE(what, "") << "field " << index << " left empty";
+    EXPECT_EQ(seedsHeld(client, 5204), melons - 2);
+    // Nothing left to sow.
+    client.send(0x6307, manorPlant(0, 0));
+    EXPECT_NE(client.readUntil(0x6308).back().flag, 0);
+}
+
+TEST_F(WorldStateStandinTest, WateringAFriendsFieldsAddsOnceAndNeverLowersTheExperience) {
+    ASSERT_NO_FATAL_FAILURE(start({"--manor"}));
+    WorldClient client(server->port());
+    ASSERT_TRUE(client.ok());
+    client.enter("sample1");
+    client.send(0x630b, {1, 1});
+    client.readUntil(0x630c);
+    auto manor = ownManor(client);
+    ASSERT_NE(manor, nullptr);
+    const uint32_t exp = manor->progress.exp;
+    EXPECT_EQ(exp, 140u);
+    const std::vector<uint8_t> rowan = {0x59, 0x1b, 0, 0, 0};
+    client.send(0x630e, rowan);
+    EXPECT_EQ(client.readUntil(0xd04a).back().flag, 0);
+    // Again: refused, and the visit shows nothing left to water.
+    client.send(0x630e, rowan);
+    EXPECT_NE(client.readUntil(0xd04a).back().flag, 0);
+    auto visit = askReply<ManorFriendManorReply>(client, 0x6304, {0x59, 0x1b, 0, 0}, 0xd048);
+    ASSERT_NE(visit, nullptr);
+    for (const ManorFriendFieldRecord& f : visit->fields) EXPECT_FALSE(f.canWater) << "field " << int(f.index);
+    manor = ownManor(client);
+    ASSERT_NE(manor, nullptr);
+    EXPECT_EQ(manor->progress.exp, exp + 15);
+}
+
+TEST_F(WorldStateStandinTest, TheFreePlaysLeftAreSpentBeforeAPlayIsPaidFor) {
+    ASSERT_NO_FATAL_FAILURE(start({"--manor"}));
+    WorldClient client(server->port());
+    ASSERT_TRUE(client.ok());
+    client.enter("sample1");
+    auto manor = ownManor(client);
+    ASSERT_NE(manor, nullptr);
+    ASSERT_EQ(manor->playsLeft, 2);
+    for (int left = 1; left >= 0; --left) {
+        SCOPED_TRACE(left);
+        auto game = askReply<ManorGameReply>(client, 0x6312, {0}, 0xd072);
+        ASSERT_NE(game, nullptr) << "a free play";
+        EXPECT_EQ(game->playsLeft, left);
+    }
+    auto plays = askReply<ManorPlaysReply>(client, 0x6311, {}, 0xd071);
+    ASSERT_NE(plays, nullptr);
+    EXPECT_EQ(plays->playsLeft, 0);
+    // None left: the paid play is asked (37), then paid for in diamonds.
+    client.send(0x6312, {0});
+    EXPECT_EQ(client.readUntil(0xd072).back().flag, 37);
+    const std::vector<WorldFrame> paid = client.askAll(0x6312, {1});
+    ASSERT_NE(lastOf(paid, 0xd072), nullptr);
+    EXPECT_EQ(lastOf(paid, 0xd072)->flag, 0);
+    EXPECT_EQ(moneyOf(lastOf(paid, 0x350c)).delta, -5);
+}
+
+TEST_F(WorldStateStandinTest, TheVipFieldsOpenAtTheVipLevelTheyNameAndTheOpenedOneStaysOpen) {
+    ASSERT_NO_FATAL_FAILURE(start({"--manor", "--payment"}));
+    WorldClient client(server->port());
+    ASSERT_TRUE(client.ok());
+    client.enter("sample1");
+    // The VIP page: u8 highest, u8 the player's level.
+    client.send(0x5600);
+    nettest::PacketPtr vip = packetOf(client.readUntil(0x5601).back());
+    vip->readByte();
+    const int level = vip->readByte();
+    ASSERT_EQ(level, 2);
+    // Field 8 asks VIP 2: its price is asked; 9 and 10 name their own level.
+    client.send(0x6310, {8});
+    EXPECT_EQ(client.readUntil(0xd04d).back().flag, 0);
+    for (int field : {9, 10}) {
+        client.send(0x6310, {uint8_t(field)});
+        const WorldFrame refused = client.readUntil(0xd04d).back();
+        EXPECT_EQ(refused.flag, 8);
+        nettest::PacketPtr p = packetOf(refused);
+        const std::string text = p->readString();
+        EXPECT_NE(text.find("VIP " + std::to_string(field - 6)), std::string::npos) << text;
+        EXPECT_NE(text.find("Field " + std::to_string(field)), std::string::npos) << text;
+    }
+    const std::vector<WorldFrame> opened = client.askAll(0x6305, {8});
+    ASSERT_NE(lastOf(opened, 0x6306), nullptr);
+    EXPECT_EQ(lastOf(opened, 0x6306)->flag, 0);
+    EXPECT_EQ(moneyOf(lastOf(opened, 0x350c)).delta, -100);
+    auto manor = ownManor(client);
+    ASSERT_NE(manor, nullptr);
+    EXPECT_EQ(manorFields(*manor)[8], "");
+    client.send(0x6305, {8});
+    EXPECT_NE(client.readUntil(0x6306).back().flag, 0) << "open already";
+}
