@@ -1729,3 +1729,120 @@ TEST_F(WorldStateStandinTest, TheVipFieldsOpenAtTheVipLevelTheyNameAndTheOpenedO
     client.send(0x6305, {8});
     EXPECT_NE(client.readUntil(0x6306).back().flag, 0) << "open already";
 }
+
+std::vector<uint8_t> cardId(uint64_t card) {
+    std::vector<uint8_t> out;
+    for (int i = 0; i < 8; ++i) out.push_back(uint8_t(card >> (8 * i)));
+    return out;
+}
+
+std::vector<uint8_t> cardSkill(uint64_t card, uint32_t skill) {
+    std::vector<uint8_t> out = cardId(card);
+    for (int i = 0; i < 4; ++i) out.push_back(uint8_t(skill >> (8 * i)));
+    return out;
+}
+
+// A card's detail (0x6602: u64 id, u8 mode -> 0x6603) as the client reads it.
+ReplyHolder<PetCardDetailResponse> cardDetail(WorldClient& client, uint64_t card) {
+    std::vector<uint8_t> body = cardId(card);
+    body.push_back(0);
+    return askReply<PetCardDetailResponse>(client, 0x6602, body, 0x6603);
+}
+
+// "Name level/max" for each of a detail's skills with a name.
+std::vector<std::string> detailSkills(const PetCardDetailResponse& detail) {
+    std::vector<std::string> out;
+    for (const PetCardDetailSkill& s : detail.skills) {
+        if (!s.name.empty()) out.push_back(s.name + " " + std::to_string(s.level) + "/" + std::to_string(s.maxLevel));
+    }
+    return out;
+}
+
+constexpr uint64_t kMoss = 0x5101, kEmber = 0x5102;
+
+TEST_F(WorldStateStandinTest, ARerollTakesItsDiamondsUntilTheyAreShortAndItsCandidateIsLearnedIntoTheDetail) {
+    ASSERT_NO_FATAL_FAILURE(start({"--pets"}));
+    WorldClient client(server->port());
+    ASSERT_TRUE(client.ok());
+    client.enter("sample1");
+    auto page = askReply<PetCardSkillResponse>(client, 0x661a, cardId(kMoss), 0x661b);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->resetCost, 20u);
+    const uint32_t before = page->slots[4].skillId;
+
+    // 20 diamonds the first, 40 each after, as the question says.
+    std::vector<WorldFrame> frames = client.askAll(0x6622, cardId(kMoss));
+    ASSERT_NE(lastOf(frames, 0x6623), nullptr);
+    nettest::PacketPtr rp = packetOf(*lastOf(frames, 0x6623));
+    auto reset = decodeReply<PetCardSkillResetResponse>(rp.get(), PetCardSkillResetResponse::kTypeField);
+    ASSERT_NE(reset, nullptr);
+    EXPECT_NE(reset->slot.skillId, before) << "a new candidate";
+    EXPECT_EQ(reset->resetCost, 40u);
+    MoneyPush m = moneyOf(lastOf(frames, 0x350c));
+    EXPECT_EQ(m.kind, 2);
+    EXPECT_EQ(m.delta, -20);
+    EXPECT_EQ(m.total, 424u);
+    auto question = askReply<PetCardSkillRPreviewResponse>(client, 0x6620, cardId(kMoss), 0x6621);
+    ASSERT_NE(question, nullptr);
+    EXPECT_NE(question->text.find("40 diamonds"), std::string::npos) << question->text;
+    uint32_t diamonds = 424;
+    while (diamonds >= 40) {
+        frames = client.askAll(0x6622, cardId(kMoss));
+        ASSERT_NE(lastOf(frames, 0x6623), nullptr);
+        ASSERT_EQ(lastOf(frames, 0x6623)->flag, 0);
+        diamonds -= 40;
+        EXPECT_EQ(moneyOf(lastOf(frames, 0x350c)).total, diamonds);
+    }
+    frames = client.askAll(0x6622, cardId(kMoss));
+    ASSERT_NE(lastOf(frames, 0x6623), nullptr);
+    EXPECT_NE(lastOf(frames, 0x6623)->flag, 0) << "refused short of the price";
+    EXPECT_EQ(countOf(frames, 0x350c), 0u);
+
+    // The candidate learned: the detail's fourth skill, learned.
+    page = askReply<PetCardSkillResponse>(client, 0x661a, cardId(kMoss), 0x661b);
+    ASSERT_NE(page, nullptr);
+    const uint32_t candidate = page->slots[4].skillId;
+    ASSERT_NE(candidate, 0u);
+    client.send(0x6624, cardId(kMoss));
+    EXPECT_EQ(client.readUntil(0x6625).back().flag, 0);
+    page = askReply<PetCardSkillResponse>(client, 0x661a, cardId(kMoss), 0x661b);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->slots[3].skillId, candidate);
+    auto detail = cardDetail(client, kMoss);
+    ASSERT_NE(detail, nullptr);
+    EXPECT_GT(detail->skills[3].level, 0) << detail->skills[3].name << " learned";
+}
+
+TEST_F(WorldStateStandinTest, ALearnedSkillTakesItsPriceAndReachesTheCardsDetailAndEachCardHasItsOwn) {
+    ASSERT_NO_FATAL_FAILURE(start({"--pets"}));
+    WorldClient client(server->port());
+    ASSERT_TRUE(client.ok());
+    client.enter("sample1");
+    auto moss = cardDetail(client, kMoss);
+    auto ember = cardDetail(client, kEmber);
+    ASSERT_NE(moss, nullptr);
+    ASSERT_NE(ember, nullptr);
+    EXPECT_NE(detailSkills(*moss), detailSkills(*ember));
+    EXPECT_NE(moss->description, ember->description);
+    // The detail and the skill page agree: Guard unlearned on both.
+    const std::vector<std::string> before = detailSkills(*moss);
+    ASSERT_NE(std::find(before.begin(), before.end(), "Guard 0/5"), before.end());
+
+    // Bite costs more gold than there is: refused, nothing taken.
+    std::vector<WorldFrame> frames = client.askAll(0x661e, cardSkill(kMoss, 1401));
+    ASSERT_NE(lastOf(frames, 0x661f), nullptr);
+    EXPECT_NE(lastOf(frames, 0x661f)->flag, 0);
+    EXPECT_EQ(countOf(frames, 0x350c), 0u);
+    // Guard for its 60 diamonds: a level up in the detail.
+    frames = client.askAll(0x661e, cardSkill(kMoss, 1402));
+    ASSERT_NE(lastOf(frames, 0x661f), nullptr);
+    EXPECT_EQ(lastOf(frames, 0x661f)->flag, 0);
+    EXPECT_EQ(moneyOf(lastOf(frames, 0x350c)).delta, -60);
+    moss = cardDetail(client, kMoss);
+    ASSERT_NE(moss, nullptr);
+    const std::vector<std::string> after = detailSkills(*moss);
+    EXPECT_NE(std::find(after.begin(), after.end(), "Guard 1/5"), after.end());
+    // Howl is at its top: refused with why.
+    client.send(0x661e, cardSkill(kMoss, 1403));
+    EXPECT_NE(client.readUntil(0x661f).back().flag, 0);
+}
