@@ -40,6 +40,7 @@
 #include "game/net/TaskListNotifify.h"
 #include "game/net/TaskListNotifyMission.h"
 #include "game/net/TeamMessages.h"
+#include "game/net/VipMessages.h"
 #include "game/net/WishMessages.h"
 #include "tests/game/net/TestBody.h"
 #include "tests/support/net/StandinProcess.h"
@@ -1845,4 +1846,30 @@ TEST_F(WorldStateStandinTest, ALearnedSkillTakesItsPriceAndReachesTheCardsDetail
     // Howl is at its top: refused with why.
     client.send(0x661e, cardSkill(kMoss, 1403));
     EXPECT_NE(client.readUntil(0x661f).back().flag, 0);
+}
+
+TEST_F(WorldStateStandinTest, TheVipPagesAndThePrivilegeGridAgreeOnTheLevelTheDepotOpensAt) {
+    ASSERT_NO_FATAL_FAILURE(start({"--payment"}));
+    WorldClient client(server->port());
+    ASSERT_TRUE(client.ok());
+    client.enter("sample1");
+    auto page = askReply<QVVIPLevelResponse>(client, 0x5600, {}, 0x5601);
+    auto grid = askReply<QVVIPPrivilegeResponse>(client, 0x5604, {}, 0x5605);
+    ASSERT_NE(page, nullptr);
+    ASSERT_NE(grid, nullptr);
+    // The depot is the grid's service 2.
+    const auto depot = std::find_if(grid->privileges.begin(), grid->privileges.end(),
+                                    [](const auto& p) { return p.functionId == 2; });
+    ASSERT_NE(depot, grid->privileges.end());
+    const bool open = depot->requiredLevel <= page->level;
+    EXPECT_EQ(depot->available != 0, open);
+    const auto& now = page->privileges;
+    EXPECT_EQ(std::find(now.begin(), now.end(), "Depot access") != now.end(), open)
+        << "the level's privileges name the depot exactly when it is open";
+    for (const VipLevelText& next : page->nextPrivileges) {
+        if (next.text == "Depot access") {
+            EXPECT_NE(next.mark, VipLevelText::kBetter) << "the next level does not bring what this one has";
+            EXPECT_EQ(depot->requiredLevel, page->level + 1);
+        }
+    }
 }
