@@ -22,8 +22,8 @@ Operations ({"do": "world", "op": ...}):
           goods (a refresh, a spin, a privilege); with either, counts
           (name -> by) moves the world's counts when the price is paid,
           and then (actions) runs after the answer once it was paid
-  count   counts (name -> by), reply, body: the counts moved (never
-          below 0), then the reply reading them
+  count   counts (name -> by), reply, body, then: the counts moved (never
+          below 0), then the reply reading them, then the actions
   friend  reply: the add request's player (by id or name) among the
           friends, or the refusal (unknown, a friend already)
   unfriend  reply: the delete request's friend gone from the list
@@ -528,6 +528,8 @@ class WorldState:
             if reply is not None:
                 import game_server
                 self.send(reply_type, game_server.encode_body(action.get("body"), request, self))
+            if action.get("then") and hasattr(self.conn, "run_actions"):
+                self.conn.run_actions(action["then"], request_type, request)
         elif op == "friend":
             self.add_friend(request, reply_type)
         elif op == "unfriend":

@@ -1873,3 +1873,56 @@ TEST_F(WorldStateStandinTest, TheVipPagesAndThePrivilegeGridAgreeOnTheLevelTheDe
         }
     }
 }
+
+// A stone's materials as the client reads them: "name owned/need count".
+std::vector<std::string> stoneMaterials(WorldClient& client) {
+    client.send(0x6702, {1, 0});
+    const std::vector<WorldFrame> frames = client.readUntil(0x6703);
+    std::vector<std::string> out;
+    if (frames.empty()) return out;
+    nettest::PacketPtr p = packetOf(frames.back());
+    auto r = decodeReply<SoulStoneDetailResponse>(p.get(), 0x6703);
+    if (r == nullptr || r->detail == nullptr) return out;
+    for (const auto& m : r->detail->materials) {
+        if (m->item == nullptr) continue;
+        out.push_back(m->item->name + " " + std::to_string(m->value2) + "/" + std::to_string(m->value1) + " " +
+                      std::to_string(m->item->count));
+    }
+    return out;
+}
+
+TEST_F(WorldStateStandinTest, ARefreshWithTheSoulDustTheDetailCountsTakesItAndTheNextAsksForDiamonds) {
+    ASSERT_NO_FATAL_FAILURE(start({"--inventory", "--soul"}));
+    WorldClient client(server->port());
+    ASSERT_TRUE(client.ok());
+    client.enter("sample1");
+    // Each material's label, count and record are its own.
+    EXPECT_EQ(stoneMaterials(client), (std::vector<std::string>{"Soul dust 12/6 12", "Spirit ash 4/1 4"}));
+    // 12 soul dust against the 5 + 6 the detail counts: refreshed with them.
+    client.send(0x6706, {1, 0, 0, 0});
+    EXPECT_EQ(client.readUntil(0x6707).back().flag, 0);
+    EXPECT_EQ(stoneLines(client, true).size(), 3u) << "the refreshed lines";
+    EXPECT_EQ(stoneMaterials(client), (std::vector<std::string>{"Soul dust 1/6 1", "Spirit ash 3/1 3"}));
+    // One left: the diamonds are offered (flag 11) and nothing is taken.
+    client.send(0x6706, {1, 0, 0, 0});
+    EXPECT_EQ(client.readUntil(0x6707).back().flag, 11);
+    EXPECT_EQ(stoneMaterials(client), (std::vector<std::string>{"Soul dust 1/6 1", "Spirit ash 3/1 3"}));
+}
+
+TEST_F(WorldStateStandinTest, ALockedSoulStoneLineKeepsItsValueAndItsLockThroughASave) {
+    ASSERT_NO_FATAL_FAILURE(start({"--inventory", "--soul"}));
+    WorldClient client(server->port());
+    ASSERT_TRUE(client.ok());
+    client.enter("sample1");
+    client.send(0x670a, {1, 0, 1, 0, 2, 0});
+    client.readUntil(0x670b);
+    client.send(0x6711, {1, 0, 0, 0});
+    client.readUntil(0x6707);
+    client.send(0x6708, {1, 0});
+    client.readUntil(0x6709);
+    const std::vector<std::string> saved = stoneLines(client, false);
+    ASSERT_EQ(saved.size(), 3u);
+    EXPECT_EQ(saved[0], "Attack 120 2") << "locked, as it was";
+    EXPECT_EQ(saved[1], "Critical hit 3% 1") << "the refreshed line saved";
+    EXPECT_TRUE(stoneLines(client, true).empty()) << "nothing left to save";
+}
