@@ -19,6 +19,7 @@
 #include <thread>
 #include <vector>
 
+#include "game/net/CaravanMessages.h"
 #include "game/net/GemMessages.h"
 #include "game/net/ManorGameMessages.h"
 #include "game/net/ManorMessages.h"
@@ -419,12 +420,13 @@ TEST_F(WorldStateStandinTest, TheTradeRunPaysItsGoldAndAClaimedEntryAddsItsPoint
     WorldClient client(server->port());
     ASSERT_TRUE(client.ok());
     client.enter("sample1");
-    std::vector<WorldFrame> frames = client.askAll(0x6a07, {2, 0, 0, 0, 0x45});
+    // The Amber Way (the third route), which a still world settles at once.
+    std::vector<WorldFrame> frames = client.askAll(0x6a07, {2, 0, 0, 0x45});
     ASSERT_NE(lastOf(frames, 0x6a05), nullptr);
     const MoneyPush m = moneyOf(lastOf(frames, 0x350c));
     EXPECT_EQ(m.kind, 4);
-    EXPECT_EQ(m.delta, 800);
-    EXPECT_EQ(m.total, 1900u) << "the 1100 after arrival and the run's 800";
+    EXPECT_EQ(m.delta, 5000);
+    EXPECT_EQ(m.total, 6100u) << "the 1100 after arrival and the route's 5000";
 
     // 17 achievement points, 20 more for the claimed entry, and the bag's
     // count says the same.
@@ -1925,4 +1927,76 @@ TEST_F(WorldStateStandinTest, ALockedSoulStoneLineKeepsItsValueAndItsLockThrough
     EXPECT_EQ(saved[0], "Attack 120 2") << "locked, as it was";
     EXPECT_EQ(saved[1], "Critical hit 3% 1") << "the refreshed line saved";
     EXPECT_TRUE(stoneLines(client, true).empty()) << "nothing left to save";
+}
+
+// The road (0x6a01 -> 0x6a02) as the client reads it.
+ReplyHolder<RunBusinessResponse> caravanRoad(WorldClient& client) {
+    return askReply<RunBusinessResponse>(client, 0x6a01, {}, 0x6a02);
+}
+
+const RunBusinessCart* ownCart(const RunBusinessResponse& road) {
+    for (const RunBusinessCart& c : road.carts) {
+        if (c.ownerId == kAster) return &c;
+    }
+    return nullptr;
+}
+
+TEST_F(WorldStateStandinTest, ALiveTradeRunTravelsWithTheOwnCartOnTheRoadAndSettlesItsRoutesGoldOnArrival) {
+    ASSERT_NO_FATAL_FAILURE(start({"--inventory", "--caravan", "--fast-clocks"}, false));
+    WorldClient client(server->port());
+    ASSERT_TRUE(client.ok());
+    client.enter("sample1");
+    auto road = caravanRoad(client);
+    ASSERT_NE(road, nullptr);
+    EXPECT_EQ(ownCart(*road), nullptr) << "no cart of yours before you set out";
+
+    // SET OUT on the Amber Way (index 2, no escort): the countdown, no
+    // settlement yet.
+    client.send(0x6a07, {2, 0, 0, 0x45});
+    const std::vector<WorldFrame> setOut = client.readUntil(0x6a0b);
+    ASSERT_FALSE(setOut.empty());
+    EXPECT_EQ(countOf(setOut, 0x6a05) + countOf(setOut, 0x350c), 0u);
+    nettest::PacketPtr cp = packetOf(setOut.back());
+    auto countdown = decodeReply<RunBusinessCountdown>(cp.get(), RunBusinessCountdown::kTypeField);
+    ASSERT_NE(countdown, nullptr);
+    EXPECT_GT(countdown->seconds, 0u);
+    road = caravanRoad(client);
+    ASSERT_NE(road, nullptr);
+    const RunBusinessCart* mine = ownCart(*road);
+    ASSERT_NE(mine, nullptr) << "your cart travels the road";
+    EXPECT_EQ(mine->ownerName, "Aster");
+    EXPECT_GT(mine->remainingSeconds, 0.0f);
+    EXPECT_LE(mine->remainingSeconds, float(countdown->seconds));
+
+    // It arrives on its own: the route's gold.
+    const std::vector<WorldFrame> arrival = client.readUntil(0x6a05);
+    ASSERT_FALSE(arrival.empty());
+    nettest::PacketPtr sp = packetOf(arrival.back());
+    auto settled = decodeReply<RunBusinessSettlement>(sp.get(), RunBusinessSettlement::kTypeField);
+    ASSERT_NE(settled, nullptr);
+    EXPECT_NE(settled->text.find("5000 gold"), std::string::npos) << settled->text;
+    const std::vector<WorldFrame> paid = client.readUntil(0x350c);
+    ASSERT_FALSE(paid.empty());
+    EXPECT_EQ(moneyOf(&paid.back()).delta, 5000);
+    road = caravanRoad(client);
+    ASSERT_NE(road, nullptr);
+    EXPECT_EQ(ownCart(*road), nullptr) << "arrived, off the road";
+    EXPECT_EQ(road->runSeconds, 0.0f);
+}
+
+TEST_F(WorldStateStandinTest, DagsCartNamesTheEscortThatDrivesTheRobberOff) {
+    ASSERT_NO_FATAL_FAILURE(start({"--caravan"}));
+    WorldClient client(server->port());
+    ASSERT_TRUE(client.ok());
+    client.enter("sample1");
+    // Dag's cart: u32 owner 2103.
+    auto details = askReply<RobberyRunBusinessResponse>(client, 0x6a08, {0x37, 0x08, 0, 0}, 0xd081);
+    ASSERT_NE(details, nullptr);
+    EXPECT_EQ(details->robBlocked, 0);
+    EXPECT_EQ(details->secondLine.find("Escort: none"), std::string::npos) << details->secondLine;
+    client.send(0xd083, {0x37, 0x08, 0, 0});
+    const WorldFrame refused = client.readUntil(0xd084).back();
+    EXPECT_NE(refused.flag, 0);
+    nettest::PacketPtr p = packetOf(refused);
+    EXPECT_NE(p->readString().find("escort"), std::string::npos);
 }
