@@ -71,9 +71,8 @@ ROUTES = [
     (4, "2000 gold", 1800, "The Salt Road past the old fort."),
     (6, "5000 gold", 3600, '<f color="ffff6060">The Amber Way: bandits watch it.</f>'),
 ]
-EARNED = 800
 SETTLEMENT_TEXT = '<f color="ffffe080">Your cart arrived. You earn %d gold.</f>'
-SETTLEMENT = (0, SETTLEMENT_TEXT % EARNED)
+WON = 0
 # Each route's gold, by its place in ROUTES.
 ROUTE_GOLD = [800, 2000, 5000]
 BEFORE, RUNNING, DONE = 0, 1, 2
@@ -167,7 +166,7 @@ def arrive(state):
         trip["route"] = None
         gold = ROUTE_GOLD[index]
         state.wallet["gold"] = state.wallet.get("gold", 0) + gold
-    state.send(0x6A05, bytes([SETTLEMENT[0]]) + game_server.encode_string(SETTLEMENT_TEXT % gold))
+    state.send(0x6A05, bytes([WON]) + game_server.encode_string(SETTLEMENT_TEXT % gold))
     state.money_push("gold", gold)
 
 

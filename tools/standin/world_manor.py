@@ -87,7 +87,6 @@ LOCKS = {7: "Lv.12", 8: "VIP 2", 9: "VIP 3", 10: "VIP 4"}
 SOWN = (5204, "Dewmelon", 5400, 5400, 41, 5)
 # The plant each seed grows, by the seed's item: (name, growth, look, quality).
 GROWS = {5204: ("Dewmelon", 5400, 41, 5), 5201: ("Sunwheat", 3600, 12, 1), 5202: ("Moonberry", 7200, 21, 3)}
-HARVEST_ITEM = "Sunwheat x3"
 HARVEST_EXP = 20
 HARVEST_ALL_QUESTION = "Harvest every ripe field for 5 gold?"
 HARVEST_NOW_QUESTION = "Ripen and harvest this field now for 10 diamonds?"

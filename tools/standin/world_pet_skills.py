@@ -85,7 +85,6 @@ FIRST_SLOTS = [(1401, 1401, 1, 5, 0), (0, 0, 0, 0, 1), (0, 0, 0, 0, 1), (0, 0, 0
 REROLL_ORDER = [1405, 1408, 1407, 1406, 1409, 1404]
 NOT_ENOUGH_DIAMONDS = "Not enough diamonds"
 AT_TOP = "%s is at its highest level."
-GOLD_SKILL = 1401
 ASSIST_SLOT = 3
 ARRAY_SKILLS = [(1501, 1501, 2, 5), (1502, 1502, 0, 3)]
 ARRAY_TEXTS = ["Attack +120", "", "Defence +80"]
@@ -298,7 +297,6 @@ def skill_action(what, reply):
 
 
 def replies():
-    cards = world_pets.CARDS
     details = [success("0x661d", detail_body(n), if_body_end=skill_id_hex(n)) for n in DETAILS]
     magic_details = [success("0x663d", magic_detail_body(n), if_body_end=skill_id_hex(n))
                      for n in MAGIC_DETAILS]
