@@ -200,6 +200,15 @@ size_t countOf(const std::vector<WorldFrame>& frames, uint16_t type) {
 
 nettest::PacketPtr packetOf(const WorldFrame& f) { return nettest::reply(f.type, f.body, f.flag); }
 
+// The last frame read (an answer that did not come: a frame of type 0 with
+// flag 0xff, which no expectation takes for the answer).
+WorldFrame lastFrame(const std::vector<WorldFrame>& frames) {
+    if (!frames.empty()) return frames.back();
+    WorldFrame none;
+    none.flag = 0xff;
+    return none;
+}
+
 // The answer of type `reply` to a request, read with the client's reader
 // (empty when it does not come or does not read).
 template <class Reply>
@@ -553,7 +562,7 @@ TEST_F(WorldStateStandinTest, ALiveWorldsDrawTakesItsGoldAndADrawAndIsRefusedSho
     // Two more single draws, then none are left.
     for (int n = 0; n < 2; ++n) {
         client.send(0x660a, {1});
-        EXPECT_EQ(client.readUntil(0x660b).back().flag, 0);
+        EXPECT_EQ(lastFrame(client.readUntil(0x660b)).flag, 0);
     }
     EXPECT_EQ(drawsLeft(client), 0);
     client.send(0x660a, {1});
@@ -648,13 +657,13 @@ TEST_F(WorldStateStandinTest, TheLegionsFundsAndPrestigeAreTheSameOnEveryPage) {
     const uint32_t funds = p->readInt(), prestige = p->readInt();
     // The demesne: its level, then funds and prestige.
     client.send(0x382c);
-    nettest::PacketPtr d = packetOf(client.readUntil(0x382d).back());
+    nettest::PacketPtr d = packetOf(lastFrame(client.readUntil(0x382d)));
     d->readInt();
     EXPECT_EQ(d->readInt(), funds);
     EXPECT_EQ(d->readInt(), prestige);
     // The skills page: the legion's level, then funds and prestige.
     client.send(0x3852);
-    nettest::PacketPtr k = packetOf(client.readUntil(0x3853).back());
+    nettest::PacketPtr k = packetOf(lastFrame(client.readUntil(0x3853)));
     k->readInt();
     EXPECT_EQ(k->readInt(), funds);
     EXPECT_EQ(k->readInt(), prestige);
@@ -696,10 +705,10 @@ TEST_F(WorldStateStandinTest, ASignInRewardIsClaimableOnlyOnceItsDaysAreSigned) 
     ASSERT_TRUE(client.ok());
     client.enter("sample1");
     client.send(0x5310);
-    nettest::PacketPtr calendar = packetOf(client.readUntil(0x5311).back());
+    nettest::PacketPtr calendar = packetOf(lastFrame(client.readUntil(0x5311)));
     const uint16_t signed_ = calendar->readShort();
     client.send(0x5312);
-    nettest::PacketPtr p = packetOf(client.readUntil(0x5313).back());
+    nettest::PacketPtr p = packetOf(lastFrame(client.readUntil(0x5313)));
     const uint16_t rows = p->readShort();
     ASSERT_EQ(rows, 5);
     for (uint16_t i = 0; i < rows && p->isValid(); ++i) {
@@ -760,13 +769,13 @@ TEST_F(WorldStateStandinTest, AnUpgradeAndAnEvolutionChangeTheCardInTheHubAndSpe
     ASSERT_EQ(cards.count("Ember"), 1u);
     // Moss (0x5101) fed Ember (0x5102): Moss a level up, Ember gone.
     client.send(0x6616, withMaterials(0x5101, {0x5102}));
-    EXPECT_EQ(client.readUntil(0x6617).back().flag, 0);
+    EXPECT_EQ(lastFrame(client.readUntil(0x6617)).flag, 0);
     cards = hubCards(client);
     EXPECT_EQ(cards["Moss"], 13);
     EXPECT_EQ(cards.count("Ember"), 0u);
     // Its detail shows it so too: u8 mode, then the card (u64 id, name, u16 icon, u8 level).
     client.send(0x6602, {0x01, 0x51, 0, 0, 0, 0, 0, 0, 0});
-    nettest::PacketPtr detail = packetOf(client.readUntil(0x6603).back());
+    nettest::PacketPtr detail = packetOf(lastFrame(client.readUntil(0x6603)));
     detail->readByte();
     detail->readLong();
     EXPECT_EQ(detail->readString(), "Moss");
@@ -774,7 +783,7 @@ TEST_F(WorldStateStandinTest, AnUpgradeAndAnEvolutionChangeTheCardInTheHubAndSpe
     EXPECT_EQ(detail->readByte(), 13);
     // Moss evolved with Stone (0x5105) and Tide (0x5103): Elder Moss, both gone.
     client.send(0x662c, withMaterials(0x5101, {0x5105, 0x5103}));
-    EXPECT_EQ(client.readUntil(0x662d).back().flag, 0);
+    EXPECT_EQ(lastFrame(client.readUntil(0x662d)).flag, 0);
     cards = hubCards(client);
     EXPECT_EQ(cards.count("Elder Moss"), 1u);
     EXPECT_EQ(cards.count("Moss") + cards.count("Stone") + cards.count("Tide"), 0u);
@@ -789,7 +798,7 @@ TEST_F(WorldStateStandinTest, TheManorsExperienceGrowsByAHarvestAndByWateringAFr
     // The own manor: its name, u16 level, u32 experience.
     auto own = [&client](const char* name) {
         client.send(0x6302);
-        nettest::PacketPtr p = packetOf(client.readUntil(0xd046).back());
+        nettest::PacketPtr p = packetOf(lastFrame(client.readUntil(0xd046)));
         EXPECT_EQ(p->readString(), name);
         p->readShort();
         return p->readInt();
@@ -797,7 +806,7 @@ TEST_F(WorldStateStandinTest, TheManorsExperienceGrowsByAHarvestAndByWateringAFr
     EXPECT_EQ(own("Aster's Meadow"), 120u);
     // Field 1 harvested (u8 1, u8 1): 20 more.
     client.send(0x630b, {1, 1});
-    nettest::PacketPtr h = packetOf(client.readUntil(0x630c).back());
+    nettest::PacketPtr h = packetOf(lastFrame(client.readUntil(0x630c)));
     EXPECT_EQ(h->readInt(), 140u);
     // Rowan's (7001) three waterable fields: 5 each, added, never taken.
     client.send(0x630e, {0x59, 0x1b, 0, 0, 0});
@@ -813,7 +822,7 @@ TEST_F(WorldStateStandinTest, TheWeddingHallsHoursFollowTheServerClock) {
     ASSERT_TRUE(client.ok());
     client.enter("sample1");
     client.send(0x7225);
-    nettest::PacketPtr p = packetOf(client.readUntil(0x7226).back());
+    nettest::PacketPtr p = packetOf(lastFrame(client.readUntil(0x7226)));
     ASSERT_EQ(p->readInt(), 3u);
     std::vector<std::string> hours;
     for (int i = 0; i < 3; ++i) {
@@ -843,7 +852,7 @@ TEST_F(WorldStateStandinTest, TheOnlineGiftCountingIsTheOneTheStripCountsDown) {
     // The list: u16 n, each u32 item, u32 icon, u8 quality, u16 count, u8
     // kind, name, time text, u8 state (2 the one counting).
     client.send(0x530b);
-    nettest::PacketPtr p = packetOf(client.readUntil(0x530c).back());
+    nettest::PacketPtr p = packetOf(lastFrame(client.readUntil(0x530c)));
     const uint16_t n = p->readShort();
     std::string counting;
     for (uint16_t i = 0; i < n && p->isValid(); ++i) {
@@ -1511,12 +1520,12 @@ TEST_F(WorldStateStandinTest, AWonHallFightMovesItsPointsTitleAndChallengesAndAC
 
     // The claimable chest once; then it is claimed, and a second claim is refused.
     client.send(0x434b, {0});
-    EXPECT_EQ(client.readUntil(0x434c).back().flag, 0);
+    EXPECT_EQ(lastFrame(client.readUntil(0x434c)).flag, 0);
     page = hallPage(client);
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(page->groups[0].chestState, PKRobotGroup::kChestClaimed);
     client.send(0x434b, {0});
-    EXPECT_NE(client.readUntil(0x434c).back().flag, 0);
+    EXPECT_NE(lastFrame(client.readUntil(0x434c)).flag, 0);
 
     // The two challenges left, then a refusal that moves nothing.
     for (int i = 0; i < 2; ++i) client.askAll(0xd031, kHallFight);
@@ -1615,9 +1624,9 @@ TEST_F(WorldStateStandinTest, TheManorsHarvestAndSowingSurviveAVisitAndSowAllSow
     EXPECT_EQ(sown.back().flag, 0);
     // A growing field is not harvested as ripe, and a sown one is not sown again.
     client.send(0x630b, {1, 2});
-    EXPECT_NE(client.readUntil(0x630c).back().flag, 0);
+    EXPECT_NE(lastFrame(client.readUntil(0x630c)).flag, 0);
     client.send(0x6307, manorPlant(4, 5201));
-    EXPECT_NE(client.readUntil(0x6308).back().flag, 0);
+    EXPECT_NE(lastFrame(client.readUntil(0x6308)).flag, 0);
 
     // Rowan's manor, then home: as it was left.
     client.send(0x6304, {0x59, 0x1b, 0, 0});
@@ -1645,7 +1654,7 @@ TEST_F(WorldStateStandinTest, TheManorsHarvestAndSowingSurviveAVisitAndSowAllSow
     EXPECT_EQ(seedsHeld(client, 5204), melons - 2);
     // Nothing left to sow.
     client.send(0x6307, manorPlant(0, 0));
-    EXPECT_NE(client.readUntil(0x6308).back().flag, 0);
+    EXPECT_NE(lastFrame(client.readUntil(0x6308)).flag, 0);
 }
 
 TEST_F(WorldStateStandinTest, WateringAFriendsFieldsAddsOnceAndNeverLowersTheExperience) {
@@ -1661,10 +1670,10 @@ TEST_F(WorldStateStandinTest, WateringAFriendsFieldsAddsOnceAndNeverLowersTheExp
     EXPECT_EQ(exp, 140u);
     const std::vector<uint8_t> rowan = {0x59, 0x1b, 0, 0, 0};
     client.send(0x630e, rowan);
-    EXPECT_EQ(client.readUntil(0xd04a).back().flag, 0);
+    EXPECT_EQ(lastFrame(client.readUntil(0xd04a)).flag, 0);
     // Again: refused, and the visit shows nothing left to water.
     client.send(0x630e, rowan);
-    EXPECT_NE(client.readUntil(0xd04a).back().flag, 0);
+    EXPECT_NE(lastFrame(client.readUntil(0xd04a)).flag, 0);
     auto visit = askReply<ManorFriendManorReply>(client, 0x6304, {0x59, 0x1b, 0, 0}, 0xd048);
     ASSERT_NE(visit, nullptr);
     for (const ManorFriendFieldRecord& f : visit->fields) EXPECT_FALSE(f.canWater) << "field " << int(f.index);
@@ -1692,7 +1701,7 @@ TEST_F(WorldStateStandinTest, TheFreePlaysLeftAreSpentBeforeAPlayIsPaidFor) {
     EXPECT_EQ(plays->playsLeft, 0);
     // None left: the paid play is asked (37), then paid for in diamonds.
     client.send(0x6312, {0});
-    EXPECT_EQ(client.readUntil(0xd072).back().flag, 37);
+    EXPECT_EQ(lastFrame(client.readUntil(0xd072)).flag, 37);
     const std::vector<WorldFrame> paid = client.askAll(0x6312, {1});
     ASSERT_NE(lastOf(paid, 0xd072), nullptr);
     EXPECT_EQ(lastOf(paid, 0xd072)->flag, 0);
@@ -1706,16 +1715,16 @@ TEST_F(WorldStateStandinTest, TheVipFieldsOpenAtTheVipLevelTheyNameAndTheOpenedO
     client.enter("sample1");
     // The VIP page: u8 highest, u8 the player's level.
     client.send(0x5600);
-    nettest::PacketPtr vip = packetOf(client.readUntil(0x5601).back());
+    nettest::PacketPtr vip = packetOf(lastFrame(client.readUntil(0x5601)));
     vip->readByte();
     const int level = vip->readByte();
     ASSERT_EQ(level, 2);
     // Field 8 asks VIP 2: its price is asked; 9 and 10 name their own level.
     client.send(0x6310, {8});
-    EXPECT_EQ(client.readUntil(0xd04d).back().flag, 0);
+    EXPECT_EQ(lastFrame(client.readUntil(0xd04d)).flag, 0);
     for (int field : {9, 10}) {
         client.send(0x6310, {uint8_t(field)});
-        const WorldFrame refused = client.readUntil(0xd04d).back();
+        const WorldFrame refused = lastFrame(client.readUntil(0xd04d));
         EXPECT_EQ(refused.flag, 8);
         nettest::PacketPtr p = packetOf(refused);
         const std::string text = p->readString();
@@ -1730,7 +1739,7 @@ TEST_F(WorldStateStandinTest, TheVipFieldsOpenAtTheVipLevelTheyNameAndTheOpenedO
     ASSERT_NE(manor, nullptr);
     EXPECT_EQ(manorFields(*manor)[8], "");
     client.send(0x6305, {8});
-    EXPECT_NE(client.readUntil(0x6306).back().flag, 0) << "open already";
+    EXPECT_NE(lastFrame(client.readUntil(0x6306)).flag, 0) << "open already";
 }
 
 std::vector<uint8_t> cardId(uint64_t card) {
@@ -1807,7 +1816,7 @@ TEST_F(WorldStateStandinTest, ARerollTakesItsDiamondsUntilTheyAreShortAndItsCand
     const uint32_t candidate = page->slots[4].skillId;
     ASSERT_NE(candidate, 0u);
     client.send(0x6624, cardId(kMoss));
-    EXPECT_EQ(client.readUntil(0x6625).back().flag, 0);
+    EXPECT_EQ(lastFrame(client.readUntil(0x6625)).flag, 0);
     page = askReply<PetCardSkillResponse>(client, 0x661a, cardId(kMoss), 0x661b);
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(page->slots[3].skillId, candidate);
@@ -1847,7 +1856,7 @@ TEST_F(WorldStateStandinTest, ALearnedSkillTakesItsPriceAndReachesTheCardsDetail
     EXPECT_NE(std::find(after.begin(), after.end(), "Guard 1/5"), after.end());
     // Howl is at its top: refused with why.
     client.send(0x661e, cardSkill(kMoss, 1403));
-    EXPECT_NE(client.readUntil(0x661f).back().flag, 0);
+    EXPECT_NE(lastFrame(client.readUntil(0x661f)).flag, 0);
 }
 
 TEST_F(WorldStateStandinTest, TheVipPagesAndThePrivilegeGridAgreeOnTheLevelTheDepotOpensAt) {
@@ -1902,12 +1911,12 @@ TEST_F(WorldStateStandinTest, ARefreshWithTheSoulDustTheDetailCountsTakesItAndTh
     EXPECT_EQ(stoneMaterials(client), (std::vector<std::string>{"Soul dust 12/6 12", "Spirit ash 4/1 4"}));
     // 12 soul dust against the 5 + 6 the detail counts: refreshed with them.
     client.send(0x6706, {1, 0, 0, 0});
-    EXPECT_EQ(client.readUntil(0x6707).back().flag, 0);
+    EXPECT_EQ(lastFrame(client.readUntil(0x6707)).flag, 0);
     EXPECT_EQ(stoneLines(client, true).size(), 3u) << "the refreshed lines";
     EXPECT_EQ(stoneMaterials(client), (std::vector<std::string>{"Soul dust 1/6 1", "Spirit ash 3/1 3"}));
     // One left: the diamonds are offered (flag 11) and nothing is taken.
     client.send(0x6706, {1, 0, 0, 0});
-    EXPECT_EQ(client.readUntil(0x6707).back().flag, 11);
+    EXPECT_EQ(lastFrame(client.readUntil(0x6707)).flag, 11);
     EXPECT_EQ(stoneMaterials(client), (std::vector<std::string>{"Soul dust 1/6 1", "Spirit ash 3/1 3"}));
 }
 
@@ -1995,7 +2004,7 @@ TEST_F(WorldStateStandinTest, DagsCartNamesTheEscortThatDrivesTheRobberOff) {
     EXPECT_EQ(details->robBlocked, 0);
     EXPECT_EQ(details->secondLine.find("Escort: none"), std::string::npos) << details->secondLine;
     client.send(0xd083, {0x37, 0x08, 0, 0});
-    const WorldFrame refused = client.readUntil(0xd084).back();
+    const WorldFrame refused = lastFrame(client.readUntil(0xd084));
     EXPECT_NE(refused.flag, 0);
     nettest::PacketPtr p = packetOf(refused);
     EXPECT_NE(p->readString().find("escort"), std::string::npos);
