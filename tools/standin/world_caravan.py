@@ -14,16 +14,26 @@ remaining seconds, u32 figure.
 
   0x6a01 road              -> 0x6a02: u8 counter (0, 1 after a start),
                               u32 3700 (first countdown), u32 run
-                              countdown (600 from a start until the
-                              leave, else 0), u8 3 log lines, u16 6 carts
+                              countdown, u8 3 log lines, u16 the carts.
+                              Still: the six carts of CARTS (one the
+                              entered role's own), the run countdown 600
+                              from a start until the leave. Live: the other
+                              five, and the own cart only while its run
+                              travels, with the time it has left
   0x6a03 routes            -> 0x6a04: u8 3 routes (ids 2, 4, 6)
-  0x6a07 start, u8 u8 str  -> 0x6a0b: u32 600 (the HUD's countdown), then
-                              0x6a05: u8 0 (won), the settlement's text,
-                             0x350c: its 800 gold paid
+  0x6a07 start, u8 route index (0 to 2), escort name
+                           -> 0x6a0b: u32 the run's seconds (the HUD's
+                              countdown); when it arrives 0x6a05: u8 0
+                              (won), the settlement's text with the route's
+                              gold, and 0x350c: that gold paid. Still, it
+                              arrives at once; live, after a twelfth of the
+                              route's time (the clock "caravan" under
+                              --fast-clocks). A start while a run travels
+                              gets that run's countdown, nothing more
   0x6a08 details, u32 id   -> 0xd081: Dag's cart robbable (90 %, 1500 s),
                               Cora's blocked (flag 1), the others too low
   0xd083 rob, u32 id       -> 0xd084: refused, flag 1, "The escort drove
-                              you off."
+                              you off." (Dag's escort, whom his details name)
   0x6a06 leave             -> 0x6a02: the road after the run (its
                               countdown 0), which the open road reads
 """
@@ -31,8 +41,11 @@ remaining seconds, u32 figure.
 from world_base import extend, success
 
 # The role the play-throughs enter with: "newcomer"'s made role (world.py's
-# MADE_ROLE, defined after the modules load).
+# MADE_ROLE, defined after the modules load); the own cart is the entered
+# role's.
 OWN_ID, OWN_NAME = 1101, "Wren"
+# A live world's run takes this share of its route's time.
+SAMPLE_SHARE = 12
 NOTICE = (0, 1)
 FIRST_SECONDS = 3700
 RUN_SECONDS = 600
@@ -58,12 +71,14 @@ ROUTES = [
     (4, "2000 gold", 1800, "The Salt Road past the old fort."),
     (6, "5000 gold", 3600, '<f color="ffff6060">The Amber Way: bandits watch it.</f>'),
 ]
-EARNED = 800
-SETTLEMENT = (0, '<f color="ffffe080">Your cart arrived. You earn %d gold.</f>' % EARNED)
+SETTLEMENT_TEXT = '<f color="ffffe080">Your cart arrived. You earn %d gold.</f>'
+WON = 0
+# Each route's gold, by its place in ROUTES.
+ROUTE_GOLD = [800, 2000, 5000]
 BEFORE, RUNNING, DONE = 0, 1, 2
 # owner id -> (rob blocked, profession, first line, second line, percentage, remaining, figure)
 DETAILS = {
-    2103: (0, 2, "Goods: silk and spice", "Escort: none", 90, 1500, 640),
+    2103: (0, 2, "Goods: silk and spice", "Escort: Borin", 90, 1500, 640),
     2102: (1, 1, "Goods: salt", "Escort: Wren", 80, 300, 320),
 }
 TOO_LOW = (0, 3, "Goods: grain", "Escort: none", 40, 200, 120)
@@ -74,14 +89,85 @@ def u32_hex(value):
     return value.to_bytes(4, "little").hex()
 
 
+def cart(kind, owner, remaining, total, name):
+    if owner == OWN_ID:
+        who, name = {"state": "role", "as": "u32"}, {"state": "name"}
+    else:
+        who, name = {"u32": owner}, {"str": name}
+    return [{"u8": kind}, who, {"u32": remaining}, {"u32": total}, name]
+
+
 def road(state):
     body = [{"u8": COUNTER_BEFORE if state == BEFORE else COUNTER_AFTER}, {"u32": FIRST_SECONDS},
             {"u32": RUN_SECONDS if state == RUNNING else 0}, {"u8": len(LOG)}]
     body += [{"str": line} for line in LOG]
     body.append({"u16": len(CARTS)})
-    for kind, owner, remaining, total, name in CARTS:
-        body += [{"u8": kind}, {"u32": owner}, {"u32": remaining}, {"u32": total}, {"str": name}]
+    for c in CARTS:
+        body += cart(*c)
     return body
+
+
+# ---- a live world's run (world_state.py's modules["world_caravan"])
+
+def _run(state):
+    return state.modules.setdefault("world_caravan", {"started": False, "route": None, "ends": 0, "total": 0})
+
+
+def items(state, what):
+    if what != "road":
+        raise ValueError("the caravan holds no list %r" % what)
+    run = _run(state)
+    travelling = run["route"] is not None
+    left = max(0, run["ends"] - state.run_seconds()) if travelling else 0
+    body = [{"u8": COUNTER_AFTER if run["started"] else COUNTER_BEFORE}, {"u32": FIRST_SECONDS},
+            {"u32": left}, {"u8": len(LOG)}]
+    body += [{"str": line} for line in LOG]
+    carts = [c for c in CARTS if c[1] != OWN_ID]
+    own = [c for c in CARTS if c[1] == OWN_ID][0]
+    body.append({"u16": len(carts) + (1 if travelling else 0)})
+    for c in carts:
+        body += cart(*c)
+    if travelling:
+        body += cart(own[0], OWN_ID, left, run["total"], OWN_NAME)
+    return body
+
+
+def value(state, name):
+    raise ValueError("the caravan holds no value %r" % name)
+
+
+def run(state, action, request, reply_type):
+    """"start": the chosen route's run sets out; it arrives (the settlement
+    and its gold) at once in a still world, later in a live one."""
+    body = request[12:] if request is not None else b""
+    index = body[0] if body and body[0] < len(ROUTES) else 0
+    seconds = ROUTES[index][2]
+    with state.lock:
+        trip = _run(state)
+        if trip["route"] is not None:
+            left = max(0, trip["ends"] - state.run_seconds())
+            state.send(0x6A0B, left.to_bytes(4, "little"))
+            return
+        if state.live:
+            seconds = max(1, seconds // SAMPLE_SHARE)
+        trip.update(started=True, route=index, ends=state.run_seconds() + seconds, total=seconds)
+    state.send(0x6A0B, seconds.to_bytes(4, "little"))
+    if not state.live:
+        return arrive(state)
+    wait = float(state.event_seconds.get("caravan", seconds))
+    state.later(int(wait * 1000), lambda: arrive(state), key="caravan run")
+
+
+def arrive(state):
+    import game_server
+    with state.lock:
+        trip = _run(state)
+        index = trip["route"] if trip["route"] is not None else 0
+        trip["route"] = None
+        gold = ROUTE_GOLD[index]
+        state.wallet["gold"] = state.wallet.get("gold", 0) + gold
+    state.send(0x6A05, bytes([WON]) + game_server.encode_string(SETTLEMENT_TEXT % gold))
+    state.money_push("gold", gold)
 
 
 def routes():
@@ -103,18 +189,19 @@ PUSHES = [success("0xd087", [{"u8": NOTICE[0]}, {"u32": NOTICE[1]}])]
 
 def replies():
     return {
-        "0x6a01": [success("0x6a02", road(BEFORE), unseen="0x6a07"),
-                   success("0x6a02", road(RUNNING), seen="0x6a07", unseen="0x6a06"),
-                   success("0x6a02", road(DONE), seen="0x6a06")],
+        # Still, the road as the pictures were drawn; live, as the run goes.
+        "0x6a01": [success("0x6a02", road(BEFORE), unseen="0x6a07", unless_state="live"),
+                   success("0x6a02", road(RUNNING), seen="0x6a07", unseen="0x6a06", unless_state="live"),
+                   success("0x6a02", road(DONE), seen="0x6a06", unless_state="live"),
+                   success("0x6a02", [{"state_items": "module:world_caravan:road"}], if_state="live")],
         "0x6a03": [success("0x6a04", routes())],
-        # The settlement's gold goes into the session's wallet.
-        "0x6a07": [success("0x6a0b", [{"u32": RUN_SECONDS}]),
-                   success("0x6a05", [{"u8": SETTLEMENT[0]}, {"str": SETTLEMENT[1]}]),
-                   {"do": "world", "op": "gain", "currency": "gold", "amount": EARNED}],
+        # The route's gold goes into the session's wallet when the cart arrives.
+        "0x6a07": [{"do": "world", "op": "module", "module": "world_caravan", "what": "start"}],
         "0x6a08": [success("0xd081", details(owner), if_body=u32_hex(owner))
                    for _k, owner, _r, _t, _n in CARTS],
         "0xd083": [success("0xd084", [{"str": REFUSED}], 1)],
-        "0x6a06": [success("0x6a02", road(DONE))],
+        "0x6a06": [success("0x6a02", road(DONE), unless_state="live"),
+                   success("0x6a02", [{"state_items": "module:world_caravan:road"}], if_state="live")],
     }
 
 

@@ -18,17 +18,24 @@ i32 rank, u32 "sl".
   0xd032 ranking        -> 0xd033: u8 6, the RANKING (the player sixth, by points),
                            the own standing
   0x4346 refresh asked  -> 0x4347: REFRESH_QUESTION
-  0x4349 refresh        -> 0x434a: REFRESHED, then 0x4341 with the robots
-                           of the second set
-  0x434b claim (u8 g)   -> 0x434c: u8 g
+  0x4349 refresh        -> 10 diamonds taken, 0x434a: REFRESHED, then
+                           0x4341 with the robots of the second set, which
+                           the session keeps; short of them 0x434a flag 1
+  0x434b claim (u8 g)   -> 0x434c: u8 g, the chest claimed for the session;
+                           one not claimable (not earned, or claimed)
+                           flag 1 and why
   0x434f chest contents -> 0x670d: the chest's item detail
   0xd031 challenge (u8 kind, u32 index, u8 confirm)
          confirm 0      -> 0xd035: FEE_QUESTION
-         confirm 1      -> 0x4344: u8 5 seconds; the sample map as the
-                           fight (scene kind 10) with its units; 0x4348:
-                           outcome 0, own points 1252 (+12), the opponent,
-                           1188 (-12), the new title
-  0x434d leave the fight-> the sample map as on arrival, with its units
+         confirm 1      -> the fee taken (20 gold); 0x4344: u8 5 seconds;
+                           the sample map as the fight (scene kind 10) with
+                           its units; 0x4348: outcome 0, own points +12
+                           (1252 after the first), the opponent, 1308
+                           (+12), the new title. The session's points,
+                           title and challenges left move with it.
+         no challenge left, or short of the fee
+                        -> 0xd034: why
+  0x434d leave the fight-> the sample map as the player left it
 
 With --heroes the tracker also lists the mission "Hall of Heroes", whose
 function target 13 is the HUD's hall-of-heroes entry (merge_task).
@@ -95,17 +102,47 @@ HALL_FUNCTION = 13
 HALL_LEVEL = 32
 
 
+# The session's standing (world_state.py's counts, state_settings): the
+# points and the challenges left move with each won fight; the title is the
+# result's from the first win on.
+POINTS = {"state": "hall_points", "as": "u32"}
+WON = "given:hall won"
+NEW_ROBOTS = "hall new robots"
+FEE = 20
+REFRESH_PRICE = 10
+NO_CHALLENGE = "No challenges are left today."
+FEE_SHORT = "This challenge costs 20 gold, and you have less."
+REFRESH_SHORT = "A new set of robots costs 10 diamonds, and you have less."
+CHEST_NOT_EARNED = "This chest is not earned yet."
+CHEST_CLAIMED = "This chest is claimed already."
+
+
+def counters():
+    """The hall's counts a session starts with."""
+    return {"hall_points": SELF[0], "hall_challenges": CHALLENGES}
+
+
 def _s(text):
     return {"str": text}
+
+
+def own_title():
+    return {"pick_state": WON, "then": [_s(RESULT[6])], "else": [_s(SELF[1])]}
+
+
+def chest_key(group):
+    return "hall chest %d" % group
 
 
 def robot(r, challenged=None, defence=None, frames=None):
     rid, name, profession, level, points, title, rank, sl = r[:8]
     # A row without an id is the player's: the entered role's, at its level.
-    who = [{"u32": rid}, _s(name), {"u8": profession}, {"u8": level}] if rid is not None else [
-        {"state": "role", "as": "u32"}, {"state": "name"}, {"u8": profession}, {"state": "level", "as": "u8"}]
-    out = who + [{"u32": points}, _s(title),
-           {"u32": rank & 0xFFFFFFFF}, {"u32": sl}]
+    if rid is not None:
+        out = [{"u32": rid}, _s(name), {"u8": profession}, {"u8": level}, {"u32": points}, _s(title)]
+    else:
+        out = [{"state": "role", "as": "u32"}, {"state": "name"}, {"u8": profession},
+               {"state": "level", "as": "u8"}, POINTS, own_title()]
+    out += [{"u32": rank & 0xFFFFFFFF}, {"u32": sl}]
     if challenged is not None:
         out.append({"u8": challenged})
     if defence is not None:
@@ -117,18 +154,35 @@ def robot(r, challenged=None, defence=None, frames=None):
 
 
 def own():
-    points, title, rank, sl = SELF
-    return [{"u32": points}, _s(title), {"u32": rank & 0xFFFFFFFF}, {"u32": sl}]
+    _points, _title, rank, sl = SELF
+    return [POINTS, own_title(), {"u32": rank & 0xFFFFFFFF}, {"u32": sl}]
 
 
-def challenge_list(robots=ROBOTS):
-    points, title, rank, sl = SELF
-    body = [{"u32": points}, _s(title), _s(LADDER_TITLE), {"u16": EXPERIENCE[0]}, {"u16": EXPERIENCE[1]},
-            {"u32": rank}, {"u8": CHALLENGES}, {"u32": COUNTDOWN}]
-    body += [{"u8": state} for state, _icon in CHESTS] + [{"u16": icon} for _state, icon in CHESTS]
-    body += [{"u32": sl}, {"u8": len(robots)}]
+def chest_state(group):
+    state = CHESTS[group][0]
+    return {"pick_state": "given:" + chest_key(group), "then": [{"u8": 2}], "else": [{"u8": state}]}
+
+
+def robot_list(robots):
+    body = [{"u8": len(robots)}]
     for r in robots:
         body += robot(r, challenged=r[8], frames=(r[9], r[10]))
+    return body
+
+
+def challenge_list(robots=None):
+    """The challenge page as the session stands: its points, title,
+    challenges left, chests, and the set of robots it was last dealt."""
+    _points, _title, rank, sl = SELF
+    body = [POINTS, own_title(), _s(LADDER_TITLE), {"u16": EXPERIENCE[0]}, {"u16": EXPERIENCE[1]},
+            {"u32": rank}, {"state": "hall_challenges", "as": "u8"}, {"u32": COUNTDOWN}]
+    body += [chest_state(g) for g in range(len(CHESTS))] + [{"u16": icon} for _state, icon in CHESTS]
+    body.append({"u32": sl})
+    if robots is not None:
+        body += robot_list(robots)
+    else:
+        body.append({"pick_state": "given:" + NEW_ROBOTS, "then": robot_list(SECOND_SET),
+                     "else": robot_list(ROBOTS)})
     return body + [_s(LADDER_TEXT)]
 
 
@@ -147,9 +201,10 @@ def ranking():
 
 
 def result():
-    outcome, points, change, name, other, other_change, title = RESULT
-    return [{"u8": outcome}, {"u32": points}, {"u32": change & 0xFFFFFFFF}, _s(name), {"u32": other},
-            {"u32": other_change & 0xFFFFFFFF}, _s(title)]
+    # The own points as the won fight left them.
+    outcome, _points, change, name, other, other_change, new_title = RESULT
+    return [{"u8": outcome}, POINTS, {"u32": change & 0xFFFFFFFF}, _s(name), {"u32": other},
+            {"u32": other_change & 0xFFFFFFFF}, _s(new_title)]
 
 
 def chest_detail():
@@ -158,11 +213,42 @@ def chest_detail():
     return world_items.detail(name, 0, 3, icon=icon, level=-1, text="Opens into gold and a potion.")
 
 
+def refused(text, kind="0xd034", **when):
+    return dict({"do": "failure", "type": kind, "text": text}, **when)
+
+
 def fight():
-    """The accepted challenge: the countdown, the fight's map, its result."""
-    return ([success("0x4344", [{"u8": COUNTDOWN_SECONDS}], if_body_end="01")] +
-            [dict(a, if_body_end="01") for a in world_events.map_entry(FIGHT_KIND)] +
-            [success("0x4348", result(), if_body_end="01")])
+    """The challenge: refused without a challenge left or the fee; asked,
+    or (confirmed) the fee taken, the countdown, the fight's map and its
+    result, which moves the session's standing."""
+    afford = "at_least:gold:%d" % FEE
+    won = [success("0x4344", [{"u8": COUNTDOWN_SECONDS}])] + world_events.map_entry(FIGHT_KIND) + [
+        {"do": "world", "op": "give", "key": WON[len("given:"):]},
+        {"do": "world", "op": "count", "counts": {"hall_points": RESULT[2], "hall_challenges": -1},
+         "reply": "0x4348", "body": result()}]
+    return [refused(NO_CHALLENGE, unless_state="hall_challenges"),
+            success("0xd035", [_s(FEE_QUESTION)], if_body_end="00", if_state="hall_challenges"),
+            refused(FEE_SHORT, if_body_end="01", if_state="hall_challenges", unless_state=afford),
+            {"do": "world", "op": "pay", "price": FEE, "currency": "gold", "if_body_end": "01",
+             "if_state": ["hall_challenges", afford], "then": won}]
+
+
+def refresh():
+    """A new set of robots for its diamonds: kept for the session (a list
+    asked later, after a fight, is the new set)."""
+    return [{"do": "world", "op": "pay", "price": REFRESH_PRICE, "currency": "diamonds", "reply": "0x434a",
+             "text": REFRESHED, "lacking": REFRESH_SHORT,
+             "then": [{"do": "world", "op": "give", "key": NEW_ROBOTS}, success("0x4341", challenge_list())]}]
+
+
+def claim(group):
+    """A claimable chest once; a claimed or unearned one refused with why."""
+    when = {"if_body": "%02x" % group}
+    key = chest_key(group)
+    if CHESTS[group][0] != 1:
+        return [refused(CHEST_CLAIMED if CHESTS[group][0] == 2 else CHEST_NOT_EARNED, "0x434c", **when)]
+    return [refused(CHEST_CLAIMED, "0x434c", if_state="given:" + key, **when),
+            dict(success("0x434c", [{"u8": group}], **when), unless_state="given:" + key, once=key)]
 
 
 def replies():
@@ -171,10 +257,10 @@ def replies():
         "0x4342": [success("0x4343", defence_list())],
         "0xd032": [success("0xd033", ranking())],
         "0x4346": [success("0x4347", [_s(REFRESH_QUESTION)])],
-        "0x4349": [success("0x434a", [_s(REFRESHED)]), success("0x4341", challenge_list(SECOND_SET))],
-        "0x434b": [success("0x434c", [{"u8": g}], if_body="%02x" % g) for g in range(3)],
+        "0x4349": refresh(),
+        "0x434b": [a for g in range(len(CHESTS)) for a in claim(g)],
         "0x434f": [success("0x670d", chest_detail())],
-        "0xd031": [success("0xd035", [_s(FEE_QUESTION)], if_body_end="00")] + fight(),
+        "0xd031": fight(),
         "0x434d": world_events.home(),
     }
 

@@ -13,37 +13,52 @@ u16, u32 price, u16 refine, u8 tradable).
   arrival (0x2006)       -> 0xd04e: the ripe-crops notice (the strip's icon)
   0x6302 manor           -> 0xd046: the role's manor, level 3, the session's
                             experience (120 at a login) of 400, income 15,
-                            the ten OWN_FIELDS (1 ripe, 2, 3 and 6 growing,
-                            4 and 5 empty, 7 to 10 locked), 2 plays of 3,
-                            600 s to the next play
+                            the session's ten fields (at a login 1 ripe, 2,
+                            3 and 6 growing, 4 and 5 empty, 7 to 10
+                            locked), the free plays left (2 at a login) of
+                            3, 600 s to the next play
   0x6303 friends (50, p) -> 0xd047: page p of two: FRIENDS[0:7], FRIENDS[7:]
-  0x6304 visit (u32 id)  -> 0xd048: that friend's manor, FRIEND_FIELDS
+  0x6304 visit (u32 id)  -> 0xd048: that friend's manor, FRIEND_FIELDS (none
+                            to water once watered)
   0x630e water (id, 0)   -> 0xd04a: the friend's waterable fields watered
                             (5 experience each, added to the own manor's,
                             300 s off), the own manor's progress, nothing
-                            left to water
-  0x6305 open (u8 7)     -> 0x6306: u8 7
-  0x6307 plant (u8 f, u32 seed)
-         f 0             -> 0x6308: fields 4 and 5 sown
-         f 4 or 5        -> 0x6308: that field sown
-  0x6309 field query     -> 0xd049: u8 field, kind 1, the same plant
+                            left to water; once a friend a session, then
+                            refused
+  0x6310 field price     -> 0xd04d: field 7 FIELD_PRICE (500 gold), field 8
+                            (VIP 2, the player's VIP level) VIP_PRICE; 9
+                            and 10 refused 8 with the VIP level they ask
+  0x6305 open (u8 f)     -> 7 or 8: its price taken, 0x6306: u8 f, the
+                            field open and empty; refused short of it
+  0x6307 plant (u8 f, u32 seed; seed 0: the first seed held)
+         f 0             -> 0x6308: every open empty field sown
+         f 1 to 10       -> 0x6308: that field sown, if open and empty
+                            (one seed a field, from the seed list's
+                            counts; refused with why otherwise)
+  0x6309 field query     -> 0xd049: u8 field, kind 1, the plant's look
   0x630b harvest (u8 a, u8 f)
          a 2 (all)       -> refused 30: HARVEST_ALL_QUESTION
-         a 4 (confirmed), a 1 (field 1), a 3 (field f now)
-                         -> 0x630c: the experience 20 more, field 1 (or f) harvested
-                            for 20 with its item text
+         a 4 (confirmed) -> 5 gold, every ripe field harvested
+         a 1             -> field f harvested, if ripe
+         a 3             -> 10 diamonds, field f ripened and harvested
+                         -> 0x630c: the experience (20 more a field), each
+                            field harvested with its item text; the fields
+                            empty for the session
   0x630f harvest price   -> 0xd04c: u8 f, HARVEST_NOW_QUESTION
-  0x6310 field price     -> 0xd04d: field 7 FIELD_PRICE; 8 to 10 refused 8
-                            (VIP_QUESTION)
-  0x6311 plays           -> 0xd071: 2 plays, 600 s
+  0x6311 plays           -> 0xd071: the free plays left, 600 s
   0x6312 enter (u8 paid)
-         0               -> refused 37: PAY_QUESTION
-         1               -> 0xd072: the GAME with its rules pop-up, three
-                            rules, three insects, a formation
+         0, a free play left -> one play spent; 0xd072 as below
+         0, none left    -> refused 37: PAY_QUESTION
+         1               -> 5 diamonds; 0xd072: the GAME with its rules
+                            pop-up, three rules, three insects, a formation
   0x6313 score (u32)     -> 0xd073: fields 2 and 3 grow 60 s sooner
   0x6314 renew friends   -> 0x6315: u8 30 s cooldown
-  0x6316 seeds           -> 0x6317: the three SEEDS
+  0x6316 seeds           -> 0x6317: the SEEDS with the session's counts
   0x6318 seed (u32 id)   -> 0x6319: that seed's item detail
+
+The fields, the seeds held and their counts are the session's
+(world_state.py's "modules", settings() here): a harvest or a sowing
+stays through a visit to a friend's manor.
 """
 
 import struct
@@ -67,17 +82,24 @@ PLANTS = {
     3: (5203, "Emberroot", 1800, 2400, 31, 4),
     6: (5201, "Sunwheat", 90, 3600, 12, 1),
 }
-EMPTY = (4, 5)
 # Field 7 opens for gold; 8 to 10 with the VIP level (their lock is a picture).
 LOCKS = {7: "Lv.12", 8: "VIP 2", 9: "VIP 3", 10: "VIP 4"}
 SOWN = (5204, "Dewmelon", 5400, 5400, 41, 5)
-HARVEST_ITEM = "Sunwheat x3"
+# The plant each seed grows, by the seed's item: (name, growth, look, quality).
+GROWS = {5204: ("Dewmelon", 5400, 41, 5), 5201: ("Sunwheat", 3600, 12, 1), 5202: ("Moonberry", 7200, 21, 3)}
 HARVEST_EXP = 20
 HARVEST_ALL_QUESTION = "Harvest every ripe field for 5 gold?"
 HARVEST_NOW_QUESTION = "Ripen and harvest this field now for 10 diamonds?"
 FIELD_PRICE = "Open field 7 for 500 gold?"
-VIP_QUESTION = "Fields 8 to 10 open at VIP 2. See the VIP privileges?"
+# The fields that open for money: (currency, price, the VIP level asked).
+FIELD_PRICES = {7: ("gold", 500, 0), 8: ("diamonds", 100, 2)}
+VIP_PRICE = "Open field 8 for 100 diamonds?"
+VIP_FIELDS = {8: 2, 9: 3, 10: 4}
+VIP_QUESTION = "Field %d opens at VIP %d. See the VIP privileges?"
 PAY_QUESTION = "No free play is left today. Play for 5 diamonds?"
+PLAY_PRICE = 5
+HARVEST_ALL_PRICE = 5
+HARVEST_NOW_PRICE = 10
 REFRESH_COOLDOWN = 30
 # (id, name, flag: 1 has fields to water)
 FRIENDS = [(7001, "Rowan", 1), (7002, "Cora", 0), (7003, "Dag", 2), (7004, "Ilsa", 1), (7005, "Brisa", 0),
@@ -133,17 +155,187 @@ def own_field(index):
     return [{"u8": index}, {"u8": 0}, _s(LOCKS.get(index, ""))]
 
 
+# ---- the session's manor (world_state.py's modules["world_manor"])
+
+def settings():
+    """The manor a session starts with: each field's plant (seed, name,
+    the session second it ripens, growth, look, quality) or its lock
+    ("" open), and the seeds held by item."""
+    fields = {}
+    for index in range(1, 11):
+        if index in PLANTS:
+            seed, name, remaining, total, look, quality = PLANTS[index]
+            fields[str(index)] = {"plant": [seed, name, remaining, total, look, quality]}
+        else:
+            fields[str(index)] = {"lock": LOCKS.get(index, "")}
+    return {"fields": fields, "seeds": {str(sd[1]): sd[3] for sd in SEEDS}}
+
+
+def _manor(state):
+    if "world_manor" not in state.modules:
+        state.modules["world_manor"] = settings()
+    return state.modules["world_manor"]
+
+
+def _remaining(state, p):
+    return max(0, p[2] - state.run_seconds())
+
+
+def _session_field(state, index):
+    field = _manor(state)["fields"][str(index)]
+    p = field.get("plant")
+    if p is None:
+        return [{"u8": index}, {"u8": 0}, _s(field.get("lock", ""))]
+    seed, name, _ripe, total, look, quality = p
+    return [{"u8": index}, {"u8": 1}] + plant(index, (seed, name, _remaining(state, p), total, look, quality))
+
+
+def items(state, what):
+    """The session's lists: "fields" (the ten own fields), "seeds" (the
+    seed list with the counts held)."""
+    if what == "fields":
+        out = [{"u8": 10}]
+        for index in range(1, 11):
+            out += _session_field(state, index)
+        return out
+    if what == "seeds":
+        held = _manor(state)["seeds"]
+        out = [{"u8": len(SEEDS)}]
+        for sd in SEEDS:
+            out += seed_record(sd[:3] + (held.get(str(sd[1]), 0),) + sd[4:])
+        return out
+    if what.startswith("field:"):
+        index = int(what[6:])
+        p = _manor(state)["fields"][str(index)].get("plant")
+        return [{"u8": index}, {"u8": 1}, {"u32": p[4] if p else 0}, {"u32": 0}]
+    raise ValueError("the manor holds no list %r" % what)
+
+
+def value(state, name):
+    raise ValueError("the manor holds no value %r" % name)
+
+
+def run(state, action, request, reply_type):
+    """The manor's own operations ("what"): harvest, plant, open."""
+    body = request[12:] if request is not None else b""
+    with state.lock:
+        what = action.get("what")
+        if what == "harvest":
+            return _harvest(state, action, body, reply_type)
+        if what == "plant":
+            return _plant(state, body, reply_type)
+        if what == "open":
+            return _open(state, body, reply_type)
+    raise ValueError("the manor has no operation %r" % what)
+
+
+def _refuse(state, reply_type, text, code=1):
+    import game_server
+    state.send(reply_type, game_server.encode_string(text), code)
+
+
+def _send(state, reply_type, body):
+    import game_server
+    state.send(reply_type, game_server.encode_body(body, None, state))
+
+
+def _harvest(state, action, body, reply_type):
+    """a 1 / 3 a field (3 ripened first, for diamonds), 4 every ripe one
+    (for gold): each harvested field empty, its experience added."""
+    fields = _manor(state)["fields"]
+    how = body[0] if body else 0
+    planted = {int(k): f["plant"] for k, f in fields.items() if f.get("plant")}
+    if how == 4:
+        chosen = sorted(i for i, p in planted.items() if _remaining(state, p) == 0)
+        if not chosen:
+            return _refuse(state, reply_type, "Nothing is ripe yet.")
+        price, currency = HARVEST_ALL_PRICE, "gold"
+    else:
+        index = body[1] if len(body) > 1 else 0
+        if index not in planted:
+            return _refuse(state, reply_type, "Field %d has nothing to harvest." % index)
+        if how == 1 and _remaining(state, planted[index]) > 0:
+            return _refuse(state, reply_type, "Field %d is not ripe yet." % index)
+        chosen = [index]
+        price, currency = (HARVEST_NOW_PRICE, "diamonds") if how == 3 else (0, "gold")
+    if price and not state.pay(currency, price):
+        return _refuse(state, reply_type, "Not enough %s." % currency)
+    entries = []
+    for index in chosen:
+        name = fields[str(index)].pop("plant")[1]
+        entries += [{"u8": index}, {"u8": 0}, {"u32": HARVEST_EXP}, _s("%s x3" % name)]
+    state.counters["manor_exp"] = state.counters.get("manor_exp", 0) + HARVEST_EXP * len(chosen)
+    _send(state, reply_type, [EXP, {"u8": len(chosen)}] + entries)
+    if price:
+        state.money_push(currency, -price)
+
+
+def _plant(state, body, reply_type):
+    """u8 field (0: every open empty field), u32 seed (0: the first held):
+    one seed a field, from the seeds held."""
+    manor = _manor(state)
+    if len(body) < 5:
+        return _refuse(state, reply_type, "The request was damaged.")
+    index, seed = body[0], struct.unpack_from("<I", body, 1)[0]
+    held = manor["seeds"]
+    if seed == 0:
+        seed = next((sd[1] for sd in SEEDS if held.get(str(sd[1]), 0) > 0), 0)
+    if seed not in GROWS:
+        return _refuse(state, reply_type, "You hold no seeds to sow.")
+    empty = [i for i in range(1, 11) if not manor["fields"][str(i)].get("plant")
+             and manor["fields"][str(i)].get("lock", "") == ""]
+    if index != 0:
+        if str(index) not in manor["fields"] or index not in empty:
+            return _refuse(state, reply_type, "Field %d is not an open empty field." % index)
+        empty = [index]
+    if not empty:
+        return _refuse(state, reply_type, "No field is open and empty.")
+    count = held.get(str(seed), 0)
+    if count <= 0:
+        return _refuse(state, reply_type, "You have no %s seeds left." % GROWS[seed][0])
+    sown_fields = empty[:count]
+    held[str(seed)] = count - len(sown_fields)
+    name, growth, look, quality = GROWS[seed]
+    out = [{"u8": len(sown_fields)}]
+    for i in sown_fields:
+        manor["fields"][str(i)]["plant"] = [seed, name, state.run_seconds() + growth, growth, look, quality]
+        out += plant(i, (seed, name, growth, growth, look, quality))
+    _send(state, reply_type, out)
+
+
+def _open(state, body, reply_type):
+    """A locked field opened for its price (8 only at its VIP level)."""
+    manor = _manor(state)
+    index = body[0] if body else 0
+    field = manor["fields"].get(str(index))
+    if field is None or field.get("lock", "") == "" or field.get("plant"):
+        return _refuse(state, reply_type, "Field %d is open already." % index)
+    if index not in FIELD_PRICES:
+        return _refuse(state, reply_type, "Field %d opens at VIP %d." % (index, VIP_FIELDS.get(index, 0)))
+    currency, price, _vip = FIELD_PRICES[index]
+    if not state.pay(currency, price):
+        return _refuse(state, reply_type, "Opening field %d costs %d %s." % (index, price, currency))
+    field["lock"] = ""
+    state.send(reply_type, struct.pack("<B", index))
+    state.money_push(currency, -price)
+
+
+def manor_action(what, reply, **when):
+    return dict({"do": "world", "op": "module", "module": "world_manor", "what": what, "reply": reply}, **when)
+
+
 def progress(p):
     level, _exp, exp_max, income = p
     return [{"u16": level}, EXP, {"u32": exp_max}, {"u16": income}]
 
 
+PLAYS_LEFT = {"state": "manor_plays", "as": "u8"}
+
+
 def manor():
-    body = [NAME] + progress(PROGRESS) + [{"u8": 10}]
-    for index in range(1, 11):
-        body += own_field(index)
-    left, most, seconds = PLAYS
-    return body + [{"u8": left}, {"u8": most}, {"u32": seconds}]
+    _left, most, seconds = PLAYS
+    return [NAME] + progress(PROGRESS) + [{"state_items": "module:world_manor:fields"}] + [
+        PLAYS_LEFT, {"u8": most}, {"u32": seconds}]
 
 
 def friend_page(page):
@@ -157,9 +349,15 @@ def friend_page(page):
 def friend_manor(fid, name):
     body = [{"u32": fid}, _s(name + "'s Meadow"), {"u16": FRIEND_LEVEL}, {"u32": 0}, {"u32": 0},
             {"u8": len(FRIEND_FIELDS)}]
+    watered = "given:" + watered_key(fid)
     for index, state, look, water in FRIEND_FIELDS:
-        body += [{"u8": index}, {"u8": state}, {"u32": look}, {"u8": water}]
+        body += [{"u8": index}, {"u8": state}, {"u32": look}]
+        body.append({"pick_state": watered, "then": [{"u8": 0}], "else": [{"u8": water}]} if water else {"u8": water})
     return body
+
+
+def watered_key(fid):
+    return "manor watered %d" % fid
 
 
 def watering(fid):
@@ -175,23 +373,9 @@ def watered_exp():
     return WATER_EXP * sum(1 for f in FRIEND_FIELDS if f[3] == 1)
 
 
-def sown(fields):
-    body = [{"u8": len(fields)}]
-    for index in fields:
-        body += plant(index, SOWN)
-    return body
-
-
-def harvest(index, **when):
-    """A field's harvest: its experience added, then the answer with the
-    total."""
-    return {"do": "world", "op": "count", "counts": {"manor_exp": HARVEST_EXP}, "reply": "0x630c",
-            "body": [EXP, {"u8": 1}, {"u8": index}, {"u8": 0}, {"u32": HARVEST_EXP}, _s(HARVEST_ITEM)], **when}
-
-
 def game():
-    left, _most, seconds = PLAYS
-    body = [{"u8": left - 1}, {"u32": seconds}, {"u32": GAME_LOOK}, {"u8": 1}, _s(RULE_TEXT),
+    _left, _most, seconds = PLAYS
+    body = [PLAYS_LEFT, {"u32": seconds}, {"u32": GAME_LOOK}, {"u8": 1}, _s(RULE_TEXT),
             {"u8": len(GAME_RULES)}]
     for interval, count, life in GAME_RULES:
         body += [{"u16": interval}, {"u32": count}, {"u16": life}]
@@ -220,10 +404,7 @@ def seed_record(s):
 
 
 def seeds():
-    body = [{"u8": len(SEEDS)}]
-    for s in SEEDS:
-        body += seed_record(s)
-    return body
+    return [{"state_items": "module:world_manor:seeds"}]
 
 
 def seed_detail(s):
@@ -238,28 +419,40 @@ def refused(reply_type, text, code, **extra):
     return success(reply_type, [_s(text)], code, **extra)
 
 
+def water(fid):
+    """A friend's fields watered once a session; again, refused."""
+    key = watered_key(fid)
+    when = {"if_body": u32hex(fid)}
+    return [dict(refused("0xd04a", "These fields are watered already.", 1), if_state="given:" + key, **when),
+            dict({"do": "world", "op": "count", "counts": {"manor_exp": watered_exp()}, "reply": "0xd04a",
+                  "body": watering(fid), "unless_state": "given:" + key}, **when),
+            dict({"do": "world", "op": "give", "key": key}, **when)]
+
+
 def replies():
-    left, _most, seconds = PLAYS
+    _left, _most, seconds = PLAYS
     out = {
         "0x6302": [success("0xd046", manor())],
         "0x6303": [success("0xd047", friend_page(p), if_body=u8hex(50) + u8hex(p)) for p in (1, 2)],
         "0x6304": [success("0xd048", friend_manor(fid, name), if_body=u32hex(fid)) for fid, name, _ in FRIENDS],
-        "0x630e": [{"do": "world", "op": "count", "counts": {"manor_exp": watered_exp()}, "reply": "0xd04a",
-                    "body": watering(fid), "if_body": u32hex(fid)} for fid, _name, _ in FRIENDS],
-        "0x6305": [success("0x6306", [{"u8": 7}], if_body=u8hex(7))],
-        "0x6307": ([success("0x6308", sown(EMPTY), if_body=u8hex(0))] +
-                   [success("0x6308", sown([f]), if_body=u8hex(f)) for f in EMPTY]),
-        "0x6309": [success("0xd049", [{"u8": i}, {"u8": 1}, {"u32": p[4]}, {"u32": 0}], if_body=u8hex(i))
-                   for i, p in PLANTS.items()],
+        "0x630e": [a for fid, _name, _ in FRIENDS for a in water(fid)],
+        "0x6305": [manor_action("open", "0x6306")],
+        "0x6307": [manor_action("plant", "0x6308")],
+        "0x6309": [success("0xd049", [{"state_items": "module:world_manor:field:%d" % i}], if_body=u8hex(i))
+                   for i in range(1, 11)],
         "0x630b": ([refused("0x630c", HARVEST_ALL_QUESTION, 30, if_body=u8hex(2))] +
-                   [harvest(1, if_body=u8hex(4)), harvest(1, if_body=u8hex(1) + u8hex(1))] +
-                   [harvest(i, if_body=u8hex(3) + u8hex(i)) for i in PLANTS]),
-        "0x630f": [success("0xd04c", [{"u8": i}, _s(HARVEST_NOW_QUESTION)], if_body=u8hex(i)) for i in PLANTS],
-        "0x6310": ([success("0xd04d", [{"u8": 7}, _s(FIELD_PRICE)], if_body=u8hex(7))] +
-                   [refused("0xd04d", VIP_QUESTION, 8, if_body=u8hex(i)) for i in (8, 9, 10)]),
-        "0x6311": [success("0xd071", [{"u8": left}, {"u32": seconds}])],
-        "0x6312": [refused("0xd072", PAY_QUESTION, 37, if_body=u8hex(0)),
-                   success("0xd072", game(), if_body=u8hex(1))],
+                   [manor_action("harvest", "0x630c", unless_body=u8hex(2))]),
+        "0x630f": [success("0xd04c", [{"u8": i}, _s(HARVEST_NOW_QUESTION)], if_body=u8hex(i)) for i in range(1, 11)],
+        "0x6310": ([success("0xd04d", [{"u8": 7}, _s(FIELD_PRICE)], if_body=u8hex(7)),
+                    success("0xd04d", [{"u8": 8}, _s(VIP_PRICE)], if_body=u8hex(8))] +
+                   [refused("0xd04d", VIP_QUESTION % (i, VIP_FIELDS[i]), 8, if_body=u8hex(i)) for i in (9, 10)]),
+        "0x6311": [success("0xd071", [PLAYS_LEFT, {"u32": seconds}])],
+        # A free play while one is left; then the paid one is asked.
+        "0x6312": [refused("0xd072", PAY_QUESTION, 37, if_body=u8hex(0), unless_state="manor_plays"),
+                   {"do": "world", "op": "count", "counts": {"manor_plays": -1}, "reply": "0xd072",
+                    "body": game(), "if_body": u8hex(0), "if_state": "manor_plays"},
+                   {"do": "world", "op": "pay", "price": PLAY_PRICE, "currency": "diamonds", "reply": "0xd072",
+                    "body": game(), "lacking": "A play costs 5 diamonds, and you have less.", "if_body": u8hex(1)}],
         "0x6313": [success("0xd073", reduced())],
         "0x6314": [success("0x6315", [{"u8": REFRESH_COOLDOWN}])],
         "0x6316": [success("0x6317", seeds())],

@@ -139,9 +139,11 @@ def state_settings(level=None, inventory=False, bag=True):
     import world_bag
     import world_events
     import world_friends
+    import world_heroes
     import world_inventory
     import world_manor
     import world_pets
+    import world_soul
     roles = {}
     for role_id, _race, _profession, _gender, role_level, name, _info in ROLES + [MADE_ROLE]:
         roles[str(role_id)] = {"name": name, "level": role_level, "exp": 0}
@@ -154,5 +156,8 @@ def state_settings(level=None, inventory=False, bag=True):
             "fashion": [world_inventory.item(e) for e in world_bag.FASHION],
             "pets": [world_pets.card_settings(c) for c in world_pets.CARDS],
             "counters": dict(world_events.WHEEL_COUNTERS, pet_draws=world_pets.SUMMON_COUNTERS[1],
-                             wishes=world_events.WELL_COUNTS[0], manor_exp=world_manor.PROGRESS[1]),
+                             wishes=world_events.WELL_COUNTS[0], manor_exp=world_manor.PROGRESS[1],
+                             manor_plays=world_manor.PLAYS[0], **world_heroes.counters(),
+                             **world_soul.material_counters()),
+            "modules": {"world_manor": world_manor.settings()},
             "friends": [list(e) for e in world_friends.FRIENDS]}

@@ -21,7 +21,7 @@ Written from the wire layouts of the top-up and VIP messages:
   0x4c19 web order, u32 amount, u16 channel, "CN", "CNY" -> 0x4c1a: the
                           page's address on the loopback host
   0x5600 VIP page       -> 0x5601: u8 highest 10, u8 level 2, u32 350, u32
-                          1000, two privileges, two next ones (text, u8
+                          1000, three privileges, two next ones (text, u8
                           mark), one reward each (u16 icon, u8 count, u32
                           goods, u8 quality); then the push 0x5608: u8 10,
                           u8 2, u32 350, u32 1000
@@ -59,8 +59,11 @@ REFUSED = "This card was not accepted. Check its number and password."
 ORDER = ("order-sample", "no payment is taken on this server")
 PAGE = "http://127.0.0.1/pay/sample-order"
 VIP = (10, 2, 350, 1000)
-PRIVILEGES = ["Daily gift bag", "Faster auto-fight"]
-NEXT_PRIVILEGES = [("Depot access", 2), ("Daily gift bag", 0)]
+# The privileges of the player's level and of the next, as the grid below
+# has them: the depot opens from VIP 1 (so VIP 2 has it), the purchase
+# orders at VIP 3.
+PRIVILEGES = ["Daily gift bag", "Faster auto-fight", "Depot access"]
+NEXT_PRIVILEGES = [("Purchase orders", 2), ("Daily gift bag", 0)]
 REWARDS = [(3, 1, 501, 3)]
 NEXT_REWARDS = [(1, 2, 5001, 4)]
 # icon, state (not 0: claimable), gift id, name

@@ -7,16 +7,26 @@ level, u16 max level, u16 extra (1: the plus mark); a magic skill is u32
 skill id, u16 icon, u16 level, u16 max level.
 
   0x661a skills         -> 0x661b: u64 card id, u16 level, u16 max, u16 icon,
-                           u8 grade, name, the five slots of SLOTS (after a
-                           learn, 0x6624, those of LEARNED), u32 reset price
+                           u8 grade, name, the card's five slots as the
+                           session has them (at a login CARD_SLOTS, Moss's
+                           SLOTS), u32 the next reroll's price
   0x661c skill detail   -> 0x661d: name, kind text, description, u16 icon,
                            u16 number, u8 learn state, u8 cost kind, u32 cost,
                            condition text (markup); per skill of DETAILS
-  0x661e learn a skill  -> 0x661f: the card body; the gold skill (Bite) is
-                           refused with NOT_ENOUGH_GOLD
-  0x6620 reset preview  -> 0x6621: RESET_PREVIEW
-  0x6622 reset          -> 0x6623: u64 card id, the slot REROLLED, u32 price
-  0x6624 learn candidate -> 0x6625: the card body
+  0x661e learn a skill  -> its price taken (cost kind 1 gold, 2 diamonds),
+                           the skill a level up, 0x661f: the card body;
+                           refused with why (Bite: NOT_ENOUGH_GOLD; Howl
+                           its condition; a skill at its top)
+  0x6620 reset preview  -> 0x6621: the question with the next price
+  0x6622 reset          -> the price taken (RESET_PRICE, then
+                           NEXT_RESET_PRICE), 0x6623: u64 card id, the new
+                           candidate (REROLLED, then the next of the
+                           others), u32 the next price; refused short of it
+  0x6624 learn candidate -> 0x6625: the card body; the candidate in the
+                           fourth slot, the fifth empty
+The card's detail (0x6603, world_pets.py) lists the card's first four
+slots, an empty one giving its place to the candidate (unlearned), and
+the card's own description (DESCRIPTIONS).
   0x6634 magic array    -> 0x6635: u8 1, the main card (Moss), u16 1, the
                            assist (Gale in slot 3), u16 2 and the two skills
                            of ARRAY_SKILLS, u16 3 and ARRAY_TEXTS (one empty)
@@ -29,16 +39,18 @@ skill id, u16 icon, u16 level, u16 max level.
   0x6638 add an assist  -> 0x6639 (empty)
 """
 
+import struct
+
 from world_base import extend, success
 import world_pets
 
 # A slot: skill id, icon, level, max level, extra.
 SLOTS = [(1401, 1401, 2, 5, 0), (1402, 1402, 0, 5, 0), (1403, 1403, 3, 3, 0), (0, 0, 0, 0, 1),
          (1404, 1404, 1, 4, 0)]
-LEARNED = SLOTS[:3] + [SLOTS[4], (0, 1404, 1, 4, 0)]
 REROLLED = (1405, 1405, 1, 5, 0)
 RESET_PRICE, NEXT_RESET_PRICE = 20, 40
-RESET_PREVIEW = "Reroll the candidate skill for 20 diamonds?"
+RESET_QUESTION = "Reroll the candidate skill for %d diamonds?"
+RESET_PREVIEW = RESET_QUESTION % RESET_PRICE
 NOT_ENOUGH_GOLD = "Not enough gold"
 # skill id -> name, kind, description, icon, number, learn state, cost kind, cost, condition.
 DETAILS = {
@@ -48,8 +60,31 @@ DETAILS = {
            '<f color="ffff6060">Reach level 20 to learn more.</f>'),
     1404: ("Roll", "Attack skill", "Rolls through a line of foes.", 1404, 80, 1, 2, 30, ""),
     1405: ("Spark", "Attack skill", "A shock that jumps between foes.", 1405, 60, 1, 1, 1500, ""),
+    1406: ("Scorch", "Attack skill", "Sets the ground alight under a foe.", 1401, 90, 1, 2, 40, ""),
+    1407: ("Splash", "Support skill", "Soothes its owner's wounds a little.", 1402, 25, 1, 2, 20, ""),
+    1408: ("Gust", "Attack skill", "Knocks a foe back with the wind.", 1404, 70, 1, 2, 30, ""),
+    1409: ("Harden", "Defence skill", "Turns its skin to stone for a while.", 1403, 50, 1, 2, 20, ""),
+    1410: ("Starfall", "Attack skill", "Calls stars down on every foe near.", 1405, 150, 1, 2, 80, ""),
 }
-GOLD_SKILL = 1401
+# Each card's slots at a login, by name (Moss's are SLOTS); the cards not
+# named (drawn ones) learn Bite first.
+CARD_SLOTS = {
+    "Ember": [(1406, 1401, 3, 5, 0), (1401, 1401, 1, 5, 0), (1402, 1402, 0, 5, 0), (0, 0, 0, 0, 1),
+              (1408, 1404, 1, 4, 0)],
+    "Tide": [(1407, 1402, 2, 5, 0), (1402, 1402, 1, 5, 0), (0, 0, 0, 0, 1), (0, 0, 0, 0, 1),
+             (1405, 1405, 1, 5, 0)],
+    "Gale": [(1408, 1404, 4, 5, 0), (1404, 1404, 2, 4, 0), (1401, 1401, 1, 5, 0), (1402, 1402, 0, 5, 0),
+             (1405, 1405, 1, 5, 0)],
+    "Stone": [(1409, 1403, 1, 5, 0), (0, 0, 0, 0, 1), (0, 0, 0, 0, 1), (0, 0, 0, 0, 1),
+              (1402, 1402, 1, 5, 0)],
+    "Nova": [(1410, 1405, 5, 5, 0), (1405, 1405, 3, 5, 0), (1408, 1404, 2, 4, 0), (1406, 1401, 0, 5, 0),
+             (1401, 1401, 1, 5, 0)],
+}
+FIRST_SLOTS = [(1401, 1401, 1, 5, 0), (0, 0, 0, 0, 1), (0, 0, 0, 0, 1), (0, 0, 0, 0, 1), (1402, 1402, 1, 5, 0)]
+# The candidates a reroll deals in turn, after REROLLED.
+REROLL_ORDER = [1405, 1408, 1407, 1406, 1409, 1404]
+NOT_ENOUGH_DIAMONDS = "Not enough diamonds"
+AT_TOP = "%s is at its highest level."
 ASSIST_SLOT = 3
 ARRAY_SKILLS = [(1501, 1501, 2, 5), (1502, 1502, 0, 3)]
 ARRAY_TEXTS = ["Attack +120", "", "Defence +80"]
@@ -118,30 +153,160 @@ def magic_skills_body():
     return out
 
 
+# ---- each card's skills in the session (world_state.py's modules)
+
+def _skills(state):
+    return state.modules.setdefault("world_pet_skills", {})
+
+
+def _card(state, card_id):
+    held = next((c for c in state.pets if c[0] == card_id), None)
+    if held is not None:
+        return world_pets.as_card(held)
+    return next((c for c in world_pets.CARDS + [world_pets.DRAWN] + world_pets.ten_cards() if c[0] == card_id),
+                None)
+
+
+def _entry(state, card_id):
+    """The card's slots and rerolls so far (made from its sample at first)."""
+    entries = _skills(state)
+    key = str(card_id)
+    if key not in entries:
+        card = _card(state, card_id)
+        name = card[1] if card is not None else ""
+        slots = SLOTS if name in ("Moss", "Elder Moss") else CARD_SLOTS.get(name, FIRST_SLOTS)
+        entries[key] = {"slots": [list(x) for x in slots], "rerolls": 0}
+    return entries[key]
+
+
+def reroll_price(entry):
+    return RESET_PRICE if entry["rerolls"] == 0 else NEXT_RESET_PRICE
+
+
+def detail_skills(state, card_id):
+    """The card's four skills for its detail: its first four slots, an
+    empty one taken by the candidate (unlearned)."""
+    slots = _entry(state, card_id)["slots"]
+    shown = [x for x in slots[:4] if x[0] != 0]
+    if len(shown) < 4 and slots[4][0] != 0:
+        candidate = list(slots[4])
+        candidate[2] = 0
+        shown.append(candidate)
+    out = []
+    for n in range(4):
+        if n < len(shown) and shown[n][0] in DETAILS:
+            skill_id, _icon, level, top, _extra = shown[n]
+            name, _kind, text = DETAILS[skill_id][:3]
+            out += [{"str": name}, {"u16": level}, {"u16": top}, {"str": text}, {"u8": 0}]
+        else:
+            out += [{"str": ""}, {"u16": 0}, {"u16": 0}, {"str": ""}, {"u8": 0}]
+    return out
+
+
+def items(state, what):
+    if what.startswith("detail:"):
+        return detail_skills(state, int(what[7:]))
+    raise ValueError("the pet skills hold no list %r" % what)
+
+
+def value(state, name):
+    raise ValueError("the pet skills hold no value %r" % name)
+
+
+def _refuse(state, reply_type, text):
+    import game_server
+    state.send(reply_type, game_server.encode_string(text), 1)
+
+
+def _send(state, reply_type, body):
+    import game_server
+    state.send(reply_type, game_server.encode_body(body, None, state))
+
+
+def run(state, action, request, reply_type):
+    """The card skills' operations ("what"): skills, learn, reroll,
+    candidate; each request begins with the card's u64 id."""
+    body = request[12:] if request is not None else b""
+    if len(body) < 8:
+        return _refuse(state, reply_type, "The request was damaged.")
+    card_id = struct.unpack_from("<Q", body, 0)[0]
+    with state.lock:
+        card = _card(state, card_id)
+        if card is None:
+            return _refuse(state, reply_type, "That card is not yours.")
+        entry = _entry(state, card_id)
+        what = action.get("what")
+        if what == "skills":
+            return _send(state, reply_type, skills_body(card, entry["slots"])[:-1] + [{"u32": reroll_price(entry)}])
+        if what == "preview":
+            return _send(state, reply_type, [{"str": RESET_QUESTION % reroll_price(entry)}])
+        if what == "learn":
+            return _learn(state, card, entry, body, reply_type)
+        if what == "reroll":
+            return _reroll(state, card_id, entry, reply_type)
+        if what == "candidate":
+            slots = entry["slots"]
+            if slots[4][0] == 0:
+                return _refuse(state, reply_type, "There is no candidate to learn.")
+            slots[3] = list(slots[4])
+            slots[4] = [0, slots[3][1], slots[3][2], slots[3][3], 0]
+            return _send(state, reply_type, world_pets.card_body(card))
+    raise ValueError("the pet skills have no operation %r" % what)
+
+
+def _learn(state, card, entry, body, reply_type):
+    skill_id = struct.unpack_from("<I", body, len(body) - 4)[0] if len(body) >= 12 else 0
+    slot = next((x for x in entry["slots"][:4] if x[0] == skill_id and skill_id != 0), None)
+    if slot is None or skill_id not in DETAILS:
+        return _refuse(state, reply_type, "The card has no such skill to learn.")
+    name, _kind, _text, _icon, _number, learn_state, cost_kind, cost, condition = DETAILS[skill_id]
+    if learn_state != 1:
+        import re
+        return _refuse(state, reply_type, re.sub("<[^>]*>", "", condition) or "%s cannot be learned yet." % name)
+    if slot[2] >= slot[3]:
+        return _refuse(state, reply_type, AT_TOP % name)
+    currency = {1: "gold", 2: "diamonds"}.get(cost_kind)
+    if currency is not None and not state.pay(currency, cost):
+        return _refuse(state, reply_type, NOT_ENOUGH_GOLD if currency == "gold" else NOT_ENOUGH_DIAMONDS)
+    slot[2] += 1
+    _send(state, reply_type, world_pets.card_body(card))
+    if currency is not None and cost:
+        state.money_push(currency, -cost)
+
+
+def _reroll(state, card_id, entry, reply_type):
+    price = reroll_price(entry)
+    if not state.pay("diamonds", price):
+        return _refuse(state, reply_type, NOT_ENOUGH_DIAMONDS)
+    slots = entry["slots"]
+    held = {x[0] for x in slots}
+    if entry["rerolls"] == 0 and REROLLED[0] not in held:
+        new = list(REROLLED)
+    else:
+        pool = [n for n in REROLL_ORDER if n not in held] or REROLL_ORDER
+        skill_id = pool[entry["rerolls"] % len(pool)]
+        new = [skill_id, DETAILS[skill_id][3], 1, 5, 0]
+    slots[4] = new
+    entry["rerolls"] += 1
+    _send(state, reply_type, [{"u64": card_id}] + slot(*new) + [{"u32": reroll_price(entry)}])
+    state.money_push("diamonds", -price)
+
+
+def skill_action(what, reply):
+    return {"do": "world", "op": "module", "module": "world_pet_skills", "what": what, "reply": reply}
+
+
 def replies():
-    cards = world_pets.CARDS
-    skills, learns = [], []
-    for card in cards:
-        prefix = world_pets.id_hex(card[0])
-        skills.append(success("0x661b", skills_body(card, SLOTS), if_body=prefix, unseen="0x6624"))
-        skills.append(success("0x661b", skills_body(card, LEARNED), if_body=prefix, seen="0x6624"))
-        learns.append(success("0x661f", world_pets.card_body(card), if_body=prefix,
-                                    unless_body_end=skill_id_hex(GOLD_SKILL)))
-        learns.append({"do": "failure", "type": "0x661f", "text": NOT_ENOUGH_GOLD, "if_body": prefix,
-                       "if_body_end": skill_id_hex(GOLD_SKILL)})
     details = [success("0x661d", detail_body(n), if_body_end=skill_id_hex(n)) for n in DETAILS]
     magic_details = [success("0x663d", magic_detail_body(n), if_body_end=skill_id_hex(n))
                      for n in MAGIC_DETAILS]
-    card_answers = lambda reply: [success(reply, world_pets.card_body(card), if_body=world_pets.id_hex(card[0]))
-                                  for card in cards]
     return {
-        "0x661a": skills,
+        "0x661a": [skill_action("skills", "0x661b")],
         "0x661c": details,
-        "0x661e": learns,
-        "0x6620": [success("0x6621", [{"str": RESET_PREVIEW}])],
-        "0x6622": [success("0x6623", [{"request_u16": 0}, {"request_u16": 2}, {"request_u16": 4},
-                                            {"request_u16": 6}] + slot(*REROLLED) + [{"u32": NEXT_RESET_PRICE}])],
-        "0x6624": card_answers("0x6625"),
+        "0x661e": [skill_action("learn", "0x661f")],
+        "0x6620": [skill_action("preview", "0x6621")],
+        "0x6622": [skill_action("reroll", "0x6623")],
+        "0x6624": [skill_action("candidate", "0x6625")],
         "0x6634": [success("0x6635", array_body())],
         "0x6636": [success("0x6637", magic_skills_body())],
         "0x663c": magic_details,

@@ -101,6 +101,15 @@ MATERIAL = (2, "Water card", 2)
 EVOLUTION_SOURCES = [c[1] for c in CARDS if c[13] == "Water"]
 EVOLVED = (0x5101, "Elder Moss", 1, 1, 40, 13, (70, 90), "Old and wise", 2100, 0, 1, 0, 0, "Earth", 5, 0)
 DESCRIPTION = '<f color="ffffffff">A loyal companion.</f><p/><f color="ffe8b01a">Feeds on sunlight.</f>'
+# Each card's description in its detail: its nature, what it feeds on.
+DESCRIPTIONS = {
+    "Moss": ("A loyal companion.", "Feeds on sunlight."),
+    "Ember": ("Quick to anger, quicker to forgive.", "Feeds on coals."),
+    "Tide": ("Happiest in the rain.", "Feeds on river weed."),
+    "Gale": ("Never still, never lost.", "Feeds on mountain air."),
+    "Stone": ("Sleeps all day and most of the night.", "Feeds on pebbles."),
+    "Wisp": ("Drifts wherever the wind goes.", "Feeds on dew."),
+}
 
 # Summoning: the counters (cost one, draws left, cost ten, stock), the
 # experience before a draw, after a single one and after ten, of NEED.
@@ -160,16 +169,26 @@ def session_card(card_id):
     return {"state_items": "pet:%d" % card_id}
 
 
+def description(card):
+    """A card's own description: its nature, and what it feeds on."""
+    nature, food = DESCRIPTIONS.get(card[1], (card[7] + ".", "Feeds on what it finds."))
+    return '<f color="ffffffff">%s</f><p/><f color="ffe8b01a">%s</f>' % (nature, food)
+
+
 def detail_body(card, session=False):
-    """A card's detail; with `session`, its card record the session's."""
+    """A card's detail; with `session`, its card record and its skills the
+    session's (world_pet_skills.py), and its own description."""
     grade = card[5]
-    skills = []
-    for name, level, top, text, extra in SKILLS:
-        skills += [{"str": name}, {"u16": level}, {"u16": top}, {"str": text}, {"u8": extra}]
+    if session:
+        skills = [{"state_items": "module:world_pet_skills:detail:%d" % card[0]}]
+    else:
+        skills = []
+        for name, level, top, text, extra in SKILLS:
+            skills += [{"str": name}, {"u16": level}, {"u16": top}, {"str": text}, {"u8": extra}]
     option_a = 1 if grade < 15 else 2
     record = [session_card(card[0])] if session else card_body(card)
-    return ([{"u8": 0}] + record + [{"u8": option_a}, {"u8": 1}] + skills +
-            [{"u16": 15}, {"str": DESCRIPTION if grade < 15 else ""}])
+    text = (description(card) if session else DESCRIPTION) if grade < 15 else ""
+    return [{"u8": 0}] + record + [{"u8": option_a}, {"u8": 1}] + skills + [{"u16": 15}, {"str": text}]
 
 
 def pet_link_line():

@@ -79,23 +79,26 @@ The soul seal stones:
                             an attribute u16 slot, name, u32 colour, value,
                             u16 state (0 sealed, 1 open, 2 locked), u16
                             quality; two materials (soul dust, spirit ash),
-                            each u16 need, u16 owned, the item record.
-                            Before a refresh paid with
-                            diamonds: slots 1 and 2 open, 3 sealed, nothing
-                            refreshed; after it (until a save): all open,
-                            three refreshed lines; after a save: the
-                            refreshed lines are the current ones
+                            each u16 need, u16 the session's count, the
+                            item record (its count the same). Slots 1 and
+                            2 open, 3 sealed until unsealed or refreshed;
+                            after a refresh (until a save) three refreshed
+                            lines; after a save the refreshed lines are the
+                            current ones. A locked line stays as it was,
+                            locked, through a refresh and a save
   0x6704 unseal          -> the first refused (flag 13) offering diamonds;
                             later 0x6705: u16 index, the slot opened
   0x6712 unseal, paid    -> 0x6705 as above
-  0x6706 refresh         -> refused (flag 11) offering diamonds, until a
-                            refresh was paid once; then 0x6707 (empty)
-  0x6711 refresh, paid   -> 0x6707 (empty)
+  0x6706 refresh (u16 stone, u16 option)
+                         -> with the soul dust the detail counts (the lock
+                            cost, the need, the option's cost) and one
+                            spirit ash: both taken, 0x6707 (empty); short
+                            of the dust refused (flag 11) offering
+                            diamonds, short of the ash refused (flag 1)
+  0x6711 refresh, paid   -> 10 diamonds, 0x6707 (empty)
   0x670a lock            -> 0x670b: u16 0, u16 the slot, u16 the asked
                             state, u32 the new lock cost; the session's
-                            world keeps the lock: the detail shows the line
-                            locked (state 2) and a refresh leaves it as it
-                            was
+                            world keeps the lock
   0x6708 save            -> 0x6709 (empty)
   0x670e close, unsaved  -> 0x670f (empty)
   0x670c material, u32   -> 0x670d: that material's item detail
@@ -346,15 +349,26 @@ def attribute(line, state):
 
 
 def material_item(material):
-    """The item record of a material, without the leading slot."""
-    item_id, name, _need, owned, _text = material
-    return [{"u32": item_id}, {"fill": 8, "byte": 0}, {"u16": owned}, {"str": name}, {"u8": 2}, {"u8": 0}, {"u8": 2},
+    """The item record of a material, without the leading slot: its count
+    the session's."""
+    item_id, name, _need, _owned, _text = material
+    return [{"u32": item_id}, {"fill": 8, "byte": 0}, owned_count(material), {"str": name}, {"u8": 2}, {"u8": 0}, {"u8": 2},
             {"u16": item_id}, {"u16": 0}, {"u16": 0}, {"u32": 0}, {"u32": 0}, {"u16": 0}, {"u32": 0}, {"u16": 0},
             {"u8": 1}]
 
 
 LOCK_KEY = "stone lock %d"
 LOCKED, OPEN = 2, 1
+# What the session's stone has been through (world_state.py's given keys).
+REFRESHED_KEY, SAVED_KEY, THIRD_OPEN_KEY = "stone refreshed", "stone saved", "stone third open"
+# The materials' counts by name in the session's world.
+MATERIAL_COUNTS = {5201: "soul_dust", 5202: "spirit_ash"}
+ASH_SHORT = "Too little spirit ash."
+
+
+def material_counters():
+    """The materials' counts a session starts with."""
+    return {MATERIAL_COUNTS[m[0]]: m[3] for m in MATERIALS}
 
 
 def le16(value):
@@ -371,24 +385,63 @@ def lock_actions():
     return out
 
 
-def stone_detail(current, refreshed, third_open):
-    """A stone's detail: a line the player locked shows locked, and a
-    refresh leaves it as it was."""
-    items = [{"request_u16": 0}, {"u32": LOCK_COST}, {"str": OPTION_TEXT}, {"u32": OPTION_COST}, {"u32": len(current)}]
-    for line in current:
-        state = 1 if line[0] < 3 or third_open else 0
-        items.append({"pick_state": "given:" + LOCK_KEY % line[0], "then": attribute(line, LOCKED),
-                      "else": attribute(line, state)})
-    items.append({"u32": len(refreshed)})
-    held = {line[0]: line for line in current}
-    for line in refreshed:
-        kept = held.get(line[0], line)
-        items.append({"pick_state": "given:" + LOCK_KEY % line[0], "then": attribute(kept, LOCKED),
-                      "else": attribute(line, 1)})
-    items.append({"u32": len(MATERIALS)})
+def owned_count(material):
+    return {"state": MATERIAL_COUNTS[material[0]], "as": "u16"}
+
+
+def _locked(slot, then, other):
+    return {"pick_state": "given:" + LOCK_KEY % slot, "then": then, "else": other}
+
+
+def _opened(line):
+    if line[0] < 3:
+        return attribute(line, OPEN)
+    return [{"pick_state": "given:" + THIRD_OPEN_KEY, "then": attribute(line, OPEN), "else": attribute(line, 0)}]
+
+
+def stone_detail():
+    """A stone's detail as the session has it: its current lines (the
+    saved ones after a save), the refreshed ones while unsaved; a line the
+    player locked shows locked with the value it had."""
+    held = {line[0]: line for line in CURRENT}
+    current = [_locked(line[0], attribute(line, LOCKED), _opened(line)) for line in CURRENT]
+    # A save keeps the refreshed value of each open line, a locked line's own.
+    saved = [_locked(line[0], attribute(held.get(line[0], line), LOCKED), attribute(line, OPEN))
+             for line in REFRESHED]
+    refreshed = [_locked(line[0], attribute(held.get(line[0], line), LOCKED), attribute(line, OPEN))
+                 for line in REFRESHED]
+    items = [{"request_u16": 0}, {"u32": LOCK_COST}, {"str": OPTION_TEXT}, {"u32": OPTION_COST},
+             {"u32": len(CURRENT)}, {"pick_state": "given:" + SAVED_KEY, "then": saved, "else": current},
+             {"pick_state": "given:" + REFRESHED_KEY, "then": [{"u32": len(REFRESHED)}] + refreshed,
+              "else": [{"u32": 0}]},
+             {"u32": len(MATERIALS)}]
     for material in MATERIALS:
-        items += [{"u16": material[2]}, {"u16": material[3]}] + material_item(material)
+        items += [{"u16": material[2]}, owned_count(material)] + material_item(material)
     return items
+
+
+def refreshed_actions():
+    """What a refresh, however paid, leaves: new lines to save, all open."""
+    return [{"do": "world", "op": "give", "key": REFRESHED_KEY}, {"do": "world", "op": "give", "key": THIRD_OPEN_KEY}]
+
+
+def dust_refresh():
+    """0x6706 (u16 stone, u16 option): the soul dust the detail counts (the
+    lock cost, the need, and the option's cost when chosen) and one spirit
+    ash, or the offer in diamonds; then the refreshed lines."""
+    dust, ash = MATERIALS[0], MATERIALS[1]
+    out = []
+    for option, extra in (("0000", 0), ("0100", OPTION_COST)):
+        need = LOCK_COST + dust[2] + extra
+        enough = "at_least:%s:%d" % (MATERIAL_COUNTS[dust[0]], need)
+        ash_enough = "at_least:%s:%d" % (MATERIAL_COUNTS[ash[0]], ash[2])
+        when = {"if_body_end": option}
+        out += [dict(success("0x6707", [{"str": REFRESH_FOR_DIAMONDS}], 11, unless_state=enough), **when),
+                dict(success("0x6707", [{"str": ASH_SHORT}], 1, if_state=enough, unless_state=ash_enough), **when),
+                dict({"do": "world", "op": "count", "if_state": [enough, ash_enough], "reply": "0x6707", "body": [],
+                      "counts": {MATERIAL_COUNTS[dust[0]]: -need, MATERIAL_COUNTS[ash[0]]: -ash[2]},
+                      "then": refreshed_actions()}, **when)]
+    return out
 
 
 def material_details():
@@ -400,33 +453,33 @@ def material_details():
 
 
 def unsealed():
-    """0x6705: the asked stone, its slot open."""
-    return [{"request_u16": 0}, {"request_u16": 2}, {"str": "Mana"}, {"u32": 0xFFB4A0FF}, {"str": "300"},
-            {"u16": 1}, {"u16": 1}]
+    """0x6705: the asked stone, its slot open with the line the detail then
+    shows there."""
+    _slot, name, colour, value, quality = CURRENT[2]
+    return [{"request_u16": 0}, {"request_u16": 2}, {"str": name}, {"u32": colour}, {"str": value},
+            {"u16": OPEN}, {"u16": quality}]
 
 
 def stone_replies():
-    saved = [(slot, name, colour, value, quality) for slot, name, colour, value, quality in REFRESHED]
     return {
         "0x6700": [success("0x6701", stone_list(STONE_NOTICE), on_first=True),
                    success("0x6701", stone_list(""), after_first=True),
                    success("0x6710", [{"u32": STONE_POWER}])],
-        "0x6702": [success("0x6703", stone_detail(CURRENT, [], False), unseen="0x6711"),
-                   dict(success("0x6703", stone_detail(CURRENT, REFRESHED, True), seen="0x6711"),
-                        unseen="0x6708"),
-                   success("0x6703", stone_detail(saved, [], True), seen="0x6708")],
+        "0x6702": [success("0x6703", stone_detail())],
         "0x6704": [success("0x6705", [{"str": UNSEAL_FOR_DIAMONDS}], 13, on_first=True),
-                   success("0x6705", unsealed(), after_first=True)],
+                   dict(success("0x6705", unsealed(), after_first=True)),
+                   {"do": "world", "op": "give", "key": THIRD_OPEN_KEY, "after_first": True}],
         # The diamonds the questions name are taken from the session's.
         "0x6712": [{"do": "world", "op": "pay", "reply": "0x6705", "currency": "diamonds", "price": UNSEAL_PRICE,
-                    "body": unsealed(), "lacking": NO_DIAMONDS}],
-        "0x6706": [success("0x6707", [{"str": REFRESH_FOR_DIAMONDS}], 11, unseen="0x6711"),
-                   success("0x6707", [], seen="0x6711")],
+                    "body": unsealed(), "lacking": NO_DIAMONDS,
+                    "then": [{"do": "world", "op": "give", "key": THIRD_OPEN_KEY}]}],
+        "0x6706": dust_refresh(),
         "0x6711": [{"do": "world", "op": "pay", "reply": "0x6707", "currency": "diamonds", "price": REFRESH_PRICE,
-                    "body": [], "lacking": NO_DIAMONDS}],
+                    "body": [], "lacking": NO_DIAMONDS, "then": refreshed_actions()}],
         "0x670a": lock_actions() + [
             success("0x670b", [{"u16": 0}, {"request_u16": 2}, {"request_u16": 4}, {"u32": LOCK_COST}])],
-        "0x6708": [success("0x6709", [])],
+        "0x6708": [{"do": "world", "op": "give", "key": SAVED_KEY}, {"do": "world", "op": "forget", "key": REFRESHED_KEY},
+                   success("0x6709", [])],
         "0x670e": [success("0x670f", [])],
         "0x670c": material_details(),
     }

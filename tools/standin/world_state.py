@@ -22,8 +22,8 @@ Operations ({"do": "world", "op": ...}):
           goods (a refresh, a spin, a privilege); with either, counts
           (name -> by) moves the world's counts when the price is paid,
           and then (actions) runs after the answer once it was paid
-  count   counts (name -> by), reply, body: the counts moved (never
-          below 0), then the reply reading them
+  count   counts (name -> by), reply, body, then: the counts moved (never
+          below 0), then the reply reading them, then the actions
   friend  reply: the add request's player (by id or name) among the
           friends, or the refusal (unknown, a friend already)
   unfriend  reply: the delete request's friend gone from the list
@@ -47,6 +47,12 @@ Operations ({"do": "world", "op": ...}):
           scores for the player's, and the result follows the real scores
   snow_leave  the snow battle left before its end
   quiz_round  the quiz's round decided by the player's cell (world_events)
+  module  module (a world module's name), then that module's run(state,
+          action, request, reply type): a module's own session data
+          ("modules" in the settings: the manor's fields) changed by its
+          own rules; {"state_items": "module:<name>:<list>"} and
+          {"state": "module:<name>:<value>"} read it through the module's
+          items / value
 
 Timed offers ("offers" in the settings, a live world only): each {"key",
 "actions", "answers": [request types], "seconds", "once", "unless_state"},
@@ -106,6 +112,15 @@ def _spent_cards(request):
     return [struct.unpack_from("<Q", body, 10 + 8 * i)[0] for i in range(n) if 10 + 8 * (i + 1) <= len(body)]
 
 
+def _module(name):
+    """A world module that keeps session data of its own (a name of the
+    world's, never one from a request)."""
+    import importlib
+    if not name.startswith("world_") or not name[6:].isidentifier():
+        raise ValueError("no world module %r" % name)
+    return importlib.import_module(name)
+
+
 def _string(text):
     data = text.encode("utf-8")
     return struct.pack("<H", len(data)) + data + b"\x45"
@@ -131,6 +146,9 @@ class WorldState:
         self.counters = dict(s.get("counters", {}))
         # The friend list's entries (world_friends.py's layout).
         self.friends = [list(e) for e in s.get("friends", [])]
+        # Each module's own session data by module name (world_manor's
+        # fields and seeds), which only that module reads and changes.
+        self.modules = s.get("modules", {})
         self.given = set(s.get("given", []))
         self.added = []
         self.next_number = int(s.get("first_number", 0x600))
@@ -263,6 +281,10 @@ class WorldState:
         entry = self.roles.get(self.role if role is None else role)
         return entry["level"] if entry else 1
 
+    def run_seconds(self):
+        """Server seconds since the session began (0 in a still world)."""
+        return int((time.monotonic() - self.started) * self.clock_speed)
+
     def seconds(self):
         """The server's time of day in seconds: it advances."""
         run = (time.monotonic() - self.started) * self.clock_speed
@@ -304,6 +326,9 @@ class WorldState:
                 return max(0, world_base.ONLINE_GIFT_SECONDS - int(run))
             if name == "live":
                 return self.live
+            if name.startswith("module:"):
+                module, value = name[7:].split(":", 1)
+                return _module(module).value(self, value)
             if name.startswith("any_given:"):
                 return any(key.startswith(name[len("any_given:"):]) for key in self.given)
             if name.startswith("live_given:"):
@@ -342,6 +367,9 @@ class WorldState:
                 sample = next((c for c in world_pets.CARDS + [world_pets.DRAWN] + world_pets.ten_cards()
                                if c[0] == card_id), None)
                 return world_pets.card_body(sample) if sample is not None else []
+            if name.startswith("module:"):
+                module, what = name[7:].split(":", 1)
+                return _module(module).items(self, what)
             if name == "friends":
                 import world_friends
                 return world_friends.friends_body(self.friends)
@@ -377,8 +405,8 @@ class WorldState:
         return True
 
     def holds(self, name):
-        """Whether a condition of the world holds: "given:key", "has_pet:name"
-        or a value that is not 0."""
+        """Whether a condition of the world holds: "given:key", "has_pet:name",
+        "has_friend:name", "at_least:name:n" or a value that is not 0."""
         with self.lock:
             return self._holds(name)
 
@@ -389,6 +417,10 @@ class WorldState:
             return any(c[1] == name[8:] for c in self.pets)
         if name.startswith("has_friend:"):
             return any(e[2] == name[11:] for e in self.friends)
+        if name.startswith("at_least:"):
+            # "at_least:gold:20": that value of the world is 20 or more.
+            value, least = name[9:].rsplit(":", 1)
+            return self.value(value) >= int(least)
         return bool(self.value(name))
 
     # ---- answering
@@ -496,6 +528,8 @@ class WorldState:
             if reply is not None:
                 import game_server
                 self.send(reply_type, game_server.encode_body(action.get("body"), request, self))
+            if action.get("then") and hasattr(self.conn, "run_actions"):
+                self.conn.run_actions(action["then"], request_type, request)
         elif op == "friend":
             self.add_friend(request, reply_type)
         elif op == "unfriend":
@@ -520,6 +554,8 @@ class WorldState:
         elif op == "divorce":
             with self.lock:
                 self.partner = ""
+        elif op == "module":
+            _module(action["module"]).run(self, action, request, reply_type)
         elif op == "snow" and self.live:
             import world_events
             world_events.snow_start(self)

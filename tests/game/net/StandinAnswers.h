@@ -5,7 +5,8 @@
 // after its request's; a failure is its flag and its text; actions that send
 // nothing (silence, sleep) are left out. A session world's action (world
 // in world_state.py) runs on a world as a session starts, each on its own,
-// and gives every frame it sends.
+// and gives every frame it sends; with `asked` a dict, for its request's
+// entry (a list: once for each request), else for no request.
 //
 //   for (const nettest::StandinAnswer& a : nettest::standinAnswers(
 //            "import world_enhance\ninto = world_enhance.replies()\n")) ...
@@ -42,11 +43,13 @@ inline std::vector<StandinAnswer> standinAnswers(const std::string& setup) {
         "    for a in acts:\n"
         "        do = a.get('do', 'success')\n"
         "        if do == 'world':\n"
-        "            sent = Sent()\n"
-        "            world_state.WorldState(world.state_settings(), sent).run(a, int(req, 16), None)\n"
-        "            for f in sent.frames:\n"
-        "                t, flag = f[2] | f[3] << 8, f[4]\n"
-        "                print(req, '0x%x' % t, flag, 'failure' if flag else 'success', f[5:].hex() or '-')\n"
+        "            mine = asked.get(req) if isinstance(asked, dict) else None\n"
+        "            for one in (mine if isinstance(mine, list) else [mine]):\n"
+        "                sent = Sent()\n"
+        "                world_state.WorldState(world.state_settings(), sent).run(a, int(req, 16), one)\n"
+        "                for f in sent.frames:\n"
+        "                    t, flag = f[2] | f[3] << 8, f[4]\n"
+        "                    print(req, '0x%x' % t, flag, 'failure' if flag else 'success', f[5:].hex() or '-')\n"
         "            continue\n"
         "        if do not in ('success', 'failure'): continue\n"
         "        t = '0x%x' % game_server.as_int(a.get('type'), int(req, 16) + 1)\n"
@@ -54,6 +57,7 @@ inline std::vector<StandinAnswer> standinAnswers(const std::string& setup) {
         "            flag, body = game_server.as_int(a.get('flag'), 1), game_server.encode_string(a.get('text', ''))\n"
         "        else:\n"
         "            echo = asked.get(req) if isinstance(asked, dict) else asked\n"
+        "            echo = echo[0] if isinstance(echo, list) else echo\n"
         "            flag = game_server.as_int(a.get('flag'), 0)\n"
         "            body = game_server.cut_body(game_server.encode_body(a.get('body', []), echo), a.get('cut'))\n"
         "        print(req, t, flag, do, body.hex() or '-')\n";

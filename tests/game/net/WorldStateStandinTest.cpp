@@ -19,7 +19,12 @@
 #include <thread>
 #include <vector>
 
+#include "game/net/CaravanMessages.h"
 #include "game/net/GemMessages.h"
+#include "game/net/ManorGameMessages.h"
+#include "game/net/ManorMessages.h"
+#include "game/net/ManorSeedListReply.h"
+#include "game/net/ManorViewReplies.h"
 #include "game/net/NearbyPlayersResponse.h"
 #include "game/net/NetPackage.h"
 #include "game/net/Pack.h"
@@ -37,6 +42,7 @@
 #include "game/net/TaskListNotifify.h"
 #include "game/net/TaskListNotifyMission.h"
 #include "game/net/TeamMessages.h"
+#include "game/net/VipMessages.h"
 #include "game/net/WishMessages.h"
 #include "tests/game/net/TestBody.h"
 #include "tests/support/net/StandinProcess.h"
@@ -194,6 +200,15 @@ size_t countOf(const std::vector<WorldFrame>& frames, uint16_t type) {
 }
 
 nettest::PacketPtr packetOf(const WorldFrame& f) { return nettest::reply(f.type, f.body, f.flag); }
+
+// The last frame read (an answer that did not come: a frame of type 0 with
+// flag 0xff, which no expectation takes for the answer).
+WorldFrame lastFrame(const std::vector<WorldFrame>& frames) {
+    if (!frames.empty()) return frames.back();
+    WorldFrame none;
+    none.flag = 0xff;
+    return none;
+}
 
 // The answer of type `reply` to a request, read with the client's reader
 // (empty when it does not come or does not read).
@@ -415,12 +430,13 @@ TEST_F(WorldStateStandinTest, TheTradeRunPaysItsGoldAndAClaimedEntryAddsItsPoint
     WorldClient client(server->port());
     ASSERT_TRUE(client.ok());
     client.enter("sample1");
-    std::vector<WorldFrame> frames = client.askAll(0x6a07, {2, 0, 0, 0, 0x45});
+    // The Amber Way (the third route), which a still world settles at once.
+    std::vector<WorldFrame> frames = client.askAll(0x6a07, {2, 0, 0, 0x45});
     ASSERT_NE(lastOf(frames, 0x6a05), nullptr);
     const MoneyPush m = moneyOf(lastOf(frames, 0x350c));
     EXPECT_EQ(m.kind, 4);
-    EXPECT_EQ(m.delta, 800);
-    EXPECT_EQ(m.total, 1900u) << "the 1100 after arrival and the run's 800";
+    EXPECT_EQ(m.delta, 5000);
+    EXPECT_EQ(m.total, 6100u) << "the 1100 after arrival and the route's 5000";
 
     // 17 achievement points, 20 more for the claimed entry, and the bag's
     // count says the same.
@@ -547,7 +563,7 @@ TEST_F(WorldStateStandinTest, ALiveWorldsDrawTakesItsGoldAndADrawAndIsRefusedSho
     // Two more single draws, then none are left.
     for (int n = 0; n < 2; ++n) {
         client.send(0x660a, {1});
-        EXPECT_EQ(client.readUntil(0x660b).back().flag, 0);
+        EXPECT_EQ(lastFrame(client.readUntil(0x660b)).flag, 0);
     }
     EXPECT_EQ(drawsLeft(client), 0);
     client.send(0x660a, {1});
@@ -612,7 +628,9 @@ TEST_F(WorldStateStandinTest, TheHallRankingNamesThePlayersRowAsTheEnteredRoleIn
             EXPECT_EQ(e.name, "Aster");
             EXPECT_EQ(e.rank, ranking->selfInfo.rank) << "the own line's rank";
         }
-        if (i > 0) EXPECT_LE(e.points, ranking->entries[i - 1].points) << e.name;
+        if (i > 0) {
+            EXPECT_LE(e.points, ranking->entries[i - 1].points) << e.name;
+        }
     }
     EXPECT_EQ(own, 1u);
 }
@@ -640,13 +658,13 @@ TEST_F(WorldStateStandinTest, TheLegionsFundsAndPrestigeAreTheSameOnEveryPage) {
     const uint32_t funds = p->readInt(), prestige = p->readInt();
     // The demesne: its level, then funds and prestige.
     client.send(0x382c);
-    nettest::PacketPtr d = packetOf(client.readUntil(0x382d).back());
+    nettest::PacketPtr d = packetOf(lastFrame(client.readUntil(0x382d)));
     d->readInt();
     EXPECT_EQ(d->readInt(), funds);
     EXPECT_EQ(d->readInt(), prestige);
     // The skills page: the legion's level, then funds and prestige.
     client.send(0x3852);
-    nettest::PacketPtr k = packetOf(client.readUntil(0x3853).back());
+    nettest::PacketPtr k = packetOf(lastFrame(client.readUntil(0x3853)));
     k->readInt();
     EXPECT_EQ(k->readInt(), funds);
     EXPECT_EQ(k->readInt(), prestige);
@@ -688,10 +706,10 @@ TEST_F(WorldStateStandinTest, ASignInRewardIsClaimableOnlyOnceItsDaysAreSigned) 
     ASSERT_TRUE(client.ok());
     client.enter("sample1");
     client.send(0x5310);
-    nettest::PacketPtr calendar = packetOf(client.readUntil(0x5311).back());
+    nettest::PacketPtr calendar = packetOf(lastFrame(client.readUntil(0x5311)));
     const uint16_t signed_ = calendar->readShort();
     client.send(0x5312);
-    nettest::PacketPtr p = packetOf(client.readUntil(0x5313).back());
+    nettest::PacketPtr p = packetOf(lastFrame(client.readUntil(0x5313)));
     const uint16_t rows = p->readShort();
     ASSERT_EQ(rows, 5);
     for (uint16_t i = 0; i < rows && p->isValid(); ++i) {
@@ -752,13 +770,13 @@ TEST_F(WorldStateStandinTest, AnUpgradeAndAnEvolutionChangeTheCardInTheHubAndSpe
     ASSERT_EQ(cards.count("Ember"), 1u);
     // Moss (0x5101) fed Ember (0x5102): Moss a level up, Ember gone.
     client.send(0x6616, withMaterials(0x5101, {0x5102}));
-    EXPECT_EQ(client.readUntil(0x6617).back().flag, 0);
+    EXPECT_EQ(lastFrame(client.readUntil(0x6617)).flag, 0);
     cards = hubCards(client);
     EXPECT_EQ(cards["Moss"], 13);
     EXPECT_EQ(cards.count("Ember"), 0u);
     // Its detail shows it so too: u8 mode, then the card (u64 id, name, u16 icon, u8 level).
     client.send(0x6602, {0x01, 0x51, 0, 0, 0, 0, 0, 0, 0});
-    nettest::PacketPtr detail = packetOf(client.readUntil(0x6603).back());
+    nettest::PacketPtr detail = packetOf(lastFrame(client.readUntil(0x6603)));
     detail->readByte();
     detail->readLong();
     EXPECT_EQ(detail->readString(), "Moss");
@@ -766,7 +784,7 @@ TEST_F(WorldStateStandinTest, AnUpgradeAndAnEvolutionChangeTheCardInTheHubAndSpe
     EXPECT_EQ(detail->readByte(), 13);
     // Moss evolved with Stone (0x5105) and Tide (0x5103): Elder Moss, both gone.
     client.send(0x662c, withMaterials(0x5101, {0x5105, 0x5103}));
-    EXPECT_EQ(client.readUntil(0x662d).back().flag, 0);
+    EXPECT_EQ(lastFrame(client.readUntil(0x662d)).flag, 0);
     cards = hubCards(client);
     EXPECT_EQ(cards.count("Elder Moss"), 1u);
     EXPECT_EQ(cards.count("Moss") + cards.count("Stone") + cards.count("Tide"), 0u);
@@ -781,7 +799,7 @@ TEST_F(WorldStateStandinTest, TheManorsExperienceGrowsByAHarvestAndByWateringAFr
     // The own manor: its name, u16 level, u32 experience.
     auto own = [&client](const char* name) {
         client.send(0x6302);
-        nettest::PacketPtr p = packetOf(client.readUntil(0xd046).back());
+        nettest::PacketPtr p = packetOf(lastFrame(client.readUntil(0xd046)));
         EXPECT_EQ(p->readString(), name);
         p->readShort();
         return p->readInt();
@@ -789,7 +807,7 @@ TEST_F(WorldStateStandinTest, TheManorsExperienceGrowsByAHarvestAndByWateringAFr
     EXPECT_EQ(own("Aster's Meadow"), 120u);
     // Field 1 harvested (u8 1, u8 1): 20 more.
     client.send(0x630b, {1, 1});
-    nettest::PacketPtr h = packetOf(client.readUntil(0x630c).back());
+    nettest::PacketPtr h = packetOf(lastFrame(client.readUntil(0x630c)));
     EXPECT_EQ(h->readInt(), 140u);
     // Rowan's (7001) three waterable fields: 5 each, added, never taken.
     client.send(0x630e, {0x59, 0x1b, 0, 0, 0});
@@ -805,7 +823,7 @@ TEST_F(WorldStateStandinTest, TheWeddingHallsHoursFollowTheServerClock) {
     ASSERT_TRUE(client.ok());
     client.enter("sample1");
     client.send(0x7225);
-    nettest::PacketPtr p = packetOf(client.readUntil(0x7226).back());
+    nettest::PacketPtr p = packetOf(lastFrame(client.readUntil(0x7226)));
     ASSERT_EQ(p->readInt(), 3u);
     std::vector<std::string> hours;
     for (int i = 0; i < 3; ++i) {
@@ -835,7 +853,7 @@ TEST_F(WorldStateStandinTest, TheOnlineGiftCountingIsTheOneTheStripCountsDown) {
     // The list: u16 n, each u32 item, u32 icon, u8 quality, u16 count, u8
     // kind, name, time text, u8 state (2 the one counting).
     client.send(0x530b);
-    nettest::PacketPtr p = packetOf(client.readUntil(0x530c).back());
+    nettest::PacketPtr p = packetOf(lastFrame(client.readUntil(0x530c)));
     const uint16_t n = p->readShort();
     std::string counting;
     for (uint16_t i = 0; i < n && p->isValid(); ++i) {
@@ -1479,3 +1497,542 @@ TEST_F(WorldStateStandinTest, EveryOtherPlayerHasOneClassAndLevelNearbyInTheTeam
 }
 
 }  // namespace
+
+// The hall's challenge page (0x4340 -> 0x4341) as the client reads it.
+ReplyHolder<PKRobotChallengeResponse> hallPage(WorldClient& client) {
+    return askReply<PKRobotChallengeResponse>(client, 0x4340, {}, 0x4341);
+}
+
+// A confirmed challenge of the first robot (u8 kind, u32 index, u8 confirm).
+const std::vector<uint8_t> kHallFight = {0, 0, 0, 0, 0, 1};
+
+TEST_F(WorldStateStandinTest, AWonHallFightMovesItsPointsTitleAndChallengesAndAClaimedChestStaysClaimed) {
+    ASSERT_NO_FATAL_FAILURE(start({"--heroes"}));
+    WorldClient client(server->port());
+    ASSERT_TRUE(client.ok());
+    client.enter("sample1");
+    auto page = hallPage(client);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->selfInfo.points, 1240u);
+    EXPECT_EQ(page->selfInfo.title, "Knight");
+    EXPECT_EQ(page->challengeCount, 3);
+    EXPECT_EQ(page->groups[0].chestState, PKRobotGroup::kChestClaimable);
+
+    // Won: the fee taken, the result's points are the standing's.
+    std::vector<WorldFrame> frames = client.askAll(0xd031, kHallFight);
+    const MoneyPush fee = moneyOf(lastOf(frames, 0x350c));
+    EXPECT_EQ(fee.kind, 4);
+    EXPECT_EQ(fee.delta, -20);
+    const WorldFrame* resultFrame = lastOf(frames, 0x4348);
+    ASSERT_NE(resultFrame, nullptr);
+    nettest::PacketPtr rp = packetOf(*resultFrame);
+    auto result = decodeReply<PKRobotResultResponse>(rp.get(), PKRobotResultResponse::kTypeField);
+    ASSERT_NE(result, nullptr);
+    EXPECT_EQ(result->ownPoints, 1252u);
+    client.askAll(0x434d);  // LEAVE
+
+    page = hallPage(client);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->selfInfo.points, 1252u);
+    EXPECT_EQ(page->selfInfo.title, result->newTitle);
+    EXPECT_EQ(page->challengeCount, 2);
+    auto ranking = askReply<PKRobotRankingListResponse>(client, 0xd032, {}, 0xd033);
+    ASSERT_NE(ranking, nullptr);
+    EXPECT_EQ(ranking->selfInfo.points, 1252u);
+    for (const PKRbotData& e : ranking->entries) {
+        if (e.id == kAster) {
+            EXPECT_EQ(e.points, 1252u) << "the own row";
+        }
+    }
+
+    // The claimable chest once; then it is claimed, and a second claim is refused.
+    client.send(0x434b, {0});
+    EXPECT_EQ(lastFrame(client.readUntil(0x434c)).flag, 0);
+    page = hallPage(client);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->groups[0].chestState, PKRobotGroup::kChestClaimed);
+    client.send(0x434b, {0});
+    EXPECT_NE(lastFrame(client.readUntil(0x434c)).flag, 0);
+
+    // The two challenges left, then a refusal that moves nothing.
+    for (int i = 0; i < 2; ++i) client.askAll(0xd031, kHallFight);
+    frames = client.askAll(0xd031, kHallFight);
+    EXPECT_NE(lastOf(frames, 0xd034), nullptr);
+    EXPECT_EQ(countOf(frames, 0x4348) + countOf(frames, 0x350c), 0u);
+    page = hallPage(client);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->challengeCount, 0);
+    EXPECT_EQ(page->selfInfo.points, 1276u);
+}
+
+TEST_F(WorldStateStandinTest, TheNewRobotsTakeTheirDiamondsAndStayAfterAFightAndLeave) {
+    ASSERT_NO_FATAL_FAILURE(start({"--heroes"}));
+    WorldClient client(server->port());
+    ASSERT_TRUE(client.ok());
+    client.enter("sample1");
+    auto page = hallPage(client);
+    ASSERT_NE(page, nullptr);
+    ASSERT_FALSE(page->groups[0].robots.empty());
+    const uint32_t first = page->groups[0].robots[0].id;
+
+    std::vector<WorldFrame> frames = client.askAll(0x4349);
+    ASSERT_NE(lastOf(frames, 0x434a), nullptr);
+    EXPECT_EQ(lastOf(frames, 0x434a)->flag, 0);
+    const MoneyPush price = moneyOf(lastOf(frames, 0x350c));
+    EXPECT_EQ(price.kind, 2);
+    EXPECT_EQ(price.delta, -10);
+    ASSERT_NE(lastOf(frames, 0x4341), nullptr);
+    nettest::PacketPtr lp = packetOf(*lastOf(frames, 0x4341));
+    auto dealt = decodeReply<PKRobotChallengeResponse>(lp.get(), PKRobotChallengeResponse::kTypeField);
+    ASSERT_NE(dealt, nullptr);
+    ASSERT_FALSE(dealt->groups[0].robots.empty());
+    const uint32_t fresh = dealt->groups[0].robots[0].id;
+    EXPECT_NE(fresh, first);
+
+    client.askAll(0xd031, kHallFight);
+    client.askAll(0x434d);
+    page = hallPage(client);
+    ASSERT_NE(page, nullptr);
+    ASSERT_FALSE(page->groups[0].robots.empty());
+    EXPECT_EQ(page->groups[0].robots[0].id, fresh) << "the set dealt last";
+}
+
+// The own manor (0x6302 -> 0xd046) as the client reads it.
+ReplyHolder<ManorInfoReply> ownManor(WorldClient& client) {
+    return askReply<ManorInfoReply>(client, 0x6302, {}, 0xd046);
+}
+
+// Each own field: its plant's name, "" empty and open, "#" locked.
+std::map<int, std::string> manorFields(const ManorInfoReply& manor) {
+    std::map<int, std::string> out;
+    for (const ManorOwnFieldRecord& f : manor.fields) {
+        out[f.index] = f.planted ? f.seed.name : (f.lockText.empty() ? "" : "#");
+    }
+    return out;
+}
+
+std::vector<uint8_t> manorPlant(uint8_t field, uint32_t seed) {
+    return {field, uint8_t(seed), uint8_t(seed >> 8), uint8_t(seed >> 16), uint8_t(seed >> 24)};
+}
+
+uint32_t seedsHeld(WorldClient& client, uint32_t templateId) {
+    auto list = askReply<ManorSeedListReply>(client, 0x6316, {}, 0x6317);
+    uint32_t n = 0;
+    if (list == nullptr) return n;
+    for (PropItemDisplay* seed : list->takeSeeds()) {
+        if (seed->templateId == templateId) n += seed->count;
+        seed->release();
+    }
+    return n;
+}
+
+TEST_F(WorldStateStandinTest, TheManorsHarvestAndSowingSurviveAVisitAndSowAllSowsEveryEmptyField) {
+    ASSERT_NO_FATAL_FAILURE(start({"--manor"}));
+    WorldClient client(server->port());
+    ASSERT_TRUE(client.ok());
+    client.enter("sample1");
+    auto manor = ownManor(client);
+    ASSERT_NE(manor, nullptr);
+    EXPECT_EQ(manor->name, "Aster's Meadow");
+    std::map<int, std::string> fields = manorFields(*manor);
+    ASSERT_EQ(fields[1], "Sunwheat");
+    ASSERT_EQ(fields[4], "");
+    const uint32_t melons = seedsHeld(client, 5204);
+
+    // Field 1 harvested (ripe), field 4 sown with Sunwheat.
+    auto harvest = askReply<ManorHarvestReply>(client, 0x630b, {1, 1}, 0x630c);
+    ASSERT_NE(harvest, nullptr);
+    ASSERT_EQ(harvest->entries.size(), 1u);
+    EXPECT_EQ(harvest->entries[0].fieldIndex, 1);
+    EXPECT_EQ(harvest->exp, 140u);
+    client.send(0x6307, manorPlant(4, 5201));
+    const std::vector<WorldFrame> sown = client.readUntil(0x6308);
+    ASSERT_FALSE(sown.empty());
+    EXPECT_EQ(sown.back().flag, 0);
+    // A growing field is not harvested as ripe, and a sown one is not sown again.
+    client.send(0x630b, {1, 2});
+    EXPECT_NE(lastFrame(client.readUntil(0x630c)).flag, 0);
+    client.send(0x6307, manorPlant(4, 5201));
+    EXPECT_NE(lastFrame(client.readUntil(0x6308)).flag, 0);
+
+    // Rowan's manor, then home: as it was left.
+    client.send(0x6304, {0x59, 0x1b, 0, 0});
+    client.readUntil(0xd048);
+    manor = ownManor(client);
+    ASSERT_NE(manor, nullptr);
+    EXPECT_EQ(manor->name, "Aster's Meadow") << "the own manor's name after the friend's";
+    fields = manorFields(*manor);
+    EXPECT_EQ(fields[1], "");
+    EXPECT_EQ(fields[4], "Sunwheat");
+    EXPECT_EQ(fields[5], "");
+
+    // SOW ALL (field 0, any seed): fields 1 and 5, the first seed held.
+    auto all = askReply<ManorPlantedReply>(client, 0x6307, manorPlant(0, 0), 0x6308);
+    ASSERT_NE(all, nullptr);
+    ASSERT_EQ(all->plants.size(), 2u);
+    EXPECT_EQ(all->plants[0].fieldIndex, 1);
+    EXPECT_EQ(all->plants[1].fieldIndex, 5);
+    manor = ownManor(client);
+    ASSERT_NE(manor, nullptr);
+    fields = manorFields(*manor);
+    EXPECT_EQ(fields[1], "Dewmelon");
+    EXPECT_EQ(fields[5], "Dewmelon");
+    for (const auto& [index, what] : fields) EXPECT_NE(what, "") << "field " << index << " left empty";
+    EXPECT_EQ(seedsHeld(client, 5204), melons - 2);
+    // Nothing left to sow.
+    client.send(0x6307, manorPlant(0, 0));
+    EXPECT_NE(lastFrame(client.readUntil(0x6308)).flag, 0);
+}
+
+TEST_F(WorldStateStandinTest, WateringAFriendsFieldsAddsOnceAndNeverLowersTheExperience) {
+    ASSERT_NO_FATAL_FAILURE(start({"--manor"}));
+    WorldClient client(server->port());
+    ASSERT_TRUE(client.ok());
+    client.enter("sample1");
+    client.send(0x630b, {1, 1});
+    client.readUntil(0x630c);
+    auto manor = ownManor(client);
+    ASSERT_NE(manor, nullptr);
+    const uint32_t exp = manor->progress.exp;
+    EXPECT_EQ(exp, 140u);
+    const std::vector<uint8_t> rowan = {0x59, 0x1b, 0, 0, 0};
+    client.send(0x630e, rowan);
+    EXPECT_EQ(lastFrame(client.readUntil(0xd04a)).flag, 0);
+    // Again: refused, and the visit shows nothing left to water.
+    client.send(0x630e, rowan);
+    EXPECT_NE(lastFrame(client.readUntil(0xd04a)).flag, 0);
+    auto visit = askReply<ManorFriendManorReply>(client, 0x6304, {0x59, 0x1b, 0, 0}, 0xd048);
+    ASSERT_NE(visit, nullptr);
+    for (const ManorFriendFieldRecord& f : visit->fields) EXPECT_FALSE(f.canWater) << "field " << int(f.index);
+    manor = ownManor(client);
+    ASSERT_NE(manor, nullptr);
+    EXPECT_EQ(manor->progress.exp, exp + 15);
+}
+
+TEST_F(WorldStateStandinTest, TheFreePlaysLeftAreSpentBeforeAPlayIsPaidFor) {
+    ASSERT_NO_FATAL_FAILURE(start({"--manor"}));
+    WorldClient client(server->port());
+    ASSERT_TRUE(client.ok());
+    client.enter("sample1");
+    auto manor = ownManor(client);
+    ASSERT_NE(manor, nullptr);
+    ASSERT_EQ(manor->playsLeft, 2);
+    for (int left = 1; left >= 0; --left) {
+        SCOPED_TRACE(left);
+        auto game = askReply<ManorGameReply>(client, 0x6312, {0}, 0xd072);
+        ASSERT_NE(game, nullptr) << "a free play";
+        EXPECT_EQ(game->playsLeft, left);
+    }
+    auto plays = askReply<ManorPlaysReply>(client, 0x6311, {}, 0xd071);
+    ASSERT_NE(plays, nullptr);
+    EXPECT_EQ(plays->playsLeft, 0);
+    // None left: the paid play is asked (37), then paid for in diamonds.
+    client.send(0x6312, {0});
+    EXPECT_EQ(lastFrame(client.readUntil(0xd072)).flag, 37);
+    const std::vector<WorldFrame> paid = client.askAll(0x6312, {1});
+    ASSERT_NE(lastOf(paid, 0xd072), nullptr);
+    EXPECT_EQ(lastOf(paid, 0xd072)->flag, 0);
+    EXPECT_EQ(moneyOf(lastOf(paid, 0x350c)).delta, -5);
+}
+
+TEST_F(WorldStateStandinTest, TheVipFieldsOpenAtTheVipLevelTheyNameAndTheOpenedOneStaysOpen) {
+    ASSERT_NO_FATAL_FAILURE(start({"--manor", "--payment"}));
+    WorldClient client(server->port());
+    ASSERT_TRUE(client.ok());
+    client.enter("sample1");
+    // The VIP page: u8 highest, u8 the player's level.
+    client.send(0x5600);
+    nettest::PacketPtr vip = packetOf(lastFrame(client.readUntil(0x5601)));
+    vip->readByte();
+    const int level = vip->readByte();
+    ASSERT_EQ(level, 2);
+    // Field 8 asks VIP 2: its price is asked; 9 and 10 name their own level.
+    client.send(0x6310, {8});
+    EXPECT_EQ(lastFrame(client.readUntil(0xd04d)).flag, 0);
+    for (int field : {9, 10}) {
+        client.send(0x6310, {uint8_t(field)});
+        const WorldFrame refused = lastFrame(client.readUntil(0xd04d));
+        EXPECT_EQ(refused.flag, 8);
+        nettest::PacketPtr p = packetOf(refused);
+        const std::string text = p->readString();
+        EXPECT_NE(text.find("VIP " + std::to_string(field - 6)), std::string::npos) << text;
+        EXPECT_NE(text.find("Field " + std::to_string(field)), std::string::npos) << text;
+    }
+    const std::vector<WorldFrame> opened = client.askAll(0x6305, {8});
+    ASSERT_NE(lastOf(opened, 0x6306), nullptr);
+    EXPECT_EQ(lastOf(opened, 0x6306)->flag, 0);
+    EXPECT_EQ(moneyOf(lastOf(opened, 0x350c)).delta, -100);
+    auto manor = ownManor(client);
+    ASSERT_NE(manor, nullptr);
+    EXPECT_EQ(manorFields(*manor)[8], "");
+    client.send(0x6305, {8});
+    EXPECT_NE(lastFrame(client.readUntil(0x6306)).flag, 0) << "open already";
+}
+
+std::vector<uint8_t> cardId(uint64_t card) {
+    std::vector<uint8_t> out;
+    for (int i = 0; i < 8; ++i) out.push_back(uint8_t(card >> (8 * i)));
+    return out;
+}
+
+std::vector<uint8_t> cardSkill(uint64_t card, uint32_t skill) {
+    std::vector<uint8_t> out = cardId(card);
+    for (int i = 0; i < 4; ++i) out.push_back(uint8_t(skill >> (8 * i)));
+    return out;
+}
+
+// A card's detail (0x6602: u64 id, u8 mode -> 0x6603) as the client reads it.
+ReplyHolder<PetCardDetailResponse> cardDetail(WorldClient& client, uint64_t card) {
+    std::vector<uint8_t> body = cardId(card);
+    body.push_back(0);
+    return askReply<PetCardDetailResponse>(client, 0x6602, body, 0x6603);
+}
+
+// "Name level/max" for each of a detail's skills with a name.
+std::vector<std::string> detailSkills(const PetCardDetailResponse& detail) {
+    std::vector<std::string> out;
+    for (const PetCardDetailSkill& s : detail.skills) {
+        if (!s.name.empty()) out.push_back(s.name + " " + std::to_string(s.level) + "/" + std::to_string(s.maxLevel));
+    }
+    return out;
+}
+
+constexpr uint64_t kMoss = 0x5101, kEmber = 0x5102;
+
+TEST_F(WorldStateStandinTest, ARerollTakesItsDiamondsUntilTheyAreShortAndItsCandidateIsLearnedIntoTheDetail) {
+    ASSERT_NO_FATAL_FAILURE(start({"--pets"}));
+    WorldClient client(server->port());
+    ASSERT_TRUE(client.ok());
+    client.enter("sample1");
+    auto page = askReply<PetCardSkillResponse>(client, 0x661a, cardId(kMoss), 0x661b);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->resetCost, 20u);
+    const uint32_t before = page->slots[4].skillId;
+
+    // 20 diamonds the first, 40 each after, as the question says.
+    std::vector<WorldFrame> frames = client.askAll(0x6622, cardId(kMoss));
+    ASSERT_NE(lastOf(frames, 0x6623), nullptr);
+    nettest::PacketPtr rp = packetOf(*lastOf(frames, 0x6623));
+    auto reset = decodeReply<PetCardSkillResetResponse>(rp.get(), PetCardSkillResetResponse::kTypeField);
+    ASSERT_NE(reset, nullptr);
+    EXPECT_NE(reset->slot.skillId, before) << "a new candidate";
+    EXPECT_EQ(reset->resetCost, 40u);
+    MoneyPush m = moneyOf(lastOf(frames, 0x350c));
+    EXPECT_EQ(m.kind, 2);
+    EXPECT_EQ(m.delta, -20);
+    EXPECT_EQ(m.total, 424u);
+    auto question = askReply<PetCardSkillRPreviewResponse>(client, 0x6620, cardId(kMoss), 0x6621);
+    ASSERT_NE(question, nullptr);
+    EXPECT_NE(question->text.find("40 diamonds"), std::string::npos) << question->text;
+    uint32_t diamonds = 424;
+    while (diamonds >= 40) {
+        frames = client.askAll(0x6622, cardId(kMoss));
+        ASSERT_NE(lastOf(frames, 0x6623), nullptr);
+        ASSERT_EQ(lastOf(frames, 0x6623)->flag, 0);
+        diamonds -= 40;
+        EXPECT_EQ(moneyOf(lastOf(frames, 0x350c)).total, diamonds);
+    }
+    frames = client.askAll(0x6622, cardId(kMoss));
+    ASSERT_NE(lastOf(frames, 0x6623), nullptr);
+    EXPECT_NE(lastOf(frames, 0x6623)->flag, 0) << "refused short of the price";
+    EXPECT_EQ(countOf(frames, 0x350c), 0u);
+
+    // The candidate learned: the detail's fourth skill, learned.
+    page = askReply<PetCardSkillResponse>(client, 0x661a, cardId(kMoss), 0x661b);
+    ASSERT_NE(page, nullptr);
+    const uint32_t candidate = page->slots[4].skillId;
+    ASSERT_NE(candidate, 0u);
+    client.send(0x6624, cardId(kMoss));
+    EXPECT_EQ(lastFrame(client.readUntil(0x6625)).flag, 0);
+    page = askReply<PetCardSkillResponse>(client, 0x661a, cardId(kMoss), 0x661b);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->slots[3].skillId, candidate);
+    auto detail = cardDetail(client, kMoss);
+    ASSERT_NE(detail, nullptr);
+    EXPECT_GT(detail->skills[3].level, 0) << detail->skills[3].name << " learned";
+}
+
+TEST_F(WorldStateStandinTest, ALearnedSkillTakesItsPriceAndReachesTheCardsDetailAndEachCardHasItsOwn) {
+    ASSERT_NO_FATAL_FAILURE(start({"--pets"}));
+    WorldClient client(server->port());
+    ASSERT_TRUE(client.ok());
+    client.enter("sample1");
+    auto moss = cardDetail(client, kMoss);
+    auto ember = cardDetail(client, kEmber);
+    ASSERT_NE(moss, nullptr);
+    ASSERT_NE(ember, nullptr);
+    EXPECT_NE(detailSkills(*moss), detailSkills(*ember));
+    EXPECT_NE(moss->description, ember->description);
+    // The detail and the skill page agree: Guard unlearned on both.
+    const std::vector<std::string> before = detailSkills(*moss);
+    ASSERT_NE(std::find(before.begin(), before.end(), "Guard 0/5"), before.end());
+
+    // Bite costs more gold than there is: refused, nothing taken.
+    std::vector<WorldFrame> frames = client.askAll(0x661e, cardSkill(kMoss, 1401));
+    ASSERT_NE(lastOf(frames, 0x661f), nullptr);
+    EXPECT_NE(lastOf(frames, 0x661f)->flag, 0);
+    EXPECT_EQ(countOf(frames, 0x350c), 0u);
+    // Guard for its 60 diamonds: a level up in the detail.
+    frames = client.askAll(0x661e, cardSkill(kMoss, 1402));
+    ASSERT_NE(lastOf(frames, 0x661f), nullptr);
+    EXPECT_EQ(lastOf(frames, 0x661f)->flag, 0);
+    EXPECT_EQ(moneyOf(lastOf(frames, 0x350c)).delta, -60);
+    moss = cardDetail(client, kMoss);
+    ASSERT_NE(moss, nullptr);
+    const std::vector<std::string> after = detailSkills(*moss);
+    EXPECT_NE(std::find(after.begin(), after.end(), "Guard 1/5"), after.end());
+    // Howl is at its top: refused with why.
+    client.send(0x661e, cardSkill(kMoss, 1403));
+    EXPECT_NE(lastFrame(client.readUntil(0x661f)).flag, 0);
+}
+
+TEST_F(WorldStateStandinTest, TheVipPagesAndThePrivilegeGridAgreeOnTheLevelTheDepotOpensAt) {
+    ASSERT_NO_FATAL_FAILURE(start({"--payment"}));
+    WorldClient client(server->port());
+    ASSERT_TRUE(client.ok());
+    client.enter("sample1");
+    auto page = askReply<QVVIPLevelResponse>(client, 0x5600, {}, 0x5601);
+    auto grid = askReply<QVVIPPrivilegeResponse>(client, 0x5604, {}, 0x5605);
+    ASSERT_NE(page, nullptr);
+    ASSERT_NE(grid, nullptr);
+    // The depot is the grid's service 2.
+    const auto depot = std::find_if(grid->privileges.begin(), grid->privileges.end(),
+                                    [](const auto& p) { return p.functionId == 2; });
+    ASSERT_NE(depot, grid->privileges.end());
+    const bool open = depot->requiredLevel <= page->level;
+    EXPECT_EQ(depot->available != 0, open);
+    const auto& now = page->privileges;
+    EXPECT_EQ(std::find(now.begin(), now.end(), "Depot access") != now.end(), open)
+        << "the level's privileges name the depot exactly when it is open";
+    for (const VipLevelText& next : page->nextPrivileges) {
+        if (next.text == "Depot access") {
+            EXPECT_NE(next.mark, VipLevelText::kBetter) << "the next level does not bring what this one has";
+            EXPECT_EQ(depot->requiredLevel, page->level + 1);
+        }
+    }
+}
+
+// A stone's materials as the client reads them: "name owned/need count".
+std::vector<std::string> stoneMaterials(WorldClient& client) {
+    client.send(0x6702, {1, 0});
+    const std::vector<WorldFrame> frames = client.readUntil(0x6703);
+    std::vector<std::string> out;
+    if (frames.empty()) return out;
+    nettest::PacketPtr p = packetOf(frames.back());
+    auto r = decodeReply<SoulStoneDetailResponse>(p.get(), 0x6703);
+    if (r == nullptr || r->detail == nullptr) return out;
+    for (const auto& m : r->detail->materials) {
+        if (m->item == nullptr) continue;
+        out.push_back(m->item->name + " " + std::to_string(m->value2) + "/" + std::to_string(m->value1) + " " +
+                      std::to_string(m->item->count));
+    }
+    return out;
+}
+
+TEST_F(WorldStateStandinTest, ARefreshWithTheSoulDustTheDetailCountsTakesItAndTheNextAsksForDiamonds) {
+    ASSERT_NO_FATAL_FAILURE(start({"--inventory", "--soul"}));
+    WorldClient client(server->port());
+    ASSERT_TRUE(client.ok());
+    client.enter("sample1");
+    // Each material's label, count and record are its own.
+    EXPECT_EQ(stoneMaterials(client), (std::vector<std::string>{"Soul dust 12/6 12", "Spirit ash 4/1 4"}));
+    // 12 soul dust against the 5 + 6 the detail counts: refreshed with them.
+    client.send(0x6706, {1, 0, 0, 0});
+    EXPECT_EQ(lastFrame(client.readUntil(0x6707)).flag, 0);
+    EXPECT_EQ(stoneLines(client, true).size(), 3u) << "the refreshed lines";
+    EXPECT_EQ(stoneMaterials(client), (std::vector<std::string>{"Soul dust 1/6 1", "Spirit ash 3/1 3"}));
+    // One left: the diamonds are offered (flag 11) and nothing is taken.
+    client.send(0x6706, {1, 0, 0, 0});
+    EXPECT_EQ(lastFrame(client.readUntil(0x6707)).flag, 11);
+    EXPECT_EQ(stoneMaterials(client), (std::vector<std::string>{"Soul dust 1/6 1", "Spirit ash 3/1 3"}));
+}
+
+TEST_F(WorldStateStandinTest, ALockedSoulStoneLineKeepsItsValueAndItsLockThroughASave) {
+    ASSERT_NO_FATAL_FAILURE(start({"--inventory", "--soul"}));
+    WorldClient client(server->port());
+    ASSERT_TRUE(client.ok());
+    client.enter("sample1");
+    client.send(0x670a, {1, 0, 1, 0, 2, 0});
+    client.readUntil(0x670b);
+    client.send(0x6711, {1, 0, 0, 0});
+    client.readUntil(0x6707);
+    client.send(0x6708, {1, 0});
+    client.readUntil(0x6709);
+    const std::vector<std::string> saved = stoneLines(client, false);
+    ASSERT_EQ(saved.size(), 3u);
+    EXPECT_EQ(saved[0], "Attack 120 2") << "locked, as it was";
+    EXPECT_EQ(saved[1], "Critical hit 3% 1") << "the refreshed line saved";
+    EXPECT_TRUE(stoneLines(client, true).empty()) << "nothing left to save";
+}
+
+// The road (0x6a01 -> 0x6a02) as the client reads it.
+ReplyHolder<RunBusinessResponse> caravanRoad(WorldClient& client) {
+    return askReply<RunBusinessResponse>(client, 0x6a01, {}, 0x6a02);
+}
+
+const RunBusinessCart* ownCart(const RunBusinessResponse& road) {
+    for (const RunBusinessCart& c : road.carts) {
+        if (c.ownerId == kAster) return &c;
+    }
+    return nullptr;
+}
+
+TEST_F(WorldStateStandinTest, ALiveTradeRunTravelsWithTheOwnCartOnTheRoadAndSettlesItsRoutesGoldOnArrival) {
+    ASSERT_NO_FATAL_FAILURE(start({"--inventory", "--caravan", "--fast-clocks"}, false));
+    WorldClient client(server->port());
+    ASSERT_TRUE(client.ok());
+    client.enter("sample1");
+    auto road = caravanRoad(client);
+    ASSERT_NE(road, nullptr);
+    EXPECT_EQ(ownCart(*road), nullptr) << "no cart of yours before you set out";
+
+    // SET OUT on the Amber Way (index 2, no escort): the countdown, no
+    // settlement yet.
+    client.send(0x6a07, {2, 0, 0, 0x45});
+    const std::vector<WorldFrame> setOut = client.readUntil(0x6a0b);
+    ASSERT_FALSE(setOut.empty());
+    EXPECT_EQ(countOf(setOut, 0x6a05) + countOf(setOut, 0x350c), 0u);
+    nettest::PacketPtr cp = packetOf(setOut.back());
+    auto countdown = decodeReply<RunBusinessCountdown>(cp.get(), RunBusinessCountdown::kTypeField);
+    ASSERT_NE(countdown, nullptr);
+    EXPECT_GT(countdown->seconds, 0u);
+    road = caravanRoad(client);
+    ASSERT_NE(road, nullptr);
+    const RunBusinessCart* mine = ownCart(*road);
+    ASSERT_NE(mine, nullptr) << "your cart travels the road";
+    EXPECT_EQ(mine->ownerName, "Aster");
+    EXPECT_GT(mine->remainingSeconds, 0.0f);
+    EXPECT_LE(mine->remainingSeconds, float(countdown->seconds));
+
+    // It arrives on its own: the route's gold.
+    const std::vector<WorldFrame> arrival = client.readUntil(0x6a05);
+    ASSERT_FALSE(arrival.empty());
+    nettest::PacketPtr sp = packetOf(arrival.back());
+    auto settled = decodeReply<RunBusinessSettlement>(sp.get(), RunBusinessSettlement::kTypeField);
+    ASSERT_NE(settled, nullptr);
+    EXPECT_NE(settled->text.find("5000 gold"), std::string::npos) << settled->text;
+    const std::vector<WorldFrame> paid = client.readUntil(0x350c);
+    ASSERT_FALSE(paid.empty());
+    EXPECT_EQ(moneyOf(&paid.back()).delta, 5000);
+    road = caravanRoad(client);
+    ASSERT_NE(road, nullptr);
+    EXPECT_EQ(ownCart(*road), nullptr) << "arrived, off the road";
+    EXPECT_EQ(road->runSeconds, 0.0f);
+}
+
+TEST_F(WorldStateStandinTest, DagsCartNamesTheEscortThatDrivesTheRobberOff) {
+    ASSERT_NO_FATAL_FAILURE(start({"--caravan"}));
+    WorldClient client(server->port());
+    ASSERT_TRUE(client.ok());
+    client.enter("sample1");
+    // Dag's cart: u32 owner 2103.
+    auto details = askReply<RobberyRunBusinessResponse>(client, 0x6a08, {0x37, 0x08, 0, 0}, 0xd081);
+    ASSERT_NE(details, nullptr);
+    EXPECT_EQ(details->robBlocked, 0);
+    EXPECT_EQ(details->secondLine.find("Escort: none"), std::string::npos) << details->secondLine;
+    client.send(0xd083, {0x37, 0x08, 0, 0});
+    const WorldFrame refused = lastFrame(client.readUntil(0xd084));
+    EXPECT_NE(refused.flag, 0);
+    nettest::PacketPtr p = packetOf(refused);
+    EXPECT_NE(p->readString().find("escort"), std::string::npos);
+}

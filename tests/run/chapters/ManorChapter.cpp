@@ -2,8 +2,8 @@
 // notice lights the strip's icon, whose tap opens the own manor (ten
 // fields: ripe, growing, empty, locked; the friends at the right); an empty
 // field opens the seed chooser; a friend's row visits that friend's manor;
-// PLAY is refused for want of a free play, paying starts the insect game
-// after its rules; an insect caught, the game ends with its result.
+// PLAY spends one of the free plays left and starts the insect game after
+// its rules; an insect caught, the game ends with its result.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -90,11 +90,9 @@ TEST_F(PlayThroughRunTest, TheManorItsSeedsAFriendsManorAndTheInsectGame) {
     ASSERT_TRUE(play->tap("back", manor()));
     ASSERT_TRUE(answered([] { return viewWithFields(ManorUI::kOwnView, 10); })) << "home again";
 
-    // PLAY: the paid play asked and accepted, the rules, the game.
+    // PLAY: one of the free plays left, the rules, the game.
     stepName("manor-game");
     ASSERT_TRUE(play->tap("zcz", manor()));
-    ASSERT_TRUE(answered([] { return shownPopUp() != nullptr; })) << "the paid play's question";
-    play->tapAt(PlaySession::viewPointOf(shownPopUp()->getOkButton()));
     ASSERT_TRUE(answered([] { return manor()->getViewState() == ManorUI::kGameView && shownPopUp() != nullptr; }))
         << "the game's rules";
     play->tapAt(PlaySession::viewPointOf(shownPopUp()->getOkButton()));

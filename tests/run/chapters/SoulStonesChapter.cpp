@@ -1,8 +1,9 @@
 // The play-through's chapter: the soul seal stones from the soul menu's
 // third tab (the stand-in's ten stones, four obtained, with its notice);
 // the first stone's detail with two open slots and the material; its third
-// slot unsealed and a refresh, each paid with diamonds once the stand-in
-// asks; the refreshed lines saved through the confirmation.
+// slot unsealed with diamonds once the stand-in asks; a refresh with the
+// soul dust, and the next paid with diamonds once too little dust is left;
+// the refreshed lines saved through the confirmation.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -80,7 +81,14 @@ TEST_F(PlayThroughRunTest, TheSoulStonesUnsealRefreshAndSave) {
     })) << "the third slot open";
     still(30);
 
-    // A refresh: diamonds again, then the refreshed lines.
+    // A refresh with the soul dust (12 of the 11 it takes): the refreshed lines.
+    ASSERT_TRUE(play->tap("sx", detailWindow()));
+    ASSERT_TRUE(answered([] { return detailWith(3, true) && detailWindow()->isRefreshPending(); }))
+        << "refreshed with the dust";
+    ASSERT_TRUE(play->runUntil([] { return detailWindow()->getRefreshCooldown() < 0; }, 120))
+        << "the refresh button back";
+    still(10);
+    // Another: one soul dust left, so diamonds are asked, then new lines.
     ASSERT_TRUE(play->tap("sx", detailWindow()));
     ASSERT_TRUE(answered([] { return shownPopUp() != nullptr; })) << "the refresh's diamond offer";
     still(30);

@@ -37,7 +37,9 @@ TEST(CaravanStandin, EveryAnswerDecodesToItsEnd) {
         switch (p->getType()) {
             case quorvel::msg::caravan::kRoadReply: {
                 quorvel::RunBusinessResponse r;
-                if (!r.decode(p) || r.carts.size() != 6 || r.logLines.size() != 3) return false;
+                // Six carts, one the player's; a live road before a run has
+                // only the other five.
+                if (!r.decode(p) || r.carts.size() < 5 || r.carts.size() > 6 || r.logLines.size() != 3) return false;
                 for (const auto& c : r.carts) kinds.insert(c.kind);
                 ++roads;
                 return true;
@@ -74,7 +76,8 @@ TEST(CaravanStandin, EveryAnswerDecodesToItsEnd) {
             default: return false;
         }
     });
-    EXPECT_EQ(roads, 4) << "the road before, during and after a run, and the one the leave brings";
+    EXPECT_EQ(roads, 6) << "still: the road before, during and after a run, and the one the leave brings;"
+                           " live: the road and the leave's";
     EXPECT_EQ(kinds, (std::set<int>{0, 1, 2, 3}));
     EXPECT_EQ(details, 6) << "one detail answer per cart";
     EXPECT_EQ(seen,

@@ -3,6 +3,7 @@
 // the client's own readers to their end.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 #include <string>
 
@@ -33,11 +34,12 @@ TEST(ManorStandin, EveryAnswerAndThePushDecodeToTheirEnd) {
         "import world, world_manor\n"
         "into = world_manor.replies()\n"
         "into['0xff00'] = [world_manor.ripe_notice()]\n");
-    int tenFields = 0, games = 0, refusals = 0;
+    int tenFields = 0, games = 0;
+    std::map<int, int> refusals;  // by flag
     const auto seen = nettest::decodeEveryAnswer(all, [&](const StandinAnswer& a, NetPackage* p) {
         if (a.flag != 0) {
             // The questions the manor turns into pop-ups: a flag and a text.
-            refusals += a.flag;
+            ++refusals[a.flag];
             return !p->readString().empty();
         }
         switch (p->getType()) {
@@ -69,16 +71,29 @@ TEST(ManorStandin, EveryAnswerAndThePushDecodeToTheirEnd) {
             case quorvel::ManorSeedListReply::kTypeField: return whole<quorvel::ManorSeedListReply>(p);
             case quorvel::msg::items::kSeedDetailReply: return whole<quorvel::PropItemDetailInfoReponse>(p);
             case quorvel::msg::kManorHarvestReady: return true;
+            case 0x350c:  // the paid play's price: u8 currency, i32, u32, text, u8
+                p->readByte();
+                EXPECT_EQ(int32_t(p->readInt()), -5);
+                p->readInt();
+                p->readString();
+                p->readByte();
+                return true;
             default: return false;
         }
     });
     EXPECT_EQ(tenFields, 1);
-    EXPECT_EQ(games, 1);
-    // The harvest-all question, the VIP fields (three) and the paid play.
-    EXPECT_EQ(refusals, 30 + 3 * 8 + 37);
+    EXPECT_EQ(games, 2) << "a free play and a paid one";
+    // The harvest-all question, the two VIP fields above the player's
+    // level and the paid play's question; the rest say why in flag 1 (a
+    // session's harvest, sowing and opening asked without a field here,
+    // a second watering).
+    EXPECT_EQ(refusals[30], 1);
+    EXPECT_EQ(refusals[8], 2);
+    EXPECT_EQ(refusals[37], 1);
+    EXPECT_EQ(refusals.size(), 4u);
     const std::set<std::string> expected = {"0xd046", "0xd047", "0xd048", "0x6306", "0x6308", "0xd049",
                                             "0x630c", "0xd04a", "0xd04c", "0xd04d", "0xd071", "0xd072",
-                                            "0xd073", "0x6315", "0x6317", "0x6319", "0xd04e"};
+                                            "0xd073", "0x6315", "0x6317", "0x6319", "0xd04e", "0x350c"};
     EXPECT_EQ(seen, expected);
 }
 

@@ -1,8 +1,9 @@
 // The sample world's card skills and pet magic array
 // (tools/standin/world_pet_skills.py, written from the wire layouts) decode
-// with the client's own readers to their end: the skill pages before and
-// after a learn, each skill's detail, the reset with its echoed card, both
-// learn replies and the one refused learn, the array with its main card,
+// with the client's own readers to their end: every card's skill page, each
+// skill's detail, the reset with its echoed card and its price, a learn
+// with its price and a refused one, the candidate learned, the array with
+// its main card,
 // assist, skills and texts, the magic skills and their details, and the
 // three assist candidates.
 #include <gtest/gtest.h>
@@ -24,8 +25,15 @@ using namespace quorvel;
 
 TEST(PetSkillsStandin, EveryAnswerDecodesToItsEnd) {
     const std::vector<Answer> all = nettest::standinAnswers(
-        "import world_pet_skills\ninto = world_pet_skills.replies()\n"
-        "asked = {'0x6622': bytes(12) + (0x5101).to_bytes(8, 'little')}\n");
+        "import world_pet_skills, world_pets\ninto = world_pet_skills.replies()\n"
+        "ask = lambda *parts: bytes(12) + b''.join(parts)\n"
+        "card = lambda c: c.to_bytes(8, 'little')\n"
+        "moss = card(0x5101)\n"
+        // Every card's skill page; Moss's Bite (refused) and Guard learned,
+        // its reroll question, its reroll and its candidate learned.
+        "asked = {'0x661a': [ask(card(c[0])) for c in world_pets.CARDS],"
+        " '0x661e': [ask(moss, (1401).to_bytes(4, 'little')), ask(moss, (1402).to_bytes(4, 'little'))],"
+        " '0x6620': [ask(moss)], '0x6622': [ask(moss)], '0x6624': [ask(moss)]}\n");
     ASSERT_GE(all.size(), 20u);
     std::set<int> seen;
     std::set<uint32_t> detailed, magicDetailed;
@@ -83,6 +91,14 @@ TEST(PetSkillsStandin, EveryAnswerDecodesToItsEnd) {
                 EXPECT_EQ(r->resetCost, 40u);
                 break;
             }
+            case 0x350c: {  // a price: u8 currency, i32 moved, u32 left, text, u8
+                EXPECT_EQ(p->readByte(), 2) << "diamonds";
+                EXPECT_LT(int32_t(p->readInt()), 0);
+                p->readInt();
+                p->readString();
+                p->readByte();
+                break;
+            }
             case 0x6635: {
                 auto r = decodeReply<PetMagicArrayInfoResponse>(p.get(), 0x6635);
                 ASSERT_TRUE(r);
@@ -121,14 +137,14 @@ TEST(PetSkillsStandin, EveryAnswerDecodesToItsEnd) {
         }
         EXPECT_EQ(p->remaining(), 0u);
     }
-    EXPECT_EQ(seen, (std::set<int>{0x661b, 0x661d, 0x661f, 0x6621, 0x6623, 0x6625, 0x6635, 0x6637, 0x6639, 0x663d,
-                                   0x6640}));
+    EXPECT_EQ(seen, (std::set<int>{0x350c, 0x661b, 0x661d, 0x661f, 0x6621, 0x6623, 0x6625, 0x6635, 0x6637, 0x6639,
+                                   0x663d, 0x6640}));
     EXPECT_EQ(skillCards.size(), 6u) << "every sample card";
-    EXPECT_EQ(emptySlotFours, 6) << "before the learn slot 4 is empty with its plus";
+    EXPECT_EQ(emptySlotFours, 4) << "Moss, Ember, Tide and Stone have a fourth slot to fill";
     EXPECT_EQ(detailed, (std::set<uint32_t>{1401, 1402, 1403, 1404, 1405}));
     EXPECT_EQ(magicDetailed, (std::set<uint32_t>{1501, 1502}));
-    EXPECT_EQ(refusedLearns, 6) << "the gold skill, for every card";
-    EXPECT_EQ(learned, 6);
+    EXPECT_EQ(refusedLearns, 1) << "the gold skill";
+    EXPECT_EQ(learned, 1);
 }
 
 }  // namespace

@@ -1,9 +1,10 @@
 // The sample world's hall of heroes (tools/standin/world_heroes.py, written
 // from the wire layouts) decodes with the client's own readers to its end:
-// twelve robots in three groups with a claimable chest, the second set
-// after a refresh, the defence records, the ranking with the player fifth,
-// the refresh texts, the claimed chests, the chest's contents, the fee
-// question, the fight's countdown and its result.
+// twelve robots in three groups with a claimable chest, the defence records, the ranking with the player fifth,
+// the refresh texts, the claimed chest and the refusals of the others, the
+// chest's contents, the fee question, the prices taken, the fight's
+// countdown and its result. (What they change in the session is
+// WorldStateStandinTest's.)
 #include <gtest/gtest.h>
 
 #include <set>
@@ -24,7 +25,11 @@ TEST(HeroesStandin, EveryAnswerDecodesToItsEnd) {
     const auto all = nettest::standinAnswers(
         "import world_heroes\n"
         "into = {k: [a for a in v if a.get('type') not in ('0x9001',) and not a.get('type', '').startswith('0x90')]"
-        " for k, v in world_heroes.replies().items()}\n");
+        " for k, v in world_heroes.replies().items()}\n"
+        // What a paid refresh and a paid fight bring after their price.
+        "for k in into:\n"
+        "    into[k] += [t for a in list(into[k]) for t in a.get('then', [])"
+        " if not t.get('type', '').startswith('0x90')]\n");
     int lists = 0, claims = 0;
     const auto seen = nettest::decodeEveryAnswer(all, [&](const nettest::StandinAnswer&, NetPackage* p) {
         switch (p->getType()) {
@@ -68,6 +73,13 @@ TEST(HeroesStandin, EveryAnswerDecodesToItsEnd) {
                 ++claims;
                 return true;
             case 0x4344: p->readByte(); return true;
+            case 0x350c:  // a price: u8 currency, i32 moved, u32 left, text, u8
+                p->readByte();
+                EXPECT_LT(int32_t(p->readInt()), 0);
+                p->readInt();
+                p->readString();
+                p->readByte();
+                return true;
             case 0x670d: {
                 PropItemDetailInfoReponse d;
                 return d.decode(p);
@@ -79,9 +91,9 @@ TEST(HeroesStandin, EveryAnswerDecodesToItsEnd) {
         }
     });
     EXPECT_EQ(seen, (std::set<std::string>{"0x4341", "0x4343", "0x4344", "0x4347", "0x4348", "0x434a", "0x434c",
-                                           "0x670d", "0xd033", "0xd035"}));
+                                           "0x670d", "0xd033", "0xd034", "0xd035", "0x350c"}));
     EXPECT_EQ(lists, 2) << "the list and the refreshed one";
-    EXPECT_EQ(claims, 3);
+    EXPECT_EQ(claims, 1) << "the one claimable chest";
 }
 
 }  // namespace

@@ -96,8 +96,11 @@ TEST(SoulStoneStandin, EveryAnswerDecodesToItsEnd) {
     EXPECT_EQ(seen.size(), 10u);
     EXPECT_EQ(obtainedCounts, (std::set<size_t>{4}));
     EXPECT_EQ(notices.size(), 2u) << "the notice on the first list only";
-    EXPECT_EQ(refreshedCounts, (std::set<size_t>{0, 3}));
-    EXPECT_EQ(offerFlags, (std::set<int>{11, 13}));
+    // As a session starts, nothing refreshed yet (a refresh's three lines
+    // are the session's: WorldStateStandinTest).
+    EXPECT_EQ(refreshedCounts, (std::set<size_t>{0}));
+    // The diamond offers of an unseal and a refresh, and the ash's refusal.
+    EXPECT_EQ(offerFlags, (std::set<int>{1, 11, 13}));
     EXPECT_EQ(materialDetails, 2) << "one item detail for each material";
 }
 
