@@ -397,11 +397,16 @@ bool PlaySession::startWorld(int loginType, bool still, const std::string& world
 }
 
 void PlaySession::stopWorld() {
-    m_game.reset();
-    m_login.reset();
+    for (std::unique_ptr<qvtest::StandinServer>* server : {&m_game, &m_login}) {
+        if (!*server) continue;
+        const uint16_t port = (*server)->port();
+        server->reset();
+        m_heldPorts.emplace_back(port);
+    }
 }
 
 bool PlaySession::restartWorld() {
+    m_heldPorts.clear();
     m_game = std::make_unique<qvtest::StandinServer>(m_gameScript, m_gamePort);
     m_login = std::make_unique<qvtest::StandinServer>(m_loginScript, m_loginPort);
     return m_game->ok() && m_login->ok();

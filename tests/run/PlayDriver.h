@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "engine/base/SGPoint.h"
+#include "tests/support/net/HeldPort.h"
 #include "tests/support/net/StandinServer.h"
 
 class AppDelegate;
@@ -150,7 +151,8 @@ public:
     // ("--questions"; "--made-role": "newcomer" holds the role it made in
     // an earlier run, a world that remembers what the client did).
     bool startWorld(int loginType, bool still = false, const std::string& worldFlags = "");
-    // The world's listeners go away, as on a lost link.
+    // The world's listeners go away, as on a lost link; their ports refuse
+    // until restartWorld (no other test's server is given them meanwhile).
     void stopWorld();
     // ...and come back on the same ports.
     bool restartWorld();
@@ -247,6 +249,8 @@ private:
     std::unique_ptr<sg2d::SGSDLWindowHost> m_sdlWindow;  // the window, kept across clients
     std::unique_ptr<qvtest::StandinServer> m_game;
     std::unique_ptr<qvtest::StandinServer> m_login;
+    // The ports of a world that went away, kept refusing until it comes back.
+    std::vector<qvtest::HeldPort> m_heldPorts;
     std::unique_ptr<qvtest::AccountStandin> m_account;
     std::unique_ptr<qvtest::StandinProcess> m_downloads;
     std::unique_ptr<quorvel::ControllerServices> m_services;
