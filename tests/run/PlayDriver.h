@@ -6,9 +6,12 @@
 // and ends a session.
 //
 // A deterministic session runs the engine on a stepped clock: frames()
-// moves it one frame period a frame, waits pump the links and draw with the
-// clock held, so the pictures depend on the script alone and not on when
-// the stand-ins' answers arrive.
+// moves it one frame period a frame, waits pump the links with the clock
+// held, so the pictures depend on the script alone and not on when the
+// stand-ins' answers arrive. A wait's frames update the scene but do not
+// visit it: what advances per drawing (particles, avatar frames, a scroll
+// view's glide) would otherwise move as many steps as a busy machine let
+// the wait draw frames.
 #pragma once
 
 #include <chrono>
@@ -234,7 +237,11 @@ public:
     int height() const { return m_options.height; }
 
 private:
-    void drawFrame(bool advance);
+    // `waiting`: one of a run of held frames whose number depends on how
+    // soon something comes (a wait), not on the script.
+    void drawFrame(bool advance, bool waiting = false);
+    // So many held frames, a fixed number (a tap's, a key's).
+    void heldFrames(int n);
 
     Options m_options;
     bool m_ok = false;
