@@ -20,6 +20,9 @@ public:
     HeldPort() = default;
     // Binds 127.0.0.1:port (0: holds nothing). held() tells whether it did.
     explicit HeldPort(uint16_t port);
+    // A port no server ever had, the kernel's choice, held from the start:
+    // a closed port for a test to meet.
+    static HeldPort any();
     ~HeldPort();
     HeldPort(HeldPort&& other) noexcept;
     HeldPort& operator=(HeldPort&& other) noexcept;

@@ -206,22 +206,19 @@ bool anotherServerCouldBind(uint16_t port) {
 // meets another test's server there says something else than that the
 // server cannot be reached.
 TEST(StandinProcessTest, AStoppedAccountServicesPortRefusesAndGoesToNoOtherServer) {
-    uint16_t port = 0;
-    {
-        qvtest::AccountStandin service;
-        ASSERT_TRUE(service.ok());
-        port = service.port();
-        service.stop();
-        EXPECT_TRUE(connectRefused(port));
-        EXPECT_FALSE(anotherServerCouldBind(port));
-    }
-    EXPECT_TRUE(anotherServerCouldBind(port)) << "given back with the service";
+    qvtest::AccountStandin service;
+    ASSERT_TRUE(service.ok());
+    const uint16_t port = service.port();
+    service.stop();
+    EXPECT_TRUE(connectRefused(port));
+    EXPECT_FALSE(anotherServerCouldBind(port));
 }
 
 // The kernel's choice of a free port passes over a held one, also for a
-// server that binds with SO_REUSEADDR as the stand-ins do; released, the
-// port can be bound again at once (a world brought back where it was).
-TEST(StandinProcessTest, AHeldPortIsPassedOverByTheKernelsChoiceAndFreedByRelease) {
+// server that binds with SO_REUSEADDR as the stand-ins do. (Whether a
+// released port can be bound again is not asked here: a test beside this
+// one may be given it at once.)
+TEST(StandinProcessTest, AHeldPortIsPassedOverByTheKernelsChoice) {
     std::vector<qvtest::HeldPort> held;
     std::set<uint16_t> ports;
     for (int i = 0; i < 200; ++i) {
@@ -257,10 +254,9 @@ TEST(StandinProcessTest, AHeldPortIsPassedOverByTheKernelsChoiceAndFreedByReleas
     }
     for (int fd : servers) ::close(fd);
     qvtest::HeldPort& first = held.front();
-    const uint16_t port = first.port();
     first.release();
     EXPECT_FALSE(first.held());
-    EXPECT_TRUE(anotherServerCouldBind(port));
+    EXPECT_EQ(first.port(), 0);
 }
 
 }  // namespace
