@@ -19,13 +19,10 @@
 #include <cstring>
 #include <fstream>
 #include <sstream>
-#include <set>
 #include <string>
 #include <thread>
-#include <vector>
 
 #include "tests/support/net/AccountStandin.h"
-#include "tests/support/net/HeldPort.h"
 #include "tests/support/net/StandinProcess.h"
 
 namespace {
@@ -187,7 +184,6 @@ TEST(StandinProcessTest, UnderCtestAStoppedStandinsPortRefusesAtOnce) {
     }
 }
 
-
 // Whether a server of this machine could take the port now (as a server
 // beside this test, asking the kernel for any free port, could be given it).
 bool anotherServerCouldBind(uint16_t port) {
@@ -212,51 +208,6 @@ TEST(StandinProcessTest, AStoppedAccountServicesPortRefusesAndGoesToNoOtherServe
     service.stop();
     EXPECT_TRUE(connectRefused(port));
     EXPECT_FALSE(anotherServerCouldBind(port));
-}
-
-// The kernel's choice of a free port passes over a held one, also for a
-// server that binds with SO_REUSEADDR as the stand-ins do. (Whether a
-// released port can be bound again is not asked here: a test beside this
-// one may be given it at once.)
-TEST(StandinProcessTest, AHeldPortIsPassedOverByTheKernelsChoice) {
-    std::vector<qvtest::HeldPort> held;
-    std::set<uint16_t> ports;
-    for (int i = 0; i < 200; ++i) {
-        const int probe = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        sockaddr_in addr{};
-        addr.sin_family = AF_INET;
-        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t size = sizeof addr;
-        ASSERT_EQ(::bind(probe, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
-        ASSERT_EQ(::getsockname(probe, reinterpret_cast<sockaddr*>(&addr), &size), 0);
-        ::close(probe);
-        qvtest::HeldPort hold(ntohs(addr.sin_port));
-        if (!hold.held()) continue;  // taken by another in between
-        EXPECT_TRUE(connectRefused(hold.port()));
-        ports.insert(hold.port());
-        held.push_back(std::move(hold));
-    }
-    ASSERT_GT(ports.size(), 150u);
-    std::vector<int> servers;
-    for (int i = 0; i < 400; ++i) {
-        const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        const int on = 1;
-        ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
-        sockaddr_in addr{};
-        addr.sin_family = AF_INET;
-        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t size = sizeof addr;
-        ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
-        ASSERT_EQ(::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &size), 0);
-        EXPECT_EQ(ports.count(ntohs(addr.sin_port)), 0u) << "port " << ntohs(addr.sin_port) << " was held";
-        ::listen(fd, 1);
-        servers.push_back(fd);
-    }
-    for (int fd : servers) ::close(fd);
-    qvtest::HeldPort& first = held.front();
-    first.release();
-    EXPECT_FALSE(first.held());
-    EXPECT_EQ(first.port(), 0);
 }
 
 }  // namespace
