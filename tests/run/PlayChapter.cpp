@@ -285,6 +285,13 @@ void PlayThroughRunTest::holdUntilMoreThan(uint32_t bytesBefore) {
     holdUntilQuiet();
 }
 
+bool PlayThroughRunTest::pushAndHold(const std::string& action) {
+    const uint32_t before = bytesReceived();
+    if (!play->gameServer()->act(action)) return false;
+    holdUntilMoreThan(before);
+    return true;
+}
+
 void PlayThroughRunTest::shot(const std::string& step) {
     stepName(step);
     check(step, play->readFrame());

@@ -183,6 +183,11 @@ protected:
     // tap that sends the request.
     static uint32_t bytesReceived();
     void holdUntilMoreThan(uint32_t bytesBefore);
+    // The game server sends what `action` says (its act), and the clock is
+    // held until the client has it: a push that came while frames moved the
+    // clock would land as many frames later as the machine was slow. False
+    // when the stand-in refused the action.
+    bool pushAndHold(const std::string& action);
 
     ScreenBook book;
     std::unique_ptr<PlaySession> play;

@@ -151,7 +151,8 @@ private:
 // (a long press) and half a second after one, the keyboard up. A picture
 // read after a frame that did not visit is visited once more first: what
 // that visit brings back (a resource let go while nothing drew it) is then
-// drawn by the real one.
+// drawn by the real one. The frames of a held wait never visit, lively or
+// not: their number is the machine's, not the script's.
 class UnreadFrames {
 public:
     UnreadFrames() {
@@ -182,6 +183,12 @@ public:
         }
         m_visited = ++m_unvisited % m_visitEvery == 0;
         return m_visited;
+    }
+    // The coming frame does not visit, and counts for nothing: a held
+    // wait's frame, whose number the machine's speed decides.
+    bool skipVisit() {
+        m_visited = false;
+        return false;
     }
     // True once: the last frame did not visit the scene.
     bool takeUnvisited() {
@@ -398,11 +405,16 @@ bool PlaySession::startWorld(int loginType, bool still, const std::string& world
 }
 
 void PlaySession::stopWorld() {
-    m_game.reset();
-    m_login.reset();
+    for (std::unique_ptr<qvtest::StandinServer>* server : {&m_game, &m_login}) {
+        if (!*server) continue;
+        const uint16_t port = (*server)->port();
+        server->reset();
+        m_heldPorts.emplace_back(port);
+    }
 }
 
 bool PlaySession::restartWorld() {
+    m_heldPorts.clear();
     m_game = std::make_unique<qvtest::StandinServer>(m_gameScript, m_gamePort);
     m_login = std::make_unique<qvtest::StandinServer>(m_loginScript, m_loginPort);
     return m_game->ok() && m_login->ok();
@@ -493,7 +505,7 @@ void PlaySession::holdForADueAnswer() {
                      int(std::chrono::duration_cast<std::chrono::seconds>(kAllowance).count()));
 }
 
-void PlaySession::drawFrame(bool advance) {
+void PlaySession::drawFrame(bool advance, bool waiting) {
     if (m_clock && advance) {
         holdForADueAnswer();
         m_clock->advance(1.0 / 60.0);
@@ -508,7 +520,12 @@ void PlaySession::drawFrame(bool advance) {
     }
     m_unread->beginFrame();
     if (m_window != nullptr) m_window->setUnread(m_unread->on());
-    sg2d::setDrawsRunningScene(m_unread->visitsNextFrame());
+    // A held wait's frames are as many as the machine's speed allows: they
+    // leave the scene unvisited, and the unread frames' count and lively
+    // frames as they were, so the frames after the wait visit as they would
+    // on any machine.
+    const bool heldWait = waiting && m_clock && !advance && m_unread->on();
+    sg2d::setDrawsRunningScene(heldWait ? m_unread->skipVisit() : m_unread->visitsNextFrame());
     m_shell->frame();
     sg2d::setDrawsRunningScene(true);
     // Room for the stand-ins' answers to arrive.
@@ -519,10 +536,14 @@ void PlaySession::frames(int n) {
     for (int i = 0; i < n; ++i) drawFrame(true);
 }
 
+void PlaySession::heldFrames(int n) {
+    for (int i = 0; i < n; ++i) drawFrame(!m_clock);
+}
+
 bool PlaySession::waitUntil(const std::function<bool()>& done, int maxFrames) {
     for (int i = 0; i < maxFrames; ++i) {
         if (done()) return true;
-        drawFrame(!m_clock);
+        drawFrame(!m_clock, true);
     }
     return done();
 }
@@ -539,7 +560,7 @@ bool PlaySession::waitSeconds(const std::function<bool()>& done, double seconds)
     const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
     while (std::chrono::steady_clock::now() < until) {
         if (done()) return true;
-        drawFrame(!m_clock);
+        drawFrame(!m_clock, true);
     }
     return done();
 }
@@ -565,7 +586,7 @@ bool PlaySession::holdUntilReceived(uint16_t type, uint32_t before, double secon
 
 void PlaySession::settle() {
     const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(60);
-    for (int i = 0; i < 20 || std::chrono::steady_clock::now() < until; ++i) drawFrame(!m_clock);
+    for (int i = 0; i < 20 || std::chrono::steady_clock::now() < until; ++i) drawFrame(!m_clock, true);
 }
 
 bool PlaySession::tap(const std::string& name, sg2d::SGNode* in) {
@@ -576,7 +597,7 @@ bool PlaySession::tap(const std::string& name, sg2d::SGNode* in) {
 }
 
 void PlaySession::tapAt(const sg2d::SGPoint& p) {
-    runtest::tapViewPoint(p.x, p.y, [this](int n) { waitUntil([] { return false; }, n); });
+    runtest::tapViewPoint(p.x, p.y, [this](int n) { heldFrames(n); });
 }
 
 bool PlaySession::type(const std::string& text, bool done) {
@@ -589,19 +610,19 @@ bool PlaySession::type(const std::string& text, bool done) {
         std::snprintf(event.text.text, sizeof event.text.text, "%s", text.substr(at, 31).c_str());
         input->handleSDLEvent(&event);
     }
-    waitUntil([] { return false; }, 1);
+    heldFrames(1);
     if (!done) return true;
     std::memset(&event, 0, sizeof event);
     event.type = SDL_KEYDOWN;
     event.key.keysym.sym = SDLK_RETURN;
     input->handleSDLEvent(&event);
-    waitUntil([] { return false; }, 2);
+    heldFrames(2);
     return true;
 }
 
 void PlaySession::back() {
     sg2d::SGDirector::sharedDirector()->getKeypadDispatcher()->dispatchKeypadMSG(sg2d::kTypeBackClicked);
-    waitUntil([] { return false; }, 2);
+    heldFrames(2);
 }
 
 sg2d::SGNode* PlaySession::findNamed(sg2d::SGNode* node, const std::string& name) {

@@ -6,9 +6,12 @@
 // and ends a session.
 //
 // A deterministic session runs the engine on a stepped clock: frames()
-// moves it one frame period a frame, waits pump the links and draw with the
-// clock held, so the pictures depend on the script alone and not on when
-// the stand-ins' answers arrive.
+// moves it one frame period a frame, waits pump the links with the clock
+// held, so the pictures depend on the script alone and not on when the
+// stand-ins' answers arrive. A wait's frames update the scene but do not
+// visit it: what advances per drawing (particles, avatar frames, a scroll
+// view's glide) would otherwise move as many steps as a busy machine let
+// the wait draw frames.
 #pragma once
 
 #include <chrono>
@@ -19,6 +22,7 @@
 #include <vector>
 
 #include "engine/base/SGPoint.h"
+#include "tests/support/net/HeldPort.h"
 #include "tests/support/net/StandinServer.h"
 
 class AppDelegate;
@@ -150,7 +154,8 @@ public:
     // ("--questions"; "--made-role": "newcomer" holds the role it made in
     // an earlier run, a world that remembers what the client did).
     bool startWorld(int loginType, bool still = false, const std::string& worldFlags = "");
-    // The world's listeners go away, as on a lost link.
+    // The world's listeners go away, as on a lost link; their ports refuse
+    // until restartWorld (no other test's server is given them meanwhile).
     void stopWorld();
     // ...and come back on the same ports.
     bool restartWorld();
@@ -232,7 +237,11 @@ public:
     int height() const { return m_options.height; }
 
 private:
-    void drawFrame(bool advance);
+    // `waiting`: one of a run of held frames whose number depends on how
+    // soon something comes (a wait), not on the script.
+    void drawFrame(bool advance, bool waiting = false);
+    // So many held frames, a fixed number (a tap's, a key's).
+    void heldFrames(int n);
     void holdForADueAnswer();
 
     Options m_options;
@@ -248,6 +257,8 @@ private:
     std::unique_ptr<sg2d::SGSDLWindowHost> m_sdlWindow;  // the window, kept across clients
     std::unique_ptr<qvtest::StandinServer> m_game;
     std::unique_ptr<qvtest::StandinServer> m_login;
+    // The ports of a world that went away, kept refusing until it comes back.
+    std::vector<qvtest::HeldPort> m_heldPorts;
     std::unique_ptr<qvtest::AccountStandin> m_account;
     std::unique_ptr<qvtest::StandinProcess> m_downloads;
     std::unique_ptr<quorvel::ControllerServices> m_services;

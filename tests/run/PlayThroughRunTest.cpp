@@ -28,6 +28,7 @@
 #include "game/features/update/DownloadScene.h"
 #include "game/ui/TextShow.h"
 #include "game/ui/UEPLabel.h"
+#include "game/ui/UESurfaceNode.h"
 #include "game/world/GameWorld.h"
 #include "game/world/User.h"
 #include "tests/run/PlayChapter.h"

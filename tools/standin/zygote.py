@@ -26,9 +26,7 @@ short never stops it).
 """
 
 import array
-import fcntl
 import os
-import resource
 import signal
 import socket
 import sys
@@ -105,25 +103,6 @@ def same_user(conn):
     return uid == os.getuid()
 
 
-def last_to_close(conn):
-    """Moves the test's end to the top of the descriptor table.
-
-    An exiting process closes its descriptors in ascending order, and the
-    test takes this one's end of input as the stand-in being gone. Were it
-    closed before the stand-in's listening socket, a test could connect in
-    between and be reset instead of refused.
-    """
-    soft, _hard = resource.getrlimit(resource.RLIMIT_NOFILE)
-    top = min(soft if soft != resource.RLIM_INFINITY else 4096, 4096) - 1
-    try:
-        fd = fcntl.fcntl(conn.fileno(), fcntl.F_DUPFD_CLOEXEC, top)
-    except OSError:
-        return conn
-    moved = socket.socket(fileno=fd)
-    conn.close()
-    return moved
-
-
 def run_child(listener, conn, fds, argv, env, cwd):
     """In the forked child: becomes the stand-in; never returns."""
     code = 1
@@ -137,7 +116,6 @@ def run_child(listener, conn, fds, argv, env, cwd):
         for fd in set(fds):
             if fd > 2:
                 os.close(fd)
-        conn = last_to_close(conn)
         os.environ.clear()
         os.environ.update(env)
         if cwd:

@@ -26,6 +26,7 @@
 #include "game/core/RecomAndLastLoginUi.h"
 #include "game/ui/UEPCanvas.h"
 #include "tests/support/net/AccountStandin.h"
+#include "tests/support/net/HeldPort.h"
 #include "tests/support/net/StandinServer.h"
 
 namespace {
@@ -299,13 +300,10 @@ TEST_F(LoginRoadTest, RefusedConnectAndCloseMidBodyGiveTheRedNotice) {
     // build runs it.
     GTEST_SKIP() << "not under AddressSanitizer";
 #endif
-    uint16_t deadPort = 0;
-    {
-        qvtest::StandinServer gone;
-        ASSERT_TRUE(gone.ok());
-        deadPort = gone.port();
-    }
-    writeServerAddress(deadPort);
+    // A closed port, held so that no server beside this test is given it.
+    const qvtest::HeldPort dead = qvtest::HeldPort::any();
+    ASSERT_TRUE(dead.held());
+    writeServerAddress(dead.port());
     openLogin();
     quorvel::g_loginInfo->account = kAccount;
     login->startLogin(0);

@@ -56,7 +56,7 @@ TEST_F(PlayThroughRunTest, TheBagAndFoundItems) {
 
     // Equipment suggestions: the server's list lights the strip's gear icon,
     // whose popup shows the two suggested items.
-    ASSERT_TRUE(play->gameServer()->act(
+    ASSERT_TRUE(pushAndHold(
         R"({"do": "success", "type": "0x2815", "body": [{"u32": 2}, {"u32": 1201}, {"u16": 1}, {"str": "Ember Blade"},)"
         R"( {"u8": 5}, {"u32": 1301}, {"u16": 2}, {"str": "Plain Coat"}, {"u8": 2}]})"));
     ASSERT_TRUE(play->runUntil([] {

@@ -69,7 +69,7 @@ TEST_F(PlayThroughRunTest, TheEnhancementAndTheGems) {
         body.replace(body.find("OP"), 2, std::to_string(op));
         return R"({"do": "success", "type": "0x2504", "body": )" + body + "}";
     };
-    ASSERT_TRUE(play->gameServer()->act(bagChange(0)));
+    ASSERT_TRUE(pushAndHold(bagChange(0)));
     ASSERT_NO_FATAL_FAILURE(openMenuEntry("1"));
     ASSERT_TRUE(answered([] {
         quorvel::RoleBag* bag = quorvel::RoleBag::getInstance();
@@ -96,7 +96,7 @@ TEST_F(PlayThroughRunTest, TheEnhancementAndTheGems) {
         return quorvel::ItemChange::getInstance() == nullptr && frameWindow() != nullptr && frameWindow() == hudWindow();
     }, 60)) << "the window closed, back in the bag";
     ASSERT_NO_FATAL_FAILURE(closeFrameAndMenu("the bag frame"));
-    ASSERT_TRUE(play->gameServer()->act(bagChange(1)));
+    ASSERT_TRUE(pushAndHold(bagChange(1)));
     still(30);
 
     // A ruby comes into the bag (composable); its popup's "compose" opens
@@ -109,7 +109,7 @@ TEST_F(PlayThroughRunTest, TheEnhancementAndTheGems) {
                R"( {"u8": 3}, {"u16": 3}, {"u16": 0}, {"u16": 0}, {"u32": 0}, {"u32": 64}, {"u16": 0}, {"u32": 10},)"
                R"( {"u16": 0}, {"u8": 1}]})";
     };
-    ASSERT_TRUE(play->gameServer()->act(composableRuby(0)));
+    ASSERT_TRUE(pushAndHold(composableRuby(0)));
     ASSERT_NO_FATAL_FAILURE(openMenuEntry("1"));
     ASSERT_TRUE(answered([] {
         quorvel::RoleBag* bag = quorvel::RoleBag::getInstance();
@@ -137,7 +137,7 @@ TEST_F(PlayThroughRunTest, TheEnhancementAndTheGems) {
     ASSERT_TRUE(play->runUntil([] { return frameWindow() != nullptr && frameWindow() == hudWindow(); }, 60))
         << "the window and its popup closed, back in the bag";
     ASSERT_NO_FATAL_FAILURE(closeFrameAndMenu("the bag frame"));
-    ASSERT_TRUE(play->gameServer()->act(composableRuby(1))) << "the ruby goes again, so the bag is as before";
+    ASSERT_TRUE(pushAndHold(composableRuby(1))) << "the ruby goes again, so the bag is as before";
     still(30);
 
 }

@@ -116,7 +116,7 @@ TEST_F(PlayThroughRunTest, TheMarriageNpcTheIntimacyGiftAndTheChatsPetCards) {
                R"( {"u8": 2}, {"u16": 3}, {"u16": 0}, {"u16": 0}, {"u32": 0}, {"u32": 4194304}, {"u16": 0}, {"u32": 10},)"
                R"( {"u16": 0}, {"u8": 1}]})";
     };
-    ASSERT_TRUE(play->gameServer()->act(rose(0)));
+    ASSERT_TRUE(pushAndHold(rose(0)));
     ASSERT_NO_FATAL_FAILURE(openMenuEntry("1"));
     ASSERT_TRUE(answered([] {
         quorvel::RoleBag* bag = quorvel::RoleBag::getInstance();
@@ -142,7 +142,7 @@ TEST_F(PlayThroughRunTest, TheMarriageNpcTheIntimacyGiftAndTheChatsPetCards) {
         ASSERT_TRUE(play->runUntil([] { return dynamic_cast<quorvel::ItemDetail*>(hudWindow()) == nullptr; }, 60));
     }
     ASSERT_NO_FATAL_FAILURE(closeFrameAndMenu("the bag frame"));
-    ASSERT_TRUE(play->gameServer()->act(rose(1))) << "the rose goes again, so the bag is as before";
+    ASSERT_TRUE(pushAndHold(rose(1))) << "the rose goes again, so the bag is as before";
 
     // The chat's picker on its pet page: three cards, the later active one
     // on top.

@@ -30,7 +30,7 @@ TEST_F(PlayThroughRunTest, TheSkillsAndMissions) {
     ASSERT_NO_FATAL_FAILURE(enterWorld());
 
     // A monster walks into the middle of the view when the test says so.
-    ASSERT_TRUE(play->gameServer()->act(
+    ASSERT_TRUE(pushAndHold(
         R"({"do": "success", "type": "0x9101", "flag": 1, "body": [{"u16": 18}, {"u16": 8}, {"u8": 1}, {"u16": 40},)"
         R"( {"hex": "0b00000000000001"}]})"));
     still(120);

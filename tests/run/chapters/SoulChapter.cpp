@@ -69,7 +69,7 @@ TEST_F(PlayThroughRunTest, TheSoulMenuItsPackAndItsTree) {
     EXPECT_EQ(SoulMenu::getCurrent()->getCurrentTab(), SoulMenu::kPackTab);
 
     // Level 16 reached; closed and opened again, the list tells it again.
-    ASSERT_TRUE(play->gameServer()->act(R"({"do": "world", "op": "level", "level": 16})"));
+    ASSERT_TRUE(pushAndHold(R"({"do": "world", "op": "level", "level": 16})"));
     ASSERT_TRUE(play->tap("close", SoulMenu::getCurrent()));
     ASSERT_TRUE(play->runUntil([] { return SoulMenu::getCurrent() == nullptr; }, 60)) << "the soul menu closed";
     still(10);

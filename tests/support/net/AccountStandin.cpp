@@ -60,7 +60,10 @@ AccountStandin::AccountStandin(const std::string& scriptJson, const std::string&
 
 AccountStandin::~AccountStandin() { stop(); }
 
-void AccountStandin::stop() { m_process.stop(); }
+void AccountStandin::stop() {
+    m_process.stop();
+    if (m_port != 0 && !m_held.held()) m_held = HeldPort(m_port);
+}
 
 std::string AccountStandin::url(const std::string& path) const {
     return std::string(m_tls ? "https" : "http") + "://127.0.0.1:" + std::to_string(m_port) + path;

@@ -5,6 +5,7 @@
 // percent-decoded parameters and its decrypted password fields.
 #pragma once
 
+#include "tests/support/net/HeldPort.h"
 #include "tests/support/net/StandinProcess.h"
 
 #include <cstdint>
@@ -50,7 +51,8 @@ public:
     // Waits until at least n requests were recorded.
     bool waitRequests(size_t n, int timeoutMs);
     bool setScript(const std::string& scriptJson);
-    // Ends the service (as a stopped server): its port refuses from now on.
+    // Ends the service (as a stopped server): its port refuses from now on,
+    // and is given to no other server while this object lives.
     void stop();
 
     AccountStandin(const AccountStandin&) = delete;
@@ -61,6 +63,7 @@ private:
 
     StandinProcess m_process;
     uint16_t m_port = 0;
+    HeldPort m_held;
     bool m_tls = false;
 };
 

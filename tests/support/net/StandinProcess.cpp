@@ -4,11 +4,13 @@
 #include <signal.h>
 #include <spawn.h>
 #include <sys/socket.h>
+#include <sys/syscall.h>
 #include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -136,7 +138,23 @@ bool StandinProcess::startForked(const std::vector<std::string>& scriptWords, co
     }
     m_pid = pid;
     m_zygote = conn;
+    // Opened while the link is up, so the stand-in is alive and the id is
+    // still its own.
+    m_pidfd = int(::syscall(SYS_pidfd_open, pid, 0));
     return true;
+}
+
+bool StandinProcess::waitExited(std::chrono::steady_clock::time_point deadline) {
+    if (m_pidfd < 0) return true;  // no descriptor (an old kernel): the link's end has to do
+    while (true) {
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        pollfd p{m_pidfd, POLLIN, 0};
+        const int n = ::poll(&p, 1, int(std::max<long long>(left.count(), 0)));
+        if (n > 0) return true;
+        if (n == 0) return false;
+        if (errno != EINTR) return true;
+    }
 }
 
 bool StandinProcess::waitGone(int timeoutMs) {
@@ -146,11 +164,12 @@ bool StandinProcess::waitGone(int timeoutMs) {
             int status = 0;
             if (::waitpid(m_pid, &status, WNOHANG) == m_pid) return true;
         } else {
-            // The stand-in holds the other end: its end of input is its exit.
+            // The stand-in holds the other end: its end of input comes as it
+            // exits, and its process descriptor says when it has.
             pollfd p{m_zygote, POLLIN, 0};
             if (::poll(&p, 1, 10) > 0) {
                 char chunk[64];
-                if (::read(m_zygote, chunk, sizeof chunk) <= 0) return true;
+                if (::read(m_zygote, chunk, sizeof chunk) <= 0) return waitExited(deadline);
             }
         }
         if (std::chrono::steady_clock::now() >= deadline) return false;
@@ -261,6 +280,10 @@ void StandinProcess::stop(int signal) {
     if (m_zygote >= 0) {
         ::close(m_zygote);
         m_zygote = -1;
+    }
+    if (m_pidfd >= 0) {
+        ::close(m_pidfd);
+        m_pidfd = -1;
     }
     if (m_stdout >= 0) {
         ::close(m_stdout);

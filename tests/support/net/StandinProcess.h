@@ -6,6 +6,7 @@
 #include <signal.h>
 #include <sys/types.h>
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -71,11 +72,19 @@ private:
                      int childStdout);
     // Waits up to timeoutMs for the stand-in to leave; true once it has.
     bool waitGone(int timeoutMs);
+    // After the zygote's link ended: until the stand-in has exited (true), or
+    // the deadline.
+    bool waitExited(std::chrono::steady_clock::time_point deadline);
 
     pid_t m_pid = -1;
     // The connection to the zygote that forked the stand-in (-1: a child of
     // this process): it reads the end of input once the stand-in is gone.
     int m_zygote = -1;
+    // The forked stand-in's process descriptor (-1: none), readable once it
+    // has exited: the kernel may let the zygote's link go before the
+    // stand-in's listening sockets, and only the exit itself says they are
+    // closed.
+    int m_pidfd = -1;
     int m_stdin = -1;
     int m_stdout = -1;
     std::string m_ready;

@@ -21,6 +21,7 @@
 #include "engine/quorvelsoft/net/NHttpResponse.h"
 #include "support/qv/QVTestTempDir.h"
 #include "tests/support/net/AccountStandin.h"
+#include "tests/support/net/HeldPort.h"
 
 using qv::NHttpClient;
 using qv::NHttpRequest;
@@ -309,28 +310,15 @@ TEST_F(NHttpClientTest, ATrickleBelowTheFloorFailsAndTheNextRequestIsServed) {
     EXPECT_NE(c.all()[1].body.find("fine"), std::string::npos);
 }
 
-// A port nobody listens on: one the kernel handed out and took back.
-uint16_t closedPort() {
-    int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof addr;
-    uint16_t port = 0;
-    if (::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0 &&
-        ::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &length) == 0)
-        port = ntohs(addr.sin_port);
-    ::close(fd);
-    return port;
-}
-
 // A refused connection and a silent peer each give one warning that says
 // where the transfer went: host, port and path.
 TEST_F(NHttpClientTest, AFailedTransferIsOneWarningNamingHostPortAndPath) {
     qvtest::AccountStandin server(R"({"paths": {"/quiet": {"do": "silence", "seconds": 20}}})");
     ASSERT_TRUE(server.ok());
-    const uint16_t closed = closedPort();
-    ASSERT_NE(closed, 0);
+    // Held, so no server beside this test is given it meanwhile.
+    const qvtest::HeldPort held = qvtest::HeldPort::any();
+    ASSERT_TRUE(held.held());
+    const uint16_t closed = held.port();
     Collector c;
     NHttpRequest* refused = get("http://127.0.0.1:" + std::to_string(closed) + "/account/login", 1, &c);
     NHttpRequest* quiet = get(server.url("/quiet"), 2, &c);

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <arpa/inet.h>
-#include <dirent.h>
 #include <netinet/in.h>
 #include <signal.h>
 #include <sys/socket.h>
@@ -14,14 +13,13 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <thread>
 
+#include "tests/support/net/AccountStandin.h"
 #include "tests/support/net/StandinProcess.h"
 
 namespace {
@@ -119,68 +117,47 @@ TEST(StandinProcessTest, UnderCtestTheZygoteForksTheStandin) {
 }
 
 
-// The highest-numbered descriptor of a process and what it links to.
-std::pair<int, std::string> highestDescriptor(pid_t pid) {
-    const std::string dir = "/proc/" + std::to_string(pid) + "/fd";
-    std::pair<int, std::string> top{-1, ""};
-    if (DIR* d = ::opendir(dir.c_str())) {
-        while (dirent* e = ::readdir(d)) {
-            const int fd = std::atoi(e->d_name);
-            if (e->d_name[0] == '.' || fd <= top.first) continue;
-            char link[256] = {};
-            if (::readlink((dir + "/" + e->d_name).c_str(), link, sizeof link - 1) > 0) top = {fd, link};
-        }
-        ::closedir(d);
-    }
-    return top;
-}
-
-// Whether a socket inode ("socket:[123]") is a Unix-domain one.
-bool isUnixSocket(const std::string& link) {
-    const size_t open = link.find('[');
-    if (link.rfind("socket:", 0) != 0 || open == std::string::npos) return false;
-    const std::string inode = link.substr(open + 1, link.size() - open - 2);
-    std::ifstream unix("/proc/net/unix");
-    std::string line;
-    while (std::getline(unix, line)) {
-        std::istringstream fields(line);
-        std::string field;
-        for (int i = 0; i < 6 && fields >> field; ++i) {
-        }
-        if (fields >> field && field == inode) return true;
-    }
-    return false;
-}
-
-bool connectRefused(uint16_t port) {
-    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_port = htons(port);
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    const bool refused = ::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 && errno == ECONNREFUSED;
-    ::close(fd);
-    return refused;
-}
-
-// `stop` takes the end of the zygote's link as the stand-in gone, and an
-// exiting process closes its descriptors lowest first: that link must be the
-// last, or a test that connects just after `stop` is reset, not refused.
-TEST(StandinProcessTest, UnderCtestAStoppedStandinsPortRefusesAtOnce) {
+// A stand-in's listening sockets are let go only as its process ends, in an
+// order of the kernel's own: `stop` returns once the process has ended, so
+// a test that connects after it meets a closed port, never a reset.
+TEST(StandinProcessTest, UnderCtestStopReturnsOnlyOnceTheStandinHasEnded) {
     const char* zygote = std::getenv("QV_STANDIN_ZYGOTE");
     if (zygote == nullptr || *zygote == '\0') GTEST_SKIP() << "not under ctest";
     if (std::strlen(zygote) >= sizeof(sockaddr_un::sun_path)) GTEST_SKIP() << "the zygote's path is too long";
     for (int round = 0; round < 5; ++round) {
         qvtest::StandinProcess standin;
         ASSERT_TRUE(standin.start("game_server.py", {"--script", "{}"}, false));
-        unsigned game = 0, control = 0;
-        ASSERT_EQ(std::sscanf(standin.readyLine().c_str(), "READY %u %u", &game, &control), 2) << standin.readyLine();
-        const auto top = highestDescriptor(standin.pid());
-        EXPECT_TRUE(isUnixSocket(top.second)) << "descriptor " << top.first << " closes last: " << top.second;
+        const pid_t pid = standin.pid();
+        ASSERT_GT(pid, 0);
         standin.stop(SIGTERM);
-        EXPECT_TRUE(connectRefused(uint16_t(game)));
-        EXPECT_TRUE(connectRefused(uint16_t(control)));
+        EXPECT_FALSE(running(pid)) << "round " << round;
     }
+}
+
+// Whether a server of this machine could take the port now (as a server
+// beside this test, asking the kernel for any free port, could be given it).
+bool anotherServerCouldBind(uint16_t port) {
+    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_port = htons(port);
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    const bool bound = ::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0;
+    ::close(fd);
+    return bound;
+}
+
+// A stopped server's port must stay a closed port for the rest of its test:
+// the kernel hands freed ports out again within moments, and a client that
+// meets another test's server there says something else than that the
+// server cannot be reached.
+TEST(StandinProcessTest, AStoppedAccountServicesPortRefusesAndGoesToNoOtherServer) {
+    qvtest::AccountStandin service;
+    ASSERT_TRUE(service.ok());
+    const uint16_t port = service.port();
+    service.stop();
+    EXPECT_TRUE(connectRefused(port));
+    EXPECT_FALSE(anotherServerCouldBind(port));
 }
 
 }  // namespace
