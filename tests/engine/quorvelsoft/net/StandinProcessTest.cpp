@@ -12,6 +12,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -116,6 +117,17 @@ TEST(StandinProcessTest, UnderCtestTheZygoteForksTheStandin) {
     EXPECT_FALSE(stillRunningAfter(pid, 3));
 }
 
+
+bool connectRefused(uint16_t port) {
+    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_port = htons(port);
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    const bool refused = ::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 && errno == ECONNREFUSED;
+    ::close(fd);
+    return refused;
+}
 
 // A stand-in's listening sockets are let go only as its process ends, in an
 // order of the kernel's own: `stop` returns once the process has ended, so
