@@ -41,6 +41,7 @@
 #include "game/net/SocketController.h"
 #include "game/ui/TextShow.h"
 #include "game/ui/TopMessage.h"
+#include "game/world/GameWorld.h"
 #include "tests/game/core/app/AppTestSupport.h"
 #include "tests/run/RunClient.h"
 #include "tests/run/RunTestSupport.h"
@@ -305,6 +306,11 @@ PlaySession::PlaySession(const Options& options, const std::function<void(const 
       m_services(std::make_unique<quorvel::ControllerServices>()),
       m_unread(std::make_unique<UnreadFrames>()) {
     qv::QVCredentialStore::setInMemory(true);
+    // The world sheds detail (other players' looks, rides) when the process
+    // nears its memory budget. A sanitized build's own memory is far above
+    // a player's, so the sessions play with the headroom of a desktop, and a
+    // picture is the same whatever the build.
+    quorvel::GameWorld::setHeadroomSource([] { return 200; });
     if (!buildSampleTree(m_roots->res())) {
         m_error = "tools/make_content.py failed";
         return;
@@ -353,6 +359,7 @@ PlaySession::~PlaySession() {
     stopClient();
     m_sdlWindow.reset();
     stopWorld();
+    quorvel::GameWorld::setHeadroomSource(nullptr);
     m_account.reset();
     m_downloads.reset();
     qv::QVCredentialStore::setInMemory(false);

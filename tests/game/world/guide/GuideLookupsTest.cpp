@@ -191,13 +191,13 @@ TEST_F(GuideLookupsTest, TheEquipmentToPunchThenToInlayFromTheWornList) {
     } cases[] = {{0, 3}, {0x04, 1}};
     for (const Case& c : cases) {
         quorvel::g_userData->setGuideTags(c.tags);
-        const size_t before = sent(0).size();
+        // By its type: the world's own entry message may reach the server
+        // after the count is taken on a loaded machine.
+        const size_t asked = sentOf(0x280f, 0).size();
         NewPlayerHelper* g = run("[1]\nInitAction=create:equip,autoCheckPunchingAndInset,arrow\nNormalAction=return\n");
         frames(1);
         ASSERT_NE(g, nullptr);
-        const std::vector<worldtest::Sent> out = sent(before + 1);
-        ASSERT_GT(out.size(), before);
-        EXPECT_EQ(out.back().type, 0x280f);
+        EXPECT_EQ(sentOf(0x280f, asked + 1).size(), asked + 1) << "the worn list is asked for";
         receive(0x2810, worn);
         frames(2);
         ASSERT_EQ(guide(), g) << c.tags;
