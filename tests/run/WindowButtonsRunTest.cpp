@@ -31,6 +31,7 @@
 #include "game/features/payment/CardRecharge.h"
 #include "game/features/payment/RechargeInput.h"
 #include "game/features/npc_services/Shopping.h"
+#include "game/features/social/FunctionMenu.h"
 #include "game/features/social/MailListUI.h"
 #include "game/features/social/MailMenuUI.h"
 #include "game/ui/ChildMenuUI.h"
@@ -39,6 +40,7 @@
 #include "game/ui/TopMessage.h"
 #include "game/ui/MissionDetailPanel.h"
 #include "game/ui/UEPButton.h"
+#include "game/ui/UEPFileNode.h"
 #include "game/ui/UEPLabel.h"
 #include "game/ui/UESurfaceNode.h"
 #include "game/ui/GameMenu.h"
@@ -303,7 +305,8 @@ quorvel::LegionMembers* escortList(quorvel::RunBusinessUI* map) {
 }
 
 // The route map's INVITE ESCORT brings the legion's members to pick the
-// escort from, and a tap on one offers the caravan invitation.
+// escort from; a member's one option is the caravan invitation, and the
+// accepted escort is named on the map.
 TEST_F(WindowButtonsRunTest, TheRouteMapsInviteEscortShowsTheLegionsMembers) {
     ASSERT_NO_FATAL_FAILURE(enterWorld("--caravan --legion --legion-manage " + std::string(kRoadWorldFlags)));
     ASSERT_TRUE(play->gameServer()->act(R"({"do": "world", "op": "level", "level": 35})"));
@@ -324,6 +327,21 @@ TEST_F(WindowButtonsRunTest, TheRouteMapsInviteEscortShowsTheLegionsMembers) {
         return list != nullptr && list->getCurrentPage() == 1 && list->rowAt(2) != nullptr && idle();
     }, kAnswerFrames)) << "the legion's members in the route map";
     EXPECT_TRUE(quorvel::LegionMembers::caravanOpen());
+
+    // A member tapped: the one option is the invitation; accepted, he is
+    // the map's escort.
+    ASSERT_TRUE(play->tap("LegionItem", escortList(map)->rowAt(2)));
+    ASSERT_TRUE(play->runUntil([] { return popup() != nullptr && popup()->getRows().size() == 1; }, 60))
+        << "the member's popup";
+    ASSERT_EQ(popup()->getOptions()[0].id, quorvel::FunctionMenu::kCaravan) << "the invitation only";
+    const std::string member = popup()->getTargetName();
+    ASSERT_FALSE(member.empty());
+    play->tapAt(PlaySession::viewPointOf(popup()->getRows()[0]));
+    ASSERT_TRUE(answered([member] {
+        quorvel::RunBusinessUI* routes = top<quorvel::RunBusinessUI>();
+        return idle() && routes != nullptr && routes->getEscortName() == member;
+    }, kAnswerFrames))
+        << "the escort named on the route map; told: " << PlaySession::noticeText();
 }
 
 }  // namespace
