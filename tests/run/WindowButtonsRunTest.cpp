@@ -12,7 +12,10 @@
 #include "engine/quorvelsoft/ui/UIScrollView.h"
 #include "engine/quorvelsoft/uiedit/UEComponent.h"
 #include "game/core/UserData.h"
+#include "game/features/activities/RunBusiness.h"
+#include "game/features/activities/RunBusinessUI.h"
 #include "game/features/bag/EquipShow.h"
+#include "game/features/legion/LegionMembers.h"
 #include "game/features/bag/RoleBag.h"
 #include "game/features/items/ItemAction.h"
 #include "game/features/items/ItemDetail.h"
@@ -28,13 +31,16 @@
 #include "game/features/payment/CardRecharge.h"
 #include "game/features/payment/RechargeInput.h"
 #include "game/features/npc_services/Shopping.h"
+#include "game/features/social/FunctionMenu.h"
 #include "game/features/social/MailListUI.h"
 #include "game/features/social/MailMenuUI.h"
 #include "game/ui/ChildMenuUI.h"
+#include "game/ui/MenuController.h"
 #include "game/ui/MenuManage.h"
 #include "game/ui/TopMessage.h"
 #include "game/ui/MissionDetailPanel.h"
 #include "game/ui/UEPButton.h"
+#include "game/ui/UEPFileNode.h"
 #include "game/ui/UEPLabel.h"
 #include "game/ui/UESurfaceNode.h"
 #include "game/ui/GameMenu.h"
@@ -289,6 +295,53 @@ TEST_F(WindowButtonsRunTest, TheStripsNoticeIconsKeepTheirWordsAsTheirGlowComesA
         return gear != nullptr && gear->isVisible();
     })) << "GEAR";
     EXPECT_TRUE(stripIconWithWord("zbtx")) << "GEAR with its word";
+}
+
+// The legion's member list the route map holds, or null.
+quorvel::LegionMembers* escortList(quorvel::RunBusinessUI* map) {
+    sg2d::SGNode* holder = map != nullptr ? map->getChildByTag(quorvel::RunBusinessUI::kLegionListTag) : nullptr;
+    if (holder == nullptr || holder->getChildrenCount() != 1) return nullptr;
+    return dynamic_cast<quorvel::LegionMembers*>(static_cast<sg2d::SGNode*>(holder->getChildren()->objectAtIndex(0)));
+}
+
+// The route map's INVITE ESCORT brings the legion's members to pick the
+// escort from; a member's one option is the caravan invitation, and the
+// accepted escort is named on the map.
+TEST_F(WindowButtonsRunTest, TheRouteMapsInviteEscortShowsTheLegionsMembers) {
+    ASSERT_NO_FATAL_FAILURE(enterWorld("--caravan --legion --legion-manage " + std::string(kRoadWorldFlags)));
+    ASSERT_TRUE(play->gameServer()->act(R"({"do": "world", "op": "level", "level": 35})"));
+    ASSERT_TRUE(answered([] {
+        quorvel::MailRepair* strip = quorvel::MailRepair::getInstance();
+        return strip != nullptr && shown(PlaySession::widget("paoshang", strip));
+    })) << "TRADE";
+    ASSERT_TRUE(play->tap("paoshang", quorvel::MailRepair::getInstance()));
+    ASSERT_TRUE(answered([] { return top<quorvel::RunBusiness>() != nullptr && idle(); }, kAnswerFrames)) << "the road";
+    ASSERT_TRUE(play->tap("ksps", top<quorvel::RunBusiness>()));
+    ASSERT_TRUE(answered([] {
+        return top<quorvel::RunBusinessUI>() != nullptr && top<quorvel::RunBusinessUI>()->getRoutes().size() == 3;
+    }, kAnswerFrames)) << "the routes";
+    quorvel::RunBusinessUI* map = top<quorvel::RunBusinessUI>();
+    ASSERT_TRUE(play->tap("yqhs", map));
+    ASSERT_TRUE(answered([map] {
+        quorvel::LegionMembers* list = escortList(map);
+        return list != nullptr && list->getCurrentPage() == 1 && list->rowAt(2) != nullptr && idle();
+    }, kAnswerFrames)) << "the legion's members in the route map";
+    EXPECT_TRUE(quorvel::LegionMembers::caravanOpen());
+
+    // A member tapped: the one option is the invitation; accepted, he is
+    // the map's escort.
+    ASSERT_TRUE(play->tap("LegionItem", escortList(map)->rowAt(2)));
+    ASSERT_TRUE(play->runUntil([] { return popup() != nullptr && popup()->getRows().size() == 1; }, 60))
+        << "the member's popup";
+    ASSERT_EQ(popup()->getOptions()[0].id, quorvel::FunctionMenu::kCaravan) << "the invitation only";
+    const std::string member = popup()->getTargetName();
+    ASSERT_FALSE(member.empty());
+    play->tapAt(PlaySession::viewPointOf(popup()->getRows()[0]));
+    ASSERT_TRUE(answered([member] {
+        quorvel::RunBusinessUI* routes = top<quorvel::RunBusinessUI>();
+        return idle() && routes != nullptr && routes->getEscortName() == member;
+    }, kAnswerFrames))
+        << "the escort named on the route map; told: " << PlaySession::noticeText();
 }
 
 }  // namespace

@@ -36,6 +36,8 @@ remaining seconds, u32 figure.
                               you off." (Dag's escort, whom his details name)
   0x6a06 leave             -> 0x6a02: the road after the run (its
                               countdown 0), which the open road reads
+  0xd085 escort invitation -> 0xd086: flag 0, accepted (the route map
+                              names the member asked as the escort)
 """
 
 from world_base import extend, success
@@ -200,6 +202,7 @@ def replies():
         "0x6a08": [success("0xd081", details(owner), if_body=u32_hex(owner))
                    for _k, owner, _r, _t, _n in CARTS],
         "0xd083": [success("0xd084", [{"str": REFUSED}], 1)],
+        "0xd085": [success("0xd086")],
         "0x6a06": [success("0x6a02", road(DONE), unless_state="live"),
                    success("0x6a02", [{"state_items": "module:world_caravan:road"}], if_state="live")],
     }

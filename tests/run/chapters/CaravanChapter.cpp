@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 
 #include "game/features/activities/CouponWarning.h"
@@ -73,6 +74,28 @@ std::string stripRowOutOfPlace(int width, int height) {
     return out;
 }
 
+// The pixels of the strip's TRADE icon, as drawn, that stand out from its
+// tile's colour: its word. A tile that lost its word is one flat colour.
+int tradeWordPixels(const Picture& frame) {
+    quorvel::MailRepair* strip = quorvel::MailRepair::getInstance();
+    qv_uiedit::UEComponent* icon = strip != nullptr ? PlaySession::widget("paoshang", strip) : nullptr;
+    if (!shown(icon)) return -1;
+    auto at = [&frame](const sg2d::SGPoint& p) {
+        const int x = std::clamp(int(p.x), 0, frame.width - 1), y = std::clamp(int(p.y), 0, frame.height - 1);
+        return &frame.rgba[(size_t(y) * size_t(frame.width) + size_t(x)) * 4];
+    };
+    const uint8_t* tile = at(PlaySession::viewPointOf(icon, 0.04f, 0.08f));
+    const sg2d::SGPoint a = PlaySession::viewPointOf(icon, 0.1f, 0.2f), b = PlaySession::viewPointOf(icon, 0.9f, 0.8f);
+    int count = 0;
+    for (int y = int(std::min(a.y, b.y)); y < int(std::max(a.y, b.y)); ++y) {
+        for (int x = int(std::min(a.x, b.x)); x < int(std::max(a.x, b.x)); ++x) {
+            const uint8_t* c = at(sg2d::SGPoint(float(x), float(y)));
+            if (std::abs(int(c[0]) - tile[0]) + std::abs(int(c[1]) - tile[1]) + std::abs(int(c[2]) - tile[2]) > 120) ++count;
+        }
+    }
+    return count;
+}
+
 TEST_F(PlayThroughRunTest, TheCaravanRun) {
     ASSERT_NO_FATAL_FAILURE(enterWorld("--caravan --npc-shop " + std::string(kRoadWorldFlags)));
 
@@ -88,6 +111,7 @@ TEST_F(PlayThroughRunTest, TheCaravanRun) {
         << "the level-up and the caravan icon";
     still(30);
     EXPECT_EQ(stripRowOutOfPlace(play->width(), play->height()), "") << "the strip with the caravan icon";
+    EXPECT_GT(tradeWordPixels(play->readFrame()), 20) << "TRADE with its word";
     ASSERT_TRUE(play->tap("paoshang", quorvel::MailRepair::getInstance()));
     ASSERT_TRUE(answered([] { return top<RunBusiness>() != nullptr && top<RunBusiness>()->getCarts().size() == 6; }, 120))
         << "the road's six carts";

@@ -11,6 +11,7 @@
 #include "game/net/MessageTypes.h"
 #include "game/net/NetPackage.h"
 #include "game/net/ResponseDecoding.h"
+#include "game/net/SocialMessages.h"
 #include "tests/game/net/StandinDecoding.h"
 
 namespace {
@@ -73,6 +74,8 @@ TEST(CaravanStandin, EveryAnswerDecodesToItsEnd) {
                 p->readByte();
                 return kind == 4 && gained == 800;
             }
+            case quorvel::msg::social::kCaravanInviteReply:  // the escort accepted: the flag alone
+                return true;
             default: return false;
         }
     });
@@ -81,7 +84,7 @@ TEST(CaravanStandin, EveryAnswerDecodesToItsEnd) {
     EXPECT_EQ(kinds, (std::set<int>{0, 1, 2, 3}));
     EXPECT_EQ(details, 6) << "one detail answer per cart";
     EXPECT_EQ(seen,
-              (std::set<std::string>{"0x6a02", "0x6a04", "0x6a0b", "0x6a05", "0x350c", "0xd081", "0xd084", "0xd087"}));
+              (std::set<std::string>{"0x6a02", "0x6a04", "0x6a0b", "0x6a05", "0x350c", "0xd081", "0xd084", "0xd086", "0xd087"}));
 }
 
 TEST(CaravanMessages, EmptyListsAreValidAndCountsTheBytesCannotHoldFail) {
