@@ -5,6 +5,8 @@
 // hold are read back.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <map>
 #include <string>
 
@@ -46,6 +48,8 @@
 #include "game/ui/GameMenu.h"
 #include "game/ui/hud/MailRepair.h"
 #include "game/ui/hud/NpcDialogSupport.h"
+#include "game/ui/hud/TouchSmallMap.h"
+#include "game/ui/UIVisibleScreen.h"
 #include "game/world/GameScene.h"
 #include "game/world/GameWorld.h"
 #include "game/world/Npc.h"
@@ -270,6 +274,44 @@ bool stripIconWithWord(const char* icon) {
     return PlaySession::widget(std::string(icon) + "_t", c) != nullptr;
 }
 
+// A node's box in design space (its corners through its parents' flips).
+sg2d::SGRect worldBox(sg2d::SGNode* n) {
+    const sg2d::SGSize size = n->getContentSize();
+    const sg2d::SGPoint a = n->convertToWorldSpace(sg2d::SGPoint(0, 0));
+    const sg2d::SGPoint b = n->convertToWorldSpace(sg2d::SGPoint(size.width, size.height));
+    return sg2d::SGRect(std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y));
+}
+
+bool overlaps(const sg2d::SGRect& a, const sg2d::SGRect& b) {
+    return a.getMinX() < b.getMaxX() && b.getMinX() < a.getMaxX() && a.getMinY() < b.getMaxY() &&
+           b.getMinY() < a.getMaxY();
+}
+
+// Every shown icon of the strip's first row stands inside the window and
+// clear of the minimap; a description of the first that does not, or "".
+std::string stripIconOutOfPlace() {
+    quorvel::MailRepair* strip = quorvel::MailRepair::getInstance();
+    auto* map = dynamic_cast<quorvel::TouchSmallMap*>(quorvel::MapMarkers::current());
+    sg2d::SGNode* mapButton = map != nullptr ? map->getChildByTag(quorvel::TouchSmallMap::kTouchButtonTag) : nullptr;
+    if (strip == nullptr || mapButton == nullptr) return "no strip or no minimap";
+    const sg2d::SGPoint o = ui::getVisibleOrigin();
+    const sg2d::SGSize v = ui::getVisibleSize();
+    const sg2d::SGRect mapBox = worldBox(mapButton);
+    for (const char* name : {"youjian", "naijiu", "jiantou", "chengshu", "zbtx", "smsd", "paoshang"}) {
+        qv_uiedit::UEComponent* icon = strip->find(name);
+        if (icon == nullptr || !icon->isVisible()) continue;
+        const sg2d::SGRect r = worldBox(icon);
+        const std::string at = std::string(name) + " at " + std::to_string(int(r.getMinX())) + "," +
+                               std::to_string(int(r.getMinY())) + " " + std::to_string(int(r.size.width)) + "x" +
+                               std::to_string(int(r.size.height));
+        if (r.getMinX() < o.x || r.getMinY() < o.y || r.getMaxX() > o.x + v.width || r.getMaxY() > o.y + v.height) {
+            return at + " leaves the window";
+        }
+        if (overlaps(r, mapBox)) return at + " covers the minimap";
+    }
+    return "";
+}
+
 // The strip's notice icons keep their picture and word as their glow comes
 // and goes: the manor's FARM after the manor was opened and closed and the
 // crops are ripe again, the GEAR icon lit by the suggestions.
@@ -280,12 +322,14 @@ TEST_F(WindowButtonsRunTest, TheStripsNoticeIconsKeepTheirWordsAsTheirGlowComesA
     ASSERT_TRUE(answered([] { return hudWindow() != nullptr && idle(); }, kAnswerFrames)) << "the manor";
     ASSERT_TRUE(play->tap("close", hudWindow()));
     ASSERT_TRUE(play->runUntil([] { return hudWindow() == nullptr; }, 60)) << "the manor closed";
+    EXPECT_EQ(stripIconOutOfPlace(), "") << "the manor closed";
     ASSERT_TRUE(play->gameServer()->act(R"({"do": "success", "type": "0xd04e", "body": []})"));
     ASSERT_TRUE(answered([] {
         qv_uiedit::UEComponent* farm = quorvel::MailRepair::getInstance()->find("chengshu");
         return farm != nullptr && farm->isVisible();
     })) << "FARM again";
     EXPECT_TRUE(stripIconWithWord("chengshu")) << "FARM with its word";
+    EXPECT_EQ(stripIconOutOfPlace(), "") << "FARM back";
 
     ASSERT_TRUE(play->gameServer()->act(
         R"({"do": "success", "type": "0x2815", "body": [{"u32": 2}, {"u32": 1201}, {"u16": 1}, {"str": "Ember Blade"},)"
@@ -295,6 +339,7 @@ TEST_F(WindowButtonsRunTest, TheStripsNoticeIconsKeepTheirWordsAsTheirGlowComesA
         return gear != nullptr && gear->isVisible();
     })) << "GEAR";
     EXPECT_TRUE(stripIconWithWord("zbtx")) << "GEAR with its word";
+    EXPECT_EQ(stripIconOutOfPlace(), "") << "GEAR lit";
 }
 
 // The legion's member list the route map holds, or null.

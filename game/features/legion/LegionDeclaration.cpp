@@ -162,7 +162,7 @@ void LegionDeclaration::onReceived(NetPackage* packet) {
     }
     if (textArea != nullptr) textArea->setText(r->message);
     updateCounter();
-    notice::redOwn(getLegionText(kTextSaved));
+    notice::own(getLegionText(kTextSaved), notice::kGreen);  // a success
 }
 
 void LegionDeclaration::onLegionChanged(int code, int) {

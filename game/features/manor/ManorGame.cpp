@@ -249,6 +249,8 @@ void ManorGame::setExtraTouches(bool on) {
 
 void ManorGame::startGame() {
     if (rules.empty()) return;
+    // The rules were read before play; the fields need the page now.
+    removeRuleText();
     ruleCursor = 0;
     spawnedInRule = 0;
     spawnTimer = 0;

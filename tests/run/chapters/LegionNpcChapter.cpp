@@ -140,6 +140,12 @@ TEST_F(PlayThroughRunTest, TheLegionNpc) {
     })) << "the declaration";
     still(30);
     shot("legion-declaration");
+    // Saved as it stands: the stand-in keeps what is sent, and the window
+    // says so in the success green.
+    ASSERT_TRUE(play->tap("qd", top<quorvel::LegionDeclaration>()));
+    ASSERT_TRUE(answered([] { return PlaySession::noticeText() == "The declaration was saved."; }))
+        << "told: " << PlaySession::noticeText();
+    EXPECT_EQ(PlaySession::noticeRgb(), 0x00FF00) << "a saved declaration is a success";
     ASSERT_TRUE(play->tap("close", top<quorvel::LegionDeclaration>()));
     ASSERT_TRUE(play->runUntil([] { return top<quorvel::LegionDeclaration>() == nullptr; }, 60));
     ASSERT_TRUE(play->tap("close", LegionNpcMenu::getCurrent()));

@@ -97,6 +97,11 @@ TEST_F(PlayThroughRunTest, TheManorItsSeedsAFriendsManorAndTheInsectGame) {
         << "the game's rules";
     play->tapAt(PlaySession::viewPointOf(shownPopUp()->getOkButton()));
     ASSERT_TRUE(play->runUntil([] { return insectField() != nullptr; }, 600)) << "an insect";
+    {
+        qv_uiedit::UEComponent* rules = PlaySession::widget(quorvel::ManorGame::kRuleCanvas, manor());
+        ASSERT_NE(rules, nullptr);
+        EXPECT_EQ(rules->getChildByTag(quorvel::ManorGame::kRuleTextTag), nullptr) << "the rules gone once play started";
+    }
     quorvel::ManorFieldGame* caught = insectField();
     ASSERT_TRUE(play->tap("t" + std::to_string(caught->getIndex()), manor()));
     ASSERT_TRUE(play->runUntil([] { return insectField() != nullptr; }, 600)) << "the next insect";

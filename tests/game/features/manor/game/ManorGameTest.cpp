@@ -126,6 +126,15 @@ TEST_F(ManorGameTest, TheRulesLeaveThePageWithTheGame) {
     EXPECT_EQ(surface->findCanvas("gzztsk")->getChildByTag(255), nullptr) << "no rules on the own manor's page";
 }
 
+TEST_F(ManorGameTest, TheRulesGoWhenPlayStarts) {
+    ASSERT_NE(play(3, {{1.0f, 3, 2.0f}}, {kPlain}), nullptr);
+    ASSERT_NE(surface->findCanvas("gzztsk")->getChildByTag(255), nullptr) << "the rules, read before play";
+    game->playStartAnimation();
+    for (int i = 0; i < 400 && !game->isGameRunning(); ++i) frames(1);
+    ASSERT_TRUE(game->isGameRunning()) << "the start effect ended";
+    EXPECT_EQ(surface->findCanvas("gzztsk")->getChildByTag(255), nullptr) << "the fields have the page to themselves";
+}
+
 TEST_F(ManorGameTest, ARuleSpawnsOnItsIntervalAndTheGameEndsAfterTheLastLifetime) {
     ASSERT_NE(play(5, {{1.0f, 3, 2.0f}}, {kPlain}), nullptr);
     game->startGame();
