@@ -25,7 +25,9 @@ using Answer = nettest::StandinAnswer;
 std::vector<Answer> itemAnswers() {
     return nettest::standinAnswers(
         "import world_items, world_inventory\n"
-        "into = world_items.item_replies(False, world_inventory.found_items())\n");
+        "into = world_items.item_replies(False, world_inventory.found_items())\n"
+        // A bag cell's detail asked for the Healing Potion's id (after the slot).
+        "asked = {'0x2509': bytes(14) + bytes.fromhex(world_inventory.item_id(11)['hex'])}\n");
 }
 
 TEST(ItemsStandinReplies, EveryAnswerDecodesToItsEnd) {
@@ -67,6 +69,9 @@ TEST(ItemsStandinReplies, EveryAnswerDecodesToItsEnd) {
         } else {
             quorvel::PropItemDetailInfoReponse d;
             ASSERT_TRUE(d.decode(p.get())) << a.request;
+            if (type == 0x250a) {
+                EXPECT_EQ(d.name, "Healing Potion") << "the asked cell's item";
+            }
             if (type == 0x2511) {
                 EXPECT_TRUE(d.name == "Healing Potion" || d.name == "Ember Blade") << d.name;
                 ++foundDetails;
