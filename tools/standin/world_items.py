@@ -15,7 +15,8 @@ Written from the wire layouts of the item messages:
     them every price kind 0 to 5;
   * the popup's actions answer: take off succeeds and moves the worn item
     into the bag (take_off_answers), put on succeeds, discarding is
-    refused with a text, using asks to confirm (code 2), buying from the NPC
+    refused with a text, using asks to confirm the item's use by its name
+    (code 2) and, confirmed, is done, buying from the NPC
     is refused for lack of coupons (code 25), taking apart is refused with a
     one-button notice (code 36), renewing asks with a text box.
 
@@ -148,21 +149,47 @@ DETAIL_ID_AT = 2
 GONE_TEXT = "That item is no longer in the bag."
 
 
+# A use (0x2a00): the item's 8-byte id, the target's, u8 confirmed.
+USE_TARGET_AT, USE_CONFIRMED_AT = 8, 16
+USE_ASKS = 2
+
+
+def _held(state, wanted, bag=1):
+    """The detail fields of the item of that id hex: the session's bag's
+    (or fashion bag's), else the gift pack's; None when neither holds it."""
+    with state.lock:
+        entries = state.fashion if bag == 2 else state.bag
+        record = next((r for r in entries if wanted is not None and r[AT_ID].get("hex") == wanted), None)
+        return record_detail(record) if record is not None else GIFT_DETAILS.get(wanted)
+
+
 def run(state, action, request, reply_type):
-    """"bag_detail": the detail of the bag item the request names by its id
+    """"detail": the detail of the bag item the request names by its id
     (the session's bag, or the fashion bag with "bag": 2), else of a gift
-    pack item of that id; an id neither holds is refused with a text."""
+    pack item of that id. "use": that item's question naming it, and once
+    confirmed the use done. An id neither holds is refused with a text."""
     import game_server
     body = request[12:] if request is not None else b""
-    wanted = body[DETAIL_ID_AT:DETAIL_ID_AT + 8].hex() if len(body) >= DETAIL_ID_AT + 8 else None
-    with state.lock:
-        entries = state.fashion if int(action.get("bag", 1)) == 2 else state.bag
-        record = next((r for r in entries if wanted is not None and r[AT_ID].get("hex") == wanted), None)
-        fields = record_detail(record) if record is not None else GIFT_DETAILS.get(wanted)
+    at = 0 if "use" in action else DETAIL_ID_AT
+    wanted = body[at:at + 8].hex() if len(body) >= at + 8 else None
+    fields = _held(state, wanted, int(action.get("bag", 1)))
     if fields is None:
-        state.send(reply_type, game_server.encode_string(GONE_TEXT), 1)
+        if "use" in action:
+            state.send(reply_type, game_server.encode_body([{"u32": 0}, {"u16": 0}, {"str": GONE_TEXT}]), 1)
+        else:
+            state.send(reply_type, game_server.encode_string(GONE_TEXT), 1)
         return
-    state.send(reply_type, game_server.encode_body(fields, request, state))
+    if "use" not in action:
+        state.send(reply_type, game_server.encode_body(fields, request, state))
+        return
+    confirmed = len(body) > USE_CONFIRMED_AT and body[USE_CONFIRMED_AT] == 1
+    if confirmed:
+        state.send(reply_type, game_server.encode_body([{"u32": 0}, {"u16": 0}, {"str": ""}]))
+        return
+    target = body[USE_TARGET_AT:USE_TARGET_AT + 8].hex() if len(body) >= USE_CONFIRMED_AT else "00" * 8
+    question = [{"u32": 0}, {"u16": 0}, {"str": ""}, {"hex": wanted}, {"hex": target},
+                {"str": "Use the %s now?" % fields[2]["str"]}]
+    state.send(reply_type, game_server.encode_body(question), USE_ASKS)
 
 
 def gift_details():
@@ -238,8 +265,7 @@ def item_replies(gift_pack=False, found=()):
         "0x2804": take_off_answers(),
         "0x2802": [success("0x2803")],
         "0x2505": [refused("0x2506", "This item cannot be discarded.")],
-        "0x2a00": [success("0x2a01", [{"u32": 0}, {"u16": 0}, {"str": ""}, uid(0xA11), {"hex": "00" * 8},
-                             {"str": "Use the Ember Blade now?"}], 2)],
+        "0x2a00": [{"do": "world", "op": "module", "module": "world_items", "use": True, "reply": "0x2a01"}],
         "0x2602": [refused("0x2603", "You have no coupons left.", 25)],
         "0x5f24": [refused("0x5f25", "This item cannot be taken apart.", 36)],
         "0x5f0c": [success("0x5f0d", [{"str": "Renew the fashion for 30 days?"}])],

@@ -2125,6 +2125,48 @@ TEST_F(WorldStateStandinTest, EachBagItemsDetailIsThatItemAsTheBagListsIt) {
     EXPECT_FALSE(packetOf(refused)->readString().empty());
 }
 
+TEST_F(WorldStateStandinTest, AUseAsksByTheItemsOwnNameAndOnceConfirmedIsDone) {
+    ASSERT_NO_FATAL_FAILURE(start({"--inventory", "--bag", "--item-services"}));
+    WorldClient client(server->port());
+    ASSERT_TRUE(client.ok());
+    client.enter("sample1");
+    struct Case {
+        uint8_t number;
+        uint8_t confirmed;
+        uint8_t flag;
+        const char* question;
+    };
+    // The Mana Potion (unit 12), the Name Scroll handed over on arrival (61),
+    // an id the bag does not hold.
+    for (const Case& c : {Case{12, 0, 2, "Use the Mana Potion now?"}, Case{61, 0, 2, "Use the Name Scroll now?"},
+                          Case{12, 1, 0, ""}, Case{0x77, 0, 1, nullptr}}) {
+        SCOPED_TRACE(int(c.number));
+        std::vector<uint8_t> use = {c.number, 0, 0, 0, 0, 0, 0, 7};
+        use.insert(use.end(), 8, 0);
+        use.push_back(c.confirmed);
+        client.send(0x2a00, use);
+        const WorldFrame answer = lastFrame(client.readUntil(0x2a01));
+        EXPECT_EQ(answer.flag, c.flag);
+        nettest::PacketPtr p = packetOf(answer);
+        p->readInt();
+        p->readShort();
+        const std::string text = p->readString();
+        if (c.question == nullptr) {
+            EXPECT_FALSE(text.empty()) << "refused with why";
+            continue;
+        }
+        if (c.flag == 2) {
+            const std::unique_ptr<UnitId> asked(p->readUnitId());
+            const std::unique_ptr<UnitId> target(p->readUnitId());
+            ASSERT_NE(asked, nullptr);
+            EXPECT_EQ(asked->getBytes()[0], c.number) << "the item asked about";
+            EXPECT_EQ(p->readString(), c.question);
+        }
+        EXPECT_TRUE(p->isValid());
+        EXPECT_EQ(p->remaining(), 0u);
+    }
+}
+
 TEST_F(WorldStateStandinTest, EachMarketPageHasItsOwnRowsAndEachRowsDetailIsThatRow) {
     ASSERT_NO_FATAL_FAILURE(start({"--inventory", "--auction"}));
     WorldClient client(server->port());
