@@ -7,10 +7,14 @@ messages:
   0x400c configuration   -> 0x400d: tax 5 %, fee 5 %, at most 5 listings,
                             two qualities, two main categories
   0x4004 listings        -> 0x4005: 3 pages (the asked page echoed), three
-                            listings a page
-  0x4023 price check     -> 0x4024: u32 0, then as 0x4005
+                            listings a page, each page its own; a page
+                            past the last is refused
+  0x4023 price check     -> 0x4024: u32 0, then as 0x4005: the listings
+                            of the asked template
   0x4008 own listings    -> 0x4009: one page of two listings
-  0x4010 listing detail  -> 0x4011: an item detail record
+  0x4010 listing detail  -> 0x4011: the detail of the listing the request
+                            names (its name, refining, level, count), as
+                            its row shows it; an unknown listing is refused
   0x4006 buy             -> 0x4007; 0x4000 publish -> 0x4001;
   0x4002 withdraw        -> 0x4003: all accepted
 
@@ -26,13 +30,20 @@ import world_items
 # (unit number, template id, actor id, name, second text, cell x, cell y, facing)
 BROKER = (world_base.npc_number("Broker Ivo"), 5003, 302, "Broker Ivo", "Auction", 58, 42, 2)
 FUNCTION_WORD = 1 << 13
-PAGES = 3
 # (listing number, template, name, kind, quality, icon, count, price, refine, suffix, minutes left, level)
 LISTINGS = [
     (1, 1201, "Ember Blade", 1, 5, 1, 1, 4800, 5, 1, 600, 40),
     (2, 1301, "Plain Coat", 1, 2, 2, 1, 350, 0, 0, 90, 12),
     (3, 5001, "Ruby", 3, 3, 3, 4, 120, 0, 0, 0, 20),
+    (4, 1202, "Runed Dagger", 1, 3, 1, 1, 900, 2, 0, 300, 25),
+    (5, 5002, "Topaz", 3, 4, 3, 2, 260, 0, 0, 45, 30),
+    (6, 9001, "Red potion", 2, 1, 501, 10, 40, 0, 0, 720, 1),
+    (7, 1302, "Leather Vest", 1, 1, 2, 1, 80, 0, 0, 200, 5),
+    (8, 9002, "Blue potion", 2, 2, 502, 6, 55, 0, 0, 30, 1),
+    (9, 4001, "Wolf Pelt", 3, 0, 4001, 8, 16, 0, 0, 500, 1),
 ]
+PAGE_SIZE = 3
+OWN_LISTINGS = LISTINGS[1:3]
 CATEGORIES = [
     # (id, name, level entries, [(sub id, name)])
     (7, "Arms", ["1-29", "30-59"], [(3, "Swords"), (4, "Axes")]),
@@ -72,17 +83,70 @@ def _config():
     return body
 
 
+def _page(entries, page, head=()):
+    """One page of `entries` (PAGE_SIZE a page): u32 pages, u32 the page,
+    the listings; None for a page past the last."""
+    pages = max(1, -(-len(entries) // PAGE_SIZE))
+    if page >= pages:
+        return None
+    return list(head) + [{"u32": pages}, {"u32": page}] + _listings(entries[page * PAGE_SIZE:(page + 1) * PAGE_SIZE])
+
+
+def listing_detail(entry):
+    """A listing's item as its row shows it: name, refining, the damaged
+    mark of its suffix, the level, the count; tradable, worth a tenth."""
+    n, template, name, kind, quality, icon, count, price, refine, suffix, _minutes, level = entry
+    flags = TRADABLE | (DAMAGED if suffix else 0)
+    return world_items.listed_detail(template, name, kind, quality, icon, count, level, price // 10, flags, refine)
+
+
+DAMAGED = 0x2
+NO_PAGE = "There is no such page."
+NO_LISTING = "That listing is gone."
+
+
+def _u32(body, at):
+    return int.from_bytes(body[at:at + 4], "little") if len(body) >= at + 4 else 0
+
+
+def run(state, action, request, reply_type):
+    """The market's answers that read the request (after the 8-byte NPC
+    id): "page" the listings' page asked (u32), "price_check" the asked
+    template's listings (u32 template, u32 page), "detail" the listing of
+    the 8-byte id."""
+    import game_server
+    body = request[12:] if request is not None else b""
+    what = action.get("market")
+    if what == "detail":
+        wanted = body[8:16].hex()
+        entry = next((e for e in LISTINGS if _id(900 + e[0], 0x40)["hex"] == wanted), None)
+        if entry is None:
+            state.send(reply_type, game_server.encode_string(NO_LISTING), 1)
+        else:
+            state.send(reply_type, game_server.encode_body(listing_detail(entry), request, state))
+        return
+    if what == "price_check":
+        template = _u32(body, 8)
+        fields = _page([e for e in LISTINGS if e[1] == template], _u32(body, 12), [{"u32": 0}])
+    else:
+        fields = _page(LISTINGS, _u32(body, 8))
+    if fields is None:
+        state.send(reply_type, game_server.encode_string(NO_PAGE), 1)
+        return
+    state.send(reply_type, game_server.encode_body(fields, request, state))
+
+
+def _asked(market, reply):
+    return {"do": "world", "op": "module", "module": "world_auction", "market": market, "reply": reply}
+
+
 def replies():
-    # The asked page is the request's u32 after the NPC id (0x4004) or after
-    # the id and the template (0x4023); pages stay below 65536.
-    page_at = [{"u32": PAGES}, {"request_u16": 8}, {"u16": 0}] + _listings(LISTINGS)
-    price_page = [{"u32": 0}, {"u32": PAGES}, {"request_u16": 12}, {"u16": 0}] + _listings(LISTINGS[:1])
     return {
         "0x400c": [success("0x400d", _config())],
-        "0x4004": [success("0x4005", page_at)],
-        "0x4023": [success("0x4024", price_page)],
-        "0x4008": [success("0x4009", [{"u8": 0}, {"u32": 1}, {"u32": 0}] + _listings(LISTINGS[1:]))],
-        "0x4010": [success("0x4011", world_items.detail("Ember Blade", 1, 5, 0, icon=1))],
+        "0x4004": [_asked("page", "0x4005")],
+        "0x4023": [_asked("price_check", "0x4024")],
+        "0x4008": [success("0x4009", [{"u8": 0}, {"u32": 1}, {"u32": 0}] + _listings(OWN_LISTINGS))],
+        "0x4010": [_asked("detail", "0x4011")],
         "0x4006": [success("0x4007")],
         "0x4000": [success("0x4001")],
         "0x4002": [success("0x4003")],

@@ -71,10 +71,13 @@ def item_id(number):
 
 
 def item(entry):
-    slot, template, number, count, name, kind, quality, icon = entry
+    """A bag record of (slot, template, unit number, count, name, kind,
+    quality, icon[, flags])."""
+    slot, template, number, count, name, kind, quality, icon = entry[:8]
+    flags = entry[8] if len(entry) > 8 else 0
     return [{"u16": slot}, {"u32": template}, item_id(number), {"u16": count}, {"str": name},
             {"u8": kind}, {"u8": 0}, {"u8": quality}, {"u16": icon}, {"u16": 0}, {"u16": 0},
-            {"u32": 0}, {"u32": 0}, {"u16": 0}, {"u32": 10}, {"u16": 0}, {"u8": 1}]
+            {"u32": 0}, {"u32": flags}, {"u16": 0}, {"u32": 10}, {"u16": 0}, {"u8": 1}]
 
 
 def items(entries):

@@ -20,7 +20,6 @@ the wire layouts of the messages:
 """
 
 from world_base import success
-import world_inventory
 import world_worldmap
 
 NOT_AT_REPAIRER = 10
@@ -48,20 +47,12 @@ def _suggestions():
 NEW_ITEMS = [(10, 9101, 61, 1, "Name Scroll", 2, 2, 3, 0x4004), (11, 1202, 62, 1, "Runed Dagger", 1, 3, 1, 0x10000)]
 
 
-def _new_items():
-    body = [{"u8": 0}, {"u8": 1}, {"u16": len(NEW_ITEMS)}]
-    for entry in NEW_ITEMS:
-        fields = world_inventory.item(entry[:8])
-        # The record's flags follow its icon and three reserved fields.
-        fields[12] = {"u32": entry[8]}
-        body += fields
-    return body
-
-
 PUSHES = [
     success("0x280e", [{"u8": 2}, {"u8": 1}]),
     success("0x2815", _suggestions()),
-    success("0x2504", _new_items()),
+    # Into the session's bag (world_state.py), with the push that shows
+    # them, so that their pop-ups' details find them.
+    {"do": "world", "op": "add", "items": [list(entry) for entry in NEW_ITEMS]},
 ]
 
 

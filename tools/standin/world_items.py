@@ -5,12 +5,18 @@ Written from the wire layouts of the item messages:
     contents (0x2512): u8 count, then per item an 8-byte unit id, u8
     quality, u16 count, u16 icon, s16 bag slot (-1: not in the bag);
   * the detail of an item handed over on the map (0x2510) is that item's;
+  * a bag cell's detail (0x2509; 0x6807 the fashion bag's: u16 slot, the
+    item's 8-byte id) is the
+    detail of the item the session's bag holds under that id, as the bag
+    lists it (bag_detail): its name, count, level, price and flags; a gift
+    pack item's is its own (GIFT_DETAILS); an id neither holds is refused;
   * every other item detail query answers with an item detail record: kind 1
     (equipment), 3 (gem), 7 (compose recipe) or another kind, and between
     them every price kind 0 to 5;
   * the popup's actions answer: take off succeeds and moves the worn item
     into the bag (take_off_answers), put on succeeds, discarding is
-    refused with a text, using asks to confirm (code 2), buying from the NPC
+    refused with a text, using asks to confirm the item's use by its name
+    (code 2) and, confirmed, is done, buying from the NPC
     is refused for lack of coupons (code 25), taking apart is refused with a
     one-button notice (code 36), renewing asks with a text box.
 
@@ -107,6 +113,99 @@ def detail(name, kind, quality, price_kind=0, flags=FLAG_SELLABLE, icon=1, level
     return head + section + [{"u8": price_kind}] + PRICES[price_kind]
 
 
+FLAG_TRADABLE = 0x400
+
+
+def listed_detail(template, name, kind, quality, icon, count, level, price, flags, refine=0):
+    """The detail of an item as a list shows it (a bag cell, a market row):
+    its template, name, count, quality and icon; `level` the required level
+    (0: none); `price` what an NPC pays, shown when `flags` let it be sold;
+    tradable and sellable as the flags say; equipment with its refining."""
+    head = [{"u32": template}, {"u16": icon}, {"str": name}, {"u16": count},
+            {"u16": (level if level > 0 else -1) & 0xFFFF}, {"u8": quality},
+            {"u8": 1 if flags & FLAG_SELLABLE else 0}, {"u8": 1 if flags & FLAG_TRADABLE else 0},
+            {"u8": 0}, {"u32": price}, {"str": ""}, {"u32": flags}, {"u8": kind}]
+    section = {1: equipment_section(refine), 3: gem_section(), 7: compose_section()}.get(kind, plain_section())
+    return head + section + [{"u8": 0}]
+
+
+# The fields of a bag record (world_inventory.item) a detail reads.
+AT_TEMPLATE, AT_ID, AT_COUNT, AT_NAME, AT_KIND, AT_LEVEL, AT_QUALITY, AT_ICON = 1, 2, 3, 4, 5, 6, 7, 8
+AT_FLAGS, AT_PRICE, AT_REFINE = 12, 14, 15
+
+
+def record_detail(record):
+    """The detail of a bag record, as the bag lists it."""
+    def field(at, kind):
+        return record[at][kind] if at < len(record) and kind in record[at] else 0
+    return listed_detail(field(AT_TEMPLATE, "u32"), record[AT_NAME]["str"], field(AT_KIND, "u8"),
+                         field(AT_QUALITY, "u8"), field(AT_ICON, "u16"), field(AT_COUNT, "u16"),
+                         field(AT_LEVEL, "u8"), field(AT_PRICE, "u32"), field(AT_FLAGS, "u32"),
+                         field(AT_REFINE, "u16"))
+
+
+# A bag detail query's body: u16 slot, then the item's 8-byte id.
+DETAIL_ID_AT = 2
+GONE_TEXT = "That item is no longer in the bag."
+
+
+# A use (0x2a00): the item's 8-byte id, the target's, u8 confirmed.
+USE_TARGET_AT, USE_CONFIRMED_AT = 8, 16
+USE_ASKS = 2
+
+
+def _held(state, wanted, bag=1):
+    """The detail fields of the item of that id hex: the session's bag's
+    (or fashion bag's), else the gift pack's; None when neither holds it."""
+    with state.lock:
+        entries = state.fashion if bag == 2 else state.bag
+        record = next((r for r in entries if wanted is not None and r[AT_ID].get("hex") == wanted), None)
+        return record_detail(record) if record is not None else GIFT_DETAILS.get(wanted)
+
+
+def run(state, action, request, reply_type):
+    """"detail": the detail of the bag item the request names by its id
+    (the session's bag, or the fashion bag with "bag": 2), else of a gift
+    pack item of that id. "use": that item's question naming it, and once
+    confirmed the use done. An id neither holds is refused with a text."""
+    import game_server
+    body = request[12:] if request is not None else b""
+    at = 0 if "use" in action else DETAIL_ID_AT
+    wanted = body[at:at + 8].hex() if len(body) >= at + 8 else None
+    fields = _held(state, wanted, int(action.get("bag", 1)))
+    if fields is None:
+        if "use" in action:
+            state.send(reply_type, game_server.encode_body([{"u32": 0}, {"u16": 0}, {"str": GONE_TEXT}]), 1)
+        else:
+            state.send(reply_type, game_server.encode_string(GONE_TEXT), 1)
+        return
+    if "use" not in action:
+        state.send(reply_type, game_server.encode_body(fields, request, state))
+        return
+    confirmed = len(body) > USE_CONFIRMED_AT and body[USE_CONFIRMED_AT] == 1
+    if confirmed:
+        state.send(reply_type, game_server.encode_body([{"u32": 0}, {"u16": 0}, {"str": ""}]))
+        return
+    target = body[USE_TARGET_AT:USE_TARGET_AT + 8].hex() if len(body) >= USE_CONFIRMED_AT else "00" * 8
+    question = [{"u32": 0}, {"u16": 0}, {"str": ""}, {"hex": wanted}, {"hex": target},
+                {"str": "Use the %s now?" % fields[2]["str"]}]
+    state.send(reply_type, game_server.encode_body(question), USE_ASKS)
+
+
+def gift_details():
+    """Each gift pack item's own detail by its id, as the pack lists it
+    (quality, count, icon): the orange blade, five purple coats, a gem."""
+    sword = detail("Ember Blade", 1, QUALITY_ORANGE, 0, FLAG_SELLABLE | FLAG_USABLE | FLAG_RESOLVABLE, 1,
+                   text="Forged in the ember pits beneath the old mountain.")
+    coats = detail("Festival Coat", 1, QUALITY_PURPLE, 0, icon=2)
+    coats[3] = {"u16": 5}
+    gem = detail("Ruby", 3, 2, 0, icon=3, level=-1)
+    return {uid(0xA11)["hex"]: sword, uid(0xA12)["hex"]: coats, uid(0xA13)["hex"]: gem}
+
+
+GIFT_DETAILS = gift_details()
+
+
 def refused(reply_type, text, code=1):
     return success(reply_type, [{"str": text}], code)
 
@@ -146,16 +245,15 @@ def item_replies(gift_pack=False, found=()):
     gift pack's push on arrival comes only with `gift_pack` (its window
     takes the map's taps until it is closed); `found` are the items handed
     over on the map (see found_item_answers)."""
-    sword = detail("Ember Blade", 1, QUALITY_ORANGE, 0, FLAG_SELLABLE | FLAG_USABLE | FLAG_RESOLVABLE, 1,
-                   text="Forged in the ember pits beneath the old mountain.")
     gift = [{"u8": len(GIFT_PACK)}]
     for number, quality, count, icon, slot in GIFT_PACK:
         gift += [uid(number), {"u8": quality}, {"u16": count}, {"u16": icon}, {"u16": slot & 0xFFFF}]
     replies = {
         # Detail queries: kinds 1, 3, 7 and another, every price kind.
-        "0x2509": [success("0x250a", sword)],
+        "0x2509": [{"do": "world", "op": "module", "module": "world_items", "detail": "bag", "reply": "0x250a"}],
         "0x2808": [success("0x2809", detail("Ember Blade", 1, QUALITY_ORANGE, 4, icon=1))],
-        "0x6807": [success("0x6808", detail("Festival Coat", 1, 2, 0, icon=2))],
+        "0x6807": [{"do": "world", "op": "module", "module": "world_items", "detail": "bag", "bag": 2,
+                    "reply": "0x6808"}],
         "0x5f04": [success("0x5f05", detail("Ruby", 3, QUALITY_PURPLE, 1, icon=3))],
         "0x2b50": [success("0x2b51", detail("Healing Draught", 2, 2, 2, icon=2, level=-1))],
         "0x4e04": [success("0x4e05", detail("Lucky Charm", 6, 4, 5, icon=3))],
@@ -167,8 +265,7 @@ def item_replies(gift_pack=False, found=()):
         "0x2804": take_off_answers(),
         "0x2802": [success("0x2803")],
         "0x2505": [refused("0x2506", "This item cannot be discarded.")],
-        "0x2a00": [success("0x2a01", [{"u32": 0}, {"u16": 0}, {"str": ""}, uid(0xA11), {"hex": "00" * 8},
-                             {"str": "Use the Ember Blade now?"}], 2)],
+        "0x2a00": [{"do": "world", "op": "module", "module": "world_items", "use": True, "reply": "0x2a01"}],
         "0x2602": [refused("0x2603", "You have no coupons left.", 25)],
         "0x5f24": [refused("0x5f25", "This item cannot be taken apart.", 36)],
         "0x5f0c": [success("0x5f0d", [{"str": "Renew the fashion for 30 days?"}])],

@@ -35,8 +35,11 @@ Operations ({"do": "world", "op": ...}):
           hub's list, the changed ones in their place, the gone ones taken
           out, the gold paid (with its push), then the reply (its body as
           given)
-  add     items (bag entries with their cells), bag: the goods handed over
-          kept in the bag, with the push that shows them
+  add     items (bag entries with their cells, flags after the icon),
+          bag, new (the push's new mark, 1 when omitted): the goods handed
+          over kept in the bag, with the push that shows them
+  take    slots, bag: the items of those cells gone from the bag, with the
+          push that takes them away
   level   level: the entered role's level, with the level push 0x3502
   give    key: marks key given (an invitation answered, a gift taken)
   forget  key: the mark taken off (a lock undone)
@@ -519,7 +522,19 @@ class WorldState:
                     entries[:] = [e for e in entries if _slot(e) != entry[0]] + [record]
                     self.added.append(record)
             import game_server
-            body = game_server.encode_body([{"u8": 0}, {"u8": 1}, {"state_items": "added"}], None, self)
+            new = int(action.get("new", 1))
+            body = game_server.encode_body([{"u8": 0}, {"u8": new}, {"state_items": "added"}], None, self)
+            self.send(FASHION_ADD if bag == 2 else BAG_ADD, body)
+        elif op == "take":
+            # The items of those cells taken out, then the push (op 1).
+            bag = int(action.get("bag", 1))
+            slots = set(int(n) for n in action.get("slots", []))
+            with self.lock:
+                entries = self.fashion if bag == 2 else self.bag
+                self.added = [e for e in entries if _slot(e) in slots]
+                entries[:] = [e for e in entries if _slot(e) not in slots]
+            import game_server
+            body = game_server.encode_body([{"u8": 1}, {"u8": 0}, {"state_items": "added"}], None, self)
             self.send(FASHION_ADD if bag == 2 else BAG_ADD, body)
         elif op == "count":
             # Counts moved, then the reply (its body as given) reading them.

@@ -19,6 +19,8 @@
 #include <thread>
 #include <vector>
 
+#include "game/net/AuctionItemInfoReponse.h"
+#include "game/net/AuctionReplies.h"
 #include "game/net/CaravanMessages.h"
 #include "game/net/GemMessages.h"
 #include "game/net/ManorGameMessages.h"
@@ -33,6 +35,7 @@
 #include "game/net/PKRobotMessages.h"
 #include "game/net/PetCardReplies.h"
 #include "game/net/PlayerListResponse.h"
+#include "game/net/PropItemDetailInfoReponse.h"
 #include "game/net/PropItemDisplay.h"
 #include "game/net/ResponseDecoding.h"
 #include "game/net/RankingMessages.h"
@@ -2036,3 +2039,194 @@ TEST_F(WorldStateStandinTest, DagsCartNamesTheEscortThatDrivesTheRobberOff) {
     nettest::PacketPtr p = packetOf(refused);
     EXPECT_NE(p->readString().find("escort"), std::string::npos);
 }
+
+namespace {
+
+void appendId(std::vector<uint8_t>& body, const UnitId& id) {
+    body.insert(body.end(), id.getBytes(), id.getBytes() + UnitId::kSize);
+}
+
+std::vector<uint8_t> bagCellAsked(uint16_t slot, const UnitId& id) {
+    std::vector<uint8_t> body = {uint8_t(slot), uint8_t(slot >> 8)};
+    appendId(body, id);
+    return body;
+}
+
+// The broker's unit id as the market sends it first (the sample map's fifth
+// NPC), and a listing page asked with no filter.
+const std::vector<uint8_t> kBroker = {5, 0, 0, 0, 0, 0, 0, 0};
+
+std::vector<uint8_t> marketPageAsked(uint32_t page) {
+    std::vector<uint8_t> body = kBroker;
+    for (int i = 0; i < 4; ++i) body.push_back(uint8_t(page >> (8 * i)));
+    body.push_back(3);
+    body.insert(body.end(), 7, 0);
+    const std::vector<uint8_t> search = protocolString("");
+    body.insert(body.end(), search.begin(), search.end());
+    return body;
+}
+
+}  // namespace
+
+TEST_F(WorldStateStandinTest, EachBagItemsDetailIsThatItemAsTheBagListsIt) {
+    // The bag screen's world with the item services' scroll and dagger,
+    // handed over on arrival.
+    ASSERT_NO_FATAL_FAILURE(start({"--inventory", "--bag", "--item-services"}));
+    WorldClient client(server->port());
+    ASSERT_TRUE(client.ok());
+    client.enter("sample1");
+    client.send(0x2500);
+    const WorldFrame listed = lastFrame(client.readUntil(0x2501));
+    ASSERT_EQ(listed.type, 0x2501);
+    nettest::PacketPtr p = packetOf(listed);
+    auto model = std::make_unique<PacksackResponse>();
+    ASSERT_TRUE(model->decodePack(p.get(), 1));
+    ASSERT_NE(model->getPack(), nullptr);
+    std::vector<std::string> names;
+    for (int16_t slot = 0; slot < 80; ++slot) {
+        const PropItemDisplay* item = model->getPack()->getItem(slot);
+        if (item == nullptr || !item->unitId) continue;
+        SCOPED_TRACE(item->name);
+        auto d = askReply<PropItemDetailInfoReponse>(client, 0x2509, bagCellAsked(uint16_t(slot), *item->unitId),
+                                                     0x250a);
+        ASSERT_TRUE(d) << "the cell's detail";
+        names.push_back(d->name);
+        EXPECT_EQ(d->name, item->name);
+        EXPECT_EQ(d->templateId, item->templateId);
+        EXPECT_EQ(d->count, item->count);
+        EXPECT_EQ(d->quality, item->quality);
+        EXPECT_EQ(d->iconId, item->iconId);
+        EXPECT_EQ(d->kind, item->kind);
+        EXPECT_EQ(d->flags, item->flags);
+        EXPECT_EQ(d->price, item->unitPrice);
+        EXPECT_EQ(d->requiredLevel, item->kindDetail > 0 ? int(item->kindDetail) : -1);
+        EXPECT_EQ(d->permissionB != 0, (item->flags & 0x20) != 0) << "sellable as the bag says";
+        if (item->kind == 1) {
+            ASSERT_TRUE(d->equipment);
+            EXPECT_EQ(d->equipment->refineLevel, item->refineLevel) << "no +3 the bag does not show";
+        }
+    }
+    for (const char* name : {"Healing Potion", "Ember Blade", "Plain Coat", "Ruby", "Name Scroll", "Runed Dagger"}) {
+        EXPECT_NE(std::find(names.begin(), names.end(), name), names.end()) << name;
+    }
+
+    // A gift pack item's pop-up asks by the pack's own id: its own detail.
+    const uint8_t giftCoats[UnitId::kSize] = {0x12, 0x0a, 0, 0, 0, 0, 0, 4};
+    auto coats = askReply<PropItemDetailInfoReponse>(client, 0x2509, bagCellAsked(4, UnitId(giftCoats)), 0x250a);
+    ASSERT_TRUE(coats);
+    EXPECT_EQ(coats->name, "Festival Coat");
+    EXPECT_EQ(coats->count, 5);
+
+    // An id the bag does not hold is refused with why.
+    const uint8_t gone[UnitId::kSize] = {0x77, 0, 0, 0, 0, 0, 0, 7};
+    client.send(0x2509, bagCellAsked(30, UnitId(gone)));
+    const WorldFrame refused = lastFrame(client.readUntil(0x250a));
+    EXPECT_NE(refused.flag, 0);
+    EXPECT_FALSE(packetOf(refused)->readString().empty());
+}
+
+TEST_F(WorldStateStandinTest, AUseAsksByTheItemsOwnNameAndOnceConfirmedIsDone) {
+    ASSERT_NO_FATAL_FAILURE(start({"--inventory", "--bag", "--item-services"}));
+    WorldClient client(server->port());
+    ASSERT_TRUE(client.ok());
+    client.enter("sample1");
+    struct Case {
+        uint8_t number;
+        uint8_t confirmed;
+        uint8_t flag;
+        const char* question;
+    };
+    // The Mana Potion (unit 12), the Name Scroll handed over on arrival (61),
+    // an id the bag does not hold.
+    for (const Case& c : {Case{12, 0, 2, "Use the Mana Potion now?"}, Case{61, 0, 2, "Use the Name Scroll now?"},
+                          Case{12, 1, 0, ""}, Case{0x77, 0, 1, nullptr}}) {
+        SCOPED_TRACE(int(c.number));
+        std::vector<uint8_t> use = {c.number, 0, 0, 0, 0, 0, 0, 7};
+        use.insert(use.end(), 8, 0);
+        use.push_back(c.confirmed);
+        client.send(0x2a00, use);
+        const WorldFrame answer = lastFrame(client.readUntil(0x2a01));
+        EXPECT_EQ(answer.flag, c.flag);
+        nettest::PacketPtr p = packetOf(answer);
+        p->readInt();
+        p->readShort();
+        const std::string text = p->readString();
+        if (c.question == nullptr) {
+            EXPECT_FALSE(text.empty()) << "refused with why";
+            continue;
+        }
+        if (c.flag == 2) {
+            const std::unique_ptr<UnitId> asked(p->readUnitId());
+            const std::unique_ptr<UnitId> target(p->readUnitId());
+            ASSERT_NE(asked, nullptr);
+            EXPECT_EQ(asked->getBytes()[0], c.number) << "the item asked about";
+            EXPECT_EQ(p->readString(), c.question);
+        }
+        EXPECT_TRUE(p->isValid());
+        EXPECT_EQ(p->remaining(), 0u);
+    }
+}
+
+TEST_F(WorldStateStandinTest, EachMarketPageHasItsOwnRowsAndEachRowsDetailIsThatRow) {
+    ASSERT_NO_FATAL_FAILURE(start({"--inventory", "--auction"}));
+    WorldClient client(server->port());
+    ASSERT_TRUE(client.ok());
+    client.enter("sample1");
+    std::vector<uint64_t> ids;
+    uint32_t pages = 1;
+    for (uint32_t n = 0; n < pages; ++n) {
+        SCOPED_TRACE("page " + std::to_string(n));
+        client.send(kAuctionListQuery, marketPageAsked(n));
+        const WorldFrame listed = lastFrame(client.readUntil(kAuctionList));
+        ASSERT_EQ(listed.flag, 0);
+        nettest::PacketPtr p = packetOf(listed);
+        AuctionPage page;
+        ASSERT_TRUE(page.read(p.get(), AuctionPage::Kind::kListings));
+        EXPECT_EQ(page.pageNo, n);
+        EXPECT_EQ(page.listings.size(), 3u);
+        pages = std::min<uint32_t>(page.pageCount, 10);
+        for (const auto& row : page.listings) {
+            const PropItemDisplay* item = row->getItem();
+            ASSERT_NE(item, nullptr);
+            SCOPED_TRACE(item->name);
+            EXPECT_EQ(std::find(ids.begin(), ids.end(), row->listingId.toU64()), ids.end()) << "a row of no other page";
+            ids.push_back(row->listingId.toU64());
+            std::vector<uint8_t> asked = kBroker;
+            appendId(asked, row->listingId);
+            auto d = askReply<PropItemDetailInfoReponse>(client, kAuctionListingDetailQuery, asked, 0x4011);
+            ASSERT_TRUE(d) << "the row's detail";
+            EXPECT_EQ(d->name, item->name);
+            EXPECT_EQ(d->count, item->count);
+            EXPECT_EQ(d->quality, item->quality);
+            EXPECT_EQ(d->requiredLevel, int(row->shownByte)) << "the row's level";
+            EXPECT_EQ((d->flags & 0x2) != 0, row->suffixFlag != 0) << "the row's damaged mark";
+            if (item->kind == 1) {
+                ASSERT_TRUE(d->equipment);
+                EXPECT_EQ(d->equipment->refineLevel, row->refineLevel) << "the row's refining";
+            }
+        }
+    }
+    EXPECT_EQ(pages, 3u);
+    EXPECT_EQ(ids.size(), 9u);
+    // No page past the last: refused, not the first page again.
+    client.send(kAuctionListQuery, marketPageAsked(pages));
+    EXPECT_NE(lastFrame(client.readUntil(kAuctionList)).flag, 0);
+    // A listing no page holds is refused.
+    std::vector<uint8_t> unknown = kBroker;
+    unknown.insert(unknown.end(), {0x77, 0, 0, 0, 0, 0, 0, 0x40});
+    client.send(kAuctionListingDetailQuery, unknown);
+    EXPECT_NE(lastFrame(client.readUntil(0x4011)).flag, 0);
+
+    // The price check of the blade lists the blade's listing only.
+    std::vector<uint8_t> check = kBroker;
+    check.insert(check.end(), {0xb1, 0x04, 0, 0, 0, 0, 0, 0, 3, 0});
+    client.send(kAuctionItemListQuery, check);
+    const WorldFrame checked = lastFrame(client.readUntil(kAuctionItemList));
+    ASSERT_EQ(checked.flag, 0);
+    nettest::PacketPtr p = packetOf(checked);
+    AuctionPage blades;
+    ASSERT_TRUE(blades.read(p.get(), AuctionPage::Kind::kPriceCheck));
+    ASSERT_EQ(blades.listings.size(), 1u);
+    EXPECT_EQ(blades.listings[0]->getItem()->templateId, 1201u);
+}
+

@@ -60,14 +60,12 @@ TEST_F(PlayThroughRunTest, TheEnhancementAndTheGems) {
     // A gem's conversion: a Ruby that converts and exchanges arrives in bag
     // slot 5; its popup's "convert" opens the conversion window on the
     // server's terms. The window closed, the Ruby leaves the bag again.
-    const std::string ruby =
-        R"([{"u8": OP}, {"u8": 0}, {"u16": 1}, {"u16": 5}, {"u32": 5001}, {"hex": "4f00000000000007"},)"
-        R"( {"u16": 3}, {"str": "Ruby"}, {"u8": 3}, {"u8": 0}, {"u8": 3}, {"u16": 3}, {"u16": 0}, {"u16": 0},)"
-        R"( {"u32": 0}, {"u32": 2228224}, {"u16": 0}, {"u32": 10}, {"u16": 0}, {"u8": 1}])";
-    const auto bagChange = [&ruby](int op) {
-        std::string body = ruby;
-        body.replace(body.find("OP"), 2, std::to_string(op));
-        return R"({"do": "success", "type": "0x2504", "body": )" + body + "}";
+    // Handed over into the world's bag (and taken away again), so that its
+    // pop-up's detail is the Ruby's: cell 5, unit 0x4f, flags 0x220000.
+    const auto bagChange = [](int op) {
+        return op == 0 ? std::string(R"({"do": "world", "op": "add", "new": 0,)"
+                                     R"( "items": [[5, 5001, 79, 3, "Ruby", 3, 3, 3, 2228224]]})")
+                       : std::string(R"({"do": "world", "op": "take", "slots": [5]})");
     };
     ASSERT_TRUE(pushAndHold(bagChange(0)));
     ASSERT_NO_FATAL_FAILURE(openMenuEntry("1"));
@@ -103,11 +101,9 @@ TEST_F(PlayThroughRunTest, TheEnhancementAndTheGems) {
     // gem composition with the world's terms, whose "close" takes the hidden
     // popup with it.
     const auto composableRuby = [](int op) {
-        return R"({"do": "success", "type": "0x2504", "body": [{"u8": )" + std::to_string(op) +
-               R"(}, {"u8": 0}, {"u16": 1}, {"u16": 5},)"
-               R"( {"u32": 5001}, {"hex": "2b00000000000007"}, {"u16": 3}, {"str": "Ruby"}, {"u8": 3}, {"u8": 0},)"
-               R"( {"u8": 3}, {"u16": 3}, {"u16": 0}, {"u16": 0}, {"u32": 0}, {"u32": 64}, {"u16": 0}, {"u32": 10},)"
-               R"( {"u16": 0}, {"u8": 1}]})";
+        return op == 0 ? std::string(R"({"do": "world", "op": "add", "new": 0,)"
+                                     R"( "items": [[5, 5001, 43, 3, "Ruby", 3, 3, 3, 64]]})")
+                       : std::string(R"({"do": "world", "op": "take", "slots": [5]})");
     };
     ASSERT_TRUE(pushAndHold(composableRuby(0)));
     ASSERT_NO_FATAL_FAILURE(openMenuEntry("1"));

@@ -2,8 +2,9 @@
 // the items' flags allow, as the player meets them. From the main menu's
 // bag, the sample world's Runed Dagger (engravable equipment) offers
 // Engrave, which opens the engraving; its Name Scroll (a usable renaming
-// item) offers USE, which opens the rename dialog. No picture is compared:
-// the steps are the buttons shown and the windows they open.
+// item) offers USE, which opens the rename dialog; each pop-up shows its
+// own item. No picture is compared: the steps are the buttons shown and the
+// windows they open.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -18,6 +19,7 @@
 #include "game/features/items/ModifyName.h"
 #include "game/core/UserData.h"
 #include "game/net/Pack.h"
+#include "game/net/PropItemDetailInfoReponse.h"
 #include "game/net/PropItemDisplay.h"
 #include "tests/run/PlayChapter.h"
 
@@ -85,6 +87,7 @@ TEST_F(PlayThroughRunTest, TheBagsItemPopupsOfferEngraveAndTheRenamingUse) {
     play->tapAt(PlaySession::viewPointOf(popupSack()->getItemShow(popupCellOf(kPopupDagger))));
     ASSERT_TRUE(answered([] { return shownItemPopup() != nullptr; })) << "the dagger's pop-up";
     quorvel::ItemDetail* popup = shownItemPopup();
+    EXPECT_EQ(popup->getDetail()->name, "Runed Dagger") << "the dagger's own detail";
     qv_uiedit::UEComponent* engrave = PlaySession::widget("but8", popup);
     ASSERT_NE(engrave, nullptr);
     ASSERT_TRUE(engrave->isVisible()) << "Engrave offered";
@@ -102,6 +105,7 @@ TEST_F(PlayThroughRunTest, TheBagsItemPopupsOfferEngraveAndTheRenamingUse) {
     play->tapAt(PlaySession::viewPointOf(popupSack()->getItemShow(popupCellOf(kPopupScroll))));
     ASSERT_TRUE(answered([] { return shownItemPopup() != nullptr; })) << "the scroll's pop-up";
     popup = shownItemPopup();
+    EXPECT_EQ(popup->getDetail()->name, "Name Scroll") << "the scroll's own detail";
     qv::UICompoment* use = popupButtonOf(popup, int(quorvel::ItemAction::kUse));
     ASSERT_NE(use, nullptr) << "USE offered";
     qv_uiedit::UEComponent* noEngrave = PlaySession::widget("but8", popup);

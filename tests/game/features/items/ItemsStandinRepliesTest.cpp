@@ -25,7 +25,11 @@ using Answer = nettest::StandinAnswer;
 std::vector<Answer> itemAnswers() {
     return nettest::standinAnswers(
         "import world_items, world_inventory\n"
-        "into = world_items.item_replies(False, world_inventory.found_items())\n");
+        "into = world_items.item_replies(False, world_inventory.found_items())\n"
+        // A bag cell's detail asked for the Healing Potion's id (after the
+        // slot), and its use, not yet confirmed.
+        "potion = bytes.fromhex(world_inventory.item_id(11)['hex'])\n"
+        "asked = {'0x2509': bytes(14) + potion, '0x2a00': bytes(12) + potion + bytes(9)}\n");
 }
 
 TEST(ItemsStandinReplies, EveryAnswerDecodesToItsEnd) {
@@ -50,7 +54,7 @@ TEST(ItemsStandinReplies, EveryAnswerDecodesToItsEnd) {
         } else if (type == 0x2a01) {
             quorvel::ItemUseTail tail;
             EXPECT_TRUE(tail.read(p.get()));
-            EXPECT_FALSE(tail.question.empty());
+            EXPECT_EQ(tail.question, "Use the Healing Potion now?") << "the asked item's use";
         } else if (type == 0x2806 || type == 0x2504) {
             // A take-off: the worn change removes the item (op 1), the bag's
             // change adds it (op 0, the new mark on).
@@ -67,6 +71,9 @@ TEST(ItemsStandinReplies, EveryAnswerDecodesToItsEnd) {
         } else {
             quorvel::PropItemDetailInfoReponse d;
             ASSERT_TRUE(d.decode(p.get())) << a.request;
+            if (type == 0x250a) {
+                EXPECT_EQ(d.name, "Healing Potion") << "the asked cell's item";
+            }
             if (type == 0x2511) {
                 EXPECT_TRUE(d.name == "Healing Potion" || d.name == "Ember Blade") << d.name;
                 ++foundDetails;

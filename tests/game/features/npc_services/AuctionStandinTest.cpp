@@ -18,10 +18,12 @@ namespace {
 using quorvel::NetPackage;
 
 TEST(AuctionStandin, EveryAnswerDecodesToItsEnd) {
-    // Page 2 asked: the u32 after the NPC id (0x4004), after id and template (0x4023).
+    // Page 2 asked: the u32 after the NPC id (0x4004); the blade's first
+    // page after id and template (0x4023); the blade's listing (0x4010).
     const auto all = nettest::standinAnswers(
         "import world_auction\ninto = world_auction.merge({})\n"
-        "asked = {'0x4004': bytes(20) + bytes([2, 0, 0, 0]), '0x4023': bytes(24) + bytes([2, 0, 0, 0])}\n");
+        "asked = {'0x4004': bytes(20) + bytes([2, 0, 0, 0]), '0x4023': bytes(20) + (1201).to_bytes(4, 'little')"
+        " + bytes(4), '0x4010': bytes(20) + bytes.fromhex(world_auction._id(901, 0x40)['hex'])}\n");
     const auto seen = nettest::decodeEveryAnswer(all, [](const nettest::StandinAnswer&, NetPackage* p) {
         using namespace quorvel;
         switch (p->getType()) {
@@ -45,6 +47,9 @@ TEST(AuctionStandin, EveryAnswerDecodesToItsEnd) {
             case msg::items::kMarketOrderDetailReply: {  // the item popup's detail
                 auto r = decodeReply<PropItemDetailInfoReponse>(p, PropItemDetailInfoReponse::kTypeField);
                 EXPECT_TRUE(r);
+                if (r) {
+                    EXPECT_EQ(r->name, "Ember Blade") << "the asked listing's";
+                }
                 return true;
             }
             // Accepted by their flag alone.
