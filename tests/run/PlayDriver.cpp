@@ -37,6 +37,7 @@
 #include "game/core/ControllerServices.h"
 #include "game/core/LoginScene.h"
 #include "game/features/Features.h"
+#include "game/features/chat/VoiceRequest.h"
 #include "game/net/HttpServiceController.h"
 #include "game/net/SocketController.h"
 #include "game/ui/TextShow.h"
@@ -494,9 +495,12 @@ void PlaySession::holdForADueAnswer() {
         m_answerAllowance = kAllowance;
         return;
     }
+    // The voice store's answers come through a queue of their own (the
+    // upload's wait stays up until the frame takes its result).
     auto answered = [] {
         quorvel::HttpServiceController* http = quorvel::HttpServiceController::peekInstance();
-        return quorvel::SocketController::getQueuedCount() > 0 || (http != nullptr && http->queuedCount() > 0);
+        return quorvel::SocketController::getQueuedCount() > 0 || (http != nullptr && http->queuedCount() > 0) ||
+               quorvel::VoiceRequest::getInstance()->getResultCount() > 0;
     };
     if (answered()) {
         m_answerAllowance = kAllowance;
