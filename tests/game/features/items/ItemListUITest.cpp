@@ -173,7 +173,10 @@ TEST_F(ItemListUITest, TheSampleWorldAnswersTheGiftPackItem) {
     const std::string script = itemstest::sampleWorldScript();
     ASSERT_FALSE(script.empty());
     connect(script);
-    ItemListUI* w = push(entries(1));
+    // The gift pack's Ember Blade, as the sample world numbers it.
+    Body blade;
+    blade.u8(1).id(0x0400000000000a11ull).u8(2).u16(1).u16(12).u16(3);
+    ItemListUI* w = push(blade);
     ASSERT_NE(w, nullptr);
     tapIcon(w, 0);
     auto* popup = dynamic_cast<ItemDetail*>(hudStack()->getCurrentMenu());
