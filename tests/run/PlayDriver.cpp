@@ -499,8 +499,9 @@ void PlaySession::holdForADueAnswer() {
     // upload's wait stays up until the frame takes its result).
     auto answered = [] {
         quorvel::HttpServiceController* http = quorvel::HttpServiceController::peekInstance();
+        quorvel::VoiceRequest* voice = quorvel::VoiceRequest::peekInstance();
         return quorvel::SocketController::getQueuedCount() > 0 || (http != nullptr && http->queuedCount() > 0) ||
-               quorvel::VoiceRequest::getInstance()->getResultCount() > 0;
+               (voice != nullptr && voice->getResultCount() > 0);
     };
     if (answered()) {
         m_answerAllowance = kAllowance;

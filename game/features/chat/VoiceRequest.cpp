@@ -191,6 +191,8 @@ VoiceRequest* VoiceRequest::getInstance() {
     return s_instance;
 }
 
+VoiceRequest* VoiceRequest::peekInstance() { return s_instance; }
+
 void VoiceRequest::destroyInstance() {
     delete s_instance;
     s_instance = nullptr;

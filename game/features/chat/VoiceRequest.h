@@ -74,6 +74,8 @@ public:
     static constexpr const char* kIniSection = "Voice";
 
     static VoiceRequest* getInstance();
+    // The singleton when it exists; never creates it.
+    static VoiceRequest* peekInstance();
     // Drops the singleton (tests); the HTTP client must hold no transfer of it.
     static void destroyInstance();
     ~VoiceRequest() override;
