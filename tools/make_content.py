@@ -1161,6 +1161,14 @@ ACTORS = {
                           9: ("foes/Pill", "W", 0), 12: ("foes/Pill", "W", 0), 15: ("foes/Pill", "X", 0)}),
     301: ("Merchant", 3, {0: ("People/Merchant/Blue", None, 1)}),
     302: ("Old man", 3, {0: ("People/Oldman", None, 1)}),
+    # Each NPC of the sample world in a figure that fits what it does.
+    303: ("Broker", 3, {0: ("People/Merchant/Purple", None, 1)}),
+    304: ("Warden", 3, {0: ("People/Knight/Gold", None, 1)}),
+    305: ("Herald of the legions", 3, {0: ("People/Soldier", None, 1)}),
+    306: ("Matron", 3, {0: ("People/Maiden/Red", None, 1)}),
+    307: ("Trader", 3, {0: ("People/Merchant/Green", None, 1)}),
+    308: ("Keeper", 3, {0: ("People/Gnome/Green", None, 1)}),
+    309: ("Herald of the battlefields", 3, {0: ("People/Knight/Red", None, 1)}),
     # What a fallen monster leaves on the ground.
     401: ("Coins", 3, {0: ("Bonuses/Coins", None, 1)}),
 }

@@ -28,7 +28,7 @@ from world_base import success
 import world_items
 
 # (unit number, template id, actor id, name, second text, cell x, cell y, facing)
-BROKER = (world_base.npc_number("Broker Ivo"), 5003, 302, "Broker Ivo", "Auction", 58, 42, 2)
+BROKER = (world_base.npc_number("Broker Ivo"), 5003, 303, "Broker Ivo", "Auction", 58, 42, 2)
 FUNCTION_WORD = 1 << 13
 # (listing number, template, name, kind, quality, icon, count, price, refine, suffix, minutes left, level)
 LISTINGS = [

@@ -25,7 +25,7 @@ label 14). Written from the wire layouts of the legion battle messages
 import world_base
 from world_base import extend, success
 
-HERALD = (world_base.npc_number("Herald Brand"), 5007, 302, "Herald Brand", "Legion battle", 16, 8, 2)
+HERALD = (world_base.npc_number("Herald Brand"), 5007, 305, "Herald Brand", "Legion battle", 16, 8, 2)
 FUNCTION_WORDS = {HERALD[1]: 1 << 15}
 
 COUNTDOWN, QCAN = 10, 3

@@ -31,7 +31,7 @@ of the legion messages:
 import world_base
 from world_base import success
 
-WARDEN = (world_base.npc_number("Warden Hale"), 5006, 301, "Warden Hale", "Legions", 10, 5, 2)
+WARDEN = (world_base.npc_number("Warden Hale"), 5006, 304, "Warden Hale", "Legions", 10, 5, 2)
 FUNCTION_WORDS = {WARDEN[1]: 1 << 19}
 
 PLAYER_VALUE, PAGES = 600, 2

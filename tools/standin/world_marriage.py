@@ -38,7 +38,7 @@ import world_inventory
 import world_pets
 
 # Her own template: 5004 is Keeper Moss's.
-MATRON = (world_base.npc_number("Matron Ysolde"), 5009, 301, "Matron Ysolde", "Weddings", 10, 7, 2)
+MATRON = (world_base.npc_number("Matron Ysolde"), 5009, 306, "Matron Ysolde", "Weddings", 10, 7, 2)
 FUNCTION_WORD = 1 << 17
 INTIMACY_FLAG = 0x400000
 

@@ -41,8 +41,8 @@ import world_bag
 import world_inventory
 import world_items
 
-MERCHANT = (world_base.npc_number("Trader Brisk"), 5005, 301, "Trader Brisk", "Wares", 20, 8, 2)
-KEEPER = (world_base.npc_number("Keeper Moss"), 5004, 302, "Keeper Moss", "Storage", 24, 8, 2)
+MERCHANT = (world_base.npc_number("Trader Brisk"), 5005, 307, "Trader Brisk", "Wares", 20, 8, 2)
+KEEPER = (world_base.npc_number("Keeper Moss"), 5004, 308, "Keeper Moss", "Storage", 24, 8, 2)
 # Bits 25 (label 4), 20 (labels 9, 47) and 7 (label 22); bit 24 (label 5).
 FUNCTION_WORDS = {MERCHANT[1]: (1 << 25) | (1 << 20) | (1 << 7), KEEPER[1]: 1 << 24}
 

@@ -54,7 +54,7 @@ import world_events
 
 # Herald Varro: the battlefields (bit 21: label 8), the leaderboards (bit
 # 14: 15), the arena (bit 11: 18, 48, 49) and worship (bit 3: 50, 51, 52).
-HERALD = (world_base.npc_number("Herald Varro"), 5008, 302, "Herald Varro", "Battlefields", 18, 7, 2)
+HERALD = (world_base.npc_number("Herald Varro"), 5008, 309, "Herald Varro", "Battlefields", 18, 7, 2)
 FUNCTION_WORDS = {HERALD[1]: (1 << 21) | (1 << 14) | (1 << 11) | (1 << 3)}
 BATTLEFIELD_KIND = 2
 
