@@ -150,12 +150,21 @@ void UserData::reset() {
     clearQuickSlots();
     skillDisplays.clear();
     challengeGoals.clear();
+    skippedGuides.clear();
     if (undercityTick != nullptr) {
         // The scheduler holds a ticking counter; it must let go of it.
         undercityTick->stop();
     }
     SG_SAFE_RELEASE(undercityTick);
     undercityTick = new UndercityTickCount();
+}
+
+void UserData::noteSkippedGuide(int32_t missionId) {
+    if (!isGuideSkipped(missionId)) skippedGuides.push_back(missionId);
+}
+
+bool UserData::isGuideSkipped(int32_t missionId) const {
+    return std::find(skippedGuides.begin(), skippedGuides.end(), missionId) != skippedGuides.end();
 }
 
 void UserData::resetSceneFlags() {

@@ -255,6 +255,10 @@ public:
     uint32_t getGuideTags() const { return guideTags; }
     void setGuideRepeatFlag(int32_t v) { guideRepeatFlag = v; }
     int32_t getGuideRepeatFlag() const { return guideRepeatFlag; }
+    // Missions whose guide the player skipped in this login: the guide does
+    // not come back for them at the next map or tracker refill.
+    void noteSkippedGuide(int32_t missionId);
+    bool isGuideSkipped(int32_t missionId) const;
 
     // Plain property accessors, as the feature screens use them.
     virtual uint8_t getChallengeGoalsReady() { return challengeGoalsReady; }
@@ -531,6 +535,7 @@ private:
     uint8_t singleChoice[3] = {};
 
     Fast* quickSlots[kQuickSlotCount] = {};
+    std::vector<int32_t> skippedGuides;
     UndercityTickCount* undercityTick = nullptr;
     UndercityChoice undercityChoice;
 };

@@ -434,6 +434,7 @@ void NewPlayerHelper::onSurfaceComponentClicked(ui::UESurfaceNode* surface, qv_u
         skipBox = nullptr;
         sg2d::SGDirector::sharedDirector()->setTouchCaptureEnabled(true);
         skipConfirmed = 1;
+        if (mainId != 0 && g_userData != nullptr) g_userData->noteSkippedGuide(mainId);
         finish(1);
     } else if (name == box->getCancelButtonName()) {
         sg2d::SGDirector::sharedDirector()->setTouchCaptureEnabled(true);

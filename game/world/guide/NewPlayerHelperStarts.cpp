@@ -107,7 +107,7 @@ bool NewPlayerHelper::onFirstEnter() {
     TaskListNotifify* list = g_userData != nullptr ? g_userData->getTaskListNotify(false) : nullptr;
     for (int32_t id : s.global.missionCheck) {
         const TaskListNotifyMission* m = list != nullptr ? list->findMission(uint32_t(id)) : nullptr;
-        if (m == nullptr) continue;
+        if (m == nullptr || g_userData->isGuideSkipped(id)) continue;
         NewPlayerHelper* started = nullptr;
         if (contains(s.global.missionGet, id) && m->firstState == 0) {
             started = startMainGuide(id, 0, 1);
@@ -122,6 +122,7 @@ bool NewPlayerHelper::onFirstEnter() {
 
 bool NewPlayerHelper::claimMissionGuide(int32_t missionId) {
     if (!isSwitchOn() || !contains(state().global.missionGet, missionId)) return false;
+    if (g_userData != nullptr && g_userData->isGuideSkipped(missionId)) return false;
     NewPlayerHelper* g = running();
     if (g == nullptr) return !(instanceObject() != nullptr);
     if (g->mainId == missionId) return false;

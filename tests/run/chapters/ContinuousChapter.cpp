@@ -4,7 +4,9 @@
 // falls by its price, the blade is in the bag), a card summoned (it is in
 // the hub opened again), Duskmane ridden, a tower floor entered and left
 // (home again, the level, the gold, the bag, the cards and the ridden
-// mount are what they were, every NPC back on the map).
+// mount are what they were, every NPC back on the map), the guide skipped
+// on arrival and never back, the snow battle joined and home again, then a
+// log-out and another account's own role.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,7 +16,13 @@
 #include "engine/quorvelsoft/uiedit/UEComponent.h"
 #include "game/net/Pack.h"
 #include "game/core/UserData.h"
+#include "game/core/LoginScene.h"
 #include "game/features/dungeons/TOFFBDetail.h"
+#include "game/features/pvp/SBRightPad.h"
+#include "game/features/pvp/SBSKillsChangUI.h"
+#include "game/features/pvp/SnowBattleInfoUI.h"
+#include "game/features/pvp/SnowBattleResultUI.h"
+#include "game/features/settings/CSystem.h"
 #include "game/features/dungeons/TOFMainGui.h"
 #include "game/features/dungeons/UnderCityCard.h"
 #include "game/features/activities/CHuoDong.h"
@@ -33,20 +41,27 @@
 #include "game/net/PetCardMessages.h"
 #include "game/net/PetCardReplies.h"
 #include "game/net/PropItemDetailInfoReponse.h"
+#include "game/net/LoginInfo.h"
+#include "game/net/SnowBattleMessages.h"
 #include "game/net/SocialMessages.h"
 #include "game/net/TowerOfFateMessages.h"
 #include "game/ui/ImageButton.h"
 #include "game/ui/NumInput.h"
 #include "game/ui/PopUpNode.h"
 #include "game/ui/PopUpUI.h"
+#include "game/ui/SimpleMessageBox.h"
+#include "game/ui/UEPButton.h"
+#include "game/ui/UIButtonControl.h"
 #include "game/ui/TopMessage.h"
 #include "game/ui/UEPCanvas.h"
 #include "game/ui/UESurfaceNode.h"
 #include "game/ui/hud/MainUI.h"
+#include "game/ui/hud/SkillButton.h"
 #include "game/world/GameScene.h"
 #include "game/world/GameWorld.h"
 #include "game/world/Npc.h"
 #include "game/world/User.h"
+#include "game/world/guide/NewPlayerHelper.h"
 #include "tests/run/PlayChapter.h"
 #include "tests/run/WorldRunSupport.h"
 
@@ -57,6 +72,13 @@ using namespace runtest;
 constexpr int kContinuousHale = 5001, kContinuousKeeper = 5004, kContinuousBlade = 1201;
 // The item detail's Buy action.
 constexpr int kContinuousBuy = 18;
+// The main menu's settings entry.
+constexpr int kContinuousSettings = 10;
+
+quorvel::SBRightPad* continuousSnowPad() {
+    quorvel::MainUI* hud = quorvel::MainUI::getInstance();
+    return hud != nullptr ? dynamic_cast<quorvel::SBRightPad*>(hud->getRightPad()) : nullptr;
+}
 
 // What the windows show of the one world, read where the client keeps it.
 struct ContinuousNumbers {
@@ -123,7 +145,18 @@ void continuousCloseWindows(PlaySession& play) {
 
 TEST_F(PlayThroughRunTest, ContinuousOneLoginThroughTheShopTheHubATowerFloorAndHome) {
     ASSERT_NO_FATAL_FAILURE(
-        enterWorld("--npc-shop --pets --mounts --activities --dungeons " + std::string(kRoadWorldFlags)));
+        enterWorld("--guide --events --npc-shop --pets --mounts --activities --dungeons " + std::string(kRoadWorldFlags)));
+    // The guide, skipped at once by its cross and the question's OK.
+    ASSERT_TRUE(runInStep([] {
+        quorvel::NewPlayerHelper* g = quorvel::NewPlayerHelper::getInstance();
+        return g != nullptr && g->getSkipButton() != nullptr && !g->getTargets().empty();
+    }, 900)) << "the guide on arrival";
+    play->tapAt(PlaySession::viewPointOf(quorvel::NewPlayerHelper::getInstance()->getSkipButton()));
+    play->frames(20);
+    ASSERT_TRUE(play->tap(ui::SimpleMessageBox::shared()->getOkButtonName(), quorvel::NewPlayerHelper::getInstance()))
+        << "the skip question's OK";
+    ASSERT_TRUE(answered([] { return quorvel::NewPlayerHelper::getInstance() == nullptr; })) << "the guide ended";
+    still(20);
     const ContinuousNumbers arrived = continuousNumbers();
     ASSERT_GT(arrived.level, 0);
     EXPECT_EQ(arrived.level, int(quorvel::g_userData->level)) << "the hero and the role's record";
@@ -233,12 +266,78 @@ TEST_F(PlayThroughRunTest, ContinuousOneLoginThroughTheShopTheHubATowerFloorAndH
     EXPECT_EQ(home.blades, summoned.blades);
     for (int npc : {kContinuousHale, kContinuousKeeper}) EXPECT_NE(world()->findNearestByTemplate(npc), nullptr) << npc;
     EXPECT_EQ(world()->getUser()->getHorseId(), duskmane) << "still on Duskmane";
+    EXPECT_EQ(quorvel::NewPlayerHelper::getInstance(), nullptr) << "the skipped guide stays skipped after the floor";
     shot("continuous-home");
 
     // The hub once more: the summoned card stayed through the map change.
     ASSERT_NO_FATAL_FAILURE(openMenuEntry("3"));
     ASSERT_TRUE(answered([&after] { return continuousHubReady() && continuousHubCards().size() == after.size(); }, 120)) << "the hub";
     EXPECT_EQ(continuousHubCards(), after);
+    ASSERT_NO_FATAL_FAILURE(continuousCloseWindows(*play));
+    still(20);
+
+    // The snow battle: the invitation joined, a skill chosen, the result,
+    // LEAVE, and home to the full map with the same numbers.
+    stepName("continuous-snow");
+    ASSERT_TRUE(pushAndHold(R"({"do": "success", "type": "0x7002", "body": [{"u32": 30}]})"));
+    ASSERT_TRUE(answered([] { return shownPopUp() != nullptr; })) << "the invitation";
+    play->tapAt(PlaySession::viewPointOf(shownPopUp()->getOkButton()));
+    ASSERT_TRUE(play->waitForPacket(quorvel::msg::snow::kJoin)) << "the join";
+    ASSERT_TRUE(play->runUntil([] {
+        return onMap(quorvel::hud::kSnowBattleKind) && top<quorvel::SBSKillsChangUI>() != nullptr;
+    }, 1200)) << "the snow battle's map and its skill choice";
+    ASSERT_TRUE(answered([] {
+        return continuousSnowPad() != nullptr && quorvel::SnowBattleInfoUI::getTeamAScore() == 3 &&
+               quorvel::SnowBattleInfoUI::getTeamBScore() == 7;
+    })) << "the snowball pad and the scores";
+    ASSERT_TRUE(play->tap("b3", top<quorvel::SBSKillsChangUI>()));
+    ASSERT_TRUE(play->waitForPacket(quorvel::msg::snow::kChosenSkill)) << "the choice";
+    ASSERT_TRUE(answered([] { return top<quorvel::SnowBattleResultUI>() != nullptr; })) << "the result";
+    ASSERT_TRUE(play->tap("b4", top<quorvel::SnowBattleResultUI>()));
+    ASSERT_TRUE(play->waitForPacket(quorvel::msg::snow::kLeave)) << "leaving";
+    ASSERT_TRUE(runInStep([] { return onMap(0) && world()->findNearestByTemplate(kContinuousKeeper) != nullptr; }, 1500))
+        << "home from the snow, with the NPCs the modules add";
+    still(30);
+    const ContinuousNumbers snowHome = continuousNumbers();
+    EXPECT_EQ(snowHome.level, arrived.level);
+    EXPECT_EQ(snowHome.gold, summoned.gold);
+    EXPECT_EQ(snowHome.blades, summoned.blades);
+    for (int npc : {kContinuousHale, kContinuousKeeper}) EXPECT_NE(world()->findNearestByTemplate(npc), nullptr) << npc;
+    EXPECT_EQ(quorvel::NewPlayerHelper::getInstance(), nullptr) << "the skipped guide stays skipped after the snow";
+    EXPECT_EQ(obtainedPopup(), nullptr) << "no arrival gift again";
+
+    // SETUP > Log out > OK, then another account typed in: its own role,
+    // not the one played so far.
+    stepName("continuous-another-account");
+    const std::string played = world()->getUser()->getName();
+    ASSERT_TRUE(play->tap("nk2")) << "the hero panel's menu";
+    ASSERT_TRUE(answered([] { return withUserTag(hudWindow(), kContinuousSettings) != nullptr; }));
+    play->frames(30);
+    play->tapAt(PlaySession::viewPointOf(withUserTag(hudWindow(), kContinuousSettings)));
+    ASSERT_TRUE(answered([] { return dynamic_cast<quorvel::CSystem*>(hudWindow()) != nullptr; })) << "settings";
+    play->frames(10);
+    ASSERT_TRUE(play->tap("tc", hudWindow())) << "Log out";
+    ASSERT_TRUE(answered([] { return fullSizePopUp() != nullptr; })) << "the question";
+    ASSERT_TRUE(play->tap("but1", fullSizePopUp()));
+    ASSERT_TRUE(answered([] { return PlaySession::shown(quorvel::LoginScene::kTagAccountInput); }, 300))
+        << "back at the login form: " << PlaySession::noticeText();
+    play->frames(30);
+    ASSERT_NO_FATAL_FAILURE(retype("input1", "sample2"));
+    ASSERT_NO_FATAL_FAILURE(retype("input2", "secret2"));
+    ASSERT_TRUE(play->tap("button3")) << "Log in";
+    ASSERT_TRUE(play->waitUntil([] { return PlaySession::shown(quorvel::LoginScene::kTagServerList); }))
+        << "the servers of sample2: " << PlaySession::noticeText();
+    EXPECT_EQ(quorvel::g_loginInfo->account, "sample2");
+    play->frames(2);
+    ASSERT_TRUE(play->tap("fuwuqi"));
+    ASSERT_TRUE(play->waitUntil([] { return PlaySession::shown(quorvel::LoginScene::kTagRoleSelect); }))
+        << PlaySession::noticeText();
+    play->frames(3);
+    ASSERT_TRUE(play->tap("jinruyouxi"));
+    ASSERT_TRUE(runInStep([] { return world() != nullptr && world()->getUser() != nullptr && everyUnitArrived(); }, 1500))
+        << "sample2 in the world";
+    EXPECT_NE(world()->getUser()->getName(), played) << "the other account's own role";
+    EXPECT_EQ(world()->getUser()->getLevel(), int(quorvel::g_userData->level)) << "one level for the role";
 }
 
 }  // namespace

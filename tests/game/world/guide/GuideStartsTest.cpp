@@ -134,6 +134,27 @@ TEST_F(GuideStartsTest, TheFirstEntryRestartsTheListedMissionAtItsStep) {
     }
 }
 
+// A mission guide the player skipped stays away for the rest of the login,
+// through the first entry after a map change and the tracker's refill; a
+// new login (the store reset) offers it again.
+TEST_F(GuideStartsTest, ASkippedMissionGuideDoesNotComeBackUntilTheNextLogin) {
+    guideFile("8001.ini", "[Condition]\nRestartAccess=1\n[1]\nInitAction=return\n");
+    putTasks({Mission{8001, 0, 1}});
+    NewPlayerHelper::onSceneChange();
+    ASSERT_TRUE(NewPlayerHelper::onFirstEnter());
+    ASSERT_NE(guide(), nullptr);
+    quorvel::g_userData->noteSkippedGuide(guide()->getMainGuideId());
+    guide()->finish(1);
+    frames(2);
+    NewPlayerHelper::onSceneChange();
+    EXPECT_TRUE(NewPlayerHelper::onFirstEnter());
+    EXPECT_EQ(guide(), nullptr) << "not at the first entry after a map change";
+    NewPlayerHelper::checkMissionGuides();
+    EXPECT_EQ(guide(), nullptr) << "nor at the tracker's refill";
+    quorvel::g_userData->reset();
+    EXPECT_FALSE(quorvel::g_userData->isGuideSkipped(8001)) << "a new login offers it again";
+}
+
 TEST_F(GuideStartsTest, TheMissionHooks) {
     EXPECT_EQ(NewPlayerHelper::onMissionProgress(1786, 1, 0x2703), 0) << "bit 2 was not held";
     EXPECT_EQ(tagRequests(1), (std::vector<std::string>{"02000000"}));
