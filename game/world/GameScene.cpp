@@ -235,7 +235,7 @@ void GameScene::openPendingNpcMenu(float) {
 
 void GameScene::onEnterTransitionDidFinish() {
     sg2d::SGScene::onEnterTransitionDidFinish();
-    schedule(schedule_selector(GameScene::update), kPumpInterval);
+    schedule(schedule_selector(GameScene::update), 0);
     schedule(schedule_selector(GameScene::tick), kTickInterval);
     MainController::getInstance()->enablePackageDispatch();
     if (singleController != nullptr) singleController->start();
@@ -296,6 +296,14 @@ void GameScene::visit() {
 
 void GameScene::update(float dt) {
     process();
+    sincePacedStep += dt;
+    if (sincePacedStep + 1e-4f < kPumpInterval) return;
+    const float paced = sincePacedStep;
+    sincePacedStep = 0;
+    pacedStep(paced);
+}
+
+void GameScene::pacedStep(float dt) {
     if (ScenePump::Step voice = ScenePump::getVoiceStep()) voice();
     autofight::sceneTick(dt);
     const int32_t code = SocketController::getLastError();

@@ -138,7 +138,9 @@ TEST_F(PlayThroughRunTest, ThePetCardsSaleUpgradeAndEvolution) {
     EXPECT_FALSE(shownIn(top<PetCardEvolution>()->getSurface(), "3")) << "a slot for each card it takes";
     ASSERT_TRUE(play->tap("1", top<PetCardEvolution>()->getSurface()));
     stepName("pet-evolution-refused");
-    ASSERT_TRUE(answered([] { return selectFilled(1); }, 120))
+    // The refusal's notice shows for three seconds from the picker's answer:
+    // the frames after that answer stay well inside them.
+    ASSERT_TRUE(answered([] { return selectFilled(1); }, 60))
         << "only the Water card: " << (top<PetCardSelect>() != nullptr ? top<PetCardSelect>()->getCards().size() : 0);
     EXPECT_EQ(top<PetCardSelect>()->getCards()[0]->name, "Tide");
     ASSERT_TRUE(answered([] {
