@@ -459,6 +459,7 @@
 #include "game/ui/MenuArgsUnit.h"
 #include "game/ui/MenuController.h"
 #include "game/ui/MenuManage.h"
+#include "game/ui/MenuOpenerNames.h"
 #include "game/ui/MenuOpeners.h"
 #include "game/ui/NodeShown.h"
 #include "game/ui/Notices.h"

@@ -1,11 +1,13 @@
 #include "game/ui/MenuOpeners.h"
 
+#include <algorithm>
 #include <map>
 
 #include "engine/platform/SGCommon.h"
 #include "game/net/AbstractMessage.h"
 #include "game/ui/MenuController.h"
 #include "game/ui/MenuManage.h"
+#include "game/ui/MenuOpenerNames.h"
 #include "game/net/Response.h"
 
 namespace quorvel {
@@ -91,5 +93,17 @@ MenuController* MenuOpeners::make(const std::string& name, const MenuArgs& args)
     }
     return found->second(args);
 }
+
+namespace menuopeners {
+
+std::vector<std::string> registeredNames() {
+    std::vector<std::string> names;
+    for (const auto& entry : openers()) names.push_back(entry.first);
+    for (const auto& entry : childOpeners()) names.push_back(entry.first);
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+}  // namespace menuopeners
 
 }  // namespace quorvel

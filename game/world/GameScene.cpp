@@ -295,7 +295,11 @@ void GameScene::visit() {
 }
 
 void GameScene::update(float dt) {
-    process();
+    // A frame in which no time passed (the first after a pause, a held frame
+    // of a stepped clock) takes no answers: they wait for the next frame that
+    // moves the game on, so what an answer starts starts on the game's clock,
+    // not after however many such frames came first.
+    if (dt > 0) process();
     sincePacedStep += dt;
     if (sincePacedStep + 1e-4f < kPumpInterval) return;
     const float paced = sincePacedStep;

@@ -92,8 +92,13 @@ void PlayThroughRunTest::leaveTheFloorByItsFirstCard() {
     }, 120)) << "the leave question";
     ASSERT_TRUE(play->runUntil([] { return settledPopUp() != nullptr; }, 120));
     const int leaves = play->packetsOf(quorvel::msg::social::kLeaveInstance);
+    const uint32_t bytes = bytesReceived();
     ASSERT_TRUE(play->tap("but1", settledPopUp())) << "OK";
     ASSERT_TRUE(play->waitForPacket(quorvel::msg::social::kLeaveInstance, leaves + 1)) << "the leave asked";
+    // Its answer, the way home, is in before the clock moves on: the map
+    // change then starts at the same frame however late a busy machine lets
+    // the answer come.
+    holdUntilMoreThan(bytes);
 }
 
 }  // namespace runtest
