@@ -558,6 +558,7 @@ def world_script(game_port, host="127.0.0.1", still=False, made_role=False, ques
     loops = ([] if still else unit_loops()) + (world_legion.loops() if legion and still else [])
     loops += world_hud.loops() if hud and not still else []
     loops += world_team.loops() if team and not still else []
+    loops += world_chat.loops() if not still else []
     offers = []
     for on, module in ((legion, world_legion), (events, world_events), (dungeons, world_dungeons),
                        (pvp, world_pvp)):
