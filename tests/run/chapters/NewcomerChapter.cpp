@@ -46,6 +46,7 @@
 #include "game/ui/NumInput.h"
 #include "game/ui/PopUpNode.h"
 #include "game/ui/PopUpUI.h"
+#include "game/ui/SimpleAnimat.h"
 #include "game/ui/SimpleMessageBox.h"
 #include "game/ui/UEPButton.h"
 #include "game/ui/TextInputUI.h"
