@@ -1,6 +1,7 @@
 // The start-up download as a player sees it at the three window sizes: the
 // tip lines stand whole in their strip, clear of the Network row below
-// them, and each slide of the slideshow is a picture, not a flat block.
+// them; and (at 1024 x 768) each slide of the slideshow is a picture, not
+// a flat block.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -60,8 +61,9 @@ int wholeLines(const Picture& p, const Box& strip) {
     return whole;
 }
 
-// Tips, then the slideshow, in one window size.
-void checkDownloadScreens(PlaySession& play, int w, int h) {
+// The tips in one window size, then the slideshow when `slides` (its
+// pictures are the same at every size: played once).
+void checkDownloadScreens(PlaySession& play, int w, int h, bool slides) {
     const std::string size = sizeName(w, h);
     ASSERT_TRUE(play.waitUntil([] {
         DownloadScene* d = DownloadScene::getInstance();
@@ -84,7 +86,7 @@ void checkDownloadScreens(PlaySession& play, int w, int h) {
     EXPECT_GE(most, 2) << size << ": two tip lines stand whole in the strip at once";
 
     // Each slide in turn, fully shown: a character on a lit backdrop.
-    for (int i = 0; i < DownloadScene::kPictureCount; ++i) {
+    for (int i = 0; slides && i < DownloadScene::kPictureCount; ++i) {
         sg2d::SGSprite* slide = d->getPicture(i);
         ASSERT_NE(slide, nullptr) << i;
         ASSERT_TRUE(play.runUntil([slide] { return slide->getOpacity() == 255; }, 60 * 20)) << size << " slide " << i;
@@ -107,7 +109,7 @@ TEST_F(PlayThroughRunTest, TheDownloadsTipsStandWholeAboveTheNetworkRowAndItsSli
         ASSERT_NO_FATAL_FAILURE(startSession(options(kHeldDownload)));
         ASSERT_TRUE(play->startWorld(1, true, kRoadWorldFlags));
         ASSERT_TRUE(play->startClient(w, h));
-        ASSERT_NO_FATAL_FAILURE(checkDownloadScreens(*play, w, h));
+        ASSERT_NO_FATAL_FAILURE(checkDownloadScreens(*play, w, h, w == 1024));
         play.reset();
     }
 }
