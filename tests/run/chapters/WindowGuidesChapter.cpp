@@ -155,6 +155,13 @@ TEST_F(PlayThroughRunTest, TheWindowsOwnGuidesPointAtTheirTargets) {
     bool onThePage = false;
     for (sg2d::SGNode* n = target; n != nullptr && !onThePage; n = n->getParent()) onThePage = n == challengePage();
     EXPECT_TRUE(onThePage) << "the lit robot is on the challenge page";
+    // ...and one the player can still challenge: its slot shows no DONE
+    // mark (a challenged robot cannot be chosen).
+    auto* button = dynamic_cast<qv_uiedit::UEComponent*>(target);
+    ASSERT_NE(button, nullptr);
+    const std::string slot = button->getName().substr(2);  // "zy", "zy1", ...
+    EXPECT_EQ(PlaySession::findNamed(target->getParent(), "zs" + slot), nullptr)
+        << "the lit robot (" << button->getName() << ") is already challenged";
     EXPECT_TRUE(hallGuide->getPrompts().front()->isVisible()) << "the guide's box";
     ASSERT_TRUE(play->screenshot("guide-hall.png"));
 }
