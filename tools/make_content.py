@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Builds the sample game content of a resource tree (Python 3 standard
-library only, plus cjpeg for the one JPEG picture).
+library only, plus cjpeg for the JPEG pictures).
 
   make_content.py RES_DIR [--pack-source DIR]
 
@@ -155,7 +155,16 @@ def picture(path, width, height, rgb, alpha=255):
 
 def jpeg_picture(path, width, height, rgb):
     """A solid-colour JPEG through cjpeg (libjpeg-turbo-progs)."""
-    ppm = b"P6\n%d %d\n255\n" % (width, height) + bytes(rgb) * (width * height)
+    write_jpeg(path, b"P6\n%d %d\n255\n" % (width, height) + bytes(rgb) * (width * height))
+
+
+def jpeg_rows(path, width, height, rows):
+    """A JPEG of rows of (r, g, b, a) tuples, the alpha dropped."""
+    body = b"".join(bytes(p[:3]) for row in rows for p in row)
+    write_jpeg(path, b"P6\n%d %d\n255\n" % (width, height) + body)
+
+
+def write_jpeg(path, ppm):
     cjpeg = shutil.which("cjpeg")
     if cjpeg is None:
         raise RuntimeError("cjpeg not found (install libjpeg-turbo-progs)")
@@ -907,11 +916,19 @@ def download_tip():
 
 
 def download_pictures(res):
-    """The download scenes' slideshow: one plain picture a character."""
-    names = ("humanWarrior", "humanMage", "humanHealer", "demonWarrior", "demonMage", "demonHealer")
-    colours = ((150, 70, 60), (70, 90, 160), (70, 150, 90), (120, 40, 40), (60, 40, 120), (40, 110, 60))
-    for name, rgb in zip(names, colours):
-        jpeg_picture(os.path.join(res, "uieffect", "loadingScene", name + ".jpg"), 400, 300, rgb)
+    """The download scenes' slideshow: each character's figure on its
+    race's backdrop, its name written above it."""
+    width, height = 400, 300
+    for name in role_art.SLIDES:
+        rows = role_art.slide_rows(name, width, height)
+        caption = "".join(" " + c if c.isupper() else c for c in name).strip()
+        band = text_rows(width - 40, 30, caption, (0, 0, 0), ink=(250, 236, 200), most=4)
+        for y, row in enumerate(band):
+            for x, p in enumerate(row):
+                # Only the letters: the band's own fill and edge stay out.
+                if p[:3] == (250, 236, 200):
+                    rows[14 + y][20 + x] = p
+        jpeg_rows(os.path.join(res, "uieffect", "loadingScene", name + ".jpg"), width, height, rows)
 
 
 def update_layouts(res):

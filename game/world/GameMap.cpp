@@ -226,16 +226,18 @@ void GameMap::centerViewOn(const sg2d::SGPoint& point) {
 
 bool GameMap::isBlocked(int cellX, int cellY) { return world ? world->isBlocked(cellX, cellY) : true; }
 
-sg2d::SGPoint GameMap::clampMove(const sg2d::SGPoint& from, const sg2d::SGPoint& to, float headRoom) {
+sg2d::SGPoint GameMap::clampMove(const sg2d::SGPoint& from, const sg2d::SGPoint& to, float headRoom, float sideRoom) {
     if (!world) return from;
     const float width = pixelWidth();
     const float height = pixelHeight();
     // Walkers keep to the middles of the border cells: a figure standing on
     // the map's very edge would hang half out of the map and the window.
     // Above the feet the whole figure stays on the map, or at the north
-    // edge its head would be out of the window the camera cannot follow.
+    // edge its head would be out of the window the camera cannot follow;
+    // beside them, at the east and west edges, its width and its name.
     const float top = std::max(kEdgeMargin, headRoom);
-    const float tx = std::clamp(to.x, std::min(kEdgeMargin, width / 2), std::max(width - kEdgeMargin, width / 2));
+    const float side = std::max(kEdgeMargin, sideRoom);
+    const float tx = std::clamp(to.x, std::min(side, width / 2), std::max(width - side, width / 2));
     const float ty = std::clamp(to.y, std::min(top, height / 2), std::max(height - kEdgeMargin, height / 2));
     const int row = int(from.y / 32.0f);
     const float x = clampAxis(from.x, tx, [&](int c) { return world->isBlocked(c, row); });

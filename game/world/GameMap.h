@@ -65,10 +65,14 @@ public:
     // A player's figure with its name over it reaches this far above its
     // feet.
     static constexpr float kPlayerHeadRoom = 152.0f;
+    // ...and this far to each side of its feet (a figure with its weapon,
+    // or a name of nine letters, is 80 pixels wide).
+    static constexpr float kPlayerSideRoom = 40.0f;
     // The step from `from` towards `to` that stays off walls and keeps the
-    // walker on the map: its feet in the middle of the border cells, and
-    // `headRoom` pixels of map above them.
-    sg2d::SGPoint clampMove(const sg2d::SGPoint& from, const sg2d::SGPoint& to, float headRoom = 16.0f);
+    // walker on the map: its feet in the middle of the border cells, with
+    // `headRoom` pixels of map above them and `sideRoom` to either side.
+    sg2d::SGPoint clampMove(const sg2d::SGPoint& from, const sg2d::SGPoint& to, float headRoom = 16.0f,
+                            float sideRoom = 16.0f);
     std::string getScaleImagePath() const { return scaleImagePath; }
     const std::string& getScenePath() const { return scenePath; }
     void cleanup() override {}

@@ -183,7 +183,7 @@ void GameWorld::moveUnits(float dt) {
                     target = advanceByVelocity(pos, *m, step);
                 }
             }
-            sg2d::SGPoint at = gameMap->clampMove(pos, target, GameMap::kPlayerHeadRoom);
+            sg2d::SGPoint at = gameMap->clampMove(pos, target, GameMap::kPlayerHeadRoom, GameMap::kPlayerSideRoom);
             const int facing = p->getDirection();
             if (m->speed != 0 && at.x == pos.x && at.y == pos.y && facing >= 0 && facing <= 3) {
                 const int cx = int(pos.x / 32.0f);

@@ -207,10 +207,13 @@ void PlayThroughRunTest::startSession(const PlaySession::Options& o) {
     ASSERT_TRUE(play->ok()) << play->error();
 }
 
-void PlayThroughRunTest::enterWorld(const std::string& worldFlags) {
+void PlayThroughRunTest::enterWorld(const std::string& worldFlags, int width, int height) {
     using quorvel::LoginScene;
     stepName("entering the world");
-    ASSERT_NO_FATAL_FAILURE(startSession(options()));
+    PlaySession::Options o = options();
+    o.width = width;
+    o.height = height;
+    ASSERT_NO_FATAL_FAILURE(startSession(o));
     ASSERT_TRUE(play->startWorld(1, true, worldFlags + " --made-role"));
     ASSERT_TRUE(play->startClient());
     ASSERT_TRUE(play->waitUntil([] { return PlaySession::shown(LoginScene::kTagLoginMenu); }, 8000))

@@ -137,7 +137,8 @@ protected:
     // ("Wren"), every unit of the sample map arrived and the arrival's
     // popups gone (the found potion's, the gift pack when the world hands
     // it over), then still frames.
-    void enterWorld(const std::string& worldFlags = kRoadWorldFlags);
+    // In a window of width x height.
+    void enterWorld(const std::string& worldFlags = kRoadWorldFlags, int width = 1024, int height = 768);
 
     // runUntil on the way into the world, where the stand-ins answer what
     // the client asks on arrival: whenever a frame sent a request, the clock

@@ -551,7 +551,7 @@ TEST_F(SampleContentTest, TheWindowsGuidesPointAtWhatTheirLayoutsHold) {
     } cases[] = {
         {"new_player/second_21.ini", {{"xuehun/ui_xuehun.gui.xml", "kuang1"}, {"new_blood_soul", "1"}}},
         {"new_player/second_22.ini", {{"zuoqi_ui/ui_zuoqi1.gui.xml", "b1"}}},
-        {"new_player/second_23.ini", {{"yld_pk", "0|0"}}},
+        {"new_player/second_23.ini", {{"yld_pk", "0|1"}}},
     };
     ui::UEEditDecode* decoder = ui::UEEditDecode::shared();
     for (const auto& c : cases) {

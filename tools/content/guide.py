@@ -92,13 +92,15 @@ EndedAction = destroy
 [2]
 InitAction = exit
 """,
-    HEROES_GUIDE: """; The hall of heroes: the first robot of the first row to challenge.
+    HEROES_GUIDE: """; The hall of heroes: a robot of the first row still to challenge. The
+; target "group|n" names the button "zy" + (n + 1), the row's slot n + 1: "0|1"
+; is the third robot, as the sample hall's second (slot 1) is challenged already.
 [Alias]
 challenge = Challenge this hero's robot.
 arrow = uieffect/uieffect_000001/output/uieffect.xml
 
 [1]
-InitAction = darken create:yld_pk,0|0,text=@challenge@,@arrow@
+InitAction = darken create:yld_pk,0|1,text=@challenge@,@arrow@
 EndedAction = destroy
 """,
 }

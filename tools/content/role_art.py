@@ -101,6 +101,36 @@ def portrait_png(folder, facing, race, gender):
     return _png(canvas)
 
 
+# The download slideshow's six characters: (race, family position) by name.
+SLIDES = {
+    "humanWarrior": (1, 0), "humanMage": (1, 3), "humanHealer": (1, 2),
+    "demonWarrior": (2, 0), "demonMage": (2, 3), "demonHealer": (2, 2),
+}
+
+
+def slide_rows(name, width, height):
+    """A download slide: the character's figure (gender 0 of its family),
+    as large as fits under a caption band, on its race's backdrop lit from
+    the top, inside a light edge; rows of RGBA tuples."""
+    race, family = SLIDES[name]
+    base = BACKDROP[race]
+    canvas = []
+    for y in range(height):
+        f = 1.3 - 0.7 * y / height
+        canvas.append([tuple(max(0, min(255, int(c * f))) for c in base) + (255,)] * width)
+    edge = tuple(min(255, c + 90) for c in base) + (255,)
+    for y in range(height):
+        for x in range(width):
+            if x < 3 or y < 3 or x >= width - 3 or y >= height - 3:
+                canvas[y][x] = edge
+    folder, facing = CLASS_ART[(family, 0)]
+    frame = _frame(folder, facing)
+    room = height - 70
+    figure = _scaled(frame, min(3.0, (width - 40) / frame[0], room / frame[1]))
+    _paste(canvas, figure, (width - figure[0]) // 2, height - 16 - figure[1])
+    return canvas
+
+
 def write_role_pictures(big, write):
     """Every shadow and portrait the role creation can show, under the
     layout tree's big_picture/ folder; `write(path, bytes)` writes a file."""

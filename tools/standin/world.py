@@ -50,6 +50,11 @@
   --guide                           with --inventory: the task list also
                                     offers mission 105, whose new-player
                                     guide starts on arrival (world_guide.py)
+  --window-guides                   with --guide and --still: the windows' own
+                                    guides (blood-soul divining, stable, hall of
+                                    heroes) come as in a live world, and the
+                                    stable lists no mount ridden, as a live
+                                    world does for the hero on foot
   --gems                            with --enhance: the gem inlay page's and the
                                     gem and equipment compositions' answers
                                     (world_gems.py)
@@ -390,7 +395,7 @@ def session_bags(replies, settings):
 
 def world_script(game_port, host="127.0.0.1", still=False, made_role=False, questions=False, inventory=False,
                  gift_pack=False, hud=False, character=False, bag=False, chat_dialogs=False, npc_shop=False,
-                 auction=False, enhance=False, guide=False, supply=False, cash_shop=False, gems=False,
+                 auction=False, enhance=False, guide=False, window_guides=False, supply=False, cash_shop=False, gems=False,
                  fashion=False, item_services=False, prologue=False, legion=False, pets=False, dungeons=False,
                  payment=False, activities=False, friends=False, rewards=False,
                  legion_manage=False, legion_npc=False, rankings=False, legion_battle=False, soul=False, avatar=False, mounts=False, events=False, caravan=False,
@@ -439,7 +444,7 @@ def world_script(game_port, host="127.0.0.1", still=False, made_role=False, ques
         world_inventory.merge(replies)
         world_missions.merge(replies)
         if guide:
-            world_guide.merge(replies)
+            world_guide.merge(replies, window_guides_still_too=window_guides)
     if hud:
         world_hud.merge(replies)
     world_chat.merge(replies, voice=voice)
@@ -505,7 +510,7 @@ def world_script(game_port, host="127.0.0.1", still=False, made_role=False, ques
     if avatar:
         world_avatar.merge(replies)
     if mounts:
-        world_mounts.merge(replies)
+        world_mounts.merge(replies, on_foot=True if window_guides else None)
     if events:
         world_events.merge(replies)
     if caravan:
@@ -558,6 +563,7 @@ def world_script(game_port, host="127.0.0.1", still=False, made_role=False, ques
     loops = ([] if still else unit_loops()) + (world_legion.loops() if legion and still else [])
     loops += world_hud.loops() if hud and not still else []
     loops += world_team.loops() if team and not still else []
+    loops += world_chat.loops() if not still else []
     offers = []
     for on, module in ((legion, world_legion), (events, world_events), (dungeons, world_dungeons),
                        (pvp, world_pvp)):
@@ -728,6 +734,7 @@ def main(argv):
     auction = "--auction" in args
     enhance = "--enhance" in args
     guide = "--guide" in args
+    window_guides = "--window-guides" in args
     supply = "--supply" in args
     cash_shop = "--cash-shop" in args
     gems = "--gems" in args
@@ -761,7 +768,7 @@ def main(argv):
     notices = "--notices" in args
     args = [a for a in args if a not in ("--fast-clocks", "--notices", "--voice", "--still", "--questions", "--made-role", "--inventory", "--gift-pack", "--hud",
                                          "--character", "--bag", "--chat-dialogs", "--npc-shop", "--auction",
-                                         "--enhance", "--guide", "--supply", "--cash-shop", "--gems", "--fashion",
+                                         "--enhance", "--guide", "--window-guides", "--supply", "--cash-shop", "--gems", "--fashion",
                                          "--item-services", "--prologue", "--legion", "--pets", "--dungeons",
                                          "--payment", "--activities", "--friends", "--rewards",
                                          "--legion-manage", "--legion-npc", "--rankings", "--legion-battle", "--soul", "--avatar", "--mounts", "--events", "--caravan",
@@ -772,7 +779,7 @@ def main(argv):
         args = args[1:]
     if len(args) != 2 or args[0] != "--game-port" or not args[1].isdigit() or not 0 < int(args[1]) < 65536:
         print("usage: world.py [--account [--notices]] [--still] [--questions] [--made-role] [--inventory] [--gift-pack]"
-              " [--hud] [--character] [--bag] [--chat-dialogs] [--npc-shop] [--auction] [--enhance] [--guide]"
+              " [--hud] [--character] [--bag] [--chat-dialogs] [--npc-shop] [--auction] [--enhance] [--guide] [--window-guides]"
               " [--supply] [--cash-shop] [--gems] [--fashion] [--item-services] [--prologue] [--legion] [--pets] [--dungeons]"
               " [--payment] [--activities] [--friends] [--rewards] [--legion-manage]"
               " [--legion-npc] [--rankings] [--legion-battle] [--soul] [--avatar] [--mounts] [--caravan] [--team] [--mail] [--heroes]"
@@ -789,7 +796,7 @@ def main(argv):
                      world_script(port, still=still, made_role=made_role, questions=questions, inventory=inventory,
                                   gift_pack=gift_pack, hud=hud, character=character, bag=bag,
                                   chat_dialogs=chat_dialogs, npc_shop=npc_shop, auction=auction,
-                                  enhance=enhance, guide=guide, supply=supply, cash_shop=cash_shop,
+                                  enhance=enhance, guide=guide, window_guides=window_guides, supply=supply, cash_shop=cash_shop,
                                   gems=gems, fashion=fashion, item_services=item_services,
                                   prologue=prologue, legion=legion, pets=pets, dungeons=dungeons,
                                   payment=payment, activities=activities, friends=friends, rewards=rewards,

@@ -5,6 +5,12 @@ then answers in private (0x8004, private channel word) so a reply can be
 written; a private line to Bryn (0x8000) comes back as its echo (0x8001),
 one to anybody else is refused (0x8001, code 2: not taking private lines).
 
+In a live world (not --still) Somchai, a player of the Thai server, greets
+the map on the world channel 30 s after it is ready and every five minutes
+after (loops()): his name and his line are Thai script, drawn from the Thai
+font the set-up installs. `world_chat.py thai` prints that line for a
+test's control port.
+
 Requests and replies (see game_server.py for the framing):
   0x3417 map ready       -> 0x4a08: u8 0, "Welcome ..."
   0x8002 channel line    -> 0x8004: u32 channel (as sent), u32 1001, u8 0,
@@ -33,6 +39,8 @@ place of his private hello:
                                     "<voice FileName=*_vbryn1.amr* TimeSeconds=*_13*/>",
                                     u8 1, u8 1
 """
+
+import sys
 
 import world_base
 from world_base import extend, success
@@ -114,3 +122,29 @@ def merge_dialogs(into, voice=False):
 def merge(into, voice=False):
     """Appends the chat's replies to a world script's reply lists."""
     return extend(into, replies(voice))
+
+
+WORLD_CHANNEL = 0x40000000
+THAI_ID, THAI_NAME = 2301, "\u0e2a\u0e21\u0e0a\u0e32\u0e22"  # Somchai
+# "Hello", then six consonants apart, each a shape of its own.
+THAI_LINE = "\u0e2a\u0e27\u0e31\u0e2a\u0e14\u0e35 \u0e01 \u0e02 \u0e04 \u0e06 \u0e07 \u0e08"
+THAI_PERIOD_MS = 30000
+
+
+def thai_line():
+    """Somchai's line on the world channel."""
+    return success("0x8004", [{"u32": WORLD_CHANNEL}, {"u32": THAI_ID}, {"u8": 0}, {"str": THAI_NAME},
+                              {"str": THAI_LINE}, {"u8": 1}, {"u8": 1}])
+
+
+def loops():
+    """The live world's Thai greeting: 30 s after the map is ready, then
+    every five minutes."""
+    return [{"after": "0x3417", "period_ms": THAI_PERIOD_MS, "steps": [[thai_line()]] + [[]] * 9}]
+
+
+PUSHES = {"thai": lambda: [thai_line()]}
+
+
+if __name__ == "__main__":
+    sys.exit(world_base.print_pushes(sys.argv, PUSHES))

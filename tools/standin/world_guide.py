@@ -17,6 +17,7 @@ Requests and replies (see game_server.py for the framing):
   0x6102 blood-soul state  -> 0x351b: u32 21, the divining guide
   0x6001 mount list        -> 0x351b: u32 22, the stable's guide
   0x4340 challenge list    -> 0x351b: u32 23, the hall of heroes' guide
+  (world.py --window-guides: a still world asks for them too)
 """
 
 from world_base import success
@@ -46,14 +47,16 @@ SHOWN = "guide shown"
 WINDOW_GUIDES = (("0x6102", 21), ("0x6001", 22), ("0x4340", 23))
 
 
-def window_guides():
+def window_guides(still_too=False):
     """The guide requests, in front of each window's own answers; a still
-    world (the play-through's) never asks, so its pictures stay as they are."""
-    return {request: [success("0x351b", [{"u32": number}], on_first=True, if_state="live")]
+    world (the play-through's) asks only when `still_too`, so its pictures
+    stay as they are."""
+    gate = {} if still_too else {"if_state": "live"}
+    return {request: [success("0x351b", [{"u32": number}], on_first=True, **gate)]
             for request, number in WINDOW_GUIDES}
 
 
-def merge(into):
+def merge(into, window_guides_still_too=False):
     # The client starts the guide whenever a list offers 105 (after a map
     # change too), and never says it was skipped: a live world offers it in
     # the login's first list only, so a skipped guide stays skipped.
@@ -65,7 +68,7 @@ def merge(into):
     into.setdefault("0x2708", []).extend(offered)
     into.setdefault("0x270f", []).extend(taken)
     # The windows' own modules merge later and append their answers after.
-    for request, actions in window_guides().items():
+    for request, actions in window_guides(window_guides_still_too).items():
         into[request] = actions + into.get(request, [])
     return into
 

@@ -7,7 +7,9 @@ u16 attributes, four u16 bonuses, u32 power, u8 highest quality.
 
   0x6001 mount list     -> 0x6002: u8 0, u32 3, the three MOUNTS in this
                            order: Duskmane (level 55, quality 2 of 3),
-                           Ashwind (ridden), Cinder (new, never seen)
+                           Ashwind (ridden; in a live world nothing is
+                           ridden, as the hero arrives on foot), Cinder
+                           (new, never seen)
   0x6005 ride / get off -> 0x6006 (empty), then 0x6000 for the role that
                            asked (u32 role, u16 horse, u16 offset): the
                            figure on the map rides the mount (the ridden
@@ -201,24 +203,40 @@ def role_ids():
     return [role[0] for role in world_base.ROLES] + [world_base.NEW_ROLE_ID]
 
 
-def ride(m):
+def ride(m, on_foot):
     mount_id, horse, offset = m[0], m[3], m[4]
     rides = [success("0x6006", [], if_body=id_hex(mount_id))]
     for role in role_ids():
         looks = [(horse, offset, {})]
-        if m[6] == 1:
-            # The ridden mount: the first ride request gets off, a later one rides again.
-            looks = [(0, 0, {"on_first": True}), (horse, offset, {"after_first": True})]
+        if m[6] == 1 and on_foot is None:
+            # The ridden mount: the first ride request gets off, a later one
+            # rides again; live the hero arrives on foot, so it rides.
+            looks = [(0, 0, {"on_first": True, "unless_state": "live"}),
+                     (horse, offset, {"after_first": True, "unless_state": "live"}),
+                     (horse, offset, {"if_state": "live"})]
         for h, o, when in looks:
             rides.append(success("0x6000", [{"u32": role}, {"u16": h}, {"u16": o}], if_body=id_hex(mount_id),
                                        if_role=role, **when))
     return rides
 
 
-def replies():
+def mount_list(on_foot):
+    """The list's body; `on_foot`, no mount ridden, as the hero arrives."""
     listed = [{"u8": 0}, {"u32": len(MOUNTS)}]
     for m in MOUNTS:
-        listed += record(m)
+        listed += record(m[:6] + (0,) + m[7:] if on_foot else m)
+    return listed
+
+
+def replies(on_foot=None):
+    """`on_foot` None: a still world lists Ashwind ridden (as the pictures
+    were drawn), a live one nothing ridden, since the hero arrives on foot;
+    True: nothing ridden in either."""
+    if on_foot:
+        lists = [success("0x6002", mount_list(True))]
+    else:
+        lists = [success("0x6002", mount_list(False), unless_state="live"),
+                 success("0x6002", mount_list(True), if_state="live")]
     # Live, FEED takes its 20 diamonds (or is refused) and only a paid one
     # brings the mount's new numbers; still, as the pictures were drawn.
     grown = [success("0x6011", updated(m), if_body=id_hex(m[0])) for m in MOUNTS]
@@ -228,9 +246,9 @@ def replies():
                    "body": [{"u32": GAIN}], "lacking": NO_DIAMONDS, "if_state": "live", "then": grown})
     rides = []
     for m in MOUNTS:
-        rides += ride(m)
+        rides += ride(m, on_foot)
     return {
-        "0x6001": [success("0x6002", listed)],
+        "0x6001": lists,
         "0x6005": rides,
         "0x6013": [success("0x6014", [])],
         "0x600d": [success("0x600e", [{"str": BOOST_TEXT}])],
@@ -240,8 +258,8 @@ def replies():
     }
 
 
-def merge(into):
-    extend(into, replies())
+def merge(into, on_foot=None):
+    extend(into, replies(on_foot))
     extend(into, actions())
     if "0x3c00" in into:
         available = list(world_activities.AVAILABLE)

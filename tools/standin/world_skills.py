@@ -88,12 +88,14 @@ SLOTS = 6
 
 
 def skill_slot_record(skill_id, slot):
-    """0x3400's skill entry: kind 0, the slot, the state, the id, its show
-    (flag, name, icon), four cast values, width, height, ten display values,
-    the extra value, two costs and the projectile's three fields."""
+    """0x3400's skill entry: kind 0, the slot, the state (1: usable), the
+    id, its show (flag, name, icon), four cast values (the first, 1, casts
+    on the target), width and height (its reach in cells, as the role's
+    own Strike), ten display values, the extra value, two costs and the
+    projectile's three fields."""
     _row, _col, _id, name, icon = SKILLS[skill_id][:5]
-    return ([{"u8": 0}, {"u8": slot}, {"u8": 0}, {"u32": skill_id}, {"u8": 0}, {"str": name},
-             {"u16": icon}, {"fill": 4, "byte": 0}, {"u8": 1}, {"u8": 1}]
+    return ([{"u8": 0}, {"u8": slot}, {"u8": 1}, {"u32": skill_id}, {"u8": 0}, {"str": name},
+             {"u16": icon}, {"u8": 1}, {"u8": 2}, {"u8": 3}, {"u8": 4}, {"u8": 5}, {"u8": 6}]
             + [{"u16": 0}] * 10 + [{"u16": 0}, {"u32": 0}, {"u32": 0}, {"u16": 0}, {"u16": 0}, {"u8": 0}])
 
 

@@ -166,11 +166,7 @@ void DownloadScene::startDownload() {
     } else {
         for (int i = 5; i >= 1; --i) lines.push_back(text(15, i));
     }
-    tips = DownloadAside::create(lines, w, 52);
-    if (tips != nullptr) {
-        addChild(tips, kZOver);
-        tips->setPosition(sg2d::SGPoint(0, h - 126));
-    }
+    tips = UpdateScreens::addTips(this, lines, w, h, kZOver);
     for (int i = 0; i < kPictureCount; ++i) {
         pictures[i] = sprite(kPictures[i]);
         addChild(pictures[i]);

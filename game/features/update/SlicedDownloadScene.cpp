@@ -119,11 +119,7 @@ bool SlicedDownloadScene::init() {
     }
     std::deque<std::string> lines;
     for (int i = 5; i >= 1; --i) lines.push_back(text(15, i));
-    tips = DownloadAside::create(lines, w, 52);
-    if (tips != nullptr) {
-        addChild(tips, kZOver);
-        tips->setPosition(sg2d::SGPoint(0, h - 126));
-    }
+    tips = UpdateScreens::addTips(this, lines, w, h, kZOver);
     sg2d::SGSprite* background = sprite("res://fonts/20.png");
     background->setPosition(sg2d::SGPoint(w / 2, h - 30));
     addChild(background, kZOver);

@@ -15,6 +15,7 @@
 #include "engine/quorvelsoft/text/StringUtils.h"
 #include "engine/quorvelsoft/uiedit/UEComponent.h"
 #include "game/core/MainController.h"
+#include "game/features/update/DownloadAside.h"
 #include "game/ui/SimpleAnimat.h"
 #include "game/ui/SimpleMessageBox.h"
 #include "game/ui/TextShow.h"
@@ -229,6 +230,17 @@ ui::SimpleAnimat* UpdateScreens::addProgressStar(sg2d::SGNode* scene, float x, f
     star->setPosition(sg2d::SGPoint(x, y));
     scene->addChild(star, z);
     return star;
+}
+
+DownloadAside* UpdateScreens::addTips(sg2d::SGNode* scene, const std::deque<std::string>& lines, float w, float h,
+                                      int z) {
+    constexpr float kStripHeight = 52;
+    constexpr float kStripBottomAbove = 108;  // clear of the name line's 18-point text at h - 92
+    DownloadAside* tips = DownloadAside::create(lines, w, kStripHeight);
+    if (tips == nullptr) return nullptr;
+    scene->addChild(tips, z);
+    tips->setPosition(sg2d::SGPoint(0, h - kStripBottomAbove - kStripHeight));
+    return tips;
 }
 
 void UpdateScreens::showNetworkLine(sg2d::SGNode* scene, TextShow*& line, int kind) {

@@ -10,6 +10,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <string>
 
@@ -30,6 +31,7 @@ class UESurfaceNode;
 
 namespace quorvel {
 
+class DownloadAside;
 class TextShow;
 class TopMessage;
 
@@ -99,6 +101,12 @@ public:
     // A black text line `width` wide at (x, y) in `scene` (the time left,
     // the speed).
     static TextShow* addTextLine(sg2d::SGNode* scene, float width, float x, float y);
+    // The scrolling tip lines across `scene` (w x h), at z, in a strip two
+    // lines high that ends above the unpacked pack's name line (h - 92),
+    // itself above the Network row (h - 65): a line the strip's edge cuts
+    // as it scrolls in never reads as running on under the row. Null when
+    // they cannot be made.
+    static DownloadAside* addTips(sg2d::SGNode* scene, const std::deque<std::string>& lines, float w, float h, int z);
     // The red warning of a mobile network at (x, y) in `scene`, hidden.
     static sg2d::SGLabelTTF* addMobileWarning(sg2d::SGNode* scene, const std::string& text, float x, float y);
     // The download scenes' network line, made in `scene` the first time (half

@@ -223,6 +223,7 @@ TEST_F(GameMapTest, ClampMoveStopsBeforeWalls) {
         int wall;
         float fx, fy, tx, ty, ex, ey;
         float headRoom = 16;
+        float sideRoom = 16;
     };
     const Case cases[] = {
         {4, 40, 40, 200, 40, 127, 40},
@@ -235,13 +236,15 @@ TEST_F(GameMapTest, ClampMoveStopsBeforeWalls) {
         // ...and a figure's height below the north edge, its head on the map.
         {-1, 40, 200, 40, -5, 40, 152, quorvel::GameMap::kPlayerHeadRoom},
         {-1, 40, 200, 40, 180, 40, 180, quorvel::GameMap::kPlayerHeadRoom},
+        // ...and half a figure's width with its name from the west edge.
+        {-1, 200, 200, -30, 200, 40, 200, quorvel::GameMap::kPlayerHeadRoom, quorvel::GameMap::kPlayerSideRoom},
         // The grid ends at 320 pixels: beyond it counts as wall.
         {-1, 40, 40, 5000, 40, 319, 40},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.wall);
         loadWorld(c.wall);
-        sg2d::SGPoint p = map->clampMove(sg2d::SGPoint(c.fx, c.fy), sg2d::SGPoint(c.tx, c.ty), c.headRoom);
+        sg2d::SGPoint p = map->clampMove(sg2d::SGPoint(c.fx, c.fy), sg2d::SGPoint(c.tx, c.ty), c.headRoom, c.sideRoom);
         EXPECT_EQ(p.x, c.ex);
         EXPECT_EQ(p.y, c.ey);
         map->release();

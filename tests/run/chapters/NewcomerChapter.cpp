@@ -2,17 +2,28 @@
 // of the new task "First Steps" on the task panel, the team question that
 // greets the player, a first fight lost and the revive at the gate, the
 // detail of a skill other than the first, a bag item dragged into the
-// warehouse, a purchase at Merchant Hale's and the log-out; then the same
-// arrival in a window of 800 x 600 and one of 1280 x 960, with the main
-// menu over the guide.
+// warehouse, a purchase at Merchant Hale's, the log-out and another
+// account typed into the form the log-out leaves. Then what a window's
+// size changes, at 1024 x 768 in the chapter and at 800 x 600 and
+// 1280 x 960 in tests of their own: the hero clear of the task panel on
+// arrival, the main menu over the guide, the world map's arrows panning its
+// picture with the hero's marker, and the wheel held to the map's corner
+// with the whole hero kept in the window and the HUD's words in their places.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <functional>
 #include <string>
 
 #include "engine/base/SGArray.h"
 #include "engine/platform/SGEGLView.h"
+#include "engine/platform/keyboard/QVKeyboard.h"
+#include "engine/platform/keyboard/SGGLViewTextInput.h"
+#include "engine/sprites/SGSprite.h"
 #include "engine/quorvelsoft/uiedit/UEComponent.h"
 #include "game/core/LoginScene.h"
+#include "game/core/TextInputScene.h"
 #include "game/core/UserData.h"
 #include "game/features/bag/BagController.h"
 #include "game/features/bag/Packsack.h"
@@ -25,18 +36,28 @@
 #include "game/features/settings/CSystem.h"
 #include "game/features/skills/SkillDetail.h"
 #include "game/features/skills/SkillMenu.h"
+#include "game/features/worldmap/WorldMap.h"
+#include "game/features/worldmap/WorldMapManager.h"
 #include "game/net/PropItemDisplay.h"
+#include "game/net/LoginInfo.h"
 #include "game/net/SkillInfoReponse.h"
 #include "game/ui/ChildMenuUI.h"
 #include "game/ui/MenuManage.h"
 #include "game/ui/NumInput.h"
 #include "game/ui/PopUpNode.h"
 #include "game/ui/PopUpUI.h"
+#include "game/ui/SimpleAnimat.h"
 #include "game/ui/SimpleMessageBox.h"
 #include "game/ui/UEPButton.h"
+#include "game/ui/TextInputUI.h"
+#include "game/ui/UEPImageBox.h"
 #include "game/ui/UIButtonControl.h"
+#include "game/ui/hud/MainUI.h"
+#include "game/ui/hud/TouchSmallMap.h"
+#include "game/ui/hud/TouchWheel.h"
 #include "game/world/GameScene.h"
 #include "game/world/GameWorld.h"
+#include "game/world/MapMarkers.h"
 #include "game/world/Npc.h"
 #include "game/world/User.h"
 #include "game/world/guide/NewPlayerHelper.h"
@@ -55,6 +76,148 @@ constexpr int kSettingsEntry = 10, kBuy = 18;
 NewPlayerHelper* guideOnItsRow() {
     NewPlayerHelper* g = NewPlayerHelper::getInstance();
     return g != nullptr && g->getMainGuideId() == 105 && !g->getTargets().empty() ? g : nullptr;
+}
+
+quorvel::WorldMap* shownWorldMap() {
+    quorvel::WorldMapManager* m = quorvel::WorldMapManager::getInstance();
+    quorvel::WorldMap* w = m != nullptr ? m->getWorldMap() : nullptr;
+    return w != nullptr && w->isVisible() && w->getPicture() != nullptr && w->getMarker() != nullptr ? w : nullptr;
+}
+
+// The fixture's steps, for the steps every window size plays.
+struct Steps {
+    PlaySession& play;
+    std::function<void(int)> still;
+    std::function<bool(const std::function<bool()>&)> answered;
+    std::function<void(const std::string&)> shot;
+    std::function<void(const std::string&)> stepName;
+    std::function<bool(const std::function<bool()>&, int)> runInStep;
+};
+
+// Bryn's team invitation, then his friend request, each accepted when it
+// comes.
+void answerBrynsQuestions(Steps& s, bool required) {
+    for (int question : {quorvel::GameWorld::kTeamPopUp, quorvel::GameWorld::kFriendPopUp}) {
+        const bool asked = s.runInStep(
+            [question] { return fullSizePopUp() != nullptr && fullSizePopUp()->getPopUpId() == question; }, 1500);
+        if (!asked) {
+            ASSERT_FALSE(required) << "question " << question;
+            continue;
+        }
+        s.play.frames(10);
+        ASSERT_NE(fullSizePopUp()->getOkButton(), nullptr);
+        s.play.tapAt(PlaySession::viewPointOf(fullSizePopUp()->getOkButton()));
+        ASSERT_TRUE(s.runInStep([] { return fullSizePopUp() == nullptr; }, 600)) << "question " << question << " answered";
+    }
+}
+
+// Arrival at a window's size: the hero stands clear of the task panel (the
+// window's left 190 pixels below the hero panel), whole in the window.
+void arrivalClearOfTheTaskPanel(int h) {
+    const sg2d::SGPoint feet = PlaySession::viewPointOf(world()->getUser(), 0.5f, 1.0f);
+    EXPECT_GT(feet.x - 16, 190 + 8) << "the hero stands clear of the task panel";
+    EXPECT_TRUE(feet.y > 150 && feet.y < h) << "the hero and his name in the window at " << feet.y;
+}
+
+// The main menu from the hero panel covers the guide's prompt; closed
+// again, then the guide skipped by its cross.
+void menuOverTheGuideThenSkip(Steps& s, const std::string& size) {
+    ASSERT_NE(guideOnItsRow(), nullptr) << "the guide on its row";
+    ASSERT_TRUE(s.play.tap("nk2")) << "the hero panel's menu";
+    ASSERT_TRUE(s.answered([] { return withUserTag(hudWindow(), kSettingsEntry) != nullptr; }));
+    s.still(30);
+    EXPECT_FALSE(guideOnItsRow()->getPrompts().front()->isVisible()) << "the guide under the menu";
+    // The guide's frame depends on when the questions came: not compared.
+    ASSERT_TRUE(s.play.screenshot("newcomer-" + size + "-menu.png"));
+    ASSERT_TRUE(s.play.tap("close", hudWindow())) << "the menu's close";
+    ASSERT_TRUE(s.answered([] { return hudWindow() == nullptr; })) << "the menu closed";
+    NewPlayerHelper* g = guideOnItsRow();
+    ASSERT_NE(g, nullptr);
+    s.play.tapAt(PlaySession::viewPointOf(g->getSkipButton()));
+    s.play.frames(20);
+    ASSERT_TRUE(s.play.tap(ui::SimpleMessageBox::shared()->getOkButtonName(), g)) << "the skip question's OK";
+    ASSERT_TRUE(s.answered([] { return NewPlayerHelper::getInstance() == nullptr; })) << "the guide ended";
+}
+
+// The world map from a tap on the minimap: each arrow shown pans the
+// picture and the hero's marker with it, and walks nobody.
+void worldMapArrows(Steps& s, const std::string& size) {
+    s.stepName("newcomer-worldmap-" + size);
+    auto* minimap = dynamic_cast<quorvel::TouchSmallMap*>(quorvel::MapMarkers::current());
+    sg2d::SGNode* mapButton = minimap != nullptr ? minimap->getChildByTag(quorvel::TouchSmallMap::kTouchButtonTag) : nullptr;
+    ASSERT_NE(mapButton, nullptr) << "the minimap";
+    s.play.tapAt(PlaySession::viewPointOf(mapButton));
+    ASSERT_TRUE(s.answered([] { return shownWorldMap() != nullptr; })) << "the world map";
+    s.still(30);
+    quorvel::WorldMap* w = shownWorldMap();
+    using quorvel::WorldMap;
+    int panned = 0;
+    for (WorldMap::Arrow a : {WorldMap::kMapLeft, WorldMap::kMapUp, WorldMap::kMapRight, WorldMap::kMapDown}) {
+        ui::UEPImageBox* arrow = w->getArrow(a);
+        if (arrow == nullptr || !arrow->isVisible()) continue;
+        SCOPED_TRACE(a == WorldMap::kMapLeft ? "<" : a == WorldMap::kMapRight ? ">" : a == WorldMap::kMapUp ? "^" : "v");
+        const sg2d::SGPoint picture = PlaySession::viewPointOf(w->getPicture(), 0, 0);
+        const sg2d::SGPoint marker = PlaySession::viewPointOf(w->getMarker(), 0, 0);
+        const int walks = s.play.packetsOf(0x9300);
+        s.play.tapAt(PlaySession::viewPointOf(arrow));
+        s.play.frames(40);
+        const sg2d::SGPoint pictureNow = PlaySession::viewPointOf(w->getPicture(), 0, 0);
+        const sg2d::SGPoint markerNow = PlaySession::viewPointOf(w->getMarker(), 0, 0);
+        EXPECT_GT(std::fabs(pictureNow.x - picture.x) + std::fabs(pictureNow.y - picture.y), 20) << "the picture panned";
+        EXPECT_NEAR(markerNow.x - marker.x, pictureNow.x - picture.x, 1) << "the marker moved with the picture";
+        EXPECT_NEAR(markerNow.y - marker.y, pictureNow.y - picture.y, 1) << "the marker moved with the picture";
+        EXPECT_EQ(s.play.packetsOf(0x9300), walks) << "the tap on the arrow asked no walk";
+        ++panned;
+    }
+    EXPECT_GT(panned, 0) << "the picture reaches past an edge of the window";
+    s.still(20);
+    s.shot("newcomer-worldmap-" + size);
+    for (int i = 0; i < 4 && shownWorldMap() != nullptr; ++i) {
+        s.play.back();
+        s.play.frames(20);
+    }
+    ASSERT_EQ(shownWorldMap(), nullptr) << "the world map closed";
+}
+
+// The wheel held down-right until the hero stops at the map's corner: at
+// every step the whole hero and his name stay in the window.
+void wheelToTheCorner(Steps& s, int w, int h) {
+    const std::string size = sizeName(w, h);
+    s.stepName("newcomer-corner-" + size);
+    quorvel::User* hero = world()->getUser();
+    quorvel::TouchWheel* wheel = quorvel::MainUI::getInstance()->getWheel();
+    ASSERT_NE(wheel, nullptr);
+    sg2d::SGNode* ownName = hero->getChildByTag(quorvel::User::kOwnNameTag);
+    ASSERT_NE(ownName, nullptr);
+    sg2d::SGEGLView& view = sg2d::SGEGLView::sharedOpenGLView();
+    const sg2d::SGPoint centre = PlaySession::viewPointOf(wheel->getKnob());
+    int ids[] = {1};
+    float xs[] = {centre.x}, ys[] = {centre.y};
+    view.handleTouchesBegin(1, ids, xs, ys);
+    s.play.frames(2);
+    xs[0] = centre.x + 40;
+    ys[0] = centre.y + 40;
+    view.handleTouchesMove(1, ids, xs, ys);
+    sg2d::SGPoint last(-1, -1);
+    int still = 0;
+    for (int i = 0; i < 400 && still < 6; ++i) {
+        s.play.frames(10);
+        const sg2d::SGPoint feet = PlaySession::viewPointOf(hero, 0.5f, 1.0f);
+        ASSERT_TRUE(feet.x >= 16 && feet.x <= w - 16 && feet.y >= 0 && feet.y <= h)
+            << "the hero left the window at " << feet.x << "," << feet.y;
+        // The whole name over him, which is as wide as the figure.
+        const sg2d::SGPoint a = PlaySession::viewPointOf(ownName, 0, 0), b = PlaySession::viewPointOf(ownName, 1, 1);
+        ASSERT_TRUE(std::min(a.x, b.x) >= 0 && std::max(a.x, b.x) <= w && std::min(a.y, b.y) >= 0)
+            << "the hero's name leaves the window: " << std::min(a.x, b.x) << "," << std::min(a.y, b.y) << " to "
+            << std::max(a.x, b.x) << "," << std::max(a.y, b.y);
+        const sg2d::SGPoint p = hero->getPosition();
+        still = std::fabs(p.x - last.x) + std::fabs(p.y - last.y) < 0.5f ? still + 1 : 0;
+        last = p;
+    }
+    view.handleTouchesEnd(1, ids, xs, ys);
+    EXPECT_GE(still, 6) << "the hero stopped at the corner";
+    s.still(30);
+    s.shot("newcomer-corner-" + size);
 }
 
 TEST_F(PlayThroughRunTest, TheNewcomersFirstArrival) {
@@ -78,31 +241,15 @@ TEST_F(PlayThroughRunTest, TheNewcomersFirstArrival) {
         }
         ASSERT_EQ(hudWindow(), nullptr) << "every window closed";
     };
-    // The client again, in a window of another size, on the same save area:
-    // the newcomer enters again with the guide on its row.
-    auto arriveAt = [this](int w, int h) {
-        play->stopClient();
-        ASSERT_TRUE(play->startClient(w, h));
-        // The remembered account's quick entry.
-        ASSERT_TRUE(play->waitUntil([] { return PlaySession::shown(LoginScene::kTagAccountInput); }, 8000))
-            << "the remembered account: " << PlaySession::noticeText();
-        play->frames(3);
-        ASSERT_TRUE(play->tap("button3"));
-        ASSERT_TRUE(runInStep([] { return world() != nullptr && everyUnitArrived(); }, 1500));
-        ASSERT_TRUE(runInStep([] { return guideOnItsRow() != nullptr; }, 1500)) << "the guide on its row";
-        // Bryn asks again on each arrival; his questions are answered.
-        for (int question : {quorvel::GameWorld::kTeamPopUp, quorvel::GameWorld::kFriendPopUp}) {
-            if (!runInStep([question] { return fullSizePopUp() != nullptr && fullSizePopUp()->getPopUpId() == question; }, 900))
-                continue;
-            play->frames(10);
-            play->tapAt(PlaySession::viewPointOf(fullSizePopUp()->getOkButton()));
-            ASSERT_TRUE(runInStep([] { return fullSizePopUp() == nullptr; }, 600));
-        }
-        still(60);
-    };
-
     ASSERT_NO_FATAL_FAILURE(
         enterWorld("--guide --questions --hud --character --npc-shop " + std::string(kRoadWorldFlags)));
+
+    Steps steps{*play,
+                [this](int n) { still(n); },
+                [this](const std::function<bool()>& done) { return answered(done); },
+                [this](const std::string& step) { shot(step); },
+                [this](const std::string& step) { stepName(step); },
+                [this](const std::function<bool()>& done, int n) { return runInStep(done, n); }};
 
     // The arrival: the team question over the game, the guide under it.
     stepName("newcomer-arrival");
@@ -111,15 +258,9 @@ TEST_F(PlayThroughRunTest, TheNewcomersFirstArrival) {
     still(30);
     shot("newcomer-arrival");
     // Bryn's team invitation, then his friend request: both accepted.
-    for (int question : {quorvel::GameWorld::kTeamPopUp, quorvel::GameWorld::kFriendPopUp}) {
-        ASSERT_TRUE(runInStep([question] { return fullSizePopUp() != nullptr && fullSizePopUp()->getPopUpId() == question; },
-                              1500)) << "question " << question;
-        play->frames(10);
-        ASSERT_NE(fullSizePopUp()->getOkButton(), nullptr);
-        play->tapAt(PlaySession::viewPointOf(fullSizePopUp()->getOkButton()));
-        ASSERT_TRUE(runInStep([] { return fullSizePopUp() == nullptr; }, 600)) << "question " << question << " answered";
-    }
+    ASSERT_NO_FATAL_FAILURE(answerBrynsQuestions(steps, true));
     still(30);
+    arrivalClearOfTheTaskPanel(768);
 
     // The guide's text box with its cross; the cross, confirmed, ends it.
     // Its frame depends on when the questions came: kept in
@@ -219,6 +360,10 @@ TEST_F(PlayThroughRunTest, TheNewcomersFirstArrival) {
     shot("newcomer-bought");
     ASSERT_NO_FATAL_FAILURE(closeAll());
 
+    // What the window's size changes: the world map's arrows, the corner.
+    ASSERT_NO_FATAL_FAILURE(worldMapArrows(steps, "1024x768"));
+    ASSERT_NO_FATAL_FAILURE(wheelToTheCorner(steps, 1024, 768));
+
     // Log out from the settings window.
     stepName("newcomer-logged-out");
     ASSERT_TRUE(play->tap("nk2")) << "the hero panel's menu";
@@ -235,20 +380,59 @@ TEST_F(PlayThroughRunTest, TheNewcomersFirstArrival) {
     still(30);
     shot("newcomer-logged-out");
 
-    // The same arrival in two other windows, the main menu over the guide.
-    for (const auto& [w, h] : {std::pair{800, 600}, std::pair{1280, 960}}) {
-        const std::string size = sizeName(w, h);
-        stepName("newcomer-" + size);
-        ASSERT_NO_FATAL_FAILURE(arriveAt(w, h));
-        // A second arrival's frames depend on when the questions came: the
-        // pictures go to build/tests/run-screens/, not compared.
-        ASSERT_TRUE(play->screenshot("newcomer-" + size + ".png"));
-        ASSERT_TRUE(play->tap("nk2")) << "the hero panel's menu";
-        ASSERT_TRUE(answered([] { return withUserTag(hudWindow(), kSettingsEntry) != nullptr; }));
-        still(30);
-        EXPECT_FALSE(guideOnItsRow()->getPrompts().front()->isVisible()) << "the guide under the menu";
-        ASSERT_TRUE(play->screenshot("newcomer-" + size + "-menu.png"));
-    }
+
+    // Another account, typed into the form the log-out leaves: the account
+    // stays when the password is tapped, and Log in takes both.
+    stepName("newcomer-another-account");
+    ASSERT_TRUE(play->tap("input1"));
+    sg2d::SGGLViewTextInput::sharedTextInput()->getOverlay()->setContent("");
+    ASSERT_TRUE(play->type("sample1", false));
+    ASSERT_TRUE(play->tap("input2"));
+    quorvel::TextInputScene* form = LoginScene::getInstance()->getAccountInput();
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->getAccountInput()->getText(), "sample1") << "the account kept";
+    sg2d::SGGLViewTextInput::sharedTextInput()->getOverlay()->setContent("");
+    ASSERT_TRUE(play->type("secret1", false));
+    ASSERT_TRUE(play->tap("button3")) << "Log in";
+    ASSERT_TRUE(play->waitUntil([] { return PlaySession::shown(LoginScene::kTagServerList); }))
+        << "the servers of sample1: " << PlaySession::noticeText();
+    EXPECT_EQ(quorvel::g_loginInfo->account, "sample1");
+}
+
+// The newcomer's arrival in a window of another size, with only the steps
+// that size changes.
+void newcomerAtSize(Steps& s, int w, int h) {
+    const std::string size = sizeName(w, h);
+    s.stepName("newcomer-" + size);
+    ASSERT_TRUE(s.runInStep([] { return guideOnItsRow() != nullptr; }, 1500)) << "the guide on its row";
+    ASSERT_NO_FATAL_FAILURE(answerBrynsQuestions(s, false));
+    s.still(60);
+    arrivalClearOfTheTaskPanel(h);
+    ASSERT_NO_FATAL_FAILURE(menuOverTheGuideThenSkip(s, size));
+    ASSERT_NO_FATAL_FAILURE(worldMapArrows(s, size));
+    ASSERT_NO_FATAL_FAILURE(wheelToTheCorner(s, w, h));
+}
+
+TEST_F(PlayThroughRunTest, TheNewcomersFirstArrivalAt800x600) {
+    ASSERT_NO_FATAL_FAILURE(enterWorld("--guide --questions --hud " + std::string(kRoadWorldFlags), 800, 600));
+    Steps steps{*play,
+                [this](int n) { still(n); },
+                [this](const std::function<bool()>& done) { return answered(done); },
+                [this](const std::string& step) { shot(step); },
+                [this](const std::string& step) { stepName(step); },
+                [this](const std::function<bool()>& done, int n) { return runInStep(done, n); }};
+    newcomerAtSize(steps, 800, 600);
+}
+
+TEST_F(PlayThroughRunTest, TheNewcomersFirstArrivalAt1280x960) {
+    ASSERT_NO_FATAL_FAILURE(enterWorld("--guide --questions --hud " + std::string(kRoadWorldFlags), 1280, 960));
+    Steps steps{*play,
+                [this](int n) { still(n); },
+                [this](const std::function<bool()>& done) { return answered(done); },
+                [this](const std::string& step) { shot(step); },
+                [this](const std::string& step) { stepName(step); },
+                [this](const std::function<bool()>& done, int n) { return runInStep(done, n); }};
+    newcomerAtSize(steps, 1280, 960);
 }
 
 }  // namespace

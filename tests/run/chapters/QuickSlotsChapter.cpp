@@ -1,0 +1,167 @@
+// The quick slots and the automatic fight's potions as a player reaches
+// them in the sample world: Slash put on the first slot from its detail's
+// SHORTCUT and used from the bar on a Pillbug; the bag's Healing Potion put
+// on the second slot from its pop-up's Quick slot; the AUTO window's chosen
+// potion opening its pop-up once its exchange offer is answered.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/quorvelsoft/uiedit/UEComponent.h"
+#include "game/core/Fast.h"
+#include "game/core/ItemFast.h"
+#include "game/core/SkillFast.h"
+#include "game/core/UserData.h"
+#include "game/features/autofight/OnHookFightUI.h"
+#include "game/features/bag/Packsack.h"
+#include "game/features/bag/RoleBag.h"
+#include "game/features/items/ItemAction.h"
+#include "game/features/items/ItemDetail.h"
+#include "game/features/items/ItemShow.h"
+#include "game/features/skills/SkillDetail.h"
+#include "game/features/skills/SkillMenu.h"
+#include "game/net/PropItemDetailInfoReponse.h"
+#include "game/net/PropItemDisplay.h"
+#include "game/net/SkillInfoReponse.h"
+#include "game/ui/ImageButton.h"
+#include "game/ui/PopUpUI.h"
+#include "game/ui/UEPButton.h"
+#include "game/ui/hud/FastShow.h"
+#include "game/ui/hud/MainUI.h"
+#include "game/ui/hud/RightPad.h"
+#include "game/world/GameWorld.h"
+#include "game/net/OnHookSetResponse.h"
+#include "game/world/ProtectionAI.h"
+#include "game/world/User.h"
+#include "tests/run/PlayChapter.h"
+#include "tests/run/WorldRunSupport.h"
+
+namespace {
+
+using namespace runtest;
+
+constexpr int kSlash = 101;
+constexpr uint32_t kHealingPotion = 3001;
+
+quorvel::Packsack* sack() {
+    quorvel::RoleBag* bag = quorvel::RoleBag::getInstance();
+    return bag != nullptr ? bag->getPacksack() : nullptr;
+}
+
+int cellOf(uint32_t templateId) {
+    quorvel::Packsack* s = sack();
+    for (int i = 0; s != nullptr && i < 40; ++i) {
+        if (s->getItem(i) != nullptr && s->getItem(i)->templateId == templateId) return i;
+    }
+    return -1;
+}
+
+quorvel::ItemDetail* shownItemPopup() {
+    auto* popup = dynamic_cast<quorvel::ItemDetail*>(framePage());
+    if (popup == nullptr) popup = dynamic_cast<quorvel::ItemDetail*>(hudWindow());
+    if (popup == nullptr) popup = topOf<quorvel::ItemDetail>();
+    return popup != nullptr && popup->getDetail() != nullptr && popup->isVisible() ? popup : nullptr;
+}
+
+qv::UICompoment* popupButtonOf(quorvel::ItemDetail* popup, int action) {
+    for (int n = 0; n < popup->getButtonCount(); ++n) {
+        auto* b = dynamic_cast<qv_uiedit::UEComponent*>(popup->getActionButton(n));
+        if (b != nullptr && b->getUserTag() == action && b->isVisible()) return b;
+    }
+    return nullptr;
+}
+
+quorvel::FastShow* slotChooser() {
+    auto* f = dynamic_cast<quorvel::FastShow*>(framePage());
+    return f != nullptr ? f : dynamic_cast<quorvel::FastShow*>(hudWindow());
+}
+
+int slotSkill(int slot) {
+    auto* s = dynamic_cast<quorvel::SkillFast*>(world()->getUser()->getQuickSlot(slot));
+    return s != nullptr ? int(s->getId()) : 0;
+}
+
+TEST_F(PlayThroughRunTest, AQuickSlotTakesASkillFromItsDetailAndAPotionFromItsPopup) {
+    ASSERT_NO_FATAL_FAILURE(enterWorld());
+    quorvel::RightPad* pad = quorvel::MainUI::getInstance()->getRightPad();
+    ASSERT_NE(pad, nullptr);
+
+    // Slash's detail, SHORTCUT, the first slot.
+    stepName("quick-slot-skill");
+    ASSERT_TRUE(play->tap("jiantou"));
+    ASSERT_TRUE(answered([] { return skillTree() != nullptr && skillTree()->getSurface() != nullptr; })) << "the tree";
+    still(20);
+    ASSERT_TRUE(play->tap("skillicon11", skillTree()));
+    ASSERT_TRUE(answered([] {
+        quorvel::SkillDetail* d = quorvel::SkillDetail::getInstance();
+        return d != nullptr && d->getDetail() != nullptr && d->getDetail()->number14 == kSlash;
+    })) << "Slash's detail";
+    still(20);
+    ASSERT_TRUE(play->tap("but2", quorvel::SkillDetail::getInstance())) << "SHORTCUT";
+    ASSERT_TRUE(answered([] { return slotChooser() != nullptr; })) << "the slot chooser";
+    still(20);
+    ASSERT_TRUE(play->tap("button11", slotChooser())) << "the first slot";
+    ASSERT_TRUE(answered([] { return slotSkill(0) == kSlash; })) << "Slash on the first slot";
+    for (int i = 0; i < 6 && hudWindow() != nullptr; ++i) {
+        play->back();
+        play->frames(20);
+    }
+    ASSERT_EQ(hudWindow(), nullptr);
+    // A Pillbug as the target, then the slot: the skill is used.
+    quorvel::Unit* bug = world()->findNearestByTemplate(6002);
+    ASSERT_NE(bug, nullptr);
+    play->tapAt(PlaySession::viewPointOf(bug));
+    play->frames(10);
+    const int usesBefore = play->packetsOf(0x9102);
+    play->tapAt(PlaySession::viewPointOf(pad->getSlotButton(0)));
+    ASSERT_TRUE(play->runUntil([&] { return play->packetsOf(0x9102) > usesBefore; }, 300))
+        << "Slash used from the bar: " << PlaySession::noticeText();
+    still(20);
+
+    // The Healing Potion's pop-up in the bag, Quick slot, the second slot.
+    stepName("quick-slot-item");
+    ASSERT_TRUE(play->tap("nk2"));
+    ASSERT_TRUE(answered([] { return hudWindow() != nullptr && PlaySession::widget("1", hudWindow()) != nullptr; }, 120));
+    ASSERT_TRUE(play->tap("1", hudWindow()));
+    ASSERT_TRUE(answered([] { return sack() != nullptr && cellOf(kHealingPotion) >= 0; }, 300)) << "the bag";
+    play->tapAt(PlaySession::viewPointOf(sack()->getItemShow(cellOf(kHealingPotion))));
+    ASSERT_TRUE(answered([] { return shownItemPopup() != nullptr; })) << "the potion's pop-up";
+    qv::UICompoment* quick = popupButtonOf(shownItemPopup(), int(quorvel::ItemAction::kQuickSlot));
+    ASSERT_NE(quick, nullptr) << "Quick slot offered";
+    play->tapAt(PlaySession::viewPointOf(dynamic_cast<sg2d::SGNode*>(quick)));
+    ASSERT_TRUE(answered([] { return slotChooser() != nullptr; })) << "the slot chooser";
+    still(20);
+    ASSERT_TRUE(play->tap("button12", slotChooser())) << "the second slot";
+    ASSERT_TRUE(answered([] {
+        auto* item = dynamic_cast<quorvel::ItemFast*>(world()->getUser()->getQuickSlot(1));
+        return item != nullptr && item->isItem();
+    })) << "the potion on the second slot";
+    EXPECT_EQ(slotSkill(0), kSlash) << "Slash still on the first";
+    ASSERT_TRUE(play->screenshot("quick-slots.png"));
+}
+
+TEST_F(PlayThroughRunTest, TheAutomaticFightsChosenPotionOpensItsPopup) {
+    ASSERT_NO_FATAL_FAILURE(enterWorld());
+    ui::ImageButton* autoButton = quorvel::MainUI::getInstance()->getFunctionButton(3);
+    ASSERT_NE(autoButton, nullptr) << "AUTO";
+    play->tapAt(PlaySession::viewPointOf(autoButton));
+    ASSERT_TRUE(answered([] { return dynamic_cast<quorvel::OnHookFightUI*>(hudWindow()) != nullptr; })) << "the window";
+    still(30);
+    // The sample settings offer the potion exchange first: later.
+    if (quorvel::PopUpUI* offer = fullSizePopUp()) {
+        ASSERT_NE(offer->getCancelButton(), nullptr);
+        play->tapAt(PlaySession::viewPointOf(offer->getCancelButton()));
+        ASSERT_TRUE(answered([] { return fullSizePopUp() == nullptr; })) << "the exchange offer answered";
+    }
+    quorvel::ProtectionAI* p = quorvel::g_userData->getProtectionAI();
+    ASSERT_NE(p, nullptr) << "the settings";
+    ASSERT_NE(p->getPotion(0), nullptr);
+    EXPECT_EQ(p->getPotion(0)->itemId, 9001u) << "the sample settings' Red potion chosen";
+    ASSERT_TRUE(play->tap("xiala1", hudWindow())) << "the first chosen potion";
+    ASSERT_TRUE(answered([] { return shownItemPopup() != nullptr; })) << "its pop-up";
+    EXPECT_EQ(shownItemPopup()->getDetail()->name, "Red potion");
+    still(20);
+    ASSERT_TRUE(play->screenshot("autofight-potion.png"));
+}
+
+}  // namespace
