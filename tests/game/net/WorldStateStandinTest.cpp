@@ -2167,6 +2167,64 @@ TEST_F(WorldStateStandinTest, AUseAsksByTheItemsOwnNameAndOnceConfirmedIsDone) {
     }
 }
 
+// A use of the bag's item (0x2a00: its id, no target, u8 confirmed).
+std::vector<uint8_t> itemUse(const UnitId& id, uint8_t confirmed) {
+    std::vector<uint8_t> use;
+    appendId(use, id);
+    use.insert(use.end(), 8, 0);
+    use.push_back(confirmed);
+    return use;
+}
+
+TEST_F(WorldStateStandinTest, AConfirmedUseTakesOneFromTheBagAndTheLastOneLeavesIt) {
+    ASSERT_NO_FATAL_FAILURE(start({"--inventory", "--bag", "--item-services"}));
+    WorldClient client(server->port());
+    ASSERT_TRUE(client.ok());
+    client.enter("sample1");
+    // The Mana Potions: two on one cell (slot 1, unit 12).
+    constexpr uint32_t kManaPotion = 3002;
+    constexpr uint16_t kManaCell = 1;
+    const uint8_t mana[UnitId::kSize] = {12, 0, 0, 0, 0, 0, 0, 7};
+    ASSERT_EQ(bagCount(client, kManaPotion), 2u);
+    for (uint32_t left : {1u, 0u}) {
+        SCOPED_TRACE(left);
+        client.send(0x2a00, itemUse(UnitId(mana), 1));
+        const std::vector<WorldFrame> frames = client.readUntil(0x2504);
+        const WorldFrame* used = lastOf(frames, 0x2a01);
+        ASSERT_NE(used, nullptr);
+        EXPECT_EQ(used->flag, 0);
+        const WorldFrame* push = lastOf(frames, 0x2504);
+        ASSERT_NE(push, nullptr) << "the bag told";
+        nettest::PacketPtr p = packetOf(*push);
+        EXPECT_EQ(p->readByte(), left > 0 ? Pack::kOpReplace : Pack::kOpRemove);
+        p->readByte();
+        ASSERT_EQ(p->readShort(), 1);
+        auto* item = new PropItemDisplay(true);
+        item->read(p.get());
+        EXPECT_EQ(item->slot, kManaCell);
+        if (left > 0) {
+            EXPECT_EQ(item->count, left) << "the stack's new count";
+        }
+        item->release();
+        EXPECT_TRUE(p->isValid());
+        EXPECT_EQ(p->remaining(), 0u);
+        EXPECT_EQ(bagCount(client, kManaPotion), left) << "the bag as listed again";
+        // The pop-up asks the cell again: the same count, or gone.
+        client.send(0x2509, bagCellAsked(kManaCell, UnitId(mana)));
+        const WorldFrame detail = lastFrame(client.readUntil(0x250a));
+        if (left > 0) {
+            ASSERT_EQ(detail.flag, 0);
+            auto d = decodeReply<PropItemDetailInfoReponse>(packetOf(detail).get(), 0x250a);
+            ASSERT_TRUE(d);
+            EXPECT_EQ(d->count, left);
+        } else {
+            EXPECT_NE(detail.flag, 0) << "no potion left to show";
+        }
+    }
+    client.send(0x2a00, itemUse(UnitId(mana), 1));
+    EXPECT_EQ(lastFrame(client.readUntil(0x2a01)).flag, 1) << "none left to use";
+}
+
 TEST_F(WorldStateStandinTest, EachMarketPageHasItsOwnRowsAndEachRowsDetailIsThatRow) {
     ASSERT_NO_FATAL_FAILURE(start({"--inventory", "--auction"}));
     WorldClient client(server->port());
