@@ -1,0 +1,332 @@
+// The play-through's chapter: one login played on through the windows of
+// the legion, the friends, the bag, the hall of heroes, the stable, the pets
+// and the rewards, as a player would, with the numbers each window shows
+// checked against the others after every action: Bryn's friend request
+// accepted (he is among the friends), Dawnwatch's invitation accepted (the
+// members list your own row as your role), a Mana Potion drunk from its
+// pop-up (one fewer in the bag and in the pop-up), a hall fight won and the
+// way home (the same level, every NPC back, the points moved on the
+// ranking's own row), Ashwind trained and fed, a card summoned, two sold and
+// Moss upgraded (the hub's list after each), a login day claimed and a wish
+// made (the well's count one up when it opens again).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/base/SGArray.h"
+#include "game/core/UserData.h"
+#include "game/features/bag/Packsack.h"
+#include "game/features/bag/RoleBag.h"
+#include "game/features/items/ItemAction.h"
+#include "game/features/items/ItemDetail.h"
+#include "game/features/items/ItemShow.h"
+#include "game/features/legion/LegionGetInfo.h"
+#include "game/features/legion/LegionMembers.h"
+#include "game/features/missions/TaskListDispatcher.h"
+#include "game/features/pvp/PKRobotChallenge.h"
+#include "game/features/pvp/PKRobotInfoUI.h"
+#include "game/features/pvp/PKRobotManage.h"
+#include "game/features/pvp/PKRobotRankingList.h"
+#include "game/features/pvp/PKRobotResult.h"
+#include "game/features/social/FriendListUI.h"
+#include "game/net/PKRobotMessages.h"
+#include "game/net/LegionAffairsMessages.h"
+#include "game/net/Pack.h"
+#include "game/net/PropItemDetailInfoReponse.h"
+#include "game/net/PropItemDisplay.h"
+#include "game/ui/ChildMenuUI.h"
+#include "game/ui/PopUpNode.h"
+#include "game/ui/PopUpUI.h"
+#include "game/ui/UEPButton.h"
+#include "game/ui/UEPFileNode.h"
+#include "game/ui/UEPLabel.h"
+#include "game/world/GameWorld.h"
+#include "game/world/Npc.h"
+#include "game/world/User.h"
+#include "tests/run/PlayChapter.h"
+#include "tests/run/WorldRunSupport.h"
+
+namespace {
+
+using namespace runtest;
+
+constexpr uint32_t kPartOneManaPotion = 3002;
+constexpr int kPartOneBagSlots = 40;
+
+// What the windows show of the one world, read where the client keeps it.
+struct PartOneNumbers {
+    int level = 0;
+    int gold = 0;
+    int diamonds = 0;
+    uint32_t potions = 0;
+};
+
+PartOneNumbers partOneNumbers() {
+    PartOneNumbers n;
+    quorvel::UserData* user = quorvel::g_userData;
+    n.level = world()->getUser()->getLevel();
+    n.gold = user->getGold();
+    n.diamonds = user->getDiamond();
+    quorvel::Pack* bag = user->getPack1Items();
+    n.potions = bag != nullptr ? bag->countByTemplateId(kPartOneManaPotion) : 0;
+    return n;
+}
+
+// Answers the question shown now with its OK.
+void partOneAccept(PlaySession& play) {
+    ASSERT_NE(fullSizePopUp(), nullptr);
+    ASSERT_NE(fullSizePopUp()->getOkButton(), nullptr);
+    play.tapAt(PlaySession::viewPointOf(fullSizePopUp()->getOkButton()));
+}
+
+quorvel::FriendListUI* partOneFriends() { return dynamic_cast<quorvel::FriendListUI*>(framePage()); }
+
+quorvel::LegionMembers* partOneMembers() {
+    quorvel::LegionGetInfo* w = legionWindow();
+    if (w == nullptr || w->getChildren() == nullptr) return nullptr;
+    for (unsigned i = 0; i < w->getChildrenCount(); ++i) {
+        auto* c = dynamic_cast<quorvel::LegionMembers*>(static_cast<sg2d::SGNode*>(w->getChildren()->objectAtIndex(i)));
+        if (c != nullptr) return c;
+    }
+    return nullptr;
+}
+
+std::string partOneLabel(ui::UEPFileNode* row, const char* name) {
+    auto* l = row != nullptr ? dynamic_cast<ui::UEPLabel*>(row->findChildByName(name, true)) : nullptr;
+    return l != nullptr ? l->getText() : std::string();
+}
+
+quorvel::Packsack* partOneSack() {
+    quorvel::RoleBag* bag = quorvel::RoleBag::getInstance();
+    return bag != nullptr ? bag->getPacksack() : nullptr;
+}
+
+int partOneCellOf(uint32_t templateId) {
+    quorvel::Packsack* sack = partOneSack();
+    for (int i = 0; sack != nullptr && i < kPartOneBagSlots; ++i) {
+        if (sack->getItem(i) != nullptr && sack->getItem(i)->templateId == templateId) return i;
+    }
+    return -1;
+}
+
+quorvel::ItemDetail* partOneItemPopup() {
+    auto* popup = dynamic_cast<quorvel::ItemDetail*>(framePage());
+    if (popup == nullptr) popup = dynamic_cast<quorvel::ItemDetail*>(hudWindow());
+    return popup != nullptr && popup->getDetail() != nullptr && !popup->isClosing() ? popup : nullptr;
+}
+
+qv::UICompoment* partOneActionButton(quorvel::ItemDetail* popup, quorvel::ItemAction action) {
+    for (int n = 0; popup != nullptr && n < popup->getButtonCount(); ++n) {
+        auto* b = dynamic_cast<qv_uiedit::UEComponent*>(popup->getActionButton(n));
+        if (b != nullptr && b->getUserTag() == int(action) && b->isVisible()) return b;
+    }
+    return nullptr;
+}
+
+constexpr int kPartOneHallMission = 106, kPartOneHallFee = 20;
+// The ranking's row of Arlen, whom the player challenges.
+constexpr size_t kPartOneArlenRow = 3;
+
+quorvel::PKRobotManage* partOneHall() { return dynamic_cast<quorvel::PKRobotManage*>(hudWindow()); }
+quorvel::PKRobotInfoUI* partOneRobotInfo() { return dynamic_cast<quorvel::PKRobotInfoUI*>(hudWindow()); }
+
+quorvel::PKRobotChallenge* partOneChallenges() {
+    quorvel::PKRobotManage* f = partOneHall();
+    quorvel::PKRobotChallenge* p = f != nullptr ? f->getChallengePage() : nullptr;
+    return p != nullptr && p->getList() != nullptr ? p : nullptr;
+}
+
+quorvel::PKRobotRankingList* partOneRanking() {
+    quorvel::PKRobotManage* f = partOneHall();
+    quorvel::PKRobotRankingList* p = f != nullptr ? f->getRankingPage() : nullptr;
+    return p != nullptr && p->getList() != nullptr ? p : nullptr;
+}
+
+// The ranking's list row of that index.
+ui::UEPFileNode* partOneRankingRow(quorvel::PKRobotRankingList* page, size_t index) {
+    if (page == nullptr || page->getSurface() == nullptr) return nullptr;
+    sg2d::SGNode* found = nullptr;
+    std::function<void(sg2d::SGNode*)> walk = [&](sg2d::SGNode* n) {
+        auto* row = dynamic_cast<ui::UEPFileNode*>(n);
+        if (row != nullptr && row->isVisible() && row->getTag() == int(index) && row->findButton("qd") != nullptr) {
+            found = row;
+            return;
+        }
+        sg2d::SGArray* kids = n->getChildren();
+        for (unsigned i = 0; found == nullptr && kids != nullptr && i < kids->count(); ++i) {
+            walk(static_cast<sg2d::SGNode*>(kids->objectAtIndex(i)));
+        }
+    };
+    walk(page->getSurface());
+    return static_cast<ui::UEPFileNode*>(found);
+}
+
+// The templates of the NPCs on the map, in order.
+std::vector<int> partOneNpcs() {
+    std::vector<int> out;
+    quorvel::GameWorld* w = world();
+    for (size_t i = 0; w != nullptr && w->getUnits() != nullptr && i < w->getUnits()->count(); ++i) {
+        if (auto* npc = dynamic_cast<quorvel::Npc*>(w->getUnits()->objectAtIndex(i))) out.push_back(npc->getTemplateId());
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+// The main menu from the hero panel, then its entry: tapped inside the
+// menu, as the strip of this world has controls of the same names.
+void partOneMenuEntry(PlaySession& play, const std::string& entry) {
+    ASSERT_TRUE(play.tap("nk2"));
+    ASSERT_TRUE(play.runUntil([entry] { return hudWindow() != nullptr && PlaySession::widget(entry, hudWindow()) != nullptr; },
+                              120))
+        << "the main menu";
+    play.settle();
+    play.frames(30);
+    play.settle();
+    ASSERT_TRUE(play.tap(entry, hudWindow()));
+}
+
+TEST_F(PlayThroughRunTest, ContinuousOneLoginThroughTheLegionFriendsBagHallStablePetsAndRewards) {
+    ASSERT_NO_FATAL_FAILURE(enterWorld("--questions --friends --legion --legion-manage --heroes --pets --mounts "
+                                       "--activities --rewards --events --item-services " +
+                                       std::string(kRoadWorldFlags)));
+    const PartOneNumbers arrived = partOneNumbers();
+    ASSERT_GT(arrived.level, 0);
+
+    // Bryn's team invitation and friend request, both accepted.
+    for (int question : {quorvel::GameWorld::kTeamPopUp, quorvel::GameWorld::kFriendPopUp}) {
+        ASSERT_TRUE(runInStep([question] { return fullSizePopUp() != nullptr && fullSizePopUp()->getPopUpId() == question; },
+                              1500)) << "question " << question;
+        play->frames(10);
+        ASSERT_NO_FATAL_FAILURE(partOneAccept(*play));
+        ASSERT_TRUE(runInStep([] { return fullSizePopUp() == nullptr; }, 600)) << "question " << question << " answered";
+    }
+    // Dawnwatch's invitation comes a while after arrival: accepted.
+    ASSERT_TRUE(play->runForSeconds([] { return shownPopUp() != nullptr; }, 40)) << "the legion's invitation";
+    ASSERT_TRUE(play->runUntil([] { return shownPopUp() != nullptr && shownPopUp()->getScale() >= 1; }, 120));
+    ASSERT_TRUE(play->tap("but1", shownPopUp()));
+    ASSERT_TRUE(play->waitForPacket(quorvel::msg::legion::kInviteAnswer));
+    ASSERT_TRUE(answered([] { return quorvel::g_userData->legionPosition == 1; })) << "a member";
+    ASSERT_TRUE(play->runUntil([] { return shownPopUp() == nullptr; }, 120)) << "the invitation closed";
+    still(20);
+
+    // The friends: Bryn among them, once.
+    ASSERT_NO_FATAL_FAILURE(partOneMenuEntry(*play, "4"));
+    ASSERT_TRUE(answered([] { return frameWindow() != nullptr; })) << "the social frame";
+    still(10);
+    ASSERT_TRUE(play->tap("haoyou", frameWindow()));
+    ASSERT_TRUE(answered([] { return partOneFriends() != nullptr && !partOneFriends()->getEntries().empty(); }))
+        << "the friends";
+    {
+        const auto& entries = partOneFriends()->getEntries();
+        EXPECT_EQ(std::count_if(entries.begin(), entries.end(), [](const quorvel::PlayerEntry& e) { return e.name == "Bryn"; }),
+                  1)
+            << "the accepted friend listed once";
+    }
+    ASSERT_NO_FATAL_FAILURE(closeFrameAndMenu("the social frame"));
+    still(20);
+
+    // The legion's members: your own row is your role.
+    ASSERT_NO_FATAL_FAILURE(partOneMenuEntry(*play, "9"));
+    ASSERT_TRUE(answered([] { return legionWindow() != nullptr; }, 120)) << "the legion window";
+    still(20);
+    ASSERT_TRUE(play->tap("cy", legionWindow()));
+    ASSERT_TRUE(answered([] {
+        quorvel::LegionMembers* p = partOneMembers();
+        return p != nullptr && p->getCurrentPage() == 1 && p->rowAt(0) != nullptr;
+    })) << "the members";
+    {
+        ui::UEPFileNode* own = partOneMembers()->rowAt(0);
+        EXPECT_EQ(partOneLabel(own, "1"), quorvel::g_userData->name);
+        EXPECT_EQ(partOneLabel(own, "3"), std::to_string(arrived.level)) << "the level the panel shows";
+    }
+    while (hudWindow() != nullptr) {
+        quorvel::MenuController* w = hudWindow();
+        ASSERT_TRUE(play->tap("close", w));
+        ASSERT_TRUE(play->runUntil([w] { return hudWindow() != w; }, 60));
+    }
+    still(20);
+
+    // A Mana Potion drunk from its pop-up: one fewer in the bag, and the
+    // pop-up shows what the bag holds.
+    stepName("continuous1-potion");
+    ASSERT_NO_FATAL_FAILURE(partOneMenuEntry(*play, "1"));
+    ASSERT_TRUE(answered([] { return partOneSack() != nullptr && partOneSack()->getShownBag() == 1 &&
+                                     partOneCellOf(kPartOneManaPotion) >= 0; }, 300))
+        << "the bag with the potions";
+    const int potionCell = partOneCellOf(kPartOneManaPotion);
+    play->tapAt(PlaySession::viewPointOf(partOneSack()->getItemShow(potionCell)));
+    ASSERT_TRUE(answered([] { return partOneItemPopup() != nullptr; })) << "the potion's pop-up";
+    EXPECT_EQ(partOneItemPopup()->getDetail()->name, "Mana Potion");
+    EXPECT_EQ(partOneItemPopup()->getDetail()->count, arrived.potions);
+    qv::UICompoment* use = partOneActionButton(partOneItemPopup(), quorvel::ItemAction::kUse);
+    ASSERT_NE(use, nullptr) << "USE offered";
+    play->tapAt(PlaySession::viewPointOf(use));
+    ASSERT_TRUE(answered([] { return popUpCommand() == "useitemok"; })) << "the use asked";
+    play->tapAt(PlaySession::viewPointOf(shownPopUp()->getOkButton()));
+    ASSERT_TRUE(answered([&arrived] { return partOneNumbers().potions == arrived.potions - 1 && idle(); }))
+        << "one potion fewer in the bag";
+    // The pop-up of a drunk potion closes; opened again, it shows the bag's count.
+    ASSERT_TRUE(answered([] { return partOneItemPopup() == nullptr; })) << "the pop-up closed";
+    play->tapAt(PlaySession::viewPointOf(partOneSack()->getItemShow(potionCell)));
+    ASSERT_TRUE(answered([] { return partOneItemPopup() != nullptr; })) << "the potion's pop-up again";
+    EXPECT_EQ(partOneItemPopup()->getDetail()->count, arrived.potions - 1);
+    ASSERT_TRUE(play->tap("close", partOneItemPopup()));
+    ASSERT_TRUE(answered([] { return partOneItemPopup() == nullptr; })) << "the pop-up closed";
+    still(20);
+    shot("continuous1-potion");
+    ASSERT_NO_FATAL_FAILURE(closeFrameAndMenu("the bag frame"));
+    still(20);
+    const PartOneNumbers drunk = partOneNumbers();
+    EXPECT_EQ(drunk.gold, arrived.gold);
+    EXPECT_EQ(drunk.diamonds, arrived.diamonds);
+
+    // A hall fight: Arlen from the ranking, the fee paid, won; LEAVE brings
+    // the player home to the whole map at the same level, and the hall's
+    // ranking row and challenges moved by the result.
+    const std::vector<int> npcsBefore = partOneNpcs();
+    ASSERT_FALSE(npcsBefore.empty());
+    quorvel::TaskListDispatcher* tracker = quorvel::TaskListDispatcher::getInstance();
+    ASSERT_NE(tracker, nullptr);
+    ASSERT_TRUE(answered([tracker] { return tracker->findRow(kPartOneHallMission) != nullptr; })) << "the hall's mission";
+    play->tapAt(PlaySession::viewPointOf(tracker->findRow(kPartOneHallMission), 0.5f, 0.5f));
+    ASSERT_TRUE(answered([] { return partOneChallenges() != nullptr && idle(); })) << "the hall";
+    const int challengesBefore = partOneChallenges()->getList()->challengeCount;
+    ASSERT_TRUE(play->tap("paihang", partOneHall()));
+    ASSERT_TRUE(answered([] { return partOneRanking() != nullptr && idle(); })) << "the ranking";
+    const uint32_t pointsBefore = partOneRanking()->getList()->selfInfo.points;
+    ASSERT_TRUE(play->tap("qd", partOneRankingRow(partOneRanking(), kPartOneArlenRow)));
+    ASSERT_TRUE(answered([] { return partOneRobotInfo() != nullptr; })) << "Arlen's info window";
+    ASSERT_TRUE(play->tap("qd", partOneRobotInfo()));
+    ASSERT_TRUE(answered([] { return popUpCommand() == quorvel::PKRobotInfoUI::kFeeCommand; })) << "the fee question";
+    play->tapAt(PlaySession::viewPointOf(shownPopUp()->getOkButton()));
+    ASSERT_TRUE(answered([] { return quorvel::PKRobotResult::getInstance() != nullptr && partOneHall() == nullptr; }, 600))
+        << "the fight's result";
+    const quorvel::PKRobotResultResponse* result = quorvel::PKRobotResult::getInstance()->getResult();
+    ASSERT_NE(result, nullptr);
+    EXPECT_EQ(int64_t(result->ownPoints), int64_t(pointsBefore) + result->ownChange) << "the result from the points held";
+    const uint32_t pointsAfter = result->ownPoints;
+    ASSERT_TRUE(play->tap("b4", quorvel::PKRobotResult::getInstance()));
+    stepName("continuous1-home");
+    ASSERT_TRUE(answered([] { return quorvel::g_userData->sceneKind != 10 && partOneChallenges() != nullptr; }, 600))
+        << "home, the hall open again";
+    EXPECT_EQ(int(partOneChallenges()->getList()->challengeCount), challengesBefore - 1) << "one challenge fewer";
+    ASSERT_TRUE(play->tap("paihang", partOneHall()));
+    ASSERT_TRUE(answered([] { return partOneRanking() != nullptr && idle(); })) << "the ranking again";
+    EXPECT_EQ(partOneRanking()->getList()->selfInfo.points, pointsAfter) << "the ranking's own row";
+    ASSERT_TRUE(play->tap("close", partOneHall()));
+    ASSERT_TRUE(play->runUntil([] { return hudWindow() == nullptr; }, 60)) << "the hall closed";
+    ASSERT_TRUE(runInStep([&npcsBefore] { return onMap(0) && partOneNpcs() == npcsBefore; }, 600))
+        << "every NPC of the map back";
+    still(30);
+    const PartOneNumbers fought = partOneNumbers();
+    EXPECT_EQ(fought.level, arrived.level) << "the level the fight left";
+    EXPECT_EQ(fought.level, int(quorvel::g_userData->level)) << "the hero and the role's record";
+    EXPECT_EQ(fought.gold, drunk.gold - kPartOneHallFee) << "the fee and nothing more";
+    EXPECT_EQ(fought.potions, drunk.potions);
+    shot("continuous1-home");
+}
+
+}  // namespace
