@@ -27,6 +27,8 @@
 #include "game/net/ManorMessages.h"
 #include "game/net/ManorSeedListReply.h"
 #include "game/net/ManorViewReplies.h"
+#include "game/net/MountMessages.h"
+#include "game/net/MountTrainingMessages.h"
 #include "game/net/NearbyPlayersResponse.h"
 #include "game/net/NetPackage.h"
 #include "game/net/Pack.h"
@@ -1255,8 +1257,8 @@ TEST_F(WorldStateStandinTest, ALiveWorldsMountTrainingTakesItsGoldUntilItIsShort
     WorldClient client(server->port());
     ASSERT_TRUE(client.ok());
     client.enter("sample1");
-    // 1100 gold after the arrival's pay, 500 a gold roll (u8 kind 1, the id).
-    const std::vector<uint8_t> goldRoll = {1, 1, 0, 0, 0, 0, 0, 0, 0};
+    // 1100 gold after the arrival's pay, 500 a gold roll (u8 kind 1, Ashwind's id).
+    const std::vector<uint8_t> goldRoll = {1, 0x02, 0x73, 0, 0, 0, 0, 0, 0};
     for (uint32_t left : {600u, 100u}) {
         SCOPED_TRACE(left);
         const std::vector<WorldFrame> frames = client.askAll(0x6009, goldRoll);
@@ -1287,6 +1289,79 @@ TEST_F(WorldStateStandinTest, ALiveWorldsFeedTakesItsDiamondsAndOnlyAPaidOneGrow
     EXPECT_EQ(m.delta, -20);
     EXPECT_EQ(m.total, 424u);
     EXPECT_EQ(countOf(fed, 0x6011), 1u) << "the mount's new numbers";
+}
+
+std::vector<uint16_t> trainingBars(WorldClient& client, const std::vector<uint8_t>& mount) {
+    std::vector<uint16_t> values;
+    auto page = askReply<MountTrainOpening>(client, 0x6007, mount, 0x6008);
+    if (!page) return values;
+    for (const auto& bar : page->bars) values.push_back(bar.value);
+    return values;
+}
+
+const MountRecord* listedMount(const MountListResponse& list, uint64_t id) {
+    for (const MountRecord& m : list.mounts) {
+        if (m.id == id) return &m;
+    }
+    return nullptr;
+}
+
+TEST_F(WorldStateStandinTest, TheStableKeepsWhatFeedAndAKeptRollMadeOfTheMount) {
+    ASSERT_NO_FATAL_FAILURE(start({"--inventory", "--mounts"}));
+    WorldClient client(server->port());
+    ASSERT_TRUE(client.ok());
+    client.enter("sample1");
+    // Ashwind (u64 0x7302): level 12, 340 of 1200; Duskmane (0x7301) beside it.
+    const std::vector<uint8_t> ashwind = {0x02, 0x73, 0, 0, 0, 0, 0, 0};
+    const std::vector<uint8_t> duskmane = {0x01, 0x73, 0, 0, 0, 0, 0, 0};
+    auto before = askReply<MountListResponse>(client, 0x6001, {}, 0x6002);
+    ASSERT_TRUE(before);
+    ASSERT_NE(listedMount(*before, 0x7302), nullptr);
+    const MountRecord was = *listedMount(*before, 0x7302);
+
+    const std::vector<WorldFrame> fed = client.askAll(0x600f, ashwind);
+    ASSERT_NE(lastOf(fed, 0x6010), nullptr);
+    ASSERT_NE(lastOf(fed, 0x6011), nullptr) << "the mount's new numbers";
+    MountUpdateNotice grown;
+    ASSERT_TRUE(grown.decode(packetOf(*lastOf(fed, 0x6011)).get()));
+    EXPECT_EQ(grown.id, 0x7302u);
+    auto after = askReply<MountListResponse>(client, 0x6001, {}, 0x6002);
+    ASSERT_TRUE(after);
+    const MountRecord* now = listedMount(*after, 0x7302);
+    ASSERT_NE(now, nullptr);
+    EXPECT_EQ(now->level, grown.level) << "the list as FEED left it";
+    EXPECT_EQ(now->exp, grown.exp);
+    EXPECT_EQ(now->exp, was.exp + 120);
+    EXPECT_EQ(now->attributes, grown.attributes);
+    EXPECT_EQ(now->power, grown.power);
+    EXPECT_EQ(listedMount(*after, 0x7301)->level, listedMount(*before, 0x7301)->level) << "only the fed one";
+
+    // A gold roll kept: the page's bars are the roll's, Duskmane's its own.
+    auto page = askReply<MountTrainOpening>(client, 0x6007, ashwind, 0x6008);
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->maximum, 100u);
+    EXPECT_EQ(page->unlock2, 1);
+    EXPECT_EQ(page->unlock3, 0);
+    const std::vector<uint16_t> bars = trainingBars(client, ashwind);
+    ASSERT_EQ(bars.size(), 4u);
+    std::vector<uint8_t> goldRoll = {1};
+    goldRoll.insert(goldRoll.end(), ashwind.begin(), ashwind.end());
+    auto rolled = askReply<MountTrainResult>(client, 0x6009, goldRoll, 0x600a);
+    ASSERT_TRUE(rolled);
+    ASSERT_EQ(rolled->entries.size(), 4u);
+    std::vector<uint16_t> kept;
+    for (size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(rolled->entries[i].base, bars[i]) << "the roll on the page's bars";
+        kept.push_back(uint16_t(bars[i] + rolled->entries[i].change));
+    }
+    EXPECT_EQ(trainingBars(client, ashwind), bars) << "a roll not kept changes nothing";
+    client.send(0x600b, ashwind);
+    EXPECT_EQ(lastFrame(client.readUntil(0x600c)).flag, 0);
+    EXPECT_EQ(trainingBars(client, ashwind), kept) << "the kept roll";
+    EXPECT_EQ(trainingBars(client, duskmane), bars) << "another mount's bars";
+    client.send(0x600b, ashwind);
+    EXPECT_EQ(lastFrame(client.readUntil(0x600c)).flag, 0);
+    EXPECT_EQ(trainingBars(client, ashwind), kept) << "a roll is kept once";
 }
 
 TEST_F(WorldStateStandinTest, ALiveWorldsDiviningTakesTwentyGoldACard) {

@@ -18,6 +18,8 @@
 
 #include "engine/base/SGArray.h"
 #include "game/core/UserData.h"
+#include "game/features/activities/CHuoDong.h"
+#include "game/features/activities/CHuoDongLIST.h"
 #include "game/features/bag/Packsack.h"
 #include "game/features/bag/RoleBag.h"
 #include "game/features/items/ItemAction.h"
@@ -26,6 +28,9 @@
 #include "game/features/legion/LegionGetInfo.h"
 #include "game/features/legion/LegionMembers.h"
 #include "game/features/missions/TaskListDispatcher.h"
+#include "game/features/mounts/CMountsMore.h"
+#include "game/features/mounts/CMountsUI.h"
+#include "game/features/mounts/MountsList.h"
 #include "game/features/pvp/PKRobotChallenge.h"
 #include "game/features/pvp/PKRobotInfoUI.h"
 #include "game/features/pvp/PKRobotManage.h"
@@ -34,10 +39,12 @@
 #include "game/features/social/FriendListUI.h"
 #include "game/net/PKRobotMessages.h"
 #include "game/net/LegionAffairsMessages.h"
+#include "game/net/MountMessages.h"
 #include "game/net/Pack.h"
 #include "game/net/PropItemDetailInfoReponse.h"
 #include "game/net/PropItemDisplay.h"
 #include "game/ui/ChildMenuUI.h"
+#include "game/ui/ImageButton.h"
 #include "game/ui/PopUpNode.h"
 #include "game/ui/PopUpUI.h"
 #include "game/ui/UEPButton.h"
@@ -46,6 +53,7 @@
 #include "game/world/GameWorld.h"
 #include "game/world/Npc.h"
 #include "game/world/User.h"
+#include "game/ui/hud/MainUI.h"
 #include "tests/run/PlayChapter.h"
 #include "tests/run/WorldRunSupport.h"
 
@@ -55,6 +63,7 @@ using namespace runtest;
 
 constexpr uint32_t kPartOneManaPotion = 3002;
 constexpr int kPartOneBagSlots = 40;
+constexpr uint16_t kPartOneInvitation = 0x38f7;
 
 // What the windows show of the one world, read where the client keeps it.
 struct PartOneNumbers {
@@ -175,6 +184,49 @@ std::vector<int> partOneNpcs() {
     return out;
 }
 
+const quorvel::MountRecord* partOneMount(const char* name) {
+    quorvel::CMountsUI* w = stable();
+    if (w == nullptr) return nullptr;
+    for (const quorvel::MountRecord& m : w->getMounts()) {
+        if (m.name == name) return &m;
+    }
+    return nullptr;
+}
+
+// HUD button 1, the available activities, the stable's row, join.
+void partOneOpenStable(PlaySession& play, const std::function<bool(const std::function<bool()>&, int)>& answered) {
+    ui::ImageButton* button = quorvel::MainUI::getInstance()->getFunctionButton(1);
+    ASSERT_NE(button, nullptr);
+    play.tapAt(PlaySession::viewPointOf(button));
+    int row = -1;
+    ASSERT_TRUE(answered(
+        [&row] {
+            quorvel::CHuoDong* list = quorvel::CHuoDong::getCurrent();
+            if (list == nullptr || list->getEntryList() == nullptr) return false;
+            const auto& records = list->getRecords();
+            for (size_t i = 0; i < records.size(); ++i) {
+                if (records[i].id == kStableActivity) row = int(i);
+            }
+            return row >= 0 && list->getEntryList()->getRowCount() == records.size();
+        },
+        120))
+        << "the activity list";
+    play.tapAt(PlaySession::viewPointOf(quorvel::CHuoDong::getCurrent()->getEntryList()->getRow(size_t(row)), 0.3f, 0.3f));
+    ASSERT_TRUE(play.runUntil([row] { return quorvel::CHuoDong::getCurrent()->getSelectedIndex() == row; }, 60));
+    ASSERT_TRUE(play.tap("but1", quorvel::CHuoDong::getCurrent()));
+    ASSERT_TRUE(answered([] { return stable() != nullptr && stable()->getMounts().size() == 3 && idle(); }, 200))
+        << "the stable with its three mounts";
+}
+
+void partOneCloseStable(PlaySession& play) {
+    ASSERT_TRUE(play.tap("close", stable()));
+    ASSERT_TRUE(play.runUntil([] { return quorvel::CMountsUI::getInstance(true) == nullptr; }, 60)) << "the stable closed";
+    if (quorvel::CHuoDong* list = quorvel::CHuoDong::getCurrent()) {
+        ASSERT_TRUE(play.tap("close", list));
+        ASSERT_TRUE(play.runUntil([] { return quorvel::CHuoDong::getCurrent() == nullptr && hudWindow() == nullptr; }, 60));
+    }
+}
+
 // The main menu from the hero panel, then its entry: tapped inside the
 // menu, as the strip of this world has controls of the same names.
 void partOneMenuEntry(PlaySession& play, const std::string& entry) {
@@ -203,8 +255,11 @@ TEST_F(PlayThroughRunTest, ContinuousOneLoginThroughTheLegionFriendsBagHallStabl
         ASSERT_NO_FATAL_FAILURE(partOneAccept(*play));
         ASSERT_TRUE(runInStep([] { return fullSizePopUp() == nullptr; }, 600)) << "question " << question << " answered";
     }
-    // Dawnwatch's invitation comes a while after arrival: accepted.
-    ASSERT_TRUE(play->runForSeconds([] { return shownPopUp() != nullptr; }, 40)) << "the legion's invitation";
+    // Dawnwatch's invitation (asked for now rather than after the still
+    // world's wait, and held for, so the frames before it do not hang on
+    // the machine's speed): accepted.
+    ASSERT_TRUE(push(*play, "world_legion.py", "invite"));
+    ASSERT_TRUE(play->holdUntilReceived(kPartOneInvitation, 0)) << "the legion's invitation";
     ASSERT_TRUE(play->runUntil([] { return shownPopUp() != nullptr && shownPopUp()->getScale() >= 1; }, 120));
     ASSERT_TRUE(play->tap("but1", shownPopUp()));
     ASSERT_TRUE(play->waitForPacket(quorvel::msg::legion::kInviteAnswer));
@@ -327,6 +382,45 @@ TEST_F(PlayThroughRunTest, ContinuousOneLoginThroughTheLegionFriendsBagHallStabl
     EXPECT_EQ(fought.gold, drunk.gold - kPartOneHallFee) << "the fee and nothing more";
     EXPECT_EQ(fought.potions, drunk.potions);
     shot("continuous1-home");
+
+    // Ashwind, ridden: a training roll kept, then fed. The stable opened
+    // again shows the mount as both left it.
+    auto wait = [this](const std::function<bool()>& done, int total) { return answered(done, total); };
+    ASSERT_NO_FATAL_FAILURE(partOneOpenStable(*play, wait));
+    ASSERT_EQ(stable()->getSelectedMount().name, "Ashwind");
+    const quorvel::MountRecord ashwind = *partOneMount("Ashwind");
+    ASSERT_TRUE(play->tap("b3", stable()));
+    ASSERT_TRUE(answered([] { return stable()->getTrainingPage() != nullptr && idle(); }, 120)) << "the training page";
+    quorvel::CMountsMore* training = stable()->getTrainingPage();
+    ASSERT_TRUE(play->tap("b1", training));
+    ASSERT_TRUE(answered([training] { return training->getResult().changes.size() == 4 && idle(); }, 120)) << "the roll";
+    ASSERT_TRUE(play->tap("b4", training));
+    ASSERT_TRUE(answered([training] { return training->getResult().displayed == training->getTargets() &&
+                                             !training->getTargets().empty(); }, 200))
+        << "the roll kept";
+    const std::vector<int> trained = training->getTargets();
+    ASSERT_TRUE(play->tap("close", training));
+    ASSERT_TRUE(play->runUntil([] { return stable()->getTrainingPage() == nullptr; }, 60));
+    ASSERT_TRUE(play->tap("b2", stable()));
+    ASSERT_TRUE(answered([] { return shownPopUp() != nullptr; }, 120)) << "the feed's question";
+    play->tapAt(PlaySession::viewPointOf(shownPopUp()->getOkButton()));
+    ASSERT_TRUE(answered([&ashwind] {
+        return stable()->getBoostGain() > 0 && partOneMount("Ashwind")->level == ashwind.level + 1 && shownPopUp() == nullptr;
+    }, 60)) << "fed: a level up";
+    const quorvel::MountRecord fed = *partOneMount("Ashwind");
+    ASSERT_NO_FATAL_FAILURE(partOneCloseStable(*play));
+    still(20);
+    ASSERT_NO_FATAL_FAILURE(partOneOpenStable(*play, wait));
+    EXPECT_EQ(partOneMount("Ashwind")->level, fed.level) << "the level FEED gave";
+    EXPECT_EQ(partOneMount("Ashwind")->exp, fed.exp);
+    EXPECT_EQ(partOneMount("Ashwind")->attributes, fed.attributes);
+    ASSERT_TRUE(play->tap("b3", stable()));
+    ASSERT_TRUE(answered([] { return stable()->getTrainingPage() != nullptr && idle(); }, 120)) << "the training page again";
+    EXPECT_EQ(stable()->getTrainingPage()->getResult().displayed, trained) << "the kept roll";
+    ASSERT_TRUE(play->tap("close", stable()->getTrainingPage()));
+    ASSERT_TRUE(play->runUntil([] { return stable()->getTrainingPage() == nullptr; }, 60));
+    ASSERT_NO_FATAL_FAILURE(partOneCloseStable(*play));
+    still(20);
 }
 
 }  // namespace
