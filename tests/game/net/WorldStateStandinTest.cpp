@@ -469,6 +469,15 @@ std::vector<std::string> assistCandidates(WorldClient& client) {
     return names;
 }
 
+// Card ids as the sale names them: u16 count, then each u64.
+std::vector<uint8_t> cardIds(const std::vector<uint64_t>& ids) {
+    std::vector<uint8_t> body = {uint8_t(ids.size()), uint8_t(ids.size() >> 8)};
+    for (uint64_t id : ids) {
+        for (int i = 0; i < 8; ++i) body.push_back(uint8_t(id >> (8 * i)));
+    }
+    return body;
+}
+
 TEST_F(WorldStateStandinTest, ASummonedCardJoinsTheHubsCardsAndSoldOnesLeaveItAndTheArraysCandidates) {
     ASSERT_NO_FATAL_FAILURE(start({"--pets"}));
     WorldClient client(server->port());
@@ -489,8 +498,9 @@ TEST_F(WorldStateStandinTest, ASummonedCardJoinsTheHubsCardsAndSoldOnesLeaveItAn
     EXPECT_EQ(names.size(), 7u);
     EXPECT_NE(std::find(names.begin(), names.end(), "Wisp"), names.end());
 
-    // Two sold (Stone and Nova; Tide stays): they leave, and their gold comes.
-    const std::vector<WorldFrame> sale = client.askAll(0x6632);
+    // Two sold (Stone 0x5105 and Nova 0x5106; Tide stays): they leave, and
+    // their gold comes.
+    const std::vector<WorldFrame> sale = client.askAll(0x6632, cardIds({0x5105, 0x5106}));
     const MoneyPush paid = moneyOf(lastOf(sale, 0x350c));
     EXPECT_EQ(paid.kind, 4);
     EXPECT_EQ(paid.delta, 210);
@@ -794,6 +804,64 @@ TEST_F(WorldStateStandinTest, AnUpgradeAndAnEvolutionChangeTheCardInTheHubAndSpe
     EXPECT_EQ(cards.count("Elder Moss"), 1u);
     EXPECT_EQ(cards.count("Moss") + cards.count("Stone") + cards.count("Tide"), 0u);
     EXPECT_EQ(cards.count("Gale") + cards.count("Nova"), 2u) << "the others stay";
+}
+
+std::vector<std::string> forSale(WorldClient& client) {
+    std::vector<std::string> names;
+    auto list = askReply<PetCardSaleListResponse>(client, 0x6630, {}, 0x6631);
+    EXPECT_TRUE(list) << "the sale list";
+    if (!list) return names;
+    for (const auto& card : list->cards) names.push_back(card->name);
+    return names;
+}
+
+TEST_F(WorldStateStandinTest, ASaleTakesTheCardsNamedAndAnUpgradeTakesItsMaterialsGold) {
+    ASSERT_NO_FATAL_FAILURE(start({"--pets"}));
+    WorldClient client(server->port());
+    ASSERT_TRUE(client.ok());
+    client.enter("sample1");
+    client.send(0x662f);
+    // 1000 gold. Moss (0x5101) fed Ember (0x5102, 800 gold): 200 left.
+    std::vector<WorldFrame> frames = client.askAll(0x6616, withMaterials(0x5101, {0x5102}));
+    ASSERT_NE(lastOf(frames, 0x6617), nullptr);
+    EXPECT_EQ(lastOf(frames, 0x6617)->flag, 0);
+    MoneyPush m = moneyOf(lastOf(frames, 0x350c));
+    EXPECT_EQ(m.delta, -800);
+    EXPECT_EQ(m.total, 200u);
+    std::map<std::string, int> cards = hubCards(client);
+    EXPECT_EQ(cards["Moss"], 13);
+    EXPECT_EQ(cards.count("Ember"), 0u);
+    // Tide (300) and Stone (100) cost more than is left: refused, both stay.
+    frames = client.askAll(0x6616, withMaterials(0x5101, {0x5103, 0x5105}));
+    ASSERT_NE(lastOf(frames, 0x6617), nullptr);
+    EXPECT_NE(lastOf(frames, 0x6617)->flag, 0);
+    EXPECT_EQ(countOf(frames, 0x350c), 0u);
+    cards = hubCards(client);
+    EXPECT_EQ(cards.count("Tide") + cards.count("Stone"), 2u);
+    // A card that feeds none is refused too.
+    frames = client.askAll(0x6616, withMaterials(0x5101, {0x5104}));
+    EXPECT_NE(lastOf(frames, 0x6617)->flag, 0);
+
+    // Nova alone sold: Nova leaves for its 200, Stone stays for sale.
+    frames = client.askAll(0x6632, cardIds({0x5106}));
+    ASSERT_NE(lastOf(frames, 0x6633), nullptr);
+    m = moneyOf(lastOf(frames, 0x350c));
+    EXPECT_EQ(m.delta, 200);
+    EXPECT_EQ(m.total, 400u);
+    cards = hubCards(client);
+    EXPECT_EQ(cards.count("Nova"), 0u);
+    EXPECT_EQ(cards.count("Stone"), 1u) << "a card not named stays";
+    EXPECT_EQ(forSale(client), (std::vector<std::string>{"Tide", "Stone"}));
+
+    // Now the gold is there: Tide and Stone feed Moss for their 400.
+    frames = client.askAll(0x6616, withMaterials(0x5101, {0x5103, 0x5105}));
+    EXPECT_EQ(lastOf(frames, 0x6617)->flag, 0);
+    m = moneyOf(lastOf(frames, 0x350c));
+    EXPECT_EQ(m.delta, -400);
+    EXPECT_EQ(m.total, 0u);
+    cards = hubCards(client);
+    EXPECT_EQ(cards.count("Tide") + cards.count("Stone"), 0u);
+    EXPECT_TRUE(forSale(client).empty());
 }
 
 TEST_F(WorldStateStandinTest, TheManorsExperienceGrowsByAHarvestAndByWateringAFriendsFields) {
