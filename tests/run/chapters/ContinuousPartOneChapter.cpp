@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -36,8 +37,15 @@
 #include "game/features/pvp/PKRobotManage.h"
 #include "game/features/pvp/PKRobotRankingList.h"
 #include "game/features/pvp/PKRobotResult.h"
+#include "game/features/pets/PetCardDetail.h"
+#include "game/features/pets/PetCardObtain.h"
+#include "game/features/pets/PetCardSelect.h"
+#include "game/features/pets/PetCardUI.h"
+#include "game/features/pets/PetCardUpgrade.h"
 #include "game/features/social/FriendListUI.h"
 #include "game/net/PKRobotMessages.h"
+#include "game/net/PetCardMessages.h"
+#include "game/net/PetCardReplies.h"
 #include "game/net/LegionAffairsMessages.h"
 #include "game/net/MountMessages.h"
 #include "game/net/Pack.h"
@@ -50,6 +58,8 @@
 #include "game/ui/UEPButton.h"
 #include "game/ui/UEPFileNode.h"
 #include "game/ui/UEPLabel.h"
+#include "game/ui/UEPToggleButton.h"
+#include "game/ui/UESurfaceNode.h"
 #include "game/world/GameWorld.h"
 #include "game/world/Npc.h"
 #include "game/world/User.h"
@@ -224,6 +234,62 @@ void partOneCloseStable(PlaySession& play) {
     if (quorvel::CHuoDong* list = quorvel::CHuoDong::getCurrent()) {
         ASSERT_TRUE(play.tap("close", list));
         ASSERT_TRUE(play.runUntil([] { return quorvel::CHuoDong::getCurrent() == nullptr && hudWindow() == nullptr; }, 60));
+    }
+}
+
+// The hub's cards by name, with their levels.
+std::map<std::string, int> partOneHubCards() {
+    std::map<std::string, int> cards;
+    const quorvel::PetCardListResponse* list = hub() != nullptr ? hub()->getCardList() : nullptr;
+    if (list == nullptr) return cards;
+    for (const auto& card : list->cards) cards[card->name] = card->level;
+    return cards;
+}
+
+bool partOneHubReady() {
+    return hub() != nullptr && hub()->getSurface() != nullptr && hub()->getCardList() != nullptr &&
+           !hub()->isBuilding() && hub()->isVisible();
+}
+
+quorvel::PetCardObtain* partOneSummon() {
+    for (quorvel::MenuController* m = hudWindow(); m != nullptr; m = m->getPreviousMenu()) {
+        if (auto* w = dynamic_cast<quorvel::PetCardObtain*>(m)) return w;
+    }
+    return nullptr;
+}
+
+bool partOnePicker(size_t n) {
+    quorvel::PetCardSelect* w = top<quorvel::PetCardSelect>();
+    return w != nullptr && w->isFilled() && w->isVisible() && w->getCards().size() == n;
+}
+
+bool partOneDetailOf(const std::string& name) {
+    quorvel::PetCardDetail* d = top<quorvel::PetCardDetail>();
+    return d != nullptr && d->getCard().name == name && !d->isClosing();
+}
+
+// The picker's cell n ticked as the player ticks it.
+void partOneTick(PlaySession& play, int n) {
+    ui::UEPToggleButton* box = quorvel::PetCardSelect::findCellToggle(n);
+    ASSERT_NE(box, nullptr) << "cell " << n;
+    play.tapAt(PlaySession::viewPointOf(box));
+    play.frames(2);
+}
+
+// The HUD's windows closed one by one, top first, then the hub.
+void partOneCloseWindows(PlaySession& play) {
+    for (int n = 0; n < 8 && hudWindow() != nullptr; ++n) {
+        quorvel::MenuController* shown = hudWindow();
+        ASSERT_TRUE(play.tap("close", shown));
+        ASSERT_TRUE(play.runUntil([shown] { return hudWindow() != shown; }, 60)) << "a window closed";
+    }
+    if (hub() != nullptr && hub()->getSurface() != nullptr) {
+        ASSERT_TRUE(play.tap("close", hub()->getSurface()));
+        ASSERT_TRUE(play.runUntil([] { return hub() == nullptr; }, 60)) << "the hub closed";
+    }
+    ASSERT_EQ(hudWindow(), nullptr);
+    if (play.runUntil([] { return obtainedPopup() != nullptr; }, 60)) {
+        ASSERT_TRUE(play.runUntil([] { return obtainedPopup() == nullptr; }, 900)) << "the card notice gone";
     }
 }
 
@@ -420,6 +486,103 @@ TEST_F(PlayThroughRunTest, ContinuousOneLoginThroughTheLegionFriendsBagHallStabl
     ASSERT_TRUE(play->tap("close", stable()->getTrainingPage()));
     ASSERT_TRUE(play->runUntil([] { return stable()->getTrainingPage() == nullptr; }, 60));
     ASSERT_NO_FATAL_FAILURE(partOneCloseStable(*play));
+    still(20);
+    const PartOneNumbers ridden = partOneNumbers();
+    EXPECT_EQ(ridden.level, fought.level);
+
+    // The pets: the hub (empty at first in the still world; the card notice
+    // after it brings the six), a card summoned, Nova sold, Moss upgraded
+    // with Tide: the hub's list and the wallet after each.
+    ASSERT_NO_FATAL_FAILURE(partOneMenuEntry(*play, "3"));
+    ASSERT_TRUE(answered(partOneHubReady, 120)) << "the hub";
+    ASSERT_TRUE(play->tap("close", hub()->getSurface()));
+    ASSERT_TRUE(play->runUntil([] { return hub() == nullptr && obtainedPopup() != nullptr; }, 120)) << "the card notice";
+    still(10);
+    ASSERT_TRUE(play->tap("totalcontainers", obtainedPopup()->getSurface()));
+    ASSERT_TRUE(answered([] { return partOneHubReady() && partOneHubCards().size() == 6; }, 120)) << "six cards";
+    ASSERT_TRUE(play->runUntil([] { return obtainedPopup() == nullptr; }, 600)) << "the notice gone";
+    const std::map<std::string, int> six = partOneHubCards();
+
+    ASSERT_TRUE(play->tap("b1", hub()->getSurface())) << "SUMMON";
+    ASSERT_TRUE(answered([] { return partOneSummon() != nullptr && partOneSummon()->getInfo() != nullptr; }, 120));
+    const uint32_t draws = PlaySession::received(quorvel::msg::pets::kObtainedOne);
+    ASSERT_TRUE(play->tap("b1", partOneSummon()->getSurface()));
+    ASSERT_TRUE(play->holdUntilReceived(quorvel::msg::pets::kObtainedOne, draws)) << "the draw";
+    ASSERT_TRUE(play->runUntil([] { return top<quorvel::PetCardDetail>() != nullptr; }, 300)) << "the card's detail";
+    const std::string drawn = top<quorvel::PetCardDetail>()->getCard().name;
+    ASSERT_TRUE(play->tap("close", top<quorvel::PetCardDetail>()->getSurface()));
+    ASSERT_TRUE(play->runUntil([] { return top<quorvel::PetCardObtain>() != nullptr && !partOneSummon()->isBusy(); }, 120));
+    ASSERT_NO_FATAL_FAILURE(partOneCloseWindows(*play));
+    still(20);
+    ASSERT_NO_FATAL_FAILURE(partOneMenuEntry(*play, "3"));
+    ASSERT_TRUE(answered([&six] { return partOneHubReady() && partOneHubCards().size() == six.size() + 1; }, 120))
+        << "the drawn card in the hub";
+    EXPECT_EQ(partOneHubCards().count(drawn), 1u) << drawn;
+
+    // SELL: Nova alone ticked (it asks first: a valuable card); Nova leaves
+    // for the sale value the list showed.
+    ASSERT_TRUE(play->tap("b2", hub()->getSurface()));
+    ASSERT_TRUE(answered([] { return partOnePicker(3); }, 120)) << "the sale list";
+    ASSERT_EQ(top<quorvel::PetCardSelect>()->getCards()[2]->name, "Nova");
+    const int novaValue = 10 * int(top<quorvel::PetCardSelect>()->getCards()[2]->level);
+    ASSERT_NO_FATAL_FAILURE(partOneTick(*play, 2));
+    const PartOneNumbers unsold = partOneNumbers();
+    ASSERT_TRUE(play->tap("b2", quorvel::PetCardSelect::sharedSurface()));
+    ASSERT_TRUE(play->runUntil([] { return settledPopUp() != nullptr; }, 120)) << "the valuable card's question";
+    ASSERT_TRUE(play->tap("but1", settledPopUp()));
+    ASSERT_TRUE(play->waitForPacket(quorvel::msg::pets::kSaleConfirm)) << "the sale";
+    ASSERT_TRUE(answered([] { return partOnePicker(2); }, 120)) << "the list without Nova";
+    ASSERT_TRUE(play->tap("close", quorvel::PetCardSelect::sharedSurface()));
+    ASSERT_TRUE(answered([&six] { return top<quorvel::PetCardSelect>() == nullptr && partOneHubReady() &&
+                                         partOneHubCards().size() == six.size(); }, 120))
+        << "back on the hub, its list reloaded";
+    {
+        const std::map<std::string, int> cards = partOneHubCards();
+        EXPECT_EQ(cards.count("Nova"), 0u) << "sold";
+        EXPECT_EQ(cards.count("Stone") + cards.count("Tide"), 2u) << "the cards not ticked stay";
+    }
+    const PartOneNumbers sold = partOneNumbers();
+    EXPECT_EQ(sold.gold, unsold.gold + novaValue) << "the sale value the list showed";
+
+    // UPGRADE Moss with Tide: its cost in gold, Moss a level up, Tide gone.
+    play->tapAt(PlaySession::viewPointOf(hub()->getCellIcon(0)));
+    ASSERT_TRUE(answered([] { return partOneDetailOf("Moss"); }, 120)) << "Moss's detail";
+    const int mossLevel = partOneHubCards()["Moss"];
+    ASSERT_TRUE(play->tap("but4", top<quorvel::PetCardDetail>()->getSurface()));
+    ASSERT_TRUE(answered([] { return top<quorvel::PetCardUpgrade>() != nullptr; }, 120)) << "the upgrade page";
+    ASSERT_TRUE(play->tap("bt1", top<quorvel::PetCardUpgrade>()->getSurface()));
+    ASSERT_TRUE(answered([] { return partOnePicker(3); }, 120)) << "the materials";
+    ASSERT_EQ(top<quorvel::PetCardSelect>()->getCards()[0]->name, "Tide");
+    ASSERT_NO_FATAL_FAILURE(partOneTick(*play, 0));
+    ASSERT_TRUE(play->tap("b1", quorvel::PetCardSelect::sharedSurface()));
+    ASSERT_TRUE(answered([] {
+        quorvel::PetCardUpgrade* page = top<quorvel::PetCardUpgrade>();
+        qv_uiedit::UEComponent* b3 = page != nullptr ? page->getSurface()->findComponent("b3") : nullptr;
+        return page != nullptr && page->getMaterials().size() == 1 && b3 != nullptr && b3->isVisible() && idle();
+    }, 120)) << "the preview";
+    auto* costLabel = dynamic_cast<ui::UEPLabel*>(top<quorvel::PetCardUpgrade>()->getSurface()->findComponent("xhjb1"));
+    ASSERT_NE(costLabel, nullptr);
+    const int cost = std::stoi(costLabel->getText());
+    ASSERT_TRUE(play->tap("b3", top<quorvel::PetCardUpgrade>()->getSurface()));
+    ASSERT_TRUE(answered([] {
+        quorvel::PetCardUpgrade* page = top<quorvel::PetCardUpgrade>();
+        return page != nullptr && page->getMaterials().empty() && idle();
+    }, 120)) << "upgraded";
+    ASSERT_TRUE(play->tap("close", top<quorvel::PetCardUpgrade>()->getSurface()));
+    ASSERT_TRUE(answered([] { return partOneDetailOf("Moss"); }, 120)) << "the detail again";
+    ASSERT_TRUE(play->tap("close", top<quorvel::PetCardDetail>()->getSurface()));
+    ASSERT_TRUE(answered([] { return top<quorvel::PetCardDetail>() == nullptr && partOneHubReady(); }, 120));
+    stepName("continuous1-hub");
+    ASSERT_TRUE(answered([&six, mossLevel] {
+        std::map<std::string, int> cards = partOneHubCards();
+        return partOneHubReady() && cards.size() == six.size() - 1 && cards["Moss"] == mossLevel + 1;
+    }, 120)) << "Moss a level up, Tide gone from the hub";
+    EXPECT_EQ(partOneHubCards().count("Tide"), 0u);
+    const PartOneNumbers upgraded = partOneNumbers();
+    EXPECT_EQ(upgraded.gold, sold.gold - cost) << "the cost the page showed";
+    still(30);
+    shot("continuous1-hub");
+    ASSERT_NO_FATAL_FAILURE(partOneCloseWindows(*play));
     still(20);
 }
 
