@@ -715,6 +715,34 @@ TEST_F(WorldStateStandinTest, TheWellCountsTheWishesMadeAndNamesItsPrizes) {
     }
 }
 
+TEST_F(WorldStateStandinTest, AClaimedLoginDayPutsItsItemsInTheBagOnce) {
+    ASSERT_NO_FATAL_FAILURE(start({"--inventory", "--rewards"}));
+    WorldClient client(server->port());
+    ASSERT_TRUE(client.ok());
+    client.enter("sample1");
+    // Day 3 (key 303): two Board Seals (8103) and an Explorer's Chest (8104).
+    const std::vector<uint8_t> dayThree = {0x2f, 0x01, 0, 0};
+    ASSERT_EQ(bagCount(client, 8103) + bagCount(client, 8104), 0u);
+    const std::vector<WorldFrame> claimed = client.askAll(0x5321, dayThree);
+    ASSERT_NE(lastOf(claimed, 0x5322), nullptr);
+    EXPECT_EQ(lastOf(claimed, 0x5322)->flag, 0);
+    std::vector<std::string> told;
+    for (const WorldFrame& f : claimed) {
+        if (f.type != 0x2504) continue;
+        for (const std::string& name : addedNames(&f)) told.push_back(name);
+    }
+    std::sort(told.begin(), told.end());
+    EXPECT_EQ(told, (std::vector<std::string>{"Board Seal", "Explorer's Chest"})) << "the bag told of each";
+    EXPECT_EQ(bagCount(client, 8103), 2u);
+    EXPECT_EQ(bagCount(client, 8104), 1u);
+    // Claimed again: refused, nothing more.
+    const std::vector<WorldFrame> again = client.askAll(0x5321, dayThree);
+    ASSERT_NE(lastOf(again, 0x5322), nullptr);
+    EXPECT_NE(lastOf(again, 0x5322)->flag, 0);
+    EXPECT_EQ(countOf(again, 0x2504), 0u);
+    EXPECT_EQ(bagCount(client, 8103), 2u);
+}
+
 TEST_F(WorldStateStandinTest, ASignInRewardIsClaimableOnlyOnceItsDaysAreSigned) {
     ASSERT_NO_FATAL_FAILURE(start({"--rewards"}));
     WorldClient client(server->port());

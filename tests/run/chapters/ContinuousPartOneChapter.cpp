@@ -21,6 +21,8 @@
 #include "game/core/UserData.h"
 #include "game/features/activities/CHuoDong.h"
 #include "game/features/activities/CHuoDongLIST.h"
+#include "game/features/activities/LoginRewardUI.h"
+#include "game/features/activities/TreviFountain.h"
 #include "game/features/bag/Packsack.h"
 #include "game/features/bag/RoleBag.h"
 #include "game/features/items/ItemAction.h"
@@ -48,6 +50,7 @@
 #include "game/net/PetCardReplies.h"
 #include "game/net/LegionAffairsMessages.h"
 #include "game/net/MountMessages.h"
+#include "game/net/WishMessages.h"
 #include "game/net/Pack.h"
 #include "game/net/PropItemDetailInfoReponse.h"
 #include "game/net/PropItemDisplay.h"
@@ -63,6 +66,8 @@
 #include "game/world/GameWorld.h"
 #include "game/world/Npc.h"
 #include "game/world/User.h"
+#include "game/ui/UEPImageBox.h"
+#include "game/ui/hud/MailRepair.h"
 #include "game/ui/hud/MainUI.h"
 #include "tests/run/PlayChapter.h"
 #include "tests/run/WorldRunSupport.h"
@@ -74,6 +79,8 @@ using namespace runtest;
 constexpr uint32_t kPartOneManaPotion = 3002;
 constexpr int kPartOneBagSlots = 40;
 constexpr uint16_t kPartOneInvitation = 0x38f7;
+// Day 3's login reward: two Board Seals and an Explorer's Chest.
+constexpr uint32_t kPartOneSeal = 8103, kPartOneChest = 8104;
 
 // What the windows show of the one world, read where the client keeps it.
 struct PartOneNumbers {
@@ -82,6 +89,13 @@ struct PartOneNumbers {
     int diamonds = 0;
     uint32_t potions = 0;
 };
+
+// How many of an item the bag holds now (the bag's record is replaced when
+// the server lists it again, so it is looked up each time).
+uint32_t partOneHeld(uint32_t templateId) {
+    quorvel::Pack* bag = quorvel::g_userData->getPack1Items();
+    return bag != nullptr ? bag->countByTemplateId(templateId) : 0;
+}
 
 PartOneNumbers partOneNumbers() {
     PartOneNumbers n;
@@ -291,6 +305,70 @@ void partOneCloseWindows(PlaySession& play) {
     if (play.runUntil([] { return obtainedPopup() != nullptr; }, 60)) {
         ASSERT_TRUE(play.runUntil([] { return obtainedPopup() == nullptr; }, 900)) << "the card notice gone";
     }
+}
+
+bool partOneIconShown(const char* name) {
+    quorvel::MailRepair* strip = quorvel::MailRepair::getInstance();
+    return strip != nullptr && shown(PlaySession::widget(name, strip));
+}
+
+// The login day's CLAIM button, or null; and its claimed mark shown.
+sg2d::SGNode* partOneClaimOf(size_t i) {
+    quorvel::LoginRewardUI* w = quorvel::LoginRewardUI::getCurrent();
+    ui::UEPFileNode* row = w != nullptr ? w->getRow(i) : nullptr;
+    ui::UEPButton* claim = row != nullptr ? row->findButton("lq") : nullptr;
+    return claim != nullptr && claim->getName() == quorvel::LoginRewardUI::kClaimName ? claim : nullptr;
+}
+
+bool partOneClaimed(size_t i) {
+    quorvel::LoginRewardUI* w = quorvel::LoginRewardUI::getCurrent();
+    ui::UEPFileNode* row = w != nullptr ? w->getRow(i) : nullptr;
+    return row != nullptr && shown(row->findImageBox("bj"));
+}
+
+bool partOneLoginDays() {
+    quorvel::LoginRewardUI* w = quorvel::LoginRewardUI::getCurrent();
+    return w != nullptr && w->isVisible() && w->getRowCount() == 5 && idle();
+}
+
+int partOneActivityRow(const std::string& name) {
+    quorvel::CHuoDong* list = quorvel::CHuoDong::getCurrent();
+    if (list == nullptr || list->getEntryList() == nullptr) return -1;
+    const auto& records = list->getRecords();
+    if (list->getEntryList()->getRowCount() != records.size()) return -1;
+    for (size_t i = 0; i < records.size(); ++i) {
+        if (records[i].name == name) return int(i);
+    }
+    return -1;
+}
+
+// The wishing well from HUD button 1's activity list, open with its cards.
+void partOneOpenWell(PlaySession& play, const std::function<bool(const std::function<bool()>&, int)>& answered) {
+    ui::ImageButton* events = quorvel::MainUI::getInstance()->getFunctionButton(1);
+    ASSERT_NE(events, nullptr);
+    play.tapAt(PlaySession::viewPointOf(events));
+    ASSERT_TRUE(answered([] { return partOneActivityRow("Wishing Well") >= 0; }, 120)) << "the activity list";
+    const int row = partOneActivityRow("Wishing Well");
+    // The well's row is below the list's fold: a finger draws the list up.
+    quorvel::CHuoDongLIST* list = quorvel::CHuoDong::getCurrent()->getEntryList();
+    drag(play, PlaySession::viewPointOf(list->getRow(3), 0.5f, 0.5f), PlaySession::viewPointOf(list->getRow(0), 0.5f, 0.5f),
+         1, 30);
+    play.tapAt(PlaySession::viewPointOf(list->getRow(size_t(row)), 0.3f, 0.3f));
+    ASSERT_TRUE(play.runUntil([row] { return quorvel::CHuoDong::getCurrent()->getSelectedIndex() == row; }, 60))
+        << "the well's row";
+    ASSERT_TRUE(play.tap("but1", quorvel::CHuoDong::getCurrent()));
+    ASSERT_TRUE(answered([] {
+        quorvel::TreviFountain* w = top<quorvel::TreviFountain>();
+        return w != nullptr && w->getSurface() != nullptr && w->getCards().size() == 6 && idle();
+    }, 600)) << "the well open";
+}
+
+void partOneCloseWell(PlaySession& play) {
+    ASSERT_TRUE(play.tap("close", top<quorvel::TreviFountain>()));
+    ASSERT_TRUE(play.runUntil([] { return top<quorvel::TreviFountain>() == nullptr; }, 60)) << "the well closed";
+    ASSERT_TRUE(play.tap("close", quorvel::CHuoDong::getCurrent()));
+    ASSERT_TRUE(play.runUntil([] { return quorvel::CHuoDong::getCurrent() == nullptr && hudWindow() == nullptr; }, 60))
+        << "the list closed";
 }
 
 // The main menu from the hero panel, then its entry: tapped inside the
@@ -584,6 +662,42 @@ TEST_F(PlayThroughRunTest, ContinuousOneLoginThroughTheLegionFriendsBagHallStabl
     shot("continuous1-hub");
     ASSERT_NO_FATAL_FAILURE(partOneCloseWindows(*play));
     still(20);
+
+    // The login days from the strip: day 3 claimed, its items in the bag.
+    const uint32_t seals = partOneHeld(kPartOneSeal), chests = partOneHeld(kPartOneChest);
+    ASSERT_TRUE(partOneIconShown("dl")) << "the login-reward notice";
+    ASSERT_TRUE(play->tap("dl", quorvel::MailRepair::getInstance()));
+    ASSERT_TRUE(answered(partOneLoginDays, 120)) << "the login days";
+    ASSERT_NE(partOneClaimOf(2), nullptr) << "day 3 to claim";
+    play->tapAt(PlaySession::viewPointOf(partOneClaimOf(2)));
+    ASSERT_TRUE(answered([] { return partOneClaimed(2) && idle(); }, 120)) << "day 3 claimed";
+    ASSERT_TRUE(answered([seals, chests] {
+        return partOneHeld(kPartOneSeal) == seals + 2 && partOneHeld(kPartOneChest) == chests + 1;
+    }, 120)) << "day 3's two seals and its chest in the bag";
+    ASSERT_TRUE(play->tap("close", quorvel::LoginRewardUI::getCurrent()));
+    ASSERT_TRUE(play->runUntil([] { return quorvel::LoginRewardUI::getCurrent() == nullptr; }, 60));
+    still(10);
+
+    // One wish at the well: its count one up, and so when it opens again.
+    ASSERT_NO_FATAL_FAILURE(partOneOpenWell(*play, wait));
+    quorvel::TreviFountain* well = top<quorvel::TreviFountain>();
+    const uint32_t wishesBefore = well->getCounts().currentCount;
+    const uint32_t wishes = PlaySession::received(quorvel::msg::wish::kWishReply);
+    ASSERT_TRUE(play->tap("b1", well));
+    ASSERT_TRUE(play->holdUntilReceived(quorvel::msg::wish::kWishReply, wishes)) << "the wish";
+    ASSERT_TRUE(play->runUntil([well] { return well->getResults().size() == 1; }, 600)) << "the prize";
+    EXPECT_EQ(well->getCounts().currentCount, wishesBefore + 1);
+    ASSERT_TRUE(play->runUntil([well] { return well->getCard() != nullptr; }, 240)) << "the card turned";
+    ASSERT_TRUE(play->runUntil([well] { return !well->isRevealing(); }, 400)) << "the card put away";
+    ASSERT_NO_FATAL_FAILURE(partOneCloseWell(*play));
+    still(10);
+    ASSERT_NO_FATAL_FAILURE(partOneOpenWell(*play, wait));
+    EXPECT_EQ(top<quorvel::TreviFountain>()->getCounts().currentCount, wishesBefore + 1) << "the wish counted";
+    ASSERT_NO_FATAL_FAILURE(partOneCloseWell(*play));
+    still(10);
+    const PartOneNumbers last = partOneNumbers();
+    EXPECT_EQ(last.level, arrived.level) << "one level all along";
+    EXPECT_EQ(last.potions, arrived.potions - 1);
 }
 
 }  // namespace
