@@ -6,8 +6,9 @@
 // members list your own row as your role), a Mana Potion drunk from its
 // pop-up (one fewer in the bag and in the pop-up), a hall fight won and the
 // way home (the same level, every NPC back, the points moved on the
-// ranking's own row), Ashwind trained and fed, a card summoned, two sold and
-// Moss upgraded (the hub's list after each), a login day claimed and a wish
+// ranking's own row), Ashwind trained and fed (the stable opened again shows
+// both), a card summoned, Nova sold and Moss upgraded (the hub's list and the
+// wallet after each), a login day claimed (its items in the bag) and a wish
 // made (the well's count one up when it opens again).
 #include <gtest/gtest.h>
 
