@@ -60,7 +60,7 @@ def candidates():
     icon, count)"""
     import world_bag
     return [(template, number, name, kind, icon, count)
-            for _slot, template, number, count, name, kind, _quality, icon in world_bag.BAG
+            for _slot, template, number, count, name, kind, _quality, icon in (e[:8] for e in world_bag.BAG)
             if template in GEM_TEMPLATES]
 
 

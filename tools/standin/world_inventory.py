@@ -30,10 +30,11 @@ GOLD = 1100
 ARRIVAL_PAY = 100
 POWER = 2480
 
-# slot, template, unit number, count, name, kind, quality, icon
+# slot, template, unit number, count, name, kind, quality, icon[, flags]:
+# the potions are drunk from their pop-up's USE.
 BAG = [
-    (0, 3001, 11, 5, "Healing Potion", 2, 1, 3001),
-    (1, 3002, 12, 2, "Mana Potion", 2, 2, 3002),
+    (0, 3001, 11, 5, "Healing Potion", 2, 1, 3001, world_items.FLAG_USABLE),
+    (1, 3002, 12, 2, "Mana Potion", 2, 2, 3002, world_items.FLAG_USABLE),
     (4, 4001, 13, 1, "Wolf Pelt", 3, 0, 4001),
 ]
 WORN = [
@@ -88,7 +89,7 @@ def items(entries):
 
 
 def detail(entry):
-    _slot, template, _n, count, name, _kind, quality, icon = entry
+    _slot, template, _n, count, name, _kind, quality, icon = entry[:8]
     # The plain kind of details (9), no time limit, no price block.
     return [{"u32": template}, {"u16": icon}, {"str": name}, {"u16": count}, {"u16": 1}, {"u8": quality},
             {"u8": 1}, {"u8": 1}, {"u8": 0}, {"u32": 10}, {"str": "Restores some health."}, {"u32": 0},

@@ -16,7 +16,8 @@ Written from the wire layouts of the item messages:
   * the popup's actions answer: take off succeeds and moves the worn item
     into the bag (take_off_answers), put on succeeds, discarding is
     refused with a text, using asks to confirm the item's use by its name
-    (code 2) and, confirmed, is done, buying from the NPC
+    (code 2) and, confirmed, is done: one fewer in the bag, the last
+    one out of it (use_up), buying from the NPC
     is refused for lack of coupons (code 25), taking apart is refused with a
     one-button notice (code 36), renewing asks with a text box.
 
@@ -152,6 +153,8 @@ GONE_TEXT = "That item is no longer in the bag."
 # A use (0x2a00): the item's 8-byte id, the target's, u8 confirmed.
 USE_TARGET_AT, USE_CONFIRMED_AT = 8, 16
 USE_ASKS = 2
+# The bag push's operations for a use: the stack's new count, the cell emptied.
+USED_ONE, USED_LAST = 2, 1
 
 
 def _held(state, wanted, bag=1):
@@ -161,6 +164,27 @@ def _held(state, wanted, bag=1):
         entries = state.fashion if bag == 2 else state.bag
         record = next((r for r in entries if wanted is not None and r[AT_ID].get("hex") == wanted), None)
         return record_detail(record) if record is not None else GIFT_DETAILS.get(wanted)
+
+
+def use_up(state, wanted, bag=1):
+    """A used item is spent: one fewer on its stack (0x2504 op 2, the record
+    with its new count), the last one out of the bag (op 1). A gift pack
+    item the session's bag does not hold changes nothing."""
+    import game_server
+    with state.lock:
+        entries = state.fashion if bag == 2 else state.bag
+        record = next((r for r in entries if r[AT_ID].get("hex") == wanted), None)
+        if record is None:
+            return
+        left = record[AT_COUNT]["u16"] - 1
+        if left > 0:
+            record[AT_COUNT] = {"u16": left}
+        else:
+            entries.remove(record)
+        state.added = [record]
+    op = USED_ONE if left > 0 else USED_LAST
+    body = game_server.encode_body([{"u8": op}, {"u8": 0}, {"state_items": "added"}], None, state)
+    state.send(0x6804 if bag == 2 else 0x2504, body)
 
 
 def run(state, action, request, reply_type):
@@ -185,6 +209,7 @@ def run(state, action, request, reply_type):
     confirmed = len(body) > USE_CONFIRMED_AT and body[USE_CONFIRMED_AT] == 1
     if confirmed:
         state.send(reply_type, game_server.encode_body([{"u32": 0}, {"u16": 0}, {"str": ""}]))
+        use_up(state, wanted, int(action.get("bag", 1)))
         return
     target = body[USE_TARGET_AT:USE_TARGET_AT + 8].hex() if len(body) >= USE_CONFIRMED_AT else "00" * 8
     question = [{"u32": 0}, {"u16": 0}, {"str": ""}, {"hex": wanted}, {"hex": target},

@@ -5,6 +5,8 @@ fifteen seconds until it is answered, Dawnwatch invites it; an answer that
 accepts makes it Dawnwatch's vice commander (position 1, flags 4: it may
 rewrite the announcement). The world keeps no refusal: any answer to the
 invitation counts from then on as membership (the play-through accepts).
+`python3 world_legion.py invite` prints the invitation for a test's control
+port, to have it at once (it still comes once a login).
 
 Written from the wire layouts of the legion messages:
   0x38fc legion state    -> 0x38fd: before an answer eight zero bytes (none);
@@ -40,6 +42,9 @@ Written from the wire layouts of the legion messages:
                             no reward item)
 """
 
+import sys
+
+import world_base
 from world_base import extend, success
 import world_missions
 
@@ -194,3 +199,11 @@ def offers():
 def merge(into):
     extend(into, replies())
     return extend(into, page_replies())
+
+
+# For a test's control port: the invitation now, rather than after the
+# still world's wait (it comes once a login either way).
+PUSHES = {"invite": lambda: [invitation()]}
+
+if __name__ == "__main__":
+    sys.exit(world_base.print_pushes(sys.argv, PUSHES))

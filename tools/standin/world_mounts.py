@@ -9,7 +9,8 @@ u16 attributes, four u16 bonuses, u32 power, u8 highest quality.
                            order: Duskmane (level 55, quality 2 of 3),
                            Ashwind (ridden; in a live world nothing is
                            ridden, as the hero arrives on foot), Cinder
-                           (new, never seen)
+                           (new, never seen), as the session's FEED left
+                           them
   0x6005 ride / get off -> 0x6006 (empty), then 0x6000 for the role that
                            asked (u32 role, u16 horse, u16 offset): the
                            figure on the map rides the mount (the ridden
@@ -22,12 +23,14 @@ u16 attributes, four u16 bonuses, u32 power, u8 highest quality.
                            session's diamonds, or refused: "Not enough
                            diamonds."), then 0x6011 for the mount:
                            u64 id, u8 level + 1, u32 exp, u32 exp needed,
-                           the attributes and bonuses, u32 power, u8 quality
+                           the attributes and bonuses, u32 power, u8 quality;
+                           the session keeps the mount so
   0x601f second boost   -> 0x6020 refused with flag 10: REFUSED_BOOST2
 
 The stable's three actions:
 
-  0x6007 training page  -> 0x6008: u8 4, four (name, u16 value) BARS, u32
+  0x6007 training page  -> 0x6008: u8 4, four (name, u16 value) bars (the
+                           mount's, from BARS and the rolls kept), u32
                            maximum 100, u32 price 1, u32 price 2, u8 kind 2
                            open (1), u32 price 3, u8 kind 3 open (0)
   0x6009 train (u8 kind, id)
@@ -38,7 +41,8 @@ The stable's three actions:
          kind 2         -> 0x600a refused with flag 13: AT_MAX
          kind 3         -> 0x600a: the bars with ROLL_3 (live, for 50
                            diamonds)
-  0x600b keep           -> 0x600c (empty)
+  0x600b keep           -> 0x600c (empty): the mount's last roll added to
+                           its bars (within 0 and the maximum)
   0x6019 evolution page -> 0x601a: id, u8 quality, u8 quality after, u32
                            gold 0, u32 diamonds EVOLVE_DIAMONDS, u32 3, three
                            MATERIALS (u32 item, u32 owned, u32 needed, u8
@@ -101,17 +105,19 @@ def u16(v):
     return {"u16": v & 0xFFFF}
 
 
-def training_page():
+def training_page(values=None):
+    values = values if values is not None else [v for _name, v in BARS]
     body = [{"u8": len(BARS)}]
-    for name, value in BARS:
+    for (name, _sample), value in zip(BARS, values):
         body += [{"str": name}, u16(value)]
     return body + [{"u32": MAXIMUM}, {"u32": PRICES[0]}, {"u32": PRICES[1]}, {"u8": 1}, {"u32": PRICES[2]},
                    {"u8": 0}]
 
 
-def roll(changes):
+def roll(changes, values=None):
+    values = values if values is not None else [v for _name, v in BARS]
     body = [{"u8": len(BARS)}]
-    for (name, value), change in zip(BARS, changes):
+    for (name, _sample), value, change in zip(BARS, values, changes):
         body += [{"str": name}, u16(value), u16(change)]
     return body
 
@@ -149,6 +155,112 @@ def preview():
     return body
 
 
+ROLLS = {1: ROLL_1, 3: ROLL_3}
+
+
+def _session(state):
+    """The session's mounts by id (their MOUNTS fields as lists) and each
+    one's training bars and last roll, made from the samples at first."""
+    data = state.modules.setdefault("world_mounts", {})
+    if "mounts" not in data:
+        data["mounts"] = [[list(f) if isinstance(f, tuple) else f for f in m] for m in MOUNTS]
+        data["bars"] = {str(m[0]): [v for _name, v in BARS] for m in MOUNTS}
+        data["rolls"] = {}
+    return data
+
+
+def _asked(request, at=0):
+    body = request[12:] if request is not None else b""
+    return int.from_bytes(body[at:at + 8], "little") if len(body) >= at + 8 else None
+
+
+def _grow(mount):
+    """FEED's gain on a session mount: a level up, the gain added, the
+    attributes and the power a step up."""
+    mount[5] += 1
+    mount[8] += GAIN
+    mount[9] += 200
+    mount[11] = [v + 2 for v in mount[11]]
+    mount[13] += 40
+
+
+def items(state, what):
+    with state.lock:
+        data = _session(state)
+        if what in ("list", "list_on_foot"):
+            out = [{"u8": 0}, {"u32": len(data["mounts"])}]
+            for m in data["mounts"]:
+                m = tuple(tuple(f) if isinstance(f, list) else f for f in m)
+                out += record(m[:6] + (0,) + m[7:] if what == "list_on_foot" else m)
+            return out
+    raise ValueError("the stable holds no list %r" % what)
+
+
+def value(state, name):
+    raise ValueError("the stable holds no value %r" % name)
+
+
+def run(state, action, request, reply_type):
+    """The stable's session operations ("what"): page (the asked mount's
+    bars), roll (u8 kind, the mount: the roll on its bars, kept as its
+    last), keep (the last roll added to the bars), grow (FEED's gain, with
+    the mount's new numbers 0x6011), feed (the gain 0x6010, then grow)."""
+    import game_server
+    what = action.get("what")
+    at = 1 if what == "roll" else 0
+    mount_id = _asked(request, at)
+    with state.lock:
+        data = _session(state)
+        mount = next((m for m in data["mounts"] if m[0] == mount_id), None)
+        if mount is None:
+            state.send(reply_type, game_server.encode_string("That mount is not yours."), 1)
+            return
+        key = str(mount_id)
+        bars = data["bars"][key]
+        if what == "page":
+            body = training_page(bars)
+        elif what == "roll":
+            # A priced roll (a live world's) is paid first, or refused.
+            currency, price = action.get("currency", "gold"), int(action.get("price", 0))
+            if price and not state.pay(currency, price):
+                state.send(reply_type, game_server.encode_string(action.get("lacking", NO_GOLD)), 1)
+                return
+            changes = ROLLS.get(request[12] if len(request) > 12 else 0, ROLL_1)
+            data["rolls"][key] = list(changes)
+            body = roll(changes, bars)
+        elif what == "keep":
+            changes = data["rolls"].pop(key, [0] * len(bars))
+            bars[:] = [min(MAXIMUM, max(0, v + c)) for v, c in zip(bars, changes)]
+            body = []
+        elif what in ("grow", "feed"):
+            _grow(mount)
+            body = update_notice(mount)
+        else:
+            raise ValueError("the stable has no operation %r" % what)
+    if what == "roll" and price:
+        state.send(reply_type, game_server.encode_body(body))
+        state.money_push(currency, -price)
+        return
+    if what == "feed":
+        state.send(reply_type, game_server.encode_body([{"u32": GAIN}]))
+        state.send(0x6011, game_server.encode_body(body))
+    elif what == "grow":
+        state.send(0x6011, game_server.encode_body(body))
+    else:
+        state.send(reply_type, game_server.encode_body(body))
+
+
+def update_notice(mount):
+    """0x6011 with a session mount's numbers as they are."""
+    out = [{"u64": mount[0]}, {"u8": mount[5]}, {"u32": mount[8]}, {"u32": mount[9]}]
+    out += [{"u16": v} for v in mount[11]] + [{"u16": v} for v in mount[12]]
+    return out + [{"u32": mount[13]}, {"u8": mount[10]}]
+
+
+def _stable(what, **more):
+    return dict({"do": "world", "op": "module", "module": "world_mounts", "what": what}, **more)
+
+
 def actions():
     """The training, evolution and inheritance answers."""
     evolve = [success("0x601c", [{"str": EVOLVE_SHORT}, {"u8": 1}], flag=1, on_first=True),
@@ -157,19 +269,21 @@ def actions():
     inherit = [success("0x6016", [])]
     inherit += [success("0x6011", inherited(m), if_body_end=id_hex(m[0])) for m in MOUNTS]
     return {
-        "0x6007": [success("0x6008", training_page())],
+        # The page and the rolls are the asked mount's bars, as the rolls
+        # kept left them.
+        "0x6007": [_stable("page", reply="0x6008")],
         # In a live world a gold roll and a master's roll take their prices
         # from the session's wallet (the page's first and third), or are
         # refused; a still one rolls as the pictures were drawn, so that
         # the inheritance's 1000 gold are still there after it.
-        "0x6009": [success("0x600a", roll(ROLL_1), if_body="01", unless_state="live"),
-                   {"do": "world", "op": "pay", "reply": "0x600a", "currency": "gold", "price": PRICES[0],
-                    "body": roll(ROLL_1), "lacking": NO_GOLD, "if_body": "01", "if_state": "live"},
+        "0x6009": [_stable("roll", reply="0x600a", if_body="01", unless_state="live"),
+                   _stable("roll", reply="0x600a", if_body="01", if_state="live", currency="gold", price=PRICES[0],
+                           lacking=NO_GOLD),
                    success("0x600a", [{"str": AT_MAX}], flag=13, if_body="02"),
-                   success("0x600a", roll(ROLL_3), if_body="03", unless_state="live"),
-                   {"do": "world", "op": "pay", "reply": "0x600a", "currency": "diamonds", "price": PRICES[2],
-                    "body": roll(ROLL_3), "lacking": NO_DIAMONDS, "if_body": "03", "if_state": "live"}],
-        "0x600b": [success("0x600c", [])],
+                   _stable("roll", reply="0x600a", if_body="03", unless_state="live"),
+                   _stable("roll", reply="0x600a", if_body="03", if_state="live", currency="diamonds",
+                           price=PRICES[2], lacking=NO_DIAMONDS)],
+        "0x600b": [_stable("keep", reply="0x600c")],
         "0x6019": [success("0x601a", evolution_page(m), if_body=id_hex(m[0])) for m in MOUNTS],
         "0x601b": evolve,
         "0x6017": [success("0x6018", preview())],
@@ -188,15 +302,6 @@ def record(m):
            {"u8": riding}, {"u8": seen}, {"u32": exp}, {"u32": top}, {"u16": 0}, {"u8": quality}]
     out += [{"u16": v} for v in attributes] + [{"u16": v} for v in bonuses]
     return out + [{"u32": power}, {"u8": highest}]
-
-
-def updated(m):
-    """0x6011 after a boost: one level up, the gain added."""
-    (mount_id, _name, _icon, _horse, _offset, level, _riding, _seen, exp, top, quality, attributes, bonuses, power,
-     _highest) = m
-    out = [{"u64": mount_id}, {"u8": level + 1}, {"u32": exp + GAIN}, {"u32": top + 200}]
-    out += [{"u16": v + 2} for v in attributes] + [{"u16": v} for v in bonuses]
-    return out + [{"u32": power + 40}, {"u8": quality}]
 
 
 def role_ids():
@@ -220,12 +325,10 @@ def ride(m, on_foot):
     return rides
 
 
-def mount_list(on_foot):
-    """The list's body; `on_foot`, no mount ridden, as the hero arrives."""
-    listed = [{"u8": 0}, {"u32": len(MOUNTS)}]
-    for m in MOUNTS:
-        listed += record(m[:6] + (0,) + m[7:] if on_foot else m)
-    return listed
+def mount_list(on_foot, **when):
+    """The session's list; `on_foot`, no mount ridden, as the hero arrives."""
+    return success("0x6002", [{"state_items": "module:world_mounts:" + ("list_on_foot" if on_foot else "list")}],
+                   **when)
 
 
 def replies(on_foot=None):
@@ -233,17 +336,15 @@ def replies(on_foot=None):
     were drawn), a live one nothing ridden, since the hero arrives on foot;
     True: nothing ridden in either."""
     if on_foot:
-        lists = [success("0x6002", mount_list(True))]
+        lists = [mount_list(True)]
     else:
-        lists = [success("0x6002", mount_list(False), unless_state="live"),
-                 success("0x6002", mount_list(True), if_state="live")]
+        lists = [mount_list(False, unless_state="live"), mount_list(True, if_state="live")]
     # Live, FEED takes its 20 diamonds (or is refused) and only a paid one
-    # brings the mount's new numbers; still, as the pictures were drawn.
-    grown = [success("0x6011", updated(m), if_body=id_hex(m[0])) for m in MOUNTS]
-    boosts = [success("0x6010", [{"u32": GAIN}], unless_state="live")]
-    boosts += [dict(a, unless_state="live") for a in grown]
-    boosts.append({"do": "world", "op": "pay", "reply": "0x6010", "currency": "diamonds", "price": FEED_PRICE,
-                   "body": [{"u32": GAIN}], "lacking": NO_DIAMONDS, "if_state": "live", "then": grown})
+    # grows the mount; still, it grows for nothing, as the pictures were
+    # drawn. The session keeps what it grew to.
+    boosts = [_stable("feed", reply="0x6010", unless_state="live"),
+              {"do": "world", "op": "pay", "reply": "0x6010", "currency": "diamonds", "price": FEED_PRICE,
+               "body": [{"u32": GAIN}], "lacking": NO_DIAMONDS, "if_state": "live", "then": [_stable("grow")]}]
     rides = []
     for m in MOUNTS:
         rides += ride(m, on_foot)

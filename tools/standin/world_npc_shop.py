@@ -122,7 +122,7 @@ def put_ins():
     free = (cell for cell in range(STORE_OPEN) if cell not in taken)
     out = []
     for entry in list(world_bag.BAG) + [world_bag.NEW_IN_BAG]:
-        slot, template, number, count, name, kind, quality, icon = entry
+        slot, template, number, count, name, kind, quality, icon = entry[:8]
         at = world_base.npc_hex(KEEPER[0]) + slot.to_bytes(2, "little").hex() + world_inventory.item_id(number)["hex"]
         stored = (next(free), template, number, count, name, kind, quality, icon)
         out.append(success("0x2904", [{"u8": 0}] + world_inventory.items([stored]), if_body=at))

@@ -28,7 +28,9 @@ Choosing, selling, upgrading and evolving (the card of both pages: Moss):
                           (body, u32 experience, u32 cost); Moss among them
   0x6614 upgrade preview -> 0x6615: u64 id, u8 levels 1, u32 +4, u32 +6,
                           u32 5
-  0x6616 upgrade       -> 0x6617: Moss's body at level 13
+  0x6616 upgrade       -> 0x6617: Moss's body at level 13, for the
+                          materials' cost in gold (UPGRADE_SOURCES), or
+                          refused short of it
   0x6628 evolution preview -> 0x6629: u64 id, the two stages (u8 grade, u16
                           icon, u16 level, u16 max, name, tag, u8 tag
                           colour), u8 material grade, material name, u16
@@ -39,10 +41,11 @@ Choosing, selling, upgrading and evolving (the card of both pages: Moss):
   0x662c evolve        -> 0x662d: EVOLVED in the layout of 0x6603 when the
                           last material is Tide; else refused with
                           NOT_ENOUGH
-  0x6630 sale list     -> 0x6631: u16 count, the cards of FOR_SALE; after a
-                          sale (0x6632) only those of UNSOLD
-  0x6632 sale          -> 0x6633: SOLD; the hub's list (0x6600) then leaves
-                          the sold cards out
+  0x6630 sale list     -> 0x6631: u16 count, the cards of FOR_SALE the
+                          session still holds
+  0x6632 sale (u16 count, u64 ids) -> 0x6633: SOLD_TEXT with the sold
+                          cards' sale values, paid in gold; the hub's list
+                          (0x6600) then leaves them out
 
 Summoning (the summon window and its ten-result window):
   0x6608 summon counters -> 0x6609: u32 cost one 120, u16 draws left (the
@@ -87,9 +90,9 @@ SKILLS = [("Bite", 2, 5, "Bites the nearest foe.", 0), ("Guard", 1, 3, "Shields 
 # Cards by name: experience and cost as upgrade material.
 UPGRADE_SOURCES = [("Moss", 500, 900), ("Tide", 120, 300), ("Stone", 40, 100), ("Ember", 260, 800)]
 FOR_SALE = ["Tide", "Stone", "Nova"]
-UNSOLD = ["Tide"]
-SOLD_FOR = 210
-SOLD = "Sold for %d gold." % SOLD_FOR
+SOLD_TEXT = "Sold for %d gold."
+NOTHING_SOLD = "Choose the cards to sell first."
+NOT_A_MATERIAL = "That card cannot feed this one."
 NOT_ENOUGH = "Not enough material"
 UPGRADE_PREVIEW = (1, 4, 6, 5)
 UPGRADED_LEVEL = 13
@@ -231,9 +234,10 @@ def card_pages():
         "0x6612": [success("0x6613", sources)],
         "0x6614": [success("0x6615", [{"u64": moss[0]}, {"u8": levels}, {"u32": gain_min}, {"u32": gain_max},
                                            {"u32": extra}])],
-        # The upgraded card takes its place in the hub and the materials go.
-        "0x6616": [{"do": "world", "op": "card", "replace": [card_settings(tuple(upgraded))], "spent": True,
-                    "reply": "0x6617", "body": card_body(tuple(upgraded))}],
+        # The upgraded card takes its place in the hub and the materials go,
+        # for their gold (the page's cost), or it is refused.
+        "0x6616": [{"do": "world", "op": "module", "module": "world_pets", "what": "upgrade", "reply": "0x6617",
+                    "replace": [card_settings(tuple(upgraded))], "body": card_body(tuple(upgraded))}],
         "0x6628": [success("0x6629", preview)],
         "0x662a": [success("0x662b", [{"u8": 0}, {"str": ""}, {"u16": 0}] +
                                  cards_of(EVOLUTION_SOURCES, summoned=0))],
@@ -241,12 +245,85 @@ def card_pages():
         "0x662c": [{"do": "world", "op": "card", "replace": [card_settings(EVOLVED)], "spent": True,
                     "reply": "0x662d", "body": detail_body(EVOLVED), "if_body_end": tide},
                    {"do": "failure", "type": "0x662d", "text": NOT_ENOUGH, "unless_body_end": tide}],
-        "0x6630": [success("0x6631", cards_of(FOR_SALE), unseen="0x6632"),
-                   success("0x6631", cards_of(UNSOLD), seen="0x6632")],
-        # The sold cards leave the session's cards.
-        "0x6632": [{"do": "world", "op": "card", "gone": [c[0] for c in CARDS if c[1] in FOR_SALE and c[1] not in UNSOLD],
-                    "gain": SOLD_FOR, "reply": "0x6633", "body": [{"str": SOLD}]}],
+        # The cards for sale that the session still holds.
+        "0x6630": [success("0x6631", [{"state_items": "module:world_pets:for_sale"}])],
+        # The cards named leave the session's cards, for their sale values.
+        "0x6632": [{"do": "world", "op": "module", "module": "world_pets", "what": "sell", "reply": "0x6633"}],
     }
+
+
+def _held(state):
+    return [as_card(c) for c in state.pets]
+
+
+def _asked_ids(request, at=0):
+    """The u16 count and u64 ids of a request's body from `at`."""
+    import struct
+    body = request[12:] if request is not None else b""
+    if len(body) < at + 2:
+        return []
+    n = struct.unpack_from("<H", body, at)[0]
+    return [struct.unpack_from("<Q", body, at + 2 + 8 * i)[0] for i in range(n) if at + 2 + 8 * (i + 1) <= len(body)]
+
+
+def sale_value(card):
+    """What a card sells for, as its body says (ten gold a level)."""
+    return 10 * card[3]
+
+
+def items(state, what):
+    with state.lock:
+        if what == "for_sale":
+            held = [c for c in _held(state) if c[1] in FOR_SALE]
+            out = [{"u16": len(held)}]
+            for card in held:
+                out += card_body(card)
+            return out
+    raise ValueError("the pet cards hold no list %r" % what)
+
+
+def value(state, name):
+    raise ValueError("the pet cards hold no value %r" % name)
+
+
+def _refuse(state, reply_type, text):
+    import game_server
+    state.send(reply_type, game_server.encode_string(text), 1)
+
+
+def run(state, action, request, reply_type):
+    """"sell": the cards the request names (u16 count, u64 ids) that are
+    for sale leave the session for their sale values, with the gold's push;
+    "upgrade" (u64 the card, then its materials): the materials' cost in
+    gold taken (UPGRADE_SOURCES), then the card replaced and the materials
+    spent; short of gold, or a material that is none, it is refused."""
+    import game_server
+    what = action.get("what")
+    if what == "sell":
+        with state.lock:
+            asked = set(_asked_ids(request))
+            sold = [c for c in _held(state) if c[0] in asked and c[1] in FOR_SALE]
+        if not sold:
+            return _refuse(state, reply_type, NOTHING_SOLD)
+        gain = sum(sale_value(c) for c in sold)
+        state.run({"do": "world", "op": "card", "gone": [c[0] for c in sold], "gain": gain,
+                   "reply": "0x%04x" % reply_type, "body": [{"str": SOLD_TEXT % gain}]}, None, request)
+        return
+    if what == "upgrade":
+        costs = {name: cost for name, _exp, cost in UPGRADE_SOURCES}
+        with state.lock:
+            held = {c[0]: c for c in _held(state)}
+            materials = [held.get(i) for i in _asked_ids(request, 8)]
+            if not materials or any(m is None or m[1] not in costs for m in materials):
+                return _refuse(state, reply_type, NOT_A_MATERIAL)
+            price = sum(costs[m[1]] for m in materials)
+            if not state.pay("gold", price):
+                return _refuse(state, reply_type, NO_GOLD)
+        state.money_push("gold", -price)
+        state.run({"do": "world", "op": "card", "replace": action["replace"], "spent": True,
+                   "reply": "0x%04x" % reply_type, "body": action["body"]}, None, request)
+        return
+    raise ValueError("the pet cards have no operation %r" % what)
 
 
 def summon_counters(exp):

@@ -15,8 +15,10 @@ goods, name, u16 count, u8 state (0 locked, 1 claimable, 2 claimed).
 
   0x531f login days        -> 0x5320: u32 day 3, u32 5 days; days 3 and 4
                               claimable (after day 3's claim only day 4)
-  0x5321 claim, u32 key    -> 0x5322: day 3's key empty (claimed); day 4's
-                              refused: flag 1, "Day four opens tomorrow."
+  0x5321 claim, u32 key    -> 0x5322: day 3's key empty (claimed), its
+                              items into the session's bag (login_claim),
+                              once; day 4's refused: flag 1, "Day four
+                              opens tomorrow."
   0x5318 update reward     -> 0x5319: the first ask u8 0 (download first),
                               later asks u8 1 (claimable); u16 3 items
   0x531a claim             -> 0x531b: empty
@@ -291,13 +293,32 @@ PUSHES = [
 ]
 
 
+# A reward item as the bag keeps it: a plain kind that stacks.
+REWARD_KIND = 6
+CLAIMED_ALREADY = "This day's reward is claimed already."
+
+
+def login_claim():
+    """The claimable day's claim: its items into the session's bag (each on
+    its stack or in a free cell, with the bag push), once a login; claimed
+    again, refused."""
+    claimed = u32_hex(CLAIMED_KEY)
+    key = "login day %d" % CLAIMED_KEY
+    items = next(items for day, items, _claimable in DAYS if day == CLAIMED_KEY)
+    goods = [[item, count, REWARD_ITEMS[item][0], REWARD_KIND, quality, icon]
+             for item, count, icon, quality, _kind in items]
+    rest = [{"do": "world", "op": "buy", "price": 0, "item": g} for g in goods[1:]]
+    return [{"do": "failure", "type": "0x5322", "text": CLAIMED_ALREADY, "if_body": claimed, "if_state": "given:" + key},
+            {"do": "world", "op": "buy", "price": 0, "item": goods[0], "reply": "0x5322", "body": [],
+             "if_body": claimed, "once": key, "then": rest}]
+
+
 def replies():
     claimed = u32_hex(CLAIMED_KEY)
     return {
         "0x531f": [success("0x5320", login_days(), unseen="0x5321", unseen_body=claimed),
                    success("0x5320", login_days(claimed=True), seen="0x5321", seen_body=claimed)],
-        "0x5321": [success("0x5322", if_body=claimed),
-                   success("0x5322", [{"str": REFUSED}], 1, if_body=u32_hex(REFUSED_KEY))],
+        "0x5321": login_claim() + [success("0x5322", [{"str": REFUSED}], 1, if_body=u32_hex(REFUSED_KEY))],
         "0x5318": [success("0x5319", update_reward(TO_DOWNLOAD), on_first=True),
                    success("0x5319", update_reward(CLAIMABLE), after_first=True)],
         "0x531a": [success("0x531b")],

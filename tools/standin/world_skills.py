@@ -103,7 +103,7 @@ def item_slot_record(entry, slot):
     """0x3400's item entry: kind 1, the slot, the state, the template, the
     unit id, the icon, the cooldown left and its length in tenths, the use
     time, then the count held."""
-    _slot, template, number, count, _name, _kind, _quality, icon = entry
+    _slot, template, number, count, _name, _kind, _quality, icon = entry[:8]
     return [{"u8": 1}, {"u8": slot}, {"u8": 0}, {"u32": template}, world_inventory.item_id(number),
             {"u16": icon}, {"u32": 0}, {"u32": 30}, {"u32": 0}, {"u32": count}]
 

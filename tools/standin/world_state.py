@@ -643,6 +643,9 @@ class WorldState:
                     self.next_number += 1
                     entries.append(record)
                     self.added = [record]
+            # What this purchase brought, for its push after the "then"
+            # actions (which may buy in turn).
+            goods = list(self.added) if paid and item else []
         if not paid:
             text = action.get("lacking", "Not enough %s." % currency) if cell is not None else "The bag is full."
             self.send(reply_type, _string(text), code)
@@ -660,6 +663,8 @@ class WorldState:
             # numbers), only once it was paid.
             self.conn.run_actions(action["then"], request_type, request)
         if item:
+            with self.lock:
+                self.added = goods
             body = game_server.encode_body([{"u8": 0}, {"u8": 1}, {"state_items": "added"}], None, self)
             self.send(FASHION_ADD if bag == 2 else BAG_ADD, body)
 

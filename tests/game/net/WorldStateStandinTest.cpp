@@ -27,6 +27,8 @@
 #include "game/net/ManorMessages.h"
 #include "game/net/ManorSeedListReply.h"
 #include "game/net/ManorViewReplies.h"
+#include "game/net/MountMessages.h"
+#include "game/net/MountTrainingMessages.h"
 #include "game/net/NearbyPlayersResponse.h"
 #include "game/net/NetPackage.h"
 #include "game/net/Pack.h"
@@ -467,6 +469,15 @@ std::vector<std::string> assistCandidates(WorldClient& client) {
     return names;
 }
 
+// Card ids as the sale names them: u16 count, then each u64.
+std::vector<uint8_t> cardIds(const std::vector<uint64_t>& ids) {
+    std::vector<uint8_t> body = {uint8_t(ids.size()), uint8_t(ids.size() >> 8)};
+    for (uint64_t id : ids) {
+        for (int i = 0; i < 8; ++i) body.push_back(uint8_t(id >> (8 * i)));
+    }
+    return body;
+}
+
 TEST_F(WorldStateStandinTest, ASummonedCardJoinsTheHubsCardsAndSoldOnesLeaveItAndTheArraysCandidates) {
     ASSERT_NO_FATAL_FAILURE(start({"--pets"}));
     WorldClient client(server->port());
@@ -487,8 +498,9 @@ TEST_F(WorldStateStandinTest, ASummonedCardJoinsTheHubsCardsAndSoldOnesLeaveItAn
     EXPECT_EQ(names.size(), 7u);
     EXPECT_NE(std::find(names.begin(), names.end(), "Wisp"), names.end());
 
-    // Two sold (Stone and Nova; Tide stays): they leave, and their gold comes.
-    const std::vector<WorldFrame> sale = client.askAll(0x6632);
+    // Two sold (Stone 0x5105 and Nova 0x5106; Tide stays): they leave, and
+    // their gold comes.
+    const std::vector<WorldFrame> sale = client.askAll(0x6632, cardIds({0x5105, 0x5106}));
     const MoneyPush paid = moneyOf(lastOf(sale, 0x350c));
     EXPECT_EQ(paid.kind, 4);
     EXPECT_EQ(paid.delta, 210);
@@ -703,6 +715,34 @@ TEST_F(WorldStateStandinTest, TheWellCountsTheWishesMadeAndNamesItsPrizes) {
     }
 }
 
+TEST_F(WorldStateStandinTest, AClaimedLoginDayPutsItsItemsInTheBagOnce) {
+    ASSERT_NO_FATAL_FAILURE(start({"--inventory", "--rewards"}));
+    WorldClient client(server->port());
+    ASSERT_TRUE(client.ok());
+    client.enter("sample1");
+    // Day 3 (key 303): two Board Seals (8103) and an Explorer's Chest (8104).
+    const std::vector<uint8_t> dayThree = {0x2f, 0x01, 0, 0};
+    ASSERT_EQ(bagCount(client, 8103) + bagCount(client, 8104), 0u);
+    const std::vector<WorldFrame> claimed = client.askAll(0x5321, dayThree);
+    ASSERT_NE(lastOf(claimed, 0x5322), nullptr);
+    EXPECT_EQ(lastOf(claimed, 0x5322)->flag, 0);
+    std::vector<std::string> told;
+    for (const WorldFrame& f : claimed) {
+        if (f.type != 0x2504) continue;
+        for (const std::string& name : addedNames(&f)) told.push_back(name);
+    }
+    std::sort(told.begin(), told.end());
+    EXPECT_EQ(told, (std::vector<std::string>{"Board Seal", "Explorer's Chest"})) << "the bag told of each";
+    EXPECT_EQ(bagCount(client, 8103), 2u);
+    EXPECT_EQ(bagCount(client, 8104), 1u);
+    // Claimed again: refused, nothing more.
+    const std::vector<WorldFrame> again = client.askAll(0x5321, dayThree);
+    ASSERT_NE(lastOf(again, 0x5322), nullptr);
+    EXPECT_NE(lastOf(again, 0x5322)->flag, 0);
+    EXPECT_EQ(countOf(again, 0x2504), 0u);
+    EXPECT_EQ(bagCount(client, 8103), 2u);
+}
+
 TEST_F(WorldStateStandinTest, ASignInRewardIsClaimableOnlyOnceItsDaysAreSigned) {
     ASSERT_NO_FATAL_FAILURE(start({"--rewards"}));
     WorldClient client(server->port());
@@ -792,6 +832,64 @@ TEST_F(WorldStateStandinTest, AnUpgradeAndAnEvolutionChangeTheCardInTheHubAndSpe
     EXPECT_EQ(cards.count("Elder Moss"), 1u);
     EXPECT_EQ(cards.count("Moss") + cards.count("Stone") + cards.count("Tide"), 0u);
     EXPECT_EQ(cards.count("Gale") + cards.count("Nova"), 2u) << "the others stay";
+}
+
+std::vector<std::string> forSale(WorldClient& client) {
+    std::vector<std::string> names;
+    auto list = askReply<PetCardSaleListResponse>(client, 0x6630, {}, 0x6631);
+    EXPECT_TRUE(list) << "the sale list";
+    if (!list) return names;
+    for (const auto& card : list->cards) names.push_back(card->name);
+    return names;
+}
+
+TEST_F(WorldStateStandinTest, ASaleTakesTheCardsNamedAndAnUpgradeTakesItsMaterialsGold) {
+    ASSERT_NO_FATAL_FAILURE(start({"--pets"}));
+    WorldClient client(server->port());
+    ASSERT_TRUE(client.ok());
+    client.enter("sample1");
+    client.send(0x662f);
+    // 1000 gold. Moss (0x5101) fed Ember (0x5102, 800 gold): 200 left.
+    std::vector<WorldFrame> frames = client.askAll(0x6616, withMaterials(0x5101, {0x5102}));
+    ASSERT_NE(lastOf(frames, 0x6617), nullptr);
+    EXPECT_EQ(lastOf(frames, 0x6617)->flag, 0);
+    MoneyPush m = moneyOf(lastOf(frames, 0x350c));
+    EXPECT_EQ(m.delta, -800);
+    EXPECT_EQ(m.total, 200u);
+    std::map<std::string, int> cards = hubCards(client);
+    EXPECT_EQ(cards["Moss"], 13);
+    EXPECT_EQ(cards.count("Ember"), 0u);
+    // Tide (300) and Stone (100) cost more than is left: refused, both stay.
+    frames = client.askAll(0x6616, withMaterials(0x5101, {0x5103, 0x5105}));
+    ASSERT_NE(lastOf(frames, 0x6617), nullptr);
+    EXPECT_NE(lastOf(frames, 0x6617)->flag, 0);
+    EXPECT_EQ(countOf(frames, 0x350c), 0u);
+    cards = hubCards(client);
+    EXPECT_EQ(cards.count("Tide") + cards.count("Stone"), 2u);
+    // A card that feeds none is refused too.
+    frames = client.askAll(0x6616, withMaterials(0x5101, {0x5104}));
+    EXPECT_NE(lastOf(frames, 0x6617)->flag, 0);
+
+    // Nova alone sold: Nova leaves for its 200, Stone stays for sale.
+    frames = client.askAll(0x6632, cardIds({0x5106}));
+    ASSERT_NE(lastOf(frames, 0x6633), nullptr);
+    m = moneyOf(lastOf(frames, 0x350c));
+    EXPECT_EQ(m.delta, 200);
+    EXPECT_EQ(m.total, 400u);
+    cards = hubCards(client);
+    EXPECT_EQ(cards.count("Nova"), 0u);
+    EXPECT_EQ(cards.count("Stone"), 1u) << "a card not named stays";
+    EXPECT_EQ(forSale(client), (std::vector<std::string>{"Tide", "Stone"}));
+
+    // Now the gold is there: Tide and Stone feed Moss for their 400.
+    frames = client.askAll(0x6616, withMaterials(0x5101, {0x5103, 0x5105}));
+    EXPECT_EQ(lastOf(frames, 0x6617)->flag, 0);
+    m = moneyOf(lastOf(frames, 0x350c));
+    EXPECT_EQ(m.delta, -400);
+    EXPECT_EQ(m.total, 0u);
+    cards = hubCards(client);
+    EXPECT_EQ(cards.count("Tide") + cards.count("Stone"), 0u);
+    EXPECT_TRUE(forSale(client).empty());
 }
 
 TEST_F(WorldStateStandinTest, TheManorsExperienceGrowsByAHarvestAndByWateringAFriendsFields) {
@@ -1255,8 +1353,8 @@ TEST_F(WorldStateStandinTest, ALiveWorldsMountTrainingTakesItsGoldUntilItIsShort
     WorldClient client(server->port());
     ASSERT_TRUE(client.ok());
     client.enter("sample1");
-    // 1100 gold after the arrival's pay, 500 a gold roll (u8 kind 1, the id).
-    const std::vector<uint8_t> goldRoll = {1, 1, 0, 0, 0, 0, 0, 0, 0};
+    // 1100 gold after the arrival's pay, 500 a gold roll (u8 kind 1, Ashwind's id).
+    const std::vector<uint8_t> goldRoll = {1, 0x02, 0x73, 0, 0, 0, 0, 0, 0};
     for (uint32_t left : {600u, 100u}) {
         SCOPED_TRACE(left);
         const std::vector<WorldFrame> frames = client.askAll(0x6009, goldRoll);
@@ -1287,6 +1385,79 @@ TEST_F(WorldStateStandinTest, ALiveWorldsFeedTakesItsDiamondsAndOnlyAPaidOneGrow
     EXPECT_EQ(m.delta, -20);
     EXPECT_EQ(m.total, 424u);
     EXPECT_EQ(countOf(fed, 0x6011), 1u) << "the mount's new numbers";
+}
+
+std::vector<uint16_t> trainingBars(WorldClient& client, const std::vector<uint8_t>& mount) {
+    std::vector<uint16_t> values;
+    auto page = askReply<MountTrainOpening>(client, 0x6007, mount, 0x6008);
+    if (!page) return values;
+    for (const auto& bar : page->bars) values.push_back(bar.value);
+    return values;
+}
+
+const MountRecord* listedMount(const MountListResponse& list, uint64_t id) {
+    for (const MountRecord& m : list.mounts) {
+        if (m.id == id) return &m;
+    }
+    return nullptr;
+}
+
+TEST_F(WorldStateStandinTest, TheStableKeepsWhatFeedAndAKeptRollMadeOfTheMount) {
+    ASSERT_NO_FATAL_FAILURE(start({"--inventory", "--mounts"}));
+    WorldClient client(server->port());
+    ASSERT_TRUE(client.ok());
+    client.enter("sample1");
+    // Ashwind (u64 0x7302): level 12, 340 of 1200; Duskmane (0x7301) beside it.
+    const std::vector<uint8_t> ashwind = {0x02, 0x73, 0, 0, 0, 0, 0, 0};
+    const std::vector<uint8_t> duskmane = {0x01, 0x73, 0, 0, 0, 0, 0, 0};
+    auto before = askReply<MountListResponse>(client, 0x6001, {}, 0x6002);
+    ASSERT_TRUE(before);
+    ASSERT_NE(listedMount(*before, 0x7302), nullptr);
+    const MountRecord was = *listedMount(*before, 0x7302);
+
+    const std::vector<WorldFrame> fed = client.askAll(0x600f, ashwind);
+    ASSERT_NE(lastOf(fed, 0x6010), nullptr);
+    ASSERT_NE(lastOf(fed, 0x6011), nullptr) << "the mount's new numbers";
+    MountUpdateNotice grown;
+    ASSERT_TRUE(grown.decode(packetOf(*lastOf(fed, 0x6011)).get()));
+    EXPECT_EQ(grown.id, 0x7302u);
+    auto after = askReply<MountListResponse>(client, 0x6001, {}, 0x6002);
+    ASSERT_TRUE(after);
+    const MountRecord* now = listedMount(*after, 0x7302);
+    ASSERT_NE(now, nullptr);
+    EXPECT_EQ(now->level, grown.level) << "the list as FEED left it";
+    EXPECT_EQ(now->exp, grown.exp);
+    EXPECT_EQ(now->exp, was.exp + 120);
+    EXPECT_EQ(now->attributes, grown.attributes);
+    EXPECT_EQ(now->power, grown.power);
+    EXPECT_EQ(listedMount(*after, 0x7301)->level, listedMount(*before, 0x7301)->level) << "only the fed one";
+
+    // A gold roll kept: the page's bars are the roll's, Duskmane's its own.
+    auto page = askReply<MountTrainOpening>(client, 0x6007, ashwind, 0x6008);
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->maximum, 100u);
+    EXPECT_EQ(page->unlock2, 1);
+    EXPECT_EQ(page->unlock3, 0);
+    const std::vector<uint16_t> bars = trainingBars(client, ashwind);
+    ASSERT_EQ(bars.size(), 4u);
+    std::vector<uint8_t> goldRoll = {1};
+    goldRoll.insert(goldRoll.end(), ashwind.begin(), ashwind.end());
+    auto rolled = askReply<MountTrainResult>(client, 0x6009, goldRoll, 0x600a);
+    ASSERT_TRUE(rolled);
+    ASSERT_EQ(rolled->entries.size(), 4u);
+    std::vector<uint16_t> kept;
+    for (size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(rolled->entries[i].base, bars[i]) << "the roll on the page's bars";
+        kept.push_back(uint16_t(bars[i] + rolled->entries[i].change));
+    }
+    EXPECT_EQ(trainingBars(client, ashwind), bars) << "a roll not kept changes nothing";
+    client.send(0x600b, ashwind);
+    EXPECT_EQ(lastFrame(client.readUntil(0x600c)).flag, 0);
+    EXPECT_EQ(trainingBars(client, ashwind), kept) << "the kept roll";
+    EXPECT_EQ(trainingBars(client, duskmane), bars) << "another mount's bars";
+    client.send(0x600b, ashwind);
+    EXPECT_EQ(lastFrame(client.readUntil(0x600c)).flag, 0);
+    EXPECT_EQ(trainingBars(client, ashwind), kept) << "a roll is kept once";
 }
 
 TEST_F(WorldStateStandinTest, ALiveWorldsDiviningTakesTwentyGoldACard) {
@@ -2165,6 +2336,64 @@ TEST_F(WorldStateStandinTest, AUseAsksByTheItemsOwnNameAndOnceConfirmedIsDone) {
         EXPECT_TRUE(p->isValid());
         EXPECT_EQ(p->remaining(), 0u);
     }
+}
+
+// A use of the bag's item (0x2a00: its id, no target, u8 confirmed).
+std::vector<uint8_t> itemUse(const UnitId& id, uint8_t confirmed) {
+    std::vector<uint8_t> use;
+    appendId(use, id);
+    use.insert(use.end(), 8, 0);
+    use.push_back(confirmed);
+    return use;
+}
+
+TEST_F(WorldStateStandinTest, AConfirmedUseTakesOneFromTheBagAndTheLastOneLeavesIt) {
+    ASSERT_NO_FATAL_FAILURE(start({"--inventory", "--bag", "--item-services"}));
+    WorldClient client(server->port());
+    ASSERT_TRUE(client.ok());
+    client.enter("sample1");
+    // The Mana Potions: two on one cell (slot 1, unit 12).
+    constexpr uint32_t kManaPotion = 3002;
+    constexpr uint16_t kManaCell = 1;
+    const uint8_t mana[UnitId::kSize] = {12, 0, 0, 0, 0, 0, 0, 7};
+    ASSERT_EQ(bagCount(client, kManaPotion), 2u);
+    for (uint32_t left : {1u, 0u}) {
+        SCOPED_TRACE(left);
+        client.send(0x2a00, itemUse(UnitId(mana), 1));
+        const std::vector<WorldFrame> frames = client.readUntil(0x2504);
+        const WorldFrame* used = lastOf(frames, 0x2a01);
+        ASSERT_NE(used, nullptr);
+        EXPECT_EQ(used->flag, 0);
+        const WorldFrame* push = lastOf(frames, 0x2504);
+        ASSERT_NE(push, nullptr) << "the bag told";
+        nettest::PacketPtr p = packetOf(*push);
+        EXPECT_EQ(p->readByte(), left > 0 ? Pack::kOpReplace : Pack::kOpRemove);
+        p->readByte();
+        ASSERT_EQ(p->readShort(), 1);
+        auto* item = new PropItemDisplay(true);
+        item->read(p.get());
+        EXPECT_EQ(item->slot, kManaCell);
+        if (left > 0) {
+            EXPECT_EQ(item->count, left) << "the stack's new count";
+        }
+        item->release();
+        EXPECT_TRUE(p->isValid());
+        EXPECT_EQ(p->remaining(), 0u);
+        EXPECT_EQ(bagCount(client, kManaPotion), left) << "the bag as listed again";
+        // The pop-up asks the cell again: the same count, or gone.
+        client.send(0x2509, bagCellAsked(kManaCell, UnitId(mana)));
+        const WorldFrame detail = lastFrame(client.readUntil(0x250a));
+        if (left > 0) {
+            ASSERT_EQ(detail.flag, 0);
+            auto d = decodeReply<PropItemDetailInfoReponse>(packetOf(detail).get(), 0x250a);
+            ASSERT_TRUE(d);
+            EXPECT_EQ(d->count, left);
+        } else {
+            EXPECT_NE(detail.flag, 0) << "no potion left to show";
+        }
+    }
+    client.send(0x2a00, itemUse(UnitId(mana), 1));
+    EXPECT_EQ(lastFrame(client.readUntil(0x2a01)).flag, 1) << "none left to use";
 }
 
 TEST_F(WorldStateStandinTest, EachMarketPageHasItsOwnRowsAndEachRowsDetailIsThatRow) {

@@ -1,7 +1,7 @@
 // The play-through's chapter: the pet cards' sale, upgrade and evolution as
 // a player reaches them. The hub from the main menu (empty at first; the
 // card notice that follows opens it with six cards), its SELL list with a
-// valuable card's pop-up, then Moss's detail: UPGRADE with two materials
+// valuable card's pop-up (Stone and Nova sold, Tide kept), then Moss's detail: UPGRADE with two materials
 // and their preview, and EVOLVE with a slot for each of its two Water
 // cards, whose picker offers the one Water card there is and says that it
 // is too few.
@@ -87,11 +87,11 @@ TEST_F(PlayThroughRunTest, ThePetCardsSaleUpgradeAndEvolution) {
     ASSERT_TRUE(answered([] { return cardsHubFilled(6); }, 120)) << "six cards";
     ASSERT_TRUE(play->runUntil([] { return obtainedPopup() == nullptr; }, 600)) << "the notice gone";
 
-    // SELL: Tide and Nova ticked; Nova (grade 16) asks first.
+    // SELL: Stone and Nova ticked; Nova (grade 16) asks first.
     stepName("pet-sale");
     ASSERT_TRUE(play->tap("b2", hub()->getSurface()));
     ASSERT_TRUE(answered([] { return selectFilled(3); }, 120)) << "the sale list";
-    ASSERT_TRUE(chapter.tick(0));
+    ASSERT_TRUE(chapter.tick(1));
     ASSERT_TRUE(chapter.tick(2));
     ASSERT_EQ(top<PetCardSelect>()->getSelected().size(), 2u);
     still(30);

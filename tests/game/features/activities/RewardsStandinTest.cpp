@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "game/net/NetPackage.h"
+#include "game/net/PropItemDisplay.h"
 #include "game/net/RewardMessages.h"
 #include "tests/game/net/StandinAnswers.h"
 #include "tests/game/net/TestBody.h"
@@ -23,7 +24,7 @@ TEST(RewardsStandin, EveryAnswerDecodesToItsEnd) {
     const std::vector<Answer> all =
         nettest::standinAnswers("import world, world_rewards\ninto = world_rewards.merge({})\n"
                                 "for k in world_rewards.hub_replies(): into.pop(k)\n");
-    ASSERT_EQ(all.size(), 12u);
+    ASSERT_EQ(all.size(), 14u);
     std::set<std::string> seen;
     int claimable = 0, refusals = 0;
     for (const Answer& a : all) {
@@ -75,13 +76,25 @@ TEST(RewardsStandin, EveryAnswerDecodesToItsEnd) {
                 EXPECT_TRUE(rewardsAtEnd(p));
                 break;
             }
+            case 0x2504: {
+                // A claimed day's items handed into the bag: u8 op 0, the new mark, the records.
+                EXPECT_EQ(p->readByte(), 0);
+                p->readByte();
+                EXPECT_EQ(p->readShort(), 1);
+                auto* item = new quorvel::PropItemDisplay(true);
+                item->read(p.get());
+                EXPECT_FALSE(item->name.empty());
+                item->release();
+                EXPECT_TRUE(rewardsAtEnd(p));
+                break;
+            }
             default: ADD_FAILURE() << a.reply;
         }
     }
     EXPECT_EQ(claimable, 3) << "two claimable days, then one after the claim";
-    EXPECT_EQ(refusals, 1) << "the second day's claim";
+    EXPECT_EQ(refusals, 2) << "the second day's claim, and the first day's claimed again";
     EXPECT_EQ(seen, (std::set<std::string>{"0x531e", "0x5317", "0x5316", "0x5320", "0x5322", "0x5319", "0x531b",
-                                           "0x4c4b", "0x4c4d"}));
+                                           "0x4c4b", "0x4c4d", "0x2504"}));
 }
 
 TEST(RewardMessages, CountsBeyondTheBytesLeftFailTheDecode) {

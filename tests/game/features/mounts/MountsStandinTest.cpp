@@ -2,8 +2,7 @@
 // wire layouts, not from the client) decodes with the client's own readers
 // to its end: the three mounts of the list (ridden, new, level 55 below its
 // top quality), the ride answers with the map figure's horse, the viewed
-// mark, both confirmations, the boost with its update notice and the
-// refused second boost.
+// mark, both confirmations, the boost and the refused second boost.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -24,7 +23,7 @@ TEST(MountsStandin, EveryAnswerDecodesToItsEnd) {
         "into = {k: [a for a in v if 'live' not in str(a.get('if_state', ''))]\n"
         "        for k, v in world_mounts.replies().items()}\n");
     std::set<uint16_t> horses;
-    int updates = 0, refused = 0;
+    int refused = 0;
     const auto seen = nettest::decodeEveryAnswer(all, [&](const nettest::StandinAnswer& a, quorvel::NetPackage* p) {
         switch (p->getType()) {
             case 0x6002: {
@@ -70,19 +69,14 @@ TEST(MountsStandin, EveryAnswerDecodesToItsEnd) {
                 EXPECT_EQ(boost.gain, 120u);
                 return true;
             }
-            case 0x6011: {
-                quorvel::MountUpdateNotice n;
-                EXPECT_TRUE(n.decode(p));
-                ++updates;
-                return true;
-            }
             default: return false;
         }
     });
-    EXPECT_EQ(seen, (std::set<std::string>{"0x6000", "0x6002", "0x6006", "0x600e", "0x6010", "0x6011", "0x6014",
-                                           "0x601e", "0x6020"}));
+    // The mount FEED grows is the session's (0x6011 comes with the request's
+    // mount): WorldStateStandinTest decodes it.
+    EXPECT_EQ(seen, (std::set<std::string>{"0x6000", "0x6002", "0x6006", "0x600e", "0x6010", "0x6014", "0x601e",
+                                           "0x6020"}));
     EXPECT_EQ(horses, (std::set<uint16_t>{0, 1, 2, 3})) << "getting off, and each horse";
-    EXPECT_EQ(updates, 3);
     EXPECT_EQ(refused, 1);
 }
 

@@ -100,6 +100,12 @@ TEST(PetsStandin, EveryAnswerDecodesToItsEnd) {
                 break;
             }
             case 0x6617: {
+                pageReplies.insert(type);
+                if (a.failure) {
+                    // Without a request naming its materials.
+                    EXPECT_FALSE(p->readString().empty()) << "a refusal says why";
+                    break;
+                }
                 auto r = quorvel::decodeReply<quorvel::PetCardUpCResponse>(p.get(), 0x6617);
                 ASSERT_TRUE(r);
                 EXPECT_EQ(r->card.level, 13);
@@ -151,6 +157,12 @@ TEST(PetsStandin, EveryAnswerDecodesToItsEnd) {
                 break;
             }
             case 0x6633: {
+                pageReplies.insert(type);
+                if (a.failure) {
+                    // Without a request naming the cards sold.
+                    EXPECT_FALSE(p->readString().empty()) << "a refusal says why";
+                    break;
+                }
                 auto r = quorvel::decodeReply<quorvel::PetCardSaleConfirmResponse>(p.get(), 0x6633);
                 ASSERT_TRUE(r);
                 EXPECT_FALSE(r->text.empty());
@@ -167,9 +179,10 @@ TEST(PetsStandin, EveryAnswerDecodesToItsEnd) {
         }
         EXPECT_EQ(p->remaining(), 0u);
     }
-    // The session's cards afterwards (a sale, a summon): WorldStateStandinTest.
+    // The session's cards afterwards (a sale, a summon, an upgrade's
+    // materials and gold): WorldStateStandinTest.
     EXPECT_EQ(listSizes, (std::set<size_t>{0, 6})) << "none, then the session's six";
-    EXPECT_EQ(saleSizes, (std::set<size_t>{3, 1}));
+    EXPECT_EQ(saleSizes, (std::set<size_t>{3}));
     EXPECT_EQ(pageReplies, (std::set<int>{0x6613, 0x6615, 0x6617, 0x6629, 0x662b, 0x662d, 0x6631, 0x6633}));
     EXPECT_EQ(refusedEvolutions, 1);
     EXPECT_EQ(details.size(), 18u) << "six own cards, the drawn one, the ten drawn and Bryn's";

@@ -1,7 +1,7 @@
 // The sample world's answers to the stable's three actions
 // (tools/standin/world_mounts.py actions(), written from the wire layouts)
 // decode with the client's own readers to their end: the four-bar page
-// with kind 2 open only, the rolls and the refusal with flag 13, the keep,
+// with kind 2 open only, the refusal with flag 13, the keep,
 // the evolution page of three materials priced in diamonds, its refusal
 // with the top-up kind and its success, the preview of two options and the
 // inheritance with its update.
@@ -20,7 +20,7 @@ namespace {
 
 TEST(MountActionsStandin, EveryAnswerDecodesToItsEnd) {
     const auto all = nettest::standinAnswers("import world_mounts\ninto = world_mounts.actions()\n");
-    int rolls = 0, refusals = 0;
+    int refusals = 0;
     const auto seen = nettest::decodeEveryAnswer(all, [&](const nettest::StandinAnswer& a, quorvel::NetPackage* p) {
         if (a.flag != 0) {
             ++refusals;
@@ -46,10 +46,6 @@ TEST(MountActionsStandin, EveryAnswerDecodesToItsEnd) {
                 auto roll = quorvel::decodeReply<quorvel::MountTrainResult>(p, 0x600a);
                 if (!roll) return false;
                 EXPECT_EQ(roll->entries.size(), 4u);
-                if (rolls++ == 0) {
-                    EXPECT_EQ(roll->entries[2].change, -2);
-                    EXPECT_EQ(roll->entries[0].change, 3);
-                }
                 return true;
             }
             case 0x601a: {
@@ -71,23 +67,16 @@ TEST(MountActionsStandin, EveryAnswerDecodesToItsEnd) {
                 quorvel::MountUpdateNotice n;
                 return n.decode(p);
             }
-            case 0x350c:
-                // A live world's roll takes its price from the wallet.
-                p->readByte();
-                p->readInt();
-                p->readInt();
-                p->readString();
-                p->readByte();
-                return true;
             case 0x600c:
             case 0x601c:
             case 0x6016: return true;
             default: return false;
         }
     });
-    EXPECT_EQ(seen, (std::set<std::string>{"0x350c", "0x6008", "0x600a", "0x600c", "0x6011", "0x6016", "0x6018",
-                                           "0x601a", "0x601c"}));
-    EXPECT_EQ(rolls, 4) << "each roll as a still world answers it and paid in a live one";
+    EXPECT_EQ(seen, (std::set<std::string>{"0x6008", "0x600a", "0x600c", "0x6011", "0x6016", "0x6018", "0x601a",
+                                           "0x601c"}));
+    // The rolls answer from the session's mounts, with the request's mount:
+    // WorldStateStandinTest decodes them.
     EXPECT_EQ(refusals, 2);
 }
 
