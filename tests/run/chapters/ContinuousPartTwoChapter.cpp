@@ -1,0 +1,325 @@
+// The play-through's second continuous chapter: one login played on
+// through the windows of the fights, the legion, the weddings, the trade
+// run, the manor, the soul stones, the blood soul and the avatar, with the
+// numbers each window shows checked against the others after each action:
+// a battlefield and an arena fight and home again (the level and the gold
+// as they were, every NPC back on the map), Warden Hale tapped on his
+// figure and a legion founded (its funds and members the same on every
+// tab, a contribution counted on them all).
+#include <gtest/gtest.h>
+
+#include <ctime>
+#include <typeinfo>
+#include <string>
+
+#include "engine/base/SGArray.h"
+#include "engine/quorvelsoft/ui/UIScrollView.h"
+#include "engine/quorvelsoft/uiedit/UEComponent.h"
+#include "game/core/UserData.h"
+#include "game/features/dungeons/TOFContentTip.h"
+#include "game/features/legion/LegionAddContribute.h"
+#include "game/features/legion/LegionCreate.h"
+#include "game/features/legion/LegionGetInfo.h"
+#include "game/features/legion/LegionNpcMenu.h"
+#include "game/features/npc_services/NpcMenu.h"
+#include "game/features/pvp/BattlefieldInfoUI.h"
+#include "game/features/pvp/BattlefieldList.h"
+#include "game/features/pvp/BattlefieldResult.h"
+#include "game/features/pvp/PvpArenaStateFollow.h"
+#include "game/features/pvp/PvpMenuList.h"
+#include "game/net/LegionAffairsMessages.h"
+#include "game/net/MessageTypes.h"
+#include "game/ui/NumInput.h"
+#include "game/ui/PopUpUI.h"
+#include "game/ui/TextInputUI.h"
+#include "game/ui/UEPButton.h"
+#include "game/ui/UESurfaceNode.h"
+#include "game/ui/hud/NpcDialogSupport.h"
+#include "engine/base/SGDirector.h"
+#include "engine/quorvelsoft/graphics/CCD.h"
+#include "game/world/GameScene.h"
+#include "game/world/SpriteExt1.h"
+#include "game/world/GameWorld.h"
+#include "game/world/Npc.h"
+#include "game/world/User.h"
+#include "tests/run/PlayChapter.h"
+
+namespace {
+
+using namespace runtest;
+
+constexpr int kPartTwoMerchant = 5001, kPartTwoWarden = 5006, kPartTwoHerald = 5008, kPartTwoMatron = 5009,
+              kPartTwoBrisk = 5005;
+
+struct PartTwoNumbers {
+    int level = 0;
+    int roleLevel = 0;
+    int gold = 0;
+    int diamonds = 0;
+};
+
+PartTwoNumbers partTwoNumbers() {
+    PartTwoNumbers n;
+    n.level = world()->getUser()->getLevel();
+    n.roleLevel = int(quorvel::g_userData->level);
+    n.gold = quorvel::g_userData->getGold();
+    n.diamonds = quorvel::g_userData->getDiamond();
+    return n;
+}
+
+// Every NPC the chapter's modules add stands on the home map.
+bool partTwoFullMap() {
+    if (!onMap(0)) return false;
+    for (int npc : {kPartTwoMerchant, kPartTwoWarden, kPartTwoHerald, kPartTwoMatron, kPartTwoBrisk}) {
+        if (world()->findNearestByTemplate(npc) == nullptr) return false;
+    }
+    return true;
+}
+
+// The entry row's button of a list in the NPC frame, by its tag.
+sg2d::SGNode* partTwoRow(ui::UESurfaceNode* surface, int tag) {
+    qv::UIScrollView* view = quorvel::npcdialog::entryList(surface);
+    sg2d::SGArray* rows = view != nullptr ? view->getContentChildren() : nullptr;
+    for (uint32_t i = 0; rows != nullptr && i < rows->count(); ++i) {
+        auto* row = dynamic_cast<qv_uiedit::UEComponent*>(static_cast<sg2d::SGNode*>(rows->objectAtIndex(i)));
+        qv_uiedit::UEComponent* b = row != nullptr ? row->findChildByName("b1", true) : nullptr;
+        if (b != nullptr && row->isVisible() && b->getTag() == tag) return b;
+    }
+    return nullptr;
+}
+
+// The arena's countdown reads the system clock from the map's loading:
+// frozen at the loading's start.
+std::time_t partTwoLoadingStart() {
+    return quorvel::g_userData != nullptr ? std::time_t(quorvel::g_userData->enterTime) : 0;
+}
+
+// A view point on a unit's figure: `down` of the way from the top of its
+// picture's first frame to its feet, on its axis.
+sg2d::SGPoint partTwoFigurePoint(quorvel::Unit* u, float down) {
+    const qv::CCD& b = u->getPicture()->getBoundsRecord();
+    const sg2d::SGPoint w = u->getPicture()->convertToWorldSpace(sg2d::SGPoint(0, b.y1 * (1 - down)));
+    sg2d::SGDirector* d = sg2d::SGDirector::sharedDirector();
+    const sg2d::SGPoint o = d->convertViewToDesign(sg2d::SGPoint(0, 0));
+    const sg2d::SGPoint e = d->convertViewToDesign(sg2d::SGPoint(1, 1));
+    return sg2d::SGPoint((w.x - o.x) / (e.x - o.x), (w.y - o.y) / (e.y - o.y));
+}
+
+sg2d::SGNode* partTwoLegionRow(int row) {
+    quorvel::LegionNpcMenu* panel = quorvel::LegionNpcMenu::getCurrent();
+    qv_uiedit::UEComponent* r = panel != nullptr ? panel->findRow(row) : nullptr;
+    return r != nullptr ? r->findChildByName("question", true) : nullptr;
+}
+
+// The legion window's information page: name, members, funds.
+std::string partTwoLegionLine() {
+    quorvel::LegionGetInfo* w = legionWindow();
+    return w == nullptr ? "no window" : w->labelText("1") + " " + w->labelText("4") + " funds " + w->labelText("5");
+}
+
+bool partTwoLegionShows(const std::string& name, const std::string& members, const std::string& funds) {
+    quorvel::LegionGetInfo* w = legionWindow();
+    return w != nullptr && w->labelText("1") == name && w->labelText("4") == members && w->labelText("5") == funds;
+}
+
+quorvel::LegionAddContribute* partTwoContribution() {
+    quorvel::LegionGetInfo* w = legionWindow();
+    for (unsigned i = 0; w != nullptr && w->getChildren() != nullptr && i < w->getChildrenCount(); ++i) {
+        if (auto* d = dynamic_cast<quorvel::LegionAddContribute*>(static_cast<sg2d::SGNode*>(w->getChildren()->objectAtIndex(i)))) {
+            return d;
+        }
+    }
+    return nullptr;
+}
+
+TEST_F(PlayThroughRunTest, ContinuousPartTwoTheFightsTheLegionTheWeddingTheRunTheManorTheStonesAndTheAvatar) {
+    ASSERT_NO_FATAL_FAILURE(enterWorld("--pvp --legion-npc --marriage --caravan --npc-shop --manor --soul --avatar " +
+                                       std::string(kRoadWorldFlags)));
+    const PartTwoNumbers arrived = partTwoNumbers();
+    ASSERT_GT(arrived.level, 0);
+    ASSERT_EQ(arrived.level, arrived.roleLevel) << "the hero and the role's record";
+    ASSERT_TRUE(partTwoFullMap()) << "every NPC on arrival";
+    quorvel::PvpArenaStateFollow::setClock(&partTwoLoadingStart);
+
+    const auto openNpc = [this](int templateId, const std::string& entry) {
+        auto* npc = dynamic_cast<quorvel::Npc*>(world()->findNearestByTemplate(templateId));
+        ASSERT_NE(npc, nullptr) << templateId;
+        quorvel::GameScene::getInstance()->openNpcMenu(npc);
+        ASSERT_TRUE(answered([entry] {
+            quorvel::NpcMenu* menu = quorvel::NpcMenu::getInstance();
+            return menu != nullptr && menu->isWindowBuilt() && menu->findEntryButton(entry) != nullptr;
+        })) << "the dialog's " << entry;
+        qv_uiedit::UEComponent* button = quorvel::NpcMenu::getInstance()->findEntryButton(entry);
+        for (sg2d::SGNode* n = button; n != nullptr; n = n->getParent()) {
+            if (auto* view = dynamic_cast<qv::UIScrollView*>(n)) {
+                view->scrollToNode(button, 2);
+                break;
+            }
+        }
+        play->frames(2);
+        play->tapAt(PlaySession::viewPointOf(button));
+    };
+    const auto confirm = [this](const char* what) {
+        quorvel::PopUpUI* p = shownPopUp();
+        ASSERT_NE(p, nullptr) << what;
+        play->tapAt(PlaySession::viewPointOf(p->getOkButton()));
+        ASSERT_TRUE(play->runUntil([p] { return shownPopUp() != p; }, 60)) << what << " closed";
+    };
+    // Home again: a full map, the level and the gold as they were, and no
+    // arrival replayed (no window, no question over the map).
+    bool tipShown = false;
+    const auto home = [&](const char* after) {
+        ASSERT_TRUE(runInStep(partTwoFullMap, 1500)) << "home after " << after << ", every NPC back";
+        still(60);
+        // The soul stones' notices of the arrival wait for the next map
+        // entry: their tip shows once, then never again.
+        if (quorvel::TOFContentTip::getInstance() != nullptr) {
+            EXPECT_FALSE(tipShown) << "the notices' tip again after " << after;
+            tipShown = true;
+            ASSERT_TRUE(play->tap("close", quorvel::TOFContentTip::getInstance()));
+            ASSERT_TRUE(play->runUntil([] { return hudWindow() == nullptr; }, 60)) << "the tip closed";
+        }
+        EXPECT_EQ(hudWindow(), nullptr) << "no arrival window after " << after << ": "
+                                        << (hudWindow() != nullptr ? typeid(*hudWindow()).name() : "");
+        EXPECT_EQ(shownPopUp(), nullptr) << "no arrival question after " << after;
+        const PartTwoNumbers n = partTwoNumbers();
+        EXPECT_EQ(n.level, arrived.level) << after;
+        EXPECT_EQ(n.roleLevel, arrived.level) << after;
+        EXPECT_EQ(n.gold, arrived.gold) << after;
+        EXPECT_EQ(n.diamonds, arrived.diamonds) << after;
+    };
+
+    // A battlefield fight, from the queue to its result, and home.
+    stepName("continuous2-battlefield");
+    ASSERT_NO_FATAL_FAILURE(openNpc(kPartTwoHerald, "Battlefields"));
+    ASSERT_TRUE(answered([] {
+        auto* list = dynamic_cast<quorvel::BattlefieldList*>(npcStackTop());
+        return list != nullptr && partTwoRow(list->getSurface(), 0) != nullptr;
+    })) << "the list";
+    play->tapAt(PlaySession::viewPointOf(
+        partTwoRow(dynamic_cast<quorvel::BattlefieldList*>(npcStackTop())->getSurface(), 0)));
+    ASSERT_TRUE(answered([] { return shownPopUp() != nullptr && npcStackTop() == nullptr; })) << "the wait";
+    ASSERT_NO_FATAL_FAILURE(confirm("the wait"));
+    ASSERT_TRUE(answered([] { return shownPopUp() != nullptr; }, 1200)) << "the ready prompt";
+    ASSERT_NO_FATAL_FAILURE(confirm("the ready prompt"));
+    ASSERT_TRUE(answered([] {
+        quorvel::BattlefieldInfoUI* panel = quorvel::BattlefieldInfoUI::getInstance();
+        return panel != nullptr && panel->getParent() != nullptr && panel->getPhase() == 2;
+    }, 600)) << "the battlefield";
+    const uint32_t beforeResult = bytesReceived();
+    holdUntilMoreThan(beforeResult);
+    ASSERT_TRUE(answered([] {
+        quorvel::BattlefieldResult* r = quorvel::BattlefieldResult::getInstance();
+        return r != nullptr && r->getSurface()->isVisible();
+    }, 2400)) << "the result";
+    ASSERT_TRUE(play->tap("b4", quorvel::BattlefieldResult::getInstance()));
+    ASSERT_NO_FATAL_FAILURE(home("the battlefield"));
+
+    // An arena fight: queued, its countdown and board, and home.
+    stepName("continuous2-arena");
+    ASSERT_NO_FATAL_FAILURE(openNpc(kPartTwoHerald, "Arena"));
+    ASSERT_TRUE(answered([] {
+        auto* menu = dynamic_cast<quorvel::PvpMenuList*>(npcStackTop());
+        return menu != nullptr && partTwoRow(menu->getSurface(), 0) != nullptr;
+    })) << "the arena menu";
+    auto* arena = dynamic_cast<quorvel::PvpMenuList*>(npcStackTop());
+    // The sample's first queue is refused; the second forms a fight.
+    play->tapAt(PlaySession::viewPointOf(partTwoRow(arena->getSurface(), 0)));
+    ASSERT_TRUE(answered([] { return shownPopUp() != nullptr; })) << "the refusal";
+    ASSERT_NO_FATAL_FAILURE(confirm("the refusal"));
+    const uint32_t entryQuestions = PlaySession::received(quorvel::msg::kArenaEntryNotice);
+    play->tapAt(PlaySession::viewPointOf(partTwoRow(arena->getSurface(), 0)));
+    ASSERT_TRUE(answered([] { return shownPopUp() != nullptr && npcStackTop() == nullptr; })) << "the wait";
+    ASSERT_NO_FATAL_FAILURE(confirm("the wait"));
+    ASSERT_TRUE(play->holdUntilReceived(quorvel::msg::kArenaEntryNotice, entryQuestions, 60)) << "the entry question";
+    ASSERT_TRUE(answered([] { return shownPopUp() != nullptr; }, 1200)) << "the entry question";
+    ASSERT_NO_FATAL_FAILURE(confirm("the entry question"));
+    ASSERT_TRUE(answered([] {
+        quorvel::PvpArenaStateFollow* p = quorvel::PvpArenaStateFollow::getInstance();
+        return p != nullptr && p->getBoard() != nullptr && p->getBoard()->isVisible();
+    }, 2400)) << "the result board";
+    ASSERT_TRUE(play->tap("b1", quorvel::PvpArenaStateFollow::getInstance()->getBoard()));
+    ASSERT_TRUE(answered([] { return quorvel::PvpArenaStateFollow::getInstance() == nullptr; }, 240)) << "out";
+    // Rowan's sparring question on the way home; declined.
+    ASSERT_TRUE(answered([] { return shownPopUp() != nullptr; }, 600)) << "the sparring question";
+    play->tapAt(PlaySession::viewPointOf(shownPopUp()->getCancelButton()));
+    ASSERT_TRUE(play->runUntil([] { return shownPopUp() == nullptr; }, 60));
+    ASSERT_NO_FATAL_FAILURE(home("the arena"));
+    quorvel::PvpArenaStateFollow::setClock(nullptr);
+    shot("continuous2-home");
+    const PartTwoNumbers fought = partTwoNumbers();
+
+    // Warden Hale tapped on his figure, behind Matron Ysolde: his dialog,
+    // then a legion founded.
+    stepName("continuous2-legion");
+    {
+        quorvel::Unit* warden = world()->findNearestByTemplate(kPartTwoWarden);
+        play->tapAt(partTwoFigurePoint(warden, 0.5f));
+        play->frames(2);
+        ASSERT_EQ(world()->getUser()->getTarget(), warden) << "the warden selected";
+        play->tapAt(partTwoFigurePoint(warden, 0.5f));
+    }
+    ASSERT_TRUE(answered([] {
+        quorvel::NpcMenu* menu = quorvel::NpcMenu::getInstance();
+        return menu != nullptr && menu->isWindowBuilt() && menu->findEntryButton("Legion affairs") != nullptr;
+    }, 600)) << "the warden's dialog from a tap on him";
+    play->tapAt(PlaySession::viewPointOf(quorvel::NpcMenu::getInstance()->findEntryButton("Legion affairs")));
+    ASSERT_TRUE(play->runUntil([] { return partTwoLegionRow(11) != nullptr; }, 60)) << "the legion panel";
+    play->tapAt(PlaySession::viewPointOf(partTwoLegionRow(11)));
+    ASSERT_TRUE(answered([] { return top<quorvel::LegionCreate>() != nullptr; })) << "the founding window";
+    auto* founding = top<quorvel::LegionCreate>();
+    const std::string cost = founding->labelText("jine");
+    EXPECT_EQ(founding->labelText("jine1"), std::to_string(fought.gold)) << "the gold it shows";
+    play->tapAt(PlaySession::viewPointOf(founding->getNameInput()));
+    ASSERT_TRUE(play->type("Ashby"));
+    ASSERT_TRUE(play->tap("qd", founding));
+    ASSERT_TRUE(answered([] { return top<quorvel::LegionGetInfo>() != nullptr; })) << "the legion founded";
+    EXPECT_EQ(PlaySession::noticeRgb(), 0x00FF00) << "a founding is a success: " << PlaySession::noticeText();
+    ASSERT_TRUE(answered([] { return partTwoLegionShows("Ashby", "1/30", "0"); }))
+        << "the founded legion: " << partTwoLegionLine();
+    const PartTwoNumbers founded = partTwoNumbers();
+    EXPECT_EQ(founded.gold, fought.gold - std::stoi(cost)) << "the founding's price " << cost;
+    still(30);
+    shot("continuous2-founded");
+
+    // 40 gold contributed: the wallet falls by it, the funds rise by it.
+    stepName("continuous2-contributed");
+    ASSERT_TRUE(play->tap("zjgx", top<quorvel::LegionGetInfo>()));
+    ASSERT_TRUE(answered([] { return partTwoContribution() != nullptr; })) << "the contribution dialog";
+    still(10);
+    ASSERT_TRUE(play->tap("gx2", partTwoContribution()));
+    ASSERT_TRUE(play->runUntil([] { return dynamic_cast<quorvel::NumInput*>(hudWindow()) != nullptr; }, 60))
+        << "the keypad";
+    for (const char* key : {"4", "0", "enter"}) ASSERT_TRUE(play->tap(key, hudWindow()));
+    ASSERT_TRUE(play->runUntil([] { return partTwoContribution()->getAmount(2) == 40; }, 60));
+    ASSERT_TRUE(play->tap("qd", partTwoContribution()));
+    ASSERT_TRUE(play->runUntil([] { return settledPopUp() != nullptr; }, 120)) << "the gold question";
+    play->tapAt(PlaySession::viewPointOf(settledPopUp()->getOkButton()));
+    ASSERT_TRUE(play->waitForPacket(quorvel::msg::legion::kContribute));
+    ASSERT_TRUE(answered([] { return partTwoContribution() == nullptr && partTwoLegionShows("Ashby", "1/30", "40"); }))
+        << "the funds: " << partTwoLegionLine();
+    EXPECT_EQ(PlaySession::noticeRgb(), 0x00FF00) << PlaySession::noticeText();
+    EXPECT_EQ(partTwoNumbers().gold, founded.gold - 40) << "the gold given";
+    ASSERT_TRUE(play->tap("close", top<quorvel::LegionGetInfo>()));
+    ASSERT_TRUE(play->runUntil([] { return top<quorvel::LegionGetInfo>() == nullptr; }, 60));
+    ASSERT_TRUE(play->runUntil([] { return quorvel::LegionNpcMenu::getCurrent() != nullptr &&
+                                           quorvel::LegionNpcMenu::getCurrent()->isVisible(); }, 60));
+    ASSERT_TRUE(play->tap("close", quorvel::LegionNpcMenu::getCurrent()));
+    ASSERT_TRUE(play->runUntil([] { return quorvel::LegionNpcMenu::getCurrent() == nullptr; }, 60));
+    ASSERT_TRUE(play->tap("close", quorvel::NpcMenu::getInstance()));
+    ASSERT_TRUE(play->runUntil([] { return hudWindow() == nullptr; }, 60)) << "the dialog closed";
+    still(20);
+    // The legion window from the main menu: the same legion, the same funds.
+    ASSERT_NO_FATAL_FAILURE(openMenuEntry("9"));
+    ASSERT_TRUE(answered([] { return legionWindow() != nullptr && partTwoLegionShows("Ashby", "1/30", "40"); }, 120))
+        << "LEGION: " << partTwoLegionLine();
+    ASSERT_TRUE(play->tap("close", legionWindow()));
+    ASSERT_TRUE(play->runUntil([] { return legionWindow() == nullptr; }, 60));
+    if (hudWindow() != nullptr) {
+        ASSERT_TRUE(play->tap("close", hudWindow()));
+        ASSERT_TRUE(play->runUntil([] { return hudWindow() == nullptr; }, 60)) << "the main menu closed";
+    }
+    still(20);
+}
+
+}  // namespace
