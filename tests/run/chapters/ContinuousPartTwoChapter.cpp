@@ -22,6 +22,7 @@
 #include "game/features/legion/LegionGetInfo.h"
 #include "game/features/legion/LegionNpcMenu.h"
 #include "game/features/npc_services/NpcMenu.h"
+#include "game/features/social/MarryAppUI.h"
 #include "game/features/pvp/BattlefieldInfoUI.h"
 #include "game/features/pvp/BattlefieldList.h"
 #include "game/features/pvp/BattlefieldResult.h"
@@ -33,6 +34,7 @@
 #include "game/ui/PopUpUI.h"
 #include "game/ui/TextInputUI.h"
 #include "game/ui/UEPButton.h"
+#include "game/ui/UEPScrollPan.h"
 #include "game/ui/UESurfaceNode.h"
 #include "game/ui/hud/NpcDialogSupport.h"
 #include "engine/base/SGDirector.h"
@@ -120,6 +122,17 @@ std::string partTwoLegionLine() {
 bool partTwoLegionShows(const std::string& name, const std::string& members, const std::string& funds) {
     quorvel::LegionGetInfo* w = legionWindow();
     return w != nullptr && w->labelText("1") == name && w->labelText("4") == members && w->labelText("5") == funds;
+}
+
+qv_uiedit::UEComponent* partTwoOptionRow(quorvel::MarryAppUI* w, int tag) {
+    qv::UIScrollView* list = w->getSurface()->findScrollPan("gun11")->getScrollView();
+    sg2d::SGArray* rows = list->getContentChildren();
+    for (uint32_t i = 0; rows != nullptr && i < rows->count(); ++i) {
+        auto* row = dynamic_cast<qv_uiedit::UEComponent*>(static_cast<sg2d::SGNode*>(rows->objectAtIndex(i)));
+        qv_uiedit::UEComponent* touch = row != nullptr ? row->findChildByName("pindao", true) : nullptr;
+        if (touch != nullptr && row->isVisible() && touch->getTag() == tag) return touch;
+    }
+    return nullptr;
 }
 
 quorvel::LegionAddContribute* partTwoContribution() {
@@ -319,6 +332,33 @@ TEST_F(PlayThroughRunTest, ContinuousPartTwoTheFightsTheLegionTheWeddingTheRunTh
         ASSERT_TRUE(play->tap("close", hudWindow()));
         ASSERT_TRUE(play->runUntil([] { return hudWindow() == nullptr; }, 60)) << "the main menu closed";
     }
+    still(20);
+    const PartTwoNumbers contributed = partTwoNumbers();
+
+    // A wedding application at Matron Ysolde's, its second option: thanked
+    // in green, the window closed, the wallet as it was.
+    stepName("continuous2-wedding");
+    ASSERT_NO_FATAL_FAILURE(openNpc(kPartTwoMatron, "Apply to marry"));
+    ASSERT_TRUE(answered([] {
+        auto* w = top<quorvel::MarryAppUI>();
+        return w != nullptr && w->getSurface() != nullptr && w->getOptionCount() == 3;
+    })) << "the wedding options";
+    {
+        auto* app = top<quorvel::MarryAppUI>();
+        ASSERT_TRUE(play->tap("titleshow", app));
+        ASSERT_TRUE(play->runUntil([app] { return partTwoOptionRow(app, 1) != nullptr && partTwoOptionRow(app, 1)->isVisible(); }, 30));
+        play->tapAt(PlaySession::viewPointOf(partTwoOptionRow(app, 1)));
+        ASSERT_TRUE(play->runUntil([app] { return !app->getCells().empty(); }, 30)) << "the option's items";
+        ASSERT_TRUE(play->tap("3", app));
+    }
+    ASSERT_TRUE(answered([] { return top<quorvel::MarryAppUI>() == nullptr; })) << "the application accepted";
+    EXPECT_EQ(PlaySession::noticeRgb(), 0x00FF00) << "an accepted application: " << PlaySession::noticeText();
+    EXPECT_EQ(partTwoNumbers().gold, contributed.gold);
+    EXPECT_EQ(partTwoNumbers().diamonds, contributed.diamonds);
+    ASSERT_TRUE(play->runUntil([] { return quorvel::NpcMenu::getInstance() != nullptr; }, 60));
+    ASSERT_TRUE(play->tap("close", quorvel::NpcMenu::getInstance()));
+    ASSERT_TRUE(play->runUntil([] { return quorvel::NpcMenu::getInstance() == nullptr && hudWindow() == nullptr; }, 60))
+        << "the Matron's dialog closed";
     still(20);
 }
 
