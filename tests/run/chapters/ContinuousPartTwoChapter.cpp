@@ -16,6 +16,9 @@
 #include "engine/quorvelsoft/ui/UIScrollView.h"
 #include "engine/quorvelsoft/uiedit/UEComponent.h"
 #include "game/core/UserData.h"
+#include "game/features/activities/RunBusiness.h"
+#include "game/features/activities/RunBusinessResult.h"
+#include "game/features/activities/RunBusinessUI.h"
 #include "game/features/dungeons/TOFContentTip.h"
 #include "game/features/legion/LegionAddContribute.h"
 #include "game/features/legion/LegionCreate.h"
@@ -34,7 +37,11 @@
 #include "game/ui/PopUpUI.h"
 #include "game/ui/TextInputUI.h"
 #include "game/ui/UEPButton.h"
+#include "game/ui/TextShow.h"
+#include "game/ui/TopMessage.h"
+#include "game/ui/UEPLabel.h"
 #include "game/ui/UEPScrollPan.h"
+#include "game/ui/hud/MailRepair.h"
 #include "game/ui/UESurfaceNode.h"
 #include "game/ui/hud/NpcDialogSupport.h"
 #include "engine/base/SGDirector.h"
@@ -133,6 +140,18 @@ qv_uiedit::UEComponent* partTwoOptionRow(quorvel::MarryAppUI* w, int tag) {
         if (touch != nullptr && row->isVisible() && touch->getTag() == tag) return touch;
     }
     return nullptr;
+}
+
+// Every label's text under a node, one after another.
+std::string partTwoPlainText(sg2d::SGNode* node) {
+    std::string out;
+    if (auto* l = dynamic_cast<ui::UEPLabel*>(node)) out += l->getText() + " ";
+    if (auto* t = dynamic_cast<quorvel::TextShow*>(node)) out += t->getPlainText() + " ";
+    sg2d::SGArray* children = node != nullptr ? node->getChildren() : nullptr;
+    for (uint32_t i = 0; children != nullptr && i < children->count(); ++i) {
+        out += partTwoPlainText(static_cast<sg2d::SGNode*>(children->objectAtIndex(i)));
+    }
+    return out;
 }
 
 quorvel::LegionAddContribute* partTwoContribution() {
@@ -360,6 +379,38 @@ TEST_F(PlayThroughRunTest, ContinuousPartTwoTheFightsTheLegionTheWeddingTheRunTh
     ASSERT_TRUE(play->runUntil([] { return quorvel::NpcMenu::getInstance() == nullptr && hudWindow() == nullptr; }, 60))
         << "the Matron's dialog closed";
     still(20);
+
+    // A trade run on the Salt Road from the strip's TRADE: the settlement
+    // pays the gold it names, and the wallet rises by exactly that.
+    stepName("continuous2-trade");
+    const int beforeRun = partTwoNumbers().gold;
+    ASSERT_TRUE(play->tap("paoshang", quorvel::MailRepair::getInstance())) << "TRADE on the strip";
+    ASSERT_TRUE(answered([] { return top<quorvel::RunBusiness>() != nullptr && !top<quorvel::RunBusiness>()->getCarts().empty(); },
+                         120)) << "the road";
+    ASSERT_TRUE(play->tap("ksps", top<quorvel::RunBusiness>()));
+    ASSERT_TRUE(answered([] {
+        return top<quorvel::RunBusinessUI>() != nullptr && top<quorvel::RunBusinessUI>()->getRoutes().size() == 3;
+    }, 120)) << "the routes";
+    quorvel::RunBusinessUI* routes = top<quorvel::RunBusinessUI>();
+    play->tapAt(PlaySession::viewPointOf(routes->card(1)));
+    ASSERT_TRUE(play->runUntil([routes] { return routes->getSelectedIndex() == 1; }, 60)) << "the Salt Road";
+    ASSERT_TRUE(play->tap("ksps", routes));
+    ASSERT_TRUE(answered([] { return top<quorvel::RunBusinessResult>() != nullptr; }, 120)) << "the settlement";
+    const std::string settled = partTwoPlainText(top<quorvel::RunBusinessResult>()->getSurface());
+    ASSERT_TRUE(answered([beforeRun] { return partTwoNumbers().gold != beforeRun; })) << "the gold paid: " << settled;
+    EXPECT_NE(settled.find("earn " + std::to_string(partTwoNumbers().gold - beforeRun) + " gold"), std::string::npos)
+        << "the settlement names what the wallet gained: " << settled << " / " << partTwoNumbers().gold - beforeRun;
+    ASSERT_TRUE(play->tap("b4", top<quorvel::RunBusinessResult>()));
+    ASSERT_TRUE(answered([] {
+        quorvel::TopMessage* notices = quorvel::TopMessage::getInstance();
+        return top<quorvel::RunBusiness>() != nullptr && notices != nullptr && !notices->isWaiting();
+    }, 120)) << "the settlement left";
+    ASSERT_TRUE(play->tap("close", top<quorvel::RunBusiness>()));
+    ASSERT_TRUE(play->runUntil([] { return hudWindow() == nullptr; }, 60)) << "the road closed";
+    still(20);
+    const PartTwoNumbers traded = partTwoNumbers();
+    EXPECT_EQ(traded.level, arrived.level);
+    EXPECT_EQ(traded.diamonds, arrived.diamonds);
 }
 
 }  // namespace
