@@ -24,7 +24,19 @@
 #include "game/features/legion/LegionCreate.h"
 #include "game/features/legion/LegionGetInfo.h"
 #include "game/features/legion/LegionNpcMenu.h"
+#include "game/features/manor/Manor.h"
+#include "game/features/manor/ManorBaseData.h"
+#include "game/features/manor/ManorFieldSelf.h"
+#include "game/features/manor/ManorFriendList.h"
+#include "game/features/manor/ManorUI.h"
 #include "game/features/npc_services/NpcMenu.h"
+#include "game/features/soul/SoulMenu.h"
+#include "game/features/soul/SoulStoneDetailMenu.h"
+#include "game/features/soul/SoulStoneMenu.h"
+#include "game/features/soul/SoulStoneSaveMenu.h"
+#include "game/net/SoulStoneMessages.h"
+#include "game/ui/MenuManage.h"
+#include "game/ui/UEPToggleButton.h"
 #include "game/features/social/MarryAppUI.h"
 #include "game/features/pvp/BattlefieldInfoUI.h"
 #include "game/features/pvp/BattlefieldList.h"
@@ -152,6 +164,41 @@ std::string partTwoPlainText(sg2d::SGNode* node) {
         out += partTwoPlainText(static_cast<sg2d::SGNode*>(children->objectAtIndex(i)));
     }
     return out;
+}
+
+bool partTwoOwnManor() {
+    quorvel::ManorUI* w = quorvel::ManorUI::getCurrent();
+    return w != nullptr && w->getSurface() != nullptr && w->getViewState() == quorvel::ManorUI::kOwnView &&
+           w->getPanel() != nullptr && w->getPanel()->getFields()->count() == 10 && w->getBaseData() != nullptr;
+}
+
+// The own manor's field by its number (1 to 10), or null.
+quorvel::ManorFieldSelf* partTwoField(int index) {
+    quorvel::ManorUI* w = quorvel::ManorUI::getCurrent();
+    sg2d::SGArray* fields = w != nullptr && w->getPanel() != nullptr ? w->getPanel()->getFields() : nullptr;
+    for (unsigned i = 0; fields != nullptr && i < fields->count(); ++i) {
+        auto* f = dynamic_cast<quorvel::ManorFieldSelf*>(fields->objectAtIndex(i));
+        if (f != nullptr && f->getIndex() == index) return f;
+    }
+    return nullptr;
+}
+
+quorvel::SoulStoneMenu* partTwoStonePage() {
+    quorvel::SoulMenu* menu = quorvel::SoulMenu::getCurrent();
+    return menu != nullptr ? dynamic_cast<quorvel::SoulStoneMenu*>(menu->getStonePage()) : nullptr;
+}
+
+quorvel::SoulStoneDetailMenu* partTwoStoneDetail() {
+    quorvel::MenuManage* stack = quorvel::GameScene::currentWindows();
+    return stack != nullptr ? dynamic_cast<quorvel::SoulStoneDetailMenu*>(stack->getCurrentMenu()) : nullptr;
+}
+
+// A stone's line of a slot: its name and value ("" when none).
+std::string partTwoStoneLine(const std::vector<std::unique_ptr<quorvel::SoulStoneAttr>>& lines, int slot) {
+    for (const auto& a : lines) {
+        if (a != nullptr && a->value1 == slot) return a->text1 + " " + std::to_string(a->value2) + " " + a->text2;
+    }
+    return "";
 }
 
 quorvel::LegionAddContribute* partTwoContribution() {
@@ -411,6 +458,98 @@ TEST_F(PlayThroughRunTest, ContinuousPartTwoTheFightsTheLegionTheWeddingTheRunTh
     const PartTwoNumbers traded = partTwoNumbers();
     EXPECT_EQ(traded.level, arrived.level);
     EXPECT_EQ(traded.diamonds, arrived.diamonds);
+
+    // The manor: the ripe field harvested, Rowan's manor visited, and home
+    // again to the field still harvested and the experience it gave.
+    stepName("continuous2-manor");
+    ASSERT_TRUE(answered([] {
+        quorvel::MailRepair* strip = quorvel::MailRepair::getInstance();
+        return strip != nullptr && strip->find("chengshu") != nullptr && strip->find("chengshu")->isVisible();
+    })) << "the ripe-crops icon";
+    ASSERT_TRUE(play->tap("chengshu", quorvel::MailRepair::getInstance()));
+    ASSERT_TRUE(answered([] { return partTwoOwnManor() && quorvel::ManorUI::getCurrent()->getFriendList() != nullptr &&
+                                     !quorvel::ManorUI::getCurrent()->getFriendList()->getEntries().empty(); }, 120))
+        << "the own manor";
+    const uint32_t expBefore = quorvel::ManorUI::getCurrent()->getBaseData()->getExp();
+    ASSERT_TRUE(partTwoField(1) != nullptr && partTwoField(1)->isPlanted()) << "field 1 ripe";
+    ASSERT_TRUE(play->tap("t1", quorvel::ManorUI::getCurrent()));
+    ASSERT_TRUE(answered([] { return partTwoOwnManor() && !partTwoField(1)->isPlanted(); }, 120)) << "harvested";
+    const uint32_t harvestedExp = quorvel::ManorUI::getCurrent()->getBaseData()->getExp();
+    EXPECT_GT(harvestedExp, expBefore) << "a harvest's experience";
+    quorvel::ManorFriendListItem* rowan = quorvel::ManorUI::getCurrent()->getFriendList()->findItem(7001);
+    ASSERT_NE(rowan, nullptr);
+    play->tapAt(PlaySession::viewPointOf(rowan));
+    ASSERT_TRUE(answered([] {
+        quorvel::ManorUI* w = quorvel::ManorUI::getCurrent();
+        return w != nullptr && w->getViewState() == quorvel::ManorUI::kFriendView && w->getPanel() != nullptr;
+    })) << "Rowan's manor";
+    ASSERT_TRUE(play->tap("back", quorvel::ManorUI::getCurrent()));
+    ASSERT_TRUE(answered(partTwoOwnManor)) << "home again";
+    still(30);
+    EXPECT_FALSE(partTwoField(1)->isPlanted()) << "the harvest kept through the visit";
+    EXPECT_EQ(quorvel::ManorUI::getCurrent()->getBaseData()->getExp(), harvestedExp) << "the experience kept";
+    EXPECT_EQ(quorvel::ManorUI::getCurrent()->getBaseData()->getName(), "Wren's Meadow") << "the own manor's name";
+    shot("continuous2-manor-home");
+    ASSERT_TRUE(play->tap("close", quorvel::ManorUI::getCurrent()));
+    ASSERT_TRUE(play->runUntil([] { return quorvel::ManorUI::getCurrent() == nullptr; }, 60)) << "the manor closed";
+    still(20);
+
+    // A soul stone: its Attack line locked, then refreshed; the locked line
+    // keeps its value and its lock, the others change.
+    stepName("continuous2-stone");
+    ASSERT_NO_FATAL_FAILURE(openMenuEntry("2"));
+    ASSERT_TRUE(answered([] { return quorvel::SoulMenu::getCurrent() != nullptr; })) << "the soul menu";
+    ASSERT_TRUE(play->tap("num3", quorvel::SoulMenu::getCurrent()));
+    ASSERT_TRUE(answered([] {
+        quorvel::SoulStoneMenu* page = partTwoStonePage();
+        return page != nullptr && page->getStoneList() != nullptr && !page->getStoneList()->stones.empty() &&
+               shownPopUp() != nullptr;
+    })) << "the stones and their notice";
+    ASSERT_TRUE(play->tap("but1", shownPopUp()));
+    ASSERT_TRUE(play->runUntil([] { return shownPopUp() == nullptr; }, 120)) << "the notice taken";
+    play->tapAt(PlaySession::viewPointOf(partTwoStonePage()->getCanvasFirstChild(quorvel::SoulStoneMenu::canvasName(1))));
+    ASSERT_TRUE(answered([] { return partTwoStoneDetail() != nullptr && partTwoStoneDetail()->getDetail() != nullptr; }))
+        << "the stone's detail";
+    const std::string attack = partTwoStoneLine(partTwoStoneDetail()->getDetail()->firstAttrs, 1);
+    ASSERT_FALSE(attack.empty()) << "the first line";
+    ASSERT_TRUE(shown(partTwoStoneDetail()->getLockBox(0))) << "its lock";
+    play->tapAt(PlaySession::viewPointOf(partTwoStoneDetail()->getLockBox(0)));
+    ASSERT_TRUE(play->waitForPacket(0x670a)) << "the lock asked";
+    ASSERT_TRUE(answered([] { return partTwoStoneDetail()->getLockBox(0)->isChecked() && shownPopUp() != nullptr; }))
+        << "locked, and what a locked refresh takes";
+    play->tapAt(PlaySession::viewPointOf(shownPopUp()->getOkButton()));
+    ASSERT_TRUE(play->runUntil([] { return shownPopUp() == nullptr; }, 120)) << "the cost read";
+    still(20);
+    ASSERT_TRUE(play->tap("sx", partTwoStoneDetail()));
+    ASSERT_TRUE(answered([] {
+        return partTwoStoneDetail()->getDetail()->secondAttrs.size() > 0 && partTwoStoneDetail()->isRefreshPending();
+    })) << "refreshed with the dust";
+    still(30);
+    EXPECT_EQ(partTwoStoneLine(partTwoStoneDetail()->getDetail()->secondAttrs, 1), attack) << "the locked line as it was";
+    EXPECT_TRUE(partTwoStoneDetail()->getLockBox(0)->isChecked()) << "still locked";
+    shot("continuous2-stone");
+    // Saved: the locked line is the current one still, and still locked.
+    ASSERT_TRUE(play->tap("hc", partTwoStoneDetail()));
+    ASSERT_TRUE(answered([] {
+        quorvel::MenuManage* stack = quorvel::GameScene::currentWindows();
+        return stack != nullptr && dynamic_cast<quorvel::SoulStoneSaveMenu*>(stack->getCurrentMenu()) != nullptr;
+    })) << "the save confirmation";
+    ASSERT_TRUE(play->tap("b1", quorvel::GameScene::currentWindows()->getCurrentMenu()));
+    ASSERT_TRUE(answered([] {
+        return partTwoStoneDetail() != nullptr && partTwoStoneDetail()->getDetail()->secondAttrs.empty() &&
+               !partTwoStoneDetail()->isRefreshPending();
+    })) << "saved";
+    EXPECT_EQ(partTwoStoneLine(partTwoStoneDetail()->getDetail()->firstAttrs, 1), attack) << "the locked line kept";
+    EXPECT_TRUE(partTwoStoneDetail()->getLockBox(0)->isChecked()) << "still locked after the save";
+    ASSERT_TRUE(play->tap("close", partTwoStoneDetail()));
+    ASSERT_TRUE(play->runUntil([] { return partTwoStoneDetail() == nullptr; }, 60)) << "the detail closed";
+    ASSERT_TRUE(play->tap("close", quorvel::SoulMenu::getCurrent()));
+    ASSERT_TRUE(play->runUntil([] { return quorvel::SoulMenu::getCurrent() == nullptr; }, 60)) << "the soul menu closed";
+    if (hudWindow() != nullptr) {
+        ASSERT_TRUE(play->tap("close", hudWindow()));
+        ASSERT_TRUE(play->runUntil([] { return hudWindow() == nullptr; }, 60)) << "the main menu closed";
+    }
+    still(20);
 }
 
 }  // namespace
