@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "game/net/AuctionItemInfoReponse.h"
+#include "game/net/AvatarMessages.h"
 #include "game/net/AuctionReplies.h"
 #include "game/net/CaravanMessages.h"
 #include "game/net/GemMessages.h"
@@ -2326,5 +2327,40 @@ TEST_F(WorldStateStandinTest, AFoundedLegionTakesItsPriceIsTheRolesOwnAndCountsI
         ASSERT_NE(lastOf(again, 0x3801), nullptr);
         EXPECT_NE(lastOf(again, 0x3801)->flag, 0);
         EXPECT_EQ(countOf(again, 0x350c), 0u);
+    }
+}
+
+// The avatar's first profession is the one chosen: the sheet, the figure's
+// look and the change page (owned, not for sale) name it, whichever of the
+// offered avatar professions it is.
+TEST_F(WorldStateStandinTest, TheChosenAvatarProfessionIsTheOneTheSheetTheLookAndTheChangePageName) {
+    ASSERT_NO_FATAL_FAILURE(start({"--avatar"}));
+    for (uint8_t code : {uint8_t(2), uint8_t(24), uint8_t(13)}) {
+        SCOPED_TRACE(int(code));
+        WorldClient client(server->port());
+        ASSERT_TRUE(client.ok());
+        client.enter("sample1");
+        client.send(0x7304, {code});
+        ASSERT_EQ(lastFrame(client.readUntil(0x7305)).flag, 0);
+        auto sheet = askReply<AvatarAttributeResponse>(client, 0x7308, {}, 0x7309);
+        ASSERT_NE(sheet, nullptr);
+        EXPECT_EQ(sheet->profession, code) << "the sheet";
+        // The look: the worn items (u16 n, then records), then the profession.
+        client.send(0x732c);
+        const std::vector<WorldFrame> look = client.readUntil(0x732d);
+        auto worn = askReply<AvatarProfChangeResponse>(client, 0x730e, {}, 0x730f);
+        ASSERT_NE(worn, nullptr);
+        std::map<uint32_t, int> owned;
+        for (const auto& e : worn->entries) owned[e.code] = e.owned;
+        EXPECT_EQ(owned[code], 1) << "the chosen one is owned, not offered for sale";
+        for (uint32_t other : {2u, 13u, 24u}) {
+            if (other != code) EXPECT_EQ(owned[other], 0) << other << " was not chosen";
+        }
+        ASSERT_FALSE(look.empty());
+        ASSERT_EQ(look.back().type, 0x732d);
+        nettest::PacketPtr p = packetOf(look.back());
+        auto equip = decodeReply<AvatarEquipResponse>(p.get(), 0x732d);
+        ASSERT_NE(equip, nullptr);
+        EXPECT_EQ(equip->profession, code) << "the figure's look";
     }
 }
