@@ -1,11 +1,14 @@
 // The play-through's second continuous chapter: one login played on
 // through the windows of the fights, the legion, the weddings, the trade
-// run, the manor, the soul stones, the blood soul and the avatar, with the
+// run, the manor, the soul stones and the avatar, with the
 // numbers each window shows checked against the others after each action:
 // a battlefield and an arena fight and home again (the level and the gold
 // as they were, every NPC back on the map), Warden Hale tapped on his
-// figure and a legion founded (its funds and members the same on every
-// tab, a contribution counted on them all).
+// figure and a legion founded (its name, members and funds the same from
+// the NPC and from the main menu, a contribution counted), a wedding application, a trade
+// run's settlement, the manor's harvest kept through a friend's visit, a
+// soul stone's locked line kept through a refresh, and an avatar chosen
+// (named the same in the question, the frame and its change page).
 #include <gtest/gtest.h>
 
 #include <ctime>
@@ -19,6 +22,10 @@
 #include "game/features/activities/RunBusiness.h"
 #include "game/features/activities/RunBusinessResult.h"
 #include "game/features/activities/RunBusinessUI.h"
+#include "game/features/avatar/AvatarBag.h"
+#include "game/features/avatar/AvatarChange.h"
+#include "game/features/avatar/AvatarMenuUI.h"
+#include "game/features/avatar/AvatarRules.h"
 #include "game/features/dungeons/TOFContentTip.h"
 #include "game/features/legion/LegionAddContribute.h"
 #include "game/features/legion/LegionCreate.h"
@@ -43,6 +50,7 @@
 #include "game/features/pvp/BattlefieldResult.h"
 #include "game/features/pvp/PvpArenaStateFollow.h"
 #include "game/features/pvp/PvpMenuList.h"
+#include "game/net/AvatarMessages.h"
 #include "game/net/LegionAffairsMessages.h"
 #include "game/net/MessageTypes.h"
 #include "game/ui/NumInput.h"
@@ -50,6 +58,7 @@
 #include "game/ui/TextInputUI.h"
 #include "game/ui/UEPButton.h"
 #include "game/ui/TextShow.h"
+#include "game/ui/UITextLookup.h"
 #include "game/ui/TopMessage.h"
 #include "game/ui/UEPLabel.h"
 #include "game/ui/UEPScrollPan.h"
@@ -199,6 +208,11 @@ std::string partTwoStoneLine(const std::vector<std::unique_ptr<quorvel::SoulSton
         if (a != nullptr && a->value1 == slot) return a->text1 + " " + std::to_string(a->value2) + " " + a->text2;
     }
     return "";
+}
+
+quorvel::AvatarChange* partTwoChangePage() {
+    quorvel::AvatarMenuUI* frame = quorvel::AvatarMenuUI::getInstance();
+    return frame != nullptr ? dynamic_cast<quorvel::AvatarChange*>(frame->getPages()->getCurrentMenu()) : nullptr;
 }
 
 quorvel::LegionAddContribute* partTwoContribution() {
@@ -549,6 +563,59 @@ TEST_F(PlayThroughRunTest, ContinuousPartTwoTheFightsTheLegionTheWeddingTheRunTh
         ASSERT_TRUE(play->tap("close", hudWindow()));
         ASSERT_TRUE(play->runUntil([] { return hudWindow() == nullptr; }, 60)) << "the main menu closed";
     }
+    still(20);
+
+    // The avatar: the first offered profession chosen; the question, the
+    // frame's sheet and the change page name that one, owned, not for sale.
+    stepName("continuous2-avatar");
+    ASSERT_TRUE(answered([] {
+        quorvel::MailRepair* strip = quorvel::MailRepair::getInstance();
+        qv_uiedit::UEComponent* hs = strip != nullptr ? strip->find("hs") : nullptr;
+        return hs != nullptr && hs->isVisible();
+    })) << "the strip's avatar entry";
+    ASSERT_TRUE(play->tap("hs"));
+    ASSERT_TRUE(answered([] { return selection() != nullptr && selection()->getRowCount() == 3; })) << "the professions";
+    play->tapAt(PlaySession::viewPointOf(selection()->getRow(0)));
+    ASSERT_TRUE(play->runUntil([] { return selection()->getSelectedRow() == selection()->getRow(0); }, 60))
+        << "the first row chosen";
+    const int chosen = selection()->getSelectedCode();
+    const std::string name = quorvel::UITextLookup::get(quorvel::avatar::kProfessionNameTable, chosen);
+    ASSERT_FALSE(name.empty());
+    ASSERT_TRUE(play->tap("hsqd", selection()));
+    ASSERT_TRUE(play->runUntil([] { return settledPopUp() != nullptr; }, 60)) << "the choice's question";
+    EXPECT_NE(settledPopUp()->getMessageText()->getPlainText().find(name), std::string::npos)
+        << "the question names " << name << ": " << settledPopUp()->getMessageText()->getPlainText();
+    play->tapAt(PlaySession::viewPointOf(settledPopUp()->getOkButton()));
+    ASSERT_TRUE(play->waitForPacket(quorvel::msg::avatar::kProfSelect)) << "the choice";
+    ASSERT_TRUE(answered([] {
+        quorvel::AvatarBag* bag = quorvel::AvatarBag::getInstance();
+        return quorvel::AvatarMenuUI::getInstance() != nullptr && bag != nullptr && bag->getAttributes() != nullptr &&
+               bag->getEquipView() != nullptr;
+    }, 120)) << "the avatar frame";
+    EXPECT_EQ(PlaySession::noticeRgb(), 0x00FF00) << "the awakening is a success: " << PlaySession::noticeText();
+    EXPECT_EQ(int(quorvel::AvatarBag::getInstance()->getAttributes()->profession), chosen) << "the frame's sheet";
+    ASSERT_TRUE(play->tap("num4", quorvel::AvatarMenuUI::getInstance()));
+    ASSERT_TRUE(answered([] { return partTwoChangePage() != nullptr && partTwoChangePage()->getRowCount() > 0; }))
+        << "the change page";
+    still(30);
+    {
+        quorvel::AvatarChange* page = partTwoChangePage();
+        ui::UEPToggleButton* row = nullptr;
+        for (size_t i = 0; i < page->getRowCount() && row == nullptr; ++i) {
+            play->tapAt(PlaySession::viewPointOf(page->getRow(i)));
+            play->frames(2);
+            if (page->getSelectedCode() == chosen) row = page->getRow(i);
+        }
+        ASSERT_NE(row, nullptr) << name << " on the change page";
+        sg2d::SGNode* mark = row->getChildByTag(quorvel::AvatarChange::kOwnedMarkTag);
+        EXPECT_TRUE(mark != nullptr && mark->isVisible()) << name << " owned on the change page";
+    }
+    still(30);
+    // Warden Hale is still the target: his ring is left out.
+    shotWithoutRing("continuous2-avatar", world()->findNearestByTemplate(kPartTwoWarden));
+    EXPECT_EQ(partTwoNumbers().level, arrived.level);
+    ASSERT_TRUE(play->tap("close", quorvel::AvatarMenuUI::getInstance()));
+    ASSERT_TRUE(play->runUntil([] { return quorvel::AvatarMenuUI::getInstance() == nullptr; }, 60)) << "the frame closed";
     still(20);
 }
 
