@@ -2364,3 +2364,41 @@ TEST_F(WorldStateStandinTest, TheChosenAvatarProfessionIsTheOneTheSheetTheLookAn
         EXPECT_EQ(equip->profession, code) << "the figure's look";
     }
 }
+
+// The blood-soul strength moves by what each wear says: a card taken off
+// ("Attack -12") lowers it by 12, one put on ("Attack +12") raises it by 12,
+// and the divining window's state reads the same number.
+TEST_F(WorldStateStandinTest, TheBloodSoulStrengthMovesByEachWearsChange) {
+    ASSERT_NO_FATAL_FAILURE(start({"--inventory", "--soul"}));
+    WorldClient client(server->port());
+    ASSERT_TRUE(client.ok());
+    client.enter("sample1");
+    const auto cardOp = [](uint8_t op, uint32_t card) {
+        return std::vector<uint8_t>{op, uint8_t(card), uint8_t(card >> 8), 0, 0, 0, 0, 0, 0};
+    };
+    // 0x6105: u8 kind, u64 id, the change's text, u32 strength.
+    const auto strengthOf = [](const WorldFrame& f) {
+        nettest::PacketPtr p = packetOf(f);
+        p->readByte();
+        p->readLong();
+        p->readString();
+        return p->readInt();
+    };
+    const auto stateStrength = [&client] {
+        client.send(0x6102);
+        const WorldFrame f = lastFrame(client.readUntil(0x6103));
+        return f.body.size() >= 4 ? uint32_t(f.body[f.body.size() - 4] | f.body[f.body.size() - 3] << 8 |
+                                             f.body[f.body.size() - 2] << 16 | f.body[f.body.size() - 1] << 24)
+                                  : 0u;
+    };
+    const uint32_t start = stateStrength();
+    client.send(0x6104, cardOp(2, 1002));
+    std::vector<WorldFrame> frames = client.readUntil(0x6107);
+    ASSERT_NE(lastOf(frames, 0x6105), nullptr);
+    EXPECT_EQ(strengthOf(*lastOf(frames, 0x6105)), start - 12) << "Frost taken off";
+    client.send(0x6104, cardOp(1, 2001));
+    frames = client.readUntil(0x6106);
+    ASSERT_NE(lastOf(frames, 0x6105), nullptr);
+    EXPECT_EQ(strengthOf(*lastOf(frames, 0x6105)), start) << "Stone put on in its place";
+    EXPECT_EQ(stateStrength(), start) << "the window's state";
+}
