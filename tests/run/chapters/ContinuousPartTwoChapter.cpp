@@ -1,13 +1,14 @@
 // The play-through's second continuous chapter: one login played on
 // through the windows of the fights, the legion, the weddings, the trade
-// run, the manor, the soul stones and the avatar, with the
+// run, the manor, the soul stones, the blood soul and the avatar, with the
 // numbers each window shows checked against the others after each action:
 // a battlefield and an arena fight and home again (the level and the gold
 // as they were, every NPC back on the map), Warden Hale tapped on his
 // figure and a legion founded (its name, members and funds the same from
 // the NPC and from the main menu, a contribution counted), a wedding application, a trade
 // run's settlement, the manor's harvest kept through a friend's visit, a
-// soul stone's locked line kept through a refresh, and an avatar chosen
+// soul stone's locked line kept through a refresh, a blood-soul card worn
+// (the strength moving by each change), and an avatar chosen
 // (named the same in the question, the frame and its change page).
 #include <gtest/gtest.h>
 
@@ -27,6 +28,10 @@
 #include "game/features/avatar/AvatarMenuUI.h"
 #include "game/features/avatar/AvatarRules.h"
 #include "game/features/dungeons/TOFContentTip.h"
+#include "game/features/soul/CCardMegBox.h"
+#include "game/features/soul/CCardpack.h"
+#include "game/features/soul/CDivine.h"
+#include "game/features/soul/CLicensing.h"
 #include "game/features/legion/LegionAddContribute.h"
 #include "game/features/legion/LegionCreate.h"
 #include "game/features/legion/LegionGetInfo.h"
@@ -42,6 +47,7 @@
 #include "game/features/soul/SoulStoneMenu.h"
 #include "game/features/soul/SoulStoneSaveMenu.h"
 #include "game/net/SoulStoneMessages.h"
+#include "game/ui/ChildMenuUI.h"
 #include "game/ui/MenuManage.h"
 #include "game/ui/UEPToggleButton.h"
 #include "game/features/social/MarryAppUI.h"
@@ -564,6 +570,39 @@ TEST_F(PlayThroughRunTest, ContinuousPartTwoTheFightsTheLegionTheWeddingTheRunTh
         ASSERT_TRUE(play->runUntil([] { return hudWindow() == nullptr; }, 60)) << "the main menu closed";
     }
     still(20);
+
+    // A blood-soul card worn: the worn Frost taken off ("Attack -12"), the
+    // Stone put on in its slot ("Attack +12"); the strength moves by each.
+    stepName("continuous2-blood-soul");
+    ASSERT_NO_FATAL_FAILURE(openMenuEntry("1"));
+    ASSERT_TRUE(answered([] { return frameWindow() != nullptr; })) << "the character frame";
+    still(20);
+    ASSERT_TRUE(play->tap("xuehun", frameWindow()));
+    ASSERT_TRUE(answered([] {
+        quorvel::CDivine* w = quorvel::CDivine::peekInstance();
+        return w != nullptr && w->isBuilt() && w->getCardPack() != nullptr && !w->getCardPack()->getCards().empty() &&
+               w->getWornPanel()->getCards().size() == 3;
+    })) << "the divining window";
+    still(20);
+    const int strength = quorvel::CDivine::peekInstance()->getStrength();
+    ASSERT_GT(strength, 0);
+    play->tapAt(PlaySession::viewPointOf(quorvel::CDivine::peekInstance()->getWornPanel()->slotOf(1)));
+    ASSERT_TRUE(answered([] { return quorvel::CDivine::peekInstance()->getDetailBox() != nullptr; })) << "Frost's box";
+    ASSERT_TRUE(play->tap("but2", quorvel::CDivine::peekInstance()->getDetailBox()));
+    ASSERT_TRUE(answered([] { return quorvel::CDivine::peekInstance()->getWornPanel()->getCards().size() == 2 && idle(); }))
+        << "taken off";
+    EXPECT_EQ(quorvel::CDivine::peekInstance()->getStrength(), strength - 12) << "Attack -12";
+    still(20);
+    play->tapAt(PlaySession::viewPointOf(quorvel::CDivine::peekInstance()->getCardPack()->cellOf(0)));
+    ASSERT_TRUE(answered([] { return quorvel::CDivine::peekInstance()->getDetailBox() != nullptr; })) << "the Stone's box";
+    ASSERT_TRUE(play->tap("but0", quorvel::CDivine::peekInstance()->getDetailBox()));
+    ASSERT_TRUE(answered([] { return quorvel::CDivine::peekInstance()->getWornPanel()->getCards().size() == 3 && idle(); }))
+        << "put on";
+    EXPECT_EQ(quorvel::CDivine::peekInstance()->getStrength(), strength) << "Attack +12 on top of the -12";
+    still(20);
+    ASSERT_NO_FATAL_FAILURE(closeFrameAndMenu("the character frame"));
+    still(20);
+    EXPECT_EQ(partTwoNumbers().level, arrived.level) << "the blood soul's level is the role's";
 
     // The avatar: the first offered profession chosen; the question, the
     // frame's sheet and the change page name that one, owned, not for sale.
