@@ -8,11 +8,14 @@ Written from the wire layouts of the avatar messages:
   0x3417 map ready      -> 0x7337: u8 1 (the strip's avatar entry on)
   0x7302 professions    -> 0x7303: u32 5, u32 codes 2, 6, 13, 24, 40 (6 and
                            40 have no avatar profession)
-  0x7304 u8 code        -> 0x7305: u8 state 1, the notice
-  0x7308 attributes     -> 0x7309: 22 + 22 u32 values, u8 profession 13, u32
+  0x7304 u8 code        -> 0x7305: u8 state 1, the notice; an avatar
+                           profession (2, 13 or 24) is kept as the
+                           session's: the sheet, the look, the form and
+                           the change page name it (13 until one is chosen)
+  0x7308 attributes     -> 0x7309: 22 + 22 u32 values, u8 the profession, u32
                            life, maximum, mana, maximum, power
   0x732a worn items     -> 0x732b: u16 n, n item records with their slot
-  0x732c the look       -> 0x732d: the items as 0x732b, u8 profession 13, u8
+  0x732c the look       -> 0x732d: the items as 0x732b, u8 the profession, u8
                            gender 0, u8 2 parts (u8 part, u16 weapon kind,
                            u16, u16 look, u16, u16): part 1 and part 200
                            (past the 18 looks: skipped), u32 0, u32 0
@@ -22,12 +25,13 @@ Written from the wire layouts of the avatar messages:
                            owned 2: keys unsorted, key 7 twice (the later
                            wins)
   0x7322 u32 item id    -> 0x7323: flag 0, no body
-  0x730e change list    -> 0x730f: u32 n, n x (u32 code, u8 owned), u32 price
+  0x730e change list    -> 0x730f: u32 n, n x (u32 code, u8 owned: the chosen
+                           profession and 35), u32 price
   0x732e u8 code        -> 0x732f: the notice, u32 diamonds, u32 next price;
                            code 24 refused (flag 1, REFUSED_BUY)
   0x7327 u8 code        -> 0x7328: the notice, u8 result: 1 and the code for
                            an owned code, 0 for another
-  0x7306 change form    -> 0x7307: u8 2; 0x7338: the role, u8 2, u8 13;
+  0x7306 change form    -> 0x7307: u8 2; 0x7338: the role, u8 2, u8 the profession;
                            0x7329: u32 FORM_SECONDS
 
 The avatar skill tree, its detail and the emblem screens:
@@ -99,13 +103,47 @@ FORM_STATE = 2
 FORM_SECONDS = 1800
 
 
+MODULE = "world_avatar"
+# The offered codes that are avatar professions (6 and 40 are not).
+CHOOSABLE = [c for c in OFFERED if c in (2, 13, 24)]
+
+
+def chosen(state):
+    """The session's avatar profession: the one chosen, else the sample's."""
+    return state.modules.get(MODULE, {}).get("profession", PROFESSION)
+
+
+def value(state, name):
+    if name == "profession":
+        return chosen(state)
+    raise ValueError("the avatar holds no value %r" % name)
+
+
+def items(state, what):
+    """"change": the change page's list, the chosen profession owned."""
+    if what == "change":
+        return change_list(chosen(state))
+    raise ValueError("the avatar holds no list %r" % what)
+
+
+def run(state, action, request, reply_type):
+    """"choose": the first profession the request names (u8 code) kept as
+    the avatar's, when it is one of the offered avatar professions."""
+    if action.get("what") != "choose":
+        raise ValueError("the avatar has no operation %r" % action.get("what"))
+    body = request[12:] if request is not None else b""
+    if body and body[0] in CHOOSABLE:
+        with state.lock:
+            state.modules.setdefault(MODULE, {})["profession"] = body[0]
+
+
 def professions():
     return [{"u32": len(OFFERED)}] + [{"u32": c} for c in OFFERED]
 
 
 def sheet():
     body = [{"u32": v & 0xFFFFFFFF} for v in FIRST_SET + SECOND_SET]
-    body += [{"u8": PROFESSION}] + [{"u32": v} for v in LIFE] + [{"u32": POWER}]
+    body += [{"state": "module:%s:profession" % MODULE, "as": "u8"}] + [{"u32": v} for v in LIFE] + [{"u32": POWER}]
     return body
 
 
@@ -114,7 +152,7 @@ def worn():
 
 
 def look():
-    body = worn() + [{"u8": PROFESSION}, {"u8": 0}, {"u8": len(PARTS)}]
+    body = worn() + [{"state": "module:%s:profession" % MODULE, "as": "u8"}, {"u8": 0}, {"u8": len(PARTS)}]
     for part, kind, appearance in PARTS:
         body += [{"u8": part}, {"u16": kind}, {"u16": 0}, {"u16": appearance}, {"u16": 0}, {"u16": 0}]
     return body + [{"u32": 0}, {"u32": 0}]
@@ -128,10 +166,10 @@ def sync_list():
     return body + [{"u32": OWNED[0]}, {"u32": OWNED[1]}]
 
 
-def change_list():
+def change_list(profession=PROFESSION):
     body = [{"u32": len(CHANGE)}]
     for code, owned in CHANGE:
-        body += [{"u32": code}, {"u8": owned}]
+        body += [{"u32": code}, {"u8": 1 if code == profession else owned if code != PROFESSION else 0}]
     return body + [{"u32": PRICE}]
 
 
@@ -152,7 +190,8 @@ def switch_answers():
 
 def form_answers():
     return [success("0x7307", [{"u8": FORM_STATE}]),
-            success("0x7338", [{"u32": world_base.NEW_ROLE_ID}, {"u8": FORM_STATE}, {"u8": PROFESSION}]),
+            success("0x7338", [{"u32": world_base.NEW_ROLE_ID}, {"u8": FORM_STATE},
+                               {"state": "module:%s:profession" % MODULE, "as": "u8"}]),
             success("0x7329", [{"u32": FORM_SECONDS}])]
 
 
@@ -275,13 +314,14 @@ def replies():
     return {
         "0x3417": [success("0x7337", [{"u8": ENTRY}])],
         "0x7302": [success("0x7303", professions())],
-        "0x7304": [success("0x7305", [{"u8": 1}, {"str": CHOSEN_NOTICE}])],
+        "0x7304": [{"do": "world", "op": "module", "module": MODULE, "what": "choose"},
+                   success("0x7305", [{"u8": 1}, {"str": CHOSEN_NOTICE}])],
         "0x7308": [success("0x7309", sheet())],
         "0x732a": [success("0x732b", worn())],
         "0x732c": [success("0x732d", look())],
         "0x730c": [success("0x730d", sync_list())],
         "0x7322": [success("0x7323")],
-        "0x730e": [success("0x730f", change_list())],
+        "0x730e": [success("0x730f", [{"state_items": "module:%s:change" % MODULE}])],
         "0x732e": buy_answers(),
         "0x7327": switch_answers(),
         "0x7306": form_answers(),

@@ -65,6 +65,9 @@ ANSWER = "0x384c"
 # The answer's last u32: 0 accepts.
 ACCEPTED = "00000000"
 JOINED = "given:legion joined"
+# A member of a legion: this one, or one founded at Warden Hale's
+# (world_legion_npc.py), which then answers the legion's state itself.
+IN_ANY = "any_of:" + JOINED + "|given:legion founded"
 
 
 def own_state():
@@ -171,9 +174,9 @@ def replies():
     return {
         # A member once the invitation was accepted (the session keeps it),
         # not after a refusal.
-        "0x38fc": [success("0x38fd", [{"u64": 0}], unless_state=JOINED),
+        "0x38fc": [success("0x38fd", [{"u64": 0}], unless_state=IN_ANY),
                    success("0x38fd", own_state(), if_state=JOINED)],
-        "0x3824": [success("0x3825", [{"str": NO_LEGION}], 0xFF, unless_state=JOINED),
+        "0x3824": [success("0x3825", [{"str": NO_LEGION}], 0xFF, unless_state=IN_ANY),
                    success("0x3825", information(), if_state=JOINED)],
         "0x384c": [success("0x384d", []),
                    {"do": "world", "op": "give", "key": JOINED[len("given:"):], "if_body_end": ACCEPTED},
@@ -193,7 +196,7 @@ def offers():
     """In a live world the invitation is one of the timed offers, once a
     login, not while the role is a member."""
     return [{"key": "legion", "once": "legion offer", "actions": [invitation()], "answers": [ANSWER],
-             "seconds": INVITE_SECONDS, "unless_state": JOINED}]
+             "seconds": INVITE_SECONDS, "unless_state": IN_ANY}]
 
 
 def merge(into):

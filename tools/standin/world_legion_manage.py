@@ -128,8 +128,9 @@ def replies():
         "0x386e": [success("0x386f", [{"u8": SETTINGS[0]}, {"u32": SETTINGS[1]}, {"u8": SETTINGS[2]}])],
         "0x381d": [success("0x381e", [{"str": NO_PLAYER}], 1, if_body=name_prefix(NOBODY)),
                    success("0x381e", [], unless_body=name_prefix(NOBODY))],
-        "0x382a": [success("0x382b", [{"u32": v} for v in LIMITS])],
-        "0x3846": [success("0x3847")],
+        # A legion founded at Warden Hale's answers these itself.
+        "0x382a": [success("0x382b", [{"u32": v} for v in LIMITS], unless_state="given:legion founded")],
+        "0x3846": [success("0x3847", unless_state="given:legion founded")],
         "0x3852": [success("0x3853", skills())],
         "0x384e": [success("0x384f")],
         "0x3866": [success("0x3867")],

@@ -19,11 +19,26 @@ of the legion messages:
                              is full."
   0x3824 own information  -> 0x3825 of Ironhold once it was joined (before
                              the other worlds' answers)
-  0x38fe founding check   -> 0x38ff: u32 50000; after world_legion's
-                             invitation was answered: flag 1, "You are
-                             already in a legion."
-  0x3800 found            -> 0x3801: id, the name as sent, u8 0, u16 4, u8 1;
-                             the name "Taken": flag 1, "That name is taken."
+  0x38fe founding check   -> 0x38ff: u32 the price 500 gold; after
+                             world_legion's invitation was answered or a
+                             legion was founded: flag 1, "You are already
+                             in a legion."
+  0x3800 found            -> 0x3801: id, the name as sent, u8 0, u16 4, u8 1,
+                             the price taken from the wallet (0x350c); the
+                             name "Taken": flag 1, "That name is taken.";
+                             short of the price: flag 1 and why, nothing
+                             taken
+  0x38fc, 0x3824 once founded -> the founded legion as the role's own: its
+                             id, the name, the commander (position 0, flags
+                             4, level 1 in 0x38fd); level 1, one member of 30, no announcement,
+                             its funds (the gold contributed), then 0, 0, 0
+  0x382a limits once founded -> 0x382b: u32 5, 0, 100
+  0x3846 contribute once founded (u32 amount1, amount2, gold) -> 0x3847
+                             (nothing), the gold taken from the wallet
+                             (0x350c) and added to the legion's funds; more
+                             gold than the limit or than the wallet holds,
+                             or nothing given: flag 1 and why, nothing
+                             changes
   0x38fa declaration      -> 0x38fb: the declaration, u8 1 (may edit)
   0x38f8 new declaration  -> 0x38f9: the text as sent
 """
@@ -35,7 +50,18 @@ WARDEN = (world_base.npc_number("Warden Hale"), 5006, 304, "Warden Hale", "Legio
 FUNCTION_WORDS = {WARDEN[1]: 1 << 19}
 
 PLAYER_VALUE, PAGES = 600, 2
-FOUNDING_COST = 50000
+FOUNDING_COST = 500
+FOUNDING_SHORT = "Founding a legion takes %d gold." % FOUNDING_COST
+FOUNDED = "given:legion founded"
+# In a legion: Dawnwatch's invitation accepted (world_legion.py) or one founded.
+IN_ANY = "any_of:given:legion joined|" + FOUNDED
+MODULE = "world_legion_npc"
+FOUNDED_MOST = 30
+# The contribution's limits: the two kinds, then gold.
+LIMITS = (5, 0, 100)
+NOTHING_GIVEN = "Enter an amount to contribute."
+OVER_LIMIT = "You can contribute at most %d gold." % LIMITS[2]
+GOLD_SHORT = "You do not have that much gold."
 NEW_LEGION_ID = 0x0700000000005801
 TAKEN = "Taken"
 TAKEN_TEXT = "That name is taken."
@@ -104,6 +130,78 @@ def units():
     return world_base.npc_units([WARDEN], FUNCTION_WORDS)
 
 
+def founded_state():
+    # The commander's state ends with the legion's level.
+    return [{"u64": NEW_LEGION_ID}, {"state": "module:%s:name" % MODULE}, {"u8": 0}, {"u16": 4}, {"u8": 1}]
+
+
+def founded_information():
+    """0x3825 of the founded legion, in world_legion.information()'s layout."""
+    return [{"u64": NEW_LEGION_ID}, {"state": "module:%s:name" % MODULE}, {"u8": 1}, {"u8": 0}, {"u16": 1},
+            {"u16": FOUNDED_MOST}, {"str": ""}, {"state": "module:%s:funds" % MODULE}] + [{"u32": 0}] * 3
+
+
+def value(state, name):
+    if name == "name":
+        return state.modules.get(MODULE, {}).get("name", "")
+    if name == "funds":
+        return state.modules.get(MODULE, {}).get("funds", 0)
+    raise ValueError("the legion NPC holds no value %r" % name)
+
+
+def items(state, what):
+    raise ValueError("the legion NPC holds no list %r" % what)
+
+
+def run(state, action, request, reply_type):
+    """"found": the price taken, the name kept as the role's legion's, then
+    the founding's answer and the money push; short of the price the
+    refusal, and nothing changes."""
+    import game_server
+    if action.get("what") == "contribute":
+        return _contribute(state, request, reply_type)
+    if action.get("what") != "found":
+        raise ValueError("the legion NPC has no operation %r" % action.get("what"))
+    name = game_server.request_string(request, 8).decode("utf-8", "replace")
+    if not state.pay("gold", FOUNDING_COST):
+        state.send(reply_type, game_server.encode_body([{"str": FOUNDING_SHORT}]), 1)
+        return
+    with state.lock:
+        state.modules.setdefault(MODULE, {})["name"] = name
+        state.given.add(FOUNDED[len("given:"):])
+    state.send(reply_type, game_server.encode_body(
+        [{"u64": NEW_LEGION_ID}, {"str": name}, {"u8": 0}, {"u16": 4}, {"u8": 1}]))
+    state.money_push("gold", -FOUNDING_COST)
+
+
+def _contribute(state, request, reply_type):
+    """A contribution to the founded legion: its gold from the wallet into
+    the legion's funds, within the limit; refused with why otherwise."""
+    import struct
+    import game_server
+    body = request[12:] if request is not None else b""
+    if len(body) < 12:
+        state.send(reply_type, game_server.encode_body([{"str": "The request was damaged."}]), 1)
+        return
+    amount1, amount2, gold = struct.unpack_from("<III", body, 0)
+    refusal = None
+    if amount1 == 0 and amount2 == 0 and gold == 0:
+        refusal = NOTHING_GIVEN
+    elif amount1 > LIMITS[0] or amount2 > LIMITS[1] or gold > LIMITS[2]:
+        refusal = OVER_LIMIT
+    elif not state.pay("gold", gold):
+        refusal = GOLD_SHORT
+    if refusal is not None:
+        state.send(reply_type, game_server.encode_body([{"str": refusal}]), 1)
+        return
+    with state.lock:
+        legion = state.modules.setdefault(MODULE, {})
+        legion["funds"] = legion.get("funds", 0) + gold
+    state.send(reply_type, b"")
+    if gold:
+        state.money_push("gold", -gold)
+
+
 def replies():
     lead = "00" * 8
     joined_at_once = lead + id_hex(AT_ONCE[0])
@@ -114,12 +212,16 @@ def replies():
         "0x3806": [success("0x3807", [{"str": "Stonewall is full."}], 1, if_body_end=id_hex(FULL[0])),
                    success("0x3807", [], unless_body_end=id_hex(FULL[0]))],
         "0x3824": [success("0x3825", joined_information(), seen="0x3806", seen_body=joined_at_once)],
-        # In a legion once Dawnwatch's invitation was accepted (world_legion.py).
-        "0x38fe": [success("0x38ff", [{"u32": FOUNDING_COST}], unless_state="given:legion joined"),
-                   success("0x38ff", [{"str": IN_A_LEGION}], 1, if_state="given:legion joined")],
+        "0x38fe": [success("0x38ff", [{"u32": FOUNDING_COST}], unless_state=IN_ANY),
+                   success("0x38ff", [{"str": IN_A_LEGION}], 1, if_state=IN_ANY)],
         "0x3800": [success("0x3801", [{"str": TAKEN_TEXT}], 1, if_body=taken_prefix()),
-                   success("0x3801", [{"u64": NEW_LEGION_ID}, {"request_str": 8}, {"u8": 0}, {"u16": 4},
-                                            {"u8": 1}], unless_body=taken_prefix())],
+                   success("0x3801", [{"str": IN_A_LEGION}], 1, unless_body=taken_prefix(), if_state=IN_ANY),
+                   {"do": "world", "op": "module", "module": MODULE, "what": "found",
+                    "unless_body": taken_prefix(), "unless_state": IN_ANY}],
+        "0x38fc": [success("0x38fd", founded_state(), if_state=FOUNDED)],
+        "0x3824": [success("0x3825", founded_information(), if_state=FOUNDED)],
+        "0x382a": [success("0x382b", [{"u32": v} for v in LIMITS], if_state=FOUNDED)],
+        "0x3846": [{"do": "world", "op": "module", "module": MODULE, "what": "contribute", "if_state": FOUNDED}],
         "0x38fa": [success("0x38fb", [{"str": DECLARATION}, {"u8": 1}])],
         "0x38f8": [success("0x38f9", [{"request_str": 8}])],
     }

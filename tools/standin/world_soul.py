@@ -43,10 +43,11 @@ And the card operations (card_op_replies()):
                             attribute's name, i32 now, i32 next (0 and the
                             free text for junk), i32 power, free text
   0x6104 put on (u8 1, u64) -> 0x6105: u8 1, the id, "Attack +12", u32
-                            strength; 0x6106: u8 0, the card worn in the
+                            the session's strength, 12 more; 0x6106: u8 0, the card worn in the
                             slot a worn card was taken off from; with every
                             open slot worn refused (flag 1), NO_FREE_SLOT
-  0x6104 take off (u8 2)  -> 0x6105: u8 2, the id, "Attack -12", strength;
+  0x6104 take off (u8 2)  -> 0x6105: u8 2, the id, "Attack -12", the
+                            strength 12 less;
                             0x6107: u8 0, the card back in pack cell 10
   0x6108 sell (u64)       -> 0x6109 (empty), then (not for the junk, id 0)
                             0x6107 with a sold card; the locked Venom
@@ -242,6 +243,8 @@ def replies():
 
 BLOOD_SOUL_LEVEL = 41
 UNIT_PRICE, CAPACITY, STRENGTH = 20, 12, 1234
+# The session's count of the strength the worn cards give.
+STRENGTH_COUNT = "blood_strength"
 # id, slot, name picture, name, quality, spare, picture, level, exp, state
 WORN_CARDS = [
     (1001, 0, 1, "Ember", 5, 0, 1, 12, 300, 0),
@@ -286,7 +289,7 @@ def blood_soul_state():
     items += [{"u16": CAPACITY}, {"u16": len(PACK_CARDS)}]
     for card in PACK_CARDS:
         items += card_block(card)
-    return items + [{"u32": STRENGTH}]
+    return items + [{"state": STRENGTH_COUNT}]
 
 
 def divined(cards, notice):
@@ -367,8 +370,16 @@ ASH_SHORT = "Too little spirit ash."
 
 
 def material_counters():
-    """The materials' counts a session starts with."""
-    return {MATERIAL_COUNTS[m[0]]: m[3] for m in MATERIALS}
+    """The materials' counts a session starts with, and the blood-soul
+    strength the worn cards give."""
+    return dict({MATERIAL_COUNTS[m[0]]: m[3] for m in MATERIALS}, **{STRENGTH_COUNT: STRENGTH})
+
+
+def wear_answer(kind, card, text, by):
+    """0x6105 of a put-on (1) or take-off (2): the session's strength moved
+    by the change its text names, then told."""
+    return {"do": "world", "op": "count", "counts": {STRENGTH_COUNT: by}, "reply": "0x6105",
+            "body": [{"u8": kind}, {"u64": card[0]}, {"str": text}, {"state": STRENGTH_COUNT}]}
 
 
 def le16(value):
@@ -489,6 +500,7 @@ def stone_replies():
 
 PACK_CELL_FREE = 9
 PUT_ON_TEXT, TAKE_OFF_TEXT = "Attack +12", "Attack -12"
+WEAR_CHANGE = 12
 LOCKED_REFUSAL = "Unlock the card first."
 FED_CARD = PACK_CARDS[0]
 CANDIDATES = [PACK_CARDS[6], PACK_CARDS[7], PACK_CARDS[8]]
@@ -562,14 +574,13 @@ def card_op_replies():
         "0x6104": ([success("0x6105", [{"str": NO_FREE_SLOT}], 1, if_body="01",
                                   unless_state="any_given:" + FREE_SLOT)]
                    + [a for c in every for a in (
-                       success("0x6105", [{"u8": 1}, {"u64": c[0]}, {"str": PUT_ON_TEXT}, {"u32": STRENGTH + 12}],
-                                     if_body="01" + id_hex(c[0]), if_state="any_given:" + FREE_SLOT),
+                       dict(wear_answer(1, c, PUT_ON_TEXT, WEAR_CHANGE),
+                            if_body="01" + id_hex(c[0]), if_state="any_given:" + FREE_SLOT),
                        dict(worn_push(c), if_body="01" + id_hex(c[0]), if_state="any_given:" + FREE_SLOT))]
                    + [{"do": "world", "op": "forget_first", "keys": [FREE_SLOT + str(n) for n in range(OPEN_SLOTS)],
                        "if_body": "01"}]
                    + [a for c in every for a in (
-                       success("0x6105", [{"u8": 2}, {"u64": c[0]}, {"str": TAKE_OFF_TEXT}, {"u32": STRENGTH - 12}],
-                                     if_body="02" + id_hex(c[0])),
+                       dict(wear_answer(2, c, TAKE_OFF_TEXT, -WEAR_CHANGE), if_body="02" + id_hex(c[0])),
                        dict(pushed("0x6107", moved(c, slot=PACK_CELL_FREE)), if_body="02" + id_hex(c[0])))]
                    + [{"do": "world", "op": "give", "key": FREE_SLOT + str(c[1]), "if_body": "02" + id_hex(c[0])}
                       for c in WORN_CARDS]),

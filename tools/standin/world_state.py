@@ -409,7 +409,8 @@ class WorldState:
 
     def holds(self, name):
         """Whether a condition of the world holds: "given:key", "has_pet:name",
-        "has_friend:name", "at_least:name:n" or a value that is not 0."""
+        "has_friend:name", "at_least:name:n", "any_of:a|b" (either holds) or
+        a value that is not 0."""
         with self.lock:
             return self._holds(name)
 
@@ -420,6 +421,9 @@ class WorldState:
             return any(c[1] == name[8:] for c in self.pets)
         if name.startswith("has_friend:"):
             return any(e[2] == name[11:] for e in self.friends)
+        if name.startswith("any_of:"):
+            # "any_of:given:a|given:b": one of those conditions holds.
+            return any(self._holds(n) for n in name[7:].split("|"))
         if name.startswith("at_least:"):
             # "at_least:gold:20": that value of the world is 20 or more.
             value, least = name[9:].rsplit(":", 1)

@@ -145,7 +145,7 @@ void LegionCreate::onCreated(NetPackage* packet) {
     } else {
         close();
     }
-    notice::redOwn(getLegionText(kTextFounded));
+    notice::own(getLegionText(kTextFounded), notice::kGreen);  // a success
     if (SoundController* sound = SoundController::getInstance(1)) sound->playEffect(kSound, false);
 }
 

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "game/net/AuctionItemInfoReponse.h"
+#include "game/net/AvatarMessages.h"
 #include "game/net/AuctionReplies.h"
 #include "game/net/CaravanMessages.h"
 #include "game/net/GemMessages.h"
@@ -2459,3 +2460,174 @@ TEST_F(WorldStateStandinTest, EachMarketPageHasItsOwnRowsAndEachRowsDetailIsThat
     EXPECT_EQ(blades.listings[0]->getItem()->templateId, 1201u);
 }
 
+
+// Founding a legion at Warden Hale's: the price its check names is taken
+// from the wallet, and the founded legion is the role's own from then on
+// (its state, its information, no second founding), and a contribution's
+// gold goes from the wallet into its funds; short of the price it is
+// refused and nothing changes.
+TEST_F(WorldStateStandinTest, AFoundedLegionTakesItsPriceIsTheRolesOwnAndCountsItsContributions) {
+    ASSERT_NO_FATAL_FAILURE(start({"--inventory", "--bag", "--npc-shop", "--legion", "--legion-npc"}));
+    std::vector<uint8_t> found(8, 0);
+    const std::vector<uint8_t> name = protocolString("Ashby");
+    found.insert(found.end(), name.begin(), name.end());
+    const auto legionOf = [](WorldClient& client) {
+        client.send(0x38fc);
+        nettest::PacketPtr p = packetOf(lastFrame(client.readUntil(0x38fd)));
+        return p->readLong() != 0 ? p->readString() : std::string();
+    };
+    struct Case {
+        int bladesFirst;  // Ember Blades bought at Brisk's (480 each) before
+        bool founds;
+    } cases[] = {{2, false}, {0, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bladesFirst);
+        WorldClient client(server->port());
+        ASSERT_TRUE(client.ok());
+        client.enter("sample2");
+        uint32_t gold = 1100;
+        for (int i = 0; i < c.bladesFirst; ++i) {
+            client.askAll(0x2602, npcShopBuy(3, 1201));
+            gold -= 480;
+        }
+        client.send(0x38fe, std::vector<uint8_t>(8, 0));
+        nettest::PacketPtr check = packetOf(lastFrame(client.readUntil(0x38ff)));
+        const uint32_t price = check->readInt();
+        ASSERT_EQ(price, 500u) << "the price a player can pay";
+
+        const std::vector<WorldFrame> frames = client.askAll(0x3800, found);
+        const WorldFrame* answer = lastOf(frames, 0x3801);
+        ASSERT_NE(answer, nullptr);
+        EXPECT_EQ(answer->flag == 0, c.founds);
+        if (!c.founds) {
+            EXPECT_EQ(countOf(frames, 0x350c), 0u) << "nothing taken";
+            EXPECT_EQ(legionOf(client), "") << "no legion";
+            continue;
+        }
+        const MoneyPush m = moneyOf(lastOf(frames, 0x350c));
+        EXPECT_EQ(m.delta, -int32_t(price));
+        EXPECT_EQ(m.total, gold - price);
+        EXPECT_EQ(legionOf(client), "Ashby") << "the legion's state";
+        client.send(0x3824);
+        nettest::PacketPtr info = packetOf(lastFrame(client.readUntil(0x3825)));
+        EXPECT_EQ(info->getFlag(), 0);
+        info->readLong();
+        EXPECT_EQ(info->readString(), "Ashby") << "the legion window's name";
+        info->readByte();
+        EXPECT_EQ(info->readByte(), 0) << "its commander";
+        EXPECT_EQ(info->readShort(), 1) << "one member";
+        info->readShort();
+        info->readString();
+        EXPECT_EQ(info->readInt(), 0u) << "no funds yet";
+        // Contributions: nothing given, or more gold than the limit, is
+        // refused; 40 gold goes into the funds.
+        const auto contribute = [&client](uint32_t kind, uint32_t gold) {
+            std::vector<uint8_t> body(12, 0);
+            for (int i = 0; i < 4; ++i) {
+                body[size_t(i)] = uint8_t(kind >> (8 * i));
+                body[size_t(8 + i)] = uint8_t(gold >> (8 * i));
+            }
+            return client.askAll(0x3846, body);
+        };
+        for (uint32_t gold : {0u, 101u}) {
+            const std::vector<WorldFrame> refused = contribute(0, gold);
+            ASSERT_NE(lastOf(refused, 0x3847), nullptr);
+            EXPECT_NE(lastOf(refused, 0x3847)->flag, 0) << gold;
+            EXPECT_EQ(countOf(refused, 0x350c), 0u) << gold;
+        }
+        const std::vector<WorldFrame> given = contribute(3, 40);
+        ASSERT_NE(lastOf(given, 0x3847), nullptr);
+        EXPECT_EQ(lastOf(given, 0x3847)->flag, 0);
+        EXPECT_EQ(moneyOf(lastOf(given, 0x350c)).total, gold - price - 40);
+        client.send(0x3824);
+        nettest::PacketPtr after = packetOf(lastFrame(client.readUntil(0x3825)));
+        after->readLong();
+        after->readString();
+        after->readByte();
+        after->readByte();
+        after->readShort();
+        after->readShort();
+        after->readString();
+        EXPECT_EQ(after->readInt(), 40u) << "the funds the contribution gave";
+        // A second founding is refused, and Dawnwatch no longer asks.
+        client.send(0x38fe, std::vector<uint8_t>(8, 0));
+        EXPECT_NE(lastFrame(client.readUntil(0x38ff)).flag, 0);
+        const std::vector<WorldFrame> again = client.askAll(0x3800, found);
+        ASSERT_NE(lastOf(again, 0x3801), nullptr);
+        EXPECT_NE(lastOf(again, 0x3801)->flag, 0);
+        EXPECT_EQ(countOf(again, 0x350c), 0u);
+    }
+}
+
+// The avatar's first profession is the one chosen: the sheet, the figure's
+// look and the change page (owned, not for sale) name it, whichever of the
+// offered avatar professions it is.
+TEST_F(WorldStateStandinTest, TheChosenAvatarProfessionIsTheOneTheSheetTheLookAndTheChangePageName) {
+    ASSERT_NO_FATAL_FAILURE(start({"--avatar"}));
+    for (uint8_t code : {uint8_t(2), uint8_t(24), uint8_t(13)}) {
+        SCOPED_TRACE(int(code));
+        WorldClient client(server->port());
+        ASSERT_TRUE(client.ok());
+        client.enter("sample1");
+        client.send(0x7304, {code});
+        ASSERT_EQ(lastFrame(client.readUntil(0x7305)).flag, 0);
+        auto sheet = askReply<AvatarAttributeResponse>(client, 0x7308, {}, 0x7309);
+        ASSERT_NE(sheet, nullptr);
+        EXPECT_EQ(sheet->profession, code) << "the sheet";
+        // The look: the worn items (u16 n, then records), then the profession.
+        client.send(0x732c);
+        const std::vector<WorldFrame> look = client.readUntil(0x732d);
+        auto worn = askReply<AvatarProfChangeResponse>(client, 0x730e, {}, 0x730f);
+        ASSERT_NE(worn, nullptr);
+        std::map<uint32_t, int> owned;
+        for (const auto& e : worn->entries) owned[e.code] = e.owned;
+        EXPECT_EQ(owned[code], 1) << "the chosen one is owned, not offered for sale";
+        for (uint32_t other : {2u, 13u, 24u}) {
+            if (other != code) EXPECT_EQ(owned[other], 0) << other << " was not chosen";
+        }
+        ASSERT_FALSE(look.empty());
+        ASSERT_EQ(look.back().type, 0x732d);
+        nettest::PacketPtr p = packetOf(look.back());
+        auto equip = decodeReply<AvatarEquipResponse>(p.get(), 0x732d);
+        ASSERT_NE(equip, nullptr);
+        EXPECT_EQ(equip->profession, code) << "the figure's look";
+    }
+}
+
+// The blood-soul strength moves by what each wear says: a card taken off
+// ("Attack -12") lowers it by 12, one put on ("Attack +12") raises it by 12,
+// and the divining window's state reads the same number.
+TEST_F(WorldStateStandinTest, TheBloodSoulStrengthMovesByEachWearsChange) {
+    ASSERT_NO_FATAL_FAILURE(start({"--inventory", "--soul"}));
+    WorldClient client(server->port());
+    ASSERT_TRUE(client.ok());
+    client.enter("sample1");
+    const auto cardOp = [](uint8_t op, uint32_t card) {
+        return std::vector<uint8_t>{op, uint8_t(card), uint8_t(card >> 8), 0, 0, 0, 0, 0, 0};
+    };
+    // 0x6105: u8 kind, u64 id, the change's text, u32 strength.
+    const auto strengthOf = [](const WorldFrame& f) {
+        nettest::PacketPtr p = packetOf(f);
+        p->readByte();
+        p->readLong();
+        p->readString();
+        return p->readInt();
+    };
+    const auto stateStrength = [&client] {
+        client.send(0x6102);
+        const WorldFrame f = lastFrame(client.readUntil(0x6103));
+        return f.body.size() >= 4 ? uint32_t(f.body[f.body.size() - 4] | f.body[f.body.size() - 3] << 8 |
+                                             f.body[f.body.size() - 2] << 16 | f.body[f.body.size() - 1] << 24)
+                                  : 0u;
+    };
+    const uint32_t start = stateStrength();
+    client.send(0x6104, cardOp(2, 1002));
+    std::vector<WorldFrame> frames = client.readUntil(0x6107);
+    ASSERT_NE(lastOf(frames, 0x6105), nullptr);
+    EXPECT_EQ(strengthOf(*lastOf(frames, 0x6105)), start - 12) << "Frost taken off";
+    client.send(0x6104, cardOp(1, 2001));
+    frames = client.readUntil(0x6106);
+    ASSERT_NE(lastOf(frames, 0x6105), nullptr);
+    EXPECT_EQ(strengthOf(*lastOf(frames, 0x6105)), start) << "Stone put on in its place";
+    EXPECT_EQ(stateStrength(), start) << "the window's state";
+}

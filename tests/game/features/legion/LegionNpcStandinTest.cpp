@@ -1,7 +1,8 @@
 // The sample world's legion NPC answers (tools/standin/world_legion_npc.py,
 // written from the wire layouts, not from the client) decode with the
 // client's own readers to their end: both pages of legions, every preview,
-// joins and their refusal, founding with its check, the declaration, and
+// joins and their refusal, founding with its check and its price, the
+// founded legion's information and contributions, the declaration, and
 // Warden Hale on the map offering the legion entry.
 #include <gtest/gtest.h>
 
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "game/features/npc_services/NpcEntries.h"
+#include "game/net/LegionAffairsMessages.h"
 #include "game/net/LegionMessages.h"
 #include "game/net/NetPackage.h"
 #include "game/net/ResponseDecoding.h"
@@ -23,12 +25,13 @@ using Answer = nettest::StandinAnswer;
 
 std::vector<Answer> legionNpcAnswers() {
     return nettest::standinAnswers(
-        "import world_legion_npc\n"
+        "import struct, world_legion_npc\n"
         "into = world_legion_npc.replies()\n"
         "into['0x2006'] = world_legion_npc.units()\n"
         "# the request header (12 bytes), then the NPC id\n"
         "asked = {'0x3800': bytes(20) + game_server.encode_string('Ironhold'),"
-        " '0x38f8': bytes(20) + game_server.encode_string('New words')}\n");
+        " '0x38f8': bytes(20) + game_server.encode_string('New words'),"
+        " '0x3846': bytes(12) + struct.pack('<III', 3, 0, 40)}\n");
 }
 
 TEST(LegionNpcStandin, EveryAnswerDecodesToItsEnd) {
@@ -70,14 +73,16 @@ TEST(LegionNpcStandin, EveryAnswerDecodesToItsEnd) {
             case 0x3825: {
                 quorvel::ReplyHolder<quorvel::LGetInfoResponse> r(new quorvel::LGetInfoResponse());
                 ASSERT_TRUE(r->decode(p.get()));
-                EXPECT_EQ(r->record.name, "Ironhold");
+                // Ironhold once joined, or the legion founded (its name is
+                // the session's; none in a session's first state).
+                EXPECT_TRUE(r->record.name == "Ironhold" || r->record.memberCount == 1) << r->record.name;
                 break;
             }
             case 0x38ff: {
                 quorvel::ReplyHolder<quorvel::LPreCreateResponse> r(new quorvel::LPreCreateResponse());
                 ASSERT_TRUE(r->decode(p.get()));
                 if (r->success) {
-                    EXPECT_EQ(r->cost, 50000u);
+                    EXPECT_EQ(r->cost, 500u);
                 }
                 break;
             }
@@ -88,8 +93,36 @@ TEST(LegionNpcStandin, EveryAnswerDecodesToItsEnd) {
                     EXPECT_EQ(r->name, "Ironhold") << "the name as sent";
                     EXPECT_EQ(r->position, 0);
                 } else {
-                    EXPECT_EQ(r->message, "That name is taken.");
+                    EXPECT_TRUE(r->message == "That name is taken." || r->message == "You are already in a legion.")
+                        << r->message;
                 }
+                break;
+            }
+            case 0x38fd: {
+                quorvel::ReplyHolder<quorvel::GetLegionsResponse> r(new quorvel::GetLegionsResponse());
+                ASSERT_TRUE(r->decode(p.get()));
+                EXPECT_EQ(r->position, 0) << "the founder commands";
+                break;
+            }
+            case 0x382b: {
+                quorvel::ReplyHolder<quorvel::LPreAddContributeResponse> r(new quorvel::LPreAddContributeResponse());
+                ASSERT_TRUE(r->decode(p.get()));
+                EXPECT_EQ(r->goldLimit, 100u);
+                break;
+            }
+            case 0x3847: {
+                quorvel::ReplyHolder<quorvel::LegionPlainResponse> r(new quorvel::LegionPlainResponse(0x3847));
+                EXPECT_TRUE(r->decode(p.get()));
+                EXPECT_TRUE(r->success) << r->message;
+                break;
+            }
+            case 0x350c: {
+                // The price or the contribution taken: gold (kind 4), less.
+                EXPECT_EQ(p->readByte(), 4);
+                EXPECT_LT(int32_t(p->readInt()), 0);
+                p->readInt();
+                p->readString();
+                p->readByte();
                 break;
             }
             case 0x38fb: {
@@ -136,9 +169,9 @@ TEST(LegionNpcStandin, EveryAnswerDecodesToItsEnd) {
     for (const char* n : {"Ironhold", "Silver Oath", "Stonewall", "Emberfall", "Wolfsbane", "Dawnwatch"}) {
         EXPECT_EQ(names.count(n), 1u) << n;
     }
-    EXPECT_EQ(refusals, 3) << "the full legion, a founder in a legion, a taken name";
+    EXPECT_EQ(refusals, 4) << "the full legion, a founder in a legion (checked, then founding), a taken name";
     EXPECT_EQ(replies, (std::set<std::string>{"0x3803", "0x3827", "0x3807", "0x3825", "0x38ff", "0x3801", "0x38fb",
-                                              "0x38f9", "0x9002", "0x9006"}));
+                                              "0x38f9", "0x9002", "0x9006", "0x382b", "0x3847", "0x350c", "0x38fd"}));
 }
 
 }  // namespace
