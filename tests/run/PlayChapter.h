@@ -177,6 +177,14 @@ protected:
     // The floor's first card turned, LEAVE, and OK on the question to
     // leave: the leave asked of the server.
     void leaveTheFloorByItsFirstCard();
+    // The HUD's windows closed one by one, top first, then the pet card hub
+    // if it is still up, and the card notice leaving the hub brings gone.
+    void closeWindowsAndTheHub();
+    // SETUP from the hero panel's menu, Log out, OK: back at the login form.
+    void logOutFromTheSettings();
+    // The snow battle's invitation pushed and joined: its map, the skill
+    // choice, the snowball pad and the sample scores.
+    void joinTheSnowBattle();
     // For a step that must not hang on how late an answer comes, even past
     // answered()'s quiet: the bytes the client has received so far, and the
     // clock held until more than those came (at most 20 s) and the link has

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "game/core/LoginScene.h"
 #include "game/features/activities/CHuoDong.h"
 #include "game/features/activities/CHuoDongLIST.h"
 #include "game/features/dungeons/TOFFBDetail.h"
@@ -12,17 +13,27 @@
 #include "game/features/dungeons/UnderCityReward.h"
 #include "game/features/mounts/CMountsUI.h"
 #include "game/features/mounts/MountsList.h"
+#include "game/features/pets/PetCardUI.h"
+#include "game/features/pvp/SBRightPad.h"
+#include "game/features/pvp/SBSKillsChangUI.h"
+#include "game/features/pvp/SnowBattleInfoUI.h"
+#include "game/features/settings/CSystem.h"
+#include "game/net/SnowBattleMessages.h"
 #include "game/net/SocialMessages.h"
 #include "game/net/TowerOfFateMessages.h"
 #include "game/ui/ImageButton.h"
 #include "game/ui/PopUpNode.h"
 #include "game/ui/PopUpUI.h"
 #include "game/ui/TopMessage.h"
+#include "game/ui/UEPButton.h"
 #include "game/ui/UEPCanvas.h"
+#include "game/ui/UESurfaceNode.h"
 #include "game/ui/hud/MainUI.h"
+#include "game/ui/hud/SkillButton.h"
 #include "game/world/GameWorld.h"
 #include "game/world/User.h"
 #include "tests/run/PlayChapter.h"
+#include "tests/run/WorldRunSupport.h"
 
 namespace runtest {
 
@@ -99,6 +110,54 @@ void PlayThroughRunTest::leaveTheFloorByItsFirstCard() {
     // change then starts at the same frame however late a busy machine lets
     // the answer come.
     holdUntilMoreThan(bytes);
+}
+
+void PlayThroughRunTest::closeWindowsAndTheHub() {
+    for (int n = 0; n < 8 && hudWindow() != nullptr; ++n) {
+        quorvel::MenuController* shown = hudWindow();
+        ASSERT_TRUE(play->tap("close", shown));
+        ASSERT_TRUE(play->runUntil([shown] { return hudWindow() != shown; }, 60)) << "a window closed";
+    }
+    if (hub() != nullptr && hub()->getSurface() != nullptr) {
+        ASSERT_TRUE(play->tap("close", hub()->getSurface()));
+        ASSERT_TRUE(play->runUntil([] { return hub() == nullptr; }, 60)) << "the hub closed";
+    }
+    ASSERT_EQ(hudWindow(), nullptr);
+    // Leaving the hub brings the card notice: it goes by itself.
+    if (play->runUntil([] { return obtainedPopup() != nullptr; }, 60)) {
+        ASSERT_TRUE(play->runUntil([] { return obtainedPopup() == nullptr; }, 900)) << "the card notice gone";
+    }
+}
+
+void PlayThroughRunTest::logOutFromTheSettings() {
+    // The main menu's settings entry.
+    constexpr int kSettingsEntry = 10;
+    ASSERT_TRUE(play->tap("nk2")) << "the hero panel's menu";
+    ASSERT_TRUE(answered([] { return withUserTag(hudWindow(), kSettingsEntry) != nullptr; }));
+    play->frames(30);
+    play->tapAt(PlaySession::viewPointOf(withUserTag(hudWindow(), kSettingsEntry)));
+    ASSERT_TRUE(answered([] { return dynamic_cast<quorvel::CSystem*>(hudWindow()) != nullptr; })) << "settings";
+    play->frames(10);
+    ASSERT_TRUE(play->tap("tc", hudWindow())) << "Log out";
+    ASSERT_TRUE(answered([] { return fullSizePopUp() != nullptr; })) << "the question";
+    ASSERT_TRUE(play->tap("but1", fullSizePopUp()));
+    ASSERT_TRUE(answered([] { return PlaySession::shown(quorvel::LoginScene::kTagAccountInput); }, 300))
+        << "back at the login form: " << PlaySession::noticeText();
+}
+
+void PlayThroughRunTest::joinTheSnowBattle() {
+    ASSERT_TRUE(pushAndHold(R"({"do": "success", "type": "0x7002", "body": [{"u32": 30}]})"));
+    ASSERT_TRUE(answered([] { return shownPopUp() != nullptr; })) << "the invitation";
+    play->tapAt(PlaySession::viewPointOf(shownPopUp()->getOkButton()));
+    ASSERT_TRUE(play->waitForPacket(quorvel::msg::snow::kJoin)) << "the join";
+    ASSERT_TRUE(play->runUntil([] {
+        return onMap(quorvel::hud::kSnowBattleKind) && top<quorvel::SBSKillsChangUI>() != nullptr;
+    }, 1200)) << "the snow battle's map and its skill choice";
+    ASSERT_TRUE(answered([] {
+        quorvel::MainUI* hud = quorvel::MainUI::getInstance();
+        return hud != nullptr && dynamic_cast<quorvel::SBRightPad*>(hud->getRightPad()) != nullptr &&
+               quorvel::SnowBattleInfoUI::getTeamAScore() == 3 && quorvel::SnowBattleInfoUI::getTeamBScore() == 7;
+    })) << "the snowball pad and the scores";
 }
 
 }  // namespace runtest

@@ -72,13 +72,6 @@ using namespace runtest;
 constexpr int kContinuousHale = 5001, kContinuousKeeper = 5004, kContinuousBlade = 1201;
 // The item detail's Buy action.
 constexpr int kContinuousBuy = 18;
-// The main menu's settings entry.
-constexpr int kContinuousSettings = 10;
-
-quorvel::SBRightPad* continuousSnowPad() {
-    quorvel::MainUI* hud = quorvel::MainUI::getInstance();
-    return hud != nullptr ? dynamic_cast<quorvel::SBRightPad*>(hud->getRightPad()) : nullptr;
-}
 
 // What the windows show of the one world, read where the client keeps it.
 struct ContinuousNumbers {
@@ -122,25 +115,6 @@ quorvel::PetCardObtain* continuousSummon() {
 bool continuousHubReady() {
     return hub() != nullptr && hub()->getSurface() != nullptr && hub()->getCardList() != nullptr &&
            !hub()->isBuilding();
-}
-
-// The HUD's windows closed one by one, top first, then the hub if it is
-// still up.
-void continuousCloseWindows(PlaySession& play) {
-    for (int n = 0; n < 8 && hudWindow() != nullptr; ++n) {
-        quorvel::MenuController* shown = hudWindow();
-        ASSERT_TRUE(play.tap("close", shown));
-        ASSERT_TRUE(play.runUntil([shown] { return hudWindow() != shown; }, 60)) << "a window closed";
-    }
-    if (hub() != nullptr && hub()->getSurface() != nullptr) {
-        ASSERT_TRUE(play.tap("close", hub()->getSurface()));
-        ASSERT_TRUE(play.runUntil([] { return hub() == nullptr; }, 60)) << "the hub closed";
-    }
-    ASSERT_EQ(hudWindow(), nullptr);
-    // Leaving the hub brings the card notice: it goes by itself.
-    if (play.runUntil([] { return obtainedPopup() != nullptr; }, 60)) {
-        ASSERT_TRUE(play.runUntil([] { return obtainedPopup() == nullptr; }, 900)) << "the card notice gone";
-    }
 }
 
 TEST_F(PlayThroughRunTest, ContinuousOneLoginThroughTheShopTheHubATowerFloorAndHome) {
@@ -231,7 +205,7 @@ TEST_F(PlayThroughRunTest, ContinuousOneLoginThroughTheShopTheHubATowerFloorAndH
     ASSERT_NE(continuousSummon()->getDrawnCard(), nullptr);
     ASSERT_TRUE(play->tap("close", top<quorvel::PetCardDetail>()->getSurface()));
     ASSERT_TRUE(play->runUntil([] { return top<quorvel::PetCardObtain>() != nullptr && !continuousSummon()->isBusy(); }, 120));
-    ASSERT_NO_FATAL_FAILURE(continuousCloseWindows(*play));
+    ASSERT_NO_FATAL_FAILURE(closeWindowsAndTheHub());
     still(20);
     ASSERT_NO_FATAL_FAILURE(openMenuEntry("3"));
     ASSERT_TRUE(answered([&before] { return continuousHubReady() && continuousHubCards().size() == before.size() + 1; }, 120))
@@ -239,7 +213,7 @@ TEST_F(PlayThroughRunTest, ContinuousOneLoginThroughTheShopTheHubATowerFloorAndH
     const std::vector<std::string> after = continuousHubCards();
     EXPECT_NE(std::find(after.begin(), after.end(), "Wisp"), after.end());
     EXPECT_EQ(continuousNumbers().gold, bought.gold) << "a draw at the first cost takes no gold";
-    ASSERT_NO_FATAL_FAILURE(continuousCloseWindows(*play));
+    ASSERT_NO_FATAL_FAILURE(closeWindowsAndTheHub());
     still(20);
     const ContinuousNumbers summoned = continuousNumbers();
 
@@ -273,23 +247,13 @@ TEST_F(PlayThroughRunTest, ContinuousOneLoginThroughTheShopTheHubATowerFloorAndH
     ASSERT_NO_FATAL_FAILURE(openMenuEntry("3"));
     ASSERT_TRUE(answered([&after] { return continuousHubReady() && continuousHubCards().size() == after.size(); }, 120)) << "the hub";
     EXPECT_EQ(continuousHubCards(), after);
-    ASSERT_NO_FATAL_FAILURE(continuousCloseWindows(*play));
+    ASSERT_NO_FATAL_FAILURE(closeWindowsAndTheHub());
     still(20);
 
     // The snow battle: the invitation joined, a skill chosen, the result,
     // LEAVE, and home to the full map with the same numbers.
     stepName("continuous-snow");
-    ASSERT_TRUE(pushAndHold(R"({"do": "success", "type": "0x7002", "body": [{"u32": 30}]})"));
-    ASSERT_TRUE(answered([] { return shownPopUp() != nullptr; })) << "the invitation";
-    play->tapAt(PlaySession::viewPointOf(shownPopUp()->getOkButton()));
-    ASSERT_TRUE(play->waitForPacket(quorvel::msg::snow::kJoin)) << "the join";
-    ASSERT_TRUE(play->runUntil([] {
-        return onMap(quorvel::hud::kSnowBattleKind) && top<quorvel::SBSKillsChangUI>() != nullptr;
-    }, 1200)) << "the snow battle's map and its skill choice";
-    ASSERT_TRUE(answered([] {
-        return continuousSnowPad() != nullptr && quorvel::SnowBattleInfoUI::getTeamAScore() == 3 &&
-               quorvel::SnowBattleInfoUI::getTeamBScore() == 7;
-    })) << "the snowball pad and the scores";
+    ASSERT_NO_FATAL_FAILURE(joinTheSnowBattle());
     ASSERT_TRUE(play->tap("b3", top<quorvel::SBSKillsChangUI>()));
     ASSERT_TRUE(play->waitForPacket(quorvel::msg::snow::kChosenSkill)) << "the choice";
     ASSERT_TRUE(answered([] { return top<quorvel::SnowBattleResultUI>() != nullptr; })) << "the result";
@@ -310,17 +274,7 @@ TEST_F(PlayThroughRunTest, ContinuousOneLoginThroughTheShopTheHubATowerFloorAndH
     // not the one played so far.
     stepName("continuous-another-account");
     const std::string played = world()->getUser()->getName();
-    ASSERT_TRUE(play->tap("nk2")) << "the hero panel's menu";
-    ASSERT_TRUE(answered([] { return withUserTag(hudWindow(), kContinuousSettings) != nullptr; }));
-    play->frames(30);
-    play->tapAt(PlaySession::viewPointOf(withUserTag(hudWindow(), kContinuousSettings)));
-    ASSERT_TRUE(answered([] { return dynamic_cast<quorvel::CSystem*>(hudWindow()) != nullptr; })) << "settings";
-    play->frames(10);
-    ASSERT_TRUE(play->tap("tc", hudWindow())) << "Log out";
-    ASSERT_TRUE(answered([] { return fullSizePopUp() != nullptr; })) << "the question";
-    ASSERT_TRUE(play->tap("but1", fullSizePopUp()));
-    ASSERT_TRUE(answered([] { return PlaySession::shown(quorvel::LoginScene::kTagAccountInput); }, 300))
-        << "back at the login form: " << PlaySession::noticeText();
+    ASSERT_NO_FATAL_FAILURE(logOutFromTheSettings());
     play->frames(30);
     ASSERT_NO_FATAL_FAILURE(retype("input1", "sample2"));
     ASSERT_NO_FATAL_FAILURE(retype("input2", "secret2"));

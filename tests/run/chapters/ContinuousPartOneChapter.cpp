@@ -291,23 +291,6 @@ void partOneTick(PlaySession& play, int n) {
     play.frames(2);
 }
 
-// The HUD's windows closed one by one, top first, then the hub.
-void partOneCloseWindows(PlaySession& play) {
-    for (int n = 0; n < 8 && hudWindow() != nullptr; ++n) {
-        quorvel::MenuController* shown = hudWindow();
-        ASSERT_TRUE(play.tap("close", shown));
-        ASSERT_TRUE(play.runUntil([shown] { return hudWindow() != shown; }, 60)) << "a window closed";
-    }
-    if (hub() != nullptr && hub()->getSurface() != nullptr) {
-        ASSERT_TRUE(play.tap("close", hub()->getSurface()));
-        ASSERT_TRUE(play.runUntil([] { return hub() == nullptr; }, 60)) << "the hub closed";
-    }
-    ASSERT_EQ(hudWindow(), nullptr);
-    if (play.runUntil([] { return obtainedPopup() != nullptr; }, 60)) {
-        ASSERT_TRUE(play.runUntil([] { return obtainedPopup() == nullptr; }, 900)) << "the card notice gone";
-    }
-}
-
 bool partOneIconShown(const char* name) {
     quorvel::MailRepair* strip = quorvel::MailRepair::getInstance();
     return strip != nullptr && shown(PlaySession::widget(name, strip));
@@ -591,7 +574,7 @@ TEST_F(PlayThroughRunTest, ContinuousOneLoginThroughTheLegionFriendsBagHallStabl
     const std::string drawn = top<quorvel::PetCardDetail>()->getCard().name;
     ASSERT_TRUE(play->tap("close", top<quorvel::PetCardDetail>()->getSurface()));
     ASSERT_TRUE(play->runUntil([] { return top<quorvel::PetCardObtain>() != nullptr && !partOneSummon()->isBusy(); }, 120));
-    ASSERT_NO_FATAL_FAILURE(partOneCloseWindows(*play));
+    ASSERT_NO_FATAL_FAILURE(closeWindowsAndTheHub());
     still(20);
     ASSERT_NO_FATAL_FAILURE(partOneMenuEntry(*play, "3"));
     ASSERT_TRUE(answered([&six] { return partOneHubReady() && partOneHubCards().size() == six.size() + 1; }, 120))
@@ -661,7 +644,7 @@ TEST_F(PlayThroughRunTest, ContinuousOneLoginThroughTheLegionFriendsBagHallStabl
     EXPECT_EQ(upgraded.gold, sold.gold - cost) << "the cost the page showed";
     still(30);
     shot("continuous1-hub");
-    ASSERT_NO_FATAL_FAILURE(partOneCloseWindows(*play));
+    ASSERT_NO_FATAL_FAILURE(closeWindowsAndTheHub());
     still(20);
 
     // The login days from the strip: day 3 claimed, its items in the bag.

@@ -64,17 +64,7 @@ TEST_F(PlayThroughRunTest, TheSnowBattleTheEndlessTrialAndTheSealBattle) {
     quorvel::SnowBattleInfoUI::setClock(&fiveMinutesIn);
 
     // The invitation, joined.
-    ASSERT_TRUE(play->gameServer()->act(R"({"do": "success", "type": "0x7002", "body": [{"u32": 30}]})"));
-    ASSERT_TRUE(answered([] { return shownPopUp() != nullptr; })) << "the invitation";
-    play->tapAt(PlaySession::viewPointOf(shownPopUp()->getOkButton()));
-    ASSERT_TRUE(play->waitForPacket(quorvel::msg::snow::kJoin)) << "the join";
-    ASSERT_TRUE(play->runUntil([] {
-        return onMap(quorvel::hud::kSnowBattleKind) && top<quorvel::SBSKillsChangUI>() != nullptr;
-    }, 1200)) << "the snow battle's map and its skill choice";
-    ASSERT_TRUE(answered([] {
-        return dynamic_cast<quorvel::SBRightPad*>(quorvel::MainUI::getInstance()->getRightPad()) != nullptr &&
-               quorvel::SnowBattleInfoUI::getTeamBScore() == 7;
-    })) << "the snowball pad and the scores";
+    ASSERT_NO_FATAL_FAILURE(joinTheSnowBattle());
     still(30);
     shot("events-snow");
 

@@ -366,17 +366,7 @@ TEST_F(PlayThroughRunTest, TheNewcomersFirstArrival) {
 
     // Log out from the settings window.
     stepName("newcomer-logged-out");
-    ASSERT_TRUE(play->tap("nk2")) << "the hero panel's menu";
-    ASSERT_TRUE(answered([] { return withUserTag(hudWindow(), kSettingsEntry) != nullptr; }));
-    play->frames(30);
-    play->tapAt(PlaySession::viewPointOf(withUserTag(hudWindow(), kSettingsEntry)));
-    ASSERT_TRUE(answered([] { return dynamic_cast<quorvel::CSystem*>(hudWindow()) != nullptr; })) << "settings";
-    play->frames(10);
-    ASSERT_TRUE(play->tap("tc", hudWindow())) << "Log out";
-    ASSERT_TRUE(answered([] { return fullSizePopUp() != nullptr; })) << "the question";
-    ASSERT_TRUE(play->tap("but1", fullSizePopUp()));
-    ASSERT_TRUE(answered([] { return PlaySession::shown(LoginScene::kTagAccountInput); }, 300))
-        << "back at the login form: " << PlaySession::noticeText();
+    ASSERT_NO_FATAL_FAILURE(logOutFromTheSettings());
     still(30);
     shot("newcomer-logged-out");
 
