@@ -33,6 +33,7 @@ class LegionGetInfo;
 class MenuController;
 class MenuManage;
 class PetCardUI;
+class PKRobotRankingList;
 class PopUpUI;
 class SkillMenu;
 class UndercityUI;
@@ -40,6 +41,9 @@ class Unit;
 }  // namespace quorvel
 namespace qv_uiedit {
 class UEComponent;
+}
+namespace ui {
+class UEPFileNode;
 }
 
 namespace runtest {
@@ -58,6 +62,9 @@ quorvel::MenuController* framePage();
 quorvel::MenuController* npcStackTop();
 // The item-obtained popup on the HUD's item layer, or null.
 quorvel::ItemObtain* obtainedPopup();
+// The hall of heroes' ranking row of that index (a shown row with its
+// challenge button), or null.
+ui::UEPFileNode* hallRankingRow(quorvel::PKRobotRankingList* page, size_t index);
 quorvel::GameWorld* world();
 // Every unit of the sample map has arrived.
 bool everyUnitArrived();

@@ -2,8 +2,10 @@
 // stable of the activities, and a tower floor entered and left.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
+#include "engine/base/SGArray.h"
 #include "game/core/LoginScene.h"
 #include "game/features/activities/CHuoDong.h"
 #include "game/features/activities/CHuoDongLIST.h"
@@ -14,6 +16,7 @@
 #include "game/features/mounts/CMountsUI.h"
 #include "game/features/mounts/MountsList.h"
 #include "game/features/pets/PetCardUI.h"
+#include "game/features/pvp/PKRobotRankingList.h"
 #include "game/features/pvp/SBRightPad.h"
 #include "game/features/pvp/SBSKillsChangUI.h"
 #include "game/features/pvp/SnowBattleInfoUI.h"
@@ -27,6 +30,7 @@
 #include "game/ui/TopMessage.h"
 #include "game/ui/UEPButton.h"
 #include "game/ui/UEPCanvas.h"
+#include "game/ui/UEPFileNode.h"
 #include "game/ui/UESurfaceNode.h"
 #include "game/ui/hud/MainUI.h"
 #include "game/ui/hud/SkillButton.h"
@@ -158,6 +162,24 @@ void PlayThroughRunTest::joinTheSnowBattle() {
         return hud != nullptr && dynamic_cast<quorvel::SBRightPad*>(hud->getRightPad()) != nullptr &&
                quorvel::SnowBattleInfoUI::getTeamAScore() == 3 && quorvel::SnowBattleInfoUI::getTeamBScore() == 7;
     })) << "the snowball pad and the scores";
+}
+
+ui::UEPFileNode* hallRankingRow(quorvel::PKRobotRankingList* page, size_t index) {
+    if (page == nullptr || page->getSurface() == nullptr) return nullptr;
+    sg2d::SGNode* found = nullptr;
+    std::function<void(sg2d::SGNode*)> walk = [&](sg2d::SGNode* n) {
+        auto* row = dynamic_cast<ui::UEPFileNode*>(n);
+        if (row != nullptr && row->isVisible() && row->getTag() == int(index) && row->findButton("qd") != nullptr) {
+            found = row;
+            return;
+        }
+        sg2d::SGArray* kids = n->getChildren();
+        for (unsigned i = 0; found == nullptr && kids != nullptr && i < kids->count(); ++i) {
+            walk(static_cast<sg2d::SGNode*>(kids->objectAtIndex(i)));
+        }
+    };
+    walk(page->getSurface());
+    return static_cast<ui::UEPFileNode*>(found);
 }
 
 }  // namespace runtest

@@ -179,25 +179,6 @@ quorvel::PKRobotRankingList* partOneRanking() {
     return p != nullptr && p->getList() != nullptr ? p : nullptr;
 }
 
-// The ranking's list row of that index.
-ui::UEPFileNode* partOneRankingRow(quorvel::PKRobotRankingList* page, size_t index) {
-    if (page == nullptr || page->getSurface() == nullptr) return nullptr;
-    sg2d::SGNode* found = nullptr;
-    std::function<void(sg2d::SGNode*)> walk = [&](sg2d::SGNode* n) {
-        auto* row = dynamic_cast<ui::UEPFileNode*>(n);
-        if (row != nullptr && row->isVisible() && row->getTag() == int(index) && row->findButton("qd") != nullptr) {
-            found = row;
-            return;
-        }
-        sg2d::SGArray* kids = n->getChildren();
-        for (unsigned i = 0; found == nullptr && kids != nullptr && i < kids->count(); ++i) {
-            walk(static_cast<sg2d::SGNode*>(kids->objectAtIndex(i)));
-        }
-    };
-    walk(page->getSurface());
-    return static_cast<ui::UEPFileNode*>(found);
-}
-
 // The templates of the NPCs on the map, in order.
 std::vector<int> partOneNpcs() {
     std::vector<int> out;
@@ -480,7 +461,7 @@ TEST_F(PlayThroughRunTest, ContinuousOneLoginThroughTheLegionFriendsBagHallStabl
     ASSERT_TRUE(play->tap("paihang", partOneHall()));
     ASSERT_TRUE(answered([] { return partOneRanking() != nullptr && idle(); })) << "the ranking";
     const uint32_t pointsBefore = partOneRanking()->getList()->selfInfo.points;
-    ASSERT_TRUE(play->tap("qd", partOneRankingRow(partOneRanking(), kPartOneArlenRow)));
+    ASSERT_TRUE(play->tap("qd", hallRankingRow(partOneRanking(), kPartOneArlenRow)));
     ASSERT_TRUE(answered([] { return partOneRobotInfo() != nullptr; })) << "Arlen's info window";
     ASSERT_TRUE(play->tap("qd", partOneRobotInfo()));
     ASSERT_TRUE(answered([] { return popUpCommand() == quorvel::PKRobotInfoUI::kFeeCommand; })) << "the fee question";

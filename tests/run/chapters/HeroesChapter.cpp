@@ -48,25 +48,6 @@ quorvel::PKRobotChallenge* challengePage() {
     return p != nullptr && p->getList() != nullptr ? p : nullptr;
 }
 
-// The list row of that index on a page's surface.
-ui::UEPFileNode* rankingRow(quorvel::PKRobotRankingList* page, size_t index) {
-    if (page == nullptr || page->getSurface() == nullptr) return nullptr;
-    sg2d::SGNode* found = nullptr;
-    std::function<void(sg2d::SGNode*)> walk = [&](sg2d::SGNode* n) {
-        auto* row = dynamic_cast<ui::UEPFileNode*>(n);
-        if (row != nullptr && row->isVisible() && row->getTag() == int(index) && row->findButton("qd") != nullptr) {
-            found = row;
-            return;
-        }
-        sg2d::SGArray* kids = n->getChildren();
-        for (unsigned i = 0; found == nullptr && kids != nullptr && i < kids->count(); ++i) {
-            walk(static_cast<sg2d::SGNode*>(kids->objectAtIndex(i)));
-        }
-    };
-    walk(page->getSurface());
-    return static_cast<ui::UEPFileNode*>(found);
-}
-
 TEST_F(PlayThroughRunTest, TheHallOfHeroesChallengesDefenceRankingAndAFight) {
     ASSERT_NO_FATAL_FAILURE(enterWorld("--heroes " + std::string(kRoadWorldFlags)));
 
@@ -121,7 +102,7 @@ TEST_F(PlayThroughRunTest, TheHallOfHeroesChallengesDefenceRankingAndAFight) {
 
     // Arlen from the ranking, the fee accepted: the fight and its result.
     stepName("heroes-result");
-    ui::UEPFileNode* arlen = rankingRow(hall()->getRankingPage(), kArlenRow);
+    ui::UEPFileNode* arlen = hallRankingRow(hall()->getRankingPage(), kArlenRow);
     ASSERT_NE(arlen, nullptr);
     ASSERT_TRUE(play->tap("qd", arlen));
     ASSERT_TRUE(answered([] { return info() != nullptr; })) << "Arlen's info window";
