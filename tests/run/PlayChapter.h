@@ -176,6 +176,9 @@ protected:
     void openMenuEntry(const std::string& entry);
     // Closes the frame over the main menu, then the menu.
     void closeFrameAndMenu(const std::string& frame);
+    // The stable's row of the activities' list (the HUD's EVENT) selected
+    // and joined: the stable asked for.
+    void openTheStableFromTheActivities();
     // The stable opened from the activities' list, the named mount ridden,
     // the stable and the list closed again; *horse is the ridden horse's id.
     void rideFromTheActivities(const std::string& mount, uint16_t* horse);

@@ -41,7 +41,7 @@
 
 namespace runtest {
 
-void PlayThroughRunTest::rideFromTheActivities(const std::string& mount, uint16_t* horse) {
+void PlayThroughRunTest::openTheStableFromTheActivities() {
     ui::ImageButton* events = quorvel::MainUI::getInstance()->getFunctionButton(1);
     ASSERT_NE(events, nullptr);
     play->tapAt(PlaySession::viewPointOf(events));
@@ -58,6 +58,10 @@ void PlayThroughRunTest::rideFromTheActivities(const std::string& mount, uint16_
     play->tapAt(PlaySession::viewPointOf(quorvel::CHuoDong::getCurrent()->getEntryList()->getRow(size_t(row)), 0.3f, 0.3f));
     ASSERT_TRUE(play->runUntil([row] { return quorvel::CHuoDong::getCurrent()->getSelectedIndex() == row; }, 60));
     ASSERT_TRUE(play->tap("but1", quorvel::CHuoDong::getCurrent()));
+}
+
+void PlayThroughRunTest::rideFromTheActivities(const std::string& mount, uint16_t* horse) {
+    ASSERT_NO_FATAL_FAILURE(openTheStableFromTheActivities());
     ASSERT_TRUE(answered([] { return stable() != nullptr && stable()->getMounts().size() == 3; }, 200));
     int pick = -1;
     for (size_t i = 0; i < stable()->getMounts().size(); ++i) {

@@ -11,8 +11,6 @@
 #include <string>
 
 #include "engine/quorvelsoft/uiedit/UEComponent.h"
-#include "game/features/activities/CHuoDong.h"
-#include "game/features/activities/CHuoDongLIST.h"
 #include "game/features/missions/TaskListDispatcher.h"
 #include "game/features/mounts/CMountsUI.h"
 #include "game/features/mounts/MountsList.h"
@@ -22,8 +20,6 @@
 #include "game/ui/SimpleMessageBox.h"
 #include "game/ui/TopMessage.h"
 #include "game/ui/UIButtonControl.h"
-#include "game/ui/hud/MainUI.h"
-#include "game/ui/ImageButton.h"
 #include "game/world/Player.h"
 #include "game/world/guide/NewPlayerHelper.h"
 #include "tests/run/PlayChapter.h"
@@ -117,22 +113,7 @@ TEST_F(PlayThroughRunTest, TheWindowsOwnGuidesPointAtTheirTargets) {
 
     // The stable from the activities: RIDE.
     stepName("stable-guide");
-    ui::ImageButton* events = quorvel::MainUI::getInstance()->getFunctionButton(1);
-    ASSERT_NE(events, nullptr);
-    play->tapAt(PlaySession::viewPointOf(events));
-    int row = -1;
-    ASSERT_TRUE(answered([&row] {
-        quorvel::CHuoDong* list = quorvel::CHuoDong::getCurrent();
-        if (list == nullptr || !list->getEntryList()) return false;
-        const auto& records = list->getRecords();
-        for (size_t i = 0; i < records.size(); ++i) {
-            if (records[i].id == kStableActivity) row = int(i);
-        }
-        return row >= 0 && list->getEntryList()->getRowCount() == records.size();
-    }, 120)) << "the stable among the activities";
-    play->tapAt(PlaySession::viewPointOf(quorvel::CHuoDong::getCurrent()->getEntryList()->getRow(size_t(row)), 0.3f, 0.3f));
-    ASSERT_TRUE(play->runUntil([row] { return quorvel::CHuoDong::getCurrent()->getSelectedIndex() == row; }, 60));
-    ASSERT_TRUE(play->tap("but1", quorvel::CHuoDong::getCurrent()));
+    ASSERT_NO_FATAL_FAILURE(openTheStableFromTheActivities());
     ASSERT_TRUE(answered([] { return stable() != nullptr && !stable()->getMounts().empty(); }, 300)) << "the stable";
     // The list says which mount is ridden; the hero arrived on foot, so
     // RIDE shows for the first, and the guide lights it.
