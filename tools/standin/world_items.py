@@ -126,7 +126,8 @@ def listed_detail(template, name, kind, quality, icon, count, level, price, flag
             {"u16": (level if level > 0 else -1) & 0xFFFF}, {"u8": quality},
             {"u8": 1 if flags & FLAG_SELLABLE else 0}, {"u8": 1 if flags & FLAG_TRADABLE else 0},
             {"u8": 0}, {"u32": price}, {"str": ""}, {"u32": flags}, {"u8": kind}]
-    section = {1: equipment_section(refine), 3: gem_section(), 7: compose_section()}.get(kind, plain_section())
+    # A plain item's uses are the items on its stack.
+    section = {1: equipment_section(refine), 3: gem_section(), 7: compose_section()}.get(kind, plain_section(count))
     return head + section + [{"u8": 0}]
 
 

@@ -19,10 +19,11 @@ u16 attributes, four u16 bonuses, u32 power, u8 highest quality.
   0x6013 mount viewed   -> 0x6014 (empty)
   0x600d boost query    -> 0x600e: BOOST_TEXT
   0x601d second boost   -> 0x601e: BOOST2_TEXT
-  0x600f boost          -> 0x6010: u32 GAIN (live, for FEED_PRICE of the
+  0x600f boost          -> 0x6010: u32 GAIN (for FEED_PRICE of the
                            session's diamonds, or refused: "Not enough
                            diamonds."), then 0x6011 for the mount:
-                           u64 id, u8 level + 1, u32 exp, u32 exp needed,
+                           u64 id, u8 level (one up only when the exp
+                           reaches the need), u32 exp, u32 exp needed,
                            the attributes and bonuses, u32 power, u8 quality;
                            the session keeps the mount so
   0x601f second boost   -> 0x6020 refused with flag 10: REFUSED_BOOST2
@@ -35,11 +36,10 @@ The stable's three actions:
                            open (1), u32 price 3, u8 kind 3 open (0)
   0x6009 train (u8 kind, id)
          kind 1         -> 0x600a: u8 4, (name, u16 base, u16 change) of
-                           ROLL_1: +3, 0, -2, +1; live, for 500 of the
-                           session's gold (0x350c), or refused: "Not enough
-                           gold."
+                           ROLL_1: +3, 0, -2, +1, for 500 of the session's
+                           gold (0x350c), or refused: "Not enough gold."
          kind 2         -> 0x600a refused with flag 13: AT_MAX
-         kind 3         -> 0x600a: the bars with ROLL_3 (live, for 50
+         kind 3         -> 0x600a: the bars with ROLL_3 (for 50
                            diamonds)
   0x600b keep           -> 0x600c (empty): the mount's last roll added to
                            its bars (within 0 and the maximum)
@@ -174,14 +174,22 @@ def _asked(request, at=0):
     return int.from_bytes(body[at:at + 8], "little") if len(body) >= at + 8 else None
 
 
+# What each level up adds to the next level's need.
+NEED_STEP = 200
+
+
 def _grow(mount):
-    """FEED's gain on a session mount: a level up, the gain added, the
-    attributes and the power a step up."""
-    mount[5] += 1
+    """FEED's gain on a session mount: the gain added to its experience; a
+    level only when the experience reaches the level's need (what is over
+    it carried on), each level raising the next need, the attributes and
+    the power a step."""
     mount[8] += GAIN
-    mount[9] += 200
-    mount[11] = [v + 2 for v in mount[11]]
-    mount[13] += 40
+    while mount[9] > 0 and mount[8] >= mount[9]:
+        mount[8] -= mount[9]
+        mount[5] += 1
+        mount[9] += NEED_STEP
+        mount[11] = [v + 2 for v in mount[11]]
+        mount[13] += 40
 
 
 def items(state, what):
@@ -204,7 +212,7 @@ def run(state, action, request, reply_type):
     """The stable's session operations ("what"): page (the asked mount's
     bars), roll (u8 kind, the mount: the roll on its bars, kept as its
     last), keep (the last roll added to the bars), grow (FEED's gain, with
-    the mount's new numbers 0x6011), feed (the gain 0x6010, then grow)."""
+    the mount's new numbers 0x6011)."""
     import game_server
     what = action.get("what")
     at = 1 if what == "roll" else 0
@@ -220,7 +228,7 @@ def run(state, action, request, reply_type):
         if what == "page":
             body = training_page(bars)
         elif what == "roll":
-            # A priced roll (a live world's) is paid first, or refused.
+            # A priced roll is paid first, or refused.
             currency, price = action.get("currency", "gold"), int(action.get("price", 0))
             if price and not state.pay(currency, price):
                 state.send(reply_type, game_server.encode_string(action.get("lacking", NO_GOLD)), 1)
@@ -232,19 +240,18 @@ def run(state, action, request, reply_type):
             changes = data["rolls"].pop(key, [0] * len(bars))
             bars[:] = [min(MAXIMUM, max(0, v + c)) for v, c in zip(bars, changes)]
             body = []
-        elif what in ("grow", "feed"):
+        elif what == "grow":
             _grow(mount)
             body = update_notice(mount)
         else:
             raise ValueError("the stable has no operation %r" % what)
     if what == "roll" and price:
-        state.send(reply_type, game_server.encode_body(body))
+        # The wallet's push before the roll, so that the page's count of
+        # the money, read when the roll comes, is what is left.
         state.money_push(currency, -price)
+        state.send(reply_type, game_server.encode_body(body))
         return
-    if what == "feed":
-        state.send(reply_type, game_server.encode_body([{"u32": GAIN}]))
-        state.send(0x6011, game_server.encode_body(body))
-    elif what == "grow":
+    if what == "grow":
         state.send(0x6011, game_server.encode_body(body))
     else:
         state.send(reply_type, game_server.encode_body(body))
@@ -272,17 +279,13 @@ def actions():
         # The page and the rolls are the asked mount's bars, as the rolls
         # kept left them.
         "0x6007": [_stable("page", reply="0x6008")],
-        # In a live world a gold roll and a master's roll take their prices
-        # from the session's wallet (the page's first and third), or are
-        # refused; a still one rolls as the pictures were drawn, so that
-        # the inheritance's 1000 gold are still there after it.
-        "0x6009": [_stable("roll", reply="0x600a", if_body="01", unless_state="live"),
-                   _stable("roll", reply="0x600a", if_body="01", if_state="live", currency="gold", price=PRICES[0],
-                           lacking=NO_GOLD),
+        # A gold roll and a master's roll take their prices from the
+        # session's wallet (the page's first and third), or are refused
+        # with why.
+        "0x6009": [_stable("roll", reply="0x600a", if_body="01", currency="gold", price=PRICES[0], lacking=NO_GOLD),
                    success("0x600a", [{"str": AT_MAX}], flag=13, if_body="02"),
-                   _stable("roll", reply="0x600a", if_body="03", unless_state="live"),
-                   _stable("roll", reply="0x600a", if_body="03", if_state="live", currency="diamonds",
-                           price=PRICES[2], lacking=NO_DIAMONDS)],
+                   _stable("roll", reply="0x600a", if_body="03", currency="diamonds", price=PRICES[2],
+                           lacking=NO_DIAMONDS)],
         "0x600b": [_stable("keep", reply="0x600c")],
         "0x6019": [success("0x601a", evolution_page(m), if_body=id_hex(m[0])) for m in MOUNTS],
         "0x601b": evolve,
@@ -339,12 +342,10 @@ def replies(on_foot=None):
         lists = [mount_list(True)]
     else:
         lists = [mount_list(False, unless_state="live"), mount_list(True, if_state="live")]
-    # Live, FEED takes its 20 diamonds (or is refused) and only a paid one
-    # grows the mount; still, it grows for nothing, as the pictures were
-    # drawn. The session keeps what it grew to.
-    boosts = [_stable("feed", reply="0x6010", unless_state="live"),
-              {"do": "world", "op": "pay", "reply": "0x6010", "currency": "diamonds", "price": FEED_PRICE,
-               "body": [{"u32": GAIN}], "lacking": NO_DIAMONDS, "if_state": "live", "then": [_stable("grow")]}]
+    # FEED takes its 20 diamonds (or is refused) and only a paid one grows
+    # the mount; the session keeps what it grew to.
+    boosts = [{"do": "world", "op": "pay", "reply": "0x6010", "currency": "diamonds", "price": FEED_PRICE,
+               "body": [{"u32": GAIN}], "lacking": NO_DIAMONDS, "then": [_stable("grow")]}]
     rides = []
     for m in MOUNTS:
         rides += ride(m, on_foot)

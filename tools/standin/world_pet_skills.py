@@ -34,8 +34,8 @@ the card's own description (DESCRIPTIONS).
                            its text (markup)
   0x663c magic skill detail -> 0x663d: name, u8 state, u16 icon, u16 number,
                            u16 extra, description, condition text
-  0x663f assist list    -> 0x6640: u16 3, the cards of CANDIDATES; once
-                           Stone was sold, without it
+  0x663f assist list    -> 0x6640: u16 count, the cards of CANDIDATES the
+                           session still holds
   0x6638 add an assist  -> 0x6639 (empty)
 """
 
@@ -310,10 +310,8 @@ def replies():
         "0x6634": [success("0x6635", array_body())],
         "0x6636": [success("0x6637", magic_skills_body())],
         "0x663c": magic_details,
-        # A sold card (Stone is for sale) is no candidate any more.
-        "0x663f": [success("0x6640", world_pets.cards_of(CANDIDATES), if_state="has_pet:Stone"),
-                   success("0x6640", world_pets.cards_of([c for c in CANDIDATES if c != "Stone"]),
-                                 unless_state="has_pet:Stone")],
+        # The candidates the session still holds (a sold or spent card is none).
+        "0x663f": [success("0x6640", [{"state_items": "module:world_pets:held:" + ",".join(CANDIDATES)}])],
         "0x6638": [success("0x6639", [])],
     }
 

@@ -25,7 +25,8 @@ tag text, u8 tag colour, u32 assist slot, u32 actor, u32 extra.
 
 Choosing, selling, upgrading and evolving (the card of both pages: Moss):
   0x6612 upgrade sources -> 0x6613: u16 count, each card of UPGRADE_SOURCES
-                          (body, u32 experience, u32 cost); Moss among them
+                          the session still holds (body, u32 experience,
+                          u32 cost); Moss among them
   0x6614 upgrade preview -> 0x6615: u64 id, u8 levels 1, u32 +4, u32 +6,
                           u32 5
   0x6616 upgrade       -> 0x6617: Moss's body at level 13, for the
@@ -35,12 +36,12 @@ Choosing, selling, upgrading and evolving (the card of both pages: Moss):
                           icon, u16 level, u16 max, name, tag, u8 tag
                           colour), u8 material grade, material name, u16
                           count 2, u8 state 0
-  0x662a evolution sources -> 0x662b: u8 0, "", u16 0, u16 count, the cards
-                          of EVOLUTION_SOURCES: those of the material's
-                          element (Water: Tide alone, one of the two)
+  0x662a evolution sources -> 0x662b: u8 0, "", u16 0, u16 count, the
+                          session's cards of the material's element (Water:
+                          at first Tide alone, one of the two)
   0x662c evolve        -> 0x662d: EVOLVED in the layout of 0x6603 when the
-                          last material is Tide; else refused with
-                          NOT_ENOUGH
+                          materials are two held Water cards other than
+                          the card; else refused with NOT_ENOUGH
   0x6630 sale list     -> 0x6631: u16 count, the cards of FOR_SALE the
                           session still holds
   0x6632 sale (u16 count, u64 ids) -> 0x6633: SOLD_TEXT with the sold
@@ -99,9 +100,9 @@ UPGRADED_LEVEL = 13
 # The evolution: Moss's next stage and the material it needs.
 NEXT_STAGE = (13, 1, 1, 40, "Elder Moss", "Earth", 5)
 MATERIAL = (2, "Water card", 2)
-# What the evolution may take: the cards of the material's element only
-# (one: Tide), fewer than it takes.
-EVOLUTION_SOURCES = [c[1] for c in CARDS if c[13] == "Water"]
+# What the evolution may take: the held cards of the material's element
+# (at first one, Tide: fewer than it takes).
+MATERIAL_TAG = "Water"
 EVOLVED = (0x5101, "Elder Moss", 1, 1, 40, 13, (70, 90), "Old and wise", 2100, 0, 1, 0, 0, "Earth", 5, 0)
 DESCRIPTION = '<f color="ffffffff">A loyal companion.</f><p/><f color="ffe8b01a">Feeds on sunlight.</f>'
 # Each card's description in its detail: its nature, what it feeds on.
@@ -204,13 +205,6 @@ def card_named(name):
     return next(card for card in CARDS if card[1] == name)
 
 
-def cards_of(names, summoned=None, locked=None):
-    out = [{"u16": len(names)}]
-    for name in names:
-        out += card_body(card_named(name), summoned=summoned, locked=locked)
-    return out
-
-
 def stage(grade, icon, level, top, name, tag, colour):
     return [{"u8": grade}, {"u16": icon}, {"u16": level}, {"u16": top}, {"str": name}, {"str": tag}, {"u8": colour}]
 
@@ -218,9 +212,6 @@ def stage(grade, icon, level, top, name, tag, colour):
 def card_pages():
     """The answers of the selection, upgrade, evolution and sale windows."""
     moss = card_named("Moss")
-    sources = [{"u16": len(UPGRADE_SOURCES)}]
-    for name, exp, cost in UPGRADE_SOURCES:
-        sources += card_body(card_named(name), summoned=0) + [{"u32": exp}, {"u32": cost}]
     levels, gain_min, gain_max, extra = UPGRADE_PREVIEW
     upgraded = list(moss)
     upgraded[3] = UPGRADED_LEVEL
@@ -229,9 +220,9 @@ def card_pages():
     grade, material, count = MATERIAL
     preview = ([{"u64": moss[0]}] + current + stage(*NEXT_STAGE) +
                [{"u8": grade}, {"str": material}, {"u16": count}, {"u8": 0}])
-    tide = id_hex(card_named("Tide")[0])
     return {
-        "0x6612": [success("0x6613", sources)],
+        # The pickers offer the cards the session still holds.
+        "0x6612": [success("0x6613", [{"state_items": "module:world_pets:upgrade_sources"}])],
         "0x6614": [success("0x6615", [{"u64": moss[0]}, {"u8": levels}, {"u32": gain_min}, {"u32": gain_max},
                                            {"u32": extra}])],
         # The upgraded card takes its place in the hub and the materials go,
@@ -239,12 +230,12 @@ def card_pages():
         "0x6616": [{"do": "world", "op": "module", "module": "world_pets", "what": "upgrade", "reply": "0x6617",
                     "replace": [card_settings(tuple(upgraded))], "body": card_body(tuple(upgraded))}],
         "0x6628": [success("0x6629", preview)],
-        "0x662a": [success("0x662b", [{"u8": 0}, {"str": ""}, {"u16": 0}] +
-                                 cards_of(EVOLUTION_SOURCES, summoned=0))],
-        # Evolved, the card is its next stage in the hub and the materials go.
-        "0x662c": [{"do": "world", "op": "card", "replace": [card_settings(EVOLVED)], "spent": True,
-                    "reply": "0x662d", "body": detail_body(EVOLVED), "if_body_end": tide},
-                   {"do": "failure", "type": "0x662d", "text": NOT_ENOUGH, "unless_body_end": tide}],
+        "0x662a": [success("0x662b", [{"u8": 0}, {"str": ""}, {"u16": 0},
+                                      {"state_items": "module:world_pets:evolution_sources"}])],
+        # Evolved with as many held cards of the material's element as it
+        # takes, the card is its next stage in the hub and the materials go.
+        "0x662c": [{"do": "world", "op": "module", "module": "world_pets", "what": "evolve", "reply": "0x662d",
+                    "replace": [card_settings(EVOLVED)], "body": detail_body(EVOLVED)}],
         # The cards for sale that the session still holds.
         "0x6630": [success("0x6631", [{"state_items": "module:world_pets:for_sale"}])],
         # The cards named leave the session's cards, for their sale values.
@@ -271,14 +262,40 @@ def sale_value(card):
     return 10 * card[3]
 
 
+def _listed(cards, summoned=None):
+    out = [{"u16": len(cards)}]
+    for card in cards:
+        out += card_body(card, summoned=summoned)
+    return out
+
+
+def held_named(state, names):
+    """The session's cards of those names, in the order of `names` (a sold
+    or spent card is not among them)."""
+    held = {c[1]: c for c in _held(state)}
+    return [held[name] for name in names if name in held]
+
+
+def _evolution_materials(state):
+    return [c for c in _held(state) if c[13] == MATERIAL_TAG]
+
+
 def items(state, what):
     with state.lock:
         if what == "for_sale":
-            held = [c for c in _held(state) if c[1] in FOR_SALE]
-            out = [{"u16": len(held)}]
-            for card in held:
-                out += card_body(card)
+            return _listed([c for c in _held(state) if c[1] in FOR_SALE])
+        if what == "upgrade_sources":
+            costs = {name: (exp, cost) for name, exp, cost in UPGRADE_SOURCES}
+            cards = held_named(state, [name for name, _exp, _cost in UPGRADE_SOURCES])
+            out = [{"u16": len(cards)}]
+            for card in cards:
+                exp, cost = costs[card[1]]
+                out += card_body(card, summoned=0) + [{"u32": exp}, {"u32": cost}]
             return out
+        if what == "evolution_sources":
+            return _listed(_evolution_materials(state), summoned=0)
+        if what.startswith("held:"):
+            return _listed(held_named(state, what[5:].split(",")))
     raise ValueError("the pet cards hold no list %r" % what)
 
 
@@ -320,6 +337,20 @@ def run(state, action, request, reply_type):
             if not state.pay("gold", price):
                 return _refuse(state, reply_type, NO_GOLD)
         state.money_push("gold", -price)
+        state.run({"do": "world", "op": "card", "replace": action["replace"], "spent": True,
+                   "reply": "0x%04x" % reply_type, "body": action["body"]}, None, request)
+        return
+    if what == "evolve":
+        with state.lock:
+            body = request[12:] if request is not None else b""
+            card_id = int.from_bytes(body[:8], "little") if len(body) >= 8 else None
+            asked = _asked_ids(request, 8)
+            materials = {c[0] for c in _evolution_materials(state)} - {card_id}
+            held = {c[0] for c in _held(state)}
+            enough = (card_id in held and len(asked) == MATERIAL[2] and len(set(asked)) == len(asked)
+                      and all(i in materials for i in asked))
+        if not enough:
+            return _refuse(state, reply_type, NOT_ENOUGH)
         state.run({"do": "world", "op": "card", "replace": action["replace"], "spent": True,
                    "reply": "0x%04x" % reply_type, "body": action["body"]}, None, request)
         return

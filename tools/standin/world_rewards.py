@@ -13,12 +13,13 @@ goods, name, u16 count, u8 state (0 locked, 1 claimable, 2 claimed).
   0x5317 the update-reward notice (no body: the strip's "gxyl")
   0x5316 a reward notice: u32 1, u32 0, its text
 
-  0x531f login days        -> 0x5320: u32 day 3, u32 5 days; days 3 and 4
-                              claimable (after day 3's claim only day 4)
+  0x531f login days        -> 0x5320: u32 day 3, u32 5 days; day 3
+                              claimable (after its claim none)
   0x5321 claim, u32 key    -> 0x5322: day 3's key empty (claimed), its
                               items into the session's bag (login_claim),
-                              once; day 4's refused: flag 1, "Day four
-                              opens tomorrow."
+                              once; day 4's (not claimable) refused: flag
+                              1, "Day four opens tomorrow."; the other
+                              days' refused with NOT_CLAIMABLE
   0x5318 update reward     -> 0x5319: the first ask u8 0 (download first),
                               later asks u8 1 (claimable); u16 3 items
   0x531a claim             -> 0x531b: empty
@@ -74,11 +75,13 @@ DAYS = [
     (301, [(8101, 5, 8101, 1, 1)], 0),
     (302, [(8102, 1, 8102, 2, 1), (8101, 3, 8101, 1, 1)], 0),
     (303, [(8103, 2, 8103, 3, 1), (8104, 1, 8104, 4, 2)], 1),
-    (304, [(8105, 1, 8105, 4, 1)], 1),
+    # Day four is not reached yet: listed, not claimable.
+    (304, [(8105, 1, 8105, 4, 1)], 0),
     (305, [(8106, 1, 8106, 5, 2), (8103, 5, 8103, 3, 1), (8102, 2, 8102, 2, 1)], 0),
 ]
 CLAIMED_KEY, REFUSED_KEY = 303, 304
 REFUSED = "Day four opens tomorrow."
+NOT_CLAIMABLE = "That day's reward cannot be claimed."
 
 REWARD_NOTICE = (1, 0, "Rewards are waiting for you.")
 
@@ -318,7 +321,9 @@ def replies():
     return {
         "0x531f": [success("0x5320", login_days(), unseen="0x5321", unseen_body=claimed),
                    success("0x5320", login_days(claimed=True), seen="0x5321", seen_body=claimed)],
-        "0x5321": login_claim() + [success("0x5322", [{"str": REFUSED}], 1, if_body=u32_hex(REFUSED_KEY))],
+        "0x5321": login_claim() + [success("0x5322", [{"str": REFUSED}], 1, if_body=u32_hex(REFUSED_KEY))]
+                  + [success("0x5322", [{"str": NOT_CLAIMABLE}], 1, if_body=u32_hex(key)) for key, _items, _c in DAYS
+                     if key not in (CLAIMED_KEY, REFUSED_KEY)],
         "0x5318": [success("0x5319", update_reward(TO_DOWNLOAD), on_first=True),
                    success("0x5319", update_reward(CLAIMABLE), after_first=True)],
         "0x531a": [success("0x531b")],

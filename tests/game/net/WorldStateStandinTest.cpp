@@ -42,6 +42,7 @@
 #include "game/net/PropItemDisplay.h"
 #include "game/net/ResponseDecoding.h"
 #include "game/net/RankingMessages.h"
+#include "game/net/RewardMessages.h"
 #include "game/net/RouletteMessages.h"
 #include "game/net/SnowBattleMessages.h"
 #include "game/net/SoulStoneMessages.h"
@@ -826,13 +827,16 @@ TEST_F(WorldStateStandinTest, AnUpgradeAndAnEvolutionChangeTheCardInTheHubAndSpe
     EXPECT_EQ(detail->readString(), "Moss");
     detail->readShort();
     EXPECT_EQ(detail->readByte(), 13);
-    // Moss evolved with Stone (0x5105) and Tide (0x5103): Elder Moss, both gone.
-    client.send(0x662c, withMaterials(0x5101, {0x5105, 0x5103}));
+    // Moss evolved with Tide (0x5103) and the ten-card draw's Reed (0x5307),
+    // its two Water cards: Elder Moss, both gone.
+    client.send(0x660c, {1});
+    client.readUntil(0x660d);
+    client.send(0x662c, withMaterials(0x5101, {0x5307, 0x5103}));
     EXPECT_EQ(lastFrame(client.readUntil(0x662d)).flag, 0);
     cards = hubCards(client);
     EXPECT_EQ(cards.count("Elder Moss"), 1u);
-    EXPECT_EQ(cards.count("Moss") + cards.count("Stone") + cards.count("Tide"), 0u);
-    EXPECT_EQ(cards.count("Gale") + cards.count("Nova"), 2u) << "the others stay";
+    EXPECT_EQ(cards.count("Moss") + cards.count("Reed") + cards.count("Tide"), 0u);
+    EXPECT_EQ(cards.count("Gale") + cards.count("Nova") + cards.count("Stone"), 3u) << "the others stay";
 }
 
 std::vector<std::string> forSale(WorldClient& client) {
@@ -2276,6 +2280,8 @@ TEST_F(WorldStateStandinTest, EachBagItemsDetailIsThatItemAsTheBagListsIt) {
         if (item->kind == 1) {
             ASSERT_TRUE(d->equipment);
             EXPECT_EQ(d->equipment->refineLevel, item->refineLevel) << "no +3 the bag does not show";
+        } else if (item->kind != 3 && item->kind != 7) {
+            EXPECT_EQ(d->plainBlock.amount, item->count) << "the uses the pop-up shows, the bag's count";
         }
     }
     for (const char* name : {"Healing Potion", "Ember Blade", "Plain Coat", "Ruby", "Name Scroll", "Runed Dagger"}) {
@@ -2389,6 +2395,7 @@ TEST_F(WorldStateStandinTest, AConfirmedUseTakesOneFromTheBagAndTheLastOneLeaves
             auto d = decodeReply<PropItemDetailInfoReponse>(packetOf(detail).get(), 0x250a);
             ASSERT_TRUE(d);
             EXPECT_EQ(d->count, left);
+            EXPECT_EQ(d->plainBlock.amount, left) << "its uses, as many as the bag holds";
         } else {
             EXPECT_NE(detail.flag, 0) << "no potion left to show";
         }
@@ -2630,4 +2637,213 @@ TEST_F(WorldStateStandinTest, TheBloodSoulStrengthMovesByEachWearsChange) {
     ASSERT_NE(lastOf(frames, 0x6105), nullptr);
     EXPECT_EQ(strengthOf(*lastOf(frames, 0x6105)), start) << "Stone put on in its place";
     EXPECT_EQ(stateStrength(), start) << "the window's state";
+}
+
+namespace {
+
+// Ashwind's and Cinder's ids (u64 0x7302, 0x7303); a gold roll (u8 kind 1) on Ashwind.
+const std::vector<uint8_t> kAshwind = {0x02, 0x73, 0, 0, 0, 0, 0, 0};
+const std::vector<uint8_t> kCinder = {0x03, 0x73, 0, 0, 0, 0, 0, 0};
+
+}  // namespace
+
+TEST_F(WorldStateStandinTest, TheStillWorldsTrainingTakesItsGoldAndIsRefusedWithWhyWhenShort) {
+    ASSERT_NO_FATAL_FAILURE(start({"--inventory", "--mounts"}));
+    WorldClient client(server->port());
+    ASSERT_TRUE(client.ok());
+    client.enter("sample1");
+    std::vector<uint8_t> goldRoll = {1};
+    goldRoll.insert(goldRoll.end(), kAshwind.begin(), kAshwind.end());
+    const std::vector<WorldFrame> first = client.askAll(0x6009, goldRoll);
+    ASSERT_NE(lastOf(first, 0x600a), nullptr);
+    EXPECT_EQ(lastOf(first, 0x600a)->flag, 0);
+    const MoneyPush paid = moneyOf(lastOf(first, 0x350c));
+    EXPECT_EQ(paid.kind, 4) << "gold";
+    EXPECT_EQ(paid.delta, -500);
+    // Rolled until the gold is short: each roll 500 less, then a refusal
+    // that says why and takes nothing.
+    uint32_t left = paid.total;
+    while (left >= 500) {
+        const std::vector<WorldFrame> frames = client.askAll(0x6009, goldRoll);
+        ASSERT_NE(lastOf(frames, 0x600a), nullptr);
+        ASSERT_EQ(lastOf(frames, 0x600a)->flag, 0);
+        const MoneyPush m = moneyOf(lastOf(frames, 0x350c));
+        EXPECT_EQ(m.total, left - 500);
+        left = m.total;
+    }
+    const std::vector<WorldFrame> refused = client.askAll(0x6009, goldRoll);
+    ASSERT_NE(lastOf(refused, 0x600a), nullptr);
+    EXPECT_NE(lastOf(refused, 0x600a)->flag, 0);
+    EXPECT_EQ(packetOf(*lastOf(refused, 0x600a))->readString(), "Not enough gold.");
+    EXPECT_EQ(countOf(refused, 0x350c), 0u);
+}
+
+TEST_F(WorldStateStandinTest, TheStillWorldsFeedTakesItsDiamondsAndLevelsOnlyWhenTheExperiencePassesTheNeed) {
+    ASSERT_NO_FATAL_FAILURE(start({"--inventory", "--mounts"}));
+    WorldClient client(server->port());
+    ASSERT_TRUE(client.ok());
+    client.enter("sample1");
+    auto listed = askReply<MountListResponse>(client, 0x6001, {}, 0x6002);
+    ASSERT_TRUE(listed);
+    ASSERT_NE(listedMount(*listed, 0x7303), nullptr);
+    const MountRecord cinder = *listedMount(*listed, 0x7303);
+    ASSERT_EQ(cinder.exp, 0u);
+    ASSERT_EQ(cinder.expMax, 600u);
+    // Cinder, level 5, 0 of 600: four feeds of 120 stay at level 5; the
+    // fifth reaches 600, a level up with nothing over.
+    struct Step {
+        int level;
+        uint32_t exp;
+        uint32_t need;
+    };
+    const Step steps[] = {{5, 120, 600}, {5, 240, 600}, {5, 360, 600}, {5, 480, 600}, {6, 0, 800}};
+    uint32_t diamonds = 0;
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.exp);
+        const std::vector<WorldFrame> fed = client.askAll(0x600f, kCinder);
+        ASSERT_NE(lastOf(fed, 0x6010), nullptr);
+        ASSERT_EQ(lastOf(fed, 0x6010)->flag, 0);
+        const MoneyPush m = moneyOf(lastOf(fed, 0x350c));
+        EXPECT_EQ(m.kind, 2) << "diamonds";
+        EXPECT_EQ(m.delta, -20);
+        diamonds = m.total;
+        ASSERT_NE(lastOf(fed, 0x6011), nullptr);
+        MountUpdateNotice grown;
+        ASSERT_TRUE(grown.decode(packetOf(*lastOf(fed, 0x6011)).get()));
+        EXPECT_EQ(grown.level, step.level);
+        EXPECT_EQ(grown.exp, step.exp);
+        EXPECT_EQ(grown.expMax, step.need);
+    }
+    auto after = askReply<MountListResponse>(client, 0x6001, {}, 0x6002);
+    ASSERT_TRUE(after);
+    EXPECT_EQ(listedMount(*after, 0x7303)->level, 6) << "the list as FEED left it";
+    EXPECT_EQ(listedMount(*after, 0x7303)->exp, 0u);
+    // Fed until the diamonds are short: then refused with why, the mount as it was.
+    while (diamonds >= 20) {
+        const std::vector<WorldFrame> fed = client.askAll(0x600f, kAshwind);
+        ASSERT_NE(lastOf(fed, 0x6010), nullptr);
+        ASSERT_EQ(lastOf(fed, 0x6010)->flag, 0);
+        diamonds = moneyOf(lastOf(fed, 0x350c)).total;
+    }
+    const std::vector<WorldFrame> refused = client.askAll(0x600f, kCinder);
+    ASSERT_NE(lastOf(refused, 0x6010), nullptr);
+    EXPECT_NE(lastOf(refused, 0x6010)->flag, 0);
+    EXPECT_EQ(packetOf(*lastOf(refused, 0x6010))->readString(), "Not enough diamonds.");
+    EXPECT_EQ(countOf(refused, 0x350c) + countOf(refused, 0x6011), 0u);
+    auto last = askReply<MountListResponse>(client, 0x6001, {}, 0x6002);
+    ASSERT_TRUE(last);
+    EXPECT_EQ(listedMount(*last, 0x7303)->exp, 0u) << "an unpaid feed grows nothing";
+}
+
+namespace {
+
+std::vector<std::string> upgradeSources(WorldClient& client) {
+    std::vector<std::string> names;
+    auto list = askReply<PetCardUpSListResponse>(client, 0x6612, cardId(0x5101), 0x6613);
+    EXPECT_TRUE(list) << "the upgrade materials";
+    if (list) {
+        for (const auto& card : list->cards) names.push_back(card->name);
+    }
+    return names;
+}
+
+std::vector<std::string> evolutionSources(WorldClient& client) {
+    std::vector<std::string> names;
+    auto list = askReply<PetCardEvoSListResponse>(client, 0x662a, cardId(0x5101), 0x662b);
+    EXPECT_TRUE(list) << "the evolution materials";
+    if (list) {
+        for (const auto& card : list->cards) names.push_back(card->name);
+    }
+    return names;
+}
+
+}  // namespace
+
+TEST_F(WorldStateStandinTest, EveryPetPickerOffersOnlyTheCardsTheWorldStillHolds) {
+    ASSERT_NO_FATAL_FAILURE(start({"--pets"}));
+    WorldClient client(server->port());
+    ASSERT_TRUE(client.ok());
+    client.enter("sample1");
+    client.send(0x662f);
+    EXPECT_EQ(upgradeSources(client), (std::vector<std::string>{"Moss", "Tide", "Stone", "Ember"}));
+    EXPECT_EQ(evolutionSources(client), (std::vector<std::string>{"Tide"}));
+    EXPECT_EQ(assistCandidates(client), (std::vector<std::string>{"Ember", "Tide", "Stone"}));
+    EXPECT_EQ(forSale(client), (std::vector<std::string>{"Tide", "Stone", "Nova"}));
+    // Tide (0x5103) sold: no picker offers it.
+    const std::vector<WorldFrame> sale = client.askAll(0x6632, cardIds({0x5103}));
+    ASSERT_NE(lastOf(sale, 0x6633), nullptr);
+    EXPECT_EQ(lastOf(sale, 0x6633)->flag, 0);
+    EXPECT_EQ(upgradeSources(client), (std::vector<std::string>{"Moss", "Stone", "Ember"}));
+    EXPECT_TRUE(evolutionSources(client).empty());
+    EXPECT_EQ(assistCandidates(client), (std::vector<std::string>{"Ember", "Stone"}));
+    EXPECT_EQ(forSale(client), (std::vector<std::string>{"Stone", "Nova"}));
+    // Stone (0x5105) spent on Moss: gone from the materials and the array too.
+    client.send(0x6616, withMaterials(0x5101, {0x5105}));
+    EXPECT_EQ(lastFrame(client.readUntil(0x6617)).flag, 0);
+    EXPECT_EQ(upgradeSources(client), (std::vector<std::string>{"Moss", "Ember"}));
+    EXPECT_EQ(assistCandidates(client), (std::vector<std::string>{"Ember"}));
+    EXPECT_EQ(forSale(client), (std::vector<std::string>{"Nova"}));
+}
+
+TEST_F(WorldStateStandinTest, AnEvolutionTakesTwoHeldWaterCardsAndNoneOfAnotherElement) {
+    ASSERT_NO_FATAL_FAILURE(start({"--pets"}));
+    WorldClient client(server->port());
+    ASSERT_TRUE(client.ok());
+    client.enter("sample1");
+    client.send(0x662f);
+    // Tide (0x5103) is the one Water card; Stone (0x5105) is Rock.
+    struct Case {
+        const char* what;
+        std::vector<uint64_t> materials;
+    };
+    for (const Case& c : {Case{"one Water card", {0x5103}}, Case{"a Rock card beside it", {0x5105, 0x5103}},
+                          Case{"the same card twice", {0x5103, 0x5103}}, Case{"Moss itself", {0x5101, 0x5103}}}) {
+        SCOPED_TRACE(c.what);
+        client.send(0x662c, withMaterials(0x5101, c.materials));
+        EXPECT_NE(lastFrame(client.readUntil(0x662d)).flag, 0) << "refused";
+    }
+    std::map<std::string, int> cards = hubCards(client);
+    EXPECT_EQ(cards.count("Moss") + cards.count("Tide") + cards.count("Stone"), 3u) << "nothing spent";
+    // The ten-card draw brings Drop (0x5302) and Reed (0x5307), both Water.
+    client.send(0x660c, {1});
+    EXPECT_EQ(lastFrame(client.readUntil(0x660d)).flag, 0);
+    EXPECT_EQ(evolutionSources(client), (std::vector<std::string>{"Tide", "Drop", "Reed"}));
+    client.send(0x662c, withMaterials(0x5101, {0x5103, 0x5302}));
+    EXPECT_EQ(lastFrame(client.readUntil(0x662d)).flag, 0);
+    cards = hubCards(client);
+    EXPECT_EQ(cards.count("Elder Moss"), 1u);
+    EXPECT_EQ(cards.count("Moss") + cards.count("Tide") + cards.count("Drop"), 0u) << "the two spent";
+    EXPECT_EQ(cards.count("Reed") + cards.count("Stone"), 2u) << "the others stay";
+    EXPECT_EQ(evolutionSources(client), (std::vector<std::string>{"Reed"}));
+}
+
+TEST_F(WorldStateStandinTest, ALoginDayListedClaimableIsClaimedAndOneNotYetIsRefused) {
+    ASSERT_NO_FATAL_FAILURE(start({"--inventory", "--rewards"}));
+    WorldClient client(server->port());
+    ASSERT_TRUE(client.ok());
+    client.enter("sample1");
+    auto days = askReply<LoginRewardInfo>(client, 0x531f, {}, 0x5320);
+    ASSERT_TRUE(days);
+    ASSERT_EQ(days->entries.size(), 5u);
+    int claimable = 0;
+    for (const LoginDayReward& day : days->entries) {
+        SCOPED_TRACE(day.claimKey);
+        const std::vector<uint8_t> key = {uint8_t(day.claimKey), uint8_t(day.claimKey >> 8), 0, 0};
+        const std::vector<WorldFrame> frames = client.askAll(0x5321, key);
+        ASSERT_NE(lastOf(frames, 0x5322), nullptr);
+        if (day.claimable == LoginDayReward::kClaimable) {
+            ++claimable;
+            EXPECT_EQ(lastOf(frames, 0x5322)->flag, 0) << "listed claimable: claimed";
+            EXPECT_GT(countOf(frames, 0x2504), 0u) << "its items in the bag";
+        } else {
+            EXPECT_NE(lastOf(frames, 0x5322)->flag, 0) << "listed not yet: refused";
+            EXPECT_EQ(countOf(frames, 0x2504), 0u);
+        }
+    }
+    EXPECT_EQ(claimable, 1) << "the login's own day";
+    auto again = askReply<LoginRewardInfo>(client, 0x531f, {}, 0x5320);
+    ASSERT_TRUE(again);
+    for (const LoginDayReward& day : again->entries) {
+        EXPECT_NE(day.claimable, LoginDayReward::kClaimable) << day.claimKey << " after the claim";
+    }
 }

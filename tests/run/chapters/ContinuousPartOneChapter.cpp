@@ -6,10 +6,12 @@
 // members list your own row as your role), a Mana Potion drunk from its
 // pop-up (one fewer in the bag and in the pop-up), a hall fight won and the
 // way home (the same level, every NPC back, the points moved on the
-// ranking's own row), Ashwind trained and fed (the stable opened again shows
-// both), a card summoned, Nova sold and Moss upgraded (the hub's list and the
-// wallet after each), a login day claimed (its items in the bag) and a wish
-// made (the well's count one up when it opens again).
+// ranking's own row), Ashwind trained and fed (their gold and diamonds
+// taken; the stable opened again shows both), a card and ten more summoned,
+// Nova sold and Moss upgraded (the hub's list and the wallet after each),
+// then Moss evolved with the ten's two Water cards (the hub's list, the new
+// stage's detail and the wallet), a login day claimed (its items in the bag)
+// and a wish made (the well's count one up when it opens again).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -41,7 +43,9 @@
 #include "game/features/pvp/PKRobotRankingList.h"
 #include "game/features/pvp/PKRobotResult.h"
 #include "game/features/pets/PetCardDetail.h"
+#include "game/features/pets/PetCardEvolution.h"
 #include "game/features/pets/PetCardObtain.h"
+#include "game/features/pets/PetCardObtatinTen.h"
 #include "game/features/pets/PetCardSelect.h"
 #include "game/features/pets/PetCardUI.h"
 #include "game/features/pets/PetCardUpgrade.h"
@@ -161,6 +165,8 @@ qv::UICompoment* partOneActionButton(quorvel::ItemDetail* popup, quorvel::ItemAc
 }
 
 constexpr int kPartOneHallMission = 106, kPartOneHallFee = 20;
+// The stable's prices, as its windows name them.
+constexpr int kPartOneTrainPrice = 500, kPartOneFeedPrice = 20;
 // The ranking's row of Arlen, whom the player challenges.
 constexpr size_t kPartOneArlenRow = 3;
 
@@ -503,6 +509,7 @@ TEST_F(PlayThroughRunTest, ContinuousOneLoginThroughTheLegionFriendsBagHallStabl
     quorvel::CMountsMore* training = stable()->getTrainingPage();
     ASSERT_TRUE(play->tap("b1", training));
     ASSERT_TRUE(answered([training] { return training->getResult().changes.size() == 4 && idle(); }, 120)) << "the roll";
+    EXPECT_EQ(partOneNumbers().gold, fought.gold - kPartOneTrainPrice) << "the training's gold";
     ASSERT_TRUE(play->tap("b4", training));
     ASSERT_TRUE(answered([training] { return training->getResult().displayed == training->getTargets() &&
                                              !training->getTargets().empty(); }, 200))
@@ -514,9 +521,12 @@ TEST_F(PlayThroughRunTest, ContinuousOneLoginThroughTheLegionFriendsBagHallStabl
     ASSERT_TRUE(answered([] { return shownPopUp() != nullptr; }, 120)) << "the feed's question";
     play->tapAt(PlaySession::viewPointOf(shownPopUp()->getOkButton()));
     ASSERT_TRUE(answered([&ashwind] {
-        return stable()->getBoostGain() > 0 && partOneMount("Ashwind")->level == ashwind.level + 1 && shownPopUp() == nullptr;
-    }, 60)) << "fed: a level up";
+        return stable()->getBoostGain() > 0 && partOneMount("Ashwind")->exp == ashwind.exp + uint32_t(stable()->getBoostGain()) &&
+               shownPopUp() == nullptr;
+    }, 60)) << "fed: the experience grown by the gain";
     const quorvel::MountRecord fed = *partOneMount("Ashwind");
+    EXPECT_EQ(fed.level, ashwind.level) << "short of the level's need";
+    EXPECT_EQ(partOneNumbers().diamonds, fought.diamonds - kPartOneFeedPrice) << "the feed's diamonds";
     ASSERT_NO_FATAL_FAILURE(partOneCloseStable(*play));
     still(20);
     ASSERT_NO_FATAL_FAILURE(partOneOpenStable(*play, wait));
@@ -532,6 +542,8 @@ TEST_F(PlayThroughRunTest, ContinuousOneLoginThroughTheLegionFriendsBagHallStabl
     still(20);
     const PartOneNumbers ridden = partOneNumbers();
     EXPECT_EQ(ridden.level, fought.level);
+    EXPECT_EQ(ridden.gold, fought.gold - kPartOneTrainPrice) << "the wallet after the stable";
+    EXPECT_EQ(ridden.diamonds, fought.diamonds - kPartOneFeedPrice);
 
     // The pets: the hub (empty at first in the still world; the card notice
     // after it brings the six), a card summoned, Nova sold, Moss upgraded
@@ -555,12 +567,31 @@ TEST_F(PlayThroughRunTest, ContinuousOneLoginThroughTheLegionFriendsBagHallStabl
     const std::string drawn = top<quorvel::PetCardDetail>()->getCard().name;
     ASSERT_TRUE(play->tap("close", top<quorvel::PetCardDetail>()->getSurface()));
     ASSERT_TRUE(play->runUntil([] { return top<quorvel::PetCardObtain>() != nullptr && !partOneSummon()->isBusy(); }, 120));
+    // Ten more, asked first (fewer than ten draws left), the pause on the
+    // valuable card ended by a touch: among them Drop and Reed, Water cards.
+    ASSERT_TRUE(play->tap("b2", partOneSummon()->getSurface()));
+    ASSERT_TRUE(play->runUntil([] { return settledPopUp() != nullptr; }, 120)) << "fewer than ten left";
+    const uint32_t tens = PlaySession::received(quorvel::msg::pets::kObtainedTen);
+    const uint32_t lists = PlaySession::received(quorvel::msg::pets::kListReply);
+    ASSERT_TRUE(play->tap("but1", settledPopUp()));
+    ASSERT_TRUE(play->holdUntilReceived(quorvel::msg::pets::kObtainedTen, tens)) << "the ten-card draw";
+    ASSERT_TRUE(play->runUntil([] { return quorvel::PetCardObtatinTen::getInstance() != nullptr; }, 240)) << "the ten";
+    ASSERT_TRUE(play->holdUntilReceived(quorvel::msg::pets::kListReply, lists)) << "the hub's list after ten";
+    ASSERT_TRUE(play->runUntil([] {
+        quorvel::PetCardObtatinTen* w = quorvel::PetCardObtatinTen::getInstance();
+        return w != nullptr && !w->isRevealRunning() && w->getRevealedCount() > 0;
+    }, 600)) << "the pause on the valuable card";
+    ASSERT_TRUE(play->tap("b3", quorvel::PetCardObtatinTen::getInstance()->getSurface()));
+    ASSERT_TRUE(play->runUntil([] { return quorvel::PetCardObtatinTen::getInstance()->isDone(); }, 600)) << "every card";
+    ASSERT_TRUE(play->tap("b3", quorvel::PetCardObtatinTen::getInstance()->getSurface()));
+    ASSERT_TRUE(play->runUntil([] { return quorvel::PetCardObtatinTen::getInstance() == nullptr; }, 120)) << "closed";
     ASSERT_NO_FATAL_FAILURE(closeWindowsAndTheHub());
     still(20);
     ASSERT_NO_FATAL_FAILURE(partOneMenuEntry(*play, "3"));
-    ASSERT_TRUE(answered([&six] { return partOneHubReady() && partOneHubCards().size() == six.size() + 1; }, 120))
-        << "the drawn card in the hub";
+    ASSERT_TRUE(answered([&six] { return partOneHubReady() && partOneHubCards().size() == six.size() + 11; }, 120))
+        << "the drawn cards in the hub";
     EXPECT_EQ(partOneHubCards().count(drawn), 1u) << drawn;
+    EXPECT_EQ(partOneHubCards().count("Drop") + partOneHubCards().count("Reed"), 2u) << "the ten's Water cards";
 
     // SELL: Nova alone ticked (it asks first: a valuable card); Nova leaves
     // for the sale value the list showed.
@@ -577,7 +608,7 @@ TEST_F(PlayThroughRunTest, ContinuousOneLoginThroughTheLegionFriendsBagHallStabl
     ASSERT_TRUE(answered([] { return partOnePicker(2); }, 120)) << "the list without Nova";
     ASSERT_TRUE(play->tap("close", quorvel::PetCardSelect::sharedSurface()));
     ASSERT_TRUE(answered([&six] { return top<quorvel::PetCardSelect>() == nullptr && partOneHubReady() &&
-                                         partOneHubCards().size() == six.size(); }, 120))
+                                         partOneHubCards().size() == six.size() + 10; }, 120))
         << "back on the hub, its list reloaded";
     {
         const std::map<std::string, int> cards = partOneHubCards();
@@ -618,11 +649,54 @@ TEST_F(PlayThroughRunTest, ContinuousOneLoginThroughTheLegionFriendsBagHallStabl
     stepName("continuous1-hub");
     ASSERT_TRUE(answered([&six, mossLevel] {
         std::map<std::string, int> cards = partOneHubCards();
-        return partOneHubReady() && cards.size() == six.size() - 1 && cards["Moss"] == mossLevel + 1;
+        return partOneHubReady() && cards.size() == six.size() + 9 && cards["Moss"] == mossLevel + 1;
     }, 120)) << "Moss a level up, Tide gone from the hub";
     EXPECT_EQ(partOneHubCards().count("Tide"), 0u);
     const PartOneNumbers upgraded = partOneNumbers();
     EXPECT_EQ(upgraded.gold, sold.gold - cost) << "the cost the page showed";
+
+    // EVOLVE Moss with its two Water cards, Drop and Reed (Tide was spent):
+    // the picker offers those two, the evolved card's detail follows, and
+    // the hub lists Elder Moss without Moss and the two.
+    play->tapAt(PlaySession::viewPointOf(hub()->getCellIcon(0)));
+    ASSERT_TRUE(answered([] { return partOneDetailOf("Moss"); }, 120)) << "Moss's detail again";
+    ASSERT_TRUE(play->tap("but5", top<quorvel::PetCardDetail>()->getSurface()));
+    ASSERT_TRUE(answered([] {
+        quorvel::PetCardEvolution* page = top<quorvel::PetCardEvolution>();
+        return page != nullptr && page->getMaterialCount() == 2 && idle();
+    }, 120)) << "the evolution page";
+    ASSERT_TRUE(play->tap("1", top<quorvel::PetCardEvolution>()->getSurface()));
+    ASSERT_TRUE(answered([] { return partOnePicker(2); }, 120)) << "the Water cards held";
+    {
+        std::vector<std::string> offered;
+        for (const auto* card : top<quorvel::PetCardSelect>()->getCards()) offered.push_back(card->name);
+        EXPECT_EQ(offered, (std::vector<std::string>{"Drop", "Reed"})) << "no spent card offered";
+    }
+    ASSERT_NO_FATAL_FAILURE(partOneTick(*play, 0));
+    ASSERT_NO_FATAL_FAILURE(partOneTick(*play, 1));
+    ASSERT_TRUE(play->tap("b1", quorvel::PetCardSelect::sharedSurface()));
+    ASSERT_TRUE(answered([] {
+        quorvel::PetCardEvolution* page = top<quorvel::PetCardEvolution>();
+        return top<quorvel::PetCardSelect>() == nullptr && page != nullptr && page->getMaterials().size() == 2 &&
+               page->getSurface()->findComponent("b1") != nullptr && page->getSurface()->findComponent("b1")->isVisible();
+    }, 120)) << "both chosen, EVOLVE lit";
+    const PartOneNumbers unevolved = partOneNumbers();
+    ASSERT_TRUE(play->tap("b1", top<quorvel::PetCardEvolution>()->getSurface()));
+    ASSERT_TRUE(answered([] { return top<quorvel::PetCardEvolution>() == nullptr && partOneDetailOf("Elder Moss"); }, 120))
+        << "evolved: the new stage's detail";
+    ASSERT_TRUE(play->tap("close", top<quorvel::PetCardDetail>()->getSurface()));
+    ASSERT_TRUE(answered([] { return top<quorvel::PetCardDetail>() == nullptr && partOneHubReady(); }, 120));
+    ASSERT_TRUE(answered([&six] {
+        std::map<std::string, int> cards = partOneHubCards();
+        return partOneHubReady() && cards.size() == six.size() + 7 && cards.count("Elder Moss") == 1;
+    }, 120)) << "Elder Moss in the hub";
+    {
+        const std::map<std::string, int> cards = partOneHubCards();
+        EXPECT_EQ(cards.count("Moss") + cards.count("Drop") + cards.count("Reed"), 0u) << "the card and its materials";
+    }
+    const PartOneNumbers evolved = partOneNumbers();
+    EXPECT_EQ(evolved.gold, unevolved.gold) << "the evolution names no price";
+    EXPECT_EQ(evolved.diamonds, unevolved.diamonds);
     still(30);
     shot("continuous1-hub");
     ASSERT_NO_FATAL_FAILURE(closeWindowsAndTheHub());

@@ -1,14 +1,15 @@
 // The play-through's chapter: the stable's three actions, from the activity
-// list's "Stable Visit" with the sample's three mounts. Ashwind (ridden) is
-// trained with gold, the roll previewed and kept; Duskmane (level 55) is
-// evolved, first refused with a top-up offer (the top-up window opened and
-// closed again), then accepted; Duskmane's
+// list's "Stable Visit" with the sample's three mounts, Ashwind ridden.
+// Duskmane (level 55) is evolved, first refused with a top-up offer (the
+// top-up window opened and closed again), then accepted; Duskmane's
 // training is passed on to Ashwind: the server's preview, the loss warning,
-// and the inheritance.
+// and the inheritance; last Ashwind is trained for 500 gold, the roll
+// previewed and kept.
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "game/core/UserData.h"
 #include "game/features/activities/CHuoDong.h"
 #include "game/features/activities/CHuoDongLIST.h"
 #include "game/features/mounts/CMountsEvolveUI.h"
@@ -70,23 +71,6 @@ TEST_F(PlayThroughRunTest, TheStableTrainingEvolutionAndInheritance) {
     ASSERT_NO_FATAL_FAILURE(openStable(*play, wait));
     ASSERT_EQ(stable()->getSelectedMount().name, "Ashwind");
 
-    // Training: the page, a gold roll previewed, then kept.
-    ASSERT_TRUE(play->tap("b3", stable()));
-    ASSERT_TRUE(answered([] { return stable()->getTrainingPage() != nullptr && idle(); }, 120)) << "the page";
-    quorvel::CMountsMore* page = stable()->getTrainingPage();
-    ASSERT_TRUE(play->tap("b1", page));
-    ASSERT_TRUE(answered([page] { return page->getResult().changes.size() == 4 && idle(); }, 120)) << "the roll";
-    still(30);
-    shot("mounttrain-roll");
-    ASSERT_TRUE(play->tap("b4", page));
-    ASSERT_TRUE(answered([page] { return page->getResult().displayed == page->getTargets() && !page->getTargets().empty(); },
-                         200))
-        << "the kept roll stepped onto the bars";
-    still(30);
-    shot("mounttrain-kept");
-    ASSERT_TRUE(play->tap("close", page));
-    ASSERT_TRUE(play->runUntil([] { return stable()->getTrainingPage() == nullptr; }, 60));
-
     // Evolution: Duskmane (level 55), refused with the top-up offer, then done.
     const auto& mounts = stable()->getMounts();
     int dusk = -1;
@@ -143,6 +127,35 @@ TEST_F(PlayThroughRunTest, TheStableTrainingEvolutionAndInheritance) {
     ASSERT_TRUE(play->runUntil([] { return inheritance() == nullptr && stable() != nullptr && stable()->isVisible(); },
                                60))
         << "the stable shown again";
+    // Training, last: the inheritance's 1000 gold asked first. Ashwind
+    // chosen again; the page, a gold roll (500 of the gold) previewed, then
+    // kept.
+    int ashwind = -1;
+    for (size_t i = 0; i < stable()->getMounts().size(); ++i) {
+        if (stable()->getMounts()[i].name == "Ashwind") ashwind = int(i);
+    }
+    ASSERT_GE(ashwind, 0);
+    play->tapAt(PlaySession::viewPointOf(stable()->getMountList()->rowCanvas(ashwind)));
+    ASSERT_TRUE(answered([ashwind] { return stable()->getMountList()->getSelectedIndex() == ashwind && idle(); }, 120));
+    const int gold = quorvel::g_userData->getGold();
+    ASSERT_TRUE(play->tap("b3", stable()));
+    ASSERT_TRUE(answered([] { return stable()->getTrainingPage() != nullptr && idle(); }, 120)) << "the page";
+    quorvel::CMountsMore* page = stable()->getTrainingPage();
+    ASSERT_TRUE(play->tap("b1", page));
+    ASSERT_TRUE(answered([page, gold] {
+        return page->getResult().changes.size() == 4 && quorvel::g_userData->getGold() == gold - 500 && idle();
+    }, 120)) << "the roll, its gold taken";
+    still(30);
+    shot("mounttrain-roll");
+    ASSERT_TRUE(play->tap("b4", page));
+    ASSERT_TRUE(answered([page] { return page->getResult().displayed == page->getTargets() && !page->getTargets().empty(); },
+                         200))
+        << "the kept roll stepped onto the bars";
+    still(30);
+    shot("mounttrain-kept");
+    ASSERT_TRUE(play->tap("close", page));
+    ASSERT_TRUE(play->runUntil([] { return stable()->getTrainingPage() == nullptr; }, 60));
+
     ASSERT_TRUE(play->tap("close", stable()));
     ASSERT_TRUE(play->runUntil([] { return CMountsUI::getInstance(true) == nullptr; }, 60)) << "the stable closed";
     if (CHuoDong* list = CHuoDong::getCurrent()) {

@@ -1,12 +1,14 @@
 // The play-through's chapter: the stable from the activity list's "Stable
 // Visit" (available now, join kind 2, window 5) with the sample's three
 // mounts, the new mount chosen and ridden (the figure on the map rides it
-// too), then fed: the confirmation, the gain rising and the level up.
+// too), then fed: the confirmation, its diamonds taken, the gain rising and
+// the experience grown by it (short of the level's need: no level up).
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
 
+#include "game/core/UserData.h"
 #include "game/features/activities/CHuoDong.h"
 #include "game/features/activities/CHuoDongLIST.h"
 #include "game/features/mounts/CMountsUI.h"
@@ -99,15 +101,20 @@ TEST_F(PlayThroughRunTest, TheStableRidingAndABoost) {
     still(30);
     shot("mounts-ridden");
 
-    // Fed: asked first, then the gain and the update's level up.
+    // Fed: asked first, then the gain; Cinder's experience grows by it,
+    // short of its level's need, and the diamonds pay for it.
     ASSERT_TRUE(play->tap("b2", stable()));
     ASSERT_TRUE(answered([] { return shownPopUp() != nullptr; }, 120)) << "the boost's confirmation";
-    const int before = mountNamed("Cinder")->level;
+    const quorvel::MountRecord before = *mountNamed("Cinder");
+    ASSERT_LT(before.exp + 120, before.expMax);
+    const int diamonds = quorvel::g_userData->getDiamond();
     play->tapAt(PlaySession::viewPointOf(shownPopUp()->getOkButton()));
-    ASSERT_TRUE(answered([before] {
-        return stable()->getBoostGain() == 120 && mountNamed("Cinder")->level == before + 1 && shownPopUp() == nullptr;
+    ASSERT_TRUE(answered([&before, diamonds] {
+        return stable()->getBoostGain() == 120 && mountNamed("Cinder")->exp == before.exp + 120 &&
+               quorvel::g_userData->getDiamond() == diamonds - 20 && shownPopUp() == nullptr;
     }, 30))
-        << "the gain and the level up";
+        << "the gain and its price";
+    EXPECT_EQ(mountNamed("Cinder")->level, before.level) << "no level short of the need";
     // Half a second on: the gain still rises over the bar.
     shot("mounts-boost");
 

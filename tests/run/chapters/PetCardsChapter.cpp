@@ -107,7 +107,9 @@ TEST_F(PlayThroughRunTest, ThePetCardsSaleUpgradeAndEvolution) {
     ASSERT_TRUE(answered([] { return top<PetCardSelect>() == nullptr && cardsHubFilled(4); }, 120))
         << "back on the hub, its list reloaded";
 
-    // UPGRADE from Moss's detail: Tide and Stone fed, the preview shown.
+    // UPGRADE from Moss's detail: the materials the world still holds (Stone
+    // sold, Moss itself left out), Tide fed (Ember is locked), the preview
+    // shown.
     stepName("pet-upgrade-preview");
     play->tapAt(PlaySession::viewPointOf(hub()->getCellIcon(0)));
     ASSERT_TRUE(answered([] { return cardDetailOf("Moss"); }, 120)) << "Moss's detail";
@@ -115,13 +117,14 @@ TEST_F(PlayThroughRunTest, ThePetCardsSaleUpgradeAndEvolution) {
     ASSERT_TRUE(play->tap("but4", top<PetCardDetail>()->getSurface()));
     ASSERT_TRUE(answered([] { return top<PetCardUpgrade>() != nullptr; }, 120)) << "the upgrade page";
     ASSERT_TRUE(play->tap("bt1", top<PetCardUpgrade>()->getSurface()));
-    ASSERT_TRUE(answered([] { return selectFilled(3); }, 120)) << "the materials, Moss left out";
+    ASSERT_TRUE(answered([] { return selectFilled(2); }, 120)) << "the materials, Moss left out, Stone sold";
+    EXPECT_EQ(top<PetCardSelect>()->getCards()[0]->name, "Tide");
+    EXPECT_EQ(top<PetCardSelect>()->getCards()[1]->name, "Ember");
     ASSERT_TRUE(chapter.tick(0));
-    ASSERT_TRUE(chapter.tick(1));
     ASSERT_TRUE(play->tap("b1", PetCardSelect::sharedSurface()));
     ASSERT_TRUE(answered([] {
         PetCardUpgrade* page = top<PetCardUpgrade>();
-        return page != nullptr && page->getMaterials().size() == 2 && shownIn(page->getSurface(), "b3");
+        return page != nullptr && page->getMaterials().size() == 1 && shownIn(page->getSurface(), "b3");
     }, 120)) << "the preview";
     still(30);
     shot("pet-upgrade-preview");

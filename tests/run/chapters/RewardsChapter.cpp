@@ -1,7 +1,7 @@
 // The play-through's chapter: the rewards hub from the HUD's rewards
 // button on its rewards page (its pages have a chapter of their own,
 // RewardHubChapter.cpp), the login days from the
-// strip's "dl" icon before and after a claim (the second claim refused),
+// strip's "dl" icon before and after a claim (day 4 shown not yet),
 // and the update reward from the strip's "gxyl" icon: the download first
 // (nothing left to download in the sample tree), then its claim; last the
 // recruiting rewards from the friend list's recruiting button.
@@ -76,7 +76,7 @@ TEST_F(PlayThroughRunTest, TheRewardsHubAndTheLoginDays) {
     ASSERT_TRUE(play->tap("close", GetRewardMainUI::getCurrent()));
     ASSERT_TRUE(play->runUntil([] { return GetRewardMainUI::getCurrent() == nullptr && hudWindow() == nullptr; }, 60));
 
-    // The strip's login icon, raised on arrival: day 3 of five, two to claim.
+    // The strip's login icon, raised on arrival: day 3 of five, the one to claim.
     ASSERT_TRUE(iconShown("dl")) << "the login-reward notice on arrival";
     ASSERT_TRUE(play->tap("dl", quorvel::MailRepair::getInstance()));
     ASSERT_TRUE(answered([] { return LoginRewardUI::getCurrent() != nullptr && LoginRewardUI::getCurrent()->isVisible() &&
@@ -89,15 +89,12 @@ TEST_F(PlayThroughRunTest, TheRewardsHubAndTheLoginDays) {
     ASSERT_TRUE(answered([] { return markShown(2); }, 120)) << "day 3 claimed";
     still(30);
     shot("rewards-login-claimed");
-    // Day 4 is refused: the list comes again.
-    ASSERT_NE(claimOf(3), nullptr);
-    play->tapAt(PlaySession::viewPointOf(claimOf(3)));
-    ASSERT_TRUE(answered([] { return LoginRewardUI::getCurrent() != nullptr && claimOf(2) == nullptr; }, 120))
-        << "the refusal and the list asked again";
+    // Day 4 is not reached yet: no CLAIM, so nothing is left to claim.
+    EXPECT_EQ(claimOf(3), nullptr) << "day 4 not yet";
     ASSERT_TRUE(play->tap("close", LoginRewardUI::getCurrent()));
     ASSERT_TRUE(play->runUntil([] { return LoginRewardUI::getCurrent() == nullptr; }, 60));
     still(10);
-    EXPECT_TRUE(iconShown("dl")) << "day 4 is still to claim: the icon stays";
+    EXPECT_FALSE(iconShown("dl")) << "nothing left to claim: the icon goes";
     still(30);
 
     // The strip's update icon: the download first.

@@ -24,7 +24,7 @@ TEST(RewardsStandin, EveryAnswerDecodesToItsEnd) {
     const std::vector<Answer> all =
         nettest::standinAnswers("import world, world_rewards\ninto = world_rewards.merge({})\n"
                                 "for k in world_rewards.hub_replies(): into.pop(k)\n");
-    ASSERT_EQ(all.size(), 14u);
+    ASSERT_EQ(all.size(), 17u);
     std::set<std::string> seen;
     int claimable = 0, refusals = 0;
     for (const Answer& a : all) {
@@ -91,8 +91,8 @@ TEST(RewardsStandin, EveryAnswerDecodesToItsEnd) {
             default: ADD_FAILURE() << a.reply;
         }
     }
-    EXPECT_EQ(claimable, 3) << "two claimable days, then one after the claim";
-    EXPECT_EQ(refusals, 2) << "the second day's claim, and the first day's claimed again";
+    EXPECT_EQ(claimable, 1) << "the login's own day, then none after its claim";
+    EXPECT_EQ(refusals, 5) << "day 3 claimed again, and every other day's claim";
     EXPECT_EQ(seen, (std::set<std::string>{"0x531e", "0x5317", "0x5316", "0x5320", "0x5322", "0x5319", "0x531b",
                                            "0x4c4b", "0x4c4d", "0x2504"}));
 }

@@ -17,7 +17,7 @@
 namespace {
 
 TEST(MountsStandin, EveryAnswerDecodesToItsEnd) {
-    // The still world's answers; a live world's paid FEED is WorldStateStandinTest's.
+    // The still world's answers without a session (what FEED grows a mount to: WorldStateStandinTest).
     const auto all = nettest::standinAnswers(
         "import world_mounts\n"
         "into = {k: [a for a in v if 'live' not in str(a.get('if_state', ''))]\n"
@@ -69,13 +69,21 @@ TEST(MountsStandin, EveryAnswerDecodesToItsEnd) {
                 EXPECT_EQ(boost.gain, 120u);
                 return true;
             }
+            case 0x350c:
+                // FEED's 20 diamonds taken (currency 2).
+                EXPECT_EQ(p->readByte(), 2);
+                EXPECT_EQ(int32_t(p->readInt()), -20);
+                p->readInt();
+                p->readString();
+                p->readByte();
+                return true;
             default: return false;
         }
     });
     // The mount FEED grows is the session's (0x6011 comes with the request's
     // mount): WorldStateStandinTest decodes it.
-    EXPECT_EQ(seen, (std::set<std::string>{"0x6000", "0x6002", "0x6006", "0x600e", "0x6010", "0x6014", "0x601e",
-                                           "0x6020"}));
+    EXPECT_EQ(seen, (std::set<std::string>{"0x350c", "0x6000", "0x6002", "0x6006", "0x600e", "0x6010", "0x6014",
+                                           "0x601e", "0x6020"}));
     EXPECT_EQ(horses, (std::set<uint16_t>{0, 1, 2, 3})) << "getting off, and each horse";
     EXPECT_EQ(refused, 1);
 }

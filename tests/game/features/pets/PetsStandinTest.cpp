@@ -128,7 +128,9 @@ TEST(PetsStandin, EveryAnswerDecodesToItsEnd) {
                 break;
             }
             case 0x662d: {
+                pageReplies.insert(type);
                 if (a.failure) {
+                    // Without a request naming two held Water cards.
                     EXPECT_EQ(p->readString(), "Not enough material");
                     ++refusedEvolutions;
                     break;
