@@ -431,6 +431,7 @@ TEST_F(PlayThroughRunTest, ContinuousOneLoginThroughTheLegionFriendsBagHallStabl
     ASSERT_TRUE(answered([] { return partOneItemPopup() != nullptr; })) << "the potion's pop-up";
     EXPECT_EQ(partOneItemPopup()->getDetail()->name, "Mana Potion");
     EXPECT_EQ(partOneItemPopup()->getDetail()->count, arrived.potions);
+    EXPECT_EQ(partOneItemPopup()->getDetail()->plainBlock.amount, arrived.potions) << "the uses it shows, the bag's";
     qv::UICompoment* use = partOneActionButton(partOneItemPopup(), quorvel::ItemAction::kUse);
     ASSERT_NE(use, nullptr) << "USE offered";
     play->tapAt(PlaySession::viewPointOf(use));
@@ -443,6 +444,7 @@ TEST_F(PlayThroughRunTest, ContinuousOneLoginThroughTheLegionFriendsBagHallStabl
     play->tapAt(PlaySession::viewPointOf(partOneSack()->getItemShow(potionCell)));
     ASSERT_TRUE(answered([] { return partOneItemPopup() != nullptr; })) << "the potion's pop-up again";
     EXPECT_EQ(partOneItemPopup()->getDetail()->count, arrived.potions - 1);
+    EXPECT_EQ(partOneItemPopup()->getDetail()->plainBlock.amount, arrived.potions - 1) << "the uses after the drink";
     ASSERT_TRUE(play->tap("close", partOneItemPopup()));
     ASSERT_TRUE(answered([] { return partOneItemPopup() == nullptr; })) << "the pop-up closed";
     still(20);
