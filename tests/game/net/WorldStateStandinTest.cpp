@@ -2559,6 +2559,95 @@ TEST_F(WorldStateStandinTest, AFoundedLegionTakesItsPriceIsTheRolesOwnAndCountsI
     }
 }
 
+// A founded legion's members, skills and demesne are its own, not
+// Dawnwatch's (whose pages --legion-manage answers): one member, the role
+// at its level as the commander with what it gave, and the same funds and
+// prestige on the information, skills and demesne pages, which a
+// contribution moves on each; its upgrade is refused with why.
+TEST_F(WorldStateStandinTest, AFoundedLegionsMembersSkillsAndDemesneAreItsOwnWithOneFundsAndPrestige) {
+    // With the soul's windows the role is at 41, not the sample's 12.
+    ASSERT_NO_FATAL_FAILURE(start({"--inventory", "--soul", "--legion", "--legion-manage", "--legion-npc"}));
+    WorldClient client(server->port());
+    ASSERT_TRUE(client.ok());
+    client.enter("sample2");
+    std::vector<uint8_t> found(8, 0);
+    const std::vector<uint8_t> name = protocolString("Ashby");
+    found.insert(found.end(), name.begin(), name.end());
+    ASSERT_EQ(lastOf(client.askAll(0x3800, found), 0x3801)->flag, 0) << "founded";
+    // The information page's funds and prestige (after the announcement).
+    const auto information = [&client] {
+        client.send(0x3824);
+        nettest::PacketPtr p = packetOf(lastFrame(client.readUntil(0x3825)));
+        p->readLong();
+        EXPECT_EQ(p->readString(), "Ashby");
+        p->readByte();
+        p->readByte();
+        p->readShort();
+        p->readShort();
+        p->readString();
+        const uint32_t funds = p->readInt();
+        return std::make_pair(funds, p->readInt());
+    };
+    const auto skills = [&client] {
+        client.send(0x3852);
+        nettest::PacketPtr k = packetOf(lastFrame(client.readUntil(0x3853)));
+        EXPECT_EQ(k->getFlag(), 0);
+        EXPECT_EQ(k->readInt(), 1u) << "the new legion's level";
+        const uint32_t funds = k->readInt();
+        return std::make_pair(funds, k->readInt());
+    };
+    const auto demesne = [&client] {
+        client.send(0x382c);
+        nettest::PacketPtr d = packetOf(lastFrame(client.readUntil(0x382d)));
+        EXPECT_EQ(d->getFlag(), 0);
+        EXPECT_EQ(d->readInt(), 1u) << "the new legion's level";
+        const uint32_t funds = d->readInt();
+        return std::make_pair(funds, d->readInt());
+    };
+    for (uint32_t given : {0u, 40u}) {
+        SCOPED_TRACE(given);
+        if (given != 0) {
+            std::vector<uint8_t> body(12, 0);
+            body[8] = uint8_t(given);
+            ASSERT_EQ(lastOf(client.askAll(0x3846, body), 0x3847)->flag, 0) << "contributed";
+        }
+        const auto info = information();
+        EXPECT_EQ(info.first, given) << "its funds";
+        EXPECT_EQ(skills(), info) << "the skills page's funds and prestige";
+        EXPECT_EQ(demesne(), info) << "the demesne's funds and prestige";
+        // The members: one page, one member, the role as its commander.
+        client.send(0x380a, {1, 0, 50});
+        nettest::PacketPtr m = packetOf(lastFrame(client.readUntil(0x380b)));
+        EXPECT_EQ(m->readShort(), 1) << "one page";
+        EXPECT_EQ(m->readShort(), 1);
+        EXPECT_EQ(m->readShort(), 1) << "one member";
+        m->readShort();
+        ASSERT_EQ(m->readShort(), 1) << "one row";
+        EXPECT_EQ(m->readInt(), kAster);
+        EXPECT_EQ(m->readString(), "Aster") << "the role, not Dawnwatch's Wren";
+        m->readByte();
+        EXPECT_EQ(m->readByte(), 41) << "at its level";
+        EXPECT_EQ(m->readByte(), 0) << "the commander";
+        m->readShort();
+        m->readByte();
+        EXPECT_EQ(m->readInt(), given) << "what it gave";
+        m->readInt();
+        m->readInt();
+        EXPECT_TRUE(m->isValid());
+        EXPECT_EQ(m->remaining(), 0u);
+    }
+    // A new legion's upgrade and research fall short: refused with why.
+    const std::pair<uint16_t, uint32_t> asks[] = {{0x382e, 501}, {0x384e, 301}};
+    for (const auto& [request, id] : asks) {
+        client.send(request, {uint8_t(id), uint8_t(id >> 8), 0, 0});
+        const WorldFrame refused = lastFrame(client.readUntil(uint16_t(request + 1)));
+        EXPECT_NE(refused.flag, 0) << std::hex << request;
+        nettest::PacketPtr p = packetOf(refused);
+        EXPECT_NE(p->readString().find("short"), std::string::npos) << std::hex << request;
+    }
+    EXPECT_EQ(demesne().first, 40u) << "nothing spent";
+}
+
 // The avatar's first profession is the one chosen: the sheet, the figure's
 // look and the change page (owned, not for sale) name it, whichever of the
 // offered avatar professions it is.
