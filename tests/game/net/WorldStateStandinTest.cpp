@@ -2683,6 +2683,37 @@ TEST_F(WorldStateStandinTest, TheChosenAvatarProfessionIsTheOneTheSheetTheLookAn
     }
 }
 
+// The avatar's switch takes up only a profession it knows: the one chosen
+// (after the choice, not the sample's first) and the sample's others it
+// owns; another is refused with why. The one taken up is the sheet's.
+TEST_F(WorldStateStandinTest, TheAvatarSwitchesOnlyToAProfessionItOwnsAndTheSheetNamesIt) {
+    ASSERT_NO_FATAL_FAILURE(start({"--avatar"}));
+    WorldClient client(server->port());
+    ASSERT_TRUE(client.ok());
+    client.enter("sample1");
+    client.send(0x7304, {2});
+    ASSERT_EQ(lastFrame(client.readUntil(0x7305)).flag, 0) << "the second offered chosen";
+    struct Case {
+        uint8_t code;
+        bool taken;
+    } cases[] = {{2, true}, {13, false}, {24, false}, {35, true}, {2, true}};
+    uint8_t now = 2;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.code));
+        auto r = askReply<AvatarProfChangeResult>(client, 0x7327, {c.code}, 0x7328);
+        ASSERT_NE(r, nullptr);
+        EXPECT_EQ(r->succeeded(), c.taken) << r->notice;
+        EXPECT_FALSE(r->notice.empty()) << "an answer says what happened";
+        if (c.taken) {
+            EXPECT_EQ(r->code, c.code);
+            now = c.code;
+        }
+        auto sheet = askReply<AvatarAttributeResponse>(client, 0x7308, {}, 0x7309);
+        ASSERT_NE(sheet, nullptr);
+        EXPECT_EQ(sheet->profession, now) << "the profession in force";
+    }
+}
+
 // The blood-soul strength moves by what each wear says: a card taken off
 // ("Attack -12") lowers it by 12, one put on ("Attack +12") raises it by 12,
 // and the divining window's state reads the same number.
