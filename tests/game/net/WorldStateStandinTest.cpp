@@ -21,6 +21,7 @@
 
 #include "game/net/AuctionItemInfoReponse.h"
 #include "game/net/AvatarMessages.h"
+#include "game/net/BloodSoulMessages.h"
 #include "game/net/AuctionReplies.h"
 #include "game/net/CaravanMessages.h"
 #include "game/net/GemMessages.h"
@@ -2750,4 +2751,114 @@ TEST_F(WorldStateStandinTest, TheBloodSoulStrengthMovesByEachWearsChange) {
     ASSERT_NE(lastOf(frames, 0x6105), nullptr);
     EXPECT_EQ(strengthOf(*lastOf(frames, 0x6105)), start) << "Stone put on in its place";
     EXPECT_EQ(stateStrength(), start) << "the window's state";
+}
+
+namespace {
+
+// A blood-soul request naming one card (u64 id), after its leading bytes.
+std::vector<uint8_t> bloodCard(uint64_t id, std::vector<uint8_t> lead = {}) {
+    for (int i = 0; i < 8; ++i) lead.push_back(uint8_t(id >> (8 * i)));
+    return lead;
+}
+
+// The card a pack push (0x6107) among the frames shows, read with the
+// client's reader (id 0 when there is none).
+BloodSoulCard pushedCard(const std::vector<WorldFrame>& frames) {
+    const WorldFrame* f = lastOf(frames, 0x6107);
+    if (f == nullptr) return BloodSoulCard();
+    nettest::PacketPtr p = packetOf(*f);
+    auto r = decodeReply<CardPushResponse>(p.get(), 0x6107);
+    return r ? r->card : BloodSoulCard();
+}
+
+}  // namespace
+
+// Devour and upgrade move the blood-soul strength by what the card's change
+// gives: experience fed to a card in the pack nothing, a worn attack card's
+// level its 120; a finished upgrade leaves the card a level up and no
+// longer upgrading, in its push and in the window's state, and the held
+// clock of a still world runs no upgrade out by itself.
+TEST_F(WorldStateStandinTest, BloodSoulDevourAndUpgradeMoveTheStrengthByTheCardsChangeAndAFinishedUpgradeClears) {
+    ASSERT_NO_FATAL_FAILURE(start({"--inventory", "--soul"}));
+    WorldClient client(server->port());
+    ASSERT_TRUE(client.ok());
+    client.enter("sample1");
+    constexpr uint64_t kStone = 2001, kFrost = 1002, kDusk = 2003;
+    const auto info = [&client] { return askReply<BloodSoulInfoResponse>(client, 0x6102, {}, 0x6103); };
+    const auto status = [&client](uint64_t card) {
+        return askReply<UpgradeStatusResponse>(client, 0x6119, bloodCard(card), 0x611a);
+    };
+    auto before = info();
+    ASSERT_NE(before, nullptr);
+    const uint32_t strength = before->strength;
+    const size_t packCards = before->packCards.size();
+
+    // Every candidate devoured into the Stone, still in the pack.
+    std::vector<uint8_t> devour = bloodCard(kStone);
+    devour.resize(16, 0);
+    client.send(0x610e, devour);
+    std::vector<WorldFrame> frames = client.readUntil(0x6107);
+    ASSERT_NE(lastOf(frames, 0x610f), nullptr);
+    nettest::PacketPtr d = packetOf(*lastOf(frames, 0x610f));
+    auto devoured = decodeReply<DevourResponse>(d.get(), 0x610f);
+    ASSERT_NE(devoured, nullptr);
+    EXPECT_EQ(devoured->gains.size(), 3u);
+    EXPECT_EQ(devoured->strength, strength) << "a pack card's experience gives no strength";
+    EXPECT_EQ(pushedCard(frames).exp, 10u + 3 * 30) << "the Stone's experience";
+
+    // The Stone worn in Frost's place, then upgraded and sped up.
+    client.send(0x6104, bloodCard(kFrost, {2}));
+    client.readUntil(0x6107);
+    client.send(0x6104, bloodCard(kStone, {1}));
+    client.readUntil(0x6106);
+    client.send(0x6117, bloodCard(kStone));
+    frames = client.readUntil(0x6107);
+    EXPECT_EQ(pushedCard(frames).state, BloodSoulCard::kStateUpgrading);
+    auto running = status(kStone);
+    ASSERT_NE(running, nullptr);
+    EXPECT_EQ(running->secondsLeft, 90u) << "the held clock";
+    EXPECT_EQ(running->strength, strength);
+    client.send(0x611b, bloodCard(kStone));
+    frames = client.readUntil(0x6107);
+    ASSERT_NE(lastOf(frames, 0x611c), nullptr);
+    EXPECT_EQ(lastOf(frames, 0x611c)->flag, 0);
+    EXPECT_EQ(pushedCard(frames).level, 4) << "a level up";
+    EXPECT_EQ(pushedCard(frames).state, BloodSoulCard::kStateNormal) << "no longer upgrading";
+    auto done = status(kStone);
+    ASSERT_NE(done, nullptr);
+    EXPECT_EQ(done->secondsLeft, 0u);
+    EXPECT_EQ(done->strength, strength + 120) << "a worn attack card's level";
+
+    // Dusk's upgrade ran out before the session: its status finishes it, a
+    // pack card's level giving no strength; then no upgrade runs for it.
+    client.send(0x6119, bloodCard(kDusk));
+    frames = client.readUntil(0x6107);
+    ASSERT_NE(lastOf(frames, 0x611a), nullptr);
+    nettest::PacketPtr u = packetOf(*lastOf(frames, 0x611a));
+    auto dusk = decodeReply<UpgradeStatusResponse>(u.get(), 0x611a);
+    ASSERT_NE(dusk, nullptr);
+    EXPECT_EQ(dusk->secondsLeft, 0u);
+    EXPECT_EQ(dusk->strength, strength + 120);
+    EXPECT_EQ(pushedCard(frames).level, 8);
+    EXPECT_EQ(pushedCard(frames).state, BloodSoulCard::kStateNormal);
+    client.send(0x611b, bloodCard(kDusk));
+    EXPECT_NE(lastFrame(client.readUntil(0x611c)).flag, 0) << "a speed-up: no upgrade runs";
+
+    // The window's state as the session has it.
+    auto after = info();
+    ASSERT_NE(after, nullptr);
+    EXPECT_EQ(after->strength, strength + 120);
+    EXPECT_EQ(after->packCards.size(), packCards - 3) << "three devoured, Frost in, the Stone out";
+    std::map<uint64_t, std::pair<int, int>> cards;  // id -> level, state
+    bool stoneWorn = false;
+    for (const BloodSoulCard& c : after->wornCards) {
+        cards[c.id] = {c.level, c.state};
+        stoneWorn = stoneWorn || c.id == kStone;
+    }
+    for (const BloodSoulCard& c : after->packCards) cards[c.id] = {c.level, c.state};
+    EXPECT_TRUE(stoneWorn);
+    EXPECT_EQ(cards[kStone], std::make_pair(4, int(BloodSoulCard::kStateNormal)));
+    EXPECT_EQ(cards[kDusk], std::make_pair(8, int(BloodSoulCard::kStateNormal)));
+    EXPECT_EQ(cards.count(2007), 0u) << "Thorn devoured";
+    EXPECT_EQ(cards.count(kFrost), 1u);
 }
