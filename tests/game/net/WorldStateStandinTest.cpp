@@ -437,8 +437,13 @@ TEST_F(WorldStateStandinTest, TheTradeRunPaysItsGoldAndAClaimedEntryAddsItsPoint
     WorldClient client(server->port());
     ASSERT_TRUE(client.ok());
     client.enter("sample1");
-    // The Amber Way (the third route), which a still world settles at once.
-    std::vector<WorldFrame> frames = client.askAll(0x6a07, {2, 0, 0, 0x45});
+    // The Amber Way (the third route), its hour moved on on the still
+    // world's run clock.
+    client.send(0x6a07, {2, 0, 0, 0x45});
+    client.readUntil(0x6a0b);
+    ASSERT_TRUE(server->act(R"({"do": "world", "op": "module", "module": "world_caravan", "what": "advance", )"
+                            R"("seconds": 3600})"));
+    std::vector<WorldFrame> frames = client.readUntil(0x350c);
     ASSERT_NE(lastOf(frames, 0x6a05), nullptr);
     const MoneyPush m = moneyOf(lastOf(frames, 0x350c));
     EXPECT_EQ(m.kind, 4);
@@ -2194,6 +2199,63 @@ TEST_F(WorldStateStandinTest, ALiveTradeRunTravelsWithTheOwnCartOnTheRoadAndSett
     ASSERT_NE(road, nullptr);
     EXPECT_EQ(ownCart(*road), nullptr) << "arrived, off the road";
     EXPECT_EQ(road->runSeconds, 0.0f);
+}
+
+// A still world's run travels by its held clock, which a test moves on
+// through the control port: set out, the own cart on the road with the
+// time it has left, nothing paid until the route's time is over, then the
+// settlement and its gold once, the cart home.
+TEST_F(WorldStateStandinTest, AStillTradeRunTravelsByItsHeldClockAndPaysOnArrivalOnce) {
+    ASSERT_NO_FATAL_FAILURE(start({"--inventory", "--caravan"}));
+    WorldClient client(server->port());
+    ASSERT_TRUE(client.ok());
+    client.enter("sample1");
+    const auto advance = [this](int seconds) {
+        return server->act(R"({"do": "world", "op": "module", "module": "world_caravan", "what": "advance", "seconds": )" +
+                           std::to_string(seconds) + "}");
+    };
+    // The Salt Road (index 1): 1800 seconds.
+    client.send(0x6a07, {1, 0, 0, 0x45});
+    const std::vector<WorldFrame> setOut = client.readUntil(0x6a0b);
+    EXPECT_EQ(countOf(setOut, 0x6a05) + countOf(setOut, 0x350c), 0u) << "not paid on setting out";
+    nettest::PacketPtr cp = packetOf(lastFrame(setOut));
+    auto countdown = decodeReply<RunBusinessCountdown>(cp.get(), RunBusinessCountdown::kTypeField);
+    ASSERT_NE(countdown, nullptr);
+    EXPECT_EQ(countdown->seconds, 1800u);
+    struct Step {
+        int advance;
+        float left;  // the own cart's time left, or -1: off the road
+        bool pays;
+    } steps[] = {{0, 1800, false}, {1000, 800, false}, {800, -1, true}, {3600, -1, false}};
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.advance);
+        if (step.advance != 0) ASSERT_TRUE(advance(step.advance));
+        client.send(0x6a01);
+        const std::vector<WorldFrame> frames = client.readUntil(0x6a02);
+        EXPECT_EQ(countOf(frames, 0x6a05), step.pays ? 1u : 0u);
+        if (step.pays) {
+            nettest::PacketPtr sp = packetOf(*lastOf(frames, 0x6a05));
+            auto settled = decodeReply<RunBusinessSettlement>(sp.get(), RunBusinessSettlement::kTypeField);
+            ASSERT_NE(settled, nullptr);
+            EXPECT_NE(settled->text.find("2000 gold"), std::string::npos) << settled->text;
+            EXPECT_EQ(moneyOf(lastOf(frames, 0x350c)).delta, 2000);
+            EXPECT_EQ(moneyOf(lastOf(frames, 0x350c)).total, 1100u + 2000) << "the wallet after arrival, and the gold";
+        } else {
+            EXPECT_EQ(countOf(frames, 0x350c), 0u);
+        }
+        nettest::PacketPtr rp = packetOf(lastFrame(frames));
+        auto road = decodeReply<RunBusinessResponse>(rp.get(), RunBusinessResponse::kTypeField);
+        ASSERT_NE(road, nullptr);
+        const RunBusinessCart* mine = ownCart(*road);
+        if (step.left < 0) {
+            EXPECT_EQ(mine, nullptr) << "home";
+            EXPECT_EQ(road->runSeconds, 0.0f);
+        } else {
+            ASSERT_NE(mine, nullptr) << "the own cart on the road";
+            EXPECT_EQ(mine->remainingSeconds, step.left);
+            EXPECT_EQ(road->runSeconds, step.left);
+        }
+    }
 }
 
 TEST_F(WorldStateStandinTest, DagsCartNamesTheEscortThatDrivesTheRobberOff) {

@@ -502,8 +502,9 @@ TEST_F(PlayThroughRunTest, ContinuousPartTwoTheFightsTheLegionTheWeddingTheRunTh
         << "the Matron's dialog closed";
     still(20);
 
-    // A trade run on the Salt Road from the strip's TRADE: the settlement
-    // pays the gold it names, and the wallet rises by exactly that.
+    // A trade run on the Salt Road from the strip's TRADE: the cart travels
+    // the road until it arrives, and the settlement pays the gold it names,
+    // the wallet rising by exactly that.
     stepName("continuous2-trade");
     const int beforeRun = partTwoNumbers().gold;
     ASSERT_TRUE(play->tap("paoshang", quorvel::MailRepair::getInstance())) << "TRADE on the strip";
@@ -516,8 +517,7 @@ TEST_F(PlayThroughRunTest, ContinuousPartTwoTheFightsTheLegionTheWeddingTheRunTh
     quorvel::RunBusinessUI* routes = top<quorvel::RunBusinessUI>();
     play->tapAt(PlaySession::viewPointOf(routes->card(1)));
     ASSERT_TRUE(play->runUntil([routes] { return routes->getSelectedIndex() == 1; }, 60)) << "the Salt Road";
-    ASSERT_TRUE(play->tap("ksps", routes));
-    ASSERT_TRUE(answered([] { return top<quorvel::RunBusinessResult>() != nullptr; }, 120)) << "the settlement";
+    ASSERT_NO_FATAL_FAILURE(setOutAndArrive(1800));
     const std::string settled = partTwoPlainText(top<quorvel::RunBusinessResult>()->getSurface());
     ASSERT_TRUE(answered([beforeRun] { return partTwoNumbers().gold != beforeRun; })) << "the gold paid: " << settled;
     EXPECT_NE(settled.find("earn " + std::to_string(partTwoNumbers().gold - beforeRun) + " gold"), std::string::npos)
@@ -527,8 +527,12 @@ TEST_F(PlayThroughRunTest, ContinuousPartTwoTheFightsTheLegionTheWeddingTheRunTh
         quorvel::TopMessage* notices = quorvel::TopMessage::getInstance();
         return top<quorvel::RunBusiness>() != nullptr && notices != nullptr && !notices->isWaiting();
     }, 120)) << "the settlement left";
-    ASSERT_TRUE(play->tap("close", top<quorvel::RunBusiness>()));
-    ASSERT_TRUE(play->runUntil([] { return hudWindow() == nullptr; }, 60)) << "the road closed";
+    // The road closed, then the homeland hub it was opened from.
+    while (hudWindow() != nullptr) {
+        quorvel::MenuController* w = hudWindow();
+        ASSERT_TRUE(play->tap("close", w));
+        ASSERT_TRUE(play->runUntil([w] { return hudWindow() != w; }, 60));
+    }
     still(20);
     const PartTwoNumbers traded = partTwoNumbers();
     EXPECT_EQ(traded.level, arrived.level);
