@@ -192,6 +192,12 @@ protected:
     void closeWindowsAndTheHub();
     // SETUP from the hero panel's menu, Log out, OK: back at the login form.
     void logOutFromTheSettings();
+    // SET OUT on the open route map: the wait ends with the run's
+    // countdown and nothing is settled; the road opened again from the
+    // homeland hub shows the own cart travelling; the still world's run
+    // clock moved on by the route's seconds, and the settlement on
+    // arrival, over the road (the hub under it).
+    void setOutAndArrive(int routeSeconds);
     // The snow battle's invitation pushed and joined: its map, the skill
     // choice, the snowball pad and the sample scores.
     void joinTheSnowBattle();

@@ -9,6 +9,10 @@
 #include "game/core/LoginScene.h"
 #include "game/features/activities/CHuoDong.h"
 #include "game/features/activities/CHuoDongLIST.h"
+#include "game/features/activities/HomeLand.h"
+#include "game/features/activities/RunBusiness.h"
+#include "game/features/activities/RunBusinessResult.h"
+#include "game/features/activities/RunBusinessUI.h"
 #include "game/features/dungeons/TOFFBDetail.h"
 #include "game/features/dungeons/TOFMainGui.h"
 #include "game/features/dungeons/UnderCityCard.h"
@@ -32,8 +36,10 @@
 #include "game/ui/UEPCanvas.h"
 #include "game/ui/UEPFileNode.h"
 #include "game/ui/UESurfaceNode.h"
+#include "game/ui/GameMenu.h"
 #include "game/ui/hud/MainUI.h"
 #include "game/ui/hud/SkillButton.h"
+#include "game/world/GameScene.h"
 #include "game/world/GameWorld.h"
 #include "game/world/User.h"
 #include "tests/run/PlayChapter.h"
@@ -151,6 +157,40 @@ void PlayThroughRunTest::logOutFromTheSettings() {
     ASSERT_TRUE(play->tap("but1", fullSizePopUp()));
     ASSERT_TRUE(answered([] { return PlaySession::shown(quorvel::LoginScene::kTagAccountInput); }, 300))
         << "back at the login form: " << PlaySession::noticeText();
+}
+
+void PlayThroughRunTest::setOutAndArrive(int routeSeconds) {
+    ASSERT_NE(top<quorvel::RunBusinessUI>(), nullptr) << "the route map";
+    ASSERT_TRUE(play->tap("ksps", top<quorvel::RunBusinessUI>())) << "SET OUT";
+    ASSERT_TRUE(answered([] {
+        quorvel::TopMessage* notices = quorvel::TopMessage::getInstance();
+        quorvel::GameScene* scene = quorvel::GameScene::getInstance();
+        quorvel::GameMenu* hud = scene != nullptr ? scene->getGameMenu() : nullptr;
+        return top<quorvel::RunBusinessUI>() == nullptr && notices != nullptr && !notices->isWaiting() &&
+               hud != nullptr && hud->getRunBusinessCountdown() > 0;
+    }, 120)) << "set out, counted down";
+    EXPECT_EQ(top<quorvel::RunBusinessResult>(), nullptr) << "nothing settled on setting out";
+    // The road again, from the homeland hub (the strip's TRADE is gone once
+    // the road was seen).
+    ASSERT_TRUE(play->tap("close", top<quorvel::RunBusiness>()));
+    ASSERT_TRUE(play->runUntil([] { return hudWindow() == nullptr; }, 60)) << "the road closed";
+    ASSERT_NO_FATAL_FAILURE(openMenuEntry("5"));
+    ASSERT_TRUE(play->runUntil([] { return top<quorvel::HomeLand>() != nullptr; }, 60)) << "the homeland hub";
+    still(10);
+    ASSERT_TRUE(play->tap("ps", top<quorvel::HomeLand>())) << "the hub's trade run";
+    ASSERT_TRUE(answered([] {
+        quorvel::RunBusiness* road = top<quorvel::RunBusiness>();
+        if (road == nullptr) return false;
+        for (const quorvel::RunBusinessCart& c : road->getCarts()) {
+            if (c.ownerName == world()->getUser()->getName() && c.remainingSeconds > 0) return true;
+        }
+        return false;
+    }, 120)) << "the own cart on the road";
+    still(10);
+    const std::string advance = R"({"do": "world", "op": "module", "module": "world_caravan", "what": "advance", )"
+                                R"("seconds": )" + std::to_string(routeSeconds) + "}";
+    ASSERT_TRUE(play->gameServer()->act(advance)) << "the run's clock moved on";
+    ASSERT_TRUE(answered([] { return top<quorvel::RunBusinessResult>() != nullptr; }, 120)) << "the settlement on arrival";
 }
 
 void PlayThroughRunTest::joinTheSnowBattle() {

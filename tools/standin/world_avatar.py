@@ -30,7 +30,8 @@ Written from the wire layouts of the avatar messages:
   0x732e u8 code        -> 0x732f: the notice, u32 diamonds, u32 next price;
                            code 24 refused (flag 1, REFUSED_BUY)
   0x7327 u8 code        -> 0x7328: the notice, u8 result: 1 and the code for
-                           an owned code, 0 for another
+                           a profession the avatar knows (the one chosen,
+                           35), which it takes up; 0 and why for another
   0x7306 change form    -> 0x7307: u8 2; 0x7338: the role, u8 2, u8 the profession;
                            0x7329: u32 FORM_SECONDS
 
@@ -109,8 +110,16 @@ CHOOSABLE = [c for c in OFFERED if c in (2, 13, 24)]
 
 
 def chosen(state):
-    """The session's avatar profession: the one chosen, else the sample's."""
+    """The session's avatar profession: the one chosen (or switched to),
+    else the sample's."""
     return state.modules.get(MODULE, {}).get("profession", PROFESSION)
+
+
+def owned(state):
+    """The professions the avatar knows: the one chosen (the sample's
+    before a choice) and the sample's others it owns."""
+    first = state.modules.get(MODULE, {}).get("first", PROFESSION) if state is not None else PROFESSION
+    return [first] + [code for code, has in CHANGE if has and code != PROFESSION and code != first]
 
 
 def value(state, name):
@@ -120,21 +129,34 @@ def value(state, name):
 
 
 def items(state, what):
-    """"change": the change page's list, the chosen profession owned."""
+    """"change": the change page's list, the known professions owned."""
     if what == "change":
-        return change_list(chosen(state))
+        return change_list(owned(state))
     raise ValueError("the avatar holds no list %r" % what)
 
 
 def run(state, action, request, reply_type):
     """"choose": the first profession the request names (u8 code) kept as
-    the avatar's, when it is one of the offered avatar professions."""
-    if action.get("what") != "choose":
-        raise ValueError("the avatar has no operation %r" % action.get("what"))
+    the avatar's, when it is one of the offered avatar professions;
+    "switch": a known profession taken up, another refused with why."""
     body = request[12:] if request is not None else b""
-    if body and body[0] in CHOOSABLE:
-        with state.lock:
+    if action.get("what") == "choose":
+        if body and body[0] in CHOOSABLE:
+            with state.lock:
+                data = state.modules.setdefault(MODULE, {})
+                data["profession"] = data["first"] = body[0]
+        return
+    if action.get("what") != "switch":
+        raise ValueError("the avatar has no operation %r" % action.get("what"))
+    import game_server
+    with state.lock:
+        known = bool(body) and body[0] in owned(state)
+        if known:
             state.modules.setdefault(MODULE, {})["profession"] = body[0]
+    if known:
+        state.send(reply_type, game_server.encode_body([{"str": SWITCHED}, {"u8": 1}, {"u8": body[0]}]))
+    else:
+        state.send(reply_type, game_server.encode_body([{"str": NOT_OWNED}, {"u8": 0}]))
 
 
 def professions():
@@ -166,10 +188,12 @@ def sync_list():
     return body + [{"u32": OWNED[0]}, {"u32": OWNED[1]}]
 
 
-def change_list(profession=PROFESSION):
+def change_list(known=None):
+    """The change page: each profession, owned when the avatar knows it."""
+    known = owned(None) if known is None else known
     body = [{"u32": len(CHANGE)}]
-    for code, owned in CHANGE:
-        body += [{"u32": code}, {"u8": 1 if code == profession else owned if code != PROFESSION else 0}]
+    for code, _has in CHANGE:
+        body += [{"u32": code}, {"u8": 1 if code in known else 0}]
     return body + [{"u32": PRICE}]
 
 
@@ -181,11 +205,7 @@ def buy_answers():
 
 
 def switch_answers():
-    owned = [bytes([code]).hex() for code, has in CHANGE if has]
-    out = [success("0x7328", [{"str": SWITCHED}, {"u8": 1}, {"u8": code}], if_body=bytes([code]).hex())
-           for code, has in CHANGE if has]
-    out.append(success("0x7328", [{"str": NOT_OWNED}, {"u8": 0}], unless_body=owned))
-    return out
+    return [{"do": "world", "op": "module", "module": MODULE, "what": "switch", "reply": "0x7328"}]
 
 
 def form_answers():

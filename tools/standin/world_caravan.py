@@ -15,27 +15,32 @@ remaining seconds, u32 figure.
   0x6a01 road              -> 0x6a02: u8 counter (0, 1 after a start),
                               u32 3700 (first countdown), u32 run
                               countdown, u8 3 log lines, u16 the carts.
-                              Still: the six carts of CARTS (one the
-                              entered role's own), the run countdown 600
-                              from a start until the leave. Live: the other
-                              five, and the own cart only while its run
-                              travels, with the time it has left
+                              Still, before a start: the six carts of CARTS
+                              (one the entered role's own). After a start,
+                              and live: the other five, and the own cart
+                              only while its run travels, with the time it
+                              has left (the run countdown)
   0x6a03 routes            -> 0x6a04: u8 3 routes (ids 2, 4, 6)
   0x6a07 start, u8 route index (0 to 2), escort name
                            -> 0x6a0b: u32 the run's seconds (the HUD's
                               countdown); when it arrives 0x6a05: u8 0
                               (won), the settlement's text with the route's
-                              gold, and 0x350c: that gold paid. Still, it
-                              arrives at once; live, after a twelfth of the
-                              route's time (the clock "caravan" under
-                              --fast-clocks). A start while a run travels
-                              gets that run's countdown, nothing more
+                              gold, and 0x350c: that gold paid. Live, it
+                              arrives after a twelfth of the route's time
+                              (the clock "caravan" under --fast-clocks);
+                              still, once a test moved the run's clock on
+                              by the route's time: {"do": "world", "op":
+                              "module", "module": "world_caravan", "what":
+                              "advance", "seconds": N} on the control port.
+                              A start while a run travels gets that run's
+                              countdown, nothing more
   0x6a08 details, u32 id   -> 0xd081: Dag's cart robbable (90 %, 1500 s),
                               Cora's blocked (flag 1), the others too low
   0xd083 rob, u32 id       -> 0xd084: refused, flag 1, "The escort drove
                               you off." (Dag's escort, whom his details name)
   0x6a06 leave             -> 0x6a02: the road after the run (its
-                              countdown 0), which the open road reads
+                              countdown 0, the own cart home), which the
+                              open road reads
   0xd085 escort invitation -> 0xd086: flag 0, accepted (the route map
                               names the member asked as the escort)
 """
@@ -50,7 +55,6 @@ OWN_ID, OWN_NAME = 1101, "Wren"
 SAMPLE_SHARE = 12
 NOTICE = (0, 1)
 FIRST_SECONDS = 3700
-RUN_SECONDS = 600
 COUNTER_BEFORE, COUNTER_AFTER = 0, 1
 # Each line is one markup element (the pane reads a line as a document).
 LOG = [
@@ -77,7 +81,6 @@ SETTLEMENT_TEXT = '<f color="ffffe080">Your cart arrived. You earn %d gold.</f>'
 WON = 0
 # Each route's gold, by its place in ROUTES.
 ROUTE_GOLD = [800, 2000, 5000]
-BEFORE, RUNNING, DONE = 0, 1, 2
 # owner id -> (rob blocked, profession, first line, second line, percentage, remaining, figure)
 DETAILS = {
     2103: (0, 2, "Goods: silk and spice", "Escort: Borin", 90, 1500, 640),
@@ -99,9 +102,10 @@ def cart(kind, owner, remaining, total, name):
     return [{"u8": kind}, who, {"u32": remaining}, {"u32": total}, name]
 
 
-def road(state):
-    body = [{"u8": COUNTER_BEFORE if state == BEFORE else COUNTER_AFTER}, {"u32": FIRST_SECONDS},
-            {"u32": RUN_SECONDS if state == RUNNING else 0}, {"u8": len(LOG)}]
+def road_before():
+    """The still road before a start, as the pictures were drawn: every
+    cart of CARTS, no run counting down."""
+    body = [{"u8": COUNTER_BEFORE}, {"u32": FIRST_SECONDS}, {"u32": 0}, {"u8": len(LOG)}]
     body += [{"str": line} for line in LOG]
     body.append({"u16": len(CARTS)})
     for c in CARTS:
@@ -109,10 +113,17 @@ def road(state):
     return body
 
 
-# ---- a live world's run (world_state.py's modules["world_caravan"])
+# ---- the session's run (world_state.py's modules["world_caravan"])
 
 def _run(state):
-    return state.modules.setdefault("world_caravan", {"started": False, "route": None, "ends": 0, "total": 0})
+    return state.modules.setdefault("world_caravan", {"started": False, "route": None, "ends": 0, "total": 0,
+                                                      "held": 0})
+
+
+def _now(state, trip):
+    """The run's clock: the session's, and in a still world (whose clock
+    stands) what a test moved it on by ("advance")."""
+    return state.run_seconds() + trip.get("held", 0)
 
 
 def items(state, what):
@@ -120,7 +131,7 @@ def items(state, what):
         raise ValueError("the caravan holds no list %r" % what)
     run = _run(state)
     travelling = run["route"] is not None
-    left = max(0, run["ends"] - state.run_seconds()) if travelling else 0
+    left = max(0, run["ends"] - _now(state, run)) if travelling else 0
     body = [{"u8": COUNTER_AFTER if run["started"] else COUNTER_BEFORE}, {"u32": FIRST_SECONDS},
             {"u32": left}, {"u8": len(LOG)}]
     body += [{"str": line} for line in LOG]
@@ -139,25 +150,42 @@ def value(state, name):
 
 
 def run(state, action, request, reply_type):
-    """"start": the chosen route's run sets out; it arrives (the settlement
-    and its gold) at once in a still world, later in a live one."""
+    """"start": the chosen route's run sets out and travels by the run's
+    clock: a live world's runs (a twelfth of the route's time), a still
+    world's stands until "advance" (seconds) moves it on; it arrives (the
+    settlement and its gold) when its time is over."""
+    if action.get("what") == "advance":
+        return advance(state, int(action.get("seconds", 0)))
     body = request[12:] if request is not None else b""
     index = body[0] if body and body[0] < len(ROUTES) else 0
     seconds = ROUTES[index][2]
     with state.lock:
         trip = _run(state)
         if trip["route"] is not None:
-            left = max(0, trip["ends"] - state.run_seconds())
+            left = max(0, trip["ends"] - _now(state, trip))
             state.send(0x6A0B, left.to_bytes(4, "little"))
             return
         if state.live:
             seconds = max(1, seconds // SAMPLE_SHARE)
-        trip.update(started=True, route=index, ends=state.run_seconds() + seconds, total=seconds)
+        trip.update(started=True, route=index, ends=_now(state, trip) + seconds, total=seconds)
     state.send(0x6A0B, seconds.to_bytes(4, "little"))
     if not state.live:
-        return arrive(state)
+        return
     wait = float(state.event_seconds.get("caravan", seconds))
     state.later(int(wait * 1000), lambda: arrive(state), key="caravan run")
+
+
+def advance(state, seconds):
+    """A still world's run clock moved on (a test's control port): a run
+    whose time is over then arrives."""
+    with state.lock:
+        trip = _run(state)
+        if state.live:
+            return
+        trip["held"] = trip.get("held", 0) + max(0, seconds)
+        over = trip["route"] is not None and trip["ends"] <= _now(state, trip)
+    if over:
+        arrive(state)
 
 
 def arrive(state):
@@ -192,9 +220,11 @@ PUSHES = [success("0xd087", [{"u8": NOTICE[0]}, {"u32": NOTICE[1]}])]
 def replies():
     return {
         # Still, the road as the pictures were drawn; live, as the run goes.
-        "0x6a01": [success("0x6a02", road(BEFORE), unseen="0x6a07", unless_state="live"),
-                   success("0x6a02", road(RUNNING), seen="0x6a07", unseen="0x6a06", unless_state="live"),
-                   success("0x6a02", road(DONE), seen="0x6a06", unless_state="live"),
+        # Still, the road before a run as the pictures were drawn; then, and
+        # live, as the run goes.
+        "0x6a01": [success("0x6a02", road_before(), unseen="0x6a07", unless_state="live"),
+                   success("0x6a02", [{"state_items": "module:world_caravan:road"}], seen="0x6a07",
+                           unless_state="live"),
                    success("0x6a02", [{"state_items": "module:world_caravan:road"}], if_state="live")],
         "0x6a03": [success("0x6a04", routes())],
         # The route's gold goes into the session's wallet when the cart arrives.
@@ -203,8 +233,7 @@ def replies():
                    for _k, owner, _r, _t, _n in CARTS],
         "0xd083": [success("0xd084", [{"str": REFUSED}], 1)],
         "0xd085": [success("0xd086")],
-        "0x6a06": [success("0x6a02", road(DONE), unless_state="live"),
-                   success("0x6a02", [{"state_items": "module:world_caravan:road"}], if_state="live")],
+        "0x6a06": [success("0x6a02", [{"state_items": "module:world_caravan:road"}])],
     }
 
 

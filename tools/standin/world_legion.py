@@ -67,7 +67,8 @@ ACCEPTED = "00000000"
 JOINED = "given:legion joined"
 # A member of a legion: this one, or one founded at Warden Hale's
 # (world_legion_npc.py), which then answers the legion's state itself.
-IN_ANY = "any_of:" + JOINED + "|given:legion founded"
+FOUNDED = "given:legion founded"
+IN_ANY = "any_of:" + JOINED + "|" + FOUNDED
 
 
 def own_state():
@@ -159,9 +160,10 @@ def mission_details():
 def page_replies():
     offered, taken = mission_details()
     return {
-        "0x382c": [success("0x382d", demesne())],
-        "0x382e": [success("0x382f", [{"str": UPGRADE_REFUSED}], 1, on_first=True),
-                   success("0x382f", [{"u8": NEW_LEVEL}], after_first=True)],
+        # A legion founded at Warden Hale's answers its demesne itself.
+        "0x382c": [success("0x382d", demesne(), unless_state=FOUNDED)],
+        "0x382e": [success("0x382f", [{"str": UPGRADE_REFUSED}], 1, on_first=True, unless_state=FOUNDED),
+                   success("0x382f", [{"u8": NEW_LEVEL}], after_first=True, unless_state=FOUNDED)],
         # Once accepted (0x2702), the gate's mission is under way.
         "0x2733": [success("0x2734", missions(), unseen=ACCEPT, unseen_body=GATE),
                    success("0x2734", missions(accepted=(GATE_MISSION,)), seen=ACCEPT, seen_body=GATE)],

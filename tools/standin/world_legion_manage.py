@@ -36,6 +36,9 @@ import game_server
 from world_base import extend, success
 import world_legion
 
+# A legion founded at Warden Hale's (world_legion_npc.py) answers its own
+# pages: these are Dawnwatch's.
+FOUNDED = world_legion.FOUNDED
 OWN_ROLE = 1101  # the made role, world_base.NEW_ROLE_ID
 PER_PAGE, TOTAL, LAST_PAGE = 50, 62, 2
 NAMES = ["Aldric", "Brenna", "Cato", "Dara", "Emric", "Fenna", "Garth", "Hilde", "Ivor", "Juna"]
@@ -115,7 +118,8 @@ def name_prefix(name):
 
 def replies():
     return {
-        "0x380a": [success("0x380b", member_body(page), if_body="%02x00" % page) for page in (1, 2)],
+        "0x380a": [success("0x380b", member_body(page), if_body="%02x00" % page, unless_state=FOUNDED)
+                   for page in (1, 2)],
         "0x380e": [success("0x380f")],
         "0x3810": [success("0x3811")],
         "0x3812": [success("0x3813")],
@@ -129,11 +133,11 @@ def replies():
         "0x381d": [success("0x381e", [{"str": NO_PLAYER}], 1, if_body=name_prefix(NOBODY)),
                    success("0x381e", [], unless_body=name_prefix(NOBODY))],
         # A legion founded at Warden Hale's answers these itself.
-        "0x382a": [success("0x382b", [{"u32": v} for v in LIMITS], unless_state="given:legion founded")],
-        "0x3846": [success("0x3847", unless_state="given:legion founded")],
-        "0x3852": [success("0x3853", skills())],
-        "0x384e": [success("0x384f")],
-        "0x3866": [success("0x3867")],
+        "0x382a": [success("0x382b", [{"u32": v} for v in LIMITS], unless_state=FOUNDED)],
+        "0x3846": [success("0x3847", unless_state=FOUNDED)],
+        "0x3852": [success("0x3853", skills(), unless_state=FOUNDED)],
+        "0x384e": [success("0x384f", unless_state=FOUNDED)],
+        "0x3866": [success("0x3867", unless_state=FOUNDED)],
     }
 
 

@@ -39,6 +39,21 @@ of the legion messages:
                              gold than the limit or than the wallet holds,
                              or nothing given: flag 1 and why, nothing
                              changes
+  0x380a, 0x3852, 0x382c once founded -> the founded legion's own pages
+                             (world_legion_manage's and world_legion's are
+                             Dawnwatch's): one member page with the role
+                             itself (its id, name, profession and level, the
+                             commander, online, what it gave = the funds);
+                             the skills (u32 level 1, the funds, prestige 0,
+                             the own contribution, the research offered only
+                             once every requirement is met, the study); the
+                             demesne (u32 level 1, the funds, prestige 0,
+                             its items with each requirement met or not)
+  0x382e, 0x384e once founded (u32 id) -> 0x382f, 0x384f: refused (flag 1)
+                             with the first requirement the legion falls
+                             short of
+  0x3866 once founded (u32 id) -> 0x3867: studied once the own contribution
+                             is enough (then shown studied), else refused
   0x38fa declaration      -> 0x38fb: the declaration, u8 1 (may edit)
   0x38f8 new declaration  -> 0x38f9: the text as sent
 """
@@ -141,16 +156,157 @@ def founded_information():
             {"u16": FOUNDED_MOST}, {"str": ""}, {"state": "module:%s:funds" % MODULE}] + [{"u32": 0}] * 3
 
 
+# The founded legion's level and prestige: a new legion has none of the
+# latter. Its funds are what was contributed.
+FOUNDED_LEVEL, FOUNDED_PRESTIGE = 1, 0
+# The founded legion's demesne and skills, each requirement met or not by
+# its own funds, prestige and level: (id, picture, name, note,
+# description, (funds, prestige, level)).
+FOUNDED_DEMESNE = (
+    (501, 1, "Granary", "Lv 0", "Stores grain for the legion's feasts.", (2000, 80, 3)),
+    (502, 2, "Barracks", "Lv 0", "Trains the legion's recruits.", (5000, 300, 4)),
+)
+FOUNDED_RESEARCH = (
+    (301, 1, "Iron Banner", "Lv 0", "Members gain 5% defence.", (1000, 80, 3)),
+    (302, 2, "War Drums", "Lv 0", "Members gain 3% attack.", (3000, 200, 4)),
+)
+# (id, icon, name, note, description, the own contribution it needs)
+FOUNDED_STUDY = ((401, 3, "Field Rations", "Lv 0", "Recover health faster.", 20),)
+SHORT = ("The legion's funds are short for that.", "The legion's prestige is short for that.",
+         "The legion's level is too low for that.")
+CONTRIBUTION_SHORT = "Your contribution is short for that."
+STUDIED = "given:legion studied"
+
+
+def legion(state):
+    return state.modules.get(MODULE, {})
+
+
 def value(state, name):
     if name == "name":
-        return state.modules.get(MODULE, {}).get("name", "")
+        return legion(state).get("name", "")
     if name == "funds":
-        return state.modules.get(MODULE, {}).get("funds", 0)
+        return legion(state).get("funds", 0)
     raise ValueError("the legion NPC holds no value %r" % name)
 
 
+def _counters(state):
+    return (legion(state).get("funds", 0), FOUNDED_PRESTIGE, FOUNDED_LEVEL)
+
+
+def _needs(state, needs):
+    """Each of (funds, prestige, level) met by the founded legion's own."""
+    return [(need, 1 if have >= need else 0) for need, have in zip(needs, _counters(state))]
+
+
+def _profession(state):
+    for role_id, _race, profession, _gender, _level, _name, _info in world_base.ROLES + [world_base.MADE_ROLE]:
+        if role_id == state.role:
+            return profession
+    return 1
+
+
+def members(state):
+    """The member list's one page: the role itself, its commander, online,
+    at its level; what it gave is the legion's funds."""
+    funds = legion(state).get("funds", 0)
+    body = [{"u16": 1}, {"u16": 1}, {"u16": 1}, {"u16": 1}, {"u16": 1},
+            {"u32": state.role}, {"str": state.value("name")}, {"u8": _profession(state)},
+            {"u8": state.level() & 0xFF}, {"u8": 0}, {"u16": 0}, {"u8": 1}, {"u32": funds}, {"u32": 0}, {"u32": 0}]
+    return body
+
+
+def skills(state):
+    """The skills page: the legion's level, funds and prestige, the own
+    contribution, then what may be researched (offered once every
+    requirement is met) and studied."""
+    funds, prestige, level = _counters(state)
+    body = [{"u32": level}, {"u32": funds}, {"u32": prestige}, {"u32": funds}, {"u16": len(FOUNDED_RESEARCH)}]
+    for sid, icon, name, note, description, needs in FOUNDED_RESEARCH:
+        met = _needs(state, needs)
+        body += [{"u32": sid}, {"u32": icon}, {"str": name}, {"str": note}, {"str": description},
+                 {"u8": 1 if all(m for _n, m in met) else 0}, {"u8": 1}]
+        for need, ok in met:
+            body += [{"u32": need}, {"u8": ok}]
+    body.append({"u16": len(FOUNDED_STUDY)})
+    studied = STUDIED[len("given:"):] in state.given
+    for sid, icon, name, note, description, need in FOUNDED_STUDY:
+        ok = 1 if funds >= need else 0
+        body += [{"u32": sid}, {"u32": icon}, {"str": name}, {"str": "Lv 1" if studied else note},
+                 {"str": description}, {"u8": 2 if studied else (1 if ok else 0)}, {"u8": 0 if studied else 1},
+                 {"u32": need}, {"u8": ok}]
+    return body
+
+
+def demesne(state):
+    """The demesne: the legion's level, funds and prestige (the information
+    page's), then its items with what each upgrade needs."""
+    funds, prestige, level = _counters(state)
+    body = [{"u32": level}, {"u32": funds}, {"u32": prestige}, {"u16": len(FOUNDED_DEMESNE)}]
+    for item_id, picture, name, note, description, needs in FOUNDED_DEMESNE:
+        body += [{"u32": item_id}, {"u32": picture}, {"str": name}, {"str": note}, {"str": description},
+                 {"u8": 1}, {"u8": 1}]
+        for need, ok in _needs(state, needs):
+            body += [{"u32": need}, {"u8": ok}]
+    return body
+
+
 def items(state, what):
+    if what == "members":
+        return members(state)
+    if what == "skills":
+        return skills(state)
+    if what == "demesne":
+        return demesne(state)
     raise ValueError("the legion NPC holds no list %r" % what)
+
+
+def _asked_id(request):
+    import struct
+    body = request[12:] if request is not None else b""
+    return struct.unpack_from("<I", body, 0)[0] if len(body) >= 4 else None
+
+
+def _shortfall(state, needs):
+    """Why the founded legion cannot meet those needs, or None."""
+    for (need, ok), why in zip(_needs(state, needs), SHORT):
+        if not ok:
+            return why
+    return None
+
+
+def _upgrade(state, request, reply_type, entries):
+    """A demesne upgrade or a research of the founded legion: refused with
+    the first requirement it falls short of (nothing changes). A new legion
+    meets none of them."""
+    import game_server
+    asked = _asked_id(request)
+    entry = next((e for e in entries if e[0] == asked), None)
+    why = "That is not the legion's." if entry is None else _shortfall(state, entry[5])
+    if why is None:
+        why = SHORT[0]
+    state.send(reply_type, game_server.encode_body([{"str": why}]), 1)
+
+
+def _study(state, request, reply_type):
+    """A study: done once, when the own contribution is enough."""
+    import game_server
+    asked = _asked_id(request)
+    entry = next((e for e in FOUNDED_STUDY if e[0] == asked), None)
+    why = None
+    with state.lock:
+        if entry is None:
+            why = "That is not the legion's."
+        elif STUDIED[len("given:"):] in state.given:
+            why = "You have studied that already."
+        elif legion(state).get("funds", 0) < entry[5]:
+            why = CONTRIBUTION_SHORT
+        else:
+            state.given.add(STUDIED[len("given:"):])
+    if why is not None:
+        state.send(reply_type, game_server.encode_body([{"str": why}]), 1)
+    else:
+        state.send(reply_type, b"")
 
 
 def run(state, action, request, reply_type):
@@ -160,6 +316,12 @@ def run(state, action, request, reply_type):
     import game_server
     if action.get("what") == "contribute":
         return _contribute(state, request, reply_type)
+    if action.get("what") == "upgrade":
+        return _upgrade(state, request, reply_type, FOUNDED_DEMESNE)
+    if action.get("what") == "research":
+        return _upgrade(state, request, reply_type, FOUNDED_RESEARCH)
+    if action.get("what") == "study":
+        return _study(state, request, reply_type)
     if action.get("what") != "found":
         raise ValueError("the legion NPC has no operation %r" % action.get("what"))
     name = game_server.request_string(request, 8).decode("utf-8", "replace")
@@ -222,6 +384,13 @@ def replies():
         "0x3824": [success("0x3825", founded_information(), if_state=FOUNDED)],
         "0x382a": [success("0x382b", [{"u32": v} for v in LIMITS], if_state=FOUNDED)],
         "0x3846": [{"do": "world", "op": "module", "module": MODULE, "what": "contribute", "if_state": FOUNDED}],
+        # The founded legion's own pages, not Dawnwatch's.
+        "0x380a": [success("0x380b", [{"state_items": "module:%s:members" % MODULE}], if_state=FOUNDED)],
+        "0x3852": [success("0x3853", [{"state_items": "module:%s:skills" % MODULE}], if_state=FOUNDED)],
+        "0x382c": [success("0x382d", [{"state_items": "module:%s:demesne" % MODULE}], if_state=FOUNDED)],
+        "0x382e": [{"do": "world", "op": "module", "module": MODULE, "what": "upgrade", "if_state": FOUNDED}],
+        "0x384e": [{"do": "world", "op": "module", "module": MODULE, "what": "research", "if_state": FOUNDED}],
+        "0x3866": [{"do": "world", "op": "module", "module": MODULE, "what": "study", "if_state": FOUNDED}],
         "0x38fa": [success("0x38fb", [{"str": DECLARATION}, {"u8": 1}])],
         "0x38f8": [success("0x38f9", [{"request_str": 8}])],
     }

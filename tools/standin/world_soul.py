@@ -32,7 +32,8 @@ state):
   0x6102 blood-soul state -> 0x3502: level 41, where three worn slots are
                             open; 0x6103: u32 unit price 20, u8 3 worn
                             cards, i16 capacity 12, i16 9 pack cards (two
-                            junk, one locked, one upgrading), u32 strength
+                            junk, one locked, one upgrading), u32 strength,
+                            as the session has them (world_soul_cards.py)
   0x6100 divine (u8 1)    -> 0x6101: u8 1, one card, an empty notice
   0x6100 divine (u8 5)    -> 0x6101: u8 5, five cards, a notice; still, from
                             the connection's third divining on refused (flag
@@ -48,7 +49,8 @@ And the card operations (card_op_replies()):
                             open slot worn refused (flag 1), NO_FREE_SLOT
   0x6104 take off (u8 2)  -> 0x6105: u8 2, the id, "Attack -12", the
                             strength 12 less;
-                            0x6107: u8 0, the card back in pack cell 10
+                            0x6107: u8 0, the card in the first free pack
+                            cell (world_soul_cards.py keeps where each is)
   0x6108 sell (u64)       -> 0x6109 (empty), then (not for the junk, id 0)
                             0x6107 with a sold card; the locked Venom
                             (2002) refused (flag 1) with "Unlock the card
@@ -56,17 +58,14 @@ And the card operations (card_op_replies()):
   0x6113 lock (u64, u8)   -> 0x6114: the id, u8 the asked lock state
   0x610c devour window    -> 0x610d: the asked id, i16 3 candidates (Thorn,
                             Spark, Root), u8 1: the upgrade is offered
-  0x610e devour (u64, u64) -> 0x610f: u8 n, each devoured id with u32 30
-                            experience (every candidate for id 0), u32
-                            strength; 0x6107: Stone (2001) with the gained
-                            experience
+  0x610e devour, 0x6117 upgrade start, 0x6119 upgrade status, 0x611b
+  speed up                -> the session's cards (world_soul_cards.py): the
+                            devoured cards' experience to the fed card, the
+                            upgrade's seconds by the world's clock, a card
+                            a level up and no longer upgrading once its
+                            upgrade is over, the strength moved only by a
+                            worn card's level
   0x6115 upgrade quote    -> 0x6116: u64 the id, u32 90 seconds, u32 50 gold
-  0x6117 upgrade start    -> 0x6118 (empty); 0x6107: Stone upgrading
-  0x6119 upgrade status   -> 0x611a: u32 90 seconds left, u32 experience 60,
-                            strength, u32 10 diamonds, u8 2 speed-ups, the
-                            question; once sped up: 0 seconds left
-  0x611b speed up         -> 0x611c (empty); 0x6107: Stone a level up, its
-                            upgrade over
 
 The soul seal stones:
   0x6700 stone list      -> 0x6701: u32 0, u32 0, u8 0, u8 0, notice (on the
@@ -301,7 +300,8 @@ def divined(cards, notice):
 
 def blood_soul_replies():
     return {
-        "0x6102": [level_up(), success("0x6103", blood_soul_state())],
+        # The cards as the session has them (world_soul_cards.py).
+        "0x6102": [level_up(), success("0x6103", [{"state_items": "module:%s:state" % CARDS}])],
         # Still, the third divining is refused as the pictures were drawn;
         # live, each takes its unit price a card from the session's gold,
         # or is refused when the gold is short.
@@ -502,7 +502,6 @@ PACK_CELL_FREE = 9
 PUT_ON_TEXT, TAKE_OFF_TEXT = "Attack +12", "Attack -12"
 WEAR_CHANGE = 12
 LOCKED_REFUSAL = "Unlock the card first."
-FED_CARD = PACK_CARDS[0]
 CANDIDATES = [PACK_CARDS[6], PACK_CARDS[7], PACK_CARDS[8]]
 DEVOUR_EXP = 30
 UPGRADE_SECONDS, UPGRADE_GOLD = 90, 50
@@ -552,21 +551,20 @@ def worn_push(card):
     return success("0x6106", [{"u8": 0}] + block)
 
 
-def finished_upgrade(card):
-    card_id, slot, name_id, name, quality, spare, picture, level, exp, _state = card
-    return (card_id, slot, name_id, name, quality, spare, picture, level + 1, 0, 0)
-
-
 def pushed(kind, card):
     return success(kind, [{"u8": 0}] + card_block(card))
 
 
+CARDS = "world_soul_cards"
+
+
+def card_op(what):
+    """An operation on the session's cards (world_soul_cards.py)."""
+    return {"do": "world", "op": "module", "module": CARDS, "what": what}
+
+
 def card_op_replies():
     every = WORN_CARDS + PACK_CARDS + DIVINED_ONCE + DIVINED_FIVE
-    gained = moved(FED_CARD, exp=FED_CARD[8] + DEVOUR_EXP)
-    devour_all = [{"u8": len(CANDIDATES)}]
-    for card in CANDIDATES:
-        devour_all += [{"u64": card[0]}, {"u32": DEVOUR_EXP}]
     return {
         "0x610a": [success("0x610b", card_detail(c), if_body=id_hex(c[0])) for c in every],
         # Every open slot is worn (three at level 41): a card goes on only
@@ -577,11 +575,13 @@ def card_op_replies():
                        dict(wear_answer(1, c, PUT_ON_TEXT, WEAR_CHANGE),
                             if_body="01" + id_hex(c[0]), if_state="any_given:" + FREE_SLOT),
                        dict(worn_push(c), if_body="01" + id_hex(c[0]), if_state="any_given:" + FREE_SLOT))]
-                   + [{"do": "world", "op": "forget_first", "keys": [FREE_SLOT + str(n) for n in range(OPEN_SLOTS)],
+                   # Where the card goes: into the slot the push names, or
+                   # the first free pack cell, with its push.
+                   + [dict(card_op("wear"), if_body="01", if_state="any_given:" + FREE_SLOT),
+                      {"do": "world", "op": "forget_first", "keys": [FREE_SLOT + str(n) for n in range(OPEN_SLOTS)],
                        "if_body": "01"}]
-                   + [a for c in every for a in (
-                       dict(wear_answer(2, c, TAKE_OFF_TEXT, -WEAR_CHANGE), if_body="02" + id_hex(c[0])),
-                       dict(pushed("0x6107", moved(c, slot=PACK_CELL_FREE)), if_body="02" + id_hex(c[0])))]
+                   + [dict(wear_answer(2, c, TAKE_OFF_TEXT, -WEAR_CHANGE), if_body="02" + id_hex(c[0])) for c in every]
+                   + [dict(card_op("wear"), if_body="02")]
                    + [{"do": "world", "op": "give", "key": FREE_SLOT + str(c[1]), "if_body": "02" + id_hex(c[0])}
                       for c in WORN_CARDS]),
         "0x6108": [success("0x6109", [{"str": LOCKED_REFUSAL}], 1, if_body=id_hex(PACK_CARDS[1][0])),
@@ -591,20 +591,13 @@ def card_op_replies():
                    for lock in (0, 1)],
         "0x610c": [success("0x610d", echo_id(0) + [{"u16": len(CANDIDATES)}]
                                  + [{"u64": c[0]} for c in CANDIDATES] + [{"u8": 1}])],
-        "0x610e": [success("0x610f", devour_all + [{"u32": STRENGTH + 30}], if_body_end="00" * 8),
-                   success("0x610f", [{"u8": 1}] + echo_id(8) + [{"u32": DEVOUR_EXP}, {"u32": STRENGTH + 10}],
-                                 unless_body_end="00" * 8),
-                   pushed("0x6107", gained)],
+        # Devour and upgrade: the cards and the strength as the session
+        # has them (world_soul_cards.py).
+        "0x610e": [card_op("devour")],
         "0x6115": [success("0x6116", echo_id(0) + [{"u32": UPGRADE_SECONDS}, {"u32": UPGRADE_GOLD}])],
-        "0x6117": [success("0x6118", []), pushed("0x6107", moved(gained, state=2))],
-        "0x6119": [success("0x611a", [{"u32": UPGRADE_SECONDS}, {"u32": STATUS_EXP}, {"u32": STRENGTH},
-                                            {"u32": SPEED_UP_COST}, {"u8": SPEED_UPS}, {"str": SPEED_UP_QUESTION}],
-                                 unseen="0x611b"),
-                   success("0x611a", [{"u32": 0}, {"u32": STATUS_EXP}, {"u32": STRENGTH + 40},
-                                            {"u32": SPEED_UP_COST}, {"u8": SPEED_UPS - 1},
-                                            {"str": SPEED_UP_QUESTION}], seen="0x611b")],
-        # Sped up to its end: the card a level up and no longer upgrading.
-        "0x611b": [success("0x611c", []), pushed("0x6107", finished_upgrade(gained))],
+        "0x6117": [card_op("start")],
+        "0x6119": [card_op("status")],
+        "0x611b": [card_op("speed_up")],
     }
 
 

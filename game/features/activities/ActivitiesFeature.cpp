@@ -176,6 +176,9 @@ void onCaravanSettlement(NetPackage* packet) {
 }
 
 void onCaravanCountdown(NetPackage* packet) {
+    // The start's answer: the cart sets out, and its settlement comes on
+    // arrival, long after the wait SET OUT began.
+    notice::stopWaiting();
     RunBusinessCountdown countdown;
     if (!countdown.decode(packet)) return;
     if (GameMenu* menu = worldmessages::hud()) menu->setRunBusinessCountdown(countdown.seconds);

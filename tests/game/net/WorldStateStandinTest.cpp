@@ -21,6 +21,7 @@
 
 #include "game/net/AuctionItemInfoReponse.h"
 #include "game/net/AvatarMessages.h"
+#include "game/net/BloodSoulMessages.h"
 #include "game/net/AuctionReplies.h"
 #include "game/net/CaravanMessages.h"
 #include "game/net/GemMessages.h"
@@ -437,8 +438,13 @@ TEST_F(WorldStateStandinTest, TheTradeRunPaysItsGoldAndAClaimedEntryAddsItsPoint
     WorldClient client(server->port());
     ASSERT_TRUE(client.ok());
     client.enter("sample1");
-    // The Amber Way (the third route), which a still world settles at once.
-    std::vector<WorldFrame> frames = client.askAll(0x6a07, {2, 0, 0, 0x45});
+    // The Amber Way (the third route), its hour moved on on the still
+    // world's run clock.
+    client.send(0x6a07, {2, 0, 0, 0x45});
+    client.readUntil(0x6a0b);
+    ASSERT_TRUE(server->act(R"({"do": "world", "op": "module", "module": "world_caravan", "what": "advance", )"
+                            R"("seconds": 3600})"));
+    std::vector<WorldFrame> frames = client.readUntil(0x350c);
     ASSERT_NE(lastOf(frames, 0x6a05), nullptr);
     const MoneyPush m = moneyOf(lastOf(frames, 0x350c));
     EXPECT_EQ(m.kind, 4);
@@ -2199,6 +2205,63 @@ TEST_F(WorldStateStandinTest, ALiveTradeRunTravelsWithTheOwnCartOnTheRoadAndSett
     EXPECT_EQ(road->runSeconds, 0.0f);
 }
 
+// A still world's run travels by its held clock, which a test moves on
+// through the control port: set out, the own cart on the road with the
+// time it has left, nothing paid until the route's time is over, then the
+// settlement and its gold once, the cart home.
+TEST_F(WorldStateStandinTest, AStillTradeRunTravelsByItsHeldClockAndPaysOnArrivalOnce) {
+    ASSERT_NO_FATAL_FAILURE(start({"--inventory", "--caravan"}));
+    WorldClient client(server->port());
+    ASSERT_TRUE(client.ok());
+    client.enter("sample1");
+    const auto advance = [this](int seconds) {
+        return server->act(R"({"do": "world", "op": "module", "module": "world_caravan", "what": "advance", "seconds": )" +
+                           std::to_string(seconds) + "}");
+    };
+    // The Salt Road (index 1): 1800 seconds.
+    client.send(0x6a07, {1, 0, 0, 0x45});
+    const std::vector<WorldFrame> setOut = client.readUntil(0x6a0b);
+    EXPECT_EQ(countOf(setOut, 0x6a05) + countOf(setOut, 0x350c), 0u) << "not paid on setting out";
+    nettest::PacketPtr cp = packetOf(lastFrame(setOut));
+    auto countdown = decodeReply<RunBusinessCountdown>(cp.get(), RunBusinessCountdown::kTypeField);
+    ASSERT_NE(countdown, nullptr);
+    EXPECT_EQ(countdown->seconds, 1800u);
+    struct Step {
+        int advance;
+        float left;  // the own cart's time left, or -1: off the road
+        bool pays;
+    } steps[] = {{0, 1800, false}, {1000, 800, false}, {800, -1, true}, {3600, -1, false}};
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.advance);
+        if (step.advance != 0) ASSERT_TRUE(advance(step.advance));
+        client.send(0x6a01);
+        const std::vector<WorldFrame> frames = client.readUntil(0x6a02);
+        EXPECT_EQ(countOf(frames, 0x6a05), step.pays ? 1u : 0u);
+        if (step.pays) {
+            nettest::PacketPtr sp = packetOf(*lastOf(frames, 0x6a05));
+            auto settled = decodeReply<RunBusinessSettlement>(sp.get(), RunBusinessSettlement::kTypeField);
+            ASSERT_NE(settled, nullptr);
+            EXPECT_NE(settled->text.find("2000 gold"), std::string::npos) << settled->text;
+            EXPECT_EQ(moneyOf(lastOf(frames, 0x350c)).delta, 2000);
+            EXPECT_EQ(moneyOf(lastOf(frames, 0x350c)).total, 1100u + 2000) << "the wallet after arrival, and the gold";
+        } else {
+            EXPECT_EQ(countOf(frames, 0x350c), 0u);
+        }
+        nettest::PacketPtr rp = packetOf(lastFrame(frames));
+        auto road = decodeReply<RunBusinessResponse>(rp.get(), RunBusinessResponse::kTypeField);
+        ASSERT_NE(road, nullptr);
+        const RunBusinessCart* mine = ownCart(*road);
+        if (step.left < 0) {
+            EXPECT_EQ(mine, nullptr) << "home";
+            EXPECT_EQ(road->runSeconds, 0.0f);
+        } else {
+            ASSERT_NE(mine, nullptr) << "the own cart on the road";
+            EXPECT_EQ(mine->remainingSeconds, step.left);
+            EXPECT_EQ(road->runSeconds, step.left);
+        }
+    }
+}
+
 TEST_F(WorldStateStandinTest, DagsCartNamesTheEscortThatDrivesTheRobberOff) {
     ASSERT_NO_FATAL_FAILURE(start({"--caravan"}));
     WorldClient client(server->port());
@@ -2566,6 +2629,95 @@ TEST_F(WorldStateStandinTest, AFoundedLegionTakesItsPriceIsTheRolesOwnAndCountsI
     }
 }
 
+// A founded legion's members, skills and demesne are its own, not
+// Dawnwatch's (whose pages --legion-manage answers): one member, the role
+// at its level as the commander with what it gave, and the same funds and
+// prestige on the information, skills and demesne pages, which a
+// contribution moves on each; its upgrade is refused with why.
+TEST_F(WorldStateStandinTest, AFoundedLegionsMembersSkillsAndDemesneAreItsOwnWithOneFundsAndPrestige) {
+    // With the soul's windows the role is at 41, not the sample's 12.
+    ASSERT_NO_FATAL_FAILURE(start({"--inventory", "--soul", "--legion", "--legion-manage", "--legion-npc"}));
+    WorldClient client(server->port());
+    ASSERT_TRUE(client.ok());
+    client.enter("sample2");
+    std::vector<uint8_t> found(8, 0);
+    const std::vector<uint8_t> name = protocolString("Ashby");
+    found.insert(found.end(), name.begin(), name.end());
+    ASSERT_EQ(lastOf(client.askAll(0x3800, found), 0x3801)->flag, 0) << "founded";
+    // The information page's funds and prestige (after the announcement).
+    const auto information = [&client] {
+        client.send(0x3824);
+        nettest::PacketPtr p = packetOf(lastFrame(client.readUntil(0x3825)));
+        p->readLong();
+        EXPECT_EQ(p->readString(), "Ashby");
+        p->readByte();
+        p->readByte();
+        p->readShort();
+        p->readShort();
+        p->readString();
+        const uint32_t funds = p->readInt();
+        return std::make_pair(funds, p->readInt());
+    };
+    const auto skills = [&client] {
+        client.send(0x3852);
+        nettest::PacketPtr k = packetOf(lastFrame(client.readUntil(0x3853)));
+        EXPECT_EQ(k->getFlag(), 0);
+        EXPECT_EQ(k->readInt(), 1u) << "the new legion's level";
+        const uint32_t funds = k->readInt();
+        return std::make_pair(funds, k->readInt());
+    };
+    const auto demesne = [&client] {
+        client.send(0x382c);
+        nettest::PacketPtr d = packetOf(lastFrame(client.readUntil(0x382d)));
+        EXPECT_EQ(d->getFlag(), 0);
+        EXPECT_EQ(d->readInt(), 1u) << "the new legion's level";
+        const uint32_t funds = d->readInt();
+        return std::make_pair(funds, d->readInt());
+    };
+    for (uint32_t given : {0u, 40u}) {
+        SCOPED_TRACE(given);
+        if (given != 0) {
+            std::vector<uint8_t> body(12, 0);
+            body[8] = uint8_t(given);
+            ASSERT_EQ(lastOf(client.askAll(0x3846, body), 0x3847)->flag, 0) << "contributed";
+        }
+        const auto info = information();
+        EXPECT_EQ(info.first, given) << "its funds";
+        EXPECT_EQ(skills(), info) << "the skills page's funds and prestige";
+        EXPECT_EQ(demesne(), info) << "the demesne's funds and prestige";
+        // The members: one page, one member, the role as its commander.
+        client.send(0x380a, {1, 0, 50});
+        nettest::PacketPtr m = packetOf(lastFrame(client.readUntil(0x380b)));
+        EXPECT_EQ(m->readShort(), 1) << "one page";
+        EXPECT_EQ(m->readShort(), 1);
+        EXPECT_EQ(m->readShort(), 1) << "one member";
+        m->readShort();
+        ASSERT_EQ(m->readShort(), 1) << "one row";
+        EXPECT_EQ(m->readInt(), kAster);
+        EXPECT_EQ(m->readString(), "Aster") << "the role, not Dawnwatch's Wren";
+        m->readByte();
+        EXPECT_EQ(m->readByte(), 41) << "at its level";
+        EXPECT_EQ(m->readByte(), 0) << "the commander";
+        m->readShort();
+        m->readByte();
+        EXPECT_EQ(m->readInt(), given) << "what it gave";
+        m->readInt();
+        m->readInt();
+        EXPECT_TRUE(m->isValid());
+        EXPECT_EQ(m->remaining(), 0u);
+    }
+    // A new legion's upgrade and research fall short: refused with why.
+    const std::pair<uint16_t, uint32_t> asks[] = {{0x382e, 501}, {0x384e, 301}};
+    for (const auto& [request, id] : asks) {
+        client.send(request, {uint8_t(id), uint8_t(id >> 8), 0, 0});
+        const WorldFrame refused = lastFrame(client.readUntil(uint16_t(request + 1)));
+        EXPECT_NE(refused.flag, 0) << std::hex << request;
+        nettest::PacketPtr p = packetOf(refused);
+        EXPECT_NE(p->readString().find("short"), std::string::npos) << std::hex << request;
+    }
+    EXPECT_EQ(demesne().first, 40u) << "nothing spent";
+}
+
 // The avatar's first profession is the one chosen: the sheet, the figure's
 // look and the change page (owned, not for sale) name it, whichever of the
 // offered avatar professions it is.
@@ -2598,6 +2750,37 @@ TEST_F(WorldStateStandinTest, TheChosenAvatarProfessionIsTheOneTheSheetTheLookAn
         auto equip = decodeReply<AvatarEquipResponse>(p.get(), 0x732d);
         ASSERT_NE(equip, nullptr);
         EXPECT_EQ(equip->profession, code) << "the figure's look";
+    }
+}
+
+// The avatar's switch takes up only a profession it knows: the one chosen
+// (after the choice, not the sample's first) and the sample's others it
+// owns; another is refused with why. The one taken up is the sheet's.
+TEST_F(WorldStateStandinTest, TheAvatarSwitchesOnlyToAProfessionItOwnsAndTheSheetNamesIt) {
+    ASSERT_NO_FATAL_FAILURE(start({"--avatar"}));
+    WorldClient client(server->port());
+    ASSERT_TRUE(client.ok());
+    client.enter("sample1");
+    client.send(0x7304, {2});
+    ASSERT_EQ(lastFrame(client.readUntil(0x7305)).flag, 0) << "the second offered chosen";
+    struct Case {
+        uint8_t code;
+        bool taken;
+    } cases[] = {{2, true}, {13, false}, {24, false}, {35, true}, {2, true}};
+    uint8_t now = 2;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.code));
+        auto r = askReply<AvatarProfChangeResult>(client, 0x7327, {c.code}, 0x7328);
+        ASSERT_NE(r, nullptr);
+        EXPECT_EQ(r->succeeded(), c.taken) << r->notice;
+        EXPECT_FALSE(r->notice.empty()) << "an answer says what happened";
+        if (c.taken) {
+            EXPECT_EQ(r->code, c.code);
+            now = c.code;
+        }
+        auto sheet = askReply<AvatarAttributeResponse>(client, 0x7308, {}, 0x7309);
+        ASSERT_NE(sheet, nullptr);
+        EXPECT_EQ(sheet->profession, now) << "the profession in force";
     }
 }
 
@@ -2757,6 +2940,22 @@ std::vector<std::string> evolutionSources(WorldClient& client) {
     return names;
 }
 
+// A blood-soul request naming one card (u64 id), after its leading bytes.
+std::vector<uint8_t> bloodCard(uint64_t id, std::vector<uint8_t> lead = {}) {
+    for (int i = 0; i < 8; ++i) lead.push_back(uint8_t(id >> (8 * i)));
+    return lead;
+}
+
+// The card a pack push (0x6107) among the frames shows, read with the
+// client's reader (id 0 when there is none).
+BloodSoulCard pushedCard(const std::vector<WorldFrame>& frames) {
+    const WorldFrame* f = lastOf(frames, 0x6107);
+    if (f == nullptr) return BloodSoulCard();
+    nettest::PacketPtr p = packetOf(*f);
+    auto r = decodeReply<CardPushResponse>(p.get(), 0x6107);
+    return r ? r->card : BloodSoulCard();
+}
+
 }  // namespace
 
 TEST_F(WorldStateStandinTest, EveryPetPickerOffersOnlyTheCardsTheWorldStillHolds) {
@@ -2846,4 +3045,94 @@ TEST_F(WorldStateStandinTest, ALoginDayListedClaimableIsClaimedAndOneNotYetIsRef
     for (const LoginDayReward& day : again->entries) {
         EXPECT_NE(day.claimable, LoginDayReward::kClaimable) << day.claimKey << " after the claim";
     }
+}
+
+// Devour and upgrade move the blood-soul strength by what the card's change
+// gives: experience fed to a card in the pack nothing, a worn attack card's
+// level its 120; a finished upgrade leaves the card a level up and no
+// longer upgrading, in its push and in the window's state, and the held
+// clock of a still world runs no upgrade out by itself.
+TEST_F(WorldStateStandinTest, BloodSoulDevourAndUpgradeMoveTheStrengthByTheCardsChangeAndAFinishedUpgradeClears) {
+    ASSERT_NO_FATAL_FAILURE(start({"--inventory", "--soul"}));
+    WorldClient client(server->port());
+    ASSERT_TRUE(client.ok());
+    client.enter("sample1");
+    constexpr uint64_t kStone = 2001, kFrost = 1002, kDusk = 2003;
+    const auto info = [&client] { return askReply<BloodSoulInfoResponse>(client, 0x6102, {}, 0x6103); };
+    const auto status = [&client](uint64_t card) {
+        return askReply<UpgradeStatusResponse>(client, 0x6119, bloodCard(card), 0x611a);
+    };
+    auto before = info();
+    ASSERT_NE(before, nullptr);
+    const uint32_t strength = before->strength;
+    const size_t packCards = before->packCards.size();
+
+    // Every candidate devoured into the Stone, still in the pack.
+    std::vector<uint8_t> devour = bloodCard(kStone);
+    devour.resize(16, 0);
+    client.send(0x610e, devour);
+    std::vector<WorldFrame> frames = client.readUntil(0x6107);
+    ASSERT_NE(lastOf(frames, 0x610f), nullptr);
+    nettest::PacketPtr d = packetOf(*lastOf(frames, 0x610f));
+    auto devoured = decodeReply<DevourResponse>(d.get(), 0x610f);
+    ASSERT_NE(devoured, nullptr);
+    EXPECT_EQ(devoured->gains.size(), 3u);
+    EXPECT_EQ(devoured->strength, strength) << "a pack card's experience gives no strength";
+    EXPECT_EQ(pushedCard(frames).exp, 10u + 3 * 30) << "the Stone's experience";
+
+    // The Stone worn in Frost's place, then upgraded and sped up.
+    client.send(0x6104, bloodCard(kFrost, {2}));
+    client.readUntil(0x6107);
+    client.send(0x6104, bloodCard(kStone, {1}));
+    client.readUntil(0x6106);
+    client.send(0x6117, bloodCard(kStone));
+    frames = client.readUntil(0x6107);
+    EXPECT_EQ(pushedCard(frames).state, BloodSoulCard::kStateUpgrading);
+    auto running = status(kStone);
+    ASSERT_NE(running, nullptr);
+    EXPECT_EQ(running->secondsLeft, 90u) << "the held clock";
+    EXPECT_EQ(running->strength, strength);
+    client.send(0x611b, bloodCard(kStone));
+    frames = client.readUntil(0x6107);
+    ASSERT_NE(lastOf(frames, 0x611c), nullptr);
+    EXPECT_EQ(lastOf(frames, 0x611c)->flag, 0);
+    EXPECT_EQ(pushedCard(frames).level, 4) << "a level up";
+    EXPECT_EQ(pushedCard(frames).state, BloodSoulCard::kStateNormal) << "no longer upgrading";
+    auto done = status(kStone);
+    ASSERT_NE(done, nullptr);
+    EXPECT_EQ(done->secondsLeft, 0u);
+    EXPECT_EQ(done->strength, strength + 120) << "a worn attack card's level";
+
+    // Dusk's upgrade ran out before the session: its status finishes it, a
+    // pack card's level giving no strength; then no upgrade runs for it.
+    client.send(0x6119, bloodCard(kDusk));
+    frames = client.readUntil(0x6107);
+    ASSERT_NE(lastOf(frames, 0x611a), nullptr);
+    nettest::PacketPtr u = packetOf(*lastOf(frames, 0x611a));
+    auto dusk = decodeReply<UpgradeStatusResponse>(u.get(), 0x611a);
+    ASSERT_NE(dusk, nullptr);
+    EXPECT_EQ(dusk->secondsLeft, 0u);
+    EXPECT_EQ(dusk->strength, strength + 120);
+    EXPECT_EQ(pushedCard(frames).level, 8);
+    EXPECT_EQ(pushedCard(frames).state, BloodSoulCard::kStateNormal);
+    client.send(0x611b, bloodCard(kDusk));
+    EXPECT_NE(lastFrame(client.readUntil(0x611c)).flag, 0) << "a speed-up: no upgrade runs";
+
+    // The window's state as the session has it.
+    auto after = info();
+    ASSERT_NE(after, nullptr);
+    EXPECT_EQ(after->strength, strength + 120);
+    EXPECT_EQ(after->packCards.size(), packCards - 3) << "three devoured, Frost in, the Stone out";
+    std::map<uint64_t, std::pair<int, int>> cards;  // id -> level, state
+    bool stoneWorn = false;
+    for (const BloodSoulCard& c : after->wornCards) {
+        cards[c.id] = {c.level, c.state};
+        stoneWorn = stoneWorn || c.id == kStone;
+    }
+    for (const BloodSoulCard& c : after->packCards) cards[c.id] = {c.level, c.state};
+    EXPECT_TRUE(stoneWorn);
+    EXPECT_EQ(cards[kStone], std::make_pair(4, int(BloodSoulCard::kStateNormal)));
+    EXPECT_EQ(cards[kDusk], std::make_pair(8, int(BloodSoulCard::kStateNormal)));
+    EXPECT_EQ(cards.count(2007), 0u) << "Thorn devoured";
+    EXPECT_EQ(cards.count(kFrost), 1u);
 }

@@ -141,9 +141,9 @@ TEST_F(PlayThroughRunTest, TheCaravanRun) {
     still(30);
     shot("caravan-routes");
 
-    // Setting out: the server counts the run down and settles it.
-    ASSERT_TRUE(play->tap("ksps", map));
-    ASSERT_TRUE(answered([] { return top<RunBusinessResult>() != nullptr; }, 120)) << "the settlement";
+    // Setting out: the cart travels the road, counted down, and the server
+    // settles the run when it arrives (the Salt Road's half hour).
+    ASSERT_NO_FATAL_FAILURE(setOutAndArrive(1800));
     still(30);
     shot("caravan-settlement");
     ASSERT_TRUE(play->tap("b4", top<RunBusinessResult>()));
@@ -153,8 +153,12 @@ TEST_F(PlayThroughRunTest, TheCaravanRun) {
         return top<RunBusiness>() != nullptr && notices != nullptr && !notices->isWaiting();
     }, 120))
         << "the settlement left";
-    ASSERT_TRUE(play->tap("close", top<RunBusiness>()));
-    ASSERT_TRUE(play->runUntil([] { return hudWindow() == nullptr; }, 60)) << "the road closed";
+    // The road closed, then the homeland hub it was opened from.
+    while (hudWindow() != nullptr) {
+        quorvel::MenuController* w = hudWindow();
+        ASSERT_TRUE(play->tap("close", w));
+        ASSERT_TRUE(play->runUntil([w] { return hudWindow() != w; }, 60));
+    }
     still(30);
     EXPECT_EQ(stripRowOutOfPlace(play->width(), play->height()), "") << "the strip after the run";
 

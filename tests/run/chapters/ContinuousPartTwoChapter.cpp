@@ -5,7 +5,8 @@
 // a battlefield and an arena fight and home again (the level and the gold
 // as they were, every NPC back on the map), Warden Hale tapped on his
 // figure and a legion founded (its name, members and funds the same from
-// the NPC and from the main menu, a contribution counted), a wedding application, a trade
+// the NPC and from the main menu, a contribution counted, its members,
+// skills and demesne its own), a wedding application, a trade
 // run's settlement, the manor's harvest kept through a friend's visit, a
 // soul stone's locked line kept through a refresh, a blood-soul card worn
 // (the strength moving by each change), and an avatar chosen
@@ -35,6 +36,9 @@
 #include "game/features/legion/LegionAddContribute.h"
 #include "game/features/legion/LegionCreate.h"
 #include "game/features/legion/LegionGetInfo.h"
+#include "game/features/legion/LegionManor.h"
+#include "game/features/legion/LegionMembers.h"
+#include "game/features/legion/LegionSkills.h"
 #include "game/features/legion/LegionNpcMenu.h"
 #include "game/features/manor/Manor.h"
 #include "game/features/manor/ManorBaseData.h"
@@ -63,6 +67,7 @@
 #include "game/ui/PopUpUI.h"
 #include "game/ui/TextInputUI.h"
 #include "game/ui/UEPButton.h"
+#include "game/ui/UEPFileNode.h"
 #include "game/ui/TextShow.h"
 #include "game/ui/UITextLookup.h"
 #include "game/ui/TopMessage.h"
@@ -219,6 +224,23 @@ std::string partTwoStoneLine(const std::vector<std::unique_ptr<quorvel::SoulSton
 quorvel::AvatarChange* partTwoChangePage() {
     quorvel::AvatarMenuUI* frame = quorvel::AvatarMenuUI::getInstance();
     return frame != nullptr ? dynamic_cast<quorvel::AvatarChange*>(frame->getPages()->getCurrentMenu()) : nullptr;
+}
+
+// The legion window's page of that kind (the tab shown), or null.
+template <class T>
+T* partTwoLegionPage() {
+    quorvel::LegionGetInfo* w = legionWindow();
+    return w != nullptr ? dynamic_cast<T*>(w->getChildByTag(quorvel::LegionGetInfo::kPageTag)) : nullptr;
+}
+
+std::string partTwoLabel(ui::UESurfaceNode* surface, const char* name) {
+    ui::UEPLabel* l = surface != nullptr ? surface->findLabel(name) : nullptr;
+    return l != nullptr ? l->getText() : std::string("(no label)");
+}
+
+std::string partTwoRowText(ui::UEPFileNode* row, const char* name) {
+    auto* l = row != nullptr ? dynamic_cast<ui::UEPLabel*>(row->findChildByName(name, true)) : nullptr;
+    return l != nullptr ? l->getText() : std::string("(no label)");
 }
 
 quorvel::LegionAddContribute* partTwoContribution() {
@@ -412,7 +434,40 @@ TEST_F(PlayThroughRunTest, ContinuousPartTwoTheFightsTheLegionTheWeddingTheRunTh
     ASSERT_NO_FATAL_FAILURE(openMenuEntry("9"));
     ASSERT_TRUE(answered([] { return legionWindow() != nullptr && partTwoLegionShows("Ashby", "1/30", "40"); }, 120))
         << "LEGION: " << partTwoLegionLine();
-    ASSERT_TRUE(play->tap("close", legionWindow()));
+    // Its tabs answer the founded legion: the one member is the role at its
+    // level, and the skills and the demesne name the information page's
+    // funds and prestige.
+    still(20);
+    const std::string prestige = legionWindow()->labelText("6");
+    ASSERT_TRUE(play->tap("cy", legionWindow())) << "MEMBERS";
+    ASSERT_TRUE(answered([] {
+        auto* page = partTwoLegionPage<quorvel::LegionMembers>();
+        return page != nullptr && page->rowAt(0) != nullptr;
+    })) << "the members";
+    EXPECT_EQ(partTwoRowText(partTwoLegionPage<quorvel::LegionMembers>()->rowAt(0), "1"), world()->getUser()->getName());
+    EXPECT_EQ(partTwoRowText(partTwoLegionPage<quorvel::LegionMembers>()->rowAt(0), "3"),
+              std::to_string(world()->getUser()->getLevel())) << "the role at its level";
+    EXPECT_EQ(partTwoLegionPage<quorvel::LegionMembers>()->rowAt(1), nullptr) << "its one member";
+    still(10);
+    ASSERT_TRUE(play->tap("jn", legionWindow())) << "SKILLS";
+    ASSERT_TRUE(answered([] {
+        auto* page = partTwoLegionPage<quorvel::LegionSkills>();
+        return page != nullptr && page->getItemCount() > 0;
+    })) << "the skills";
+    EXPECT_EQ(partTwoLabel(partTwoLegionPage<quorvel::LegionSkills>()->getSurface(), "my1"), "40") << "the skills' funds";
+    EXPECT_EQ(partTwoLabel(partTwoLegionPage<quorvel::LegionSkills>()->getSurface(), "jf1"), prestige)
+        << "the skills' prestige";
+    still(10);
+    ASSERT_TRUE(play->tap("ld", legionWindow())) << "DEMESNE";
+    ASSERT_TRUE(answered([] {
+        auto* page = partTwoLegionPage<quorvel::LegionManor>();
+        return page != nullptr && page->getShownRows() > 0;
+    })) << "the demesne";
+    EXPECT_EQ(partTwoLabel(partTwoLegionPage<quorvel::LegionManor>()->getSurface(), "my1"), "40") << "the demesne's funds";
+    EXPECT_EQ(partTwoLabel(partTwoLegionPage<quorvel::LegionManor>()->getSurface(), "jf1"), prestige)
+        << "the demesne's prestige";
+    still(10);
+    ASSERT_TRUE(play->tap("close", partTwoLegionPage<quorvel::LegionManor>()));
     ASSERT_TRUE(play->runUntil([] { return legionWindow() == nullptr; }, 60));
     if (hudWindow() != nullptr) {
         ASSERT_TRUE(play->tap("close", hudWindow()));
@@ -447,8 +502,9 @@ TEST_F(PlayThroughRunTest, ContinuousPartTwoTheFightsTheLegionTheWeddingTheRunTh
         << "the Matron's dialog closed";
     still(20);
 
-    // A trade run on the Salt Road from the strip's TRADE: the settlement
-    // pays the gold it names, and the wallet rises by exactly that.
+    // A trade run on the Salt Road from the strip's TRADE: the cart travels
+    // the road until it arrives, and the settlement pays the gold it names,
+    // the wallet rising by exactly that.
     stepName("continuous2-trade");
     const int beforeRun = partTwoNumbers().gold;
     ASSERT_TRUE(play->tap("paoshang", quorvel::MailRepair::getInstance())) << "TRADE on the strip";
@@ -461,8 +517,7 @@ TEST_F(PlayThroughRunTest, ContinuousPartTwoTheFightsTheLegionTheWeddingTheRunTh
     quorvel::RunBusinessUI* routes = top<quorvel::RunBusinessUI>();
     play->tapAt(PlaySession::viewPointOf(routes->card(1)));
     ASSERT_TRUE(play->runUntil([routes] { return routes->getSelectedIndex() == 1; }, 60)) << "the Salt Road";
-    ASSERT_TRUE(play->tap("ksps", routes));
-    ASSERT_TRUE(answered([] { return top<quorvel::RunBusinessResult>() != nullptr; }, 120)) << "the settlement";
+    ASSERT_NO_FATAL_FAILURE(setOutAndArrive(1800));
     const std::string settled = partTwoPlainText(top<quorvel::RunBusinessResult>()->getSurface());
     ASSERT_TRUE(answered([beforeRun] { return partTwoNumbers().gold != beforeRun; })) << "the gold paid: " << settled;
     EXPECT_NE(settled.find("earn " + std::to_string(partTwoNumbers().gold - beforeRun) + " gold"), std::string::npos)
@@ -472,8 +527,12 @@ TEST_F(PlayThroughRunTest, ContinuousPartTwoTheFightsTheLegionTheWeddingTheRunTh
         quorvel::TopMessage* notices = quorvel::TopMessage::getInstance();
         return top<quorvel::RunBusiness>() != nullptr && notices != nullptr && !notices->isWaiting();
     }, 120)) << "the settlement left";
-    ASSERT_TRUE(play->tap("close", top<quorvel::RunBusiness>()));
-    ASSERT_TRUE(play->runUntil([] { return hudWindow() == nullptr; }, 60)) << "the road closed";
+    // The road closed, then the homeland hub it was opened from.
+    while (hudWindow() != nullptr) {
+        quorvel::MenuController* w = hudWindow();
+        ASSERT_TRUE(play->tap("close", w));
+        ASSERT_TRUE(play->runUntil([w] { return hudWindow() != w; }, 60));
+    }
     still(20);
     const PartTwoNumbers traded = partTwoNumbers();
     EXPECT_EQ(traded.level, arrived.level);

@@ -79,12 +79,13 @@ TEST(CaravanStandin, EveryAnswerDecodesToItsEnd) {
             default: return false;
         }
     });
-    EXPECT_EQ(roads, 6) << "still: the road before, during and after a run, and the one the leave brings;"
-                           " live: the road and the leave's";
+    EXPECT_EQ(roads, 4) << "still: the road before a run as drawn; still after a start and live: the road as the run"
+                           " goes, and the one the leave brings";
     EXPECT_EQ(kinds, (std::set<int>{0, 1, 2, 3}));
     EXPECT_EQ(details, 6) << "one detail answer per cart";
-    EXPECT_EQ(seen,
-              (std::set<std::string>{"0x6a02", "0x6a04", "0x6a0b", "0x6a05", "0x350c", "0xd081", "0xd084", "0xd086", "0xd087"}));
+    // A start on a session's first state travels: its settlement and gold
+    // come on arrival (WorldStateStandinTest's trade runs read them).
+    EXPECT_EQ(seen, (std::set<std::string>{"0x6a02", "0x6a04", "0x6a0b", "0xd081", "0xd084", "0xd086", "0xd087"}));
 }
 
 TEST(CaravanMessages, EmptyListsAreValidAndCountsTheBytesCannotHoldFail) {

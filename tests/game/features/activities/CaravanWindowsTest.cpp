@@ -8,6 +8,7 @@
 #include "game/ui/CaravanEscort.h"
 #include "game/ui/GameMenu.h"
 #include "game/ui/TextShow.h"
+#include "game/ui/TopMessage.h"
 #include "game/world/GameScene.h"
 
 namespace {
@@ -178,6 +179,21 @@ TEST_F(CaravanWindowsTest, UntouchedTheStartSendsRouteZeroAndNoEscort) {
     ASSERT_EQ(started.size(), 1u);
     EXPECT_EQ(started[0].body, "00000045");
     EXPECT_TRUE(w->isClosing());
+}
+
+// SET OUT waits for the start's answer, the run's countdown: the cart then
+// travels (its settlement comes on arrival, much later), and the wait ends
+// with the countdown, not with the arrival.
+TEST_F(CaravanWindowsTest, TheStartsWaitEndsWithTheRunsCountdown) {
+    RunBusinessUI* w = openMap();
+    w->onComponentClicked("ksps", part(w, w->getSurface(), "ksps"));
+    ASSERT_EQ(sentOf(0x6a07, 1).size(), 1u);
+    EXPECT_TRUE(quorvel::TopMessage::getInstance()->isWaiting()) << "the start asked";
+    frame();
+    EXPECT_TRUE(dispatch(0x6a0b, caravantest::Body().u32(1800)));
+    EXPECT_FALSE(quorvel::TopMessage::getInstance()->isWaiting()) << "the cart set out";
+    EXPECT_EQ(game->getGameMenu()->getRunBusinessCountdown(), 1800u);
+    EXPECT_EQ(hudStack()->getCurrentMenu(), nullptr) << "no settlement before the arrival";
 }
 
 TEST_F(CaravanWindowsTest, TheEscortNameReplacesTheLastAndStaysPlainText) {

@@ -2,7 +2,8 @@
 // written from the wire layouts, not from the client) decode with the
 // client's own readers to their end: both pages of legions, every preview,
 // joins and their refusal, founding with its check and its price, the
-// founded legion's information and contributions, the declaration, and
+// founded legion's information, contributions, members, skills and
+// demesne (its upgrade, research and study refused short), the declaration, and
 // Warden Hale on the map offering the legion entry.
 #include <gtest/gtest.h>
 
@@ -31,7 +32,11 @@ std::vector<Answer> legionNpcAnswers() {
         "# the request header (12 bytes), then the NPC id\n"
         "asked = {'0x3800': bytes(20) + game_server.encode_string('Ironhold'),"
         " '0x38f8': bytes(20) + game_server.encode_string('New words'),"
-        " '0x3846': bytes(12) + struct.pack('<III', 3, 0, 40)}\n");
+        " '0x3846': bytes(12) + struct.pack('<III', 3, 0, 40),"
+        " '0x380a': bytes(12) + struct.pack('<HB', 1, 50),"
+        " '0x382e': bytes(12) + struct.pack('<I', 501),"
+        " '0x384e': bytes(12) + struct.pack('<I', 301),"
+        " '0x3866': bytes(12) + struct.pack('<I', 401)}\n");
 }
 
 TEST(LegionNpcStandin, EveryAnswerDecodesToItsEnd) {
@@ -125,6 +130,44 @@ TEST(LegionNpcStandin, EveryAnswerDecodesToItsEnd) {
                 p->readByte();
                 break;
             }
+            case 0x380b: {
+                // The founded legion's one member: the role, its commander.
+                quorvel::ReplyHolder<quorvel::LMembersResponse> r(new quorvel::LMembersResponse());
+                ASSERT_TRUE(r->decode(p.get()));
+                ASSERT_EQ(r->members.size(), 1u);
+                EXPECT_EQ(r->total, 1);
+                EXPECT_EQ(r->members[0].position, 0);
+                break;
+            }
+            case 0x3853: {
+                quorvel::ReplyHolder<quorvel::LLookSKillResponse> r(new quorvel::LLookSKillResponse());
+                ASSERT_TRUE(r->decode(p.get()));
+                EXPECT_EQ(r->counters[0], 1u) << "a new legion's level";
+                EXPECT_FALSE(r->research.empty());
+                break;
+            }
+            case 0x382d: {
+                quorvel::ReplyHolder<quorvel::LLookDemesneResponse> r(new quorvel::LLookDemesneResponse());
+                ASSERT_TRUE(r->decode(p.get()));
+                EXPECT_EQ(r->counters[0], 1u) << "a new legion's level";
+                EXPECT_FALSE(r->items.empty());
+                break;
+            }
+            case 0x382f: {
+                quorvel::ReplyHolder<quorvel::LUpdateDemesneResponse> r(new quorvel::LUpdateDemesneResponse());
+                ASSERT_TRUE(r->decode(p.get()));
+                EXPECT_FALSE(r->success) << "a new legion falls short";
+                break;
+            }
+            case 0x384f:
+            case 0x3867: {
+                quorvel::ReplyHolder<quorvel::LegionPlainResponse> r(new quorvel::LegionPlainResponse(uint16_t(type)));
+                EXPECT_TRUE(r->decode(p.get()));
+                if (!r->success) {
+                    EXPECT_NE(r->message.find("short"), std::string::npos) << r->message;
+                }
+                break;
+            }
             case 0x38fb: {
                 quorvel::ReplyHolder<quorvel::LDeclarResponse> r(new quorvel::LDeclarResponse());
                 ASSERT_TRUE(r->decode(p.get()));
@@ -169,9 +212,11 @@ TEST(LegionNpcStandin, EveryAnswerDecodesToItsEnd) {
     for (const char* n : {"Ironhold", "Silver Oath", "Stonewall", "Emberfall", "Wolfsbane", "Dawnwatch"}) {
         EXPECT_EQ(names.count(n), 1u) << n;
     }
-    EXPECT_EQ(refusals, 4) << "the full legion, a founder in a legion (checked, then founding), a taken name";
+    EXPECT_EQ(refusals, 7) << "the full legion, a founder in a legion (checked, then founding), a taken name, "
+                              "and a new legion's upgrade, research and study falling short";
     EXPECT_EQ(replies, (std::set<std::string>{"0x3803", "0x3827", "0x3807", "0x3825", "0x38ff", "0x3801", "0x38fb",
-                                              "0x38f9", "0x9002", "0x9006", "0x382b", "0x3847", "0x350c", "0x38fd"}));
+                                              "0x38f9", "0x9002", "0x9006", "0x382b", "0x3847", "0x350c", "0x38fd",
+                                              "0x380b", "0x3853", "0x382d", "0x382f", "0x384f", "0x3867"}));
 }
 
 }  // namespace

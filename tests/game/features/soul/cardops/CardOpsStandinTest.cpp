@@ -27,7 +27,15 @@ bool decodes(NetPackage* p, std::set<std::string>* refusals = nullptr) {
 }
 
 TEST(CardOpsStandin, EveryAnswerDecodesToItsEnd) {
-    const auto all = nettest::standinAnswers("import world_soul\ninto = world_soul.card_op_replies()\n");
+    // The session's card operations for the sample's cards: every candidate
+    // devoured into the Stone (2001), its upgrade started, the status of
+    // Dusk's running one (2003) and of the Stone's, Dusk sped up, Frost
+    // (1002) taken off.
+    const auto all = nettest::standinAnswers(
+        "import struct, world_soul\ninto = world_soul.card_op_replies()\n"
+        "card = lambda n, lead=b'': bytes(12) + lead + struct.pack('<Q', n)\n"
+        "asked = {'0x610e': card(2001) + bytes(8), '0x6117': card(2001), '0x6119': [card(2003), card(2001)],"
+        " '0x611b': card(2003), '0x6104': card(1002, b'\\x02')}\n");
     std::set<std::string> refusals;
     size_t candidates = 0;
     bool offered = false;
@@ -70,7 +78,9 @@ TEST(CardOpsStandin, EveryAnswerDecodesToItsEnd) {
     EXPECT_EQ(refusals, (std::set<std::string>{"Unlock the card first."}));
     EXPECT_EQ(candidates, 3u);
     EXPECT_TRUE(offered);
-    EXPECT_EQ(statusSeconds, (std::set<uint32_t>{0, 90}));
+    // Each status on a session's first state: Dusk's upgrade ran out, the
+    // Stone's is not running (a running one's seconds: WorldStateStandinTest).
+    EXPECT_EQ(statusSeconds, (std::set<uint32_t>{0}));
 }
 
 }  // namespace

@@ -1,0 +1,261 @@
+"""The blood-soul cards of one session (world_soul.py's divining window):
+where each card is (worn in a slot or in a pack cell), its level,
+experience and state, and the strength the worn cards give, as the card
+operations change them. world_state.py keeps the data ("modules" under
+this module's name) and runs the operations ({"do": "world", "op":
+"module", "module": "world_soul_cards", "what": ...}):
+
+  wear     (0x6104: u8 1 put on / 2 take off, u64 id) where the card goes:
+           put on, into the lowest slot a worn card left; taken off, into
+           the first free pack cell, with its push 0x6107 (the world's wear
+           answers tell the change and move the strength)
+  devour   (0x610e: u64 the fed card, u64 the devoured one, 0 for every
+           candidate) -> 0x610f: u8 n, each devoured id with its
+           experience, u32 the session's strength; then 0x6107: the fed
+           card with what it gained. The devoured cards leave the pack; a
+           level the fed card reaches adds to the strength only while it
+           is worn, by what its detail names for that level
+  start    (0x6117: u64 id) -> 0x6118 (empty); 0x6107: the card upgrading
+  status   (0x6119: u64 id) -> 0x611a: the seconds left (the world's
+           clock: a still world's stands), the experience, the session's
+           strength, the speed-up's cost and those left, the question;
+           at 0 the upgrade is over: the card a level up, no longer
+           upgrading (0x6107), the strength moved as for a devour's level
+  speed_up (0x611b: u64 id) -> 0x611c (empty): the upgrade over at once,
+           as above; a card not upgrading is refused (flag 1) with why
+
+{"state_items": "module:world_soul_cards:state"} is the divining window's
+state (0x6103) as the session has the cards.
+"""
+
+import struct
+
+import world_soul as soul
+
+MODULE = "world_soul_cards"
+STRENGTH = soul.STRENGTH_COUNT
+NOT_UPGRADING = "That card is not upgrading."
+# The upgrade of the sample's that ran out before the session (Dusk's, the
+# pack card shown upgrading): its first status finishes it.
+UPGRADING_AT_START = [c[0] for c in soul.PACK_CARDS if c[9] == 2]
+
+
+def _every():
+    return soul.WORN_CARDS + soul.PACK_CARDS + soul.DIVINED_ONCE + soul.DIVINED_FIVE
+
+
+def _data(state):
+    """The session's cards by id: [worn, slot or cell, level, exp, state],
+    and when each running upgrade started (server seconds)."""
+    data = state.modules.setdefault(MODULE, {})
+    if "cards" not in data:
+        cards = {}
+        for card in soul.WORN_CARDS:
+            cards[card[0]] = [True, card[1], card[7], card[8], card[9]]
+        for card in soul.PACK_CARDS:
+            cards[card[0]] = [False, card[1], card[7], card[8], card[9]]
+        data["cards"] = cards
+        data["upgrades"] = {card_id: -soul.UPGRADE_SECONDS for card_id in UPGRADING_AT_START}
+        data["speed_ups"] = soul.SPEED_UPS
+    return data
+
+
+def _base(card_id):
+    return next((c for c in _every() if c[0] == card_id), None)
+
+
+def _entry(state, card_id):
+    """The session's record of a card, a divined one joining the pack."""
+    cards = _data(state)["cards"]
+    if card_id not in cards:
+        base = _base(card_id)
+        if base is None:
+            return None
+        cards[card_id] = [False, base[1], base[7], base[8], base[9]]
+    return cards[card_id]
+
+
+def card_now(state, card_id):
+    """The card's block tuple (world_soul.card_block's) as the session has it."""
+    base, entry = _base(card_id), _entry(state, card_id)
+    if base is None or entry is None:
+        return None
+    _worn, place, level, exp, card_state = entry
+    return soul.moved(base, slot=place, exp=exp, state=card_state)[:7] + (level, exp, card_state)
+
+
+def level_strength(card_id, level):
+    """What the card's level adds to its attribute (its detail's now and
+    next): attack 120 a level, a critical hit 25, junk nothing."""
+    base = _base(card_id)
+    if base is None or base[4] == 1:
+        return 0
+    return 120 if base[2] < 8 else 25
+
+
+def _gain_levels(state, card_id, levels):
+    entry = _entry(state, card_id)
+    entry[2] += levels
+    if entry[0]:
+        state._count({STRENGTH: level_strength(card_id, entry[2]) * levels})
+
+
+def _asked(request, offset=0):
+    body = request[12:] if request is not None else b""
+    return struct.unpack_from("<Q", body, offset)[0] if len(body) >= offset + 8 else None
+
+
+def _push(state, card_id):
+    import game_server
+    state.send(0x6107, game_server.encode_body([{"u8": 0}] + soul.card_block(card_now(state, card_id))))
+
+
+def _wear(state, request):
+    body = request[12:] if request is not None else b""
+    if len(body) < 9:
+        return
+    op, card_id = body[0], struct.unpack_from("<Q", body, 1)[0]
+    with state.lock:
+        entry = _entry(state, card_id)
+        if entry is None:
+            return
+        cards = _data(state)["cards"]
+        if op == 1 and not entry[0]:
+            taken = {e[1] for e in cards.values() if e[0]}
+            slot = next((n for n in range(soul.OPEN_SLOTS) if n not in taken), None)
+            if slot is not None:
+                entry[0], entry[1] = True, slot
+        elif op == 2 and entry[0]:
+            taken = {e[1] for e in cards.values() if not e[0]}
+            entry[0], entry[1] = False, next(n for n in range(soul.CAPACITY + 1) if n not in taken)
+        else:
+            return
+    if op == 2:
+        _push(state, card_id)
+
+
+def _finish(state, card_id):
+    """The upgrade over: a level up, the experience spent, no longer
+    upgrading."""
+    data = _data(state)
+    data["upgrades"].pop(card_id, None)
+    entry = _entry(state, card_id)
+    entry[3], entry[4] = 0, 0
+    _gain_levels(state, card_id, 1)
+
+
+def _devour(state, request, reply_type):
+    import game_server
+    fed, eaten = _asked(request, 0), _asked(request, 8)
+    with state.lock:
+        cards = _data(state)["cards"]
+        entry = _entry(state, fed) if fed is not None else None
+        if entry is None:
+            refusal = "That card is not yours."
+        else:
+            candidates = [c[0] for c in soul.CANDIDATES if c[0] in cards and c[0] != fed]
+            devoured = candidates if not eaten else [eaten] if eaten in candidates else []
+            refusal = None if devoured else "That card cannot be devoured."
+        if refusal is None:
+            for card_id in devoured:
+                cards.pop(card_id, None)
+            entry[3] += soul.DEVOUR_EXP * len(devoured)
+            # Each level the experience reaches (50 a level, as the detail
+            # asks) is a level up.
+            levels = 0
+            while entry[3] >= 50 * (entry[2] + levels):
+                entry[3] -= 50 * (entry[2] + levels)
+                levels += 1
+            if levels:
+                _gain_levels(state, fed, levels)
+            strength = state.counters.get(STRENGTH, 0)
+    if refusal is not None:
+        state.send(reply_type, game_server.encode_body([{"str": refusal}]), 1)
+        return
+    body = [{"u8": len(devoured)}]
+    for card_id in devoured:
+        body += [{"u64": card_id}, {"u32": soul.DEVOUR_EXP}]
+    state.send(reply_type, game_server.encode_body(body + [{"u32": strength}]))
+    _push(state, fed)
+
+
+def _start(state, request, reply_type):
+    card_id = _asked(request)
+    with state.lock:
+        entry = _entry(state, card_id) if card_id is not None else None
+        if entry is not None:
+            entry[4] = 2
+            _data(state)["upgrades"][card_id] = state.run_seconds()
+    if entry is None:
+        import game_server
+        state.send(reply_type, game_server.encode_body([{"str": "That card is not yours."}]), 1)
+        return
+    state.send(reply_type, b"")
+    _push(state, card_id)
+
+
+def _status(state, request, reply_type):
+    import game_server
+    card_id = _asked(request)
+    finished = False
+    with state.lock:
+        data = _data(state)
+        started = data["upgrades"].get(card_id)
+        left = 0 if started is None else max(0, soul.UPGRADE_SECONDS - (state.run_seconds() - started))
+        if started is not None and left == 0:
+            _finish(state, card_id)
+            finished = True
+        body = [{"u32": left}, {"u32": soul.STATUS_EXP}, {"u32": state.counters.get(STRENGTH, 0)},
+                {"u32": soul.SPEED_UP_COST}, {"u8": data["speed_ups"]}, {"str": soul.SPEED_UP_QUESTION}]
+    state.send(reply_type, game_server.encode_body(body))
+    if finished:
+        _push(state, card_id)
+
+
+def _speed_up(state, request, reply_type):
+    import game_server
+    card_id = _asked(request)
+    with state.lock:
+        data = _data(state)
+        running = card_id in data["upgrades"]
+        if running:
+            data["speed_ups"] = max(0, data["speed_ups"] - 1)
+            _finish(state, card_id)
+    if not running:
+        state.send(reply_type, game_server.encode_body([{"str": NOT_UPGRADING}]), 1)
+        return
+    state.send(reply_type, b"")
+    _push(state, card_id)
+
+
+def items(state, what):
+    """"state": 0x6103's body: the unit price, the worn cards, the pack's
+    capacity and cards, the strength."""
+    if what != "state":
+        raise ValueError("the blood-soul cards hold no list %r" % what)
+    cards = _data(state)["cards"]
+    worn = sorted((e[1], i) for i, e in cards.items() if e[0])
+    pack = sorted((e[1], i) for i, e in cards.items() if not e[0])
+    body = [{"u32": soul.UNIT_PRICE}, {"u8": len(worn)}]
+    for _slot, card_id in worn:
+        body += soul.card_block(card_now(state, card_id))
+    body += [{"u16": soul.CAPACITY}, {"u16": len(pack)}]
+    for _cell, card_id in pack:
+        body += soul.card_block(card_now(state, card_id))
+    return body + [{"u32": state.counters.get(STRENGTH, 0)}]
+
+
+def value(state, name):
+    raise ValueError("the blood-soul cards hold no value %r" % name)
+
+
+OPERATIONS = {"devour": _devour, "start": _start, "status": _status, "speed_up": _speed_up}
+
+
+def run(state, action, request, reply_type):
+    what = action.get("what")
+    if what == "wear":
+        return _wear(state, request)
+    if what not in OPERATIONS:
+        raise ValueError("the blood-soul cards have no operation %r" % what)
+    return OPERATIONS[what](state, request, reply_type)
