@@ -13,10 +13,7 @@
 
 #include "engine/nodes/SGRGBAProtocol.h"
 #include "game/ui/UIComponent.h"
-
-namespace sg2d {
-class SGNode;
-}
+#include "game/ui/UiForward.h"
 
 namespace ui {
 
