@@ -23,10 +23,7 @@
 #include "game/net/HTTPPackageListener.h"
 #include "game/net/NetPackageListener.h"
 #include "game/ui/UECompTouchListener.h"
-
-namespace ui {
-class UESurfaceNode;
-}
+#include "game/ui/UiForward.h"
 
 namespace quorvel {
 

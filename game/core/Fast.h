@@ -9,10 +9,7 @@
 #include <cstdint>
 
 #include "engine/base/SGObject.h"
-
-namespace sg2d {
-class SGSprite;
-}
+#include "game/ui/UiForward.h"
 
 namespace quorvel {
 

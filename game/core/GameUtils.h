@@ -15,14 +15,11 @@
 
 #include "engine/base/SGSize.h"
 #include "engine/nodes/SGTypes.h"
+#include "game/ui/UiForward.h"
 
 namespace qv {
-class UICompoment;
 class UILayerRect;
 class XMLNode;
-}
-namespace sg2d {
-class SGNode;
 }
 namespace ui {
 class UIButtonControl;

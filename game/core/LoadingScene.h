@@ -19,12 +19,12 @@
 
 #include "engine/layers_scenes/SGLayer.h"
 #include "game/net/NetPackageListener.h"
+#include "game/ui/UiForward.h"
 
 namespace qv {
 class XMLNode;
 }
 namespace sg2d {
-class SGProgressTimer;
 class SGScene;
 }  // namespace sg2d
 

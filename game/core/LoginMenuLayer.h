@@ -13,11 +13,7 @@
 
 #include "engine/layers_scenes/SGLayer.h"
 #include "game/ui/UECompTouchListener.h"
-
-namespace ui {
-class SimpleAnimat;
-class UESurfaceNode;
-}  // namespace ui
+#include "game/ui/UiForward.h"
 
 namespace quorvel {
 

@@ -23,17 +23,13 @@
 #include "game/ui/ActionListener.h"
 #include "game/ui/UECompTouchListener.h"
 #include "game/ui/UEDecodeListener.h"
+#include "game/ui/UiForward.h"
 #include "game/ui/WaitingListener.h"
 
 namespace sg2d {
 class SGScene;
-class SGSprite;
 class SGTexture2D;
 }  // namespace sg2d
-
-namespace ui {
-class UESurfaceNode;
-}
 
 namespace quorvel {
 

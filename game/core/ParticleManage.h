@@ -14,9 +14,8 @@
 #include <cstdint>
 #include <map>
 
-namespace sg2d {
-class SGNode;
-}
+#include "game/ui/UiForward.h"
+
 namespace qv {
 class AvatarEffectNode;
 class IniSimpleToolA;

@@ -18,11 +18,7 @@
 #include "engine/layers_scenes/SGLayer.h"
 #include "game/core/RecommendedServer.h"
 #include "game/ui/UECompTouchListener.h"
-
-namespace ui {
-class UEPCanvas;
-class UESurfaceNode;
-}  // namespace ui
+#include "game/ui/UiForward.h"
 
 namespace quorvel {
 

@@ -18,14 +18,7 @@
 #include "engine/layers_scenes/SGLayer.h"
 #include "game/net/NetPackageListener.h"
 #include "game/ui/UECompTouchListener.h"
-
-namespace qv {
-class UIScrollView;
-}
-namespace ui {
-class UEPScrollPan;
-class UESurfaceNode;
-}
+#include "game/ui/UiForward.h"
 
 namespace quorvel {
 

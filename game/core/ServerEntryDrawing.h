@@ -12,12 +12,7 @@
 #include <cstdint>
 #include <string>
 
-namespace sg2d {
-class SGNode;
-}
-namespace ui {
-class UEPFileNode;
-}
+#include "game/ui/UiForward.h"
 
 namespace quorvel {
 namespace serverdraw {

@@ -11,10 +11,7 @@
 #include <memory>
 
 #include "engine/misc_nodes/SGShowcaseScene.h"
-
-namespace sg2d {
-class SGLabelTTF;
-}
+#include "game/ui/UiForward.h"
 
 namespace qv {
 class CCellMapDynamic;

@@ -12,15 +12,20 @@ namespace {
 constexpr const char* kWho = "PropItemDetailInfoReponse";
 using Detail = PropItemDetailInfoReponse;
 
+// (string, u32, u32): the name, a number kept but not shown, the value.
+Detail::Attribute readShortAttribute(NetPackage* packet) {
+    Detail::Attribute a;
+    a.name = packet->readString();
+    a.hidden = packet->readInt();
+    a.value = packet->readInt();
+    return a;
+}
+
 // (string, u32, u32) entries, as kind 3 and the gem entries carry them.
 void readShortAttributes(NetPackage* packet, uint32_t n, std::vector<Detail::Attribute>& into) {
     into.reserve(n);
     for (uint32_t i = 0; i < n && packet->isValid(); ++i) {
-        Detail::Attribute a;
-        a.name = packet->readString();
-        a.hidden = packet->readInt();
-        a.value = packet->readInt();
-        into.push_back(std::move(a));
+        into.push_back(readShortAttribute(packet));
     }
 }
 
@@ -28,10 +33,7 @@ void readShortAttributes(NetPackage* packet, uint32_t n, std::vector<Detail::Att
 void readEquipAttributes(NetPackage* packet, uint32_t n, std::vector<Detail::Attribute>& into) {
     into.reserve(n);
     for (uint32_t i = 0; i < n && packet->isValid(); ++i) {
-        Detail::Attribute a;
-        a.name = packet->readString();
-        a.hidden = packet->readInt();
-        a.value = packet->readInt();
+        Detail::Attribute a = readShortAttribute(packet);
         packet->readInt();
         a.bonus = packet->readInt();
         into.push_back(std::move(a));
@@ -132,16 +134,11 @@ void PropItemDetailInfoReponse::readComposeBlock(NetPackage* packet) {
             c.candidates.push_back(std::move(e));
         }
     }
-    uint32_t n = wire::readSignedCount16(packet, 11 + wire::kLeastString, kWho);
+    uint32_t n = wire::readSignedCount16(packet, MaterialNeed::kLeastSize, kWho);
     c.materials.reserve(n);
     for (uint32_t i = 0; i < n && packet->isValid(); ++i) {
         ComposeMaterial m;
-        m.templateId = packet->readInt();
-        m.iconId = packet->readShort();
-        m.quality = packet->readByte();
-        m.name = packet->readString();
-        m.needed = packet->readShort();
-        m.owned = packet->readShort();
+        m.read(packet);
         c.materials.push_back(std::move(m));
     }
     c.targetTemplateId = packet->readInt();

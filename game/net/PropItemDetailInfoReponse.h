@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "game/net/MaterialNeed.h"
 #include "game/net/Response.h"
 
 namespace quorvel {
@@ -116,14 +117,7 @@ public:
         uint32_t gemFreeCost = 0;
         uint8_t location = 0;  // 1: in the bag
     };
-    struct ComposeMaterial {
-        uint32_t templateId = 0;
-        uint16_t iconId = 0;
-        uint8_t quality = 0;
-        std::string name;
-        uint16_t needed = 0;
-        uint16_t owned = 0;
-    };
+    using ComposeMaterial = MaterialNeed;
     struct ComposeBlock {
         ComposeBlock();
         ~ComposeBlock();

@@ -40,12 +40,7 @@ void RefiningMaterialsResponse::read(NetPackage* packet) {
     materials.reserve(count);
     for (uint32_t i = 0; i < count && packet->isValid(); ++i) {
         Material m;
-        m.templateId = packet->readInt();
-        m.iconId = packet->readShort();
-        m.quality = packet->readByte();
-        m.name = packet->readString();
-        m.needed = packet->readShort();
-        m.owned = packet->readShort();
+        m.read(packet);
         materials.push_back(std::move(m));
     }
     cost = packet->readInt();

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "game/net/MaterialNeed.h"
 #include "game/net/Response.h"
 
 namespace quorvel {
@@ -28,17 +29,9 @@ inline constexpr uint16_t kShortageQuery = 0x2b53, kLuckyResult = 0x2b63;
 class RefiningMaterialsResponse : public Response {
 public:
     static constexpr uint16_t kTypeField = 0x2b41;
-    // Least bytes of a material: ids, counts and an empty name.
-    static constexpr uint32_t kLeastMaterial = 4 + 2 + 1 + 3 + 2 + 2;
+    static constexpr uint32_t kLeastMaterial = MaterialNeed::kLeastSize;
 
-    struct Material {
-        uint32_t templateId = 0;
-        uint16_t iconId = 0;
-        uint8_t quality = 0;
-        std::string name;
-        uint16_t needed = 0;
-        uint16_t owned = 0;
-    };
+    using Material = MaterialNeed;
 
     RefiningMaterialsResponse() : Response(kTypeField) {}
 

@@ -154,14 +154,21 @@ void SendHandler::sendRegister(const std::string& account, const std::string& pa
     SocketController::send(0x1004, p);
 }
 
-void SendHandler::sendSelectServer(const std::string& userName, uint32_t serverNumber,
-                                   uint32_t serverId) {
-    NetPackage* p = NetPackage::create();
+namespace {
+// The chosen server as the selection and the reconnect login open with it.
+void writeServerChoice(NetPackage* p, const std::string& userName, uint32_t serverNumber, uint32_t serverId) {
     p->writeString(userName);
     p->writeInt(serverNumber);
     p->writeInt(serverId);
     p->writeByte(0);
     p->writeByte(1);
+}
+}  // namespace
+
+void SendHandler::sendSelectServer(const std::string& userName, uint32_t serverNumber,
+                                   uint32_t serverId) {
+    NetPackage* p = NetPackage::create();
+    writeServerChoice(p, userName, serverNumber, serverId);
     SocketController::send(0x1006, p);
 }
 
@@ -245,11 +252,7 @@ void SendHandler::sendReconnectLogin(const std::string& userName, uint32_t serve
                                      uint32_t osType, uint16_t channelId, uint32_t svnNumber,
                                      const std::string& deviceId) {
     NetPackage* p = NetPackage::create();
-    p->writeString(userName);
-    p->writeInt(serverNumber);
-    p->writeInt(serverId);
-    p->writeByte(0);
-    p->writeByte(1);
+    writeServerChoice(p, userName, serverNumber, serverId);
     p->writeLong(loginTime);
     p->writeString(sign);
     p->writeInt(osType);

@@ -14,11 +14,7 @@
 #include <string>
 
 #include "game/ui/UIComponent.h"
-
-namespace sg2d {
-class SGLabelAtlas;
-class SGProgressTimer;
-}  // namespace sg2d
+#include "game/ui/UiForward.h"
 
 namespace quorvel {
 

@@ -6,10 +6,7 @@
 #pragma once
 
 #include "game/ui/TextInputAreaUI.h"
-
-namespace qv {
-class UIScrollView;
-}
+#include "game/ui/UiForward.h"
 
 namespace quorvel {
 

@@ -17,10 +17,7 @@
 #include <vector>
 
 #include "game/ui/UIComponent.h"
-
-namespace ui {
-class SimpleAnimat;
-}
+#include "game/ui/UiForward.h"
 
 namespace quorvel {
 

@@ -18,10 +18,7 @@
 
 #include "engine/layers_scenes/SGLayer.h"
 #include "game/ui/UEDecodeListener.h"
-
-namespace sg2d {
-class SGLabelTTF;
-}
+#include "game/ui/UiForward.h"
 
 namespace quorvel {
 

@@ -11,10 +11,7 @@
 #include <string>
 
 #include "game/ui/UIComponent.h"
-
-namespace sg2d {
-class SGLabelTTF;
-}
+#include "game/ui/UiForward.h"
 
 namespace quorvel {
 

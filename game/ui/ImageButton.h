@@ -8,11 +8,7 @@
 #pragma once
 
 #include "game/ui/UIButton.h"
-
-namespace sg2d {
-class SGNode;
-class SGSprite;
-}  // namespace sg2d
+#include "game/ui/UiForward.h"
 
 namespace ui {
 

@@ -8,9 +8,7 @@
 
 #include <cstdint>
 
-namespace sg2d {
-class SGNode;
-}
+#include "game/ui/UiForward.h"
 
 namespace quorvel::itemviews {
 

@@ -15,9 +15,7 @@
 
 #include <vector>
 
-namespace sg2d {
-class SGNode;
-}
+#include "game/ui/UiForward.h"
 
 namespace quorvel {
 

@@ -20,9 +20,7 @@
 #include <string>
 #include <vector>
 
-namespace sg2d {
-class SGNode;
-}
+#include "game/ui/UiForward.h"
 
 namespace quorvel {
 

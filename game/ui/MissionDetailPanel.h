@@ -10,19 +10,7 @@
 
 #include <memory>
 
-namespace sg2d {
-class SGNode;
-}
-
-namespace ui {
-class UEPButton;
-class UEPCanvas;
-class UEPLabel;
-}  // namespace ui
-
-namespace qv_uiedit {
-class UEComponent;
-}
+#include "game/ui/UiForward.h"
 
 namespace quorvel {
 

@@ -2,9 +2,7 @@
 // any parent is hidden. The keyboard's forms and the guide's lit rows ask it.
 #pragma once
 
-namespace sg2d {
-class SGNode;
-}
+#include "game/ui/UiForward.h"
 
 namespace ui {
 

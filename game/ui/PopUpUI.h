@@ -16,11 +16,10 @@
 #include "game/ui/ActionListener.h"
 #include "game/ui/UECompTouchListener.h"
 #include "game/ui/UIComponent.h"
+#include "game/ui/UiForward.h"
 
 namespace ui {
 class Action;
-class UEPButton;
-class UESurfaceNode;
 }  // namespace ui
 
 namespace quorvel {

@@ -18,11 +18,7 @@
 #include <vector>
 
 #include "engine/quorvelsoft/graphics/GraphicsDefs.h"
-
-namespace qv {
-class UICompoment;
-class UIScrollView;
-}
+#include "game/ui/UiForward.h"
 
 namespace ui {
 

@@ -9,10 +9,7 @@
 #pragma once
 
 #include "engine/quorvelsoft/uiedit/UEComponent.h"
-
-namespace sg2d {
-class SGNode;
-}
+#include "game/ui/UiForward.h"
 
 namespace ui {
 

@@ -8,11 +8,11 @@
 #pragma once
 
 #include "engine/nodes/SGNode.h"
-#include "engine/nodes/SGRGBAProtocol.h"
+#include "game/ui/UncascadedRGBA.h"
 
 namespace quorvel {
 
-class SGNodeRGB : public sg2d::SGNode, public sg2d::SGRGBAProtocol {
+class SGNodeRGB : public sg2d::SGNode, public ui::UncascadedRGBA {
 public:
     static SGNodeRGB* create();
 
@@ -25,13 +25,6 @@ public:
     void setOpacityModifyRGB(bool value) override;
     bool isOpacityModifyRGB() override;
     const sg2d::sgColor3B& getDisplayedColor() override;
-    uint8_t getDisplayedOpacity() override { return 255; }
-    bool isCascadeColorEnabled() override { return false; }
-    void setCascadeColorEnabled(bool) override {}
-    void updateDisplayedColor(const sg2d::sgColor3B&) override {}
-    bool isCascadeOpacityEnabled() override { return false; }
-    void setCascadeOpacityEnabled(bool) override {}
-    void updateDisplayedOpacity(uint8_t) override {}
 
 private:
     sg2d::sgColor3B m_meanColor{255, 255, 255};

@@ -17,19 +17,7 @@
 #include <string>
 
 #include "game/net/SkillListReponse.h"
-
-namespace sg2d {
-class SGNode;
-}
-
-namespace qv {
-class UIScrollView;
-}
-
-namespace ui {
-class UESurfaceNode;
-class UEPCanvas;
-}
+#include "game/ui/UiForward.h"
 
 namespace quorvel {
 

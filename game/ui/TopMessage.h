@@ -22,10 +22,10 @@
 
 #include "engine/base/SGGeometry.h"
 #include "engine/quorvelsoft/base/QVNode.h"
+#include "game/ui/UiForward.h"
 #include "game/ui/WeakRef.h"
 
 namespace ui {
-class SimpleAnimat;
 class UIComponent;
 }  // namespace ui
 

@@ -6,13 +6,11 @@
 
 #include <string>
 
+#include "game/ui/UiForward.h"
+
 namespace qv {
 class TouchEvent;
-class UICompoment;
 }  // namespace qv
-namespace qv_uiedit {
-class UEComponent;
-}
 
 namespace ui {
 

@@ -4,9 +4,7 @@
 // remove it before it dies.
 #pragma once
 
-namespace qv_uiedit {
-class UEComponent;
-}
+#include "game/ui/UiForward.h"
 
 namespace ui {
 

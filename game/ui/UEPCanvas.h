@@ -11,10 +11,7 @@
 #include "engine/nodes/SGTypes.h"
 #include "engine/quorvelsoft/uiedit/UECanvas.h"
 #include "game/ui/UEPRGBA.h"
-
-namespace sg2d {
-class SGLabelTTF;
-}
+#include "game/ui/UiForward.h"
 
 namespace ui {
 

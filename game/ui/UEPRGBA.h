@@ -4,14 +4,14 @@
 // cascade their alpha themselves).
 #pragma once
 
-#include "engine/nodes/SGRGBAProtocol.h"
 #include "engine/nodes/SGTypes.h"
 #include "game/ui/UEPSurfaceMember.h"
+#include "game/ui/UncascadedRGBA.h"
 
 namespace ui {
 
 template <class Base>
-class UEPRGBA : public Base, public sg2d::SGRGBAProtocol, public UEPSurfaceMember {
+class UEPRGBA : public Base, public UncascadedRGBA, public UEPSurfaceMember {
 public:
     void setColor(const sg2d::sgColor3B&) override {}
     const sg2d::sgColor3B& getColor() override {
@@ -30,13 +30,6 @@ public:
         static const sg2d::sgColor3B white{255, 255, 255};
         return white;
     }
-    uint8_t getDisplayedOpacity() override { return 255; }
-    bool isCascadeColorEnabled() override { return false; }
-    void setCascadeColorEnabled(bool) override {}
-    void updateDisplayedColor(const sg2d::sgColor3B&) override {}
-    bool isCascadeOpacityEnabled() override { return false; }
-    void setCascadeOpacityEnabled(bool) override {}
-    void updateDisplayedOpacity(uint8_t) override {}
 };
 
 }  // namespace ui

@@ -2,11 +2,10 @@
 // nothing is sent when the control was built by another reader.
 #pragma once
 
+#include "game/ui/UiForward.h"
+
 namespace qv {
 class TouchEvent;
-}
-namespace qv_uiedit {
-class UEComponent;
 }
 
 namespace ui {

@@ -6,10 +6,7 @@
 
 #include "engine/quorvelsoft/script/CMultiDelegate1.h"
 #include "engine/quorvelsoft/script/CMultiDelegate2.h"
-
-namespace sg2d {
-class SGNode;
-}
+#include "game/ui/UiForward.h"
 
 namespace ui {
 

@@ -16,14 +16,12 @@
 
 #include "engine/quorvelsoft/ui/IDragDropListener.h"
 #include "engine/quorvelsoft/ui/UIStage.h"
+#include "game/ui/UiForward.h"
 
 namespace qv {
 class QVTexture2D;
 class XMLNode;
 }  // namespace qv
-namespace qv_uiedit {
-class UEComponent;
-}
 
 namespace ui {
 

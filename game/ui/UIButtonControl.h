@@ -11,16 +11,13 @@
 
 #include <string>
 
-#include "engine/nodes/SGRGBAProtocol.h"
 #include "game/ui/UIComponent.h"
-
-namespace sg2d {
-class SGNode;
-}
+#include "game/ui/UiForward.h"
+#include "game/ui/UncascadedRGBA.h"
 
 namespace ui {
 
-class UIButtonControl : public UIComponent, public sg2d::SGRGBAProtocol {
+class UIButtonControl : public UIComponent, public UncascadedRGBA {
 public:
     enum { kNormalTag = 1, kSelectedTag = 2, kDisabledTag = 3, kTitleTag = 4 };
 
@@ -62,17 +59,10 @@ public:
     void setColor(const sg2d::sgColor3B& colour) override;
     const sg2d::sgColor3B& getColor() override;
     const sg2d::sgColor3B& getDisplayedColor() override;
-    uint8_t getDisplayedOpacity() override { return 255; }
     bool isOpacityModifyRGB() override { return false; }
     void setOpacityModifyRGB(bool) override {}
-    void updateDisplayedColor(const sg2d::sgColor3B&) override {}
-    bool isCascadeColorEnabled() override { return false; }
-    void setCascadeColorEnabled(bool) override {}
     void setOpacity(uint8_t opacity) override;
     uint8_t getOpacity() override;
-    void updateDisplayedOpacity(uint8_t) override {}
-    bool isCascadeOpacityEnabled() override { return false; }
-    void setCascadeOpacityEnabled(bool) override {}
 
     virtual void showPressed();
     virtual void showReleased();

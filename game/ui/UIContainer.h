@@ -15,12 +15,12 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/nodes/SGRGBAProtocol.h"
 #include "game/ui/UIComponent.h"
+#include "game/ui/UiForward.h"
+#include "game/ui/UncascadedRGBA.h"
 
 namespace sg2d {
 class SGObject;
-class SGSprite;
 }  // namespace sg2d
 
 namespace ui {
@@ -29,7 +29,7 @@ class UIContainer;
 typedef void (sg2d::SGObject::*SEL_ContainerClick)(UIContainer*);
 #define container_selector(_SELECTOR) (ui::SEL_ContainerClick)(&_SELECTOR)
 
-class UIContainer : public UIComponent, public sg2d::SGRGBAProtocol {
+class UIContainer : public UIComponent, public UncascadedRGBA {
 public:
     UIContainer();
     ~UIContainer() override;
@@ -74,15 +74,8 @@ public:
     virtual bool initWithSpriteFrame(const char* name);
 
     const sg2d::sgColor3B& getDisplayedColor() override;
-    uint8_t getDisplayedOpacity() override { return 255; }
     void setOpacityModifyRGB(bool) override {}
     bool isOpacityModifyRGB() override { return false; }
-    bool isCascadeColorEnabled() override { return false; }
-    void setCascadeColorEnabled(bool) override {}
-    void updateDisplayedColor(const sg2d::sgColor3B&) override {}
-    bool isCascadeOpacityEnabled() override { return false; }
-    void setCascadeOpacityEnabled(bool) override {}
-    void updateDisplayedOpacity(uint8_t) override {}
 
     // 0 none, 1 touchable area, 2 vertical, 3 horizontal, 4 both; 2 and
     // above clip. The priority is accepted for callers' sake only.

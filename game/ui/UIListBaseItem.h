@@ -12,10 +12,7 @@
 #pragma once
 
 #include "game/ui/UIListItem.h"
-
-namespace sg2d {
-class SGNode;
-}
+#include "game/ui/UiForward.h"
 
 namespace ui {
 

@@ -8,9 +8,7 @@
 
 #include <cstdint>
 
-namespace sg2d {
-class SGSprite;
-}
+#include "game/ui/UiForward.h"
 
 namespace ui {
 

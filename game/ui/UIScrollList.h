@@ -17,13 +17,7 @@
 
 #include "game/ui/PageRequest.h"
 #include "game/ui/UIBufferList.h"
-
-namespace qv {
-class UIScrollView;
-}
-namespace sg2d {
-class SGNode;
-}
+#include "game/ui/UiForward.h"
 
 namespace ui {
 

@@ -6,10 +6,7 @@
 #include <cstdint>
 
 #include "engine/base/SGPoint.h"
-
-namespace sg2d {
-class SGNode;
-}
+#include "game/ui/UiForward.h"
 
 namespace quorvel {
 

@@ -13,10 +13,7 @@
 #include <deque>
 
 #include "engine/base/SGPoint.h"
-
-namespace sg2d {
-class SGNode;
-}
+#include "game/ui/UiForward.h"
 
 namespace quorvel {
 

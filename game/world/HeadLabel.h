@@ -10,10 +10,7 @@
 #include <string>
 
 #include "engine/nodes/SGTypes.h"
-
-namespace sg2d {
-class SGLabelTTF;
-}
+#include "game/ui/UiForward.h"
 
 namespace quorvel::worldunits {
 

@@ -5,9 +5,9 @@
 #include "engine/actions/SGBezierTo.h"
 #include "engine/actions/SGCallFunc.h"
 #include "engine/actions/SGSequence.h"
-#include "engine/particles/SGParticleGalaxy.h"
+#include "engine/particles/SGParticleSystem.h"
 #include "engine/quorvelsoft/text/StringUtils.h"
-#include "engine/textures/SGTextureCache.h"
+#include "game/world/FireEmitter.h"
 #include "game/world/LineEffectHost.h"
 #include "game/world/Unit.h"
 #include "game/world/UnitSprite.h"
@@ -16,15 +16,6 @@ namespace quorvel {
 
 namespace {
 constexpr float kPi = 3.14159265358979323846f;
-
-sg2d::SGParticleSystem* makeFireEmitter() {
-    sg2d::SGParticleGalaxy* e = sg2d::SGParticleGalaxy::create();
-    if (!e) return nullptr;
-    if (sg2d::SGTexture2D* t = sg2d::SGTextureCache::sharedTextureCache()->addImage("res://fire.png")) {
-        e->setTexture(t);
-    }
-    return e;
-}
 
 // A unit's point half its height above its feet (the map's y grows down).
 sg2d::SGPoint raisedPoint(Unit* u) {

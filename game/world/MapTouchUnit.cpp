@@ -11,19 +11,22 @@ namespace quorvel {
 
 namespace {
 MapTouchUnit* s_instance = nullptr;
-}
 
-MapTouchUnit::~MapTouchUnit() {
-    if (s_instance == this) {
+// The marker gives up its name and, when it took them, the touches.
+void letGo(MapTouchUnit* marker, bool registered) {
+    if (s_instance == marker) {
         s_instance = nullptr;
     }
     if (registered) {
         sg2d::SGDirector* director = sg2d::SGDirector::sharedDirector();
         if (director != nullptr && director->getTouchDispatcher() != nullptr) {
-            director->getTouchDispatcher()->removeDelegate(this);
+            director->getTouchDispatcher()->removeDelegate(marker);
         }
     }
 }
+}  // namespace
+
+MapTouchUnit::~MapTouchUnit() { letGo(this, registered); }
 
 MapTouchUnit* MapTouchUnit::create() {
     auto* marker = new MapTouchUnit();
@@ -56,16 +59,8 @@ void MapTouchUnit::onEnter() {
 }
 
 void MapTouchUnit::onExit() {
-    if (s_instance == this) {
-        s_instance = nullptr;
-    }
-    if (registered) {
-        sg2d::SGDirector* director = sg2d::SGDirector::sharedDirector();
-        if (director != nullptr && director->getTouchDispatcher() != nullptr) {
-            director->getTouchDispatcher()->removeDelegate(this);
-        }
-        registered = false;
-    }
+    letGo(this, registered);
+    registered = false;
     unscheduleUpdate();
     qv::QVNode::onExit();
 }

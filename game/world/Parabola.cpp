@@ -6,12 +6,12 @@
 #include "engine/actions/SGCallFunc.h"
 #include "engine/actions/SGMoveBy.h"
 #include "engine/actions/SGSequence.h"
-#include "engine/particles/SGParticleGalaxy.h"
+#include "engine/particles/SGParticleSystem.h"
 #include "engine/platform/SGCommon.h"
-#include "engine/textures/SGTextureCache.h"
 #include "game/ui/Action.h"
 #include "game/ui/ActionEvent.h"
 #include "game/ui/ActionListener.h"
+#include "game/world/FireEmitter.h"
 
 namespace quorvel {
 
@@ -21,17 +21,6 @@ constexpr float kHalfArrival = 16.0f;
 
 float degrees(float radians) { return radians * 180.0f / kPi; }
 float radians(float degrees) { return degrees * kPi / 180.0f; }
-
-// The galaxy emitter of 200 particles with the game's fire picture (the
-// built-in one when the resource is missing).
-sg2d::SGParticleSystem* makeFireEmitter() {
-    sg2d::SGParticleGalaxy* e = sg2d::SGParticleGalaxy::create();
-    if (!e) return nullptr;
-    if (sg2d::SGTexture2D* t = sg2d::SGTextureCache::sharedTextureCache()->addImage("res://fire.png")) {
-        e->setTexture(t);
-    }
-    return e;
-}
 }  // namespace
 
 Parabola::Parabola() = default;

@@ -23,16 +23,8 @@
 #include "game/ui/ActionListener.h"
 #include "game/ui/MenuController.h"
 #include "game/ui/UECompTouchListener.h"
+#include "game/ui/UiForward.h"
 #include "game/ui/WaitingListener.h"
-
-namespace ui {
-class SimpleAnimat;
-class UESurfaceNode;
-}  // namespace ui
-
-namespace qv {
-class UICompoment;
-}
 
 namespace quorvel {
 

@@ -9,9 +9,7 @@
 // Main thread only.
 #pragma once
 
-namespace sg2d {
-class SGNode;
-}
+#include "game/ui/UiForward.h"
 
 namespace quorvel {
 

@@ -17,18 +17,7 @@
 #include "game/net/ActivityMessages.h"
 #include "game/ui/ActionListener.h"
 #include "game/ui/MenuController.h"
-
-namespace ui {
-class UESurfaceNode;
-}
-
-namespace qv {
-class UIScrollView;
-}
-
-namespace sg2d {
-class SGNode;
-}
+#include "game/ui/UiForward.h"
 
 namespace quorvel {
 

@@ -12,9 +12,7 @@
 #include <cstdint>
 #include <string>
 
-namespace ui {
-class UEPLabel;
-}
+#include "game/ui/UiForward.h"
 
 namespace quorvel::caravan {
 

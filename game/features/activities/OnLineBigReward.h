@@ -17,13 +17,8 @@
 #include "game/net/RewardHubMessages.h"
 #include "game/ui/MenuController.h"
 #include "game/ui/UECompTouchListener.h"
+#include "game/ui/UiForward.h"
 #include "game/ui/hud/OnlineGiftListener.h"
-
-namespace ui {
-class UEPCanvas;
-class UEPFileNode;
-class UESurfaceNode;
-}  // namespace ui
 
 namespace quorvel {
 

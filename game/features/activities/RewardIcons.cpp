@@ -6,21 +6,10 @@
 
 namespace quorvel::rewards {
 
-namespace {
-constexpr int kYDown = -1;
-constexpr int kPlainFrame = 0;
-}  // namespace
-
 ItemShow* placeIcon(ui::UEPCanvas* slot, uint32_t iconId, uint16_t count, uint8_t quality) {
     if (slot == nullptr) return nullptr;
-    const sg2d::SGSize size = slot->getContentSize();
-    ItemShow* icon = ItemShow::create(kYDown, kPlainFrame, size, true);
-    if (icon == nullptr) return nullptr;
-    icon->setItemData(int16_t(uint16_t(iconId & 0xFFFF)), int16_t(count), int8_t(quality), 0);
-    icon->setAnchorPoint(sg2d::SGPoint(0.5f, 0.5f));
-    icon->setPosition(sg2d::SGPoint(size.width / 2, size.height / 2));
-    slot->addChild(icon);
-    return icon;
+    return ItemShow::createCentredIn(slot, slot->getContentSize(), int16_t(uint16_t(iconId & 0xFFFF)), int16_t(count),
+                                     int8_t(quality));
 }
 
 void askDetailOnTap(ItemShow* icon, int index, ui::ActionListener* listener, const char* command, uint32_t itemId,

@@ -12,11 +12,11 @@
 #include <cstdint>
 
 #include "engine/base/SGObject.h"
+#include "game/ui/UiForward.h"
 
 namespace ui {
 class ActionEvent;
 class ActionListener;
-class UEPCanvas;
 }  // namespace ui
 
 namespace quorvel {

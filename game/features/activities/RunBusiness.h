@@ -22,12 +22,7 @@
 #include "game/ui/MenuController.h"
 #include "game/ui/SharedPanel.h"
 #include "game/ui/UECompTouchListener.h"
-
-namespace ui {
-class UEPButton;
-class UEPLabel;
-class UESurfaceNode;
-}  // namespace ui
+#include "game/ui/UiForward.h"
 
 namespace quorvel {
 

@@ -22,18 +22,8 @@
 #include "game/net/WishMessages.h"
 #include "game/ui/MenuController.h"
 #include "game/ui/UECompTouchListener.h"
+#include "game/ui/UiForward.h"
 #include "game/ui/WaitingListener.h"
-
-namespace sg2d {
-class SGNode;
-class SGProgressTimer;
-class SGSprite;
-}  // namespace sg2d
-namespace ui {
-class SimpleAnimat;
-class UEPCanvas;
-class UESurfaceNode;
-}  // namespace ui
 
 namespace quorvel {
 

@@ -6,12 +6,10 @@
 #include <cstdint>
 #include <string>
 
-namespace sg2d {
-class SGNode;
-}
+#include "game/ui/UiForward.h"
+
 namespace ui {
 class ActionListener;
-class UEPToggleButton;
 }  // namespace ui
 
 namespace quorvel {

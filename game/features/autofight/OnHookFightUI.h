@@ -27,14 +27,7 @@
 #include "game/ui/MenuController.h"
 #include "game/ui/UECompTouchListener.h"
 #include "game/ui/UINumInputListener.h"
-
-namespace qv_uiedit {
-class UEComponent;
-}
-namespace ui {
-class UESurfaceNode;
-class UEPToggleButton;
-}  // namespace ui
+#include "game/ui/UiForward.h"
 
 namespace quorvel {
 

@@ -14,11 +14,7 @@
 #include "game/ui/ActionListener.h"
 #include "game/ui/MenuController.h"
 #include "game/ui/UECompTouchListener.h"
-
-namespace ui {
-class UESurfaceNode;
-class UEPToggleButton;
-}  // namespace ui
+#include "game/ui/UiForward.h"
 
 namespace quorvel {
 

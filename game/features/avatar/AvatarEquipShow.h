@@ -13,13 +13,7 @@
 #pragma once
 
 #include "game/ui/ActionListener.h"
-
-namespace sg2d {
-class SGNode;
-}
-namespace ui {
-class UESurfaceNode;
-}
+#include "game/ui/UiForward.h"
 
 namespace quorvel {
 

@@ -17,10 +17,10 @@
 #include <vector>
 
 #include "game/net/PackListener.h"
+#include "game/ui/UiForward.h"
 
 namespace ui {
 class ActionListener;
-class UESurfaceNode;
 }  // namespace ui
 
 namespace quorvel {

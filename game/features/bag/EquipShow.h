@@ -17,16 +17,7 @@
 #include "game/net/NetPackageListener.h"
 #include "game/net/PackListener.h"
 #include "game/ui/ActionListener.h"
-
-namespace qv {
-class UICompoment;
-}
-namespace sg2d {
-class SGNode;
-}
-namespace ui {
-class UESurfaceNode;
-}
+#include "game/ui/UiForward.h"
 
 namespace quorvel {
 

@@ -18,13 +18,10 @@
 #include <string>
 
 #include "game/ui/ActionListener.h"
+#include "game/ui/UiForward.h"
 #include "game/ui/WeakRef.h"
 #include "game/ui/MenuController.h"
 #include "game/ui/UECompTouchListener.h"
-
-namespace ui {
-class UESurfaceNode;
-}
 
 namespace quorvel {
 

@@ -26,13 +26,7 @@
 #include "game/net/PackListener.h"
 #include "game/ui/ActionListener.h"
 #include "game/ui/UECompTouchListener.h"
-
-namespace qv {
-class UICompoment;
-}
-namespace ui {
-class UESurfaceNode;
-}
+#include "game/ui/UiForward.h"
 
 namespace quorvel {
 

@@ -5,17 +5,10 @@
 
 #include <string>
 
-namespace qv_uiedit {
-class UEComponent;
-}
-
-namespace sg2d {
-class SGNode;
-}
+#include "game/ui/UiForward.h"
 
 namespace ui {
 class UECompTouchListener;
-class UESurfaceNode;
 }
 
 namespace quorvel {

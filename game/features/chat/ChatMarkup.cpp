@@ -7,6 +7,7 @@
 #include "engine/quorvelsoft/text/StringUtils.h"
 #include "game/core/PublicConst.h"
 #include "game/features/chat/ChatMessage.h"
+#include "game/ui/EdgeSpaces.h"
 #include "game/ui/UITextLookup.h"
 
 namespace quorvel::chat {
@@ -173,31 +174,7 @@ std::string safeText(const std::string& raw) {
     return out;
 }
 
-std::string keepSpaces(const std::string& markup) {
-    std::string out;
-    out.reserve(markup.size() + 16);
-    size_t at = 0;
-    while (at < markup.size()) {
-        if (markup[at] == '<') {
-            const size_t close = markup.find('>', at);
-            const size_t end = close == std::string::npos ? markup.size() : close + 1;
-            out.append(markup, at, end - at);
-            at = end;
-            continue;
-        }
-        const size_t next = std::min(markup.find('<', at), markup.size());
-        // Only the spaces at the text's edges would be dropped; inside it
-        // they stay plain, so lines still break between words.
-        size_t first = at, last = next;
-        while (first < next && markup[first] == ' ') ++first;
-        while (last > first && markup[last - 1] == ' ') --last;
-        for (size_t i = at; i < first; ++i) out += "\xC2\xA0";
-        out.append(markup, first, last - first);
-        for (size_t i = last; i < next; ++i) out += "\xC2\xA0";
-        at = next;
-    }
-    return out;
-}
+std::string keepSpaces(const std::string& markup) { return ui::keepEdgeSpaces(markup); }
 
 std::string convertFaces(const std::string& text) {
     if (text.find('/') == std::string::npos) return text;

@@ -16,13 +16,7 @@
 #include <vector>
 
 #include "game/ui/MenuController.h"
-
-namespace qv_uiedit {
-class UEComponent;
-}
-namespace ui {
-class UESurfaceNode;
-}
+#include "game/ui/UiForward.h"
 
 namespace quorvel {
 

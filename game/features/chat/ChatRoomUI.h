@@ -23,14 +23,7 @@
 #include "game/ui/MenuController.h"
 #include "game/ui/TextLinkListener.h"
 #include "game/ui/UECompTouchListener.h"
-
-namespace qv {
-class UIScrollView;
-}
-namespace ui {
-class UESurfaceNode;
-class UEPLabel;
-}  // namespace ui
+#include "game/ui/UiForward.h"
 
 namespace quorvel {
 

@@ -203,14 +203,9 @@ void ChatSelectPetUI::fill() {
 sg2d::SGNode* ChatSelectPetUI::putIcon(qv_uiedit::UEComponent* canvas, const PetCardInfo& card, bool mark) {
     if (canvas == nullptr) return nullptr;
     canvas->removeAllChildrenWithCleanup(true);
-    const sg2d::SGSize size = canvas->getContentSize();
-    ItemShow* icon = ItemShow::create(-1, 0, size, true);
+    ItemShow* icon = ItemShow::createCentredIn(canvas, canvas->getContentSize(), int16_t(card.iconId), 0,
+                                               int8_t(card.qualityClass()), kIconDirectory);
     if (icon == nullptr) return nullptr;
-    icon->setIconDirectory(kIconDirectory);
-    icon->setItemData(int16_t(card.iconId), 0, int8_t(card.qualityClass()), 0);
-    icon->setAnchorPoint(sg2d::SGPoint(0.5f, 0.5f));
-    icon->setPosition(sg2d::SGPoint(size.width / 2, size.height / 2));
-    canvas->addChild(icon);
     if (card.locked != 0) overlay(icon, kLockPicture, kLockZ, true);
     if (mark && card.badge != 0) overlay(icon, kMarkPicture, kMarkZ, false);
     return icon;

@@ -16,13 +16,7 @@
 #include <vector>
 
 #include "engine/quorvelsoft/ui/ITouchListener.h"
-
-namespace qv_uiedit {
-class UEComponent;
-}
-namespace ui {
-class UESurfaceNode;
-}
+#include "game/ui/UiForward.h"
 
 namespace quorvel {
 

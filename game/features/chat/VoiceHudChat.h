@@ -16,11 +16,8 @@
 #include <cstdint>
 
 #include "game/ui/UIComponent.h"
+#include "game/ui/UiForward.h"
 #include "game/ui/VoiceHud.h"
-
-namespace sg2d {
-class SGSprite;
-}
 
 namespace quorvel {
 

@@ -12,10 +12,7 @@
 #include <string>
 
 #include "game/ui/UIComponent.h"
-
-namespace ui {
-class SimpleAnimat;
-}
+#include "game/ui/UiForward.h"
 
 namespace quorvel {
 

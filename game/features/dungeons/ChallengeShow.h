@@ -12,12 +12,10 @@
 
 #include "engine/quorvelsoft/ui/UIStage.h"
 #include "game/ui/ActionListener.h"
+#include "game/ui/UiForward.h"
 
 namespace qv {
 class IImage;
-}
-namespace ui {
-class UIScrollViewExt;
 }
 
 namespace quorvel {

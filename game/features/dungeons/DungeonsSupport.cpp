@@ -4,6 +4,7 @@
 
 #include "engine/quorvelsoft/ui/UICompoment.h"
 #include "engine/quorvelsoft/uiedit/UEComponent.h"
+#include "game/ui/EdgeSpaces.h"
 #include "game/ui/UEPFileNode.h"
 #include "game/ui/UESurfaceNode.h"
 
@@ -32,29 +33,7 @@ ui::UEPFileNode* templateRow(ui::UESurfaceNode* surface, const std::string& name
 }
 
 std::string asDocument(const std::string& markup) {
-    std::string out = "<f color=\"ffffffff\">";
-    size_t at = 0;
-    while (at < markup.size()) {
-        if (markup[at] == '<') {
-            const size_t close = markup.find('>', at);
-            const size_t end = close == std::string::npos ? markup.size() : close + 1;
-            out.append(markup, at, end - at);
-            at = end;
-            continue;
-        }
-        const size_t next = std::min(markup.find('<', at), markup.size());
-        out += "<f>";
-        // The reader trims a run's edge spaces: those become no-break ones.
-        size_t first = at, last = next;
-        while (first < next && markup[first] == ' ') ++first;
-        while (last > first && markup[last - 1] == ' ') --last;
-        for (size_t i = at; i < first; ++i) out += "\xC2\xA0";
-        out.append(markup, first, last - first);
-        for (size_t i = last; i < next; ++i) out += "\xC2\xA0";
-        out += "</f>";
-        at = next;
-    }
-    return out + "</f>";
+    return "<f color=\"ffffffff\">" + ui::keepEdgeSpaces(markup, "<f>", "</f>") + "</f>";
 }
 
 qv::QVColor4F colour(uint32_t rgb) {

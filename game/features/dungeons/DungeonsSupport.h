@@ -8,17 +8,7 @@
 #include <string>
 
 #include "engine/quorvelsoft/graphics/GraphicsDefs.h"
-
-namespace qv {
-class UICompoment;
-}
-namespace qv_uiedit {
-class UEComponent;
-}
-namespace ui {
-class UEPFileNode;
-class UESurfaceNode;
-}  // namespace ui
+#include "game/ui/UiForward.h"
 
 namespace quorvel::dungeons {
 

@@ -33,14 +33,9 @@ constexpr uint16_t kListened[] = {msg::trial::kRunEnd,    msg::trial::kRedNotice
 constexpr float kGlowScale = 0.8f;
 constexpr float kGlowLeft = 4;
 
-GameMenu* hud() {
-    GameScene* scene = GameScene::getInstance();
-    return scene != nullptr ? scene->getGameMenu() : nullptr;
-}
-
 void addToHudStack(MenuController* window) {
-    GameMenu* menu = hud();
-    if (window != nullptr && menu != nullptr) menu->getMenuManage()->addMenu(window, 0);
+    MenuManage* windows = GameScene::currentWindows();
+    if (window != nullptr && windows != nullptr) windows->addMenu(window, 0);
 }
 
 }  // namespace
@@ -119,7 +114,7 @@ void EndlessTrialInfoUI::onReceived(NetPackage* packet) {
             EndlessTrialNumber n;
             if (!(whole = n.decode(packet))) break;
             if (numberLabel != nullptr) numberLabel->setText(qv::intToString(n.number));
-            GameMenu* menu = hud();
+            GameMenu* menu = GameScene::currentHud();
             if (!n.announcement.empty() && menu != nullptr) menu->showPost(n.announcement);
             break;
         }

@@ -16,10 +16,9 @@
 #include "game/net/NetPackageListener.h"
 #include "game/ui/MenuController.h"
 #include "game/ui/UECompTouchListener.h"
+#include "game/ui/UiForward.h"
 
 namespace ui {
-class UEPToggleButton;
-class UESurfaceNode;
 class UIComponent;
 }  // namespace ui
 

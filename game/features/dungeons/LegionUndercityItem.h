@@ -9,13 +9,7 @@
 #pragma once
 
 #include "game/ui/UIListBaseItem.h"
-
-namespace qv_uiedit {
-class UEComponent;
-}
-namespace ui {
-class UEPFileNode;
-}
+#include "game/ui/UiForward.h"
 
 namespace quorvel {
 

@@ -21,14 +21,10 @@ ItemShow* addRewardIcon(qv::UICompoment* canvas, const RewardItemRecord& reward,
                         const char* command) {
     if (canvas == nullptr) return nullptr;
     const sg2d::SGSize size(float(canvas->getWidth()), float(canvas->getHeight()));
-    ItemShow* icon = ItemShow::create(-1, 0, size, true);
-    if (icon == nullptr) return nullptr;
     // The icon shows the 16-bit forms the wire's wider fields stand for.
-    icon->setItemData(int16_t(uint16_t(reward.icon)), int16_t(reward.count), int8_t(reward.quality), 0);
-    icon->setAction(reward.itemId, listener, command);
-    icon->setAnchorPoint(sg2d::SGPoint(0.5f, 0.5f));
-    icon->setPosition(sg2d::SGPoint(size.width / 2, size.height / 2));
-    canvas->addChild(icon);
+    ItemShow* icon = ItemShow::createCentredIn(canvas, size, int16_t(uint16_t(reward.icon)), int16_t(reward.count),
+                                               int8_t(reward.quality));
+    if (icon != nullptr) icon->setAction(reward.itemId, listener, command);
     return icon;
 }
 

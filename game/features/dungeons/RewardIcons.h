@@ -13,9 +13,10 @@
 
 #include <string>
 
+#include "game/ui/UiForward.h"
+
 namespace qv {
 class IImage;
-class UICompoment;
 class UILayerImage;
 }  // namespace qv
 namespace ui {

@@ -22,17 +22,7 @@
 #include "game/ui/MenuController.h"
 #include "game/ui/SharedPanel.h"
 #include "game/ui/UECompTouchListener.h"
-
-namespace qv {
-class UIScrollView;
-}
-namespace sg2d {
-class SGNode;
-}
-namespace ui {
-class UEPFileNode;
-class UESurfaceNode;
-}
+#include "game/ui/UiForward.h"
 
 namespace quorvel {
 

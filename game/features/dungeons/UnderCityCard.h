@@ -15,11 +15,7 @@
 #include "game/net/ResponseDecoding.h"
 #include "game/net/UnderCityCardResponse.h"
 #include "game/ui/UIContainer.h"
-
-namespace sg2d {
-class SGNode;
-class SGSprite;
-}
+#include "game/ui/UiForward.h"
 
 namespace quorvel {
 

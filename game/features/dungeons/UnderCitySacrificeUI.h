@@ -22,15 +22,7 @@
 #include "game/ui/MenuController.h"
 #include "game/ui/SharedPanel.h"
 #include "game/ui/UECompTouchListener.h"
-
-namespace qv_uiedit {
-class UEComponent;
-}
-namespace ui {
-class SimpleAnimat;
-class UEPCanvas;
-class UESurfaceNode;
-}  // namespace ui
+#include "game/ui/UiForward.h"
 
 namespace quorvel {
 

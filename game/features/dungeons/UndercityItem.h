@@ -13,13 +13,7 @@
 #include <cstdint>
 
 #include "game/ui/UIListBaseItem.h"
-
-namespace qv_uiedit {
-class UEComponent;
-}
-namespace ui {
-class UEPFileNode;
-}
+#include "game/ui/UiForward.h"
 
 namespace quorvel {
 

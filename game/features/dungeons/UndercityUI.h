@@ -23,14 +23,10 @@
 #include "game/ui/ActionListener.h"
 #include "game/ui/MenuController.h"
 #include "game/ui/UECompTouchListener.h"
+#include "game/ui/UiForward.h"
 #include "game/ui/WaitingListener.h"
 
-namespace qv {
-class UIScrollView;
-}
 namespace ui {
-class UEPCanvas;
-class UESurfaceNode;
 class UIBaseList;
 }  // namespace ui
 

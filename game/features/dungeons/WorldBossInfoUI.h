@@ -22,16 +22,7 @@
 #include "game/ui/SharedPanel.h"
 #include "game/ui/UECompTouchListener.h"
 #include "game/ui/UIComponent.h"
-
-namespace qv {
-class UIScrollView;
-}
-namespace qv_uiedit {
-class UEComponent;
-}
-namespace ui {
-class UESurfaceNode;
-}
+#include "game/ui/UiForward.h"
 
 namespace quorvel {
 

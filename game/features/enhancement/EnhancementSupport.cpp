@@ -9,6 +9,7 @@
 #include "game/features/items/ItemsSupport.h"
 #include "game/ui/GameMenu.h"
 #include "game/ui/PopUpNode.h"
+#include "game/ui/TextShow.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UEPRoot.h"
 #include "game/ui/UESurfaceNode.h"
@@ -55,6 +56,19 @@ void setTouchable(ui::UESurfaceNode* surface, const std::string& name, bool touc
 }
 
 ItemShow* icon(sg2d::SGNode* canvas) { return ItemShow::create(-1, 0, canvas->getContentSize(), true); }
+
+TextShow* labelText(sg2d::SGNode* label, int width, int z) {
+    if (auto* t = dynamic_cast<TextShow*>(label->getChildByTag(1))) {
+        t->clear();
+        return t;
+    }
+    TextShow* t = TextShow::create(width, 0, kBlack);
+    if (t == nullptr) return nullptr;
+    t->setAnchorPoint(sg2d::SGPoint(0, 0.5f));
+    t->setPosition(sg2d::SGPoint(0, label->getContentSize().height / 2));
+    label->addChild(t, z, 1);
+    return t;
+}
 
 ui::UESurfaceNode* loadLayout(sg2d::SGNode* owner, ui::UECompTouchListener* listener, const char* path,
                               const char* who) {

@@ -7,24 +7,18 @@
 #include <cstdint>
 #include <string>
 
-namespace qv_uiedit {
-class UEComponent;
-}
-
-namespace sg2d {
-class SGNode;
-}
+#include "game/ui/UiForward.h"
 
 namespace ui {
 class ActionListener;
 class UECompTouchListener;
-class UESurfaceNode;
 }  // namespace ui
 
 namespace quorvel {
 
 class ItemShow;
 class PopUpUI;
+class TextShow;
 
 namespace enhance {
 
@@ -46,6 +40,9 @@ void setTextColour(ui::UESurfaceNode* surface, const std::string& name, uint32_t
 void setTouchable(ui::UESurfaceNode* surface, const std::string& name, bool touchable);
 // An item icon for a layout canvas (y-down), icons from files.
 ItemShow* icon(sg2d::SGNode* canvas);
+// The label's text child with tag 1, emptied, or a new black one of that
+// width placed at its left middle at z; null when none can be made.
+TextShow* labelText(sg2d::SGNode* label, int width, int z);
 // Loads the layout, adds it to owner, binds listener; null (logged for who)
 // when the file or the decoder is missing. The root and "totalcontainers"
 // take no touches.

@@ -54,21 +54,6 @@ ItemShow* reusedIcon(sg2d::SGNode* canvas, int tag, int z) {
     return icon;
 }
 
-// The label's text child with tag 1, emptied, or a new one placed at its
-// left middle.
-TextShow* labelText(ui::UEPLabel* label, int width, int z) {
-    if (auto* t = dynamic_cast<TextShow*>(label->getChildByTag(1))) {
-        t->clear();
-        return t;
-    }
-    TextShow* t = TextShow::create(width, 0, enhance::kBlack);
-    if (t == nullptr) return nullptr;
-    t->setAnchorPoint(sg2d::SGPoint(0, 0.5f));
-    t->setPosition(sg2d::SGPoint(0, label->getContentSize().height / 2));
-    label->addChild(t, z, 1);
-    return t;
-}
-
 bool isSlotNumber(const std::string& name) {
     if (name.empty() || name.size() > 4) return false;
     for (char c : name) {
@@ -285,7 +270,7 @@ void FashionComp::showItem() {
         }
     }
     if (ui::UEPLabel* label = surface->findLabel("zbname1")) {
-        if (TextShow* t = labelText(label, int(label->getContentSize().width), 0)) {
+        if (TextShow* t = enhance::labelText(label, int(label->getContentSize().width), 0)) {
             const int centred = 1;
             t->appendXml(fashion::nameMarkup(record->name, record->level(), record->quality()).c_str(), &centred);
         }
@@ -376,7 +361,7 @@ void FashionComp::showMaterialSlots() {
     }
     enhance::setText(surface, "tjy1", std::to_string(record->selectedExp));
     if (ui::UEPLabel* label = surface->findLabel("tjy2")) {
-        if (TextShow* t = labelText(label, 0, 1)) {
+        if (TextShow* t = enhance::labelText(label, 0, 1)) {
             const int left = 0;
             t->appendXml(fashion::previewMarkup(record->level(), record->levelsGained).c_str(), &left);
         }

@@ -38,20 +38,6 @@ qv_uiedit::UEComponent* part(qv_uiedit::UEComponent* row, const char* name) {
     return row != nullptr ? row->findChildByName(name, true) : nullptr;
 }
 
-// A label's text child with tag 1, emptied, or a new one at its left middle.
-TextShow* labelText(qv_uiedit::UEComponent* label, int width) {
-    if (auto* t = dynamic_cast<TextShow*>(label->getChildByTag(1))) {
-        t->clear();
-        return t;
-    }
-    TextShow* t = TextShow::create(width, 0, enhance::kBlack);
-    if (t == nullptr) return nullptr;
-    t->setAnchorPoint(sg2d::SGPoint(0, 0.5f));
-    t->setPosition(sg2d::SGPoint(0, label->getContentSize().height / 2));
-    label->addChild(t, 1, 1);
-    return t;
-}
-
 // The first component named `name` outside the component `skip`.
 qv_uiedit::UEComponent* findOutside(qv_uiedit::UEComponent* from, const std::string& name,
                                     const qv_uiedit::UEComponent* skip) {
@@ -148,7 +134,7 @@ bool FashionCompSelect::buildList() {
             }
         }
         if (qv_uiedit::UEComponent* label = part(row, "tx2")) {
-            if (TextShow* t = labelText(label, int(label->getContentSize().width))) {
+            if (TextShow* t = enhance::labelText(label, int(label->getContentSize().width), 1)) {
                 const int left = 0;
                 t->appendXml(
                     fashion::nameMarkup(c.name, FashionRecord::levelOf(c), FashionRecord::qualityOf(c)).c_str(),
@@ -207,7 +193,7 @@ void FashionCompSelect::showTotals() {
     ui::UESurfaceNode::setLabelText(totalLabel("txxs6"), std::to_string(record->selectedExp));
     ui::UESurfaceNode::setLabelText(totalLabel("tx5"), std::to_string(fashion::expToNext(record->levelExp(), record->selectedExp)));
     if (qv_uiedit::UEComponent* label = totalLabel("tx6")) {
-        if (TextShow* t = labelText(label, int(label->getContentSize().width))) {
+        if (TextShow* t = enhance::labelText(label, int(label->getContentSize().width), 1)) {
             const int centred = 1;
             t->appendXml(fashion::previewMarkup(record->level(), record->levelsGained).c_str(), &centred);
         }

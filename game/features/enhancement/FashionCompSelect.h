@@ -16,15 +16,7 @@
 
 #include "game/ui/MenuController.h"
 #include "game/ui/UECompTouchListener.h"
-
-namespace qv_uiedit {
-class UEComponent;
-}
-
-namespace ui {
-class UEPToggleButton;
-class UESurfaceNode;
-}  // namespace ui
+#include "game/ui/UiForward.h"
 
 namespace quorvel {
 

@@ -30,17 +30,9 @@
 #include "game/ui/MenuController.h"
 #include "game/ui/UECompTouchListener.h"
 #include "game/ui/UINumInputListener.h"
+#include "game/ui/UiForward.h"
 #include "game/ui/WaitingListener.h"
 #include "game/ui/hud/FastShow.h"
-
-namespace qv {
-class UICompoment;
-}
-
-namespace ui {
-class UESurfaceNode;
-class UIScrollViewExt;
-}  // namespace ui
 
 namespace quorvel {
 

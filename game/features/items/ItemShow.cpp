@@ -49,6 +49,19 @@ ItemShow* ItemShow::create(int yScale, int frameStyle, const sg2d::SGSize& size,
     return show;
 }
 
+ItemShow* ItemShow::createCentredIn(sg2d::SGNode* slot, const sg2d::SGSize& size, int16_t iconId, int16_t count,
+                                    int8_t quality, const std::string& iconDirectory) {
+    if (slot == nullptr) return nullptr;
+    ItemShow* icon = create(-1, 0, size, true);
+    if (icon == nullptr) return nullptr;
+    if (!iconDirectory.empty()) icon->setIconDirectory(iconDirectory);
+    icon->setItemData(iconId, count, quality, 0);
+    icon->setAnchorPoint(sg2d::SGPoint(0.5f, 0.5f));
+    icon->setPosition(sg2d::SGPoint(size.width / 2, size.height / 2));
+    slot->addChild(icon);
+    return icon;
+}
+
 ItemShow::~ItemShow() = default;
 
 bool ItemShow::initShow(int ys, int style, const sg2d::SGSize& size, bool fromFiles) {

@@ -63,6 +63,12 @@ public:
     // Autoreleased. frameStyle 1: the atlas frame background at its own
     // size (size ignored); else no background and the given size.
     static ItemShow* create(int yScale, int frameStyle, const sg2d::SGSize& size, bool iconsFromFiles);
+    // The icon a layout slot shows: y-down, no background, of the slot's
+    // size, its pictures from files (from `iconDirectory` when one is
+    // named), showing icon, count and quality, centred in the slot and
+    // added to it. Null without a slot.
+    static ItemShow* createCentredIn(sg2d::SGNode* slot, const sg2d::SGSize& size, int16_t iconId, int16_t count,
+                                     int8_t quality, const std::string& iconDirectory = "");
     ~ItemShow() override;
 
     // Null clears; else the four numbers and the special frame of the record.

@@ -13,10 +13,7 @@
 #include <vector>
 
 #include "game/net/UnitId.h"
-
-namespace sg2d {
-class SGNode;
-}
+#include "game/ui/UiForward.h"
 
 namespace quorvel {
 

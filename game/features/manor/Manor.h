@@ -18,12 +18,10 @@
 #include <string>
 
 #include "engine/quorvelsoft/ui/UICompoment.h"
+#include "game/ui/UiForward.h"
 
 namespace sg2d {
 class SGArray;
-}
-namespace ui {
-class UESurfaceNode;
 }
 
 namespace quorvel {

@@ -20,15 +20,7 @@
 
 #include "engine/base/SGObject.h"
 #include "engine/quorvelsoft/ui/UICompoment.h"
-
-namespace sg2d {
-class SGNode;
-}
-
-namespace ui {
-class UEPCanvas;
-class UESurfaceNode;
-}  // namespace ui
+#include "game/ui/UiForward.h"
 
 namespace quorvel {
 

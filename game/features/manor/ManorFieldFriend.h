@@ -13,10 +13,7 @@
 #include <cstdint>
 
 #include "game/features/manor/ManorField.h"
-
-namespace ui {
-class SimpleAnimat;
-}
+#include "game/ui/UiForward.h"
 
 namespace quorvel {
 

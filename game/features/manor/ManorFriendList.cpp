@@ -9,6 +9,7 @@
 #include "engine/quorvelsoft/uiedit/UEScrollPan.h"
 #include "game/net/SendHandler.h"
 #include "game/ui/Notices.h"
+#include "game/ui/PageButtonWord.h"
 #include "game/ui/TextShow.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UEPScrollPan.h"
@@ -22,7 +23,6 @@ namespace quorvel {
 namespace {
 
 constexpr int kNpcTable = 2, kPageBack = 33, kPageForward = 34;
-constexpr const char* kPageFont = "fonts/123.ttf";
 constexpr float kPageFontSize = 18;
 constexpr float kMessageTop = 20;
 constexpr int kMessageAlignment = 0;
@@ -50,17 +50,7 @@ sg2d::SGNode* pageButton(ui::UESurfaceNode* surface, int textId) {
     if (clone == nullptr) return nullptr;
     quietMark(clone);
     clone->setVisible(true);
-    const sg2d::SGSize size = clone->getContentSize();
-    const std::string word = UITextLookup::get(kNpcTable, textId);
-    if (sg2d::SGLabelTTF* label = sg2d::SGLabelTTF::create(word.c_str(), kPageFont, kPageFontSize)) {
-        const sg2d::sgColor3B green = sg2d::sgc3(0, 255, 0);
-        label->setColor(green);
-        label->setUnderlineColor(green);
-        label->setAnchorPoint(sg2d::SGPoint(0.5f, 0.5f));
-        label->setScaleY(-1);
-        label->setPosition(sg2d::SGPoint(size.width / 2, size.height / 2));
-        clone->addChild(label);
-    }
+    ui::putPageButtonWord(clone, UITextLookup::get(kNpcTable, textId), kPageFontSize);
     return clone;
 }
 

@@ -22,15 +22,7 @@
 #include "game/net/ManorMessages.h"
 #include "game/ui/PageRequest.h"
 #include "game/ui/UIListBaseItem.h"
-
-namespace qv_uiedit {
-class UEComponent;
-}
-namespace ui {
-class UEPToggleButton;
-class UESurfaceNode;
-class UIScrollList;
-}  // namespace ui
+#include "game/ui/UiForward.h"
 
 namespace quorvel {
 

@@ -27,15 +27,11 @@
 #include "game/features/manor/TouchFieldListener.h"
 #include "game/net/ManorGameMessages.h"
 #include "game/ui/ActionListener.h"
+#include "game/ui/UiForward.h"
 
 namespace qv {
 class IImage;
 }
-
-namespace ui {
-class SimpleAnimat;
-class UESurfaceNode;
-}  // namespace ui
 
 namespace quorvel {
 

@@ -23,14 +23,7 @@
 #include "game/ui/MenuController.h"
 #include "game/ui/UECompTouchListener.h"
 #include "game/features/manor/ManorGameOverListener.h"
-
-namespace sg2d {
-class SGNode;
-}
-namespace ui {
-class SimpleAnimat;
-class UESurfaceNode;
-}  // namespace ui
+#include "game/ui/UiForward.h"
 
 namespace quorvel {
 

@@ -19,10 +19,9 @@
 #include "game/ui/ActionListener.h"
 #include "game/ui/MenuController.h"
 #include "game/ui/UECompTouchListener.h"
+#include "game/ui/UiForward.h"
 
 namespace ui {
-class UESurfaceNode;
-class UEPCanvas;
 class UIComponent;
 }  // namespace ui
 

@@ -19,22 +19,11 @@
 #include "game/net/NetPackageListener.h"
 #include "game/ui/ActionListener.h"
 #include "game/ui/MissionDetailPanel.h"
-
-namespace sg2d {
-class SGNode;
-}
+#include "game/ui/UiForward.h"
 
 namespace ui {
-class UEPButton;
-class UEPCanvas;
-class UEPLabel;
-class UESurfaceNode;
 class UIComponent;
 }  // namespace ui
-
-namespace qv_uiedit {
-class UEComponent;
-}
 
 namespace quorvel {
 

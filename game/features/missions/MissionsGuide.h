@@ -5,9 +5,7 @@
 //   quorvel::missions::onRowShown(row, mission);   // for every row built
 #pragma once
 
-namespace sg2d {
-class SGNode;
-}
+#include "game/ui/UiForward.h"
 
 namespace quorvel {
 

@@ -15,14 +15,11 @@
 
 #include <cstdint>
 
+#include "game/ui/UiForward.h"
 #include "game/world/TaskListUpdateListener.h"
 #include "game/ui/ActionListener.h"
 #include "game/ui/UIComponent.h"
 #include "game/world/AutoRunListener.h"
-
-namespace ui {
-class UIScrollViewExt;
-}
 
 namespace quorvel {
 

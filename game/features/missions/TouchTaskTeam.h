@@ -20,6 +20,7 @@
 
 #include "game/ui/UECompTouchListener.h"
 #include "game/ui/UIComponent.h"
+#include "game/ui/UiForward.h"
 #include "game/ui/hud/TeamHeads.h"
 #include "game/ui/hud/TeamPanel.h"
 #include "game/ui/hud/ChallengeTabHost.h"
@@ -27,11 +28,6 @@
 namespace sg2d {
 class SGTouch;
 }
-
-namespace ui {
-class UESurfaceNode;
-class UEPCanvas;
-}  // namespace ui
 
 namespace quorvel {
 

@@ -28,16 +28,7 @@
 #include "game/ui/MenuController.h"
 #include "game/ui/UECompTouchListener.h"
 #include "game/ui/UINumInputListener.h"
-
-namespace qv {
-class UIScrollView;
-}
-namespace sg2d {
-class SGLabelTTF;
-}
-namespace ui {
-class UESurfaceNode;
-}
+#include "game/ui/UiForward.h"
 
 namespace quorvel {
 

@@ -10,6 +10,7 @@
 #include "engine/quorvelsoft/ui/UIScrollView.h"
 #include "engine/quorvelsoft/uiedit/UEComponent.h"
 #include "game/core/LegionText.h"
+#include "game/ui/Notices.h"
 #include "game/ui/UECompTouchListener.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UEPScrollPan.h"
@@ -79,6 +80,15 @@ void MarketDropList::holdPageTouches(ui::UESurfaceNode* page, bool held) {
     if (d == nullptr) return;
     d->setChildrenTouchEnabled(!held);
     d->setTouchEnabled(held);
+}
+
+void MarketDropList::refuseEmpty(int filterKind, size_t mainIndex) {
+    constexpr int kWarningTable = 6, kNoMainChosen = 176, kNoLevels = 178;
+    if (filterKind != kFilterMain && mainIndex == 0) {
+        notice::red(kWarningTable, kNoMainChosen);
+    } else if (filterKind == kFilterLevel) {
+        notice::red(kWarningTable, kNoLevels);
+    }
 }
 
 bool MarketDropList::openOver(ui::UESurfaceNode* page, const std::vector<std::string>& entries,

@@ -22,18 +22,10 @@
 #include <string>
 #include <vector>
 
-namespace qv {
-class UIScrollView;
-}
-namespace sg2d {
-class SGNode;
-}
-namespace qv_uiedit {
-class UEComponent;
-}
+#include "game/ui/UiForward.h"
+
 namespace ui {
 class UECompTouchListener;
-class UESurfaceNode;
 }  // namespace ui
 
 namespace quorvel {
@@ -60,6 +52,13 @@ public:
     // false, nothing changed, when it cannot be opened.
     static bool openOver(ui::UESurfaceNode* page, const std::vector<std::string>& entries,
                          ui::UECompTouchListener* listener, ui::UESurfaceNode*& shown);
+
+    // The filter lists of a market page: the main categories, the chosen
+    // one's sub-categories, its levels.
+    static constexpr int kFilterMain = 0, kFilterSub = 1, kFilterLevel = 2;
+    // Why the asked-for list is empty, in red: no main category chosen yet
+    // (the sub and level lists), or a category without levels.
+    static void refuseEmpty(int filterKind, size_t mainIndex);
 };
 
 class MarketPagingRows {

@@ -197,12 +197,8 @@ void MysteryShop::buildGoods() {
         if (qv_uiedit::UEComponent* icon = in(node, "2")) {
             icon->removeAllChildrenWithCleanup(true);
             icon->setTag(int(item->templateId));
-            const sg2d::SGSize size = icon->getContentSize();
-            ItemShow* show = ItemShow::create(-1, 0, size, true);
-            show->setItemData(int16_t(item->iconId), int16_t(item->count), int8_t(item->quality), 0);
-            show->setAnchorPoint(sg2d::SGPoint(0.5f, 0.5f));
-            show->setPosition(sg2d::SGPoint(size.width / 2, size.height / 2));
-            icon->addChild(show);
+            ItemShow::createCentredIn(icon, icon->getContentSize(), int16_t(item->iconId), int16_t(item->count),
+                                      int8_t(item->quality));
         }
         if (ui::UEPLabel* line = in<ui::UEPLabel>(node, "1")) {
             line->setText(qv::formatPlaceholders("{0%s} X {1%d}", item->name, int(item->count)));

@@ -45,7 +45,6 @@ namespace {
 NpcMarket* s_open = nullptr;
 
 constexpr int kMenuTable = 0, kWarningTable = 6;
-constexpr int kNoMainChosen = 176, kNoLevels = 178;
 constexpr int kSubCaption = 199, kLevelCaption = 202;
 
 // Replies of the purchase-order market that may reach an open auction.
@@ -344,6 +343,9 @@ void NpcMarket::showTab(bool listingsTab) {
 
 // ---- the drop-down filter list
 
+static_assert(NpcMarket::kFilterMain == MarketDropList::kFilterMain && NpcMarket::kFilterSub == MarketDropList::kFilterSub &&
+              NpcMarket::kFilterLevel == MarketDropList::kFilterLevel);
+
 void NpcMarket::openFilterList() {
     std::vector<std::string> entries;
     const AuctionCategory* main = mainIndex < config.categories.size() ? &config.categories[mainIndex] : nullptr;
@@ -359,11 +361,7 @@ void NpcMarket::openFilterList() {
         return;
     }
     if (entries.empty()) {
-        if (filterListKind != kFilterMain && mainIndex == 0) {
-            notice::red(kWarningTable, kNoMainChosen);
-        } else if (filterListKind == kFilterLevel) {
-            notice::red(kWarningTable, kNoLevels);
-        }
+        MarketDropList::refuseEmpty(filterListKind, mainIndex);
         return;
     }
     MarketDropList::openOver(listingPage, entries, this, filterList);

@@ -30,6 +30,14 @@ namespace quorvel {
 namespace {
 
 constexpr int kUtilTable = 1, kSuffixText = 16;
+
+// One page on or back when there is a page that way; false, page kept,
+// at either end.
+bool stepPage(uint32_t& page, uint32_t count, bool next) {
+    if (next ? page + 1 >= count : page == 0) return false;
+    page = next ? page + 1 : page - 1;
+    return true;
+}
 constexpr int kSortKeys = 4;
 constexpr float kBlack[3] = {0, 0, 0};
 
@@ -166,16 +174,14 @@ void NpcMarket::pageRows(int tag) {
     const bool listingShown = shown(listingPage);
     if (!priceCheckMode && !listingShown) {
         // The own-listing page pages.
-        if (next ? ownPageNo + 1 < ownPageCount : ownPageNo > 0) {
-            ownPageNo = next ? ownPageNo + 1 : ownPageNo - 1;
+        if (stepPage(ownPageNo, ownPageCount, next)) {
             notice::startWaiting();
             requestOwn();
         }
         return;
     }
-    if (next ? listingPageNo + 1 >= listingPageCount : listingPageNo == 0) return;
+    if (!stepPage(listingPageNo, listingPageCount, next)) return;
     if (listingScroll != nullptr) listingScroll->scrollTo(0, 0, false);
-    listingPageNo = next ? listingPageNo + 1 : listingPageNo - 1;
     notice::startWaiting();
     if (priceCheckMode) {
         requestPriceCheck(listingPageNo);
@@ -188,15 +194,13 @@ void NpcMarket::pageRows(int tag) {
 
 void NpcMarket::pageButtons(bool next) {
     if (!shown(listingPage)) {
-        if (next ? ownPageNo + 1 < ownPageCount : ownPageNo > 0) {
-            ownPageNo = next ? ownPageNo + 1 : ownPageNo - 1;
+        if (stepPage(ownPageNo, ownPageCount, next)) {
             notice::startWaiting();
             requestOwn();
         }
         return;
     }
-    if (next ? listingPageNo + 1 >= listingPageCount : listingPageNo == 0) return;
-    listingPageNo = next ? listingPageNo + 1 : listingPageNo - 1;
+    if (!stepPage(listingPageNo, listingPageCount, next)) return;
     notice::startWaiting();
     requestFiltered(listingPageNo, mainIndex);
 }

@@ -27,10 +27,7 @@
 #include "game/ui/MenuController.h"
 #include "game/ui/MenuOpeners.h"
 #include "game/ui/UECompTouchListener.h"
-
-namespace sg2d {
-class SGNode;
-}
+#include "game/ui/UiForward.h"
 
 namespace quorvel {
 

@@ -17,13 +17,7 @@
 
 #include "game/ui/UECompTouchListener.h"
 #include "game/ui/UIContainer.h"
-
-namespace qv_uiedit {
-class UEComponent;
-}
-namespace ui {
-class UESurfaceNode;
-}
+#include "game/ui/UiForward.h"
 
 namespace quorvel {
 

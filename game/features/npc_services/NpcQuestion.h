@@ -17,10 +17,7 @@
 #include "game/ui/CloseChildListner.h"
 #include "game/ui/UECompTouchListener.h"
 #include "game/ui/UIContainer.h"
-
-namespace ui {
-class UESurfaceNode;
-}
+#include "game/ui/UiForward.h"
 
 namespace quorvel {
 

@@ -57,7 +57,7 @@ constexpr uint16_t kReplies[] = {kCatalogue, kOrders, kPublished, kOwnOrders, kI
 
 constexpr int kMenuTable = 0, kUtilTable = 1, kWarningTable = 6;
 constexpr int kSubCaption = 199, kLevelCaption = 202;
-constexpr int kNoMainChosen = 176, kNoLevels = 178, kNoItem = 162, kTooManyOrders = 193;
+constexpr int kNoItem = 162, kTooManyOrders = 193;
 constexpr int kCatalogueCells = 80;
 
 uint32_t labelNumber(sg2d::SGLabelTTF* label) {
@@ -638,6 +638,9 @@ void NpcSupply::onRow(int tag) {
 
 // ---- the drop-down filter list
 
+static_assert(NpcSupply::kFilterMain == MarketDropList::kFilterMain && NpcSupply::kFilterSub == MarketDropList::kFilterSub &&
+              NpcSupply::kFilterLevel == MarketDropList::kFilterLevel);
+
 void NpcSupply::openFilterList() {
     if (categories.mains.empty()) return;
     std::vector<std::string> entries;
@@ -650,11 +653,7 @@ void NpcSupply::openFilterList() {
         entries = main->levels;
     }
     if (entries.empty()) {
-        if (filterListKind != kFilterMain && mainIndex == 0) {
-            notice::red(kWarningTable, kNoMainChosen);
-        } else if (filterListKind == kFilterLevel) {
-            notice::red(kWarningTable, kNoLevels);
-        }
+        MarketDropList::refuseEmpty(filterListKind, mainIndex);
         return;
     }
     MarketDropList::openOver(orderPage, entries, this, filterList);

@@ -24,12 +24,7 @@
 #include "game/ui/UECompTouchListener.h"
 #include "game/ui/UIComponent.h"
 #include "game/ui/UINumInputListener.h"
-
-namespace ui {
-class UEPLabel;
-class UEPToggleButton;
-class UESurfaceNode;
-}  // namespace ui
+#include "game/ui/UiForward.h"
 
 namespace quorvel {
 

@@ -14,13 +14,7 @@
 #include "game/ui/CloseChildListner.h"
 #include "game/ui/UECompTouchListener.h"
 #include "game/ui/UIContainer.h"
-
-namespace qv {
-class UICompoment;
-}
-namespace ui {
-class UESurfaceNode;
-}
+#include "game/ui/UiForward.h"
 
 namespace quorvel {
 

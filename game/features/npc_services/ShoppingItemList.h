@@ -21,13 +21,7 @@
 #include "game/net/ShoppingResponse.h"
 #include "game/ui/ActionListener.h"
 #include "game/ui/UIComponent.h"
-
-namespace ui {
-class UESurfaceNode;
-}
-namespace qv_uiedit {
-class UEComponent;
-}
+#include "game/ui/UiForward.h"
 
 namespace quorvel {
 

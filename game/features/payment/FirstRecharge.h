@@ -18,12 +18,8 @@
 #include "game/net/VipMessages.h"
 #include "game/ui/MenuController.h"
 #include "game/ui/UECompTouchListener.h"
+#include "game/ui/UiForward.h"
 #include "game/ui/hud/OfferCountdownListener.h"
-
-namespace ui {
-class UEPLabel;
-class UESurfaceNode;
-}  // namespace ui
 
 namespace quorvel {
 

@@ -22,10 +22,10 @@
 #include "game/ui/ActionListener.h"
 #include "game/ui/MenuController.h"
 #include "game/ui/UECompTouchListener.h"
+#include "game/ui/UiForward.h"
 
 namespace ui {
 class UEPTextInput;
-class UESurfaceNode;
 }  // namespace ui
 
 namespace quorvel {

@@ -25,18 +25,12 @@
 #include "game/ui/ActionListener.h"
 #include "game/ui/MenuController.h"
 #include "game/ui/UECompTouchListener.h"
+#include "game/ui/UiForward.h"
 #include "game/ui/WaitingListener.h"
 
-namespace qv {
-class UIScrollView;
-}
 namespace ui {
 class UEPTextInput;
-class UESurfaceNode;
 }  // namespace ui
-namespace qv_uiedit {
-class UEComponent;
-}
 
 namespace quorvel {
 

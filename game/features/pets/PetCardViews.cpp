@@ -75,15 +75,8 @@ void show(sg2d::SGNode* under, const std::string& name, bool on) {
 ItemShow* putIcon(qv_uiedit::UEComponent* canvas, uint16_t iconId, uint8_t qualityClass) {
     if (canvas == nullptr) return nullptr;
     canvas->removeAllChildrenWithCleanup(true);
-    const sg2d::SGSize size = canvas->getContentSize();
-    ItemShow* icon = ItemShow::create(-1, 0, size, true);
-    if (icon == nullptr) return nullptr;
-    icon->setIconDirectory(kIconDirectory);
-    icon->setItemData(int16_t(iconId), 0, int8_t(qualityClass), 0);
-    icon->setAnchorPoint(sg2d::SGPoint(0.5f, 0.5f));
-    icon->setPosition(sg2d::SGPoint(size.width / 2, size.height / 2));
-    canvas->addChild(icon);
-    return icon;
+    return ItemShow::createCentredIn(canvas, canvas->getContentSize(), int16_t(iconId), 0, int8_t(qualityClass),
+                                     kIconDirectory);
 }
 
 void putPlus(qv_uiedit::UEComponent* canvas) {

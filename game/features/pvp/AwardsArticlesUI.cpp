@@ -138,13 +138,8 @@ void AwardsArticlesUI::showRules() {
             const auto& item = tiers[i].items[j];
             slot->removeAllChildrenWithCleanup(true);
             slot->setTag(int(item.itemId));
-            const sg2d::SGSize size = slot->getContentSize();
-            ItemShow* show = ItemShow::create(-1, 0, size, true);
-            if (show == nullptr) continue;
-            show->setItemData(int16_t(item.iconId), int16_t(item.count), int8_t(item.quality), 0);
-            show->setAnchorPoint(sg2d::SGPoint(0.5f, 0.5f));
-            show->setPosition(sg2d::SGPoint(size.width / 2, size.height / 2));
-            slot->addChild(show);
+            ItemShow::createCentredIn(slot, slot->getContentSize(), int16_t(item.iconId), int16_t(item.count),
+                                      int8_t(item.quality));
         }
         row->setPosition(sg2d::SGPoint(float(x), float(y)));
         y += int(row->getContentSize().height);

@@ -16,11 +16,8 @@
 #include "game/net/ResponseDecoding.h"
 #include "game/ui/MenuController.h"
 #include "game/ui/UECompTouchListener.h"
+#include "game/ui/UiForward.h"
 #include "game/ui/WaitingListener.h"
-
-namespace ui {
-class UESurfaceNode;
-}
 
 namespace quorvel {
 

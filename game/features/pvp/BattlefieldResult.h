@@ -20,14 +20,7 @@
 #include "game/ui/SharedPanel.h"
 #include "game/ui/UECompTouchListener.h"
 #include "game/ui/UIComponent.h"
-
-namespace qv {
-class UIScrollView;
-}
-namespace ui {
-class SimpleAnimat;
-class UESurfaceNode;
-}  // namespace ui
+#include "game/ui/UiForward.h"
 
 namespace quorvel {
 

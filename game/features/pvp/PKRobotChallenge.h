@@ -25,12 +25,7 @@
 #include "game/net/ResponseDecoding.h"
 #include "game/ui/ActionListener.h"
 #include "game/ui/UECompTouchListener.h"
-
-namespace ui {
-class UEPButton;
-class UEPFileNode;
-class UESurfaceNode;
-}  // namespace ui
+#include "game/ui/UiForward.h"
 
 namespace quorvel {
 

@@ -19,11 +19,7 @@
 #include "game/net/PKRobotMessages.h"
 #include "game/net/ResponseDecoding.h"
 #include "game/ui/UECompTouchListener.h"
-
-namespace ui {
-class UEPFileNode;
-class UESurfaceNode;
-}  // namespace ui
+#include "game/ui/UiForward.h"
 
 namespace quorvel {
 

@@ -18,18 +18,11 @@
 #include <utility>
 
 #include "game/net/ResponseDecoding.h"
+#include "game/ui/UiForward.h"
 
-namespace sg2d {
-class SGNode;
-}
-namespace qv_uiedit {
-class UEComponent;
-}
 namespace ui {
 class ActionListener;
 class UECompTouchListener;
-class UEPFileNode;
-class UESurfaceNode;
 }  // namespace ui
 
 namespace quorvel {

@@ -21,14 +21,7 @@
 #include "game/net/RankingMessages.h"
 #include "game/ui/SetUpMaker.h"
 #include "game/ui/UECompTouchListener.h"
-
-namespace qv {
-class UIScrollView;
-}
-namespace ui {
-class UEPImageBox;
-class UESurfaceNode;
-}
+#include "game/ui/UiForward.h"
 
 namespace quorvel {
 

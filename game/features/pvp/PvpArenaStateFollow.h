@@ -19,14 +19,7 @@
 
 #include "engine/quorvelsoft/ui/UICompoment.h"
 #include "game/ui/UECompTouchListener.h"
-
-namespace sg2d {
-class SGLabelTTF;
-}
-namespace ui {
-class SimpleAnimat;
-class UESurfaceNode;
-}  // namespace ui
+#include "game/ui/UiForward.h"
 
 namespace quorvel {
 

@@ -13,11 +13,7 @@
 #include <cstdint>
 
 #include "game/ui/SimpleAnimat.h"
-
-namespace ui {
-class UEPLabel;
-class UESurfaceNode;
-}  // namespace ui
+#include "game/ui/UiForward.h"
 
 namespace quorvel::pvp {
 

@@ -12,15 +12,7 @@
 #include <cstdint>
 #include <string>
 
-namespace qv {
-class UIScrollView;
-}
-namespace qv_uiedit {
-class UEComponent;
-}
-namespace ui {
-class UESurfaceNode;
-}
+#include "game/ui/UiForward.h"
 
 namespace quorvel {
 

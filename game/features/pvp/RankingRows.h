@@ -16,16 +16,7 @@
 #include <string>
 #include <vector>
 
-namespace qv {
-class UIScrollView;
-}
-namespace sg2d {
-class SGNode;
-}
-namespace ui {
-class UEPFileNode;
-class UESurfaceNode;
-}
+#include "game/ui/UiForward.h"
 
 namespace quorvel::pvp {
 

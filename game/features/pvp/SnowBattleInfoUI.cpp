@@ -43,14 +43,9 @@ int32_t s_teamAScore = 0;
 int32_t s_teamBScore = 0;
 SnowBattleInfoUI::Clock s_clock = nullptr;
 
-GameMenu* hud() {
-    GameScene* scene = GameScene::getInstance();
-    return scene != nullptr ? scene->getGameMenu() : nullptr;
-}
-
 void addToHudStack(MenuController* window) {
-    GameMenu* menu = hud();
-    if (window != nullptr && menu != nullptr) menu->getMenuManage()->addMenu(window, 0);
+    MenuManage* windows = GameScene::currentWindows();
+    if (window != nullptr && windows != nullptr) windows->addMenu(window, 0);
 }
 
 }  // namespace
@@ -182,7 +177,7 @@ void SnowBattleInfoUI::onReceived(NetPackage* packet) {
         case msg::snow::kAnnouncement: {
             SnowBattleText t;
             if (!t.decode(packet, false)) break;
-            GameMenu* menu = hud();
+            GameMenu* menu = GameScene::currentHud();
             if (!t.text.empty() && menu != nullptr) menu->showPost(t.text);
             return;
         }

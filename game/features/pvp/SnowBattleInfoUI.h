@@ -18,11 +18,7 @@
 
 #include "game/net/NetPackageListener.h"
 #include "game/ui/UIComponent.h"
-
-namespace ui {
-class UEPLabel;
-class UESurfaceNode;
-}  // namespace ui
+#include "game/ui/UiForward.h"
 
 namespace quorvel {
 

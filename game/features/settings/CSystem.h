@@ -21,11 +21,7 @@
 #include "game/ui/CloseChildListner.h"
 #include "game/ui/MenuController.h"
 #include "game/ui/UECompTouchListener.h"
-
-namespace ui {
-class UESurfaceNode;
-class UEPToggleButton;
-}  // namespace ui
+#include "game/ui/UiForward.h"
 
 namespace quorvel {
 

@@ -19,17 +19,9 @@
 #include "game/ui/ActionListener.h"
 #include "game/ui/MenuController.h"
 #include "game/ui/UECompTouchListener.h"
+#include "game/ui/UiForward.h"
 #include "game/ui/WaitingListener.h"
 #include "game/ui/hud/FastShow.h"
-
-namespace ui {
-class UESurfaceNode;
-class UEPCanvas;
-}  // namespace ui
-
-namespace qv {
-class UIScrollView;
-}
 
 namespace quorvel {
 

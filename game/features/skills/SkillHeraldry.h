@@ -24,13 +24,7 @@
 #include "game/ui/ActionListener.h"
 #include "game/ui/MenuController.h"
 #include "game/ui/UECompTouchListener.h"
-
-namespace ui {
-class UESurfaceNode;
-class UEPLabel;
-class UEPButton;
-class UEPCanvas;
-}  // namespace ui
+#include "game/ui/UiForward.h"
 
 namespace quorvel {
 

@@ -21,12 +21,8 @@
 #include "game/ui/MenuController.h"
 #include "game/ui/SkillWindowHooks.h"
 #include "game/ui/UECompTouchListener.h"
+#include "game/ui/UiForward.h"
 #include "game/ui/hud/SkillTreeSlots.h"
-
-namespace ui {
-class UESurfaceNode;
-class UEPCanvas;
-}  // namespace ui
 
 namespace quorvel {
 

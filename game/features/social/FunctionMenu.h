@@ -27,16 +27,8 @@
 #include "game/ui/CloseChildListner.h"
 #include "game/ui/MenuController.h"
 #include "game/ui/UECompTouchListener.h"
+#include "game/ui/UiForward.h"
 #include "game/ui/WeakRef.h"
-
-namespace qv {
-class UIScrollView;
-}
-namespace ui {
-class UEPCanvas;
-class UEPScrollPan;
-class UESurfaceNode;
-}  // namespace ui
 
 namespace quorvel {
 

@@ -62,13 +62,8 @@ bool IntimacyToolsUsed::init() {
     ui::hideWorldBehind(surface);
     if (qv_uiedit::UEComponent* icon = surface->findComponent("d1")) {
         icon->removeAllChildrenWithCleanup(true);
-        const sg2d::SGSize size = icon->getContentSize();
-        if (ItemShow* show = ItemShow::create(-1, 0, size, true)) {
-            show->setItemData(int16_t(item.icon), int16_t(item.count), int8_t(item.quality), 0);
-            show->setAnchorPoint(sg2d::SGPoint(0.5f, 0.5f));
-            show->setPosition(sg2d::SGPoint(size.width / 2, size.height / 2));
-            icon->addChild(show);
-        }
+        ItemShow::createCentredIn(icon, icon->getContentSize(), int16_t(item.icon), int16_t(item.count),
+                                  int8_t(item.quality));
     }
     surface->setLabelText("wpmz", item.name);
     surface->setLabelText("syxg", gainText(int64_t(item.intimacyPerItem)));

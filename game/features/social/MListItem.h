@@ -13,14 +13,7 @@
 
 #include "game/net/MailListReponse.h"
 #include "game/ui/UIListBaseItem.h"
-
-namespace qv_uiedit {
-class UEComponent;
-}
-namespace ui {
-class UEPToggleButton;
-class UESurfaceNode;
-}  // namespace ui
+#include "game/ui/UiForward.h"
 
 namespace quorvel {
 

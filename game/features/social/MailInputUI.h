@@ -23,10 +23,7 @@
 #include "game/ui/ActionListener.h"
 #include "game/ui/FriendNameCallBack.h"
 #include "game/ui/UECompTouchListener.h"
-
-namespace ui {
-class UESurfaceNode;
-}
+#include "game/ui/UiForward.h"
 
 namespace quorvel {
 

@@ -25,6 +25,7 @@
 #include "game/ui/ActionEvent.h"
 #include "game/ui/MenuManage.h"
 #include "game/ui/Notices.h"
+#include "game/ui/PageButtonWord.h"
 #include "game/ui/PopUpNode.h"
 #include "game/ui/TextShow.h"
 #include "game/ui/UEEditDecode.h"
@@ -45,8 +46,6 @@ constexpr int kPageBack = 33, kPageForward = 34, kDaysBefore = 75, kDaysAfter = 
 constexpr int kDeleteWithItems = 4, kDeleteAsk = 5, kTakenText = 23;
 constexpr int kPopUpWhite = 0xffffff;
 constexpr int kLineSpacing = 4;
-constexpr uint32_t kPageButtonRgb = 0x00ff00;
-constexpr const char* kPageFont = "fonts/123.ttf";
 constexpr float kPageFontSize = 30;
 constexpr const char* kAttachmentCells[] = {"fj1", "fj2"};
 constexpr const char* kAmountLabels[] = {"shuliang", "shuliang1", "shuliang2"};
@@ -80,19 +79,7 @@ sg2d::SGNode* pageButton(ui::UESurfaceNode* surface, int textId) {
             if (auto* c = dynamic_cast<qv::UICompoment*>(kids->objectAtIndex(i))) c->setTouchEnabled(false);
         }
     }
-    const sg2d::SGSize size = clone->getContentSize();
-    const std::string word = UITextLookup::get(kNpcTable, textId);
-    sg2d::SGLabelTTF* label = sg2d::SGLabelTTF::create(word.c_str(), kPageFont, kPageFontSize);
-    if (label != nullptr) {
-        const sg2d::sgColor3B green = sg2d::sgc3((kPageButtonRgb >> 16) & 255, (kPageButtonRgb >> 8) & 255,
-                                                 kPageButtonRgb & 255);
-        label->setColor(green);
-        label->setUnderlineColor(green);
-        label->setAnchorPoint(sg2d::SGPoint(0.5f, 0.5f));
-        label->setScaleY(-1);
-        label->setPosition(sg2d::SGPoint(size.width / 2, size.height / 2));
-        clone->addChild(label);
-    }
+    ui::putPageButtonWord(clone, UITextLookup::get(kNpcTable, textId), kPageFontSize);
     return clone;
 }
 

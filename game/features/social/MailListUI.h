@@ -25,11 +25,7 @@
 #include "game/ui/PageRequest.h"
 #include "game/ui/TextLinkListener.h"
 #include "game/ui/UECompTouchListener.h"
-
-namespace ui {
-class UESurfaceNode;
-class UIScrollList;
-}  // namespace ui
+#include "game/ui/UiForward.h"
 
 namespace quorvel {
 

@@ -199,12 +199,7 @@ void MarryAppUI::showOption(int position) {
         cell->setPosition(sg2d::SGPoint(float(int(float(gap) * float(i + 1) + float(i) * size.width)), 0));
         cell->setVisible(true);
         holder->addChild(cell);
-        if (ItemShow* icon = ItemShow::create(-1, 0, size, true)) {
-            icon->setItemData(int16_t(item.iconId), int16_t(item.count), int8_t(item.quality), 0);
-            icon->setAnchorPoint(sg2d::SGPoint(0.5f, 0.5f));
-            icon->setPosition(sg2d::SGPoint(size.width / 2, size.height / 2));
-            cell->addChild(icon);
-        }
+        ItemShow::createCentredIn(cell, size, int16_t(item.iconId), int16_t(item.count), int8_t(item.quality));
         cell->setTag(int(item.goodsId));
         cell->retain();
         cells.push_back(cell);

@@ -8,17 +8,7 @@
 
 #include "game/net/PlayerEntry.h"
 #include "game/ui/RowParts.h"
-
-namespace qv {
-class UIScrollView;
-}
-namespace sg2d {
-class SGNode;
-}
-namespace ui {
-class UEPFileNode;
-class UESurfaceNode;
-}  // namespace ui
+#include "game/ui/UiForward.h"
 
 namespace quorvel::social {
 

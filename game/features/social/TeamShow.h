@@ -21,12 +21,8 @@
 #include <vector>
 
 #include "game/ui/ActionListener.h"
+#include "game/ui/UiForward.h"
 #include "game/ui/hud/TeamHeads.h"
-
-namespace ui {
-class UEPCanvas;
-class UESurfaceNode;
-}  // namespace ui
 
 namespace quorvel {
 

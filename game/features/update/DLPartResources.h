@@ -17,14 +17,7 @@
 #include "game/core/PackRecord.h"
 #include "game/features/update/PackUnpacker.h"
 
-namespace qv {
-class NHttpResponse;
-class UnzipArchive;
-}  // namespace qv
-
 namespace quorvel {
-
-struct FreeSpaceInfo;
 
 class DLPartResources : public qv::NHttpListener, public PackUnpacker {
 public:

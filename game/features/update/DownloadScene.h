@@ -22,16 +22,11 @@
 #include "engine/layers_scenes/SGLayer.h"
 #include "engine/quorvelsoft/io/UnzipListener.h"
 #include "game/ui/UECompTouchListener.h"
+#include "game/ui/UiForward.h"
 
 namespace sg2d {
-class SGLabelTTF;
-class SGProgressTimer;
 class SGScene;
-class SGSprite;
 }  // namespace sg2d
-namespace ui {
-class SimpleAnimat;
-}
 
 namespace quorvel {
 

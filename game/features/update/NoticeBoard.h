@@ -13,12 +13,10 @@
 
 #include "engine/quorvelsoft/base/QVNode.h"
 #include "game/ui/UECompTouchListener.h"
+#include "game/ui/UiForward.h"
 
 namespace qv {
 class AttributedString;
-}
-namespace ui {
-class UESurfaceNode;
 }
 
 namespace quorvel {

@@ -14,19 +14,10 @@
 #include <functional>
 #include <string>
 
-namespace sg2d {
-class SGLabelTTF;
-class SGNode;
-class SGProgressTimer;
-class SGSprite;
-}
-namespace qv_uiedit {
-class UEComponent;
-}
+#include "game/ui/UiForward.h"
+
 namespace ui {
-class SimpleAnimat;
 class UECompTouchListener;
-class UESurfaceNode;
 }  // namespace ui
 
 namespace quorvel {

@@ -19,19 +19,7 @@
 #include "game/ui/ActionListener.h"
 #include "game/ui/UECompTouchListener.h"
 #include "game/ui/UIComponent.h"
-
-namespace qv {
-class UIScrollView;
-}
-namespace sg2d {
-class SGSprite;
-}
-namespace ui {
-class SimpleAnimat;
-class UEPImageBox;
-class UEPToggleButton;
-class UESurfaceNode;
-}  // namespace ui
+#include "game/ui/UiForward.h"
 
 namespace quorvel {
 

@@ -5,14 +5,10 @@
 
 #include <string>
 
-namespace sg2d {
-class SGNode;
-class SGSprite;
-}  // namespace sg2d
+#include "game/ui/UiForward.h"
+
 namespace ui {
-class SimpleAnimat;
 class UECompTouchListener;
-class UESurfaceNode;
 }  // namespace ui
 
 namespace quorvel::worldmap {

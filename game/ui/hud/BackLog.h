@@ -15,13 +15,7 @@
 
 #include "engine/quorvelsoft/ui/UICompoment.h"
 #include "game/net/NetPackageListener.h"
-
-namespace sg2d {
-class SGLabelAtlas;
-}
-namespace ui {
-class UESurfaceNode;
-}
+#include "game/ui/UiForward.h"
 
 namespace quorvel {
 

@@ -10,11 +10,7 @@
 
 #include "game/net/UnitId.h"
 #include "game/ui/UIComponent.h"
-
-namespace sg2d {
-class SGLabelTTF;
-class SGNode;
-}
+#include "game/ui/UiForward.h"
 
 namespace quorvel {
 

@@ -11,9 +11,7 @@
 // Main thread only.
 #pragma once
 
-namespace sg2d {
-class SGNode;
-}
+#include "game/ui/UiForward.h"
 
 namespace quorvel {
 

@@ -15,12 +15,7 @@
 #include <string>
 
 #include "engine/nodes/SGNode.h"
-
-namespace sg2d {
-class SGLabelTTF;
-class SGProgressTimer;
-class SGSprite;
-}  // namespace sg2d
+#include "game/ui/UiForward.h"
 
 namespace quorvel {
 

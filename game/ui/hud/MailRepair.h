@@ -21,16 +21,7 @@
 
 #include "game/ui/UECompTouchListener.h"
 #include "game/ui/UIComponent.h"
-
-namespace qv_uiedit {
-class UEComponent;
-}
-
-namespace ui {
-class UEPButton;
-class UEPLabel;
-class UESurfaceNode;
-}  // namespace ui
+#include "game/ui/UiForward.h"
 
 namespace quorvel {
 

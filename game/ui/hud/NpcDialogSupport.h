@@ -12,19 +12,10 @@
 
 #include <string>
 
-namespace sg2d {
-class SGNode;
-}
-namespace qv {
-class UIScrollView;
-}
-namespace qv_uiedit {
-class UEComponent;
-}
+#include "game/ui/UiForward.h"
+
 namespace ui {
 class UECompTouchListener;
-class UEPCanvas;
-class UESurfaceNode;
 }  // namespace ui
 
 namespace quorvel {

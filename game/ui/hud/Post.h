@@ -19,17 +19,14 @@
 #include <vector>
 
 #include "engine/nodes/SGNode.h"
-#include "engine/nodes/SGRGBAProtocol.h"
-
-namespace sg2d {
-class SGSprite;
-}
+#include "game/ui/UiForward.h"
+#include "game/ui/UncascadedRGBA.h"
 
 namespace quorvel {
 
 class SGLabelTTFPacked;
 
-class Post : public sg2d::SGNode, public sg2d::SGRGBAProtocol {
+class Post : public sg2d::SGNode, public ui::UncascadedRGBA {
 public:
     static constexpr int kLineLength = 25;
     static constexpr float kRiseSeconds = 1.0f;
@@ -66,13 +63,6 @@ public:
     void setOpacityModifyRGB(bool) override {}
     bool isOpacityModifyRGB() override { return false; }
     const sg2d::sgColor3B& getDisplayedColor() override;
-    uint8_t getDisplayedOpacity() override { return 255; }
-    bool isCascadeColorEnabled() override { return false; }
-    void setCascadeColorEnabled(bool) override {}
-    void updateDisplayedColor(const sg2d::sgColor3B&) override {}
-    bool isCascadeOpacityEnabled() override { return false; }
-    void setCascadeOpacityEnabled(bool) override {}
-    void updateDisplayedOpacity(uint8_t) override {}
 
     const std::deque<std::string>& getPendingLines() const { return pendingLines; }
     SGLabelTTFPacked* getCurrentLabel() const { return currentLabel; }

@@ -19,12 +19,9 @@
 
 #include "engine/base/SGPoint.h"
 #include "engine/layers_scenes/SGLayer.h"
+#include "game/ui/UiForward.h"
 #include "game/world/FastChangeListner.h"
 #include "game/ui/hud/Sdk2GameBridge.h"
-
-namespace sg2d {
-class SGSprite;
-}
 
 namespace quorvel {
 

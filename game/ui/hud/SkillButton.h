@@ -13,11 +13,7 @@
 #pragma once
 
 #include "game/ui/ImageButton.h"
-
-namespace sg2d {
-class SGLabelAtlas;
-class SGProgressTimer;
-}  // namespace sg2d
+#include "game/ui/UiForward.h"
 
 namespace quorvel {
 

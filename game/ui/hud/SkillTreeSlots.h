@@ -12,10 +12,10 @@
 #include <span>
 #include <string>
 
+#include "game/ui/UiForward.h"
+
 namespace ui {
 class ActionListener;
-class UEPCanvas;
-class UESurfaceNode;
 }  // namespace ui
 
 namespace quorvel {

@@ -17,15 +17,8 @@
 
 #include "game/ui/ActionListener.h"
 #include "game/ui/ImageButton.h"
+#include "game/ui/UiForward.h"
 #include "game/ui/hud/Sdk2GameBridge.h"
-
-namespace sg2d {
-class SGLabelTTF;
-class SGProgressTimer;
-}  // namespace sg2d
-namespace ui {
-class SimpleAnimat;
-}
 
 namespace quorvel {
 

@@ -20,15 +20,10 @@
 #include "engine/base/SGPoint.h"
 #include "engine/nodes/SGNode.h"
 #include "game/ui/UECompTouchListener.h"
+#include "game/ui/UiForward.h"
 #include "game/world/BufferListner.h"
 
-namespace sg2d {
-class SGProgressTimer;
-class SGSprite;
-}
 namespace ui {
-class UEPLabel;
-class UESurfaceNode;
 class UIComponent;
 }  // namespace ui
 

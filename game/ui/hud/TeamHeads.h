@@ -9,9 +9,7 @@
 // Main thread only.
 #pragma once
 
-namespace ui {
-class UESurfaceNode;
-}
+#include "game/ui/UiForward.h"
 
 namespace quorvel {
 

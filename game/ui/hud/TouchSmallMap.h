@@ -24,13 +24,8 @@
 #include "game/net/NetPackageListener.h"
 #include "game/net/UnitId.h"
 #include "game/ui/ActionListener.h"
+#include "game/ui/UiForward.h"
 #include "game/world/MapMarkers.h"
-
-namespace sg2d {
-class SGLabelAtlas;
-class SGLabelTTF;
-class SGSprite;
-}  // namespace sg2d
 
 namespace quorvel {
 

@@ -5,9 +5,7 @@
 // user of the guide.
 #pragma once
 
-namespace sg2d {
-class SGNode;
-}
+#include "game/ui/UiForward.h"
 
 namespace quorvel::guide {
 

@@ -31,18 +31,16 @@
 #include "game/ui/ActionListener.h"
 #include "game/ui/UECompTouchListener.h"
 #include "game/ui/UEDecodeListener.h"
+#include "game/ui/UiForward.h"
 #include "game/world/AutoRunListener.h"
 #include "game/world/guide/GuideScript.h"
 
 namespace sg2d {
-class SGNode;
-class SGSprite;
 class SGTexture2D;
 }  // namespace sg2d
 
 namespace ui {
 class UIButtonControl;
-class UESurfaceNode;
 }
 
 namespace quorvel {

@@ -1,6 +1,7 @@
 #include "game/world/single/SingleCartoon.h"
 
 #include "engine/platform/SGCommon.h"
+#include "game/ui/UIVisibleScreen.h"
 #include "game/world/GameScene.h"
 #include "game/world/GameWorld.h"
 #include "game/world/User.h"
@@ -103,6 +104,17 @@ void SingleCartoon::close() {
     // removes them by tag (or the controller goes).
     if (type == 1 || type == 11 || type == 16 || type == 20) return;
     removeFromParentAndCleanup(true);
+}
+
+void SingleCartoon::fillScreen(bool upright) {
+    const sg2d::SGSize s = ui::getVisibleSize();
+    const sg2d::SGSize v(float(int(s.width)), float(int(s.height)));
+    setContentSize(v);
+    setTouchEnabled(true);
+    if (upright) {
+        setPosition(sg2d::SGPoint(0, v.height));
+        setScaleY(-1);
+    }
 }
 
 }  // namespace quorvel

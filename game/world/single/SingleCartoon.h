@@ -33,6 +33,9 @@ public:
 
 protected:
     explicit SingleCartoon(uint8_t type) : type(type) {}
+    // Takes every touch on the visible screen; upright: origin at the bottom
+    // left, as the screens that draw in map-like coordinates want it.
+    void fillScreen(bool upright);
     // Done: the per-frame update stops.
     void finish() {
         finished = true;

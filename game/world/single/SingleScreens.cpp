@@ -48,17 +48,6 @@ void showHud(bool on) {
     if (scene != nullptr && scene->getGameMenu() != nullptr) scene->getGameMenu()->setVisible(on);
 }
 
-// Takes every touch on the visible screen, upright.
-void fillScreen(SingleCartoon* s, bool upright) {
-    const sg2d::SGSize v = visible();
-    s->setContentSize(v);
-    s->setTouchEnabled(true);
-    if (upright) {
-        s->setPosition(sg2d::SGPoint(0, v.height));
-        s->setScaleY(-1);
-    }
-}
-
 }  // namespace
 
 SingleCartoon* createStoryScreen(uint8_t type) {
@@ -182,7 +171,7 @@ DialogScreen* DialogScreen::create() {
     return s;
 }
 
-DialogScreen::DialogScreen() : TypedLines(kStepDialog) { fillScreen(this, false); }
+DialogScreen::DialogScreen() : TypedLines(kStepDialog) { fillScreen(false); }
 
 std::string DialogScreen::portraitPathFor(bool playerSide, int icon, int gender, int nation, int profession) {
     char path[128];
@@ -352,7 +341,7 @@ void CameraScreen::lock() {
 }
 
 void CameraScreen::initStep() {
-    fillScreen(this, false);
+    fillScreen(false);
     lastView = sg2d::SGPoint(0, 0);
     if (GameWorld* w = worldOfScene()) w->setCameraFollow(0);
     if (camera == nullptr || camera->speed == 0) {
@@ -405,7 +394,7 @@ void WaitScreen::setStep(TutorialStep* s) {
 }
 
 void WaitScreen::initStep() {
-    fillScreen(this, true);
+    fillScreen(true);
     if (!(timeLeft > 0)) {
         // Would never end: the script asked for no time at all.
         sg2d::SGLogWarning("WaitScreen: a wait of %g s ends at once", double(timeLeft));
@@ -435,7 +424,7 @@ void OverScreen::setStep(TutorialStep* s) {
 }
 
 void OverScreen::initStep() {
-    fillScreen(this, true);
+    fillScreen(true);
     const sg2d::SGSize v = visible();
     fade = blackBox(v.width, v.height);
     fade->setOpacity(alpha);

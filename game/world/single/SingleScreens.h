@@ -8,14 +8,11 @@
 #include <string>
 
 #include "engine/base/SGGeometry.h"
+#include "game/ui/UiForward.h"
 #include "game/world/single/SingleCartoon.h"
 
 namespace ui {
 class UIContainer;
-}
-
-namespace sg2d {
-class SGSprite;
 }
 
 namespace quorvel {

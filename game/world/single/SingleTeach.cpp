@@ -48,17 +48,6 @@ sg2d::SGSize visible() {
     return sg2d::SGSize(float(int(s.width)), float(int(s.height)));
 }
 
-// Takes every touch on the visible screen; upright: origin at the bottom left.
-void fillScreen(SingleCartoon* s, bool upright) {
-    const sg2d::SGSize v = visible();
-    s->setContentSize(v);
-    s->setTouchEnabled(true);
-    if (upright) {
-        s->setPosition(sg2d::SGPoint(0, v.height));
-        s->setScaleY(-1);
-    }
-}
-
 GameWorld* worldOfScene() {
     GameScene* scene = GameScene::getInstance();
     return scene != nullptr ? scene->getGameWorld() : nullptr;
@@ -117,7 +106,7 @@ TouchWheelScreen::~TouchWheelScreen() {
 }
 
 void TouchWheelScreen::initStep() {
-    fillScreen(this, true);
+    fillScreen(true);
     NewPlayerHelper::startNamedGuide(kGuideScript, 1);
     wheel = hud() != nullptr ? hud()->getWheel() : nullptr;
     // The wheel is asked before this screen, so a touch that begins on it steers.
@@ -237,7 +226,7 @@ AutoMoveScreen* AutoMoveScreen::create() {
     return s;
 }
 
-AutoMoveScreen::AutoMoveScreen() : SingleCartoon(0) { fillScreen(this, false); }
+AutoMoveScreen::AutoMoveScreen() : SingleCartoon(0) { fillScreen(false); }
 
 void AutoMoveScreen::setStep(TutorialStep* s) {
     SingleCartoon::setStep(s);
@@ -456,7 +445,7 @@ InfoScreen* InfoScreen::create() {
 InfoScreen::InfoScreen() : SingleCartoon(0) {}
 
 void InfoScreen::initStep() {
-    fillScreen(this, false);
+    fillScreen(false);
     if (NewPlayerHelper* g = NewPlayerHelper::getInstance()) {
         g->notifyEvent(static_cast<sg2d::SGNode*>(nullptr), NewPlayerHelper::kEventProgramNext, 0);
     }

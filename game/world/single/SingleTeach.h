@@ -11,16 +11,12 @@
 #include <vector>
 
 #include "engine/base/SGGeometry.h"
+#include "game/ui/UiForward.h"
 #include "game/world/single/SingleCartoon.h"
 
 namespace ui {
-class SimpleAnimat;
 class UIContainer;
 }  // namespace ui
-
-namespace sg2d {
-class SGSprite;
-}
 
 namespace quorvel {
 
