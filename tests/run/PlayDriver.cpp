@@ -29,7 +29,9 @@
 #include "engine/platform/keyboard/SGGLViewTextInput.h"
 #include "engine/platform/linux/SGPngWriter.h"
 #include "engine/platform/linux/SGSDLWindowHost.h"
+#include "engine/quorvelsoft/net/NetWork.h"
 #include "engine/quorvelsoft/platform/QVCredentialStore.h"
+#include "engine/quorvelsoft/thread/TaskManager.h"
 #include "engine/quorvelsoft/ui/AttributedString.h"
 #include "engine/quorvelsoft/ui/TextLayer.h"
 #include "engine/quorvelsoft/ui/UIScrollMotion.h"
@@ -517,8 +519,85 @@ void PlaySession::holdForADueAnswer() {
                      int(std::chrono::duration_cast<std::chrono::seconds>(kAllowance).count()));
 }
 
+// On the held clock the game's time must not depend on how quickly the
+// stand-ins answer: what a request sets off is handled in the frame after
+// the client sent it, on any machine. Before game time passes, the clock
+// waits until the stand-ins have answered every byte the client queued and
+// the client has taken every byte they sent. The two sides' totals are
+// compared from a base: the client may have talked to other servers first.
+// Counts that do not meet within a while (a link closed with bytes unsent,
+// a server stopped) are taken as the new base, so a test's own faults still
+// play out on the game's clock.
+void PlaySession::holdForQuietServers() {
+    constexpr auto kAllowance = std::chrono::seconds(2);
+    qvtest::StandinServer* servers[] = {m_login.get(), m_game.get()};
+    LinkTotals client{qv::NetWork::getTotalBytesQueued(), qv::NetWork::getTotalBytesDelivered(), 0};
+    for (qvtest::StandinServer* s : servers) client.actions += s != nullptr ? s->actions() : 0;
+    if (m_linkBaseKnown && client == m_lastQuiet) return;
+    const auto start = std::chrono::steady_clock::now();
+    while (true) {
+        uint64_t handled = 0, sent = 0;
+        int answering = 0, sleeping = 0;
+        for (qvtest::StandinServer* s : servers) {
+            qvtest::StandinServer::LinkCounts c;
+            if (s != nullptr && s->ok() && s->counts(&c)) {
+                handled += c.answered;
+                sent += c.sent;
+                sleeping += c.sleeping;
+                answering |= s == m_login.get() ? 1 : 2;
+            }
+        }
+        // A stand-in stopped or started: its counts leave or join the sums.
+        if (answering != m_linkServers) m_linkBaseKnown = false;
+        m_linkServers = answering;
+        client.queued = qv::NetWork::getTotalBytesQueued();
+        client.delivered = qv::NetWork::getTotalBytesDelivered();
+        const uint64_t queued = client.queued - m_linkBase.queued;
+        const uint64_t delivered = client.delivered - m_linkBase.delivered;
+        // More answered or sent than the client counts since the base: the
+        // base was taken while bytes were under way.
+        const bool baseOff = handled > queued || delivered > sent;
+        const bool timedOut = std::chrono::steady_clock::now() - start >= kAllowance;
+        if (!m_linkBaseKnown || baseOff || timedOut || !quorvel::SocketController::isConnected()) {
+            if (timedOut)
+                std::fprintf(stderr,
+                             "PlayDriver: the stand-ins' byte counts did not meet (queued %llu, answered %llu; "
+                             "sent %llu, taken %llu); taken as the base\n",
+                             (unsigned long long)queued, (unsigned long long)handled, (unsigned long long)sent,
+                             (unsigned long long)delivered);
+            m_linkBase = LinkTotals{client.queued - std::min(client.queued, handled),
+                                    client.delivered - std::min(client.delivered, sent), 0};
+            m_linkBaseKnown = true;
+            break;
+        }
+        // A stand-in in a scripted pause answers what waits behind it when
+        // the pause ends, as a push: only what it sent already is waited for.
+        if ((queued == handled || sleeping > 0) && delivered == sent) break;
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    m_lastQuiet = client;
+}
+
+// The same for the resource loads the frames started: a picture that comes
+// in on a worker thread shows in the frame after its load, not after however
+// many frames a loaded machine drew meanwhile.
+void PlaySession::holdForLoads() {
+    constexpr auto kAllowance = std::chrono::seconds(2);
+    qv::TaskManager* tasks = qv::TaskManager::getInstance();
+    const auto start = std::chrono::steady_clock::now();
+    while (tasks->pendingCount() > 0) {
+        if (std::chrono::steady_clock::now() - start >= kAllowance) {
+            std::fprintf(stderr, "PlayDriver: a resource load took over 2 s; the clock runs on\n");
+            return;
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+}
+
 void PlaySession::drawFrame(bool advance, bool waiting) {
     if (m_clock && advance) {
+        holdForLoads();
+        holdForQuietServers();
         holdForADueAnswer();
         m_clock->advance(1.0 / 60.0);
     }

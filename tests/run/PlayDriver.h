@@ -243,6 +243,8 @@ private:
     // So many held frames, a fixed number (a tap's, a key's).
     void heldFrames(int n);
     void holdForADueAnswer();
+    void holdForQuietServers();
+    void holdForLoads();
 
     Options m_options;
     bool m_ok = false;
@@ -268,6 +270,18 @@ private:
     // On the held clock, the real time left for the answer the client now
     // waits for (see holdForADueAnswer); reset when no wait shows.
     std::chrono::steady_clock::duration m_answerAllowance{};
+    // The client's link totals that correspond to the stand-ins' zero (see
+    // holdForQuietServers), and the state last found quiet.
+    struct LinkTotals {
+        uint64_t queued = 0;
+        uint64_t delivered = 0;
+        unsigned actions = 0;
+        bool operator==(const LinkTotals&) const = default;
+    };
+    bool m_linkBaseKnown = false;
+    int m_linkServers = 0;  // which stand-ins answered their counts (bits)
+    LinkTotals m_linkBase;
+    LinkTotals m_lastQuiet;
     std::unique_ptr<AppDelegate> m_app;
     std::unique_ptr<apptest::LaunchedApp> m_shell;
 };

@@ -209,7 +209,7 @@ TEST_F(WorldAsMetRunTest, TheMerchantsShopShowsPricesAndSellsForGold) {
     quorvel::ItemShow* blade = quorvel::NpcTradeUI::getInstance()->getGoodsIcon(0, 0);
     ASSERT_NE(blade, nullptr);
     play->tapAt(PlaySession::viewPointOf(blade));
-    ASSERT_TRUE(answered([] { return itemDetail() != nullptr; })) << "the goods' detail";
+    ASSERT_TRUE(answered([] { return itemDetail() != nullptr && itemDetail()->takesTaps(); })) << "the goods' detail";
     play->frames(20);
     ASSERT_TRUE(play->screenshot("world-hale-goods.png"));
     quorvel::ItemDetail* d = itemDetail();

@@ -446,6 +446,7 @@ class Connection:
             self.autofight = world_autofight.AutoFight(self, server_frame)
         # The session's world (world_state.py): one player, wallet and bag
         # that every answer reads and the world's actions change.
+        self.unanswered = 0
         self.state = None
         if server.script.get("world_state") is not None:
             self.new_session()
@@ -456,6 +457,10 @@ class Connection:
             self.state.stop()
         self.state = world_state.WorldState(self.server.script["world_state"], self)
 
+    def count_answered(self):
+        self.server.count_handled(self.unanswered)
+        self.unanswered = 0
+
     def send(self, data):
         with self.lock:
             if self.closed:
@@ -463,7 +468,8 @@ class Connection:
             try:
                 self.sock.sendall(data)
             except OSError:
-                pass
+                return
+            self.server.count_out(len(data))
 
     def close(self):
         if self.state is not None:
@@ -539,7 +545,14 @@ class Connection:
         if kind == "silence":
             return
         if kind == "sleep":
-            time.sleep(as_int(action.get("ms"), 100) / 1000.0)
+            # What follows a pause comes as a push would: the request counts
+            # as answered with what was sent before it.
+            self.count_answered()
+            self.server.count_sleeping(1)
+            try:
+                time.sleep(as_int(action.get("ms"), 100) / 1000.0)
+            finally:
+                self.server.count_sleeping(-1)
             return
         if kind == "world":
             if self.state is not None:
@@ -620,7 +633,11 @@ class Connection:
             self.close()
             return
         self.server.record(self.index, "preamble", 0, preamble)
+        self.server.count_handled(len(preamble))
         while True:
+            # What the last request set off has been sent: the driver's
+            # quiet check counts its bytes as handled only now.
+            self.count_answered()
             head = self.recv_exact(2)
             if head is None:
                 break
@@ -633,6 +650,7 @@ class Connection:
                 self.server.record(self.index, "partial", 0, head)
                 break
             frame = head + rest
+            self.unanswered = len(frame)
             msg_type = struct.unpack_from("<H", frame, 4)[0]
             self.server.record(self.index, "packet", msg_type, frame)
             self.seen.add(msg_type)
@@ -730,6 +748,9 @@ class Server:
         self.accounts = {name: dict(entry) for name, entry in accounts.get("table", {}).items()}
         self.accounts_on = "accounts" in script
         self.frames = []
+        self.bytes_handled = 0
+        self.bytes_out = 0
+        self.sleeping = 0
         self.cond = threading.Condition()
         self.connections = []
         self.stopping = False
@@ -788,6 +809,18 @@ class Server:
             return None
         return None
 
+    def count_out(self, n):
+        with self.cond:
+            self.bytes_out += n
+
+    def count_sleeping(self, n):
+        with self.cond:
+            self.sleeping += n
+
+    def count_handled(self, n):
+        with self.cond:
+            self.bytes_handled += n
+
     def record(self, conn, kind, msg_type, data):
         with self.cond:
             self.frames.append((conn, kind, msg_type, data))
@@ -838,6 +871,14 @@ class Server:
                         self.cond.wait(left)
                     count = len(self.frames)
                 writer.write("%s %d\n" % ("OK" if count >= want else "TIMEOUT", count))
+            elif command == "COUNTS":
+                # The bytes of every request answered to its end, of
+                # everything sent, and how many links pause in a scripted
+                # sleep (what they have not read yet waits behind it): a test
+                # driver waits for its client to match them before it lets
+                # game time pass.
+                with self.cond:
+                    writer.write("COUNTS %d %d %d\n" % (self.bytes_handled, self.bytes_out, self.sleeping))
             elif command == "CONNS":
                 with self.cond:
                     writer.write("%d\n" % len(self.connections))

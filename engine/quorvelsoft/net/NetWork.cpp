@@ -26,6 +26,8 @@ namespace {
 
 std::atomic<uint32_t> g_totalBytesSent{0};
 std::atomic<uint32_t> g_totalBytesReceived{0};
+std::atomic<uint64_t> g_totalBytesQueued{0};
+std::atomic<uint64_t> g_totalBytesDelivered{0};
 std::atomic<uint32_t> g_receiveLoops{0};
 std::atomic<uint32_t> g_sendLoops{0};
 
@@ -241,6 +243,7 @@ void NetWork::send(NetMemNode* view) {
     bool connected;
     {
         std::lock_guard<std::mutex> lock(m_sendMutex);
+        g_totalBytesQueued.fetch_add(view->getUsedSize());
         m_sendQueue.push_back(view);
         connected = m_connected.load();
     }
@@ -282,6 +285,14 @@ uint32_t NetWork::getTotalBytesSent() {
 
 uint32_t NetWork::getTotalBytesReceived() {
     return g_totalBytesReceived.load();
+}
+
+uint64_t NetWork::getTotalBytesQueued() {
+    return g_totalBytesQueued.load();
+}
+
+uint64_t NetWork::getTotalBytesDelivered() {
+    return g_totalBytesDelivered.load();
 }
 
 void NetWork::shutdownSocket() {
@@ -465,6 +476,7 @@ bool NetWork::fillReceiveBuffer(int fd) {
 }
 
 void NetWork::deliver(NetMemNode* view) {
+    const uint32_t size = view->getUsedSize();
     {
         std::lock_guard<std::mutex> lock(m_receiveMutex);
         m_receiveQueue.push_back(view);
@@ -473,6 +485,9 @@ void NetWork::deliver(NetMemNode* view) {
     if (callback != nullptr) {
         callback(this);
     }
+    // Counted once the owner has taken it, so a reader of the count knows
+    // that everything counted is already in the owner's hands.
+    g_totalBytesDelivered.fetch_add(size);
 }
 
 // A packet longer than the buffer: the rest goes straight into its view.

@@ -71,6 +71,10 @@ public:
 
     static uint32_t getTotalBytesSent();
     static uint32_t getTotalBytesReceived();
+    // Bytes handed to send (queued, not necessarily sent yet) and bytes of
+    // whole packets handed over to the receive callback, over every link.
+    static uint64_t getTotalBytesQueued();
+    static uint64_t getTotalBytesDelivered();
 
     const std::string& getHost() const { return m_host; }
     uint16_t getPort() const { return m_port; }

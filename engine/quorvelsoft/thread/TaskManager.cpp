@@ -136,6 +136,11 @@ bool TaskManager::isPending(int taskId) {
     return registry_.count(taskId) != 0;
 }
 
+size_t TaskManager::pendingCount() {
+    std::lock_guard<ReentrantLock> g(registryLock_);
+    return registry_.size();
+}
+
 void TaskManager::workerLoop() {
     while (true) {
         std::shared_ptr<OPTask> task;

@@ -50,6 +50,8 @@ public:
 
     // Whether the id is still registered (waiting or running).
     bool isPending(int taskId);
+    // How many tasks are registered (waiting or running).
+    size_t pendingCount();
 
 private:
     // The shared queue's lock is held across a fork, so a child never

@@ -207,6 +207,8 @@ public:
     // --- for other screens ---
     void refreshItem(PropItemDisplay* record);
     bool isShowingItem(const PropItemDisplay* record) const;
+    // False for the first moments after opening, while the tap that opened it may still land.
+    bool takesTaps() const { return !touchGuard && !closed; }
     void closeIfShowing(const PropItemDisplay* record);
     bool shouldCloseOnChange();
     void setAcceptsDetail(bool flag) { acceptsDetail = flag; }

@@ -156,8 +156,21 @@ bool StandinServer::listen() {
 }
 
 bool StandinServer::act(const std::string& actionJson) {
+    ++m_actions;
     std::string line;
     return writeLine("ACT " + actionJson) && readLine(&line, 30000) && line == "OK";
+}
+
+bool StandinServer::counts(LinkCounts* counts) {
+    std::string line;
+    if (m_control < 0 || !writeLine("COUNTS") || !readLine(&line, 30000)) return false;
+    unsigned long long h = 0, o = 0;
+    int sleeping = 0;
+    if (std::sscanf(line.c_str(), "COUNTS %llu %llu %d", &h, &o, &sleeping) != 3) return false;
+    counts->answered = h;
+    counts->sent = o;
+    counts->sleeping = sleeping;
+    return true;
 }
 
 bool StandinServer::closeClients() {

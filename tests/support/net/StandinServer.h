@@ -41,6 +41,19 @@ public:
     bool listen();
     bool act(const std::string& actionJson);
     bool closeClients();
+    // The bytes of the requests it has answered to their end (with each
+    // link's preamble) and of everything it has sent, over all its links,
+    // and how many links pause in a scripted sleep; false when its control
+    // link is gone.
+    struct LinkCounts {
+        uint64_t answered = 0;
+        uint64_t sent = 0;
+        int sleeping = 0;
+    };
+    bool counts(LinkCounts* counts);
+    // Grows with every act(): something may have been sent that no request
+    // of the client's asked for.
+    unsigned actions() const { return m_actions; }
 
     StandinServer(const StandinServer&) = delete;
     StandinServer& operator=(const StandinServer&) = delete;
@@ -54,6 +67,7 @@ private:
     int m_control = -1;
     uint16_t m_port = 0;
     std::string m_buffer;  // control input not yet consumed
+    unsigned m_actions = 0;
 };
 
 std::string toHex(const uint8_t* data, size_t length);
