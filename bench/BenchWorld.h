@@ -25,6 +25,7 @@
 #include "game/net/SocketController.h"
 #include "game/world/GameMap.h"
 #include "game/world/GameWorld.h"
+#include "tests/support/game/UserDataSeed.h"
 
 namespace benchworld {
 
@@ -46,11 +47,11 @@ inline void dispatch(quorvel::GameWorld* world, uint16_t type, const benchnet::B
 // retained; null when the map did not load. `singleUser`: the own player
 // fights locally.
 inline quorvel::GameWorld* createWorld(Records& records, int x, int y, bool singleUser = false) {
-    records.data.mapId = 1;
-    records.data.mapResourceId = 1;
-    records.data.position.x = float(x);
-    records.data.position.y = float(y);
-    records.data.useSingleUser = singleUser ? 1 : 0;
+    quorvel::UserDataSeed::scene(records.data).mapId = 1;
+    quorvel::UserDataSeed::scene(records.data).mapResourceId = 1;
+    quorvel::UserDataSeed::scene(records.data).position.x = float(x);
+    quorvel::UserDataSeed::scene(records.data).position.y = float(y);
+    quorvel::UserDataSeed::scene(records.data).useSingleUser = singleUser ? 1 : 0;
     quorvel::GameWorld* world = quorvel::GameWorld::create();
     if (world == nullptr || world->getGameMap() == nullptr || world->getGameMap()->getCellWorld() == nullptr) {
         return nullptr;

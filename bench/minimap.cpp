@@ -44,6 +44,7 @@
 #include "tests/support/qv/TestPackWriter.cpp"
 
 #include "bench/BenchWorld.h"
+#include "tests/support/game/UserDataSeed.h"
 
 namespace {
 
@@ -105,10 +106,10 @@ Scene* build(const std::string& root) {
     auto* s = new Scene();
     quorvel::g_loginInfo = &s->login;
     quorvel::g_userData = &s->store;
-    s->store.mapId = 1;
-    s->store.mapResourceId = 1;
-    s->store.position.x = 8;
-    s->store.position.y = 7;
+    quorvel::UserDataSeed::scene(s->store).mapId = 1;
+    quorvel::UserDataSeed::scene(s->store).mapResourceId = 1;
+    quorvel::UserDataSeed::scene(s->store).position.x = 8;
+    quorvel::UserDataSeed::scene(s->store).position.y = 7;
     s->world = quorvel::GameWorld::create();
     if (s->world == nullptr || s->world->getGameMap()->getCellWorld() == nullptr) return nullptr;
     s->world->retain();

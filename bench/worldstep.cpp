@@ -52,6 +52,7 @@
 #include "bench/BenchWorld.h"
 
 #include "bench/BenchAllocationCounter.h"
+#include "tests/support/game/UserDataSeed.h"
 
 namespace {
 
@@ -98,10 +99,10 @@ World* buildWorld() {
     auto* w = new World();
     quorvel::g_loginInfo = &w->login;
     quorvel::g_userData = &w->store;
-    w->store.mapId = 1;
-    w->store.mapResourceId = 1;
-    w->store.position.x = 5;
-    w->store.position.y = 4;
+    quorvel::UserDataSeed::scene(w->store).mapId = 1;
+    quorvel::UserDataSeed::scene(w->store).mapResourceId = 1;
+    quorvel::UserDataSeed::scene(w->store).position.x = 5;
+    quorvel::UserDataSeed::scene(w->store).position.y = 4;
     w->world = quorvel::GameWorld::create();
     if (w->world == nullptr || w->world->getGameMap()->getCellWorld() == nullptr) return nullptr;
     w->world->retain();

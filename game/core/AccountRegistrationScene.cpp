@@ -361,7 +361,7 @@ void AccountRegistrationScene::registerStandard() {
                                                               PlatformHelper::getDeviceId());
     } else if (loginType == 1) {
         SendHandler::sendRegister(name, password, static_cast<uint16_t>(constants->getChannelId()),
-                                  PlatformHelper::getDeviceId(), g_userData != nullptr ? g_userData->tutorialTried : 0);
+                                  PlatformHelper::getDeviceId(), g_userData != nullptr ? g_userData->session().tutorialTried : 0);
     }
 }
 

@@ -171,8 +171,8 @@ void GameSetData::setEffectsOn(uint8_t value, bool temporary) {
 }
 
 int32_t GameSetData::getDisplayLevel() const {
-    if (g_userData != nullptr && g_userData->displayLevelForced != 0) {
-        return g_userData->forcedDisplayLevel;
+    if (g_userData != nullptr && g_userData->sceneFlags().displayLevelForced != 0) {
+        return g_userData->sceneFlags().forcedDisplayLevel;
     }
     return displayLevel;
 }

@@ -12,7 +12,7 @@ LegionNotifyCenter::AfterNotify g_afterNotify = nullptr;
 
 int hasLegionFlag(uint8_t flags, int mask) { return (flags & mask) != 0 ? 1 : 0; }
 
-bool canManageLegionMembers() { return g_userData != nullptr && g_userData->legionPosition < 2; }
+bool canManageLegionMembers() { return g_userData != nullptr && g_userData->legion().legionPosition < 2; }
 
 LegionNotifyCenter* LegionNotifyCenter::getInstance() {
     static LegionNotifyCenter center;

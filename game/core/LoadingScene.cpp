@@ -49,10 +49,10 @@ Player* roleFigure(const UserData& user, int profession) {
         return nullptr;
     }
     sg2d::SGLogDebug("LoadingScene: loadUserEquip");
-    figure->setGender(user.gender);
-    figure->setNation(user.nation);
+    figure->setGender(user.role().gender);
+    figure->setNation(user.role().nation);
     figure->setProfession(static_cast<uint8_t>(profession));
-    figure->loadDefaultAppearance(user.gender, profession);
+    figure->loadDefaultAppearance(user.role().gender, profession);
     return figure;
 }
 
@@ -70,7 +70,7 @@ void loadBody(Player* figure, int hair, int clothes, int pants) {
 LoadingScene::LoadingScene() {
     (void)s_registered;
     if (g_userData != nullptr) {
-        g_userData->enterTime = static_cast<int32_t>(std::time(nullptr));
+        g_userData->setEnterTime(static_cast<int32_t>(std::time(nullptr)));
     }
 }
 
@@ -163,9 +163,9 @@ void LoadingScene::startMapMusic() {
     if (sound == nullptr || g_userData == nullptr) {
         return;
     }
-    if (sound->getMusicId() != g_userData->musicId) {
+    if (sound->getMusicId() != g_userData->scene().musicId) {
         sound->stopMusic();
-        sound->preloadMusic(g_userData->musicId);
+        sound->preloadMusic(g_userData->scene().musicId);
         sound->playMusic();
     }
 }
@@ -198,7 +198,7 @@ void LoadingScene::onEnterTransitionDidFinish() {
             frame->addChild(overlay);
         }
     }
-    const int32_t mapType = g_userData != nullptr ? g_userData->sceneKind : 0;
+    const int32_t mapType = g_userData != nullptr ? g_userData->scene().sceneKind : 0;
     auto group = tips.find(mapType);
     if (group != tips.end() && !group->second.empty()) {
         const std::string& tip = group->second[static_cast<size_t>(std::rand()) % group->second.size()];
@@ -261,11 +261,11 @@ void LoadingScene::update(float dt) {
 }
 
 void LoadingScene::preloadNextActor() {
-    if (g_userData == nullptr || actorIndex >= static_cast<int32_t>(g_userData->preloadActors.size())) {
+    if (g_userData == nullptr || actorIndex >= static_cast<int32_t>(g_userData->scene().preloadActors.size())) {
         return;
     }
     obtainResource(idPath("z2u/actor/actor_%s/output/actor.bin",
-                          g_userData->preloadActors[static_cast<size_t>(actorIndex)]),
+                          g_userData->scene().preloadActors[static_cast<size_t>(actorIndex)]),
                    0);
     ++actorIndex;
 }
@@ -291,7 +291,7 @@ void LoadingScene::runStep(int s) {
             break;
         case 19:
             if (g_userData != nullptr) {
-                obtainResource(idPath("z2u/scene/scene_%s/output/scene.xml", g_userData->mapId), 0);
+                obtainResource(idPath("z2u/scene/scene_%s/output/scene.xml", g_userData->scene().mapId), 0);
             }
             break;
         case 29: makeThrowAwayFigures(); break;
@@ -313,7 +313,7 @@ void LoadingScene::runStep(int s) {
             break;
         case 59:
             if (single && singleResources != nullptr && g_userData != nullptr) {
-                preloadList(singleResources->findChild(qv::formatPlaceholders("pro{0%d}", g_userData->profession)));
+                preloadList(singleResources->findChild(qv::formatPlaceholders("pro{0%d}", g_userData->role().profession)));
             }
             break;
         case 69:
@@ -329,7 +329,7 @@ void LoadingScene::runStep(int s) {
             if (s >= 79 && s <= 93) {
                 preloadNextActor();
             } else if (s == 94) {
-                while (g_userData != nullptr && actorIndex < static_cast<int32_t>(g_userData->preloadActors.size())) {
+                while (g_userData != nullptr && actorIndex < static_cast<int32_t>(g_userData->scene().preloadActors.size())) {
                     preloadNextActor();
                 }
             }
@@ -360,12 +360,12 @@ void LoadingScene::preloadRoleAppearance() {
         return;
     }
     const UserData& user = *g_userData;
-    Player* figure = roleFigure(user, user.profession);
+    Player* figure = roleFigure(user, user.role().profession);
     if (figure == nullptr) {
         return;
     }
     const int32_t* defaults = figure->getAppearance();
-    auto equip = [&user](int i) { return static_cast<int>(user.appearance[i]); };
+    auto equip = [&user](int i) { return static_cast<int>(user.role().appearance[i]); };
     // What the role wears, else its class's default.
     auto worn = [&](int slot, int standard) { return equip(slot) != 0 ? equip(slot) : defaults[standard]; };
     loadBody(figure, worn(13, 3), worn(15, 4), worn(16, 5));
@@ -380,9 +380,9 @@ void LoadingScene::preloadRoleAppearance() {
     const int weapon = worn(1, 1);
     sg2d::SGLogDebug("LoadingScene: setWeapon->%d", weapon);
     figure->setWeapon(static_cast<int16_t>(weapon));
-    if (user.horseId != 0) {
-        sg2d::SGLog("LoadingScene: addHorse->%d", user.horseId);
-        figure->loadHorse(user.horseId, 0, 0);
+    if (user.role().horseId != 0) {
+        sg2d::SGLog("LoadingScene: addHorse->%d", user.role().horseId);
+        figure->loadHorse(user.role().horseId, 0, 0);
     }
 }
 
@@ -391,7 +391,7 @@ void LoadingScene::preloadSingleRoleAppearance() {
         return;
     }
     const UserData& user = *g_userData;
-    Player* figure = roleFigure(user, user.profession + 1);
+    Player* figure = roleFigure(user, user.role().profession + 1);
     if (figure == nullptr) {
         return;
     }
@@ -403,7 +403,7 @@ void LoadingScene::preloadSingleRoleAppearance() {
     }
     qv::XMLNode* classes = config->findChild("procfg");
     qv::XMLNode* ownClass =
-        classes != nullptr ? classes->findChild(qv::formatPlaceholders("p{0%d}", static_cast<int>(user.profession)))
+        classes != nullptr ? classes->findChild(qv::formatPlaceholders("p{0%d}", static_cast<int>(user.role().profession)))
                            : nullptr;
     if (ownClass != nullptr) {
         const int weapon = ownClass->getAttributeInt("anim");
@@ -412,7 +412,7 @@ void LoadingScene::preloadSingleRoleAppearance() {
     }
     qv::XMLNode* own = config->findChild("user");
     qv::XMLNode* horses = own != nullptr ? own->findChild("horse") : nullptr;
-    qv::XMLNode* horse = horses != nullptr ? horses->findChild(user.nation == 1 ? "n1" : "n2") : nullptr;
+    qv::XMLNode* horse = horses != nullptr ? horses->findChild(user.role().nation == 1 ? "n1" : "n2") : nullptr;
     const int horseId = horse != nullptr ? horse->getAttributeInt("horse") : 0;
     if (horseId != 0) {
         sg2d::SGLog("LoadingScene: addHorse->%d", horseId);

@@ -186,7 +186,7 @@ void LoginMenuLayer::onComponentClicked(const std::string& name, qv_uiedit::UECo
             return;
         }
         if (g_userData != nullptr) {
-            g_userData->tutorialTried = 1;
+            g_userData->setTutorialTried(1);
             g_userData->setSingleMode(1);
         }
         MainController::getInstance()->changeScene(MainController::kSceneLoading);

@@ -123,7 +123,7 @@ void MainController::changeScene(int code) {
     s_currentSceneCode = code;
     if (code == kSceneLogin && g_userData != nullptr) {
         g_userData->resetSceneFlags();
-        g_userData->stripHintVisible = 1;
+        g_userData->setStripHintVisible(1);
     }
     if (code == kSceneLogin) MailRepair::setTimedEventActive(false);
     // The dungeon modes chosen last hold only until the next login.
@@ -149,10 +149,10 @@ int MainController::quitGame() {
 }
 
 void MainController::createUserData() {
-    const uint8_t tutorialTried = g_userData != nullptr ? g_userData->tutorialTried : 0;
+    const uint8_t tutorialTried = g_userData != nullptr ? g_userData->session().tutorialTried : 0;
     delete g_userData;
     g_userData = UserData::create();
-    g_userData->tutorialTried = tutorialTried;
+    g_userData->setTutorialTried(tutorialTried);
 }
 
 namespace {
@@ -195,7 +195,7 @@ void MainController::backToLoginMenu() {
 }
 
 bool MainController::returnToLoginFromTutorial() {
-    if (g_userData == nullptr || !(g_userData->isSingleMode() || g_userData->useSingleUser == 1)) {
+    if (g_userData == nullptr || !(g_userData->isSingleMode() || g_userData->scene().useSingleUser == 1)) {
         return false;
     }
     sg2d::SGLog("MainController: clearFlag true3");

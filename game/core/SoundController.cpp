@@ -41,7 +41,7 @@ SoundController::~SoundController() {
 }
 
 bool SoundController::suppressed() const {
-    return g_userData != nullptr && g_userData->musicSuppressed != 0;
+    return g_userData != nullptr && g_userData->sceneFlags().musicSuppressed != 0;
 }
 
 std::string SoundController::musicPath(int32_t number) {

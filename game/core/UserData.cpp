@@ -108,21 +108,20 @@ UserData* UserData::create() {
 }
 
 void UserData::releaseOwned() {
-    legionId.reset();
-    delete ownUnitId;
-    ownUnitId = nullptr;
-    equipParts.clear();
-    equipValues.clear();
-    equipDisplays.clear();
-    equipCount = 0;
-    neighbours.clear();
-    neighbourCount = 0;
-    preloadKeys.clear();
-    preloadActors.clear();
-    preloadCount = 0;
-    extraPairsA.clear();
-    extraPairsB.clear();
-    extraPairCount = 0;
+    legion_.legionId.reset();
+    scene_.ownUnitId.reset();
+    role_.equipParts.clear();
+    role_.equipValues.clear();
+    role_.equipDisplays.clear();
+    role_.equipCount = 0;
+    scene_.neighbours.clear();
+    scene_.neighbourCount = 0;
+    scene_.preloadKeys.clear();
+    scene_.preloadActors.clear();
+    scene_.preloadCount = 0;
+    scene_.extraPairsA.clear();
+    scene_.extraPairsB.clear();
+    scene_.extraPairCount = 0;
     clearParticles();
     delete equipChangeNotify;
     equipChangeNotify = nullptr;
@@ -140,16 +139,16 @@ void UserData::releaseOwned() {
 void UserData::reset() {
     releaseOwned();
     makeProtectionAI();
-    towerProgress = -1;
-    unreadMailCount = 0;
-    bloodSoulHeld = 0;
-    goToMapId = goToX = goToY = 0;
-    worldMapOpen = 0;
-    pendingTargetId = -1;
-    keptAutoRunListener = nullptr;
+    sceneFlags_.towerProgress = -1;
+    notices_.unreadMailCount = 0;
+    progress_.bloodSoulHeld = 0;
+    travel_.goToMapId = travel_.goToX = travel_.goToY = 0;
+    travel_.worldMapOpen = 0;
+    travel_.pendingTargetId = -1;
+    travel_.keptAutoRunListener = nullptr;
     clearQuickSlots();
     skillDisplays.clear();
-    challengeGoals.clear();
+    progress_.challengeGoals.clear();
     skippedGuides.clear();
     if (undercityTick != nullptr) {
         // The scheduler holds a ticking counter; it must let go of it.
@@ -168,14 +167,14 @@ bool UserData::isGuideSkipped(int32_t missionId) const {
 }
 
 void UserData::resetSceneFlags() {
-    hudBlinkA = 0;
-    hudBlinkB = 0;
-    legionBattleValues.clear();
-    kind12Entered = 0;
-    inBattlefield = 0;
-    worldBossFlag = 0;
-    endlessTrialFlag = 0;
-    quizFlag = 0;
+    notices_.hudBlinkA = 0;
+    notices_.hudBlinkB = 0;
+    legion_.legionBattleValues.clear();
+    sceneFlags_.kind12Entered = 0;
+    sceneFlags_.inBattlefield = 0;
+    sceneFlags_.worldBossFlag = 0;
+    sceneFlags_.endlessTrialFlag = 0;
+    sceneFlags_.quizFlag = 0;
 }
 
 void UserData::replaceQuickSlot(int index, Fast* entry) {
@@ -270,16 +269,16 @@ bool readRoleQuickSlots(NetPackage* p, StagedSlots& staged, uint8_t& count) {
 
 // The appearance words and the weapon's value from the worn equipment.
 void UserData::dressFromEquipment() {
-    for (size_t i = 0; i < equipParts.size() && i < equipDisplays.size() && i < equipValues.size(); ++i) {
-        const uint8_t part = equipParts[i];
+    for (size_t i = 0; i < role_.equipParts.size() && i < role_.equipDisplays.size() && i < role_.equipValues.size(); ++i) {
+        const uint8_t part = role_.equipParts[i];
         // The appearance block has one word per part code 0-20.
         if (part >= kAppearanceCount) {
             sg2d::SGLogWarning("UserData: equipment part %u has no appearance entry, ignored", unsigned(part));
             continue;
         }
-        appearance[part] = equipDisplays[i].displayId;
+        role_.appearance[part] = role_.equipDisplays[i].displayId;
         if (part == 1) {
-            weaponValue = static_cast<int8_t>(equipValues[i] & 0xFF);
+            role_.weaponValue = static_cast<int8_t>(role_.equipValues[i] & 0xFF);
         }
     }
 }
@@ -351,37 +350,37 @@ bool UserData::readRoleInfo(NetPackage* p) {
         return false;
     }
 
-    for (uint32_t& a : appearance) {
+    for (uint32_t& a : role_.appearance) {
         a = 0;
     }
-    name = std::move(nName);
-    gender = nGender;
-    nation = nNation;
-    profession = nProfession;
-    level = nLevel;
-    exp = nExp;
-    expMax = nExpMax;
-    hp = nHp;
-    maxHp = nMaxHp;
-    mp = nMp;
-    maxMp = nMaxMp;
-    moveSpeed = nMoveSpeed;
-    walkSpeedFactor = nWalk;
-    gold = nGold;
-    coupons = nCoupons;
-    roleValue4 = nValue4;
-    diamond = nDiamond;
-    legionId = UnitId(legionRaw);
-    legionName = std::move(nLegionName);
-    legionPosition = nLegionPosition;
-    legionFlags = nLegionFlag;
-    roleByte = nRoleByte;
-    equipCount = n;
-    equipParts = std::move(nParts);
-    equipValues = std::move(nValues);
-    equipDisplays = std::move(nDisplays);
+    role_.name = std::move(nName);
+    role_.gender = nGender;
+    role_.nation = nNation;
+    role_.profession = nProfession;
+    role_.level = nLevel;
+    role_.exp = nExp;
+    role_.expMax = nExpMax;
+    role_.hp = nHp;
+    role_.maxHp = nMaxHp;
+    role_.mp = nMp;
+    role_.maxMp = nMaxMp;
+    role_.moveSpeed = nMoveSpeed;
+    role_.walkSpeedFactor = nWalk;
+    money_.gold = nGold;
+    money_.coupons = nCoupons;
+    role_.roleValue4 = nValue4;
+    money_.diamond = nDiamond;
+    legion_.legionId = UnitId(legionRaw);
+    legion_.legionName = std::move(nLegionName);
+    legion_.legionPosition = nLegionPosition;
+    legion_.legionFlags = nLegionFlag;
+    role_.roleByte = nRoleByte;
+    role_.equipCount = n;
+    role_.equipParts = std::move(nParts);
+    role_.equipValues = std::move(nValues);
+    role_.equipDisplays = std::move(nDisplays);
     dressFromEquipment();
-    quickSlotCount = c;
+    role_.quickSlotCount = c;
     clearQuickSlots();
     for (int i = 0; i < kQuickSlotCount; ++i) {
         if (staged.slots[i] != nullptr) {
@@ -389,17 +388,17 @@ bool UserData::readRoleInfo(NetPackage* p) {
             staged.slots[i] = nullptr;
         }
     }
-    soulPoints = nSoulPoints;
-    soulMax = nSoulMax;
-    horseId = nHorse;
-    rideOffset = nRideOffset;
-    soulSkillEnabled = nSoulSkill;
-    guideTags = nGuideTags;
-    settingValue = nSetting;
-    avatarState = nAvatar;
-    voiceMaxSeconds = nVoice;
-    onHookQueryFlag = nOnHookQuery;
-    guideFlagB = nGuideB;
+    role_.soulPoints = nSoulPoints;
+    role_.soulMax = nSoulMax;
+    role_.horseId = nHorse;
+    role_.rideOffset = nRideOffset;
+    role_.soulSkillEnabled = nSoulSkill;
+    session_.guideTags = nGuideTags;
+    role_.settingValue = nSetting;
+    session_.avatarState = nAvatar;
+    role_.voiceMaxSeconds = nVoice;
+    session_.onHookQueryFlag = nOnHookQuery;
+    session_.guideFlagB = nGuideB;
 
     SendHandler::sendEmptyMessage(kRoleInfoDoneType);
     return true;
@@ -475,38 +474,37 @@ bool UserData::readMapInfo(NetPackage* p) {
         return false;
     }
 
-    delete ownUnitId;
-    ownUnitId = new UnitId(ownRaw);
-    position.x = nX;
-    position.y = nY;
-    direction = nDirection;
-    miniMapHidden = nMiniMapHidden;
-    useSingleUser = nSingleUser;
-    sceneKind = nSceneKind;
-    if (sceneKind == 0) {
+    scene_.ownUnitId = UnitId(ownRaw);
+    scene_.position.x = nX;
+    scene_.position.y = nY;
+    scene_.direction = nDirection;
+    scene_.miniMapHidden = nMiniMapHidden;
+    scene_.useSingleUser = nSingleUser;
+    scene_.sceneKind = nSceneKind;
+    if (scene_.sceneKind == 0) {
         undercityTick->stop();
     }
-    if (sceneKind != 2) {
-        inBattlefield = 0;
+    if (scene_.sceneKind != 2) {
+        sceneFlags_.inBattlefield = 0;
         PvpHooks::purgeBattlefield();
     }
-    mapId = nMapId;
-    mapResourceId = nResourceId;
-    musicId = nMusicId;
-    mapName = std::move(nMapName);
-    sg2d::SGLogDebug("UserData: current map:%s", mapName.c_str());
-    preloadCount = static_cast<int16_t>(preloads);
-    preloadKeys = std::move(nKeys);
-    preloadActors = std::move(nActors);
-    extraPairCount = static_cast<int16_t>(extras);
-    extraPairsA = std::move(nA);
-    extraPairsB = std::move(nB);
-    neighbourCount = static_cast<int16_t>(neighbourTotal);
-    neighbours = std::move(nNeighbours);
-    mapFlag = nMapFlag;
-    ridingAllowed = nRiding;
+    scene_.mapId = nMapId;
+    scene_.mapResourceId = nResourceId;
+    scene_.musicId = nMusicId;
+    scene_.mapName = std::move(nMapName);
+    sg2d::SGLogDebug("UserData: current map:%s", scene_.mapName.c_str());
+    scene_.preloadCount = static_cast<int16_t>(preloads);
+    scene_.preloadKeys = std::move(nKeys);
+    scene_.preloadActors = std::move(nActors);
+    scene_.extraPairCount = static_cast<int16_t>(extras);
+    scene_.extraPairsA = std::move(nA);
+    scene_.extraPairsB = std::move(nB);
+    scene_.neighbourCount = static_cast<int16_t>(neighbourTotal);
+    scene_.neighbours = std::move(nNeighbours);
+    scene_.mapFlag = nMapFlag;
+    scene_.ridingAllowed = nRiding;
 
-    const uint32_t playerLevel = level;
+    const uint32_t playerLevel = role_.level;
     if (mapLevel >= 49) {
         partsPrompt = TextTable::getString(9, 37);
     } else if (playerLevel >= 49) {
@@ -566,21 +564,21 @@ void UserData::setMissingParts(const std::vector<int>& parts) {
 }
 
 bool UserData::isInInstanceScene() const {
-    switch (sceneKind) {
+    switch (scene_.sceneKind) {
         case 2: case 11: case 12: case 13: case 14: case 16: case 18:
             return true;
         default:
-            return inArena != 0;
+            return sceneFlags_.inArena != 0;
     }
 }
 
 void UserData::setGold(int v) {
-    gold = v;
+    money_.gold = v;
     tellUserUpdateListeners([](UserUpdateListener* l, int amount) { l->onGoldChanged(amount); }, v);
 }
 
 void UserData::setDiamond(int v) {
-    diamond = v;
+    money_.diamond = v;
     tellUserUpdateListeners([](UserUpdateListener* l, int amount) { l->onDiamondChanged(amount); }, v);
 }
 
@@ -625,13 +623,13 @@ void UserData::dropUserUpdateListeners() {
 
 int UserData::getForbiddenReason(bool ignoreKind1, bool ignoreBattlefield, bool ignoreArena, bool ignoreSealBattle,
                                  bool ignoreKind10, bool allowKind11) const {
-    if (!ignoreKind1 && sceneKind == 1) return 109;
-    if (!ignoreBattlefield && inBattlefield != 0) return 156;
-    if (!ignoreArena && inArena != 0) return 232;
-    if (!ignoreSealBattle && sealBattleFlag != 0) return 243;
-    if (!ignoreKind10 && sceneKind == 10) return 254;
-    if (sceneKind == 11 && !allowKind11) return 280;
-    switch (sceneKind) {
+    if (!ignoreKind1 && scene_.sceneKind == 1) return 109;
+    if (!ignoreBattlefield && sceneFlags_.inBattlefield != 0) return 156;
+    if (!ignoreArena && sceneFlags_.inArena != 0) return 232;
+    if (!ignoreSealBattle && sceneFlags_.sealBattleFlag != 0) return 243;
+    if (!ignoreKind10 && scene_.sceneKind == 10) return 254;
+    if (scene_.sceneKind == 11 && !allowKind11) return 280;
+    switch (scene_.sceneKind) {
         case 12: return 284;
         case 13: return 275;
         case 14: return 274;
@@ -643,9 +641,9 @@ int UserData::getForbiddenReason(bool ignoreKind1, bool ignoreBattlefield, bool 
 }
 
 int UserData::getQueuedActivityReason() const {
-    if (worldBossFlag != 0) return 274;
-    if (endlessTrialFlag != 0) return 275;
-    if (quizFlag != 0) return 327;
+    if (sceneFlags_.worldBossFlag != 0) return 274;
+    if (sceneFlags_.endlessTrialFlag != 0) return 275;
+    if (sceneFlags_.quizFlag != 0) return 327;
     return 0;
 }
 
@@ -700,7 +698,7 @@ bool UserData::readBadgeCount(NetPackage* p) {
             const uint8_t v = p->readByte();
             if (!p->isValid()) break;
             badgeNarrow[type] = v;
-            lastNoticeReset = reset;
+            notices_.lastNoticeReset = reset;
             return true;
         }
         case msg::kBadgeD087: {
@@ -708,7 +706,7 @@ bool UserData::readBadgeCount(NetPackage* p) {
             const uint32_t v = p->readInt();
             if (!p->isValid()) break;
             badgeWide[type] = v;
-            lastNoticeReset = reset;
+            notices_.lastNoticeReset = reset;
             return true;
         }
         default:
@@ -764,8 +762,8 @@ bool UserData::readChallengeGoals(NetPackage* p) {
             return false;
         }
     }
-    challengeGoals = std::move(goals);
-    challengeGoalsReady = 1;
+    progress_.challengeGoals = std::move(goals);
+    progress_.challengeGoalsReady = 1;
     return true;
 }
 
@@ -776,16 +774,16 @@ bool UserData::readSoulAbsorb(NetPackage* p) {
         sg2d::SGLogWarning("UserData: soul list is broken, souls kept");
         return false;
     }
-    soulAbsorbRecords = std::move(r.records);
-    soulAbsorbCount = r.count;
-    soulAbsorbLimit = r.limit;
+    progress_.soulAbsorbRecords = std::move(r.records);
+    progress_.soulAbsorbCount = r.count;
+    progress_.soulAbsorbLimit = r.limit;
     return true;
 }
 
 bool UserData::canAbsorbSoulOf(uint32_t soulId, uint8_t level) const {
-    if (soulSkillEnabled == 0 || !canAbsorbSoul() || soulId == 0) return false;
-    const auto kept = soulAbsorbRecords.find(int(soulId));
-    return kept == soulAbsorbRecords.end() || kept->second < level;
+    if (role_.soulSkillEnabled == 0 || !canAbsorbSoul() || soulId == 0) return false;
+    const auto kept = progress_.soulAbsorbRecords.find(int(soulId));
+    return kept == progress_.soulAbsorbRecords.end() || kept->second < level;
 }
 
 bool UserData::addPendingTip(NetPackage* p, int kind) {
@@ -797,13 +795,13 @@ bool UserData::addPendingTip(NetPackage* p, int kind) {
         sg2d::SGLogWarning("UserData: tip message is short, nothing taken from it");
         return false;
     }
-    pendingTips.emplace_back(kind, std::move(text));
+    notices_.pendingTips.emplace_back(kind, std::move(text));
     return true;
 }
 
 bool UserData::isNoticeSuppressed(int kind) const {
-    auto found = noticeStates.find(kind);
-    return found != noticeStates.end() && found->second == 1;
+    auto found = notices_.noticeStates.find(kind);
+    return found != notices_.noticeStates.end() && found->second == 1;
 }
 
 const SkillDisplay* UserData::getSkillDisplay(int skillId) {
@@ -822,78 +820,79 @@ void UserData::putSkillDisplay(int skillId, const SkillDisplay& display) {
 }
 
 void UserData::clearParticles() {
-    particleIds.clear();
-    particleWheres.clear();
+    role_.particleIds.clear();
+    role_.particleWheres.clear();
 }
 
 void UserData::applyToUser(UserState& user) {
-    user.unitId = ownUnitId;
-    ownUnitId = nullptr;
-    user.mapId = mapId;
-    user.moveSpeed = moveSpeed;
-    user.name = name;
+    // The new local player owns its own copy; the store keeps none.
+    user.unitId = scene_.ownUnitId ? new UnitId(*scene_.ownUnitId) : nullptr;
+    scene_.ownUnitId.reset();
+    user.mapId = scene_.mapId;
+    user.moveSpeed = role_.moveSpeed;
+    user.name = role_.name;
     user.quickSlots = quickSlots;
-    user.hp = hp;
-    user.maxHp = maxHp;
-    user.maxMp = maxMp;
-    user.mp = mp;
-    user.level = level;
-    user.expMax = expMax;
-    user.exp = exp;
-    user.soulMax = soulMax;
-    user.soulPoints = soulPoints;
-    user.gender = gender;
-    user.profession = profession;
-    user.avatarState = avatarState;
-    user.nation = nation;
-    user.titleValue = titleValue;
-    user.titleText = titleText;
-    user.walkSpeedFactor = walkSpeedFactor;
-    user.autoRunTask = autoRunTask;
-    user.autoRunValue = autoRunValue;
-    autoRunTask = 0;
-    autoRunValue = 0;
-    user.goToMapId = goToMapId;
-    user.goToX = goToMapId != 0 ? goToX : 0;
-    user.goToY = goToMapId != 0 ? goToY : 0;
+    user.hp = role_.hp;
+    user.maxHp = role_.maxHp;
+    user.maxMp = role_.maxMp;
+    user.mp = role_.mp;
+    user.level = role_.level;
+    user.expMax = role_.expMax;
+    user.exp = role_.exp;
+    user.soulMax = role_.soulMax;
+    user.soulPoints = role_.soulPoints;
+    user.gender = role_.gender;
+    user.profession = role_.profession;
+    user.avatarState = session_.avatarState;
+    user.nation = role_.nation;
+    user.titleValue = role_.titleValue;
+    user.titleText = role_.titleText;
+    user.walkSpeedFactor = role_.walkSpeedFactor;
+    user.autoRunTask = travel_.autoRunTask;
+    user.autoRunValue = travel_.autoRunValue;
+    travel_.autoRunTask = 0;
+    travel_.autoRunValue = 0;
+    user.goToMapId = travel_.goToMapId;
+    user.goToX = travel_.goToMapId != 0 ? travel_.goToX : 0;
+    user.goToY = travel_.goToMapId != 0 ? travel_.goToY : 0;
 }
 
 void UserData::saveFromUser(const UserState& user) {
-    hp = user.hp;
-    maxHp = user.maxHp;
-    profession = user.profession;
-    mp = user.mp;
-    maxMp = user.maxMp;
-    level = user.level;
-    exp = user.exp;
-    expMax = user.expMax;
-    soulPoints = user.soulPoints;
-    soulMax = user.soulMax;
-    walkSpeedFactor = user.walkSpeedFactor;
-    weaponValue = user.weaponValue;
-    moveSpeed = user.moveSpeed;
-    horseId = user.horseId;
-    rideOffset = user.rideOffset;
-    titleValue = user.titleValue;
-    titleText = user.titleText;
+    role_.hp = user.hp;
+    role_.maxHp = user.maxHp;
+    role_.profession = user.profession;
+    role_.mp = user.mp;
+    role_.maxMp = user.maxMp;
+    role_.level = user.level;
+    role_.exp = user.exp;
+    role_.expMax = user.expMax;
+    role_.soulPoints = user.soulPoints;
+    role_.soulMax = user.soulMax;
+    role_.walkSpeedFactor = user.walkSpeedFactor;
+    role_.weaponValue = user.weaponValue;
+    role_.moveSpeed = user.moveSpeed;
+    role_.horseId = user.horseId;
+    role_.rideOffset = user.rideOffset;
+    role_.titleValue = user.titleValue;
+    role_.titleText = user.titleText;
     // The player's block has 18 words; the store's three further part codes
     // have nothing behind them on the player and read 0.
     for (int i = 0; i < kAppearanceCount; ++i) {
-        appearance[i] = i < UserState::kAppearanceCount ? user.appearance[i] : 0;
+        role_.appearance[i] = i < UserState::kAppearanceCount ? user.appearance[i] : 0;
     }
     clearParticles();
     for (const auto& particle : user.particles) {
-        particleIds.push_back(particle.first);
-        particleWheres.push_back(particle.second);
+        role_.particleIds.push_back(particle.first);
+        role_.particleWheres.push_back(particle.second);
     }
     if (user.hasPendingCommand) {
-        goToMapId = user.goToMapId;
-        goToX = user.goToX;
-        goToY = user.goToY;
-        autoRunTask = user.autoRunTask;
-        autoRunValue = user.autoRunValue;
+        travel_.goToMapId = user.goToMapId;
+        travel_.goToX = user.goToX;
+        travel_.goToY = user.goToY;
+        travel_.autoRunTask = user.autoRunTask;
+        travel_.autoRunValue = user.autoRunValue;
     } else {
-        goToMapId = 0;
+        travel_.goToMapId = 0;
     }
 }
 
@@ -998,36 +997,35 @@ uint8_t randomChoice(qv::XMLNode* list) {
 }  // namespace
 
 bool UserData::loadSingleConfig() {
-    soulSkillEnabled = 1;
+    role_.soulSkillEnabled = 1;
     std::unique_ptr<qv::XMLNode> root(qv::XMLNode::loadFromFile("new_player/singleconfig.xml"));
     qv::XMLNode* user = root ? root->findChild("user") : nullptr;
     if (user == nullptr) {
         sg2d::SGLogWarning("UserData: new_player/singleconfig.xml is missing or has no user part");
         return false;
     }
-    for (uint32_t& a : appearance) {
+    for (uint32_t& a : role_.appearance) {
         a = 0;
     }
     if (hasChoice) {
-        gender = singleChoice[0];
-        nation = singleChoice[1];
-        profession = singleChoice[2];
+        role_.gender = singleChoice[0];
+        role_.nation = singleChoice[1];
+        role_.profession = singleChoice[2];
     } else {
-        gender = randomChoice(user->findChild("gen"));
-        nation = randomChoice(user->findChild("nation"));
-        profession = randomChoice(user->findChild("pro"));
+        role_.gender = randomChoice(user->findChild("gen"));
+        role_.nation = randomChoice(user->findChild("nation"));
+        role_.profession = randomChoice(user->findChild("pro"));
     }
-    delete ownUnitId;
-    ownUnitId = new UnitId(3);
-    ownUnitId->setType(3);
+    scene_.ownUnitId = UnitId(3);
+    scene_.ownUnitId->setType(3);
     if (qv::XMLNode* map = root->findChild("map")) {
-        position.x = float(map->getAttributeInt("x"));
-        position.y = float(map->getAttributeInt("y"));
-        direction = uint8_t(map->getAttributeInt("dir"));
-        mapId = uint16_t(map->getAttributeInt("id"));
-        mapResourceId = mapId;
-        musicId = uint16_t(map->getAttributeInt("sound"));
-        mapName = TextTable::getString(10, map->getAttributeInt("name"));
+        scene_.position.x = float(map->getAttributeInt("x"));
+        scene_.position.y = float(map->getAttributeInt("y"));
+        scene_.direction = uint8_t(map->getAttributeInt("dir"));
+        scene_.mapId = uint16_t(map->getAttributeInt("id"));
+        scene_.mapResourceId = scene_.mapId;
+        scene_.musicId = uint16_t(map->getAttributeInt("sound"));
+        scene_.mapName = TextTable::getString(10, map->getAttributeInt("name"));
     }
     delete singleConfig;
     singleConfig = root.release();

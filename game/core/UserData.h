@@ -5,6 +5,11 @@
 // start, resets it on the way back to the login scene, clears the per-scene
 // flags on every scene switch and deletes it at shutdown.
 //
+// The state is grouped into records (role, scene, legion, money). Each
+// record has its writers named beside it, the store's own read functions or
+// a setter the handler of that record's message calls; everyone else reads
+// through the const accessors (role(), scene(), ...).
+//
 // Two server messages are decoded straight into it: role information
 // (0x2101, readRoleInfo) and map entry (0x9001, readMapInfo). Both read the
 // whole body first and change the store only when it was complete: a short
@@ -113,21 +118,21 @@ public:
     std::string getPartsPrompt() const { return partsPrompt; }
 
     bool isInInstanceScene() const;
-    bool isInSpecialScene() const { return sceneKind != 0; }
-    void setInBattlefield(uint8_t v) { inBattlefield = v; }
-    bool isInBattlefield() const { return inBattlefield != 0; }
-    void setInArena(uint8_t v) { inArena = v; }
-    bool isRidingAllowed() const { return ridingAllowed != 0; }
+    bool isInSpecialScene() const { return scene_.sceneKind != 0; }
+    void setInBattlefield(uint8_t v) { sceneFlags_.inBattlefield = v; }
+    bool isInBattlefield() const { return sceneFlags_.inBattlefield != 0; }
+    void setInArena(uint8_t v) { sceneFlags_.inArena = v; }
+    bool isRidingAllowed() const { return scene_.ridingAllowed != 0; }
     int getUndercityTick() const;
     UndercityTickCount* getUndercityTickCount() const { return undercityTick; }
     // The dungeon window's kept tab, countdown end and preselection.
     UndercityChoice& getUndercityChoice() { return undercityChoice; }
-    void setRoleId(uint32_t v) { roleId = v; }
-    uint32_t getRoleId() const { return roleId; }
-    void setSingleMode(uint8_t v) { singleMode = v; }
-    bool isSingleMode() const { return singleMode != 0; }
-    int getGold() const { return gold; }
-    int getDiamond() const { return diamond; }
+    void setRoleId(uint32_t v) { session_.roleId = v; }
+    uint32_t getRoleId() const { return session_.roleId; }
+    void setSingleMode(uint8_t v) { session_.singleMode = v; }
+    bool isSingleMode() const { return session_.singleMode != 0; }
+    int getGold() const { return money_.gold; }
+    int getDiamond() const { return money_.diamond; }
     // Store, then tell every listener in the order they registered.
     void setGold(int v);
     void setDiamond(int v);
@@ -174,28 +179,28 @@ public:
     // 0x4377: the dungeon's challenge goals replace the kept list and mark
     // that a list was read. A short or inconsistent body changes nothing.
     bool readChallengeGoals(NetPackage* packet);
-    const std::vector<ChallengeGoalRecord>& getChallengeGoals() const { return challengeGoals; }
-    bool hasChallengeGoals() const { return challengeGoalsReady != 0; }
-    void setHasChallengeGoals(bool v) { challengeGoalsReady = v ? 1 : 0; }
-    void clearChallengeGoals() { challengeGoals.clear(); }
+    const std::vector<ChallengeGoalRecord>& getChallengeGoals() const { return progress_.challengeGoals; }
+    bool hasChallengeGoals() const { return progress_.challengeGoalsReady != 0; }
+    void setHasChallengeGoals(bool v) { progress_.challengeGoalsReady = v ? 1 : 0; }
+    void clearChallengeGoals() { progress_.challengeGoals.clear(); }
 
     // One string of 0x6717 (kind 1) or 0x7a09 (kind 2).
     bool addPendingTip(NetPackage* packet, int kind);
 
-    bool canAbsorbSoul() const { return soulAbsorbCount < soulAbsorbLimit; }
+    bool canAbsorbSoul() const { return progress_.soulAbsorbCount < progress_.soulAbsorbLimit; }
     // The kept souls of 0x335f; a broken body keeps the last list.
     bool readSoulAbsorb(NetPackage* packet);
     // Whether a monster's soul (id, level) can be absorbed now: the soul
     // switch on, below the limit, and that soul not kept or kept lower.
     bool canAbsorbSoulOf(uint32_t soulId, uint8_t level) const;
-    const std::map<int, uint8_t>& getSoulAbsorbRecords() const { return soulAbsorbRecords; }
+    const std::map<int, uint8_t>& getSoulAbsorbRecords() const { return progress_.soulAbsorbRecords; }
     // Whether the player holds a blood-soul card, as the blood-soul replies
     // last said (the guide's "hasXuehun").
-    virtual bool hasBloodSoul() const { return bloodSoulHeld != 0; }
-    void setBloodSoulHeld(bool held) { bloodSoulHeld = held ? 1 : 0; }
-    void setNoticeState(int kind, uint8_t state) { noticeStates[kind] = state; }
+    virtual bool hasBloodSoul() const { return progress_.bloodSoulHeld != 0; }
+    void setBloodSoulHeld(bool held) { progress_.bloodSoulHeld = held ? 1 : 0; }
+    void setNoticeState(int kind, uint8_t state) { notices_.noticeStates[kind] = state; }
     // The reset byte of the last mystery-shop or trading-run notice read.
-    uint8_t getLastNoticeReset() const { return lastNoticeReset; }
+    uint8_t getLastNoticeReset() const { return notices_.lastNoticeReset; }
     bool isNoticeSuppressed(int kind) const;
 
     // The cached skill display, or null after asking the server for it.
@@ -249,266 +254,358 @@ public:
     void freeSingleConfig();
     void setSingleChoice(uint8_t gender, uint8_t nation, uint8_t profession);
     bool hasSingleChoice() const { return hasChoice; }
-    bool useSingleUserClass() const { return useSingleUser != 0; }
+    bool useSingleUserClass() const { return scene_.useSingleUser != 0; }
 
-    void setGuideTags(uint32_t v) { guideTags = v; }
-    uint32_t getGuideTags() const { return guideTags; }
-    void setGuideRepeatFlag(int32_t v) { guideRepeatFlag = v; }
-    int32_t getGuideRepeatFlag() const { return guideRepeatFlag; }
+    void setGuideTags(uint32_t v) { session_.guideTags = v; }
+    uint32_t getGuideTags() const { return session_.guideTags; }
+    void setGuideRepeatFlag(int32_t v) { session_.guideRepeatFlag = v; }
+    int32_t getGuideRepeatFlag() const { return session_.guideRepeatFlag; }
     // Missions whose guide the player skipped in this login: the guide does
     // not come back for them at the next map or tracker refill.
     void noteSkippedGuide(int32_t missionId);
     bool isGuideSkipped(int32_t missionId) const;
 
     // Plain property accessors, as the feature screens use them.
-    virtual uint8_t getChallengeGoalsReady() { return challengeGoalsReady; }
-    virtual void setChallengeGoalsReady(uint8_t v) { challengeGoalsReady = v; }
-    virtual uint8_t getChallengeGoalsChanged() { return challengeGoalsChanged; }
-    virtual void setChallengeGoalsChanged(uint8_t v) { challengeGoalsChanged = v; }
-    virtual uint8_t getLegionMissionFlag() { return legionMissionFlag; }
-    virtual void setLegionMissionFlag(uint8_t v) { legionMissionFlag = v; }
-    virtual int32_t getCoupons() { return coupons; }
-    virtual void setCoupons(int32_t v) { coupons = v; }
-    // The points the NPC shops of battlefields and of the arena take.
-    int32_t getBattlefieldPoints() const { return battlefieldPoints; }
-    void setBattlefieldPoints(int32_t v) { battlefieldPoints = v; }
-    int32_t getArenaPoints() const { return arenaPoints; }
-    void setArenaPoints(int32_t v) { arenaPoints = v; }
-    virtual int32_t getTowerProgress() { return towerProgress; }
-    virtual void setTowerProgress(int32_t v) { towerProgress = v; }
-    virtual uint8_t getStripHintVisible() { return stripHintVisible; }
-    virtual void setStripHintVisible(uint8_t v) { stripHintVisible = v; }
-    virtual uint8_t getDungeonMode() { return dungeonMode; }
-    virtual void setDungeonMode(uint8_t v) { dungeonMode = v; }
-    virtual int32_t getDungeonModeValue() { return dungeonModeValue; }
-    virtual void setDungeonModeValue(int32_t v) { dungeonModeValue = v; }
-    virtual uint16_t getSoulAbsorbLimit() { return soulAbsorbLimit; }
-    virtual void setSoulAbsorbLimit(uint16_t v) { soulAbsorbLimit = v; }
-    virtual uint8_t getGuideFlagA() { return guideFlagA; }
-    virtual void setGuideFlagA(uint8_t v) { guideFlagA = v; }
-    virtual uint8_t getGuideFlagB() { return guideFlagB; }
-    virtual void setGuideFlagB(uint8_t v) { guideFlagB = v; }
-    virtual uint8_t getAvatarState() { return avatarState; }
-    virtual void setAvatarState(uint8_t v) { avatarState = v; }
-    virtual uint8_t getSealBattleFlag() { return sealBattleFlag; }
-    virtual void setSealBattleFlag(uint8_t v) { sealBattleFlag = v; }
-    virtual uint8_t getEndlessTrialFlag() { return endlessTrialFlag; }
-    virtual void setEndlessTrialFlag(uint8_t v) { endlessTrialFlag = v; }
-    virtual int32_t getEndlessTrialValue() { return endlessTrialValue; }
-    virtual void setEndlessTrialValue(int32_t v) { endlessTrialValue = v; }
-    virtual uint8_t getWorldBossFlag() { return worldBossFlag; }
-    virtual void setWorldBossFlag(uint8_t v) { worldBossFlag = v; }
-    virtual uint8_t getKind12Entered() { return kind12Entered; }
-    virtual void setKind12Entered(uint8_t v) { kind12Entered = v; }
-    virtual uint8_t getHudBlinkA() { return hudBlinkA; }
-    virtual void setHudBlinkA(uint8_t v) { hudBlinkA = v; }
-    virtual uint8_t getHudBlinkB() { return hudBlinkB; }
-    virtual void setHudBlinkB(uint8_t v) { hudBlinkB = v; }
-    virtual uint8_t getQuizFlag() { return quizFlag; }
-    virtual void setQuizFlag(uint8_t v) { quizFlag = v; }
-    virtual int32_t getHudCounter() { return hudCounter; }
-    virtual void setHudCounter(int32_t v) { hudCounter = v; }
-    virtual uint8_t getStripFlagA() { return stripFlagA; }
-    virtual void setStripFlagA(uint8_t v) { stripFlagA = v; }
-    virtual uint8_t getStripFlagB() { return stripFlagB; }
-    virtual void setStripFlagB(uint8_t v) { stripFlagB = v; }
-    virtual uint8_t getUndercityCountLeft() { return undercityCountLeft; }
-    virtual void setUndercityCountLeft(uint8_t v) { undercityCountLeft = v; }
-    virtual uint8_t getUndercityCountTotal() { return undercityCountTotal; }
-    virtual void setUndercityCountTotal(uint8_t v) { undercityCountTotal = v; }
+    virtual uint8_t getChallengeGoalsReady() { return progress_.challengeGoalsReady; }
+    virtual void setChallengeGoalsReady(uint8_t v) { progress_.challengeGoalsReady = v; }
+    virtual uint8_t getChallengeGoalsChanged() { return progress_.challengeGoalsChanged; }
+    virtual void setChallengeGoalsChanged(uint8_t v) { progress_.challengeGoalsChanged = v; }
+    virtual uint8_t getLegionMissionFlag() { return session_.legionMissionFlag; }
+    virtual void setLegionMissionFlag(uint8_t v) { session_.legionMissionFlag = v; }
+    virtual int32_t getCoupons() { return money_.coupons; }
+    virtual void setCoupons(int32_t v) { money_.coupons = v; }
+    int32_t getBattlefieldPoints() const { return money_.battlefieldPoints; }
+    void setBattlefieldPoints(int32_t v) { money_.battlefieldPoints = v; }
+    int32_t getArenaPoints() const { return money_.arenaPoints; }
+    void setArenaPoints(int32_t v) { money_.arenaPoints = v; }
+    virtual int32_t getTowerProgress() { return sceneFlags_.towerProgress; }
+    virtual void setTowerProgress(int32_t v) { sceneFlags_.towerProgress = v; }
+    virtual uint8_t getStripHintVisible() { return notices_.stripHintVisible; }
+    virtual void setStripHintVisible(uint8_t v) { notices_.stripHintVisible = v; }
+    virtual uint8_t getDungeonMode() { return sceneFlags_.dungeonMode; }
+    virtual void setDungeonMode(uint8_t v) { sceneFlags_.dungeonMode = v; }
+    virtual int32_t getDungeonModeValue() { return sceneFlags_.dungeonModeValue; }
+    virtual void setDungeonModeValue(int32_t v) { sceneFlags_.dungeonModeValue = v; }
+    virtual uint16_t getSoulAbsorbLimit() { return progress_.soulAbsorbLimit; }
+    virtual void setSoulAbsorbLimit(uint16_t v) { progress_.soulAbsorbLimit = v; }
+    virtual uint8_t getGuideFlagA() { return session_.guideFlagA; }
+    virtual void setGuideFlagA(uint8_t v) { session_.guideFlagA = v; }
+    virtual uint8_t getGuideFlagB() { return session_.guideFlagB; }
+    virtual void setGuideFlagB(uint8_t v) { session_.guideFlagB = v; }
+    virtual uint8_t getAvatarState() { return session_.avatarState; }
+    virtual void setAvatarState(uint8_t v) { session_.avatarState = v; }
+    virtual uint8_t getSealBattleFlag() { return sceneFlags_.sealBattleFlag; }
+    virtual void setSealBattleFlag(uint8_t v) { sceneFlags_.sealBattleFlag = v; }
+    virtual uint8_t getEndlessTrialFlag() { return sceneFlags_.endlessTrialFlag; }
+    virtual void setEndlessTrialFlag(uint8_t v) { sceneFlags_.endlessTrialFlag = v; }
+    virtual int32_t getEndlessTrialValue() { return sceneFlags_.endlessTrialValue; }
+    virtual void setEndlessTrialValue(int32_t v) { sceneFlags_.endlessTrialValue = v; }
+    virtual uint8_t getWorldBossFlag() { return sceneFlags_.worldBossFlag; }
+    virtual void setWorldBossFlag(uint8_t v) { sceneFlags_.worldBossFlag = v; }
+    virtual uint8_t getKind12Entered() { return sceneFlags_.kind12Entered; }
+    virtual void setKind12Entered(uint8_t v) { sceneFlags_.kind12Entered = v; }
+    virtual uint8_t getHudBlinkA() { return notices_.hudBlinkA; }
+    virtual void setHudBlinkA(uint8_t v) { notices_.hudBlinkA = v; }
+    virtual uint8_t getHudBlinkB() { return notices_.hudBlinkB; }
+    virtual void setHudBlinkB(uint8_t v) { notices_.hudBlinkB = v; }
+    virtual uint8_t getQuizFlag() { return sceneFlags_.quizFlag; }
+    virtual void setQuizFlag(uint8_t v) { sceneFlags_.quizFlag = v; }
+    virtual int32_t getHudCounter() { return notices_.hudCounter; }
+    virtual void setHudCounter(int32_t v) { notices_.hudCounter = v; }
+    virtual uint8_t getStripFlagA() { return notices_.stripFlagA; }
+    virtual void setStripFlagA(uint8_t v) { notices_.stripFlagA = v; }
+    virtual uint8_t getStripFlagB() { return notices_.stripFlagB; }
+    virtual void setStripFlagB(uint8_t v) { notices_.stripFlagB = v; }
+    virtual uint8_t getUndercityCountLeft() { return notices_.undercityCountLeft; }
+    virtual void setUndercityCountLeft(uint8_t v) { notices_.undercityCountLeft = v; }
+    virtual uint8_t getUndercityCountTotal() { return notices_.undercityCountTotal; }
+    virtual void setUndercityCountTotal(uint8_t v) { notices_.undercityCountTotal = v; }
 
     UserData(const UserData&) = delete;
     UserData& operator=(const UserData&) = delete;
 
-    // The fields, in the order the rest of the game knows them.
-    int8_t weaponValue = 0;
-    uint32_t appearance[kAppearanceCount] = {};
-    std::vector<uint32_t> particleIds;
-    std::vector<uint32_t> particleWheres;
-    std::string name;
-    uint8_t gender = 0;
-    uint8_t nation = 0;
-    uint8_t profession = 0;
-    uint8_t level = 0;
-    uint32_t exp = 0;
-    uint32_t expMax = 0;
-    int32_t hp = 0;
-    int32_t maxHp = 0;
-    int32_t mp = 0;
-    int32_t maxMp = 0;
-    uint16_t moveSpeed = 0;
-    float walkSpeedFactor = 0;
-    int32_t roleValue4 = 0;
-    int32_t soulPoints = 0;
-    int32_t soulMax = 0;
-    uint16_t horseId = 0;
-    // Signed: a rider may sit lower than the horse's default seat.
-    int16_t rideOffset = 0;
-    int32_t titleValue = 0;
-    std::string titleText;
-    // The player's legion: none until the role's data or a legion reply
-    // names one (an all-zero id is the server's "no legion").
-    const std::optional<UnitId>& getLegionId() const { return legionId; }
-    void setLegionId(const UnitId& id) { legionId = id; }
+    // The records. Each has its writers named beside it; everyone else reads
+    // it through the const accessor.
+
+    // The character as the role information (0x2101) describes it, with the
+    // live values saveFromUser copies back before a map is left. Writers:
+    // readRoleInfo, saveFromUser, loadSingleConfig.
+    struct RoleRecord {
+        int8_t weaponValue = 0;
+        uint32_t appearance[kAppearanceCount] = {};
+        std::vector<uint32_t> particleIds;
+        std::vector<uint32_t> particleWheres;
+        std::string name;
+        uint8_t gender = 0;
+        uint8_t nation = 0;
+        uint8_t profession = 0;
+        uint8_t level = 0;
+        uint32_t exp = 0;
+        uint32_t expMax = 0;
+        int32_t hp = 0;
+        int32_t maxHp = 0;
+        int32_t mp = 0;
+        int32_t maxMp = 0;
+        uint16_t moveSpeed = 0;
+        float walkSpeedFactor = 0;
+        int32_t roleValue4 = 0;
+        int32_t soulPoints = 0;
+        int32_t soulMax = 0;
+        uint16_t horseId = 0;
+        // Signed: a rider may sit lower than the horse's default seat.
+        int16_t rideOffset = 0;
+        int32_t titleValue = 0;
+        std::string titleText;
+        uint8_t roleByte = 0;
+        uint8_t equipCount = 0;
+        std::vector<uint8_t> equipParts;
+        std::vector<int16_t> equipValues;
+        std::vector<EquipDisplay> equipDisplays;
+        uint8_t quickSlotCount = 0;
+        uint8_t soulSkillEnabled = 0;
+        int32_t settingValue = 0;
+        int32_t voiceMaxSeconds = 20;
+        uint8_t roleRank = 0;
+    };
+    const RoleRecord& role() const { return role_; }
+
+    // The current map as its entry (0x9001) describes it. Writers:
+    // readMapInfo, loadSingleConfig; applyToUser hands the own unit id on to
+    // the new local player.
+    struct SceneRecord {
+        // The own unit's id until the local player takes it.
+        std::optional<UnitId> ownUnitId;
+        Point position;
+        uint8_t direction = 0;
+        uint8_t miniMapHidden = 0;
+        uint8_t useSingleUser = 0;
+        uint8_t sceneKind = 0;
+        uint16_t mapId = 0;
+        uint16_t mapResourceId = 0;
+        uint16_t musicId = 0;
+        std::string mapName;
+        int16_t neighbourCount = 0;
+        std::vector<Neighbour> neighbours;
+        int16_t preloadCount = 0;
+        std::vector<int16_t> preloadKeys;
+        std::vector<int16_t> preloadActors;
+        int16_t extraPairCount = 0;
+        std::vector<int16_t> extraPairsA;
+        std::vector<int16_t> extraPairsB;
+        uint8_t mapFlag = 1;
+        uint8_t ridingAllowed = 1;
+    };
+    const SceneRecord& scene() const { return scene_; }
+    // The own unit's id, or null once the local player took it.
+    const UnitId* getOwnUnitId() const { return scene_.ownUnitId ? &*scene_.ownUnitId : nullptr; }
+
+    // The player's legion. Writers: readRoleInfo; the legion feature's reply
+    // handlers (create, join, manor, battle result) through setOwnLegion,
+    // setLegionLevel and addLegionBattleValue; the world's progress message
+    // through setLegionLevel.
+    struct LegionRecord {
+        // None until the role's data or a legion reply names one (an
+        // all-zero id is the server's "no legion").
+        std::optional<UnitId> legionId;
+        std::string legionName;
+        uint8_t legionPosition = 255;
+        uint8_t legionFlags = 0xFF;
+        uint8_t legionLevel = 0;
+        // The legion battles' history: count and amount, oldest first.
+        std::vector<std::pair<int32_t, int32_t>> legionBattleValues;
+    };
+    const LegionRecord& legion() const { return legion_; }
+    const std::optional<UnitId>& getLegionId() const { return legion_.legionId; }
+    void setLegionId(const UnitId& id) { legion_.legionId = id; }
     // The own legion as a legion reply names it.
     void setOwnLegion(const UnitId& id, const std::string& name, uint8_t position, uint8_t flags) {
-        legionId = id;
-        legionName = name;
-        legionPosition = position;
-        legionFlags = flags;
+        legion_.legionId = id;
+        legion_.legionName = name;
+        legion_.legionPosition = position;
+        legion_.legionFlags = flags;
     }
-    std::string legionName;
-    uint8_t legionPosition = 255;
-    uint8_t legionFlags = 0xFF;
-    uint8_t roleByte = 0;
-    uint8_t equipCount = 0;
-    // The legion battles' history: count and amount, oldest first.
-    const std::vector<std::pair<int32_t, int32_t>>& getLegionBattleValues() const { return legionBattleValues; }
-    void addLegionBattleValue(int32_t count, int32_t amount) { legionBattleValues.emplace_back(count, amount); }
-    void clearLegionBattleValues() { legionBattleValues.clear(); }
-    std::vector<uint8_t> equipParts;
-    std::vector<int16_t> equipValues;
-    std::vector<EquipDisplay> equipDisplays;
-    uint8_t quickSlotCount = 0;
-    uint8_t challengeGoalsReady = 0;
-    uint8_t challengeGoalsChanged = 0;
-    std::vector<ChallengeGoalRecord> challengeGoals;
-    std::vector<std::pair<int32_t, std::string>> pendingTips;
-    void clearPendingTips() { pendingTips.clear(); }
-    std::map<int, uint8_t> noticeStates;
-    uint8_t lastNoticeReset = 0;
-    UnitId* ownUnitId = nullptr;
-    Point position;
-    uint8_t direction = 0;
-    uint8_t miniMapHidden = 0;
-    uint8_t sceneKind = 0;
-    // Whether the current map allows PK, and the player's switch for the PvP
-    // question; the touch rules read both.
-    uint8_t pkMapAllowed = 0;
-    uint8_t pvpConfirm = 0;
-    uint16_t mapId = 0;
-    uint16_t mapResourceId = 0;
-    uint16_t musicId = 0;
-    std::string mapName;
-    int16_t neighbourCount = 0;
-    std::vector<Neighbour> neighbours;
-    int16_t preloadCount = 0;
-    std::vector<int16_t> preloadKeys;
-    std::vector<int16_t> preloadActors;
-    int16_t extraPairCount = 0;
-    std::vector<int16_t> extraPairsA;
-    std::vector<int16_t> extraPairsB;
-    uint8_t worldRunPending = 0;
-    int32_t worldRunTarget = 0;
-    uint8_t taskTeamShown = 1;
-    void setTaskTeamShown(uint8_t shown) { taskTeamShown = shown; }
-    uint8_t legionMissionFlag = 0;
-    int32_t coupons = 0;
-    int32_t battlefieldPoints = 0;
-    int32_t arenaPoints = 0;
-    int32_t towerProgress = -1;
-    uint64_t firstRechargeSeconds = 0;
-    uint8_t stripHintVisible = 1;
-    int32_t voiceMaxSeconds = 20;
-    int32_t enterTime = 0;
-    uint8_t dungeonMode = 0;
-    int32_t dungeonModeValue = 0;
-    std::map<int, uint8_t> soulAbsorbRecords;
-    uint8_t soulAbsorbCount = 0;
-    uint8_t bloodSoulHeld = 0;
-    uint16_t soulAbsorbLimit = 0;
-    uint8_t guideFlagA = 0;
-    uint8_t guideFlagB = 0;
-    int32_t gold = 0;
-    int32_t diamond = 0;
-    uint8_t roleRank = 0;
-    uint32_t guideTags = 0;
-    int32_t guideRepeatFlag = 0;
-    uint8_t onHookQueryFlag = 0;
-    ProtectionAI* protectionAI = nullptr;
-    OnHookAI* onHookAI = nullptr;
-    int32_t settingValue = 0;
-    // The server-kept role option of the settings window (1 on), told to the
-    // server by 0x3412.
-    int32_t roleOption = 0;
-    void setRoleOption(int32_t value) { roleOption = value; }
-    uint16_t goToMapId = 0;
-    uint16_t goToX = 0;
-    uint16_t goToY = 0;
-    int32_t autoRunTask = 0;
-    int32_t autoRunValue = 0;
-    // The world map's: open from its set-up until closed or arrived (while
-    // set, the game scene opens it again on entry), the template id acted
-    // on at arrival (-1 none), and the arrival listener of a walk to a unit,
-    // kept across map changes: each new own player is given it in place of
-    // the world (a singleton that lives for the run).
-    uint8_t worldMapOpen = 0;
-    int32_t pendingTargetId = -1;
-    AutoRunListener* keptAutoRunListener = nullptr;
-    void setWorldMapOpen(uint8_t open) { worldMapOpen = open; }
-    void setPendingTargetId(int32_t id) { pendingTargetId = id; }
-    void setKeptAutoRunListener(AutoRunListener* listener) { keptAutoRunListener = listener; }
-    uint8_t avatarState = 0;
-    uint8_t singleMode = 0;
-    uint32_t roleId = 0;
-    uint8_t useSingleUser = 0;
-    uint8_t singlePlayerFlag = 0;
-    uint8_t soulSkillEnabled = 0;
-    // Set by the login menu's tutorial button; survives re-creation.
-    uint8_t tutorialTried = 0;
-    uint16_t unreadMailCount = 0;
-    uint8_t manorRipe = 0;
-    void setUnreadMailCount(uint16_t count) { unreadMailCount = count; }
-    void setManorRipe(uint8_t ripe) { manorRipe = ripe; }
-    uint8_t skillArrowVisible = 0;
-    int32_t thirdCurrency = 0;
-    uint8_t soulButtonShown = 0;
-    // The VIP rank and the legion's level as the server last told them.
-    uint8_t vipLevel = 0;
-    uint8_t legionLevel = 0;
     // The legion's level, as the legion messages carry it.
-    virtual void setLegionLevel(uint8_t level) { legionLevel = level; }
-    // Bytes the server sets by message group (0x61, 0x65, 0x69, 0x6c, 0x53,
-    // 0x3c), read by the features of that group; 0 until set.
-    uint8_t groupFlags[256] = {};
-    int32_t groupValue6c = 0;
-    uint8_t rewardNotice = 0;
-    uint8_t equipWearStates[7] = {};
-    uint8_t sealBattleFlag = 0;
-    uint8_t endlessTrialFlag = 0;
-    int32_t endlessTrialValue = 0;
-    uint8_t worldBossFlag = 0;
-    uint8_t kind12Entered = 0;
-    uint8_t hudBlinkA = 0;
-    uint8_t hudBlinkB = 0;
-    uint8_t quizFlag = 0;
-    int32_t hudCounter = 0;
-    uint8_t stripFlagA = 0;
-    uint8_t stripFlagB = 0;
-    uint8_t inBattlefield = 0;
-    uint8_t inArena = 0;
-    uint8_t mapFlag = 1;
-    uint8_t ridingAllowed = 1;
-    uint8_t sceneFlagA = 0;
-    int8_t forcedDisplayLevel = 0;
-    uint8_t displayLevelForced = 0;
-    uint8_t musicSuppressed = 0;
-    uint8_t mapLayerFlag = 1;
-    // Set while the player is on a caravan map (scene kind 11); the next
-    // scene entry elsewhere clears it and opens the caravan window.
-    uint8_t caravanReturn = 0;
-    uint8_t sceneEnterFlagA = 0;
-    uint8_t sceneEnterFlagB = 0;
-    uint8_t dungeonState = 0;
-    std::map<int, SkillDisplay> skillDisplays;
-    std::vector<std::string> missingParts;
-    std::string partsPrompt;
-    uint8_t popupFlag = 0;
-    int32_t dungeonValue = 0;
-    uint8_t undercityCountLeft = 0;
-    uint8_t undercityCountTotal = 0;
+    virtual void setLegionLevel(uint8_t level) { legion_.legionLevel = level; }
+    const std::vector<std::pair<int32_t, int32_t>>& getLegionBattleValues() const {
+        return legion_.legionBattleValues;
+    }
+    void addLegionBattleValue(int32_t count, int32_t amount) { legion_.legionBattleValues.emplace_back(count, amount); }
+    void clearLegionBattleValues() { legion_.legionBattleValues.clear(); }
+
+    // Money, points and the VIP rank. Writers: readRoleInfo; the world's
+    // progress message (setGold, setDiamond, setThirdCurrency; gold and
+    // diamond also tell the listeners); the NPC shop's reply handler (the
+    // battlefield and arena points); VipLevelCache (setVipLevel).
+    struct MoneyRecord {
+        int32_t gold = 0;
+        int32_t diamond = 0;
+        int32_t coupons = 0;
+        int32_t thirdCurrency = 0;
+        // The points the NPC shops of battlefields and of the arena take.
+        int32_t battlefieldPoints = 0;
+        int32_t arenaPoints = 0;
+        // The VIP rank as the server last told it.
+        uint8_t vipLevel = 0;
+    };
+    const MoneyRecord& money() const { return money_; }
+    void setThirdCurrency(int32_t v) { money_.thirdCurrency = v; }
+    void setVipLevel(uint8_t v) { money_.vipLevel = v; }
+
+    // Where the player was walking to across a map change, and the world
+    // map's walk. Writers: saveFromUser and applyToUser; the world map
+    // feature (setWorldMapOpen, setPendingTargetId, setKeptAutoRunListener)
+    // and the world, which drops the kept listener.
+    struct TravelRecord {
+        uint16_t goToMapId = 0;
+        uint16_t goToX = 0;
+        uint16_t goToY = 0;
+        int32_t autoRunTask = 0;
+        int32_t autoRunValue = 0;
+        // The world map's: open from its set-up until closed or arrived (while
+        // set, the game scene opens it again on entry), the template id acted
+        // on at arrival (-1 none), and the arrival listener of a walk to a unit,
+        // kept across map changes: each new own player is given it in place of
+        // the world (a singleton that lives for the run).
+        uint8_t worldMapOpen = 0;
+        int32_t pendingTargetId = -1;
+        AutoRunListener* keptAutoRunListener = nullptr;
+        uint8_t worldRunPending = 0;
+        int32_t worldRunTarget = 0;
+    };
+    const TravelRecord& travel() const { return travel_; }
+    void setWorldMapOpen(uint8_t open) { travel_.worldMapOpen = open; }
+    void setPendingTargetId(int32_t id) { travel_.pendingTargetId = id; }
+    void setKeptAutoRunListener(AutoRunListener* listener) { travel_.keptAutoRunListener = listener; }
+
+    // The strip's badges and the HUD's hints. Writers: the world's strip and
+    // progress messages through the setters below, and addPendingTip; the
+    // HUD (and the mail, manor, task-team, rewards and activity screens)
+    // clear or set the hint the player has just acted on.
+    struct NoticeRecord {
+        uint16_t unreadMailCount = 0;
+        uint8_t manorRipe = 0;
+        uint8_t rewardNotice = 0;
+        uint8_t equipWearStates[7] = {};
+        uint8_t stripFlagA = 0;
+        uint8_t stripFlagB = 0;
+        uint64_t firstRechargeSeconds = 0;
+        uint8_t skillArrowVisible = 0;
+        uint8_t stripHintVisible = 1;
+        uint8_t soulButtonShown = 0;
+        // Bytes the server sets by message group (0x61, 0x65, 0x69, 0x6c, 0x53,
+        // 0x3c), read by the features of that group; 0 until set.
+        uint8_t groupFlags[256] = {};
+        int32_t groupValue6c = 0;
+        uint8_t undercityCountLeft = 0;
+        uint8_t undercityCountTotal = 0;
+        std::vector<std::pair<int32_t, std::string>> pendingTips;
+        std::map<int, uint8_t> noticeStates;
+        uint8_t lastNoticeReset = 0;
+        uint8_t taskTeamShown = 1;
+        int32_t hudCounter = 0;
+        uint8_t hudBlinkA = 0;
+        uint8_t hudBlinkB = 0;
+    };
+    const NoticeRecord& notices() const { return notices_; }
+    void clearPendingTips() { notices_.pendingTips.clear(); }
+    void setTaskTeamShown(uint8_t shown) { notices_.taskTeamShown = shown; }
+    void setUnreadMailCount(uint16_t count) { notices_.unreadMailCount = count; }
+    void setManorRipe(uint8_t ripe) { notices_.manorRipe = ripe; }
+    void setRewardNotice(uint8_t v) { notices_.rewardNotice = v; }
+    void setEquipWearState(int slot, uint8_t state) { notices_.equipWearStates[slot] = state; }
+    void setFirstRechargeSeconds(uint64_t v) { notices_.firstRechargeSeconds = v; }
+    void setSkillArrowVisible(uint8_t v) { notices_.skillArrowVisible = v; }
+    void setSoulButtonShown(uint8_t v) { notices_.soulButtonShown = v; }
+    void setGroupFlag(int group, uint8_t v) { notices_.groupFlags[group] = v; }
+    void setGroupValue6c(int32_t v) { notices_.groupValue6c = v; }
+
+    // What holds on the current map and in its activity. Writers: the scene
+    // entry (GameScene, the HUD root's scene flags), the world's unit and
+    // arena messages, the arena state and the tower detail screens through
+    // the setters; resetSceneFlags clears the per-scene ones.
+    struct SceneFlagsRecord {
+        // Whether the current map allows PK, and the player's switch for the PvP
+        // question; the touch rules read both.
+        uint8_t pkMapAllowed = 0;
+        uint8_t pvpConfirm = 0;
+        uint8_t inBattlefield = 0;
+        uint8_t inArena = 0;
+        uint8_t worldBossFlag = 0;
+        uint8_t endlessTrialFlag = 0;
+        int32_t endlessTrialValue = 0;
+        uint8_t quizFlag = 0;
+        uint8_t sealBattleFlag = 0;
+        uint8_t kind12Entered = 0;
+        // Set while the player is on a caravan map (scene kind 11); the next
+        // scene entry elsewhere clears it and opens the caravan window.
+        uint8_t caravanReturn = 0;
+        uint8_t sceneFlagA = 0;
+        int8_t forcedDisplayLevel = 0;
+        uint8_t displayLevelForced = 0;
+        uint8_t musicSuppressed = 0;
+        uint8_t mapLayerFlag = 1;
+        uint8_t sceneEnterFlagA = 0;
+        uint8_t sceneEnterFlagB = 0;
+        uint8_t dungeonState = 0;
+        uint8_t popupFlag = 0;
+        int32_t dungeonValue = 0;
+        uint8_t dungeonMode = 0;
+        int32_t dungeonModeValue = 0;
+        int32_t towerProgress = -1;
+        uint8_t singlePlayerFlag = 0;
+    };
+    const SceneFlagsRecord& sceneFlags() const { return sceneFlags_; }
+    void setCaravanReturn(uint8_t v) { sceneFlags_.caravanReturn = v; }
+    void setDungeonState(uint8_t v) { sceneFlags_.dungeonState = v; }
+    void setSinglePlayerFlag(uint8_t v) { sceneFlags_.singlePlayerFlag = v; }
+
+    // The login's character choice and the options of this session.
+    // Writers: readRoleInfo; the login and role screens, the controller and
+    // the world's messages through the setters; the settings window
+    // (setRoleOption) and the mission and item screens for their guide and
+    // mission flags.
+    struct SessionRecord {
+        uint32_t roleId = 0;
+        uint8_t singleMode = 0;
+        // Set by the login menu's tutorial button; survives re-creation.
+        uint8_t tutorialTried = 0;
+        int32_t enterTime = 0;
+        // The server-kept role option of the settings window (1 on), told to the
+        // server by 0x3412.
+        int32_t roleOption = 0;
+        uint8_t avatarState = 0;
+        uint32_t guideTags = 0;
+        int32_t guideRepeatFlag = 0;
+        uint8_t guideFlagA = 0;
+        uint8_t guideFlagB = 0;
+        uint8_t onHookQueryFlag = 0;
+        uint8_t legionMissionFlag = 0;
+    };
+    const SessionRecord& session() const { return session_; }
+    void setRoleOption(int32_t value) { session_.roleOption = value; }
+    void setTutorialTried(uint8_t v) { session_.tutorialTried = v; }
+    void setEnterTime(int32_t v) { session_.enterTime = v; }
+    void setOnHookQueryFlag(uint8_t v) { session_.onHookQueryFlag = v; }
+
+    // The dungeon's challenge goals and the soul absorption. Writers:
+    // readChallengeGoals and readSoulAbsorb; the HUD marks the goals seen;
+    // the soul screens through setBloodSoulHeld and setSoulAbsorbLimit.
+    struct ProgressRecord {
+        std::vector<ChallengeGoalRecord> challengeGoals;
+        uint8_t challengeGoalsReady = 0;
+        uint8_t challengeGoalsChanged = 0;
+        std::map<int, uint8_t> soulAbsorbRecords;
+        uint8_t soulAbsorbCount = 0;
+        uint8_t bloodSoulHeld = 0;
+        uint16_t soulAbsorbLimit = 0;
+    };
+    const ProgressRecord& progress() const { return progress_; }
 
 private:
+    // Tests and benchmarks seed the records directly
+    // (tests/support/game/UserDataSeed.h); the game never does.
+    friend struct UserDataSeed;
+
     void releaseOwned();
     // The role information's worn equipment onto the appearance words.
     void dressFromEquipment();
@@ -518,8 +615,20 @@ private:
     void tellUserUpdateListeners(void (*tell)(UserUpdateListener*, int), int amount);
     void dropUserUpdateListeners();
 
-    std::optional<UnitId> legionId;
-    std::vector<std::pair<int32_t, int32_t>> legionBattleValues;
+    RoleRecord role_;
+    SceneRecord scene_;
+    LegionRecord legion_;
+    MoneyRecord money_;
+    TravelRecord travel_;
+    NoticeRecord notices_;
+    SceneFlagsRecord sceneFlags_;
+    SessionRecord session_;
+    ProgressRecord progress_;
+    ProtectionAI* protectionAI = nullptr;
+    OnHookAI* onHookAI = nullptr;
+    std::map<int, SkillDisplay> skillDisplays;
+    std::vector<std::string> missingParts;
+    std::string partsPrompt;
     std::vector<UserUpdateListener*> userUpdateListeners;
     std::map<uint16_t, uint32_t> badgeWide;
     std::map<uint16_t, uint8_t> badgeNarrow;

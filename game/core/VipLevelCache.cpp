@@ -63,7 +63,7 @@ bool VipLevelCache::onVipStatus(NetPackage* packet) {
     }
     setVipMaxLevel(status->maxLevel);
     setVipLevel(status->level);
-    if (g_userData != nullptr) g_userData->vipLevel = status->level;
+    if (g_userData != nullptr) g_userData->setVipLevel(status->level);
     setVipExp(status->exp);
     setVipExpNext(status->expNext);
     return true;

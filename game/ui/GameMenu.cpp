@@ -57,11 +57,11 @@ constexpr int kButtonSound = 11;
 // Scene kinds that raise a flag of the store while the HUD is built in them.
 void applySceneFlags(UserData* store) {
     if (!store) return;
-    const uint8_t kind = store->sceneKind;
-    store->endlessTrialFlag = kind == 13 ? 1 : 0;
-    store->worldBossFlag = kind == 14 ? 1 : 0;
-    store->sealBattleFlag = kind == 15 ? 1 : 0;
-    store->quizFlag = kind == 18 ? 1 : 0;
+    const uint8_t kind = store->scene().sceneKind;
+    store->setEndlessTrialFlag(kind == 13 ? 1 : 0);
+    store->setWorldBossFlag(kind == 14 ? 1 : 0);
+    store->setSealBattleFlag(kind == 15 ? 1 : 0);
+    store->setQuizFlag(kind == 18 ? 1 : 0);
 }
 
 }  // namespace
@@ -107,7 +107,7 @@ bool GameMenu::init() {
     mainUI->setScaleY(-1);
     mainUI->setPosition(sg2d::SGPoint(0, sg2d::SGDirector::sharedDirector()->getWinSize().height));
     addChild(mainUI, kZBase, kMainUITag);
-    const ScenePanelFactory panelFactory = g_userData != nullptr ? s_scenePanels[g_userData->sceneKind] : nullptr;
+    const ScenePanelFactory panelFactory = g_userData != nullptr ? s_scenePanels[g_userData->scene().sceneKind] : nullptr;
     if (sg2d::SGNode* panel = panelFactory != nullptr ? panelFactory() : nullptr) addChild(panel, kZBase);
     TopMessage* top = TopMessage::create();
     if (top) {

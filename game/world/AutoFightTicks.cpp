@@ -43,7 +43,7 @@ void installHudQuery() {
 
 void sceneEntered() {
     if (g_userData == nullptr) return;
-    if (ProtectionAI* p = g_userData->getProtectionAI(); p != nullptr && g_userData->sceneKind != kSnowBattleScene) {
+    if (ProtectionAI* p = g_userData->getProtectionAI(); p != nullptr && g_userData->scene().sceneKind != kSnowBattleScene) {
         p->start();
     }
     if (OnHookAI* ai = g_userData->getOnHookAI()) {
@@ -54,7 +54,7 @@ void sceneEntered() {
 
 void sceneTick(float dt) {
     if (g_userData == nullptr) return;
-    if (ProtectionAI* p = g_userData->getProtectionAI(); p != nullptr && g_userData->sceneKind != kNoProtectionScene) {
+    if (ProtectionAI* p = g_userData->getProtectionAI(); p != nullptr && g_userData->scene().sceneKind != kNoProtectionScene) {
         p->update(dt);
     }
     if (OnHookAI* ai = g_userData->getOnHookAI()) ai->update(dt);

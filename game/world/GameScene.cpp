@@ -56,7 +56,7 @@ bool s_inHeroesFight = false;
 // Back from a hall-of-heroes fight the hall opens again.
 void reopenHallOfHeroes(GameMenu* menu) {
     if (g_userData == nullptr) return;
-    if (g_userData->sceneKind == kHallOfHeroesFight) {
+    if (g_userData->scene().sceneKind == kHallOfHeroesFight) {
         s_inHeroesFight = true;
     } else if (s_inHeroesFight) {
         s_inHeroesFight = false;
@@ -182,10 +182,10 @@ void GameScene::onEnter() {
 
 void GameScene::reopenCaravan() {
     if (g_userData == nullptr) return;
-    if (g_userData->sceneKind == kCaravanSceneKind) {
-        g_userData->caravanReturn = 1;
-    } else if (g_userData->caravanReturn != 0) {
-        g_userData->caravanReturn = 0;
+    if (g_userData->scene().sceneKind == kCaravanSceneKind) {
+        g_userData->setCaravanReturn(1);
+    } else if (g_userData->sceneFlags().caravanReturn != 0) {
+        g_userData->setCaravanReturn(0);
         if (menu != nullptr) MenuOpeners::open(menu->getMenuManage(), MenuOpeners::kRunBusiness);
     }
 }
@@ -243,23 +243,23 @@ void GameScene::onEnterTransitionDidFinish() {
         return;
     }
     autofight::sceneEntered();
-    if (g_userData->onHookQueryFlag != 0) {
+    if (g_userData->session().onHookQueryFlag != 0) {
         SendHandler::sendOnHookQuery();
-        g_userData->onHookQueryFlag = 0;
+        g_userData->setOnHookQueryFlag(0);
     }
     // The world map stays open across map changes until it is closed.
-    if (g_userData->worldMapOpen != 0 && menu != nullptr) {
+    if (g_userData->travel().worldMapOpen != 0 && menu != nullptr) {
         MenuOpeners::open(menu->getMenuManage(), MenuOpeners::kWorldMap);
     }
     reopenHallOfHeroes(menu);
     // Tips of the tower of fate wait for an ordinary map.
-    if (g_userData->sceneKind == 0 && !g_userData->pendingTips.empty() && menu != nullptr) {
+    if (g_userData->scene().sceneKind == 0 && !g_userData->notices().pendingTips.empty() && menu != nullptr) {
         MenuOpeners::open(menu->getMenuManage(), towerwindows::kTip);
     }
-    if (g_userData->sceneKind == kLegionBattleMap) {
-        g_userData->kind12Entered = 1;
-    } else if (g_userData->kind12Entered != 0) {
-        g_userData->kind12Entered = 0;
+    if (g_userData->scene().sceneKind == kLegionBattleMap) {
+        g_userData->setKind12Entered(1);
+    } else if (g_userData->sceneFlags().kind12Entered != 0) {
+        g_userData->setKind12Entered(0);
         SendHandler::sendLegionBattleInfoQuery();
     }
 }

@@ -100,7 +100,7 @@ bool GameWorld::init() {
     gameMap = GameMap::create();
     if (g_userData != nullptr) {
         std::vector<GameMap::Teleport> teleports;
-        for (const UserData::Neighbour& n : g_userData->neighbours) {
+        for (const UserData::Neighbour& n : g_userData->scene().neighbours) {
             GameMap::Teleport t;
             t.kind = n.kind;
             t.name = n.name;
@@ -109,8 +109,8 @@ bool GameWorld::init() {
             }
             teleports.push_back(std::move(t));
         }
-        gameMap->setTeleports(teleports, g_userData->sceneKind);
-        gameMap->load(g_userData->mapResourceId, g_userData->mapId);
+        gameMap->setTeleports(teleports, g_userData->scene().sceneKind);
+        gameMap->load(g_userData->scene().mapResourceId, g_userData->scene().mapId);
     }
     createUser();
     serverValue = -1;
@@ -153,36 +153,36 @@ void GameWorld::createUser() {
     if (g_userData != nullptr) {
         g_userData->applyToUser(user);
         const int profession =
-            g_userData->sceneKind == Player::kSnowBattleScene ? 2 : int(user->getProfession());
+            g_userData->scene().sceneKind == Player::kSnowBattleScene ? 2 : int(user->getProfession());
         user->loadDefaultAppearance(user->getGender(), profession);
         int32_t kept[Player::kPartCount] = {};
         bool anyKept = false;
         for (int i = 0; i < Player::kPartCount; ++i) {
-            kept[i] = int32_t(g_userData->appearance[i]);
+            kept[i] = int32_t(g_userData->role().appearance[i]);
             anyKept = anyKept || kept[i] != 0;
         }
         if (anyKept) {
             user->copyAppearance(kept);
         }
         user->setAppearanceAll(user->getAppearance());
-        if (g_userData->horseId != 0) {
-            if (g_userData->ridingAllowed != 0) {
-                user->setHorse(g_userData->horseId, g_userData->rideOffset);
+        if (g_userData->role().horseId != 0) {
+            if (g_userData->scene().ridingAllowed != 0) {
+                user->setHorse(g_userData->role().horseId, g_userData->role().rideOffset);
             } else {
-                user->setHorseValues(g_userData->horseId, g_userData->rideOffset);
+                user->setHorseValues(g_userData->role().horseId, g_userData->role().rideOffset);
             }
         }
-        user->setWeaponValue(g_userData->weaponValue);
-        position = cellCentre(g_userData->position.x, g_userData->position.y);
+        user->setWeaponValue(g_userData->role().weaponValue);
+        position = cellCentre(g_userData->scene().position.x, g_userData->scene().position.y);
     }
     // A walk to a unit chosen on the world map keeps its own arrival
     // listener across maps while the travel goes on.
     AutoRunListener* arrival = this;
-    if (g_userData != nullptr && g_userData->keptAutoRunListener != nullptr) {
+    if (g_userData != nullptr && g_userData->travel().keptAutoRunListener != nullptr) {
         if (user->getGoToMapId() != 0) {
-            arrival = g_userData->keptAutoRunListener;
+            arrival = g_userData->travel().keptAutoRunListener;
         } else {
-            g_userData->keptAutoRunListener = nullptr;
+            g_userData->setKeptAutoRunListener(nullptr);
         }
     }
     user->setAutoRunListener(arrival, user->getAutoRunValue());

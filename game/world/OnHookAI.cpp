@@ -288,7 +288,7 @@ void OnHookAI::update(float dt) {
     }
     if (returnHome != 0) {
         returnHome = 0;
-        w->goTo(g_userData != nullptr ? g_userData->mapId : 0, int(homeX / float(kCell)), int(homeY / float(kCell)));
+        w->goTo(g_userData != nullptr ? g_userData->scene().mapId : 0, int(homeX / float(kCell)), int(homeY / float(kCell)));
         return;
     }
     if (scanTimer > 0) scanTimer -= dt;
@@ -299,7 +299,7 @@ void OnHookAI::update(float dt) {
         setWaitTime(kSkillWait);
         return;
     }
-    const bool restricted = g_userData != nullptr && g_userData->sceneKind == kRestrictedScene;
+    const bool restricted = g_userData != nullptr && g_userData->scene().sceneKind == kRestrictedScene;
     if (scanTimer <= 0 && !restricted) {
         scanTimer = kScanInterval;
         if (getHomeDistance(user) > kHomeRadius) {

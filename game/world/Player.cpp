@@ -100,7 +100,7 @@ bool showNames() {
     return s ? s->isShowNames() != 0 : true;
 }
 
-int sceneKind() { return g_userData ? g_userData->sceneKind : 0; }
+int sceneKind() { return g_userData ? g_userData->scene().sceneKind : 0; }
 
 void playSound(const char* format, const char* who, int n) {
     SoundController* c = SoundController::getInstance(0);
@@ -675,7 +675,7 @@ void Player::setAppearancePart(int part, int id, int kind, int extra) {
         }
     }
     if (changeEquipListener) {
-        const bool useExtra = g_userData && g_userData->avatarState == 2;
+        const bool useExtra = g_userData && g_userData->session().avatarState == 2;
         changeEquipListener->onPartChanged(part, useExtra ? extra : id, uint8_t(kind & 0xff));
     }
 }

@@ -511,7 +511,7 @@ void User::reportMoving() {
 bool User::checkGateway(int force) {
     if (!g_userData) return false;
     const sg2d::SGPoint p = getPosition();
-    for (const UserData::Neighbour& n : g_userData->neighbours) {
+    for (const UserData::Neighbour& n : g_userData->scene().neighbours) {
         for (const auto& cell : n.points) {
             const float cx = float(cell.first), cy = float(cell.second);
             const bool inside = p.x >= (cx - 2) * kCell && p.x <= (cx + 2) * kCell && p.y >= (cy - 1) * kCell &&

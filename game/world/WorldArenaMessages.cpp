@@ -193,7 +193,7 @@ void GameWorld::onDungeonScore(NetPackage* packet, bool second) {
     if (isShort(packet)) return;
     if (second) {
         playEffect(kDungeonClearedEffect);
-    } else if (g_userData == nullptr || g_userData->sceneKind != kDungeonMapKind) {
+    } else if (g_userData == nullptr || g_userData->scene().sceneKind != kDungeonMapKind) {
         if (UnderCityScoreResponse* score = decodeScore(packet, false)) openResult(score, 0);
         return;
     } else if (cleared == 1) {

@@ -52,7 +52,7 @@ void onStarted(NetPackage* packet) {
         return;
     }
     if (g_userData == nullptr) return;
-    g_userData->startOnHook(g_userData->sceneKind != kRestrictedScene ? 1 : 0);
+    g_userData->startOnHook(g_userData->scene().sceneKind != kRestrictedScene ? 1 : 0);
     refreshHudButtons();
 }
 
@@ -63,7 +63,7 @@ void onStopped(NetPackage* packet) {
         return;
     }
     if (g_userData == nullptr) return;
-    if (resume == 1) g_userData->onHookQueryFlag = 1;
+    if (resume == 1) g_userData->setOnHookQueryFlag(1);
     g_userData->stopOnHook(0);
     refreshHudButtons();
 }

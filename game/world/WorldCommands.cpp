@@ -298,7 +298,7 @@ void GameWorld::showDeathWindow(int, int price, int countdown, int value2, const
         sg2d::SGLogWarning("GameWorld: window %s not built yet", kDeathWindow);
         return;
     }
-    const int shownPrice = g_userData != nullptr && g_userData->sceneKind == kMapKindNoPrice ? -1 : price;
+    const int shownPrice = g_userData != nullptr && g_userData->scene().sceneKind == kMapKindNoPrice ? -1 : price;
     MenuArgs args{{mode, value3, countdown, value2, shownPrice, killerValue}, {text1, text2, killerText}};
     // A guide holding the player's hand keeps the window for its end.
     NewPlayerHelper* guide = NewPlayerHelper::getInstance();

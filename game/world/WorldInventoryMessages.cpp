@@ -203,7 +203,7 @@ bool GameWorld::onInventoryMessage(NetPackage* packet) {
 }
 
 void GameWorld::onItemObtained(NetPackage* packet) {
-    if (g_userData != nullptr && g_userData->sceneKind == kCardFlipMapKind) return;
+    if (g_userData != nullptr && g_userData->scene().sceneKind == kCardFlipMapKind) return;
     uint8_t uid[8] = {};
     packet->readUnitIdBytes(uid);
     const std::string name = packet->readString();

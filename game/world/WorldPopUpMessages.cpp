@@ -509,7 +509,7 @@ void GameWorld::onTeamInvitation(NetPackage* packet) {
 void GameWorld::onDungeonCountdown(NetPackage* packet) {
     int elapsed = 0;
     if (enterTimeFlag != 0) {
-        if (g_userData != nullptr) elapsed = int(std::time(nullptr) - std::time_t(g_userData->enterTime));
+        if (g_userData != nullptr) elapsed = int(std::time(nullptr) - std::time_t(g_userData->session().enterTime));
         enterTimeFlag = 0;
     }
     const uint8_t seconds = packet->readByte();

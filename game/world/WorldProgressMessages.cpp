@@ -174,7 +174,7 @@ bool GameWorld::onGainMessage(NetPackage* packet) {
             onSoulGain(packet);
             return true;
         case msg::kSoulButtonShown:
-            store->soulButtonShown = 1;
+            store->setSoulButtonShown(1);
             if (SoulButton* button = soulButton()) button->setVisible(true);
             return true;
         case msg::kSecondaryGuideAsked: {
@@ -226,7 +226,7 @@ bool GameWorld::onQuickSlotMessage(NetPackage* packet) {
             if (entry != nullptr && !entry->isEmpty()) {
                 entry->setStateFlag(on != 0 ? 1 : 0);
                 if (RightPad* pad = skillPad()) pad->setSlotCount(int(value), position);
-                if (entry->isItem() || store->sceneKind == 16) entry->setExtraValue(int(value));
+                if (entry->isItem() || store->scene().sceneKind == 16) entry->setExtraValue(int(value));
             }
             return true;
         }
@@ -278,14 +278,14 @@ bool GameWorld::onStoreFlagMessage(NetPackage* packet) {
             return true;
         case msg::kStoreFlag611e: {
             const uint8_t v = packet->readByte();
-            if (!isShort(packet)) store->groupFlags[0x61] = v == 1 ? 1 : 0;
+            if (!isShort(packet)) store->setGroupFlag(0x61, v == 1 ? 1 : 0);
             return true;
         }
         case msg::kStoreFlagOn6501: case msg::kStoreFlagOff6505: case msg::kStoreFlagOn6901:
         case msg::kStoreFlagOff6903: case msg::kStoreFlag6c54: {
             const int group = type >> 8;
             if (flag == 0) {
-                store->groupFlags[group] = type == msg::kStoreFlagOn6501 || type == msg::kStoreFlagOn6901 ? 1 : 0;
+                store->setGroupFlag(group, type == msg::kStoreFlagOn6501 || type == msg::kStoreFlagOn6901 ? 1 : 0);
             } else if (type != msg::kStoreFlagOff6505) {
                 const std::string reason = packet->readString();
                 if (!isShort(packet)) notice::redServer(reason);
@@ -300,20 +300,20 @@ bool GameWorld::onStoreFlagMessage(NetPackage* packet) {
             }
             const uint32_t v = packet->readInt();
             if (isShort(packet)) return true;
-            store->groupValue6c = int32_t(v);
-            store->groupFlags[0x6c] = 1;
+            store->setGroupValue6c(int32_t(v));
+            store->setGroupFlag(0x6c, 1);
             return true;
         }
         case msg::kHudHighlight5308:
             // The HUD button's highlight waits for the main HUD's buttons.
-            store->groupFlags[0x53] = 1;
+            store->setGroupFlag(0x53, 1);
             return true;
         case msg::kHudHighlightValue: {
             packet->readByte();
             const uint32_t v = packet->readInt();
             if (isShort(packet)) return true;
             serverValue = int32_t(v);
-            store->groupFlags[0x3c] = 1;
+            store->setGroupFlag(0x3c, 1);
             return true;
         }
         case msg::kDungeonTickStart: {
@@ -383,7 +383,7 @@ void GameWorld::onCurrencyChanged(NetPackage* packet) {
         if (isShort(packet)) return;
         if (kind == 2) store->setDiamond(int(total));
         else if (kind == 4) store->setGold(int(total));
-        else store->thirdCurrency = int32_t(total);
+        else store->setThirdCurrency(int32_t(total));
         if (!note.empty()) {
             worldmessages::addChatLine(qv::escapeMarkup(note));
         } else if (delta >= 1) {

@@ -49,7 +49,7 @@ constexpr int kNpcClass = -7;
 
 bool singleUser() { return g_userData != nullptr && g_userData->useSingleUserClass(); }
 
-int mapKind() { return g_userData != nullptr ? int(g_userData->sceneKind) : 0; }
+int mapKind() { return g_userData != nullptr ? int(g_userData->scene().sceneKind) : 0; }
 
 bool shortBody(NetPackage* packet, const char* what) {
     if (packet->isValid()) {

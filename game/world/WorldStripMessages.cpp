@@ -37,7 +37,7 @@ bool GameWorld::onStripMessage(NetPackage* packet) {
         case msg::kUnreadMailCount: {
             const uint16_t count = packet->readShort();
             if (!complete(packet)) return true;
-            store->unreadMailCount = count;
+            store->setUnreadMailCount(count);
             if (MailRepair* s = strip()) s->setMailVisible(static_cast<int16_t>(count) > 0);
             return true;
         }
@@ -45,13 +45,13 @@ bool GameWorld::onStripMessage(NetPackage* packet) {
             onLevelUp(packet);
             return true;
         case msg::kManorHarvestReady:
-            store->manorRipe = 1;
+            store->setManorRipe(1);
             if (MailRepair* s = strip()) s->setManorRipeVisible(true);
             return true;
         case EquipChangeNotify::kTypeField:
             if (packet->getFlag() != 0) return true;
             if (!store->readEquipChange(packet)) return true;
-            store->rewardNotice = 1;
+            store->setRewardNotice(1);
             if (MailRepair* s = strip()) s->setEquipTipVisible(true);
             return true;
         case msg::kEquipmentWear: {
@@ -63,7 +63,7 @@ bool GameWorld::onStripMessage(NetPackage* packet) {
                 sg2d::SGLogWarning("GameWorld: wear of slot %d ignored", int(slot));
                 return true;
             }
-            store->equipWearStates[slot - 1] = state;
+            store->setEquipWearState(slot - 1, state);
             if (MailRepair* s = strip()) s->refreshDurability();
             return true;
         }
@@ -89,14 +89,14 @@ bool GameWorld::onStripMessage(NetPackage* packet) {
             }
             return true;
         case msg::kLoginRewardReady:
-            store->stripFlagB = 1;
+            store->setStripFlagB(1);
             if (MailRepair* s = strip()) s->showLoginReward();
             return true;
         case msg::kStripIconFlag: {
             if (packet->getFlag() != 0) return true;
             const uint8_t on = packet->readByte();
             if (!complete(packet)) return true;
-            store->stripFlagA = on == 1 ? 1 : 0;
+            store->setStripFlagA(on == 1 ? 1 : 0);
             if (MailRepair* s = strip()) s->setAvatarEntryVisible(on == 1);
             return true;
         }
@@ -109,15 +109,15 @@ bool GameWorld::onStripMessage(NetPackage* packet) {
         case msg::kStripTimedIcon: {
             const uint64_t seconds = packet->readLong();
             if (!complete(packet)) return true;
-            store->firstRechargeSeconds = seconds;
-            if (MailRepair* s = strip()) s->setFirstRechargeVisible(true, store->stripHintVisible != 0);
+            store->setFirstRechargeSeconds(seconds);
+            if (MailRepair* s = strip()) s->setFirstRechargeVisible(true, store->notices().stripHintVisible != 0);
             return true;
         }
         case msg::kStripTimedIconCleared:
             if (MailRepair* s = strip()) {
                 s->clearFirstRecharge();
             } else {
-                store->firstRechargeSeconds = 0;
+                store->setFirstRechargeSeconds(0);
             }
             return true;
         case msg::kDungeonAttempts: {
@@ -125,9 +125,9 @@ bool GameWorld::onStripMessage(NetPackage* packet) {
             const uint8_t left = packet->readByte();
             const uint8_t total = packet->readByte();
             if (!complete(packet)) return true;
-            store->undercityCountLeft = left;
-            store->undercityCountTotal = total;
-            store->groupFlags[0x43] = 1;
+            store->setUndercityCountLeft(left);
+            store->setUndercityCountTotal(total);
+            store->setGroupFlag(0x43, 1);
             if (MailRepair* s = strip()) s->showUndercityCount(left, total);
             return true;
         }
@@ -175,7 +175,7 @@ void GameWorld::onLevelUp(NetPackage* packet) {
         user->setExp(values[4]);
         user->setExpMax(values[5]);
     }
-    if (g_userData != nullptr) g_userData->skillArrowVisible = 1;
+    if (g_userData != nullptr) g_userData->setSkillArrowVisible(1);
     if (MailRepair* s = strip()) s->setSkillArrowVisible(true);
     sg2d::SGLogDebug("WorldStripMessages: DT_NT_LEVELUP:%d", int(level));
     NewPlayerHelper::onLevelUp(level);

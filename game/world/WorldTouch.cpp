@@ -73,7 +73,7 @@ void collect(Unit* u) {
     SendHandler::sendLegionUnderCity7920(*u->getUnitId());
 }
 
-bool pkMap() { return g_userData != nullptr && g_userData->pkMapAllowed != 0; }
+bool pkMap() { return g_userData != nullptr && g_userData->sceneFlags().pkMapAllowed != 0; }
 
 PopUpNode* popUpNode() {
     GameScene* scene = GameScene::getInstance();
@@ -288,7 +288,7 @@ int GameWorld::confirmPvpAttack() {
         return 0;
     }
     const uint16_t bits = user->getRelationBits();
-    const bool confirmSwitch = g_userData != nullptr && g_userData->pvpConfirm != 0;
+    const bool confirmSwitch = g_userData != nullptr && g_userData->sceneFlags().pvpConfirm != 0;
     const bool ask = ((bits & 1) != 0 && ((bits & 2) != 0 || (bits & 8) != 0)) ||
                      ((bits & 1) != 0 && (bits & 4) != 0 && confirmSwitch);
     if (!ask) {
@@ -347,7 +347,7 @@ void GameWorld::openPlayerMenu() {
         args.numbers.push_back(23);
     }
     args.numbers.push_back(4);
-    if (g_userData != nullptr && g_userData->sceneKind == kDuelMapKind) args.numbers.push_back(27);
+    if (g_userData != nullptr && g_userData->scene().sceneKind == kDuelMapKind) args.numbers.push_back(27);
     sg2d::SGPoint at;
     MainUI* hud = MainUI::getInstance();
     if (TargetUI* panel = hud != nullptr ? hud->getTargetPanel() : nullptr) {

@@ -351,7 +351,7 @@ void GameWorld::onSingleMonsters(NetPackage* packet) {
     constexpr uint32_t kPlacementSize = 8 + 4 + 2 + 2 + 1;
     const uint32_t m = wire::readCount16(packet, kPlacementSize, "single monsters");
     if (isShort(packet)) return;
-    if (g_userData != nullptr) g_userData->singlePlayerFlag = m >= 1 ? 1 : 0;
+    if (g_userData != nullptr) g_userData->setSinglePlayerFlag(m >= 1 ? 1 : 0);
     if (m > 0 && defs.empty()) {
         sg2d::SGLogWarning("GameWorld: %u monsters without a template, none placed", unsigned(m));
         return;
@@ -458,7 +458,7 @@ void GameWorld::onSkillHitMessage(NetPackage* packet) {
     const int effect = display->extraB;
     const uint16_t direction = packet->readShort();
     if (isShort(packet)) return;
-    if (g_userData->sceneKind != 1 && !ownCast) sound = 0;
+    if (g_userData->scene().sceneKind != 1 && !ownCast) sound = 0;
     showSkillHit(target.get(), int(skillId), sound, effect, direction);
 }
 

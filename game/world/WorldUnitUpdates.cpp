@@ -111,7 +111,7 @@ void GameWorld::showSkillCast(NetPackage* packet) {
         if (const SkillDisplay* kept = g_userData->getSkillDisplay(int(skillId))) {
             display = *kept;
         }
-        if (g_userData->sceneKind != 1) {
+        if (g_userData->scene().sceneKind != 1) {
             // Others' sounds only play on maps of kind 1.
             display.castSound = 0;
             display.castSound2 = 0;

@@ -129,9 +129,9 @@ TEST_F(LegionRunTest, WithoutALegionTheInvitationLeadsToTheLegionWindow) {
     shot("legion-invitation", popUpParts(), {shownPopUp()->getCountdownText()});
     ASSERT_NO_FATAL_FAILURE(tapPopUp("but1"));
     ASSERT_TRUE(play->runUntil([] {
-        return quorvel::g_userData != nullptr && quorvel::g_userData->legionName == "Dawnwatch";
+        return quorvel::g_userData != nullptr && quorvel::g_userData->legion().legionName == "Dawnwatch";
     }, 600)) << "the membership";
-    EXPECT_EQ(quorvel::g_userData->legionPosition, 1);
+    EXPECT_EQ(quorvel::g_userData->legion().legionPosition, 1);
 
     // legion-info: the entry now opens the window on its information page.
     ASSERT_NO_FATAL_FAILURE(tapLegionEntry());

@@ -172,7 +172,7 @@ TEST_F(LoginRunTest, ANewcomerLogsInPicksTheRecommendedServerAndEntersTheGame) {
     frames(3);
     quorvel::GameWorld* world = quorvel::GameScene::getInstance()->getGameWorld();
     ASSERT_NE(world->getUser(), nullptr);
-    EXPECT_EQ(quorvel::g_userData->mapId, 1);
+    EXPECT_EQ(quorvel::g_userData->scene().mapId, 1);
     EXPECT_FLOAT_EQ(world->getUser()->getPosition().x, 12 * 32 + 16);
     EXPECT_FLOAT_EQ(world->getUser()->getPosition().y, 9 * 32 + 16);
     screenshot("game.png");
@@ -511,7 +511,7 @@ TEST_F(LoginRunTest, TutorialStartsTheProloguesLoading) {
     frames(10);
     EXPECT_NE(noticeText(), "The tutorial is not available yet.");
     ASSERT_NE(quorvel::g_userData, nullptr);
-    EXPECT_EQ(quorvel::g_userData->tutorialTried, 1);
+    EXPECT_EQ(quorvel::g_userData->session().tutorialTried, 1);
     EXPECT_EQ(quorvel::MainController::getInstance()->getSceneCode(), quorvel::MainController::kSceneLoading);
 }
 

@@ -127,7 +127,7 @@ bool idle() { return !quorvel::TopMessage::getInstance()->isWaiting(); }
 
 bool shown(sg2d::SGNode* n) { return n != nullptr && n->isVisible(); }
 
-uint8_t sceneKind() { return quorvel::g_userData != nullptr ? quorvel::g_userData->sceneKind : 255; }
+uint8_t sceneKind() { return quorvel::g_userData != nullptr ? quorvel::g_userData->scene().sceneKind : 255; }
 
 bool onMap(uint8_t kind) {
     return sceneKind() == kind && quorvel::MainUI::getInstance() != nullptr && everyUnitArrived();

@@ -38,6 +38,7 @@
 #include "tests/game/core/app/AppTestSupport.h"
 #include "tests/run/RunTestSupport.h"
 #include "tests/support/qv/QVTestRoots.h"
+#include "tests/support/game/UserDataSeed.h"
 
 namespace {
 
@@ -488,7 +489,7 @@ TEST_F(SampleContentTest, ThePrologueScriptReadsWholeWithItsTextsGuideAndPicture
     ASSERT_TRUE(quorvel::g_userData->loadSingleConfig()) << "new_player/singleconfig.xml";
     qv::XMLNode* root = quorvel::g_userData->getSingleConfig();
     ASSERT_NE(root, nullptr);
-    EXPECT_FALSE(quorvel::g_userData->mapName.empty()) << "the map's name is in table 10";
+    EXPECT_FALSE(quorvel::g_userData->scene().mapName.empty()) << "the map's name is in table 10";
     quorvel::SingleData data;
     data.read(root);
     // Every step is one the driver knows, the wheel lesson, a fight and the fade among them.
@@ -726,8 +727,8 @@ TEST_F(SampleContentTest, TheStripsTimedRowHoldsEveryEntryInsideItsFrame) {
     quorvel::UserData* saved = quorvel::g_userData;
     quorvel::UserData store;
     quorvel::g_userData = &store;
-    store.stripFlagB = 1;
-    store.firstRechargeSeconds = 3600;
+    quorvel::UserDataSeed::notices(store).stripFlagB = 1;
+    quorvel::UserDataSeed::notices(store).firstRechargeSeconds = 3600;
     quorvel::MailRepair::setTimedEventActive(true);
     quorvel::MailRepair* strip = quorvel::MailRepair::create();
     ASSERT_NE(strip, nullptr);
@@ -737,7 +738,7 @@ TEST_F(SampleContentTest, TheStripsTimedRowHoldsEveryEntryInsideItsFrame) {
     auto left = [](qv_uiedit::UEComponent* c) { return c->convertToWorldSpace(sg2d::SGPoint(0, 0)).x; };
     for (uint8_t avatar : {0, 1}) {
         if (avatar == 1) {
-            store.stripFlagA = 1;
+            quorvel::UserDataSeed::notices(store).stripFlagA = 1;
             strip->setAvatarEntryVisible(true);
         }
         qv_uiedit::UEComponent* frame = strip->find("erpaikuang");

@@ -159,7 +159,7 @@ TEST(WorldAsSeenRunTest, TheAgreementsConfirmAcceptsItAndTheLineUnderTheMenuIsRe
 TEST(WorldAsSeenRunTest, TheChosenRoleEntersByItsNameAndTheWorldSpeaksInWords) {
     auto play = enterWorld("--inventory");
     ASSERT_NE(play, nullptr);
-    EXPECT_EQ(quorvel::g_userData->name, "Aster");
+    EXPECT_EQ(quorvel::g_userData->role().name, "Aster");
     EXPECT_EQ(world()->getUser()->getName(), "Aster") << "the figure's name";
     EXPECT_EQ(heroPanelName(), "Aster") << "the hero panel";
 
@@ -478,7 +478,7 @@ TEST(WorldAsSeenRunTest, AMadeRoleEntersByItsOwnName) {
         << PlaySession::noticeText();
     play->settle();
     play->frames(30);
-    EXPECT_EQ(quorvel::g_userData->name, "Wren");
+    EXPECT_EQ(quorvel::g_userData->role().name, "Wren");
     EXPECT_EQ(heroPanelName(), "Wren");
 }
 

@@ -334,7 +334,7 @@ void CHuoDong::openActivityWindow(const ActivityRecord& r) {
     openPage = r.windowPage;
     switch (r.windowCode) {
         case 5:
-            if (g_userData != nullptr && g_userData->sceneKind == kMapKindNoMounts) return;
+            if (g_userData != nullptr && g_userData->scene().sceneKind == kMapKindNoMounts) return;
             break;
         case 10:
             battlefieldsAsked = true;

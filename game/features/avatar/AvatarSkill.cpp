@@ -294,7 +294,7 @@ void AvatarSkill::actionPerformed(ui::UIComponent*, ui::ActionEvent* event) {
 
 void AvatarSkill::onComponentClicked(const std::string& name, qv_uiedit::UEComponent*) {
     if (name == "resetbutton") {
-        if (g_userData != nullptr && g_userData->sceneKind == kScenePlayOnly) {
+        if (g_userData != nullptr && g_userData->scene().sceneKind == kScenePlayOnly) {
             notice::red(kWarningTable, kTextNotHere);
             return;
         }

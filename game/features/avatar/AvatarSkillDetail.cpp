@@ -341,7 +341,7 @@ void AvatarSkillDetail::onComponentClicked(const std::string& name, qv_uiedit::U
     if ((name != "but1" && name != "but2") || component == nullptr) {
         return;
     }
-    if (g_userData != nullptr && (g_userData->sceneKind == kSnowBattle || g_userData->sceneKind == kQuiz)) {
+    if (g_userData != nullptr && (g_userData->scene().sceneKind == kSnowBattle || g_userData->scene().sceneKind == kQuiz)) {
         notice::red(kWarningTable, kTextNotHere);
         return;
     }

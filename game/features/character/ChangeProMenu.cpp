@@ -228,8 +228,8 @@ void ChangeProMenu::showFigure() {
     if (figure == nullptr) return;
     figure->setDirection(kFacingDown);
     figure->setFullQuality(1);
-    const uint8_t gender = g_userData != nullptr ? g_userData->gender : 0;
-    const uint8_t nation = g_userData != nullptr ? g_userData->nation : 0;
+    const uint8_t gender = g_userData != nullptr ? g_userData->role().gender : 0;
+    const uint8_t nation = g_userData != nullptr ? g_userData->role().nation : 0;
     figure->setGender(gender);
     figure->setNation(nation);
     figure->setProfession(row.code);

@@ -76,7 +76,7 @@ bool KillPopup::init() {
     setupWindow(true, ui::getVisibleSize());
     surface = ui::UEEditDecode::loadBoundSurface(this, this, kLayout, "KillPopup");
     if (surface == nullptr) return false;
-    const int kind = g_userData != nullptr ? g_userData->sceneKind : 0;
+    const int kind = g_userData != nullptr ? g_userData->scene().sceneKind : 0;
     worldBoss = kind == kWorldBossMap;
     snowBattle = kind == kSnowBattleMap;
     setShown(surface, "fuchoubut", false);

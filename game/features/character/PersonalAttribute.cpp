@@ -152,7 +152,7 @@ void PersonalAttribute::refreshBars(float) {
 }
 
 void PersonalAttribute::onLegionChanged(int, int) {
-    setText(surface, "legionshow", g_userData != nullptr ? g_userData->legionName : std::string());
+    setText(surface, "legionshow", g_userData != nullptr ? g_userData->legion().legionName : std::string());
 }
 
 void PersonalAttribute::onReceived(NetPackage* packet) {
@@ -249,8 +249,8 @@ void PersonalAttribute::showLevel(uint16_t level) {
 }
 
 void PersonalAttribute::showPictures(int profession) {
-    const int gender = g_userData != nullptr ? g_userData->gender : 0;
-    const int nation = g_userData != nullptr ? g_userData->nation : 0;
+    const int gender = g_userData != nullptr ? g_userData->role().gender : 0;
+    const int nation = g_userData != nullptr ? g_userData->role().nation : 0;
     struct Place {
         const char* canvas;
         std::string path;

@@ -220,7 +220,7 @@ void ChatRoomUI::setChannel(int c, int force) {
 bool ChatRoomUI::voiceOffered() const {
     switch (sendChannel) {
         case chat::kPrivateSendChannel: return !ChatData::getInstance()->getPrivateTarget().empty();
-        case 3: return g_userData != nullptr && !g_userData->legionName.empty();
+        case 3: return g_userData != nullptr && !g_userData->legion().legionName.empty();
         case 4: return g_userData != nullptr && g_userData->getTeam() != nullptr;
         default: return false;
     }

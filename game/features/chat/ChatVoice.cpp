@@ -176,7 +176,7 @@ void ChatVoice::onVoicePermission(bool allowed) {
 void ChatVoice::update() {
     VoiceChain* chain = VoiceChain::get();
     if (!recording || !chain->hasRecordingScreen()) return;
-    const long limit = g_userData != nullptr ? long(g_userData->voiceMaxSeconds) : 0;
+    const long limit = g_userData != nullptr ? long(g_userData->role().voiceMaxSeconds) : 0;
     const long remaining = limit - usedSeconds();
     chain->setCountdownText(qv::formatPlaceholders("{0%d}", int(std::max(remaining, 0L))));
     chain->setLevel(chain->getRecordingLevel());

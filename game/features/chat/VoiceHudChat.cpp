@@ -122,7 +122,7 @@ VoiceHudChat::Icon* VoiceHudChat::iconOf(int c) {
 void VoiceHudChat::updateChannel() {
     const bool* switches = voiceSettings();
     const bool inTeam = g_userData != nullptr && g_userData->getTeam() != nullptr;
-    const bool inLegion = g_userData != nullptr && !g_userData->legionName.empty();
+    const bool inLegion = g_userData != nullptr && !g_userData->legion().legionName.empty();
     if (!switches[kMaster]) {
         channel = kNone;
     } else if (switches[kPrivateSwitch] && hasPartner()) {
@@ -242,7 +242,7 @@ void VoiceHudChat::stopVoiceRecording() {
 void VoiceHudChat::update(float dt) {
     ui::UIComponent::update(dt);
     if (channel == kNone || !recordingNow) return;
-    const int64_t limit = g_userData != nullptr ? g_userData->voiceMaxSeconds : kDefaultLimit;
+    const int64_t limit = g_userData != nullptr ? g_userData->role().voiceMaxSeconds : kDefaultLimit;
     const int64_t remaining = startTime + limit - nowSeconds();
     if (recordingWindow != nullptr) {
         recordingWindow->setCountdownText(qv::formatPlaceholders("{0%d}", int(remaining > 0 ? remaining : 0)));

@@ -61,7 +61,7 @@ bool EndlessTrialInfoUI::init() {
     showShopGlow();
     numberLabel = surface->findLabel("2");
     percentLabel = surface->findLabel("4");
-    if (numberLabel != nullptr) numberLabel->setText(qv::intToString(g_userData != nullptr ? g_userData->groupValue6c : 0));
+    if (numberLabel != nullptr) numberLabel->setText(qv::intToString(g_userData != nullptr ? g_userData->notices().groupValue6c : 0));
     if (percentLabel != nullptr) percentLabel->setText("100%");
     return true;
 }

@@ -65,7 +65,7 @@ void TOFContentTip::fillLines() {
     if (label != nullptr) label->removeAllChildrenWithCleanup(true);
     float y = 0;
     if (g_userData != nullptr) {
-        for (const auto& [kind, text] : g_userData->pendingTips) {
+        for (const auto& [kind, text] : g_userData->notices().pendingTips) {
             if (kind == kStoneTip) targetPage = TOFMenuUI::kStonePage;
             if (label != nullptr) y = addLine(label, width, "<a>" + qv::escapeMarkup(text) + "</a>", y);
         }

@@ -118,7 +118,7 @@ UnderCityReward::~UnderCityReward() {
 // Left only while the game scene, its world, the HUD and its pop-up node
 // are on stage: a window that goes with the scene leaves nothing behind.
 void UnderCityReward::leaveExitQuestion() {
-    if (g_userData == nullptr || g_userData->sceneKind != kDungeonMapKind) return;
+    if (g_userData == nullptr || g_userData->scene().sceneKind != kDungeonMapKind) return;
     GameScene* scene = GameScene::getInstance();
     GameWorld* world = scene != nullptr ? scene->getGameWorld() : nullptr;
     GameMenu* menu = scene != nullptr ? scene->getGameMenu() : nullptr;

@@ -120,7 +120,7 @@ void UndercityUI::clickTab(int tab) {
             checkTab(kNormalTab);
             return;
         case kLegionTab:
-            if (g_userData != nullptr && !g_userData->legionName.empty()) {
+            if (g_userData != nullptr && !g_userData->legion().legionName.empty()) {
                 showLegionTab();
                 return;
             }

@@ -163,7 +163,7 @@ void ItemDetail::act<ItemAction::kUse>(const ActionInputs& in) {
     } else if (has(item, kFlagRename)) {
         items::openWindow(ownStack, items::kRenameDialog, numbers({int64_t(uid.toU64())}));
     } else {
-        sendItemUse(itemUid(), g_userData != nullptr ? g_userData->ownUnitId : nullptr, 0);
+        sendItemUse(itemUid(), g_userData != nullptr ? g_userData->getOwnUnitId() : nullptr, 0);
     }
 }
 
@@ -374,7 +374,7 @@ template <>
 void ItemDetail::act<ItemAction::kQuickSlot>(const ActionInputs& in) {
     const UnitId& uid = in.uid;
     MenuManage* ownStack = in.ownStack;
-    if (g_userData != nullptr && g_userData->sceneKind == kQuickSlotRefusedScene) {
+    if (g_userData != nullptr && g_userData->scene().sceneKind == kQuickSlotRefusedScene) {
         notice::red(6, 320);
     } else {
         items::openWindow(ownStack, items::kQuickSlotChooser, numbers({1, int64_t(uid.toU64())}));
@@ -987,7 +987,7 @@ void ItemDetail::actionPerformed(ui::UIComponent*, ui::ActionEvent* event) {
         items::playSound("decompose");
         SendHandler::sendCompose5F08(uid);
     } else if (command == "modifySex_ok") {
-        sendItemUse(itemUid(), g_userData != nullptr ? g_userData->ownUnitId : nullptr, 0);
+        sendItemUse(itemUid(), g_userData != nullptr ? g_userData->getOwnUnitId() : nullptr, 0);
     } else if (command == "dismount" || command == "perfectDismount") {
         notice::startWaiting();
         if (command == "dismount") {

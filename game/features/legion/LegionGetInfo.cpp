@@ -58,7 +58,7 @@ std::map<std::string, LegionGetInfo::PageFactory>& pages() {
     return all;
 }
 
-uint8_t ownFlags() { return g_userData != nullptr ? g_userData->legionFlags : 0; }
+uint8_t ownFlags() { return g_userData != nullptr ? g_userData->legion().legionFlags : 0; }
 
 }  // namespace
 

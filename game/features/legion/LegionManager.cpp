@@ -16,7 +16,7 @@ LegionManager* g_manager = nullptr;
 constexpr int kDownloadTable = 9;
 constexpr int kTextList = 17, kTextCreate = 18, kTextDeclaration = 19, kTextQuit = 22, kTextOwnList = 24;
 
-uint8_t position() { return g_userData != nullptr ? g_userData->legionPosition : msg::legion::kNoPosition; }
+uint8_t position() { return g_userData != nullptr ? g_userData->legion().legionPosition : msg::legion::kNoPosition; }
 
 bool inLegion() { return position() <= msg::legion::kLastPosition; }
 

@@ -66,7 +66,7 @@ constexpr qv::QVColor4F kOnline{1, 1, 1, 1}, kOffline{0.5f, 0.5f, 0.5f, 1};
 
 LegionMembers::CaravanQuery g_caravanQuery = nullptr;
 
-uint8_t ownPosition() { return g_userData != nullptr ? g_userData->legionPosition : kNoPosition; }
+uint8_t ownPosition() { return g_userData != nullptr ? g_userData->legion().legionPosition : kNoPosition; }
 uint32_t ownRoleId() { return g_loginInfo != nullptr ? g_loginInfo->roleId : 0; }
 
 }  // namespace

@@ -134,7 +134,7 @@ std::string LegionMission::rowText(const TaskListNotifyMission& m, bool& tooLow)
     if (kind != kLevelledKind && kind != kPlainKind) return "";
     std::string suffix;
     if (state == 0) {
-        const int own = g_userData != nullptr ? int(g_userData->level) : 0;
+        const int own = g_userData != nullptr ? int(g_userData->role().level) : 0;
         tooLow = kind == kLevelledKind && int(level) > own;
         suffix = taskText(tooLow ? kTooLowText : kOfferedText);
     } else if (state == 1) {

@@ -72,7 +72,7 @@ bool isOwnLegion(const UnitId& id) {
            *g_userData->getLegionId() == id;
 }
 
-uint32_t playerLevel() { return g_userData != nullptr ? g_userData->level : 0; }
+uint32_t playerLevel() { return g_userData != nullptr ? g_userData->role().level : 0; }
 
 }  // namespace
 

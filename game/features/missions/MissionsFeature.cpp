@@ -18,7 +18,7 @@ namespace {
 
 sg2d::SGNode* makeTaskPanel() {
     TouchTaskTeam* panel = TouchTaskTeam::create();
-    if (panel != nullptr) panel->setShown(g_userData == nullptr || g_userData->taskTeamShown == 0);
+    if (panel != nullptr) panel->setShown(g_userData == nullptr || g_userData->notices().taskTeamShown == 0);
     return panel;
 }
 

@@ -121,9 +121,9 @@ TouchTaskTeam* TouchTaskTeam::create() {
 
 bool TouchTaskTeam::isForcedOut() {
     if (g_userData == nullptr) return false;
-    if (g_userData->inArena != 0) return true;
+    if (g_userData->sceneFlags().inArena != 0) return true;
     for (uint8_t k : kForcedKinds) {
-        if (g_userData->sceneKind == k) return true;
+        if (g_userData->scene().sceneKind == k) return true;
     }
     return false;
 }

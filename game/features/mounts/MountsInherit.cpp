@@ -52,7 +52,7 @@ constexpr size_t kAttributeShown[MountRecord::kAttributes] = {0, 2, 1, 3};
 
 int gold() { return g_userData != nullptr ? g_userData->getGold() : 0; }
 int diamonds() { return g_userData != nullptr ? g_userData->getDiamond() : 0; }
-int vipLevel() { return g_userData != nullptr ? g_userData->vipLevel : 0; }
+int vipLevel() { return g_userData != nullptr ? g_userData->money().vipLevel : 0; }
 
 void colourLabel(ui::UESurfaceNode* surface, const char* name, uint32_t rgb) {
     ui::UEPLabel* label = surface->findLabel(name);

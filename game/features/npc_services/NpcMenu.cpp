@@ -447,7 +447,7 @@ void NpcMenu::onComponentClicked(const std::string& name, qv_uiedit::UEComponent
 }
 
 void NpcMenu::leave() {
-    const uint8_t mapType = g_userData != nullptr ? g_userData->sceneKind : 0;
+    const uint8_t mapType = g_userData != nullptr ? g_userData->scene().sceneKind : 0;
     const auto exitPopUp = [this](const char* ok, const char* cancel, int text) {
         PopUpNode::addPopUp(popUpNode(), ok, cancel, warning(text), this, 0, 0, 0, 0, false, kWhite);
     };

@@ -117,7 +117,7 @@ void NpcTransfer::showDestinations() {
     qv_uiedit::UEComponent* templ = surface->findComponent(npcdialog::kRowName);
     if (view == nullptr || templ == nullptr) return;
     const int templHeight = templ->getHeight();
-    const uint32_t level = g_userData != nullptr ? g_userData->level : 0;
+    const uint32_t level = g_userData != nullptr ? g_userData->role().level : 0;
     ui::UEEditDecode* decoder = ui::UEEditDecode::shared();
     float y = 0;
     for (size_t i = 0; i < list->destinations.size(); ++i) {

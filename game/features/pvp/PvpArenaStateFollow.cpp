@@ -112,7 +112,7 @@ void PvpArenaStateFollow::applyFightState(NetPackage* packet) {
         scheduleUpdate();
     } else if (fightState == PVPNotifyToFightState::kCountdown) {
         // The map's loading has eaten into the countdown.
-        const int64_t loadStart = g_userData != nullptr ? g_userData->enterTime : 0;
+        const int64_t loadStart = g_userData != nullptr ? g_userData->session().enterTime : 0;
         const int64_t left = int64_t(next.seconds) + loadStart - int64_t(now());
         CDCartoon* cartoon = CDCartoon::create(int(left));
         if (cartoon == nullptr) return;

@@ -125,7 +125,7 @@ void SnowBattleInfoUI::setClock(Clock clock) { s_clock = clock; }
 
 int64_t SnowBattleInfoUI::secondsUntil(uint32_t moment) {
     const int64_t now = s_clock != nullptr ? int64_t(s_clock()) : int64_t(std::time(nullptr));
-    const int64_t loginStart = g_userData != nullptr ? g_userData->enterTime : 0;
+    const int64_t loginStart = g_userData != nullptr ? g_userData->session().enterTime : 0;
     return int64_t(moment) - now + loginStart;
 }
 

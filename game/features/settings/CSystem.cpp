@@ -89,7 +89,7 @@ bool CSystem::init() {
         }
     }
     setBox(kBoxNames, settings->isShowNames() == 0);
-    setBox(kBoxRoleOption, g_userData != nullptr && g_userData->roleOption == 1);
+    setBox(kBoxRoleOption, g_userData != nullptr && g_userData->session().roleOption == 1);
     setBox(kBoxTeamAutoReply, settings->isTeamAutoReply() == 0);
     setBox(kBoxSound, settings->isEffectsOn() == 0);
     selectDisplayLevel(settings->getDisplayLevel());
@@ -231,7 +231,7 @@ void CSystem::toggleOption(int tag, ui::UEPToggleButton* box) {
             if (g_userData == nullptr) {
                 break;
             }
-            const int32_t value = g_userData->roleOption == 1 ? 0 : 1;
+            const int32_t value = g_userData->session().roleOption == 1 ? 0 : 1;
             g_userData->setRoleOption(value);
             SendHandler::sendRole3412(static_cast<uint32_t>(value));
             setBox(kBoxRoleOption, value == 1);

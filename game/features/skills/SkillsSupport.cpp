@@ -26,7 +26,7 @@ MenuManage* hudStack() { return GameScene::currentWindows(); }
 PopUpNode* popUps() { return GameScene::currentPopUps(); }
 
 bool refusedHere() {
-    if (g_userData == nullptr || (g_userData->sceneKind != kSnowBattle && g_userData->sceneKind != kQuiz)) {
+    if (g_userData == nullptr || (g_userData->scene().sceneKind != kSnowBattle && g_userData->scene().sceneKind != kQuiz)) {
         return false;
     }
     notice::red(kWarningTable, kTextRefusedHere);

@@ -165,7 +165,7 @@ void CNEAR::onComponentClicked(const std::string& name, qv_uiedit::UEComponent* 
 
 void CNEAR::showPlayerMenu(uint32_t roleId, const std::string& name, uint8_t nation, const sg2d::SGPoint& point,
                            uint8_t limited) {
-    const uint8_t mapType = g_userData != nullptr ? g_userData->sceneKind : 0;
+    const uint8_t mapType = g_userData != nullptr ? g_userData->scene().sceneKind : 0;
     MenuArgs args;
     args.numbers.push_back(kMenuSource);
     for (int option : playerOptions(int(nation) == ownNation, canManageLegionMembers(), mapType, limited == 1)) {

@@ -293,7 +293,7 @@ void FriendListUI::onRowTouched(int index, const sg2d::SGPoint& worldPoint) {
 void FriendListUI::openPlayerMenu(const PlayerEntry& e, const sg2d::SGPoint& worldPoint) {
     Player* own = Player::getLocalPlayer();
     const uint8_t nation = own != nullptr ? own->getNation() : 0;
-    const uint8_t scene = g_userData != nullptr ? g_userData->sceneKind : 0;
+    const uint8_t scene = g_userData != nullptr ? g_userData->scene().sceneKind : 0;
     FunctionMenu* menu = FunctionMenu::create();
     for (const MenuOption& o : menuOptions(listKind, e, nation, scene, SdkChannel::isTwGroupA() != 0)) {
         menu->addOption(o.id, o.command);

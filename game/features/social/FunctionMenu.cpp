@@ -81,7 +81,7 @@ constexpr Caption kCaptionFrames[] = {
     {31, 122}, {32, 120}, {33, 124}, {34, 128}, {35, 129},
 };
 
-uint8_t sceneKind() { return g_userData != nullptr ? g_userData->sceneKind : 0; }
+uint8_t sceneKind() { return g_userData != nullptr ? g_userData->scene().sceneKind : 0; }
 
 int teamMates() {
     sg2d::SGObject* team = g_userData != nullptr ? g_userData->getTeam() : nullptr;

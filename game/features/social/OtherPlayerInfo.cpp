@@ -198,7 +198,7 @@ void OtherPlayerInfo::showFigure() {
 }
 
 void OtherPlayerInfo::showActions() {
-    const uint8_t ownNation = g_userData != nullptr ? g_userData->nation : info->nation;
+    const uint8_t ownNation = g_userData != nullptr ? g_userData->role().nation : info->nation;
     if (info->nation != ownNation) {
         for (const char* a : kActions) show(surface, a, false);
         show(surface, "pinbi", true);

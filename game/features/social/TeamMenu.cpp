@@ -37,7 +37,7 @@ FunctionMenu* makeMenu(uint32_t roleId, const std::string& name, bool online, ui
     const uint32_t ownId = own != nullptr ? uint32_t(own->getRoleId()) : 0;
     if (roleId == ownId) return nullptr;
     const Team* team = g_userData != nullptr ? dynamic_cast<const Team*>(g_userData->getTeam()) : nullptr;
-    const uint8_t kind = g_userData != nullptr ? g_userData->sceneKind : 0;
+    const uint8_t kind = g_userData != nullptr ? g_userData->scene().sceneKind : 0;
     FunctionMenu* menu = FunctionMenu::create();
     // Limited before the options: the popup drops what a limited member may not get.
     menu->setLimited(limited);

@@ -37,7 +37,7 @@ WorldMapListener::~WorldMapListener() = default;
 int WorldMapListener::currentMapId() {
     GameWorld* world = runningWorld();
     if (User* me = world != nullptr ? world->getUser() : nullptr) return me->getMapId();
-    return g_userData != nullptr ? g_userData->mapId : 0;
+    return g_userData != nullptr ? g_userData->scene().mapId : 0;
 }
 
 std::vector<std::string> WorldMapListener::split(const std::string& text, char delimiter) {
@@ -80,7 +80,7 @@ void WorldMapListener::openWorldMap() {
 MenuController* WorldMapListener::makeWindow() {
     const bool readNow = entries.empty() && readFile();
     if (managerOpen != 0) return nullptr;
-    if (g_userData != nullptr && (g_userData->sceneKind == kNoWorldMapScene || g_userData->isInBattlefield())) {
+    if (g_userData != nullptr && (g_userData->scene().sceneKind == kNoWorldMapScene || g_userData->isInBattlefield())) {
         // The file's own text: the game's content, shown as written.
         notice::redOwn(contentText(readNow));
         return nullptr;
@@ -118,10 +118,10 @@ int WorldMapListener::onAutoRunArrived(int) {
     if (g_userData == nullptr) return 1;
     // The player lets go of this registration now.
     g_userData->setKeptAutoRunListener(nullptr);
-    if (g_userData->pendingTargetId < 0) return 1;
+    if (g_userData->travel().pendingTargetId < 0) return 1;
     GameWorld* world = runningWorld();
     User* me = world != nullptr ? world->getUser() : nullptr;
-    Unit* unit = me != nullptr ? world->findNearestByTemplate(g_userData->pendingTargetId) : nullptr;
+    Unit* unit = me != nullptr ? world->findNearestByTemplate(g_userData->travel().pendingTargetId) : nullptr;
     if (unit != nullptr) {
         me->setTarget(unit);
         me->setChaseFlag(1);

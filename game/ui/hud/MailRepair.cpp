@@ -62,7 +62,7 @@ constexpr sg2d::sgColor3B kWearOther{123, 123, 123};
 
 bool anyWear() {
     if (g_userData == nullptr) return false;
-    for (uint8_t state : g_userData->equipWearStates) {
+    for (uint8_t state : g_userData->notices().equipWearStates) {
         if (state != 0) return true;
     }
     return false;
@@ -145,12 +145,12 @@ bool MailRepair::build() {
     for (int i = 0; i < kFirstRowCount; ++i) {
         if (qv_uiedit::UEComponent* c = find(kRowNames[i])) savedPositions[i] = c->getPosition();
     }
-    setShown("youjian", g_userData != nullptr && static_cast<int16_t>(g_userData->unreadMailCount) > 0);
+    setShown("youjian", g_userData != nullptr && static_cast<int16_t>(g_userData->notices().unreadMailCount) > 0);
     for (const char* name : {"chengshu", "zbtx", "smsd", "paoshang"}) setShown(name, false);
     if (g_userData != nullptr) {
-        setSkillArrowVisible(g_userData->skillArrowVisible != 0);
-        setEquipTipVisible(g_userData->rewardNotice != 0);
-        setManorRipeVisible(g_userData->manorRipe != 0);
+        setSkillArrowVisible(g_userData->notices().skillArrowVisible != 0);
+        setEquipTipVisible(g_userData->notices().rewardNotice != 0);
+        setManorRipeVisible(g_userData->notices().manorRipe != 0);
     }
     refreshDurability();
     setGxylVisible(false);
@@ -187,7 +187,7 @@ void MailRepair::setMailVisible(bool visible) {
 
 void MailRepair::setSkillArrowVisible(bool visible) {
     if (visible && localLevel() < kArrowFreeLevel) {
-        if (g_userData != nullptr) g_userData->skillArrowVisible = 0;
+        if (g_userData != nullptr) g_userData->setSkillArrowVisible(0);
         return;
     }
     if (qv_uiedit::UEComponent* arrow = find("jiantou")) {
@@ -244,7 +244,7 @@ void MailRepair::showCanvasEffect(bool visible, const char* name, const char* fi
 }
 
 void MailRepair::setEquipTipVisible(bool visible) {
-    const bool show = visible && g_userData != nullptr && g_userData->sceneKind == 0;
+    const bool show = visible && g_userData != nullptr && g_userData->scene().sceneKind == 0;
     showCanvasEffect(show, "zbtx", "uieffect/equip_change_popup/output/paimaihang.xml", "gif");
     layoutFirstRow();
 }
@@ -271,7 +271,7 @@ void MailRepair::refreshDurability() {
             box->removeAllChildrenWithCleanup(true);
             continue;
         }
-        const uint8_t state = g_userData->equipWearStates[n - 1];
+        const uint8_t state = g_userData->notices().equipWearStates[n - 1];
         const sg2d::sgColor3B colour = state == 1 ? kWearWorn : state == 2 ? kWearBroken : kWearOther;
         auto* picture = dynamic_cast<sg2d::SGSprite*>(box->getChildByTag(kWearPictureTag));
         if (picture == nullptr) {
@@ -341,7 +341,7 @@ void MailRepair::onComponentClicked(const std::string& name, qv_uiedit::UECompon
         open(MenuOpeners::kRepair, kRepairEverywhere, 0, true);
     } else if (name == "zbtx") {
         setEquipTipVisible(false);
-        if (g_userData != nullptr) g_userData->rewardNotice = 0;
+        if (g_userData != nullptr) g_userData->setRewardNotice(0);
         open(MenuOpeners::kEquipChange);
     } else if (name == "smsd") {
         open(MenuOpeners::kMysteryShop);
@@ -360,7 +360,7 @@ void MailRepair::onComponentClicked(const std::string& name, qv_uiedit::UECompon
     } else if (name == "lb1" || name == "lb2") {
         open(MenuOpeners::kOnlineGift, getOnlineGiftPhase(), getOnlineGiftSeconds(), true);
     } else if (name == "hs") {
-        if (g_userData != nullptr && g_userData->avatarState != 0) {
+        if (g_userData != nullptr && g_userData->session().avatarState != 0) {
             open(MenuOpeners::kAvatar);
         } else {
             SendHandler::sendAvatar7302();
@@ -372,7 +372,7 @@ void MailRepair::onComponentClicked(const std::string& name, qv_uiedit::UECompon
         if (firstRechargeButton != nullptr && firstRechargeButton->getChildByTag(kFirstRechargeHighlightTag)) {
             firstRechargeButton->removeChildByTag(kFirstRechargeHighlightTag, true);
         }
-        if (g_userData != nullptr) g_userData->stripHintVisible = 0;
+        if (g_userData != nullptr) g_userData->setStripHintVisible(0);
     } else if (name == "dl") {
         notice::startWaiting();
         open(MenuOpeners::kLoginReward);
@@ -381,7 +381,7 @@ void MailRepair::onComponentClicked(const std::string& name, qv_uiedit::UECompon
 
 void MailRepair::showPkRobotPrompt() {
     if (g_userData == nullptr) return;
-    if (g_userData->sceneKind == kHallOfHeroesKind) {
+    if (g_userData->scene().sceneKind == kHallOfHeroesKind) {
         GameScene* scene = GameScene::getInstance();
         ui::ActionListener* world = scene != nullptr ? scene->getGameWorld() : nullptr;
         PopUpNode::addPopUp(popUps(), "pkrobot_surrender", "pkrobot_sback",

@@ -56,8 +56,8 @@ uint8_t MailRepair::getOnlineGiftPhase() { return s_giftPhase; }
 int32_t MailRepair::getOnlineGiftSeconds() { return s_giftSeconds; }
 
 bool MailRepair::avatarEntryEnabled() const {
-    return g_userData != nullptr && g_userData->stripFlagA == 1 && g_userData->sceneKind != kSnowBattleKind &&
-           g_userData->sceneKind != kQuizKind;
+    return g_userData != nullptr && g_userData->notices().stripFlagA == 1 && g_userData->scene().sceneKind != kSnowBattleKind &&
+           g_userData->scene().sceneKind != kQuizKind;
 }
 
 void MailRepair::initAvatarEntry() {
@@ -75,7 +75,7 @@ void MailRepair::initFirstRechargeEntry() {
     firstRechargeButton = surface->findButton("scrk");
     firstRechargeLabel = surface->findLabel("scdjs");
     if (firstRechargeLabel != nullptr) firstRechargeLabel->setText("");
-    setFirstRechargeVisible(true, g_userData != nullptr && g_userData->stripHintVisible != 0);
+    setFirstRechargeVisible(true, g_userData != nullptr && g_userData->notices().stripHintVisible != 0);
     schedule(schedule_selector(MailRepair::onFirstRechargeTick), kTick);
 }
 
@@ -84,7 +84,7 @@ void MailRepair::restoreTimedEntries() {
         showOnlineGift(true);
         if (s_giftPhase == kGiftCounting) schedule(schedule_selector(MailRepair::onOnlineGiftTick), kTick);
     }
-    if (g_userData != nullptr && g_userData->stripFlagB == 1) showLoginReward();
+    if (g_userData != nullptr && g_userData->notices().stripFlagB == 1) showLoginReward();
 }
 
 void MailRepair::layoutSecondRow() {
@@ -105,13 +105,13 @@ void MailRepair::layoutSecondRow() {
         x = std::trunc(x - (c->getContentSize().width + kRowGap));
     };
     qv_uiedit::UEComponent* giftFrame = find("zxljkuang");
-    if (giftFrame != nullptr && (s_timedEventActive || (g_userData != nullptr && g_userData->stripFlagB == 1))) {
+    if (giftFrame != nullptr && (s_timedEventActive || (g_userData != nullptr && g_userData->notices().stripFlagB == 1))) {
         place(giftFrame);
     }
     qv_uiedit::UEComponent* update = find("gxyl");
     if (update != nullptr && gxylShown && gxylEnabled) place(update);
     qv_uiedit::UEComponent* offer = find("sckuang");
-    if (offer != nullptr && g_userData != nullptr && g_userData->firstRechargeSeconds != 0) place(offer);
+    if (offer != nullptr && g_userData != nullptr && g_userData->notices().firstRechargeSeconds != 0) place(offer);
 }
 
 void MailRepair::setOnlineGiftState(uint8_t phase, int32_t seconds, int32_t) {
@@ -181,7 +181,7 @@ void MailRepair::clearTimedEvent() {
 }
 
 void MailRepair::showLoginReward() {
-    if (g_userData == nullptr || g_userData->stripFlagB != 1 || special()) return;
+    if (g_userData == nullptr || g_userData->notices().stripFlagB != 1 || special()) return;
     if (qv_uiedit::UEComponent* reward = find("dl")) {
         reward->setVisible(true);
         attachGlowEffectOffset(reward, kLoginRewardHighlightTag);
@@ -190,7 +190,7 @@ void MailRepair::showLoginReward() {
 }
 
 void MailRepair::hideLoginReward() {
-    if (g_userData != nullptr) g_userData->stripFlagB = 0;
+    if (g_userData != nullptr) g_userData->setStripFlagB(0);
     setShown("dl", false);
     layoutSecondRow();
 }
@@ -249,7 +249,7 @@ void MailRepair::onAvatarTick(float dt) {
 }
 
 void MailRepair::setFirstRechargeVisible(bool show, bool highlight) {
-    if (g_userData == nullptr || g_userData->firstRechargeSeconds == 0 || !show) {
+    if (g_userData == nullptr || g_userData->notices().firstRechargeSeconds == 0 || !show) {
         if (firstRechargeButton != nullptr) firstRechargeButton->setVisible(false);
         if (firstRechargeLabel != nullptr) firstRechargeLabel->setVisible(false);
         return;
@@ -265,22 +265,22 @@ void MailRepair::setFirstRechargeVisible(bool show, bool highlight) {
 void MailRepair::clearFirstRecharge() {
     setFirstRechargeVisible(false, false);
     removeTagged(firstRechargeButton, kFirstRechargeHighlightTag);
-    if (g_userData != nullptr) g_userData->firstRechargeSeconds = 0;
+    if (g_userData != nullptr) g_userData->setFirstRechargeSeconds(0);
 }
 
 void MailRepair::onFirstRechargeTick(float dt) {
     if (g_userData == nullptr) return;
-    if (g_userData->firstRechargeSeconds == 0) {
+    if (g_userData->notices().firstRechargeSeconds == 0) {
         clearFirstRecharge();
         if (OfferCountdownListener* offer = OfferCountdownListener::current()) offer->onOfferOver();
         return;
     }
-    g_userData->firstRechargeSeconds = hud::firstRechargeAfterTick(g_userData->firstRechargeSeconds, dt);
+    g_userData->setFirstRechargeSeconds(hud::firstRechargeAfterTick(g_userData->notices().firstRechargeSeconds, dt));
     if (special()) {
         setShown("sckuang", false);
         return;
     }
-    const hud::OfferTime left = hud::offerTimeText(g_userData->firstRechargeSeconds);
+    const hud::OfferTime left = hud::offerTimeText(g_userData->notices().firstRechargeSeconds);
     if (firstRechargeLabel != nullptr) {
         firstRechargeLabel->setTextColor(left.white ? kWhite : kRed);
         if (firstRechargeLabel->getText() != left.text) firstRechargeLabel->setText(left.text);
@@ -306,7 +306,7 @@ void MailRepair::onUndercityTick(float) {
     }
     if (v < -1) return;
     setShown("yjfbk", true);
-    const bool camp = g_userData->sceneKind == kCampKind;
+    const bool camp = g_userData->scene().sceneKind == kCampKind;
     setShown("sjwz", !camp);
     setShown("sysj", camp);
     if (qv_uiedit::UEComponent* time = find("sjnum")) {

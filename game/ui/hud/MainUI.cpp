@@ -83,7 +83,7 @@ int localLevel() {
     return p != nullptr ? p->getLevel() : 0;
 }
 
-uint8_t sceneKind() { return g_userData != nullptr ? g_userData->sceneKind : 0; }
+uint8_t sceneKind() { return g_userData != nullptr ? g_userData->scene().sceneKind : 0; }
 
 sg2d::SGSprite* buttonPicture(int number) {
     const std::string path = qv::formatPlaceholders(kButtonPicture, number);
@@ -141,9 +141,9 @@ bool MainUI::init() {
         addFunctionButton(i, value, spec.normal, spec.pressed, x, y);
     }
     if (g_userData != nullptr) {
-        if (g_userData->hudBlinkA == 1) highlightFunctionButton(0);
-        if (g_userData->hudBlinkB == 1) highlightFunctionButton(1);
-        if (sceneKind() != kSceneKindHome && sceneKind() != kSceneKindCamp && g_userData->hudCounter > 0) {
+        if (g_userData->notices().hudBlinkA == 1) highlightFunctionButton(0);
+        if (g_userData->notices().hudBlinkB == 1) highlightFunctionButton(1);
+        if (sceneKind() != kSceneKindHome && sceneKind() != kSceneKindCamp && g_userData->notices().hudCounter > 0) {
             setDungeonHighlight(true);
         }
         if (sceneKind() != kSceneKindHome) {
@@ -168,7 +168,7 @@ bool MainUI::init() {
     if (strip != nullptr) {
         addChild(strip, 1, kStripTag);
         if (g_userData != nullptr && g_userData->getChallengeGoalsChanged() == 1) {
-            strip->showUndercityCount(g_userData->undercityCountLeft, g_userData->undercityCountTotal);
+            strip->showUndercityCount(g_userData->notices().undercityCountLeft, g_userData->notices().undercityCountTotal);
         }
     }
     addPeriphery(size, offset);
@@ -203,7 +203,7 @@ void MainUI::addControls() {
     soulButton = SoulButton::create();
     if (soulButton != nullptr) {
         addChild(soulButton, 1);
-        soulButton->setVisible(g_userData != nullptr && g_userData->soulSkillEnabled != 0 &&
+        soulButton->setVisible(g_userData != nullptr && g_userData->role().soulSkillEnabled != 0 &&
                                sceneKind() != kSceneKindSnowBattle);
     }
     const SkillPadFactory padFactory = s_skillPadFactories[sceneKind()];
@@ -252,11 +252,11 @@ void MainUI::setDungeonHighlight(bool on) {
 
 void MainUI::onDungeonTick(float dt) {
     if (g_userData == nullptr) return;
-    const int32_t before = g_userData->hudCounter;
+    const int32_t before = g_userData->notices().hudCounter;
     if (before < 1) return;
     const int32_t after = hud::dungeonCounterAfter(before, dt);
     if (after == 0) setDungeonHighlight(false);
-    g_userData->hudCounter = after;
+    g_userData->setHudCounter(after);
 }
 
 bool MainUI::autoFightRuleHolds() const {
@@ -307,7 +307,7 @@ void MainUI::actionPerformed(ui::UIComponent*, ui::ActionEvent* event) {
             MenuOpeners::open(hudStack(), MenuOpeners::kAutoFightSettings);
             break;
         case kDungeon:
-            if (g_userData != nullptr && g_userData->hudCounter >= 1) g_userData->dungeonState = kDungeonStateChosen;
+            if (g_userData != nullptr && g_userData->notices().hudCounter >= 1) g_userData->setDungeonState(kDungeonStateChosen);
             openDungeon();
             break;
         case kRewardCentre:

@@ -29,7 +29,7 @@ int countOf(Fast* entry) {
     return item != nullptr ? item->getCount() : 0;
 }
 
-bool isSnowBattle() { return g_userData != nullptr && g_userData->sceneKind == kSnowBattleKind; }
+bool isSnowBattle() { return g_userData != nullptr && g_userData->scene().sceneKind == kSnowBattleKind; }
 
 }  // namespace hud
 

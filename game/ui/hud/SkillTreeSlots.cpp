@@ -17,7 +17,7 @@ namespace quorvel::skilltree {
 
 void clearSkillArrow() {
     if (g_userData != nullptr) {
-        g_userData->skillArrowVisible = 0;
+        g_userData->setSkillArrowVisible(0);
     }
     if (MailRepair* strip = MailRepair::getInstance()) {
         strip->setSkillArrowVisible(false);

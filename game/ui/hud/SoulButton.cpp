@@ -280,7 +280,7 @@ void SoulButton::press() {
     if (!tapBound) return;
     User* u = hud::ownPlayer();
     if (u == nullptr || !u->isSoulFull()) return;
-    if (g_userData != nullptr && g_userData->singleMode != 0 && getPercent() < 100) return;
+    if (g_userData != nullptr && g_userData->session().singleMode != 0 && getPercent() < 100) return;
     fireAction();
 }
 

@@ -134,13 +134,13 @@ bool TouchSmallMap::init() {
     button->setPosition(centre);
     addChild(button, kZPicture, kTouchButtonTag);
 
-    const std::string name = g_userData != nullptr ? g_userData->mapName : std::string();
+    const std::string name = g_userData != nullptr ? g_userData->scene().mapName : std::string();
     nameLabel = sg2d::SGLabelTTF::create(name.c_str(), kNameFont, SdkChannel::isTw() != 0 ? 18.0f : 20.0f);
     if (nameLabel != nullptr) {
         nameLabel->setPosition(sg2d::SGPoint(w - frameSize.width / 2 + 7, 12));
         nameLabel->setAnchorPoint(sg2d::SGPoint(0.5f, 0.5f));
         nameLabel->setScaleY(-1);
-        const bool fighting = g_userData != nullptr && g_userData->pkMapAllowed != 0;
+        const bool fighting = g_userData != nullptr && g_userData->sceneFlags().pkMapAllowed != 0;
         nameLabel->setColor(fighting ? sg2d::sgColor3B{255, 0, 0} : sg2d::sgColor3B{0, 255, 0});
         addChild(nameLabel, kZName);
     }

@@ -126,7 +126,7 @@ NewPlayerHelper* NewPlayerHelper::startNamedGuide(const std::string& file, int32
 }
 
 bool NewPlayerHelper::load(const std::string& path) {
-    if (g_userData != nullptr && g_userData->sceneKind == kRefusedSceneKind) return false;
+    if (g_userData != nullptr && g_userData->scene().sceneKind == kRefusedSceneKind) return false;
     if (!script.loadGuideFile(path)) {
         sg2d::SGLog("NewPlayerHelper: no guide %s", path.c_str());
         return false;

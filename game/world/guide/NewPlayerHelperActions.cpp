@@ -272,7 +272,7 @@ void NewPlayerHelper::openDeferredKillNotice() {
     const GuideWindows& w = windows();
     const bool open = w.killPopupOpen != nullptr && w.killPopupOpen();
     MenuManage* stack = GameScene::currentWindows();
-    if (g_userData != nullptr && g_userData->hp == 0 && !open && stack != nullptr && MenuOpeners::has(MenuOpeners::kKillPopup)) {
+    if (g_userData != nullptr && g_userData->role().hp == 0 && !open && stack != nullptr && MenuOpeners::has(MenuOpeners::kKillPopup)) {
         MenuArgs args{{}, killTexts};
         for (int32_t v : killValues) args.numbers.push_back(v);
         MenuOpeners::open(stack, MenuOpeners::kKillPopup, args, 0);

@@ -146,8 +146,8 @@ bool NewPlayerHelper::evaluateCondition(const GuideAction& a, bool& decided) {
     }
     if (c == "submit") return m != nullptr && m->firstState == 1 && m->fourthState == 0;
     if (startsWith(c, "preStep")) return guide::readNumber(between(c, 0)) == previousStep;
-    if (c == "notInFB") return store == nullptr || store->sceneKind != 1;
-    if (c == "inFB") return store != nullptr && store->sceneKind == 1;
+    if (c == "notInFB") return store == nullptr || store->scene().sceneKind != 1;
+    if (c == "inFB") return store != nullptr && store->scene().sceneKind == 1;
     if (startsWith(c, "packsack")) {
         const int64_t id = guide::readNumber(between(c, 0));
         const size_t second = c.find('}');
@@ -204,7 +204,7 @@ bool NewPlayerHelper::evaluateCondition(const GuideAction& a, bool& decided) {
         return false;
     }
     if (c == "onHook") return store != nullptr && store->isOnHook();
-    if (c == "rideMount") return store != nullptr && store->horseId != 0;
+    if (c == "rideMount") return store != nullptr && store->role().horseId != 0;
     if (startsWith(c, "startWithFork")) return startedByFork;
     if (startsWith(c, "allChecked")) {
         bool all = true;

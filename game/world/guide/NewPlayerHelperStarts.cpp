@@ -43,7 +43,7 @@ bool& NewPlayerHelper::guideHidTaskPanel() { return state().taskPanelHidden; }
 void NewPlayerHelper::triggerSecondGuide(int32_t n) {
     if (!isSwitchOn()) return;
     UserData* store = g_userData;
-    const int level = store != nullptr ? store->level : 0;
+    const int level = store != nullptr ? store->role().level : 0;
     if ((n == 2 || n == 3) && level <= 17) return;
     if (n == 4) {
         if (store != nullptr && (store->getGuideTags() & 0x01) != 0) {

@@ -529,7 +529,7 @@ void SingleMonster::takeDamage(DamagedData* record) {
 
 void SingleMonster::giveSoul() {
     SingleUser* p = player();
-    if (p == nullptr || reportDeath != 0 || g_userData == nullptr || g_userData->soulSkillEnabled == 0) return;
+    if (p == nullptr || reportDeath != 0 || g_userData == nullptr || g_userData->role().soulSkillEnabled == 0) return;
     Fast* special = p->getQuickSlot(User::kSpecialSlot);
     if (special == nullptr || !special->isSpecialSkill() || p->getSoulPercent() == 100) return;
     p->addSoulPoints(uint32_t(uint16_t(soulPoints)));

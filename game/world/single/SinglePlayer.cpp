@@ -16,7 +16,7 @@ namespace {
 
 constexpr float kCell = 32.0f;
 
-bool alliesPresent() { return g_userData != nullptr && g_userData->singlePlayerFlag != 0; }
+bool alliesPresent() { return g_userData != nullptr && g_userData->sceneFlags().singlePlayerFlag != 0; }
 
 sg2d::SGPoint centreOf(float cx, float cy) { return sg2d::SGPoint(cx * kCell + 16.0f, cy * kCell + 16.0f); }
 

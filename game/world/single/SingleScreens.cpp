@@ -192,8 +192,8 @@ void DialogScreen::initStep() {
 void DialogScreen::presentLine() {
     const TutorialDialogLine& line = dialog->lines[size_t(lineIndex)];
     const UserData* u = g_userData;
-    portraitPath = portraitPathFor(line.playerSide, line.icon, u ? u->gender : 0, u ? u->nation : 0,
-                                   u ? u->profession : 0);
+    portraitPath = portraitPathFor(line.playerSide, line.icon, u ? u->role().gender : 0, u ? u->role().nation : 0,
+                                   u ? u->role().profession : 0);
     sg2d::SGSprite* picture = ui::UIResourcesManage::createSprite(portraitPath.c_str());
     if (picture != nullptr) picture->setScaleY(-1);
     if (box == nullptr) {

@@ -15,6 +15,7 @@
 #include "game/net/SocketController.h"
 #include "game/world/GameWorld.h"
 #include "tests/fuzz/support/FuzzSupport.h"
+#include "tests/support/game/UserDataSeed.h"
 
 namespace quorvel {
 // Declared beside the feature list only (game/features/Features.cpp).
@@ -34,7 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     quorvel::g_userData = &store;
     // A first packet flagged 0xad: a local-fighting map, whose own player
     // reads the 0xad rows and whose monsters fight it.
-    store.useSingleUser = size >= 3 && data[2] == 0xad ? 1 : 0;
+    quorvel::UserDataSeed::scene(store).useSingleUser = size >= 3 && data[2] == 0xad ? 1 : 0;
     quorvel::UserData::setPartReadyQuery([](const std::string& part) { return part == "all"; });
     // The team rows reach the social feature's models, and the pushes the
     // features hear for themselves reach their handlers, as in the game.

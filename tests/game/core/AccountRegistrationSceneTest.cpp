@@ -18,6 +18,7 @@
 #include "tests/game/core/AccountScreensSupport.h"
 #include "tests/support/net/AccountStandin.h"
 #include "tests/support/net/StandinServer.h"
+#include "tests/support/game/UserDataSeed.h"
 
 namespace {
 
@@ -91,7 +92,7 @@ TEST_F(RegistrationTest, SocketChecksMarksAndRegistersThenLogsIn) {
     AccountRegistrationScene* r = openFromMenu();
     ASSERT_NE(r, nullptr);
     quorvel::MainController::getInstance()->createUserData();
-    quorvel::g_userData->tutorialTried = 1;
+    quorvel::UserDataSeed::session(quorvel::g_userData).tutorialTried = 1;
     EXPECT_EQ(r->getNameInput()->getTag(), 1);
     ASSERT_NE(r->getRepeatInput(), nullptr) << "the layout offers the repetition";
     EXPECT_EQ(r->getRepeatInput()->getTag(), 3);

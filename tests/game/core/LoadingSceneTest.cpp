@@ -15,6 +15,7 @@
 #include "game/world/WorldMemoryFlag.h"
 #include "tests/game/core/LoginSceneSupport.h"
 #include "tests/game/world/PlayerTestSupport.h"
+#include "tests/support/game/UserDataSeed.h"
 
 namespace {
 
@@ -77,9 +78,9 @@ TEST_F(LoadingSceneTest, StepsInCountedUpdates) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.actors);
-        quorvel::g_userData->preloadActors.clear();
-        for (int i = 0; i < c.actors; ++i) quorvel::g_userData->preloadActors.push_back(int16_t(100 + i));
-        quorvel::g_userData->mapId = 5;
+        quorvel::UserDataSeed::scene(quorvel::g_userData).preloadActors.clear();
+        for (int i = 0; i < c.actors; ++i) quorvel::UserDataSeed::scene(quorvel::g_userData).preloadActors.push_back(int16_t(100 + i));
+        quorvel::UserDataSeed::scene(quorvel::g_userData).mapId = 5;
         RecordingLoading* l = RecordingLoading::make();
         l->retain();
         for (int i = 0; i < 120; ++i) l->tick();
@@ -134,7 +135,7 @@ TEST_F(LoadingSceneTest, BackgroundNumberIsOneToFive) {
 
 TEST_F(LoadingSceneTest, TheMapTypesTipShowsAsText) {
     ASSERT_TRUE(qvtest::QVTestTempDir::writeFile(layouts.roots->res("txt/tips.txt"), "1=<b>bold\n2=other\n"));
-    quorvel::g_userData->sceneKind = 1;
+    quorvel::UserDataSeed::scene(quorvel::g_userData).sceneKind = 1;
     LoadingScene* l = LoadingScene::create();
     ASSERT_NE(l, nullptr);
     layer->addChild(l);
@@ -179,8 +180,8 @@ TEST_F(LoadingSceneTest, SinglePlayLoadsItsConfigurationAndDressesTheChosenClass
     EXPECT_EQ(quorvel::g_userData->getSingleConfig(), nullptr);
     l->tick();
     ASSERT_NE(quorvel::g_userData->getSingleConfig(), nullptr) << "the 15th update runs step 14";
-    EXPECT_EQ(quorvel::g_userData->mapId, 9);
-    EXPECT_EQ(quorvel::g_userData->profession, 20);
+    EXPECT_EQ(quorvel::g_userData->scene().mapId, 9);
+    EXPECT_EQ(quorvel::g_userData->role().profession, 20);
     while (l->updates < 70) l->tick();
     MyResourceManager* resources = MyResourceManager::getInstance(1);
     EXPECT_NE(resources->findResource("z2u/avatar/item_004007/output/item.bin"), nullptr) << "the class's weapon";

@@ -111,7 +111,7 @@ TEST_F(LoginMenuTest, TutorialWithoutItsContentStaysOnTheMenu) {
     ASSERT_NE(quorvel::g_userData, nullptr);
     // Without the tutorial in the tree the menu stays and nothing is marked.
     menu()->onComponentClicked("button4", nullptr);
-    EXPECT_EQ(quorvel::g_userData->tutorialTried, 0);
+    EXPECT_EQ(quorvel::g_userData->session().tutorialTried, 0);
     EXPECT_NE(quorvel::MainController::getInstance()->getSceneCode(), quorvel::MainController::kSceneLoading);
 }
 

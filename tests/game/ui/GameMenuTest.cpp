@@ -29,6 +29,7 @@
 #include "tests/engine/quorvelsoft/ui/UITestSupport.h"
 #include "tests/game/core/foundation/FoundationTestSupport.h"
 #include "tests/game/ui/GameLayoutsSupport.h"
+#include "tests/support/game/UserDataSeed.h"
 
 namespace {
 
@@ -132,18 +133,18 @@ TEST_F(GameMenuTest, BuiltLayerAndChildren) {
 TEST_F(GameMenuTest, SceneFlagsFollowTheSceneKindItIsBuiltIn) {
     struct Case {
         uint8_t kind;
-        uint8_t quorvel::UserData::*flag;
-    } cases[] = {{13, &quorvel::UserData::endlessTrialFlag},
-                 {14, &quorvel::UserData::worldBossFlag},
-                 {15, &quorvel::UserData::sealBattleFlag},
-                 {18, &quorvel::UserData::quizFlag}};
+        uint8_t quorvel::UserData::SceneFlagsRecord::*flag;
+    } cases[] = {{13, &quorvel::UserData::SceneFlagsRecord::endlessTrialFlag},
+                 {14, &quorvel::UserData::SceneFlagsRecord::worldBossFlag},
+                 {15, &quorvel::UserData::SceneFlagsRecord::sealBattleFlag},
+                 {18, &quorvel::UserData::SceneFlagsRecord::quizFlag}};
     for (const Case& c : cases) {
-        quorvel::g_userData->sceneKind = c.kind;
+        quorvel::UserDataSeed::scene(quorvel::g_userData).sceneKind = c.kind;
         quorvel::GameMenu* special = quorvel::GameMenu::create();
-        EXPECT_EQ(1, quorvel::g_userData->*c.flag) << int(c.kind);
-        quorvel::g_userData->sceneKind = 0;
+        EXPECT_EQ(1, quorvel::g_userData->sceneFlags().*c.flag) << int(c.kind);
+        quorvel::UserDataSeed::scene(quorvel::g_userData).sceneKind = 0;
         quorvel::GameMenu* normal = quorvel::GameMenu::create();
-        EXPECT_EQ(0, quorvel::g_userData->*c.flag) << int(c.kind);
+        EXPECT_EQ(0, quorvel::g_userData->sceneFlags().*c.flag) << int(c.kind);
         (void)special;
         (void)normal;
         frame();

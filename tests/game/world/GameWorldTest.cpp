@@ -14,6 +14,7 @@
 #include "game/world/Player.h"
 #include "game/world/User.h"
 #include "tests/game/world/WorldSceneSupport.h"
+#include "tests/support/game/UserDataSeed.h"
 
 namespace {
 
@@ -57,8 +58,8 @@ TEST_F(GameWorldTest, BuildingAsksForVipStateLoadedPartsAndTheWorldThenEnteringS
 }
 
 TEST_F(GameWorldTest, OwnPlayerHeadsTheListAtItsCellCentreAndOthersFollowByDistance) {
-    quorvel::g_userData->position.x = 3;
-    quorvel::g_userData->position.y = 4;
+    quorvel::UserDataSeed::scene(quorvel::g_userData).position.x = 3;
+    quorvel::UserDataSeed::scene(quorvel::g_userData).position.y = 4;
     ASSERT_NE(openGame(), nullptr);
     quorvel::GameWorld* w = world();
     ASSERT_NE(w->getUser(), nullptr);
@@ -94,7 +95,7 @@ TEST_F(GameWorldTest, OwnPlayerHeadsTheListAtItsCellCentreAndOthersFollowByDista
 
 TEST_F(GameWorldTest, TheTapMarkerIsNeverAListElement) {
     const uint8_t own[8] = {0x42, 0, 0, 0, 0, 0, 0, quorvel::GameWorld::kOwnPlayerType};
-    quorvel::g_userData->ownUnitId = new quorvel::UnitId(own);
+    quorvel::UserDataSeed::scene(quorvel::g_userData).ownUnitId = quorvel::UnitId(own);
     ASSERT_NE(openGame(), nullptr);
     quorvel::GameWorld* w = world();
     quorvel::MapTouchUnit* marker = w->getTapMarker();
@@ -134,9 +135,9 @@ TEST_F(GameWorldTest, GoToSendsTheMapAndWhetherACellWasGiven) {
 }
 
 TEST_F(GameWorldTest, ATravelUnderWayWhenTheLastMapWasLeftIsResumed) {
-    quorvel::g_userData->goToMapId = 9;
-    quorvel::g_userData->goToX = 3;
-    quorvel::g_userData->goToY = 0;
+    quorvel::UserDataSeed::travel(quorvel::g_userData).goToMapId = 9;
+    quorvel::UserDataSeed::travel(quorvel::g_userData).goToX = 3;
+    quorvel::UserDataSeed::travel(quorvel::g_userData).goToY = 0;
     ASSERT_NE(openGame(), nullptr);
     std::vector<worldtest::Sent> out = sent(6);
     ASSERT_EQ(out.size(), 6u);

@@ -13,6 +13,7 @@
 #include "game/world/OnHookAI.h"
 #include "game/world/ProtectionAI.h"
 #include "tests/game/world/WorldUnitsSupport.h"
+#include "tests/support/game/UserDataSeed.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ protected:
     }
     void TearDown() override {
         quorvel::g_userData->stopOnHook(0);
-        quorvel::g_userData->sceneKind = 0;
+        quorvel::UserDataSeed::scene(quorvel::g_userData).sceneKind = 0;
         WorldUnitsTest::TearDown();
     }
     OnHookAI* start() {
@@ -123,7 +124,7 @@ TEST_F(OnHookAITest, ADeadTargetIsDroppedAndNoSearchFollowsForOneSecond) {
 
 TEST_F(OnHookAITest, StrayingPastThreeHundredTwentyPixelsWalksBackUnlessTheSceneIsRestricted) {
     for (uint8_t kind : {0, 1}) {
-        quorvel::g_userData->sceneKind = kind;
+        quorvel::UserDataSeed::scene(quorvel::g_userData).sceneKind = kind;
         OnHookAI* ai = start();
         EXPECT_EQ(ai->getHomeX(), 176);
         EXPECT_EQ(ai->getHomeY(), 176);
@@ -240,7 +241,7 @@ TEST_F(OnHookAITest, TheSceneTicksPausesAndTheWorldsPlayerFollowAMapEntry) {
     ai->addPauseReason(OnHookAI::kPauseMapChange);
     closeGame();
     // The next map: the world rebuilds its player and hands the fight over.
-    quorvel::g_userData->position.x = 8;
+    quorvel::UserDataSeed::scene(quorvel::g_userData).position.x = 8;
     ASSERT_NE(openGame(), nullptr);
     EXPECT_FALSE(ai->isPaused()) << "entry removes reasons 3 and 5";
     EXPECT_EQ(ai->getHomeX(), 8 * 32 + 16);

@@ -18,6 +18,7 @@
 #include "tests/engine/quorvelsoft/cellres/CellResTestFiles.h"
 #include "tests/game/world/PlayerTestSupport.h"
 #include "tests/game/world/UnitTestSupport.h"
+#include "tests/support/game/UserDataSeed.h"
 
 namespace {
 
@@ -151,7 +152,7 @@ TEST_F(PlayerTest, MountedChargeHoldsFrameTwoAndDismountingClearsBothHorseHalves
 }
 
 TEST_F(PlayerTest, SnowBattleDressesEveryoneAlikeWithoutWeapon) {
-    quorvel::g_userData->sceneKind = Player::kSnowBattleScene;
+    quorvel::UserDataSeed::scene(quorvel::g_userData).sceneKind = Player::kSnowBattleScene;
     struct Case {
         int gender;
         const char *body, *legs, *head;

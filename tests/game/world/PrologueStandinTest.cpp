@@ -57,11 +57,11 @@ TEST(PrologueStandin, TheEntryDecodesToItsEnd) {
             case msg::kEnterGameReply: return true;  // the flag alone
             case UserData::kRoleInfoType:
                 EXPECT_TRUE(store->readRoleInfo(p));
-                roles.insert(store->name);
+                roles.insert(store->role().name);
                 return true;
             case UserData::kMapInfoType:  // false only while map parts are missing
                 (void)store->readMapInfo(p);
-                EXPECT_EQ(store->mapName, "Meadow");
+                EXPECT_EQ(store->scene().mapName, "Meadow");
                 return true;
             case msg::kNpcRecords:  // GameWorld::queueNpcRecords, the function word when there
                 p->readInt();

@@ -18,6 +18,7 @@
 #include "game/world/OnHookAI.h"
 #include "game/world/ProtectionAI.h"
 #include "tests/game/world/WorldUnitsSupport.h"
+#include "tests/support/game/UserDataSeed.h"
 
 namespace {
 
@@ -253,11 +254,11 @@ TEST_F(ProtectionAITest, TheServerStartsAndStopsTheFightAndRevivesWhileItRuns) {
     EXPECT_FALSE(store->isOnHook());
     frame();
     EXPECT_EQ(noticeText(), "<b>busy</b>") << "the refusal's reason as plain text";
-    store->sceneKind = 1;
+    quorvel::UserDataSeed::scene(store).sceneKind = 1;
     EXPECT_TRUE(dispatch(0x590f));
     ASSERT_TRUE(store->isOnHook());
     EXPECT_EQ(store->getOnHookAI()->isHpPrediction(), 0) << "scene kind 1: no prediction";
-    store->sceneKind = 0;
+    quorvel::UserDataSeed::scene(store).sceneKind = 0;
 
     forget();
     EXPECT_TRUE(dispatch(0x3702));
@@ -271,7 +272,7 @@ TEST_F(ProtectionAITest, TheServerStartsAndStopsTheFightAndRevivesWhileItRuns) {
     forget();
     EXPECT_TRUE(dispatch(0x5911, Body().u8(1)));
     EXPECT_FALSE(store->isOnHook());
-    EXPECT_EQ(store->onHookQueryFlag, 1) << "resumed on the next entry";
+    EXPECT_EQ(store->session().onHookQueryFlag, 1) << "resumed on the next entry";
     EXPECT_EQ(sentTypes().size(), 0u) << "the server stopped it: no stop request";
     EXPECT_TRUE(dispatch(0x3702));
     EXPECT_EQ(sentTypes().size(), 0u) << "no revive once the fight stopped";

@@ -14,6 +14,7 @@
 #include "tests/support/qv/QVTestTempDir.h"
 #include "tests/support/qv/TestPackWriter.h"
 #include "tests/support/sg2d/SGTestGL.h"
+#include "tests/support/game/UserDataSeed.h"
 
 namespace {
 
@@ -39,10 +40,10 @@ protected:
 };
 
 TEST_F(SampleMapTest, ThePlayerStandsOnItsCellOfTheDrawnMap) {
-    quorvel::g_userData->mapId = 1;
-    quorvel::g_userData->mapResourceId = 1;
-    quorvel::g_userData->position.x = 5;
-    quorvel::g_userData->position.y = 4;
+    quorvel::UserDataSeed::scene(quorvel::g_userData).mapId = 1;
+    quorvel::UserDataSeed::scene(quorvel::g_userData).mapResourceId = 1;
+    quorvel::UserDataSeed::scene(quorvel::g_userData).position.x = 5;
+    quorvel::UserDataSeed::scene(quorvel::g_userData).position.y = 4;
     ASSERT_NE(openGame(), nullptr);
     quorvel::GameMap* map = world()->getGameMap();
     ASSERT_NE(map->getCellWorld(), nullptr) << "the sample map loads";
@@ -85,11 +86,11 @@ TEST_F(StandinWorldTest, EnteringTheGameGoesOnToTheSampleMap) {
         },
         10000));
     EXPECT_EQ(worldtest::switchedCodes(), std::vector<int>{2}) << "on to the loading scene";
-    EXPECT_EQ(quorvel::g_userData->name, "Wanderer");
-    EXPECT_EQ(quorvel::g_userData->mapId, 1);
-    EXPECT_EQ(quorvel::g_userData->mapResourceId, 1);
-    EXPECT_EQ(quorvel::g_userData->position.x, 12);
-    EXPECT_EQ(quorvel::g_userData->position.y, 9);
+    EXPECT_EQ(quorvel::g_userData->role().name, "Wanderer");
+    EXPECT_EQ(quorvel::g_userData->scene().mapId, 1);
+    EXPECT_EQ(quorvel::g_userData->scene().mapResourceId, 1);
+    EXPECT_EQ(quorvel::g_userData->scene().position.x, 12);
+    EXPECT_EQ(quorvel::g_userData->scene().position.y, 9);
     std::vector<uint16_t> types = sentTypes(6);
     EXPECT_EQ(std::vector<uint16_t>(types.begin(), types.begin() + std::min<size_t>(types.size(), 6)),
               (std::vector<uint16_t>{0x2006, 0x5908, 0x2800, 0x2500, 0x6800, 0x335d}));

@@ -12,6 +12,7 @@
 #include "game/world/Robot.h"
 #include "game/world/SkillElement.h"
 #include "tests/game/world/WorldUnitsSupport.h"
+#include "tests/support/game/UserDataSeed.h"
 
 namespace {
 
@@ -104,7 +105,7 @@ TEST_F(UnitSpawningTest, AMonsterWalksOnlyWithASpeedAndTowardsItsCell) {
 }
 
 TEST_F(UnitSpawningTest, OnMapKindSixteenOthersShowProfessionTwo) {
-    quorvel::g_userData->sceneKind = 16;
+    quorvel::UserDataSeed::scene(quorvel::g_userData).sceneKind = 16;
     dispatch(0x900e, worldtest::playerRecord(5, 2, 3));
     dispatch(0x9006, worldtest::playerEntry(unitId(3, 5), 200, 210, 5));
     quorvel::Player* p = dynamic_cast<quorvel::Player*>(world()->findUnitById(5));
@@ -132,7 +133,7 @@ TEST_F(UnitSpawningTest, OthersGroundEffectsHideWhileEffectsAreReducedExceptOnKi
                                            {1, 1, 1, unitId(3, 9), true},
                                            {2, 0, 1, unitId(3, 9), true},
                                            {0, 1, 1, unitId(17, 0x42), true}}) {
-        quorvel::g_userData->sceneKind = uint8_t(c.kind);
+        quorvel::UserDataSeed::scene(quorvel::g_userData).sceneKind = uint8_t(c.kind);
         quorvel::GameSetData::getInstance()->setDisplayLevel(c.level, false);
         quorvel::PublicConst::getInstance()->reduceWorldDetail = c.reduced;
         ++n;

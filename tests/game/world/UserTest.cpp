@@ -32,6 +32,7 @@
 #include "tests/game/net/NetTestSupport.h"
 #include "tests/game/world/UnitTestSupport.h"
 #include "tests/support/net/StandinServer.h"
+#include "tests/support/game/UserDataSeed.h"
 
 namespace {
 
@@ -277,7 +278,7 @@ TEST_F(UserTest, GatewayIsTakenOnlyAfterTheAreaWasLeftOnce) {
     quorvel::UserData::Neighbour n;
     n.mapId = 20;
     n.points = {{10, 10}};  // area x 256..384, y 288..352
-    quorvel::g_userData->neighbours = {n};
+    quorvel::UserDataSeed::scene(quorvel::g_userData).neighbours = {n};
     user->setPosition(sg2d::SGPoint(330, 320));  // arrived inside
     user->moveByAngle(2, 1, 270.0f);             // walking down: out after y 352
     tick(3);
@@ -312,7 +313,7 @@ TEST_F(UserTest, GatewayIsTakenOnlyAfterTheAreaWasLeftOnce) {
 TEST_F(UserTest, AutoRunCommandForcesTheGatewayUnderItsGoal) {
     quorvel::UserData::Neighbour n;
     n.points = {{10, 10}};
-    quorvel::g_userData->neighbours = {n};
+    quorvel::UserDataSeed::scene(quorvel::g_userData).neighbours = {n};
     user->setPosition(sg2d::SGPoint(330, 300));
     auto* cmd = quorvel::FollowTarget::create(nullptr, 0);
     cmd->addWaypoint(sg2d::SGPoint(336, 310));
@@ -630,7 +631,7 @@ TEST_F(UserTest, StatusLabelSitsAboveTheHeadOrTheHorse) {
         float y;
     };
     for (const Case& c : {Case{false, 1, -130}, Case{true, 1, -20 - 138}, Case{true, 0, -130}}) {
-        quorvel::g_userData->ridingAllowed = c.ridingAllowed;
+        quorvel::UserDataSeed::scene(quorvel::g_userData).ridingAllowed = c.ridingAllowed;
         user->setHorseValues(c.mounted ? 9 : 0, 20);
         if (c.mounted) user->setMountedHorse(9);
         user->showStatusLabel(1, 2);
@@ -660,27 +661,27 @@ TEST_F(UserTest, PlaceMarkerGoesSomeTimeAfterThePlayerLeftIt) {
 TEST_F(UserTest, DataStoreHandsOverAndTakesBackTheLivePlayer) {
     quorvel::UserData* d = quorvel::g_userData;
     uint8_t bytes[8] = {4, 0, 0, 0, 0, 0, 0, 3};
-    d->ownUnitId = new quorvel::UnitId(bytes);
-    d->mapId = 12;
-    d->moveSpeed = 140;
-    d->name = "hero";
-    d->hp = 80;
-    d->maxHp = 100;
-    d->soulPoints = 3;
-    d->soulMax = 9;
-    d->exp = 5;
-    d->expMax = 50;
-    d->titleText = "second";
-    d->autoRunTask = 8;
-    d->autoRunValue = 6;
-    d->goToMapId = 3;
-    d->goToX = 4;
-    d->goToY = 5;
-    for (uint32_t& a : d->appearance) a = 77;
+    quorvel::UserDataSeed::scene(d).ownUnitId = quorvel::UnitId(bytes);
+    quorvel::UserDataSeed::scene(d).mapId = 12;
+    quorvel::UserDataSeed::role(d).moveSpeed = 140;
+    quorvel::UserDataSeed::role(d).name = "hero";
+    quorvel::UserDataSeed::role(d).hp = 80;
+    quorvel::UserDataSeed::role(d).maxHp = 100;
+    quorvel::UserDataSeed::role(d).soulPoints = 3;
+    quorvel::UserDataSeed::role(d).soulMax = 9;
+    quorvel::UserDataSeed::role(d).exp = 5;
+    quorvel::UserDataSeed::role(d).expMax = 50;
+    quorvel::UserDataSeed::role(d).titleText = "second";
+    quorvel::UserDataSeed::travel(d).autoRunTask = 8;
+    quorvel::UserDataSeed::travel(d).autoRunValue = 6;
+    quorvel::UserDataSeed::travel(d).goToMapId = 3;
+    quorvel::UserDataSeed::travel(d).goToX = 4;
+    quorvel::UserDataSeed::travel(d).goToY = 5;
+    for (uint32_t& a : quorvel::UserDataSeed::role(d).appearance) a = 77;
 
     User* u = keep(User::create());
     d->applyToUser(u);
-    EXPECT_EQ(d->ownUnitId, nullptr);
+    EXPECT_EQ(d->getOwnUnitId(), nullptr);
     ASSERT_NE(u->getUnitId(), nullptr);
     EXPECT_EQ(u->getUnitId()->getBytes()[0], 4);
     EXPECT_EQ(u->getMapId(), 12);
@@ -690,7 +691,7 @@ TEST_F(UserTest, DataStoreHandsOverAndTakesBackTheLivePlayer) {
     EXPECT_EQ(u->getSoulMax(), 9);
     EXPECT_EQ(u->getAutoRunValue(), 6);
     EXPECT_EQ(u->getGoToMapId(), 3);
-    EXPECT_EQ(d->autoRunTask, 0);
+    EXPECT_EQ(d->travel().autoRunTask, 0);
 
     u->setHp(60);
     u->setExp(9);
@@ -699,13 +700,13 @@ TEST_F(UserTest, DataStoreHandsOverAndTakesBackTheLivePlayer) {
     for (int i = 0; i < quorvel::Player::kPartCount; ++i) look[i] = 100 + i;
     u->setAppearanceAll(look);
     d->saveFromUser(u);
-    EXPECT_EQ(d->hp, 60);
-    EXPECT_EQ(d->exp, 9u);
-    EXPECT_EQ(d->weaponValue, 2);
-    EXPECT_EQ(d->titleText, "second");
+    EXPECT_EQ(d->role().hp, 60);
+    EXPECT_EQ(d->role().exp, 9u);
+    EXPECT_EQ(d->role().weaponValue, 2);
+    EXPECT_EQ(d->role().titleText, "second");
     for (int i = 0; i < quorvel::UserData::kAppearanceCount; ++i)
-        EXPECT_EQ(d->appearance[i], i < 18 ? uint32_t(u->getAppearance()[i]) : 0u) << i;
-    EXPECT_EQ(d->goToMapId, 0);  // no command under way
+        EXPECT_EQ(d->role().appearance[i], i < 18 ? uint32_t(u->getAppearance()[i]) : 0u) << i;
+    EXPECT_EQ(d->travel().goToMapId, 0);  // no command under way
 }
 
 }  // namespace

@@ -53,7 +53,7 @@ TEST_F(VipLevelCacheTest, TheWorldAsksAndTheDispatcherKeepsTheValues) {
 
     EXPECT_TRUE(dispatch(quorvel::msg::vip::kStatus, Body().u8(12).u8(4).u32(10).u32(2000)));
     EXPECT_EQ(values(), (std::vector<uint32_t>{4, 10, 2000, 12}));
-    EXPECT_EQ(quorvel::g_userData->vipLevel, 4);
+    EXPECT_EQ(quorvel::g_userData->money().vipLevel, 4);
 
     // A refusal, a damaged page and a short push keep everything.
     EXPECT_TRUE(dispatch(quorvel::msg::vip::kLevel, Body().str("VIP is <b>down</b>"), 1));

@@ -14,6 +14,7 @@
 #include "game/ui/MenuOpeners.h"
 #include "game/ui/PopUpUI.h"
 #include "tests/game/world/WorldUnitsSupport.h"
+#include "tests/support/game/UserDataSeed.h"
 
 namespace {
 
@@ -50,7 +51,7 @@ protected:
         for (const char* name : {"AvatarChange", "KillPopup", "UnderCityResult", "UnderCityReward"}) {
             quorvel::MenuOpeners::remove(name);
         }
-        quorvel::g_userData->sceneKind = 0;
+        quorvel::UserDataSeed::scene(quorvel::g_userData).sceneKind = 0;
         WorldUnitsTest::TearDown();
     }
     std::string shownNotice() {
@@ -81,15 +82,15 @@ TEST_F(WorldArenaMessagesTest, TheArenaQuestionReplacesTheWaitAndLapsesToTheWorl
     dispatch(0x5c23, Body().str("Fight now?").u32(10).u8(1), 1);
     frame();
     EXPECT_EQ(quorvel::PopUpNode::findPopUpById(13), nullptr);
-    EXPECT_EQ(quorvel::g_userData->inBattlefield, 1);
-    quorvel::g_userData->inBattlefield = 0;
+    EXPECT_EQ(quorvel::g_userData->sceneFlags().inBattlefield, 1);
+    quorvel::UserDataSeed::sceneFlags(quorvel::g_userData).inBattlefield = 0;
     dispatch(0x5c05);
-    EXPECT_EQ(quorvel::g_userData->inBattlefield, 1);
+    EXPECT_EQ(quorvel::g_userData->sceneFlags().inBattlefield, 1);
 }
 
 TEST_F(WorldArenaMessagesTest, DungeonScoresWaitForTheirResultWindowAndAreReplaced) {
     quorvel::MenuOpeners::add("UnderCityResult", &recordingOpener);
-    quorvel::g_userData->sceneKind = 1;
+    quorvel::UserDataSeed::scene(quorvel::g_userData).sceneKind = 1;
     dispatch(0x4317, scoreSheet(1, 100, false));
     ASSERT_NE(world()->getPendingResult(0), nullptr);
     EXPECT_EQ(world()->getPendingResult(0)->valueA, 100u);
@@ -116,7 +117,7 @@ TEST_F(WorldArenaMessagesTest, DungeonScoresWaitForTheirResultWindowAndAreReplac
     EXPECT_EQ(world()->getPendingResult(1), nullptr);
 
     // Outside a dungeon the sheet is shown at once: nothing waits.
-    quorvel::g_userData->sceneKind = 0;
+    quorvel::UserDataSeed::scene(quorvel::g_userData).sceneKind = 0;
     dispatch(0x4317, scoreSheet(1, 300, false));
     EXPECT_EQ(world()->getPendingResult(0), nullptr);
 
@@ -182,7 +183,7 @@ TEST_F(WorldArenaMessagesTest, DeathAndNoticeWindowsGetTheirValues) {
     ASSERT_EQ(asked().size(), 2u);
     EXPECT_EQ(asked()[1].numbers, (std::vector<int64_t>{2, 0, 0, 0, 70, 3}));
     EXPECT_EQ(asked()[1].texts, (std::vector<std::string>{"fell", "", "bear"}));
-    quorvel::g_userData->sceneKind = 16;
+    quorvel::UserDataSeed::scene(quorvel::g_userData).sceneKind = 16;
     dispatch(0x6905, Body().u32(2).str("fell").u16(70).u8(3).str("bear"));
     ASSERT_EQ(asked().size(), 3u);
     EXPECT_EQ(asked()[2].numbers[4], -1) << "no price on that map kind";

@@ -21,6 +21,7 @@
 #include "game/ui/UITextLookup.h"
 #include "game/world/WorldNotices.h"
 #include "tests/game/world/WorldUnitsSupport.h"
+#include "tests/support/game/UserDataSeed.h"
 
 namespace {
 
@@ -307,7 +308,7 @@ TEST_F(WorldInventoryMessagesTest, ExperienceAndCurrencyLines) {
     }
     EXPECT_EQ(g_userData->getGold(), 1234);
     EXPECT_EQ(g_userData->getDiamond(), 1234);
-    EXPECT_EQ(g_userData->thirdCurrency, 1234);
+    EXPECT_EQ(g_userData->money().thirdCurrency, 1234);
 
     // Kind 3: only the show byte follows the delta.
     wm::chatLines().clear();
@@ -344,7 +345,7 @@ TEST_F(WorldInventoryMessagesTest, QuickSlotsAndSoul) {
     dispatch(0x3411, Body().u32(0x55));
     EXPECT_EQ(g_userData->getGuideTags(), 0x55u);
     dispatch(0x351a);
-    EXPECT_EQ(g_userData->soulButtonShown, 1);
+    EXPECT_EQ(g_userData->notices().soulButtonShown, 1);
 }
 
 TEST_F(WorldInventoryMessagesTest, GroupBytesAndStateNotices) {
@@ -365,17 +366,17 @@ TEST_F(WorldInventoryMessagesTest, GroupBytesAndStateNotices) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.type);
         ASSERT_TRUE(dispatch(c.type, c.body, c.flag));
-        EXPECT_EQ(g_userData->groupFlags[c.group], c.expected);
+        EXPECT_EQ(g_userData->notices().groupFlags[c.group], c.expected);
     }
-    EXPECT_EQ(g_userData->groupValue6c, 77);
+    EXPECT_EQ(g_userData->notices().groupValue6c, 77);
     EXPECT_EQ(world()->getServerValue(), 42);
 
     // A refusal shows its text and sets nothing.
-    g_userData->groupFlags[0x65] = 0;
+    quorvel::UserDataSeed::notices(g_userData).groupFlags[0x65] = 0;
     dispatch(0x6501, Body().str("Not yet"), 1);
     frame();
     EXPECT_EQ(noticeText(), "Not yet");
-    EXPECT_EQ(g_userData->groupFlags[0x65], 0);
+    EXPECT_EQ(g_userData->notices().groupFlags[0x65], 0);
 
     dispatch(0x272e, Body().u32(5));
     EXPECT_EQ(g_userData->getBadgeCount(0x272e), 5u);
@@ -396,15 +397,15 @@ TEST_F(WorldInventoryMessagesTest, StoreRowsFromTheServer) {
     dispatch(0x7a09, Body().str("stars"));
     dispatch(0x7a09, Body().u16(9));  // short: nothing taken
     using Tips = std::vector<std::pair<int32_t, std::string>>;
-    EXPECT_EQ(g_userData->pendingTips, (Tips{{1, "seal"}, {2, "stars"}}));
+    EXPECT_EQ(g_userData->notices().pendingTips, (Tips{{1, "seal"}, {2, "stars"}}));
 
     dispatch(0xd069, Body().u8(6));
-    EXPECT_EQ(g_userData->legionLevel, 6);
+    EXPECT_EQ(g_userData->legion().legionLevel, 6);
     // Level, rank, two values: the rank is the store's VIP byte.
     dispatch(0x5608, Body().u8(4).u8(3).u32(100).u32(200));
-    EXPECT_EQ(g_userData->vipLevel, 3);
+    EXPECT_EQ(g_userData->money().vipLevel, 3);
     dispatch(0x5608, Body().u8(9).u8(9).u32(1));
-    EXPECT_EQ(g_userData->vipLevel, 3) << "a short body changes nothing";
+    EXPECT_EQ(g_userData->money().vipLevel, 3) << "a short body changes nothing";
 
     // 0x7307: the state only without the flag, the wait ends either way.
     dispatch(0x7307, Body().u8(2));
@@ -414,14 +415,14 @@ TEST_F(WorldInventoryMessagesTest, StoreRowsFromTheServer) {
     EXPECT_EQ(g_userData->getAvatarState(), 2);
 
     dispatch(0x7337, Body().u8(1));
-    EXPECT_EQ(g_userData->stripFlagA, 1);
+    EXPECT_EQ(g_userData->notices().stripFlagA, 1);
     dispatch(0x7337, Body().u8(2));
-    EXPECT_EQ(g_userData->stripFlagA, 0);
+    EXPECT_EQ(g_userData->notices().stripFlagA, 0);
     dispatch(0x4381, Body().u8(1).u8(3), 1);
-    EXPECT_EQ(g_userData->groupFlags[0x43], 0);
+    EXPECT_EQ(g_userData->notices().groupFlags[0x43], 0);
     dispatch(0x4381, Body().u8(1).u8(3));
-    EXPECT_EQ(g_userData->undercityCountTotal, 3);
-    EXPECT_EQ(g_userData->groupFlags[0x43], 1);
+    EXPECT_EQ(g_userData->notices().undercityCountTotal, 3);
+    EXPECT_EQ(g_userData->notices().groupFlags[0x43], 1);
 }
 
 TEST_F(WorldInventoryMessagesTest, TheTaskListWaitsForTheBagAndOpensOneMission) {

@@ -197,7 +197,7 @@ TEST_F(WorldMessagesTest, EnterMapWhileReturningToLoginReadsNothing) {
     const uint32_t before = p->remaining();
     EXPECT_TRUE(world()->dispatchMessage(p.get()));
     EXPECT_EQ(p->remaining(), before);
-    EXPECT_EQ(quorvel::g_userData->mapId, 0);
+    EXPECT_EQ(quorvel::g_userData->scene().mapId, 0);
     EXPECT_TRUE(worldtest::switchedCodes().empty());
 }
 
@@ -220,7 +220,7 @@ TEST_F(WorldMessagesTest, ABrokenEntryChangesNoScene) {
     frame();
     EXPECT_TRUE(worldtest::switchedCodes().empty());
     EXPECT_EQ(shownPopUp(), nullptr);
-    EXPECT_EQ(quorvel::g_userData->mapId, 0);
+    EXPECT_EQ(quorvel::g_userData->scene().mapId, 0);
 }
 
 TEST_F(WorldMessagesTest, FirstEntryAfterRoleInformationSendsTheFirstRequestsOnce) {
@@ -232,8 +232,8 @@ TEST_F(WorldMessagesTest, FirstEntryAfterRoleInformationSendsTheFirstRequestsOnc
     EXPECT_TRUE(dispatch(0x9001, worldtest::mapEntry(5, 6, 7, 8)));
     EXPECT_EQ(sentTypes(4), (std::vector<uint16_t>{0x2800, 0x2500, 0x6800, 0x335d}));
     EXPECT_EQ(worldtest::switchedCodes(), std::vector<int>{2});
-    EXPECT_EQ(quorvel::g_userData->mapId, 7);
-    EXPECT_EQ(quorvel::g_userData->mapResourceId, 8);
+    EXPECT_EQ(quorvel::g_userData->scene().mapId, 7);
+    EXPECT_EQ(quorvel::g_userData->scene().mapResourceId, 8);
     EXPECT_TRUE(world()->isMapEnteredOnce());
     EXPECT_EQ(world()->getUnits()->count(), 0u) << "the unit list is emptied";
     forget();
@@ -248,8 +248,8 @@ TEST_F(WorldMessagesTest, FirstEntryAfterRoleInformationSendsTheFirstRequestsOnc
     EXPECT_TRUE(dispatch(0x9001, worldtest::mapEntry(1, 1, 9, 9)));
     EXPECT_EQ(worldtest::switchedCodes(), std::vector<int>{2});
     EXPECT_TRUE(sent().empty());
-    EXPECT_EQ(quorvel::g_userData->hp, 300) << "what the player was given comes back";
-    EXPECT_EQ(quorvel::g_userData->mapId, 9);
+    EXPECT_EQ(quorvel::g_userData->role().hp, 300) << "what the player was given comes back";
+    EXPECT_EQ(quorvel::g_userData->scene().mapId, 9);
 }
 
 TEST_F(WorldMessagesTest, ABrokenRoleInformationKeepsTheMapEnteredMark) {

@@ -23,6 +23,7 @@
 #include "game/ui/UEPButton.h"
 #include "game/ui/UITextLookup.h"
 #include "tests/game/world/WorldUnitsSupport.h"
+#include "tests/support/game/UserDataSeed.h"
 
 namespace {
 
@@ -346,7 +347,7 @@ TEST_F(WorldPopUpsTest, TimedNoticesSplitTheirTitle) {
 }
 
 TEST_F(WorldPopUpsTest, TheDungeonCountdownCountsFromTheDungeonStart) {
-    quorvel::g_userData->enterTime = int32_t(std::time(nullptr) - 3);
+    quorvel::UserDataSeed::session(quorvel::g_userData).enterTime = int32_t(std::time(nullptr) - 3);
     world()->setEnterTimeFlag(1);
     dispatch(0x4344, Body().u8(10));
     quorvel::GameMenu* menu = game->getGameMenu();

@@ -18,6 +18,7 @@
 #include "game/world/Player.h"
 #include "tests/game/world/WorldUnitsSupport.h"
 #include "tests/game/world/guide/GuideInWindows.h"
+#include "tests/support/game/UserDataSeed.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ protected:
         dispatch(0x9003, worldtest::monsterRecord(41, 100));
     }
     void TearDown() override {
-        quorvel::g_userData->pkMapAllowed = 0;
+        quorvel::UserDataSeed::sceneFlags(quorvel::g_userData).pkMapAllowed = 0;
         WorldUnitsTest::TearDown();
     }
     quorvel::Npc* npcAt(uint32_t n, int cx, int cy) {
@@ -177,7 +178,7 @@ TEST_F(WorldTouchTest, TheAttackCommandPicksByTouchPriority) {
         << "PK: a monster before an NPC";
     EXPECT_EQ(GameWorld::touchPriority(1, 1, 0, enemy), GameWorld::touchPriority(1, 0, 1, enemy))
         << "PK only counts while the own player may be attacked";
-    quorvel::g_userData->pkMapAllowed = 1;
+    quorvel::UserDataSeed::sceneFlags(quorvel::g_userData).pkMapAllowed = 1;
     EXPECT_EQ(world()->findUnitAt(1, at, box), enemy) << "under PK: a player first";
     enemy->setRelationBits(1);
     EXPECT_EQ(world()->findUnitAt(1, at, box), monster) << "a player others may not attack ranks last";
@@ -271,9 +272,9 @@ TEST_F(WorldTouchTest, ThePvpQuestionIsPopUpSevenWithItsText) {
     quorvel::PopUpNode::closePopUpById(7);
     me()->setRelationBits(1 | 4);
     EXPECT_EQ(world()->confirmPvpAttack(), 0);
-    quorvel::g_userData->pvpConfirm = 1;
+    quorvel::UserDataSeed::sceneFlags(quorvel::g_userData).pvpConfirm = 1;
     EXPECT_NE(world()->confirmPvpAttack(), 0);
-    quorvel::g_userData->pvpConfirm = 0;
+    quorvel::UserDataSeed::sceneFlags(quorvel::g_userData).pvpConfirm = 0;
 }
 
 TEST_F(WorldTouchTest, WarningsAppearInTheirCases) {
@@ -338,10 +339,10 @@ TEST_F(WorldTouchTest, APlayerActedOnOpensHisActionPopup) {
     const bool same = other->getNation() == me()->getNation();
     me()->setTarget(other);
     world()->onAttack(1);
-    quorvel::g_userData->sceneKind = 3;
+    quorvel::UserDataSeed::scene(quorvel::g_userData).sceneKind = 3;
     other->setTeamMate(1);
     world()->onAttack(1);
-    quorvel::g_userData->sceneKind = 0;
+    quorvel::UserDataSeed::scene(quorvel::g_userData).sceneKind = 0;
     quorvel::MenuOpeners::remove(quorvel::MenuOpeners::kFunctionMenu);
     ASSERT_EQ(menusAsked().size(), 2u);
     const std::vector<int64_t> first =

@@ -1,6 +1,7 @@
 #include "tests/game/world/WorldUnitsSupport.h"
 
 #include "tests/support/base/TestRegex.h"
+#include "tests/support/game/UserDataSeed.h"
 
 namespace worldtest {
 
@@ -34,12 +35,11 @@ void WorldUnitsTest::openOnMap(int cx, int cy, const std::set<std::pair<int, int
     ASSERT_TRUE(pack.writeTo(path));
     ASSERT_EQ(qv::FileSystemReader::getInstance()->mount(path.c_str()), 1);
     const uint8_t own[8] = {0x42, 0, 0, 0, 0, 0, 0, 17};
-    delete quorvel::g_userData->ownUnitId;
-    quorvel::g_userData->ownUnitId = new quorvel::UnitId(own);
-    quorvel::g_userData->mapId = 1;
-    quorvel::g_userData->mapResourceId = uint16_t(scene);
-    quorvel::g_userData->position.x = float(cx);
-    quorvel::g_userData->position.y = float(cy);
+    quorvel::UserDataSeed::scene(quorvel::g_userData).ownUnitId = quorvel::UnitId(own);
+    quorvel::UserDataSeed::scene(quorvel::g_userData).mapId = 1;
+    quorvel::UserDataSeed::scene(quorvel::g_userData).mapResourceId = uint16_t(scene);
+    quorvel::UserDataSeed::scene(quorvel::g_userData).position.x = float(cx);
+    quorvel::UserDataSeed::scene(quorvel::g_userData).position.y = float(cy);
     ASSERT_NE(openGame(), nullptr);
     ASSERT_NE(world()->getGameMap()->getCellWorld(), nullptr);
     for (const auto& cell : blocked) {

@@ -50,7 +50,7 @@ bool rowsShown(size_t n) {
 }
 
 bool onBossMap() {
-    return quorvel::g_userData != nullptr && quorvel::g_userData->sceneKind == kWorldBossKind &&
+    return quorvel::g_userData != nullptr && quorvel::g_userData->scene().sceneKind == kWorldBossKind &&
            quorvel::MainUI::getInstance() != nullptr && quorvel::WorldBossInfoUI::getInstance() != nullptr;
 }
 

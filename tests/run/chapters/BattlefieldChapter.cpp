@@ -44,7 +44,7 @@ constexpr int kBattlefieldHerald = 5008;
 
 // The arena's countdown is measured on the system clock from the map's
 // loading: frozen at the loading's start, so the picture's digit is fixed.
-std::time_t loadingStart() { return quorvel::g_userData != nullptr ? std::time_t(quorvel::g_userData->enterTime) : 0; }
+std::time_t loadingStart() { return quorvel::g_userData != nullptr ? std::time_t(quorvel::g_userData->session().enterTime) : 0; }
 
 // The entry row's button of a list in the NPC frame, by its tag.
 sg2d::SGNode* rowButton(ui::UESurfaceNode* surface, int tag) {
@@ -156,7 +156,7 @@ TEST_F(PlayThroughRunTest, TheBattlefieldAndTheArena) {
     shot("battlefield-result");
     ASSERT_TRUE(play->tap("b4", BattlefieldResult::getInstance()));
     ASSERT_TRUE(answered([] {
-        return BattlefieldResult::getInstance() == nullptr && quorvel::g_userData->sceneKind == 0 &&
+        return BattlefieldResult::getInstance() == nullptr && quorvel::g_userData->scene().sceneKind == 0 &&
                world() != nullptr && world()->findNearestByTemplate(kBattlefieldHerald) != nullptr &&
                hudWindow() == nullptr;
     }, 240)) << "home again";

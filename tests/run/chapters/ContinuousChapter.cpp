@@ -133,7 +133,7 @@ TEST_F(PlayThroughRunTest, ContinuousOneLoginThroughTheShopTheHubATowerFloorAndH
     still(20);
     const ContinuousNumbers arrived = continuousNumbers();
     ASSERT_GT(arrived.level, 0);
-    EXPECT_EQ(arrived.level, int(quorvel::g_userData->level)) << "the hero and the role's record";
+    EXPECT_EQ(arrived.level, int(quorvel::g_userData->role().level)) << "the hero and the role's record";
 
     // A blade from Hale's shop: its price taken, the blade in the bag.
     stepName("continuous-bought");
@@ -291,7 +291,7 @@ TEST_F(PlayThroughRunTest, ContinuousOneLoginThroughTheShopTheHubATowerFloorAndH
     ASSERT_TRUE(runInStep([] { return world() != nullptr && world()->getUser() != nullptr && everyUnitArrived(); }, 1500))
         << "sample2 in the world";
     EXPECT_NE(world()->getUser()->getName(), played) << "the other account's own role";
-    EXPECT_EQ(world()->getUser()->getLevel(), int(quorvel::g_userData->level)) << "one level for the role";
+    EXPECT_EQ(world()->getUser()->getLevel(), int(quorvel::g_userData->role().level)) << "one level for the role";
 }
 
 }  // namespace

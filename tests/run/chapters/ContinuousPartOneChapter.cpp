@@ -378,7 +378,7 @@ TEST_F(PlayThroughRunTest, ContinuousOneLoginThroughTheLegionFriendsBagHallStabl
     ASSERT_TRUE(play->runUntil([] { return shownPopUp() != nullptr && shownPopUp()->getScale() >= 1; }, 120));
     ASSERT_TRUE(play->tap("but1", shownPopUp()));
     ASSERT_TRUE(play->waitForPacket(quorvel::msg::legion::kInviteAnswer));
-    ASSERT_TRUE(answered([] { return quorvel::g_userData->legionPosition == 1; })) << "a member";
+    ASSERT_TRUE(answered([] { return quorvel::g_userData->legion().legionPosition == 1; })) << "a member";
     ASSERT_TRUE(play->runUntil([] { return shownPopUp() == nullptr; }, 120)) << "the invitation closed";
     still(20);
 
@@ -409,7 +409,7 @@ TEST_F(PlayThroughRunTest, ContinuousOneLoginThroughTheLegionFriendsBagHallStabl
     })) << "the members";
     {
         ui::UEPFileNode* own = partOneMembers()->rowAt(0);
-        EXPECT_EQ(partOneLabel(own, "1"), quorvel::g_userData->name);
+        EXPECT_EQ(partOneLabel(own, "1"), quorvel::g_userData->role().name);
         EXPECT_EQ(partOneLabel(own, "3"), std::to_string(arrived.level)) << "the level the panel shows";
     }
     while (hudWindow() != nullptr) {
@@ -482,7 +482,7 @@ TEST_F(PlayThroughRunTest, ContinuousOneLoginThroughTheLegionFriendsBagHallStabl
     const uint32_t pointsAfter = result->ownPoints;
     ASSERT_TRUE(play->tap("b4", quorvel::PKRobotResult::getInstance()));
     stepName("continuous1-home");
-    ASSERT_TRUE(answered([] { return quorvel::g_userData->sceneKind != 10 && partOneChallenges() != nullptr; }, 600))
+    ASSERT_TRUE(answered([] { return quorvel::g_userData->scene().sceneKind != 10 && partOneChallenges() != nullptr; }, 600))
         << "home, the hall open again";
     EXPECT_EQ(int(partOneChallenges()->getList()->challengeCount), challengesBefore - 1) << "one challenge fewer";
     ASSERT_TRUE(play->tap("paihang", partOneHall()));
@@ -495,7 +495,7 @@ TEST_F(PlayThroughRunTest, ContinuousOneLoginThroughTheLegionFriendsBagHallStabl
     still(30);
     const PartOneNumbers fought = partOneNumbers();
     EXPECT_EQ(fought.level, arrived.level) << "the level the fight left";
-    EXPECT_EQ(fought.level, int(quorvel::g_userData->level)) << "the hero and the role's record";
+    EXPECT_EQ(fought.level, int(quorvel::g_userData->role().level)) << "the hero and the role's record";
     EXPECT_EQ(fought.gold, drunk.gold - kPartOneHallFee) << "the fee and nothing more";
     EXPECT_EQ(fought.potions, drunk.potions);
     shot("continuous1-home");

@@ -102,7 +102,7 @@ struct PartTwoNumbers {
 PartTwoNumbers partTwoNumbers() {
     PartTwoNumbers n;
     n.level = world()->getUser()->getLevel();
-    n.roleLevel = int(quorvel::g_userData->level);
+    n.roleLevel = int(quorvel::g_userData->role().level);
     n.gold = quorvel::g_userData->getGold();
     n.diamonds = quorvel::g_userData->getDiamond();
     return n;
@@ -132,7 +132,7 @@ sg2d::SGNode* partTwoRow(ui::UESurfaceNode* surface, int tag) {
 // The arena's countdown reads the system clock from the map's loading:
 // frozen at the loading's start.
 std::time_t partTwoLoadingStart() {
-    return quorvel::g_userData != nullptr ? std::time_t(quorvel::g_userData->enterTime) : 0;
+    return quorvel::g_userData != nullptr ? std::time_t(quorvel::g_userData->session().enterTime) : 0;
 }
 
 // A view point on a unit's figure: `down` of the way from the top of its

@@ -33,6 +33,7 @@
 #include "game/world/GameWorld.h"
 #include "game/world/User.h"
 #include "tests/run/PlayChapter.h"
+#include "tests/support/game/UserDataSeed.h"
 
 namespace {
 
@@ -53,7 +54,7 @@ bool listOn(int tab) {
 
 TEST_F(PlayThroughRunTest, TheDungeonsSettingsShareInvitationAndChallengeGoals) {
     ASSERT_NO_FATAL_FAILURE(enterWorld("--dungeons --friends " + std::string(kRoadWorldFlags)));
-    quorvel::g_userData->level = kHeroLevel;
+    quorvel::UserDataSeed::role(quorvel::g_userData).level = kHeroLevel;
     if (quorvel::User* u = world() != nullptr ? world()->getUser() : nullptr) u->setLevel(kHeroLevel);
 
     // The HUD's dungeon button, then tab 1 and its confirming start.

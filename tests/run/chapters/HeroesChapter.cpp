@@ -112,13 +112,13 @@ TEST_F(PlayThroughRunTest, TheHallOfHeroesChallengesDefenceRankingAndAFight) {
     play->tapAt(PlaySession::viewPointOf(shownPopUp()->getOkButton()));
     ASSERT_TRUE(answered([] { return quorvel::PKRobotResult::getInstance() != nullptr && hall() == nullptr; }, 600))
         << "the fight's countdown closed the hall; its result";
-    ASSERT_EQ(quorvel::g_userData->sceneKind, 10) << "in the fight's scene";
+    ASSERT_EQ(quorvel::g_userData->scene().sceneKind, 10) << "in the fight's scene";
     still(30);
     shotWithoutRing("heroes-result", nullptr);
 
     // Leaving the fight: home, where the hall opens again.
     ASSERT_TRUE(play->tap("b4", quorvel::PKRobotResult::getInstance()));
-    ASSERT_TRUE(answered([] { return quorvel::g_userData->sceneKind != 10 && challengePage() != nullptr; }, 600))
+    ASSERT_TRUE(answered([] { return quorvel::g_userData->scene().sceneKind != 10 && challengePage() != nullptr; }, 600))
         << "home, the hall open again";
     ASSERT_TRUE(play->tap("close", hall()));
     ASSERT_TRUE(play->runUntil([] { return hudWindow() == nullptr; }, 60)) << "the hall closed";

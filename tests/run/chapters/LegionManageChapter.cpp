@@ -70,7 +70,7 @@ TEST_F(PlayThroughRunTest, TheLegionsMembersApprovalsContributionAndSkills) {
         << "popped in";
     ASSERT_TRUE(play->tap("but1", shownPopUp()));
     ASSERT_TRUE(play->waitForPacket(quorvel::msg::legion::kInviteAnswer));
-    ASSERT_TRUE(answered([] { return quorvel::g_userData->legionPosition == 1; })) << "the vice commander";
+    ASSERT_TRUE(answered([] { return quorvel::g_userData->legion().legionPosition == 1; })) << "the vice commander";
     // The answer can come before the invitation has finished closing (its
     // clock held meanwhile), and a closing pop-up still takes the next tap.
     ASSERT_TRUE(play->runUntil([] { return shownPopUp() == nullptr; }, 120)) << "the invitation closed";

@@ -43,7 +43,7 @@ TEST_F(PlayThroughRunTest, ALegionMemberFindsItsLegionInTheDungeonsAndTheRanking
         << "popped in";
     ASSERT_TRUE(play->tap("but1", shownPopUp()));
     ASSERT_TRUE(play->waitForPacket(quorvel::msg::legion::kInviteAnswer));
-    ASSERT_TRUE(answered([] { return quorvel::g_userData->legionPosition == 1; })) << "a member";
+    ASSERT_TRUE(answered([] { return quorvel::g_userData->legion().legionPosition == 1; })) << "a member";
     ASSERT_TRUE(play->runUntil([] { return shownPopUp() == nullptr; }, 120)) << "the invitation closed";
 
     // The dungeon window's LEGION tab: the legion's dungeons.

@@ -66,7 +66,7 @@ TEST_F(PlayThroughRunTest, TheLegionsDemesneMissionsAndDungeonSettings) {
     ASSERT_TRUE(play->runUntil([] { return shownPopUp() != nullptr && shownPopUp()->getScale() >= 1; }, 120));
     ASSERT_TRUE(play->tap("but1", shownPopUp()));
     ASSERT_TRUE(play->waitForPacket(quorvel::msg::legion::kInviteAnswer));
-    ASSERT_TRUE(answered([] { return quorvel::g_userData->legionPosition == 1; })) << "the vice commander";
+    ASSERT_TRUE(answered([] { return quorvel::g_userData->legion().legionPosition == 1; })) << "the vice commander";
     ASSERT_TRUE(play->runUntil([] { return shownPopUp() == nullptr; }, 120)) << "the invitation closed";
 
     // Entry 9: the legion window, then its demesne.
@@ -89,7 +89,7 @@ TEST_F(PlayThroughRunTest, TheLegionsDemesneMissionsAndDungeonSettings) {
     ASSERT_TRUE(play->runUntil(noticeGone, 900)) << "the notice gone";
     ASSERT_TRUE(play->tap(quorvel::LegionManor::kUpgradeButton, upgradeButton()));
     ASSERT_TRUE(play->waitForPacket(quorvel::msg::legion::kUpgradeDemesne));
-    ASSERT_TRUE(answered([] { return quorvel::g_userData->legionLevel == 3; })) << "level 3";
+    ASSERT_TRUE(answered([] { return quorvel::g_userData->legion().legionLevel == 3; })) << "level 3";
     ASSERT_TRUE(play->waitForPacket(quorvel::msg::legion::kLookDemesne, 2)) << "the demesne asked again";
 
     // The missions: four, the first chosen and its detail shown.

@@ -43,7 +43,7 @@ using namespace runtest;
 
 // Five minutes into the login clock, whenever the chapter runs: the
 // panel's time left is the same each run.
-std::time_t fiveMinutesIn() { return std::time_t(quorvel::g_userData->enterTime) + 300; }
+std::time_t fiveMinutesIn() { return std::time_t(quorvel::g_userData->session().enterTime) + 300; }
 
 std::string label(ui::UESurfaceNode* s, const char* name) {
     ui::UEPLabel* l = s != nullptr ? s->findLabel(name) : nullptr;

@@ -157,7 +157,7 @@ TEST_F(PlayThroughRunTest, TheTowerOfFatesFrameItsConstellationsRewardAndTip) {
     ASSERT_TRUE(play->runUntil([] { return hudWindow() == nullptr; }, 60)) << "the main menu closed";
 
     // The arrival's two notices waited for the next map entry: the tip.
-    EXPECT_EQ(quorvel::g_userData->pendingTips.size(), 2u);
+    EXPECT_EQ(quorvel::g_userData->notices().pendingTips.size(), 2u);
     ASSERT_TRUE(push(*play, "world_soul.py", "reenter"));
     ASSERT_TRUE(play->runUntil([] {
         return quorvel::TOFContentTip::getInstance() != nullptr && quorvel::MainUI::getInstance() != nullptr &&
@@ -172,7 +172,7 @@ TEST_F(PlayThroughRunTest, TheTowerOfFatesFrameItsConstellationsRewardAndTip) {
     ASSERT_TRUE(answered([] {
         return TOFMenuUI::getInstance() == nullptr && quorvel::TOFContentTip::getInstance() == nullptr;
     })) << "the frame and the tip below it gone";
-    EXPECT_TRUE(quorvel::g_userData->pendingTips.empty());
+    EXPECT_TRUE(quorvel::g_userData->notices().pendingTips.empty());
 }
 
 }  // namespace

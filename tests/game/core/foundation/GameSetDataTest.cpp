@@ -9,6 +9,7 @@
 #include "support/qv/DiskFaults.h"
 #include "support/qv/QVTestRoots.h"
 #include "tests/game/core/foundation/FoundationTestSupport.h"
+#include "tests/support/game/UserDataSeed.h"
 
 using quorvel::GameSetData;
 using quorvel::SoundController;
@@ -118,8 +119,8 @@ TEST_F(Settings, ATemporaryMusicOffKeepsTheSwitch) {
 
 TEST_F(Settings, TheDisplayOverrideIsWhatIsSaved) {
     GameSetData* s = GameSetData::getInstance();
-    quorvel::g_userData->displayLevelForced = 1;
-    quorvel::g_userData->forcedDisplayLevel = 2;
+    quorvel::UserDataSeed::sceneFlags(quorvel::g_userData).displayLevelForced = 1;
+    quorvel::UserDataSeed::sceneFlags(quorvel::g_userData).forcedDisplayLevel = 2;
     EXPECT_EQ(s->getDisplayLevel(), 2);
     ASSERT_TRUE(s->save());
     const std::string saved = readFile();

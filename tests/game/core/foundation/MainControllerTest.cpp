@@ -24,6 +24,7 @@
 #include "tests/game/core/foundation/FoundationTestSupport.h"
 #include "tests/support/net/StandinServer.h"
 #include "tests/support/sg2d/SGTestGL.h"
+#include "tests/support/game/UserDataSeed.h"
 
 using quorvel::MainController;
 using quorvel::SocketController;
@@ -39,8 +40,8 @@ template <int Code>
 sg2d::SGScene* recordScene() {
     g_built.push_back(Code);
     if (Code == MainController::kSceneLogin && quorvel::g_userData != nullptr) {
-        g_blinkSeenAtLogin = quorvel::g_userData->hudBlinkA;
-        g_hintSeenAtLogin = quorvel::g_userData->stripHintVisible;
+        g_blinkSeenAtLogin = quorvel::g_userData->notices().hudBlinkA;
+        g_hintSeenAtLogin = quorvel::g_userData->notices().stripHintVisible;
     }
     g_lastScene = sg2d::SGScene::create();
     return g_lastScene;
@@ -166,14 +167,14 @@ TEST_F(Controller, ChangeSceneStoresTheCodeAndHoldsDispatchBack) {
 TEST_F(Controller, TheLoginSceneIsBuiltAfterTheLoginReset) {
     mc->init();
     MainController::registerSceneFactory(MainController::kSceneLogin, &recordScene<1>);
-    quorvel::g_userData->hudBlinkA = 1;
-    quorvel::g_userData->stripHintVisible = 0;
-    quorvel::g_userData->quizFlag = 1;
+    quorvel::UserDataSeed::notices(quorvel::g_userData).hudBlinkA = 1;
+    quorvel::UserDataSeed::notices(quorvel::g_userData).stripHintVisible = 0;
+    quorvel::UserDataSeed::sceneFlags(quorvel::g_userData).quizFlag = 1;
     g_blinkSeenAtLogin = g_hintSeenAtLogin = 0xFF;
     mc->changeScene(1);
     EXPECT_EQ(g_blinkSeenAtLogin, 0);
     EXPECT_EQ(g_hintSeenAtLogin, 1);
-    EXPECT_EQ(quorvel::g_userData->quizFlag, 0);
+    EXPECT_EQ(quorvel::g_userData->sceneFlags().quizFlag, 0);
 }
 
 TEST_F(Controller, PacketsArrivingDuringASceneChangeComeOutAfterItInOrder) {
@@ -328,11 +329,11 @@ TEST_F(Controller, ShutdownSavesTheSettingsAndReleasesTheRecords) {
 
 TEST_F(Controller, ANewDataStoreKeepsTheTutorialFlag) {
     mc->init();
-    quorvel::g_userData->tutorialTried = 1;
-    quorvel::g_userData->level = 30;
+    quorvel::UserDataSeed::session(quorvel::g_userData).tutorialTried = 1;
+    quorvel::UserDataSeed::role(quorvel::g_userData).level = 30;
     mc->createUserData();
-    EXPECT_EQ(quorvel::g_userData->tutorialTried, 1);
-    EXPECT_EQ(quorvel::g_userData->level, 0);
+    EXPECT_EQ(quorvel::g_userData->session().tutorialTried, 1);
+    EXPECT_EQ(quorvel::g_userData->role().level, 0);
 }
 
 TEST_F(Controller, QuitOnChannel91LeavesItToThePlatform) {

@@ -8,6 +8,7 @@
 #include "game/core/UserData.h"
 #include "support/qv/QVTestRoots.h"
 #include "tests/game/core/foundation/FoundationTestSupport.h"
+#include "tests/support/game/UserDataSeed.h"
 
 using quorvel::SoundController;
 
@@ -61,7 +62,7 @@ TEST_F(Sound, MusicPlaysLoopingFromTheBundle) {
 }
 
 TEST_F(Sound, SuppressionSilencesEverything) {
-    quorvel::g_userData->musicSuppressed = 1;
+    quorvel::UserDataSeed::sceneFlags(quorvel::g_userData).musicSuppressed = 1;
     putFile(roots.res("sound/tone/4.mp3"));
     controller->preloadMusic(3);
     calls().clear();

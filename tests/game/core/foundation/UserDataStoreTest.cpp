@@ -28,6 +28,7 @@
 #include "game/net/SocketController.h"
 #include "game/net/UnitId.h"
 #include "tests/game/core/foundation/FoundationTestSupport.h"
+#include "tests/support/game/UserDataSeed.h"
 
 using coretest::Body;
 using quorvel::UserData;
@@ -65,33 +66,33 @@ TEST_F(StoreRules, ForbiddenReasonFollowsTheRulesInOrder) {
         {1, 1, 1, 1, false, 109},  {17, 1, 0, 0, false, 156},
     };
     for (const Case& c : cases) {
-        data->sceneKind = c.sceneKind;
-        data->inBattlefield = c.battlefield;
-        data->inArena = c.arena;
-        data->sealBattleFlag = c.seal;
+        quorvel::UserDataSeed::scene(data).sceneKind = c.sceneKind;
+        quorvel::UserDataSeed::sceneFlags(data).inBattlefield = c.battlefield;
+        quorvel::UserDataSeed::sceneFlags(data).inArena = c.arena;
+        quorvel::UserDataSeed::sceneFlags(data).sealBattleFlag = c.seal;
         EXPECT_EQ(data->getForbiddenReason(false, false, false, false, false, c.allowKind11), c.expected)
             << "scene kind " << int(c.sceneKind);
     }
     // each ignore flag lets its own situation through
-    data->sceneKind = 1;
-    data->inBattlefield = 1;
-    data->inArena = 1;
-    data->sealBattleFlag = 1;
+    quorvel::UserDataSeed::scene(data).sceneKind = 1;
+    quorvel::UserDataSeed::sceneFlags(data).inBattlefield = 1;
+    quorvel::UserDataSeed::sceneFlags(data).inArena = 1;
+    quorvel::UserDataSeed::sceneFlags(data).sealBattleFlag = 1;
     EXPECT_EQ(data->getForbiddenReason(true, false, false, false, false, false), 156);
     EXPECT_EQ(data->getForbiddenReason(true, true, false, false, false, false), 232);
     EXPECT_EQ(data->getForbiddenReason(true, true, true, false, false, false), 243);
     EXPECT_EQ(data->getForbiddenReason(true, true, true, true, false, false), 0);
-    data->sceneKind = 10;
+    quorvel::UserDataSeed::scene(data).sceneKind = 10;
     EXPECT_EQ(data->getForbiddenReason(true, true, true, true, true, false), 0);
 }
 
 TEST_F(StoreRules, QueuedActivityReason) {
     EXPECT_EQ(data->getQueuedActivityReason(), 0);
-    data->quizFlag = 1;
+    quorvel::UserDataSeed::sceneFlags(data).quizFlag = 1;
     EXPECT_EQ(data->getQueuedActivityReason(), 327);
-    data->endlessTrialFlag = 1;
+    quorvel::UserDataSeed::sceneFlags(data).endlessTrialFlag = 1;
     EXPECT_EQ(data->getQueuedActivityReason(), 275);
-    data->worldBossFlag = 1;
+    quorvel::UserDataSeed::sceneFlags(data).worldBossFlag = 1;
     EXPECT_EQ(data->getQueuedActivityReason(), 274);
 }
 
@@ -382,19 +383,19 @@ TEST_F(StoreRules, ChallengeGoalsReplaceTheListAndSurviveBrokenBodies) {
 TEST_F(StoreRules, TipsNoticesAndSoulLimit) {
     EXPECT_TRUE(data->addPendingTip(Body().str("first").packet(0x6717).get(), 1));
     EXPECT_FALSE(data->addPendingTip(Body().str("second").packet(0x7a09, 4).get(), 2));
-    ASSERT_EQ(data->pendingTips.size(), 1u);
-    EXPECT_EQ(data->pendingTips[0].first, 1);
-    EXPECT_EQ(data->pendingTips[0].second, "first");
+    ASSERT_EQ(data->notices().pendingTips.size(), 1u);
+    EXPECT_EQ(data->notices().pendingTips[0].first, 1);
+    EXPECT_EQ(data->notices().pendingTips[0].second, "first");
 
     EXPECT_FALSE(data->isNoticeSuppressed(1));
     data->setNoticeState(1, 1);
     EXPECT_TRUE(data->isNoticeSuppressed(1));
     EXPECT_FALSE(data->isNoticeSuppressed(2));
 
-    data->soulAbsorbLimit = 2;
-    data->soulAbsorbCount = 1;
+    quorvel::UserDataSeed::progress(data).soulAbsorbLimit = 2;
+    quorvel::UserDataSeed::progress(data).soulAbsorbCount = 1;
     EXPECT_TRUE(data->canAbsorbSoul());
-    data->soulAbsorbCount = 2;
+    quorvel::UserDataSeed::progress(data).soulAbsorbCount = 2;
     EXPECT_FALSE(data->canAbsorbSoul());
 }
 
@@ -453,24 +454,24 @@ TEST_F(StoreParts, PartsAreNamedAlikeAndAskTheRegistry) {
 }
 
 TEST_F(StoreRules, HandsTheKeptStateToTheNewPlayer) {
-    data->ownUnitId = new quorvel::UnitId();
-    quorvel::UnitId* own = data->ownUnitId;
-    data->mapId = 12;
-    data->moveSpeed = 6;
-    data->name = "hero";
-    data->hp = 90;
-    data->maxHp = 100;
-    data->level = 30;
-    data->titleText = "brave";
-    data->autoRunTask = 55;
-    data->autoRunValue = 66;
-    data->goToMapId = 4;
-    data->goToX = 10;
-    data->goToY = 11;
+    quorvel::UserDataSeed::scene(data).ownUnitId = quorvel::UnitId(0x0102u);
+    quorvel::UserDataSeed::scene(data).mapId = 12;
+    quorvel::UserDataSeed::role(data).moveSpeed = 6;
+    quorvel::UserDataSeed::role(data).name = "hero";
+    quorvel::UserDataSeed::role(data).hp = 90;
+    quorvel::UserDataSeed::role(data).maxHp = 100;
+    quorvel::UserDataSeed::role(data).level = 30;
+    quorvel::UserDataSeed::role(data).titleText = "brave";
+    quorvel::UserDataSeed::travel(data).autoRunTask = 55;
+    quorvel::UserDataSeed::travel(data).autoRunValue = 66;
+    quorvel::UserDataSeed::travel(data).goToMapId = 4;
+    quorvel::UserDataSeed::travel(data).goToX = 10;
+    quorvel::UserDataSeed::travel(data).goToY = 11;
     quorvel::UserState user;
     data->applyToUser(user);
-    EXPECT_EQ(user.unitId, own);
-    EXPECT_EQ(data->ownUnitId, nullptr);
+    ASSERT_NE(user.unitId, nullptr);
+    EXPECT_TRUE(*user.unitId == quorvel::UnitId(0x0102u));
+    EXPECT_EQ(data->getOwnUnitId(), nullptr);
     delete user.unitId;
     EXPECT_EQ(user.mapId, 12);
     EXPECT_EQ(user.moveSpeed, 6);
@@ -482,15 +483,15 @@ TEST_F(StoreRules, HandsTheKeptStateToTheNewPlayer) {
     EXPECT_EQ(user.titleText, "brave");
     EXPECT_EQ(user.autoRunTask, 55);
     EXPECT_EQ(user.autoRunValue, 66);
-    EXPECT_EQ(data->autoRunTask, 0);
-    EXPECT_EQ(data->autoRunValue, 0);
+    EXPECT_EQ(data->travel().autoRunTask, 0);
+    EXPECT_EQ(data->travel().autoRunValue, 0);
     EXPECT_EQ(user.goToMapId, 4);
     EXPECT_EQ(user.goToX, 10);
     EXPECT_EQ(user.goToY, 11);
 }
 
 TEST_F(StoreRules, SavesEighteenAppearanceEntriesAndZeroesTheRest) {
-    for (uint32_t& a : data->appearance) a = 0xAA;
+    for (uint32_t& a : quorvel::UserDataSeed::role(data).appearance) a = 0xAA;
     quorvel::UserState user;
     for (int i = 0; i < quorvel::UserState::kAppearanceCount; ++i) user.appearance[i] = uint32_t(100 + i);
     user.hp = 5;
@@ -500,27 +501,27 @@ TEST_F(StoreRules, SavesEighteenAppearanceEntriesAndZeroesTheRest) {
     user.particles = {{1, 2}, {3, 4}};
     user.goToMapId = 9;
     user.hasPendingCommand = false;
-    data->goToMapId = 2;
+    quorvel::UserDataSeed::travel(data).goToMapId = 2;
     data->saveFromUser(user);
-    for (int i = 0; i < 18; ++i) EXPECT_EQ(data->appearance[i], uint32_t(100 + i));
-    for (int i = 18; i < UserData::kAppearanceCount; ++i) EXPECT_EQ(data->appearance[i], 0u);
-    EXPECT_EQ(data->hp, 5);
-    EXPECT_FLOAT_EQ(data->walkSpeedFactor, 1.5f);
-    EXPECT_EQ(data->weaponValue, 3);
-    EXPECT_EQ(data->horseId, 8);
-    EXPECT_EQ(data->particleIds, (std::vector<uint32_t>{1, 3}));
-    EXPECT_EQ(data->particleWheres, (std::vector<uint32_t>{2, 4}));
-    EXPECT_EQ(data->goToMapId, 0);
+    for (int i = 0; i < 18; ++i) EXPECT_EQ(data->role().appearance[i], uint32_t(100 + i));
+    for (int i = 18; i < UserData::kAppearanceCount; ++i) EXPECT_EQ(data->role().appearance[i], 0u);
+    EXPECT_EQ(data->role().hp, 5);
+    EXPECT_FLOAT_EQ(data->role().walkSpeedFactor, 1.5f);
+    EXPECT_EQ(data->role().weaponValue, 3);
+    EXPECT_EQ(data->role().horseId, 8);
+    EXPECT_EQ(data->role().particleIds, (std::vector<uint32_t>{1, 3}));
+    EXPECT_EQ(data->role().particleWheres, (std::vector<uint32_t>{2, 4}));
+    EXPECT_EQ(data->travel().goToMapId, 0);
 
     user.hasPendingCommand = true;
     user.goToX = 7;
     user.autoRunTask = 13;
     user.particles.clear();
     data->saveFromUser(user);
-    EXPECT_EQ(data->goToMapId, 9);
-    EXPECT_EQ(data->goToX, 7);
-    EXPECT_EQ(data->autoRunTask, 13);
-    EXPECT_TRUE(data->particleIds.empty());
+    EXPECT_EQ(data->travel().goToMapId, 9);
+    EXPECT_EQ(data->travel().goToX, 7);
+    EXPECT_EQ(data->travel().autoRunTask, 13);
+    EXPECT_TRUE(data->role().particleIds.empty());
 }
 
 TEST_F(StoreRules, PacksTeamAndTaskListAreOwnedAndReplaced) {
@@ -561,31 +562,31 @@ TEST_F(StoreRules, TutorialConfigurationGivesTheCharacterAndItsFirstMap) {
         "<config><user><gen><a c=\"1\"/></gen><nation><a c=\"2\"/><a c=\"2\"/></nation>"
         "<pro><a c=\"21\"/></pro></user>"
         "<map x=\"100\" y=\"200\" dir=\"3\" id=\"55\" sound=\"6\" name=\"7\"/></config>"));
-    data->appearance[4] = 9;
+    quorvel::UserDataSeed::role(data).appearance[4] = 9;
     ASSERT_TRUE(data->loadSingleConfig());
-    EXPECT_EQ(data->gender, 1);
-    EXPECT_EQ(data->nation, 2);
-    EXPECT_EQ(data->profession, 21);
-    EXPECT_EQ(data->appearance[4], 0u);
-    EXPECT_EQ(data->soulSkillEnabled, 1);
-    ASSERT_NE(data->ownUnitId, nullptr);
-    EXPECT_EQ(data->ownUnitId->getType(), 3);
-    EXPECT_EQ(data->ownUnitId->getBytes()[0], 3);
-    EXPECT_FLOAT_EQ(data->position.x, 100);
-    EXPECT_FLOAT_EQ(data->position.y, 200);
-    EXPECT_EQ(data->direction, 3);
-    EXPECT_EQ(data->mapId, 55);
-    EXPECT_EQ(data->mapResourceId, 55);
-    EXPECT_EQ(data->musicId, 6);
+    EXPECT_EQ(data->role().gender, 1);
+    EXPECT_EQ(data->role().nation, 2);
+    EXPECT_EQ(data->role().profession, 21);
+    EXPECT_EQ(data->role().appearance[4], 0u);
+    EXPECT_EQ(data->role().soulSkillEnabled, 1);
+    ASSERT_NE(data->getOwnUnitId(), nullptr);
+    EXPECT_EQ(data->scene().ownUnitId->getType(), 3);
+    EXPECT_EQ(data->scene().ownUnitId->getBytes()[0], 3);
+    EXPECT_FLOAT_EQ(data->scene().position.x, 100);
+    EXPECT_FLOAT_EQ(data->scene().position.y, 200);
+    EXPECT_EQ(data->scene().direction, 3);
+    EXPECT_EQ(data->scene().mapId, 55);
+    EXPECT_EQ(data->scene().mapResourceId, 55);
+    EXPECT_EQ(data->scene().musicId, 6);
     ASSERT_NE(data->getSingleConfig(), nullptr);
 
     // A choice made on the login road wins over the file.
     data->setSingleChoice(0, 1, 31);
     ASSERT_TRUE(data->hasSingleChoice());
     ASSERT_TRUE(data->loadSingleConfig());
-    EXPECT_EQ(data->gender, 0);
-    EXPECT_EQ(data->nation, 1);
-    EXPECT_EQ(data->profession, 31);
+    EXPECT_EQ(data->role().gender, 0);
+    EXPECT_EQ(data->role().nation, 1);
+    EXPECT_EQ(data->role().profession, 31);
     data->freeSingleConfig();
     EXPECT_EQ(data->getSingleConfig(), nullptr);
     EXPECT_FALSE(data->hasSingleChoice());

@@ -16,6 +16,7 @@
 #include "game/net/SocketController.h"
 #include "support/qv/QVTestRoots.h"
 #include "tests/game/core/foundation/FoundationTestSupport.h"
+#include "tests/support/game/UserDataSeed.h"
 
 using coretest::Body;
 using coretest::itemBody;
@@ -43,38 +44,38 @@ protected:
 };
 
 TEST_F(Store, DefaultsAndReset) {
-    EXPECT_EQ(data->legionPosition, 255);
-    EXPECT_EQ(data->towerProgress, -1);
-    EXPECT_EQ(data->voiceMaxSeconds, 20);
-    EXPECT_EQ(data->taskTeamShown, 1);
-    EXPECT_EQ(data->mapFlag, 1);
-    EXPECT_EQ(data->ridingAllowed, 1);
+    EXPECT_EQ(data->legion().legionPosition, 255);
+    EXPECT_EQ(data->sceneFlags().towerProgress, -1);
+    EXPECT_EQ(data->role().voiceMaxSeconds, 20);
+    EXPECT_EQ(data->notices().taskTeamShown, 1);
+    EXPECT_EQ(data->scene().mapFlag, 1);
+    EXPECT_EQ(data->scene().ridingAllowed, 1);
     EXPECT_EQ(data->getUndercityTick(), -1);
     for (int i = 0; i < UserData::kQuickSlotCount; ++i) {
         ASSERT_NE(data->getQuickSlot(i), nullptr);
         EXPECT_TRUE(data->getQuickSlot(i)->isEmpty());
     }
-    data->towerProgress = 4;
-    data->unreadMailCount = 3;
-    data->goToMapId = 9;
+    quorvel::UserDataSeed::sceneFlags(data).towerProgress = 4;
+    quorvel::UserDataSeed::notices(data).unreadMailCount = 3;
+    quorvel::UserDataSeed::travel(data).goToMapId = 9;
     data->replaceQuickSlot(2, new quorvel::SkillFast());
     data->reset();
-    EXPECT_EQ(data->towerProgress, -1);
-    EXPECT_EQ(data->unreadMailCount, 0);
-    EXPECT_EQ(data->goToMapId, 0);
+    EXPECT_EQ(data->sceneFlags().towerProgress, -1);
+    EXPECT_EQ(data->notices().unreadMailCount, 0);
+    EXPECT_EQ(data->travel().goToMapId, 0);
     EXPECT_TRUE(data->getQuickSlot(2)->isEmpty());
 }
 
 TEST_F(Store, ResetSceneFlagsClearsThePerSceneFlagsOnly) {
-    data->hudBlinkA = data->hudBlinkB = data->kind12Entered = data->inBattlefield = 1;
-    data->worldBossFlag = data->endlessTrialFlag = data->quizFlag = 1;
+    quorvel::UserDataSeed::notices(data).hudBlinkA = quorvel::UserDataSeed::notices(data).hudBlinkB = quorvel::UserDataSeed::sceneFlags(data).kind12Entered = quorvel::UserDataSeed::sceneFlags(data).inBattlefield = 1;
+    quorvel::UserDataSeed::sceneFlags(data).worldBossFlag = quorvel::UserDataSeed::sceneFlags(data).endlessTrialFlag = quorvel::UserDataSeed::sceneFlags(data).quizFlag = 1;
     data->addLegionBattleValue(2, 3);
-    data->sealBattleFlag = 1;
+    quorvel::UserDataSeed::sceneFlags(data).sealBattleFlag = 1;
     data->resetSceneFlags();
-    EXPECT_EQ(data->hudBlinkA + data->hudBlinkB + data->kind12Entered + data->inBattlefield, 0);
-    EXPECT_EQ(data->worldBossFlag + data->endlessTrialFlag + data->quizFlag, 0);
+    EXPECT_EQ(data->notices().hudBlinkA + data->notices().hudBlinkB + data->sceneFlags().kind12Entered + data->sceneFlags().inBattlefield, 0);
+    EXPECT_EQ(data->sceneFlags().worldBossFlag + data->sceneFlags().endlessTrialFlag + data->sceneFlags().quizFlag, 0);
     EXPECT_TRUE(data->getLegionBattleValues().empty());
-    EXPECT_EQ(data->sealBattleFlag, 1);
+    EXPECT_EQ(data->sceneFlags().sealBattleFlag, 1);
 }
 
 TEST_F(Store, RoleInformationIsDecodedFieldByField) {
@@ -89,36 +90,36 @@ TEST_F(Store, RoleInformationIsDecodedFieldByField) {
     EXPECT_TRUE(p->isValid());
     EXPECT_EQ(p->remaining(), 0u) << "every byte of the body was read";
 
-    EXPECT_EQ(data->name, "hero");
-    EXPECT_EQ(data->gender, 1);
-    EXPECT_EQ(data->nation, 2);
-    EXPECT_EQ(data->profession, 23);
-    EXPECT_EQ(data->level, 40);
-    EXPECT_EQ(data->exp, 1000u);
-    EXPECT_EQ(data->expMax, 2000u);
-    EXPECT_EQ(data->hp, 300);
-    EXPECT_EQ(data->maxHp, 400);
-    EXPECT_EQ(data->mp, 50);
-    EXPECT_EQ(data->maxMp, 60);
-    EXPECT_EQ(data->moveSpeed, 9);
-    EXPECT_FLOAT_EQ(data->walkSpeedFactor, 3.0f);
+    EXPECT_EQ(data->role().name, "hero");
+    EXPECT_EQ(data->role().gender, 1);
+    EXPECT_EQ(data->role().nation, 2);
+    EXPECT_EQ(data->role().profession, 23);
+    EXPECT_EQ(data->role().level, 40);
+    EXPECT_EQ(data->role().exp, 1000u);
+    EXPECT_EQ(data->role().expMax, 2000u);
+    EXPECT_EQ(data->role().hp, 300);
+    EXPECT_EQ(data->role().maxHp, 400);
+    EXPECT_EQ(data->role().mp, 50);
+    EXPECT_EQ(data->role().maxMp, 60);
+    EXPECT_EQ(data->role().moveSpeed, 9);
+    EXPECT_FLOAT_EQ(data->role().walkSpeedFactor, 3.0f);
     EXPECT_EQ(data->getGold(), 111);
-    EXPECT_EQ(data->coupons, 222);
-    EXPECT_EQ(data->roleValue4, 333);
+    EXPECT_EQ(data->money().coupons, 222);
+    EXPECT_EQ(data->role().roleValue4, 333);
     EXPECT_EQ(data->getDiamond(), 444);
     ASSERT_TRUE(data->getLegionId().has_value());
     EXPECT_EQ(data->getLegionId()->getType(), 7);
-    EXPECT_EQ(data->legionName, "legion");
-    EXPECT_EQ(data->legionPosition, 2);
-    EXPECT_EQ(data->legionFlags, 1);
-    EXPECT_EQ(data->roleByte, 4);
-    EXPECT_EQ(data->equipCount, 2);
-    EXPECT_EQ(data->appearance[1], 900u);
-    EXPECT_EQ(data->appearance[13], 1300u);
-    EXPECT_EQ(data->weaponValue, 0x34);
-    EXPECT_EQ(data->equipDisplays[0].value, -2);
+    EXPECT_EQ(data->legion().legionName, "legion");
+    EXPECT_EQ(data->legion().legionPosition, 2);
+    EXPECT_EQ(data->legion().legionFlags, 1);
+    EXPECT_EQ(data->role().roleByte, 4);
+    EXPECT_EQ(data->role().equipCount, 2);
+    EXPECT_EQ(data->role().appearance[1], 900u);
+    EXPECT_EQ(data->role().appearance[13], 1300u);
+    EXPECT_EQ(data->role().weaponValue, 0x34);
+    EXPECT_EQ(data->role().equipDisplays[0].value, -2);
 
-    EXPECT_EQ(data->quickSlotCount, 5);
+    EXPECT_EQ(data->role().quickSlotCount, 5);
     EXPECT_EQ(data->getQuickSlot(23)->getId(), 500);
     EXPECT_TRUE(data->getQuickSlot(23)->isSkill());
     EXPECT_EQ(data->getQuickSlot(2)->getId(), 501);
@@ -129,17 +130,17 @@ TEST_F(Store, RoleInformationIsDecodedFieldByField) {
     EXPECT_TRUE(data->getQuickSlot(21)->isSpecialSkill());
     EXPECT_EQ(data->getQuickSlot(21)->getId(), 700);
 
-    EXPECT_EQ(data->soulPoints, 50) << "lowered to the maximum";
-    EXPECT_EQ(data->soulMax, 50);
-    EXPECT_EQ(data->horseId, 12);
-    EXPECT_EQ(data->rideOffset, 34);
-    EXPECT_EQ(data->soulSkillEnabled, 1);
-    EXPECT_EQ(data->guideTags, 0x32u);
-    EXPECT_EQ(data->settingValue, 5);
-    EXPECT_EQ(data->avatarState, 2);
-    EXPECT_EQ(data->voiceMaxSeconds, 20);
-    EXPECT_EQ(data->onHookQueryFlag, 1);
-    EXPECT_EQ(data->guideFlagB, 1);
+    EXPECT_EQ(data->role().soulPoints, 50) << "lowered to the maximum";
+    EXPECT_EQ(data->role().soulMax, 50);
+    EXPECT_EQ(data->role().horseId, 12);
+    EXPECT_EQ(data->role().rideOffset, 34);
+    EXPECT_EQ(data->role().soulSkillEnabled, 1);
+    EXPECT_EQ(data->session().guideTags, 0x32u);
+    EXPECT_EQ(data->role().settingValue, 5);
+    EXPECT_EQ(data->session().avatarState, 2);
+    EXPECT_EQ(data->role().voiceMaxSeconds, 20);
+    EXPECT_EQ(data->session().onHookQueryFlag, 1);
+    EXPECT_EQ(data->session().guideFlagB, 1);
 }
 
 TEST_F(Store, QuickSlotEntriesDecodeThemselves) {
@@ -192,7 +193,7 @@ TEST_F(Store, NoPlacedSlotsStillCarryOnePair) {
     info.lastType = 0;
     auto p = info.body().packet(UserData::kRoleInfoType);
     ASSERT_TRUE(data->readRoleInfo(p.get()));
-    EXPECT_EQ(data->quickSlotCount, 0);
+    EXPECT_EQ(data->role().quickSlotCount, 0);
     EXPECT_EQ(data->getQuickSlot(22)->getId(), 600) << "type 0 in the last pair brings slot 22's skill";
 
     RoleInfo other;
@@ -211,7 +212,7 @@ TEST_F(Store, VoiceLimitIsKeptBetweenTwentyAndSixty) {
         info.voice = c.first;
         auto p = info.body().packet(UserData::kRoleInfoType);
         ASSERT_TRUE(data->readRoleInfo(p.get()));
-        EXPECT_EQ(data->voiceMaxSeconds, c.second) << c.first;
+        EXPECT_EQ(data->role().voiceMaxSeconds, c.second) << c.first;
     }
 }
 
@@ -220,9 +221,9 @@ TEST_F(Store, APartCodeOverTwentyIsIgnored) {
     info.equipment = {{21, 1, 1, 777}, {255, 1, 1, 778}, {20, 1, 1, 2000}};
     auto p = info.body().packet(UserData::kRoleInfoType);
     ASSERT_TRUE(data->readRoleInfo(p.get()));
-    EXPECT_EQ(data->appearance[20], 2000u);
-    EXPECT_EQ(data->equipCount, 3) << "the entries themselves are kept";
-    EXPECT_EQ(data->equipParts[1], 255);
+    EXPECT_EQ(data->role().appearance[20], 2000u);
+    EXPECT_EQ(data->role().equipCount, 3) << "the entries themselves are kept";
+    EXPECT_EQ(data->role().equipParts[1], 255);
 }
 
 TEST_F(Store, ATruncatedRoleInformationChangesNothing) {
@@ -237,10 +238,10 @@ TEST_F(Store, ATruncatedRoleInformationChangesNothing) {
     for (size_t keep : {size_t(0), size_t(3), size_t(60), body.size() / 2, body.size() - 1}) {
         auto cut = body.packet(UserData::kRoleInfoType, keep);
         EXPECT_FALSE(data->readRoleInfo(cut.get())) << keep;
-        EXPECT_EQ(data->name, "hero");
+        EXPECT_EQ(data->role().name, "hero");
         EXPECT_EQ(data->getQuickSlot(2)->getId(), 501) << keep;
         EXPECT_EQ(data->getQuickSlot(23)->getId(), 500) << keep;
-        EXPECT_EQ(data->voiceMaxSeconds, 20);
+        EXPECT_EQ(data->role().voiceMaxSeconds, 20);
     }
 }
 
@@ -253,7 +254,7 @@ TEST_F(Store, EquipmentAndSlotCountsBeyondTheBodyAreRefused) {
     auto p = b.packet(UserData::kRoleInfoType);
     EXPECT_FALSE(data->readRoleInfo(p.get()));
     EXPECT_FALSE(p->isValid());
-    EXPECT_EQ(data->equipCount, 0);
+    EXPECT_EQ(data->role().equipCount, 0);
 }
 
 // A map-entry body: own id type 3, position (64, 96), direction 2, minimap
@@ -294,55 +295,55 @@ protected:
 
 TEST_F(MapEntry, IsDecodedFieldByField) {
     ready = {"all", "030"};
-    data->inBattlefield = 1;
+    quorvel::UserDataSeed::sceneFlags(data).inBattlefield = 1;
     auto p = mapBody(0, 10).packet(UserData::kMapInfoType);
     EXPECT_TRUE(data->readMapInfo(p.get()));
     EXPECT_EQ(p->remaining(), 0u);
-    ASSERT_NE(data->ownUnitId, nullptr);
-    EXPECT_EQ(data->ownUnitId->getType(), 3);
-    EXPECT_FLOAT_EQ(data->position.x, 64.0f);
-    EXPECT_FLOAT_EQ(data->position.y, 96.0f);
-    EXPECT_EQ(data->direction, 2);
-    EXPECT_EQ(data->miniMapHidden, 1) << "stored inverted";
-    EXPECT_EQ(data->useSingleUser, 1);
-    EXPECT_EQ(data->sceneKind, 0);
-    EXPECT_EQ(data->inBattlefield, 0);
-    EXPECT_EQ(data->mapId, 12);
-    EXPECT_EQ(data->mapResourceId, 13);
-    EXPECT_EQ(data->musicId, 14);
-    EXPECT_EQ(data->mapName, "town");
-    EXPECT_EQ(data->preloadCount, 2);
-    EXPECT_EQ(data->preloadActors, (std::vector<int16_t>{101, 102}));
-    EXPECT_EQ(data->extraPairsA, (std::vector<int16_t>{-1}));
-    ASSERT_EQ(data->neighbours.size(), 1u);
-    EXPECT_EQ(data->neighbours[0].mapId, 20);
-    EXPECT_EQ(data->neighbours[0].name, "field");
-    ASSERT_EQ(data->neighbours[0].points.size(), 2u);
-    EXPECT_EQ(data->neighbours[0].points[1].first, -2);
-    EXPECT_EQ(data->mapFlag, 3);
-    EXPECT_EQ(data->ridingAllowed, 0);
+    ASSERT_NE(data->getOwnUnitId(), nullptr);
+    EXPECT_EQ(data->scene().ownUnitId->getType(), 3);
+    EXPECT_FLOAT_EQ(data->scene().position.x, 64.0f);
+    EXPECT_FLOAT_EQ(data->scene().position.y, 96.0f);
+    EXPECT_EQ(data->scene().direction, 2);
+    EXPECT_EQ(data->scene().miniMapHidden, 1) << "stored inverted";
+    EXPECT_EQ(data->scene().useSingleUser, 1);
+    EXPECT_EQ(data->scene().sceneKind, 0);
+    EXPECT_EQ(data->sceneFlags().inBattlefield, 0);
+    EXPECT_EQ(data->scene().mapId, 12);
+    EXPECT_EQ(data->scene().mapResourceId, 13);
+    EXPECT_EQ(data->scene().musicId, 14);
+    EXPECT_EQ(data->scene().mapName, "town");
+    EXPECT_EQ(data->scene().preloadCount, 2);
+    EXPECT_EQ(data->scene().preloadActors, (std::vector<int16_t>{101, 102}));
+    EXPECT_EQ(data->scene().extraPairsA, (std::vector<int16_t>{-1}));
+    ASSERT_EQ(data->scene().neighbours.size(), 1u);
+    EXPECT_EQ(data->scene().neighbours[0].mapId, 20);
+    EXPECT_EQ(data->scene().neighbours[0].name, "field");
+    ASSERT_EQ(data->scene().neighbours[0].points.size(), 2u);
+    EXPECT_EQ(data->scene().neighbours[0].points[1].first, -2);
+    EXPECT_EQ(data->scene().mapFlag, 3);
+    EXPECT_EQ(data->scene().ridingAllowed, 0);
     EXPECT_EQ(data->getUndercityTick(), -1);
     EXPECT_EQ(asked, (std::vector<std::string>{"all", "030"}));
 }
 
 TEST_F(MapEntry, HighLevelsNeedTheLargeParts) {
     auto p = mapBody(2, 60).packet(UserData::kMapInfoType);
-    data->level = 10;
-    data->inBattlefield = 1;
+    quorvel::UserDataSeed::role(data).level = 10;
+    quorvel::UserDataSeed::sceneFlags(data).inBattlefield = 1;
     EXPECT_FALSE(data->readMapInfo(p.get()));
-    EXPECT_EQ(data->inBattlefield, 1) << "scene kind 2 keeps the battlefield";
+    EXPECT_EQ(data->sceneFlags().inBattlefield, 1) << "scene kind 2 keeps the battlefield";
     EXPECT_EQ(data->getPartsPrompt(), "map parts");
     EXPECT_EQ(data->getMissingParts(), (std::vector<std::string>{"all", "030", "050", "060"}));
 
-    data->level = 52;
+    quorvel::UserDataSeed::role(data).level = 52;
     auto q = mapBody(0, 10).packet(UserData::kMapInfoType);
     ready = {"all", "030"};
     EXPECT_FALSE(data->readMapInfo(q.get()));
     EXPECT_EQ(data->getPartsPrompt(), "level 52 parts");
     EXPECT_EQ(data->getMissingParts(), (std::vector<std::string>{"050", "060"}));
 
-    data->level = 10;
-    data->partsPrompt = "kept";
+    quorvel::UserDataSeed::role(data).level = 10;
+    quorvel::UserDataSeed::partsPrompt(data) = "kept";
     ready.clear();
     auto r = mapBody(0, 10).packet(UserData::kMapInfoType);
     EXPECT_FALSE(data->readMapInfo(r.get()));
@@ -359,9 +360,9 @@ TEST_F(MapEntry, ATruncatedBodyChangesNothing) {
         auto cut = body.packet(UserData::kMapInfoType, keep);
         EXPECT_FALSE(data->readMapInfo(cut.get())) << keep;
         EXPECT_FALSE(cut->isValid());
-        EXPECT_EQ(data->sceneKind, 0) << keep;
-        EXPECT_EQ(data->mapName, "town");
-        EXPECT_EQ(data->neighbours.size(), 1u);
+        EXPECT_EQ(data->scene().sceneKind, 0) << keep;
+        EXPECT_EQ(data->scene().mapName, "town");
+        EXPECT_EQ(data->scene().neighbours.size(), 1u);
     }
 }
 
@@ -372,16 +373,16 @@ TEST_F(MapEntry, NegativeCountsGiveEmptyListsAndHugeOnesAreRefused) {
     ready = {"all", "030"};
     auto p = b.packet(UserData::kMapInfoType);
     EXPECT_TRUE(data->readMapInfo(p.get()));
-    EXPECT_EQ(data->preloadCount, 0);
-    EXPECT_TRUE(data->preloadKeys.empty());
-    EXPECT_TRUE(data->extraPairsA.empty());
+    EXPECT_EQ(data->scene().preloadCount, 0);
+    EXPECT_TRUE(data->scene().preloadKeys.empty());
+    EXPECT_TRUE(data->scene().extraPairsA.empty());
 
     Body huge;
     huge.repeat(0, 8).u16(0).u16(0).u8(0).u8(0).u8(0).u8(0).u16(1).u16(1).u16(1).str("m");
     huge.u16(0x7FFF);
     auto q = huge.packet(UserData::kMapInfoType);
     EXPECT_FALSE(data->readMapInfo(q.get()));
-    EXPECT_EQ(data->mapName, "m");
+    EXPECT_EQ(data->scene().mapName, "m");
 }
 
 TEST(PartNames, AllAndThreeDigits) {

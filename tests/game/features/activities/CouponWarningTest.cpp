@@ -8,6 +8,7 @@
 #include "game/core/UserData.h"
 #include "game/ui/RewardHubCloser.h"
 #include "game/world/GameScene.h"
+#include "tests/support/game/UserDataSeed.h"
 
 namespace {
 
@@ -63,7 +64,7 @@ TEST_F(CouponWarningTest, TheCaravanButtonAsksForTheLevelAndTheReason) {
     for (const Case& c : {Case{33, 0, false}, Case{34, 0, true}, Case{50, 1, false}}) {
         SCOPED_TRACE(c.level);
         enter(c.level);
-        quorvel::g_userData->sceneKind = c.sceneKind;
+        quorvel::UserDataSeed::scene(quorvel::g_userData).sceneKind = c.sceneKind;
         const int reason = quorvel::g_userData->getForbiddenReason(false, false, false, false, false, false);
         CouponWarning* tip = openOnWindow(0);
         ASSERT_NE(tip, nullptr);
@@ -80,7 +81,7 @@ TEST_F(CouponWarningTest, TheCaravanButtonAsksForTheLevelAndTheReason) {
             EXPECT_EQ(tip->getParent(), shop) << "it stays under the road";
             EXPECT_TRUE(tip->isVisible());
         }
-        quorvel::g_userData->sceneKind = 0;
+        quorvel::UserDataSeed::scene(quorvel::g_userData).sceneKind = 0;
         while (hudStack()->getCurrentMenu() != nullptr) {
             hudStack()->closeMenu();
             frame();
@@ -133,16 +134,16 @@ TEST_F(CouponWarningWithoutLayoutTest, TheOpenerShowsNothing) {
 }
 
 TEST_F(CouponWarningTest, ComingBackFromACaravanMapReopensTheRoad) {
-    quorvel::g_userData->caravanReturn = 0;
-    quorvel::g_userData->sceneKind = quorvel::GameScene::kCaravanSceneKind;
+    quorvel::UserDataSeed::sceneFlags(quorvel::g_userData).caravanReturn = 0;
+    quorvel::UserDataSeed::scene(quorvel::g_userData).sceneKind = quorvel::GameScene::kCaravanSceneKind;
     closeGame();
     ASSERT_NE(openGame(), nullptr);
-    EXPECT_EQ(quorvel::g_userData->caravanReturn, 1);
+    EXPECT_EQ(quorvel::g_userData->sceneFlags().caravanReturn, 1);
     EXPECT_TRUE(activitiestest::openedNames().empty());
-    quorvel::g_userData->sceneKind = 0;
+    quorvel::UserDataSeed::scene(quorvel::g_userData).sceneKind = 0;
     closeGame();
     ASSERT_NE(openGame(), nullptr);
-    EXPECT_EQ(quorvel::g_userData->caravanReturn, 0);
+    EXPECT_EQ(quorvel::g_userData->sceneFlags().caravanReturn, 0);
     ASSERT_FALSE(activitiestest::openedNames().empty());
     EXPECT_EQ(activitiestest::openedNames().back(), "RunBusiness");
 }

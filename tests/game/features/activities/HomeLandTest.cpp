@@ -6,6 +6,7 @@
 
 #include "game/core/UserData.h"
 #include "game/ui/PopUpNode.h"
+#include "tests/support/game/UserDataSeed.h"
 
 namespace {
 
@@ -57,14 +58,14 @@ TEST_F(HomeLandTest, LevelGatesAndTheForbiddenReason) {
 TEST_F(HomeLandTest, AForbiddenTradeRunShowsItsReasonAndAWordNeverBlocks) {
     HomeLand* hub = openHub(50);
     ASSERT_NE(hub, nullptr);
-    quorvel::g_userData->sceneKind = 1;  // inside a special scene
+    quorvel::UserDataSeed::scene(quorvel::g_userData).sceneKind = 1;  // inside a special scene
     const int reason = quorvel::g_userData->getForbiddenReason(false, false, false, false, false, false);
     hub->press("ps");
     if (reason != 0) {
         EXPECT_EQ(noticeText(), "t6/" + std::to_string(reason));
         EXPECT_EQ(last(), "");
     }
-    quorvel::g_userData->sceneKind = 0;
+    quorvel::UserDataSeed::scene(quorvel::g_userData).sceneKind = 0;
     activitiestest::numberText552() = "soon";
     hub = openHub(1);
     hub->press("gc");

@@ -16,6 +16,7 @@
 #include "game/ui/UEPFileNode.h"
 #include "game/ui/UEPImageBox.h"
 #include "game/ui/hud/MailRepair.h"
+#include "tests/support/game/UserDataSeed.h"
 
 namespace {
 
@@ -118,7 +119,7 @@ TEST_F(LoginRewardTest, RowsComeFromTheTemplateAndTheDaysRowIsScrolledTo) {
 }
 
 TEST_F(LoginRewardTest, AClaimMarksTheTappedRowAndTakesTheStripsIcon) {
-    quorvel::g_userData->stripFlagB = 1;
+    quorvel::UserDataSeed::notices(quorvel::g_userData).stripFlagB = 1;
     LoginRewardUI* w = listed(3, rewardstest::days(5, {2, 3}));
     ASSERT_NE(w, nullptr);
     ASSERT_NE(claimOf(w, 2), nullptr);
@@ -140,18 +141,18 @@ TEST_F(LoginRewardTest, AClaimMarksTheTappedRowAndTakesTheStripsIcon) {
     frame();
     EXPECT_EQ(LoginRewardUI::getCurrent(), nullptr);
     if (quorvel::MailRepair::getInstance() != nullptr) {
-        EXPECT_EQ(quorvel::g_userData->stripFlagB, 0) << "the strip's icon goes with the claim";
+        EXPECT_EQ(quorvel::g_userData->notices().stripFlagB, 0) << "the strip's icon goes with the claim";
     }
 }
 
 TEST_F(LoginRewardTest, NothingClaimedKeepsTheIconAndRefusalsCloseOrAskAgain) {
-    quorvel::g_userData->stripFlagB = 1;
+    quorvel::UserDataSeed::notices(quorvel::g_userData).stripFlagB = 1;
     LoginRewardUI* w = listed(3, rewardstest::days(3));
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->getClaimableFlag(), 1);
     press(w, w->getSurface(), "close");
     frame();
-    EXPECT_EQ(quorvel::g_userData->stripFlagB, 1);
+    EXPECT_EQ(quorvel::g_userData->notices().stripFlagB, 1);
 
     // A refused claim says why and asks for the list again.
     w = listed(3, rewardstest::days(3, {1}));

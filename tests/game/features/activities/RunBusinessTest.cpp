@@ -33,7 +33,7 @@ TEST_F(RunBusinessTest, TheRunStateAndTheStartButtonFollowTheReply) {
     EXPECT_FALSE(shown(w->getSurface(), "1"));
     EXPECT_FALSE(shown(w->getSurface(), "3"));
     EXPECT_FALSE(shown(w->getSurface(), "zjjs"));
-    EXPECT_EQ(quorvel::g_userData->noticeStates[2], 1) << "the strip's caravan notice is seen";
+    EXPECT_EQ(quorvel::g_userData->notices().noticeStates.at(2), 1) << "the strip's caravan notice is seen";
 
     deliver(0x6a02, caravantest::roadBody({}, 3, 0, 4));
     EXPECT_EQ(w->getRunState(), 1);

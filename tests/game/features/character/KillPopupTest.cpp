@@ -17,6 +17,7 @@
 #include "game/world/GameWorld.h"
 #include "game/world/User.h"
 #include "tests/game/features/character/CharacterTestSupport.h"
+#include "tests/support/game/UserDataSeed.h"
 
 namespace {
 
@@ -60,7 +61,7 @@ TEST_F(KillPopupTest, TheMapKindChoosesTheButtons) {
                           {14, false, true, true, false, true, true},
                           {16, true, false, false, true, false, false}};
     for (const Case& c : cases) {
-        quorvel::g_userData->sceneKind = c.kind;
+        quorvel::UserDataSeed::scene(quorvel::g_userData).sceneKind = c.kind;
         ASSERT_NE(die(), nullptr);
         EXPECT_EQ(shown(s(), "b1"), c.b1) << int(c.kind);
         EXPECT_EQ(shown(s(), "b2"), c.b2) << int(c.kind);
@@ -154,7 +155,7 @@ TEST_F(KillPopupTest, AGenericCloseKeepsItAndTheButtonsAskTheServer) {
 }
 
 TEST_F(KillPopupTest, LeavingTheWorldBossMapIsAskedFirst) {
-    quorvel::g_userData->sceneKind = 14;
+    quorvel::UserDataSeed::scene(quorvel::g_userData).sceneKind = 14;
     ASSERT_NE(die(), nullptr);
     forget();
     popup->onComponentClicked("b3", nullptr);

@@ -13,6 +13,7 @@
 #include "game/ui/PopUpUI.h"
 #include "game/world/User.h"
 #include "tests/game/features/character/CharacterTestSupport.h"
+#include "tests/support/game/UserDataSeed.h"
 
 namespace {
 
@@ -76,12 +77,12 @@ TEST_F(PersonalAttributeTest, TheReplyFillsThePageAndTheMaximaGoToThePlayer) {
     me()->setMp(30);
     me()->setExp(50);
     me()->setExpMax(200);
-    quorvel::g_userData->legionName = "Oaks";
+    quorvel::UserDataSeed::legion(quorvel::g_userData).legionName = "Oaks";
     ASSERT_NE(openPage(), nullptr);
     EXPECT_EQ(sentTypes(1), std::vector<uint16_t>{0x3500});
     EXPECT_EQ(textOf(s(), "legionshow"), "Oaks");
     // The legion registry's news reach the open page.
-    quorvel::g_userData->legionName = "Dawnwatch";
+    quorvel::UserDataSeed::legion(quorvel::g_userData).legionName = "Dawnwatch";
     quorvel::LegionNotifyCenter::getInstance()->notify(6, -1);
     EXPECT_EQ(textOf(s(), "legionshow"), "Dawnwatch");
     Attributes a;

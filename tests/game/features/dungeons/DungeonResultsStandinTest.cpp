@@ -104,7 +104,7 @@ TEST(DungeonResultsStandin, EveryAnswerDecodesToItsEnd) {
                 quorvel::UserData data;
                 (void)data.readMapInfo(p.get());
                 EXPECT_TRUE(p->isValid());
-                EXPECT_EQ(data.sceneKind, 1) << "a floor is a dungeon map";
+                EXPECT_EQ(data.scene().sceneKind, 1) << "a floor is a dungeon map";
                 break;
             }
             default: continue;  // the dungeon window's: DungeonsStandinTest

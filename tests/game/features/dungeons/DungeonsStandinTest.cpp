@@ -37,7 +37,7 @@ std::string arrivalLegion(const std::vector<Answer>& all) {
         nettest::PacketPtr p = nettest::reply(0x2101, a.body, uint8_t(a.flag));
         quorvel::UserData data;
         EXPECT_TRUE(data.readRoleInfo(p.get()));
-        return data.legionName;
+        return data.legion().legionName;
     }
     ADD_FAILURE() << "no role information on arrival";
     return "";
@@ -96,7 +96,7 @@ TEST(DungeonsStandin, EveryAnswerDecodesToItsEnd) {
                 (void)data.readMapInfo(p.get());
                 EXPECT_TRUE(p->isValid());
                 if (a.request == "0xd030") {
-                    EXPECT_EQ(data.sceneKind, 1);
+                    EXPECT_EQ(data.scene().sceneKind, 1);
                 }
                 break;
             }
@@ -106,7 +106,7 @@ TEST(DungeonsStandin, EveryAnswerDecodesToItsEnd) {
                 std::unique_ptr<quorvel::SocketController> socket(new quorvel::SocketController());
                 quorvel::UserData data;
                 EXPECT_TRUE(data.readRoleInfo(p.get()));
-                EXPECT_EQ(data.legionName, "Wolves");
+                EXPECT_EQ(data.legion().legionName, "Wolves");
                 break;
             }
             // The run's end and the tower: DungeonResultsStandinTest.

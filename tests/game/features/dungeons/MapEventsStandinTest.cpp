@@ -45,7 +45,7 @@ TEST(MapEventsStandin, EveryAnswerDecodesToItsEnd) {
             case 0x9001: {
                 quorvel::UserData data;
                 (void)data.readMapInfo(p.get());
-                mapKinds[a.request] = data.sceneKind;
+                mapKinds[a.request] = data.scene().sceneKind;
                 break;
             }
             case 0x7002: p->readInt(); break;

@@ -30,6 +30,7 @@
 #include "tests/game/features/items/ItemsTestSupport.h"
 #include "tests/game/ui/hud/HudTestSupport.h"
 #include "tests/support/sg2d/SGChildren.h"
+#include "tests/support/game/UserDataSeed.h"
 
 namespace {
 
@@ -124,13 +125,13 @@ protected:
     }
     void TearDown() override {
         quorvel::EndlessTrialShop::setPotionPanelFactory(nullptr);
-        quorvel::g_userData->sceneKind = 0;
-        quorvel::g_userData->groupValue6c = 0;
+        quorvel::UserDataSeed::scene(quorvel::g_userData).sceneKind = 0;
+        quorvel::UserDataSeed::notices(quorvel::g_userData).groupValue6c = 0;
         itemstest::ItemsTest::TearDown();
     }
 
     bool enterMap(uint8_t kind) {
-        quorvel::g_userData->sceneKind = kind;
+        quorvel::UserDataSeed::scene(quorvel::g_userData).sceneKind = kind;
         if (!enter()) return false;
         frame();
         forget();
@@ -159,7 +160,7 @@ protected:
 };
 
 TEST_F(TrialPanelsTest, TheTrialPanelShowsTheStoredNumberAndItsPushes) {
-    quorvel::g_userData->groupValue6c = 42;
+    quorvel::UserDataSeed::notices(quorvel::g_userData).groupValue6c = 42;
     ASSERT_TRUE(enterMap(kTrialKind));
     EndlessTrialInfoUI* panel = EndlessTrialInfoUI::getInstance();
     ASSERT_NE(panel, nullptr) << "the HUD adds the trial panel on kind 13";

@@ -7,6 +7,7 @@
 #include "engine/base/SGArray.h"
 #include "game/features/dungeons/UnderCityResult.h"
 #include "game/ui/UEPCanvas.h"
+#include "tests/support/game/UserDataSeed.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ protected:
         ASSERT_TRUE(enter());
     }
     void TearDown() override {
-        quorvel::g_userData->sceneKind = 0;
+        quorvel::UserDataSeed::scene(quorvel::g_userData).sceneKind = 0;
         resulttest::ResultsTest::TearDown();
     }
     UnderCityResult* top() { return dynamic_cast<UnderCityResult*>(hudStack()->getCurrentMenu()); }
@@ -41,7 +42,7 @@ protected:
 };
 
 TEST_F(UnderCityResultTest, InsideADungeonTheSheetWaitsFourSecondsElsewhereItOpensAtOnce) {
-    quorvel::g_userData->sceneKind = 1;
+    quorvel::UserDataSeed::scene(quorvel::g_userData).sceneKind = 1;
     dispatch(0x4317, resulttest::scoreBody(Score()));
     runSeconds(3.8);
     EXPECT_EQ(top(), nullptr) << "still waiting";
@@ -49,7 +50,7 @@ TEST_F(UnderCityResultTest, InsideADungeonTheSheetWaitsFourSecondsElsewhereItOpe
     ASSERT_NE(top(), nullptr);
     EXPECT_EQ(top()->getTowerMode(), 0);
 
-    quorvel::g_userData->sceneKind = 0;
+    quorvel::UserDataSeed::scene(quorvel::g_userData).sceneKind = 0;
     hudStack()->closeMenu();
     frame();
     Score s;

@@ -23,6 +23,7 @@
 #include "game/ui/TextShow.h"
 #include "game/world/User.h"
 #include "tests/support/base/TestFiles.h"
+#include "tests/support/game/UserDataSeed.h"
 
 namespace {
 
@@ -45,7 +46,7 @@ protected:
         connect("{\"replies\": {}}");
     }
     void TearDown() override {
-        quorvel::g_userData->sceneKind = 0;
+        quorvel::UserDataSeed::scene(quorvel::g_userData).sceneKind = 0;
         resulttest::ResultsTest::TearDown();
     }
     UnderCityReward* top() { return dynamic_cast<UnderCityReward*>(hudStack()->getCurrentMenu()); }
@@ -274,7 +275,7 @@ TEST_F(UnderCityRewardTest, ClosingWithAFreeFlipLeftAsksAndAPaidNextFlipClosesAt
 }
 
 TEST_F(UnderCityRewardTest, GoingInADungeonMapLeavesTheLeaveQuestionWithTheTimeLeft) {
-    quorvel::g_userData->sceneKind = 1;
+    quorvel::UserDataSeed::scene(quorvel::g_userData).sceneKind = 1;
     UnderCityReward* w = open();
     ASSERT_NE(w, nullptr);
     runSeconds(5);
@@ -293,7 +294,7 @@ TEST_F(UnderCityRewardTest, GoingInADungeonMapLeavesTheLeaveQuestionWithTheTimeL
 
     // Outside a dungeon map nothing is left behind.
     quorvel::PopUpNode::closePopUpById(UnderCityReward::kExitPopUp);
-    quorvel::g_userData->sceneKind = 0;
+    quorvel::UserDataSeed::scene(quorvel::g_userData).sceneKind = 0;
     open();
     hudStack()->closeMenu();
     frame();
@@ -301,7 +302,7 @@ TEST_F(UnderCityRewardTest, GoingInADungeonMapLeavesTheLeaveQuestionWithTheTimeL
     EXPECT_EQ(quorvel::PopUpNode::findPopUpById(UnderCityReward::kExitPopUp), nullptr);
 
     // A reward that goes with the game scene leaves nothing behind.
-    quorvel::g_userData->sceneKind = 1;
+    quorvel::UserDataSeed::scene(quorvel::g_userData).sceneKind = 1;
     ASSERT_NE(open(), nullptr);
     closeGame();
     EXPECT_EQ(quorvel::PopUpNode::findPopUpById(UnderCityReward::kExitPopUp), nullptr);

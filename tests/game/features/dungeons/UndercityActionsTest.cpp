@@ -21,6 +21,7 @@
 #include "game/ui/UEPCanvas.h"
 #include "game/ui/UEPImageBox.h"
 #include "engine/quorvelsoft/ui/UIScrollView.h"
+#include "tests/support/game/UserDataSeed.h"
 
 namespace {
 
@@ -292,7 +293,7 @@ TEST_F(UndercityActionsTest, TheDropListRowsPagesAndDetails) {
 
 TEST_F(UndercityActionsTest, TheLegionTabSwitchesControlsAndKeepsItsListOnAFailure) {
     fake<1>(quorvel::dungeons::kLegionSettingsWindow);
-    quorvel::g_userData->legionName = "Wolves";
+    quorvel::UserDataSeed::legion(quorvel::g_userData).legionName = "Wolves";
     UndercityUI* w = openWith(List{dungeontest::cities(3)});
     ASSERT_NE(w, nullptr);
     press(w, "jtfb");

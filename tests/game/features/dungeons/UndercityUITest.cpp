@@ -17,6 +17,7 @@
 #include "game/ui/TextShow.h"
 #include "game/ui/UEPCanvas.h"
 #include "game/ui/UEPImageBox.h"
+#include "tests/support/game/UserDataSeed.h"
 
 namespace {
 
@@ -96,7 +97,7 @@ TEST_F(UndercityUITest, TabsFollowLevelAndLegion) {
         UndercityUI* w = open(0, c.level);
         ASSERT_NE(w, nullptr);
         deliverList(List{dungeontest::cities(2)});
-        quorvel::g_userData->legionName = c.legion ? "Wolves" : "";
+        quorvel::UserDataSeed::legion(quorvel::g_userData).legionName = c.legion ? "Wolves" : "";
         press(w, c.tab);
         std::vector<worldtest::Sent> out = sent(c.sent != 0 ? 1 : 0);
         if (c.sent == 0) {

@@ -16,6 +16,7 @@
 #include "game/ui/UEPCanvas.h"
 #include "tests/game/features/enhancement/CompositionTestSupport.h"
 #include "tests/support/sg2d/SGReadBack.h"
+#include "tests/support/game/UserDataSeed.h"
 
 namespace {
 
@@ -69,7 +70,7 @@ TEST_F(ItemCompTest, ABagGemAsksItsTermsAndShowsThem) {
     tap(w, "zuidazhi");
     EXPECT_TRUE(sent().empty()) << "nothing before the terms";
 
-    quorvel::g_userData->gold = 150;
+    quorvel::UserDataSeed::money(quorvel::g_userData).gold = 150;
     deliver(0x5f01, rubyTerms(5));
     EXPECT_EQ(w->getCount(), 1);
     EXPECT_EQ(text(w, "bsxy1"), "Emerald");

@@ -14,6 +14,7 @@
 #include "game/ui/UITextLookup.h"
 #include "game/world/User.h"
 #include "tests/support/net/StandinProcess.h"
+#include "tests/support/game/UserDataSeed.h"
 
 namespace itemstest {
 
@@ -268,7 +269,7 @@ void ItemsTest::TearDown() {
 
 bool ItemsTest::enter(int level) {
     if (game == nullptr && openGame() == nullptr) return false;
-    quorvel::g_userData->level = uint8_t(level);
+    quorvel::UserDataSeed::role(quorvel::g_userData).level = uint8_t(level);
     if (quorvel::User* u = world() != nullptr ? world()->getUser() : nullptr) u->setLevel(uint16_t(level));
     return true;
 }

@@ -13,6 +13,7 @@
 #include "game/world/GameScene.h"
 #include "tests/game/features/legion/LegionTestSupport.h"
 #include "tests/support/sg2d/SGReadBack.h"
+#include "tests/support/game/UserDataSeed.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ protected:
 
 TEST_F(LegionGetInfoDrawTest, TheSampleWindowShowsTheRecordAndTheAnnouncement) {
     ASSERT_TRUE(enter());
-    quorvel::g_userData->legionFlags = 4;
+    quorvel::UserDataSeed::legion(quorvel::g_userData).legionFlags = 4;
     quorvel::LegionRecord r;
     r.legionId = quorvel::UnitId(uint32_t(0x42));
     r.name = "Dawnwatch";

@@ -11,6 +11,7 @@
 #include "game/ui/UEPCanvas.h"
 #include "game/ui/UEPToggleButton.h"
 #include "game/ui/UESurfaceNode.h"
+#include "tests/support/game/UserDataSeed.h"
 
 namespace {
 
@@ -62,7 +63,7 @@ protected:
     static void registerFeatures() { quorvel::registerFeatures(); }
     LegionGetInfo* open(uint8_t flags, const quorvel::LegionRecord& r = record()) {
         if (!enter()) return nullptr;
-        g_userData->legionFlags = flags;
+        quorvel::UserDataSeed::legion(g_userData).legionFlags = flags;
         LegionGetInfo* w = LegionGetInfo::createWithRecord(LegionGetInfo::kStandAlone, r,
                                                            quorvel::LegionNotifyCenter::getInstance());
         if (w == nullptr) return nullptr;

@@ -26,6 +26,7 @@
 #include "game/ui/UIScrollViewExt.h"
 #include "game/world/Npc.h"
 #include "tests/game/core/foundation/FoundationTestSupport.h"
+#include "tests/support/game/UserDataSeed.h"
 
 namespace {
 
@@ -116,7 +117,7 @@ protected:
     }
 
     LegionNpcMenu* openPanel(uint8_t position) {
-        g_userData->legionPosition = position;
+        quorvel::UserDataSeed::legion(g_userData).legionPosition = position;
         if (panel != nullptr) panel->removeFromParentAndCleanup(true);
         panel = LegionNpcMenu::create(&owner, npc, quorvel::LegionNotifyCenter::getInstance());
         if (panel != nullptr) game->addChild(panel);
@@ -225,7 +226,7 @@ TEST_F(LegionNpcTest, OnlyChangesOfThePositionRebuildTheEntries) {
         quorvel::LegionNotifyCenter::getInstance()->notify(code, 1);
         EXPECT_EQ(panel->findRow(10), before) << code;
     }
-    g_userData->legionPosition = 0;
+    quorvel::UserDataSeed::legion(g_userData).legionPosition = 0;
     quorvel::LegionNotifyCenter::getInstance()->notify(6, -1);
     EXPECT_EQ(rowTags(), (std::vector<int>{10, 12, 13}));
     panel->onComponentClicked("close", nullptr);
@@ -274,7 +275,7 @@ TEST_F(LegionNpcTest, APageOfMoreThanAHundredLegionsIsCutAndAPageZeroDropped) {
 }
 
 TEST_F(LegionNpcTest, TheConditionsAreColouredByWhatThePlayerMeets) {
-    g_userData->level = 39;
+    quorvel::UserDataSeed::role(g_userData).level = 39;
     LegionTable* w = openList();
     ASSERT_NE(w, nullptr);
     std::vector<Row> rows = legions(6);
@@ -305,7 +306,7 @@ TEST_F(LegionNpcTest, TheConditionsAreColouredByWhatThePlayerMeets) {
         EXPECT_EQ(l->getText(), c.text) << c.tag << " " << c.label;
         EXPECT_EQ(argbOf(l), c.colour) << c.tag << " " << c.label;
     }
-    g_userData->level = 40;
+    quorvel::UserDataSeed::role(g_userData).level = 40;
     deliver(0x3803, page(1000, 1, 1, rows));
     EXPECT_EQ(argbOf(cell(w, 102, "7")), LegionTable::kGreen) << "level 40 meets 40";
 }
@@ -452,10 +453,10 @@ TEST_F(LegionNpcTest, FoundingShowsTheRefusalInTheWindowAndSuccessReplacesIt) {
     coretest::RecordedSound sound;
     recorder.heard.clear();
     deliver(0x3801, Body().id(kOwnLegion).str("Ironhold").u8(0).u16(0x0104).u8(1));
-    EXPECT_EQ(g_userData->legionPosition, 0);
-    EXPECT_EQ(g_userData->legionName, "Ironhold");
+    EXPECT_EQ(g_userData->legion().legionPosition, 0);
+    EXPECT_EQ(g_userData->legion().legionName, "Ironhold");
     EXPECT_EQ(g_userData->getLegionId()->toU64(), kOwnLegion);
-    EXPECT_EQ(g_userData->legionFlags, 4);
+    EXPECT_EQ(g_userData->legion().legionFlags, 4);
     ASSERT_FALSE(recorder.heard.empty());
     EXPECT_EQ(recorder.heard.front(), std::make_pair(6, -1));
     EXPECT_EQ(noticeText(), "Founded.");

@@ -9,6 +9,7 @@
 #include "game/core/LegionText.h"
 #include "game/ui/PopUpNode.h"
 #include "game/ui/PopUpUI.h"
+#include "tests/support/game/UserDataSeed.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ TEST_F(LegionOPTest, NpcLabelsAndMemberRightsFollowThePosition) {
     };
     LegionManager* m = LegionManager::getInstance();
     for (const Case& c : cases) {
-        g_userData->legionPosition = c.position;
+        quorvel::UserDataSeed::legion(g_userData).legionPosition = c.position;
         for (int kind = 0; kind < 4; ++kind) EXPECT_EQ(m->getNpcMenuText(kind), c.labels[kind]) << int(c.position) << " " << kind;
         EXPECT_EQ(m->getNpcMenuText(4), "");
         EXPECT_EQ(m->canManageMembers(), c.manages) << int(c.position);
@@ -75,18 +76,18 @@ TEST_F(LegionOPTest, TheStateReplyWritesTheFiveFieldsAndNotifiesSix) {
     deliver(0x38FD, Body().id(0x0807060504030201ull).str("Dawnwatch").u8(0).u16(0x0104).u8(5));
     ASSERT_TRUE(g_userData->getLegionId().has_value());
     EXPECT_EQ(g_userData->getLegionId()->toU64(), 0x0807060504030201ull);
-    EXPECT_EQ(g_userData->legionName, "Dawnwatch");
-    EXPECT_EQ(g_userData->legionPosition, 0);
-    EXPECT_EQ(g_userData->legionFlags, 4);
-    EXPECT_EQ(g_userData->legionLevel, 5);
+    EXPECT_EQ(g_userData->legion().legionName, "Dawnwatch");
+    EXPECT_EQ(g_userData->legion().legionPosition, 0);
+    EXPECT_EQ(g_userData->legion().legionFlags, 4);
+    EXPECT_EQ(g_userData->legion().legionLevel, 5);
     ASSERT_EQ(recorder.heard.size(), 1u);
     EXPECT_EQ(recorder.heard[0], std::make_pair(6, -1));
     // None: a zero id alone; a refused reply changes nothing.
     deliver(0x38FD, Body().id(0));
     EXPECT_TRUE(g_userData->getLegionId()->isEmpty());
-    EXPECT_EQ(g_userData->legionName, "");
-    EXPECT_EQ(g_userData->legionPosition, 0xFF);
-    EXPECT_EQ(g_userData->legionFlags, 0xFF);
+    EXPECT_EQ(g_userData->legion().legionName, "");
+    EXPECT_EQ(g_userData->legion().legionPosition, 0xFF);
+    EXPECT_EQ(g_userData->legion().legionFlags, 0xFF);
     deliver(0x38FD, Body().str("busy"), 1);
     EXPECT_EQ(recorder.heard.size(), 2u);
 }
@@ -111,11 +112,11 @@ TEST_F(LegionOPTest, AStateUpdateKeepsTheLevelUnlessThePositionIsZero) {
     quorvel::LegionNotifyCenter::setLevelHook([](uint8_t level) { hookLevel = level; });
     g_userData->setLegionLevel(2);
     deliver(0x38F6, Body().id(0x42).str("Dawnwatch").u8(4).u16(0).u8(1));
-    EXPECT_EQ(g_userData->legionLevel, 2);
+    EXPECT_EQ(g_userData->legion().legionLevel, 2);
     EXPECT_EQ(hookLevel, -1);
-    EXPECT_EQ(g_userData->legionPosition, 4);
+    EXPECT_EQ(g_userData->legion().legionPosition, 4);
     deliver(0x38F6, Body().id(0x42).str("Dawnwatch").u8(0).u16(4).u8(3).u8(6));
-    EXPECT_EQ(g_userData->legionLevel, 6);
+    EXPECT_EQ(g_userData->legion().legionLevel, 6);
     EXPECT_EQ(hookLevel, 6);
     deliver(0x38F6, Body().id(0x42).str("Dawnwatch").u8(2).u16(4).u8(8));
     EXPECT_EQ(recorder.heard, (std::vector<std::pair<int, int>>{{1, -1}, {3, -1}})) << "kind 8 notifies nothing";
@@ -189,7 +190,7 @@ TEST_F(LegionOPTest, LeavingShowsItsTextAndAsksForTheState) {
     EXPECT_EQ(noticeText(), "Leaders <i>stay</i>");
     EXPECT_TRUE(typesSent().empty());
     // The quit confirmation sends 0x380C on OK.
-    g_userData->legionPosition = 3;
+    quorvel::UserDataSeed::legion(g_userData).legionPosition = 3;
     LegionManager::getInstance()->confirmQuit();
     EXPECT_EQ(popUpText(), "Leave the legion?");
     command(op, LegionOP::kQuitOk);

@@ -19,6 +19,7 @@
 #include "game/world/User.h"
 #include "tests/game/features/missions/MissionsTestSupport.h"
 #include "tests/game/world/WorldUnitsSupport.h"
+#include "tests/support/game/UserDataSeed.h"
 
 namespace {
 
@@ -262,7 +263,7 @@ TEST_F(TaskTrackerTest, ThePanelSlidesInWidthOver200PerSecondAndIgnoresTabsWhile
     frames(2);
     EXPECT_EQ(p->getSlideState(), TouchTaskTeam::kIn);
     EXPECT_EQ(p->getPositionX(), 0);
-    EXPECT_EQ(quorvel::g_userData->taskTeamShown, 1);
+    EXPECT_EQ(quorvel::g_userData->notices().taskTeamShown, 1);
 }
 
 TEST_F(TaskTrackerTest, SwipesOf81SlideAnd31VerticalAreDropped) {
@@ -283,14 +284,14 @@ TEST_F(TaskTrackerTest, SomeMapsPushThePanelOutButRememberWhatWasAsked) {
     } cases[] = {{0, 0, false}, {2, 0, true},  {11, 0, true}, {14, 0, true}, {15, 0, false},
                  {16, 0, true}, {18, 0, true}, {19, 0, false}, {0, 1, true}};
     for (const auto& c : cases) {
-        quorvel::g_userData->sceneKind = c.kind;
-        quorvel::g_userData->inArena = c.arena;
+        quorvel::UserDataSeed::scene(quorvel::g_userData).sceneKind = c.kind;
+        quorvel::UserDataSeed::sceneFlags(quorvel::g_userData).inArena = c.arena;
         panel()->setShown(false);
         EXPECT_EQ(panel()->getSlideState(), c.forced ? TouchTaskTeam::kOut : TouchTaskTeam::kIn) << int(c.kind);
-        EXPECT_EQ(quorvel::g_userData->taskTeamShown, 1) << int(c.kind);
+        EXPECT_EQ(quorvel::g_userData->notices().taskTeamShown, 1) << int(c.kind);
     }
-    quorvel::g_userData->sceneKind = 0;
-    quorvel::g_userData->inArena = 0;
+    quorvel::UserDataSeed::scene(quorvel::g_userData).sceneKind = 0;
+    quorvel::UserDataSeed::sceneFlags(quorvel::g_userData).inArena = 0;
 }
 
 }  // namespace

@@ -140,7 +140,7 @@ TEST_F(MysteryShopTest, TheHeaderFollowsTheCountdownAndTheFreeRenewals) {
             EXPECT_EQ(popup != nullptr, !want.empty()) << c.header << " " << button;
         }
     }
-    EXPECT_EQ(quorvel::g_userData->noticeStates[1], 1) << "the shop's notice is seen";
+    EXPECT_EQ(quorvel::g_userData->notices().noticeStates.at(1), 1) << "the shop's notice is seen";
     // The pop-ups' commands send the renewals and nothing else.
     forget();
     command(shop, nullptr, MysteryShop::kFreeRefresh);

@@ -5,6 +5,7 @@
 #include "game/ui/NpcServicePanels.h"
 #include "game/ui/PopUpUI.h"
 #include "tests/game/features/npc_services/NpcServicesTestSupport.h"
+#include "tests/support/game/UserDataSeed.h"
 
 namespace {
 
@@ -107,7 +108,7 @@ TEST_F(NpcEntryActionsTest, LeaveDependsOnTheMap) {
         {18, {}, "t6/328"},           {17, {"7227:"}, ""}, {0, {}, ""},
     };
     for (const Case& c : cases) {
-        quorvel::g_userData->sceneKind = c.mapType;
+        quorvel::UserDataSeed::scene(quorvel::g_userData).sceneKind = c.mapType;
         NpcMenu* menu = openBuilt(npcWith(1u << 10));
         ASSERT_NE(menu, nullptr);
         forget();
@@ -117,7 +118,7 @@ TEST_F(NpcEntryActionsTest, LeaveDependsOnTheMap) {
         quorvel::PopUpNode::closePopUpsByPriority(0);
     }
     // The world boss's exit asks first, then sends.
-    quorvel::g_userData->sceneKind = 14;
+    quorvel::UserDataSeed::scene(quorvel::g_userData).sceneKind = 14;
     NpcMenu* menu = openBuilt(npcWith(1u << 10));
     forget();
     command(menu, "backworldboss");

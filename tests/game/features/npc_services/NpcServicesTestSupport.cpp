@@ -1,4 +1,5 @@
 #include "tests/game/features/npc_services/NpcServicesTestSupport.h"
+#include "tests/support/game/UserDataSeed.h"
 
 namespace npctest {
 
@@ -96,7 +97,7 @@ void NpcServicesTest::TearDown() {
     quorvel::NpcMenu::setAutoFightPause(nullptr);
     quorvel::GameMenu::setOnHookQuery(nullptr);
     for (const std::string& name : fakes) quorvel::MenuOpeners::remove(name);
-    quorvel::g_userData->sceneKind = 0;
+    quorvel::UserDataSeed::scene(quorvel::g_userData).sceneKind = 0;
     worldtest::WorldUnitsTest::TearDown();
 }
 

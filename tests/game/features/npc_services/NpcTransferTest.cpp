@@ -11,6 +11,7 @@
 #include "game/ui/UEPCanvas.h"
 #include "game/ui/UEPScrollPan.h"
 #include "tests/game/features/npc_services/NpcServicesTestSupport.h"
+#include "tests/support/game/UserDataSeed.h"
 
 namespace {
 
@@ -71,7 +72,7 @@ protected:
 };
 
 TEST_F(NpcTransferTest, RowsShowNameLevelAndCostInTheirLevelsColour) {
-    quorvel::g_userData->level = 20;
+    quorvel::UserDataSeed::role(quorvel::g_userData).level = 20;
     NpcTransfer* list = openList();
     ASSERT_NE(list, nullptr);
     EXPECT_FALSE(menu->getWindow()->isVisible());

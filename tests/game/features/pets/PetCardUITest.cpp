@@ -14,6 +14,7 @@
 #include "game/ui/UEPFileNode.h"
 #include "game/ui/UEPLabel.h"
 #include "game/ui/UEPScrollPan.h"
+#include "tests/support/game/UserDataSeed.h"
 
 namespace {
 
@@ -209,7 +210,7 @@ TEST_F(PetCardUITest, TheMagicArrayBelowItsLevelShowsThePopUpOnly) {
     PetCardUI* hub = openHub();
     deliver(0x6601, pettest::list(2, cards(1)));
     buildPool(hub);
-    quorvel::g_userData->level = 14;
+    quorvel::UserDataSeed::role(quorvel::g_userData).level = 14;
     if (quorvel::User* u = world()->getUser()) u->setLevel(14);
     hub->onComponentClicked("b0", hub->getSurface()->findComponent("b0"));
     ASSERT_NE(quorvel::PopUpNode::getInstance(), nullptr);

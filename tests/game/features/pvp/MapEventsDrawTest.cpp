@@ -24,6 +24,7 @@
 #include "tests/game/features/pvp/PvpTestSupport.h"
 #include "tests/game/ui/hud/HudControlsTestSupport.h"
 #include "tests/support/sg2d/SGReadBack.h"
+#include "tests/support/game/UserDataSeed.h"
 
 namespace {
 
@@ -60,11 +61,11 @@ protected:
     }
     void TearDown() override {
         SnowBattleInfoUI::resetScores();
-        quorvel::g_userData->sceneKind = 0;
+        quorvel::UserDataSeed::scene(quorvel::g_userData).sceneKind = 0;
         itemstest::ItemsTest::TearDown();
     }
     bool enterMap(uint8_t kind) {
-        quorvel::g_userData->sceneKind = kind;
+        quorvel::UserDataSeed::scene(quorvel::g_userData).sceneKind = kind;
         if (!enter()) return false;
         for (int i = 0; i < 30; ++i) frame();
         return true;

@@ -34,6 +34,7 @@
 #include "tests/game/features/items/ItemsTestSupport.h"
 #include "tests/game/features/pvp/PvpTestSupport.h"
 #include "tests/game/ui/hud/HudControlsTestSupport.h"
+#include "tests/support/game/UserDataSeed.h"
 
 namespace {
 
@@ -146,18 +147,18 @@ protected:
         quorvel::UITextLookup::set(&texts);
         SnowBattleInfoUI::setClock(&fixedNow);
         SnowBattleInfoUI::resetScores();
-        quorvel::g_userData->enterTime = int32_t(kLoginStart);
+        quorvel::UserDataSeed::session(quorvel::g_userData).enterTime = int32_t(kLoginStart);
     }
     void TearDown() override {
         SnowBattleInfoUI::setClock(nullptr);
         SnowBattleInfoUI::resetScores();
-        quorvel::g_userData->sceneKind = 0;
+        quorvel::UserDataSeed::scene(quorvel::g_userData).sceneKind = 0;
         itemstest::ItemsTest::TearDown();
     }
 
     // The game scene on the snow battle map, its panel found on the HUD.
     SnowBattleInfoUI* enterSnowMap() {
-        quorvel::g_userData->sceneKind = quorvel::hud::kSnowBattleKind;
+        quorvel::UserDataSeed::scene(quorvel::g_userData).sceneKind = quorvel::hud::kSnowBattleKind;
         if (!enter()) return nullptr;
         frame();
         forget();
@@ -397,7 +398,7 @@ TEST_F(SnowBattleTest, TheSnowMapHasTheSnowballPadAndOtherMapsThePlainOne) {
     EXPECT_EQ(pad->getTargetPicture(), "");
 
     closeGame();
-    quorvel::g_userData->sceneKind = 0;
+    quorvel::UserDataSeed::scene(quorvel::g_userData).sceneKind = 0;
     ASSERT_NE(openGame(), nullptr);
     pad = quorvel::MainUI::getInstance()->getRightPad();
     EXPECT_EQ(dynamic_cast<quorvel::SBRightPad*>(pad), nullptr);

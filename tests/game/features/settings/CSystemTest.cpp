@@ -8,6 +8,7 @@
 #include "game/core/UserData.h"
 #include "game/world/GameWorld.h"
 #include "tests/game/features/settings/SettingsTestSupport.h"
+#include "tests/support/game/UserDataSeed.h"
 
 namespace {
 
@@ -140,13 +141,13 @@ TEST_F(CSystemTest, TheHiddenBoxChangesOnlyItselfAndReopensAsBefore) {
 }
 
 TEST_F(CSystemTest, TheRoleOptionGoesToThePlayerDataAndTheServer) {
-    quorvel::g_userData->roleOption = 0;
+    quorvel::UserDataSeed::session(quorvel::g_userData).roleOption = 0;
     ASSERT_NE(openWindow(), nullptr);
     EXPECT_FALSE(checkBox(1)->isChecked());
     forget();
 
     click("checkbox1");
-    EXPECT_EQ(quorvel::g_userData->roleOption, 1);
+    EXPECT_EQ(quorvel::g_userData->session().roleOption, 1);
     EXPECT_TRUE(checkBox(1)->isChecked());
     std::vector<worldtest::Sent> s = sent(1);
     ASSERT_EQ(s.size(), 1u);
@@ -155,7 +156,7 @@ TEST_F(CSystemTest, TheRoleOptionGoesToThePlayerDataAndTheServer) {
 
     forget();
     click("checkbox1");
-    EXPECT_EQ(quorvel::g_userData->roleOption, 0);
+    EXPECT_EQ(quorvel::g_userData->session().roleOption, 0);
     s = sent(1);
     ASSERT_EQ(s.size(), 1u);
     EXPECT_EQ(s[0].body, "00000000");

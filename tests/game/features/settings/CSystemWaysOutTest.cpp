@@ -11,6 +11,7 @@
 #include "game/ui/TopMessage.h"
 #include "game/ui/UEPButton.h"
 #include "tests/game/features/settings/SettingsTestSupport.h"
+#include "tests/support/game/UserDataSeed.h"
 
 namespace {
 
@@ -170,7 +171,7 @@ TEST_F(CSystemWaysOutTest, InSingleModeRoleSelectionGoesStraightToLoginAndLogout
 }
 
 TEST_F(CSystemWaysOutTest, TheTutorialUserOutsideSingleModeAlsoTellsTheServer) {
-    quorvel::g_userData->useSingleUser = 1;
+    quorvel::UserDataSeed::scene(quorvel::g_userData).useSingleUser = 1;
     ASSERT_NE(openWindow(), nullptr);
     forget();
     click("qh");

@@ -17,6 +17,7 @@
 #include "game/ui/UEPLabel.h"
 #include "game/ui/UIComponent.h"
 #include "tests/game/features/skills/SkillsTestSupport.h"
+#include "tests/support/game/UserDataSeed.h"
 
 namespace {
 
@@ -62,9 +63,9 @@ protected:
 };
 
 TEST_F(SkillMenuTest, OpeningQueriesTheListAndHidesTheSkillArrow) {
-    quorvel::g_userData->skillArrowVisible = 1;
+    quorvel::UserDataSeed::notices(quorvel::g_userData).skillArrowVisible = 1;
     openPage();
-    EXPECT_EQ(quorvel::g_userData->skillArrowVisible, 0);
+    EXPECT_EQ(quorvel::g_userData->notices().skillArrowVisible, 0);
     EXPECT_EQ(sentTypes(1), std::vector<uint16_t>{0x3300});
     EXPECT_EQ(page->getSurface(), nullptr) << "nothing is shown before the list";
 }
@@ -244,7 +245,7 @@ TEST_F(SkillMenuTest, ResetIsRefusedOnTheSnowAndQuizMaps) {
     openPage();
     list(1, {{TreeSkill{}}});
     for (uint8_t kind : {16, 18}) {
-        quorvel::g_userData->sceneKind = kind;
+        quorvel::UserDataSeed::scene(quorvel::g_userData).sceneKind = kind;
         page->onComponentClicked("resetbutton", nullptr);
         EXPECT_EQ(noticeText(), "t6/320");
         EXPECT_EQ(shownPopUp(), nullptr);

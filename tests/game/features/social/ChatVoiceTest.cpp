@@ -16,6 +16,7 @@
 #include "game/features/chat/ChatVoice.h"
 #include "game/ui/UESurfaceNode.h"
 #include "tests/game/features/social/SocialTestSupport.h"
+#include "tests/support/game/UserDataSeed.h"
 
 namespace {
 
@@ -54,7 +55,7 @@ protected:
     ChatRoomUI* openOnLegion() {
         ChatRoomUI* w = openWindow(0);
         if (w == nullptr) return nullptr;
-        quorvel::g_userData->legionName = "Oak";
+        quorvel::UserDataSeed::legion(quorvel::g_userData).legionName = "Oak";
         w->setChannel(3, 1);
         return w;
     }
@@ -81,10 +82,10 @@ TEST_F(ChatVoiceTest, TheButtonIsOfferedWhereTheChannelHasSomeoneToHear) {
     quorvel::ChatVoice* voice = w->getVoice();
     ASSERT_NE(voice, nullptr);
     EXPECT_FALSE(voice->isShown()) << "channel 1 has no voice";
-    quorvel::g_userData->legionName = "";
+    quorvel::UserDataSeed::legion(quorvel::g_userData).legionName = "";
     w->setChannel(3, 1);
     EXPECT_FALSE(voice->isShown()) << "legion chat without a legion";
-    quorvel::g_userData->legionName = "Oak";
+    quorvel::UserDataSeed::legion(quorvel::g_userData).legionName = "Oak";
     w->setChannel(3, 1);
     EXPECT_TRUE(voice->isShown());
     w->startPrivateChat("Mira");
@@ -153,7 +154,7 @@ TEST_F(ChatVoiceTest, ARecordingIsSentOnlyWhenLongEnoughAndNotSlidAway) {
 TEST_F(ChatVoiceTest, TheLimitEndsTheRecordingEvenWhenAFrameComesLate) {
     ChatRoomUI* w = openOnLegion();
     ASSERT_NE(w, nullptr);
-    quorvel::g_userData->voiceMaxSeconds = 5;
+    quorvel::UserDataSeed::role(quorvel::g_userData).voiceMaxSeconds = 5;
     press();
     runSeconds(4.5);
     EXPECT_TRUE(chain.stops.empty());

@@ -27,6 +27,7 @@
 #include "game/ui/UITextLookup.h"
 #include "tests/game/features/social/SocialTestSupport.h"
 #include "tests/support/sg2d/SGReadBack.h"
+#include "tests/support/game/UserDataSeed.h"
 
 namespace {
 
@@ -45,8 +46,8 @@ protected:
     void SetUp() override {
         SocialTest::SetUp();
         ASSERT_TRUE(openHud());
-        quorvel::g_userData->legionPosition = 0;
-        quorvel::g_userData->sceneKind = 0;
+        quorvel::UserDataSeed::legion(quorvel::g_userData).legionPosition = 0;
+        quorvel::UserDataSeed::scene(quorvel::g_userData).sceneKind = 0;
     }
     FunctionMenu* openMenu(const std::vector<std::pair<int, std::string>>& options, uint8_t source,
                            ui::ActionListener* listener = nullptr, uint8_t limited = 0) {
@@ -132,7 +133,7 @@ TEST_F(FunctionMenuTest, LimitedKeepsOnlyInfoKickAndPetAndLegionInvitesNeedRight
     EXPECT_EQ(ids(limited), (std::vector<int>{25, 1, 12})) << "in the caller's order";
 
     for (uint8_t position : {0, 1, 2, 255}) {
-        quorvel::g_userData->legionPosition = position;
+        quorvel::UserDataSeed::legion(quorvel::g_userData).legionPosition = position;
         FunctionMenu* menu = FunctionMenu::create();
         menu->addOption(14);
         EXPECT_EQ(menu->getOptions().size(), position < 2 ? 1u : 0u) << "legion position " << int(position);
@@ -264,7 +265,7 @@ TEST_F(FunctionMenuTest, TheLegionConfirmationsAndTheLeaveAsk) {
         settle();
     }
     for (uint8_t scene : {uint8_t(0), uint8_t(19)}) {
-        quorvel::g_userData->sceneKind = scene;
+        quorvel::UserDataSeed::scene(quorvel::g_userData).sceneKind = scene;
         FunctionMenu* menu = openMenu({{13, ""}}, 4);
         menu->executeOption(13);
         EXPECT_EQ(popUpText(), "t6/93");

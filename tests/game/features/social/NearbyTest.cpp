@@ -22,6 +22,7 @@
 #include "engine/sprites/SGSprite.h"
 #include "tests/game/features/social/SocialTestSupport.h"
 #include "tests/support/sg2d/SGReadBack.h"
+#include "tests/support/game/UserDataSeed.h"
 
 namespace {
 
@@ -166,7 +167,7 @@ TEST_F(NearbyTest, TheActionMenuGetsTheOptionsOfThePlayersNationAndMap) {
     CNEAR* page = openPage();
     ASSERT_NE(page, nullptr);
     deliver(0x220b, players(kThree));
-    quorvel::g_userData->sceneKind = 3;
+    quorvel::UserDataSeed::scene(quorvel::g_userData).sceneKind = 3;
     for (ui::UEPFileNode* row : rows(page)) {
         auto* select = in<qv_uiedit::UEComponent>(row, "xuanzhong");
         page->onComponentClicked("xuanzhong", select);
@@ -176,7 +177,7 @@ TEST_F(NearbyTest, TheActionMenuGetsTheOptionsOfThePlayersNationAndMap) {
     EXPECT_EQ(socialtest::opened()[1].text(0), "Corin");
     EXPECT_EQ(socialtest::opened()[1].text(1), "32");
     EXPECT_EQ(socialtest::opened()[2].numbers, (std::vector<int64_t>{6, 1, 25})) << "Dara's menu is limited";
-    quorvel::g_userData->sceneKind = 0;
+    quorvel::UserDataSeed::scene(quorvel::g_userData).sceneKind = 0;
 
     // A stale tag opens nothing.
     auto* stale = in<qv_uiedit::UEComponent>(rows(page)[0], "xuanzhong");

@@ -12,6 +12,7 @@
 #include "game/ui/UEPFileNode.h"
 #include "game/world/User.h"
 #include "tests/support/qv/TestPackWriter.h"
+#include "tests/support/game/UserDataSeed.h"
 
 namespace soultest {
 
@@ -61,7 +62,7 @@ quorvel::SoulMenu* SoulTest::openMenu() {
 }
 
 void SoulTest::setLevel(int level) {
-    quorvel::g_userData->level = level;
+    quorvel::UserDataSeed::role(quorvel::g_userData).level = level;
     if (quorvel::User* u = world()->getUser()) u->setLevel(level);
 }
 

@@ -95,7 +95,7 @@ TEST_F(FullMapTest, CloseInsideARegionViewClosesTheWholeWorldMap) {
     frame();
     frame();
     EXPECT_EQ(manager(), nullptr);
-    EXPECT_EQ(quorvel::g_userData->worldMapOpen, 0);
+    EXPECT_EQ(quorvel::g_userData->travel().worldMapOpen, 0);
 }
 
 }  // namespace

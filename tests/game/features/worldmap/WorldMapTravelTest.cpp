@@ -14,6 +14,7 @@
 #include "game/world/Npc.h"
 #include "game/world/User.h"
 #include "tests/game/features/worldmap/WorldMapTestSupport.h"
+#include "tests/support/game/UserDataSeed.h"
 
 namespace {
 
@@ -47,7 +48,7 @@ TEST_F(WorldMapTravelTest, OnAMapOfTheFileItOpensOnceAndAsksForThatMap) {
     ASSERT_NE(m, nullptr);
     EXPECT_EQ(hudStack()->getCurrentMenu(), m);
     EXPECT_TRUE(WorldMapListener::getInstance()->isManagerOpen());
-    EXPECT_EQ(quorvel::g_userData->worldMapOpen, 1);
+    EXPECT_EQ(quorvel::g_userData->travel().worldMapOpen, 1);
     EXPECT_EQ(manager()->getRequestedMapId(), 1);
     EXPECT_TRUE(waiting());
     EXPECT_FALSE(window()->isVisible()) << "both views wait for a good reply";
@@ -77,14 +78,14 @@ TEST_F(WorldMapTravelTest, ElsewhereItStaysShutAndOnlyType1OrABattlefieldSaySo) 
     for (const Case& c : cases) {
         // Each case reads the file afresh: the first opening too shows the text.
         WorldMapListener::getInstance()->forgetFile();
-        quorvel::g_userData->sceneKind = c.sceneKind;
+        quorvel::UserDataSeed::scene(quorvel::g_userData).sceneKind = c.sceneKind;
         quorvel::g_userData->setInBattlefield(c.battlefield ? 1 : 0);
         world()->getUser()->setMapId(uint16_t(c.mapId));
         EXPECT_EQ(open(), nullptr) << c.what;
         EXPECT_EQ(noticeText(), c.notice) << c.what;
         EXPECT_TRUE(mapRequests().empty()) << c.what;
     }
-    quorvel::g_userData->sceneKind = 0;
+    quorvel::UserDataSeed::scene(quorvel::g_userData).sceneKind = 0;
     quorvel::g_userData->setInBattlefield(0);
 }
 
@@ -146,7 +147,7 @@ TEST_F(WorldMapTravelTest, AUnitPointIsWalkedToAndActedOnAtArrival) {
     EXPECT_EQ(numberAt(goTo[0], 5, 2), 5u);
     quorvel::User* me = world()->getUser();
     EXPECT_EQ(me->getAutoRunListener(), WorldMapListener::getInstance());
-    EXPECT_EQ(quorvel::g_userData->pendingTargetId, 30);
+    EXPECT_EQ(quorvel::g_userData->travel().pendingTargetId, 30);
     EXPECT_TRUE(mapRequests().empty()) << "the current map stays shown";
 
     EXPECT_EQ(WorldMapListener::getInstance()->onAutoRunArrived(0), 1);
@@ -154,9 +155,9 @@ TEST_F(WorldMapTravelTest, AUnitPointIsWalkedToAndActedOnAtArrival) {
     EXPECT_EQ(me->getChaseFlag(), 1);
     ASSERT_NE(me->getFollowTarget(), nullptr) << "the attack command walks up to talk";
     EXPECT_EQ(me->getFollowTarget()->getTarget(), merchant);
-    EXPECT_EQ(quorvel::g_userData->pendingTargetId, -1);
-    EXPECT_EQ(quorvel::g_userData->worldMapOpen, 0) << "arrived: it no longer comes back";
-    EXPECT_EQ(quorvel::g_userData->keptAutoRunListener, nullptr);
+    EXPECT_EQ(quorvel::g_userData->travel().pendingTargetId, -1);
+    EXPECT_EQ(quorvel::g_userData->travel().worldMapOpen, 0) << "arrived: it no longer comes back";
+    EXPECT_EQ(quorvel::g_userData->travel().keptAutoRunListener, nullptr);
 
     forget();
     manager()->goToFunctionTarget(1, 99);
@@ -173,7 +174,7 @@ TEST_F(WorldMapTravelTest, APointTakesTheNearestNpcAndAnotherMapAsksForTheCurren
     me->setAutoRunListener(nullptr, 0);
 
     manager()->goToPoint(7, 3, 9);
-    EXPECT_EQ(quorvel::g_userData->pendingTargetId, 30) << "the NPC nearest the player now";
+    EXPECT_EQ(quorvel::g_userData->travel().pendingTargetId, 30) << "the NPC nearest the player now";
     const std::vector<std::string> goTo = bodiesOf(0x9300, 1);
     ASSERT_EQ(goTo.size(), 1u);
     EXPECT_EQ(numberAt(goTo[0], 0, 2), 7u);
@@ -192,12 +193,12 @@ TEST_F(WorldMapTravelTest, AWalkAcrossMapsKeepsItsArrivalAndTheWindowComesBack) 
     EXPECT_EQ(mapRequests(1), std::vector<uint32_t>{1}) << "the window turns to the map walked on";
     // The map changes: the scene ends with the window, the store keeps the travel.
     quorvel::g_userData->saveFromUser(world()->getUser());
-    quorvel::g_userData->goToMapId = 7;
+    quorvel::UserDataSeed::travel(quorvel::g_userData).goToMapId = 7;
     closeGame();
     frame();
     EXPECT_EQ(manager(), nullptr);
     EXPECT_FALSE(WorldMapListener::getInstance()->isManagerOpen());
-    EXPECT_EQ(quorvel::g_userData->worldMapOpen, 1);
+    EXPECT_EQ(quorvel::g_userData->travel().worldMapOpen, 1);
 
     forget();
     enter();
@@ -210,7 +211,7 @@ TEST_F(WorldMapTravelTest, AWalkAcrossMapsKeepsItsArrivalAndTheWindowComesBack) 
     quorvel::Monster* bonca = monsterAt(5, 8, 8);
     me->finishAutoRun();
     EXPECT_EQ(me->getTarget(), bonca);
-    EXPECT_EQ(quorvel::g_userData->worldMapOpen, 0);
+    EXPECT_EQ(quorvel::g_userData->travel().worldMapOpen, 0);
     EXPECT_EQ(me->getAutoRunListener(), nullptr) << "dropped after its answer";
 }
 
@@ -220,14 +221,14 @@ TEST_F(WorldMapTravelTest, TheCloseButtonEndsTheReopeningAndTheCloseOfTheStackDo
     frame();
     frame();
     EXPECT_EQ(manager(), nullptr);
-    EXPECT_EQ(quorvel::g_userData->worldMapOpen, 1);
+    EXPECT_EQ(quorvel::g_userData->travel().worldMapOpen, 1);
 
     ASSERT_NE(open(), nullptr);
     click(window()->getSurface(), "close");
     frame();
     frame();
     EXPECT_EQ(manager(), nullptr);
-    EXPECT_EQ(quorvel::g_userData->worldMapOpen, 0);
+    EXPECT_EQ(quorvel::g_userData->travel().worldMapOpen, 0);
     closeGame();
     enter();
     frame();

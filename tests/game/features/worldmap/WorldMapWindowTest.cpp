@@ -153,7 +153,7 @@ TEST_F(WorldMapWindowTest, IconsRowsAndTheReturnTripAct) {
     ASSERT_NE(openWithAnswer(worldmaptest::sampleBody(50)), nullptr);
     forget();
     act("function", 30);
-    EXPECT_EQ(quorvel::g_userData->pendingTargetId, 30);
+    EXPECT_EQ(quorvel::g_userData->travel().pendingTargetId, 30);
     ASSERT_EQ(bodiesOf(0x9300, 1).size(), 1u);
 
     ui::UEPToggleButton* merchant = window()->findListItem(30);
@@ -162,7 +162,7 @@ TEST_F(WorldMapWindowTest, IconsRowsAndTheReturnTripAct) {
     window()->onComponentClicked("LegionItem", bonca);
     EXPECT_FALSE(merchant->isChecked());
     EXPECT_TRUE(bonca->isChecked());
-    EXPECT_EQ(quorvel::g_userData->pendingTargetId, 40);
+    EXPECT_EQ(quorvel::g_userData->travel().pendingTargetId, 40);
 
     click(window()->getSurface(), "but9");
     quorvel::PopUpUI* question = shownPopUp();

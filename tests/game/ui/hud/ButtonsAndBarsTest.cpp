@@ -18,6 +18,7 @@
 #include "engine/sprites/SGSprite.h"
 #include "game/net/MessageTypes.h"
 #include "tests/game/ui/hud/HudControlsTestSupport.h"
+#include "tests/support/game/UserDataSeed.h"
 
 namespace {
 
@@ -33,7 +34,7 @@ protected:
     void pressSoul() { down(480 - 40, 320 - 235 + 20); }
     void releaseSoul() { up(480 - 40, 320 - 235 + 20); }
     SoulButton* soulHud() {
-        quorvel::g_userData->soulSkillEnabled = 1;
+        quorvel::UserDataSeed::role(quorvel::g_userData).soulSkillEnabled = 1;
         quorvel::MainUI* hud = openHud();
         return hud != nullptr ? hud->getSoulButton() : nullptr;
     }
@@ -59,7 +60,7 @@ TEST_F(ButtonsAndBarsTest, ItemsShowTheirCountSkillsNoneAndTheSnowBattlePopsARis
     b->refresh();
     EXPECT_EQ(b->getCountBadge(), nullptr) << "a skill outside the snow battle has no badge";
 
-    quorvel::g_userData->sceneKind = quorvel::hud::kSnowBattleKind;
+    quorvel::UserDataSeed::scene(quorvel::g_userData).sceneKind = quorvel::hud::kSnowBattleKind;
     putSlot(item(2), 2);
     b->refresh();
     ASSERT_NE(b->getCountBadge(), nullptr);

@@ -1,4 +1,5 @@
 #include "tests/game/ui/hud/HudControlsTestSupport.h"
+#include "tests/support/game/UserDataSeed.h"
 
 namespace hudtest {
 
@@ -99,7 +100,7 @@ void ControlsTest::SetUp() {
 void ControlsTest::TearDown() {
     quorvel::hud::setWorldListener(nullptr);
     quorvel::hud::setOnHookHold(nullptr);
-    quorvel::g_userData->sceneKind = 0;
+    quorvel::UserDataSeed::scene(quorvel::g_userData).sceneKind = 0;
     HudTest::TearDown();
 }
 

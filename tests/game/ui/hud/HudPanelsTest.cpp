@@ -28,6 +28,7 @@
 #include "game/world/State.h"
 #include "tests/game/ui/hud/HudControlsTestSupport.h"
 #include "tests/support/sg2d/SGTestGL.h"
+#include "tests/support/game/UserDataSeed.h"
 
 namespace {
 
@@ -135,7 +136,7 @@ TEST_F(HudPanelsTest, AMonsterPanelWritesTenThousandsAndRowsItsBuffsEveryTwentyU
 }
 
 TEST_F(HudPanelsTest, OnTheSnowBattleMapAPlayersHealthIsAPercent) {
-    quorvel::g_userData->sceneKind = quorvel::hud::kSnowBattleKind;
+    quorvel::UserDataSeed::scene(quorvel::g_userData).sceneKind = quorvel::hud::kSnowBattleKind;
     ASSERT_NE(openHud(), nullptr);
     quorvel::Player* p = unitOf<quorvel::Player>(3, 30);
     p->setHp(3);

@@ -31,6 +31,7 @@
 #include "game/world/Monster.h"
 #include "game/world/Player.h"
 #include "tests/game/ui/hud/HudControlsTestSupport.h"
+#include "tests/support/game/UserDataSeed.h"
 
 namespace {
 
@@ -65,11 +66,11 @@ protected:
             ASSERT_TRUE(qvtest::QVTestTempDir::writeFile(r.res(p.path), unittest::solidPng(p.width, p.height, p.r, p.g, p.b)));
         }
         record(quorvel::MenuOpeners::kWorldMap);
-        quorvel::g_userData->mapName = "Meadow";
+        quorvel::UserDataSeed::scene(quorvel::g_userData).mapName = "Meadow";
     }
     void TearDown() override {
         quorvel::g_userData->setSingleMode(false);
-        quorvel::g_userData->pkMapAllowed = 0;
+        quorvel::UserDataSeed::sceneFlags(quorvel::g_userData).pkMapAllowed = 0;
         hudtest::ControlsTest::TearDown();
     }
     TouchSmallMap* openMap() {
@@ -186,7 +187,7 @@ TEST_F(HudPeripheryTest, TheArrowTurnsByQuarterTurnsAndTheNameIsRedOnFightingMap
     }
     EXPECT_EQ(std::string(map->getNameLabel()->getString()), "Meadow");
     EXPECT_EQ(map->getNameLabel()->getColor().g, 255);
-    quorvel::g_userData->pkMapAllowed = 1;
+    quorvel::UserDataSeed::sceneFlags(quorvel::g_userData).pkMapAllowed = 1;
     TouchSmallMap* fighting = TouchSmallMap::create();
     ASSERT_NE(fighting, nullptr);
     EXPECT_EQ(fighting->getNameLabel()->getColor().r, 255);

@@ -14,6 +14,7 @@
 #include "game/world/OnHookAI.h"
 #include "game/world/Parabola.h"
 #include "tests/game/ui/hud/HudControlsTestSupport.h"
+#include "tests/support/game/UserDataSeed.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ using quorvel::SoulButton;
 class HudServerRowsTest : public hudtest::ControlsTest {
 protected:
     SoulButton* soulHud() {
-        quorvel::g_userData->soulSkillEnabled = 1;
+        quorvel::UserDataSeed::role(quorvel::g_userData).soulSkillEnabled = 1;
         quorvel::MainUI* hud = openHud();
         return hud != nullptr ? hud->getSoulButton() : nullptr;
     }
@@ -90,7 +91,7 @@ TEST_F(HudServerRowsTest, TheSoulSlotBindsAndUnbindsAndTheButtonComesOut) {
     button->setVisible(false);
     dispatch(0x351a);
     EXPECT_TRUE(button->isVisible());
-    EXPECT_EQ(quorvel::g_userData->soulButtonShown, 1);
+    EXPECT_EQ(quorvel::g_userData->notices().soulButtonShown, 1);
 }
 
 TEST_F(HudServerRowsTest, ASoulGainFliesToTheButtonAndFillsItOnArrival) {

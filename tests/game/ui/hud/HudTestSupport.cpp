@@ -1,4 +1,5 @@
 #include "tests/game/ui/hud/HudTestSupport.h"
+#include "tests/support/game/UserDataSeed.h"
 
 namespace hudtest {
 
@@ -37,7 +38,7 @@ void HudTest::TearDown() {
 }
 
 void HudTest::setLevel(int level) {
-    quorvel::g_userData->level = uint8_t(level);
+    quorvel::UserDataSeed::role(quorvel::g_userData).level = uint8_t(level);
     if (quorvel::User* u = player()) u->setLevel(uint16_t(level));
 }
 

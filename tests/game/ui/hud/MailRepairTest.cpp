@@ -11,6 +11,7 @@
 #include "game/ui/PopUpUI.h"
 #include "tests/game/core/foundation/FoundationTestSupport.h"
 #include "tests/game/ui/hud/HudTestSupport.h"
+#include "tests/support/game/UserDataSeed.h"
 
 namespace {
 
@@ -34,8 +35,8 @@ protected:
 };
 
 TEST_F(MailRepairTest, WithoutWearTheRowShiftsByTheWearWidthAndHiddenIconsLeaveNoGap) {
-    quorvel::g_userData->unreadMailCount = 2;
-    quorvel::g_userData->skillArrowVisible = 1;
+    quorvel::UserDataSeed::notices(quorvel::g_userData).unreadMailCount = 2;
+    quorvel::UserDataSeed::notices(quorvel::g_userData).skillArrowVisible = 1;
     MailRepair* s = openStrip();
     ASSERT_NE(s, nullptr);
     EXPECT_FALSE(shown("naijiu"));
@@ -53,7 +54,7 @@ TEST_F(MailRepairTest, WithoutWearTheRowShiftsByTheWearWidthAndHiddenIconsLeaveN
 
     // Wear brings the wear canvas back and the row to its own places.
     s->setMailVisible(true);
-    quorvel::g_userData->equipWearStates[0] = 1;
+    quorvel::UserDataSeed::notices(quorvel::g_userData).equipWearStates[0] = 1;
     s->refreshDurability();
     EXPECT_TRUE(shown("naijiu"));
     EXPECT_FLOAT_EQ(xOf("youjian"), hudtest::kMailX);
@@ -62,7 +63,7 @@ TEST_F(MailRepairTest, WithoutWearTheRowShiftsByTheWearWidthAndHiddenIconsLeaveN
 
 TEST_F(MailRepairTest, WearStatesGiveTheirColours) {
     const uint8_t states[7] = {1, 2, 3, 0, 9, 0, 0};
-    for (int i = 0; i < 7; ++i) quorvel::g_userData->equipWearStates[i] = states[i];
+    for (int i = 0; i < 7; ++i) quorvel::UserDataSeed::notices(quorvel::g_userData).equipWearStates[i] = states[i];
     ASSERT_NE(openStrip(), nullptr);
     struct Case {
         int slot;
@@ -85,10 +86,10 @@ TEST_F(MailRepairTest, TheSkillArrowWaitsForLevelTenAndKeepsOneAnimation) {
     setLevel(9);
     MailRepair* s = openStrip();
     ASSERT_NE(s, nullptr);
-    quorvel::g_userData->skillArrowVisible = 1;
+    quorvel::UserDataSeed::notices(quorvel::g_userData).skillArrowVisible = 1;
     s->setSkillArrowVisible(true);
     EXPECT_FALSE(shown("jiantou"));
-    EXPECT_EQ(quorvel::g_userData->skillArrowVisible, 0);
+    EXPECT_EQ(quorvel::g_userData->notices().skillArrowVisible, 0);
 
     setLevel(10);
     s->setSkillArrowVisible(true);
@@ -101,7 +102,7 @@ TEST_F(MailRepairTest, TheSkillArrowWaitsForLevelTenAndKeepsOneAnimation) {
 }
 
 TEST_F(MailRepairTest, TheMailHopsFiveUpOnEveryOtherStepPastThreeTenths) {
-    quorvel::g_userData->unreadMailCount = 1;
+    quorvel::UserDataSeed::notices(quorvel::g_userData).unreadMailCount = 1;
     MailRepair* s = openStrip();
     ASSERT_NE(s, nullptr);
     const float rest = s->getSavedPosition(0).y;
@@ -141,7 +142,7 @@ TEST_F(MailRepairTest, TradingRunRefusesBelowLevelThirtyFourOrWhenForbidden) {
 TEST_F(MailRepairTest, TheHallOfHeroesAlwaysOffersSurrenderThere) {
     ASSERT_NE(openStrip(), nullptr);
     setLevel(1);
-    quorvel::g_userData->sceneKind = 10;
+    quorvel::UserDataSeed::scene(quorvel::g_userData).sceneKind = 10;
     MailRepair::showPkRobotPrompt();
     frame();
     EXPECT_EQ(popUpText(), "t6/253");
@@ -171,21 +172,21 @@ TEST_F(MailRepairTest, WorldRowsStoreFirstAndIgnoreAWearSlotOutsideTheTable) {
     MailRepair* s = openStrip();
     ASSERT_NE(s, nullptr);
     EXPECT_TRUE(dispatch(quorvel::msg::kUnreadMailCount, nettest::Body().u16(3)));
-    EXPECT_EQ(quorvel::g_userData->unreadMailCount, 3);
+    EXPECT_EQ(quorvel::g_userData->notices().unreadMailCount, 3);
     EXPECT_TRUE(shown("youjian"));
     for (int slot : {0, 8, -1, 127}) {
         EXPECT_TRUE(dispatch(quorvel::msg::kEquipmentWear, nettest::Body().u8(uint8_t(slot)).u8(2)));
     }
-    for (uint8_t state : quorvel::g_userData->equipWearStates) EXPECT_EQ(state, 0);
+    for (uint8_t state : quorvel::g_userData->notices().equipWearStates) EXPECT_EQ(state, 0);
     EXPECT_FALSE(shown("naijiu"));
     EXPECT_TRUE(dispatch(quorvel::msg::kEquipmentWear, nettest::Body().u8(7).u8(2)));
-    EXPECT_EQ(quorvel::g_userData->equipWearStates[6], 2);
+    EXPECT_EQ(quorvel::g_userData->notices().equipWearStates[6], 2);
     EXPECT_TRUE(shown("naijiu"));
     // A short body changes nothing.
     EXPECT_TRUE(dispatch(quorvel::msg::kEquipmentWear, nettest::Body().u8(1)));
-    EXPECT_EQ(quorvel::g_userData->equipWearStates[0], 0);
+    EXPECT_EQ(quorvel::g_userData->notices().equipWearStates[0], 0);
     EXPECT_TRUE(dispatch(quorvel::msg::kManorHarvestReady));
-    EXPECT_EQ(quorvel::g_userData->manorRipe, 1);
+    EXPECT_EQ(quorvel::g_userData->notices().manorRipe, 1);
     EXPECT_TRUE(shown("chengshu"));
 }
 
@@ -198,7 +199,7 @@ TEST_F(MailRepairTest, LevelUpSetsThePlayerAndRaisesTheArrow) {
     ASSERT_NE(player(), nullptr);
     EXPECT_EQ(player()->getLevel(), 12);
     EXPECT_EQ(player()->getMaxHp(), 120);
-    EXPECT_EQ(quorvel::g_userData->skillArrowVisible, 1);
+    EXPECT_EQ(quorvel::g_userData->notices().skillArrowVisible, 1);
     EXPECT_TRUE(shown("jiantou"));
 }
 

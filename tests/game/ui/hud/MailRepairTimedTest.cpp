@@ -10,6 +10,7 @@
 #include "game/ui/UEPButton.h"
 #include "game/ui/UEPLabel.h"
 #include "tests/game/ui/hud/HudTestSupport.h"
+#include "tests/support/game/UserDataSeed.h"
 
 namespace {
 
@@ -65,7 +66,7 @@ TEST_F(MailRepairTimedTest, OnlineGiftCountsDownThenTurnsReadyWithItsHighlight) 
 TEST_F(MailRepairTimedTest, AStateOnASpecialMapClearsTheGiftWithoutReadingTheBody) {
     ASSERT_NE(openHud(), nullptr);
     ASSERT_TRUE(dispatch(quorvel::msg::kTimedEventIcon, giftState(0, 30)));
-    quorvel::g_userData->sceneKind = 3;
+    quorvel::UserDataSeed::scene(quorvel::g_userData).sceneKind = 3;
     ASSERT_TRUE(dispatch(quorvel::msg::kTimedEventIcon));
     EXPECT_FALSE(MailRepair::isTimedEventActive());
     EXPECT_EQ(MailRepair::getOnlineGiftPhase(), MailRepair::kGiftNone);
@@ -81,7 +82,7 @@ TEST_F(MailRepairTimedTest, ASwitchToLoginForgetsTheGift) {
 }
 
 TEST_F(MailRepairTimedTest, FirstTopUpShowsItsTimeAndEndsHiddenAtZero) {
-    quorvel::g_userData->firstRechargeSeconds = 86400 + 3600 + 61;
+    quorvel::UserDataSeed::notices(quorvel::g_userData).firstRechargeSeconds = 86400 + 3600 + 61;
     MailRepair* s = openHud() != nullptr ? strip() : nullptr;
     ASSERT_NE(s, nullptr);
     EXPECT_TRUE(shown("scrk"));
@@ -89,16 +90,16 @@ TEST_F(MailRepairTimedTest, FirstTopUpShowsItsTimeAndEndsHiddenAtZero) {
     s->onFirstRechargeTick(1.0f);
     EXPECT_EQ(text("scdjs"), "1t1/761t1/75");
     EXPECT_EQ(colour("scdjs").g, 255);
-    quorvel::g_userData->firstRechargeSeconds = 62;
+    quorvel::UserDataSeed::notices(quorvel::g_userData).firstRechargeSeconds = 62;
     s->onFirstRechargeTick(1.0f);
     EXPECT_EQ(text("scdjs"), "1t1/1611t1/63");
     EXPECT_EQ(colour("scdjs").r, 255);
     EXPECT_EQ(colour("scdjs").g, 0);
 
     // A tick longer than the time left ends the offer at 0, not at a huge count.
-    quorvel::g_userData->firstRechargeSeconds = 1;
+    quorvel::UserDataSeed::notices(quorvel::g_userData).firstRechargeSeconds = 1;
     s->onFirstRechargeTick(5.0f);
-    EXPECT_EQ(quorvel::g_userData->firstRechargeSeconds, 0u);
+    EXPECT_EQ(quorvel::g_userData->notices().firstRechargeSeconds, 0u);
     s->onFirstRechargeTick(1.0f);
     EXPECT_FALSE(shown("scrk"));
     EXPECT_FALSE(shown("scdjs"));
@@ -129,13 +130,13 @@ TEST_F(MailRepairTimedTest, UndercityCountIsRedAtZeroAndGreenOtherwise) {
         EXPECT_EQ(colour("csnum").r, c.colour.r) << c.text;
         EXPECT_EQ(colour("csnum").g, c.colour.g) << c.text;
     }
-    EXPECT_EQ(quorvel::g_userData->undercityCountLeft, 2);
+    EXPECT_EQ(quorvel::g_userData->notices().undercityCountLeft, 2);
 }
 
 TEST_F(MailRepairTimedTest, TheGiftFrameTakesTheAvatarFramesPlaceOrTheNextOne) {
-    quorvel::g_userData->stripFlagB = 1;  // a login reward waits: the gift frame shows
+    quorvel::UserDataSeed::notices(quorvel::g_userData).stripFlagB = 1;  // a login reward waits: the gift frame shows
     for (uint8_t avatar : {0, 1}) {
-        quorvel::g_userData->stripFlagA = avatar;
+        quorvel::UserDataSeed::notices(quorvel::g_userData).stripFlagA = avatar;
         ASSERT_NE(openHud(), nullptr);
         EXPECT_TRUE(shown("zxljkuang"));
         const float expected = avatar == 0 ? hudtest::kAvatarFrameX

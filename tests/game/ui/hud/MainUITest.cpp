@@ -11,6 +11,7 @@
 #include "game/ui/UEEditDecode.h"
 #include "tests/game/ui/hud/HudTestSupport.h"
 #include "tests/support/sg2d/SGTestGL.h"
+#include "tests/support/game/UserDataSeed.h"
 
 namespace {
 
@@ -100,27 +101,27 @@ TEST_F(MainUITest, AutoFightRuleByChannelLevelAndHook) {
 }
 
 TEST_F(MainUITest, DungeonCounterRunsDownWholeSecondsAndDropsTheHighlight) {
-    quorvel::g_userData->hudCounter = 3;
+    quorvel::UserDataSeed::notices(quorvel::g_userData).hudCounter = 3;
     MainUI* hud = openHud();
     ASSERT_NE(hud, nullptr);
     EXPECT_TRUE(lit(hud, 2));
     for (int expected : {2, 1}) {
         hud->onDungeonTick(1.0f);
-        EXPECT_EQ(quorvel::g_userData->hudCounter, expected);
+        EXPECT_EQ(quorvel::g_userData->notices().hudCounter, expected);
         EXPECT_TRUE(lit(hud, 2));
     }
     hud->onDungeonTick(1.0f);
-    EXPECT_EQ(quorvel::g_userData->hudCounter, 0);
+    EXPECT_EQ(quorvel::g_userData->notices().hudCounter, 0);
     EXPECT_FALSE(lit(hud, 2));
     hud->onDungeonTick(1.0f);
-    EXPECT_EQ(quorvel::g_userData->hudCounter, 0);
+    EXPECT_EQ(quorvel::g_userData->notices().hudCounter, 0);
 
-    quorvel::g_userData->hudCounter = 3;
+    quorvel::UserDataSeed::notices(quorvel::g_userData).hudCounter = 3;
     hud->onDungeonTick(1.01f);
-    EXPECT_EQ(quorvel::g_userData->hudCounter, 1);
-    quorvel::g_userData->hudCounter = -2;
+    EXPECT_EQ(quorvel::g_userData->notices().hudCounter, 1);
+    quorvel::UserDataSeed::notices(quorvel::g_userData).hudCounter = -2;
     hud->onDungeonTick(1.0f);
-    EXPECT_EQ(quorvel::g_userData->hudCounter, -2);
+    EXPECT_EQ(quorvel::g_userData->notices().hudCounter, -2);
 }
 
 TEST_F(MainUITest, AHighlightIsAddedOnceAndRemovedOnce) {
@@ -159,12 +160,12 @@ TEST_F(MainUITest, DungeonButtonShowsTheReasonRedOrOpensTheLastTabByName) {
     EXPECT_TRUE(hudtest::openedWindows().empty());
 
     quorvel::g_userData->setInBattlefield(0);
-    quorvel::g_userData->hudCounter = 2;
+    quorvel::UserDataSeed::notices(quorvel::g_userData).hudCounter = 2;
     press(hud, 2);
     frame();
     EXPECT_EQ(hudtest::openedWindows(), std::vector<std::string>{"UndercityUI 5"});
     EXPECT_EQ(shownPopUp(), nullptr);
-    EXPECT_EQ(quorvel::g_userData->dungeonState, 4);
+    EXPECT_EQ(quorvel::g_userData->sceneFlags().dungeonState, 4);
 }
 
 TEST_F(MainUITest, WindowButtonsCloseTheStackAndOpenByName) {
@@ -215,7 +216,7 @@ TEST_F(MainUITest, TheFunctionMenuOffersItsOptionsBySceneKind) {
     } cases[] = {{19, "FunctionMenu 4 13"}, {1, "FunctionMenu 4 20 21 13"}};
     for (const Case& c : cases) {
         hudtest::openedWindows().clear();
-        quorvel::g_userData->sceneKind = c.kind;
+        quorvel::UserDataSeed::scene(quorvel::g_userData).sceneKind = c.kind;
         MainUI* hud = openHud();
         ASSERT_NE(hud, nullptr);
         press(hud, 2);
@@ -223,10 +224,10 @@ TEST_F(MainUITest, TheFunctionMenuOffersItsOptionsBySceneKind) {
         closeGame();
     }
     // A queued activity refuses it in red.
-    quorvel::g_userData->sceneKind = 1;
+    quorvel::UserDataSeed::scene(quorvel::g_userData).sceneKind = 1;
     MainUI* hud = openHud();
     ASSERT_NE(hud, nullptr);
-    quorvel::g_userData->quizFlag = 1;
+    quorvel::UserDataSeed::sceneFlags(quorvel::g_userData).quizFlag = 1;
     hudtest::openedWindows().clear();
     press(hud, 2);
     frame();

@@ -18,6 +18,7 @@
 #include "tests/game/ui/hud/HudControlsTestSupport.h"
 #include "tests/support/sg2d/SGReadBack.h"
 #include "tests/support/sg2d/SGTestGL.h"
+#include "tests/support/game/UserDataSeed.h"
 
 namespace {
 
@@ -66,7 +67,7 @@ protected:
 constexpr RGBA kSoulIcon{40, 200, 200, 255}, kPlain{150, 100, 60, 255}, kBoss{160, 40, 40, 255};
 
 TEST_F(MonsterSoulTest, ThePanelOffersTheSoulExactlyWhileItCanBeAbsorbed) {
-    quorvel::g_userData->soulSkillEnabled = 1;
+    quorvel::UserDataSeed::role(quorvel::g_userData).soulSkillEnabled = 1;
     ASSERT_NE(openHud(), nullptr);
     struct Case {
         const char* name;
@@ -90,10 +91,10 @@ TEST_F(MonsterSoulTest, ThePanelOffersTheSoulExactlyWhileItCanBeAbsorbed) {
     uint32_t number = 30;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        quorvel::g_userData->soulSkillEnabled = c.soulSwitch;
-        quorvel::g_userData->soulAbsorbCount = c.count;
-        quorvel::g_userData->soulAbsorbLimit = c.limit;
-        quorvel::g_userData->soulAbsorbRecords = c.kept;
+        quorvel::UserDataSeed::role(quorvel::g_userData).soulSkillEnabled = c.soulSwitch;
+        quorvel::UserDataSeed::progress(quorvel::g_userData).soulAbsorbCount = c.count;
+        quorvel::UserDataSeed::progress(quorvel::g_userData).soulAbsorbLimit = c.limit;
+        quorvel::UserDataSeed::progress(quorvel::g_userData).soulAbsorbRecords = c.kept;
         quorvel::MonsterTargetUI* panel = target(soulMonster(++number, c.soul, 3, c.grade));
         ASSERT_NE(panel, nullptr);
         EXPECT_EQ(panel->isSoulShown(), c.offered);
@@ -109,13 +110,13 @@ TEST_F(MonsterSoulTest, ThePanelOffersTheSoulExactlyWhileItCanBeAbsorbed) {
 }
 
 TEST_F(MonsterSoulTest, TheKeptSoulsOfTheTargetPlayTheAbsorptionAndTheSoulGoes) {
-    quorvel::g_userData->soulSkillEnabled = 1;
+    quorvel::UserDataSeed::role(quorvel::g_userData).soulSkillEnabled = 1;
     ASSERT_NE(openHud(), nullptr);
     // The own player stands on the map layer, where the absorption plays.
     if (player()->getParent() == nullptr) world()->addChild(player());
     ASSERT_TRUE(dispatch(0x335f, Body().u8(1).u32(9).u8(1).u16(3)));
-    EXPECT_EQ(quorvel::g_userData->soulAbsorbCount, 1);
-    EXPECT_EQ(quorvel::g_userData->soulAbsorbLimit, 3);
+    EXPECT_EQ(quorvel::g_userData->progress().soulAbsorbCount, 1);
+    EXPECT_EQ(quorvel::g_userData->progress().soulAbsorbLimit, 3);
     quorvel::MonsterTargetUI* panel = target(soulMonster(40, 7, 3));
     ASSERT_NE(panel, nullptr);
     ASSERT_TRUE(panel->isSoulShown());
@@ -123,7 +124,7 @@ TEST_F(MonsterSoulTest, TheKeptSoulsOfTheTargetPlayTheAbsorptionAndTheSoulGoes) 
     // Refused or broken lists change nothing and play nothing.
     dispatch(0x335f, Body().u8(2).u32(9).u8(1).u32(7).u8(3).u16(3), 1);
     dispatch(0x335f, Body().u8(2).u32(9).u8(1).u32(7).u8(3));
-    EXPECT_EQ(quorvel::g_userData->soulAbsorbCount, 1);
+    EXPECT_EQ(quorvel::g_userData->progress().soulAbsorbCount, 1);
     // Another soul kept leaves the target's offer.
     dispatch(0x335f, Body().u8(2).u32(9).u8(1).u32(8).u8(3).u16(3));
     EXPECT_EQ(absorptions(), 0);

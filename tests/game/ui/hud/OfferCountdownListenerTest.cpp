@@ -10,6 +10,7 @@
 
 #include "game/ui/hud/MailRepair.h"
 #include "tests/game/ui/hud/HudTestSupport.h"
+#include "tests/support/game/UserDataSeed.h"
 
 namespace {
 
@@ -30,20 +31,20 @@ struct OfferRecorder : OfferCountdownListener {
 class OfferCountdownListenerTest : public hudtest::HudTest {};
 
 TEST_F(OfferCountdownListenerTest, TheStripFeedsTheTimeLeftAndTheEnd) {
-    quorvel::g_userData->firstRechargeSeconds = 86400 + 3600 + 61;
+    quorvel::UserDataSeed::notices(quorvel::g_userData).firstRechargeSeconds = 86400 + 3600 + 61;
     MailRepair* s = openHud() != nullptr ? strip() : nullptr;
     ASSERT_NE(s, nullptr);
     OfferRecorder offer;
     OfferCountdownListener::set(&offer);
     s->onFirstRechargeTick(1.0f);
-    quorvel::g_userData->firstRechargeSeconds = 62;
+    quorvel::UserDataSeed::notices(quorvel::g_userData).firstRechargeSeconds = 62;
     s->onFirstRechargeTick(1.0f);
     ASSERT_EQ(offer.texts.size(), 2u);
     EXPECT_EQ(offer.texts[0], "1t1/761t1/75") << "the strip's own text";
     EXPECT_FLOAT_EQ(offer.greens[0], 1) << "white";
     EXPECT_FLOAT_EQ(offer.greens[1], 0) << "red near the end";
     EXPECT_EQ(offer.overs, 0);
-    quorvel::g_userData->firstRechargeSeconds = 1;
+    quorvel::UserDataSeed::notices(quorvel::g_userData).firstRechargeSeconds = 1;
     s->onFirstRechargeTick(5.0f);
     s->onFirstRechargeTick(1.0f);
     EXPECT_EQ(offer.overs, 1);

@@ -31,6 +31,7 @@
 #include "tests/game/features/items/ItemsTestSupport.h"
 #include "tests/game/ui/hud/HudControlsTestSupport.h"
 #include "tests/game/world/guide/GuideTestSupport.h"
+#include "tests/support/game/UserDataSeed.h"
 
 namespace {
 
@@ -399,7 +400,7 @@ TEST_F(GuideLookupsTest, AForcingGuideHoldsTheFightTheStripIconsAndTheDeathWindo
     EXPECT_EQ(hold.log, (std::vector<std::string>{"+7"}));
     EXPECT_FALSE(strip->find("gxyl")->isVisible());
     // Killed while held: the death window waits for the guide to let go.
-    quorvel::g_userData->hp = 0;
+    quorvel::UserDataSeed::role(quorvel::g_userData).hp = 0;
     quorvel::GameWorld::showDeathWindow(0, 5, 10, 0, "a", "b", 0, 0, "killer", 1);
     EXPECT_TRUE(g_deathWindows.empty());
     frames(6);
@@ -419,7 +420,7 @@ TEST_F(GuideLookupsTest, AForcingGuideHoldsTheFightTheStripIconsAndTheDeathWindo
     frames(1);
     ASSERT_TRUE(g->isForcing());
     quorvel::GameWorld::showDeathWindow(0, 5, 10, 0, "a", "b", 0, 0, "killer", 1);
-    quorvel::g_userData->hp = 30;
+    quorvel::UserDataSeed::role(quorvel::g_userData).hp = 30;
     g->finish(0);
     frames(2);
     EXPECT_EQ(hold.log, (std::vector<std::string>{"+7", "-7"}));

@@ -19,6 +19,7 @@
 #include "tests/game/world/guide/GuideTestSupport.h"
 #include "tests/support/sg2d/SGReadBack.h"
 #include "tests/support/sg2d/SGTestGL.h"
+#include "tests/support/game/UserDataSeed.h"
 
 namespace {
 
@@ -56,10 +57,10 @@ protected:
 
 TEST_F(GuideStartsTest, SecondaryGuidesFollowTheLevelTheTagsAndTheCoverPairs) {
     setLevel(17);
-    quorvel::g_userData->level = 17;
+    quorvel::UserDataSeed::role(quorvel::g_userData).level = 17;
     NewPlayerHelper::triggerSecondGuide(2);
     EXPECT_EQ(secondRunning(), 0) << "guide 2 waits for level 18";
-    quorvel::g_userData->level = 18;
+    quorvel::UserDataSeed::role(quorvel::g_userData).level = 18;
     NewPlayerHelper::triggerSecondGuide(2);
     EXPECT_EQ(secondRunning(), 2);
     end();

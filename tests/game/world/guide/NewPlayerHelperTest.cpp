@@ -24,6 +24,7 @@
 #include "game/ui/GameMenu.h"
 #include "game/world/GameScene.h"
 #include "tests/game/world/guide/GuideTestSupport.h"
+#include "tests/support/game/UserDataSeed.h"
 
 namespace {
 
@@ -79,9 +80,9 @@ TEST_F(NewPlayerHelperTest, AMainGuideBeginsAtItsRestartStep) {
 
 TEST_F(NewPlayerHelperTest, NoGuideInSceneKind16OrWithoutTheSwitchOrItsFile) {
     guideFile("second_5.ini", "[1]\nInitAction=return\n");
-    quorvel::g_userData->sceneKind = 16;
+    quorvel::UserDataSeed::scene(quorvel::g_userData).sceneKind = 16;
     EXPECT_EQ(NewPlayerHelper::startSecondGuide(5), nullptr);
-    quorvel::g_userData->sceneKind = 0;
+    quorvel::UserDataSeed::scene(quorvel::g_userData).sceneKind = 0;
     EXPECT_EQ(NewPlayerHelper::startNamedGuide("missing.ini", 1), nullptr);
     EXPECT_EQ(NewPlayerHelper::startNamedGuide("../system.ini", 1), nullptr);
     writeRes("system.ini", "[Switch]\nNewPlayerHelper=false\n");
@@ -213,7 +214,7 @@ TEST_F(NewPlayerHelperTest, SleepCountsItsRuns) {
 TEST_F(NewPlayerHelperTest, ConditionsBranchJumpReturnAndExit) {
     // The guide reads the VIP values every screen reads, not the store's byte.
     quorvel::VipLevelCache::setVipLevel(3);
-    quorvel::g_userData->vipLevel = 0;
+    quorvel::UserDataSeed::money(quorvel::g_userData).vipLevel = 0;
     quorvel::g_userData->setBloodSoulHeld(true);
     struct Case {
         const char* init;
@@ -266,8 +267,8 @@ TEST_F(NewPlayerHelperTest, DarkeningMasksAtAlpha150UnlessTheDisplayLevelIsLow) 
     EXPECT_EQ(maskAlpha(g, 799, 479), 150);
     g->finish(0);
     frames(2);
-    quorvel::g_userData->displayLevelForced = 1;
-    quorvel::g_userData->forcedDisplayLevel = 2;
+    quorvel::UserDataSeed::sceneFlags(quorvel::g_userData).displayLevelForced = 1;
+    quorvel::UserDataSeed::sceneFlags(quorvel::g_userData).forcedDisplayLevel = 2;
     g = run("[1]\nInitAction=darken return\n");
     EXPECT_FALSE(g->isDarkened());
 }

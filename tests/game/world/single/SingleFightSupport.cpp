@@ -1,4 +1,5 @@
 #include "tests/game/world/single/SingleFightSupport.h"
+#include "tests/support/game/UserDataSeed.h"
 
 namespace singletest {
 
@@ -6,7 +7,7 @@ namespace singletest {
 
 void SingleFightTest::SetUp() {
     worldtest::WorldUnitsTest::SetUp();
-    quorvel::g_userData->useSingleUser = 1;
+    quorvel::UserDataSeed::scene(quorvel::g_userData).useSingleUser = 1;
     openOnMap(3, 3);
 }
 

@@ -278,7 +278,7 @@ TEST_F(SingleUserTest, TheServerRowsGiveValuesEffectsAndMonsters) {
     monsters.id(worldtest::unitId(1, 902)).u32(40).u16(8).u16(4).u8(2);
     monsters.id(worldtest::unitId(1, 903)).u32(77).u16(9).u16(5).u8(3);  // no such template: the previous one's
     dispatch(0xad02, monsters);
-    EXPECT_EQ(g_userData->singlePlayerFlag, 1);
+    EXPECT_EQ(g_userData->sceneFlags().singlePlayerFlag, 1);
     const int32_t hp[] = {700, 300, 300};
     for (int i = 0; i < 3; ++i) {
         auto* m = unit<SingleMonster>(worldtest::unitId(1, 901 + uint32_t(i)));

@@ -22,6 +22,7 @@
 #include "game/world/single/SinglePlayer.h"
 #include "game/world/single/SingleUser.h"
 #include "tests/game/world/single/SingleFightSupport.h"
+#include "tests/support/game/UserDataSeed.h"
 
 namespace {
 
@@ -194,7 +195,7 @@ TEST_F(SingleMonsterTest, DeathHidesItThenRebirthOrLeavingPlay) {
 }
 
 TEST_F(SingleMonsterTest, AScriptedDeathGivesSoulBelowTheFullAndTellsTheController) {
-    g_userData->soulSkillEnabled = 1;
+    quorvel::UserDataSeed::role(g_userData).soulSkillEnabled = 1;
     single()->setQuickSlot(createSkillFromXml(nullptr, 1, Fast::kSpecialSkill, SingleUser::kSoulSkillId),
                            User::kSpecialSlot);
     single()->setSoulMax(100);
@@ -241,7 +242,7 @@ TEST_F(SingleMonsterTest, AnotherPlayerPicksAMonsterThatAnswersUntilItWalksAway)
     m->setRanges(2, 0, 2, SingleMonster::kDefaultChaseExtra);
     m->setAttackInterval(2);
     ASSERT_TRUE(thinkUntil(m, SingleMonster::kIdle));
-    g_userData->singlePlayerFlag = 1;
+    quorvel::UserDataSeed::sceneFlags(g_userData).singlePlayerFlag = 1;
     for (int i = 0; i < 100 && m->getAiState() != SingleMonster::kAnsweringAlly; ++i) other->update(kTick);
     ASSERT_EQ(m->getAiState(), SingleMonster::kAnsweringAlly) << "picked after 4 idle seconds";
     EXPECT_EQ(other->getTarget(), m);

@@ -33,6 +33,7 @@
 #include "tests/game/ui/hud/HudControlsTestSupport.h"
 #include "tests/game/world/guide/GuideTestSupport.h"
 #include "tests/support/sg2d/SGReadBack.h"
+#include "tests/support/game/UserDataSeed.h"
 
 namespace {
 
@@ -67,12 +68,11 @@ protected:
         ASSERT_TRUE(pack.writeTo(path));
         ASSERT_EQ(qv::FileSystemReader::getInstance()->mount(path.c_str()), 1);
         const uint8_t own[8] = {0x42, 0, 0, 0, 0, 0, 0, 17};
-        delete g_userData->ownUnitId;
-        g_userData->ownUnitId = new UnitId(own);
-        g_userData->mapId = 1;
-        g_userData->mapResourceId = 601;
-        g_userData->position.x = 5;
-        g_userData->position.y = 5;
+        quorvel::UserDataSeed::scene(g_userData).ownUnitId = UnitId(own);
+        quorvel::UserDataSeed::scene(g_userData).mapId = 1;
+        quorvel::UserDataSeed::scene(g_userData).mapResourceId = 601;
+        quorvel::UserDataSeed::scene(g_userData).position.x = 5;
+        quorvel::UserDataSeed::scene(g_userData).position.y = 5;
         ASSERT_NE(openHud(), nullptr);
         ASSERT_NE(player(), nullptr);
         ASSERT_NE(world()->getGameMap()->getCellWorld(), nullptr);

@@ -21,6 +21,7 @@
 #include "game/ui/UEPScrollPan.h"
 #include "game/ui/hud/FastShow.h"
 #include "tests/game/features/avatar/skills/AvatarSkillsTestSupport.h"
+#include "tests/support/game/UserDataSeed.h"
 
 namespace {
 
@@ -58,7 +59,7 @@ protected:
     qv::UIScrollView* description() { return window->getSurface()->findScrollPan("nk1")->getScrollView(); }
     std::vector<quorvel::TextShow*> lines() { return skillstest::shownLines(description()); }
     void TearDown() override {
-        quorvel::g_userData->sceneKind = 0;
+        quorvel::UserDataSeed::scene(quorvel::g_userData).sceneKind = 0;
         avatarskillstest::AvatarSkillsTest::TearDown();
     }
 
@@ -195,12 +196,12 @@ TEST_F(AvatarSkillDetailTest, TheResetAsksAndTheMapsThatRefuseActions) {
     shown(f);
     ASSERT_EQ(button(1)->getUserTag(), AvatarSkillDetail::kReset);
     for (uint8_t kind : {16, 18}) {
-        quorvel::g_userData->sceneKind = kind;
+        quorvel::UserDataSeed::scene(quorvel::g_userData).sceneKind = kind;
         window->onComponentClicked("but1", button(1));
         EXPECT_EQ(noticeText(), "t6/320");
         EXPECT_EQ(shownPopUp(), nullptr);
     }
-    quorvel::g_userData->sceneKind = 0;
+    quorvel::UserDataSeed::scene(quorvel::g_userData).sceneKind = 0;
     window->onComponentClicked("but1", button(1));
     EXPECT_EQ(popUpText(), "t6/143");
     ui::Action confirm("confirm");

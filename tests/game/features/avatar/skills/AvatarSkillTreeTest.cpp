@@ -22,6 +22,7 @@
 #include "game/ui/UEPLabel.h"
 #include "game/ui/UIComponent.h"
 #include "tests/game/features/avatar/skills/AvatarSkillsTestSupport.h"
+#include "tests/support/game/UserDataSeed.h"
 
 namespace {
 
@@ -61,7 +62,7 @@ protected:
         page->actionPerformed(nullptr, &event);
     }
     void TearDown() override {
-        quorvel::g_userData->sceneKind = 0;
+        quorvel::UserDataSeed::scene(quorvel::g_userData).sceneKind = 0;
         avatarskillstest::AvatarSkillsTest::TearDown();
     }
 
@@ -69,9 +70,9 @@ protected:
 };
 
 TEST_F(AvatarSkillTreeTest, OpeningAsksForTheListAndShowsNothingBeforeIt) {
-    quorvel::g_userData->skillArrowVisible = 1;
+    quorvel::UserDataSeed::notices(quorvel::g_userData).skillArrowVisible = 1;
     openPage();
-    EXPECT_EQ(quorvel::g_userData->skillArrowVisible, 1) << "the SKILL arrow is the own skills', it stays";
+    EXPECT_EQ(quorvel::g_userData->notices().skillArrowVisible, 1) << "the SKILL arrow is the own skills', it stays";
     EXPECT_EQ(sentTypes(1), std::vector<uint16_t>{0x7400});
     EXPECT_EQ(page->getSurface(), nullptr);
     list({});
@@ -207,11 +208,11 @@ TEST_F(AvatarSkillTreeTest, ResetAsksFirstAndItsResultsDecideTheNotice) {
 TEST_F(AvatarSkillTreeTest, ResetIsRefusedInSceneKind16Only) {
     openPage();
     list({{TreeSkill{}}});
-    quorvel::g_userData->sceneKind = 16;
+    quorvel::UserDataSeed::scene(quorvel::g_userData).sceneKind = 16;
     page->onComponentClicked("resetbutton", nullptr);
     EXPECT_EQ(noticeText(), "t6/320");
     EXPECT_EQ(shownPopUp(), nullptr);
-    quorvel::g_userData->sceneKind = 18;
+    quorvel::UserDataSeed::scene(quorvel::g_userData).sceneKind = 18;
     page->onComponentClicked("resetbutton", nullptr);
     EXPECT_EQ(popUpText(), "t6/144") << "the tree is refused only on the snow map";
 }

@@ -80,7 +80,7 @@ TEST(DungeonEventsStandin, EveryEventAnswerDecodesToItsEnd) {
                 if (a.request != "0x6900") continue;
                 quorvel::UserData data;
                 (void)data.readMapInfo(p.get());
-                EXPECT_EQ(data.sceneKind, 14) << "the world boss's map";
+                EXPECT_EQ(data.scene().sceneKind, 14) << "the world boss's map";
                 ++count[a.reply];
                 continue;
             }

@@ -20,6 +20,7 @@
 #include "game/ui/UEPToggleButton.h"
 #include "game/ui/hud/BackLog.h"
 #include "game/world/GameWorld.h"
+#include "tests/support/game/UserDataSeed.h"
 
 namespace {
 
@@ -46,7 +47,7 @@ protected:
         }
         return out;
     }
-    void setTips(std::vector<std::pair<int32_t, std::string>> tips) { quorvel::g_userData->pendingTips = std::move(tips); }
+    void setTips(std::vector<std::pair<int32_t, std::string>> tips) { quorvel::UserDataSeed::notices(quorvel::g_userData).pendingTips = std::move(tips); }
 };
 
 TEST_F(TowerFrameTest, EachTabBuildsItsPageAfreshAndChecksItselfAlone) {
@@ -123,7 +124,7 @@ TEST_F(TowerFrameTest, ClosingTheFrameClosesTheTipBelowIt) {
     frame();
     EXPECT_EQ(TOFMenuUI::getInstance(), nullptr);
     EXPECT_EQ(TOFContentTip::getInstance(), nullptr) << "the tip went with the frame";
-    EXPECT_TRUE(quorvel::g_userData->pendingTips.empty()) << "its tips went with it";
+    EXPECT_TRUE(quorvel::g_userData->notices().pendingTips.empty()) << "its tips went with it";
 }
 
 TEST_F(TowerFrameTest, AWindowsGlobalIsClearedOnlyByThatWindow) {
@@ -198,7 +199,7 @@ TEST_F(TowerFrameTest, TheTipsLinesStackAndTheServersTextStaysText) {
     EXPECT_EQ(shown[2]->getPlainText(), "See them in the tower") << "our own line keeps its markup";
     tip->close();
     frame();
-    EXPECT_TRUE(quorvel::g_userData->pendingTips.empty());
+    EXPECT_TRUE(quorvel::g_userData->notices().pendingTips.empty());
 }
 
 TEST_F(TowerFrameTest, WithNoTipsOnlyTheClosingLineShowsAtTheTop) {
@@ -214,11 +215,11 @@ TEST_F(TowerFrameTest, AnOrdinaryMapsArrivalWithTipsOpensTheTip) {
     frame();
     EXPECT_EQ(TOFContentTip::getInstance(), nullptr) << "no tips, no tip";
     setTips({{2, "stars"}});
-    quorvel::g_userData->sceneKind = 13;
+    quorvel::UserDataSeed::scene(quorvel::g_userData).sceneKind = 13;
     game->onEnterTransitionDidFinish();
     frame();
     EXPECT_EQ(TOFContentTip::getInstance(), nullptr) << "not on the endless trial's map";
-    quorvel::g_userData->sceneKind = 0;
+    quorvel::UserDataSeed::scene(quorvel::g_userData).sceneKind = 0;
     game->onEnterTransitionDidFinish();
     frame();
     ASSERT_NE(TOFContentTip::getInstance(), nullptr);

@@ -5,6 +5,7 @@
 #include "game/ui/UEPLabel.h"
 #include "game/ui/UESurfaceNode.h"
 #include "tests/support/qv/TestPackWriter.h"
+#include "tests/support/game/UserDataSeed.h"
 
 namespace soulstonetest {
 // The stone page's layout (SoulStoneTestSupport.cpp): the frame's page 1.
@@ -156,11 +157,11 @@ void TowerTest::SetUp() {
                                                  itemstest::solid(20, 20, 200, 40, 40)));
     ASSERT_TRUE(enter());
     connect("{\"replies\": {}}");
-    if (quorvel::g_userData != nullptr) quorvel::g_userData->pendingTips.clear();
+    if (quorvel::g_userData != nullptr) quorvel::UserDataSeed::notices(quorvel::g_userData).pendingTips.clear();
 }
 
 void TowerTest::TearDown() {
-    if (quorvel::g_userData != nullptr) quorvel::g_userData->pendingTips.clear();
+    if (quorvel::g_userData != nullptr) quorvel::UserDataSeed::notices(quorvel::g_userData).pendingTips.clear();
     resulttest::ResultsTest::TearDown();
 }
 

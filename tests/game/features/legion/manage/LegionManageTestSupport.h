@@ -22,6 +22,7 @@
 #include "game/ui/UITextLookup.h"
 #include "tests/game/features/items/ItemsTestSupport.h"
 #include "tests/game/features/legion/LegionTestSupport.h"
+#include "tests/support/game/UserDataSeed.h"
 
 namespace legionmanagetest {
 
@@ -127,8 +128,8 @@ protected:
     // The game entered, the player at `position`, the legion window open.
     quorvel::LegionGetInfo* openWindow(uint8_t position) {
         if (!enter()) return nullptr;
-        quorvel::g_userData->legionPosition = position;
-        quorvel::g_userData->legionFlags = 4;
+        quorvel::UserDataSeed::legion(quorvel::g_userData).legionPosition = position;
+        quorvel::UserDataSeed::legion(quorvel::g_userData).legionFlags = 4;
         auto* w = quorvel::LegionGetInfo::createWithRecord(quorvel::LegionGetInfo::kStandAlone, record(),
                                                           quorvel::LegionNotifyCenter::getInstance());
         if (w == nullptr) return nullptr;

@@ -13,6 +13,7 @@
 #include "game/ui/UEPLabel.h"
 #include "game/ui/UEPToggleButton.h"
 #include "game/ui/UIScrollViewExt.h"
+#include "tests/support/game/UserDataSeed.h"
 
 #include <algorithm>
 
@@ -242,13 +243,13 @@ TEST_F(LegionMembersTest, LegionChangesRefreshInPlaceAndSetTheManagementButtons)
         EXPECT_EQ(p->rowAt(2) != nullptr, code != 8) << code;
     }
     // Code 6 sets the buttons by the position the player holds now.
-    quorvel::g_userData->legionPosition = 2;
+    quorvel::UserDataSeed::legion(quorvel::g_userData).legionPosition = 2;
     center->notify(6, 0);
     for (const char* b : {"sh", "tjcy", "cygl"}) EXPECT_FALSE(visible(p->getSurface(), b)) << b;
     const std::vector<uint16_t> asked = sentTypes(2);
     EXPECT_EQ(std::count(asked.begin(), asked.end(), quorvel::msg::legion::kMembers), 1) << "the window asks its own";
     deliver(quorvel::msg::legion::kMembersReply, membersBody(2, 1, someMembers(3)));
-    quorvel::g_userData->legionPosition = 1;
+    quorvel::UserDataSeed::legion(quorvel::g_userData).legionPosition = 1;
     center->notify(6, 0);
     for (const char* b : {"sh", "tjcy", "cygl"}) EXPECT_TRUE(visible(p->getSurface(), b)) << b;
     // Codes 1-3 close the legion window.
@@ -288,7 +289,7 @@ bool caravanOpen() { return true; }
 
 TEST_F(LegionMembersTest, TheCaravanRouteWindowsPageOffersTheCaravanOnlyAndClosesItself) {
     ASSERT_TRUE(enter());
-    quorvel::g_userData->legionPosition = 1;
+    quorvel::UserDataSeed::legion(quorvel::g_userData).legionPosition = 1;
     LegionMembers::setCaravanQuery(&caravanOpen);
     auto* host = sg2d::SGNode::create();
     game->addChild(host);
@@ -321,7 +322,7 @@ TEST_F(LegionMembersTest, TheCaravanRouteWindowsPageOffersTheCaravanOnlyAndClose
 // that offers the caravan invitation over another member.
 TEST_F(LegionMembersTest, TheCaravanRouteWindowsMemberListIsMadeByName) {
     ASSERT_TRUE(enter());
-    quorvel::g_userData->legionPosition = 1;
+    quorvel::UserDataSeed::legion(quorvel::g_userData).legionPosition = 1;
     quorvel::registerLegionManagePages();
     quorvel::MenuController* list = quorvel::MenuOpeners::make(LegionMembers::kCaravanWindow, quorvel::MenuArgs({0, 0}));
     ASSERT_NE(list, nullptr) << "a window registered by that name";

@@ -115,13 +115,13 @@ TEST_F(LegionManorTest, AnUpgradeStoresTheLevelTellsTheMissionPageAndAsksAgain) 
     forget();
     deliver(lm::kDemesneUpgraded, nettest::Body().str("Funds are short."), 1);
     EXPECT_EQ(noticeText(), "Funds are short.");
-    EXPECT_EQ(quorvel::g_userData->legionLevel, 1);
+    EXPECT_EQ(quorvel::g_userData->legion().legionLevel, 1);
     EXPECT_EQ(missions->getLastLevel(), 0);
     EXPECT_TRUE(sentTypes().empty());
     EXPECT_EQ(p->getShownRows(), 3);
 
     deliver(lm::kDemesneUpgraded, nettest::Body().u8(4));
-    EXPECT_EQ(quorvel::g_userData->legionLevel, 4);
+    EXPECT_EQ(quorvel::g_userData->legion().legionLevel, 4);
     EXPECT_EQ(missions->getLastLevel(), 4) << "the open mission page heard it";
     EXPECT_EQ(sentTypes(1), std::vector<uint16_t>{lm::kLookDemesne});
     missions->release();

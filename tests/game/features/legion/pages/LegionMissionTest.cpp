@@ -18,6 +18,7 @@
 #include "game/ui/UEPCanvas.h"
 #include "game/ui/UEPLabel.h"
 #include "game/ui/UEPToggleButton.h"
+#include "tests/support/game/UserDataSeed.h"
 
 namespace {
 
@@ -115,7 +116,7 @@ TEST_F(LegionMissionTest, FewerThanFiveMissionsScrollToTheTopFiveKeepThePlace) {
 }
 
 TEST_F(LegionMissionTest, RowTextsByKindStateAndLevel) {
-    quorvel::g_userData->level = 20;
+    quorvel::UserDataSeed::role(quorvel::g_userData).level = 20;
     struct Case {
         Mission m;
         std::string text;
@@ -265,7 +266,7 @@ TEST_F(LegionMissionTest, TheLevelOfALegionStateUpdateReachesTheOpenPage) {
     ASSERT_NE(quorvel::LegionManager::getInstance()->getController(), nullptr);
     quorvel::g_userData->setLegionLevel(2);
     deliver(0x38F6, nettest::Body().id(0x42).str("Dawnwatch").u8(0).u16(4).u8(3).u8(6));
-    EXPECT_EQ(quorvel::g_userData->legionLevel, 6);
+    EXPECT_EQ(quorvel::g_userData->legion().legionLevel, 6);
     EXPECT_EQ(p->getLastLevel(), 6);
 }
 
@@ -273,7 +274,7 @@ TEST_F(LegionMissionTest, TheLegionLevelFromTheWorldAndAPublishReachesTheOpenPag
     LegionMission* p = missions(missionsBody({{603, 2, 5, 1, 0, "Banner"}}));
     ASSERT_NE(p, nullptr);
     ASSERT_TRUE(dispatch(quorvel::msg::kLegionLevel, nettest::Body().u8(6)));
-    EXPECT_EQ(quorvel::g_userData->legionLevel, 6);
+    EXPECT_EQ(quorvel::g_userData->legion().legionLevel, 6);
     EXPECT_EQ(p->getLastLevel(), 6) << "0xd069";
     // A publish: the detail's action 5, answered by 0x3838.
     deliver(quorvel::kMissionOfferedDetailReply, legionpagestest::offeredDetail(603, 0));
@@ -286,7 +287,7 @@ TEST_F(LegionMissionTest, TheLegionLevelFromTheWorldAndAPublishReachesTheOpenPag
     EXPECT_EQ(quorvel::g_userData->getLegionMissionFlag(), 7);
     closeWindow();
     ASSERT_TRUE(dispatch(quorvel::msg::kLegionLevel, nettest::Body().u8(8))) << "no page: only the store";
-    EXPECT_EQ(quorvel::g_userData->legionLevel, 8);
+    EXPECT_EQ(quorvel::g_userData->legion().legionLevel, 8);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "game/ui/UEPCanvas.h"
 #include "game/ui/UEPLabel.h"
 #include "tests/support/sg2d/SGReadBack.h"
+#include "tests/support/game/UserDataSeed.h"
 
 namespace {
 
@@ -51,7 +52,7 @@ TEST_F(LegionPagesDrawTest, TheDemesneReadsItsUnmetRequirementInRed) {
 }
 
 TEST_F(LegionPagesDrawTest, AMissionAboveThePlayersLevelIsRed) {
-    quorvel::g_userData->level = 20;
+    quorvel::UserDataSeed::role(quorvel::g_userData).level = 20;
     quorvel::LegionMission* p = missions(legionpagestest::missionsBody(
         {{601, 0, 4, 20, 0, "Hold the Gate"}, {602, 0, 4, 90, 0, "Storm the Fortress"}}));
     ASSERT_NE(p, nullptr);

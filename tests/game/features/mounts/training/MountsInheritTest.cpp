@@ -13,6 +13,7 @@
 #include "game/ui/UEPToggleButton.h"
 #include "engine/platform/native_font/SGLabelNativeFont.h"
 #include "tests/game/net/NetTestSupport.h"
+#include "tests/support/game/UserDataSeed.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ Option option(int16_t a, int16_t b, int16_t c, int16_t d, uint32_t gold = 1000, 
 class MountsInheritTest : public mountstest::MountActionsTest {
 protected:
     MountsInherit* openWith(int mounts, int vip = 0) {
-        quorvel::g_userData->vipLevel = uint8_t(vip);
+        quorvel::UserDataSeed::money(quorvel::g_userData).vipLevel = uint8_t(vip);
         closeAll();
         stable = stableWith(mounttest::mounts(mounts));
         if (stable == nullptr) return nullptr;

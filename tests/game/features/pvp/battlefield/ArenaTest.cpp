@@ -30,6 +30,7 @@
 #include "game/ui/UESurfaceNode.h"
 #include "game/ui/hud/NpcDialogSupport.h"
 #include "tests/game/features/pvp/battlefield/BattlefieldTestSupport.h"
+#include "tests/support/game/UserDataSeed.h"
 
 namespace {
 
@@ -49,7 +50,7 @@ protected:
     void SetUp() override {
         bftest::BattlefieldTest::SetUp();
         PvpArenaStateFollow::setClock(&threeSecondsIn);
-        quorvel::g_userData->enterTime = int32_t(kLoadStart);
+        quorvel::UserDataSeed::session(quorvel::g_userData).enterTime = int32_t(kLoadStart);
     }
     void TearDown() override {
         PvpArenaBattleAgain::setBattleAgainState(0);

@@ -21,6 +21,7 @@
 #include "game/ui/UEPLabel.h"
 #include "game/ui/UESurfaceNode.h"
 #include "tests/game/features/pvp/battlefield/BattlefieldTestSupport.h"
+#include "tests/support/game/UserDataSeed.h"
 
 namespace {
 
@@ -53,7 +54,7 @@ Body state(uint8_t phase, uint32_t seconds, uint8_t side = 1) { return Body().u8
 class BattlefieldPanelsTest : public bftest::BattlefieldTest {
 protected:
     BattlefieldInfoUI* onMap(uint8_t phase, uint32_t seconds, uint8_t side = 1) {
-        quorvel::g_userData->sceneKind = 2;
+        quorvel::UserDataSeed::scene(quorvel::g_userData).sceneKind = 2;
         push(quorvel::msg::kBattlefieldEntered, state(phase, seconds, side));
         return BattlefieldInfoUI::getInstance();
     }
@@ -101,7 +102,7 @@ TEST_F(BattlefieldPanelsTest, TheTimeLeftReadsMinutesThenSecondsThenTheLastWord)
     frame();
 
     // 0x5c08 first: the server's figure still holds the 4 s of loading.
-    quorvel::g_userData->sceneKind = 2;
+    quorvel::UserDataSeed::scene(quorvel::g_userData).sceneKind = 2;
     quorvel::g_userData->setInBattlefield(1);
     quorvel::pvppanels::showBattlefieldInfo(game->getGameMenu());
     panel = BattlefieldInfoUI::getInstance();

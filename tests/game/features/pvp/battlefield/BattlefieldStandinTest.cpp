@@ -46,7 +46,7 @@ TEST(BattlefieldStandin, EveryAnswerDecodesToItsEnd) {
                 case 0x9001: {
                     UserData data;
                     (void)data.readMapInfo(p.get());
-                    mapKinds[a.request] = data.sceneKind;
+                    mapKinds[a.request] = data.scene().sceneKind;
                     break;
                 }
                 case msg::battlefield::kListReply: {

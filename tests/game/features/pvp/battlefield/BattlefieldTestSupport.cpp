@@ -19,6 +19,7 @@
 #include "game/ui/UITextLookup.h"
 #include "game/world/GameWorld.h"
 #include "tests/game/ui/hud/HudTestSupport.h"
+#include "tests/support/game/UserDataSeed.h"
 
 namespace bftest {
 
@@ -199,7 +200,7 @@ void BattlefieldTest::SetUp() {
 }
 
 void BattlefieldTest::TearDown() {
-    quorvel::g_userData->sceneKind = 0;
+    quorvel::UserDataSeed::scene(quorvel::g_userData).sceneKind = 0;
     quorvel::g_userData->setInBattlefield(0);
     quorvel::PvpHooks::purgeBattlefield();
     pvptest::PvpTest::TearDown();

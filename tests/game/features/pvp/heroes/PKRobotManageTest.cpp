@@ -15,6 +15,7 @@
 #include "game/ui/WholeScreenWindow.h"
 #include "game/ui/hud/MailRepair.h"
 #include "game/world/GameWorld.h"
+#include "tests/support/game/UserDataSeed.h"
 
 namespace {
 
@@ -107,7 +108,7 @@ TEST_F(PKRobotManageTest, APageOutsideAFrameOpensNothing) {
 TEST_F(PKRobotManageTest, TheHudEntryTheTrackerAndTheWayBackFromAFightOpenTheFrame) {
     ASSERT_TRUE(enter(40));
     connect("{\"replies\": {}}");
-    quorvel::g_userData->sceneKind = 0;
+    quorvel::UserDataSeed::scene(quorvel::g_userData).sceneKind = 0;
     quorvel::MailRepair::showPkRobotPrompt();
     frame();
     auto* f = dynamic_cast<PKRobotManage*>(hudStack()->getCurrentMenu());
@@ -127,11 +128,11 @@ TEST_F(PKRobotManageTest, TheHudEntryTheTrackerAndTheWayBackFromAFightOpenTheFra
     EXPECT_EQ(hudStack()->getCurrentMenu(), nullptr);
     EXPECT_EQ(popUpText(), "Level 30 first");
     // Entering a fight marks it; the next map of another kind opens the hall.
-    quorvel::g_userData->sceneKind = 10;
+    quorvel::UserDataSeed::scene(quorvel::g_userData).sceneKind = 10;
     closeGame();
     ASSERT_NE(openGame(), nullptr);
     EXPECT_EQ(hudStack()->getCurrentMenu(), nullptr);
-    quorvel::g_userData->sceneKind = 0;
+    quorvel::UserDataSeed::scene(quorvel::g_userData).sceneKind = 0;
     closeGame();
     ASSERT_NE(openGame(), nullptr);
     frame();

@@ -22,6 +22,7 @@
 #include "game/ui/UIScrollList.h"
 #include "game/ui/hud/MailRepair.h"
 #include "tests/game/features/social/mail/MailTestSupport.h"
+#include "tests/support/game/UserDataSeed.h"
 
 namespace {
 
@@ -46,12 +47,12 @@ void confirm(ui::ActionListener* l, const std::string& command) {
 }
 
 TEST_F(MailTest, ShowingTheInboxAsksOnceAndClearsTheUnreadCountAtOnce) {
-    quorvel::g_userData->unreadMailCount = 3;
+    quorvel::UserDataSeed::notices(quorvel::g_userData).unreadMailCount = 3;
     if (quorvel::MailRepair* strip = quorvel::MailRepair::getInstance()) strip->setMailVisible(true);
     quorvel::MailMenuUI* w = openInbox();
     ASSERT_NE(w, nullptr);
     ASSERT_NE(inbox(), nullptr);
-    EXPECT_EQ(quorvel::g_userData->unreadMailCount, 0) << "before any page arrived";
+    EXPECT_EQ(quorvel::g_userData->notices().unreadMailCount, 0) << "before any page arrived";
     if (quorvel::MailRepair* strip = quorvel::MailRepair::getInstance()) {
         EXPECT_FALSE(strip->find("youjian")->isVisible());
     }

@@ -59,7 +59,7 @@ protected:
 };
 
 TEST_F(OtherPlayerInfoTest, TheActionsFollowTheNationAndTheServersFlag) {
-    const uint8_t own = quorvel::g_userData->nation;
+    const uint8_t own = quorvel::g_userData->role().nation;
     const uint8_t other = uint8_t(own + 1);
     struct Case {
         uint8_t nation, hidden;
@@ -78,7 +78,7 @@ TEST_F(OtherPlayerInfoTest, TheActionsFollowTheNationAndTheServersFlag) {
 }
 
 TEST_F(OtherPlayerInfoTest, OpeningAsksTheLineAndAnEmptyLineKeepsTheLabel) {
-    ASSERT_NE(openView(quorvel::g_userData->nation, 0), nullptr);
+    ASSERT_NE(openView(quorvel::g_userData->role().nation, 0), nullptr);
     ASSERT_EQ(sentOf(0xd066, 1).size(), 1u);
     EXPECT_EQ(sentOf(0xd066)[0].body, "d1070000");
     EXPECT_EQ(view()->getSurface()->findLabel("mingzi")->getText(), "Rowan");
@@ -93,7 +93,7 @@ TEST_F(OtherPlayerInfoTest, OpeningAsksTheLineAndAnEmptyLineKeepsTheLabel) {
 }
 
 TEST_F(OtherPlayerInfoTest, CellsShowLocksAndItemsAndOnlyAWornItemOpens) {
-    ASSERT_NE(openView(quorvel::g_userData->nation, 0), nullptr);
+    ASSERT_NE(openView(quorvel::g_userData->role().nation, 0), nullptr);
     ASSERT_NE(cellIcon("itemshow6"), nullptr);
     EXPECT_EQ(cellIcon("itemshow6")->getTag(), OtherPlayerInfo::kWornTag) << "position 1 on tab 0";
     EXPECT_NE(cellIcon("itemshow7")->getTag(), OtherPlayerInfo::kWornTag);
@@ -117,7 +117,7 @@ TEST_F(OtherPlayerInfoTest, CellsShowLocksAndItemsAndOnlyAWornItemOpens) {
 }
 
 TEST_F(OtherPlayerInfoTest, APositionPastTheFiguresPartsDressesNothing) {
-    ASSERT_NE(openView(quorvel::g_userData->nation, 0, {{1, {1001, 0x871, 1, "Sword", 0, 3}},
+    ASSERT_NE(openView(quorvel::g_userData->role().nation, 0, {{1, {1001, 0x871, 1, "Sword", 0, 3}},
                                                        {400, {1701, 0x876, 1, "Odd", 0, 9}}}),
               nullptr);
     ASSERT_NE(view()->getFigure(), nullptr);
@@ -132,7 +132,7 @@ TEST_F(OtherPlayerInfoTest, APositionPastTheFiguresPartsDressesNothing) {
 }
 
 TEST_F(OtherPlayerInfoTest, WritingAMailReusesTheMailWindow) {
-    OtherPlayerInfo* rowan = openView(quorvel::g_userData->nation, 0);
+    OtherPlayerInfo* rowan = openView(quorvel::g_userData->role().nation, 0);
     ASSERT_NE(rowan, nullptr);
     rowan->onComponentClicked("xiexin", nullptr);
     frame();

@@ -16,6 +16,7 @@
 #include "game/world/GameWorld.h"
 #include "game/world/Player.h"
 #include "tests/game/world/WorldUnitsSupport.h"
+#include "tests/support/game/UserDataSeed.h"
 
 namespace teamtest {
 
@@ -71,7 +72,7 @@ void TeamTestBed::TearDown() {
     if (quorvel::g_userData != nullptr) {
         quorvel::g_userData->setTeam(nullptr);
         quorvel::g_userData->setTeamExtra(nullptr);
-        quorvel::g_userData->sceneKind = 0;
+        quorvel::UserDataSeed::scene(quorvel::g_userData).sceneKind = 0;
     }
     SocialTest::TearDown();
 }

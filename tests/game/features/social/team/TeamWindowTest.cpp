@@ -17,6 +17,7 @@
 #include "game/ui/UEPLabel.h"
 #include "game/ui/UESurfaceNode.h"
 #include "tests/game/features/social/team/TeamTestSupport.h"
+#include "tests/support/game/UserDataSeed.h"
 
 namespace {
 
@@ -107,8 +108,8 @@ TEST_F(TeamWindowTest, AMembersPopupOffersWhatHisStateAndTheLeadershipAllow) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        quorvel::g_userData->sceneKind = c.sceneKind;
-        quorvel::g_userData->legionPosition = c.legionPosition;
+        quorvel::UserDataSeed::scene(quorvel::g_userData).sceneKind = c.sceneKind;
+        quorvel::UserDataSeed::legion(quorvel::g_userData).legionPosition = c.legionPosition;
         ASSERT_TRUE(dispatch(0xd028, teamtest::teamBody(c.leader, {{kOwn, "Aster"}, {8, "Bryn", c.online, 1, 10, c.limited},
                                                                    {9, "Corin"}})));
         TeamListUI* page = openPage();
@@ -122,7 +123,7 @@ TEST_F(TeamWindowTest, AMembersPopupOffersWhatHisStateAndTheLeadershipAllow) {
         frame();
         frame();
     }
-    quorvel::g_userData->legionPosition = 0xFF;
+    quorvel::UserDataSeed::legion(quorvel::g_userData).legionPosition = 0xFF;
 }
 
 TEST_F(TeamWindowTest, ADisbandedTeamEmptiesTheOpenPageAndHidesTheButton) {

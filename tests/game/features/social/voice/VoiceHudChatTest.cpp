@@ -14,6 +14,7 @@
 #include "game/features/chat/VoiceHudChat.h"
 #include "game/ui/VoiceHud.h"
 #include "tests/game/features/social/voice/VoiceTestSupport.h"
+#include "tests/support/game/UserDataSeed.h"
 
 namespace {
 
@@ -83,7 +84,7 @@ TEST_F(VoiceHudChatTest, TheFirstRowThatMatchesChoosesTheChannel) {
         setSwitches(c.master, c.privateOn, c.legion, c.team);
         quorvel::ChatData::getInstance()->setPrivateTarget(c.partner ? "Bryn" : "");
         joinTeam(c.inTeam);
-        quorvel::g_userData->legionName = c.inLegion ? "Ravens" : "";
+        quorvel::UserDataSeed::legion(quorvel::g_userData).legionName = c.inLegion ? "Ravens" : "";
         button()->updateChannel();
         EXPECT_EQ(button()->getChannel(), c.channel);
         EXPECT_EQ(button()->isShown(), c.channel != VoiceHudChat::kNone);
@@ -170,7 +171,7 @@ TEST_F(VoiceHudChatTest, TheLegionTheTeamAndTheClosingChatWindowMakeItChooseAgai
     setSwitches(true, true, true, true);
     button()->updateChannel();
     EXPECT_EQ(button()->getChannel(), VoiceHudChat::kNone);
-    quorvel::g_userData->legionName = "Ravens";
+    quorvel::UserDataSeed::legion(quorvel::g_userData).legionName = "Ravens";
     quorvel::LegionNotifyCenter::getInstance()->notify(quorvel::LegionNotifyCenter::kStateReplaced, 0);
     EXPECT_EQ(button()->getChannel(), VoiceHudChat::kLegion);
     joinTeam(true);

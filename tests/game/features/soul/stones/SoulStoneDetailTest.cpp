@@ -27,6 +27,7 @@
 #include "game/ui/UEPToggleButton.h"
 #include "game/ui/UESurfaceNode.h"
 #include "tests/game/features/soul/stones/SoulStoneTestSupport.h"
+#include "tests/support/game/UserDataSeed.h"
 
 namespace {
 
@@ -179,13 +180,13 @@ TEST_F(SoulStoneDetailTest, TheRefreshedColumnAndTheFlashSqueezedOverNk2) {
 TEST_F(SoulStoneDetailTest, TheDiamondsAreWrittenOnChangeOnly) {
     SoulStoneDetailMenu* w = openDetail(twoOpen());
     ASSERT_NE(w, nullptr);
-    quorvel::g_userData->diamond = 250;
+    quorvel::UserDataSeed::money(quorvel::g_userData).diamond = 250;
     frames(1);
     EXPECT_EQ(labelText(w->getSurface(), "diamondshowed"), "250");
     w->getSurface()->setLabelText("diamondshowed", "x");
     frames(2);
     EXPECT_EQ(labelText(w->getSurface(), "diamondshowed"), "x") << "unchanged: not written again";
-    quorvel::g_userData->diamond = 0;
+    quorvel::UserDataSeed::money(quorvel::g_userData).diamond = 0;
     frames(1);
 }
 
