@@ -1078,6 +1078,8 @@ def hud_effects(src):
                                            ("equip_change_popup", "paimaihang.xml", "gif"),
                                            ("effect_xiaoxi1", "effect.xml", "xiaoxi1")):
         clear_effect(os.path.join(src, "uieffect", folder, "output"), file_name, sprite_name)
+    # The manor icon's glow when a field is ripe, left out the same way.
+    clear_effect(os.path.join(src, "uieffect", "manor"), "shouhuo.xml", "gif")
 
 
 def clear_effect(folder, file_name, sprite_name):
