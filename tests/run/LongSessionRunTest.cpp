@@ -378,12 +378,17 @@ protected:
     // by its cross and the question's OK, as a player who knows the way.
     bool skipTheGuide() {
         quorvel::NewPlayerHelper* g = quorvel::NewPlayerHelper::getInstance();
-        if (g == nullptr || g->getSkipButton() == nullptr || !reallyShown(g->getSkipButton())) return false;
+        if (g == nullptr || g->getTargets().empty() || g->getSkipButton() == nullptr ||
+            g->getSkipButton()->getParent() == nullptr || !reallyShown(g->getSkipButton())) {
+            return false;
+        }
         play->tapAt(PlaySession::viewPointOf(g->getSkipButton()));
         run(20);
-        play->tap(ui::SimpleMessageBox::shared()->getOkButtonName(), quorvel::NewPlayerHelper::getInstance());
-        until([] { return quorvel::NewPlayerHelper::getInstance() == nullptr; }, 120);
-        ++sum.kinds["guide skipped"];
+        if (!play->tap(ui::SimpleMessageBox::shared()->getOkButtonName(), quorvel::NewPlayerHelper::getInstance())) {
+            ++sum.stopped["the guide's skip question"];
+            return false;
+        }
+        if (until([] { return quorvel::NewPlayerHelper::getInstance() == nullptr; }, 120)) ++sum.kinds["guide skipped"];
         return true;
     }
 
@@ -491,10 +496,10 @@ protected:
             if (!answerBox()) frame();
         }
         if (done()) return true;
-        ++sum.stopped[std::string("the tower trip at ") + what];
-        play->screenshot("long-session-stopped.png");
+        m_stoppedAt = what;
         return false;
     }
+    std::string m_stoppedAt;
     bool tapIn(const std::string& name, sg2d::SGNode* in) {
         sg2d::SGNode* n = PlaySession::widget(name, in);
         if (n == nullptr || !reallyShown(n)) return false;
@@ -513,8 +518,18 @@ protected:
             last = p;
         }
     }
+    // A box that comes on the way (a timed offer) takes the tap meant for
+    // the tower: the trip starts again, three times at most.
     void towerFloor() {
         lastAction = "the tower floor";
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            if (towerTrip()) return;
+            if (!onMap(0)) break;
+        }
+        ++sum.stopped["the tower trip at " + m_stoppedAt];
+        play->screenshot("long-session-stopped.png");
+    }
+    bool towerTrip() {
         // Whatever the last answer set going (a walk to an NPC, his dialog)
         // ends first.
         for (int i = 0; i < 3; ++i) {
@@ -524,36 +539,37 @@ protected:
         using quorvel::TOFMainGui;
         using quorvel::TOFFBDetail;
         using quorvel::UnderCityReward;
-        if (!step("the hero panel's menu", [this] { return clear() && tapIn("nk2", nullptr); })) return;
-        if (!step("the menu's tower", [this] { return PlaySession::widget("6") != nullptr; }, 240)) return;
+        if (!step("the hero panel's menu", [this] { return clear() && tapIn("nk2", nullptr); })) return false;
+        if (!step("the menu's tower", [this] { return hudWindow() != nullptr && PlaySession::widget("6", hudWindow()) != nullptr; }, 240)) return false;
         run(30);
-        tapIn("6", nullptr);
+        tapIn("6", hudWindow());
         if (!step("the tower", [this] {
                 TOFMainGui* w = TOFMainGui::getInstance();
                 return w != nullptr && w->getGlobalInfo() != nullptr && w->getSurface() != nullptr &&
                        tapIn("kuang2", w);
-            })) return;
+            })) return false;
         if (!step("floor 3", [this] {
                 return top<TOFFBDetail>() != nullptr && top<TOFFBDetail>()->getDetail() != nullptr &&
                        tapIn("lq", top<TOFFBDetail>());
-            })) return;
-        if (!step("the entry question", [this] { return settledPopUp() != nullptr; }, 240)) return;
+            })) return false;
+        if (!step("the entry question", [this] { return settledPopUp() != nullptr; }, 240)) return false;
         play->tapAt(PlaySession::viewPointOf(settledPopUp()->getOkButton()));
-        if (!step("the floor's cards", [] { return top<UnderCityReward>() != nullptr; }, 3600)) return;
+        if (!step("the floor's cards", [] { return top<UnderCityReward>() != nullptr; }, 3600)) return false;
         ++sum.mapChanges;
         checkNumbers();
         run(30);
         UnderCityReward* reward = top<UnderCityReward>();
-        if (reward == nullptr) return;
+        if (reward == nullptr) return false;
         play->tapAt(PlaySession::viewPointOf(reward->getCard(0)));
-        if (!step("a card turned", [reward] { return top<UnderCityReward>() != reward || reward->getCard(0)->isFlipped(); })) return;
+        if (!step("a card turned", [reward] { return top<UnderCityReward>() != reward || reward->getCard(0)->isFlipped(); })) return false;
         if (top<UnderCityReward>() == reward) tapIn("close", reward);
         if (!step("the leave question", [] {
                 return quorvel::PopUpNode::findPopUpById(UnderCityReward::kExitPopUp) != nullptr && settledPopUp() != nullptr;
-            })) return;
+            })) return false;
         play->tapAt(PlaySession::viewPointOf(settledPopUp()->getOkButton()));
         if (!until([] { return onMap(0); }, 3600)) contradiction("not home with every unit after the tower floor");
         ++sum.mapChanges;
+        return true;
     }
 
     // On the snow battle's map: the skill chosen, snowballs thrown, the
@@ -602,8 +618,26 @@ protected:
         }
     }
 
+    // The map the player is on, and for how many actions in a row.
+    uint8_t lastKind = 0;
+    int actionsThere = 0;
+    // Away from home longer than a player would stay: the live endless
+    // trial neither ends nor offers a way out, so the world is told to send
+    // the player home (its control port), and the summary says so.
+    void comeHomeFromAStuckMap() {
+        const uint8_t kind = sceneKind();
+        actionsThere = kind == lastKind ? actionsThere + 1 : 0;
+        lastKind = kind;
+        if (kind == 0 || kind == 255 || kind == quorvel::hud::kSnowBattleKind || actionsThere < 6) return;
+        ++sum.stopped["on the map of kind " + std::to_string(kind) + " with no end or way out: sent home"];
+        push(*play, "world_events.py", "home");
+        until([] { return onMap(0); }, 1800);
+        actionsThere = 0;
+    }
+
     void act() {
         ++sum.actions;
+        comeHomeFromAStuckMap();
         if (sceneKind() == quorvel::hud::kSnowBattleKind) {
             ++sum.kinds["snow battle"];
             playTheSnowBattle();
