@@ -685,6 +685,13 @@ TEST_F(LongSessionRunTest, APlayedSessionKeepsOneWorldAndAsksForNothingMissing) 
             ASSERT_TRUE(inWorld() || until([this] { return inWorld(); }, 1800)) << "the world left after " << lastAction;
             act();
             readLog();
+            // The standard output goes to the log: a line on the error
+            // stream each fifty actions shows a long run going.
+            if (sum.actions % 50 == 0) {
+                std::fprintf(stderr, "long session: %.0f s, %d actions, %zu contradictions, %zu warnings\n",
+                             std::chrono::duration<double>(Clock::now() - start).count(), sum.actions,
+                             sum.contradictions.size(), sum.warnings.size());
+            }
             if (HasFatalFailure()) return;
         }
     }();
