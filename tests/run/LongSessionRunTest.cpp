@@ -52,7 +52,10 @@
 #include "game/features/dungeons/UnderCityReward.h"
 #include "game/features/items/ItemShow.h"
 #include "game/features/npc_services/NpcMenu.h"
+#include "game/features/pvp/SBRightPad.h"
 #include "game/features/pvp/SBSKillsChangUI.h"
+#include "game/features/pvp/SBSkillButton.h"
+#include "game/features/pvp/SnowBattleInfoUI.h"
 #include "game/features/pvp/SnowBattleResultUI.h"
 #include "game/net/Pack.h"
 #include "game/ui/GameMenu.h"
@@ -208,6 +211,7 @@ struct Summary {
     std::map<std::string, int> boxes;     // box words -> times seen
     std::map<std::string, int> stopped;   // trips that went no further there
     std::map<std::string, int> forced;    // what stayed open, by its class
+    int snowballs = 0, snowballsScored = 0;
     int logLines = 0, warningLines = 0;
     std::map<std::string, std::pair<int, std::string>> warnings;  // line -> times, the action before the first
     std::vector<std::string> missing;     // lines of a missing resource, with their action
@@ -572,6 +576,13 @@ protected:
         return true;
     }
 
+    static sg2d::SGNode* snowball() {
+        quorvel::MainUI* hud = quorvel::MainUI::getInstance();
+        auto* pad = hud != nullptr ? dynamic_cast<quorvel::SBRightPad*>(hud->getRightPad()) : nullptr;
+        sg2d::SGNode* ball = pad != nullptr ? pad->getSnowball() : nullptr;
+        return ball != nullptr && reallyShown(ball) ? ball : nullptr;
+    }
+
     // On the snow battle's map: the skill chosen, snowballs thrown, the
     // result left.
     void playTheSnowBattle() {
@@ -586,11 +597,13 @@ protected:
                 play->tap("b4", result);
                 break;
             } else if (answerBox()) {
-            } else if (quorvel::MainUI::getInstance() != nullptr && chance(0.3)) {
-                if (sg2d::SGNode* attack = PlaySession::widget("gongji", quorvel::MainUI::getInstance())) {
-                    play->tapAt(PlaySession::viewPointOf(attack));
-                }
-                run(30);
+            } else if (snowball() != nullptr && chance(0.5)) {
+                // A snowball thrown: the own team's score one up.
+                const int before = quorvel::SnowBattleInfoUI::getTeamAScore();
+                play->tapAt(PlaySession::viewPointOf(snowball()));
+                ++sum.snowballs;
+                if (until([before] { return quorvel::SnowBattleInfoUI::getTeamAScore() > before; }, 90)) ++sum.snowballsScored;
+                run(20);
             } else {
                 walkByTap();
             }
@@ -702,7 +715,8 @@ TEST_F(LongSessionRunTest, APlayedSessionKeepsOneWorldAndAsksForNothingMissing) 
     for (const auto& [kind, n] : sum.kinds) std::printf(", %s %d", kind.c_str(), n);
     std::printf("\n  windows: %zu of %zu tried showed, %d buttons tapped, %d closed only by force\n",
                 sum.windowsShown.size(), sum.windowsTried.size(), sum.buttonsTapped, sum.forcedCloses);
-    std::printf("  map changes %d, boxes answered %d\n", sum.mapChanges, sum.answered);
+    std::printf("  map changes %d, boxes answered %d, snowballs thrown %d (%d scored)\n", sum.mapChanges, sum.answered,
+                sum.snowballs, sum.snowballsScored);
     for (const auto& [what, n] : sum.forced) std::printf("  closed by force %dx: %s\n", n, what.c_str());
     for (const auto& [where, n] : sum.stopped) std::printf("  stopped %dx: %s\n", n, where.c_str());
     for (const auto& [type, name] : kArrivals) {
