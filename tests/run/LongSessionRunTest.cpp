@@ -414,7 +414,7 @@ protected:
                 run(15);
                 continue;
             }
-            ++sum.forcedCloses;
+            if (sum.forcedCloses++ == 0) play->screenshot("long-session-forced.png");
             ++sum.forced[top != nullptr ? typeid(*top).name() : shownPopUp() != nullptr ? "a box" : "a wait after " + lastAction];
             if (quorvel::NpcMenu* npc = quorvel::NpcMenu::getInstance()) npc->close();
             if (quorvel::PopUpNode::getInstance() != nullptr) quorvel::PopUpNode::closePopUpsByPriority(0);
