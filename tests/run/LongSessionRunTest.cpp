@@ -212,6 +212,7 @@ struct Summary {
     std::map<std::string, int> stopped;   // trips that went no further there
     std::map<std::string, int> forced;    // what stayed open, by its class
     int snowballs = 0, snowballsScored = 0;
+    int stuckBoxes = 0;
     int logLines = 0, warningLines = 0;
     std::map<std::string, std::pair<int, std::string>> warnings;  // line -> times, the action before the first
     std::vector<std::string> missing;     // lines of a missing resource, with their action
@@ -373,7 +374,15 @@ protected:
         }
         play->tapAt(PlaySession::viewPointOf(button));
         ++sum.answered;
-        until([box] { return shownPopUp() != box; }, 120);
+        if (!until([box] { return shownPopUp() != box; }, 120)) {
+            // The box stays over its tapped button: a player would be stuck.
+            const std::string raw = box->getMessageText() != nullptr ? box->getMessageText()->getPlainText() : "";
+            ++sum.stopped["a box that stayed after its " + std::string(button == box->getOkButton() ? "OK" : "other button") +
+                          ": " + raw.substr(0, 60)];
+            if (sum.stuckBoxes++ == 0) play->screenshot("long-session-stuck-box.png");
+            quorvel::PopUpNode::closePopUpsByPriority(0);
+            run(10);
+        }
         run(10);
         return true;
     }
