@@ -1078,14 +1078,34 @@ def hud_effects(src):
                                            ("equip_change_popup", "paimaihang.xml", "gif"),
                                            ("effect_xiaoxi1", "effect.xml", "xiaoxi1")):
         clear_effect(os.path.join(src, "uieffect", folder, "output"), file_name, sprite_name)
+    # The manor icon's glow when a field is ripe, the dungeon window's gift
+    # and the success effects of the pop-ups' cartoon (game/ui/EffectCartoon.cpp)
+    # the sample has no art for, left out the same way.
+    for path, sprites in (("manor/shouhuo.xml", ["gif"]),
+                          ("fenxiangjiangli/ewaijiangli.xml", ["unamed_Sprite"]),
+                          ("hechengchenggon/hechengchenggon.xml", ["gif"]),
+                          ("jieshourenwu/jieshourenwu.xml", ["jie", "wancheng"]),
+                          ("shengji/shengji.xml", ["gipingmuf"]),
+                          ("fubentongguan/fubentongguan.xml", ["gif"]),
+                          ("ziyoubianji/ziyoufanpai.xml", ["gif"]),
+                          ("zhuanzhi/zhuanzhichenggong.xml", ["pingmu"]),
+                          ("zuoqi/chuanchengchenggong.xml", ["gif"]),
+                          ("juexing/effect_004072/effect.xml", ["004072"]),
+                          ("chaijiechenggong/output/chaijiechenggong.xml", ["gif"]),
+                          ("duihuanchenggong/duihuanchenggong.xml", ["gif"])):
+        folder, file_name = os.path.split(path)
+        clear_effect(os.path.join(src, "uieffect", folder), file_name, *sprites)
 
 
-def clear_effect(folder, file_name, sprite_name):
-    """A one-animation effect of a single transparent pixel."""
+def clear_effect(folder, file_name, *sprite_names):
+    """An effect of one-animation sprites, each a single transparent pixel."""
     sheet = cell_writer.Sheet()
-    sprite = cell_writer.Sprite(sprite_name, sheet)
-    sprite.animation("play", [((1, 1, [bytes(4)]), 0, 0)])
-    write_cell(folder, file_name, "effect", sheet, [sprite])
+    sprites = []
+    for name in sprite_names:
+        sprite = cell_writer.Sprite(name, sheet)
+        sprite.animation("play", [((1, 1, [bytes(4)]), 0, 0)])
+        sprites.append(sprite)
+    write_cell(folder, file_name, "effect", sheet, sprites)
 
 
 def hud_texts():

@@ -19,6 +19,8 @@
 #include "engine/labels/SGLabelTTF.h"
 #include "engine/quorvelsoft/io/FileData.h"
 #include "engine/quorvelsoft/io/FileSystemReader.h"
+#include "game/ui/EffectCartoon.h"
+#include "game/ui/SimpleAnimat.h"
 #include "game/core/ControllerServices.h"
 #include "game/ui/TextTable.h"
 #include "game/core/MyResourceManager.h"
@@ -819,4 +821,22 @@ TEST_F(SampleContentTest, TheSoulStoneDetailHoldsBothColumnsAndItsLockBoxes) {
         EXPECT_TRUE(isKind(surface, name, kButton)) << "no button " << name;
     }
     surface->release();
+}
+
+// The success and reward effects the client plays (a composition, a mission
+// taken or handed in, a level up, a cleared dungeon, a mount's inheritance,
+// the manor's ripe glow, the dungeon window's gift): each is in the sample
+// with the sprite the client asks for, so a session logs no missing effect.
+TEST_F(SampleContentTest, EverySuccessAndRewardEffectIsThereWithItsSprite) {
+    std::vector<std::pair<std::string, std::string>> effects = {
+        {"uieffect/manor/shouhuo.xml", "gif"}, {"uieffect/fenxiangjiangli/ewaijiangli.xml", "unamed_Sprite"}};
+    for (int type = 0; type < 64; ++type) {
+        quorvel::EffectCartoon::Entry entry;
+        if (quorvel::EffectCartoon::entryOf(type, entry)) effects.emplace_back(entry.file, entry.sprite);
+    }
+    EXPECT_GT(effects.size(), 10u) << "the cartoon's kinds";
+    for (const auto& [file, sprite] : effects) {
+        ui::SimpleAnimat* a = ui::SimpleAnimat::createFromFile(file, sprite);
+        EXPECT_NE(a, nullptr) << file << " has no sprite " << sprite;
+    }
 }

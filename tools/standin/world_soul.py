@@ -618,7 +618,7 @@ STAR_DETAILS = {101: ("Horn", "", "Attack +5", 200, 0), 102: ("Fleece", "Warm wo
                 103: ("Hoof", "The ram's stamp shakes the ground.", "", 0, 0)}
 PEAK = "The star is at its peak."
 PROGRESS_TEXT = "Clear the tenth floor of the tower for its progress reward."
-PROGRESS_ITEM = (3001, 5, 21, 2)   # item id, count, icon, quality
+PROGRESS_ITEM = (3001, 5, 3001, 2)   # item id, count, icon (the Healing Potion's), quality
 RECALL_LINES = ["Friends you call back climb with you.", "Each recalled friend: 50 diamonds.",
                 "Rewards come by mail."]
 STONE_TIP = "A soul seal stone is waiting in the tower of fate."

@@ -158,6 +158,13 @@ void PetCardObtain::onGainLabelDone(sg2d::SGNode* label) {
     if (label != nullptr) label->removeFromParentAndCleanup(true);
 }
 
+// The gold a draw takes comes as its own push, after the counters' answer:
+// the label follows the wallet as the diamonds do.
+void PetCardObtain::onGoldChanged(int gold) {
+    if (info != nullptr) info->gold = uint32_t(gold);
+    ui::UESurfaceNode::setLabelText(surface, "goldshowed", qv::intToString(gold));
+}
+
 void PetCardObtain::onDiamondChanged(int diamonds) {
     ui::UESurfaceNode::setLabelText(surface, "diamondshowed", qv::intToString(diamonds));
 }

@@ -68,7 +68,7 @@ public:
     void actionPerformed(ui::UIComponent* source, ui::ActionEvent* event) override;
     void onReceived(NetPackage* packet) override;
     void onComponentClicked(const std::string& name, qv_uiedit::UEComponent* component) override;
-    void onGoldChanged(int) override {}
+    void onGoldChanged(int gold) override;
     void onDiamondChanged(int diamonds) override;
 
     // The gain of the last counters over the ones before, across a wrap of

@@ -36,10 +36,13 @@
 #include "game/features/settings/CSystem.h"
 #include "game/features/skills/SkillDetail.h"
 #include "game/features/skills/SkillMenu.h"
+#include "game/features/social/MailInputUI.h"
+#include "game/features/social/MailMenuUI.h"
 #include "game/features/worldmap/WorldMap.h"
 #include "game/features/worldmap/WorldMapManager.h"
 #include "game/net/PropItemDisplay.h"
 #include "game/net/LoginInfo.h"
+#include "game/net/MailMessages.h"
 #include "game/net/SkillInfoReponse.h"
 #include "game/ui/ChildMenuUI.h"
 #include "game/ui/MenuManage.h"
@@ -49,9 +52,11 @@
 #include "game/ui/SimpleAnimat.h"
 #include "game/ui/SimpleMessageBox.h"
 #include "game/ui/UEPButton.h"
+#include "game/ui/TextInputAreaUI.h"
 #include "game/ui/TextInputUI.h"
 #include "game/ui/UEPImageBox.h"
 #include "game/ui/UIButtonControl.h"
+#include "game/ui/hud/MailRepair.h"
 #include "game/ui/hud/MainUI.h"
 #include "game/ui/hud/TouchSmallMap.h"
 #include "game/ui/hud/TouchWheel.h"
@@ -423,6 +428,50 @@ TEST_F(PlayThroughRunTest, TheNewcomersFirstArrivalAt1280x960) {
                 [this](const std::string& step) { stepName(step); },
                 [this](const std::function<bool()>& done, int n) { return runInStep(done, n); }};
     newcomerAtSize(steps, 1280, 960);
+}
+
+// A newcomer's first letter: in the mail's many-line body Enter starts a
+// new line (the keyboard stays up and nothing typed is lost), a tap beside
+// the field keeps the text, and SEND sends it: the world's thanks in the
+// success form, not "Write a text or attach an item first."
+TEST_F(PlayThroughRunTest, TheNewcomersMailTakesANewLineOnEnterAndSendsWhatWasTyped) {
+    ASSERT_NO_FATAL_FAILURE(enterWorld("--mail " + std::string(kRoadWorldFlags)));
+    auto compose = [] {
+        quorvel::MailMenuUI* w = quorvel::MailMenuUI::getInstance();
+        return w != nullptr && w->getCurrentTab() == quorvel::MailMenuUI::kComposeTab ? w->getComposePage() : nullptr;
+    };
+    ASSERT_TRUE(answered([] {
+        quorvel::MailRepair* strip = quorvel::MailRepair::getInstance();
+        return strip != nullptr && strip->find("youjian") != nullptr && strip->find("youjian")->isVisible();
+    })) << "the arrival's unread mail";
+    ASSERT_TRUE(play->tap("youjian", quorvel::MailRepair::getInstance()));
+    ASSERT_TRUE(answered([] { return quorvel::MailMenuUI::getInstance() != nullptr && PlaySession::widget("xiexin") != nullptr; }))
+        << "the inbox";
+    ASSERT_TRUE(play->tap("xiexin"));
+    ASSERT_TRUE(answered([&compose] { return compose() != nullptr && compose()->getTextArea() != nullptr; })) << "the compose page";
+    ASSERT_NO_FATAL_FAILURE(retype("column1", "Rowan"));
+    play->frames(10);
+
+    play->tapAt(PlaySession::viewPointOf(compose()->getTextArea()));
+    play->frames(10);
+    ASSERT_TRUE(play->type("Hello Rowan,")) << "the body takes the keyboard";
+    EXPECT_NE(sg2d::SGGLViewTextInput::sharedTextInput()->getOverlay(), nullptr) << "Enter leaves the keyboard up";
+    ASSERT_TRUE(play->type("see you at the lake.", false)) << "typing goes on after Enter";
+    play->frames(10);
+    // A tap on the letter beside the field leaves it, and the body keeps
+    // both lines.
+    play->tapAt(PlaySession::viewPointOf(compose()->getSurface()->findComponent("column1"), 0.5f, 3.0f));
+    play->frames(20);
+    EXPECT_EQ(compose()->getTextArea()->getText(), "Hello Rowan,\nsee you at the lake.") << "Enter is a new line, the text kept";
+    ASSERT_TRUE(play->screenshot("newcomer-mail-typed.png"));
+
+    const int sent = play->packetsOf(quorvel::msg::mail::kSend);
+    ASSERT_TRUE(play->tap("sendout", compose()));
+    ASSERT_TRUE(play->waitForPacket(quorvel::msg::mail::kSend, sent + 1)) << "the letter sent: " << PlaySession::noticeText();
+    ASSERT_TRUE(answered([] { return PlaySession::noticeText() == "Your mail is on its way."; }))
+        << "the world's thanks: " << PlaySession::noticeText();
+    EXPECT_EQ(PlaySession::noticeRgb(), 0x00FF00) << "a sent mail is good news";
+    ASSERT_TRUE(play->screenshot("newcomer-mail-sent.png"));
 }
 
 }  // namespace

@@ -103,6 +103,12 @@ TEST_F(PetCardObtainTest, TheCountersBuildTheLayoutAndTheGainFloatsOnlyWhenTheEx
 
     quorvel::g_userData->setDiamond(77);
     EXPECT_EQ(label(w->getSurface(), "diamondshowed"), "77") << "the diamonds follow the player's";
+    // A ten-draw's price comes as the gold push after the counters.
+    quorvel::g_userData->setGold(1100);
+    counters(10);
+    EXPECT_EQ(label(w->getSurface(), "goldshowed"), "1100");
+    quorvel::g_userData->setGold(100);
+    EXPECT_EQ(label(w->getSurface(), "goldshowed"), "100") << "the gold follows the player's";
 }
 
 TEST_F(PetCardObtainTest, TheTenCardButtonGoesByTheDrawsLeft) {

@@ -1,0 +1,764 @@
+// A long session played by a driver, as a player plays `make run`: the live
+// sample world with make run's modules, `sample1` logged in, then for a
+// given wall time, with a fixed seed, walks (taps on the map, the wheel
+// held), windows opened by their registered names with a few of their
+// buttons tapped and closed again, tower floors entered and left, the
+// questions and invitations answered, the snow battle played when joined.
+// After every action the numbers are checked across the places that show
+// them: the hero panel's level against the hero and the role's record,
+// every shown gold and diamond count against the wallet, the bag window's
+// filled cells against the bag. Each arrival (the gift pack, the
+// achievement, Bryn's two questions) must come once a login and an
+// answered invitation (Dawnwatch's, the snow battle's, the quiz's) never
+// again. Every warning line of the client's log is collected. It prints a
+// summary and fails on a contradiction, a repeated arrival or invitation,
+// or a warning about a missing effect, figure, layout or picture.
+//
+//   QV_LONG_SESSION_SECONDS (default 60) the wall time of the play
+//   QV_LONG_SESSION_SEED    (default 1)  the seed of its choices
+//
+// docs/play-through.md gives the 30-minute command, headless and in a window.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <functional>
+#include <map>
+#include <memory>
+#include <random>
+#include <set>
+#include <typeinfo>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/base/SGArray.h"
+#include "engine/nodes/SGNode.h"
+#include "engine/platform/SGCommon.h"
+#include "engine/platform/SGEGLView.h"
+#include "game/core/LoginScene.h"
+#include "game/core/UserData.h"
+#include "game/features/bag/Packsack.h"
+#include "game/features/dungeons/TOFFBDetail.h"
+#include "game/features/dungeons/TOFMainGui.h"
+#include "game/features/dungeons/UnderCityCard.h"
+#include "game/features/dungeons/UnderCityReward.h"
+#include "game/features/items/ItemShow.h"
+#include "game/features/npc_services/NpcMenu.h"
+#include "game/features/pvp/SBRightPad.h"
+#include "game/features/pvp/SBSKillsChangUI.h"
+#include "game/features/pvp/SBSkillButton.h"
+#include "game/features/pvp/SnowBattleInfoUI.h"
+#include "game/features/pvp/SnowBattleResultUI.h"
+#include "game/net/Pack.h"
+#include "game/ui/GameMenu.h"
+#include "game/ui/MenuController.h"
+#include "game/ui/MenuManage.h"
+#include "game/ui/MenuOpenerNames.h"
+#include "game/ui/MenuOpeners.h"
+#include "game/ui/PopUpNode.h"
+#include "game/ui/PopUpUI.h"
+#include "game/ui/TextShow.h"
+#include "game/ui/TopMessage.h"
+#include "game/ui/UEPButton.h"
+#include "game/ui/UEPLabel.h"
+#include "game/ui/UESurfaceNode.h"
+#include "game/ui/hud/MainUI.h"
+#include "game/ui/hud/SkillButton.h"
+#include "game/ui/hud/TouchHeroIcon.h"
+#include "game/ui/hud/TouchWheel.h"
+#include "game/ui/UIButtonControl.h"
+#include "game/world/GameScene.h"
+#include "game/world/GameWorld.h"
+#include "game/world/User.h"
+#include "game/world/guide/NewPlayerHelper.h"
+#include "game/ui/SimpleMessageBox.h"
+#include "tests/run/PlayChapter.h"
+
+namespace {
+
+using namespace runtest;
+using Clock = std::chrono::steady_clock;
+
+// make run's world (tools/run.sh), without the voice store it starts beside.
+constexpr const char* kMakeRunWorld =
+    "--questions --inventory --gift-pack --hud --character --bag --chat-dialogs --npc-shop --auction --enhance "
+    "--guide --supply --cash-shop --gems --fashion --item-services --prologue --legion --legion-npc --pets "
+    "--dungeons --payment --activities --friends --rewards --legion-manage --rankings --legion-battle --soul "
+    "--avatar --mounts --events --caravan --team --mail --pvp --marriage --heroes --manor";
+
+// What the world hands over on arrival, once a login.
+const std::map<uint16_t, std::string> kArrivals = {
+    {0x2512, "the gift pack"}, {0xd008, "the achievement"}, {0xd026, "Bryn's team question"},
+    {0xd00d, "Bryn's friend request"}};
+// The invitations, asked again only while unanswered; the words of their box.
+struct Invitation {
+    uint16_t type;
+    const char* name;
+    const char* words;
+};
+const std::vector<Invitation> kInvitations = {
+    {0x38f7, "Dawnwatch's invitation", "dawnwatch"},
+    {0x7002, "the snow battle's invitation", "snow"},
+    {0x6f02, "the quiz's invitation", "quiz"},
+    {0xd026, "Bryn's team question", "team"},
+    {0xd00d, "Bryn's friend request", "friend"},
+};
+
+// Words of the lines that tell of a resource the client could not load.
+bool tellsOfAMissingResource(const std::string& line) {
+    for (const char* words : {"no animation", "initCellResource", "no layout", "cannot open", "not found",
+                              "no picture", "no such", "failed to load", "cannot load"}) {
+        if (line.find(words) != std::string::npos) return true;
+    }
+    return false;
+}
+
+std::string lower(std::string s) {
+    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    return s;
+}
+
+int envInt(const char* name, int fallback) {
+    const char* v = std::getenv(name);
+    return v != nullptr && *v != '\0' ? std::atoi(v) : fallback;
+}
+
+quorvel::MenuManage* hudStack() {
+    quorvel::GameScene* scene = quorvel::GameScene::getInstance();
+    quorvel::GameMenu* hud = scene != nullptr ? scene->getGameMenu() : nullptr;
+    return hud != nullptr ? hud->getMenuManage() : nullptr;
+}
+
+// Visible with every parent.
+bool reallyShown(sg2d::SGNode* n) {
+    for (; n != nullptr; n = n->getParent()) {
+        if (!n->isVisible()) return false;
+    }
+    return true;
+}
+
+void walkTree(sg2d::SGNode* n, const std::function<void(sg2d::SGNode*)>& visit) {
+    if (n == nullptr) return;
+    visit(n);
+    sg2d::SGArray* kids = n->getChildren();
+    for (unsigned i = 0; kids != nullptr && i < kids->count(); ++i) {
+        walkTree(static_cast<sg2d::SGNode*>(kids->objectAtIndex(i)), visit);
+    }
+}
+
+// The client's log as it is written (its standard output sent to a file of
+// the test's own), read after each action so that each line is told with
+// the action it came after.
+class LogTap {
+public:
+    LogTap() {
+        m_path = testing::TempDir() + "long-session-" + std::to_string(::getpid()) + ".log";
+        std::fflush(stdout);
+        m_saved = ::dup(1);
+        const int fd = ::open(m_path.c_str(), O_CREAT | O_TRUNC | O_WRONLY, 0600);
+        if (m_saved >= 0 && fd >= 0) ::dup2(fd, 1);
+        if (fd >= 0) ::close(fd);
+    }
+    ~LogTap() { stop(); }
+    // The whole lines written since the last take.
+    std::vector<std::string> take() {
+        std::fflush(stdout);
+        std::vector<std::string> lines;
+        std::ifstream in(m_path, std::ios::binary);
+        in.seekg(std::streamoff(m_offset));
+        std::string rest((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        size_t from = 0;
+        for (size_t nl; (nl = rest.find('\n', from)) != std::string::npos; from = nl + 1) {
+            lines.push_back(rest.substr(from, nl - from));
+        }
+        m_offset += from;
+        return lines;
+    }
+    void stop() {
+        if (m_saved < 0) return;
+        std::fflush(stdout);
+        ::dup2(m_saved, 1);
+        ::close(m_saved);
+        m_saved = -1;
+        std::remove(m_path.c_str());
+    }
+
+private:
+    std::string m_path;
+    int m_saved = -1;
+    size_t m_offset = 0;
+};
+
+struct Summary {
+    int actions = 0;
+    std::map<std::string, int> kinds;     // action kind -> times
+    std::set<std::string> windowsShown;   // registered names that showed something
+    std::set<std::string> windowsTried;
+    int buttonsTapped = 0;
+    int mapChanges = 0;
+    int answered = 0;
+    int forcedCloses = 0;                 // a window neither Escape nor its close button shut
+    std::vector<std::string> contradictions;
+    std::vector<std::string> repeats;
+    std::map<std::string, int> boxes;     // box words -> times seen
+    std::map<std::string, int> stopped;   // trips that went no further there
+    std::map<std::string, int> forced;    // what stayed open, by its class
+    int snowballs = 0, snowballsScored = 0;
+    int stuckBoxes = 0;
+    int logLines = 0, warningLines = 0;
+    std::map<std::string, std::pair<int, std::string>> warnings;  // line -> times, the action before the first
+    std::vector<std::string> missing;     // lines of a missing resource, with their action
+    std::vector<std::string> failures;    // the session's own failures, as told
+};
+
+class LongSessionRunTest : public PlayThroughRunTest {
+protected:
+    std::mt19937 rng;
+    Summary sum;
+    std::map<uint16_t, uint32_t> answeredAt;  // invitation type -> its packets when answered
+    quorvel::PopUpUI* lastBox = nullptr;
+    std::string lastAction = "the login";
+    std::unique_ptr<LogTap> log;
+    bool inFailure = false;
+
+    void readLog() {
+        if (!log) return;
+        for (const std::string& line : log->take()) {
+            ++sum.logLines;
+            if (line.find(": Failure") != std::string::npos) inFailure = true;
+            if (inFailure) {
+                sum.failures.push_back(line);
+                if (line.empty()) inFailure = false;
+                continue;
+            }
+            if (line.find("warning: ") != std::string::npos || line.find("error: ") != std::string::npos) {
+                ++sum.warningLines;
+                auto& w = sum.warnings[line.substr(0, 160)];
+                if (w.first++ == 0) w.second = lastAction;
+            }
+            if (tellsOfAMissingResource(line)) sum.missing.push_back(line + "  (after " + lastAction + ")");
+        }
+    }
+
+    int pick(int n) { return int(std::uniform_int_distribution<int>(0, n - 1)(rng)); }
+    bool chance(double p) { return std::uniform_real_distribution<double>(0, 1)(rng) < p; }
+
+    // No request waits on its answer (and nothing to wait on off the map).
+    static bool calm() { return quorvel::TopMessage::getInstance() == nullptr || idle(); }
+    bool inWorld() { return world() != nullptr && world()->getUser() != nullptr && quorvel::MainUI::getInstance() != nullptr; }
+    bool clear() {
+        return hudWindow() == nullptr && shownPopUp() == nullptr && quorvel::NpcMenu::getInstance() == nullptr && calm();
+    }
+
+    void contradiction(const std::string& what) {
+        if (sum.contradictions.size() < 50) sum.contradictions.push_back(lastAction + ": " + what);
+    }
+
+    // One frame, with what a player would notice on it: a new box.
+    void frame() {
+        play->frames(1);
+        quorvel::PopUpUI* box = shownPopUp();
+        if (box != nullptr && box != lastBox && box->getMessageText() != nullptr) {
+            const std::string text = box->getMessageText()->getPlainText();
+            ++sum.boxes[text.substr(0, 70)];
+        }
+        lastBox = box;
+    }
+    void run(int n) {
+        for (int i = 0; i < n; ++i) frame();
+    }
+    bool until(const std::function<bool()>& done, int maxFrames) {
+        for (int i = 0; i < maxFrames; ++i) {
+            if (done()) return true;
+            frame();
+        }
+        return done();
+    }
+
+    void login() {
+        using quorvel::LoginScene;
+        PlaySession::Options o = options();
+        // The live world's timers run on real time: so does the client.
+        o.deterministic = false;
+        ASSERT_NO_FATAL_FAILURE(startSession(o));
+        ASSERT_TRUE(play->startWorld(1, false, kMakeRunWorld));
+        ASSERT_TRUE(play->startClient());
+        ASSERT_TRUE(play->waitUntil([] { return PlaySession::shown(LoginScene::kTagLoginMenu); }, 8000));
+        ASSERT_TRUE(play->tap("button3"));
+        ASSERT_NO_FATAL_FAILURE(retype("input1", "sample1"));
+        ASSERT_NO_FATAL_FAILURE(retype("input2", "secret1"));
+        ASSERT_TRUE(play->tap("button3"));
+        ASSERT_TRUE(play->waitUntil([] { return PlaySession::shown(LoginScene::kTagServerList); }, 1200))
+            << PlaySession::noticeText();
+        play->frames(2);
+        ASSERT_TRUE(play->tap("fuwuqi"));
+        ASSERT_TRUE(play->waitUntil([] { return PlaySession::shown(LoginScene::kTagRoleSelect); }, 1200))
+            << PlaySession::noticeText();
+        play->frames(3);
+        ASSERT_TRUE(play->tap("jinruyouxi"));
+        ASSERT_TRUE(until([this] { return inWorld() && everyUnitArrived(); }, 3600)) << PlaySession::noticeText();
+    }
+
+    // The numbers each place shows, against the one world the client keeps.
+    // A place may show a push a frame or two after it came: what still
+    // disagrees a second and a half later is a contradiction.
+    void checkNumbers() {
+        if (disagreements().empty()) return;
+        until([this] { return disagreements().empty(); }, 90);
+        for (const std::string& d : disagreements()) contradiction(d);
+    }
+    std::vector<std::string> disagreements() {
+        std::vector<std::string> found;
+        auto contradiction = [&found](const std::string& what) { found.push_back(what); };
+        if (!inWorld()) return found;
+        quorvel::UserData* user = quorvel::g_userData;
+        const int level = world()->getUser()->getLevel();
+        if (level != int(user->level)) {
+            contradiction("the hero is level " + std::to_string(level) + ", the role's record " + std::to_string(user->level));
+        }
+        quorvel::TouchHeroIcon* hero = quorvel::MainUI::getInstance()->getHeroIcon();
+        ui::UEPLabel* panel = hero != nullptr && hero->getSurface() != nullptr ? hero->getSurface()->findLabel("dengji") : nullptr;
+        if (panel != nullptr && panel->getText() != std::to_string(level)) {
+            contradiction("the hero panel says level " + panel->getText() + ", the hero is " + std::to_string(level));
+        }
+        // Every shown wallet count in the windows up.
+        for (quorvel::MenuController* m = hudWindow(); m != nullptr; m = m->getPreviousMenu()) {
+            walkTree(m, [&](sg2d::SGNode* n) {
+                auto* label = dynamic_cast<ui::UEPLabel*>(n);
+                if (label == nullptr || !reallyShown(label)) return;
+                const std::string& name = label->getName();
+                int want = -1;
+                if (name == "goldshowed") want = user->getGold();
+                if (name == "diamondshowed") want = user->getDiamond();
+                if (want >= 0 && label->getText() != std::to_string(want)) {
+                    contradiction(name + " reads " + label->getText() + ", the wallet holds " + std::to_string(want));
+                }
+            });
+        }
+        // The bag window's filled cells against the bag.
+        quorvel::Packsack* bag = quorvel::Packsack::getInstance();
+        quorvel::Pack* pack = user->getPack1Items();
+        if (bag != nullptr && reallyShown(bag->getItemShow(0)) && bag->getShownBag() == 0 && pack != nullptr) {
+            size_t filled = 0;
+            for (int i = 0; i < int(pack->getSize()); ++i) filled += bag->getItem(i) != nullptr ? 1 : 0;
+            if (filled != pack->getItemCount()) {
+                contradiction("the bag window fills " + std::to_string(filled) + " cells, the bag holds " +
+                              std::to_string(pack->getItemCount()));
+            }
+        }
+        return found;
+    }
+
+    // A box up: answered as a player would, OK or its other button.
+    bool answerBox() {
+        quorvel::PopUpUI* box = settledPopUp();
+        if (box == nullptr) return false;
+        const std::string text = box->getMessageText() != nullptr ? lower(box->getMessageText()->getPlainText()) : "";
+        // The snow battle mostly joined, the rest by chance.
+        const bool ok = text.find("snow") != std::string::npos ? chance(0.8) : chance(0.6);
+        ui::UEPButton* button = ok || box->getCancelButton() == nullptr ? box->getOkButton() : box->getCancelButton();
+        if (button == nullptr || !reallyShown(button)) button = box->getOkButton();
+        if (button == nullptr) return false;
+        for (const Invitation& inv : kInvitations) {
+            if (text.find(inv.words) != std::string::npos && answeredAt.count(inv.type) == 0) {
+                answeredAt[inv.type] = PlaySession::received(inv.type);
+            }
+        }
+        play->tapAt(PlaySession::viewPointOf(button));
+        ++sum.answered;
+        if (!until([box] { return shownPopUp() != box; }, 120)) {
+            // The box stays over its tapped button: a player would be stuck.
+            const std::string raw = box->getMessageText() != nullptr ? box->getMessageText()->getPlainText() : "";
+            ++sum.stopped["a box that stayed after its " + std::string(button == box->getOkButton() ? "OK" : "other button") +
+                          ": " + raw.substr(0, 60)];
+            if (sum.stuckBoxes++ == 0) play->screenshot("long-session-stuck-box.png");
+            quorvel::PopUpNode::closePopUpsByPriority(0);
+            run(10);
+        }
+        run(10);
+        return true;
+    }
+
+    // The new player's guide lets only its lit target take a tap: skipped
+    // by its cross and the question's OK, as a player who knows the way.
+    bool skipTheGuide() {
+        quorvel::NewPlayerHelper* g = quorvel::NewPlayerHelper::getInstance();
+        if (g == nullptr || g->getTargets().empty() || g->getSkipButton() == nullptr ||
+            g->getSkipButton()->getParent() == nullptr || !reallyShown(g->getSkipButton())) {
+            return false;
+        }
+        play->tapAt(PlaySession::viewPointOf(g->getSkipButton()));
+        run(20);
+        if (!play->tap(ui::SimpleMessageBox::shared()->getOkButtonName(), quorvel::NewPlayerHelper::getInstance())) {
+            ++sum.stopped["the guide's skip question"];
+            return false;
+        }
+        if (until([] { return quorvel::NewPlayerHelper::getInstance() == nullptr; }, 120)) ++sum.kinds["guide skipped"];
+        return true;
+    }
+
+    // Everything over the map closed the way a player closes it: Escape,
+    // then the window's close button; what stays is closed by force and
+    // counted.
+    void closeAll() {
+        for (int round = 0; round < 10 && inWorld() && !clear(); ++round) {
+            if (answerBox() || skipTheGuide()) continue;
+            if (round < 4) {
+                play->back();
+                run(15);
+                continue;
+            }
+            sg2d::SGNode* top = hudWindow();
+            if (top == nullptr) top = quorvel::NpcMenu::getInstance();
+            if (top != nullptr && PlaySession::widget("close", top) != nullptr && reallyShown(PlaySession::widget("close", top))) {
+                play->tapAt(PlaySession::viewPointOf(PlaySession::widget("close", top)));
+                run(15);
+                continue;
+            }
+            if (sum.forcedCloses++ == 0) play->screenshot("long-session-forced.png");
+            ++sum.forced[top != nullptr ? typeid(*top).name() : shownPopUp() != nullptr ? "a box" : "a wait after " + lastAction];
+            if (quorvel::NpcMenu* npc = quorvel::NpcMenu::getInstance()) npc->close();
+            if (quorvel::PopUpNode::getInstance() != nullptr) quorvel::PopUpNode::closePopUpsByPriority(0);
+            if (quorvel::MenuManage* stack = hudStack()) stack->closeMenu();
+            run(15);
+        }
+        until([] { return calm(); }, 120);
+    }
+
+    void walkByTap() {
+        const int w = play->width(), h = play->height();
+        play->tapAt(sg2d::SGPoint(float(220 + pick(w - 440)), float(170 + pick(h - 340))));
+        run(60 + pick(120));
+    }
+
+    void walkByWheel() {
+        quorvel::TouchWheel* wheel = quorvel::MainUI::getInstance()->getWheel();
+        if (wheel == nullptr || wheel->getKnob() == nullptr) return;
+        sg2d::SGEGLView& view = sg2d::SGEGLView::sharedOpenGLView();
+        const sg2d::SGPoint centre = PlaySession::viewPointOf(wheel->getKnob());
+        int ids[] = {1};
+        float xs[] = {centre.x}, ys[] = {centre.y};
+        view.handleTouchesBegin(1, ids, xs, ys);
+        run(2);
+        const float angle = float(pick(360)) * 3.14159265f / 180.0f;
+        xs[0] = centre.x + 40 * std::cos(angle);
+        ys[0] = centre.y + 40 * std::sin(angle);
+        view.handleTouchesMove(1, ids, xs, ys);
+        run(30 + pick(150));
+        view.handleTouchesEnd(1, ids, xs, ys);
+        run(10);
+    }
+
+    void openWindow() {
+        static const std::vector<std::string> names = quorvel::menuopeners::registeredNames();
+        if (names.empty()) return;
+        const std::string& name = names[size_t(pick(int(names.size())))];
+        lastAction = "window " + name;
+        sum.windowsTried.insert(name);
+        quorvel::MenuOpeners::open(hudStack(), name);
+        bool waited = false;
+        for (int i = 0; i < 240; ++i) {
+            frame();
+            if (!calm()) {
+                waited = true;
+                continue;
+            }
+            if (hudWindow() != nullptr || shownPopUp() != nullptr) break;
+            if (!waited && i > 5) break;
+        }
+        if (hudWindow() == nullptr) return;
+        sum.windowsShown.insert(name);
+        run(20);
+        checkNumbers();
+        // A few of its buttons, as a player tries them.
+        for (int t = 0, taps = 1 + pick(3); t < taps && hudWindow() != nullptr; ++t) {
+            std::vector<sg2d::SGNode*> buttons;
+            walkTree(hudWindow(), [&](sg2d::SGNode* n) {
+                auto* b = dynamic_cast<ui::UEPButton*>(n);
+                if (b == nullptr || !reallyShown(b)) return;
+                const sg2d::SGPoint p = PlaySession::viewPointOf(b);
+                if (p.x < 0 || p.y < 0 || p.x > play->width() || p.y > play->height()) return;
+                buttons.push_back(b);
+            });
+            if (buttons.empty()) break;
+            auto* button = static_cast<ui::UEPButton*>(buttons[size_t(pick(int(buttons.size())))]);
+            lastAction = "window " + name + ", its " + button->getName();
+            play->tapAt(PlaySession::viewPointOf(button));
+            ++sum.buttonsTapped;
+            until([] { return calm(); }, 240);
+            run(30);
+            answerBox();
+            checkNumbers();
+        }
+    }
+
+    // Tower floor 3 and back, as the continuous chapter goes, but a box
+    // that comes in between is answered first: where the trip stops, the
+    // summary says so and the driver goes on.
+    bool step(const char* what, const std::function<bool()>& done, int maxFrames = 600) {
+        for (int i = 0; i < maxFrames; ++i) {
+            if (done()) return true;
+            if (!answerBox()) frame();
+        }
+        if (done()) return true;
+        m_stoppedAt = what;
+        return false;
+    }
+    std::string m_stoppedAt;
+    bool tapIn(const std::string& name, sg2d::SGNode* in) {
+        sg2d::SGNode* n = PlaySession::widget(name, in);
+        if (n == nullptr || !reallyShown(n)) return false;
+        play->tapAt(PlaySession::viewPointOf(n));
+        return true;
+    }
+    // Until the hero has stood half a second (at most 15 s): a walk an
+    // answer started has ended.
+    void standStill() {
+        sg2d::SGPoint last(-1, -1);
+        int still = 0;
+        for (int i = 0; i < 900 && still < 30 && inWorld(); ++i) {
+            frame();
+            const sg2d::SGPoint p = world()->getUser()->getPosition();
+            still = std::fabs(p.x - last.x) + std::fabs(p.y - last.y) < 0.5f ? still + 1 : 0;
+            last = p;
+        }
+    }
+    // A box that comes on the way (a timed offer) takes the tap meant for
+    // the tower: the trip starts again, three times at most.
+    void towerFloor() {
+        lastAction = "the tower floor";
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            if (towerTrip()) return;
+            if (!onMap(0)) break;
+        }
+        ++sum.stopped["the tower trip at " + m_stoppedAt];
+        play->screenshot("long-session-stopped.png");
+    }
+    bool towerTrip() {
+        // Whatever the last answer set going (a walk to an NPC, his dialog)
+        // ends first.
+        for (int i = 0; i < 3; ++i) {
+            closeAll();
+            standStill();
+        }
+        using quorvel::TOFMainGui;
+        using quorvel::TOFFBDetail;
+        using quorvel::UnderCityReward;
+        if (!step("the hero panel's menu", [this] { return clear() && tapIn("nk2", nullptr); })) return false;
+        if (!step("the menu's tower", [this] { return hudWindow() != nullptr && PlaySession::widget("6", hudWindow()) != nullptr; }, 240)) return false;
+        run(30);
+        tapIn("6", hudWindow());
+        if (!step("the tower", [this] {
+                TOFMainGui* w = TOFMainGui::getInstance();
+                return w != nullptr && w->getGlobalInfo() != nullptr && w->getSurface() != nullptr &&
+                       tapIn("kuang2", w);
+            })) return false;
+        if (!step("floor 3", [this] {
+                return top<TOFFBDetail>() != nullptr && top<TOFFBDetail>()->getDetail() != nullptr &&
+                       tapIn("lq", top<TOFFBDetail>());
+            })) return false;
+        if (!step("the entry question", [this] { return settledPopUp() != nullptr; }, 240)) return false;
+        play->tapAt(PlaySession::viewPointOf(settledPopUp()->getOkButton()));
+        if (!step("the floor's cards", [] { return top<UnderCityReward>() != nullptr; }, 3600)) return false;
+        ++sum.mapChanges;
+        checkNumbers();
+        run(30);
+        UnderCityReward* reward = top<UnderCityReward>();
+        if (reward == nullptr) return false;
+        play->tapAt(PlaySession::viewPointOf(reward->getCard(0)));
+        if (!step("a card turned", [reward] { return top<UnderCityReward>() != reward || reward->getCard(0)->isFlipped(); })) return false;
+        if (top<UnderCityReward>() == reward) tapIn("close", reward);
+        if (!step("the leave question", [] {
+                return quorvel::PopUpNode::findPopUpById(UnderCityReward::kExitPopUp) != nullptr && settledPopUp() != nullptr;
+            })) return false;
+        play->tapAt(PlaySession::viewPointOf(settledPopUp()->getOkButton()));
+        if (!until([] { return onMap(0); }, 3600)) contradiction("not home with every unit after the tower floor");
+        ++sum.mapChanges;
+        return true;
+    }
+
+    static sg2d::SGNode* snowball() {
+        quorvel::MainUI* hud = quorvel::MainUI::getInstance();
+        auto* pad = hud != nullptr ? dynamic_cast<quorvel::SBRightPad*>(hud->getRightPad()) : nullptr;
+        sg2d::SGNode* ball = pad != nullptr ? pad->getSnowball() : nullptr;
+        return ball != nullptr && reallyShown(ball) ? ball : nullptr;
+    }
+
+    // On the snow battle's map: the skill chosen, snowballs thrown, the
+    // result left.
+    void playTheSnowBattle() {
+        lastAction = "the snow battle";
+        ++sum.mapChanges;
+        const auto start = Clock::now();
+        while (Clock::now() - start < std::chrono::minutes(4)) {
+            if (auto* choice = top<quorvel::SBSKillsChangUI>()) {
+                play->tap("b" + std::to_string(1 + pick(3)), choice);
+                run(30);
+            } else if (auto* result = top<quorvel::SnowBattleResultUI>()) {
+                play->tap("b4", result);
+                break;
+            } else if (answerBox()) {
+            } else if (snowball() != nullptr && chance(0.5)) {
+                // A snowball thrown: the own team's score one up.
+                const int before = quorvel::SnowBattleInfoUI::getTeamAScore();
+                play->tapAt(PlaySession::viewPointOf(snowball()));
+                ++sum.snowballs;
+                if (until([before] { return quorvel::SnowBattleInfoUI::getTeamAScore() > before; }, 90)) ++sum.snowballsScored;
+                run(20);
+            } else {
+                walkByTap();
+            }
+            if (sceneKind() != quorvel::hud::kSnowBattleKind) break;
+        }
+        until([] { return onMap(0); }, 1800);
+    }
+
+    void checkArrivals() {
+        for (const auto& [type, name] : kArrivals) {
+            const uint32_t n = PlaySession::received(type);
+            if (n > 1) {
+                const std::string r = name + " came " + std::to_string(n) + " times";
+                if (std::find(sum.repeats.begin(), sum.repeats.end(), r) == sum.repeats.end()) sum.repeats.push_back(r);
+            }
+        }
+        for (const Invitation& inv : kInvitations) {
+            auto at = answeredAt.find(inv.type);
+            if (at == answeredAt.end()) continue;
+            const uint32_t n = PlaySession::received(inv.type);
+            if (n > at->second) {
+                const std::string r = std::string(inv.name) + " came again after it was answered";
+                if (std::find(sum.repeats.begin(), sum.repeats.end(), r) == sum.repeats.end()) sum.repeats.push_back(r);
+            }
+        }
+    }
+
+    // The map the player is on, and for how many actions in a row.
+    uint8_t lastKind = 0;
+    int actionsThere = 0;
+    // Away from home longer than a player would stay: the live endless
+    // trial neither ends nor offers a way out, so the world is told to send
+    // the player home (its control port), and the summary says so.
+    void comeHomeFromAStuckMap() {
+        const uint8_t kind = sceneKind();
+        actionsThere = kind == lastKind ? actionsThere + 1 : 0;
+        lastKind = kind;
+        if (kind == 0 || kind == 255 || kind == quorvel::hud::kSnowBattleKind || actionsThere < 6) return;
+        ++sum.stopped["on the map of kind " + std::to_string(kind) + " with no end or way out: sent home"];
+        push(*play, "world_events.py", "home");
+        until([] { return onMap(0); }, 1800);
+        actionsThere = 0;
+    }
+
+    void act() {
+        ++sum.actions;
+        comeHomeFromAStuckMap();
+        if (sceneKind() == quorvel::hud::kSnowBattleKind) {
+            ++sum.kinds["snow battle"];
+            playTheSnowBattle();
+            return;
+        }
+        if (answerBox()) {
+            ++sum.kinds["answer"];
+            return;
+        }
+        skipTheGuide();
+        const int roll = pick(100);
+        if (roll < 30) {
+            lastAction = "a walk by tap";
+            ++sum.kinds["walk (tap)"];
+            walkByTap();
+        } else if (roll < 45) {
+            lastAction = "a walk by the wheel";
+            ++sum.kinds["walk (wheel)"];
+            walkByWheel();
+        } else if (roll < 94) {
+            ++sum.kinds["window"];
+            openWindow();
+        } else {
+            ++sum.kinds["tower floor"];
+            towerFloor();
+        }
+        checkNumbers();
+        closeAll();
+        checkNumbers();
+        checkArrivals();
+    }
+};
+
+TEST_F(LongSessionRunTest, APlayedSessionKeepsOneWorldAndAsksForNothingMissing) {
+    const int seconds = envInt("QV_LONG_SESSION_SECONDS", 60);
+    const int seed = envInt("QV_LONG_SESSION_SEED", 1);
+    rng.seed(uint32_t(seed));
+    sg2d::SGSetLogLevel(sg2d::kSGLogInfo);
+    log = std::make_unique<LogTap>();
+    const auto start = Clock::now();
+    [&] {
+        ASSERT_NO_FATAL_FAILURE(login());
+        readLog();
+        while (Clock::now() - start < std::chrono::seconds(seconds)) {
+            ASSERT_TRUE(inWorld() || until([this] { return inWorld(); }, 1800)) << "the world left after " << lastAction;
+            act();
+            readLog();
+            // The standard output goes to the log: a line on the error
+            // stream each fifty actions shows a long run going.
+            if (sum.actions % 50 == 0) {
+                std::fprintf(stderr, "long session: %.0f s, %d actions, %zu contradictions, %zu warnings\n",
+                             std::chrono::duration<double>(Clock::now() - start).count(), sum.actions,
+                             sum.contradictions.size(), sum.warnings.size());
+            }
+            if (HasFatalFailure()) return;
+        }
+    }();
+    readLog();
+    log->stop();
+    const double played = std::chrono::duration<double>(Clock::now() - start).count();
+    std::printf("long session: seed %d, %.0f s, %d actions", seed, played, sum.actions);
+    for (const auto& [kind, n] : sum.kinds) std::printf(", %s %d", kind.c_str(), n);
+    std::printf("\n  windows: %zu of %zu tried showed, %d buttons tapped, %d closed only by force\n",
+                sum.windowsShown.size(), sum.windowsTried.size(), sum.buttonsTapped, sum.forcedCloses);
+    std::printf("  map changes %d, boxes answered %d, snowballs thrown %d (%d scored)\n", sum.mapChanges, sum.answered,
+                sum.snowballs, sum.snowballsScored);
+    for (const auto& [what, n] : sum.forced) std::printf("  closed by force %dx: %s\n", n, what.c_str());
+    for (const auto& [where, n] : sum.stopped) std::printf("  stopped %dx: %s\n", n, where.c_str());
+    for (const auto& [type, name] : kArrivals) {
+        std::printf("  %s: %u\n", name.c_str(), PlaySession::received(type));
+    }
+    for (const Invitation& inv : kInvitations) {
+        std::printf("  %s: %u received%s\n", inv.name, PlaySession::received(inv.type),
+                    answeredAt.count(inv.type) != 0 ? ", answered" : "");
+    }
+    std::printf("  boxes seen:\n");
+    for (const auto& [text, n] : sum.boxes) std::printf("    %dx %s\n", n, text.c_str());
+    std::printf("  log: %d lines, %d warnings or errors (%zu distinct), %zu of a missing resource\n", sum.logLines,
+                sum.warningLines, sum.warnings.size(), sum.missing.size());
+    for (const auto& [line, w] : sum.warnings) {
+        std::printf("    %dx %s  (first after %s)\n", w.first, line.c_str(), w.second.c_str());
+    }
+    std::printf("  contradictions: %zu, repeats: %zu\n", sum.contradictions.size(), sum.repeats.size());
+    std::fflush(stdout);
+    if (HasFailure()) {
+        std::string told;
+        for (const std::string& line : sum.failures) told += line + "\n";
+        ADD_FAILURE() << "the session stopped after " << lastAction << ":\n" << told;
+    }
+    std::string all;
+    for (const std::string& c : sum.contradictions) all += "  " + c + "\n";
+    EXPECT_TRUE(sum.contradictions.empty()) << "contradictions:\n" << all;
+    all.clear();
+    for (const std::string& r : sum.repeats) all += "  " + r + "\n";
+    EXPECT_TRUE(sum.repeats.empty()) << "repeated:\n" << all;
+    all.clear();
+    for (const std::string& m : sum.missing) all += "  " + m + "\n";
+    EXPECT_TRUE(sum.missing.empty()) << sum.missing.size() << " lines of missing resources:\n" << all;
+    EXPECT_GT(sum.actions, 5) << "the session played";
+}
+
+}  // namespace
