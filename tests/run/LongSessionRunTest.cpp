@@ -321,8 +321,8 @@ protected:
         if (!inWorld()) return found;
         quorvel::UserData* user = quorvel::g_userData;
         const int level = world()->getUser()->getLevel();
-        if (level != int(user->level)) {
-            contradiction("the hero is level " + std::to_string(level) + ", the role's record " + std::to_string(user->level));
+        if (level != int(user->role().level)) {
+            contradiction("the hero is level " + std::to_string(level) + ", the role's record " + std::to_string(user->role().level));
         }
         quorvel::TouchHeroIcon* hero = quorvel::MainUI::getInstance()->getHeroIcon();
         ui::UEPLabel* panel = hero != nullptr && hero->getSurface() != nullptr ? hero->getSurface()->findLabel("dengji") : nullptr;
