@@ -25,6 +25,7 @@
 #include "engine/platform/EAGLView.h"
 #include "engine/platform/SGEGLView.h"
 #include "engine/platform/SGES2Renderer.h"
+#include "engine/platform/SGPendingWork.h"
 #include "engine/platform/SGTime.h"
 #include "engine/platform/keyboard/SGGLViewTextInput.h"
 #include "engine/platform/linux/SGPngWriter.h"
@@ -490,6 +491,27 @@ void PlaySession::setClockSeconds(double seconds) {
 // in, the clock waits for the answer in real time instead (a few seconds a
 // wait at most, so a request that is never answered still times out on the
 // game's clock). A prompt stand-in's answer is already in, so nothing moves.
+bool PlaySession::waitOutStandinPauses() {
+    constexpr auto kLongestPause = std::chrono::seconds(10);
+    const auto start = std::chrono::steady_clock::now();
+    bool paused = false;
+    while (std::chrono::steady_clock::now() - start < kLongestPause) {
+        int sleeping = 0;
+        for (qvtest::StandinServer* s : {m_login.get(), m_game.get()}) {
+            qvtest::StandinServer::LinkCounts c;
+            if (s != nullptr && s->ok() && s->counts(&c)) sleeping += c.sleeping;
+        }
+        if (sleeping == 0) break;
+        paused = true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    if (paused) {
+        m_lastQuiet = LinkTotals{};  // what the pause sent is waited for below
+        holdForQuietServers();
+    }
+    return paused;
+}
+
 void PlaySession::holdForADueAnswer() {
     constexpr auto kAllowance = std::chrono::seconds(3);
     quorvel::TopMessage* wait = quorvel::TopMessage::getInstance();
@@ -506,6 +528,17 @@ void PlaySession::holdForADueAnswer() {
                (voice != nullptr && voice->getResultCount() > 0);
     };
     if (answered()) {
+        m_answerAllowance = kAllowance;
+        return;
+    }
+    // A stand-in in a scripted pause may hold the answer the wait is for:
+    // the clock waits for the pause to end and for what it sends, so the
+    // answer comes in the same frame however the two clocks fall.
+    if (waitOutStandinPauses()) return;
+    // The stand-ins have answered all the client sent (holdForQuietServers
+    // ran first) and no transfer is under way: nothing the wait shows for is
+    // still to come from a server (a window's own wait while it builds).
+    if (sg2d::SGPendingWork::count() == 0) {
         m_answerAllowance = kAllowance;
         return;
     }

@@ -244,6 +244,7 @@ private:
     void heldFrames(int n);
     void holdForADueAnswer();
     void holdForQuietServers();
+    bool waitOutStandinPauses();
     void holdForLoads();
 
     Options m_options;
