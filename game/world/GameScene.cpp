@@ -235,7 +235,7 @@ void GameScene::openPendingNpcMenu(float) {
 
 void GameScene::onEnterTransitionDidFinish() {
     sg2d::SGScene::onEnterTransitionDidFinish();
-    schedule(schedule_selector(GameScene::update), 0);
+    schedule(schedule_selector(GameScene::update), kPumpInterval);
     schedule(schedule_selector(GameScene::tick), kTickInterval);
     MainController::getInstance()->enablePackageDispatch();
     if (singleController != nullptr) singleController->start();
@@ -295,19 +295,7 @@ void GameScene::visit() {
 }
 
 void GameScene::update(float dt) {
-    // A frame in which no time passed (the first after a pause, a held frame
-    // of a stepped clock) takes no answers: they wait for the next frame that
-    // moves the game on, so what an answer starts starts on the game's clock,
-    // not after however many such frames came first.
-    if (dt > 0) process();
-    sincePacedStep += dt;
-    if (sincePacedStep + 1e-4f < kPumpInterval) return;
-    const float paced = sincePacedStep;
-    sincePacedStep = 0;
-    pacedStep(paced);
-}
-
-void GameScene::pacedStep(float dt) {
+    process();
     if (ScenePump::Step voice = ScenePump::getVoiceStep()) voice();
     autofight::sceneTick(dt);
     const int32_t code = SocketController::getLastError();
