@@ -292,12 +292,7 @@ protected:
         ASSERT_TRUE(play->startWorld(1, false, kMakeRunWorld));
         ASSERT_TRUE(play->startClient());
         ASSERT_TRUE(play->waitUntil([] { return PlaySession::shown(LoginScene::kTagLoginMenu); }, 8000));
-        ASSERT_TRUE(play->tap("button3"));
-        ASSERT_NO_FATAL_FAILURE(retype("input1", "sample1"));
-        ASSERT_NO_FATAL_FAILURE(retype("input2", "secret1"));
-        ASSERT_TRUE(play->tap("button3"));
-        ASSERT_TRUE(play->waitUntil([] { return PlaySession::shown(LoginScene::kTagServerList); }, 1200))
-            << PlaySession::noticeText();
+        ASSERT_NO_FATAL_FAILURE(logInToTheServerList("sample1", "secret1"));
         play->frames(2);
         ASSERT_TRUE(play->tap("fuwuqi"));
         ASSERT_TRUE(play->waitUntil([] { return PlaySession::shown(LoginScene::kTagRoleSelect); }, 1200))

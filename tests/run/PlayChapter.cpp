@@ -218,12 +218,7 @@ void PlayThroughRunTest::enterWorld(const std::string& worldFlags, int width, in
     ASSERT_TRUE(play->startClient());
     ASSERT_TRUE(play->waitUntil([] { return PlaySession::shown(LoginScene::kTagLoginMenu); }, 8000))
         << "the login menu: " << PlaySession::noticeText();
-    ASSERT_TRUE(play->tap("button3"));
-    ASSERT_NO_FATAL_FAILURE(retype("input1", "newcomer"));
-    ASSERT_NO_FATAL_FAILURE(retype("input2", "secret3"));
-    ASSERT_TRUE(play->tap("button3"));
-    ASSERT_TRUE(play->waitUntil([] { return PlaySession::shown(LoginScene::kTagServerList); }, 1200))
-        << PlaySession::noticeText();
+    ASSERT_NO_FATAL_FAILURE(logInToTheServerList("newcomer", "secret3"));
     play->frames(2);
     ASSERT_TRUE(play->tap("fuwuqi"));
     ASSERT_TRUE(play->waitUntil([] { return PlaySession::shown(LoginScene::kTagRoleSelect); }, 1200))
@@ -316,6 +311,15 @@ void PlayThroughRunTest::retype(const std::string& name, const std::string& text
     ASSERT_NE(input->getOverlay(), nullptr) << name << " opened no keyboard";
     input->getOverlay()->setContent("");
     ASSERT_TRUE(play->type(text));
+}
+
+void PlayThroughRunTest::logInToTheServerList(const std::string& account, const std::string& password) {
+    ASSERT_TRUE(play->tap("button3"));
+    ASSERT_NO_FATAL_FAILURE(retype("input1", account));
+    ASSERT_NO_FATAL_FAILURE(retype("input2", password));
+    ASSERT_TRUE(play->tap("button3"));
+    ASSERT_TRUE(play->waitUntil([] { return PlaySession::shown(quorvel::LoginScene::kTagServerList); }, 1200))
+        << PlaySession::noticeText();
 }
 
 void PlayThroughRunTest::still(int n) {

@@ -161,6 +161,9 @@ protected:
     void stepName(const std::string& step);
     // Clears the entry that has the keyboard and types into it.
     void retype(const std::string& name, const std::string& text);
+    // From the login menu: the account's form filled in and sent, up to the
+    // server list.
+    void logInToTheServerList(const std::string& account, const std::string& password);
     // Held frames for the answers, then a fixed time for the screen's own
     // animations.
     void still(int n = 30);

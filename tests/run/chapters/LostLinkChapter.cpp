@@ -61,12 +61,7 @@ TEST_F(PlayThroughRunTest, TheLostLinkAndTheSecondStart) {
     ASSERT_TRUE(play->startClient());
     ASSERT_TRUE(play->waitUntil([] { return PlaySession::shown(LoginScene::kTagLoginMenu); }, 3000))
         << PlaySession::noticeText();
-    ASSERT_TRUE(play->tap("button3"));
-    ASSERT_NO_FATAL_FAILURE(retype("input1", "sample1"));
-    ASSERT_NO_FATAL_FAILURE(retype("input2", "secret1"));
-    ASSERT_TRUE(play->tap("button3"));
-    ASSERT_TRUE(play->waitUntil([] { return PlaySession::shown(LoginScene::kTagServerList); }, 1200))
-        << PlaySession::noticeText();
+    ASSERT_NO_FATAL_FAILURE(logInToTheServerList("sample1", "secret1"));
     still();
     ASSERT_TRUE(play->tap("fuwuqi"));
     ASSERT_TRUE(play->waitUntil([] { return PlaySession::shown(LoginScene::kTagRoleSelect); }))
