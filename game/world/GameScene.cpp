@@ -28,6 +28,7 @@
 #include "game/ui/Notices.h"
 #include "game/ui/PopUpNode.h"
 #include "game/ui/PopUpUI.h"
+#include "game/ui/UIVisibleScreen.h"
 #include "game/ui/TopMessage.h"
 #include "game/ui/UEPButton.h"
 #include "game/ui/UITextLookup.h"
@@ -556,6 +557,12 @@ void GameScene::openExitPopNode() {
     sg2d::SGDirector* director = sg2d::SGDirector::sharedDirector();
     if (dialog->getOkButton() != nullptr) director->addTouchListener(dialog->getOkButton());
     if (dialog->getCancelButton() != nullptr) director->addTouchListener(dialog->getCancelButton());
+    // Centred as the pop-up layer centres its boxes: built centred on its
+    // own origin, it would otherwise sit at the window's corner.
+    const sg2d::SGPoint o = ui::getVisibleOrigin();
+    const sg2d::SGSize v = ui::getVisibleSize();
+    dialog->setAnchorPoint(sg2d::SGPoint(0.5f, 0.5f));
+    dialog->setPosition(sg2d::SGPoint(o.x + v.width / 2, o.y + v.height / 2));
     exitLayer->addChild(dialog, 0, kExitDialogTag);
     rootLayer->addChild(exitLayer, kExitLayerZ);
     dialog->setPopScale(1.0f);

@@ -21,6 +21,7 @@
 #include "game/ui/PopUpNode.h"
 #include "game/ui/PopUpUI.h"
 #include "game/ui/TextShow.h"
+#include "game/ui/UEPButton.h"
 #include "game/ui/UESurfaceNode.h"
 #include "game/world/GameScene.h"
 #include "tests/run/EnterSampleWorld.h"
@@ -148,6 +149,43 @@ TEST_F(LegionRunTest, WithoutALegionTheInvitationLeadsToTheLegionWindow) {
     // The legion state was asked on entering the game and again after the update.
     EXPECT_TRUE(play->waitForPacket(0x38FC, 2, 60));
     EXPECT_TRUE(play->waitForPacket(0x384C, 1, 60));
+}
+
+// Back pressed over Dawnwatch's invitation asks whether to leave the game:
+// that question is drawn whole at the window's centre, its "back" closes it,
+// and the invitation under it then takes its own taps and is answered.
+TEST_F(LegionRunTest, TheLeaveQuestionOverTheInvitationIsCentredAndBothAnswer) {
+    ASSERT_TRUE(play->runForSeconds([] { return popUpText().find("Dawnwatch invites") == 0; }, 40.0))
+        << "the invitation: " << popUpText();
+    still(20);
+    play->back();
+    auto question = [] {
+        quorvel::GameScene* scene = quorvel::GameScene::getInstance();
+        sg2d::SGLayer* layer = scene != nullptr ? scene->getExitLayer() : nullptr;
+        return layer != nullptr ? dynamic_cast<quorvel::PopUpUI*>(layer->getChildByTag(quorvel::GameScene::kExitDialogTag))
+                                : nullptr;
+    };
+    ASSERT_TRUE(play->runUntil([&] { return question() != nullptr; }, 120)) << "the leave question";
+    still(10);
+    quorvel::PopUpUI* asked = question();
+    const float w = float(play->width()), h = float(play->height());
+    for (ui::UEPButton* button : {asked->getOkButton(), asked->getCancelButton()}) {
+        ASSERT_NE(button, nullptr);
+        for (float f : {0.0f, 1.0f}) {
+            const sg2d::SGPoint p = PlaySession::viewPointOf(button, f, f);
+            EXPECT_TRUE(p.x >= 0 && p.x <= w && p.y >= 0 && p.y <= h)
+                << button->getName() << " corner at " << p.x << "," << p.y << " outside the window";
+        }
+    }
+    const sg2d::SGPoint ok = PlaySession::viewPointOf(asked->getOkButton());
+    const sg2d::SGPoint back = PlaySession::viewPointOf(asked->getCancelButton());
+    EXPECT_NEAR((ok.x + back.x) / 2, w / 2, 4) << "the question's buttons centred";
+    play->tapAt(back);
+    ASSERT_TRUE(play->runUntil([&] { return question() == nullptr; }, 120)) << "the leave question closed";
+    still(20);
+    ASSERT_NO_FATAL_FAILURE(tapPopUp("but2"));
+    EXPECT_TRUE(play->waitForPacket(0x384C, 1, 120)) << "the invitation answered";
+    ASSERT_TRUE(play->runUntil([] { return shownPopUp() == nullptr; }, 120)) << "the invitation closed";
 }
 
 }  // namespace
