@@ -168,6 +168,8 @@ TEST_F(LegionRunTest, TheLeaveQuestionOverTheInvitationIsCentredAndBothAnswer) {
     ASSERT_TRUE(play->runUntil([&] { return question() != nullptr; }, 120)) << "the leave question";
     still(10);
     quorvel::PopUpUI* asked = question();
+    ASSERT_NE(asked->getMessageText(), nullptr);
+    EXPECT_EQ(asked->getMessageText()->getPlainText(), "Do you really want to leave the game?");
     const float w = float(play->width()), h = float(play->height());
     for (ui::UEPButton* button : {asked->getOkButton(), asked->getCancelButton()}) {
         ASSERT_NE(button, nullptr);
