@@ -357,10 +357,15 @@ protected:
         quorvel::PopUpUI* box = settledPopUp();
         if (box == nullptr) return false;
         const std::string text = box->getMessageText() != nullptr ? lower(box->getMessageText()->getPlainText()) : "";
-        // The snow battle mostly joined, the rest by chance.
-        const bool ok = text.find("snow") != std::string::npos ? chance(0.8) : chance(0.6);
+        // The snow battle mostly joined, the rest by chance; the game's own
+        // leave question always declined (its OK ends the program).
+        quorvel::GameScene* scene = quorvel::GameScene::getInstance();
+        sg2d::SGLayer* exitLayer = scene != nullptr ? scene->getExitLayer() : nullptr;
+        const bool leaveQuestion =
+            exitLayer != nullptr && exitLayer->getChildByTag(quorvel::GameScene::kExitDialogTag) == box;
+        const bool ok = !leaveQuestion && (text.find("snow") != std::string::npos ? chance(0.8) : chance(0.6));
         ui::UEPButton* button = ok || box->getCancelButton() == nullptr ? box->getOkButton() : box->getCancelButton();
-        if (button == nullptr || !reallyShown(button)) button = box->getOkButton();
+        if (!leaveQuestion && (button == nullptr || !reallyShown(button))) button = box->getOkButton();
         if (button == nullptr) return false;
         for (const Invitation& inv : kInvitations) {
             if (text.find(inv.words) != std::string::npos && answeredAt.count(inv.type) == 0) {
