@@ -135,6 +135,9 @@ Control connection (text lines, on the control port):
   FRAMES -> "FRAME <conn> <kind> <type> <hex>"... then "END"
   WAIT <n> <ms> -> "OK <count>" or "TIMEOUT <count>"
   CONNS -> number of accepted connections
+  COUNTS -> "COUNTS <answered> <sent> <sleeping>": the bytes of the requests
+    answered to their end (with each link's preamble), of everything sent,
+    and how many links pause in a scripted sleep
   LISTEN -> starts accepting (for a server started with "refuse": true)
   ACT <json action> -> runs the action on the newest connection
   CLOSE -> closes every client connection
