@@ -146,6 +146,7 @@ int MainController::quitGame() {
         return 0;
     }
     sg2d::SGDirector::sharedDirector()->exitApplication();
+    return 0;
 }
 
 void MainController::createUserData() {

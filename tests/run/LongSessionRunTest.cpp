@@ -553,7 +553,7 @@ protected:
         using quorvel::TOFFBDetail;
         using quorvel::UnderCityReward;
         if (!step("the hero panel's menu", [this] { return clear() && tapIn("nk2", nullptr); })) return false;
-        if (!step("the menu's tower", [this] { return hudWindow() != nullptr && PlaySession::widget("6", hudWindow()) != nullptr; }, 240)) return false;
+        if (!step("the menu's tower", [] { return hudWindow() != nullptr && PlaySession::widget("6", hudWindow()) != nullptr; }, 240)) return false;
         run(30);
         tapIn("6", hudWindow());
         if (!step("the tower", [this] {
@@ -565,7 +565,7 @@ protected:
                 return top<TOFFBDetail>() != nullptr && top<TOFFBDetail>()->getDetail() != nullptr &&
                        tapIn("lq", top<TOFFBDetail>());
             })) return false;
-        if (!step("the entry question", [this] { return settledPopUp() != nullptr; }, 240)) return false;
+        if (!step("the entry question", [] { return settledPopUp() != nullptr; }, 240)) return false;
         play->tapAt(PlaySession::viewPointOf(settledPopUp()->getOkButton()));
         if (!step("the floor's cards", [] { return top<UnderCityReward>() != nullptr; }, 3600)) return false;
         ++sum.mapChanges;
@@ -693,7 +693,22 @@ protected:
     }
 };
 
+// A control that quits the game ends the process with status 0 from inside
+// a frame; the session would then pass unseen. While it plays, such an end
+// fails the run and names the action before it.
+const std::string* g_playingAfter = nullptr;
+
+void failAQuitDuringTheSession() {
+    if (g_playingAfter == nullptr) return;
+    std::fprintf(stderr, "long session: the game quit after %s\n", g_playingAfter->c_str());
+    std::fflush(stderr);
+    std::_Exit(1);
+}
+
 TEST_F(LongSessionRunTest, APlayedSessionKeepsOneWorldAndAsksForNothingMissing) {
+    static const bool guarded = std::atexit(failAQuitDuringTheSession) == 0;
+    ASSERT_TRUE(guarded);
+    g_playingAfter = &lastAction;
     const int seconds = envInt("QV_LONG_SESSION_SECONDS", 60);
     const int seed = envInt("QV_LONG_SESSION_SEED", 1);
     rng.seed(uint32_t(seed));
@@ -717,6 +732,7 @@ TEST_F(LongSessionRunTest, APlayedSessionKeepsOneWorldAndAsksForNothingMissing) 
             if (HasFatalFailure()) return;
         }
     }();
+    g_playingAfter = nullptr;
     readLog();
     log->stop();
     const double played = std::chrono::duration<double>(Clock::now() - start).count();
