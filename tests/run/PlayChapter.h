@@ -30,6 +30,7 @@ class FunctionMenu;
 class GameWorld;
 class ItemObtain;
 class LegionGetInfo;
+class MarryAppUI;
 class MenuController;
 class MenuManage;
 class PetCardUI;
@@ -65,6 +66,11 @@ quorvel::ItemObtain* obtainedPopup();
 // The hall of heroes' ranking row of that index (a shown row with its
 // challenge button), or null.
 ui::UEPFileNode* hallRankingRow(quorvel::PKRobotRankingList* page, size_t index);
+// The marriage application's option row of that tag (a shown row's touch
+// area), or null.
+qv_uiedit::UEComponent* marriageOptionRow(quorvel::MarryAppUI* w, int tag);
+// The open NPC dialog's entry of that label, scrolled into view, or null.
+qv_uiedit::UEComponent* scrolledNpcEntry(const std::string& label);
 quorvel::GameWorld* world();
 // Every unit of the sample map has arrived.
 bool everyUnitArrived();

@@ -491,17 +491,27 @@ void PlaySession::setClockSeconds(double seconds) {
 // in, the clock waits for the answer in real time instead (a few seconds a
 // wait at most, so a request that is never answered still times out on the
 // game's clock). A prompt stand-in's answer is already in, so nothing moves.
+// The login and game stand-ins' counts summed; `answering` gets a bit for
+// each that answered (1 the login's, 2 the game's).
+qvtest::StandinServer::LinkCounts PlaySession::standinCounts(int* answering) {
+    qvtest::StandinServer::LinkCounts sums;
+    for (qvtest::StandinServer* s : {m_login.get(), m_game.get()}) {
+        qvtest::StandinServer::LinkCounts c;
+        if (s == nullptr || !s->ok() || !s->counts(&c)) continue;
+        sums.answered += c.answered;
+        sums.sent += c.sent;
+        sums.sleeping += c.sleeping;
+        if (answering != nullptr) *answering |= s == m_login.get() ? 1 : 2;
+    }
+    return sums;
+}
+
 bool PlaySession::waitOutStandinPauses() {
     constexpr auto kLongestPause = std::chrono::seconds(10);
     const auto start = std::chrono::steady_clock::now();
     bool paused = false;
     while (std::chrono::steady_clock::now() - start < kLongestPause) {
-        int sleeping = 0;
-        for (qvtest::StandinServer* s : {m_login.get(), m_game.get()}) {
-            qvtest::StandinServer::LinkCounts c;
-            if (s != nullptr && s->ok() && s->counts(&c)) sleeping += c.sleeping;
-        }
-        if (sleeping == 0) break;
+        if (standinCounts().sleeping == 0) break;
         paused = true;
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
@@ -569,17 +579,10 @@ void PlaySession::holdForQuietServers() {
     if (m_linkBaseKnown && client == m_lastQuiet) return;
     const auto start = std::chrono::steady_clock::now();
     while (true) {
-        uint64_t handled = 0, sent = 0;
-        int answering = 0, sleeping = 0;
-        for (qvtest::StandinServer* s : servers) {
-            qvtest::StandinServer::LinkCounts c;
-            if (s != nullptr && s->ok() && s->counts(&c)) {
-                handled += c.answered;
-                sent += c.sent;
-                sleeping += c.sleeping;
-                answering |= s == m_login.get() ? 1 : 2;
-            }
-        }
+        int answering = 0;
+        const qvtest::StandinServer::LinkCounts sums = standinCounts(&answering);
+        const uint64_t handled = sums.answered, sent = sums.sent;
+        const int sleeping = sums.sleeping;
         // A stand-in stopped or started: its counts leave or join the sums.
         if (answering != m_linkServers) m_linkBaseKnown = false;
         m_linkServers = answering;

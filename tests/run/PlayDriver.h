@@ -245,6 +245,7 @@ private:
     void holdForADueAnswer();
     void holdForQuietServers();
     bool waitOutStandinPauses();
+    qvtest::StandinServer::LinkCounts standinCounts(int* answering = nullptr);
     void holdForLoads();
 
     Options m_options;

@@ -6,6 +6,8 @@
 #include <string>
 
 #include "engine/base/SGArray.h"
+#include "engine/quorvelsoft/ui/UIScrollView.h"
+#include "engine/quorvelsoft/uiedit/UEComponent.h"
 #include "game/core/LoginScene.h"
 #include "game/features/activities/CHuoDong.h"
 #include "game/features/activities/CHuoDongLIST.h"
@@ -13,12 +15,14 @@
 #include "game/features/activities/RunBusiness.h"
 #include "game/features/activities/RunBusinessResult.h"
 #include "game/features/activities/RunBusinessUI.h"
+#include "game/features/social/MarryAppUI.h"
 #include "game/features/dungeons/TOFFBDetail.h"
 #include "game/features/dungeons/TOFMainGui.h"
 #include "game/features/dungeons/UnderCityCard.h"
 #include "game/features/dungeons/UnderCityReward.h"
 #include "game/features/mounts/CMountsUI.h"
 #include "game/features/mounts/MountsList.h"
+#include "game/features/npc_services/NpcMenu.h"
 #include "game/features/pets/PetCardUI.h"
 #include "game/features/pvp/PKRobotRankingList.h"
 #include "game/features/pvp/SBRightPad.h"
@@ -35,6 +39,7 @@
 #include "game/ui/UEPButton.h"
 #include "game/ui/UEPCanvas.h"
 #include "game/ui/UEPFileNode.h"
+#include "game/ui/UEPScrollPan.h"
 #include "game/ui/UESurfaceNode.h"
 #include "game/ui/GameMenu.h"
 #include "game/ui/hud/MainUI.h"
@@ -206,6 +211,29 @@ void PlayThroughRunTest::joinTheSnowBattle() {
         return hud != nullptr && dynamic_cast<quorvel::SBRightPad*>(hud->getRightPad()) != nullptr &&
                quorvel::SnowBattleInfoUI::getTeamAScore() == 3 && quorvel::SnowBattleInfoUI::getTeamBScore() == 7;
     })) << "the snowball pad and the scores";
+}
+
+qv_uiedit::UEComponent* marriageOptionRow(quorvel::MarryAppUI* w, int tag) {
+    qv::UIScrollView* list = w->getSurface()->findScrollPan("gun11")->getScrollView();
+    sg2d::SGArray* rows = list->getContentChildren();
+    for (uint32_t i = 0; rows != nullptr && i < rows->count(); ++i) {
+        auto* row = dynamic_cast<qv_uiedit::UEComponent*>(static_cast<sg2d::SGNode*>(rows->objectAtIndex(i)));
+        qv_uiedit::UEComponent* touch = row != nullptr ? row->findChildByName("pindao", true) : nullptr;
+        if (touch != nullptr && row->isVisible() && touch->getTag() == tag) return touch;
+    }
+    return nullptr;
+}
+
+qv_uiedit::UEComponent* scrolledNpcEntry(const std::string& label) {
+    quorvel::NpcMenu* menu = quorvel::NpcMenu::getInstance();
+    qv_uiedit::UEComponent* button = menu != nullptr ? menu->findEntryButton(label) : nullptr;
+    for (sg2d::SGNode* n = button; n != nullptr; n = n->getParent()) {
+        if (auto* view = dynamic_cast<qv::UIScrollView*>(n)) {
+            view->scrollToNode(button, 2);
+            break;
+        }
+    }
+    return button;
 }
 
 ui::UEPFileNode* hallRankingRow(quorvel::PKRobotRankingList* page, size_t index) {

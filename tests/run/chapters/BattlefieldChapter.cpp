@@ -70,13 +70,7 @@ TEST_F(PlayThroughRunTest, TheBattlefieldAndTheArena) {
             return menu != nullptr && menu->isWindowBuilt() && menu->findEntryButton(entry) != nullptr;
         })) << "the herald's dialog";
         // An entry low in the herald's list is scrolled into view first.
-        qv_uiedit::UEComponent* button = quorvel::NpcMenu::getInstance()->findEntryButton(entry);
-        for (sg2d::SGNode* n = button; n != nullptr; n = n->getParent()) {
-            if (auto* view = dynamic_cast<qv::UIScrollView*>(n)) {
-                view->scrollToNode(button, 2);
-                break;
-            }
-        }
+        qv_uiedit::UEComponent* button = scrolledNpcEntry(entry);
         play->frames(2);
         play->tapAt(PlaySession::viewPointOf(button));
     };

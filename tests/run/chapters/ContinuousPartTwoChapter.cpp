@@ -163,17 +163,6 @@ bool partTwoLegionShows(const std::string& name, const std::string& members, con
     return w != nullptr && w->labelText("1") == name && w->labelText("4") == members && w->labelText("5") == funds;
 }
 
-qv_uiedit::UEComponent* partTwoOptionRow(quorvel::MarryAppUI* w, int tag) {
-    qv::UIScrollView* list = w->getSurface()->findScrollPan("gun11")->getScrollView();
-    sg2d::SGArray* rows = list->getContentChildren();
-    for (uint32_t i = 0; rows != nullptr && i < rows->count(); ++i) {
-        auto* row = dynamic_cast<qv_uiedit::UEComponent*>(static_cast<sg2d::SGNode*>(rows->objectAtIndex(i)));
-        qv_uiedit::UEComponent* touch = row != nullptr ? row->findChildByName("pindao", true) : nullptr;
-        if (touch != nullptr && row->isVisible() && touch->getTag() == tag) return touch;
-    }
-    return nullptr;
-}
-
 // Every label's text under a node, one after another.
 std::string partTwoPlainText(sg2d::SGNode* node) {
     std::string out;
@@ -270,13 +259,7 @@ TEST_F(PlayThroughRunTest, ContinuousPartTwoTheFightsTheLegionTheWeddingTheRunTh
             quorvel::NpcMenu* menu = quorvel::NpcMenu::getInstance();
             return menu != nullptr && menu->isWindowBuilt() && menu->findEntryButton(entry) != nullptr;
         })) << "the dialog's " << entry;
-        qv_uiedit::UEComponent* button = quorvel::NpcMenu::getInstance()->findEntryButton(entry);
-        for (sg2d::SGNode* n = button; n != nullptr; n = n->getParent()) {
-            if (auto* view = dynamic_cast<qv::UIScrollView*>(n)) {
-                view->scrollToNode(button, 2);
-                break;
-            }
-        }
+        qv_uiedit::UEComponent* button = scrolledNpcEntry(entry);
         play->frames(2);
         play->tapAt(PlaySession::viewPointOf(button));
     };
@@ -487,8 +470,8 @@ TEST_F(PlayThroughRunTest, ContinuousPartTwoTheFightsTheLegionTheWeddingTheRunTh
     {
         auto* app = top<quorvel::MarryAppUI>();
         ASSERT_TRUE(play->tap("titleshow", app));
-        ASSERT_TRUE(play->runUntil([app] { return partTwoOptionRow(app, 1) != nullptr && partTwoOptionRow(app, 1)->isVisible(); }, 30));
-        play->tapAt(PlaySession::viewPointOf(partTwoOptionRow(app, 1)));
+        ASSERT_TRUE(play->runUntil([app] { return marriageOptionRow(app, 1) != nullptr && marriageOptionRow(app, 1)->isVisible(); }, 30));
+        play->tapAt(PlaySession::viewPointOf(marriageOptionRow(app, 1)));
         ASSERT_TRUE(play->runUntil([app] { return !app->getCells().empty(); }, 30)) << "the option's items";
         ASSERT_TRUE(play->tap("3", app));
     }

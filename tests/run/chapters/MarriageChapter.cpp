@@ -44,17 +44,6 @@ constexpr int kRoseSlot = 5;
 
 quorvel::Npc* matron() { return dynamic_cast<quorvel::Npc*>(world()->findNearestByTemplate(kMatronTemplate)); }
 
-qv_uiedit::UEComponent* optionRow(quorvel::MarryAppUI* w, int tag) {
-    qv::UIScrollView* list = w->getSurface()->findScrollPan("gun11")->getScrollView();
-    sg2d::SGArray* rows = list->getContentChildren();
-    for (uint32_t i = 0; rows != nullptr && i < rows->count(); ++i) {
-        auto* row = dynamic_cast<qv_uiedit::UEComponent*>(static_cast<sg2d::SGNode*>(rows->objectAtIndex(i)));
-        qv_uiedit::UEComponent* touch = row != nullptr ? row->findChildByName("pindao", true) : nullptr;
-        if (touch != nullptr && row->isVisible() && touch->getTag() == tag) return touch;
-    }
-    return nullptr;
-}
-
 TEST_F(PlayThroughRunTest, TheMarriageNpcTheIntimacyGiftAndTheChatsPetCards) {
     ASSERT_NO_FATAL_FAILURE(enterWorld("--marriage " + std::string(kRoadWorldFlags)));
     // The Matron's dialog, then its entry.
@@ -77,13 +66,13 @@ TEST_F(PlayThroughRunTest, TheMarriageNpcTheIntimacyGiftAndTheChatsPetCards) {
     })) << "the wedding options";
     auto* app = top<quorvel::MarryAppUI>();
     ASSERT_TRUE(play->tap("titleshow", app));
-    ASSERT_TRUE(play->runUntil([app] { return optionRow(app, 2) != nullptr && optionRow(app, 2)->isVisible(); }, 30));
+    ASSERT_TRUE(play->runUntil([app] { return marriageOptionRow(app, 2) != nullptr && marriageOptionRow(app, 2)->isVisible(); }, 30));
     still(30);
     shotWithoutRing("marriage-options", matron());
 
     // The first option's four items; its application is refused and the
     // window stays.
-    play->tapAt(PlaySession::viewPointOf(optionRow(app, 0)));
+    play->tapAt(PlaySession::viewPointOf(marriageOptionRow(app, 0)));
     ASSERT_TRUE(play->runUntil([app] { return app->getCells().size() == 4; }, 30)) << "the four items";
     ASSERT_TRUE(play->tap("3", app));
     ASSERT_TRUE(answered([] { return !quorvel::TopMessage::getInstance()->isWaiting(); })) << "the refusal";
