@@ -458,6 +458,7 @@
 #include "game/ui/GameMessCountdown.h"
 #include "game/ui/ImageButton.h"
 #include "game/ui/ItemViews.h"
+#include "game/ui/LabelText.h"
 #include "game/ui/MenuArgsUnit.h"
 #include "game/ui/MenuController.h"
 #include "game/ui/MenuManage.h"

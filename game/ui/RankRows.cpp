@@ -7,6 +7,7 @@
 #include "engine/quorvelsoft/ui/UICompoment.h"
 #include "engine/quorvelsoft/ui/UILayerRect.h"
 #include "engine/quorvelsoft/ui/UIScrollView.h"
+#include "game/ui/LabelText.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UEPCanvas.h"
 #include "game/ui/UEPFileNode.h"
@@ -32,10 +33,7 @@ sg2d::sgColor3B colour3(int rgb) { return sg2d::sgc3((rgb >> 16) & 255, (rgb >> 
 
 }  // namespace
 
-qv::QVColor4F colour(int rgb) {
-    return qv::QVColor4F{float((rgb >> 16) & 255) / 255.0f, float((rgb >> 8) & 255) / 255.0f, float(rgb & 255) / 255.0f,
-                         1.0f};
-}
+qv::QVColor4F colour(int rgb) { return rgbColour(uint32_t(rgb)); }
 
 qv::UICompoment* medal(int frame, const char* who) {
     qv::UICompoment* m = qv::UICompoment::create(kMedalSize, kMedalSize);

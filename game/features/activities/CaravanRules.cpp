@@ -5,7 +5,6 @@
 #include "engine/quorvelsoft/graphics/GraphicsDefs.h"
 #include "engine/quorvelsoft/text/StringUtils.h"
 #include "game/features/items/ItemsSupport.h"
-#include "game/ui/UEPLabel.h"
 #include "game/world/GameScene.h"
 #include "game/world/GameWorld.h"
 #include "game/world/User.h"
@@ -71,13 +70,6 @@ uint32_t ownId() {
     GameWorld* world = scene != nullptr ? scene->getGameWorld() : nullptr;
     User* user = world != nullptr ? world->getUser() : nullptr;
     return user != nullptr ? uint32_t(user->getRoleId()) : 0;
-}
-
-void setLabel(ui::UEPLabel* label, const std::string& text, int rgb) {
-    if (label == nullptr) return;
-    label->setText(text);
-    label->setTextColor(qv::QVColor4F{float((rgb >> 16) & 255) / 255.0f, float((rgb >> 8) & 255) / 255.0f,
-                                      float(rgb & 255) / 255.0f, 1.0f});
 }
 
 }  // namespace quorvel::caravan

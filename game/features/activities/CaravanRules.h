@@ -47,7 +47,4 @@ CartMove cartMove(float roadWidth, float cartWidth, float totalSeconds, float re
 std::string ownName();
 uint32_t ownId();
 
-// Sets a label's text in 0xRRGGBB; nothing for a null label.
-void setLabel(ui::UEPLabel* label, const std::string& text, int rgb);
-
 }  // namespace quorvel::caravan

@@ -10,6 +10,7 @@
 #include "game/net/NetPackage.h"
 #include "game/net/ResponseDecoding.h"
 #include "game/net/SendHandler.h"
+#include "game/ui/LabelText.h"
 #include "game/ui/MenuManage.h"
 #include "game/ui/Notices.h"
 #include "game/ui/UEEditDecode.h"
@@ -29,19 +30,13 @@ namespace {
 namespace mr = msg::rewards;
 
 constexpr uint16_t kListened[] = {mr::kRecruitInfo, mr::kRecruitClaimed};
-constexpr qv::QVColor4F kGreen{0, 1, 0, 1};
-constexpr qv::QVColor4F kRed{1, 0, 0, 1};
-constexpr qv::QVColor4F kYellow{1, 1, 0, 1};
+constexpr uint32_t kGreenRgb = 0x00FF00, kRedRgb = 0xFF0000, kYellowRgb = 0xFFFF00;
 
 void show(sg2d::SGNode* node, bool on) {
     if (node != nullptr) node->setVisible(on);
 }
 
-void setLabel(ui::UEPLabel* label, const std::string& text, const qv::QVColor4F* colour) {
-    if (label == nullptr) return;
-    label->setText(text);
-    if (colour != nullptr) label->setTextColor(*colour);
-}
+using ui::setLabel;
 
 // What each state shows: the claim button, the locked button, the mark.
 struct StateLook {
@@ -128,9 +123,9 @@ void RecruitUI::onRecruitInfo(NetPackage* packet) {
 
 void RecruitUI::buildRewardList() {
     if (entries.empty() || surface == nullptr) return;
-    setLabel(surface->findLabel("mjjj2"), recruitText, &kGreen);
-    setLabel(surface->findLabel("djms"), std::to_string(firstFigure), &kRed);
-    setLabel(surface->findLabel("rs11"), std::to_string(secondFigure), &kRed);
+    setLabel(surface->findLabel("mjjj2"), recruitText, kGreenRgb);
+    setLabel(surface->findLabel("djms"), std::to_string(firstFigure), kRedRgb);
+    setLabel(surface->findLabel("rs11"), std::to_string(secondFigure), kRedRgb);
     qv::UIScrollView* view = listView();
     ui::UEPFileNode* templ = surface->findFileNode(kRowTemplate);
     ui::UEEditDecode* decoder = ui::UEEditDecode::shared();
@@ -160,8 +155,8 @@ void RecruitUI::buildRow(ui::UEPFileNode* row, int index, const RecruitRewardEnt
         rewards::placeIcon(slot, e.iconId, e.count, e.quality);
     }
     row->setPosition(sg2d::SGPoint(x, y));
-    setLabel(row->findLabel("ts1"), std::to_string(e.id), &kYellow);
-    setLabel(row->findLabel("jlms"), qv::formatPlaceholders("{0%s}{1%s}{2%d}", e.name, "x", int(e.count)), nullptr);
+    setLabel(row->findLabel("ts1"), std::to_string(e.id), kYellowRgb);
+    setLabel(row->findLabel("jlms"), qv::formatPlaceholders("{0%s}{1%s}{2%d}", e.name, "x", int(e.count)));
     ui::UEPButton* claim = row->findButton("qd");
     ui::UEPButton* locked = row->findButton("qd1");
     ui::UEPImageBox* mark = row->findImageBox("ylq");

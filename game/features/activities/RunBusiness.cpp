@@ -18,6 +18,7 @@
 #include "game/net/SendHandler.h"
 #include "game/ui/Action.h"
 #include "game/ui/ActionEvent.h"
+#include "game/ui/LabelText.h"
 #include "game/ui/MenuManage.h"
 #include "game/ui/Notices.h"
 #include "game/ui/RewardHubCloser.h"
@@ -205,7 +206,7 @@ void RunBusiness::placeCarts() {
         if (auto* name = dynamic_cast<ui::UEPLabel*>(part(copy, "mss1"))) {
             name->setTouchEnabled(true);
             name->setTag(tag);
-            caravan::setLabel(name, cart.ownerName, cart.ownerName == own ? caravan::kWhite : caravan::kindRgb(cart.kind));
+            ui::setLabel(name, cart.ownerName, cart.ownerName == own ? caravan::kWhite : caravan::kindRgb(cart.kind));
         }
         const caravan::CartMove move =
             caravan::cartMove(roadWidth, copy->getContentSize().width, cart.totalSeconds, cart.remainingSeconds);

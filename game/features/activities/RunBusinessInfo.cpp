@@ -12,6 +12,7 @@
 #include "game/net/NetPackage.h"
 #include "game/net/ResponseDecoding.h"
 #include "game/net/SendHandler.h"
+#include "game/ui/LabelText.h"
 #include "game/ui/Notices.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UEPButton.h"
@@ -111,28 +112,28 @@ void RunBusinessInfo::fill() {
         }
     }
     const bool own = caravan::ownId() == ownerId;
-    caravan::setLabel(surface->findLabel("jsm"), ownerName, own ? caravan::kWhite : caravan::kindRgb(cartKind));
-    caravan::setLabel(surface->findLabel("1"), firstLine, caravan::kGreen);
-    caravan::setLabel(surface->findLabel("2"), secondLine, caravan::kGreen);
+    ui::setLabel(surface->findLabel("jsm"), ownerName, own ? caravan::kWhite : caravan::kindRgb(cartKind));
+    ui::setLabel(surface->findLabel("1"), firstLine, caravan::kGreen);
+    ui::setLabel(surface->findLabel("2"), secondLine, caravan::kGreen);
     if (ui::UEPButton* rob = surface->findButton("ksps")) {
         rob->setVisible(percentage >= caravan::kRobPercent && !own && remainingSeconds >= uint32_t(caravan::kRobSeconds) &&
                         robBlocked != 1);
     }
     ui::UEPLabel* share = surface->findLabel("4");
     if (percentage < caravan::kRobPercent) {
-        caravan::setLabel(share,
+        ui::setLabel(share,
                           qv::formatPlaceholders("{0%s}{1%d}{2%s}{3%s}", "< ", int(percentage), "%",
                                                  items::text(kWarnings, kTooLowText)),
                           caravan::kRed);
     } else if (robBlocked == 1) {
-        caravan::setLabel(share,
+        ui::setLabel(share,
                           qv::formatPlaceholders("{0%d}{1%s}{2%s}", int(percentage), "%",
                                                  items::text(kWarnings, kBlockedText)),
                           caravan::kRed);
     } else {
-        caravan::setLabel(share, qv::formatPlaceholders("{0%d}{1%s}", int(percentage), "%"), caravan::kGreen);
+        ui::setLabel(share, qv::formatPlaceholders("{0%d}{1%s}", int(percentage), "%"), caravan::kGreen);
     }
-    caravan::setLabel(surface->findLabel("5"), qv::intToString(figure), caravan::kGreen);
+    ui::setLabel(surface->findLabel("5"), qv::intToString(figure), caravan::kGreen);
     schedule(schedule_selector(RunBusinessInfo::onTick), 1.0f);
 }
 
@@ -146,12 +147,12 @@ void RunBusinessInfo::refreshTime() {
     time->setVisible(true);
     if (remainingSeconds < uint32_t(caravan::kRobSeconds)) {
         const char* below = remainingSeconds < 60 ? "< 1" : "< 5";
-        caravan::setLabel(time,
+        ui::setLabel(time,
                           qv::formatPlaceholders("{0%s}{1%s}{2%s}", below, items::text(kUnits, kMinuteText),
                                                  items::text(kWarnings, kTooLowText)),
                           caravan::kRed);
     } else {
-        caravan::setLabel(time, caravan::hoursMinutes(int(remainingSeconds)), caravan::kGreen);
+        ui::setLabel(time, caravan::hoursMinutes(int(remainingSeconds)), caravan::kGreen);
     }
 }
 

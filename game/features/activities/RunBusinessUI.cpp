@@ -11,6 +11,7 @@
 #include "game/net/NetPackage.h"
 #include "game/net/ResponseDecoding.h"
 #include "game/net/SendHandler.h"
+#include "game/ui/LabelText.h"
 #include "game/ui/MenuOpeners.h"
 #include "game/ui/Notices.h"
 #include "game/ui/TextShow.h"
@@ -130,8 +131,8 @@ void RunBusinessUI::drawCards() {
 void RunBusinessUI::select(int k) {
     if (k < 0 || size_t(k) >= routes.size() || surface == nullptr) return;
     const RunBusinessRoute& route = routes[size_t(k)];
-    caravan::setLabel(surface->findLabel("jb"), route.rewardText, caravan::kGreen);
-    caravan::setLabel(surface->findLabel("sj"), formatDuration(int32_t(route.seconds), kMinutes), caravan::kGreen);
+    ui::setLabel(surface->findLabel("jb"), route.rewardText, caravan::kGreen);
+    ui::setLabel(surface->findLabel("sj"), formatDuration(int32_t(route.seconds), kMinutes), caravan::kGreen);
     if (qv_uiedit::UEComponent* pane = surface->findComponent("zqyx")) {
         pane->removeAllChildrenWithCleanup(true);
         if (TextShow* text = TextShow::create(int(pane->getContentSize().width), 0, kBlack)) {

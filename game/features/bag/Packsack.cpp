@@ -244,8 +244,7 @@ std::string Packsack::formatCooldown(float seconds) {
 }
 
 void Packsack::setLabel(const char* name, const std::string& text) {
-    if (surface == nullptr) return;
-    if (auto* label = dynamic_cast<ui::UEPLabel*>(surface->findComponent(name))) label->setText(text);
+    ui::UESurfaceNode::setLabelText(surface, name, text);
 }
 
 // The labels are set only when their text changes: the frame step then

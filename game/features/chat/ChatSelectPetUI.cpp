@@ -14,6 +14,7 @@
 #include "game/net/NetPackage.h"
 #include "game/net/PetCardMessages.h"
 #include "game/net/SendHandler.h"
+#include "game/ui/LabelText.h"
 #include "game/ui/MenuManage.h"
 #include "game/ui/MenuOpeners.h"
 #include "game/ui/Notices.h"
@@ -31,11 +32,6 @@ namespace {
 
 constexpr uint16_t kDetailReply = PetCardDetailResponse::kTypeField;
 
-qv::QVColor4F colourOf(uint32_t rgb) {
-    return qv::QVColor4F{float((rgb >> 16) & 0xFF) / 255.0f, float((rgb >> 8) & 0xFF) / 255.0f,
-                         float(rgb & 0xFF) / 255.0f, 1.0f};
-}
-
 qv_uiedit::UEComponent* find(sg2d::SGNode* under, const std::string& name) {
     if (auto* s = dynamic_cast<ui::UESurfaceNode*>(under)) return s->findComponent(name);
     auto* c = dynamic_cast<qv_uiedit::UEComponent*>(under);
@@ -43,10 +39,7 @@ qv_uiedit::UEComponent* find(sg2d::SGNode* under, const std::string& name) {
 }
 
 void setLabel(sg2d::SGNode* under, const char* name, const std::string& text, uint32_t rgb = 0xFFFFFF) {
-    auto* label = dynamic_cast<qv_uiedit::UELabel*>(find(under, name));
-    if (label == nullptr) return;
-    label->setText(text);
-    label->setTextColor(colourOf(rgb));
+    ui::setLabel(dynamic_cast<qv_uiedit::UELabel*>(find(under, name)), text, rgb);
 }
 
 void show(sg2d::SGNode* under, const char* name, bool on) {

@@ -36,8 +36,4 @@ std::string asDocument(const std::string& markup) {
     return "<f color=\"ffffffff\">" + ui::keepEdgeSpaces(markup, "<f>", "</f>") + "</f>";
 }
 
-qv::QVColor4F colour(uint32_t rgb) {
-    return {float((rgb >> 16) & 255) / 255.0f, float((rgb >> 8) & 255) / 255.0f, float(rgb & 255) / 255.0f, 1.0f};
-}
-
 }  // namespace quorvel::dungeons

@@ -53,7 +53,6 @@ T* inRow(qv_uiedit::UEComponent* row, const std::string& name) {
 // The row template of that name, also when a control inside it carries the
 // same name (the name map then holds the control); null when missing.
 ui::UEPFileNode* templateRow(ui::UESurfaceNode* surface, const std::string& name);
-qv::QVColor4F colour(uint32_t rgb);
 // Markup as one document the text view reads whole: every bare piece of
 // text becomes a run of its own (the reader keeps no text after a tag),
 // with its edge spaces kept, inside one white run.

@@ -6,6 +6,7 @@
 #include "game/features/dungeons/UndercityUI.h"
 #include "game/features/items/ItemsSupport.h"
 #include "game/net/UnderCityReplies.h"
+#include "game/ui/LabelText.h"
 #include "game/ui/UEPCanvas.h"
 #include "game/ui/UEPFileNode.h"
 #include "game/ui/UEPImageBox.h"
@@ -43,10 +44,10 @@ void UndercityItem::initRow(qv_uiedit::UEComponent* node, uint32_t countMode) {
     const uint32_t rgb = dungeons::rowColour(uint32_t(items::playerLevel()), entry->minLevel, countMode & 0xFF);
     if (ui::UEPLabel* name = dungeons::inRow<ui::UEPLabel>(rowNode, "3")) {
         name->setText(entry->name);
-        name->setTextColor(dungeons::colour(rgb));
+        name->setTextColor(ui::rgbColour(rgb));
     }
     if (ui::UEPLabel* label = dungeons::inRow<ui::UEPLabel>(rowNode, "4")) {
-        label->setTextColor(dungeons::colour(rgb));
+        label->setTextColor(ui::rgbColour(rgb));
         label->setText(level);
     }
     dungeons::show(dungeons::inRow<ui::UEPImageBox>(rowNode, "21"), entry->highlighted);

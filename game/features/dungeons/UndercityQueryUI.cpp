@@ -12,6 +12,7 @@
 #include "game/features/items/ItemDetail.h"
 #include "game/features/items/ItemShow.h"
 #include "game/features/items/ItemsSupport.h"
+#include "game/ui/LabelText.h"
 #include "game/ui/MenuManage.h"
 #include "game/ui/MenuOpeners.h"
 #include "game/ui/UEEditDecode.h"
@@ -118,7 +119,7 @@ void UndercityQueryUI::fillDrops(qv::UIScrollView* view) {
         }
         if (ui::UEPLabel* name = dungeons::inRow<ui::UEPLabel>(row, qv::formatPlaceholders("{0%d}", 2 * column + 2))) {
             name->setText(drop.name);
-            name->setTextColor(dungeons::colour(dungeons::qualityColour(drop.quality)));
+            name->setTextColor(ui::rgbColour(dungeons::qualityColour(drop.quality)));
         }
     }
 }

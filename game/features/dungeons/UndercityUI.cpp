@@ -24,6 +24,7 @@
 #include "game/features/items/ItemsSupport.h"
 #include "game/net/NetPackage.h"
 #include "game/net/SendHandler.h"
+#include "game/ui/LabelText.h"
 #include "game/ui/PopUpNode.h"
 #include "game/ui/SimpleAnimat.h"
 #include "game/ui/TextShow.h"
@@ -61,15 +62,7 @@ int64_t nowSeconds() { return int64_t(std::floor(sg2d::SGTime::nowSeconds())); }
 
 UndercityChoice* kept() { return g_userData != nullptr ? &g_userData->getUndercityChoice() : nullptr; }
 
-void setLabel(ui::UEPLabel* label, const std::string& text) {
-    if (label != nullptr) label->setText(text);
-}
-
-void setLabel(ui::UEPLabel* label, const std::string& text, uint32_t rgb) {
-    if (label == nullptr) return;
-    label->setText(text);
-    label->setTextColor(dungeons::colour(rgb));
-}
+using ui::setLabel;
 
 }  // namespace
 

@@ -8,6 +8,7 @@
 #include "game/features/items/ItemShow.h"
 #include "game/features/items/ItemsSupport.h"
 #include "game/ui/GameMenu.h"
+#include "game/ui/LabelText.h"
 #include "game/ui/PopUpNode.h"
 #include "game/ui/TextShow.h"
 #include "game/ui/UEEditDecode.h"
@@ -43,10 +44,7 @@ void setText(ui::UESurfaceNode* surface, const std::string& name, const std::str
 
 void setTextColour(ui::UESurfaceNode* surface, const std::string& name, uint32_t rgb) {
     qv_uiedit::UEComponent* c = surface != nullptr ? surface->findComponent(name) : nullptr;
-    if (auto* label = dynamic_cast<qv_uiedit::UELabel*>(c)) {
-        label->setTextColor(qv::QVColor4F{float((rgb >> 16) & 255) / 255.0f, float((rgb >> 8) & 255) / 255.0f,
-                                          float(rgb & 255) / 255.0f, 1.0f});
-    }
+    ui::setTextColour(c, rgb);
 }
 
 void setTouchable(ui::UESurfaceNode* surface, const std::string& name, bool touchable) {

@@ -88,7 +88,7 @@ void LegionCreate::buildNameInput() {
 }
 
 void LegionCreate::setLabel(const char* name, const std::string& text) {
-    if (ui::UEPLabel* l = surface != nullptr ? surface->findLabel(name) : nullptr) l->setText(text);
+    ui::UESurfaceNode::setLabelText(surface, name, text);
 }
 
 std::string LegionCreate::labelText(const char* name) const {

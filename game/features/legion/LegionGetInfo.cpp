@@ -176,7 +176,7 @@ void LegionGetInfo::updateCounter() {
 }
 
 void LegionGetInfo::setLabel(const char* name, const std::string& text) {
-    if (ui::UEPLabel* l = surface != nullptr ? surface->findLabel(name) : nullptr) l->setText(text);
+    ui::UESurfaceNode::setLabelText(surface, name, text);
 }
 
 std::string LegionGetInfo::labelText(const char* name) const {

@@ -15,6 +15,7 @@
 #include "game/net/ResponseDecoding.h"
 #include "game/net/SendHandler.h"
 #include "game/ui/GameMenu.h"
+#include "game/ui/LabelText.h"
 #include "game/ui/MenuManage.h"
 #include "game/ui/Notices.h"
 #include "game/ui/UEEditDecode.h"
@@ -49,16 +50,11 @@ struct JoinStateLook {
 constexpr JoinStateLook kJoinStates[] = {
     {245, LegionTable::kGreen}, {244, LegionTable::kWaiting}, {246, LegionTable::kYellow}};
 
-qv::QVColor4F colourOf(uint32_t argb) {
-    return qv::QVColor4F{float((argb >> 16) & 0xFF) / 255.0f, float((argb >> 8) & 0xFF) / 255.0f,
-                         float(argb & 0xFF) / 255.0f, float((argb >> 24) & 0xFF) / 255.0f};
-}
-
 void setRowLabel(qv_uiedit::UEComponent* row, const char* name, const std::string& text, uint32_t colour) {
     auto* label = row != nullptr ? dynamic_cast<ui::UEPLabel*>(row->findChildByName(name, true)) : nullptr;
     if (label == nullptr) return;
     label->setText(text);
-    label->setTextColor(colourOf(colour));
+    label->setTextColor(ui::argbColour(colour));
     label->setBorderColor(qv::QVColor4F{0, 0, 0, 1});
 }
 

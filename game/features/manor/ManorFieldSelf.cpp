@@ -9,6 +9,7 @@
 #include "game/net/ManorFieldRecords.h"
 #include "game/net/NetPackage.h"
 #include "game/net/SendHandler.h"
+#include "game/ui/LabelText.h"
 #include "game/ui/MenuManage.h"
 #include "game/ui/Notices.h"
 #include "game/ui/SimpleAnimat.h"
@@ -30,11 +31,6 @@ constexpr const char* kPloughFile = "uieffect/manor/zhuangyuan.xml";
 constexpr const char* kPloughSprite = "gengtian";
 // The harvest action of a touch on a ripe field.
 constexpr uint8_t kHarvestOne = 1;
-
-qv::QVColor4F colourOf(int rgb) {
-    return qv::QVColor4F{float(rgb >> 16 & 0xFF) / 255.0f, float(rgb >> 8 & 0xFF) / 255.0f, float(rgb & 0xFF) / 255.0f,
-                         1.0f};
-}
 
 }  // namespace
 
@@ -135,7 +131,7 @@ void ManorFieldSelf::refreshView() {
     if (surface != nullptr) {
         if (ui::UEPLabel* name = surface->findLabel(plantNameLabel(index))) {
             name->setText(seed->getName());
-            name->setTextColor(colourOf(qualityColour(seed->getQuality())));
+            name->setTextColor(ui::rgbColour(uint32_t(qualityColour(seed->getQuality()))));
             name->setVisible(true);
         }
     }

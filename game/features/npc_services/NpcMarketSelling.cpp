@@ -21,6 +21,7 @@
 #include "game/net/PropItemDisplay.h"
 #include "game/net/Response.h"
 #include "game/net/SendHandler.h"
+#include "game/ui/LabelText.h"
 #include "game/ui/Notices.h"
 #include "game/ui/MenuManage.h"
 #include "game/ui/NumInput.h"
@@ -180,12 +181,7 @@ void NpcMarket::showPublishForm() {
     }
     const uint64_t fee = market::publishFee(item->unitPrice, config.feePercent, publishCount);
     if (ui::UEPLabel* l = publishForm->findLabel("sxfsz")) l->setText(std::to_string(fee));
-    if (ui::UEPLabel* l = publishForm->findLabel("wpmz")) {
-        l->setText(item->name);
-        const uint32_t rgb = marketQualityRgb(item->quality);
-        l->setTextColor(qv::QVColor4F{float((rgb >> 16) & 0xFF) / 255, float((rgb >> 8) & 0xFF) / 255,
-                                      float(rgb & 0xFF) / 255, 1});
-    }
+    ui::setLabel(publishForm->findLabel("wpmz"), item->name, marketQualityRgb(item->quality));
 }
 
 void NpcMarket::openKeypad(int tag, int maximum) {

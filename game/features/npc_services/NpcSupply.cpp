@@ -28,6 +28,7 @@
 #include "game/net/SendHandler.h"
 #include "game/net/SupplyCategories.h"
 #include "game/net/WireCounts.h"
+#include "game/ui/LabelText.h"
 #include "game/ui/Notices.h"
 #include "game/ui/MenuManage.h"
 #include "game/ui/MenuOpeners.h"
@@ -372,12 +373,8 @@ void NpcSupply::buildList(bool own) {
         if (row == nullptr) break;
         if (o.item != nullptr) {
             addIcon(row->findChildByName("d1", true), *o.item, 0);
-            if (auto* name = dynamic_cast<ui::UEPLabel*>(row->findChildByName("e1", true))) {
-                name->setText(o.item->name);
-                const uint32_t rgb = marketQualityRgb(o.item->quality);
-                name->setTextColor(qv::QVColor4F{float((rgb >> 16) & 0xff) / 255, float((rgb >> 8) & 0xff) / 255,
-                                                 float(rgb & 0xff) / 255, 1});
-            }
+            ui::setLabel(dynamic_cast<ui::UEPLabel*>(row->findChildByName("e1", true)), o.item->name,
+                         marketQualityRgb(o.item->quality));
         }
         if (own) {
             sg2d::SGLogDebug("NpcSupply: time is %d", int(o.timeLeft));
@@ -729,12 +726,7 @@ void NpcSupply::openForm() {
     priceLabel = newLabel("jszjsr");
     selectedCount = 0;
     if (item != nullptr) {
-        if (auto* name = publishForm->findLabel("wpmz")) {
-            name->setText(item->name);
-            const uint32_t rgb = marketQualityRgb(item->quality);
-            name->setTextColor(qv::QVColor4F{float((rgb >> 16) & 0xff) / 255, float((rgb >> 8) & 0xff) / 255,
-                                             float(rgb & 0xff) / 255, 1});
-        }
+        ui::setLabel(publishForm->findLabel("wpmz"), item->name, marketQualityRgb(item->quality));
     }
 }
 

@@ -352,9 +352,7 @@ void NpcTradeUI::showCurrency() {
 // The point labels are named by digits, as goods cells are: they are looked
 // up inside their own canvas.
 void NpcTradeUI::setLabel(const char* canvas, const char* name, const std::string& text) {
-    qv_uiedit::UEComponent* box = surface != nullptr ? surface->findComponent(canvas) : nullptr;
-    auto* label = box != nullptr ? dynamic_cast<ui::UEPLabel*>(box->findChildByName(name, true)) : nullptr;
-    if (label != nullptr) label->setText(text);
+    ui::UESurfaceNode::setLabelText(surface != nullptr ? surface->findComponent(canvas) : nullptr, name, text);
 }
 
 bool NpcTradeUI::isCanvasShown(const char* name) {

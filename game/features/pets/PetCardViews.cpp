@@ -5,6 +5,7 @@
 #include "engine/quorvelsoft/uiedit/UEComponent.h"
 #include "engine/labels/SGLabelTTF.h"
 #include "engine/sprites/SGSprite.h"
+#include "game/ui/LabelText.h"
 #include "game/ui/SimpleAnimat.h"
 #include "game/features/items/ItemShow.h"
 #include "game/net/PetCardRecords.h"
@@ -20,11 +21,6 @@ namespace {
 constexpr const char* kChainFont = "Default";
 constexpr float kChainFontSize = 16;
 constexpr int kChainStyle = 8;
-
-qv::QVColor4F colourOf(uint32_t rgb) {
-    return qv::QVColor4F{float((rgb >> 16) & 0xFF) / 255.0f, float((rgb >> 8) & 0xFF) / 255.0f,
-                         float(rgb & 0xFF) / 255.0f, 1.0f};
-}
 
 // Pictures over an icon: the icon draws top-down, so they are mirrored.
 void overlay(sg2d::SGNode* icon, const char* path, int z, int tag, bool bottomLeft) {
@@ -62,10 +58,7 @@ qv_uiedit::UEComponent* findFileNode(sg2d::SGNode* under, const std::string& nam
 }
 
 void setLabel(sg2d::SGNode* under, const std::string& name, const std::string& text, uint32_t rgb) {
-    auto* label = dynamic_cast<qv_uiedit::UELabel*>(find(under, name));
-    if (label == nullptr) return;
-    label->setText(text);
-    label->setTextColor(colourOf(rgb));
+    ui::setLabel(dynamic_cast<qv_uiedit::UELabel*>(find(under, name)), text, rgb);
 }
 
 void show(sg2d::SGNode* under, const std::string& name, bool on) {

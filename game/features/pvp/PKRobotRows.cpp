@@ -10,6 +10,7 @@
 #include "game/features/items/ItemsSupport.h"
 #include "game/features/pvp/PKRobotManage.h"
 #include "game/net/PKRobotMessages.h"
+#include "game/ui/LabelText.h"
 #include "game/ui/Notices.h"
 #include "game/ui/PopUpNode.h"
 #include "game/ui/SurfaceTouches.h"
@@ -132,10 +133,7 @@ void drawOwnInfo(ui::UESurfaceNode* surface, const PKRobotSelfInfo& self) {
 }
 
 void setTextColour(qv_uiedit::UEComponent* label, int rgb) {
-    auto* l = dynamic_cast<qv_uiedit::UELabel*>(label);
-    if (l == nullptr) return;
-    l->setTextColor(qv::QVColor4F{float((rgb >> 16) & 255) / 255.0f, float((rgb >> 8) & 255) / 255.0f,
-                                  float(rgb & 255) / 255.0f, 1.0f});
+    ui::setTextColour(label, uint32_t(rgb));
 }
 
 PopUpUI* askServer(const std::string& ok, const std::string& cancel, const std::string& serverText,

@@ -8,6 +8,7 @@
 #include "game/features/items/ItemShow.h"
 #include "game/net/SendHandler.h"
 #include "game/net/UnitId.h"
+#include "game/ui/LabelText.h"
 #include "game/ui/Notices.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UEPToggleButton.h"
@@ -21,11 +22,6 @@ namespace {
 constexpr int kMenuTable = 0, kCaptionTemplate = 196;
 constexpr int kIconStyle = 10, kIconCorner = 8;
 constexpr int kKindMail = 1;
-
-qv::QVColor4F colour4(uint32_t rgb) {
-    return qv::QVColor4F{float((rgb >> 16) & 255) / 255.0f, float((rgb >> 8) & 255) / 255.0f,
-                         float(rgb & 255) / 255.0f, 1.0f};
-}
 
 // The row's controls take no touch: the row itself is what is tapped.
 void untouchable(qv_uiedit::UEComponent* c) {
@@ -94,7 +90,7 @@ void MListItem::redraw() {
     }
     if (auto* label = dynamic_cast<qv_uiedit::UELabel*>(caption); label != nullptr && !entry->secondText.empty()) {
         label->setText(qv::formatPlaceholders(UITextLookup::get(kMenuTable, kCaptionTemplate), entry->secondText));
-        label->setTextColor(colour4(shownColour));
+        label->setTextColor(ui::rgbColour(shownColour));
     }
 }
 
