@@ -4,6 +4,7 @@
 #include <array>
 
 #include "engine/quorvelsoft/text/StringUtils.h"
+#include "game/world/Player.h"
 
 namespace quorvel::avatar {
 
@@ -49,18 +50,10 @@ ShowcaseStep showcaseStep(int index, int step) {
 
 int nextShowcaseStep(int step) { return step < 1 ? step + 1 : 0; }
 
+// The preview wears the weapon the map's figure glows with.
 int weaponKindOf(int code) {
-    switch (code) {
-        case 2: case 3: return 1;
-        case 4: case 5: return 2;
-        case 12: case 13: return 3;
-        case 14: case 15: return 4;
-        case 22: case 23: return 5;
-        case 24: case 25: return 6;
-        case 32: case 33: return 7;
-        case 34: case 35: return 8;
-        default: return kNoWeaponKind;
-    }
+    const int kind = Player::glowKindOf(code);
+    return kind != 0 ? kind : kNoWeaponKind;
 }
 
 std::string jobPicturePath(int code) {
