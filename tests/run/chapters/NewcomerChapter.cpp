@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <functional>
 #include <string>
 
@@ -63,6 +64,7 @@
 #include "game/world/GameScene.h"
 #include "game/world/GameWorld.h"
 #include "game/world/MapMarkers.h"
+#include "game/world/MoveRecord.h"
 #include "game/world/Npc.h"
 #include "game/world/User.h"
 #include "game/world/guide/NewPlayerHelper.h"
@@ -428,6 +430,63 @@ TEST_F(PlayThroughRunTest, TheNewcomersFirstArrivalAt1280x960) {
                 [this](const std::string& step) { stepName(step); },
                 [this](const std::function<bool()>& done, int n) { return runInStep(done, n); }};
     newcomerAtSize(steps, 1280, 960);
+}
+
+// The pale ring at a figure's feet: its pixels on the ring's band, which
+// neither grass, sand, a shadow nor a target's coloured ring has.
+int ownMarkPixelsAt(const Picture& frame, const sg2d::SGPoint& feet) {
+    int count = 0;
+    for (int y = int(feet.y) - 14; y <= int(feet.y) + 14; ++y) {
+        for (int x = int(feet.x) - 34; x <= int(feet.x) + 34; ++x) {
+            if (x < 0 || y < 0 || x >= frame.width || y >= frame.height) continue;
+            const uint8_t* px = &frame.rgba[size_t(y * frame.width + x) * 4];
+            if (px[0] >= 225 && px[1] >= 225 && px[2] >= 190 && std::abs(int(px[0]) - int(px[1])) < 30) ++count;
+        }
+    }
+    return count;
+}
+
+sg2d::SGPoint feetOf(quorvel::Unit* u) { return PlaySession::viewPointOf(u, 0, 0); }
+
+// Which figure is yours: the ring at the hero's feet, and none at Rowan's
+// or a monster's; it walks with him and stays under his horse.
+TEST_F(PlayThroughRunTest, TheOwnFigureAloneIsMarkedWhereverItWalksAndRides) {
+    ASSERT_NO_FATAL_FAILURE(enterWorld("--mounts --activities " + std::string(kRoadWorldFlags)));
+    quorvel::User* hero = world()->getUser();
+    quorvel::Unit* rowan = world()->findUnitById(kRowan);
+    quorvel::Unit* bug = world()->findNearestByTemplate(kPillbug);
+    ASSERT_NE(rowan, nullptr);
+    ASSERT_NE(bug, nullptr);
+    still(20);
+    Picture frame = play->readFrame();
+    EXPECT_GE(ownMarkPixelsAt(frame, feetOf(hero)), 40) << "the mark at the hero's feet";
+    EXPECT_EQ(ownMarkPixelsAt(frame, feetOf(rowan)), 0) << "none at Rowan's";
+    EXPECT_EQ(ownMarkPixelsAt(frame, feetOf(bug)), 0) << "none at the Pillbug's";
+    ASSERT_TRUE(play->screenshot("own-mark-standing.png"));
+
+    // A tap on the ground 160 pixels to the hero's right: the mark goes
+    // along on the way and stands at his feet where he stops.
+    const sg2d::SGPoint start = hero->getPosition();
+    play->tapAt(sg2d::SGPoint(feetOf(hero).x + 160, feetOf(hero).y));
+    ASSERT_TRUE(play->runUntil([&] { return std::fabs(hero->getPosition().x - start.x) > 40; }, 600)) << "the hero walks";
+    frame = play->readFrame();
+    EXPECT_GE(ownMarkPixelsAt(frame, feetOf(hero)), 40) << "the mark under the walking hero";
+    ASSERT_TRUE(play->runUntil([&] { return hero->getMovement() == nullptr || hero->getMovement()->active == 0; }, 900))
+        << "the hero stops";
+    still(10);
+    frame = play->readFrame();
+    EXPECT_GT(std::fabs(hero->getPosition().x - start.x), 100) << "walked";
+    EXPECT_GE(ownMarkPixelsAt(frame, feetOf(hero)), 40) << "the mark where the hero stopped";
+
+    // Ridden: the mark under the horse.
+    uint16_t duskmane = 0;
+    ASSERT_NO_FATAL_FAILURE(rideFromTheActivities("Duskmane", &duskmane));
+    still(30);
+    ASSERT_EQ(hero->getHorseId(), duskmane);
+    frame = play->readFrame();
+    EXPECT_GE(ownMarkPixelsAt(frame, feetOf(hero)), 20) << "the mark under the ridden horse";
+    EXPECT_EQ(ownMarkPixelsAt(frame, feetOf(rowan)), 0) << "none at Rowan's";
+    ASSERT_TRUE(play->screenshot("own-mark-ridden.png"));
 }
 
 // A newcomer's first letter: in the mail's many-line body Enter starts a
