@@ -208,6 +208,8 @@ void GameWorld::moveUnits(float dt) {
                     }
                 }
             }
+            // The own figure stays where the player can see it.
+            if (own) at = gameMap->keepClearOfControls(pos, at, p->getBounds(), float(user->getRideOffset()));
             gameMap->moveNode(p, at);
             continue;
         }

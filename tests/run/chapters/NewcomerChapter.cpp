@@ -16,6 +16,8 @@
 #include <cstdlib>
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/base/SGArray.h"
 #include "engine/platform/SGEGLView.h"
@@ -59,6 +61,7 @@
 #include "game/ui/UIButtonControl.h"
 #include "game/ui/hud/MailRepair.h"
 #include "game/ui/hud/MainUI.h"
+#include "game/ui/hud/RightPad.h"
 #include "game/ui/hud/TouchSmallMap.h"
 #include "game/ui/hud/TouchWheel.h"
 #include "game/world/GameScene.h"
@@ -186,8 +189,53 @@ void worldMapArrows(Steps& s, const std::string& size) {
     ASSERT_EQ(shownWorldMap(), nullptr) << "the world map closed";
 }
 
+// A node's box in the window (view pixels, y down).
+sg2d::SGRect viewBoxOf(sg2d::SGNode* n) {
+    const sg2d::SGPoint a = PlaySession::viewPointOf(n, 0, 0), b = PlaySession::viewPointOf(n, 1, 1);
+    return sg2d::SGRect(std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y));
+}
+
+bool meet(const sg2d::SGRect& a, const sg2d::SGRect& b) {
+    return a.getMinX() < b.getMaxX() && b.getMinX() < a.getMaxX() && a.getMinY() < b.getMaxY() && b.getMinY() < a.getMaxY();
+}
+
+// The HUD's buttons that stand over the map in the corners, as drawn: the
+// attack button and the skill slots shown, the wheel.
+std::vector<std::pair<std::string, sg2d::SGRect>> cornerButtons() {
+    std::vector<std::pair<std::string, sg2d::SGRect>> boxes;
+    quorvel::MainUI* hud = quorvel::MainUI::getInstance();
+    quorvel::RightPad* pad = hud != nullptr ? hud->getRightPad() : nullptr;
+    if (pad == nullptr) return boxes;
+    if (shown(pad->getMainButton())) boxes.emplace_back("attack", viewBoxOf(pad->getMainButton()));
+    for (int i = 0; i < quorvel::RightPad::kSlotCount; ++i) {
+        if (shown(pad->getSlotButton(i))) boxes.emplace_back("slot " + std::to_string(i), viewBoxOf(pad->getSlotButton(i)));
+    }
+    if (hud->getWheel() != nullptr && shown(hud->getWheel()->getBase()))
+        boxes.emplace_back("wheel", viewBoxOf(hud->getWheel()->getBase()));
+    return boxes;
+}
+
+// The hero's figure box (his picture and shadow about his feet) under none
+// of them.
+::testing::AssertionResult figureClearOfTheButtons(quorvel::User* hero) {
+    const sg2d::SGPoint feet = PlaySession::viewPointOf(hero, 0, 0);
+    const sg2d::SGRect& b = hero->getBounds();
+    const sg2d::SGRect figure(feet.x + b.origin.x, feet.y + b.origin.y, b.size.width, b.size.height);
+    const auto buttons = cornerButtons();
+    if (buttons.size() < 3) return ::testing::AssertionFailure() << "only " << buttons.size() << " HUD buttons";
+    for (const auto& [name, box] : buttons) {
+        if (meet(figure, box))
+            return ::testing::AssertionFailure()
+                   << "the hero (" << figure.getMinX() << "," << figure.getMinY() << " to " << figure.getMaxX() << ","
+                   << figure.getMaxY() << ") under the " << name << " (" << box.getMinX() << "," << box.getMinY()
+                   << " to " << box.getMaxX() << "," << box.getMaxY() << ")";
+    }
+    return ::testing::AssertionSuccess();
+}
+
 // The wheel held down-right until the hero stops at the map's corner: at
-// every step the whole hero and his name stay in the window.
+// every step the whole hero and his name stay in the window, and his
+// figure clear of the HUD's buttons.
 void wheelToTheCorner(Steps& s, int w, int h) {
     const std::string size = sizeName(w, h);
     s.stepName("newcomer-corner-" + size);
@@ -217,12 +265,14 @@ void wheelToTheCorner(Steps& s, int w, int h) {
         ASSERT_TRUE(std::min(a.x, b.x) >= 0 && std::max(a.x, b.x) <= w && std::min(a.y, b.y) >= 0)
             << "the hero's name leaves the window: " << std::min(a.x, b.x) << "," << std::min(a.y, b.y) << " to "
             << std::max(a.x, b.x) << "," << std::max(a.y, b.y);
+        ASSERT_TRUE(figureClearOfTheButtons(hero));
         const sg2d::SGPoint p = hero->getPosition();
         still = std::fabs(p.x - last.x) + std::fabs(p.y - last.y) < 0.5f ? still + 1 : 0;
         last = p;
     }
     view.handleTouchesEnd(1, ids, xs, ys);
     EXPECT_GE(still, 6) << "the hero stopped at the corner";
+    EXPECT_TRUE(figureClearOfTheButtons(hero)) << "at the corner";
     s.still(30);
     s.shot("newcomer-corner-" + size);
 }
