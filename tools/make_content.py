@@ -1310,6 +1310,28 @@ def shadow_png(width, height):
     return cell_writer.png_rgba(width, height, rows)
 
 
+def own_mark_png(width=64, height=26):
+    """The ring under the player's own figure: steady and pale, so it reads
+    apart from the pulsing red, green and yellow rings of a chosen target,
+    with a dark rim that holds it on sand and stone as on grass."""
+    rows = []
+    for y in range(height):
+        row = bytearray()
+        for x in range(width):
+            dx = (x + 0.5 - width / 2) / (width / 2)
+            dy = (y + 0.5 - height / 2) / (height / 2)
+            r = math.sqrt(dx * dx + dy * dy)
+            band = abs(r - 0.84)
+            if band < 0.07:
+                row += bytes((255, 248, 225, 235))
+            elif band < 0.14:
+                row += bytes((30, 24, 12, int(200 * (1 - (band - 0.07) / 0.07))))
+            else:
+                row += bytes((0, 0, 0, 0))
+        rows.append(bytes(row))
+    return cell_writer.png_rgba(width, height, rows)
+
+
 def tone_wav(seconds, notes, volume):
     """A short mono WAV of plain notes (the decoder reads it whatever its
     name says)."""
@@ -1446,6 +1468,7 @@ def world_art(src, res):
     # The download screen's backdrop with its drifting spark.
     download_art.write_loading_animation(res, write)
     write(os.path.join(src, "shadow", "shadow-1.png"), shadow_png(56, 22))
+    write(os.path.join(src, "shadow", "own-mark.png"), own_mark_png())
     combat_art(src, res)
     # The sound engine reads its files loose from the tree.
     write(os.path.join(res, "sound", "ogg", "button.mp3"), tone_wav(0.08, [880], 6000))

@@ -23,6 +23,18 @@ namespace {
 
 const char* const kTeleportEffectKey = "txtimg/telepot/output/effect.xml";
 
+GameMap::ControlBoxes& controlBoxes() {
+    static GameMap::ControlBoxes boxes;
+    return boxes;
+}
+
+// The area two boxes share (0 when they do not meet).
+float sharedArea(const sg2d::SGRect& a, const sg2d::SGRect& b) {
+    const float w = std::min(a.getMaxX(), b.getMaxX()) - std::max(a.getMinX(), b.getMinX());
+    const float h = std::min(a.getMaxY(), b.getMaxY()) - std::max(a.getMinY(), b.getMinY());
+    return w > 0 && h > 0 ? w * h : 0.0f;
+}
+
 GameMap::TextLookup& textLookup() {
     static GameMap::TextLookup lookup;
     return lookup;
@@ -66,6 +78,8 @@ float clampAxis(float start, float target, const std::function<bool(int cell)>& 
 int GameMap::loadTimeLimitSeconds = 10;
 
 void GameMap::setTextLookup(TextLookup lookup) { textLookup() = std::move(lookup); }
+
+void GameMap::setControlBoxes(ControlBoxes boxes) { controlBoxes() = std::move(boxes); }
 
 GameMap::GameMap() = default;
 
@@ -244,6 +258,32 @@ sg2d::SGPoint GameMap::clampMove(const sg2d::SGPoint& from, const sg2d::SGPoint&
     const int column = int(x / 32.0f);
     const float y = clampAxis(from.y, ty, [&](int r) { return world->isBlocked(column, r); });
     return sg2d::SGPoint(x, y);
+}
+
+sg2d::SGRect GameMap::figureInWindow(const sg2d::SGPoint& feet, const sg2d::SGRect& figure, float lift) {
+    const sg2d::SGPoint view = getViewPositionFor(sg2d::SGPoint(feet.x, feet.y - lift));
+    return sg2d::SGRect(feet.x - view.x + figure.origin.x, feet.y - view.y + figure.origin.y - lift, figure.size.width,
+                        figure.size.height);
+}
+
+sg2d::SGPoint GameMap::keepClearOfControls(const sg2d::SGPoint& from, const sg2d::SGPoint& to,
+                                           const sg2d::SGRect& figure, float lift) {
+    const ControlBoxes& source = controlBoxes();
+    if (!world || !source) return to;
+    const std::vector<sg2d::SGRect> boxes = source();
+    if (boxes.empty()) return to;
+    auto covered = [&](const sg2d::SGPoint& feet) {
+        const sg2d::SGRect box = figureInWindow(feet, figure, lift);
+        float area = 0.0f;
+        for (const sg2d::SGRect& b : boxes) area += sharedArea(box, b);
+        return area;
+    };
+    const float now = covered(from);
+    for (const sg2d::SGPoint& p : {to, sg2d::SGPoint(to.x, from.y), sg2d::SGPoint(from.x, to.y)}) {
+        const float then = covered(p);
+        if (then == 0.0f || (now > 0.0f && then <= now)) return p;
+    }
+    return from;
 }
 
 }  // namespace quorvel

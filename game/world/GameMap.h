@@ -22,6 +22,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/base/SGRect.h"
 #include "engine/nodes/SGNode.h"
 
 namespace quorvel {
@@ -39,9 +40,16 @@ public:
     // Text of (table, index); the marker labels read table 1, texts 188-190.
     using TextLookup = std::function<std::string(int table, int index)>;
 
+    // The boxes of the controls that stand over the map wherever it
+    // scrolls (the wheel, the attack and skill buttons), in window pixels
+    // from the window's top-left, y down: what the HUD registers while it
+    // is up, so that the map can keep the own figure out from under them.
+    using ControlBoxes = std::function<std::vector<sg2d::SGRect>()>;
+
     // How long load waits for the scene resource's images.
     static int loadTimeLimitSeconds;
     static void setTextLookup(TextLookup lookup);
+    static void setControlBoxes(ControlBoxes boxes);
 
     GameMap();
     ~GameMap() override;
@@ -73,6 +81,18 @@ public:
     // `headRoom` pixels of map above them and `sideRoom` to either side.
     sg2d::SGPoint clampMove(const sg2d::SGPoint& from, const sg2d::SGPoint& to, float headRoom = 16.0f,
                             float sideRoom = 16.0f);
+    // Where a figure whose feet stand at `feet` (its box `figure` around
+    // them, its picture `lift` pixels up) is drawn in the window, with the
+    // camera following it as it does the own player: window pixels, y down.
+    sg2d::SGRect figureInWindow(const sg2d::SGPoint& feet, const sg2d::SGRect& figure, float lift = 0.0f);
+    // The own player's step from `from` to `to` (already clamped at walls),
+    // cut so that its figure does not go under a control: where the camera
+    // stops at the map's edges the figure walks towards the window's corner,
+    // under the wheel or the attack button. The part of the step along one
+    // axis is kept when the other is refused; a figure already under one
+    // may step only out of it.
+    sg2d::SGPoint keepClearOfControls(const sg2d::SGPoint& from, const sg2d::SGPoint& to, const sg2d::SGRect& figure,
+                                      float lift = 0.0f);
     std::string getScaleImagePath() const { return scaleImagePath; }
     const std::string& getScenePath() const { return scenePath; }
     void cleanup() override {}

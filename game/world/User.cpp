@@ -7,6 +7,7 @@
 
 #include "engine/labels/SGLabelTTF.h"
 #include "engine/platform/SGCommon.h"
+#include "engine/sprites/SGSprite.h"
 #include "game/core/GameSetData.h"
 #include "game/core/ItemFast.h"
 #include "game/core/NULLFast.h"
@@ -87,6 +88,12 @@ bool User::init() {
     // The own character always shows its full look and plays its voices.
     fullQuality = 1;
     if (!Player::init()) return false;
+    // Over the shadow, under the figure and a horse: it stays at the feet
+    // whether the player walks or rides.
+    if (sg2d::SGSprite* mark = sg2d::SGSprite::create(kOwnMarkPicture)) {
+        mark->setAnchorPoint(sg2d::SGPoint(0.5f, 0.5f));
+        addChild(mark, -1, kOwnMarkTag);
+    }
     reportPoint = sg2d::SGPoint(0, 0);
     pointChanged = directionChanged = modeChanged = speedChanged = 0;
     return true;

@@ -52,6 +52,10 @@ public:
     static constexpr int kStatusLabelTag = 19;
     // The own name over the head (the status label holds the name's tag).
     static constexpr int kOwnNameTag = 26;
+    // The ring at the own figure's feet that tells it from every other
+    // figure on the map.
+    static constexpr int kOwnMarkTag = 27;
+    static constexpr const char* kOwnMarkPicture = "shadow/own-mark.png";
     // Status flags (bit i of the server's mask).
     static constexpr int kFlagNoWalk = 0;
     static constexpr int kFlagNoSkill = 2;

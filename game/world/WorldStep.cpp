@@ -18,6 +18,7 @@
 #include "game/net/UnitId.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/world/FlySkill.h"
+#include "game/world/FollowTarget.h"
 #include "game/world/GameMap.h"
 #include "game/world/GameWorld.h"
 #include "game/world/GatherAI.h"
@@ -207,6 +208,16 @@ void GameWorld::moveUnits(float dt) {
                         }
                     }
                 }
+            }
+            // The own figure stays where the player can see it. A walk whose
+            // next step would only take it under a control ends here, as one
+            // that has arrived, rather than walking on the spot.
+            if (own) {
+                const sg2d::SGPoint clear =
+                    gameMap->keepClearOfControls(pos, at, p->getBounds(), float(user->getRideOffset()));
+                const bool refused = clear.x == pos.x && clear.y == pos.y && (at.x != pos.x || at.y != pos.y);
+                if (refused && user->getPendingCommand() != nullptr) user->getPendingCommand()->clear();
+                at = clear;
             }
             gameMap->moveNode(p, at);
             continue;

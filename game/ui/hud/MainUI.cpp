@@ -1,7 +1,9 @@
 #include "game/ui/Notices.h"
 #include "game/ui/hud/MainUI.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/base/SGDirector.h"
 #include "engine/platform/SGCommon.h"
@@ -30,6 +32,7 @@
 #include "game/ui/hud/TouchHeroIcon.h"
 #include "game/ui/hud/TouchSmallMap.h"
 #include "game/ui/hud/TouchWheel.h"
+#include "game/world/GameMap.h"
 #include "game/world/GameScene.h"
 #include "game/world/GameWorld.h"
 #include "game/world/User.h"
@@ -90,6 +93,44 @@ sg2d::SGSprite* buttonPicture(int number) {
     sg2d::SGSprite* s = ui::UIResourcesManage::createSprite(path.c_str());
     if (s == nullptr) sg2d::SGLogWarning("MainUI: no picture %s", path.c_str());
     return s;
+}
+
+// A node drawn now (it and every parent shown), as a box in window pixels
+// from the window's top-left, y down.
+bool boxOnScreen(sg2d::SGNode* n, sg2d::SGRect* box) {
+    if (n == nullptr) return false;
+    for (sg2d::SGNode* p = n; p != nullptr; p = p->getParent()) {
+        if (!p->isVisible()) return false;
+    }
+    const sg2d::SGSize size = n->getContentSize();
+    if (size.width <= 0 || size.height <= 0) return false;
+    const sg2d::SGPoint a = n->convertToWorldSpace(sg2d::SGPoint(0, 0));
+    const sg2d::SGPoint b = n->convertToWorldSpace(sg2d::SGPoint(size.width, size.height));
+    const sg2d::SGPoint origin = ui::getVisibleOrigin();
+    const float top = origin.y + ui::getVisibleSize().height;
+    *box = sg2d::SGRect(std::min(a.x, b.x) - origin.x, top - std::max(a.y, b.y), std::fabs(b.x - a.x),
+                        std::fabs(b.y - a.y));
+    return true;
+}
+
+// The controls that stand over the map wherever it scrolls: the wheel, the
+// attack and skill buttons, the soul button.
+std::vector<sg2d::SGRect> fixedControlBoxes() {
+    std::vector<sg2d::SGRect> boxes;
+    MainUI* hud = MainUI::getInstance();
+    if (hud == nullptr || !hud->isRunning()) return boxes;
+    std::vector<sg2d::SGNode*> controls;
+    if (TouchWheel* w = hud->getWheel()) controls.push_back(w->getBase());
+    controls.push_back(hud->getSoulButton());
+    if (RightPad* pad = hud->getRightPad()) {
+        controls.push_back(pad->getMainButton());
+        for (int i = 0; i < RightPad::kSlotCount; ++i) controls.push_back(pad->getSlotButton(i));
+    }
+    sg2d::SGRect box;
+    for (sg2d::SGNode* n : controls) {
+        if (boxOnScreen(n, &box)) boxes.push_back(box);
+    }
+    return boxes;
 }
 
 }  // namespace
@@ -192,6 +233,8 @@ void MainUI::addPeriphery(const sg2d::SGSize& visible, const sg2d::SGPoint& offs
 }
 
 void MainUI::addControls() {
+    // The map keeps the own figure out from under them.
+    GameMap::setControlBoxes(fixedControlBoxes);
     wheel = TouchWheel::create();
     if (wheel != nullptr) addChild(wheel);
     heroIcon = TouchHeroIcon::create();

@@ -255,6 +255,44 @@ TEST_F(GameMapTest, ClampMoveStopsBeforeWalls) {
     }
 }
 
+// The map is 2000 x 1000 pixels, the window 480 x 320: from 1760 east and
+// 840 south the camera stops and the own figure walks towards the window's
+// bottom-right corner, where a control stands; another stands bottom-left.
+TEST_F(GameMapTest, TheOwnFigureStopsShortOfTheControlsWhereTheCameraStops) {
+    loadWorld(-1);
+    GameMap::setControlBoxes([] {
+        return std::vector<sg2d::SGRect>{sg2d::SGRect(380, 220, 100, 100), sg2d::SGRect(0, 220, 100, 100)};
+    });
+    const sg2d::SGRect figure(-30, -90, 60, 109);
+    struct Case {
+        const char* what;
+        float fx, fy, tx, ty, ex, ey;
+    };
+    const Case cases[] = {
+        {"mid-map, the figure in the window's middle", 1000, 500, 1010, 510, 1010, 510},
+        {"east along the south edge into the control", 1860, 900, 1880, 900, 1860, 900},
+        {"down-right: the part along the control's top is kept", 1860, 870, 1880, 890, 1880, 870},
+        {"down into the control", 1900, 870, 1900, 890, 1900, 870},
+        {"already under it: out is allowed", 1900, 950, 1890, 950, 1890, 950},
+        {"already under it: deeper is not", 1900, 950, 1910, 960, 1900, 950},
+        {"west along the south edge into the wheel", 140, 900, 120, 900, 140, 900},
+        {"west along the south edge above the wheel", 140, 850, 120, 850, 120, 850},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const sg2d::SGPoint p = map->keepClearOfControls(sg2d::SGPoint(c.fx, c.fy), sg2d::SGPoint(c.tx, c.ty), figure);
+        EXPECT_EQ(p.x, c.ex);
+        EXPECT_EQ(p.y, c.ey);
+    }
+    const sg2d::SGRect drawn = map->figureInWindow(sg2d::SGPoint(1900, 950), figure);
+    EXPECT_EQ(drawn.origin.x, 350.0f);
+    EXPECT_EQ(drawn.origin.y, 180.0f);
+    // Without the HUD every step stands.
+    GameMap::setControlBoxes(nullptr);
+    const sg2d::SGPoint p = map->keepClearOfControls(sg2d::SGPoint(1860, 900), sg2d::SGPoint(1880, 900), figure);
+    EXPECT_EQ(p.x, 1880.0f);
+}
+
 TEST_F(GameMapTest, UnusableResourcesLeaveAnEmptyMap) {
     auto checkEmpty = [this] {
         EXPECT_EQ(map->getCellWorld(), nullptr);

@@ -7,9 +7,12 @@
 #include <vector>
 
 #include "game/core/PublicConst.h"
+#include "game/world/FollowTarget.h"
+#include "game/world/GameMap.h"
 #include "game/world/MoveRecord.h"
 #include "game/world/Player.h"
 #include "game/world/State.h"
+#include "game/world/User.h"
 #include "tests/game/world/WorldUnitsSupport.h"
 
 namespace {
@@ -103,6 +106,37 @@ TEST_F(WorldStepTest, ADestinationWithinReachIsHitExactlyAndStepsAreCapped) {
     m->active = 0;
     world()->moveUnits(0.1f);
     EXPECT_FLOAT_EQ(p->getPosition().x, 260);
+}
+
+// A control of the HUD 10 pixels right of the own figure as drawn: the
+// walk towards it takes the step that still leaves the figure clear, then
+// ends instead of walking on the spot.
+TEST_F(WorldStepTest, AWalkThatWouldTakeTheOwnFigureUnderAControlEndsBesideIt) {
+    openOnMap(1, 1);
+    quorvel::User* u = me();
+    quorvel::GameMap* map = world()->getGameMap();
+    map->moveNode(u, sg2d::SGPoint(200, 200));
+    const sg2d::SGRect figure = map->figureInWindow(u->getPosition(), u->getBounds());
+    quorvel::GameMap::setControlBoxes([figure] {
+        return std::vector<sg2d::SGRect>{
+            sg2d::SGRect(figure.getMaxX() + 10, figure.getMinY(), 80, figure.size.height)};
+    });
+    auto* walk = new quorvel::FollowTarget(nullptr, 0);
+    walk->addWaypoint(sg2d::SGPoint(300, 200));
+    u->setPendingCommand(walk);
+    quorvel::MoveRecord* m = u->getMovement();
+    m->speed = 100;
+    m->active = 1;
+    m->xSpeed = 100;
+    m->ySpeed = 0;
+    u->setDestination(sg2d::SGPoint(300, 200));
+    for (int i = 0; i < 5; ++i) world()->moveUnits(0.1f);
+    quorvel::GameMap::setControlBoxes(nullptr);
+    EXPECT_FLOAT_EQ(u->getPosition().x, 210) << "up to the control's edge";
+    EXPECT_FLOAT_EQ(u->getPosition().y, 200);
+    ASSERT_NE(u->getPendingCommand(), nullptr);
+    EXPECT_TRUE(u->getPendingCommand()->getSteps().empty()) << "the walk ended";
+    u->setPendingCommand(nullptr);
 }
 
 TEST_F(WorldStepTest, PartnersLoseTheAuraBeyondTwoHundredPixels) {

@@ -13,8 +13,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/base/SGArray.h"
 #include "engine/platform/SGEGLView.h"
@@ -58,11 +61,13 @@
 #include "game/ui/UIButtonControl.h"
 #include "game/ui/hud/MailRepair.h"
 #include "game/ui/hud/MainUI.h"
+#include "game/ui/hud/RightPad.h"
 #include "game/ui/hud/TouchSmallMap.h"
 #include "game/ui/hud/TouchWheel.h"
 #include "game/world/GameScene.h"
 #include "game/world/GameWorld.h"
 #include "game/world/MapMarkers.h"
+#include "game/world/MoveRecord.h"
 #include "game/world/Npc.h"
 #include "game/world/User.h"
 #include "game/world/guide/NewPlayerHelper.h"
@@ -184,8 +189,53 @@ void worldMapArrows(Steps& s, const std::string& size) {
     ASSERT_EQ(shownWorldMap(), nullptr) << "the world map closed";
 }
 
+// A node's box in the window (view pixels, y down).
+sg2d::SGRect viewBoxOf(sg2d::SGNode* n) {
+    const sg2d::SGPoint a = PlaySession::viewPointOf(n, 0, 0), b = PlaySession::viewPointOf(n, 1, 1);
+    return sg2d::SGRect(std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y));
+}
+
+bool meet(const sg2d::SGRect& a, const sg2d::SGRect& b) {
+    return a.getMinX() < b.getMaxX() && b.getMinX() < a.getMaxX() && a.getMinY() < b.getMaxY() && b.getMinY() < a.getMaxY();
+}
+
+// The HUD's buttons that stand over the map in the corners, as drawn: the
+// attack button and the skill slots shown, the wheel.
+std::vector<std::pair<std::string, sg2d::SGRect>> cornerButtons() {
+    std::vector<std::pair<std::string, sg2d::SGRect>> boxes;
+    quorvel::MainUI* hud = quorvel::MainUI::getInstance();
+    quorvel::RightPad* pad = hud != nullptr ? hud->getRightPad() : nullptr;
+    if (pad == nullptr) return boxes;
+    if (shown(pad->getMainButton())) boxes.emplace_back("attack", viewBoxOf(pad->getMainButton()));
+    for (int i = 0; i < quorvel::RightPad::kSlotCount; ++i) {
+        if (shown(pad->getSlotButton(i))) boxes.emplace_back("slot " + std::to_string(i), viewBoxOf(pad->getSlotButton(i)));
+    }
+    if (hud->getWheel() != nullptr && shown(hud->getWheel()->getBase()))
+        boxes.emplace_back("wheel", viewBoxOf(hud->getWheel()->getBase()));
+    return boxes;
+}
+
+// The hero's figure box (his picture and shadow about his feet) under none
+// of them.
+::testing::AssertionResult figureClearOfTheButtons(quorvel::User* hero) {
+    const sg2d::SGPoint feet = PlaySession::viewPointOf(hero, 0, 0);
+    const sg2d::SGRect& b = hero->getBounds();
+    const sg2d::SGRect figure(feet.x + b.origin.x, feet.y + b.origin.y, b.size.width, b.size.height);
+    const auto buttons = cornerButtons();
+    if (buttons.size() < 3) return ::testing::AssertionFailure() << "only " << buttons.size() << " HUD buttons";
+    for (const auto& [name, box] : buttons) {
+        if (meet(figure, box))
+            return ::testing::AssertionFailure()
+                   << "the hero (" << figure.getMinX() << "," << figure.getMinY() << " to " << figure.getMaxX() << ","
+                   << figure.getMaxY() << ") under the " << name << " (" << box.getMinX() << "," << box.getMinY()
+                   << " to " << box.getMaxX() << "," << box.getMaxY() << ")";
+    }
+    return ::testing::AssertionSuccess();
+}
+
 // The wheel held down-right until the hero stops at the map's corner: at
-// every step the whole hero and his name stay in the window.
+// every step the whole hero and his name stay in the window, and his
+// figure clear of the HUD's buttons.
 void wheelToTheCorner(Steps& s, int w, int h) {
     const std::string size = sizeName(w, h);
     s.stepName("newcomer-corner-" + size);
@@ -215,12 +265,14 @@ void wheelToTheCorner(Steps& s, int w, int h) {
         ASSERT_TRUE(std::min(a.x, b.x) >= 0 && std::max(a.x, b.x) <= w && std::min(a.y, b.y) >= 0)
             << "the hero's name leaves the window: " << std::min(a.x, b.x) << "," << std::min(a.y, b.y) << " to "
             << std::max(a.x, b.x) << "," << std::max(a.y, b.y);
+        ASSERT_TRUE(figureClearOfTheButtons(hero));
         const sg2d::SGPoint p = hero->getPosition();
         still = std::fabs(p.x - last.x) + std::fabs(p.y - last.y) < 0.5f ? still + 1 : 0;
         last = p;
     }
     view.handleTouchesEnd(1, ids, xs, ys);
     EXPECT_GE(still, 6) << "the hero stopped at the corner";
+    EXPECT_TRUE(figureClearOfTheButtons(hero)) << "at the corner";
     s.still(30);
     s.shot("newcomer-corner-" + size);
 }
@@ -428,6 +480,63 @@ TEST_F(PlayThroughRunTest, TheNewcomersFirstArrivalAt1280x960) {
                 [this](const std::string& step) { stepName(step); },
                 [this](const std::function<bool()>& done, int n) { return runInStep(done, n); }};
     newcomerAtSize(steps, 1280, 960);
+}
+
+// The pale ring at a figure's feet: its pixels on the ring's band, which
+// neither grass, sand, a shadow nor a target's coloured ring has.
+int ownMarkPixelsAt(const Picture& frame, const sg2d::SGPoint& feet) {
+    int count = 0;
+    for (int y = int(feet.y) - 14; y <= int(feet.y) + 14; ++y) {
+        for (int x = int(feet.x) - 34; x <= int(feet.x) + 34; ++x) {
+            if (x < 0 || y < 0 || x >= frame.width || y >= frame.height) continue;
+            const uint8_t* px = &frame.rgba[size_t(y * frame.width + x) * 4];
+            if (px[0] >= 225 && px[1] >= 225 && px[2] >= 190 && std::abs(int(px[0]) - int(px[1])) < 30) ++count;
+        }
+    }
+    return count;
+}
+
+sg2d::SGPoint feetOf(quorvel::Unit* u) { return PlaySession::viewPointOf(u, 0, 0); }
+
+// Which figure is yours: the ring at the hero's feet, and none at Rowan's
+// or a monster's; it walks with him and stays under his horse.
+TEST_F(PlayThroughRunTest, TheOwnFigureAloneIsMarkedWhereverItWalksAndRides) {
+    ASSERT_NO_FATAL_FAILURE(enterWorld("--mounts --activities " + std::string(kRoadWorldFlags)));
+    quorvel::User* hero = world()->getUser();
+    quorvel::Unit* rowan = world()->findUnitById(kRowan);
+    quorvel::Unit* bug = world()->findNearestByTemplate(kPillbug);
+    ASSERT_NE(rowan, nullptr);
+    ASSERT_NE(bug, nullptr);
+    still(20);
+    Picture frame = play->readFrame();
+    EXPECT_GE(ownMarkPixelsAt(frame, feetOf(hero)), 40) << "the mark at the hero's feet";
+    EXPECT_EQ(ownMarkPixelsAt(frame, feetOf(rowan)), 0) << "none at Rowan's";
+    EXPECT_EQ(ownMarkPixelsAt(frame, feetOf(bug)), 0) << "none at the Pillbug's";
+    ASSERT_TRUE(play->screenshot("own-mark-standing.png"));
+
+    // A tap on the ground 160 pixels to the hero's right: the mark goes
+    // along on the way and stands at his feet where he stops.
+    const sg2d::SGPoint start = hero->getPosition();
+    play->tapAt(sg2d::SGPoint(feetOf(hero).x + 160, feetOf(hero).y));
+    ASSERT_TRUE(play->runUntil([&] { return std::fabs(hero->getPosition().x - start.x) > 40; }, 600)) << "the hero walks";
+    frame = play->readFrame();
+    EXPECT_GE(ownMarkPixelsAt(frame, feetOf(hero)), 40) << "the mark under the walking hero";
+    ASSERT_TRUE(play->runUntil([&] { return hero->getMovement() == nullptr || hero->getMovement()->active == 0; }, 900))
+        << "the hero stops";
+    still(10);
+    frame = play->readFrame();
+    EXPECT_GT(std::fabs(hero->getPosition().x - start.x), 100) << "walked";
+    EXPECT_GE(ownMarkPixelsAt(frame, feetOf(hero)), 40) << "the mark where the hero stopped";
+
+    // Ridden: the mark under the horse.
+    uint16_t duskmane = 0;
+    ASSERT_NO_FATAL_FAILURE(rideFromTheActivities("Duskmane", &duskmane));
+    still(30);
+    ASSERT_EQ(hero->getHorseId(), duskmane);
+    frame = play->readFrame();
+    EXPECT_GE(ownMarkPixelsAt(frame, feetOf(hero)), 20) << "the mark under the ridden horse";
+    EXPECT_EQ(ownMarkPixelsAt(frame, feetOf(rowan)), 0) << "none at Rowan's";
+    ASSERT_TRUE(play->screenshot("own-mark-ridden.png"));
 }
 
 // A newcomer's first letter: in the mail's many-line body Enter starts a
