@@ -1,6 +1,8 @@
 // Cell resource formats: time to load the same resource of about 1 MB (in
 // its binary form) from the CEFS binary and from XML, each including the file
-// read, with the file read alone as the baseline. The resource is written by
+// read, with the file read alone as the baseline, and TinyXML's parse of the
+// same XML text alone (the parser the XML loader is built on: its floor). The
+// resource is written by
 // the test fixture writer into a private temporary directory at start-up.
 //
 // Results go to standard error with the ratios; the record destructors' log
@@ -11,6 +13,7 @@
 
 #include <fcntl.h>
 #include <stdlib.h>
+#include <tinyxml.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -104,9 +107,26 @@ void BM_LoadXML(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(g_files.xmlSize));
 }
 
+// The file read and TinyXML's document parse of it, freed: what any load
+// through the XML tree pays before it reads one element.
+void BM_ParseXMLAlone(benchmark::State& state) {
+    for (auto _ : state) {
+        const std::string text = readAll(g_files.xml);
+        TiXmlDocument doc;
+        doc.Parse(text.c_str(), nullptr, TIXML_ENCODING_UTF8);
+        if (doc.Error()) {
+            state.SkipWithError("TinyXML refused the resource");
+            break;
+        }
+        benchmark::DoNotOptimize(doc.FirstChildElement());
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(g_files.xmlSize));
+}
+
 BENCHMARK(BM_ReadFileOnly)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadBinary)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadXML)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ParseXMLAlone)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
@@ -129,13 +149,19 @@ int main(int argc, char** argv) {
     std::fflush(stdout);
     if (out >= 0) dup2(out, STDOUT_FILENO);
     if (null >= 0) close(null);
-    const auto base = reporter.nanos.find("BM_ReadFileOnly");
-    const auto bin = reporter.nanos.find("BM_LoadBinary");
-    const auto xml = reporter.nanos.find("BM_LoadXML");
-    if (bin != reporter.nanos.end() && xml != reporter.nanos.end() && bin->second > 0)
-        std::fprintf(stderr, "XML load / binary load: %.2f\n", xml->second / bin->second);
-    if (base != reporter.nanos.end() && bin != reporter.nanos.end() && base->second > 0)
-        std::fprintf(stderr, "binary load / file read alone: %.2f\n", bin->second / base->second);
+    // Medians when the run was repeated (--benchmark_repetitions).
+    const double base = reporter.timeOf("BM_ReadFileOnly");
+    const double bin = reporter.timeOf("BM_LoadBinary");
+    const double xml = reporter.timeOf("BM_LoadXML");
+    const double parse = reporter.timeOf("BM_ParseXMLAlone");
+    if (bin > 0 && xml > 0) std::fprintf(stderr, "XML load / binary load: %.2f\n", xml / bin);
+    // The aim is x3; TinyXML's parse alone already takes more than that.
+    if (bin > 0 && parse > 0) {
+        std::fprintf(stderr, "TinyXML parse alone / binary load: %.2f (the XML load reads through it, so x3 is %s)\n",
+                     parse / bin, parse / bin > 3 ? "out of its reach" : "within its reach");
+    }
+    if (parse > 0 && xml > 0) std::fprintf(stderr, "XML load / TinyXML parse alone: %.2f\n", xml / parse);
+    if (base > 0 && bin > 0) std::fprintf(stderr, "binary load / file read alone: %.2f\n", bin / base);
     std::error_code ec;
     std::filesystem::remove_all(g_files.dir, ec);
     return 0;

@@ -271,7 +271,17 @@ void SGGLProgram::setUniformsForBuiltins() {
     setUniformLocationWithMatrix4fv(m_uUniforms[kSGUniformPMatrix], matrixP.mat, 1);
     setUniformLocationWithMatrix4fv(m_uUniforms[kSGUniformMVMatrix], matrixMV.mat, 1);
     setUniformLocationWithMatrix4fv(m_uUniforms[kSGUniformMVPMatrix], matrixMVP.mat, 1);
+    setTimeAndRandomUniforms();
+}
 
+void SGGLProgram::setUniformsForBuiltinsPlaced() {
+    kmMat4 identity;
+    kmMat4Identity(&identity);
+    setUniformLocationWithMatrix4fv(m_uUniforms[kSGUniformMVPMatrix], identity.mat, 1);
+    setTimeAndRandomUniforms();
+}
+
+void SGGLProgram::setTimeAndRandomUniforms() {
     if (m_bUsesTime) {
         SGDirector* director = SGDirector::peekSharedDirector();
         float time = 0.0f;

@@ -80,6 +80,19 @@ public:
     // (and remembers them); false for a negative location.
     bool updateUniformLocation(int location, const void* data, unsigned int bytes);
     void setUniformsForBuiltins();
+    // Whether the program reads its vertices' positions only through
+    // SG_MVPMatrix and reads neither the projection nor the model-view on
+    // its own: a caller may then hand it vertices already in clip space,
+    // with setUniformsForBuiltinsPlaced, whose SG_MVPMatrix stays the same
+    // from one such draw to the next (a changed uniform is a dear state
+    // change for a driver). The shader cache says so for its built-ins.
+    bool takesPlacedVertices() const {
+        return m_bTakesPlacedVertices && m_uUniforms[kSGUniformMVMatrix] < 0 && m_uUniforms[kSGUniformPMatrix] < 0;
+    }
+    void setTakesPlacedVertices(bool takes) { m_bTakesPlacedVertices = takes; }
+    // The built-in uniforms for vertices already in clip space: SG_MVPMatrix
+    // the identity.
+    void setUniformsForBuiltinsPlaced();
 
     unsigned int getProgram() const { return m_uProgram; }
     bool usesTime() const { return m_bUsesTime; }
@@ -89,6 +102,7 @@ public:
 
 private:
     bool compileShader(unsigned int* shader, unsigned int type, const char* source);
+    void setTimeAndRandomUniforms();
 
     struct UniformCache;
 
@@ -98,6 +112,7 @@ private:
     int m_uUniforms[kSGUniform_MAX];
     std::unique_ptr<UniformCache> m_pHashForUniforms;
     bool m_bUsesTime;
+    bool m_bTakesPlacedVertices = false;
     std::unique_ptr<char[]> m_log;
 };
 

@@ -124,6 +124,8 @@ void SGShaderCache::loadDefaultShaders() {
                 SGLog("SGShaderCache: built-in program \"%s\" did not link", b.key);
             }
             p->updateUniforms();
+            // Each built-in vertex stage places a_position by SG_MVPMatrix alone.
+            p->setTakesPlacedVertices(true);
         }
         m_pPrograms->setObject(p, b.key);
         p->release();

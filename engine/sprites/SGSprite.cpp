@@ -6,6 +6,8 @@
 
 #include "engine/base/SGArray.h"
 #include "engine/base/SGDirector.h"
+#include "engine/math/kmGLMatrixStack.h"
+#include "engine/math/kmMat4.h"
 #include "engine/platform/SGCommon.h"
 #include "engine/platform/SGImage.h"
 #include "engine/shaders/SGGLProgram.h"
@@ -580,7 +582,33 @@ void SGSprite::draw() {
     const bool opaque = m_sBlendFunc.src == GL_ONE && m_sBlendFunc.dst == GL_ZERO;
     sgGLEnable(static_cast<sgGLServerState>(m_eGLServerState | (opaque ? 0 : SG_GL_BLEND)));
     m_pShaderProgram->use();
-    m_pShaderProgram->setUniformsForBuiltins();
+    // Each sprite has a model-view of its own, and a new matrix uniform per
+    // draw costs the driver more than the draw. Where the program allows and
+    // the matrix keeps w at 1 (any 2D projection), the quad goes out in clip
+    // space, worked out as the vertex stage would, under an identity that
+    // stays the same from sprite to sprite.
+    kmMat4 projection, modelView, mvp;
+    kmGLGetMatrix(KM_GL_PROJECTION, &projection);
+    kmGLGetMatrix(KM_GL_MODELVIEW, &modelView);
+    kmMat4Multiply(&mvp, &projection, &modelView);
+    const float* m = mvp.mat;
+    const bool placed =
+        m_pShaderProgram->takesPlacedVertices() && m[3] == 0.0f && m[7] == 0.0f && m[11] == 0.0f && m[15] == 1.0f;
+    sgV3F_C4B_T2F_Quad placedQuad;
+    const sgV3F_C4B_T2F_Quad* quad = &m_sQuad;
+    if (placed) {
+        placedQuad = m_sQuad;
+        for (sgV3F_C4B_T2F* v : {&placedQuad.tl, &placedQuad.bl, &placedQuad.tr, &placedQuad.br}) {
+            const float x = v->vertices.x, y = v->vertices.y, z = v->vertices.z;
+            v->vertices.x = m[0] * x + m[4] * y + m[8] * z + m[12];
+            v->vertices.y = m[1] * x + m[5] * y + m[9] * z + m[13];
+            v->vertices.z = m[2] * x + m[6] * y + m[10] * z + m[14];
+        }
+        quad = &placedQuad;
+        m_pShaderProgram->setUniformsForBuiltinsPlaced();
+    } else {
+        m_pShaderProgram->setUniformsForBuiltins();
+    }
     sgGLBlendFunc(m_sBlendFunc.src, m_sBlendFunc.dst);
     if (m_pobTexture) {
         m_pobTexture->bindTextures();
@@ -591,7 +619,9 @@ void SGSprite::draw() {
     // The quad lives in client memory: no buffer object may shadow it.
     glBindBuffer(GL_ARRAY_BUFFER, 0);
     const GLsizei stride = sizeof(sgV3F_C4B_T2F);
-    const char* base = reinterpret_cast<const char*>(&m_sQuad.tl);
+    // Client arrays are read by the draw call itself: a quad on the stack
+    // serves.
+    const char* base = reinterpret_cast<const char*>(&quad->tl);
     glVertexAttribPointer(kSGVertexAttrib_Position, 3, GL_FLOAT, GL_FALSE, stride,
                           base + offsetof(sgV3F_C4B_T2F, vertices));
     glVertexAttribPointer(kSGVertexAttrib_TexCoords, 2, GL_FLOAT, GL_FALSE, stride,

@@ -1,9 +1,17 @@
 // Sprites drawn headless: placement of the texture rectangle, rotated
-// frames, premultiplied opacity, tint and the shared white texture.
+// frames, premultiplied opacity, tint, the shared white texture and the quad
+// placed before the draw.
 #include <GLES2/gl2.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/base/SGDirector.h"
+#include "engine/math/kmGLMatrixStack.h"
+#include "engine/math/kmMat4.h"
+#include "engine/shaders/SGGLProgram.h"
+#include "engine/shaders/SGShaderCache.h"
+#include "engine/shaders/SGShaders.h"
 #include "engine/sprites/SGAnimationCache.h"
 #include "engine/sprites/SGSprite.h"
 #include "engine/sprites/SGSpriteFrame.h"
@@ -187,4 +195,97 @@ TEST_F(SpriteTest, TrimmedFrameIsPlacedByItsOffset) {
     ASSERT_NE(s, nullptr);
     EXPECT_TRUE(s->getContentSize().equals(SGSize(16, 16)));
     EXPECT_TRUE(s->getOffsetPosition().equals(SGPoint(8, 4)));
+}
+
+namespace {
+
+// The built-in sprite program built again, without the shader cache's word
+// that it takes placed vertices: it gets each sprite's own matrix.
+SGGLProgram* unplacedSpriteProgram() {
+    SGGLProgram* p = new SGGLProgram();
+    if (p->initWithVertexShaderByteArray(sgPositionTextureColor_vert, sgPositionTextureColor_frag)) {
+        p->addAttribute(kSGAttributeNamePosition, kSGVertexAttrib_Position);
+        p->addAttribute(kSGAttributeNameColor, kSGVertexAttrib_Color);
+        p->addAttribute(kSGAttributeNameTexCoord, kSGVertexAttrib_TexCoords);
+        p->link();
+        p->updateUniforms();
+    }
+    p->autorelease();
+    return p;
+}
+
+// Turned, scaled and moved parents over small sprites turned and scaled
+// again, drawn with `program` (each sprite's own when null); the whole
+// target read back. Their edges fall between pixel centres at many odd
+// places, where a vertex placed a rounding apart changes a pixel.
+std::vector<RGBA> drawTurnedTrees(SGGLProgram* program) {
+    // 48 x 60 units over the 64 x 64 pixels: scales no power of two, as a
+    // 768-pixel-high window has.
+    sg2dtest::setPixelProjection(48, 60);
+    glClear(GL_COLOR_BUFFER_BIT);
+    SGNode* root = SGNode::create();
+    uint32_t seed = 12345;
+    auto next = [&seed](float from, float to) {
+        seed = seed * 1103515245u + 12345u;
+        return from + (to - from) * static_cast<float>((seed >> 8) & 0xFFFF) / 65535.0f;
+    };
+    // Steps of a quarter pixel and of 90 degrees put many edges exactly on
+    // pixel centres, where the fill rule's tie is decided by the last bit.
+    auto quarter = [&next](float from, float to) { return std::floor(next(from, to) * 4.0f) / 4.0f; };
+    for (int i = 0; i < 400; ++i) {
+        SGNode* parent = SGNode::create();
+        parent->setPosition(SGPoint(quarter(0, 48), quarter(0, 60)));
+        parent->setRotation(90.0f * std::floor(next(0, 4)));
+        parent->setScale(quarter(0.25f, 1.5f));
+        SGSprite* s = SGSprite::create(sg2dtest::quadrantsPath());
+        s->setPosition(SGPoint(quarter(-5, 5), quarter(-5, 5)));
+        s->setRotation(i % 3 == 0 ? next(0, 360) : 90.0f * std::floor(next(0, 4)));
+        s->setScaleX(quarter(0.5f, 1.5f));
+        s->setOpacity(static_cast<GLubyte>(next(100, 255)));
+        if (program) s->setShaderProgram(program);
+        parent->addChild(s);
+        root->addChild(parent);
+    }
+    root->visit();
+    return sg2dtest::readPixels(0, 0, 64, 64);
+}
+
+}  // namespace
+
+TEST_F(SpriteTest, AQuadPlacedBeforeTheDrawGivesTheSamePixelsAsTheSpritesOwnMatrix) {
+    SGGLProgram* builtIn = SGShaderCache::sharedShaderCache()->programForKey(kSGShader_PositionTextureColor);
+    ASSERT_TRUE(builtIn->takesPlacedVertices());
+    SGGLProgram* unplaced = unplacedSpriteProgram();
+    ASSERT_FALSE(unplaced->takesPlacedVertices());
+    const std::vector<RGBA> placed = drawTurnedTrees(nullptr);
+    const std::vector<RGBA> byMatrix = drawTurnedTrees(unplaced);
+    ASSERT_EQ(placed.size(), byMatrix.size());
+    int drawn = 0, differing = 0;
+    for (size_t i = 0; i < placed.size(); ++i) {
+        if (!(byMatrix[i] == kClear)) ++drawn;
+        if (!(placed[i] == byMatrix[i])) ++differing;
+    }
+    EXPECT_GT(drawn, 1000);
+    EXPECT_EQ(differing, 0);
+}
+
+TEST_F(SpriteTest, SpritesPlacedBeforeTheDrawLeaveTheProgramsMatrixAtTheIdentity) {
+    SGGLProgram* program = SGShaderCache::sharedShaderCache()->programForKey(kSGShader_PositionTextureColor);
+    SGNode* root = SGNode::create();
+    SGSprite* a = SGSprite::create(sg2dtest::quadrantsPath());
+    SGSprite* b = SGSprite::create(sg2dtest::quadrantsPath());
+    a->setPosition(SGPoint(12, 12));
+    b->setPosition(SGPoint(44, 40));
+    b->setScale(0.5f);
+    root->addChild(a);
+    root->addChild(b);
+    root->visit();
+    EXPECT_EQ(sg2dtest::readPixel(9, 9), kBlue);
+    EXPECT_EQ(sg2dtest::readPixel(46, 42), kGreen);
+    // The matrix last sent is the identity, so the next sprite sends none.
+    kmMat4 identity;
+    kmMat4Identity(&identity);
+    const int mvp = program->getUniformLocation(kSGUniformMVPMatrix);
+    ASSERT_GE(mvp, 0);
+    EXPECT_FALSE(program->updateUniformLocation(mvp, identity.mat, sizeof(identity.mat)));
 }
