@@ -14,8 +14,9 @@ tag text, u8 tag colour, u32 assist slot, u32 actor, u32 extra.
                           text, u8 extra), u16 bonus, description
   0x6606 call / dismiss -> 0x6607 (empty); calling out Nova is refused
                           with REFUSED_CALL
-  0x660e lock          -> 0x660f (empty), then 0x663e: the card with its
-                          lock turned, and its two note bytes
+  0x660e lock          -> 0x660f (empty), then 0x663e: the held card with
+                          its lock turned (the session keeps it), and its
+                          two note bytes; a card not held is refused
   0x663a leave array   -> 0x663b (empty)
   0x662f hub left      -> until a card's detail was asked (0x6602): 0x662e:
                           u16 icon 7, "Pip", u8 grade 12 (a card obtained),
@@ -25,8 +26,8 @@ tag text, u8 tag colour, u32 assist slot, u32 actor, u32 extra.
 
 Choosing, selling, upgrading and evolving (the card of both pages: Moss):
   0x6612 upgrade sources -> 0x6613: u16 count, each card of UPGRADE_SOURCES
-                          the session still holds (body, u32 experience,
-                          u32 cost); Moss among them
+                          the session still holds and has not locked (body,
+                          u32 experience, u32 cost); Moss among them
   0x6614 upgrade preview -> 0x6615: u64 id, u8 levels 1, u32 +4, u32 +6,
                           u32 5
   0x6616 upgrade       -> 0x6617: Moss's body at level 13, for the
@@ -37,16 +38,22 @@ Choosing, selling, upgrading and evolving (the card of both pages: Moss):
                           colour), u8 material grade, material name, u16
                           count 2, u8 state 0
   0x662a evolution sources -> 0x662b: u8 0, "", u16 0, u16 count, the
-                          session's cards of the material's element (Water:
-                          at first Tide alone, one of the two)
+                          session's unlocked cards of the material's element
+                          (Water: at first Tide alone, one of the two)
   0x662c evolve        -> 0x662d: EVOLVED in the layout of 0x6603 when the
                           materials are two held Water cards other than
                           the card; else refused with NOT_ENOUGH
   0x6630 sale list     -> 0x6631: u16 count, the cards of FOR_SALE the
-                          session still holds
+                          session still holds, a locked one with its lock
+                          (which the picker shows and will not tick)
   0x6632 sale (u16 count, u64 ids) -> 0x6633: SOLD_TEXT with the sold
                           cards' sale values, paid in gold; the hub's list
-                          (0x6600) then leaves them out
+                          (0x6600) then leaves them out; a locked card named
+                          refuses the whole sale (LOCKED)
+
+A locked card is never spent: the material lists leave it out (their
+entries carry no lock to show) and an upgrade, an evolution or a sale that
+names one is refused with LOCKED, nothing taken.
 
 Summoning (the summon window and its ten-result window):
   0x6608 summon counters -> 0x6609: u32 cost one 120, u16 draws left (the
@@ -95,6 +102,8 @@ SOLD_TEXT = "Sold for %d gold."
 NOTHING_SOLD = "Choose the cards to sell first."
 NOT_A_MATERIAL = "That card cannot feed this one."
 NOT_ENOUGH = "Not enough material"
+LOCKED = "A locked card cannot be spent or sold."
+NOT_HELD = "You have no such card."
 UPGRADE_PREVIEW = (1, 4, 6, 5)
 UPGRADED_LEVEL = 13
 # The evolution: Moss's next stage and the material it needs.
@@ -276,8 +285,12 @@ def held_named(state, names):
     return [held[name] for name in names if name in held]
 
 
+# A card's lock among its fields (card_body's layout).
+LOCK = 11
+
+
 def _evolution_materials(state):
-    return [c for c in _held(state) if c[13] == MATERIAL_TAG]
+    return [c for c in _held(state) if c[13] == MATERIAL_TAG and not c[LOCK]]
 
 
 def items(state, what):
@@ -286,7 +299,7 @@ def items(state, what):
             return _listed([c for c in _held(state) if c[1] in FOR_SALE])
         if what == "upgrade_sources":
             costs = {name: (exp, cost) for name, exp, cost in UPGRADE_SOURCES}
-            cards = held_named(state, [name for name, _exp, _cost in UPGRADE_SOURCES])
+            cards = [c for c in held_named(state, [name for name, _exp, _cost in UPGRADE_SOURCES]) if not c[LOCK]]
             out = [{"u16": len(cards)}]
             for card in cards:
                 exp, cost = costs[card[1]]
@@ -320,6 +333,8 @@ def run(state, action, request, reply_type):
         with state.lock:
             asked = set(_asked_ids(request))
             sold = [c for c in _held(state) if c[0] in asked and c[1] in FOR_SALE]
+        if any(c[LOCK] for c in sold):
+            return _refuse(state, reply_type, LOCKED)
         if not sold:
             return _refuse(state, reply_type, NOTHING_SOLD)
         gain = sum(sale_value(c) for c in sold)
@@ -333,11 +348,13 @@ def run(state, action, request, reply_type):
             materials = [held.get(i) for i in _asked_ids(request, 8)]
             if not materials or any(m is None or m[1] not in costs for m in materials):
                 return _refuse(state, reply_type, NOT_A_MATERIAL)
+            if any(m[LOCK] for m in materials):
+                return _refuse(state, reply_type, LOCKED)
             price = sum(costs[m[1]] for m in materials)
             if not state.pay("gold", price):
                 return _refuse(state, reply_type, NO_GOLD)
         state.money_push("gold", -price)
-        state.run({"do": "world", "op": "card", "replace": action["replace"], "spent": True,
+        state.run({"do": "world", "op": "card", "replace": _keeping_lock(state, action["replace"]), "spent": True,
                    "reply": "0x%04x" % reply_type, "body": action["body"]}, None, request)
         return
     if what == "evolve":
@@ -347,14 +364,49 @@ def run(state, action, request, reply_type):
             asked = _asked_ids(request, 8)
             materials = {c[0] for c in _evolution_materials(state)} - {card_id}
             held = {c[0] for c in _held(state)}
+            locked = {c[0] for c in _held(state) if c[LOCK]}
+            if locked & set(asked):
+                return _refuse(state, reply_type, LOCKED)
             enough = (card_id in held and len(asked) == MATERIAL[2] and len(set(asked)) == len(asked)
                       and all(i in materials for i in asked))
         if not enough:
             return _refuse(state, reply_type, NOT_ENOUGH)
-        state.run({"do": "world", "op": "card", "replace": action["replace"], "spent": True,
+        state.run({"do": "world", "op": "card", "replace": _keeping_lock(state, action["replace"]), "spent": True,
                    "reply": "0x%04x" % reply_type, "body": action["body"]}, None, request)
         return
+    if what == "lock":
+        # u64 the card, u8 its lock as the client shows it: the held card's
+        # own lock is what turns.
+        body = request[12:] if request is not None else b""
+        card_id = int.from_bytes(body[:8], "little") if len(body) >= 8 else None
+        with state.lock:
+            at = next((i for i, c in enumerate(state.pets) if c[0] == card_id), None)
+            if at is not None:
+                state.pets[at][LOCK] = 0 if state.pets[at][LOCK] else 1
+                card = as_card(state.pets[at])
+        if at is None:
+            return _refuse(state, reply_type, NOT_HELD)
+        state.send(reply_type, b"")
+        state.send(LOCK_PUSH, game_server.encode_body(card_body(card) + notes(card), request, state))
+        return
     raise ValueError("the pet cards have no operation %r" % what)
+
+
+def _keeping_lock(state, cards):
+    """The changed cards (an upgrade, an evolution) with the lock their held
+    card has: a change never undoes the player's lock."""
+    with state.lock:
+        locks = {c[0]: c[LOCK] for c in state.pets}
+    out = []
+    for card in cards:
+        card = list(card)
+        card[LOCK] = locks.get(card[0], card[LOCK])
+        out.append(card)
+    return out
+
+
+# The card's new state after a lock.
+LOCK_PUSH = 0x663E
 
 
 def summon_counters(exp):
@@ -424,12 +476,8 @@ def replies():
             calls.append({"do": "failure", "type": "0x6607", "text": REFUSED_CALL, "if_body": id_hex(card[0]) + "01"})
         else:
             calls.append(success("0x6607", [], if_body=id_hex(card[0]) + "01"))
-    locks = []
-    for card in CARDS:
-        for was in (0, 1):
-            prefix = id_hex(card[0]) + "%02x" % was
-            locks.append(success("0x660f", [], if_body=prefix))
-            locks.append(success("0x663e", card_body(card, locked=1 - was) + notes(card), if_body=prefix))
+    # The session's card turns its lock (run above).
+    locks = [{"do": "world", "op": "module", "module": "world_pets", "what": "lock", "reply": "0x660f"}]
     answers = {
         # Still, the hub is empty until it was left once (the pictures'
         # first visit); a live world lists the session's cards from the

@@ -810,6 +810,29 @@ std::vector<uint8_t> withMaterials(uint64_t card, const std::vector<uint64_t>& m
     return body;
 }
 
+// A card's lock turned (0x660e: u64 the card, u8 its lock as shown): the
+// answer's flag, and the card's lock as the push after it (0x663e) has it
+// (-1 without one).
+struct LockTurn {
+    int flag = -1;
+    int locked = -1;
+};
+
+LockTurn turnLock(WorldClient& client, uint64_t card, uint8_t was) {
+    std::vector<uint8_t> body;
+    for (int i = 0; i < 8; ++i) body.push_back(uint8_t(card >> (8 * i)));
+    body.push_back(was);
+    const std::vector<WorldFrame> frames = client.askAll(0x660e, body);
+    LockTurn out;
+    if (const WorldFrame* answer = lastOf(frames, 0x660f)) out.flag = answer->flag;
+    if (const WorldFrame* push = lastOf(frames, 0x663e)) {
+        nettest::PacketPtr p = packetOf(*push);
+        PetCardChangedPush changed;
+        if (changed.decode(p.get())) out.locked = changed.card.locked;
+    }
+    return out;
+}
+
 TEST_F(WorldStateStandinTest, AnUpgradeAndAnEvolutionChangeTheCardInTheHubAndSpendTheMaterials) {
     ASSERT_NO_FATAL_FAILURE(start({"--pets"}));
     WorldClient client(server->port());
@@ -819,7 +842,9 @@ TEST_F(WorldStateStandinTest, AnUpgradeAndAnEvolutionChangeTheCardInTheHubAndSpe
     std::map<std::string, int> cards = hubCards(client);
     ASSERT_EQ(cards.count("Moss"), 1u);
     ASSERT_EQ(cards.count("Ember"), 1u);
-    // Moss (0x5101) fed Ember (0x5102): Moss a level up, Ember gone.
+    // Moss (0x5101) fed Ember (0x5102, unlocked first): Moss a level up,
+    // Ember gone.
+    ASSERT_EQ(turnLock(client, 0x5102, 1).locked, 0);
     client.send(0x6616, withMaterials(0x5101, {0x5102}));
     EXPECT_EQ(lastFrame(client.readUntil(0x6617)).flag, 0);
     cards = hubCards(client);
@@ -860,7 +885,9 @@ TEST_F(WorldStateStandinTest, ASaleTakesTheCardsNamedAndAnUpgradeTakesItsMateria
     ASSERT_TRUE(client.ok());
     client.enter("sample1");
     client.send(0x662f);
-    // 1000 gold. Moss (0x5101) fed Ember (0x5102, 800 gold): 200 left.
+    // 1000 gold. Moss (0x5101) fed Ember (0x5102, unlocked first, 800
+    // gold): 200 left.
+    ASSERT_EQ(turnLock(client, 0x5102, 1).locked, 0);
     std::vector<WorldFrame> frames = client.askAll(0x6616, withMaterials(0x5101, {0x5102}));
     ASSERT_NE(lastOf(frames, 0x6617), nullptr);
     EXPECT_EQ(lastOf(frames, 0x6617)->flag, 0);
@@ -2546,15 +2573,17 @@ TEST_F(WorldStateStandinTest, AFoundedLegionTakesItsPriceIsTheRolesOwnAndCountsI
         nettest::PacketPtr p = packetOf(lastFrame(client.readUntil(0x38fd)));
         return p->readLong() != 0 ? p->readString() : std::string();
     };
+    // Each case its own account: an account's world stays for the run.
     struct Case {
         int bladesFirst;  // Ember Blades bought at Brisk's (480 each) before
         bool founds;
-    } cases[] = {{2, false}, {0, true}};
+        const char* account;
+    } cases[] = {{2, false, "sample1"}, {0, true, "sample2"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.bladesFirst);
         WorldClient client(server->port());
         ASSERT_TRUE(client.ok());
-        client.enter("sample2");
+        client.enter(c.account);
         uint32_t gold = 1100;
         for (int i = 0; i < c.bladesFirst; ++i) {
             client.askAll(0x2602, npcShopBuy(3, 1201));
@@ -2964,7 +2993,8 @@ TEST_F(WorldStateStandinTest, EveryPetPickerOffersOnlyTheCardsTheWorldStillHolds
     ASSERT_TRUE(client.ok());
     client.enter("sample1");
     client.send(0x662f);
-    EXPECT_EQ(upgradeSources(client), (std::vector<std::string>{"Moss", "Tide", "Stone", "Ember"}));
+    // Ember is locked: no material.
+    EXPECT_EQ(upgradeSources(client), (std::vector<std::string>{"Moss", "Tide", "Stone"}));
     EXPECT_EQ(evolutionSources(client), (std::vector<std::string>{"Tide"}));
     EXPECT_EQ(assistCandidates(client), (std::vector<std::string>{"Ember", "Tide", "Stone"}));
     EXPECT_EQ(forSale(client), (std::vector<std::string>{"Tide", "Stone", "Nova"}));
@@ -2972,14 +3002,14 @@ TEST_F(WorldStateStandinTest, EveryPetPickerOffersOnlyTheCardsTheWorldStillHolds
     const std::vector<WorldFrame> sale = client.askAll(0x6632, cardIds({0x5103}));
     ASSERT_NE(lastOf(sale, 0x6633), nullptr);
     EXPECT_EQ(lastOf(sale, 0x6633)->flag, 0);
-    EXPECT_EQ(upgradeSources(client), (std::vector<std::string>{"Moss", "Stone", "Ember"}));
+    EXPECT_EQ(upgradeSources(client), (std::vector<std::string>{"Moss", "Stone"}));
     EXPECT_TRUE(evolutionSources(client).empty());
     EXPECT_EQ(assistCandidates(client), (std::vector<std::string>{"Ember", "Stone"}));
     EXPECT_EQ(forSale(client), (std::vector<std::string>{"Stone", "Nova"}));
     // Stone (0x5105) spent on Moss: gone from the materials and the array too.
     client.send(0x6616, withMaterials(0x5101, {0x5105}));
     EXPECT_EQ(lastFrame(client.readUntil(0x6617)).flag, 0);
-    EXPECT_EQ(upgradeSources(client), (std::vector<std::string>{"Moss", "Ember"}));
+    EXPECT_EQ(upgradeSources(client), (std::vector<std::string>{"Moss"}));
     EXPECT_EQ(assistCandidates(client), (std::vector<std::string>{"Ember"}));
     EXPECT_EQ(forSale(client), (std::vector<std::string>{"Nova"}));
 }
@@ -3135,4 +3165,139 @@ TEST_F(WorldStateStandinTest, BloodSoulDevourAndUpgradeMoveTheStrengthByTheCards
     EXPECT_EQ(cards[kDusk], std::make_pair(8, int(BloodSoulCard::kStateNormal)));
     EXPECT_EQ(cards.count(2007), 0u) << "Thorn devoured";
     EXPECT_EQ(cards.count(kFrost), 1u);
+}
+
+namespace {
+
+// The sale list's cards by name with their lock, as the picker reads them
+// (the sale list keeps each card's lock).
+std::map<std::string, int> saleLocks(WorldClient& client) {
+    std::map<std::string, int> out;
+    auto list = askReply<PetCardSaleListResponse>(client, 0x6630, {}, 0x6631);
+    EXPECT_TRUE(list) << "the sale list";
+    if (list) {
+        for (const auto& card : list->cards) out[card->name] = card->locked;
+    }
+    return out;
+}
+
+std::map<std::string, int> hubLocks(WorldClient& client) {
+    std::map<std::string, int> out;
+    auto hub = askReply<PetCardListResponse>(client, 0x6600, {}, 0x6601);
+    EXPECT_TRUE(hub) << "the hub";
+    if (hub) {
+        for (const auto& card : hub->cards) out[card->name] = card->locked;
+    }
+    return out;
+}
+
+}  // namespace
+
+// A lock is the world's: the hub, the pickers and the requests all follow
+// it. A locked card is no material (the material lists carry no lock to
+// show), stays in the sale list with its lock, and an upgrade, an
+// evolution or a sale that names it is refused, nothing taken.
+TEST_F(WorldStateStandinTest, ALockedCardIsNoMaterialIsListedForSaleWithItsLockAndIsNeverSpentOrSold) {
+    ASSERT_NO_FATAL_FAILURE(start({"--pets"}));
+    WorldClient client(server->port());
+    ASSERT_TRUE(client.ok());
+    client.enter("sample1");
+    client.send(0x662f);
+    // Tide (0x5103) locked: the hub and the sale list show its lock.
+    const LockTurn locked = turnLock(client, 0x5103, 0);
+    EXPECT_EQ(locked.flag, 0);
+    EXPECT_EQ(locked.locked, 1);
+    EXPECT_EQ(hubLocks(client)["Tide"], 1);
+    EXPECT_EQ(saleLocks(client), (std::map<std::string, int>{{"Nova", 0}, {"Stone", 0}, {"Tide", 1}}));
+    EXPECT_EQ(upgradeSources(client), (std::vector<std::string>{"Moss", "Stone"})) << "Ember and Tide locked";
+    EXPECT_TRUE(evolutionSources(client).empty());
+
+    // Each request naming a locked card is refused with why; nothing moves.
+    const struct {
+        uint16_t type, reply;
+        std::vector<uint8_t> body;
+    } named[] = {{0x6616, 0x6617, withMaterials(0x5101, {0x5105, 0x5102})},
+                 {0x6616, 0x6617, withMaterials(0x5101, {0x5103})},
+                 {0x6632, 0x6633, cardIds({0x5106, 0x5103})},
+                 {0x662c, 0x662d, withMaterials(0x5101, {0x5103, 0x5102})}};
+    for (const auto& c : named) {
+        SCOPED_TRACE(c.type);
+        const std::vector<WorldFrame> frames = client.askAll(c.type, c.body);
+        ASSERT_NE(lastOf(frames, c.reply), nullptr);
+        EXPECT_NE(lastOf(frames, c.reply)->flag, 0);
+        EXPECT_EQ(packetOf(*lastOf(frames, c.reply))->readString(), "A locked card cannot be spent or sold.");
+        EXPECT_EQ(countOf(frames, 0x350c), 0u) << "no gold moved";
+    }
+    EXPECT_EQ(hubCards(client).size(), 6u) << "every card stays";
+
+    // Unlocked again, Tide is material and for sale as before.
+    EXPECT_EQ(turnLock(client, 0x5103, 1).locked, 0);
+    EXPECT_EQ(hubLocks(client)["Tide"], 0);
+    EXPECT_EQ(upgradeSources(client), (std::vector<std::string>{"Moss", "Tide", "Stone"}));
+    EXPECT_EQ(saleLocks(client)["Tide"], 0);
+    // A card the world does not hold cannot be locked.
+    EXPECT_NE(turnLock(client, 0x5999, 0).flag, 0);
+}
+
+// Each account's world stays as its last login left it for the run, and
+// another account's is its own: sample1's blade and gold are there after
+// sample2 founded a legion, and sample2's legion after sample1 came back;
+// what the arrival hands over once a login (its pay) comes at each login.
+TEST_F(WorldStateStandinTest, EachAccountsWorldIsAsItsLastLoginLeftItAndAnotherAccountsIsItsOwn) {
+    ASSERT_NO_FATAL_FAILURE(start({"--inventory", "--bag", "--npc-shop", "--legion", "--legion-npc"}));
+    std::vector<uint8_t> found(8, 0);
+    const std::vector<uint8_t> name = protocolString("Ashby");
+    found.insert(found.end(), name.begin(), name.end());
+    const auto legionOf = [](WorldClient& client) {
+        client.send(0x38fc);
+        nettest::PacketPtr p = packetOf(lastFrame(client.readUntil(0x38fd)));
+        return p->readLong() != 0 ? p->readString() : std::string();
+    };
+    const auto arrivalGold = [](const std::vector<WorldFrame>& frames) {
+        const MoneyPush m = moneyOf(lastOf(frames, 0x350c));
+        EXPECT_EQ(m.delta, 100) << "the arrival's pay";
+        return m.total;
+    };
+    uint32_t gold1 = 0, blades1 = 0;
+    {
+        WorldClient one(server->port());
+        ASSERT_TRUE(one.ok());
+        const uint32_t arrived = arrivalGold(one.enter("sample1"));
+        const uint32_t blades = bagCount(one, 1201);
+        const MoneyPush paid = moneyOf(lastOf(one.askAll(0x2602, npcShopBuy(3, 1201)), 0x350c));
+        EXPECT_EQ(paid.total, arrived - 480);
+        gold1 = paid.total;
+        blades1 = bagCount(one, 1201);
+        EXPECT_EQ(blades1, blades + 1);
+    }
+    uint32_t gold2 = 0;
+    {
+        WorldClient two(server->port());
+        ASSERT_TRUE(two.ok());
+        const uint32_t arrived = arrivalGold(two.enter("sample2"));
+        EXPECT_EQ(arrived, gold1 + 480) << "sample2's own wallet, as the world starts";
+        EXPECT_EQ(bagCount(two, 1201), blades1 - 1) << "sample2's own bag";
+        const std::vector<WorldFrame> founding = two.askAll(0x3800, found);
+        ASSERT_NE(lastOf(founding, 0x3801), nullptr);
+        EXPECT_EQ(lastOf(founding, 0x3801)->flag, 0);
+        gold2 = moneyOf(lastOf(founding, 0x350c)).total;
+        EXPECT_EQ(gold2, arrived - 500);
+        EXPECT_EQ(legionOf(two), "Ashby");
+    }
+    {
+        WorldClient one(server->port());
+        ASSERT_TRUE(one.ok());
+        EXPECT_EQ(arrivalGold(one.enter("sample1")), gold1 + 100) << "as it was left, and this login's pay";
+        EXPECT_EQ(bagCount(one, 1201), blades1) << "the blade bought before";
+        EXPECT_EQ(legionOf(one), "") << "sample2's legion is not sample1's";
+    }
+    {
+        WorldClient two(server->port());
+        ASSERT_TRUE(two.ok());
+        EXPECT_EQ(arrivalGold(two.enter("sample2")), gold2 + 100);
+        EXPECT_EQ(legionOf(two), "Ashby") << "the legion founded at the last login";
+        const std::vector<WorldFrame> again = two.askAll(0x3800, found);
+        ASSERT_NE(lastOf(again, 0x3801), nullptr);
+        EXPECT_NE(lastOf(again, 0x3801)->flag, 0) << "founded already";
+    }
 }

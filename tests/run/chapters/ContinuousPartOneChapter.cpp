@@ -627,7 +627,7 @@ TEST_F(PlayThroughRunTest, ContinuousOneLoginThroughTheLegionFriendsBagHallStabl
     ASSERT_TRUE(play->tap("but4", top<quorvel::PetCardDetail>()->getSurface()));
     ASSERT_TRUE(answered([] { return top<quorvel::PetCardUpgrade>() != nullptr; }, 120)) << "the upgrade page";
     ASSERT_TRUE(play->tap("bt1", top<quorvel::PetCardUpgrade>()->getSurface()));
-    ASSERT_TRUE(answered([] { return partOnePicker(3); }, 120)) << "the materials";
+    ASSERT_TRUE(answered([] { return partOnePicker(2); }, 120)) << "the materials (Ember is locked: none)";
     ASSERT_EQ(top<quorvel::PetCardSelect>()->getCards()[0]->name, "Tide");
     ASSERT_NO_FATAL_FAILURE(partOneTick(*play, 0));
     ASSERT_TRUE(play->tap("b1", quorvel::PetCardSelect::sharedSurface()));
