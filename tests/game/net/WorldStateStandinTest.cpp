@@ -3243,8 +3243,43 @@ TEST_F(WorldStateStandinTest, ALockedCardIsNoMaterialIsListedForSaleWithItsLockA
 // another account's is its own: sample1's blade and gold are there after
 // sample2 founded a legion, and sample2's legion after sample1 came back;
 // what the arrival hands over once a login (its pay) comes at each login.
+namespace {
+
+// The legion the role information (0x2101) names, as "<id> <name> <position>".
+std::string roleInfoLegion(const std::vector<WorldFrame>& frames) {
+    const WorldFrame* info = lastOf(frames, 0x2101);
+    if (info == nullptr) return "no role information";
+    nettest::PacketPtr p = packetOf(*info);
+    p->readString();
+    for (int i = 0; i < 4; ++i) p->readByte();
+    for (int i = 0; i < 6; ++i) p->readInt();
+    p->readByte();
+    p->readByte();
+    for (int i = 0; i < 4; ++i) p->readInt();
+    const uint64_t id = p->readLong();
+    const std::string name = p->readString();
+    const int position = p->readByte();
+    return p->isValid() ? std::to_string(id) + " " + name + " " + std::to_string(position) : "unreadable";
+}
+
+// The legion ranking's own line (0xd057: u32 figure, u32 own rank), asked
+// until it is counted.
+std::pair<uint32_t, uint32_t> ownLegionLine(WorldClient& client) {
+    for (int ask = 0; ask < 2; ++ask) {
+        client.send(0xd056);
+        const WorldFrame f = lastFrame(client.readUntil(0xd057));
+        if (f.flag != 0) continue;
+        nettest::PacketPtr p = packetOf(f);
+        const uint32_t figure = p->readInt();
+        return {figure, p->readInt()};
+    }
+    return {0xffffffff, 0xffffffff};
+}
+
+}  // namespace
+
 TEST_F(WorldStateStandinTest, EachAccountsWorldIsAsItsLastLoginLeftItAndAnotherAccountsIsItsOwn) {
-    ASSERT_NO_FATAL_FAILURE(start({"--inventory", "--bag", "--npc-shop", "--legion", "--legion-npc"}));
+    ASSERT_NO_FATAL_FAILURE(start({"--inventory", "--bag", "--npc-shop", "--legion", "--legion-npc", "--rankings"}));
     std::vector<uint8_t> found(8, 0);
     const std::vector<uint8_t> name = protocolString("Ashby");
     found.insert(found.end(), name.begin(), name.end());
@@ -3283,19 +3318,28 @@ TEST_F(WorldStateStandinTest, EachAccountsWorldIsAsItsLastLoginLeftItAndAnotherA
         gold2 = moneyOf(lastOf(founding, 0x350c)).total;
         EXPECT_EQ(gold2, arrived - 500);
         EXPECT_EQ(legionOf(two), "Ashby");
+        // The rankings know it: not among the listed rows, with its one
+        // member's power.
+        EXPECT_EQ(ownLegionLine(two), (std::pair<uint32_t, uint32_t>{48210, 0}));
     }
     {
         WorldClient one(server->port());
         ASSERT_TRUE(one.ok());
-        EXPECT_EQ(arrivalGold(one.enter("sample1")), gold1 + 100) << "as it was left, and this login's pay";
+        const std::vector<WorldFrame> arrival = one.enter("sample1");
+        EXPECT_EQ(arrivalGold(arrival), gold1 + 100) << "as it was left, and this login's pay";
+        EXPECT_EQ(roleInfoLegion(arrival), "0  255") << "in no legion";
         EXPECT_EQ(bagCount(one, 1201), blades1) << "the blade bought before";
         EXPECT_EQ(legionOf(one), "") << "sample2's legion is not sample1's";
     }
     {
         WorldClient two(server->port());
         ASSERT_TRUE(two.ok());
-        EXPECT_EQ(arrivalGold(two.enter("sample2")), gold2 + 100);
+        const std::vector<WorldFrame> arrival = two.enter("sample2");
+        EXPECT_EQ(arrivalGold(arrival), gold2 + 100);
+        EXPECT_EQ(roleInfoLegion(arrival), std::to_string(0x0700000000005801ull) + " Ashby 0")
+            << "the role information names the legion founded, the role its commander";
         EXPECT_EQ(legionOf(two), "Ashby") << "the legion founded at the last login";
+        EXPECT_EQ(ownLegionLine(two), (std::pair<uint32_t, uint32_t>{48210, 0}));
         const std::vector<WorldFrame> again = two.askAll(0x3800, found);
         ASSERT_NE(lastOf(again, 0x3801), nullptr);
         EXPECT_NE(lastOf(again, 0x3801)->flag, 0) << "founded already";
