@@ -64,8 +64,9 @@ Summoning (the summon window and its ten-result window):
                           (0x660c), 10/100 after that
   0x660a one card      -> cost type 1: 0x660b: DRAWN in the layout of
                           0x6603 (live, for 120 of the session's gold and
-                          a draw, or refused: NO_GOLD, NO_DRAWS); cost type
-                          2: refused with NO_DIAMONDS
+                          a draw, the day's next card of DRAWS, or refused:
+                          NO_GOLD, NO_DRAWS); cost type 2: refused with
+                          NO_DIAMONDS
   0x660c ten cards     -> cost type 1: 0x660d: u16 count 10, the briefs of
                           TEN (u64 id, u8 level, u8 grade, u16 icon, name,
                           tag, u8 tag colour, u32 score), one of grade 5;
@@ -122,6 +123,8 @@ DESCRIPTIONS = {
     "Gale": ("Never still, never lost.", "Feeds on mountain air."),
     "Stone": ("Sleeps all day and most of the night.", "Feeds on pebbles."),
     "Wisp": ("Drifts wherever the wind goes.", "Feeds on dew."),
+    "Fern": ("Shy in the sun, bold in the shade.", "Feeds on moss."),
+    "Puff": ("Light as a seed.", "Feeds on pollen."),
 }
 
 # Summoning: the counters (cost one, draws left, cost ten, stock), the
@@ -131,6 +134,11 @@ SUMMON_EXP = (40, 90, 10)
 SUMMON_NEED = 100
 NO_DIAMONDS = "Not enough diamonds"
 DRAWN = (0x5201, "Wisp", 7, 1, 30, 9, (22, 30), "Drifts on the wind", 700, 0, 0, 0, 1, "Air", 4, 0)
+# A live world's single draws of a day, in turn (as many as its draws): each
+# a card of its own, so every paid draw adds one to the hub.
+DRAWS = [DRAWN,
+         (0x5202, "Fern", 3, 1, 30, 6, (18, 26), "Grows in the shade", 520, 0, 0, 0, 1, "Wood", 2, 0),
+         (0x5203, "Puff", 5, 1, 30, 4, (14, 20), "Floats when happy", 450, 0, 0, 0, 1, "Air", 1, 0)]
 # id, level, grade, icon, name, tag, tag colour, score; one of grade 5.
 TEN = [(0x5301 + n, 1, grade, 1 + n % 7, name, tag, colour, 100 + 10 * n)
        for n, (grade, name, tag, colour) in enumerate([
@@ -374,6 +382,8 @@ def run(state, action, request, reply_type):
         state.run({"do": "world", "op": "card", "replace": _keeping_lock(state, action["replace"]), "spent": True,
                    "reply": "0x%04x" % reply_type, "body": action["body"]}, None, request)
         return
+    if what == "draw":
+        return _draw_one(state, reply_type)
     if what == "lock":
         # u64 the card, u8 its lock as the client shows it: the held card's
         # own lock is what turns.
@@ -390,6 +400,25 @@ def run(state, action, request, reply_type):
         state.send(LOCK_PUSH, game_server.encode_body(card_body(card) + notes(card), request, state))
         return
     raise ValueError("the pet cards have no operation %r" % what)
+
+
+def _draw_one(state, reply_type):
+    """A live world's single draw (cost type 1): refused without a draw
+    left or short of gold; else the gold and a draw taken, and the day's
+    next card of DRAWS joins the hub."""
+    import game_server
+    cost = SUMMON_COUNTERS[0]
+    with state.lock:
+        left = state.counters.get("pet_draws", 0)
+        if left <= 0:
+            return _refuse(state, reply_type, NO_DRAWS)
+        if not state.pay("gold", cost):
+            return _refuse(state, reply_type, NO_GOLD)
+        state.counters["pet_draws"] = left - 1
+        card = DRAWS[min(max(0, SUMMON_COUNTERS[1] - left), len(DRAWS) - 1)]
+    state.send(reply_type, game_server.encode_body(detail_body(card), None, state))
+    state.money_push("gold", -cost)
+    state.run({"do": "world", "op": "card", "cards": [card_settings(card)]})
 
 
 def _keeping_lock(state, cards):
@@ -438,7 +467,8 @@ def summoning():
         # were drawn.
         "0x660a": [{"do": "world", "op": "card", "cards": [card_settings(DRAWN)], "reply": "0x660b",
                     "body": detail_body(DRAWN), "if_body": "01", "unless_state": "live"}]
-                  + paid_draw("0x660b", SUMMON_COUNTERS[0], 1, detail_body(DRAWN), [card_settings(DRAWN)])
+                  + [{"do": "world", "op": "module", "module": "world_pets", "what": "draw", "reply": "0x660b",
+                      "if_body": "01", "if_state": "live"}]
                   + [{"do": "failure", "type": "0x660b", "text": NO_DIAMONDS, "if_body": "02"}],
         "0x660c": [{"do": "world", "op": "card", "cards": [card_settings(c) for c in ten_cards()], "reply": "0x660d",
                     "body": ten_briefs(), "if_body": "01", "unless_state": "live"}]
@@ -488,7 +518,7 @@ def replies():
         # A card's detail shows it as the session has it (a level up, its
         # next stage), the drawn ones too.
         "0x6602": [success("0x6603", detail_body(card, session=True), if_body=id_hex(card[0]))
-                   for card in CARDS + [DRAWN] + ten_cards()],
+                   for card in CARDS + DRAWS + ten_cards()],
         "0x6606": calls,
         "0x660e": locks,
         "0x663a": [success("0x663b", [])],

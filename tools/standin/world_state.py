@@ -388,7 +388,7 @@ class WorldState:
                 held = next((c for c in self.pets if c[0] == card_id), None)
                 if held is not None:
                     return world_pets.card_body(world_pets.as_card(held))
-                sample = next((c for c in world_pets.CARDS + [world_pets.DRAWN] + world_pets.ten_cards()
+                sample = next((c for c in world_pets.CARDS + world_pets.DRAWS + world_pets.ten_cards()
                                if c[0] == card_id), None)
                 return world_pets.card_body(sample) if sample is not None else []
             if name.startswith("module:"):

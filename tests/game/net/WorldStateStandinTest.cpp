@@ -557,6 +557,8 @@ uint16_t drawsLeft(WorldClient& client) {
     return p->readShort();
 }
 
+std::map<std::string, int> hubCards(WorldClient& client);
+
 TEST_F(WorldStateStandinTest, ALiveWorldsDrawTakesItsGoldAndADrawAndIsRefusedShortOfEither) {
     ASSERT_NO_FATAL_FAILURE(start({"--inventory", "--pets"}, false));
     WorldClient client(server->port());
@@ -583,12 +585,20 @@ TEST_F(WorldStateStandinTest, ALiveWorldsDrawTakesItsGoldAndADrawAndIsRefusedSho
     size_t wisps = 0;
     for (const auto& card : hub->cards) wisps += card->name == "Wisp";
     EXPECT_EQ(wisps, 1u);
-    // Two more single draws, then none are left.
+    // Two more single draws, each its price and a card of its own (Fern,
+    // Puff) in the hub, then none are left.
     for (int n = 0; n < 2; ++n) {
-        client.send(0x660a, {1});
-        EXPECT_EQ(lastFrame(client.readUntil(0x660b)).flag, 0);
+        const std::vector<WorldFrame> more = client.askAll(0x660a, {1});
+        ASSERT_NE(lastOf(more, 0x660b), nullptr);
+        EXPECT_EQ(lastOf(more, 0x660b)->flag, 0);
+        EXPECT_EQ(moneyOf(lastOf(more, 0x350c)).total, 980u - 120u * uint32_t(n + 1));
     }
     EXPECT_EQ(drawsLeft(client), 0);
+    {
+        const std::map<std::string, int> cards = hubCards(client);
+        EXPECT_EQ(cards.size(), 9u) << "the six and one card a draw";
+        EXPECT_EQ(cards.count("Wisp") + cards.count("Fern") + cards.count("Puff"), 3u);
+    }
     client.send(0x660a, {1});
     const std::vector<WorldFrame> none = client.readUntil(0x660b);
     EXPECT_NE(none.back().flag, 0);
