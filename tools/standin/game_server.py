@@ -464,7 +464,7 @@ class Connection:
         if self.state is not None:
             self.state.stop()
         self.state = world_state.WorldState(self.server.script["world_state"], self,
-                                            self.server.world_of(account))
+                                            self.server.world_of(account), self.server.clock_world())
         self.server.keep_world(account, self.state)
 
     def count_answered(self):
@@ -762,6 +762,7 @@ class Server:
         # Each account's session world (world_state.py) as its last login
         # left it: a login again finds its goods, its level and its legion.
         self.worlds = {}
+        self.first_world = None
         self.frames = []
         self.bytes_handled = 0
         self.bytes_out = 0
@@ -787,10 +788,17 @@ class Server:
             return self.worlds.get(account)
 
     def keep_world(self, account, state):
-        if account is None:
-            return
         with self.cond:
-            self.worlds[account] = state
+            if self.first_world is None:
+                self.first_world = state
+            if account is not None:
+                self.worlds[account] = state
+
+    def clock_world(self):
+        """The run's first world, whose clock every later login goes on
+        from (None before the first login)."""
+        with self.cond:
+            return self.first_world
 
     def account_replies(self, account):
         if not self.accounts_on or account is None:

@@ -59,9 +59,9 @@ Summoning (the summon window and its ten-result window):
   0x6608 summon counters -> 0x6609: u32 cost one 120, u16 draws left (the
                           session's, 3 at a login; live, each draw one less),
                           u32 cost ten 1000, u32 stock 7, u32 experience,
-                          u32 needed 100: 40/100 until a single draw
-                          (0x660a), 90/100 after it until a ten-card draw
-                          (0x660c), 10/100 after that
+                          u32 needed 100: 40/100 until the account's first
+                          single draw (0x660a), 90/100 after it until a
+                          ten-card draw (0x660c), 10/100 after that
   0x660a one card      -> cost type 1: 0x660b: DRAWN in the layout of
                           0x6603 (live, for 120 of the session's gold and
                           a draw, the day's next card of DRAWS, or refused:
@@ -415,8 +415,10 @@ def _draw_one(state, reply_type):
         if not state.pay("gold", cost):
             return _refuse(state, reply_type, NO_GOLD)
         state.counters["pet_draws"] = left - 1
+        state.given.add(DREW_ONE[len("given:"):])
         card = DRAWS[min(max(0, SUMMON_COUNTERS[1] - left), len(DRAWS) - 1)]
-    state.send(reply_type, game_server.encode_body(detail_body(card), None, state))
+    # Its detail as the hub's detail then shows it: its own skills and text.
+    state.send(reply_type, game_server.encode_body(detail_body(card, session=True), None, state))
     state.money_push("gold", -cost)
     state.run({"do": "world", "op": "card", "cards": [card_settings(card)]})
 
@@ -457,31 +459,39 @@ def summoning():
     """The answers of the summon window and its ten-result window."""
     before, after_one, after_ten = SUMMON_EXP
     return {
-        "0x6608": [success("0x6609", summon_counters(before), unseen="0x660a", unseen_body="01"),
-                   success("0x6609", summon_counters(after_one), seen="0x660a", seen_body="01",
-                                 unseen="0x660c", unseen_body="01"),
-                   success("0x6609", summon_counters(after_ten), seen="0x660c", seen_body="01")],
+        # The experience by the draws the account made (kept across its
+        # logins), not by what this connection asked.
+        "0x6608": [success("0x6609", summon_counters(before), unless_state="any_of:" + DREW_ONE + "|" + DREW_TEN),
+                   success("0x6609", summon_counters(after_one), if_state=DREW_ONE, unless_state=DREW_TEN),
+                   success("0x6609", summon_counters(after_ten), if_state=DREW_TEN)],
         # A drawn card joins the hub's list (the session world's cards).
         # Live, a draw takes its gold and one of the day's draws (ten take
         # what is left), or is refused with why; still, as the pictures
         # were drawn.
         "0x660a": [{"do": "world", "op": "card", "cards": [card_settings(DRAWN)], "reply": "0x660b",
-                    "body": detail_body(DRAWN), "if_body": "01", "unless_state": "live"}]
+                    "body": detail_body(DRAWN), "if_body": "01", "unless_state": "live"},
+                   {"do": "world", "op": "give", "key": DREW_ONE[len("given:"):], "if_body": "01",
+                    "unless_state": "live"}]
                   + [{"do": "world", "op": "module", "module": "world_pets", "what": "draw", "reply": "0x660b",
                       "if_body": "01", "if_state": "live"}]
                   + [{"do": "failure", "type": "0x660b", "text": NO_DIAMONDS, "if_body": "02"}],
         "0x660c": [{"do": "world", "op": "card", "cards": [card_settings(c) for c in ten_cards()], "reply": "0x660d",
-                    "body": ten_briefs(), "if_body": "01", "unless_state": "live"}]
-                  + paid_draw("0x660d", SUMMON_COUNTERS[2], 10, ten_briefs(), [card_settings(c) for c in ten_cards()])
+                    "body": ten_briefs(), "if_body": "01", "unless_state": "live"},
+                   {"do": "world", "op": "give", "key": DREW_TEN[len("given:"):], "if_body": "01",
+                    "unless_state": "live"}]
+                  + paid_draw("0x660d", SUMMON_COUNTERS[2], 10, ten_briefs(), [card_settings(c) for c in ten_cards()],
+                              DREW_TEN)
                   + [{"do": "failure", "type": "0x660d", "text": NO_DIAMONDS, "if_body": "02"}],
     }
 
 
 NO_GOLD = "Not enough gold."
 NO_DRAWS = "No draws are left today."
+# The account drew one card, or ten (the summon experience follows them).
+DREW_ONE, DREW_TEN = "given:pet drew one", "given:pet drew ten"
 
 
-def paid_draw(reply, price, draws, body, cards):
+def paid_draw(reply, price, draws, body, cards, mark):
     """A live world's draw for gold (cost type 1): refused without a draw
     left, else its price taken (or refused, short of gold) and then the
     cards added. The refusal comes first: the draw's own count would let
@@ -490,7 +500,8 @@ def paid_draw(reply, price, draws, body, cards):
              "unless_state": "pet_draws"},
             {"do": "world", "op": "pay", "currency": "gold", "price": price, "reply": reply, "body": body,
              "lacking": NO_GOLD, "counts": {"pet_draws": -draws}, "if_body": "01",
-             "if_state": ["live", "pet_draws"], "then": [{"do": "world", "op": "card", "cards": cards}]}]
+             "if_state": ["live", "pet_draws"], "then": [{"do": "world", "op": "card", "cards": cards},
+                                                              {"do": "world", "op": "give", "key": mark[len("given:"):]}]}]
 
 
 def hub_list():

@@ -141,9 +141,11 @@ PER_LOGIN = "arrival"
 
 
 class WorldState:
-    def __init__(self, settings, conn=None, carried=None):
+    def __init__(self, settings, conn=None, carried=None, clock_of=None):
         """A login's world from the settings, or, with `carried` (the world
-        the account's last login left, stopped), that world's lasting part."""
+        the account's last login left, stopped), that world's lasting part;
+        with `clock_of` (an earlier world of the run) the server's time of
+        day goes on from that world's, as one server has one clock."""
         s = copy.deepcopy(settings)
         self.conn = conn
         self.lock = threading.RLock()
@@ -199,6 +201,8 @@ class WorldState:
         self.cell = tuple(s.get("cell", [12, 9]))
         if carried is not None:
             self._carry(carried)
+        if clock_of is not None and self.live:
+            self.clock_start = clock_of.seconds()
 
     def _carry(self, last):
         with last.lock:

@@ -565,10 +565,18 @@ TEST_F(WorldStateStandinTest, ALiveWorldsDrawTakesItsGoldAndADrawAndIsRefusedSho
     ASSERT_TRUE(client.ok());
     client.enter("sample1");
     EXPECT_EQ(drawsLeft(client), 3);
-    // One card for 120 of the 1100 gold: Wisp joins the hub, a draw less.
+    // One card for 120 of the 1100 gold: Wisp joins the hub, a draw less;
+    // its detail is its own, as the hub's detail of it.
     const std::vector<WorldFrame> drawn = client.askAll(0x660a, {1});
     ASSERT_NE(lastOf(drawn, 0x660b), nullptr);
     EXPECT_EQ(lastOf(drawn, 0x660b)->flag, 0);
+    {
+        nettest::PacketPtr p = packetOf(*lastOf(drawn, 0x660b));
+        auto detail = decodeReply<PetCardDetailResponse>(p.get(), 0x660b);
+        ASSERT_NE(detail, nullptr);
+        EXPECT_EQ(detail->card.name, "Wisp");
+        EXPECT_NE(detail->description.find("Drifts wherever the wind goes."), std::string::npos) << detail->description;
+    }
     const MoneyPush m = moneyOf(lastOf(drawn, 0x350c));
     EXPECT_EQ(m.delta, -120);
     EXPECT_EQ(m.total, 980u);
@@ -603,6 +611,21 @@ TEST_F(WorldStateStandinTest, ALiveWorldsDrawTakesItsGoldAndADrawAndIsRefusedSho
     const std::vector<WorldFrame> none = client.readUntil(0x660b);
     EXPECT_NE(none.back().flag, 0);
     EXPECT_EQ(packetOf(none.back())->readString(), "No draws are left today.");
+
+    // Logged in again: the day's draws, the summon experience and the
+    // drawn cards are the account's, as it left them.
+    WorldClient again(server->port());
+    ASSERT_TRUE(again.ok());
+    again.enter("sample1");
+    EXPECT_EQ(drawsLeft(again), 0);
+    again.send(0x6608);
+    nettest::PacketPtr counters = packetOf(lastFrame(again.readUntil(0x6609)));
+    counters->readInt();
+    counters->readShort();
+    counters->readInt();
+    counters->readInt();
+    EXPECT_EQ(counters->readInt(), 90u) << "the experience after the single draws";
+    EXPECT_EQ(hubCards(again).size(), 9u);
 }
 
 TEST_F(WorldStateStandinTest, ACoinOfferTakesItsDiamondsAndGivesItsGoldUntilTheDiamondsAreShort) {
@@ -1113,6 +1136,13 @@ TEST_F(WorldStateStandinTest, TheServerClockRunsFromNineFortyOneAndStandsInAStil
             EXPECT_EQ(next, first);
         } else {
             EXPECT_GE(next, first + 1);
+        }
+        // One server, one clock: a login again (another account's or the
+        // same one's) goes on from it rather than from 09:41.
+        for (const char* account : {"sample2", "sample1"}) {
+            WorldClient again(server->port());
+            ASSERT_TRUE(again.ok());
+            EXPECT_GE(clockOf(again.enter(account)), next) << account;
         }
     }
 }

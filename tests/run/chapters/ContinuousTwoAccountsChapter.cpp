@@ -88,8 +88,9 @@ TEST_F(PlayThroughRunTest, ContinuousTwoAccountsALegionFoundedAsSample2AndTheFir
     // world's wait), answered: accepted by the first account, declined by
     // the second.
     const auto invitation = [this](bool accept) {
+        const uint32_t before = PlaySession::received(kTwoInvitation);
         ASSERT_TRUE(push(*play, "world_legion.py", "invite"));
-        ASSERT_TRUE(play->holdUntilReceived(kTwoInvitation, 0)) << "the legion's invitation";
+        ASSERT_TRUE(play->holdUntilReceived(kTwoInvitation, before)) << "the legion's invitation";
         ASSERT_TRUE(play->runUntil([] { return shownPopUp() != nullptr && shownPopUp()->getScale() >= 1; }, 120));
         play->tapAt(PlaySession::viewPointOf(accept ? shownPopUp()->getOkButton() : shownPopUp()->getCancelButton()));
         ASSERT_TRUE(play->waitForPacket(quorvel::msg::legion::kInviteAnswer));
