@@ -36,6 +36,9 @@
 #include "game/world/BlinkSkill.h"
 #include "game/world/GameScene.h"
 #include "game/world/GameWorld.h"
+#include "game/world/SpriteExt1.h"
+#include "game/world/Unit.h"
+#include "engine/quorvelsoft/graphics/CCD.h"
 #include "tests/run/RunTestSupport.h"
 
 namespace runtest {
@@ -166,6 +169,15 @@ quorvel::SkillMenu* skillTree() {
 quorvel::AvatarChange* selection() { return dynamic_cast<quorvel::AvatarChange*>(hudWindow()); }
 
 quorvel::LegionGetInfo* legionWindow() { return dynamic_cast<quorvel::LegionGetInfo*>(hudWindow()); }
+
+sg2d::SGPoint figurePoint(quorvel::Unit* u, float down) {
+    const qv::CCD& b = u->getPicture()->getBoundsRecord();
+    const sg2d::SGPoint w = u->getPicture()->convertToWorldSpace(sg2d::SGPoint(0, b.y1 * (1 - down)));
+    sg2d::SGDirector* d = sg2d::SGDirector::sharedDirector();
+    const sg2d::SGPoint o = d->convertViewToDesign(sg2d::SGPoint(0, 0));
+    const sg2d::SGPoint e = d->convertViewToDesign(sg2d::SGPoint(1, 1));
+    return sg2d::SGPoint((w.x - o.x) / (e.x - o.x), (w.y - o.y) / (e.y - o.y));
+}
 
 quorvel::UndercityUI* dungeonWindow() {
     quorvel::MenuManage* stack = quorvel::GameScene::currentWindows();

@@ -126,6 +126,9 @@ quorvel::AvatarChange* selection();
 quorvel::LegionGetInfo* legionWindow();
 // The dungeon window anywhere in the HUD's stack, or null.
 quorvel::UndercityUI* dungeonWindow();
+// A view point on a unit's figure: `down` of the way from the top of its
+// picture's first frame to its feet, on its axis.
+sg2d::SGPoint figurePoint(quorvel::Unit* u, float down);
 // The pet hub (made when there is none).
 quorvel::PetCardUI* hub();
 // The stable once its surface is built, or null, and the activity that

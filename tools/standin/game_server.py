@@ -120,7 +120,10 @@ saved with 0x590a answer the next 0x5908 (world_autofight.py).
 
 Session world (optional, "world_state" in the script: world_state.py's
 settings): each login (0x200e) starts one world of the session, the roles'
-levels, the wallet, the bag, the pet cards and what was already given.
+levels, the wallet, the bag, the pet cards and what was already given. An
+account that logs in again in the same run finds its world as its last
+login left it (another account's is its own); what is handed over once a
+login (the arrival's gifts) comes again.
 Its own requests (world_state.WorldState.answer) are answered from it; a
 body item {"state": name, "as": "u8"|"u16"|"u32"|"u64"} is one of its
 values and {"state_items": name} one of its lists, read when the answer
@@ -454,11 +457,15 @@ class Connection:
         if server.script.get("world_state") is not None:
             self.new_session()
 
-    def new_session(self):
+    def new_session(self, account=None):
+        """A login's world: the account's own as its last login left it
+        (within this run), or the world as it starts."""
         import world_state
         if self.state is not None:
             self.state.stop()
-        self.state = world_state.WorldState(self.server.script["world_state"], self)
+        self.state = world_state.WorldState(self.server.script["world_state"], self,
+                                            self.server.world_of(account), self.server.clock_world())
+        self.server.keep_world(account, self.state)
 
     def count_answered(self):
         self.server.count_handled(self.unanswered)
@@ -662,8 +669,10 @@ class Connection:
             del bodies[:-64]
             if self.state is not None:
                 if msg_type == SERVER_LOGIN:
-                    # A login is a new session: the world as it starts.
-                    self.new_session()
+                    # A login is a new session: the account's world as it
+                    # was left, or as it starts.
+                    names = request_strings(frame, 0, [0])
+                    self.new_session(names[0] if names else None)
                 if self.state.answer(msg_type, frame):
                     continue
             if self.combat is not None and self.combat.answer(msg_type, frame):
@@ -750,6 +759,10 @@ class Server:
         # Registration adds to it for the run: a copy, the script stays as given.
         self.accounts = {name: dict(entry) for name, entry in accounts.get("table", {}).items()}
         self.accounts_on = "accounts" in script
+        # Each account's session world (world_state.py) as its last login
+        # left it: a login again finds its goods, its level and its legion.
+        self.worlds = {}
+        self.first_world = None
         self.frames = []
         self.bytes_handled = 0
         self.bytes_out = 0
@@ -766,6 +779,26 @@ class Server:
         self.control = socket.socket(socket.AF_INET, socket.SOCK_STREAM)
         self.control.bind(("127.0.0.1", 0))
         self.control.listen(4)
+
+    def world_of(self, account):
+        """The world the account's last login of the run left, or None."""
+        if account is None:
+            return None
+        with self.cond:
+            return self.worlds.get(account)
+
+    def keep_world(self, account, state):
+        with self.cond:
+            if self.first_world is None:
+                self.first_world = state
+            if account is not None:
+                self.worlds[account] = state
+
+    def clock_world(self):
+        """The run's first world, whose clock every later login goes on
+        from (None before the first login)."""
+        with self.cond:
+            return self.first_world
 
     def account_replies(self, account):
         if not self.accounts_on or account is None:

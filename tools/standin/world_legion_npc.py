@@ -182,7 +182,25 @@ def legion(state):
     return state.modules.get(MODULE, {})
 
 
+# The role information's legion (0x2101: u64 id, name, u8 position) when
+# the role is in none.
+NO_POSITION = 255
+
+
+def role_legion(state):
+    """The role's own legion as its information names it at a login: the
+    one it founded, Dawnwatch once joined, else none."""
+    import world_legion
+    if state.holds(FOUNDED):
+        return NEW_LEGION_ID, legion(state).get("name", ""), 0
+    if state.holds(world_legion.JOINED):
+        return world_legion.LEGION_ID, world_legion.NAME, world_legion.POSITION
+    return 0, "", NO_POSITION
+
+
 def value(state, name):
+    if name in ("role_legion_id", "role_legion", "role_position"):
+        return role_legion(state)[("role_legion_id", "role_legion", "role_position").index(name)]
     if name == "name":
         return legion(state).get("name", "")
     if name == "funds":

@@ -30,6 +30,10 @@ def named_entry(actions):
             body[ROLE_INFO_LEVEL] = {"state": "level:%d" % role_id, "as": "u8"}
             for at, currency in ROLE_INFO_WALLET.items():
                 body[at] = {"state": currency, "as": "u32"}
+            # The role's legion as the world has it (founded or joined at an
+            # earlier login of the account).
+            for at, (name, size) in ROLE_INFO_LEGION.items():
+                body[at] = {"state": "module:world_legion_npc:" + name, "as": size}
             out.append(dict(action, body=body, if_role=role_id))
         out.append(dict(action, unless_role=[role[0] for role in roles]))
     return out
@@ -47,6 +51,7 @@ def entry_replies(npcs=None, words=None):
 # among its body items.
 ROLE_INFO_LEVEL = 4
 ROLE_INFO_WALLET = {13: "gold", 14: "coupons", 15: "points", 16: "diamonds"}
+ROLE_INFO_LEGION = {17: ("role_legion_id", "u64"), 18: ("role_legion", "u32"), 19: ("role_position", "u8")}
 
 
 UNREAD_MAILS = success("0x4a04", [{"u16": 2}])

@@ -163,7 +163,7 @@ def _card(state, card_id):
     held = next((c for c in state.pets if c[0] == card_id), None)
     if held is not None:
         return world_pets.as_card(held)
-    return next((c for c in world_pets.CARDS + [world_pets.DRAWN] + world_pets.ten_cards() if c[0] == card_id),
+    return next((c for c in world_pets.CARDS + world_pets.DRAWS + world_pets.ten_cards() if c[0] == card_id),
                 None)
 
 

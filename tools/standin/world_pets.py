@@ -14,8 +14,9 @@ tag text, u8 tag colour, u32 assist slot, u32 actor, u32 extra.
                           text, u8 extra), u16 bonus, description
   0x6606 call / dismiss -> 0x6607 (empty); calling out Nova is refused
                           with REFUSED_CALL
-  0x660e lock          -> 0x660f (empty), then 0x663e: the card with its
-                          lock turned, and its two note bytes
+  0x660e lock          -> 0x660f (empty), then 0x663e: the held card with
+                          its lock turned (the session keeps it), and its
+                          two note bytes; a card not held is refused
   0x663a leave array   -> 0x663b (empty)
   0x662f hub left      -> until a card's detail was asked (0x6602): 0x662e:
                           u16 icon 7, "Pip", u8 grade 12 (a card obtained),
@@ -25,8 +26,8 @@ tag text, u8 tag colour, u32 assist slot, u32 actor, u32 extra.
 
 Choosing, selling, upgrading and evolving (the card of both pages: Moss):
   0x6612 upgrade sources -> 0x6613: u16 count, each card of UPGRADE_SOURCES
-                          the session still holds (body, u32 experience,
-                          u32 cost); Moss among them
+                          the session still holds and has not locked (body,
+                          u32 experience, u32 cost); Moss among them
   0x6614 upgrade preview -> 0x6615: u64 id, u8 levels 1, u32 +4, u32 +6,
                           u32 5
   0x6616 upgrade       -> 0x6617: Moss's body at level 13, for the
@@ -37,28 +38,35 @@ Choosing, selling, upgrading and evolving (the card of both pages: Moss):
                           colour), u8 material grade, material name, u16
                           count 2, u8 state 0
   0x662a evolution sources -> 0x662b: u8 0, "", u16 0, u16 count, the
-                          session's cards of the material's element (Water:
-                          at first Tide alone, one of the two)
+                          session's unlocked cards of the material's element
+                          (Water: at first Tide alone, one of the two)
   0x662c evolve        -> 0x662d: EVOLVED in the layout of 0x6603 when the
                           materials are two held Water cards other than
                           the card; else refused with NOT_ENOUGH
   0x6630 sale list     -> 0x6631: u16 count, the cards of FOR_SALE the
-                          session still holds
+                          session still holds, a locked one with its lock
+                          (which the picker shows and will not tick)
   0x6632 sale (u16 count, u64 ids) -> 0x6633: SOLD_TEXT with the sold
                           cards' sale values, paid in gold; the hub's list
-                          (0x6600) then leaves them out
+                          (0x6600) then leaves them out; a locked card named
+                          refuses the whole sale (LOCKED)
+
+A locked card is never spent: the material lists leave it out (their
+entries carry no lock to show) and an upgrade, an evolution or a sale that
+names one is refused with LOCKED, nothing taken.
 
 Summoning (the summon window and its ten-result window):
   0x6608 summon counters -> 0x6609: u32 cost one 120, u16 draws left (the
                           session's, 3 at a login; live, each draw one less),
                           u32 cost ten 1000, u32 stock 7, u32 experience,
-                          u32 needed 100: 40/100 until a single draw
-                          (0x660a), 90/100 after it until a ten-card draw
-                          (0x660c), 10/100 after that
+                          u32 needed 100: 40/100 until the account's first
+                          single draw (0x660a), 90/100 after it until a
+                          ten-card draw (0x660c), 10/100 after that
   0x660a one card      -> cost type 1: 0x660b: DRAWN in the layout of
                           0x6603 (live, for 120 of the session's gold and
-                          a draw, or refused: NO_GOLD, NO_DRAWS); cost type
-                          2: refused with NO_DIAMONDS
+                          a draw, the day's next card of DRAWS, or refused:
+                          NO_GOLD, NO_DRAWS); cost type 2: refused with
+                          NO_DIAMONDS
   0x660c ten cards     -> cost type 1: 0x660d: u16 count 10, the briefs of
                           TEN (u64 id, u8 level, u8 grade, u16 icon, name,
                           tag, u8 tag colour, u32 score), one of grade 5;
@@ -95,6 +103,8 @@ SOLD_TEXT = "Sold for %d gold."
 NOTHING_SOLD = "Choose the cards to sell first."
 NOT_A_MATERIAL = "That card cannot feed this one."
 NOT_ENOUGH = "Not enough material"
+LOCKED = "A locked card cannot be spent or sold."
+NOT_HELD = "You have no such card."
 UPGRADE_PREVIEW = (1, 4, 6, 5)
 UPGRADED_LEVEL = 13
 # The evolution: Moss's next stage and the material it needs.
@@ -113,6 +123,8 @@ DESCRIPTIONS = {
     "Gale": ("Never still, never lost.", "Feeds on mountain air."),
     "Stone": ("Sleeps all day and most of the night.", "Feeds on pebbles."),
     "Wisp": ("Drifts wherever the wind goes.", "Feeds on dew."),
+    "Fern": ("Shy in the sun, bold in the shade.", "Feeds on moss."),
+    "Puff": ("Light as a seed.", "Feeds on pollen."),
 }
 
 # Summoning: the counters (cost one, draws left, cost ten, stock), the
@@ -122,6 +134,11 @@ SUMMON_EXP = (40, 90, 10)
 SUMMON_NEED = 100
 NO_DIAMONDS = "Not enough diamonds"
 DRAWN = (0x5201, "Wisp", 7, 1, 30, 9, (22, 30), "Drifts on the wind", 700, 0, 0, 0, 1, "Air", 4, 0)
+# A live world's single draws of a day, in turn (as many as its draws): each
+# a card of its own, so every paid draw adds one to the hub.
+DRAWS = [DRAWN,
+         (0x5202, "Fern", 3, 1, 30, 6, (18, 26), "Grows in the shade", 520, 0, 0, 0, 1, "Wood", 2, 0),
+         (0x5203, "Puff", 5, 1, 30, 4, (14, 20), "Floats when happy", 450, 0, 0, 0, 1, "Air", 1, 0)]
 # id, level, grade, icon, name, tag, tag colour, score; one of grade 5.
 TEN = [(0x5301 + n, 1, grade, 1 + n % 7, name, tag, colour, 100 + 10 * n)
        for n, (grade, name, tag, colour) in enumerate([
@@ -276,8 +293,12 @@ def held_named(state, names):
     return [held[name] for name in names if name in held]
 
 
+# A card's lock among its fields (card_body's layout).
+LOCK = 11
+
+
 def _evolution_materials(state):
-    return [c for c in _held(state) if c[13] == MATERIAL_TAG]
+    return [c for c in _held(state) if c[13] == MATERIAL_TAG and not c[LOCK]]
 
 
 def items(state, what):
@@ -286,7 +307,7 @@ def items(state, what):
             return _listed([c for c in _held(state) if c[1] in FOR_SALE])
         if what == "upgrade_sources":
             costs = {name: (exp, cost) for name, exp, cost in UPGRADE_SOURCES}
-            cards = held_named(state, [name for name, _exp, _cost in UPGRADE_SOURCES])
+            cards = [c for c in held_named(state, [name for name, _exp, _cost in UPGRADE_SOURCES]) if not c[LOCK]]
             out = [{"u16": len(cards)}]
             for card in cards:
                 exp, cost = costs[card[1]]
@@ -320,6 +341,8 @@ def run(state, action, request, reply_type):
         with state.lock:
             asked = set(_asked_ids(request))
             sold = [c for c in _held(state) if c[0] in asked and c[1] in FOR_SALE]
+        if any(c[LOCK] for c in sold):
+            return _refuse(state, reply_type, LOCKED)
         if not sold:
             return _refuse(state, reply_type, NOTHING_SOLD)
         gain = sum(sale_value(c) for c in sold)
@@ -333,11 +356,13 @@ def run(state, action, request, reply_type):
             materials = [held.get(i) for i in _asked_ids(request, 8)]
             if not materials or any(m is None or m[1] not in costs for m in materials):
                 return _refuse(state, reply_type, NOT_A_MATERIAL)
+            if any(m[LOCK] for m in materials):
+                return _refuse(state, reply_type, LOCKED)
             price = sum(costs[m[1]] for m in materials)
             if not state.pay("gold", price):
                 return _refuse(state, reply_type, NO_GOLD)
         state.money_push("gold", -price)
-        state.run({"do": "world", "op": "card", "replace": action["replace"], "spent": True,
+        state.run({"do": "world", "op": "card", "replace": _keeping_lock(state, action["replace"]), "spent": True,
                    "reply": "0x%04x" % reply_type, "body": action["body"]}, None, request)
         return
     if what == "evolve":
@@ -347,14 +372,72 @@ def run(state, action, request, reply_type):
             asked = _asked_ids(request, 8)
             materials = {c[0] for c in _evolution_materials(state)} - {card_id}
             held = {c[0] for c in _held(state)}
+            locked = {c[0] for c in _held(state) if c[LOCK]}
+            if locked & set(asked):
+                return _refuse(state, reply_type, LOCKED)
             enough = (card_id in held and len(asked) == MATERIAL[2] and len(set(asked)) == len(asked)
                       and all(i in materials for i in asked))
         if not enough:
             return _refuse(state, reply_type, NOT_ENOUGH)
-        state.run({"do": "world", "op": "card", "replace": action["replace"], "spent": True,
+        state.run({"do": "world", "op": "card", "replace": _keeping_lock(state, action["replace"]), "spent": True,
                    "reply": "0x%04x" % reply_type, "body": action["body"]}, None, request)
         return
+    if what == "draw":
+        return _draw_one(state, reply_type)
+    if what == "lock":
+        # u64 the card, u8 its lock as the client shows it: the held card's
+        # own lock is what turns.
+        body = request[12:] if request is not None else b""
+        card_id = int.from_bytes(body[:8], "little") if len(body) >= 8 else None
+        with state.lock:
+            at = next((i for i, c in enumerate(state.pets) if c[0] == card_id), None)
+            if at is not None:
+                state.pets[at][LOCK] = 0 if state.pets[at][LOCK] else 1
+                card = as_card(state.pets[at])
+        if at is None:
+            return _refuse(state, reply_type, NOT_HELD)
+        state.send(reply_type, b"")
+        state.send(LOCK_PUSH, game_server.encode_body(card_body(card) + notes(card), request, state))
+        return
     raise ValueError("the pet cards have no operation %r" % what)
+
+
+def _draw_one(state, reply_type):
+    """A live world's single draw (cost type 1): refused without a draw
+    left or short of gold; else the gold and a draw taken, and the day's
+    next card of DRAWS joins the hub."""
+    import game_server
+    cost = SUMMON_COUNTERS[0]
+    with state.lock:
+        left = state.counters.get("pet_draws", 0)
+        if left <= 0:
+            return _refuse(state, reply_type, NO_DRAWS)
+        if not state.pay("gold", cost):
+            return _refuse(state, reply_type, NO_GOLD)
+        state.counters["pet_draws"] = left - 1
+        state.given.add(DREW_ONE[len("given:"):])
+        card = DRAWS[min(max(0, SUMMON_COUNTERS[1] - left), len(DRAWS) - 1)]
+    # Its detail as the hub's detail then shows it: its own skills and text.
+    state.send(reply_type, game_server.encode_body(detail_body(card, session=True), None, state))
+    state.money_push("gold", -cost)
+    state.run({"do": "world", "op": "card", "cards": [card_settings(card)]})
+
+
+def _keeping_lock(state, cards):
+    """The changed cards (an upgrade, an evolution) with the lock their held
+    card has: a change never undoes the player's lock."""
+    with state.lock:
+        locks = {c[0]: c[LOCK] for c in state.pets}
+    out = []
+    for card in cards:
+        card = list(card)
+        card[LOCK] = locks.get(card[0], card[LOCK])
+        out.append(card)
+    return out
+
+
+# The card's new state after a lock.
+LOCK_PUSH = 0x663E
 
 
 def summon_counters(exp):
@@ -376,30 +459,39 @@ def summoning():
     """The answers of the summon window and its ten-result window."""
     before, after_one, after_ten = SUMMON_EXP
     return {
-        "0x6608": [success("0x6609", summon_counters(before), unseen="0x660a", unseen_body="01"),
-                   success("0x6609", summon_counters(after_one), seen="0x660a", seen_body="01",
-                                 unseen="0x660c", unseen_body="01"),
-                   success("0x6609", summon_counters(after_ten), seen="0x660c", seen_body="01")],
+        # The experience by the draws the account made (kept across its
+        # logins), not by what this connection asked.
+        "0x6608": [success("0x6609", summon_counters(before), unless_state="any_of:" + DREW_ONE + "|" + DREW_TEN),
+                   success("0x6609", summon_counters(after_one), if_state=DREW_ONE, unless_state=DREW_TEN),
+                   success("0x6609", summon_counters(after_ten), if_state=DREW_TEN)],
         # A drawn card joins the hub's list (the session world's cards).
         # Live, a draw takes its gold and one of the day's draws (ten take
         # what is left), or is refused with why; still, as the pictures
         # were drawn.
         "0x660a": [{"do": "world", "op": "card", "cards": [card_settings(DRAWN)], "reply": "0x660b",
-                    "body": detail_body(DRAWN), "if_body": "01", "unless_state": "live"}]
-                  + paid_draw("0x660b", SUMMON_COUNTERS[0], 1, detail_body(DRAWN), [card_settings(DRAWN)])
+                    "body": detail_body(DRAWN), "if_body": "01", "unless_state": "live"},
+                   {"do": "world", "op": "give", "key": DREW_ONE[len("given:"):], "if_body": "01",
+                    "unless_state": "live"}]
+                  + [{"do": "world", "op": "module", "module": "world_pets", "what": "draw", "reply": "0x660b",
+                      "if_body": "01", "if_state": "live"}]
                   + [{"do": "failure", "type": "0x660b", "text": NO_DIAMONDS, "if_body": "02"}],
         "0x660c": [{"do": "world", "op": "card", "cards": [card_settings(c) for c in ten_cards()], "reply": "0x660d",
-                    "body": ten_briefs(), "if_body": "01", "unless_state": "live"}]
-                  + paid_draw("0x660d", SUMMON_COUNTERS[2], 10, ten_briefs(), [card_settings(c) for c in ten_cards()])
+                    "body": ten_briefs(), "if_body": "01", "unless_state": "live"},
+                   {"do": "world", "op": "give", "key": DREW_TEN[len("given:"):], "if_body": "01",
+                    "unless_state": "live"}]
+                  + paid_draw("0x660d", SUMMON_COUNTERS[2], 10, ten_briefs(), [card_settings(c) for c in ten_cards()],
+                              DREW_TEN)
                   + [{"do": "failure", "type": "0x660d", "text": NO_DIAMONDS, "if_body": "02"}],
     }
 
 
 NO_GOLD = "Not enough gold."
 NO_DRAWS = "No draws are left today."
+# The account drew one card, or ten (the summon experience follows them).
+DREW_ONE, DREW_TEN = "given:pet drew one", "given:pet drew ten"
 
 
-def paid_draw(reply, price, draws, body, cards):
+def paid_draw(reply, price, draws, body, cards, mark):
     """A live world's draw for gold (cost type 1): refused without a draw
     left, else its price taken (or refused, short of gold) and then the
     cards added. The refusal comes first: the draw's own count would let
@@ -408,7 +500,8 @@ def paid_draw(reply, price, draws, body, cards):
              "unless_state": "pet_draws"},
             {"do": "world", "op": "pay", "currency": "gold", "price": price, "reply": reply, "body": body,
              "lacking": NO_GOLD, "counts": {"pet_draws": -draws}, "if_body": "01",
-             "if_state": ["live", "pet_draws"], "then": [{"do": "world", "op": "card", "cards": cards}]}]
+             "if_state": ["live", "pet_draws"], "then": [{"do": "world", "op": "card", "cards": cards},
+                                                              {"do": "world", "op": "give", "key": mark[len("given:"):]}]}]
 
 
 def hub_list():
@@ -424,12 +517,8 @@ def replies():
             calls.append({"do": "failure", "type": "0x6607", "text": REFUSED_CALL, "if_body": id_hex(card[0]) + "01"})
         else:
             calls.append(success("0x6607", [], if_body=id_hex(card[0]) + "01"))
-    locks = []
-    for card in CARDS:
-        for was in (0, 1):
-            prefix = id_hex(card[0]) + "%02x" % was
-            locks.append(success("0x660f", [], if_body=prefix))
-            locks.append(success("0x663e", card_body(card, locked=1 - was) + notes(card), if_body=prefix))
+    # The session's card turns its lock (run above).
+    locks = [{"do": "world", "op": "module", "module": "world_pets", "what": "lock", "reply": "0x660f"}]
     answers = {
         # Still, the hub is empty until it was left once (the pictures'
         # first visit); a live world lists the session's cards from the
@@ -440,7 +529,7 @@ def replies():
         # A card's detail shows it as the session has it (a level up, its
         # next stage), the drawn ones too.
         "0x6602": [success("0x6603", detail_body(card, session=True), if_body=id_hex(card[0]))
-                   for card in CARDS + [DRAWN] + ten_cards()],
+                   for card in CARDS + DRAWS + ten_cards()],
         "0x6606": calls,
         "0x660e": locks,
         "0x663a": [success("0x663b", [])],

@@ -14,7 +14,9 @@ u32 n items (u32 item, u32 count, u32 icon, u8 quality, name).
   0xd056 legions      -> first an error (flag 1, LEGIONS_BUSY), then
                          0xd057: u32 figure, u32 own rank, u16 30 rows; the
                          own rank and figure are Dawnwatch's row once the
-                         role joined it (world_legion.py), else 0 and 0
+                         role joined it (world_legion.py), rank 0 and the
+                         role's battle power for a legion it founded
+                         (world_legion_npc.py), else 0 and 0
   0xd058 mounts       -> 0xd059: u32 figure, u16 own ranks 7, 3, 0,
                          u16 50 rows
   0x5c29 arena        -> 0xd05a: u32 figure, u32 own rank 5, u32 60 rows
@@ -83,13 +85,18 @@ def own_legion(n):
 
 
 def legion_ranking(n):
-    """Ranked once the role is in the legion; not ranked (0, 0) before."""
+    """Ranked once the role is in the legion; not ranked (0, 0) before. A
+    legion the role founded has its one member's power, below every listed
+    row: not ranked, with that power."""
+    import world_legion_npc
     rank, figure = own_legion(n)
     rows = legion_rows(n)
     return [success("0xd057", head(FIGURES["legion"], 0, False, n) + rows, after_first=True,
-                    unless_state=world_legion.JOINED),
+                    unless_state=world_legion.IN_ANY),
             success("0xd057", head(figure, rank, False, n) + rows, after_first=True,
-                    if_state=world_legion.JOINED)]
+                    if_state=world_legion.JOINED, unless_state=world_legion_npc.FOUNDED),
+            success("0xd057", head(FIGURES["capable"], 0, False, n) + rows, after_first=True,
+                    if_state=world_legion_npc.FOUNDED)]
 
 
 def mount_rows(n):

@@ -4,8 +4,9 @@ the pet cards and what was already given (arrival gifts, invitations).
 
 world.py builds the settings (settings()'s layout, plain JSON) from its
 modules' sample values and puts them in the script as "world_state";
-game_server.py starts a WorldState from them at each login (0x200e), so
-every answer of the session reads the same numbers and every action that
+game_server.py starts a WorldState from them at each login (0x200e), or
+from the lasting part of the account's world its last login left (LASTING),
+so every answer of the session reads the same numbers and every action that
 changes them (a purchase, a summon, a refresh) changes them for all the
 others. The modules' answers read it by body items ({"state": "gold"},
 {"state_items": "bag"}) and change it by "world" actions (op below).
@@ -129,8 +130,22 @@ def _string(text):
     return struct.pack("<H", len(data)) + data + b"\x45"
 
 
+# What the world keeps of an account from one login to its next: its roles,
+# goods, cards, counts, friends, partner and the modules' data. The clocks,
+# the events and the timed offers are the login's own.
+LASTING = ("roles", "wallet", "bag", "bag_cells", "fashion", "fashion_cells", "pets", "counters", "friends",
+           "modules", "partner", "next_number")
+# The marks of what the arrival hands over once a login (world.py's
+# once_per_login, the arrival's pay): a login again brings them again.
+PER_LOGIN = "arrival"
+
+
 class WorldState:
-    def __init__(self, settings, conn=None):
+    def __init__(self, settings, conn=None, carried=None, clock_of=None):
+        """A login's world from the settings, or, with `carried` (the world
+        the account's last login left, stopped), that world's lasting part;
+        with `clock_of` (an earlier world of the run) the server's time of
+        day goes on from that world's, as one server has one clock."""
         s = copy.deepcopy(settings)
         self.conn = conn
         self.lock = threading.RLock()
@@ -184,6 +199,16 @@ class WorldState:
         # cell the player last walked to.
         self.scene = 0
         self.cell = tuple(s.get("cell", [12, 9]))
+        if carried is not None:
+            self._carry(carried)
+        if clock_of is not None and self.live:
+            self.clock_start = clock_of.seconds()
+
+    def _carry(self, last):
+        with last.lock:
+            for name in LASTING:
+                setattr(self, name, copy.deepcopy(getattr(last, name)))
+            self.given = {key for key in last.given if not key.startswith(PER_LOGIN)}
 
     # ---- the session's clock
 
@@ -367,7 +392,7 @@ class WorldState:
                 held = next((c for c in self.pets if c[0] == card_id), None)
                 if held is not None:
                     return world_pets.card_body(world_pets.as_card(held))
-                sample = next((c for c in world_pets.CARDS + [world_pets.DRAWN] + world_pets.ten_cards()
+                sample = next((c for c in world_pets.CARDS + world_pets.DRAWS + world_pets.ten_cards()
                                if c[0] == card_id), None)
                 return world_pets.card_body(sample) if sample is not None else []
             if name.startswith("module:"):

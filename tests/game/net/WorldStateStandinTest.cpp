@@ -557,16 +557,26 @@ uint16_t drawsLeft(WorldClient& client) {
     return p->readShort();
 }
 
+std::map<std::string, int> hubCards(WorldClient& client);
+
 TEST_F(WorldStateStandinTest, ALiveWorldsDrawTakesItsGoldAndADrawAndIsRefusedShortOfEither) {
     ASSERT_NO_FATAL_FAILURE(start({"--inventory", "--pets"}, false));
     WorldClient client(server->port());
     ASSERT_TRUE(client.ok());
     client.enter("sample1");
     EXPECT_EQ(drawsLeft(client), 3);
-    // One card for 120 of the 1100 gold: Wisp joins the hub, a draw less.
+    // One card for 120 of the 1100 gold: Wisp joins the hub, a draw less;
+    // its detail is its own, as the hub's detail of it.
     const std::vector<WorldFrame> drawn = client.askAll(0x660a, {1});
     ASSERT_NE(lastOf(drawn, 0x660b), nullptr);
     EXPECT_EQ(lastOf(drawn, 0x660b)->flag, 0);
+    {
+        nettest::PacketPtr p = packetOf(*lastOf(drawn, 0x660b));
+        auto detail = decodeReply<PetCardDetailResponse>(p.get(), 0x660b);
+        ASSERT_NE(detail, nullptr);
+        EXPECT_EQ(detail->card.name, "Wisp");
+        EXPECT_NE(detail->description.find("Drifts wherever the wind goes."), std::string::npos) << detail->description;
+    }
     const MoneyPush m = moneyOf(lastOf(drawn, 0x350c));
     EXPECT_EQ(m.delta, -120);
     EXPECT_EQ(m.total, 980u);
@@ -583,16 +593,39 @@ TEST_F(WorldStateStandinTest, ALiveWorldsDrawTakesItsGoldAndADrawAndIsRefusedSho
     size_t wisps = 0;
     for (const auto& card : hub->cards) wisps += card->name == "Wisp";
     EXPECT_EQ(wisps, 1u);
-    // Two more single draws, then none are left.
+    // Two more single draws, each its price and a card of its own (Fern,
+    // Puff) in the hub, then none are left.
     for (int n = 0; n < 2; ++n) {
-        client.send(0x660a, {1});
-        EXPECT_EQ(lastFrame(client.readUntil(0x660b)).flag, 0);
+        const std::vector<WorldFrame> more = client.askAll(0x660a, {1});
+        ASSERT_NE(lastOf(more, 0x660b), nullptr);
+        EXPECT_EQ(lastOf(more, 0x660b)->flag, 0);
+        EXPECT_EQ(moneyOf(lastOf(more, 0x350c)).total, 980u - 120u * uint32_t(n + 1));
     }
     EXPECT_EQ(drawsLeft(client), 0);
+    {
+        const std::map<std::string, int> cards = hubCards(client);
+        EXPECT_EQ(cards.size(), 9u) << "the six and one card a draw";
+        EXPECT_EQ(cards.count("Wisp") + cards.count("Fern") + cards.count("Puff"), 3u);
+    }
     client.send(0x660a, {1});
     const std::vector<WorldFrame> none = client.readUntil(0x660b);
     EXPECT_NE(none.back().flag, 0);
     EXPECT_EQ(packetOf(none.back())->readString(), "No draws are left today.");
+
+    // Logged in again: the day's draws, the summon experience and the
+    // drawn cards are the account's, as it left them.
+    WorldClient again(server->port());
+    ASSERT_TRUE(again.ok());
+    again.enter("sample1");
+    EXPECT_EQ(drawsLeft(again), 0);
+    again.send(0x6608);
+    nettest::PacketPtr counters = packetOf(lastFrame(again.readUntil(0x6609)));
+    counters->readInt();
+    counters->readShort();
+    counters->readInt();
+    counters->readInt();
+    EXPECT_EQ(counters->readInt(), 90u) << "the experience after the single draws";
+    EXPECT_EQ(hubCards(again).size(), 9u);
 }
 
 TEST_F(WorldStateStandinTest, ACoinOfferTakesItsDiamondsAndGivesItsGoldUntilTheDiamondsAreShort) {
@@ -810,6 +843,29 @@ std::vector<uint8_t> withMaterials(uint64_t card, const std::vector<uint64_t>& m
     return body;
 }
 
+// A card's lock turned (0x660e: u64 the card, u8 its lock as shown): the
+// answer's flag, and the card's lock as the push after it (0x663e) has it
+// (-1 without one).
+struct LockTurn {
+    int flag = -1;
+    int locked = -1;
+};
+
+LockTurn turnLock(WorldClient& client, uint64_t card, uint8_t was) {
+    std::vector<uint8_t> body;
+    for (int i = 0; i < 8; ++i) body.push_back(uint8_t(card >> (8 * i)));
+    body.push_back(was);
+    const std::vector<WorldFrame> frames = client.askAll(0x660e, body);
+    LockTurn out;
+    if (const WorldFrame* answer = lastOf(frames, 0x660f)) out.flag = answer->flag;
+    if (const WorldFrame* push = lastOf(frames, 0x663e)) {
+        nettest::PacketPtr p = packetOf(*push);
+        PetCardChangedPush changed;
+        if (changed.decode(p.get())) out.locked = changed.card.locked;
+    }
+    return out;
+}
+
 TEST_F(WorldStateStandinTest, AnUpgradeAndAnEvolutionChangeTheCardInTheHubAndSpendTheMaterials) {
     ASSERT_NO_FATAL_FAILURE(start({"--pets"}));
     WorldClient client(server->port());
@@ -819,7 +875,9 @@ TEST_F(WorldStateStandinTest, AnUpgradeAndAnEvolutionChangeTheCardInTheHubAndSpe
     std::map<std::string, int> cards = hubCards(client);
     ASSERT_EQ(cards.count("Moss"), 1u);
     ASSERT_EQ(cards.count("Ember"), 1u);
-    // Moss (0x5101) fed Ember (0x5102): Moss a level up, Ember gone.
+    // Moss (0x5101) fed Ember (0x5102, unlocked first): Moss a level up,
+    // Ember gone.
+    ASSERT_EQ(turnLock(client, 0x5102, 1).locked, 0);
     client.send(0x6616, withMaterials(0x5101, {0x5102}));
     EXPECT_EQ(lastFrame(client.readUntil(0x6617)).flag, 0);
     cards = hubCards(client);
@@ -860,7 +918,9 @@ TEST_F(WorldStateStandinTest, ASaleTakesTheCardsNamedAndAnUpgradeTakesItsMateria
     ASSERT_TRUE(client.ok());
     client.enter("sample1");
     client.send(0x662f);
-    // 1000 gold. Moss (0x5101) fed Ember (0x5102, 800 gold): 200 left.
+    // 1000 gold. Moss (0x5101) fed Ember (0x5102, unlocked first, 800
+    // gold): 200 left.
+    ASSERT_EQ(turnLock(client, 0x5102, 1).locked, 0);
     std::vector<WorldFrame> frames = client.askAll(0x6616, withMaterials(0x5101, {0x5102}));
     ASSERT_NE(lastOf(frames, 0x6617), nullptr);
     EXPECT_EQ(lastOf(frames, 0x6617)->flag, 0);
@@ -1076,6 +1136,13 @@ TEST_F(WorldStateStandinTest, TheServerClockRunsFromNineFortyOneAndStandsInAStil
             EXPECT_EQ(next, first);
         } else {
             EXPECT_GE(next, first + 1);
+        }
+        // One server, one clock: a login again (another account's or the
+        // same one's) goes on from it rather than from 09:41.
+        for (const char* account : {"sample2", "sample1"}) {
+            WorldClient again(server->port());
+            ASSERT_TRUE(again.ok());
+            EXPECT_GE(clockOf(again.enter(account)), next) << account;
         }
     }
 }
@@ -2546,15 +2613,17 @@ TEST_F(WorldStateStandinTest, AFoundedLegionTakesItsPriceIsTheRolesOwnAndCountsI
         nettest::PacketPtr p = packetOf(lastFrame(client.readUntil(0x38fd)));
         return p->readLong() != 0 ? p->readString() : std::string();
     };
+    // Each case its own account: an account's world stays for the run.
     struct Case {
         int bladesFirst;  // Ember Blades bought at Brisk's (480 each) before
         bool founds;
-    } cases[] = {{2, false}, {0, true}};
+        const char* account;
+    } cases[] = {{2, false, "sample1"}, {0, true, "sample2"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.bladesFirst);
         WorldClient client(server->port());
         ASSERT_TRUE(client.ok());
-        client.enter("sample2");
+        client.enter(c.account);
         uint32_t gold = 1100;
         for (int i = 0; i < c.bladesFirst; ++i) {
             client.askAll(0x2602, npcShopBuy(3, 1201));
@@ -2964,7 +3033,8 @@ TEST_F(WorldStateStandinTest, EveryPetPickerOffersOnlyTheCardsTheWorldStillHolds
     ASSERT_TRUE(client.ok());
     client.enter("sample1");
     client.send(0x662f);
-    EXPECT_EQ(upgradeSources(client), (std::vector<std::string>{"Moss", "Tide", "Stone", "Ember"}));
+    // Ember is locked: no material.
+    EXPECT_EQ(upgradeSources(client), (std::vector<std::string>{"Moss", "Tide", "Stone"}));
     EXPECT_EQ(evolutionSources(client), (std::vector<std::string>{"Tide"}));
     EXPECT_EQ(assistCandidates(client), (std::vector<std::string>{"Ember", "Tide", "Stone"}));
     EXPECT_EQ(forSale(client), (std::vector<std::string>{"Tide", "Stone", "Nova"}));
@@ -2972,14 +3042,14 @@ TEST_F(WorldStateStandinTest, EveryPetPickerOffersOnlyTheCardsTheWorldStillHolds
     const std::vector<WorldFrame> sale = client.askAll(0x6632, cardIds({0x5103}));
     ASSERT_NE(lastOf(sale, 0x6633), nullptr);
     EXPECT_EQ(lastOf(sale, 0x6633)->flag, 0);
-    EXPECT_EQ(upgradeSources(client), (std::vector<std::string>{"Moss", "Stone", "Ember"}));
+    EXPECT_EQ(upgradeSources(client), (std::vector<std::string>{"Moss", "Stone"}));
     EXPECT_TRUE(evolutionSources(client).empty());
     EXPECT_EQ(assistCandidates(client), (std::vector<std::string>{"Ember", "Stone"}));
     EXPECT_EQ(forSale(client), (std::vector<std::string>{"Stone", "Nova"}));
     // Stone (0x5105) spent on Moss: gone from the materials and the array too.
     client.send(0x6616, withMaterials(0x5101, {0x5105}));
     EXPECT_EQ(lastFrame(client.readUntil(0x6617)).flag, 0);
-    EXPECT_EQ(upgradeSources(client), (std::vector<std::string>{"Moss", "Ember"}));
+    EXPECT_EQ(upgradeSources(client), (std::vector<std::string>{"Moss"}));
     EXPECT_EQ(assistCandidates(client), (std::vector<std::string>{"Ember"}));
     EXPECT_EQ(forSale(client), (std::vector<std::string>{"Nova"}));
 }
@@ -3135,4 +3205,183 @@ TEST_F(WorldStateStandinTest, BloodSoulDevourAndUpgradeMoveTheStrengthByTheCards
     EXPECT_EQ(cards[kDusk], std::make_pair(8, int(BloodSoulCard::kStateNormal)));
     EXPECT_EQ(cards.count(2007), 0u) << "Thorn devoured";
     EXPECT_EQ(cards.count(kFrost), 1u);
+}
+
+namespace {
+
+// The sale list's cards by name with their lock, as the picker reads them
+// (the sale list keeps each card's lock).
+std::map<std::string, int> saleLocks(WorldClient& client) {
+    std::map<std::string, int> out;
+    auto list = askReply<PetCardSaleListResponse>(client, 0x6630, {}, 0x6631);
+    EXPECT_TRUE(list) << "the sale list";
+    if (list) {
+        for (const auto& card : list->cards) out[card->name] = card->locked;
+    }
+    return out;
+}
+
+std::map<std::string, int> hubLocks(WorldClient& client) {
+    std::map<std::string, int> out;
+    auto hub = askReply<PetCardListResponse>(client, 0x6600, {}, 0x6601);
+    EXPECT_TRUE(hub) << "the hub";
+    if (hub) {
+        for (const auto& card : hub->cards) out[card->name] = card->locked;
+    }
+    return out;
+}
+
+}  // namespace
+
+// A lock is the world's: the hub, the pickers and the requests all follow
+// it. A locked card is no material (the material lists carry no lock to
+// show), stays in the sale list with its lock, and an upgrade, an
+// evolution or a sale that names it is refused, nothing taken.
+TEST_F(WorldStateStandinTest, ALockedCardIsNoMaterialIsListedForSaleWithItsLockAndIsNeverSpentOrSold) {
+    ASSERT_NO_FATAL_FAILURE(start({"--pets"}));
+    WorldClient client(server->port());
+    ASSERT_TRUE(client.ok());
+    client.enter("sample1");
+    client.send(0x662f);
+    // Tide (0x5103) locked: the hub and the sale list show its lock.
+    const LockTurn locked = turnLock(client, 0x5103, 0);
+    EXPECT_EQ(locked.flag, 0);
+    EXPECT_EQ(locked.locked, 1);
+    EXPECT_EQ(hubLocks(client)["Tide"], 1);
+    EXPECT_EQ(saleLocks(client), (std::map<std::string, int>{{"Nova", 0}, {"Stone", 0}, {"Tide", 1}}));
+    EXPECT_EQ(upgradeSources(client), (std::vector<std::string>{"Moss", "Stone"})) << "Ember and Tide locked";
+    EXPECT_TRUE(evolutionSources(client).empty());
+
+    // Each request naming a locked card is refused with why; nothing moves.
+    const struct {
+        uint16_t type, reply;
+        std::vector<uint8_t> body;
+    } named[] = {{0x6616, 0x6617, withMaterials(0x5101, {0x5105, 0x5102})},
+                 {0x6616, 0x6617, withMaterials(0x5101, {0x5103})},
+                 {0x6632, 0x6633, cardIds({0x5106, 0x5103})},
+                 {0x662c, 0x662d, withMaterials(0x5101, {0x5103, 0x5102})}};
+    for (const auto& c : named) {
+        SCOPED_TRACE(c.type);
+        const std::vector<WorldFrame> frames = client.askAll(c.type, c.body);
+        ASSERT_NE(lastOf(frames, c.reply), nullptr);
+        EXPECT_NE(lastOf(frames, c.reply)->flag, 0);
+        EXPECT_EQ(packetOf(*lastOf(frames, c.reply))->readString(), "A locked card cannot be spent or sold.");
+        EXPECT_EQ(countOf(frames, 0x350c), 0u) << "no gold moved";
+    }
+    EXPECT_EQ(hubCards(client).size(), 6u) << "every card stays";
+
+    // Unlocked again, Tide is material and for sale as before.
+    EXPECT_EQ(turnLock(client, 0x5103, 1).locked, 0);
+    EXPECT_EQ(hubLocks(client)["Tide"], 0);
+    EXPECT_EQ(upgradeSources(client), (std::vector<std::string>{"Moss", "Tide", "Stone"}));
+    EXPECT_EQ(saleLocks(client)["Tide"], 0);
+    // A card the world does not hold cannot be locked.
+    EXPECT_NE(turnLock(client, 0x5999, 0).flag, 0);
+}
+
+// Each account's world stays as its last login left it for the run, and
+// another account's is its own: sample1's blade and gold are there after
+// sample2 founded a legion, and sample2's legion after sample1 came back;
+// what the arrival hands over once a login (its pay) comes at each login.
+namespace {
+
+// The legion the role information (0x2101) names, as "<id> <name> <position>".
+std::string roleInfoLegion(const std::vector<WorldFrame>& frames) {
+    const WorldFrame* info = lastOf(frames, 0x2101);
+    if (info == nullptr) return "no role information";
+    nettest::PacketPtr p = packetOf(*info);
+    p->readString();
+    for (int i = 0; i < 4; ++i) p->readByte();
+    for (int i = 0; i < 6; ++i) p->readInt();
+    p->readByte();
+    p->readByte();
+    for (int i = 0; i < 4; ++i) p->readInt();
+    const uint64_t id = p->readLong();
+    const std::string name = p->readString();
+    const int position = p->readByte();
+    return p->isValid() ? std::to_string(id) + " " + name + " " + std::to_string(position) : "unreadable";
+}
+
+// The legion ranking's own line (0xd057: u32 figure, u32 own rank), asked
+// until it is counted.
+std::pair<uint32_t, uint32_t> ownLegionLine(WorldClient& client) {
+    for (int ask = 0; ask < 2; ++ask) {
+        client.send(0xd056);
+        const WorldFrame f = lastFrame(client.readUntil(0xd057));
+        if (f.flag != 0) continue;
+        nettest::PacketPtr p = packetOf(f);
+        const uint32_t figure = p->readInt();
+        return {figure, p->readInt()};
+    }
+    return {0xffffffff, 0xffffffff};
+}
+
+}  // namespace
+
+TEST_F(WorldStateStandinTest, EachAccountsWorldIsAsItsLastLoginLeftItAndAnotherAccountsIsItsOwn) {
+    ASSERT_NO_FATAL_FAILURE(start({"--inventory", "--bag", "--npc-shop", "--legion", "--legion-npc", "--rankings"}));
+    std::vector<uint8_t> found(8, 0);
+    const std::vector<uint8_t> name = protocolString("Ashby");
+    found.insert(found.end(), name.begin(), name.end());
+    const auto legionOf = [](WorldClient& client) {
+        client.send(0x38fc);
+        nettest::PacketPtr p = packetOf(lastFrame(client.readUntil(0x38fd)));
+        return p->readLong() != 0 ? p->readString() : std::string();
+    };
+    const auto arrivalGold = [](const std::vector<WorldFrame>& frames) {
+        const MoneyPush m = moneyOf(lastOf(frames, 0x350c));
+        EXPECT_EQ(m.delta, 100) << "the arrival's pay";
+        return m.total;
+    };
+    uint32_t gold1 = 0, blades1 = 0;
+    {
+        WorldClient one(server->port());
+        ASSERT_TRUE(one.ok());
+        const uint32_t arrived = arrivalGold(one.enter("sample1"));
+        const uint32_t blades = bagCount(one, 1201);
+        const MoneyPush paid = moneyOf(lastOf(one.askAll(0x2602, npcShopBuy(3, 1201)), 0x350c));
+        EXPECT_EQ(paid.total, arrived - 480);
+        gold1 = paid.total;
+        blades1 = bagCount(one, 1201);
+        EXPECT_EQ(blades1, blades + 1);
+    }
+    uint32_t gold2 = 0;
+    {
+        WorldClient two(server->port());
+        ASSERT_TRUE(two.ok());
+        const uint32_t arrived = arrivalGold(two.enter("sample2"));
+        EXPECT_EQ(arrived, gold1 + 480) << "sample2's own wallet, as the world starts";
+        EXPECT_EQ(bagCount(two, 1201), blades1 - 1) << "sample2's own bag";
+        const std::vector<WorldFrame> founding = two.askAll(0x3800, found);
+        ASSERT_NE(lastOf(founding, 0x3801), nullptr);
+        EXPECT_EQ(lastOf(founding, 0x3801)->flag, 0);
+        gold2 = moneyOf(lastOf(founding, 0x350c)).total;
+        EXPECT_EQ(gold2, arrived - 500);
+        EXPECT_EQ(legionOf(two), "Ashby");
+        // The rankings know it: not among the listed rows, with its one
+        // member's power.
+        EXPECT_EQ(ownLegionLine(two), (std::pair<uint32_t, uint32_t>{48210, 0}));
+    }
+    {
+        WorldClient one(server->port());
+        ASSERT_TRUE(one.ok());
+        const std::vector<WorldFrame> arrival = one.enter("sample1");
+        EXPECT_EQ(arrivalGold(arrival), gold1 + 100) << "as it was left, and this login's pay";
+        EXPECT_EQ(roleInfoLegion(arrival), "0  255") << "in no legion";
+        EXPECT_EQ(bagCount(one, 1201), blades1) << "the blade bought before";
+        EXPECT_EQ(legionOf(one), "") << "sample2's legion is not sample1's";
+    }
+    {
+        WorldClient two(server->port());
+        ASSERT_TRUE(two.ok());
+        const std::vector<WorldFrame> arrival = two.enter("sample2");
+        EXPECT_EQ(arrivalGold(arrival), gold2 + 100);
+        EXPECT_EQ(roleInfoLegion(arrival), std::to_string(0x0700000000005801ull) + " Ashby 0")
+            << "the role information names the legion founded, the role its commander";
+        EXPECT_EQ(legionOf(two), "Ashby") << "the legion founded at the last login";
+        EXPECT_EQ(ownLegionLine(two), (std::pair<uint32_t, uint32_t>{48210, 0}));
+        const std::vector<WorldFrame> again = two.askAll(0x3800, found);
+        ASSERT_NE(lastOf(again, 0x3801), nullptr);
+        EXPECT_NE(lastOf(again, 0x3801)->flag, 0) << "founded already";
+    }
 }

@@ -10,8 +10,10 @@
 // taken; the stable opened again shows both), a card and ten more summoned,
 // Nova sold and Moss upgraded (the hub's list and the wallet after each),
 // then Moss evolved with the ten's two Water cards (the hub's list, the new
-// stage's detail and the wallet), a login day claimed (its items in the bag)
-// and a wish made (the well's count one up when it opens again).
+// stage's detail and the wallet), a login day claimed (its items in the bag),
+// a wish made (the well's count one up when it opens again) and the Star
+// Cape bought at the cash shop (the shop's diamonds the wallet's, the cape
+// in the fashion bag).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -31,6 +33,8 @@
 #include "game/features/items/ItemAction.h"
 #include "game/features/items/ItemDetail.h"
 #include "game/features/items/ItemShow.h"
+#include "game/features/npc_services/Shopping.h"
+#include "game/features/npc_services/ShoppingItemList.h"
 #include "game/features/legion/LegionGetInfo.h"
 #include "game/features/legion/LegionMembers.h"
 #include "game/features/missions/TaskListDispatcher.h"
@@ -97,6 +101,28 @@ struct PartOneNumbers {
 
 // How many of an item the bag holds now (the bag's record is replaced when
 // the server lists it again, so it is looked up each time).
+// The cash shop's Star Cape: its item (the goods' number) and price.
+constexpr uint32_t kPartOneCape = 1301;
+constexpr int kPartOneCapePrice = 240;
+
+uint32_t partOneFashionHeld(uint32_t templateId) {
+    quorvel::Pack* bag = quorvel::g_userData->getPack2Items();
+    return bag != nullptr ? bag->countByTemplateId(templateId) : 0;
+}
+
+quorvel::Shopping* partOneShop() {
+    auto* shop = dynamic_cast<quorvel::Shopping*>(hudWindow());
+    quorvel::ShoppingItemList* list = shop != nullptr ? shop->getItemList() : nullptr;
+    return list != nullptr && list->getHotGoods() != nullptr && list->getPageGoods() != nullptr ? shop : nullptr;
+}
+
+std::string partOneShopDiamonds() {
+    quorvel::Shopping* shop = partOneShop();
+    ui::UEPLabel* l = shop != nullptr && shop->getSurface() != nullptr ? shop->getSurface()->findLabel("balanceshow")
+                                                                       : nullptr;
+    return l != nullptr ? l->getText() : std::string("(no label)");
+}
+
 uint32_t partOneHeld(uint32_t templateId) {
     quorvel::Pack* bag = quorvel::g_userData->getPack1Items();
     return bag != nullptr ? bag->countByTemplateId(templateId) : 0;
@@ -627,7 +653,7 @@ TEST_F(PlayThroughRunTest, ContinuousOneLoginThroughTheLegionFriendsBagHallStabl
     ASSERT_TRUE(play->tap("but4", top<quorvel::PetCardDetail>()->getSurface()));
     ASSERT_TRUE(answered([] { return top<quorvel::PetCardUpgrade>() != nullptr; }, 120)) << "the upgrade page";
     ASSERT_TRUE(play->tap("bt1", top<quorvel::PetCardUpgrade>()->getSurface()));
-    ASSERT_TRUE(answered([] { return partOnePicker(3); }, 120)) << "the materials";
+    ASSERT_TRUE(answered([] { return partOnePicker(2); }, 120)) << "the materials (Ember is locked: none)";
     ASSERT_EQ(top<quorvel::PetCardSelect>()->getCards()[0]->name, "Tide");
     ASSERT_NO_FATAL_FAILURE(partOneTick(*play, 0));
     ASSERT_TRUE(play->tap("b1", quorvel::PetCardSelect::sharedSurface()));
@@ -736,6 +762,46 @@ TEST_F(PlayThroughRunTest, ContinuousOneLoginThroughTheLegionFriendsBagHallStabl
     EXPECT_EQ(top<quorvel::TreviFountain>()->getCounts().currentCount, wishesBefore + 1) << "the wish counted";
     ASSERT_NO_FATAL_FAILURE(partOneCloseWell(*play));
     still(10);
+
+    // The cash shop from the main menu: the Star Cape tried on and bought.
+    // The shop shows the wallet's diamonds before and after, the cape is in
+    // the fashion bag.
+    const PartOneNumbers unbought = partOneNumbers();
+    const uint32_t capes = partOneFashionHeld(kPartOneCape);
+    ASSERT_NO_FATAL_FAILURE(partOneMenuEntry(*play, "7"));
+    ASSERT_TRUE(answered([] { return partOneShop() != nullptr; }, 600)) << "the shop's goods";
+    EXPECT_EQ(partOneShopDiamonds(), std::to_string(unbought.diamonds)) << "the shop's diamonds are the wallet's";
+    ASSERT_TRUE(play->tap("1", PlaySession::findNamed(partOneShop(), "goods1"))) << "the first hot goods";
+    ASSERT_TRUE(answered([] {
+        auto* popup = dynamic_cast<quorvel::ItemDetail*>(hudWindow());
+        return popup != nullptr && popup->getDetail() != nullptr;
+    }, 600)) << "the goods' detail";
+    ASSERT_EQ(dynamic_cast<quorvel::ItemDetail*>(hudWindow())->getDetail()->name, "Star Cape");
+    play->frames(60);  // past the popup's touch guard
+    ASSERT_TRUE(play->tap("but4", dynamic_cast<quorvel::ItemDetail*>(hudWindow()))) << "TRY ON";
+    play->frames(10);
+    ASSERT_TRUE(play->tap("close", dynamic_cast<quorvel::ItemDetail*>(hudWindow())));
+    ASSERT_TRUE(play->runUntil([] { return partOneShop() != nullptr && partOneShop() == hudWindow(); }, 300))
+        << "back at the shop";
+    still(10);
+    ASSERT_TRUE(play->tap("buybutton", partOneShop()));
+    ASSERT_TRUE(play->runUntil([] { return settledPopUp() != nullptr; }, 120)) << "the purchase's question";
+    play->tapAt(PlaySession::viewPointOf(settledPopUp()->getOkButton()));
+    ASSERT_TRUE(answered([&unbought] {
+        return partOneNumbers().diamonds == unbought.diamonds - kPartOneCapePrice && idle();
+    }, 120)) << "the cape's diamonds taken";
+    ASSERT_TRUE(answered([capes] { return partOneFashionHeld(kPartOneCape) == capes + 1; }, 120))
+        << "the cape in the fashion bag";
+    EXPECT_EQ(partOneShopDiamonds(), std::to_string(partOneNumbers().diamonds)) << "the shop's diamonds after";
+    EXPECT_EQ(partOneNumbers().gold, unbought.gold) << "a diamond purchase";
+    ASSERT_TRUE(play->tap("close", partOneShop()));
+    ASSERT_TRUE(play->runUntil([] { return hudWindow() == nullptr || partOneShop() == nullptr; }, 60));
+    if (hudWindow() != nullptr) {
+        ASSERT_TRUE(play->tap("close", hudWindow()));
+        ASSERT_TRUE(play->runUntil([] { return hudWindow() == nullptr; }, 60)) << "the main menu closed";
+    }
+    still(10);
+
     const PartOneNumbers last = partOneNumbers();
     EXPECT_EQ(last.level, arrived.level) << "one level all along";
     EXPECT_EQ(last.potions, arrived.potions - 1);

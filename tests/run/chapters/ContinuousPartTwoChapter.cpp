@@ -135,17 +135,6 @@ std::time_t partTwoLoadingStart() {
     return quorvel::g_userData != nullptr ? std::time_t(quorvel::g_userData->session().enterTime) : 0;
 }
 
-// A view point on a unit's figure: `down` of the way from the top of its
-// picture's first frame to its feet, on its axis.
-sg2d::SGPoint partTwoFigurePoint(quorvel::Unit* u, float down) {
-    const qv::CCD& b = u->getPicture()->getBoundsRecord();
-    const sg2d::SGPoint w = u->getPicture()->convertToWorldSpace(sg2d::SGPoint(0, b.y1 * (1 - down)));
-    sg2d::SGDirector* d = sg2d::SGDirector::sharedDirector();
-    const sg2d::SGPoint o = d->convertViewToDesign(sg2d::SGPoint(0, 0));
-    const sg2d::SGPoint e = d->convertViewToDesign(sg2d::SGPoint(1, 1));
-    return sg2d::SGPoint((w.x - o.x) / (e.x - o.x), (w.y - o.y) / (e.y - o.y));
-}
-
 sg2d::SGNode* partTwoLegionRow(int row) {
     quorvel::LegionNpcMenu* panel = quorvel::LegionNpcMenu::getCurrent();
     qv_uiedit::UEComponent* r = panel != nullptr ? panel->findRow(row) : nullptr;
@@ -358,10 +347,10 @@ TEST_F(PlayThroughRunTest, ContinuousPartTwoTheFightsTheLegionTheWeddingTheRunTh
     stepName("continuous2-legion");
     {
         quorvel::Unit* warden = world()->findNearestByTemplate(kPartTwoWarden);
-        play->tapAt(partTwoFigurePoint(warden, 0.5f));
+        play->tapAt(figurePoint(warden, 0.5f));
         play->frames(2);
         ASSERT_EQ(world()->getUser()->getTarget(), warden) << "the warden selected";
-        play->tapAt(partTwoFigurePoint(warden, 0.5f));
+        play->tapAt(figurePoint(warden, 0.5f));
     }
     ASSERT_TRUE(answered([] {
         quorvel::NpcMenu* menu = quorvel::NpcMenu::getInstance();

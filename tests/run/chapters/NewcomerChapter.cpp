@@ -58,6 +58,7 @@
 #include "game/ui/TextInputAreaUI.h"
 #include "game/ui/TextInputUI.h"
 #include "game/ui/UEPImageBox.h"
+#include "game/ui/UESurfaceNode.h"
 #include "game/ui/UIButtonControl.h"
 #include "game/ui/hud/MailRepair.h"
 #include "game/ui/hud/MainUI.h"

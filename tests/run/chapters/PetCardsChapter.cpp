@@ -108,8 +108,8 @@ TEST_F(PlayThroughRunTest, ThePetCardsSaleUpgradeAndEvolution) {
         << "back on the hub, its list reloaded";
 
     // UPGRADE from Moss's detail: the materials the world still holds (Stone
-    // sold, Moss itself left out), Tide fed (Ember is locked), the preview
-    // shown.
+    // sold, Moss itself left out, Ember locked: no material), Tide fed, the
+    // preview shown.
     stepName("pet-upgrade-preview");
     play->tapAt(PlaySession::viewPointOf(hub()->getCellIcon(0)));
     ASSERT_TRUE(answered([] { return cardDetailOf("Moss"); }, 120)) << "Moss's detail";
@@ -117,9 +117,9 @@ TEST_F(PlayThroughRunTest, ThePetCardsSaleUpgradeAndEvolution) {
     ASSERT_TRUE(play->tap("but4", top<PetCardDetail>()->getSurface()));
     ASSERT_TRUE(answered([] { return top<PetCardUpgrade>() != nullptr; }, 120)) << "the upgrade page";
     ASSERT_TRUE(play->tap("bt1", top<PetCardUpgrade>()->getSurface()));
-    ASSERT_TRUE(answered([] { return selectFilled(2); }, 120)) << "the materials, Moss left out, Stone sold";
+    ASSERT_TRUE(answered([] { return selectFilled(1); }, 120)) << "the materials, Moss left out, Stone sold";
+    ASSERT_EQ(top<PetCardSelect>()->getCards().size(), 1u) << "Ember is locked";
     EXPECT_EQ(top<PetCardSelect>()->getCards()[0]->name, "Tide");
-    EXPECT_EQ(top<PetCardSelect>()->getCards()[1]->name, "Ember");
     ASSERT_TRUE(chapter.tick(0));
     ASSERT_TRUE(play->tap("b1", PetCardSelect::sharedSurface()));
     ASSERT_TRUE(answered([] {

@@ -86,7 +86,7 @@ TEST(PetsStandin, EveryAnswerDecodesToItsEnd) {
             case 0x6613: {
                 auto r = quorvel::decodeReply<quorvel::PetCardUpSListResponse>(p.get(), 0x6613);
                 ASSERT_TRUE(r);
-                ASSERT_EQ(r->cards.size(), 4u);
+                ASSERT_EQ(r->cards.size(), 3u) << "Ember is locked: no material";
                 EXPECT_EQ(r->cards[1]->expValue, 120u);
                 EXPECT_EQ(r->cards[1]->extraValueD, 300u);
                 pageReplies.insert(type);
@@ -187,8 +187,10 @@ TEST(PetsStandin, EveryAnswerDecodesToItsEnd) {
     EXPECT_EQ(saleSizes, (std::set<size_t>{3}));
     EXPECT_EQ(pageReplies, (std::set<int>{0x6613, 0x6615, 0x6617, 0x6629, 0x662b, 0x662d, 0x6631, 0x6633}));
     EXPECT_EQ(refusedEvolutions, 1);
-    EXPECT_EQ(details.size(), 18u) << "six own cards, the drawn one, the ten drawn and Bryn's";
-    EXPECT_EQ(changes, 12) << "each card locked and unlocked";
+    EXPECT_EQ(details.size(), 20u) << "six own cards, the three drawn one at a time, the ten drawn and Bryn's";
+    // A lock turns the session's card: its push is the world's
+    // (WorldStateStandinTest.ALockedCardIsNoMaterial...).
+    EXPECT_EQ(changes, 0);
     EXPECT_EQ(links, 1);
 }
 
