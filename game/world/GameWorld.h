@@ -339,9 +339,6 @@ private:
     // The notification strip's rows (WorldStripMessages.cpp); false when
     // the id is not one.
     bool onStripMessage(NetPackage* packet);
-    // The automatic fight's and protection's rows (WorldAutoFightMessages.cpp);
-    // false when the id is not one.
-    bool onAutoFightMessage(NetPackage* packet);
     void onStripNotice(NetPackage* packet);
     void onLevelUp(NetPackage* packet);
     void onUnitPath(NetPackage* packet);

@@ -53,7 +53,7 @@ namespace quorvel {
 namespace {
 
 // Every id the world takes, sorted.
-constexpr std::array<uint16_t, 243> kWorldIds = {
+constexpr std::array<uint16_t, 237> kWorldIds = {
     msg::kKickedToLogin, msg::kLinkNotice, msg::kLogoutReply, msg::kBackToRoleSelectReply, msg::kServerNotice,
     UserData::kRoleInfoType, msg::kRoleRefusal2201, msg::kRoleRefusal2203, msg::kRoleNotice, msg::kTeamMemberHp,
     msg::kRobotMateAdded, msg::kRobotMateUpdated, msg::kRobotMateRemoved, PacksackResponse::kTypeField,
@@ -61,13 +61,13 @@ constexpr std::array<uint16_t, 243> kWorldIds = {
     TaskListNotifify::kTypeField, MissionChangeNotify::kTypeField, msg::kTaskCompleted, msg::kBadge272e,
     msg::kProfessionChangeReply, msg::kWornEquipment, msg::kWornEquipmentChanged, msg::kAppearancePartChanged,
     msg::kEquipmentWear, EquipChangeNotify::kTypeField, msg::kPlayerParticles, msg::kWornEquipmentDetails,
-    msg::kPackItemDetails, msg::kDepotReply, msg::kRoleTextReply, msg::kProtectionCooldown, msg::kItemSound,
+    msg::kPackItemDetails, msg::kDepotReply, msg::kRoleTextReply, msg::kItemSound,
     msg::kBadge3316, msg::kBadge332c, msg::kSoulSkillSlot, msg::kSoulSkillState, msg::kSkillNotice,
     msg::kSoulSkillStates, msg::kQuickSlotSet, msg::kQuickSlotCleared, msg::kQuickSlotRefused,
     msg::kQuickSlotCooldown, msg::kQuickSlotState, msg::kGuideTags, msg::kLevelUp, msg::kExperienceGained,
     msg::kCurrencyChanged, msg::kProfessionChanged, msg::kSoulPoints, msg::kSoulGainEffect, msg::kSkillLearned,
     msg::kSoulButtonShown, msg::kSecondaryGuideAsked, msg::kOwnPlayerValue, msg::kValueReward,
-    msg::kValueChangeEffect, msg::kDeathWindow, msg::kAutoRevive, msg::kRefusal381e, msg::kBadge3871,
+    msg::kValueChangeEffect, msg::kDeathWindow, msg::kRefusal381e, msg::kBadge3871,
     msg::kPlayerSecondText, msg::kHudHighlightValue, msg::kBadge3c10, msg::kDungeonInvitation,
     msg::kDungeonInvitationClosed, UnderCityRewardResponse::kTypeField, msg::kDungeonReply430e,
     msg::kLegionKickConfirm, msg::kCallFriendClosed, msg::kCallFriendInvitation, msg::kDungeonNotice4316,
@@ -79,7 +79,6 @@ constexpr std::array<uint16_t, 243> kWorldIds = {
     msg::kPurchaseConfirm, msg::kPurchaseConfirmAgain, msg::kPurchaseReceipt, msg::kHudHighlight5308,
     msg::kTimedEventIcon, msg::kTaken530a, msg::kRewardObtainedKind5, msg::kStripGiftIcon, msg::kBadge531d,
     msg::kLoginRewardReady, msg::kTaken540b, msg::kVipScreenData, msg::kVipLevel, msg::kBadge5609,
-    msg::kProtectionSettings5909, msg::kProtectionSettings590b, msg::kAutoFightStarted, msg::kAutoFightStopped,
     msg::kBattlefieldInvitation, msg::kBattlefieldOver, msg::kBattlefieldEntered, msg::kBattlefieldNotice,
     msg::kArenaEntryNotice, msg::kAnnouncement, msg::kDuelInvitation, msg::kPvpNotice5c33, msg::kPvpNotice5c35,
     msg::kDecompositionResult, msg::kPlayerMount, msg::kItemObtainedKind2, msg::kBadge611d, msg::kStoreFlag611e,
@@ -248,7 +247,7 @@ bool GameWorld::dispatchMessage(NetPackage* packet) {
         default:
             if (!onPopUpMessage(packet) && !onArenaMessage(packet) && !onInventoryMessage(packet) &&
                 !onProgressMessage(packet) && !onTeamMessage(packet) && !onStripMessage(packet) &&
-                !onUnitMessage(packet) && !onAutoFightMessage(packet)) {
+                !onUnitMessage(packet)) {
                 onNoticeMessage(packet);
             }
             break;

@@ -40,6 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // The team rows reach the social feature's models, and the pushes the
     // features hear for themselves reach their handlers, as in the game.
     quorvel::registerSocialFeature();
+    quorvel::registerAutoFightFeature();
     quorvel::registerPetsFeature();
     quorvel::registerActivitiesFeature();
     quorvel::registerHeroesFeature();
