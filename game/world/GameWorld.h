@@ -100,6 +100,9 @@ public:
     bool dispatchMessage(NetPackage* packet);
     // The world's own ids only.
     static bool isWorldMessage(uint16_t type);
+    // The world whose dispatcher is handing a message on (null outside
+    // dispatchMessage): a feature's handler reaches the units through it.
+    static GameWorld* dispatching();
 
     // Unit list.
     sg2d::SGMutableArray<Unit>* getUnits() const { return units; }
@@ -378,7 +381,6 @@ private:
     void onSoulsKept(NetPackage* packet);
     void onTaskList(NetPackage* packet);
     void onTaskChanges(NetPackage* packet);
-    bool onTeamMessage(NetPackage* packet);
     void onTeamInvitation(NetPackage* packet);
     void onPurchaseOffer(NetPackage* packet);
     void onSacrificeOffer(NetPackage* packet);

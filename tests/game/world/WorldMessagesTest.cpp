@@ -21,7 +21,7 @@ using worldtest::WorldSceneTest;
 // The ids the world takes, as its message table lists them.
 const std::set<uint16_t>& tableIds() {
     static const std::set<uint16_t> ids = {
-        0x1105, 0x1114, 0x2009, 0x200d, 0x2028, 0x2101, 0x2201, 0x2203, 0x2211, 0x2430, 0x2434, 0x2435, 0x2436,
+        0x1105, 0x1114, 0x2009, 0x200d, 0x2028, 0x2101, 0x2201, 0x2203, 0x2211,
         0x2501, 0x2504, 0x250f, 0x2512, 0x2516, 0x271b, 0x271c, 0x272a, 0x272e, 0x2730, 0x2801, 0x2806, 0x2807,
         0x280e, 0x2815, 0x2818, 0x2822, 0x2824, 0x2910, 0x2a01, 0x2a04, 0x3316, 0x332c, 0x3355, 0x3356,
         0x335f, 0x3358, 0x3400, 0x3401, 0x3403, 0x3404, 0x3407, 0x3411, 0x3502, 0x3505, 0x350c, 0x3514, 0x3515,
@@ -38,7 +38,7 @@ const std::set<uint16_t>& tableIds() {
         0x9005, 0x9006, 0x900f, 0x9007, 0x9008, 0x9009, 0x9010, 0x900c, 0x900e, 0x9013, 0x9101, 0x9103, 0x9104,
         0x9105, 0x9106, 0x9107, 0x9108, 0x9109, 0x910b, 0x910c, 0x910f, 0x9110, 0x9111, 0x9114, 0x9115, 0x9301,
         0x9400, 0x9903, 0x9904, 0xab03, 0xac00, 0xad01, 0xad02, 0xad06, 0xd008, 0xd00d, 0xd013, 0xd017, 0xd019,
-        0xd01b, 0xd021, 0xd023, 0xd015, 0xd026, 0xd027, 0xd028, 0xd029, 0xd02a, 0xd02b, 0xd02c, 0xd02e, 0xd04e,
+        0xd01b, 0xd021, 0xd023, 0xd015, 0xd026, 0xd027, 0xd04e,
         0xd069, 0xd06a, 0xd06b, 0xd06c, 0xd070, 0xd087, 0xd0a2, 0x540b, 0x530a,
     };
     return ids;
@@ -60,7 +60,7 @@ protected:
 };
 
 TEST_F(WorldMessagesTest, TakesExactlyTheTableIdsAndNothingInSingleMode) {
-    EXPECT_EQ(tableIds().size(), 237u);
+    EXPECT_EQ(tableIds().size(), 227u);
     std::vector<uint16_t> wrong;
     for (uint32_t t = 0; t <= 0xFFFF; ++t) {
         if (quorvel::GameWorld::isWorldMessage(uint16_t(t)) != (tableIds().count(uint16_t(t)) > 0)) {
@@ -83,7 +83,7 @@ TEST_F(WorldMessagesTest, TakesExactlyTheTableIdsAndNothingInSingleMode) {
         taken += took ? 1 : 0;
         if (took != (tableIds().count(uint16_t(t)) > 0 || registered)) ADD_FAILURE() << "0x" << std::hex << t;
     }
-    EXPECT_EQ(taken, 236u + heard);
+    EXPECT_EQ(taken, 226u + heard);
 
     quorvel::g_userData->setSingleMode(1);
     for (uint16_t t : tableIds()) {
@@ -108,7 +108,10 @@ TEST_F(WorldMessagesTest, AFeaturesMessagesAreHeardByTheFeatureThatRegisteredThe
         {0x5c25, "BattlefieldFeature"}, {0x5c26, "BattlefieldFeature"}, {0x5c2c, "BattlefieldFeature"},
         {0x5c34, "BattlefieldFeature"}, {0x2a03, "AutoFightFeature"},   {0x3702, "AutoFightFeature"},
         {0x5909, "AutoFightFeature"},   {0x590b, "AutoFightFeature"},   {0x590f, "AutoFightFeature"},
-        {0x5911, "AutoFightFeature"},
+        {0x5911, "AutoFightFeature"},   {0x2430, "SocialFeature"},      {0x2434, "SocialFeature"},
+        {0x2435, "SocialFeature"},      {0x2436, "SocialFeature"},      {0xd028, "SocialFeature"},
+        {0xd029, "SocialFeature"},      {0xd02a, "SocialFeature"},      {0xd02b, "SocialFeature"},
+        {0xd02c, "SocialFeature"},      {0xd02e, "SocialFeature"},
     };
     quorvel::registerFeatures();
     for (const Case& c : cases) {
