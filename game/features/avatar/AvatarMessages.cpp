@@ -1,6 +1,7 @@
 // The avatar's messages: the list of professions opens the selection window
 // by name (even for an empty list), and the opened avatar stores its state,
-// tells the player and opens the avatar's frame.
+// tells the player and opens the avatar's frame. The avatar's notice ends
+// the wait and shows the server's text.
 #include "game/features/avatar/AvatarMessages.h"
 
 #include <string>
@@ -40,6 +41,10 @@ void onOpened(NetPackage* packet) {
     MenuOpeners::open(worldmessages::windows(), MenuOpeners::kAvatar, {}, 0);
 }
 
+void onNotice(NetPackage* packet) {
+    worldmessages::showServerText(packet, worldmessages::TextRule::WaitThenAlways);
+}
+
 }  // namespace
 
 namespace avatar {
@@ -47,6 +52,7 @@ namespace avatar {
 void registerMessages() {
     MessageHandlers::add(msg::kAvatarProfessions, &onProfessions, "AvatarFeature");
     MessageHandlers::add(msg::kAvatarOpened, &onOpened, "AvatarFeature");
+    MessageHandlers::add(msg::kAvatarNotice, &onNotice, "AvatarFeature");
 }
 
 }  // namespace avatar

@@ -1,5 +1,5 @@
 // The avatar's messages, heard through the message table: the professions
-// offered for the avatar and the avatar's opening.
+// offered for the avatar, the avatar's opening and its notice.
 #pragma once
 
 namespace quorvel::avatar {

@@ -1,6 +1,7 @@
 // The dungeon's sacrifice question and card-flip reward: each opens its
 // window by name with its decoded reply. A refused question shows only its
-// text; a damaged one opens nothing.
+// text; a damaged one opens nothing. And the dungeon's and the sacrifice's
+// notices, which only show the server's text.
 #include "game/features/dungeons/DungeonMessages.h"
 
 #include <string>
@@ -46,6 +47,12 @@ void onReward(NetPackage* packet) {
     MenuOpeners::open(worldmessages::windows(), MenuOpeners::kUnderCityReward, args, 0);
 }
 
+void onNotice(NetPackage* packet) { worldmessages::showServerText(packet, worldmessages::TextRule::Always); }
+
+void onSacrificeNotice(NetPackage* packet) {
+    worldmessages::showServerText(packet, worldmessages::TextRule::NotEmpty);
+}
+
 }  // namespace
 
 namespace dungeons {
@@ -53,6 +60,11 @@ namespace dungeons {
 void registerMessages() {
     MessageHandlers::add(msg::kSacrificeQuestion, &onSacrificeQuestion, "DungeonEvents");
     MessageHandlers::add(UnderCityRewardResponse::kTypeField, &onReward, "DungeonEvents");
+    MessageHandlers::add(msg::kDungeonNotice4316, &onNotice, "DungeonEvents");
+    MessageHandlers::add(msg::kDungeonNotice4325, &onNotice, "DungeonEvents");
+    MessageHandlers::add(msg::kDungeonNotice434e, &onNotice, "DungeonEvents");
+    MessageHandlers::add(msg::kDungeonNotice4380, &onNotice, "DungeonEvents");
+    MessageHandlers::add(msg::kSacrificeNotice, &onSacrificeNotice, "DungeonEvents");
 }
 
 }  // namespace dungeons

@@ -1,5 +1,5 @@
-// The dungeon's sacrifice question and card-flip reward, heard through the
-// message table.
+// The dungeon's sacrifice question and card-flip reward, and the dungeon's
+// and the sacrifice's notices, heard through the message table.
 #pragma once
 
 namespace quorvel::dungeons {

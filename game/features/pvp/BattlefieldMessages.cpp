@@ -1,6 +1,7 @@
 // The battlefield's entry and end: the store learns that the player is in a
 // battlefield, then the information panel (at the entry) or the result
-// window (at the end) is shown through the panels' hooks.
+// window (at the end) is shown through the panels' hooks. And the PvP
+// notices, which only show the server's text.
 #include "game/features/pvp/BattlefieldMessages.h"
 
 #include "game/core/PvpHooks.h"
@@ -27,6 +28,8 @@ void onOver(NetPackage*) {
     pvppanels::showBattlefieldResult(worldmessages::hud());
 }
 
+void onNotice(NetPackage* packet) { worldmessages::showServerText(packet, worldmessages::TextRule::Always); }
+
 }  // namespace
 
 namespace battlefield {
@@ -34,6 +37,8 @@ namespace battlefield {
 void registerMessages() {
     MessageHandlers::add(msg::kBattlefieldEntered, &onEntered, "BattlefieldFeature");
     MessageHandlers::add(msg::kBattlefieldOver, &onOver, "BattlefieldFeature");
+    MessageHandlers::add(msg::kPvpNotice5c33, &onNotice, "BattlefieldFeature");
+    MessageHandlers::add(msg::kPvpNotice5c35, &onNotice, "BattlefieldFeature");
 }
 
 }  // namespace battlefield

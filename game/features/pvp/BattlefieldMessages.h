@@ -1,5 +1,5 @@
 // The battlefield's entry and end, heard through the message table: the
-// store's flag and the panels shown over the HUD.
+// store's flag and the panels shown over the HUD; and the PvP notices.
 #pragma once
 
 namespace quorvel::battlefield {

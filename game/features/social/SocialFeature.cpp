@@ -24,6 +24,7 @@
 #include "game/features/social/Team.h"
 #include "game/features/social/TeamHooks.h"
 #include "game/features/social/TeamListUI.h"
+#include "game/features/social/SocialNotices.h"
 #include "game/features/social/TeamMessages.h"
 #include "game/features/social/TeamShow.h"
 #include "game/features/social/WeiboUI.h"
@@ -262,6 +263,7 @@ void registerSocialFeature() {
     MessageHandlers::add(msg::kMicroblogConfirm, &onMicroblogConfirm, "SocialFeature");
     MessageHandlers::add(msg::kMicroblogShareOffer, &onMicroblogShareOffer, "SocialFeature");
     team::registerMessages();
+    socialnotices::registerMessages();
 }
 
 }  // namespace quorvel
