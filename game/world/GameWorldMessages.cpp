@@ -53,7 +53,7 @@ namespace quorvel {
 namespace {
 
 // Every id the world takes, sorted.
-constexpr std::array<uint16_t, 203> kWorldIds = {
+constexpr std::array<uint16_t, 200> kWorldIds = {
     msg::kKickedToLogin, msg::kLinkNotice, msg::kLogoutReply, msg::kBackToRoleSelectReply, msg::kServerNotice,
     UserData::kRoleInfoType, msg::kRoleRefusal2201, msg::kRoleRefusal2203, msg::kRoleNotice,
     PacksackResponse::kTypeField, msg::kBagItemsChanged, msg::kItemObtained, ItemListResponse::kTypeField,
@@ -81,22 +81,21 @@ constexpr std::array<uint16_t, 203> kWorldIds = {
     msg::kStoreFlagOn6501, msg::kFloatingText, msg::kStoreFlagOff6505, msg::kPetCardObtained, msg::kStoreList6717,
     msg::kSecondPack, msg::kSecondPackItemsChanged, msg::kSecondPackItemObtained, msg::kSecondPackItemDetails,
     msg::kStoreFlagOn6901, msg::kStoreFlagOff6903, msg::kNoticeWindow, msg::kStoreValue6c51, msg::kStoreFlag6c54,
-    msg::kBadge6d06, msg::kQuizReply6f01, msg::kQuizInvitation, msg::kQuizReply6f04, msg::kQuizResult,
-    msg::kSnowBattleInvitation, msg::kSnowBattleTeamInvitation7015, msg::kSnowBattleTeamInvitation7018,
-    msg::kMarriageProposal, msg::kMarriageCountdown, msg::kDivorceConfirm, msg::kPlayerThirdText, msg::kPartnersLinked,
-    msg::kAvatarState, msg::kStripTimer, msg::kStripIconFlag, msg::kPlayerAvatarState, msg::kBadge7416, msg::kBadge742c,
-    msg::kStripTimedIcon, msg::kStripTimedIconCleared, msg::kTickCountdownStart, msg::kTimedMessage790f,
-    msg::kSacrificeOffer, msg::kStoreList7a09, msg::kBadge7b08, UserData::kMapInfoType, msg::kNpcRecords,
-    msg::kMonsterRecords, msg::kChangeMapReply, msg::kUnitsAppear, msg::kUnitLeaves, msg::kPlayerDetails,
-    msg::kObjectState9009, msg::kNpcState, msg::kRoleRecordUpdate, msg::kUnitsAppear900f, msg::kObjectState9010,
-    msg::kRoleRecords, msg::kMapResourceCheck, msg::kUnitAction, msg::kOwnSkillRefused, msg::kSkillCast,
-    msg::kOwnPlayerDamaged, msg::kUnitDamaged, msg::kUnitKilled, msg::kUnitChange, msg::kSkillHit,
-    msg::kOwnPlayerValues, msg::kOwnPlayerValues910c, msg::kActionResult, msg::kOwnCastFinished,
-    msg::kUnitActionByNumber, msg::kMoveRejected, msg::kBottomMessage, msg::kOwnPlayerPath, msg::kUnitFlag,
-    msg::kUnitDead, msg::kUnitRevived, msg::kSkillDisplayData, msg::kUnitValue, msg::kSingleModeAttributes,
-    msg::kSingleModeMonsters, msg::kSingleModeSkills, msg::kAchievementTip, msg::kFriendRequest, msg::kTeamInvitation,
-    msg::kSystemNoticeD027, msg::kManorHarvestReady, msg::kLegionLevel, msg::kBadgeD06a, msg::kBadgeD06b,
-    msg::kBadgeD06c, msg::kBadgeD070, msg::kBadgeD087, msg::kTakenD0a2,
+    msg::kBadge6d06, msg::kQuizInvitation, msg::kSnowBattleInvitation, msg::kSnowBattleTeamInvitation7015,
+    msg::kSnowBattleTeamInvitation7018, msg::kMarriageProposal, msg::kMarriageCountdown, msg::kDivorceConfirm,
+    msg::kPlayerThirdText, msg::kPartnersLinked, msg::kAvatarState, msg::kStripTimer, msg::kStripIconFlag,
+    msg::kPlayerAvatarState, msg::kBadge7416, msg::kBadge742c, msg::kStripTimedIcon, msg::kStripTimedIconCleared,
+    msg::kTickCountdownStart, msg::kTimedMessage790f, msg::kSacrificeOffer, msg::kStoreList7a09, msg::kBadge7b08,
+    UserData::kMapInfoType, msg::kNpcRecords, msg::kMonsterRecords, msg::kChangeMapReply, msg::kUnitsAppear,
+    msg::kUnitLeaves, msg::kPlayerDetails, msg::kObjectState9009, msg::kNpcState, msg::kRoleRecordUpdate,
+    msg::kUnitsAppear900f, msg::kObjectState9010, msg::kRoleRecords, msg::kMapResourceCheck, msg::kUnitAction,
+    msg::kOwnSkillRefused, msg::kSkillCast, msg::kOwnPlayerDamaged, msg::kUnitDamaged, msg::kUnitKilled,
+    msg::kUnitChange, msg::kSkillHit, msg::kOwnPlayerValues, msg::kOwnPlayerValues910c, msg::kActionResult,
+    msg::kOwnCastFinished, msg::kUnitActionByNumber, msg::kMoveRejected, msg::kBottomMessage, msg::kOwnPlayerPath,
+    msg::kUnitFlag, msg::kUnitDead, msg::kUnitRevived, msg::kSkillDisplayData, msg::kUnitValue,
+    msg::kSingleModeAttributes, msg::kSingleModeMonsters, msg::kSingleModeSkills, msg::kAchievementTip,
+    msg::kFriendRequest, msg::kTeamInvitation, msg::kSystemNoticeD027, msg::kManorHarvestReady, msg::kLegionLevel,
+    msg::kBadgeD06a, msg::kBadgeD06b, msg::kBadgeD06c, msg::kBadgeD070, msg::kBadgeD087, msg::kTakenD0a2,
 };
 
 constexpr bool sortedIds() {

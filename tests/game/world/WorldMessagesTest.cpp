@@ -34,7 +34,7 @@ const std::set<uint16_t>& tableIds() {
         0x531e, 0x5601, 0x5608, 0x5609, 0x5c02, 0x5c16, 0x5c23,
         0x5c2d, 0x5c31, 0x5f09, 0x6000, 0x6012, 0x611d, 0x611e, 0x6203, 0x6204, 0x6404, 0x6405,
         0x6501, 0x6505, 0x6503, 0x662e, 0x6717, 0x6801, 0x6804, 0x6809, 0x6815, 0x6901, 0x6903, 0x6905, 0x6c51,
-        0x6c54, 0x6d06, 0x6f01, 0x6f04, 0x6f02, 0x6f0c, 0x7002, 0x7015, 0x7018, 0x7206,
+        0x6c54, 0x6d06, 0x6f02, 0x7002, 0x7015, 0x7018, 0x7206,
         0x7212, 0x7228, 0x7229, 0x7230, 0x7307, 0x7329, 0x7337, 0x7338, 0x7416, 0x742c,
         0x7601, 0x7602, 0x7904, 0x790f, 0x7921, 0x7a09, 0x7b08, 0x9001, 0x9002, 0x9003, 0x9011,
         0x9005, 0x9006, 0x900f, 0x9007, 0x9008, 0x9009, 0x9010, 0x900c, 0x900e, 0x9013, 0x9101, 0x9103, 0x9104,
@@ -62,7 +62,7 @@ protected:
 };
 
 TEST_F(WorldMessagesTest, TakesExactlyTheTableIdsAndNothingInSingleMode) {
-    EXPECT_EQ(tableIds().size(), 203u);
+    EXPECT_EQ(tableIds().size(), 200u);
     std::vector<uint16_t> wrong;
     for (uint32_t t = 0; t <= 0xFFFF; ++t) {
         if (quorvel::GameWorld::isWorldMessage(uint16_t(t)) != (tableIds().count(uint16_t(t)) > 0)) {
@@ -85,7 +85,7 @@ TEST_F(WorldMessagesTest, TakesExactlyTheTableIdsAndNothingInSingleMode) {
         taken += took ? 1 : 0;
         if (took != (tableIds().count(uint16_t(t)) > 0 || registered)) ADD_FAILURE() << "0x" << std::hex << t;
     }
-    EXPECT_EQ(taken, 202u + heard);
+    EXPECT_EQ(taken, 199u + heard);
 
     quorvel::g_userData->setSingleMode(1);
     for (uint16_t t : tableIds()) {
@@ -121,7 +121,8 @@ TEST_F(WorldMessagesTest, AFeaturesMessagesAreHeardByTheFeatureThatRegisteredThe
         {0x7017, "SnowBattleFeature"},  {0x7310, "AvatarFeature"},      {0x7203, "SocialFeature"},
         {0x7208, "SocialFeature"},      {0xd013, "SocialFeature"},      {0xd015, "SocialFeature"},
         {0xd017, "SocialFeature"},      {0xd019, "SocialFeature"},      {0xd01b, "SocialFeature"},
-        {0xd021, "SocialFeature"},      {0xd023, "SocialFeature"},
+        {0xd021, "SocialFeature"},      {0xd023, "SocialFeature"},      {0x6f01, "ActivitiesFeature"},
+        {0x6f04, "ActivitiesFeature"},  {0x6f0c, "ActivitiesFeature"},
     };
     quorvel::registerFeatures();
     for (const Case& c : cases) {
