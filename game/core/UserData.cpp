@@ -825,8 +825,8 @@ void UserData::clearParticles() {
 }
 
 void UserData::applyToUser(UserState& user) {
-    // The new local player owns its own copy; the store keeps none.
-    user.unitId = scene_.ownUnitId ? new UnitId(*scene_.ownUnitId) : nullptr;
+    // The id goes to the new local player; the store keeps none.
+    user.unitId = scene_.ownUnitId;
     scene_.ownUnitId.reset();
     user.mapId = scene_.mapId;
     user.moveSpeed = role_.moveSpeed;
@@ -903,8 +903,6 @@ void UserData::applyToUser(User* user) {
     UserState state;
     applyToUser(state);
     user->applyState(state);
-    // Whatever the player did not take (no id to own) goes with the record.
-    delete state.unitId;
 }
 
 void UserData::saveFromUser(const User* user) {

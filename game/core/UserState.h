@@ -5,21 +5,24 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "game/net/UnitId.h"
+
 namespace quorvel {
 
 class Fast;
-class UnitId;
 
 struct UserState {
     // The player's own appearance block has 18 part words.
     static constexpr int kAppearanceCount = 18;
 
-    // Handed over by applyToUser: the receiver owns it afterwards.
-    UnitId* unitId = nullptr;
+    // The own unit's id, moved out of the store by applyToUser; none when
+    // the store holds no id yet. The player's unit copies it.
+    std::optional<UnitId> unitId;
     uint16_t mapId = 0;
     uint16_t moveSpeed = 0;
     std::string name;

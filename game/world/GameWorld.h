@@ -100,6 +100,9 @@ public:
     bool dispatchMessage(NetPackage* packet);
     // The world's own ids only.
     static bool isWorldMessage(uint16_t type);
+    // The world whose dispatcher is handing a message on (null outside
+    // dispatchMessage): a feature's handler reaches the units through it.
+    static GameWorld* dispatching();
 
     // Unit list.
     sg2d::SGMutableArray<Unit>* getUnits() const { return units; }
@@ -339,9 +342,6 @@ private:
     // The notification strip's rows (WorldStripMessages.cpp); false when
     // the id is not one.
     bool onStripMessage(NetPackage* packet);
-    // The automatic fight's and protection's rows (WorldAutoFightMessages.cpp);
-    // false when the id is not one.
-    bool onAutoFightMessage(NetPackage* packet);
     void onStripNotice(NetPackage* packet);
     void onLevelUp(NetPackage* packet);
     void onUnitPath(NetPackage* packet);
@@ -381,7 +381,6 @@ private:
     void onSoulsKept(NetPackage* packet);
     void onTaskList(NetPackage* packet);
     void onTaskChanges(NetPackage* packet);
-    bool onTeamMessage(NetPackage* packet);
     void onTeamInvitation(NetPackage* packet);
     void onPurchaseOffer(NetPackage* packet);
     void onSacrificeOffer(NetPackage* packet);

@@ -53,61 +53,49 @@ namespace quorvel {
 namespace {
 
 // Every id the world takes, sorted.
-constexpr std::array<uint16_t, 243> kWorldIds = {
+constexpr std::array<uint16_t, 200> kWorldIds = {
     msg::kKickedToLogin, msg::kLinkNotice, msg::kLogoutReply, msg::kBackToRoleSelectReply, msg::kServerNotice,
-    UserData::kRoleInfoType, msg::kRoleRefusal2201, msg::kRoleRefusal2203, msg::kRoleNotice, msg::kTeamMemberHp,
-    msg::kRobotMateAdded, msg::kRobotMateUpdated, msg::kRobotMateRemoved, PacksackResponse::kTypeField,
-    msg::kBagItemsChanged, msg::kItemObtained, ItemListResponse::kTypeField, msg::kBagItemDetails,
-    TaskListNotifify::kTypeField, MissionChangeNotify::kTypeField, msg::kTaskCompleted, msg::kBadge272e,
-    msg::kProfessionChangeReply, msg::kWornEquipment, msg::kWornEquipmentChanged, msg::kAppearancePartChanged,
-    msg::kEquipmentWear, EquipChangeNotify::kTypeField, msg::kPlayerParticles, msg::kWornEquipmentDetails,
-    msg::kPackItemDetails, msg::kDepotReply, msg::kRoleTextReply, msg::kProtectionCooldown, msg::kItemSound,
+    UserData::kRoleInfoType, msg::kRoleRefusal2201, msg::kRoleRefusal2203, msg::kRoleNotice,
+    PacksackResponse::kTypeField, msg::kBagItemsChanged, msg::kItemObtained, ItemListResponse::kTypeField,
+    msg::kBagItemDetails, TaskListNotifify::kTypeField, MissionChangeNotify::kTypeField, msg::kTaskCompleted,
+    msg::kBadge272e, msg::kProfessionChangeReply, msg::kWornEquipment, msg::kWornEquipmentChanged,
+    msg::kAppearancePartChanged, msg::kEquipmentWear, EquipChangeNotify::kTypeField, msg::kPlayerParticles,
+    msg::kWornEquipmentDetails, msg::kPackItemDetails, msg::kDepotReply, msg::kRoleTextReply, msg::kItemSound,
     msg::kBadge3316, msg::kBadge332c, msg::kSoulSkillSlot, msg::kSoulSkillState, msg::kSkillNotice,
-    msg::kSoulSkillStates, msg::kQuickSlotSet, msg::kQuickSlotCleared, msg::kQuickSlotRefused,
-    msg::kQuickSlotCooldown, msg::kQuickSlotState, msg::kGuideTags, msg::kLevelUp, msg::kExperienceGained,
-    msg::kCurrencyChanged, msg::kProfessionChanged, msg::kSoulPoints, msg::kSoulGainEffect, msg::kSkillLearned,
-    msg::kSoulButtonShown, msg::kSecondaryGuideAsked, msg::kOwnPlayerValue, msg::kValueReward,
-    msg::kValueChangeEffect, msg::kDeathWindow, msg::kAutoRevive, msg::kRefusal381e, msg::kBadge3871,
-    msg::kPlayerSecondText, msg::kHudHighlightValue, msg::kBadge3c10, msg::kDungeonInvitation,
-    msg::kDungeonInvitationClosed, UnderCityRewardResponse::kTypeField, msg::kDungeonReply430e,
-    msg::kLegionKickConfirm, msg::kCallFriendClosed, msg::kCallFriendInvitation, msg::kDungeonNotice4316,
-    UnderCityScoreResponse::kTypeField, msg::kDungeonNotice4325, msg::kDungeonScore4338, msg::kSoulSkillRestricted,
-    msg::kBadge433a, msg::kDungeonCountdownStarted, msg::kDungeonCountdownCleared, msg::kDungeonNotice434e,
+    msg::kSoulSkillStates, msg::kQuickSlotSet, msg::kQuickSlotCleared, msg::kQuickSlotRefused, msg::kQuickSlotCooldown,
+    msg::kQuickSlotState, msg::kGuideTags, msg::kLevelUp, msg::kExperienceGained, msg::kCurrencyChanged,
+    msg::kProfessionChanged, msg::kSoulPoints, msg::kSoulGainEffect, msg::kSkillLearned, msg::kSoulButtonShown,
+    msg::kSecondaryGuideAsked, msg::kOwnPlayerValue, msg::kValueReward, msg::kValueChangeEffect, msg::kDeathWindow,
+    msg::kRefusal381e, msg::kBadge3871, msg::kPlayerSecondText, msg::kHudHighlightValue, msg::kBadge3c10,
+    msg::kDungeonInvitation, msg::kDungeonInvitationClosed, msg::kDungeonReply430e, msg::kLegionKickConfirm,
+    msg::kCallFriendClosed, msg::kCallFriendInvitation, UnderCityScoreResponse::kTypeField, msg::kDungeonScore4338,
+    msg::kSoulSkillRestricted, msg::kBadge433a, msg::kDungeonCountdownStarted, msg::kDungeonCountdownCleared,
     msg::kBadge435d, msg::kBadge435e, msg::kRewardObtainedKind7, msg::kChallengeGoalUpdate, msg::kTimedMessage4378,
-    msg::kDungeonNotice4380, msg::kDungeonAttempts, msg::kDungeonTickStart, msg::kSystemNotice,
-    msg::kUnreadMailCount, msg::kRechargeNotice, msg::kSystemChatLine, msg::kRateAppOffer, msg::kCommentOffer,
-    msg::kPurchaseConfirm, msg::kPurchaseConfirmAgain, msg::kPurchaseReceipt, msg::kHudHighlight5308,
-    msg::kTimedEventIcon, msg::kTaken530a, msg::kRewardObtainedKind5, msg::kStripGiftIcon, msg::kBadge531d,
-    msg::kLoginRewardReady, msg::kTaken540b, msg::kVipScreenData, msg::kVipLevel, msg::kBadge5609,
-    msg::kProtectionSettings5909, msg::kProtectionSettings590b, msg::kAutoFightStarted, msg::kAutoFightStopped,
-    msg::kBattlefieldInvitation, msg::kBattlefieldOver, msg::kBattlefieldEntered, msg::kBattlefieldNotice,
-    msg::kArenaEntryNotice, msg::kAnnouncement, msg::kDuelInvitation, msg::kPvpNotice5c33, msg::kPvpNotice5c35,
-    msg::kDecompositionResult, msg::kPlayerMount, msg::kItemObtainedKind2, msg::kBadge611d, msg::kStoreFlag611e,
-    msg::kQuizFinished, msg::kBadge6204, msg::kRewardObtainedKind4, msg::kPlayerTitle, msg::kStoreFlagOn6501,
-    msg::kFloatingText, msg::kStoreFlagOff6505, msg::kPetCardObtained, msg::kStoreList6717, msg::kSecondPack,
-    msg::kSecondPackItemsChanged, msg::kSecondPackItemObtained, msg::kSecondPackItemDetails, msg::kStoreFlagOn6901,
-    msg::kStoreFlagOff6903, msg::kNoticeWindow, msg::kStoreValue6c51, msg::kStoreFlag6c54, msg::kBadge6d06,
-    msg::kQuizReply6f01, msg::kQuizInvitation, msg::kQuizReply6f04, msg::kQuizResult, msg::kSnowBattleInvitation,
-    msg::kSnowBattleTeamInvitation7015, msg::kSnowBattleNotice, msg::kSnowBattleTeamInvitation7018,
-    msg::kMarriageNotice7203, msg::kMarriageProposal, msg::kMarriageNotice7208, msg::kMarriageCountdown,
-    msg::kDivorceConfirm, msg::kPlayerThirdText, msg::kPartnersLinked, msg::kAvatarProfessions, msg::kAvatarOpened,
-    msg::kAvatarState, msg::kAvatarNotice, msg::kStripTimer, msg::kStripIconFlag, msg::kPlayerAvatarState,
-    msg::kBadge7416, msg::kBadge742c, msg::kStripTimedIcon, msg::kStripTimedIconCleared, msg::kTickCountdownStart,
-    msg::kSacrificeQuestion, msg::kTimedMessage790f, msg::kSacrificeOffer, msg::kSacrificeNotice,
-    msg::kStoreList7a09, msg::kBadge7b08, UserData::kMapInfoType, msg::kNpcRecords, msg::kMonsterRecords,
-    msg::kChangeMapReply, msg::kUnitsAppear, msg::kUnitLeaves, msg::kPlayerDetails, msg::kObjectState9009,
-    msg::kNpcState, msg::kRoleRecordUpdate, msg::kUnitsAppear900f, msg::kObjectState9010, msg::kRoleRecords,
-    msg::kMapResourceCheck, msg::kUnitAction, msg::kOwnSkillRefused, msg::kSkillCast, msg::kOwnPlayerDamaged,
-    msg::kUnitDamaged, msg::kUnitKilled, msg::kUnitChange, msg::kSkillHit, msg::kOwnPlayerValues,
-    msg::kOwnPlayerValues910c, msg::kActionResult, msg::kOwnCastFinished, msg::kUnitActionByNumber,
-    msg::kMoveRejected, msg::kBottomMessage, msg::kOwnPlayerPath, msg::kUnitFlag, msg::kUnitDead, msg::kUnitRevived,
-    msg::kSkillDisplayData, msg::kUnitValue, msg::kSingleModeAttributes, msg::kSingleModeMonsters,
-    msg::kSingleModeSkills, msg::kAchievementTip, msg::kFriendRequest, msg::kSocialRefusalD013, msg::kSocialNotice,
-    msg::kSocialRefusalD017, msg::kSocialRefusalD019, msg::kSocialRefusalD01b, msg::kSocialRefusalD021,
-    msg::kSocialRefusalD023, msg::kTeamInvitation, msg::kSystemNoticeD027, msg::kTeamCreated, msg::kTeamMemberAdded,
-    msg::kTeamMemberRemoved, msg::kTeamRemoved, msg::kTeamLeaderChanged, msg::kTeamMemberHpD02e,
-    msg::kManorHarvestReady, msg::kLegionLevel, msg::kBadgeD06a, msg::kBadgeD06b, msg::kBadgeD06c, msg::kBadgeD070,
-    msg::kBadgeD087, msg::kTakenD0a2,
+    msg::kDungeonAttempts, msg::kDungeonTickStart, msg::kSystemNotice, msg::kUnreadMailCount, msg::kRechargeNotice,
+    msg::kSystemChatLine, msg::kRateAppOffer, msg::kCommentOffer, msg::kPurchaseConfirm, msg::kPurchaseConfirmAgain,
+    msg::kPurchaseReceipt, msg::kHudHighlight5308, msg::kTimedEventIcon, msg::kTaken530a, msg::kRewardObtainedKind5,
+    msg::kStripGiftIcon, msg::kBadge531d, msg::kLoginRewardReady, msg::kTaken540b, msg::kVipScreenData, msg::kVipLevel,
+    msg::kBadge5609, msg::kBattlefieldInvitation, msg::kBattlefieldNotice, msg::kArenaEntryNotice, msg::kAnnouncement,
+    msg::kDuelInvitation, msg::kDecompositionResult, msg::kPlayerMount, msg::kItemObtainedKind2, msg::kBadge611d,
+    msg::kStoreFlag611e, msg::kQuizFinished, msg::kBadge6204, msg::kRewardObtainedKind4, msg::kPlayerTitle,
+    msg::kStoreFlagOn6501, msg::kFloatingText, msg::kStoreFlagOff6505, msg::kPetCardObtained, msg::kStoreList6717,
+    msg::kSecondPack, msg::kSecondPackItemsChanged, msg::kSecondPackItemObtained, msg::kSecondPackItemDetails,
+    msg::kStoreFlagOn6901, msg::kStoreFlagOff6903, msg::kNoticeWindow, msg::kStoreValue6c51, msg::kStoreFlag6c54,
+    msg::kBadge6d06, msg::kQuizInvitation, msg::kSnowBattleInvitation, msg::kSnowBattleTeamInvitation7015,
+    msg::kSnowBattleTeamInvitation7018, msg::kMarriageProposal, msg::kMarriageCountdown, msg::kDivorceConfirm,
+    msg::kPlayerThirdText, msg::kPartnersLinked, msg::kAvatarState, msg::kStripTimer, msg::kStripIconFlag,
+    msg::kPlayerAvatarState, msg::kBadge7416, msg::kBadge742c, msg::kStripTimedIcon, msg::kStripTimedIconCleared,
+    msg::kTickCountdownStart, msg::kTimedMessage790f, msg::kSacrificeOffer, msg::kStoreList7a09, msg::kBadge7b08,
+    UserData::kMapInfoType, msg::kNpcRecords, msg::kMonsterRecords, msg::kChangeMapReply, msg::kUnitsAppear,
+    msg::kUnitLeaves, msg::kPlayerDetails, msg::kObjectState9009, msg::kNpcState, msg::kRoleRecordUpdate,
+    msg::kUnitsAppear900f, msg::kObjectState9010, msg::kRoleRecords, msg::kMapResourceCheck, msg::kUnitAction,
+    msg::kOwnSkillRefused, msg::kSkillCast, msg::kOwnPlayerDamaged, msg::kUnitDamaged, msg::kUnitKilled,
+    msg::kUnitChange, msg::kSkillHit, msg::kOwnPlayerValues, msg::kOwnPlayerValues910c, msg::kActionResult,
+    msg::kOwnCastFinished, msg::kUnitActionByNumber, msg::kMoveRejected, msg::kBottomMessage, msg::kOwnPlayerPath,
+    msg::kUnitFlag, msg::kUnitDead, msg::kUnitRevived, msg::kSkillDisplayData, msg::kUnitValue,
+    msg::kSingleModeAttributes, msg::kSingleModeMonsters, msg::kSingleModeSkills, msg::kAchievementTip,
+    msg::kFriendRequest, msg::kTeamInvitation, msg::kSystemNoticeD027, msg::kManorHarvestReady, msg::kLegionLevel,
+    msg::kBadgeD06a, msg::kBadgeD06b, msg::kBadgeD06c, msg::kBadgeD070, msg::kBadgeD087, msg::kTakenD0a2,
 };
 
 constexpr bool sortedIds() {
@@ -146,40 +134,18 @@ bool readText(NetPackage* packet, std::string& out) {
     return true;
 }
 
-// The rows that only show the body's text.
-enum class NoticeRule {
-    None,
-    OnError,        // red when the flag is set
-    Always,         // red whatever the flag
-    OnSuccess,      // red when the flag is 0
-    NotEmpty,       // red when not empty
-    WaitThenAlways, // stop waiting, then red
-    ByFlag          // green when the flag is 0, red when it is set
-};
-
-NoticeRule noticeRuleOf(uint16_t type) {
+// The world's rows that only show the body's text; false for the rows it
+// takes without effect.
+bool worldTextRule(uint16_t type, worldmessages::TextRule& rule) {
     switch (type) {
         case msg::kRoleRefusal2201: case msg::kRoleRefusal2203: case msg::kRefusal381e:
-        case msg::kSocialRefusalD013: case msg::kSocialRefusalD017: case msg::kSocialRefusalD019:
-        case msg::kSocialRefusalD01b:
-        case msg::kSocialRefusalD021: case msg::kSocialRefusalD023:
-            return NoticeRule::OnError;
-        case msg::kSkillNotice: case msg::kDungeonNotice4316: case msg::kDungeonNotice4325:
-        case msg::kDungeonNotice434e: case msg::kDungeonNotice4380: case msg::kPvpNotice5c33:
-        case msg::kPvpNotice5c35:
-        case msg::kSnowBattleNotice: case msg::kMarriageNotice7208:
-            return NoticeRule::Always;
-        // The answer to an invitation: "Bryn joined the team." is good news.
-        case msg::kSocialNotice:
-            return NoticeRule::ByFlag;
-        case msg::kMarriageNotice7203:
-            return NoticeRule::OnSuccess;
-        case msg::kSacrificeNotice:
-            return NoticeRule::NotEmpty;
-        case msg::kAvatarNotice:
-            return NoticeRule::WaitThenAlways;
+            rule = worldmessages::TextRule::OnError;
+            return true;
+        case msg::kSkillNotice:
+            rule = worldmessages::TextRule::Always;
+            return true;
         default:
-            return NoticeRule::None;
+            return false;
     }
 }
 
@@ -195,6 +161,27 @@ void onChallengeGoals(NetPackage* packet) {
 
 }  // namespace
 
+namespace {
+
+GameWorld* s_dispatching = nullptr;
+
+// Names the dispatching world for the length of one message; a handler that
+// dispatches again (a test, a replay) gets the outer one back afterwards.
+class DispatchScope {
+public:
+    explicit DispatchScope(GameWorld* world) : previous(s_dispatching) { s_dispatching = world; }
+    ~DispatchScope() { s_dispatching = previous; }
+    DispatchScope(const DispatchScope&) = delete;
+    DispatchScope& operator=(const DispatchScope&) = delete;
+
+private:
+    GameWorld* previous;
+};
+
+}  // namespace
+
+GameWorld* GameWorld::dispatching() { return s_dispatching; }
+
 bool GameWorld::isWorldMessage(uint16_t type) {
     return std::binary_search(kWorldIds.begin(), kWorldIds.end(), type);
 }
@@ -204,6 +191,7 @@ bool GameWorld::dispatchMessage(NetPackage* packet) {
         return false;
     }
     const uint16_t type = packet->getType();
+    DispatchScope scope(this);
     if (!isWorldMessage(type)) {
         // A feature's message, heard by the handler its register function named.
         return MessageHandlers::handle(packet);
@@ -247,8 +235,8 @@ bool GameWorld::dispatchMessage(NetPackage* packet) {
             break;
         default:
             if (!onPopUpMessage(packet) && !onArenaMessage(packet) && !onInventoryMessage(packet) &&
-                !onProgressMessage(packet) && !onTeamMessage(packet) && !onStripMessage(packet) &&
-                !onUnitMessage(packet) && !onAutoFightMessage(packet)) {
+                !onProgressMessage(packet) && !onStripMessage(packet) &&
+                !onUnitMessage(packet)) {
                 onNoticeMessage(packet);
             }
             break;
@@ -326,32 +314,9 @@ void GameWorld::onNoticeMessage(NetPackage* packet) {
         default:
             break;
     }
-    switch (noticeRuleOf(type)) {
-        case NoticeRule::OnError:
-            if (flag != 0 && readText(packet, body)) notice::redServer(body);
-            break;
-        case NoticeRule::Always:
-            if (readText(packet, body)) notice::redServer(body);
-            break;
-        case NoticeRule::OnSuccess:
-            if (flag == 0 && readText(packet, body)) notice::redServer(body);
-            break;
-        case NoticeRule::NotEmpty:
-            if (readText(packet, body) && !body.empty()) notice::redServer(body);
-            break;
-        case NoticeRule::WaitThenAlways:
-            if (readText(packet, body)) notice::redServer(body);
-            notice::stopWaiting();
-            break;
-        case NoticeRule::ByFlag:
-            if (!readText(packet, body)) break;
-            if (flag == 0) notice::greenServer(body);
-            else notice::redServer(body);
-            break;
-        case NoticeRule::None:
-            // Taken; the feature that acts on it is not built yet.
-            break;
-    }
+    worldmessages::TextRule rule;
+    // Otherwise taken; the feature that acts on it is not built yet.
+    if (worldTextRule(type, rule)) worldmessages::showServerText(packet, rule);
 }
 
 // The offer replaces every open window.

@@ -846,8 +846,8 @@ void User::refreshHeadInfo() {
 // ---- Hand-over with the data store
 
 void User::applyState(UserState& st) {
-    setUnitId(st.unitId);
-    st.unitId = nullptr;
+    // The unit owns its own copy of the id.
+    setUnitId(st.unitId ? new UnitId(*st.unitId) : nullptr);
     mapId = st.mapId;
     if (movement) movement->speed = st.moveSpeed;
     setName(st.name);

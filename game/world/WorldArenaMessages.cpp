@@ -1,25 +1,19 @@
-// The arena's entry question, the battlefield entry, the dungeon's sacrifice
-// question and score sheets, the avatar profession list and the death and
-// notice windows; and the delayed opening of the dungeon results.
-//
-// Windows of features not built yet are logged where they would open; the
-// replies meant for them are freed. The score sheets and the card-flip
-// reward open by name with their decoded reply; the battlefield panels are
-// reached through the PvP feature's hooks.
+// The arena's entry question (answered to the world's pop-up listener), the
+// dungeon's score sheets (held by the world until their delay ends), the
+// server's announcement and the death and notice windows; and the delayed
+// opening of the dungeon results. The score sheets open by name with their
+// decoded reply. The battlefield's, the avatar's, the sacrifice question's
+// and the card reward's messages are their features'.
 #include <string>
 
 #include "engine/platform/SGCommon.h"
 #include "engine/quorvelsoft/text/EscapeMarkup.h"
-#include "game/core/PvpHooks.h"
 #include "game/core/UserData.h"
 #include "game/net/ArenaMessages.h"
-#include "game/net/AvatarProfResponse.h"
-#include "game/net/LegoinUnderCitySacrificeRespose.h"
 #include "game/net/MessageTypes.h"
 #include "game/net/NetPackage.h"
 #include "game/net/PVPNotifyToEntry.h"
 #include "game/net/ResponseDecoding.h"
-#include "game/net/UnderCityRewardResponse.h"
 #include "game/net/UnderCityScoreResponse.h"
 #include "game/ui/EffectCartoon.h"
 #include "game/ui/GameMenu.h"
@@ -28,7 +22,6 @@
 #include "game/ui/Notices.h"
 #include "game/ui/PopUpNode.h"
 #include "game/ui/PopUpUI.h"
-#include "game/ui/PvpPanels.h"
 #include "game/world/GameScene.h"
 #include "game/world/GameWorld.h"
 #include "game/world/WorldMessageHelpers.h"
@@ -44,27 +37,11 @@ using worldmessages::popUpNode;
 constexpr int kDungeonClearedEffect = 5;
 constexpr uint8_t kDungeonMapKind = 1;
 constexpr float kResultDelay = 4.0f;
-// Numbers: the professions offered.
-constexpr const char* kAvatarChangeWindow = "AvatarChange";
-// Reply: its LegoinUnderCitySacrificeRespose.
-constexpr const char* kSacrificeWindow = "UnderCitySacrificeUI";
 
 void playEffect(int kind) {
     if (GameMenu* menu = hud(); menu != nullptr && menu->getEffectCartoon() != nullptr) {
         menu->getEffectCartoon()->play(kind);
     }
-}
-
-// The panel is made (and listens) before the listeners hear the same 0x5c05.
-void enterBattlefield() {
-    if (g_userData != nullptr) g_userData->setInBattlefield(1);
-    pvppanels::showBattlefieldInfo(hud());
-}
-
-// The result window replaces the panel and hears the same 0x5c04 next.
-void endBattlefield() {
-    if (auto purge = PvpHooks::get().purgeBattlefieldInfo) purge();
-    pvppanels::showBattlefieldResult(hud());
 }
 
 // A score decoded or nothing; the packet's failure is logged by the decoder.
@@ -82,23 +59,12 @@ void openResult(UnderCityScoreResponse* score, int mode) {
     MenuOpeners::open(worldmessages::windows(), MenuOpeners::kUnderCityResult, args, 0);
 }
 
-// The reward's opener puts it in place of the score sheet.
-void openReward(NetPackage* packet) {
-    ReplyHolder<UnderCityRewardResponse> offer(new UnderCityRewardResponse());
-    if (!offer->decode(packet)) return;
-    MenuArgs args;
-    args.reply = MenuArgs::holdReply(offer.release());
-    MenuOpeners::open(worldmessages::windows(), MenuOpeners::kUnderCityReward, args, 0);
-}
-
 }  // namespace
 
 bool GameWorld::onArenaMessage(NetPackage* packet) {
     const uint16_t type = packet->getType();
     switch (type) {
         case msg::kArenaEntryNotice: onArenaEntry(packet); return true;
-        case msg::kBattlefieldEntered: enterBattlefield(); return true;
-        case msg::kBattlefieldOver: endBattlefield(); return true;
         case msg::kAnnouncement: {
             const std::string text = packet->readString();
             if (isShort(packet) || text.empty()) return true;
@@ -107,44 +73,8 @@ bool GameWorld::onArenaMessage(NetPackage* packet) {
             }
             return true;
         }
-        case msg::kSacrificeQuestion: {
-            notice::stopWaiting();
-            std::string message;
-            ReplyHolder<LegoinUnderCitySacrificeRespose> question = decodeReply<LegoinUnderCitySacrificeRespose>(
-                packet, LegoinUnderCitySacrificeRespose::kTypeField, &message);
-            if (!question) {
-                if (!message.empty()) notice::redServer(message);
-                return true;
-            }
-            // The open quiz takes the question; else a new one opens.
-            MenuArgs args;
-            args.reply = MenuArgs::holdReply(question.release());
-            MenuOpeners::open(worldmessages::windows(), kSacrificeWindow, args, 0);
-            return true;
-        }
         case UnderCityScoreResponse::kTypeField: onDungeonScore(packet, false); return true;
         case msg::kDungeonScore4338: onDungeonScore(packet, true); return true;
-        case UnderCityRewardResponse::kTypeField: openReward(packet); return true;
-        case msg::kAvatarProfessions: {
-            AvatarProfResponse professions;
-            if (!professions.decode(packet)) return true;
-            // The window is asked even for an empty list.
-            MenuArgs args;
-            args.numbers.assign(professions.professions.begin(), professions.professions.end());
-            MenuOpeners::open(worldmessages::windows(), kAvatarChangeWindow, args, 0);
-            return true;
-        }
-        case msg::kAvatarOpened: {
-            // A refused first profession changes nothing.
-            if (packet->getFlag() != 0) return true;
-            const uint8_t state = packet->readByte();
-            const std::string text = packet->readString();
-            if (isShort(packet)) return true;
-            if (g_userData != nullptr) g_userData->setAvatarState(state);
-            notice::greenServer(text);  // the profession opened: a success
-            MenuOpeners::open(worldmessages::windows(), MenuOpeners::kAvatar, {}, 0);
-            return true;
-        }
         case msg::kDeathWindow: {
             const uint32_t a = packet->readInt();
             const uint32_t b = packet->readInt();

@@ -1,6 +1,7 @@
-// What the world's question, command and arena files share: the HUD and its
-// pop-up node as the running game scene has them and the short-body check;
-// their notices are game/ui/Notices.h.
+// What the world's question, command and arena files share, and the
+// features' message handlers with them: the HUD and its pop-up node as the
+// running game scene has them, the short-body check and the rows that only
+// show the server's text; their notices are game/ui/Notices.h.
 #pragma once
 
 #include <string>
@@ -21,6 +22,19 @@ MenuManage* windows();
 PopUpNode* popUpNode();
 // True (and logged) when the body came short.
 bool isShort(NetPackage* packet);
+
+// How a message whose body is one server text shows it (red unless named).
+enum class TextRule {
+    OnError,         // when the flag is set
+    Always,          // whatever the flag
+    OnSuccess,       // when the flag is 0
+    NotEmpty,        // when not empty
+    WaitThenAlways,  // stop waiting, then show it
+    ByFlag           // green when the flag is 0, red when it is set
+};
+// Reads the text (only when the rule shows it) and shows it; a short body
+// is logged and shows nothing. Shared by the world's and the features' rows.
+void showServerText(NetPackage* packet, TextRule rule);
 
 }  // namespace worldmessages
 }  // namespace quorvel

@@ -2,7 +2,8 @@
 // marriage, battlefield, quiz, dungeon, snow battle), purchase and comment
 // offers and the sacrifice question each open a two-button pop-up whose
 // answers the world's commands send; plus the system notices by kind, the
-// quiz replies, the timed notices and the dungeon countdown.
+// timed notices and the dungeon countdown (the quiz's answers and result are
+// the activities feature's).
 //
 // A guard that fails reads nothing further; a short body is logged and
 // opens nothing. Server names and texts reach the pop-ups escaped.
@@ -128,17 +129,6 @@ std::string marriageKindText(uint8_t kind) {
 int32_t ownRoleId(User* user) {
     if (user != nullptr) return user->getRoleId();
     return g_loginInfo != nullptr ? int32_t(g_loginInfo->roleId) : 0;
-}
-
-// The quiz's final result travels whole to its window.
-constexpr const char* kQuizResultWindow = "AnswerResult";
-
-void openQuizResult(NetPackage* packet) {
-    ReplyHolder<QuizFinalResult> result(new QuizFinalResult());
-    if (!result->decode(packet)) return;
-    MenuArgs args;
-    args.reply = MenuArgs::holdReply(result.release());
-    MenuOpeners::open(worldmessages::windows(), kQuizResultWindow, args, 0);
 }
 
 // The comment offer's rewards in a row under its text, left to right from
@@ -392,8 +382,6 @@ bool GameWorld::onEventQuestionMessage(NetPackage* packet) {
 
 bool GameWorld::onTimedNoticeMessage(NetPackage* packet) {
     const uint16_t type = packet->getType();
-    const uint8_t flag = packet->getFlag();
-    Ask a;
     switch (type) {
         case msg::kSystemNotice: case msg::kSystemNoticeD027: {
             const uint8_t kind = packet->readByte();
@@ -402,23 +390,6 @@ bool GameWorld::onTimedNoticeMessage(NetPackage* packet) {
             if (isShort(packet)) return true;
             if (kind == 0) notice::yellowServer(t);
             else if (kind <= 3) notice::redServer(t);
-            return true;
-        }
-        case msg::kQuizReply6f01: case msg::kQuizReply6f04: {
-            if (flag != 0 && g_userData != nullptr) g_userData->setQuizFlag(0);
-            const std::string t = packet->readString();
-            if (!isShort(packet)) notice::redServer(t);
-            notice::stopWaiting();
-            return true;
-        }
-        case msg::kQuizResult: {
-            if (flag == 0) {
-                if (g_userData != nullptr) g_userData->setQuizFlag(0);
-                openQuizResult(packet);
-                return true;
-            }
-            const std::string t = packet->readString();
-            if (!isShort(packet)) notice::redServer(t);
             return true;
         }
         case msg::kTimedMessage790f: case msg::kTimedMessage4378: {

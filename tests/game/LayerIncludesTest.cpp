@@ -4,12 +4,16 @@
 // (items/ and bag/ excepted). This scans every source of game/ against that
 // page, so an include that crosses upward fails here rather than in a later
 // review, and a listed exception that no longer occurs fails too, so the
-// list only shrinks.
+// list only shrinks. Beside it: the world names no message type a feature
+// registered for itself.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
+#include <regex>
+#include <sstream>
 #include <set>
 #include <string>
 #include <utility>
@@ -168,6 +172,54 @@ Scan scanTree(const fs::path& root, const Floors& floors) {
     return scan;
 }
 
+
+// The message types the features hear for themselves: each one a feature's
+// source registers (MessageHandlers::add(msg::kName, ...)), by its name.
+std::set<std::string> featureMessageNames(const fs::path& root) {
+    static const std::regex added(R"(MessageHandlers::add\(\s*([A-Za-z_]\w*::[A-Za-z_]\w*))");
+    std::set<std::string> names;
+    for (const auto& entry : fs::recursive_directory_iterator(root / "game/features")) {
+        if (!entry.is_regular_file() || entry.path().extension() != ".cpp") continue;
+        std::ifstream in(entry.path());
+        std::stringstream text;
+        text << in.rdbuf();
+        const std::string body = text.str();
+        for (auto it = std::sregex_iterator(body.begin(), body.end(), added); it != std::sregex_iterator(); ++it) {
+            names.insert((*it)[1].str());
+        }
+    }
+    return names;
+}
+
+bool isNameChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_'; }
+
+// Every line of game/world that names one of those types (a whole name:
+// msg::kTeam does not match msg::kTeamCreated).
+std::vector<std::string> worldLinesNaming(const fs::path& root, const std::set<std::string>& names) {
+    std::vector<std::string> found;
+    for (const auto& entry : fs::recursive_directory_iterator(root / "game/world")) {
+        const std::string ext = entry.path().extension().string();
+        if (!entry.is_regular_file() || (ext != ".h" && ext != ".cpp")) continue;
+        const std::string file = entry.path().lexically_relative(root).generic_string();
+        std::ifstream in(entry.path());
+        std::string line;
+        for (int n = 1; std::getline(in, line); ++n) {
+            for (const std::string& name : names) {
+                for (size_t at = line.find(name); at != std::string::npos; at = line.find(name, at + 1)) {
+                    const size_t end = at + name.size();
+                    if ((at > 0 && isNameChar(line[at - 1])) ||
+                        (end < line.size() && isNameChar(line[end]))) {
+                        continue;
+                    }
+                    found.push_back(file + ":" + std::to_string(n) + ": " + name);
+                }
+            }
+        }
+    }
+    std::sort(found.begin(), found.end());
+    return found;
+}
+
 std::string joinLines(const std::vector<std::string>& list) {
     std::string out;
     for (const std::string& item : list) out += item + "\n";
@@ -221,6 +273,47 @@ TEST(LayerIncludes, TheScanFailsAnIncludeUpTheOrderOrAcrossTheFeatureWall) {
                                                        "game/ui/hud/Hud.h:2: game/features/chat/Chat.h"}))
         << joinLines(scan.crossing);
     EXPECT_EQ(scan.stale, std::vector<std::string>{"game/ui/Listed.cpp -> game/ui/hud/Gone.h"});
+}
+
+// A message a feature hears reaches it through the message table: its type
+// is registered from the feature's own folder, and the world's dispatchers
+// (game/world) never name it, so a feature adds a message without an edit
+// there.
+TEST(WorldMessageNames, TheWorldNamesNoMessageAFeatureRegistered) {
+    const fs::path root = QV_SOURCE_DIR;
+    const std::set<std::string> names = featureMessageNames(root);
+    // The team's and the automatic fight's among them, with the earlier pushes.
+    EXPECT_GE(names.size(), 30u);
+    for (const char* moved : {"msg::kTeamCreated", "msg::kRobotMateRemoved", "msg::kAutoFightStarted",
+                              "msg::kAutoRevive"}) {
+        EXPECT_EQ(names.count(moved), 1u) << moved;
+    }
+    const std::vector<std::string> named = worldLinesNaming(root, names);
+    EXPECT_TRUE(named.empty()) << "the world names a feature's message:\n" << joinLines(named);
+}
+
+// A small tree of its own: the registration is found, a whole name in the
+// world is reported, a longer name that only starts with it is not.
+TEST(WorldMessageNames, TheScanFindsAFeaturesTypeNamedInTheWorld) {
+    const fs::path root = fs::path(::testing::TempDir()) / "world_message_names_probe";
+    fs::remove_all(root);
+    const auto write = [&](const std::string& name, const std::string& text) {
+        fs::create_directories((root / name).parent_path());
+        std::ofstream(root / name) << text;
+    };
+    write("game/features/team/TeamMessages.cpp",
+          "void registerMessages() {\n    MessageHandlers::add(msg::kTeam, &onTeam, \"Team\");\n"
+          "    MessageHandlers::add(\n        Reply::kTypeField, &onReply, \"Team\");\n}\n");
+    write("game/world/WorldMessages.cpp",
+          "case msg::kTeamCreated: break;\ncase msg::kTeam: break;\nint x = Reply::kTypeField;\n");
+    write("game/world/Other.h", "// xmsg::kTeam and msg::kTeam_ are other names\n");
+    const std::set<std::string> names = featureMessageNames(root);
+    const std::vector<std::string> named = worldLinesNaming(root, names);
+    fs::remove_all(root);
+    EXPECT_EQ(names, (std::set<std::string>{"Reply::kTypeField", "msg::kTeam"}));
+    EXPECT_EQ(named, (std::vector<std::string>{"game/world/WorldMessages.cpp:2: msg::kTeam",
+                                               "game/world/WorldMessages.cpp:3: Reply::kTypeField"}))
+        << joinLines(named);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "game/features/Features.h"
 #include "game/core/VipLevelCache.h"
+#include "game/features/autofight/AutoFightMessages.h"
 #include "game/features/autofight/OnHookFightUI.h"
 #include "game/features/autofight/PickupUI.h"
 #include "game/ui/MenuOpeners.h"
@@ -19,6 +20,7 @@ void registerAutoFightFeature() {
     MenuOpeners::add(MenuOpeners::kAutoFightSettings, &openFightSettings);
     autofight::installHudQuery();
     PickupUI::setVipLevelSource(&storedVipLevel);
+    autofight::registerMessages();
 }
 
 }  // namespace quorvel

@@ -4,6 +4,7 @@
 #include "game/features/Features.h"
 #include "game/features/avatar/AvatarChange.h"
 #include "game/features/avatar/AvatarMenuUI.h"
+#include "game/features/avatar/AvatarMessages.h"
 #include "game/features/avatar/AvatarSkill.h"
 #include "game/features/avatar/AvatarSkillDetail.h"
 #include "game/ui/MenuOpeners.h"
@@ -38,6 +39,7 @@ void registerAvatarFeature() {
     MenuOpeners::add(AvatarChange::kSelectionOpener, &openSelection);
     MenuOpeners::add(AvatarMenuUI::kSkillPage, &openSkillPage);
     skillDetailHooks().avatarDetailOpen = &avatarDetailOpen;
+    avatar::registerMessages();
 }
 
 }  // namespace quorvel

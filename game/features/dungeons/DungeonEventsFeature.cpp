@@ -2,6 +2,7 @@
 // server's pushes (the star board, the sacrifice quiz, the endless trial's
 // join offer), the pushes of the star board and the join offer it hears
 // itself, and the endless-trial shop's potion list.
+#include "game/features/dungeons/DungeonMessages.h"
 #include "game/features/dungeons/ETDrug.h"
 #include "game/features/dungeons/EndLessJoin.h"
 #include "game/features/dungeons/EndlessTrialShop.h"
@@ -67,6 +68,7 @@ void registerDungeonEvents() {
     EndlessTrialShop::setPotionPanelFactory(&makePotionPanel);
     MessageHandlers::add(msg::kEndlessTrialEntry, &onJoinOffer, "DungeonEvents");
     MessageHandlers::add(msg::kDungeonStars, &onStars, "DungeonEvents");
+    dungeons::registerMessages();
 }
 
 }  // namespace quorvel

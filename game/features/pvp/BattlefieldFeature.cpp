@@ -5,7 +5,8 @@
 // and the worship tip (numbers: the number shown); and the hooks through
 // which the HUD, the world, the map information and the game scene reach
 // the battlefield and arena panels; and the arena's pushes it hears itself
-// (the fight's state and result, the panel's removal, the sparring result).
+// (the fight's state and result, the panel's removal, the sparring result,
+// the battlefield's entry and end).
 #include "engine/platform/SGCommon.h"
 #include "game/core/PvpHooks.h"
 #include "game/net/ArenaMessages.h"
@@ -16,6 +17,7 @@
 #include "game/features/pvp/BattlefieldFeature.h"
 #include "game/features/pvp/BattlefieldInfoUI.h"
 #include "game/features/pvp/BattlefieldList.h"
+#include "game/features/pvp/BattlefieldMessages.h"
 #include "game/features/pvp/BattlefieldResult.h"
 #include "game/features/pvp/PvpArenaBattleAgain.h"
 #include "game/features/pvp/PvpArenaStateFollow.h"
@@ -104,6 +106,7 @@ void registerBattlefieldFeature() {
     MessageHandlers::add(msg::kArenaFightResult, &PvpArenaStateFollow::onFightResult, "BattlefieldFeature");
     MessageHandlers::add(msg::kArenaBattleAgain, &onArenaPanelGone, "BattlefieldFeature");
     MessageHandlers::add(msg::kArenaLearningResult, &onSparringResult, "BattlefieldFeature");
+    battlefield::registerMessages();
 }
 
 }  // namespace quorvel

@@ -24,6 +24,8 @@
 #include "game/features/social/Team.h"
 #include "game/features/social/TeamHooks.h"
 #include "game/features/social/TeamListUI.h"
+#include "game/features/social/SocialNotices.h"
+#include "game/features/social/TeamMessages.h"
 #include "game/features/social/TeamShow.h"
 #include "game/features/social/WeiboUI.h"
 #include "game/net/MessageHandlers.h"
@@ -260,6 +262,8 @@ void registerSocialFeature() {
     MessageHandlers::add(msg::kOtherPlayerInfoReply, &onOtherPlayerInfo, "SocialFeature");
     MessageHandlers::add(msg::kMicroblogConfirm, &onMicroblogConfirm, "SocialFeature");
     MessageHandlers::add(msg::kMicroblogShareOffer, &onMicroblogShareOffer, "SocialFeature");
+    team::registerMessages();
+    socialnotices::registerMessages();
 }
 
 }  // namespace quorvel

@@ -10,6 +10,7 @@
 #include "game/core/MainController.h"
 #include "game/core/UserData.h"
 #include "game/features/Features.h"
+#include "game/features/avatar/AvatarMessages.h"
 #include "game/net/LoginInfo.h"
 #include "game/net/NetPackage.h"
 #include "game/net/SocketController.h"
@@ -40,6 +41,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // The team rows reach the social feature's models, and the pushes the
     // features hear for themselves reach their handlers, as in the game.
     quorvel::registerSocialFeature();
+    quorvel::registerAutoFightFeature();
+    // The avatar's two rows only: its windows are not what is fuzzed here.
+    quorvel::avatar::registerMessages();
     quorvel::registerPetsFeature();
     quorvel::registerActivitiesFeature();
     quorvel::registerHeroesFeature();

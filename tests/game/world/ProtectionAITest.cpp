@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/quorvelsoft/text/EscapeMarkup.h"
+#include "game/features/autofight/AutoFightMessages.h"
 #include "game/net/OnHookSetResponse.h"
 #include "game/net/Pack.h"
 #include "game/net/PacksackResponse.h"
@@ -37,6 +38,8 @@ class ProtectionAITest : public worldtest::WorldUnitsTest {
 protected:
     void SetUp() override {
         WorldUnitsTest::SetUp();
+        // The fight's and the potions' messages are the feature's, as in the game.
+        quorvel::autofight::registerMessages();
         quorvel::g_userData->reset();
         openOnMap(5, 5);
         quorvel::g_userData->getProtectionAI()->stop();

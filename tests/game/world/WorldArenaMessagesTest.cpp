@@ -7,6 +7,9 @@
 #include <vector>
 
 #include "game/core/UserData.h"
+#include "game/features/avatar/AvatarMessages.h"
+#include "game/features/dungeons/DungeonMessages.h"
+#include "game/features/pvp/BattlefieldMessages.h"
 #include "game/net/UnderCityRewardResponse.h"
 #include "game/net/UnderCityScoreResponse.h"
 #include "game/ui/Action.h"
@@ -44,6 +47,11 @@ class WorldArenaMessagesTest : public WorldUnitsTest {
 protected:
     void SetUp() override {
         WorldUnitsTest::SetUp();
+        // The battlefield's, avatar's and dungeon's rows are their features',
+        // heard through the message table as in the game.
+        quorvel::battlefield::registerMessages();
+        quorvel::avatar::registerMessages();
+        quorvel::dungeons::registerMessages();
         openOnMap(5, 5);
         asked().clear();
     }

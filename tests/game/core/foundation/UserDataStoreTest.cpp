@@ -469,10 +469,9 @@ TEST_F(StoreRules, HandsTheKeptStateToTheNewPlayer) {
     quorvel::UserDataSeed::travel(data).goToY = 11;
     quorvel::UserState user;
     data->applyToUser(user);
-    ASSERT_NE(user.unitId, nullptr);
+    ASSERT_TRUE(user.unitId.has_value());
     EXPECT_TRUE(*user.unitId == quorvel::UnitId(0x0102u));
     EXPECT_EQ(data->getOwnUnitId(), nullptr);
-    delete user.unitId;
     EXPECT_EQ(user.mapId, 12);
     EXPECT_EQ(user.moveSpeed, 6);
     EXPECT_EQ(user.name, "hero");

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "game/core/UserData.h"
+#include "game/features/Features.h"
 #include "game/ui/hud/MainUI.h"
-#include "game/world/AutoFightTicks.h"
 #include "tests/game/ui/hud/HudTestSupport.h"
 
 namespace {
@@ -22,7 +22,8 @@ protected:
 };
 
 TEST_F(AutoFightHudTest, OnHookButtonFourShowsAndThreeHidesAndFourStopsTheFight) {
-    quorvel::autofight::installHudQuery();
+    // The HUD query and the fight's messages, as the game registers them.
+    quorvel::registerAutoFightFeature();
     quorvel::MainUI* hud = openHud();
     ASSERT_NE(hud, nullptr);
     EXPECT_TRUE(shownButton(hud, 3));

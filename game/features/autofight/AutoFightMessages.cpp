@@ -1,18 +1,21 @@
-// The world's rows for automatic fighting and protection: the settings and
-// prices into the protection AI's record, the start and stop of the fight,
-// the potion answer and the automatic revive.
+// The automatic fight's and protection's messages: the settings and prices
+// into the protection AI's record, the start and stop of the fight, the
+// potion answer and the automatic revive. Heard through the message table,
+// registered from registerAutoFightFeature.
+#include "game/features/autofight/AutoFightMessages.h"
+
 #include <string>
+
 
 #include "engine/platform/SGCommon.h"
 #include "game/core/UserData.h"
+#include "game/net/MessageHandlers.h"
 #include "game/net/MessageTypes.h"
 #include "game/net/NetPackage.h"
 #include "game/net/OnHookSetResponse.h"
 #include "game/net/SendHandler.h"
-#include "game/ui/GameMenu.h"
 #include "game/ui/Notices.h"
 #include "game/ui/hud/MainUI.h"
-#include "game/world/GameWorld.h"
 #include "game/world/OnHookAI.h"
 #include "game/world/ProtectionAI.h"
 
@@ -33,7 +36,7 @@ void onSettings(NetPackage* packet) {
     ProtectionAI* p = protection();
     if (p == nullptr) return;
     if (!p->getSettings().decode(packet)) {
-        sg2d::SGLogWarning("GameWorld: automatic-fight settings broken, the kept ones stay");
+        sg2d::SGLogWarning("AutoFight: automatic-fight settings broken, the kept ones stay");
     }
 }
 
@@ -45,7 +48,7 @@ void onStarted(NetPackage* packet) {
     if (packet->getFlag() != 0) {
         const std::string reason = packet->readString();
         if (!packet->isValid()) {
-            sg2d::SGLogWarning("GameWorld: refused automatic-fight start is short");
+            sg2d::SGLogWarning("AutoFight: refused automatic-fight start is short");
             return;
         }
         notice::redServer(reason);
@@ -59,7 +62,7 @@ void onStarted(NetPackage* packet) {
 void onStopped(NetPackage* packet) {
     const uint8_t resume = packet->readByte();
     if (!packet->isValid()) {
-        sg2d::SGLogWarning("GameWorld: automatic-fight stop is short, ignored");
+        sg2d::SGLogWarning("AutoFight: automatic-fight stop is short, ignored");
         return;
     }
     if (g_userData == nullptr) return;
@@ -72,13 +75,13 @@ void onPotionAnswer(NetPackage* packet) {
     const uint8_t entry = packet->readByte();
     const uint32_t value = packet->readInt();
     if (!packet->isValid()) {
-        sg2d::SGLogWarning("GameWorld: potion answer is short, ignored");
+        sg2d::SGLogWarning("AutoFight: potion answer is short, ignored");
         return;
     }
     if (ProtectionAI* p = protection()) p->onPotionAnswer(entry, packet->getFlag() != 0, value);
 }
 
-void onAutoRevive() {
+void onAutoRevive(NetPackage*) {
     ProtectionAI* p = protection();
     if (g_userData != nullptr && g_userData->isOnHook() && p != nullptr && p->getAutoRevive() != 0) {
         SendHandler::sendRevive(kAutoReviveMode);
@@ -87,16 +90,18 @@ void onAutoRevive() {
 
 }  // namespace
 
-bool GameWorld::onAutoFightMessage(NetPackage* packet) {
-    switch (packet->getType()) {
-        case msg::kProtectionSettings5909: onSettings(packet); return true;
-        case msg::kProtectionSettings590b: onPrices(packet); return true;
-        case msg::kAutoFightStarted: onStarted(packet); return true;
-        case msg::kAutoFightStopped: onStopped(packet); return true;
-        case msg::kProtectionCooldown: onPotionAnswer(packet); return true;
-        case msg::kAutoRevive: onAutoRevive(); return true;
-        default: return false;
-    }
+namespace autofight {
+
+void registerMessages() {
+    const char* owner = "AutoFightFeature";
+    MessageHandlers::add(msg::kProtectionSettings5909, &onSettings, owner);
+    MessageHandlers::add(msg::kProtectionSettings590b, &onPrices, owner);
+    MessageHandlers::add(msg::kAutoFightStarted, &onStarted, owner);
+    MessageHandlers::add(msg::kAutoFightStopped, &onStopped, owner);
+    MessageHandlers::add(msg::kProtectionCooldown, &onPotionAnswer, owner);
+    MessageHandlers::add(msg::kAutoRevive, &onAutoRevive, owner);
 }
+
+}  // namespace autofight
 
 }  // namespace quorvel
