@@ -141,11 +141,11 @@ done
 total2=$(( $(two_cores "$ci_cpu" "$ci_longest") + $(two_cores "$tsan_cpu" "$tsan_longest") ))
 total2=$(awk -v a="$total2" -v b="$ci_configure" -v c="$tsan_configure" 'BEGIN { printf "%.0f", a + b + c }')
 if [ "$tests" = 1 ]; then
-  # Tests on 2 cores: .ci/run runs twice as many at once as there are
-  # cores (four), so a quarter of the sum of their own walls (most of a run
-  # test's wall is waiting on its stand-ins and timers), or half their CPU
-  # when that is more, and never less than the longest test.
-  # The factor is read off .ci/run's `test_jobs=$(( N * $(nproc) ))`.
+  # Tests on 2 cores: .ci/run runs N times as many at once as there are
+  # cores (its `test_jobs=$(( N * $(nproc) ))`), so the sum of their own
+  # walls over 2N (most of a run test's wall is waiting on its stand-ins
+  # and timers), or half their CPU when that is more, and never less than
+  # the longest test.
   per_core=$(sed -n 's/^test_jobs=\$(( *\([0-9]*\) \* \$(nproc) *))$/\1/p' .ci/run | head -n 1)
   [ -n "$per_core" ] || { echo "ci-cost: no test_jobs=\$(( N * \$(nproc) )) line in .ci/run" >&2; exit 1; }
   at_once=$(( per_core * 2 ))
