@@ -44,8 +44,16 @@ option(QV_PCH "Precompile the GoogleTest headers of the test binaries and the li
 
 # lld links the large sanitizer executables several times faster than ld.bfd.
 option(QV_LLD "Link with lld" OFF)
+# lld's threads (default: one a core) cost more CPU than they save wall when
+# the build already runs a step a core: a fuzz target's link took 1.2 CPU-s
+# with fifteen, 0.9 with two and 0.7 with one, its wall no shorter. 0: lld's
+# own choice.
+set(QV_LLD_THREADS 0 CACHE STRING "Threads of each lld link (0: lld's default)")
 if(QV_LLD)
   add_link_options(-fuse-ld=lld)
+  if(QV_LLD_THREADS GREATER 0)
+    add_link_options(-Wl,--threads=${QV_LLD_THREADS})
+  endif()
 endif()
 
 # A sanitized test binary of half a gigabyte spends a tenth of a second

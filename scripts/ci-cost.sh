@@ -49,6 +49,12 @@ if [ "$reuse" = 0 ]; then
   rm -rf "$dir"
 fi
 mkdir -p "$dir"
+# The client finds the project's res/ by looking up from its own folder, as
+# it does from build-ci/app/ in the checkout; trees put elsewhere see it here.
+case "$dir/" in
+  "$root"/*) ;;
+  *) [ -e "$dir/res" ] || ln -s "$root/res" "$dir/res" ;;
+esac
 export CCACHE_DISABLE=1
 launcher="$root/scripts/cpu-launcher.sh"
 report="$dir/report.txt"
@@ -135,11 +141,14 @@ done
 total2=$(( $(two_cores "$ci_cpu" "$ci_longest") + $(two_cores "$tsan_cpu" "$tsan_longest") ))
 total2=$(awk -v a="$total2" -v b="$ci_configure" -v c="$tsan_configure" 'BEGIN { printf "%.0f", a + b + c }')
 if [ "$tests" = 1 ]; then
-  # Tests on 2 cores: .ci/run runs twice as many at once as there are
-  # cores (four), so a quarter of the sum of their own walls (most of a run
-  # test's wall is waiting on its stand-ins and timers), or half their CPU
-  # when that is more, and never less than the longest test.
-  at_once=$(( 2 * 2 ))
+  # Tests on 2 cores: .ci/run runs N times as many at once as there are
+  # cores (its `test_jobs=$(( N * $(nproc) ))`), so the sum of their own
+  # walls over 2N (most of a run test's wall is waiting on its stand-ins
+  # and timers), or half their CPU when that is more, and never less than
+  # the longest test.
+  per_core=$(sed -n 's/^test_jobs=\$(( *\([0-9]*\) \* \$(nproc) *))$/\1/p' .ci/run | head -n 1)
+  [ -n "$per_core" ] || { echo "ci-cost: no test_jobs=\$(( N * \$(nproc) )) line in .ci/run" >&2; exit 1; }
+  at_once=$(( per_core * 2 ))
   export LSAN_OPTIONS="suppressions=$root/tests/lsan.supp:print_suppressions=0"
   export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
   # The software GL driver draws on each test's own thread (LP_NUM_THREADS
@@ -163,7 +172,13 @@ if [ "$tests" = 1 ]; then
     local name=$1 tree=$2; shift 2
     local m rc=0 x0=0
     [ -z "${xvfb_pid:-}" ] || x0=$(process_cpu "$xvfb_pid")
+    # The stand-ins are the zygote's children, not ctest's: the zygote adds
+    # their CPU to this file as it stops (tools/standin/zygote.py).
+    export QV_STANDIN_CPU_LOG="$dir/$name.standin-cpu"
+    : >"$QV_STANDIN_CPU_LOG"
     m=$(measure ctest --test-dir "$tree" -j "$jobs" --timeout 1500 --output-on-failure "$@" 3>&1 >"$dir/$name.log" 2>&1) || rc=$?
+    m=$(awk -v m="$m" '{ s += $2 } END { split(m, f, " "); printf "%s %.1f", f[1], f[2] + s }' "$QV_STANDIN_CPU_LOG")
+    unset QV_STANDIN_CPU_LOG
     if [ -n "${xvfb_pid:-}" ]; then
       m=$(awk -v m="$m" -v a="$x0" -v b="$(process_cpu "$xvfb_pid")" 'BEGIN { split(m, f, " "); printf "%s %.1f", f[1], f[2] + b - a }')
     fi

@@ -710,6 +710,10 @@ TEST_F(LongSessionRunTest, APlayedSessionKeepsOneWorldAndAsksForNothingMissing) 
     ASSERT_TRUE(guarded);
     g_playingAfter = &lastAction;
     const int seconds = envInt("QV_LONG_SESSION_SECONDS", 60);
+    // The session plays on the real clock, so a busy machine fits fewer
+    // actions in its seconds (four in sixty under a load of three a core):
+    // it plays at least these however long they take.
+    constexpr int kLeastActions = 6;
     const int seed = envInt("QV_LONG_SESSION_SEED", 1);
     rng.seed(uint32_t(seed));
     sg2d::SGSetLogLevel(sg2d::kSGLogInfo);
@@ -718,7 +722,7 @@ TEST_F(LongSessionRunTest, APlayedSessionKeepsOneWorldAndAsksForNothingMissing) 
     [&] {
         ASSERT_NO_FATAL_FAILURE(login());
         readLog();
-        while (Clock::now() - start < std::chrono::seconds(seconds)) {
+        while (Clock::now() - start < std::chrono::seconds(seconds) || sum.actions < kLeastActions) {
             ASSERT_TRUE(inWorld() || until([this] { return inWorld(); }, 1800)) << "the world left after " << lastAction;
             act();
             readLog();
@@ -774,7 +778,7 @@ TEST_F(LongSessionRunTest, APlayedSessionKeepsOneWorldAndAsksForNothingMissing) 
     all.clear();
     for (const std::string& m : sum.missing) all += "  " + m + "\n";
     EXPECT_TRUE(sum.missing.empty()) << sum.missing.size() << " lines of missing resources:\n" << all;
-    EXPECT_GT(sum.actions, 5) << "the session played";
+    EXPECT_GE(sum.actions, kLeastActions) << "the session played";
 }
 
 }  // namespace

@@ -23,6 +23,11 @@ the test sees the stand-in gone when its end reads the end of input.
 
 A zygote with no request for ten minutes leaves by itself (a test run cut
 short never stops it).
+
+With QV_STANDIN_CPU_LOG=<file> in its environment the zygote reaps its
+stand-ins itself and, when asked to quit, adds a line "standins <CPU-s>" to
+the file: the user and system time of those that ended (scripts/ci-cost.sh
+counts it, the stand-ins being no child of the test runner's).
 """
 
 import array
@@ -163,6 +168,25 @@ def run_child(listener, conn, fds, argv, env, cwd):
         os._exit(code)
 
 
+# CPU-s of the stand-ins that ended, when they are counted (cpu_log).
+ENDED_CPU = [0.0]
+
+
+def cpu_log():
+    return os.environ.get("QV_STANDIN_CPU_LOG")
+
+
+def reap(_signum, _frame):
+    while True:
+        try:
+            pid, _status, usage = os.wait4(-1, os.WNOHANG)
+        except ChildProcessError:
+            return
+        if pid == 0:
+            return
+        ENDED_CPU[0] += usage.ru_utime + usage.ru_stime
+
+
 def answer(listener, conn):
     """Serves one connection; False when asked to quit."""
     if not same_user(conn):
@@ -170,6 +194,12 @@ def answer(listener, conn):
     data, fds = read_request(conn)
     argv, env, cwd, quit_ = parse(data)
     if quit_:
+        path = cpu_log()
+        if path:
+            # Before the connection closes: `stop` returns once it has.
+            reap(None, None)
+            with open(path, "a") as f:
+                f.write("standins %.1f\n" % ENDED_CPU[0])
         return False
     if len(fds) != 3 or not argv or os.path.dirname(os.path.abspath(argv[0])) != HERE \
             or os.path.basename(argv[0]) not in ENTRIES:
@@ -188,8 +218,12 @@ def answer(listener, conn):
 
 def serve(path, ready_fd=None):
     load_entries()
-    # Stand-ins that end are reaped by the kernel.
-    signal.signal(signal.SIGCHLD, signal.SIG_IGN)
+    if cpu_log():
+        # Reaped here, for their CPU times.
+        signal.signal(signal.SIGCHLD, reap)
+    else:
+        # Stand-ins that end are reaped by the kernel.
+        signal.signal(signal.SIGCHLD, signal.SIG_IGN)
     signal.signal(signal.SIGTERM, lambda *_: sys.exit(0))
     listener = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
     old = os.umask(0o077)
