@@ -1151,6 +1151,13 @@ PLAYER_ACTIONS = [
     (15, "Dink/hit/normal"), (18, "Dink/hit/normal"), (21, "Dink/Die"), (24, "Dink/Die"), (27, "Dink/idle"),
 ]
 FACINGS = (2, 6, 8)  # keypad digits: down, right, up
+# Slots of the figure: the foot rows (bases 0 to 27) and the mounted rows
+# (bases 39 to 48), where the rider sits still on the horse (the idle),
+# raised so that his legs hang at the horse's flank (tools/content/mounts.py
+# draws each horse's back at his seat).
+FIGURE_SLOTS = 51
+MOUNTED_BASE = 39
+RIDER_LIFT = 24
 
 
 def placed(frames, lift=28):
@@ -1166,25 +1173,28 @@ def facing_frames(anim, digit):
     return anim[sorted(anim)[0]]
 
 
-def unit_sprite(name, sheet, actions, count):
+def unit_sprite(name, sheet, actions, count, mounted_lift=0):
     """A unit's sprite: `count` animation slots of three facings; actions
     maps a base slot to a folder; slots without art replay the idle. A
-    folder met again replays the steps of its first slots."""
+    folder met again replays the steps of its first slots. The mounted
+    rows (from MOUNTED_BASE) stand `mounted_lift` higher."""
     sprite = cell_writer.Sprite(name, sheet)
     first = {}
     for base in range(0, count, 3):
         folder = actions.get(base, actions[0])
-        if folder in first:
+        lift = mounted_lift if base >= MOUNTED_BASE else 0
+        if (folder, lift) in first:
             for k in range(3):
-                sprite.reuse("a%d" % (base + k), first[folder] + k)
+                sprite.reuse("a%d" % (base + k), first[(folder, lift)] + k)
             continue
-        first[folder] = len(sprite.animations)
+        first[(folder, lift)] = len(sprite.animations)
         # A folder, or (folder, animation letter, frames kept: 0 all).
         path, letter, keep = folder if isinstance(folder, tuple) else (folder, None, 0)
         anim = dink_art.animation(path, letter=letter)
         for digit in FACINGS:
             frames = facing_frames(anim, digit)
-            sprite.animation("a%d" % (base + FACINGS.index(digit)), placed(frames[:keep] if keep else frames))
+            sprite.animation("a%d" % (base + FACINGS.index(digit)),
+                             placed(frames[:keep] if keep else frames, 28 - lift))
     return sprite
 
 
@@ -1218,7 +1228,7 @@ ACTORS = {
 CLOTHES_ITEMS = [(3002, (150, 60, 200)), (3003, (40, 150, 120)), (6003, (220, 200, 90))]
 
 
-def clothes_sprite(rgb, slots=30):
+def clothes_sprite(rgb, slots=FIGURE_SLOTS):
     """A mantle over the torso, the same in every slot and facing."""
     w, h = 30, 34
     rows = []
@@ -1235,7 +1245,9 @@ def clothes_sprite(rgb, slots=30):
     sprite = cell_writer.Sprite("clothes", sheet)
     picture = (w, h, rows)
     for slot in range(slots):
-        sprite.animation("a%d" % slot, [(picture, -(w // 2) + 8, -h - 14)])
+        # Over the torso, which the mounted rows raise.
+        lift = RIDER_LIFT if slot >= MOUNTED_BASE else 0
+        sprite.animation("a%d" % slot, [(picture, -(w // 2) + 8, -h - 14 - lift)])
     return sprite
 
 
@@ -1440,7 +1452,7 @@ def world_art(src, res):
     """The units, effects and sounds the road into the world loads."""
     if not dink_art.available():
         raise RuntimeError("freedink-data is not installed (scripts/install-deps.sh installs it)")
-    body = unit_sprite("body", cell_writer.Sheet(), dict(PLAYER_ACTIONS), 30)
+    body = unit_sprite("body", cell_writer.Sheet(), dict(PLAYER_ACTIONS), FIGURE_SLOTS, RIDER_LIFT)
     empty_sheet = cell_writer.Sheet()
     empty_sheet.add((1, 1, [b"\0\0\0\0"]))
     empty = cell_writer.Sprite("empty", empty_sheet)

@@ -138,26 +138,62 @@ def level_digits(mc):
     return mc.rgba_png(150, 22, pixels)
 
 
-def horse_frame(rgb):
-    """A horse seen from the side, facing right, 72 x 52: body, legs, neck,
-    head, mane and tail."""
-    w, h = 72, 52
-    dark = tuple(max(0, c - 70) for c in rgb)
-    rows = [[(0, 0, 0, 0)] * w for _ in range(h)]
+# The sample world's rider offsets (tools/standin/world_mounts.py): how far
+# each horse raises its rider over his feet; the horse's back is drawn there.
+RIDER_OFFSETS = {1: 18, 2: 20, 3: -10}
+# Leg lengths (before the enlargement): a horse that raises its rider more
+# stands taller, so every horse's hooves are at the rider's ground.
+LEGS = {1: 39, 2: 40, 3: 20}
+# The drawings are made at this size and then enlarged, so the horse is
+# about as long as the rider is tall.
+ENLARGE = 3, 2
+
+
+def blank_canvas(w, h):
+    return [[(0, 0, 0, 0)] * w for _ in range(h)]
+
+
+def painter(rows):
+    h, w = len(rows), len(rows[0])
 
     def put(x, y, colour):
         if 0 <= x < w and 0 <= y < h:
             rows[y][x] = colour + (255,)
+    return put
 
-    for y in range(h):
-        for x in range(w):
-            dx, dy = (x - 34) / 22.0, (y - 24) / 10.0
+
+def ellipse(put, cx, cy, rx, ry, colour, rows_from=0):
+    for y in range(int(cy - ry), int(cy + ry) + 1):
+        if y < rows_from:
+            continue
+        for x in range(int(cx - rx), int(cx + rx) + 1):
+            dx, dy = (x - cx) / rx, (y - cy) / ry
             if dx * dx + dy * dy <= 1:
-                put(x, y, rgb)
+                put(x, y, colour)
+
+
+def leg(put, x, top, length, rgb, dark):
+    for y in range(top, top + length):
+        for lx in range(x, x + 4):
+            put(lx, y, rgb if y < top + length - 4 else dark)
+
+
+def enlarged(rows):
+    """Nearest-neighbour enlargement by ENLARGE, as (width, height, RGBA rows)."""
+    num, den = ENLARGE
+    h, w = len(rows) * num // den, len(rows[0]) * num // den
+    out = [bytes(b for x in range(w) for b in rows[y * den // num][x * den // num]) for y in range(h)]
+    return w, h, out
+
+
+def side_frame(rgb, legs):
+    """The horse from the side, facing right: body, legs, neck, head, mane and tail."""
+    dark = tuple(max(0, c - 70) for c in rgb)
+    rows = blank_canvas(72, 32 + legs)
+    put = painter(rows)
+    ellipse(put, 34, 24, 22, 10, rgb)
     for lx in (16, 24, 42, 50):
-        for y in range(30, 50):
-            for x in range(lx, lx + 4):
-                put(x, y, rgb if y < 46 else dark)
+        leg(put, lx, 30, legs, rgb, dark)
     for k in range(16):
         for x in range(50 + k // 2, 58 + k // 2):
             put(x, 20 - k, rgb)
@@ -171,22 +207,103 @@ def horse_frame(rgb):
         put(12 - k // 3, 20 + k, dark)
         put(13 - k // 3, 20 + k, dark)
     put(64, 3, (20, 20, 20))
-    return (w, h, [bytes(b for px in row for b in px) for row in rows])
+    return rows
+
+
+def front_frames(rgb, legs):
+    """The horse coming toward the viewer: (behind the rider, before him).
+    Its head and forelegs stand before the rider's legs."""
+    dark = tuple(max(0, c - 70) for c in rgb)
+    lower, upper = blank_canvas(40, 32 + legs), blank_canvas(40, 32 + legs)
+    put = painter(lower)
+    ellipse(put, 20, 24, 16, 10, rgb)
+    for lx in (8, 28):
+        leg(put, lx, 28, legs, dark, dark)
+    # The head low, at the chest, so the rider's body shows over it.
+    put = painter(upper)
+    for y in range(16, 34):
+        for x in range(17, 23):
+            put(x, y, rgb)
+    for x in (17, 22):
+        put(x, 19, (20, 20, 20))
+    for y in range(13, 16):
+        put(17, y, dark)
+        put(22, y, dark)
+    for lx in (12, 24):
+        leg(put, lx, 30, legs, rgb, dark)
+    return lower, upper
+
+
+def back_frames(rgb, legs):
+    """The horse going away: (behind the rider, before him). Its neck and
+    head rise behind the rider, its rump and tail cover his legs."""
+    dark = tuple(max(0, c - 70) for c in rgb)
+    lower, upper = blank_canvas(40, 32 + legs), blank_canvas(40, 32 + legs)
+    put = painter(lower)
+    for y in range(2, 20):
+        for x in range(16, 24):
+            put(x, y, rgb)
+    for y in range(2, 16):
+        put(19, y, dark)
+        put(20, y, dark)
+    ellipse(put, 20, 24, 16, 10, rgb)
+    for lx in (8, 14, 22, 28):
+        leg(put, lx, 28, legs, rgb, dark)
+    put = painter(upper)
+    ellipse(put, 20, 24, 16, 10, rgb, rows_from=22)
+    for y in range(22, 26 + legs // 2):
+        put(19, y, dark)
+        put(20, y, dark)
+        put(21, y, dark)
+    return lower, upper
+
+
+def seat_points(mc):
+    """Where the rider's seat is in each facing (down, right, up), from the
+    figure's idle frames as the mounted rows place them: the middle of his
+    body across, half his height above his feet (the art's own ground
+    shadow below his feet left out)."""
+    anim = mc.dink_art.animation("Dink/idle")
+    feet = -mc.RIDER_LIFT
+    seats = []
+    for digit in mc.FACINGS:
+        (frame, left, top), = mc.placed(mc.facing_frames(anim, digit)[:1], 28 - mc.RIDER_LIFT)
+        w, h, rows = frame
+        xs, ys = [], []
+        for y in range(h):
+            for x in range(w):
+                if rows[y][4 * x + 3] > 128 and y + top < feet:
+                    xs.append(x + left)
+                    ys.append(y + top)
+        seats.append((round(sum(xs) / len(xs)), (min(ys) + feet) // 2))
+    return seats
 
 
 def horses(mc, pack_source):
-    """Each horse's actor: the horse in the lower layer, an empty upper one,
-    the same in every animation slot."""
+    """Each horse's actor: the part behind the rider in the lower layer, the
+    part before him in the upper one, in each facing placed so that its back
+    lies at the rider's seat (raised by the horse's rider offset)."""
+    seats = seat_points(mc)
+    num, den = ENLARGE
+    blank = (1, 1, [b"\0\0\0\0"])
     for _icon, horse, rgb in MOUNTS:
+        legs, raised = LEGS[horse], RIDER_OFFSETS[horse]
+        front, back = front_frames(rgb, legs), back_frames(rgb, legs)
+        # Per facing: (lower, upper, the back's top middle in the drawing).
+        drawn = [(enlarged(front[0]), enlarged(front[1]), (20, 14)),
+                 (enlarged(side_frame(rgb, legs)), blank, (34, 14)),
+                 (enlarged(back[0]), enlarged(back[1]), (20, 14))]
         sheet = mc.cell_writer.Sheet()
         body = mc.cell_writer.Sprite("%06d" % (horse + 8000), sheet)
         upper = mc.cell_writer.Sprite("%06d" % (horse + 108000), sheet)
-        frame = horse_frame(rgb)
-        blank = (1, 1, [b"\0\0\0\0"])
-        for slot in range(30):
-            # The body's middle over the figure's feet: the rider sits on it.
-            body.animation("a%d" % slot, [(frame, -34, -56)])
-            upper.animation("a%d" % slot, [(blank, 0, 0)])
+        # Every slot of the figure's, so the mounted rows find the horse.
+        for slot in range(mc.FIGURE_SLOTS):
+            facing = slot % 3
+            low, high, (bx, by) = drawn[facing]
+            sx, sy = seats[facing]
+            x, y = sx - bx * num // den, sy - raised - by * num // den
+            body.animation("a%d" % slot, [(low, x, y)])
+            upper.animation("a%d" % slot, [(high, x, y) if high is not blank else (blank, 0, 0)])
         folder = os.path.join(pack_source, "z2u", "actor", "actor_%06d" % (horse + 8000), "output")
         mc.write_cell(folder, "actor.bin", "actor", sheet, [body, upper])
 
