@@ -38,6 +38,7 @@ namespace {
 
 SGDisplayLinkDirector* s_sharedDirector = nullptr;
 SGDirectorApplicationHooks* s_applicationHooks = nullptr;
+void (*s_frameStartHook)() = nullptr;
 bool s_drawsRunningScene = true;
 void (*s_glCapabilityProbe)() = nullptr;
 bool s_glCapabilityProbed = false;
@@ -319,6 +320,7 @@ void SGDirector::calculateDeltaTime() {
 
 void SGDirector::drawScene() {
     calculateDeltaTime();
+    if (s_frameStartHook != nullptr) s_frameStartHook();
     if (!m_bPaused) {
         m_pScheduler->update(m_fDeltaTime);
     }
@@ -637,6 +639,8 @@ void SGDirector::purgeDirector() {
 void SGDirector::setApplicationHooks(SGDirectorApplicationHooks* hooks) {
     s_applicationHooks = hooks;
 }
+
+void SGDirector::setFrameStartHook(void (*hook)()) { s_frameStartHook = hook; }
 
 SGDirectorApplicationHooks* SGDirector::getApplicationHooks() {
     return s_applicationHooks;

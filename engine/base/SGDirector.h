@@ -171,6 +171,9 @@ public:
 
     // Upward seams, installed by the layers above the engine core.
     static void setApplicationHooks(SGDirectorApplicationHooks* hooks);
+    // Called at the start of every frame, before its actions and scheduled
+    // updates run (null: none): what came in before it is the frame's input.
+    static void setFrameStartHook(void (*hook)());
     static SGDirectorApplicationHooks* getApplicationHooks();
     void setStatsDrawer(SGDirectorStatsDrawer* drawer) { m_pStatsDrawer = drawer; }
     // Runs once, at the first view set-up (the texture layer's compressed-

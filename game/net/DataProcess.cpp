@@ -25,12 +25,23 @@ void DataProcess::process() {
     processHttpResponses();
 }
 
-// A pass takes only the packets queued when it began (at least one poll):
-// the answer to a request a handler sends waits for the next pass, however
-// quickly the peer answers, so what one pass does never hangs on the peer's
-// speed.
-void DataProcess::processSocketPackages() {
-    for (size_t budget = std::max<size_t>(1, SocketController::getQueuedCount()); budget > 0; --budget) {
+void DataProcess::processFrame() {
+    processSocketPackages(true);
+    processHttpResponses();
+}
+
+// A pass takes only the packets queued when it began (at least one poll),
+// a framed pass only those queued when its frame began: the answer to a
+// request a handler sends waits for the next pass, however quickly the peer
+// answers, so what one pass does never hangs on the peer's speed.
+void DataProcess::processSocketPackages(bool framed) {
+    size_t budget = framed ? SocketController::getQueuedAtFrameStart() : SocketController::getQueuedCount();
+    if (framed && budget == 0) {
+        // The poll that lets a closed link go once its queue is drained.
+        if (SocketController::getQueuedCount() == 0) SocketController::pollReceived();
+        return;
+    }
+    for (budget = std::max<size_t>(1, budget); budget > 0; --budget) {
         NetPackage* packet = SocketController::pollReceived();
         if (packet == nullptr) break;
         processData(packet);

@@ -42,7 +42,11 @@ public:
     virtual void processHttpData(HttpResponseRecord* record) = 0;
 
     void process();
-    void processSocketPackages();
+    // As process(), but of the socket's packets only those queued when the
+    // frame began (SocketController::markFrameStart): an answer that came
+    // during the frame is handled in the next, whatever its speed.
+    void processFrame();
+    void processSocketPackages(bool framed = false);
     void processHttpResponses();
     // Called by the scenes when they have finished one package; no effect.
     void afterPackage() {}

@@ -1,5 +1,6 @@
 #include "game/net/SocketController.h"
 
+#include <algorithm>
 #include <atomic>
 #include <deque>
 #include <mutex>
@@ -20,6 +21,9 @@ std::atomic<qv::NetWork*> g_transport{nullptr};
 std::mutex g_receiveMutex;
 std::deque<NetPackage*> g_receiveQueue;
 std::unordered_map<uint16_t, uint32_t> g_receivedCounts;  // under g_receiveMutex
+// The packets queued when the frame began, less those handed out since
+// (under g_receiveMutex).
+size_t g_queuedAtFrameStart = 0;
 
 // The one way into the receive queue, counted by type.
 void pushReceived(NetPackage* packet) {
@@ -53,6 +57,7 @@ void clearQueue(std::mutex& mutex, std::deque<NetPackage*>& queue) {
         delete packet;
     }
     queue.clear();
+    if (&queue == &g_receiveQueue) g_queuedAtFrameStart = 0;
 }
 
 }  // namespace
@@ -166,7 +171,19 @@ NetPackage* SocketController::pollReceived() {
     }
     NetPackage* packet = g_receiveQueue.front();
     g_receiveQueue.pop_front();
+    if (g_queuedAtFrameStart > 0) --g_queuedAtFrameStart;
     return packet;
+}
+
+void SocketController::markFrameStart() {
+    std::lock_guard<std::mutex> lock(g_receiveMutex);
+    g_queuedAtFrameStart = g_receiveQueue.size();
+}
+
+size_t SocketController::getQueuedAtFrameStart() {
+    std::lock_guard<std::mutex> lock(g_receiveMutex);
+    // A queue emptied by a closed link holds less than was marked.
+    return std::min(g_queuedAtFrameStart, g_receiveQueue.size());
 }
 
 size_t SocketController::getQueuedCount() {

@@ -51,6 +51,13 @@ public:
     static NetPackage* pollReceived();
     // How many received packets wait in the queue now (dispatch on or off).
     static size_t getQueuedCount();
+    // Called first in each frame: how many packets were queued then. What
+    // arrives later in the frame (the answer to a request sent in it) waits
+    // for the next frame, so the frame that handles an answer does not hang
+    // on how quickly it came.
+    static void markFrameStart();
+    // Of the packets queued at the frame's start, how many still wait.
+    static size_t getQueuedAtFrameStart();
     // Queues a packet as if the transport had received it (test and bench
     // support for the receive pump); takes ownership.
     static void queueReceived(NetPackage* packet);

@@ -236,7 +236,11 @@ void GameScene::openPendingNpcMenu(float) {
 
 void GameScene::onEnterTransitionDidFinish() {
     sg2d::SGScene::onEnterTransitionDidFinish();
-    schedule(schedule_selector(GameScene::update), kPumpInterval);
+    // The packets queued when a frame begins are that frame's answers (the
+    // mark is harmless in the other scenes, which take what is queued).
+    SocketController::markFrameStart();
+    sg2d::SGDirector::setFrameStartHook(&SocketController::markFrameStart);
+    schedule(schedule_selector(GameScene::update), 0);
     schedule(schedule_selector(GameScene::tick), kTickInterval);
     MainController::getInstance()->enablePackageDispatch();
     if (singleController != nullptr) singleController->start();
@@ -296,7 +300,21 @@ void GameScene::visit() {
 }
 
 void GameScene::update(float dt) {
-    process();
+    // A frame in which no time passed (the first after a pause, a held frame
+    // of a stepped clock) takes no answers: they wait for the next frame that
+    // moves the game on, so what an answer starts starts on the game's clock,
+    // not after however many such frames came first. A frame takes what had
+    // come when it began: an answer to a request sent earlier in this frame
+    // comes in the next whether the server was quick or not.
+    if (dt > 0) processFrame();
+    sincePacedStep += dt;
+    if (sincePacedStep + 1e-4f < kPumpInterval) return;
+    const float paced = sincePacedStep;
+    sincePacedStep = 0;
+    pacedStep(paced);
+}
+
+void GameScene::pacedStep(float dt) {
     if (ScenePump::Step voice = ScenePump::getVoiceStep()) voice();
     autofight::sceneTick(dt);
     const int32_t code = SocketController::getLastError();

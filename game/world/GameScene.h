@@ -44,6 +44,9 @@ class GameScene : public sg2d::SGScene,
                   public sg2d::SGTouchEventListener,
                   public WaitingListener {
 public:
+    // Answers are taken every frame (a third of a second added to each one
+    // is a wait a player feels); the voice step, auto-fight and the lost-link
+    // check keep this pace.
     static constexpr float kPumpInterval = 0.3f;
     static constexpr float kTickInterval = 10.0f;
     static constexpr int kReconnectSeconds = 20;
@@ -127,6 +130,7 @@ private:
     void onServerLoginReply(NetPackage* packet);
     void closeExitLayerWhenDone();
     void openPendingNpcMenu(float dt);
+    void pacedStep(float dt);
 
     GameWorld* world = nullptr;
     SingleController* singleController = nullptr;
@@ -135,6 +139,7 @@ private:
     sg2d::SGLayer* exitLayer = nullptr;
     uint8_t powerSavingMode = 0;
     int32_t idleCounter = 0;
+    float sincePacedStep = 0;
     UnitId pendingNpc;
     int64_t pendingNpcTip = -1;
 };

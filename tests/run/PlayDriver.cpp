@@ -401,6 +401,7 @@ bool PlaySession::startWorld(int loginType, bool still, const std::string& world
     m_loginScript = script({"--game-port", std::to_string(m_game->port())});
     m_login = std::make_unique<qvtest::StandinServer>(m_loginScript);
     if (!m_login->ok()) return false;
+    if (m_options.deterministic && !(m_game->holdPauses() && m_login->holdPauses())) return false;
     m_gamePort = m_game->port();
     m_loginPort = m_login->port();
     uint16_t port = m_login->port();
@@ -428,7 +429,8 @@ bool PlaySession::restartWorld() {
     m_heldPorts.clear();
     m_game = std::make_unique<qvtest::StandinServer>(m_gameScript, m_gamePort);
     m_login = std::make_unique<qvtest::StandinServer>(m_loginScript, m_loginPort);
-    return m_game->ok() && m_login->ok();
+    if (!m_game->ok() || !m_login->ok()) return false;
+    return !m_options.deterministic || (m_game->holdPauses() && m_login->holdPauses());
 }
 
 bool PlaySession::startClient(int width, int height) {
@@ -506,7 +508,33 @@ qvtest::StandinServer::LinkCounts PlaySession::standinCounts(int* answering) {
     return sums;
 }
 
+// On the held clock a stand-in's scripted pause lasts game time: at the
+// start of each frame that moves the clock, once the stand-ins are quiet,
+// they are told the time the last frame reached, and what a pause that time
+// ends sends is in before this frame's game time passes. A wait that holds
+// the clock takes no game time: a pause it meets ends at once.
+bool PlaySession::endStandinPauses(bool wake) {
+    bool any = false;
+    // What followed one pause may be another: told again at the same time.
+    for (int round = 0; round < 16 && m_sleeping > 0; ++round) {
+        int ended = 0;
+        for (qvtest::StandinServer* s : {m_login.get(), m_game.get()}) {
+            if (s == nullptr || !s->ok()) continue;
+            ended += std::max(0, s->tellTime(clockSeconds() * 1000.0, wake));
+        }
+        if (ended == 0) break;
+        any = true;
+        m_lastQuiet = LinkTotals{};  // what the pauses sent is waited for
+        holdForQuietServers();
+    }
+    return any;
+}
+
 bool PlaySession::waitOutStandinPauses() {
+    if (m_clock) {
+        m_sleeping = standinCounts().sleeping;
+        return endStandinPauses(true);
+    }
     constexpr auto kLongestPause = std::chrono::seconds(10);
     const auto start = std::chrono::steady_clock::now();
     bool paused = false;
@@ -608,6 +636,7 @@ void PlaySession::holdForQuietServers() {
         }
         // A stand-in in a scripted pause answers what waits behind it when
         // the pause ends, as a push: only what it sent already is waited for.
+        m_sleeping = sleeping;
         if ((queued == handled || sleeping > 0) && delivered == sent) break;
         std::this_thread::sleep_for(std::chrono::microseconds(200));
     }
@@ -634,8 +663,27 @@ void PlaySession::drawFrame(bool advance, bool waiting) {
     if (m_clock && advance) {
         holdForLoads();
         holdForQuietServers();
+        endStandinPauses(false);
         holdForADueAnswer();
         m_clock->advance(1.0 / 60.0);
+        m_heldPauseSince = {};
+    } else if (m_clock && waiting) {
+        // A held wait that a stand-in's pause keeps from its end (the
+        // stand-in reads nothing while it pauses) would never end: after a
+        // while the pause ends at once, as a wait takes no game time. A wait
+        // that ends by itself first leaves the pause to the game's clock.
+        constexpr auto kStuckBehindAPause = std::chrono::seconds(1);
+        const auto now = std::chrono::steady_clock::now();
+        if (standinCounts().sleeping == 0) {
+            m_heldPauseSince = {};
+        } else if (m_heldPauseSince == std::chrono::steady_clock::time_point{}) {
+            m_heldPauseSince = now;
+        } else if (now - m_heldPauseSince >= kStuckBehindAPause) {
+            std::fprintf(stderr, "PlayDriver: a held wait met a stand-in's pause; the pause ends now\n");
+            m_sleeping = 1;
+            endStandinPauses(true);
+            m_heldPauseSince = {};
+        }
     }
     if (!m_clock) {
         // On the real clock a frame takes its sixtieth of a second, as the

@@ -245,6 +245,9 @@ private:
     void holdForADueAnswer();
     void holdForQuietServers();
     bool waitOutStandinPauses();
+    // Tells the stand-ins the game time, so their held pauses end on it
+    // (all of them with `wake`); true when one ended.
+    bool endStandinPauses(bool wake);
     qvtest::StandinServer::LinkCounts standinCounts(int* answering = nullptr);
     void holdForLoads();
 
@@ -280,6 +283,11 @@ private:
         unsigned actions = 0;
         bool operator==(const LinkTotals&) const = default;
     };
+    // How many stand-in links pause in a scripted sleep, as last counted;
+    // on the held clock those pauses last game time (endStandinPauses).
+    int m_sleeping = 0;
+    // Since when a held wait has met a pause (see drawFrame).
+    std::chrono::steady_clock::time_point m_heldPauseSince{};
     bool m_linkBaseKnown = false;
     int m_linkServers = 0;  // which stand-ins answered their counts (bits)
     LinkTotals m_linkBase;

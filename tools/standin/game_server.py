@@ -141,6 +141,11 @@ Control connection (text lines, on the control port):
   COUNTS -> "COUNTS <answered> <sent> <sleeping>": the bytes of the requests
     answered to their end (with each link's preamble), of everything sent,
     and how many links pause in a scripted sleep
+  PAUSES HELD -> "OK": from now on a scripted sleep on a link lasts so many
+    milliseconds of the game time TIME tells, counted from the first TIME
+    after it began (a driver on a held clock; the default is real time)
+  TIME <game ms> [WAKE] -> "OK <ended>": the held pauses that time ends (with
+    WAKE every one) end; the answer comes once what followed each was sent
   LISTEN -> starts accepting (for a server started with "refuse": true)
   ACT <json action> -> runs the action on the newest connection
   CLOSE -> closes every client connection
@@ -457,6 +462,10 @@ class Connection:
         if server.script.get("world_state") is not None:
             self.new_session()
 
+    thread = None
+    # Set while what followed an ended held pause is still being sent.
+    woke = False
+
     def new_session(self, account=None):
         """A login's world: the account's own as its last login left it
         (within this run), or the world as it starts."""
@@ -493,6 +502,8 @@ class Connection:
             except OSError:
                 pass
             self.sock.close()
+        # A closed link sends nothing more after a pause.
+        self.server.woken_done(self)
 
     def has_sent(self, msg_type, body_prefix=None):
         if msg_type not in self.seen:
@@ -558,9 +569,12 @@ class Connection:
             # What follows a pause comes as a push would: the request counts
             # as answered with what was sent before it.
             self.count_answered()
+            ms = as_int(action.get("ms"), 100)
+            if threading.current_thread() is self.thread and self.server.pause(self, ms):
+                return
             self.server.count_sleeping(1)
             try:
-                time.sleep(as_int(action.get("ms"), 100) / 1000.0)
+                time.sleep(ms / 1000.0)
             finally:
                 self.server.count_sleeping(-1)
             return
@@ -631,6 +645,7 @@ class Connection:
         return data
 
     def run(self):
+        self.thread = threading.current_thread()
         script = self.server.script
         for action in script.get("on_connect", []):
             self.act(action)
@@ -648,6 +663,7 @@ class Connection:
             # What the last request set off has been sent: the driver's
             # quiet check counts its bytes as handled only now.
             self.count_answered()
+            self.server.woken_done(self)
             head = self.recv_exact(2)
             if head is None:
                 break
@@ -767,6 +783,13 @@ class Server:
         self.bytes_handled = 0
         self.bytes_out = 0
         self.sleeping = 0
+        # Held pauses (PAUSES HELD): a scripted sleep lasts so much of the
+        # driver's game time (TIME), not of the machine's, so what follows
+        # it comes at the same game frame however busy the machine is.
+        self.pauses_held = False
+        self.game_ms = None
+        self.pauses = []  # [start game ms or None, ms, ended] of each held pause
+        self.woken = 0  # links sending what followed an ended pause
         self.cond = threading.Condition()
         self.connections = []
         self.stopping = False
@@ -853,6 +876,60 @@ class Server:
         with self.cond:
             self.sleeping += n
 
+    def pause(self, conn, ms):
+        """A held pause of ms game milliseconds, counted from the first game
+        time told after it began; False when pauses run on the machine's
+        clock."""
+        with self.cond:
+            if not self.pauses_held:
+                return False
+            if conn.woke:
+                conn.woke = False
+                self.woken -= 1
+            entry = [None, ms, False]
+            self.pauses.append(entry)
+            self.sleeping += 1
+            self.cond.notify_all()
+            while not entry[2] and not self.stopping and not conn.closed:
+                self.cond.wait(0.5)
+            self.pauses = [e for e in self.pauses if e is not entry]
+            self.sleeping -= 1
+            conn.woke = True
+            self.woken += 1
+            self.cond.notify_all()
+        return True
+
+    def woken_done(self, conn):
+        with self.cond:
+            if conn.woke:
+                conn.woke = False
+                self.woken -= 1
+            self.cond.notify_all()
+
+    def tell_time(self, game_ms, wake_all=False):
+        """The driver's game time: the held pauses it ends (all of them on
+        a wake) are let go, and the answer waits until what followed each
+        was sent or reached its next pause. Returns how many ended."""
+        ended = 0
+        with self.cond:
+            self.game_ms = game_ms
+            for entry in self.pauses:
+                if entry[0] is None:
+                    entry[0] = game_ms
+                if not entry[2] and (wake_all or game_ms - entry[0] >= entry[1]):
+                    entry[2] = True
+                    ended += 1
+            if ended:
+                self.cond.notify_all()
+                deadline = time.monotonic() + 10.0
+                # Each ended pause's link leaves its pause, then sends on.
+                while (any(e[2] for e in self.pauses) or self.woken > 0) and not self.stopping:
+                    left = deadline - time.monotonic()
+                    if left <= 0:
+                        break
+                    self.cond.wait(left)
+        return ended
+
     def count_handled(self, n):
         with self.cond:
             self.bytes_handled += n
@@ -915,6 +992,15 @@ class Server:
                 # game time pass.
                 with self.cond:
                     writer.write("COUNTS %d %d %d\n" % (self.bytes_handled, self.bytes_out, self.sleeping))
+            elif command == "PAUSES":
+                with self.cond:
+                    self.pauses_held = arg == "HELD"
+                writer.write("OK\n")
+            elif command == "TIME":
+                # TIME <game ms> [WAKE]: see tell_time.
+                parts = arg.split()
+                ended = self.tell_time(float(parts[0]), len(parts) > 1 and parts[1] == "WAKE")
+                writer.write("OK %d\n" % ended)
             elif command == "CONNS":
                 with self.cond:
                     writer.write("%d\n" % len(self.connections))

@@ -177,6 +177,38 @@ TEST_F(ReceivePump, APassTakesOnlyWhatWasQueuedWhenItBegan) {
     EXPECT_EQ(g_packagesDestroyed, 4);
 }
 
+// A frame takes what had come when it began: an answer that came during the
+// frame (its request sent earlier in the same frame, a quick peer) waits for
+// the next frame, as a slow peer's would, in its order.
+TEST_F(ReceivePump, AFrameTakesOnlyWhatHadComeWhenItBeganAndTheRestInTheNext) {
+    queued(0x3501, 1);
+    SocketController::markFrameStart();
+    queued(0x3501, 2);  // came during the frame, before its pass
+    m_scene.processFrame();
+    EXPECT_EQ(g_log, (std::vector<std::string>{"scene:13569:1"}));
+    g_log.clear();
+    m_scene.processFrame();
+    EXPECT_TRUE(g_log.empty()) << "a second pass of the same frame takes nothing new";
+    SocketController::markFrameStart();
+    queued(0x3501, 3);
+    m_scene.processFrame();
+    EXPECT_EQ(g_log, (std::vector<std::string>{"scene:13569:2"})) << "the next frame, and only what it began with";
+    g_log.clear();
+    SocketController::markFrameStart();
+    m_scene.processFrame();
+    EXPECT_EQ(g_log, (std::vector<std::string>{"scene:13569:3"}));
+    g_log.clear();
+    // A frame that began with nothing queued takes nothing.
+    SocketController::markFrameStart();
+    queued(0x3501, 4);
+    m_scene.processFrame();
+    EXPECT_TRUE(g_log.empty());
+    SocketController::markFrameStart();
+    m_scene.processFrame();
+    EXPECT_EQ(g_log, (std::vector<std::string>{"scene:13569:4"}));
+    EXPECT_EQ(g_packagesDestroyed, 4);
+}
+
 TEST_F(ReceivePump, WithDispatchOffOnlyHttpRecordsAreHandledAndPackagesWaitInOrder) {
     Window a("a");
     SendHandler::addListener(0x3501, &a);

@@ -99,6 +99,47 @@ TEST_F(SocketControllerAgainstStandin, PacketsWaitWhileDispatchIsOffAndComeOutIn
     EXPECT_EQ(got[2]->readString(), "no");
 }
 
+// For a driver on a held clock a scripted pause lasts game time, whatever
+// the machine's speed: what follows it comes once the time told reaches the
+// pause's end (counted from the first time told after it began), and it has
+// been sent by the time the telling returns.
+TEST_F(SocketControllerAgainstStandin, AHeldPauseEndsOnTheGameTimeToldAndWhatFollowsIsSentByThen) {
+    qvtest::StandinServer server(
+        R"({"replies":{"0x2002":[{"do":"success","body":[{"u32":1}]},{"do":"sleep","ms":500},)"
+        R"({"do":"success","type":"0x2005","body":[{"u32":2}]},{"do":"sleep","ms":100},)"
+        R"({"do":"success","type":"0x2007","body":[{"u32":3}]}]}})");
+    ASSERT_TRUE(server.ok());
+    ASSERT_TRUE(server.holdPauses());
+    connectTo(server);
+    ASSERT_TRUE(waitConnected());
+    SendHandler::sendGetRoleList(7, "abc");
+    std::vector<PacketPtr> got = pollPackets(1, 20000);
+    ASSERT_EQ(got.size(), 1u);
+    EXPECT_EQ(got[0]->getType(), 0x2003);
+    qvtest::StandinServer::LinkCounts counts;
+    ASSERT_TRUE(eventually([&] { return server.counts(&counts) && counts.sleeping == 1; }, 20000));
+    EXPECT_EQ(server.tellTime(1000.0, false), 0) << "the pause's first time told: its start";
+    EXPECT_EQ(server.tellTime(1499.0, false), 0);
+    // Longer than the pause on the machine's clock: it still holds.
+    std::this_thread::sleep_for(std::chrono::milliseconds(700));
+    EXPECT_TRUE(pollPackets(1, 100).empty()) << "nothing before the pause's game time is up";
+    const uint64_t sentBefore = counts.sent;
+    EXPECT_EQ(server.tellTime(1500.0, false), 1);
+    ASSERT_TRUE(server.counts(&counts));
+    EXPECT_GT(counts.sent, sentBefore) << "what followed was sent before the telling returned";
+    EXPECT_EQ(counts.sleeping, 1) << "and the link is in its second pause";
+    got = pollPackets(1, 20000);
+    ASSERT_EQ(got.size(), 1u);
+    EXPECT_EQ(got[0]->getType(), 0x2005);
+    // A wake ends a pause at once, whatever is left of it.
+    EXPECT_EQ(server.tellTime(1500.0, true), 1);
+    got = pollPackets(1, 20000);
+    ASSERT_EQ(got.size(), 1u);
+    EXPECT_EQ(got[0]->getType(), 0x2007);
+    ASSERT_TRUE(server.counts(&counts));
+    EXPECT_EQ(counts.sleeping, 0);
+}
+
 TEST_F(SocketControllerAgainstStandin, TheTickReplyNeverReachesTheMainThread) {
     qvtest::StandinServer server(
         R"({"replies":{"0x3414":[{"do":"success","body":[{"u16":1},{"u32":2},{"u32":3}]},)"

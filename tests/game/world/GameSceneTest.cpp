@@ -153,6 +153,23 @@ TEST_F(GameSceneTest, ReloginRepliesStayWithTheSceneAndUntakenOnesReachTheHud) {
     EXPECT_EQ(offered.size(), 1u);
 }
 
+// An answer that came in during one frame is handled in the next, not at
+// the next third of a second, and answers keep the order they came in.
+TEST_F(GameSceneTest, AnAnswerIsHandledInTheFrameAfterItCameInAndInOrder) {
+    ASSERT_NE(openGame(), nullptr);
+    runSeconds(0.5, 1.0 / 60);  // past the entry's own first steps
+    std::vector<uint16_t> offered;
+    game->getGameMenu()->getMenuManage()->addMenu(RecordingWindow::make(&offered), 0);
+    for (int frame = 0; frame < 20; ++frame) {
+        queue(0x0777, Body().u32(frame));
+        queue(0x0778, Body().u32(frame));
+        runSeconds(1.0 / 60, 1.0 / 60);
+        ASSERT_EQ(offered.size(), size_t(2 * (frame + 1))) << "frame " << frame;
+        EXPECT_EQ(offered[offered.size() - 2], 0x0777);
+        EXPECT_EQ(offered.back(), 0x0778);
+    }
+}
+
 TEST_F(GameSceneTest, ALostLinkShowsItsDialogOnce) {
     quorvel::UITextLookup::set(&lostLinkText);
     enum Flag { kNone, kMove, kServer, kLink };

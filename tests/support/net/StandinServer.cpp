@@ -173,6 +173,21 @@ bool StandinServer::counts(LinkCounts* counts) {
     return true;
 }
 
+bool StandinServer::holdPauses() {
+    std::string line;
+    return m_control >= 0 && writeLine("PAUSES HELD") && readLine(&line, 30000) && line == "OK";
+}
+
+int StandinServer::tellTime(double gameMs, bool wake) {
+    char command[64];
+    std::snprintf(command, sizeof command, "TIME %.3f%s", gameMs, wake ? " WAKE" : "");
+    std::string line;
+    if (m_control < 0 || !writeLine(command) || !readLine(&line, 30000)) return -1;
+    int ended = 0;
+    if (std::sscanf(line.c_str(), "OK %d", &ended) != 1) return -1;
+    return ended;
+}
+
 bool StandinServer::closeClients() {
     std::string line;
     return writeLine("CLOSE") && readLine(&line, 30000) && line == "OK";

@@ -51,6 +51,13 @@ public:
         int sleeping = 0;
     };
     bool counts(LinkCounts* counts);
+    // From now on its scripted pauses last game time, told by tellTime,
+    // rather than the machine's time (a driver on a held clock).
+    bool holdPauses();
+    // The game time now: the held pauses it ends (all of them with `wake`)
+    // end, and this returns once what followed each was sent. -1 when the
+    // control link is gone, else how many ended.
+    int tellTime(double gameMs, bool wake);
     // Grows with every act(): something may have been sent that no request
     // of the client's asked for.
     unsigned actions() const { return m_actions; }
