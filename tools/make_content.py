@@ -1133,12 +1133,18 @@ def hud_texts():
 # The avatar items of the player's layers: the body (parts 4, layer 0) wears
 # the figure; the other layers (part 5, part 3, the weapons) are there, empty,
 # so the figure is complete whatever look a role names.
-BODY_ITEMS = range(1000, 1012)
+# The snow battle dresses every player alike (the client's fixed looks of
+# that map): the body wears the figure, a white coat over it, the other
+# layers empty.
+SNOW_BATTLE_BODIES = [1112, 1115]
+SNOW_BATTLE_EMPTY = [3112, 3116, 6119, 7113]
+SNOW_BATTLE_COATS = [(2112, (235, 240, 250)), (2115, (235, 240, 250))]
+BODY_ITEMS = list(range(1000, 1012)) + SNOW_BATTLE_BODIES
 # The weapons: the default looks' (4011 to 4016) and the role creation
 # preview's (4004, 4008, 4011, 4016), the prologue's (4001), and the
 # profession change's demonstration weapons (4042 to 4049).
 EMPTY_ITEMS = ([2000] + list(range(2004, 2012)) + [3000, 3001, 4001, 4004, 4008] + list(range(4011, 4017)) +
-               list(range(4042, 4050)))
+               list(range(4042, 4050)) + SNOW_BATTLE_EMPTY)
 # The first look of each class but the first wears its own mantle on the
 # part 5 layer (2000 + the class's first body look: classes 31, 11 and 21),
 # so that role creation's figure, and a player of that class on the map,
@@ -1460,7 +1466,7 @@ def world_art(src, res):
         for item in items:
             folder = os.path.join(src, "z2u", "avatar", "item_%06d" % item, "output")
             write_cell(folder, "item.bin", "item", template.sheet, item_sprites(item, template))
-    for item, rgb in CLOTHES_ITEMS + CLASS_MANTLES:
+    for item, rgb in CLOTHES_ITEMS + CLASS_MANTLES + SNOW_BATTLE_COATS:
         template = clothes_sprite(rgb)
         folder = os.path.join(src, "z2u", "avatar", "item_%06d" % item, "output")
         write_cell(folder, "item.bin", "item", template.sheet, item_sprites(item, template))

@@ -69,6 +69,7 @@
 #include "game/ui/TopMessage.h"
 #include "game/ui/UEPButton.h"
 #include "game/ui/UEPLabel.h"
+#include "game/ui/UEPToggleButton.h"
 #include "game/ui/UESurfaceNode.h"
 #include "game/ui/hud/MainUI.h"
 #include "game/ui/hud/SkillButton.h"
@@ -213,6 +214,7 @@ struct Summary {
     std::map<std::string, int> forced;    // what stayed open, by its class
     int snowballs = 0, snowballsScored = 0;
     int stuckBoxes = 0;
+    int leaveDeclined = 0;                // the game's leave question, declined
     int logLines = 0, warningLines = 0;
     std::map<std::string, std::pair<int, std::string>> warnings;  // line -> times, the action before the first
     std::vector<std::string> missing;     // lines of a missing resource, with their action
@@ -226,6 +228,7 @@ protected:
     std::map<uint16_t, uint32_t> answeredAt;  // invitation type -> its packets when answered
     quorvel::PopUpUI* lastBox = nullptr;
     std::string lastAction = "the login";
+    std::string lastTap = "nothing yet";  // the last box button tapped, as told when the game quits
     std::unique_ptr<LogTap> log;
     bool inFailure = false;
 
@@ -255,7 +258,8 @@ protected:
     static bool calm() { return quorvel::TopMessage::getInstance() == nullptr || idle(); }
     bool inWorld() { return world() != nullptr && world()->getUser() != nullptr && quorvel::MainUI::getInstance() != nullptr; }
     bool clear() {
-        return hudWindow() == nullptr && shownPopUp() == nullptr && quorvel::NpcMenu::getInstance() == nullptr && calm();
+        return hudWindow() == nullptr && shownPopUp() == nullptr && leaveQuestion() == nullptr &&
+               quorvel::NpcMenu::getInstance() == nullptr && calm();
     }
 
     void contradiction(const std::string& what) {
@@ -352,21 +356,49 @@ protected:
         return found;
     }
 
-    // A box up: answered as a player would, OK or its other button.
-    bool answerBox() {
-        quorvel::PopUpUI* box = settledPopUp();
-        if (box == nullptr) return false;
-        const std::string text = box->getMessageText() != nullptr ? lower(box->getMessageText()->getPlainText()) : "";
-        // The snow battle mostly joined, the rest by chance; the game's own
-        // leave question always declined (its OK ends the program).
+    // The game's own leave question, up and grown to its size, or null. It
+    // is not one of the pop-up layer's boxes: it stands on a layer of its
+    // own and hides the pop-up layer, with any box in it, while it is up.
+    static quorvel::PopUpUI* leaveQuestion() {
         quorvel::GameScene* scene = quorvel::GameScene::getInstance();
-        sg2d::SGLayer* exitLayer = scene != nullptr ? scene->getExitLayer() : nullptr;
-        const bool leaveQuestion =
-            exitLayer != nullptr && exitLayer->getChildByTag(quorvel::GameScene::kExitDialogTag) == box;
-        const bool ok = !leaveQuestion && (text.find("snow") != std::string::npos ? chance(0.8) : chance(0.6));
+        sg2d::SGLayer* layer = scene != nullptr ? scene->getExitLayer() : nullptr;
+        auto* q = layer != nullptr ? dynamic_cast<quorvel::PopUpUI*>(layer->getChildByTag(quorvel::GameScene::kExitDialogTag))
+                                   : nullptr;
+        return q != nullptr && !q->isClosed() && q->getScale() >= 1 && reallyShown(q) ? q : nullptr;
+    }
+
+    // A box up: answered as a player would, OK or its other button. The
+    // leave question, which the driver's Escape with nothing open brings,
+    // is always declined (its OK ends the program). A box of the hidden
+    // pop-up layer under it is not what a player sees: its OK's place is
+    // the question's OK.
+    bool answerBox() {
+        if (quorvel::PopUpUI* q = leaveQuestion()) {
+            ui::UEPButton* back = q->getCancelButton();
+            if (back == nullptr || !reallyShown(back)) return false;
+            lastTap = "the leave question's other button";
+            play->tapAt(PlaySession::viewPointOf(back));
+            ++sum.leaveDeclined;
+            // The question's layer goes, and the pop-up layer shows again,
+            // on the scene's next update.
+            if (!until([] {
+                    quorvel::GameScene* scene = quorvel::GameScene::getInstance();
+                    return scene == nullptr || scene->getExitLayer() == nullptr;
+                }, 240)) {
+                ++sum.stopped["the leave question stayed after its other button"];
+            }
+            run(10);
+            return true;
+        }
+        quorvel::PopUpUI* box = settledPopUp();
+        if (box == nullptr || !reallyShown(box)) return false;
+        const std::string text = box->getMessageText() != nullptr ? lower(box->getMessageText()->getPlainText()) : "";
+        // The snow battle mostly joined, the rest by chance.
+        const bool ok = text.find("snow") != std::string::npos ? chance(0.8) : chance(0.6);
         ui::UEPButton* button = ok || box->getCancelButton() == nullptr ? box->getOkButton() : box->getCancelButton();
-        if (!leaveQuestion && (button == nullptr || !reallyShown(button))) button = box->getOkButton();
-        if (button == nullptr) return false;
+        if (button == nullptr || !reallyShown(button)) button = box->getOkButton();
+        if (button == nullptr || !reallyShown(button)) return false;
+        lastTap = "the box \"" + text.substr(0, 60) + "\", its " + (button == box->getOkButton() ? "OK" : "other button");
         for (const Invitation& inv : kInvitations) {
             if (text.find(inv.words) != std::string::npos && answeredAt.count(inv.type) == 0) {
                 answeredAt[inv.type] = PlaySession::received(inv.type);
@@ -457,10 +489,26 @@ protected:
         run(10);
     }
 
+    // Every registered name once a round, in an order of the seed's, so
+    // that a long session reaches them all.
+    std::vector<std::string> deck;
+    std::string nextWindow() {
+        if (deck.empty()) {
+            deck = quorvel::menuopeners::registeredNames();
+            std::shuffle(deck.begin(), deck.end(), rng);
+        }
+        if (deck.empty()) return {};
+        std::string name = deck.back();
+        deck.pop_back();
+        return name;
+    }
+    // The controls of a window already tapped, by window and control: a
+    // window met again has its untried buttons and tabs tapped first.
+    std::set<std::string> tappedControls;
+
     void openWindow() {
-        static const std::vector<std::string> names = quorvel::menuopeners::registeredNames();
-        if (names.empty()) return;
-        const std::string& name = names[size_t(pick(int(names.size())))];
+        const std::string name = nextWindow();
+        if (name.empty()) return;
         lastAction = "window " + name;
         sum.windowsTried.insert(name);
         quorvel::MenuOpeners::open(hudStack(), name);
@@ -478,20 +526,26 @@ protected:
         sum.windowsShown.insert(name);
         run(20);
         checkNumbers();
-        // A few of its buttons, as a player tries them.
+        // A few of its buttons and tabs, as a player tries them.
         for (int t = 0, taps = 1 + pick(3); t < taps && hudWindow() != nullptr; ++t) {
-            std::vector<sg2d::SGNode*> buttons;
+            std::vector<qv_uiedit::UEComponent*> controls, untried;
             walkTree(hudWindow(), [&](sg2d::SGNode* n) {
-                auto* b = dynamic_cast<ui::UEPButton*>(n);
-                if (b == nullptr || !reallyShown(b)) return;
-                const sg2d::SGPoint p = PlaySession::viewPointOf(b);
+                auto* c = dynamic_cast<qv_uiedit::UEComponent*>(n);
+                if (c == nullptr || (dynamic_cast<ui::UEPButton*>(n) == nullptr && dynamic_cast<ui::UEPToggleButton*>(n) == nullptr) ||
+                    !reallyShown(n)) {
+                    return;
+                }
+                const sg2d::SGPoint p = PlaySession::viewPointOf(n);
                 if (p.x < 0 || p.y < 0 || p.x > play->width() || p.y > play->height()) return;
-                buttons.push_back(b);
+                controls.push_back(c);
+                if (tappedControls.count(name + "/" + c->getName()) == 0) untried.push_back(c);
             });
-            if (buttons.empty()) break;
-            auto* button = static_cast<ui::UEPButton*>(buttons[size_t(pick(int(buttons.size())))]);
-            lastAction = "window " + name + ", its " + button->getName();
-            play->tapAt(PlaySession::viewPointOf(button));
+            const std::vector<qv_uiedit::UEComponent*>& from = untried.empty() ? controls : untried;
+            if (from.empty()) break;
+            qv_uiedit::UEComponent* control = from[size_t(pick(int(from.size())))];
+            tappedControls.insert(name + "/" + control->getName());
+            lastAction = "window " + name + ", its " + control->getName();
+            play->tapAt(PlaySession::viewPointOf(control));
             ++sum.buttonsTapped;
             until([] { return calm(); }, 240);
             run(30);
@@ -697,18 +751,71 @@ protected:
 // a frame; the session would then pass unseen. While it plays, such an end
 // fails the run and names the action before it.
 const std::string* g_playingAfter = nullptr;
+const std::string* g_lastTap = nullptr;
 
 void failAQuitDuringTheSession() {
     if (g_playingAfter == nullptr) return;
-    std::fprintf(stderr, "long session: the game quit after %s\n", g_playingAfter->c_str());
+    std::fprintf(stderr, "long session: the game quit after %s (the last box button tapped: %s)\n",
+                 g_playingAfter->c_str(), g_lastTap != nullptr ? g_lastTap->c_str() : "none");
     std::fflush(stderr);
     std::_Exit(1);
 }
 
-TEST_F(LongSessionRunTest, APlayedSessionKeepsOneWorldAndAsksForNothingMissing) {
+bool guardAgainstAQuit() {
     static const bool guarded = std::atexit(failAQuitDuringTheSession) == 0;
-    ASSERT_TRUE(guarded);
-    g_playingAfter = &lastAction;
+    return guarded;
+}
+
+// While it lives, a quit of the game fails the run and names the action.
+struct QuitWatch {
+    QuitWatch(const std::string& action, const std::string& tap) {
+        g_playingAfter = &action;
+        g_lastTap = &tap;
+    }
+    ~QuitWatch() {
+        g_playingAfter = nullptr;
+        g_lastTap = nullptr;
+    }
+};
+
+// The driver's Escape with no window open brings the game's leave question,
+// which hides the pop-up layer and the box in it. The driver declines the
+// question and answers the box once it shows again; the hidden box's OK
+// stands where the question's OK is, and a tap there ends the program.
+TEST_F(LongSessionRunTest, TheLeaveQuestionOverABoxIsDeclinedAndTheBoxAnsweredAfter) {
+    ASSERT_TRUE(guardAgainstAQuit());
+    const QuitWatch watch(lastAction, lastTap);
+    // A seed whose first answer is a box's OK.
+    rng.seed(2);
+    ASSERT_NO_FATAL_FAILURE(login());
+    // The arrival's guide ended, its boxes answered and its windows closed
+    // (a player's Escape), then Dawnwatch's invitation at once.
+    auto settled = [this] { return quorvel::NewPlayerHelper::getInstance() == nullptr && clear(); };
+    for (int round = 0; round < 40 && !settled(); ++round) {
+        if (!answerBox() && !skipTheGuide()) play->back();
+        run(30);
+    }
+    ASSERT_TRUE(settled()) << "the arrival's guide, boxes and windows";
+    ASSERT_TRUE(push(*play, "world_legion.py", "invite"));
+    ASSERT_TRUE(until([] { return settledPopUp() != nullptr; }, 600)) << "a box over the map";
+    quorvel::PopUpUI* box = settledPopUp();
+    box->retain();
+    lastAction = "Escape over a box";
+    play->back();
+    ASSERT_TRUE(until([] { return leaveQuestion() != nullptr; }, 120)) << "the leave question";
+    EXPECT_FALSE(reallyShown(box)) << "the box is hidden under the question";
+    ASSERT_TRUE(answerBox()) << "the question answered";
+    EXPECT_EQ(leaveQuestion(), nullptr) << "the question declined";
+    EXPECT_EQ(settledPopUp(), box) << "the box asks again";
+    EXPECT_TRUE(reallyShown(box));
+    ASSERT_TRUE(answerBox()) << "the box answered";
+    EXPECT_TRUE(until([box] { return shownPopUp() != box; }, 120)) << "the box closed";
+    box->release();
+}
+
+TEST_F(LongSessionRunTest, APlayedSessionKeepsOneWorldAndAsksForNothingMissing) {
+    ASSERT_TRUE(guardAgainstAQuit());
+    auto watch = std::make_unique<QuitWatch>(lastAction, lastTap);
     const int seconds = envInt("QV_LONG_SESSION_SECONDS", 60);
     // The session plays on the real clock, so a busy machine fits fewer
     // actions in its seconds (four in sixty under a load of three a core):
@@ -736,7 +843,7 @@ TEST_F(LongSessionRunTest, APlayedSessionKeepsOneWorldAndAsksForNothingMissing) 
             if (HasFatalFailure()) return;
         }
     }();
-    g_playingAfter = nullptr;
+    watch.reset();
     readLog();
     log->stop();
     const double played = std::chrono::duration<double>(Clock::now() - start).count();
@@ -744,8 +851,13 @@ TEST_F(LongSessionRunTest, APlayedSessionKeepsOneWorldAndAsksForNothingMissing) 
     for (const auto& [kind, n] : sum.kinds) std::printf(", %s %d", kind.c_str(), n);
     std::printf("\n  windows: %zu of %zu tried showed, %d buttons tapped, %d closed only by force\n",
                 sum.windowsShown.size(), sum.windowsTried.size(), sum.buttonsTapped, sum.forcedCloses);
-    std::printf("  map changes %d, boxes answered %d, snowballs thrown %d (%d scored)\n", sum.mapChanges, sum.answered,
-                sum.snowballs, sum.snowballsScored);
+    std::printf("  map changes %d, boxes answered %d, the leave question declined %d, snowballs thrown %d (%d scored)\n", sum.mapChanges, sum.answered,
+                sum.leaveDeclined, sum.snowballs, sum.snowballsScored);
+    std::string none;
+    for (const std::string& name : sum.windowsTried) {
+        if (sum.windowsShown.count(name) == 0) none += " " + name;
+    }
+    std::printf("  %zu controls tried; tried and showed no window:%s\n", tappedControls.size(), none.c_str());
     for (const auto& [what, n] : sum.forced) std::printf("  closed by force %dx: %s\n", n, what.c_str());
     for (const auto& [where, n] : sum.stopped) std::printf("  stopped %dx: %s\n", n, where.c_str());
     for (const auto& [type, name] : kArrivals) {

@@ -840,3 +840,18 @@ TEST_F(SampleContentTest, EverySuccessAndRewardEffectIsThereWithItsSprite) {
         EXPECT_NE(a, nullptr) << file << " has no sprite " << sprite;
     }
 }
+
+namespace {
+
+// The snow battle dresses every player in its own looks, whatever they
+// wear elsewhere: each layer's item is in the sample, so its players are
+// drawn whole and no figure is missing.
+TEST_F(SampleContentTest, EverySnowBattleLookIsThere) {
+    for (int item : {1112, 1115, 2112, 2115, 3112, 3116, 6119, 7113}) {
+        char path[64];
+        std::snprintf(path, sizeof path, "z2u/avatar/item_%06d/output/item.bin", item);
+        EXPECT_TRUE(qv::fileExists(path)) << path;
+    }
+}
+
+}  // namespace

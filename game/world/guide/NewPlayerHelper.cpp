@@ -292,7 +292,7 @@ void NewPlayerHelper::endStep(bool withEffects, bool advance) {
     removePrompts();
     sg2d::SGDirector* director = sg2d::SGDirector::sharedDirector();
     for (sg2d::SGNode* t : targets) director->removeTouchListener(t);
-    targets.clear();
+    forgetTargets();
     groundTarget = nullptr;
     litRow = nullptr;
     if (advance) {
@@ -494,7 +494,7 @@ NewPlayerHelper::~NewPlayerHelper() {
     promptOf.clear();
     sg2d::SGDirector* director = sg2d::SGDirector::sharedDirector();
     for (sg2d::SGNode* t : targets) director->removeTouchListener(t);
-    targets.clear();
+    forgetTargets();
     groundTarget = nullptr;
     if (s_instance == this) s_instance = nullptr;
     PopUpNode::setAllVisible(true);

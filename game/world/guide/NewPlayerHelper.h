@@ -342,6 +342,8 @@ private:
     void addGroundTarget();
     bool removeTarget(sg2d::SGNode* node);
     void dropTargetsOutOfScene();
+    // Lets go of every target (the touch listeners are the caller's).
+    void forgetTargets();
     void showEffect(sg2d::SGNode* host, const std::vector<std::string>& spec, bool onMapUnit);
     void refreshPrompt();
     void onTouched();
@@ -394,6 +396,9 @@ private:
     sg2d::SGPoint litRowAt;
     bool litRowShown = false;
     std::vector<sg2d::SGNode*> effects;
+    // Each retained while it is a target: a window closed under the guide
+    // frees its buttons, and the guide still looks at its targets' parents
+    // each frame.
     std::vector<sg2d::SGNode*> targets;
     std::string targetName;
     Unit* mapTarget = nullptr;

@@ -277,7 +277,7 @@ sg2d::SGNode* NewPlayerHelper::findTaskRow(const GuideAction& a) {
 void NewPlayerHelper::onTaskRowShown(sg2d::SGNode* row, const TaskListNotifyMission* mission) {
     if (row == nullptr || mission == nullptr || mission->missionId != uint32_t(mainId)) return;
     if (replay.type != GuideAction::kCreate || replay.arg(0) != "tasklist" || !rowFits(mission, replay.arg(1))) return;
-    targets.clear();
+    forgetTargets();
     groundTarget = nullptr;
     removeEffects();
     addTarget(row, !forcing);

@@ -390,7 +390,14 @@ void NewPlayerHelper::addTarget(sg2d::SGNode* node, bool skipHole) {
         }
     }
     if (forcing) sg2d::SGDirector::sharedDirector()->addTouchListener(node);
+    node->retain();
     targets.push_back(node);
+}
+
+void NewPlayerHelper::forgetTargets() {
+    std::vector<sg2d::SGNode*> gone;
+    gone.swap(targets);
+    for (sg2d::SGNode* t : gone) t->release();
 }
 
 void NewPlayerHelper::addGroundTarget() {
@@ -413,6 +420,7 @@ bool NewPlayerHelper::removeTarget(sg2d::SGNode* node) {
     promptOf.erase(node);
     sg2d::SGDirector::sharedDirector()->removeTouchListener(node);
     if (inRunningScene(node)) paintMaskRect(node, false);
+    node->release();
     return true;
 }
 
@@ -449,7 +457,9 @@ void NewPlayerHelper::dropTargetsOutOfScene() {
             director->removeTouchListener(*it);
             promptOf.erase(*it);
             if (*it == groundTarget) groundTarget = nullptr;
+            sg2d::SGNode* gone = *it;
             it = targets.erase(it);
+            gone->release();
         } else {
             ++it;
         }
@@ -457,7 +467,7 @@ void NewPlayerHelper::dropTargetsOutOfScene() {
     // The tap marker alone leads nowhere: it goes with the unit it came with.
     if (targets.size() == 1 && targets.front() == groundTarget) {
         director->removeTouchListener(groundTarget);
-        targets.clear();
+        forgetTargets();
         groundTarget = nullptr;
     }
 }

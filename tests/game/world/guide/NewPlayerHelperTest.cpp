@@ -3,6 +3,8 @@
 // the overlay, the prompts by its targets and the back key.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/sprites/SGSprite.h"
 #include "game/core/GameSetData.h"
 #include "game/core/UserData.h"
@@ -397,6 +399,44 @@ TEST_F(NewPlayerHelperTest, AWholeWindowTargetCutsNoHoleAndTheClosedWindowFailsN
     EXPECT_TRUE(g->touchTarget(js, nullptr));
     EXPECT_EQ(maskAlpha(g, int(corner.x + size.width / 2), int(corner.y - size.height / 2)), 200) << "closed";
     EXPECT_FALSE(g->touchTarget(js, nullptr)) << "a target counts once";
+}
+
+// Tells whether a node went while the running guide still held it.
+class TargetWatch : public sg2d::SGObject {
+public:
+    void gone(sg2d::SGNode* node) {
+        ++freed;
+        NewPlayerHelper* g = NewPlayerHelper::getInstance();
+        if (g == nullptr) return;
+        const auto& t = g->getTargets();
+        if (std::find(t.begin(), t.end(), node) != t.end()) ++freedWhileTarget;
+    }
+    int freed = 0;
+    int freedWhileTarget = 0;
+};
+
+// A window closed under the guide frees its buttons; the guide still looks
+// at its targets' parents each frame (whether a window stands over it), so
+// a target lives as long as the guide holds it.
+TEST_F(NewPlayerHelperTest, ATargetOfAClosedWindowLivesUntilTheGuideLetsItGo) {
+    static TargetWatch watch;
+    watch.freed = watch.freedWhileTarget = 0;
+    ui::UESurfaceNode* s = openWindow();
+    ASSERT_NE(s, nullptr);
+    NewPlayerHelper* g = run("[1]\nInitAction=create:renwu/ui_renwu.gui.xml,js,arrow\nNormalAction=return\n");
+    ASSERT_NE(g, nullptr);
+    ASSERT_EQ(g->getTargets().size(), 1u);
+    sg2d::SGNode* js = g->getTargets().front();
+    js->setDestroyCallback(&watch, node_callback_selector(TargetWatch::gone));
+    s->removeFromParentAndCleanup(true);
+    frames(3);
+    EXPECT_EQ(watch.freedWhileTarget, 0) << "the closed window's button was freed under the guide";
+    ASSERT_EQ(NewPlayerHelper::getInstance(), g);
+    EXPECT_EQ(js->getParent(), nullptr) << "out of every window";
+    g->finish(0);
+    frames(3);
+    EXPECT_EQ(watch.freed, 1) << "let go with the guide";
+    EXPECT_EQ(watch.freedWhileTarget, 0);
 }
 
 TEST_F(NewPlayerHelperTest, EffectsScaleToTheirHostUnlessTheReferenceIsNoNumber) {
