@@ -54,14 +54,13 @@ TEST_F(GuideMountCountTest, TheConditionHoldsForTheOpenStablesCount) {
 
 TEST_F(GuideMountCountTest, WithoutTheStablesListTheGuideAsksForItOnce) {
     MountCount::setSource(nullptr);
-    const size_t before = sent(0).size();
+    forget();  // what the setup sent
     NewPlayerHelper* g = run("[1]\nInitAction=if:mountsNum{2},goto:5 return\n[5]\nInitAction=return\n");
     ASSERT_NE(g, nullptr);
-    frames(3);
-    const std::vector<worldtest::Sent> out = sent(before + 1);
-    int asked = 0;
-    for (size_t i = before; i < out.size(); ++i) asked += out[i].type == 0x6001 ? 1 : 0;
-    EXPECT_EQ(asked, 1) << "asked once while it waits";
+    // Waited for by its type: a packet the setup sent earlier may still be
+    // on its way, so a count of whatever came next can miss the request.
+    frames(6);
+    EXPECT_EQ(sentOf(0x6001, 1).size(), 1u) << "asked once while it waits";
     EXPECT_EQ(g->getStep(), 1);
     receive(0x6002, mounttest::list(mounttest::mounts(2)));
     frames(2);
