@@ -92,6 +92,8 @@ MainMenuUI* MainMenuUI::create() {
 
 MainMenuUI* MainMenuUI::getInstance() { return s_instance; }
 
+MainMenuUI* MainMenuUI::getSlidingOut() { return s_slidingOut; }
+
 MainMenuUI::~MainMenuUI() {
     if (s_instance == this) s_instance = nullptr;
     if (s_slidingOut == this) s_slidingOut = nullptr;
