@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <string>
 
@@ -47,12 +48,18 @@
 #include "game/ui/UESurfaceNode.h"
 #include "game/ui/GameMenu.h"
 #include "game/ui/hud/MailRepair.h"
+#include "game/ui/hud/MainMenuUI.h"
+#include "game/ui/hud/MainUI.h"
+#include "game/ui/hud/TouchHeroIcon.h"
+#include "game/ui/ImageButton.h"
 #include "game/ui/hud/NpcDialogSupport.h"
 #include "game/ui/hud/TouchSmallMap.h"
 #include "game/ui/UIVisibleScreen.h"
 #include "game/world/GameScene.h"
 #include "game/world/GameWorld.h"
+#include "game/world/MapTouchUnit.h"
 #include "game/world/Npc.h"
+#include "game/world/User.h"
 #include "game/world/guide/NewPlayerHelper.h"
 #include "tests/run/PlayChapter.h"
 
@@ -390,3 +397,86 @@ TEST_F(WindowButtonsRunTest, TheRouteMapsInviteEscortShowsTheLegionsMembers) {
 }
 
 }  // namespace
+
+namespace {
+
+// Where the last tap on the ground sent the hero, and whether he is on his
+// way somewhere.
+struct HeroAt {
+    sg2d::SGPoint sentTo;
+    bool walking = false;
+};
+
+HeroAt heroAt() {
+    quorvel::User* me = world() != nullptr ? world()->getUser() : nullptr;
+    quorvel::MapTouchUnit* ground = quorvel::MapTouchUnit::getInstance();
+    if (me == nullptr || ground == nullptr) return {};
+    return HeroAt{ground->getTapPoint(), me->getFollowTarget() != nullptr || me->getPendingCommand() != nullptr};
+}
+
+quorvel::MainMenuUI* openMainMenu() {
+    quorvel::MainMenuUI* menu = dynamic_cast<quorvel::MainMenuUI*>(hudWindow());
+    return menu != nullptr && !menu->isClosingStarted() ? menu : nullptr;
+}
+
+}  // namespace
+
+// MENU or REWARDS tapped in the frame right after a window went: the
+// window opens and the tap does not reach the map, whichever way the window
+// went (its X, the back key, the main menu's own X or MENU, a tap beside
+// the main menu while it slides out).
+TEST_F(WindowButtonsRunTest, AHudButtonRightAfterAWindowClosedOpensItsWindowAndWalksNobody) {
+    ASSERT_NO_FATAL_FAILURE(enterWorld("--hud " + std::string(kRoadWorldFlags)));
+    quorvel::MainUI* hud = quorvel::MainUI::getInstance();
+    ASSERT_NE(hud, nullptr);
+    ui::ImageButton* rewards = hud->getFunctionButton(0);
+    auto openRewards = [&] {
+        ASSERT_TRUE(play->runUntil([rewards] { return shown(rewards); }, 120)) << "REWARDS";
+        play->tapAt(PlaySession::viewPointOf(rewards));
+    };
+    auto openMenu = [&] { ASSERT_TRUE(play->tap("nk2", hud->getHeroIcon())); };
+    struct Way {
+        const char* name;
+        std::function<void()> open;
+        std::function<void()> close;
+    };
+    const Way ways[] = {
+        {"the rewards' X", openRewards, [&] { ASSERT_TRUE(play->tap("close", hudWindow())); }},
+        {"the rewards by the back key", openRewards, [&] { play->back(); }},
+        {"the main menu's X", openMenu, [&] { ASSERT_TRUE(play->tap("close", hudWindow())); }},
+        {"the main menu by its MENU", openMenu, [&] { ASSERT_TRUE(play->tap("nk2", hudWindow())); }},
+        {"the main menu by a tap beside it", openMenu, [&] { play->tapAt(sg2d::SGPoint(600, 600)); }},
+    };
+    struct Button {
+        const char* name;
+        std::function<void()> tap;
+        std::function<bool()> opened;
+    };
+    const Button buttons[] = {
+        {"MENU", openMenu, [] { return openMainMenu() != nullptr; }},
+        {"REWARDS", [&] { play->tapAt(PlaySession::viewPointOf(rewards)); },
+         [] { return hudWindow() != nullptr && dynamic_cast<quorvel::MainMenuUI*>(hudWindow()) == nullptr; }},
+    };
+    for (const Button& button : buttons) {
+        for (const Way& way : ways) {
+            SCOPED_TRACE(std::string(button.name) + " after " + way.name);
+            ASSERT_NO_FATAL_FAILURE(way.open());
+            ASSERT_TRUE(answered([] { return hudWindow() != nullptr && idle(); }, 300)) << "the window";
+            still(30);
+            ASSERT_NO_FATAL_FAILURE(way.close());
+            ASSERT_TRUE(play->runUntil([] { return hudWindow() == nullptr; }, 60)) << "the window closed";
+            const HeroAt before = heroAt();
+            button.tap();
+            EXPECT_TRUE(play->runUntil(button.opened, 60)) << "the window opened on the first tap";
+            const HeroAt after = heroAt();
+            EXPECT_EQ(after.walking, before.walking) << "the tap sent the hero walking";
+            EXPECT_NEAR(after.sentTo.x, before.sentTo.x, 0.5f) << "the tap reached the map";
+            EXPECT_NEAR(after.sentTo.y, before.sentTo.y, 0.5f) << "the tap reached the map";
+            ASSERT_TRUE(answered([] { return idle(); }, 300));
+            ASSERT_NO_FATAL_FAILURE(play->back());
+            ASSERT_TRUE(play->runUntil([] { return hudWindow() == nullptr; }, 60)) << "the window closed again";
+            ASSERT_TRUE(play->runUntil([] { return !heroAt().walking; }, 600)) << "the hero came to a stop";
+            still(30);
+        }
+    }
+}

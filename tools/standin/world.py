@@ -659,7 +659,9 @@ def whole_home(replies):
 # What the world hands over or asks on arrival: the questions (team,
 # friend), the gift pack, the found items, the announcement, the
 # achievement, the welcome line and the rewards' notice.
-ARRIVAL_ONCE = ("0xd026", "0xd00d", "0x2512", "0x250f", "0x2504", "0x6804", "0x5c2d", "0xd008", "0x4a08",
+# The gift pack is the account's once: a login again does not bring it.
+ARRIVAL_ONCE_AN_ACCOUNT = ("0x2512",)
+ARRIVAL_ONCE = ("0xd026", "0xd00d", "0x250f", "0x2504", "0x6804", "0x5c2d", "0xd008", "0x4a08",
                 "0x5316")
 
 
@@ -667,9 +669,10 @@ def once_per_login(arrival):
     """The client says the map is ready after every map change (a tower
     floor, a dungeon, an event's map and back): what the world hands over or
     asks on arrival comes once a login (the session's world keeps what was
-    given), and so does what the session's world does then (the pay); an
-    answer that waits for a request (a floor's result after entering it)
-    once for each time that request was sent. The HUD's state (counts,
+    given; the gift pack once an account), and so does what the session's
+    world does then (the pay); an answer that waits for a request (a
+    floor's result after entering it) once for each time that request was
+    sent. The HUD's state (counts,
     icons, timers, the clock, the level) is told on every map."""
     for n, action in enumerate(arrival):
         if "once" in action or action.get("on_first"):
@@ -677,6 +680,9 @@ def once_per_login(arrival):
         if "seen" in action:
             action["once"] = "arrival %d" % n
             action["once_per"] = action["seen"]
+        elif action.get("type") in ARRIVAL_ONCE_AN_ACCOUNT:
+            # Not an "arrival" mark: the account's world keeps it.
+            action["once"] = "account's %s" % action["type"]
         elif action.get("do") == "world" or action.get("type") in ARRIVAL_ONCE:
             action["once"] = "arrival %d" % n
 

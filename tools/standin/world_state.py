@@ -46,6 +46,8 @@ Operations ({"do": "world", "op": ...}):
   forget  key: the mark taken off (a lock undone)
   forget_first  keys: the first of those marks that is given taken off
   divorce the role's partner gone
+  team_join  members (names): they join the role's team
+  team_leave the role's team disbanded
   snow    the snow battle begun on its own clock (world_events.snow_start):
           the other team scores as it goes, each snowball (a skill use)
           scores for the player's, and the result follows the real scores
@@ -134,7 +136,7 @@ def _string(text):
 # goods, cards, counts, friends, partner and the modules' data. The clocks,
 # the events and the timed offers are the login's own.
 LASTING = ("roles", "wallet", "bag", "bag_cells", "fashion", "fashion_cells", "pets", "counters", "friends",
-           "modules", "partner", "next_number")
+           "team", "modules", "partner", "next_number")
 # The marks of what the arrival hands over once a login (world.py's
 # once_per_login, the arrival's pay): a login again brings them again.
 PER_LOGIN = "arrival"
@@ -164,6 +166,8 @@ class WorldState:
         self.counters = dict(s.get("counters", {}))
         # The friend list's entries (world_friends.py's layout).
         self.friends = [list(e) for e in s.get("friends", [])]
+        # The names of the role's team mates (an accepted invitation).
+        self.team = list(s.get("team", []))
         # Each module's own session data by module name (world_manor's
         # fields and seeds), which only that module reads and changes.
         self.modules = s.get("modules", {})
@@ -446,6 +450,8 @@ class WorldState:
             return any(c[1] == name[8:] for c in self.pets)
         if name.startswith("has_friend:"):
             return any(e[2] == name[11:] for e in self.friends)
+        if name.startswith("in_team:"):
+            return name[8:] in self.team
         if name.startswith("any_of:"):
             # "any_of:given:a|given:b": one of those conditions holds.
             return any(self._holds(n) for n in name[7:].split("|"))
@@ -598,6 +604,12 @@ class WorldState:
         elif op == "divorce":
             with self.lock:
                 self.partner = ""
+        elif op == "team_join":
+            with self.lock:
+                self.team += [m for m in action.get("members", []) if m not in self.team]
+        elif op == "team_leave":
+            with self.lock:
+                self.team = []
         elif op == "module":
             _module(action["module"]).run(self, action, request, reply_type)
         elif op == "snow" and self.live:

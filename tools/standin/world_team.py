@@ -13,7 +13,10 @@ Requests and replies (see game_server.py for the framing):
                             0x900e, 0x9006: Bryn's role record and entry
                             0x2434: unit id, u32 hp, u32 max hp, name,
                                     u8 profession, i8 level, map
-  0xd020 leave           -> 0xd021: "" ; 0xd02b (empty)
+  0xd020 leave           -> 0xd021: "" ; 0xd02b (empty); the world's team
+                            disbanded
+  0x3417 map ready, Bryn in the world's team (a login again) -> 0xd028:
+                            the team's list, once a login
   0xd016 remove (u32)    -> 0xd017: "" ; 0xd02a: u32 the removed role
                             Dara: 0xd017 flag 1 "Dara is offline: ..."
   0xd022 hand over (u32) -> 0xd023: "" ; 0xd02c: u32 the new leader
@@ -96,7 +99,12 @@ def replies():
     dara = DARA.to_bytes(4, "little").hex()
     return {
         "0xd01a": accepted(),
-        "0xd020": [success("0xd021", [{"str": ""}]), success("0xd02b")],
+        "0xd020": [success("0xd021", [{"str": ""}]), success("0xd02b"), {"do": "world", "op": "team_leave"}],
+        # The account's world keeps the team: a login again shows it.
+        "0x3417": [success("0xd028", team(own), if_role=own, if_state="in_team:Bryn", once="arrival team")
+                   for own in OWN]
+                  + [success("0xd028", team(WREN), unless_role=list(OWN), if_state="in_team:Bryn",
+                             once="arrival team")],
         "0xd016": [{"do": "failure", "type": "0xd017", "text": REFUSED_KICK, "if_body": dara},
                    success("0xd017", [{"str": ""}], unless_body=dara),
                    success("0xd02a", echoed_role(), unless_body=dara)],

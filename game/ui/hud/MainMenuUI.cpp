@@ -35,6 +35,7 @@ namespace quorvel {
 namespace {
 
 MainMenuUI* s_instance = nullptr;
+MainMenuUI* s_slidingOut = nullptr;
 // The VIP window the panel opened last; compared only, never followed.
 const MenuController* s_vipWindow = nullptr;
 
@@ -77,6 +78,8 @@ bool onStack(MenuManage* stack, const MenuController* window) {
 }  // namespace
 
 MainMenuUI* MainMenuUI::create() {
+    // A menu still sliding out goes at once: two panels never show.
+    if (s_slidingOut != nullptr) s_slidingOut->close();
     MainMenuUI* panel = new MainMenuUI();
     if (!panel->build()) {
         delete panel;
@@ -89,8 +92,11 @@ MainMenuUI* MainMenuUI::create() {
 
 MainMenuUI* MainMenuUI::getInstance() { return s_instance; }
 
+MainMenuUI* MainMenuUI::getSlidingOut() { return s_slidingOut; }
+
 MainMenuUI::~MainMenuUI() {
     if (s_instance == this) s_instance = nullptr;
+    if (s_slidingOut == this) s_slidingOut = nullptr;
 }
 
 bool MainMenuUI::build() {
@@ -147,6 +153,11 @@ void MainMenuUI::slideOut() {
     if (closingStarted) return;
     if (MenuManage* stack = getMenuManage()) stack->replaceCurrent(this, nullptr);
     closingStarted = true;
+    // From here it is no longer the open menu: the HUD under it takes taps
+    // again now, not once the slide is over, and MENU opens a new one.
+    if (s_instance == this) s_instance = nullptr;
+    s_slidingOut = this;
+    if (MainUI* hud = MainUI::getInstance()) hud->setHudVisible(true);
     qv_uiedit::UEComponent* nk1 = surface != nullptr ? surface->findComponent("nk1") : nullptr;
     qv_uiedit::UEComponent* nk2 = surface != nullptr ? surface->findComponent("nk2") : nullptr;
     const float h = nk1 != nullptr ? nk1->getContentSize().height : 0;
@@ -271,8 +282,12 @@ void MainMenuUI::openEntry(int tag) {
 
 void MainMenuUI::onExit() {
     MenuController::onExit();
-    if (MainUI* hud = MainUI::getInstance()) hud->setHudVisible(true);
+    // A menu opened since keeps the HUD hidden under it.
+    if (s_instance == nullptr || s_instance == this) {
+        if (MainUI* hud = MainUI::getInstance()) hud->setHudVisible(true);
+    }
     if (s_instance == this) s_instance = nullptr;
+    if (s_slidingOut == this) s_slidingOut = nullptr;
 }
 
 }  // namespace quorvel

@@ -43,6 +43,8 @@ public:
     // Autoreleased and sliding in; null when the layout cannot be loaded.
     static MainMenuUI* create();
     static MainMenuUI* getInstance();
+    // The menu still sliding out after it was put away, or null.
+    static MainMenuUI* getSlidingOut();
     ~MainMenuUI() override;
 
     bool keepsGuideAnimation() const override { return this == getInstance(); }

@@ -1067,6 +1067,46 @@ TEST_F(WorldStateStandinTest, ArrivalsComeOnceALoginAndAgainForTheNextLogin) {
     }
 }
 
+// Bryn accepted into the team stays in the account's team: a login again
+// asks no team question and lists him in the team (once a login), and the
+// gift pack came with the account's first login only; once the team is
+// left, the question comes again.
+TEST_F(WorldStateStandinTest, BrynAcceptedStaysInTheTeamAcrossLoginsAndIsNotAskedAgain) {
+    ASSERT_NO_FATAL_FAILURE(start({"--inventory", "--hud", "--questions", "--gift-pack", "--team"}));
+    auto hasBryn = [](const WorldFrame* list) {
+        if (list == nullptr) return false;
+        nettest::PacketPtr p = packetOf(*list);
+        TeamCreatedReply team;
+        if (!team.decode(p.get())) return false;
+        return std::any_of(team.mates.begin(), team.mates.end(), [](const TeamMate& m) { return m.name == "Bryn"; });
+    };
+    {
+        WorldClient client(server->port());
+        ASSERT_TRUE(client.ok());
+        const std::vector<WorldFrame> first = client.enter("sample1");
+        EXPECT_EQ(countOf(first, 0xd026), 1u) << "Bryn's question";
+        EXPECT_EQ(countOf(first, 0x2512), 1u) << "the gift pack";
+        EXPECT_EQ(countOf(first, 0xd028), 0u) << "no team yet";
+        EXPECT_TRUE(hasBryn(lastOf(client.askAll(0xd01a), 0xd028))) << "accepted: Bryn's team";
+    }
+    {
+        WorldClient again(server->port());
+        ASSERT_TRUE(again.ok());
+        const std::vector<WorldFrame> first = again.enter("sample1");
+        EXPECT_EQ(countOf(first, 0xd026), 0u) << "no question with Bryn in the team";
+        EXPECT_EQ(countOf(first, 0x2512), 0u) << "the gift pack once an account";
+        EXPECT_EQ(countOf(first, 0xd028), 1u);
+        EXPECT_TRUE(hasBryn(lastOf(first, 0xd028))) << "the team has Bryn";
+        EXPECT_EQ(countOf(again.arrive(), 0xd028), 0u) << "the team's list once a login";
+        again.askAll(0xd020);
+    }
+    WorldClient left(server->port());
+    ASSERT_TRUE(left.ok());
+    const std::vector<WorldFrame> first = left.enter("sample1");
+    EXPECT_EQ(countOf(first, 0xd026), 1u) << "the team left: Bryn asks again";
+    EXPECT_EQ(countOf(first, 0xd028), 0u);
+}
+
 TEST_F(WorldStateStandinTest, OnlyAnAcceptedInvitationMakesTheRoleALegionMember) {
     ASSERT_NO_FATAL_FAILURE(start({"--legion"}));
     // The answer's last u32: 1 refuses, 0 accepts; the legion state query

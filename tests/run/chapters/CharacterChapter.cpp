@@ -63,8 +63,10 @@ TEST_F(PlayThroughRunTest, TheCharacterWindows) {
     ASSERT_TRUE(play->runUntil([] { return dynamic_cast<quorvel::MainMenuUI*>(hudWindow()) != nullptr; }, 60))
         << "the frame closed onto the main menu";
     quorvel::GameScene::getInstance()->openMainMenu();
-    ASSERT_TRUE(play->runUntil([] { return quorvel::MainMenuUI::getInstance() == nullptr && hudWindow() == nullptr; },
-                               300)) << "the menu slid out";
+    ASSERT_TRUE(play->runUntil([] {
+        return quorvel::MainMenuUI::getInstance() == nullptr && quorvel::MainMenuUI::getSlidingOut() == nullptr &&
+               hudWindow() == nullptr;
+    }, 300)) << "the menu slid out";
 
     // The server offers the next stage of the profession.
     ASSERT_TRUE(play->gameServer()->act(

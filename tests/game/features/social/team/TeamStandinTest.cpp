@@ -77,7 +77,9 @@ TEST(TeamStandin, EveryAnswerDecodesToItsEnd) {
             default: return false;
         }
     });
-    EXPECT_EQ(leaders, (std::vector<uint32_t>{1001, 1101, 1101})) << "Aster's, Wren's and any other role's";
+    // The accept's lists, then the same again for a login with the team kept.
+    EXPECT_EQ(leaders, (std::vector<uint32_t>{1001, 1101, 1101, 1001, 1101, 1101}))
+        << "Aster's, Wren's and any other role's";
     EXPECT_EQ(robots, 1);
     EXPECT_TRUE(seen.count("0xd017")) << "the refusal too";
 }
