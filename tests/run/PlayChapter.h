@@ -30,6 +30,7 @@ class FunctionMenu;
 class GameWorld;
 class ItemObtain;
 class LegionGetInfo;
+class LBLegion;
 class MarryAppUI;
 class MenuController;
 class MenuManage;
@@ -194,6 +195,10 @@ protected:
     // The stable opened from the activities' list, the named mount ridden,
     // the stable and the list closed again; *horse is the ridden horse's id.
     void rideFromTheActivities(const std::string& mount, uint16_t* horse);
+    // The leaderboard's legion ranking asked of the trader of that template
+    // (Trader Brisk's "Hall of champions"): the first ask is told the
+    // ranking is being counted, the next lists it; *page is its page.
+    void openTheLegionRanking(int traderTemplate, quorvel::LBLegion** page);
     // Tower floor 3 entered from the main menu's tower, up to its cards.
     void enterTowerFloorThree();
     // The floor's first card turned, LEAVE, and OK on the question to

@@ -24,7 +24,9 @@
 #include "game/features/mounts/MountsList.h"
 #include "game/features/npc_services/NpcMenu.h"
 #include "game/features/pets/PetCardUI.h"
+#include "game/features/pvp/LeaderBoardContainer.h"
 #include "game/features/pvp/PKRobotRankingList.h"
+#include "game/features/pvp/RankingPages.h"
 #include "game/features/pvp/SBRightPad.h"
 #include "game/features/pvp/SBSKillsChangUI.h"
 #include "game/features/pvp/SnowBattleInfoUI.h"
@@ -46,6 +48,7 @@
 #include "game/ui/hud/SkillButton.h"
 #include "game/world/GameScene.h"
 #include "game/world/GameWorld.h"
+#include "game/world/Npc.h"
 #include "game/world/User.h"
 #include "tests/run/PlayChapter.h"
 #include "tests/run/WorldRunSupport.h"
@@ -69,6 +72,28 @@ void PlayThroughRunTest::openTheStableFromTheActivities() {
     play->tapAt(PlaySession::viewPointOf(quorvel::CHuoDong::getCurrent()->getEntryList()->getRow(size_t(row)), 0.3f, 0.3f));
     ASSERT_TRUE(play->runUntil([row] { return quorvel::CHuoDong::getCurrent()->getSelectedIndex() == row; }, 60));
     ASSERT_TRUE(play->tap("but1", quorvel::CHuoDong::getCurrent()));
+}
+
+void PlayThroughRunTest::openTheLegionRanking(int traderTemplate, quorvel::LBLegion** page) {
+    using quorvel::LeaderBoardContainer;
+    auto board = [] { return dynamic_cast<LeaderBoardContainer*>(npcStackTop()); };
+    auto* trader = dynamic_cast<quorvel::Npc*>(world()->findNearestByTemplate(traderTemplate));
+    ASSERT_NE(trader, nullptr) << "the trader";
+    quorvel::GameScene::getInstance()->openNpcMenu(trader);
+    ASSERT_TRUE(answered([] {
+        quorvel::NpcMenu* menu = quorvel::NpcMenu::getInstance();
+        return menu != nullptr && menu->isWindowBuilt() && menu->findEntryButton("Hall of champions") != nullptr;
+    })) << "the trader's dialog";
+    play->tapAt(PlaySession::viewPointOf(quorvel::NpcMenu::getInstance()->findEntryButton("Hall of champions")));
+    ASSERT_TRUE(answered([&] { return board() != nullptr; }, 120)) << "the leaderboard";
+    ASSERT_TRUE(play->tap("juntuan", board()));
+    ASSERT_TRUE(answered([] { return !PlaySession::noticeText().empty(); }, 120)) << "the ranking being counted";
+    ASSERT_TRUE(play->runUntil([] { return PlaySession::noticeText().empty(); }, 600)) << "the notice gone";
+    ASSERT_TRUE(play->tap("juntuan", board()));
+    ASSERT_TRUE(answered([&] { return board()->isLoaded(LeaderBoardContainer::kLegion); }, 120))
+        << "the legion ranking";
+    *page = board()->getLegionPage();
+    ASSERT_NE(*page, nullptr);
 }
 
 void PlayThroughRunTest::rideFromTheActivities(const std::string& mount, uint16_t* horse) {

@@ -207,23 +207,8 @@ TEST_F(PlayThroughRunTest, ContinuousTwoAccountsALegionFoundedAsSample2AndTheFir
     // The legion ranking at Trader Brisk's: the founded legion's power, and
     // no listed row taken for it (it is not among them).
     stepName("two-accounts-sample2-ranking");
-    auto* trader = dynamic_cast<quorvel::Npc*>(world()->findNearestByTemplate(kTwoBrisk));
-    ASSERT_NE(trader, nullptr) << "Trader Brisk";
-    quorvel::GameScene::getInstance()->openNpcMenu(trader);
-    ASSERT_TRUE(answered([] {
-        quorvel::NpcMenu* menu = quorvel::NpcMenu::getInstance();
-        return menu != nullptr && menu->isWindowBuilt() && menu->findEntryButton("Hall of champions") != nullptr;
-    })) << "Brisk's dialog";
-    play->tapAt(PlaySession::viewPointOf(quorvel::NpcMenu::getInstance()->findEntryButton("Hall of champions")));
-    ASSERT_TRUE(answered([] { return twoBoard() != nullptr; }, 120)) << "the leaderboard";
-    ASSERT_TRUE(play->tap("juntuan", twoBoard()));
-    ASSERT_TRUE(answered([] { return !PlaySession::noticeText().empty(); }, 120)) << "the ranking being counted";
-    ASSERT_TRUE(play->runUntil([] { return PlaySession::noticeText().empty(); }, 600)) << "the notice gone";
-    ASSERT_TRUE(play->tap("juntuan", twoBoard()));
-    ASSERT_TRUE(answered([] { return twoBoard()->isLoaded(LeaderBoardContainer::kLegion); }, 120))
-        << "the legion ranking";
-    quorvel::LBLegion* page = twoBoard()->getLegionPage();
-    ASSERT_NE(page, nullptr);
+    quorvel::LBLegion* page = nullptr;
+    ASSERT_NO_FATAL_FAILURE(openTheLegionRanking(kTwoBrisk, &page));
     EXPECT_EQ(page->getOwnRow(), nullptr) << "a new legion is below the listed rows";
     ui::UEPLabel* power = page->getSurface()->findLabel("paihang2");
     ASSERT_NE(power, nullptr);

@@ -28,11 +28,8 @@
 namespace {
 
 using namespace runtest;
-using quorvel::LeaderBoardContainer;
 
 constexpr int kMemberTrader = 5005;
-
-LeaderBoardContainer* memberBoard() { return dynamic_cast<LeaderBoardContainer*>(npcStackTop()); }
 
 TEST_F(PlayThroughRunTest, ALegionMemberFindsItsLegionInTheDungeonsAndTheRankings) {
     ASSERT_NO_FATAL_FAILURE(enterWorld("--legion --dungeons --rankings --npc-shop " + std::string(kRoadWorldFlags)));
@@ -64,23 +61,8 @@ TEST_F(PlayThroughRunTest, ALegionMemberFindsItsLegionInTheDungeonsAndTheRanking
 
     // The leaderboard's legion ranking: the first ask is told the ranking is
     // being counted, the next one lists it.
-    auto* trader = dynamic_cast<quorvel::Npc*>(world()->findNearestByTemplate(kMemberTrader));
-    ASSERT_NE(trader, nullptr) << "Trader Brisk";
-    quorvel::GameScene::getInstance()->openNpcMenu(trader);
-    ASSERT_TRUE(answered([] {
-        quorvel::NpcMenu* menu = quorvel::NpcMenu::getInstance();
-        return menu != nullptr && menu->isWindowBuilt() && menu->findEntryButton("Hall of champions") != nullptr;
-    })) << "Brisk's dialog";
-    play->tapAt(PlaySession::viewPointOf(quorvel::NpcMenu::getInstance()->findEntryButton("Hall of champions")));
-    ASSERT_TRUE(answered([] { return memberBoard() != nullptr; }, 120)) << "the leaderboard";
-    ASSERT_TRUE(play->tap("juntuan", memberBoard()));
-    ASSERT_TRUE(answered([] { return !PlaySession::noticeText().empty(); }, 120)) << "the ranking being counted";
-    ASSERT_TRUE(play->runUntil([] { return PlaySession::noticeText().empty(); }, 600)) << "the notice gone";
-    ASSERT_TRUE(play->tap("juntuan", memberBoard()));
-    ASSERT_TRUE(answered([] { return memberBoard()->isLoaded(LeaderBoardContainer::kLegion); }, 120))
-        << "the legion ranking";
-    quorvel::LBLegion* page = memberBoard()->getLegionPage();
-    ASSERT_NE(page, nullptr);
+    quorvel::LBLegion* page = nullptr;
+    ASSERT_NO_FATAL_FAILURE(openTheLegionRanking(kMemberTrader, &page));
     EXPECT_NE(page->getOwnRow(), nullptr) << "the own legion's row";
     ui::UEPLabel* power = page->getSurface()->findLabel("paihang2");
     ASSERT_NE(power, nullptr);
