@@ -1454,6 +1454,11 @@ def combat_art(src, res):
         write(os.path.join(voices, "%sdie.mp3" % sex), tone_wav(0.6, [int(pitch * f) for f in (330, 262, 196, 147)], 5000))
 
 
+# The effects of the changed professions' demo skills (the profession change
+# and the avatar's choice play them on their preview).
+PROFESSION_DEMO_EFFECTS = (4, 6, 9, 10, 11, 19, 14, 25, 30, 35, 28, 36, 39, 46, 41, 48)
+
+
 def world_art(src, res):
     """The units, effects and sounds the road into the world loads."""
     if not dink_art.available():
@@ -1482,6 +1487,11 @@ def world_art(src, res):
     effect(os.path.join(src, "z2u", "effect", "physic_cri", "output"), "effect.bin", "physic_cri", "Effects/splode")
     # The tap marker on the map.
     effect(os.path.join(src, "z2u", "effect", "pointeffect", "output"), "effect.bin", "pointeffect", "Effects/Circles")
+    # The changed professions' skills that their choice windows show off on
+    # the preview figure (two a profession): a burst each, so a preview
+    # plays something and asks for nothing the sample lacks.
+    for n, art in zip(PROFESSION_DEMO_EFFECTS, ("Effects/Stars", "Effects/Sparks", "Effects/splode") * 6):
+        effect(os.path.join(src, "z2u", "effect", "effect_%06d" % n, "output"), "effect.bin", "%06d" % n, art)
     effect(os.path.join(res, "load", "jinduxingxing", "output"), "effect.xml", "star", "Effects/Stars", 1)
     # The download screen's backdrop with its drifting spark.
     download_art.write_loading_animation(res, write)

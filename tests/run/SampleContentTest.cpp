@@ -19,6 +19,8 @@
 #include "engine/labels/SGLabelTTF.h"
 #include "engine/quorvelsoft/io/FileData.h"
 #include "engine/quorvelsoft/io/FileSystemReader.h"
+#include "game/features/avatar/AvatarRules.h"
+#include "game/features/character/CharacterRules.h"
 #include "game/ui/EffectCartoon.h"
 #include "game/ui/SimpleAnimat.h"
 #include "game/core/ControllerServices.h"
@@ -842,6 +844,23 @@ TEST_F(SampleContentTest, EverySuccessAndRewardEffectIsThereWithItsSprite) {
 }
 
 namespace {
+
+// The profession change and the avatar's choice show each changed
+// profession's two demo skills on their preview figure: each effect is in
+// the sample, so a preview plays it and no effect is missing.
+TEST_F(SampleContentTest, EveryProfessionsDemoEffectIsThere) {
+    for (int row = 0; row < 16; ++row) {
+        for (int step = 0; step < 2; ++step) {
+            const int ids[] = {quorvel::character::professionRow(row).demoEffects[step],
+                               quorvel::avatar::showcaseStep(row, step).effect};
+            for (int id : ids) {
+                char path[64];
+                std::snprintf(path, sizeof path, "z2u/effect/effect_%06d/output/effect.bin", id);
+                EXPECT_TRUE(qv::fileExists(path)) << path;
+            }
+        }
+    }
+}
 
 // The snow battle dresses every player in its own looks, whatever they
 // wear elsewhere: each layer's item is in the sample, so its players are
