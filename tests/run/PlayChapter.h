@@ -195,6 +195,9 @@ protected:
     // The stable opened from the activities' list, the named mount ridden,
     // the stable and the list closed again; *horse is the ridden horse's id.
     void rideFromTheActivities(const std::string& mount, uint16_t* horse);
+    // The HUD's DUNGEON window opened, its LEGION tab listing the legion's
+    // dungeons with no refusal, and the window closed again.
+    void seeTheLegionsDungeons();
     // The leaderboard's legion ranking asked of the trader of that template
     // (Trader Brisk's "Hall of champions"): the first ask is told the
     // ranking is being counted, the next lists it; *page is its page.

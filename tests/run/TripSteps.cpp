@@ -20,6 +20,7 @@
 #include "game/features/dungeons/TOFMainGui.h"
 #include "game/features/dungeons/UnderCityCard.h"
 #include "game/features/dungeons/UnderCityReward.h"
+#include "game/features/dungeons/UndercityUI.h"
 #include "game/features/mounts/CMountsUI.h"
 #include "game/features/mounts/MountsList.h"
 #include "game/features/npc_services/NpcMenu.h"
@@ -43,6 +44,7 @@
 #include "game/ui/UEPFileNode.h"
 #include "game/ui/UEPScrollPan.h"
 #include "game/ui/UESurfaceNode.h"
+#include "game/ui/UIBaseList.h"
 #include "game/ui/GameMenu.h"
 #include "game/ui/hud/MainUI.h"
 #include "game/ui/hud/SkillButton.h"
@@ -72,6 +74,23 @@ void PlayThroughRunTest::openTheStableFromTheActivities() {
     play->tapAt(PlaySession::viewPointOf(quorvel::CHuoDong::getCurrent()->getEntryList()->getRow(size_t(row)), 0.3f, 0.3f));
     ASSERT_TRUE(play->runUntil([row] { return quorvel::CHuoDong::getCurrent()->getSelectedIndex() == row; }, 60));
     ASSERT_TRUE(play->tap("but1", quorvel::CHuoDong::getCurrent()));
+}
+
+void PlayThroughRunTest::seeTheLegionsDungeons() {
+    ui::ImageButton* dungeons = quorvel::MainUI::getInstance()->getFunctionButton(quorvel::MainUI::kDungeon);
+    ASSERT_NE(dungeons, nullptr);
+    play->tapAt(PlaySession::viewPointOf(dungeons));
+    ASSERT_TRUE(answered([] { return dungeonWindow() != nullptr && dungeonWindow()->getList() != nullptr; }, 300))
+        << "the dungeon window";
+    quorvel::UndercityUI* w = dungeonWindow();
+    ASSERT_TRUE(play->tap("jtfb", w));
+    ASSERT_TRUE(answered([w] {
+        return w->getCurrentTab() == quorvel::UndercityUI::kLegionTab && w->getList() != nullptr &&
+               w->getList()->getItemCount() > 0;
+    }, 300)) << "the legion's dungeons";
+    EXPECT_EQ(PlaySession::noticeText(), "") << "no refusal";
+    ASSERT_TRUE(play->tap("close", w));
+    ASSERT_TRUE(play->runUntil([] { return dungeonWindow() == nullptr; }, 120)) << "the dungeon window closed";
 }
 
 void PlayThroughRunTest::openTheLegionRanking(int traderTemplate, quorvel::LBLegion** page) {

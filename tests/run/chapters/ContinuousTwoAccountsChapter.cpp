@@ -188,20 +188,7 @@ TEST_F(PlayThroughRunTest, ContinuousTwoAccountsALegionFoundedAsSample2AndTheFir
 
     // The dungeon window's LEGION tab: the legion's dungeons, no refusal.
     stepName("two-accounts-sample2-dungeons");
-    ui::ImageButton* dungeons = quorvel::MainUI::getInstance()->getFunctionButton(quorvel::MainUI::kDungeon);
-    ASSERT_NE(dungeons, nullptr);
-    play->tapAt(PlaySession::viewPointOf(dungeons));
-    ASSERT_TRUE(answered([] { return dungeonWindow() != nullptr && dungeonWindow()->getList() != nullptr; }, 300))
-        << "the dungeon window";
-    quorvel::UndercityUI* w = dungeonWindow();
-    ASSERT_TRUE(play->tap("jtfb", w));
-    ASSERT_TRUE(answered([w] {
-        return w->getCurrentTab() == quorvel::UndercityUI::kLegionTab && w->getList() != nullptr &&
-               w->getList()->getItemCount() > 0;
-    }, 300)) << "the legion's dungeons";
-    EXPECT_EQ(PlaySession::noticeText(), "") << "no refusal";
-    ASSERT_TRUE(play->tap("close", w));
-    ASSERT_TRUE(play->runUntil([] { return dungeonWindow() == nullptr; }, 120)) << "the dungeon window closed";
+    ASSERT_NO_FATAL_FAILURE(seeTheLegionsDungeons());
     still(20);
 
     // The legion ranking at Trader Brisk's: the founded legion's power, and

@@ -44,20 +44,7 @@ TEST_F(PlayThroughRunTest, ALegionMemberFindsItsLegionInTheDungeonsAndTheRanking
     ASSERT_TRUE(play->runUntil([] { return shownPopUp() == nullptr; }, 120)) << "the invitation closed";
 
     // The dungeon window's LEGION tab: the legion's dungeons.
-    ui::ImageButton* dungeons = quorvel::MainUI::getInstance()->getFunctionButton(quorvel::MainUI::kDungeon);
-    ASSERT_NE(dungeons, nullptr);
-    play->tapAt(PlaySession::viewPointOf(dungeons));
-    ASSERT_TRUE(answered([] { return dungeonWindow() != nullptr && dungeonWindow()->getList() != nullptr; }, 300))
-        << "the dungeon window";
-    quorvel::UndercityUI* w = dungeonWindow();
-    ASSERT_TRUE(play->tap("jtfb", w));
-    ASSERT_TRUE(answered([w] {
-        return w->getCurrentTab() == quorvel::UndercityUI::kLegionTab && w->getList() != nullptr &&
-               w->getList()->getItemCount() > 0;
-    }, 300)) << "the legion's dungeons";
-    EXPECT_EQ(PlaySession::noticeText(), "") << "no refusal";
-    ASSERT_TRUE(play->tap("close", w));
-    ASSERT_TRUE(play->runUntil([] { return dungeonWindow() == nullptr; }, 120)) << "the dungeon window closed";
+    ASSERT_NO_FATAL_FAILURE(seeTheLegionsDungeons());
 
     // The leaderboard's legion ranking: the first ask is told the ranking is
     // being counted, the next one lists it.
