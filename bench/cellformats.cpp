@@ -1,8 +1,9 @@
 // Cell resource formats: time to load the same resource of about 1 MB (in
 // its binary form) from the CEFS binary and from XML, each including the file
-// read, with the file read alone as the baseline, and TinyXML's parse of the
-// same XML text alone (the parser the XML loader is built on: its floor). The
-// resource is written by
+// read, with the file read alone as the baseline. The XML load is the
+// resource loader's (the editors' plain form read in one pass); beside it the
+// same load through the general XMLNode tree, and TinyXML's parse of the text
+// alone (the floor of that tree's load). The resource is written by
 // the test fixture writer into a private temporary directory at start-up.
 //
 // Results go to standard error with the ratios; the record destructors' log
@@ -92,7 +93,26 @@ void BM_LoadBinary(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(g_files.binSize));
 }
 
+// As the resource loader reads a cell file's text: the editors' plain form
+// in one pass.
 void BM_LoadXML(benchmark::State& state) {
+    for (auto _ : state) {
+        std::string text = readAll(g_files.xml);
+        std::string why;
+        std::unique_ptr<qv::XMLOutputLoader> loader(qv::XMLOutputLoader::fromText(std::move(text), g_files.xml, &why));
+        if (!loader) {
+            state.SkipWithError("XML resource did not parse");
+            break;
+        }
+        if (!loader->isValid()) state.SkipWithError("XML resource refused");
+        benchmark::DoNotOptimize(loader->maps.size());
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(g_files.xmlSize));
+}
+
+// The same through the general XML tree (TinyXML's parse copied into
+// XMLNode), the way any other document reads.
+void BM_LoadXMLTree(benchmark::State& state) {
     for (auto _ : state) {
         const std::string text = readAll(g_files.xml);
         std::unique_ptr<qv::XMLNode> root(qv::XMLNode::parseString(text));
@@ -126,6 +146,7 @@ void BM_ParseXMLAlone(benchmark::State& state) {
 BENCHMARK(BM_ReadFileOnly)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadBinary)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadXML)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadXMLTree)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ParseXMLAlone)->Unit(benchmark::kMillisecond);
 
 }  // namespace
@@ -153,14 +174,11 @@ int main(int argc, char** argv) {
     const double base = reporter.timeOf("BM_ReadFileOnly");
     const double bin = reporter.timeOf("BM_LoadBinary");
     const double xml = reporter.timeOf("BM_LoadXML");
+    const double tree = reporter.timeOf("BM_LoadXMLTree");
     const double parse = reporter.timeOf("BM_ParseXMLAlone");
-    if (bin > 0 && xml > 0) std::fprintf(stderr, "XML load / binary load: %.2f\n", xml / bin);
-    // The aim is x3; TinyXML's parse alone already takes more than that.
-    if (bin > 0 && parse > 0) {
-        std::fprintf(stderr, "TinyXML parse alone / binary load: %.2f (the XML load reads through it, so x3 is %s)\n",
-                     parse / bin, parse / bin > 3 ? "out of its reach" : "within its reach");
-    }
-    if (parse > 0 && xml > 0) std::fprintf(stderr, "XML load / TinyXML parse alone: %.2f\n", xml / parse);
+    if (bin > 0 && xml > 0) std::fprintf(stderr, "XML load / binary load: %.2f (aim: 3)\n", xml / bin);
+    if (bin > 0 && tree > 0) std::fprintf(stderr, "XML load through the XMLNode tree / binary load: %.2f\n", tree / bin);
+    if (bin > 0 && parse > 0) std::fprintf(stderr, "TinyXML parse alone / binary load: %.2f\n", parse / bin);
     if (base > 0 && bin > 0) std::fprintf(stderr, "binary load / file read alone: %.2f\n", bin / base);
     std::error_code ec;
     std::filesystem::remove_all(g_files.dir, ec);

@@ -3,11 +3,13 @@
 #include <cstdint>
 #include <exception>
 #include <memory>
+#include <string_view>
 
 #include "engine/quorvelsoft/cell/ImagesSet.h"
 #include "engine/quorvelsoft/cell/MapSet.h"
 #include "engine/quorvelsoft/cell/SpriteSet.h"
 #include "engine/quorvelsoft/cell/WorldSet.h"
+#include "engine/quorvelsoft/text/PlainXml.h"
 #include "engine/quorvelsoft/text/StringUtils.h"
 #include "engine/quorvelsoft/text/XMLNode.h"
 
@@ -39,7 +41,91 @@ int transCode(const std::string& name) {
     return 0;
 }
 
-Items commaList(const std::string& text) { return split(text, ","); }
+using Views = std::vector<std::string_view>;
+
+// The same attribute reads on both trees: XMLNode's getters, and the same
+// number rules on a plain element's values.
+int attrInt(XMLNode* n, const char* a) { return n->getAttributeInt(a); }
+int attrInt(const PlainXmlElement* n, const char* a) { return toIntView(n->getAttribute(a)); }
+float attrFloat(XMLNode* n, const char* a) { return n->getAttributeFloat(a); }
+float attrFloat(const PlainXmlElement* n, const char* a) { return toFloat(std::string(n->getAttribute(a))); }
+bool attrBool(XMLNode* n, const char* a) { return n->getAttributeBool(a); }
+bool attrBool(const PlainXmlElement* n, const char* a) { return isTrueText(std::string(n->getAttribute(a))); }
+std::string attrText(XMLNode* n, const char* a) { return n->getAttribute(a); }
+std::string attrText(const PlainXmlElement* n, const char* a) { return std::string(n->getAttribute(a)); }
+// The value in place, for the long lists; XMLNode's reads add a missing
+// attribute as "", as getAttribute does.
+std::string_view attrView(XMLNode* n, const char* a) { return n->attributes[a]; }
+std::string_view attrView(const PlainXmlElement* n, const char* a) { return n->getAttribute(a); }
+bool hasAttr(XMLNode* n, const char* a) { return n->hasAttribute(a); }
+bool hasAttr(const PlainXmlElement* n, const char* a) { return n->hasAttribute(a); }
+std::string textOf(XMLNode* n) { return n->getText(); }
+std::string textOf(const PlainXmlElement* n) { return std::string(n->getText()); }
+
+// split() on a view: the pieces between delimiters, none for an empty text
+// and none after a delimiter that ends it.
+void splitViews(std::string_view text, std::string_view delimiter, Views& out) {
+    if (text.empty()) return;
+    size_t pos = 0;
+    for (;;) {
+        const size_t f = text.find(delimiter, pos);
+        if (f == std::string_view::npos) {
+            out.push_back(text.substr(pos));
+            return;
+        }
+        out.push_back(text.substr(pos, f - pos));
+        pos = f + delimiter.size();
+        if (pos >= text.size()) return;
+    }
+}
+
+std::string_view trimView(std::string_view text) {
+    const char* ws = "\t\n\r ";
+    const size_t b = text.find_first_not_of(ws);
+    if (b == std::string_view::npos) return std::string_view();
+    const size_t e = text.find_last_not_of(ws);
+    return text.substr(b, e - b + 1);
+}
+
+// Brace rows as views into `scratch`: row r's items are
+// items[starts[r] .. starts[r + 1]).
+struct RowViews {
+    std::string scratch;
+    Views pieces;
+    Views items;
+    std::vector<size_t> starts;
+
+    size_t size() const { return starts.empty() ? 0 : starts.size() - 1; }
+    size_t rowSize(size_t r) const { return starts[r + 1] - starts[r]; }
+    std::string_view at(size_t r, size_t k) const { return items[starts[r] + k]; }
+
+    // The rule of splitRows: at most 65,535 "{" removed (replaceAll's
+    // bound), cut at "},", each piece trimmed and cut at ",".
+    void split(std::string_view text) {
+        scratch.clear();
+        scratch.reserve(text.size());
+        int removed = 0;
+        for (size_t k = 0; k < text.size();) {
+            const size_t brace = removed < 65535 ? text.find('{', k) : std::string_view::npos;
+            if (brace == std::string_view::npos) {
+                scratch.append(text.substr(k));
+                break;
+            }
+            scratch.append(text.substr(k, brace - k));
+            ++removed;
+            k = brace + 1;
+        }
+        pieces.clear();
+        items.clear();
+        starts.clear();
+        splitViews(scratch, "},", pieces);
+        starts.push_back(0);
+        for (std::string_view piece : pieces) {
+            splitViews(trimView(piece), ",", items);
+            starts.push_back(items.size());
+        }
+    }
+};
 
 bool rejectElement(std::string& why, const std::string& element, const std::string& name,
             const std::string& rule) {
@@ -48,41 +134,69 @@ bool rejectElement(std::string& why, const std::string& element, const std::stri
 }
 
 // A count attribute: a number from 0 to the ceiling.
-bool readCount(XMLNode* node, const char* attr, int32_t& out, std::string& why,
+template <class Node>
+bool readCount(Node* node, const char* attr, int32_t& out, std::string& why,
                const std::string& element, const std::string& name) {
-    const int v = node->getAttributeInt(attr);
+    const int v = attrInt(node, attr);
     if (v < 0 || v > kMaxCount)
-        return rejectElement(why, element, name, std::string("bad ") + attr + " \"" + node->getAttribute(attr) + "\"");
+        return rejectElement(why, element, name, std::string("bad ") + attr + " \"" + attrText(node, attr) + "\"");
     out = v;
     return true;
 }
 
 // An element index that must lie in [0, count).
-bool readIndex(XMLNode* node, size_t count, int32_t& out, std::string& why,
+template <class Node>
+bool readIndex(Node* node, size_t count, int32_t& out, std::string& why,
                const std::string& element, const std::string& name, const char* child) {
-    const int v = node->getAttributeInt("index");
+    const int v = attrInt(node, "index");
     if (v < 0 || static_cast<size_t>(v) >= count)
         return rejectElement(why, element, name,
-                      std::string(child) + " index \"" + node->getAttribute("index") + "\" out of range");
+                      std::string(child) + " index \"" + attrText(node, "index") + "\" out of range");
     out = v;
     return true;
 }
 
 // The first n items of a comma list, by the int rule.
-bool intItems(const std::string& text, int32_t n, std::vector<int32_t>& out) {
-    const Items items = commaList(text);
+bool intItems(std::string_view text, int32_t n, std::vector<int32_t>& out) {
+    Views items;
+    splitViews(text, ",", items);
     if (n < 0 || items.size() < static_cast<size_t>(n)) return false;
     out.resize(static_cast<size_t>(n));
-    for (int32_t k = 0; k < n; ++k) out[static_cast<size_t>(k)] = toInt(items[static_cast<size_t>(k)]);
+    for (int32_t k = 0; k < n; ++k) out[static_cast<size_t>(k)] = toIntView(items[static_cast<size_t>(k)]);
     return true;
 }
 
 }  // namespace
 
 XMLOutputLoader::XMLOutputLoader(XMLNode* root, const std::string& path_) : path(path_) {
+    setPath();
+    parse(root);
+}
+
+XMLOutputLoader::XMLOutputLoader(FromPlain, const PlainXmlElement* root, const std::string& path_) : path(path_) {
+    setPath();
+    // As parse(): every size is bounded first, and a failure to allocate
+    // refuses the document.
+    try {
+        read(root);
+    } catch (const std::exception& e) {
+        refuse("XMLOutputLoader", e.what());
+    }
+}
+
+void XMLOutputLoader::setPath() {
     const size_t slash = path.rfind('/');
     directory = slash == std::string::npos ? path : path.substr(0, slash);
-    parse(root);
+}
+
+XMLOutputLoader* XMLOutputLoader::fromText(std::string text, const std::string& path, std::string* error) {
+    {
+        PlainXmlDocument plain;
+        if (plain.scan(text)) return new XMLOutputLoader(FromPlain{}, plain.root(), path);
+    }
+    std::unique_ptr<XMLNode> root(XMLNode::parseDocument(text.c_str(), true, error));
+    if (!root) return nullptr;
+    return new XMLOutputLoader(root.get(), path);
 }
 
 XMLOutputLoader::~XMLOutputLoader() = default;
@@ -92,9 +206,11 @@ std::string XMLOutputLoader::getPath() const { return path; }
 std::string XMLOutputLoader::getDirectory() const { return directory; }
 
 Rows XMLOutputLoader::splitRows(const std::string& text) {
-    Rows rows;
-    for (const std::string& piece : split(replaceAll(text, "{", ""), "},"))
-        rows.push_back(commaList(trim(piece)));
+    RowViews views;
+    views.split(text);
+    Rows rows(views.size());
+    for (size_t r = 0; r < views.size(); ++r)
+        for (size_t k = 0; k < views.rowSize(r); ++k) rows[r].emplace_back(views.at(r, k));
     return rows;
 }
 
@@ -128,7 +244,15 @@ void XMLOutputLoader::parse(XMLNode* root) {
     }
 }
 
-void XMLOutputLoader::read(XMLNode* root) {
+bool XMLOutputLoader::readLevel(XMLNode* level, std::string& why) { return levelOf(level, why); }
+bool XMLOutputLoader::readWorld(XMLNode* world, std::string& why) { return worldOf(world, why); }
+bool XMLOutputLoader::readResource(XMLNode* resource, std::string& why) { return resourceOf(resource, why); }
+bool XMLOutputLoader::readImages(XMLNode* images, std::string& why) { return imagesOf(images, why); }
+bool XMLOutputLoader::readMap(XMLNode* map, std::string& why) { return mapOf(map, why); }
+bool XMLOutputLoader::readSprite(XMLNode* sprite, std::string& why) { return spriteOf(sprite, why); }
+
+template <class Node>
+void XMLOutputLoader::read(Node* root) {
     static const char kReader[] = "XMLOutputLoader";
     clearRecords();
     if (!root) {
@@ -136,19 +260,19 @@ void XMLOutputLoader::read(XMLNode* root) {
         return;
     }
     std::string why;
-    for (XMLNode* child : root->children) {
-        const std::string& name = child->name;
+    for (auto* child : root->children) {
+        const auto& name = child->name;
         bool ok = true;
         if (name == "IMAGE_TYPE") {
-            defaultOutputFile = child->getText();
+            defaultOutputFile = textOf(child);
         } else if (name == "IMAGE_TILE") {
-            defaultTile = child->getTextBool();
+            defaultTile = isTrueText(textOf(child));
         } else if (name == "IMAGE_GROUP") {
-            defaultGroup = child->getTextBool();
+            defaultGroup = isTrueText(textOf(child));
         } else if (name == "level") {
-            ok = readLevel(child, why);
+            ok = levelOf(child, why);
         } else if (name == "resource") {
-            ok = readResource(child, why);
+            ok = resourceOf(child, why);
         }
         if (!ok) {
             refuse(kReader, why);
@@ -157,29 +281,32 @@ void XMLOutputLoader::read(XMLNode* root) {
     }
 }
 
-bool XMLOutputLoader::readLevel(XMLNode* level, std::string& why) {
-    for (XMLNode* child : level->children)
-        if (child->name == "world" && !readWorld(child, why)) return false;
+template <class Node>
+bool XMLOutputLoader::levelOf(Node* level, std::string& why) {
+    for (auto* child : level->children)
+        if (child->name == "world" && !worldOf(child, why)) return false;
     return true;
 }
 
-bool XMLOutputLoader::readResource(XMLNode* resource, std::string& why) {
-    for (XMLNode* child : resource->children) {
+template <class Node>
+bool XMLOutputLoader::resourceOf(Node* resource, std::string& why) {
+    for (auto* child : resource->children) {
         bool ok = true;
-        if (child->name == "images") ok = readImages(child, why);
-        else if (child->name == "map") ok = readMap(child, why);
-        else if (child->name == "sprite") ok = readSprite(child, why);
+        if (child->name == "images") ok = imagesOf(child, why);
+        else if (child->name == "map") ok = mapOf(child, why);
+        else if (child->name == "sprite") ok = spriteOf(child, why);
         if (!ok) return false;
     }
     return true;
 }
 
-bool XMLOutputLoader::readImages(XMLNode* e, std::string& why) {
+template <class Node>
+bool XMLOutputLoader::imagesOf(Node* e, std::string& why) {
     static const char kWhat[] = "images";
-    auto s = std::make_unique<ImagesSet>(e->getAttributeInt("index"), e->getAttribute("name"));
-    s->outputFile = e->getAttribute("output_file");
+    auto s = std::make_unique<ImagesSet>(attrInt(e, "index"), attrText(e, "name"));
+    s->outputFile = attrText(e, "output_file");
     if (s->outputFile.empty()) s->outputFile = defaultOutputFile;
-    const std::string type = e->getAttribute("output_type");
+    const std::string type = attrText(e, "output_type");
     if (!type.empty()) {
         if (type.find("tile") != std::string::npos) s->tile = true;
         else if (type.find("group") != std::string::npos) s->group = true;
@@ -187,10 +314,10 @@ bool XMLOutputLoader::readImages(XMLNode* e, std::string& why) {
         s->tile = defaultTile;
         s->group = defaultGroup;
     }
-    if (e->hasAttribute("all_width")) s->allWidth = e->getAttributeInt("all_width");
-    if (e->hasAttribute("all_height")) s->allHeight = e->getAttributeInt("all_height");
-    if (e->hasAttribute("total_split")) s->totalSplit = e->getAttributeInt("total_split");
-    if (XMLNode* info = e->findChild("ImageInfo")) s->imageInfo = info->getText();
+    if (hasAttr(e, "all_width")) s->allWidth = attrInt(e, "all_width");
+    if (hasAttr(e, "all_height")) s->allHeight = attrInt(e, "all_height");
+    if (hasAttr(e, "total_split")) s->totalSplit = attrInt(e, "total_split");
+    if (auto* info = e->findChild("ImageInfo")) s->imageInfo = textOf(info);
 
     if (!readCount(e, "size", s->clipCount, why, kWhat, s->name)) return false;
     const size_t n = static_cast<size_t>(s->clipCount);
@@ -199,28 +326,29 @@ bool XMLOutputLoader::readImages(XMLNode* e, std::string& why) {
     s->clipWidth.assign(n, 0);
     s->clipHeight.assign(n, 0);
     s->clipData.assign(n, std::string());
-    for (XMLNode* c : e->children) {
+    for (auto* c : e->children) {
         if (c->name != "clip") continue;
         int32_t i = 0;
         if (!readIndex(c, n, i, why, kWhat, s->name, "clip")) return false;
         const size_t k = static_cast<size_t>(i);
-        s->clipX[k] = c->getAttributeInt("x");
-        s->clipY[k] = c->getAttributeInt("y");
-        s->clipWidth[k] = c->getAttributeInt("width");
-        s->clipHeight[k] = c->getAttributeInt("height");
-        s->clipData[k] = c->getAttribute("data");
+        s->clipX[k] = attrInt(c, "x");
+        s->clipY[k] = attrInt(c, "y");
+        s->clipWidth[k] = attrInt(c, "width");
+        s->clipHeight[k] = attrInt(c, "height");
+        s->clipData[k] = attrText(c, "data");
     }
     if (!checkRecord(*s, why)) return false;
     fileImages(s.release());
     return true;
 }
 
-bool XMLOutputLoader::readMap(XMLNode* e, std::string& why) {
+template <class Node>
+bool XMLOutputLoader::mapOf(Node* e, std::string& why) {
     static const char kWhat[] = "map";
-    auto s = std::make_unique<MapSet>(e->getAttributeInt("index"), e->getAttribute("name"));
-    s->imagesName = e->getAttribute("images_name");
-    s->cellW = e->getAttributeInt("cellw");
-    s->cellH = e->getAttributeInt("cellh");
+    auto s = std::make_unique<MapSet>(attrInt(e, "index"), attrText(e, "name"));
+    s->imagesName = attrText(e, "images_name");
+    s->cellW = attrInt(e, "cellw");
+    s->cellH = attrInt(e, "cellh");
     int32_t parts = 0;
     if (!readCount(e, "xcount", s->xCount, why, kWhat, s->name) ||
         !readCount(e, "ycount", s->yCount, why, kWhat, s->name) ||
@@ -254,19 +382,20 @@ bool XMLOutputLoader::readMap(XMLNode* e, std::string& why) {
         s->flagMatrix.assign(layers, {});
     }
 
-    for (XMLNode* c : e->children) {
+    RowViews matrixRows;
+    for (auto* c : e->children) {
         if (c->name == "cd_part") {
             int32_t i = 0;
             if (!readIndex(c, k, i, why, kWhat, s->name, "cd_part")) return false;
             const size_t p = static_cast<size_t>(i);
             s->cdType[p] = 1;  // this encoding only has rectangles
-            s->cdMask[p] = c->getAttributeInt("mask");
-            s->cdX1[p] = c->getAttributeInt("x1");
-            s->cdY1[p] = c->getAttributeInt("y1");
-            s->cdX2[p] = c->getAttributeInt("x2");
-            s->cdY2[p] = c->getAttributeInt("y2");
-            s->cdWidth[p] = c->getAttributeInt("width");
-            s->cdHeight[p] = c->getAttributeInt("height");
+            s->cdMask[p] = attrInt(c, "mask");
+            s->cdX1[p] = attrInt(c, "x1");
+            s->cdY1[p] = attrInt(c, "y1");
+            s->cdX2[p] = attrInt(c, "x2");
+            s->cdY2[p] = attrInt(c, "y2");
+            s->cdWidth[p] = attrInt(c, "width");
+            s->cdHeight[p] = attrInt(c, "height");
         } else if (c->name == "layer") {
             int32_t l = 0;
             if (!readIndex(c, layers, l, why, kWhat, s->name, "layer")) return false;
@@ -274,14 +403,16 @@ bool XMLOutputLoader::readMap(XMLNode* e, std::string& why) {
             std::vector<std::vector<std::vector<int32_t>>>* matrices[] = {
                 &s->tileMatrix, &s->flipMatrix, &s->flagMatrix};
             for (int m = 0; m < 3; ++m) {
-                const Rows rows = splitRows(c->getAttribute(kAttrs[m]));
+                RowViews& rows = matrixRows;
+                rows.split(attrView(c, kAttrs[m]));
                 if (rows.size() < height)
                     return rejectElement(why, kWhat, s->name, std::string(kAttrs[m]) + " has too few rows");
                 auto& layer = (*matrices[m])[static_cast<size_t>(l)];
                 for (size_t y = 0; y < height; ++y) {
-                    if (rows[y].size() < width)
+                    if (rows.rowSize(y) < width)
                         return rejectElement(why, kWhat, s->name, std::string(kAttrs[m]) + " has a short row");
-                    for (size_t x = 0; x < width; ++x) layer[y][x] = toInt(rows[y][x]);
+                    int32_t* out = layer[y].data();
+                    for (size_t x = 0; x < width; ++x) out[x] = toIntView(rows.at(y, x));
                 }
             }
         }
@@ -291,10 +422,11 @@ bool XMLOutputLoader::readMap(XMLNode* e, std::string& why) {
     return true;
 }
 
-bool XMLOutputLoader::readSprite(XMLNode* e, std::string& why) {
+template <class Node>
+bool XMLOutputLoader::spriteOf(Node* e, std::string& why) {
     static const char kWhat[] = "sprite";
-    auto s = std::make_unique<SpriteSet>(e->getAttributeInt("index"), e->getAttribute("name"));
-    s->imagesName = e->getAttribute("images_name");
+    auto s = std::make_unique<SpriteSet>(attrInt(e, "index"), attrText(e, "name"));
+    s->imagesName = attrText(e, "images_name");
     int32_t parts = 0, frames = 0, boxes = 0, cdFrames = 0;
     if (!readCount(e, "scene_part_count", parts, why, kWhat, s->name) ||
         !readCount(e, "scene_frame_count", frames, why, kWhat, s->name) ||
@@ -302,7 +434,7 @@ bool XMLOutputLoader::readSprite(XMLNode* e, std::string& why) {
         !readCount(e, "cd_frame_count", cdFrames, why, kWhat, s->name) ||
         !readCount(e, "animate_count", s->animateCount, why, kWhat, s->name))
         return false;
-    s->complexMode = e->getAttributeBool("complexMode");
+    s->complexMode = attrBool(e, "complexMode");
 
     const size_t p = static_cast<size_t>(parts);
     for (auto* list : {&s->partX, &s->partY, &s->partZ, &s->partAlpha, &s->partRotate,
@@ -322,74 +454,76 @@ bool XMLOutputLoader::readSprite(XMLNode* e, std::string& why) {
         list->assign(anims, {});
     s->animateAlpha.assign(anims, {});
 
-    if (XMLNode* append = e->findChild("Append")) {
-        if (!splitCounted(append->getAttribute("data"), s->appendData))
+    if (auto* append = e->findChild("Append")) {
+        if (!splitCounted(attrText(append, "data"), s->appendData))
             return rejectElement(why, kWhat, s->name, "Append data has a bad length field");
     }
 
-    for (XMLNode* c : e->children) {
+    for (auto* c : e->children) {
         int32_t i = 0;
         if (c->name == "scene_part") {
             if (!readIndex(c, p, i, why, kWhat, s->name, "scene_part")) return false;
             const size_t k = static_cast<size_t>(i);
-            s->partTile[k] = c->getAttributeInt("tile");
-            s->partX[k] = c->getAttributeFloat("x");
-            s->partY[k] = c->getAttributeFloat("y");
-            s->partZ[k] = c->getAttributeFloat("z");
-            s->partTrans[k] = static_cast<int8_t>(c->getAttributeInt("trans"));
-            s->partAlpha[k] = c->getAttributeFloat("alpha");
-            s->partRotate[k] = c->getAttributeFloat("rotate");
-            s->partScaleX[k] = c->getAttributeFloat("scaleX");
-            s->partScaleY[k] = c->getAttributeFloat("scaleY");
-            s->partAnchorX[k] = c->getAttributeFloat("anchorX");
-            s->partAnchorY[k] = c->getAttributeFloat("anchorY");
+            s->partTile[k] = attrInt(c, "tile");
+            s->partX[k] = attrFloat(c, "x");
+            s->partY[k] = attrFloat(c, "y");
+            s->partZ[k] = attrFloat(c, "z");
+            s->partTrans[k] = static_cast<int8_t>(attrInt(c, "trans"));
+            s->partAlpha[k] = attrFloat(c, "alpha");
+            s->partRotate[k] = attrFloat(c, "rotate");
+            s->partScaleX[k] = attrFloat(c, "scaleX");
+            s->partScaleY[k] = attrFloat(c, "scaleY");
+            s->partAnchorX[k] = attrFloat(c, "anchorX");
+            s->partAnchorY[k] = attrFloat(c, "anchorY");
         } else if (c->name == "scene_frame" || c->name == "cd_frame") {
             const bool scene = c->name == "scene_frame";
             auto& lists = scene ? s->frames : s->cdFrames;
             if (!readIndex(c, lists.size(), i, why, kWhat, s->name, scene ? "scene_frame" : "cd_frame"))
                 return false;
-            const int n = c->getAttributeInt("data_size");
-            if (!intItems(c->getAttribute("data"), n, lists[static_cast<size_t>(i)]))
+            const int n = attrInt(c, "data_size");
+            if (!intItems(attrView(c, "data"), n, lists[static_cast<size_t>(i)]))
                 return rejectElement(why, kWhat, s->name, "frame data shorter than its data_size");
         } else if (c->name == "cd_part") {
             if (!readIndex(c, b, i, why, kWhat, s->name, "cd_part")) return false;
             const size_t k = static_cast<size_t>(i);
-            s->cdMask[k] = c->getAttributeInt("mask");
-            s->cdX1[k] = c->getAttributeFloat("x1");
-            s->cdY1[k] = c->getAttributeFloat("y1");
-            s->cdWidth[k] = c->getAttributeFloat("width");
-            s->cdHeight[k] = c->getAttributeFloat("height");
+            s->cdMask[k] = attrInt(c, "mask");
+            s->cdX1[k] = attrFloat(c, "x1");
+            s->cdY1[k] = attrFloat(c, "y1");
+            s->cdWidth[k] = attrFloat(c, "width");
+            s->cdHeight[k] = attrFloat(c, "height");
         } else if (c->name == "frames") {
             Items names;
-            if (!splitCounted(c->getAttribute("names"), names))
+            if (!splitCounted(attrText(c, "names"), names))
                 return rejectElement(why, kWhat, s->name, "animation names have a bad length field");
-            const Items counts = commaList(c->getAttribute("counts"));
+            Views counts;
+            splitViews(attrView(c, "counts"), ",", counts);
             static const char* const kRows[] = {"animates", "cd_map", "cd_atk", "cd_def", "cd_ext"};
             std::vector<std::vector<int32_t>>* targets[] = {&s->animateFrames, &s->animateCdMap,
                                                             &s->animateCdAtk, &s->animateCdDef,
                                                             &s->animateCdExt};
-            Rows rows[5];
-            for (int m = 0; m < 5; ++m) rows[m] = splitRows(c->getAttribute(kRows[m]));
-            const Rows alpha = splitRows(c->getAttribute("alpha"));
+            RowViews rows[5];
+            for (int m = 0; m < 5; ++m) rows[m].split(attrView(c, kRows[m]));
+            RowViews alpha;
+            alpha.split(attrView(c, "alpha"));
             if (counts.size() < anims)
                 return rejectElement(why, kWhat, s->name, "fewer step counts than animations");
             for (size_t a = 0; a < anims; ++a) {
                 s->animateNames[a] = a < names.size() ? names[a] : std::string();
-                const int steps = toInt(counts[a]);
+                const int steps = toIntView(counts[a]);
                 if (steps < 0 || steps > kMaxCount)
-                    return rejectElement(why, kWhat, s->name, "bad step count \"" + counts[a] + "\"");
+                    return rejectElement(why, kWhat, s->name, "bad step count \"" + std::string(counts[a]) + "\"");
                 const size_t n = static_cast<size_t>(steps);
                 for (int m = 0; m < 5; ++m) {
-                    if (n > 0 && (rows[m].size() <= a || rows[m][a].size() < n))
+                    if (n > 0 && (rows[m].size() <= a || rows[m].rowSize(a) < n))
                         return rejectElement(why, kWhat, s->name, std::string(kRows[m]) + " has too few steps");
                     auto& out = (*targets[m])[a];
                     out.resize(n);
-                    for (size_t j = 0; j < n; ++j) out[j] = toInt(rows[m][a][j]);
+                    for (size_t j = 0; j < n; ++j) out[j] = toIntView(rows[m].at(a, j));
                 }
-                if (n > 0 && (alpha.size() <= a || alpha[a].size() < n))
+                if (n > 0 && (alpha.size() <= a || alpha.rowSize(a) < n))
                     return rejectElement(why, kWhat, s->name, "alpha has too few steps");
                 s->animateAlpha[a].resize(n);
-                for (size_t j = 0; j < n; ++j) s->animateAlpha[a][j] = toFloat(alpha[a][j]);
+                for (size_t j = 0; j < n; ++j) s->animateAlpha[a][j] = toFloat(std::string(alpha.at(a, j)));
             }
         }
     }
@@ -398,100 +532,102 @@ bool XMLOutputLoader::readSprite(XMLNode* e, std::string& why) {
     return true;
 }
 
-bool XMLOutputLoader::readWorld(XMLNode* e, std::string& why) {
+template <class Node>
+bool XMLOutputLoader::worldOf(Node* e, std::string& why) {
     static const char kWhat[] = "world";
-    auto s = std::make_unique<WorldSet>(e->getAttributeInt("index"), e->getAttribute("name"));
+    auto s = std::make_unique<WorldSet>(attrInt(e, "index"), attrText(e, "name"));
     if (!readCount(e, "grid_x_count", s->gridXCount, why, kWhat, s->name) ||
         !readCount(e, "grid_y_count", s->gridYCount, why, kWhat, s->name))
         return false;
-    s->gridW = e->getAttributeInt("grid_w");
-    s->gridH = e->getAttributeInt("grid_h");
-    s->width = e->getAttributeInt("width");
-    s->height = e->getAttributeInt("height");
-    s->data = e->getAttribute("data");
+    s->gridW = attrInt(e, "grid_w");
+    s->gridH = attrInt(e, "grid_h");
+    s->width = attrInt(e, "width");
+    s->height = attrInt(e, "height");
+    s->data = attrText(e, "data");
 
-    const Items terrain = commaList(e->getAttribute("terrain"));
+    Views terrain;
+    splitViews(attrView(e, "terrain"), ",", terrain);
     const size_t columns = static_cast<size_t>(s->gridXCount);
     const size_t rows = static_cast<size_t>(s->gridYCount);
     if (terrain.size() < columns * rows) return rejectElement(why, kWhat, s->name, "terrain shorter than the grid");
     s->terrain.assign(columns, std::vector<int32_t>(rows, 0));
     size_t next = 0;
     for (size_t x = 0; x < columns; ++x)
-        for (size_t y = 0; y < rows; ++y) s->terrain[x][y] = toInt(terrain[next++]);
+        for (size_t y = 0; y < rows; ++y) s->terrain[x][y] = toIntView(terrain[next++]);
 
-    for (XMLNode* c : e->children) {
-        const std::string& n = c->name;
+    for (auto* c : e->children) {
+        const auto& n = c->name;
         if (n == "unit_map") {
             WorldObjectMap u;
-            u.index = c->getAttributeInt("index");
-            u.mapName = c->getAttribute("map_name");
-            u.id = c->getAttribute("id");
-            u.x = c->getAttributeInt("x");
-            u.y = c->getAttributeInt("y");
-            u.priority = c->getAttributeInt("priority");
-            u.images = c->getAttribute("images");
-            u.data = c->getAttribute("data");
+            u.index = attrInt(c, "index");
+            u.mapName = attrText(c, "map_name");
+            u.id = attrText(c, "id");
+            u.x = attrInt(c, "x");
+            u.y = attrInt(c, "y");
+            u.priority = attrInt(c, "priority");
+            u.images = attrText(c, "images");
+            u.data = attrText(c, "data");
             s->unitMaps[u.index] = std::move(u);
         } else if (n == "unit_sprite") {
             WorldObjectSprite u;
-            u.index = c->getAttributeInt("index");
-            u.sprName = c->getAttribute("spr_name");
-            u.id = c->getAttribute("id");
-            u.animateId = c->getAttributeInt("animate_id");
-            u.frameId = c->getAttributeInt("frame_id");
-            u.x = c->getAttributeInt("x");
-            u.y = c->getAttributeInt("y");
-            u.priority = c->getAttributeInt("priority");
-            u.images = c->getAttribute("images");
-            u.sprData = c->getAttribute("spr_data");
+            u.index = attrInt(c, "index");
+            u.sprName = attrText(c, "spr_name");
+            u.id = attrText(c, "id");
+            u.animateId = attrInt(c, "animate_id");
+            u.frameId = attrInt(c, "frame_id");
+            u.x = attrInt(c, "x");
+            u.y = attrInt(c, "y");
+            u.priority = attrInt(c, "priority");
+            u.images = attrText(c, "images");
+            u.sprData = attrText(c, "spr_data");
             s->unitSprites[u.index] = std::move(u);
         } else if (n == "unit_image") {
             WorldObjectImage u;
-            u.index = c->getAttributeInt("index");
-            u.imgName = c->getAttribute("img_name");
-            u.id = c->getAttribute("id");
-            u.tileId = c->getAttributeInt("tile_id");
-            u.anchor = anchorCode(c->getAttribute("anchor"));
-            u.trans = transCode(c->getAttribute("trans"));
-            u.x = c->getAttributeInt("x");
-            u.y = c->getAttributeInt("y");
-            u.priority = c->getAttributeInt("priority");
-            u.imgData = c->getAttribute("img_data");
+            u.index = attrInt(c, "index");
+            u.imgName = attrText(c, "img_name");
+            u.id = attrText(c, "id");
+            u.tileId = attrInt(c, "tile_id");
+            u.anchor = anchorCode(attrText(c, "anchor"));
+            u.trans = transCode(attrText(c, "trans"));
+            u.x = attrInt(c, "x");
+            u.y = attrInt(c, "y");
+            u.priority = attrInt(c, "priority");
+            u.imgData = attrText(c, "img_data");
             s->unitImages[u.index] = std::move(u);
         } else if (n == "waypoint") {
             WorldObjectWaypoint u;
-            u.index = c->getAttributeInt("index");
-            u.x = c->getAttributeInt("x");
-            u.y = c->getAttributeInt("y");
-            u.pathData = c->getAttribute("path_data");
+            u.index = attrInt(c, "index");
+            u.x = attrInt(c, "x");
+            u.y = attrInt(c, "y");
+            u.pathData = attrText(c, "path_data");
             s->waypoints[u.index] = std::move(u);
         } else if (n == "region") {
             WorldObjectRegion u;
-            u.index = c->getAttributeInt("index");
-            u.x = c->getAttributeInt("x");
-            u.y = c->getAttributeInt("y");
-            u.width = c->getAttributeInt("width");
-            u.height = c->getAttributeInt("height");
-            u.regionData = c->getAttribute("region_data");
+            u.index = attrInt(c, "index");
+            u.x = attrInt(c, "x");
+            u.y = attrInt(c, "y");
+            u.width = attrInt(c, "width");
+            u.height = attrInt(c, "height");
+            u.regionData = attrText(c, "region_data");
             s->regions[u.index] = std::move(u);
         } else if (n == "event") {
             WorldObjectEvent u;
-            u.index = c->getAttributeInt("index");
-            u.id = c->getAttributeInt("id");
-            u.x = c->getAttributeInt("x");
-            u.y = c->getAttributeInt("y");
-            u.eventName = c->getAttribute("event_name");
-            u.eventFile = c->getAttribute("event_file");
-            u.eventData = c->getAttribute("event_data");
+            u.index = attrInt(c, "index");
+            u.id = attrInt(c, "id");
+            u.x = attrInt(c, "x");
+            u.y = attrInt(c, "y");
+            u.eventName = attrText(c, "event_name");
+            u.eventFile = attrText(c, "event_file");
+            u.eventData = attrText(c, "event_data");
             s->events[u.index] = std::move(u);
         }
     }
     // Links last, once every waypoint exists; an end that names no waypoint
     // gets an empty one (filed under its own index, so index and key agree).
-    for (XMLNode* c : e->children) {
+    for (auto* c : e->children) {
         if (c->name != "waypoint_link") continue;
-        const int start = c->getAttributeInt("start");
-        const int end = c->getAttributeInt("end");
+        const int start = attrInt(c, "start");
+        const int end = attrInt(c, "end");
         WorldObjectWaypoint& from = s->waypoints[start];
         from.index = start;
         WorldObjectWaypoint& to = s->waypoints[end];

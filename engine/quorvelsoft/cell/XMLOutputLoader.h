@@ -9,6 +9,10 @@
 //   qv::XMLOutputLoader loader(root.get(), path);
 //   if (!loader.isValid()) { /* an index or list the counts do not allow */ }
 //
+// or, from the document's text, `XMLOutputLoader::fromText(text, path, &why)`,
+// which reads the plain form the editors write in one pass (PlainXml) and
+// anything else through XMLNode, with the same records either way.
+//
 // The tree stays the caller's and is not used after the constructor. Every
 // element index is checked against its count and every list against the
 // items read from it; a document that breaks either is refused as a whole
@@ -23,6 +27,7 @@
 namespace qv {
 
 class XMLNode;
+struct PlainXmlElement;
 
 class XMLOutputLoader : public OutputLoader {
 public:
@@ -34,6 +39,11 @@ public:
 
     // Reads the whole document; called once, by the constructor.
     void parse(XMLNode* root);
+
+    // The loader of a document's text; null, with `error` set, when the
+    // text is not one whole XML document (as XMLNode::parseDocument with
+    // `whole` decides), else a loader whose isValid() says as the tree's.
+    static XMLOutputLoader* fromText(std::string text, const std::string& path, std::string* error);
 
     // Brace rows: "{" removed, cut at "},", each piece trimmed and cut at ",".
     static std::vector<std::vector<std::string>> splitRows(const std::string& text);
@@ -54,7 +64,25 @@ protected:
     bool readSprite(XMLNode* sprite, std::string& why);
 
 private:
-    void read(XMLNode* root);
+    struct FromPlain {};
+    XMLOutputLoader(FromPlain, const PlainXmlElement* root, const std::string& path);
+    void setPath();
+
+    // The readers, over either tree.
+    template <class Node>
+    void read(Node* root);
+    template <class Node>
+    bool levelOf(Node* level, std::string& why);
+    template <class Node>
+    bool worldOf(Node* world, std::string& why);
+    template <class Node>
+    bool resourceOf(Node* resource, std::string& why);
+    template <class Node>
+    bool imagesOf(Node* images, std::string& why);
+    template <class Node>
+    bool mapOf(Node* map, std::string& why);
+    template <class Node>
+    bool spriteOf(Node* sprite, std::string& why);
 };
 
 }  // namespace qv

@@ -17,7 +17,6 @@
 #include "engine/quorvelsoft/graphics/ITiles.h"
 #include "engine/quorvelsoft/io/ByteArrayInputStream.h"
 #include "engine/quorvelsoft/io/FileData.h"
-#include "engine/quorvelsoft/text/XMLNode.h"
 
 namespace qv {
 
@@ -54,20 +53,20 @@ bool adopt(OutputLoader* loader, const std::string& path, CellResource* resource
     return true;
 }
 
-// The tree of a document that parses to its end. The tree builder alone
+// The loader of a document that parses to its end. The tree builder alone
 // keeps whatever came before an error, so a file cut short would read as a
 // smaller, valid-looking resource.
-XMLNode* parseWholeDocument(const std::string& path) {
+OutputLoader* loadWholeDocument(const std::string& path) {
     int size = 0;
     unsigned char* data = loadFileData(path.c_str(), &size);
     if (!data) return nullptr;
     std::string text(reinterpret_cast<const char*>(data), static_cast<size_t>(size));
     std::free(data);
     std::string why;
-    XMLNode* root = XMLNode::parseDocument(text.c_str(), true, &why);
-    if (!root)
+    OutputLoader* loader = XMLOutputLoader::fromText(std::move(text), path, &why);
+    if (!loader)
         sg2d::SGLog("qv::initCellResourceXML: %s is not a whole XML document (%s)", path.c_str(), why.c_str());
-    return root;
+    return loader;
 }
 
 }  // namespace
@@ -218,13 +217,12 @@ bool initCellResourceBIN(const std::string& path, CellResource* resource, int ta
 
 bool initCellResourceXML(const std::string& path, CellResource* resource, int tag, bool deferLoad) {
     static const char* const kTitle = "initCellResourceXML failed";
-    std::unique_ptr<XMLNode> root(parseWholeDocument(path));
-    if (!root || !resource) {
+    OutputLoader* loader = loadWholeDocument(path);
+    if (!loader || !resource) {
+        delete loader;
         sg2d::SGMessageBox(path.c_str(), kTitle);
         return false;
     }
-    OutputLoader* loader = new XMLOutputLoader(root.get(), path);
-    root.reset();
     return adopt(loader, path, resource, tag, deferLoad, kTitle);
 }
 

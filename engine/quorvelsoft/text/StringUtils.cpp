@@ -119,7 +119,7 @@ struct Placeholder {
 };
 
 // The decimal rule, in wrapping unsigned arithmetic (no overflow check).
-bool decimalRule(const std::string& text, int& out) {
+bool decimalRule(std::string_view text, int& out) {
     uint32_t result = 0, place = 1;
     for (size_t k = text.size(); k-- > 0;) {
         char ch = text[k];
@@ -474,6 +474,11 @@ bool parseFloat(const std::string& text, float& out) {
 }
 
 int toInt(const std::string& text) {
+    int v;
+    return decimalRule(text, v) ? v : -1;
+}
+
+int toIntView(std::string_view text) {
     int v;
     return decimalRule(text, v) ? v : -1;
 }

@@ -94,6 +94,8 @@ bool parseUnsigned64(const std::string& text, uint64_t& out);
 bool parseDouble(const std::string& text, double& out);
 bool parseFloat(const std::string& text, float& out);
 int toInt(const std::string& text);
+// toInt of a piece of a longer text, without copying it out.
+int toIntView(std::string_view text);
 uint32_t toHex(const std::string& text);
 float toFloat(const std::string& text);
 bool isTrueText(const std::string& text);
