@@ -1454,6 +1454,20 @@ def combat_art(src, res):
         write(os.path.join(voices, "%sdie.mp3" % sex), tone_wav(0.6, [int(pitch * f) for f in (330, 262, 196, 147)], 5000))
 
 
+# The sounds the game plays by name that no feature's content writes: the
+# effect kinds (level up, an item found, a task taken ...) and the shop's,
+# the answer's and the harvest's. A short tune each, so none is missing.
+UI_SOUNDS = (
+    ("lvup", [523, 659, 784, 1047]), ("repair", [392, 523]), ("soul", [440, 554, 659]),
+    ("privatechat", [740, 988]), ("bossattack", [196, 147]), ("bossdead", [262, 196, 131]),
+    ("bosslaugh", [220, 247, 220]), ("close", [660, 440]), ("draginbag", [330, 392]),
+    ("getitem", [784, 1047]), ("getride", [392, 494, 587]), ("getsoul", [587, 740]),
+    ("accepttask", [523, 784]), ("finishtask", [659, 784, 1047]), ("item1", [880, 660]),
+    ("item2", [660, 880]), ("shopbuyitem", [988, 1319]), ("decompose", [330, 247]),
+    ("decomposeequip", [294, 220]), ("right_answer", [784, 988, 1175]), ("manorharvest", [523, 587, 659]),
+)
+
+
 # The effects of the changed professions' demo skills (the profession change
 # and the avatar's choice play them on their preview).
 PROFESSION_DEMO_EFFECTS = (4, 6, 9, 10, 11, 19, 14, 25, 30, 35, 28, 36, 39, 46, 41, 48)
@@ -1501,6 +1515,8 @@ def world_art(src, res):
     # The sound engine reads its files loose from the tree.
     write(os.path.join(res, "sound", "ogg", "button.mp3"), tone_wav(0.08, [880], 6000))
     write(os.path.join(res, "sound", "ogg", "mail.mp3"), tone_wav(0.3, [660, 990], 5000))
+    for name, notes in UI_SOUNDS:
+        write(os.path.join(res, "sound", "ogg", name + ".mp3"), tone_wav(0.06 * len(notes), notes, 4500))
     write(os.path.join(res, "sound", "bg", "5000.mp3"), tone_wav(2.0, [262, 330, 392, 330], 2500))
 
 

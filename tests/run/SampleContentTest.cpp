@@ -26,6 +26,7 @@
 #include "game/core/ControllerServices.h"
 #include "game/ui/TextTable.h"
 #include "game/core/MyResourceManager.h"
+#include "game/core/SoundController.h"
 #include "game/core/UserData.h"
 #include "engine/quorvelsoft/text/XMLNode.h"
 #include "engine/quorvelsoft/cell/WorldSet.h"
@@ -870,6 +871,24 @@ TEST_F(SampleContentTest, EverySnowBattleLookIsThere) {
         char path[64];
         std::snprintf(path, sizeof path, "z2u/avatar/item_%06d/output/item.bin", item);
         EXPECT_TRUE(qv::fileExists(path)) << path;
+    }
+}
+
+// Every sound the game plays by name is in the sample: the effect kinds
+// and the names the windows play (a purchase, an answer, a harvest, an
+// item broken down), so a session logs no sound it cannot decode.
+TEST_F(SampleContentTest, EverySoundPlayedByNameIsThere) {
+    std::vector<std::string> names;
+    for (int kind = 0; kind < 20; ++kind) {
+        if (const char* name = quorvel::SoundController::effectNameOfKind(kind)) names.push_back(name);
+    }
+    for (const char* name : {"shopbuyitem", "decompose", "decomposeequip", "right_answer", "manorharvest"}) {
+        names.push_back(name);
+    }
+    for (const std::string& name : names) {
+        std::string path;
+        ASSERT_TRUE(quorvel::SoundController::effectPath(name, path)) << name;
+        EXPECT_TRUE(qv::fileExists(("res://" + path).c_str())) << path;
     }
 }
 
