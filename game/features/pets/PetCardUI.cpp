@@ -136,7 +136,7 @@ void PetCardUI::onList(NetPackage* packet) {
     }
     setVisible(true);
     building = true;
-    // No cell reaches a card of the list before until it is drawn again.
+    // The list before is freed: a cell reaches no card until drawn again.
     summoned = -1;
     panelCard.reset();
     for (Cell& cell : cells) cell.card = -1;
@@ -198,8 +198,8 @@ void PetCardUI::buildLayout() {
     }
     if (qv_uiedit::UEComponent* templ = pets::findFileNode(surface, "1")) templ->setVisible(false);
     rows.setBuilder([this](int row) { buildRow(row); });
-    // Rows also come into view between draws (a direct scroll); the
-    // frame's own check then finds them before the list draws.
+    // The rows are also checked each frame, for a list whose view is not
+    // the game's own (which checks them as it draws).
     scheduleUpdate();
 }
 
