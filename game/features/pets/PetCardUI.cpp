@@ -197,10 +197,8 @@ void PetCardUI::buildLayout() {
         own->setTouchEnabled(false);
     }
     if (qv_uiedit::UEComponent* templ = pets::findFileNode(surface, "1")) templ->setVisible(false);
+    // The list's view checks its rows as it draws: nothing is scheduled.
     rows.setBuilder([this](int row) { buildRow(row); });
-    // The rows are also checked each frame, for a list whose view is not
-    // the game's own (which checks them as it draws).
-    scheduleUpdate();
 }
 
 void PetCardUI::update(float) { rows.showInView(); }

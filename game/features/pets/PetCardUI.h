@@ -56,6 +56,7 @@ public:
     ~PetCardUI() override;
 
     bool init() override;
+    // Builds the rows that have come into view; the list does it as it draws.
     void update(float dt) override;
     void close() override;
     void onReceived(NetPackage* packet) override;
