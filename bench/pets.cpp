@@ -1,8 +1,8 @@
 // The pet-card hub's hot paths, each beside a bare peer run in the same
 // process (headless GL):
-//  - The worst frame of building a 50-card hub: the hub's per-frame steps
-//    from the first list to the filled pool, the slowest one kept. Peer:
-//    seven bare clones of the cell template, what one frame's quota is.
+//  - The worst frame of opening a 50-card hub: the first list's call (the
+//    layout and the cells of the rows in view, six) and any frame after
+//    it, the slowest kept. Peer: seven bare clones of the cell template.
 //  - A 50-card list (0x6601) decoded. Peer: the same bytes read field by
 //    field into locals, nothing kept.
 //  - The selection window reopened on its kept cells and its 50-card sale

@@ -13,6 +13,15 @@ PanelContainerExt* PanelContainerExt::create() {
     return c;
 }
 
+void PanelContainerExt::visit() {
+    if (beforeVisit && isVisible()) {
+        // A copy: the hook may clear or replace itself.
+        const std::function<void()> hook = beforeVisit;
+        hook();
+    }
+    qv::PanelContainer::visit();
+}
+
 bool PanelContainerExt::shouldDrawChild(sg2d::SGNode* node) {
     // Only an unzoomed view exists, so the base's culling holds as it is.
     return qv::PanelContainer::shouldDrawChild(node);

@@ -68,6 +68,7 @@ PetCardUI::PetCardUI() = default;
 
 PetCardUI::~PetCardUI() {
     unscheduleUpdate();
+    rows.stop();
     if (s_instance == this) s_instance = nullptr;
     for (uint16_t type : kListened) SendHandler::removeListener(type, this);
     for (Cell& cell : cells) {
@@ -134,24 +135,22 @@ void PetCardUI::onList(NetPackage* packet) {
         return;
     }
     setVisible(true);
-    // The cells still show the old list's cards until the pool is filled:
-    // none of them reaches a card before then.
+    building = true;
+    // The list before is freed: a cell reaches no card until drawn again.
     summoned = -1;
     panelCard.reset();
     for (Cell& cell : cells) cell.card = -1;
+    rowCount = 0;
     cardList = std::move(next);
     int capacity = cardList->capacity;
     if (capacity > kMostCells) {
         sg2d::SGLogWarning("PetCardUI: a capacity of %d cards, %d cells kept", capacity, kMostCells);
         capacity = kMostCells;
     }
-    s_capacity = capacity;
-    // A capacity past the finished pool builds on over the next frames.
-    if (!building && int(cells.size()) < s_capacity) {
-        building = true;
-        scheduleUpdate();
-    }
-    update(0);
+    s_capacity = std::max(capacity, 0);
+    fillCells();
+    building = false;
+    notice::stopWaiting();
 }
 
 void PetCardUI::onDetail(NetPackage* packet) {
@@ -166,12 +165,10 @@ void PetCardUI::onDetail(NetPackage* packet) {
         if (MenuManage* stack = getMenuManage()) stack->addMenu(window, 0);
     }
     if (pets::openMagicArray() != nullptr) pets::refreshMagicArray();
-    if (Cell* cell = cellOf(detail->card.cardId)) {
-        PetCardInfo* card = cardOf(*cell);
-        if (card->badge != detail->card.badge) {
-            card->badge = detail->card.badge;
-            drawCell(*card, *cell);
-        }
+    const int row = rowOf(detail->card.cardId);
+    if (PetCardInfo* card = cardAt(row); card != nullptr && card->badge != detail->card.badge) {
+        card->badge = detail->card.badge;
+        redrawRow(row);
     }
 }
 
@@ -200,39 +197,33 @@ void PetCardUI::buildLayout() {
         own->setTouchEnabled(false);
     }
     if (qv_uiedit::UEComponent* templ = pets::findFileNode(surface, "1")) templ->setVisible(false);
-    addCell();
-    building = true;
-    scheduleUpdate();
+    // The list's view checks its rows as it draws: nothing is scheduled.
+    rows.setBuilder([this](int row) { buildRow(row); });
 }
 
-bool PetCardUI::addCell() {
+void PetCardUI::update(float) { rows.showInView(); }
+
+void PetCardUI::buildRow(int row) {
     qv_uiedit::UEComponent* templ = pets::findFileNode(surface, "1");
     ui::UEEditDecode* decoder = ui::UEEditDecode::shared();
-    if (templ == nullptr || decoder == nullptr) return false;
-    const int n = int(cells.size());
-    auto* cell = dynamic_cast<ui::UEPFileNode*>(decoder->cloneComponent(surface, "1", kCellTagBase + n));
-    if (cell == nullptr) return false;
-    cell->setVisible(true);
-    cell->setPosition(sg2d::SGPoint(templ->getPositionX(),
-                                    templ->getPositionY() + float(n) * templ->getContentSize().height));
-    cell->retain();
-    cells.push_back(Cell{cell, -1});
-    return true;
-}
-
-void PetCardUI::update(float dt) {
-    // The scheduler's frames build seven cells each; a direct call one.
-    int budget = dt > 0 ? kCellsPerFrame : 1;
-    while (budget-- > 0 && int(cells.size()) < s_capacity) {
-        if (!addCell()) break;
+    if (templ == nullptr || decoder == nullptr || row < 0 || row >= rowCount) return;
+    if (size_t(row) >= cells.size()) cells.resize(size_t(row) + 1);
+    Cell& cell = cells[size_t(row)];
+    if (cell.node == nullptr) {
+        auto* node = dynamic_cast<ui::UEPFileNode*>(decoder->cloneComponent(surface, "1", kCellTagBase + row));
+        if (node == nullptr) return;
+        node->setVisible(true);
+        node->setPosition(sg2d::SGPoint(templ->getPositionX(),
+                                        templ->getPositionY() + float(row) * templ->getContentSize().height));
+        if (auto* toggle = dynamic_cast<ui::UEPToggleButton*>(pets::find(node, "an"))) toggle->setTouchEnabled(false);
+        node->retain();
+        cell.node = node;
     }
-    if (int(cells.size()) < s_capacity || cardList == nullptr) return;
-    if (building) {
-        unscheduleUpdate();
-        building = false;
+    cell.card = row;
+    drawCell(*cardOf(cell), cell);
+    if (cell.node->getParent() == nullptr) {
+        if (qv::UIScrollView* view = listView(surface)) view->addContent(cell.node);
     }
-    notice::stopWaiting();
-    fillCells();
 }
 
 void PetCardUI::fillCells() {
@@ -245,26 +236,26 @@ void PetCardUI::fillCells() {
     if (count >= 1 && count <= 3) {
         if (ui::UEPScrollPan* pane = surface->findScrollPan("hd")) pane->setElasticity(false);
     }
-    if (count > int(cells.size())) {
-        sg2d::SGLogWarning("PetCardUI: %d cards for %d cells, the rest not shown", count, int(cells.size()));
+    if (count > s_capacity) {
+        sg2d::SGLogWarning("PetCardUI: %d cards for %d cells, the rest not shown", count, s_capacity);
     }
-    for (size_t i = 0; i < cells.size(); ++i) {
-        Cell& cell = cells[i];
-        if (int(i) < count) {
-            if (auto* toggle = dynamic_cast<ui::UEPToggleButton*>(pets::find(cell.node, "an"))) {
-                toggle->setTouchEnabled(false);
-            }
-            cell.card = int(i);
-            if (drawCell(*cardOf(cell), cell)) summoned = int(i);
-            if (cell.node->getParent() == nullptr && view != nullptr) view->addContent(cell.node);
-        } else {
-            if (cell.node->getParent() != nullptr) {
-                if (view != nullptr) view->removeContent(cell.node, true);
-                else cell.node->removeFromParentAndCleanup(true);
-            }
-            cell.card = -1;
+    rowCount = std::min(count, s_capacity);
+    // Every cell leaves the list; the rows in view come back drawn with
+    // their new cards, the others as they scroll in.
+    for (Cell& cell : cells) {
+        cell.card = -1;
+        if (cell.node != nullptr && cell.node->getParent() != nullptr) {
+            if (view != nullptr) view->removeContent(cell.node, true);
+            else cell.node->removeFromParentAndCleanup(true);
         }
     }
+    for (int i = 0; i < rowCount; ++i) {
+        if (cardAt(i)->summoned == 1) summoned = i;
+    }
+    qv_uiedit::UEComponent* templ = pets::findFileNode(surface, "1");
+    rows.reset(view, templ != nullptr ? rowCount : 0, templ != nullptr ? templ->getPositionY() : 0.0f,
+               templ != nullptr ? templ->getContentSize().height : 0.0f);
+    rows.showInView();
     showSummonedCard(cardAt(summoned));
     pets::setLabel(surface, "cys1", qv::formatPlaceholders("{0%d}/{1%d}", count, s_capacity));
 }
@@ -310,54 +301,63 @@ PetCardInfo* PetCardUI::cardAt(int index) const {
     return cardList->cards[size_t(index)].get();
 }
 
-PetCardUI::Cell* PetCardUI::cellOf(uint64_t cardId) {
-    for (Cell& cell : cells) {
-        const PetCardInfo* card = cardOf(cell);
-        if (card != nullptr && card->cardId == cardId) return &cell;
+int PetCardUI::rowOf(uint64_t cardId) const {
+    for (int i = 0; i < rowCount; ++i) {
+        if (cardAt(i)->cardId == cardId) return i;
     }
-    return nullptr;
+    return -1;
+}
+
+void PetCardUI::redrawRow(int row) {
+    if (row < 0 || size_t(row) >= cells.size()) return;
+    Cell& cell = cells[size_t(row)];
+    if (cell.node != nullptr && cell.card == row) drawCell(*cardOf(cell), cell);
+}
+
+size_t PetCardUI::getCellCount() const {
+    return size_t(std::count_if(cells.begin(), cells.end(), [](const Cell& c) { return c.node != nullptr; }));
 }
 
 PetCardUI::Cell* PetCardUI::cellOfIcon(const qv_uiedit::UEComponent* icon) {
     if (icon == nullptr) return nullptr;
     for (Cell& cell : cells) {
-        if (pets::find(cell.node, "1") == icon) return &cell;
+        if (cell.node != nullptr && pets::find(cell.node, "1") == icon) return &cell;
     }
     return nullptr;
 }
 
 void PetCardUI::updateCard(const PetCardInfo& card) {
-    Cell* cell = cellOf(card.cardId);
-    if (cell == nullptr) return;
-    PetCardInfo* record = cardOf(*cell);
-    const bool wasSummoned = cell->card == summoned;
+    const int row = rowOf(card.cardId);
+    if (row < 0) return;
+    PetCardInfo* record = cardAt(row);
+    const bool wasSummoned = row == summoned;
     *record = card;
     if (card.summoned == 1 && !wasSummoned) {
-        PetCardInfo* former = cardAt(summoned);
-        summoned = cell->card;
-        if (former != nullptr) {
-            former->summoned = 0;
-            if (Cell* formerCell = cellOf(former->cardId)) drawCell(*former, *formerCell);
+        const int former = summoned;
+        summoned = row;
+        if (PetCardInfo* formerCard = cardAt(former)) {
+            formerCard->summoned = 0;
+            redrawRow(former);
         }
     } else if (card.summoned != 1 && wasSummoned) {
         summoned = -1;
     }
-    // The changed card's cell shows its new values in every case.
-    drawCell(*record, *cell);
+    // The changed card's cell shows its new values in every case; a row
+    // not built yet is drawn from the record when it comes into view.
+    redrawRow(row);
 }
 
 void PetCardUI::applyPushedCard(const PetCardInfo& card) {
-    Cell* cell = cellOf(card.cardId);
-    if (cell == nullptr) return;
-    PetCardInfo* record = cardOf(*cell);
-    *record = card;
-    drawCell(*record, *cell);
+    const int row = rowOf(card.cardId);
+    if (row < 0) return;
+    *cardAt(row) = card;
+    redrawRow(row);
 }
 
 qv_uiedit::UEComponent* PetCardUI::getCellIcon(int index) {
     if (index < 0 || size_t(index) >= cells.size()) return nullptr;
     Cell& cell = cells[size_t(index)];
-    if (cardOf(cell) == nullptr || cell.node->getParent() == nullptr) return nullptr;
+    if (cell.node == nullptr || cardOf(cell) == nullptr || cell.node->getParent() == nullptr) return nullptr;
     return pets::find(cell.node, "1");
 }
 

@@ -7,12 +7,13 @@
 //
 //   if (quorvel::PetCardUI* hub = quorvel::PetCardUI::getInstance(false)) hud->addMenu(hub, 0);
 //
-// It stays hidden until the first list arrives; the cells are built over
-// the following frames, at most seven a frame, and filled once all are
-// there. A refused list closes it. Going away it sends 0x662f once.
+// It stays hidden until the first list arrives and shows with it, in the
+// frame the list is read: only the cells in view are built then, the rest
+// as they scroll into view (cells once built are kept for the lists that
+// follow). A refused list closes it. Going away it sends 0x662f once.
 // A cell knows its card by its place in the list it was filled from; a
-// list that arrives empties every cell until the pool is filled again, so
-// a tap in between reaches no card. Main thread only.
+// list that arrives empties every cell until it is drawn again, so a cell
+// never reaches a card of a list gone. Main thread only.
 #pragma once
 
 #include <optional>
@@ -23,6 +24,7 @@
 #include "game/net/PetCardReplies.h"
 #include "game/net/ResponseDecoding.h"
 #include "game/ui/MenuController.h"
+#include "game/ui/ScrollRows.h"
 #include "game/ui/UECompTouchListener.h"
 
 namespace ui {
@@ -38,8 +40,7 @@ class PetCardUI : public MenuController, public ui::UECompTouchListener, public 
 public:
     static constexpr const char* kLayout = "zhaohuan/ui_zhaohuan_kuang.gui.xml";
     static constexpr int kCellTagBase = 200;
-    static constexpr int kCellsPerFrame = 7;
-    // The pool never grows past this, whatever capacity the server names.
+    // No more cards than this are shown, whatever capacity the server names.
     static constexpr int kMostCells = 300;
     static constexpr int kStartCapacity = 50;
     // The magic array's level: text 559 of table 6; below it, text 560.
@@ -55,6 +56,7 @@ public:
     ~PetCardUI() override;
 
     bool init() override;
+    // Builds the rows that have come into view; the list does it as it draws.
     void update(float dt) override;
     void close() override;
     void onReceived(NetPackage* packet) override;
@@ -69,11 +71,17 @@ public:
     qv_uiedit::UEComponent* getCellIcon(int index);
 
     ui::UESurfaceNode* getSurface() const { return surface; }
-    size_t getCellCount() const { return cells.size(); }
+    // The cells built so far (a row not yet in view has none).
+    size_t getCellCount() const;
+    // The cell of row `index`, or null while that row has not come into view.
     ui::UEPFileNode* getCell(size_t index) const { return index < cells.size() ? cells[index].node : nullptr; }
     const PetCardInfo* getCellCard(size_t index) const { return index < cells.size() ? cardOf(cells[index]) : nullptr; }
     const PetCardInfo* getSummonedCard() const { return cardAt(summoned); }
     const PetCardListResponse* getCardList() const { return cardList.get(); }
+    // The rows the current list shows (its cards, up to the capacity).
+    int getRowCount() const { return rowCount; }
+    // True from the first list's arrival until its rows in view are drawn
+    // (within the call that reads it).
     bool isBuilding() const { return building; }
     // The open card selection window, or null; it sets and clears itself.
     PetCardSelect* getSelectPage() const { return selectPage; }
@@ -81,7 +89,7 @@ public:
 
 private:
     struct Cell {
-        ui::UEPFileNode* node = nullptr;  // retained
+        ui::UEPFileNode* node = nullptr;  // retained; null until its row first shows
         int card = -1;                    // its place in cardList, -1 for none
     };
 
@@ -90,11 +98,16 @@ private:
     void onDetail(NetPackage* packet);
     void onCardChanged(NetPackage* packet);
     void buildLayout();
-    bool addCell();
+    // Row `row`'s cell made (the template cloned) if it has none, drawn
+    // with its card and put in the list.
+    void buildRow(int row);
     void fillCells();
     bool drawCell(const PetCardInfo& card, Cell& cell);
+    // The row of the shown card `cardId`, or -1.
+    int rowOf(uint64_t cardId) const;
+    // Redraws row `row`'s cell where it is built and shows that card.
+    void redrawRow(int row);
     void showSummonedCard(const PetCardInfo* card);
-    Cell* cellOf(uint64_t cardId);
     // The cell whose icon canvas `icon` is, or null.
     Cell* cellOfIcon(const qv_uiedit::UEComponent* icon);
     PetCardInfo* cardAt(int index) const;
@@ -110,7 +123,9 @@ private:
     PetCardSelect* selectPage = nullptr;
     ui::UESurfaceNode* surface = nullptr;
     ReplyHolder<PetCardListResponse> cardList;
-    std::vector<Cell> cells;
+    std::vector<Cell> cells;  // by row
+    ui::ScrollRows rows;
+    int rowCount = 0;
     bool layoutPending = true;
     bool building = false;
     bool closed = false;

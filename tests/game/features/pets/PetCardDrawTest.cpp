@@ -4,6 +4,8 @@
 // writes the screens.
 #include "tests/game/features/pets/PetsTestSupport.h"
 
+#include "engine/quorvelsoft/ui/UIScrollView.h"
+#include "game/ui/UEPScrollPan.h"
 #include "tests/support/sg2d/SGReadBack.h"
 
 namespace {
@@ -40,6 +42,37 @@ TEST_F(PetCardDrawTest, TheSampleHubShowsTheCardsInTheirColours) {
     ASSERT_EQ(windowsOf<PetCardDetail>().size(), 1u);
     for (int i = 0; i < 3; ++i) frame();
     shoot("pet-detail");
+}
+
+TEST_F(PetCardDrawTest, ARowScrolledIntoViewIsDrawnInTheFrameThatShowsIt) {
+    PetCardUI* hub = openHub();
+    ASSERT_NE(hub, nullptr);
+    // Twenty cards: only the grade-12 one near the end has the orange name.
+    std::vector<petstest::Card> cards(20);
+    for (size_t i = 0; i < cards.size(); ++i) {
+        cards[i].id = 0x5200 + i;
+        cards[i].icon = uint16_t(1 + i % 6);
+        cards[i].name = "Pet" + std::to_string(i);
+        cards[i].grade = i == 17 ? 12 : 1;
+    }
+    deliver(0x6601, pettest::list(50, cards, 1, 0));
+    ASSERT_NE(hub->getSurface(), nullptr) << "the pack holds the layout";
+    frame();
+    ASSERT_EQ(hub->getCell(17), nullptr) << "below the fold: not built at the open";
+    qv::UIScrollView* view = hub->getSurface()->findScrollPan("hd")->getScrollView();
+    view->scrollTo(0, 20 * 80, false);
+    // One frame: the row is built before the list draws, not a frame late.
+    frame();
+    shoot("pet-hub-scrolled");
+    const std::vector<sg2dtest::RGBA> px = itemstest::framePixels(800, 480, "PETS_HUB_SCROLLED_PNG");
+    ASSERT_NE(hub->getCell(17), nullptr);
+    int x0, y0, x1, y1;
+    rectOf(quorvel::pets::find(hub->getCell(17), "tx1"), x0, y0, x1, y1);
+    EXPECT_GT(itemstest::countColour(px, 800, 0xEB6100, 30, x0, y0, x1, y1), 8) << x0 << "," << y0;
+    // Its neighbour in white.
+    rectOf(quorvel::pets::find(hub->getCell(16), "tx1"), x0, y0, x1, y1);
+    EXPECT_EQ(itemstest::countColour(px, 800, 0xEB6100, 30, x0, y0, x1, y1), 0);
+    EXPECT_GT(itemstest::countColour(px, 800, 0xFFFFFF, 30, x0, y0, x1, y1), 8) << "Pet16 in white";
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
-// The pet-card hub: hidden until its first list, the cell pool built over
-// frames and filled when complete, an empty list, a shorter list after a
-// longer one, the called-out panel, the capacity cap, the magic array's
-// level, a refused list, the detail replies and the one 0x662f.
+// The pet-card hub: hidden until its first list and shown with it, the
+// cells built as their rows come into view, an empty list, a shorter list
+// after a longer one, the called-out panel, the capacity cap, the magic
+// array's level, a refused list, the detail replies and the one 0x662f.
 #include "tests/game/features/pets/PetsTestSupport.h"
 
 #include "engine/quorvelsoft/ui/UIScrollView.h"
@@ -39,7 +39,7 @@ std::string labelText(sg2d::SGNode* under, const char* name) {
 
 class PetCardUITest : public petstest::PetsTest {};
 
-TEST_F(PetCardUITest, HiddenUntilTheFirstListThenBuiltOverFramesAndFilledWhenComplete) {
+TEST_F(PetCardUITest, HiddenUntilTheFirstListThenShownWithItsCellsAtOnce) {
     PetCardUI* hub = openHub();
     ASSERT_NE(hub, nullptr);
     EXPECT_EQ(sentOf(0x6600, 1).size(), 1u);
@@ -50,23 +50,16 @@ TEST_F(PetCardUITest, HiddenUntilTheFirstListThenBuiltOverFramesAndFilledWhenCom
     deliver(0x6601, pettest::list(20, cards(3)));
     ASSERT_NE(hub->getSurface(), nullptr);
     EXPECT_TRUE(hub->isVisible());
-    // The layout's first cell, then one more by the reply's own step.
-    EXPECT_EQ(hub->getCellCount(), 2u);
-    EXPECT_EQ(hub->getCell(0)->getTag(), PetCardUI::kCellTagBase);
-    EXPECT_EQ(hub->getCell(0)->getParent(), nullptr) << "nothing is filled before the pool is complete";
-    size_t before = hub->getCellCount();
-    for (int f = 0; f < 10 && hub->isBuilding(); ++f) {
-        frame();
-        EXPECT_LE(hub->getCellCount() - before, size_t(PetCardUI::kCellsPerFrame));
-        before = hub->getCellCount();
-    }
+    // Shown with the list, in the same call: a cell for each card, none for
+    // the rest of the capacity.
     EXPECT_FALSE(hub->isBuilding());
     EXPECT_FALSE(quorvel::TopMessage::getInstance()->isWaiting());
-    ASSERT_EQ(hub->getCellCount(), 20u);
-    EXPECT_EQ(hub->getCell(19)->getTag(), PetCardUI::kCellTagBase + 19);
+    ASSERT_EQ(hub->getCellCount(), 3u);
+    EXPECT_EQ(hub->getCell(0)->getTag(), PetCardUI::kCellTagBase);
+    EXPECT_EQ(hub->getCell(2)->getTag(), PetCardUI::kCellTagBase + 2);
     EXPECT_EQ(hub->getCell(1)->getPositionY() - hub->getCell(0)->getPositionY(), 80.0f);
     ASSERT_NE(hub->getCell(2)->getParent(), nullptr);
-    EXPECT_EQ(hub->getCell(3)->getParent(), nullptr);
+    EXPECT_EQ(hub->getCell(3), nullptr);
     EXPECT_EQ(labelText(hub->getCell(2), "tx1"), "Card2");
     EXPECT_EQ(labelText(hub->getSurface(), "cys1"), "3/20");
     EXPECT_NE(hub->getCellIcon(0), nullptr);
@@ -94,12 +87,13 @@ TEST_F(PetCardUITest, AnEmptyListShowsNoCardsAndNoCalledOutPet) {
 TEST_F(PetCardUITest, TwoCardsAfterTenDetachTheRestAndTheBounceStaysOff) {
     PetCardUI* hub = openHub();
     deliver(0x6601, pettest::list(12, cards(10)));
-    buildPool(hub);
-    for (size_t i = 0; i < 10; ++i) EXPECT_NE(hub->getCell(i)->getParent(), nullptr) << i;
+    // The rows in view and the one past the fold.
+    ASSERT_EQ(hub->getCellCount(), 6u);
+    for (size_t i = 0; i < 6; ++i) EXPECT_NE(hub->getCell(i)->getParent(), nullptr) << i;
     std::vector<Card> two = cards(2);
     two[1].summoned = 1;
     deliver(0x6601, pettest::list(12, two, 1, 1));
-    for (size_t i = 2; i < 10; ++i) {
+    for (size_t i = 2; i < 6; ++i) {
         EXPECT_EQ(hub->getCell(i)->getParent(), nullptr) << i;
         EXPECT_EQ(hub->getCellCard(i), nullptr) << i;
     }
@@ -166,40 +160,85 @@ TEST_F(PetCardUITest, UpdateCardRedrawsTheCalledOutCardsCellAndMovesTheMark) {
     EXPECT_TRUE(quorvel::pets::find(hub->getCell(2), "dqzh")->isVisible());
 }
 
-TEST_F(PetCardUITest, TheCapacityIsCappedAndALargerOneBuildsOn) {
+TEST_F(PetCardUITest, TheCapacityIsCappedAndCardsPastItAreNotShown) {
     PetCardUI* hub = openHub();
     deliver(0x6601, pettest::list(4, cards(2)));
-    buildPool(hub);
-    EXPECT_EQ(hub->getCellCount(), 4u);
+    EXPECT_EQ(hub->getCellCount(), 2u);
     deliver(0x6601, pettest::list(9, cards(6)));
-    EXPECT_TRUE(hub->isBuilding()) << "a capacity past the finished pool builds on";
-    buildPool(hub);
-    EXPECT_EQ(hub->getCellCount(), 9u);
+    EXPECT_EQ(hub->getCellCount(), 6u) << "the two kept cells and four more";
     EXPECT_NE(hub->getCell(5)->getParent(), nullptr);
+    EXPECT_EQ(labelText(hub->getCell(5), "tx1"), "Card5");
     deliver(0x6601, pettest::list(60000, cards(1)));
-    buildPool(hub);
-    EXPECT_EQ(hub->getCellCount(), size_t(PetCardUI::kMostCells));
     EXPECT_EQ(PetCardUI::getCardCapacity(), PetCardUI::kMostCells);
+    EXPECT_EQ(hub->getRowCount(), 1);
+    EXPECT_EQ(hub->getCell(1)->getParent(), nullptr) << "kept, out of the list";
+    // More cards than the capacity: the first ones only.
+    deliver(0x6601, pettest::list(2, cards(5)));
+    EXPECT_EQ(hub->getRowCount(), 2);
+    EXPECT_EQ(labelText(hub->getSurface(), "cys1"), "5/2");
+    EXPECT_NE(hub->getCellCard(1), nullptr);
+    EXPECT_EQ(hub->getCellCard(2), nullptr);
+    EXPECT_EQ(hub->getCell(2)->getParent(), nullptr);
 }
 
-TEST_F(PetCardUITest, AKeptIconTappedWhileALargerListBuildsReachesNoCardThenItsNewOne) {
+TEST_F(PetCardUITest, RowsPastTheFoldAreBuiltAsTheyScrollIntoViewAndShowTheirCardsLatestValues) {
+    PetCardUI* hub = openHub();
+    deliver(0x6601, pettest::list(50, cards(20)));
+    // Five rows of 80 fill the list's 360; one more is made past its edge.
+    EXPECT_EQ(hub->getCellCount(), 6u);
+    ASSERT_NE(hub->getCell(5), nullptr);
+    EXPECT_EQ(hub->getCell(6), nullptr);
+    EXPECT_EQ(labelText(hub->getSurface(), "cys1"), "20/50");
+    // A card below the fold changes before its row is built.
+    Card changed = cards(20)[17];
+    changed.name = "Renamed";
+    Body push;
+    pettest::card(push, changed).u8(0).u8(0);
+    deliver(0x663e, push);
+    ui::UEPScrollPan* pane = hub->getSurface()->findScrollPan("hd");
+    ASSERT_NE(pane, nullptr);
+    qv::UIScrollView* view = pane->getScrollView();
+    // The list scrolls its whole length, to rows not built yet.
+    view->scrollTo(0, 20 * 80, false);
+    EXPECT_FLOAT_EQ(view->getViewRect().y, 20 * 80 - 360.0f);
+    frame();
+    for (size_t i = 6; i < 14; ++i) EXPECT_EQ(hub->getCell(i), nullptr) << i << " never came into view";
+    for (size_t i = 14; i < 20; ++i) {
+        ASSERT_NE(hub->getCell(i), nullptr) << i;
+        EXPECT_NE(hub->getCell(i)->getParent(), nullptr) << i;
+        EXPECT_EQ(hub->getCell(i)->getTag(), PetCardUI::kCellTagBase + int(i));
+        EXPECT_EQ(hub->getCell(i)->getPositionY(), 80.0f * float(i));
+    }
+    EXPECT_EQ(labelText(hub->getCell(19), "tx1"), "Card19");
+    EXPECT_EQ(labelText(hub->getCell(17), "tx1"), "Renamed");
+    EXPECT_EQ(hub->getCellCard(17)->name, "Renamed");
+    forget();
+    hub->onComponentClicked("1", hub->getCellIcon(19));
+    std::vector<worldtest::Sent> asked = sentOf(0x6602, 1);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].body, petstest::hex(0x100 + 19, 8) + "00");
+    // A shorter list takes the view back to the top and every far cell out.
+    deliver(0x6601, pettest::list(50, cards(8)));
+    EXPECT_FLOAT_EQ(view->getViewRect().y, 0.0f);
+    for (size_t i = 14; i < 20; ++i) EXPECT_EQ(hub->getCell(i)->getParent(), nullptr) << i;
+    EXPECT_EQ(hub->getCellIcon(19), nullptr);
+    EXPECT_EQ(labelText(hub->getCell(0), "tx1"), "Card0");
+}
+
+TEST_F(PetCardUITest, AKeptIconTappedAfterALargerListReachesItsNewCardNeverAFreedOne) {
     PetCardUI* hub = openHub();
     std::vector<Card> small = cards(2);
     small[0].summoned = 1;
     deliver(0x6601, pettest::list(4, small));
-    buildPool(hub);
     qv_uiedit::UEComponent* kept = hub->getCellIcon(0);
     ASSERT_NE(kept, nullptr);
     qv_uiedit::UEComponent* panel = hub->getSurface()->findComponent("wpp");
     std::vector<Card> larger = cards(6);
     for (Card& c : larger) c.id += 0x100;
     deliver(0x6601, pettest::list(9, larger));
-    ASSERT_TRUE(hub->isBuilding()) << "the pool's frames are still to come";
     forget();
-    // The cell and the panel still show the freed list's cards: no card.
-    hub->onComponentClicked("1", kept);
+    // No card of the new list is out: the panel reaches none.
     hub->onComponentClicked("wpp", panel);
-    buildPool(hub);
     hub->onComponentClicked("1", kept);
     std::vector<worldtest::Sent> asked = sentOf(0x6602, 1);
     ASSERT_EQ(asked.size(), 1u);

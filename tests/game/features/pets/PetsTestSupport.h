@@ -167,7 +167,7 @@ protected:
         frame();
         return hub;
     }
-    // Frames until the hub's pool is built (at most n).
+    // Frames until the hub shows its list (at most n; none once it has).
     void buildPool(quorvel::PetCardUI* hub, int n = 60) {
         for (int i = 0; i < n && hub->isBuilding(); ++i) frame();
     }
