@@ -26,6 +26,8 @@
 #include "game/net/CaravanMessages.h"
 #include "game/net/GemMessages.h"
 #include "game/net/ManorGameMessages.h"
+#include "game/net/MissionChangeNotify.h"
+#include "game/net/MissionChangeNotifyData.h"
 #include "game/net/ManorMessages.h"
 #include "game/net/ManorSeedListReply.h"
 #include "game/net/ManorViewReplies.h"
@@ -42,6 +44,8 @@
 #include "game/net/PropItemDetailInfoReponse.h"
 #include "game/net/PropItemDisplay.h"
 #include "game/net/ResponseDecoding.h"
+#include "game/net/TaskListNotifify.h"
+#include "game/net/TaskListNotifyMission.h"
 #include "game/net/RankingMessages.h"
 #include "game/net/RewardMessages.h"
 #include "game/net/RouletteMessages.h"
@@ -3354,6 +3358,54 @@ std::pair<uint32_t, uint32_t> ownLegionLine(WorldClient& client) {
         return {figure, p->readInt()};
     }
     return {0xffffffff, 0xffffffff};
+}
+
+// The task list as the world sends it now: each mission's first state
+// (0 offered, 1 taken) by its id.
+std::map<uint32_t, int> taskStates(WorldClient& client) {
+    std::map<uint32_t, int> states;
+    ReplyHolder<quorvel::TaskListNotifify> list = askReply<quorvel::TaskListNotifify>(client, 0x271a, {}, 0x271b);
+    EXPECT_TRUE(list);
+    if (list) {
+        for (const quorvel::TaskListNotifyMission* m : list->getMissions()) states[m->missionId] = m->firstState;
+    }
+    return states;
+}
+
+TEST_F(WorldStateStandinTest, AnAcceptedTaskIsPushedTakenAndEveryLaterListHasItTaken) {
+    // Live, as make run's world: First Steps (105) comes in the login's
+    // first list only while it is offered.
+    ASSERT_NO_FATAL_FAILURE(start({"--inventory", "--guide"}, false));
+    WorldClient client(server->port());
+    ASSERT_TRUE(client.ok());
+    client.enter("sample1");
+    std::map<uint32_t, int> states = taskStates(client);
+    for (uint32_t id : {105u, 102u}) {
+        SCOPED_TRACE(id);
+        ASSERT_EQ(states.count(id), 1u);
+        EXPECT_EQ(states[id], 0) << "offered";
+        client.send(0x2702, {uint8_t(id), 0, 0, 0});
+        const std::vector<WorldFrame> frames = client.readUntil(0x271c);
+        const WorldFrame* answer = lastOf(frames, 0x2703);
+        ASSERT_NE(answer, nullptr) << "the accept's answer";
+        EXPECT_EQ(answer->flag, 0);
+        ASSERT_FALSE(frames.empty());
+        nettest::PacketPtr p = packetOf(frames.back());
+        ReplyHolder<quorvel::MissionChangeNotify> change =
+            decodeReply<quorvel::MissionChangeNotify>(p.get(), quorvel::MissionChangeNotify::kTypeField);
+        ASSERT_TRUE(change) << "the task pushed";
+        ASSERT_EQ(change->getChanges().size(), 1u);
+        const quorvel::MissionChangeNotifyData* c = change->getChanges().front();
+        EXPECT_EQ(c->op, quorvel::MissionChangeNotifyData::kUpdate);
+        EXPECT_EQ(c->getMission()->missionId, id);
+        EXPECT_EQ(c->getMission()->firstState, 1) << "taken";
+        EXPECT_EQ(c->getMission()->fourthState, 1) << "its goal open";
+    }
+    // The list asked again (as after a map change) has both taken.
+    states = taskStates(client);
+    EXPECT_EQ(states[105], 1);
+    EXPECT_EQ(states[102], 1);
+    EXPECT_EQ(states[101], 1) << "the others as they were";
 }
 
 }  // namespace
