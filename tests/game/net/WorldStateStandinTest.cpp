@@ -3408,6 +3408,52 @@ TEST_F(WorldStateStandinTest, AnAcceptedTaskIsPushedTakenAndEveryLaterListHasItT
     EXPECT_EQ(states[101], 1) << "the others as they were";
 }
 
+// The change page's professions the avatar knows.
+std::vector<uint32_t> ownedProfessions(WorldClient& client) {
+    std::vector<uint32_t> owned;
+    ReplyHolder<quorvel::AvatarProfChangeResponse> list =
+        askReply<quorvel::AvatarProfChangeResponse>(client, 0x730e, {}, 0x730f);
+    EXPECT_TRUE(list);
+    if (list) {
+        for (const auto& e : list->entries) {
+            if (e.owned != 0) owned.push_back(e.code);
+        }
+    }
+    return owned;
+}
+
+TEST_F(WorldStateStandinTest, AnAvatarProfessionBoughtTakesItsPriceFromTheDiamondsAndIsOwned) {
+    ASSERT_NO_FATAL_FAILURE(start({"--avatar"}));
+    WorldClient client(server->port());
+    ASSERT_TRUE(client.ok());
+    client.enter("sample1");
+    ReplyHolder<quorvel::AvatarProfChangeResponse> list =
+        askReply<quorvel::AvatarProfChangeResponse>(client, 0x730e, {}, 0x730f);
+    ASSERT_TRUE(list);
+    const uint32_t price = list->getPrice();
+    EXPECT_EQ(ownedProfessions(client), (std::vector<uint32_t>{13, 35}));
+    // Guardian (2) for the price of the 444 diamonds: the answer names what
+    // is left, the push takes the price.
+    std::vector<WorldFrame> frames = client.askAll(0x732e, {2});
+    ASSERT_NE(lastOf(frames, 0x732f), nullptr);
+    nettest::PacketPtr p = packetOf(*lastOf(frames, 0x732f));
+    quorvel::AvatarProfBuyResult bought;
+    ASSERT_TRUE(bought.decode(p.get()));
+    ASSERT_TRUE(bought.bought()) << bought.notice;
+    EXPECT_EQ(bought.diamonds, 444u - price);
+    MoneyPush m = moneyOf(lastOf(frames, 0x350c));
+    EXPECT_EQ(m.kind, 2);
+    EXPECT_EQ(m.delta, -int32_t(price));
+    EXPECT_EQ(m.total, 444u - price);
+    EXPECT_EQ(ownedProfessions(client), (std::vector<uint32_t>{13, 2, 35})) << "Guardian known";
+    // Warlock (40) for more than is left: refused, nothing taken.
+    frames = client.askAll(0x732e, {40});
+    ASSERT_NE(lastOf(frames, 0x732f), nullptr);
+    EXPECT_NE(lastOf(frames, 0x732f)->flag, 0);
+    EXPECT_EQ(countOf(frames, 0x350c), 0u);
+    EXPECT_EQ(ownedProfessions(client), (std::vector<uint32_t>{13, 2, 35}));
+}
+
 }  // namespace
 
 TEST_F(WorldStateStandinTest, EachAccountsWorldIsAsItsLastLoginLeftItAndAnotherAccountsIsItsOwn) {
