@@ -3202,6 +3202,9 @@ TEST_F(WorldStateStandinTest, BloodSoulDevourAndUpgradeMoveTheStrengthByTheCards
     client.send(0x6117, bloodCard(kStone));
     frames = client.readUntil(0x6107);
     EXPECT_EQ(pushedCard(frames).state, BloodSoulCard::kStateUpgrading);
+    const MoneyPush upgradeGold = moneyOf(lastOf(frames, 0x350c));
+    EXPECT_EQ(upgradeGold.kind, 4);
+    EXPECT_EQ(upgradeGold.delta, -50) << "the quote's 50 gold";
     auto running = status(kStone);
     ASSERT_NE(running, nullptr);
     EXPECT_EQ(running->secondsLeft, 90u) << "the held clock";
@@ -3210,6 +3213,9 @@ TEST_F(WorldStateStandinTest, BloodSoulDevourAndUpgradeMoveTheStrengthByTheCards
     frames = client.readUntil(0x6107);
     ASSERT_NE(lastOf(frames, 0x611c), nullptr);
     EXPECT_EQ(lastOf(frames, 0x611c)->flag, 0);
+    const MoneyPush speedUp = moneyOf(lastOf(frames, 0x350c));
+    EXPECT_EQ(speedUp.kind, 2);
+    EXPECT_EQ(speedUp.delta, -10) << "the speed-up's 10 diamonds";
     EXPECT_EQ(pushedCard(frames).level, 4) << "a level up";
     EXPECT_EQ(pushedCard(frames).state, BloodSoulCard::kStateNormal) << "no longer upgrading";
     auto done = status(kStone);
