@@ -3460,6 +3460,53 @@ TEST_F(WorldStateStandinTest, AnAvatarProfessionBoughtTakesItsPriceFromTheDiamon
     EXPECT_EQ(ownedProfessions(client), (std::vector<uint32_t>{13, 2, 35}));
 }
 
+// Dawnwatch's funds on its information, demesne and skills pages.
+std::vector<uint32_t> dawnwatchFunds(WorldClient& client) {
+    std::vector<uint32_t> funds;
+    client.send(0x3824);
+    nettest::PacketPtr info = packetOf(lastFrame(client.readUntil(0x3825)));
+    info->readLong();
+    info->readString();
+    info->readByte();
+    info->readByte();
+    info->readShort();
+    info->readShort();
+    info->readString();
+    funds.push_back(info->readInt());
+    for (uint16_t ask : {uint16_t(0x382c), uint16_t(0x3852)}) {
+        client.send(ask);
+        nettest::PacketPtr p = packetOf(lastFrame(client.readUntil(uint16_t(ask + 1))));
+        p->readInt();
+        funds.push_back(p->readInt());
+    }
+    return funds;
+}
+
+TEST_F(WorldStateStandinTest, AContributionToDawnwatchTakesItsGoldIntoTheFundsOfEveryPage) {
+    ASSERT_NO_FATAL_FAILURE(start({"--legion", "--legion-manage"}));
+    WorldClient client(server->port());
+    ASSERT_TRUE(client.ok());
+    client.enter("sample1");
+    client.send(0x384c, {0x45, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+    client.readUntil(0x384d);
+    EXPECT_EQ(dawnwatchFunds(client), (std::vector<uint32_t>{1200, 1200, 1200}));
+    // u32 wood, u32 stone, u32 gold: nothing given is refused, 100 gold
+    // leaves the wallet for the funds.
+    const std::vector<WorldFrame> nothing = client.askAll(0x3846, std::vector<uint8_t>(12, 0));
+    ASSERT_NE(lastOf(nothing, 0x3847), nullptr);
+    EXPECT_NE(lastOf(nothing, 0x3847)->flag, 0);
+    EXPECT_EQ(countOf(nothing, 0x350c), 0u);
+    std::vector<uint8_t> hundred(12, 0);
+    hundred[8] = 100;
+    const std::vector<WorldFrame> given = client.askAll(0x3846, hundred);
+    ASSERT_NE(lastOf(given, 0x3847), nullptr);
+    EXPECT_EQ(lastOf(given, 0x3847)->flag, 0);
+    const MoneyPush m = moneyOf(lastOf(given, 0x350c));
+    EXPECT_EQ(m.kind, 4);
+    EXPECT_EQ(m.delta, -100);
+    EXPECT_EQ(dawnwatchFunds(client), (std::vector<uint32_t>{1300, 1300, 1300}));
+}
+
 }  // namespace
 
 TEST_F(WorldStateStandinTest, EachAccountsWorldIsAsItsLastLoginLeftItAndAnotherAccountsIsItsOwn) {
