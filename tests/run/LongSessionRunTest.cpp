@@ -16,6 +16,8 @@
 //
 //   QV_LONG_SESSION_SECONDS (default 60) the wall time of the play
 //   QV_LONG_SESSION_SEED    (default 1)  the seed of its choices
+//   QV_LONG_SESSION_WINDOWS (default all) the registered names it opens,
+//                           name,name (to play some windows for long)
 //
 // docs/play-through.md gives the 30-minute command, headless and in a window.
 #include <fcntl.h>
@@ -125,6 +127,17 @@ bool tellsOfAMissingResource(const std::string& line) {
 std::string lower(std::string s) {
     std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return char(std::tolower(c)); });
     return s;
+}
+
+// QV_LONG_SESSION_WINDOWS's names; empty: every registered name.
+std::set<std::string> chosenWindows() {
+    std::set<std::string> names;
+    const char* v = std::getenv("QV_LONG_SESSION_WINDOWS");
+    std::stringstream list(v != nullptr ? v : "");
+    for (std::string name; std::getline(list, name, ',');) {
+        if (!name.empty()) names.insert(name);
+    }
+    return names;
 }
 
 int envInt(const char* name, int fallback) {
@@ -497,6 +510,11 @@ protected:
     std::string nextWindow() {
         if (deck.empty()) {
             deck = quorvel::menuopeners::registeredNames();
+            const std::set<std::string> only = chosenWindows();
+            if (!only.empty()) {
+                deck.erase(std::remove_if(deck.begin(), deck.end(), [&](const std::string& n) { return only.count(n) == 0; }),
+                           deck.end());
+            }
             std::shuffle(deck.begin(), deck.end(), rng);
         }
         if (deck.empty()) return {};

@@ -10,6 +10,8 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/base/SGArray.h"
 #include "engine/quorvelsoft/ui/UIScrollView.h"
@@ -30,6 +32,9 @@
 #include "game/features/pvp/PvpMenuList.h"
 #include "game/features/missions/MissionsSupport.h"
 #include "game/features/missions/TaskListLayer.h"
+#include "game/features/missions/TaskListDispatcher.h"
+#include "game/net/TaskListNotifyMission.h"
+#include "engine/labels/SGLabelTTF.h"
 #include "game/net/TaskListNotifify.h"
 #include "game/features/payment/CardRecharge.h"
 #include "game/features/payment/RechargeInput.h"
@@ -122,6 +127,63 @@ TEST_F(WindowButtonsRunTest, TheFirstStepsDetailShowsItsExperienceAndGoldAndEnds
     EXPECT_EQ(shownLabel(surface, "renwumingcheng"), "First Steps");
     EXPECT_EQ(shownLabel(surface, "jl5"), "50") << "the experience";
     EXPECT_EQ(shownLabel(surface, "jl6"), "20") << "the gold";
+}
+
+// A tracker row's lines, top first.
+std::vector<std::string> rowTexts(sg2d::SGNode* row) {
+    std::vector<std::pair<float, std::string>> lines;
+    sg2d::SGArray* children = row != nullptr ? row->getChildren() : nullptr;
+    for (unsigned i = 0; children != nullptr && i < children->count(); ++i) {
+        auto* l = dynamic_cast<sg2d::SGLabelTTF*>(static_cast<sg2d::SGNode*>(children->objectAtIndex(i)));
+        if (l != nullptr && l->isVisible()) lines.emplace_back(l->getPositionY(), l->getString());
+    }
+    std::sort(lines.begin(), lines.end());
+    std::vector<std::string> out;
+    for (const auto& line : lines) out.push_back(line.second);
+    return out;
+}
+
+// ACCEPT on First Steps' detail: the tracker's row is the task taken (its
+// goal, no longer "new"), and its detail comes again with the wait ended.
+TEST_F(WindowButtonsRunTest, FirstStepsAcceptedIsTakenOnTheTrackerAndItsDetailComesAgain) {
+    constexpr uint32_t kFirstSteps = 105;
+    ASSERT_NO_FATAL_FAILURE(enterWorld("--hud --guide " + std::string(kRoadWorldFlags)));
+    ASSERT_TRUE(play->runUntil([] {
+        quorvel::NewPlayerHelper* g = quorvel::NewPlayerHelper::getInstance();
+        return g != nullptr && !g->getTargets().empty();
+    }, 600)) << "the guide on the new task's row";
+    play->frames(60);
+    play->tapAt(PlaySession::viewPointOf(quorvel::NewPlayerHelper::getInstance()->getTargets().front(), 0.5f, 0.5f));
+    auto accept = [] {
+        quorvel::MissionDetailPop* pop = missionPopUp();
+        ui::UEPButton* js = pop != nullptr && !pop->isClosing() ? pop->getSurface()->findButton("js") : nullptr;
+        return js != nullptr && js->isVisible() && js->isTouchEnabled() && idle() ? js : nullptr;
+    };
+    ASSERT_TRUE(answered([&] { return accept() != nullptr; }, 300)) << "ACCEPT on the detail";
+    ASSERT_EQ(accept()->getTag(), quorvel::MissionDetailPanel::kAccept);
+    play->tapAt(PlaySession::viewPointOf(accept()));
+    auto taken = [] {
+        const quorvel::TaskListNotifyMission* m = quorvel::missions::findMission(kFirstSteps);
+        return m != nullptr && m->firstState == 1 && idle();
+    };
+    ASSERT_TRUE(answered(taken, kAnswerFrames)) << "the task taken; told: " << PlaySession::noticeText();
+    still(20);
+    while (missionPopUp() != nullptr && !missionPopUp()->isClosing()) {
+        play->tapAt(PlaySession::viewPointOf(missionPopUp()->getSurface()->findButton("close")));
+        still(10);
+    }
+    ASSERT_TRUE(answered([] { return missionPopUp() == nullptr; }, 60)) << "no detail left open";
+    quorvel::TaskListDispatcher* tracker = quorvel::TaskListDispatcher::getInstance();
+    ASSERT_NE(tracker, nullptr);
+    quorvel::ShowMissionNode* row = tracker->findRow(int(kFirstSteps));
+    ASSERT_NE(row, nullptr) << "First Steps on the tracker";
+    EXPECT_EQ(rowTexts(row), (std::vector<std::string>{"[Main] First Steps", "Speak to the captain"}))
+        << "the task taken, its goal shown";
+    play->tapAt(PlaySession::viewPointOf(row));
+    ASSERT_TRUE(answered([] { return missionPopUp() != nullptr && idle() && !shownLabel(missionPopUp()->getSurface(), "jl6").empty(); },
+                         kAnswerFrames))
+        << "the taken task's detail; told: " << PlaySession::noticeText();
+    EXPECT_EQ(shownLabel(missionPopUp()->getSurface(), "renwumingcheng"), "First Steps");
 }
 
 quorvel::TaskListLayer* taskPage() { return dynamic_cast<quorvel::TaskListLayer*>(framePage()); }

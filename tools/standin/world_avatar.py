@@ -27,8 +27,11 @@ Written from the wire layouts of the avatar messages:
   0x7322 u32 item id    -> 0x7323: flag 0, no body
   0x730e change list    -> 0x730f: u32 n, n x (u32 code, u8 owned: the chosen
                            profession and 35), u32 price
-  0x732e u8 code        -> 0x732f: the notice, u32 diamonds, u32 next price;
-                           code 24 refused (flag 1, REFUSED_BUY)
+  0x732e u8 code        -> 0x732f: the notice, u32 the diamonds left, u32 next
+                           price: PRICE taken from the session's diamonds
+                           (0x350c) and the avatar knows the profession;
+                           refused (flag 1, REFUSED_BUY) short of the
+                           diamonds, and for code 24
   0x7327 u8 code        -> 0x7328: the notice, u8 result: 1 and the code for
                            a profession the avatar knows (the one chosen,
                            35), which it takes up; 0 and why for another
@@ -92,10 +95,9 @@ SYNC = [
 OWNED = (150, 200)
 # code, owned
 CHANGE = [(13, 1), (2, 0), (24, 0), (40, 0), (35, 1)]
-PRICE = 500
+PRICE = 300
 BOUGHT = "The profession is yours."
 REFUSED_BUY = "Not enough diamonds for that profession."
-DIAMONDS_LEFT = 700
 NEXT_PRICE = 800
 REFUSED_CODE = 24
 SWITCHED = "Your avatar takes up its new profession."
@@ -119,7 +121,9 @@ def owned(state):
     """The professions the avatar knows: the one chosen (the sample's
     before a choice) and the sample's others it owns."""
     first = state.modules.get(MODULE, {}).get("first", PROFESSION) if state is not None else PROFESSION
-    return [first] + [code for code, has in CHANGE if has and code != PROFESSION and code != first]
+    bought = state.modules.get(MODULE, {}).get("bought", []) if state is not None else []
+    return [first] + [code for code, has in CHANGE
+                      if (has or code in bought) and code != PROFESSION and code != first]
 
 
 def value(state, name):
@@ -146,6 +150,9 @@ def run(state, action, request, reply_type):
                 data = state.modules.setdefault(MODULE, {})
                 data["profession"] = data["first"] = body[0]
         return
+    if action.get("what") == "buy":
+        buy(state, body, reply_type)
+        return
     if action.get("what") != "switch":
         raise ValueError("the avatar has no operation %r" % action.get("what"))
     import game_server
@@ -157,6 +164,22 @@ def run(state, action, request, reply_type):
         state.send(reply_type, game_server.encode_body([{"str": SWITCHED}, {"u8": 1}, {"u8": body[0]}]))
     else:
         state.send(reply_type, game_server.encode_body([{"str": NOT_OWNED}, {"u8": 0}]))
+
+
+def buy(state, body, reply_type):
+    """A profession bought (u8 code) for PRICE of the session's diamonds:
+    the diamonds left and the next price, then the money push; refused,
+    nothing taken, short of the diamonds and for REFUSED_CODE."""
+    import game_server
+    code = body[0] if body else None
+    if code is None or code == REFUSED_CODE or not state.pay("diamonds", PRICE):
+        state.send(reply_type, game_server.encode_body([{"str": REFUSED_BUY}]), 1)
+        return
+    with state.lock:
+        state.modules.setdefault(MODULE, {}).setdefault("bought", []).append(code)
+        left = state.wallet.get("diamonds", 0)
+    state.send(reply_type, game_server.encode_body([{"str": BOUGHT}, {"u32": left}, {"u32": NEXT_PRICE}]))
+    state.money_push("diamonds", -PRICE)
 
 
 def professions():
@@ -198,10 +221,7 @@ def change_list(known=None):
 
 
 def buy_answers():
-    refused = bytes([REFUSED_CODE]).hex()
-    return [success("0x732f", [{"str": REFUSED_BUY}], 1, if_body=refused),
-            success("0x732f", [{"str": BOUGHT}, {"u32": DIAMONDS_LEFT}, {"u32": NEXT_PRICE}],
-                          unless_body=refused)]
+    return [{"do": "world", "op": "module", "module": MODULE, "what": "buy", "reply": "0x732f"}]
 
 
 def switch_answers():

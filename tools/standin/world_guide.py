@@ -9,7 +9,8 @@ darkened around the mission's tracker row, with an arrow and a text box.
 Requests and replies (see game_server.py for the framing):
   0x271a task list   -> 0x271b: the missions of world_missions.py and 105;
                         live (not --still), 105 in the login's first list
-                        only
+                        only, unless accepted: then taken in every list
+  0x2702 accept of 105 -> (after world_missions' 0x2703) 0x271c: 105 taken
   0x2708 offered detail of 105 -> 0x2709: its detail, 50 experience and
                         20 gold (0x270f, once taken, -> 0x2710 alike)
   live only, the first time in a login each window opens, before its own
@@ -36,8 +37,7 @@ DETAIL = {105: ("First Steps", "Speak to the captain", "The captain waits at the
 
 def task_list():
     # The new task first, so its row is the tracker's first.
-    body = world_missions.task_list()
-    return [{"u16": body[0]["u16"] + 1}] + world_missions.record(*MISSION) + body[1:]
+    return world_missions.task_list([MISSION])
 
 
 SHOWN = "guide shown"
@@ -61,9 +61,13 @@ def merge(into, window_guides_still_too=False):
     # change too), and never says it was skipped: a live world offers it in
     # the login's first list only, so a skipped guide stays skipped.
     into["0x271a"] = [a for a in into.get("0x271a", []) if a.get("type") != "0x271b"] + [
-        success("0x271b", [{"pick_state": "live_given:" + SHOWN, "then": world_missions.task_list(),
-                                  "else": task_list()}]),
+        success("0x271b", [{"pick_state": "live_given:" + SHOWN,
+                            "then": [{"pick_state": "given:" + world_missions.TAKEN % MISSION[0],
+                                      "then": task_list(), "else": world_missions.task_list()}],
+                            "else": task_list()}]),
         {"do": "world", "op": "give", "key": SHOWN, "if_state": "live"}]
+    # Accepted, First Steps is taken in this list and the later ones.
+    into.setdefault("0x2702", []).extend(world_missions.accepted([MISSION])[:2])
     offered, taken = world_missions.detail_replies(DETAIL)
     into.setdefault("0x2708", []).extend(offered)
     into.setdefault("0x270f", []).extend(taken)

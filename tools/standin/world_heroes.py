@@ -276,18 +276,17 @@ def merge_task(into):
     player's level is told again: the session's role has the level the
     hall asks (HALL_LEVEL, above text 6/548 of the sample: 30)."""
     def add(body):
+        if "pick_state" in body[0]:
+            # Each of the lists the session's world picks from.
+            add(body[0]["then"])
+            add(body[0]["else"])
+            return
         body[0] = {"u16": body[0]["u16"] + 1}
         body += task_record()
 
     for action in into.get("0x271a", []):
         if action.get("type") == "0x271b" and action.get("body"):
-            first = action["body"][0]
-            if "pick_state" in first:
-                # Each of the lists the session's world picks from.
-                add(first["then"])
-                add(first["else"])
-            else:
-                add(action["body"])
+            add(action["body"])
     into.setdefault("0x271a", []).append(world_soul.level_up())
     return into
 

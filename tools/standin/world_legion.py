@@ -78,7 +78,21 @@ def own_state():
 def information():
     body = [{"u64": LEGION_ID}, {"str": NAME}, {"u8": LEVEL}, {"u8": POSITION}, {"u16": MEMBERS}, {"u16": MOST},
             {"str": ANNOUNCEMENT}]
-    return body + [{"u32": c} for c in COUNTERS]
+    return body + funds_then(COUNTERS[1:])
+
+
+# Dawnwatch's funds as the role's contributions left them, and whether
+# they reach a requirement (world_legion_npc.py keeps what was given).
+FUNDS = {"state": "module:world_legion_npc:joined_funds"}
+
+
+def funds_met(value):
+    return {"state": "module:world_legion_npc:joined_funds_at_least:%d" % value, "as": "u8"}
+
+
+def funds_then(counters):
+    """The funds, then the other counters as they are."""
+    return [FUNDS] + [{"u32": c} for c in counters]
 
 
 def invitation():
@@ -123,12 +137,21 @@ MISSION_DETAIL = {
 
 
 def demesne():
-    body = [{"u32": c} for c in DEMESNE_COUNTERS] + [{"u16": len(DEMESNE)}]
+    body = [{"u32": DEMESNE_COUNTERS[0]}] + funds_then(DEMESNE_COUNTERS[2:]) + [{"u16": len(DEMESNE)}]
     for item_id, picture, name, note, description, state, shown, needs in DEMESNE:
         body += [{"u32": item_id}, {"u32": picture}, {"str": name}, {"str": note}, {"str": description},
                  {"u8": state}, {"u8": shown}]
-        for value, met in needs:
-            body += [{"u32": value}, {"u8": met}]
+        body += requirements(needs)
+    return body
+
+
+def requirements(needs):
+    """(value, met) of the funds, prestige and level: the funds met as the
+    contributions left them (a shown requirement of 0 asks for nothing)."""
+    (funds, met), rest = needs[0], needs[1:]
+    body = [{"u32": funds}, funds_met(funds) if funds else {"u8": met}]
+    for value, met in rest:
+        body += [{"u32": value}, {"u8": met}]
     return body
 
 

@@ -23,7 +23,8 @@ Written from the wire layouts of the legion messages:
   0x386e settings      -> 0x386f: u8 30, u32 5000, u8 1
   0x381d invite (name) -> 0x381e: nothing; "Nobody" refused: flag 1, a text
   0x382a limits        -> 0x382b: u32 5, 0, 100
-  0x3846 contribute    -> 0x3847: nothing
+  0x3846 contribute    -> 0x3847: the gold given into the funds of every page
+                          (world_legion_npc.py), or refused with why
   0x3852 skills        -> 0x3853: u32 counters 3, 1200, 85, 40, then u16 2
                           research entries (u32 id, u32 icon, name, level,
                           description, u8 state, u8 shown, 3 x (u32, u8)),
@@ -100,11 +101,10 @@ def texts(name, level, description):
 
 
 def skills():
-    body = [{"u32": c} for c in COUNTERS] + [{"u16": len(RESEARCH)}]
+    body = [{"u32": COUNTERS[0]}] + world_legion.funds_then(COUNTERS[2:]) + [{"u16": len(RESEARCH)}]
     for sid, icon, name, level, description, state, shown, needs in RESEARCH:
         body += [{"u32": sid}, {"u32": icon}] + texts(name, level, description) + [{"u8": state}, {"u8": shown}]
-        for value, met in needs:
-            body += [{"u32": value}, {"u8": met}]
+        body += world_legion.requirements(needs)
     body.append({"u16": len(STUDY)})
     for sid, icon, name, level, description, state, shown, need, met in STUDY:
         body += [{"u32": sid}, {"u32": icon}] + texts(name, level, description)
@@ -134,7 +134,9 @@ def replies():
                    success("0x381e", [], unless_body=name_prefix(NOBODY))],
         # A legion founded at Warden Hale's answers these itself.
         "0x382a": [success("0x382b", [{"u32": v} for v in LIMITS], unless_state=FOUNDED)],
-        "0x3846": [success("0x3847", unless_state=FOUNDED)],
+        # Dawnwatch's contribution: the gold into its funds (world_legion_npc.py).
+        "0x3846": [{"do": "world", "op": "module", "module": "world_legion_npc", "what": "contribute",
+                    "unless_state": FOUNDED}],
         "0x3852": [success("0x3853", skills(), unless_state=FOUNDED)],
         "0x384e": [success("0x384f", unless_state=FOUNDED)],
         "0x3866": [success("0x3867", unless_state=FOUNDED)],

@@ -33,7 +33,8 @@ of the legion messages:
                              4, level 1 in 0x38fd); level 1, one member of 30, no announcement,
                              its funds (the gold contributed), then 0, 0, 0
   0x382a limits once founded -> 0x382b: u32 5, 0, 100
-  0x3846 contribute once founded (u32 amount1, amount2, gold) -> 0x3847
+  0x3846 contribute (u32 amount1, amount2, gold) -> 0x3847 (Dawnwatch's
+                             too: world_legion_manage.py)
                              (nothing), the gold taken from the wallet
                              (0x350c) and added to the legion's funds; more
                              gold than the limit or than the wallet holds,
@@ -205,7 +206,18 @@ def value(state, name):
         return legion(state).get("name", "")
     if name == "funds":
         return legion(state).get("funds", 0)
+    if name == "joined_funds":
+        return joined_funds(state)
+    if name.startswith("joined_funds_at_least:"):
+        return 1 if joined_funds(state) >= int(name.split(":", 1)[1]) else 0
     raise ValueError("the legion NPC holds no value %r" % name)
+
+
+def joined_funds(state):
+    """Dawnwatch's funds (world_legion.py): the sample's and what the role
+    contributed to them."""
+    import world_legion
+    return world_legion.COUNTERS[0] + legion(state).get("joined_given", 0)
 
 
 def _counters(state):
@@ -355,8 +367,9 @@ def run(state, action, request, reply_type):
 
 
 def _contribute(state, request, reply_type):
-    """A contribution to the founded legion: its gold from the wallet into
-    the legion's funds, within the limit; refused with why otherwise."""
+    """A contribution to the role's legion (the founded one, else
+    Dawnwatch): its gold from the wallet into the legion's funds, within
+    the limit; refused with why otherwise."""
     import struct
     import game_server
     body = request[12:] if request is not None else b""
@@ -376,7 +389,8 @@ def _contribute(state, request, reply_type):
         return
     with state.lock:
         legion = state.modules.setdefault(MODULE, {})
-        legion["funds"] = legion.get("funds", 0) + gold
+        key = "funds" if state.holds(FOUNDED) else "joined_given"
+        legion[key] = legion.get(key, 0) + gold
     state.send(reply_type, b"")
     if gold:
         state.money_push("gold", -gold)

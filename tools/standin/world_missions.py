@@ -9,8 +9,10 @@ Requests and replies (see game_server.py for the framing):
   0x271a task list           -> 0x271b: the four missions
   0x2702 accept, 0x2704 give up, 0x2706 hand in (u32 id ...)
                              -> 0x2703, 0x2705, 0x2707 (u32 0: no next mission);
-                                a hand-in also pushes 0x271c: the mission
-                                removed from the task list
+                                an accepted offered mission is pushed taken
+                                (0x271c: updated, its goal open) and later
+                                lists have it taken; a hand-in also pushes
+                                0x271c: the mission removed from the task list
   0x2708 offered detail      -> 0x2709: the mission's detail
   0x270f taken detail        -> 0x2710: the mission's detail, may be given up
   0x3837 publish             -> 0x3838: u8 1
@@ -65,13 +67,50 @@ def record(number, state, category, list_number, progress, name, conditions, tar
     return out + [{"u16": function}]
 
 
-def task_list():
-    missions = [(n, b1, b2, 0, b4, name, [], None, 0) for n, b1, b2, b4, name in world_inventory.MISSIONS]
-    missions += EXTRA
-    body = [{"u16": len(missions)}]
-    for m in missions:
-        body += record(*m)
+def missions():
+    """Every mission of the sample list, in the shape of EXTRA."""
+    return [(n, b1, b2, 0, b4, name, [], None, 0) for n, b1, b2, b4, name in world_inventory.MISSIONS] + EXTRA
+
+
+TAKEN = "mission taken %d"
+
+
+def taken(mission):
+    """An offered mission once accepted: taken, its goal open."""
+    number, _state, category, list_number, _progress, name, conditions, target, function = mission
+    return (number, 1, category, list_number, 1, name, conditions, target, function)
+
+
+def listed(mission):
+    """A mission's record in a task list; an offered one as the world took
+    it (accepted: taken)."""
+    if mission[1] != 0:
+        return record(*mission)
+    return [{"pick_state": "given:" + TAKEN % mission[0], "then": record(*taken(mission)),
+             "else": record(*mission)}]
+
+
+def task_list(extra=()):
+    """The task list: `extra` missions first (the tracker's first rows)."""
+    chosen = list(extra) + missions()
+    body = [{"u16": len(chosen)}]
+    for m in chosen:
+        body += listed(m)
     return body
+
+
+def accepted(extra=()):
+    """After the accept's answer, for an offered mission (the request's
+    u32): its record taken (0x271c, u8 op 1: updated), and the world
+    remembers it for the later lists."""
+    out = []
+    for m in list(extra) + missions():
+        if m[1] != 0:
+            continue
+        id_hex = m[0].to_bytes(4, "little").hex()
+        out += [success("0x271c", [{"u16": 1}, {"u8": 1}] + record(*taken(m)), if_body=id_hex),
+                {"do": "world", "op": "give", "key": TAKEN % m[0], "if_body": id_hex}]
+    return out
 
 
 def reward(number):
@@ -102,7 +141,7 @@ def detail_replies(details=None):
 def handed_in():
     """The task list's change after a hand-in: the mission handed in (the
     request's first u32) removed (u16 count, u8 op 2, u32 id, u8 0)."""
-    numbers = [m[0] for m in world_inventory.MISSIONS] + [m[0] for m in EXTRA]
+    numbers = [m[0] for m in missions()]
     return [success("0x271c", [{"u16": 1}, {"u8": 2}, {"u32": n}, {"u8": 0}],
                           if_body=n.to_bytes(4, "little").hex()) for n in numbers]
 
@@ -131,7 +170,7 @@ def replies():
         return actions
     return {
         "0x271a": answer("0x271b", task_list()),
-        "0x2702": answer("0x2703"),
+        "0x2702": answer("0x2703") + accepted(),
         "0x2704": answer("0x2705"),
         "0x2706": answer("0x2707", [{"u32": 0}]) + handed_in(),
         "0x2708": offered,

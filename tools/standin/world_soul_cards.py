@@ -15,14 +15,17 @@ this module's name) and runs the operations ({"do": "world", "op":
            card with what it gained. The devoured cards leave the pack; a
            level the fed card reaches adds to the strength only while it
            is worn, by what its detail names for that level
-  start    (0x6117: u64 id) -> 0x6118 (empty); 0x6107: the card upgrading
+  start    (0x6117: u64 id) -> 0x6118 (empty), the quote's gold taken
+           (0x350c); 0x6107: the card upgrading; short of the gold
+           refused (flag 1), nothing taken
   status   (0x6119: u64 id) -> 0x611a: the seconds left (the world's
            clock: a still world's stands), the experience, the session's
            strength, the speed-up's cost and those left, the question;
            at 0 the upgrade is over: the card a level up, no longer
            upgrading (0x6107), the strength moved as for a devour's level
-  speed_up (0x611b: u64 id) -> 0x611c (empty): the upgrade over at once,
-           as above; a card not upgrading is refused (flag 1) with why
+  speed_up (0x611b: u64 id) -> 0x611c (empty), its diamonds taken
+           (0x350c): the upgrade over at once, as above; a card not
+           upgrading, or diamonds short, refused (flag 1) with why
 
 {"state_items": "module:world_soul_cards:state"} is the divining window's
 state (0x6103) as the session has the cards.
@@ -183,14 +186,17 @@ def _start(state, request, reply_type):
     card_id = _asked(request)
     with state.lock:
         entry = _entry(state, card_id) if card_id is not None else None
-        if entry is not None:
+        paid = entry is not None and state.pay("gold", soul.UPGRADE_GOLD)
+        if paid:
             entry[4] = 2
             _data(state)["upgrades"][card_id] = state.run_seconds()
-    if entry is None:
+    if not paid:
         import game_server
-        state.send(reply_type, game_server.encode_body([{"str": "That card is not yours."}]), 1)
+        why = "That card is not yours." if entry is None else soul.NO_GOLD
+        state.send(reply_type, game_server.encode_body([{"str": why}]), 1)
         return
     state.send(reply_type, b"")
+    state.money_push("gold", -soul.UPGRADE_GOLD)
     _push(state, card_id)
 
 
@@ -218,13 +224,15 @@ def _speed_up(state, request, reply_type):
     with state.lock:
         data = _data(state)
         running = card_id in data["upgrades"]
-        if running:
+        paid = running and state.pay("diamonds", soul.SPEED_UP_COST)
+        if paid:
             data["speed_ups"] = max(0, data["speed_ups"] - 1)
             _finish(state, card_id)
-    if not running:
-        state.send(reply_type, game_server.encode_body([{"str": NOT_UPGRADING}]), 1)
+    if not paid:
+        state.send(reply_type, game_server.encode_body([{"str": NOT_UPGRADING if not running else soul.NO_DIAMONDS}]), 1)
         return
     state.send(reply_type, b"")
+    state.money_push("diamonds", -soul.SPEED_UP_COST)
     _push(state, card_id)
 
 

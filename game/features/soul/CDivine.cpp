@@ -18,6 +18,7 @@
 #include "game/features/soul/CCardpack.h"
 #include "game/features/soul/CLicensing.h"
 #include "game/features/soul/SoulSupport.h"
+#include "game/net/MessageTypes.h"
 #include "game/net/NetPackage.h"
 #include "game/net/ResponseDecoding.h"
 #include "game/net/SendHandler.h"
@@ -46,7 +47,8 @@ namespace b = msg::bloodsoul;
 constexpr uint16_t kListened[] = {b::kDivineReply,  b::kInfoReply,     b::kSellReply,     b::kDetailReply,
                                   b::kDevourReply,  b::kDevourOpenReply, b::kWornPush,    b::kWearReply,
                                   b::kPackPush,     b::kPackListReply, b::kStateReply,    b::kQuoteReply,
-                                  b::kUpgradeStartReply, b::kStatusReply, b::kSpeedUpReply};
+                                  b::kUpgradeStartReply, b::kStatusReply, b::kSpeedUpReply,
+                                  msg::kCurrencyChanged};
 constexpr int kWhite = 0xFFFFFF;
 constexpr int kTextEffect = 8;
 constexpr int kCentred = 1;
@@ -141,6 +143,9 @@ void CDivine::onReceived(NetPackage* packet) {
         case b::kUpgradeStartReply: onUpgradeStarted(packet); return;
         case b::kStatusReply: onStatus(packet); return;
         case b::kSpeedUpReply: onSpeedUp(packet); return;
+        // The store has taken the wallet's change first: the gold shown
+        // follows what an upgrade or a divining paid.
+        case msg::kCurrencyChanged: refreshGold(); return;
         default: return;
     }
 }

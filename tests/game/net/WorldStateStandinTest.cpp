@@ -26,6 +26,8 @@
 #include "game/net/CaravanMessages.h"
 #include "game/net/GemMessages.h"
 #include "game/net/ManorGameMessages.h"
+#include "game/net/MissionChangeNotify.h"
+#include "game/net/MissionChangeNotifyData.h"
 #include "game/net/ManorMessages.h"
 #include "game/net/ManorSeedListReply.h"
 #include "game/net/ManorViewReplies.h"
@@ -42,6 +44,8 @@
 #include "game/net/PropItemDetailInfoReponse.h"
 #include "game/net/PropItemDisplay.h"
 #include "game/net/ResponseDecoding.h"
+#include "game/net/TaskListNotifify.h"
+#include "game/net/TaskListNotifyMission.h"
 #include "game/net/RankingMessages.h"
 #include "game/net/RewardMessages.h"
 #include "game/net/RouletteMessages.h"
@@ -3198,6 +3202,9 @@ TEST_F(WorldStateStandinTest, BloodSoulDevourAndUpgradeMoveTheStrengthByTheCards
     client.send(0x6117, bloodCard(kStone));
     frames = client.readUntil(0x6107);
     EXPECT_EQ(pushedCard(frames).state, BloodSoulCard::kStateUpgrading);
+    const MoneyPush upgradeGold = moneyOf(lastOf(frames, 0x350c));
+    EXPECT_EQ(upgradeGold.kind, 4);
+    EXPECT_EQ(upgradeGold.delta, -50) << "the quote's 50 gold";
     auto running = status(kStone);
     ASSERT_NE(running, nullptr);
     EXPECT_EQ(running->secondsLeft, 90u) << "the held clock";
@@ -3206,6 +3213,9 @@ TEST_F(WorldStateStandinTest, BloodSoulDevourAndUpgradeMoveTheStrengthByTheCards
     frames = client.readUntil(0x6107);
     ASSERT_NE(lastOf(frames, 0x611c), nullptr);
     EXPECT_EQ(lastOf(frames, 0x611c)->flag, 0);
+    const MoneyPush speedUp = moneyOf(lastOf(frames, 0x350c));
+    EXPECT_EQ(speedUp.kind, 2);
+    EXPECT_EQ(speedUp.delta, -10) << "the speed-up's 10 diamonds";
     EXPECT_EQ(pushedCard(frames).level, 4) << "a level up";
     EXPECT_EQ(pushedCard(frames).state, BloodSoulCard::kStateNormal) << "no longer upgrading";
     auto done = status(kStone);
@@ -3354,6 +3364,147 @@ std::pair<uint32_t, uint32_t> ownLegionLine(WorldClient& client) {
         return {figure, p->readInt()};
     }
     return {0xffffffff, 0xffffffff};
+}
+
+// The task list as the world sends it now: each mission's first state
+// (0 offered, 1 taken) by its id.
+std::map<uint32_t, int> taskStates(WorldClient& client) {
+    std::map<uint32_t, int> states;
+    ReplyHolder<quorvel::TaskListNotifify> list = askReply<quorvel::TaskListNotifify>(client, 0x271a, {}, 0x271b);
+    EXPECT_TRUE(list);
+    if (list) {
+        for (const quorvel::TaskListNotifyMission* m : list->getMissions()) states[m->missionId] = m->firstState;
+    }
+    return states;
+}
+
+TEST_F(WorldStateStandinTest, AnAcceptedTaskIsPushedTakenAndEveryLaterListHasItTaken) {
+    // Live, as make run's world: First Steps (105) comes in the login's
+    // first list only while it is offered.
+    ASSERT_NO_FATAL_FAILURE(start({"--inventory", "--guide"}, false));
+    WorldClient client(server->port());
+    ASSERT_TRUE(client.ok());
+    client.enter("sample1");
+    std::map<uint32_t, int> states = taskStates(client);
+    for (uint32_t id : {105u, 102u}) {
+        SCOPED_TRACE(id);
+        ASSERT_EQ(states.count(id), 1u);
+        EXPECT_EQ(states[id], 0) << "offered";
+        client.send(0x2702, {uint8_t(id), 0, 0, 0});
+        const std::vector<WorldFrame> frames = client.readUntil(0x271c);
+        const WorldFrame* answer = lastOf(frames, 0x2703);
+        ASSERT_NE(answer, nullptr) << "the accept's answer";
+        EXPECT_EQ(answer->flag, 0);
+        ASSERT_FALSE(frames.empty());
+        nettest::PacketPtr p = packetOf(frames.back());
+        ReplyHolder<quorvel::MissionChangeNotify> change =
+            decodeReply<quorvel::MissionChangeNotify>(p.get(), quorvel::MissionChangeNotify::kTypeField);
+        ASSERT_TRUE(change) << "the task pushed";
+        ASSERT_EQ(change->getChanges().size(), 1u);
+        const quorvel::MissionChangeNotifyData* c = change->getChanges().front();
+        EXPECT_EQ(c->op, quorvel::MissionChangeNotifyData::kUpdate);
+        EXPECT_EQ(c->getMission()->missionId, id);
+        EXPECT_EQ(c->getMission()->firstState, 1) << "taken";
+        EXPECT_EQ(c->getMission()->fourthState, 1) << "its goal open";
+    }
+    // The list asked again (as after a map change) has both taken.
+    states = taskStates(client);
+    EXPECT_EQ(states[105], 1);
+    EXPECT_EQ(states[102], 1);
+    EXPECT_EQ(states[101], 1) << "the others as they were";
+}
+
+// The change page's professions the avatar knows.
+std::vector<uint32_t> ownedProfessions(WorldClient& client) {
+    std::vector<uint32_t> owned;
+    ReplyHolder<quorvel::AvatarProfChangeResponse> list =
+        askReply<quorvel::AvatarProfChangeResponse>(client, 0x730e, {}, 0x730f);
+    EXPECT_TRUE(list);
+    if (list) {
+        for (const auto& e : list->entries) {
+            if (e.owned != 0) owned.push_back(e.code);
+        }
+    }
+    return owned;
+}
+
+TEST_F(WorldStateStandinTest, AnAvatarProfessionBoughtTakesItsPriceFromTheDiamondsAndIsOwned) {
+    ASSERT_NO_FATAL_FAILURE(start({"--avatar"}));
+    WorldClient client(server->port());
+    ASSERT_TRUE(client.ok());
+    client.enter("sample1");
+    ReplyHolder<quorvel::AvatarProfChangeResponse> list =
+        askReply<quorvel::AvatarProfChangeResponse>(client, 0x730e, {}, 0x730f);
+    ASSERT_TRUE(list);
+    const uint32_t price = list->getPrice();
+    EXPECT_EQ(ownedProfessions(client), (std::vector<uint32_t>{13, 35}));
+    // Guardian (2) for the price of the 444 diamonds: the answer names what
+    // is left, the push takes the price.
+    std::vector<WorldFrame> frames = client.askAll(0x732e, {2});
+    ASSERT_NE(lastOf(frames, 0x732f), nullptr);
+    nettest::PacketPtr p = packetOf(*lastOf(frames, 0x732f));
+    quorvel::AvatarProfBuyResult bought;
+    ASSERT_TRUE(bought.decode(p.get()));
+    ASSERT_TRUE(bought.bought()) << bought.notice;
+    EXPECT_EQ(bought.diamonds, 444u - price);
+    MoneyPush m = moneyOf(lastOf(frames, 0x350c));
+    EXPECT_EQ(m.kind, 2);
+    EXPECT_EQ(m.delta, -int32_t(price));
+    EXPECT_EQ(m.total, 444u - price);
+    EXPECT_EQ(ownedProfessions(client), (std::vector<uint32_t>{13, 2, 35})) << "Guardian known";
+    // Warlock (40) for more than is left: refused, nothing taken.
+    frames = client.askAll(0x732e, {40});
+    ASSERT_NE(lastOf(frames, 0x732f), nullptr);
+    EXPECT_NE(lastOf(frames, 0x732f)->flag, 0);
+    EXPECT_EQ(countOf(frames, 0x350c), 0u);
+    EXPECT_EQ(ownedProfessions(client), (std::vector<uint32_t>{13, 2, 35}));
+}
+
+// Dawnwatch's funds on its information, demesne and skills pages.
+std::vector<uint32_t> dawnwatchFunds(WorldClient& client) {
+    std::vector<uint32_t> funds;
+    client.send(0x3824);
+    nettest::PacketPtr info = packetOf(lastFrame(client.readUntil(0x3825)));
+    info->readLong();
+    info->readString();
+    info->readByte();
+    info->readByte();
+    info->readShort();
+    info->readShort();
+    info->readString();
+    funds.push_back(info->readInt());
+    for (uint16_t ask : {uint16_t(0x382c), uint16_t(0x3852)}) {
+        client.send(ask);
+        nettest::PacketPtr p = packetOf(lastFrame(client.readUntil(uint16_t(ask + 1))));
+        p->readInt();
+        funds.push_back(p->readInt());
+    }
+    return funds;
+}
+
+TEST_F(WorldStateStandinTest, AContributionToDawnwatchTakesItsGoldIntoTheFundsOfEveryPage) {
+    ASSERT_NO_FATAL_FAILURE(start({"--legion", "--legion-manage"}));
+    WorldClient client(server->port());
+    ASSERT_TRUE(client.ok());
+    client.enter("sample1");
+    client.send(0x384c, {0x45, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+    client.readUntil(0x384d);
+    EXPECT_EQ(dawnwatchFunds(client), (std::vector<uint32_t>{1200, 1200, 1200}));
+    // u32 wood, u32 stone, u32 gold: nothing given is refused, 100 gold
+    // leaves the wallet for the funds.
+    const std::vector<WorldFrame> nothing = client.askAll(0x3846, std::vector<uint8_t>(12, 0));
+    ASSERT_NE(lastOf(nothing, 0x3847), nullptr);
+    EXPECT_NE(lastOf(nothing, 0x3847)->flag, 0);
+    EXPECT_EQ(countOf(nothing, 0x350c), 0u);
+    std::vector<uint8_t> hundred(12, 0);
+    hundred[8] = 100;
+    const std::vector<WorldFrame> given = client.askAll(0x3846, hundred);
+    ASSERT_NE(lastOf(given, 0x3847), nullptr);
+    EXPECT_EQ(lastOf(given, 0x3847)->flag, 0);
+    const MoneyPush m = moneyOf(lastOf(given, 0x350c));
+    EXPECT_EQ(m.kind, 4);
+    EXPECT_EQ(m.delta, -100);
+    EXPECT_EQ(dawnwatchFunds(client), (std::vector<uint32_t>{1300, 1300, 1300}));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/quorvelsoft/uiedit/UEComponent.h"
+#include "game/core/UserData.h"
 #include "game/features/avatar/AvatarBag.h"
 #include "game/features/avatar/AvatarChange.h"
 #include "game/features/avatar/AvatarEquipShow.h"
@@ -108,7 +109,12 @@ TEST_F(PlayThroughRunTest, TheAvatarFrameFromTheFirstProfessionToABuy) {
     still(40);
     shot("avatar-change");
 
-    // Buying the second profession (2, not owned).
+    // Buying the second profession (2, not owned): the wallet and the page
+    // lose exactly its price.
+    const int diamonds = quorvel::g_userData->getDiamond();
+    const int price = changePage()->getCost();
+    ASSERT_GT(price, 0);
+    ASSERT_LE(price, diamonds) << "a price the sample wallet pays";
     play->tapAt(PlaySession::viewPointOf(changePage()->getRow(1)));
     ASSERT_TRUE(play->runUntil([] { return changePage()->getSelectedCode() == 2; }, 60));
     ASSERT_TRUE(play->tap("b11", changePage()));
@@ -121,6 +127,8 @@ TEST_F(PlayThroughRunTest, TheAvatarFrameFromTheFirstProfessionToABuy) {
         return mark != nullptr && mark->isVisible();
     })) << "the bought profession's mark";
     still(40);
+    EXPECT_EQ(quorvel::g_userData->getDiamond(), diamonds - price) << "the wallet less the price";
+    EXPECT_EQ(labelText(changePage()->getSurface(), "2"), std::to_string(diamonds - price)) << "the page's diamonds";
     shot("avatar-bought");
 
     ASSERT_TRUE(play->tap("close", AvatarMenuUI::getInstance()));

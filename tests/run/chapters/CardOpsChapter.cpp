@@ -9,6 +9,8 @@
 
 #include <string>
 
+#include "game/core/UserData.h"
+#include "game/ui/TextShow.h"
 #include "game/features/soul/CCardMegBox.h"
 #include "game/features/soul/CCardRECIBox.h"
 #include "game/features/soul/CCardpack.h"
@@ -125,8 +127,10 @@ TEST_F(PlayThroughRunTest, TheBloodSoulCardsDetailSaleDevourAndUpgrade) {
         check("card-devour-fed", screen);
     }
 
-    // The upgrade: quoted, asked twice, started; then its popup.
+    // The upgrade: quoted, asked twice, started (its 50 gold paid); then its
+    // popup.
     stepName("card-upgrade");
+    const int goldBefore = quorvel::g_userData->getGold();
     ASSERT_TRUE(play->tap("but7", devour));
     ASSERT_TRUE(answered([] { return shownOk() == "ok"; })) << "the quote";
     still(20);
@@ -140,6 +144,8 @@ TEST_F(PlayThroughRunTest, TheBloodSoulCardsDetailSaleDevourAndUpgrade) {
         const auto& cards = divining()->getCardPack()->getCards();
         return !cards.empty() && cards.front().state == quorvel::BloodSoulCard::kStateUpgrading;
     })) << "the Stone upgrading";
+    EXPECT_EQ(quorvel::g_userData->getGold(), goldBefore - 50) << "the quote's gold paid";
+    EXPECT_EQ(divining()->getGoldText()->getPlainText(), std::to_string(goldBefore - 50)) << "the window's gold";
     tapCell(0);
     ASSERT_TRUE(answered([] { return divining()->getQuickenPopup() != nullptr; })) << "the countdown popup";
     still(30);

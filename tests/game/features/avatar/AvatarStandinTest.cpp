@@ -2,8 +2,9 @@
 // from the wire layouts, not from the client) decode with the client's own
 // readers to their end: the entry flag, the offered professions, the first
 // choice, the sheet, the worn items and the look, the synchronisation list
-// and its step up, the change list, the purchases (one refused), the
-// switches (one failed) and the form change with its two pushes.
+// and its step up, the change list, the purchase (the world's wallet pays
+// or refuses it: WorldStateStandinTest), the switches (one failed) and the
+// form change with its two pushes.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -22,7 +23,7 @@ using quorvel::NetPackage;
 
 TEST(AvatarStandin, EveryAnswerDecodesToItsEnd) {
     const auto all = nettest::standinAnswers("import world_avatar\ninto = world_avatar.replies()\n");
-    int refusedBuys = 0, failedSwitches = 0;
+    int failedSwitches = 0;
     size_t syncItems = 0, parts = 0;
     const auto seen = nettest::decodeEveryAnswer(all, [&](const nettest::StandinAnswer&, NetPackage* p) {
         using namespace quorvel;
@@ -61,7 +62,6 @@ TEST(AvatarStandin, EveryAnswerDecodesToItsEnd) {
             case m::kProfBuyReply: {
                 AvatarProfBuyResult r;
                 EXPECT_TRUE(r.decode(p));
-                refusedBuys += !r.bought();
                 return true;
             }
             case m::kProfChangeResult: {
@@ -81,7 +81,6 @@ TEST(AvatarStandin, EveryAnswerDecodesToItsEnd) {
         }
     });
     EXPECT_EQ(seen.size(), 14u);
-    EXPECT_EQ(refusedBuys, 1);
     EXPECT_EQ(failedSwitches, 1);
     EXPECT_EQ(syncItems, 3u) << "four entries, one key twice";
     EXPECT_EQ(parts, 2u);

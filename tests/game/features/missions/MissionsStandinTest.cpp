@@ -15,6 +15,7 @@
 #include "game/net/MissionRequests.h"
 #include "game/net/ResponseDecoding.h"
 #include "game/net/TaskListNotifify.h"
+#include "game/net/TaskListNotifyMission.h"
 #include "tests/game/net/StandinDecoding.h"
 
 namespace {
@@ -47,12 +48,20 @@ bool decodeMissionAnswer(NetPackage* p, std::set<size_t>& lists, std::set<std::s
             return true;
         }
         case MissionChangeNotify::kTypeField: {
-            // A hand-in's change: the one mission it names, removed.
+            // A hand-in's change: the one mission it names, removed; an
+            // accept's: the one mission, taken with its goal open.
             auto r = decodeReply<MissionChangeNotify>(p, p->getType());
             EXPECT_TRUE(r);
             if (r) {
                 EXPECT_EQ(r->getChanges().size(), 1u);
-                for (const MissionChangeNotifyData* c : r->getChanges()) EXPECT_EQ(c->op, MissionChangeNotifyData::kRemove);
+                for (const MissionChangeNotifyData* c : r->getChanges()) {
+                    if (c->op == MissionChangeNotifyData::kUpdate) {
+                        EXPECT_EQ(c->getMission()->firstState, 1) << c->getMission()->name;
+                        EXPECT_EQ(c->getMission()->fourthState, 1) << c->getMission()->name;
+                    } else {
+                        EXPECT_EQ(c->op, MissionChangeNotifyData::kRemove);
+                    }
+                }
             }
             return true;
         }
@@ -104,7 +113,7 @@ TEST(MissionsStandin, TheGuidedTaskListDecodesToItsEnd) {
         }
         return decodeMissionAnswer(p, lists, names);
     });
-    EXPECT_EQ(seen, (std::set<std::string>{"0x2709", "0x2710", "0x271b", "0x351b"}));
+    EXPECT_EQ(seen, (std::set<std::string>{"0x2709", "0x2710", "0x271b", "0x271c", "0x351b"}));
     EXPECT_EQ(lists, (std::set<size_t>{5})) << "the four and First Steps";
     EXPECT_EQ(names, (std::set<std::string>{"First Steps"})) << "its two details";
     EXPECT_EQ(guides, (std::set<uint32_t>{21, 22, 23})) << "the divining window's, the stable's and the hall's guides";

@@ -3,13 +3,15 @@
 // readers to their end: details, put on and take off with their pushes,
 // the sale and the locked card's refusal, the lock, the devour window with
 // three candidates and the upgrade offered, the devours, the upgrade's
-// quote, start, status and speed-up.
+// quote, start, status and speed-up, and the wallet's change the upgrade
+// and the speed-up pay.
 #include <gtest/gtest.h>
 
 #include <set>
 #include <string>
 
 #include "game/net/BloodSoulMessages.h"
+#include "game/net/MessageTypes.h"
 #include "game/net/ResponseDecoding.h"
 #include "tests/game/net/StandinDecoding.h"
 
@@ -51,6 +53,16 @@ TEST(CardOpsStandin, EveryAnswerDecodesToItsEnd) {
             case b::kStateReply: return decodes<CardStateResponse>(p);
             case b::kDevourReply: return decodes<DevourResponse>(p);
             case b::kQuoteReply: return decodes<UpgradeQuoteResponse>(p);
+            case quorvel::msg::kCurrencyChanged: {
+                // u8 currency, i32 change, u32 total, str, u8.
+                p->readByte();
+                EXPECT_LT(int32_t(p->readInt()), 0) << "paid";
+                p->readInt();
+                p->readString();
+                p->readByte();
+                EXPECT_TRUE(p->isValid());
+                return true;
+            }
             case b::kSellReply:
             case b::kUpgradeStartReply:
             case b::kSpeedUpReply:
