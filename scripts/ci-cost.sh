@@ -162,9 +162,11 @@ if [ "$tests" = 1 ]; then
     export PATH="/usr/bin:$PATH"
     echo "ci-cost: the tests run /usr/bin/python3 (python3 on the PATH is $path_python)"
   fi
-  # "<seconds> <name>" of every test of the last ctest run in a tree.
-  test_times() { awk '/^[0-9]+\/[0-9]+ Test: / { name = $3 } /^Test time = / { print $4, name }' \
-                   "$1/Testing/Temporary/LastTest.log"; }
+  # "<seconds> <name>" of every test of a ctest run, from its printout
+  # ("  12/1197 Test  #934: <name> ....   Passed    7.60 sec"): the tree's
+  # LastTest.log is written again by any other ctest started there.
+  test_times() { awk '/^ *[0-9]+\/[0-9]+ +Test +#[0-9]+: / && / sec$/ {
+                   for (i = 1; i <= NF; i++) if ($i ~ /^#[0-9]+:$/) { print $(NF - 1), $(i + 1); break } }' "$1"; }
   # CPU-s of a process that is not a child of the measured step (the X
   # server of the window tests), from its /proc record.
   process_cpu() { awk -v hz="$(getconf CLK_TCK)" '{ printf "%.1f", ($14 + $15) / hz }' "/proc/$1/stat" 2>/dev/null || echo 0; }
@@ -176,21 +178,33 @@ if [ "$tests" = 1 ]; then
     # their CPU to this file as it stops (tools/standin/zygote.py).
     export QV_STANDIN_CPU_LOG="$dir/$name.standin-cpu"
     : >"$QV_STANDIN_CPU_LOG"
+    # Each test process adds the time its main thread waited for a core
+    # (tests/support/home/RunDelayLog.cpp): the measuring host's load, which
+    # the 2-core machine estimated does not have.
+    export QV_TEST_DELAY_LOG="$dir/$name.delays"
+    : >"$QV_TEST_DELAY_LOG"
     m=$(measure ctest --test-dir "$tree" -j "$jobs" --timeout 1500 --output-on-failure "$@" 3>&1 >"$dir/$name.log" 2>&1) || rc=$?
     m=$(awk -v m="$m" '{ s += $2 } END { split(m, f, " "); printf "%s %.1f", f[1], f[2] + s }' "$QV_STANDIN_CPU_LOG")
-    unset QV_STANDIN_CPU_LOG
+    unset QV_STANDIN_CPU_LOG QV_TEST_DELAY_LOG
     if [ -n "${xvfb_pid:-}" ]; then
       m=$(awk -v m="$m" -v a="$x0" -v b="$(process_cpu "$xvfb_pid")" 'BEGIN { split(m, f, " "); printf "%s %.1f", f[1], f[2] + b - a }')
     fi
-    test_times "$tree" >"$dir/$name.times"
+    test_times "$dir/$name.log" >"$dir/$name.times"
     local sum longest count
     sum=$(awk '{ s += $1 } END { printf "%.1f", s }' "$dir/$name.times")
     longest=$(awk '$1 > m { m = $1 } END { printf "%.1f", m + 0 }' "$dir/$name.times")
     count=$(wc -l <"$dir/$name.times")
-    local est
-    est=$(awk -v s="$sum" -v j="$at_once" -v c="${m#* }" -v l="$longest" 'BEGIN { w = s / j; if (c / 2 > w) w = c / 2; if (l > w) w = l; printf "%.0f", w }')
-    say "$(printf '%-32s %5d tests %7.0f CPU-s, %6.0f s in all, longest %4.0f s, wall here %5.0f s  on 2 cores ~%s s%s' \
-      "$name" "$count" "${m#* }" "$sum" "$longest" "${m% *}" "$est" "$([ $rc -eq 0 ] || echo "  FAILED (see $dir/$name.log)")")"
+    # The summed walls without the time the tests' processes waited for a
+    # core here (never below their CPU); the longest test is taken as it
+    # was measured.
+    local waited own est raw
+    # (the listing runs of ctest's test discovery are no test's wall)
+    waited=$(awk '!/ --gtest_list_tests/ { s += $1 } END { printf "%.1f", s }' "$dir/$name.delays")
+    own=$(awk -v s="$sum" -v w="$waited" -v c="${m#* }" 'BEGIN { o = s - w; if (o < c) o = c; if (o > s) o = s; printf "%.1f", o }')
+    est=$(awk -v s="$own" -v j="$at_once" -v c="${m#* }" -v l="$longest" 'BEGIN { w = s / j; if (c / 2 > w) w = c / 2; if (l > w) w = l; printf "%.0f", w }')
+    raw=$(awk -v s="$sum" -v j="$at_once" -v c="${m#* }" -v l="$longest" 'BEGIN { w = s / j; if (c / 2 > w) w = c / 2; if (l > w) w = l; printf "%.0f", w }')
+    say "$(printf '%-32s %5d tests %7.0f CPU-s, %6.0f s in all (%.0f s waiting for a core here), longest %4.0f s, wall here %5.0f s  on 2 cores ~%s s (with the waits ~%s s)%s' \
+      "$name" "$count" "${m#* }" "$sum" "$waited" "$longest" "${m% *}" "$est" "$raw" "$([ $rc -eq 0 ] || echo "  FAILED (see $dir/$name.log)")")"
     # The play-through's chapters among them, and the other run tests (the
     # client against its stand-ins, test_run).
     awk '$2 ~ /^PlayThroughRunTest[.]/ { n++; s += $1; if ($1 > m) { m = $1; c = $2 } }
@@ -202,7 +216,9 @@ if [ "$tests" = 1 ]; then
         END { if (n) printf "  %d other run tests: %.0f s in all\n", n, s }' "$dir/run-tests.txt" "$dir/$name.times" | tee -a "$report"
     fi
     total2=$((total2 + est))
+    total2_raw=$((total2_raw + raw))
   }
+  total2_raw=$total2
   say ""
   run_tests "suite (CI tree)" "$dir/ci"
   xnum=90
@@ -234,7 +250,9 @@ if [ "$tests" = 1 ]; then
     say "$(printf '%-32s %d targets x %d s, two at a time: ~%d s' "fuzz smoke" "$targets" "$fuzz_seconds" "$fuzz2")"
   fi
   total2=$((total2 + fuzz2))
+  total2_raw=$((total2_raw + fuzz2))
 fi
 say ""
 say "ci-cost: .ci/run on 2 cores with a cold cache: ~$total2 s ($(minutes "$total2") min)$([ "$tests" = 1 ] || echo ', tests not counted')"
+[ "$tests" = 0 ] || say "ci-cost: with the tests' waits for a core here counted in: ~$total2_raw s ($(minutes "$total2_raw") min)"
 [ "$keep" = 1 ] || rm -rf "$dir/ci" "$dir/tsan"
