@@ -3,37 +3,19 @@
 #include "engine/platform/SGCommon.h"
 #include "game/net/NetPackage.h"
 #include "game/net/WireCounts.h"
+#include "game/net/WireFields.h"
 
 namespace quorvel {
 
 void ActivityRecord::read(NetPackage* p) {
-    id = p->readInt();
-    iconId = p->readShort();
-    name = p->readString();
-    description = p->readString();
-    extraText = p->readString();
-    levelText = p->readString();
-    joinKind = p->readByte();
-    timeText = p->readString();
-    spare = p->readByte();
-    timesMax = p->readByte();
-    timesCount = p->readByte();
-    joinButtonStyle = p->readShort();
-    rewardText = p->readString();
-    rewards.valueA = p->readInt();
-    rewards.valueB = p->readInt();
+    wire::readFields(p, id, iconId, name, description, extraText, levelText, joinKind, timeText, spare, timesMax,
+                     timesCount, joinButtonStyle, rewardText, rewards.valueA, rewards.valueB);
     const uint32_t n = wire::readCount8(p, ActivityRewardItem::kWireSize, "ActivityRecord");
     rewards.items.resize(n);
     for (ActivityRewardItem& item : rewards.items) {
-        item.itemId = p->readInt();
-        item.iconId = p->readInt();
-        item.count = p->readShort();
-        item.quality = p->readByte();
+        wire::readFields(p, item.itemId, item.iconId, item.count, item.quality);
     }
-    badge = p->readByte();
-    timeMode = p->readByte();
-    secondsLeft = p->readInt();
-    timeThreshold = p->readInt();
+    wire::readFields(p, badge, timeMode, secondsLeft, timeThreshold);
 }
 
 void ActivityListResponse::read(NetPackage* p) {
@@ -53,17 +35,14 @@ bool ActivityJoinReply::decode(NetPackage* p, uint8_t joinKind) {
     switch (joinKind) {
         case kJoinWalk:
             if (flag == 0) {
-                mapId = p->readByte();
-                x = p->readShort();
-                y = p->readShort();
+                wire::readFields(p, mapId, x, y);
             } else {
                 text = p->readString();
             }
             break;
         case kJoinWindow:
             if (flag == 0) {
-                windowCode = p->readByte();
-                windowPage = p->readByte();
+                wire::readFields(p, windowCode, windowPage);
             } else {
                 text = p->readString();
             }

@@ -4,6 +4,7 @@
 
 #include "game/net/NetPackage.h"
 #include "game/net/WireCounts.h"
+#include "game/net/WireFields.h"
 
 namespace quorvel {
 
@@ -31,16 +32,9 @@ void PvpMenuRecord::read(NetPackage* p) {
     const uint32_t n = wire::readSignedCount8(p, PvpMenuEntry::kLeastWireSize, "PvpMenuRecord");
     entries.resize(n);
     for (PvpMenuEntry& e : entries) {
-        e.mode = p->readByte();
-        e.label = p->readString();
-        e.reserved1 = p->readByte();
-        e.reserved2 = p->readShort();
-        e.reserved3 = p->readShort();
-        e.icon = p->readByte();
+        wire::readFields(p, e.mode, e.label, e.reserved1, e.reserved2, e.reserved3, e.icon);
     }
-    valueP4 = p->readByte();
-    valueP6 = p->readByte();
-    valueP2 = p->readInt();
+    wire::readFields(p, valueP4, valueP6, valueP2);
 }
 
 void PvpMenuRecord::clearDecoded() {
@@ -57,29 +51,17 @@ std::shared_ptr<AbstractMessage> PvpMenuRecord::toArgs() {
 }
 
 void PVPNotifyToFightState::read(NetPackage* p) {
-    state = p->readByte();
-    seconds = p->readInt();
+    wire::readFields(p, state, seconds);
 }
 
 void PVPNotifyToFightResult::read(NetPackage* p) {
-    result = p->readByte();
-    first.value6 = p->readInt();
-    first.change = int32_t(p->readInt());
-    second.value6 = p->readInt();
-    second.change = int32_t(p->readInt());
-    second.name = p->readString();
-    first.value5 = p->readInt();
-    second.value5 = p->readInt();
+    wire::readFields(p, result, first.value6, first.change, second.value6, second.change, second.name, first.value5,
+                     second.value5);
     first.value4 = p->readInt();
     second.value4 = p->readInt();
     first.value3 = p->readInt();
     second.value3 = p->readInt();
-    fightSeconds = int32_t(p->readInt());
-    first.name = p->readString();
-    first.profession = p->readInt();
-    first.value2 = p->readInt();
-    second.profession = p->readInt();
-    second.value2 = p->readInt();
+    wire::readFields(p, fightSeconds, first.name, first.profession, first.value2, second.profession, second.value2);
 }
 
 bool PvpLearnOutcome::decode(NetPackage* p) {
@@ -89,18 +71,11 @@ bool PvpLearnOutcome::decode(NetPackage* p) {
 
 void PVPResponseToCharts::read(NetPackage* p) {
     rows.clear();
-    ownFigure = int32_t(p->readInt());
-    ownRank = int32_t(p->readInt());
+    wire::readFields(p, ownFigure, ownRank);
     const uint32_t n = wire::checkCount(p, p->readInt(), PvpChartsRow::kLeastWireSize, 0xFFFFFFFFu,
                                         "PVPResponseToCharts");
     rows.resize(n);
     for (PvpChartsRow& r : rows) r.read(p);
-}
-
-void PVPResponseToCharts::clearDecoded() {
-    ownFigure = 0;
-    ownRank = 0;
-    rows.clear();
 }
 
 }  // namespace quorvel

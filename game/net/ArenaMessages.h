@@ -17,7 +17,7 @@
 #include "game/net/RankingMessages.h"
 #include "game/net/FieldsRequest.h"
 #include "game/net/Request.h"
-#include "game/net/Response.h"
+#include "game/net/ReplyOf.h"
 
 namespace quorvel {
 
@@ -58,10 +58,8 @@ using PVPRequstToCharts = FieldsRequest<msg::arena::kCharts>;
 using QuPVPRequstToCharts = FieldsRequest<msg::arena::kSecondCharts>;
 
 // 0x5c20: the expected wait; a refusal carries only its text.
-class PVPResponseToQueueUp : public Response {
+class PVPResponseToQueueUp : public ReplyOf<msg::arena::kQueueUpReply> {
 public:
-    static constexpr uint16_t kTypeField = msg::arena::kQueueUpReply;
-    PVPResponseToQueueUp() : Response(kTypeField) {}
     void read(NetPackage* packet) override;
     uint32_t waitSeconds = 0;
     bool refused = false;
@@ -113,27 +111,23 @@ public:
 };
 
 // 0x5c25.
-class PVPNotifyToFightState : public Response {
+class PVPNotifyToFightState : public ReplyOf<0x5c25> {
 public:
-    static constexpr uint16_t kTypeField = 0x5c25;
     static constexpr uint8_t kCountdown = 1, kFighting = 2;
-    PVPNotifyToFightState() : Response(kTypeField) {}
     void read(NetPackage* packet) override;
     uint8_t state = 0;
     uint32_t seconds = 0;
 };
 
 // 0x5c26: the fight's two sides; "first" is drawn in d0-d7, "second" in e0-e7.
-class PVPNotifyToFightResult : public Response {
+class PVPNotifyToFightResult : public ReplyOf<0x5c26> {
 public:
-    static constexpr uint16_t kTypeField = 0x5c26;
     struct Side {
         std::string name;
         uint32_t profession = 0;
         uint32_t value2 = 0, value3 = 0, value4 = 0, value5 = 0, value6 = 0;
         int32_t change = 0;
     };
-    PVPNotifyToFightResult() : Response(kTypeField) {}
     void read(NetPackage* packet) override;
     uint8_t result = 0;
     int32_t fightSeconds = 0;
@@ -150,17 +144,12 @@ struct PvpLearnOutcome {
 // The PvP match charts (0xd05a, and 0xd05f for the second list): rows
 // shaped like the battlefield ranking's.
 using PvpChartsRow = LBBattleRow;
-class PVPResponseToCharts : public Response {
+class PVPResponseToCharts : public ReplyOf<msg::arena::kChartsReply, PVPResponseToCharts> {
 public:
-    static constexpr uint16_t kTypeField = msg::arena::kChartsReply;
-    PVPResponseToCharts() : Response(kTypeField) {}
     void read(NetPackage* packet) override;
     int32_t ownFigure = 0;
     int32_t ownRank = 0;
     std::vector<PvpChartsRow> rows;
-
-protected:
-    void clearDecoded() override;
 };
 
 }  // namespace quorvel

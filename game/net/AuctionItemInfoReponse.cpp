@@ -3,6 +3,7 @@
 #include "engine/platform/SGCommon.h"
 #include "game/net/NetPackage.h"
 #include "game/net/PropItemDisplay.h"
+#include "game/net/WireFields.h"
 
 namespace quorvel {
 
@@ -17,13 +18,7 @@ void AuctionItemInfoReponse::read(NetPackage* packet) {
     item = new PropItemDisplay(false);
     item->read(packet);
     sg2d::SGLogDebug("AuctionItemInfoReponse: string is %s", item->name.c_str());
-    timeLeft = packet->readInt();
-    text = packet->readString();
-    price = packet->readInt();
-    shownByte = packet->readByte();
-    markFlag = packet->readByte();
-    refineLevel = packet->readByte();
-    suffixFlag = packet->readByte();
+    wire::readFields(packet, timeLeft, text, price, shownByte, markFlag, refineLevel, suffixFlag);
 }
 
 }  // namespace quorvel

@@ -3,14 +3,13 @@
 #include "engine/platform/SGCommon.h"
 #include "game/net/NetPackage.h"
 #include "game/net/WireCounts.h"
+#include "game/net/WireFields.h"
 
 namespace quorvel {
 
 bool AuctionConfig::read(NetPackage* p) {
     AuctionConfig next;
-    next.taxPercent = p->readByte();
-    next.feePercent = p->readByte();
-    next.listingLimit = p->readByte();
+    wire::readFields(p, next.taxPercent, next.feePercent, next.listingLimit);
     next.qualities = readMarketNamed(p, "AuctionConfig");
     for (const AuctionNamed& q : next.qualities) sg2d::SGLogDebug("AuctionConfig: quality is %s", q.name.c_str());
     next.categories = readMarketCategories(p, "AuctionConfig");

@@ -2,18 +2,14 @@
 
 #include "game/net/NetPackage.h"
 #include "game/net/WireCounts.h"
+#include "game/net/WireFields.h"
 
 namespace quorvel {
 
 void AvatarAttributeResponse::read(NetPackage* p) {
     for (uint32_t& v : firstSet) v = p->readInt();
     for (uint32_t& v : secondSet) v = p->readInt();
-    profession = p->readByte();
-    hp = p->readInt();
-    maxHp = p->readInt();
-    mp = p->readInt();
-    maxMp = p->readInt();
-    power = p->readInt();
+    wire::readFields(p, profession, hp, maxHp, mp, maxMp, power);
 }
 
 void AvatarProfChangeResponse::read(NetPackage* p) {
@@ -21,8 +17,7 @@ void AvatarProfChangeResponse::read(NetPackage* p) {
     const uint32_t n = wire::checkCount(p, p->readInt(), kLeastEntry, 0xFFFF, "AvatarProfChangeResponse");
     entries.resize(n);
     for (Entry& e : entries) {
-        e.code = p->readInt();
-        e.owned = p->readByte();
+        wire::readFields(p, e.code, e.owned);
     }
     price = p->readInt();
 }
@@ -38,20 +33,17 @@ void AvatarEquipResponse::read(NetPackage* p) {
         items.push_back(std::move(item));
     }
     if (!hasLook()) return;
-    profession = p->readByte();
-    gender = p->readByte();
+    wire::readFields(p, profession, gender);
     const uint32_t count = wire::readCount8(p, kLeastPart, "AvatarEquipResponse");
     parts.resize(count);
     for (Part& part : parts) {
-        part.part = p->readByte();
-        part.weaponKind = p->readShort();
+        wire::readFields(p, part.part, part.weaponKind);
         p->readShort();
         part.look = p->readShort();
         p->readShort();
         p->readShort();
     }
-    firstEffect = p->readInt();
-    secondEffect = p->readInt();
+    wire::readFields(p, firstEffect, secondEffect);
 }
 
 void AvatarProfChangeResult::read(NetPackage* p) {
@@ -66,13 +58,7 @@ void AvatarProfBuyResult::read(NetPackage* p) {
     notice = p->readString();
     refusedFlag = p->getFlag();
     if (refusedFlag != 0) return;
-    diamonds = p->readInt();
-    price = p->readInt();
-}
-
-void AvatarProfChangeResponse::clearDecoded() {
-    entries.clear();
-    price = 0;
+    wire::readFields(p, diamonds, price);
 }
 
 }  // namespace quorvel

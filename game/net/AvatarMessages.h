@@ -19,7 +19,7 @@
 
 #include "game/net/PropItemDisplay.h"
 #include "game/net/Request.h"
-#include "game/net/Response.h"
+#include "game/net/ReplyOf.h"
 #include "game/net/ResponseDecoding.h"
 
 namespace quorvel {
@@ -48,11 +48,9 @@ public:
 };
 
 // 0x7309: two lists of 22 values, the profession, life, mana and power.
-class AvatarAttributeResponse : public Response {
+class AvatarAttributeResponse : public ReplyOf<msg::avatar::kAttributesReply> {
 public:
-    static constexpr uint16_t kTypeField = msg::avatar::kAttributesReply;
     static constexpr size_t kSetSize = 22;
-    AvatarAttributeResponse() : Response(kTypeField) {}
     void read(NetPackage* packet) override;
 
     // The wire's u32 values; the sheet shows some of them signed.
@@ -68,24 +66,19 @@ public:
 
 // 0x730f: every profession with its owned flag, and the price of the next
 // one bought.
-class AvatarProfChangeResponse : public Response {
+class AvatarProfChangeResponse : public ReplyOf<msg::avatar::kProfChangeList, AvatarProfChangeResponse> {
 public:
-    static constexpr uint16_t kTypeField = msg::avatar::kProfChangeList;
     static constexpr uint32_t kLeastEntry = 4 + 1;
     struct Entry {
         uint32_t code = 0;
         uint8_t owned = 0;
     };
-    AvatarProfChangeResponse() : Response(kTypeField) {}
     void read(NetPackage* packet) override;
     uint32_t getCount() const { return uint32_t(entries.size()); }
     uint32_t getPrice() const { return price; }
 
     std::vector<Entry> entries;
     uint32_t price = 0;
-
-protected:
-    void clearDecoded() override;
 };
 
 // 0x732b (items only) and 0x732d (items and the figure's look), by the
@@ -116,10 +109,8 @@ public:
 
 // 0x7328: the notice; with flag 0 the result (0 failed) and, after a
 // success, the profession now in force.
-class AvatarProfChangeResult : public Response {
+class AvatarProfChangeResult : public ReplyOf<msg::avatar::kProfChangeResult> {
 public:
-    static constexpr uint16_t kTypeField = msg::avatar::kProfChangeResult;
-    AvatarProfChangeResult() : Response(kTypeField) {}
     void read(NetPackage* packet) override;
     bool succeeded() const { return refusedFlag == 0 && result != 0; }
 
@@ -130,10 +121,8 @@ public:
 };
 
 // 0x732f: the notice; with flag 0 the diamonds left and the next price.
-class AvatarProfBuyResult : public Response {
+class AvatarProfBuyResult : public ReplyOf<msg::avatar::kProfBuyReply> {
 public:
-    static constexpr uint16_t kTypeField = msg::avatar::kProfBuyReply;
-    AvatarProfBuyResult() : Response(kTypeField) {}
     void read(NetPackage* packet) override;
     bool bought() const { return refusedFlag == 0; }
 

@@ -12,6 +12,4 @@ void AvatarProfResponse::read(NetPackage* packet) {
     for (uint32_t i = 0; i < n && packet->isValid(); ++i) professions.push_back(packet->readInt());
 }
 
-void AvatarProfResponse::clearDecoded() { professions.clear(); }
-
 }  // namespace quorvel

@@ -5,16 +5,12 @@
 #include <cstdint>
 #include <vector>
 
-#include "game/net/Response.h"
+#include "game/net/ReplyOf.h"
 
 namespace quorvel {
 
-class AvatarProfResponse : public Response {
+class AvatarProfResponse : public ReplyOf<0x7303, AvatarProfResponse> {
 public:
-    static constexpr uint16_t kTypeField = 0x7303;
-
-    AvatarProfResponse() : Response(kTypeField) {}
-
     void read(NetPackage* packet) override;
 
     uint32_t getCount() const { return uint32_t(professions.size()); }
@@ -24,9 +20,6 @@ public:
     }
 
     std::vector<uint32_t> professions;
-
-protected:
-    void clearDecoded() override;
 };
 
 }  // namespace quorvel

@@ -2,6 +2,7 @@
 
 #include "game/net/NetPackage.h"
 #include "game/net/WireCounts.h"
+#include "game/net/WireFields.h"
 
 namespace quorvel {
 
@@ -11,20 +12,14 @@ void AvatarSyncResponse::read(NetPackage* p) {
     for (uint32_t i = 0; i < n && p->isValid(); ++i) {
         const int32_t key = int32_t(p->readInt());
         AvatarSyncItem item;
-        item.id = p->readInt();
-        item.name = p->readString();
-        item.picture = p->readInt();
-        item.level = p->readInt();
+        wire::readFields(p, item.id, item.name, item.picture, item.level);
         p->readInt();
         item.description = p->readString();
         p->readInt();
-        item.cost1 = p->readInt();
-        item.cost2 = p->readInt();
-        item.state = p->readByte();
+        wire::readFields(p, item.cost1, item.cost2, item.state);
         if (p->isValid()) items[key] = std::move(item);
     }
-    owned1 = p->readInt();
-    owned2 = p->readInt();
+    wire::readFields(p, owned1, owned2);
 }
 
 }  // namespace quorvel

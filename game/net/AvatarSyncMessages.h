@@ -14,7 +14,7 @@
 
 #include "game/net/FieldsRequest.h"
 #include "game/net/Request.h"
-#include "game/net/Response.h"
+#include "game/net/ReplyOf.h"
 
 namespace quorvel {
 
@@ -45,10 +45,8 @@ struct AvatarSyncItem {
     uint8_t state = kNotLearned;
 };
 
-class AvatarSyncResponse : public Response {
+class AvatarSyncResponse : public ReplyOf<msg::avatar::kSyncListReply> {
 public:
-    static constexpr uint16_t kTypeField = msg::avatar::kSyncListReply;
-    AvatarSyncResponse() : Response(kTypeField) {}
     void read(NetPackage* packet) override;
     uint32_t getOwned1() const { return owned1; }
     void setOwned1(uint32_t v) { owned1 = v; }

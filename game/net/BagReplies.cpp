@@ -3,6 +3,7 @@
 #include "game/net/NetPackage.h"
 #include "game/net/PacksackResponse.h"
 #include "game/net/WireCounts.h"
+#include "game/net/WireFields.h"
 
 namespace quorvel {
 
@@ -33,15 +34,13 @@ void BagNumbersReply::read(NetPackage* packet) {
 void BagUnlockReply::read(NetPackage* packet) { cells = packet->readByte(); }
 
 void OwnLookReply::read(NetPackage* packet) {
-    profession = packet->readByte();
-    gender = packet->readByte();
+    wire::readFields(packet, profession, gender);
     // part, value, a u16, look id, two u16s
     const uint32_t n = wire::readCount8(packet, 11, "OwnLookReply");
     parts.clear();
     for (uint32_t i = 0; i < n && packet->isValid(); ++i) {
         Part p;
-        p.part = packet->readByte();
-        p.partValue = packet->readShort();
+        wire::readFields(packet, p.part, p.partValue);
         packet->readShort();
         p.lookId = packet->readShort();
         packet->readShort();

@@ -2,6 +2,7 @@
 
 #include "game/net/NetPackage.h"
 #include "game/net/WireCounts.h"
+#include "game/net/WireFields.h"
 
 namespace quorvel {
 
@@ -44,16 +45,12 @@ bool BattlefieldJoinReply::decode(NetPackage* p) {
 }
 
 bool BattlefieldState::decode(NetPackage* p) {
-    stateByte = p->readByte();
-    phase = p->readByte();
-    seconds = p->readInt();
-    side = p->readByte();
+    wire::readFields(p, stateByte, phase, seconds, side);
     return p->isValid();
 }
 
 bool BattlefieldScore::decode(NetPackage* p) {
-    side = p->readByte();
-    score = p->readShort();
+    wire::readFields(p, side, score);
     return p->isValid();
 }
 
@@ -68,27 +65,15 @@ void AwardsArticlesResponse::read(NetPackage* p) {
     groups.resize(n);
     for (AwardsArticlesGroup& g : groups) {
         if (!p->isValid()) break;
-        g.kind = p->readByte();
-        g.firstRank = int32_t(p->readInt());
-        g.lastRank = int32_t(p->readInt());
+        wire::readFields(p, g.kind, g.firstRank, g.lastRank);
         const uint32_t k = signedCount32(p, AwardsArticlesItem::kLeastWireSize, "AwardsArticlesGroup");
         g.items.resize(k);
         for (AwardsArticlesItem& item : g.items) {
-            item.itemId = p->readInt();
-            item.count = p->readInt();
-            item.iconId = p->readInt();
+            wire::readFields(p, item.itemId, item.count, item.iconId);
             item.quality = p->readByte();
             item.name = p->readString();
         }
     }
 }
-
-void BattlefieldResultResponse::clearDecoded() {
-    outcome = 0;
-    firstCamp.clear();
-    secondCamp.clear();
-}
-
-void AwardsArticlesResponse::clearDecoded() { groups.clear(); }
 
 }  // namespace quorvel

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "game/net/ArenaMessages.h"
-#include "game/net/Response.h"
+#include "game/net/ReplyOf.h"
 
 namespace quorvel {
 
@@ -73,27 +73,21 @@ public:
     BattlefieldListResponse() : PvpMenuRecord(kTypeField) {}
 };
 
-class BattlefieldResultResponse : public Response {
+class BattlefieldResultResponse : public ReplyOf<msg::battlefield::kResult, BattlefieldResultResponse> {
 public:
-    static constexpr uint16_t kTypeField = msg::battlefield::kResult;
     struct BattlefieldResultRow {
         static constexpr uint32_t kLeastWireSize = 3 + 7 * 4;
         std::string name;
         uint32_t values[7] = {};
     };
-    BattlefieldResultResponse() : Response(kTypeField) {}
     void read(NetPackage* packet) override;
     uint8_t outcome = 0;
     std::vector<BattlefieldResultRow> firstCamp;
     std::vector<BattlefieldResultRow> secondCamp;
-
-protected:
-    void clearDecoded() override;
 };
 
-class AwardsArticlesResponse : public Response {
+class AwardsArticlesResponse : public ReplyOf<msg::battlefield::kAwardsReply, AwardsArticlesResponse> {
 public:
-    static constexpr uint16_t kTypeField = msg::battlefield::kAwardsReply;
     struct AwardsArticlesItem {
         static constexpr uint32_t kLeastWireSize = 4 + 4 + 4 + 1 + 3;
         uint32_t itemId = 0;
@@ -109,12 +103,8 @@ public:
         int32_t lastRank = 0;
         std::vector<AwardsArticlesItem> items;
     };
-    AwardsArticlesResponse() : Response(kTypeField) {}
     void read(NetPackage* packet) override;
     std::vector<AwardsArticlesGroup> groups;
-
-protected:
-    void clearDecoded() override;
 };
 
 }  // namespace quorvel

@@ -2,6 +2,7 @@
 
 #include "game/net/NetPackage.h"
 #include "game/net/WireCounts.h"
+#include "game/net/WireFields.h"
 
 namespace quorvel {
 
@@ -14,26 +15,15 @@ uint32_t cardCount16(NetPackage* p, int16_t n, const char* who) {
 
 void readCards(NetPackage* p, uint32_t n, bool worn, std::vector<BloodSoulCard>& out) {
     out.clear();
-    for (uint32_t i = 0; i < n && p->isValid(); ++i) {
-        BloodSoulCard card;
+    wire::readEach(p, n, out, [&](BloodSoulCard& card) {
         card.readBlock(p, worn);
-        out.push_back(std::move(card));
-    }
+    });
 }
 
 }  // namespace
 
 void BloodSoulCard::readBlock(NetPackage* p, bool wornCard) {
-    id = p->readLong();
-    slot = int16_t(p->readShort());
-    nameId = p->readInt();
-    name = p->readString();
-    quality = p->readByte();
-    spareValue = p->readInt();
-    pictureId = p->readInt();
-    level = p->readByte();
-    exp = p->readInt();
-    state = p->readByte();
+    wire::readFields(p, id, slot, nameId, name, quality, spareValue, pictureId, level, exp, state);
     worn = wornCard;
 }
 
@@ -48,13 +38,7 @@ void BloodSoulCard::takeGrowth(const BloodSoulCard& newer) {
 }
 
 void BloodSoulCard::readDetail(NetPackage* p) {
-    spareValue64 = p->readLong();
-    expMax = p->readInt();
-    attrName = p->readString();
-    attrValue = int32_t(p->readInt());
-    attrValue2 = int32_t(p->readInt());
-    detailNumber = int32_t(p->readInt());
-    attrText = p->readString();
+    wire::readFields(p, spareValue64, expMax, attrName, attrValue, attrValue2, detailNumber, attrText);
 }
 
 void DivineResultResponse::read(NetPackage* p) {
@@ -74,10 +58,7 @@ void BloodSoulInfoResponse::read(NetPackage* p) {
 }
 
 void CardWearResponse::read(NetPackage* p) {
-    kind = p->readByte();
-    cardId = p->readLong();
-    changeText = p->readString();
-    strength = p->readInt();
+    wire::readFields(p, kind, cardId, changeText, strength);
 }
 
 void CardPushResponse::read(NetPackage* p) {
@@ -114,53 +95,22 @@ void CardPackListResponse::read(NetPackage* p) {
 }
 
 void CardStateResponse::read(NetPackage* p) {
-    cardId = p->readLong();
-    state = p->readByte();
+    wire::readFields(p, cardId, state);
 }
 
 void UpgradeQuoteResponse::read(NetPackage* p) {
     p->readLong();
-    seconds = p->readInt();
-    value = p->readInt();
+    wire::readFields(p, seconds, value);
 }
 
 void UpgradeStatusResponse::read(NetPackage* p) {
-    secondsLeft = p->readInt();
-    exp = p->readInt();
-    strength = p->readInt();
-    speedUpCost = p->readInt();
-    speedUpsLeft = p->readByte();
-    confirmText = p->readString();
-}
-
-void DevourOpenResponse::clearDecoded() {
-    targetId = 0;
-    candidateIds.clear();
-    upgradeOffered = false;
-}
-
-void DevourResponse::clearDecoded() {
-    gains.clear();
-    strength = 0;
-}
-
-void BloodSoulInfoResponse::clearDecoded() {
-    unitPrice = 0;
-    wornCards.clear();
-    capacity = 0;
-    packCards.clear();
-    strength = 0;
+    wire::readFields(p, secondsLeft, exp, strength, speedUpCost, speedUpsLeft, confirmText);
 }
 
 void CardPackListResponse::clearDecoded() {
     // The capacity is the keeper's, set before the decode.
     count = 0;
     cards.clear();
-}
-
-void DivineResultResponse::clearDecoded() {
-    cards.clear();
-    notice.clear();
 }
 
 }  // namespace quorvel

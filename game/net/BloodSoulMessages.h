@@ -17,7 +17,7 @@
 #include <utility>
 #include <vector>
 
-#include "game/net/Response.h"
+#include "game/net/ReplyOf.h"
 
 namespace quorvel {
 
@@ -81,26 +81,19 @@ struct BloodSoulCard {
 // 0x6101: the divined cards and the server's notice ("" none). The header
 // flag is not the server's verdict here; a flagged reply carries only its
 // text (decodeReply hands it over).
-class DivineResultResponse : public Response {
+class DivineResultResponse : public ReplyOf<msg::bloodsoul::kDivineReply, DivineResultResponse> {
 public:
-    static constexpr uint16_t kTypeField = msg::bloodsoul::kDivineReply;
-    DivineResultResponse() : Response(kTypeField) {}
     void read(NetPackage* packet) override;
 
     std::vector<BloodSoulCard> cards;
     std::string notice;
-
-protected:
-    void clearDecoded() override;
 };
 
 // 0x6103: the unit price of one divining, the worn cards, the pack's
 // capacity and cards, and the player's strength. A pack count of 0 or
 // below reads no cards.
-class BloodSoulInfoResponse : public Response {
+class BloodSoulInfoResponse : public ReplyOf<msg::bloodsoul::kInfoReply, BloodSoulInfoResponse> {
 public:
-    static constexpr uint16_t kTypeField = msg::bloodsoul::kInfoReply;
-    BloodSoulInfoResponse() : Response(kTypeField) {}
     void read(NetPackage* packet) override;
 
     uint32_t unitPrice = 0;
@@ -108,18 +101,13 @@ public:
     int16_t capacity = 0;
     std::vector<BloodSoulCard> packCards;
     uint32_t strength = 0;
-
-protected:
-    void clearDecoded() override;
 };
 
 // 0x6105: a card put on (kind 1) or taken off (kind 2), the change text and
 // the new strength.
-class CardWearResponse : public Response {
+class CardWearResponse : public ReplyOf<msg::bloodsoul::kWearReply> {
 public:
-    static constexpr uint16_t kTypeField = msg::bloodsoul::kWearReply;
     static constexpr uint8_t kPutOn = 1, kTakeOff = 2;
-    CardWearResponse() : Response(kTypeField) {}
     void read(NetPackage* packet) override;
 
     uint8_t kind = 0;
@@ -129,20 +117,16 @@ public:
 };
 
 // 0x6106 (a worn card) and 0x6107 (a pack card): one card the server pushes.
-class CardPushResponse : public Response {
+class CardPushResponse : public ReplyOf<msg::bloodsoul::kPackPush> {
 public:
-    static constexpr uint16_t kTypeField = msg::bloodsoul::kPackPush;
-    CardPushResponse() : Response(kTypeField) {}
     void read(NetPackage* packet) override;
 
     BloodSoulCard card;
 };
 
 // 0x610b: the detail block of the card in focus (its detail fields only).
-class CardDetailResponse : public Response {
+class CardDetailResponse : public ReplyOf<msg::bloodsoul::kDetailReply> {
 public:
-    static constexpr uint16_t kTypeField = msg::bloodsoul::kDetailReply;
-    CardDetailResponse() : Response(kTypeField) {}
     void read(NetPackage* packet) override;
 
     BloodSoulCard detail;
@@ -150,40 +134,28 @@ public:
 
 // 0x610d: the devour window's target, the cards it may eat and whether the
 // upgrade is offered.
-class DevourOpenResponse : public Response {
+class DevourOpenResponse : public ReplyOf<msg::bloodsoul::kDevourOpenReply, DevourOpenResponse> {
 public:
-    static constexpr uint16_t kTypeField = msg::bloodsoul::kDevourOpenReply;
-    DevourOpenResponse() : Response(kTypeField) {}
     void read(NetPackage* packet) override;
 
     uint64_t targetId = 0;
     std::vector<uint64_t> candidateIds;
     bool upgradeOffered = false;
-
-protected:
-    void clearDecoded() override;
 };
 
 // 0x610f: each devoured card with the experience it gave, and the strength.
-class DevourResponse : public Response {
+class DevourResponse : public ReplyOf<msg::bloodsoul::kDevourReply, DevourResponse> {
 public:
-    static constexpr uint16_t kTypeField = msg::bloodsoul::kDevourReply;
-    DevourResponse() : Response(kTypeField) {}
     void read(NetPackage* packet) override;
 
     std::vector<std::pair<uint64_t, uint32_t>> gains;
     uint32_t strength = 0;
-
-protected:
-    void clearDecoded() override;
 };
 
 // 0x6111: the pack's cards again. A count above the pack's capacity (set
 // before the decode) leaves the rest of the body unread and lists nothing.
-class CardPackListResponse : public Response {
+class CardPackListResponse : public ReplyOf<msg::bloodsoul::kPackListReply> {
 public:
-    static constexpr uint16_t kTypeField = msg::bloodsoul::kPackListReply;
-    CardPackListResponse() : Response(kTypeField) {}
     void read(NetPackage* packet) override;
 
     int32_t capacity = 0;
@@ -195,10 +167,8 @@ protected:
 };
 
 // 0x6114: a card's new state (a lock changed).
-class CardStateResponse : public Response {
+class CardStateResponse : public ReplyOf<msg::bloodsoul::kStateReply> {
 public:
-    static constexpr uint16_t kTypeField = msg::bloodsoul::kStateReply;
-    CardStateResponse() : Response(kTypeField) {}
     void read(NetPackage* packet) override;
 
     uint64_t cardId = 0;
@@ -206,10 +176,8 @@ public:
 };
 
 // 0x6116: the quote of an upgrade: its seconds and the value to start it with.
-class UpgradeQuoteResponse : public Response {
+class UpgradeQuoteResponse : public ReplyOf<msg::bloodsoul::kQuoteReply> {
 public:
-    static constexpr uint16_t kTypeField = msg::bloodsoul::kQuoteReply;
-    UpgradeQuoteResponse() : Response(kTypeField) {}
     void read(NetPackage* packet) override;
 
     uint32_t seconds = 0;
@@ -218,10 +186,8 @@ public:
 
 // 0x611a: a running upgrade: seconds left, experience, strength, the
 // speed-up's cost and how many remain, and the confirmation text.
-class UpgradeStatusResponse : public Response {
+class UpgradeStatusResponse : public ReplyOf<msg::bloodsoul::kStatusReply> {
 public:
-    static constexpr uint16_t kTypeField = msg::bloodsoul::kStatusReply;
-    UpgradeStatusResponse() : Response(kTypeField) {}
     void read(NetPackage* packet) override;
 
     uint32_t secondsLeft = 0;

@@ -2,6 +2,7 @@
 
 #include "game/net/NetPackage.h"
 #include "game/net/WireCounts.h"
+#include "game/net/WireFields.h"
 
 namespace quorvel {
 
@@ -20,16 +21,12 @@ void RunBusinessResponse::read(NetPackage* p) {
     logLines.reserve(lines);
     for (uint32_t i = 0; i < lines && p->isValid(); ++i) logLines.push_back(p->readString());
     const uint32_t n = wire::readCount16(p, RunBusinessCart::kLeastWireSize, "RunBusinessResponse");
-    carts.reserve(n);
-    for (uint32_t i = 0; i < n && p->isValid(); ++i) {
-        RunBusinessCart c;
-        c.kind = p->readByte();
-        c.ownerId = p->readInt();
+    wire::readEach(p, n, carts, [&](RunBusinessCart& c) {
+        wire::readFields(p, c.kind, c.ownerId);
         c.remainingSeconds = float(p->readInt());
         c.totalSeconds = float(p->readInt());
         c.ownerName = p->readString();
-        carts.push_back(std::move(c));
-    }
+    });
 }
 
 void StartRunBusinessInfoResponse::read(NetPackage* p) {
@@ -38,8 +35,7 @@ void StartRunBusinessInfoResponse::read(NetPackage* p) {
     routes.reserve(n);
     for (uint32_t i = 0; i < n && p->isValid(); ++i) {
         RunBusinessRoute r;
-        r.id = p->readInt();
-        r.rewardText = p->readString();
+        wire::readFields(p, r.id, r.rewardText);
         r.seconds = float(p->readShort());
         r.description = p->readString();
         r.selected = i == 0;
@@ -48,36 +44,19 @@ void StartRunBusinessInfoResponse::read(NetPackage* p) {
 }
 
 void RobberyRunBusinessResponse::read(NetPackage* p) {
-    robBlocked = p->readByte();
-    profession = p->readByte();
-    ownerName = p->readString();
-    firstLine = p->readString();
-    secondLine = p->readString();
-    percentage = p->readByte();
+    wire::readFields(p, robBlocked, profession, ownerName, firstLine, secondLine, percentage);
     remainingSeconds = float(p->readInt());
     figure = p->readInt();
 }
 
 void RunBusinessSettlement::read(NetPackage* p) {
-    result = p->readByte();
-    text = p->readString();
+    wire::readFields(p, result, text);
 }
 
 void RunBusinessCountdown::read(NetPackage* p) { seconds = p->readInt(); }
 
 void RunBusinessNotice::read(NetPackage* p) {
-    reset = p->readByte();
-    value = p->readInt();
+    wire::readFields(p, reset, value);
 }
-
-void RunBusinessResponse::clearDecoded() {
-    counter = 0;
-    firstSeconds = 0;
-    runSeconds = 0;
-    logLines.clear();
-    carts.clear();
-}
-
-void StartRunBusinessInfoResponse::clearDecoded() { routes.clear(); }
 
 }  // namespace quorvel

@@ -21,7 +21,7 @@
 #include "game/net/MessageTypes.h"
 #include "game/net/FieldsRequest.h"
 #include "game/net/Request.h"
-#include "game/net/Response.h"
+#include "game/net/ReplyOf.h"
 
 namespace quorvel {
 
@@ -99,10 +99,8 @@ struct RunBusinessCart {
 
 // 0x6a02 with flag 0: u8 counter, u32 first countdown, u32 run countdown,
 // u8 n log lines (markup), u16 m carts.
-class RunBusinessResponse : public Response {
+class RunBusinessResponse : public ReplyOf<msg::caravan::kRoadReply, RunBusinessResponse> {
 public:
-    static constexpr uint16_t kTypeField = msg::caravan::kRoadReply;
-    RunBusinessResponse() : Response(kTypeField) {}
     void read(NetPackage* packet) override;
     int getLogCount() const { return int(logLines.size()); }
     int getCartCount() const { return int(carts.size()); }
@@ -112,9 +110,6 @@ public:
     float runSeconds = 0;
     std::vector<std::string> logLines;
     std::vector<RunBusinessCart> carts;
-
-protected:
-    void clearDecoded() override;
 };
 
 // One route offered. Wire order: u32 id, reward text, u16 seconds,
@@ -129,24 +124,17 @@ struct RunBusinessRoute {
 };
 
 // 0x6a04 with flag 0: u8 n, n routes.
-class StartRunBusinessInfoResponse : public Response {
+class StartRunBusinessInfoResponse : public ReplyOf<msg::caravan::kRoutesReply, StartRunBusinessInfoResponse> {
 public:
-    static constexpr uint16_t kTypeField = msg::caravan::kRoutesReply;
-    StartRunBusinessInfoResponse() : Response(kTypeField) {}
     void read(NetPackage* packet) override;
     int getRouteCount() const { return int(routes.size()); }
 
     std::vector<RunBusinessRoute> routes;
-
-protected:
-    void clearDecoded() override;
 };
 
 // 0xd081 with flag 0: a cart's details.
-class RobberyRunBusinessResponse : public Response {
+class RobberyRunBusinessResponse : public ReplyOf<msg::caravan::kCartDetailsReply> {
 public:
-    static constexpr uint16_t kTypeField = msg::caravan::kCartDetailsReply;
-    RobberyRunBusinessResponse() : Response(kTypeField) {}
     void read(NetPackage* packet) override;
 
     uint8_t robBlocked = 0;
@@ -160,10 +148,8 @@ public:
 };
 
 // 0x6a05 with flag 0: u8 result (0 or 1 pick a picture), text (markup).
-class RunBusinessSettlement : public Response {
+class RunBusinessSettlement : public ReplyOf<msg::caravan::kSettlement> {
 public:
-    static constexpr uint16_t kTypeField = msg::caravan::kSettlement;
-    RunBusinessSettlement() : Response(kTypeField) {}
     void read(NetPackage* packet) override;
 
     uint8_t result = 0;
@@ -171,20 +157,16 @@ public:
 };
 
 // 0x6a0b, read whatever its flag: u32 seconds of the HUD's countdown.
-class RunBusinessCountdown : public Response {
+class RunBusinessCountdown : public ReplyOf<msg::caravan::kCountdown> {
 public:
-    static constexpr uint16_t kTypeField = msg::caravan::kCountdown;
-    RunBusinessCountdown() : Response(kTypeField) {}
     void read(NetPackage* packet) override;
 
     uint32_t seconds = 0;
 };
 
 // 0xd087 with flag 0: u8 reset flag, u32 value (the strip's caravan icon).
-class RunBusinessNotice : public Response {
+class RunBusinessNotice : public ReplyOf<msg::caravan::kNotice> {
 public:
-    static constexpr uint16_t kTypeField = msg::caravan::kNotice;
-    RunBusinessNotice() : Response(kTypeField) {}
     void read(NetPackage* packet) override;
 
     uint8_t reset = 0;

@@ -4,17 +4,15 @@
 
 #include <cstdint>
 
-#include "game/net/Response.h"
+#include "game/net/ReplyOf.h"
 
 namespace quorvel {
 
-class ChatChannelMaskResponse : public Response {
+class ChatChannelMaskResponse : public ReplyOf<0x4403> {
 public:
-    static constexpr uint16_t kTypeField = 0x4403;
     // The answer to storing a mask (0x4400): only its header flag counts.
     static constexpr uint16_t kStoreReply = 0x4401;
 
-    ChatChannelMaskResponse() : Response(kTypeField) {}
 
     void read(NetPackage* packet) override;
 

@@ -1,6 +1,7 @@
 #include "game/net/ChatLineNotice.h"
 
 #include "game/net/NetPackage.h"
+#include "game/net/WireFields.h"
 
 namespace quorvel {
 
@@ -10,8 +11,7 @@ bool ChatLineNotice::read(NetPackage* packet) {
     next.type = packet->readInt();
     next.roleId = static_cast<int32_t>(packet->readInt());
     packet->readByte();
-    next.name = packet->readString();
-    next.text = packet->readString();
+    wire::readFields(packet, next.name, next.text);
     next.nation = static_cast<int8_t>(packet->readByte());
     next.server = packet->readByte();
     if (!packet->isValid()) return false;

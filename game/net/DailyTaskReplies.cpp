@@ -2,6 +2,7 @@
 
 #include "game/net/NetPackage.h"
 #include "game/net/WireCounts.h"
+#include "game/net/WireFields.h"
 
 namespace quorvel {
 
@@ -19,9 +20,7 @@ bool readLines(NetPackage* p, std::vector<DailyRewardLine>& out, const char* who
 }  // namespace
 
 void DailyRewardLine::read(NetPackage* p) {
-    kind = p->readByte();
-    value = p->readInt();
-    text = p->readString();
+    wire::readFields(p, kind, value, text);
 }
 
 bool DailyTaskList::read(NetPackage* p) {
@@ -29,16 +28,14 @@ bool DailyTaskList::read(NetPackage* p) {
     const uint32_t n = wire::readCount16(p, DailyTaskEntry::kLeastWireSize, "DailyTaskList");
     next.tasks.resize(n);
     for (DailyTaskEntry& t : next.tasks) {
-        t.first = p->readByte();
-        t.state = p->readByte();
+        wire::readFields(p, t.first, t.state);
         t.reward.read(p);
     }
     if (!p->isValid() || !readLines(p, next.chests, "DailyTaskList chests") ||
         !readLines(p, next.notes, "DailyTaskList notes")) {
         return false;
     }
-    next.finishFlag = p->readByte();
-    next.finishLevel = p->readByte();
+    wire::readFields(p, next.finishFlag, next.finishLevel);
     if (!p->isValid()) return false;
     *this = std::move(next);
     return true;

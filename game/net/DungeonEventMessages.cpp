@@ -2,6 +2,7 @@
 
 #include "game/net/NetPackage.h"
 #include "game/net/WireCounts.h"
+#include "game/net/WireFields.h"
 
 namespace quorvel {
 
@@ -18,15 +19,12 @@ bool DungeonStars::decode(NetPackage* p) {
 }
 
 bool EndlessJoinOffer::decode(NetPackage* p) {
-    first = p->readInt();
-    second = p->readInt();
-    third = p->readInt();
+    wire::readFields(p, first, second, third);
     return p->isValid();
 }
 
 void SacrificeVerdict::read(NetPackage* p) {
-    wrong = p->readByte();
-    remaining = p->readInt();
+    wire::readFields(p, wrong, remaining);
 }
 
 bool WorldBossRanking::decode(NetPackage* p) {
@@ -36,10 +34,7 @@ bool WorldBossRanking::decode(NetPackage* p) {
     if (n != count) return false;
     std::vector<BossRankRecord> read(n);
     for (BossRankRecord& r : read) {
-        r.name = p->readString();
-        r.first = p->readInt();
-        r.second = p->readInt();
-        r.colour = p->readInt();
+        wire::readFields(p, r.name, r.first, r.second, r.colour);
     }
     if (!p->isValid()) return false;
     records = std::move(read);

@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "game/net/Response.h"
+#include "game/net/ReplyOf.h"
 
 namespace quorvel {
 
@@ -45,10 +45,8 @@ struct EndlessJoinOffer {
 
 // 0x790e with flag 0: wrong (0 a correct answer) and the questions left (0:
 // the series is over). A refusal carries only the server's text.
-class SacrificeVerdict : public Response {
+class SacrificeVerdict : public ReplyOf<msg::dungeonevents::kSacrificeVerdict> {
 public:
-    static constexpr uint16_t kTypeField = msg::dungeonevents::kSacrificeVerdict;
-    SacrificeVerdict() : Response(kTypeField) {}
     void read(NetPackage* packet) override;
 
     uint8_t wrong = 0;

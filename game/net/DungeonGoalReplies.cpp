@@ -2,6 +2,7 @@
 
 #include "game/net/NetPackage.h"
 #include "game/net/WireCounts.h"
+#include "game/net/WireFields.h"
 
 namespace quorvel {
 
@@ -23,15 +24,10 @@ void readRewards(NetPackage* packet, std::vector<RewardItemRecord>& out, const c
 void readGoals(NetPackage* packet, std::vector<SettingGoalRecord>& out) {
     out.clear();
     const uint32_t n = wire::readCount8(packet, SettingGoalRecord::kLeastWire, "UnderCitySettingResponse");
-    out.reserve(n);
-    for (uint32_t i = 0; i < n && packet->isValid(); ++i) {
-        SettingGoalRecord g;
-        g.pictureId = int32_t(packet->readInt());
-        g.description = packet->readString();
-        g.completed = packet->readByte();
+    wire::readEach(packet, n, out, [&](SettingGoalRecord& g) {
+        wire::readFields(packet, g.pictureId, g.description, g.completed);
         readRewards(packet, g.rewards, "UnderCitySettingResponse");
-        out.push_back(std::move(g));
-    }
+    });
 }
 
 }  // namespace
@@ -46,23 +42,10 @@ void UnderCitySettingResponse::read(NetPackage* packet) {
 void ShareRewardListResponse::read(NetPackage* packet) {
     entries.clear();
     const uint32_t n = wire::readCount8(packet, ShareRewardEntry::kLeastWire, "ShareRewardListResponse");
-    entries.reserve(n);
-    for (uint32_t i = 0; i < n && packet->isValid(); ++i) {
-        ShareRewardEntry e;
-        e.title = packet->readString();
-        e.text = packet->readString();
+    wire::readEach(packet, n, entries, [&](ShareRewardEntry& e) {
+        wire::readFields(packet, e.title, e.text);
         readRewards(packet, e.rewards, "ShareRewardListResponse");
-        entries.push_back(std::move(e));
-    }
-}
-
-void ShareRewardListResponse::clearDecoded() { entries.clear(); }
-
-void UnderCitySettingResponse::clearDecoded() {
-    challengeValue = 0;
-    normalGoals.clear();
-    challengeGoals.clear();
-    name.clear();
+    });
 }
 
 }  // namespace quorvel

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "game/net/Response.h"
+#include "game/net/ReplyOf.h"
 #include "game/net/RewardItemRecord.h"
 
 namespace quorvel {
@@ -36,20 +36,14 @@ struct SettingGoalRecord {
 
 // 0x4371: the challenge value (0: the challenge mode is closed), the
 // normal goals, the challenge goals and the name shown.
-class UnderCitySettingResponse : public Response {
+class UnderCitySettingResponse : public ReplyOf<msg::dungeons::kSettingReply, UnderCitySettingResponse> {
 public:
-    static constexpr uint16_t kTypeField = msg::dungeons::kSettingReply;
-
-    UnderCitySettingResponse() : Response(kTypeField) {}
     void read(NetPackage* packet) override;
 
     uint32_t challengeValue = 0;
     std::vector<SettingGoalRecord> normalGoals;
     std::vector<SettingGoalRecord> challengeGoals;
     std::string name;
-
-protected:
-    void clearDecoded() override;
 };
 
 // One share reward: a title, a text and the reward items.
@@ -62,17 +56,11 @@ struct ShareRewardEntry {
 };
 
 // 0x4373: the share rewards in order.
-class ShareRewardListResponse : public Response {
+class ShareRewardListResponse : public ReplyOf<msg::dungeons::kShareListReply, ShareRewardListResponse> {
 public:
-    static constexpr uint16_t kTypeField = msg::dungeons::kShareListReply;
-
-    ShareRewardListResponse() : Response(kTypeField) {}
     void read(NetPackage* packet) override;
 
     std::vector<ShareRewardEntry> entries;
-
-protected:
-    void clearDecoded() override;
 };
 
 }  // namespace quorvel

@@ -2,6 +2,7 @@
 
 #include "game/net/NetPackage.h"
 #include "game/net/WireCounts.h"
+#include "game/net/WireFields.h"
 
 namespace quorvel {
 
@@ -12,8 +13,7 @@ constexpr const char* kMarker = "<br/>";
 }  // namespace
 
 bool TimedText::decode(NetPackage* p) {
-    seconds = int32_t(p->readInt());
-    text = p->readString();
+    wire::readFields(p, seconds, text);
     return p->isValid();
 }
 
@@ -29,8 +29,7 @@ bool EndlessTrialRunEnd::decode(NetPackage* p) {
 }
 
 bool EndlessTrialNumber::decode(NetPackage* p) {
-    number = int32_t(p->readInt());
-    announcement = p->readString();
+    wire::readFields(p, number, announcement);
     return p->isValid();
 }
 
@@ -41,23 +40,15 @@ void ETDrugResponse::read(NetPackage* p) {
         message = p->readString();
         return;
     }
-    listValue = p->readInt();
-    potionCount = int32_t(p->readInt());
+    wire::readFields(p, listValue, potionCount);
     // Read as signed: zero or less is an empty list.
     const uint32_t n = potionCount < 1 ? 0
                                        : wire::checkCount(p, uint64_t(potionCount), Potion::kLeastWireSize,
                                                           0x7FFFFFFF, "ETDrugResponse");
     potions.resize(n);
     for (Potion& d : potions) {
-        d.potionId = p->readInt();
-        d.iconNo = p->readInt();
-        d.potionName = p->readString();
-        d.grade = p->readInt();
-        d.effectText = p->readString();
-        d.textA = p->readString();
-        d.textB = p->readString();
-        d.upgradeCost = p->readInt();
-        d.upgradeState = p->readByte();
+        wire::readFields(p, d.potionId, d.iconNo, d.potionName, d.grade, d.effectText, d.textA, d.textB, d.upgradeCost,
+                         d.upgradeState);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "game/net/NetPackage.h"
 #include "game/net/WireCounts.h"
+#include "game/net/WireFields.h"
 
 namespace quorvel {
 
@@ -12,14 +13,10 @@ constexpr const char* kWho = "EquipAttributeBlock";
 void readLines(NetPackage* packet, uint8_t tag, std::vector<EquipAttributeBlock::Line>& into) {
     uint32_t n = wire::readCount8(packet, wire::kLeastString + 8, kWho);
     into.reserve(into.size() + n);
-    for (uint32_t i = 0; i < n && packet->isValid(); ++i) {
-        EquipAttributeBlock::Line line;
-        line.name = packet->readString();
-        line.valueA = packet->readInt();
-        line.valueB = packet->readInt();
+    wire::readEach(packet, n, into, [&](EquipAttributeBlock::Line& line) {
+        wire::readFields(packet, line.name, line.valueA, line.valueB);
         line.tag = tag;
-        into.push_back(std::move(line));
-    }
+    });
 }
 
 }  // namespace
@@ -45,18 +42,11 @@ void EquipAttributeBlock::read(NetPackage* packet) {
     if (!hasGroup || !packet->isValid()) {
         return;
     }
-    groupName = packet->readString();
-    groupCountA = packet->readByte();
-    groupCountB = packet->readByte();
+    wire::readFields(packet, groupName, groupCountA, groupCountB);
     n = wire::readCount8(packet, wire::kLeastString + 2, kWho);
-    groupEntries.reserve(n);
-    for (uint32_t i = 0; i < n && packet->isValid(); ++i) {
-        GroupEntry entry;
-        entry.name = packet->readString();
-        entry.a = packet->readByte();
-        entry.b = packet->readByte();
-        groupEntries.push_back(std::move(entry));
-    }
+    wire::readEach(packet, n, groupEntries, [&](GroupEntry& entry) {
+        wire::readFields(packet, entry.name, entry.a, entry.b);
+    });
 }
 
 }  // namespace quorvel

@@ -2,6 +2,7 @@
 
 #include "engine/platform/SGCommon.h"
 #include "game/net/NetPackage.h"
+#include "game/net/WireFields.h"
 
 namespace quorvel {
 
@@ -15,10 +16,7 @@ void EquipChangeNotify::read(NetPackage* p) {
     }
     entries.resize(n);
     for (EquipChangeEntry& e : entries) {
-        e.id = p->readInt();
-        e.iconId = p->readShort();
-        e.name = p->readString();
-        e.quality = p->readByte();
+        wire::readFields(p, e.id, e.iconId, e.name, e.quality);
     }
     if (!p->isValid()) {
         entries.clear();

@@ -7,14 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "game/net/Response.h"
+#include "game/net/ReplyOf.h"
 
 namespace quorvel {
 
-class EquipChangeNotify : public Response {
+class EquipChangeNotify : public ReplyOf<0x2815> {
 public:
-    static constexpr uint16_t kTypeField = 0x2815;
-
     struct EquipChangeEntry {
         uint32_t id = 0;
         uint16_t iconId = 0;
@@ -22,7 +20,6 @@ public:
         uint8_t quality = 0;
     };
 
-    EquipChangeNotify() : Response(kTypeField) {}
     void read(NetPackage* packet) override;
 
     std::vector<EquipChangeEntry> entries;

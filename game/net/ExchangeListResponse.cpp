@@ -3,6 +3,7 @@
 #include "engine/platform/SGCommon.h"
 #include "game/net/NetPackage.h"
 #include "game/net/WireCounts.h"
+#include "game/net/WireFields.h"
 
 namespace quorvel {
 
@@ -18,8 +19,7 @@ void ExchangeListResponse::read(NetPackage* p) {
     entries.clear();
     if (p->getType() == kLeadByteType) leadByte = p->readByte();
     setType(kTypeField);
-    value1 = p->readInt();
-    value2 = p->readInt();
+    wire::readFields(p, value1, value2);
     const uint32_t n = wire::readCount8(p, kLeastEntry, "ExchangeListResponse");
     entries.resize(n);
     for (uint32_t i = 0; i < n && p->isValid(); ++i) {
@@ -28,17 +28,8 @@ void ExchangeListResponse::read(NetPackage* p) {
         if (p->readUnitIdBytes(id)) e.id.setBytes(id);
         e.value1 = p->readInt();
         sg2d::SGLogDebug("ExchangeListResponse: is %d", int(e.value1));
-        e.value2 = p->readInt();
-        e.value3 = p->readInt();
-        e.value4 = p->readByte();
+        wire::readFields(p, e.value2, e.value3, e.value4);
     }
-}
-
-void ExchangeListResponse::clearDecoded() {
-    leadByte = 0;
-    value1 = 0;
-    value2 = 0;
-    entries.clear();
 }
 
 }  // namespace quorvel

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "game/net/Response.h"
+#include "game/net/ReplyOf.h"
 #include "game/net/UnitId.h"
 
 namespace quorvel {
@@ -22,9 +22,8 @@ inline constexpr uint16_t kPublished = 0x4031, kWithdrawn = 0x4033, kBought = 0x
 // own offers; false (most untouched) unless it reads whole.
 [[nodiscard]] bool readExchangeLimits(NetPackage* packet, uint8_t* most);
 
-class ExchangeListResponse : public Response {
+class ExchangeListResponse : public ReplyOf<0xd045, ExchangeListResponse> {
 public:
-    static constexpr uint16_t kTypeField = 0xd045;
     static constexpr uint16_t kLeadByteType = 0xd044;
     static constexpr uint32_t kLeastEntry = 8 + 4 + 4 + 4 + 1;
 
@@ -36,16 +35,12 @@ public:
         uint8_t value4 = 0;
     };
 
-    ExchangeListResponse() : Response(kTypeField) {}
     void read(NetPackage* packet) override;
 
     uint8_t leadByte = 0;  // 0xd044 only
     uint32_t value1 = 0;
     uint32_t value2 = 0;
     std::vector<Entry> entries;
-
-protected:
-    void clearDecoded() override;
 };
 
 }  // namespace quorvel

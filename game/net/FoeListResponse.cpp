@@ -2,6 +2,7 @@
 
 #include "game/net/NetPackage.h"
 #include "game/net/WireCounts.h"
+#include "game/net/WireFields.h"
 
 namespace quorvel {
 
@@ -11,18 +12,9 @@ void FoeListResponse::read(NetPackage* packet) {
     uint32_t n = count <= 0 ? 0
                             : wire::checkCount(packet, uint64_t(count), kLeastEntrySize, 0x7FFFFFFF,
                                                "FoeListResponse");
-    foes.reserve(n);
-    for (uint32_t i = 0; i < n && packet->isValid(); ++i) {
-        PlayerEntry e;
-        e.playerId = packet->readInt();
-        e.thirdByte = packet->readByte();
-        e.number = packet->readShort();
-        e.secondByte = packet->readByte();
-        e.name = packet->readString();
-        e.thirdText = packet->readString();
-        e.secondNumber = packet->readInt();
-        foes.push_back(std::move(e));
-    }
+    wire::readEach(packet, n, foes, [&](PlayerEntry& e) {
+        wire::readFields(packet, e.playerId, e.thirdByte, e.number, e.secondByte, e.name, e.thirdText, e.secondNumber);
+    });
     if (!packet->isValid()) {
         foes.clear();
     }

@@ -3,6 +3,7 @@
 #include "game/net/NetPackage.h"
 #include "game/net/PropItemDisplay.h"
 #include "game/net/WireCounts.h"
+#include "game/net/WireFields.h"
 
 namespace quorvel {
 
@@ -37,18 +38,12 @@ void MountMaterialResponse::clear() {
 
 void MountMaterialResponse::read(NetPackage* p) {
     clear();
-    result = p->readShort();
-    message = p->readString();
-    refineLevel = p->readShort();
-    openSockets = p->readByte();
+    wire::readFields(p, result, message, refineLevel, openSockets);
     const uint32_t n = wire::readCount8(p, 1 + PropItemDisplay::kLeastWireSize, "MountMaterialResponse");
-    inlaidGems.reserve(n);
-    for (uint32_t i = 0; i < n && p->isValid(); ++i) {
-        Inlaid g;
+    wire::readEach(p, n, inlaidGems, [&](Inlaid& g) {
         g.socket = p->readByte();  // the socket byte comes before its record
         g.gem = readMountMaterialItem(p);
-        inlaidGems.push_back(g);
-    }
+    });
     const uint32_t m = wire::readCount8(p, PropItemDisplay::kLeastWireSize, "MountMaterialResponse");
     candidateGems.reserve(m);
     for (uint32_t i = 0; i < m && p->isValid(); ++i) candidateGems.push_back(readMountMaterialItem(p));
@@ -68,8 +63,7 @@ void GemCompInfoResponse::read(NetPackage* p) {
     sourceGem = readMountMaterialItem(p);
     sourcePerComposition = p->readShort();
     extraMaterial = readMountMaterialItem(p);
-    extraPerComposition = p->readShort();
-    goldPerComposition = p->readInt();
+    wire::readFields(p, extraPerComposition, goldPerComposition);
     resultGem = readMountMaterialItem(p);
 }
 
@@ -90,25 +84,16 @@ void GemChangeInfoResponse::read(NetPackage* p) {
     sourceGem = readMountMaterialItem(p);
     goldPerUnit = p->readInt();
     material = readMountMaterialItem(p);
-    materialPerUnit = p->readInt();
-    materialWaived = p->readByte();
+    wire::readFields(p, materialPerUnit, materialWaived);
     const uint32_t n = wire::readCount8(p, 2 * PropItemDisplay::kLeastWireSize, "GemChangeInfoResponse");
-    targets.reserve(n);
-    for (uint32_t i = 0; i < n && p->isValid(); ++i) {
-        Target t;
+    wire::readEach(p, n, targets, [&](Target& t) {
         t.choice = readMountMaterialItem(p);
         t.product = readMountMaterialItem(p);
-        targets.push_back(t);
-    }
+    });
 }
 
 void GemExchangeEntry::read(NetPackage* p) {
-    templateId = p->readInt();
-    name = p->readString();
-    count = p->readShort();
-    iconId = p->readShort();
-    quality = p->readByte();
-    detailParam = p->readByte();
+    wire::readFields(p, templateId, name, count, iconId, quality, detailParam);
 }
 
 void GemExchangeInfoResponse::read(NetPackage* p) {
@@ -134,13 +119,7 @@ bool FashionCompResponse::read(NetPackage* p) {
     single.reset();
     terms.clear();
     readId(p, fashionId);
-    value1 = p->readShort();
-    value2 = p->readByte();
-    name = p->readString();
-    value3 = p->readShort();
-    value4 = p->readShort();
-    value5 = p->readInt();
-    value6 = p->readInt();
+    wire::readFields(p, value1, value2, name, value3, value4, value5, value6);
     // Counts are read in their full signed 16 bits: a narrower counter would
     // wrap on a long list and leave its tail unread.
     const uint32_t n = wire::readSignedCount16(p, wire::kLeastString + 2, "FashionCompResponse");
@@ -182,12 +161,7 @@ bool FashionCompResponse::readMaterials(NetPackage* p) {
     for (uint32_t i = 0; i < b && p->isValid(); ++i) {
         Material& m = materials[i];
         readId(p, m.id);
-        m.value1 = p->readShort();
-        m.value2 = p->readShort();
-        m.value3 = p->readByte();
-        m.name = p->readString();
-        m.value4 = p->readInt();
-        m.ownFlag = p->readByte();
+        wire::readFields(p, m.value1, m.value2, m.value3, m.name, m.value4, m.ownFlag);
     }
     materialsLoaded = p->isValid();
     if (!materialsLoaded) {
@@ -196,12 +170,6 @@ bool FashionCompResponse::readMaterials(NetPackage* p) {
         materials.clear();
     }
     return materialsLoaded;
-}
-
-void GemExchangeInfoResponse::clearDecoded() {
-    sourceGem = GemExchangeEntry();
-    targets.clear();
-    goldPerUnit = 0;
 }
 
 void MountMaterialResponse::clearDecoded() {

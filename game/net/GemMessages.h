@@ -24,7 +24,7 @@
 #include <vector>
 
 #include "game/net/Request.h"
-#include "game/net/Response.h"
+#include "game/net/ReplyOf.h"
 #include "game/net/UnitId.h"
 
 namespace quorvel {
@@ -46,14 +46,12 @@ inline constexpr uint8_t kChangeUsedUp = 2;
 // One gem item record without its slot; the caller checks the packet after.
 [[nodiscard]] PropItemDisplay* readMountMaterialItem(NetPackage* packet);
 
-class MountMaterialResponse : public Response {
+class MountMaterialResponse : public ReplyOf<msg::gems::kMaterials> {
 public:
-    static constexpr uint16_t kTypeField = msg::gems::kMaterials;
     struct Inlaid {
         uint8_t socket = 0;
         PropItemDisplay* gem = nullptr;  // owned
     };
-    MountMaterialResponse() : Response(kTypeField) {}
     ~MountMaterialResponse() override;
     void read(NetPackage* packet) override;
 
@@ -71,10 +69,8 @@ protected:
     void clearDecoded() override;
 };
 
-class GemCompInfoResponse : public Response {
+class GemCompInfoResponse : public ReplyOf<msg::gems::kCompInfo> {
 public:
-    static constexpr uint16_t kTypeField = msg::gems::kCompInfo;
-    GemCompInfoResponse() : Response(kTypeField) {}
     ~GemCompInfoResponse() override;
     void read(NetPackage* packet) override;
 
@@ -87,14 +83,12 @@ public:
     PropItemDisplay* resultGem = nullptr;  // owned
 };
 
-class GemChangeInfoResponse : public Response {
+class GemChangeInfoResponse : public ReplyOf<msg::gems::kChangeInfo> {
 public:
-    static constexpr uint16_t kTypeField = msg::gems::kChangeInfo;
     struct Target {
         PropItemDisplay* choice = nullptr;   // owned; its count caps the quantity
         PropItemDisplay* product = nullptr;  // owned
     };
-    GemChangeInfoResponse() : Response(kTypeField) {}
     ~GemChangeInfoResponse() override;
     void read(NetPackage* packet) override;
 
@@ -124,18 +118,13 @@ struct GemExchangeEntry {
     void read(NetPackage* packet);
 };
 
-class GemExchangeInfoResponse : public Response {
+class GemExchangeInfoResponse : public ReplyOf<msg::gems::kExchangeInfo, GemExchangeInfoResponse> {
 public:
-    static constexpr uint16_t kTypeField = msg::gems::kExchangeInfo;
-    GemExchangeInfoResponse() : Response(kTypeField) {}
     void read(NetPackage* packet) override;
 
     GemExchangeEntry sourceGem;
     std::vector<GemExchangeEntry> targets;
     uint32_t goldPerUnit = 0;
-
-protected:
-    void clearDecoded() override;
 };
 
 // 0x5f14: the fashion item, the mode (3 with the alternative option, else

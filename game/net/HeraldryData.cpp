@@ -2,47 +2,26 @@
 
 #include "game/net/NetPackage.h"
 #include "game/net/WireCounts.h"
+#include "game/net/WireFields.h"
 
 namespace quorvel {
 
 void HeraldryEntry::read(NetPackage* packet) {
-    id = packet->readInt();
-    name = packet->readString();
-    picture = packet->readInt();
-    state = packet->readByte();
-    unlockValue = packet->readInt();
-    description = packet->readString();
-    level = packet->readByte();
-    maxLevel = packet->readByte();
-    value = packet->readInt();
-    duration = packet->readInt();
+    wire::readFields(packet, id, name, picture, state, unlockValue, description, level, maxLevel, value, duration);
 }
 
 void HeraldryData::read(NetPackage* packet) {
     tabs.clear();
     emblems.clear();
     const uint32_t tabCount = wire::readCount16(packet, kLeastTabSize, "HeraldryData");
-    tabs.reserve(tabCount);
-    for (uint32_t i = 0; i < tabCount && packet->isValid(); ++i) {
-        HeraldryTab tab;
-        tab.skillId = packet->readInt();
-        tab.tabPicture = packet->readShort();
-        tabs.push_back(tab);
-    }
-    currentSkillId = packet->readInt();
-    skillName = packet->readString();
-    skillIcon = packet->readShort();
-    skillCaption = packet->readString();
-    skillValue = packet->readShort();
-    skillText = packet->readString();
-    cooldown = packet->readInt();
+    wire::readEach(packet, tabCount, tabs, [&](HeraldryTab& tab) {
+        wire::readFields(packet, tab.skillId, tab.tabPicture);
+    });
+    wire::readFields(packet, currentSkillId, skillName, skillIcon, skillCaption, skillValue, skillText, cooldown);
     const uint32_t emblemCount = wire::readCount16(packet, HeraldryEntry::kLeastSize, "HeraldryData");
-    emblems.reserve(emblemCount);
-    for (uint32_t i = 0; i < emblemCount && packet->isValid(); ++i) {
-        HeraldryEntry e;
+    wire::readEach(packet, emblemCount, emblems, [&](HeraldryEntry& e) {
         e.read(packet);
-        emblems.push_back(std::move(e));
-    }
+    });
     if (!packet->isValid()) {
         tabs.clear();
         emblems.clear();
@@ -50,14 +29,11 @@ void HeraldryData::read(NetPackage* packet) {
 }
 
 void HeraldryInfoReply::read(NetPackage* packet) {
-    title = packet->readString();
-    number = packet->readByte();
-    text = packet->readString();
+    wire::readFields(packet, title, number, text);
 }
 
 void HeraldryEquipReply::read(NetPackage* packet) {
-    leftId = packet->readInt();
-    equippedId = packet->readInt();
+    wire::readFields(packet, leftId, equippedId);
 }
 
 void HeraldryRemoveReply::read(NetPackage* packet) { removedId = packet->readInt(); }
@@ -66,11 +42,9 @@ void HeraldryUpgradeReply::read(NetPackage* packet) {
     emblem.read(packet);
     cooldown = packet->readInt();
     packet->readInt();  // not used by the client
-    value = packet->readByte();
-    skillText = packet->readString();
+    wire::readFields(packet, value, skillText);
     if (isAvatar()) {
-        avatarLevel = packet->readInt();
-        avatarDuration = packet->readInt();
+        wire::readFields(packet, avatarLevel, avatarDuration);
     }
 }
 

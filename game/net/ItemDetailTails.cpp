@@ -3,6 +3,7 @@
 #include "engine/platform/SGCommon.h"
 #include "game/net/NetPackage.h"
 #include "game/net/UnitId.h"
+#include "game/net/WireFields.h"
 
 namespace quorvel {
 
@@ -44,9 +45,7 @@ bool ComposeOwnedTail::readTarget(NetPackage* packet) {
     if (next.ownedKind == 1 || next.ownedKind == 2) {
         next.ownedUid = readId(packet);
         if (next.ownedKind == 1) next.ownedSlot = packet->readShort();
-        next.dungeonParam = packet->readInt();
-        next.dungeonType = packet->readByte();
-        next.dungeonLevel = packet->readByte();
+        wire::readFields(packet, next.dungeonParam, next.dungeonType, next.dungeonLevel);
     }
     if (!checked(packet, "ComposeOwnedTail")) return false;
     *this = std::move(next);
@@ -56,10 +55,7 @@ bool ComposeOwnedTail::readTarget(NetPackage* packet) {
 bool ComposeOwnedTail::readMaterial(NetPackage* packet) {
     if (packet == nullptr) return false;
     ComposeOwnedTail next;
-    next.dungeonParam = packet->readInt();
-    next.dungeonType = packet->readByte();
-    next.dungeonLevel = packet->readByte();
-    next.ownedKind = packet->readByte();
+    wire::readFields(packet, next.dungeonParam, next.dungeonType, next.dungeonLevel, next.ownedKind);
     if (next.ownedKind == 1) next.ownedUid = readId(packet);
     if (!checked(packet, "ComposeOwnedTail")) return false;
     *this = std::move(next);
@@ -74,9 +70,7 @@ ItemUseTail& ItemUseTail::operator=(ItemUseTail&&) noexcept = default;
 bool ItemUseTail::read(NetPackage* packet) {
     if (packet == nullptr) return false;
     ItemUseTail next;
-    next.value = packet->readInt();
-    next.value2 = packet->readShort();
-    next.text = packet->readString();
+    wire::readFields(packet, next.value, next.value2, next.text);
     if (packet->getFlag() == kConfirmCode) {
         next.item = readId(packet);
         next.target = readId(packet);

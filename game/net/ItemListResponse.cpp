@@ -2,6 +2,7 @@
 
 #include "game/net/NetPackage.h"
 #include "game/net/WireCounts.h"
+#include "game/net/WireFields.h"
 
 namespace quorvel {
 
@@ -10,16 +11,9 @@ void ItemListResponse::read(NetPackage* packet) {
     // The count is signed: 0x80 and above mean an empty list.
     const uint32_t n = wire::readSignedCount8(packet, kLeastEntry, "ItemListResponse");
     std::vector<Entry> next;
-    next.reserve(n);
-    for (uint32_t i = 0; i < n && packet->isValid(); ++i) {
-        Entry e;
-        e.uid = packet->readLong();
-        e.quality = packet->readByte();
-        e.count = packet->readShort();
-        e.iconId = packet->readShort();
-        e.slot = int16_t(packet->readShort());
-        next.push_back(e);
-    }
+    wire::readEach(packet, n, next, [&](Entry& e) {
+        wire::readFields(packet, e.uid, e.quality, e.count, e.iconId, e.slot);
+    });
     if (packet->isValid()) entries = std::move(next);
 }
 

@@ -12,13 +12,12 @@
 #include <cstdint>
 #include <vector>
 
-#include "game/net/Response.h"
+#include "game/net/ReplyOf.h"
 
 namespace quorvel {
 
-class ItemListResponse : public Response {
+class ItemListResponse : public ReplyOf<0x2512> {
 public:
-    static constexpr uint16_t kTypeField = 0x2512;
     // Unit id, quality, count, icon, slot.
     static constexpr uint32_t kLeastEntry = 8 + 1 + 2 + 2 + 2;
     static constexpr size_t kNumbersPerEntry = 5;
@@ -31,7 +30,6 @@ public:
         int16_t slot = 0;  // negative: not in the bag
     };
 
-    ItemListResponse() : Response(kTypeField) {}
     void read(NetPackage* packet) override;
 
     std::vector<int64_t> toNumbers() const;

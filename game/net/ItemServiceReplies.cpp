@@ -2,6 +2,7 @@
 
 #include "engine/platform/SGCommon.h"
 #include "game/net/NetPackage.h"
+#include "game/net/WireFields.h"
 
 namespace quorvel {
 
@@ -46,8 +47,7 @@ bool RepairCostReply::read(NetPackage* p) {
     flag = p->getFlag();
     if (flag == msg::itemservices::kNotAtRepairer) return true;
     if (flag != 0) return readRefusal(p, &message, "RepairCostReply");
-    cost = p->readInt();
-    value = p->readByte();
+    wire::readFields(p, cost, value);
     return finish(p, "RepairCostReply");
 }
 
@@ -55,10 +55,7 @@ bool WalkPlaceReply::read(NetPackage* p) {
     if (p == nullptr) return false;
     flag = p->getFlag();
     if (flag != 0) return readRefusal(p, &message, "WalkPlaceReply");
-    mapId = p->readInt();
-    x = p->readByte();
-    y = p->readByte();
-    targetId = p->readInt();
+    wire::readFields(p, mapId, x, y, targetId);
     return finish(p, "WalkPlaceReply");
 }
 

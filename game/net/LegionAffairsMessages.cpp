@@ -3,26 +3,23 @@
 #include "game/net/NetPackage.h"
 #include "game/net/TaskListNotifyMission.h"
 #include "game/net/WireCounts.h"
+#include "game/net/WireFields.h"
 
 namespace quorvel {
 
 namespace {
 
 void readTexts(NetPackage* p, std::string& name, std::string& levelText, std::string& description) {
-    name = p->readString();
-    levelText = p->readString();
-    description = p->readString();
+    wire::readFields(p, name, levelText, description);
 }
 
 void readResearch(NetPackage* p, LegionResearchSkill& s) {
-    s.skillId = p->readInt();
-    s.iconNumber = p->readInt();
+    wire::readFields(p, s.skillId, s.iconNumber);
     readTexts(p, s.name, s.levelText, s.description);
     s.state = p->readByte();
     s.showRequirements = p->readByte();
     for (LegionResearchSkill::Requirement& r : s.requirements) {
-        r.value = p->readInt();
-        r.met = p->readByte();
+        wire::readFields(p, r.value, r.met);
     }
 }
 
@@ -55,13 +52,9 @@ void LLookSKillResponse::readBody(NetPackage* p) {
     study.resize(n);
     for (uint32_t i = 0; i < n && p->isValid(); ++i) {
         LegionStudySkill& s = study[i];
-        s.skillId = p->readInt();
-        s.iconNumber = p->readInt();
+        wire::readFields(p, s.skillId, s.iconNumber);
         readTexts(p, s.name, s.levelText, s.description);
-        s.state = p->readByte();
-        s.showRequirements = p->readByte();
-        s.requirement = p->readInt();
-        s.met = p->readByte();
+        wire::readFields(p, s.state, s.showRequirements, s.requirement, s.met);
     }
 }
 

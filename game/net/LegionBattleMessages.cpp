@@ -1,10 +1,12 @@
 #include "game/net/LegionBattleMessages.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <limits>
 
 #include "game/net/NetPackage.h"
 #include "game/net/WireCounts.h"
+#include "game/net/WireFields.h"
 
 namespace quorvel {
 
@@ -16,28 +18,10 @@ int32_t signedInt(NetPackage* p) { return int32_t(p->readInt()); }
 
 void LegionBattleInfoResponse::read(NetPackage* p) {
     leadText = p->readString();
-    tx1Text = p->readString();
-    t1Value = signedInt(p);
-    tx2Text = p->readString();
-    t2Value = signedInt(p);
-    tx3Text = p->readString();
-    t3Value = signedInt(p);
-    gr1Text = p->readString();
-    gzj1Value = signedInt(p);
-    gr2Text = p->readString();
-    gzj2Value = signedInt(p);
-    gr3Text = p->readString();
-    gzj3Value = signedInt(p);
-    nm1Text = p->readString();
-    ls1Value = signedInt(p);
-    nm2Text = p->readString();
-    ls2Value = signedInt(p);
-    nm3Text = p->readString();
-    ls3Value = signedInt(p);
-    zjValue = signedInt(p);
-    zj1Value = signedInt(p);
-    countdownSeconds = signedInt(p);
-    qcanValue = signedInt(p);
+    for (std::array<LegionBattleLine, 3>* lines : {&rows, &fighters, &figures}) {
+        for (LegionBattleLine& line : *lines) wire::readFields(p, line.text, line.value);
+    }
+    wire::readFields(p, zjValue, zj1Value, countdownSeconds, qcanValue);
 }
 
 void LegionBattleLBResponse::read(NetPackage* p) {
@@ -54,8 +38,7 @@ void LegionBattleLBResponse::read(NetPackage* p) {
         r.position = position++;
         r.name = p->readString();
         r.detail = p->readString();
-        r.nation = p->readString();
-        r.value = p->readInt();
+        wire::readFields(p, r.nation, r.value);
     }
 }
 

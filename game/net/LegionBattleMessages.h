@@ -10,6 +10,7 @@
 //       quorvel::decodeReply<quorvel::LegionBattleInfoResponse>(packet, msg::legionbattle::kInfoReply, &text);
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -17,7 +18,7 @@
 #include "game/net/MessageTypes.h"
 #include "game/net/FieldsRequest.h"
 #include "game/net/Request.h"
-#include "game/net/Response.h"
+#include "game/net/ReplyOf.h"
 
 namespace quorvel {
 
@@ -32,32 +33,21 @@ inline constexpr uint16_t kQcanConfirm = 0xd097, kQcanReply = 0xd098;
 inline constexpr uint16_t kNotice = 0x6b01, kResult = msg::kLegionBattleResult, kResultClose = 0x6b03;
 }  // namespace msg::legionbattle
 
+// A text and its number, a row of the information window: shown only when
+// the number is above 0.
+struct LegionBattleLine {
+    std::string text;
+    int32_t value = 0;
+};
+
 // The battle information: what the information window shows. Numbers come
 // as u32 and are compared signed.
-class LegionBattleInfoResponse : public Response {
+class LegionBattleInfoResponse : public ReplyOf<msg::legionbattle::kInfoReply> {
 public:
-    static constexpr uint16_t kTypeField = msg::legionbattle::kInfoReply;
-    LegionBattleInfoResponse() : Response(kTypeField) {}
-
     std::string leadText;
-    std::string tx1Text;
-    int32_t t1Value = 0;
-    std::string tx2Text;
-    int32_t t2Value = 0;
-    std::string tx3Text;
-    int32_t t3Value = 0;
-    std::string gr1Text;
-    int32_t gzj1Value = 0;
-    std::string gr2Text;
-    int32_t gzj2Value = 0;
-    std::string gr3Text;
-    int32_t gzj3Value = 0;
-    std::string nm1Text;
-    int32_t ls1Value = 0;
-    std::string nm2Text;
-    int32_t ls2Value = 0;
-    std::string nm3Text;
-    int32_t ls3Value = 0;
+    std::array<LegionBattleLine, 3> rows;      // the window's tx1/t1 .. tx3/t3
+    std::array<LegionBattleLine, 3> fighters;  // gr1/gzj1 .. gr3/gzj3
+    std::array<LegionBattleLine, 3> figures;   // nm1/ls1 .. nm3/ls3
     int32_t zjValue = 0;
     int32_t zj1Value = 0;
     int32_t countdownSeconds = 0;
@@ -110,11 +100,8 @@ using LegionBattleLegionLBRequest = FieldsRequest<msg::legionbattle::kLegionList
 
 // The end-of-battle result (whatever the header flag): a dropped text,
 // then five u32 taken as signed.
-class LegionBattleResultResponse : public Response {
+class LegionBattleResultResponse : public ReplyOf<msg::legionbattle::kResult> {
 public:
-    static constexpr uint16_t kTypeField = msg::legionbattle::kResult;
-    LegionBattleResultResponse() : Response(kTypeField) {}
-
     int32_t tx1Value = 0;
     int32_t tx2Value = 0;
     int32_t tx22Count = 0;

@@ -2,6 +2,7 @@
 
 #include "game/net/NetPackage.h"
 #include "game/net/WireCounts.h"
+#include "game/net/WireFields.h"
 
 namespace quorvel {
 
@@ -101,8 +102,7 @@ void GetLegionsResponse::readBody(NetPackage* p) {
         hasLevel = false;
         return;
     }
-    name = p->readString();
-    position = p->readByte();
+    wire::readFields(p, name, position);
     flags = uint8_t(p->readShort() & 0xFF);
     hasLevel = position == 0;
     if (hasLevel) level = p->readByte();
@@ -110,8 +110,7 @@ void GetLegionsResponse::readBody(NetPackage* p) {
 
 void LCreateResponse::readBody(NetPackage* p) {
     readId(p, legionId);
-    name = p->readString();
-    position = p->readByte();
+    wire::readFields(p, name, position);
     flags = uint8_t(p->readShort() & 0xFF);
     level = p->readByte();
 }
@@ -120,24 +119,17 @@ void LPreCreateResponse::readBody(NetPackage* p) { cost = p->readInt(); }
 
 void LTableResponse::readBody(NetPackage* p) {
     legions.clear();
-    playerValue = p->readInt();
-    totalPages = p->readShort();
-    page = p->readShort();
+    wire::readFields(p, playerValue, totalPages, page);
     const uint32_t n = wire::readCount8(p, kLeastRowSize, "LTableResponse");
-    legions.reserve(n);
-    for (uint32_t i = 0; i < n && p->isValid(); ++i) {
-        LegionRecord r;
+    wire::readEach(p, n, legions, [&](LegionRecord& r) {
         readId(p, r.legionId);
-        r.secondText = p->readString();
-        r.name = p->readString();
+        wire::readFields(p, r.secondText, r.name);
         r.level = p->readByte();
         r.memberCount = p->readShort();
         r.memberMaximum = p->readShort();
         r.requiredLevel = p->readByte();
-        r.requiredValue = int(p->readInt());
-        r.joinState = p->readByte();
-        legions.push_back(std::move(r));
-    }
+        wire::readFields(p, r.requiredValue, r.joinState);
+    });
 }
 
 void LTableResponse::clearDecoded() {
@@ -150,8 +142,7 @@ void LTableResponse::clearDecoded() {
 
 void LLookResponse::readBody(NetPackage* p) {
     record = LegionRecord();
-    record.name = p->readString();
-    record.secondText = p->readString();
+    wire::readFields(p, record.name, record.secondText);
     record.level = p->readByte();
     record.memberCount = p->readShort();
     record.memberMaximum = p->readShort();
@@ -178,8 +169,7 @@ void LGetInfoResponse::readBody(NetPackage* p) {
 }
 
 void LDeclarResponse::readBody(NetPackage* p) {
-    declaration = p->readString();
-    editFlag = p->readByte();
+    wire::readFields(p, declaration, editFlag);
 }
 
 namespace {
@@ -201,10 +191,7 @@ void readMember(NetPackage* p, LegionMemberInfo& m) {
 
 void LMembersResponse::readBody(NetPackage* p) {
     members.clear();
-    lastPage = p->readShort();
-    page = p->readShort();
-    total = p->readShort();
-    online = p->readShort();
+    wire::readFields(p, lastPage, page, total, online);
     const uint32_t n = wire::readCount16(p, LegionMemberInfo::kLeastWireSize, "LMembersResponse");
     members.resize(n);
     for (uint32_t i = 0; i < n && p->isValid(); ++i) readMember(p, members[i]);
@@ -225,11 +212,7 @@ void LCheckResponse::readBody(NetPackage* p) {
     applications.resize(n);
     for (uint32_t i = 0; i < n && p->isValid(); ++i) {
         LegionMemberInfo& a = applications[i];
-        a.roleId = p->readInt();
-        a.name = p->readString();
-        a.profession = p->readByte();
-        a.level = p->readByte();
-        a.online = p->readByte();
+        wire::readFields(p, a.roleId, a.name, a.profession, a.level, a.online);
     }
 }
 
@@ -239,24 +222,20 @@ void LCheckResponse::clearDecoded() {
 }
 
 void LegionJoinSettingsResponse::readBody(NetPackage* p) {
-    firstLimit = p->readByte();
-    secondLimit = p->readInt();
-    thirdSwitch = p->readByte();
+    wire::readFields(p, firstLimit, secondLimit, thirdSwitch);
 }
 
 void LNotifyInviteResponse::readBody(NetPackage* p) {
     invitation = LegionInvitation();
     readId(p, invitation.unitId);
-    invitation.value = p->readInt();
-    invitation.text = p->readString();
+    wire::readFields(p, invitation.value, invitation.text);
     invitation.seconds = int(int32_t(p->readInt()));
     invitation.kind = 1;
 }
 
 void LGetLegionUpdateResponse::readBody(NetPackage* p) {
     readId(p, legionId);
-    name = p->readString();
-    position = p->readByte();
+    wire::readFields(p, name, position);
     flags = uint8_t(p->readShort() & 0xFF);
     changeKind = p->readByte();
     hasLevel = position == 0;
@@ -264,8 +243,7 @@ void LGetLegionUpdateResponse::readBody(NetPackage* p) {
 }
 
 void LLegionUpdateResponse::readBody(NetPackage* p) {
-    kind = p->readByte();
-    value = p->readInt();
+    wire::readFields(p, kind, value);
 }
 
 }  // namespace quorvel

@@ -6,17 +6,15 @@
 #include <cstdint>
 #include <string>
 
-#include "game/net/Response.h"
+#include "game/net/ReplyOf.h"
 #include "game/net/UnitId.h"
 
 namespace quorvel {
 
-class LegoinUnderCitySacrificeRespose : public Response {
+class LegoinUnderCitySacrificeRespose : public ReplyOf<0x790c> {
 public:
-    static constexpr uint16_t kTypeField = 0x790c;
     static constexpr int kAnswerCount = 4;
 
-    LegoinUnderCitySacrificeRespose() : Response(kTypeField) {}
 
     void read(NetPackage* packet) override;
 

@@ -4,16 +4,12 @@
 #include <cstdint>
 
 #include "game/net/MailRecord.h"
-#include "game/net/Response.h"
+#include "game/net/ReplyOf.h"
 
 namespace quorvel {
 
-class MailInfoReponse : public Response {
+class MailInfoReponse : public ReplyOf<0x4807> {
 public:
-    static constexpr uint16_t kTypeField = 0x4807;
-
-    MailInfoReponse() : Response(kTypeField) {}
-
     void read(NetPackage* packet) override { mail.read(packet); }
 
     MailRecord mail;

@@ -4,6 +4,7 @@
 #include "game/net/NetPackage.h"
 #include "game/net/UnitId.h"
 #include "game/net/WireCounts.h"
+#include "game/net/WireFields.h"
 
 namespace quorvel {
 
@@ -13,8 +14,7 @@ MailListReponse::~MailListReponse() = default;
 void MailListReponse::read(NetPackage* packet) {
     mails.clear();
     emptyMessage.clear();
-    firstHeader = packet->readShort();
-    secondHeader = packet->readShort();
+    wire::readFields(packet, firstHeader, secondHeader);
     uint32_t n = wire::readSignedCount16(packet, kLeastEntrySize, "MailListReponse");
     if (n == 0) {
         if (packet->isValid()) {
@@ -27,13 +27,8 @@ void MailListReponse::read(NetPackage* packet) {
         sg2d::SGLogDebug("MailListReponse: reading mail %d of %u", int(i) + 1, unsigned(n));
         Entry e;
         e.mailId.reset(packet->readUnitId());
-        e.firstByte = packet->readByte();
-        e.secondByte = packet->readByte();
-        e.firstNumber = packet->readInt();
-        e.firstText = packet->readString();
-        e.secondNumber = packet->readInt();
-        e.thirdByte = packet->readByte();
-        e.secondText = packet->readString();
+        wire::readFields(packet, e.firstByte, e.secondByte, e.firstNumber, e.firstText, e.secondNumber, e.thirdByte,
+                         e.secondText);
         mails.push_back(std::move(e));
     }
     if (!packet->isValid()) {

@@ -4,6 +4,7 @@
 #include "game/net/PropItemDisplay.h"
 #include "game/net/UnitId.h"
 #include "game/net/WireCounts.h"
+#include "game/net/WireFields.h"
 
 namespace quorvel {
 
@@ -23,10 +24,7 @@ void MailRecord::read(NetPackage* packet) {
     mailId.reset(packet->readUnitId());
     firstByte = packet->readByte();
     firstFlag = packet->readByte() != 0;
-    sender = packet->readString();
-    firstNumber = packet->readInt();
-    title = packet->readString();
-    text = packet->readString();
+    wire::readFields(packet, sender, firstNumber, title, text);
     uint32_t n = wire::readSignedCount16(packet, PropItemDisplay::kLeastWireSize, "MailRecord");
     m_attachments.reserve(n);
     for (uint32_t i = 0; i < n && packet->isValid(); ++i) {
@@ -34,9 +32,7 @@ void MailRecord::read(NetPackage* packet) {
         item->read(packet);
         m_attachments.push_back(item);
     }
-    secondNumber = packet->readInt();
-    thirdNumber = packet->readInt();
-    secondByte = packet->readByte();
+    wire::readFields(packet, secondNumber, thirdNumber, secondByte);
     secondFlag = packet->readByte() == 1;
     fourthNumber = packet->readInt();
     if (!packet->isValid()) {

@@ -1,18 +1,14 @@
 #include "game/net/ManorFieldRecords.h"
 
 #include "game/net/NetPackage.h"
+#include "game/net/WireFields.h"
 
 namespace quorvel {
 
 void ManorSeedRecord::read(NetPackage* p) {
-    fieldIndex = p->readByte();
-    seedId = p->readInt();
-    name = p->readString();
+    wire::readFields(p, fieldIndex, seedId, name);
     remaining = float(p->readInt());
-    plantLook = p->readInt();
-    auxValue = p->readInt();
-    quality = p->readByte();
-    totalTime = p->readInt();
+    wire::readFields(p, plantLook, auxValue, quality, totalTime);
 }
 
 void ManorOwnFieldRecord::read(NetPackage* p) {
@@ -28,9 +24,7 @@ void ManorOwnFieldRecord::read(NetPackage* p) {
 }
 
 void ManorFriendFieldRecord::read(NetPackage* p) {
-    index = p->readByte();
-    state = p->readByte();
-    plantLook = p->readInt();
+    wire::readFields(p, index, state, plantLook);
     canWater = p->readByte() == 1;
 }
 

@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "game/net/Response.h"
+#include "game/net/ReplyOf.h"
 
 namespace quorvel {
 
@@ -56,10 +56,8 @@ struct ManorGameFormation {
 };
 
 // 0xd071 with flag 0: u8 plays left, u32 seconds to the next play.
-class ManorPlaysReply : public Response {
+class ManorPlaysReply : public ReplyOf<msg::manor::kPlaysReply> {
 public:
-    static constexpr uint16_t kTypeField = msg::manor::kPlaysReply;
-    ManorPlaysReply() : Response(kTypeField) {}
     void read(NetPackage* packet) override;
 
     uint8_t playsLeft = 0;
@@ -67,10 +65,8 @@ public:
 };
 
 // 0xd072 with flag 0.
-class ManorGameReply : public Response {
+class ManorGameReply : public ReplyOf<msg::manor::kGameReply> {
 public:
-    static constexpr uint16_t kTypeField = msg::manor::kGameReply;
-    ManorGameReply() : Response(kTypeField) {}
     void read(NetPackage* packet) override;
 
     uint8_t playsLeft = 0;
@@ -87,10 +83,8 @@ public:
 };
 
 // 0xd073 with flag 0: u8 n, n x {u8 field, u32 seconds}.
-class ManorTimeReductionReply : public Response {
+class ManorTimeReductionReply : public ReplyOf<msg::manor::kTimeReductionReply, ManorTimeReductionReply> {
 public:
-    static constexpr uint16_t kTypeField = msg::manor::kTimeReductionReply;
-    ManorTimeReductionReply() : Response(kTypeField) {}
     void read(NetPackage* packet) override;
 
     struct Entry {
@@ -99,9 +93,6 @@ public:
         uint32_t seconds = 0;
     };
     std::vector<Entry> entries;
-
-protected:
-    void clearDecoded() override;
 };
 
 }  // namespace quorvel

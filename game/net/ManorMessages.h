@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "game/net/Response.h"
+#include "game/net/ReplyOf.h"
 
 namespace quorvel {
 
@@ -51,41 +51,33 @@ struct ManorProgress {
 
 // 0xd047 with flag 0: u8 pages, u8 page (1 = first), u8 n friends
 // {u32 id, name, u8 flag}; with n = 0 the message shown instead.
-class ManorFriendPageReply : public Response {
+class ManorFriendPageReply : public ReplyOf<msg::manor::kFriendPageReply, ManorFriendPageReply> {
 public:
-    static constexpr uint16_t kTypeField = msg::manor::kFriendPageReply;
     struct Entry {
         static constexpr uint32_t kLeastWireSize = 4 + 3 + 1;
         uint32_t friendId = 0;
         std::string name;
         uint8_t flag = 0;  // 1: the friend has fields to water
     };
-    ManorFriendPageReply() : Response(kTypeField) {}
     void read(NetPackage* packet) override;
 
     uint8_t pages = 0;
     uint8_t page = 0;
     std::vector<Entry> entries;
     std::string message;
-
-protected:
-    void clearDecoded() override;
 };
 
 // 0x6306 with flag 0: the opened field's index.
-class ManorFieldOpenedReply : public Response {
+class ManorFieldOpenedReply : public ReplyOf<msg::manor::kOpenFieldReply> {
 public:
-    static constexpr uint16_t kTypeField = msg::manor::kOpenFieldReply;
-    ManorFieldOpenedReply() : Response(kTypeField) {}
     void read(NetPackage* packet) override;
 
     uint8_t fieldIndex = 0;
 };
 
 // 0x630c with flag 0: u32 new experience, u8 n {u8 index, u8, u32 gained, item text}.
-class ManorHarvestReply : public Response {
+class ManorHarvestReply : public ReplyOf<msg::manor::kHarvestReply, ManorHarvestReply> {
 public:
-    static constexpr uint16_t kTypeField = msg::manor::kHarvestReply;
     struct Entry {
         static constexpr uint32_t kLeastWireSize = 1 + 1 + 4 + 3;
         uint8_t fieldIndex = 0;
@@ -93,31 +85,23 @@ public:
         uint32_t expGained = 0;
         std::string itemText;
     };
-    ManorHarvestReply() : Response(kTypeField) {}
     void read(NetPackage* packet) override;
 
     uint32_t exp = 0;
     std::vector<Entry> entries;
-
-protected:
-    void clearDecoded() override;
 };
 
 // 0x630d with flag 0: the progress.
-class ManorProgressReply : public Response {
+class ManorProgressReply : public ReplyOf<msg::manor::kProgress> {
 public:
-    static constexpr uint16_t kTypeField = msg::manor::kProgress;
-    ManorProgressReply() : Response(kTypeField) {}
     void read(NetPackage* packet) override;
 
     ManorProgress progress;
 };
 
 // 0xd049 with flag 0: u8 index, u8 kind, u32 plant look, u32 aux value.
-class ManorFieldUpdateReply : public Response {
+class ManorFieldUpdateReply : public ReplyOf<msg::manor::kFieldUpdate> {
 public:
-    static constexpr uint16_t kTypeField = msg::manor::kFieldUpdate;
-    ManorFieldUpdateReply() : Response(kTypeField) {}
     void read(NetPackage* packet) override;
 
     uint8_t fieldIndex = 0;
@@ -129,9 +113,8 @@ public:
 // 0xd04a with flag 0: u32 friend, u32 experience a watered field earns, a
 // message, u8 n {u8 index, u32 seconds off, u32 new look, u8 earned (1)},
 // the own manor's progress, u8 more (0 = nothing left to water).
-class ManorWateringReply : public Response {
+class ManorWateringReply : public ReplyOf<msg::manor::kWaterReply, ManorWateringReply> {
 public:
-    static constexpr uint16_t kTypeField = msg::manor::kWaterReply;
     struct Entry {
         static constexpr uint32_t kLeastWireSize = 1 + 4 + 4 + 1;
         uint8_t fieldIndex = 0;
@@ -139,7 +122,6 @@ public:
         uint32_t plantLook = 0;
         bool earned = false;
     };
-    ManorWateringReply() : Response(kTypeField) {}
     void read(NetPackage* packet) override;
 
     uint32_t friendId = 0;
@@ -148,9 +130,6 @@ public:
     std::vector<Entry> entries;
     ManorProgress progress;
     uint8_t more = 0;
-
-protected:
-    void clearDecoded() override;
 };
 
 // 0xd04c (an immediate harvest) and 0xd04d (a paid field) with flag 0:
@@ -167,10 +146,8 @@ public:
 };
 
 // 0x6315, any flag: u8 cooldown seconds; after a failure the server's text.
-class ManorFriendRefreshReply : public Response {
+class ManorFriendRefreshReply : public ReplyOf<msg::manor::kFriendRefreshReply> {
 public:
-    static constexpr uint16_t kTypeField = msg::manor::kFriendRefreshReply;
-    ManorFriendRefreshReply() : Response(kTypeField) {}
     void read(NetPackage* packet) override;
 
     uint8_t cooldown = 0;

@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "game/net/Response.h"
+#include "game/net/ReplyOf.h"
 
 namespace quorvel {
 
@@ -22,10 +22,8 @@ inline constexpr uint16_t kSeedListReply = 0x6317;
 }  // namespace msg::manor
 
 // u8 n, n item records (with slot).
-class ManorSeedListReply : public Response {
+class ManorSeedListReply : public ReplyOf<msg::manor::kSeedListReply> {
 public:
-    static constexpr uint16_t kTypeField = msg::manor::kSeedListReply;
-    ManorSeedListReply() : Response(kTypeField) {}
     ~ManorSeedListReply() override;
     void read(NetPackage* packet) override;
 

@@ -2,6 +2,7 @@
 
 #include "game/net/NetPackage.h"
 #include "game/net/WireCounts.h"
+#include "game/net/WireFields.h"
 
 namespace quorvel {
 
@@ -15,18 +16,12 @@ void ManorInfoReply::read(NetPackage* p) {
         fields.emplace_back();
         fields.back().read(p);
     }
-    playsLeft = p->readByte();
-    playsMax = p->readByte();
-    restoreSeconds = p->readInt();
+    wire::readFields(p, playsLeft, playsMax, restoreSeconds);
 }
 
 void ManorFriendManorReply::read(NetPackage* p) {
     fields.clear();
-    friendId = p->readInt();
-    name = p->readString();
-    level = p->readShort();
-    value1 = p->readInt();
-    value2 = p->readInt();
+    wire::readFields(p, friendId, name, level, value1, value2);
     const uint32_t n = wire::readCount8(p, ManorFriendFieldRecord::kLeastWireSize, "ManorFriendManorReply");
     fields.reserve(n);
     for (uint32_t i = 0; i < n && p->isValid(); ++i) {
@@ -44,25 +39,5 @@ void ManorPlantedReply::read(NetPackage* p) {
         plants.back().read(p);
     }
 }
-
-void ManorInfoReply::clearDecoded() {
-    name.clear();
-    progress = ManorProgress();
-    fields.clear();
-    playsLeft = 0;
-    playsMax = 0;
-    restoreSeconds = 0;
-}
-
-void ManorFriendManorReply::clearDecoded() {
-    friendId = 0;
-    name.clear();
-    level = 0;
-    value1 = 0;
-    value2 = 0;
-    fields.clear();
-}
-
-void ManorPlantedReply::clearDecoded() { plants.clear(); }
 
 }  // namespace quorvel

@@ -14,7 +14,7 @@
 
 #include "game/net/ManorFieldRecords.h"
 #include "game/net/ManorMessages.h"
-#include "game/net/Response.h"
+#include "game/net/ReplyOf.h"
 
 namespace quorvel {
 
@@ -22,10 +22,8 @@ class NetPackage;
 
 // 0xd046 with flag 0: name, the progress, u8 n own fields, u8 plays left,
 // u8 plays when full, u32 seconds to the next play.
-class ManorInfoReply : public Response {
+class ManorInfoReply : public ReplyOf<msg::manor::kInfoReply, ManorInfoReply> {
 public:
-    static constexpr uint16_t kTypeField = msg::manor::kInfoReply;
-    ManorInfoReply() : Response(kTypeField) {}
     void read(NetPackage* packet) override;
 
     std::string name;
@@ -34,16 +32,11 @@ public:
     uint8_t playsLeft = 0;
     uint8_t playsMax = 0;
     uint32_t restoreSeconds = 0;
-
-protected:
-    void clearDecoded() override;
 };
 
 // 0xd048 with flag 0: u32 id, name, u16 level, two u32 kept, u8 n fields.
-class ManorFriendManorReply : public Response {
+class ManorFriendManorReply : public ReplyOf<msg::manor::kVisitReply, ManorFriendManorReply> {
 public:
-    static constexpr uint16_t kTypeField = msg::manor::kVisitReply;
-    ManorFriendManorReply() : Response(kTypeField) {}
     void read(NetPackage* packet) override;
 
     uint32_t friendId = 0;
@@ -52,22 +45,14 @@ public:
     uint32_t value1 = 0;
     uint32_t value2 = 0;
     std::vector<ManorFriendFieldRecord> fields;
-
-protected:
-    void clearDecoded() override;
 };
 
 // 0x6308 with flag 0: u8 n plant records.
-class ManorPlantedReply : public Response {
+class ManorPlantedReply : public ReplyOf<msg::manor::kPlantReply, ManorPlantedReply> {
 public:
-    static constexpr uint16_t kTypeField = msg::manor::kPlantReply;
-    ManorPlantedReply() : Response(kTypeField) {}
     void read(NetPackage* packet) override;
 
     std::vector<ManorSeedRecord> plants;
-
-protected:
-    void clearDecoded() override;
 };
 
 }  // namespace quorvel

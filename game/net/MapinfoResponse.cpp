@@ -2,6 +2,7 @@
 
 #include "game/net/NetPackage.h"
 #include "game/net/WireCounts.h"
+#include "game/net/WireFields.h"
 
 namespace quorvel {
 
@@ -15,33 +16,19 @@ void MapinfoResponse::read(NetPackage* packet) {
     secondCount = 0;
     uint32_t n = wire::readCount16(packet, kLeastFirstKindSize, "MapinfoResponse");
     firstCount = uint16_t(n);
-    points.reserve(n);
-    for (uint32_t i = 0; i < n && packet->isValid(); ++i) {
-        MapInfoPoint p;
+    wire::readEach(packet, n, points, [&](MapInfoPoint& p) {
         p.id = packet->readInt();
         p.kind = packet->readByte();
-        p.number = packet->readInt();
-        p.shortNumber = packet->readShort();
-        p.name = packet->readString();
-        p.firstByte = packet->readByte();
-        p.secondByte = packet->readByte();
-        points.push_back(std::move(p));
-    }
+        wire::readFields(packet, p.number, p.shortNumber, p.name, p.firstByte, p.secondByte);
+    });
     uint32_t m = wire::readCount16(packet, kLeastSecondKindSize, "MapinfoResponse");
     secondCount = uint16_t(m);
     points.reserve(n + m);
-    for (uint32_t i = 0; i < m && packet->isValid(); ++i) {
-        MapInfoPoint p;
+    wire::readEach(packet, m, points, [&](MapInfoPoint& p) {
         p.kind = MapInfoPoint::kSecondKind;
-        p.firstByte = packet->readByte();
-        p.secondByte = packet->readByte();
-        p.name = packet->readString();
-        points.push_back(std::move(p));
-    }
-    positionX = packet->readShort();
-    positionY = packet->readShort();
-    viewFlag = packet->readByte();
-    keptValue = packet->readShort();
+        wire::readFields(packet, p.firstByte, p.secondByte, p.name);
+    });
+    wire::readFields(packet, positionX, positionY, viewFlag, keptValue);
     if (!packet->isValid()) {
         points.clear();
     }

@@ -3,6 +3,7 @@
 #include "engine/platform/SGCommon.h"
 #include "game/net/NetPackage.h"
 #include "game/net/WireCounts.h"
+#include "game/net/WireFields.h"
 
 namespace quorvel {
 
@@ -17,22 +18,17 @@ constexpr uint32_t kLeastCategory = 1 + wire::kLeastString + 1 + 1;
 std::vector<AuctionNamed> readMarketNamed(NetPackage* p, const char* who) {
     std::vector<AuctionNamed> out;
     const uint32_t n = wire::readCount8(p, kLeastNamed, who);
-    for (uint32_t i = 0; i < n && p->isValid(); ++i) {
-        AuctionNamed e;
-        e.id = p->readByte();
-        e.name = p->readString();
-        out.push_back(std::move(e));
-    }
+    wire::readEach(p, n, out, [&](AuctionNamed& e) {
+        wire::readFields(p, e.id, e.name);
+    });
     return out;
 }
 
 std::vector<AuctionCategory> readMarketCategories(NetPackage* p, const char* who) {
     std::vector<AuctionCategory> out;
     const uint32_t n = wire::readCount8(p, kLeastCategory, who);
-    for (uint32_t i = 0; i < n && p->isValid(); ++i) {
-        AuctionCategory c;
-        c.id = p->readByte();
-        c.name = p->readString();
+    wire::readEach(p, n, out, [&](AuctionCategory& c) {
+        wire::readFields(p, c.id, c.name);
         const uint32_t levels = wire::readCount8(p, wire::kLeastString, who);
         sg2d::SGLogDebug("%s: category %u, %u level entries", who, unsigned(c.id), levels);
         for (uint32_t k = 0; k < levels && p->isValid(); ++k) c.levels.push_back(p->readString());
@@ -40,8 +36,7 @@ std::vector<AuctionCategory> readMarketCategories(NetPackage* p, const char* who
         for (const AuctionNamed& s : c.subs) {
             sg2d::SGLogDebug("%s: sub-category %u %s", who, unsigned(s.id), s.name.c_str());
         }
-        out.push_back(std::move(c));
-    }
+    });
     return out;
 }
 

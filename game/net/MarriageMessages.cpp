@@ -2,28 +2,23 @@
 
 #include "game/net/NetPackage.h"
 #include "game/net/WireCounts.h"
+#include "game/net/WireFields.h"
 
 namespace quorvel {
 
 void MarryOptionsResponse::read(NetPackage* p) {
     options.clear();
     const uint32_t n = wire::checkCount(p, p->readInt(), kLeastOptionBytes, kMaxOptions, "MarryOptionsResponse");
-    for (uint32_t i = 0; i < n && p->isValid(); ++i) {
-        Option o;
-        o.id = p->readByte();
-        o.number = p->readInt();
+    wire::readEach(p, n, options, [&](Option& o) {
+        wire::readFields(p, o.id, o.number);
         const uint32_t k = wire::checkCount(p, p->readInt(), kItemBytes, 0xFFFF, "MarryOptionsResponse");
         o.items.reserve(k);
         for (uint32_t j = 0; j < k && p->isValid(); ++j) {
             Item item;
-            item.goodsId = p->readInt();
-            item.iconId = p->readInt();
-            item.count = p->readInt();
-            item.quality = p->readByte();
+            wire::readFields(p, item.goodsId, item.iconId, item.count, item.quality);
             o.items.push_back(item);
         }
-        options.push_back(std::move(o));
-    }
+    });
 }
 
 void WeddingHallsResponse::read(NetPackage* p) {
@@ -36,16 +31,9 @@ void WeddingHallsResponse::read(NetPackage* p) {
             p->invalidate();
             return;
         }
-        h.first = p->readString();
-        h.second = p->readString();
-        h.start = p->readString();
-        h.end = p->readString();
+        wire::readFields(p, h.first, h.second, h.start, h.end);
         halls.push_back(std::move(h));
     }
 }
-
-void MarryOptionsResponse::clearDecoded() { options.clear(); }
-
-void WeddingHallsResponse::clearDecoded() { halls.clear(); }
 
 }  // namespace quorvel

@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "game/net/Response.h"
+#include "game/net/ReplyOf.h"
 
 namespace quorvel {
 
@@ -31,9 +31,8 @@ inline constexpr uint16_t kHalls = 0x7225, kHallsReply = 0x7226;
 
 // 0x7201: the wedding options, each with the items that come with it. The
 // options have titles for three positions only, so a longer list fails.
-class MarryOptionsResponse : public Response {
+class MarryOptionsResponse : public ReplyOf<msg::marriage::kOptionsReply, MarryOptionsResponse> {
 public:
-    static constexpr uint16_t kTypeField = msg::marriage::kOptionsReply;
     static constexpr uint32_t kMaxOptions = 3;
     // Goods id, icon id, count, quality: 13 bytes.
     static constexpr uint32_t kItemBytes = 13;
@@ -52,19 +51,14 @@ public:
         std::vector<Item> items;
     };
 
-    MarryOptionsResponse() : Response(kTypeField) {}
     void read(NetPackage* packet) override;
 
     std::vector<Option> options;
-
-protected:
-    void clearDecoded() override;
 };
 
 // 0x7226: the wedding halls open now.
-class WeddingHallsResponse : public Response {
+class WeddingHallsResponse : public ReplyOf<msg::marriage::kHallsReply, WeddingHallsResponse> {
 public:
-    static constexpr uint16_t kTypeField = msg::marriage::kHallsReply;
     // The id and four empty strings.
     static constexpr uint32_t kLeastHallBytes = 8 + 4 * 3;
 
@@ -76,13 +70,9 @@ public:
         std::string end;
     };
 
-    WeddingHallsResponse() : Response(kTypeField) {}
     void read(NetPackage* packet) override;
 
     std::vector<Hall> halls;
-
-protected:
-    void clearDecoded() override;
 };
 
 }  // namespace quorvel

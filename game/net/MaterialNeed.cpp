@@ -1,16 +1,12 @@
 #include "game/net/MaterialNeed.h"
 
 #include "game/net/NetPackage.h"
+#include "game/net/WireFields.h"
 
 namespace quorvel {
 
 void MaterialNeed::read(NetPackage* packet) {
-    templateId = packet->readInt();
-    iconId = packet->readShort();
-    quality = packet->readByte();
-    name = packet->readString();
-    needed = packet->readShort();
-    owned = packet->readShort();
+    wire::readFields(packet, templateId, iconId, quality, name, needed, owned);
 }
 
 }  // namespace quorvel

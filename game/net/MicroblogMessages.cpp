@@ -1,12 +1,12 @@
 #include "game/net/MicroblogMessages.h"
 
 #include "game/net/NetPackage.h"
+#include "game/net/WireFields.h"
 
 namespace quorvel {
 
 void MicroblogShareOffer::read(NetPackage* p) {
-    services = p->readByte();
-    text = p->readString();
+    wire::readFields(p, services, text);
 }
 
 }  // namespace quorvel

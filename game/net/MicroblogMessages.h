@@ -10,14 +10,12 @@
 #include <string>
 
 #include "game/net/MessageTypes.h"
-#include "game/net/Response.h"
+#include "game/net/ReplyOf.h"
 
 namespace quorvel {
 
-class MicroblogShareOffer : public Response {
+class MicroblogShareOffer : public ReplyOf<msg::kMicroblogShareOffer> {
 public:
-    static constexpr uint16_t kTypeField = msg::kMicroblogShareOffer;
-    MicroblogShareOffer() : Response(kTypeField) {}
     void read(NetPackage* packet) override;
 
     uint8_t services = 0;

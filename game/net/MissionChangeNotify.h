@@ -5,23 +5,21 @@
 #include <cstdint>
 #include <vector>
 
-#include "game/net/Response.h"
+#include "game/net/ReplyOf.h"
 
 namespace quorvel {
 
 class MissionChangeNotifyData;
 
-class MissionChangeNotify : public Response {
+class MissionChangeNotify : public ReplyOf<0x271c> {
 public:
-    static constexpr uint16_t kTypeField = 0x271c;
-
-    MissionChangeNotify() : Response(kTypeField) {}
     ~MissionChangeNotify() override;
 
     void read(NetPackage* packet) override;
 
     const std::vector<MissionChangeNotifyData*>& getChanges() const { return m_changes; }
 
+    MissionChangeNotify() = default;
     MissionChangeNotify(const MissionChangeNotify&) = delete;
     MissionChangeNotify& operator=(const MissionChangeNotify&) = delete;
 

@@ -2,6 +2,7 @@
 
 #include "game/net/NetPackage.h"
 #include "game/net/TaskListNotifyMission.h"
+#include "game/net/WireFields.h"
 
 namespace quorvel {
 
@@ -14,8 +15,7 @@ void MissionChangeNotifyData::read(NetPackage* packet) {
     m_mission->release();
     m_mission = new TaskListNotifyMission();
     if (op == kRemove) {
-        m_mission->missionId = packet->readInt();
-        extra = packet->readByte();
+        wire::readFields(packet, m_mission->missionId, extra);
         return;
     }
     extra = 0;

@@ -1,6 +1,7 @@
 #include "game/net/MissionFindNextPos.h"
 
 #include "game/net/NetPackage.h"
+#include "game/net/WireFields.h"
 
 namespace quorvel {
 
@@ -10,16 +11,11 @@ void MissionFindNextPos::read(NetPackage* packet) {
     if (hasTarget == 0) {
         return;
     }
-    targetId = packet->readInt();
-    targetKind = packet->readByte();
-    targetName = packet->readString();
-    hasPosition = packet->readByte();
+    wire::readFields(packet, targetId, targetKind, targetName, hasPosition);
     if (hasPosition == 0) {
         return;
     }
-    positionX = packet->readByte();
-    positionY = packet->readByte();
-    mapId = packet->readInt();
+    wire::readFields(packet, positionX, positionY, mapId);
 }
 
 }  // namespace quorvel

@@ -3,6 +3,7 @@
 #include "engine/platform/SGCommon.h"
 #include "game/net/NetPackage.h"
 #include "game/net/UnitId.h"
+#include "game/net/WireFields.h"
 
 namespace quorvel {
 
@@ -11,13 +12,9 @@ MissionRewardProp::~MissionRewardProp() = default;
 
 void MissionRewardProp::read(NetPackage* packet) {
     unitId.reset(packet->readUnitId());
-    templateNumber = packet->readShort();
-    firstByte = packet->readByte();
-    itemName = packet->readString();
+    wire::readFields(packet, templateNumber, firstByte, itemName);
     sg2d::SGLog("MissionRewardProp: Prop name:%s", itemName.c_str());
-    count = packet->readShort();
-    secondByte = packet->readByte();
-    thirdByte = packet->readByte();
+    wire::readFields(packet, count, secondByte, thirdByte);
 }
 
 }  // namespace quorvel

@@ -2,6 +2,7 @@
 
 #include "game/net/NetPackage.h"
 #include "game/net/WireCounts.h"
+#include "game/net/WireFields.h"
 
 namespace quorvel {
 
@@ -21,19 +22,14 @@ void readMountRecord(MountRecord& m, NetPackage* p) {
     m.id = p->readLong();
     m.name = p->readString();
     m.iconId = p->readShort();
-    m.horseId = p->readShort();
-    m.rideOffset = int16_t(p->readShort());
+    wire::readFields(p, m.horseId, m.rideOffset);
     m.level = p->readByte();
-    m.riding = p->readByte();
-    m.seen = p->readByte();
-    m.exp = p->readInt();
-    m.expMax = p->readInt();
+    wire::readFields(p, m.riding, m.seen, m.exp, m.expMax);
     m.spare = p->readShort();
     m.quality = p->readByte();
     readShorts(m.attributes, p);
     readShorts(m.attributeBonus, p);
-    m.power = p->readInt();
-    m.maxQuality = p->readByte();
+    wire::readFields(p, m.power, m.maxQuality);
 }
 
 void MountListResponse::read(NetPackage* p) {
@@ -53,19 +49,14 @@ void MountListResponse::read(NetPackage* p) {
 }
 
 void MountListRefusal::read(NetPackage* p) {
-    message = p->readString();
-    display = p->readByte();
+    wire::readFields(p, message, display);
 }
 
 void MountUpdateNotice::read(NetPackage* p) {
-    id = p->readLong();
-    level = p->readByte();
-    exp = p->readInt();
-    expMax = p->readInt();
+    wire::readFields(p, id, level, exp, expMax);
     readShorts(attributes, p);
     readShorts(attributeBonus, p);
-    power = p->readInt();
-    quality = p->readByte();
+    wire::readFields(p, power, quality);
 }
 
 void MountBoostResponse::read(NetPackage* p) { gain = p->readInt(); }
@@ -73,8 +64,7 @@ void MountBoostResponse::read(NetPackage* p) { gain = p->readInt(); }
 void MountConfirmText::read(NetPackage* p) { text = p->readString(); }
 
 void MountEvolveRefusal::read(NetPackage* p) {
-    message = p->readString();
-    kind = p->readByte();
+    wire::readFields(p, message, kind);
 }
 
 }  // namespace quorvel

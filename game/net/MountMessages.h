@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "game/net/Response.h"
+#include "game/net/ReplyOf.h"
 
 namespace quorvel {
 
@@ -66,10 +66,8 @@ inline constexpr uint32_t kLeastMountRecord = 52;
 void readMountRecord(MountRecord& m, NetPackage* packet);
 
 // 0x6002 on success: a byte no screen uses, the count, the records in wire order.
-class MountListResponse : public Response {
+class MountListResponse : public ReplyOf<msg::mounts::kListReply> {
 public:
-    static constexpr uint16_t kTypeField = msg::mounts::kListReply;
-    MountListResponse() : Response(kTypeField) {}
     void read(NetPackage* packet) override;
 
     uint8_t unused = 0;
@@ -78,11 +76,9 @@ public:
 };
 
 // 0x6002 refused: the server's text and how to show it.
-class MountListRefusal : public Response {
+class MountListRefusal : public ReplyOf<msg::mounts::kListReply> {
 public:
-    static constexpr uint16_t kTypeField = msg::mounts::kListReply;
     static constexpr uint8_t kInPopUp = 1;
-    MountListRefusal() : Response(kTypeField) {}
     void read(NetPackage* packet) override;
 
     std::string message;
@@ -90,10 +86,8 @@ public:
 };
 
 // 0x6011 on success: the numbers of one mount after a change.
-class MountUpdateNotice : public Response {
+class MountUpdateNotice : public ReplyOf<msg::mounts::kUpdated> {
 public:
-    static constexpr uint16_t kTypeField = msg::mounts::kUpdated;
-    MountUpdateNotice() : Response(kTypeField) {}
     void read(NetPackage* packet) override;
 
     uint64_t id = 0;
@@ -126,11 +120,9 @@ public:
 };
 
 // 0x601c refused: the server's text and what to offer with it.
-class MountEvolveRefusal : public Response {
+class MountEvolveRefusal : public ReplyOf<msg::mounts::kEvolveReply> {
 public:
-    static constexpr uint16_t kTypeField = msg::mounts::kEvolveReply;
     static constexpr uint8_t kAsNotice = 0, kOfferRecharge = 1;
-    MountEvolveRefusal() : Response(kTypeField) {}
     void read(NetPackage* packet) override;
 
     std::string message;

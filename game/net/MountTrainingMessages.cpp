@@ -2,6 +2,7 @@
 
 #include "game/net/NetPackage.h"
 #include "game/net/WireCounts.h"
+#include "game/net/WireFields.h"
 
 namespace quorvel {
 
@@ -32,11 +33,9 @@ void MountTrainOpening::read(NetPackage* p) {
     if (!whole(p, wireCount, n)) return;
     bars.resize(n);
     for (Bar& bar : bars) {
-        bar.name = p->readString();
-        bar.value = p->readShort();
+        wire::readFields(p, bar.name, bar.value);
     }
-    maximum = p->readInt();
-    price1 = p->readInt();
+    wire::readFields(p, maximum, price1);
     price2 = p->readInt();
     unlock2 = p->readByte();
     price3 = p->readInt();
@@ -49,27 +48,20 @@ void MountTrainResult::read(NetPackage* p) {
     if (!whole(p, wireCount, n)) return;
     entries.resize(n);
     for (Entry& e : entries) {
-        e.name = p->readString();
-        e.base = p->readShort();
-        e.change = int16_t(p->readShort());
+        wire::readFields(p, e.name, e.base, e.change);
     }
 }
 
 void MountEvolvePage::read(NetPackage* p) {
-    mountId = p->readLong();
-    qualityNow = p->readByte();
+    wire::readFields(p, mountId, qualityNow);
     qualityAfter = p->readByte();
-    goldCost = p->readInt();
-    diamondCost = p->readInt();
+    wire::readFields(p, goldCost, diamondCost);
     const uint32_t wireCount = p->readInt();
     const uint32_t n = wire::checkCount(p, wireCount, kLeastMaterial, kMostMaterials, "MountEvolvePage");
     if (!whole(p, wireCount, n)) return;
     materials.resize(n);
     for (Material& m : materials) {
-        m.itemId = p->readInt();
-        m.owned = p->readInt();
-        m.required = p->readInt();
-        m.quality = p->readByte();
+        wire::readFields(p, m.itemId, m.owned, m.required, m.quality);
         m.iconId = p->readInt();
     }
 }
@@ -81,9 +73,7 @@ void MountInheritPreview::read(NetPackage* p) {
     if (!whole(p, uint64_t(wireCount), n)) return;
     options.resize(n);
     for (MountInheritOption& o : options) {
-        o.kind = p->readByte();
-        o.goldCost = p->readInt();
-        o.diamondCost = p->readInt();
+        wire::readFields(p, o.kind, o.goldCost, o.diamondCost);
         for (int16_t& c : o.changes) c = int16_t(p->readShort());
         o.confirmText = p->readString();
     }

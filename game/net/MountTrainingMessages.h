@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "game/net/MountMessages.h"
-#include "game/net/Response.h"
+#include "game/net/ReplyOf.h"
 
 namespace quorvel {
 
@@ -28,14 +28,12 @@ inline constexpr uint16_t kInheritPreview = 0x6017, kInheritPreviewReply = 0x601
 
 // 0x6008 on success: the bars of the training page, their maximum, the
 // three prices and which kinds are open.
-class MountTrainOpening : public Response {
+class MountTrainOpening : public ReplyOf<msg::mounts::kTrainQueryReply> {
 public:
-    static constexpr uint16_t kTypeField = msg::mounts::kTrainQueryReply;
     struct Bar {
         std::string name;  // kept, not shown: the layout names the bars
         uint16_t value = 0;
     };
-    MountTrainOpening() : Response(kTypeField) {}
     void read(NetPackage* packet) override;
 
     std::vector<Bar> bars;
@@ -45,24 +43,21 @@ public:
 };
 
 // 0x600a on success: one roll, per attribute its base and signed change.
-class MountTrainResult : public Response {
+class MountTrainResult : public ReplyOf<msg::mounts::kTrainReply> {
 public:
-    static constexpr uint16_t kTypeField = msg::mounts::kTrainReply;
     struct Entry {
         std::string name;
         uint16_t base = 0;
         int16_t change = 0;
     };
-    MountTrainResult() : Response(kTypeField) {}
     void read(NetPackage* packet) override;
 
     std::vector<Entry> entries;
 };
 
 // 0x601a on success: the evolution page of one mount.
-class MountEvolvePage : public Response {
+class MountEvolvePage : public ReplyOf<msg::mounts::kEvolveQueryReply> {
 public:
-    static constexpr uint16_t kTypeField = msg::mounts::kEvolveQueryReply;
     struct Material {
         uint32_t itemId = 0;
         uint32_t owned = 0;
@@ -70,7 +65,6 @@ public:
         uint8_t quality = 0;
         uint32_t iconId = 0;
     };
-    MountEvolvePage() : Response(kTypeField) {}
     void read(NetPackage* packet) override;
 
     uint64_t mountId = 0;
@@ -91,10 +85,8 @@ struct MountInheritOption {
 
 // 0x6018 on success: the options, the normal one first, then the perfect
 // one. A count negative as a signed value gives none.
-class MountInheritPreview : public Response {
+class MountInheritPreview : public ReplyOf<msg::mounts::kInheritPreviewReply> {
 public:
-    static constexpr uint16_t kTypeField = msg::mounts::kInheritPreviewReply;
-    MountInheritPreview() : Response(kTypeField) {}
     void read(NetPackage* packet) override;
 
     std::vector<MountInheritOption> options;

@@ -9,25 +9,19 @@
 #include <cstdint>
 #include <vector>
 
-#include "game/net/Response.h"
+#include "game/net/ReplyOf.h"
 #include "game/net/SupplyOrder.h"
 
 namespace quorvel {
 
-class MyPublishResponse : public Response {
+class MyPublishResponse : public ReplyOf<0xd040, MyPublishResponse> {
 public:
-    static constexpr uint16_t kTypeField = 0xd040;
-
-    MyPublishResponse() : Response(kTypeField) {}
     void read(NetPackage* packet) override;
 
     uint8_t leadByte = 0;
     uint32_t pageCount = 0;
     uint32_t pageNo = 0;
     std::vector<SupplyOrder> orders;
-
-protected:
-    void clearDecoded() override;
 };
 
 }  // namespace quorvel

@@ -8,7 +8,7 @@
 
 #include "game/net/PropItemDisplay.h"
 #include "game/net/ResponseDecoding.h"
-#include "game/net/Response.h"
+#include "game/net/ReplyOf.h"
 
 namespace quorvel {
 
@@ -16,9 +16,8 @@ namespace msg::mystery {
 inline constexpr uint16_t kBought = 0x7b03, kRenewed = 0x7b05;
 }  // namespace msg::mystery
 
-class MySteryShopResponse : public Response {
+class MySteryShopResponse : public ReplyOf<0x7b01, MySteryShopResponse> {
 public:
-    static constexpr uint16_t kTypeField = 0x7b01;
     static constexpr uint32_t kLeastGoods = 1 + 4 + 1 + PropItemDisplay::kLeastWireSize;
 
     struct Goods {
@@ -28,16 +27,12 @@ public:
         ReplyHolder<PropItemDisplay> item;
     };
 
-    MySteryShopResponse() : Response(kTypeField) {}
     void read(NetPackage* packet) override;
 
     uint8_t value1 = 0;
     uint32_t value2 = 0;
     uint32_t value3 = 0;
     std::vector<Goods> goods;
-
-protected:
-    void clearDecoded() override;
 };
 
 }  // namespace quorvel

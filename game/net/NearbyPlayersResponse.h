@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "game/net/Response.h"
+#include "game/net/ReplyOf.h"
 
 namespace quorvel {
 
@@ -23,13 +23,11 @@ struct NearbyPlayer {
     uint8_t limited = 0;  // 1: the action menu offers only its limited options
 };
 
-class NearbyPlayersResponse : public Response {
+class NearbyPlayersResponse : public ReplyOf<0x220b> {
 public:
-    static constexpr uint16_t kTypeField = 0x220b;
     // Least bytes of an entry on the wire, the name empty.
     static constexpr uint32_t kLeastEntrySize = 8 + 4 + 1 + 1 + 1 + 2 + 3 + 2 + 1;
 
-    NearbyPlayersResponse() : Response(kTypeField) {}
 
     void read(NetPackage* packet) override;
 

@@ -2,6 +2,7 @@
 
 #include "game/net/NetPackage.h"
 #include "game/net/WireCounts.h"
+#include "game/net/WireFields.h"
 
 namespace quorvel {
 
@@ -9,16 +10,9 @@ void NpcMissionList::read(NetPackage* packet) {
     missions.clear();
     uint32_t n = wire::readCount16(packet, 4 + 1 + wire::kLeastString + 4, "NpcMissionList");
     std::vector<Entry> next;
-    next.reserve(n);
-    for (uint32_t i = 0; i < n && packet->isValid(); ++i) {
-        Entry e;
-        e.missionId = packet->readInt();
-        e.carried1 = packet->readByte();
-        e.name = packet->readString();
-        e.carried3 = packet->readShort();
-        e.carried4 = packet->readShort();
-        next.push_back(std::move(e));
-    }
+    wire::readEach(packet, n, next, [&](Entry& e) {
+        wire::readFields(packet, e.missionId, e.carried1, e.name, e.carried3, e.carried4);
+    });
     if (packet->isValid()) {
         missions = std::move(next);
     }

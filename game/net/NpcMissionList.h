@@ -5,14 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "game/net/Response.h"
+#include "game/net/ReplyOf.h"
 
 namespace quorvel {
 
-class NpcMissionList : public Response {
+class NpcMissionList : public ReplyOf<0x2701> {
 public:
-    static constexpr uint16_t kTypeField = 0x2701;
-
     struct Entry {
         uint32_t missionId = 0;
         uint8_t carried1 = 0;
@@ -21,7 +19,6 @@ public:
         uint16_t carried4 = 0;
     };
 
-    NpcMissionList() : Response(kTypeField) {}
 
     void read(NetPackage* packet) override;
 

@@ -6,17 +6,14 @@
 #include <cstdint>
 #include <vector>
 
-#include "game/net/Response.h"
+#include "game/net/ReplyOf.h"
 
 namespace quorvel {
 
 class Pack;
 
-class NpcPackResponse : public Response {
+class NpcPackResponse : public ReplyOf<0x2601> {
 public:
-    static constexpr uint16_t kTypeField = 0x2601;
-
-    NpcPackResponse() : Response(kTypeField) {}
     ~NpcPackResponse() override;
 
     void read(NetPackage* packet) override;

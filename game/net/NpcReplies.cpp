@@ -4,6 +4,7 @@
 
 #include "game/net/NetPackage.h"
 #include "game/net/WireCounts.h"
+#include "game/net/WireFields.h"
 
 namespace quorvel {
 
@@ -11,13 +12,9 @@ bool NpcTopics::read(NetPackage* packet) {
     if (packet == nullptr) return false;
     const uint32_t n = wire::readCount8(packet, kLeastTopic, "NpcTopics");
     std::vector<Topic> next;
-    next.reserve(n);
-    for (uint32_t i = 0; i < n && packet->isValid(); ++i) {
-        Topic t;
-        t.id = packet->readInt();
-        t.text = packet->readString();
-        next.push_back(std::move(t));
-    }
+    wire::readEach(packet, n, next, [&](Topic& t) {
+        wire::readFields(packet, t.id, t.text);
+    });
     if (!packet->isValid()) return false;
     topics = std::move(next);
     return true;
@@ -26,10 +23,7 @@ bool NpcTopics::read(NetPackage* packet) {
 bool NpcRankingInfo::read(NetPackage* packet) {
     if (packet == nullptr) return false;
     NpcRankingInfo next;
-    next.shownValue = packet->readInt();
-    next.shownCount = packet->readByte();
-    next.extra1 = packet->readInt();
-    next.extra2 = packet->readInt();
+    wire::readFields(packet, next.shownValue, next.shownCount, next.extra1, next.extra2);
     if (!packet->isValid()) return false;
     next.valid = 1;
     *this = next;
@@ -41,8 +35,7 @@ bool ForcedDivorceInfo::read(NetPackage* packet) {
     ForcedDivorceInfo next;
     next.kind = packet->readByte();
     if (next.kind == kKindNamed) {
-        next.number = packet->readInt();
-        next.name = packet->readString();
+        wire::readFields(packet, next.number, next.name);
     }
     if (!packet->isValid()) return false;
     *this = std::move(next);

@@ -2,6 +2,7 @@
 
 #include "game/net/NetPackage.h"
 #include "game/net/WireCounts.h"
+#include "game/net/WireFields.h"
 
 namespace quorvel {
 
@@ -15,15 +16,9 @@ void NpcTransferListResponse::read(NetPackage* packet) {
     uint32_t n = count <= 0 ? 0
                             : wire::checkCount(packet, uint64_t(count), kLeastEntrySize, 0x7FFFFFFF,
                                                "NpcTransferListResponse");
-    destinations.reserve(n);
-    for (uint32_t i = 0; i < n && packet->isValid(); ++i) {
-        TransferDestination d;
-        d.destinationId = packet->readInt();
-        d.name = packet->readString();
-        d.firstNumber = packet->readInt();
-        d.secondNumber = packet->readInt();
-        destinations.push_back(std::move(d));
-    }
+    wire::readEach(packet, n, destinations, [&](TransferDestination& d) {
+        wire::readFields(packet, d.destinationId, d.name, d.firstNumber, d.secondNumber);
+    });
     if (!packet->isValid()) {
         destinations.clear();
     }

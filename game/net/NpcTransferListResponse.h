@@ -6,17 +6,15 @@
 #include <string>
 #include <vector>
 
-#include "game/net/Response.h"
+#include "game/net/ReplyOf.h"
 #include "game/net/TransferDestination.h"
 
 namespace quorvel {
 
-class NpcTransferListResponse : public Response {
+class NpcTransferListResponse : public ReplyOf<0x5001> {
 public:
-    static constexpr uint16_t kTypeField = 0x5001;
     static constexpr uint32_t kLeastEntrySize = 4 + 3 + 4 + 4;
 
-    NpcTransferListResponse() : Response(kTypeField) {}
 
     void read(NetPackage* packet) override;
 

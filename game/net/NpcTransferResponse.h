@@ -4,16 +4,12 @@
 
 #include <string>
 
-#include "game/net/Response.h"
+#include "game/net/ReplyOf.h"
 
 namespace quorvel {
 
-class NpcTransferResponse : public Response {
+class NpcTransferResponse : public ReplyOf<0x5003> {
 public:
-    static constexpr uint16_t kTypeField = 0x5003;
-
-    NpcTransferResponse() : Response(kTypeField) {}
-
     void read(NetPackage* packet) override;
 
     bool success = true;

@@ -2,6 +2,7 @@
 
 #include "game/net/NetPackage.h"
 #include "game/net/WireCounts.h"
+#include "game/net/WireFields.h"
 
 namespace quorvel {
 
@@ -15,16 +16,9 @@ void OnHookSelectItemResponse::read(NetPackage* packet) {
         packet->invalidate();
         return;
     }
-    items.reserve(rows);
-    for (uint32_t i = 0; i < rows && packet->isValid(); ++i) {
-        OnHookSelectItem row;
-        row.itemId = packet->readInt();
-        row.count = packet->readInt();
-        row.name = packet->readString();
-        row.quality = packet->readByte();
-        row.iconId = packet->readInt();
-        items.push_back(std::move(row));
-    }
+    wire::readEach(packet, rows, items, [&](OnHookSelectItem& row) {
+        wire::readFields(packet, row.itemId, row.count, row.name, row.quality, row.iconId);
+    });
     // A failed read keeps no partial list.
     if (!packet->isValid()) items.clear();
 }

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "game/net/Response.h"
+#include "game/net/ReplyOf.h"
 
 namespace quorvel {
 
@@ -22,14 +22,12 @@ struct OnHookSelectItem {
     uint8_t quality = 0;
 };
 
-class OnHookSelectItemResponse : public Response {
+class OnHookSelectItemResponse : public ReplyOf<0x5913> {
 public:
-    static constexpr uint16_t kTypeField = 0x5913;
     // u32 id, u32 count, string, u8 quality, u32 icon.
     static constexpr uint32_t kLeastRow = 4 + 4 + 3 + 1 + 4;
     static constexpr uint32_t kMaxRows = 0x7FFF;
 
-    OnHookSelectItemResponse() : Response(kTypeField) {}
 
     void read(NetPackage* packet) override;
 

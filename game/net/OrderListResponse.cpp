@@ -2,13 +2,13 @@
 
 #include "game/net/NetPackage.h"
 #include "game/net/WireCounts.h"
+#include "game/net/WireFields.h"
 
 namespace quorvel {
 
 void OrderListResponse::read(NetPackage* p) {
     items.clear();
-    pageValue1 = p->readInt();
-    pageValue2 = p->readInt();
+    wire::readFields(p, pageValue1, pageValue2);
     const uint32_t n = wire::readCount8(p, PropItemDisplay::kLeastWireSize, "OrderListResponse");
     items.reserve(n);
     for (uint32_t i = 0; i < n && p->isValid(); ++i) {
@@ -16,12 +16,6 @@ void OrderListResponse::read(NetPackage* p) {
         item->read(p);
         items.push_back(std::move(item));
     }
-}
-
-void OrderListResponse::clearDecoded() {
-    pageValue1 = 0;
-    pageValue2 = 0;
-    items.clear();
 }
 
 }  // namespace quorvel

@@ -7,23 +7,17 @@
 
 #include "game/net/PropItemDisplay.h"
 #include "game/net/ResponseDecoding.h"
-#include "game/net/Response.h"
+#include "game/net/ReplyOf.h"
 
 namespace quorvel {
 
-class OrderListResponse : public Response {
+class OrderListResponse : public ReplyOf<0x400b, OrderListResponse> {
 public:
-    static constexpr uint16_t kTypeField = 0x400b;
-
-    OrderListResponse() : Response(kTypeField) {}
     void read(NetPackage* packet) override;
 
     uint32_t pageValue1 = 0;
     uint32_t pageValue2 = 0;
     std::vector<ReplyHolder<PropItemDisplay>> items;
-
-protected:
-    void clearDecoded() override;
 };
 
 }  // namespace quorvel

@@ -4,6 +4,7 @@
 
 #include "game/net/NetPackage.h"
 #include "game/net/WireCounts.h"
+#include "game/net/WireFields.h"
 
 namespace quorvel {
 
@@ -34,14 +35,7 @@ uint32_t PKRbotData::leastSize(bool withChallenged, bool withDefence, bool withF
 }
 
 void PKRbotData::read(NetPackage* p, bool withChallenged, bool withDefence, bool withFrames) {
-    id = p->readInt();
-    name = p->readString();
-    profession = p->readByte();
-    level = p->readByte();
-    points = p->readInt();
-    title = p->readString();
-    rank = int32_t(p->readInt());
-    slCount = p->readInt();
+    wire::readFields(p, id, name, profession, level, points, title, rank, slCount);
     if (withChallenged) challenged = p->readByte();
     if (withDefence) {
         pointsChange = int8_t(p->readByte());
@@ -50,21 +44,14 @@ void PKRbotData::read(NetPackage* p, bool withChallenged, bool withDefence, bool
         secondsAgo = minutes > uint32_t(INT32_MAX / 60) ? INT32_MAX : int32_t(minutes * 60);
     }
     if (withFrames) {
-        frameFlag1 = p->readByte();
-        frameFlag2 = p->readByte();
+        wire::readFields(p, frameFlag1, frameFlag2);
     }
 }
 
 void PKRobotChallengeResponse::read(NetPackage* p) {
     for (PKRobotGroup& g : groups) g = PKRobotGroup();
-    selfInfo.points = p->readInt();
-    selfInfo.title = p->readString();
-    titleText = p->readString();
-    experience = p->readShort();
-    experienceMax = p->readShort();
-    selfInfo.rank = int32_t(p->readInt());
-    challengeCount = p->readByte();
-    countdown = int32_t(p->readInt());
+    wire::readFields(p, selfInfo.points, selfInfo.title, titleText, experience, experienceMax, selfInfo.rank,
+                     challengeCount, countdown);
     for (PKRobotGroup& g : groups) g.chestState = p->readByte();
     for (PKRobotGroup& g : groups) g.chestIcon = p->readShort();
     selfInfo.slCount = p->readInt();
@@ -91,39 +78,12 @@ void PKRobotRankingListResponse::read(NetPackage* p) {
 }
 
 void PKRobotResultResponse::read(NetPackage* p) {
-    outcome = p->readByte();
-    ownPoints = p->readInt();
-    ownChange = int32_t(p->readInt());
-    opponentName = p->readString();
-    opponentPoints = p->readInt();
-    opponentChange = int32_t(p->readInt());
-    newTitle = p->readString();
+    wire::readFields(p, outcome, ownPoints, ownChange, opponentName, opponentPoints, opponentChange, newTitle);
 }
 
 std::shared_ptr<AbstractMessage> PKRobotResultResponse::toArgs() {
     retain();
     return std::shared_ptr<AbstractMessage>(this, [](AbstractMessage* r) { r->release(); });
-}
-
-void PKRobotChallengeResponse::clearDecoded() {
-    for (PKRobotGroup& g : groups) g = PKRobotGroup();
-    selfInfo = PKRobotSelfInfo();
-    titleText.clear();
-    experience = 0;
-    experienceMax = 0;
-    ladderText.clear();
-    challengeCount = 0;
-    countdown = 0;
-}
-
-void PKRobotDefendResponse::clearDecoded() {
-    records.clear();
-    selfInfo = PKRobotSelfInfo();
-}
-
-void PKRobotRankingListResponse::clearDecoded() {
-    entries.clear();
-    selfInfo = PKRobotSelfInfo();
 }
 
 }  // namespace quorvel

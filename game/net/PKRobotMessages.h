@@ -21,7 +21,7 @@
 #include <vector>
 
 #include "game/net/MessageTypes.h"
-#include "game/net/Response.h"
+#include "game/net/ReplyOf.h"
 
 namespace quorvel {
 
@@ -83,12 +83,10 @@ struct PKRobotGroup {
 };
 
 // 0x4341: the challenge page's list.
-class PKRobotChallengeResponse : public Response {
+class PKRobotChallengeResponse : public ReplyOf<msg::heroes::kChallengeListReply, PKRobotChallengeResponse> {
 public:
-    static constexpr uint16_t kTypeField = msg::heroes::kChallengeListReply;
     static constexpr size_t kGroups = 3;
     static constexpr size_t kMostRobots = kGroups * PKRobotGroup::kSlots;
-    PKRobotChallengeResponse() : Response(kTypeField) {}
     void read(NetPackage* packet) override;
 
     std::array<PKRobotGroup, kGroups> groups;
@@ -99,44 +97,29 @@ public:
     std::string ladderText;
     uint8_t challengeCount = 0;
     int32_t countdown = 0;       // seconds
-
-protected:
-    void clearDecoded() override;
 };
 
 // 0x4343: the defence records, any number.
-class PKRobotDefendResponse : public Response {
+class PKRobotDefendResponse : public ReplyOf<msg::heroes::kDefendListReply, PKRobotDefendResponse> {
 public:
-    static constexpr uint16_t kTypeField = msg::heroes::kDefendListReply;
-    PKRobotDefendResponse() : Response(kTypeField) {}
     void read(NetPackage* packet) override;
 
     std::vector<PKRbotData> records;
     PKRobotSelfInfo selfInfo;
-
-protected:
-    void clearDecoded() override;
 };
 
 // 0xd033: the ranking, at most 127 entries.
-class PKRobotRankingListResponse : public Response {
+class PKRobotRankingListResponse : public ReplyOf<msg::heroes::kRankingListReply, PKRobotRankingListResponse> {
 public:
-    static constexpr uint16_t kTypeField = msg::heroes::kRankingListReply;
-    PKRobotRankingListResponse() : Response(kTypeField) {}
     void read(NetPackage* packet) override;
 
     std::vector<PKRbotData> entries;
     PKRobotSelfInfo selfInfo;
-
-protected:
-    void clearDecoded() override;
 };
 
 // 0x4348: a fight's outcome, pushed at its end.
-class PKRobotResultResponse : public Response {
+class PKRobotResultResponse : public ReplyOf<msg::heroes::kResult> {
 public:
-    static constexpr uint16_t kTypeField = msg::heroes::kResult;
-    PKRobotResultResponse() : Response(kTypeField) {}
     void read(NetPackage* packet) override;
     // The result whole for the window opened by name (MenuArgs::reply):
     // one reference of its own, released by the last holder.

@@ -1,13 +1,12 @@
 #include "game/net/PVPNotifyToEntry.h"
 
 #include "game/net/NetPackage.h"
+#include "game/net/WireFields.h"
 
 namespace quorvel {
 
 void PVPNotifyToEntry::read(NetPackage* packet) {
-    text = packet->readString();
-    seconds = packet->readInt();
-    kind = packet->readByte();
+    wire::readFields(packet, text, seconds, kind);
 }
 
 }  // namespace quorvel

@@ -6,16 +6,12 @@
 #include <cstdint>
 #include <string>
 
-#include "game/net/Response.h"
+#include "game/net/ReplyOf.h"
 
 namespace quorvel {
 
-class PVPNotifyToEntry : public Response {
+class PVPNotifyToEntry : public ReplyOf<0x5c23> {
 public:
-    static constexpr uint16_t kTypeField = 0x5c23;
-
-    PVPNotifyToEntry() : Response(kTypeField) {}
-
     void read(NetPackage* packet) override;
 
     std::string text;

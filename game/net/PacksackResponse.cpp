@@ -4,6 +4,7 @@
 #include "game/net/NetPackage.h"
 #include "game/net/Pack.h"
 #include "game/net/PropItemDisplay.h"
+#include "game/net/WireFields.h"
 
 namespace quorvel {
 
@@ -18,9 +19,7 @@ void PacksackResponse::readPack(NetPackage* packet, uint8_t kind) {
         message = packet->readString();
         return;
     }
-    capacity = packet->readShort();
-    opened = packet->readShort();
-    itemCount = packet->readShort();
+    wire::readFields(packet, capacity, opened, itemCount);
     if (opened == 0 || !packet->isValid()) {
         return;
     }

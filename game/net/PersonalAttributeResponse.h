@@ -5,16 +5,12 @@
 #include <cstdint>
 #include <string>
 
-#include "game/net/Response.h"
+#include "game/net/ReplyOf.h"
 
 namespace quorvel {
 
-class PersonalAttributeResponse : public Response {
+class PersonalAttributeResponse : public ReplyOf<0x3501> {
 public:
-    static constexpr uint16_t kTypeField = 0x3501;
-
-    PersonalAttributeResponse() : Response(kTypeField) {}
-
     void read(NetPackage* packet) override;
 
     std::string roleName;

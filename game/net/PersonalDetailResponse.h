@@ -5,16 +5,14 @@
 #include <array>
 #include <cstdint>
 
-#include "game/net/Response.h"
+#include "game/net/ReplyOf.h"
 
 namespace quorvel {
 
-class PersonalDetailResponse : public Response {
+class PersonalDetailResponse : public ReplyOf<0x3522> {
 public:
-    static constexpr uint16_t kTypeField = 0x3522;
     static constexpr size_t kValueCount = 22;
 
-    PersonalDetailResponse() : Response(kTypeField) {}
 
     void read(NetPackage* packet) override;
 

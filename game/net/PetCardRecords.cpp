@@ -1,6 +1,7 @@
 #include "game/net/PetCardRecords.h"
 
 #include "game/net/NetPackage.h"
+#include "game/net/WireFields.h"
 
 namespace quorvel {
 
@@ -37,27 +38,15 @@ void PetCardInfo::copyUpgraded(PetCardInfo& destination, const PetCardInfo& sour
 }
 
 void readPetCardInfo(PetCardInfo& c, NetPackage* p) {
-    c.cardId = p->readLong();
-    c.name = p->readString();
+    wire::readFields(p, c.cardId, c.name);
     c.iconId = p->readShort();
     c.level = p->readByte();
     c.maxLevel = p->readByte();
     c.grade = p->readByte();
-    c.rangeMin = p->readInt();
-    c.rangeMax = p->readInt();
-    c.infoText = p->readString();
+    wire::readFields(p, c.rangeMin, c.rangeMax, c.infoText);
     c.score = p->readInt();
-    c.notSummonable = p->readByte();
-    c.summoned = p->readByte();
-    c.locked = p->readByte();
-    c.extraValueA = p->readInt();
-    c.badge = p->readByte();
-    c.extraValueB = p->readInt();
-    c.tagText = p->readString();
-    c.tagColor = p->readByte();
-    c.assistSlot = p->readInt();
-    c.actorId = p->readInt();
-    c.extraValueC = p->readInt();
+    wire::readFields(p, c.notSummonable, c.summoned, c.locked, c.extraValueA, c.badge, c.extraValueB, c.tagText,
+                     c.tagColor, c.assistSlot, c.actorId, c.extraValueC);
 }
 
 void readPetCardMaterial(PetCardInfo& c, NetPackage* p, bool keepStatus) {
@@ -70,8 +59,7 @@ void readPetCardMaterial(PetCardInfo& c, NetPackage* p, bool keepStatus) {
 
 void readPetCardUpSource(PetCardUpSourceInfo& c, NetPackage* p) {
     readPetCardMaterial(c, p, false);
-    c.expValue = p->readInt();
-    c.extraValueD = p->readInt();
+    wire::readFields(p, c.expValue, c.extraValueD);
 }
 
 void readPetCardBrief(PetCardBrief& c, NetPackage* p) {
@@ -79,9 +67,7 @@ void readPetCardBrief(PetCardBrief& c, NetPackage* p) {
     c.level = p->readByte();
     c.grade = p->readByte();
     c.iconId = p->readShort();
-    c.name = p->readString();
-    c.tagText = p->readString();
-    c.tagColor = p->readByte();
+    wire::readFields(p, c.name, c.tagText, c.tagColor);
     c.score = p->readInt();
 }
 
@@ -106,16 +92,11 @@ void readPetCardEvoStage(PetCardEvoStage& s, NetPackage* p) {
     s.iconId = p->readShort();
     s.level = p->readShort();
     s.maxLevel = p->readShort();
-    s.name = p->readString();
-    s.tagText = p->readString();
-    s.tagColor = p->readByte();
+    wire::readFields(p, s.name, s.tagText, s.tagColor);
 }
 
 void PetMagicSkillInfo::read(NetPackage* p) {
-    skillId = p->readInt();
-    iconId = p->readShort();
-    level = p->readShort();
-    maxLevel = p->readShort();
+    wire::readFields(p, skillId, iconId, level, maxLevel);
 }
 
 }  // namespace quorvel

@@ -2,6 +2,7 @@
 
 #include "game/net/NetPackage.h"
 #include "game/net/WireCounts.h"
+#include "game/net/WireFields.h"
 
 namespace quorvel {
 
@@ -25,8 +26,7 @@ void readKeeping(PetCardInfo& c, NetPackage* p) { readPetCardMaterial(c, p, true
 void readClearing(PetCardInfo& c, NetPackage* p) { readPetCardMaterial(c, p, false); }
 void readListed(PetCardInfo& c, NetPackage* p) {
     readPetCardInfo(c, p);
-    c.noteFlagA = p->readByte();
-    c.noteFlagB = p->readByte();
+    wire::readFields(p, c.noteFlagA, c.noteFlagB);
 }
 
 }  // namespace
@@ -36,38 +36,20 @@ void PetCardListResponse::read(NetPackage* p) {
     readCards<PetCardInfo>(p, count, cards, kLeastPetCardBody + 2, "PetCardListResponse", &readListed);
 }
 
-void PetCardListResponse::clearDecoded() {
-    capacity = 0;
-    count = 0;
-    cards.clear();
-}
-
 void PetCardDetailResponse::read(NetPackage* p) {
     mode = p->readByte();
     readPetCardInfo(card, p);
-    optionA = p->readByte();
-    optionB = p->readByte();
+    wire::readFields(p, optionA, optionB);
     for (PetCardDetailSkill& s : skills) readPetCardDetailSkill(s, p);
-    expBonusPercent = p->readShort();
-    description = p->readString();
+    wire::readFields(p, expBonusPercent, description);
 }
 
 void PetCardObtainInfoResponse::read(NetPackage* p) {
-    costOne = p->readInt();
-    drawCount = p->readShort();
-    costTen = p->readInt();
-    stockCount = p->readInt();
-    expNow = p->readInt();
-    expNeed = p->readInt();
+    wire::readFields(p, costOne, drawCount, costTen, stockCount, expNow, expNeed);
 }
 
 void PetCardObtainTenResponse::read(NetPackage* p) {
     readCards<PetCardBrief>(p, count, cards, kLeastPetCardBrief, "PetCardObtainTenResponse", &readPetCardBrief);
-}
-
-void PetCardObtainTenResponse::clearDecoded() {
-    count = 0;
-    cards.clear();
 }
 
 void PetCardUpSListResponse::read(NetPackage* p) {
@@ -75,42 +57,20 @@ void PetCardUpSListResponse::read(NetPackage* p) {
                                    &readPetCardUpSource);
 }
 
-void PetCardUpSListResponse::clearDecoded() {
-    count = 0;
-    cards.clear();
-}
-
 void PetCardUpPResponse::read(NetPackage* p) {
-    cardId = p->readLong();
-    levelsGained = p->readByte();
-    resultValueA = p->readInt();
-    resultValueB = p->readInt();
-    resultValueC = p->readInt();
+    wire::readFields(p, cardId, levelsGained, resultValueA, resultValueB, resultValueC);
 }
 
 void PetCardBodyResponse::read(NetPackage* p) { readPetCardInfo(card, p); }
 
 void PetCardSkillResponse::read(NetPackage* p) {
-    cardId = p->readLong();
-    level = p->readShort();
-    maxLevel = p->readShort();
-    iconId = p->readShort();
-    grade = p->readByte();
-    name = p->readString();
+    wire::readFields(p, cardId, level, maxLevel, iconId, grade, name);
     for (PetCardSkillSlot& s : slots) readPetCardSkillSlot(s, p);
     resetCost = p->readInt();
 }
 
 void PetCardSkillDetailResponse::read(NetPackage* p) {
-    name = p->readString();
-    typeText = p->readString();
-    description = p->readString();
-    iconId = p->readShort();
-    detailNumber = p->readShort();
-    learnState = p->readByte();
-    costKind = p->readByte();
-    cost = p->readInt();
-    conditionText = p->readString();
+    wire::readFields(p, name, typeText, description, iconId, detailNumber, learnState, costKind, cost, conditionText);
 }
 
 void PetCardTextResponse::read(NetPackage* p) { text = p->readString(); }
@@ -125,45 +85,25 @@ void PetCardEvoPreviewResponse::read(NetPackage* p) {
     cardId = p->readLong();
     readPetCardEvoStage(current, p);
     readPetCardEvoStage(next, p);
-    materialGrade = p->readByte();
-    materialName = p->readString();
-    materialCount = p->readShort();
-    evolveState = p->readByte();
+    wire::readFields(p, materialGrade, materialName, materialCount, evolveState);
 }
 
 void PetCardEvoSListResponse::read(NetPackage* p) {
-    headerFlag = p->readByte();
-    headerText = p->readString();
-    headerValue = p->readShort();
+    wire::readFields(p, headerFlag, headerText, headerValue);
     readCards<PetCardInfo>(p, count, cards, kLeastPetCardBody, "PetCardEvoSListResponse", &readClearing);
-}
-
-void PetCardEvoSListResponse::clearDecoded() {
-    headerFlag = 0;
-    headerText.clear();
-    headerValue = 0;
-    count = 0;
-    cards.clear();
 }
 
 void PetCardSaleListResponse::read(NetPackage* p) {
     readCards<PetCardInfo>(p, count, cards, kLeastPetCardBody, "PetCardSaleListResponse", &readKeeping);
 }
 
-void PetCardSaleListResponse::clearDecoded() {
-    count = 0;
-    cards.clear();
-}
-
 void PetMagicArrayInfoResponse::read(NetPackage* p) {
     hasMainCard = p->readByte();
     if (hasMainCard == 1) readPetCardInfo(mainCard, p);
     const uint32_t assists = wire::readSignedCount16(p, kLeastPetCardBody, "PetMagicArrayInfoResponse");
-    for (uint32_t i = 0; i < assists && p->isValid(); ++i) {
-        PetCardInfo card;
+    wire::readEach(p, assists, assistCards, [&](PetCardInfo& card) {
         readPetCardInfo(card, p);
-        assistCards.push_back(card);
-    }
+    });
     skillCount = uint16_t(wire::readSignedCount16(p, kLeastPetMagicSkill, "PetMagicArrayInfoResponse"));
     for (uint32_t i = 0; i < skillCount && p->isValid(); ++i) {
         skills.emplace_back();
@@ -171,16 +111,6 @@ void PetMagicArrayInfoResponse::read(NetPackage* p) {
     }
     textCount = uint16_t(wire::readSignedCount16(p, wire::kLeastString, "PetMagicArrayInfoResponse"));
     for (uint32_t i = 0; i < textCount && p->isValid(); ++i) texts.push_back(p->readString());
-}
-
-void PetMagicArrayInfoResponse::clearDecoded() {
-    hasMainCard = 0;
-    mainCard = PetCardInfo();
-    assistCards.clear();
-    skillCount = 0;
-    skills.clear();
-    textCount = 0;
-    texts.clear();
 }
 
 void PetMagicSkillInfoResponse::read(NetPackage* p) {
@@ -192,28 +122,14 @@ void PetMagicSkillInfoResponse::read(NetPackage* p) {
     }
 }
 
-void PetMagicSkillInfoResponse::clearDecoded() {
-    count = 0;
-    skills.clear();
-    names.clear();
-}
-
 void PetMagicSkillDetailResponse::read(NetPackage* p) {
-    name = p->readString();
-    state = p->readByte();
-    iconId = p->readShort();
-    detailNumber = p->readShort();
-    extraNumber = p->readShort();
-    description = p->readString();
-    conditionText = p->readString();
+    wire::readFields(p, name, state, iconId, detailNumber, extraNumber, description, conditionText);
 }
 
 void PetCardChangedPush::read(NetPackage* p) { readListed(card, p); }
 
 void PetCardObtainedPush::read(NetPackage* p) {
-    iconId = p->readShort();
-    name = p->readString();
-    grade = p->readByte();
+    wire::readFields(p, iconId, name, grade);
 }
 
 bool readPetAssistList(NetPackage* p, std::vector<PetCardInfo>& cards) {

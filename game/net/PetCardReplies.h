@@ -18,33 +18,26 @@
 
 #include "game/net/PetCardMessages.h"
 #include "game/net/PetCardRecords.h"
-#include "game/net/Response.h"
+#include "game/net/ReplyOf.h"
 
 namespace quorvel {
 
 // 0x6601: capacity, count, then each card with its two note flags.
-class PetCardListResponse : public Response {
+class PetCardListResponse : public ReplyOf<msg::pets::kListReply, PetCardListResponse> {
 public:
-    static constexpr uint16_t kTypeField = msg::pets::kListReply;
-    PetCardListResponse() : Response(kTypeField) {}
     void read(NetPackage* packet) override;
 
     uint16_t capacity = 0;
     uint16_t count = 0;
     std::vector<std::unique_ptr<PetCardInfo>> cards;
-
-protected:
-    void clearDecoded() override;
 };
 
 // 0x6603 (and 0x660b, 0x662d, 0x2215 in the same layout): the echoed mode,
 // the card, the two options, four skills, the experience bonus and the
 // description (server markup).
-class PetCardDetailResponse : public Response {
+class PetCardDetailResponse : public ReplyOf<msg::pets::kDetailReply> {
 public:
-    static constexpr uint16_t kTypeField = msg::pets::kDetailReply;
     static constexpr size_t kSkills = 4;
-    PetCardDetailResponse() : Response(kTypeField) {}
     void read(NetPackage* packet) override;
 
     uint8_t mode = 0;
@@ -61,10 +54,8 @@ class PetCardObtainOneResponse : public PetCardDetailResponse {};
 
 // 0x6609. gold and diamond are not on the wire: the player's own, which
 // the window that uses the reply fills from the store.
-class PetCardObtainInfoResponse : public Response {
+class PetCardObtainInfoResponse : public ReplyOf<msg::pets::kObtainInfoReply> {
 public:
-    static constexpr uint16_t kTypeField = msg::pets::kObtainInfoReply;
-    PetCardObtainInfoResponse() : Response(kTypeField) {}
     void read(NetPackage* packet) override;
 
     uint32_t costOne = 0;
@@ -78,38 +69,26 @@ public:
 };
 
 // 0x660d: the ten-draw result.
-class PetCardObtainTenResponse : public Response {
+class PetCardObtainTenResponse : public ReplyOf<msg::pets::kObtainedTen, PetCardObtainTenResponse> {
 public:
-    static constexpr uint16_t kTypeField = msg::pets::kObtainedTen;
-    PetCardObtainTenResponse() : Response(kTypeField) {}
     void read(NetPackage* packet) override;
 
     uint16_t count = 0;
     std::vector<std::unique_ptr<PetCardBrief>> cards;
-
-protected:
-    void clearDecoded() override;
 };
 
 // 0x6613: upgrade sources, status cleared.
-class PetCardUpSListResponse : public Response {
+class PetCardUpSListResponse : public ReplyOf<msg::pets::kUpSourcesReply, PetCardUpSListResponse> {
 public:
-    static constexpr uint16_t kTypeField = msg::pets::kUpSourcesReply;
-    PetCardUpSListResponse() : Response(kTypeField) {}
     void read(NetPackage* packet) override;
 
     uint16_t count = 0;
     std::vector<std::unique_ptr<PetCardUpSourceInfo>> cards;
-
-protected:
-    void clearDecoded() override;
 };
 
 // 0x6615: the upgrade preview.
-class PetCardUpPResponse : public Response {
+class PetCardUpPResponse : public ReplyOf<msg::pets::kUpPreviewReply> {
 public:
-    static constexpr uint16_t kTypeField = msg::pets::kUpPreviewReply;
-    PetCardUpPResponse() : Response(kTypeField) {}
     void read(NetPackage* packet) override;
 
     uint64_t cardId = 0;
@@ -138,11 +117,9 @@ public:
 };
 
 // 0x661b, kept as 0x661a: the card's skill page.
-class PetCardSkillResponse : public Response {
+class PetCardSkillResponse : public ReplyOf<msg::pets::kSkills> {
 public:
-    static constexpr uint16_t kTypeField = msg::pets::kSkills;
     static constexpr size_t kSlots = 5;
-    PetCardSkillResponse() : Response(kTypeField) {}
     void read(NetPackage* packet) override;
 
     uint64_t cardId = 0;
@@ -156,10 +133,8 @@ public:
 };
 
 // 0x661d: one skill's detail.
-class PetCardSkillDetailResponse : public Response {
+class PetCardSkillDetailResponse : public ReplyOf<msg::pets::kSkillDetailReply> {
 public:
-    static constexpr uint16_t kTypeField = msg::pets::kSkillDetailReply;
-    PetCardSkillDetailResponse() : Response(kTypeField) {}
     void read(NetPackage* packet) override;
 
     std::string name;
@@ -192,10 +167,8 @@ public:
 };
 
 // 0x6623: the reset slot.
-class PetCardSkillResetResponse : public Response {
+class PetCardSkillResetResponse : public ReplyOf<msg::pets::kSkillResetReply> {
 public:
-    static constexpr uint16_t kTypeField = msg::pets::kSkillResetReply;
-    PetCardSkillResetResponse() : Response(kTypeField) {}
     void read(NetPackage* packet) override;
 
     uint64_t cardId = 0;
@@ -204,10 +177,8 @@ public:
 };
 
 // 0x6629: the evolution preview.
-class PetCardEvoPreviewResponse : public Response {
+class PetCardEvoPreviewResponse : public ReplyOf<msg::pets::kEvoPreviewReply> {
 public:
-    static constexpr uint16_t kTypeField = msg::pets::kEvoPreviewReply;
-    PetCardEvoPreviewResponse() : Response(kTypeField) {}
     void read(NetPackage* packet) override;
     uint8_t qualityClass() const { return petCardQualityClass(materialGrade); }
 
@@ -221,10 +192,8 @@ public:
 };
 
 // 0x662b, kept as 0x6629: the evolution sources, status cleared.
-class PetCardEvoSListResponse : public Response {
+class PetCardEvoSListResponse : public ReplyOf<msg::pets::kEvoPreviewReply, PetCardEvoSListResponse> {
 public:
-    static constexpr uint16_t kTypeField = msg::pets::kEvoPreviewReply;
-    PetCardEvoSListResponse() : Response(kTypeField) {}
     void read(NetPackage* packet) override;
 
     uint8_t headerFlag = 0;
@@ -232,31 +201,21 @@ public:
     uint16_t headerValue = 0;
     uint16_t count = 0;
     std::vector<std::unique_ptr<PetCardInfo>> cards;
-
-protected:
-    void clearDecoded() override;
 };
 
 // 0x6631: the cards that may be sold, status kept.
-class PetCardSaleListResponse : public Response {
+class PetCardSaleListResponse : public ReplyOf<msg::pets::kSaleListReply, PetCardSaleListResponse> {
 public:
-    static constexpr uint16_t kTypeField = msg::pets::kSaleListReply;
-    PetCardSaleListResponse() : Response(kTypeField) {}
     void read(NetPackage* packet) override;
 
     uint16_t count = 0;
     std::vector<std::unique_ptr<PetCardInfo>> cards;
-
-protected:
-    void clearDecoded() override;
 };
 
 // 0x6635: the magic array. Its three counts are signed: 0x8000 and above
 // read as none.
-class PetMagicArrayInfoResponse : public Response {
+class PetMagicArrayInfoResponse : public ReplyOf<msg::pets::kArrayInfoReply, PetMagicArrayInfoResponse> {
 public:
-    static constexpr uint16_t kTypeField = msg::pets::kArrayInfoReply;
-    PetMagicArrayInfoResponse() : Response(kTypeField) {}
     void read(NetPackage* packet) override;
 
     uint8_t hasMainCard = 0;
@@ -266,31 +225,21 @@ public:
     std::vector<PetMagicSkillInfo> skills;
     uint16_t textCount = 0;
     std::vector<std::string> texts;
-
-protected:
-    void clearDecoded() override;
 };
 
 // 0x6637: a card's magic skills and their names; the count is signed.
-class PetMagicSkillInfoResponse : public Response {
+class PetMagicSkillInfoResponse : public ReplyOf<msg::pets::kMagicSkillsReply, PetMagicSkillInfoResponse> {
 public:
-    static constexpr uint16_t kTypeField = msg::pets::kMagicSkillsReply;
-    PetMagicSkillInfoResponse() : Response(kTypeField) {}
     void read(NetPackage* packet) override;
 
     uint16_t count = 0;
     std::vector<PetMagicSkillInfo> skills;
     std::vector<std::string> names;
-
-protected:
-    void clearDecoded() override;
 };
 
 // 0x663d: one magic skill's detail.
-class PetMagicSkillDetailResponse : public Response {
+class PetMagicSkillDetailResponse : public ReplyOf<msg::pets::kMagicSkillDetailReply> {
 public:
-    static constexpr uint16_t kTypeField = msg::pets::kMagicSkillDetailReply;
-    PetMagicSkillDetailResponse() : Response(kTypeField) {}
     void read(NetPackage* packet) override;
 
     std::string name;
@@ -303,19 +252,15 @@ public:
 };
 
 // 0x663e push: one changed card with its two note flags.
-class PetCardChangedPush : public Response {
+class PetCardChangedPush : public ReplyOf<msg::pets::kCardChanged> {
 public:
-    static constexpr uint16_t kTypeField = msg::pets::kCardChanged;
-    PetCardChangedPush() : Response(kTypeField) {}
     void read(NetPackage* packet) override;
     PetCardInfo card;
 };
 
 // 0x662e push: a card was obtained.
-class PetCardObtainedPush : public Response {
+class PetCardObtainedPush : public ReplyOf<msg::pets::kObtained> {
 public:
-    static constexpr uint16_t kTypeField = msg::pets::kObtained;
-    PetCardObtainedPush() : Response(kTypeField) {}
     void read(NetPackage* packet) override;
     uint8_t qualityClass() const { return petCardQualityClass(grade); }
 

@@ -4,6 +4,7 @@
 #include "game/net/NetPackage.h"
 #include "game/net/PropItemDisplay.h"
 #include "game/net/WireCounts.h"
+#include "game/net/WireFields.h"
 
 namespace quorvel {
 
@@ -20,14 +21,7 @@ void PlayerInfoResponse::clearEquipment() {
 
 void PlayerInfoResponse::read(NetPackage* packet) {
     clearEquipment();
-    playerId = packet->readInt();
-    name = packet->readString();
-    gender = packet->readByte();
-    profession = packet->readByte();
-    nation = packet->readByte();
-    power = packet->readInt();
-    spare = packet->readInt();
-    horse = packet->readInt();
+    wire::readFields(packet, playerId, name, gender, profession, nation, power, spare, horse);
     const uint32_t n = wire::readCount16(packet, 2 + PropItemDisplay::kLeastWireSize, "PlayerInfoResponse");
     if (n > kMaxEquipment) {
         sg2d::SGLogWarning("PlayerInfoResponse: %u worn items refused (at most %u)", unsigned(n),
@@ -35,17 +29,12 @@ void PlayerInfoResponse::read(NetPackage* packet) {
         packet->invalidate();
         return;
     }
-    equipment.reserve(n);
-    for (uint32_t i = 0; i < n && packet->isValid(); ++i) {
-        OtherPlayerEquipment e;
+    wire::readEach(packet, n, equipment, [&](OtherPlayerEquipment& e) {
         e.position = packet->readShort();
         e.item = new PropItemDisplay(false);
         e.item->read(packet);
-        equipment.push_back(e);
-    }
-    level = packet->readShort();
-    achievementPoints = packet->readInt();
-    actionsHidden = packet->readByte();
+    });
+    wire::readFields(packet, level, achievementPoints, actionsHidden);
     if (!packet->isValid()) clearEquipment();
 }
 

@@ -6,18 +6,16 @@
 #include <vector>
 
 #include "game/net/PlayerEntry.h"
-#include "game/net/Response.h"
+#include "game/net/ReplyOf.h"
 
 namespace quorvel {
 
-class PlayerListResponse : public Response {
+class PlayerListResponse : public ReplyOf<0xd005> {
 public:
-    static constexpr uint16_t kTypeField = 0xd005;
     // Least bytes of an entry on the wire, every string empty.
     static constexpr uint32_t kLeastEntrySize = 4 + 1 + 3 + 1 + 1 + 2 + 3 + 1 + 3 + 4;
     static constexpr uint32_t kExtraSize = 1 + 2 + 4 + 4 + 1;
 
-    PlayerListResponse() : Response(kTypeField) {}
 
     void read(NetPackage* packet) override;
 

@@ -12,6 +12,4 @@ void ProfessionOfferResponse::read(NetPackage* packet) {
     for (uint32_t i = 0; i < n && packet->isValid(); ++i) professions.push_back(packet->readByte());
 }
 
-void ProfessionOfferResponse::clearDecoded() { professions.clear(); }
-
 }  // namespace quorvel

@@ -5,24 +5,19 @@
 #include <cstdint>
 #include <vector>
 
-#include "game/net/Response.h"
+#include "game/net/ReplyOf.h"
 
 namespace quorvel {
 
-class ProfessionOfferResponse : public Response {
+class ProfessionOfferResponse : public ReplyOf<0x2730, ProfessionOfferResponse> {
 public:
-    static constexpr uint16_t kTypeField = 0x2730;
     // The answer to the chosen change.
     static constexpr uint16_t kChangeReply = 0x2732;
 
-    ProfessionOfferResponse() : Response(kTypeField) {}
 
     void read(NetPackage* packet) override;
 
     std::vector<uint8_t> professions;
-
-protected:
-    void clearDecoded() override;
 };
 
 }  // namespace quorvel

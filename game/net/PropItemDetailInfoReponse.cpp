@@ -4,6 +4,7 @@
 #include "game/net/NetPackage.h"
 #include "game/net/UnitId.h"
 #include "game/net/WireCounts.h"
+#include "game/net/WireFields.h"
 
 namespace quorvel {
 
@@ -15,9 +16,7 @@ using Detail = PropItemDetailInfoReponse;
 // (string, u32, u32): the name, a number kept but not shown, the value.
 Detail::Attribute readShortAttribute(NetPackage* packet) {
     Detail::Attribute a;
-    a.name = packet->readString();
-    a.hidden = packet->readInt();
-    a.value = packet->readInt();
+    wire::readFields(packet, a.name, a.hidden, a.value);
     return a;
 }
 
@@ -42,14 +41,9 @@ void readEquipAttributes(NetPackage* packet, uint32_t n, std::vector<Detail::Att
 
 void readGemEntries(NetPackage* packet, std::vector<Detail::GemEntry>& into) {
     uint32_t n = wire::readSignedCount8(packet, wire::kLeastString + 8, kWho);
-    into.reserve(n);
-    for (uint32_t i = 0; i < n && packet->isValid(); ++i) {
-        Detail::GemEntry e;
-        e.name = packet->readString();
-        e.hidden = packet->readInt();
-        e.value = packet->readInt();
-        into.push_back(std::move(e));
-    }
+    wire::readEach(packet, n, into, [&](Detail::GemEntry& e) {
+        wire::readFields(packet, e.name, e.hidden, e.value);
+    });
 }
 
 constexpr uint32_t kShortAttribute = wire::kLeastString + 8;
@@ -67,20 +61,10 @@ PropItemDetailInfoReponse::PropItemDetailInfoReponse() : Response(kTypeField) {}
 PropItemDetailInfoReponse::~PropItemDetailInfoReponse() = default;
 
 void PropItemDetailInfoReponse::read(NetPackage* packet) {
-    templateId = packet->readInt();
-    iconId = packet->readShort();
-    name = packet->readString();
-    count = packet->readShort();
-    requiredLevel = int16_t(packet->readShort());
-    quality = packet->readByte();
-    permissionB = packet->readByte();
-    permissionA = packet->readByte();
-    hasTimeLimit = packet->readByte();
+    wire::readFields(packet, templateId, iconId, name, count, requiredLevel, quality, permissionB, permissionA,
+                     hasTimeLimit);
     remainingSeconds = hasTimeLimit == 1 ? packet->readInt() : 0;
-    price = packet->readInt();
-    description = packet->readString();
-    flags = packet->readInt();
-    kind = packet->readByte();
+    wire::readFields(packet, price, description, flags, kind);
     if (!packet->isValid()) {
         return;
     }
@@ -92,9 +76,7 @@ void PropItemDetailInfoReponse::read(NetPackage* packet) {
     } else if (kind == 1) {
         readEquipment(packet);
     } else {
-        plainBlock.type = packet->readByte();
-        plainBlock.amount = packet->readInt();
-        plainBlock.extra = packet->readInt();
+        wire::readFields(packet, plainBlock.type, plainBlock.amount, plainBlock.extra);
     }
     if (packet->isValid()) {
         readTrailer(packet);
@@ -115,75 +97,39 @@ void PropItemDetailInfoReponse::readComposeBlock(NetPackage* packet) {
     if (c.hasMainMaterial) {
         c.mainMaterial.templateId = packet->readInt();
         c.mainMaterial.iconId = packet->readShort();
-        c.mainMaterial.quality = packet->readByte();
-        c.mainMaterial.name = packet->readString();
-        c.mainMaterial.level = packet->readByte();
+        wire::readFields(packet, c.mainMaterial.quality, c.mainMaterial.name, c.mainMaterial.level);
         uint32_t n = wire::readSignedCount16(packet, 22 + wire::kLeastString, kWho);
-        c.candidates.reserve(n);
-        for (uint32_t i = 0; i < n && packet->isValid(); ++i) {
-            ComposeCandidate e;
+        wire::readEach(packet, n, c.candidates, [&](ComposeCandidate& e) {
             e.uid.reset(packet->readUnitId());
-            e.templateId = packet->readInt();
-            e.iconId = packet->readShort();
-            e.quality = packet->readByte();
-            e.name = packet->readString();
-            e.level = packet->readByte();
+            wire::readFields(packet, e.templateId, e.iconId, e.quality, e.name, e.level);
             e.confirmNeeded = packet->readByte() == 1;
-            e.gemFreeCost = packet->readInt();
-            e.location = packet->readByte();
-            c.candidates.push_back(std::move(e));
-        }
+            wire::readFields(packet, e.gemFreeCost, e.location);
+        });
     }
     uint32_t n = wire::readSignedCount16(packet, MaterialNeed::kLeastSize, kWho);
-    c.materials.reserve(n);
-    for (uint32_t i = 0; i < n && packet->isValid(); ++i) {
-        ComposeMaterial m;
+    wire::readEach(packet, n, c.materials, [&](ComposeMaterial& m) {
         m.read(packet);
-        c.materials.push_back(std::move(m));
-    }
-    c.targetTemplateId = packet->readInt();
-    c.targetName = packet->readString();
-    c.targetQuality = packet->readByte();
-    c.targetIconId = packet->readShort();
-    c.cost = packet->readInt();
+    });
+    wire::readFields(packet, c.targetTemplateId, c.targetName, c.targetQuality, c.targetIconId, c.cost);
 }
 
 void PropItemDetailInfoReponse::readEquipment(NetPackage* packet) {
     equipment = std::make_unique<EquipmentDetailBlock>();
     EquipmentDetailBlock& e = *equipment;
-    e.gender = packet->readByte();
-    e.type = packet->readByte();
-    e.subType = packet->readShort();
+    wire::readFields(packet, e.gender, e.type, e.subType);
     uint32_t n = wire::readCount8(packet, 1, kWho);
     e.professions.reserve(n);
     for (uint32_t i = 0; i < n && packet->isValid(); ++i) {
         e.professions.push_back(packet->readByte());
     }
-    e.professionAllowed = packet->readByte();
-    e.limitText = packet->readString();
-    e.hiddenA = packet->readInt();
-    e.hiddenB = packet->readInt();
-    e.rating = packet->readInt();
-    e.ratingDelta = int32_t(packet->readInt());
-    e.ratingA = packet->readInt();
-    e.ratingADelta = int32_t(packet->readInt());
-    e.ratingB = packet->readInt();
-    e.ratingBDelta = int32_t(packet->readInt());
-    e.ratingC = packet->readInt();
-    e.ratingCDelta = int32_t(packet->readInt());
+    wire::readFields(packet, e.professionAllowed, e.limitText, e.hiddenA, e.hiddenB, e.rating, e.ratingDelta, e.ratingA,
+                     e.ratingADelta, e.ratingB, e.ratingBDelta, e.ratingC, e.ratingCDelta);
 
     readEquipAttributes(packet, wire::readSignedCount8(packet, kEquipAttribute, kWho), e.intAttributes);
     n = wire::readSignedCount8(packet, kEquipAttribute, kWho);
-    e.ranges.reserve(n);
-    for (uint32_t i = 0; i < n && packet->isValid(); ++i) {
-        Range r;
-        r.name = packet->readString();
-        r.min = packet->readInt();
-        r.max = packet->readInt();
-        r.bonusMin = packet->readInt();
-        r.bonusMax = packet->readInt();
-        e.ranges.push_back(std::move(r));
-    }
+    wire::readEach(packet, n, e.ranges, [&](Range& r) {
+        wire::readFields(packet, r.name, r.min, r.max, r.bonusMin, r.bonusMax);
+    });
     readEquipAttributes(packet, wire::readSignedCount8(packet, kEquipAttribute, kWho), e.percentAttributes);
     e.refineLevel = packet->readByte();
     if (e.refineLevel != 0) {
@@ -193,50 +139,32 @@ void PropItemDetailInfoReponse::readEquipment(NetPackage* packet) {
 
     e.socketHeader = packet->readByte();
     n = wire::readCount8(packet, 4, kWho);
-    e.sockets.reserve(n);
-    for (uint32_t i = 0; i < n && packet->isValid(); ++i) {
-        Socket s;
+    wire::readEach(packet, n, e.sockets, [&](Socket& s) {
         s.gemTemplateId = packet->readInt();
         if (s.gemTemplateId != 0) {
-            s.gemName = packet->readString();
-            s.gemQuality = packet->readByte();
-            s.gemIconId = packet->readShort();
+            wire::readFields(packet, s.gemName, s.gemQuality, s.gemIconId);
             readGemEntries(packet, s.intEntries);
             readGemEntries(packet, s.percentEntries);
         }
-        e.sockets.push_back(std::move(s));
-    }
+    });
 
     e.hasSuit = packet->readByte() == 1;
     if (e.hasSuit) {
-        e.suitName = packet->readString();
-        e.suitCountA = packet->readByte();
+        wire::readFields(packet, e.suitName, e.suitCountA);
         n = wire::readCount8(packet, wire::kLeastString + 1, kWho);
-        e.suitMembers.reserve(n);
-        for (uint32_t i = 0; i < n && packet->isValid(); ++i) {
-            SuitMember m;
-            m.name = packet->readString();
-            m.worn = packet->readByte();
-            e.suitMembers.push_back(std::move(m));
-        }
+        wire::readEach(packet, n, e.suitMembers, [&](SuitMember& m) {
+            wire::readFields(packet, m.name, m.worn);
+        });
         n = wire::readCount8(packet, wire::kLeastString + 2, kWho);
-        e.suitBonuses.reserve(n);
-        for (uint32_t i = 0; i < n && packet->isValid(); ++i) {
-            SuitBonus b;
-            b.text = packet->readString();
-            b.active = packet->readByte();
-            b.pieces = packet->readByte();
-            e.suitBonuses.push_back(std::move(b));
-        }
+        wire::readEach(packet, n, e.suitBonuses, [&](SuitBonus& b) {
+            wire::readFields(packet, b.text, b.active, b.pieces);
+        });
     }
 
     n = wire::readSignedCount8(packet, wire::kLeastString, kWho);
-    e.extraLines.reserve(n);
-    for (uint32_t i = 0; i < n && packet->isValid(); ++i) {
-        ExtraLine line;
+    wire::readEach(packet, n, e.extraLines, [&](ExtraLine& line) {
         line.text = packet->readString();
-        e.extraLines.push_back(std::move(line));
-    }
+    });
     e.plusLevel = packet->readShort();
     if (packet->readByte() == 1 && packet->isValid()) {
         e.awakening = std::make_unique<EquipAttributeBlock>();
@@ -252,11 +180,8 @@ void PropItemDetailInfoReponse::readTrailer(NetPackage* packet) {
             pointsPrice.present = packet->readByte() != 0;
             pointsPrice.amount = packet->readShort();
             if (pointsPrice.present) {
-                pointsPrice.extraAmount = packet->readInt();
-                pointsPrice.itemName = packet->readString();
-                pointsPrice.itemQuality = packet->readByte();
-                pointsPrice.requiredPoints = packet->readInt();
-                pointsPrice.limit = packet->readInt();
+                wire::readFields(packet, pointsPrice.extraAmount, pointsPrice.itemName, pointsPrice.itemQuality,
+                                 pointsPrice.requiredPoints, pointsPrice.limit);
             }
             break;
         case 2:
@@ -268,17 +193,13 @@ void PropItemDetailInfoReponse::readTrailer(NetPackage* packet) {
             tokenPrice.hideNote = packet->readByte() == 1;
             tokenPrice.note = packet->readString();
             if (tokenPrice.present) {
-                tokenPrice.extraAmount = packet->readInt();
-                tokenPrice.itemName = packet->readString();
-                tokenPrice.itemQuality = packet->readByte();
+                wire::readFields(packet, tokenPrice.extraAmount, tokenPrice.itemName, tokenPrice.itemQuality);
             }
             break;
         case 4:
             specialPrice.active = packet->readByte() == 1;
-            specialPrice.amount = packet->readInt();
-            specialPrice.subKind = packet->readByte();
-            specialPrice.valueA = packet->readInt();
-            specialPrice.valueB = packet->readInt();
+            wire::readFields(packet, specialPrice.amount, specialPrice.subKind, specialPrice.valueA,
+                             specialPrice.valueB);
             break;
         default:
             break;

@@ -3,6 +3,7 @@
 #include "game/net/NetPackage.h"
 #include "game/net/PropItemDetailInfoReponse.h"
 #include "game/net/UnitId.h"
+#include "game/net/WireFields.h"
 
 namespace quorvel {
 
@@ -18,19 +19,8 @@ void PropItemDisplay::read(NetPackage* packet) {
     }
     templateId = packet->readInt();
     unitId.reset(packet->readUnitId());
-    count = packet->readShort();
-    name = packet->readString();
-    kind = packet->readByte();
-    kindDetail = packet->readByte();
-    quality = packet->readByte();
-    iconId = packet->readShort();
-    carried10 = packet->readShort();
-    carried11 = packet->readShort();
-    carried12 = packet->readInt();
-    flags = packet->readInt();
-    carried14 = packet->readShort();
-    unitPrice = packet->readInt();
-    refineLevel = packet->readShort();
+    wire::readFields(packet, count, name, kind, kindDetail, quality, iconId, carried10, carried11, carried12, flags,
+                     carried14, unitPrice, refineLevel);
     tradable = packet->readByte() == 1;
 }
 

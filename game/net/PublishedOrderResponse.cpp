@@ -24,10 +24,4 @@ void PublishedOrderResponse::read(NetPackage* p) {
     for (uint32_t i = 0; i < n && p->isValid(); ++i) orders[i].read(p);
 }
 
-void PublishedOrderResponse::clearDecoded() {
-    pageValue1 = 0;
-    pageValue2 = 0;
-    orders.clear();
-}
-
 }  // namespace quorvel

@@ -6,25 +6,20 @@
 #include <cstdint>
 #include <vector>
 
-#include "game/net/Response.h"
+#include "game/net/ReplyOf.h"
 #include "game/net/SupplyOrder.h"
 
 namespace quorvel {
 
-class PublishedOrderResponse : public Response {
+class PublishedOrderResponse : public ReplyOf<0xd041, PublishedOrderResponse> {
 public:
-    static constexpr uint16_t kTypeField = 0xd041;
     static constexpr uint16_t kSupplyStationType = 0xd04f;
 
-    PublishedOrderResponse() : Response(kTypeField) {}
     void read(NetPackage* packet) override;
 
     uint32_t pageValue1 = 0;
     uint32_t pageValue2 = 0;
     std::vector<SupplyOrder> orders;
-
-protected:
-    void clearDecoded() override;
 };
 
 // The orders of one item (kSupplyStationType): a u32 the window drops, then

@@ -3,6 +3,7 @@
 #include "game/net/NetPackage.h"
 #include "game/net/PropItemDisplay.h"
 #include "game/net/WireCounts.h"
+#include "game/net/WireFields.h"
 
 namespace quorvel {
 
@@ -19,14 +20,11 @@ void ItemPunchedInfo::read(NetPackage* packet) {
     clear();
     packet->readInt();  // not used
     const uint32_t n = wire::readCount8(packet, 1 + PropItemDisplay::kLeastWireSize, "ItemPunchedInfo");
-    gems.reserve(n);
-    for (uint32_t i = 0; i < n && packet->isValid(); ++i) {
-        Gem g;
+    wire::readEach(packet, n, gems, [&](Gem& g) {
         g.socket = packet->readByte();
         g.item = new PropItemDisplay(false);
         g.item->read(packet);
-        gems.push_back(g);
-    }
+    });
 }
 
 PunchMaterialResponse::~PunchMaterialResponse() {
@@ -34,13 +32,9 @@ PunchMaterialResponse::~PunchMaterialResponse() {
 }
 
 void PunchMaterialResponse::read(NetPackage* packet) {
-    result = packet->readShort();
-    message = packet->readString();
-    refineLevel = packet->readShort();
-    openSockets = packet->readByte();
+    wire::readFields(packet, result, message, refineLevel, openSockets);
     option = packet->readByte() == 1;
-    money = packet->readInt();
-    extra = packet->readInt();
+    wire::readFields(packet, money, extra);
     if (material != nullptr) material->release();
     material = new PropItemDisplay(false);
     material->read(packet);

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "game/net/Response.h"
+#include "game/net/ReplyOf.h"
 
 namespace quorvel {
 
@@ -36,11 +36,8 @@ public:
     std::vector<Gem> gems;
 };
 
-class PunchMaterialResponse : public Response {
+class PunchMaterialResponse : public ReplyOf<0x5801> {
 public:
-    static constexpr uint16_t kTypeField = 0x5801;
-
-    PunchMaterialResponse() : Response(kTypeField) {}
     ~PunchMaterialResponse() override;
 
     void read(NetPackage* packet) override;

@@ -4,13 +4,13 @@
 
 #include "game/net/NetPackage.h"
 #include "game/net/WireCounts.h"
+#include "game/net/WireFields.h"
 
 namespace quorvel {
 
 bool PurchaseOffer::read(NetPackage* packet) {
     PurchaseOffer next;
-    next.kind = packet->readShort();
-    next.value = packet->readInt();
+    wire::readFields(packet, next.kind, next.value);
     // Each list's count is checked against the bytes left, the text after them.
     const uint32_t n = wire::readCount16(packet, 4, "PurchaseOffer");
     for (uint32_t i = 0; i < n && packet->isValid(); ++i) next.first.push_back(packet->readInt());
@@ -26,13 +26,9 @@ bool CommentOffer::read(NetPackage* packet) {
     CommentOffer next;
     next.text = packet->readString();
     const uint32_t n = wire::checkCount(packet, packet->readInt(), kRewardSize, 0xFFFF, "CommentOffer");
-    for (uint32_t i = 0; i < n && packet->isValid(); ++i) {
-        Reward r;
-        r.item = packet->readInt();
-        r.count = packet->readInt();
-        r.quality = packet->readInt();
-        next.rewards.push_back(r);
-    }
+    wire::readEach(packet, n, next.rewards, [&](Reward& r) {
+        wire::readFields(packet, r.item, r.count, r.quality);
+    });
     if (!packet->isValid()) return false;
     *this = std::move(next);
     return true;

@@ -2,23 +2,17 @@
 
 #include "game/net/NetPackage.h"
 #include "game/net/WireCounts.h"
+#include "game/net/WireFields.h"
 
 namespace quorvel {
 
 void Question::read(NetPackage* packet) {
-    questionId = packet->readInt();
-    text = packet->readString();
-    carried = packet->readByte();
+    wire::readFields(packet, questionId, text, carried);
     answers.clear();
     uint32_t n = wire::readCount8(packet, 4 + wire::kLeastString + 4, "Question");
-    answers.reserve(n);
-    for (uint32_t i = 0; i < n && packet->isValid(); ++i) {
-        Answer a;
-        a.number = packet->readInt();
-        a.text = packet->readString();
-        a.value = packet->readInt();
-        answers.push_back(std::move(a));
-    }
+    wire::readEach(packet, n, answers, [&](Answer& a) {
+        wire::readFields(packet, a.number, a.text, a.value);
+    });
 }
 
 }  // namespace quorvel

@@ -1,42 +1,28 @@
 #include "game/net/QuizEventMessages.h"
 
 #include "game/net/NetPackage.h"
+#include "game/net/WireFields.h"
 
 namespace quorvel {
 
 void QuizStartNotice::read(NetPackage* p) {
-    startSeconds = p->readByte();
-    popupSeconds = p->readByte();
-    text = p->readString();
+    wire::readFields(p, startSeconds, popupSeconds, text);
 }
 
 void QuizQuestion::read(NetPackage* p) {
-    markerState = p->readByte();
-    answerSeconds = p->readByte();
-    rewardTarget = p->readInt();
-    questionText = p->readString();
+    wire::readFields(p, markerState, answerSeconds, rewardTarget, questionText);
 }
 
 void QuizQuestionResult::read(NetPackage* p) {
-    resultKind = p->readByte();
-    markerState = p->readByte();
-    cellX = p->readShort();
-    cellY = p->readShort();
-    gained = p->readInt();
-    announcement = p->readString();
+    wire::readFields(p, resultKind, markerState, cellX, cellY, gained, announcement);
 }
 
 void QuizKickOut::read(NetPackage* p) {
-    text = p->readString();
-    popupSeconds = p->readByte();
+    wire::readFields(p, text, popupSeconds);
 }
 
 void QuizFinalResult::read(NetPackage* p) {
-    outcome = p->readByte();
-    firstCount = p->readByte();
-    secondCount = p->readByte();
-    firstTotal = p->readInt();
-    secondTotal = p->readInt();
+    wire::readFields(p, outcome, firstCount, secondCount, firstTotal, secondTotal);
 }
 
 }  // namespace quorvel

@@ -12,7 +12,7 @@
 #include <string>
 
 #include "game/net/MessageTypes.h"
-#include "game/net/Response.h"
+#include "game/net/ReplyOf.h"
 
 namespace quorvel {
 
@@ -24,10 +24,8 @@ inline constexpr uint16_t kReturn = 0x6f08, kKickOut = 0x6f0a;
 inline constexpr uint16_t kFinalResult = msg::kQuizResult;
 }  // namespace msg::quizevent
 
-class QuizStartNotice : public Response {
+class QuizStartNotice : public ReplyOf<msg::quizevent::kStart> {
 public:
-    static constexpr uint16_t kTypeField = msg::quizevent::kStart;
-    QuizStartNotice() : Response(kTypeField) {}
     void read(NetPackage* packet) override;
 
     uint8_t startSeconds = 0;
@@ -35,10 +33,8 @@ public:
     std::string text;
 };
 
-class QuizQuestion : public Response {
+class QuizQuestion : public ReplyOf<msg::quizevent::kQuestion> {
 public:
-    static constexpr uint16_t kTypeField = msg::quizevent::kQuestion;
-    QuizQuestion() : Response(kTypeField) {}
     void read(NetPackage* packet) override;
 
     uint8_t markerState = 0;
@@ -47,12 +43,10 @@ public:
     std::string questionText;
 };
 
-class QuizQuestionResult : public Response {
+class QuizQuestionResult : public ReplyOf<msg::quizevent::kQuestionResult> {
 public:
-    static constexpr uint16_t kTypeField = msg::quizevent::kQuestionResult;
     // Result kinds: 0 right, 2 no effect on the panel, others wrong.
     static constexpr uint8_t kRight = 0, kNoEffect = 2;
-    QuizQuestionResult() : Response(kTypeField) {}
     void read(NetPackage* packet) override;
 
     uint8_t resultKind = 0;
@@ -63,21 +57,17 @@ public:
     std::string announcement;
 };
 
-class QuizKickOut : public Response {
+class QuizKickOut : public ReplyOf<msg::quizevent::kKickOut> {
 public:
-    static constexpr uint16_t kTypeField = msg::quizevent::kKickOut;
-    QuizKickOut() : Response(kTypeField) {}
     void read(NetPackage* packet) override;
 
     std::string text;
     uint8_t popupSeconds = 0;
 };
 
-class QuizFinalResult : public Response {
+class QuizFinalResult : public ReplyOf<msg::quizevent::kFinalResult> {
 public:
-    static constexpr uint16_t kTypeField = msg::quizevent::kFinalResult;
     static constexpr uint8_t kWon = 1;
-    QuizFinalResult() : Response(kTypeField) {}
     void read(NetPackage* packet) override;
 
     uint8_t outcome = 0;

@@ -2,6 +2,7 @@
 
 #include "game/net/NetPackage.h"
 #include "game/net/WireCounts.h"
+#include "game/net/WireFields.h"
 
 namespace quorvel {
 
@@ -9,19 +10,11 @@ void ActivityAnswerResponse::read(NetPackage* p) {
     questions.clear();
     refused = p->getFlag() != 0;
     if (refused) {
-        message = p->readString();
-        messageKind = p->readByte();
+        wire::readFields(p, message, messageKind);
         return;
     }
-    value1 = p->readByte();
-    value2 = p->readByte();
-    startAtOnce = p->readByte();
-    confirmText = p->readString();
-    secondText = p->readString();
-    countdownSeconds = p->readByte();
-    answerSeconds = p->readByte();
-    rightExperience = p->readInt();
-    missExperience = p->readInt();
+    wire::readFields(p, value1, value2, startAtOnce, confirmText, secondText, countdownSeconds, answerSeconds,
+                     rightExperience, missExperience);
     const uint32_t n = wire::readCount8(p, ActivityAnswerProgram::kLeastWireSize, "ActivityAnswerResponse");
     questions.resize(n);
     for (uint32_t i = 0; i < n && p->isValid(); ++i) {
@@ -30,28 +23,20 @@ void ActivityAnswerResponse::read(NetPackage* p) {
         const uint32_t k = wire::readCount8(p, ActivityAnswerOption::kLeastWireSize, "ActivityAnswerProgram");
         q.options.resize(k);
         for (ActivityAnswerOption& o : q.options) {
-            o.text = p->readString();
-            o.mark = p->readByte();
+            wire::readFields(p, o.text, o.mark);
         }
     }
 }
 
 void AchievementResponse::read(NetPackage* p) {
     rows.clear();
-    value1 = p->readInt();
-    value2 = p->readInt();
+    wire::readFields(p, value1, value2);
     const uint32_t n = wire::checkCount(p, p->readInt(), AchievementRankRow::kLeastWireSize, 0xFFFF,
                                         "AchievementResponse");
     rows.resize(n);
     for (uint32_t i = 0; i < n && p->isValid(); ++i) {
         AchievementRankRow& r = rows[i];
-        r.value1 = p->readInt();
-        r.value2 = p->readInt();
-        r.name = p->readString();
-        r.value3 = p->readInt();
-        r.value4 = p->readInt();
-        r.value5 = p->readInt();
-        r.value6 = p->readInt();
+        wire::readFields(p, r.value1, r.value2, r.name, r.value3, r.value4, r.value5, r.value6);
     }
 }
 
@@ -82,36 +67,9 @@ bool AchievementResponse::fromArgs(const std::vector<int64_t>& numbers, const st
 }
 
 void IntimacyResponse::read(NetPackage* p) {
-    value1 = p->readInt();
-    text = p->readString();
-    value2 = p->readShort();
-    value3 = p->readByte();
-    value4 = p->readShort();
-    value5 = p->readInt();
+    wire::readFields(p, value1, text, value2, value3, value4, value5);
 }
 
 std::string IntimacyUsedResponse::readText(NetPackage* p) { return p->readString(); }
-
-void AchievementResponse::clearDecoded() {
-    value1 = 0;
-    value2 = 0;
-    rows.clear();
-}
-
-void ActivityAnswerResponse::clearDecoded() {
-    value1 = 0;
-    value2 = 0;
-    startAtOnce = 0;
-    confirmText.clear();
-    secondText.clear();
-    countdownSeconds = 0;
-    answerSeconds = 0;
-    rightExperience = 0;
-    missExperience = 0;
-    questions.clear();
-    refused = false;
-    message.clear();
-    messageKind = 0;
-}
 
 }  // namespace quorvel

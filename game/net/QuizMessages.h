@@ -15,7 +15,7 @@
 
 #include "game/net/FieldsRequest.h"
 #include "game/net/Request.h"
-#include "game/net/Response.h"
+#include "game/net/ReplyOf.h"
 
 namespace quorvel {
 
@@ -35,9 +35,8 @@ using ActivityAnswerRequest = FieldsRequest<msg::quiz::kQuestions>;
 
 // 0x6201. With a non-zero header flag: `message` and `messageKind` (1 shows
 // it in a pop-up) only.
-class ActivityAnswerResponse : public Response {
+class ActivityAnswerResponse : public ReplyOf<msg::quiz::kQuestionsReply, ActivityAnswerResponse> {
 public:
-    static constexpr uint16_t kTypeField = msg::quiz::kQuestionsReply;
     static constexpr uint8_t kRight = 1;
     static constexpr uint8_t kTimeOut = 2;
 
@@ -52,7 +51,6 @@ public:
         std::vector<ActivityAnswerOption> options;
     };
 
-    ActivityAnswerResponse() : Response(kTypeField) {}
     void read(NetPackage* packet) override;
 
     uint8_t value1 = 0;
@@ -69,18 +67,14 @@ public:
     bool refused = false;
     std::string message;
     uint8_t messageKind = 0;
-
-protected:
-    void clearDecoded() override;
 };
 
 // Right answers, missed answers, the experience earned in all.
 using ActivityAnswerResultRequest = FieldsRequest<msg::quiz::kResult, uint8_t, uint8_t, uint32_t>;
 
 // 0xd05c: two values and the ranking rows.
-class AchievementResponse : public Response {
+class AchievementResponse : public ReplyOf<0xd05c, AchievementResponse> {
 public:
-    static constexpr uint16_t kTypeField = 0xd05c;
     struct AchievementRankRow {
         static constexpr uint32_t kLeastWireSize = 4 + 4 + 3 + 4 * 4;
         uint32_t value1 = 0;
@@ -92,7 +86,6 @@ public:
         uint32_t value6 = 0;
     };
 
-    AchievementResponse() : Response(kTypeField) {}
     void read(NetPackage* packet) override;
 
     // The ranking window's opener arguments (MenuArgs numbers and texts):
@@ -104,16 +97,11 @@ public:
     uint32_t value1 = 0;
     uint32_t value2 = 0;
     std::vector<AchievementRankRow> rows;
-
-protected:
-    void clearDecoded() override;
 };
 
 // 0x7101: six values of the intimacy item shown.
-class IntimacyResponse : public Response {
+class IntimacyResponse : public ReplyOf<msg::intimacy::kItemReply> {
 public:
-    static constexpr uint16_t kTypeField = msg::intimacy::kItemReply;
-    IntimacyResponse() : Response(kTypeField) {}
     void read(NetPackage* packet) override;
     uint32_t value1 = 0;
     std::string text;
@@ -127,10 +115,8 @@ public:
 using IntimacyUsedRequest = FieldsRequest<msg::intimacy::kUse, uint32_t, uint16_t, uint32_t>;
 
 // 0x7103: one string, shown when not empty.
-class IntimacyUsedResponse : public Response {
+class IntimacyUsedResponse : public ReplyOf<msg::intimacy::kUseReply> {
 public:
-    static constexpr uint16_t kTypeField = msg::intimacy::kUseReply;
-    IntimacyUsedResponse() : Response(kTypeField) {}
     void read(NetPackage* packet) override { text = readText(packet); }
     std::string text;
 

@@ -2,31 +2,21 @@
 
 #include "game/net/NetPackage.h"
 #include "game/net/WireCounts.h"
+#include "game/net/WireFields.h"
 
 namespace quorvel {
 
 void LBBattleRow::read(NetPackage* p) {
-    rank = int32_t(p->readInt());
-    roleId = p->readInt();
-    name = p->readString();
-    profession = p->readByte();
-    nation = p->readByte();
-    firstNumber = p->readInt();
-    secondNumber = p->readInt();
+    wire::readFields(p, rank, roleId, name, profession, nation, firstNumber, secondNumber);
 }
 
 void LBCapableResponse::read(NetPackage* p) {
     rows.clear();
-    ownFigure = int32_t(p->readInt());
-    ownRank = int32_t(p->readInt());
+    wire::readFields(p, ownFigure, ownRank);
     const uint32_t n = wire::readCount16(p, LBCapableRow::kLeastWireSize, "LBCapableResponse");
     rows.resize(n);
     for (LBCapableRow& r : rows) {
-        r.rank = p->readByte();
-        r.name = p->readString();
-        r.profession = p->readString();
-        r.nation = p->readString();
-        r.figure = p->readInt();
+        wire::readFields(p, r.rank, r.name, r.profession, r.nation, r.figure);
     }
 }
 
@@ -40,17 +30,13 @@ void LBRidingResponse::read(NetPackage* p) {
     const uint32_t n = wire::readCount16(p, LBRidingRow::kLeastWireSize, "LBRidingResponse");
     rows.resize(n);
     for (LBRidingRow& r : rows) {
-        r.rank = p->readByte();
-        r.first = p->readString();
-        r.second = p->readString();
-        r.figure = p->readInt();
+        wire::readFields(p, r.rank, r.first, r.second, r.figure);
     }
 }
 
 void LBBattleResponse::read(NetPackage* p) {
     rows.clear();
-    ownFigure = int32_t(p->readInt());
-    ownRank = int32_t(p->readInt());
+    wire::readFields(p, ownFigure, ownRank);
     const int32_t count = int32_t(p->readInt());
     const uint32_t n = count <= 0 ? 0
                                   : wire::checkCount(p, uint64_t(count), LBBattleRow::kLeastWireSize, 0x7FFFFFFF,
@@ -60,18 +46,6 @@ void LBBattleResponse::read(NetPackage* p) {
 }
 
 void LBCapableResponse::clearDecoded() {
-    ownFigure = 0;
-    ownRank = 0;
-    rows.clear();
-}
-
-void LBRidingResponse::clearDecoded() {
-    ownFigure = 0;
-    ownRanks.clear();
-    rows.clear();
-}
-
-void LBBattleResponse::clearDecoded() {
     ownFigure = 0;
     ownRank = 0;
     rows.clear();

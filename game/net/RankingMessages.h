@@ -13,7 +13,7 @@
 
 #include "game/net/FieldsRequest.h"
 #include "game/net/Request.h"
-#include "game/net/Response.h"
+#include "game/net/ReplyOf.h"
 
 namespace quorvel {
 
@@ -89,32 +89,22 @@ public:
 };
 
 // 0xd059: own figure, the ranks the player holds, the rows.
-class LBRidingResponse : public Response {
+class LBRidingResponse : public ReplyOf<msg::ranking::kRidingReply, LBRidingResponse> {
 public:
-    static constexpr uint16_t kTypeField = msg::ranking::kRidingReply;
-    LBRidingResponse() : Response(kTypeField) {}
     void read(NetPackage* packet) override;
     int32_t ownFigure = 0;
     std::vector<int32_t> ownRanks;
     std::vector<LBRidingRow> rows;
-
-protected:
-    void clearDecoded() override;
 };
 
 // 0xd05d and 0xd05e: own figure, own rank, an int32 count (0 or less:
 // none), the rows.
-class LBBattleResponse : public Response {
+class LBBattleResponse : public ReplyOf<msg::ranking::kBattleReply, LBBattleResponse> {
 public:
-    static constexpr uint16_t kTypeField = msg::ranking::kBattleReply;
-    LBBattleResponse() : Response(kTypeField) {}
     void read(NetPackage* packet) override;
     int32_t ownFigure = 0;
     int32_t ownRank = 0;
     std::vector<LBBattleRow> rows;
-
-protected:
-    void clearDecoded() override;
 };
 
 }  // namespace quorvel

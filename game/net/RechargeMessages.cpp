@@ -2,6 +2,7 @@
 
 #include "game/net/NetPackage.h"
 #include "game/net/WireCounts.h"
+#include "game/net/WireFields.h"
 
 namespace quorvel {
 
@@ -10,20 +11,14 @@ void RechargeInfoResponse::read(NetPackage* packet) {
     for (std::vector<RechargeOption>& group : groups) {
         group.clear();
         const uint32_t n = wire::readSignedCount8(packet, kLeastOption, "RechargeInfoResponse");
-        group.reserve(n);
-        for (uint32_t i = 0; i < n && packet->isValid(); ++i) {
-            RechargeOption o;
-            o.amount = packet->readInt();
-            o.colour = packet->readInt();
-            o.text = packet->readString();
-            group.push_back(std::move(o));
-        }
+        wire::readEach(packet, n, group, [&](RechargeOption& o) {
+            wire::readFields(packet, o.amount, o.colour, o.text);
+        });
     }
 }
 
 void RechargeOrderResponse::read(NetPackage* packet) {
-    first = packet->readString();
-    second = packet->readString();
+    wire::readFields(packet, first, second);
 }
 
 void WebPayOrderResponse::read(NetPackage* packet) { url = packet->readString(); }

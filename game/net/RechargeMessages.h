@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "game/net/MessageTypes.h"
-#include "game/net/Response.h"
+#include "game/net/ReplyOf.h"
 
 namespace quorvel {
 
@@ -47,13 +47,11 @@ struct RechargeOption {
 
 // 0x4c01: the key the card password is scrambled with, then the groups 0,
 // 1 and 2 of card options.
-class RechargeInfoResponse : public Response {
+class RechargeInfoResponse : public ReplyOf<msg::recharge::kInfo> {
 public:
-    static constexpr uint16_t kTypeField = msg::recharge::kInfo;
     static constexpr int kGroups = 3;
     static constexpr uint32_t kLeastOption = 4 + 4 + 3;
 
-    RechargeInfoResponse() : Response(kTypeField) {}
     void read(NetPackage* packet) override;
 
     std::string payKey;
@@ -64,11 +62,8 @@ protected:
 };
 
 // 0x4c13 and 0x4c15: two strings the window does not show.
-class RechargeOrderResponse : public Response {
+class RechargeOrderResponse : public ReplyOf<msg::recharge::kOrderAReply> {
 public:
-    static constexpr uint16_t kTypeField = msg::recharge::kOrderAReply;
-
-    RechargeOrderResponse() : Response(kTypeField) {}
     void read(NetPackage* packet) override;
 
     std::string first;
@@ -76,11 +71,8 @@ public:
 };
 
 // 0x4c1a: the address of the web payment page.
-class WebPayOrderResponse : public Response {
+class WebPayOrderResponse : public ReplyOf<msg::recharge::kWebOrderReply> {
 public:
-    static constexpr uint16_t kTypeField = msg::recharge::kWebOrderReply;
-
-    WebPayOrderResponse() : Response(kTypeField) {}
     void read(NetPackage* packet) override;
 
     std::string url;

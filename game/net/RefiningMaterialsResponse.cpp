@@ -3,6 +3,7 @@
 #include "engine/platform/SGCommon.h"
 #include "game/net/NetPackage.h"
 #include "game/net/WireCounts.h"
+#include "game/net/WireFields.h"
 
 namespace quorvel {
 
@@ -14,22 +15,18 @@ constexpr uint32_t kLeastAttribute = wire::kLeastString + 8;
 void readAttributes(NetPackage* packet, std::vector<RefiningState::Attribute>& into) {
     into.clear();
     const uint32_t n = wire::readCount8(packet, kLeastAttribute, kWho);
-    into.reserve(n);
-    for (uint32_t i = 0; i < n && packet->isValid(); ++i) {
-        RefiningState::Attribute a;
+    wire::readEach(packet, n, into, [&](RefiningState::Attribute& a) {
         a.name = packet->readString();
         packet->readInt();  // not shown
         a.value = packet->readInt();
-        into.push_back(std::move(a));
-    }
+    });
 }
 
 }  // namespace
 
 void RefiningMaterialsResponse::read(NetPackage* packet) {
     materials.clear();
-    level = int8_t(packet->readByte());
-    secondByte = packet->readByte();
+    wire::readFields(packet, level, secondByte);
     const int8_t n = int8_t(packet->readByte());
     if (n < 0) {
         sg2d::SGLogWarning("%s: a material count of %d refused", kWho, int(uint8_t(n)));
@@ -37,12 +34,9 @@ void RefiningMaterialsResponse::read(NetPackage* packet) {
         return;
     }
     const uint32_t count = wire::checkCount(packet, uint64_t(n), kLeastMaterial, 127, kWho);
-    materials.reserve(count);
-    for (uint32_t i = 0; i < count && packet->isValid(); ++i) {
-        Material m;
+    wire::readEach(packet, count, materials, [&](Material& m) {
         m.read(packet);
-        materials.push_back(std::move(m));
-    }
+    });
     cost = packet->readInt();
 }
 
@@ -52,24 +46,11 @@ void RefiningState::read(NetPackage* packet) {
     readAttributes(packet, currentPercents);
     readAttributes(packet, afterValues);
     readAttributes(packet, afterPercents);
-    exp = packet->readInt();
-    expMax = packet->readInt();
-    luckyTemplateId = packet->readInt();
-    luckyIconId = packet->readInt();
-    luckyQuality = packet->readByte();
-    luckyOwned = packet->readShort();
-    luckyMax = packet->readInt();
+    wire::readFields(packet, exp, expMax, luckyTemplateId, luckyIconId, luckyQuality, luckyOwned, luckyMax);
 }
 
 bool RefineResult::read(NetPackage* packet) {
-    iconId = packet->readShort();
-    quality = packet->readByte();
-    name = packet->readString();
-    flags = packet->readInt();
-    level = packet->readByte();
-    note = packet->readString();
-    code = packet->readByte();
-    luckyMax = packet->readInt();
+    wire::readFields(packet, iconId, quality, name, flags, level, note, code, luckyMax);
     return packet->isValid();
 }
 
@@ -87,23 +68,13 @@ bool RefineResult::readRefusal(NetPackage* packet, std::string* message) {
 }
 
 bool RestoreResult::read(NetPackage* packet) {
-    text = packet->readString();
-    flags = packet->readInt();
+    wire::readFields(packet, text, flags);
     return packet->isValid();
 }
 
 bool LuckyStonesResult::read(NetPackage* packet) {
-    value = packet->readInt();
-    maximum = packet->readInt();
-    luckyMax = packet->readInt();
+    wire::readFields(packet, value, maximum, luckyMax);
     return packet->isValid();
-}
-
-void RefiningMaterialsResponse::clearDecoded() {
-    level = 0;
-    secondByte = 0;
-    materials.clear();
-    cost = 0;
 }
 
 }  // namespace quorvel

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "game/net/MaterialNeed.h"
-#include "game/net/Response.h"
+#include "game/net/ReplyOf.h"
 
 namespace quorvel {
 
@@ -26,14 +26,12 @@ inline constexpr uint16_t kRefineResult = 0x2b43, kRestoreQuery = 0x2b45, kResto
 inline constexpr uint16_t kShortageQuery = 0x2b53, kLuckyResult = 0x2b63;
 }  // namespace msg::refining
 
-class RefiningMaterialsResponse : public Response {
+class RefiningMaterialsResponse : public ReplyOf<0x2b41, RefiningMaterialsResponse> {
 public:
-    static constexpr uint16_t kTypeField = 0x2b41;
     static constexpr uint32_t kLeastMaterial = MaterialNeed::kLeastSize;
 
     using Material = MaterialNeed;
 
-    RefiningMaterialsResponse() : Response(kTypeField) {}
 
     // A count of 128 or more (negative as the page reads it) invalidates
     // the packet: the page has no use for such a list.
@@ -43,9 +41,6 @@ public:
     uint8_t secondByte = 0;
     std::vector<Material> materials;
     uint32_t cost = 0;
-
-protected:
-    void clearDecoded() override;
 };
 
 // What follows the materials in 0x2b41.

@@ -2,49 +2,28 @@
 
 #include "game/net/NetPackage.h"
 #include "game/net/WireCounts.h"
+#include "game/net/WireFields.h"
 
 namespace quorvel {
 
 void PKRewardResponse::read(NetPackage* p) {
     categories.clear();
     const uint32_t n = wire::readCount16(p, RewardCategoryInfo::kWireSize, "PKRewardResponse");
-    categories.reserve(n);
-    for (uint32_t i = 0; i < n && p->isValid(); ++i) {
-        RewardCategoryInfo c;
-        c.id = p->readInt();
-        c.picture = p->readInt();
-        c.claimable = p->readByte();
-        c.done = p->readByte();
-        c.total = p->readByte();
-        categories.push_back(c);
-    }
+    wire::readEach(p, n, categories, [&](RewardCategoryInfo& c) {
+        wire::readFields(p, c.id, c.picture, c.claimable, c.done, c.total);
+    });
     pointsMax = p->readInt();
 }
 
 void SUBRewardResponse::read(NetPackage* p) {
     entries.clear();
     (void)p->readInt();
-    claimable = p->readByte();
-    done = p->readByte();
-    total = p->readByte();
+    wire::readFields(p, claimable, done, total);
     const uint32_t n = wire::readCount16(p, RewardEntryInfo::kLeastWireSize, "SUBRewardResponse");
-    entries.reserve(n);
-    for (uint32_t i = 0; i < n && p->isValid(); ++i) {
-        RewardEntryInfo e;
-        e.id = p->readInt();
-        e.itemId = p->readInt();
-        e.icon = p->readInt();
-        e.quality = p->readByte();
-        e.count = p->readShort();
-        e.detailKind = p->readByte();
-        e.title = p->readString();
-        e.description = p->readString();
-        e.progress = p->readInt();
-        e.goal = p->readInt();
-        e.state = p->readByte();
-        e.entryPoints = p->readInt();
-        entries.push_back(std::move(e));
-    }
+    wire::readEach(p, n, entries, [&](RewardEntryInfo& e) {
+        wire::readFields(p, e.id, e.itemId, e.icon, e.quality, e.count, e.detailKind, e.title, e.description,
+                         e.progress, e.goal, e.state, e.entryPoints);
+    });
 }
 
 void RewardEntryRequest::write(NetPackage* p) {
@@ -53,8 +32,7 @@ void RewardEntryRequest::write(NetPackage* p) {
 }
 
 void UpdateResResponse::read(NetPackage* p) {
-    text = p->readString();
-    packId = int32_t(p->readInt());
+    wire::readFields(p, text, packId);
 }
 
 void AchievementPointsReply::read(NetPackage* p) { points = p->readInt(); }
@@ -64,98 +42,39 @@ void ActivityPointsResponse::read(NetPackage* p) {
     activities.clear();
     points = p->readInt();
     const uint32_t n = wire::readCount8(p, ActivityPointsBox::kWireSize, "ActivityPointsResponse");
-    boxes.reserve(n);
-    for (uint32_t i = 0; i < n && p->isValid(); ++i) {
-        ActivityPointsBox b;
-        b.threshold = p->readInt();
-        b.state = p->readByte();
-        b.icon = p->readInt();
+    wire::readEach(p, n, boxes, [&](ActivityPointsBox& b) {
+        wire::readFields(p, b.threshold, b.state, b.icon);
         (void)p->readByte();
         b.itemId = p->readInt();
-        boxes.push_back(b);
-    }
+    });
     const uint32_t m = wire::checkCount(p, p->readInt(), ActivityPointsEntry::kLeastWireSize, 0xFFFFFFFFu,
                                         "ActivityPointsResponse");
-    activities.reserve(m);
-    for (uint32_t i = 0; i < m && p->isValid(); ++i) {
-        ActivityPointsEntry a;
-        a.type = p->readInt();
-        a.name = p->readString();
-        a.total = p->readByte();
-        a.done = p->readByte();
-        a.points = p->readInt();
-        a.state = p->readByte();
-        a.icon = p->readInt();
-        a.quality = p->readByte();
-        a.itemId = p->readInt();
-        a.count = p->readByte();
-        a.extra = p->readInt();
-        activities.push_back(std::move(a));
-    }
+    wire::readEach(p, m, activities, [&](ActivityPointsEntry& a) {
+        wire::readFields(p, a.type, a.name, a.total, a.done, a.points, a.state, a.icon, a.quality, a.itemId, a.count,
+                         a.extra);
+    });
 }
 
 void SignInCalendarResponse::read(NetPackage* p) {
-    daysSigned = p->readShort();
-    signedDays = p->readInt();
+    wire::readFields(p, daysSigned, signedDays);
 }
 
 void SignInRewardResponse::read(NetPackage* p) {
     rewards.clear();
     const uint32_t n = wire::readSignedCount16(p, SignInReward::kLeastWireSize, "SignInRewardResponse");
-    rewards.reserve(n);
-    for (uint32_t i = 0; i < n && p->isValid(); ++i) {
-        SignInReward r;
-        r.id = p->readInt();
-        r.text = p->readString();
-        r.state = p->readByte();
-        r.itemId = p->readInt();
-        r.icon = p->readInt();
-        r.quality = p->readByte();
-        r.count = p->readShort();
-        r.detailKind = p->readByte();
+    wire::readEach(p, n, rewards, [&](SignInReward& r) {
+        wire::readFields(p, r.id, r.text, r.state, r.itemId, r.icon, r.quality, r.count, r.detailKind);
         (void)p->readString();
-        rewards.push_back(std::move(r));
-    }
+    });
 }
 
 void OnLineBigRewardResponse::read(NetPackage* p) {
     gifts.clear();
     const uint32_t n = wire::readCount16(p, OnLineGiftInfo::kLeastWireSize, "OnLineBigRewardResponse");
-    gifts.reserve(n);
-    for (uint32_t i = 0; i < n && p->isValid(); ++i) {
-        OnLineGiftInfo g;
-        g.itemId = p->readInt();
-        g.icon = p->readInt();
-        g.quality = int8_t(p->readByte());
-        g.count = p->readShort();
-        g.detailKind = p->readByte();
-        g.itemName = p->readString();
-        g.onlineTimeText = p->readString();
-        g.giftState = p->readByte();
-        gifts.push_back(std::move(g));
-    }
+    wire::readEach(p, n, gifts, [&](OnLineGiftInfo& g) {
+        wire::readFields(p, g.itemId, g.icon, g.quality, g.count, g.detailKind, g.itemName, g.onlineTimeText,
+                         g.giftState);
+    });
 }
-
-void PKRewardResponse::clearDecoded() {
-    categories.clear();
-    pointsMax = 0;
-}
-
-void SUBRewardResponse::clearDecoded() {
-    claimable = 0;
-    done = 0;
-    total = 0;
-    entries.clear();
-}
-
-void ActivityPointsResponse::clearDecoded() {
-    points = 0;
-    boxes.clear();
-    activities.clear();
-}
-
-void SignInRewardResponse::clearDecoded() { rewards.clear(); }
-
-void OnLineBigRewardResponse::clearDecoded() { gifts.clear(); }
 
 }  // namespace quorvel

@@ -24,7 +24,7 @@
 #include "game/net/MessageTypes.h"
 #include "game/net/FieldsRequest.h"
 #include "game/net/Request.h"
-#include "game/net/Response.h"
+#include "game/net/ReplyOf.h"
 
 namespace quorvel {
 
@@ -78,17 +78,12 @@ struct RewardEntryInfo {
 using PKRewardRequest = FieldsRequest<msg::rewardhub::kCategoryQuery>;
 
 // 0x5301 with flag 0: u16 n, n categories, u32 points maximum.
-class PKRewardResponse : public Response {
+class PKRewardResponse : public ReplyOf<msg::rewardhub::kCategoryList, PKRewardResponse> {
 public:
-    static constexpr uint16_t kTypeField = msg::rewardhub::kCategoryList;
-    PKRewardResponse() : Response(kTypeField) {}
     void read(NetPackage* packet) override;
 
     std::vector<RewardCategoryInfo> categories;
     uint32_t pointsMax = 0;
-
-protected:
-    void clearDecoded() override;
 };
 
 class SUBRewardRequest : public U32Request {
@@ -101,19 +96,14 @@ public:
 
 // 0x5303 with flag 0: u32 (unused), the category's three figures, u16 n,
 // n entries.
-class SUBRewardResponse : public Response {
+class SUBRewardResponse : public ReplyOf<msg::rewardhub::kEntryList, SUBRewardResponse> {
 public:
-    static constexpr uint16_t kTypeField = msg::rewardhub::kEntryList;
-    SUBRewardResponse() : Response(kTypeField) {}
     void read(NetPackage* packet) override;
 
     uint8_t claimable = 0;
     uint8_t done = 0;
     uint8_t total = 0;
     std::vector<RewardEntryInfo> entries;
-
-protected:
-    void clearDecoded() override;
 };
 
 // Two u32: the category and the entry.
@@ -145,10 +135,8 @@ public:
 };
 
 // 0x5318 from the server, flag 0: the pop-up's text and the pack to fetch.
-class UpdateResResponse : public Response {
+class UpdateResResponse : public ReplyOf<msg::rewardhub::kResourceReply> {
 public:
-    static constexpr uint16_t kTypeField = msg::rewardhub::kResourceReply;
-    UpdateResResponse() : Response(kTypeField) {}
     void read(NetPackage* packet) override;
 
     std::string text;
@@ -157,10 +145,8 @@ public:
 
 // 0x3524 (only its first field) and 0x531c with flag 0: the achievement
 // points.
-class AchievementPointsReply : public Response {
+class AchievementPointsReply : public ReplyOf<msg::rewardhub::kPointsPush> {
 public:
-    static constexpr uint16_t kTypeField = msg::rewardhub::kPointsPush;
-    AchievementPointsReply() : Response(kTypeField) {}
     void read(NetPackage* packet) override;
 
     uint32_t points = 0;
@@ -196,18 +182,13 @@ struct ActivityPointsEntry {
 };
 
 // 0x5401, whatever its flag: u32 points, u8 n boxes, u32 m activities.
-class ActivityPointsResponse : public Response {
+class ActivityPointsResponse : public ReplyOf<msg::rewardhub::kActivityPoints, ActivityPointsResponse> {
 public:
-    static constexpr uint16_t kTypeField = msg::rewardhub::kActivityPoints;
-    ActivityPointsResponse() : Response(kTypeField) {}
     void read(NetPackage* packet) override;
 
     uint32_t points = 0;
     std::vector<ActivityPointsBox> boxes;
     std::vector<ActivityPointsEntry> activities;
-
-protected:
-    void clearDecoded() override;
 };
 
 using ActivityGoToRequest = FieldsRequest<msg::rewardhub::kGoToActivity>;
@@ -216,10 +197,8 @@ using ActivityGoToRequest = FieldsRequest<msg::rewardhub::kGoToActivity>;
 
 // 0x5311 with flag 0: u16 days signed, u32 the set of signed days (bit
 // d - 1 for day d).
-class SignInCalendarResponse : public Response {
+class SignInCalendarResponse : public ReplyOf<msg::rewardhub::kSignInCalendar> {
 public:
-    static constexpr uint16_t kTypeField = msg::rewardhub::kSignInCalendar;
-    SignInCalendarResponse() : Response(kTypeField) {}
     void read(NetPackage* packet) override;
 
     uint16_t daysSigned = 0;
@@ -240,16 +219,11 @@ struct SignInReward {
 };
 
 // 0x5313 with flag 0: a signed u16 count (0 or less: none), the rewards.
-class SignInRewardResponse : public Response {
+class SignInRewardResponse : public ReplyOf<msg::rewardhub::kSignInRewards, SignInRewardResponse> {
 public:
-    static constexpr uint16_t kTypeField = msg::rewardhub::kSignInRewards;
-    SignInRewardResponse() : Response(kTypeField) {}
     void read(NetPackage* packet) override;
 
     std::vector<SignInReward> rewards;
-
-protected:
-    void clearDecoded() override;
 };
 
 // ---- The online-time gift bag.
@@ -268,16 +242,11 @@ struct OnLineGiftInfo {
 };
 
 // 0x530c with flag 0: u16 n, n gifts.
-class OnLineBigRewardResponse : public Response {
+class OnLineBigRewardResponse : public ReplyOf<msg::rewardhub::kGiftList, OnLineBigRewardResponse> {
 public:
-    static constexpr uint16_t kTypeField = msg::rewardhub::kGiftList;
-    OnLineBigRewardResponse() : Response(kTypeField) {}
     void read(NetPackage* packet) override;
 
     std::vector<OnLineGiftInfo> gifts;
-
-protected:
-    void clearDecoded() override;
 };
 
 }  // namespace quorvel

@@ -1,6 +1,7 @@
 #include "game/net/RewardItemRecord.h"
 
 #include "game/net/NetPackage.h"
+#include "game/net/WireFields.h"
 
 namespace quorvel {
 
@@ -8,12 +9,7 @@ bool RewardItemRecord::read(NetPackage* p) {
     if (p == nullptr) {
         return false;
     }
-    itemId = int32_t(p->readInt());
-    icon = int32_t(p->readInt());
-    quality = p->readByte();
-    count = p->readShort();
-    extra = p->readByte();
-    text = p->readString();
+    wire::readFields(p, itemId, icon, quality, count, extra, text);
     return p->isValid();
 }
 

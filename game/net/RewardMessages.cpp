@@ -2,6 +2,7 @@
 
 #include "game/net/NetPackage.h"
 #include "game/net/WireCounts.h"
+#include "game/net/WireFields.h"
 
 namespace quorvel {
 
@@ -18,39 +19,25 @@ void LoginRewardInfo::read(NetPackage* p) {
     entries.clear();
     loginDay = p->readInt();
     const uint32_t n = readCount32(p, LoginDayReward::kLeastWireSize, "LoginRewardInfo");
-    for (uint32_t i = 0; i < n && p->isValid(); ++i) {
-        LoginDayReward day;
+    wire::readEach(p, n, entries, [&](LoginDayReward& day) {
         day.claimKey = p->readInt();
         // The whole count is checked: one the bytes cannot hold is a damaged list.
         const uint32_t items = readCount32(p, LoginRewardItem::kWireSize, "LoginRewardInfo");
         day.items.resize(items);
         for (LoginRewardItem& item : day.items) {
-            item.itemId = p->readInt();
-            item.count = p->readShort();
-            item.iconId = p->readInt();
-            item.quality = p->readByte();
-            item.detailKind = p->readByte();
+            wire::readFields(p, item.itemId, item.count, item.iconId, item.quality, item.detailKind);
         }
         day.claimable = p->readByte();
-        entries.push_back(std::move(day));
-    }
+    });
 }
 
 void SlicedRewardInfo::read(NetPackage* p) {
     items.clear();
     state = p->readByte();
     const uint32_t n = wire::readCount16(p, SlicedRewardItem::kLeastWireSize, "SlicedRewardInfo");
-    items.reserve(n);
-    for (uint32_t i = 0; i < n && p->isValid(); ++i) {
-        SlicedRewardItem item;
-        item.itemId = p->readInt();
-        item.iconId = p->readInt();
-        item.quality = p->readByte();
-        item.count = p->readShort();
-        item.detailKind = p->readByte();
-        item.name = p->readString();
-        items.push_back(std::move(item));
-    }
+    wire::readEach(p, n, items, [&](SlicedRewardItem& item) {
+        wire::readFields(p, item.itemId, item.iconId, item.quality, item.count, item.detailKind, item.name);
+    });
 }
 
 void RewardClaimResponse::read(NetPackage* p) {
@@ -65,36 +52,11 @@ void RecruitResponse::read(NetPackage* p) {
         errorText = p->readString();
         return;
     }
-    recruitText = p->readString();
-    firstFigure = p->readShort();
-    secondFigure = p->readShort();
+    wire::readFields(p, recruitText, firstFigure, secondFigure);
     const uint32_t n = wire::readCount16(p, RecruitRewardEntry::kLeastWireSize, "RecruitResponse");
-    entries.reserve(n);
-    for (uint32_t i = 0; i < n && p->isValid(); ++i) {
-        RecruitRewardEntry e;
-        e.id = p->readShort();
-        e.iconId = p->readInt();
-        e.quality = p->readByte();
-        e.goodsId = p->readInt();
-        e.name = p->readString();
-        e.count = p->readShort();
-        e.state = p->readByte();
-        entries.push_back(std::move(e));
-    }
-}
-
-void SlicedRewardInfo::clearDecoded() {
-    state = 0;
-    items.clear();
-}
-
-void RecruitResponse::clearDecoded() {
-    success = false;
-    errorText.clear();
-    recruitText.clear();
-    firstFigure = 0;
-    secondFigure = 0;
-    entries.clear();
+    wire::readEach(p, n, entries, [&](RecruitRewardEntry& e) {
+        wire::readFields(p, e.id, e.iconId, e.quality, e.goodsId, e.name, e.count, e.state);
+    });
 }
 
 }  // namespace quorvel

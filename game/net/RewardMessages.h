@@ -19,7 +19,7 @@
 #include "game/net/MessageTypes.h"
 #include "game/net/FieldsRequest.h"
 #include "game/net/Request.h"
-#include "game/net/Response.h"
+#include "game/net/ReplyOf.h"
 
 namespace quorvel {
 
@@ -53,10 +53,8 @@ struct LoginDayReward {
 };
 
 // 0x5320 with flag 0: u32 login day (from 1), u32 n, n days.
-class LoginRewardInfo : public Response {
+class LoginRewardInfo : public ReplyOf<msg::rewards::kLoginList> {
 public:
-    static constexpr uint16_t kTypeField = msg::rewards::kLoginList;
-    LoginRewardInfo() : Response(kTypeField) {}
     void read(NetPackage* packet) override;
 
     uint32_t loginDay = 0;
@@ -75,19 +73,14 @@ struct SlicedRewardItem {
 };
 
 // 0x5319 with flag 0: u8 state, u16 n, n items.
-class SlicedRewardInfo : public Response {
+class SlicedRewardInfo : public ReplyOf<msg::rewards::kUpdateList, SlicedRewardInfo> {
 public:
-    static constexpr uint16_t kTypeField = msg::rewards::kUpdateList;
     // The state: what the window offers.
     static constexpr uint8_t kToDownload = 0, kClaimable = 1;
-    SlicedRewardInfo() : Response(kTypeField) {}
     void read(NetPackage* packet) override;
 
     uint8_t state = 0;
     std::vector<SlicedRewardItem> items;
-
-protected:
-    void clearDecoded() override;
 };
 
 // A claim's answer (0x5322, 0x531b, 0x4c4d): nothing on success, the
@@ -118,10 +111,8 @@ using RecruitRequest = FieldsRequest<msg::rewards::kRecruitQuery>;
 
 // 0x4c4b: on success the recruit text, two figures, u16 n, n entries; the
 // server's text otherwise.
-class RecruitResponse : public Response {
+class RecruitResponse : public ReplyOf<msg::rewards::kRecruitInfo, RecruitResponse> {
 public:
-    static constexpr uint16_t kTypeField = msg::rewards::kRecruitInfo;
-    RecruitResponse() : Response(kTypeField) {}
     void read(NetPackage* packet) override;
 
     bool success = false;
@@ -130,9 +121,6 @@ public:
     uint16_t firstFigure = 0;
     uint16_t secondFigure = 0;
     std::vector<RecruitRewardEntry> entries;
-
-protected:
-    void clearDecoded() override;
 };
 
 // 0x4c4c: the entry's id, widened to u32.

@@ -46,9 +46,4 @@ void RouletteSpinReply::read(NetPackage* p) {
     tail.read(p, "RouletteSpinReply");
 }
 
-void RouletteOpenReply::clearDecoded() {
-    ring.clear();
-    tail = RouletteTail();
-}
-
 }  // namespace quorvel

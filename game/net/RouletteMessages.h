@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "game/net/Response.h"
+#include "game/net/ReplyOf.h"
 
 namespace quorvel {
 
@@ -47,24 +47,17 @@ struct RouletteTail {
 };
 
 // 0x6d01 with flag 0: u8 n, n prizes (the ring), then the tail.
-class RouletteOpenReply : public Response {
+class RouletteOpenReply : public ReplyOf<msg::roulette::kOpenReply, RouletteOpenReply> {
 public:
-    static constexpr uint16_t kTypeField = msg::roulette::kOpenReply;
-    RouletteOpenReply() : Response(kTypeField) {}
     void read(NetPackage* packet) override;
 
     std::vector<RouletteReward> ring;
     RouletteTail tail;
-
-protected:
-    void clearDecoded() override;
 };
 
 // 0x6d03 with flag 0: u8 target slot, then the tail.
-class RouletteSpinReply : public Response {
+class RouletteSpinReply : public ReplyOf<msg::roulette::kSpinReply> {
 public:
-    static constexpr uint16_t kTypeField = msg::roulette::kSpinReply;
-    RouletteSpinReply() : Response(kTypeField) {}
     void read(NetPackage* packet) override;
 
     int target = -1;

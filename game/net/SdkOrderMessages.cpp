@@ -1,6 +1,7 @@
 #include "game/net/SdkOrderMessages.h"
 
 #include "game/net/NetPackage.h"
+#include "game/net/WireFields.h"
 
 namespace quorvel {
 
@@ -48,13 +49,10 @@ void SdkOrderReply::read(NetPackage* packet) {
             order = packet->readString();
             break;
         case Shape::kOrderMoney:
-            order = packet->readString();
-            money = packet->readInt();
+            wire::readFields(packet, order, money);
             break;
         case Shape::kOrderAddressMoney:
-            order = packet->readString();
-            address = packet->readString();
-            money = packet->readInt();
+            wire::readFields(packet, order, address, money);
             break;
         case Shape::kNothing:
         case Shape::kUnknown:

@@ -1,13 +1,12 @@
 #include "game/net/SealBattleMessages.h"
 
 #include "game/net/NetPackage.h"
+#include "game/net/WireFields.h"
 
 namespace quorvel {
 
 bool SealBattleValues::decode(NetPackage* p) {
-    text1Value = int32_t(p->readInt());
-    text2Value = int32_t(p->readInt());
-    balance = int32_t(p->readInt());
+    wire::readFields(p, text1Value, text2Value, balance);
     return p->isValid();
 }
 

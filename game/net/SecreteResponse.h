@@ -5,16 +5,12 @@
 #include <cstdint>
 #include <string>
 
-#include "game/net/Response.h"
+#include "game/net/ReplyOf.h"
 
 namespace quorvel {
 
-class SecreteResponse : public Response {
+class SecreteResponse : public ReplyOf<0x8001> {
 public:
-    static constexpr uint16_t kTypeField = 0x8001;
-
-    SecreteResponse() : Response(kTypeField) {}
-
     void read(NetPackage* packet) override;
 
     uint32_t partnerId = 0;

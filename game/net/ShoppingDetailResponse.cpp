@@ -2,6 +2,7 @@
 
 #include "game/net/NetPackage.h"
 #include "game/net/WireCounts.h"
+#include "game/net/WireFields.h"
 
 namespace quorvel {
 
@@ -12,32 +13,19 @@ constexpr uint32_t kLeastGoods = 2 + 3 + 1 + 3 + 1 + 4 + 4 + 1 + 1 + 2 + 1 + 2 +
 
 void ShoppingDetailResponse::read(NetPackage* packet) {
     goods.clear();
-    pageId = packet->readShort();
-    pageText = packet->readString();
+    wire::readFields(packet, pageId, pageText);
     uint32_t n = wire::checkCount(packet, packet->readShort(), kLeastGoods, kMaxEntries, kWho);
     std::vector<Goods> next;
-    next.reserve(n);
-    for (uint32_t i = 0; i < n && packet->isValid(); ++i) {
-        Goods g;
-        g.goodsId = packet->readShort();
-        g.name = packet->readString();
-        g.quality = packet->readByte();
-        g.secondText = packet->readString();
-        g.carried5 = packet->readByte();
-        g.listPrice = packet->readInt();
-        g.currentPrice = packet->readInt();
-        g.carried8 = packet->readByte();
-        g.badgeNumber = packet->readByte();
-        g.iconId = packet->readShort();
+    wire::readEach(packet, n, next, [&](Goods& g) {
+        wire::readFields(packet, g.goodsId, g.name, g.quality, g.secondText, g.carried5, g.listPrice, g.currentPrice,
+                         g.carried8, g.badgeNumber, g.iconId);
         g.flag = packet->readByte() == 1;
         g.carried12 = packet->readShort();
         uint32_t a = wire::checkCount(packet, packet->readShort(), 4 + wire::kLeastString + 2, kMaxEntries, kWho);
         g.firstList.reserve(a);
         for (uint32_t j = 0; j < a && packet->isValid(); ++j) {
             SubEntryA e;
-            e.number = packet->readInt();
-            e.text = packet->readString();
-            e.value = packet->readShort();
+            wire::readFields(packet, e.number, e.text, e.value);
             g.firstList.push_back(std::move(e));
         }
         g.carried14 = packet->readByte();
@@ -45,16 +33,11 @@ void ShoppingDetailResponse::read(NetPackage* packet) {
         g.secondList.reserve(b);
         for (uint32_t j = 0; j < b && packet->isValid(); ++j) {
             SubEntryB e;
-            e.a = packet->readByte();
-            e.b = packet->readShort();
-            e.c = packet->readByte();
+            wire::readFields(packet, e.a, e.b, e.c);
             g.secondList.push_back(e);
         }
-        g.carried16 = packet->readByte();
-        g.captionNumber = packet->readInt();
-        g.carried18 = packet->readShort();
-        next.push_back(std::move(g));
-    }
+        wire::readFields(packet, g.carried16, g.captionNumber, g.carried18);
+    });
     if (packet->isValid()) {
         goods = std::move(next);
     }

@@ -7,13 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "game/net/Response.h"
+#include "game/net/ReplyOf.h"
 
 namespace quorvel {
 
-class ShoppingDetailResponse : public Response {
+class ShoppingDetailResponse : public ReplyOf<0x4e03> {
 public:
-    static constexpr uint16_t kTypeField = 0x4e03;
     static constexpr uint32_t kMaxEntries = 255;
 
     struct SubEntryA {
@@ -47,7 +46,6 @@ public:
         uint16_t carried18 = 0;
     };
 
-    ShoppingDetailResponse() : Response(kTypeField) {}
 
     void read(NetPackage* packet) override;
 

@@ -4,6 +4,7 @@
 
 #include "game/net/NetPackage.h"
 #include "game/net/WireCounts.h"
+#include "game/net/WireFields.h"
 
 namespace quorvel {
 
@@ -41,16 +42,14 @@ bool readShoppingFilters(NetPackage* packet, std::vector<ShoppingFilter>& out) {
     static constexpr uint32_t kLeastFilterOption = 1 + wire::kLeastString;
     std::vector<ShoppingFilter> read;
     const uint32_t n = wire::readCount8(packet, 2, "ShoppingItemList filters");
-    for (uint32_t i = 0; i < n && packet->isValid(); ++i) {
-        ShoppingFilter f;
+    wire::readEach(packet, n, read, [&](ShoppingFilter& f) {
         const uint32_t options = wire::readCount8(packet, kLeastFilterOption, "ShoppingItemList options");
         for (uint32_t j = 0; j < options && packet->isValid(); ++j) {
             f.values.push_back(packet->readByte());
             f.labels.push_back(packet->readString());
         }
         f.current = packet->readByte();
-        read.push_back(std::move(f));
-    }
+    });
     if (!packet->isValid()) return false;
     out = std::move(read);
     return true;

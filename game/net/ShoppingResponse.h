@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "game/net/ResponseDecoding.h"
-#include "game/net/Response.h"
+#include "game/net/ReplyOf.h"
 
 namespace quorvel {
 
@@ -17,12 +17,10 @@ namespace msg::cashshop {
 inline constexpr uint16_t kGiftResult = 0x4e09, kSetBought = 0x4e0b, kFilterLists = 0x4e0d, kSetChecked = 0x4e11;
 }  // namespace msg::cashshop
 
-class ShoppingResponse : public Response {
+class ShoppingResponse : public ReplyOf<0x4e01> {
 public:
-    static constexpr uint16_t kTypeField = 0x4e01;
     static constexpr uint32_t kLeastWireSize = 2 + 3 * 3;
 
-    ShoppingResponse() : Response(kTypeField) {}
     void read(NetPackage* packet) override;
     uint16_t getGoodsId() const { return goodsId; }
 

@@ -2,34 +2,27 @@
 
 #include "game/net/NetPackage.h"
 #include "game/net/WireCounts.h"
+#include "game/net/WireFields.h"
 
 namespace quorvel {
 
 void SingleAttributeResponse::readPlayerAttributes(NetPackage* packet) {
     record = std::make_unique<SingleAttributeRecord>();
     for (uint32_t& v : record->values) v = packet->readInt();
-    record->valueA = packet->readInt();
-    record->valueB = packet->readInt();
+    wire::readFields(packet, record->valueA, record->valueB);
 }
 
 void SingleAttributeResponse::readUnitTemplate(NetPackage* packet) {
     record = std::make_unique<SingleAttributeRecord>();
     SingleAttributeRecord& r = *record;
-    r.id = packet->readInt();
-    r.byte8 = packet->readByte();
-    r.int9 = packet->readInt();
+    wire::readFields(packet, r.id, r.byte8, r.int9);
     r.int10 = packet->readInt();
-    r.byte11 = packet->readByte();
-    r.short12 = packet->readShort();
-    r.byte13 = packet->readByte();
-    r.name = packet->readString();
-    r.short15 = packet->readShort();
+    wire::readFields(packet, r.byte11, r.short12, r.byte13, r.name, r.short15);
     r.short16 = packet->readShort();
     r.short17 = packet->readShort();
     r.secondText = packet->readString();
     for (int i = 0; i < 8; ++i) r.values[i] = packet->readInt();
-    r.byte3 = packet->readByte();
-    r.short4 = packet->readShort();
+    wire::readFields(packet, r.byte3, r.short4);
     r.short5 = packet->readShort();
     r.short6 = packet->readShort();
     r.short7 = packet->readShort();
@@ -44,9 +37,7 @@ bool SingleAttributeResponse::readSkillEffects(NetPackage* packet, std::vector<S
     out.reserve(n);
     for (uint32_t i = 0; i < n; ++i) {
         SingleSkillEffect e;
-        e.skill = packet->readInt();
-        e.sound = packet->readShort();
-        e.anim = packet->readShort();
+        wire::readFields(packet, e.skill, e.sound, e.anim);
         out.push_back(e);
     }
     if (!packet->isValid()) {

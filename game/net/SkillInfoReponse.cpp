@@ -3,6 +3,7 @@
 #include "engine/platform/SGCommon.h"
 #include "game/net/NetPackage.h"
 #include "game/net/WireCounts.h"
+#include "game/net/WireFields.h"
 
 namespace quorvel {
 
@@ -47,39 +48,21 @@ void SkillInfoReponse::read(NetPackage* packet) {
     reset();
     name = packet->readString();
     sg2d::SGLog("SkillInfoReponse: name: %s", name.c_str());
-    secondText = packet->readString();
-    thirdText = packet->readString();
-    byte4a = packet->readByte();
-    byte4b = packet->readByte();
-    fourthText = packet->readString();
-    byte6a = packet->readByte();
-    byte6b = packet->readByte();
-    firstTime = packet->readShort();
-    secondTime = packet->readShort();
-    thirdNumber = packet->readShort();
+    wire::readFields(packet, secondText, thirdText, byte4a, byte4b, fourthText, byte6a, byte6b, firstTime, secondTime,
+                     thirdNumber);
     for (uint8_t& b : bytes8) {
         b = packet->readByte();
     }
     readTexts(packet, firstTexts, kMaxFirstTexts);
     readTexts(packet, secondTexts, 0xFFFF);
     readTexts(packet, thirdTexts, 0xFFFF);
-    byte12 = packet->readByte();
-    level = packet->readByte();
-    maxLevel = packet->readByte();
+    wire::readFields(packet, byte12, level, maxLevel);
     flag = packet->readByte() != 0;
-    number14 = packet->readInt();
-    number15 = packet->readShort();
-    byte16 = packet->readByte();
-    byte17 = packet->readByte();
-    hasNextLevel = packet->readByte();
+    wire::readFields(packet, number14, number15, byte16, byte17, hasNextLevel);
     if (hasNextLevel == 1) {
-        nextLevelText = packet->readString();
-        nextLevelByte = packet->readByte();
-        hasRequirement = packet->readByte();
+        wire::readFields(packet, nextLevelText, nextLevelByte, hasRequirement);
         if (hasRequirement == 1) {
-            requirementNumber = packet->readInt();
-            requirementText = packet->readString();
-            requirementByte = packet->readByte();
+            wire::readFields(packet, requirementNumber, requirementText, requirementByte);
         }
     }
     if (!packet->isValid()) {
@@ -90,17 +73,8 @@ void SkillInfoReponse::read(NetPackage* packet) {
 
 void SkillInfoReponse::readBrief(NetPackage* packet) {
     reset();
-    name = packet->readString();
-    secondText = packet->readString();
-    fourthText = packet->readString();
-    byte6a = packet->readByte();
-    byte6b = packet->readByte();
-    level = packet->readByte();
-    maxLevel = packet->readByte();
-    number14 = packet->readInt();
-    number15 = packet->readShort();
-    briefByte = packet->readByte();
-    briefNumber = packet->readInt();
+    wire::readFields(packet, name, secondText, fourthText, byte6a, byte6b, level, maxLevel, number14, number15,
+                     briefByte, briefNumber);
     if (!packet->isValid()) {
         reset();
     }

@@ -14,10 +14,10 @@ namespace quorvel {
 class SkillInfoReponse : public Response {
 public:
     static constexpr uint16_t kTypeField = 0x3311;
+    SkillInfoReponse() : Response(kTypeField) {}
     // The first text list is walked with an 8-bit index.
     static constexpr uint32_t kMaxFirstTexts = 255;
 
-    SkillInfoReponse() : Response(kTypeField) {}
     explicit SkillInfoReponse(uint16_t type) : Response(type) {}
 
     void read(NetPackage* packet) override;

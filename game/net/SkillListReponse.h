@@ -20,7 +20,7 @@ inline constexpr uint16_t kEmblemReply = 0x3321, kEquipReply = 0x3353, kSoulDeta
 class SkillListReponse : public Response {
 public:
     static constexpr uint16_t kTypeField = 0x3301;
-
+    SkillListReponse() : Response(kTypeField) {}
     struct Skill {
         uint8_t carried1 = 0;
         uint8_t carried2 = 0;
@@ -46,7 +46,6 @@ public:
     static constexpr uint32_t kLeastGroupSize = 1 + 3 + 2 + 1 + 1 + 1;
     static constexpr uint32_t kLeastSkillSize = 1 + 1 + 4 + 3 + 2 + 4 + 4 + 1;
 
-    SkillListReponse() : Response(kTypeField) {}
     explicit SkillListReponse(uint16_t type) : Response(type) {}
 
     void read(NetPackage* packet) override;

@@ -2,33 +2,26 @@
 
 #include "game/net/NetPackage.h"
 #include "game/net/WireCounts.h"
+#include "game/net/WireFields.h"
 
 namespace quorvel {
 
 void SBResultResponse::read(NetPackage* p) {
     fighters.clear();
     rewards.clear();
-    matchValue = p->readInt();
-    result = p->readByte();
+    wire::readFields(p, matchValue, result);
     fighters.resize(wire::checkCount(p, p->readInt(), Fighter::kLeastWireSize, 0xFFFFFFFFu, "SBResultResponse"));
     for (Fighter& f : fighters) {
-        f.name = p->readString();
-        f.score = p->readInt();
-        f.mvp = p->readByte();
+        wire::readFields(p, f.name, f.score, f.mvp);
     }
     rewards.resize(wire::checkCount(p, p->readInt(), Reward::kLeastWireSize, 0xFFFFFFFFu, "SBResultResponse"));
     for (Reward& r : rewards) {
-        r.itemId = p->readInt();
-        r.iconId = p->readInt();
-        r.quality = p->readInt();
-        r.count = p->readInt();
-        r.name = p->readString();
+        wire::readFields(p, r.itemId, r.iconId, r.quality, r.count, r.name);
     }
 }
 
 bool SnowBattleScores::decode(NetPackage* p) {
-    teamA = int32_t(p->readInt());
-    teamB = int32_t(p->readInt());
+    wire::readFields(p, teamA, teamB);
     return p->isValid();
 }
 
@@ -41,13 +34,6 @@ bool SnowBattleText::decode(NetPackage* p, bool withSeconds) {
     seconds = withSeconds ? p->readInt() : 0;
     text = p->readString();
     return p->isValid();
-}
-
-void SBResultResponse::clearDecoded() {
-    matchValue = 0;
-    result = 0;
-    fighters.clear();
-    rewards.clear();
 }
 
 }  // namespace quorvel

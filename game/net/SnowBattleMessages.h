@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "game/net/Response.h"
+#include "game/net/ReplyOf.h"
 
 namespace quorvel {
 
@@ -32,9 +32,8 @@ inline constexpr uint16_t kAnnouncement = 0x7014;
 }  // namespace msg::snow
 
 // 0x7005: the outcome, the fighters' scores and the rewards.
-class SBResultResponse : public Response {
+class SBResultResponse : public ReplyOf<msg::snow::kResult, SBResultResponse> {
 public:
-    static constexpr uint16_t kTypeField = msg::snow::kResult;
     struct Fighter {
         static constexpr uint32_t kLeastWireSize = 3 + 4 + 1;
         std::string name;
@@ -49,16 +48,12 @@ public:
         uint32_t count = 0;
         std::string name;
     };
-    SBResultResponse() : Response(kTypeField) {}
     void read(NetPackage* packet) override;
 
     uint32_t matchValue = 0;
     uint8_t result = 0;
     std::vector<Fighter> fighters;
     std::vector<Reward> rewards;
-
-protected:
-    void clearDecoded() override;
 };
 
 // 0x7011: both teams' scores.

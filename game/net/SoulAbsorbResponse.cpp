@@ -19,10 +19,4 @@ void SoulAbsorbResponse::read(NetPackage* packet) {
     limit = packet->readShort();
 }
 
-void SoulAbsorbResponse::clearDecoded() {
-    records.clear();
-    count = 0;
-    limit = 0;
-}
-
 }  // namespace quorvel

@@ -10,16 +10,14 @@
 #include <cstdint>
 #include <map>
 
-#include "game/net/Response.h"
+#include "game/net/ReplyOf.h"
 
 namespace quorvel {
 
-class SoulAbsorbResponse : public Response {
+class SoulAbsorbResponse : public ReplyOf<0x335f, SoulAbsorbResponse> {
 public:
-    static constexpr uint16_t kTypeField = 0x335f;
     static constexpr uint32_t kRecordSize = 5;
 
-    SoulAbsorbResponse() : Response(kTypeField) {}
 
     void read(NetPackage* packet) override;
 
@@ -27,9 +25,6 @@ public:
     std::map<int, uint8_t> records;
     uint8_t count = 0;
     uint16_t limit = 0;
-
-protected:
-    void clearDecoded() override;
 };
 
 }  // namespace quorvel

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "game/net/Response.h"
+#include "game/net/ReplyOf.h"
 
 namespace quorvel {
 
@@ -35,12 +35,10 @@ struct SoulSkillEntry {
 
 // 0x3351: opened and total slots, then the owned skills. The free and
 // locked counts are derived and never below 0, whatever the server sends.
-class SoulSkillListResponse : public Response {
+class SoulSkillListResponse : public ReplyOf<msg::soul::kListReply, SoulSkillListResponse> {
 public:
-    static constexpr uint16_t kTypeField = msg::soul::kListReply;
     static constexpr uint32_t kEntrySize = 4 + 2 + 2;
 
-    SoulSkillListResponse() : Response(kTypeField) {}
     void read(NetPackage* packet) override;
 
     // n opened slots: free grows, locked shrinks (not below 0).
@@ -51,9 +49,6 @@ public:
     std::vector<SoulSkillEntry> entries;
     uint32_t freeSlots = 0;
     uint32_t lockedSlots = 0;
-
-protected:
-    void clearDecoded() override;
 };
 
 // One node of the soul skill tree; its place in the list is its index.
@@ -74,12 +69,10 @@ struct SoulSkillTreeNode {
 // 0x3381: the soul experience, the grid's size and the nodes. The server
 // sends the last column and row index; the counts are one more (256 for
 // an index of 255).
-class SoulSkillResponse : public Response {
+class SoulSkillResponse : public ReplyOf<msg::soul::kTreeReply, SoulSkillResponse> {
 public:
-    static constexpr uint16_t kTypeField = msg::soul::kTreeReply;
     static constexpr uint32_t kLeastNodeSize = 1 + 1 + 4 + 3 + 2 + 1 + 1 + 4 + 1;
 
-    SoulSkillResponse() : Response(kTypeField) {}
     void read(NetPackage* packet) override;
 
     uint32_t soulExp = 0;
@@ -87,9 +80,6 @@ public:
     int columnCount = 0;
     int rowCount = 0;
     std::vector<SoulSkillTreeNode> nodes;
-
-protected:
-    void clearDecoded() override;
 };
 
 }  // namespace quorvel

@@ -5,6 +5,7 @@
 #include "game/net/NetPackage.h"
 #include "game/net/PropItemDisplay.h"
 #include "game/net/WireCounts.h"
+#include "game/net/WireFields.h"
 
 namespace quorvel {
 
@@ -22,22 +23,12 @@ void readAttrs(NetPackage* p, std::vector<std::unique_ptr<SoulStoneAttr>>& into,
 }  // namespace
 
 void SoulStoneListResponse::read(NetPackage* p) {
-    value1 = p->readInt();
-    value2 = p->readInt();
-    value3 = p->readByte();
-    value4 = p->readByte();
-    text = p->readString();
+    wire::readFields(p, value1, value2, value3, value4, text);
     stones.clear();
     const uint32_t n = wire::checkCount(p, p->readInt(), kLeastStoneSize, UINT32_MAX, "SoulStoneListResponse");
-    for (uint32_t i = 0; i < n && p->isValid(); ++i) {
-        Stone s;
-        s.value1 = p->readShort();
-        s.value2 = p->readShort();
-        s.value3 = p->readShort();
-        s.text1 = p->readString();
-        s.text2 = p->readString();
-        stones.push_back(std::move(s));
-    }
+    wire::readEach(p, n, stones, [&](Stone& s) {
+        wire::readFields(p, s.value1, s.value2, s.value3, s.text1, s.text2);
+    });
 }
 
 bool SoulStoneListResponse::readRefusal(NetPackage* p, std::string* text, bool* inPopUp) {
@@ -51,12 +42,7 @@ bool SoulStoneListResponse::readRefusal(NetPackage* p, std::string* text, bool* 
 }
 
 void SoulStoneAttr::read(NetPackage* p) {
-    value1 = p->readShort();
-    text1 = p->readString();
-    value2 = p->readInt();
-    text2 = p->readString();
-    value3 = p->readShort();
-    value4 = p->readShort();
+    wire::readFields(p, value1, text1, value2, text2, value3, value4);
 }
 
 SoulStoneMaterial::SoulStoneMaterial() : Response(0) {}
@@ -66,8 +52,7 @@ SoulStoneMaterial::~SoulStoneMaterial() {
 }
 
 void SoulStoneMaterial::read(NetPackage* p) {
-    value1 = p->readShort();
-    value2 = p->readShort();
+    wire::readFields(p, value1, value2);
     if (item != nullptr) item->release();
     item = new PropItemDisplay(false);
     item->read(p);
@@ -76,10 +61,7 @@ void SoulStoneMaterial::read(NetPackage* p) {
 void SoulStoneDetailResponse::read(NetPackage* p) {
     detail = std::make_unique<SoulStoneDetail>();
     SoulStoneDetail& d = *detail;
-    d.value1 = p->readShort();
-    d.value2 = p->readInt();
-    d.name = p->readString();
-    d.value4 = p->readInt();
+    wire::readFields(p, d.value1, d.value2, d.name, d.value4);
     readAttrs(p, d.firstAttrs, "SoulStoneDetailResponse");
     readAttrs(p, d.secondAttrs, "SoulStoneDetailResponse");
     const uint32_t n =
@@ -97,17 +79,13 @@ void SoulStoneAttrUpdate::read(NetPackage* p) {
 }
 
 void SoulStoneLockReply::read(NetPackage* p) {
-    unused = p->readShort();
-    slot = p->readShort();
-    lockState = p->readShort();
-    lockCost = p->readInt();
+    wire::readFields(p, unused, slot, lockState, lockCost);
 }
 
 void SoulStonePowerReply::read(NetPackage* p) { power = p->readInt(); }
 
 void StarItem::read(NetPackage* p) {
-    id = p->readInt();
-    kind = p->readByte();
+    wire::readFields(p, id, kind);
     textA.clear();
     textB.clear();
     number = 0;
@@ -121,8 +99,7 @@ void StarItem::read(NetPackage* p) {
 }
 
 void StarInfoResponse::read(NetPackage* p) {
-    value1 = p->readInt();
-    result = p->readInt();
+    wire::readFields(p, value1, result);
     text = result == 0 ? p->readString() : std::string();
     items.clear();
     const uint32_t n = wire::checkCount(p, p->readInt(), StarItem::kLeastSize, UINT32_MAX, "StarInfoResponse");
@@ -135,19 +112,7 @@ void StarInfoResponse::read(NetPackage* p) {
     strings.clear();
     const uint32_t m = wire::readCount16(p, wire::kLeastString, "StarInfoResponse");
     for (uint32_t i = 0; i < m && p->isValid(); ++i) strings.push_back(p->readString());
-    secondText = p->readString();
-    value10 = p->readByte();
-}
-
-void StarInfoResponse::clearDecoded() {
-    value1 = 0;
-    result = 0;
-    text.clear();
-    items.clear();
-    value6 = 0;
-    strings.clear();
-    secondText.clear();
-    value10 = 0;
+    wire::readFields(p, secondText, value10);
 }
 
 void SoulStoneListResponse::clearDecoded() {

@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "game/net/PropItemDisplay.h"
-#include "game/net/Response.h"
+#include "game/net/ReplyOf.h"
 
 namespace quorvel {
 
@@ -129,12 +129,10 @@ public:
 
 // 0x670b: a lock box's answer: the slot, its lock state (2 locked) and the
 // stone's new lock cost.
-class SoulStoneLockReply : public Response {
+class SoulStoneLockReply : public ReplyOf<msg::soulstone::kLockReply> {
 public:
-    static constexpr uint16_t kTypeField = msg::soulstone::kLockReply;
     static constexpr uint16_t kLocked = 2;
 
-    SoulStoneLockReply() : Response(kTypeField) {}
     void read(NetPackage* packet) override;
 
     uint16_t unused = 0;
@@ -144,11 +142,8 @@ public:
 };
 
 // 0x6710: the soul stones' power value.
-class SoulStonePowerReply : public Response {
+class SoulStonePowerReply : public ReplyOf<msg::soulstone::kPowerReply> {
 public:
-    static constexpr uint16_t kTypeField = msg::soulstone::kPowerReply;
-
-    SoulStonePowerReply() : Response(kTypeField) {}
     void read(NetPackage* packet) override;
 
     uint32_t power = 0;
@@ -173,11 +168,8 @@ public:
 
 // 0x7a04: the constellation's star information. A result other than 0
 // carries no text.
-class StarInfoResponse : public Response {
+class StarInfoResponse : public ReplyOf<msg::star::kInfoReply, StarInfoResponse> {
 public:
-    static constexpr uint16_t kTypeField = msg::star::kInfoReply;
-
-    StarInfoResponse() : Response(kTypeField) {}
     void read(NetPackage* packet) override;
 
     uint32_t value1 = 0;
@@ -188,9 +180,6 @@ public:
     std::vector<std::string> strings;
     std::string secondText;
     uint8_t value10 = 0;
-
-protected:
-    void clearDecoded() override;
 };
 
 }  // namespace quorvel

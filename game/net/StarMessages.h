@@ -14,7 +14,7 @@
 #include <cstdint>
 #include <string>
 
-#include "game/net/Response.h"
+#include "game/net/ReplyOf.h"
 #include "game/net/SoulStoneMessages.h"
 
 namespace quorvel {
@@ -29,10 +29,8 @@ inline constexpr uint8_t kRefusalInPopUp = 1;
 }  // namespace msg::star
 
 // 0x7a01 / 0x7a02: the count the constellation screen shows.
-class StarCountResponse : public Response {
+class StarCountResponse : public ReplyOf<msg::star::kCountReply> {
 public:
-    static constexpr uint16_t kTypeField = msg::star::kCountReply;
-    StarCountResponse() : Response(kTypeField) {}
     void read(NetPackage* packet) override;
 
     uint32_t count = 0;
@@ -40,10 +38,8 @@ public:
 
 // 0x7a06: a star's current and highest level, its texts and the two
 // amounts its next level costs.
-class StarDetailResponse : public Response {
+class StarDetailResponse : public ReplyOf<msg::star::kDetailReply> {
 public:
-    static constexpr uint16_t kTypeField = msg::star::kDetailReply;
-    StarDetailResponse() : Response(kTypeField) {}
     void read(NetPackage* packet) override;
 
     bool atHighestLevel() const { return level >= maxLevel; }

@@ -15,7 +15,7 @@
 #include <string>
 
 #include "game/net/MessageTypes.h"
-#include "game/net/Response.h"
+#include "game/net/ReplyOf.h"
 
 namespace quorvel {
 
@@ -28,11 +28,8 @@ inline constexpr uint16_t kStorePurchase = 0x4c46;
 
 // 0x4c1e: with a non-zero flag, the server's text (only logged) and the
 // store transaction to finish, trimmed of white space.
-class AppReceiptReply : public Response {
+class AppReceiptReply : public ReplyOf<msg::topup::kAppReceiptReply> {
 public:
-    static constexpr uint16_t kTypeField = msg::topup::kAppReceiptReply;
-
-    AppReceiptReply() : Response(kTypeField) {}
     void read(NetPackage* packet) override;
 
     // True when the answer names a transaction to finish.
@@ -44,11 +41,8 @@ public:
 };
 
 // 0x4c45 with flag 0: the order the store's pay step takes.
-class StoreOrderReply : public Response {
+class StoreOrderReply : public ReplyOf<msg::topup::kStoreOrderReply> {
 public:
-    static constexpr uint16_t kTypeField = msg::topup::kStoreOrderReply;
-
-    StoreOrderReply() : Response(kTypeField) {}
     void read(NetPackage* packet) override;
 
     std::string order;

@@ -1,12 +1,12 @@
 #include "game/net/SupplyCategories.h"
 
 #include "game/net/NetPackage.h"
+#include "game/net/WireFields.h"
 
 namespace quorvel {
 
 bool SupplyCategories::read(NetPackage* p) {
-    feePercent = p->readByte();
-    maxOwnOrders = p->readByte();
+    wire::readFields(p, feePercent, maxOwnOrders);
     mains = readMarketCategories(p, "SupplyCategories");
     return p->isValid() && p->remaining() == 0;
 }

@@ -1,6 +1,7 @@
 #include "game/net/SupplyOrder.h"
 
 #include "game/net/NetPackage.h"
+#include "game/net/WireFields.h"
 
 namespace quorvel {
 
@@ -9,13 +10,7 @@ void SupplyOrder::read(NetPackage* p) {
     if (p->readUnitIdBytes(id)) orderId.setBytes(id);
     item.reset(new PropItemDisplay(false));
     item->read(p);
-    timeLeft = p->readInt();
-    text = p->readString();
-    value4 = p->readInt();
-    wantedCount = p->readInt();
-    unitPrice = p->readInt();
-    value7 = p->readByte();
-    shownByte = p->readByte();
+    wire::readFields(p, timeLeft, text, value4, wantedCount, unitPrice, value7, shownByte);
 }
 
 }  // namespace quorvel

@@ -1,16 +1,12 @@
 #include "game/net/TOFRewardMessages.h"
 
 #include "game/net/NetPackage.h"
+#include "game/net/WireFields.h"
 
 namespace quorvel {
 
 void TOFProgressRewardResponse::read(NetPackage* packet) {
-    text = packet->readString();
-    claimable = packet->readByte();
-    itemId = packet->readInt();
-    count = packet->readInt();
-    iconId = packet->readShort();
-    quality = packet->readInt();
+    wire::readFields(packet, text, claimable, itemId, count, iconId, quality);
 }
 
 }  // namespace quorvel

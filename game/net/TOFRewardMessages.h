@@ -14,7 +14,7 @@
 
 #include "game/net/FieldsRequest.h"
 #include "game/net/Request.h"
-#include "game/net/Response.h"
+#include "game/net/ReplyOf.h"
 #include "game/net/TowerOfFateMessages.h"
 
 namespace quorvel {
@@ -26,10 +26,8 @@ inline constexpr uint16_t kProgressRewardReply = 0x433c, kProgressClaimReply = 0
 inline constexpr uint16_t kOtherRewardQuery = 0x4363;
 }  // namespace msg::tof
 
-class TOFProgressRewardResponse : public Response {
+class TOFProgressRewardResponse : public ReplyOf<msg::tof::kProgressRewardReply> {
 public:
-    static constexpr uint16_t kTypeField = msg::tof::kProgressRewardReply;
-    TOFProgressRewardResponse() : Response(kTypeField) {}
     void read(NetPackage* packet) override;
 
     std::string text;

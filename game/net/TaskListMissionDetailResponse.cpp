@@ -6,6 +6,7 @@
 #include "game/net/NetPackage.h"
 #include "game/net/TaskListMissionCon.h"
 #include "game/net/WireCounts.h"
+#include "game/net/WireFields.h"
 
 namespace quorvel {
 
@@ -82,8 +83,7 @@ void TaskListMissionDetailResponse::read(NetPackage* packet) {
     firstRewards = readRewards(packet);
     secondRewards = readRewards(packet);
     // the server sends these two the other way round
-    secondByte = packet->readByte();
-    firstByte = packet->readByte();
+    wire::readFields(packet, secondByte, firstByte);
     if (!packet->isValid()) {
         clear();
     }

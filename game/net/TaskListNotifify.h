@@ -6,18 +6,15 @@
 #include <cstdint>
 #include <vector>
 
-#include "game/net/Response.h"
+#include "game/net/ReplyOf.h"
 
 namespace quorvel {
 
 class MissionChangeNotify;
 class TaskListNotifyMission;
 
-class TaskListNotifify : public Response {
+class TaskListNotifify : public ReplyOf<0x271b> {
 public:
-    static constexpr uint16_t kTypeField = 0x271b;
-
-    TaskListNotifify() : Response(kTypeField) {}
     ~TaskListNotifify() override;
 
     // Replaces the held missions; on a damaged body the list is left empty.
@@ -39,6 +36,7 @@ public:
     uint8_t pickPending = 0;
     uint32_t rememberedMissionId = 0;
 
+    TaskListNotifify() = default;
     TaskListNotifify(const TaskListNotifify&) = delete;
     TaskListNotifify& operator=(const TaskListNotifify&) = delete;
 

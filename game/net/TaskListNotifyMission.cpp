@@ -3,6 +3,7 @@
 #include "game/net/NetPackage.h"
 #include "game/net/TaskListMissionCon.h"
 #include "game/net/WireCounts.h"
+#include "game/net/WireFields.h"
 
 namespace quorvel {
 
@@ -33,12 +34,7 @@ void TaskListNotifyMission::read(NetPackage* packet) {
     clearConditions(m_firstConditions);
     clearConditions(m_secondConditions);
     firstConditionDone = false;
-    missionId = packet->readInt();
-    firstState = packet->readByte();
-    secondState = packet->readByte();
-    thirdState = packet->readByte();
-    fourthState = packet->readByte();
-    name = packet->readString();
+    wire::readFields(packet, missionId, firstState, secondState, thirdState, fourthState, name);
     readConditions(packet, m_firstConditions);
     firstConditionDone = !m_firstConditions.empty() && m_firstConditions.front()->state == 1;
     readConditions(packet, m_secondConditions);

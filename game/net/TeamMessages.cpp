@@ -2,6 +2,7 @@
 
 #include "game/net/NetPackage.h"
 #include "game/net/WireCounts.h"
+#include "game/net/WireFields.h"
 
 namespace quorvel {
 
@@ -9,14 +10,9 @@ bool TeamMate::read(NetPackage* packet, uint32_t leaderId) {
     if (packet == nullptr) return false;
     roleId = packet->readInt();
     leader = roleId == leaderId;
-    name = packet->readString();
-    spare = packet->readByte();
+    wire::readFields(packet, name, spare);
     isOnline = packet->readByte() != 0;
-    profession = int8_t(packet->readByte());
-    level = int16_t(packet->readShort());
-    mapName = packet->readString();
-    serverName = packet->readString();
-    limitedMenu = packet->readByte();
+    wire::readFields(packet, profession, level, mapName, serverName, limitedMenu);
     return packet->isValid();
 }
 
@@ -48,8 +44,7 @@ bool TeamMateChanges::decode(NetPackage* packet) {
             case kMap: case kServer: c.text = packet->readString(); break;
             case kLevel: c.number = packet->readShort(); break;
             case kRenamed:
-                c.text = packet->readString();
-                c.profession = int8_t(packet->readByte());
+                wire::readFields(packet, c.text, c.profession);
                 break;
             default: break;  // no value follows: the next byte is the next kind
         }
@@ -84,20 +79,14 @@ bool TeamMateChanges::applyTo(TeamMate& m) const {
 bool BotMateRecord::read(NetPackage* packet) {
     if (packet == nullptr) return false;
     packet->readUnitIdBytes(unitId.data());
-    hp = packet->readInt();
-    maxHp = packet->readInt();
-    name = packet->readString();
-    profession = packet->readByte();
-    level = int8_t(packet->readByte());
-    mapName = packet->readString();
+    wire::readFields(packet, hp, maxHp, name, profession, level, mapName);
     return packet->isValid();
 }
 
 bool BotMateHp::decode(NetPackage* packet) {
     if (packet == nullptr) return false;
     packet->readUnitIdBytes(unitId.data());
-    hp = packet->readInt();
-    maxHp = packet->readInt();
+    wire::readFields(packet, hp, maxHp);
     return packet->isValid();
 }
 

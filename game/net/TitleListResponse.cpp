@@ -2,12 +2,12 @@
 
 #include "game/net/NetPackage.h"
 #include "game/net/WireCounts.h"
+#include "game/net/WireFields.h"
 
 namespace quorvel {
 
 void TitleListResponse::read(NetPackage* packet) {
-    headerNumber = packet->readInt();
-    headerText = packet->readString();
+    wire::readFields(packet, headerNumber, headerText);
     uint32_t declared = packet->readInt();
     uint32_t n = wire::checkCount(packet, declared, 4 + wire::kLeastString + 1, kMaxTitles,
                                   "TitleListResponse");

@@ -7,18 +7,16 @@
 #include <string>
 #include <vector>
 
-#include "game/net/Response.h"
+#include "game/net/ReplyOf.h"
 
 namespace quorvel {
 
-class TitleListResponse : public Response {
+class TitleListResponse : public ReplyOf<0x6401> {
 public:
-    static constexpr uint16_t kTypeField = 0x6401;
     // The answer to a chosen title.
     static constexpr uint16_t kSetTitleReply = 0x6403;
     static constexpr uint32_t kMaxTitles = 255;
 
-    TitleListResponse() : Response(kTypeField) {}
 
     void read(NetPackage* packet) override;
 

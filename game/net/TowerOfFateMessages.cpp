@@ -2,6 +2,7 @@
 
 #include "game/net/NetPackage.h"
 #include "game/net/WireCounts.h"
+#include "game/net/WireFields.h"
 
 namespace quorvel {
 
@@ -17,22 +18,16 @@ constexpr uint32_t kLeastReward = 4 + kLeastString + 1 + 4;
 
 void TOFResponseToGlobalInfo::read(NetPackage* packet) {
     groups.clear();
-    entriesLeft = packet->readShort();
-    entriesTotal = packet->readShort();
+    wire::readFields(packet, entriesLeft, entriesTotal);
     tipFlag = packet->readByte() == 1;
     const uint32_t groupCount = wire::readCount8(packet, kLeastGroup, "TOFResponseToGlobalInfo");
     for (uint32_t g = 0; g < groupCount && packet->isValid(); ++g) {
         TOFGroup group;
-        group.groupKind = packet->readByte();
-        group.groupName = packet->readString();
+        wire::readFields(packet, group.groupKind, group.groupName);
         const uint32_t floorCount = wire::readCount8(packet, kLeastFloor, "TOFResponseToGlobalInfo");
         for (uint32_t f = 0; f < floorCount && packet->isValid(); ++f) {
             TOFFloor floor;
-            floor.id = packet->readInt();
-            floor.name = packet->readString();
-            floor.pictureNo = packet->readInt();
-            floor.state = packet->readByte();
-            floor.statusText = packet->readString();
+            wire::readFields(packet, floor.id, floor.name, floor.pictureNo, floor.state, floor.statusText);
             group.floors.push_back(std::move(floor));
         }
         groups.push_back(std::move(group));
@@ -42,29 +37,16 @@ void TOFResponseToGlobalInfo::read(NetPackage* packet) {
 
 void TOFResponseToUnitFBDetail::read(NetPackage* packet) {
     rewards.clear();
-    floorId = packet->readInt();
-    floorName = packet->readString();
-    figure1 = packet->readShort();
-    figure2 = packet->readInt();
-    extraText = packet->readString();
-    noteText = packet->readString();
-    extraEntryCost = packet->readInt();
+    wire::readFields(packet, floorId, floorName, figure1, figure2, extraText, noteText, extraEntryCost);
     const uint32_t n = wire::readCount8(packet, kLeastReward, "TOFResponseToUnitFBDetail");
-    for (uint32_t i = 0; i < n && packet->isValid(); ++i) {
-        TOFFloorReward r;
-        r.templateId = packet->readInt();
-        r.name = packet->readString();
-        r.kept1 = packet->readByte();
-        r.kept2 = packet->readInt();
-        rewards.push_back(std::move(r));
-    }
+    wire::readEach(packet, n, rewards, [&](TOFFloorReward& r) {
+        wire::readFields(packet, r.templateId, r.name, r.kept1, r.kept2);
+    });
     if (!packet->isValid()) rewards.clear();
 }
 
 void TOFResponseToOtherReward::read(NetPackage* packet) {
-    rewardText1 = packet->readString();
-    rewardText2 = packet->readString();
-    rewardText3 = packet->readString();
+    wire::readFields(packet, rewardText1, rewardText2, rewardText3);
 }
 
 bool readTofFailure(NetPackage* packet, bool withKind, TOFFailure& out) {

@@ -16,7 +16,7 @@
 
 #include "game/net/FieldsRequest.h"
 #include "game/net/Request.h"
-#include "game/net/Response.h"
+#include "game/net/ReplyOf.h"
 
 namespace quorvel {
 
@@ -58,10 +58,8 @@ struct TOFGroup {
     std::vector<TOFFloor> floors;
 };
 
-class TOFResponseToGlobalInfo : public Response {
+class TOFResponseToGlobalInfo : public ReplyOf<msg::tof::kGlobalInfoReply> {
 public:
-    static constexpr uint16_t kTypeField = msg::tof::kGlobalInfoReply;
-    TOFResponseToGlobalInfo() : Response(kTypeField) {}
     void read(NetPackage* packet) override;
 
     uint16_t entriesLeft = 0;
@@ -78,10 +76,8 @@ struct TOFFloorReward {
     uint32_t kept2 = 0;
 };
 
-class TOFResponseToUnitFBDetail : public Response {
+class TOFResponseToUnitFBDetail : public ReplyOf<msg::tof::kFloorDetailReply> {
 public:
-    static constexpr uint16_t kTypeField = msg::tof::kFloorDetailReply;
-    TOFResponseToUnitFBDetail() : Response(kTypeField) {}
     void read(NetPackage* packet) override;
 
     uint32_t floorId = 0;
@@ -94,10 +90,8 @@ public:
     std::vector<TOFFloorReward> rewards;
 };
 
-class TOFResponseToOtherReward : public Response {
+class TOFResponseToOtherReward : public ReplyOf<msg::tof::kOtherReward> {
 public:
-    static constexpr uint16_t kTypeField = msg::tof::kOtherReward;
-    TOFResponseToOtherReward() : Response(kTypeField) {}
     void read(NetPackage* packet) override;
 
     std::string rewardText1;

@@ -5,16 +5,14 @@
 #include <cstdint>
 #include <string>
 
-#include "game/net/Response.h"
+#include "game/net/ReplyOf.h"
 
 namespace quorvel {
 
-class UnderCityCardResponse : public Response {
+class UnderCityCardResponse : public ReplyOf<0x430c> {
 public:
-    static constexpr uint16_t kTypeField = 0x430c;
     static constexpr int kCards = 12;
 
-    UnderCityCardResponse() : Response(kTypeField) {}
 
     void read(NetPackage* packet) override;
 

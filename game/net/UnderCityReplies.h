@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "game/net/Response.h"
+#include "game/net/ReplyOf.h"
 
 namespace quorvel {
 
@@ -61,14 +61,12 @@ struct UnderCityEntry {
 };
 
 // 0x4301: the dungeons of one tab and the player's standing.
-class UnderCitiesResponse : public Response {
+class UnderCitiesResponse : public ReplyOf<msg::dungeons::kList, UnderCitiesResponse> {
 public:
-    static constexpr uint16_t kTypeField = msg::dungeons::kList;
     static constexpr uint32_t kLeastEntry = 2 + 3 + 4 * 12 + 2 + 4 + 3;
     static constexpr uint32_t kLimit = 300;
     static constexpr uint16_t kStep = 10;
 
-    UnderCitiesResponse() : Response(kTypeField) {}
     void read(NetPackage* packet) override;
 
     std::vector<UnderCityEntry> entries;
@@ -87,9 +85,6 @@ public:
     uint8_t giftShown = 0;  // mode 1's closing byte
     uint32_t limit = 0;
     uint16_t step = 0;
-
-protected:
-    void clearDecoded() override;
 };
 
 // 0x4324: the energy and its recovery. A plain record: the window keeps one
@@ -105,9 +100,8 @@ struct UnderCitiesRecoverPowerResponse {
 };
 
 // 0x4322: what a dungeon can give, items then skills.
-class UnderCitiesQueryResponse : public Response {
+class UnderCitiesQueryResponse : public ReplyOf<msg::dungeons::kDrops, UnderCitiesQueryResponse> {
 public:
-    static constexpr uint16_t kTypeField = msg::dungeons::kDrops;
     static constexpr uint32_t kMaxEntries = 32767;
     struct Drop {
         uint32_t itemId = 0;
@@ -125,14 +119,10 @@ public:
         std::string skillText2;
     };
 
-    UnderCitiesQueryResponse() : Response(kTypeField) {}
     void read(NetPackage* packet) override;
 
     std::vector<Drop> drops;
     std::vector<Skill> skills;
-
-protected:
-    void clearDecoded() override;
 };
 
 // One legion dungeon.
@@ -155,12 +145,10 @@ struct LegionUnderCityEntry {
 };
 
 // 0x7902: the legion's dungeons and the two numbers of the bar.
-class LegionUnderCityResponse : public Response {
+class LegionUnderCityResponse : public ReplyOf<msg::dungeons::kLegionListReply, LegionUnderCityResponse> {
 public:
-    static constexpr uint16_t kTypeField = msg::dungeons::kLegionListReply;
     static constexpr uint32_t kLeastEntry = 4 + 3 + 4 * 10 + 1 + 3 + 4;
 
-    LegionUnderCityResponse() : Response(kTypeField) {}
     void read(NetPackage* packet) override;
 
     int getEntryCount() const { return int(entries.size()); }
@@ -170,22 +158,17 @@ public:
     uint32_t barValue = 0;
     uint32_t barMax = 0;
     std::vector<LegionUnderCityEntry> entries;
-
-protected:
-    void clearDecoded() override;
 };
 
 // 0x7908: the legion dungeon settings, for the legion's settings window.
-class LegionUndercitySetInfoRespose : public Response {
+class LegionUndercitySetInfoRespose : public ReplyOf<msg::dungeons::kLegionSettingsReply> {
 public:
-    static constexpr uint16_t kTypeField = msg::dungeons::kLegionSettingsReply;
     struct Entry {
         uint32_t first = 0;
         uint32_t second = 0;
         std::string text;
     };
 
-    LegionUndercitySetInfoRespose() : Response(kTypeField) {}
     void read(NetPackage* packet) override;
 
     uint32_t values[4] = {};
@@ -196,9 +179,8 @@ protected:
 };
 
 // 0xd0a1: the legion dungeon ranking, for the legion's ranking window.
-class LegionUndercityRankResponse : public Response {
+class LegionUndercityRankResponse : public ReplyOf<msg::dungeons::kLegionRankingReply, LegionUndercityRankResponse> {
 public:
-    static constexpr uint16_t kTypeField = msg::dungeons::kLegionRankingReply;
     struct Entry {
         uint32_t first = 0;
         uint32_t second = 0;
@@ -208,15 +190,11 @@ public:
         uint32_t fifth = 0;
     };
 
-    LegionUndercityRankResponse() : Response(kTypeField) {}
     void read(NetPackage* packet) override;
 
     int getEntryCount() const { return int(entries.size()); }
 
     std::vector<Entry> entries;
-
-protected:
-    void clearDecoded() override;
 };
 
 }  // namespace quorvel

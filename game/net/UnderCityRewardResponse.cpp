@@ -2,15 +2,14 @@
 
 #include "game/net/NetPackage.h"
 #include "game/net/WireCounts.h"
+#include "game/net/WireFields.h"
 
 namespace quorvel {
 
 void UnderCityRewardResponse::read(NetPackage* packet) {
     slotKinds.clear();
     slotCosts.clear();
-    firstPhaseSeconds = packet->readInt();
-    secondPhaseSeconds = packet->readInt();
-    exitDelay = packet->readInt();
+    wire::readFields(packet, firstPhaseSeconds, secondPhaseSeconds, exitDelay);
     uint32_t n = wire::readSignedCount8(packet, kCardSize, "UnderCityRewardResponse");
     slotKinds.reserve(n);
     slotCosts.reserve(n);

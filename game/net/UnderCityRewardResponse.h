@@ -6,20 +6,18 @@
 #include <cstdint>
 #include <vector>
 
-#include "game/net/Response.h"
+#include "game/net/ReplyOf.h"
 
 namespace quorvel {
 
-class UnderCityRewardResponse : public Response {
+class UnderCityRewardResponse : public ReplyOf<0x430a> {
 public:
-    static constexpr uint16_t kTypeField = 0x430a;
     static constexpr uint32_t kCardSize = 1 + 4;
     // Slot kinds.
     static constexpr uint8_t kFree = 0;
     static constexpr uint8_t kGold = 1;
     static constexpr uint8_t kDiamonds = 2;
 
-    UnderCityRewardResponse() : Response(kTypeField) {}
 
     void read(NetPackage* packet) override;
 

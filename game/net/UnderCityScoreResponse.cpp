@@ -1,6 +1,7 @@
 #include "game/net/UnderCityScoreResponse.h"
 
 #include "game/net/NetPackage.h"
+#include "game/net/WireFields.h"
 
 namespace quorvel {
 
@@ -14,8 +15,7 @@ int16_t bonus(NetPackage* packet) { return int16_t(uint16_t(packet->readInt()));
 
 void UnderCityScoreResponse::read(NetPackage* packet) {
     seconds = kSeconds;
-    valueA = packet->readInt();
-    valueB = packet->readInt();
+    wire::readFields(packet, valueA, valueB);
     gradeA = grade(packet);
     gradeB = grade(packet);
     bonus1 = bonus(packet);
@@ -26,8 +26,7 @@ void UnderCityScoreResponse::read(NetPackage* packet) {
     bonus6 = bonus(packet);
     bonus7 = bonus(packet);
     bonus8 = bonus(packet);
-    valueC = packet->readInt();
-    valueD = packet->readInt();
+    wire::readFields(packet, valueC, valueD);
 }
 
 }  // namespace quorvel

@@ -4,17 +4,15 @@
 
 #include <cstdint>
 
-#include "game/net/Response.h"
+#include "game/net/ReplyOf.h"
 
 namespace quorvel {
 
-class UnderCityScoreResponse : public Response {
+class UnderCityScoreResponse : public ReplyOf<0x4317> {
 public:
-    static constexpr uint16_t kTypeField = 0x4317;
     // What the sheet stays on screen.
     static constexpr int kSeconds = 5;
 
-    UnderCityScoreResponse() : Response(kTypeField) {}
 
     void read(NetPackage* packet) override;
 

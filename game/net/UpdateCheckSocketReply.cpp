@@ -2,6 +2,7 @@
 
 #include "engine/platform/SGCommon.h"
 #include "game/net/NetPackage.h"
+#include "game/net/WireFields.h"
 
 namespace quorvel {
 
@@ -11,8 +12,7 @@ bool UpdateCheckSocketReply::decode(NetPackage* packet) {
     if (packet->getFlag() != 0) {
         reason = packet->readString();
     } else {
-        address = packet->readString();
-        kind = packet->readByte();
+        wire::readFields(packet, address, kind);
         ok = true;
     }
     if (!packet->isValid()) {

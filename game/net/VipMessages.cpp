@@ -2,6 +2,7 @@
 
 #include "game/net/NetPackage.h"
 #include "game/net/WireCounts.h"
+#include "game/net/WireFields.h"
 
 namespace quorvel {
 
@@ -10,49 +11,31 @@ namespace {
 void readItems(NetPackage* packet, std::vector<VipLevelItem>& out) {
     out.clear();
     const uint32_t n = wire::readCount8(packet, QVVIPLevelResponse::kLeastItem, "QVVIPLevelResponse");
-    out.reserve(n);
-    for (uint32_t i = 0; i < n && packet->isValid(); ++i) {
-        VipLevelItem item;
-        item.icon = packet->readShort();
-        item.count = packet->readByte();
-        item.goodsId = packet->readInt();
-        item.quality = packet->readByte();
-        out.push_back(item);
-    }
+    wire::readEach(packet, n, out, [&](VipLevelItem& item) {
+        wire::readFields(packet, item.icon, item.count, item.goodsId, item.quality);
+    });
 }
 
 void readFirstItems(NetPackage* packet, std::vector<FirstRechargeItem>& out) {
     out.clear();
     const uint32_t n = wire::readCount8(packet, FirstRechargeInfoRespone::kLeastItem, "FirstRechargeInfoRespone");
-    out.reserve(n);
-    for (uint32_t i = 0; i < n && packet->isValid(); ++i) {
-        FirstRechargeItem item;
-        item.icon = packet->readShort();
-        item.count = packet->readShort();
-        item.itemId = packet->readInt();
-        item.quality = packet->readByte();
-        out.push_back(item);
-    }
+    wire::readEach(packet, n, out, [&](FirstRechargeItem& item) {
+        wire::readFields(packet, item.icon, item.count, item.itemId, item.quality);
+    });
 }
 
 }  // namespace
 
 void QVVIPLevelResponse::read(NetPackage* packet) {
-    maxLevel = packet->readByte();
-    level = packet->readByte();
-    exp = packet->readInt();
-    expNext = packet->readInt();
+    wire::readFields(packet, maxLevel, level, exp, expNext);
     privileges.clear();
     const uint32_t a = wire::readCount8(packet, wire::kLeastString, "QVVIPLevelResponse");
     for (uint32_t i = 0; i < a && packet->isValid(); ++i) privileges.push_back(packet->readString());
     nextPrivileges.clear();
     const uint32_t b = wire::readCount8(packet, wire::kLeastString + 1, "QVVIPLevelResponse");
-    for (uint32_t i = 0; i < b && packet->isValid(); ++i) {
-        VipLevelText line;
-        line.text = packet->readString();
-        line.mark = packet->readByte();
-        nextPrivileges.push_back(std::move(line));
-    }
+    wire::readEach(packet, b, nextPrivileges, [&](VipLevelText& line) {
+        wire::readFields(packet, line.text, line.mark);
+    });
     readItems(packet, levelRewards);
     readItems(packet, nextLevelRewards);
 }
@@ -60,34 +43,21 @@ void QVVIPLevelResponse::read(NetPackage* packet) {
 void QVVIPGiftBagResponse::read(NetPackage* packet) {
     bags.clear();
     const uint32_t n = wire::readCount8(packet, kLeastBag, "QVVIPGiftBagResponse");
-    for (uint32_t i = 0; i < n && packet->isValid(); ++i) {
-        GiftBagDetaild bag;
-        bag.icon = packet->readShort();
-        bag.state = packet->readByte();
-        bag.giftId = packet->readInt();
-        bag.name = packet->readString();
-        bags.push_back(std::move(bag));
-    }
+    wire::readEach(packet, n, bags, [&](GiftBagDetaild& bag) {
+        wire::readFields(packet, bag.icon, bag.state, bag.giftId, bag.name);
+    });
 }
 
 void QVVIPPrivilegeResponse::read(NetPackage* packet) {
     privileges.clear();
     const uint32_t n = wire::readCount8(packet, kLeastPrivilege, "QVVIPPrivilegeResponse");
-    for (uint32_t i = 0; i < n && packet->isValid(); ++i) {
-        PrivilegeFunctionDetaild p;
-        p.functionId = packet->readShort();
-        p.captionImage = packet->readShort();
-        p.available = packet->readByte();
-        p.requiredLevel = packet->readShort();
-        privileges.push_back(p);
-    }
+    wire::readEach(packet, n, privileges, [&](PrivilegeFunctionDetaild& p) {
+        wire::readFields(packet, p.functionId, p.captionImage, p.available, p.requiredLevel);
+    });
 }
 
 void VipStatusNotice::read(NetPackage* packet) {
-    maxLevel = packet->readByte();
-    level = packet->readByte();
-    exp = packet->readInt();
-    expNext = packet->readInt();
+    wire::readFields(packet, maxLevel, level, exp, expNext);
 }
 
 void QVVIPGetGiftResponse::read(NetPackage* packet) {
@@ -99,26 +69,6 @@ void QVVIPGetGiftResponse::read(NetPackage* packet) {
 void FirstRechargeInfoRespone::read(NetPackage* packet) {
     readFirstItems(packet, secondItems);
     readFirstItems(packet, firstItems);
-}
-
-void QVVIPLevelResponse::clearDecoded() {
-    maxLevel = 0;
-    level = 0;
-    exp = 0;
-    expNext = 0;
-    privileges.clear();
-    nextPrivileges.clear();
-    levelRewards.clear();
-    nextLevelRewards.clear();
-}
-
-void QVVIPGiftBagResponse::clearDecoded() { bags.clear(); }
-
-void QVVIPPrivilegeResponse::clearDecoded() { privileges.clear(); }
-
-void FirstRechargeInfoRespone::clearDecoded() {
-    firstItems.clear();
-    secondItems.clear();
 }
 
 }  // namespace quorvel

@@ -19,7 +19,7 @@
 #include "game/net/MessageTypes.h"
 #include "game/net/FieldsRequest.h"
 #include "game/net/Request.h"
-#include "game/net/Response.h"
+#include "game/net/ReplyOf.h"
 
 namespace quorvel {
 
@@ -53,12 +53,10 @@ struct VipLevelItem {
 };
 
 // 0x5601: the VIP page.
-class QVVIPLevelResponse : public Response {
+class QVVIPLevelResponse : public ReplyOf<msg::vip::kLevel, QVVIPLevelResponse> {
 public:
-    static constexpr uint16_t kTypeField = msg::vip::kLevel;
     static constexpr uint32_t kLeastItem = 2 + 1 + 4 + 1;
 
-    QVVIPLevelResponse() : Response(kTypeField) {}
     void read(NetPackage* packet) override;
 
     uint8_t maxLevel = 0;
@@ -69,15 +67,11 @@ public:
     std::vector<VipLevelText> nextPrivileges;
     std::vector<VipLevelItem> levelRewards;
     std::vector<VipLevelItem> nextLevelRewards;
-
-protected:
-    void clearDecoded() override;
 };
 
 // 0x5603: the VIP gifts on offer, in display order.
-class QVVIPGiftBagResponse : public Response {
+class QVVIPGiftBagResponse : public ReplyOf<msg::vip::kGifts, QVVIPGiftBagResponse> {
 public:
-    static constexpr uint16_t kTypeField = msg::vip::kGifts;
     struct GiftBagDetaild {
         uint16_t icon = 0;
         uint8_t state = 0;    // not 0: it can be claimed
@@ -86,19 +80,14 @@ public:
     };
     static constexpr uint32_t kLeastBag = 2 + 1 + 4 + 3;
 
-    QVVIPGiftBagResponse() : Response(kTypeField) {}
     void read(NetPackage* packet) override;
 
     std::vector<GiftBagDetaild> bags;
-
-protected:
-    void clearDecoded() override;
 };
 
 // 0x5605: the privileges and the level each needs.
-class QVVIPPrivilegeResponse : public Response {
+class QVVIPPrivilegeResponse : public ReplyOf<msg::vip::kPrivileges, QVVIPPrivilegeResponse> {
 public:
-    static constexpr uint16_t kTypeField = msg::vip::kPrivileges;
     struct PrivilegeFunctionDetaild {
         uint16_t functionId = 0;  // the service it opens; its icon too
         uint16_t captionImage = 0;
@@ -107,21 +96,14 @@ public:
     };
     static constexpr uint32_t kLeastPrivilege = 2 + 2 + 1 + 2;
 
-    QVVIPPrivilegeResponse() : Response(kTypeField) {}
     void read(NetPackage* packet) override;
 
     std::vector<PrivilegeFunctionDetaild> privileges;
-
-protected:
-    void clearDecoded() override;
 };
 
 // 0x5608: the VIP status the server pushes.
-class VipStatusNotice : public Response {
+class VipStatusNotice : public ReplyOf<msg::vip::kStatus> {
 public:
-    static constexpr uint16_t kTypeField = msg::vip::kStatus;
-
-    VipStatusNotice() : Response(kTypeField) {}
     void read(NetPackage* packet) override;
 
     uint8_t maxLevel = 0;
@@ -141,19 +123,14 @@ struct FirstRechargeItem {
 // 0x7604: the first top-up offer. The wire's first list lands in
 // secondItems and its second list in firstItems, whose first entry the
 // screen opens the detail of.
-class FirstRechargeInfoRespone : public Response {
+class FirstRechargeInfoRespone : public ReplyOf<msg::vip::kFirstRechargeInfo, FirstRechargeInfoRespone> {
 public:
-    static constexpr uint16_t kTypeField = msg::vip::kFirstRechargeInfo;
     static constexpr uint32_t kLeastItem = 2 + 2 + 4 + 1;
 
-    FirstRechargeInfoRespone() : Response(kTypeField) {}
     void read(NetPackage* packet) override;
 
     std::vector<FirstRechargeItem> firstItems;
     std::vector<FirstRechargeItem> secondItems;
-
-protected:
-    void clearDecoded() override;
 };
 
 // The empty requests.
@@ -175,11 +152,8 @@ public:
 // 0x5607: the result of a claim, by the header's flag: 0 taken, 2 refused
 // with the server's reason (may be empty), any other a result the window
 // leaves alone.
-class QVVIPGetGiftResponse : public Response {
+class QVVIPGetGiftResponse : public ReplyOf<msg::vip::kGiftTaken> {
 public:
-    static constexpr uint16_t kTypeField = msg::vip::kGiftTaken;
-
-    QVVIPGetGiftResponse() : Response(kTypeField) {}
     void read(NetPackage* packet) override;
 
     uint8_t result = 0;

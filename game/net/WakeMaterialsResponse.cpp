@@ -2,32 +2,21 @@
 
 #include "game/net/NetPackage.h"
 #include "game/net/WireCounts.h"
+#include "game/net/WireFields.h"
 
 namespace quorvel {
 
 void WakeMaterialsResponse::read(NetPackage* packet) {
-    header.name = packet->readString();
-    header.unknownShort = packet->readShort();
-    header.unknownByte = packet->readByte();
-    header.refineLevel = packet->readShort();
-    header.currentDirection = packet->readByte();
-    header.level = packet->readByte();
+    wire::readFields(packet, header.name, header.unknownShort, header.unknownByte, header.refineLevel,
+                     header.currentDirection, header.level);
     current.read(packet);
     for (std::string& text : refusals) text = packet->readString();
     for (std::vector<WakeMaterial>& list : materials) {
         list.clear();
         const uint32_t n = wire::readCount8(packet, kLeastMaterial, "WakeMaterialsResponse");
-        list.reserve(n);
-        for (uint32_t i = 0; i < n && packet->isValid(); ++i) {
-            WakeMaterial m;
-            m.templateId = packet->readInt();
-            m.name = packet->readString();
-            m.iconId = packet->readShort();
-            m.quality = packet->readByte();
-            m.owned = packet->readInt();
-            m.needed = packet->readInt();
-            list.push_back(std::move(m));
-        }
+        wire::readEach(packet, n, list, [&](WakeMaterial& m) {
+            wire::readFields(packet, m.templateId, m.name, m.iconId, m.quality, m.owned, m.needed);
+        });
     }
     for (WakeEquipRecord& record : directions) record.read(packet);
 }

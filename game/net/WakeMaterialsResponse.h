@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "game/net/EquipAttributeBlock.h"
-#include "game/net/Response.h"
+#include "game/net/ReplyOf.h"
 
 namespace quorvel {
 
@@ -45,14 +45,12 @@ struct WakeMaterial {
 
 using WakeEquipRecord = EquipAttributeBlock;
 
-class WakeMaterialsResponse : public Response {
+class WakeMaterialsResponse : public ReplyOf<0x7702> {
 public:
-    static constexpr uint16_t kTypeField = 0x7702;
     static constexpr int kDirections = 4;
     // An empty name is 3 bytes.
     static constexpr uint32_t kLeastMaterial = 4 + 3 + 2 + 1 + 4 + 4;
 
-    WakeMaterialsResponse() : Response(kTypeField) {}
 
     void read(NetPackage* packet) override;
 

@@ -2,6 +2,7 @@
 
 #include "game/net/NetPackage.h"
 #include "game/net/WireCounts.h"
+#include "game/net/WireFields.h"
 
 namespace quorvel {
 
@@ -50,11 +51,7 @@ WishItem WishItem::readResult(NetPackage* p) {
 }
 
 void WishCounts::read(NetPackage* p) {
-    infoText = p->readString();
-    infoA = p->readShort();
-    infoB = p->readShort();
-    currentCount = p->readShort();
-    maxCount = p->readShort();
+    wire::readFields(p, infoText, infoA, infoB, currentCount, maxCount);
 }
 
 void WishOpenReply::read(NetPackage* p) {
@@ -74,17 +71,5 @@ void WishReply::read(NetPackage* p) {
 }
 
 void WishBroadcast::read(NetPackage* p) { text = p->readString(); }
-
-void WishOpenReply::clearDecoded() {
-    cards.clear();
-    milestones.clear();
-    counts = WishCounts();
-}
-
-void WishReply::clearDecoded() {
-    results.clear();
-    milestones.clear();
-    counts = WishCounts();
-}
 
 }  // namespace quorvel

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "game/net/Response.h"
+#include "game/net/ReplyOf.h"
 
 namespace quorvel {
 
@@ -56,40 +56,28 @@ struct WishCounts {
 };
 
 // 0x7802 with flag 0: u8 n cards, u8 m milestones, then the counts.
-class WishOpenReply : public Response {
+class WishOpenReply : public ReplyOf<msg::wish::kOpenReply, WishOpenReply> {
 public:
-    static constexpr uint16_t kTypeField = msg::wish::kOpenReply;
-    WishOpenReply() : Response(kTypeField) {}
     void read(NetPackage* packet) override;
 
     std::vector<WishItem> cards;
     std::vector<WishItem> milestones;
     WishCounts counts;
-
-protected:
-    void clearDecoded() override;
 };
 
 // 0x7804 with flag 0: u8 n results, u8 m milestones, then the counts.
-class WishReply : public Response {
+class WishReply : public ReplyOf<msg::wish::kWishReply, WishReply> {
 public:
-    static constexpr uint16_t kTypeField = msg::wish::kWishReply;
-    WishReply() : Response(kTypeField) {}
     void read(NetPackage* packet) override;
 
     std::vector<WishItem> results;
     std::vector<WishItem> milestones;
     WishCounts counts;
-
-protected:
-    void clearDecoded() override;
 };
 
 // 0x7807: one string.
-class WishBroadcast : public Response {
+class WishBroadcast : public ReplyOf<msg::wish::kBroadcast> {
 public:
-    static constexpr uint16_t kTypeField = msg::wish::kBroadcast;
-    WishBroadcast() : Response(kTypeField) {}
     void read(NetPackage* packet) override;
 
     std::string text;

@@ -137,50 +137,34 @@ void LegionBattleInfo::fillHistory() {
 void LegionBattleInfo::fillStandings() {
     if (response == nullptr) return;
     const LegionBattleInfoResponse& r = *response;
-    if (r.gzj1Value < 1) {
+    if (r.fighters[0].value < 1) {
         surface->setShown("xnkimg", false);
         return;
     }
-    surface->setLabelText("gr1", r.gr1Text);
-    surface->setLabelText("gzj1", qv::intToString(r.gzj1Value));
-    if (r.gzj2Value > 0) {
-        surface->setLabelText("gr2", r.gr2Text);
-        surface->setLabelText("gzj2", qv::intToString(r.gzj2Value));
-    }
-    if (r.gzj3Value > 0) {
-        surface->setLabelText("gr3", r.gr3Text);
-        surface->setLabelText("gzj3", qv::intToString(r.gzj3Value));
+    for (size_t i = 0; i < r.fighters.size(); ++i) {
+        if (r.fighters[i].value <= 0) continue;
+        const std::string n = qv::intToString(int(i + 1));
+        surface->setLabelText("gr" + n, r.fighters[i].text);
+        surface->setLabelText("gzj" + n, qv::intToString(r.fighters[i].value));
     }
 }
 
 void LegionBattleInfo::fillRows() {
     if (response == nullptr) return;
     const LegionBattleInfoResponse& r = *response;
-    const struct {
-        const char* name;
-        const char* number;
-        const std::string& label;
-        int32_t value;
-    } pairs[] = {{"tx1", "t1", r.tx1Text, r.t1Value}, {"tx2", "t2", r.tx2Text, r.t2Value},
-                 {"tx3", "t3", r.tx3Text, r.t3Value}};
-    for (const auto& p : pairs) {
-        if (p.value <= 0) continue;
-        surface->setLabelText(p.name, p.label);
-        surface->setLabelText(p.number, qv::intToString(p.value));
+    for (size_t i = 0; i < r.rows.size(); ++i) {
+        if (r.rows[i].value <= 0) continue;
+        const std::string n = qv::intToString(int(i + 1));
+        surface->setLabelText("tx" + n, r.rows[i].text);
+        surface->setLabelText("t" + n, qv::intToString(r.rows[i].value));
     }
     if (r.zjValue > 0) surface->setLabelText("zj", qv::intToString(r.zjValue));
     if (r.zj1Value > 0) surface->setLabelText("zj1", qv::intToString(r.zj1Value));
-    const struct {
-        const char* name;
-        const char* figure;
-        const std::string& label;
-        int32_t value;
-    } figures[] = {{"nm1", "ls1", r.nm1Text, r.ls1Value}, {"nm2", "ls2", r.nm2Text, r.ls2Value},
-                   {"nm3", "ls3", r.nm3Text, r.ls3Value}};
-    for (const auto& f : figures) {
-        if (f.value <= 0) continue;
-        surface->setLabelText(f.name, f.label);
-        surface->setLabelText(f.figure, qv::formatPlaceholders(text(kTextFigure), f.value));
+    for (size_t i = 0; i < r.figures.size(); ++i) {
+        if (r.figures[i].value <= 0) continue;
+        const std::string n = qv::intToString(int(i + 1));
+        surface->setLabelText("nm" + n, r.figures[i].text);
+        surface->setLabelText("ls" + n, qv::formatPlaceholders(text(kTextFigure), r.figures[i].value));
     }
 }
 

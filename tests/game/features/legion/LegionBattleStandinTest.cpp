@@ -40,7 +40,7 @@ TEST(LegionBattleStandin, EveryAnswerDecodesToItsEnd) {
                 if (!r.decode(p)) return false;
                 EXPECT_EQ(r.countdownSeconds, 10);
                 EXPECT_EQ(r.qcanValue, 3);
-                EXPECT_GE(r.gzj1Value, 1) << "the fighters' rows show";
+                EXPECT_GE(r.fighters[0].value, 1) << "the fighters' rows show";
                 return true;
             }
             case lb::kPersonListReply:
