@@ -78,6 +78,7 @@
 #include "game/ui/UIButtonControl.h"
 #include "game/world/GameScene.h"
 #include "game/world/GameWorld.h"
+#include "game/world/HeldOffers.h"
 #include "game/world/User.h"
 #include "game/world/guide/NewPlayerHelper.h"
 #include "game/ui/SimpleMessageBox.h"
@@ -811,6 +812,77 @@ TEST_F(LongSessionRunTest, TheLeaveQuestionOverABoxIsDeclinedAndTheBoxAnsweredAf
     ASSERT_TRUE(answerBox()) << "the box answered";
     EXPECT_TRUE(until([box] { return shownPopUp() != box; }, 120)) << "the box closed";
     box->release();
+}
+
+// The timed offers that come while a window is open wait under it: none
+// covers the window or takes its taps. Closed, they come one at a time, the
+// first with the seconds its answer has left, each box gone on its answer;
+// one that ran out while it waited never shows.
+TEST_F(LongSessionRunTest, TimedOffersWaitForTheOpenWindowAndThenComeOneAtATime) {
+    ASSERT_NO_FATAL_FAILURE(enterWorld("--events " + std::string(kRoadWorldFlags)));
+    auto popUps = [] {
+        quorvel::PopUpNode* node = quorvel::GameScene::currentPopUps();
+        return node != nullptr ? node->getPopUpCount() : 0;
+    };
+    auto openTheWorldMap = [this] {
+        ASSERT_NE(quorvel::MenuOpeners::open(quorvel::GameScene::currentWindows(), quorvel::MenuOpeners::kWorldMap),
+                  nullptr);
+        ASSERT_TRUE(play->runUntil([] { return hudWindow() != nullptr; }, 240)) << "the world map";
+    };
+    ASSERT_NO_FATAL_FAILURE(openTheWorldMap());
+    sg2d::SGNode* window = hudWindow();
+
+    // The snow battle's invitation, Dawnwatch's and the quiz's, while the
+    // world map is up.
+    const uint32_t legionBefore = PlaySession::received(0x38f7);
+    ASSERT_TRUE(pushAndHold(R"({"do": "success", "type": "0x7002", "body": [{"u32": 30}]})"));
+    ASSERT_TRUE(push(*play, "world_legion.py", "invite"));
+    ASSERT_TRUE(play->holdUntilReceived(0x38f7, legionBefore)) << "Dawnwatch's invitation";
+    ASSERT_TRUE(pushAndHold(R"({"do": "success", "type": "0x6f02", "body": [{"str": "The quiz begins! Join in?"}, {"u8": 30}]})"));
+    play->frames(120);
+    EXPECT_EQ(popUps(), 0) << "an offer over the open window";
+    EXPECT_EQ(hudWindow(), window) << "the window still on top";
+    EXPECT_EQ(quorvel::HeldOffers::waiting(), 2u) << "the snow battle's and the quiz's wait";
+
+    play->back();
+    ASSERT_TRUE(play->runUntil([] { return hudWindow() == nullptr; }, 240)) << "the world map closed";
+    std::vector<std::string> seen;
+    for (int n = 0; n < 3; ++n) {
+        SCOPED_TRACE(n);
+        ASSERT_TRUE(play->runUntil([] { return settledPopUp() != nullptr; }, 240)) << "the next offer";
+        quorvel::PopUpUI* box = settledPopUp();
+        EXPECT_EQ(popUps(), 1) << "one offer at a time";
+        const std::string text = lower(box->getMessageText()->getPlainText());
+        seen.push_back(text.find("snow") != std::string::npos ? "snow" : text.find("quiz") != std::string::npos ? "quiz"
+                       : text.find("dawnwatch") != std::string::npos ? "legion" : text);
+        // Two seconds waited of its thirty: the countdown shows what is left.
+        if (n == 0) EXPECT_LT(box->getCountdownLeft(), 29.0f);
+        // The legion's asked with OK, the events' declined.
+        ui::UEPButton* button = seen.back() == "legion" ? box->getOkButton() : box->getCancelButton();
+        ASSERT_NE(button, nullptr);
+        play->tapAt(PlaySession::viewPointOf(button));
+        EXPECT_TRUE(play->runUntil([box] { return shownPopUp() != box; }, 120)) << "the box gone on its answer";
+        // The quiz's decline waits on its answer, which comes: the next box
+        // takes its taps.
+        if (seen.back() == "quiz") EXPECT_TRUE(play->runUntil(idle, 120)) << "the decline answered";
+    }
+    EXPECT_EQ(seen.front(), "snow") << "the first that came";
+    std::sort(seen.begin(), seen.end());
+    EXPECT_EQ(seen, (std::vector<std::string>{"legion", "quiz", "snow"}));
+    EXPECT_TRUE(play->waitForPacket(0x7003)) << "the snow battle's answer";
+    EXPECT_TRUE(play->waitForPacket(0x6f03)) << "the quiz's answer";
+
+    // An offer that runs out under the window is never shown.
+    ASSERT_NO_FATAL_FAILURE(openTheWorldMap());
+    ASSERT_TRUE(pushAndHold(R"({"do": "success", "type": "0x7002", "body": [{"u32": 5}]})"));
+    play->frames(180);
+    EXPECT_EQ(quorvel::HeldOffers::waiting(), 0u) << "the run-out offer dropped";
+    play->back();
+    ASSERT_TRUE(play->runUntil([] { return hudWindow() == nullptr; }, 240)) << "the world map closed";
+    play->frames(60);
+    EXPECT_EQ(popUps(), 0) << "a run-out offer shown";
+    play->settle();
+    EXPECT_EQ(play->packetsOf(0x7003), 1) << "no answer for an offer never seen";
 }
 
 TEST_F(LongSessionRunTest, APlayedSessionKeepsOneWorldAndAsksForNothingMissing) {
