@@ -53,7 +53,8 @@ constexpr uint16_t kWorldEntered = msg::kWorldEntered;
 GameWorld::GameWorld() = default;
 
 GameWorld::~GameWorld() {
-    HeldOffers::forget(this);
+    // The offers kept for a free moment are this world's.
+    HeldOffers::clear();
     PopUpNode::closePopUpsOfListener(static_cast<ui::ActionListener*>(this));
     PopUpNode::closePopUpsOfListener(static_cast<PopUpTimeOverListener*>(this));
     clearPendingResults();

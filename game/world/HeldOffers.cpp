@@ -13,7 +13,6 @@ namespace quorvel {
 namespace {
 
 struct Kept {
-    const void* owner;
     bool timed;
     float left;
     HeldOffers::Opener open;
@@ -39,9 +38,9 @@ bool HeldOffers::busy() {
     return top != nullptr && top->isWaiting();
 }
 
-void HeldOffers::offer(const void* owner, int seconds, Opener open) {
+void HeldOffers::offer(int seconds, Opener open) {
     if (!open) return;
-    Kept offer{owner, seconds >= 0, float(seconds), std::move(open)};
+    Kept offer{seconds >= 0, float(seconds), std::move(open)};
     if (kept().empty() && !busy()) {
         quorvel::open(std::move(offer));
         return;
@@ -63,11 +62,6 @@ void HeldOffers::step(float dt) {
 }
 
 size_t HeldOffers::waiting() { return kept().size(); }
-
-void HeldOffers::forget(const void* owner) {
-    std::deque<Kept>& offers = kept();
-    for (auto it = offers.begin(); it != offers.end();) it = it->owner == owner ? offers.erase(it) : it + 1;
-}
 
 void HeldOffers::clear() { kept().clear(); }
 

@@ -5,7 +5,9 @@
 // its answer has left. One whose time runs out while it waits goes unseen
 // and unanswered: the server counts it as not answered.
 //
-//   HeldOffers::offer(this, seconds, [this](int left) { ... open it with left ... });
+//   HeldOffers::offer(seconds, [](int left) { ... open it with left ... });
+//
+// The kept ones are the world's: they go with it (HeldOffers::clear).
 //
 // "Busy" is a window on the HUD's stack, a pop-up (shown or waiting its
 // turn), the leave question, or a request waiting on its answer. Main
@@ -27,16 +29,15 @@ public:
     static constexpr float kLeastSeconds = 3;
 
     // Opens it now when the map is clear and nothing waits before it, else
-    // keeps it for `owner` (who forgets it when it goes).
-    static void offer(const void* owner, int seconds, Opener open);
+    // keeps it.
+    static void offer(int seconds, Opener open);
     // The game's step: the waiting offers age, the run-out ones go, and the
     // first one opens when the map is clear.
     static void step(float dt);
     // Whether something is over the map that an offer must not cover.
     static bool busy();
     static size_t waiting();
-    // The owner's offers dropped unopened (it is going away).
-    static void forget(const void* owner);
+    // Every kept offer dropped unopened.
     static void clear();
 };
 

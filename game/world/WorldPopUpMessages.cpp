@@ -112,7 +112,7 @@ PopUpUI* ask(GameWorld* world, const Ask& a) {
 // A timed offer: asked now, or once the player is free, with the seconds
 // its answer has left.
 void offer(GameWorld* world, const Ask& a) {
-    HeldOffers::offer(world, a.seconds, [world, a](int left) {
+    HeldOffers::offer(a.seconds, [world, a](int left) {
         Ask now = a;
         now.seconds = left;
         ask(world, now);
