@@ -18,9 +18,10 @@ struct Kept {
     HeldOffers::Opener open;
 };
 
+// Never destroyed: a world may go after the statics at exit.
 std::deque<Kept>& kept() {
-    static std::deque<Kept> offers;
-    return offers;
+    static auto* offers = new std::deque<Kept>();
+    return *offers;
 }
 
 void open(Kept offer) {
