@@ -849,7 +849,9 @@ TEST_F(LongSessionRunTest, TimedOffersWaitForTheOpenWindowAndThenComeOneAtATime)
     std::vector<std::string> seen;
     for (int n = 0; n < 3; ++n) {
         SCOPED_TRACE(n);
-        ASSERT_TRUE(play->runUntil([] { return settledPopUp() != nullptr; }, 240)) << "the next offer";
+        ASSERT_TRUE(play->runUntil([] { return settledPopUp() != nullptr; }, 240))
+            << "the next offer after " << seen.size() << " (" << (seen.empty() ? "" : seen.back()) << "), "
+            << quorvel::HeldOffers::waiting() << " kept, " << popUps() << " boxes";
         quorvel::PopUpUI* box = settledPopUp();
         EXPECT_EQ(popUps(), 1) << "one offer at a time";
         const std::string text = lower(box->getMessageText()->getPlainText());
