@@ -58,6 +58,7 @@
 #include "game/features/pvp/SnowBattleInfoUI.h"
 #include "game/features/pvp/SnowBattleResultUI.h"
 #include "game/net/Pack.h"
+#include "game/ui/Action.h"
 #include "game/ui/GameMenu.h"
 #include "game/ui/MenuController.h"
 #include "game/ui/MenuManage.h"
@@ -100,18 +101,19 @@ constexpr const char* kMakeRunWorld =
 const std::map<uint16_t, std::string> kArrivals = {
     {0x2512, "the gift pack"}, {0xd008, "the achievement"}, {0xd026, "Bryn's team question"},
     {0xd00d, "Bryn's friend request"}};
-// The invitations, asked again only while unanswered; the words of their box.
+// The invitations, asked again only while unanswered; the command of their
+// box's OK (their words are in other boxes too: "The quiz starts now").
 struct Invitation {
     uint16_t type;
     const char* name;
-    const char* words;
+    const char* okCommand;
 };
 const std::vector<Invitation> kInvitations = {
-    {0x38f7, "Dawnwatch's invitation", "dawnwatch"},
-    {0x7002, "the snow battle's invitation", "snow"},
-    {0x6f02, "the quiz's invitation", "quiz"},
-    {0xd026, "Bryn's team question", "team"},
-    {0xd00d, "Bryn's friend request", "friend"},
+    {0x38f7, "Dawnwatch's invitation", "notify_invite_ok"},
+    {0x7002, "the snow battle's invitation", "snowbattle_join_ok"},
+    {0x6f02, "the quiz's invitation", "answer_join_ok"},
+    {0xd026, "Bryn's team question", "team_ok"},
+    {0xd00d, "Bryn's friend request", "friend_ok"},
 };
 
 // Words of the lines that tell of a resource the client could not load.
@@ -400,8 +402,9 @@ protected:
         if (button == nullptr || !reallyShown(button)) button = box->getOkButton();
         if (button == nullptr || !reallyShown(button)) return false;
         lastTap = "the box \"" + text.substr(0, 60) + "\", its " + (button == box->getOkButton() ? "OK" : "other button");
+        const std::string command = box->getOkAction() != nullptr ? box->getOkAction()->getCommand() : "";
         for (const Invitation& inv : kInvitations) {
-            if (text.find(inv.words) != std::string::npos && answeredAt.count(inv.type) == 0) {
+            if (command == inv.okCommand && answeredAt.count(inv.type) == 0) {
                 answeredAt[inv.type] = PlaySession::received(inv.type);
             }
         }
@@ -885,6 +888,27 @@ TEST_F(LongSessionRunTest, TimedOffersWaitForTheOpenWindowAndThenComeOneAtATime)
     EXPECT_EQ(popUps(), 0) << "a run-out offer shown";
     play->settle();
     EXPECT_EQ(play->packetsOf(0x7003), 1) << "no answer for an offer never seen";
+}
+
+// A box with an invitation's words is not its answer: the quiz's start
+// question ("The quiz starts now") answered before the quiz's invitation
+// came made the invitation, when it came, count as asked again.
+TEST_F(LongSessionRunTest, OnlyTheInvitationsOwnBoxCountsAsItsAnswer) {
+    rng.seed(1);
+    ASSERT_NO_FATAL_FAILURE(enterWorld("--events " + std::string(kRoadWorldFlags)));
+    ASSERT_TRUE(pushAndHold(R"({"do": "success", "type": "0x4a06", "body": [{"str": "The quiz starts now. Ready?"}]})"));
+    ASSERT_TRUE(play->runUntil([] { return settledPopUp() != nullptr; }, 240)) << "the box";
+    ASSERT_TRUE(answerBox());
+    EXPECT_EQ(answeredAt.count(0x6f02), 0u) << "a box with the quiz's words taken for its invitation";
+
+    const uint32_t before = PlaySession::received(0x6f02);
+    ASSERT_TRUE(pushAndHold(R"({"do": "success", "type": "0x6f02", "body": [{"str": "The quiz begins! Join in?"}, {"u8": 30}]})"));
+    ASSERT_TRUE(play->runUntil([] { return settledPopUp() != nullptr; }, 240)) << "the invitation";
+    ASSERT_TRUE(answerBox());
+    ASSERT_EQ(answeredAt.count(0x6f02), 1u) << "the invitation answered";
+    EXPECT_EQ(answeredAt[0x6f02], before + 1);
+    checkArrivals();
+    EXPECT_TRUE(sum.repeats.empty()) << sum.repeats.front();
 }
 
 TEST_F(LongSessionRunTest, APlayedSessionKeepsOneWorldAndAsksForNothingMissing) {
