@@ -595,6 +595,7 @@
 #include "game/world/GameScene.h"
 #include "game/world/GameWorld.h"
 #include "game/world/GatherAI.h"
+#include "game/world/HeldOffers.h"
 #include "game/world/HeadLabel.h"
 #include "game/world/IncidentalImage.h"
 #include "game/world/InteractMetiral.h"

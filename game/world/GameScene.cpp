@@ -38,6 +38,7 @@
 #include "game/ui/hud/MainMenuUI.h"
 #include "game/world/AutoFightTicks.h"
 #include "game/world/GameWorld.h"
+#include "game/world/HeldOffers.h"
 #include "game/world/single/SingleController.h"
 #include "game/world/guide/NewPlayerHelper.h"
 #include "game/world/Npc.h"
@@ -324,6 +325,7 @@ void GameScene::pacedStep(float dt) {
         handleLostLink(code);
     }
     closeExitLayerWhenDone();
+    HeldOffers::step(dt);
 }
 
 void GameScene::closeExitLayerWhenDone() {

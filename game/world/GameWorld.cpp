@@ -22,6 +22,7 @@
 #include "game/world/GameMap.h"
 #include "game/world/GameScene.h"
 #include "game/world/GatherAI.h"
+#include "game/world/HeldOffers.h"
 #include "game/world/InteractMetiral.h"
 #include "game/world/LineEffect.h"
 #include "game/world/MapTouchUnit.h"
@@ -52,6 +53,8 @@ constexpr uint16_t kWorldEntered = msg::kWorldEntered;
 GameWorld::GameWorld() = default;
 
 GameWorld::~GameWorld() {
+    // The offers kept for a free moment are this world's.
+    HeldOffers::clear();
     PopUpNode::closePopUpsOfListener(static_cast<ui::ActionListener*>(this));
     PopUpNode::closePopUpsOfListener(static_cast<PopUpTimeOverListener*>(this));
     clearPendingResults();

@@ -3,7 +3,9 @@
 // offers and the sacrifice question each open a two-button pop-up whose
 // answers the world's commands send; plus the system notices by kind, the
 // timed notices and the dungeon countdown (the quiz's answers and result are
-// the activities feature's).
+// the activities feature's). The timed offers (the quiz's and the snow
+// battle's invitations, a duel's challenge) wait while a window or another
+// question is open, and come one at a time (HeldOffers).
 //
 // A guard that fails reads nothing further; a short body is logged and
 // opens nothing. Server names and texts reach the pop-ups escaped.
@@ -41,6 +43,7 @@
 #include "game/ui/UIVisibleScreen.h"
 #include "game/world/GameScene.h"
 #include "game/world/GameWorld.h"
+#include "game/world/HeldOffers.h"
 #include "game/world/ProtectionAI.h"
 #include "game/world/PurchaseReceiptHook.h"
 #include "game/world/User.h"
@@ -104,6 +107,16 @@ PopUpUI* ask(GameWorld* world, const Ask& a) {
         p->disableTouch();
     }
     return p;
+}
+
+// A timed offer: asked now, or once the player is free, with the seconds
+// its answer has left.
+void offer(GameWorld* world, const Ask& a) {
+    HeldOffers::offer(a.seconds, [world, a](int left) {
+        Ask now = a;
+        now.seconds = left;
+        ask(world, now);
+    });
 }
 
 // A server text and its title, split at the first line break.
@@ -273,7 +286,13 @@ bool GameWorld::onOfferMessage(NetPackage* packet) {
             const bool duel = type == msg::kDuelInvitation;
             a = {duel ? "qiecuo_ok" : "battlefield_join_ok", duel ? "qiecuo_no" : "battlefield_join_no",
                  qv::escapeMarkup(t), true, duel ? 1 : 2, kEventEntryPopUp, 0, 0, int(seconds)};
-            ask(this, a);
+            // The battlefield's call answers the player's own queue; a
+            // challenge comes unasked.
+            if (duel) {
+                offer(this, a);
+            } else {
+                ask(this, a);
+            }
             return true;
         }
         default:
@@ -314,7 +333,7 @@ bool GameWorld::onEventQuestionMessage(NetPackage* packet) {
             if (isShort(packet)) return true;
             a = {"answer_join_ok", "answer_join_no", qv::escapeMarkup(t), true, 2, kEventEntryPopUp, 0, 0,
                  int(seconds)};
-            ask(this, a);
+            offer(this, a);
             return true;
         }
         case msg::kSnowBattleInvitation: {
@@ -322,7 +341,7 @@ bool GameWorld::onEventQuestionMessage(NetPackage* packet) {
             if (isShort(packet)) return true;
             a = {"snowbattle_join_ok", "snowbattle_join_cancel", text(6, 321), true, 2, kSnowBattlePopUp, 0, 0,
                  int(seconds), true, true};
-            ask(this, a);
+            offer(this, a);
             return true;
         }
         case msg::kSnowBattleTeamInvitation7015: {

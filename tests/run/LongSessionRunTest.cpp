@@ -60,6 +60,7 @@
 #include "game/features/pvp/SnowBattleInfoUI.h"
 #include "game/features/pvp/SnowBattleResultUI.h"
 #include "game/net/Pack.h"
+#include "game/ui/Action.h"
 #include "game/ui/GameMenu.h"
 #include "game/ui/MenuController.h"
 #include "game/ui/MenuManage.h"
@@ -80,6 +81,7 @@
 #include "game/ui/UIButtonControl.h"
 #include "game/world/GameScene.h"
 #include "game/world/GameWorld.h"
+#include "game/world/HeldOffers.h"
 #include "game/world/User.h"
 #include "game/world/guide/NewPlayerHelper.h"
 #include "game/ui/SimpleMessageBox.h"
@@ -101,18 +103,19 @@ constexpr const char* kMakeRunWorld =
 const std::map<uint16_t, std::string> kArrivals = {
     {0x2512, "the gift pack"}, {0xd008, "the achievement"}, {0xd026, "Bryn's team question"},
     {0xd00d, "Bryn's friend request"}};
-// The invitations, asked again only while unanswered; the words of their box.
+// The invitations, asked again only while unanswered; the command of their
+// box's OK (their words are in other boxes too: "The quiz starts now").
 struct Invitation {
     uint16_t type;
     const char* name;
-    const char* words;
+    const char* okCommand;
 };
 const std::vector<Invitation> kInvitations = {
-    {0x38f7, "Dawnwatch's invitation", "dawnwatch"},
-    {0x7002, "the snow battle's invitation", "snow"},
-    {0x6f02, "the quiz's invitation", "quiz"},
-    {0xd026, "Bryn's team question", "team"},
-    {0xd00d, "Bryn's friend request", "friend"},
+    {0x38f7, "Dawnwatch's invitation", "notify_invite_ok"},
+    {0x7002, "the snow battle's invitation", "snowbattle_join_ok"},
+    {0x6f02, "the quiz's invitation", "answer_join_ok"},
+    {0xd026, "Bryn's team question", "team_ok"},
+    {0xd00d, "Bryn's friend request", "friend_ok"},
 };
 
 // Words of the lines that tell of a resource the client could not load.
@@ -414,8 +417,9 @@ protected:
         if (button == nullptr || !reallyShown(button)) button = box->getOkButton();
         if (button == nullptr || !reallyShown(button)) return false;
         lastTap = "the box \"" + text.substr(0, 60) + "\", its " + (button == box->getOkButton() ? "OK" : "other button");
+        const std::string command = box->getOkAction() != nullptr ? box->getOkAction()->getCommand() : "";
         for (const Invitation& inv : kInvitations) {
-            if (text.find(inv.words) != std::string::npos && answeredAt.count(inv.type) == 0) {
+            if (command == inv.okCommand && answeredAt.count(inv.type) == 0) {
                 answeredAt[inv.type] = PlaySession::received(inv.type);
             }
         }
@@ -831,6 +835,100 @@ TEST_F(LongSessionRunTest, TheLeaveQuestionOverABoxIsDeclinedAndTheBoxAnsweredAf
     ASSERT_TRUE(answerBox()) << "the box answered";
     EXPECT_TRUE(until([box] { return shownPopUp() != box; }, 120)) << "the box closed";
     box->release();
+}
+
+// The timed offers that come while a window is open wait under it: none
+// covers the window or takes its taps. Closed, they come one at a time, the
+// first with the seconds its answer has left, each box gone on its answer;
+// one that ran out while it waited never shows.
+TEST_F(LongSessionRunTest, TimedOffersWaitForTheOpenWindowAndThenComeOneAtATime) {
+    ASSERT_NO_FATAL_FAILURE(enterWorld("--events " + std::string(kRoadWorldFlags)));
+    auto popUps = [] {
+        quorvel::PopUpNode* node = quorvel::GameScene::currentPopUps();
+        return node != nullptr ? node->getPopUpCount() : 0;
+    };
+    auto openTheWorldMap = [this] {
+        ASSERT_NE(quorvel::MenuOpeners::open(quorvel::GameScene::currentWindows(), quorvel::MenuOpeners::kWorldMap),
+                  nullptr);
+        ASSERT_TRUE(play->runUntil([] { return hudWindow() != nullptr; }, 240)) << "the world map";
+    };
+    ASSERT_NO_FATAL_FAILURE(openTheWorldMap());
+    sg2d::SGNode* window = hudWindow();
+
+    // The snow battle's invitation, Dawnwatch's and the quiz's, while the
+    // world map is up.
+    const uint32_t legionBefore = PlaySession::received(0x38f7);
+    ASSERT_TRUE(pushAndHold(R"({"do": "success", "type": "0x7002", "body": [{"u32": 30}]})"));
+    ASSERT_TRUE(push(*play, "world_legion.py", "invite"));
+    ASSERT_TRUE(play->holdUntilReceived(0x38f7, legionBefore)) << "Dawnwatch's invitation";
+    ASSERT_TRUE(pushAndHold(R"({"do": "success", "type": "0x6f02", "body": [{"str": "The quiz begins! Join in?"}, {"u8": 30}]})"));
+    play->frames(120);
+    EXPECT_EQ(popUps(), 0) << "an offer over the open window";
+    EXPECT_EQ(hudWindow(), window) << "the window still on top";
+    EXPECT_EQ(quorvel::HeldOffers::waiting(), 2u) << "the snow battle's and the quiz's wait";
+
+    play->back();
+    ASSERT_TRUE(play->runUntil([] { return hudWindow() == nullptr; }, 240)) << "the world map closed";
+    std::vector<std::string> seen;
+    for (int n = 0; n < 3; ++n) {
+        SCOPED_TRACE(n);
+        ASSERT_TRUE(play->runUntil([] { return settledPopUp() != nullptr; }, 240))
+            << "the next offer after " << seen.size() << " (" << (seen.empty() ? "" : seen.back()) << "), "
+            << quorvel::HeldOffers::waiting() << " kept, " << popUps() << " boxes";
+        quorvel::PopUpUI* box = settledPopUp();
+        EXPECT_EQ(popUps(), 1) << "one offer at a time";
+        const std::string text = lower(box->getMessageText()->getPlainText());
+        seen.push_back(text.find("snow") != std::string::npos ? "snow" : text.find("quiz") != std::string::npos ? "quiz"
+                       : text.find("dawnwatch") != std::string::npos ? "legion" : text);
+        // Two seconds waited of its thirty: the countdown shows what is left.
+        if (n == 0) EXPECT_LT(box->getCountdownLeft(), 29.0f);
+        // The legion's asked with OK, the events' declined.
+        ui::UEPButton* button = seen.back() == "legion" ? box->getOkButton() : box->getCancelButton();
+        ASSERT_NE(button, nullptr);
+        play->tapAt(PlaySession::viewPointOf(button));
+        EXPECT_TRUE(play->runUntil([box] { return shownPopUp() != box; }, 120)) << "the box gone on its answer";
+        // The quiz's decline waits on its answer, which comes: the next box
+        // takes its taps.
+        if (seen.back() == "quiz") EXPECT_TRUE(play->runUntil(idle, 120)) << "the decline answered";
+    }
+    EXPECT_EQ(seen.front(), "snow") << "the first that came";
+    std::sort(seen.begin(), seen.end());
+    EXPECT_EQ(seen, (std::vector<std::string>{"legion", "quiz", "snow"}));
+    EXPECT_TRUE(play->waitForPacket(0x7003)) << "the snow battle's answer";
+    EXPECT_TRUE(play->waitForPacket(0x6f03)) << "the quiz's answer";
+
+    // An offer that runs out under the window is never shown.
+    ASSERT_NO_FATAL_FAILURE(openTheWorldMap());
+    ASSERT_TRUE(pushAndHold(R"({"do": "success", "type": "0x7002", "body": [{"u32": 5}]})"));
+    play->frames(180);
+    EXPECT_EQ(quorvel::HeldOffers::waiting(), 0u) << "the run-out offer dropped";
+    play->back();
+    ASSERT_TRUE(play->runUntil([] { return hudWindow() == nullptr; }, 240)) << "the world map closed";
+    play->frames(60);
+    EXPECT_EQ(popUps(), 0) << "a run-out offer shown";
+    play->settle();
+    EXPECT_EQ(play->packetsOf(0x7003), 1) << "no answer for an offer never seen";
+}
+
+// A box with an invitation's words is not its answer: the quiz's start
+// question ("The quiz starts now") answered before the quiz's invitation
+// came made the invitation, when it came, count as asked again.
+TEST_F(LongSessionRunTest, OnlyTheInvitationsOwnBoxCountsAsItsAnswer) {
+    rng.seed(1);
+    ASSERT_NO_FATAL_FAILURE(enterWorld("--events " + std::string(kRoadWorldFlags)));
+    ASSERT_TRUE(pushAndHold(R"({"do": "success", "type": "0x4a06", "body": [{"str": "The quiz starts now. Ready?"}]})"));
+    ASSERT_TRUE(play->runUntil([] { return settledPopUp() != nullptr; }, 240)) << "the box";
+    ASSERT_TRUE(answerBox());
+    EXPECT_EQ(answeredAt.count(0x6f02), 0u) << "a box with the quiz's words taken for its invitation";
+
+    const uint32_t before = PlaySession::received(0x6f02);
+    ASSERT_TRUE(pushAndHold(R"({"do": "success", "type": "0x6f02", "body": [{"str": "The quiz begins! Join in?"}, {"u8": 30}]})"));
+    ASSERT_TRUE(play->runUntil([] { return settledPopUp() != nullptr; }, 240)) << "the invitation";
+    ASSERT_TRUE(answerBox());
+    ASSERT_EQ(answeredAt.count(0x6f02), 1u) << "the invitation answered";
+    EXPECT_EQ(answeredAt[0x6f02], before + 1);
+    checkArrivals();
+    EXPECT_TRUE(sum.repeats.empty()) << sum.repeats.front();
 }
 
 TEST_F(LongSessionRunTest, APlayedSessionKeepsOneWorldAndAsksForNothingMissing) {

@@ -585,9 +585,9 @@ PARTNER = "Bryn"
 NOT_MARRIED = "You are not married."
 DIVORCE_QUESTION = "Part ways with %s? The rings are lost."
 # The clocks of a world the tests run live: the timed offers a second apart,
-# a snow battle of four seconds, an opponent found and a quiz played in
+# each running out after two seconds unanswered, a snow battle of four seconds, an opponent found and a quiz played in
 # under a second, a trade run of a second.
-FAST_CLOCKS = {"offer_times": [1, 1, 0],
+FAST_CLOCKS = {"offer_times": [1, 1, 0], "offer_seconds": 2,
                "event_seconds": {"snow": 4, "snow_red": 1, "arena_found": 0.5, "quiz_question": 0.3,
                                  "quiz_round": 0.8, "quiz_kickout": 0.2, "quiz_end": 0.4,
                                  "caravan": 1}}

@@ -63,7 +63,9 @@ Operations ({"do": "world", "op": ...}):
 Timed offers ("offers" in the settings, a live world only): each {"key",
 "actions", "answers": [request types], "seconds", "once", "unless_state"},
 offered one at a time as _offer_loop says; "offer_times" [first, gap,
-quiet] in seconds.
+quiet] in seconds, "offer_seconds" (tests) the most any offer waits for its
+answer. An offer answered (either way, or joined from elsewhere) is not
+offered again that login; one that ran out unanswered comes again later.
 
 This module imports nothing of the world at load (world.py imports it):
 the item and card bodies are built by the modules that own their layout,
@@ -187,6 +189,9 @@ class WorldState:
         self.partner = s.get("partner", "")
         self.offers = s.get("offers", []) if self.live else []
         self.offer_times = s.get("offer_times", [40, 90, 3])
+        self.offer_seconds = s.get("offer_seconds")
+        # The keys of the offers the player answered this login.
+        self.offers_answered = set()
         # Event lengths in seconds by name (world_events.py, world_pvp.py):
         # shorter ones for the tests.
         self.event_seconds = s.get("event_seconds", {})
@@ -270,8 +275,9 @@ class WorldState:
         """The timed offers (invitations, a challenge) one at a time: the
         first a while after arrival, each waiting until the player has sent
         nothing for a few seconds (busy in a window), the next only once the
-        last was answered or ran out, and a gap later. An answered offer
-        goes to the back of the round, so it does not come back at once."""
+        last was answered or ran out, and a gap later. An answered offer is
+        not asked again this login; one that ran out goes to the back of the
+        round, so it does not come back at once."""
         first, gap, quiet = self.offer_times
         order = list(range(len(self.offers)))
         wait = first
@@ -288,7 +294,7 @@ class WorldState:
             wait = 0
             with self.lock:
                 once = offer.get("once")
-                if once is not None and once in self.given:
+                if (once is not None and once in self.given) or offer.get("key") in self.offers_answered:
                     continue
                 if "unless_state" in offer and self._holds(offer["unless_state"]):
                     order.append(n)
@@ -298,12 +304,16 @@ class WorldState:
                 self.offer_answered.clear()
                 self.pending_offer = offer
             self.conn.run_actions(offer.get("actions", []))
-            self.offer_answered.wait(float(offer.get("seconds", 30)))
+            seconds = float(offer.get("seconds", 30))
+            if self.offer_seconds is not None:
+                seconds = min(seconds, float(self.offer_seconds))
+            self.offer_answered.wait(seconds)
             with self.lock:
                 self.pending_offer = None
+                answered = offer.get("key") in self.offers_answered
             if self.stopped.is_set():
                 return
-            if once is None:
+            if once is None and not answered:
                 order.append(n)
             wait = gap
 
@@ -480,7 +490,14 @@ class WorldState:
             start = msg_type == MAP_READY and self.offers and not self.offering
             if start:
                 self.offering = True
-        if offer is not None and "0x%04x" % msg_type in offer.get("answers", []):
+        # Any answer counts, a late one too (the client kept the box until
+        # the player was free) and a join from the event's own window.
+        kind = "0x%04x" % msg_type
+        answered = [o.get("key") for o in self.offers if kind in o.get("answers", [])]
+        if answered:
+            with self.lock:
+                self.offers_answered.update(answered)
+        if offer is not None and kind in offer.get("answers", []):
             self.offer_answered.set()
         if start:
             threading.Thread(target=self._offer_loop, daemon=True).start()

@@ -23,6 +23,7 @@
 #include "game/ui/PopUpNode.h"
 #include "game/ui/PopUpUI.h"
 #include "game/ui/Notices.h"
+#include "game/world/HeldOffers.h"
 
 namespace quorvel {
 
@@ -107,6 +108,7 @@ void LegionOP::shutDown() {
     invitationShown = false;
     hasNpc = false;
     invitations.clear();
+    waited.clear();
 }
 
 // ---- What the manager forwards
@@ -257,6 +259,7 @@ void LegionOP::onInvitation(NetPackage* packet) {
         return;
     }
     invitations.push_back(r->invitation);
+    waited.push_back(0);
 }
 
 void LegionOP::onNotice(NetPackage* packet) {
@@ -343,17 +346,33 @@ void LegionOP::answerOldest(bool accepted) {
 }
 
 void LegionOP::dropOldest() {
-    if (invitationShown && !invitations.empty()) invitations.pop_front();
+    if (invitationShown && !invitations.empty()) {
+        invitations.pop_front();
+        waited.pop_front();
+    }
     invitationShown = false;
 }
 
-void LegionOP::tick(float) {
-    if (invitationShown || invitations.empty()) return;
+void LegionOP::tick(float dt) {
+    // The waiting ones age; one whose answer time ran out goes unseen (the
+    // shown one lapses by its own countdown).
+    for (size_t i = 0; i < invitations.size();) {
+        waited[i] += dt;
+        const bool lapsed = invitations[i].seconds > 0 &&
+                            float(invitations[i].seconds) - waited[i] < HeldOffers::kLeastSeconds;
+        if (lapsed && (i > 0 || !invitationShown)) {
+            invitations.erase(invitations.begin() + long(i));
+            waited.erase(waited.begin() + long(i));
+        } else {
+            ++i;
+        }
+    }
+    if (invitationShown || invitations.empty() || HeldOffers::busy()) return;
     const LegionInvitation& oldest = invitations.front();
     PopUpUI* shown = PopUpNode::addPopUp(items::popUpNode(), kInviteOk, kInviteCancel, qv::escapeMarkup(oldest.text),
                                          this, 1, 0, 0, 0, false, kWhite);
     if (shown == nullptr) return;  // no HUD yet: the next tick tries again
-    if (oldest.seconds > 0) shown->startCountdown(float(oldest.seconds), this, true);
+    if (oldest.seconds > 0) shown->startCountdown(float(oldest.seconds) - waited.front(), this, true);
     invitationShown = true;
 }
 

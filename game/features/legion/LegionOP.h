@@ -3,7 +3,10 @@
 // and notices, tells the registered legion windows, sends what the legion
 // manager forwards (state, own information, founding check, declaration,
 // quit), opens the windows those replies lead to, and shows invitations
-// one at a time, oldest first, with a countdown when they carry one.
+// one at a time, oldest first, with a countdown when they carry one. An
+// invitation waits while the player is busy over the map (HeldOffers::busy)
+// and shows with the seconds it has left; one that ran out meanwhile goes
+// unseen.
 //
 //   quorvel::LegionOP* op = quorvel::LegionOP::create(quorvel::LegionNotifyCenter::getInstance());
 //   op->requestOwnInfo();
@@ -90,6 +93,8 @@ private:
     UnitId npcId;
     bool hasNpc = false;
     std::deque<LegionInvitation> invitations;
+    // Seconds each invitation has waited, in the same order.
+    std::deque<float> waited;
     bool invitationShown = false;
     bool listening = false;
     bool listeningForInfo = false;

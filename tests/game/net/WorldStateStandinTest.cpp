@@ -115,8 +115,17 @@ public:
     // Every frame up to and with the first of type `until` (the answers of
     // one connection come in the order of its requests).
     std::vector<WorldFrame> readUntil(uint16_t until) {
+        std::vector<WorldFrame> out = read(until, std::chrono::milliseconds(kWaitMs));
+        if (out.empty() || out.back().type != until) ADD_FAILURE() << "no frame of type " << std::hex << until;
+        return out;
+    }
+    // Every frame that comes in that time (for what must not come).
+    std::vector<WorldFrame> readFor(std::chrono::milliseconds time) { return read(0, time); }
+
+    // Frames up to one of type `until` (0: none) or the time's end.
+    std::vector<WorldFrame> read(uint16_t until, std::chrono::milliseconds time) {
         std::vector<WorldFrame> out;
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kWaitMs);
+        const auto deadline = std::chrono::steady_clock::now() + time;
         while (std::chrono::steady_clock::now() < deadline) {
             while (m_buffer.size() >= 5) {
                 const size_t total = m_buffer[0] | (m_buffer[1] << 8);
@@ -127,7 +136,7 @@ public:
                 f.body.assign(m_buffer.begin() + 5, m_buffer.begin() + long(total));
                 m_buffer.erase(m_buffer.begin(), m_buffer.begin() + long(total));
                 out.push_back(f);
-                if (f.type == until) return out;
+                if (until != 0 && f.type == until) return out;
             }
             pollfd p{m_fd, POLLIN, 0};
             if (::poll(&p, 1, 100) <= 0) continue;
@@ -136,7 +145,6 @@ public:
             if (n <= 0) break;
             m_buffer.insert(m_buffer.end(), chunk, chunk + n);
         }
-        ADD_FAILURE() << "no frame of type " << std::hex << until;
         return out;
     }
 
@@ -1228,7 +1236,7 @@ std::vector<uint16_t> offersIn(const std::vector<WorldFrame>& frames) {
     return out;
 }
 
-TEST_F(WorldStateStandinTest, TimedOffersComeOneAtATimeNeverOnAnEventsMapAndAnAnsweredOneGoesToTheBack) {
+TEST_F(WorldStateStandinTest, TimedOffersComeOneAtATimeNeverOnAnEventsMapAndAnAnsweredOneIsNotAskedAgain) {
     ASSERT_NO_FATAL_FAILURE(start({"--fast-clocks", "--legion", "--events", "--dungeons", "--pvp"}, false));
     WorldClient client(server->port());
     ASSERT_TRUE(client.ok());
@@ -1238,11 +1246,11 @@ TEST_F(WorldStateStandinTest, TimedOffersComeOneAtATimeNeverOnAnEventsMapAndAnAn
 
     // Each answer brings the next offer, and nothing else came meanwhile:
     // the legion declined, the snow battle joined (and played to its end
-    // on its own map), the quiz declined, the trial's offer taken, the
-    // challenge refused; then the round again, without the legion's
-    // invitation, which comes once a login.
+    // on its own map), the quiz declined, the trial's offer left to run
+    // out, the challenge refused; then only the trial's offer again, the
+    // one never answered, and once it is taken nothing more.
     struct Step {
-        uint16_t answer;
+        uint16_t answer;  // 0: none, the offer runs out
         std::vector<uint8_t> body;
         uint16_t then;  // a request right after the answer (home from a map), or 0
         uint16_t next;
@@ -1251,11 +1259,11 @@ TEST_F(WorldStateStandinTest, TimedOffersComeOneAtATimeNeverOnAnEventsMapAndAnAn
                           {0x7003, {1}, 0, 0x7005},
                           {0x7009, {}, 0, 0x6f02},
                           {0x6f03, {0}, 0, 0x6c60},
-                          {0x6c61, {1}, 0x7009, 0x5c31},
-                          {0x5c32, {1}, 0, 0x7002}};
+                          {0, {}, 0, 0x5c31},
+                          {0x5c32, {1}, 0, 0x6c60}};
     for (const Step& step : steps) {
         SCOPED_TRACE(step.answer);
-        client.send(step.answer, step.body);
+        if (step.answer != 0) client.send(step.answer, step.body);
         if (step.then != 0) client.send(step.then);
         frames = client.readUntil(step.next);
         const std::vector<uint16_t> offered = offersIn(frames);
@@ -1265,6 +1273,15 @@ TEST_F(WorldStateStandinTest, TimedOffersComeOneAtATimeNeverOnAnEventsMapAndAnAn
             EXPECT_EQ(offered, std::vector<uint16_t>{step.next});
         }
     }
+    // The trial taken and home again: every offer is answered, so the
+    // round, a second apart, brings none of them back in the seconds that
+    // would fit two more.
+    client.send(0x6c61, {1});
+    client.send(0x7009);
+    client.readUntil(0x9001);
+    client.readUntil(0x9001);
+    frames = client.readFor(std::chrono::seconds(5));
+    EXPECT_TRUE(offersIn(frames).empty()) << "an answered offer asked again";
 }
 
 TEST_F(WorldStateStandinTest, TheSnowBattleRunsItsClockAndItsResultIsTheSnowballsThrown) {

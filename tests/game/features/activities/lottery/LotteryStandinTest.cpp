@@ -71,13 +71,15 @@ TEST(LotteryStandin, EveryAnswerAndPushDecodesToItsEnd) {
                 p->readByte();
                 return true;
             }
+            // The decline's answer: its text, empty.
+            case quorvel::msg::kQuizReply6f04: return p->readString().empty();
             default: return false;
         }
     });
     EXPECT_EQ(rings, 1);
     EXPECT_EQ(wishes, 2);
     const std::set<std::string> expected = {"0x6d01", "0x6d03", "0x7802", "0x7804", "0x7807", "0x6f02",
-                                            "0x6f05", "0x6f06", "0x6f07", "0x6f0a", "0x6f0c"};
+                                            "0x6f04", "0x6f05", "0x6f06", "0x6f07", "0x6f0a", "0x6f0c"};
     EXPECT_EQ(seen, expected);
 }
 
