@@ -339,10 +339,10 @@ private:
     bool onUnitRecordMessage(NetPackage* packet);
     bool onUnitActionMessage(NetPackage* packet);
     bool onUnitStateMessage(NetPackage* packet);
-    // The notification strip's rows (WorldStripMessages.cpp); false when
-    // the id is not one.
+    // The notification strip's rows of the player's own values: the level,
+    // the worn equipment's tip and wear (WorldStripMessages.cpp); false when
+    // the id is not one. The features' rows are their own handlers'.
     bool onStripMessage(NetPackage* packet);
-    void onStripNotice(NetPackage* packet);
     void onLevelUp(NetPackage* packet);
     void onUnitPath(NetPackage* packet);
     void onUnitDamage(NetPackage* packet, bool own);

@@ -53,7 +53,7 @@ namespace quorvel {
 namespace {
 
 // Every id the world takes, sorted.
-constexpr std::array<uint16_t, 200> kWorldIds = {
+constexpr std::array<uint16_t, 188> kWorldIds = {
     msg::kKickedToLogin, msg::kLinkNotice, msg::kLogoutReply, msg::kBackToRoleSelectReply, msg::kServerNotice,
     UserData::kRoleInfoType, msg::kRoleRefusal2201, msg::kRoleRefusal2203, msg::kRoleNotice,
     PacksackResponse::kTypeField, msg::kBagItemsChanged, msg::kItemObtained, ItemListResponse::kTypeField,
@@ -71,10 +71,10 @@ constexpr std::array<uint16_t, 200> kWorldIds = {
     msg::kCallFriendClosed, msg::kCallFriendInvitation, UnderCityScoreResponse::kTypeField, msg::kDungeonScore4338,
     msg::kSoulSkillRestricted, msg::kBadge433a, msg::kDungeonCountdownStarted, msg::kDungeonCountdownCleared,
     msg::kBadge435d, msg::kBadge435e, msg::kRewardObtainedKind7, msg::kChallengeGoalUpdate, msg::kTimedMessage4378,
-    msg::kDungeonAttempts, msg::kDungeonTickStart, msg::kSystemNotice, msg::kUnreadMailCount, msg::kRechargeNotice,
+    msg::kDungeonTickStart, msg::kSystemNotice, msg::kRechargeNotice,
     msg::kSystemChatLine, msg::kRateAppOffer, msg::kCommentOffer, msg::kPurchaseConfirm, msg::kPurchaseConfirmAgain,
-    msg::kPurchaseReceipt, msg::kHudHighlight5308, msg::kTimedEventIcon, msg::kTaken530a, msg::kRewardObtainedKind5,
-    msg::kStripGiftIcon, msg::kBadge531d, msg::kLoginRewardReady, msg::kTaken540b, msg::kVipScreenData, msg::kVipLevel,
+    msg::kPurchaseReceipt, msg::kHudHighlight5308, msg::kTaken530a, msg::kRewardObtainedKind5,
+    msg::kBadge531d, msg::kTaken540b, msg::kVipScreenData, msg::kVipLevel,
     msg::kBadge5609, msg::kBattlefieldInvitation, msg::kBattlefieldNotice, msg::kArenaEntryNotice, msg::kAnnouncement,
     msg::kDuelInvitation, msg::kDecompositionResult, msg::kPlayerMount, msg::kItemObtainedKind2, msg::kBadge611d,
     msg::kStoreFlag611e, msg::kQuizFinished, msg::kBadge6204, msg::kRewardObtainedKind4, msg::kPlayerTitle,
@@ -83,10 +83,7 @@ constexpr std::array<uint16_t, 200> kWorldIds = {
     msg::kStoreFlagOn6901, msg::kStoreFlagOff6903, msg::kNoticeWindow, msg::kStoreValue6c51, msg::kStoreFlag6c54,
     msg::kBadge6d06, msg::kQuizInvitation, msg::kSnowBattleInvitation, msg::kSnowBattleTeamInvitation7015,
     msg::kSnowBattleTeamInvitation7018, msg::kMarriageProposal, msg::kMarriageCountdown, msg::kDivorceConfirm,
-    msg::kPlayerThirdText, msg::kPartnersLinked, msg::kAvatarState, msg::kStripTimer, msg::kStripIconFlag,
-    msg::kPlayerAvatarState, msg::kBadge7416, msg::kBadge742c, msg::kStripTimedIcon, msg::kStripTimedIconCleared,
-    msg::kTickCountdownStart, msg::kTimedMessage790f, msg::kSacrificeOffer, msg::kStoreList7a09, msg::kBadge7b08,
-    UserData::kMapInfoType, msg::kNpcRecords, msg::kMonsterRecords, msg::kChangeMapReply, msg::kUnitsAppear,
+    msg::kPlayerThirdText, msg::kPartnersLinked, msg::kAvatarState, msg::kPlayerAvatarState, msg::kBadge7416, msg::kBadge742c, msg::kTickCountdownStart, msg::kTimedMessage790f, msg::kSacrificeOffer, msg::kStoreList7a09, UserData::kMapInfoType, msg::kNpcRecords, msg::kMonsterRecords, msg::kChangeMapReply, msg::kUnitsAppear,
     msg::kUnitLeaves, msg::kPlayerDetails, msg::kObjectState9009, msg::kNpcState, msg::kRoleRecordUpdate,
     msg::kUnitsAppear900f, msg::kObjectState9010, msg::kRoleRecords, msg::kMapResourceCheck, msg::kUnitAction,
     msg::kOwnSkillRefused, msg::kSkillCast, msg::kOwnPlayerDamaged, msg::kUnitDamaged, msg::kUnitKilled,
@@ -94,8 +91,8 @@ constexpr std::array<uint16_t, 200> kWorldIds = {
     msg::kOwnCastFinished, msg::kUnitActionByNumber, msg::kMoveRejected, msg::kBottomMessage, msg::kOwnPlayerPath,
     msg::kUnitFlag, msg::kUnitDead, msg::kUnitRevived, msg::kSkillDisplayData, msg::kUnitValue,
     msg::kSingleModeAttributes, msg::kSingleModeMonsters, msg::kSingleModeSkills, msg::kAchievementTip,
-    msg::kFriendRequest, msg::kTeamInvitation, msg::kSystemNoticeD027, msg::kManorHarvestReady, msg::kLegionLevel,
-    msg::kBadgeD06a, msg::kBadgeD06b, msg::kBadgeD06c, msg::kBadgeD070, msg::kBadgeD087, msg::kTakenD0a2,
+    msg::kFriendRequest, msg::kTeamInvitation, msg::kSystemNoticeD027, msg::kLegionLevel,
+    msg::kBadgeD06a, msg::kBadgeD06b, msg::kBadgeD06c, msg::kBadgeD070, msg::kTakenD0a2,
 };
 
 constexpr bool sortedIds() {

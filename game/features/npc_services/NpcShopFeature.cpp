@@ -8,6 +8,7 @@
 #include "game/features/npc_services/NpcMenu.h"
 #include "game/features/npc_services/NpcTrade.h"
 #include "game/features/npc_services/NpcTradeUI.h"
+#include "game/features/npc_services/MysteryShopMessages.h"
 #include "game/net/NpcPackResponse.h"
 #include "game/net/UnitId.h"
 #include "game/ui/MenuOpeners.h"
@@ -68,6 +69,7 @@ void registerNpcShopFeature() {
     MenuOpeners::add(kBagShop, &openBagShop);
     MenuOpeners::add(NpcMenu::kShop, &openShop);
     MenuOpeners::add(NpcMenu::kDepot, &openDepot);
+    mysteryshop::registerMessages();
 }
 
 }  // namespace quorvel

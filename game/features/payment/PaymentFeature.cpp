@@ -9,6 +9,7 @@
 #include "game/features/payment/QVVipMainScene.h"
 #include "game/features/payment/platform/UCSdkBridge.h"
 #include "game/features/payment/SdkCenterMenu.h"
+#include "game/features/payment/FirstRechargeMessages.h"
 #include "game/core/RoleSelectScene.h"
 #include "game/core/SdkChannel.h"
 #include "game/ui/MenuOpeners.h"
@@ -52,6 +53,7 @@ void registerPaymentFeature() {
     MenuOpeners::add(SdkChannel::kCenterMenuOpener, &openSdkCenter);
     RoleSelectScene::setCentreMenuFactory(&makeSceneCentre);
     setPurchaseReceiptHook(&APPRecharge::onReceiptAnswered);
+    firstrecharge::registerMessages();
 }
 
 }  // namespace quorvel

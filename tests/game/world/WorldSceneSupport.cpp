@@ -1,5 +1,13 @@
 #include "tests/game/world/WorldSceneSupport.h"
 
+#include "game/features/activities/RewardStripMessages.h"
+#include "game/features/avatar/AvatarStripMessages.h"
+#include "game/features/dungeons/DungeonAttemptsMessages.h"
+#include "game/features/manor/ManorMessages.h"
+#include "game/features/npc_services/MysteryShopMessages.h"
+#include "game/features/payment/FirstRechargeMessages.h"
+#include "game/features/social/MailStripMessages.h"
+
 #include "engine/quorvelsoft/ui/AttributedString.h"
 #include "engine/quorvelsoft/ui/TextLayer.h"
 
@@ -40,7 +48,20 @@ void WorldSceneTest::SetUp() {
     // The process's own memory figures would make the world step shed
     // detail for every later test: a neutral headroom instead.
     quorvel::GameWorld::setHeadroomSource([] { return 60; });
+    registerFeatureRows();
     connect("{}");
+}
+
+// Registered as the game registers them at its start, without the
+// features' windows and openers.
+void WorldSceneTest::registerFeatureRows() {
+    quorvel::mailstrip::registerMessages();
+    quorvel::manor::registerMessages();
+    quorvel::rewardstrip::registerMessages();
+    quorvel::mysteryshop::registerMessages();
+    quorvel::avatarstrip::registerMessages();
+    quorvel::firstrecharge::registerMessages();
+    quorvel::dungeonattempts::registerMessages();
 }
 
 void WorldSceneTest::TearDown() {

@@ -1,0 +1,9 @@
+// The dungeon's attempts left, heard through the message table.
+#pragma once
+
+namespace quorvel::dungeonattempts {
+
+// Registers the handler (again harmlessly); called by registerDungeonsFeature.
+void registerMessages();
+
+}  // namespace quorvel::dungeonattempts
