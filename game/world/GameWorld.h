@@ -368,7 +368,6 @@ private:
     bool onInventoryMessage(NetPackage* packet);
     void onItemObtained(NetPackage* packet);
     bool onItemNotice(NetPackage* packet);
-    void onDecomposition(NetPackage* packet);
     bool onProgressMessage(NetPackage* packet);
     // Its parts: the gains, the quick slots and soul skills, the store's
     // badges, flags and tasks.

@@ -53,7 +53,7 @@ namespace quorvel {
 namespace {
 
 // Every id the world takes, sorted.
-constexpr std::array<uint16_t, 188> kWorldIds = {
+constexpr std::array<uint16_t, 187> kWorldIds = {
     msg::kKickedToLogin, msg::kLinkNotice, msg::kLogoutReply, msg::kBackToRoleSelectReply, msg::kServerNotice,
     UserData::kRoleInfoType, msg::kRoleRefusal2201, msg::kRoleRefusal2203, msg::kRoleNotice,
     PacksackResponse::kTypeField, msg::kBagItemsChanged, msg::kItemObtained, ItemListResponse::kTypeField,
@@ -76,7 +76,7 @@ constexpr std::array<uint16_t, 188> kWorldIds = {
     msg::kPurchaseReceipt, msg::kHudHighlight5308, msg::kTaken530a, msg::kRewardObtainedKind5,
     msg::kBadge531d, msg::kTaken540b, msg::kVipScreenData, msg::kVipLevel,
     msg::kBadge5609, msg::kBattlefieldInvitation, msg::kBattlefieldNotice, msg::kArenaEntryNotice, msg::kAnnouncement,
-    msg::kDuelInvitation, msg::kDecompositionResult, msg::kPlayerMount, msg::kItemObtainedKind2, msg::kBadge611d,
+    msg::kDuelInvitation, msg::kPlayerMount, msg::kItemObtainedKind2, msg::kBadge611d,
     msg::kStoreFlag611e, msg::kQuizFinished, msg::kBadge6204, msg::kRewardObtainedKind4, msg::kPlayerTitle,
     msg::kStoreFlagOn6501, msg::kFloatingText, msg::kStoreFlagOff6505, msg::kPetCardObtained, msg::kStoreList6717,
     msg::kSecondPack, msg::kSecondPackItemsChanged, msg::kSecondPackItemObtained, msg::kSecondPackItemDetails,

@@ -288,7 +288,8 @@ TEST(WorldMessageNames, TheWorldNamesNoMessageAFeatureRegistered) {
                               "msg::kAutoRevive", "msg::kUnreadMailCount", "msg::kManorHarvestReady",
                               "msg::kTimedEventIcon", "msg::kStripGiftIcon", "msg::kLoginRewardReady",
                               "msg::kBadgeD087", "msg::kBadge7b08", "msg::kStripIconFlag", "msg::kStripTimer",
-                              "msg::kStripTimedIcon", "msg::kStripTimedIconCleared", "msg::kDungeonAttempts"}) {
+                              "msg::kStripTimedIcon", "msg::kStripTimedIconCleared", "msg::kDungeonAttempts",
+                              "msg::kDecompositionResult"}) {
         EXPECT_EQ(names.count(moved), 1u) << moved;
     }
     const std::vector<std::string> named = worldLinesNaming(root, names);

@@ -32,7 +32,7 @@ const std::set<uint16_t>& tableIds() {
         0x4338, 0x4339, 0x433a, 0x4344, 0x4345, 0x435d, 0x435e, 0x4375, 0x4377, 0x4378, 0x4382, 0x4408,
         0x4a06, 0x4a08, 0x4a09, 0x4a0c, 0x4c16, 0x4c18, 0x4c1e, 0x5308, 0x5316, 0x531d,
         0x5601, 0x5608, 0x5609, 0x5c02, 0x5c16, 0x5c23,
-        0x5c2d, 0x5c31, 0x5f09, 0x6000, 0x6012, 0x611d, 0x611e, 0x6203, 0x6204, 0x6404, 0x6405,
+        0x5c2d, 0x5c31, 0x6000, 0x6012, 0x611d, 0x611e, 0x6203, 0x6204, 0x6404, 0x6405,
         0x6501, 0x6505, 0x6503, 0x662e, 0x6717, 0x6801, 0x6804, 0x6809, 0x6815, 0x6901, 0x6903, 0x6905, 0x6c51,
         0x6c54, 0x6d06, 0x6f02, 0x7002, 0x7015, 0x7018, 0x7206,
         0x7212, 0x7228, 0x7229, 0x7230, 0x7307, 0x7338, 0x7416, 0x742c,
@@ -62,7 +62,7 @@ protected:
 };
 
 TEST_F(WorldMessagesTest, TakesExactlyTheTableIdsAndNothingInSingleMode) {
-    EXPECT_EQ(tableIds().size(), 188u);
+    EXPECT_EQ(tableIds().size(), 187u);
     std::vector<uint16_t> wrong;
     for (uint32_t t = 0; t <= 0xFFFF; ++t) {
         if (quorvel::GameWorld::isWorldMessage(uint16_t(t)) != (tableIds().count(uint16_t(t)) > 0)) {
@@ -85,7 +85,7 @@ TEST_F(WorldMessagesTest, TakesExactlyTheTableIdsAndNothingInSingleMode) {
         taken += took ? 1 : 0;
         if (took != (tableIds().count(uint16_t(t)) > 0 || registered)) ADD_FAILURE() << "0x" << std::hex << t;
     }
-    EXPECT_EQ(taken, 187u + heard);
+    EXPECT_EQ(taken, 186u + heard);
 
     quorvel::g_userData->setSingleMode(1);
     for (uint16_t t : tableIds()) {
@@ -126,7 +126,7 @@ TEST_F(WorldMessagesTest, AFeaturesMessagesAreHeardByTheFeatureThatRegisteredThe
         {0xd04e, "ManorFeature"},       {0x5309, "ActivitiesFeature"},  {0x5317, "ActivitiesFeature"},
         {0x531e, "ActivitiesFeature"},  {0xd087, "ActivitiesFeature"},  {0x7b08, "NpcShopFeature"},
         {0x7337, "AvatarFeature"},      {0x7329, "AvatarFeature"},      {0x7601, "PaymentFeature"},
-        {0x7602, "PaymentFeature"},     {0x4381, "DungeonsFeature"},
+        {0x7602, "PaymentFeature"},     {0x4381, "DungeonsFeature"},    {0x5f09, "ItemsFeature"},
     };
     quorvel::registerFeatures();
     for (const Case& c : cases) {

@@ -3,6 +3,7 @@
 #include "game/features/activities/RewardStripMessages.h"
 #include "game/features/avatar/AvatarStripMessages.h"
 #include "game/features/dungeons/DungeonAttemptsMessages.h"
+#include "game/features/items/DecompositionMessages.h"
 #include "game/features/manor/ManorMessages.h"
 #include "game/features/npc_services/MysteryShopMessages.h"
 #include "game/features/payment/FirstRechargeMessages.h"
@@ -62,6 +63,7 @@ void WorldSceneTest::registerFeatureRows() {
     quorvel::avatarstrip::registerMessages();
     quorvel::firstrecharge::registerMessages();
     quorvel::dungeonattempts::registerMessages();
+    quorvel::decomposition::registerMessages();
 }
 
 void WorldSceneTest::TearDown() {
