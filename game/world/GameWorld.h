@@ -237,7 +237,6 @@ public:
     void onMicroblogShared();
     // The death window (its first value is not read); absent windows are
     // logged and nothing is opened.
-    static void openProfessionChange(NetPackage* packet);
     static void showDeathWindow(int first, int price, int countdown, int value2, const std::string& text1,
                                 const std::string& text2, int value3, int killerValue,
                                 const std::string& killerText, int mode);
@@ -329,8 +328,6 @@ private:
     void onLogoutReply(NetPackage* packet);
     void onBackToRoleSelect(NetPackage* packet);
     void onRoleInfo(NetPackage* packet);
-    // The gift-pack contents: the window is opened by name.
-    void onItemList(NetPackage* packet);
     void onNoticeMessage(NetPackage* packet);
     // The unit messages (WorldUnitMessages.cpp); false when the id is not one.
     bool onUnitMessage(NetPackage* packet);
@@ -383,7 +380,6 @@ private:
     void onTeamInvitation(NetPackage* packet);
     void onPurchaseOffer(NetPackage* packet);
     void onSacrificeOffer(NetPackage* packet);
-    void onArenaEntry(NetPackage* packet);
     void onDungeonScore(NetPackage* packet, bool second);
     void onDungeonCountdown(NetPackage* packet);
     void freePendingPurchase();

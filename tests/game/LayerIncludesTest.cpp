@@ -289,7 +289,10 @@ TEST(WorldMessageNames, TheWorldNamesNoMessageAFeatureRegistered) {
                               "msg::kTimedEventIcon", "msg::kStripGiftIcon", "msg::kLoginRewardReady",
                               "msg::kBadgeD087", "msg::kBadge7b08", "msg::kStripIconFlag", "msg::kStripTimer",
                               "msg::kStripTimedIcon", "msg::kStripTimedIconCleared", "msg::kDungeonAttempts",
-                              "msg::kDecompositionResult"}) {
+                              "msg::kDecompositionResult", "msg::kDepotReply", "msg::kDungeonReply430e",
+                              "msg::kProfessionChangeReply", "msg::kDungeonTickStart", "msg::kLegionLevel",
+                              "msg::kVipScreenData", "msg::kVipLevel", "msg::kAvatarState",
+                              "ItemListResponse::kTypeField", "msg::kArenaEntryNotice"}) {
         EXPECT_EQ(names.count(moved), 1u) << moved;
     }
     const std::vector<std::string> named = worldLinesNaming(root, names);

@@ -8,6 +8,7 @@
 #include "game/features/avatar/AvatarSkill.h"
 #include "game/features/avatar/AvatarSkillDetail.h"
 #include "game/features/avatar/AvatarStripMessages.h"
+#include "game/features/avatar/AvatarStateMessages.h"
 #include "game/ui/MenuOpeners.h"
 #include "game/ui/SkillWindowHooks.h"
 
@@ -42,6 +43,7 @@ void registerAvatarFeature() {
     skillDetailHooks().avatarDetailOpen = &avatarDetailOpen;
     avatar::registerMessages();
     avatarstrip::registerMessages();
+    avatarstate::registerMessages();
 }
 
 }  // namespace quorvel

@@ -1,4 +1,5 @@
-// The dungeon's attempts left, heard through the message table.
+// The dungeon's attempts left, its clock's start and its refusal, heard
+// through the message table.
 #pragma once
 
 namespace quorvel::dungeonattempts {

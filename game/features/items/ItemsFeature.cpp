@@ -13,6 +13,7 @@
 #include "game/features/items/ModifyName.h"
 #include "game/features/items/RepairController.h"
 #include "game/features/items/DecompositionMessages.h"
+#include "game/features/items/ItemListMessages.h"
 #include "game/net/ItemListResponse.h"
 #include "game/net/Pack.h"
 #include "game/net/PropItemDisplay.h"
@@ -106,6 +107,7 @@ void registerItemsFeature() {
     GameWorld::addExitHook(&RepairController::purgeInstance);
     registerItemsGuide();
     decomposition::registerMessages();
+    itemlist::registerMessages();
 }
 
 }  // namespace quorvel

@@ -9,6 +9,7 @@
 #include "game/features/npc_services/NpcTrade.h"
 #include "game/features/npc_services/NpcTradeUI.h"
 #include "game/features/npc_services/MysteryShopMessages.h"
+#include "game/features/npc_services/DepotMessages.h"
 #include "game/net/NpcPackResponse.h"
 #include "game/net/UnitId.h"
 #include "game/ui/MenuOpeners.h"
@@ -70,6 +71,7 @@ void registerNpcShopFeature() {
     MenuOpeners::add(NpcMenu::kShop, &openShop);
     MenuOpeners::add(NpcMenu::kDepot, &openDepot);
     mysteryshop::registerMessages();
+    depotmessages::registerMessages();
 }
 
 }  // namespace quorvel

@@ -10,6 +10,7 @@
 #include "game/features/payment/platform/UCSdkBridge.h"
 #include "game/features/payment/SdkCenterMenu.h"
 #include "game/features/payment/FirstRechargeMessages.h"
+#include "game/features/payment/VipMessages.h"
 #include "game/core/RoleSelectScene.h"
 #include "game/core/SdkChannel.h"
 #include "game/ui/MenuOpeners.h"
@@ -54,6 +55,7 @@ void registerPaymentFeature() {
     RoleSelectScene::setCentreMenuFactory(&makeSceneCentre);
     setPurchaseReceiptHook(&APPRecharge::onReceiptAnswered);
     firstrecharge::registerMessages();
+    vipmessages::registerMessages();
 }
 
 }  // namespace quorvel

@@ -1,11 +1,18 @@
 #include "tests/game/world/WorldSceneSupport.h"
 
 #include "game/features/activities/RewardStripMessages.h"
+#include "game/features/avatar/AvatarStateMessages.h"
 #include "game/features/avatar/AvatarStripMessages.h"
+#include "game/features/character/ProfessionChangeMessages.h"
 #include "game/features/dungeons/DungeonAttemptsMessages.h"
 #include "game/features/items/DecompositionMessages.h"
+#include "game/features/items/ItemListMessages.h"
+#include "game/features/legion/LegionLevelMessages.h"
 #include "game/features/manor/ManorMessages.h"
+#include "game/features/npc_services/DepotMessages.h"
 #include "game/features/npc_services/MysteryShopMessages.h"
+#include "game/features/payment/VipMessages.h"
+#include "game/features/pvp/ArenaEntryMessages.h"
 #include "game/features/payment/FirstRechargeMessages.h"
 #include "game/features/social/MailStripMessages.h"
 
@@ -64,6 +71,13 @@ void WorldSceneTest::registerFeatureRows() {
     quorvel::firstrecharge::registerMessages();
     quorvel::dungeonattempts::registerMessages();
     quorvel::decomposition::registerMessages();
+    quorvel::itemlist::registerMessages();
+    quorvel::depotmessages::registerMessages();
+    quorvel::professionchange::registerMessages();
+    quorvel::legionlevel::registerMessages();
+    quorvel::vipmessages::registerMessages();
+    quorvel::avatarstate::registerMessages();
+    quorvel::arenaentry::registerMessages();
 }
 
 void WorldSceneTest::TearDown() {
