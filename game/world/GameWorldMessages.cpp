@@ -51,7 +51,7 @@ namespace quorvel {
 namespace {
 
 // Every id the world takes, sorted.
-constexpr std::array<uint16_t, 177> kWorldIds = {
+constexpr std::array<uint16_t, 176> kWorldIds = {
     msg::kKickedToLogin, msg::kLinkNotice, msg::kLogoutReply, msg::kBackToRoleSelectReply, msg::kServerNotice,
     UserData::kRoleInfoType, msg::kRoleRefusal2201, msg::kRoleRefusal2203, msg::kRoleNotice,
     PacksackResponse::kTypeField, msg::kBagItemsChanged, msg::kItemObtained, msg::kBagItemDetails,
@@ -68,7 +68,7 @@ constexpr std::array<uint16_t, 177> kWorldIds = {
     msg::kLegionKickConfirm, msg::kCallFriendClosed, msg::kCallFriendInvitation, UnderCityScoreResponse::kTypeField,
     msg::kDungeonScore4338, msg::kSoulSkillRestricted, msg::kBadge433a, msg::kDungeonCountdownStarted,
     msg::kDungeonCountdownCleared, msg::kBadge435d, msg::kBadge435e, msg::kRewardObtainedKind7,
-    msg::kChallengeGoalUpdate, msg::kTimedMessage4378, msg::kSystemNotice, msg::kRechargeNotice,
+    msg::kTimedMessage4378, msg::kSystemNotice, msg::kRechargeNotice,
     msg::kSystemChatLine, msg::kRateAppOffer, msg::kCommentOffer, msg::kPurchaseConfirm, msg::kPurchaseConfirmAgain,
     msg::kPurchaseReceipt, msg::kHudHighlight5308, msg::kTaken530a, msg::kRewardObtainedKind5, msg::kBadge531d,
     msg::kTaken540b, msg::kBadge5609, msg::kBattlefieldInvitation, msg::kBattlefieldNotice, msg::kAnnouncement,
@@ -148,16 +148,6 @@ bool worldTextRule(uint16_t type, worldmessages::TextRule& rule) {
 
 namespace {
 
-// A broken list keeps the goals shown; a whole one is shown at once.
-void onChallengeGoals(NetPackage* packet) {
-    if (g_userData == nullptr || !g_userData->readChallengeGoals(packet)) return;
-    worldmessages::showChallengeGoals();
-}
-
-}  // namespace
-
-namespace {
-
 GameWorld* s_dispatching = nullptr;
 
 // Names the dispatching world for the length of one message; a handler that
@@ -221,9 +211,6 @@ bool GameWorld::dispatchMessage(NetPackage* packet) {
             break;
         case msg::kSoulSkillRestricted:
             restricted = 1;
-            break;
-        case msg::kChallengeGoalUpdate:
-            onChallengeGoals(packet);
             break;
         default:
             if (!onPopUpMessage(packet) && !onArenaMessage(packet) && !onInventoryMessage(packet) &&

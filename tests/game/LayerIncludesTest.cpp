@@ -292,7 +292,8 @@ TEST(WorldMessageNames, TheWorldNamesNoMessageAFeatureRegistered) {
                               "msg::kDecompositionResult", "msg::kDepotReply", "msg::kDungeonReply430e",
                               "msg::kProfessionChangeReply", "msg::kDungeonTickStart", "msg::kLegionLevel",
                               "msg::kVipScreenData", "msg::kVipLevel", "msg::kAvatarState",
-                              "ItemListResponse::kTypeField", "msg::kArenaEntryNotice"}) {
+                              "ItemListResponse::kTypeField", "msg::kArenaEntryNotice",
+                              "msg::kChallengeGoalUpdate"}) {
         EXPECT_EQ(names.count(moved), 1u) << moved;
     }
     const std::vector<std::string> named = worldLinesNaming(root, names);

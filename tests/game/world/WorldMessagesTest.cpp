@@ -29,7 +29,7 @@ const std::set<uint16_t>& tableIds() {
         0x335f, 0x3358, 0x3400, 0x3401, 0x3403, 0x3404, 0x3407, 0x3411, 0x3502, 0x3505, 0x350c, 0x3514, 0x3515,
         0x3516, 0x3519, 0x351a, 0x351b, 0x351c, 0x351d, 0x3520, 0x3700, 0x381e, 0x3871, 0x38f5, 0x3c08,
         0x3c10, 0x4303, 0x4305, 0x430f, 0x4311, 0x4314, 0x4317,
-        0x4338, 0x4339, 0x433a, 0x4344, 0x4345, 0x435d, 0x435e, 0x4375, 0x4377, 0x4378, 0x4408,
+        0x4338, 0x4339, 0x433a, 0x4344, 0x4345, 0x435d, 0x435e, 0x4375, 0x4378, 0x4408,
         0x4a06, 0x4a08, 0x4a09, 0x4a0c, 0x4c16, 0x4c18, 0x4c1e, 0x5308, 0x5316, 0x531d,
         0x5609, 0x5c02, 0x5c16, 
         0x5c2d, 0x5c31, 0x6000, 0x6012, 0x611d, 0x611e, 0x6203, 0x6204, 0x6404, 0x6405,
@@ -62,7 +62,7 @@ protected:
 };
 
 TEST_F(WorldMessagesTest, TakesExactlyTheTableIdsAndNothingInSingleMode) {
-    EXPECT_EQ(tableIds().size(), 177u);
+    EXPECT_EQ(tableIds().size(), 176u);
     std::vector<uint16_t> wrong;
     for (uint32_t t = 0; t <= 0xFFFF; ++t) {
         if (quorvel::GameWorld::isWorldMessage(uint16_t(t)) != (tableIds().count(uint16_t(t)) > 0)) {
@@ -85,7 +85,7 @@ TEST_F(WorldMessagesTest, TakesExactlyTheTableIdsAndNothingInSingleMode) {
         taken += took ? 1 : 0;
         if (took != (tableIds().count(uint16_t(t)) > 0 || registered)) ADD_FAILURE() << "0x" << std::hex << t;
     }
-    EXPECT_EQ(taken, 176u + heard);
+    EXPECT_EQ(taken, 175u + heard);
 
     quorvel::g_userData->setSingleMode(1);
     for (uint16_t t : tableIds()) {
@@ -130,7 +130,7 @@ TEST_F(WorldMessagesTest, AFeaturesMessagesAreHeardByTheFeatureThatRegisteredThe
         {0x2910, "NpcShopFeature"},     {0x430e, "DungeonsFeature"},    {0x2730, "CharacterFeature"},
         {0x4382, "DungeonsFeature"},    {0xd069, "LegionFeature"},      {0x5601, "PaymentFeature"},
         {0x5608, "PaymentFeature"},     {0x7307, "AvatarFeature"},      {0x2512, "ItemsFeature"},
-        {0x5c23, "PvpFeature"},
+        {0x5c23, "PvpFeature"},         {0x4377, "DungeonsFeature"},
     };
     quorvel::registerFeatures();
     for (const Case& c : cases) {

@@ -4,6 +4,7 @@
 #include "game/features/avatar/AvatarStateMessages.h"
 #include "game/features/avatar/AvatarStripMessages.h"
 #include "game/features/character/ProfessionChangeMessages.h"
+#include "game/features/dungeons/ChallengeGoalMessages.h"
 #include "game/features/dungeons/DungeonAttemptsMessages.h"
 #include "game/features/items/DecompositionMessages.h"
 #include "game/features/items/ItemListMessages.h"
@@ -78,6 +79,7 @@ void WorldSceneTest::registerFeatureRows() {
     quorvel::vipmessages::registerMessages();
     quorvel::avatarstate::registerMessages();
     quorvel::arenaentry::registerMessages();
+    quorvel::challengegoals::registerMessages();
 }
 
 void WorldSceneTest::TearDown() {
