@@ -237,7 +237,6 @@ public:
     void onMicroblogShared();
     // The death window (its first value is not read); absent windows are
     // logged and nothing is opened.
-    static void openProfessionChange(NetPackage* packet);
     static void showDeathWindow(int first, int price, int countdown, int value2, const std::string& text1,
                                 const std::string& text2, int value3, int killerValue,
                                 const std::string& killerText, int mode);
@@ -329,8 +328,6 @@ private:
     void onLogoutReply(NetPackage* packet);
     void onBackToRoleSelect(NetPackage* packet);
     void onRoleInfo(NetPackage* packet);
-    // The gift-pack contents: the window is opened by name.
-    void onItemList(NetPackage* packet);
     void onNoticeMessage(NetPackage* packet);
     // The unit messages (WorldUnitMessages.cpp); false when the id is not one.
     bool onUnitMessage(NetPackage* packet);
@@ -339,10 +336,10 @@ private:
     bool onUnitRecordMessage(NetPackage* packet);
     bool onUnitActionMessage(NetPackage* packet);
     bool onUnitStateMessage(NetPackage* packet);
-    // The notification strip's rows (WorldStripMessages.cpp); false when
-    // the id is not one.
+    // The notification strip's rows of the player's own values: the level,
+    // the worn equipment's tip and wear (WorldStripMessages.cpp); false when
+    // the id is not one. The features' rows are their own handlers'.
     bool onStripMessage(NetPackage* packet);
-    void onStripNotice(NetPackage* packet);
     void onLevelUp(NetPackage* packet);
     void onUnitPath(NetPackage* packet);
     void onUnitDamage(NetPackage* packet, bool own);
@@ -368,7 +365,6 @@ private:
     bool onInventoryMessage(NetPackage* packet);
     void onItemObtained(NetPackage* packet);
     bool onItemNotice(NetPackage* packet);
-    void onDecomposition(NetPackage* packet);
     bool onProgressMessage(NetPackage* packet);
     // Its parts: the gains, the quick slots and soul skills, the store's
     // badges, flags and tasks.
@@ -384,7 +380,6 @@ private:
     void onTeamInvitation(NetPackage* packet);
     void onPurchaseOffer(NetPackage* packet);
     void onSacrificeOffer(NetPackage* packet);
-    void onArenaEntry(NetPackage* packet);
     void onDungeonScore(NetPackage* packet, bool second);
     void onDungeonCountdown(NetPackage* packet);
     void freePendingPurchase();

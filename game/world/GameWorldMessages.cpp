@@ -19,14 +19,12 @@
 #include "game/core/UserData.h"
 #include "game/net/DungeonEventMessages.h"
 #include "game/net/EquipChangeNotify.h"
-#include "game/net/ItemListResponse.h"
 #include "game/net/MessageHandlers.h"
 #include "game/net/MessageTypes.h"
 #include "game/net/MissionChangeNotify.h"
 #include "game/net/NetPackage.h"
 #include "game/net/PacksackResponse.h"
 #include "game/core/SdkChannel.h"
-#include "game/net/ProfessionOfferResponse.h"
 #include "game/net/ResponseDecoding.h"
 #include "game/net/SendHandler.h"
 #include "game/net/TaskListNotifify.h"
@@ -53,39 +51,36 @@ namespace quorvel {
 namespace {
 
 // Every id the world takes, sorted.
-constexpr std::array<uint16_t, 200> kWorldIds = {
+constexpr std::array<uint16_t, 176> kWorldIds = {
     msg::kKickedToLogin, msg::kLinkNotice, msg::kLogoutReply, msg::kBackToRoleSelectReply, msg::kServerNotice,
     UserData::kRoleInfoType, msg::kRoleRefusal2201, msg::kRoleRefusal2203, msg::kRoleNotice,
-    PacksackResponse::kTypeField, msg::kBagItemsChanged, msg::kItemObtained, ItemListResponse::kTypeField,
-    msg::kBagItemDetails, TaskListNotifify::kTypeField, MissionChangeNotify::kTypeField, msg::kTaskCompleted,
-    msg::kBadge272e, msg::kProfessionChangeReply, msg::kWornEquipment, msg::kWornEquipmentChanged,
-    msg::kAppearancePartChanged, msg::kEquipmentWear, EquipChangeNotify::kTypeField, msg::kPlayerParticles,
-    msg::kWornEquipmentDetails, msg::kPackItemDetails, msg::kDepotReply, msg::kRoleTextReply, msg::kItemSound,
-    msg::kBadge3316, msg::kBadge332c, msg::kSoulSkillSlot, msg::kSoulSkillState, msg::kSkillNotice,
-    msg::kSoulSkillStates, msg::kQuickSlotSet, msg::kQuickSlotCleared, msg::kQuickSlotRefused, msg::kQuickSlotCooldown,
-    msg::kQuickSlotState, msg::kGuideTags, msg::kLevelUp, msg::kExperienceGained, msg::kCurrencyChanged,
-    msg::kProfessionChanged, msg::kSoulPoints, msg::kSoulGainEffect, msg::kSkillLearned, msg::kSoulButtonShown,
-    msg::kSecondaryGuideAsked, msg::kOwnPlayerValue, msg::kValueReward, msg::kValueChangeEffect, msg::kDeathWindow,
-    msg::kRefusal381e, msg::kBadge3871, msg::kPlayerSecondText, msg::kHudHighlightValue, msg::kBadge3c10,
-    msg::kDungeonInvitation, msg::kDungeonInvitationClosed, msg::kDungeonReply430e, msg::kLegionKickConfirm,
-    msg::kCallFriendClosed, msg::kCallFriendInvitation, UnderCityScoreResponse::kTypeField, msg::kDungeonScore4338,
-    msg::kSoulSkillRestricted, msg::kBadge433a, msg::kDungeonCountdownStarted, msg::kDungeonCountdownCleared,
-    msg::kBadge435d, msg::kBadge435e, msg::kRewardObtainedKind7, msg::kChallengeGoalUpdate, msg::kTimedMessage4378,
-    msg::kDungeonAttempts, msg::kDungeonTickStart, msg::kSystemNotice, msg::kUnreadMailCount, msg::kRechargeNotice,
+    PacksackResponse::kTypeField, msg::kBagItemsChanged, msg::kItemObtained, msg::kBagItemDetails,
+    TaskListNotifify::kTypeField, MissionChangeNotify::kTypeField, msg::kTaskCompleted, msg::kBadge272e,
+    msg::kWornEquipment, msg::kWornEquipmentChanged, msg::kAppearancePartChanged, msg::kEquipmentWear,
+    EquipChangeNotify::kTypeField, msg::kPlayerParticles, msg::kWornEquipmentDetails, msg::kPackItemDetails,
+    msg::kRoleTextReply, msg::kItemSound, msg::kBadge3316, msg::kBadge332c, msg::kSoulSkillSlot,
+    msg::kSoulSkillState, msg::kSkillNotice, msg::kSoulSkillStates, msg::kQuickSlotSet, msg::kQuickSlotCleared,
+    msg::kQuickSlotRefused, msg::kQuickSlotCooldown, msg::kQuickSlotState, msg::kGuideTags, msg::kLevelUp,
+    msg::kExperienceGained, msg::kCurrencyChanged, msg::kProfessionChanged, msg::kSoulPoints, msg::kSoulGainEffect,
+    msg::kSkillLearned, msg::kSoulButtonShown, msg::kSecondaryGuideAsked, msg::kOwnPlayerValue, msg::kValueReward,
+    msg::kValueChangeEffect, msg::kDeathWindow, msg::kRefusal381e, msg::kBadge3871, msg::kPlayerSecondText,
+    msg::kHudHighlightValue, msg::kBadge3c10, msg::kDungeonInvitation, msg::kDungeonInvitationClosed,
+    msg::kLegionKickConfirm, msg::kCallFriendClosed, msg::kCallFriendInvitation, UnderCityScoreResponse::kTypeField,
+    msg::kDungeonScore4338, msg::kSoulSkillRestricted, msg::kBadge433a, msg::kDungeonCountdownStarted,
+    msg::kDungeonCountdownCleared, msg::kBadge435d, msg::kBadge435e, msg::kRewardObtainedKind7,
+    msg::kTimedMessage4378, msg::kSystemNotice, msg::kRechargeNotice,
     msg::kSystemChatLine, msg::kRateAppOffer, msg::kCommentOffer, msg::kPurchaseConfirm, msg::kPurchaseConfirmAgain,
-    msg::kPurchaseReceipt, msg::kHudHighlight5308, msg::kTimedEventIcon, msg::kTaken530a, msg::kRewardObtainedKind5,
-    msg::kStripGiftIcon, msg::kBadge531d, msg::kLoginRewardReady, msg::kTaken540b, msg::kVipScreenData, msg::kVipLevel,
-    msg::kBadge5609, msg::kBattlefieldInvitation, msg::kBattlefieldNotice, msg::kArenaEntryNotice, msg::kAnnouncement,
-    msg::kDuelInvitation, msg::kDecompositionResult, msg::kPlayerMount, msg::kItemObtainedKind2, msg::kBadge611d,
-    msg::kStoreFlag611e, msg::kQuizFinished, msg::kBadge6204, msg::kRewardObtainedKind4, msg::kPlayerTitle,
-    msg::kStoreFlagOn6501, msg::kFloatingText, msg::kStoreFlagOff6505, msg::kPetCardObtained, msg::kStoreList6717,
-    msg::kSecondPack, msg::kSecondPackItemsChanged, msg::kSecondPackItemObtained, msg::kSecondPackItemDetails,
-    msg::kStoreFlagOn6901, msg::kStoreFlagOff6903, msg::kNoticeWindow, msg::kStoreValue6c51, msg::kStoreFlag6c54,
-    msg::kBadge6d06, msg::kQuizInvitation, msg::kSnowBattleInvitation, msg::kSnowBattleTeamInvitation7015,
+    msg::kPurchaseReceipt, msg::kHudHighlight5308, msg::kTaken530a, msg::kRewardObtainedKind5, msg::kBadge531d,
+    msg::kTaken540b, msg::kBadge5609, msg::kBattlefieldInvitation, msg::kBattlefieldNotice, msg::kAnnouncement,
+    msg::kDuelInvitation, msg::kPlayerMount, msg::kItemObtainedKind2, msg::kBadge611d, msg::kStoreFlag611e,
+    msg::kQuizFinished, msg::kBadge6204, msg::kRewardObtainedKind4, msg::kPlayerTitle, msg::kStoreFlagOn6501,
+    msg::kFloatingText, msg::kStoreFlagOff6505, msg::kPetCardObtained, msg::kStoreList6717, msg::kSecondPack,
+    msg::kSecondPackItemsChanged, msg::kSecondPackItemObtained, msg::kSecondPackItemDetails, msg::kStoreFlagOn6901,
+    msg::kStoreFlagOff6903, msg::kNoticeWindow, msg::kStoreValue6c51, msg::kStoreFlag6c54, msg::kBadge6d06,
+    msg::kQuizInvitation, msg::kSnowBattleInvitation, msg::kSnowBattleTeamInvitation7015,
     msg::kSnowBattleTeamInvitation7018, msg::kMarriageProposal, msg::kMarriageCountdown, msg::kDivorceConfirm,
-    msg::kPlayerThirdText, msg::kPartnersLinked, msg::kAvatarState, msg::kStripTimer, msg::kStripIconFlag,
-    msg::kPlayerAvatarState, msg::kBadge7416, msg::kBadge742c, msg::kStripTimedIcon, msg::kStripTimedIconCleared,
-    msg::kTickCountdownStart, msg::kTimedMessage790f, msg::kSacrificeOffer, msg::kStoreList7a09, msg::kBadge7b08,
+    msg::kPlayerThirdText, msg::kPartnersLinked, msg::kPlayerAvatarState, msg::kBadge7416, msg::kBadge742c,
+    msg::kTickCountdownStart, msg::kTimedMessage790f, msg::kSacrificeOffer, msg::kStoreList7a09,
     UserData::kMapInfoType, msg::kNpcRecords, msg::kMonsterRecords, msg::kChangeMapReply, msg::kUnitsAppear,
     msg::kUnitLeaves, msg::kPlayerDetails, msg::kObjectState9009, msg::kNpcState, msg::kRoleRecordUpdate,
     msg::kUnitsAppear900f, msg::kObjectState9010, msg::kRoleRecords, msg::kMapResourceCheck, msg::kUnitAction,
@@ -94,8 +89,8 @@ constexpr std::array<uint16_t, 200> kWorldIds = {
     msg::kOwnCastFinished, msg::kUnitActionByNumber, msg::kMoveRejected, msg::kBottomMessage, msg::kOwnPlayerPath,
     msg::kUnitFlag, msg::kUnitDead, msg::kUnitRevived, msg::kSkillDisplayData, msg::kUnitValue,
     msg::kSingleModeAttributes, msg::kSingleModeMonsters, msg::kSingleModeSkills, msg::kAchievementTip,
-    msg::kFriendRequest, msg::kTeamInvitation, msg::kSystemNoticeD027, msg::kManorHarvestReady, msg::kLegionLevel,
-    msg::kBadgeD06a, msg::kBadgeD06b, msg::kBadgeD06c, msg::kBadgeD070, msg::kBadgeD087, msg::kTakenD0a2,
+    msg::kFriendRequest, msg::kTeamInvitation, msg::kSystemNoticeD027, msg::kBadgeD06a, msg::kBadgeD06b,
+    msg::kBadgeD06c, msg::kBadgeD070, msg::kTakenD0a2,
 };
 
 constexpr bool sortedIds() {
@@ -147,16 +142,6 @@ bool worldTextRule(uint16_t type, worldmessages::TextRule& rule) {
         default:
             return false;
     }
-}
-
-}  // namespace
-
-namespace {
-
-// A broken list keeps the goals shown; a whole one is shown at once.
-void onChallengeGoals(NetPackage* packet) {
-    if (g_userData == nullptr || !g_userData->readChallengeGoals(packet)) return;
-    worldmessages::showChallengeGoals();
 }
 
 }  // namespace
@@ -227,12 +212,6 @@ bool GameWorld::dispatchMessage(NetPackage* packet) {
         case msg::kSoulSkillRestricted:
             restricted = 1;
             break;
-        case ItemListResponse::kTypeField:
-            onItemList(packet);
-            break;
-        case msg::kChallengeGoalUpdate:
-            onChallengeGoals(packet);
-            break;
         default:
             if (!onPopUpMessage(packet) && !onArenaMessage(packet) && !onInventoryMessage(packet) &&
                 !onProgressMessage(packet) && !onStripMessage(packet) &&
@@ -262,21 +241,6 @@ void GameWorld::onNoticeMessage(NetPackage* packet) {
             packet->readByte();
             if (readText(packet, body)) worldmessages::addSystemMessage(body);
             return;
-        case msg::kDepotReply:
-            notice::stopWaiting();
-            if (flag != 0) {
-                if (readText(packet, body)) notice::redServer(body);
-            } else {
-                notice::red(6, 84);
-            }
-            return;
-        case msg::kDungeonReply430e:
-            if (flag != 0) {
-                if (readText(packet, body)) notice::redServer(body);
-            } else {
-                notice::red(6, 100);
-            }
-            return;
         case msg::kRoleTextReply: {
             notice::stopWaiting();
             packet->readInt();
@@ -304,46 +268,12 @@ void GameWorld::onNoticeMessage(NetPackage* packet) {
                 menu->getEffectCartoon()->play(kFeedbackTaskDone);
             }
             return;
-        case msg::kProfessionChangeReply:
-            if (flag != 0) {
-                if (readText(packet, body)) notice::redServer(body);
-                return;
-            }
-            openProfessionChange(packet);
-            return;
         default:
             break;
     }
     worldmessages::TextRule rule;
     // Otherwise taken; the feature that acts on it is not built yet.
     if (worldTextRule(type, rule)) worldmessages::showServerText(packet, rule);
-}
-
-// The offer replaces every open window.
-void GameWorld::openProfessionChange(NetPackage* packet) {
-    ProfessionOfferResponse offer;
-    if (!offer.decode(packet)) {
-        sg2d::SGLogWarning("GameWorld: profession offer damaged, no window");
-        return;
-    }
-    MenuManage* stack = worldmessages::windows();
-    if (stack == nullptr) return;
-    stack->closeMenu();
-    MenuArgs args;
-    args.numbers.assign(offer.professions.begin(), offer.professions.end());
-    MenuOpeners::open(stack, MenuOpeners::kChangeProfession, args, 0);
-}
-
-void GameWorld::onItemList(NetPackage* packet) {
-    ReplyHolder<ItemListResponse> list = decodeReply<ItemListResponse>(packet, ItemListResponse::kTypeField);
-    if (!list) {
-        sg2d::SGLogWarning("GameWorld: gift-pack contents not taken");
-        return;
-    }
-    GameMenu* menu = hud();
-    MenuArgs args;
-    args.numbers = list->toNumbers();
-    MenuOpeners::open(menu != nullptr ? menu->getMenuManage() : nullptr, MenuOpeners::kItemList, args);
 }
 
 void GameWorld::onRoleInfo(NetPackage* packet) {

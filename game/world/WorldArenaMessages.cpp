@@ -1,5 +1,4 @@
-// The arena's entry question (answered to the world's pop-up listener), the
-// dungeon's score sheets (held by the world until their delay ends), the
+// The dungeon's score sheets (held by the world until their delay ends), the
 // server's announcement and the death and notice windows; and the delayed
 // opening of the dungeon results. The score sheets open by name with their
 // decoded reply. The battlefield's, the avatar's, the sacrifice question's
@@ -7,12 +6,10 @@
 #include <string>
 
 #include "engine/platform/SGCommon.h"
-#include "engine/quorvelsoft/text/EscapeMarkup.h"
 #include "game/core/UserData.h"
 #include "game/net/ArenaMessages.h"
 #include "game/net/MessageTypes.h"
 #include "game/net/NetPackage.h"
-#include "game/net/PVPNotifyToEntry.h"
 #include "game/net/ResponseDecoding.h"
 #include "game/net/UnderCityScoreResponse.h"
 #include "game/ui/EffectCartoon.h"
@@ -21,7 +18,6 @@
 #include "game/ui/MenuOpeners.h"
 #include "game/ui/Notices.h"
 #include "game/ui/PopUpNode.h"
-#include "game/ui/PopUpUI.h"
 #include "game/world/GameScene.h"
 #include "game/world/GameWorld.h"
 #include "game/world/WorldMessageHelpers.h"
@@ -32,7 +28,6 @@ namespace {
 
 using worldmessages::hud;
 using worldmessages::isShort;
-using worldmessages::popUpNode;
 
 constexpr int kDungeonClearedEffect = 5;
 constexpr uint8_t kDungeonMapKind = 1;
@@ -64,7 +59,6 @@ void openResult(UnderCityScoreResponse* score, int mode) {
 bool GameWorld::onArenaMessage(NetPackage* packet) {
     const uint16_t type = packet->getType();
     switch (type) {
-        case msg::kArenaEntryNotice: onArenaEntry(packet); return true;
         case msg::kAnnouncement: {
             const std::string text = packet->readString();
             if (isShort(packet) || text.empty()) return true;
@@ -98,23 +92,6 @@ bool GameWorld::onArenaMessage(NetPackage* packet) {
         }
         default:
             return false;
-    }
-}
-
-void GameWorld::onArenaEntry(NetPackage* packet) {
-    if (packet->getFlag() != 0) {
-        // Only the flag, as before: no battlefield panel for an arena refusal.
-        if (g_userData != nullptr) g_userData->setInBattlefield(1);
-        return;
-    }
-    PVPNotifyToEntry notice;
-    if (!notice.decode(packet)) return;
-    if (PopUpNode::getInstance() != nullptr) PopUpNode::closePopUpById(kArenaWaitPopUp);
-    PopUpUI* p = PopUpNode::addPopUp(popUpNode(), "pvp_match_join_ok", "", qv::escapeMarkup(notice.text), this, 2,
-                                     kArenaEntryPopUp, 0, 0, false, 0xFFFFFF);
-    if (p != nullptr) {
-        p->startCountdown(float(notice.seconds), this, true);
-        p->disableTouch();
     }
 }
 

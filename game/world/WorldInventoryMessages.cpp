@@ -10,7 +10,6 @@
 #include "engine/quorvelsoft/text/EscapeMarkup.h"
 #include "engine/quorvelsoft/text/StringUtils.h"
 #include "game/core/SdkChannel.h"
-#include "game/core/SoundController.h"
 #include "game/core/UserData.h"
 #include "game/net/MessageTypes.h"
 #include "game/net/NetPackage.h"
@@ -21,7 +20,6 @@
 #include "game/net/PropItemDisplay.h"
 #include "game/net/SendHandler.h"
 #include "game/net/WireCounts.h"
-#include "game/ui/CountedName.h"
 #include "game/ui/GameMenu.h"
 #include "game/ui/Notices.h"
 #include "game/ui/UITextLookup.h"
@@ -194,9 +192,6 @@ bool GameWorld::onInventoryMessage(NetPackage* packet) {
         case msg::kSecondPackItemObtained:
             onItemObtained(packet);
             return true;
-        case msg::kDecompositionResult:
-            onDecomposition(packet);
-            return true;
         default:
             return onItemNotice(packet);
     }
@@ -310,31 +305,6 @@ bool GameWorld::onItemNotice(NetPackage* packet) {
     }
     worldmessages::pushItemNotice(n);
     return true;
-}
-
-void GameWorld::onDecomposition(NetPackage* packet) {
-    notice::stopWaiting();
-    if (packet->getFlag() != 0) {
-        const std::string reason = packet->readString();
-        if (!isShort(packet)) notice::redServer(reason);
-        return;
-    }
-    if (SoundController* s = SoundController::getInstance(0)) s->playEffect("decomposeequip", false);
-    const uint32_t n = wire::readCount16(packet, 4 + wire::kLeastString + 1, "decomposition");
-    // The names are server text: escaped before they join the notice.
-    std::string all = text(6, 167);
-    for (uint32_t i = 0; i < n && packet->isValid(); ++i) {
-        packet->readInt();
-        const std::string name = packet->readString();
-        const uint8_t count = packet->readByte();
-        if (!packet->isValid()) break;
-        all += ui::countedName(qv::escapeMarkup(name), count);
-        if (i + 1 < n) all += ", ";
-        sg2d::SGLogDebug("WorldInventoryMessages: item is %s", name.c_str());
-    }
-    if (isShort(packet)) return;
-    // What the parts came to is a success: said in green.
-    notice::own(all, notice::kGreen);
 }
 
 }  // namespace quorvel

@@ -14,12 +14,10 @@
 #include "engine/quorvelsoft/text/StringUtils.h"
 #include "game/core/Fast.h"
 #include "game/core/ItemFast.h"
-#include "game/core/LegionNotifyCenter.h"
 #include "game/core/NULLFast.h"
 #include "game/core/SdkChannel.h"
 #include "game/core/SkillFast.h"
 #include "game/core/UserData.h"
-#include "game/core/VipLevelCache.h"
 #include "game/net/MessageTypes.h"
 #include "game/net/MissionChangeNotify.h"
 #include "game/net/MissionChangeNotifyData.h"
@@ -316,44 +314,12 @@ bool GameWorld::onStoreFlagMessage(NetPackage* packet) {
             store->setGroupFlag(0x3c, 1);
             return true;
         }
-        case msg::kDungeonTickStart: {
-            if (flag != 0) return true;
-            const uint32_t seconds = packet->readInt();
-            if (isShort(packet)) return true;
-            // Counting up; a value past int's range would read as "stop".
-            store->startUndercityTick(int(std::min<uint32_t>(seconds, INT32_MAX)), 1);
-            return true;
-        }
         case msg::kStoreList6717:
             store->addPendingTip(packet, 1);
             return true;
         case msg::kStoreList7a09:
             store->addPendingTip(packet, 2);
             return true;
-        case msg::kLegionLevel: {
-            const uint8_t level = packet->readByte();
-            if (isShort(packet)) return true;
-            store->setLegionLevel(level);
-            LegionNotifyCenter::legionLevelChanged(level);
-            return true;
-        }
-        case msg::kVipScreenData:
-            VipLevelCache::onVipLevelReply(packet);
-            return true;
-        case msg::kVipLevel:
-            VipLevelCache::onVipStatus(packet);
-            return true;
-        case msg::kAvatarState: {
-            if (flag == 0) {
-                const uint8_t state = packet->readByte();
-                if (!isShort(packet)) {
-                    if (user != nullptr) user->setAvatarState(state);
-                    store->setAvatarState(state);
-                }
-            }
-            notice::stopWaiting();
-            return true;
-        }
         case TaskListNotifify::kTypeField:
             onTaskList(packet);
             return true;

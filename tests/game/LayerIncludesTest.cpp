@@ -285,7 +285,15 @@ TEST(WorldMessageNames, TheWorldNamesNoMessageAFeatureRegistered) {
     // The team's and the automatic fight's among them, with the earlier pushes.
     EXPECT_GE(names.size(), 30u);
     for (const char* moved : {"msg::kTeamCreated", "msg::kRobotMateRemoved", "msg::kAutoFightStarted",
-                              "msg::kAutoRevive"}) {
+                              "msg::kAutoRevive", "msg::kUnreadMailCount", "msg::kManorHarvestReady",
+                              "msg::kTimedEventIcon", "msg::kStripGiftIcon", "msg::kLoginRewardReady",
+                              "msg::kBadgeD087", "msg::kBadge7b08", "msg::kStripIconFlag", "msg::kStripTimer",
+                              "msg::kStripTimedIcon", "msg::kStripTimedIconCleared", "msg::kDungeonAttempts",
+                              "msg::kDecompositionResult", "msg::kDepotReply", "msg::kDungeonReply430e",
+                              "msg::kProfessionChangeReply", "msg::kDungeonTickStart", "msg::kLegionLevel",
+                              "msg::kVipScreenData", "msg::kVipLevel", "msg::kAvatarState",
+                              "ItemListResponse::kTypeField", "msg::kArenaEntryNotice",
+                              "msg::kChallengeGoalUpdate"}) {
         EXPECT_EQ(names.count(moved), 1u) << moved;
     }
     const std::vector<std::string> named = worldLinesNaming(root, names);

@@ -35,6 +35,7 @@
 #include "game/features/activities/SlicedDownReward.h"
 #include "game/features/activities/TreviFountain.h"
 #include "game/features/items/ItemsSupport.h"
+#include "game/features/activities/RewardStripMessages.h"
 #include "game/net/CaravanMessages.h"
 #include "game/net/MessageHandlers.h"
 #include "game/net/MessageTypes.h"
@@ -214,6 +215,7 @@ void registerActivitiesFeature() {
     MessageHandlers::add(msg::kTradingRunSettlement, &onCaravanSettlement, "ActivitiesFeature");
     MessageHandlers::add(msg::kTradingRunCountdown, &onCaravanCountdown, "ActivitiesFeature");
     quizresults::registerMessages();
+    rewardstrip::registerMessages();
 }
 
 }  // namespace quorvel

@@ -7,6 +7,8 @@
 #include "game/features/avatar/AvatarMessages.h"
 #include "game/features/avatar/AvatarSkill.h"
 #include "game/features/avatar/AvatarSkillDetail.h"
+#include "game/features/avatar/AvatarStripMessages.h"
+#include "game/features/avatar/AvatarStateMessages.h"
 #include "game/ui/MenuOpeners.h"
 #include "game/ui/SkillWindowHooks.h"
 
@@ -40,6 +42,8 @@ void registerAvatarFeature() {
     MenuOpeners::add(AvatarMenuUI::kSkillPage, &openSkillPage);
     skillDetailHooks().avatarDetailOpen = &avatarDetailOpen;
     avatar::registerMessages();
+    avatarstrip::registerMessages();
+    avatarstate::registerMessages();
 }
 
 }  // namespace quorvel

@@ -2,6 +2,7 @@
 #include "game/features/character/ChangeProMenu.h"
 #include "game/features/character/KillPopup.h"
 #include "game/features/character/RoleAttribute.h"
+#include "game/features/character/ProfessionChangeMessages.h"
 #include "game/ui/MenuOpeners.h"
 #include "game/world/guide/NewPlayerHelper.h"
 
@@ -39,6 +40,7 @@ void registerCharacterFeature() {
     MenuOpeners::add(MenuOpeners::kChangeProfession, &openChangeProfession);
     MenuOpeners::add(MenuOpeners::kKillPopup, &openKillPopup);
     NewPlayerHelper::windows().killPopupOpen = [] { return KillPopup::getInstance() != nullptr; };
+    professionchange::registerMessages();
 }
 
 }  // namespace quorvel

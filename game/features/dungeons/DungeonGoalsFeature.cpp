@@ -6,6 +6,7 @@
 #include "game/features/dungeons/ShareRewardofUI.h"
 #include "game/features/dungeons/UCInviteMainUI.h"
 #include "game/features/dungeons/UnderCitySetting.h"
+#include "game/features/dungeons/ChallengeGoalMessages.h"
 #include "game/ui/MenuOpeners.h"
 #include "game/ui/hud/ChallengeTabHost.h"
 #include "game/world/WorldNotices.h"
@@ -45,6 +46,7 @@ void registerDungeonGoals() {
     MenuOpeners::add(dungeons::kInviteWindow, &openInvite);
     ChallengeTabHost::setPanelFactory(&makeGoalPanel);
     worldmessages::setChallengeGoalsHook(&showChallengeGoals);
+    challengegoals::registerMessages();
 }
 
 }  // namespace quorvel

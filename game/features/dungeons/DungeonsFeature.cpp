@@ -6,6 +6,7 @@
 #include "game/features/dungeons/DungeonsSupport.h"
 #include "game/features/dungeons/UndercityUI.h"
 #include "game/features/items/ItemsSupport.h"
+#include "game/features/dungeons/DungeonAttemptsMessages.h"
 #include "game/ui/MenuOpeners.h"
 #include "game/ui/PopUpNode.h"
 
@@ -44,6 +45,7 @@ void registerDungeonsFeature() {
     registerDungeonGoals();
     registerDungeonEvents();
     registerTowerOfFate();
+    dungeonattempts::registerMessages();
 }
 
 }  // namespace quorvel

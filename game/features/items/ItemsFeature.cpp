@@ -12,6 +12,8 @@
 #include "game/features/items/ItemsSupport.h"
 #include "game/features/items/ModifyName.h"
 #include "game/features/items/RepairController.h"
+#include "game/features/items/DecompositionMessages.h"
+#include "game/features/items/ItemListMessages.h"
 #include "game/net/ItemListResponse.h"
 #include "game/net/Pack.h"
 #include "game/net/PropItemDisplay.h"
@@ -104,6 +106,8 @@ void registerItemsFeature() {
     MenuOpeners::add(items::kQuickSlotChooser, &openQuickSlots);
     GameWorld::addExitHook(&RepairController::purgeInstance);
     registerItemsGuide();
+    decomposition::registerMessages();
+    itemlist::registerMessages();
 }
 
 }  // namespace quorvel

@@ -14,6 +14,7 @@
 #include "game/features/legion/LegionNpcMenu.h"
 #include "game/features/legion/LegionOP.h"
 #include "game/features/legion/LegionTable.h"
+#include "game/features/legion/LegionLevelMessages.h"
 #include "game/ui/MenuArgsUnit.h"
 #include "game/ui/MenuOpeners.h"
 #include "game/ui/NpcServicePanels.h"
@@ -62,6 +63,7 @@ void registerLegionFeature() {
     registerLegionManagePages();
     registerLegionBattle();
     registerLegionPages();
+    legionlevel::registerMessages();
 }
 
 }  // namespace quorvel

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "game/features/manor/ManorUI.h"
+#include "game/features/manor/ManorMessages.h"
 #include "game/ui/MenuOpeners.h"
 #include "game/world/guide/NewPlayerHelper.h"
 
@@ -27,6 +28,7 @@ int manorCrop(const std::string& field) {
 void registerManorFeature() {
     MenuOpeners::add(MenuOpeners::kManor, &openManor);
     NewPlayerHelper::windows().manorCrop = &manorCrop;
+    manor::registerMessages();
 }
 
 }  // namespace quorvel

@@ -8,6 +8,8 @@
 #include "game/features/npc_services/NpcMenu.h"
 #include "game/features/npc_services/NpcTrade.h"
 #include "game/features/npc_services/NpcTradeUI.h"
+#include "game/features/npc_services/MysteryShopMessages.h"
+#include "game/features/npc_services/DepotMessages.h"
 #include "game/net/NpcPackResponse.h"
 #include "game/net/UnitId.h"
 #include "game/ui/MenuOpeners.h"
@@ -68,6 +70,8 @@ void registerNpcShopFeature() {
     MenuOpeners::add(kBagShop, &openBagShop);
     MenuOpeners::add(NpcMenu::kShop, &openShop);
     MenuOpeners::add(NpcMenu::kDepot, &openDepot);
+    mysteryshop::registerMessages();
+    depotmessages::registerMessages();
 }
 
 }  // namespace quorvel

@@ -9,6 +9,8 @@
 #include "game/features/payment/QVVipMainScene.h"
 #include "game/features/payment/platform/UCSdkBridge.h"
 #include "game/features/payment/SdkCenterMenu.h"
+#include "game/features/payment/FirstRechargeMessages.h"
+#include "game/features/payment/VipMessages.h"
 #include "game/core/RoleSelectScene.h"
 #include "game/core/SdkChannel.h"
 #include "game/ui/MenuOpeners.h"
@@ -52,6 +54,8 @@ void registerPaymentFeature() {
     MenuOpeners::add(SdkChannel::kCenterMenuOpener, &openSdkCenter);
     RoleSelectScene::setCentreMenuFactory(&makeSceneCentre);
     setPurchaseReceiptHook(&APPRecharge::onReceiptAnswered);
+    firstrecharge::registerMessages();
+    vipmessages::registerMessages();
 }
 
 }  // namespace quorvel

@@ -8,6 +8,7 @@
 #include "game/features/social/MailListUI.h"
 #include "game/features/social/MailMenuUI.h"
 #include "game/features/social/OtherPlayerInfo.h"
+#include "game/features/social/MailStripMessages.h"
 #include "game/net/PlayerInfoResponse.h"
 #include "game/ui/ChildMenuUI.h"
 #include "game/ui/MenuOpeners.h"
@@ -75,6 +76,7 @@ void registerMailFeature() {
     hook.detach = &detach;
     hook.bagCellCount = &bagCellCount;
     GuideMailHook::selectMail() = &selectMail;
+    mailstrip::registerMessages();
 }
 
 }  // namespace quorvel

@@ -1,5 +1,22 @@
 #include "tests/game/world/WorldSceneSupport.h"
 
+#include "game/features/activities/RewardStripMessages.h"
+#include "game/features/avatar/AvatarStateMessages.h"
+#include "game/features/avatar/AvatarStripMessages.h"
+#include "game/features/character/ProfessionChangeMessages.h"
+#include "game/features/dungeons/ChallengeGoalMessages.h"
+#include "game/features/dungeons/DungeonAttemptsMessages.h"
+#include "game/features/items/DecompositionMessages.h"
+#include "game/features/items/ItemListMessages.h"
+#include "game/features/legion/LegionLevelMessages.h"
+#include "game/features/manor/ManorMessages.h"
+#include "game/features/npc_services/DepotMessages.h"
+#include "game/features/npc_services/MysteryShopMessages.h"
+#include "game/features/payment/VipMessages.h"
+#include "game/features/pvp/ArenaEntryMessages.h"
+#include "game/features/payment/FirstRechargeMessages.h"
+#include "game/features/social/MailStripMessages.h"
+
 #include "engine/quorvelsoft/ui/AttributedString.h"
 #include "engine/quorvelsoft/ui/TextLayer.h"
 
@@ -40,7 +57,29 @@ void WorldSceneTest::SetUp() {
     // The process's own memory figures would make the world step shed
     // detail for every later test: a neutral headroom instead.
     quorvel::GameWorld::setHeadroomSource([] { return 60; });
+    registerFeatureRows();
     connect("{}");
+}
+
+// Registered as the game registers them at its start, without the
+// features' windows and openers.
+void WorldSceneTest::registerFeatureRows() {
+    quorvel::mailstrip::registerMessages();
+    quorvel::manor::registerMessages();
+    quorvel::rewardstrip::registerMessages();
+    quorvel::mysteryshop::registerMessages();
+    quorvel::avatarstrip::registerMessages();
+    quorvel::firstrecharge::registerMessages();
+    quorvel::dungeonattempts::registerMessages();
+    quorvel::decomposition::registerMessages();
+    quorvel::itemlist::registerMessages();
+    quorvel::depotmessages::registerMessages();
+    quorvel::professionchange::registerMessages();
+    quorvel::legionlevel::registerMessages();
+    quorvel::vipmessages::registerMessages();
+    quorvel::avatarstate::registerMessages();
+    quorvel::arenaentry::registerMessages();
+    quorvel::challengegoals::registerMessages();
 }
 
 void WorldSceneTest::TearDown() {

@@ -92,6 +92,9 @@ protected:
     // count of all frames would end before the one looked for is in.
     std::vector<Sent> sentOf(uint16_t type, size_t atLeast = 0);
     void forget();
+    // The features' handlers of the rows these tests drive through the
+    // world's dispatcher, which hands them on (registered by every SetUp).
+    static void registerFeatureRows();
 
     std::string noticeText();
     // The shown notice's colour (0xRRGGBB), -1 without one.

@@ -1,0 +1,65 @@
+// The dungeon's attempts: the counts are stored first (with the group's
+// flag), then the strip shows them; and the start of the dungeon's clock,
+// which the store counts up; and the dungeon's refusal. A refusal or a
+// short body applies nothing.
+#include "game/features/dungeons/DungeonAttemptsMessages.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+#include <string>
+
+#include "game/core/UserData.h"
+#include "game/net/MessageHandlers.h"
+#include "game/net/MessageTypes.h"
+#include "game/net/NetPackage.h"
+#include "game/ui/Notices.h"
+#include "game/ui/hud/MailRepair.h"
+#include "game/world/WorldMessageHelpers.h"
+
+namespace quorvel {
+
+namespace {
+
+void onAttempts(NetPackage* packet) {
+    UserData* store = g_userData;
+    if (store == nullptr || packet->getFlag() != 0) return;
+    const uint8_t left = packet->readByte();
+    const uint8_t total = packet->readByte();
+    if (worldmessages::isShort(packet)) return;
+    store->setUndercityCountLeft(left);
+    store->setUndercityCountTotal(total);
+    store->setGroupFlag(0x43, 1);
+    if (MailRepair* s = MailRepair::getInstance()) s->showUndercityCount(left, total);
+}
+
+void onTickStart(NetPackage* packet) {
+    if (g_userData == nullptr || packet->getFlag() != 0) return;
+    const uint32_t seconds = packet->readInt();
+    if (worldmessages::isShort(packet)) return;
+    // Counting up; a value past int's range would read as "stop".
+    g_userData->startUndercityTick(int(std::min<uint32_t>(seconds, INT32_MAX)), 1);
+}
+
+// The server's reason, or the dungeon's own when it sends none.
+void onRefusal(NetPackage* packet) {
+    if (packet->getFlag() == 0) {
+        notice::red(6, 100);
+        return;
+    }
+    const std::string reason = packet->readString();
+    if (!worldmessages::isShort(packet)) notice::redServer(reason);
+}
+
+}  // namespace
+
+namespace dungeonattempts {
+
+void registerMessages() {
+    MessageHandlers::add(msg::kDungeonAttempts, &onAttempts, "DungeonsFeature");
+    MessageHandlers::add(msg::kDungeonTickStart, &onTickStart, "DungeonsFeature");
+    MessageHandlers::add(msg::kDungeonReply430e, &onRefusal, "DungeonsFeature");
+}
+
+}  // namespace dungeonattempts
+}  // namespace quorvel

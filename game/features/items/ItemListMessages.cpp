@@ -1,0 +1,34 @@
+// A gift pack's contents open the item list by name; a damaged list opens
+// nothing.
+#include "game/features/items/ItemListMessages.h"
+
+#include "engine/platform/SGCommon.h"
+#include "game/net/ItemListResponse.h"
+#include "game/net/MessageHandlers.h"
+#include "game/net/ResponseDecoding.h"
+#include "game/ui/MenuOpeners.h"
+#include "game/world/WorldMessageHelpers.h"
+
+namespace quorvel {
+
+namespace {
+
+void onItemList(NetPackage* packet) {
+    ReplyHolder<ItemListResponse> list = decodeReply<ItemListResponse>(packet, ItemListResponse::kTypeField);
+    if (!list) {
+        sg2d::SGLogWarning("ItemListMessages: gift-pack contents not taken");
+        return;
+    }
+    MenuArgs args;
+    args.numbers = list->toNumbers();
+    MenuOpeners::open(worldmessages::windows(), MenuOpeners::kItemList, args);
+}
+
+}  // namespace
+
+namespace itemlist {
+
+void registerMessages() { MessageHandlers::add(ItemListResponse::kTypeField, &onItemList, "ItemsFeature"); }
+
+}  // namespace itemlist
+}  // namespace quorvel

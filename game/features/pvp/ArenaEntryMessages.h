@@ -1,0 +1,9 @@
+// The arena's entry question, heard through the message table.
+#pragma once
+
+namespace quorvel::arenaentry {
+
+// Registers the handler (again harmlessly); called by registerPvpFeature.
+void registerMessages();
+
+}  // namespace quorvel::arenaentry
