@@ -504,6 +504,7 @@
 #include "game/ui/SGLabelDynamic.h"
 #include "game/ui/SelectedListner.h"
 #include "game/ui/SetUpMaker.h"
+#include "game/ui/ScrollRows.h"
 #include "game/ui/SGLabelDynamicSin.h"
 #include "game/ui/SGLabelTTFPacked.h"
 #include "game/ui/SGNodeRGB.h"
