@@ -106,12 +106,7 @@ TEST_F(PlayThroughRunTest, TheBloodSoulCardsDetailSaleDevourAndUpgrade) {
     shot("card-devour");
     quorvel::CSwallowUI* devour = divining()->getSwallowWindow();
     ASSERT_NE(devour->cellOf(7), nullptr);
-    // The devour's answer taken with the clock still, however late a busy
-    // machine's stand-in sends it: the cells' +30 floats start with it, and
-    // one that came after the quiet started a frame later (seen under load).
-    const uint32_t beforeDevour = bytesReceived();
     play->tapAt(PlaySession::viewPointOf(devour->cellOf(7)));
-    holdUntilMoreThan(beforeDevour);
     ASSERT_TRUE(answered([] {
         quorvel::CSwallowUI* w = divining()->getSwallowWindow();
         ui::UEPCanvas* sum = w != nullptr ? w->getSurface()->findCanvas("expimage") : nullptr;
