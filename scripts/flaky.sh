@@ -131,7 +131,10 @@ for r in $(seq "$runs"); do
   mapfile -t names < <(sed -n '/^The following tests FAILED:/,$p' "$out" | sed -nE 's/^[[:space:]]+[0-9]+ - (.+) \(([^)]*)\)$/\1 (\2)/p')
   summary=$(grep -E '^[0-9]+% tests passed' "$out" || true)
   if [ "$rc" -ne 0 ] && [ "${#names[@]}" -eq 0 ]; then names=("ctest itself (exit $rc, see run-$r.log)"); fi
-  echo "flaky: run $r/$runs, ${took} s: ${summary:-no summary}"
+  # The host's load at the run's end: a failure under a load of 100 says
+  # something else than one at 4.
+  host_load=$(cut -d' ' -f1-3 /proc/loadavg 2>/dev/null || echo unknown)
+  echo "flaky: run $r/$runs, ${took} s, host load $host_load: ${summary:-no summary}"
   if [ "${#names[@]}" -gt 0 ]; then
     failed_runs=$((failed_runs + 1))
     for n in "${names[@]}"; do

@@ -31,6 +31,11 @@ SGNativeFontCache::RendererFactory g_factory = &defaultRenderer;
 
 constexpr float kMaxAtlasWidth = 1024.0f;
 
+// Resets one glyph may cause while the listeners' text keeps filling the
+// new atlas; after that it keeps the place it has (and is not drawn when
+// that is outside the atlas).
+constexpr int kMaxResetsPerGlyph = 3;
+
 }  // namespace
 
 void SGNativeFontCache::setRendererFactory(RendererFactory factory) {
@@ -176,17 +181,28 @@ const SGNativeFontCache::GlyphEntry* SGNativeFontCache::insertGlyph(uint32_t cod
         createTexture(static_cast<int>(m_textureSize.width), static_cast<int>(m_textureSize.height));
     }
     glyph->retain();  // a listener run by a reset must not drain it away
-    if (static_cast<float>(m_nPenX) + glyph->width + 1 >
-        static_cast<float>(m_pTexture->getPixelsWide())) {
-        m_nPenX = 0;
-        m_nPenY = m_nPenY + li + 1;
-        if (m_nPenY > static_cast<int>(m_pTexture->getPixelsHigh()) - li) {
-            SGLog("+++++++cache is full!!!");
-            m_nPenY = 0;
-            if (m_textureSize.width < kMaxAtlasWidth) {
-                m_textureSize = SGSize(m_textureSize.width * 2, m_textureSize.height * 2);
-            }
-            onForeground(nullptr);
+    // A reset tells the listeners, whose labels lay their text out again in
+    // the new atlas and move the pen: the place is chosen again from where
+    // they left it, and a listener may have rendered this very character.
+    for (int resets = 0; resets <= kMaxResetsPerGlyph; ++resets) {
+        if (static_cast<float>(m_nPenX) + glyph->width + 1 >
+            static_cast<float>(m_pTexture->getPixelsWide())) {
+            m_nPenX = 0;
+            m_nPenY = m_nPenY + li + 1;
+        }
+        if (m_nPenY <= static_cast<int>(m_pTexture->getPixelsHigh()) - li || resets == kMaxResetsPerGlyph) break;
+        SGLog("+++++++cache is full!!!");
+        m_nPenY = 0;
+        if (m_textureSize.width < kMaxAtlasWidth) {
+            m_textureSize = SGSize(m_textureSize.width * 2, m_textureSize.height * 2);
+        }
+        onForeground(nullptr);
+        GlyphNode* head = static_cast<GlyphNode*>(m_pTable);
+        GlyphNode* found = nullptr;
+        HASH_FIND(hh, head, &code, sizeof(uint32_t), found);
+        if (found != nullptr) {
+            glyph->release();
+            return &found->entry;
         }
     }
     const int gw = static_cast<int>(glyph->width);

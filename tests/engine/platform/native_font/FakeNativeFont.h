@@ -3,6 +3,7 @@
 // table says otherwise; width 0 means the character cannot be drawn.
 #pragma once
 
+#include <cstdint>
 #include <map>
 
 #include "engine/platform/native_font/SGGlyph.h"
@@ -15,7 +16,16 @@ struct FakeFontConfig {
     float defaultWidth = 9;
     std::map<unsigned short, float> widths;
     int renders = 0;
+    // Ink of its own per character (inkOf), so a drawn glyph tells which
+    // character it is; otherwise every pixel is fully inked.
+    bool codedInk = false;
 };
+
+// The coverage a coded glyph is inked with: the digits '0'..'9' get 60 ..
+// 240, 20 apart, anything else 255.
+inline uint8_t inkOf(unsigned short code) {
+    return code >= '0' && code <= '9' ? static_cast<uint8_t>(60 + 20 * (code - '0')) : 255;
+}
 
 inline FakeFontConfig& fakeFontConfig() {
     static FakeFontConfig config;
@@ -41,6 +51,9 @@ public:
         g->height = c.leading;
         if (w <= 0) return nullptr;
         g->pixels.assign(static_cast<size_t>(w) * static_cast<size_t>(c.leading) * 2, 255);
+        if (c.codedInk) {
+            for (size_t i = 1; i < g->pixels.size(); i += 2) g->pixels[i] = inkOf(code);
+        }
         return g;
     }
     float getLeading() override { return fakeFontConfig().leading; }

@@ -1,6 +1,8 @@
 #include <GLES2/gl2.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "engine/base/SGArray.h"
@@ -209,6 +211,76 @@ TEST_F(LabelNativeFontTest, AtlasResetDuringLayoutLeavesEveryRectInTheNewAtlas) 
     // Starting over again with the label alive re-lays it out.
     cache->onForeground(nullptr);
     EXPECT_TRUE(sprite(l, 11)->getTextureRect().equals(cache->getGlyph('L')->rect));
+}
+
+// The characters a label shows, read from the screen: each coded glyph's
+// ink at the middle of its place, left to right.
+std::string digitsOnScreen(SGLabelNativeFont* l, int x0, int y0, int width, int count) {
+    std::string shown;
+    for (int i = 0; i < count; ++i) {
+        const int a = sg2dtest::readPixel(x0 + i * width + width / 2, y0 + 10).r;
+        char c = '_';
+        for (char d = '0'; d <= '9'; ++d) {
+            if (std::abs(a - sg2dtest::inkOf(static_cast<unsigned short>(d))) <= 4) c = d;
+        }
+        shown.push_back(c);
+    }
+    (void)l;
+    return shown;
+}
+
+TEST_F(LabelNativeFontTest, DigitsLaidOutWhileTheAtlasStartsOverAreDrawnAsTheirText) {
+    // 20-pixel glyphs in a 64-pixel atlas hold 9 (three rows of three);
+    // the one that does not fit starts it over at 128, where the labels
+    // already shown lay their text out again first. The digit that asked
+    // for the reset goes where they left the pen, which may be the row's
+    // end.
+    struct Case {
+        const char* shown;  // a label drawn before, relaid by the reset
+        const char* digits;
+    };
+    const Case cases[] = {
+        {"ABCDEF", "1234"},    // the pen left at 126 of 128: the 4 must go on the next row
+        {"ABCDE", "12345"},    // the pen left at 105: the 5 fits where it is
+        {"ABCDEFGH", "12"},    // the pen left on the second row
+        // 64 -> 128 on the letters' own layout, 128 -> 256 on the digits'.
+        {"ABCDEFGHIJKLMNOPQRSTUVWXYZabcd", "9876543210"},
+    };
+    int sizeKey = 60;
+    for (const Case& c : cases) {
+        sg2dtest::fakeFontConfig() = sg2dtest::FakeFontConfig();
+        sg2dtest::fakeFontConfig().defaultWidth = 20;
+        sg2dtest::fakeFontConfig().leading = 20;
+        sg2dtest::fakeFontConfig().codedInk = true;
+        SGNativeFontCache::setRendererFactory(&sg2dtest::FakeNativeFont::create);
+        // A cache of its own per case, under a size no other test uses.
+        sizeKey += 4;
+        const std::string key = SGNativeFontManager::cacheKeyForSize(sizeKey);
+        SGNativeFontCache* cache = SGNativeFontCache::create(key, sizeKey, 0, SGSize(64, 64));
+        SGNativeFontCache::setRendererFactory(nullptr);
+        ASSERT_NE(cache, nullptr);
+        SGNativeFontManager::sharedManager()->addCache(cache, key);
+        SGLabelNativeFont* before = SGLabelNativeFont::create(c.shown, "", sizeKey, -1, 0, SGPointZero);
+        ASSERT_NE(before, nullptr);
+        SGLabelNativeFont* l = SGLabelNativeFont::create("", "", sizeKey, -1, 0, SGPointZero);
+        ASSERT_NE(l, nullptr);
+        const unsigned int generation = cache->getGeneration();
+        l->setString(c.digits);
+        EXPECT_GT(cache->getGeneration(), generation) << c.shown << ": the case must start the atlas over";
+        l->setAnchorPoint(SGPoint(0, 0));
+        l->setPosition(SGPoint(0, 0));
+        glClear(GL_COLOR_BUFFER_BIT);
+        l->visit();
+        const int n = static_cast<int>(std::strlen(c.digits));
+        EXPECT_EQ(digitsOnScreen(l, 0, 0, 20, std::min(n, 6)), std::string(c.digits).substr(0, 6))
+            << "after " << c.shown;
+        if (n > 6) {
+            l->setPosition(SGPoint(-120, 0));
+            glClear(GL_COLOR_BUFFER_BIT);
+            l->visit();
+            EXPECT_EQ(digitsOnScreen(l, 0, 0, 20, n - 6), std::string(c.digits).substr(6)) << "after " << c.shown;
+        }
+    }
 }
 
 TEST_F(LabelNativeFontTest, DrawsWhiteGlyphsAndAnUnderline) {
