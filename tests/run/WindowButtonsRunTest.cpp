@@ -76,7 +76,10 @@ using namespace runtest;
 // within a few frames, so two seconds of frames tell one from the other.
 constexpr int kAnswerFrames = 120;
 
-class WindowButtonsRunTest : public PlayThroughRunTest {};
+class WindowButtonsRunTest : public PlayThroughRunTest {
+protected:
+    void tapTheGuidesTaskRow();
+};
 
 quorvel::MailListUI* inbox() {
     quorvel::MailMenuUI* w = quorvel::MailMenuUI::getInstance();
@@ -108,16 +111,21 @@ std::string shownLabel(ui::UESurfaceNode* surface, const char* name) {
     return l != nullptr && l->isVisible() ? l->getText() : std::string();
 }
 
-// The new task "First Steps" from the guide's lit row: its detail comes
-// with the experience and gold it pays, and the wait ends with it.
-TEST_F(WindowButtonsRunTest, TheFirstStepsDetailShowsItsExperienceAndGoldAndEndsItsWait) {
-    ASSERT_NO_FATAL_FAILURE(enterWorld("--hud --guide " + std::string(kRoadWorldFlags)));
+// The guide's lit row of the new task, tapped once it has settled.
+void WindowButtonsRunTest::tapTheGuidesTaskRow() {
     ASSERT_TRUE(play->runUntil([] {
         quorvel::NewPlayerHelper* g = quorvel::NewPlayerHelper::getInstance();
         return g != nullptr && !g->getTargets().empty();
     }, 600)) << "the guide on the new task's row";
     play->frames(60);
     play->tapAt(PlaySession::viewPointOf(quorvel::NewPlayerHelper::getInstance()->getTargets().front(), 0.5f, 0.5f));
+}
+
+// The new task "First Steps" from the guide's lit row: its detail comes
+// with the experience and gold it pays, and the wait ends with it.
+TEST_F(WindowButtonsRunTest, TheFirstStepsDetailShowsItsExperienceAndGoldAndEndsItsWait) {
+    ASSERT_NO_FATAL_FAILURE(enterWorld("--hud --guide " + std::string(kRoadWorldFlags)));
+    ASSERT_NO_FATAL_FAILURE(tapTheGuidesTaskRow());
     ASSERT_TRUE(answered([] { return missionPopUp() != nullptr && missionPopUp()->getMissionId() == 105u; }, 300))
         << "the task's detail pop-up";
     ASSERT_TRUE(answered([] { return idle() && !shownLabel(missionPopUp()->getSurface(), "jl6").empty(); },
@@ -148,12 +156,7 @@ std::vector<std::string> rowTexts(sg2d::SGNode* row) {
 TEST_F(WindowButtonsRunTest, FirstStepsAcceptedIsTakenOnTheTrackerAndItsDetailComesAgain) {
     constexpr uint32_t kFirstSteps = 105;
     ASSERT_NO_FATAL_FAILURE(enterWorld("--hud --guide " + std::string(kRoadWorldFlags)));
-    ASSERT_TRUE(play->runUntil([] {
-        quorvel::NewPlayerHelper* g = quorvel::NewPlayerHelper::getInstance();
-        return g != nullptr && !g->getTargets().empty();
-    }, 600)) << "the guide on the new task's row";
-    play->frames(60);
-    play->tapAt(PlaySession::viewPointOf(quorvel::NewPlayerHelper::getInstance()->getTargets().front(), 0.5f, 0.5f));
+    ASSERT_NO_FATAL_FAILURE(tapTheGuidesTaskRow());
     auto accept = [] {
         quorvel::MissionDetailPop* pop = missionPopUp();
         ui::UEPButton* js = pop != nullptr && !pop->isClosing() ? pop->getSurface()->findButton("js") : nullptr;
