@@ -410,8 +410,10 @@ protected:
         if (box == nullptr || !reallyShown(box)) return false;
         const std::string text = box->getMessageText() != nullptr ? lower(box->getMessageText()->getPlainText()) : "";
         // The snow battle mostly joined, the rest by chance; the system
-        // window's log-out question declined, as a player playing on would.
-        const bool logsOut = text.find("log out") != std::string::npos && box->getCancelButton() != nullptr;
+        // window's questions that leave the world (log out, back to role
+        // selection) declined, as a player playing on would.
+        const bool logsOut = (text.find("log out") != std::string::npos || text.find("role selection") != std::string::npos) &&
+                             box->getCancelButton() != nullptr;
         const bool ok = !logsOut && (text.find("snow") != std::string::npos ? chance(0.8) : chance(0.6));
         ui::UEPButton* button = ok || box->getCancelButton() == nullptr ? box->getOkButton() : box->getCancelButton();
         if (button == nullptr || !reallyShown(button)) button = box->getOkButton();
