@@ -251,17 +251,19 @@ void PlayThroughRunTest::enterWorld(const std::string& worldFlags, int width, in
 }
 
 bool PlayThroughRunTest::runInStep(const std::function<bool()>& done, int maxFrames) {
-    size_t seen = requestsSeen();
+    uint64_t sent = bytesSent();
     for (int i = 0; i < maxFrames; ++i) {
         if (done()) return true;
         play->frames(1);
-        if (requestsSeen() != seen) {
+        if (bytesSent() != sent) {
             holdUntilQuiet();
-            seen = requestsSeen();
+            sent = bytesSent();
         }
     }
     return done();
 }
+
+uint64_t PlayThroughRunTest::bytesSent() { return qv::NetWork::getTotalBytesQueued(); }
 
 size_t PlayThroughRunTest::requestsSeen() {
     size_t n = 0;
@@ -277,6 +279,10 @@ void PlayThroughRunTest::holdUntilQuiet() {
     // seconds.
     size_t before = requestsSeen();
     uint32_t bytesBefore = qv::NetWork::getTotalBytesReceived();
+    // At least one held frame, however long the machine kept this thread
+    // away: an effect started in the frame before takes its first step (no
+    // time) in it, on any machine.
+    play->waitUntil([] { return false; }, 1);
     for (int round = 0; round < 30; ++round) {
         play->waitSeconds([] { return false; }, 0.1);
         const size_t now = requestsSeen();
@@ -351,14 +357,19 @@ bool PlayThroughRunTest::answered(const std::function<bool()>& done, int total, 
     // an effect's frame).
     holdUntilQuiet();
     play->waitSeconds(done, 0.25);
-    size_t seen = requestsSeen();
+    // A request a frame sent is known by the client's own count at once:
+    // the stand-in's count of what it read lags on a busy machine, and a
+    // frame that skipped the held wait would leave an effect the frame
+    // started a step behind (its first step, which takes no time, taken by
+    // a moving frame instead of a held one).
+    uint64_t sent = bytesSent();
     int used = 0;
     for (; used < total && !done(); ++used) {
         play->frames(1);
-        if (requestsSeen() != seen) {
+        if (bytesSent() != sent) {
             holdUntilQuiet();
             play->waitSeconds(done, 0.25);
-            seen = requestsSeen();
+            sent = bytesSent();
         } else if (used % settleEvery == settleEvery - 1) {
             play->settle();
         }

@@ -239,6 +239,9 @@ protected:
 
 private:
     size_t requestsSeen();
+    // What the client has queued for the stand-ins so far, counted as it
+    // sends (within the frame), not when a stand-in reads it.
+    static uint64_t bytesSent();
     void holdUntilQuiet();
 
     std::optional<::testing::ScopedTrace> m_step;
