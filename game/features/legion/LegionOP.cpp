@@ -108,7 +108,6 @@ void LegionOP::shutDown() {
     invitationShown = false;
     hasNpc = false;
     invitations.clear();
-    waited.clear();
 }
 
 // ---- What the manager forwards
@@ -258,8 +257,7 @@ void LegionOP::onInvitation(NetPackage* packet) {
         SendHandler::sendRequest(&answer);
         return;
     }
-    invitations.push_back(r->invitation);
-    waited.push_back(0);
+    invitations.push_back(Kept{r->invitation});
 }
 
 void LegionOP::onNotice(NetPackage* packet) {
@@ -340,16 +338,13 @@ void LegionOP::onPopUpTimeOver(int) { dropOldest(); }
 
 void LegionOP::answerOldest(bool accepted) {
     if (!invitationShown || invitations.empty()) return;
-    LInviteJoinCallBackRequest answer(invitations.front(), accepted);
+    LInviteJoinCallBackRequest answer(invitations.front().invitation, accepted);
     SendHandler::sendRequest(&answer);
     dropOldest();
 }
 
 void LegionOP::dropOldest() {
-    if (invitationShown && !invitations.empty()) {
-        invitations.pop_front();
-        waited.pop_front();
-    }
+    if (invitationShown && !invitations.empty()) invitations.pop_front();
     invitationShown = false;
 }
 
@@ -357,22 +352,22 @@ void LegionOP::tick(float dt) {
     // The waiting ones age; one whose answer time ran out goes unseen (the
     // shown one lapses by its own countdown).
     for (size_t i = 0; i < invitations.size();) {
-        waited[i] += dt;
-        const bool lapsed = invitations[i].seconds > 0 &&
-                            float(invitations[i].seconds) - waited[i] < HeldOffers::kLeastSeconds;
+        Kept& kept = invitations[i];
+        kept.waited += dt;
+        const bool lapsed = kept.invitation.seconds > 0 &&
+                            float(kept.invitation.seconds) - kept.waited < HeldOffers::kLeastSeconds;
         if (lapsed && (i > 0 || !invitationShown)) {
             invitations.erase(invitations.begin() + long(i));
-            waited.erase(waited.begin() + long(i));
         } else {
             ++i;
         }
     }
     if (invitationShown || invitations.empty() || HeldOffers::busy()) return;
-    const LegionInvitation& oldest = invitations.front();
+    const LegionInvitation& oldest = invitations.front().invitation;
     PopUpUI* shown = PopUpNode::addPopUp(items::popUpNode(), kInviteOk, kInviteCancel, qv::escapeMarkup(oldest.text),
                                          this, 1, 0, 0, 0, false, kWhite);
     if (shown == nullptr) return;  // no HUD yet: the next tick tries again
-    if (oldest.seconds > 0) shown->startCountdown(float(oldest.seconds) - waited.front(), this, true);
+    if (oldest.seconds > 0) shown->startCountdown(float(oldest.seconds) - invitations.front().waited, this, true);
     invitationShown = true;
 }
 

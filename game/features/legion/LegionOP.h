@@ -68,7 +68,7 @@ public:
     void onPopUpTimeOver(int popUpId) override;
     void tick(float dt);
 
-    const std::deque<LegionInvitation>& getInvitations() const { return invitations; }
+    size_t invitationCount() const { return invitations.size(); }
     bool isInvitationShown() const { return invitationShown; }
     const UnitId* getNpcId() const { return hasNpc ? &npcId : nullptr; }
 
@@ -92,9 +92,13 @@ private:
     LegionNotifyCenter* notifyCenter;
     UnitId npcId;
     bool hasNpc = false;
-    std::deque<LegionInvitation> invitations;
-    // Seconds each invitation has waited, in the same order.
-    std::deque<float> waited;
+    // An invitation kept until it is answered, with the seconds it has
+    // waited unseen.
+    struct Kept {
+        LegionInvitation invitation;
+        float waited = 0;
+    };
+    std::deque<Kept> invitations;
     bool invitationShown = false;
     bool listening = false;
     bool listeningForInfo = false;

@@ -138,7 +138,7 @@ TEST_F(LegionOPTest, InvitationsShowOneAtATimeAndTheSecondWaits) {
     EXPECT_EQ(popUpText(), "Join <b>Dawnwatch</b>?") << "the server's text stays text";
     EXPECT_LE(shownPopUp()->getCountdownLeft(), 0.0f) << "seconds 0: no countdown";
     runSeconds(1.0);
-    EXPECT_EQ(op->getInvitations().size(), 2u);
+    EXPECT_EQ(op->invitationCount(), 2u);
     command(op, LegionOP::kInviteOk);
     const std::vector<worldtest::Sent> answered = sent(1);
     ASSERT_EQ(answered.size(), 1u);
@@ -151,7 +151,7 @@ TEST_F(LegionOPTest, InvitationsShowOneAtATimeAndTheSecondWaits) {
     forget();
     // The countdown lapses: dropped, nothing answered.
     op->onPopUpTimeOver(0);
-    EXPECT_TRUE(op->getInvitations().empty());
+    EXPECT_EQ(op->invitationCount(), 0u);
     EXPECT_FALSE(op->isInvitationShown());
     EXPECT_TRUE(typesSent().empty());
 }
@@ -170,7 +170,7 @@ TEST_F(LegionOPTest, TheRefuseSettingAnswersAtOnceAndAFailedNoticeNever) {
     EXPECT_EQ(out[0].body, "3300000000000000" "07000000" "01000000");
     runSeconds(0.6);
     EXPECT_EQ(shownPopUp(), nullptr);
-    EXPECT_TRUE(op->getInvitations().empty());
+    EXPECT_EQ(op->invitationCount(), 0u);
 }
 
 TEST_F(LegionOPTest, LeavingShowsItsTextAndAsksForTheState) {
