@@ -1,4 +1,5 @@
 #include "game/core/AccountSafe.h"
+#include "game/ui/SetUpMaker.h"
 
 #include "engine/platform/SGCommon.h"
 #include "engine/quorvelsoft/uiedit/UEComponent.h"
@@ -71,13 +72,7 @@ AccountSafe::~AccountSafe() {
 }
 
 AccountSafe* AccountSafe::create() {
-    auto* scene = new AccountSafe();
-    if (!scene->init()) {
-        delete scene;
-        return nullptr;
-    }
-    scene->autorelease();
-    return scene;
+    return ui::SetUpMaker::setUpOrDrop(new AccountSafe(), &AccountSafe::init);
 }
 
 void AccountSafe::registerListeners() {

@@ -1,4 +1,5 @@
 #include "game/core/CreateRolesScene.h"
+#include "game/ui/SetUpMaker.h"
 
 #include <cstdlib>
 
@@ -149,13 +150,7 @@ CreateRolesScene::~CreateRolesScene() {
 }
 
 CreateRolesScene* CreateRolesScene::create() {
-    auto* scene = new CreateRolesScene();
-    if (!scene->init()) {
-        delete scene;
-        return nullptr;
-    }
-    scene->autorelease();
-    return scene;
+    return ui::SetUpMaker::setUpOrDrop(new CreateRolesScene(), &CreateRolesScene::init);
 }
 
 bool CreateRolesScene::hasCodeInput() const {

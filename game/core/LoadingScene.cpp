@@ -1,4 +1,6 @@
 #include "game/core/LoadingScene.h"
+#include "game/ui/SceneOf.h"
+#include "game/ui/SetUpMaker.h"
 
 #include <cstdlib>
 #include <ctime>
@@ -77,24 +79,11 @@ LoadingScene::LoadingScene() {
 LoadingScene::~LoadingScene() = default;
 
 sg2d::SGScene* LoadingScene::scene() {
-    sg2d::SGScene* scene = sg2d::SGScene::create();
-    if (scene == nullptr) {
-        return nullptr;
-    }
-    if (LoadingScene* layer = create()) {
-        scene->addChild(layer);
-    }
-    return scene;
+    return ui::sceneOrEmpty(create());
 }
 
 LoadingScene* LoadingScene::create() {
-    auto* layer = new LoadingScene();
-    if (!layer->init()) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
+    return ui::SetUpMaker::setUpOrDrop(new LoadingScene(), &LoadingScene::init);
 }
 
 std::string LoadingScene::pickBackgroundPath() {

@@ -1,4 +1,5 @@
 #include "game/core/LoginMenuLayer.h"
+#include "game/ui/SetUpMaker.h"
 
 #include <memory>
 
@@ -39,13 +40,7 @@ bool lastLoginFileExists() {
 }  // namespace
 
 LoginMenuLayer* LoginMenuLayer::create() {
-    LoginMenuLayer* layer = new LoginMenuLayer();
-    if (!layer->init()) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
+    return ui::SetUpMaker::setUpOrDrop(new LoginMenuLayer(), &LoginMenuLayer::init);
 }
 
 bool LoginMenuLayer::init() {

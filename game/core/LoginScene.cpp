@@ -1,4 +1,6 @@
 #include "game/core/LoginScene.h"
+#include "game/ui/SceneOf.h"
+#include "game/ui/SetUpMaker.h"
 
 #include <algorithm>
 
@@ -123,23 +125,11 @@ LoginScene::~LoginScene() {
 }
 
 sg2d::SGScene* LoginScene::scene() {
-    sg2d::SGScene* scene = sg2d::SGScene::create();
-    LoginScene* layer = create();
-    if (scene == nullptr || layer == nullptr) {
-        return nullptr;
-    }
-    scene->addChild(layer);
-    return scene;
+    return ui::sceneOf(create());
 }
 
 LoginScene* LoginScene::create() {
-    LoginScene* scene = new LoginScene();
-    if (!scene->init()) {
-        delete scene;
-        return nullptr;
-    }
-    scene->autorelease();
-    return scene;
+    return ui::SetUpMaker::setUpOrDrop(new LoginScene(), &LoginScene::init);
 }
 
 LoginScene* LoginScene::getInstance() { return s_instance; }

@@ -1,4 +1,6 @@
 #include "game/core/LogoScene.h"
+#include "game/ui/SceneOf.h"
+#include "game/ui/SetUpMaker.h"
 
 #include <cstdio>
 
@@ -24,24 +26,11 @@ const bool s_registered = [] {
 
 sg2d::SGScene* LogoScene::scene() {
     (void)s_registered;
-    sg2d::SGScene* s = sg2d::SGScene::create();
-    if (s == nullptr) {
-        return nullptr;
-    }
-    if (LogoScene* layer = create()) {
-        s->addChild(layer);
-    }
-    return s;
+    return ui::sceneOrEmpty(create());
 }
 
 LogoScene* LogoScene::create() {
-    LogoScene* layer = new LogoScene();
-    if (!layer->init()) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
+    return ui::SetUpMaker::setUpOrDrop(new LogoScene(), &LogoScene::init);
 }
 
 LogoScene::~LogoScene() { sg2d::SGLog("LogoScene: DELETE LogoScene"); }

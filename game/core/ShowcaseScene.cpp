@@ -1,4 +1,5 @@
 #include "game/core/ShowcaseScene.h"
+#include "game/ui/SetUpMaker.h"
 
 #include <cstdio>
 
@@ -42,13 +43,7 @@ ShowcaseScene::~ShowcaseScene() {
 }
 
 ShowcaseScene* ShowcaseScene::create() {
-    ShowcaseScene* scene = new ShowcaseScene();
-    if (!scene->init()) {
-        delete scene;
-        return nullptr;
-    }
-    scene->autorelease();
-    return scene;
+    return ui::SetUpMaker::setUpOrDrop(new ShowcaseScene(), &ShowcaseScene::init);
 }
 
 bool ShowcaseScene::init() {

@@ -1,4 +1,6 @@
 #include "game/core/TestMain.h"
+#include "game/ui/SceneOf.h"
+#include "game/ui/SetUpMaker.h"
 
 #include <GLES2/gl2.h>
 
@@ -38,24 +40,11 @@ qv::QVTexture2D* loadTexture(const std::string& image) {
 
 sg2d::SGScene* TestMain::scene() {
     (void)s_registered;
-    sg2d::SGScene* s = sg2d::SGScene::create();
-    if (s == nullptr) {
-        return nullptr;
-    }
-    if (TestMain* layer = create()) {
-        s->addChild(layer);
-    }
-    return s;
+    return ui::sceneOrEmpty(create());
 }
 
 TestMain* TestMain::create() {
-    TestMain* layer = new TestMain();
-    if (!layer->init()) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
+    return ui::SetUpMaker::setUpOrDrop(new TestMain(), &TestMain::init);
 }
 
 bool TestMain::init() {

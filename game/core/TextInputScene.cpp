@@ -1,4 +1,5 @@
 #include "game/core/TextInputScene.h"
+#include "game/ui/SetUpMaker.h"
 
 #include "engine/base/SGDirector.h"
 #include "engine/platform/SGCommon.h"
@@ -72,13 +73,7 @@ TextInputScene::~TextInputScene() {
 }
 
 TextInputScene* TextInputScene::create() {
-    TextInputScene* scene = new TextInputScene();
-    if (!scene->init()) {
-        delete scene;
-        return nullptr;
-    }
-    scene->autorelease();
-    return scene;
+    return ui::SetUpMaker::setUpOrDrop(new TextInputScene(), &TextInputScene::init);
 }
 
 bool TextInputScene::passesAccountRule(const std::string& text) {

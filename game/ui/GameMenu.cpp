@@ -1,4 +1,5 @@
 #include "game/ui/GameMenu.h"
+#include "game/ui/SetUpMaker.h"
 
 #include "engine/base/SGDirector.h"
 #include "engine/labels/SGLabelTTF.h"
@@ -84,13 +85,7 @@ GameMenu::~GameMenu() {
 }
 
 GameMenu* GameMenu::create() {
-    GameMenu* m = new GameMenu();
-    if (!m->init()) {
-        delete m;
-        return nullptr;
-    }
-    m->autorelease();
-    return m;
+    return ui::SetUpMaker::setUpOrDrop(new GameMenu(), &GameMenu::init);
 }
 
 bool GameMenu::init() {

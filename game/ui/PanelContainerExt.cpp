@@ -1,16 +1,11 @@
 #include "game/ui/PanelContainerExt.h"
+#include "game/ui/SetUpMaker.h"
 
 
 namespace ui {
 
 PanelContainerExt* PanelContainerExt::create() {
-    PanelContainerExt* c = new PanelContainerExt();
-    if (!c->init()) {
-        c->release();
-        return nullptr;
-    }
-    c->autorelease();
-    return c;
+    return ui::SetUpMaker::setUpOrDrop(new PanelContainerExt(), &PanelContainerExt::init);
 }
 
 void PanelContainerExt::visit() {

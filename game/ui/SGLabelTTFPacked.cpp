@@ -1,16 +1,11 @@
 #include "game/ui/SGLabelTTFPacked.h"
+#include "game/ui/SetUpMaker.h"
 
 namespace quorvel {
 
 SGLabelTTFPacked* SGLabelTTFPacked::create(const char* text, const sg2d::sgColor3B& color, const char* fontName,
                                            float fontSize) {
-    auto* label = new SGLabelTTFPacked();
-    if (!label->initWithColors(text, color, fontName, fontSize)) {
-        delete label;
-        return nullptr;
-    }
-    label->autorelease();
-    return label;
+    return ui::SetUpMaker::setUpOrDrop(new SGLabelTTFPacked(), &SGLabelTTFPacked::initWithColors, text, color, fontName, fontSize);
 }
 
 bool SGLabelTTFPacked::initWithColors(const char* text, const sg2d::sgColor3B& color, const char* fontName,

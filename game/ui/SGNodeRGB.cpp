@@ -1,4 +1,5 @@
 #include "game/ui/SGNodeRGB.h"
+#include "game/ui/SetUpMaker.h"
 
 #include "engine/base/SGArray.h"
 
@@ -20,13 +21,7 @@ const sg2d::sgColor3B kWhite{255, 255, 255};
 }  // namespace
 
 SGNodeRGB* SGNodeRGB::create() {
-    auto* node = new SGNodeRGB();
-    if (!node->init()) {
-        delete node;
-        return nullptr;
-    }
-    node->autorelease();
-    return node;
+    return ui::SetUpMaker::setUpOrDrop(new SGNodeRGB(), &SGNodeRGB::init);
 }
 
 void SGNodeRGB::setColor(const sg2d::sgColor3B& color) {

@@ -2,22 +2,11 @@
 // a touch only where its hit mask is not transparent.
 #pragma once
 
-#include "game/ui/UEPHitMask.h"
+#include "game/ui/MaskedControl.h"
 #include "game/ui/UEPImageBox.h"
 
 namespace ui {
 
-class UEMapNode : public UEPImageBox {
-public:
-    UEMapNode();
-    ~UEMapNode() override;
-    bool isTouchInside(const qv::TouchEvent* event) override;
-    void readAttributes(qv_uiedit::UIEdit* reader, qv::XMLNode* element) override;
-
-    UEPHitMask& getHitMask() { return m_mask; }
-
-private:
-    UEPHitMask m_mask;
-};
+class UEMapNode : public MaskedControl<UEPImageBox> {};
 
 }  // namespace ui

@@ -1,4 +1,5 @@
 #include "game/ui/UIContainer.h"
+#include "game/ui/SetUpMaker.h"
 
 #include <algorithm>
 
@@ -26,13 +27,7 @@ UIContainer::~UIContainer() {
 }
 
 UIContainer* UIContainer::create(int width, int height) {
-    UIContainer* c = new UIContainer();
-    if (!c->initWithSize(width, height)) {
-        c->release();
-        return nullptr;
-    }
-    c->autorelease();
-    return c;
+    return ui::SetUpMaker::setUpOrDrop(new UIContainer(), &UIContainer::initWithSize, width, height);
 }
 
 UIContainer* UIContainer::createWithImage(const char* path) {

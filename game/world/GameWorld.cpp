@@ -1,4 +1,5 @@
 #include "game/world/GameWorld.h"
+#include "game/ui/SetUpMaker.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -75,13 +76,7 @@ GameWorld::~GameWorld() {
 }
 
 GameWorld* GameWorld::create() {
-    GameWorld* world = new GameWorld();
-    if (!world->init()) {
-        delete world;
-        return nullptr;
-    }
-    world->autorelease();
-    return world;
+    return ui::SetUpMaker::setUpOrDrop(new GameWorld(), &GameWorld::init);
 }
 
 bool GameWorld::init() {

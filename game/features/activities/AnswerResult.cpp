@@ -1,4 +1,5 @@
 #include "game/features/activities/AnswerResult.h"
+#include "game/ui/SetUpMaker.h"
 
 #include "engine/quorvelsoft/text/StringUtils.h"
 #include "game/net/QuizEventMessages.h"
@@ -12,13 +13,7 @@
 namespace quorvel {
 
 AnswerResult* AnswerResult::create(const QuizFinalResult& result) {
-    auto* w = new AnswerResult();
-    if (!w->initWithResult(result)) {
-        w->release();
-        return nullptr;
-    }
-    w->autorelease();
-    return w;
+    return ui::SetUpMaker::setUpOrDrop(new AnswerResult(), &AnswerResult::initWithResult, result);
 }
 
 bool AnswerResult::initWithResult(const QuizFinalResult& r) {

@@ -1,4 +1,5 @@
 #include "game/features/activities/CouponWarning.h"
+#include "game/ui/SetUpMaker.h"
 
 #include "engine/quorvelsoft/uiedit/UEComponent.h"
 #include "game/core/UserData.h"
@@ -35,13 +36,7 @@ void show(qv_uiedit::UEComponent* c, bool on) {
 }  // namespace
 
 CouponWarning* CouponWarning::create(int variant) {
-    auto* tip = new CouponWarning();
-    if (!tip->initWithVariant(variant)) {
-        tip->release();
-        return nullptr;
-    }
-    tip->autorelease();
-    return tip;
+    return ui::SetUpMaker::setUpOrDrop(new CouponWarning(), &CouponWarning::initWithVariant, variant);
 }
 
 CouponWarning::~CouponWarning() = default;

@@ -1,4 +1,5 @@
 #include "game/features/activities/HomeLand.h"
+#include "game/ui/SetUpMaker.h"
 
 #include "engine/quorvelsoft/text/StringUtils.h"
 #include "engine/quorvelsoft/uiedit/UEComponent.h"
@@ -38,13 +39,7 @@ constexpr Badge kBoxBadges[] = {{"zpjb", 10}, {"zyjb", 3}, {"yldjb", 12}, {"myzt
 }  // namespace
 
 HomeLand* HomeLand::create() {
-    auto* hub = new HomeLand();
-    if (!hub->init()) {
-        hub->release();
-        return nullptr;
-    }
-    hub->autorelease();
-    return hub;
+    return ui::SetUpMaker::setUpOrDrop(new HomeLand(), &HomeLand::init);
 }
 
 bool HomeLand::init() {

@@ -1,4 +1,5 @@
 #include "game/features/activities/LoginRewardUI.h"
+#include "game/ui/SetUpMaker.h"
 
 #include <algorithm>
 #include <string>
@@ -68,13 +69,7 @@ LoginRewardUI::~LoginRewardUI() {
 }
 
 LoginRewardUI* LoginRewardUI::create() {
-    auto* w = new LoginRewardUI();
-    if (!w->init()) {
-        w->release();
-        return nullptr;
-    }
-    w->autorelease();
-    return w;
+    return ui::SetUpMaker::setUpOrDrop(new LoginRewardUI(), &LoginRewardUI::init);
 }
 
 bool LoginRewardUI::init() {

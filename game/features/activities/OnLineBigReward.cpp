@@ -1,4 +1,5 @@
 #include "game/features/activities/OnLineBigReward.h"
+#include "game/ui/SetUpMaker.h"
 
 #include <cstdint>
 
@@ -70,13 +71,7 @@ OnLineBigReward::~OnLineBigReward() {
 }
 
 OnLineBigReward* OnLineBigReward::create(uint8_t claimState, int32_t remainingSeconds) {
-    auto* w = new OnLineBigReward(claimState, remainingSeconds);
-    if (!w->init()) {
-        w->release();
-        return nullptr;
-    }
-    w->autorelease();
-    return w;
+    return ui::SetUpMaker::setUpOrDrop(new OnLineBigReward(claimState, remainingSeconds), &OnLineBigReward::init);
 }
 
 bool OnLineBigReward::init() {

@@ -1,4 +1,5 @@
 #include "game/features/activities/RunBusinessResult.h"
+#include "game/ui/SetUpMaker.h"
 
 #include "engine/quorvelsoft/uiedit/UEComponent.h"
 #include "game/net/CaravanMessages.h"
@@ -17,13 +18,7 @@ const float kBlack[4] = {0, 0, 0, 1};
 }  // namespace
 
 RunBusinessResult* RunBusinessResult::create(uint8_t result, const std::string& text) {
-    auto* w = new RunBusinessResult(result, text);
-    if (!w->init()) {
-        w->release();
-        return nullptr;
-    }
-    w->autorelease();
-    return w;
+    return ui::SetUpMaker::setUpOrDrop(new RunBusinessResult(result, text), &RunBusinessResult::init);
 }
 
 bool RunBusinessResult::init() {

@@ -1,4 +1,5 @@
 #include "game/features/activities/SignIn.h"
+#include "game/ui/SetUpMaker.h"
 
 #include <ctime>
 #include <string>
@@ -55,13 +56,7 @@ SignIn::~SignIn() {
 }
 
 SignIn* SignIn::create() {
-    auto* page = new SignIn();
-    if (!page->init()) {
-        page->release();
-        return nullptr;
-    }
-    page->autorelease();
-    return page;
+    return ui::SetUpMaker::setUpOrDrop(new SignIn(), &SignIn::init);
 }
 
 bool SignIn::init() {

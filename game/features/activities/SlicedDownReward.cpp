@@ -1,4 +1,5 @@
 #include "game/features/activities/SlicedDownReward.h"
+#include "game/ui/SetUpMaker.h"
 
 #include <string>
 
@@ -55,13 +56,7 @@ SlicedDownReward::~SlicedDownReward() {
 }
 
 SlicedDownReward* SlicedDownReward::create() {
-    auto* w = new SlicedDownReward();
-    if (!w->init()) {
-        w->release();
-        return nullptr;
-    }
-    w->autorelease();
-    return w;
+    return ui::SetUpMaker::setUpOrDrop(new SlicedDownReward(), &SlicedDownReward::init);
 }
 
 bool SlicedDownReward::init() {

@@ -1,4 +1,5 @@
 #include "game/features/activities/TreviFountain.h"
+#include "game/ui/SetUpMaker.h"
 
 #include <string>
 
@@ -92,13 +93,7 @@ TreviFountain::~TreviFountain() {
 }
 
 TreviFountain* TreviFountain::create() {
-    auto* w = new TreviFountain();
-    if (!w->init()) {
-        w->release();
-        return nullptr;
-    }
-    w->autorelease();
-    return w;
+    return ui::SetUpMaker::setUpOrDrop(new TreviFountain(), &TreviFountain::init);
 }
 
 bool TreviFountain::init() {

@@ -1,4 +1,5 @@
 #include "game/features/chat/ChatRecordingUI.h"
+#include "game/ui/SetUpMaker.h"
 
 #include "engine/base/SGDirector.h"
 #include "engine/quorvelsoft/uiedit/UEComponent.h"
@@ -9,13 +10,7 @@
 namespace quorvel {
 
 ChatRecordingUI* ChatRecordingUI::create() {
-    auto* window = new ChatRecordingUI();
-    if (!window->init()) {
-        delete window;
-        return nullptr;
-    }
-    window->autorelease();
-    return window;
+    return ui::SetUpMaker::setUpOrDrop(new ChatRecordingUI(), &ChatRecordingUI::init);
 }
 
 ChatRecordingUI::~ChatRecordingUI() { levelBars.clear(); }

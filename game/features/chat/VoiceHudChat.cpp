@@ -1,4 +1,5 @@
 #include "game/features/chat/VoiceHudChat.h"
+#include "game/ui/SetUpMaker.h"
 
 #include <chrono>
 #include <cmath>
@@ -50,13 +51,7 @@ int64_t VoiceHudChat::nowSeconds() {
 }
 
 VoiceHudChat* VoiceHudChat::create() {
-    auto* button = new VoiceHudChat();
-    if (!button->build()) {
-        delete button;
-        return nullptr;
-    }
-    button->autorelease();
-    return button;
+    return ui::SetUpMaker::setUpOrDrop(new VoiceHudChat(), &VoiceHudChat::build);
 }
 
 VoiceHudChat::~VoiceHudChat() {

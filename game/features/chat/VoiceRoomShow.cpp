@@ -1,4 +1,5 @@
 #include "game/features/chat/VoiceRoomShow.h"
+#include "game/ui/SetUpMaker.h"
 
 #include "engine/labels/SGLabelTTF.h"
 #include "engine/platform/SGCommon.h"
@@ -12,13 +13,7 @@
 namespace quorvel {
 
 VoiceRoomShow* VoiceRoomShow::create(const std::string& file, const std::string& seconds) {
-    auto* bubble = new VoiceRoomShow();
-    if (!bubble->build(file, seconds)) {
-        delete bubble;
-        return nullptr;
-    }
-    bubble->autorelease();
-    return bubble;
+    return ui::SetUpMaker::setUpOrDrop(new VoiceRoomShow(), &VoiceRoomShow::build, file, seconds);
 }
 
 VoiceRoomShow::~VoiceRoomShow() { VoiceCallBackManager::getInstance()->bubbleDestroyed(this); }

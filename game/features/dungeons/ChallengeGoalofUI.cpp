@@ -1,4 +1,5 @@
 #include "game/features/dungeons/ChallengeGoalofUI.h"
+#include "game/ui/SetUpMaker.h"
 
 #include <iterator>
 
@@ -21,13 +22,7 @@
 namespace quorvel {
 
 ChallengeGoalofUI* ChallengeGoalofUI::create() {
-    auto* window = new ChallengeGoalofUI();
-    if (!window->init()) {
-        window->release();
-        return nullptr;
-    }
-    window->autorelease();
-    return window;
+    return ui::SetUpMaker::setUpOrDrop(new ChallengeGoalofUI(), &ChallengeGoalofUI::init);
 }
 
 ChallengeGoalofUI::~ChallengeGoalofUI() = default;

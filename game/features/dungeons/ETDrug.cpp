@@ -1,4 +1,5 @@
 #include "game/features/dungeons/ETDrug.h"
+#include "game/ui/SetUpMaker.h"
 
 #include <cstdint>
 
@@ -45,13 +46,7 @@ void colourLabel(ui::UEPLabel* label, const qv::QVColor4F& colour) {
 }  // namespace
 
 ETDrug* ETDrug::create(int category) {
-    auto* panel = new ETDrug(category);
-    if (!panel->init()) {
-        panel->release();
-        return nullptr;
-    }
-    panel->autorelease();
-    return panel;
+    return ui::SetUpMaker::setUpOrDrop(new ETDrug(category), &ETDrug::init);
 }
 
 ETDrug::ETDrug(int category) : category(category) {

@@ -1,4 +1,5 @@
 #include "game/features/dungeons/EndLessJoin.h"
+#include "game/ui/SetUpMaker.h"
 
 #include "engine/quorvelsoft/text/Format.h"
 #include "engine/quorvelsoft/text/StringUtils.h"
@@ -11,13 +12,7 @@
 namespace quorvel {
 
 EndLessJoin* EndLessJoin::create(int first, int second, int third) {
-    auto* window = new EndLessJoin(first, second, third);
-    if (!window->init()) {
-        window->release();
-        return nullptr;
-    }
-    window->autorelease();
-    return window;
+    return ui::SetUpMaker::setUpOrDrop(new EndLessJoin(first, second, third), &EndLessJoin::init);
 }
 
 EndLessJoin::EndLessJoin(int first, int second, int third) : first(first), second(second), third(third) {}

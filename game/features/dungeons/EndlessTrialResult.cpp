@@ -1,4 +1,5 @@
 #include "game/features/dungeons/EndlessTrialResult.h"
+#include "game/ui/SetUpMaker.h"
 
 #include "engine/quorvelsoft/text/StringUtils.h"
 #include "game/net/SendHandler.h"
@@ -9,13 +10,7 @@
 namespace quorvel {
 
 EndlessTrialResult* EndlessTrialResult::create(int value1, int value2, int value3, int value4) {
-    auto* window = new EndlessTrialResult(value1, value2, value3, value4);
-    if (!window->init()) {
-        window->release();
-        return nullptr;
-    }
-    window->autorelease();
-    return window;
+    return ui::SetUpMaker::setUpOrDrop(new EndlessTrialResult(value1, value2, value3, value4), &EndlessTrialResult::init);
 }
 
 bool EndlessTrialResult::init() {

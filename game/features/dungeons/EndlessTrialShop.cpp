@@ -1,4 +1,5 @@
 #include "game/features/dungeons/EndlessTrialShop.h"
+#include "game/ui/SetUpMaker.h"
 
 #include "engine/platform/SGCommon.h"
 #include "game/ui/UEEditDecode.h"
@@ -24,13 +25,7 @@ EndlessTrialShop::PotionPanelFactory s_potionPanels = nullptr;
 void EndlessTrialShop::setPotionPanelFactory(PotionPanelFactory factory) { s_potionPanels = factory; }
 
 EndlessTrialShop* EndlessTrialShop::create() {
-    auto* shop = new EndlessTrialShop();
-    if (!shop->init()) {
-        shop->release();
-        return nullptr;
-    }
-    shop->autorelease();
-    return shop;
+    return ui::SetUpMaker::setUpOrDrop(new EndlessTrialShop(), &EndlessTrialShop::init);
 }
 
 EndlessTrialShop::~EndlessTrialShop() {

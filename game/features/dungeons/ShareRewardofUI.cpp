@@ -1,4 +1,5 @@
 #include "game/features/dungeons/ShareRewardofUI.h"
+#include "game/ui/SetUpMaker.h"
 
 #include "engine/platform/SGCommon.h"
 #include "engine/quorvelsoft/text/EscapeMarkup.h"
@@ -34,13 +35,7 @@ constexpr int kTitleEffect = 8;
 }  // namespace
 
 ShareRewardofUI* ShareRewardofUI::create() {
-    auto* window = new ShareRewardofUI();
-    if (!window->init()) {
-        window->release();
-        return nullptr;
-    }
-    window->autorelease();
-    return window;
+    return ui::SetUpMaker::setUpOrDrop(new ShareRewardofUI(), &ShareRewardofUI::init);
 }
 
 ShareRewardofUI::ShareRewardofUI() { SendHandler::addListener(m::kShareListReply, this); }

@@ -1,4 +1,5 @@
 #include "game/features/dungeons/TOFCountReward.h"
+#include "game/ui/SetUpMaker.h"
 
 #include "engine/quorvelsoft/uiedit/UEComponent.h"
 #include "game/features/dungeons/TOFMainGui.h"
@@ -20,13 +21,7 @@ constexpr uint16_t kReply = msg::tof::kOtherReward;
 TOFCountReward::TOFCountReward() { SendHandler::addListener(kReply, this); }
 
 TOFCountReward* TOFCountReward::create() {
-    auto* window = new TOFCountReward();
-    if (!window->init()) {
-        window->release();
-        return nullptr;
-    }
-    window->autorelease();
-    return window;
+    return ui::SetUpMaker::setUpOrDrop(new TOFCountReward(), &TOFCountReward::init);
 }
 
 TOFCountReward::~TOFCountReward() { SendHandler::removeListener(kReply, this); }

@@ -1,4 +1,5 @@
 #include "game/features/dungeons/TOFFBDetail.h"
+#include "game/ui/SetUpMaker.h"
 
 #include <algorithm>
 
@@ -46,13 +47,7 @@ std::string rewardPlace(int n) { return qv::formatPlaceholders("itemshow{0%d}", 
 
 TOFFBDetail* TOFFBDetail::create(uint32_t floorId, uint8_t state, uint32_t pictureNo, uint16_t entriesLeft,
                                  int pageIndex) {
-    auto* window = new TOFFBDetail();
-    if (!window->build(floorId, state, pictureNo, entriesLeft, pageIndex)) {
-        window->release();
-        return nullptr;
-    }
-    window->autorelease();
-    return window;
+    return ui::SetUpMaker::setUpOrDrop(new TOFFBDetail(), &TOFFBDetail::build, floorId, state, pictureNo, entriesLeft, pageIndex);
 }
 
 bool TOFFBDetail::build(uint32_t floorId, uint8_t floorState, uint32_t pictureNo, uint16_t left, int page) {

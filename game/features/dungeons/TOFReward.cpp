@@ -1,4 +1,5 @@
 #include "game/features/dungeons/TOFReward.h"
+#include "game/ui/SetUpMaker.h"
 
 #include "game/features/dungeons/TOFMainGui.h"
 #include "game/features/items/ItemDetail.h"
@@ -31,13 +32,7 @@ TOFReward::TOFReward() {
 }
 
 TOFReward* TOFReward::create() {
-    auto* window = new TOFReward();
-    if (!window->init()) {
-        window->release();
-        return nullptr;
-    }
-    window->autorelease();
-    return window;
+    return ui::SetUpMaker::setUpOrDrop(new TOFReward(), &TOFReward::init);
 }
 
 TOFReward::~TOFReward() {

@@ -1,4 +1,5 @@
 #include "game/features/dungeons/UCInviteMainUI.h"
+#include "game/ui/SetUpMaker.h"
 
 #include "game/core/UserData.h"
 #include "game/ui/MenuManage.h"
@@ -18,13 +19,7 @@ constexpr int kFriendListKind = 0;
 }  // namespace
 
 UCInviteMainUI* UCInviteMainUI::create() {
-    auto* frame = new UCInviteMainUI();
-    if (!frame->init()) {
-        frame->release();
-        return nullptr;
-    }
-    frame->autorelease();
-    return frame;
+    return ui::SetUpMaker::setUpOrDrop(new UCInviteMainUI(), &UCInviteMainUI::init);
 }
 
 UCInviteMainUI::UCInviteMainUI() : pages(std::make_unique<MenuManage>(this)) { scheduleUpdate(); }

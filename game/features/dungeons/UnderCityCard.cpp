@@ -1,4 +1,5 @@
 #include "game/features/dungeons/UnderCityCard.h"
+#include "game/ui/SetUpMaker.h"
 
 #include "engine/actions/SGCallFunc.h"
 #include "engine/actions/SGOrbitCamera.h"
@@ -46,13 +47,7 @@ TextShow* line(const sg2d::SGSize& faceSize, const std::string& text, int rgb, f
 }  // namespace
 
 UnderCityCard* UnderCityCard::create(int width, int height) {
-    auto* card = new UnderCityCard();
-    if (!card->build(width, height)) {
-        card->release();
-        return nullptr;
-    }
-    card->autorelease();
-    return card;
+    return ui::SetUpMaker::setUpOrDrop(new UnderCityCard(), &UnderCityCard::build, width, height);
 }
 
 bool UnderCityCard::build(int width, int height) {

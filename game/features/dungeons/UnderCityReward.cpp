@@ -1,4 +1,5 @@
 #include "game/features/dungeons/UnderCityReward.h"
+#include "game/ui/SetUpMaker.h"
 
 #include "engine/platform/SGCommon.h"
 #include "engine/quorvelsoft/text/StringUtils.h"
@@ -67,13 +68,7 @@ void show(ui::UESurfaceNode* surface, const char* name, bool visible) {
 }  // namespace
 
 UnderCityReward* UnderCityReward::create(UnderCityRewardResponse* given) {
-    auto* window = new UnderCityReward();
-    if (!window->build(given)) {
-        window->release();
-        return nullptr;
-    }
-    window->autorelease();
-    return window;
+    return ui::SetUpMaker::setUpOrDrop(new UnderCityReward(), &UnderCityReward::build, given);
 }
 
 bool UnderCityReward::build(UnderCityRewardResponse* given) {

@@ -1,4 +1,5 @@
 #include "game/features/dungeons/UnderCitySetting.h"
+#include "game/ui/SetUpMaker.h"
 
 #include <iterator>
 
@@ -57,13 +58,7 @@ qv::UILayerImage* picture(const char* pattern, int id) {
 }  // namespace
 
 UnderCitySetting* UnderCitySetting::create(uint32_t dungeonId, bool confirmStart) {
-    auto* window = new UnderCitySetting(dungeonId, confirmStart);
-    if (!window->init()) {
-        window->release();
-        return nullptr;
-    }
-    window->autorelease();
-    return window;
+    return ui::SetUpMaker::setUpOrDrop(new UnderCitySetting(dungeonId, confirmStart), &UnderCitySetting::init);
 }
 
 UnderCitySetting::UnderCitySetting(uint32_t id, bool confirm) : dungeonId(id), confirmStart(confirm) {

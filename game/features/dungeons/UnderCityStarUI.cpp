@@ -1,4 +1,5 @@
 #include "game/features/dungeons/UnderCityStarUI.h"
+#include "game/ui/SetUpMaker.h"
 
 #include <algorithm>
 
@@ -24,13 +25,7 @@ const char* const kPlaceNames[UnderCityStarUI::kPlaces] = {"tz1", "tz2", "tz3"};
 }  // namespace
 
 UnderCityStarUI* UnderCityStarUI::create(int stars) {
-    auto* window = new UnderCityStarUI(stars);
-    if (!window->init()) {
-        window->release();
-        return nullptr;
-    }
-    window->autorelease();
-    return window;
+    return ui::SetUpMaker::setUpOrDrop(new UnderCityStarUI(stars), &UnderCityStarUI::init);
 }
 
 UnderCityStarUI::UnderCityStarUI(int stars) : starCount(std::clamp(stars, 0, kPlaces)) {}

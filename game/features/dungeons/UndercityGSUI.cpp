@@ -1,4 +1,5 @@
 #include "game/features/dungeons/UndercityGSUI.h"
+#include "game/ui/SetUpMaker.h"
 
 #include "engine/quorvelsoft/text/EscapeMarkup.h"
 #include "engine/quorvelsoft/text/StringUtils.h"
@@ -18,13 +19,7 @@ constexpr int kCentred = 1;
 }  // namespace
 
 UndercityGSUI* UndercityGSUI::create(int requiredPower, int combatPower, const std::string& name) {
-    auto* window = new UndercityGSUI();
-    if (!window->build(requiredPower, combatPower, name)) {
-        window->release();
-        return nullptr;
-    }
-    window->autorelease();
-    return window;
+    return ui::SetUpMaker::setUpOrDrop(new UndercityGSUI(), &UndercityGSUI::build, requiredPower, combatPower, name);
 }
 
 bool UndercityGSUI::build(int requiredPower, int combatPower, const std::string& name) {

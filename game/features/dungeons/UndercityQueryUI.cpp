@@ -1,4 +1,5 @@
 #include "game/features/dungeons/UndercityQueryUI.h"
+#include "game/ui/SetUpMaker.h"
 
 #include "engine/base/SGArray.h"
 #include "engine/platform/SGCommon.h"
@@ -35,13 +36,7 @@ constexpr int kThirdTab = 1;
 }  // namespace
 
 UndercityQueryUI* UndercityQueryUI::create(UnderCitiesQueryResponse* reply) {
-    auto* window = new UndercityQueryUI(reply);
-    if (!window->build()) {
-        window->release();
-        return nullptr;
-    }
-    window->autorelease();
-    return window;
+    return ui::SetUpMaker::setUpOrDrop(new UndercityQueryUI(reply), &UndercityQueryUI::build);
 }
 
 UndercityQueryUI::UndercityQueryUI(UnderCitiesQueryResponse* reply) : query(reply) {}

@@ -1,6 +1,7 @@
 // The dungeon window's life, replies and drawing; its clicks and entry are
 // in UndercityActions.cpp, its legion tab in UndercityLegion.cpp.
 #include "game/ui/Notices.h"
+#include "game/ui/SetUpMaker.h"
 #include "game/features/dungeons/UndercityUI.h"
 
 #include <algorithm>
@@ -67,13 +68,7 @@ using ui::setLabel;
 }  // namespace
 
 UndercityUI* UndercityUI::create(int tab) {
-    auto* window = new UndercityUI(tab);
-    if (!window->init()) {
-        window->release();
-        return nullptr;
-    }
-    window->autorelease();
-    return window;
+    return ui::SetUpMaker::setUpOrDrop(new UndercityUI(tab), &UndercityUI::init);
 }
 
 bool UndercityUI::isOpenForPlayer() {

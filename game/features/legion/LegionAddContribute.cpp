@@ -1,4 +1,5 @@
 #include "game/features/legion/LegionAddContribute.h"
+#include "game/features/legion/LegionAnswer.h"
 
 #include <algorithm>
 
@@ -158,14 +159,7 @@ void LegionAddContribute::onReceived(NetPackage* packet) {
 
 void LegionAddContribute::onLimits(NetPackage* packet) {
     ReplyHolder<LPreAddContributeResponse> r(new LPreAddContributeResponse());
-    if (!r->decode(packet)) {
-        notice::unreadable();
-        return;
-    }
-    if (!r->success) {
-        notice::redServer(r->message);
-        return;
-    }
+    if (!legion::answerTaken(*r, packet)) return;
     limit1 = int(r->limit1);
     limit2 = int(r->limit2);
     goldLimit = int(r->goldLimit);

@@ -1,4 +1,5 @@
 #include "game/features/legion/LegionAddMember.h"
+#include "game/ui/SetUpMaker.h"
 
 #include "engine/quorvelsoft/ui/UIScrollView.h"
 #include "engine/quorvelsoft/uiedit/UECanvas.h"
@@ -106,13 +107,7 @@ void LegionAddMember::onIMEDetached(qv::UICompoment*) {
 constexpr int LegionAuthority::kTexts[];
 
 LegionAuthority* LegionAuthority::create() {
-    auto* panel = new LegionAuthority();
-    if (!panel->init()) {
-        panel->release();
-        return nullptr;
-    }
-    panel->autorelease();
-    return panel;
+    return ui::SetUpMaker::setUpOrDrop(new LegionAuthority(), &LegionAuthority::init);
 }
 
 std::vector<std::string> LegionAuthority::pieces(const std::string& text) {

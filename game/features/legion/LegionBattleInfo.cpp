@@ -1,4 +1,5 @@
 #include "game/features/legion/LegionBattleInfo.h"
+#include "game/ui/SetUpMaker.h"
 
 #include <cmath>
 
@@ -40,13 +41,7 @@ std::string text(int id) { return UITextLookup::get(LegionBattleInfo::kTextTable
 }  // namespace
 
 LegionBattleInfo* LegionBattleInfo::create(LegionBattleInfoResponse* response) {
-    auto* w = new LegionBattleInfo(response);
-    if (!w->init()) {
-        w->release();
-        return nullptr;
-    }
-    w->autorelease();
-    return w;
+    return ui::SetUpMaker::setUpOrDrop(new LegionBattleInfo(response), &LegionBattleInfo::init);
 }
 
 LegionBattleInfo::LegionBattleInfo(LegionBattleInfoResponse* reply) : response(reply) {

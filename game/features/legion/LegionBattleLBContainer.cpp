@@ -1,4 +1,5 @@
 #include "game/features/legion/LegionBattleLBContainer.h"
+#include "game/ui/SetUpMaker.h"
 
 #include "engine/platform/SGCommon.h"
 #include "engine/quorvelsoft/text/StringUtils.h"
@@ -43,13 +44,7 @@ std::string nationName(const std::string& code) {
 // ---- The page
 
 LegionBattleLeaderBoard* LegionBattleLeaderBoard::create(int kind) {
-    auto* p = new LegionBattleLeaderBoard(kind);
-    if (!p->init()) {
-        p->release();
-        return nullptr;
-    }
-    p->autorelease();
-    return p;
+    return ui::SetUpMaker::setUpOrDrop(new LegionBattleLeaderBoard(kind), &LegionBattleLeaderBoard::init);
 }
 
 bool LegionBattleLeaderBoard::init() {
@@ -132,13 +127,7 @@ void LegionBattleLeaderBoard::onComponentClicked(const std::string& name, qv_uie
 // ---- The window
 
 LegionBattleLBContainer* LegionBattleLBContainer::create() {
-    auto* w = new LegionBattleLBContainer();
-    if (!w->init()) {
-        w->release();
-        return nullptr;
-    }
-    w->autorelease();
-    return w;
+    return ui::SetUpMaker::setUpOrDrop(new LegionBattleLBContainer(), &LegionBattleLBContainer::init);
 }
 
 LegionBattleLBContainer::LegionBattleLBContainer() {

@@ -1,4 +1,6 @@
 #include "game/features/legion/LegionCheck.h"
+#include "game/features/legion/LegionAnswer.h"
+#include "game/ui/SetUpMaker.h"
 
 #include <algorithm>
 
@@ -169,13 +171,7 @@ void LegionCheck::visit() {
 // ---- The approval settings
 
 LCheckSetting* LCheckSetting::create() {
-    auto* w = new LCheckSetting();
-    if (!w->init()) {
-        w->release();
-        return nullptr;
-    }
-    w->autorelease();
-    return w;
+    return ui::SetUpMaker::setUpOrDrop(new LCheckSetting(), &LCheckSetting::init);
 }
 
 LCheckSetting::LCheckSetting() { SendHandler::addListener(kJoinSettingsReply, this); }
@@ -247,14 +243,7 @@ void LCheckSetting::onReceived(NetPackage* packet) {
     if (packet == nullptr || packet->getType() != kJoinSettingsReply) return;
     notice::stopWaiting();
     ReplyHolder<LegionJoinSettingsResponse> r(new LegionJoinSettingsResponse());
-    if (!r->decode(packet)) {
-        notice::unreadable();
-        return;
-    }
-    if (!r->success) {
-        notice::redServer(r->message);
-        return;
-    }
+    if (!legion::answerTaken(*r, packet)) return;
     firstLimit = r->firstLimit;
     secondLimit = int(r->secondLimit);
     firstOn = firstLimit > 0;

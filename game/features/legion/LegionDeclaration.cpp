@@ -1,4 +1,5 @@
 #include "game/features/legion/LegionDeclaration.h"
+#include "game/features/legion/LegionAnswer.h"
 
 #include <algorithm>
 
@@ -152,14 +153,7 @@ void LegionDeclaration::onIMEDetached(qv::UICompoment*) {
 void LegionDeclaration::onReceived(NetPackage* packet) {
     if (packet == nullptr || packet->getType() != kDeclarationModified) return;
     ReplyHolder<LModifyDeclarResponse> r(new LModifyDeclarResponse(kDeclarationModified));
-    if (!r->decode(packet)) { // logged and told; the text stays as typed
-        notice::unreadable();
-        return;
-    }
-    if (!r->success) {
-        notice::redServer(r->message);
-        return;
-    }
+    if (!legion::answerTaken(*r, packet)) return;  // logged and told; the text stays as typed
     if (textArea != nullptr) textArea->setText(r->message);
     updateCounter();
     notice::own(getLegionText(kTextSaved), notice::kGreen);  // a success

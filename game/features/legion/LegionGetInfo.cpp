@@ -1,4 +1,5 @@
 #include "game/features/legion/LegionGetInfo.h"
+#include "game/features/legion/LegionAnswer.h"
 
 #include <map>
 
@@ -299,28 +300,14 @@ void LegionGetInfo::onReceived(NetPackage* packet) {
 
 void LegionGetInfo::onInfo(NetPackage* packet) {
     ReplyHolder<LGetInfoResponse> r(new LGetInfoResponse());
-    if (!r->decode(packet)) { // logged and told; the page keeps what it shows
-        notice::unreadable();
-        return;
-    }
-    if (!r->success) {
-        notice::redServer(r->message);
-        return;
-    }
+    if (!legion::answerTaken(*r, packet)) return;  // logged and told; the page keeps what it shows
     setVisible(true);
     fillInfo(r->record);
 }
 
 void LegionGetInfo::onAnnouncement(NetPackage* packet) {
     ReplyHolder<LModifyAnnounResponse> r(new LModifyAnnounResponse(kAnnouncementModified));
-    if (!r->decode(packet)) { // logged and told; the text stays as typed
-        notice::unreadable();
-        return;
-    }
-    if (!r->success) {
-        notice::redServer(r->message);
-        return;
-    }
+    if (!legion::answerTaken(*r, packet)) return;  // logged and told; the text stays as typed
     if (announcementArea != nullptr) announcementArea->setText(r->message);
     updateCounter();
     notice::own(getLegionText(kTextAnnouncementSaved), notice::kGreen);  // a success

@@ -1,4 +1,5 @@
 #include "game/features/legion/LegionJoin.h"
+#include "game/features/legion/LegionAnswer.h"
 
 #include <algorithm>
 #include <deque>
@@ -151,14 +152,7 @@ void LegionJoin::onReceived(NetPackage* packet) {
 
 void LegionJoin::onLook(NetPackage* packet) {
     ReplyHolder<LLookResponse> r(new LLookResponse());
-    if (!r->decode(packet)) { // logged and told; the panel stays as it is
-        notice::unreadable();
-        return;
-    }
-    if (!r->success) {
-        notice::redServer(r->message);
-        return;
-    }
+    if (!legion::answerTaken(*r, packet)) return;  // logged and told; the panel stays as it is
     const std::string texts[] = {r->record.name, r->record.secondText, qv::intToString(r->record.level),
                                  qv::intToString(r->record.memberCount)};
     const char* labels[] = {"1", "2", "3", "4"};
@@ -170,14 +164,7 @@ void LegionJoin::onLook(NetPackage* packet) {
 
 void LegionJoin::onJoinReply(NetPackage* packet) {
     ReplyHolder<LegionPlainResponse> r(new LegionPlainResponse(kJoined));
-    if (!r->decode(packet)) {
-        notice::unreadable();
-        return;
-    }
-    if (!r->success) {
-        notice::redServer(r->message);
-        return;
-    }
+    if (!legion::answerTaken(*r, packet)) return;
     if (owner == nullptr) return;
     // A join at once closes the window stack, the list and this preview
     // with it: both stay alive until the call is over.

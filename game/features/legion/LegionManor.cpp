@@ -1,4 +1,5 @@
 #include "game/features/legion/LegionManor.h"
+#include "game/features/legion/LegionAnswer.h"
 
 #include <optional>
 
@@ -108,14 +109,7 @@ void LegionManor::onDemesne(NetPackage* packet) {
 void LegionManor::onUpgraded(NetPackage* packet) {
     ReplyHolder<LUpdateDemesneResponse> r(new LUpdateDemesneResponse());
     notice::stopWaiting();
-    if (!r->decode(packet)) {
-        notice::unreadable();
-        return;
-    }
-    if (!r->success) {
-        notice::redServer(r->message);
-        return;
-    }
+    if (!legion::answerTaken(*r, packet)) return;
     if (g_userData != nullptr) g_userData->setLegionLevel(r->result);
     LegionNotifyCenter::legionLevelChanged(r->result);
     requestDemesneInfo();

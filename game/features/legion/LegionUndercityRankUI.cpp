@@ -1,4 +1,5 @@
 #include "game/features/legion/LegionUndercityRankUI.h"
+#include "game/ui/SetUpMaker.h"
 
 #include "engine/platform/SGCommon.h"
 #include "engine/quorvelsoft/text/StringUtils.h"
@@ -37,13 +38,7 @@ uint32_t ownPlayerId() {
 }  // namespace
 
 LegionUndercityRankUI* LegionUndercityRankUI::create(LegionUndercityRankResponse* reply) {
-    auto* w = new LegionUndercityRankUI(reply);
-    if (!w->init()) {
-        w->release();
-        return nullptr;
-    }
-    w->autorelease();
-    return w;
+    return ui::SetUpMaker::setUpOrDrop(new LegionUndercityRankUI(reply), &LegionUndercityRankUI::init);
 }
 
 LegionUndercityRankUI::LegionUndercityRankUI(LegionUndercityRankResponse* reply) : ranking(reply) {

@@ -1,4 +1,5 @@
 #include "game/features/legion/LegionUndercitySet.h"
+#include "game/ui/SetUpMaker.h"
 
 #include <cctype>
 
@@ -24,13 +25,7 @@ std::string slot(const char* stem, int k) { return stem + std::to_string(k); }
 }  // namespace
 
 LegionUndercitySet* LegionUndercitySet::create(LegionUndercitySetInfoRespose* settings, int unused) {
-    auto* w = new LegionUndercitySet(settings, unused);
-    if (!w->init()) {
-        w->release();
-        return nullptr;
-    }
-    w->autorelease();
-    return w;
+    return ui::SetUpMaker::setUpOrDrop(new LegionUndercitySet(settings, unused), &LegionUndercitySet::init);
 }
 
 LegionUndercitySet::LegionUndercitySet(LegionUndercitySetInfoRespose* reply, int unused)

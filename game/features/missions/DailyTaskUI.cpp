@@ -1,4 +1,5 @@
 #include "game/features/missions/DailyTaskUI.h"
+#include "game/ui/SetUpMaker.h"
 
 #include "engine/actions/SGCallFunc.h"
 #include "engine/actions/SGCallFuncN.h"
@@ -464,13 +465,7 @@ void DailyTaskUI::onComponentClicked(const std::string& name, qv_uiedit::UECompo
 
 DailyTaskDetail* DailyTaskDetail::create(uint8_t mode, uint8_t index, const std::string& title, ui::UIComponent* icon,
                                          const std::string& description, int32_t cost) {
-    auto* popup = new DailyTaskDetail();
-    if (!popup->initPopup(mode, index, title, icon, description, cost)) {
-        delete popup;
-        return nullptr;
-    }
-    popup->autorelease();
-    return popup;
+    return ui::SetUpMaker::setUpOrDrop(new DailyTaskDetail(), &DailyTaskDetail::initPopup, mode, index, title, icon, description, cost);
 }
 
 DailyTaskDetail::~DailyTaskDetail() { PopUpNode::closePopUpsOfListener(static_cast<ui::ActionListener*>(this)); }

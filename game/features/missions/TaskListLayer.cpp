@@ -1,4 +1,5 @@
 #include "game/features/missions/TaskListLayer.h"
+#include "game/ui/SetUpMaker.h"
 
 #include "engine/base/SGArray.h"
 #include "engine/platform/SGCommon.h"
@@ -52,13 +53,7 @@ ui::UEPToggleButton* toggleOf(qv_uiedit::UEComponent* row) {
 TaskListLayer* TaskListLayer::getInstance() { return s_open; }
 
 TaskListLayer* TaskListLayer::create() {
-    auto* w = new TaskListLayer();
-    if (!w->initWindow()) {
-        delete w;
-        return nullptr;
-    }
-    w->autorelease();
-    return w;
+    return ui::SetUpMaker::setUpOrDrop(new TaskListLayer(), &TaskListLayer::initWindow);
 }
 
 TaskListLayer::~TaskListLayer() {

@@ -1,4 +1,5 @@
 #include "game/features/missions/TouchTaskTeam.h"
+#include "game/ui/SetUpMaker.h"
 
 #include <cmath>
 
@@ -110,13 +111,7 @@ TouchTaskTeam::~TouchTaskTeam() {
 }
 
 TouchTaskTeam* TouchTaskTeam::create() {
-    auto* panel = new TouchTaskTeam();
-    if (!panel->initPanel()) {
-        delete panel;
-        return nullptr;
-    }
-    panel->autorelease();
-    return panel;
+    return ui::SetUpMaker::setUpOrDrop(new TouchTaskTeam(), &TouchTaskTeam::initPanel);
 }
 
 bool TouchTaskTeam::isForcedOut() {

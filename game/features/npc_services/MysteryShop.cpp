@@ -1,4 +1,5 @@
 #include "game/features/npc_services/MysteryShop.h"
+#include "game/ui/SetUpMaker.h"
 
 #include "game/features/npc_services/MarketLists.h"
 
@@ -82,13 +83,7 @@ const char* currencyPicture(uint8_t currency) {
 }  // namespace
 
 MysteryShop* MysteryShop::create() {
-    auto* window = new MysteryShop();
-    if (!window->init()) {
-        window->release();
-        return nullptr;
-    }
-    window->autorelease();
-    return window;
+    return ui::SetUpMaker::setUpOrDrop(new MysteryShop(), &MysteryShop::init);
 }
 
 MysteryShop::MysteryShop() {

@@ -1,4 +1,5 @@
 #include "game/features/npc_services/Shopping.h"
+#include "game/ui/SetUpMaker.h"
 
 #include <cstdlib>
 
@@ -70,13 +71,7 @@ void enableChildren(sg2d::SGNode* node, bool on) { enableAll(node != nullptr ? n
 }  // namespace
 
 Shopping* Shopping::create(int openingTab) {
-    auto* shop = new Shopping(openingTab);
-    if (!shop->init()) {
-        shop->release();
-        return nullptr;
-    }
-    shop->autorelease();
-    return shop;
+    return ui::SetUpMaker::setUpOrDrop(new Shopping(openingTab), &Shopping::init);
 }
 
 Shopping::Shopping(int tab) : openingTab(tab) {

@@ -1,4 +1,5 @@
 #include "game/features/payment/CardRecharge.h"
+#include "game/ui/SetUpMaker.h"
 
 #include "game/core/PublicConst.h"
 #include "game/core/SdkChannel.h"
@@ -26,13 +27,7 @@ CardRecharge::CardRecharge()
                            kListened, sizeof kListened / sizeof kListened[0]}) {}
 
 CardRecharge* CardRecharge::create() {
-    auto* w = new CardRecharge();
-    if (!w->init()) {
-        w->release();
-        return nullptr;
-    }
-    w->autorelease();
-    return w;
+    return ui::SetUpMaker::setUpOrDrop(new CardRecharge(), &CardRecharge::init);
 }
 
 MenuController* CardRecharge::createForChannel(MenuManage*) {

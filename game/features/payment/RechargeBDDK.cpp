@@ -1,4 +1,5 @@
 #include "game/features/payment/RechargeBDDK.h"
+#include "game/ui/SetUpMaker.h"
 
 #include "game/core/PublicConst.h"
 #include "game/net/SendHandler.h"
@@ -20,13 +21,7 @@ RechargeBDDK::RechargeBDDK()
                            kListened, sizeof kListened / sizeof kListened[0]}) {}
 
 RechargeBDDK* RechargeBDDK::create(MenuManage*) {
-    auto* w = new RechargeBDDK();
-    if (!w->init()) {
-        w->release();
-        return nullptr;
-    }
-    w->autorelease();
-    return w;
+    return ui::SetUpMaker::setUpOrDrop(new RechargeBDDK(), &RechargeBDDK::init);
 }
 
 bool RechargeBDDK::sendAmountOrder(uint32_t amount) {

@@ -1,4 +1,5 @@
 #include "game/features/payment/RechargeCustom.h"
+#include "game/ui/SetUpMaker.h"
 
 #include "engine/base/SGDirector.h"
 #include "engine/platform/SGCommon.h"
@@ -23,13 +24,7 @@ uint16_t channelCode() { return uint16_t(PublicConst::getInstance()->getChannelI
 }  // namespace
 
 RechargeCustom* RechargeCustom::create() {
-    auto* w = new RechargeCustom();
-    if (!w->init()) {
-        w->release();
-        return nullptr;
-    }
-    w->autorelease();
-    return w;
+    return ui::SetUpMaker::setUpOrDrop(new RechargeCustom(), &RechargeCustom::init);
 }
 
 const char* RechargeCustom::layoutForChannel() {

@@ -1,4 +1,5 @@
 #include "game/features/payment/SdkCenterMenu.h"
+#include "game/ui/SetUpMaker.h"
 
 #include "engine/quorvelsoft/text/StringUtils.h"
 #include "engine/quorvelsoft/ui/UILayerImage.h"
@@ -17,13 +18,7 @@ constexpr const char* kButtonName = "bt{0%d}";
 }  // namespace
 
 SdkCenterMenu* SdkCenterMenu::create(int outsideFlag) {
-    auto* w = new SdkCenterMenu();
-    if (!w->initWithFlag(outsideFlag)) {
-        w->release();
-        return nullptr;
-    }
-    w->autorelease();
-    return w;
+    return ui::SetUpMaker::setUpOrDrop(new SdkCenterMenu(), &SdkCenterMenu::initWithFlag, outsideFlag);
 }
 
 ui::UEPButton* SdkCenterMenu::getButton(int n) const {

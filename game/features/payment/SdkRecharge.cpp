@@ -1,4 +1,5 @@
 #include "game/features/payment/SdkRecharge.h"
+#include "game/ui/SetUpMaker.h"
 
 #include <vector>
 
@@ -118,13 +119,7 @@ const AmountOrder kAmountOrders[] = {
 }  // namespace
 
 SdkRecharge* SdkRecharge::create() {
-    auto* w = new SdkRecharge();
-    if (!w->init()) {
-        w->release();
-        return nullptr;
-    }
-    w->autorelease();
-    return w;
+    return ui::SetUpMaker::setUpOrDrop(new SdkRecharge(), &SdkRecharge::init);
 }
 
 SdkRecharge::SdkRecharge() {

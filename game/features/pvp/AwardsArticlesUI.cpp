@@ -1,4 +1,5 @@
 #include "game/features/pvp/AwardsArticlesUI.h"
+#include "game/ui/SetUpMaker.h"
 
 #include "engine/platform/SGCommon.h"
 #include "engine/base/SGDirector.h"
@@ -47,13 +48,7 @@ void addRuleText(ui::UEPLabel* host, const std::string& markup) {
 }  // namespace
 
 AwardsArticlesUI* AwardsArticlesUI::create(int rankingKind) {
-    auto* w = new AwardsArticlesUI();
-    if (!w->initWithKind(rankingKind)) {
-        w->release();
-        return nullptr;
-    }
-    w->autorelease();
-    return w;
+    return ui::SetUpMaker::setUpOrDrop(new AwardsArticlesUI(), &AwardsArticlesUI::initWithKind, rankingKind);
 }
 
 AwardsArticlesUI::AwardsArticlesUI() { SendHandler::addListener(AwardsArticlesResponse::kTypeField, this); }

@@ -1,4 +1,5 @@
 #include "game/features/pvp/LeaderBoardContainer.h"
+#include "game/ui/SetUpMaker.h"
 
 #include "engine/base/SGDirector.h"
 #include "engine/platform/SGCommon.h"
@@ -41,13 +42,7 @@ void show(sg2d::SGNode* page, bool on) {
 void LeaderBoardContainer::setStartPageSource(StartPageSource source) { g_startPage = source; }
 
 LeaderBoardContainer* LeaderBoardContainer::create() {
-    auto* w = new LeaderBoardContainer();
-    if (!w->init()) {
-        w->release();
-        return nullptr;
-    }
-    w->autorelease();
-    return w;
+    return ui::SetUpMaker::setUpOrDrop(new LeaderBoardContainer(), &LeaderBoardContainer::init);
 }
 
 LeaderBoardContainer::LeaderBoardContainer() {

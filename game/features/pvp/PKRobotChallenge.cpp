@@ -1,4 +1,5 @@
 #include "game/features/pvp/PKRobotChallenge.h"
+#include "game/ui/SetUpMaker.h"
 
 #include "engine/platform/SGCommon.h"
 #include "engine/quorvelsoft/text/EscapeMarkup.h"
@@ -69,13 +70,7 @@ std::string twoDigits(int64_t n) { return (n < 10 ? "0" : "") + std::to_string(n
 }  // namespace
 
 PKRobotChallenge* PKRobotChallenge::create() {
-    auto* page = new PKRobotChallenge();
-    if (!page->sg2d::SGNode::init()) {
-        page->release();
-        return nullptr;
-    }
-    page->autorelease();
-    return page;
+    return ui::SetUpMaker::setUpOrDrop(new PKRobotChallenge(), &sg2d::SGNode::init);
 }
 
 PKRobotChallenge::PKRobotChallenge() {

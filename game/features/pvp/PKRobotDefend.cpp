@@ -1,4 +1,5 @@
 #include "game/features/pvp/PKRobotDefend.h"
+#include "game/ui/SetUpMaker.h"
 
 #include "engine/quorvelsoft/text/EscapeMarkup.h"
 #include "engine/quorvelsoft/text/StringUtils.h"
@@ -23,13 +24,7 @@ constexpr int kCentred = 1;
 }  // namespace
 
 PKRobotDefend* PKRobotDefend::create() {
-    auto* page = new PKRobotDefend();
-    if (!page->sg2d::SGNode::init()) {
-        page->release();
-        return nullptr;
-    }
-    page->autorelease();
-    return page;
+    return ui::SetUpMaker::setUpOrDrop(new PKRobotDefend(), &sg2d::SGNode::init);
 }
 
 PKRobotDefend::PKRobotDefend() { SendHandler::addListener(msg::heroes::kDefendListReply, this); }

@@ -1,4 +1,5 @@
 #include "game/features/pvp/PKRobotInfoUI.h"
+#include "game/ui/SetUpMaker.h"
 
 #include "engine/quorvelsoft/text/EscapeMarkup.h"
 #include "engine/quorvelsoft/text/StringUtils.h"
@@ -40,13 +41,7 @@ void addLevelLine(ui::UESurfaceNode* surface, const char* host, int level, uint8
 
 PKRobotInfoUI* PKRobotInfoUI::create(uint8_t listKind, uint32_t listIndex, const PKRobotSelfInfo& selfInfo,
                                      const PKRbotData& robot) {
-    auto* w = new PKRobotInfoUI(listKind, listIndex);
-    if (!w->fillInfo(selfInfo, robot)) {
-        w->release();
-        return nullptr;
-    }
-    w->autorelease();
-    return w;
+    return ui::SetUpMaker::setUpOrDrop(new PKRobotInfoUI(listKind, listIndex), &PKRobotInfoUI::fillInfo, selfInfo, robot);
 }
 
 PKRobotInfoUI::PKRobotInfoUI(uint8_t kind, uint32_t index) : listKind(kind), listIndex(index) {

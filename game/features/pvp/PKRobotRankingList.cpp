@@ -1,4 +1,5 @@
 #include "game/features/pvp/PKRobotRankingList.h"
+#include "game/ui/SetUpMaker.h"
 
 #include "engine/platform/SGCommon.h"
 #include "engine/quorvelsoft/ui/UILayerRect.h"
@@ -41,13 +42,7 @@ ui::UIComponent* medal(int image) {
 }  // namespace
 
 PKRobotRankingList* PKRobotRankingList::create() {
-    auto* page = new PKRobotRankingList();
-    if (!page->sg2d::SGNode::init()) {
-        page->release();
-        return nullptr;
-    }
-    page->autorelease();
-    return page;
+    return ui::SetUpMaker::setUpOrDrop(new PKRobotRankingList(), &sg2d::SGNode::init);
 }
 
 PKRobotRankingList::PKRobotRankingList() { SendHandler::addListener(msg::heroes::kRankingListReply, this); }

@@ -1,4 +1,5 @@
 #include "game/features/pvp/SBRightPad.h"
+#include "game/ui/SetUpMaker.h"
 
 #include "game/features/pvp/SBSkillButton.h"
 #include "game/ui/hud/HudControls.h"
@@ -6,13 +7,7 @@
 namespace quorvel {
 
 SBRightPad* SBRightPad::create() {
-    auto* pad = new SBRightPad();
-    if (!pad->init()) {
-        delete pad;
-        return nullptr;
-    }
-    pad->autorelease();
-    return pad;
+    return ui::SetUpMaker::setUpOrDrop(new SBRightPad(), &SBRightPad::init);
 }
 
 bool SBRightPad::loadLayout() {

@@ -1,4 +1,5 @@
 #include "game/features/pvp/SBSKillsChangUI.h"
+#include "game/ui/SetUpMaker.h"
 
 #include "engine/quorvelsoft/uiedit/UEComponent.h"
 #include "game/net/SendHandler.h"
@@ -20,13 +21,7 @@ constexpr Choice kChoices[] = {{"b1", 0}, {"b2", 1}, {"b3", 2}};
 }  // namespace
 
 SBSKillsChangUI* SBSKillsChangUI::create(int32_t seconds) {
-    auto* window = new SBSKillsChangUI(seconds);
-    if (!window->init()) {
-        window->release();
-        return nullptr;
-    }
-    window->autorelease();
-    return window;
+    return ui::SetUpMaker::setUpOrDrop(new SBSKillsChangUI(seconds), &SBSKillsChangUI::init);
 }
 
 // The choice goes however the window goes: chosen, closed, timed out or

@@ -1,4 +1,5 @@
 #include "game/features/pvp/SBSkillButton.h"
+#include "game/ui/SetUpMaker.h"
 
 #include "engine/actions/SGScaleTo.h"
 #include "engine/actions/SGSequence.h"
@@ -21,13 +22,7 @@ int entryCount(Fast* entry) {
 }  // namespace
 
 SBSkillButton* SBSkillButton::create(int slot) {
-    auto* b = new SBSkillButton();
-    if (!b->buildSnowball(slot)) {
-        delete b;
-        return nullptr;
-    }
-    b->autorelease();
-    return b;
+    return ui::SetUpMaker::setUpOrDrop(new SBSkillButton(), &SBSkillButton::buildSnowball, slot);
 }
 
 bool SBSkillButton::buildSnowball(int index) {

@@ -1,4 +1,5 @@
 #include "game/features/pvp/SnowBattleInfoUI.h"
+#include "game/ui/SetUpMaker.h"
 
 #include <cstdio>
 
@@ -60,13 +61,7 @@ SnowBattleInfoUI::~SnowBattleInfoUI() {
 }
 
 SnowBattleInfoUI* SnowBattleInfoUI::create() {
-    auto* panel = new SnowBattleInfoUI();
-    if (!panel->init()) {
-        delete panel;
-        return nullptr;
-    }
-    panel->autorelease();
-    return panel;
+    return ui::SetUpMaker::setUpOrDrop(new SnowBattleInfoUI(), &SnowBattleInfoUI::init);
 }
 
 bool SnowBattleInfoUI::init() {

@@ -1,4 +1,5 @@
 #include "game/features/social/IntimacyToolsUsed.h"
+#include "game/ui/SetUpMaker.h"
 
 #include <cstdlib>
 
@@ -33,13 +34,7 @@ constexpr uint8_t kKeypadClosesItself = 1;
 }  // namespace
 
 IntimacyToolsUsed* IntimacyToolsUsed::create(const IntimacyResponse& item) {
-    auto* window = new IntimacyToolsUsed(item);
-    if (!window->init()) {
-        window->release();
-        return nullptr;
-    }
-    window->autorelease();
-    return window;
+    return ui::SetUpMaker::setUpOrDrop(new IntimacyToolsUsed(item), &IntimacyToolsUsed::init);
 }
 
 IntimacyToolsUsed::IntimacyToolsUsed(const IntimacyResponse& r) {

@@ -1,4 +1,5 @@
 #include "game/features/social/MarryAppUI.h"
+#include "game/ui/SetUpMaker.h"
 
 #include <cmath>
 
@@ -39,13 +40,7 @@ void releaseAll(std::vector<sg2d::SGNode*>& nodes) {
 }  // namespace
 
 MarryAppUI* MarryAppUI::create() {
-    auto* window = new MarryAppUI();
-    if (!window->init()) {
-        window->release();
-        return nullptr;
-    }
-    window->autorelease();
-    return window;
+    return ui::SetUpMaker::setUpOrDrop(new MarryAppUI(), &MarryAppUI::init);
 }
 
 MarryAppUI::MarryAppUI() {

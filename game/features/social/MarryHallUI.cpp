@@ -1,4 +1,5 @@
 #include "game/features/social/MarryHallUI.h"
+#include "game/ui/SetUpMaker.h"
 
 #include "engine/platform/SGCommon.h"
 #include "engine/quorvelsoft/text/StringUtils.h"
@@ -26,13 +27,7 @@ constexpr int kWarningTable = 6, kEntered = 343;
 }  // namespace
 
 MarryHallUI* MarryHallUI::create() {
-    auto* window = new MarryHallUI();
-    if (!window->init()) {
-        window->release();
-        return nullptr;
-    }
-    window->autorelease();
-    return window;
+    return ui::SetUpMaker::setUpOrDrop(new MarryHallUI(), &MarryHallUI::init);
 }
 
 MarryHallUI::MarryHallUI() {

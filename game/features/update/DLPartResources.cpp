@@ -10,12 +10,10 @@
 #include "engine/quorvelsoft/net/NHttpRequest.h"
 #include "engine/quorvelsoft/net/NHttpResponse.h"
 #include "engine/quorvelsoft/platform/PlatformHelper.h"
-#include "engine/quorvelsoft/text/IniSimpleToolA.h"
 #include "engine/quorvelsoft/thread/TaskManager.h"
 #include "game/core/MainController.h"
 #include "game/core/MyResourceManager.h"
 #include "game/core/MyTexture2DManager.h"
-#include "game/net/ServerAddressConfig.h"
 #include "game/features/update/DownLoadResources.h"
 #include "game/features/update/FreeSpaceInfo.h"
 #include "game/features/update/PackList.h"
@@ -28,11 +26,7 @@ DLPartResources::DLPartResources() {
     sg2d::SGLogDebug("DLPartResources: init a");
     updateDir = ::getUpdateDirectory();
     sg2d::SGLogDebug("DLPartResources: init b");
-    qv::IniSimpleToolA ini;
-    ini.loadFile("res://system.ini");
-    sg2d::SGLogDebug("DLPartResources: init c");
-    baseUrl = ini.GetValue("Http", "urlB", "");
-    if (!ServerAddressConfig::parsePort(ini.GetValue("Http", "portB", ""), port)) port = 0;
+    DownLoadResources::readServiceAddress(baseUrl, port);
 }
 
 DLPartResources::~DLPartResources() {

@@ -76,11 +76,7 @@ DownLoadResources::DownLoadResources() {
     qv::FileControl::createDirectories(std::string(PackList::kRoot) + updateDir);
     qv::FileControl::setSkipBackup(PackList::kRoot);
     sg2d::SGLogDebug("DownLoadResources: init b");
-    qv::IniSimpleToolA ini;
-    ini.loadFile("res://system.ini");
-    sg2d::SGLogDebug("DownLoadResources: init c");
-    baseUrl = ini.GetValue("Http", "urlB", "");
-    if (!ServerAddressConfig::parsePort(ini.GetValue("Http", "portB", ""), port)) port = 0;
+    DownLoadResources::readServiceAddress(baseUrl, port);
     sg2d::SGLogDebug("DownLoadResources: download add: %s", baseUrl.c_str());
     sg2d::SGLogDebug("DownLoadResources: var Create Download !");
     s_instance = this;
@@ -288,6 +284,13 @@ void DownLoadResources::downloadNext() {
 uint64_t DownLoadResources::partLength(const std::string& name) {
     const int64_t length = PackList::savedLength(name + kPartSuffix);
     return length < 0 ? 0 : static_cast<uint64_t>(length);
+}
+
+void DownLoadResources::readServiceAddress(std::string& url, int& port) {
+    qv::IniSimpleToolA ini;
+    ini.loadFile("res://system.ini");
+    url = ini.GetValue("Http", "urlB", "");
+    if (!ServerAddressConfig::parsePort(ini.GetValue("Http", "portB", ""), port)) port = 0;
 }
 
 void DownLoadResources::queueArchive(qv::NHttpListener* listener, const std::string& baseUrl, int port,

@@ -85,6 +85,9 @@ public:
                               qv::UnzipArchive** current);
     // SHA-256 of a save-area file as lower-case hex; "" when unreadable.
     static std::string fileDigest(const std::string& relativePath);
+    // The download service's address: system.ini's [Http] urlB and portB,
+    // the port 0 when portB is not one.
+    static void readServiceAddress(std::string& url, int& port);
     // Queues a GET of baseUrl + name into "res/" + name + ".part", resumed
     // from the ".part" file's length.
     static void queueArchive(qv::NHttpListener* listener, const std::string& baseUrl, int port,

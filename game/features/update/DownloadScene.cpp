@@ -1,4 +1,6 @@
 #include "game/features/update/DownloadScene.h"
+#include "game/ui/SceneOf.h"
+#include "game/ui/SetUpMaker.h"
 
 #include <cstdio>
 #include <deque>
@@ -87,24 +89,14 @@ DownloadScene::~DownloadScene() {
 }
 
 sg2d::SGScene* DownloadScene::scene() {
-    sg2d::SGScene* scene = sg2d::SGScene::create();
-    if (scene == nullptr) return nullptr;
-    if (DownloadScene* layer = create()) {
-        scene->addChild(layer);
-    } else if (NoNetworkLayer* layer = NoNetworkLayer::create()) {
-        scene->addChild(layer);
-    }
-    return scene;
+    // With no network to download over, the player is told so instead.
+    sg2d::SGNode* layer = create();
+    if (layer == nullptr) layer = NoNetworkLayer::create();
+    return ui::sceneOrEmpty(layer);
 }
 
 DownloadScene* DownloadScene::create() {
-    auto* scene = new DownloadScene();
-    if (!scene->init()) {
-        delete scene;
-        return nullptr;
-    }
-    scene->autorelease();
-    return scene;
+    return ui::SetUpMaker::setUpOrDrop(new DownloadScene(), &DownloadScene::init);
 }
 
 DownloadScene* DownloadScene::getInstance() { return s_instance; }

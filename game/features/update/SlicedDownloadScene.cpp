@@ -1,4 +1,6 @@
 #include "game/features/update/SlicedDownloadScene.h"
+#include "game/ui/SceneOf.h"
+#include "game/ui/SetUpMaker.h"
 
 #include <deque>
 
@@ -58,21 +60,11 @@ SlicedDownloadScene::~SlicedDownloadScene() {
 }
 
 sg2d::SGScene* SlicedDownloadScene::scene() {
-    sg2d::SGScene* scene = sg2d::SGScene::create();
-    SlicedDownloadScene* layer = create();
-    if (scene == nullptr || layer == nullptr) return nullptr;
-    scene->addChild(layer);
-    return scene;
+    return ui::sceneOf(create());
 }
 
 SlicedDownloadScene* SlicedDownloadScene::create() {
-    auto* scene = new SlicedDownloadScene();
-    if (!scene->init()) {
-        delete scene;
-        return nullptr;
-    }
-    scene->autorelease();
-    return scene;
+    return ui::SetUpMaker::setUpOrDrop(new SlicedDownloadScene(), &SlicedDownloadScene::init);
 }
 
 void SlicedDownloadScene::makeDownloader() {

@@ -1,4 +1,6 @@
 #include "game/features/update/UpdateScene.h"
+#include "game/ui/SceneOf.h"
+#include "game/ui/SetUpMaker.h"
 
 #include "engine/labels/SGLabelTTF.h"
 #include "engine/layers_scenes/SGScene.h"
@@ -48,21 +50,11 @@ UpdateScene::~UpdateScene() {
 }
 
 sg2d::SGScene* UpdateScene::scene() {
-    sg2d::SGScene* scene = sg2d::SGScene::create();
-    UpdateScene* layer = create();
-    if (scene == nullptr || layer == nullptr) return nullptr;
-    scene->addChild(layer);
-    return scene;
+    return ui::sceneOf(create());
 }
 
 UpdateScene* UpdateScene::create() {
-    auto* scene = new UpdateScene();
-    if (!scene->init()) {
-        delete scene;
-        return nullptr;
-    }
-    scene->autorelease();
-    return scene;
+    return ui::SetUpMaker::setUpOrDrop(new UpdateScene(), &UpdateScene::init);
 }
 
 UpdateScene* UpdateScene::getInstance() { return s_instance; }

@@ -1,4 +1,5 @@
 #include "game/features/worldmap/FullMap.h"
+#include "game/ui/SetUpMaker.h"
 
 #include "engine/platform/SGCommon.h"
 #include "game/features/worldmap/MapCell.h"
@@ -22,13 +23,7 @@ bool isButton(qv_uiedit::UEComponent* c) { return dynamic_cast<ui::UEPButton*>(c
 }  // namespace
 
 FullMap* FullMap::create() {
-    auto* map = new FullMap();
-    if (!map->init()) {
-        delete map;
-        return nullptr;
-    }
-    map->autorelease();
-    return map;
+    return ui::SetUpMaker::setUpOrDrop(new FullMap(), &FullMap::init);
 }
 
 FullMap::~FullMap() {

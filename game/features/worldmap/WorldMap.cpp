@@ -1,4 +1,5 @@
 #include "game/features/worldmap/WorldMap.h"
+#include "game/ui/SetUpMaker.h"
 
 #include <cmath>
 
@@ -115,13 +116,7 @@ worldmap::Icon pointIcon(const MapInfoPoint& p) {
 WorldMap::WorldMap(WorldMapManager* m) : manager(m) {}
 
 WorldMap* WorldMap::create(WorldMapManager* manager) {
-    auto* window = new WorldMap(manager);
-    if (!window->init()) {
-        delete window;
-        return nullptr;
-    }
-    window->autorelease();
-    return window;
+    return ui::SetUpMaker::setUpOrDrop(new WorldMap(manager), &WorldMap::init);
 }
 
 WorldMap::~WorldMap() {

@@ -1,4 +1,5 @@
 #include "game/ui/Notices.h"
+#include "game/ui/SetUpMaker.h"
 #include "game/ui/hud/FastShow.h"
 
 #include "engine/base/SGDirector.h"
@@ -50,13 +51,7 @@ void placeCentred(sg2d::SGNode* child, qv::UICompoment* on) {
 }  // namespace
 
 FastShow* FastShow::create(uint8_t from) {
-    auto* window = new FastShow();
-    if (!window->initWithSource(from)) {
-        delete window;
-        return nullptr;
-    }
-    window->autorelease();
-    return window;
+    return ui::SetUpMaker::setUpOrDrop(new FastShow(), &FastShow::initWithSource, from);
 }
 
 bool FastShow::initWithSource(uint8_t from) {

@@ -1,4 +1,5 @@
 #include "game/ui/hud/Post.h"
+#include "game/ui/SetUpMaker.h"
 
 #include <GLES2/gl2.h>
 
@@ -44,13 +45,7 @@ Post* Post::peekInstance() { return s_post; }
 
 Post* Post::create(const sg2d::sgColor3B& tint, float width, float height, const char* font, float size,
                    const sg2d::sgColor3B& colour) {
-    auto* post = new Post();
-    if (!post->initWith(tint, width, height, font, size, colour)) {
-        post->release();
-        return nullptr;
-    }
-    post->autorelease();
-    return post;
+    return ui::SetUpMaker::setUpOrDrop(new Post(), &Post::initWith, tint, width, height, font, size, colour);
 }
 
 bool Post::initWith(const sg2d::sgColor3B& tint, float width, float height, const char* font, float size,

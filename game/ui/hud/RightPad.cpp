@@ -1,4 +1,5 @@
 #include "game/ui/hud/RightPad.h"
+#include "game/ui/SetUpMaker.h"
 
 #include <cmath>
 
@@ -82,13 +83,7 @@ RightPad::~RightPad() {
 }
 
 RightPad* RightPad::create() {
-    auto* pad = new RightPad();
-    if (!pad->init()) {
-        delete pad;
-        return nullptr;
-    }
-    pad->autorelease();
-    return pad;
+    return ui::SetUpMaker::setUpOrDrop(new RightPad(), &RightPad::init);
 }
 
 bool RightPad::init() {

@@ -1,4 +1,5 @@
 #include "game/ui/hud/SkillButton.h"
+#include "game/ui/SetUpMaker.h"
 
 #include "engine/actions/SGScaleTo.h"
 #include "engine/actions/SGSequence.h"
@@ -44,13 +45,7 @@ void centreIn(sg2d::SGNode* parent, sg2d::SGNode* child) {
 }  // namespace
 
 SkillButton* SkillButton::create(int slot) {
-    auto* b = new SkillButton();
-    if (!b->build(slot)) {
-        delete b;
-        return nullptr;
-    }
-    b->autorelease();
-    return b;
+    return ui::SetUpMaker::setUpOrDrop(new SkillButton(), &SkillButton::build, slot);
 }
 
 SkillButton::~SkillButton() = default;

@@ -1,4 +1,5 @@
 #include "game/ui/hud/TouchHeroIcon.h"
+#include "game/ui/SetUpMaker.h"
 
 #include <algorithm>
 #include <cmath>
@@ -43,13 +44,7 @@ void resize(qv_uiedit::UEComponent* box, float width) {
 }  // namespace
 
 TouchHeroIcon* TouchHeroIcon::create() {
-    auto* hero = new TouchHeroIcon();
-    if (!hero->init()) {
-        delete hero;
-        return nullptr;
-    }
-    hero->autorelease();
-    return hero;
+    return ui::SetUpMaker::setUpOrDrop(new TouchHeroIcon(), &TouchHeroIcon::init);
 }
 
 TouchHeroIcon::~TouchHeroIcon() { withdrawListener(); }

@@ -1,4 +1,5 @@
 #include "game/ui/Notices.h"
+#include "game/ui/SetUpMaker.h"
 #include "game/ui/hud/TouchWheel.h"
 
 #include <cmath>
@@ -20,13 +21,7 @@ namespace quorvel {
 TouchWheel::TouchWheel() : ui::UIComponent() {}
 
 TouchWheel* TouchWheel::create() {
-    auto* wheel = new TouchWheel();
-    if (!wheel->build()) {
-        delete wheel;
-        return nullptr;
-    }
-    wheel->autorelease();
-    return wheel;
+    return ui::SetUpMaker::setUpOrDrop(new TouchWheel(), &TouchWheel::build);
 }
 
 TouchWheel::~TouchWheel() {
