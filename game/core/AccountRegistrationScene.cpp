@@ -1,4 +1,5 @@
 #include "game/core/AccountRegistrationScene.h"
+#include "game/ui/SetUpMaker.h"
 
 #include "engine/base/SGDirector.h"
 #include "engine/platform/SGCommon.h"
@@ -66,12 +67,7 @@ AccountRegistrationScene::~AccountRegistrationScene() {
 AccountRegistrationScene* AccountRegistrationScene::create(bool regional) {
     (void)regional;
     auto* scene = new AccountRegistrationScene();
-    if (!scene->init()) {
-        delete scene;
-        return nullptr;
-    }
-    scene->autorelease();
-    return scene;
+    return ui::SetUpMaker::setUpOrDrop(scene, &AccountRegistrationScene::init);
 }
 
 AccountRegistrationScene* AccountRegistrationScene::besideLogin(sg2d::SGNode* parent) {

@@ -1,4 +1,5 @@
 #include "game/world/NumEffectShow.h"
+#include "game/ui/SetUpMaker.h"
 
 #include <cstdlib>
 #include <string>
@@ -39,12 +40,7 @@ NumEffectShow* NumEffectShow::create(const DamagedData* record) {
     if (!record) return nullptr;
     auto* n = new NumEffectShow();
     n->init();
-    if (!n->build(*record)) {
-        n->release();
-        return nullptr;
-    }
-    n->autorelease();
-    return n;
+    return ui::SetUpMaker::setUpOrDrop(n, &NumEffectShow::build, *record);
 }
 
 void NumEffectShow::visit() { sg2d::SGNode::visit(); }

@@ -1,4 +1,5 @@
 #include "game/features/dungeons/ChallengeShow.h"
+#include "game/ui/SetUpMaker.h"
 
 #include "engine/platform/SGCommon.h"
 #include "engine/quorvelsoft/graphics/IImage.h"
@@ -26,12 +27,7 @@ constexpr int kRowMode = 1;
 ChallengeShow* ChallengeShow::create() {
     auto* panel = new ChallengeShow();
     s_current = panel;
-    if (!panel->init()) {
-        panel->release();
-        return nullptr;
-    }
-    panel->autorelease();
-    return panel;
+    return ui::SetUpMaker::setUpOrDrop(panel, &ChallengeShow::init);
 }
 
 ChallengeShow* ChallengeShow::getInstance() { return s_current; }

@@ -1,4 +1,5 @@
 #include "game/features/dungeons/TOFContentTip.h"
+#include "game/ui/SetUpMaker.h"
 
 #include <cmath>
 
@@ -38,12 +39,7 @@ float addLine(sg2d::SGNode* label, int width, const std::string& markup, float y
 TOFContentTip* TOFContentTip::create() {
     auto* tip = new TOFContentTip();
     s_tip = tip;
-    if (!tip->init()) {
-        tip->release();
-        return nullptr;
-    }
-    tip->autorelease();
-    return tip;
+    return ui::SetUpMaker::setUpOrDrop(tip, &TOFContentTip::init);
 }
 
 TOFContentTip* TOFContentTip::getInstance() { return s_tip; }

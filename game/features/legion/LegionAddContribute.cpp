@@ -1,4 +1,5 @@
 #include "game/features/legion/LegionAddContribute.h"
+#include "game/ui/SetUpMaker.h"
 #include "game/features/legion/LegionAnswer.h"
 
 #include <algorithm>
@@ -41,12 +42,7 @@ constexpr const char* kLabels[] = {"sr", "sr1", "sr2"};
 LegionAddContribute* LegionAddContribute::create(LegionGetInfo* owner) {
     auto* d = new LegionAddContribute();
     d->owner = owner;
-    if (!d->init()) {
-        d->release();
-        return nullptr;
-    }
-    d->autorelease();
-    return d;
+    return ui::SetUpMaker::setUpOrDrop(d, &LegionAddContribute::init);
 }
 
 LegionAddContribute::LegionAddContribute() {

@@ -38,12 +38,7 @@ constexpr int kLinesPerLayout = 10;
 LegionAddMember* LegionAddMember::create() {
     auto* panel = new LegionAddMember();
     SendHandler::addListener(kInviteJoinReply, panel);
-    if (!panel->init()) {
-        panel->release();
-        return nullptr;
-    }
-    panel->autorelease();
-    return panel;
+    return ui::SetUpMaker::setUpOrDrop(panel, &LegionAddMember::init);
 }
 
 LegionAddMember::~LegionAddMember() {

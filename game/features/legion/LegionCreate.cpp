@@ -1,4 +1,5 @@
 #include "game/features/legion/LegionCreate.h"
+#include "game/ui/SetUpMaker.h"
 
 #include "engine/platform/SGCommon.h"
 #include "engine/quorvelsoft/text/StringUtils.h"
@@ -45,12 +46,7 @@ LegionCreate* LegionCreate::create(const UnitId& npc, uint32_t cost, LegionNotif
     w->cost = cost;
     w->notifyCenter = center;
     SendHandler::addListener(kCreated, w);
-    if (!w->init()) {
-        w->release();
-        return nullptr;
-    }
-    w->autorelease();
-    return w;
+    return ui::SetUpMaker::setUpOrDrop(w, &LegionCreate::init);
 }
 
 LegionCreate::~LegionCreate() {

@@ -1,4 +1,5 @@
 #include "game/features/manor/ManorSeedSelect.h"
+#include "game/ui/SetUpMaker.h"
 
 #include "engine/base/SGDirector.h"
 #include "engine/platform/SGCommon.h"
@@ -62,12 +63,7 @@ ManorSeedSelect* ManorSeedSelect::create() {
     if (g_current != nullptr) return g_current;
     auto* c = new ManorSeedSelect();
     g_current = c;
-    if (!c->init()) {
-        c->release();
-        return nullptr;
-    }
-    c->autorelease();
-    return c;
+    return ui::SetUpMaker::setUpOrDrop(c, &ManorSeedSelect::init);
 }
 
 bool ManorSeedSelect::init() {

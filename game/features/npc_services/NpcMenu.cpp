@@ -1,4 +1,5 @@
 #include "game/features/npc_services/NpcMenu.h"
+#include "game/ui/SetUpMaker.h"
 
 #include <utility>
 
@@ -161,12 +162,7 @@ NpcMenu* NpcMenu::create(Npc* npc, int64_t tipValue) {
     }
     auto* menu = new NpcMenu();
     s_current = menu;
-    if (!menu->initFor(npc, tipValue)) {
-        delete menu;
-        return nullptr;
-    }
-    menu->autorelease();
-    return menu;
+    return ui::SetUpMaker::setUpOrDrop(menu, &NpcMenu::initFor, npc, tipValue);
 }
 
 NpcMenu* NpcMenu::getInstance() { return s_current; }

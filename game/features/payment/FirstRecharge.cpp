@@ -1,4 +1,5 @@
 #include "game/features/payment/FirstRecharge.h"
+#include "game/ui/SetUpMaker.h"
 
 #include "engine/base/SGDirector.h"
 #include "game/features/items/ItemDetail.h"
@@ -34,12 +35,7 @@ const FirstRecharge::Effect FirstRecharge::kEffects[5] = {
 FirstRecharge* FirstRecharge::create() {
     if (s_instance != nullptr) return s_instance;
     auto* w = new FirstRecharge();
-    if (!w->init()) {
-        delete w;
-        return nullptr;
-    }
-    w->autorelease();
-    return w;
+    return ui::SetUpMaker::setUpOrDrop(w, &FirstRecharge::init);
 }
 
 FirstRecharge* FirstRecharge::getCurrent() { return s_instance; }

@@ -1,4 +1,5 @@
 #include "game/ui/hud/AchievementTip.h"
+#include "game/ui/SetUpMaker.h"
 
 #include <algorithm>
 
@@ -24,12 +25,7 @@ AchievementTip::~AchievementTip() { background = nullptr; }
 AchievementTip* AchievementTip::create(const std::string& markup, float clearOf) {
     if (markup.empty()) return nullptr;
     auto* tip = new AchievementTip();
-    if (!tip->initWith(markup, clearOf)) {
-        tip->release();
-        return nullptr;
-    }
-    tip->autorelease();
-    return tip;
+    return ui::SetUpMaker::setUpOrDrop(tip, &AchievementTip::initWith, markup, clearOf);
 }
 
 bool AchievementTip::initWith(const std::string& markup, float clearOf) {

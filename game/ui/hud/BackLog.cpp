@@ -1,4 +1,5 @@
 #include "game/ui/hud/BackLog.h"
+#include "game/ui/SetUpMaker.h"
 
 #include <cstdint>
 #include <initializer_list>
@@ -79,12 +80,7 @@ BackLog::~BackLog() {
 BackLog* BackLog::create(int kind) {
     if (kind < 0 || kind >= kKindCount) return nullptr;
     auto* badge = new BackLog(kind);
-    if (!badge->init()) {
-        badge->release();
-        return nullptr;
-    }
-    badge->autorelease();
-    return badge;
+    return ui::SetUpMaker::setUpOrDrop(badge, &BackLog::init);
 }
 
 bool BackLog::init() {

@@ -1,4 +1,5 @@
 #include "game/ui/hud/BufferIcon.h"
+#include "game/ui/SetUpMaker.h"
 
 #include <cstdio>
 
@@ -23,12 +24,7 @@ sg2d::SGLabelTTF* smallLabel(const char* text) {
 BufferIcon* BufferIcon::create(State* buff) {
     if (buff == nullptr || buff->value16 == 0) return nullptr;
     auto* icon = new BufferIcon();
-    if (!icon->build(buff)) {
-        delete icon;
-        return nullptr;
-    }
-    icon->autorelease();
-    return icon;
+    return ui::SetUpMaker::setUpOrDrop(icon, &BufferIcon::build, buff);
 }
 
 BufferIcon::~BufferIcon() {

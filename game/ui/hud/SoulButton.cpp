@@ -1,4 +1,5 @@
 #include "game/ui/Notices.h"
+#include "game/ui/SetUpMaker.h"
 #include "game/ui/hud/SoulButton.h"
 
 #include <algorithm>
@@ -61,12 +62,7 @@ sg2d::SGSprite* upright(sg2d::SGSprite* s, sg2d::SGNode* parent, int z) {
 SoulButton* SoulButton::create() {
     auto* b = new SoulButton();
     setKeySoulReceiver(b);
-    if (!b->build()) {
-        delete b;
-        return nullptr;
-    }
-    b->autorelease();
-    return b;
+    return ui::SetUpMaker::setUpOrDrop(b, &SoulButton::build);
 }
 
 SoulButton::~SoulButton() {
