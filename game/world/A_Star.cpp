@@ -60,6 +60,30 @@ inline void popTop(uint64_t* heap, Reached* reached, int& heapCount) {
 }
 constexpr uint64_t kBeforeHeap = uint64_t(uint32_t(INT32_MIN));
 
+// Moves entry e up from position pos: ties stay where they are, only a
+// strictly smaller f moves up.
+template <typename Reached>
+[[gnu::always_inline]] inline void siftUp(uint64_t* heap, Reached* reached, std::ptrdiff_t pos, uint64_t e) {
+    const int32_t f = fOf(e);
+    for (;;) {
+        const std::ptrdiff_t parentPos = pos >> 1;
+        const uint64_t parent = heap[parentPos];
+        if (!(f < fOf(parent))) break;
+        heap[pos] = parent;
+        reached[nodeOf(parent)].heapPos = int32_t(pos);
+        pos = parentPos;
+    }
+    heap[pos] = e;
+    reached[nodeOf(e)].heapPos = int32_t(pos);
+}
+
+// The same for the rare move of an open cell reached by a shorter way, kept
+// out of the search loop so that its common path keeps its registers.
+template <typename Reached>
+[[gnu::noinline]] void siftUpRare(uint64_t* heap, Reached* reached, std::ptrdiff_t pos, uint64_t e) {
+    siftUp(heap, reached, pos, e);
+}
+
 }  // namespace
 
 A_Star::A_Star(int16_t width, int16_t height, const std::vector<std::vector<int32_t>>& terrain)
@@ -154,21 +178,6 @@ int A_Star::run(int fromX, int fromY, int toX, int toY) {
     Reached* const reached = reached_.data();
     int32_t* const made = made_.data();
 
-    // Ties stay where they are: only a strictly smaller f moves up.
-    auto siftUp = [heap, reached](std::ptrdiff_t pos, uint64_t e) {
-        const int32_t f = fOf(e);
-        for (;;) {
-            const std::ptrdiff_t parentPos = pos >> 1;
-            const uint64_t parent = heap[parentPos];
-            if (!(f < fOf(parent))) break;
-            heap[pos] = parent;
-            reached[nodeOf(parent)].heapPos = int32_t(pos);
-            pos = parentPos;
-        }
-        heap[pos] = e;
-        reached[nodeOf(e)].heapPos = int32_t(pos);
-    };
-
     const int goalCell = paddedIndex(toX, toY);
     const int32_t d = std::abs(fromX - toX) + std::abs(fromY - toY);
 
@@ -224,13 +233,13 @@ int A_Star::run(int fromX, int fromY, int toX, int toY) {
             const uint64_t e = heapEntry(fHere + (toward ? 0 : 2), cell);
             if (seen != kUnseen<Mark>) {
                 if (cell == nodeOf(best)) best = e;
-                siftUp(r.heapPos, e);
+                siftUpRare(heap, reached, r.heapPos, e);
             } else {
                 made[nodeCount++] = cell;
                 // Push: the new entry goes last and moves up; mostly it stays.
                 const int pos = ++heapCount;
                 if (fOf(e) < fOf(heap[pos >> 1])) {
-                    siftUp(pos, e);
+                    siftUp(heap, reached, pos, e);
                 } else {
                     heap[pos] = e;
                     r.heapPos = pos;
