@@ -59,7 +59,8 @@ private:
     int paddedIndex(int x, int y) const { return (y + 1) * (width_ + 2) + x + 1; }
 
     // The search proper, for a blocked goal or a free one; the end node's
-    // padded cell, or -1 for the blocked-goal ending. Mark is the type of the step marks.
+    // padded cell, or -1 for the blocked-goal ending. Mark is the type of the
+    // step marks.
     template <bool goalBlocked, typename Mark>
     int run(int fromX, int fromY, int toX, int toY);
     template <typename Mark>
