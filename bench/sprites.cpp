@@ -4,7 +4,9 @@
 // sprites, and, in the same run, through SDL2's renderer (opengles2 on the
 // offscreen video driver): one SDL_RenderGeometry call per frame, and
 // SDL_RenderCopy per sprite with a colour mod. Both filter the texture
-// linearly (each side prints what its texture really uses) and run with the
+// linearly (each side prints what its texture really uses), draw into an
+// RGBA8 target of the frame's size (the engine a renderbuffer, SDL a target
+// texture: its offscreen window's framebuffer has no alpha) and run with the
 // same allocator setting. Every frame ends by reading one pixel back, so the
 // figure is the time the GL work took, not the time to queue it. The two
 // sides take turns frame by frame, for three rounds of every row.
@@ -230,6 +232,15 @@ public:
         m_context = SDL_GL_GetCurrentContext();
         SDL_RendererInfo info;
         if (SDL_GetRendererInfo(m_renderer, &info) == 0) std::printf("SDL2 renderer driver: %s\n", info.name);
+        // The same target as the engine's: an RGBA8 colour buffer of the
+        // frame's size. The offscreen window's own framebuffer here has no
+        // alpha (and a depth buffer), which blending writes one channel less.
+        m_target = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_TARGET, kWidth, kHeight);
+        if (!m_target || SDL_SetRenderTarget(m_renderer, m_target) != 0) {
+            std::printf("SDL2 target texture: %s\n", SDL_GetError());
+            return false;
+        }
+        std::printf("SDL2 target: RGBA8 texture, as the engine's RGBA8 renderbuffer\n");
         m_texture = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, kTextureSize,
                                       kTextureSize);
         if (!m_texture) return false;
@@ -248,6 +259,10 @@ public:
 
     void close() {
         if (m_texture) SDL_DestroyTexture(m_texture);
+        if (m_target) {
+            SDL_SetRenderTarget(m_renderer, nullptr);
+            SDL_DestroyTexture(m_target);
+        }
         if (m_renderer) SDL_DestroyRenderer(m_renderer);
         if (m_window) SDL_DestroyWindow(m_window);
         SDL_Quit();
@@ -333,6 +348,7 @@ private:
     SDL_Window* m_window = nullptr;
     SDL_Renderer* m_renderer = nullptr;
     SDL_Texture* m_texture = nullptr;
+    SDL_Texture* m_target = nullptr;
     SDL_GLContext m_context = nullptr;
     Case m_case{0, 0};
     bool m_geometry = false;

@@ -38,7 +38,8 @@ constexpr uint64_t kPastHeap = uint64_t(uint32_t(INT32_MAX));
 // Takes the least entry off the top: the last entry moves down from there.
 // Positions 1 .. last-1 take part: the old last slot is past the heap from
 // now on and never takes part in a swap.
-inline void popTop(uint64_t* heap, int32_t* heapPos, int& heapCount) {
+template <typename Reached>
+inline void popTop(uint64_t* heap, Reached* reached, int& heapCount) {
     const std::ptrdiff_t last = heapCount;
     const uint64_t moved = heap[last];
     heap[last] = kPastHeap;
@@ -50,14 +51,38 @@ inline void popTop(uint64_t* heap, int32_t* heapPos, int& heapCount) {
         if (fOf(heap[child + 1]) < fOf(c)) c = heap[++child];
         if (!(fOf(c) < movedF)) break;
         heap[p] = c;
-        heapPos[nodeOf(c)] = int32_t(p);
+        reached[nodeOf(c)].heapPos = int32_t(p);
         p = child;
     }
     heap[p] = moved;
-    heapPos[nodeOf(moved)] = int32_t(p);
+    reached[nodeOf(moved)].heapPos = int32_t(p);
     heapCount = int(last - 1);
 }
 constexpr uint64_t kBeforeHeap = uint64_t(uint32_t(INT32_MIN));
+
+// Moves entry e up from position pos: ties stay where they are, only a
+// strictly smaller f moves up.
+template <typename Reached>
+[[gnu::always_inline]] inline void siftUp(uint64_t* heap, Reached* reached, std::ptrdiff_t pos, uint64_t e) {
+    const int32_t f = fOf(e);
+    for (;;) {
+        const std::ptrdiff_t parentPos = pos >> 1;
+        const uint64_t parent = heap[parentPos];
+        if (!(f < fOf(parent))) break;
+        heap[pos] = parent;
+        reached[nodeOf(parent)].heapPos = int32_t(pos);
+        pos = parentPos;
+    }
+    heap[pos] = e;
+    reached[nodeOf(e)].heapPos = int32_t(pos);
+}
+
+// The same for the rare move of an open cell reached by a shorter way, kept
+// out of the search loop so that its common path keeps its registers.
+template <typename Reached>
+[[gnu::noinline]] void siftUpRare(uint64_t* heap, Reached* reached, std::ptrdiff_t pos, uint64_t e) {
+    siftUp(heap, reached, pos, e);
+}
 
 }  // namespace
 
@@ -96,9 +121,14 @@ A_Star::A_Star(int16_t width, int16_t height, const std::vector<std::vector<int3
     } else {
         fillMarks(largeMarks_);
     }
-    nodeOfCell_.assign(padded, 0);
-    node_.assign(nodes, Node{0, 0, 0, 0, 0});
-    heapPos_.assign(nodes, 0);
+    reached_.assign(padded, Reached{0, 0, 0, 0, 0});
+    for (int x = 0; x < width_; ++x)
+        for (int y = 0; y < height_; ++y) {
+            Reached& r = reached_[size_t(paddedIndex(x, y))];
+            r.x = int16_t(x);
+            r.y = int16_t(y);
+        }
+    made_.assign(nodes, 0);
     // Room for both children of every position.
     heap_.assign(2 * nodes + 2, kPastHeap);
     heap_[0] = kBeforeHeap;
@@ -131,13 +161,10 @@ template <typename Mark>
 void A_Star::clearMarks() {
     Mark* const mark = marks<Mark>();
     // Made nodes stand on free cells; only the origin may be a wall.
-    for (int i = 1; i < nodeCount_; ++i) {
-        const Node& n = node_[size_t(i)];
-        mark[n.cell] = kUnseen<Mark>;
-    }
+    for (int i = 1; i < nodeCount_; ++i) mark[made_[size_t(i)]] = kUnseen<Mark>;
     if (nodeCount_ > 0) {
-        const Node& origin = node_[0];
-        mark[origin.cell] = isCellBlocked(origin.x, origin.y) ? 0 : kUnseen<Mark>;
+        const Reached& origin = reached_[size_t(made_[0])];
+        mark[made_[0]] = isCellBlocked(origin.x, origin.y) ? 0 : kUnseen<Mark>;
     }
     nodeCount_ = 0;
 }
@@ -147,104 +174,86 @@ void A_Star::clearMarks() {
 template <bool goalBlocked, typename Mark>
 int A_Star::run(int fromX, int fromY, int toX, int toY) {
     uint64_t* const heap = heap_.data();
-    Node* const nodes = node_.data();
     Mark* const mark = marks<Mark>();
-    int32_t* const nodeOfCell = nodeOfCell_.data();
-    int32_t* const heapPos = heapPos_.data();
-
-    // Ties stay where they are: only a strictly smaller f moves up.
-    auto siftUp = [heap, heapPos](std::ptrdiff_t pos, uint64_t e) {
-        const int32_t f = fOf(e);
-        for (;;) {
-            const std::ptrdiff_t parentPos = pos >> 1;
-            const uint64_t parent = heap[parentPos];
-            if (!(f < fOf(parent))) break;
-            heap[pos] = parent;
-            heapPos[nodeOf(parent)] = int32_t(pos);
-            pos = parentPos;
-        }
-        heap[pos] = e;
-        heapPos[nodeOf(e)] = int32_t(pos);
-    };
+    Reached* const reached = reached_.data();
+    int32_t* const made = made_.data();
 
     const int goalCell = paddedIndex(toX, toY);
     const int32_t d = std::abs(fromX - toX) + std::abs(fromY - toY);
 
-    // The origin, node 0, with an estimate no other node reaches.
-    nodes[0] = Node{int16_t(fromX), int16_t(fromY), paddedIndex(fromX, fromY), 0, 0};
-    heapPos[0] = 1;
-    heap[1] = heapEntry(9999, 0);
+    // The origin, node 0, with an estimate no other node reaches. It is the
+    // first taken, so closing it now changes nothing and makes its mark its
+    // steps, 0, as an open cell's mark is.
+    const int origin = paddedIndex(fromX, fromY);
+    made[0] = origin;
+    mark[origin] = 0;
+    reached[origin].heapPos = 1;
+    heap[1] = heapEntry(9999, origin);
     int heapCount = 1;
     int nodeCount = 1;
-    int best = 0;
-    int32_t bestF = 9999;
+    // The best node as an open-list entry: its f and its cell in one word.
+    uint64_t best = heap[1];
 
-    static const int kDx[4] = {0, 0, -1, 1};
-    static const int kDy[4] = {-1, 1, 0, 0};
     const int stride = width_ + 2;
     const int kStep[4] = {-stride, stride, -1, 1};
     int end;
     for (;;) {
         // Pop the least f: the last entry moves down from the top.
         const uint64_t top = heap[1];
-        popTop(heap, heapPos, heapCount);
-        const int n = nodeOf(top);
-        if (goalBlocked && n > 0 && fOf(top) > d) {
+        popTop(heap, reached, heapCount);
+        const int here = nodeOf(top);
+        if (goalBlocked && here != origin && fOf(top) > d) {
             end = -1;
             break;
         }
-        const Node& taken = nodes[n];
-        const int x = taken.x;
-        const int y = taken.y;
-        const int here = taken.cell;
+        const int32_t g = mark[here];
         mark[here] = 0;
         // The goal's state turns closed only when the goal itself is taken.
         if (here == goalCell) {
-            end = n;
+            end = here;
             break;
         }
-        const int32_t g2 = taken.g + 1;
+        // A neighbour's f, however it is reached, is the steps to it and its
+        // estimate: a step toward the goal keeps this cell's, one away adds 2.
+        const Reached& taken = reached[here];
+        const int ax = taken.x - toX;
+        const int ay = taken.y - toY;
+        const int32_t fHere = g + std::abs(ax) + std::abs(ay);
+        const int32_t g2 = g + 1;
 #pragma GCC unroll 4
         for (int i = 0; i < 4; ++i) {
             const int cell = here + kStep[i];
             const int32_t seen = mark[cell];
             if (g2 >= seen) continue;  // a wall, closed, or open by a way no longer
             mark[cell] = Mark(g2);
+            Reached& r = reached[cell];
+            r.parent = here;
+            if constexpr (goalBlocked) r.steps = g2;
+            const bool toward = i == 0 ? ay > 0 : i == 1 ? ay < 0 : i == 2 ? ax > 0 : ax < 0;
+            const uint64_t e = heapEntry(fHere + (toward ? 0 : 2), cell);
             if (seen != kUnseen<Mark>) {
-                const int m = nodeOfCell[cell];
-                Node& open = nodes[m];
-                open.parent = n;
-                const int32_t f = fOf(heap[heapPos[m]]) + g2 - open.g;
-                open.g = g2;
-                if (m == best) bestF = f;
-                siftUp(heapPos[m], heapEntry(f, m));
+                if (cell == nodeOf(best)) best = e;
+                siftUpRare(heap, reached, r.heapPos, e);
             } else {
-                const int nx = x + kDx[i];
-                const int ny = y + kDy[i];
-                const int32_t f = g2 + std::abs(nx - toX) + std::abs(ny - toY);
-                const int k = nodeCount++;
-                nodes[k] = Node{int16_t(nx), int16_t(ny), cell, g2, n};
-                nodeOfCell[cell] = k;
+                made[nodeCount++] = cell;
                 // Push: the new entry goes last and moves up; mostly it stays.
                 const int pos = ++heapCount;
-                if (f < fOf(heap[pos >> 1])) {
-                    siftUp(pos, heapEntry(f, k));
+                if (fOf(e) < fOf(heap[pos >> 1])) {
+                    siftUp(heap, reached, pos, e);
                 } else {
-                    heap[pos] = heapEntry(f, k);
-                    heapPos[k] = pos;
+                    heap[pos] = e;
+                    r.heapPos = pos;
                 }
                 // Among equal estimates the newest node wins.
-                if (f <= bestF) {
-                    best = k;
-                    bestF = f;
-                }
+                if (fOf(e) <= fOf(best)) best = e;
             }
         }
         if (heapCount == 0) {
-            end = best;
+            end = nodeOf(best);
             break;
         }
     }
+    const int32_t bestF = fOf(best);
     nodeCount_ = nodeCount;
     heapCount_ = heapCount;
     bestF_ = bestF;
@@ -277,23 +286,26 @@ const A_Star::Step* A_Star::search(int fromX, int fromY, int toX, int toY, int16
         end = small ? run<false, uint16_t>(fromX, fromY, toX, toY) : run<false, int32_t>(fromX, fromY, toX, toY);
     }
 
+    const int origin = made_[0];
     if (end < 0) {
         // Blocked-goal ending: among the nodes with the best node's estimate
-        // the deepest, the lowest index on equal depth.
-        end = 0;
+        // the deepest, the first made on equal depth.
+        end = origin;
         int32_t deepest = -1;
         for (int i = 1; i < nodeCount_; ++i) {
-            const Node& node = node_[size_t(i)];
-            const int32_t f = node.g + std::abs(node.x - toX) + std::abs(node.y - toY);
-            if (f == bestF_ && node.g > deepest) {
-                deepest = node.g;
-                end = i;
+            const int cell = made_[size_t(i)];
+            const Reached& r = reached_[size_t(cell)];
+            const int32_t g = r.steps;
+            const int32_t f = g + std::abs(r.x - toX) + std::abs(r.y - toY);
+            if (f == bestF_ && g > deepest) {
+                deepest = g;
+                end = cell;
             }
         }
     }
 
     int32_t length = 0;
-    for (int i = end; i != 0; i = node_[size_t(i)].parent) path_[size_t(length++)] = i;
+    for (int c = end; c != origin; c = reached_[size_t(c)].parent) path_[size_t(length++)] = c;
     pathLength_ = length;
 
     int32_t kept = length;
@@ -302,8 +314,8 @@ const A_Star::Step* A_Star::search(int fromX, int fromY, int toX, int toY, int16
     result_.resize(size_t(kept));
     resultCount_ = kept;
     for (int32_t i = 0; i < kept; ++i) {
-        const Node& node = node_[size_t(path_[size_t(length - 1 - i)])];
-        result_[size_t(i)] = Step{node.x, node.y};
+        const Reached& r = reached_[size_t(path_[size_t(length - 1 - i)])];
+        result_[size_t(i)] = Step{r.x, r.y};
     }
     return result_.data();
 }

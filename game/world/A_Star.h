@@ -58,8 +58,9 @@ private:
     // Search cells carry a border of walls, so neighbours need no bounds test.
     int paddedIndex(int x, int y) const { return (y + 1) * (width_ + 2) + x + 1; }
 
-    // The search proper, for a blocked goal or a free one; the end node, or
-    // -1 for the blocked-goal ending. Mark is the type of the step marks.
+    // The search proper, for a blocked goal or a free one; the end node's
+    // padded cell, or -1 for the blocked-goal ending. Mark is the type of the
+    // step marks.
     template <bool goalBlocked, typename Mark>
     int run(int fromX, int fromY, int toX, int toY);
     template <typename Mark>
@@ -81,23 +82,25 @@ private:
     // cache lines, and only larger ones in 32.
     std::vector<uint16_t> smallMarks_;
     std::vector<int32_t> largeMarks_;
-    // The node holding an open cell.
-    std::vector<int32_t> nodeOfCell_;
-    // Per node, in the order they were made, its cell both as (x, y) and as
-    // a padded index. f is not kept: the open list carries it, and the
-    // blocked-goal ending works it out from g.
-    struct Node {
+    // The search keeps its nodes by padded cell, each cell reached at most
+    // once, so a node is its cell, with no record of its own to make or
+    // follow: per cell the cell it was reached from, its position in the open
+    // list, its steps (kept for a walled-off goal, whose ending needs those
+    // of closed cells) and its (x, y), fixed. One record, so a step into a
+    // cell touches one cache line.
+    struct Reached {
+        int32_t parent;
+        int32_t heapPos;
+        int32_t steps;
         int16_t x;
         int16_t y;
-        int32_t cell;
-        int32_t g;
-        int32_t parent;
     };
-    std::vector<Node> node_;
-    // Each open node's position in the open list.
-    std::vector<int32_t> heapPos_;
+    std::vector<Reached> reached_;
+    // The cells reached, in the order they were, the origin first: for the
+    // walled-off goal's tie-break and to put the marks back.
+    std::vector<int32_t> made_;
     // Open list, a binary min-heap by f used from position 1. An entry is one
-    // word, the node's f in the low half and the node in the high one, so the
+    // word, the node's f in the low half and its cell in the high one, so the
     // sift reads one array and moves an entry with one load and one store.
     std::vector<uint64_t> heap_;
     std::vector<int32_t> path_;

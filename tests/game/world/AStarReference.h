@@ -1,11 +1,11 @@
 // A plain, unoptimised transcription of the grid search the game's finder
-// must match: fixed tables with a row stride of 200, the open cell found by
-// scanning the heap. Kept beside the tests (and used by the benchmark) to
-// compare whole paths with. Grids up to 200 x 200 only.
+// must match: one table entry per cell, the open cell found by scanning the
+// heap. Kept beside the tests (and used by the benchmark) to compare whole
+// paths with.
 #pragma once
 
+#include <algorithm>
 #include <cstdlib>
-#include <cstring>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -14,10 +14,18 @@ namespace qvtest {
 
 class AStarReference {
 public:
-    static constexpr int kCells = 40000;
-
     AStarReference(int width, int height, const std::vector<std::vector<int>>& terrain)
-        : terrain_(terrain), width_(width), height_(height) {}
+        : terrain_(terrain), width_(width), height_(height) {
+        const size_t cells = size_t(width) * size_t(height);
+        state_.assign(cells, 0);
+        nx_.assign(cells, 0);
+        ny_.assign(cells, 0);
+        f_.assign(cells, 0);
+        g_.assign(cells, 0);
+        parent_.assign(cells, 0);
+        heap_.assign(cells + 1, 0);
+        path_.assign(cells, 0);
+    }
 
     // Cells after the origin, or false when the goal lies outside.
     bool search(int fromX, int fromY, int toX, int toY, int maxSteps,
@@ -25,8 +33,8 @@ public:
         out.clear();
         pathLength = 0;
         if (toX < 0 || toX >= width_ || toY < 0 || toY >= height_) return false;
-        std::memset(state_, 0, sizeof state_);
-        std::memset(g_, 0, sizeof g_);
+        std::fill(state_.begin(), state_.end(), 0);
+        std::fill(g_.begin(), g_.end(), 0);
         heapCount_ = 0;
         nodeCount_ = 0;
         bool goalBlocked = blocked(toX, toY);
@@ -47,8 +55,8 @@ public:
             }
             int x = nx_[n];
             int y = ny_[n];
-            state_[y * 200 + x] = 2;
-            if (state_[toY * 200 + toX] == 2) {
+            state_[y * width_ + x] = 2;
+            if (state_[toY * width_ + toX] == 2) {
                 end = n;
                 break;
             }
@@ -58,7 +66,7 @@ public:
                 int cx = x + dx[i];
                 int cy = y + dy[i];
                 if (cx < 0 || cx >= width_ || cy < 0 || cy >= height_) continue;
-                int s = state_[cy * 200 + cx];
+                int s = state_[cy * width_ + cx];
                 if (s == 2 || blocked(cx, cy)) continue;
                 int g2 = g_[n] + 1;
                 if (s == 1) {
@@ -78,7 +86,7 @@ public:
                     int k = nodeCount_;
                     nx_[k] = cx;
                     ny_[k] = cy;
-                    state_[cy * 200 + cx] = 1;
+                    state_[cy * width_ + cx] = 1;
                     g_[k] = g2;
                     f_[k] = g2 + std::abs(cx - toX) + std::abs(cy - toY);
                     parent_[k] = n;
@@ -170,14 +178,14 @@ private:
     std::vector<std::vector<int>> terrain_;
     int width_;
     int height_;
-    int state_[kCells];
-    int nx_[kCells];
-    int ny_[kCells];
-    int f_[kCells];
-    int g_[kCells];
-    int parent_[kCells];
-    int heap_[kCells + 1];
-    int path_[kCells];
+    std::vector<int> state_;
+    std::vector<int> nx_;
+    std::vector<int> ny_;
+    std::vector<int> f_;
+    std::vector<int> g_;
+    std::vector<int> parent_;
+    std::vector<int> heap_;
+    std::vector<int> path_;
     int heapCount_ = 0;
     int nodeCount_ = 0;
 };

@@ -187,6 +187,54 @@ TEST(A_StarTest, PathsEqualThePlainTranscriptionOnRandomGrids) {
     }
 }
 
+// The open list's order among equal estimates decides which of two equal
+// paths comes out, so every path must be the transcription's cell for cell:
+// open fields (nothing but ties), the benchmark's grid, dense walls with
+// walled-off and unreachable goals, and grids past 65535 cells, whose step
+// marks are 32 bits.
+TEST(A_StarTest, PathsEqualThePlainTranscriptionOnATableOfGrids) {
+    struct Grid {
+        int w, h, wallPercent;
+        uint32_t seed;
+        int queries;
+    };
+    const Grid grids[] = {
+        {200, 200, 20, 12345, 40}, {256, 256, 0, 5, 12},  {120, 80, 35, 99, 60},
+        {300, 300, 20, 2024, 12},  {400, 170, 10, 7, 10}, {3, 500, 15, 41, 30},
+    };
+    for (const Grid& grid : grids) {
+        std::mt19937 rng(grid.seed);
+        Terrain t(size_t(grid.w), std::vector<int32_t>(size_t(grid.h), 0));
+        std::vector<std::vector<int>> ti(size_t(grid.w), std::vector<int>(size_t(grid.h), 0));
+        for (int x = 0; x < grid.w; ++x) {
+            for (int y = 0; y < grid.h; ++y) {
+                const int32_t v = int(rng() % 100) < grid.wallPercent ? kWall : 0;
+                t[size_t(x)][size_t(y)] = v;
+                ti[size_t(x)][size_t(y)] = v;
+            }
+        }
+        A_Star finder(int16_t(grid.w), int16_t(grid.h), t);
+        auto ref = std::make_unique<qvtest::AStarReference>(grid.w, grid.h, ti);
+        int walledGoals = 0;
+        for (int q = 0; q < grid.queries; ++q) {
+            const int fx = int(rng() % uint32_t(grid.w)), fy = int(rng() % uint32_t(grid.h));
+            const int tx = int(rng() % uint32_t(grid.w)), ty = int(rng() % uint32_t(grid.h));
+            const int maxSteps = q % 5 == 0 ? 1 + int(rng() % 30) : 0;
+            walledGoals += finder.isCellBlocked(tx, ty) ? 1 : 0;
+            Cells expected;
+            ASSERT_TRUE(ref->search(fx, fy, tx, ty, maxSteps, expected));
+            const A_Star::Step* p = finder.search(fx, fy, tx, ty, int16_t(maxSteps));
+            ASSERT_NE(p, nullptr);
+            ASSERT_EQ(cellsOf(finder, p), expected) << "grid " << grid.w << "x" << grid.h << " seed " << grid.seed
+                                                     << " from " << fx << "," << fy << " to " << tx << "," << ty;
+            ASSERT_EQ(finder.getPathLength(), ref->pathLength);
+        }
+        if (grid.wallPercent >= 35) {
+            EXPECT_GT(walledGoals, 0) << "the table should reach the walled-goal ending";
+        }
+    }
+}
+
 TEST(A_StarTest, LargeGridAndOffGridOriginRunClean) {
     Terrain t(256, std::vector<int32_t>(256, 0));
     for (int y = 0; y < 255; ++y) t[128][size_t(y)] = kWall;
