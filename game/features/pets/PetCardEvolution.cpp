@@ -21,7 +21,6 @@ namespace quorvel {
 
 namespace {
 
-constexpr int kTexts = 1;
 constexpr const char* kSlotNames[PetCardEvolution::kSlots] = {"1", "2", "3", "4", "5"};
 
 // The stage labels and icon canvas of each side: current, next.
@@ -93,40 +92,15 @@ void PetCardEvolution::onCardsSelected(const std::vector<PetCardInfo*>& chosen) 
 // ---- Touches
 
 void PetCardEvolution::onComponentClicked(const std::string& name, qv_uiedit::UEComponent*) {
-    if (isClosing()) return;
-    if (name == "close") {
-        close();
-        surface->setTouchDisabled(true);
-    } else if (name == "cwno" || name == "cw" || name == "11") {
-        showCardDetail();
-    } else if (name == "22" || name == "cw1") {
+    if (pageTouch(name, "11")) return;
+    if (name == "22" || name == "cw1") {
         askDetail(kDetailOfNextStage);
     } else if (slotIndex(name, kSlotNames, kSlots) >= 0) {
-        openSelection();
+        openSelection(PetCardSelect::kEvolutionMaterials, materialCount, kNoCardText,
+                      evolveState == kNoMaterials ? kClosedText : 0);
     } else if (name == "b1") {
-        sendConfirm();
+        sendChosen<PetCardEvoConfirmRequest>();
     }
-}
-
-void PetCardEvolution::openSelection() {
-    if (selectionOpen()) return;
-    if (card == nullptr) {
-        notice::red(kTexts, kNoCardText);
-        return;
-    }
-    if (evolveState == kNoMaterials) {
-        notice::red(kTexts, kClosedText);
-        return;
-    }
-    PetCardSelect* window = PetCardSelect::create(this, PetCardSelect::kEvolutionMaterials, materialCount);
-    if (window != nullptr && getMenuManage() != nullptr) getMenuManage()->addMenu(window, 0);
-}
-
-void PetCardEvolution::sendConfirm() {
-    if (card == nullptr) return;
-    PetCardEvoConfirmRequest ask(chosenIds(), card->cardId);
-    SendHandler::sendRequest(&ask);
-    notice::startWaiting();
 }
 
 // ---- Replies

@@ -112,13 +112,8 @@ void PetCardSkill::showResetPrice(uint32_t price) {
 // ---- Touches
 
 void PetCardSkill::onComponentClicked(const std::string& name, qv_uiedit::UEComponent*) {
-    if (isClosing()) return;
-    if (name == "close") {
-        close();
-        surface->setTouchDisabled(true);
-    } else if (name == "cwno" || name == "cw" || name == "1") {
-        showCardDetail();
-    } else if (slotOf(name) >= 0) {
+    if (pageTouch(name, "1")) return;
+    if (slotOf(name) >= 0) {
         openSkillDetail(size_t(slotOf(name)));
     } else if (name == "b1") {
         ask<PetCardSkillRPreviewRequest>();

@@ -24,7 +24,6 @@ namespace quorvel {
 
 namespace {
 
-constexpr int kTexts = 1;
 constexpr const char* kSlotNames[PetCardUpgrade::kSlots] = {"bt1", "bt2", "bt3", "bt4", "bt5", "bt6"};
 
 std::string number(uint64_t n) { return std::to_string(n); }
@@ -108,55 +107,30 @@ void PetCardUpgrade::sendPreview() {
 // ---- Touches
 
 void PetCardUpgrade::onComponentClicked(const std::string& name, qv_uiedit::UEComponent*) {
-    if (isClosing()) return;
-    if (name == "close") {
-        close();
-        surface->setTouchDisabled(true);
-    } else if (name == "cwno" || name == "cw" || name == "1") {
-        showCardDetail();
-    } else if (slotIndex(name, kSlotNames, kSlots) >= 0) {
-        openSelection();
+    if (pageTouch(name, "1")) return;
+    if (slotIndex(name, kSlotNames, kSlots) >= 0) {
+        const bool atTop = card != nullptr && card->level == card->maxLevel;
+        openSelection(PetCardSelect::kUpgradeMaterials, int(kSlots), kNoCardText, atTop ? kTopLevelText : 0);
     } else if (name == "b3") {
         confirm();
     }
-}
-
-void PetCardUpgrade::openSelection() {
-    if (selectionOpen()) return;
-    if (card == nullptr) {
-        notice::red(kTexts, kNoCardText);
-        return;
-    }
-    if (card->level == card->maxLevel) {
-        notice::red(kTexts, kTopLevelText);
-        return;
-    }
-    PetCardSelect* window = PetCardSelect::create(this, PetCardSelect::kUpgradeMaterials, int(kSlots));
-    if (window != nullptr && getMenuManage() != nullptr) getMenuManage()->addMenu(window, 0);
 }
 
 void PetCardUpgrade::confirm() {
     if (card == nullptr) return;
     for (const auto& m : materials) {
         if (m->grade >= kAskFromGrade && m->grade <= kAskToGrade) {
-            PopUpNode::addPopUp(items::popUpNode(), kConfirmCommand, kCancelCommand, items::text(kTexts, kAskText),
+            PopUpNode::addPopUp(items::popUpNode(), kConfirmCommand, kCancelCommand, items::text(kPageTexts, kAskText),
                                 this, 0, kAskPopUpId, 0, 0, false, pets::kWhite);
             return;
         }
     }
-    sendConfirm();
-}
-
-void PetCardUpgrade::sendConfirm() {
-    if (card == nullptr) return;
-    PetCardUpCRequest ask(chosenIds(), card->cardId);
-    SendHandler::sendRequest(&ask);
-    notice::startWaiting();
+    sendChosen<PetCardUpCRequest>();
 }
 
 void PetCardUpgrade::actionPerformed(ui::UIComponent*, ui::ActionEvent* event) {
     ui::Action* action = event != nullptr ? event->getAction() : nullptr;
-    if (action != nullptr && action->getCommand() == kConfirmCommand && !isClosing()) sendConfirm();
+    if (action != nullptr && action->getCommand() == kConfirmCommand && !isClosing()) sendChosen<PetCardUpCRequest>();
 }
 
 // ---- Replies
