@@ -29,6 +29,7 @@
 #include "game/ui/UESurfaceNode.h"
 #include "game/ui/UIContainer.h"
 #include "game/ui/UIResourcesManage.h"
+#include "game/ui/WaitedReply.h"
 #include "game/world/MoveRecord.h"
 #include "game/world/User.h"
 
@@ -191,11 +192,9 @@ void PersonalAttribute::onDetails(NetPackage* packet) {
 }
 
 void PersonalAttribute::onAttributes(NetPackage* packet) {
-    ReplyHolder<PersonalAttributeResponse> reply = decodeReply<PersonalAttributeResponse>(packet, kAttributeReply);
-    if (!reply) {
-        sg2d::SGLogWarning("PersonalAttribute: attributes damaged, the page stays as it was");
-        return;
-    }
+    ReplyHolder<PersonalAttributeResponse> reply = ui::loggedReply<PersonalAttributeResponse>(
+        packet, kAttributeReply, "PersonalAttribute", "attributes damaged, the page stays as it was");
+    if (!reply) return;
     attributeReply = std::move(reply);
     const PersonalAttributeResponse& a = *attributeReply;
     User* me = character::localPlayer();

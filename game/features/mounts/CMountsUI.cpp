@@ -29,6 +29,7 @@
 #include "game/ui/UEPCanvas.h"
 #include "game/ui/UEPToggleButton.h"
 #include "game/ui/UESurfaceNode.h"
+#include "game/ui/WaitedReply.h"
 #include "game/ui/WholeScreenWindow.h"
 #include "game/ui/hud/MainMenuUI.h"
 
@@ -160,9 +161,9 @@ void CMountsUI::onReceived(NetPackage* packet) {
 }
 
 void CMountsUI::onList(NetPackage* packet) {
-    ReplyHolder<MountListResponse> list = decodeReply<MountListResponse>(packet, MountListResponse::kTypeField);
+    ReplyHolder<MountListResponse> list = ui::loggedReply<MountListResponse>(
+        packet, MountListResponse::kTypeField, "CMountsUI", "a damaged mount list, the window closes");
     if (!list) {
-        sg2d::SGLogWarning("CMountsUI: a damaged mount list, the window closes");
         close();
         return;
     }
@@ -286,11 +287,9 @@ void CMountsUI::forgetPage(const MenuController* page) {
 void CMountsUI::onTrainOpening(NetPackage* packet) {
     notice::stopWaiting();
     if (Response::isErrorReply(packet)) return;
-    ReplyHolder<MountTrainOpening> opening = decodeReply<MountTrainOpening>(packet, MountTrainOpening::kTypeField);
-    if (!opening) {
-        sg2d::SGLogWarning("CMountsUI: a damaged training page, none opens");
-        return;
-    }
+    ReplyHolder<MountTrainOpening> opening = ui::loggedReply<MountTrainOpening>(
+        packet, MountTrainOpening::kTypeField, "CMountsUI", "a damaged training page, none opens");
+    if (!opening) return;
     CMountsMore* page = CMountsMore::create();
     MenuManage* stack = getMenuManage();
     if (page == nullptr || stack == nullptr) return;
@@ -311,11 +310,9 @@ void CMountsUI::onEvolvePage(NetPackage* packet) {
         notice::redServer(Response::readServerMessage(packet));
         return;
     }
-    ReplyHolder<MountEvolvePage> data = decodeReply<MountEvolvePage>(packet, MountEvolvePage::kTypeField);
-    if (!data) {
-        sg2d::SGLogWarning("CMountsUI: a damaged evolution page, none opens");
-        return;
-    }
+    ReplyHolder<MountEvolvePage> data = ui::loggedReply<MountEvolvePage>(
+        packet, MountEvolvePage::kTypeField, "CMountsUI", "a damaged evolution page, none opens");
+    if (!data) return;
     CMountsEvolveUI* page = CMountsEvolveUI::create();
     MenuManage* stack = getMenuManage();
     if (page == nullptr || stack == nullptr) return;

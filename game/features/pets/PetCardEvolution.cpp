@@ -16,6 +16,7 @@
 #include "game/ui/MenuManage.h"
 #include "game/ui/Notices.h"
 #include "game/ui/UESurfaceNode.h"
+#include "game/ui/WaitedReply.h"
 
 namespace quorvel {
 
@@ -112,13 +113,9 @@ void PetCardEvolution::onReceived(NetPackage* packet) {
 }
 
 void PetCardEvolution::onPreview(NetPackage* packet) {
-    notice::stopWaiting();
-    ReplyHolder<PetCardEvoPreviewResponse> r =
-        decodeReply<PetCardEvoPreviewResponse>(packet, PetCardEvoPreviewResponse::kTypeField);
-    if (!r) {
-        sg2d::SGLogWarning("PetCardEvolution: a damaged preview");
-        return;
-    }
+    ReplyHolder<PetCardEvoPreviewResponse> r = ui::waitedReply<PetCardEvoPreviewResponse>(
+        packet, PetCardEvoPreviewResponse::kTypeField, "PetCardEvolution", "a damaged preview");
+    if (!r) return;
     pets::show(surface, "cw1no", false);
     pets::show(surface, "cw1", true);
     drawStage(0, r->current);
@@ -137,12 +134,9 @@ void PetCardEvolution::onPreview(NetPackage* packet) {
 }
 
 void PetCardEvolution::onEvolved(NetPackage* packet) {
-    notice::stopWaiting();
-    ReplyHolder<PetCardEvoConfirmResponse> r = decodeReply<PetCardEvoConfirmResponse>(packet, msg::pets::kEvolved);
-    if (!r) {
-        sg2d::SGLogWarning("PetCardEvolution: a damaged evolution result");
-        return;
-    }
+    ReplyHolder<PetCardEvoConfirmResponse> r = ui::waitedReply<PetCardEvoConfirmResponse>(
+        packet, msg::pets::kEvolved, "PetCardEvolution", "a damaged evolution result");
+    if (!r) return;
     confirmReply = std::move(r);
     PetCardListRequest ask;
     SendHandler::sendRequest(&ask);

@@ -17,6 +17,7 @@
 #include "game/ui/Notices.h"
 #include "game/ui/PopUpNode.h"
 #include "game/ui/UESurfaceNode.h"
+#include "game/ui/WaitedReply.h"
 
 namespace quorvel {
 
@@ -156,13 +157,9 @@ void PetCardSkill::onReceived(NetPackage* packet) {
 }
 
 void PetCardSkill::onSkills(NetPackage* packet) {
-    notice::stopWaiting();
-    ReplyHolder<PetCardSkillResponse> next =
-        decodeReply<PetCardSkillResponse>(packet, PetCardSkillResponse::kTypeField);
-    if (!next) {
-        sg2d::SGLogWarning("PetCardSkill: a damaged skill list");
-        return;
-    }
+    ReplyHolder<PetCardSkillResponse> next = ui::waitedReply<PetCardSkillResponse>(
+        packet, PetCardSkillResponse::kTypeField, "PetCardSkill", "a damaged skill list");
+    if (!next) return;
     skills = std::move(next);
     if (card != nullptr) {
         card->cardId = skills->cardId;
@@ -179,13 +176,9 @@ void PetCardSkill::onSkills(NetPackage* packet) {
 }
 
 void PetCardSkill::onResetPreview(NetPackage* packet) {
-    notice::stopWaiting();
-    ReplyHolder<PetCardSkillRPreviewResponse> preview =
-        decodeReply<PetCardSkillRPreviewResponse>(packet, PetCardSkillRPreviewResponse::kTypeField);
-    if (!preview) {
-        sg2d::SGLogWarning("PetCardSkill: a damaged reset preview");
-        return;
-    }
+    ReplyHolder<PetCardSkillRPreviewResponse> preview = ui::waitedReply<PetCardSkillRPreviewResponse>(
+        packet, PetCardSkillRPreviewResponse::kTypeField, "PetCardSkill", "a damaged reset preview");
+    if (!preview) return;
     // The pop-up node shows nothing for an empty text and refuses a second
     // pop-up of the same id.
     PopUpNode::addPopUp(items::popUpNode(), kResetCommand, kCancelCommand, qv::escapeMarkup(preview->text), this, 0,
@@ -193,13 +186,9 @@ void PetCardSkill::onResetPreview(NetPackage* packet) {
 }
 
 void PetCardSkill::onReset(NetPackage* packet) {
-    notice::stopWaiting();
-    ReplyHolder<PetCardSkillResetResponse> reset =
-        decodeReply<PetCardSkillResetResponse>(packet, PetCardSkillResetResponse::kTypeField);
-    if (!reset) {
-        sg2d::SGLogWarning("PetCardSkill: a damaged reset result");
-        return;
-    }
+    ReplyHolder<PetCardSkillResetResponse> reset = ui::waitedReply<PetCardSkillResetResponse>(
+        packet, PetCardSkillResetResponse::kTypeField, "PetCardSkill", "a damaged reset result");
+    if (!reset) return;
     if (skills != nullptr) {
         skills->slots[kSlots - 1] = reset->slot;
         drawSlot(kSlots - 1);

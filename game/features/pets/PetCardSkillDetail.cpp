@@ -13,6 +13,7 @@
 #include "game/ui/TextShow.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UESurfaceNode.h"
+#include "game/ui/WaitedReply.h"
 
 namespace quorvel {
 
@@ -81,13 +82,9 @@ void PetCardSkillDetail::onReceived(NetPackage* packet) {
 }
 
 void PetCardSkillDetail::onDetail(NetPackage* packet) {
-    notice::stopWaiting();
-    ReplyHolder<PetCardSkillDetailResponse> next =
-        decodeReply<PetCardSkillDetailResponse>(packet, PetCardSkillDetailResponse::kTypeField);
-    if (!next) {
-        sg2d::SGLogWarning("PetCardSkillDetail: a damaged skill detail");
-        return;
-    }
+    ReplyHolder<PetCardSkillDetailResponse> next = ui::waitedReply<PetCardSkillDetailResponse>(
+        packet, PetCardSkillDetailResponse::kTypeField, "PetCardSkillDetail", "a damaged skill detail");
+    if (!next) return;
     skillDetail = std::move(next);
     refresh();
     // The skill page hears the skills' reply and redraws its slots.

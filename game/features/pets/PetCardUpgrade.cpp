@@ -19,6 +19,7 @@
 #include "game/ui/PopUpNode.h"
 #include "game/ui/UEPRoot.h"
 #include "game/ui/UESurfaceNode.h"
+#include "game/ui/WaitedReply.h"
 
 namespace quorvel {
 
@@ -142,12 +143,9 @@ void PetCardUpgrade::onReceived(NetPackage* packet) {
 }
 
 void PetCardUpgrade::onPreview(NetPackage* packet) {
-    notice::stopWaiting();
-    ReplyHolder<PetCardUpPResponse> r = decodeReply<PetCardUpPResponse>(packet, PetCardUpPResponse::kTypeField);
-    if (!r || card == nullptr) {
-        if (!r) sg2d::SGLogWarning("PetCardUpgrade: a damaged preview");
-        return;
-    }
+    ReplyHolder<PetCardUpPResponse> r = ui::waitedReply<PetCardUpPResponse>(
+        packet, PetCardUpPResponse::kTypeField, "PetCardUpgrade", "a damaged preview");
+    if (!r || card == nullptr) return;
     const auto gain = [](uint64_t n, const char* form) { return n == 0 ? std::string() : qv::formatPlaceholders(form, int64_t(n)); };
     pets::labelChain(surface->findComponent("tx2"),
                      {{qv::formatPlaceholders("Lv.{0%d}", int(card->level)), pets::kWhite},
@@ -172,12 +170,9 @@ void PetCardUpgrade::onPreview(NetPackage* packet) {
 }
 
 void PetCardUpgrade::onUpgraded(NetPackage* packet) {
-    notice::stopWaiting();
-    ReplyHolder<PetCardUpCResponse> r = decodeReply<PetCardUpCResponse>(packet, PetCardUpCResponse::kTypeField);
-    if (!r || card == nullptr) {
-        if (!r) sg2d::SGLogWarning("PetCardUpgrade: a damaged upgrade result");
-        return;
-    }
+    ReplyHolder<PetCardUpCResponse> r = ui::waitedReply<PetCardUpCResponse>(
+        packet, PetCardUpCResponse::kTypeField, "PetCardUpgrade", "a damaged upgrade result");
+    if (!r || card == nullptr) return;
     const uint8_t before = card->level;
     PetCardInfo::copyUpgraded(*card, r->card);
     PetCardListRequest ask;

@@ -29,6 +29,7 @@
 #include "game/ui/UEPRoot.h"
 #include "game/ui/UEPScrollPan.h"
 #include "game/ui/UESurfaceNode.h"
+#include "game/ui/WaitedReply.h"
 
 namespace quorvel {
 
@@ -173,11 +174,9 @@ void SoulPack::markEquippedSkill() {
 
 void SoulPack::onEquippedDetail(NetPackage* packet) {
     if (packet->getFlag() != 0) return;
-    ReplyHolder<SkillInfoReponse> detail = decodeReply<SkillInfoReponse>(packet, kDetailReply);
-    if (!detail) {
-        sg2d::SGLogWarning("SoulPack: a damaged detail of the equipped soul skill");
-        return;
-    }
+    ReplyHolder<SkillInfoReponse> detail = ui::loggedReply<SkillInfoReponse>(
+        packet, kDetailReply, "SoulPack", "a damaged detail of the equipped soul skill");
+    if (!detail) return;
     equippedInfo = std::move(detail);
     showEquippedSkill();
 }

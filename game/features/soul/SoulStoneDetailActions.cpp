@@ -18,6 +18,7 @@
 #include "game/ui/Notices.h"
 #include "game/ui/PopUpNode.h"
 #include "game/ui/UEPToggleButton.h"
+#include "game/ui/WaitedReply.h"
 
 namespace quorvel {
 
@@ -71,11 +72,9 @@ void SoulStoneDetailMenu::onUnsealed(NetPackage* packet) {
         }
         return;
     }
-    ReplyHolder<SoulStoneAttrUpdate> reply = decodeReply<SoulStoneAttrUpdate>(packet, msg::soulstone::kAttrReply);
-    if (!reply) {
-        sg2d::SGLogWarning("SoulStoneDetailMenu: a damaged unseal reply");
-        return;
-    }
+    ReplyHolder<SoulStoneAttrUpdate> reply = ui::loggedReply<SoulStoneAttrUpdate>(
+        packet, msg::soulstone::kAttrReply, "SoulStoneDetailMenu", "a damaged unseal reply");
+    if (!reply) return;
     // Another stone's answer (a window closed meanwhile) changes nothing here.
     if (reply->operation != selected()) return;
     showAttribute(reply->attr, kCurrent, true);

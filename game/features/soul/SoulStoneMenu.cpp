@@ -25,6 +25,7 @@
 #include "game/ui/UEPLabel.h"
 #include "game/ui/UEPRoot.h"
 #include "game/ui/UESurfaceNode.h"
+#include "game/ui/WaitedReply.h"
 
 namespace quorvel {
 
@@ -170,11 +171,9 @@ void SoulStoneMenu::onList(NetPackage* packet) {
         }
         return;
     }
-    ReplyHolder<SoulStoneListResponse> next = decodeReply<SoulStoneListResponse>(packet, msg::soulstone::kListReply);
-    if (!next) {
-        sg2d::SGLogWarning("SoulStoneMenu: a damaged stone list, the stones stay as they were");
-        return;
-    }
+    ReplyHolder<SoulStoneListResponse> next = ui::loggedReply<SoulStoneListResponse>(
+        packet, msg::soulstone::kListReply, "SoulStoneMenu", "a damaged stone list, the stones stay as they were");
+    if (!next) return;
     if (layoutNode != nullptr) layoutNode->setVisible(true);
     stoneList = std::move(next);
     buildStoneButtons();

@@ -21,6 +21,7 @@
 #include "game/ui/UEPScrollPan.h"
 #include "game/ui/UEPToggleButton.h"
 #include "game/ui/UESurfaceNode.h"
+#include "game/ui/WaitedReply.h"
 #include "game/world/guide/NewPlayerHelper.h"
 
 namespace quorvel {
@@ -109,11 +110,9 @@ void StarMainUI::onInfo(NetPackage* packet) {
         close();
         return;
     }
-    ReplyHolder<StarInfoResponse> next = decodeReply<StarInfoResponse>(packet, StarInfoResponse::kTypeField);
-    if (!next) {
-        sg2d::SGLogWarning("StarMainUI: a damaged star information, the last one kept");
-        return;
-    }
+    ReplyHolder<StarInfoResponse> next = ui::loggedReply<StarInfoResponse>(
+        packet, StarInfoResponse::kTypeField, "StarMainUI", "a damaged star information, the last one kept");
+    if (!next) return;
     // The old panel reads the old reply: replaced before it goes.
     panels->closeMenu();
     info = std::move(next);

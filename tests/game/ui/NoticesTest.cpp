@@ -10,9 +10,11 @@
 
 #include "engine/quorvelsoft/ui/AttributedString.h"
 #include "engine/quorvelsoft/ui/TextLayer.h"
+#include "game/net/BloodSoulMessages.h"
 #include "game/ui/TextShow.h"
 #include "game/ui/TopMessage.h"
 #include "game/ui/UITextLookup.h"
+#include "game/ui/WaitedReply.h"
 #include "game/ui/WaitingListener.h"
 #include "tests/engine/quorvelsoft/ui/UITestSupport.h"
 #include "tests/game/net/TestBody.h"
@@ -136,6 +138,42 @@ TEST_F(NoticesTest, ARefusalEndsTheWaitAndShowsTheServersTextEscaped) {
     ASSERT_NE(top->getMessageLine(), nullptr);
     EXPECT_EQ(shown(), name);
     EXPECT_EQ(shownRgb(), notice::kRed);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(NoticesTest, AWaitedReplyEndsTheWaitAndOneThatDoesNotDecodeComesBackEmptyAndSaysWhoseItWas) {
+    using Quote = quorvel::UpgradeQuoteResponse;
+    const uint16_t type = Quote::kTypeField;
+    const nettest::Body whole = nettest::Body().u64(7).u32(30).u32(5);
+    struct Case {
+        const char* what;
+        nettest::PacketPtr packet;
+        bool decodes;
+    } cases[] = {
+        {"a whole reply", nettest::reply(type, whole), true},
+        {"a cut reply", nettest::reply(type, nettest::Body().u64(7).u16(1)), false},
+        {"a refusal", nettest::reply(type, nettest::Body().str("no"), 1), false},
+    };
+    for (Case& c : cases) {
+        notice::startWaiting();
+        testing::internal::CaptureStdout();
+        quorvel::ReplyHolder<Quote> r = ui::waitedReply<Quote>(c.packet.get(), type, "CDivine", "a damaged quote");
+        const std::string log = testing::internal::GetCapturedStdout();
+        EXPECT_FALSE(top->isWaiting()) << c.what;
+        EXPECT_EQ(bool(r), c.decodes) << c.what;
+        EXPECT_EQ(log.find("CDivine: warning: a damaged quote") != std::string::npos, !c.decodes)
+            << c.what << ": " << log;
+        if (c.decodes) EXPECT_EQ(r->seconds, 30u);
+    }
+    // Without the wait the reply is taken the same way, and a shown wait stays.
+    notice::startWaiting();
+    nettest::PacketPtr again = nettest::reply(type, whole);
+    EXPECT_TRUE(ui::loggedReply<Quote>(again.get(), type, "CDivine", "a damaged quote"));
+    EXPECT_TRUE(top->isWaiting());
+    notice::stopWaiting();
 }
 
 }  // namespace
