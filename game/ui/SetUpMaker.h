@@ -5,8 +5,15 @@
 //
 //   static LBCapable* create() { return ui::SetUpMaker::make<LBCapable>(); }
 //
+// ui::inited does the same for a node made with its arguments and set up by
+// its init(), which most windows' create() wrote out by hand:
+//
+//   return ui::inited(new ItemLettering(item, nameMarkup, location));
+//
 // Main thread only.
 #pragma once
+
+#include "engine/nodes/SGNode.h"
 
 namespace ui {
 
@@ -22,5 +29,17 @@ struct SetUpMaker {
         return made;
     }
 };
+
+// Called through the node, so a window may keep its init() private: an
+// init() of the node's signature overrides the node's whatever it says.
+template <class P>
+P* inited(P* made) {
+    if (!static_cast<sg2d::SGNode*>(made)->init()) {
+        made->release();
+        return nullptr;
+    }
+    made->autorelease();
+    return made;
+}
 
 }  // namespace ui

@@ -22,6 +22,7 @@
 #include "game/ui/Notices.h"
 #include "game/ui/MenuManage.h"
 #include "game/ui/PopUpNode.h"
+#include "game/ui/SetUpMaker.h"
 #include "game/ui/SurfaceTouches.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UEPRoot.h"
@@ -71,13 +72,7 @@ std::string crit(uint16_t hundredths) { return qv::formatPlaceholders("{0%.2f}{1
 void getAttributeText(std::string& out, int id) { out = character::text(character::kAttributeTable, id); }
 
 PersonalAttribute* PersonalAttribute::create() {
-    auto* panel = new PersonalAttribute();
-    if (!panel->init()) {
-        delete panel;
-        return nullptr;
-    }
-    panel->autorelease();
-    return panel;
+    return ui::inited(new PersonalAttribute());
 }
 
 PersonalAttribute::PersonalAttribute() {

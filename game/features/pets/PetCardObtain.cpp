@@ -28,6 +28,7 @@
 #include "game/ui/MenuOpeners.h"
 #include "game/ui/Notices.h"
 #include "game/ui/PopUpNode.h"
+#include "game/ui/SetUpMaker.h"
 #include "game/ui/SimpleAnimat.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UESurfaceNode.h"
@@ -61,13 +62,7 @@ void playDrawSound() {
 }  // namespace
 
 PetCardObtain* PetCardObtain::create() {
-    auto* window = new PetCardObtain();
-    if (!window->init()) {
-        window->release();
-        return nullptr;
-    }
-    window->autorelease();
-    return window;
+    return ui::inited(new PetCardObtain());
 }
 
 PetCardObtain::~PetCardObtain() {

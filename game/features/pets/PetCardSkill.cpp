@@ -35,20 +35,7 @@ int slotOf(const std::string& name) {
 
 }  // namespace
 
-PetCardSkill* PetCardSkill::create(const PetCardInfo* card) {
-    auto* page = new PetCardSkill();
-    if (!page->init()) {
-        page->release();
-        return nullptr;
-    }
-    page->autorelease();
-    if (card != nullptr) {
-        page->openedWithCard = true;
-        PetCardInfo copy = *card;
-        page->onCardSelected(&copy);
-    }
-    return page;
-}
+PetCardSkill* PetCardSkill::create(const PetCardInfo* card) { return createOn<PetCardSkill>(card); }
 
 PetCardSkill::~PetCardSkill() { askDetail(kDetailAgain); }
 

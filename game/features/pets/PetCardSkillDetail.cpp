@@ -10,6 +10,7 @@
 #include "game/net/NetPackage.h"
 #include "game/net/SendHandler.h"
 #include "game/ui/Notices.h"
+#include "game/ui/SetUpMaker.h"
 #include "game/ui/TextShow.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UESurfaceNode.h"
@@ -25,13 +26,7 @@ constexpr int kAlignLeft = 0, kAlignCentre = 1;
 }  // namespace
 
 PetCardSkillDetail* PetCardSkillDetail::create(uint64_t cardId, uint32_t skillId) {
-    auto* window = new PetCardSkillDetail(cardId, skillId);
-    if (!window->init()) {
-        window->release();
-        return nullptr;
-    }
-    window->autorelease();
-    return window;
+    return ui::inited(new PetCardSkillDetail(cardId, skillId));
 }
 
 PetCardSkillDetail::~PetCardSkillDetail() {

@@ -10,6 +10,7 @@
 #include "game/net/SendHandler.h"
 #include "game/ui/MenuManage.h"
 #include "game/ui/Notices.h"
+#include "game/ui/SetUpMaker.h"
 #include "game/ui/TextShow.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UESurfaceNode.h"
@@ -30,13 +31,7 @@ PetMagicSkill::PetMagicSkill(uint64_t cardId, MenuController* opener)
 }
 
 PetMagicSkill* PetMagicSkill::create(uint64_t cardId, MenuController* opener) {
-    auto* window = new PetMagicSkill(cardId, opener);
-    if (!window->init()) {
-        window->release();
-        return nullptr;
-    }
-    window->autorelease();
-    return window;
+    return ui::inited(new PetMagicSkill(cardId, opener));
 }
 
 PetMagicSkill::~PetMagicSkill() {

@@ -9,6 +9,7 @@
 #include "game/net/NetPackage.h"
 #include "game/net/SendHandler.h"
 #include "game/ui/Notices.h"
+#include "game/ui/SetUpMaker.h"
 #include "game/ui/TextShow.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UESurfaceNode.h"
@@ -34,13 +35,7 @@ PetMagicSkillDetail::PetMagicSkillDetail(uint64_t cardId, uint32_t skillId) : ca
 }
 
 PetMagicSkillDetail* PetMagicSkillDetail::create(uint64_t cardId, uint32_t skillId) {
-    auto* window = new PetMagicSkillDetail(cardId, skillId);
-    if (!window->init()) {
-        window->release();
-        return nullptr;
-    }
-    window->autorelease();
-    return window;
+    return ui::inited(new PetMagicSkillDetail(cardId, skillId));
 }
 
 PetMagicSkillDetail::~PetMagicSkillDetail() { SendHandler::removeListener(msg::pets::kMagicSkillDetailReply, this); }

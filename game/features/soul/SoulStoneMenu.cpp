@@ -19,6 +19,7 @@
 #include "game/ui/MenuManage.h"
 #include "game/ui/Notices.h"
 #include "game/ui/PopUpNode.h"
+#include "game/ui/SetUpMaker.h"
 #include "game/ui/SkillWindowHooks.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UEPCanvas.h"
@@ -86,13 +87,7 @@ void centreFace(ui::ImageButton* button) {
 }  // namespace
 
 SoulStoneMenu* SoulStoneMenu::create() {
-    auto* page = new SoulStoneMenu();
-    if (!page->init()) {
-        page->release();
-        return nullptr;
-    }
-    page->autorelease();
-    return page;
+    return ui::inited(new SoulStoneMenu());
 }
 
 SoulStoneMenu::SoulStoneMenu() = default;

@@ -14,6 +14,7 @@
 #include "game/ui/MenuManage.h"
 #include "game/ui/Notices.h"
 #include "game/ui/PopUpNode.h"
+#include "game/ui/SetUpMaker.h"
 #include "game/ui/TextShow.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UEPLabel.h"
@@ -45,13 +46,7 @@ StarMainUI::StarMainUI() : panels(std::make_unique<MenuManage>(this)) {
 }
 
 StarMainUI* StarMainUI::create() {
-    auto* screen = new StarMainUI();
-    if (!screen->init()) {
-        screen->release();
-        return nullptr;
-    }
-    screen->autorelease();
-    return screen;
+    return ui::inited(new StarMainUI());
 }
 
 StarMainUI::~StarMainUI() {
