@@ -1,7 +1,8 @@
 // A reply taken in one call: decoded, and one that did not decode (or was
 // an error reply) logged as "who: what" and given back empty, so the
 // window returns and keeps what it showed. waitedReply also ends the wait
-// the window showed for it. Each window used to write these steps out for
+// the window showed for it; waitedAnswer ends it too and shows a refusal's
+// text in red (escaped) where the other two log it as damaged. Each window used to write these steps out for
 // every reply it hears.
 //
 //   ReplyHolder<PetCardSkillResponse> next = ui::waitedReply<PetCardSkillResponse>(
@@ -12,6 +13,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "game/net/ResponseDecoding.h"
 
@@ -21,6 +23,8 @@ namespace ui {
 // this header so it stays light.
 void stopReplyWait();
 void logDamagedReply(const char* who, const char* what);
+// A refusal (an error reply) shows its text; anything else is logged as damaged.
+void refusedOrDamaged(quorvel::NetPackage* packet, const std::string& refusal, const char* who, const char* what);
 
 template <class T>
 quorvel::ReplyHolder<T> loggedReply(quorvel::NetPackage* packet, uint16_t typeField, const char* who,
@@ -35,6 +39,16 @@ quorvel::ReplyHolder<T> waitedReply(quorvel::NetPackage* packet, uint16_t typeFi
                                     const char* damaged) {
     stopReplyWait();
     return loggedReply<T>(packet, typeField, who, damaged);
+}
+
+template <class T>
+quorvel::ReplyHolder<T> waitedAnswer(quorvel::NetPackage* packet, uint16_t typeField, const char* who,
+                                     const char* damaged) {
+    stopReplyWait();
+    std::string refusal;
+    quorvel::ReplyHolder<T> reply = quorvel::decodeReply<T>(packet, typeField, &refusal);
+    if (!reply) refusedOrDamaged(packet, refusal, who, damaged);
+    return reply;
 }
 
 }  // namespace ui

@@ -118,16 +118,9 @@ void SoulStoneDetailMenu::onSaved(NetPackage* packet) {
 }
 
 void SoulStoneDetailMenu::onLocked(NetPackage* packet) {
-    notice::stopWaiting();
-    std::string refusal;
-    ReplyHolder<SoulStoneLockReply> reply =
-        decodeReply<SoulStoneLockReply>(packet, SoulStoneLockReply::kTypeField, &refusal);
+    ReplyHolder<SoulStoneLockReply> reply = ui::waitedAnswer<SoulStoneLockReply>(
+        packet, SoulStoneLockReply::kTypeField, "SoulStoneDetailMenu", "a damaged lock reply, the box goes back");
     if (!reply) {
-        if (Response::isErrorReply(packet)) {
-            notice::redServer(refusal);
-        } else {
-            sg2d::SGLogWarning("SoulStoneDetailMenu: a damaged lock reply, the box goes back");
-        }
         if (ui::UEPToggleButton* box = getLockBox(int(lockPendingSlot) - 1)) box->setChecked(lockRevertState);
         updateLockBoxes();
         return;

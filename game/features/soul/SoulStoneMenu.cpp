@@ -111,9 +111,7 @@ bool SoulStoneMenu::init() {
     if (layoutNode != nullptr) layoutNode->setVisible(false);
     if (surface != nullptr) {
         powerLabel = surface->findLabel("shili1");
-        surface->setSwallowTouches(false);
-        if (surface->getRoot() != nullptr) surface->getRoot()->setTouchEnabled(false);
-        if (ui::UEPCanvas* body = surface->findCanvas("totalcontainers")) body->setTouchEnabled(false);
+        surface->letTouchesThrough();
     }
     // Asked even without a layout: the frame that made the page waits.
     notice::startWaiting();

@@ -150,23 +150,34 @@ TEST_F(NoticesTest, AWaitedReplyEndsTheWaitAndOneThatDoesNotDecodeComesBackEmpty
     const nettest::Body whole = nettest::Body().u64(7).u32(30).u32(5);
     struct Case {
         const char* what;
-        nettest::PacketPtr packet;
+        nettest::Body body;
+        uint8_t flag;
         bool decodes;
     } cases[] = {
-        {"a whole reply", nettest::reply(type, whole), true},
-        {"a cut reply", nettest::reply(type, nettest::Body().u64(7).u16(1)), false},
-        {"a refusal", nettest::reply(type, nettest::Body().str("no"), 1), false},
+        {"a whole reply", whole, 0, true},
+        {"a cut reply", nettest::Body().u64(7).u16(1), 0, false},
+        {"a refusal", nettest::Body().str("<b>no</b>"), 1, false},
     };
-    for (Case& c : cases) {
-        notice::startWaiting();
-        testing::internal::CaptureStdout();
-        quorvel::ReplyHolder<Quote> r = ui::waitedReply<Quote>(c.packet.get(), type, "CDivine", "a damaged quote");
-        const std::string log = testing::internal::GetCapturedStdout();
-        EXPECT_FALSE(top->isWaiting()) << c.what;
-        EXPECT_EQ(bool(r), c.decodes) << c.what;
-        EXPECT_EQ(log.find("CDivine: warning: a damaged quote") != std::string::npos, !c.decodes)
-            << c.what << ": " << log;
-        if (c.decodes) EXPECT_EQ(r->seconds, 30u);
+    // As a reply every failure is logged; as an answer a refusal shows its
+    // text (escaped) instead.
+    for (const bool answer : {false, true}) {
+        for (const Case& c : cases) {
+            top->removeMessage(shown());
+            notice::startWaiting();
+            nettest::PacketPtr packet = nettest::reply(type, c.body, c.flag);
+            testing::internal::CaptureStdout();
+            quorvel::ReplyHolder<Quote> r =
+                answer ? ui::waitedAnswer<Quote>(packet.get(), type, "CDivine", "a damaged quote")
+                       : ui::waitedReply<Quote>(packet.get(), type, "CDivine", "a damaged quote");
+            const std::string log = testing::internal::GetCapturedStdout();
+            const bool shownRefusal = answer && c.flag != 0;
+            EXPECT_FALSE(top->isWaiting()) << c.what;
+            EXPECT_EQ(bool(r), c.decodes) << c.what;
+            if (c.decodes) EXPECT_EQ(r->seconds, 30u);
+            EXPECT_EQ(shown(), shownRefusal ? "<b>no</b>" : "") << c.what << (answer ? " as an answer" : "");
+            EXPECT_EQ(log.find("CDivine: warning: a damaged quote") != std::string::npos, !c.decodes && !shownRefusal)
+                << c.what << (answer ? " as an answer: " : ": ") << log;
+        }
     }
     // Without the wait the reply is taken the same way, and a shown wait stays.
     notice::startWaiting();
