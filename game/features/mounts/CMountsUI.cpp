@@ -77,6 +77,15 @@ constexpr MountRequest kRequests[] = {
     {"b22", &sendBoost2Query, false}, {"b3", &sendTrainQuery, true},   {"b8", &sendEvolveQuery, true},
 };
 
+// A page the mount window opened, put on its stack; null without either.
+template <class Page>
+Page* onStackOf(MenuController* window, Page* page) {
+    MenuManage* stack = window->getMenuManage();
+    if (page == nullptr || stack == nullptr) return nullptr;
+    stack->addMenu(page, 0);
+    return page;
+}
+
 }  // namespace
 
 CMountsUI* CMountsUI::getInstance(bool onlyExisting) {
@@ -290,10 +299,8 @@ void CMountsUI::onTrainOpening(NetPackage* packet) {
     ReplyHolder<MountTrainOpening> opening = ui::loggedReply<MountTrainOpening>(
         packet, MountTrainOpening::kTypeField, "CMountsUI", "a damaged training page, none opens");
     if (!opening) return;
-    CMountsMore* page = CMountsMore::create();
-    MenuManage* stack = getMenuManage();
-    if (page == nullptr || stack == nullptr) return;
-    stack->addMenu(page, 0);
+    CMountsMore* page = onStackOf(this, CMountsMore::create());
+    if (page == nullptr) return;
     training = page;
     page->setOpening(*opening);
     page->showBars();
@@ -305,18 +312,11 @@ void CMountsUI::onTrainReply(NetPackage* packet) {
 }
 
 void CMountsUI::onEvolvePage(NetPackage* packet) {
-    notice::stopWaiting();
-    if (Response::isErrorReply(packet)) {
-        notice::redServer(Response::readServerMessage(packet));
-        return;
-    }
-    ReplyHolder<MountEvolvePage> data = ui::loggedReply<MountEvolvePage>(
+    ReplyHolder<MountEvolvePage> data = ui::waitedAnswer<MountEvolvePage>(
         packet, MountEvolvePage::kTypeField, "CMountsUI", "a damaged evolution page, none opens");
     if (!data) return;
-    CMountsEvolveUI* page = CMountsEvolveUI::create();
-    MenuManage* stack = getMenuManage();
-    if (page == nullptr || stack == nullptr) return;
-    stack->addMenu(page, 0);
+    CMountsEvolveUI* page = onStackOf(this, CMountsEvolveUI::create());
+    if (page == nullptr) return;
     evolution = page;
     page->setData(*data);
     page->showEvolveInfo();
