@@ -1,8 +1,8 @@
 // A reply taken in one call: decoded, and one that did not decode (or was
 // an error reply) logged as "who: what" and given back empty, so the
 // window returns and keeps what it showed. waitedReply also ends the wait
-// the window showed for it; waitedAnswer ends it too and shows a refusal's
-// text in red (escaped) where the other two log it as damaged. Each window used to write these steps out for
+// the window showed for it. answer shows a refusal's text in red (escaped)
+// where those two log it as damaged; waitedAnswer also ends the wait. Each window used to write these steps out for
 // every reply it hears.
 //
 //   ReplyHolder<PetCardSkillResponse> next = ui::waitedReply<PetCardSkillResponse>(
@@ -42,13 +42,18 @@ quorvel::ReplyHolder<T> waitedReply(quorvel::NetPackage* packet, uint16_t typeFi
 }
 
 template <class T>
-quorvel::ReplyHolder<T> waitedAnswer(quorvel::NetPackage* packet, uint16_t typeField, const char* who,
-                                     const char* damaged) {
-    stopReplyWait();
+quorvel::ReplyHolder<T> answer(quorvel::NetPackage* packet, uint16_t typeField, const char* who, const char* damaged) {
     std::string refusal;
     quorvel::ReplyHolder<T> reply = quorvel::decodeReply<T>(packet, typeField, &refusal);
     if (!reply) refusedOrDamaged(packet, refusal, who, damaged);
     return reply;
+}
+
+template <class T>
+quorvel::ReplyHolder<T> waitedAnswer(quorvel::NetPackage* packet, uint16_t typeField, const char* who,
+                                     const char* damaged) {
+    stopReplyWait();
+    return answer<T>(packet, typeField, who, damaged);
 }
 
 }  // namespace ui

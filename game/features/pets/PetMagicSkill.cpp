@@ -14,6 +14,7 @@
 #include "game/ui/TextShow.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UESurfaceNode.h"
+#include "game/ui/WaitedReply.h"
 
 namespace quorvel {
 
@@ -54,17 +55,13 @@ void PetMagicSkill::close() { requestClose(); }
 
 void PetMagicSkill::onReceived(NetPackage* packet) {
     if (packet == nullptr || packet->getType() != msg::pets::kMagicSkillsReply) return;
-    std::string refusal;
-    ReplyHolder<PetMagicSkillInfoResponse> next =
-        decodeReply<PetMagicSkillInfoResponse>(packet, PetMagicSkillInfoResponse::kTypeField, &refusal);
+    ReplyHolder<PetMagicSkillInfoResponse> next = ui::answer<PetMagicSkillInfoResponse>(
+        packet, PetMagicSkillInfoResponse::kTypeField, "PetMagicSkill", "a damaged skill list");
     if (next) {
         skillInfo = std::move(next);
         refresh();
     } else if (Response::isErrorReply(packet)) {
-        notice::redServer(refusal);
         close();
-    } else {
-        sg2d::SGLogWarning("PetMagicSkill: a damaged skill list");
     }
     notice::stopWaiting();
 }

@@ -13,6 +13,7 @@
 #include "game/ui/TextShow.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UESurfaceNode.h"
+#include "game/ui/WaitedReply.h"
 
 namespace quorvel {
 
@@ -54,17 +55,12 @@ void PetMagicSkillDetail::close() { requestClose(); }
 
 void PetMagicSkillDetail::onReceived(NetPackage* packet) {
     if (packet == nullptr || packet->getType() != msg::pets::kMagicSkillDetailReply) return;
-    std::string refusal;
-    ReplyHolder<PetMagicSkillDetailResponse> next =
-        decodeReply<PetMagicSkillDetailResponse>(packet, PetMagicSkillDetailResponse::kTypeField, &refusal);
+    // Refused like every other window's reply: the text in red.
+    ReplyHolder<PetMagicSkillDetailResponse> next = ui::answer<PetMagicSkillDetailResponse>(
+        packet, PetMagicSkillDetailResponse::kTypeField, "PetMagicSkillDetail", "a damaged skill detail");
     if (next) {
         skillDetail = std::move(next);
         refresh();
-    } else if (Response::isErrorReply(packet)) {
-        // Refused like every other window's reply: the text in red.
-        notice::redServer(refusal);
-    } else {
-        sg2d::SGLogWarning("PetMagicSkillDetail: a damaged skill detail");
     }
     notice::stopWaiting();
 }
