@@ -7,10 +7,17 @@
 //   static LBCapable* create() { return ui::SetUpMaker::make<LBCapable>(); }
 //   return ui::SetUpMaker::setUpOrDrop(new TaskListLayer(), &TaskListLayer::init, kind);
 //
+// ui::inited does the same for a node made with its arguments and set up by
+// its init(), which most windows' create() wrote out by hand:
+//
+//   return ui::inited(new ItemLettering(item, nameMarkup, location));
+//
 // Main thread only.
 #pragma once
 
 #include <utility>
+
+#include "engine/nodes/SGNode.h"
 
 namespace ui {
 
@@ -30,5 +37,12 @@ struct SetUpMaker {
         return made;
     }
 };
+
+// Called through the node, so a window may keep its init() private: an
+// init() of the node's signature overrides the node's whatever it says.
+template <class P>
+P* inited(P* made) {
+    return SetUpMaker::setUpOrDrop(made, &sg2d::SGNode::init);
+}
 
 }  // namespace ui

@@ -21,12 +21,22 @@ namespace fs = std::filesystem;
 std::vector<std::string> logLinesWithoutModule(const std::string& text, const std::string& where) {
     static const std::regex call(R"(sg2d::SGLog(?:Warning|Debug|Error)?\(\s*\"((?:[^\"\\]|\\.)*)\")");
     static const std::regex module(R"(^(%s|[A-Z][A-Za-z0-9_]*(::[~A-Za-z_][A-Za-z0-9_]*)?(\(\))?):( |$|\\n))");
+    // The reply helpers of game/ui/WaitedReply.h log "who: what" for their
+    // caller, so their `who` is the module.
+    static const std::regex reply(R"(ui::(?:loggedReply|waitedReply|answer|waitedAnswer)<[^>]*>\(\s*[^"()]*\"([^\"]*)\")");
+    static const std::regex name(R"(^[A-Z][A-Za-z0-9_]*$)");
     std::vector<std::string> found;
     for (auto it = std::sregex_iterator(text.begin(), text.end(), call); it != std::sregex_iterator(); ++it) {
         const std::string format = (*it)[1].str();
         if (std::regex_search(format, module)) continue;
         const auto line = std::count(text.begin(), text.begin() + it->position(), '\n') + 1;
         found.push_back(where + ":" + std::to_string(line) + ": \"" + format + "\"");
+    }
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), reply); it != std::sregex_iterator(); ++it) {
+        const std::string who = (*it)[1].str();
+        if (std::regex_search(who, name)) continue;
+        const auto line = std::count(text.begin(), text.begin() + it->position(), '\n') + 1;
+        found.push_back(where + ":" + std::to_string(line) + ": \"" + who + "\"");
     }
     return found;
 }
@@ -58,12 +68,15 @@ TEST(LogLines, TheScanTellsAModuleFromABareLine) {
         "sg2d::SGLogDebug(\"%s: %d entries\", who, n);\n"
         "sg2d::SGLog(\"x=%f,y=%f\", x, y);\n"
         "sg2d::SGLogError(\"release GameMap\");\n"
-        "sg2d::SGLog(\"DT_RP_PACKSACK\");\n";
+        "sg2d::SGLog(\"DT_RP_PACKSACK\");\n"
+        "r = ui::waitedReply<A>(packet, A::kTypeField, \"PetCardSkill\", \"a damaged list\");\n"
+        "r = ui::loggedReply<B>(\n    packet, kList, \"a damaged list\", \"PetCardSkill\");\n";
     const std::vector<std::string> hits = logLinesWithoutModule(probe, "probe");
-    ASSERT_EQ(hits.size(), 3u);
+    ASSERT_EQ(hits.size(), 4u);
     EXPECT_NE(hits[0].find("probe:5:"), std::string::npos);
     EXPECT_NE(hits[1].find("probe:6:"), std::string::npos);
     EXPECT_NE(hits[2].find("probe:7:"), std::string::npos);
+    EXPECT_NE(hits[3].find("probe:9: \"a damaged list\""), std::string::npos) << hits[3];
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "game/ui/NumInput.h"
 #include "game/ui/PopUpNode.h"
 #include "game/ui/PopUpUI.h"
+#include "game/ui/SetUpMaker.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UEPCanvas.h"
 #include "game/ui/UEPLabel.h"
@@ -66,13 +67,7 @@ void refreshHudButtons() {
 }  // namespace
 
 OnHookFightUI* OnHookFightUI::create() {
-    OnHookFightUI* window = new OnHookFightUI();
-    if (!window->init()) {
-        delete window;
-        return nullptr;
-    }
-    window->autorelease();
-    return window;
+    return ui::inited(new OnHookFightUI());
 }
 
 OnHookFightUI::~OnHookFightUI() {

@@ -7,6 +7,7 @@
 #include "game/ui/ActionEvent.h"
 #include "game/ui/MenuOpeners.h"
 #include "game/ui/PopUpNode.h"
+#include "game/ui/SetUpMaker.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UEPToggleButton.h"
 #include "game/ui/UESurfaceNode.h"
@@ -38,13 +39,7 @@ void PickupUI::setVipLevelSource(VipLevelSource source) { s_vipLevel = source; }
 int PickupUI::vipLevel() { return s_vipLevel != nullptr ? s_vipLevel() : 0; }
 
 PickupUI* PickupUI::create() {
-    PickupUI* window = new PickupUI();
-    if (!window->init()) {
-        delete window;
-        return nullptr;
-    }
-    window->autorelease();
-    return window;
+    return ui::inited(new PickupUI());
 }
 
 PickupUI::~PickupUI() { PopUpNode::closePopUpsOfListener(static_cast<ui::ActionListener*>(this)); }

@@ -15,6 +15,7 @@
 #include "game/net/PropItemDisplay.h"
 #include "game/net/SendHandler.h"
 #include "game/ui/Notices.h"
+#include "game/ui/SetUpMaker.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UEPButton.h"
 #include "game/ui/UEPLabel.h"
@@ -86,13 +87,7 @@ AvatarBag::~AvatarBag() {
 }
 
 AvatarBag* AvatarBag::create(MenuManage* framePages) {
-    auto* page = new AvatarBag(framePages);
-    if (!page->init()) {
-        delete page;
-        return nullptr;
-    }
-    page->autorelease();
-    return page;
+    return ui::inited(new AvatarBag(framePages));
 }
 
 bool AvatarBag::init() {

@@ -11,6 +11,7 @@
 #include "game/ui/MenuManage.h"
 #include "game/ui/MenuOpeners.h"
 #include "game/ui/Notices.h"
+#include "game/ui/SetUpMaker.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UEPToggleButton.h"
 #include "game/ui/UESurfaceNode.h"
@@ -55,13 +56,7 @@ AvatarMenuUI::~AvatarMenuUI() {
 }
 
 AvatarMenuUI* AvatarMenuUI::create() {
-    auto* frame = new AvatarMenuUI();
-    if (!frame->init()) {
-        delete frame;
-        return nullptr;
-    }
-    frame->autorelease();
-    return frame;
+    return ui::inited(new AvatarMenuUI());
 }
 
 bool AvatarMenuUI::init() {

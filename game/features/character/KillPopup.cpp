@@ -8,6 +8,7 @@
 #include "game/core/UserData.h"
 #include "game/features/character/CharacterSupport.h"
 #include "game/net/SendHandler.h"
+#include "game/ui/SetUpMaker.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/Notices.h"
 #include "game/ui/Action.h"
@@ -50,13 +51,7 @@ std::string number(int v) { return qv::formatPlaceholders("{0%d}", v); }
 }  // namespace
 
 KillPopup* KillPopup::create() {
-    auto* popup = new KillPopup();
-    if (!popup->init()) {
-        delete popup;
-        return nullptr;
-    }
-    popup->autorelease();
-    return popup;
+    return ui::inited(new KillPopup());
 }
 
 KillPopup::KillPopup() {

@@ -3,6 +3,7 @@
 #include "game/features/character/CharacterRules.h"
 #include "game/features/character/CharacterSupport.h"
 #include "game/net/PersonalDetailResponse.h"
+#include "game/ui/SetUpMaker.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UIVisibleScreen.h"
 
@@ -32,12 +33,8 @@ constexpr Row kRows[] = {
 
 PeresonalDetail* PeresonalDetail::create(const PersonalDetailResponse* reply) {
     if (reply == nullptr) return nullptr;
-    auto* window = new PeresonalDetail();
-    if (!window->init()) {
-        delete window;
-        return nullptr;
-    }
-    window->autorelease();
+    auto* window = ui::inited(new PeresonalDetail());
+    if (window == nullptr) return nullptr;
     window->fill(*reply);
     return window;
 }

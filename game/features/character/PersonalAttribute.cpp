@@ -22,6 +22,7 @@
 #include "game/ui/Notices.h"
 #include "game/ui/MenuManage.h"
 #include "game/ui/PopUpNode.h"
+#include "game/ui/SetUpMaker.h"
 #include "game/ui/SurfaceTouches.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UEPRoot.h"
@@ -29,6 +30,7 @@
 #include "game/ui/UESurfaceNode.h"
 #include "game/ui/UIContainer.h"
 #include "game/ui/UIResourcesManage.h"
+#include "game/ui/WaitedReply.h"
 #include "game/world/MoveRecord.h"
 #include "game/world/User.h"
 
@@ -70,13 +72,7 @@ std::string crit(uint16_t hundredths) { return qv::formatPlaceholders("{0%.2f}{1
 void getAttributeText(std::string& out, int id) { out = character::text(character::kAttributeTable, id); }
 
 PersonalAttribute* PersonalAttribute::create() {
-    auto* panel = new PersonalAttribute();
-    if (!panel->init()) {
-        delete panel;
-        return nullptr;
-    }
-    panel->autorelease();
-    return panel;
+    return ui::inited(new PersonalAttribute());
 }
 
 PersonalAttribute::PersonalAttribute() {
@@ -191,11 +187,9 @@ void PersonalAttribute::onDetails(NetPackage* packet) {
 }
 
 void PersonalAttribute::onAttributes(NetPackage* packet) {
-    ReplyHolder<PersonalAttributeResponse> reply = decodeReply<PersonalAttributeResponse>(packet, kAttributeReply);
-    if (!reply) {
-        sg2d::SGLogWarning("PersonalAttribute: attributes damaged, the page stays as it was");
-        return;
-    }
+    ReplyHolder<PersonalAttributeResponse> reply = ui::loggedReply<PersonalAttributeResponse>(
+        packet, kAttributeReply, "PersonalAttribute", "attributes damaged, the page stays as it was");
+    if (!reply) return;
     attributeReply = std::move(reply);
     const PersonalAttributeResponse& a = *attributeReply;
     User* me = character::localPlayer();

@@ -2,17 +2,12 @@
 
 #include "engine/platform/SGCommon.h"
 #include "game/features/character/PersonalAttribute.h"
+#include "game/ui/SetUpMaker.h"
 
 namespace quorvel {
 
 RoleAttribute* RoleAttribute::create() {
-    auto* page = new RoleAttribute();
-    if (!page->init()) {
-        delete page;
-        return nullptr;
-    }
-    page->autorelease();
-    return page;
+    return ui::inited(new RoleAttribute());
 }
 
 RoleAttribute::~RoleAttribute() { sg2d::SGLogDebug("RoleAttribute: release %p", static_cast<void*>(this)); }

@@ -17,6 +17,7 @@
 #include "game/ui/ActionEvent.h"
 #include "game/ui/MenuManage.h"
 #include "game/ui/PopUpNode.h"
+#include "game/ui/SetUpMaker.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UEPScrollPan.h"
 #include "game/ui/UESurfaceNode.h"
@@ -36,13 +37,7 @@ const PropItemDetailInfoReponse::ComposeBlock* blockOf(const PropItemDetailInfoR
 }  // namespace
 
 ComposeEquip* ComposeEquip::create() {
-    auto* window = new ComposeEquip();
-    if (!window->init()) {
-        delete window;
-        return nullptr;
-    }
-    window->autorelease();
-    return window;
+    return ui::inited(new ComposeEquip());
 }
 
 bool ComposeEquip::init() {

@@ -12,6 +12,7 @@
 #include "game/ui/PopUpNode.h"
 #include "game/ui/TextShow.h"
 #include "game/ui/UEEditDecode.h"
+#include "game/ui/UEPImageBox.h"
 #include "game/ui/UEPRoot.h"
 #include "game/ui/UESurfaceNode.h"
 
@@ -75,6 +76,15 @@ ui::UESurfaceNode* loadLayout(sg2d::SGNode* owner, ui::UECompTouchListener* list
     if (surface->getRoot() != nullptr) surface->getRoot()->setTouchEnabled(false);
     setTouchable(surface, "totalcontainers", false);
     return surface;
+}
+
+void clearResultPictures(ui::UESurfaceNode* surface) {
+    ui::UEPImageBox* a = surface != nullptr ? surface->findImageBox("jieguo") : nullptr;
+    ui::UEPImageBox* b = surface != nullptr ? surface->findImageBox("jieguo1") : nullptr;
+    if (a != nullptr && b != nullptr) {
+        a->removeAllChildrenWithCleanup(true);
+        b->removeAllChildrenWithCleanup(true);
+    }
 }
 
 }  // namespace quorvel::enhance

@@ -38,6 +38,9 @@ void setShown(ui::UESurfaceNode* surface, const std::string& name, bool shown);
 void setText(ui::UESurfaceNode* surface, const std::string& name, const std::string& value);
 void setTextColour(ui::UESurfaceNode* surface, const std::string& name, uint32_t rgb);
 void setTouchable(ui::UESurfaceNode* surface, const std::string& name, bool touchable);
+// The two result pictures of the socket pages ("jieguo", "jieguo1") emptied
+// once both are there.
+void clearResultPictures(ui::UESurfaceNode* surface);
 // An item icon for a layout canvas (y-down), icons from files.
 ItemShow* icon(sg2d::SGNode* canvas);
 // The label's text child with tag 1, emptied, or a new black one of that

@@ -17,6 +17,7 @@
 #include "game/ui/Notices.h"
 #include "game/ui/MenuManage.h"
 #include "game/ui/NumInput.h"
+#include "game/ui/SetUpMaker.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UEPCanvas.h"
 #include "game/ui/UESurfaceNode.h"
@@ -68,13 +69,7 @@ ItemComp::Reply ItemComp::readReply(NetPackage* packet) {
 }
 
 ItemComp* ItemComp::create(const Source& from) {
-    auto* window = new ItemComp(from);
-    if (!window->init()) {
-        delete window;
-        return nullptr;
-    }
-    window->autorelease();
-    return window;
+    return ui::inited(new ItemComp(from));
 }
 
 ItemComp::ItemComp(const Source& source) : from(source) {}

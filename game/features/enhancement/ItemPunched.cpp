@@ -184,12 +184,7 @@ void ItemPunched::showResult() {
 }
 
 void ItemPunched::clearResult(float) {
-    ui::UEPImageBox* a = surface->findImageBox("jieguo");
-    ui::UEPImageBox* b = surface->findImageBox("jieguo1");
-    if (a != nullptr && b != nullptr) {
-        a->removeAllChildrenWithCleanup(true);
-        b->removeAllChildrenWithCleanup(true);
-    }
+    enhance::clearResultPictures(surface);
     unschedule(schedule_selector(ItemPunched::clearResult));
 }
 

@@ -233,12 +233,7 @@ void ItemSet::showOpened() {
 }
 
 void ItemSet::clearOpened(float) {
-    ui::UEPImageBox* a = surface->findImageBox("jieguo");
-    ui::UEPImageBox* b = surface->findImageBox("jieguo1");
-    if (a != nullptr && b != nullptr) {
-        a->removeAllChildrenWithCleanup(true);
-        b->removeAllChildrenWithCleanup(true);
-    }
+    enhance::clearResultPictures(surface);
     unschedule(schedule_selector(ItemSet::clearOpened));
 }
 

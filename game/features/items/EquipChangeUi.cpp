@@ -14,6 +14,7 @@
 #include "game/net/SendHandler.h"
 #include "game/ui/Notices.h"
 #include "game/ui/MenuManage.h"
+#include "game/ui/SetUpMaker.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UESurfaceNode.h"
 #include "game/ui/UIVisibleScreen.h"
@@ -39,13 +40,7 @@ int entryNumber(const std::string& name) {
 }  // namespace
 
 EquipChangeUi* EquipChangeUi::create() {
-    auto* window = new EquipChangeUi();
-    if (!window->init()) {
-        delete window;
-        return nullptr;
-    }
-    window->autorelease();
-    return window;
+    return ui::inited(new EquipChangeUi());
 }
 
 EquipChangeUi::~EquipChangeUi() {

@@ -29,6 +29,7 @@
 #include "game/ui/MenuOpeners.h"
 #include "game/ui/Notices.h"
 #include "game/ui/TopMessage.h"
+#include "game/ui/WaitedReply.h"
 
 namespace quorvel {
 
@@ -380,11 +381,9 @@ void ItemDetail::onRenewReply(NetPackage* packet) {
 
 void ItemDetail::onIntimacyReply(NetPackage* packet) {
     if (failed(packet, true)) return;
-    ReplyHolder<IntimacyResponse> item = decodeReply<IntimacyResponse>(packet, IntimacyResponse::kTypeField);
-    if (!item) {
-        sg2d::SGLogWarning("ItemDetail: the intimacy item's description did not decode");
-        return;
-    }
+    ReplyHolder<IntimacyResponse> item = ui::loggedReply<IntimacyResponse>(
+        packet, IntimacyResponse::kTypeField, "ItemDetail", "the intimacy item's description did not decode");
+    if (!item) return;
     MenuArgs args;
     args.reply = MenuArgs::holdReply(item.release());
     items::openWindow(items::hudStack(), items::kIntimacyWindow, args);

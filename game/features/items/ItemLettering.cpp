@@ -20,6 +20,7 @@
 #include "game/ui/ActionEvent.h"
 #include "game/ui/MenuManage.h"
 #include "game/ui/PopUpNode.h"
+#include "game/ui/SetUpMaker.h"
 #include "game/ui/TextShow.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UEPLabel.h"
@@ -58,13 +59,7 @@ ItemLettering* ItemLettering::create(const PropItemDisplay* item, const std::str
         sg2d::SGLogWarning("ItemLettering: no item to engrave");
         return nullptr;
     }
-    auto* window = new ItemLettering(item, nameMarkup, location);
-    if (!window->init()) {
-        delete window;
-        return nullptr;
-    }
-    window->autorelease();
-    return window;
+    return ui::inited(new ItemLettering(item, nameMarkup, location));
 }
 
 bool ItemLettering::init() {

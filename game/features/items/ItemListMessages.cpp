@@ -7,6 +7,7 @@
 #include "game/net/MessageHandlers.h"
 #include "game/net/ResponseDecoding.h"
 #include "game/ui/MenuOpeners.h"
+#include "game/ui/WaitedReply.h"
 #include "game/world/WorldMessageHelpers.h"
 
 namespace quorvel {
@@ -14,11 +15,9 @@ namespace quorvel {
 namespace {
 
 void onItemList(NetPackage* packet) {
-    ReplyHolder<ItemListResponse> list = decodeReply<ItemListResponse>(packet, ItemListResponse::kTypeField);
-    if (!list) {
-        sg2d::SGLogWarning("ItemListMessages: gift-pack contents not taken");
-        return;
-    }
+    ReplyHolder<ItemListResponse> list = ui::loggedReply<ItemListResponse>(
+        packet, ItemListResponse::kTypeField, "ItemListMessages", "gift-pack contents not taken");
+    if (!list) return;
     MenuArgs args;
     args.numbers = list->toNumbers();
     MenuOpeners::open(worldmessages::windows(), MenuOpeners::kItemList, args);

@@ -26,6 +26,7 @@
 #include "game/ui/UESurfaceNode.h"
 #include "game/ui/UIResourcesManage.h"
 #include "game/ui/UIVisibleScreen.h"
+#include "game/ui/WaitedReply.h"
 
 namespace quorvel {
 
@@ -304,11 +305,9 @@ void CMountsMore::onTrainReply(NetPackage* packet, ui::ActionListener* popUpList
         }
         return;
     }
-    ReplyHolder<MountTrainResult> roll = decodeReply<MountTrainResult>(packet, MountTrainResult::kTypeField);
-    if (!roll) {
-        sg2d::SGLogWarning("CMountsMore: a damaged training roll, the bars stay");
-        return;
-    }
+    ReplyHolder<MountTrainResult> roll = ui::loggedReply<MountTrainResult>(
+        packet, MountTrainResult::kTypeField, "CMountsMore", "a damaged training roll, the bars stay");
+    if (!roll) return;
     Result next;
     next.displayed = result.displayed;
     for (const MountTrainResult::Entry& e : roll->entries) {

@@ -29,6 +29,7 @@
 #include "game/ui/UEPCanvas.h"
 #include "game/ui/UEPToggleButton.h"
 #include "game/ui/UESurfaceNode.h"
+#include "game/ui/WaitedReply.h"
 #include "game/ui/WholeScreenWindow.h"
 #include "game/ui/hud/MainMenuUI.h"
 
@@ -75,6 +76,15 @@ constexpr MountRequest kRequests[] = {
     {"b1", &sendRide, true},          {"b4", &sendRide, true},         {"b2", &sendBoostQuery, false},
     {"b22", &sendBoost2Query, false}, {"b3", &sendTrainQuery, true},   {"b8", &sendEvolveQuery, true},
 };
+
+// A page the mount window opened, put on its stack; null without either.
+template <class Page>
+Page* onStackOf(MenuController* window, Page* page) {
+    MenuManage* stack = window->getMenuManage();
+    if (page == nullptr || stack == nullptr) return nullptr;
+    stack->addMenu(page, 0);
+    return page;
+}
 
 }  // namespace
 
@@ -160,9 +170,9 @@ void CMountsUI::onReceived(NetPackage* packet) {
 }
 
 void CMountsUI::onList(NetPackage* packet) {
-    ReplyHolder<MountListResponse> list = decodeReply<MountListResponse>(packet, MountListResponse::kTypeField);
+    ReplyHolder<MountListResponse> list = ui::loggedReply<MountListResponse>(
+        packet, MountListResponse::kTypeField, "CMountsUI", "a damaged mount list, the window closes");
     if (!list) {
-        sg2d::SGLogWarning("CMountsUI: a damaged mount list, the window closes");
         close();
         return;
     }
@@ -286,15 +296,11 @@ void CMountsUI::forgetPage(const MenuController* page) {
 void CMountsUI::onTrainOpening(NetPackage* packet) {
     notice::stopWaiting();
     if (Response::isErrorReply(packet)) return;
-    ReplyHolder<MountTrainOpening> opening = decodeReply<MountTrainOpening>(packet, MountTrainOpening::kTypeField);
-    if (!opening) {
-        sg2d::SGLogWarning("CMountsUI: a damaged training page, none opens");
-        return;
-    }
-    CMountsMore* page = CMountsMore::create();
-    MenuManage* stack = getMenuManage();
-    if (page == nullptr || stack == nullptr) return;
-    stack->addMenu(page, 0);
+    ReplyHolder<MountTrainOpening> opening = ui::loggedReply<MountTrainOpening>(
+        packet, MountTrainOpening::kTypeField, "CMountsUI", "a damaged training page, none opens");
+    if (!opening) return;
+    CMountsMore* page = onStackOf(this, CMountsMore::create());
+    if (page == nullptr) return;
     training = page;
     page->setOpening(*opening);
     page->showBars();
@@ -306,20 +312,11 @@ void CMountsUI::onTrainReply(NetPackage* packet) {
 }
 
 void CMountsUI::onEvolvePage(NetPackage* packet) {
-    notice::stopWaiting();
-    if (Response::isErrorReply(packet)) {
-        notice::redServer(Response::readServerMessage(packet));
-        return;
-    }
-    ReplyHolder<MountEvolvePage> data = decodeReply<MountEvolvePage>(packet, MountEvolvePage::kTypeField);
-    if (!data) {
-        sg2d::SGLogWarning("CMountsUI: a damaged evolution page, none opens");
-        return;
-    }
-    CMountsEvolveUI* page = CMountsEvolveUI::create();
-    MenuManage* stack = getMenuManage();
-    if (page == nullptr || stack == nullptr) return;
-    stack->addMenu(page, 0);
+    ReplyHolder<MountEvolvePage> data = ui::waitedAnswer<MountEvolvePage>(
+        packet, MountEvolvePage::kTypeField, "CMountsUI", "a damaged evolution page, none opens");
+    if (!data) return;
+    CMountsEvolveUI* page = onStackOf(this, CMountsEvolveUI::create());
+    if (page == nullptr) return;
     evolution = page;
     page->setData(*data);
     page->showEvolveInfo();

@@ -16,12 +16,12 @@
 #include "game/ui/MenuManage.h"
 #include "game/ui/Notices.h"
 #include "game/ui/UESurfaceNode.h"
+#include "game/ui/WaitedReply.h"
 
 namespace quorvel {
 
 namespace {
 
-constexpr int kTexts = 1;
 constexpr const char* kSlotNames[PetCardEvolution::kSlots] = {"1", "2", "3", "4", "5"};
 
 // The stage labels and icon canvas of each side: current, next.
@@ -93,40 +93,15 @@ void PetCardEvolution::onCardsSelected(const std::vector<PetCardInfo*>& chosen) 
 // ---- Touches
 
 void PetCardEvolution::onComponentClicked(const std::string& name, qv_uiedit::UEComponent*) {
-    if (isClosing()) return;
-    if (name == "close") {
-        close();
-        surface->setTouchDisabled(true);
-    } else if (name == "cwno" || name == "cw" || name == "11") {
-        showCardDetail();
-    } else if (name == "22" || name == "cw1") {
+    if (pageTouch(name, "11")) return;
+    if (name == "22" || name == "cw1") {
         askDetail(kDetailOfNextStage);
     } else if (slotIndex(name, kSlotNames, kSlots) >= 0) {
-        openSelection();
+        openSelection(PetCardSelect::kEvolutionMaterials, materialCount, kNoCardText,
+                      evolveState == kNoMaterials ? kClosedText : 0);
     } else if (name == "b1") {
-        sendConfirm();
+        sendChosen<PetCardEvoConfirmRequest>();
     }
-}
-
-void PetCardEvolution::openSelection() {
-    if (selectionOpen()) return;
-    if (card == nullptr) {
-        notice::red(kTexts, kNoCardText);
-        return;
-    }
-    if (evolveState == kNoMaterials) {
-        notice::red(kTexts, kClosedText);
-        return;
-    }
-    PetCardSelect* window = PetCardSelect::create(this, PetCardSelect::kEvolutionMaterials, materialCount);
-    if (window != nullptr && getMenuManage() != nullptr) getMenuManage()->addMenu(window, 0);
-}
-
-void PetCardEvolution::sendConfirm() {
-    if (card == nullptr) return;
-    PetCardEvoConfirmRequest ask(chosenIds(), card->cardId);
-    SendHandler::sendRequest(&ask);
-    notice::startWaiting();
 }
 
 // ---- Replies
@@ -138,13 +113,9 @@ void PetCardEvolution::onReceived(NetPackage* packet) {
 }
 
 void PetCardEvolution::onPreview(NetPackage* packet) {
-    notice::stopWaiting();
-    ReplyHolder<PetCardEvoPreviewResponse> r =
-        decodeReply<PetCardEvoPreviewResponse>(packet, PetCardEvoPreviewResponse::kTypeField);
-    if (!r) {
-        sg2d::SGLogWarning("PetCardEvolution: a damaged preview");
-        return;
-    }
+    ReplyHolder<PetCardEvoPreviewResponse> r = ui::waitedReply<PetCardEvoPreviewResponse>(
+        packet, PetCardEvoPreviewResponse::kTypeField, "PetCardEvolution", "a damaged preview");
+    if (!r) return;
     pets::show(surface, "cw1no", false);
     pets::show(surface, "cw1", true);
     drawStage(0, r->current);
@@ -163,12 +134,9 @@ void PetCardEvolution::onPreview(NetPackage* packet) {
 }
 
 void PetCardEvolution::onEvolved(NetPackage* packet) {
-    notice::stopWaiting();
-    ReplyHolder<PetCardEvoConfirmResponse> r = decodeReply<PetCardEvoConfirmResponse>(packet, msg::pets::kEvolved);
-    if (!r) {
-        sg2d::SGLogWarning("PetCardEvolution: a damaged evolution result");
-        return;
-    }
+    ReplyHolder<PetCardEvoConfirmResponse> r = ui::waitedReply<PetCardEvoConfirmResponse>(
+        packet, msg::pets::kEvolved, "PetCardEvolution", "a damaged evolution result");
+    if (!r) return;
     confirmReply = std::move(r);
     PetCardListRequest ask;
     SendHandler::sendRequest(&ask);

@@ -62,8 +62,6 @@ private:
     void drawStage(int side, const PetCardEvoStage& stage);
     void onPreview(NetPackage* packet);
     void onEvolved(NetPackage* packet);
-    void openSelection();
-    void sendConfirm();
     void openEvolvedDetail();
 
     uint8_t materialClass = 0;

@@ -28,9 +28,11 @@
 #include "game/ui/MenuOpeners.h"
 #include "game/ui/Notices.h"
 #include "game/ui/PopUpNode.h"
+#include "game/ui/SetUpMaker.h"
 #include "game/ui/SimpleAnimat.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UESurfaceNode.h"
+#include "game/ui/WaitedReply.h"
 
 namespace quorvel {
 
@@ -60,13 +62,7 @@ void playDrawSound() {
 }  // namespace
 
 PetCardObtain* PetCardObtain::create() {
-    auto* window = new PetCardObtain();
-    if (!window->init()) {
-        window->release();
-        return nullptr;
-    }
-    window->autorelease();
-    return window;
+    return ui::inited(new PetCardObtain());
 }
 
 PetCardObtain::~PetCardObtain() {
@@ -251,13 +247,9 @@ void PetCardObtain::onReceived(NetPackage* packet) {
 
 void PetCardObtain::onInfo(NetPackage* packet) {
     // Every counters request waits (this window's and the ten-result's).
-    notice::stopWaiting();
-    ReplyHolder<PetCardObtainInfoResponse> next =
-        decodeReply<PetCardObtainInfoResponse>(packet, PetCardObtainInfoResponse::kTypeField);
-    if (!next) {
-        sg2d::SGLogWarning("PetCardObtain: damaged summon counters");
-        return;
-    }
+    ReplyHolder<PetCardObtainInfoResponse> next = ui::waitedReply<PetCardObtainInfoResponse>(
+        packet, PetCardObtainInfoResponse::kTypeField, "PetCardObtain", "damaged summon counters");
+    if (!next) return;
     next->gold = g_userData != nullptr ? uint32_t(g_userData->getGold()) : 0;
     next->diamond = g_userData != nullptr ? uint32_t(g_userData->getDiamond()) : 0;
     if (info != nullptr) {
@@ -271,11 +263,9 @@ void PetCardObtain::onInfo(NetPackage* packet) {
 }
 
 void PetCardObtain::onTen(NetPackage* packet) {
-    notice::stopWaiting();
-    ReplyHolder<PetCardObtainTenResponse> result =
-        decodeReply<PetCardObtainTenResponse>(packet, PetCardObtainTenResponse::kTypeField);
+    ReplyHolder<PetCardObtainTenResponse> result = ui::waitedReply<PetCardObtainTenResponse>(
+        packet, PetCardObtainTenResponse::kTypeField, "PetCardObtain", "a damaged ten-card result");
     if (!result) {
-        sg2d::SGLogWarning("PetCardObtain: a damaged ten-card result");
         busy = false;
         return;
     }
@@ -292,11 +282,9 @@ void PetCardObtain::onTen(NetPackage* packet) {
 }
 
 void PetCardObtain::onOne(NetPackage* packet) {
-    notice::stopWaiting();
-    ReplyHolder<PetCardObtainOneResponse> card =
-        decodeReply<PetCardObtainOneResponse>(packet, msg::pets::kObtainedOne);
+    ReplyHolder<PetCardObtainOneResponse> card = ui::waitedReply<PetCardObtainOneResponse>(
+        packet, msg::pets::kObtainedOne, "PetCardObtain", "a damaged drawn card");
     if (!card) {
-        sg2d::SGLogWarning("PetCardObtain: a damaged drawn card");
         busy = false;
         return;
     }

@@ -12,6 +12,7 @@
 #include "game/ui/Action.h"
 #include "game/ui/ActionEvent.h"
 #include "game/ui/Notices.h"
+#include "game/ui/SetUpMaker.h"
 #include "game/ui/SimpleAnimat.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UESurfaceNode.h"
@@ -29,13 +30,7 @@ const char* const kCloseButtons[] = {"b1", "b3"};
 
 PetCardObtatinTen* PetCardObtatinTen::create(PetCardObtainTenResponse* result, int mode) {
     if (result == nullptr) return nullptr;
-    auto* window = new PetCardObtatinTen(result, mode);
-    if (!window->init()) {
-        window->release();
-        return nullptr;
-    }
-    window->autorelease();
-    return window;
+    return ui::inited(new PetCardObtatinTen(result, mode));
 }
 
 PetCardObtatinTen* PetCardObtatinTen::getInstance() { return live; }

@@ -1,5 +1,6 @@
 #include "game/features/pets/PetCardPage.h"
 
+#include "game/features/pets/PetCardSelect.h"
 #include "game/features/pets/PetCardUI.h"
 #include "game/features/pets/PetCardViews.h"
 #include "game/net/PetCardMessages.h"
@@ -97,6 +98,34 @@ void PetCardPage::showCardDetail() {
 }
 
 bool PetCardPage::selectionOpen() const { return hub != nullptr && hub->getSelectPage() != nullptr; }
+
+bool PetCardPage::pageTouch(const std::string& name, const char* cardIcon) {
+    if (isClosing()) return true;
+    if (name == "close") {
+        close();
+        surface->setTouchDisabled(true);
+    } else if (name == "cwno" || name == "cw" || name == cardIcon) {
+        showCardDetail();
+    } else {
+        return false;
+    }
+    return true;
+}
+
+void PetCardPage::openSelection(int mode, int limit, int noCardText, int refusedText) {
+    if (selectionOpen()) return;
+    if (card == nullptr || refusedText != 0) {
+        notice::red(kPageTexts, card == nullptr ? noCardText : refusedText);
+        return;
+    }
+    PetCardSelect* window = PetCardSelect::create(this, mode, limit);
+    if (window != nullptr && getMenuManage() != nullptr) getMenuManage()->addMenu(window, 0);
+}
+
+void PetCardPage::sendWaiting(Request* ask) {
+    SendHandler::sendRequest(ask);
+    notice::startWaiting();
+}
 
 void PetCardPage::playLevelUp(sg2d::SGNode* parent, const char* path, const char* sprite, sg2d::SGPoint at) {
     if (parent == nullptr) return;

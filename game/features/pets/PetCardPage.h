@@ -30,6 +30,7 @@ namespace quorvel {
 
 class MenuManage;
 class PetCardUI;
+class Request;
 
 class PetCardPage : public MenuController,
                     public ui::ActionListener,
@@ -42,6 +43,8 @@ public:
     static constexpr int kLevelUpTag = 300;
     static constexpr float kLevelUpFrame = 0.035f;
     static constexpr float kLevelUpLift = 30;
+    // The text table of the pages' notices.
+    static constexpr int kPageTexts = 1;
 
     ~PetCardPage() override;
 
@@ -103,6 +106,22 @@ protected:
     void showCardDetail();
     // A card selection window is open: the slots do nothing then.
     bool selectionOpen() const;
+    // The touches every page answers alike: CLOSE, and the card's picture
+    // (empty, filled or its `cardIcon`) for its detail. True when `name` was
+    // one of them or the page is closing, so the page reads no further.
+    bool pageTouch(const std::string& name, const char* cardIcon);
+    // The selection window for `limit` materials in `mode`, one at a time;
+    // a red notice instead without a card (`noCardText`) or when
+    // `refusedText` is not 0.
+    void openSelection(int mode, int limit, int noCardText, int refusedText);
+    // The chosen materials and the card, sent as `Ask`, the wait shown.
+    template <class Ask>
+    void sendChosen() {
+        if (card == nullptr) return;
+        Ask ask(chosenIds(), card->cardId);
+        sendWaiting(&ask);
+    }
+    static void sendWaiting(Request* ask);
     // A level-up animation over `parent`, gone when it ends.
     static void playLevelUp(sg2d::SGNode* parent, const char* path, const char* sprite, sg2d::SGPoint at);
 

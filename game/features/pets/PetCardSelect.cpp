@@ -27,6 +27,7 @@
 #include "game/ui/UEPScrollPan.h"
 #include "game/ui/UEPToggleButton.h"
 #include "game/ui/UESurfaceNode.h"
+#include "game/ui/WaitedReply.h"
 
 namespace quorvel {
 
@@ -629,10 +630,9 @@ void PetCardSelect::sayTooFew() {
 }
 
 void PetCardSelect::onSold(NetPackage* packet) {
-    ReplyHolder<PetCardSaleConfirmResponse> r =
-        decodeReply<PetCardSaleConfirmResponse>(packet, PetCardSaleConfirmResponse::kTypeField);
+    ReplyHolder<PetCardSaleConfirmResponse> r = ui::loggedReply<PetCardSaleConfirmResponse>(
+        packet, PetCardSaleConfirmResponse::kTypeField, "PetCardSelect", "a damaged sale reply");
     if (!r) {
-        sg2d::SGLogWarning("PetCardSelect: a damaged sale reply");
         notice::stopWaiting();
         return;
     }

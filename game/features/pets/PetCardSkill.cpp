@@ -17,6 +17,7 @@
 #include "game/ui/Notices.h"
 #include "game/ui/PopUpNode.h"
 #include "game/ui/UESurfaceNode.h"
+#include "game/ui/WaitedReply.h"
 
 namespace quorvel {
 
@@ -34,20 +35,7 @@ int slotOf(const std::string& name) {
 
 }  // namespace
 
-PetCardSkill* PetCardSkill::create(const PetCardInfo* card) {
-    auto* page = new PetCardSkill();
-    if (!page->init()) {
-        page->release();
-        return nullptr;
-    }
-    page->autorelease();
-    if (card != nullptr) {
-        page->openedWithCard = true;
-        PetCardInfo copy = *card;
-        page->onCardSelected(&copy);
-    }
-    return page;
-}
+PetCardSkill* PetCardSkill::create(const PetCardInfo* card) { return createOn<PetCardSkill>(card); }
 
 PetCardSkill::~PetCardSkill() { askDetail(kDetailAgain); }
 
@@ -112,13 +100,8 @@ void PetCardSkill::showResetPrice(uint32_t price) {
 // ---- Touches
 
 void PetCardSkill::onComponentClicked(const std::string& name, qv_uiedit::UEComponent*) {
-    if (isClosing()) return;
-    if (name == "close") {
-        close();
-        surface->setTouchDisabled(true);
-    } else if (name == "cwno" || name == "cw" || name == "1") {
-        showCardDetail();
-    } else if (slotOf(name) >= 0) {
+    if (pageTouch(name, "1")) return;
+    if (slotOf(name) >= 0) {
         openSkillDetail(size_t(slotOf(name)));
     } else if (name == "b1") {
         ask<PetCardSkillRPreviewRequest>();
@@ -161,13 +144,9 @@ void PetCardSkill::onReceived(NetPackage* packet) {
 }
 
 void PetCardSkill::onSkills(NetPackage* packet) {
-    notice::stopWaiting();
-    ReplyHolder<PetCardSkillResponse> next =
-        decodeReply<PetCardSkillResponse>(packet, PetCardSkillResponse::kTypeField);
-    if (!next) {
-        sg2d::SGLogWarning("PetCardSkill: a damaged skill list");
-        return;
-    }
+    ReplyHolder<PetCardSkillResponse> next = ui::waitedReply<PetCardSkillResponse>(
+        packet, PetCardSkillResponse::kTypeField, "PetCardSkill", "a damaged skill list");
+    if (!next) return;
     skills = std::move(next);
     if (card != nullptr) {
         card->cardId = skills->cardId;
@@ -184,13 +163,9 @@ void PetCardSkill::onSkills(NetPackage* packet) {
 }
 
 void PetCardSkill::onResetPreview(NetPackage* packet) {
-    notice::stopWaiting();
-    ReplyHolder<PetCardSkillRPreviewResponse> preview =
-        decodeReply<PetCardSkillRPreviewResponse>(packet, PetCardSkillRPreviewResponse::kTypeField);
-    if (!preview) {
-        sg2d::SGLogWarning("PetCardSkill: a damaged reset preview");
-        return;
-    }
+    ReplyHolder<PetCardSkillRPreviewResponse> preview = ui::waitedReply<PetCardSkillRPreviewResponse>(
+        packet, PetCardSkillRPreviewResponse::kTypeField, "PetCardSkill", "a damaged reset preview");
+    if (!preview) return;
     // The pop-up node shows nothing for an empty text and refuses a second
     // pop-up of the same id.
     PopUpNode::addPopUp(items::popUpNode(), kResetCommand, kCancelCommand, qv::escapeMarkup(preview->text), this, 0,
@@ -198,13 +173,9 @@ void PetCardSkill::onResetPreview(NetPackage* packet) {
 }
 
 void PetCardSkill::onReset(NetPackage* packet) {
-    notice::stopWaiting();
-    ReplyHolder<PetCardSkillResetResponse> reset =
-        decodeReply<PetCardSkillResetResponse>(packet, PetCardSkillResetResponse::kTypeField);
-    if (!reset) {
-        sg2d::SGLogWarning("PetCardSkill: a damaged reset result");
-        return;
-    }
+    ReplyHolder<PetCardSkillResetResponse> reset = ui::waitedReply<PetCardSkillResetResponse>(
+        packet, PetCardSkillResetResponse::kTypeField, "PetCardSkill", "a damaged reset result");
+    if (!reset) return;
     if (skills != nullptr) {
         skills->slots[kSlots - 1] = reset->slot;
         drawSlot(kSlots - 1);

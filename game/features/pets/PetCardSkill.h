@@ -50,6 +50,7 @@ public:
     const PetCardSkillResponse* getSkills() const { return skills.get(); }
 
 private:
+    friend class PetCardPage;  // makes it (createOn)
     PetCardSkill() = default;
     void drawCard(const char* levelForm);
     void drawSlot(size_t index);

@@ -10,9 +10,11 @@
 #include "game/net/NetPackage.h"
 #include "game/net/SendHandler.h"
 #include "game/ui/Notices.h"
+#include "game/ui/SetUpMaker.h"
 #include "game/ui/TextShow.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UESurfaceNode.h"
+#include "game/ui/WaitedReply.h"
 
 namespace quorvel {
 
@@ -24,13 +26,7 @@ constexpr int kAlignLeft = 0, kAlignCentre = 1;
 }  // namespace
 
 PetCardSkillDetail* PetCardSkillDetail::create(uint64_t cardId, uint32_t skillId) {
-    auto* window = new PetCardSkillDetail(cardId, skillId);
-    if (!window->init()) {
-        window->release();
-        return nullptr;
-    }
-    window->autorelease();
-    return window;
+    return ui::inited(new PetCardSkillDetail(cardId, skillId));
 }
 
 PetCardSkillDetail::~PetCardSkillDetail() {
@@ -81,13 +77,9 @@ void PetCardSkillDetail::onReceived(NetPackage* packet) {
 }
 
 void PetCardSkillDetail::onDetail(NetPackage* packet) {
-    notice::stopWaiting();
-    ReplyHolder<PetCardSkillDetailResponse> next =
-        decodeReply<PetCardSkillDetailResponse>(packet, PetCardSkillDetailResponse::kTypeField);
-    if (!next) {
-        sg2d::SGLogWarning("PetCardSkillDetail: a damaged skill detail");
-        return;
-    }
+    ReplyHolder<PetCardSkillDetailResponse> next = ui::waitedReply<PetCardSkillDetailResponse>(
+        packet, PetCardSkillDetailResponse::kTypeField, "PetCardSkillDetail", "a damaged skill detail");
+    if (!next) return;
     skillDetail = std::move(next);
     refresh();
     // The skill page hears the skills' reply and redraws its slots.

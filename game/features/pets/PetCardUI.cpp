@@ -23,6 +23,7 @@
 #include "game/ui/UEPScrollPan.h"
 #include "game/ui/UEPToggleButton.h"
 #include "game/ui/UESurfaceNode.h"
+#include "game/ui/WaitedReply.h"
 #include "game/ui/WholeScreenWindow.h"
 #include "game/world/GameScene.h"
 #include "game/world/GameWorld.h"
@@ -154,13 +155,9 @@ void PetCardUI::onList(NetPackage* packet) {
 }
 
 void PetCardUI::onDetail(NetPackage* packet) {
-    notice::stopWaiting();
-    ReplyHolder<PetCardDetailResponse> detail =
-        decodeReply<PetCardDetailResponse>(packet, PetCardDetailResponse::kTypeField);
-    if (!detail) {
-        sg2d::SGLogWarning("PetCardUI: a damaged card detail, nothing opens");
-        return;
-    }
+    ReplyHolder<PetCardDetailResponse> detail = ui::waitedReply<PetCardDetailResponse>(
+        packet, PetCardDetailResponse::kTypeField, "PetCardUI", "a damaged card detail, nothing opens");
+    if (!detail) return;
     if (PetCardDetail* window = PetCardDetail::create(detail.get(), PetCardDetail::kOwnCard)) {
         if (MenuManage* stack = getMenuManage()) stack->addMenu(window, 0);
     }

@@ -19,12 +19,12 @@
 #include "game/ui/PopUpNode.h"
 #include "game/ui/UEPRoot.h"
 #include "game/ui/UESurfaceNode.h"
+#include "game/ui/WaitedReply.h"
 
 namespace quorvel {
 
 namespace {
 
-constexpr int kTexts = 1;
 constexpr const char* kSlotNames[PetCardUpgrade::kSlots] = {"bt1", "bt2", "bt3", "bt4", "bt5", "bt6"};
 
 std::string number(uint64_t n) { return std::to_string(n); }
@@ -108,55 +108,30 @@ void PetCardUpgrade::sendPreview() {
 // ---- Touches
 
 void PetCardUpgrade::onComponentClicked(const std::string& name, qv_uiedit::UEComponent*) {
-    if (isClosing()) return;
-    if (name == "close") {
-        close();
-        surface->setTouchDisabled(true);
-    } else if (name == "cwno" || name == "cw" || name == "1") {
-        showCardDetail();
-    } else if (slotIndex(name, kSlotNames, kSlots) >= 0) {
-        openSelection();
+    if (pageTouch(name, "1")) return;
+    if (slotIndex(name, kSlotNames, kSlots) >= 0) {
+        const bool atTop = card != nullptr && card->level == card->maxLevel;
+        openSelection(PetCardSelect::kUpgradeMaterials, int(kSlots), kNoCardText, atTop ? kTopLevelText : 0);
     } else if (name == "b3") {
         confirm();
     }
-}
-
-void PetCardUpgrade::openSelection() {
-    if (selectionOpen()) return;
-    if (card == nullptr) {
-        notice::red(kTexts, kNoCardText);
-        return;
-    }
-    if (card->level == card->maxLevel) {
-        notice::red(kTexts, kTopLevelText);
-        return;
-    }
-    PetCardSelect* window = PetCardSelect::create(this, PetCardSelect::kUpgradeMaterials, int(kSlots));
-    if (window != nullptr && getMenuManage() != nullptr) getMenuManage()->addMenu(window, 0);
 }
 
 void PetCardUpgrade::confirm() {
     if (card == nullptr) return;
     for (const auto& m : materials) {
         if (m->grade >= kAskFromGrade && m->grade <= kAskToGrade) {
-            PopUpNode::addPopUp(items::popUpNode(), kConfirmCommand, kCancelCommand, items::text(kTexts, kAskText),
+            PopUpNode::addPopUp(items::popUpNode(), kConfirmCommand, kCancelCommand, items::text(kPageTexts, kAskText),
                                 this, 0, kAskPopUpId, 0, 0, false, pets::kWhite);
             return;
         }
     }
-    sendConfirm();
-}
-
-void PetCardUpgrade::sendConfirm() {
-    if (card == nullptr) return;
-    PetCardUpCRequest ask(chosenIds(), card->cardId);
-    SendHandler::sendRequest(&ask);
-    notice::startWaiting();
+    sendChosen<PetCardUpCRequest>();
 }
 
 void PetCardUpgrade::actionPerformed(ui::UIComponent*, ui::ActionEvent* event) {
     ui::Action* action = event != nullptr ? event->getAction() : nullptr;
-    if (action != nullptr && action->getCommand() == kConfirmCommand && !isClosing()) sendConfirm();
+    if (action != nullptr && action->getCommand() == kConfirmCommand && !isClosing()) sendChosen<PetCardUpCRequest>();
 }
 
 // ---- Replies
@@ -168,12 +143,9 @@ void PetCardUpgrade::onReceived(NetPackage* packet) {
 }
 
 void PetCardUpgrade::onPreview(NetPackage* packet) {
-    notice::stopWaiting();
-    ReplyHolder<PetCardUpPResponse> r = decodeReply<PetCardUpPResponse>(packet, PetCardUpPResponse::kTypeField);
-    if (!r || card == nullptr) {
-        if (!r) sg2d::SGLogWarning("PetCardUpgrade: a damaged preview");
-        return;
-    }
+    ReplyHolder<PetCardUpPResponse> r = ui::waitedReply<PetCardUpPResponse>(
+        packet, PetCardUpPResponse::kTypeField, "PetCardUpgrade", "a damaged preview");
+    if (!r || card == nullptr) return;
     const auto gain = [](uint64_t n, const char* form) { return n == 0 ? std::string() : qv::formatPlaceholders(form, int64_t(n)); };
     pets::labelChain(surface->findComponent("tx2"),
                      {{qv::formatPlaceholders("Lv.{0%d}", int(card->level)), pets::kWhite},
@@ -198,12 +170,9 @@ void PetCardUpgrade::onPreview(NetPackage* packet) {
 }
 
 void PetCardUpgrade::onUpgraded(NetPackage* packet) {
-    notice::stopWaiting();
-    ReplyHolder<PetCardUpCResponse> r = decodeReply<PetCardUpCResponse>(packet, PetCardUpCResponse::kTypeField);
-    if (!r || card == nullptr) {
-        if (!r) sg2d::SGLogWarning("PetCardUpgrade: a damaged upgrade result");
-        return;
-    }
+    ReplyHolder<PetCardUpCResponse> r = ui::waitedReply<PetCardUpCResponse>(
+        packet, PetCardUpCResponse::kTypeField, "PetCardUpgrade", "a damaged upgrade result");
+    if (!r || card == nullptr) return;
     const uint8_t before = card->level;
     PetCardInfo::copyUpgraded(*card, r->card);
     PetCardListRequest ask;

@@ -59,9 +59,7 @@ private:
     void sendPreview();
     void onPreview(NetPackage* packet);
     void onUpgraded(NetPackage* packet);
-    void openSelection();
     void confirm();
-    void sendConfirm();
 
     std::vector<std::unique_ptr<PetCardUpSourceInfo>> materials;
 };

@@ -18,6 +18,7 @@
 #include "game/net/SendHandler.h"
 #include "game/ui/MenuManage.h"
 #include "game/ui/Notices.h"
+#include "game/ui/SetUpMaker.h"
 #include "game/ui/TextShow.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UESurfaceNode.h"
@@ -60,13 +61,7 @@ bool isSkillCanvas(const std::string& name) {
 }  // namespace
 
 PetMagicArrayUI* PetMagicArrayUI::create() {
-    auto* window = new PetMagicArrayUI();
-    if (!window->init()) {
-        window->release();
-        return nullptr;
-    }
-    window->autorelease();
-    return window;
+    return ui::inited(new PetMagicArrayUI());
 }
 
 PetMagicArrayUI* PetMagicArrayUI::getInstance() { return s_instance; }

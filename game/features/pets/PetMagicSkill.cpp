@@ -10,9 +10,11 @@
 #include "game/net/SendHandler.h"
 #include "game/ui/MenuManage.h"
 #include "game/ui/Notices.h"
+#include "game/ui/SetUpMaker.h"
 #include "game/ui/TextShow.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UESurfaceNode.h"
+#include "game/ui/WaitedReply.h"
 
 namespace quorvel {
 
@@ -30,13 +32,7 @@ PetMagicSkill::PetMagicSkill(uint64_t cardId, MenuController* opener)
 }
 
 PetMagicSkill* PetMagicSkill::create(uint64_t cardId, MenuController* opener) {
-    auto* window = new PetMagicSkill(cardId, opener);
-    if (!window->init()) {
-        window->release();
-        return nullptr;
-    }
-    window->autorelease();
-    return window;
+    return ui::inited(new PetMagicSkill(cardId, opener));
 }
 
 PetMagicSkill::~PetMagicSkill() {
@@ -59,17 +55,13 @@ void PetMagicSkill::close() { requestClose(); }
 
 void PetMagicSkill::onReceived(NetPackage* packet) {
     if (packet == nullptr || packet->getType() != msg::pets::kMagicSkillsReply) return;
-    std::string refusal;
-    ReplyHolder<PetMagicSkillInfoResponse> next =
-        decodeReply<PetMagicSkillInfoResponse>(packet, PetMagicSkillInfoResponse::kTypeField, &refusal);
+    ReplyHolder<PetMagicSkillInfoResponse> next = ui::answer<PetMagicSkillInfoResponse>(
+        packet, PetMagicSkillInfoResponse::kTypeField, "PetMagicSkill", "a damaged skill list");
     if (next) {
         skillInfo = std::move(next);
         refresh();
     } else if (Response::isErrorReply(packet)) {
-        notice::redServer(refusal);
         close();
-    } else {
-        sg2d::SGLogWarning("PetMagicSkill: a damaged skill list");
     }
     notice::stopWaiting();
 }

@@ -9,9 +9,11 @@
 #include "game/net/NetPackage.h"
 #include "game/net/SendHandler.h"
 #include "game/ui/Notices.h"
+#include "game/ui/SetUpMaker.h"
 #include "game/ui/TextShow.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UESurfaceNode.h"
+#include "game/ui/WaitedReply.h"
 
 namespace quorvel {
 
@@ -34,13 +36,7 @@ PetMagicSkillDetail::PetMagicSkillDetail(uint64_t cardId, uint32_t skillId) : ca
 }
 
 PetMagicSkillDetail* PetMagicSkillDetail::create(uint64_t cardId, uint32_t skillId) {
-    auto* window = new PetMagicSkillDetail(cardId, skillId);
-    if (!window->init()) {
-        window->release();
-        return nullptr;
-    }
-    window->autorelease();
-    return window;
+    return ui::inited(new PetMagicSkillDetail(cardId, skillId));
 }
 
 PetMagicSkillDetail::~PetMagicSkillDetail() { SendHandler::removeListener(msg::pets::kMagicSkillDetailReply, this); }
@@ -59,17 +55,12 @@ void PetMagicSkillDetail::close() { requestClose(); }
 
 void PetMagicSkillDetail::onReceived(NetPackage* packet) {
     if (packet == nullptr || packet->getType() != msg::pets::kMagicSkillDetailReply) return;
-    std::string refusal;
-    ReplyHolder<PetMagicSkillDetailResponse> next =
-        decodeReply<PetMagicSkillDetailResponse>(packet, PetMagicSkillDetailResponse::kTypeField, &refusal);
+    // Refused like every other window's reply: the text in red.
+    ReplyHolder<PetMagicSkillDetailResponse> next = ui::answer<PetMagicSkillDetailResponse>(
+        packet, PetMagicSkillDetailResponse::kTypeField, "PetMagicSkillDetail", "a damaged skill detail");
     if (next) {
         skillDetail = std::move(next);
         refresh();
-    } else if (Response::isErrorReply(packet)) {
-        // Refused like every other window's reply: the text in red.
-        notice::redServer(refusal);
-    } else {
-        sg2d::SGLogWarning("PetMagicSkillDetail: a damaged skill detail");
     }
     notice::stopWaiting();
 }

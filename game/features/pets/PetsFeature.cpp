@@ -27,6 +27,7 @@
 #include "game/ui/MenuManage.h"
 #include "game/ui/MenuOpeners.h"
 #include "game/ui/Notices.h"
+#include "game/ui/WaitedReply.h"
 #include "game/world/WorldMessageHelpers.h"
 #include "game/world/guide/NewPlayerHelper.h"
 
@@ -106,12 +107,9 @@ void onOtherPlayersCard(NetPackage* packet) {
         if (!worldmessages::isShort(packet)) notice::redServer(refusal);
         return;
     }
-    ReplyHolder<PetCardDetailResponse> card =
-        decodeReply<PetCardDetailResponse>(packet, PetCardDetailResponse::kTypeField);
-    if (!card) {
-        sg2d::SGLogWarning("PetsFeature: another player's card arrived damaged, no window");
-        return;
-    }
+    ReplyHolder<PetCardDetailResponse> card = ui::loggedReply<PetCardDetailResponse>(
+        packet, PetCardDetailResponse::kTypeField, "PetsFeature", "another player's card arrived damaged, no window");
+    if (!card) return;
     MenuArgs args;
     args.numbers = {PetCardDetail::kReadOnly};
     args.reply = MenuArgs::holdReply(card.release());

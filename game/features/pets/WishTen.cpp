@@ -14,6 +14,7 @@
 #include "game/net/PetCardRecords.h"
 #include "game/ui/MenuManage.h"
 #include "game/ui/Notices.h"
+#include "game/ui/SetUpMaker.h"
 #include "game/ui/TextShow.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UESurfaceNode.h"
@@ -27,13 +28,7 @@ constexpr int kCentred = 1;
 }  // namespace
 
 WishTen* WishTen::create(const std::vector<WishRewardInfo>& rewards) {
-    auto* window = new WishTen(rewards);
-    if (!window->init()) {
-        window->release();
-        return nullptr;
-    }
-    window->autorelease();
-    return window;
+    return ui::inited(new WishTen(rewards));
 }
 
 WishTen::~WishTen() { stopAllActions(); }

@@ -3,6 +3,7 @@
 #include "engine/platform/SGCommon.h"
 #include "engine/quorvelsoft/platform/PlatformHelper.h"
 #include "game/features/settings/SettingsSupport.h"
+#include "game/ui/SetUpMaker.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UESurfaceNode.h"
 #include "game/ui/UIVisibleScreen.h"
@@ -22,13 +23,7 @@ void openAddress(const std::string& address, int inApp, const char* what) {
 }  // namespace
 
 AppExtendUI* AppExtendUI::create() {
-    AppExtendUI* panel = new AppExtendUI();
-    if (!panel->init()) {
-        delete panel;
-        return nullptr;
-    }
-    panel->autorelease();
-    return panel;
+    return ui::inited(new AppExtendUI());
 }
 
 bool AppExtendUI::init() {

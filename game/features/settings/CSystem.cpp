@@ -18,6 +18,7 @@
 #include "game/ui/MenuManage.h"
 #include "game/ui/MenuOpeners.h"
 #include "game/ui/PopUpNode.h"
+#include "game/ui/SetUpMaker.h"
 #include "game/ui/TopMessage.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UEPToggleButton.h"
@@ -65,13 +66,7 @@ void addToHud(MenuController* window) {
 }  // namespace
 
 CSystem* CSystem::create() {
-    CSystem* window = new CSystem();
-    if (!window->init()) {
-        delete window;
-        return nullptr;
-    }
-    window->autorelease();
-    return window;
+    return ui::inited(new CSystem());
 }
 
 CSystem::~CSystem() { PopUpNode::closePopUpsOfListener(static_cast<ui::ActionListener*>(this)); }

@@ -32,6 +32,7 @@
 #include "game/ui/UESurfaceNode.h"
 #include "game/ui/UIVisibleScreen.h"
 #include "game/ui/UIResourcesManage.h"
+#include "game/ui/WaitedReply.h"
 #include "game/world/GameScene.h"
 #include "game/world/GameWorld.h"
 #include "game/world/RoleShow.h"
@@ -151,18 +152,10 @@ void CDivine::onReceived(NetPackage* packet) {
 }
 
 void CDivine::onInfo(NetPackage* packet) {
-    notice::stopWaiting();
-    std::string refusal;
-    ReplyHolder<BloodSoulInfoResponse> info =
-        decodeReply<BloodSoulInfoResponse>(packet, BloodSoulInfoResponse::kTypeField, &refusal);
-    if (!info) {
-        if (Response::isErrorReply(packet)) {
-            notice::redServer(refusal);
-        } else {
-            sg2d::SGLogWarning("CDivine: a damaged blood-soul state, the window keeps what it showed");
-        }
-        return;
-    }
+    ReplyHolder<BloodSoulInfoResponse> info = ui::waitedAnswer<BloodSoulInfoResponse>(
+        packet, BloodSoulInfoResponse::kTypeField, "CDivine",
+        "a damaged blood-soul state, the window keeps what it showed");
+    if (!info) return;
     // The guide's blood-soul question is whether the player holds a card.
     if (g_userData != nullptr) g_userData->setBloodSoulHeld(!info->wornCards.empty() || !info->packCards.empty());
     if (surface == nullptr) buildLayout();
@@ -254,17 +247,10 @@ void CDivine::setStrength(int value) {
 }
 
 void CDivine::onDivined(NetPackage* packet) {
-    notice::stopWaiting();
-    std::string refusal;
-    ReplyHolder<DivineResultResponse> result =
-        decodeReply<DivineResultResponse>(packet, DivineResultResponse::kTypeField, &refusal);
+    ReplyHolder<DivineResultResponse> result = ui::waitedAnswer<DivineResultResponse>(
+        packet, DivineResultResponse::kTypeField, "CDivine", "a damaged divining result, no card added");
     if (!result) {
         // A refused divining brings only the server's text: nothing is added.
-        if (Response::isErrorReply(packet)) {
-            notice::redServer(refusal);
-        } else {
-            sg2d::SGLogWarning("CDivine: a damaged divining result, no card added");
-        }
         return;
     }
     refreshGold();

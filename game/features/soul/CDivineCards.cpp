@@ -30,6 +30,7 @@
 #include "game/ui/PopUpNode.h"
 #include "game/ui/UEPCanvas.h"
 #include "game/ui/UESurfaceNode.h"
+#include "game/ui/WaitedReply.h"
 #include "game/world/GameScene.h"
 
 namespace quorvel {
@@ -241,11 +242,9 @@ void CDivine::onQuote(NetPackage* packet) {
         return;
     }
     if (swallowWindow == nullptr) return;
-    ReplyHolder<UpgradeQuoteResponse> r = decodeReply<UpgradeQuoteResponse>(packet, UpgradeQuoteResponse::kTypeField);
-    if (!r) {
-        sg2d::SGLogWarning("CDivine: a damaged upgrade quote, nothing asked");
-        return;
-    }
+    ReplyHolder<UpgradeQuoteResponse> r = ui::loggedReply<UpgradeQuoteResponse>(
+        packet, UpgradeQuoteResponse::kTypeField, "CDivine", "a damaged upgrade quote, nothing asked");
+    if (!r) return;
     upgradeSeconds = clampInt(r->seconds);
     const std::string question =
         qv::formatPlaceholders(soul::text(soul::kWarningTable, kTextUpgradeQuote), int64_t(r->value),

@@ -29,6 +29,7 @@
 #include "game/ui/UEPRoot.h"
 #include "game/ui/UEPScrollPan.h"
 #include "game/ui/UESurfaceNode.h"
+#include "game/ui/WaitedReply.h"
 
 namespace quorvel {
 
@@ -61,9 +62,7 @@ SoulPack::SoulPack() {
     for (uint16_t type : kListened) SendHandler::addListener(type, this);
     surface = ui::UEEditDecode::loadBoundSurface(this, this, kLayout, "SoulPack");
     if (surface == nullptr) return;
-    surface->setSwallowTouches(false);
-    if (surface->getRoot() != nullptr) surface->getRoot()->setTouchEnabled(false);
-    if (ui::UEPCanvas* body = surface->findCanvas("totalcontainers")) body->setTouchEnabled(false);
+    surface->letTouchesThrough();
 }
 
 SoulPack::~SoulPack() {
@@ -100,18 +99,10 @@ void SoulPack::onReceived(NetPackage* packet) {
 }
 
 void SoulPack::onList(NetPackage* packet) {
-    notice::stopWaiting();
-    std::string refusal;
-    ReplyHolder<SoulSkillListResponse> next =
-        decodeReply<SoulSkillListResponse>(packet, SoulSkillListResponse::kTypeField, &refusal);
-    if (!next) {
-        if (Response::isErrorReply(packet)) {
-            notice::redServer(refusal);
-        } else {
-            sg2d::SGLogWarning("SoulPack: a damaged soul skill list, the slots stay as they were");
-        }
-        return;
-    }
+    ReplyHolder<SoulSkillListResponse> next = ui::waitedAnswer<SoulSkillListResponse>(
+        packet, SoulSkillListResponse::kTypeField, "SoulPack",
+        "a damaged soul skill list, the slots stay as they were");
+    if (!next) return;
     list = std::move(next);
     if (g_userData != nullptr) {
         const uint32_t opened = std::min<uint32_t>(list->openedSlots, UINT16_MAX);
@@ -173,11 +164,9 @@ void SoulPack::markEquippedSkill() {
 
 void SoulPack::onEquippedDetail(NetPackage* packet) {
     if (packet->getFlag() != 0) return;
-    ReplyHolder<SkillInfoReponse> detail = decodeReply<SkillInfoReponse>(packet, kDetailReply);
-    if (!detail) {
-        sg2d::SGLogWarning("SoulPack: a damaged detail of the equipped soul skill");
-        return;
-    }
+    ReplyHolder<SkillInfoReponse> detail = ui::loggedReply<SkillInfoReponse>(
+        packet, kDetailReply, "SoulPack", "a damaged detail of the equipped soul skill");
+    if (!detail) return;
     equippedInfo = std::move(detail);
     showEquippedSkill();
 }

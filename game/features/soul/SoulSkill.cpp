@@ -22,6 +22,7 @@
 #include "game/ui/UEPRoot.h"
 #include "game/ui/UEPScrollPan.h"
 #include "game/ui/UESurfaceNode.h"
+#include "game/ui/WaitedReply.h"
 
 namespace quorvel {
 
@@ -48,9 +49,7 @@ SoulSkill::SoulSkill() {
     for (uint16_t type : kListened) SendHandler::addListener(type, this);
     surface = ui::UEEditDecode::loadBoundSurface(this, this, kLayout, "SoulSkill");
     if (surface == nullptr) return;
-    surface->setSwallowTouches(false);
-    if (surface->getRoot() != nullptr) surface->getRoot()->setTouchEnabled(false);
-    if (ui::UEPCanvas* body = surface->findCanvas("totalcontainers")) body->setTouchEnabled(false);
+    surface->letTouchesThrough();
     if (qv_uiedit::UEComponent* bar = surface->findComponent("hjexp1")) {
         bar->setClipChildren(true);
         // The full width, kept before the bar is ever shortened.
@@ -89,17 +88,9 @@ void SoulSkill::onUpgrade(NetPackage* packet) {
 }
 
 void SoulSkill::onTree(NetPackage* packet) {
-    notice::stopWaiting();
-    std::string refusal;
-    ReplyHolder<SoulSkillResponse> next = decodeReply<SoulSkillResponse>(packet, SoulSkillResponse::kTypeField, &refusal);
-    if (!next) {
-        if (Response::isErrorReply(packet)) {
-            notice::redServer(refusal);
-        } else {
-            sg2d::SGLogWarning("SoulSkill: a damaged soul skill tree, the tree stays as it was");
-        }
-        return;
-    }
+    ReplyHolder<SoulSkillResponse> next = ui::waitedAnswer<SoulSkillResponse>(
+        packet, SoulSkillResponse::kTypeField, "SoulSkill", "a damaged soul skill tree, the tree stays as it was");
+    if (!next) return;
     tree = std::move(next);
     rebuildTree();
 }

@@ -18,6 +18,7 @@
 #include "game/ui/Notices.h"
 #include "game/ui/PopUpNode.h"
 #include "game/ui/UEPToggleButton.h"
+#include "game/ui/WaitedReply.h"
 
 namespace quorvel {
 
@@ -71,11 +72,9 @@ void SoulStoneDetailMenu::onUnsealed(NetPackage* packet) {
         }
         return;
     }
-    ReplyHolder<SoulStoneAttrUpdate> reply = decodeReply<SoulStoneAttrUpdate>(packet, msg::soulstone::kAttrReply);
-    if (!reply) {
-        sg2d::SGLogWarning("SoulStoneDetailMenu: a damaged unseal reply");
-        return;
-    }
+    ReplyHolder<SoulStoneAttrUpdate> reply = ui::loggedReply<SoulStoneAttrUpdate>(
+        packet, msg::soulstone::kAttrReply, "SoulStoneDetailMenu", "a damaged unseal reply");
+    if (!reply) return;
     // Another stone's answer (a window closed meanwhile) changes nothing here.
     if (reply->operation != selected()) return;
     showAttribute(reply->attr, kCurrent, true);
@@ -119,16 +118,9 @@ void SoulStoneDetailMenu::onSaved(NetPackage* packet) {
 }
 
 void SoulStoneDetailMenu::onLocked(NetPackage* packet) {
-    notice::stopWaiting();
-    std::string refusal;
-    ReplyHolder<SoulStoneLockReply> reply =
-        decodeReply<SoulStoneLockReply>(packet, SoulStoneLockReply::kTypeField, &refusal);
+    ReplyHolder<SoulStoneLockReply> reply = ui::waitedAnswer<SoulStoneLockReply>(
+        packet, SoulStoneLockReply::kTypeField, "SoulStoneDetailMenu", "a damaged lock reply, the box goes back");
     if (!reply) {
-        if (Response::isErrorReply(packet)) {
-            notice::redServer(refusal);
-        } else {
-            sg2d::SGLogWarning("SoulStoneDetailMenu: a damaged lock reply, the box goes back");
-        }
         if (ui::UEPToggleButton* box = getLockBox(int(lockPendingSlot) - 1)) box->setChecked(lockRevertState);
         updateLockBoxes();
         return;

@@ -3,6 +3,7 @@
 #include "engine/base/SGDirector.h"
 #include "engine/quorvelsoft/text/StringUtils.h"
 #include "game/features/soul/SoulSupport.h"
+#include "game/ui/SetUpMaker.h"
 #include "game/ui/TextShow.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UEPLabel.h"
@@ -18,13 +19,7 @@ constexpr float kColumnWrap = 0.4f;
 }  // namespace
 
 SoulStoneEffectMenu* SoulStoneEffectMenu::create() {
-    auto* window = new SoulStoneEffectMenu();
-    if (!window->init()) {
-        window->release();
-        return nullptr;
-    }
-    window->autorelease();
-    return window;
+    return ui::inited(new SoulStoneEffectMenu());
 }
 
 int SoulStoneEffectMenu::rowCount(const std::string& text) {

@@ -19,12 +19,14 @@
 #include "game/ui/MenuManage.h"
 #include "game/ui/Notices.h"
 #include "game/ui/PopUpNode.h"
+#include "game/ui/SetUpMaker.h"
 #include "game/ui/SkillWindowHooks.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UEPCanvas.h"
 #include "game/ui/UEPLabel.h"
 #include "game/ui/UEPRoot.h"
 #include "game/ui/UESurfaceNode.h"
+#include "game/ui/WaitedReply.h"
 
 namespace quorvel {
 
@@ -85,13 +87,7 @@ void centreFace(ui::ImageButton* button) {
 }  // namespace
 
 SoulStoneMenu* SoulStoneMenu::create() {
-    auto* page = new SoulStoneMenu();
-    if (!page->init()) {
-        page->release();
-        return nullptr;
-    }
-    page->autorelease();
-    return page;
+    return ui::inited(new SoulStoneMenu());
 }
 
 SoulStoneMenu::SoulStoneMenu() = default;
@@ -115,9 +111,7 @@ bool SoulStoneMenu::init() {
     if (layoutNode != nullptr) layoutNode->setVisible(false);
     if (surface != nullptr) {
         powerLabel = surface->findLabel("shili1");
-        surface->setSwallowTouches(false);
-        if (surface->getRoot() != nullptr) surface->getRoot()->setTouchEnabled(false);
-        if (ui::UEPCanvas* body = surface->findCanvas("totalcontainers")) body->setTouchEnabled(false);
+        surface->letTouchesThrough();
     }
     // Asked even without a layout: the frame that made the page waits.
     notice::startWaiting();
@@ -170,11 +164,9 @@ void SoulStoneMenu::onList(NetPackage* packet) {
         }
         return;
     }
-    ReplyHolder<SoulStoneListResponse> next = decodeReply<SoulStoneListResponse>(packet, msg::soulstone::kListReply);
-    if (!next) {
-        sg2d::SGLogWarning("SoulStoneMenu: a damaged stone list, the stones stay as they were");
-        return;
-    }
+    ReplyHolder<SoulStoneListResponse> next = ui::loggedReply<SoulStoneListResponse>(
+        packet, msg::soulstone::kListReply, "SoulStoneMenu", "a damaged stone list, the stones stay as they were");
+    if (!next) return;
     if (layoutNode != nullptr) layoutNode->setVisible(true);
     stoneList = std::move(next);
     buildStoneButtons();

@@ -6,6 +6,7 @@
 #include "game/net/NetPackage.h"
 #include "game/net/SendHandler.h"
 #include "game/ui/Notices.h"
+#include "game/ui/SetUpMaker.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UESurfaceNode.h"
 
@@ -26,13 +27,7 @@ StarDetail::StarDetail(int constellation, int starId) : constellation(constellat
 }
 
 StarDetail* StarDetail::create(int constellation, int starId) {
-    auto* window = new StarDetail(constellation, starId);
-    if (!window->init()) {
-        window->release();
-        return nullptr;
-    }
-    window->autorelease();
-    return window;
+    return ui::inited(new StarDetail(constellation, starId));
 }
 
 StarDetail::~StarDetail() {

@@ -14,6 +14,7 @@
 #include "game/ui/MenuManage.h"
 #include "game/ui/Notices.h"
 #include "game/ui/PopUpNode.h"
+#include "game/ui/SetUpMaker.h"
 #include "game/ui/TextShow.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UEPLabel.h"
@@ -21,6 +22,7 @@
 #include "game/ui/UEPScrollPan.h"
 #include "game/ui/UEPToggleButton.h"
 #include "game/ui/UESurfaceNode.h"
+#include "game/ui/WaitedReply.h"
 #include "game/world/guide/NewPlayerHelper.h"
 
 namespace quorvel {
@@ -44,13 +46,7 @@ StarMainUI::StarMainUI() : panels(std::make_unique<MenuManage>(this)) {
 }
 
 StarMainUI* StarMainUI::create() {
-    auto* screen = new StarMainUI();
-    if (!screen->init()) {
-        screen->release();
-        return nullptr;
-    }
-    screen->autorelease();
-    return screen;
+    return ui::inited(new StarMainUI());
 }
 
 StarMainUI::~StarMainUI() {
@@ -109,11 +105,9 @@ void StarMainUI::onInfo(NetPackage* packet) {
         close();
         return;
     }
-    ReplyHolder<StarInfoResponse> next = decodeReply<StarInfoResponse>(packet, StarInfoResponse::kTypeField);
-    if (!next) {
-        sg2d::SGLogWarning("StarMainUI: a damaged star information, the last one kept");
-        return;
-    }
+    ReplyHolder<StarInfoResponse> next = ui::loggedReply<StarInfoResponse>(
+        packet, StarInfoResponse::kTypeField, "StarMainUI", "a damaged star information, the last one kept");
+    if (!next) return;
     // The old panel reads the old reply: replaced before it goes.
     panels->closeMenu();
     info = std::move(next);

@@ -10,9 +10,11 @@
 
 #include "engine/quorvelsoft/ui/AttributedString.h"
 #include "engine/quorvelsoft/ui/TextLayer.h"
+#include "game/net/BloodSoulMessages.h"
 #include "game/ui/TextShow.h"
 #include "game/ui/TopMessage.h"
 #include "game/ui/UITextLookup.h"
+#include "game/ui/WaitedReply.h"
 #include "game/ui/WaitingListener.h"
 #include "tests/engine/quorvelsoft/ui/UITestSupport.h"
 #include "tests/game/net/TestBody.h"
@@ -136,6 +138,53 @@ TEST_F(NoticesTest, ARefusalEndsTheWaitAndShowsTheServersTextEscaped) {
     ASSERT_NE(top->getMessageLine(), nullptr);
     EXPECT_EQ(shown(), name);
     EXPECT_EQ(shownRgb(), notice::kRed);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(NoticesTest, AWaitedReplyEndsTheWaitAndOneThatDoesNotDecodeComesBackEmptyAndSaysWhoseItWas) {
+    using Quote = quorvel::UpgradeQuoteResponse;
+    const uint16_t type = Quote::kTypeField;
+    const nettest::Body whole = nettest::Body().u64(7).u32(30).u32(5);
+    struct Case {
+        const char* what;
+        nettest::Body body;
+        uint8_t flag;
+        bool decodes;
+    } cases[] = {
+        {"a whole reply", whole, 0, true},
+        {"a cut reply", nettest::Body().u64(7).u16(1), 0, false},
+        {"a refusal", nettest::Body().str("<b>no</b>"), 1, false},
+    };
+    // As a reply every failure is logged; as an answer a refusal shows its
+    // text (escaped) instead.
+    for (const bool answer : {false, true}) {
+        for (const Case& c : cases) {
+            top->removeMessage(shown());
+            notice::startWaiting();
+            nettest::PacketPtr packet = nettest::reply(type, c.body, c.flag);
+            testing::internal::CaptureStdout();
+            quorvel::ReplyHolder<Quote> r =
+                answer ? ui::waitedAnswer<Quote>(packet.get(), type, "CDivine", "a damaged quote")
+                       : ui::waitedReply<Quote>(packet.get(), type, "CDivine", "a damaged quote");
+            const std::string log = testing::internal::GetCapturedStdout();
+            const bool shownRefusal = answer && c.flag != 0;
+            EXPECT_FALSE(top->isWaiting()) << c.what;
+            EXPECT_EQ(bool(r), c.decodes) << c.what;
+            if (c.decodes) EXPECT_EQ(r->seconds, 30u);
+            EXPECT_EQ(shown(), shownRefusal ? "<b>no</b>" : "") << c.what << (answer ? " as an answer" : "");
+            EXPECT_EQ(log.find("CDivine: warning: a damaged quote") != std::string::npos, !c.decodes && !shownRefusal)
+                << c.what << (answer ? " as an answer: " : ": ") << log;
+        }
+    }
+    // Without the wait the reply is taken the same way, and a shown wait stays.
+    notice::startWaiting();
+    nettest::PacketPtr again = nettest::reply(type, whole);
+    EXPECT_TRUE(ui::loggedReply<Quote>(again.get(), type, "CDivine", "a damaged quote"));
+    EXPECT_TRUE(top->isWaiting());
+    notice::stopWaiting();
 }
 
 }  // namespace
