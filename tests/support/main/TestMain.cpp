@@ -43,8 +43,10 @@ namespace {
 
 constexpr const char* kServeFlag = "--qv-fork-server=";
 // A server nobody asked for this long leaves (a test run cut short never
-// sent its stop); a client that finds none starts the binary itself.
-constexpr int kIdleMs = 10 * 60 * 1000;
+// sent its stop); a client that finds none starts the binary itself. ctest
+// starts the fixture at the run's start, and a binary's tests may come
+// near its end: an hour outlasts a loaded run.
+constexpr int kIdleMs = 60 * 60 * 1000;
 constexpr size_t kMaxRequest = 1 << 20;
 
 void say(const char* what) {
