@@ -12,12 +12,13 @@ export CCACHE_NOHASHDIR := true
 # at -O2, test support and fuzz targets at -O1, the tests' own sources and
 # the benchmarks (built there, never run, and without the sanitizers) at
 # -O0, line tables for debug information, precompiled GoogleTest headers,
-# test sources in batches twice the size of build/'s, linked by lld on one
+# test sources in batches twice the size of build/'s, the libraries' sources
+# in batches of their folder (cmake/LibraryUnity.cmake), linked by lld on one
 # thread a link; its ThreadSanitizer tree at -O0. docs/build.md has what
 # each costs.
 QV_CI_FLAGS = -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
               -DQV_DEBUG_INFO=lines -DQV_TEST_OPT=-O1 -DQV_TEST_SOURCE_OPT=-O0 -DQV_BENCH_OPT=-O0 -DQV_PCH=ON -DQV_LLD=ON -DQV_LLD_THREADS=1 -DQV_TEST_NO_PIE=ON \
-              -DQV_TEST_PER_SUITE=ON -DQV_TEST_UNITY_SIZE=16 -DQV_TEST_UNITY_DEAR_SIZE=8
+              -DQV_TEST_PER_SUITE=ON -DQV_TEST_UNITY_SIZE=16 -DQV_TEST_UNITY_DEAR_SIZE=8 -DQV_LIB_UNITY=ON -DQV_TEST_FORK=ON
 ifeq ($(CI),true)
 BUILD_DIR ?= build-ci
 CMAKE_FLAGS ?= $(QV_CI_FLAGS) -DQV_FUZZ=ON -DQV_BENCH_UNSANITIZED=ON

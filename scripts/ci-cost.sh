@@ -178,6 +178,9 @@ if [ "$tests" = 1 ]; then
     # their CPU to this file as it stops (tools/standin/zygote.py).
     export QV_STANDIN_CPU_LOG="$dir/$name.standin-cpu"
     : >"$QV_STANDIN_CPU_LOG"
+    # So are the test processes a fork server forked (QV_TEST_FORK): each
+    # server adds their CPU as it stops (tests/support/main/TestMain.cpp).
+    export QV_FORK_CPU_LOG="$QV_STANDIN_CPU_LOG"
     # Each test process adds the time its main thread waited for a core
     # (tests/support/home/RunDelayLog.cpp): the measuring host's load, which
     # the 2-core machine estimated does not have.
@@ -185,7 +188,7 @@ if [ "$tests" = 1 ]; then
     : >"$QV_TEST_DELAY_LOG"
     m=$(measure ctest --test-dir "$tree" -j "$jobs" --timeout 1500 --output-on-failure "$@" 3>&1 >"$dir/$name.log" 2>&1) || rc=$?
     m=$(awk -v m="$m" '{ s += $2 } END { split(m, f, " "); printf "%s %.1f", f[1], f[2] + s }' "$QV_STANDIN_CPU_LOG")
-    unset QV_STANDIN_CPU_LOG QV_TEST_DELAY_LOG
+    unset QV_STANDIN_CPU_LOG QV_FORK_CPU_LOG QV_TEST_DELAY_LOG
     if [ -n "${xvfb_pid:-}" ]; then
       m=$(awk -v m="$m" -v a="$x0" -v b="$(process_cpu "$xvfb_pid")" 'BEGIN { split(m, f, " "); printf "%s %.1f", f[1], f[2] + b - a }')
     fi

@@ -56,20 +56,23 @@ def main():
 
     # The test objects: any target's object of each wanted source, or of
     # the batch that includes it (the test sources compile in batches,
-    # tests/CMakeLists.txt; the batch's references hold the source's).
+    # tests/CMakeLists.txt, and in the CI tree the libraries' too,
+    # cmake/LibraryUnity.cmake; the batch's references hold the source's).
+    def sources_of(c):
+        src = os.path.realpath(os.path.join(c["directory"], c["file"]))
+        if "/unity/" not in src.lower():
+            return [src]
+        # A batch includes its sources by their paths from its folder.
+        with open(src) as f:
+            return [os.path.realpath(os.path.join(os.path.dirname(src), l.split('"')[1]))
+                    for l in f if l.startswith("#include \"")]
+
     test_objects = {}
     for c in commands:
-        src = os.path.realpath(os.path.join(c["directory"], c["file"]))
         out = output_of(c) or ""
         if "/tests/" not in out:
             continue
-        sources = [src]
-        if "/unity/" in src.lower():
-            # A batch includes its sources by their paths from its folder.
-            with open(src) as f:
-                sources = [os.path.realpath(os.path.join(os.path.dirname(src), l.split('"')[1]))
-                           for l in f if l.startswith("#include \"")]
-        for s in sources:
+        for s in sources_of(c):
             if s in wanted and s not in test_objects:
                 test_objects[s] = out
     missing = [s for s in wanted if s not in test_objects]
@@ -83,7 +86,8 @@ def main():
         for lib, archive in LIBRARIES.items():
             if "/CMakeFiles/%s.dir/" % lib in out:
                 key = "%s[%s]" % (os.path.join(tree, archive), os.path.basename(out))
-                member_sources[key].add((lib, os.path.realpath(os.path.join(c["directory"], c["file"]))))
+                # (a batch of the library's sources brings them all)
+                member_sources[key].update((lib, src) for src in sources_of(c))
 
     archives = [os.path.join(tree, a) for a in LIBRARIES.values() if os.path.exists(os.path.join(tree, a))]
     lib_defined, lib_undefined = symbols(archives)

@@ -5,7 +5,8 @@
 # CPU second, more than most of its tests.
 #
 # Set by the includer: qv_exe, qv_name (the binary's label), qv_timeout,
-# qv_dir (working directory), qv_isolated.
+# qv_dir (working directory), qv_isolated, qv_client and qv_socket (the fork
+# server's client and socket, or empty: QV_TEST_FORK).
 if(NOT EXISTS "${qv_exe}")
   add_test("${qv_name}_NOT_BUILT" "${qv_name}_NOT_BUILT")
   return()
@@ -39,7 +40,11 @@ foreach(qv_line IN LISTS qv_lines)
     set(qv_test "${qv_suite}.${CMAKE_MATCH_1}")
   endif()
   if(qv_test)
-    add_test("${qv_test}" "${qv_exe}" "--gtest_filter=${qv_test}")
+    if(qv_client)
+      add_test("${qv_test}" "${qv_client}" "${qv_socket}" "${qv_exe}" "--gtest_filter=${qv_test}")
+    else()
+      add_test("${qv_test}" "${qv_exe}" "--gtest_filter=${qv_test}")
+    endif()
     set_tests_properties("${qv_test}" PROPERTIES
       TIMEOUT "${qv_timeout}" LABELS "${qv_name}" WORKING_DIRECTORY "${qv_dir}")
     list(APPEND ${qv_name}_TESTS "${qv_test}")

@@ -60,17 +60,22 @@ public:
 };
 
 struct Home {
-    Home() : owned(!inheritedHome()), path(owned ? makeHome() : std::string(std::getenv("HOME"))) {
-        setenv("HOME", path.c_str(), 1);
-        setenv("XDG_DATA_HOME", (path + "/.local/share").c_str(), 1);
+    Home() {
+        enter();
         ::testing::UnitTest::GetInstance()->listeners().Append(new SaveRootWatch());
         ::testing::AddGlobalTestEnvironment(new HomeEnvironment());
+    }
+    void enter() {
+        owned = !inheritedHome();
+        path = owned ? makeHome() : std::string(std::getenv("HOME"));
+        setenv("HOME", path.c_str(), 1);
+        setenv("XDG_DATA_HOME", (path + "/.local/share").c_str(), 1);
     }
     ~Home() {
         std::error_code ec;
         if (owned && path.rfind("/nonexistent", 0) != 0) fs::remove_all(path, ec);
     }
-    bool owned;
+    bool owned = false;
     std::string path;
 };
 
@@ -84,6 +89,8 @@ Home& home() {
 }  // namespace
 
 const std::string& testHome() { return home().path; }
+
+void startFreshHome() { home().enter(); }
 
 // Both HOME and XDG_DATA_HOME lead here. A fixed path, so that a test
 // which moved XDG_DATA_HOME elsewhere can never make us remove that place.

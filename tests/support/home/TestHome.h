@@ -19,4 +19,9 @@ std::string defaultSaveRoot();
 // test starts from an empty home.
 bool takeDefaultSaveRoot();
 
+// A test process forked from a loaded binary (support/home/TestMain.cpp),
+// its environment already its own: a private home of its own again, which
+// its exit removes (the one made for the loaded binary stays with it).
+void startFreshHome();
+
 }  // namespace qvtest
