@@ -748,19 +748,16 @@ bool UserData::readChallengeGoals(NetPackage* p) {
     if (p == nullptr) {
         return false;
     }
-    const uint8_t count = p->readByte();
-    if (!p->isValid() || !p->hasRoomFor(count, ChallengeGoalRecord::kMinWireSize)) {
-        sg2d::SGLogWarning("UserData: challenge goal message is short, goals kept");
-        return false;
-    }
     // Read aside: a broken body leaves the kept list as it was.
-    std::vector<ChallengeGoalRecord> goals(count);
-    for (size_t i = 0; i < goals.size(); ++i) {
-        goals[i].id = int32_t(i);
-        if (!goals[i].read(p)) {
-            sg2d::SGLogWarning("UserData: challenge goal %d is broken, goals kept", int(i));
-            return false;
+    std::vector<ChallengeGoalRecord> goals;
+    int brokenAt = -1;
+    if (!ChallengeGoalRecord::readList(p, goals, &brokenAt)) {
+        if (brokenAt < 0) {
+            sg2d::SGLogWarning("UserData: challenge goal message is short, goals kept");
+        } else {
+            sg2d::SGLogWarning("UserData: challenge goal %d is broken, goals kept", brokenAt);
         }
+        return false;
     }
     progress_.challengeGoals = std::move(goals);
     progress_.challengeGoalsReady = 1;

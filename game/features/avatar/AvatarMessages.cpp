@@ -36,7 +36,6 @@ void onOpened(NetPackage* packet) {
     const uint8_t state = packet->readByte();
     const std::string text = packet->readString();
     if (worldmessages::isShort(packet)) return;
-    if (g_userData != nullptr) g_userData->setAvatarState(state);
     notice::greenServer(text);  // the profession opened: a success
     MenuOpeners::open(worldmessages::windows(), MenuOpeners::kAvatar, {}, 0);
 }
