@@ -5,8 +5,13 @@
 // One type has one writer: a second, different writer for a taken type is
 // refused and logged, so two places can never both decide a stored value.
 //
+// A reply that only windows hear (they listen through SendHandler) has its
+// writer added as a reply: it runs before the listeners instead, whichever
+// window is open, since the world's dispatch never sees it first.
+//
 // The store's own writers (UserDataWriters.cpp) are in the table from its
-// first use, so every dispatch, in the game and in tests, runs them.
+// first use, so every dispatch, in the game and in tests, runs them; the
+// store installs writeReply in SendHandler when it is made.
 //
 //   quorvel::StoreWriters::write(packet);            // the dispatch, first
 //   if (!quorvel::MessageHandlers::handle(packet)) ...
@@ -29,6 +34,8 @@ public:
     // owners' names), or when `writer` is null. The same writer again
     // changes nothing.
     static bool add(uint16_t type, Writer writer, const char* owner);
+    // The same for a reply whose writer runs before its listeners.
+    static bool addReply(uint16_t type, Writer writer, const char* owner);
     static void remove(uint16_t type);
     static bool has(uint16_t type);
     // The owner `type` was registered under, or null.
@@ -38,6 +45,8 @@ public:
     // False when no writer is registered, no store exists or the packet is
     // null.
     static bool write(NetPackage* packet);
+    // The same for the writer of a reply, run before its listeners.
+    static bool writeReply(NetPackage* packet);
 };
 
 }  // namespace quorvel

@@ -11,6 +11,7 @@
 #include "game/core/PvpHooks.h"
 #include "game/core/SkillFast.h"
 #include "game/ui/TextTable.h"
+#include "game/core/StoreWriters.h"
 #include "game/core/UndercityTickCount.h"
 #include "game/core/UserState.h"
 #include "game/core/UserUpdateListener.h"
@@ -88,6 +89,8 @@ UserData::UserData() {
     }
     undercityTick = new UndercityTickCount();
     undercityChoice = UndercityChoice();
+    // The replies windows hear write the store before any window reads it.
+    SendHandler::setBeforeListeners(&StoreWriters::writeReply);
 }
 
 UserData::~UserData() {

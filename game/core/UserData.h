@@ -401,8 +401,8 @@ public:
     const UnitId* getOwnUnitId() const { return scene_.ownUnitId ? &*scene_.ownUnitId : nullptr; }
 
     // The player's legion. Writers: readRoleInfo; the store writers of the
-    // legion's level and battle result messages; the legion windows' replies
-    // (create, join, manor) through setOwnLegion and setLegionLevel.
+    // legion's level and battle result messages and of the replies the
+    // legion windows hear (state, its update, founding, manor upgrade).
     struct LegionRecord {
         // None until the role's data or a legion reply names one (an
         // all-zero id is the server's "no legion").
@@ -434,8 +434,9 @@ public:
 
     // Money, points and the VIP rank. Writers: readRoleInfo; the world's
     // progress message (setGold, setDiamond, setThirdCurrency; gold and
-    // diamond also tell the listeners); the NPC shop's reply handler (the
-    // battlefield and arena points); VipLevelCache (setVipLevel).
+    // diamond also tell the listeners); the store writers of the NPC
+    // shops' points replies (battlefield and arena); VipLevelCache
+    // (setVipLevel).
     struct MoneyRecord {
         int32_t gold = 0;
         int32_t diamond = 0;
@@ -566,8 +567,8 @@ public:
     // The login's character choice and the options of this session.
     // Writers: readRoleInfo; the login and role screens, the controller and
     // the world's messages through the setters; the settings window
-    // (setRoleOption) and the mission and item screens for their guide and
-    // mission flags.
+    // (setRoleOption), the item screens for the guide's flag, and the store
+    // writers of the avatar's messages and the legion mission's reply.
     struct SessionRecord {
         uint32_t roleId = 0;
         uint8_t singleMode = 0;
@@ -592,8 +593,9 @@ public:
     void setOnHookQueryFlag(uint8_t v) { session_.onHookQueryFlag = v; }
 
     // The dungeon's challenge goals and the soul absorption. Writers:
-    // readChallengeGoals (the goal message's store writer) and readSoulAbsorb; the HUD marks the goals seen;
-    // the soul screens through setBloodSoulHeld and setSoulAbsorbLimit.
+    // readChallengeGoals (the goal message's store writer) and
+    // readSoulAbsorb; the HUD marks the goals seen;
+    // the store writers of the blood-soul and soul-skill replies.
     struct ProgressRecord {
         std::vector<ChallengeGoalRecord> challengeGoals;
         uint8_t challengeGoalsReady = 0;

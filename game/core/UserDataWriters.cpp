@@ -5,9 +5,17 @@
 #include <string>
 
 #include "game/core/UserData.h"
+#include "game/net/BagReplies.h"
+#include "game/net/BloodSoulMessages.h"
+#include "game/net/LegionAffairsMessages.h"
 #include "game/net/LegionBattleMessages.h"
+#include "game/net/LegionMessages.h"
 #include "game/net/MessageTypes.h"
+#include "game/net/MissionRequests.h"
 #include "game/net/NetPackage.h"
+#include "game/net/NpcShopMessages.h"
+#include "game/net/ResponseDecoding.h"
+#include "game/net/SoulSkillMessages.h"
 
 namespace quorvel {
 namespace userdatawriters {
@@ -128,6 +136,71 @@ void tradingRunBadge(UserData& store, NetPackage* p) {
     if (store.getLastNoticeReset() == 1) store.setNoticeState(kNoticeRunBusiness, 0);
 }
 
+// ---- Replies only windows hear: written before any listener reads them,
+// whichever window is open.
+
+// The own legion as the state reply or its update names it.
+template <class Reply>
+void legionState(UserData& store, NetPackage* p) {
+    if (p->getFlag() != 0) return;
+    Reply r;
+    if (!r.decode(p)) return;
+    store.setOwnLegion(r.legionId, r.name, r.position, r.flags);
+    if (r.hasLevel) store.setLegionLevel(r.level);
+}
+
+void legionCreated(UserData& store, NetPackage* p) {
+    LCreateResponse r;
+    if (!r.decode(p) || !r.success) return;
+    store.setOwnLegion(r.legionId, r.name, r.position, r.flags);
+    store.setLegionLevel(r.level);
+}
+
+void demesneUpgraded(UserData& store, NetPackage* p) {
+    LUpdateDemesneResponse r;
+    if (!r.decode(p) || !r.success) return;
+    store.setLegionLevel(uint8_t(r.result));
+}
+
+void legionMissionPublished(UserData& store, NetPackage* p) {
+    if (p->getFlag() != 0) return;
+    const uint8_t v = p->readByte();
+    if (p->isValid()) store.setLegionMissionFlag(v);
+}
+
+// The shops' points: the second number is the points.
+template <bool Arena>
+void shopPoints(UserData& store, NetPackage* p) {
+    if (p->getFlag() != 0) return;
+    BagNumbersReply reply(p->getType(), 2);
+    if (!reply.decode(p) || reply.numbers.size() < 2) return;
+    const int32_t points = int32_t(reply.numbers[1]);
+    if (Arena) {
+        store.setArenaPoints(points);
+    } else {
+        store.setBattlefieldPoints(points);
+    }
+}
+
+// The guide's blood-soul question is whether the player holds a card.
+void bloodSoulInfo(UserData& store, NetPackage* p) {
+    ReplyHolder<BloodSoulInfoResponse> info = decodeReply<BloodSoulInfoResponse>(p, BloodSoulInfoResponse::kTypeField);
+    if (info) store.setBloodSoulHeld(!info->wornCards.empty() || !info->packCards.empty());
+}
+
+void divined(UserData& store, NetPackage* p) {
+    ReplyHolder<DivineResultResponse> result = decodeReply<DivineResultResponse>(p, DivineResultResponse::kTypeField);
+    if (result && !result->cards.empty()) store.setBloodSoulHeld(true);
+}
+
+// The soul slots opened raise the absorption limit, never lower it.
+void soulSkills(UserData& store, NetPackage* p) {
+    ReplyHolder<SoulSkillListResponse> list = decodeReply<SoulSkillListResponse>(p, SoulSkillListResponse::kTypeField);
+    if (!list) return;
+    const uint32_t opened = std::min<uint32_t>(list->openedSlots, UINT16_MAX);
+    if (store.getSoulAbsorbLimit() < opened) store.setSoulAbsorbLimit(uint16_t(opened));
+}
+
 }  // namespace
 
 const std::vector<Row>& rows() {
@@ -154,6 +227,18 @@ const std::vector<Row>& rows() {
         {msg::kAutoFightStopped, &autoFightStopped},
         {msg::kBadge7b08, &mysteryShopBadge},
         {msg::kBadgeD087, &tradingRunBadge},
+        {msg::legion::kStateReply, &legionState<GetLegionsResponse>, true},
+        {msg::legion::kStateUpdate, &legionState<LGetLegionUpdateResponse>, true},
+        {msg::legion::kCreated, &legionCreated, true},
+        {msg::legion::kDemesneUpgraded, &demesneUpgraded, true},
+        {kMissionPublishReply, &legionMissionPublished, true},
+        {msg::shop::kPointsReply, &shopPoints<false>, true},
+        {msg::shop::kPointsChanged, &shopPoints<false>, true},
+        {msg::shop::kArenaReply, &shopPoints<true>, true},
+        {msg::shop::kArenaChanged, &shopPoints<true>, true},
+        {BloodSoulInfoResponse::kTypeField, &bloodSoulInfo, true},
+        {DivineResultResponse::kTypeField, &divined, true},
+        {SoulSkillListResponse::kTypeField, &soulSkills, true},
     };
     return table;
 }

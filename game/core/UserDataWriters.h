@@ -17,6 +17,7 @@ inline constexpr const char* kOwner = "UserData";
 struct Row {
     uint16_t type;
     StoreWriters::Writer writer;
+    bool reply = false;  // a reply only windows hear: run before its listeners
 };
 
 const std::vector<Row>& rows();

@@ -33,7 +33,7 @@ void onProfessions(NetPackage* packet) {
 void onOpened(NetPackage* packet) {
     // A refused first profession changes nothing.
     if (packet->getFlag() != 0) return;
-    const uint8_t state = packet->readByte();
+    (void)packet->readByte();  // the state, the store's writer took it
     const std::string text = packet->readString();
     if (worldmessages::isShort(packet)) return;
     notice::greenServer(text);  // the profession opened: a success

@@ -116,7 +116,6 @@ void LegionManor::onUpgraded(NetPackage* packet) {
         notice::redServer(r->message);
         return;
     }
-    if (g_userData != nullptr) g_userData->setLegionLevel(r->result);
     LegionNotifyCenter::legionLevelChanged(r->result);
     requestDemesneInfo();
 }

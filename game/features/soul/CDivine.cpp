@@ -163,8 +163,6 @@ void CDivine::onInfo(NetPackage* packet) {
         }
         return;
     }
-    // The guide's blood-soul question is whether the player holds a card.
-    if (g_userData != nullptr) g_userData->setBloodSoulHeld(!info->wornCards.empty() || !info->packCards.empty());
     if (surface == nullptr) buildLayout();
     if (surface == nullptr) return;
     fill(*info);
@@ -269,7 +267,6 @@ void CDivine::onDivined(NetPackage* packet) {
     }
     refreshGold();
     const int n = int(result->cards.size());
-    if (n != 0 && g_userData != nullptr) g_userData->setBloodSoulHeld(true);
     for (int i = 0; i < n; ++i) {
         const BloodSoulCard& card = result->cards[size_t(i)];
         if (cardPack != nullptr) cardPack->addCard(card, false, card.slot);

@@ -1,8 +1,9 @@
 // The store's writers of server messages: each type has one writer, run
-// before the feature's handler over a reader of its own (the handler still
-// reads the body from its start); a whole body is written, a short one
-// changes nothing; a second writer for a taken type is refused and logged,
-// and the store's own keeps writing.
+// before the feature's handler (or, for a reply only windows hear, before
+// its listeners) over a reader of its own, so the handler still reads the
+// body from its start; a whole body is written, a short one changes
+// nothing; a second writer for a taken type is refused and logged, and the
+// store's own keeps writing.
 #include "game/core/StoreWriters.h"
 
 #include <gtest/gtest.h>
@@ -14,6 +15,9 @@
 #include "game/core/UserData.h"
 #include "game/net/MessageTypes.h"
 #include "game/net/NetPackage.h"
+#include "game/net/NetPackageListener.h"
+#include "game/net/NpcShopMessages.h"
+#include "game/net/SendHandler.h"
 #include "tests/game/net/NetTestSupport.h"
 
 namespace {
@@ -120,6 +124,38 @@ TEST_F(StoreWritersTest, ASecondWriterForATakenTypeIsRefusedAndLoggedAndTheStore
     EXPECT_TRUE(StoreWriters::write(packet(kFree, 0, {}).get()));
     EXPECT_EQ(g_probeCalls, 1);
     EXPECT_FALSE(StoreWriters::add(kFree + 1, nullptr, "Probe"));
+}
+
+// A reply only windows hear: its writer runs before the listeners, so the
+// one listening reads the new value, and it writes with no window open too.
+class PointsListener : public quorvel::NetPackageListener {
+public:
+    void onReceived(quorvel::NetPackage* packet) override {
+        heardPoints = quorvel::g_userData->money().arenaPoints;
+        heardFirst = int(packet->readInt());
+    }
+    int heardPoints = -1;
+    int heardFirst = -1;
+};
+
+TEST_F(StoreWritersTest, AReplysWriterRunsBeforeItsListenersAndWithNoneListening) {
+    EXPECT_FALSE(StoreWriters::write(packet(msg::shop::kArenaReply, 0, {7, 0, 0, 0, 40, 0, 0, 0}).get()))
+        << "the world's dispatch leaves a reply to the listeners' turn";
+    EXPECT_EQ(store().money().arenaPoints, 0);
+
+    PointsListener window;
+    quorvel::SendHandler::addListener(msg::shop::kArenaReply, &window);
+    quorvel::SendHandler::dispatch(packet(msg::shop::kArenaReply, 0, {7, 0, 0, 0, 40, 0, 0, 0}).get());
+    quorvel::SendHandler::removeListener(msg::shop::kArenaReply, &window);
+    EXPECT_EQ(window.heardPoints, 40);
+    EXPECT_EQ(window.heardFirst, 7) << "the listener reads the body from its start";
+
+    quorvel::SendHandler::dispatch(packet(msg::shop::kPointsChanged, 0, {1, 0, 0, 0, 9, 0, 0, 0}).get());
+    EXPECT_EQ(store().money().battlefieldPoints, 9);
+    quorvel::SendHandler::dispatch(packet(msg::shop::kPointsChanged, 0, {1, 0, 0, 0, 5, 0}).get());
+    EXPECT_EQ(store().money().battlefieldPoints, 9) << "a short reply writes nothing";
+    quorvel::SendHandler::dispatch(packet(msg::shop::kPointsChanged, 1, {1, 0, 0, 0, 5, 0, 0, 0}).get());
+    EXPECT_EQ(store().money().battlefieldPoints, 9) << "a refused one neither";
 }
 
 }  // namespace
