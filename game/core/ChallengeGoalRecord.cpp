@@ -30,4 +30,20 @@ bool ChallengeGoalRecord::read(NetPackage* p) {
     return true;
 }
 
+bool ChallengeGoalRecord::readList(NetPackage* p, std::vector<ChallengeGoalRecord>& out, int* brokenAt) {
+    if (brokenAt != nullptr) *brokenAt = -1;
+    if (p == nullptr) return false;
+    const uint8_t count = p->readByte();
+    if (!p->isValid() || !p->hasRoomFor(count, kMinWireSize)) return false;
+    out.assign(count, ChallengeGoalRecord());
+    for (size_t i = 0; i < out.size(); ++i) {
+        out[i].id = int32_t(i);
+        if (!out[i].read(p)) {
+            if (brokenAt != nullptr) *brokenAt = int(i);
+            return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace quorvel

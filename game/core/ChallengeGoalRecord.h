@@ -21,6 +21,11 @@ public:
     // name, description, u8 completed, four u32 values, u8 reward count and
     // the rewards. False on a short or inconsistent body.
     [[nodiscard]] bool read(NetPackage* packet);
+    // The whole message body: a u8 count, then that many goals, each with
+    // its place as id. False on a short or broken body; `out` is then
+    // unspecified. brokenAt is the first goal that failed, -1 the count.
+    [[nodiscard]] static bool readList(NetPackage* packet, std::vector<ChallengeGoalRecord>& out,
+                                       int* brokenAt = nullptr);
 
     int32_t id = 0;
     std::string name;

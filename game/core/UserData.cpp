@@ -11,6 +11,7 @@
 #include "game/core/PvpHooks.h"
 #include "game/core/SkillFast.h"
 #include "game/ui/TextTable.h"
+#include "game/core/StoreWriters.h"
 #include "game/core/UndercityTickCount.h"
 #include "game/core/UserState.h"
 #include "game/core/UserUpdateListener.h"
@@ -88,6 +89,8 @@ UserData::UserData() {
     }
     undercityTick = new UndercityTickCount();
     undercityChoice = UndercityChoice();
+    // The replies windows hear write the store before any window reads it.
+    SendHandler::setBeforeListeners(&StoreWriters::writeReply);
 }
 
 UserData::~UserData() {
@@ -748,19 +751,16 @@ bool UserData::readChallengeGoals(NetPackage* p) {
     if (p == nullptr) {
         return false;
     }
-    const uint8_t count = p->readByte();
-    if (!p->isValid() || !p->hasRoomFor(count, ChallengeGoalRecord::kMinWireSize)) {
-        sg2d::SGLogWarning("UserData: challenge goal message is short, goals kept");
-        return false;
-    }
     // Read aside: a broken body leaves the kept list as it was.
-    std::vector<ChallengeGoalRecord> goals(count);
-    for (size_t i = 0; i < goals.size(); ++i) {
-        goals[i].id = int32_t(i);
-        if (!goals[i].read(p)) {
-            sg2d::SGLogWarning("UserData: challenge goal %d is broken, goals kept", int(i));
-            return false;
+    std::vector<ChallengeGoalRecord> goals;
+    int brokenAt = -1;
+    if (!ChallengeGoalRecord::readList(p, goals, &brokenAt)) {
+        if (brokenAt < 0) {
+            sg2d::SGLogWarning("UserData: challenge goal message is short, goals kept");
+        } else {
+            sg2d::SGLogWarning("UserData: challenge goal %d is broken, goals kept", brokenAt);
         }
+        return false;
     }
     progress_.challengeGoals = std::move(goals);
     progress_.challengeGoalsReady = 1;

@@ -6,9 +6,10 @@
 // flags on every scene switch and deletes it at shutdown.
 //
 // The state is grouped into records (role, scene, legion, money). Each
-// record has its writers named beside it, the store's own read functions or
-// a setter the handler of that record's message calls; everyone else reads
-// through the const accessors (role(), scene(), ...).
+// record has its writers named beside it: the store's own read functions,
+// or the store writer of that record's message (game/core/StoreWriters.h,
+// run by the world's dispatch before the feature hears the message);
+// everyone else reads through the const accessors (role(), scene(), ...).
 //
 // Two server messages are decoded straight into it: role information
 // (0x2101, readRoleInfo) and map entry (0x9001, readMapInfo). Both read the
@@ -266,59 +267,59 @@ public:
     bool isGuideSkipped(int32_t missionId) const;
 
     // Plain property accessors, as the feature screens use them.
-    virtual uint8_t getChallengeGoalsReady() { return progress_.challengeGoalsReady; }
+    uint8_t getChallengeGoalsReady() const { return progress_.challengeGoalsReady; }
     virtual void setChallengeGoalsReady(uint8_t v) { progress_.challengeGoalsReady = v; }
-    virtual uint8_t getChallengeGoalsChanged() { return progress_.challengeGoalsChanged; }
+    uint8_t getChallengeGoalsChanged() const { return progress_.challengeGoalsChanged; }
     virtual void setChallengeGoalsChanged(uint8_t v) { progress_.challengeGoalsChanged = v; }
-    virtual uint8_t getLegionMissionFlag() { return session_.legionMissionFlag; }
+    uint8_t getLegionMissionFlag() const { return session_.legionMissionFlag; }
     virtual void setLegionMissionFlag(uint8_t v) { session_.legionMissionFlag = v; }
-    virtual int32_t getCoupons() { return money_.coupons; }
+    int32_t getCoupons() const { return money_.coupons; }
     virtual void setCoupons(int32_t v) { money_.coupons = v; }
     int32_t getBattlefieldPoints() const { return money_.battlefieldPoints; }
     void setBattlefieldPoints(int32_t v) { money_.battlefieldPoints = v; }
     int32_t getArenaPoints() const { return money_.arenaPoints; }
     void setArenaPoints(int32_t v) { money_.arenaPoints = v; }
-    virtual int32_t getTowerProgress() { return sceneFlags_.towerProgress; }
+    int32_t getTowerProgress() const { return sceneFlags_.towerProgress; }
     virtual void setTowerProgress(int32_t v) { sceneFlags_.towerProgress = v; }
-    virtual uint8_t getStripHintVisible() { return notices_.stripHintVisible; }
+    uint8_t getStripHintVisible() const { return notices_.stripHintVisible; }
     virtual void setStripHintVisible(uint8_t v) { notices_.stripHintVisible = v; }
-    virtual uint8_t getDungeonMode() { return sceneFlags_.dungeonMode; }
+    uint8_t getDungeonMode() const { return sceneFlags_.dungeonMode; }
     virtual void setDungeonMode(uint8_t v) { sceneFlags_.dungeonMode = v; }
-    virtual int32_t getDungeonModeValue() { return sceneFlags_.dungeonModeValue; }
+    int32_t getDungeonModeValue() const { return sceneFlags_.dungeonModeValue; }
     virtual void setDungeonModeValue(int32_t v) { sceneFlags_.dungeonModeValue = v; }
-    virtual uint16_t getSoulAbsorbLimit() { return progress_.soulAbsorbLimit; }
+    uint16_t getSoulAbsorbLimit() const { return progress_.soulAbsorbLimit; }
     virtual void setSoulAbsorbLimit(uint16_t v) { progress_.soulAbsorbLimit = v; }
-    virtual uint8_t getGuideFlagA() { return session_.guideFlagA; }
+    uint8_t getGuideFlagA() const { return session_.guideFlagA; }
     virtual void setGuideFlagA(uint8_t v) { session_.guideFlagA = v; }
-    virtual uint8_t getGuideFlagB() { return session_.guideFlagB; }
+    uint8_t getGuideFlagB() const { return session_.guideFlagB; }
     virtual void setGuideFlagB(uint8_t v) { session_.guideFlagB = v; }
-    virtual uint8_t getAvatarState() { return session_.avatarState; }
+    uint8_t getAvatarState() const { return session_.avatarState; }
     virtual void setAvatarState(uint8_t v) { session_.avatarState = v; }
-    virtual uint8_t getSealBattleFlag() { return sceneFlags_.sealBattleFlag; }
+    uint8_t getSealBattleFlag() const { return sceneFlags_.sealBattleFlag; }
     virtual void setSealBattleFlag(uint8_t v) { sceneFlags_.sealBattleFlag = v; }
-    virtual uint8_t getEndlessTrialFlag() { return sceneFlags_.endlessTrialFlag; }
+    uint8_t getEndlessTrialFlag() const { return sceneFlags_.endlessTrialFlag; }
     virtual void setEndlessTrialFlag(uint8_t v) { sceneFlags_.endlessTrialFlag = v; }
-    virtual int32_t getEndlessTrialValue() { return sceneFlags_.endlessTrialValue; }
+    int32_t getEndlessTrialValue() const { return sceneFlags_.endlessTrialValue; }
     virtual void setEndlessTrialValue(int32_t v) { sceneFlags_.endlessTrialValue = v; }
-    virtual uint8_t getWorldBossFlag() { return sceneFlags_.worldBossFlag; }
+    uint8_t getWorldBossFlag() const { return sceneFlags_.worldBossFlag; }
     virtual void setWorldBossFlag(uint8_t v) { sceneFlags_.worldBossFlag = v; }
-    virtual uint8_t getKind12Entered() { return sceneFlags_.kind12Entered; }
+    uint8_t getKind12Entered() const { return sceneFlags_.kind12Entered; }
     virtual void setKind12Entered(uint8_t v) { sceneFlags_.kind12Entered = v; }
-    virtual uint8_t getHudBlinkA() { return notices_.hudBlinkA; }
+    uint8_t getHudBlinkA() const { return notices_.hudBlinkA; }
     virtual void setHudBlinkA(uint8_t v) { notices_.hudBlinkA = v; }
-    virtual uint8_t getHudBlinkB() { return notices_.hudBlinkB; }
+    uint8_t getHudBlinkB() const { return notices_.hudBlinkB; }
     virtual void setHudBlinkB(uint8_t v) { notices_.hudBlinkB = v; }
-    virtual uint8_t getQuizFlag() { return sceneFlags_.quizFlag; }
+    uint8_t getQuizFlag() const { return sceneFlags_.quizFlag; }
     virtual void setQuizFlag(uint8_t v) { sceneFlags_.quizFlag = v; }
-    virtual int32_t getHudCounter() { return notices_.hudCounter; }
+    int32_t getHudCounter() const { return notices_.hudCounter; }
     virtual void setHudCounter(int32_t v) { notices_.hudCounter = v; }
-    virtual uint8_t getStripFlagA() { return notices_.stripFlagA; }
+    uint8_t getStripFlagA() const { return notices_.stripFlagA; }
     virtual void setStripFlagA(uint8_t v) { notices_.stripFlagA = v; }
-    virtual uint8_t getStripFlagB() { return notices_.stripFlagB; }
+    uint8_t getStripFlagB() const { return notices_.stripFlagB; }
     virtual void setStripFlagB(uint8_t v) { notices_.stripFlagB = v; }
-    virtual uint8_t getUndercityCountLeft() { return notices_.undercityCountLeft; }
+    uint8_t getUndercityCountLeft() const { return notices_.undercityCountLeft; }
     virtual void setUndercityCountLeft(uint8_t v) { notices_.undercityCountLeft = v; }
-    virtual uint8_t getUndercityCountTotal() { return notices_.undercityCountTotal; }
+    uint8_t getUndercityCountTotal() const { return notices_.undercityCountTotal; }
     virtual void setUndercityCountTotal(uint8_t v) { notices_.undercityCountTotal = v; }
 
     UserData(const UserData&) = delete;
@@ -399,10 +400,9 @@ public:
     // The own unit's id, or null once the local player took it.
     const UnitId* getOwnUnitId() const { return scene_.ownUnitId ? &*scene_.ownUnitId : nullptr; }
 
-    // The player's legion. Writers: readRoleInfo; the legion feature's reply
-    // handlers (create, join, manor, battle result) through setOwnLegion,
-    // setLegionLevel and addLegionBattleValue; the world's progress message
-    // through setLegionLevel.
+    // The player's legion. Writers: readRoleInfo; the store writers of the
+    // legion's level and battle result messages and of the replies the
+    // legion windows hear (state, its update, founding, manor upgrade).
     struct LegionRecord {
         // None until the role's data or a legion reply names one (an
         // all-zero id is the server's "no legion").
@@ -434,8 +434,9 @@ public:
 
     // Money, points and the VIP rank. Writers: readRoleInfo; the world's
     // progress message (setGold, setDiamond, setThirdCurrency; gold and
-    // diamond also tell the listeners); the NPC shop's reply handler (the
-    // battlefield and arena points); VipLevelCache (setVipLevel).
+    // diamond also tell the listeners); the store writers of the NPC
+    // shops' points replies (battlefield and arena); VipLevelCache
+    // (setVipLevel).
     struct MoneyRecord {
         int32_t gold = 0;
         int32_t diamond = 0;
@@ -478,7 +479,10 @@ public:
     void setKeptAutoRunListener(AutoRunListener* listener) { travel_.keptAutoRunListener = listener; }
 
     // The strip's badges and the HUD's hints. Writers: the world's strip and
-    // progress messages through the setters below, and addPendingTip; the
+    // progress messages and the store writers of the features' strip rows
+    // (mail, manor, login reward, first recharge, the avatar's entry, the
+    // dungeon attempts, two badges) through the setters below, and
+    // addPendingTip; the
     // HUD (and the mail, manor, task-team, rewards and activity screens)
     // clear or set the hint the player has just acted on.
     struct NoticeRecord {
@@ -521,7 +525,8 @@ public:
 
     // What holds on the current map and in its activity. Writers: the scene
     // entry (GameScene, the HUD root's scene flags), the world's unit and
-    // arena messages, the arena state and the tower detail screens through
+    // arena messages, the store writers of the battlefield, arena entry and
+    // quiz messages, the arena state and the tower detail screens through
     // the setters; resetSceneFlags clears the per-scene ones.
     struct SceneFlagsRecord {
         // Whether the current map allows PK, and the player's switch for the PvP
@@ -562,8 +567,8 @@ public:
     // The login's character choice and the options of this session.
     // Writers: readRoleInfo; the login and role screens, the controller and
     // the world's messages through the setters; the settings window
-    // (setRoleOption) and the mission and item screens for their guide and
-    // mission flags.
+    // (setRoleOption), the item screens for the guide's flag, and the store
+    // writers of the avatar's messages and the legion mission's reply.
     struct SessionRecord {
         uint32_t roleId = 0;
         uint8_t singleMode = 0;
@@ -588,8 +593,9 @@ public:
     void setOnHookQueryFlag(uint8_t v) { session_.onHookQueryFlag = v; }
 
     // The dungeon's challenge goals and the soul absorption. Writers:
-    // readChallengeGoals and readSoulAbsorb; the HUD marks the goals seen;
-    // the soul screens through setBloodSoulHeld and setSoulAbsorbLimit.
+    // readChallengeGoals (the goal message's store writer) and
+    // readSoulAbsorb; the HUD marks the goals seen;
+    // the store writers of the blood-soul and soul-skill replies.
     struct ProgressRecord {
         std::vector<ChallengeGoalRecord> challengeGoals;
         uint8_t challengeGoalsReady = 0;

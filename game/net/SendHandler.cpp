@@ -65,10 +65,17 @@ size_t SendHandler::listenerCount(uint16_t type) {
     return it != registry().end() ? it->second.size() : 0;
 }
 
+namespace {
+SendHandler::BeforeListeners g_beforeListeners = nullptr;
+}
+
+void SendHandler::setBeforeListeners(BeforeListeners hook) { g_beforeListeners = hook; }
+
 void SendHandler::dispatch(NetPackage* packet) {
     if (packet == nullptr || packet->getNode() == nullptr) {
         return;
     }
+    if (g_beforeListeners != nullptr) (void)g_beforeListeners(packet);
     uint16_t type = packet->getType();
     auto it = registry().find(type);
     if (it == registry().end() || it->second.empty()) {

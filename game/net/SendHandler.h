@@ -27,6 +27,11 @@ public:
     static void removeListener(uint16_t type, NetPackageListener* listener);
     static void removeListenerFromAll(NetPackageListener* listener);
     static void dispatch(NetPackage* packet);
+    // Run first by every dispatch, before the listeners and whether or not
+    // one listens: the data store's writers of the replies windows hear
+    // (game/core/StoreWriters.h), which the store installs when it is made.
+    using BeforeListeners = bool (*)(NetPackage* packet);
+    static void setBeforeListeners(BeforeListeners hook);
     static size_t listenerCount(uint16_t type);
 
     static void sendRequest(Request* request);

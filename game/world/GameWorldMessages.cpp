@@ -16,6 +16,7 @@
 #include "game/net/LoginInfo.h"
 #include "game/core/MainController.h"
 #include "game/core/SoundController.h"
+#include "game/core/StoreWriters.h"
 #include "game/core/UserData.h"
 #include "game/net/DungeonEventMessages.h"
 #include "game/net/EquipChangeNotify.h"
@@ -177,6 +178,7 @@ bool GameWorld::dispatchMessage(NetPackage* packet) {
     }
     const uint16_t type = packet->getType();
     DispatchScope scope(this);
+    StoreWriters::write(packet);  // the store first: every handler reads what it keeps
     if (!isWorldMessage(type)) {
         // A feature's message, heard by the handler its register function named.
         return MessageHandlers::handle(packet);

@@ -22,7 +22,6 @@ namespace {
 constexpr const char* kQuizResultWindow = "AnswerResult";
 
 void onAnswer(NetPackage* packet) {
-    if (packet->getFlag() != 0 && g_userData != nullptr) g_userData->setQuizFlag(0);
     const std::string t = packet->readString();
     if (!worldmessages::isShort(packet)) notice::redServer(t);
     notice::stopWaiting();
@@ -30,7 +29,6 @@ void onAnswer(NetPackage* packet) {
 
 void onResult(NetPackage* packet) {
     if (packet->getFlag() == 0) {
-        if (g_userData != nullptr) g_userData->setQuizFlag(0);
         ReplyHolder<QuizFinalResult> result(new QuizFinalResult());
         if (!result->decode(packet)) return;
         MenuArgs args;

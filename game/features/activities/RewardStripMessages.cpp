@@ -47,20 +47,21 @@ void onGiftIcon(NetPackage*) {
 
 void onLoginReward(NetPackage*) {
     if (g_userData == nullptr) return;
-    g_userData->setStripFlagB(1);
     if (MailRepair* s = strip()) s->showLoginReward();
 }
 
 // The count is the store's; the icon shows it unless the run is forbidden
 // here or the player turned the notice off.
 void onTradingRunNotice(NetPackage* packet) {
-    UserData* store = g_userData;
-    if (store == nullptr) return;
-    if (!store->readBadgeCount(packet) || packet->getFlag() != 0) return;
+    const UserData* store = g_userData;
+    if (store == nullptr || packet->getFlag() != 0) return;
+    // The store took the count (and the reset) when the body was whole.
+    (void)packet->readByte();
+    (void)packet->readInt();
+    if (!packet->isValid()) return;
     MailRepair* s = strip();
     if (s == nullptr) return;
     if (store->getForbiddenReason(false, false, false, false, false, false) != 0) return;
-    if (store->getLastNoticeReset() == 1) store->setNoticeState(kNoticeRunBusiness, 0);
     if (store->isNoticeSuppressed(kNoticeRunBusiness)) return;
     s->setRunBusinessVisible(int(store->getBadgeCount(packet->getType())));
 }

@@ -23,7 +23,6 @@ namespace quorvel {
 
 namespace {
 
-constexpr uint8_t kRestrictedScene = 1;
 constexpr uint8_t kAutoReviveMode = 2;
 
 ProtectionAI* protection() { return g_userData != nullptr ? g_userData->getProtectionAI() : nullptr; }
@@ -54,8 +53,8 @@ void onStarted(NetPackage* packet) {
         notice::redServer(reason);
         return;
     }
+    // The store made the fight's AI already (its writer runs first).
     if (g_userData == nullptr) return;
-    g_userData->startOnHook(g_userData->scene().sceneKind != kRestrictedScene ? 1 : 0);
     refreshHudButtons();
 }
 
@@ -65,9 +64,8 @@ void onStopped(NetPackage* packet) {
         sg2d::SGLogWarning("AutoFight: automatic-fight stop is short, ignored");
         return;
     }
+    (void)resume;  // the store's writer acts on it
     if (g_userData == nullptr) return;
-    if (resume == 1) g_userData->setOnHookQueryFlag(1);
-    g_userData->stopOnHook(0);
     refreshHudButtons();
 }
 

@@ -33,10 +33,9 @@ void onProfessions(NetPackage* packet) {
 void onOpened(NetPackage* packet) {
     // A refused first profession changes nothing.
     if (packet->getFlag() != 0) return;
-    const uint8_t state = packet->readByte();
+    (void)packet->readByte();  // the state, the store's writer took it
     const std::string text = packet->readString();
     if (worldmessages::isShort(packet)) return;
-    if (g_userData != nullptr) g_userData->setAvatarState(state);
     notice::greenServer(text);  // the profession opened: a success
     MenuOpeners::open(worldmessages::windows(), MenuOpeners::kAvatar, {}, 0);
 }

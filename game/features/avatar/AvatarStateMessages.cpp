@@ -24,7 +24,6 @@ void onAvatarState(NetPackage* packet) {
         if (!worldmessages::isShort(packet)) {
             GameWorld* world = GameWorld::dispatching();
             if (User* own = world != nullptr ? world->getUser() : nullptr) own->setAvatarState(state);
-            g_userData->setAvatarState(state);
         }
     }
     notice::stopWaiting();

@@ -20,7 +20,6 @@ void onEntryFlag(NetPackage* packet) {
     if (g_userData == nullptr || packet->getFlag() != 0) return;
     const uint8_t on = packet->readByte();
     if (worldmessages::isShort(packet)) return;
-    g_userData->setStripFlagA(on == 1 ? 1 : 0);
     if (MailRepair* s = MailRepair::getInstance()) s->setAvatarEntryVisible(on == 1);
 }
 

@@ -2,6 +2,9 @@
 // once; a broken one keeps the goals shown.
 #include "game/features/dungeons/ChallengeGoalMessages.h"
 
+#include <vector>
+
+#include "game/core/ChallengeGoalRecord.h"
 #include "game/core/UserData.h"
 #include "game/net/MessageHandlers.h"
 #include "game/net/MessageTypes.h"
@@ -12,7 +15,9 @@ namespace quorvel {
 namespace {
 
 void onChallengeGoals(NetPackage* packet) {
-    if (g_userData == nullptr || !g_userData->readChallengeGoals(packet)) return;
+    // The store took a whole list already; a broken one changed nothing.
+    std::vector<ChallengeGoalRecord> goals;
+    if (g_userData == nullptr || !ChallengeGoalRecord::readList(packet, goals)) return;
     worldmessages::showChallengeGoals();
 }
 

@@ -22,23 +22,18 @@ namespace quorvel {
 namespace {
 
 void onAttempts(NetPackage* packet) {
-    UserData* store = g_userData;
-    if (store == nullptr || packet->getFlag() != 0) return;
+    if (g_userData == nullptr || packet->getFlag() != 0) return;
     const uint8_t left = packet->readByte();
     const uint8_t total = packet->readByte();
     if (worldmessages::isShort(packet)) return;
-    store->setUndercityCountLeft(left);
-    store->setUndercityCountTotal(total);
-    store->setGroupFlag(0x43, 1);
     if (MailRepair* s = MailRepair::getInstance()) s->showUndercityCount(left, total);
 }
 
 void onTickStart(NetPackage* packet) {
     if (g_userData == nullptr || packet->getFlag() != 0) return;
-    const uint32_t seconds = packet->readInt();
-    if (worldmessages::isShort(packet)) return;
-    // Counting up; a value past int's range would read as "stop".
-    g_userData->startUndercityTick(int(std::min<uint32_t>(seconds, INT32_MAX)), 1);
+    // The store's writer started the counter; a short body is only logged.
+    (void)packet->readInt();
+    (void)worldmessages::isShort(packet);
 }
 
 // The server's reason, or the dungeon's own when it sends none.

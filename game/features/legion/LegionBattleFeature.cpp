@@ -77,8 +77,6 @@ void onBattleResult(NetPackage* packet) {
         sg2d::SGLogWarning("LegionBattle: legion battle result damaged, no window");
         return;
     }
-    const int32_t amount = result.historyAmount();
-    if (amount >= 1 && g_userData != nullptr) g_userData->addLegionBattleValue(result.tx22Count, amount);
     MenuManage* stack = worldmessages::windows();
     MenuController* window = MenuOpeners::make(
         MenuOpeners::kLegionBattleResult,

@@ -129,10 +129,6 @@ void LegionCreate::onCreated(NetPackage* packet) {
         setLabel("tishi", r->message);
         return;
     }
-    if (g_userData != nullptr) {
-        g_userData->setOwnLegion(r->legionId, r->name, r->position, r->flags);
-        g_userData->setLegionLevel(r->level);
-    }
     LegionNotifyCenter::legionLevelChanged(r->level);
     if (notifyCenter != nullptr) notifyCenter->notify(LegionNotifyCenter::kStateReplaced, -1);
     MenuManage* stack = getMenuManage() != nullptr ? getMenuManage() : items::hudStack();

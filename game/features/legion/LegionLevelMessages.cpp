@@ -19,7 +19,6 @@ void onLegionLevel(NetPackage* packet) {
     if (g_userData == nullptr) return;
     const uint8_t level = packet->readByte();
     if (worldmessages::isShort(packet)) return;
-    g_userData->setLegionLevel(level);
     LegionNotifyCenter::legionLevelChanged(level);
 }
 

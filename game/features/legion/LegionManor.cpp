@@ -110,7 +110,6 @@ void LegionManor::onUpgraded(NetPackage* packet) {
     ReplyHolder<LUpdateDemesneResponse> r(new LUpdateDemesneResponse());
     notice::stopWaiting();
     if (!legion::answerTaken(*r, packet)) return;
-    if (g_userData != nullptr) g_userData->setLegionLevel(r->result);
     LegionNotifyCenter::legionLevelChanged(r->result);
     requestDemesneInfo();
 }

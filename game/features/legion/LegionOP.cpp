@@ -185,21 +185,12 @@ void LegionOP::onReceived(NetPackage* packet) {
     }
 }
 
-void LegionOP::writeOwnLegion(const UnitId& id, const std::string& name, uint8_t position, uint8_t flags) {
-    if (g_userData == nullptr) return;
-    // The store keeps its own copy: the reply goes when this returns.
-    g_userData->setOwnLegion(id, name, position, flags);
-}
-
 void LegionOP::onState(NetPackage* packet) {
     if (packet->getFlag() != 0) return;
     ReplyHolder<GetLegionsResponse> r = readReply<GetLegionsResponse>(packet);
     if (!r) return;
-    writeOwnLegion(r->legionId, r->name, r->position, r->flags);
-    if (r->hasLevel) {
-        if (g_userData != nullptr) g_userData->setLegionLevel(r->level);
-        LegionNotifyCenter::legionLevelChanged(r->level);
-    }
+    // The store took the legion before any listener heard the reply.
+    if (r->hasLevel) LegionNotifyCenter::legionLevelChanged(r->level);
     notifyCenter->notify(LegionNotifyCenter::kStateReplaced, -1);
 }
 
@@ -279,11 +270,8 @@ void LegionOP::onStateUpdate(NetPackage* packet) {
     requestLegionState();
     ReplyHolder<LGetLegionUpdateResponse> r = readReply<LGetLegionUpdateResponse>(packet);
     if (!r) return;
-    writeOwnLegion(r->legionId, r->name, r->position, r->flags);
-    if (r->hasLevel) {
-        if (g_userData != nullptr) g_userData->setLegionLevel(r->level);
-        LegionNotifyCenter::legionLevelChanged(r->level);
-    }
+    // The store took the legion before any listener heard the reply.
+    if (r->hasLevel) LegionNotifyCenter::legionLevelChanged(r->level);
     if (r->changeKind <= 3) notifyCenter->notify(r->changeKind, -1);
 }
 

@@ -1,6 +1,6 @@
-// The part of the legion feature that is always there: it keeps the
-// player's legion fields of UserData up to date from the server's replies
-// and notices, tells the registered legion windows, sends what the legion
+// The part of the legion feature that is always there: it hears the
+// server's legion replies and notices (the store took their values first),
+// tells the registered legion windows, sends what the legion
 // manager forwards (state, own information, founding check, declaration,
 // quit), opens the windows those replies lead to, and shows invitations
 // one at a time, oldest first, with a countdown when they carry one. An
@@ -87,7 +87,6 @@ private:
     void dropOldest();
     void popUp(const std::string& ok, const std::string& cancel, const std::string& text, int priority);
     void rememberNpc(const UnitId& npc);
-    void writeOwnLegion(const UnitId& id, const std::string& name, uint8_t position, uint8_t flags);
 
     LegionNotifyCenter* notifyCenter;
     UnitId npcId;

@@ -13,7 +13,6 @@ namespace {
 
 void onHarvestReady(NetPackage*) {
     if (g_userData == nullptr) return;
-    g_userData->setManorRipe(1);
     if (MailRepair* s = MailRepair::getInstance()) s->setManorRipeVisible(true);
 }
 

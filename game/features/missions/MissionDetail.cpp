@@ -256,10 +256,7 @@ void MissionDetail::onReceived(NetPackage* packet) {
                 notice::redServer(message);
             } else {
                 const uint8_t v = packet->readByte();
-                if (packet->isValid()) {
-                    if (g_userData != nullptr) g_userData->setLegionMissionFlag(v);
-                    LegionNotifyCenter::legionLevelChanged(v);
-                }
+                if (packet->isValid()) LegionNotifyCenter::legionLevelChanged(v);
             }
             break;
         default:

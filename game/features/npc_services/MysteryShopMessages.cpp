@@ -16,12 +16,14 @@ namespace {
 constexpr int kNoticeMysteryShop = 1;
 
 void onShopNotice(NetPackage* packet) {
-    UserData* store = g_userData;
-    if (store == nullptr) return;
-    if (!store->readBadgeCount(packet) || packet->getFlag() != 0) return;
+    const UserData* store = g_userData;
+    if (store == nullptr || packet->getFlag() != 0) return;
+    // The store took the count (and the reset) when the body was whole.
+    (void)packet->readByte();
+    (void)packet->readByte();
+    if (!packet->isValid()) return;
     MailRepair* s = MailRepair::getInstance();
     if (s == nullptr) return;
-    if (store->getLastNoticeReset() == 1) store->setNoticeState(kNoticeMysteryShop, 0);
     if (store->isNoticeSuppressed(kNoticeMysteryShop)) return;
     s->setMysteryShopVisible(int(store->getBadgeByteCount(packet->getType())));
 }

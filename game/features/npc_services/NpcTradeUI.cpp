@@ -567,13 +567,6 @@ void NpcTradeUI::onPoints(NetPackage* packet, bool arena) {
     if (!reply.decode(packet) || reply.numbers.size() < 2) return;
     const int32_t first = int32_t(reply.numbers[0]);
     const int32_t points = int32_t(reply.numbers[1]);
-    if (g_userData != nullptr) {
-        if (arena) {
-            g_userData->setArenaPoints(points);
-        } else {
-            g_userData->setBattlefieldPoints(points);
-        }
-    }
     const int gold = g_userData != nullptr ? g_userData->getGold() : 0;
     const char* canvas = arena ? "jjckuang" : "zckuang";
     setLabel(canvas, arena ? "6" : "2", qv::formatPlaceholders("{0%d}", gold));

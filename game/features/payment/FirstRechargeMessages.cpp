@@ -18,11 +18,10 @@ namespace quorvel {
 namespace {
 
 void onOffer(NetPackage* packet) {
-    UserData* store = g_userData;
+    const UserData* store = g_userData;
     if (store == nullptr) return;
-    const uint64_t seconds = packet->readLong();
+    (void)packet->readLong();
     if (worldmessages::isShort(packet)) return;
-    store->setFirstRechargeSeconds(seconds);
     if (MailRepair* s = MailRepair::getInstance()) {
         s->setFirstRechargeVisible(true, store->notices().stripHintVisible != 0);
     }
@@ -30,11 +29,7 @@ void onOffer(NetPackage* packet) {
 
 void onOfferOver(NetPackage*) {
     if (g_userData == nullptr) return;
-    if (MailRepair* s = MailRepair::getInstance()) {
-        s->clearFirstRecharge();
-    } else {
-        g_userData->setFirstRechargeSeconds(0);
-    }
+    if (MailRepair* s = MailRepair::getInstance()) s->clearFirstRecharge();
 }
 
 }  // namespace

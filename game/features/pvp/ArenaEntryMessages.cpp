@@ -20,10 +20,7 @@ namespace quorvel {
 namespace {
 
 void onArenaEntry(NetPackage* packet) {
-    if (packet->getFlag() != 0) {
-        if (g_userData != nullptr) g_userData->setInBattlefield(1);
-        return;
-    }
+    if (packet->getFlag() != 0) return;
     PVPNotifyToEntry notice;
     if (!notice.decode(packet)) return;
     GameWorld* world = GameWorld::dispatching();

@@ -18,7 +18,6 @@ namespace {
 
 // The panel is made (and listens) before the listeners hear the same 0x5c05.
 void onEntered(NetPackage*) {
-    if (g_userData != nullptr) g_userData->setInBattlefield(1);
     pvppanels::showBattlefieldInfo(worldmessages::hud());
 }
 

@@ -19,7 +19,6 @@ void onUnreadMail(NetPackage* packet) {
     if (g_userData == nullptr) return;
     const uint16_t count = packet->readShort();
     if (worldmessages::isShort(packet)) return;
-    g_userData->setUnreadMailCount(count);
     if (MailRepair* s = MailRepair::getInstance()) s->setMailVisible(static_cast<int16_t>(count) > 0);
 }
 

@@ -156,8 +156,6 @@ void CDivine::onInfo(NetPackage* packet) {
         packet, BloodSoulInfoResponse::kTypeField, "CDivine",
         "a damaged blood-soul state, the window keeps what it showed");
     if (!info) return;
-    // The guide's blood-soul question is whether the player holds a card.
-    if (g_userData != nullptr) g_userData->setBloodSoulHeld(!info->wornCards.empty() || !info->packCards.empty());
     if (surface == nullptr) buildLayout();
     if (surface == nullptr) return;
     fill(*info);
@@ -255,7 +253,6 @@ void CDivine::onDivined(NetPackage* packet) {
     }
     refreshGold();
     const int n = int(result->cards.size());
-    if (n != 0 && g_userData != nullptr) g_userData->setBloodSoulHeld(true);
     for (int i = 0; i < n; ++i) {
         const BloodSoulCard& card = result->cards[size_t(i)];
         if (cardPack != nullptr) cardPack->addCard(card, false, card.slot);

@@ -104,10 +104,6 @@ void SoulPack::onList(NetPackage* packet) {
         "a damaged soul skill list, the slots stay as they were");
     if (!next) return;
     list = std::move(next);
-    if (g_userData != nullptr) {
-        const uint32_t opened = std::min<uint32_t>(list->openedSlots, UINT16_MAX);
-        if (g_userData->getSoulAbsorbLimit() < opened) g_userData->setSoulAbsorbLimit(uint16_t(opened));
-    }
     rebuildSlots();
 }
 

@@ -1,0 +1,247 @@
+#include "game/core/UserDataWriters.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+
+#include "game/core/UserData.h"
+#include "game/net/BagReplies.h"
+#include "game/net/BloodSoulMessages.h"
+#include "game/net/LegionAffairsMessages.h"
+#include "game/net/LegionBattleMessages.h"
+#include "game/net/LegionMessages.h"
+#include "game/net/MessageTypes.h"
+#include "game/net/MissionRequests.h"
+#include "game/net/NetPackage.h"
+#include "game/net/NpcShopMessages.h"
+#include "game/net/ResponseDecoding.h"
+#include "game/net/SoulSkillMessages.h"
+
+namespace quorvel {
+namespace userdatawriters {
+
+namespace {
+
+// Scene kind on which the automatic fight runs without the HP prediction.
+constexpr uint8_t kRestrictedScene = 1;
+// The notice switches of the two badges.
+constexpr int kNoticeMysteryShop = 1;
+constexpr int kNoticeRunBusiness = 2;
+
+void legionLevel(UserData& store, NetPackage* p) {
+    const uint8_t level = p->readByte();
+    if (p->isValid()) store.setLegionLevel(level);
+}
+
+void legionBattleResult(UserData& store, NetPackage* p) {
+    LegionBattleResultResponse result;
+    if (!result.decode(p)) return;
+    const int32_t amount = result.historyAmount();
+    if (amount >= 1) store.addLegionBattleValue(result.tx22Count, amount);
+}
+
+void unreadMail(UserData& store, NetPackage* p) {
+    const uint16_t count = p->readShort();
+    if (p->isValid()) store.setUnreadMailCount(count);
+}
+
+void manorRipe(UserData& store, NetPackage*) { store.setManorRipe(1); }
+
+void avatarState(UserData& store, NetPackage* p) {
+    if (p->getFlag() != 0) return;
+    const uint8_t state = p->readByte();
+    if (p->isValid()) store.setAvatarState(state);
+}
+
+void avatarOpened(UserData& store, NetPackage* p) {
+    if (p->getFlag() != 0) return;
+    const uint8_t state = p->readByte();
+    (void)p->readString();
+    if (p->isValid()) store.setAvatarState(state);
+}
+
+void avatarEntry(UserData& store, NetPackage* p) {
+    if (p->getFlag() != 0) return;
+    const uint8_t on = p->readByte();
+    if (p->isValid()) store.setStripFlagA(on == 1 ? 1 : 0);
+}
+
+void loginReward(UserData& store, NetPackage*) { store.setStripFlagB(1); }
+
+void firstRechargeOffer(UserData& store, NetPackage* p) {
+    const uint64_t seconds = p->readLong();
+    if (p->isValid()) store.setFirstRechargeSeconds(seconds);
+}
+
+void firstRechargeOver(UserData& store, NetPackage*) { store.setFirstRechargeSeconds(0); }
+
+void challengeGoals(UserData& store, NetPackage* p) { (void)store.readChallengeGoals(p); }
+
+void dungeonAttempts(UserData& store, NetPackage* p) {
+    if (p->getFlag() != 0) return;
+    const uint8_t left = p->readByte();
+    const uint8_t total = p->readByte();
+    if (!p->isValid()) return;
+    store.setUndercityCountLeft(left);
+    store.setUndercityCountTotal(total);
+    store.setGroupFlag(0x43, 1);
+}
+
+void dungeonTickStart(UserData& store, NetPackage* p) {
+    if (p->getFlag() != 0) return;
+    const uint32_t seconds = p->readInt();
+    if (!p->isValid()) return;
+    // Counting up; a value past int's range would read as "stop".
+    store.startUndercityTick(int(std::min<uint32_t>(seconds, INT32_MAX)), 1);
+}
+
+// A refused answer, or the final result, ends the quiz.
+void quizAnswer(UserData& store, NetPackage* p) {
+    if (p->getFlag() != 0) store.setQuizFlag(0);
+}
+
+void quizResult(UserData& store, NetPackage* p) {
+    if (p->getFlag() == 0) store.setQuizFlag(0);
+}
+
+void battlefieldEntered(UserData& store, NetPackage*) { store.setInBattlefield(1); }
+
+// A refused arena entry means the player stands in a battlefield.
+void arenaEntry(UserData& store, NetPackage* p) {
+    if (p->getFlag() != 0) store.setInBattlefield(1);
+}
+
+void autoFightStarted(UserData& store, NetPackage* p) {
+    if (p->getFlag() != 0) return;
+    store.startOnHook(store.scene().sceneKind != kRestrictedScene ? 1 : 0);
+}
+
+void autoFightStopped(UserData& store, NetPackage* p) {
+    const uint8_t resume = p->readByte();
+    if (!p->isValid()) return;
+    if (resume == 1) store.setOnHookQueryFlag(1);
+    store.stopOnHook(0);
+}
+
+// The badge's count; the server's reset byte turns the player's "hide this
+// notice" back off.
+void mysteryShopBadge(UserData& store, NetPackage* p) {
+    if (!store.readBadgeCount(p) || p->getFlag() != 0) return;
+    if (store.getLastNoticeReset() == 1) store.setNoticeState(kNoticeMysteryShop, 0);
+}
+
+void tradingRunBadge(UserData& store, NetPackage* p) {
+    if (!store.readBadgeCount(p) || p->getFlag() != 0) return;
+    if (store.getForbiddenReason(false, false, false, false, false, false) != 0) return;
+    if (store.getLastNoticeReset() == 1) store.setNoticeState(kNoticeRunBusiness, 0);
+}
+
+// ---- Replies only windows hear: written before any listener reads them,
+// whichever window is open.
+
+// The own legion as the state reply or its update names it.
+template <class Reply>
+void legionState(UserData& store, NetPackage* p) {
+    if (p->getFlag() != 0) return;
+    Reply r;
+    if (!r.decode(p)) return;
+    store.setOwnLegion(r.legionId, r.name, r.position, r.flags);
+    if (r.hasLevel) store.setLegionLevel(r.level);
+}
+
+void legionCreated(UserData& store, NetPackage* p) {
+    LCreateResponse r;
+    if (!r.decode(p) || !r.success) return;
+    store.setOwnLegion(r.legionId, r.name, r.position, r.flags);
+    store.setLegionLevel(r.level);
+}
+
+void demesneUpgraded(UserData& store, NetPackage* p) {
+    LUpdateDemesneResponse r;
+    if (!r.decode(p) || !r.success) return;
+    store.setLegionLevel(uint8_t(r.result));
+}
+
+void legionMissionPublished(UserData& store, NetPackage* p) {
+    if (p->getFlag() != 0) return;
+    const uint8_t v = p->readByte();
+    if (p->isValid()) store.setLegionMissionFlag(v);
+}
+
+// The shops' points: the second number is the points.
+template <bool Arena>
+void shopPoints(UserData& store, NetPackage* p) {
+    if (p->getFlag() != 0) return;
+    BagNumbersReply reply(p->getType(), 2);
+    if (!reply.decode(p) || reply.numbers.size() < 2) return;
+    const int32_t points = int32_t(reply.numbers[1]);
+    if (Arena) {
+        store.setArenaPoints(points);
+    } else {
+        store.setBattlefieldPoints(points);
+    }
+}
+
+// The guide's blood-soul question is whether the player holds a card.
+void bloodSoulInfo(UserData& store, NetPackage* p) {
+    ReplyHolder<BloodSoulInfoResponse> info = decodeReply<BloodSoulInfoResponse>(p, BloodSoulInfoResponse::kTypeField);
+    if (info) store.setBloodSoulHeld(!info->wornCards.empty() || !info->packCards.empty());
+}
+
+void divined(UserData& store, NetPackage* p) {
+    ReplyHolder<DivineResultResponse> result = decodeReply<DivineResultResponse>(p, DivineResultResponse::kTypeField);
+    if (result && !result->cards.empty()) store.setBloodSoulHeld(true);
+}
+
+// The soul slots opened raise the absorption limit, never lower it.
+void soulSkills(UserData& store, NetPackage* p) {
+    ReplyHolder<SoulSkillListResponse> list = decodeReply<SoulSkillListResponse>(p, SoulSkillListResponse::kTypeField);
+    if (!list) return;
+    const uint32_t opened = std::min<uint32_t>(list->openedSlots, UINT16_MAX);
+    if (store.getSoulAbsorbLimit() < opened) store.setSoulAbsorbLimit(uint16_t(opened));
+}
+
+}  // namespace
+
+const std::vector<Row>& rows() {
+    static const std::vector<Row> table = {
+        {msg::kLegionLevel, &legionLevel},
+        {msg::kLegionBattleResult, &legionBattleResult},
+        {msg::kUnreadMailCount, &unreadMail},
+        {msg::kManorHarvestReady, &manorRipe},
+        {msg::kAvatarState, &avatarState},
+        {msg::kAvatarOpened, &avatarOpened},
+        {msg::kStripIconFlag, &avatarEntry},
+        {msg::kLoginRewardReady, &loginReward},
+        {msg::kStripTimedIcon, &firstRechargeOffer},
+        {msg::kStripTimedIconCleared, &firstRechargeOver},
+        {msg::kChallengeGoalUpdate, &challengeGoals},
+        {msg::kDungeonAttempts, &dungeonAttempts},
+        {msg::kDungeonTickStart, &dungeonTickStart},
+        {msg::kQuizReply6f01, &quizAnswer},
+        {msg::kQuizReply6f04, &quizAnswer},
+        {msg::kQuizResult, &quizResult},
+        {msg::kBattlefieldEntered, &battlefieldEntered},
+        {msg::kArenaEntryNotice, &arenaEntry},
+        {msg::kAutoFightStarted, &autoFightStarted},
+        {msg::kAutoFightStopped, &autoFightStopped},
+        {msg::kBadge7b08, &mysteryShopBadge},
+        {msg::kBadgeD087, &tradingRunBadge},
+        {msg::legion::kStateReply, &legionState<GetLegionsResponse>, true},
+        {msg::legion::kStateUpdate, &legionState<LGetLegionUpdateResponse>, true},
+        {msg::legion::kCreated, &legionCreated, true},
+        {msg::legion::kDemesneUpgraded, &demesneUpgraded, true},
+        {kMissionPublishReply, &legionMissionPublished, true},
+        {msg::shop::kPointsReply, &shopPoints<false>, true},
+        {msg::shop::kPointsChanged, &shopPoints<false>, true},
+        {msg::shop::kArenaReply, &shopPoints<true>, true},
+        {msg::shop::kArenaChanged, &shopPoints<true>, true},
+        {BloodSoulInfoResponse::kTypeField, &bloodSoulInfo, true},
+        {DivineResultResponse::kTypeField, &divined, true},
+        {SoulSkillListResponse::kTypeField, &soulSkills, true},
+    };
+    return table;
+}
+
+}  // namespace userdatawriters
+}  // namespace quorvel
