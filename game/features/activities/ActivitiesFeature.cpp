@@ -15,6 +15,7 @@
 #include "game/features/Features.h"
 #include "game/features/activities/ActivityAnswer.h"
 #include "game/features/activities/AnswerResult.h"
+#include "game/features/activities/ActivityOffers.h"
 #include "game/features/activities/QuizResultMessages.h"
 #include "game/features/activities/AnswerUI.h"
 #include "game/features/activities/CActiveUI.h"
@@ -215,6 +216,7 @@ void registerActivitiesFeature() {
     MessageHandlers::add(msg::kTradingRunSettlement, &onCaravanSettlement, "ActivitiesFeature");
     MessageHandlers::add(msg::kTradingRunCountdown, &onCaravanCountdown, "ActivitiesFeature");
     quizresults::registerMessages();
+    activityoffers::registerMessages();
     rewardstrip::registerMessages();
 }
 
