@@ -50,7 +50,7 @@ namespace quorvel {
 namespace {
 
 // Every id the world takes, sorted.
-constexpr std::array<uint16_t, 149> kWorldIds = {
+constexpr std::array<uint16_t, 145> kWorldIds = {
     msg::kKickedToLogin, msg::kLinkNotice, msg::kLogoutReply, msg::kBackToRoleSelectReply, msg::kServerNotice,
     UserData::kRoleInfoType, msg::kRoleRefusal2201, msg::kRoleRefusal2203, msg::kRoleNotice,
     PacksackResponse::kTypeField, msg::kBagItemsChanged, msg::kItemObtained, msg::kBagItemDetails,
@@ -64,13 +64,13 @@ constexpr std::array<uint16_t, 149> kWorldIds = {
     msg::kSkillLearned, msg::kSoulButtonShown, msg::kSecondaryGuideAsked, msg::kOwnPlayerValue, msg::kValueReward,
     msg::kValueChangeEffect, msg::kDeathWindow, msg::kRefusal381e, msg::kBadge3871, msg::kPlayerSecondText,
     msg::kHudHighlightValue, msg::kBadge3c10, msg::kSoulSkillRestricted, msg::kBadge433a, msg::kDungeonCountdownStarted,
-    msg::kDungeonCountdownCleared, msg::kBadge435d, msg::kBadge435e, msg::kRewardObtainedKind7,
-    msg::kTimedMessage4378, msg::kSystemNotice, msg::kSystemChatLine, msg::kHudHighlight5308, msg::kTaken530a,
-    msg::kRewardObtainedKind5, msg::kBadge531d,
+    msg::kDungeonCountdownCleared, msg::kBadge435d, msg::kBadge435e, msg::kTimedMessage4378, msg::kSystemNotice,
+    msg::kSystemChatLine, msg::kHudHighlight5308, msg::kTaken530a,
+    msg::kBadge531d,
     msg::kTaken540b, msg::kBadge5609, msg::kAnnouncement,
     msg::kPlayerMount, msg::kItemObtainedKind2, msg::kBadge611d, msg::kStoreFlag611e,
-    msg::kBadge6204, msg::kRewardObtainedKind4, msg::kPlayerTitle, msg::kStoreFlagOn6501,
-    msg::kFloatingText, msg::kStoreFlagOff6505, msg::kPetCardObtained, msg::kStoreList6717, msg::kSecondPack,
+    msg::kBadge6204, msg::kPlayerTitle, msg::kStoreFlagOn6501,
+    msg::kFloatingText, msg::kStoreFlagOff6505, msg::kStoreList6717, msg::kSecondPack,
     msg::kSecondPackItemsChanged, msg::kSecondPackItemObtained, msg::kSecondPackItemDetails, msg::kStoreFlagOn6901,
     msg::kStoreFlagOff6903, msg::kNoticeWindow, msg::kStoreValue6c51, msg::kStoreFlag6c54, msg::kBadge6d06,
     msg::kPlayerThirdText, msg::kPartnersLinked, msg::kPlayerAvatarState, msg::kBadge7416, msg::kBadge742c,

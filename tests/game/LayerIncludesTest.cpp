@@ -303,7 +303,9 @@ TEST(WorldMessageNames, TheWorldNamesNoMessageAFeatureRegistered) {
                               "msg::kSnowBattleTeamInvitation7018", "msg::kMarriageProposal",
                               "msg::kMarriageCountdown", "msg::kDivorceConfirm", "msg::kSacrificeOffer",
                               "msg::kFriendRequest", "msg::kTeamInvitation",
-                              "UnderCityScoreResponse::kTypeField", "msg::kDungeonScore4338"}) {
+                              "UnderCityScoreResponse::kTypeField", "msg::kDungeonScore4338",
+                              "msg::kPetCardObtained", "msg::kRewardObtainedKind4", "msg::kRewardObtainedKind5",
+                              "msg::kRewardObtainedKind7"}) {
         EXPECT_EQ(names.count(moved), 1u) << moved;
     }
     const std::vector<std::string> named = worldLinesNaming(root, names);

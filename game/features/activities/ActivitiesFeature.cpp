@@ -36,6 +36,7 @@
 #include "game/features/activities/SlicedDownReward.h"
 #include "game/features/activities/TreviFountain.h"
 #include "game/features/items/ItemsSupport.h"
+#include "game/features/activities/RewardNotice.h"
 #include "game/features/activities/RewardStripMessages.h"
 #include "game/net/CaravanMessages.h"
 #include "game/net/MessageHandlers.h"
@@ -217,6 +218,7 @@ void registerActivitiesFeature() {
     MessageHandlers::add(msg::kTradingRunCountdown, &onCaravanCountdown, "ActivitiesFeature");
     quizresults::registerMessages();
     activityoffers::registerMessages();
+    rewardnotice::registerMessages();
     rewardstrip::registerMessages();
 }
 

@@ -8,6 +8,7 @@
 #include "game/features/items/ItemsSupport.h"
 #include "game/features/dungeons/DungeonAttemptsMessages.h"
 #include "game/features/dungeons/DungeonOffers.h"
+#include "game/features/dungeons/DungeonRewardNotice.h"
 #include "game/features/dungeons/DungeonScoreMessages.h"
 #include "game/ui/MenuOpeners.h"
 #include "game/ui/PopUpNode.h"
@@ -50,6 +51,7 @@ void registerDungeonsFeature() {
     dungeonattempts::registerMessages();
     dungeonoffers::registerMessages();
     dungeonscores::registerMessages();
+    dungeonrewardnotice::registerMessages();
 }
 
 }  // namespace quorvel

@@ -1,13 +1,16 @@
 #include "tests/game/world/WorldSceneSupport.h"
 
 #include "game/features/activities/ActivityOffers.h"
+#include "game/features/activities/RewardNotice.h"
 #include "game/features/activities/RewardStripMessages.h"
 #include "game/features/avatar/AvatarStateMessages.h"
 #include "game/features/avatar/AvatarStripMessages.h"
 #include "game/features/character/ProfessionChangeMessages.h"
+#include "game/features/character/TitleNotice.h"
 #include "game/features/dungeons/ChallengeGoalMessages.h"
 #include "game/features/dungeons/DungeonAttemptsMessages.h"
 #include "game/features/dungeons/DungeonOffers.h"
+#include "game/features/dungeons/DungeonRewardNotice.h"
 #include "game/features/dungeons/DungeonScoreMessages.h"
 #include "game/features/items/DecompositionMessages.h"
 #include "game/features/items/ItemListMessages.h"
@@ -16,6 +19,7 @@
 #include "game/features/npc_services/DepotMessages.h"
 #include "game/features/npc_services/MysteryShopMessages.h"
 #include "game/features/payment/PurchaseOffers.h"
+#include "game/features/pets/PetCardNotice.h"
 #include "game/features/payment/VipMessages.h"
 #include "game/features/pvp/ArenaEntryMessages.h"
 #include "game/features/pvp/PvpOffers.h"
@@ -96,6 +100,11 @@ void WorldSceneTest::registerFeatureRows() {
     quorvel::dungeonoffers::registerMessages();
     // The score sheets wait on the world's steps.
     quorvel::dungeonscores::registerMessages();
+    // The features' entries of the world's notice queue.
+    quorvel::petcardnotice::registerMessages();
+    quorvel::rewardnotice::registerMessages();
+    quorvel::dungeonrewardnotice::registerMessages();
+    quorvel::titlenotice::registerMessages();
 }
 
 void WorldSceneTest::TearDown() {
