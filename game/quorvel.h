@@ -784,6 +784,7 @@
 #include "game/features/activities/RewardNotice.h"
 #include "game/features/character/TitleNotice.h"
 #include "game/features/pets/PetCardNotice.h"
+#include "game/features/mounts/MountNotice.h"
 #include "game/features/activities/BubbleShow.h"
 #include "game/features/activities/RouletteSpin.h"
 #include "game/features/activities/RouletteUI.h"

@@ -50,7 +50,7 @@ namespace quorvel {
 namespace {
 
 // Every id the world takes, sorted.
-constexpr std::array<uint16_t, 145> kWorldIds = {
+constexpr std::array<uint16_t, 144> kWorldIds = {
     msg::kKickedToLogin, msg::kLinkNotice, msg::kLogoutReply, msg::kBackToRoleSelectReply, msg::kServerNotice,
     UserData::kRoleInfoType, msg::kRoleRefusal2201, msg::kRoleRefusal2203, msg::kRoleNotice,
     PacksackResponse::kTypeField, msg::kBagItemsChanged, msg::kItemObtained, msg::kBagItemDetails,
@@ -68,7 +68,7 @@ constexpr std::array<uint16_t, 145> kWorldIds = {
     msg::kSystemChatLine, msg::kHudHighlight5308, msg::kTaken530a,
     msg::kBadge531d,
     msg::kTaken540b, msg::kBadge5609, msg::kAnnouncement,
-    msg::kPlayerMount, msg::kItemObtainedKind2, msg::kBadge611d, msg::kStoreFlag611e,
+    msg::kPlayerMount, msg::kBadge611d, msg::kStoreFlag611e,
     msg::kBadge6204, msg::kPlayerTitle, msg::kStoreFlagOn6501,
     msg::kFloatingText, msg::kStoreFlagOff6505, msg::kStoreList6717, msg::kSecondPack,
     msg::kSecondPackItemsChanged, msg::kSecondPackItemObtained, msg::kSecondPackItemDetails, msg::kStoreFlagOn6901,

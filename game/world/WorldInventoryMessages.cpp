@@ -1,6 +1,6 @@
 // The world's item rows: the three containers (bag, second pack, worn
 // equipment) as whole lists, changes and item details, and the small
-// obtained notices of items, mounts and skills with their chat lines (the
+// obtained notices of items and skills with their chat lines (the mounts',
 // pet cards', titles' and rewards' are their features'). Containers tell their own
 // listeners; the notices and chat lines go where WorldNotices keeps them.
 // A short body is logged and applies nothing more.
@@ -235,18 +235,6 @@ bool GameWorld::onItemNotice(NetPackage* packet) {
     const bool on = worldmessages::itemNoticesEnabled();
     worldmessages::ItemNotice n;
     switch (type) {
-        case msg::kItemObtainedKind2: {
-            if (!on) return true;
-            const uint16_t icon = packet->readShort();
-            const uint8_t quality = packet->readByte();
-            n.name = packet->readString();
-            if (isShort(packet)) return true;
-            n.kind = 2;
-            n.icon = qv::formatPlaceholders("item/{0%d}.png", int(icon));
-            n.extra = quality;
-            n.userValue = 2;
-            break;
-        }
         case msg::kSkillLearned: {
             SendHandler::sendSkillStateQuery();
             if (!on) return true;

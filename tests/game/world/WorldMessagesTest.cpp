@@ -30,7 +30,7 @@ const std::set<uint16_t>& tableIds() {
         0x3516, 0x3519, 0x351a, 0x351b, 0x351c, 0x351d, 0x3520, 0x3700, 0x381e, 0x3871, 0x38f5, 0x3c08,
         0x3c10, 0x4339, 0x433a, 0x4344, 0x4345, 0x435d, 0x435e, 0x4378, 0x4408,
         0x4a08, 0x5308, 0x531d,
-        0x5609, 0x5c2d, 0x6000, 0x6012, 0x611d, 0x611e, 0x6204, 0x6405,
+        0x5609, 0x5c2d, 0x6000, 0x611d, 0x611e, 0x6204, 0x6405,
         0x6501, 0x6505, 0x6503, 0x6717, 0x6801, 0x6804, 0x6809, 0x6815, 0x6901, 0x6903, 0x6905, 0x6c51,
         0x6c54, 0x6d06, 0x7229, 0x7230, 0x7338, 0x7416, 0x742c,
         0x7904, 0x790f, 0x7a09, 0x9001, 0x9002, 0x9003, 0x9011,
@@ -58,7 +58,7 @@ protected:
 };
 
 TEST_F(WorldMessagesTest, TakesExactlyTheTableIdsAndNothingInSingleMode) {
-    EXPECT_EQ(tableIds().size(), 145u);
+    EXPECT_EQ(tableIds().size(), 144u);
     std::vector<uint16_t> wrong;
     for (uint32_t t = 0; t <= 0xFFFF; ++t) {
         if (quorvel::GameWorld::isWorldMessage(uint16_t(t)) != (tableIds().count(uint16_t(t)) > 0)) {
@@ -81,7 +81,7 @@ TEST_F(WorldMessagesTest, TakesExactlyTheTableIdsAndNothingInSingleMode) {
         taken += took ? 1 : 0;
         if (took != (tableIds().count(uint16_t(t)) > 0 || registered)) ADD_FAILURE() << "0x" << std::hex << t;
     }
-    EXPECT_EQ(taken, 144u + heard);
+    EXPECT_EQ(taken, 143u + heard);
 
     quorvel::g_userData->setSingleMode(1);
     for (uint16_t t : tableIds()) {
@@ -141,7 +141,7 @@ TEST_F(WorldMessagesTest, AFeaturesMessagesAreHeardByTheFeatureThatRegisteredThe
         {0x4317, "DungeonsFeature"},    {0x4338, "DungeonsFeature"},
         // The features' entries of the world's notice queue.
         {0x662e, "PetsFeature"},        {0x5316, "ActivitiesFeature"},  {0x4375, "DungeonsFeature"},
-        {0x6404, "CharacterFeature"},
+        {0x6404, "CharacterFeature"},   {0x6012, "MountsFeature"},
     };
     quorvel::registerFeatures();
     for (const Case& c : cases) {

@@ -18,6 +18,7 @@
 #include "game/features/manor/ManorMessages.h"
 #include "game/features/npc_services/DepotMessages.h"
 #include "game/features/npc_services/MysteryShopMessages.h"
+#include "game/features/mounts/MountNotice.h"
 #include "game/features/payment/PurchaseOffers.h"
 #include "game/features/pets/PetCardNotice.h"
 #include "game/features/payment/VipMessages.h"
@@ -105,6 +106,7 @@ void WorldSceneTest::registerFeatureRows() {
     quorvel::rewardnotice::registerMessages();
     quorvel::dungeonrewardnotice::registerMessages();
     quorvel::titlenotice::registerMessages();
+    quorvel::mountnotice::registerMessages();
 }
 
 void WorldSceneTest::TearDown() {
