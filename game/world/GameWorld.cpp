@@ -58,7 +58,6 @@ GameWorld::~GameWorld() {
     HeldOffers::clear();
     PopUpNode::closePopUpsOfListener(static_cast<ui::ActionListener*>(this));
     PopUpNode::closePopUpsOfListener(static_cast<PopUpTimeOverListener*>(this));
-    clearPendingResults();
     if (lineEffect != nullptr) {
         lineEffect->release();
     }
@@ -92,8 +91,6 @@ bool GameWorld::init() {
     linkNotice = 0;
     moveRefused = 0;
     units = new sg2d::SGMutableArray<Unit>();
-    freePendingPurchase();
-    clearPendingResults();
 
     gameMap = GameMap::create();
     if (g_userData != nullptr) {
@@ -244,13 +241,20 @@ void GameWorld::addExitHook(ExitHook hook) {
     if (hook != nullptr && std::find(hooks.begin(), hooks.end(), hook) == hooks.end()) hooks.push_back(hook);
 }
 
+std::vector<GameWorld::StepHook>& GameWorld::stepHooks() {
+    static std::vector<StepHook> hooks;
+    return hooks;
+}
+
+void GameWorld::addStepHook(StepHook hook) {
+    std::vector<StepHook>& hooks = stepHooks();
+    if (hook != nullptr && std::find(hooks.begin(), hooks.end(), hook) == hooks.end()) hooks.push_back(hook);
+}
+
 void GameWorld::onExit() {
     for (ExitHook hook : exitHooks()) hook();
     PopUpNode::closePopUpsOfListener(static_cast<ui::ActionListener*>(this));
     PopUpNode::closePopUpsOfListener(static_cast<PopUpTimeOverListener*>(this));
-    clearPendingResults();
-    // The questions are closed: no answer can name these units any more.
-    sacrificeOffers.clear();
     emptyUnits();
     sg2d::SGLayer::onExit();
     clearNpcRecords();

@@ -49,8 +49,6 @@ class MapTouchUnit;
 class NetPackage;
 class Npc;
 class PopUpUI;
-struct PurchaseOffer;
-class UnderCityScoreResponse;
 class Player;
 class User;
 class Unit;
@@ -187,6 +185,10 @@ public:
     // add theirs at start-up; a second add of the same hook is ignored.
     using ExitHook = void (*)();
     static void addExitHook(ExitHook hook);
+    // Called on every step of the world with its time, so a feature's
+    // delayed window keeps the world's clock; added as the exit hooks are.
+    using StepHook = void (*)(float dt);
+    static void addStepHook(StepHook hook);
 
     // Touch, targeting and skill use (WorldTouch.cpp).
     void onAttack(int mode);
@@ -227,9 +229,19 @@ public:
 
     void onSpriteTouched(Unit* unit) override;
     // Commands of the HUD's buttons and of the world's pop-ups
-    // (WorldCommands.cpp); an unknown command does nothing.
+    // (WorldCommands.cpp), then the ones the features added; an unknown
+    // command does nothing.
     void actionPerformed(ui::UIComponent* source, ui::ActionEvent* event) override;
     void runCommand(const std::string& command, int value);
+    // A feature's answers to the questions it raised with the world as
+    // their listener: the command a button carries, and what a lapsed
+    // pop-up of that id means. One name (one id) has one answer: another
+    // for a taken one, or a name the world answers itself, is refused and
+    // logged; adding the same one again changes nothing.
+    using CommandRun = void (*)(int value);
+    static bool addCommand(const char* name, CommandRun run, const char* owner);
+    using LapseRun = void (*)();
+    static bool addLapse(int popUpId, LapseRun run, const char* owner);
     // The "fast" command: the quick-slot entry at that index, skill or item.
     void useQuickSlot(int slot);
     // What a lapsed pop-up of the world answers, by its id.
@@ -268,15 +280,6 @@ public:
         kDivorcePopUp = 17,
         kSnowBattlePopUp = 21,
     };
-    // What the answers will send, for the tests.
-    const PurchaseOffer* getPendingPurchase() const { return pendingPurchase.get(); }
-    UnderCityScoreResponse* getPendingResult(int kind) const {
-        return kind == 0 || kind == 1 ? pendingResults[kind] : nullptr;
-    }
-    float getPendingResultTimer() const { return pendingResultTimer; }
-    uint32_t getMarriageKind() const { return marriageKind; }
-    uint8_t isEntryTimedOut() const { return entryTimedOut; }
-    size_t getSacrificeOfferCount() const { return sacrificeOffers.size(); }
     void setEnterTimeFlag(uint8_t v) { enterTimeFlag = v; }
 
     // Display refreshes after a setting changed.
@@ -318,6 +321,10 @@ public:
 
 private:
     void createUser();
+    static std::vector<StepHook>& stepHooks();
+    // Runs the world's own command of that name (with a null world only
+    // looks); false when it is not one.
+    static bool runOwnCommand(GameWorld* world, const std::string& command, int value);
     Unit* unitAt(const sg2d::SGPoint& mapPoint);
     void emptyUnits();
 
@@ -348,16 +355,11 @@ private:
     void onFloatingText(NetPackage* packet);
     void onBottomMessage(NetPackage* packet);
     void onSingleMonsters(NetPackage* packet);
-    // The questions, confirmations and timed notices (WorldPopUpMessages.cpp)
-    // and the arena, dungeon and avatar rows (WorldArenaMessages.cpp); false
-    // when the id is not one of theirs.
+    // The system and timed notices and the dungeon countdown
+    // (WorldPopUpMessages.cpp) and the announcement, death and notice
+    // windows (WorldArenaMessages.cpp); false when the id is not one of
+    // theirs.
     bool onPopUpMessage(NetPackage* packet);
-    // Its parts: the invitations, the offers, the event questions, the
-    // timed and system notices.
-    bool onInvitationMessage(NetPackage* packet);
-    bool onOfferMessage(NetPackage* packet);
-    bool onEventQuestionMessage(NetPackage* packet);
-    bool onTimedNoticeMessage(NetPackage* packet);
     bool onArenaMessage(NetPackage* packet);
     // Containers and item notices (WorldInventoryMessages.cpp), progress,
     // quick slots and tasks (WorldProgressMessages.cpp), teams
@@ -377,16 +379,7 @@ private:
     void onSoulsKept(NetPackage* packet);
     void onTaskList(NetPackage* packet);
     void onTaskChanges(NetPackage* packet);
-    void onTeamInvitation(NetPackage* packet);
-    void onPurchaseOffer(NetPackage* packet);
-    void onSacrificeOffer(NetPackage* packet);
-    void onDungeonScore(NetPackage* packet, bool second);
     void onDungeonCountdown(NetPackage* packet);
-    void freePendingPurchase();
-    void clearPendingResults();
-    // Opens the delayed dungeon results once their shared timer passes.
-    void stepPendingResults(float dt);
-    void sendSacrifice(int serial);
     void backToRoleSelect();
 
     Unit* addNpc(UnitId* id, const sg2d::SGPoint& cell, int direction, uint32_t templateId, uint8_t touch);
@@ -436,22 +429,12 @@ private:
     uint8_t serverNotice = 0;
     uint8_t linkNotice = 0;
     uint8_t moveRefused = 0;
-    uint32_t marriageKind = 0;
     MapTouchUnit* tapMarker = nullptr;
     std::deque<std::unique_ptr<NpcRecord>> npcRecords;
     std::deque<std::unique_ptr<MonsterRecord>> monsterRecords;
     std::deque<std::unique_ptr<RoleRecord>> roleRecords;
     std::map<int, int> partnerLinks;
     uint8_t gathering = 0;
-    // The purchase the "p_" answers confirm or drop.
-    std::unique_ptr<PurchaseOffer> pendingPurchase;
-    // Dungeon scores waiting for their result window (kinds 0 and 1), owned.
-    UnderCityScoreResponse* pendingResults[2] = {nullptr, nullptr};
-    float pendingResultTimer = 0;
-    // The sacrifice question's OK value is a serial: the unit stays here.
-    std::map<int, std::array<uint8_t, 8>> sacrificeOffers;
-    int nextSacrificeSerial = 1;
-    uint8_t entryTimedOut = 0;
     std::unique_ptr<GatherAI> gatherAI;
 };
 

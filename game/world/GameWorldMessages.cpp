@@ -30,7 +30,6 @@
 #include "game/net/SendHandler.h"
 #include "game/net/TaskListNotifify.h"
 #include "game/net/UnderCityRewardResponse.h"
-#include "game/net/UnderCityScoreResponse.h"
 #include "game/ui/Action.h"
 #include "game/ui/ActionEvent.h"
 #include "game/ui/EffectCartoon.h"
@@ -52,7 +51,7 @@ namespace quorvel {
 namespace {
 
 // Every id the world takes, sorted.
-constexpr std::array<uint16_t, 176> kWorldIds = {
+constexpr std::array<uint16_t, 144> kWorldIds = {
     msg::kKickedToLogin, msg::kLinkNotice, msg::kLogoutReply, msg::kBackToRoleSelectReply, msg::kServerNotice,
     UserData::kRoleInfoType, msg::kRoleRefusal2201, msg::kRoleRefusal2203, msg::kRoleNotice,
     PacksackResponse::kTypeField, msg::kBagItemsChanged, msg::kItemObtained, msg::kBagItemDetails,
@@ -65,23 +64,18 @@ constexpr std::array<uint16_t, 176> kWorldIds = {
     msg::kExperienceGained, msg::kCurrencyChanged, msg::kProfessionChanged, msg::kSoulPoints, msg::kSoulGainEffect,
     msg::kSkillLearned, msg::kSoulButtonShown, msg::kSecondaryGuideAsked, msg::kOwnPlayerValue, msg::kValueReward,
     msg::kValueChangeEffect, msg::kDeathWindow, msg::kRefusal381e, msg::kBadge3871, msg::kPlayerSecondText,
-    msg::kHudHighlightValue, msg::kBadge3c10, msg::kDungeonInvitation, msg::kDungeonInvitationClosed,
-    msg::kLegionKickConfirm, msg::kCallFriendClosed, msg::kCallFriendInvitation, UnderCityScoreResponse::kTypeField,
-    msg::kDungeonScore4338, msg::kSoulSkillRestricted, msg::kBadge433a, msg::kDungeonCountdownStarted,
-    msg::kDungeonCountdownCleared, msg::kBadge435d, msg::kBadge435e, msg::kRewardObtainedKind7,
-    msg::kTimedMessage4378, msg::kSystemNotice, msg::kRechargeNotice,
-    msg::kSystemChatLine, msg::kRateAppOffer, msg::kCommentOffer, msg::kPurchaseConfirm, msg::kPurchaseConfirmAgain,
-    msg::kPurchaseReceipt, msg::kHudHighlight5308, msg::kTaken530a, msg::kRewardObtainedKind5, msg::kBadge531d,
-    msg::kTaken540b, msg::kBadge5609, msg::kBattlefieldInvitation, msg::kBattlefieldNotice, msg::kAnnouncement,
-    msg::kDuelInvitation, msg::kPlayerMount, msg::kItemObtainedKind2, msg::kBadge611d, msg::kStoreFlag611e,
-    msg::kQuizFinished, msg::kBadge6204, msg::kRewardObtainedKind4, msg::kPlayerTitle, msg::kStoreFlagOn6501,
-    msg::kFloatingText, msg::kStoreFlagOff6505, msg::kPetCardObtained, msg::kStoreList6717, msg::kSecondPack,
+    msg::kHudHighlightValue, msg::kBadge3c10, msg::kSoulSkillRestricted, msg::kBadge433a, msg::kDungeonCountdownStarted,
+    msg::kDungeonCountdownCleared, msg::kBadge435d, msg::kBadge435e, msg::kTimedMessage4378, msg::kSystemNotice,
+    msg::kSystemChatLine, msg::kHudHighlight5308, msg::kTaken530a,
+    msg::kBadge531d,
+    msg::kTaken540b, msg::kBadge5609, msg::kAnnouncement,
+    msg::kPlayerMount, msg::kBadge611d, msg::kStoreFlag611e,
+    msg::kBadge6204, msg::kPlayerTitle, msg::kStoreFlagOn6501,
+    msg::kFloatingText, msg::kStoreFlagOff6505, msg::kStoreList6717, msg::kSecondPack,
     msg::kSecondPackItemsChanged, msg::kSecondPackItemObtained, msg::kSecondPackItemDetails, msg::kStoreFlagOn6901,
     msg::kStoreFlagOff6903, msg::kNoticeWindow, msg::kStoreValue6c51, msg::kStoreFlag6c54, msg::kBadge6d06,
-    msg::kQuizInvitation, msg::kSnowBattleInvitation, msg::kSnowBattleTeamInvitation7015,
-    msg::kSnowBattleTeamInvitation7018, msg::kMarriageProposal, msg::kMarriageCountdown, msg::kDivorceConfirm,
     msg::kPlayerThirdText, msg::kPartnersLinked, msg::kPlayerAvatarState, msg::kBadge7416, msg::kBadge742c,
-    msg::kTickCountdownStart, msg::kTimedMessage790f, msg::kSacrificeOffer, msg::kStoreList7a09,
+    msg::kTickCountdownStart, msg::kTimedMessage790f, msg::kStoreList7a09,
     UserData::kMapInfoType, msg::kNpcRecords, msg::kMonsterRecords, msg::kChangeMapReply, msg::kUnitsAppear,
     msg::kUnitLeaves, msg::kPlayerDetails, msg::kObjectState9009, msg::kNpcState, msg::kRoleRecordUpdate,
     msg::kUnitsAppear900f, msg::kObjectState9010, msg::kRoleRecords, msg::kMapResourceCheck, msg::kUnitAction,
@@ -90,7 +84,7 @@ constexpr std::array<uint16_t, 176> kWorldIds = {
     msg::kOwnCastFinished, msg::kUnitActionByNumber, msg::kMoveRejected, msg::kBottomMessage, msg::kOwnPlayerPath,
     msg::kUnitFlag, msg::kUnitDead, msg::kUnitRevived, msg::kSkillDisplayData, msg::kUnitValue,
     msg::kSingleModeAttributes, msg::kSingleModeMonsters, msg::kSingleModeSkills, msg::kAchievementTip,
-    msg::kFriendRequest, msg::kTeamInvitation, msg::kSystemNoticeD027, msg::kBadgeD06a, msg::kBadgeD06b,
+    msg::kSystemNoticeD027, msg::kBadgeD06a, msg::kBadgeD06b,
     msg::kBadgeD06c, msg::kBadgeD070, msg::kTakenD0a2,
 };
 

@@ -1,20 +1,18 @@
 // The commands the world answers: the HUD's action buttons and the answers
-// of the pop-ups it raised (each button carries a command and a value), what
-// a pop-up's lapse means when nobody answers, the back key, the window
-// openers other code hands out as callbacks and the death window.
+// of the pop-ups it raised (each button carries a command and a value), the
+// answers and lapses the features added for the questions they raised with
+// the world as listener, the back key, the window openers other code hands
+// out as callbacks and the death window.
+#include <map>
 #include <string>
+#include <vector>
 
 #include "engine/platform/SGCommon.h"
-#include "engine/quorvelsoft/platform/PlatformHelper.h"
 #include "game/core/Fast.h"
-#include "game/net/LoginInfo.h"
 #include "game/core/MainController.h"
-#include "game/core/PublicConst.h"
 #include "game/core/SkillFast.h"
 #include "game/core/SkillShow.h"
 #include "game/core/UserData.h"
-#include "game/net/PVPRequestToReplyEntryResult.h"
-#include "game/net/PurchaseOffer.h"
 #include "game/net/SendHandler.h"
 #include "game/ui/Action.h"
 #include "game/ui/ActionEvent.h"
@@ -31,7 +29,6 @@
 #include "game/world/GameScene.h"
 #include "game/world/GameWorld.h"
 #include "game/world/Parabola.h"
-#include "game/net/UnitId.h"
 #include "game/world/User.h"
 #include "game/world/WorldMessageHelpers.h"
 
@@ -41,11 +38,8 @@ namespace {
 
 constexpr int kMayNotActText = 121;
 constexpr int kItemCoolingText = 125;
-constexpr int kEntryAcceptedText = 205;
-constexpr int kEntryLapsedText = 226;  // of the menu table
 constexpr int kDungeonExitText = 104;
 constexpr int kDungeonExitTitle = 175;
-constexpr int kMarriageValueBase = 3;
 constexpr int kParabolaZ = 999;
 // The windows the world opens by name; each feature registers its own.
 constexpr const char* kDeathWindow = MenuOpeners::kKillPopup;
@@ -55,13 +49,6 @@ constexpr int kTitleTab = 20;
 constexpr int kMapKindNoPrice = 16;
 
 using worldmessages::windows;
-
-void sendArenaAnswer(uint8_t answer) {
-    PVPRequestToReplyEntryResult reply(answer);
-    SendHandler::sendRequest(&reply);
-}
-
-uint32_t roleId() { return g_loginInfo != nullptr ? g_loginInfo->roleId : 0; }
 
 // Closes the current window and opens the named one, unless it is already
 // the current one; a window no feature registered is only logged.
@@ -76,6 +63,27 @@ void openInPlace(const char* name, const MenuArgs& args = {}) {
     MenuOpeners::open(stack, name, args, 0);
 }
 
+struct AddedCommand {
+    std::string name;
+    GameWorld::CommandRun run;
+    std::string owner;
+};
+
+std::vector<AddedCommand>& addedCommands() {
+    static std::vector<AddedCommand> commands;
+    return commands;
+}
+
+struct AddedLapse {
+    GameWorld::LapseRun run;
+    std::string owner;
+};
+
+std::map<int, AddedLapse>& addedLapses() {
+    static std::map<int, AddedLapse> lapses;
+    return lapses;
+}
+
 }  // namespace
 
 void GameWorld::actionPerformed(ui::UIComponent*, ui::ActionEvent* event) {
@@ -87,6 +95,16 @@ void GameWorld::actionPerformed(ui::UIComponent*, ui::ActionEvent* event) {
 }
 
 void GameWorld::runCommand(const std::string& command, int value) {
+    if (runOwnCommand(this, command, value)) return;
+    for (const AddedCommand& c : addedCommands()) {
+        if (command == c.name) {
+            c.run(value);
+            return;
+        }
+    }
+}
+
+bool GameWorld::runOwnCommand(GameWorld* world, const std::string& command, int value) {
     using Run = void (*)(GameWorld&, int);
     struct Command {
         const char* name;
@@ -96,38 +114,6 @@ void GameWorld::runCommand(const std::string& command, int value) {
         {"fast", [](GameWorld& w, int slot) { w.useQuickSlot(slot); }},
         // The guide's "rightpad" step ends here once the guide is built.
         {"ok", [](GameWorld& w, int) { w.onAttack(0); }},
-        {"enterui",
-         [](GameWorld& w, int v) {
-             if (w.entryTimedOut == 0) {
-                 notice::red(6, kEntryAcceptedText);
-                 SendHandler::sendDungeon4304(uint32_t(v), 1);
-             } else {
-                 notice::red(0, kEntryLapsedText);
-             }
-             w.entryTimedOut = 0;
-         }},
-        {"canceluc",
-         [](GameWorld& w, int v) {
-             SendHandler::sendDungeon4304(uint32_t(v), 0);
-             w.entryTimedOut = 0;
-         }},
-        {"team_ok", [](GameWorld&, int v) { SendHandler::sendGeneralD01A(uint32_t(v)); }},
-        {"team_no", [](GameWorld&, int v) { SendHandler::sendGeneralD018(uint32_t(v)); }},
-        {"marry_ok", [](GameWorld&, int v) { SendHandler::sendMarriage7207(1, uint8_t(v - kMarriageValueBase)); }},
-        {"marry_no", [](GameWorld&, int v) { SendHandler::sendMarriage7207(0, uint8_t(v - kMarriageValueBase)); }},
-        {"devor_ok", [](GameWorld&, int) { SendHandler::sendMarriage7202(1); }},
-        {"devor_no", [](GameWorld&, int) { SendHandler::sendMarriage7202(0); }},
-        {"friend_ok", [](GameWorld&, int v) { SendHandler::sendFriendOperationById(uint32_t(v), 0); }},
-        {"kickout_ok", [](GameWorld&, int) { SendHandler::sendDungeon4310(1); }},
-        {"kickout_no", [](GameWorld&, int) { SendHandler::sendDungeon4310(0); }},
-        {"callfriend_ok", [](GameWorld&, int v) { SendHandler::sendDungeon4315(uint32_t(v), 1); }},
-        {"callfriend_no", [](GameWorld&, int v) { SendHandler::sendDungeon4315(uint32_t(v), 0); }},
-        {"battlefield_join_ok", [](GameWorld&, int) { SendHandler::sendBattlefield5C03(1); }},
-        {"battlefield_join_no", [](GameWorld&, int) { SendHandler::sendBattlefield5C03(0); }},
-        {"snowbattle_join_ok", [](GameWorld&, int) { SendHandler::sendEvent7003(1); }},
-        {"snowbattle_join_cancel", [](GameWorld&, int) { SendHandler::sendEvent7003(0); }},
-        {"sb_team_join_ok", [](GameWorld&, int) { SendHandler::sendEvent7016(); }},
-        {"sb_team_leader_join_ok", [](GameWorld&, int) { SendHandler::sendEvent7019(); }},
         {"pvp", [](GameWorld&, int) { SendHandler::sendWorldAC01(); }},
         {"answer_join_ok",
          [](GameWorld&, int) {
@@ -140,26 +126,6 @@ void GameWorld::runCommand(const std::string& command, int value) {
              SendHandler::sendQuiz6F03(0);
              if (g_userData != nullptr) g_userData->setQuizFlag(0);
          }},
-        // The duel's answer is coded the other way round.
-        {"qiecuo_ok", [](GameWorld&, int) { SendHandler::sendBattlefield5C32(0); }},
-        {"qiecuo_no", [](GameWorld&, int) { SendHandler::sendBattlefield5C32(1); }},
-        {"pvp_match_join_ok", [](GameWorld&, int) { sendArenaAnswer(1); }},
-        {"pvp_match_join_no", [](GameWorld&, int) { sendArenaAnswer(0); }},
-        {"p_ok",
-         [](GameWorld& w, int) {
-             if (const PurchaseOffer* p = w.pendingPurchase.get()) {
-                 SendHandler::sendRecharge4C17(p->kind, p->value, p->first, p->second);
-             } else {
-                 sg2d::SGLog("GameWorld: no purchase waits for its answer");
-             }
-             w.freePendingPurchase();
-         }},
-        {"p_two_ok",
-         [](GameWorld& w, int) {
-             MenuOpeners::open(windows(), MenuOpeners::kTopUp, MenuArgs{{0}, {}}, 0);
-             w.freePendingPurchase();
-         }},
-        {"p_cancel", [](GameWorld& w, int) { w.freePendingPurchase(); }},
         {"backrole", [](GameWorld& w, int) { w.backToRoleSelect(); }},
         {"backlogin", [](GameWorld& w, int) { w.returnToLogin(); }},
         {"uc_exit", [](GameWorld&, int) { SendHandler::sendLeaveInstance(); }},
@@ -173,29 +139,52 @@ void GameWorld::runCommand(const std::string& command, int value) {
                                UITextLookup::get(6, kDungeonExitTitle));
              }
          }},
-        {"korea_cancel", [](GameWorld&, int) {}},
-        {"korea_comment",
-         [](GameWorld&, int) {
-             SendHandler::sendActivity3C10();
-             const std::string url = PublicConst::getReviewUrl();
-             if (!url.empty()) PlatformHelper::openURL(url.c_str(), 0);
-         }},
-        {"app_cancel", [](GameWorld&, int) {}},
-        {"app_graded", [](GameWorld&, int) { SendHandler::sendActivity3C0B(1, roleId()); }},
         {"pkrobot_surrender",
          [](GameWorld&, int) {
              notice::startWaiting();
              SendHandler::sendSurrender();
          }},
         {"slicedDownload", [](GameWorld&, int) { MainController::getInstance()->goSlicedDownload(); }},
-        {"sacrifice", [](GameWorld& w, int serial) { w.sendSacrifice(serial); }},
     };
     for (const Command& c : kCommands) {
         if (command == c.name) {
-            c.run(*this, value);
-            return;
+            if (world != nullptr) c.run(*world, value);
+            return true;
         }
     }
+    return false;
+}
+
+bool GameWorld::addCommand(const char* name, CommandRun run, const char* owner) {
+    if (name == nullptr || run == nullptr) return false;
+    const std::string who = owner != nullptr ? owner : "?";
+    // The world's own answers come first: a feature's of the same name would never run.
+    if (runOwnCommand(nullptr, name, 0)) {
+        sg2d::SGLogWarning("GameWorld: command %s is the world's own, %s's refused", name, who.c_str());
+        return false;
+    }
+    for (const AddedCommand& c : addedCommands()) {
+        if (c.name != name) continue;
+        if (c.run == run) return true;
+        sg2d::SGLogWarning("GameWorld: command %s is %s's already, %s's refused", name, c.owner.c_str(), who.c_str());
+        return false;
+    }
+    addedCommands().push_back({name, run, who});
+    return true;
+}
+
+bool GameWorld::addLapse(int popUpId, LapseRun run, const char* owner) {
+    if (run == nullptr) return false;
+    const std::string who = owner != nullptr ? owner : "?";
+    auto it = addedLapses().find(popUpId);
+    if (it != addedLapses().end()) {
+        if (it->second.run == run) return true;
+        sg2d::SGLogWarning("GameWorld: pop-up %d's lapse is %s's already, %s's refused", popUpId,
+                           it->second.owner.c_str(), who.c_str());
+        return false;
+    }
+    addedLapses()[popUpId] = {run, who};
+    return true;
 }
 
 // The value is the slot's index on the bar: the entry is looked up here, so
@@ -229,19 +218,6 @@ void GameWorld::useQuickSlot(int slot) {
     }
 }
 
-// Only a serial this world handed out names a unit; it is good for one answer.
-void GameWorld::sendSacrifice(int serial) {
-    auto it = sacrificeOffers.find(serial);
-    if (it == sacrificeOffers.end()) {
-        sg2d::SGLogWarning("GameWorld: sacrifice answer %d names no question", serial);
-        return;
-    }
-    SendHandler::sendUnderCitySacrificeQuery(UnitId(it->second.data()));
-    sacrificeOffers.erase(it);
-}
-
-void GameWorld::freePendingPurchase() { pendingPurchase.reset(); }
-
 void GameWorld::backToRoleSelect() {
     sg2d::SGLogDebug("MainController: clearFlag true2");
     MainController::setClearDataPending(1);
@@ -250,25 +226,8 @@ void GameWorld::backToRoleSelect() {
 }
 
 void GameWorld::onPopUpTimeOver(int popUpId) {
-    switch (popUpId) {
-        case kDungeonEntryPopUp:
-            entryTimedOut = 1;
-            break;
-        case kArenaEntryPopUp:
-            sendArenaAnswer(0);
-            break;
-        case kMarriagePopUp:
-            SendHandler::sendMarriage7207(0, uint8_t(marriageKind));
-            break;
-        case kDivorcePopUp:
-            SendHandler::sendMarriage7202(0);
-            break;
-        case kSnowBattlePopUp:
-            SendHandler::sendEvent7003(0);
-            break;
-        default:
-            break;
-    }
+    auto it = addedLapses().find(popUpId);
+    if (it != addedLapses().end()) it->second.run();
 }
 
 void GameWorld::onMicroblogShared() {

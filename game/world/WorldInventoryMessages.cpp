@@ -1,6 +1,7 @@
 // The world's item rows: the three containers (bag, second pack, worn
 // equipment) as whole lists, changes and item details, and the small
-// obtained notices with their chat lines. Containers tell their own
+// obtained notices of items and skills with their chat lines (the mounts',
+// pet cards', titles' and rewards' are their features'). Containers tell their own
 // listeners; the notices and chat lines go where WorldNotices keeps them.
 // A short body is logged and applies nothing more.
 #include <cstdio>
@@ -15,7 +16,6 @@
 #include "game/net/NetPackage.h"
 #include "game/net/Pack.h"
 #include "game/net/PacksackResponse.h"
-#include "game/net/PetCardRecords.h"
 #include "game/net/PropItemDetailInfoReponse.h"
 #include "game/net/PropItemDisplay.h"
 #include "game/net/SendHandler.h"
@@ -235,18 +235,6 @@ bool GameWorld::onItemNotice(NetPackage* packet) {
     const bool on = worldmessages::itemNoticesEnabled();
     worldmessages::ItemNotice n;
     switch (type) {
-        case msg::kItemObtainedKind2: {
-            if (!on) return true;
-            const uint16_t icon = packet->readShort();
-            const uint8_t quality = packet->readByte();
-            n.name = packet->readString();
-            if (isShort(packet)) return true;
-            n.kind = 2;
-            n.icon = qv::formatPlaceholders("item/{0%d}.png", int(icon));
-            n.extra = quality;
-            n.userValue = 2;
-            break;
-        }
         case msg::kSkillLearned: {
             SendHandler::sendSkillStateQuery();
             if (!on) return true;
@@ -258,39 +246,6 @@ bool GameWorld::onItemNotice(NetPackage* packet) {
             n.userValue = 3;
             break;
         }
-        case msg::kPetCardObtained: {
-            if (!on) return true;
-            const uint16_t icon = packet->readShort();
-            n.name = packet->readString();
-            const uint8_t grade = packet->readByte();
-            if (isShort(packet)) return true;
-            n.kind = 6;
-            n.icon = qv::formatPlaceholders("peticon/{0%d}.png", int(icon));
-            n.extra = petCardQualityClass(grade);
-            break;
-        }
-        case msg::kRewardObtainedKind4:
-            // Titles show whatever the switch says.
-            packet->readInt();
-            n.name = packet->readString();
-            if (isShort(packet)) return true;
-            n.kind = 4;
-            break;
-        case msg::kRewardObtainedKind5:
-            if (!on) return true;
-            n.rewardA = packet->readInt();
-            n.rewardB = packet->readInt();
-            n.name = packet->readString();
-            if (isShort(packet)) return true;
-            n.kind = 5;
-            break;
-        case msg::kRewardObtainedKind7:
-            if (!on) return true;
-            packet->readInt();
-            n.name = packet->readString();
-            if (isShort(packet)) return true;
-            n.kind = 7;
-            break;
         case msg::kAchievementTip: {
             if (!on) return true;
             const std::string tip = packet->readString();

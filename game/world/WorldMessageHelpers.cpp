@@ -7,7 +7,10 @@
 #include "game/ui/GameMenu.h"
 #include "game/ui/Notices.h"
 #include "game/ui/PopUpNode.h"
+#include "game/ui/PopUpUI.h"
 #include "game/world/GameScene.h"
+#include "game/world/GameWorld.h"
+#include "game/world/HeldOffers.h"
 
 namespace quorvel::worldmessages {
 
@@ -47,6 +50,39 @@ void showServerText(NetPackage* packet, TextRule rule) {
             else notice::redServer(body);
             break;
     }
+}
+
+namespace {
+
+constexpr int kWhite = 0xFFFFFF;
+
+}  // namespace
+
+PopUpUI* ask(GameWorld* world, const Ask& a) {
+    PopUpUI* p = PopUpNode::addPopUp(popUpNode(), a.ok, a.cancel, a.text, a.answered ? world : nullptr, a.priority,
+                                     a.id, a.okValue, a.cancelValue, false, kWhite);
+    if (p == nullptr) {
+        return nullptr;
+    }
+    if (a.seconds >= 0) {
+        p->startCountdown(float(a.seconds), a.lapseToWorld ? world : nullptr, a.closeOnLapse);
+        p->disableTouch();
+    } else if (a.touchOff) {
+        p->disableTouch();
+    }
+    return p;
+}
+
+void offer(GameWorld* world, const Ask& a) {
+    HeldOffers::offer(a.seconds, [world, a](int left) {
+        Ask now = a;
+        now.seconds = left;
+        ask(world, now);
+    });
+}
+
+void closePopUp(int id) {
+    if (PopUpNode::getInstance() != nullptr) PopUpNode::closePopUpById(id);
 }
 
 }  // namespace quorvel::worldmessages

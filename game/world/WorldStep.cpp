@@ -83,7 +83,7 @@ void GameWorld::update(float dt) {
     stepUnits(dt);
     // The own player's frame step runs from its own tick (reports, requests).
     updatePartnerLinks();
-    stepPendingResults(dt);
+    for (StepHook hook : stepHooks()) hook(dt);
     // The gathering AI may end itself here.
     if (gatherAI != nullptr) gatherAI->update(dt);
     if (memoryCheckCounter >= kMemoryCheckFrames) {

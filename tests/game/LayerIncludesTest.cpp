@@ -293,7 +293,19 @@ TEST(WorldMessageNames, TheWorldNamesNoMessageAFeatureRegistered) {
                               "msg::kProfessionChangeReply", "msg::kDungeonTickStart", "msg::kLegionLevel",
                               "msg::kVipScreenData", "msg::kVipLevel", "msg::kAvatarState",
                               "ItemListResponse::kTypeField", "msg::kArenaEntryNotice",
-                              "msg::kChallengeGoalUpdate"}) {
+                              "msg::kChallengeGoalUpdate", "msg::kDungeonInvitation",
+                              "msg::kDungeonInvitationClosed", "msg::kLegionKickConfirm", "msg::kCallFriendClosed",
+                              "msg::kCallFriendInvitation", "msg::kRechargeNotice", "msg::kRateAppOffer",
+                              "msg::kCommentOffer", "msg::kPurchaseConfirm", "msg::kPurchaseConfirmAgain",
+                              "msg::kPurchaseReceipt", "msg::kBattlefieldInvitation", "msg::kBattlefieldNotice",
+                              "msg::kDuelInvitation", "msg::kQuizFinished", "msg::kQuizInvitation",
+                              "msg::kSnowBattleInvitation", "msg::kSnowBattleTeamInvitation7015",
+                              "msg::kSnowBattleTeamInvitation7018", "msg::kMarriageProposal",
+                              "msg::kMarriageCountdown", "msg::kDivorceConfirm", "msg::kSacrificeOffer",
+                              "msg::kFriendRequest", "msg::kTeamInvitation",
+                              "UnderCityScoreResponse::kTypeField", "msg::kDungeonScore4338",
+                              "msg::kPetCardObtained", "msg::kRewardObtainedKind4", "msg::kRewardObtainedKind5",
+                              "msg::kRewardObtainedKind7", "msg::kItemObtainedKind2"}) {
         EXPECT_EQ(names.count(moved), 1u) << moved;
     }
     const std::vector<std::string> named = worldLinesNaming(root, names);

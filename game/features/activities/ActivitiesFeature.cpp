@@ -15,6 +15,7 @@
 #include "game/features/Features.h"
 #include "game/features/activities/ActivityAnswer.h"
 #include "game/features/activities/AnswerResult.h"
+#include "game/features/activities/ActivityOffers.h"
 #include "game/features/activities/QuizResultMessages.h"
 #include "game/features/activities/AnswerUI.h"
 #include "game/features/activities/CActiveUI.h"
@@ -35,6 +36,7 @@
 #include "game/features/activities/SlicedDownReward.h"
 #include "game/features/activities/TreviFountain.h"
 #include "game/features/items/ItemsSupport.h"
+#include "game/features/activities/RewardNotice.h"
 #include "game/features/activities/RewardStripMessages.h"
 #include "game/net/CaravanMessages.h"
 #include "game/net/MessageHandlers.h"
@@ -215,6 +217,8 @@ void registerActivitiesFeature() {
     MessageHandlers::add(msg::kTradingRunSettlement, &onCaravanSettlement, "ActivitiesFeature");
     MessageHandlers::add(msg::kTradingRunCountdown, &onCaravanCountdown, "ActivitiesFeature");
     quizresults::registerMessages();
+    activityoffers::registerMessages();
+    rewardnotice::registerMessages();
     rewardstrip::registerMessages();
 }
 

@@ -3,6 +3,7 @@
 #include "game/features/character/KillPopup.h"
 #include "game/features/character/RoleAttribute.h"
 #include "game/features/character/ProfessionChangeMessages.h"
+#include "game/features/character/TitleNotice.h"
 #include "game/ui/MenuOpeners.h"
 #include "game/world/guide/NewPlayerHelper.h"
 
@@ -41,6 +42,7 @@ void registerCharacterFeature() {
     MenuOpeners::add(MenuOpeners::kKillPopup, &openKillPopup);
     NewPlayerHelper::windows().killPopupOpen = [] { return KillPopup::getInstance() != nullptr; };
     professionchange::registerMessages();
+    titlenotice::registerMessages();
 }
 
 }  // namespace quorvel

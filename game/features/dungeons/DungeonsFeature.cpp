@@ -7,6 +7,9 @@
 #include "game/features/dungeons/UndercityUI.h"
 #include "game/features/items/ItemsSupport.h"
 #include "game/features/dungeons/DungeonAttemptsMessages.h"
+#include "game/features/dungeons/DungeonOffers.h"
+#include "game/features/dungeons/DungeonRewardNotice.h"
+#include "game/features/dungeons/DungeonScoreMessages.h"
 #include "game/ui/MenuOpeners.h"
 #include "game/ui/PopUpNode.h"
 
@@ -46,6 +49,9 @@ void registerDungeonsFeature() {
     registerDungeonEvents();
     registerTowerOfFate();
     dungeonattempts::registerMessages();
+    dungeonoffers::registerMessages();
+    dungeonscores::registerMessages();
+    dungeonrewardnotice::registerMessages();
 }
 
 }  // namespace quorvel

@@ -2,6 +2,7 @@
 #include "game/features/Features.h"
 #include "game/features/items/ItemsSupport.h"
 #include "game/features/mounts/CMountsUI.h"
+#include "game/features/mounts/MountNotice.h"
 #include "game/ui/MenuManage.h"
 #include "game/ui/MenuOpeners.h"
 
@@ -37,6 +38,7 @@ void registerMountsFeature() {
     MenuOpeners::add(MenuOpeners::kMounts, &openMounts);
     MenuOpeners::add(MenuOpeners::kMountsFromNotice, &openMountsFromNotice);
     MountCount::setSource(&openStableCount);
+    mountnotice::registerMessages();
 }
 
 }  // namespace quorvel

@@ -3,6 +3,7 @@
 // window (on the page it was last closed on) and the first top-up offer;
 // and who finishes the store transactions the world's receipt answers name.
 #include "game/features/Features.h"
+#include "game/features/payment/PurchaseOffers.h"
 #include "game/features/payment/APPRecharge.h"
 #include "game/features/payment/CardRecharge.h"
 #include "game/features/payment/FirstRecharge.h"
@@ -14,7 +15,6 @@
 #include "game/core/RoleSelectScene.h"
 #include "game/core/SdkChannel.h"
 #include "game/ui/MenuOpeners.h"
-#include "game/world/PurchaseReceiptHook.h"
 
 namespace quorvel {
 
@@ -53,7 +53,7 @@ void registerPaymentFeature() {
     registerPlatformBridge();
     MenuOpeners::add(SdkChannel::kCenterMenuOpener, &openSdkCenter);
     RoleSelectScene::setCentreMenuFactory(&makeSceneCentre);
-    setPurchaseReceiptHook(&APPRecharge::onReceiptAnswered);
+    purchaseoffers::registerMessages();
     firstrecharge::registerMessages();
     vipmessages::registerMessages();
 }

@@ -6,6 +6,7 @@
 #include "engine/quorvelsoft/uiedit/UEComponent.h"
 #include "game/features/items/ItemsSupport.h"
 #include "game/features/pets/PetCardDetail.h"
+#include "game/features/pets/PetCardNotice.h"
 #include "game/features/pets/PetCardEvolution.h"
 #include "game/features/pets/PetCardObtain.h"
 #include "game/features/pets/PetCardPages.h"
@@ -133,6 +134,7 @@ void registerPetsFeature() {
     MenuOpeners::add(MenuOpeners::kPetCardDetail, &openDetail);
     MenuOpeners::add(kWishTen, &openWishTen);
     MessageHandlers::add(msg::kPetCardDetailReply, &onOtherPlayersCard, "PetsFeature");
+    petcardnotice::registerMessages();
 }
 
 }  // namespace quorvel

@@ -1,7 +1,8 @@
 // The arena's entry question replaces the wait for a match; the world that
 // dispatched it hears the answer and the end of its countdown, as it hears
-// its other questions. A refusal only marks the player as in a
-// battlefield, with no panel.
+// its other questions, and runs this feature's answers: an unanswered
+// question is a refusal. A refusal from the server only marks the player
+// as in a battlefield, with no panel.
 #include "game/features/pvp/ArenaEntryMessages.h"
 
 #include "engine/quorvelsoft/text/EscapeMarkup.h"
@@ -10,6 +11,8 @@
 #include "game/net/MessageTypes.h"
 #include "game/net/NetPackage.h"
 #include "game/net/PVPNotifyToEntry.h"
+#include "game/net/PVPRequestToReplyEntryResult.h"
+#include "game/net/SendHandler.h"
 #include "game/ui/PopUpNode.h"
 #include "game/ui/PopUpUI.h"
 #include "game/world/GameWorld.h"
@@ -18,6 +21,13 @@
 namespace quorvel {
 
 namespace {
+
+constexpr const char* kOwner = "PvpFeature";
+
+void sendAnswer(uint8_t answer) {
+    PVPRequestToReplyEntryResult reply(answer);
+    SendHandler::sendRequest(&reply);
+}
 
 void onArenaEntry(NetPackage* packet) {
     if (packet->getFlag() != 0) return;
@@ -38,7 +48,12 @@ void onArenaEntry(NetPackage* packet) {
 
 namespace arenaentry {
 
-void registerMessages() { MessageHandlers::add(msg::kArenaEntryNotice, &onArenaEntry, "PvpFeature"); }
+void registerMessages() {
+    MessageHandlers::add(msg::kArenaEntryNotice, &onArenaEntry, kOwner);
+    GameWorld::addCommand("pvp_match_join_ok", [](int) { sendAnswer(1); }, kOwner);
+    GameWorld::addCommand("pvp_match_join_no", [](int) { sendAnswer(0); }, kOwner);
+    GameWorld::addLapse(GameWorld::kArenaEntryPopUp, [] { sendAnswer(0); }, kOwner);
+}
 
 }  // namespace arenaentry
 }  // namespace quorvel

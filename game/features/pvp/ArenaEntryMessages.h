@@ -1,4 +1,4 @@
-// The arena's entry question, heard through the message table.
+// The arena's entry question, heard through the message table, and its answers.
 #pragma once
 
 namespace quorvel::arenaentry {

@@ -6,6 +6,7 @@
 #include "game/features/Features.h"
 #include "game/features/pvp/AchievementRank.h"
 #include "game/features/pvp/LeaderBoardContainer.h"
+#include "game/features/pvp/PvpOffers.h"
 #include "game/features/pvp/ArenaEntryMessages.h"
 #include "game/net/QuizMessages.h"
 #include "game/ui/MenuOpeners.h"
@@ -46,6 +47,7 @@ void registerPvpFeature() {
     MenuOpeners::add(kLeaderBoards, &openLeaderBoards);
     MenuOpeners::add(kAchievementRank, &openAchievementRank);
     arenaentry::registerMessages();
+    pvpoffers::registerMessages();
 }
 
 }  // namespace quorvel

@@ -3,6 +3,7 @@
 // shows the server's text.
 #include "game/features/Features.h"
 #include "game/features/pvp/SBRightPad.h"
+#include "game/features/pvp/SnowBattleOffers.h"
 #include "game/features/pvp/SnowBattleInfoUI.h"
 #include "game/net/MessageHandlers.h"
 #include "game/net/MessageTypes.h"
@@ -26,6 +27,7 @@ void registerSnowBattleFeature() {
     GameMenu::setScenePanelFactory(hud::kSnowBattleKind, &makeSnowPanel);
     MainUI::setSkillPadFactory(hud::kSnowBattleKind, &SBRightPad::createPad);
     MessageHandlers::add(msg::kSnowBattleNotice, &onNotice, "SnowBattleFeature");
+    snowbattleoffers::registerMessages();
 }
 
 }  // namespace quorvel

@@ -24,6 +24,7 @@
 #include "game/features/social/Team.h"
 #include "game/features/social/TeamHooks.h"
 #include "game/features/social/TeamListUI.h"
+#include "game/features/social/SocialOffers.h"
 #include "game/features/social/SocialNotices.h"
 #include "game/features/social/TeamMessages.h"
 #include "game/features/social/TeamShow.h"
@@ -264,6 +265,7 @@ void registerSocialFeature() {
     MessageHandlers::add(msg::kMicroblogShareOffer, &onMicroblogShareOffer, "SocialFeature");
     team::registerMessages();
     socialnotices::registerMessages();
+    socialoffers::registerMessages();
 }
 
 }  // namespace quorvel

@@ -1,5 +1,5 @@
 // The sample world's questions (tools/standin/world_popups.py, written from
-// the wire layouts, not from the client) decode as GameWorld reads them, to
+// the wire layouts, not from the client) decode as the client reads them, to
 // their end: Bryn's team invitation and friend request (who, the name, the
 // seconds to answer) and the social notice once the team is taken.
 #include <gtest/gtest.h>
@@ -17,7 +17,7 @@ TEST(PopupsStandin, EveryAnswerDecodesToItsEnd) {
     const auto all = nettest::standinAnswers("import world_popups\ninto = world_popups.replies()\n");
     const auto seen = nettest::decodeEveryAnswer(all, [](const nettest::StandinAnswer&, NetPackage* p) {
         switch (p->getType()) {
-            case quorvel::msg::kTeamInvitation:  // GameWorld::onTeamInvitation
+            case quorvel::msg::kTeamInvitation:  // the social feature's team invitation
             case quorvel::msg::kFriendRequest:
                 EXPECT_NE(p->readInt(), 0u);
                 EXPECT_EQ(p->readString(), "Bryn");

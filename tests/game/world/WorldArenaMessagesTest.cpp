@@ -9,6 +9,7 @@
 #include "game/core/UserData.h"
 #include "game/features/avatar/AvatarMessages.h"
 #include "game/features/dungeons/DungeonMessages.h"
+#include "game/features/dungeons/DungeonScoreMessages.h"
 #include "game/features/pvp/BattlefieldMessages.h"
 #include "game/net/UnderCityRewardResponse.h"
 #include "game/net/UnderCityScoreResponse.h"
@@ -100,34 +101,34 @@ TEST_F(WorldArenaMessagesTest, DungeonScoresWaitForTheirResultWindowAndAreReplac
     quorvel::MenuOpeners::add("UnderCityResult", &recordingOpener);
     quorvel::UserDataSeed::scene(quorvel::g_userData).sceneKind = 1;
     dispatch(0x4317, scoreSheet(1, 100, false));
-    ASSERT_NE(world()->getPendingResult(0), nullptr);
-    EXPECT_EQ(world()->getPendingResult(0)->valueA, 100u);
-    EXPECT_EQ(world()->getPendingResult(0)->gradeA, 0) << "a wire 5 is grade 0";
-    EXPECT_EQ(world()->getPendingResult(0)->gradeB, 5) << "a wire 0 is grade 5";
+    ASSERT_NE(quorvel::dungeonscores::pending(0), nullptr);
+    EXPECT_EQ(quorvel::dungeonscores::pending(0)->valueA, 100u);
+    EXPECT_EQ(quorvel::dungeonscores::pending(0)->gradeA, 0) << "a wire 5 is grade 0";
+    EXPECT_EQ(quorvel::dungeonscores::pending(0)->gradeB, 5) << "a wire 0 is grade 5";
     // A second sheet while the first waits takes its place (the first is freed).
     dispatch(0x4317, scoreSheet(0, 101, false));
-    ASSERT_NE(world()->getPendingResult(0), nullptr);
-    EXPECT_EQ(world()->getPendingResult(0)->valueA, 101u);
+    ASSERT_NE(quorvel::dungeonscores::pending(0), nullptr);
+    EXPECT_EQ(quorvel::dungeonscores::pending(0)->valueA, 101u);
     // The second kind is one u32 shorter.
     dispatch(0x4338, scoreSheet(0, 200, true));
-    ASSERT_NE(world()->getPendingResult(1), nullptr);
-    EXPECT_EQ(world()->getPendingResult(1)->bonus8, 16u);
-    EXPECT_EQ(world()->getPendingResult(1)->valueD, 18u);
+    ASSERT_NE(quorvel::dungeonscores::pending(1), nullptr);
+    EXPECT_EQ(quorvel::dungeonscores::pending(1)->bonus8, 16u);
+    EXPECT_EQ(quorvel::dungeonscores::pending(1)->valueD, 18u);
     dispatchCut(0x4338, scoreSheet(0, 201, true), 20);
-    ASSERT_NE(world()->getPendingResult(1), nullptr) << "a damaged sheet leaves the waiting one";
-    EXPECT_EQ(world()->getPendingResult(1)->valueA, 200u);
+    ASSERT_NE(quorvel::dungeonscores::pending(1), nullptr) << "a damaged sheet leaves the waiting one";
+    EXPECT_EQ(quorvel::dungeonscores::pending(1)->valueA, 200u);
 
     // Both wait on one timer: the first goes after about 2 s, the other 4 s later.
     runSeconds(2.5);
-    EXPECT_EQ(world()->getPendingResult(0), nullptr);
-    EXPECT_NE(world()->getPendingResult(1), nullptr);
+    EXPECT_EQ(quorvel::dungeonscores::pending(0), nullptr);
+    EXPECT_NE(quorvel::dungeonscores::pending(1), nullptr);
     runSeconds(4.5);
-    EXPECT_EQ(world()->getPendingResult(1), nullptr);
+    EXPECT_EQ(quorvel::dungeonscores::pending(1), nullptr);
 
     // Outside a dungeon the sheet is shown at once: nothing waits.
     quorvel::UserDataSeed::scene(quorvel::g_userData).sceneKind = 0;
     dispatch(0x4317, scoreSheet(1, 300, false));
-    EXPECT_EQ(world()->getPendingResult(0), nullptr);
+    EXPECT_EQ(quorvel::dungeonscores::pending(0), nullptr);
 
     // Each sheet was handed, whole, to the window opened by name, in order.
     ASSERT_EQ(asked().size(), 3u);

@@ -11,6 +11,9 @@
 #include "game/core/ItemFast.h"
 #include "game/core/PublicConst.h"
 #include "game/core/SkillFast.h"
+#include "game/features/dungeons/DungeonOffers.h"
+#include "game/features/payment/PurchaseOffers.h"
+#include "game/features/social/SocialOffers.h"
 #include "game/net/PurchaseOffer.h"
 #include "game/ui/Action.h"
 #include "game/ui/ActionEvent.h"
@@ -182,9 +185,41 @@ TEST_F(WorldCommandsTest, EachAnswerSendsItsRequest) {
     EXPECT_TRUE(sent().empty()) << "answers with nothing to send";
 }
 
+// A feature's answers run by their names after the world's own; one name
+// (one pop-up id) has one answer.
+TEST_F(WorldCommandsTest, AFeaturesAnswerRunsByItsNameAndASecondOneForTheNameIsRefused) {
+    static int heard = 0;
+    static int lapsed = 0;
+    heard = 0;
+    lapsed = 0;
+    const quorvel::GameWorld::CommandRun mine = [](int v) { heard = v; };
+    const quorvel::GameWorld::CommandRun other = [](int v) { heard = -v; };
+    EXPECT_TRUE(quorvel::GameWorld::addCommand("test_answer", mine, "TestFeature"));
+    EXPECT_TRUE(quorvel::GameWorld::addCommand("test_answer", mine, "TestFeature")) << "the same again is no change";
+    testing::internal::CaptureStdout();
+    EXPECT_FALSE(quorvel::GameWorld::addCommand("test_answer", other, "OtherFeature"));
+    EXPECT_FALSE(quorvel::GameWorld::addCommand("fast", other, "OtherFeature")) << "the world's own name";
+    const std::string log = testing::internal::GetCapturedStdout();
+    EXPECT_NE(log.find("command test_answer is TestFeature's already, OtherFeature's refused"), std::string::npos)
+        << log;
+    EXPECT_NE(log.find("command fast is the world's own"), std::string::npos) << log;
+    command("test_answer", 5);
+    EXPECT_EQ(heard, 5) << "the first answer stays";
+
+    const quorvel::GameWorld::LapseRun lapse = [] { ++lapsed; };
+    const quorvel::GameWorld::LapseRun otherLapse = [] { lapsed += 100; };
+    EXPECT_TRUE(quorvel::GameWorld::addLapse(98, lapse, "TestFeature"));
+    testing::internal::CaptureStdout();
+    EXPECT_FALSE(quorvel::GameWorld::addLapse(98, otherLapse, "OtherFeature"));
+    EXPECT_NE(testing::internal::GetCapturedStdout().find("pop-up 98's lapse is TestFeature's already"),
+              std::string::npos);
+    world()->onPopUpTimeOver(98);
+    EXPECT_EQ(lapsed, 1);
+}
+
 TEST_F(WorldCommandsTest, LapsedQuestionsAnswerForThePlayer) {
     dispatch(0x7206, Body().u32(30).str("Ana").u8(2));
-    ASSERT_EQ(world()->getMarriageKind(), 2u);
+    ASSERT_EQ(quorvel::socialoffers::marriageKind(), 2u);
     forget();
     struct Case {
         int popUp;
@@ -211,11 +246,11 @@ TEST_F(WorldCommandsTest, LapsedQuestionsAnswerForThePlayer) {
 
     // A lapsed dungeon entry: accepting it later only says so, once.
     world()->onPopUpTimeOver(4);
-    EXPECT_TRUE(world()->isEntryTimedOut());
+    EXPECT_TRUE(quorvel::dungeonoffers::isEntryTimedOut());
     command("enterui", 12);
     EXPECT_EQ(shownNotice(), "t0/226");
     EXPECT_TRUE(sent().empty());
-    EXPECT_FALSE(world()->isEntryTimedOut());
+    EXPECT_FALSE(quorvel::dungeonoffers::isEntryTimedOut());
     command("enterui", 12);
     EXPECT_EQ(sent(1).size(), 1u) << "the next question is answered again";
     EXPECT_EQ(shownNotice(), "t6/205");
@@ -223,28 +258,28 @@ TEST_F(WorldCommandsTest, LapsedQuestionsAnswerForThePlayer) {
 
 TEST_F(WorldCommandsTest, APurchaseIsConfirmedOnceThenForgotten) {
     dispatch(0x4c16, Body().u16(3).u32(900).u16(2).u32(11).u32(12).u16(1).u64(0x0102030405060708ull).str("Buy?"));
-    ASSERT_NE(world()->getPendingPurchase(), nullptr);
+    ASSERT_NE(quorvel::purchaseoffers::pending(), nullptr);
     forget();
     command("p_ok");
     std::vector<worldtest::Sent> out = sent(1);
     ASSERT_EQ(out.size(), 1u);
     EXPECT_EQ(out[0].type, 0x4c17);
     EXPECT_EQ(out[0].body, Body().u16(3).u32(900).u16(2).u32(11).u32(12).u16(1).u64(0x0102030405060708ull).hex());
-    EXPECT_EQ(world()->getPendingPurchase(), nullptr);
+    EXPECT_EQ(quorvel::purchaseoffers::pending(), nullptr);
     forget();
     command("p_ok");
     EXPECT_TRUE(sent().empty()) << "the second confirmation only logs";
 
     for (const char* answer : {"p_cancel", "p_two_ok"}) {
         dispatch(0x4c16, Body().u16(1).u32(1).u16(0).u16(0).str("Buy?"));
-        ASSERT_NE(world()->getPendingPurchase(), nullptr) << answer;
+        ASSERT_NE(quorvel::purchaseoffers::pending(), nullptr) << answer;
         command(answer);
-        EXPECT_EQ(world()->getPendingPurchase(), nullptr) << answer;
+        EXPECT_EQ(quorvel::purchaseoffers::pending(), nullptr) << answer;
     }
     // A second offer with an empty text drops the kept lists too.
     dispatch(0x4c16, Body().u16(1).u32(1).u16(0).u16(0).str("Buy?"));
     dispatch(0x4c18, Body().str(""));
-    EXPECT_EQ(world()->getPendingPurchase(), nullptr);
+    EXPECT_EQ(quorvel::purchaseoffers::pending(), nullptr);
 }
 
 TEST_F(WorldCommandsTest, TheSacrificeAnswerCarriesTheKeptUnitOnce) {
@@ -255,7 +290,7 @@ TEST_F(WorldCommandsTest, TheSacrificeAnswerCarriesTheKeptUnitOnce) {
     ASSERT_NE(p->getOkAction(), nullptr);
     const int serial = p->getOkAction()->getValue();
     EXPECT_NE(serial, 0) << "the button carries a serial, not the unit";
-    EXPECT_EQ(world()->getSacrificeOfferCount(), 1u);
+    EXPECT_EQ(quorvel::dungeonoffers::sacrificeOfferCount(), 1u);
     forget();
     command("sacrifice", serial + 1);
     EXPECT_TRUE(sent().empty()) << "a serial the world never gave names nothing";
@@ -270,9 +305,9 @@ TEST_F(WorldCommandsTest, TheSacrificeAnswerCarriesTheKeptUnitOnce) {
 
     // Leaving the map forgets what the closed questions named.
     dispatch(0x7921, Body().id(unitId(1, 45)).u32(1).str("Give it?"));
-    EXPECT_EQ(world()->getSacrificeOfferCount(), 1u);
+    EXPECT_EQ(quorvel::dungeonoffers::sacrificeOfferCount(), 1u);
     world()->onExit();
-    EXPECT_EQ(world()->getSacrificeOfferCount(), 0u);
+    EXPECT_EQ(quorvel::dungeonoffers::sacrificeOfferCount(), 0u);
     world()->onEnter();
 }
 

@@ -10,6 +10,7 @@
 
 #include "game/core/GameSetData.h"
 #include "game/core/UserData.h"
+#include "game/features/payment/PurchaseOffers.h"
 #include "game/world/ProtectionAI.h"
 #include "engine/base/SGArray.h"
 #include "engine/labels/SGLabelTTF.h"
@@ -186,7 +187,7 @@ TEST_F(WorldPopUpsTest, GuardsThatFailOpenNothing) {
     EXPECT_TRUE(dispatch(0x4a0c, Body().str("Comment").u32(1000).u32(1)));
     EXPECT_TRUE(dispatch(0xd026, Body().u32(67).str("Bryn")));
     EXPECT_EQ(shown(), nullptr);
-    EXPECT_EQ(world()->getPendingPurchase(), nullptr);
+    EXPECT_EQ(quorvel::purchaseoffers::pending(), nullptr);
     EXPECT_TRUE(sent().empty());
 }
 

@@ -1,21 +1,33 @@
 #include "tests/game/world/WorldSceneSupport.h"
 
+#include "game/features/activities/ActivityOffers.h"
+#include "game/features/activities/RewardNotice.h"
 #include "game/features/activities/RewardStripMessages.h"
 #include "game/features/avatar/AvatarStateMessages.h"
 #include "game/features/avatar/AvatarStripMessages.h"
 #include "game/features/character/ProfessionChangeMessages.h"
+#include "game/features/character/TitleNotice.h"
 #include "game/features/dungeons/ChallengeGoalMessages.h"
 #include "game/features/dungeons/DungeonAttemptsMessages.h"
+#include "game/features/dungeons/DungeonOffers.h"
+#include "game/features/dungeons/DungeonRewardNotice.h"
+#include "game/features/dungeons/DungeonScoreMessages.h"
 #include "game/features/items/DecompositionMessages.h"
 #include "game/features/items/ItemListMessages.h"
 #include "game/features/legion/LegionLevelMessages.h"
 #include "game/features/manor/ManorMessages.h"
 #include "game/features/npc_services/DepotMessages.h"
 #include "game/features/npc_services/MysteryShopMessages.h"
+#include "game/features/mounts/MountNotice.h"
+#include "game/features/payment/PurchaseOffers.h"
+#include "game/features/pets/PetCardNotice.h"
 #include "game/features/payment/VipMessages.h"
 #include "game/features/pvp/ArenaEntryMessages.h"
+#include "game/features/pvp/PvpOffers.h"
+#include "game/features/pvp/SnowBattleOffers.h"
 #include "game/features/payment/FirstRechargeMessages.h"
 #include "game/features/social/MailStripMessages.h"
+#include "game/features/social/SocialOffers.h"
 
 #include "engine/quorvelsoft/ui/AttributedString.h"
 #include "engine/quorvelsoft/ui/TextLayer.h"
@@ -80,6 +92,21 @@ void WorldSceneTest::registerFeatureRows() {
     quorvel::avatarstate::registerMessages();
     quorvel::arenaentry::registerMessages();
     quorvel::challengegoals::registerMessages();
+    // The questions raised with the world as listener, and their answers.
+    quorvel::socialoffers::registerMessages();
+    quorvel::pvpoffers::registerMessages();
+    quorvel::snowbattleoffers::registerMessages();
+    quorvel::activityoffers::registerMessages();
+    quorvel::purchaseoffers::registerMessages();
+    quorvel::dungeonoffers::registerMessages();
+    // The score sheets wait on the world's steps.
+    quorvel::dungeonscores::registerMessages();
+    // The features' entries of the world's notice queue.
+    quorvel::petcardnotice::registerMessages();
+    quorvel::rewardnotice::registerMessages();
+    quorvel::dungeonrewardnotice::registerMessages();
+    quorvel::titlenotice::registerMessages();
+    quorvel::mountnotice::registerMessages();
 }
 
 void WorldSceneTest::TearDown() {

@@ -1,0 +1,31 @@
+#include "game/features/character/TitleNotice.h"
+
+#include "game/net/MessageHandlers.h"
+#include "game/net/MessageTypes.h"
+#include "game/net/NetPackage.h"
+#include "game/world/WorldMessageHelpers.h"
+#include "game/world/WorldNotices.h"
+
+namespace quorvel {
+
+namespace {
+
+constexpr int kTitleNotice = 4;
+
+void onObtained(NetPackage* packet) {
+    worldmessages::ItemNotice n;
+    packet->readInt();
+    n.name = packet->readString();
+    if (worldmessages::isShort(packet)) return;
+    n.kind = kTitleNotice;
+    worldmessages::pushItemNotice(n);
+}
+
+}  // namespace
+
+namespace titlenotice {
+
+void registerMessages() { MessageHandlers::add(msg::kRewardObtainedKind4, &onObtained, "CharacterFeature"); }
+
+}  // namespace titlenotice
+}  // namespace quorvel
