@@ -598,10 +598,8 @@ public:
     Coverage(int w, int h) : m_w(w), m_h(h), m_data(static_cast<size_t>(w) * h, 0) {}
     int width() const { return m_w; }
     int height() const { return m_h; }
-    uint8_t at(int x, int y) const {
-        if (x < 0 || y < 0 || x >= m_w || y >= m_h) return 0;
-        return m_data[static_cast<size_t>(y) * m_w + x];
-    }
+    // Row y's coverage, width() bytes (0 <= y < height()).
+    const uint8_t* row(int y) const { return m_data.data() + static_cast<size_t>(y) * m_w; }
     void blit(const FT_Bitmap& bm, int left, int top) {
         for (unsigned int r = 0; r < bm.rows; ++r) {
             int y = top + static_cast<int>(r);
@@ -739,17 +737,34 @@ void rasterize(TextLayout& tl, const std::vector<Line>& lines, float rectX, floa
 // onto premultiplied RGBA.
 void composite(unsigned char* dst, int w, int h, const Coverage& cov, int dx, int dy, float r,
                float g, float b, float alpha) {
-    for (int y = 0; y < h; ++y) {
-        for (int x = 0; x < w; ++x) {
-            uint8_t c = cov.at(x - dx, y - dy);
-            if (c == 0) continue;
-            float a = alpha * static_cast<float>(c) / 255.0f;
-            unsigned char* p = dst + (static_cast<size_t>(y) * w + x) * 4;
-            float inv = 1.0f - a;
-            p[0] = static_cast<unsigned char>(std::lround(r * a * 255.0f + p[0] * inv));
-            p[1] = static_cast<unsigned char>(std::lround(g * a * 255.0f + p[1] * inv));
-            p[2] = static_cast<unsigned char>(std::lround(b * a * 255.0f + p[2] * inv));
-            p[3] = static_cast<unsigned char>(std::lround(a * 255.0f + p[3] * inv));
+    // Only where the shifted mask lies over the bitmap, and most of a
+    // text's box is uncovered: runs of eight empty mask pixels are passed
+    // over at once (an outlined label composites its mask up to nine times).
+    const int x0 = std::max(0, dx), x1 = std::min(w, cov.width() + dx);
+    const int y0 = std::max(0, dy), y1 = std::min(h, cov.height() + dy);
+    for (int y = y0; y < y1; ++y) {
+        const uint8_t* row = cov.row(y - dy);
+        int x = x0;
+        while (x < x1) {
+            if (x + 8 <= x1) {
+                uint64_t eight;
+                std::memcpy(&eight, row + (x - dx), sizeof eight);
+                if (eight == 0) {
+                    x += 8;
+                    continue;
+                }
+            }
+            const uint8_t c = row[x - dx];
+            if (c != 0) {
+                float a = alpha * static_cast<float>(c) / 255.0f;
+                unsigned char* p = dst + (static_cast<size_t>(y) * w + x) * 4;
+                float inv = 1.0f - a;
+                p[0] = static_cast<unsigned char>(std::lround(r * a * 255.0f + p[0] * inv));
+                p[1] = static_cast<unsigned char>(std::lround(g * a * 255.0f + p[1] * inv));
+                p[2] = static_cast<unsigned char>(std::lround(b * a * 255.0f + p[2] * inv));
+                p[3] = static_cast<unsigned char>(std::lround(a * 255.0f + p[3] * inv));
+            }
+            ++x;
         }
     }
 }
