@@ -16,8 +16,17 @@
 // made inside a frame) is listed as such. Last comes
 // `slowest window: NAME N ms`.
 //
-//   taskset -c 0,1 build/bench/bench_window_open [--only=NAME,NAME]
+// With --cpu each row also gives the CPU time the client's own thread ran
+// over the same span, which the machine's load moves less than the times;
+// the software renderer's raster threads are not in it. For a window's
+// instructions and where they go, run it under callgrind, collecting only
+// within the opening:
+//
+//   taskset -c 0,1 build/bench/bench_window_open [--only=NAME,NAME] [--cpu]
+//   valgrind --tool=callgrind --collect-atstart=no
+//       --toggle-collect='*WindowOpenBench::open*' build/bench/bench_window_open --only=NAME
 #include <gtest/gtest.h>
+#include <time.h>
 
 #include <algorithm>
 #include <chrono>
@@ -58,6 +67,19 @@ std::vector<std::string>& onlyNames() {
     return names;
 }
 
+bool& countCpu() {
+    static bool on = false;
+    return on;
+}
+
+// The CPU time the calling thread has run, in ms: the client's own work,
+// which waits on the other processes of a loaded machine do not add to.
+double threadCpuMs() {
+    timespec t{};
+    if (clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t) != 0) return -1;
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
 // Where a window does not close by itself with the stack, closing ends
 // what it opened before the next one.
 quorvel::MenuManage* hudStack() {
@@ -77,6 +99,7 @@ struct Row {
     double longestFrameMs = 0;  // the frame that built the most
     bool shown = false;
     bool waited = false;  // a server wait showed before the window
+    double cpuMs = -1;  // the client thread's CPU time, with --cpu
 };
 
 class WindowOpenBench : public PlayThroughRunTest {
@@ -109,23 +132,30 @@ protected:
     // a second only from the frame before.
     static void pastTheFramesTime() { std::this_thread::sleep_for(std::chrono::milliseconds(20)); }
 
-    // The median of single frames over the map with nothing open.
-    double bareFrameMs(int n) {
-        std::vector<double> times;
+    // The median of single frames over the map with nothing open (and of
+    // their CPU time on the client's thread).
+    double bareFrameMs(int n, double* cpuMs) {
+        std::vector<double> times, cpu;
         for (int i = 0; i < n; ++i) {
             pastTheFramesTime();
+            const double startCpu = threadCpuMs();
             const auto start = Clock::now();
             play->frames(1);
             times.push_back(msSince(start));
+            cpu.push_back(threadCpuMs() - startCpu);
         }
         std::sort(times.begin(), times.end());
+        std::sort(cpu.begin(), cpu.end());
+        *cpuMs = cpu[cpu.size() / 2];
         return times[times.size() / 2];
     }
 
-    Row open(const std::string& name) {
+    // Not inlined: callgrind's --toggle-collect names it.
+    __attribute__((noinline)) Row open(const std::string& name) {
         Row row;
         row.name = name;
         pastTheFramesTime();
+        const double startCpu = threadCpuMs();
         const auto start = Clock::now();
         quorvel::MenuOpeners::open(hudStack(), name);
         for (row.frames = 1; row.frames <= kMostFrames; ++row.frames) {
@@ -144,6 +174,7 @@ protected:
             if (!row.waited) break;
         }
         row.ms = msSince(start);
+        row.cpuMs = threadCpuMs() - startCpu;
         return row;
     }
 };
@@ -156,7 +187,8 @@ TEST_F(WindowOpenBench, EveryRegisteredWindow) {
         "--caravan --team --mail --pvp --marriage"));
     // Once, so that the first window does not pay for the frame loop's own
     // first steps.
-    const double bare = bareFrameMs(60);
+    double bareCpu = -1;
+    const double bare = bareFrameMs(60, &bareCpu);
     std::vector<Row> rows, none;
     for (const std::string& name : quorvel::menuopeners::registeredNames()) {
         const auto& only = onlyNames();
@@ -167,21 +199,33 @@ TEST_F(WindowOpenBench, EveryRegisteredWindow) {
         (row.shown ? rows : none).push_back(row);
         closeEverything();
     }
-    std::printf("%-28s %-13s %9s %6s %13s %11s %7s  %s\n", "window", "shows", "time (ms)", "frames",
-                "longest frame", "frame limit", "x bare", "");
+    const bool cpu = countCpu();
+    std::printf("%-28s %-13s %9s %6s %13s %11s %7s  %-14s%s\n", "window", "shows", "time (ms)", "frames",
+                "longest frame", "frame limit", "x bare", "", cpu ? " cpu (ms)" : "");
     const Row* slowest = nullptr;
     for (const Row& r : rows) {
         // Built at the call: within the one frame's 33 ms. On its answer: the
         // answer's round trip and the frame it lands in, within 100 ms.
         const double limit = r.waited ? kAnswerLimitMs : kFrameLimitMs;
-        std::printf("%-28s %-13s %9.1f %6d %10.1f ms %8.0f ms %6.1fx  %s\n", r.name.c_str(),
+        std::printf("%-28s %-13s %9.1f %6d %10.1f ms %8.0f ms %6.1fx  %-14s", r.name.c_str(),
                     r.waited ? "on its answer" : "at the call", r.ms, r.frames, r.longestFrameMs, kFrameLimitMs,
                     bare > 0 ? r.ms / bare : 0.0,
                     r.ms <= limit ? (r.waited ? "within 100 ms" : "within a frame")
                                   : (r.waited ? "OVER 100 ms" : "OVER a frame"));
+        if (cpu) std::printf(" %8.1f", r.cpuMs);
+        std::printf("\n");
         if (slowest == nullptr || r.ms > slowest->ms) slowest = &r;
     }
-    std::printf("%-28s %-13s %9.1f %6d\n", "bare frame (nothing open)", "", bare, 1);
+    std::printf("%-28s %-13s %9.1f %6d", "bare frame (nothing open)", "", bare, 1);
+    if (cpu) std::printf("%*s %8.1f", 57, "", bareCpu);
+    std::printf("\n");
+    int overFrame = 0, overAnswer = 0, atCall = 0, onAnswer = 0;
+    for (const Row& r : rows) {
+        (r.waited ? onAnswer : atCall)++;
+        if (r.ms > (r.waited ? kAnswerLimitMs : kFrameLimitMs)) (r.waited ? overAnswer : overFrame)++;
+    }
+    std::printf("built at the call: %d windows, %d over %.0f ms; on its answer: %d windows, %d over %.0f ms\n", atCall,
+                overFrame, kFrameLimitMs, onAnswer, overAnswer, kAnswerLimitMs);
     std::string names;
     for (const Row& r : none) names += (names.empty() ? "" : ", ") + r.name;
     std::printf("showing nothing from the map without arguments (%zu): %s\n", none.size(), names.c_str());
@@ -202,6 +246,10 @@ int main(int argc, char** argv) {
         if (std::strncmp(argv[i], "--only=", 7) == 0) {
             std::stringstream list(argv[i] + 7);
             for (std::string name; std::getline(list, name, ',');) onlyNames().push_back(name);
+            continue;
+        }
+        if (std::strcmp(argv[i], "--cpu") == 0) {
+            countCpu() = true;
             continue;
         }
         rest.push_back(argv[i]);

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <map>
 #include <new>
+#include <unordered_map>
 #include <vector>
 
 #include <fontconfig/fontconfig.h>
@@ -73,6 +74,113 @@ bool isRegularFile(const std::string& path) {
     return !path.empty() && ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
+// The glyphs laid out and drawn before, by face, pixel size and glyph: a
+// label's text is mostly glyphs other labels drew already, and loading one
+// (its size's hinting program run again, then its own) is most of what a
+// label costs. A load gives the same advance and the same bitmap each time,
+// so what is kept is what a load would give. Forgotten with the faces, and
+// the bitmaps once they pass kMaxKeptBytes.
+class GlyphCache {
+public:
+    // A drawn glyph's bitmap as FreeType rendered it (rows of `pitch`
+    // bytes); `drawn` false where the glyph draws nothing.
+    struct Bitmap {
+        bool drawn = false;
+        int left = 0;
+        int top = 0;
+        FT_Bitmap bitmap{};
+        std::vector<unsigned char> bytes;
+    };
+
+    // The advance (26.6) of `index` in `face` at `size`, loading it once;
+    // setSize where the face may stand at another size.
+    long advance(FT_Face face, int size, FT_UInt index, bool setSize) {
+        const Key key{face, size, index, 0, 0};
+        auto it = m_advances.find(key);
+        if (it != m_advances.end()) return it->second;
+        long adv = 0;
+        if (setSize) FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(size));
+        if (FT_Load_Glyph(face, index, FT_LOAD_DEFAULT) == 0) adv = face->glyph->advance.x;
+        m_advances.emplace(key, adv);
+        return adv;
+    }
+
+    // The glyph's bitmap at a pen's 1/64 pixel phase (0-63), filled
+    // (strokeRadius 0) or stroked; null until put().
+    const Bitmap* find(FT_Face face, int size, FT_UInt index, long phase, FT_Fixed strokeRadius) const {
+        auto it = m_bitmaps.find(Key{face, size, index, phase, strokeRadius});
+        return it == m_bitmaps.end() ? nullptr : &it->second;
+    }
+
+    // Forgets the bitmaps once they pass their bound; before a render, so
+    // that what it puts stays while the glyph is drawn.
+    void makeRoom() {
+        if (m_bytes <= kMaxKeptBytes) return;
+        m_bitmaps.clear();
+        m_bytes = 0;
+    }
+
+    // Keeps a copy of what a render gave (null: nothing drawn). Kept
+    // entries stay where they are until makeRoom() or clear().
+    const Bitmap* put(FT_Face face, int size, FT_UInt index, long phase, FT_Fixed strokeRadius,
+                      FT_BitmapGlyph rendered) {
+        Bitmap b;
+        if (rendered != nullptr && rendered->bitmap.pitch >= 0) {
+            b.drawn = true;
+            b.left = rendered->left;
+            b.top = rendered->top;
+            b.bitmap = rendered->bitmap;
+            const size_t n = static_cast<size_t>(rendered->bitmap.pitch) * rendered->bitmap.rows;
+            if (n > 0 && rendered->bitmap.buffer != nullptr) {
+                b.bytes.assign(rendered->bitmap.buffer, rendered->bitmap.buffer + n);
+            }
+            b.bitmap.buffer = b.bytes.empty() ? nullptr : b.bytes.data();
+            if (b.bitmap.buffer == nullptr) b.bitmap.rows = 0;
+            m_bytes += n + sizeof(Bitmap);
+        }
+        auto placed = m_bitmaps.insert_or_assign(Key{face, size, index, phase, strokeRadius}, std::move(b));
+        // The vector's storage moved with it.
+        Bitmap& kept = placed.first->second;
+        kept.bitmap.buffer = kept.bytes.empty() ? nullptr : kept.bytes.data();
+        return &kept;
+    }
+
+    void clear() {
+        m_advances.clear();
+        m_bitmaps.clear();
+        m_bytes = 0;
+    }
+
+private:
+    static constexpr size_t kMaxKeptBytes = 16u * 1024 * 1024;
+
+    struct Key {
+        FT_Face face;
+        int size;
+        FT_UInt index;
+        long phase;
+        FT_Fixed stroke;
+        bool operator==(const Key& o) const {
+            return face == o.face && size == o.size && index == o.index && phase == o.phase && stroke == o.stroke;
+        }
+    };
+    struct KeyHash {
+        size_t operator()(const Key& k) const {
+            size_t h = std::hash<const void*>()(k.face);
+            auto mix = [&h](size_t v) { h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2); };
+            mix(static_cast<size_t>(k.size));
+            mix(static_cast<size_t>(k.index));
+            mix(static_cast<size_t>(k.phase));
+            mix(static_cast<size_t>(k.stroke));
+            return h;
+        }
+    };
+
+    std::unordered_map<Key, long, KeyHash> m_advances;
+    std::unordered_map<Key, Bitmap, KeyHash> m_bitmaps;
+    size_t m_bytes = 0;
+};
+
 class FontLibrary {
 public:
     static FontLibrary& get() {
@@ -93,7 +201,11 @@ public:
     bool ok() const { return m_ft != nullptr; }
     FT_Library library() const { return m_ft; }
 
+    GlyphCache& glyphs() { return m_glyphs; }
+
     void purge() {
+        // Its keys are these faces.
+        m_glyphs.clear();
         for (auto& kv : m_faces) {
             if (kv.second) FT_Done_Face(kv.second);
         }
@@ -247,6 +359,7 @@ private:
     std::map<std::string, std::string> m_byName;
     std::map<uint32_t, FT_Face> m_fallbackByChar;
     std::string m_system;
+    GlyphCache m_glyphs;
 };
 
 // A font file in the resource tree named by the game (e.g. "fonts/123.ttf").
@@ -401,8 +514,7 @@ private:
         }
         g.face = face;
         g.index = idx;
-        if (face != m_face) FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(m_size));
-        if (FT_Load_Glyph(face, idx, FT_LOAD_DEFAULT) == 0) g.advance = face->glyph->advance.x;
+        g.advance = FontLibrary::get().glyphs().advance(face, m_size, idx, face != m_face);
         return g;
     }
 
@@ -486,10 +598,8 @@ public:
     Coverage(int w, int h) : m_w(w), m_h(h), m_data(static_cast<size_t>(w) * h, 0) {}
     int width() const { return m_w; }
     int height() const { return m_h; }
-    uint8_t at(int x, int y) const {
-        if (x < 0 || y < 0 || x >= m_w || y >= m_h) return 0;
-        return m_data[static_cast<size_t>(y) * m_w + x];
-    }
+    // Row y's coverage, width() bytes (0 <= y < height()).
+    const uint8_t* row(int y) const { return m_data.data() + static_cast<size_t>(y) * m_w; }
     void blit(const FT_Bitmap& bm, int left, int top) {
         for (unsigned int r = 0; r < bm.rows; ++r) {
             int y = top + static_cast<int>(r);
@@ -544,13 +654,45 @@ private:
 
 // Draws the lines into fill (and stroke) coverage. rectX/rectY/rectW give the
 // text rectangle in bitmap pixels (y down).
+// Loads and renders one glyph at a pen phase, filled and (with a stroker)
+// stroked, into the cache; gives back what it kept.
+void renderGlyph(GlyphCache& cache, const Glyph& g, int size, long phase, FT_Stroker stroker, FT_Fixed strokeRadius,
+                 const GlyphCache::Bitmap** filled, const GlyphCache::Bitmap** stroked) {
+    FT_BitmapGlyph fillBitmap = nullptr, strokeBitmap = nullptr;
+    FT_Glyph glyph = nullptr, strokeGlyph = nullptr;
+    cache.makeRoom();
+    FT_Set_Pixel_Sizes(g.face, 0, static_cast<FT_UInt>(size));
+    if (FT_Load_Glyph(g.face, g.index, FT_LOAD_DEFAULT | FT_LOAD_NO_BITMAP) == 0 &&
+        g.face->glyph->format == FT_GLYPH_FORMAT_OUTLINE && FT_Get_Glyph(g.face->glyph, &glyph) == 0) {
+        if (stroker != nullptr && FT_Glyph_Copy(glyph, &strokeGlyph) == 0) {
+            if (FT_Glyph_Stroke(&strokeGlyph, stroker, 1) != 0) strokeGlyph = nullptr;
+        }
+        FT_Vector origin{phase, 0};
+        if (FT_Glyph_To_Bitmap(&glyph, FT_RENDER_MODE_NORMAL, &origin, 1) == 0) {
+            fillBitmap = reinterpret_cast<FT_BitmapGlyph>(glyph);
+        }
+        if (strokeGlyph != nullptr) {
+            FT_Vector o2{phase, 0};
+            if (FT_Glyph_To_Bitmap(&strokeGlyph, FT_RENDER_MODE_NORMAL, &o2, 1) == 0) {
+                strokeBitmap = reinterpret_cast<FT_BitmapGlyph>(strokeGlyph);
+            }
+        }
+    }
+    *filled = cache.put(g.face, size, g.index, phase, 0, fillBitmap);
+    if (stroker != nullptr) *stroked = cache.put(g.face, size, g.index, phase, strokeRadius, strokeBitmap);
+    if (glyph != nullptr) FT_Done_Glyph(glyph);
+    if (strokeGlyph != nullptr) FT_Done_Glyph(strokeGlyph);
+}
+
 void rasterize(TextLayout& tl, const std::vector<Line>& lines, float rectX, float rectY,
                float rectW, int align, Coverage* fill, Coverage* stroke, float strokeSize) {
+    GlyphCache& cache = FontLibrary::get().glyphs();
+    const FT_Fixed strokeRadius = static_cast<FT_Fixed>(strokeSize * 32.0f);
     FT_Stroker stroker = nullptr;
     if (stroke != nullptr) {
         FT_Library lib = FontLibrary::get().library();
         if (lib != nullptr && FT_Stroker_New(lib, &stroker) == 0) {
-            FT_Stroker_Set(stroker, static_cast<FT_Fixed>(strokeSize * 32.0f), FT_STROKER_LINECAP_ROUND,
+            FT_Stroker_Set(stroker, strokeRadius, FT_STROKER_LINECAP_ROUND,
                            FT_STROKER_LINEJOIN_ROUND, 0);
         } else {
             stroker = nullptr;
@@ -568,33 +710,21 @@ void rasterize(TextLayout& tl, const std::vector<Line>& lines, float rectX, floa
         long baseY = static_cast<long>(std::lround(baseline));
         for (const Glyph& g : line.glyphs) {
             if (!g.space && g.index != 0) {
-                FT_Set_Pixel_Sizes(g.face, 0, static_cast<FT_UInt>(tl.size()));
-                if (FT_Load_Glyph(g.face, g.index, FT_LOAD_DEFAULT | FT_LOAD_NO_BITMAP) == 0 &&
-                    g.face->glyph->format == FT_GLYPH_FORMAT_OUTLINE) {
-                    FT_Glyph glyph = nullptr;
-                    if (FT_Get_Glyph(g.face->glyph, &glyph) == 0) {
-                        FT_Glyph strokeGlyph = nullptr;
-                        if (stroker != nullptr && FT_Glyph_Copy(glyph, &strokeGlyph) == 0) {
-                            if (FT_Glyph_Stroke(&strokeGlyph, stroker, 1) != 0) strokeGlyph = nullptr;
-                        }
-                        FT_Vector origin{pen & 63, 0};
-                        long penInt = pen >> 6;
-                        if (FT_Glyph_To_Bitmap(&glyph, FT_RENDER_MODE_NORMAL, &origin, 1) == 0) {
-                            FT_BitmapGlyph bg = reinterpret_cast<FT_BitmapGlyph>(glyph);
-                            fill->blit(bg->bitmap, static_cast<int>(penInt + bg->left),
-                                       static_cast<int>(baseY - bg->top));
-                        }
-                        if (strokeGlyph != nullptr) {
-                            FT_Vector o2{pen & 63, 0};
-                            if (FT_Glyph_To_Bitmap(&strokeGlyph, FT_RENDER_MODE_NORMAL, &o2, 1) == 0) {
-                                FT_BitmapGlyph bg = reinterpret_cast<FT_BitmapGlyph>(strokeGlyph);
-                                stroke->blit(bg->bitmap, static_cast<int>(penInt + bg->left),
-                                             static_cast<int>(baseY - bg->top));
-                            }
-                            FT_Done_Glyph(strokeGlyph);
-                        }
-                        FT_Done_Glyph(glyph);
-                    }
+                const long phase = pen & 63;
+                const long penInt = pen >> 6;
+                const GlyphCache::Bitmap* filled = cache.find(g.face, tl.size(), g.index, phase, 0);
+                const GlyphCache::Bitmap* stroked =
+                    stroker != nullptr ? cache.find(g.face, tl.size(), g.index, phase, strokeRadius) : nullptr;
+                if (filled == nullptr || (stroker != nullptr && stroked == nullptr)) {
+                    renderGlyph(cache, g, tl.size(), phase, stroker, strokeRadius, &filled, &stroked);
+                }
+                if (filled != nullptr && filled->drawn) {
+                    fill->blit(filled->bitmap, static_cast<int>(penInt + filled->left),
+                               static_cast<int>(baseY - filled->top));
+                }
+                if (stroked != nullptr && stroked->drawn) {
+                    stroke->blit(stroked->bitmap, static_cast<int>(penInt + stroked->left),
+                                 static_cast<int>(baseY - stroked->top));
                 }
             }
             pen += g.advance;
@@ -607,17 +737,34 @@ void rasterize(TextLayout& tl, const std::vector<Line>& lines, float rectX, floa
 // onto premultiplied RGBA.
 void composite(unsigned char* dst, int w, int h, const Coverage& cov, int dx, int dy, float r,
                float g, float b, float alpha) {
-    for (int y = 0; y < h; ++y) {
-        for (int x = 0; x < w; ++x) {
-            uint8_t c = cov.at(x - dx, y - dy);
-            if (c == 0) continue;
-            float a = alpha * static_cast<float>(c) / 255.0f;
-            unsigned char* p = dst + (static_cast<size_t>(y) * w + x) * 4;
-            float inv = 1.0f - a;
-            p[0] = static_cast<unsigned char>(std::lround(r * a * 255.0f + p[0] * inv));
-            p[1] = static_cast<unsigned char>(std::lround(g * a * 255.0f + p[1] * inv));
-            p[2] = static_cast<unsigned char>(std::lround(b * a * 255.0f + p[2] * inv));
-            p[3] = static_cast<unsigned char>(std::lround(a * 255.0f + p[3] * inv));
+    // Only where the shifted mask lies over the bitmap, and most of a
+    // text's box is uncovered: runs of eight empty mask pixels are passed
+    // over at once (an outlined label composites its mask up to nine times).
+    const int x0 = std::max(0, dx), x1 = std::min(w, cov.width() + dx);
+    const int y0 = std::max(0, dy), y1 = std::min(h, cov.height() + dy);
+    for (int y = y0; y < y1; ++y) {
+        const uint8_t* row = cov.row(y - dy);
+        int x = x0;
+        while (x < x1) {
+            if (x + 8 <= x1) {
+                uint64_t eight;
+                std::memcpy(&eight, row + (x - dx), sizeof eight);
+                if (eight == 0) {
+                    x += 8;
+                    continue;
+                }
+            }
+            const uint8_t c = row[x - dx];
+            if (c != 0) {
+                float a = alpha * static_cast<float>(c) / 255.0f;
+                unsigned char* p = dst + (static_cast<size_t>(y) * w + x) * 4;
+                float inv = 1.0f - a;
+                p[0] = static_cast<unsigned char>(std::lround(r * a * 255.0f + p[0] * inv));
+                p[1] = static_cast<unsigned char>(std::lround(g * a * 255.0f + p[1] * inv));
+                p[2] = static_cast<unsigned char>(std::lround(b * a * 255.0f + p[2] * inv));
+                p[3] = static_cast<unsigned char>(std::lround(a * 255.0f + p[3] * inv));
+            }
+            ++x;
         }
     }
 }

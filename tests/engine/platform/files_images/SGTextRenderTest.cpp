@@ -250,6 +250,56 @@ TEST_F(TextRenderTest, FontNamesResolveToInstalledOrResourceFonts) {
     SGTextRenderer::purgeFontCache();
 }
 
+// Glyphs drawn once are kept for the next label: every text drawn again,
+// among others of other sizes, phases and effects, has the same pixels as
+// when the kept glyphs are forgotten and each is loaded anew.
+TEST_F(TextRenderTest, TextDrawnAgainFromKeptGlyphsHasTheSamePixelsAsFromFreshGlyphs) {
+    struct Case {
+        const char* what;
+        const char* text;
+        int width;  // an odd centred box puts the pen at half a pixel
+        int align;
+        int size;
+        int style;  // -1: stroke and shadow (core renderer); else the outline style
+    };
+    const Case cases[] = {
+        {"plain 16", "Gold 1,250", 0, 0x11, 16, 0},
+        {"plain 24", "Gold 1,250", 0, 0x11, 24, 0},
+        {"centred half pixel", "Gold 1,25", 101, 0x33, 16, 0},
+        {"centred whole pixel", "Gold 1,25", 100, 0x33, 16, 0},
+        {"right", "Level 12", 90, 0x32, 20, 0},
+        {"outline of four", "Level 12", 0, 0x11, 20, 1},
+        {"outline of eight", "Level 12", 0, 0x11, 20, 9},
+        {"stroke and shadow", "Ab 12", 0, 0x11, 24, -1},
+        {"fallback face", "\xC3\xA9t\xC3\xA9 \xE4\xB8\xAD\xE6\x96\x87", 0, 0x11, 18, 0},
+        {"wrapped", "a line long enough to wrap twice", 80, 0x11, 14, 0},
+    };
+    auto draw = [](const Case& c) {
+        SGImage img;
+        bool ok = c.style < 0 ? img.initWithStringEffects(c.text, c.width, 0, c.align, "Arial", c.size, 1, 0, 0, true,
+                                                          3, -2, 1, 0, true, 0, 0, 1, 2.5f)
+                              : img.initWithString(c.text, c.width, 0, c.align, "Arial", c.size, c.style, 0xFFFFFF,
+                                                   0xFF0000);
+        EXPECT_TRUE(ok) << c.what;
+        const size_t n = size_t(img.getWidth()) * img.getHeight() * 4;
+        return std::vector<unsigned char>(img.getData(), img.getData() + (ok ? n : 0));
+    };
+    std::vector<std::vector<unsigned char>> fresh;
+    for (const Case& c : cases) {
+        SGTextRenderer::purgeFontCache();
+        fresh.push_back(draw(c));
+        ASSERT_FALSE(fresh.back().empty()) << c.what;
+    }
+    SGTextRenderer::purgeFontCache();
+    // Twice through, each text after all the others: the second time every
+    // glyph is a kept one.
+    for (int round = 0; round < 2; ++round) {
+        for (size_t i = 0; i < std::size(cases); ++i) {
+            EXPECT_EQ(draw(cases[i]), fresh[i]) << cases[i].what << ", round " << round;
+        }
+    }
+}
+
 TEST_F(TextRenderTest, FailuresLeaveTheImageAlone) {
     SGImage img;
     ASSERT_TRUE(img.initWithPlainString("x", 0, 0, 0x11, "Arial", 12));
