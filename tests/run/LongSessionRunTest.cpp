@@ -822,7 +822,16 @@ TEST_F(LongSessionRunTest, TheLeaveQuestionOverABoxIsDeclinedAndTheBoxAnsweredAf
         run(30);
     }
     ASSERT_TRUE(settled()) << "the arrival's guide, boxes and windows";
-    ASSERT_TRUE(push(*play, "world_legion.py", "invite"));
+    // Dawnwatch's invitation as it is sent, with none of the world's once-a-
+    // login conditions: on a slow machine the live world's own timed offer
+    // may have come and been answered during the arrival, and the world's
+    // push would then send nothing. Another that comes later waits behind
+    // this box.
+    const uint32_t invitations = PlaySession::received(0x38f7);
+    ASSERT_TRUE(play->gameServer()->act(
+        R"({"do": "success", "type": "0x38f7", "body": [{"u64": 504403158265517825}, {"u32": 7}, )"
+        R"({"str": "Dawnwatch invites you to join the legion. Will you join?"}, {"u32": 30}]})"));
+    ASSERT_TRUE(play->holdUntilReceived(0x38f7, invitations)) << "Dawnwatch's invitation";
     ASSERT_TRUE(until([] { return settledPopUp() != nullptr; }, 600)) << "a box over the map";
     quorvel::PopUpUI* box = settledPopUp();
     box->retain();
