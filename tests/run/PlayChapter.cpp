@@ -227,6 +227,7 @@ void PlayThroughRunTest::enterWorld(const std::string& worldFlags, int width, in
     o.height = height;
     ASSERT_NO_FATAL_FAILURE(startSession(o));
     ASSERT_TRUE(play->startWorld(1, true, worldFlags + " --made-role"));
+    if (beforeTheClient) beforeTheClient();
     ASSERT_TRUE(play->startClient());
     ASSERT_TRUE(play->waitUntil([] { return PlaySession::shown(LoginScene::kTagLoginMenu); }, 8000))
         << "the login menu: " << PlaySession::noticeText();
@@ -287,9 +288,15 @@ void PlayThroughRunTest::holdUntilQuiet() {
         play->waitSeconds([] { return false; }, 0.1);
         const size_t now = requestsSeen();
         const uint32_t bytes = qv::NetWork::getTotalBytesReceived();
-        if (now == before && bytes == bytesBefore) return;
-        before = now;
-        bytesBefore = bytes;
+        // Quiet for a while is not yet answered: a stand-in a busy machine
+        // keeps from reading is quiet too. The clock stands until it has
+        // answered all the client sent and the client has it all (the
+        // arrival's unread mails a frame after the units, the MAIL icon's
+        // hops fall a frame later); what those answers set off gets rounds
+        // of its own.
+        if (now == before && bytes == bytesBefore && play->holdUntilAnswered()) return;
+        before = requestsSeen();
+        bytesBefore = qv::NetWork::getTotalBytesReceived();
     }
 }
 

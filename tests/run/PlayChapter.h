@@ -236,6 +236,9 @@ protected:
 
     ScreenBook book;
     std::unique_ptr<PlaySession> play;
+    // Run by enterWorld once the world's stand-ins are up, before the client
+    // starts (a test that makes a stand-in slow at some request).
+    std::function<void()> beforeTheClient;
 
 private:
     size_t requestsSeen();

@@ -764,6 +764,40 @@ void PlaySession::settle() {
     for (int i = 0; i < 20 || std::chrono::steady_clock::now() < until; ++i) drawFrame(!m_clock, true);
 }
 
+bool PlaySession::standinsCaughtUp(bool* rebase) {
+    int answering = 0;
+    const qvtest::StandinServer::LinkCounts sums = standinCounts(&answering);
+    const uint64_t queued = qv::NetWork::getTotalBytesQueued() - m_linkBase.queued;
+    const uint64_t delivered = qv::NetWork::getTotalBytesDelivered() - m_linkBase.delivered;
+    // What holdForQuietServers would take as a new base: those counts can
+    // never meet from the one it has.
+    *rebase = !m_linkBaseKnown || answering != m_linkServers || sums.answered > queued || delivered > sums.sent ||
+              !quorvel::SocketController::isConnected();
+    return (queued == sums.answered || sums.sleeping > 0) && delivered == sums.sent;
+}
+
+bool PlaySession::holdUntilAnswered() {
+    // Longer than any answer takes on a machine however busy; a stand-in
+    // that never answers (a test's own fault) is left to the game's clock.
+    constexpr auto kLongest = std::chrono::seconds(20);
+    const auto start = std::chrono::steady_clock::now();
+    for (bool first = true;; first = false) {
+        bool rebase = false;
+        const bool caughtUp = standinsCaughtUp(&rebase);
+        if (rebase) {
+            holdForQuietServers();
+            return first;
+        }
+        if (caughtUp) return first;
+        if (std::chrono::steady_clock::now() - start >= kLongest) {
+            std::fprintf(stderr, "PlayDriver: the stand-ins had not answered within 20 s; the clock runs on\n");
+            return false;
+        }
+        // Held frames meanwhile, as while a prompt stand-in's answer comes.
+        drawFrame(!m_clock, true);
+    }
+}
+
 bool PlaySession::tap(const std::string& name, sg2d::SGNode* in) {
     qv_uiedit::UEComponent* c = widget(name, in);
     if (c == nullptr) return false;

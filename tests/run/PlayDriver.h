@@ -197,6 +197,12 @@ public:
     bool holdUntilReceived(uint16_t type, uint32_t before, double seconds = 20.0);
     // Held frames for the answers still on their way.
     void settle();
+    // Held frames until the stand-ins have answered every byte the client
+    // sent and the client has taken every byte they sent (however long a
+    // busy machine keeps a stand-in from it, up to 20 s): an answer a
+    // stand-in reads late is in before the clock moves on, as a prompt
+    // one is. True when nothing was outstanding.
+    bool holdUntilAnswered();
     bool tap(const std::string& name, sg2d::SGNode* in = nullptr);
     void tapAt(const sg2d::SGPoint& viewPoint);
     // Text as SDL gives it, in pieces of at most 31 bytes; Enter after it
@@ -244,6 +250,10 @@ private:
     void heldFrames(int n);
     void holdForADueAnswer();
     void holdForQuietServers();
+    // The stand-ins have answered every byte the client queued and sent no
+    // byte it has not taken, counted from the link's base; *rebase when the
+    // counts cannot meet from that base (holdForQuietServers takes another).
+    bool standinsCaughtUp(bool* rebase);
     bool waitOutStandinPauses();
     // Tells the stand-ins the game time, so their held pauses end on it
     // (all of them with `wake`); true when one ended.

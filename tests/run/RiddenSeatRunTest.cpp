@@ -13,6 +13,7 @@
 #include "game/features/mounts/CMounts.h"
 #include "game/features/mounts/CMountsUI.h"
 #include "game/features/mounts/MountsList.h"
+#include "game/ui/UEPCanvas.h"
 #include "game/ui/TopMessage.h"
 #include "game/world/GameWorld.h"
 #include "game/world/Player.h"

@@ -146,6 +146,9 @@ Control connection (text lines, on the control port):
     after it began (a driver on a held clock; the default is real time)
   TIME <game ms> [WAKE] -> "OK <ended>": the held pauses that time ends (with
     WAKE every one) end; the answer comes once what followed each was sent
+  LATE <type> <ms> -> "OK": the next request of that type is read so many
+    milliseconds of the machine's time late, as a stand-in a busy machine
+    keeps waiting would (a test's way to show a wait that hangs on it)
   LISTEN -> starts accepting (for a server started with "refuse": true)
   ACT <json action> -> runs the action on the newest connection
   CLOSE -> closes every client connection
@@ -678,6 +681,10 @@ class Connection:
             frame = head + rest
             self.unanswered = len(frame)
             msg_type = struct.unpack_from("<H", frame, 4)[0]
+            with self.server.cond:
+                late = self.server.late.pop(msg_type, 0)
+            if late:
+                time.sleep(late)
             self.server.record(self.index, "packet", msg_type, frame)
             self.seen.add(msg_type)
             bodies = self.sent_bodies.setdefault(msg_type, [])
@@ -783,6 +790,8 @@ class Server:
         self.bytes_handled = 0
         self.bytes_out = 0
         self.sleeping = 0
+        # LATE: request type -> seconds its next request is read late.
+        self.late = {}
         # Held pauses (PAUSES HELD): a scripted sleep lasts so much of the
         # driver's game time (TIME), not of the machine's, so what follows
         # it comes at the same game frame however busy the machine is.
@@ -1004,6 +1013,11 @@ class Server:
             elif command == "CONNS":
                 with self.cond:
                     writer.write("%d\n" % len(self.connections))
+            elif command == "LATE":
+                parts = arg.split()
+                with self.cond:
+                    self.late[int(parts[0], 0)] = int(parts[1]) / 1000.0
+                writer.write("OK\n")
             elif command == "LISTEN":
                 self.start_listening()
                 writer.write("OK\n")

@@ -178,6 +178,12 @@ bool StandinServer::holdPauses() {
     return m_control >= 0 && writeLine("PAUSES HELD") && readLine(&line, 30000) && line == "OK";
 }
 
+bool StandinServer::lateRequest(uint16_t type, int ms) {
+    std::string line;
+    return m_control >= 0 && writeLine("LATE " + std::to_string(type) + " " + std::to_string(ms)) &&
+           readLine(&line, 30000) && line == "OK";
+}
+
 int StandinServer::tellTime(double gameMs, bool wake) {
     char command[64];
     std::snprintf(command, sizeof command, "TIME %.3f%s", gameMs, wake ? " WAKE" : "");

@@ -58,6 +58,9 @@ public:
     // end, and this returns once what followed each was sent. -1 when the
     // control link is gone, else how many ended.
     int tellTime(double gameMs, bool wake);
+    // The next request of that type is read so many milliseconds late, as
+    // by a stand-in a busy machine keeps waiting.
+    bool lateRequest(uint16_t type, int ms);
     // Grows with every act(): something may have been sent that no request
     // of the client's asked for.
     unsigned actions() const { return m_actions; }
