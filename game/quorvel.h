@@ -577,6 +577,7 @@
 #include "game/ui/UncascadedRGBA.h"
 #include "game/ui/UIVisibleScreen.h"
 #include "game/ui/WaitingListener.h"
+#include "game/ui/WaitedReply.h"
 #include "game/ui/WeakRef.h"
 #include "game/ui/WeakTarget.h"
 #include "game/ui/WholeScreenWindow.h"
