@@ -25,6 +25,7 @@
 #include <sys/resource.h>
 #include <sys/signalfd.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/un.h>
 #include <sys/wait.h>
@@ -252,7 +253,7 @@ int serve(const char* path, const char* self) {
     ::unlink(path);
     const int listener = ::socket(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0);
     if (listener < 0 || ::bind(listener, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 ||
-        ::listen(listener, 128) != 0) {
+        ::chmod(path, 0600) != 0 || ::listen(listener, 128) != 0) {
         say("cannot listen, not serving");
         return 0;
     }
@@ -295,6 +296,13 @@ int serve(const char* path, const char* self) {
         if (!stopping && p[1].revents != 0) {
             const int conn = ::accept4(listener, nullptr, nullptr, SOCK_CLOEXEC);
             if (conn < 0) continue;
+            // It runs what it is handed: only for a client of this user.
+            ucred peer{};
+            socklen_t peerSize = sizeof peer;
+            if (::getsockopt(conn, SOL_SOCKET, SO_PEERCRED, &peer, &peerSize) != 0 || peer.uid != ::getuid()) {
+                ::close(conn);
+                continue;
+            }
             char head[4];
             if (::recv(conn, head, sizeof head, MSG_PEEK) == 4 && std::memcmp(head, "stop", 4) == 0) {
                 stopping = true;
