@@ -108,3 +108,15 @@ function(qv_library_pch target)
     set_source_files_properties(${ARG_SKIP} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
   endif()
 endfunction()
+
+# Writes <file> only when its text changes, so a reconfigure leaves a batch's
+# time alone and nothing that includes it builds again.
+function(qv_write_if_changed file text)
+  set(old "")
+  if(EXISTS ${file})
+    file(READ ${file} old)
+  endif()
+  if(NOT old STREQUAL text)
+    file(WRITE ${file} "${text}")
+  endif()
+endfunction()
