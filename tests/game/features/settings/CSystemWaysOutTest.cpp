@@ -38,7 +38,7 @@ protected:
         SettingsTest::TearDown();
     }
     // Taps a way out, checks its confirmation and presses the pop-up's
-    // OK ("but1") or back ("but2"); the packets sent after the press.
+    // OK ("but1") or back ("but2"); the packets the press sent.
     std::vector<uint16_t> confirmAndSend(const std::string& button, const char* press = "but1") {
         click(button);
         EXPECT_EQ(popUpText(), button == "qh" ? "Leave: t6/201?" : "Leave: t6/202?");
@@ -47,8 +47,13 @@ protected:
         runSeconds(0.5);  // the pop-up's opening animation
         forget();
         if (p != nullptr) p->onComponentClicked(press, nullptr);
+        // Read before any frame: a prompt answer handled in one would
+        // already have sent the road's next request.
+        std::vector<uint16_t> out = sentTypes(std::string(press) == "but1" ? 1 : 0);
+        // The answer, however quick or late, is handled in the frame after.
+        waitUntilAnswered();
         frame();
-        return sentTypes(std::string(press) == "but1" ? 1 : 0);
+        return out;
     }
     // Frames of 0.1 s until done() or `seconds` of game time, each once the
     // stand-in has answered all the client sent: the scene change and the
