@@ -29,6 +29,7 @@
 #include "game/features/social/MailStripMessages.h"
 #include "game/features/social/SocialOffers.h"
 
+#include "engine/quorvelsoft/net/NetWork.h"
 #include "engine/quorvelsoft/ui/AttributedString.h"
 #include "engine/quorvelsoft/ui/TextLayer.h"
 
@@ -167,11 +168,34 @@ void WorldSceneTest::runSeconds(double seconds, double step) {
 
 void WorldSceneTest::connect(const std::string& script) {
     quorvel::SocketController::close();
+    // The old link's threads are joined: nothing of it counts from here.
+    linkQueuedBase = qv::NetWork::getTotalBytesQueued();
+    linkDeliveredBase = qv::NetWork::getTotalBytesDelivered();
     server = std::make_unique<qvtest::StandinServer>(script);
     ASSERT_TRUE(server->ok());
     quorvel::SocketController::connect("127.0.0.1", server->port(), 0);
     ASSERT_TRUE(server->waitFrames(2, 5000));
     baseline = server->frames().size();
+}
+
+bool WorldSceneTest::waitUntilAnswered() {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    qvtest::StandinServer::LinkCounts c;
+    uint64_t queued = 0, taken = 0;
+    for (;;) {
+        if (!quorvel::SocketController::isConnected()) return true;
+        if (server == nullptr || !server->counts(&c)) break;
+        // The stand-in's counts are read first: the client's taken count,
+        // read after, can only have grown past what the stand-in had sent.
+        queued = qv::NetWork::getTotalBytesQueued() - linkQueuedBase;
+        taken = qv::NetWork::getTotalBytesDelivered() - linkDeliveredBase;
+        if (c.sleeping == 0 && c.answered >= queued && taken >= c.sent) return true;
+        if (std::chrono::steady_clock::now() >= until) break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ADD_FAILURE() << "the stand-in had not answered within 20 s: queued " << queued << ", answered " << c.answered
+                  << "; sent " << c.sent << ", taken " << taken;
+    return false;
 }
 
 std::vector<Sent> WorldSceneTest::sent(size_t atLeast) {

@@ -80,6 +80,13 @@ protected:
     // A fresh stand-in with the given script; the client connected to it
     // and its connect-time frames (preamble, heartbeat) already seen.
     void connect(const std::string& script);
+    // Waits in real time, at most 20 s, until the stand-in has read and
+    // answered every byte the client queued since connect() and the client
+    // has taken every byte the stand-in sent: the next frame then handles
+    // the answers however long a busy machine kept either side waiting.
+    // True at once when the link is down (nothing more comes); false, with
+    // a failure, when the counts never met.
+    bool waitUntilAnswered();
 
     // What the client sent since the last connect (or the last forget()),
     // once `atLeast` packets arrived or five seconds passed.
@@ -107,6 +114,9 @@ protected:
     quorvel::SocketController* controller = nullptr;
     std::unique_ptr<qvtest::StandinServer> server;
     size_t baseline = 0;
+    // The client's byte counts (all links) when connect() opened this link.
+    uint64_t linkQueuedBase = 0;
+    uint64_t linkDeliveredBase = 0;
     int32_t savedLoginType = 0;
     quorvel::MainController::SceneFactory savedFactories[8] = {};
 };

@@ -38,7 +38,7 @@ protected:
         SettingsTest::TearDown();
     }
     // Taps a way out, checks its confirmation and presses the pop-up's
-    // OK ("but1") or back ("but2"); the packets sent after the press.
+    // OK ("but1") or back ("but2"); the packets the press sent.
     std::vector<uint16_t> confirmAndSend(const std::string& button, const char* press = "but1") {
         click(button);
         EXPECT_EQ(popUpText(), button == "qh" ? "Leave: t6/201?" : "Leave: t6/202?");
@@ -47,16 +47,27 @@ protected:
         runSeconds(0.5);  // the pop-up's opening animation
         forget();
         if (p != nullptr) p->onComponentClicked(press, nullptr);
+        // Read before any frame: a prompt answer handled in one would
+        // already have sent the road's next request.
+        std::vector<uint16_t> out = sentTypes(std::string(press) == "but1" ? 1 : 0);
+        // The answer, however quick or late, is handled in the frame after.
+        waitUntilAnswered();
         frame();
-        return sentTypes(std::string(press) == "but1" ? 1 : 0);
+        return out;
     }
+    // Frames of 0.1 s until done() or `seconds` of game time, each once the
+    // stand-in has answered all the client sent: the scene change and the
+    // waits it shows need the clock, but no answer may come late to it.
     bool runUntil(const std::function<bool()>& done, double seconds = 5) {
         for (int i = 0; i < int(seconds * 10); ++i) {
+            if (!waitUntilAnswered()) return false;
             if (done()) return true;
             frame(0.1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
-        return done();
+        return waitUntilAnswered() && done();
+    }
+    void runAnswered(double seconds) {
+        runUntil([] { return false; }, seconds);
     }
     bool switchedToLogin() {
         return !worldtest::switchedCodes().empty() && worldtest::switchedCodes().back() == 1;
@@ -112,6 +123,16 @@ TEST_F(CSystemWaysOutTest, BackToLoginForgetsTheRoleAndServerAndClosesTheLink) {
     EXPECT_FALSE(quorvel::SocketController::isConnected());
 }
 
+TEST_F(CSystemWaysOutTest, AnAnswerLateInRealTimeStillEndsTheWay) {
+    // The reply's five bytes 200 ms apart: an answer a busy machine holds
+    // up for a second, while the game's clock waits for it.
+    connect(R"({"replies":{"0x2008":[{"do":"frame","type":"0x2009","split":true,"delay_ms":200}]}})");
+    ASSERT_NE(openWindow(), nullptr);
+    EXPECT_EQ(confirmAndSend("tc"), std::vector<uint16_t>{0x2008});
+    ASSERT_TRUE(runUntil([this] { return switchedToLogin(); }));
+    EXPECT_FALSE(quorvel::SocketController::isConnected());
+}
+
 TEST_F(CSystemWaysOutTest, AWayOutTheServerNeverAnswersEndsInTheWaitsTimeOutNotice) {
     connect("{}");
     ASSERT_NE(openWindow(), nullptr);
@@ -132,10 +153,10 @@ TEST_F(CSystemWaysOutTest, ARefusedReplyLeavesThePlayerInTheGame) {
     connect(R"({"replies":{"0x200c":[{"do":"success","flag":2}],"0x2008":[{"do":"success","flag":1}]}})");
     ASSERT_NE(openWindow(), nullptr);
     EXPECT_EQ(confirmAndSend("qh"), std::vector<uint16_t>{0x200c});
-    runSeconds(1);
+    runAnswered(1);
     EXPECT_FALSE(quorvel::TopMessage::getInstance()->isWaiting()) << "the refusal ends the wait";
     EXPECT_EQ(confirmAndSend("tc"), std::vector<uint16_t>{0x2008});
-    runSeconds(1);
+    runAnswered(1);
     EXPECT_FALSE(quorvel::TopMessage::getInstance()->isWaiting());
     EXPECT_TRUE(worldtest::switchedCodes().empty());
     EXPECT_EQ(quorvel::MainController::getLoginEntryMode(), 0);
