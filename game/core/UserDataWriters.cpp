@@ -152,6 +152,19 @@ void storeFlag611e(UserData& store, NetPackage* p) {
 // The HUD button's highlight waits for the main HUD's buttons.
 void hudHighlight5308(UserData& store, NetPackage*) { store.setGroupFlag(0x53, 1); }
 
+// The trial's value, which also opens it; its switch off.
+void trialValue(UserData& store, NetPackage* p) {
+    if (p->getFlag() != 0) return;
+    const uint32_t v = p->readInt();
+    if (!p->isValid()) return;
+    store.setGroupValue6c(int32_t(v));
+    store.setGroupFlag(0x6c, 1);
+}
+
+void trialOff(UserData& store, NetPackage* p) {
+    if (p->getFlag() == 0) store.setGroupFlag(0x6c, 0);
+}
+
 template <int Kind>
 void pendingTip(UserData& store, NetPackage* p) { (void)store.addPendingTip(p, Kind); }
 
@@ -267,6 +280,8 @@ const std::vector<Row>& rows() {
         {msg::kBadgeD070, &badgeCount},
         {msg::kStoreFlag611e, &storeFlag611e},
         {msg::kHudHighlight5308, &hudHighlight5308},
+        {msg::kStoreValue6c51, &trialValue},
+        {msg::kStoreFlag6c54, &trialOff},
         {msg::kStoreList6717, &pendingTip<1>},
         {msg::kStoreList7a09, &pendingTip<2>},
         {msg::legion::kStateReply, &legionState<GetLegionsResponse>, true},

@@ -51,7 +51,7 @@ namespace quorvel {
 namespace {
 
 // Every id the world takes, sorted.
-constexpr std::array<uint16_t, 121> kWorldIds = {
+constexpr std::array<uint16_t, 119> kWorldIds = {
     msg::kKickedToLogin, msg::kLinkNotice, msg::kLogoutReply, msg::kBackToRoleSelectReply, msg::kServerNotice,
     UserData::kRoleInfoType, msg::kRoleRefusal2201, msg::kRoleRefusal2203, msg::kRoleNotice,
     PacksackResponse::kTypeField, msg::kBagItemsChanged, msg::kItemObtained, msg::kBagItemDetails,
@@ -68,7 +68,7 @@ constexpr std::array<uint16_t, 121> kWorldIds = {
     msg::kTaken530a, msg::kTaken540b, msg::kAnnouncement, msg::kPlayerMount, msg::kPlayerTitle,
     msg::kStoreFlagOn6501, msg::kFloatingText, msg::kStoreFlagOff6505, msg::kSecondPack,
     msg::kSecondPackItemsChanged, msg::kSecondPackItemObtained, msg::kSecondPackItemDetails, msg::kStoreFlagOn6901,
-    msg::kStoreFlagOff6903, msg::kNoticeWindow, msg::kStoreValue6c51, msg::kStoreFlag6c54, msg::kPlayerThirdText,
+    msg::kStoreFlagOff6903, msg::kNoticeWindow, msg::kPlayerThirdText,
     msg::kPartnersLinked, msg::kPlayerAvatarState, msg::kTickCountdownStart, msg::kTimedMessage790f,
     UserData::kMapInfoType, msg::kNpcRecords, msg::kMonsterRecords, msg::kChangeMapReply, msg::kUnitsAppear,
     msg::kUnitLeaves, msg::kPlayerDetails, msg::kObjectState9009, msg::kNpcState, msg::kRoleRecordUpdate,

@@ -267,7 +267,7 @@ bool GameWorld::onStoreFlagMessage(NetPackage* packet) {
     const uint8_t flag = packet->getFlag();
     switch (type) {
         case msg::kStoreFlagOn6501: case msg::kStoreFlagOff6505: case msg::kStoreFlagOn6901:
-        case msg::kStoreFlagOff6903: case msg::kStoreFlag6c54: {
+        case msg::kStoreFlagOff6903: {
             const int group = type >> 8;
             if (flag == 0) {
                 store->setGroupFlag(group, type == msg::kStoreFlagOn6501 || type == msg::kStoreFlagOn6901 ? 1 : 0);
@@ -275,18 +275,6 @@ bool GameWorld::onStoreFlagMessage(NetPackage* packet) {
                 const std::string reason = packet->readString();
                 if (!isShort(packet)) notice::redServer(reason);
             }
-            return true;
-        }
-        case msg::kStoreValue6c51: {
-            if (flag != 0) {
-                const std::string reason = packet->readString();
-                if (!isShort(packet)) notice::redServer(reason);
-                return true;
-            }
-            const uint32_t v = packet->readInt();
-            if (isShort(packet)) return true;
-            store->setGroupValue6c(int32_t(v));
-            store->setGroupFlag(0x6c, 1);
             return true;
         }
         case msg::kHudHighlightValue: {

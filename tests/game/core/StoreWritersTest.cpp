@@ -83,6 +83,7 @@ TEST_F(StoreWritersTest, AWholeBodyIsWrittenAndAShortOrRefusedOneChangesNothing)
     const auto narrow = [](const UserData& s) { return int(s.getBadgeByteCount(msg::kBadge332c)); };
     const auto flag61 = [](const UserData& s) { return int(s.notices().groupFlags[0x61]); };
     const auto flag53 = [](const UserData& s) { return int(s.notices().groupFlags[0x53]); };
+    const auto trial = [](const UserData& s) { return s.notices().groupValue6c * 10 + s.notices().groupFlags[0x6c]; };
     const auto tips = [](const UserData& s) {
         const auto& t = s.notices().pendingTips;
         return t.size() == 1 && t[0].second == "ab" ? t[0].first : -int(t.size());
@@ -110,6 +111,9 @@ TEST_F(StoreWritersTest, AWholeBodyIsWrittenAndAShortOrRefusedOneChangesNothing)
         {"group flag 0x61", msg::kStoreFlag611e, 0, {1}, flag61, 1},
         {"group flag 0x61 other byte", msg::kStoreFlag611e, 0, {2}, flag61, 0},
         {"group flag 0x53", msg::kHudHighlight5308, 0, {}, flag53, 1},
+        {"trial value", msg::kStoreValue6c51, 0, {5, 0, 0, 0}, trial, 51},
+        {"trial value refused", msg::kStoreValue6c51, 1, {5, 0, 0, 0}, trial, 0},
+        {"trial value short", msg::kStoreValue6c51, 0, {5, 0}, trial, 0},
         {"first tip", msg::kStoreList6717, 0, {2, 0, 'a', 'b', 0}, tips, 1},
         {"second tip", msg::kStoreList7a09, 0, {2, 0, 'a', 'b', 0}, tips, 2},
         {"tip short", msg::kStoreList7a09, 0, {2, 0, 'a', 'b'}, tips, 0},

@@ -32,8 +32,8 @@ const std::set<uint16_t>& tableIds() {
         0x4339, 0x4344, 0x4345, 0x4378, 0x4408,
         0x4a08,
         0x5c2d, 0x6000, 0x6405,
-        0x6501, 0x6505, 0x6503, 0x6801, 0x6804, 0x6809, 0x6815, 0x6901, 0x6903, 0x6905, 0x6c51,
-        0x6c54, 0x7229, 0x7230, 0x7338,
+        0x6501, 0x6505, 0x6503, 0x6801, 0x6804, 0x6809, 0x6815, 0x6901, 0x6903, 0x6905,
+        0x7229, 0x7230, 0x7338,
         0x7904, 0x790f, 0x9001, 0x9002, 0x9003, 0x9011,
         0x9005, 0x9006, 0x900f, 0x9007, 0x9008, 0x9009, 0x9010, 0x900c, 0x900e, 0x9013, 0x9101, 0x9103, 0x9104,
         0x9105, 0x9106, 0x9107, 0x9108, 0x9109, 0x910b, 0x910c, 0x910f, 0x9110, 0x9111, 0x9114, 0x9115, 0x9301,
@@ -68,7 +68,7 @@ protected:
 };
 
 TEST_F(WorldMessagesTest, TakesExactlyTheTableIdsAndNothingInSingleMode) {
-    EXPECT_EQ(tableIds().size(), 121u);
+    EXPECT_EQ(tableIds().size(), 119u);
     std::vector<uint16_t> wrong;
     for (uint32_t t = 0; t <= 0xFFFF; ++t) {
         if (quorvel::GameWorld::isWorldMessage(uint16_t(t)) != (tableIds().count(uint16_t(t)) > 0)) {
@@ -101,7 +101,7 @@ TEST_F(WorldMessagesTest, TakesExactlyTheTableIdsAndNothingInSingleMode) {
         taken += took ? 1 : 0;
         if (took != (tableIds().count(uint16_t(t)) > 0 || registered || kept)) ADD_FAILURE() << "0x" << std::hex << t;
     }
-    EXPECT_EQ(taken, 120u + besides);
+    EXPECT_EQ(taken, 118u + besides);
 
     quorvel::g_userData->setSingleMode(1);
     std::set<uint16_t> all = tableIds();
@@ -164,6 +164,8 @@ TEST_F(WorldMessagesTest, AFeaturesMessagesAreHeardByTheFeatureThatRegisteredThe
         // The features' entries of the world's notice queue.
         {0x662e, "PetsFeature"},        {0x5316, "ActivitiesFeature"},  {0x4375, "DungeonsFeature"},
         {0x6404, "CharacterFeature"},   {0x6012, "MountsFeature"},
+        // The trial's value and switch, the store's; the feature shows a refusal.
+        {0x6c51, "DungeonsFeature"},    {0x6c54, "DungeonsFeature"},
     };
     quorvel::registerFeatures();
     for (const Case& c : cases) {
