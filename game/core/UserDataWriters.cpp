@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/platform/SGCommon.h"
 #include "game/core/UserData.h"
 #include "game/net/BagReplies.h"
 #include "game/net/BloodSoulMessages.h"
@@ -136,6 +137,37 @@ void tradingRunBadge(UserData& store, NetPackage* p) {
     if (store.getLastNoticeReset() == 1) store.setNoticeState(kNoticeRunBusiness, 0);
 }
 
+// The plain badge counters: the count alone, shown by whoever reads it.
+void badgeCount(UserData& store, NetPackage* p) { (void)store.readBadgeCount(p); }
+
+void storeFlag611e(UserData& store, NetPackage* p) {
+    const uint8_t v = p->readByte();
+    if (!p->isValid()) {
+        sg2d::SGLogWarning("UserData: message 0x%x is short, ignored", unsigned(p->getType()));
+        return;
+    }
+    store.setGroupFlag(0x61, v == 1 ? 1 : 0);
+}
+
+// The HUD button's highlight waits for the main HUD's buttons.
+void hudHighlight5308(UserData& store, NetPackage*) { store.setGroupFlag(0x53, 1); }
+
+// The trial's value, which also opens it; its switch off.
+void trialValue(UserData& store, NetPackage* p) {
+    if (p->getFlag() != 0) return;
+    const uint32_t v = p->readInt();
+    if (!p->isValid()) return;
+    store.setGroupValue6c(int32_t(v));
+    store.setGroupFlag(0x6c, 1);
+}
+
+void trialOff(UserData& store, NetPackage* p) {
+    if (p->getFlag() == 0) store.setGroupFlag(0x6c, 0);
+}
+
+template <int Kind>
+void pendingTip(UserData& store, NetPackage* p) { (void)store.addPendingTip(p, Kind); }
+
 // ---- Replies only windows hear: written before any listener reads them,
 // whichever window is open.
 
@@ -227,6 +259,31 @@ const std::vector<Row>& rows() {
         {msg::kAutoFightStopped, &autoFightStopped},
         {msg::kBadge7b08, &mysteryShopBadge},
         {msg::kBadgeD087, &tradingRunBadge},
+        {msg::kBadge272e, &badgeCount},
+        {msg::kBadge3316, &badgeCount},
+        {msg::kBadge332c, &badgeCount},
+        {msg::kBadge3871, &badgeCount},
+        {msg::kBadge3c10, &badgeCount},
+        {msg::kBadge433a, &badgeCount},
+        {msg::kBadge435d, &badgeCount},
+        {msg::kBadge435e, &badgeCount},
+        {msg::kBadge531d, &badgeCount},
+        {msg::kBadge5609, &badgeCount},
+        {msg::kBadge611d, &badgeCount},
+        {msg::kBadge6204, &badgeCount},
+        {msg::kBadge6d06, &badgeCount},
+        {msg::kBadge7416, &badgeCount},
+        {msg::kBadge742c, &badgeCount},
+        {msg::kBadgeD06a, &badgeCount},
+        {msg::kBadgeD06b, &badgeCount},
+        {msg::kBadgeD06c, &badgeCount},
+        {msg::kBadgeD070, &badgeCount},
+        {msg::kStoreFlag611e, &storeFlag611e},
+        {msg::kHudHighlight5308, &hudHighlight5308},
+        {msg::kStoreValue6c51, &trialValue},
+        {msg::kStoreFlag6c54, &trialOff},
+        {msg::kStoreList6717, &pendingTip<1>},
+        {msg::kStoreList7a09, &pendingTip<2>},
         {msg::legion::kStateReply, &legionState<GetLegionsResponse>, true},
         {msg::legion::kStateUpdate, &legionState<LGetLegionUpdateResponse>, true},
         {msg::legion::kCreated, &legionCreated, true},

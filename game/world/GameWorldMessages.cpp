@@ -51,31 +51,25 @@ namespace quorvel {
 namespace {
 
 // Every id the world takes, sorted.
-constexpr std::array<uint16_t, 144> kWorldIds = {
+constexpr std::array<uint16_t, 119> kWorldIds = {
     msg::kKickedToLogin, msg::kLinkNotice, msg::kLogoutReply, msg::kBackToRoleSelectReply, msg::kServerNotice,
     UserData::kRoleInfoType, msg::kRoleRefusal2201, msg::kRoleRefusal2203, msg::kRoleNotice,
     PacksackResponse::kTypeField, msg::kBagItemsChanged, msg::kItemObtained, msg::kBagItemDetails,
-    TaskListNotifify::kTypeField, MissionChangeNotify::kTypeField, msg::kTaskCompleted, msg::kBadge272e,
-    msg::kWornEquipment, msg::kWornEquipmentChanged, msg::kAppearancePartChanged, msg::kEquipmentWear,
-    EquipChangeNotify::kTypeField, msg::kPlayerParticles, msg::kWornEquipmentDetails, msg::kPackItemDetails,
-    msg::kRoleTextReply, msg::kItemSound, msg::kBadge3316, msg::kBadge332c, msg::kSoulSkillSlot,
-    msg::kSoulSkillState, msg::kSkillNotice, msg::kSoulSkillStates, msg::kQuickSlotSet, msg::kQuickSlotCleared,
-    msg::kQuickSlotRefused, msg::kQuickSlotCooldown, msg::kQuickSlotState, msg::kGuideTags, msg::kLevelUp,
-    msg::kExperienceGained, msg::kCurrencyChanged, msg::kProfessionChanged, msg::kSoulPoints, msg::kSoulGainEffect,
-    msg::kSkillLearned, msg::kSoulButtonShown, msg::kSecondaryGuideAsked, msg::kOwnPlayerValue, msg::kValueReward,
-    msg::kValueChangeEffect, msg::kDeathWindow, msg::kRefusal381e, msg::kBadge3871, msg::kPlayerSecondText,
-    msg::kHudHighlightValue, msg::kBadge3c10, msg::kSoulSkillRestricted, msg::kBadge433a, msg::kDungeonCountdownStarted,
-    msg::kDungeonCountdownCleared, msg::kBadge435d, msg::kBadge435e, msg::kTimedMessage4378, msg::kSystemNotice,
-    msg::kSystemChatLine, msg::kHudHighlight5308, msg::kTaken530a,
-    msg::kBadge531d,
-    msg::kTaken540b, msg::kBadge5609, msg::kAnnouncement,
-    msg::kPlayerMount, msg::kBadge611d, msg::kStoreFlag611e,
-    msg::kBadge6204, msg::kPlayerTitle, msg::kStoreFlagOn6501,
-    msg::kFloatingText, msg::kStoreFlagOff6505, msg::kStoreList6717, msg::kSecondPack,
+    TaskListNotifify::kTypeField, MissionChangeNotify::kTypeField, msg::kTaskCompleted, msg::kWornEquipment,
+    msg::kWornEquipmentChanged, msg::kAppearancePartChanged, msg::kEquipmentWear, EquipChangeNotify::kTypeField,
+    msg::kPlayerParticles, msg::kWornEquipmentDetails, msg::kPackItemDetails, msg::kRoleTextReply, msg::kItemSound,
+    msg::kSoulSkillSlot, msg::kSoulSkillState, msg::kSkillNotice, msg::kSoulSkillStates, msg::kQuickSlotSet,
+    msg::kQuickSlotCleared, msg::kQuickSlotRefused, msg::kQuickSlotCooldown, msg::kQuickSlotState, msg::kGuideTags,
+    msg::kLevelUp, msg::kExperienceGained, msg::kCurrencyChanged, msg::kProfessionChanged, msg::kSoulPoints,
+    msg::kSoulGainEffect, msg::kSkillLearned, msg::kSoulButtonShown, msg::kSecondaryGuideAsked,
+    msg::kOwnPlayerValue, msg::kValueReward, msg::kValueChangeEffect, msg::kDeathWindow, msg::kRefusal381e,
+    msg::kPlayerSecondText, msg::kHudHighlightValue, msg::kSoulSkillRestricted, msg::kDungeonCountdownStarted,
+    msg::kDungeonCountdownCleared, msg::kTimedMessage4378, msg::kSystemNotice, msg::kSystemChatLine,
+    msg::kTaken530a, msg::kTaken540b, msg::kAnnouncement, msg::kPlayerMount, msg::kPlayerTitle,
+    msg::kStoreFlagOn6501, msg::kFloatingText, msg::kStoreFlagOff6505, msg::kSecondPack,
     msg::kSecondPackItemsChanged, msg::kSecondPackItemObtained, msg::kSecondPackItemDetails, msg::kStoreFlagOn6901,
-    msg::kStoreFlagOff6903, msg::kNoticeWindow, msg::kStoreValue6c51, msg::kStoreFlag6c54, msg::kBadge6d06,
-    msg::kPlayerThirdText, msg::kPartnersLinked, msg::kPlayerAvatarState, msg::kBadge7416, msg::kBadge742c,
-    msg::kTickCountdownStart, msg::kTimedMessage790f, msg::kStoreList7a09,
+    msg::kStoreFlagOff6903, msg::kNoticeWindow, msg::kPlayerThirdText,
+    msg::kPartnersLinked, msg::kPlayerAvatarState, msg::kTickCountdownStart, msg::kTimedMessage790f,
     UserData::kMapInfoType, msg::kNpcRecords, msg::kMonsterRecords, msg::kChangeMapReply, msg::kUnitsAppear,
     msg::kUnitLeaves, msg::kPlayerDetails, msg::kObjectState9009, msg::kNpcState, msg::kRoleRecordUpdate,
     msg::kUnitsAppear900f, msg::kObjectState9010, msg::kRoleRecords, msg::kMapResourceCheck, msg::kUnitAction,
@@ -84,8 +78,7 @@ constexpr std::array<uint16_t, 144> kWorldIds = {
     msg::kOwnCastFinished, msg::kUnitActionByNumber, msg::kMoveRejected, msg::kBottomMessage, msg::kOwnPlayerPath,
     msg::kUnitFlag, msg::kUnitDead, msg::kUnitRevived, msg::kSkillDisplayData, msg::kUnitValue,
     msg::kSingleModeAttributes, msg::kSingleModeMonsters, msg::kSingleModeSkills, msg::kAchievementTip,
-    msg::kSystemNoticeD027, msg::kBadgeD06a, msg::kBadgeD06b,
-    msg::kBadgeD06c, msg::kBadgeD070, msg::kTakenD0a2,
+    msg::kSystemNoticeD027, msg::kTakenD0a2,
 };
 
 constexpr bool sortedIds() {
@@ -172,10 +165,12 @@ bool GameWorld::dispatchMessage(NetPackage* packet) {
     }
     const uint16_t type = packet->getType();
     DispatchScope scope(this);
-    StoreWriters::write(packet);  // the store first: every handler reads what it keeps
+    // The store first: every handler reads what it keeps.
+    const bool written = StoreWriters::write(packet);
     if (!isWorldMessage(type)) {
-        // A feature's message, heard by the handler its register function named.
-        return MessageHandlers::handle(packet);
+        // A feature's message, heard by the handler its register function
+        // named; a type the store alone keeps is taken by its writer.
+        return MessageHandlers::handle(packet) || written;
     }
     switch (type) {
         case msg::kKickedToLogin:

@@ -266,21 +266,8 @@ bool GameWorld::onStoreFlagMessage(NetPackage* packet) {
     const uint16_t type = packet->getType();
     const uint8_t flag = packet->getFlag();
     switch (type) {
-        case msg::kBadge272e: case msg::kBadge3316: case msg::kBadge332c: case msg::kBadge3871:
-        case msg::kBadge3c10: case msg::kBadge433a: case msg::kBadge435d: case msg::kBadge435e:
-        case msg::kBadge531d: case msg::kBadge5609: case msg::kBadge611d: case msg::kBadge6204:
-        case msg::kBadge6d06: case msg::kBadge7416: case msg::kBadge742c: case msg::kBadgeD06a:
-        case msg::kBadgeD06b: case msg::kBadgeD06c: case msg::kBadgeD070:
-            // A flagged packet is ignored by the store itself.
-            store->readBadgeCount(packet);
-            return true;
-        case msg::kStoreFlag611e: {
-            const uint8_t v = packet->readByte();
-            if (!isShort(packet)) store->setGroupFlag(0x61, v == 1 ? 1 : 0);
-            return true;
-        }
         case msg::kStoreFlagOn6501: case msg::kStoreFlagOff6505: case msg::kStoreFlagOn6901:
-        case msg::kStoreFlagOff6903: case msg::kStoreFlag6c54: {
+        case msg::kStoreFlagOff6903: {
             const int group = type >> 8;
             if (flag == 0) {
                 store->setGroupFlag(group, type == msg::kStoreFlagOn6501 || type == msg::kStoreFlagOn6901 ? 1 : 0);
@@ -290,22 +277,6 @@ bool GameWorld::onStoreFlagMessage(NetPackage* packet) {
             }
             return true;
         }
-        case msg::kStoreValue6c51: {
-            if (flag != 0) {
-                const std::string reason = packet->readString();
-                if (!isShort(packet)) notice::redServer(reason);
-                return true;
-            }
-            const uint32_t v = packet->readInt();
-            if (isShort(packet)) return true;
-            store->setGroupValue6c(int32_t(v));
-            store->setGroupFlag(0x6c, 1);
-            return true;
-        }
-        case msg::kHudHighlight5308:
-            // The HUD button's highlight waits for the main HUD's buttons.
-            store->setGroupFlag(0x53, 1);
-            return true;
         case msg::kHudHighlightValue: {
             packet->readByte();
             const uint32_t v = packet->readInt();
@@ -314,12 +285,6 @@ bool GameWorld::onStoreFlagMessage(NetPackage* packet) {
             store->setGroupFlag(0x3c, 1);
             return true;
         }
-        case msg::kStoreList6717:
-            store->addPendingTip(packet, 1);
-            return true;
-        case msg::kStoreList7a09:
-            store->addPendingTip(packet, 2);
-            return true;
         case TaskListNotifify::kTypeField:
             onTaskList(packet);
             return true;

@@ -305,7 +305,8 @@ TEST(WorldMessageNames, TheWorldNamesNoMessageAFeatureRegistered) {
                               "msg::kFriendRequest", "msg::kTeamInvitation",
                               "UnderCityScoreResponse::kTypeField", "msg::kDungeonScore4338",
                               "msg::kPetCardObtained", "msg::kRewardObtainedKind4", "msg::kRewardObtainedKind5",
-                              "msg::kRewardObtainedKind7", "msg::kItemObtainedKind2"}) {
+                              "msg::kRewardObtainedKind7", "msg::kItemObtainedKind2",
+                              "msg::kStoreValue6c51", "msg::kStoreFlag6c54"}) {
         EXPECT_EQ(names.count(moved), 1u) << moved;
     }
     const std::vector<std::string> named = worldLinesNaming(root, names);

@@ -79,6 +79,15 @@ TEST_F(StoreWritersTest, AWholeBodyIsWrittenAndAShortOrRefusedOneChangesNothing)
     const auto entry = [](const UserData& s) { return int(s.notices().stripFlagA); };
     const auto recharge = [](const UserData& s) { return int(s.notices().firstRechargeSeconds); };
     const auto left = [](const UserData& s) { return int(s.notices().undercityCountLeft); };
+    const auto wide = [](const UserData& s) { return int(s.getBadgeCount(msg::kBadge272e)); };
+    const auto narrow = [](const UserData& s) { return int(s.getBadgeByteCount(msg::kBadge332c)); };
+    const auto flag61 = [](const UserData& s) { return int(s.notices().groupFlags[0x61]); };
+    const auto flag53 = [](const UserData& s) { return int(s.notices().groupFlags[0x53]); };
+    const auto trial = [](const UserData& s) { return s.notices().groupValue6c * 10 + s.notices().groupFlags[0x6c]; };
+    const auto tips = [](const UserData& s) {
+        const auto& t = s.notices().pendingTips;
+        return t.size() == 1 && t[0].second == "ab" ? t[0].first : -int(t.size());
+    };
     const std::vector<WriteCase> cases = {
         {"mail", msg::kUnreadMailCount, 0, {3, 0}, mail, 3},
         {"mail short", msg::kUnreadMailCount, 0, {3}, mail, 0},
@@ -93,6 +102,21 @@ TEST_F(StoreWritersTest, AWholeBodyIsWrittenAndAShortOrRefusedOneChangesNothing)
         {"first recharge short", msg::kStripTimedIcon, 0, {9, 0, 0, 0}, recharge, 0},
         {"dungeon attempts", msg::kDungeonAttempts, 0, {2, 5}, left, 2},
         {"dungeon attempts short", msg::kDungeonAttempts, 0, {2}, left, 0},
+        // The counters, flags and tips the store alone keeps.
+        {"wide badge", msg::kBadge272e, 0, {7, 1, 0, 0}, wide, 0x107},
+        {"wide badge short", msg::kBadge272e, 0, {7, 1}, wide, 0},
+        {"wide badge flagged", msg::kBadge272e, 1, {7, 1, 0, 0}, wide, 0},
+        {"narrow badge", msg::kBadge332c, 0, {5}, narrow, 5},
+        {"narrow badge flagged", msg::kBadge332c, 1, {5}, narrow, 0},
+        {"group flag 0x61", msg::kStoreFlag611e, 0, {1}, flag61, 1},
+        {"group flag 0x61 other byte", msg::kStoreFlag611e, 0, {2}, flag61, 0},
+        {"group flag 0x53", msg::kHudHighlight5308, 0, {}, flag53, 1},
+        {"trial value", msg::kStoreValue6c51, 0, {5, 0, 0, 0}, trial, 51},
+        {"trial value refused", msg::kStoreValue6c51, 1, {5, 0, 0, 0}, trial, 0},
+        {"trial value short", msg::kStoreValue6c51, 0, {5, 0}, trial, 0},
+        {"first tip", msg::kStoreList6717, 0, {2, 0, 'a', 'b', 0}, tips, 1},
+        {"second tip", msg::kStoreList7a09, 0, {2, 0, 'a', 'b', 0}, tips, 2},
+        {"tip short", msg::kStoreList7a09, 0, {2, 0, 'a', 'b'}, tips, 0},
     };
     for (const WriteCase& c : cases) {
         delete quorvel::g_userData;

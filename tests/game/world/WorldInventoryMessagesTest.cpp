@@ -377,6 +377,12 @@ TEST_F(WorldInventoryMessagesTest, GroupBytesAndStateNotices) {
     frame();
     EXPECT_EQ(noticeText(), "Not yet");
     EXPECT_EQ(g_userData->notices().groupFlags[0x65], 0);
+    // The trial's refusal is shown by its feature; the store keeps its value.
+    quorvel::registerFeatures();
+    dispatch(0x6c51, Body().str("Trial closed"), 1);
+    frame();
+    EXPECT_EQ(noticeText(), "Trial closed");
+    EXPECT_EQ(g_userData->notices().groupValue6c, 77);
 
     dispatch(0x272e, Body().u32(5));
     EXPECT_EQ(g_userData->getBadgeCount(0x272e), 5u);

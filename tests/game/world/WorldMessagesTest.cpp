@@ -5,6 +5,7 @@
 
 #include <set>
 
+#include "game/core/UserDataWriters.h"
 #include "game/features/Features.h"
 #include "game/features/dungeons/DungeonMessages.h"
 #include "game/features/social/SocialNotices.h"
@@ -24,20 +25,29 @@ using worldtest::WorldSceneTest;
 const std::set<uint16_t>& tableIds() {
     static const std::set<uint16_t> ids = {
         0x1105, 0x1114, 0x2009, 0x200d, 0x2028, 0x2101, 0x2201, 0x2203, 0x2211,
-        0x2501, 0x2504, 0x250f, 0x2516, 0x271b, 0x271c, 0x272a, 0x272e, 0x2801, 0x2806, 0x2807,
-        0x280e, 0x2815, 0x2818, 0x2822, 0x2824, 0x2a01, 0x2a04, 0x3316, 0x332c, 0x3355, 0x3356,
+        0x2501, 0x2504, 0x250f, 0x2516, 0x271b, 0x271c, 0x272a, 0x2801, 0x2806, 0x2807,
+        0x280e, 0x2815, 0x2818, 0x2822, 0x2824, 0x2a01, 0x2a04, 0x3355, 0x3356,
         0x335f, 0x3358, 0x3400, 0x3401, 0x3403, 0x3404, 0x3407, 0x3411, 0x3502, 0x3505, 0x350c, 0x3514, 0x3515,
-        0x3516, 0x3519, 0x351a, 0x351b, 0x351c, 0x351d, 0x3520, 0x3700, 0x381e, 0x3871, 0x38f5, 0x3c08,
-        0x3c10, 0x4339, 0x433a, 0x4344, 0x4345, 0x435d, 0x435e, 0x4378, 0x4408,
-        0x4a08, 0x5308, 0x531d,
-        0x5609, 0x5c2d, 0x6000, 0x611d, 0x611e, 0x6204, 0x6405,
-        0x6501, 0x6505, 0x6503, 0x6717, 0x6801, 0x6804, 0x6809, 0x6815, 0x6901, 0x6903, 0x6905, 0x6c51,
-        0x6c54, 0x6d06, 0x7229, 0x7230, 0x7338, 0x7416, 0x742c,
-        0x7904, 0x790f, 0x7a09, 0x9001, 0x9002, 0x9003, 0x9011,
+        0x3516, 0x3519, 0x351a, 0x351b, 0x351c, 0x351d, 0x3520, 0x3700, 0x381e, 0x38f5, 0x3c08,
+        0x4339, 0x4344, 0x4345, 0x4378, 0x4408,
+        0x4a08,
+        0x5c2d, 0x6000, 0x6405,
+        0x6501, 0x6505, 0x6503, 0x6801, 0x6804, 0x6809, 0x6815, 0x6901, 0x6903, 0x6905,
+        0x7229, 0x7230, 0x7338,
+        0x7904, 0x790f, 0x9001, 0x9002, 0x9003, 0x9011,
         0x9005, 0x9006, 0x900f, 0x9007, 0x9008, 0x9009, 0x9010, 0x900c, 0x900e, 0x9013, 0x9101, 0x9103, 0x9104,
         0x9105, 0x9106, 0x9107, 0x9108, 0x9109, 0x910b, 0x910c, 0x910f, 0x9110, 0x9111, 0x9114, 0x9115, 0x9301,
         0x9400, 0x9903, 0x9904, 0xab03, 0xac00, 0xad01, 0xad02, 0xad06, 0xd008, 0xd027,
-        0xd06a, 0xd06b, 0xd06c, 0xd070, 0xd0a2, 0x540b, 0x530a,
+        0xd0a2, 0x540b, 0x530a,
+    };
+    return ids;
+}
+
+// The ids only the store keeps: taken by its writer, heard by no handler.
+const std::set<uint16_t>& storeOnlyIds() {
+    static const std::set<uint16_t> ids = {
+        0x272e, 0x3316, 0x332c, 0x3871, 0x3c10, 0x433a, 0x435d, 0x435e, 0x531d, 0x5609, 0x611d, 0x6204,
+        0x6d06, 0x7416, 0x742c, 0xd06a, 0xd06b, 0xd06c, 0xd070, 0x611e, 0x5308, 0x6717, 0x7a09,
     };
     return ids;
 }
@@ -58,7 +68,7 @@ protected:
 };
 
 TEST_F(WorldMessagesTest, TakesExactlyTheTableIdsAndNothingInSingleMode) {
-    EXPECT_EQ(tableIds().size(), 144u);
+    EXPECT_EQ(tableIds().size(), 119u);
     std::vector<uint16_t> wrong;
     for (uint32_t t = 0; t <= 0xFFFF; ++t) {
         if (quorvel::GameWorld::isWorldMessage(uint16_t(t)) != (tableIds().count(uint16_t(t)) > 0)) {
@@ -69,22 +79,34 @@ TEST_F(WorldMessagesTest, TakesExactlyTheTableIdsAndNothingInSingleMode) {
                                << (wrong.empty() ? 0 : wrong[0]);
     // Every id through the dispatcher itself, each with an empty refused body:
     // short bodies are only logged. A feature's handler registered by an
-    // earlier test of this process is taken too.
+    // earlier test of this process is taken too, and so is a type the store
+    // writes from the world's dispatch.
+    std::set<uint16_t> written;
+    for (const quorvel::userdatawriters::Row& row : quorvel::userdatawriters::rows()) {
+        if (!row.reply) written.insert(row.type);
+    }
+    for (uint16_t t : storeOnlyIds()) EXPECT_EQ(written.count(t), 1u) << std::hex << t;
     quorvel::MainController::setClearDataPending(1);
     size_t taken = 0;
-    size_t heard = 0;
+    size_t besides = 0;  // taken by a handler or a writer, not by the world
     for (uint32_t t = 0; t <= 0xFFFF; ++t) {
         if (t == 0x1105) continue;  // switches to login whatever the body
         const bool registered = quorvel::MessageHandlers::has(uint16_t(t));
-        heard += registered ? 1 : 0;
+        const bool kept = written.count(uint16_t(t)) > 0;
+        besides += registered || kept ? 1 : 0;
+        if (storeOnlyIds().count(uint16_t(t)) > 0) {
+            EXPECT_FALSE(registered || quorvel::GameWorld::isWorldMessage(uint16_t(t))) << std::hex << t;
+        }
         const bool took = dispatch(uint16_t(t), Body(), 1);
         taken += took ? 1 : 0;
-        if (took != (tableIds().count(uint16_t(t)) > 0 || registered)) ADD_FAILURE() << "0x" << std::hex << t;
+        if (took != (tableIds().count(uint16_t(t)) > 0 || registered || kept)) ADD_FAILURE() << "0x" << std::hex << t;
     }
-    EXPECT_EQ(taken, 143u + heard);
+    EXPECT_EQ(taken, 118u + besides);
 
     quorvel::g_userData->setSingleMode(1);
-    for (uint16_t t : tableIds()) {
+    std::set<uint16_t> all = tableIds();
+    all.insert(storeOnlyIds().begin(), storeOnlyIds().end());
+    for (uint16_t t : all) {
         nettest::PacketPtr p = nettest::reply(t, Body().u32(1));
         EXPECT_FALSE(world()->dispatchMessage(p.get())) << std::hex << t;
         EXPECT_EQ(p->remaining(), 4u) << "nothing read";
@@ -142,6 +164,8 @@ TEST_F(WorldMessagesTest, AFeaturesMessagesAreHeardByTheFeatureThatRegisteredThe
         // The features' entries of the world's notice queue.
         {0x662e, "PetsFeature"},        {0x5316, "ActivitiesFeature"},  {0x4375, "DungeonsFeature"},
         {0x6404, "CharacterFeature"},   {0x6012, "MountsFeature"},
+        // The trial's value and switch, the store's; the feature shows a refusal.
+        {0x6c51, "DungeonsFeature"},    {0x6c54, "DungeonsFeature"},
     };
     quorvel::registerFeatures();
     for (const Case& c : cases) {
@@ -149,6 +173,12 @@ TEST_F(WorldMessagesTest, AFeaturesMessagesAreHeardByTheFeatureThatRegisteredThe
         const char* owner = quorvel::MessageHandlers::ownerOf(c.type);
         EXPECT_STREQ(owner != nullptr ? owner : "", c.owner) << std::hex << c.type;
         EXPECT_TRUE(dispatch(c.type, Body(), 1)) << std::hex << c.type;
+    }
+    // A type the store writes is heard by its feature too, unless the store
+    // alone keeps it: the world's dispatch takes each as before.
+    for (const quorvel::userdatawriters::Row& row : quorvel::userdatawriters::rows()) {
+        if (row.reply || storeOnlyIds().count(row.type) > 0) continue;
+        EXPECT_TRUE(quorvel::MessageHandlers::has(row.type)) << std::hex << row.type;
     }
     // One type, one handler: no feature registered one of the world's own.
     for (uint16_t t : tableIds()) EXPECT_FALSE(quorvel::MessageHandlers::has(t)) << std::hex << t;
