@@ -408,6 +408,7 @@
 #include "game/net/MissionFindNextPos.h"
 #include "game/net/MissionRewardProp.h"
 #include "game/net/NetPackage.h"
+#include "game/net/OwnedTable.h"
 #include "game/net/NetPackageListener.h"
 #include "game/net/NpcMissionList.h"
 #include "game/net/NpcPackRequest.h"
