@@ -4,7 +4,11 @@
 // sprites, and, in the same run, through SDL2's renderer (opengles2 on the
 // offscreen video driver): one SDL_RenderGeometry call per frame, and
 // SDL_RenderCopy per sprite with a colour mod. Both filter the texture
-// linearly (each side prints what its texture really uses), draw into an
+// linearly (each side prints what its texture really uses), blend its
+// premultiplied pixels as premultiplied (one, one minus source alpha: a
+// texture made from raw data is straight alpha to the engine unless told, and
+// blending it so multiplied every fragment by its alpha once more, a darker
+// picture at a tenth more fill work than SDL's), draw into an
 // RGBA8 target of the frame's size (the engine a renderbuffer, SDL a target
 // texture: its offscreen window's framebuffer has no alpha) and run with the
 // same allocator setting. Every frame ends by reading one pixel back, so the
@@ -19,6 +23,8 @@
 //   bench_sprites --quick    (one round, fewer frames)
 //   bench_sprites --rounds=5
 //   bench_sprites --only=20000x4 --side=engine   (one row, one side: for perf)
+//   bench_sprites --only=1000x32 --pair=batch     (the batch against the geometry
+//                                                 call alone; --pair=plain the others)
 #include <GLES2/gl2.h>
 #include <GLES2/gl2ext.h>
 #include <SDL2/SDL.h>
@@ -109,6 +115,10 @@ using Clock = std::chrono::steady_clock;
 // --- the engine ---------------------------------------------------------------
 
 class EngineStage {
+    // The pixels are premultiplied (texturePixels), as SDL's side is told; a
+    // texture made from raw data is taken as straight alpha, so say it.
+    static constexpr sgBlendFunc kPremultiplied{GL_ONE, GL_ONE_MINUS_SRC_ALPHA};
+
 public:
     bool open() {
         if (!m_target.open(kWidth, kHeight)) return false;
@@ -152,6 +162,7 @@ public:
         for (int i = 0; i < c.count; ++i) {
             if (batched && i % kBatchChunk == 0) {
                 batch = SGSpriteBatchNode::createWithTexture(m_texture, std::min(kBatchChunk, c.count - i));
+                batch->setBlendFunc(kPremultiplied);
                 root->addChild(batch);
             }
             SGSprite* s = SGSprite::createWithTexture(m_texture);
@@ -159,6 +170,7 @@ public:
             uint8_t r, g, b;
             tintOf(i, &r, &g, &b);
             s->setColor(sgc3(r, g, b));
+            s->setBlendFunc(kPremultiplied);
             if (batched) {
                 batch->addChild(s);
             } else {
@@ -368,6 +380,7 @@ int main(int argc, char** argv) {
     int rounds = 3;
     int onlyCount = -1, onlySize = -1;
     bool runEngine = true, runSdl = true;
+    int firstPair = 0, lastPair = 1;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--quick") == 0) {
             quick = true;
@@ -387,8 +400,14 @@ int main(int argc, char** argv) {
             runSdl = false;
         } else if (std::strcmp(argv[i], "--side=sdl") == 0) {
             runEngine = false;
+        } else if (std::strcmp(argv[i], "--pair=batch") == 0) {
+            lastPair = 0;
+        } else if (std::strcmp(argv[i], "--pair=plain") == 0) {
+            firstPair = 1;
         } else {
-            std::printf("usage: bench_sprites [--quick] [--rounds=N] [--only=COUNTxPX] [--side=engine|sdl]\n");
+            std::printf(
+                "usage: bench_sprites [--quick] [--rounds=N] [--only=COUNTxPX] [--side=engine|sdl] "
+                "[--pair=batch|plain]\n");
             return 2;
         }
     }
@@ -430,7 +449,7 @@ int main(int argc, char** argv) {
             const int frames = framesFor(kCases[i], quick);
             // The batch against the geometry call, then the self-drawing
             // sprites against the copies.
-            for (int pair = 0; pair < 2; ++pair) {
+            for (int pair = firstPair; pair <= lastPair; ++pair) {
                 Result& mine = pair == 0 ? batched[i] : unbatched[i];
                 Result& peer = pair == 0 ? sdlGeometry[i] : sdlCopy[i];
                 if (engineOpen) {
