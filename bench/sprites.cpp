@@ -13,18 +13,21 @@
 // texture: its offscreen window's framebuffer has no alpha) and run with the
 // same allocator setting. Every frame ends by reading one pixel back, so the
 // figure is the time the GL work took, not the time to queue it. The two
-// sides take turns frame by frame, for three rounds of every row.
+// sides take turns, for three rounds of every row: a turn is one frame, or as
+// many frames back to back as last 25 ms where frames are shorter, counted as
+// their mean.
 //
 // Prints the median milliseconds per frame over the rounds, draw calls per
 // frame, and the ratio of each engine figure to SDL2's geometry and copy
 // figures.
 //
-//   bench_sprites            (about half a minute on a quiet machine)
+//   bench_sprites            (about a minute on a quiet machine)
 //   bench_sprites --quick    (one round, fewer frames)
 //   bench_sprites --rounds=5
 //   bench_sprites --only=20000x4 --side=engine   (one row, one side: for perf)
 //   bench_sprites --only=1000x32 --pair=batch     (the batch against the geometry
 //                                                 call alone; --pair=plain the others)
+//   bench_sprites --only=1000x4 --times           (each turn's ms, in the order run)
 #include <GLES2/gl2.h>
 #include <GLES2/gl2ext.h>
 #include <SDL2/SDL.h>
@@ -368,6 +371,16 @@ private:
     std::vector<int> m_indices;
 };
 
+// How long one side's turn lasts at least: several of the scheduler's slices
+// on a loaded machine.
+constexpr double kTurnMs = 25.0;
+
+// Frames a turn for frames of about frameMs each.
+int turnFrames(double frameMs) {
+    if (frameMs <= 0) return 16;
+    return std::clamp(static_cast<int>(std::ceil(kTurnMs / frameMs)), 1, 16);
+}
+
 int framesFor(const Case& c, bool quick) {
     const int base = c.count >= 20000 ? 9 : (c.count >= 5000 ? 15 : 25);
     return quick ? std::max(3, base / 3) : base;
@@ -381,6 +394,7 @@ int main(int argc, char** argv) {
     int onlyCount = -1, onlySize = -1;
     bool runEngine = true, runSdl = true;
     int firstPair = 0, lastPair = 1;
+    bool printTimes = false;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--quick") == 0) {
             quick = true;
@@ -400,6 +414,8 @@ int main(int argc, char** argv) {
             runSdl = false;
         } else if (std::strcmp(argv[i], "--side=sdl") == 0) {
             runEngine = false;
+        } else if (std::strcmp(argv[i], "--times") == 0) {
+            printTimes = true;
         } else if (std::strcmp(argv[i], "--pair=batch") == 0) {
             lastPair = 0;
         } else if (std::strcmp(argv[i], "--pair=plain") == 0) {
@@ -407,7 +423,7 @@ int main(int argc, char** argv) {
         } else {
             std::printf(
                 "usage: bench_sprites [--quick] [--rounds=N] [--only=COUNTxPX] [--side=engine|sdl] "
-                "[--pair=batch|plain]\n");
+                "[--pair=batch|plain] [--times]\n");
             return 2;
         }
     }
@@ -460,21 +476,36 @@ int main(int argc, char** argv) {
                     sdl.activate();
                     sdl.begin(kCases[i], pair == 0);
                 }
-                // The first frames upload and warm caches: not counted.
+                // The first frames upload and warm caches: not counted. A
+                // turn runs frames back to back until it has lasted
+                // kTurnMs (one frame a turn once frames are that long) and
+                // counts their mean: on a loaded machine a frame of a few
+                // milliseconds is either untouched or loses one whole
+                // scheduler slice (2 ms or 6 ms at 1,000 sprites), and a
+                // median of single frames then falls on whichever mode half
+                // of one side's frames happened to land in (x0.34-x2.7 per
+                // round); a turn of several slices shifts every sample alike.
+                int perTurn = 1;
+                double warmMs[2] = {0, 0};
                 for (int f = 0; f < frames + 2; ++f) {
                     for (int turn = 0; turn < 2; ++turn) {
-                        if ((turn + f + round) % 2 == 0) {
-                            if (!engineOpen) continue;
+                        const bool engineTurn = (turn + f + round) % 2 == 0;
+                        if (engineTurn ? !engineOpen : !sdlOpen) continue;
+                        if (engineTurn) {
                             engine.activate();
-                            const double ms = engine.frame(f, mine);
-                            if (f >= 2) mine.times.push_back(ms);
                         } else {
-                            if (!sdlOpen) continue;
                             sdl.activate();
-                            const double ms = sdl.frame(f, peer);
-                            if (f >= 2) peer.times.push_back(ms);
                         }
+                        double ms = 0;
+                        for (int k = 0; k < perTurn; ++k) {
+                            const int frame = f * perTurn + k;
+                            ms += engineTurn ? engine.frame(frame, mine) : sdl.frame(frame, peer);
+                        }
+                        ms /= perTurn;
+                        warmMs[engineTurn ? 0 : 1] = ms;
+                        if (f >= 2) (engineTurn ? mine : peer).times.push_back(ms);
                     }
+                    if (f == 1) perTurn = turnFrames(std::max(warmMs[0], warmMs[1]));
                 }
                 if (engineOpen) {
                     engine.activate();
@@ -527,7 +558,22 @@ int main(int argc, char** argv) {
                     cell(unbatched[i]), cell(sdlGeometry[i]), cell(sdlCopy[i]), ratio(batched[i], sdlGeometry[i]),
                     ratio(unbatched[i], sdlCopy[i]));
     }
-    std::printf("\nms: median per frame, each frame synchronised by a one-pixel read-back; calls: draw calls "
-                "per frame (SDL: calls made by the program)\n");
+    for (size_t i = 0; printTimes && i < kCaseCount; ++i) {
+        if (!wanted(i)) continue;
+        for (int pair = firstPair; pair <= lastPair; ++pair) {
+            const Result& mine = pair == 0 ? batched[i] : unbatched[i];
+            const Result& peer = pair == 0 ? sdlGeometry[i] : sdlCopy[i];
+            std::printf("\n%d x %d %s, a turn's ms a frame in the order run (engine / SDL):\n", kCases[i].count,
+                        kCases[i].size, pair == 0 ? "batch / geometry" : "plain / copy");
+            const size_t n = std::max(mine.times.size(), peer.times.size());
+            for (size_t k = 0; k < n; ++k) {
+                std::printf("%8.3f %8.3f\n", k < mine.times.size() ? mine.times[k] : 0.0,
+                            k < peer.times.size() ? peer.times[k] : 0.0);
+            }
+        }
+    }
+    std::printf("\nms: median over the turns of a turn's mean frame (a turn: frames back to back for 25 ms, one "
+                "frame at least), each frame synchronised by a one-pixel read-back; calls: draw calls per frame "
+                "(SDL: calls made by the program)\n");
     return 0;
 }
