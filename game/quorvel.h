@@ -119,6 +119,7 @@
 #include "game/features/legion/LegionAddMember.h"
 #include "game/features/legion/LegionAnswer.h"
 #include "game/features/legion/LegionCheck.h"
+#include "game/features/legion/LegionHeard.h"
 #include "game/features/legion/LegionMembers.h"
 #include "game/features/legion/LegionSkills.h"
 #include "game/features/legion/LegionTable.h"

@@ -37,6 +37,16 @@ void BloodSoulCard::takeGrowth(const BloodSoulCard& newer) {
     state = newer.state;
 }
 
+void BloodSoulCard::takeDetail(const BloodSoulCard& d) {
+    spareValue64 = d.spareValue64;
+    expMax = d.expMax;
+    attrName = d.attrName;
+    attrValue = d.attrValue;
+    attrValue2 = d.attrValue2;
+    detailNumber = d.detailNumber;
+    attrText = d.attrText;
+}
+
 void BloodSoulCard::readDetail(NetPackage* p) {
     wire::readFields(p, spareValue64, expMax, attrName, attrValue, attrValue2, detailNumber, attrText);
 }

@@ -76,6 +76,9 @@ struct BloodSoulCard {
     // value, picture, level, experience, state) taken from `newer`; its id,
     // slot, name, wearing and details stay.
     void takeGrowth(const BloodSoulCard& newer);
+    // The detail fields (from spareValue64 on) taken from a detail reply's
+    // card; the list fields stay.
+    void takeDetail(const BloodSoulCard& detail);
 };
 
 // 0x6101: the divined cards and the server's notice ("" none). The header

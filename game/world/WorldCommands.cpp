@@ -3,7 +3,6 @@
 // answers and lapses the features added for the questions they raised with
 // the world as listener, the back key, the window openers other code hands
 // out as callbacks and the death window.
-#include <map>
 #include <string>
 #include <vector>
 
@@ -13,6 +12,7 @@
 #include "game/core/SkillFast.h"
 #include "game/core/SkillShow.h"
 #include "game/core/UserData.h"
+#include "game/net/OwnedTable.h"
 #include "game/net/SendHandler.h"
 #include "game/ui/Action.h"
 #include "game/ui/ActionEvent.h"
@@ -64,23 +64,22 @@ void openInPlace(const char* name, const MenuArgs& args = {}) {
 }
 
 struct AddedCommand {
-    std::string name;
-    GameWorld::CommandRun run;
+    GameWorld::CommandRun fn;
     std::string owner;
 };
 
-std::vector<AddedCommand>& addedCommands() {
-    static std::vector<AddedCommand> commands;
+OwnedTable<AddedCommand, std::string>& addedCommands() {
+    static OwnedTable<AddedCommand, std::string> commands{{"GameWorld", "answer", "is", "command ", "", "'s"}};
     return commands;
 }
 
 struct AddedLapse {
-    GameWorld::LapseRun run;
+    GameWorld::LapseRun fn;
     std::string owner;
 };
 
-std::map<int, AddedLapse>& addedLapses() {
-    static std::map<int, AddedLapse> lapses;
+OwnedTable<AddedLapse, int>& addedLapses() {
+    static OwnedTable<AddedLapse, int> lapses{{"GameWorld", "lapse", "is", "pop-up ", "'s lapse", "'s"}};
     return lapses;
 }
 
@@ -96,12 +95,7 @@ void GameWorld::actionPerformed(ui::UIComponent*, ui::ActionEvent* event) {
 
 void GameWorld::runCommand(const std::string& command, int value) {
     if (runOwnCommand(this, command, value)) return;
-    for (const AddedCommand& c : addedCommands()) {
-        if (command == c.name) {
-            c.run(value);
-            return;
-        }
-    }
+    if (const AddedCommand* c = addedCommands().find(command)) c->fn(value);
 }
 
 bool GameWorld::runOwnCommand(GameWorld* world, const std::string& command, int value) {
@@ -156,35 +150,18 @@ bool GameWorld::runOwnCommand(GameWorld* world, const std::string& command, int 
 }
 
 bool GameWorld::addCommand(const char* name, CommandRun run, const char* owner) {
-    if (name == nullptr || run == nullptr) return false;
-    const std::string who = owner != nullptr ? owner : "?";
+    if (name == nullptr) return false;
     // The world's own answers come first: a feature's of the same name would never run.
     if (runOwnCommand(nullptr, name, 0)) {
-        sg2d::SGLogWarning("GameWorld: command %s is the world's own, %s's refused", name, who.c_str());
+        sg2d::SGLogWarning("GameWorld: command %s is the world's own, %s's refused", name,
+                           owner != nullptr ? owner : "?");
         return false;
     }
-    for (const AddedCommand& c : addedCommands()) {
-        if (c.name != name) continue;
-        if (c.run == run) return true;
-        sg2d::SGLogWarning("GameWorld: command %s is %s's already, %s's refused", name, c.owner.c_str(), who.c_str());
-        return false;
-    }
-    addedCommands().push_back({name, run, who});
-    return true;
+    return addedCommands().add(name, AddedCommand{run, {}}, owner);
 }
 
 bool GameWorld::addLapse(int popUpId, LapseRun run, const char* owner) {
-    if (run == nullptr) return false;
-    const std::string who = owner != nullptr ? owner : "?";
-    auto it = addedLapses().find(popUpId);
-    if (it != addedLapses().end()) {
-        if (it->second.run == run) return true;
-        sg2d::SGLogWarning("GameWorld: pop-up %d's lapse is %s's already, %s's refused", popUpId,
-                           it->second.owner.c_str(), who.c_str());
-        return false;
-    }
-    addedLapses()[popUpId] = {run, who};
-    return true;
+    return addedLapses().add(popUpId, AddedLapse{run, {}}, owner);
 }
 
 // The value is the slot's index on the bar: the entry is looked up here, so
@@ -226,8 +203,7 @@ void GameWorld::backToRoleSelect() {
 }
 
 void GameWorld::onPopUpTimeOver(int popUpId) {
-    auto it = addedLapses().find(popUpId);
-    if (it != addedLapses().end()) it->second.run();
+    if (const AddedLapse* lapse = addedLapses().find(popUpId)) lapse->fn();
 }
 
 void GameWorld::onMicroblogShared() {

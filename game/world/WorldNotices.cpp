@@ -1,6 +1,7 @@
 #include "game/world/WorldNotices.h"
 
 #include "engine/platform/SGCommon.h"
+#include "game/world/WorldMessageHelpers.h"
 
 namespace quorvel::worldmessages {
 
@@ -61,6 +62,15 @@ void pushItemNotice(const ItemNotice& notice) {
     sg2d::SGLogDebug("WorldNotices: item notice kind %d", notice.kind);
     keep(itemNotices(), notice);
     if (s_shower != nullptr) s_shower(notice);
+}
+
+void pushObtained(NetPackage* packet, int kind, NoticeReader read, bool always) {
+    if (!always && !itemNoticesEnabled()) return;
+    ItemNotice n;
+    read(packet, n);
+    if (isShort(packet)) return;
+    n.kind = kind;
+    pushItemNotice(n);
 }
 
 namespace {

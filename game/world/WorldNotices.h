@@ -8,6 +8,10 @@
 #include <deque>
 #include <string>
 
+namespace quorvel {
+class NetPackage;
+}
+
 namespace quorvel::worldmessages {
 
 inline constexpr size_t kSinkLimit = 64;
@@ -47,6 +51,12 @@ using SystemMessageSink = void (*)(const std::string& serverText);
 void setChatLineSink(ChatLineSink sink);
 void setSystemMessageSink(SystemMessageSink sink);
 void pushItemNotice(const ItemNotice& notice);
+// A feature's obtained notice: `read` takes its fields off the body, and it
+// is pushed with its kind once the body read whole (a short one shows
+// nothing). Nothing is read while the player has the notices off, unless
+// `always` (titles show whatever the switch says).
+using NoticeReader = void (*)(NetPackage* packet, ItemNotice& notice);
+void pushObtained(NetPackage* packet, int kind, NoticeReader read, bool always = false);
 // Where a pushed notice is also shown (the item-obtained pop-up); none by default.
 void setItemNoticeShower(void (*shower)(const ItemNotice& notice));
 // Kept as above, then handed to the mission pop-up's opener when the

@@ -34,19 +34,13 @@ constexpr const char* kOwner = "ActivitiesFeature";
 
 std::string text(int table, int id) { return UITextLookup::get(table, id); }
 
-// A refused question's text, when it came whole.
-void showRefusal(NetPackage* packet) {
-    const std::string t = packet->readString();
-    if (!isShort(packet)) notice::redServer(t);
-}
-
 void onQuizFinished(NetPackage* packet) {
     // An open quiz window tells its own result; after it has gone its
     // totals are told here.
     const QuizRecord& quiz = QuizRecord::current();
     if (quiz.open) return;
     if (packet->getFlag() != 0) {
-        showRefusal(packet);
+        worldmessages::showServerText(packet, worldmessages::TextRule::Always);
         return;
     }
     Ask a;
@@ -94,7 +88,7 @@ void addRewardViews(PopUpUI* popup, const CommentOffer& offer) {
 void onCommentOffer(NetPackage* packet) {
     notice::stopWaiting();
     if (packet->getFlag() != 0) {
-        showRefusal(packet);
+        worldmessages::showServerText(packet, worldmessages::TextRule::Always);
         return;
     }
     CommentOffer offer;

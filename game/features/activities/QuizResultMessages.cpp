@@ -12,7 +12,6 @@
 #include "game/net/QuizEventMessages.h"
 #include "game/net/ResponseDecoding.h"
 #include "game/ui/MenuOpeners.h"
-#include "game/ui/Notices.h"
 #include "game/world/WorldMessageHelpers.h"
 
 namespace quorvel {
@@ -21,11 +20,7 @@ namespace {
 
 constexpr const char* kQuizResultWindow = "AnswerResult";
 
-void onAnswer(NetPackage* packet) {
-    const std::string t = packet->readString();
-    if (!worldmessages::isShort(packet)) notice::redServer(t);
-    notice::stopWaiting();
-}
+void onAnswer(NetPackage* packet) { worldmessages::showServerText(packet, worldmessages::TextRule::WaitThenAlways); }
 
 void onResult(NetPackage* packet) {
     if (packet->getFlag() == 0) {
@@ -36,8 +31,7 @@ void onResult(NetPackage* packet) {
         MenuOpeners::open(worldmessages::windows(), kQuizResultWindow, args, 0);
         return;
     }
-    const std::string t = packet->readString();
-    if (!worldmessages::isShort(packet)) notice::redServer(t);
+    worldmessages::showServerText(packet, worldmessages::TextRule::Always);
 }
 
 }  // namespace

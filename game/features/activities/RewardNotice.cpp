@@ -3,7 +3,6 @@
 #include "game/net/MessageHandlers.h"
 #include "game/net/MessageTypes.h"
 #include "game/net/NetPackage.h"
-#include "game/world/WorldMessageHelpers.h"
 #include "game/world/WorldNotices.h"
 
 namespace quorvel {
@@ -13,14 +12,11 @@ namespace {
 constexpr int kRewardNotice = 5;
 
 void onObtained(NetPackage* packet) {
-    if (!worldmessages::itemNoticesEnabled()) return;
-    worldmessages::ItemNotice n;
-    n.rewardA = packet->readInt();
-    n.rewardB = packet->readInt();
-    n.name = packet->readString();
-    if (worldmessages::isShort(packet)) return;
-    n.kind = kRewardNotice;
-    worldmessages::pushItemNotice(n);
+    worldmessages::pushObtained(packet, kRewardNotice, [](NetPackage* p, worldmessages::ItemNotice& n) {
+        n.rewardA = p->readInt();
+        n.rewardB = p->readInt();
+        n.name = p->readString();
+    });
 }
 
 }  // namespace

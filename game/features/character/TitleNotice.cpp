@@ -3,7 +3,6 @@
 #include "game/net/MessageHandlers.h"
 #include "game/net/MessageTypes.h"
 #include "game/net/NetPackage.h"
-#include "game/world/WorldMessageHelpers.h"
 #include "game/world/WorldNotices.h"
 
 namespace quorvel {
@@ -13,12 +12,13 @@ namespace {
 constexpr int kTitleNotice = 4;
 
 void onObtained(NetPackage* packet) {
-    worldmessages::ItemNotice n;
-    packet->readInt();
-    n.name = packet->readString();
-    if (worldmessages::isShort(packet)) return;
-    n.kind = kTitleNotice;
-    worldmessages::pushItemNotice(n);
+    worldmessages::pushObtained(
+        packet, kTitleNotice,
+        [](NetPackage* p, worldmessages::ItemNotice& n) {
+            p->readInt();
+            n.name = p->readString();
+        },
+        true);
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 #include "game/net/MessageHandlers.h"
 #include "game/net/MessageTypes.h"
 #include "game/net/NetPackage.h"
-#include "game/world/WorldMessageHelpers.h"
 #include "game/world/WorldNotices.h"
 
 namespace quorvel {
@@ -13,13 +12,10 @@ namespace {
 constexpr int kPlainRewardNotice = 7;
 
 void onObtained(NetPackage* packet) {
-    if (!worldmessages::itemNoticesEnabled()) return;
-    worldmessages::ItemNotice n;
-    packet->readInt();
-    n.name = packet->readString();
-    if (worldmessages::isShort(packet)) return;
-    n.kind = kPlainRewardNotice;
-    worldmessages::pushItemNotice(n);
+    worldmessages::pushObtained(packet, kPlainRewardNotice, [](NetPackage* p, worldmessages::ItemNotice& n) {
+        p->readInt();
+        n.name = p->readString();
+    });
 }
 
 }  // namespace

@@ -14,13 +14,6 @@
 
 namespace quorvel {
 
-namespace {
-
-ItemGemSelect* g_conversionPicker = nullptr;
-ItemExchangeGemSelect* g_exchangePicker = nullptr;
-
-}  // namespace
-
 bool GemPicker::initPicker(const char* who) {
     const sg2d::SGSize size = sg2d::SGDirector::sharedDirector()->getWinSize();
     setupWindow(true, size);
@@ -70,26 +63,6 @@ void GemPicker::actionPerformed(ui::UIComponent* source, ui::ActionEvent*) {
 
 // ---- the conversion picker
 
-ItemGemSelect* ItemGemSelect::create(const GemChangeInfoResponse* info) {
-    auto* picker = new ItemGemSelect(info);
-    if (!picker->initPicker("ItemGemSelect")) {
-        delete picker;
-        return nullptr;
-    }
-    picker->autorelease();
-    return picker;
-}
-
-ItemGemSelect* ItemGemSelect::getInstance() { return g_conversionPicker; }
-
-ItemGemSelect::ItemGemSelect(const GemChangeInfoResponse* shown) : info(shown) { g_conversionPicker = this; }
-
-ItemGemSelect::~ItemGemSelect() {
-    if (g_conversionPicker == this) g_conversionPicker = nullptr;
-}
-
-size_t ItemGemSelect::entryCount() const { return info != nullptr ? info->targets.size() : 0; }
-
 void ItemGemSelect::showEntry(ItemShow* icon, size_t i) const { icon->setItem(info->targets[i].choice); }
 
 ItemDetail* ItemGemSelect::popupFor(size_t i) const {
@@ -98,28 +71,6 @@ ItemDetail* ItemGemSelect::popupFor(size_t i) const {
 }
 
 // ---- the exchange picker
-
-ItemExchangeGemSelect* ItemExchangeGemSelect::create(const GemExchangeInfoResponse* info) {
-    auto* picker = new ItemExchangeGemSelect(info);
-    if (!picker->initPicker("ItemExchangeGemSelect")) {
-        delete picker;
-        return nullptr;
-    }
-    picker->autorelease();
-    return picker;
-}
-
-ItemExchangeGemSelect* ItemExchangeGemSelect::getInstance() { return g_exchangePicker; }
-
-ItemExchangeGemSelect::ItemExchangeGemSelect(const GemExchangeInfoResponse* shown) : info(shown) {
-    g_exchangePicker = this;
-}
-
-ItemExchangeGemSelect::~ItemExchangeGemSelect() {
-    if (g_exchangePicker == this) g_exchangePicker = nullptr;
-}
-
-size_t ItemExchangeGemSelect::entryCount() const { return info != nullptr ? info->targets.size() : 0; }
 
 void ItemExchangeGemSelect::showEntry(ItemShow* icon, size_t i) const {
     const GemExchangeEntry& e = info->targets[i];

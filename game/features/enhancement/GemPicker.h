@@ -16,16 +16,16 @@
 #include <cstddef>
 #include <vector>
 
+#include "game/net/GemMessages.h"
 #include "game/net/NetPackageListener.h"
 #include "game/ui/ActionListener.h"
 #include "game/ui/MenuController.h"
+#include "game/ui/SetUpMaker.h"
 #include "game/ui/UECompTouchListener.h"
 #include "game/ui/UiForward.h"
 
 namespace quorvel {
 
-class GemChangeInfoResponse;
-class GemExchangeInfoResponse;
 class ItemDetail;
 class ItemShow;
 
@@ -66,36 +66,44 @@ private:
     std::vector<ItemShow*> icons;  // held by the scroll view
 };
 
-class ItemGemSelect : public GemPicker {
+// A picker over the opener's reply Info (its `targets`), the one open
+// picker of its kind; Self says how an entry shows and which popup it opens.
+template <class Self, class Info>
+class GemPickerOf : public GemPicker {
 public:
-    static ItemGemSelect* create(const GemChangeInfoResponse* info);
-    static ItemGemSelect* getInstance();
-    ~ItemGemSelect() override;
+    static Self* create(const Info* info) {
+        return ui::SetUpMaker::setUpOrDrop(new Self(info), &GemPickerOf::initPicker, Self::kWho);
+    }
+    static Self* getInstance() { return static_cast<Self*>(s_open); }
+    ~GemPickerOf() override {
+        if (s_open == this) s_open = nullptr;
+    }
 
-private:
-    explicit ItemGemSelect(const GemChangeInfoResponse* info);
-    size_t entryCount() const override;
-    void showEntry(ItemShow* icon, size_t i) const override;
-    ItemDetail* popupFor(size_t i) const override;
+protected:
+    explicit GemPickerOf(const Info* shown) : info(shown) { s_open = this; }
+    size_t entryCount() const override { return info != nullptr ? info->targets.size() : 0; }
     void forgetInfo() override { info = nullptr; }
 
-    const GemChangeInfoResponse* info;  // the conversion window's
+    const Info* info;  // the opener's
+
+private:
+    static inline GemPickerOf* s_open = nullptr;
 };
 
-class ItemExchangeGemSelect : public GemPicker {
-public:
-    static ItemExchangeGemSelect* create(const GemExchangeInfoResponse* info);
-    static ItemExchangeGemSelect* getInstance();
-    ~ItemExchangeGemSelect() override;
-
-private:
-    explicit ItemExchangeGemSelect(const GemExchangeInfoResponse* info);
-    size_t entryCount() const override;
+class ItemGemSelect : public GemPickerOf<ItemGemSelect, GemChangeInfoResponse> {
+    friend class GemPickerOf<ItemGemSelect, GemChangeInfoResponse>;
+    static constexpr const char* kWho = "ItemGemSelect";
+    using GemPickerOf::GemPickerOf;
     void showEntry(ItemShow* icon, size_t i) const override;
     ItemDetail* popupFor(size_t i) const override;
-    void forgetInfo() override { info = nullptr; }
+};
 
-    const GemExchangeInfoResponse* info;  // the exchange window's
+class ItemExchangeGemSelect : public GemPickerOf<ItemExchangeGemSelect, GemExchangeInfoResponse> {
+    friend class GemPickerOf<ItemExchangeGemSelect, GemExchangeInfoResponse>;
+    static constexpr const char* kWho = "ItemExchangeGemSelect";
+    using GemPickerOf::GemPickerOf;
+    void showEntry(ItemShow* icon, size_t i) const override;
+    ItemDetail* popupFor(size_t i) const override;
 };
 
 }  // namespace quorvel

@@ -26,8 +26,7 @@ using worldmessages::isShort;
 void onDecomposition(NetPackage* packet) {
     notice::stopWaiting();
     if (packet->getFlag() != 0) {
-        const std::string reason = packet->readString();
-        if (!isShort(packet)) notice::redServer(reason);
+        worldmessages::showServerText(packet, worldmessages::TextRule::Always);
         return;
     }
     if (SoundController* s = SoundController::getInstance(0)) s->playEffect("decomposeequip", false);

@@ -55,8 +55,7 @@ MenuController* openResult(const MenuArgs& args) {
 void onBattleInfo(NetPackage* packet) {
     notice::stopWaiting();
     if (packet->getFlag() != 0) {
-        const std::string refusal = packet->readString();
-        if (!worldmessages::isShort(packet)) notice::redServer(refusal);
+        worldmessages::showServerText(packet, worldmessages::TextRule::Always);
         return;
     }
     ReplyHolder<LegionBattleInfoResponse> info =

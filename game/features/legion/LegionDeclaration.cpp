@@ -7,6 +7,7 @@
 #include "engine/quorvelsoft/text/StringUtils.h"
 #include "engine/quorvelsoft/ui/UIScrollView.h"
 #include "game/core/LegionText.h"
+#include "game/features/legion/LegionHeard.h"
 #include "game/features/legion/LegionNpcMenu.h"
 #include "game/net/LegionMessages.h"
 #include "game/net/NetPackage.h"
@@ -50,13 +51,7 @@ LegionDeclaration* LegionDeclaration::create(uint8_t editable, const std::string
     w->npcId = npc;
     w->notifyCenter = center;
     SendHandler::addListener(kDeclarationModified, w);
-    if (!w->init()) {
-        w->release();
-        return nullptr;
-    }
-    w->autorelease();
-    if (center != nullptr) center->addHandler(w);
-    return w;
+    return legion::heardByCentre(w, center);
 }
 
 LegionDeclaration::~LegionDeclaration() {

@@ -1,5 +1,6 @@
 #include "game/features/legion/LegionGetInfo.h"
 #include "game/features/legion/LegionAnswer.h"
+#include "game/features/legion/LegionHeard.h"
 
 #include <map>
 
@@ -77,13 +78,8 @@ LegionGetInfo* LegionGetInfo::create(int mode, LegionNotifyCenter* center) {
     auto* w = new LegionGetInfo();
     w->hostMode = mode;
     w->notifyCenter = center;
-    if (!w->init()) {
-        w->release();
-        return nullptr;
-    }
+    if (legion::heardByCentre(w, center) == nullptr) return nullptr;
     w->requestInfo();
-    w->autorelease();
-    if (center != nullptr) center->addHandler(w);
     return w;
 }
 
@@ -91,13 +87,8 @@ LegionGetInfo* LegionGetInfo::createWithRecord(int mode, const LegionRecord& rec
     auto* w = new LegionGetInfo();
     w->hostMode = mode;
     w->notifyCenter = center;
-    if (!w->init()) {
-        w->release();
-        return nullptr;
-    }
-    w->autorelease();
+    if (legion::heardByCentre(w, center) == nullptr) return nullptr;
     w->fillInfo(record);
-    if (center != nullptr) center->addHandler(w);
     return w;
 }
 

@@ -7,6 +7,7 @@
 #include "game/features/legion/LegionAddMember.h"
 #include "game/features/legion/LegionCheck.h"
 #include "game/features/legion/LegionGetInfo.h"
+#include "game/features/legion/LegionHeard.h"
 #include "game/net/LoginInfo.h"
 #include "game/net/NetPackage.h"
 #include "game/net/ResponseDecoding.h"
@@ -80,13 +81,7 @@ LegionMembers* LegionMembers::create(LegionGetInfo* window, LegionNotifyCenter* 
     for (uint16_t type : kListened) SendHandler::addListener(type, page);
     page->window = window;
     page->notifyCenter = center;
-    if (!page->init()) {
-        page->release();
-        return nullptr;
-    }
-    page->autorelease();
-    if (center != nullptr) center->addHandler(page);
-    return page;
+    return legion::heardByCentre(page, center);
 }
 
 LegionMembers::~LegionMembers() {

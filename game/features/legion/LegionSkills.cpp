@@ -6,6 +6,7 @@
 #include "game/core/LegionText.h"
 #include "game/features/legion/LegionEntryPage.h"
 #include "game/features/legion/LegionGetInfo.h"
+#include "game/features/legion/LegionHeard.h"
 #include "game/net/NetPackage.h"
 #include "game/net/ResponseDecoding.h"
 #include "game/net/SendHandler.h"
@@ -37,12 +38,9 @@ using legionpage::inEntry;
 LegionSkills* LegionSkills::create(LegionGetInfo* owner, LegionNotifyCenter* center) {
     auto* page = new LegionSkills();
     for (uint16_t type : kListened) SendHandler::addListener(type, page);
-    page->autorelease();
     page->notifyCenter = center;
     page->owner = owner;
-    if (!page->init()) return nullptr;
-    if (center != nullptr) center->addHandler(page);
-    return page;
+    return legion::heardByCentre(page, center);
 }
 
 LegionSkills::~LegionSkills() {

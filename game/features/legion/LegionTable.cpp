@@ -9,6 +9,7 @@
 #include "game/core/UserData.h"
 #include "game/features/items/ItemsSupport.h"
 #include "game/features/legion/LegionGetInfo.h"
+#include "game/features/legion/LegionHeard.h"
 #include "game/features/legion/LegionJoin.h"
 #include "game/features/legion/LegionManager.h"
 #include "game/net/NetPackage.h"
@@ -77,13 +78,7 @@ LegionTable* LegionTable::create(const UnitId* npc, LegionNotifyCenter* center) 
     w->hasNpc = npc != nullptr;
     if (npc != nullptr) w->npcId = *npc;
     w->notifyCenter = center;
-    if (!w->init()) {
-        w->release();
-        return nullptr;
-    }
-    w->autorelease();
-    if (center != nullptr) center->addHandler(w);
-    return w;
+    return legion::heardByCentre(w, center);
 }
 
 LegionTable::LegionTable() { SendHandler::addListener(kTableReply, this); }

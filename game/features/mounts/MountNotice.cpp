@@ -4,7 +4,6 @@
 #include "game/net/MessageHandlers.h"
 #include "game/net/MessageTypes.h"
 #include "game/net/NetPackage.h"
-#include "game/world/WorldMessageHelpers.h"
 #include "game/world/WorldNotices.h"
 
 namespace quorvel {
@@ -14,17 +13,12 @@ namespace {
 constexpr int kMountNotice = 2;
 
 void onObtained(NetPackage* packet) {
-    if (!worldmessages::itemNoticesEnabled()) return;
-    worldmessages::ItemNotice n;
-    const uint16_t icon = packet->readShort();
-    const uint8_t quality = packet->readByte();
-    n.name = packet->readString();
-    if (worldmessages::isShort(packet)) return;
-    n.kind = kMountNotice;
-    n.icon = qv::formatPlaceholders("item/{0%d}.png", int(icon));
-    n.extra = quality;
-    n.userValue = kMountNotice;
-    worldmessages::pushItemNotice(n);
+    worldmessages::pushObtained(packet, kMountNotice, [](NetPackage* p, worldmessages::ItemNotice& n) {
+        n.icon = qv::formatPlaceholders("item/{0%d}.png", int(p->readShort()));
+        n.extra = p->readByte();
+        n.name = p->readString();
+        n.userValue = kMountNotice;
+    });
 }
 
 }  // namespace

@@ -5,7 +5,6 @@
 #include "game/net/MessageTypes.h"
 #include "game/net/NetPackage.h"
 #include "game/net/PetCardRecords.h"
-#include "game/world/WorldMessageHelpers.h"
 #include "game/world/WorldNotices.h"
 
 namespace quorvel {
@@ -15,16 +14,11 @@ namespace {
 constexpr int kPetCardNotice = 6;
 
 void onObtained(NetPackage* packet) {
-    if (!worldmessages::itemNoticesEnabled()) return;
-    worldmessages::ItemNotice n;
-    const uint16_t icon = packet->readShort();
-    n.name = packet->readString();
-    const uint8_t grade = packet->readByte();
-    if (worldmessages::isShort(packet)) return;
-    n.kind = kPetCardNotice;
-    n.icon = qv::formatPlaceholders("peticon/{0%d}.png", int(icon));
-    n.extra = petCardQualityClass(grade);
-    worldmessages::pushItemNotice(n);
+    worldmessages::pushObtained(packet, kPetCardNotice, [](NetPackage* p, worldmessages::ItemNotice& n) {
+        n.icon = qv::formatPlaceholders("peticon/{0%d}.png", int(p->readShort()));
+        n.name = p->readString();
+        n.extra = petCardQualityClass(p->readByte());
+    });
 }
 
 }  // namespace

@@ -11,7 +11,6 @@
 #include "game/net/MessageTypes.h"
 #include "game/net/NetPackage.h"
 #include "game/net/SendHandler.h"
-#include "game/ui/Notices.h"
 #include "game/world/GameWorld.h"
 #include "game/world/WorldMessageHelpers.h"
 
@@ -54,8 +53,7 @@ void onBattlefieldInvitation(NetPackage* packet) {
 
 void onDuelInvitation(NetPackage* packet) {
     if (packet->getFlag() != 0) {
-        const std::string t = packet->readString();
-        if (!isShort(packet)) notice::redServer(t);
+        worldmessages::showServerText(packet, worldmessages::TextRule::Always);
         return;
     }
     std::string t;

@@ -152,14 +152,7 @@ void CDivine::onDetail(NetPackage* packet) {
     std::string text;
     ReplyHolder<CardDetailResponse> r = decodeReply<CardDetailResponse>(packet, CardDetailResponse::kTypeField, &text);
     if (!r) return refused(packet, text, "card detail");
-    const BloodSoulCard& d = r->detail;
-    currentCard.spareValue64 = d.spareValue64;
-    currentCard.expMax = d.expMax;
-    currentCard.attrName = d.attrName;
-    currentCard.attrValue = d.attrValue;
-    currentCard.attrValue2 = d.attrValue2;
-    currentCard.detailNumber = d.detailNumber;
-    currentCard.attrText = d.attrText;
+    currentCard.takeDetail(r->detail);
     if (pendingOp == kDevourOpen) {
         if (swallowWindow != nullptr) swallowWindow->setCard(currentCard, 0);
         return;

@@ -221,13 +221,7 @@ void CSwallowUI::setCard(const BloodSoulCard& next, int mode) {
         card = next;
         return;
     }
-    card.spareValue64 = next.spareValue64;
-    card.expMax = next.expMax;
-    card.attrName = next.attrName;
-    card.attrValue = next.attrValue;
-    card.attrValue2 = next.attrValue2;
-    card.detailNumber = next.detailNumber;
-    card.attrText = next.attrText;
+    card.takeDetail(next);
     if (surface == nullptr) return;
     showCardInfo();
     showGainedExp();

@@ -59,151 +59,16 @@
 #include "tests/game/net/TestBody.h"
 #include "tests/support/net/StandinProcess.h"
 #include "tests/support/net/StandinServer.h"
+#include "tests/support/net/WorldStandin.h"
 
 using namespace quorvel;
 
 namespace {
 
-constexpr uint32_t kAster = 1001;
-constexpr int kWaitMs = 20000;
-
-struct WorldFrame {
-    uint16_t type = 0;
-    uint8_t flag = 0;
-    std::vector<uint8_t> body;
-};
-
-std::vector<uint8_t> protocolString(const std::string& text) {
-    std::vector<uint8_t> out = {uint8_t(text.size()), uint8_t(text.size() >> 8)};
-    out.insert(out.end(), text.begin(), text.end());
-    out.push_back(0x45);
-    return out;
-}
-
-// A bare client of the world's game server: the preamble, 12-byte request
-// headers naming the role, and the server's 5-byte frames read back.
-class WorldClient {
-public:
-    explicit WorldClient(uint16_t port) {
-        m_fd = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in at{};
-        at.sin_family = AF_INET;
-        at.sin_port = htons(port);
-        at.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        if (m_fd < 0 || ::connect(m_fd, reinterpret_cast<sockaddr*>(&at), sizeof at) != 0) {
-            close();
-            return;
-        }
-        const uint8_t preamble[6] = {};
-        writeAll(preamble, sizeof preamble);
-    }
-    ~WorldClient() { close(); }
-    WorldClient(const WorldClient&) = delete;
-    WorldClient& operator=(const WorldClient&) = delete;
-
-    bool ok() const { return m_fd >= 0; }
-
-    void send(uint16_t type, const std::vector<uint8_t>& body = {}, uint32_t role = kAster) {
-        const size_t total = 12 + body.size();
-        std::vector<uint8_t> frame = {uint8_t(total), uint8_t(total >> 8), 2, 0, uint8_t(type), uint8_t(type >> 8),
-                                      uint8_t(role), uint8_t(role >> 8), uint8_t(role >> 16), uint8_t(role >> 24),
-                                      0, 0};
-        frame.insert(frame.end(), body.begin(), body.end());
-        writeAll(frame.data(), frame.size());
-    }
-
-    // Every frame up to and with the first of type `until` (the answers of
-    // one connection come in the order of its requests).
-    std::vector<WorldFrame> readUntil(uint16_t until) {
-        std::vector<WorldFrame> out = read(until, std::chrono::milliseconds(kWaitMs));
-        if (out.empty() || out.back().type != until) ADD_FAILURE() << "no frame of type " << std::hex << until;
-        return out;
-    }
-    // Every frame that comes in that time (for what must not come).
-    std::vector<WorldFrame> readFor(std::chrono::milliseconds time) { return read(0, time); }
-
-    // Frames up to one of type `until` (0: none) or the time's end.
-    std::vector<WorldFrame> read(uint16_t until, std::chrono::milliseconds time) {
-        std::vector<WorldFrame> out;
-        const auto deadline = std::chrono::steady_clock::now() + time;
-        while (std::chrono::steady_clock::now() < deadline) {
-            while (m_buffer.size() >= 5) {
-                const size_t total = m_buffer[0] | (m_buffer[1] << 8);
-                if (total < 5 || m_buffer.size() < total) break;
-                WorldFrame f;
-                f.type = uint16_t(m_buffer[2] | (m_buffer[3] << 8));
-                f.flag = m_buffer[4];
-                f.body.assign(m_buffer.begin() + 5, m_buffer.begin() + long(total));
-                m_buffer.erase(m_buffer.begin(), m_buffer.begin() + long(total));
-                out.push_back(f);
-                if (until != 0 && f.type == until) return out;
-            }
-            pollfd p{m_fd, POLLIN, 0};
-            if (::poll(&p, 1, 100) <= 0) continue;
-            uint8_t chunk[65536];
-            const ssize_t n = ::recv(m_fd, chunk, sizeof chunk, 0);
-            if (n <= 0) break;
-            m_buffer.insert(m_buffer.end(), chunk, chunk + n);
-        }
-        return out;
-    }
-
-    // Logs in as the account and enters the game with the role: what the
-    // world answers up to the map's arrival (its map-ready answers).
-    std::vector<WorldFrame> enter(const std::string& account, uint32_t role = kAster) {
-        std::vector<uint8_t> login = protocolString(account);
-        const std::vector<uint8_t> ticket = protocolString("standin-ticket");
-        login.insert(login.end(), ticket.begin(), ticket.end());
-        send(0x200e, login, role);
-        readUntil(0x200f);
-        send(0x2006, {}, role);
-        readUntil(0x2007);
-        return arrive(role);
-    }
-
-    // A request and everything it brings (its answer and the pushes after
-    // it), up to the answer of the automatic fight's settings query sent
-    // after it.
-    std::vector<WorldFrame> askAll(uint16_t type, const std::vector<uint8_t>& body = {}) {
-        send(type, body);
-        send(0x5908);
-        return readUntil(0x590b);
-    }
-
-    // The map-ready request and everything it brings, up to the answer of
-    // the automatic fight's settings query sent after it (one answer, from
-    // the fight's own state).
-    std::vector<WorldFrame> arrive(uint32_t role = kAster) {
-        send(0x3417, {}, role);
-        send(0x5908, {}, role);
-        return readUntil(0x590b);
-    }
-
-private:
-    void writeAll(const uint8_t* data, size_t n) {
-        while (m_fd >= 0 && n > 0) {
-            const ssize_t sent = ::send(m_fd, data, n, MSG_NOSIGNAL);
-            if (sent <= 0) return;
-            data += sent;
-            n -= size_t(sent);
-        }
-    }
-    void close() {
-        if (m_fd >= 0) ::close(m_fd);
-        m_fd = -1;
-    }
-
-    int m_fd = -1;
-    std::vector<uint8_t> m_buffer;
-};
-
-std::string worldScript(const std::vector<std::string>& flags, bool still = true) {
-    std::vector<std::string> args;
-    if (still) args.push_back("--still");
-    args.insert(args.end(), flags.begin(), flags.end());
-    args.insert(args.end(), {"--game-port", "1"});
-    return qvtest::StandinProcess::toolLine("world.py", args);
-}
+constexpr uint32_t kAster = qvtest::kSampleRole;
+using qvtest::protocolString;
+using qvtest::WorldClient;
+using qvtest::WorldFrame;
 
 const WorldFrame* lastOf(const std::vector<WorldFrame>& frames, uint16_t type) {
     const WorldFrame* found = nullptr;
@@ -306,23 +171,13 @@ std::vector<uint8_t> npcShopBuy(uint32_t npcNumber, uint32_t templateId) {
     return body;
 }
 
-class WorldStateStandinTest : public ::testing::Test {
-protected:
-    void start(const std::vector<std::string>& flags, bool still = true) {
-        const std::string script = worldScript(flags, still);
-        ASSERT_FALSE(script.empty());
-        server = std::make_unique<qvtest::StandinServer>(script);
-        ASSERT_TRUE(server->ok());
-    }
-    std::unique_ptr<qvtest::StandinServer> server;
-};
+class WorldStateStandinTest : public qvtest::WorldStandinTest {};
 
 TEST_F(WorldStateStandinTest, TheRoleHasOneLevelOnItsCardItsInformationItsPanelAndEveryLevelPush) {
     // The soul windows open at 41 and the hall at 30: the role has the
     // highest from the start, and no window pushes another.
     ASSERT_NO_FATAL_FAILURE(start({"--inventory", "--character", "--soul", "--heroes"}));
-    WorldClient client(server->port());
-    ASSERT_TRUE(client.ok());
+    ASSERT_TRUE(client.connect(server->port()));
     client.send(0x200e, protocolString("sample1"));
     client.readUntil(0x200f);
     client.send(0x2002);
@@ -380,10 +235,8 @@ TEST_F(WorldStateStandinTest, TheRoleHasOneLevelOnItsCardItsInformationItsPanelA
 }
 
 TEST_F(WorldStateStandinTest, ABuyAtTraderBriskTakesItsGoldAndPutsTheGoodsInTheBagUntilTheGoldIsShort) {
-    ASSERT_NO_FATAL_FAILURE(start({"--inventory", "--bag", "--npc-shop"}));
-    WorldClient client(server->port());
-    ASSERT_TRUE(client.ok());
-    const MoneyPush paid = moneyOf(lastOf(client.enter("sample1"), 0x350c));
+    ASSERT_NO_FATAL_FAILURE(enterWorld({"--inventory", "--bag", "--npc-shop"}));
+    const MoneyPush paid = moneyOf(lastOf(entered, 0x350c));
     EXPECT_EQ(paid.kind, 4);
     EXPECT_EQ(paid.total, 1100u) << "the arrival's pay";
     const uint32_t blades = bagCount(client, 1201);
@@ -415,10 +268,7 @@ TEST_F(WorldStateStandinTest, ABuyAtTraderBriskTakesItsGoldAndPutsTheGoodsInTheB
 }
 
 TEST_F(WorldStateStandinTest, TheCashShopAndThePaidRefreshTakeTheirDiamonds) {
-    ASSERT_NO_FATAL_FAILURE(start({"--inventory", "--bag", "--cash-shop", "--soul"}));
-    WorldClient client(server->port());
-    ASSERT_TRUE(client.ok());
-    client.enter("sample1");
+    ASSERT_NO_FATAL_FAILURE(enterWorld({"--inventory", "--bag", "--cash-shop", "--soul"}));
 
     // The Star Cape (goods 101) for 240 of the 444 diamonds.
     std::vector<WorldFrame> frames = client.askAll(0x4e06, {101, 0, 1, 0});
@@ -446,10 +296,7 @@ TEST_F(WorldStateStandinTest, TheCashShopAndThePaidRefreshTakeTheirDiamonds) {
 }
 
 TEST_F(WorldStateStandinTest, TheTradeRunPaysItsGoldAndAClaimedEntryAddsItsPoints) {
-    ASSERT_NO_FATAL_FAILURE(start({"--inventory", "--bag", "--caravan", "--rewards"}));
-    WorldClient client(server->port());
-    ASSERT_TRUE(client.ok());
-    client.enter("sample1");
+    ASSERT_NO_FATAL_FAILURE(enterWorld({"--inventory", "--bag", "--caravan", "--rewards"}));
     // The Amber Way (the third route), its hour moved on on the still
     // world's run clock.
     client.send(0x6a07, {2, 0, 0, 0x45});
@@ -499,10 +346,7 @@ std::vector<uint8_t> cardIds(const std::vector<uint64_t>& ids) {
 }
 
 TEST_F(WorldStateStandinTest, ASummonedCardJoinsTheHubsCardsAndSoldOnesLeaveItAndTheArraysCandidates) {
-    ASSERT_NO_FATAL_FAILURE(start({"--pets"}));
-    WorldClient client(server->port());
-    ASSERT_TRUE(client.ok());
-    client.enter("sample1");
+    ASSERT_NO_FATAL_FAILURE(enterWorld({"--pets"}));
     EXPECT_EQ(assistCandidates(client), (std::vector<std::string>{"Ember", "Tide", "Stone"}));
     client.send(0x662f);
     client.send(0x660a, {1});
@@ -537,10 +381,7 @@ TEST_F(WorldStateStandinTest, ASummonedCardJoinsTheHubsCardsAndSoldOnesLeaveItAn
 // A locked socket touched (0x5802) opens for good: the piece's materials
 // count it open from then on.
 TEST_F(WorldStateStandinTest, AnOpenedSocketStaysOpen) {
-    ASSERT_NO_FATAL_FAILURE(start({"--inventory", "--enhance", "--gems"}));
-    WorldClient client(server->port());
-    ASSERT_TRUE(client.ok());
-    client.enter("sample1");
+    ASSERT_NO_FATAL_FAILURE(enterWorld({"--inventory", "--enhance", "--gems"}));
     // The worn Leather Vest: location 2, its unit id.
     const std::vector<uint8_t> vest = {0x02, 0x16, 0, 0, 0, 0, 0, 0, 0x07};
     auto openSockets = [&]() -> int {
@@ -572,10 +413,7 @@ uint16_t drawsLeft(WorldClient& client) {
 std::map<std::string, int> hubCards(WorldClient& client);
 
 TEST_F(WorldStateStandinTest, ALiveWorldsDrawTakesItsGoldAndADrawAndIsRefusedShortOfEither) {
-    ASSERT_NO_FATAL_FAILURE(start({"--inventory", "--pets"}, false));
-    WorldClient client(server->port());
-    ASSERT_TRUE(client.ok());
-    client.enter("sample1");
+    ASSERT_NO_FATAL_FAILURE(enterWorld({"--inventory", "--pets"}, false));
     EXPECT_EQ(drawsLeft(client), 3);
     // One card for 120 of the 1100 gold: Wisp joins the hub, a draw less;
     // its detail is its own, as the hub's detail of it.
@@ -641,10 +479,8 @@ TEST_F(WorldStateStandinTest, ALiveWorldsDrawTakesItsGoldAndADrawAndIsRefusedSho
 }
 
 TEST_F(WorldStateStandinTest, ACoinOfferTakesItsDiamondsAndGivesItsGoldUntilTheDiamondsAreShort) {
-    ASSERT_NO_FATAL_FAILURE(start({"--inventory", "--supply"}));
-    WorldClient client(server->port());
-    ASSERT_TRUE(client.ok());
-    EXPECT_EQ(moneyOf(lastOf(client.enter("sample1"), 0x350c)).total, 1100u);
+    ASSERT_NO_FATAL_FAILURE(enterWorld({"--inventory", "--supply"}));
+    EXPECT_EQ(moneyOf(lastOf(entered, 0x350c)).total, 1100u);
     // Broker Ivo's unit (number 5), then the offer's id: 120000 gold for
     // 100 diamonds (offer 2, number 802, kind 0x42).
     auto buy = [](uint32_t offer) {
@@ -681,10 +517,7 @@ TEST_F(WorldStateStandinTest, ACoinOfferTakesItsDiamondsAndGivesItsGoldUntilTheD
 }
 
 TEST_F(WorldStateStandinTest, TheHallRankingNamesThePlayersRowAsTheEnteredRoleInOrderOfPoints) {
-    ASSERT_NO_FATAL_FAILURE(start({"--heroes"}));
-    WorldClient client(server->port());
-    ASSERT_TRUE(client.ok());
-    client.enter("sample1");
+    ASSERT_NO_FATAL_FAILURE(enterWorld({"--heroes"}));
     auto ranking = askReply<PKRobotRankingListResponse>(client, 0xd032, {}, 0xd033);
     ASSERT_NE(ranking, nullptr);
     size_t own = 0;
@@ -704,10 +537,7 @@ TEST_F(WorldStateStandinTest, TheHallRankingNamesThePlayersRowAsTheEnteredRoleIn
 }
 
 TEST_F(WorldStateStandinTest, TheLegionsFundsAndPrestigeAreTheSameOnEveryPage) {
-    ASSERT_NO_FATAL_FAILURE(start({"--legion", "--legion-manage"}));
-    WorldClient client(server->port());
-    ASSERT_TRUE(client.ok());
-    client.enter("sample1");
+    ASSERT_NO_FATAL_FAILURE(enterWorld({"--legion", "--legion-manage"}));
     client.send(0x384c, {0x45, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
     client.readUntil(0x384d);
     // The information page: id, name, level, position, members, most,
@@ -739,10 +569,7 @@ TEST_F(WorldStateStandinTest, TheLegionsFundsAndPrestigeAreTheSameOnEveryPage) {
 }
 
 TEST_F(WorldStateStandinTest, TheWellCountsTheWishesMadeAndNamesItsPrizes) {
-    ASSERT_NO_FATAL_FAILURE(start({"--events"}));
-    WorldClient client(server->port());
-    ASSERT_TRUE(client.ok());
-    client.enter("sample1");
+    ASSERT_NO_FATAL_FAILURE(enterWorld({"--events"}));
     client.send(0x7801);
     const std::vector<WorldFrame> opened = client.readUntil(0x7807);
     const WorldFrame* well = lastOf(opened, 0x7802);
@@ -769,10 +596,7 @@ TEST_F(WorldStateStandinTest, TheWellCountsTheWishesMadeAndNamesItsPrizes) {
 }
 
 TEST_F(WorldStateStandinTest, AClaimedLoginDayPutsItsItemsInTheBagOnce) {
-    ASSERT_NO_FATAL_FAILURE(start({"--inventory", "--rewards"}));
-    WorldClient client(server->port());
-    ASSERT_TRUE(client.ok());
-    client.enter("sample1");
+    ASSERT_NO_FATAL_FAILURE(enterWorld({"--inventory", "--rewards"}));
     // Day 3 (key 303): two Board Seals (8103) and an Explorer's Chest (8104).
     const std::vector<uint8_t> dayThree = {0x2f, 0x01, 0, 0};
     ASSERT_EQ(bagCount(client, 8103) + bagCount(client, 8104), 0u);
@@ -797,10 +621,7 @@ TEST_F(WorldStateStandinTest, AClaimedLoginDayPutsItsItemsInTheBagOnce) {
 }
 
 TEST_F(WorldStateStandinTest, ASignInRewardIsClaimableOnlyOnceItsDaysAreSigned) {
-    ASSERT_NO_FATAL_FAILURE(start({"--rewards"}));
-    WorldClient client(server->port());
-    ASSERT_TRUE(client.ok());
-    client.enter("sample1");
+    ASSERT_NO_FATAL_FAILURE(enterWorld({"--rewards"}));
     client.send(0x5310);
     nettest::PacketPtr calendar = packetOf(lastFrame(client.readUntil(0x5311)));
     const uint16_t signed_ = calendar->readShort();
@@ -879,10 +700,7 @@ LockTurn turnLock(WorldClient& client, uint64_t card, uint8_t was) {
 }
 
 TEST_F(WorldStateStandinTest, AnUpgradeAndAnEvolutionChangeTheCardInTheHubAndSpendTheMaterials) {
-    ASSERT_NO_FATAL_FAILURE(start({"--pets"}));
-    WorldClient client(server->port());
-    ASSERT_TRUE(client.ok());
-    client.enter("sample1");
+    ASSERT_NO_FATAL_FAILURE(enterWorld({"--pets"}));
     client.send(0x662f);
     std::map<std::string, int> cards = hubCards(client);
     ASSERT_EQ(cards.count("Moss"), 1u);
@@ -925,10 +743,7 @@ std::vector<std::string> forSale(WorldClient& client) {
 }
 
 TEST_F(WorldStateStandinTest, ASaleTakesTheCardsNamedAndAnUpgradeTakesItsMaterialsGold) {
-    ASSERT_NO_FATAL_FAILURE(start({"--pets"}));
-    WorldClient client(server->port());
-    ASSERT_TRUE(client.ok());
-    client.enter("sample1");
+    ASSERT_NO_FATAL_FAILURE(enterWorld({"--pets"}));
     client.send(0x662f);
     // 1000 gold. Moss (0x5101) fed Ember (0x5102, unlocked first, 800
     // gold): 200 left.
@@ -976,12 +791,9 @@ TEST_F(WorldStateStandinTest, ASaleTakesTheCardsNamedAndAnUpgradeTakesItsMateria
 }
 
 TEST_F(WorldStateStandinTest, TheManorsExperienceGrowsByAHarvestAndByWateringAFriendsFields) {
-    ASSERT_NO_FATAL_FAILURE(start({"--manor"}));
-    WorldClient client(server->port());
-    ASSERT_TRUE(client.ok());
-    client.enter("sample1");
+    ASSERT_NO_FATAL_FAILURE(enterWorld({"--manor"}));
     // The own manor: its name, u16 level, u32 experience.
-    auto own = [&client](const char* name) {
+    auto own = [this](const char* name) {
         client.send(0x6302);
         nettest::PacketPtr p = packetOf(lastFrame(client.readUntil(0xd046)));
         EXPECT_EQ(p->readString(), name);
@@ -1002,10 +814,7 @@ TEST_F(WorldStateStandinTest, TheManorsExperienceGrowsByAHarvestAndByWateringAFr
 }
 
 TEST_F(WorldStateStandinTest, TheWeddingHallsHoursFollowTheServerClock) {
-    ASSERT_NO_FATAL_FAILURE(start({"--marriage"}));
-    WorldClient client(server->port());
-    ASSERT_TRUE(client.ok());
-    client.enter("sample1");
+    ASSERT_NO_FATAL_FAILURE(enterWorld({"--marriage"}));
     client.send(0x7225);
     nettest::PacketPtr p = packetOf(lastFrame(client.readUntil(0x7226)));
     ASSERT_EQ(p->readInt(), 3u);
@@ -1025,8 +834,7 @@ TEST_F(WorldStateStandinTest, TheWeddingHallsHoursFollowTheServerClock) {
 
 TEST_F(WorldStateStandinTest, TheOnlineGiftCountingIsTheOneTheStripCountsDown) {
     ASSERT_NO_FATAL_FAILURE(start({"--rewards"}));
-    WorldClient client(server->port());
-    ASSERT_TRUE(client.ok());
+    ASSERT_TRUE(client.connect(server->port()));
     // The strip's countdown on arrival: u8 state, u32 seconds.
     const std::vector<WorldFrame> arrival = client.enter("sample1");
     const WorldFrame* strip = lastOf(arrival, 0x5309);
@@ -1141,10 +949,7 @@ TEST_F(WorldStateStandinTest, OnlyAnAcceptedInvitationMakesTheRoleALegionMember)
 // The legion ranking's own line: not ranked before the invitation is
 // accepted, then the rank and figure of the role's legion's row.
 TEST_F(WorldStateStandinTest, TheLegionRankingsOwnLineIsTheRolesLegionsRow) {
-    ASSERT_NO_FATAL_FAILURE(start({"--legion", "--rankings"}));
-    WorldClient client(server->port());
-    ASSERT_TRUE(client.ok());
-    client.enter("sample1");
+    ASSERT_NO_FATAL_FAILURE(enterWorld({"--legion", "--rankings"}));
     // The first ask is told the ranking is being counted.
     client.send(0xd056);
     client.readUntil(0xd057);
@@ -1201,8 +1006,7 @@ TEST_F(WorldStateStandinTest, TheServerClockRunsFromNineFortyOneAndStandsInAStil
 
 TEST_F(WorldStateStandinTest, LeavingAnEventBringsBackEveryUnitOfTheMap) {
     ASSERT_NO_FATAL_FAILURE(start({"--inventory", "--npc-shop", "--auction", "--events", "--pvp"}));
-    WorldClient client(server->port());
-    ASSERT_TRUE(client.ok());
+    ASSERT_TRUE(client.connect(server->port()));
     client.send(0x200e, protocolString("sample1"));
     client.readUntil(0x200f);
     const std::vector<WorldFrame> entry = client.askAll(0x2006);
@@ -1237,10 +1041,7 @@ std::vector<uint16_t> offersIn(const std::vector<WorldFrame>& frames) {
 }
 
 TEST_F(WorldStateStandinTest, TimedOffersComeOneAtATimeNeverOnAnEventsMapAndAnAnsweredOneIsNotAskedAgain) {
-    ASSERT_NO_FATAL_FAILURE(start({"--fast-clocks", "--legion", "--events", "--dungeons", "--pvp"}, false));
-    WorldClient client(server->port());
-    ASSERT_TRUE(client.ok());
-    client.enter("sample1");
+    ASSERT_NO_FATAL_FAILURE(enterWorld({"--fast-clocks", "--legion", "--events", "--dungeons", "--pvp"}, false));
     std::vector<WorldFrame> frames = client.readUntil(0x38f7);
     EXPECT_EQ(offersIn(frames), std::vector<uint16_t>{0x38f7}) << "the legion's invitation first";
 
@@ -1285,10 +1086,7 @@ TEST_F(WorldStateStandinTest, TimedOffersComeOneAtATimeNeverOnAnEventsMapAndAnAn
 }
 
 TEST_F(WorldStateStandinTest, TheSnowBattleRunsItsClockAndItsResultIsTheSnowballsThrown) {
-    ASSERT_NO_FATAL_FAILURE(start({"--fast-clocks", "--events"}, false));
-    WorldClient client(server->port());
-    ASSERT_TRUE(client.ok());
-    client.enter("sample1");
+    ASSERT_NO_FATAL_FAILURE(enterWorld({"--fast-clocks", "--events"}, false));
     client.send(0x7003, {1});
     std::vector<WorldFrame> frames = client.readUntil(0x7012);
     // Three snowballs at whatever is in reach (a skill use each).
@@ -1355,10 +1153,7 @@ TEST_F(WorldStateStandinTest, TheQuizRoundIsDecidedByTheCellThePlayerStandsOn) {
 }
 
 TEST_F(WorldStateStandinTest, AnArenaQueueFindsAnOpponentAndLeavingTheQueueDropsIt) {
-    ASSERT_NO_FATAL_FAILURE(start({"--fast-clocks", "--pvp"}, false));
-    WorldClient client(server->port());
-    ASSERT_TRUE(client.ok());
-    client.enter("sample1");
+    ASSERT_NO_FATAL_FAILURE(enterWorld({"--fast-clocks", "--pvp"}, false));
     client.send(0x5c19, {1, 0, 0, 0, 1});
     std::vector<WorldFrame> frames = client.readUntil(0x5c23);
     ASSERT_NE(lastOf(frames, 0x5c20), nullptr);
@@ -1376,10 +1171,7 @@ TEST_F(WorldStateStandinTest, AnArenaQueueFindsAnOpponentAndLeavingTheQueueDrops
 }
 
 TEST_F(WorldStateStandinTest, TheDivorceIsAskedThenDoneOnceFromTheWorldsPartner) {
-    ASSERT_NO_FATAL_FAILURE(start({"--marriage"}));
-    WorldClient client(server->port());
-    ASSERT_TRUE(client.ok());
-    client.enter("sample1");
+    ASSERT_NO_FATAL_FAILURE(enterWorld({"--marriage"}));
     struct Ask {
         uint16_t request;
         uint16_t reply;
@@ -1441,10 +1233,7 @@ std::vector<std::string> stoneLines(WorldClient& client, bool refreshed) {
 }
 
 TEST_F(WorldStateStandinTest, ALockedSoulStoneLineStaysLockedAndKeepsItsValueThroughARefresh) {
-    ASSERT_NO_FATAL_FAILURE(start({"--inventory", "--soul"}));
-    WorldClient client(server->port());
-    ASSERT_TRUE(client.ok());
-    client.enter("sample1");
+    ASSERT_NO_FATAL_FAILURE(enterWorld({"--inventory", "--soul"}));
     // Attack locked (u16 stone, u16 slot 1, u16 2), then a paid refresh.
     client.send(0x670a, {1, 0, 1, 0, 2, 0});
     client.readUntil(0x670b);
@@ -1462,10 +1251,7 @@ TEST_F(WorldStateStandinTest, ALockedSoulStoneLineStaysLockedAndKeepsItsValueThr
 }
 
 TEST_F(WorldStateStandinTest, ABloodSoulCardGoesOnOnlyWhereAWornOneCameOff) {
-    ASSERT_NO_FATAL_FAILURE(start({"--inventory", "--soul"}));
-    WorldClient client(server->port());
-    ASSERT_TRUE(client.ok());
-    client.enter("sample1");
+    ASSERT_NO_FATAL_FAILURE(enterWorld({"--inventory", "--soul"}));
     const auto cardOp = [](uint8_t op, uint32_t card) {
         return std::vector<uint8_t>{op, uint8_t(card), uint8_t(card >> 8), 0, 0, 0, 0, 0, 0};
     };
@@ -1488,10 +1274,7 @@ TEST_F(WorldStateStandinTest, ABloodSoulCardGoesOnOnlyWhereAWornOneCameOff) {
 }
 
 TEST_F(WorldStateStandinTest, ALiveWorldsMountTrainingTakesItsGoldUntilItIsShort) {
-    ASSERT_NO_FATAL_FAILURE(start({"--inventory", "--mounts"}, false));
-    WorldClient client(server->port());
-    ASSERT_TRUE(client.ok());
-    client.enter("sample1");
+    ASSERT_NO_FATAL_FAILURE(enterWorld({"--inventory", "--mounts"}, false));
     // 1100 gold after the arrival's pay, 500 a gold roll (u8 kind 1, Ashwind's id).
     const std::vector<uint8_t> goldRoll = {1, 0x02, 0x73, 0, 0, 0, 0, 0, 0};
     for (uint32_t left : {600u, 100u}) {
@@ -1510,10 +1293,7 @@ TEST_F(WorldStateStandinTest, ALiveWorldsMountTrainingTakesItsGoldUntilItIsShort
 }
 
 TEST_F(WorldStateStandinTest, ALiveWorldsFeedTakesItsDiamondsAndOnlyAPaidOneGrowsTheMount) {
-    ASSERT_NO_FATAL_FAILURE(start({"--inventory", "--mounts"}, false));
-    WorldClient client(server->port());
-    ASSERT_TRUE(client.ok());
-    client.enter("sample1");
+    ASSERT_NO_FATAL_FAILURE(enterWorld({"--inventory", "--mounts"}, false));
     // FEED on Duskmane (its u64 id 0x7301): 20 of the 444 diamonds.
     const std::vector<uint8_t> feed = {0x01, 0x73, 0, 0, 0, 0, 0, 0};
     const std::vector<WorldFrame> fed = client.askAll(0x600f, feed);
@@ -1542,10 +1322,7 @@ const MountRecord* listedMount(const MountListResponse& list, uint64_t id) {
 }
 
 TEST_F(WorldStateStandinTest, TheStableKeepsWhatFeedAndAKeptRollMadeOfTheMount) {
-    ASSERT_NO_FATAL_FAILURE(start({"--inventory", "--mounts"}));
-    WorldClient client(server->port());
-    ASSERT_TRUE(client.ok());
-    client.enter("sample1");
+    ASSERT_NO_FATAL_FAILURE(enterWorld({"--inventory", "--mounts"}));
     // Ashwind (u64 0x7302): level 12, 340 of 1200; Duskmane (0x7301) beside it.
     const std::vector<uint8_t> ashwind = {0x02, 0x73, 0, 0, 0, 0, 0, 0};
     const std::vector<uint8_t> duskmane = {0x01, 0x73, 0, 0, 0, 0, 0, 0};
@@ -1600,10 +1377,7 @@ TEST_F(WorldStateStandinTest, TheStableKeepsWhatFeedAndAKeptRollMadeOfTheMount) 
 }
 
 TEST_F(WorldStateStandinTest, ALiveWorldsDiviningTakesTwentyGoldACard) {
-    ASSERT_NO_FATAL_FAILURE(start({"--inventory", "--soul"}, false));
-    WorldClient client(server->port());
-    ASSERT_TRUE(client.ok());
-    client.enter("sample1");
+    ASSERT_NO_FATAL_FAILURE(enterWorld({"--inventory", "--soul"}, false));
     // One card, then five, from the 1100 the arrival leaves.
     uint32_t gold = 1100;
     for (uint8_t cards : {uint8_t(1), uint8_t(5)}) {
@@ -1618,10 +1392,7 @@ TEST_F(WorldStateStandinTest, ALiveWorldsDiviningTakesTwentyGoldACard) {
 }
 
 TEST_F(WorldStateStandinTest, TheWheelSpendsItsFreeSpinsThenTheWalletsCouponsThenRefuses) {
-    ASSERT_NO_FATAL_FAILURE(start({"--events"}));
-    WorldClient client(server->port());
-    ASSERT_TRUE(client.ok());
-    client.enter("sample1");
+    ASSERT_NO_FATAL_FAILURE(enterWorld({"--events"}));
     auto open = askReply<RouletteOpenReply>(client, 0x6d00, {1}, 0x6d01);
     ASSERT_NE(open, nullptr);
     EXPECT_EQ(open->tail.counterA, 5) << "spins today";
@@ -1667,10 +1438,8 @@ TEST_F(WorldStateStandinTest, TheWheelSpendsItsFreeSpinsThenTheWalletsCouponsThe
 }
 
 TEST_F(WorldStateStandinTest, TheMysteryShopTakesABoxsPriceOrRefusesItWithTheReason) {
-    ASSERT_NO_FATAL_FAILURE(start({"--inventory", "--bag", "--cash-shop"}));
-    WorldClient client(server->port());
-    ASSERT_TRUE(client.ok());
-    EXPECT_EQ(moneyOf(lastOf(client.enter("sample1"), 0x350c)).total, 1100u);
+    ASSERT_NO_FATAL_FAILURE(enterWorld({"--inventory", "--bag", "--cash-shop"}));
+    EXPECT_EQ(moneyOf(lastOf(entered, 0x350c)).total, 1100u);
 
     // The second box costs 2000 gold: refused, and nothing moves.
     const std::vector<WorldFrame> refused = client.askAll(0x7b02, {1});
@@ -1731,10 +1500,8 @@ uint8_t answerFlag(WorldClient& client, uint16_t request, const std::vector<uint
 }
 
 TEST_F(WorldStateStandinTest, AnAcceptedFriendIsInTheListAndIsNotAskedAgain) {
-    ASSERT_NO_FATAL_FAILURE(start({"--questions", "--friends"}));
-    WorldClient client(server->port());
-    ASSERT_TRUE(client.ok());
-    EXPECT_EQ(countOf(client.enter("sample1"), 0xd00d), 1u) << "Bryn asks";
+    ASSERT_NO_FATAL_FAILURE(enterWorld({"--questions", "--friends"}));
+    EXPECT_EQ(countOf(entered, 0xd00d), 1u) << "Bryn asks";
     EXPECT_EQ(friendsOf(client).count("Bryn"), 0u);
 
     // Yes to Bryn's request: the add by his id.
@@ -1764,10 +1531,7 @@ TEST_F(WorldStateStandinTest, AnAcceptedFriendIsInTheListAndIsNotAskedAgain) {
 }
 
 TEST_F(WorldStateStandinTest, EveryOtherPlayerHasOneClassAndLevelNearbyInTheTeamAndAmongTheFriends) {
-    ASSERT_NO_FATAL_FAILURE(start({"--inventory", "--soul", "--questions", "--chat-dialogs", "--team", "--friends"}));
-    WorldClient client(server->port());
-    ASSERT_TRUE(client.ok());
-    client.enter("sample1");
+    ASSERT_NO_FATAL_FAILURE(enterWorld({"--inventory", "--soul", "--questions", "--chat-dialogs", "--team", "--friends"}));
     std::map<std::string, std::pair<int, int>> seen;
     auto agree = [&seen](const std::string& where, const std::string& name, int level, int profession) {
         SCOPED_TRACE(where + " " + name);
@@ -1820,10 +1584,7 @@ ReplyHolder<PKRobotChallengeResponse> hallPage(WorldClient& client) {
 const std::vector<uint8_t> kHallFight = {0, 0, 0, 0, 0, 1};
 
 TEST_F(WorldStateStandinTest, AWonHallFightMovesItsPointsTitleAndChallengesAndAClaimedChestStaysClaimed) {
-    ASSERT_NO_FATAL_FAILURE(start({"--heroes"}));
-    WorldClient client(server->port());
-    ASSERT_TRUE(client.ok());
-    client.enter("sample1");
+    ASSERT_NO_FATAL_FAILURE(enterWorld({"--heroes"}));
     auto page = hallPage(client);
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(page->selfInfo.points, 1240u);
@@ -1879,10 +1640,7 @@ TEST_F(WorldStateStandinTest, AWonHallFightMovesItsPointsTitleAndChallengesAndAC
 }
 
 TEST_F(WorldStateStandinTest, TheNewRobotsTakeTheirDiamondsAndStayAfterAFightAndLeave) {
-    ASSERT_NO_FATAL_FAILURE(start({"--heroes"}));
-    WorldClient client(server->port());
-    ASSERT_TRUE(client.ok());
-    client.enter("sample1");
+    ASSERT_NO_FATAL_FAILURE(enterWorld({"--heroes"}));
     auto page = hallPage(client);
     ASSERT_NE(page, nullptr);
     ASSERT_FALSE(page->groups[0].robots.empty());
@@ -1940,10 +1698,7 @@ uint32_t seedsHeld(WorldClient& client, uint32_t templateId) {
 }
 
 TEST_F(WorldStateStandinTest, TheManorsHarvestAndSowingSurviveAVisitAndSowAllSowsEveryEmptyField) {
-    ASSERT_NO_FATAL_FAILURE(start({"--manor"}));
-    WorldClient client(server->port());
-    ASSERT_TRUE(client.ok());
-    client.enter("sample1");
+    ASSERT_NO_FATAL_FAILURE(enterWorld({"--manor"}));
     auto manor = ownManor(client);
     ASSERT_NE(manor, nullptr);
     EXPECT_EQ(manor->name, "Aster's Meadow");
@@ -1998,10 +1753,7 @@ TEST_F(WorldStateStandinTest, TheManorsHarvestAndSowingSurviveAVisitAndSowAllSow
 }
 
 TEST_F(WorldStateStandinTest, WateringAFriendsFieldsAddsOnceAndNeverLowersTheExperience) {
-    ASSERT_NO_FATAL_FAILURE(start({"--manor"}));
-    WorldClient client(server->port());
-    ASSERT_TRUE(client.ok());
-    client.enter("sample1");
+    ASSERT_NO_FATAL_FAILURE(enterWorld({"--manor"}));
     client.send(0x630b, {1, 1});
     client.readUntil(0x630c);
     auto manor = ownManor(client);
@@ -2023,10 +1775,7 @@ TEST_F(WorldStateStandinTest, WateringAFriendsFieldsAddsOnceAndNeverLowersTheExp
 }
 
 TEST_F(WorldStateStandinTest, TheFreePlaysLeftAreSpentBeforeAPlayIsPaidFor) {
-    ASSERT_NO_FATAL_FAILURE(start({"--manor"}));
-    WorldClient client(server->port());
-    ASSERT_TRUE(client.ok());
-    client.enter("sample1");
+    ASSERT_NO_FATAL_FAILURE(enterWorld({"--manor"}));
     auto manor = ownManor(client);
     ASSERT_NE(manor, nullptr);
     ASSERT_EQ(manor->playsLeft, 2);
@@ -2049,10 +1798,7 @@ TEST_F(WorldStateStandinTest, TheFreePlaysLeftAreSpentBeforeAPlayIsPaidFor) {
 }
 
 TEST_F(WorldStateStandinTest, TheVipFieldsOpenAtTheVipLevelTheyNameAndTheOpenedOneStaysOpen) {
-    ASSERT_NO_FATAL_FAILURE(start({"--manor", "--payment"}));
-    WorldClient client(server->port());
-    ASSERT_TRUE(client.ok());
-    client.enter("sample1");
+    ASSERT_NO_FATAL_FAILURE(enterWorld({"--manor", "--payment"}));
     // The VIP page: u8 highest, u8 the player's level.
     client.send(0x5600);
     nettest::PacketPtr vip = packetOf(lastFrame(client.readUntil(0x5601)));
@@ -2113,10 +1859,7 @@ std::vector<std::string> detailSkills(const PetCardDetailResponse& detail) {
 constexpr uint64_t kMoss = 0x5101, kEmber = 0x5102;
 
 TEST_F(WorldStateStandinTest, ARerollTakesItsDiamondsUntilTheyAreShortAndItsCandidateIsLearnedIntoTheDetail) {
-    ASSERT_NO_FATAL_FAILURE(start({"--pets"}));
-    WorldClient client(server->port());
-    ASSERT_TRUE(client.ok());
-    client.enter("sample1");
+    ASSERT_NO_FATAL_FAILURE(enterWorld({"--pets"}));
     auto page = askReply<PetCardSkillResponse>(client, 0x661a, cardId(kMoss), 0x661b);
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(page->resetCost, 20u);
@@ -2166,10 +1909,7 @@ TEST_F(WorldStateStandinTest, ARerollTakesItsDiamondsUntilTheyAreShortAndItsCand
 }
 
 TEST_F(WorldStateStandinTest, ALearnedSkillTakesItsPriceAndReachesTheCardsDetailAndEachCardHasItsOwn) {
-    ASSERT_NO_FATAL_FAILURE(start({"--pets"}));
-    WorldClient client(server->port());
-    ASSERT_TRUE(client.ok());
-    client.enter("sample1");
+    ASSERT_NO_FATAL_FAILURE(enterWorld({"--pets"}));
     auto moss = cardDetail(client, kMoss);
     auto ember = cardDetail(client, kEmber);
     ASSERT_NE(moss, nullptr);
@@ -2200,10 +1940,7 @@ TEST_F(WorldStateStandinTest, ALearnedSkillTakesItsPriceAndReachesTheCardsDetail
 }
 
 TEST_F(WorldStateStandinTest, TheVipPagesAndThePrivilegeGridAgreeOnTheLevelTheDepotOpensAt) {
-    ASSERT_NO_FATAL_FAILURE(start({"--payment"}));
-    WorldClient client(server->port());
-    ASSERT_TRUE(client.ok());
-    client.enter("sample1");
+    ASSERT_NO_FATAL_FAILURE(enterWorld({"--payment"}));
     auto page = askReply<QVVIPLevelResponse>(client, 0x5600, {}, 0x5601);
     auto grid = askReply<QVVIPPrivilegeResponse>(client, 0x5604, {}, 0x5605);
     ASSERT_NE(page, nullptr);
@@ -2243,10 +1980,7 @@ std::vector<std::string> stoneMaterials(WorldClient& client) {
 }
 
 TEST_F(WorldStateStandinTest, ARefreshWithTheSoulDustTheDetailCountsTakesItAndTheNextAsksForDiamonds) {
-    ASSERT_NO_FATAL_FAILURE(start({"--inventory", "--soul"}));
-    WorldClient client(server->port());
-    ASSERT_TRUE(client.ok());
-    client.enter("sample1");
+    ASSERT_NO_FATAL_FAILURE(enterWorld({"--inventory", "--soul"}));
     // Each material's label, count and record are its own.
     EXPECT_EQ(stoneMaterials(client), (std::vector<std::string>{"Soul dust 12/6 12", "Spirit ash 4/1 4"}));
     // 12 soul dust against the 5 + 6 the detail counts: refreshed with them.
@@ -2261,10 +1995,7 @@ TEST_F(WorldStateStandinTest, ARefreshWithTheSoulDustTheDetailCountsTakesItAndTh
 }
 
 TEST_F(WorldStateStandinTest, ALockedSoulStoneLineKeepsItsValueAndItsLockThroughASave) {
-    ASSERT_NO_FATAL_FAILURE(start({"--inventory", "--soul"}));
-    WorldClient client(server->port());
-    ASSERT_TRUE(client.ok());
-    client.enter("sample1");
+    ASSERT_NO_FATAL_FAILURE(enterWorld({"--inventory", "--soul"}));
     client.send(0x670a, {1, 0, 1, 0, 2, 0});
     client.readUntil(0x670b);
     client.send(0x6711, {1, 0, 0, 0});
@@ -2291,10 +2022,7 @@ const RunBusinessCart* ownCart(const RunBusinessResponse& road) {
 }
 
 TEST_F(WorldStateStandinTest, ALiveTradeRunTravelsWithTheOwnCartOnTheRoadAndSettlesItsRoutesGoldOnArrival) {
-    ASSERT_NO_FATAL_FAILURE(start({"--inventory", "--caravan", "--fast-clocks"}, false));
-    WorldClient client(server->port());
-    ASSERT_TRUE(client.ok());
-    client.enter("sample1");
+    ASSERT_NO_FATAL_FAILURE(enterWorld({"--inventory", "--caravan", "--fast-clocks"}, false));
     auto road = caravanRoad(client);
     ASSERT_NE(road, nullptr);
     EXPECT_EQ(ownCart(*road), nullptr) << "no cart of yours before you set out";
@@ -2338,10 +2066,7 @@ TEST_F(WorldStateStandinTest, ALiveTradeRunTravelsWithTheOwnCartOnTheRoadAndSett
 // time it has left, nothing paid until the route's time is over, then the
 // settlement and its gold once, the cart home.
 TEST_F(WorldStateStandinTest, AStillTradeRunTravelsByItsHeldClockAndPaysOnArrivalOnce) {
-    ASSERT_NO_FATAL_FAILURE(start({"--inventory", "--caravan"}));
-    WorldClient client(server->port());
-    ASSERT_TRUE(client.ok());
-    client.enter("sample1");
+    ASSERT_NO_FATAL_FAILURE(enterWorld({"--inventory", "--caravan"}));
     const auto advance = [this](int seconds) {
         return server->act(R"({"do": "world", "op": "module", "module": "world_caravan", "what": "advance", "seconds": )" +
                            std::to_string(seconds) + "}");
@@ -2391,10 +2116,7 @@ TEST_F(WorldStateStandinTest, AStillTradeRunTravelsByItsHeldClockAndPaysOnArriva
 }
 
 TEST_F(WorldStateStandinTest, DagsCartNamesTheEscortThatDrivesTheRobberOff) {
-    ASSERT_NO_FATAL_FAILURE(start({"--caravan"}));
-    WorldClient client(server->port());
-    ASSERT_TRUE(client.ok());
-    client.enter("sample1");
+    ASSERT_NO_FATAL_FAILURE(enterWorld({"--caravan"}));
     // Dag's cart: u32 owner 2103.
     auto details = askReply<RobberyRunBusinessResponse>(client, 0x6a08, {0x37, 0x08, 0, 0}, 0xd081);
     ASSERT_NE(details, nullptr);
@@ -2438,10 +2160,7 @@ std::vector<uint8_t> marketPageAsked(uint32_t page) {
 TEST_F(WorldStateStandinTest, EachBagItemsDetailIsThatItemAsTheBagListsIt) {
     // The bag screen's world with the item services' scroll and dagger,
     // handed over on arrival.
-    ASSERT_NO_FATAL_FAILURE(start({"--inventory", "--bag", "--item-services"}));
-    WorldClient client(server->port());
-    ASSERT_TRUE(client.ok());
-    client.enter("sample1");
+    ASSERT_NO_FATAL_FAILURE(enterWorld({"--inventory", "--bag", "--item-services"}));
     client.send(0x2500);
     const WorldFrame listed = lastFrame(client.readUntil(0x2501));
     ASSERT_EQ(listed.type, 0x2501);
@@ -2495,10 +2214,7 @@ TEST_F(WorldStateStandinTest, EachBagItemsDetailIsThatItemAsTheBagListsIt) {
 }
 
 TEST_F(WorldStateStandinTest, AUseAsksByTheItemsOwnNameAndOnceConfirmedIsDone) {
-    ASSERT_NO_FATAL_FAILURE(start({"--inventory", "--bag", "--item-services"}));
-    WorldClient client(server->port());
-    ASSERT_TRUE(client.ok());
-    client.enter("sample1");
+    ASSERT_NO_FATAL_FAILURE(enterWorld({"--inventory", "--bag", "--item-services"}));
     struct Case {
         uint8_t number;
         uint8_t confirmed;
@@ -2546,10 +2262,7 @@ std::vector<uint8_t> itemUse(const UnitId& id, uint8_t confirmed) {
 }
 
 TEST_F(WorldStateStandinTest, AConfirmedUseTakesOneFromTheBagAndTheLastOneLeavesIt) {
-    ASSERT_NO_FATAL_FAILURE(start({"--inventory", "--bag", "--item-services"}));
-    WorldClient client(server->port());
-    ASSERT_TRUE(client.ok());
-    client.enter("sample1");
+    ASSERT_NO_FATAL_FAILURE(enterWorld({"--inventory", "--bag", "--item-services"}));
     // The Mana Potions: two on one cell (slot 1, unit 12).
     constexpr uint32_t kManaPotion = 3002;
     constexpr uint16_t kManaCell = 1;
@@ -2596,10 +2309,7 @@ TEST_F(WorldStateStandinTest, AConfirmedUseTakesOneFromTheBagAndTheLastOneLeaves
 }
 
 TEST_F(WorldStateStandinTest, EachMarketPageHasItsOwnRowsAndEachRowsDetailIsThatRow) {
-    ASSERT_NO_FATAL_FAILURE(start({"--inventory", "--auction"}));
-    WorldClient client(server->port());
-    ASSERT_TRUE(client.ok());
-    client.enter("sample1");
+    ASSERT_NO_FATAL_FAILURE(enterWorld({"--inventory", "--auction"}));
     std::vector<uint64_t> ids;
     uint32_t pages = 1;
     for (uint32_t n = 0; n < pages; ++n) {
@@ -2766,16 +2476,13 @@ TEST_F(WorldStateStandinTest, AFoundedLegionTakesItsPriceIsTheRolesOwnAndCountsI
 // contribution moves on each; its upgrade is refused with why.
 TEST_F(WorldStateStandinTest, AFoundedLegionsMembersSkillsAndDemesneAreItsOwnWithOneFundsAndPrestige) {
     // With the soul's windows the role is at 41, not the sample's 12.
-    ASSERT_NO_FATAL_FAILURE(start({"--inventory", "--soul", "--legion", "--legion-manage", "--legion-npc"}));
-    WorldClient client(server->port());
-    ASSERT_TRUE(client.ok());
-    client.enter("sample2");
+    ASSERT_NO_FATAL_FAILURE(enterWorld({"--inventory", "--soul", "--legion", "--legion-manage", "--legion-npc"}, true, "sample2"));
     std::vector<uint8_t> found(8, 0);
     const std::vector<uint8_t> name = protocolString("Ashby");
     found.insert(found.end(), name.begin(), name.end());
     ASSERT_EQ(lastOf(client.askAll(0x3800, found), 0x3801)->flag, 0) << "founded";
     // The information page's funds and prestige (after the announcement).
-    const auto information = [&client] {
+    const auto information = [this] {
         client.send(0x3824);
         nettest::PacketPtr p = packetOf(lastFrame(client.readUntil(0x3825)));
         p->readLong();
@@ -2788,7 +2495,7 @@ TEST_F(WorldStateStandinTest, AFoundedLegionsMembersSkillsAndDemesneAreItsOwnWit
         const uint32_t funds = p->readInt();
         return std::make_pair(funds, p->readInt());
     };
-    const auto skills = [&client] {
+    const auto skills = [this] {
         client.send(0x3852);
         nettest::PacketPtr k = packetOf(lastFrame(client.readUntil(0x3853)));
         EXPECT_EQ(k->getFlag(), 0);
@@ -2796,7 +2503,7 @@ TEST_F(WorldStateStandinTest, AFoundedLegionsMembersSkillsAndDemesneAreItsOwnWit
         const uint32_t funds = k->readInt();
         return std::make_pair(funds, k->readInt());
     };
-    const auto demesne = [&client] {
+    const auto demesne = [this] {
         client.send(0x382c);
         nettest::PacketPtr d = packetOf(lastFrame(client.readUntil(0x382d)));
         EXPECT_EQ(d->getFlag(), 0);
@@ -2887,10 +2594,7 @@ TEST_F(WorldStateStandinTest, TheChosenAvatarProfessionIsTheOneTheSheetTheLookAn
 // (after the choice, not the sample's first) and the sample's others it
 // owns; another is refused with why. The one taken up is the sheet's.
 TEST_F(WorldStateStandinTest, TheAvatarSwitchesOnlyToAProfessionItOwnsAndTheSheetNamesIt) {
-    ASSERT_NO_FATAL_FAILURE(start({"--avatar"}));
-    WorldClient client(server->port());
-    ASSERT_TRUE(client.ok());
-    client.enter("sample1");
+    ASSERT_NO_FATAL_FAILURE(enterWorld({"--avatar"}));
     client.send(0x7304, {2});
     ASSERT_EQ(lastFrame(client.readUntil(0x7305)).flag, 0) << "the second offered chosen";
     struct Case {
@@ -2918,10 +2622,7 @@ TEST_F(WorldStateStandinTest, TheAvatarSwitchesOnlyToAProfessionItOwnsAndTheShee
 // ("Attack -12") lowers it by 12, one put on ("Attack +12") raises it by 12,
 // and the divining window's state reads the same number.
 TEST_F(WorldStateStandinTest, TheBloodSoulStrengthMovesByEachWearsChange) {
-    ASSERT_NO_FATAL_FAILURE(start({"--inventory", "--soul"}));
-    WorldClient client(server->port());
-    ASSERT_TRUE(client.ok());
-    client.enter("sample1");
+    ASSERT_NO_FATAL_FAILURE(enterWorld({"--inventory", "--soul"}));
     const auto cardOp = [](uint8_t op, uint32_t card) {
         return std::vector<uint8_t>{op, uint8_t(card), uint8_t(card >> 8), 0, 0, 0, 0, 0, 0};
     };
@@ -2933,7 +2634,7 @@ TEST_F(WorldStateStandinTest, TheBloodSoulStrengthMovesByEachWearsChange) {
         p->readString();
         return p->readInt();
     };
-    const auto stateStrength = [&client] {
+    const auto stateStrength = [this] {
         client.send(0x6102);
         const WorldFrame f = lastFrame(client.readUntil(0x6103));
         return f.body.size() >= 4 ? uint32_t(f.body[f.body.size() - 4] | f.body[f.body.size() - 3] << 8 |
@@ -2961,10 +2662,7 @@ const std::vector<uint8_t> kCinder = {0x03, 0x73, 0, 0, 0, 0, 0, 0};
 }  // namespace
 
 TEST_F(WorldStateStandinTest, TheStillWorldsTrainingTakesItsGoldAndIsRefusedWithWhyWhenShort) {
-    ASSERT_NO_FATAL_FAILURE(start({"--inventory", "--mounts"}));
-    WorldClient client(server->port());
-    ASSERT_TRUE(client.ok());
-    client.enter("sample1");
+    ASSERT_NO_FATAL_FAILURE(enterWorld({"--inventory", "--mounts"}));
     std::vector<uint8_t> goldRoll = {1};
     goldRoll.insert(goldRoll.end(), kAshwind.begin(), kAshwind.end());
     const std::vector<WorldFrame> first = client.askAll(0x6009, goldRoll);
@@ -2992,10 +2690,7 @@ TEST_F(WorldStateStandinTest, TheStillWorldsTrainingTakesItsGoldAndIsRefusedWith
 }
 
 TEST_F(WorldStateStandinTest, TheStillWorldsFeedTakesItsDiamondsAndLevelsOnlyWhenTheExperiencePassesTheNeed) {
-    ASSERT_NO_FATAL_FAILURE(start({"--inventory", "--mounts"}));
-    WorldClient client(server->port());
-    ASSERT_TRUE(client.ok());
-    client.enter("sample1");
+    ASSERT_NO_FATAL_FAILURE(enterWorld({"--inventory", "--mounts"}));
     auto listed = askReply<MountListResponse>(client, 0x6001, {}, 0x6002);
     ASSERT_TRUE(listed);
     ASSERT_NE(listedMount(*listed, 0x7303), nullptr);
@@ -3089,10 +2784,7 @@ BloodSoulCard pushedCard(const std::vector<WorldFrame>& frames) {
 }  // namespace
 
 TEST_F(WorldStateStandinTest, EveryPetPickerOffersOnlyTheCardsTheWorldStillHolds) {
-    ASSERT_NO_FATAL_FAILURE(start({"--pets"}));
-    WorldClient client(server->port());
-    ASSERT_TRUE(client.ok());
-    client.enter("sample1");
+    ASSERT_NO_FATAL_FAILURE(enterWorld({"--pets"}));
     client.send(0x662f);
     // Ember is locked: no material.
     EXPECT_EQ(upgradeSources(client), (std::vector<std::string>{"Moss", "Tide", "Stone"}));
@@ -3116,10 +2808,7 @@ TEST_F(WorldStateStandinTest, EveryPetPickerOffersOnlyTheCardsTheWorldStillHolds
 }
 
 TEST_F(WorldStateStandinTest, AnEvolutionTakesTwoHeldWaterCardsAndNoneOfAnotherElement) {
-    ASSERT_NO_FATAL_FAILURE(start({"--pets"}));
-    WorldClient client(server->port());
-    ASSERT_TRUE(client.ok());
-    client.enter("sample1");
+    ASSERT_NO_FATAL_FAILURE(enterWorld({"--pets"}));
     client.send(0x662f);
     // Tide (0x5103) is the one Water card; Stone (0x5105) is Rock.
     struct Case {
@@ -3148,10 +2837,7 @@ TEST_F(WorldStateStandinTest, AnEvolutionTakesTwoHeldWaterCardsAndNoneOfAnotherE
 }
 
 TEST_F(WorldStateStandinTest, ALoginDayListedClaimableIsClaimedAndOneNotYetIsRefused) {
-    ASSERT_NO_FATAL_FAILURE(start({"--inventory", "--rewards"}));
-    WorldClient client(server->port());
-    ASSERT_TRUE(client.ok());
-    client.enter("sample1");
+    ASSERT_NO_FATAL_FAILURE(enterWorld({"--inventory", "--rewards"}));
     auto days = askReply<LoginRewardInfo>(client, 0x531f, {}, 0x5320);
     ASSERT_TRUE(days);
     ASSERT_EQ(days->entries.size(), 5u);
@@ -3184,13 +2870,10 @@ TEST_F(WorldStateStandinTest, ALoginDayListedClaimableIsClaimedAndOneNotYetIsRef
 // longer upgrading, in its push and in the window's state, and the held
 // clock of a still world runs no upgrade out by itself.
 TEST_F(WorldStateStandinTest, BloodSoulDevourAndUpgradeMoveTheStrengthByTheCardsChangeAndAFinishedUpgradeClears) {
-    ASSERT_NO_FATAL_FAILURE(start({"--inventory", "--soul"}));
-    WorldClient client(server->port());
-    ASSERT_TRUE(client.ok());
-    client.enter("sample1");
+    ASSERT_NO_FATAL_FAILURE(enterWorld({"--inventory", "--soul"}));
     constexpr uint64_t kStone = 2001, kFrost = 1002, kDusk = 2003;
-    const auto info = [&client] { return askReply<BloodSoulInfoResponse>(client, 0x6102, {}, 0x6103); };
-    const auto status = [&client](uint64_t card) {
+    const auto info = [this] { return askReply<BloodSoulInfoResponse>(client, 0x6102, {}, 0x6103); };
+    const auto status = [this](uint64_t card) {
         return askReply<UpgradeStatusResponse>(client, 0x6119, bloodCard(card), 0x611a);
     };
     auto before = info();
@@ -3305,10 +2988,7 @@ std::map<std::string, int> hubLocks(WorldClient& client) {
 // show), stays in the sale list with its lock, and an upgrade, an
 // evolution or a sale that names it is refused, nothing taken.
 TEST_F(WorldStateStandinTest, ALockedCardIsNoMaterialIsListedForSaleWithItsLockAndIsNeverSpentOrSold) {
-    ASSERT_NO_FATAL_FAILURE(start({"--pets"}));
-    WorldClient client(server->port());
-    ASSERT_TRUE(client.ok());
-    client.enter("sample1");
+    ASSERT_NO_FATAL_FAILURE(enterWorld({"--pets"}));
     client.send(0x662f);
     // Tide (0x5103) locked: the hub and the sale list show its lock.
     const LockTurn locked = turnLock(client, 0x5103, 0);
@@ -3398,10 +3078,7 @@ std::map<uint32_t, int> taskStates(WorldClient& client) {
 TEST_F(WorldStateStandinTest, AnAcceptedTaskIsPushedTakenAndEveryLaterListHasItTaken) {
     // Live, as make run's world: First Steps (105) comes in the login's
     // first list only while it is offered.
-    ASSERT_NO_FATAL_FAILURE(start({"--inventory", "--guide"}, false));
-    WorldClient client(server->port());
-    ASSERT_TRUE(client.ok());
-    client.enter("sample1");
+    ASSERT_NO_FATAL_FAILURE(enterWorld({"--inventory", "--guide"}, false));
     std::map<uint32_t, int> states = taskStates(client);
     for (uint32_t id : {105u, 102u}) {
         SCOPED_TRACE(id);
@@ -3446,10 +3123,7 @@ std::vector<uint32_t> ownedProfessions(WorldClient& client) {
 }
 
 TEST_F(WorldStateStandinTest, AnAvatarProfessionBoughtTakesItsPriceFromTheDiamondsAndIsOwned) {
-    ASSERT_NO_FATAL_FAILURE(start({"--avatar"}));
-    WorldClient client(server->port());
-    ASSERT_TRUE(client.ok());
-    client.enter("sample1");
+    ASSERT_NO_FATAL_FAILURE(enterWorld({"--avatar"}));
     ReplyHolder<quorvel::AvatarProfChangeResponse> list =
         askReply<quorvel::AvatarProfChangeResponse>(client, 0x730e, {}, 0x730f);
     ASSERT_TRUE(list);
@@ -3500,10 +3174,7 @@ std::vector<uint32_t> dawnwatchFunds(WorldClient& client) {
 }
 
 TEST_F(WorldStateStandinTest, AContributionToDawnwatchTakesItsGoldIntoTheFundsOfEveryPage) {
-    ASSERT_NO_FATAL_FAILURE(start({"--legion", "--legion-manage"}));
-    WorldClient client(server->port());
-    ASSERT_TRUE(client.ok());
-    client.enter("sample1");
+    ASSERT_NO_FATAL_FAILURE(enterWorld({"--legion", "--legion-manage"}));
     client.send(0x384c, {0x45, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
     client.readUntil(0x384d);
     EXPECT_EQ(dawnwatchFunds(client), (std::vector<uint32_t>{1200, 1200, 1200}));

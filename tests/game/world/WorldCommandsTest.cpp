@@ -203,6 +203,11 @@ TEST_F(WorldCommandsTest, AFeaturesAnswerRunsByItsNameAndASecondOneForTheNameIsR
     EXPECT_NE(log.find("command test_answer is TestFeature's already, OtherFeature's refused"), std::string::npos)
         << log;
     EXPECT_NE(log.find("command fast is the world's own"), std::string::npos) << log;
+    testing::internal::CaptureStdout();
+    EXPECT_FALSE(quorvel::GameWorld::addCommand("test_none", nullptr, "TestFeature")) << "no answer at all";
+    EXPECT_NE(testing::internal::GetCapturedStdout().find("TestFeature's gave no answer for command test_none"),
+              std::string::npos);
+    command("test_none", 1);
     command("test_answer", 5);
     EXPECT_EQ(heard, 5) << "the first answer stays";
 
@@ -211,7 +216,9 @@ TEST_F(WorldCommandsTest, AFeaturesAnswerRunsByItsNameAndASecondOneForTheNameIsR
     EXPECT_TRUE(quorvel::GameWorld::addLapse(98, lapse, "TestFeature"));
     testing::internal::CaptureStdout();
     EXPECT_FALSE(quorvel::GameWorld::addLapse(98, otherLapse, "OtherFeature"));
-    EXPECT_NE(testing::internal::GetCapturedStdout().find("pop-up 98's lapse is TestFeature's already"),
+    EXPECT_TRUE(quorvel::GameWorld::addLapse(98, lapse, "TestFeature")) << "the same again is no change";
+    EXPECT_NE(testing::internal::GetCapturedStdout().find(
+                  "pop-up 98's lapse is TestFeature's already, OtherFeature's refused"),
               std::string::npos);
     world()->onPopUpTimeOver(98);
     EXPECT_EQ(lapsed, 1);
