@@ -12,10 +12,10 @@ namespace ui {
 namespace {
 
 // Which rows watch which view: one at a time, as a view's container has one
-// hook.
+// hook. Never destroyed: a window torn down at exit still stops its rows.
 std::unordered_map<const qv::UIScrollView*, ScrollRows*>& watchers() {
-    static std::unordered_map<const qv::UIScrollView*, ScrollRows*> all;
-    return all;
+    static auto* all = new std::unordered_map<const qv::UIScrollView*, ScrollRows*>();
+    return *all;
 }
 
 }  // namespace
