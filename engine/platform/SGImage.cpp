@@ -75,6 +75,11 @@ bool SGImage::initWithImageData(const void* data, int length, int format, int wi
             unsigned char* p = r.pixels + i * 4;
             unsigned int a = p[3];
             if (a == 255) continue;
+            // Most of a part sheet is clear; (c * 0 + 127) / 255 is 0.
+            if (a == 0) {
+                p[0] = p[1] = p[2] = 0;
+                continue;
+            }
             p[0] = static_cast<unsigned char>((p[0] * a + 127) / 255);
             p[1] = static_cast<unsigned char>((p[1] * a + 127) / 255);
             p[2] = static_cast<unsigned char>((p[2] * a + 127) / 255);

@@ -2,16 +2,37 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 #include "engine/quorvelsoft/ui/UIScrollView.h"
 #include "game/ui/PanelContainerExt.h"
 
 namespace ui {
 
+namespace {
+
+// Which rows watch which view: one at a time, as a view's container has one
+// hook. Never destroyed: a window torn down at exit still stops its rows.
+std::unordered_map<const qv::UIScrollView*, ScrollRows*>& watchers() {
+    static auto* all = new std::unordered_map<const qv::UIScrollView*, ScrollRows*>();
+    return *all;
+}
+
+}  // namespace
+
 ScrollRows::~ScrollRows() { stop(); }
+
+ScrollRows* ScrollRows::of(const qv::UIScrollView* view) {
+    auto it = watchers().find(view);
+    return it != watchers().end() ? it->second : nullptr;
+}
 
 void ScrollRows::watch(qv::UIScrollView* next) {
     if (next == view) return;
+    if (view != nullptr) {
+        auto it = watchers().find(view);
+        if (it != watchers().end() && it->second == this) watchers().erase(it);
+    }
     if (auto* ext = dynamic_cast<PanelContainerExt*>(container)) ext->setBeforeVisit(nullptr);
     if (container != nullptr) container->release();
     if (view != nullptr) view->release();
@@ -19,6 +40,7 @@ void ScrollRows::watch(qv::UIScrollView* next) {
     view = next;
     if (view == nullptr) return;
     view->retain();
+    watchers()[view] = this;
     if (auto* ext = dynamic_cast<PanelContainerExt*>(view->getContainer())) {
         container = ext;
         container->retain();
@@ -69,6 +91,21 @@ int ScrollRows::showInView() {
     }
     building = false;
     return made;
+}
+
+bool ScrollRows::build(int row) {
+    if (row < 0 || size_t(row) >= built.size()) return false;
+    if (built[size_t(row)]) return true;
+    if (!builder || building) return false;
+    built[size_t(row)] = true;
+    building = true;
+    builder(row);
+    building = false;
+    return isBuilt(row);
+}
+
+void ScrollRows::buildAll() {
+    for (int row = 0; row < rowCount(); ++row) build(row);
 }
 
 int ScrollRows::builtCount() const { return int(std::count(built.begin(), built.end(), true)); }

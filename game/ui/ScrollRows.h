@@ -11,7 +11,9 @@
 //   rows.showInView();   // the rows the view shows now
 //
 // The builder places and attaches row `row`; it may be called once per row
-// until the next reset. Main thread only.
+// until the next reset. A row wanted before it scrolls in (the row a link
+// scrolls to) is built by `build(row)`; `of(view)` finds the rows watching a
+// view, for a caller that holds only the view. Main thread only.
 #pragma once
 
 #include <functional>
@@ -38,6 +40,13 @@ public:
     // Builds every row in view (and one past each edge) not built yet;
     // returns how many it built.
     int showInView();
+    // Builds row `row` now unless it is built or out of range; true when it
+    // is built afterwards.
+    bool build(int row);
+    // Builds every row not built yet (a caller that reads the whole list).
+    void buildAll();
+    // The rows watching `view`, or null.
+    static ScrollRows* of(const qv::UIScrollView* view);
     // Stops watching the view; nothing more is built.
     void stop();
 

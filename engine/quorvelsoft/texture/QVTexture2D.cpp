@@ -170,15 +170,19 @@ bool QVTexture2D::initWithImage(sg2d::SGImage* image) {
 
     const unsigned int bpp = format == 1 ? 3 : 4;
     const size_t potBytes = static_cast<size_t>(pw) * ph * bpp;
-    unsigned char* buf = static_cast<unsigned char*>(std::calloc(potBytes, 1));
+    // Only the padding past the picture is cleared: a part sheet is
+    // megabytes, and clearing it all before the copy cost as much as the copy.
+    unsigned char* buf = static_cast<unsigned char*>(std::malloc(potBytes));
     if (!buf) return false;
     const unsigned char* src = image->getData();
+    const size_t rowBytes = static_cast<size_t>(pw) * bpp;
     if (bpp == 4 && w == pw && h == ph) {
         std::memcpy(buf, src, potBytes);
     } else {
         for (unsigned int y = 0; y < h; ++y) {
-            unsigned char* row = buf + static_cast<size_t>(y) * pw * bpp;
+            unsigned char* row = buf + static_cast<size_t>(y) * rowBytes;
             const unsigned char* in = src + static_cast<size_t>(y) * w * 4;
+            std::memset(row + static_cast<size_t>(w) * bpp, 0, rowBytes - static_cast<size_t>(w) * bpp);
             if (bpp == 4) {
                 std::memcpy(row, in, static_cast<size_t>(w) * 4);
             } else {
@@ -189,6 +193,7 @@ bool QVTexture2D::initWithImage(sg2d::SGImage* image) {
                 }
             }
         }
+        std::memset(buf + static_cast<size_t>(h) * rowBytes, 0, static_cast<size_t>(ph - h) * rowBytes);
     }
     if (format == 2 || format == 6 || format == 7) {
         const size_t count = static_cast<size_t>(pw) * ph;

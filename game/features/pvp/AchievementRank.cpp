@@ -68,7 +68,7 @@ void AchievementRank::showRanking(const AchievementResponse& reply) {
                           names->getNationName(int(r.value4 & 0xFF)), pvp::unsignedText(r.value5),
                           pvp::unsignedText(r.value6)}});
     }
-    ownRow = pvp::fillList(surface, rankList, "1", table, int64_t(ownRank) - 1);
+    ownRow = rows.fill(surface, rankList, "1", std::move(table), int64_t(ownRank) - 1);
 }
 
 void AchievementRank::onComponentClicked(const std::string& name, qv_uiedit::UEComponent*) {

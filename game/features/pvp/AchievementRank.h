@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "game/features/pvp/RankingRows.h"
 #include "game/net/NetPackageListener.h"
 #include "game/ui/MenuController.h"
 #include "game/ui/UECompTouchListener.h"
@@ -37,6 +38,8 @@ public:
     ui::UESurfaceNode* getSurface() const { return surface; }
     qv::UIScrollView* getList() const { return rankList; }
     sg2d::SGNode* getOwnRow() const { return ownRow; }
+    // The table's rows, built as they scroll into view.
+    pvp::RankList& getRows() { return rows; }
 
 private:
     AchievementRank() = default;
@@ -47,6 +50,7 @@ private:
     ui::UESurfaceNode* surface = nullptr;
     qv::UIScrollView* rankList = nullptr;
     sg2d::SGNode* ownRow = nullptr;
+    pvp::RankList rows;
 };
 
 }  // namespace quorvel

@@ -81,7 +81,7 @@ void LBPlayerPage::showPrimaryList() {
     refreshOwnRank(ownFigure, primaryOwnRank);
 }
 
-sg2d::SGNode* LBPlayerPage::fillOne(qv::UIScrollView* list, const char* templ, const std::vector<LBBattleRow>& rows,
+sg2d::SGNode* LBPlayerPage::fillOne(pvp::RankList& into, qv::UIScrollView* list, const char* templ, const std::vector<LBBattleRow>& rows,
                                     int32_t ownRank) {
     if (setup.scrollByRows) list->scrollY = !rows.empty();
     PublicConst* names = PublicConst::getInstance();
@@ -93,18 +93,18 @@ sg2d::SGNode* LBPlayerPage::fillOne(qv::UIScrollView* list, const char* templ, c
                           names->getNationName(r.nation),
                           setup.signedFirst ? pvp::signedText(r.firstNumber) : pvp::unsignedText(r.firstNumber)}});
     }
-    return pvp::fillList(surface, list, templ, table, int64_t(ownRank) - 1);
+    return into.fill(surface, list, templ, std::move(table), int64_t(ownRank) - 1);
 }
 
 void LBPlayerPage::fillPrimary(const std::vector<LBBattleRow>& rows, int32_t figure, int32_t ownRank) {
-    primaryOwnRow = fillOne(primaryList, kPrimaryTemplate, rows, ownRank);
+    primaryOwnRow = fillOne(primaryRows, primaryList, kPrimaryTemplate, rows, ownRank);
     primaryOwnRank = ownRank;
     ownFigure = figure;
     refreshOwnRank(ownFigure, primaryOwnRank);
 }
 
 void LBPlayerPage::fillSecondary(const std::vector<LBBattleRow>& rows, int32_t figure, int32_t ownRank) {
-    secondaryOwnRow = fillOne(secondaryList, kSecondaryTemplate, rows, ownRank);
+    secondaryOwnRow = fillOne(secondaryRows, secondaryList, kSecondaryTemplate, rows, ownRank);
     secondaryOwnRank = ownRank;
     if (!setup.secondKeepsFigure) ownFigure = figure;
     refreshOwnRank(ownFigure, secondaryOwnRank);

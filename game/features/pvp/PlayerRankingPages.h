@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "engine/quorvelsoft/ui/UICompoment.h"
+#include "game/features/pvp/RankingRows.h"
 #include "game/net/NetPackageListener.h"
 #include "game/net/RankingMessages.h"
 #include "game/ui/SetUpMaker.h"
@@ -53,6 +54,8 @@ public:
     qv::UIScrollView* getPrimaryList() const { return primaryList; }
     qv::UIScrollView* getSecondaryList() const { return secondaryList; }
     sg2d::SGNode* getOwnRow(bool primary) const { return primary ? primaryOwnRow : secondaryOwnRow; }
+    // A list's rows, built as they scroll into view.
+    pvp::RankList& getRows(bool primary) { return primary ? primaryRows : secondaryRows; }
     bool isPrimaryShown() const;
     int32_t getOwnFigure() const { return ownFigure; }
     const Setup& getSetup() const { return setup; }
@@ -65,7 +68,7 @@ protected:
     void refreshOwnRank(int32_t figure, int32_t ownRank);
 
 private:
-    sg2d::SGNode* fillOne(qv::UIScrollView* list, const char* templ, const std::vector<LBBattleRow>& rows,
+    sg2d::SGNode* fillOne(pvp::RankList& into, qv::UIScrollView* list, const char* templ, const std::vector<LBBattleRow>& rows,
                           int32_t ownRank);
     void switchLists();
 
@@ -82,6 +85,8 @@ private:
     qv::UIScrollView* primaryList = nullptr;
     sg2d::SGNode* primaryOwnRow = nullptr;
     sg2d::SGNode* secondaryOwnRow = nullptr;
+    pvp::RankList primaryRows;
+    pvp::RankList secondaryRows;
 };
 
 class LBPvpMatch : public LBPlayerPage {

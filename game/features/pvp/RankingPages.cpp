@@ -47,7 +47,7 @@ bool LBTablePage::setUp() {
 
 void LBTablePage::fill(const std::vector<pvp::RankRow>& rows, int64_t ownIndex, const std::string& rankText,
                        int32_t figure) {
-    ownRow = pvp::fillList(surface, rankList, kTemplate, rows, ownIndex);
+    ownRow = table.fill(surface, rankList, kTemplate, rows, ownIndex);
     pvp::OwnRankLine line;
     line.linkName = setup.linkName;
     line.rankText = rankText;

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "game/features/pvp/RankingRows.h"
 #include "game/net/RankingMessages.h"
 #include "game/ui/SetUpMaker.h"
 #include "game/ui/UECompTouchListener.h"
@@ -23,10 +24,6 @@
 #include "game/ui/UiForward.h"
 
 namespace quorvel {
-
-namespace pvp {
-struct RankRow;
-}
 
 class LBTablePage : public ui::UIComponent, public ui::UECompTouchListener {
 public:
@@ -44,6 +41,8 @@ public:
     qv::UIScrollView* getList() const { return rankList; }
     sg2d::SGNode* getOwnRow() const { return ownRow; }
     const Setup& getSetup() const { return setup; }
+    // The table's rows, built as they scroll into view.
+    pvp::RankList& getRows() { return table; }
 
 protected:
     explicit LBTablePage(const Setup& setup) : ui::UIComponent(0, 0), setup(setup) {}
@@ -56,6 +55,7 @@ private:
     ui::UESurfaceNode* surface = nullptr;
     qv::UIScrollView* rankList = nullptr;
     sg2d::SGNode* ownRow = nullptr;
+    pvp::RankList table;
 };
 
 class LBCapable : public LBTablePage {

@@ -34,8 +34,18 @@ ui::UEPFileNode* buildRankRow(ui::UESurfaceNode* surface, const std::string& tem
     return clone;
 }
 
-sg2d::SGNode* fillList(ui::UESurfaceNode* surface, qv::UIScrollView* list, const std::string& templ,
-                       const std::vector<RankRow>& rows, int64_t ownIndex) {
+RankList::RankList() {
+    rows.setBuilder([this](int index) { buildRow(index); });
+}
+
+sg2d::SGNode* RankList::fill(ui::UESurfaceNode* into, qv::UIScrollView* view, const std::string& templName,
+                             std::vector<RankRow> entries, int64_t ownIndex) {
+    rows.stop();
+    nodes.clear();
+    table.clear();
+    surface = into;
+    list = view;
+    templ = templName;
     if (surface == nullptr || list == nullptr) return nullptr;
     ui::UEPFileNode* source = surface->findFileNode(templ);
     if (source == nullptr) {
@@ -43,19 +53,32 @@ sg2d::SGNode* fillList(ui::UESurfaceNode* surface, qv::UIScrollView* list, const
         return nullptr;
     }
     ui::rank::emptyList(surface, list, templ);
-    const int pitch = int(source->getContentSize().height);
-    const int x = int(source->getPositionX());
-    int y = int(source->getPositionY());
-    sg2d::SGNode* ownRow = nullptr;
-    for (size_t i = 0; i < rows.size(); ++i) {
-        ui::UEPFileNode* row = buildRankRow(surface, templ, int(i), x, y, rows[i]);
-        if (row == nullptr) break;
-        if (int64_t(i) == ownIndex) ownRow = row;
-        list->addContent(row);
-        y += pitch;
+    pitch = int(source->getContentSize().height);
+    x = int(source->getPositionX());
+    top = int(source->getPositionY());
+    table = std::move(entries);
+    nodes.assign(table.size(), nullptr);
+    rows.reset(list, int(table.size()), float(top), float(pitch));
+    if (rows.rowCount() == 0) {
+        list->updateContentBounds();
+        return nullptr;
     }
-    list->updateContentBounds();
-    return ownRow;
+    rows.showInView();
+    return ownIndex >= 0 && ownIndex < int64_t(table.size()) ? row(int(ownIndex)) : nullptr;
+}
+
+ui::UEPFileNode* RankList::row(int index) {
+    if (index < 0 || size_t(index) >= nodes.size()) return nullptr;
+    rows.build(index);
+    return nodes[size_t(index)];
+}
+
+void RankList::buildRow(int index) {
+    if (index < 0 || size_t(index) >= table.size()) return;
+    ui::UEPFileNode* made = buildRankRow(surface, templ, index, x, top + index * pitch, table[size_t(index)]);
+    if (made == nullptr) return;
+    nodes[size_t(index)] = made;
+    list->addContent(made);
 }
 
 bool drawOwnRankLine(ui::UESurfaceNode* surface, const OwnRankLine& line) {

@@ -3,10 +3,12 @@
 // own row in orange; the list filled from the template's place and pitch;
 // the own-rank line (a link to the own row when ranked) and the own-figure
 // line below the table. The leaderboard's pages and the achievement
-// ranking draw through these.
+// ranking draw through these. A table builds its rows as they scroll into
+// view (a list of 120 rows would otherwise be one dropped frame), and the
+// own row at once, for the link to scroll to.
 //
 //   pvp::RankRow row{rank, own, {name, profession, ...}};
-//   ownRow = pvp::fillList(surface, list, "1", rows);
+//   ownRow = table.fill(surface, list, "1", rows, ownIndex);   // a pvp::RankList member
 //   pvp::drawOwnRankLine(surface, line);
 //
 // Main thread only.
@@ -16,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "game/ui/ScrollRows.h"
 #include "game/ui/UiForward.h"
 
 namespace quorvel::pvp {
@@ -37,11 +40,36 @@ struct RankRow {
 ui::UEPFileNode* buildRankRow(ui::UESurfaceNode* surface, const std::string& templ, int index, int x, int y,
                               const RankRow& row);
 
-// Empties the list, then adds one row per entry below the template's place
-// at its pitch. Gives the row to link to: the row at index ownIndex when
-// there is one, else null.
-sg2d::SGNode* fillList(ui::UESurfaceNode* surface, qv::UIScrollView* list, const std::string& templ,
-                       const std::vector<RankRow>& rows, int64_t ownIndex);
+// One list's rows: row i at the template's place plus i pitches, built
+// when it comes into view. The surface and the list belong to the owner,
+// which keeps this beside them.
+class RankList {
+public:
+    RankList();
+    RankList(const RankList&) = delete;
+    RankList& operator=(const RankList&) = delete;
+
+    // Empties the list, sizes it for every entry and builds the rows in view
+    // and the row at ownIndex. Gives the row to link to: that row when there
+    // is one, else null.
+    sg2d::SGNode* fill(ui::UESurfaceNode* surface, qv::UIScrollView* list, const std::string& templ,
+                       std::vector<RankRow> rows, int64_t ownIndex);
+    // Row `index`, built now if it was not; null when there is none.
+    ui::UEPFileNode* row(int index);
+    int rowCount() const { return int(table.size()); }
+    const ui::ScrollRows& scrollRows() const { return rows; }
+
+private:
+    void buildRow(int index);
+
+    ui::ScrollRows rows;
+    ui::UESurfaceNode* surface = nullptr;
+    qv::UIScrollView* list = nullptr;
+    std::string templ;
+    std::vector<RankRow> table;
+    std::vector<ui::UEPFileNode*> nodes;  // held by the list while it shows them
+    int x = 0, top = 0, pitch = 0;
+};
 
 // The two lines below a table.
 struct OwnRankLine {

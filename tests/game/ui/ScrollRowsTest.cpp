@@ -98,4 +98,25 @@ TEST_F(ScrollRowsTest, ARowFlungIntoViewIsBuiltBeforeTheFrameDrawsIt) {
     EXPECT_EQ(redAlong(0), 90);
 }
 
+// A row wanted before it scrolls in (the row a link goes to) is built on
+// asking, once; the view names the rows that watch it until they stop.
+TEST_F(ScrollRowsTest, ARowAskedForIsBuiltOnceAndTheViewNamesItsRows) {
+    EXPECT_EQ(ui::ScrollRows::of(view_), nullptr);
+    rows.reset(view_, 20, 0, kRowH);
+    EXPECT_EQ(ui::ScrollRows::of(view_), &rows);
+    EXPECT_TRUE(rows.build(15));
+    EXPECT_TRUE(rows.build(15));
+    EXPECT_FALSE(rows.build(20)) << "past the last row";
+    EXPECT_FALSE(rows.build(-1));
+    EXPECT_EQ(made, (std::vector<int>{15}));
+    rows.showInView();
+    EXPECT_EQ(made, (std::vector<int>{15, 0, 1, 2, 3}));
+    rows.buildAll();
+    EXPECT_EQ(rows.builtCount(), 20);
+    EXPECT_EQ(made.size(), 20u) << "each row once";
+    rows.stop();
+    EXPECT_EQ(ui::ScrollRows::of(view_), nullptr);
+    EXPECT_FALSE(rows.build(0));
+}
+
 }  // namespace

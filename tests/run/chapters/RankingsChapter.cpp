@@ -21,6 +21,7 @@
 #include "game/net/ResponseDecoding.h"
 #include "game/net/SendHandler.h"
 #include "game/ui/MenuOpeners.h"
+#include "game/ui/ScrollRows.h"
 #include "game/world/GameScene.h"
 #include "game/world/GameWorld.h"
 #include "game/world/Npc.h"
@@ -35,8 +36,10 @@ constexpr int kTrader = 5005;
 
 LeaderBoardContainer* board() { return dynamic_cast<LeaderBoardContainer*>(npcStackTop()); }
 
-// The rows shown in a list (its hidden row template left out).
+// The rows of a list (its hidden row template left out): those it builds as
+// they scroll into view counted with those built.
 size_t rankingRows(qv::UIScrollView* list) {
+    if (const ui::ScrollRows* lazy = ui::ScrollRows::of(list)) return size_t(lazy->rowCount());
     size_t n = 0;
     sg2d::SGArray* content = list != nullptr ? list->getContentChildren() : nullptr;
     for (uint32_t i = 0; content != nullptr && i < content->count(); ++i) {

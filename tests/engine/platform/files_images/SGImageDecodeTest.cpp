@@ -98,6 +98,23 @@ TEST(ImageDecode, PngWithAlphaIsPremultiplied) {
     EXPECT_EQ(pixelsOf(img), premultiplied(kRgba, 6));
 }
 
+// Every alpha over colours that are not black, clear pixels among them:
+// each comes out as its rounded product.
+TEST(ImageDecode, EveryAlphaPremultipliesToItsRoundedProduct) {
+    Bytes rgba;
+    for (int a = 0; a < 256; ++a) {
+        for (int colour : {255, 1, a, 254 - a / 2}) {
+            const auto c = static_cast<unsigned char>(colour);
+            rgba.insert(rgba.end(), {c, static_cast<unsigned char>(255 - c), static_cast<unsigned char>(c / 3 + 7),
+                                     static_cast<unsigned char>(a)});
+        }
+    }
+    Bytes png = encodePng(rgba.data(), 32, 32, true);
+    SGImage img;
+    ASSERT_TRUE(img.initWithImageData(png.data(), static_cast<int>(png.size()), SGImage::kFmtPng));
+    EXPECT_EQ(pixelsOf(img), premultiplied(rgba.data(), 32 * 32));
+}
+
 TEST(ImageDecode, OpaquePngGetsOpaqueAlphaAndNoPremultiplication) {
     const unsigned char rgb[] = {10, 20, 30, 40, 50, 60, 70, 80, 90, 100, 110, 120};
     Bytes png = encodePng(rgb, 2, 2, false);

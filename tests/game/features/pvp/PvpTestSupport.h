@@ -20,6 +20,7 @@
 #include "game/features/pvp/PlayerRankingPages.h"
 #include "game/features/pvp/RankingPages.h"
 #include "game/net/SendHandler.h"
+#include "game/ui/ScrollRows.h"
 #include "game/ui/UEPFileNode.h"
 #include "game/ui/UEPLabel.h"
 #include "game/ui/UEPScrollPan.h"
@@ -217,8 +218,14 @@ protected:
         }
         return out;
     }
-    // The rows of a list in order (the hidden template left out).
+    // The rows of a list in order (the hidden template left out), every row
+    // built first: a list builds its rows as they scroll into view.
     static std::vector<ui::UEPFileNode*> rows(qv::UIScrollView* list) {
+        if (ui::ScrollRows* lazy = ui::ScrollRows::of(list)) lazy->buildAll();
+        return builtRows(list);
+    }
+    // The rows a list has built so far, in order.
+    static std::vector<ui::UEPFileNode*> builtRows(qv::UIScrollView* list) {
         std::vector<ui::UEPFileNode*> out;
         sg2d::SGArray* content = list != nullptr ? list->getContentChildren() : nullptr;
         for (uint32_t i = 0; content != nullptr && i < content->count(); ++i) {

@@ -83,6 +83,41 @@ TEST_F(RankingPages, TheLinkCentresTheOwnRow) {
     EXPECT_NEAR(list->getScrolledTop() + 143, 19 * 34 + 17, 18);
 }
 
+// A long table builds the rows in view and the own row; the rest come as
+// the list scrolls to them, right and drawn in the frame that shows them.
+TEST_F(RankingPages, RowsOutOfViewAreBuiltWhenScrolledTo) {
+    LBCapable* page = capable(90, pvptest::ranks(120));
+    ASSERT_NE(page, nullptr);
+    qv::UIScrollView* list = page->getList();
+    frame();
+    const auto first = builtRows(list);
+    ASSERT_FALSE(first.empty());
+    EXPECT_LT(first.size(), 20u) << "only the rows in view and the own row";
+    ASSERT_NE(page->getOwnRow(), nullptr) << "the own row is there for its link";
+    EXPECT_EQ(text(dynamic_cast<ui::UEPFileNode*>(page->getOwnRow()), "1"), "90");
+    list->scrollTo(0, 1e6f, false);
+    frame();
+    const qv::Rectangle2D view = list->getViewRect();
+    const auto after = builtRows(list);
+    ui::UEPFileNode* last = after.empty() ? nullptr : after.back();
+    ASSERT_NE(last, nullptr);
+    EXPECT_EQ(last->getTag(), 119);
+    EXPECT_EQ(text(after.back(), "1"), "120");
+    EXPECT_EQ(text(after.back(), "2"), "N120");
+    // Every row the view shows is there, at its place.
+    std::vector<bool> shown(120, false);
+    for (ui::UEPFileNode* row : after) shown[size_t(row->getTag())] = true;
+    for (int r = int(view.y / 34); r < std::min(120, int((view.y + view.height) / 34) + 1); ++r) {
+        EXPECT_TRUE(shown[size_t(r)]) << r;
+    }
+    EXPECT_LT(after.size(), 40u) << "the rows between were never in view";
+    // Pixels: the bottom rows' white text is drawn.
+    const int W = targetWidth(), H = targetHeight();
+    const auto px = itemstest::framePixels(W, H, "RANKINGS_SCROLLED_PNG");
+    EXPECT_GT(itemstest::countColour(px, W, kWhite, 16), 50);
+    EXPECT_EQ(rows(list).size(), 120u) << "asked for, every row is built";
+}
+
 TEST_F(RankingPages, OwnRankOutsideTheListOrNone) {
     struct Case {
         int32_t ownRank;
