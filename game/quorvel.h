@@ -601,6 +601,7 @@
 #include "game/ui/hud/RightPad.h"
 #include "game/ui/hud/Sdk2GameBridge.h"
 #include "game/ui/hud/SkillButton.h"
+#include "game/ui/hud/SkillDetailWindow.h"
 #include "game/ui/hud/SoulButton.h"
 #include "game/ui/hud/TargetUI.h"
 #include "game/ui/hud/TouchHeroIcon.h"

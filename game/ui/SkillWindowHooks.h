@@ -35,9 +35,6 @@ inline constexpr const char* kSoulStoneMenu = "SoulStoneMenu";
 inline constexpr const char* kAvatarSkillEmblem = "AvatarSkillHeraldry";
 // The prerequisite lines in a tree's "background".
 inline constexpr int kTreeLineTag = 10002;
-// The action buttons of a detail window: upgrade, the confirmed operation
-// (reset), learn, shortcut and the soul kinds.
-inline constexpr int kActionKinds = 8;
 // The tower-of-fate frame's constellation page (made as a page).
 inline constexpr const char* kStarMainUI = "StarMainUI";
 }  // namespace skillwindows
@@ -54,12 +51,6 @@ struct SkillDetailHooks {
     // that window for its skill again.
     bool (*isSoulSkillDetail)(MenuController* window) = nullptr;
     void (*refreshSoulSkill)(MenuController* window) = nullptr;
-    // The offered kinds' buttons into the canvas "wk" of a detail layout,
-    // after removing the previous build's; gives how many were cloned.
-    int (*placeActionButtons)(ui::UESurfaceNode* surface, int previousCount,
-                              const bool offered[skillwindows::kActionKinds]) = nullptr;
-    // A record's emblem box ("wz2" to "wz7").
-    void (*drawEmblem)(ui::UESurfaceNode* surface, const SkillInfoReponse* record) = nullptr;
     // Whether the avatar skill detail window is open (filled by the avatar
     // feature, for the avatar emblem screen's close).
     bool (*avatarDetailOpen)() = nullptr;

@@ -316,23 +316,13 @@ void Monster::update(float dt) {
     }
 }
 
+void Monster::standAfterReset() { setAnimState(0); }
+
+void Monster::haltOnDeath() { setMoving(direction, 0); }
+
 void Monster::processSteps() {
-    if (actions.empty()) {
-        playIdle();
-        return;
-    }
-    ActPack* p = actions.front();
-    if (p->kind == ActPack::kReset) {
-        setAnimState(0);
-        cancelSkill();
-        clearCast();
-        actions.pop_front();
-        delete p;
-        return;
-    }
-    if (dead) {
-        setMoving(direction, 0);
-        clearActions();
+    ActPack* p = queueHead();
+    if (p == nullptr) {
         return;
     }
     const int d = p->direction & 3;

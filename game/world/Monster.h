@@ -105,6 +105,10 @@ public:
     static std::vector<HealthStage> readHealthStages(qv::IniSimpleToolA& ini);
 
 protected:
+    // The step queue's reset and death (UnitSprite::queueHead).
+    void standAfterReset() override;
+    void haltOnDeath() override;
+
     int findStage() const;
     void showStage(int stage);
     void recheckStage();

@@ -913,23 +913,13 @@ void Player::followMove(ActPack* p, const sg2d::SGPoint& here) {
     endStep(p);
 }
 
+void Player::standAfterReset() { setAction(kActStand); }
+
+void Player::haltOnDeath() { moveByAngle(direction, 0, 0); }
+
 void Player::processNextAction() {
-    if (actions.empty()) {
-        playIdle();
-        return;
-    }
-    ActPack* p = actions.front();
-    if (p->kind == ActPack::kReset) {
-        setAction(kActStand);
-        cancelSkill();
-        clearCast();
-        actions.pop_front();
-        delete p;
-        return;
-    }
-    if (dead) {
-        moveByAngle(direction, 0, 0);
-        clearActions();
+    ActPack* p = queueHead();
+    if (p == nullptr) {
         return;
     }
     const sg2d::SGPoint here = getPosition();

@@ -217,6 +217,10 @@ public:
     uint8_t isTeamMate() const { return teamMate; }
 
 protected:
+    // The step queue's reset and death (UnitSprite::queueHead).
+    void standAfterReset() override;
+    void haltOnDeath() override;
+
     // Builds the nine layers and their container for the current direction.
     void buildLayers();
     void chooseAttackAnimation();

@@ -246,6 +246,28 @@ void UnitSprite::addAction(ActPack* pack) {
     if (pack) actions.push_back(pack);
 }
 
+ActPack* UnitSprite::queueHead() {
+    if (actions.empty()) {
+        playIdle();
+        return nullptr;
+    }
+    ActPack* p = actions.front();
+    if (p->kind == ActPack::kReset) {
+        standAfterReset();
+        cancelSkill();
+        clearCast();
+        actions.pop_front();
+        delete p;
+        return nullptr;
+    }
+    if (dead) {
+        haltOnDeath();
+        clearActions();
+        return nullptr;
+    }
+    return p;
+}
+
 void UnitSprite::clearActions() {
     std::deque<ActPack*> taken;
     taken.swap(actions);

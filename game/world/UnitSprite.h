@@ -115,6 +115,16 @@ public:
     sg2d::SGNode* getStatesNode();
 
 protected:
+    // The head of the step queue, alike for every unit that walks one: with
+    // nothing queued the unit idles; a reset step ends the cast, stands the
+    // unit (standAfterReset) and is dropped; a dead unit stops where it is
+    // (haltOnDeath) and its queue goes. Gives the step to play next, or
+    // null when nothing is left to play this frame.
+    ActPack* queueHead();
+    // A unit without poses of its own has nothing to do in either.
+    virtual void standAfterReset() {}
+    virtual void haltOnDeath() {}
+
     void damageStep();
     void stateCountdown(float dt);
     void faceTarget();

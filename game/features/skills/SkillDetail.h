@@ -9,48 +9,23 @@
 //
 // A record handed in stays the caller's: the window holds one counted
 // reference to it while it shows it. One window at a time is the global
-// instance (getInstance). Main thread only.
+// instance (getInstance). The layout, its drawing and the shared buttons
+// are SkillDetailWindow's (game/ui/hud), which the avatar skill detail
+// stands on too. Main thread only.
 #pragma once
 
 #include <cstdint>
 #include <string>
 
-#include "game/net/NetPackageListener.h"
-#include "game/ui/ActionListener.h"
-#include "game/ui/MenuController.h"
-#include "game/ui/UECompTouchListener.h"
-#include "game/ui/UiForward.h"
-#include "game/ui/WaitingListener.h"
-#include "game/ui/hud/FastShow.h"
+#include "game/ui/hud/SkillDetailWindow.h"
 
 namespace quorvel {
 
 class SkillInfoReponse;
 
-class SkillDetail : public MenuController,
-                    public ui::ActionListener,
-                    public NetPackageListener,
-                    public ui::UECompTouchListener,
-                    public WaitingListener,
-                    public FastShow::Assigner {
+class SkillDetail : public SkillDetailWindow {
 public:
-    static constexpr const char* kLayout = "jineng/ui_jinengxiangqing.gui.xml";
-    static constexpr int kMenuType = 5;
     enum Mode : uint8_t { kNormalMode = 0, kSoulPackMode = 1, kSoulSkillMode = 2, kUndercityMode = 3 };
-    // Action kinds, each a button when not hidden.
-    enum Kind {
-        kUpgrade = 0,
-        kConfirmed = 1,
-        kLearn = 2,
-        kShortcut = 3,
-        kEquip = 4,
-        kRemove = 5,
-        kSoulLearn = 6,
-        kSoulRaise = 7,
-        kKinds = 8,
-    };
-    static constexpr int kButtonTag = 1000;  // the n-th copy of "but1": 1000 + n
-    static constexpr float kButtonY = 320;
     static constexpr int kSpecialSlot = 21;
 
     // With a record the window is built at once; without, it fetches it.
@@ -60,60 +35,32 @@ public:
     static SkillDetail* getInstance();
     ~SkillDetail() override;
 
-    bool init() override;
-    void close() override;
     bool isSameMenu(MenuController* other) override;
-    void actionPerformed(ui::UIComponent* source, ui::ActionEvent* event) override;
     void onReceived(NetPackage* packet) override;
-    void onWaitTimeout() override;
-    void onComponentClicked(const std::string& name, qv_uiedit::UEComponent* component) override;
-    uint8_t shortcutSource() const override { return FastShow::kFromSkill; }
-    void requestShortcut(int slot) override;
 
     bool isSoulSkillMode() const { return mode == kSoulSkillMode; }
     void refreshSoulSkill();
-    sg2d::SGNode* findActionButton(int index);
-    bool isActionHidden(int kind) const;
-    void build();
-    void buildActionButtons(ui::UEPCanvas* canvas);
-
-    // The drawing of a record, used here and by the soul screens.
-    static void drawSkillIcon(sg2d::SGNode* canvas, const SkillInfoReponse* reply);
-    static void drawEmblem(ui::UESurfaceNode* surface, const SkillInfoReponse* reply);
-    // Clones "but1" into "wk" for every offered kind but the shortcut,
-    // which shows the layout's own "but2"; gives the clone count. A single
-    // clone stands at W/2 when centred, else by its kind.
-    static int placeActionButtons(ui::UESurfaceNode* surface, int previousCount, const bool offered[kKinds],
-                                  bool centreSingle);
-    static void drawSkillTitle(sg2d::SGNode* canvas, const SkillInfoReponse* reply);
+    bool isActionHidden(int kind) const override;
     void fillInfoLabels(const SkillInfoReponse* reply);
-    static float fillDescription(qv::UIScrollView* view, const SkillInfoReponse* reply, float startY);
 
-    const SkillInfoReponse* getDetail() const { return detail; }
-    ui::UESurfaceNode* getSurface() const { return surface; }
     uint8_t getMode() const { return mode; }
-    int getButtonCount() const { return buttonCount; }
-    bool isPending() const { return pending != 0; }
 
 private:
     SkillDetail(uint32_t requestId, uint8_t mode);
     static SkillDetail* make(uint32_t requestId, uint8_t mode);
-    void takeRecord(SkillInfoReponse* record);
-    void confirm(const std::string& okCommand, int textId, bool clearFirst);
+    uint32_t shownSkillId() const override;
+    void fillTexts() override { fillInfoLabels(detail); }
+    bool centreSingleButton() const override { return mode == kSoulSkillMode; }
+    void onOtherKind(int kind) override;
+    void onOtherCommand(const std::string& command) override;
     void onDetailReply(NetPackage* packet, bool soulForm);
     void onChangeReply(NetPackage* packet);
-    uint32_t shownSkillId() const;
     void listen(uint16_t type);
     // Whether the soul menu below shows less soul experience than cost.
     bool soulExpBelow(uint32_t cost);
 
-    uint8_t ownsRecord = 0;
     int32_t requestId = 0;
-    SkillInfoReponse* detail = nullptr;
-    ui::UESurfaceNode* surface = nullptr;
     uint8_t mode = kNormalMode;
-    uint8_t buttonCount = 0;
-    uint8_t pending = 0;
 };
 
 }  // namespace quorvel

@@ -52,11 +52,6 @@ MenuController* openEmblems(const MenuArgs& args) {
     return Screen::create(*data);
 }
 
-// The avatar detail's buttons follow the normal detail's placing.
-int placeActionButtons(ui::UESurfaceNode* surface, int previousCount, const bool offered[skillwindows::kActionKinds]) {
-    return SkillDetail::placeActionButtons(surface, previousCount, offered, false);
-}
-
 }  // namespace
 
 void registerSkillsFeature() {
@@ -67,13 +62,11 @@ void registerSkillsFeature() {
     MenuOpeners::add(MenuOpeners::kSkillEmblem, &openEmblems<SkillHeraldry>);
     MenuOpeners::add(skillwindows::kAvatarSkillEmblem, &openEmblems<AvatarSkillHeraldry>);
     SkillDetailHooks& hooks = skillDetailHooks();
-    hooks.drawIcon = &SkillDetail::drawSkillIcon;
-    hooks.drawTitle = &SkillDetail::drawSkillTitle;
-    hooks.fillDescription = &SkillDetail::fillDescription;
+    hooks.drawIcon = &SkillDetailWindow::drawSkillIcon;
+    hooks.drawTitle = &SkillDetailWindow::drawSkillTitle;
+    hooks.fillDescription = &SkillDetailWindow::fillDescription;
     hooks.isSoulSkillDetail = &isSoulSkillDetail;
     hooks.refreshSoulSkill = &refreshSoulSkill;
-    hooks.placeActionButtons = &placeActionButtons;
-    hooks.drawEmblem = &SkillDetail::drawEmblem;
     SkillTreeHooks& tree = skillTreeHooks();
     tree.drawConnector = &SkillMenu::drawPrerequisiteLine;
     tree.drawLocks = &SkillMenu::drawCovers;

@@ -11,6 +11,7 @@
 #include "game/core/SkillFast.h"
 #include "game/core/UserData.h"
 #include "game/net/SkillInfoReponse.h"
+#include "game/ui/Notices.h"
 #include "game/ui/TextShow.h"
 #include "game/ui/TopMessage.h"
 #include "game/ui/UEPCanvas.h"
@@ -313,6 +314,28 @@ TEST_F(SkillDetailTest, TheShortcutButtonOpensTheSlotWindowOverTheDetail) {
     auto* slots = dynamic_cast<quorvel::FastShow*>(hudStack()->getCurrentMenu());
     ASSERT_NE(slots, nullptr);
     EXPECT_EQ(slots->getPreviousMenu(), window);
+}
+
+TEST_F(SkillDetailTest, ASkillMovedToTheChosenQuickSlotIsToldAsASuccess) {
+    DetailFields f;
+    f.level = 1;
+    f.active = true;
+    shown(f);
+    window->onComponentClicked("but2", window->getSurface()->findComponent("but2"));
+    frames(1);
+    auto* slots = dynamic_cast<quorvel::FastShow*>(hudStack()->getCurrentMenu());
+    ASSERT_NE(slots, nullptr);
+    slots->onComponentClicked("button" + std::to_string(quorvel::FastShow::kFirstButton + 2), nullptr);
+    frames(1);
+    std::vector<worldtest::Sent> out = sent(1);
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_EQ(out[0].type, 0x3312);
+    // The server had the skill in another slot and moved it there.
+    receive(0x340f);
+    frames(1);
+    EXPECT_FALSE(isOpen());
+    EXPECT_EQ(noticeText(), "t6/37");
+    EXPECT_EQ(noticeRgb(), quorvel::notice::kGreen);
 }
 
 TEST_F(SkillDetailTest, TheInformationLabels) {
