@@ -1,5 +1,6 @@
 #include "game/core/StoreWriters.h"
 
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -79,7 +80,7 @@ NetPackage* readerOfWritten(NetPackage* written) {
     const uint32_t body = used > NetPackage::kClientHeaderSize ? used - NetPackage::kClientHeaderSize : 0;
     constexpr uint32_t kReceivedHeader = 5;
     const uint32_t total = kReceivedHeader + body;
-    if (total > 0xFFFF) return nullptr;
+    if (total > UINT16_MAX) return nullptr;
     qv::NetMemNode* view = qv::NetMemNode::create(total);
     if (view == nullptr) return nullptr;
     uint8_t* at = view->reserve(total);

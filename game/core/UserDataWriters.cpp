@@ -25,6 +25,7 @@
 #include "game/net/NpcShopMessages.h"
 #include "game/net/Pack.h"
 #include "game/net/PacksackResponse.h"
+#include "game/net/PlayerChoiceRequests.h"
 #include "game/net/PropItemDetailInfoReponse.h"
 #include "game/net/PropItemDisplay.h"
 #include "game/net/ResponseDecoding.h"
@@ -251,9 +252,6 @@ void soulSkills(UserData& store, NetPackage* p) {
 
 // A manor entry the server refused; any other answer opens the manor.
 constexpr uint8_t kManorAccessRefused = 1;
-constexpr uint16_t kRoleOptionRequest = 0x3412;
-constexpr uint16_t kAutoFightStopRequest = 0x5910;
-constexpr uint16_t kQuizJoinAnswer = 0x6f03;
 
 // Seeing the manor is seeing its ripe fields.
 void manorOpened(UserData& store, NetPackage* p) {
@@ -447,9 +445,9 @@ void bagSorted(UserData& store, NetPackage* p) {
 const std::vector<RequestRow>& requestRows() {
     static const std::vector<RequestRow> table = {
         {msg::mail::kList, &mailListAsked},
-        {kRoleOptionRequest, &roleOptionSent},
-        {kAutoFightStopRequest, &autoFightStopSent},
-        {kQuizJoinAnswer, &quizJoinAnswered},
+        {msg::choice::kRoleOption, &roleOptionSent},
+        {msg::choice::kAutoFightStop, &autoFightStopSent},
+        {msg::choice::kQuizJoinAnswer, &quizJoinAnswered},
     };
     return table;
 }
