@@ -365,6 +365,7 @@
 #include "game/net/FieldsRequest.h"
 #include "game/net/NearbyPlayersResponse.h"
 #include "game/net/PetCardListRequest.h"
+#include "game/net/PlayerChoiceRequests.h"
 #include "game/net/PetCardMessages.h"
 #include "game/net/PetCardRecords.h"
 #include "game/net/PetCardReplies.h"

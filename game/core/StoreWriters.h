@@ -9,9 +9,15 @@
 // writer added as a reply: it runs before the listeners instead, whichever
 // window is open, since the world's dispatch never sees it first.
 //
+// A player's choice the server must hear is written as its request is
+// sent (addRequest): the window sends, the store learns what was sent, so
+// the window never writes the store itself. Requests have a table of their
+// own, since a request and a server message may share a number.
+//
 // The store's own writers (UserDataWriters.cpp) are in the table from its
 // first use, so every dispatch, in the game and in tests, runs them; the
-// store installs writeReply in SendHandler when it is made.
+// store installs writeReply in SendHandler and writeRequest in
+// SocketController when it is made.
 //
 //   quorvel::StoreWriters::write(packet);            // the dispatch, first
 //   if (!quorvel::MessageHandlers::handle(packet)) ...
@@ -36,7 +42,10 @@ public:
     static bool add(uint16_t type, Writer writer, const char* owner);
     // The same for a reply whose writer runs before its listeners.
     static bool addReply(uint16_t type, Writer writer, const char* owner);
+    // The same for a request, run as it is sent.
+    static bool addRequest(uint16_t type, Writer writer, const char* owner);
     static void remove(uint16_t type);
+    static void removeRequest(uint16_t type);
     static bool has(uint16_t type);
     // The owner `type` was registered under, or null.
     static const char* ownerOf(uint16_t type);
@@ -47,6 +56,8 @@ public:
     static bool write(NetPackage* packet);
     // The same for the writer of a reply, run before its listeners.
     static bool writeReply(NetPackage* packet);
+    // The same for the writer of a request being sent.
+    static bool writeRequest(NetPackage* packet);
 };
 
 }  // namespace quorvel

@@ -91,6 +91,8 @@ UserData::UserData() {
     undercityChoice = UndercityChoice();
     // The replies windows hear write the store before any window reads it.
     SendHandler::setBeforeListeners(&StoreWriters::writeReply);
+    // So do the requests whose sending it keeps.
+    SocketController::setBeforeSend(&StoreWriters::writeRequest);
 }
 
 UserData::~UserData() {

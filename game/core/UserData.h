@@ -228,7 +228,8 @@ public:
 
     // Bag packs of kind 1 and 2 (owned): setting one replaces the previous
     // reply, marks the new container for a rebuild of its view and clears
-    // its items' new-marks. The item getters give that container.
+    // its items' new-marks. The item getters give that container. Writers:
+    // the world's bag messages and the sorted bags' store writers.
     void setPack1(PacksackResponse* pack);
     PacksackResponse* getPack1() const { return pack1; }
     Pack* getPack1Items() const;
@@ -238,8 +239,9 @@ public:
     // Worn equipment (owned; the previous one is released).
     void setEquipItems(Pack* items);
     Pack* getEquipItems() const { return equipItems; }
-    // The party screens' objects: the setter takes the caller's reference
-    // (it does not retain), reset releases them.
+    // The party screens' objects, written by the team messages' store
+    // writers: the setter takes the caller's reference (it does not
+    // retain), reset releases them.
     void setTeam(sg2d::SGObject* team);
     sg2d::SGObject* getTeam() const { return team; }
     void setTeamExtra(sg2d::SGObject* extra);
@@ -481,10 +483,10 @@ public:
     // The strip's badges and the HUD's hints. Writers: the world's strip and
     // progress messages and the store writers of the features' strip rows
     // (mail, manor, login reward, first recharge, the avatar's entry, the
-    // dungeon attempts, two badges) through the setters below, and
-    // addPendingTip; the
-    // HUD (and the mail, manor, task-team, rewards and activity screens)
-    // clear or set the hint the player has just acted on.
+    // dungeon attempts, two badges), the inbox's page request, the manor's
+    // entry and the mystery shop's offers through the setters below, and
+    // addPendingTip; the HUD (and the task-team, rewards and activity
+    // screens) clear or set the hint the player has just acted on.
     struct NoticeRecord {
         uint16_t unreadMailCount = 0;
         uint8_t manorRipe = 0;
@@ -526,8 +528,9 @@ public:
     // What holds on the current map and in its activity. Writers: the scene
     // entry (GameScene, the HUD root's scene flags), the world's unit and
     // arena messages, the store writers of the battlefield, arena entry and
-    // quiz messages, the arena state and the tower detail screens through
-    // the setters; resetSceneFlags clears the per-scene ones.
+    // quiz messages and of the quiz's refusal as it is sent, the arena state
+    // and the tower detail screens through the setters; resetSceneFlags
+    // clears the per-scene ones.
     struct SceneFlagsRecord {
         // Whether the current map allows PK, and the player's switch for the PvP
         // question; the touch rules read both.
@@ -566,9 +569,10 @@ public:
 
     // The login's character choice and the options of this session.
     // Writers: readRoleInfo; the login and role screens, the controller and
-    // the world's messages through the setters; the settings window
-    // (setRoleOption), the item screens for the guide's flag, and the store
-    // writers of the avatar's messages and the legion mission's reply.
+    // the world's messages through the setters (the world hands over the
+    // role id it enters with); the guide for its flag, which the item popup
+    // takes through the guide; the store writers of the role option's
+    // request, the avatar's messages and the legion mission's reply.
     struct SessionRecord {
         uint32_t roleId = 0;
         uint8_t singleMode = 0;

@@ -2,21 +2,35 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <map>
 #include <string>
+#include <vector>
 
 #include "engine/platform/SGCommon.h"
+#include "engine/base/SGObject.h"
+#include "game/core/TeamModel.h"
 #include "game/core/UserData.h"
 #include "game/net/BagReplies.h"
 #include "game/net/BloodSoulMessages.h"
 #include "game/net/LegionAffairsMessages.h"
 #include "game/net/LegionBattleMessages.h"
 #include "game/net/LegionMessages.h"
+#include "game/net/MailMessages.h"
+#include "game/net/ManorMessages.h"
+#include "game/net/ManorViewReplies.h"
 #include "game/net/MessageTypes.h"
 #include "game/net/MissionRequests.h"
+#include "game/net/MySteryShopResponse.h"
 #include "game/net/NetPackage.h"
 #include "game/net/NpcShopMessages.h"
+#include "game/net/Pack.h"
+#include "game/net/PacksackResponse.h"
+#include "game/net/PlayerChoiceRequests.h"
+#include "game/net/PropItemDetailInfoReponse.h"
+#include "game/net/PropItemDisplay.h"
 #include "game/net/ResponseDecoding.h"
 #include "game/net/SoulSkillMessages.h"
+#include "game/net/UnitId.h"
 
 namespace quorvel {
 namespace userdatawriters {
@@ -233,7 +247,210 @@ void soulSkills(UserData& store, NetPackage* p) {
     if (store.getSoulAbsorbLimit() < opened) store.setSoulAbsorbLimit(uint16_t(opened));
 }
 
+// ---- What the player's own windows did, kept as the window's request or
+// the server's answer reaches the store, never written by the window.
+
+// A manor entry the server refused; any other answer opens the manor.
+constexpr uint8_t kManorAccessRefused = 1;
+
+// Seeing the manor is seeing its ripe fields.
+void manorOpened(UserData& store, NetPackage* p) {
+    if (p->getFlag() != kManorAccessRefused) store.setManorRipe(0);
+}
+
+void manorShown(UserData& store, NetPackage* p) {
+    ReplyHolder<ManorInfoReply> info = decodeReply<ManorInfoReply>(p, ManorInfoReply::kTypeField);
+    if (info) store.setManorRipe(0);
+}
+
+// The shop's offers seen: its badge's notice is hidden until the server
+// resets it.
+void mysteryShopSeen(UserData& store, NetPackage* p) {
+    ReplyHolder<MySteryShopResponse> list(new MySteryShopResponse());
+    list->read(p);
+    if (p->isValid()) store.setNoticeState(kNoticeMysteryShop, 1);
+}
+
+// Asking for the inbox's pages is reading the mail.
+void mailListAsked(UserData& store, NetPackage*) { store.setUnreadMailCount(0); }
+
+void roleOptionSent(UserData& store, NetPackage* p) {
+    const uint32_t value = p->readInt();
+    if (p->isValid()) store.setRoleOption(int32_t(value));
+}
+
+// The player stopped the fight; the request itself is what is sent.
+void autoFightStopSent(UserData& store, NetPackage*) { store.stopOnHook(0); }
+
+// Declining the quiz's invitation leaves the quiz.
+void quizJoinAnswered(UserData& store, NetPackage* p) {
+    const uint8_t join = p->readByte();
+    if (p->isValid() && join == 0) store.setQuizFlag(0);
+}
+
+// ---- The player's team and the robot mates, kept in the store and driven
+// through the social feature's team model; without a model the messages
+// change nothing. The own role id is the one the world handed the store.
+
+bool whole(NetPackage* p) {
+    if (p->isValid()) return true;
+    sg2d::SGLogWarning("UserData: message 0x%x is short, ignored", unsigned(p->getType()));
+    return false;
+}
+
+void dropTeam(UserData& store, TeamModel& model) {
+    if (sg2d::SGObject* team = store.getTeam()) model.removeTeam(team);
+    store.setTeam(nullptr);
+}
+
+void teamMessage(UserData& store, NetPackage* p) {
+    TeamModel* model = TeamModel::get();
+    if (model == nullptr) return;
+    sg2d::SGObject* team = store.getTeam();
+    switch (p->getType()) {
+        case msg::kTeamCreated: {
+            // The old team goes only once the new one has been read.
+            sg2d::SGObject* fresh = model->createTeam(p);
+            if (!whole(p)) {
+                if (fresh != nullptr) fresh->release();
+                return;
+            }
+            store.setTeam(fresh);
+            if (fresh != nullptr) model->teamStored(fresh);
+            return;
+        }
+        case msg::kTeamMemberAdded:
+            if (team != nullptr) model->addTeamMate(team, p);
+            return;
+        case msg::kTeamMemberRemoved: {
+            const uint32_t roleId = p->readInt();
+            if (!whole(p)) return;
+            if (roleId == store.getRoleId()) {
+                dropTeam(store, *model);
+            } else if (team != nullptr) {
+                model->removeTeamMate(team, roleId);
+            }
+            return;
+        }
+        case msg::kTeamRemoved:
+            dropTeam(store, *model);
+            return;
+        case msg::kTeamLeaderChanged: {
+            if (team == nullptr) return;
+            const uint32_t roleId = p->readInt();
+            if (whole(p)) model->setLeader(team, roleId);
+            return;
+        }
+        case msg::kTeamMemberHp:
+        case msg::kTeamMemberHpD02e:
+            if (team != nullptr) model->updateTeamMate(team, p);
+            return;
+        default:
+            return;
+    }
+}
+
+void botMateMessage(UserData& store, NetPackage* p) {
+    TeamModel* model = TeamModel::get();
+    if (model == nullptr) return;
+    switch (p->getType()) {
+        case msg::kRobotMateAdded:
+            if (store.getTeamExtra() == nullptr) store.setTeamExtra(model->createBotTeam());
+            model->addBotMate(store.getTeamExtra(), p);
+            // A broken first mate leaves no robot team behind.
+            if (model->isBotTeamEmpty(store.getTeamExtra())) store.setTeamExtra(nullptr);
+            return;
+        case msg::kRobotMateUpdated:
+            if (sg2d::SGObject* bots = store.getTeamExtra()) model->updateBotMate(bots, p);
+            return;
+        case msg::kRobotMateRemoved: {
+            sg2d::SGObject* bots = store.getTeamExtra();
+            if (bots == nullptr) return;
+            uint8_t id[8] = {};
+            p->readUnitIdBytes(id);
+            if (!whole(p)) return;
+            model->removeBotMate(bots, id);
+            if (model->isBotTeamEmpty(bots)) store.setTeamExtra(nullptr);
+            return;
+        }
+        default:
+            return;
+    }
+}
+
+// ---- The bags the player sorted: the sorted bag replaces the kept one,
+// whichever window asked and whoever listens.
+
+// The trade bit that tells two records of one template apart.
+constexpr uint32_t kTradableFlag = 0x400;
+
+// The details asked of the first bag's items before the sort, by unit id:
+// each goes to the new record of the same item, or of the same template and
+// trade bit. Each kept detail holds a reference until handed on.
+struct KeptDetail {
+    UnitId uid;
+    PropItemDetailInfoReponse* detail;
+};
+
+std::vector<KeptDetail> detailsOf(const Pack* pack) {
+    std::vector<KeptDetail> kept;
+    if (pack == nullptr) return kept;
+    std::map<int16_t, PropItemDisplay*> slots;
+    pack->copySlotMap(slots);
+    for (const auto& [slot, r] : slots) {
+        if (r->getDetail() == nullptr || !r->unitId) continue;
+        r->getDetail()->retain();
+        kept.push_back({*r->unitId, r->getDetail()});
+    }
+    return kept;
+}
+
+void handOn(std::vector<KeptDetail>& kept, Pack* sorted) {
+    if (sorted != nullptr && !kept.empty()) {
+        std::map<int16_t, PropItemDisplay*> slots;
+        sorted->copySlotMap(slots);
+        for (const auto& [slot, r] : slots) {
+            for (const KeptDetail& k : kept) {
+                const bool sameUnit = r->unitId && *r->unitId == k.uid;
+                const bool sameKind = k.detail->templateId == r->templateId &&
+                                      (k.detail->flags & kTradableFlag) == (r->flags & kTradableFlag);
+                if (sameUnit || sameKind) {
+                    r->setDetail(k.detail);
+                    break;
+                }
+            }
+        }
+    }
+    for (KeptDetail& k : kept) k.detail->release();
+    kept.clear();
+}
+
+template <uint8_t Bag>
+void bagSorted(UserData& store, NetPackage* p) {
+    if (p->getFlag() != 0) return;
+    BagSortReply reply(p->getType(), Bag);
+    if (!reply.decode(p) || reply.model == nullptr) return;
+    PacksackResponse* next = reply.takeModel();
+    if (Bag == 1) {
+        std::vector<KeptDetail> kept = detailsOf(store.getPack1Items());
+        store.setPack1(next);
+        handOn(kept, next->getPack());
+    } else {
+        store.setPack2(next);
+    }
+}
+
 }  // namespace
+
+const std::vector<RequestRow>& requestRows() {
+    static const std::vector<RequestRow> table = {
+        {msg::mail::kList, &mailListAsked},
+        {msg::choice::kRoleOption, &roleOptionSent},
+        {msg::choice::kAutoFightStop, &autoFightStopSent},
+        {msg::choice::kQuizJoinAnswer, &quizJoinAnswered},
+    };
+    return table;
+}
 
 const std::vector<Row>& rows() {
     static const std::vector<Row> table = {
@@ -284,6 +501,16 @@ const std::vector<Row>& rows() {
         {msg::kStoreFlag6c54, &trialOff},
         {msg::kStoreList6717, &pendingTip<1>},
         {msg::kStoreList7a09, &pendingTip<2>},
+        {msg::kTeamCreated, &teamMessage},
+        {msg::kTeamMemberAdded, &teamMessage},
+        {msg::kTeamMemberRemoved, &teamMessage},
+        {msg::kTeamRemoved, &teamMessage},
+        {msg::kTeamLeaderChanged, &teamMessage},
+        {msg::kTeamMemberHp, &teamMessage},
+        {msg::kTeamMemberHpD02e, &teamMessage},
+        {msg::kRobotMateAdded, &botMateMessage},
+        {msg::kRobotMateUpdated, &botMateMessage},
+        {msg::kRobotMateRemoved, &botMateMessage},
         {msg::legion::kStateReply, &legionState<GetLegionsResponse>, true},
         {msg::legion::kStateUpdate, &legionState<LGetLegionUpdateResponse>, true},
         {msg::legion::kCreated, &legionCreated, true},
@@ -296,6 +523,11 @@ const std::vector<Row>& rows() {
         {BloodSoulInfoResponse::kTypeField, &bloodSoulInfo, true},
         {DivineResultResponse::kTypeField, &divined, true},
         {SoulSkillListResponse::kTypeField, &soulSkills, true},
+        {msg::bag::kSortedBag1, &bagSorted<1>, true},
+        {msg::bag::kSortedBag2, &bagSorted<2>, true},
+        {msg::manor::kAccessReply, &manorOpened, true},
+        {ManorInfoReply::kTypeField, &manorShown, true},
+        {MySteryShopResponse::kTypeField, &mysteryShopSeen, true},
     };
     return table;
 }

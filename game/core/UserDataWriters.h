@@ -20,7 +20,14 @@ struct Row {
     bool reply = false;  // a reply only windows hear: run before its listeners
 };
 
+// The requests whose sending the store keeps.
+struct RequestRow {
+    uint16_t type;
+    StoreWriters::Writer writer;
+};
+
 const std::vector<Row>& rows();
+const std::vector<RequestRow>& requestRows();
 
 }  // namespace userdatawriters
 }  // namespace quorvel

@@ -42,6 +42,8 @@ std::atomic<bool> g_dispatchEnabled{true};
 // The role id as of the last connect: the connect heartbeat goes out on the
 // receive thread, which must not read the login record the main thread owns.
 std::atomic<uint32_t> g_connectRoleId{0};
+// Main thread only, like send().
+SocketController::BeforeSend g_beforeSend = nullptr;
 
 void stamp(NetPackage* packet, uint16_t type, uint32_t roleId) {
     packet->setType(type);
@@ -125,8 +127,11 @@ bool SocketController::send(uint16_t type, NetPackage* packet) {
         return false;
     }
     stamp(packet, type, g_loginInfo != nullptr ? g_loginInfo->roleId : 0);
+    if (g_beforeSend != nullptr && packet->canEncode()) (void)g_beforeSend(packet);
     return sendOrQueue(packet);
 }
+
+void SocketController::setBeforeSend(BeforeSend hook) { g_beforeSend = hook; }
 
 bool SocketController::sendOrQueue(NetPackage* packet) {
     if (packet == nullptr) {

@@ -43,6 +43,11 @@ public:
 
     // Takes ownership of the packet. False when it was refused (too long).
     static bool send(uint16_t type, NetPackage* packet);
+    // Run on each packet send() takes, before it is sent or held (the data
+    // store keeps what some requests told the server); one hook, none by
+    // default. A refused packet does not reach it.
+    using BeforeSend = bool (*)(NetPackage* packet);
+    static void setBeforeSend(BeforeSend hook);
     static bool sendOrQueue(NetPackage* packet);
     static void sendHeartbeat();
 

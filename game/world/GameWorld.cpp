@@ -183,6 +183,9 @@ void GameWorld::createUser() {
     user->setAutoRunListener(arrival, user->getAutoRunValue());
     if (g_loginInfo != nullptr) {
         user->setRoleId(int32_t(g_loginInfo->roleId));
+        // The store answers who the player is to the floors below the world
+        // (the team's writers): the role entered, whichever way it was chosen.
+        if (g_userData != nullptr) g_userData->setRoleId(g_loginInfo->roleId);
     }
     user->setPosition(position);
     Player::setLocalPlayer(user);

@@ -117,8 +117,8 @@ bool GameWorld::runOwnCommand(GameWorld* world, const std::string& command, int 
         {"answer_join_no",
          [](GameWorld&, int) {
              notice::startWaiting();
+             // The store leaves the quiz as the refusal is sent.
              SendHandler::sendQuiz6F03(0);
-             if (g_userData != nullptr) g_userData->setQuizFlag(0);
          }},
         {"backrole", [](GameWorld& w, int) { w.backToRoleSelect(); }},
         {"backlogin", [](GameWorld& w, int) { w.returnToLogin(); }},

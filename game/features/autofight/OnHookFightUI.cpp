@@ -237,7 +237,8 @@ void OnHookFightUI::refuseToggle(ui::UEPToggleButton* toggle, int textId) {
 
 void OnHookFightUI::onStartStop() {
     if (fightRuns()) {
-        g_userData->stopOnHook(1);
+        // The store ends the fight as the stop is sent.
+        SendHandler::sendOnHook5910();
         refreshHudButtons();
         autofightui::setToggle(surface->findToggleButton("kqgj"), true);
         return;

@@ -14,7 +14,6 @@
 #include "game/core/GameUtils.h"
 #include "game/core/SdkChannel.h"
 #include "game/core/SoundController.h"
-#include "game/core/UserData.h"
 #include "game/features/items/ItemShow.h"
 #include "game/features/items/ItemsSupport.h"
 #include "game/ui/ChildMenuUI.h"
@@ -26,6 +25,7 @@
 #include "game/ui/UESurfaceNode.h"
 #include "game/ui/UIVisibleScreen.h"
 #include "game/net/UnitId.h"
+#include "game/world/guide/NewPlayerHelper.h"
 
 namespace quorvel {
 
@@ -173,9 +173,8 @@ bool ItemObtain::initPopup(const std::string& iconPath, int count, int kind, con
     }
     content->setOpacity(0);
     // The one-shot guide flag keeps the popup up for the guide to point at.
-    stays = g_userData != nullptr && g_userData->getGuideRepeatFlag() == 1;
+    stays = NewPlayerHelper::takeItemPopupHold();
     if (stays) {
-        g_userData->setGuideRepeatFlag(0);
         content->runAction(sg2d::SGSequence::create(sg2d::SGFadeIn::create(kFadeIn), sg2d::SGDelayTime::create(kStay),
                                                     nullptr));
     } else {

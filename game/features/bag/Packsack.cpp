@@ -168,6 +168,24 @@ void Packsack::listenPack(Pack* pack) {
     packs.push_back(pack);
 }
 
+void Packsack::forgetReplacedPacks() {
+    const Pack* given = model != nullptr ? model->getPack() : nullptr;
+    const PacksackResponse* first = userBag(1);
+    const PacksackResponse* second = userBag(2);
+    for (size_t i = 0; i < packs.size();) {
+        Pack* p = packs[i];
+        const bool kept = p == given || (first != nullptr && p == first->getPack()) ||
+                          (second != nullptr && p == second->getPack());
+        if (kept) {
+            ++i;
+            continue;
+        }
+        p->removeListener(this);
+        p->release();
+        packs.erase(packs.begin() + long(i));
+    }
+}
+
 void Packsack::leavePacks() {
     for (Pack* p : packs) {
         p->removeListener(this);
@@ -560,58 +578,9 @@ void Packsack::onSorted(NetPackage* packet, uint8_t bag) {
         return;
     }
     cooldown = float(reply.cooldown);
-    PacksackResponse* next = reply.takeModel();
-    // Details asked before the sort: kept by unit id, and handed to the new
-    // records of the same item (or of the same template and trade bit).
-    struct Remembered {
-        UnitId uid;
-        PropItemDetailInfoReponse* detail;
-    };
-    std::vector<Remembered> kept;
-    PacksackResponse* old = userBag(bag);
-    if (bag == 1 && old != nullptr && old->getPack() != nullptr) {
-        std::map<int16_t, PropItemDisplay*> slots;
-        old->getPack()->copySlotMap(slots);
-        for (const auto& [slot, r] : slots) {
-            if (r->getDetail() == nullptr || !r->unitId) continue;
-            r->getDetail()->retain();
-            kept.push_back({*r->unitId, r->getDetail()});
-        }
-    }
-    if (old != nullptr && old->getPack() != nullptr) {
-        for (size_t i = 0; i < packs.size(); ++i) {
-            if (packs[i] == old->getPack()) {
-                packs[i]->removeListener(this);
-                packs[i]->release();
-                packs.erase(packs.begin() + long(i));
-                break;
-            }
-        }
-    }
-    if (g_userData == nullptr) {
-        next->release();
-    } else if (bag == 1) {
-        g_userData->setPack1(next);
-    } else {
-        g_userData->setPack2(next);
-    }
-    Pack* pack = next != nullptr && g_userData != nullptr ? next->getPack() : nullptr;
-    if (pack != nullptr && !kept.empty()) {
-        std::map<int16_t, PropItemDisplay*> slots;
-        pack->copySlotMap(slots);
-        for (const auto& [slot, r] : slots) {
-            for (const Remembered& k : kept) {
-                const bool sameUnit = r->unitId && *r->unitId == k.uid;
-                const bool sameKind = k.detail->templateId == r->templateId &&
-                                      (k.detail->flags & kTradableFlag) == (r->flags & kTradableFlag);
-                if (sameUnit || sameKind) {
-                    r->setDetail(k.detail);
-                    break;
-                }
-            }
-        }
-    }
-    for (Remembered& k : kept) k.detail->release();
+    // The store took the sorted bag (and its kept details) before this
+    // reply reached the window: the pack listened to before is gone from it.
+    forgetReplacedPacks();
     if (g_userData != nullptr && shownBag == bag) {
         PacksackResponse* now = userBag(bag);
         listenPack(now != nullptr ? now->getPack() : nullptr);

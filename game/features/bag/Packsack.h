@@ -126,6 +126,9 @@ private:
     void unlisten(uint16_t type);
     void listenPack(Pack* pack);
     void leavePacks();
+    // Stops listening to the packs that are neither the given model's nor one
+    // the store keeps now.
+    void forgetReplacedPacks();
     void tapItem(int index);
     void tapLocked(int index);
     void sort();

@@ -11,7 +11,6 @@
 #include "engine/quorvelsoft/text/EscapeMarkup.h"
 #include "engine/quorvelsoft/text/StringUtils.h"
 #include "engine/quorvelsoft/uiedit/UEComponent.h"
-#include "game/core/UserData.h"
 #include "game/features/items/ItemsSupport.h"
 #include "game/features/manor/ManorBaseData.h"
 #include "game/features/manor/ManorClock.h"
@@ -150,7 +149,7 @@ void ManorUI::setPanel(Manor* next) {
 bool ManorUI::buildLayout() {
     if (surface != nullptr) return true;
     if (MailRepair* strip = MailRepair::getInstance()) strip->setManorRipeVisible(false);
-    if (g_userData != nullptr) g_userData->setManorRipe(0);
+    // The store clears its ripe mark on the answer that brought us here.
     setupWindow(true, sg2d::SGDirector::sharedDirector()->getWinSize());
     surface = ui::UEEditDecode::loadBoundSurface(this, this, kLayout, "ManorUI");
     if (surface == nullptr) return false;

@@ -7,7 +7,6 @@
 #include "engine/platform/SGCommon.h"
 #include "engine/quorvelsoft/text/EscapeMarkup.h"
 #include "engine/quorvelsoft/text/StringUtils.h"
-#include "game/core/UserData.h"
 #include "game/features/items/ItemDetail.h"
 #include "game/features/items/ItemShow.h"
 #include "game/features/items/ItemsSupport.h"
@@ -46,7 +45,6 @@ constexpr int kTextBuy = 514;
 constexpr int kTextAskFree = 515;
 constexpr int kTextAskPaid = 516;
 constexpr int kTextRenewed = 536;
-constexpr int kMysteryNotice = 1;
 constexpr int kWhite = 0xFFFFFF;
 
 void show(qv::UICompoment* c, bool on) {
@@ -182,7 +180,6 @@ void MysteryShop::buildGoods() {
         headerLabel = surface->findLabel("l1");
         freeButton = surface->findButton("b1");
         paidButton = surface->findButton("b2");
-        if (g_userData != nullptr) g_userData->setNoticeState(kMysteryNotice, 1);
     }
     for (size_t i = 0; i < list->goods.size(); ++i) {
         ui::UEPFileNode* node = offerNode(surface, qv::formatPlaceholders("{0%d}", int(i) + 1));

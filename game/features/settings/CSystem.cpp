@@ -227,7 +227,7 @@ void CSystem::toggleOption(int tag, ui::UEPToggleButton* box) {
                 break;
             }
             const int32_t value = g_userData->session().roleOption == 1 ? 0 : 1;
-            g_userData->setRoleOption(value);
+            // The store keeps the value it sends.
             SendHandler::sendRole3412(static_cast<uint32_t>(value));
             setBox(kBoxRoleOption, value == 1);
             break;

@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "engine/platform/SGCommon.h"
-#include "game/core/UserData.h"
 #include "game/features/bag/Packsack.h"
 #include "game/features/items/ItemShow.h"
 #include "game/features/social/MailInputUI.h"
@@ -87,8 +86,8 @@ void MailMenuUI::switchTab(int tab) {
         compose->init();
         return;
     }
-    // Showing the inbox is reading the mail: the unread count goes at once.
-    if (g_userData != nullptr) g_userData->setUnreadMailCount(0);
+    // Showing the inbox is reading the mail: the store clears the unread
+    // count as the inbox asks for its pages (init below), the icon goes now.
     if (MailRepair* strip = MailRepair::getInstance()) strip->setMailVisible(false);
     if (compose != nullptr) compose->setVisible(false);
     if (inbox == nullptr) {

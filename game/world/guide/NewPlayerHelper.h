@@ -187,6 +187,10 @@ public:
 
     // --- the world's, the tracker's and the mission logic's requests ---
     static void triggerSecondGuide(int32_t n);
+    // The hold a repeated guide asked of the next item-obtained popup, taken
+    // once: true the first time after it was asked, then false. The guide
+    // alone writes the flag; the popup only takes it through here.
+    static bool takeItemPopupHold();
     static void onLevelUp(int32_t level);
     static bool onFirstEnter();
     static void checkMissionGuides();

@@ -40,6 +40,13 @@ bool contains(const std::vector<int32_t>& list, int32_t id) { return std::find(l
 
 bool& NewPlayerHelper::guideHidTaskPanel() { return state().taskPanelHidden; }
 
+bool NewPlayerHelper::takeItemPopupHold() {
+    UserData* store = g_userData;
+    if (store == nullptr || store->getGuideRepeatFlag() != 1) return false;
+    store->setGuideRepeatFlag(0);
+    return true;
+}
+
 void NewPlayerHelper::triggerSecondGuide(int32_t n) {
     if (!isSwitchOn()) return;
     UserData* store = g_userData;
