@@ -372,13 +372,11 @@ private:
     // badges, flags and tasks.
     bool onGainMessage(NetPackage* packet);
     bool onQuickSlotMessage(NetPackage* packet);
-    bool onStoreFlagMessage(NetPackage* packet);
+    bool onHighlightValue(NetPackage* packet);
     void onCurrencyChanged(NetPackage* packet);
     void onQuickSlotSet(NetPackage* packet);
     void onSoulGain(NetPackage* packet);
     void onSoulsKept(NetPackage* packet);
-    void onTaskList(NetPackage* packet);
-    void onTaskChanges(NetPackage* packet);
     void onDungeonCountdown(NetPackage* packet);
     void backToRoleSelect();
 
