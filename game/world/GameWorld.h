@@ -368,8 +368,8 @@ private:
     void onItemObtained(NetPackage* packet);
     bool onItemNotice(NetPackage* packet);
     bool onProgressMessage(NetPackage* packet);
-    // Its parts: the gains, the quick slots and soul skills, the store's
-    // badges, flags and tasks.
+    // Its parts: the gains, the quick slots and soul skills, and the
+    // activity highlight's value.
     bool onGainMessage(NetPackage* packet);
     bool onQuickSlotMessage(NetPackage* packet);
     bool onHighlightValue(NetPackage* packet);
