@@ -35,6 +35,11 @@ UserData* g_userData = nullptr;
 
 namespace {
 
+std::vector<UserData::ResetHook>& resetHooks() {
+    static std::vector<UserData::ResetHook> hooks;
+    return hooks;
+}
+
 std::function<bool(const std::string&)>& partReadyQuery() {
     static std::function<bool(const std::string&)> s_query;
     return s_query;
@@ -88,11 +93,11 @@ UserData::UserData() {
         f = new NULLFast();
     }
     undercityTick = new UndercityTickCount();
-    undercityChoice = UndercityChoice();
     // The replies windows hear write the store before any window reads it.
     SendHandler::setBeforeListeners(&StoreWriters::writeReply);
     // So do the requests whose sending it keeps.
     SocketController::setBeforeSend(&StoreWriters::writeRequest);
+    for (ResetHook hook : resetHooks()) hook();
 }
 
 UserData::~UserData() {
@@ -144,13 +149,9 @@ void UserData::releaseOwned() {
 void UserData::reset() {
     releaseOwned();
     makeProtectionAI();
-    sceneFlags_.towerProgress = -1;
     notices_.unreadMailCount = 0;
     progress_.bloodSoulHeld = 0;
     travel_.goToMapId = travel_.goToX = travel_.goToY = 0;
-    travel_.worldMapOpen = 0;
-    travel_.pendingTargetId = -1;
-    travel_.keptAutoRunListener = nullptr;
     clearQuickSlots();
     skillDisplays.clear();
     progress_.challengeGoals.clear();
@@ -161,6 +162,12 @@ void UserData::reset() {
     }
     SG_SAFE_RELEASE(undercityTick);
     undercityTick = new UndercityTickCount();
+    for (ResetHook hook : resetHooks()) hook();
+}
+
+void UserData::addResetHook(ResetHook hook) {
+    std::vector<ResetHook>& hooks = resetHooks();
+    if (hook != nullptr && std::find(hooks.begin(), hooks.end(), hook) == hooks.end()) hooks.push_back(hook);
 }
 
 void UserData::noteSkippedGuide(int32_t missionId) {

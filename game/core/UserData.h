@@ -31,7 +31,6 @@
 
 #include "game/core/ChallengeGoalRecord.h"
 #include "game/core/SkillDisplay.h"
-#include "game/core/UndercityChoice.h"
 #include "game/net/MessageTypes.h"
 #include "game/net/UnitId.h"
 
@@ -44,7 +43,6 @@ class SGObject;
 
 namespace quorvel {
 
-class AutoRunListener;
 class EquipChangeNotify;
 class Fast;
 class NetPackage;
@@ -91,6 +89,11 @@ public:
 
     // Releases what the store owns and restores the defaults.
     void reset();
+    // The features' own state for one login: each hook runs when a store is
+    // made and at the end of every reset, so the next account starts it
+    // afresh.
+    using ResetHook = void (*)();
+    static void addResetHook(ResetHook hook);
     // Clears the flags that hold only for one scene.
     void resetSceneFlags();
 
@@ -126,8 +129,6 @@ public:
     bool isRidingAllowed() const { return scene_.ridingAllowed != 0; }
     int getUndercityTick() const;
     UndercityTickCount* getUndercityTickCount() const { return undercityTick; }
-    // The dungeon window's kept tab, countdown end and preselection.
-    UndercityChoice& getUndercityChoice() { return undercityChoice; }
     void setRoleId(uint32_t v) { session_.roleId = v; }
     uint32_t getRoleId() const { return session_.roleId; }
     void setSingleMode(uint8_t v) { session_.singleMode = v; }
@@ -247,7 +248,9 @@ public:
     void setTeamExtra(sg2d::SGObject* extra);
     sg2d::SGObject* getTeamExtra() const { return teamExtra; }
     // The task list record; with create and none present an empty one.
+    // Written by the store's writers of the list and its changes.
     TaskListNotifify* getTaskListNotify(bool create);
+    const TaskListNotifify* getTaskList() const { return taskList; }
 
     // Tutorial ("single") mode: new_player/singleconfig.xml gives the
     // character and its first map. False, changing nothing, when the file
@@ -281,8 +284,6 @@ public:
     void setBattlefieldPoints(int32_t v) { money_.battlefieldPoints = v; }
     int32_t getArenaPoints() const { return money_.arenaPoints; }
     void setArenaPoints(int32_t v) { money_.arenaPoints = v; }
-    int32_t getTowerProgress() const { return sceneFlags_.towerProgress; }
-    virtual void setTowerProgress(int32_t v) { sceneFlags_.towerProgress = v; }
     uint8_t getStripHintVisible() const { return notices_.stripHintVisible; }
     virtual void setStripHintVisible(uint8_t v) { notices_.stripHintVisible = v; }
     uint8_t getDungeonMode() const { return sceneFlags_.dungeonMode; }
@@ -454,31 +455,18 @@ public:
     void setThirdCurrency(int32_t v) { money_.thirdCurrency = v; }
     void setVipLevel(uint8_t v) { money_.vipLevel = v; }
 
-    // Where the player was walking to across a map change, and the world
-    // map's walk. Writers: saveFromUser and applyToUser; the world map
-    // feature (setWorldMapOpen, setPendingTargetId, setKeptAutoRunListener)
-    // and the world, which drops the kept listener.
+    // Where the player was walking to across a map change. Writers:
+    // saveFromUser and applyToUser.
     struct TravelRecord {
         uint16_t goToMapId = 0;
         uint16_t goToX = 0;
         uint16_t goToY = 0;
         int32_t autoRunTask = 0;
         int32_t autoRunValue = 0;
-        // The world map's: open from its set-up until closed or arrived (while
-        // set, the game scene opens it again on entry), the template id acted
-        // on at arrival (-1 none), and the arrival listener of a walk to a unit,
-        // kept across map changes: each new own player is given it in place of
-        // the world (a singleton that lives for the run).
-        uint8_t worldMapOpen = 0;
-        int32_t pendingTargetId = -1;
-        AutoRunListener* keptAutoRunListener = nullptr;
         uint8_t worldRunPending = 0;
         int32_t worldRunTarget = 0;
     };
     const TravelRecord& travel() const { return travel_; }
-    void setWorldMapOpen(uint8_t open) { travel_.worldMapOpen = open; }
-    void setPendingTargetId(int32_t id) { travel_.pendingTargetId = id; }
-    void setKeptAutoRunListener(AutoRunListener* listener) { travel_.keptAutoRunListener = listener; }
 
     // The strip's badges and the HUD's hints. Writers: the world's strip and
     // progress messages and the store writers of the features' strip rows
@@ -507,14 +495,12 @@ public:
         std::vector<std::pair<int32_t, std::string>> pendingTips;
         std::map<int, uint8_t> noticeStates;
         uint8_t lastNoticeReset = 0;
-        uint8_t taskTeamShown = 1;
         int32_t hudCounter = 0;
         uint8_t hudBlinkA = 0;
         uint8_t hudBlinkB = 0;
     };
     const NoticeRecord& notices() const { return notices_; }
     void clearPendingTips() { notices_.pendingTips.clear(); }
-    void setTaskTeamShown(uint8_t shown) { notices_.taskTeamShown = shown; }
     void setUnreadMailCount(uint16_t count) { notices_.unreadMailCount = count; }
     void setManorRipe(uint8_t ripe) { notices_.manorRipe = ripe; }
     void setRewardNotice(uint8_t v) { notices_.rewardNotice = v; }
@@ -559,7 +545,6 @@ public:
         int32_t dungeonValue = 0;
         uint8_t dungeonMode = 0;
         int32_t dungeonModeValue = 0;
-        int32_t towerProgress = -1;
         uint8_t singlePlayerFlag = 0;
     };
     const SceneFlagsRecord& sceneFlags() const { return sceneFlags_; }
@@ -656,7 +641,6 @@ private:
     Fast* quickSlots[kQuickSlotCount] = {};
     std::vector<int32_t> skippedGuides;
     UndercityTickCount* undercityTick = nullptr;
-    UndercityChoice undercityChoice;
 };
 
 extern UserData* g_userData;

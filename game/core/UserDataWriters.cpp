@@ -19,6 +19,7 @@
 #include "game/net/ManorMessages.h"
 #include "game/net/ManorViewReplies.h"
 #include "game/net/MessageTypes.h"
+#include "game/net/MissionChangeNotify.h"
 #include "game/net/MissionRequests.h"
 #include "game/net/MySteryShopResponse.h"
 #include "game/net/NetPackage.h"
@@ -31,6 +32,7 @@
 #include "game/net/ResponseDecoding.h"
 #include "game/net/SoulSkillMessages.h"
 #include "game/net/UnitId.h"
+#include "game/net/TaskListNotifify.h"
 
 namespace quorvel {
 namespace userdatawriters {
@@ -177,6 +179,37 @@ void trialValue(UserData& store, NetPackage* p) {
 
 void trialOff(UserData& store, NetPackage* p) {
     if (p->getFlag() == 0) store.setGroupFlag(0x6c, 0);
+}
+
+// ---- The task list, the dungeons' entry switches and the activity
+// highlight: each the store's record, shown by its feature's handler.
+
+// Missions refer to bag items: the list waits for the bag. A damaged list
+// is kept empty.
+void taskList(UserData& store, NetPackage* p) {
+    if (store.getPack1() == nullptr) return;
+    TaskListNotifify* list = store.getTaskListNotify(true);
+    if (list->decode(p)) list->sort();
+}
+
+// A whole batch of changes applies in place; a damaged one changes nothing.
+void taskChanges(UserData& store, NetPackage* p) {
+    auto* changes = new MissionChangeNotify();
+    if (changes->decode(p)) store.getTaskListNotify(true)->applyChanges(changes);
+    changes->release();
+}
+
+// The seal battle's (0x65) and the world boss's (0x69) switches; a flagged
+// one is a refusal, which sets nothing.
+template <int Group, uint8_t On>
+void entrySwitch(UserData& store, NetPackage* p) {
+    if (p->getFlag() == 0) store.setGroupFlag(Group, On);
+}
+
+void activityHighlight(UserData& store, NetPackage* p) {
+    p->readByte();
+    p->readInt();
+    if (p->isValid()) store.setGroupFlag(0x3c, 1);
 }
 
 template <int Kind>
@@ -511,6 +544,13 @@ const std::vector<Row>& rows() {
         {msg::kRobotMateAdded, &botMateMessage},
         {msg::kRobotMateUpdated, &botMateMessage},
         {msg::kRobotMateRemoved, &botMateMessage},
+        {TaskListNotifify::kTypeField, &taskList},
+        {MissionChangeNotify::kTypeField, &taskChanges},
+        {msg::kStoreFlagOn6501, &entrySwitch<0x65, 1>},
+        {msg::kStoreFlagOff6505, &entrySwitch<0x65, 0>},
+        {msg::kStoreFlagOn6901, &entrySwitch<0x69, 1>},
+        {msg::kStoreFlagOff6903, &entrySwitch<0x69, 0>},
+        {msg::kHudHighlightValue, &activityHighlight},
         {msg::legion::kStateReply, &legionState<GetLegionsResponse>, true},
         {msg::legion::kStateUpdate, &legionState<LGetLegionUpdateResponse>, true},
         {msg::legion::kCreated, &legionCreated, true},

@@ -33,8 +33,6 @@ public:
     std::vector<TaskListNotifyMission*>::const_iterator end() const { return m_missions.end(); }
 
     uint16_t count = 0;
-    uint8_t pickPending = 0;
-    uint32_t rememberedMissionId = 0;
 
     TaskListNotifify() = default;
     TaskListNotifify(const TaskListNotifify&) = delete;

@@ -39,6 +39,7 @@
 #include "game/world/AutoFightTicks.h"
 #include "game/world/GameWorld.h"
 #include "game/world/HeldOffers.h"
+#include "game/world/TravelHooks.h"
 #include "game/world/single/SingleController.h"
 #include "game/world/guide/NewPlayerHelper.h"
 #include "game/world/Npc.h"
@@ -254,7 +255,7 @@ void GameScene::onEnterTransitionDidFinish() {
         g_userData->setOnHookQueryFlag(0);
     }
     // The world map stays open across map changes until it is closed.
-    if (g_userData->travel().worldMapOpen != 0 && menu != nullptr) {
+    if (travelhooks::worldMapKeptOpen() && menu != nullptr) {
         MenuOpeners::open(menu->getMenuManage(), MenuOpeners::kWorldMap);
     }
     reopenHallOfHeroes(menu);

@@ -34,6 +34,7 @@
 #include "game/world/Pet.h"
 #include "game/world/Player.h"
 #include "game/net/UnitId.h"
+#include "game/world/TravelHooks.h"
 #include "game/world/User.h"
 #include "game/world/WorldUnitHelpers.h"
 #include "game/world/single/SingleUser.h"
@@ -173,12 +174,8 @@ void GameWorld::createUser() {
     // A walk to a unit chosen on the world map keeps its own arrival
     // listener across maps while the travel goes on.
     AutoRunListener* arrival = this;
-    if (g_userData != nullptr && g_userData->travel().keptAutoRunListener != nullptr) {
-        if (user->getGoToMapId() != 0) {
-            arrival = g_userData->travel().keptAutoRunListener;
-        } else {
-            g_userData->setKeptAutoRunListener(nullptr);
-        }
+    if (g_userData != nullptr) {
+        if (AutoRunListener* kept = travelhooks::keptArrival(user->getGoToMapId() != 0)) arrival = kept;
     }
     user->setAutoRunListener(arrival, user->getAutoRunValue());
     if (g_loginInfo != nullptr) {

@@ -368,17 +368,15 @@ private:
     void onItemObtained(NetPackage* packet);
     bool onItemNotice(NetPackage* packet);
     bool onProgressMessage(NetPackage* packet);
-    // Its parts: the gains, the quick slots and soul skills, the store's
-    // badges, flags and tasks.
+    // Its parts: the gains, the quick slots and soul skills, and the
+    // activity highlight's value.
     bool onGainMessage(NetPackage* packet);
     bool onQuickSlotMessage(NetPackage* packet);
-    bool onStoreFlagMessage(NetPackage* packet);
+    bool onHighlightValue(NetPackage* packet);
     void onCurrencyChanged(NetPackage* packet);
     void onQuickSlotSet(NetPackage* packet);
     void onSoulGain(NetPackage* packet);
     void onSoulsKept(NetPackage* packet);
-    void onTaskList(NetPackage* packet);
-    void onTaskChanges(NetPackage* packet);
     void onDungeonCountdown(NetPackage* packet);
     void backToRoleSelect();
 

@@ -22,13 +22,11 @@
 #include "game/net/EquipChangeNotify.h"
 #include "game/net/MessageHandlers.h"
 #include "game/net/MessageTypes.h"
-#include "game/net/MissionChangeNotify.h"
 #include "game/net/NetPackage.h"
 #include "game/net/PacksackResponse.h"
 #include "game/core/SdkChannel.h"
 #include "game/net/ResponseDecoding.h"
 #include "game/net/SendHandler.h"
-#include "game/net/TaskListNotifify.h"
 #include "game/net/UnderCityRewardResponse.h"
 #include "game/ui/Action.h"
 #include "game/ui/ActionEvent.h"
@@ -51,11 +49,11 @@ namespace quorvel {
 namespace {
 
 // Every id the world takes, sorted.
-constexpr std::array<uint16_t, 119> kWorldIds = {
+constexpr std::array<uint16_t, 113> kWorldIds = {
     msg::kKickedToLogin, msg::kLinkNotice, msg::kLogoutReply, msg::kBackToRoleSelectReply, msg::kServerNotice,
     UserData::kRoleInfoType, msg::kRoleRefusal2201, msg::kRoleRefusal2203, msg::kRoleNotice,
     PacksackResponse::kTypeField, msg::kBagItemsChanged, msg::kItemObtained, msg::kBagItemDetails,
-    TaskListNotifify::kTypeField, MissionChangeNotify::kTypeField, msg::kTaskCompleted, msg::kWornEquipment,
+    msg::kTaskCompleted, msg::kWornEquipment,
     msg::kWornEquipmentChanged, msg::kAppearancePartChanged, msg::kEquipmentWear, EquipChangeNotify::kTypeField,
     msg::kPlayerParticles, msg::kWornEquipmentDetails, msg::kPackItemDetails, msg::kRoleTextReply, msg::kItemSound,
     msg::kSoulSkillSlot, msg::kSoulSkillState, msg::kSkillNotice, msg::kSoulSkillStates, msg::kQuickSlotSet,
@@ -66,9 +64,9 @@ constexpr std::array<uint16_t, 119> kWorldIds = {
     msg::kPlayerSecondText, msg::kHudHighlightValue, msg::kSoulSkillRestricted, msg::kDungeonCountdownStarted,
     msg::kDungeonCountdownCleared, msg::kTimedMessage4378, msg::kSystemNotice, msg::kSystemChatLine,
     msg::kTaken530a, msg::kTaken540b, msg::kAnnouncement, msg::kPlayerMount, msg::kPlayerTitle,
-    msg::kStoreFlagOn6501, msg::kFloatingText, msg::kStoreFlagOff6505, msg::kSecondPack,
-    msg::kSecondPackItemsChanged, msg::kSecondPackItemObtained, msg::kSecondPackItemDetails, msg::kStoreFlagOn6901,
-    msg::kStoreFlagOff6903, msg::kNoticeWindow, msg::kPlayerThirdText,
+    msg::kFloatingText, msg::kSecondPack,
+    msg::kSecondPackItemsChanged, msg::kSecondPackItemObtained, msg::kSecondPackItemDetails,
+    msg::kNoticeWindow, msg::kPlayerThirdText,
     msg::kPartnersLinked, msg::kPlayerAvatarState, msg::kTickCountdownStart, msg::kTimedMessage790f,
     UserData::kMapInfoType, msg::kNpcRecords, msg::kMonsterRecords, msg::kChangeMapReply, msg::kUnitsAppear,
     msg::kUnitLeaves, msg::kPlayerDetails, msg::kObjectState9009, msg::kNpcState, msg::kRoleRecordUpdate,

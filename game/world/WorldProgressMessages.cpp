@@ -1,6 +1,5 @@
 // The world's progress rows: experience, currencies and their chat lines,
-// soul energy, the quick-slot bar and the task list with its mission
-// pop-up. The data store and the own player are updated first; HUD parts
+// soul energy, the quick-slot bar and the activity highlight's value. The data store and the own player are updated first; HUD parts
 // not built yet only skip their step. A short body applies nothing.
 #include <algorithm>
 #include <climits>
@@ -19,12 +18,7 @@
 #include "game/core/SkillFast.h"
 #include "game/core/UserData.h"
 #include "game/net/MessageTypes.h"
-#include "game/net/MissionChangeNotify.h"
-#include "game/net/MissionChangeNotifyData.h"
 #include "game/net/NetPackage.h"
-#include "game/net/TaskListNotifify.h"
-#include "game/net/TaskListNotifyMission.h"
-#include "game/net/TaskListMissionCon.h"
 #include "game/ui/EffectCartoon.h"
 #include "game/ui/GameMenu.h"
 #include "game/ui/Notices.h"
@@ -39,7 +33,6 @@
 #include "game/world/Monster.h"
 #include "game/world/GameMap.h"
 #include "game/world/GameWorld.h"
-#include "game/world/TaskListUpdateListener.h"
 #include "game/world/User.h"
 #include "game/world/WorldMessageHelpers.h"
 #include "game/world/WorldNotices.h"
@@ -82,35 +75,10 @@ void showValueChange(int delta, int kind) {
     if (menu != nullptr && menu->getEffectCartoon() != nullptr) menu->getEffectCartoon()->showValueChange(delta, kind);
 }
 
-bool missionPopUpDue(const TaskListNotifyMission* m) {
-    return (m->fifthState != 0 && m->firstState == 1 && m->fourthState == 0) ||
-           (m->fourthState == 0 && m->closingNumber == 100);
-}
-
-// The show-on-change rule: the remembered mission, else the first one
-// being offered, else the first one open.
-void openPendingMission(TaskListNotifify* list) {
-    if (list->pickPending == 0) return;
-    list->pickPending = 0;
-    TaskListNotifyMission* m = nullptr;
-    if (list->rememberedMissionId != 0) m = list->findMission(list->rememberedMissionId);
-    list->rememberedMissionId = 0;
-    if (m == nullptr) m = list->findPreferredMission();
-    if (m == nullptr) {
-        for (TaskListNotifyMission* e : list->getMissions()) {
-            if (e->firstState == 0 && e->secondState != 4 && e->secondState != 5) {
-                m = e;
-                break;
-            }
-        }
-    }
-    if (m != nullptr) worldmessages::openMissionPopUp(m->missionId);
-}
-
 }  // namespace
 
 bool GameWorld::onProgressMessage(NetPackage* packet) {
-    return onGainMessage(packet) || onQuickSlotMessage(packet) || onStoreFlagMessage(packet);
+    return onGainMessage(packet) || onQuickSlotMessage(packet) || onHighlightValue(packet);
 }
 
 bool GameWorld::onGainMessage(NetPackage* packet) {
@@ -260,40 +228,14 @@ bool GameWorld::onQuickSlotMessage(NetPackage* packet) {
     }
 }
 
-bool GameWorld::onStoreFlagMessage(NetPackage* packet) {
-    UserData* store = g_userData;
-    if (store == nullptr) return false;
-    const uint16_t type = packet->getType();
-    const uint8_t flag = packet->getFlag();
-    switch (type) {
-        case msg::kStoreFlagOn6501: case msg::kStoreFlagOff6505: case msg::kStoreFlagOn6901:
-        case msg::kStoreFlagOff6903: {
-            const int group = type >> 8;
-            if (flag == 0) {
-                store->setGroupFlag(group, type == msg::kStoreFlagOn6501 || type == msg::kStoreFlagOn6901 ? 1 : 0);
-            } else if (type != msg::kStoreFlagOff6505) {
-                const std::string reason = packet->readString();
-                if (!isShort(packet)) notice::redServer(reason);
-            }
-            return true;
-        }
-        case msg::kHudHighlightValue: {
-            packet->readByte();
-            const uint32_t v = packet->readInt();
-            if (isShort(packet)) return true;
-            serverValue = int32_t(v);
-            store->setGroupFlag(0x3c, 1);
-            return true;
-        }
-        case TaskListNotifify::kTypeField:
-            onTaskList(packet);
-            return true;
-        case MissionChangeNotify::kTypeField:
-            onTaskChanges(packet);
-            return true;
-        default:
-            return false;
-    }
+// The activity highlight's value is the world's own; the store keeps its
+// switch.
+bool GameWorld::onHighlightValue(NetPackage* packet) {
+    if (g_userData == nullptr || packet->getType() != msg::kHudHighlightValue) return false;
+    packet->readByte();
+    const uint32_t v = packet->readInt();
+    if (!isShort(packet)) serverValue = int32_t(v);
+    return true;
 }
 
 void GameWorld::onCurrencyChanged(NetPackage* packet) {
@@ -394,74 +336,6 @@ void GameWorld::onSoulsKept(NetPackage* packet) {
     const auto& kept = g_userData->getSoulAbsorbRecords();
     const auto it = kept.find(int(monster->getSoulId()));
     if (it != kept.end() && it->second >= monster->getSoulLevel()) user->playAbsorbEffect(monster);
-}
-
-void GameWorld::onTaskList(NetPackage* packet) {
-    UserData* store = g_userData;
-    // Missions refer to bag items: the list waits for the bag.
-    if (store->getPack1() == nullptr) return;
-    TaskListNotifify* list = store->getTaskListNotify(true);
-    if (!list->decode(packet)) {
-        sg2d::SGLogWarning("GameWorld: task list broken, kept empty");
-        return;
-    }
-    list->sort();
-    TaskListUpdateListener::notify(nullptr);
-    openPendingMission(list);
-    NewPlayerHelper::onFirstEnter();
-}
-
-void GameWorld::onTaskChanges(NetPackage* packet) {
-    UserData* store = g_userData;
-    auto* changes = new MissionChangeNotify();
-    if (!changes->decode(packet)) {
-        sg2d::SGLogWarning("GameWorld: task changes broken, ignored");
-        changes->release();
-        return;
-    }
-    TaskListNotifify* list = store->getTaskListNotify(true);
-    list->applyChanges(changes);
-    sg2d::SGLogDebug("WorldProgressMessages: At one update");
-    // An update redraws its mission; an addition or a removal the list.
-    bool wholeList = false;
-    for (MissionChangeNotifyData* change : changes->getChanges()) {
-        const TaskListNotifyMission* m = change->getMission();
-        const TaskListNotifyMission* held = m != nullptr ? list->findMission(m->missionId) : nullptr;
-        if (change->op == MissionChangeNotifyData::kUpdate && held != nullptr) {
-            TaskListUpdateListener::notify(held);
-        } else {
-            wholeList = true;
-        }
-    }
-    if (wholeList) TaskListUpdateListener::notify(nullptr);
-    bool attempted = false;
-    for (MissionChangeNotifyData* change : changes->getChanges()) {
-        const TaskListNotifyMission* m = change->getMission();
-        if (m == nullptr || !missionPopUpDue(m)) continue;
-        attempted = true;
-        list->pickPending = 0;
-        worldmessages::openMissionPopUp(m->missionId);
-        // The pop-up was made: the remaining changes are not examined.
-        break;
-    }
-    if (!attempted) openPendingMission(list);
-    if (NewPlayerHelper* guide = NewPlayerHelper::getInstance()) {
-        for (MissionChangeNotifyData* change : changes->getChanges()) {
-            const TaskListNotifyMission* m = change->getMission();
-            if (m == nullptr) continue;
-            if (change->op == MissionChangeNotifyData::kUpdate) {
-                guide->notifyEvent(static_cast<sg2d::SGNode*>(nullptr), NewPlayerHelper::kEventMissionChange,
-                                   int(m->missionId));
-            }
-            const TaskListNotifyMission* held = list->findMission(m->missionId);
-            if (held != nullptr && held->firstState == 1 && (held->fourthState == 0 || held->firstConditionDone)) {
-                guide->notifyEvent(static_cast<sg2d::SGNode*>(nullptr), NewPlayerHelper::kEventFinish,
-                                   int(m->missionId));
-            }
-            if (NewPlayerHelper::getInstance() == nullptr) break;
-        }
-    }
-    changes->release();
 }
 
 }  // namespace quorvel

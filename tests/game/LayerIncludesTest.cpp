@@ -306,7 +306,9 @@ TEST(WorldMessageNames, TheWorldNamesNoMessageAFeatureRegistered) {
                               "UnderCityScoreResponse::kTypeField", "msg::kDungeonScore4338",
                               "msg::kPetCardObtained", "msg::kRewardObtainedKind4", "msg::kRewardObtainedKind5",
                               "msg::kRewardObtainedKind7", "msg::kItemObtainedKind2",
-                              "msg::kStoreValue6c51", "msg::kStoreFlag6c54"}) {
+                              "msg::kStoreValue6c51", "msg::kStoreFlag6c54", "TaskListNotifify::kTypeField",
+                              "MissionChangeNotify::kTypeField", "msg::kStoreFlagOn6501", "msg::kStoreFlagOff6505",
+                              "msg::kStoreFlagOn6901", "msg::kStoreFlagOff6903"}) {
         EXPECT_EQ(names.count(moved), 1u) << moved;
     }
     const std::vector<std::string> named = worldLinesNaming(root, names);

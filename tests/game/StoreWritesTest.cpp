@@ -35,23 +35,8 @@ const std::set<std::pair<std::string, std::string>> kNotYetMoved = {
     {"game/features/activities/JiangliUI.cpp", "setHudBlinkA"},
     {"game/features/activities/RunBusiness.cpp", "setNoticeState"},
     {"game/features/activities/SlicedDownReward.cpp", "missingOptionalPartsSize"},
-    {"game/features/dungeons/DungeonsFeature.cpp", "getUndercityChoice"},
     {"game/features/dungeons/TOFContentTip.cpp", "clearPendingTips"},
-    {"game/features/dungeons/TOFFBDetail.cpp", "setTowerProgress"},
-    {"game/features/dungeons/UCInviteMainUI.cpp", "getUndercityChoice"},
-    {"game/features/dungeons/UndercityActions.cpp", "getUndercityChoice"},
-    {"game/features/dungeons/UndercityQueryUI.cpp", "getUndercityChoice"},
-    {"game/features/dungeons/UndercityUI.cpp", "getUndercityChoice"},
-    {"game/features/missions/MissionsSupport.cpp", "getTaskListNotify"},
-    {"game/features/missions/TouchTaskTeam.cpp", "getTaskListNotify"},
-    {"game/features/missions/TouchTaskTeam.cpp", "setTaskTeamShown"},
     {"game/features/pvp/PvpArenaStateFollow.cpp", "setInArena"},
-    {"game/features/worldmap/WorldMapListener.cpp", "setKeptAutoRunListener"},
-    {"game/features/worldmap/WorldMapListener.cpp", "setPendingTargetId"},
-    {"game/features/worldmap/WorldMapListener.cpp", "setWorldMapOpen"},
-    {"game/features/worldmap/WorldMapManager.cpp", "setKeptAutoRunListener"},
-    {"game/features/worldmap/WorldMapManager.cpp", "setPendingTargetId"},
-    {"game/features/worldmap/WorldMapManager.cpp", "setWorldMapOpen"},
 };
 
 std::string readText(const fs::path& file) {

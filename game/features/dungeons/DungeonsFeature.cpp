@@ -4,8 +4,10 @@
 #include "game/core/UserData.h"
 #include "game/features/Features.h"
 #include "game/features/dungeons/DungeonsSupport.h"
+#include "game/features/dungeons/UndercityChoice.h"
 #include "game/features/dungeons/UndercityUI.h"
 #include "game/features/items/ItemsSupport.h"
+#include "game/features/dungeons/BattleEntryMessages.h"
 #include "game/features/dungeons/DungeonAttemptsMessages.h"
 #include "game/features/dungeons/DungeonOffers.h"
 #include "game/features/dungeons/DungeonRewardNotice.h"
@@ -27,10 +29,10 @@ MenuController* openUndercity(const MenuArgs& args) {
         return nullptr;
     }
     // An item that leads to a dungeon names it: that row is selected first.
-    if (args.numbers.size() > 1 && g_userData != nullptr) {
-        UndercityChoice& kept = g_userData->getUndercityChoice();
-        kept.preselect = true;
-        kept.preselectId = uint32_t(args.number(1));
+    UndercityChoice* kept = dungeons::undercityChoice();
+    if (args.numbers.size() > 1 && kept != nullptr) {
+        kept->preselect = true;
+        kept->preselectId = uint32_t(args.number(1));
     }
     return UndercityUI::create(int(args.number(0, UndercityUI::kLastShown)));
 }
@@ -52,6 +54,8 @@ void registerDungeonsFeature() {
     dungeonoffers::registerMessages();
     dungeonscores::registerMessages();
     dungeonrewardnotice::registerMessages();
+    battleentry::registerMessages();
+    UserData::addResetHook(&dungeons::resetKeptChoices);
 }
 
 }  // namespace quorvel

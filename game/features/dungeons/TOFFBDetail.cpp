@@ -1,4 +1,5 @@
 #include "game/features/dungeons/TOFFBDetail.h"
+#include "game/features/dungeons/UndercityChoice.h"
 #include "game/ui/SetUpMaker.h"
 
 #include <algorithm>
@@ -165,7 +166,7 @@ void TOFFBDetail::actionPerformed(ui::UIComponent*, ui::ActionEvent* event) {
     TOFRequstToEnterFB request(detail->floorId);
     SendHandler::sendRequest(&request);
     notice::startWaiting();
-    if (g_userData != nullptr) g_userData->setTowerProgress(pageIndex);
+    dungeons::setTowerProgress(pageIndex);
 }
 
 }  // namespace quorvel

@@ -9,6 +9,7 @@
 #include "game/core/UserData.h"
 #include "game/features/dungeons/DungeonsSupport.h"
 #include "game/features/dungeons/TOFFBDetail.h"
+#include "game/features/dungeons/UndercityChoice.h"
 #include "game/features/items/ItemsSupport.h"
 #include "game/net/MessageTypes.h"
 #include "game/net/NetPackage.h"
@@ -175,7 +176,7 @@ void TOFMainGui::fillPages() {
         const std::vector<TOFFloor>& floors = tower.groups[g].floors;
         for (size_t i = 0; i < floors.size(); ++i) fillFloor(page, int(i), floors[i]);
     }
-    const int start = startPage(tower, g_userData != nullptr ? g_userData->getTowerProgress() : -1);
+    const int start = startPage(tower, dungeons::towerProgress());
     if (qv::UIScrollView* pages = getPages()) pages->scrollToPage(kHorizontal, start < 0 ? 0 : start, false);
     onPageChanged(0);
     if (ui::UEPLabel* count = surface->findLabel("cishu")) {

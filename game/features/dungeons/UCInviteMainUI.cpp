@@ -1,4 +1,5 @@
 #include "game/features/dungeons/UCInviteMainUI.h"
+#include "game/features/dungeons/UndercityChoice.h"
 #include "game/ui/SetUpMaker.h"
 
 #include "game/core/UserData.h"
@@ -30,7 +31,7 @@ UCInviteMainUI::~UCInviteMainUI() {
 }
 
 int UCInviteMainUI::friendMode() {
-    const bool tabOne = g_userData != nullptr && g_userData->getUndercityChoice().lastTab == kDungeonTabOne;
+    const bool tabOne = dungeons::undercityChoice() != nullptr && dungeons::undercityChoice()->lastTab == kDungeonTabOne;
     return tabOne ? kFriendModeTabOne : kFriendMode;
 }
 

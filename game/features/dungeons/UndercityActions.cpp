@@ -19,6 +19,7 @@
 #include "game/features/dungeons/UndercityItem.h"
 #include "game/features/dungeons/UndercityQueryUI.h"
 #include "game/features/dungeons/UnderCitySetting.h"
+#include "game/features/dungeons/UndercityChoice.h"
 #include "game/features/items/ItemsSupport.h"
 #include "game/net/NetPackage.h"
 #include "game/net/SendHandler.h"
@@ -52,7 +53,7 @@ int tabOf(const std::string& name) {
     return -1;
 }
 
-uint8_t lastTab() { return g_userData != nullptr ? g_userData->getUndercityChoice().lastTab : 0; }
+uint8_t lastTab() { return dungeons::undercityChoice() != nullptr ? dungeons::undercityChoice()->lastTab : 0; }
 
 }  // namespace
 

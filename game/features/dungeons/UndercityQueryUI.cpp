@@ -10,6 +10,7 @@
 #include "game/core/UserData.h"
 #include "game/features/dungeons/DungeonRules.h"
 #include "game/features/dungeons/DungeonsSupport.h"
+#include "game/features/dungeons/UndercityChoice.h"
 #include "game/features/items/ItemDetail.h"
 #include "game/features/items/ItemShow.h"
 #include "game/features/items/ItemsSupport.h"
@@ -46,7 +47,7 @@ bool UndercityQueryUI::build() {
     surface = ui::UEEditDecode::loadBoundSurface(this, this, kLayout, "UndercityQueryUI");
     if (surface == nullptr) return false;
     showPage(kDropPage);
-    if (g_userData != nullptr && g_userData->getUndercityChoice().lastTab == kThirdTab) {
+    if (dungeons::undercityChoice() != nullptr && dungeons::undercityChoice()->lastTab == kThirdTab) {
         dungeons::show(surface->findToggleButton("num2"), false);
     }
     return true;

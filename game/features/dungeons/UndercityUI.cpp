@@ -22,6 +22,7 @@
 #include "game/features/dungeons/DungeonsSupport.h"
 #include "game/features/dungeons/LegionUndercityItem.h"
 #include "game/features/dungeons/UndercityItem.h"
+#include "game/features/dungeons/UndercityChoice.h"
 #include "game/features/items/ItemsSupport.h"
 #include "game/net/NetPackage.h"
 #include "game/net/SendHandler.h"
@@ -61,7 +62,7 @@ UndercityUI* s_lastCreated = nullptr;
 
 int64_t nowSeconds() { return int64_t(std::floor(sg2d::SGTime::nowSeconds())); }
 
-UndercityChoice* kept() { return g_userData != nullptr ? &g_userData->getUndercityChoice() : nullptr; }
+UndercityChoice* kept() { return dungeons::undercityChoice(); }
 
 using ui::setLabel;
 

@@ -10,7 +10,7 @@
 // last energy record and the last legion list, and draws from them. A
 // damaged or refused reply keeps what it had. Its registrations, its wait
 // and its pop-ups leave with it; the tab, the countdown's end and the
-// preselection outlive it in the data store (UndercityChoice). Main thread
+// preselection outlive it in the dungeons' kept choice (UndercityChoice). Main thread
 // only.
 #pragma once
 

@@ -215,7 +215,7 @@ void MissionDetail::onReceived(NetPackage* packet) {
             if (flag == 0) {
                 const uint32_t next = packet->readInt();
                 if (packet->isValid()) {
-                    if (TaskListNotifify* list = missions::taskList()) list->rememberedMissionId = next;
+                    if (missions::taskList() != nullptr) missions::state().rememberedMissionId = next;
                 }
                 missions::playEffect(missions::kCompletedEffect);
                 s_hook(id, 2, kMissionHandInReply);

@@ -102,7 +102,7 @@ void MissionDetailPop::onComponentClicked(const std::string& name, qv_uiedit::UE
         closeSoon();
     } else if (name == "js" && component != nullptr) {
         missionDetail->doAction(component->getTag());
-        if (TaskListNotifify* list = missions::taskList()) list->pickPending = 1;
+        if (missions::taskList() != nullptr) missions::state().pickPending = true;
     }
 }
 

@@ -4,6 +4,7 @@
 #include "game/features/missions/DailyTaskUI.h"
 #include "game/features/missions/MissionDetail.h"
 #include "game/features/missions/MissionDetailPop.h"
+#include "game/features/missions/MissionMessages.h"
 #include "game/features/missions/MissionsGuide.h"
 #include "game/features/missions/TaskListLayer.h"
 #include "game/world/WorldNotices.h"
@@ -18,7 +19,7 @@ namespace {
 
 sg2d::SGNode* makeTaskPanel() {
     TouchTaskTeam* panel = TouchTaskTeam::create();
-    if (panel != nullptr) panel->setShown(g_userData == nullptr || g_userData->notices().taskTeamShown == 0);
+    if (panel != nullptr) panel->setShown(g_userData == nullptr || !missions::state().taskPanelShown);
     return panel;
 }
 
@@ -49,6 +50,8 @@ void registerMissionsFeature() {
     MainUI::setTaskPanelFactory(&makeTaskPanel);
     MenuOpeners::add(missions::kDailyBoard, &openDailyBoard);
     registerMissionsGuide();
+    missionmessages::registerMessages();
+    UserData::addResetHook(&missions::resetState);
 }
 
 }  // namespace quorvel

@@ -44,10 +44,17 @@ void playButtonSound() {
     if (SoundController* s = SoundController::getInstance(1)) s->playEffectByKind(kButtonSound);
 }
 
-TaskListNotifify* taskList() { return g_userData != nullptr ? g_userData->getTaskListNotify(false) : nullptr; }
+const TaskListNotifify* taskList() { return g_userData != nullptr ? g_userData->getTaskList() : nullptr; }
+
+MissionsState& state() {
+    static MissionsState s;
+    return s;
+}
+
+void resetState() { state() = MissionsState(); }
 
 const TaskListNotifyMission* findMission(uint32_t id) {
-    TaskListNotifify* list = taskList();
+    const TaskListNotifify* list = taskList();
     return list != nullptr ? list->findMission(id) : nullptr;
 }
 

@@ -34,7 +34,19 @@ std::string kindPrefix(uint8_t kind);
 void playEffect(int type);
 void playButtonSound();
 // The task list kept by the store, never made here.
-TaskListNotifify* taskList();
+const TaskListNotifify* taskList();
+
+// The missions' own state for one login, reset with the store: which
+// mission pop-up the next list or change batch opens (a pick is pending
+// after the player acted in a pop-up; a handed-in mission names the one
+// to show first), and whether the task panel was left shown.
+struct MissionsState {
+    bool pickPending = false;
+    uint32_t rememberedMissionId = 0;
+    bool taskPanelShown = true;
+};
+MissionsState& state();
+void resetState();
 const TaskListNotifyMission* findMission(uint32_t id);
 void openDailyBoard();
 

@@ -254,7 +254,7 @@ void TaskListDispatcher::scrollToRow(ShowMissionNode* row) {
 }
 
 void TaskListDispatcher::onTaskListUpdate(const TaskListNotifyMission* record) {
-    TaskListNotifify* tasks = missions::taskList();
+    const TaskListNotifify* tasks = missions::taskList();
     if (list == nullptr) return;
     if (record == nullptr || trackedOnly(record->secondState)) {
         list->removeAllContent(true);
@@ -387,7 +387,7 @@ void TaskListDispatcher::onEnter() {
     s_instance = this;
     if (TaskListUpdateListener::getCurrent() != this) {
         TaskListUpdateListener::setCurrent(this);
-        TaskListNotifify* list = missions::taskList();
+        const TaskListNotifify* list = missions::taskList();
         if (list != nullptr && !list->getMissions().empty()) onTaskListUpdate(nullptr);
     }
 }

@@ -77,7 +77,7 @@ bool TaskListLayer::initWindow() {
     addChild(surface);
     if (ui::UEPCanvas* inner = surface->findCanvas("neikuang")) innerFrameX = inner->getPositionX();
     shownCount = 0;
-    TaskListNotifify* list = missions::taskList();
+    const TaskListNotifify* list = missions::taskList();
     if (list == nullptr || list->getMissions().empty()) {
         setShown("liebiao1", false);
         setShown("js", false);
@@ -103,7 +103,7 @@ qv_uiedit::UEComponent* TaskListLayer::row(int n) {
 }
 
 void TaskListLayer::refreshList() {
-    TaskListNotifify* list = missions::taskList();
+    const TaskListNotifify* list = missions::taskList();
     ui::UEEditDecode* decoder = ui::UEEditDecode::shared();
     qv_uiedit::UEComponent* templ = surface->findComponent(kTemplate);
     ui::UEPScrollPan* pane = surface->findScrollPan("libiao");
@@ -156,7 +156,7 @@ void TaskListLayer::selectMission(ui::UEPToggleButton* toggle) {
     if (toggle == nullptr) return;
     toggle->setChecked(true);
     auto* m = dynamic_cast<TaskListNotifyMission*>(toggle->getUserObject());
-    TaskListNotifify* list = missions::taskList();
+    const TaskListNotifify* list = missions::taskList();
     if (m != nullptr && list != nullptr && list->contains(m)) {
         setShown("liebiao1", true);
         missionDetail->setMission(surface->findButton("js"), m);

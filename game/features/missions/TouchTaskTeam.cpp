@@ -10,6 +10,7 @@
 #include "engine/platform/SGCommon.h"
 #include "engine/touch/SGTouch.h"
 #include "game/core/UserData.h"
+#include "game/features/missions/MissionsSupport.h"
 #include "game/features/missions/TaskListDispatcher.h"
 #include "game/net/TaskListNotifify.h"
 #include "game/ui/UEEditDecode.h"
@@ -174,7 +175,7 @@ void TouchTaskTeam::showTaskTracker() {
     tracker = TaskListDispatcher::create();
     if (tracker == nullptr) return;
     tracker->setPosition(sg2d::SGPoint(kTrackerX, kTrackerY));
-    TaskListNotifify* list = g_userData != nullptr ? g_userData->getTaskListNotify(false) : nullptr;
+    const TaskListNotifify* list = missions::taskList();
     if (list != nullptr && !list->getMissions().empty()) tracker->onTaskListUpdate(nullptr);
     addChild(tracker, 2);
 }
@@ -251,7 +252,7 @@ void TouchTaskTeam::setShown(bool hide) {
     stopAllActions();
     slideState = hide ? kOut : kIn;
     setPositionX(hide ? originX() - getBodyWidth() : originX());
-    if (g_userData != nullptr) g_userData->setTaskTeamShown(hide ? 0 : 1);
+    if (g_userData != nullptr) missions::state().taskPanelShown = !hide;
     if (isForcedOut()) {
         setPositionX(originX() - getBodyWidth());
         slideState = kOut;
@@ -270,7 +271,7 @@ void TouchTaskTeam::slideTo(float x, int endState) {
 
 void TouchTaskTeam::onSlideEnded() {
     slideState = slideEndState;
-    if (g_userData != nullptr) g_userData->setTaskTeamShown(slideState == kIn ? 1 : 0);
+    if (g_userData != nullptr) missions::state().taskPanelShown = slideState == kIn;
 }
 
 void TouchTaskTeam::slideIn() { slideTo(originX(), kIn); }

@@ -2,11 +2,12 @@
 // tracker), a team tab and a challenge tab. It slides out to the left and
 // back (a tab tap while out, or a horizontal swipe of more than 80 points)
 // in body width / 200 seconds; whether it was shown survives HUD rebuilds
-// in the store, and some map kinds and the arena always push it out.
+// in the missions' state, and some map kinds and the arena always push it
+// out.
 //
 //   auto* panel = quorvel::TouchTaskTeam::create();    // MainUI, tag 10
 //   panel->setScaleY(-1);
-//   panel->setShown(store->taskTeamShown == 0);
+//   panel->setShown(!missions::state().taskPanelShown);
 //
 // The team heads come from the team feature's factory, made once on this
 // surface and shown with the team tab; the challenge goal panel through

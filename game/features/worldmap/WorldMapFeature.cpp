@@ -1,6 +1,7 @@
 #include "game/features/Features.h"
 #include "game/features/worldmap/WorldMap.h"
 #include "game/features/worldmap/WorldMapListener.h"
+#include "game/features/worldmap/WorldMapTravel.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UEPToggleButton.h"
 #include "game/ui/UESurfaceNode.h"
@@ -29,6 +30,7 @@ sg2d::SGNode* worldMapNpc(int npcId) {
 void registerWorldMapFeature() {
     MenuOpeners::add(MenuOpeners::kWorldMap, &openWorldMap);
     NewPlayerHelper::windows().worldMapNpc = &worldMapNpc;
+    worldmap::registerTravelHooks();
 }
 
 }  // namespace quorvel

@@ -5,6 +5,7 @@
 #include "game/core/UserData.h"
 #include "game/features/worldmap/WorldMapFile.h"
 #include "game/features/worldmap/WorldMapManager.h"
+#include "game/features/worldmap/WorldMapTravel.h"
 #include "game/ui/Notices.h"
 #include "game/ui/GameMenu.h"
 #include "game/ui/MenuOpeners.h"
@@ -116,19 +117,20 @@ const WorldMapEntry* WorldMapListener::findEntry(int mapId) const {
 
 int WorldMapListener::onAutoRunArrived(int) {
     if (g_userData == nullptr) return 1;
+    worldmap::Travel& kept = worldmap::travel();
     // The player lets go of this registration now.
-    g_userData->setKeptAutoRunListener(nullptr);
-    if (g_userData->travel().pendingTargetId < 0) return 1;
+    kept.arrivalKept = false;
+    if (kept.pendingTargetId < 0) return 1;
     GameWorld* world = runningWorld();
     User* me = world != nullptr ? world->getUser() : nullptr;
-    Unit* unit = me != nullptr ? world->findNearestByTemplate(g_userData->travel().pendingTargetId) : nullptr;
+    Unit* unit = me != nullptr ? world->findNearestByTemplate(kept.pendingTargetId) : nullptr;
     if (unit != nullptr) {
         me->setTarget(unit);
         me->setChaseFlag(1);
         world->onAttack(0);
     }
-    g_userData->setPendingTargetId(-1);
-    g_userData->setWorldMapOpen(0);
+    kept.pendingTargetId = -1;
+    kept.open = false;
     return 1;
 }
 

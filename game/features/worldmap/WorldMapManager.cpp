@@ -5,6 +5,7 @@
 #include "game/features/worldmap/FullMap.h"
 #include "game/features/worldmap/WorldMap.h"
 #include "game/features/worldmap/WorldMapListener.h"
+#include "game/features/worldmap/WorldMapTravel.h"
 #include "game/net/MapinfoRequest.h"
 #include "game/net/MapinfoResponse.h"
 #include "game/net/NetPackage.h"
@@ -73,7 +74,7 @@ WorldMapManager* WorldMapManager::create() {
         sg2d::SGLogError("WorldMapManager: the world map's views could not be made");
         return nullptr;
     }
-    if (g_userData != nullptr) g_userData->setWorldMapOpen(1);
+    if (g_userData != nullptr) worldmap::travel().open = true;
     manager->requestMapInfo(WorldMapListener::currentMapId());
     return manager;
 }
@@ -95,7 +96,7 @@ void WorldMapManager::close() { requestClose(); }
 
 void WorldMapManager::closeWindow() {
     close();
-    if (g_userData != nullptr) g_userData->setWorldMapOpen(0);
+    if (g_userData != nullptr) worldmap::travel().open = false;
 }
 
 void WorldMapManager::requestMapInfo(int mapId) {
@@ -171,8 +172,8 @@ void WorldMapManager::goToFunctionTarget(int mapId, int pointId) {
     if (User* me = world->getUser()) me->setAutoRunListener(listener, 0);
     if (g_userData != nullptr) {
         // Kept for the own players of the maps on the way.
-        g_userData->setKeptAutoRunListener(listener);
-        g_userData->setPendingTargetId(pointId);
+        worldmap::travel().arrivalKept = true;
+        worldmap::travel().pendingTargetId = pointId;
     }
     const int current = WorldMapListener::currentMapId();
     world->goTo(mapId, asU16(point->firstByte), asU16(point->secondByte));
@@ -184,7 +185,7 @@ void WorldMapManager::goToPoint(int mapId, int cellX, int cellY) {
     if (world == nullptr) return;
     if (g_userData != nullptr) {
         Npc* nearest = world->findNearestNpc();
-        g_userData->setPendingTargetId(nearest != nullptr ? int32_t(nearest->getTemplateId()) : -1);
+        worldmap::travel().pendingTargetId = nearest != nullptr ? int32_t(nearest->getTemplateId()) : -1;
     }
     const int current = WorldMapListener::currentMapId();
     world->goTo(mapId, asU16(cellX), asU16(cellY));

@@ -92,6 +92,9 @@ TEST_F(StoreWritersTest, AWholeBodyIsWrittenAndAShortOrRefusedOneChangesNothing)
     const auto flag61 = [](const UserData& s) { return int(s.notices().groupFlags[0x61]); };
     const auto flag53 = [](const UserData& s) { return int(s.notices().groupFlags[0x53]); };
     const auto trial = [](const UserData& s) { return s.notices().groupValue6c * 10 + s.notices().groupFlags[0x6c]; };
+    const auto flags = [](const UserData& s) {
+        return s.notices().groupFlags[0x65] * 100 + s.notices().groupFlags[0x69] * 10 + s.notices().groupFlags[0x3c];
+    };
     const auto tips = [](const UserData& s) {
         const auto& t = s.notices().pendingTips;
         return t.size() == 1 && t[0].second == "ab" ? t[0].first : -int(t.size());
@@ -125,6 +128,13 @@ TEST_F(StoreWritersTest, AWholeBodyIsWrittenAndAShortOrRefusedOneChangesNothing)
         {"first tip", msg::kStoreList6717, 0, {2, 0, 'a', 'b', 0}, tips, 1},
         {"second tip", msg::kStoreList7a09, 0, {2, 0, 'a', 'b', 0}, tips, 2},
         {"tip short", msg::kStoreList7a09, 0, {2, 0, 'a', 'b'}, tips, 0},
+        // The dungeons' entry switches and the activity highlight.
+        {"seal battle joined", msg::kStoreFlagOn6501, 0, {}, flags, 100},
+        {"seal battle refused", msg::kStoreFlagOn6501, 1, {2, 0, 'n', 'o'}, flags, 0},
+        {"world boss joined", msg::kStoreFlagOn6901, 0, {}, flags, 10},
+        {"world boss left", msg::kStoreFlagOff6903, 0, {}, flags, 0},
+        {"highlight", msg::kHudHighlightValue, 0, {0, 42, 0, 0, 0}, flags, 1},
+        {"highlight short", msg::kHudHighlightValue, 0, {0, 42}, flags, 0},
     };
     for (const WriteCase& c : cases) {
         delete quorvel::g_userData;

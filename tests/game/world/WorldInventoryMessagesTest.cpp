@@ -13,6 +13,7 @@
 #include "game/core/UndercityTickCount.h"
 #include "game/core/UserData.h"
 #include "game/features/Features.h"
+#include "game/features/missions/MissionsSupport.h"
 #include "game/features/social/Team.h"
 #include "game/net/Pack.h"
 #include "game/net/PacksackResponse.h"
@@ -371,14 +372,20 @@ TEST_F(WorldInventoryMessagesTest, GroupBytesAndStateNotices) {
     EXPECT_EQ(g_userData->notices().groupValue6c, 77);
     EXPECT_EQ(world()->getServerValue(), 42);
 
-    // A refusal shows its text and sets nothing.
+    // A refusal is shown by its feature (the seal battle's, the dungeons')
+    // and sets nothing.
+    quorvel::registerFeatures();
     quorvel::UserDataSeed::notices(g_userData).groupFlags[0x65] = 0;
     dispatch(0x6501, Body().str("Not yet"), 1);
     frame();
     EXPECT_EQ(noticeText(), "Not yet");
     EXPECT_EQ(g_userData->notices().groupFlags[0x65], 0);
-    // The trial's refusal is shown by its feature; the store keeps its value.
-    quorvel::registerFeatures();
+    quorvel::UserDataSeed::notices(g_userData).groupFlags[0x69] = 1;
+    dispatch(0x6903, Body().str("Stay"), 1);
+    frame();
+    EXPECT_EQ(noticeText(), "Stay");
+    EXPECT_EQ(g_userData->notices().groupFlags[0x69], 1);
+    // So is the trial's; the store keeps its value.
     dispatch(0x6c51, Body().str("Trial closed"), 1);
     frame();
     EXPECT_EQ(noticeText(), "Trial closed");
@@ -432,6 +439,9 @@ TEST_F(WorldInventoryMessagesTest, StoreRowsFromTheServer) {
 }
 
 TEST_F(WorldInventoryMessagesTest, TheTaskListWaitsForTheBagAndOpensOneMission) {
+    // The list is the store's; its pop-up choice is the missions feature's.
+    quorvel::registerFeatures();
+    quorvel::missions::MissionsState& pick = quorvel::missions::state();
     Body list;
     list.u16(3).append(mission(1, 0, 4, 0)).append(mission(2, 1, 0, 0)).append(mission(3, 0, 1, 0));
     dispatch(0x271b, list);
@@ -439,26 +449,26 @@ TEST_F(WorldInventoryMessagesTest, TheTaskListWaitsForTheBagAndOpensOneMission) 
 
     dispatch(0x2501, bag({}));
     quorvel::TaskListNotifify* tasks = g_userData->getTaskListNotify(true);
-    tasks->pickPending = 1;
-    tasks->rememberedMissionId = 3;
+    pick.pickPending = true;
+    pick.rememberedMissionId = 3;
     dispatch(0x271b, list);
     ASSERT_EQ(tasks->getMissions().size(), 3u);
     EXPECT_EQ(wm::missionPopUps(), (std::deque<uint32_t>{3}));
-    EXPECT_EQ(tasks->pickPending, 0);
-    EXPECT_EQ(tasks->rememberedMissionId, 0u);
+    EXPECT_FALSE(pick.pickPending);
+    EXPECT_EQ(pick.rememberedMissionId, 0u);
 
     // Without a remembered id: b1 1 and b4 0 first, then b1 0 with b2 not 4 or 5.
-    tasks->pickPending = 1;
+    pick.pickPending = true;
     dispatch(0x271b, list);
     EXPECT_EQ(wm::missionPopUps().back(), 2u);
     Body open;
     open.u16(2).append(mission(1, 0, 4, 0)).append(mission(3, 0, 1, 0));
-    tasks->pickPending = 1;
+    pick.pickPending = true;
     dispatch(0x271b, open);
     EXPECT_EQ(wm::missionPopUps().back(), 3u);
     Body none;
     none.u16(1).append(mission(1, 0, 5, 0));
-    tasks->pickPending = 1;
+    pick.pickPending = true;
     wm::missionPopUps().clear();
     dispatch(0x271b, none);
     EXPECT_TRUE(wm::missionPopUps().empty());

@@ -25,14 +25,14 @@ using worldtest::WorldSceneTest;
 const std::set<uint16_t>& tableIds() {
     static const std::set<uint16_t> ids = {
         0x1105, 0x1114, 0x2009, 0x200d, 0x2028, 0x2101, 0x2201, 0x2203, 0x2211,
-        0x2501, 0x2504, 0x250f, 0x2516, 0x271b, 0x271c, 0x272a, 0x2801, 0x2806, 0x2807,
+        0x2501, 0x2504, 0x250f, 0x2516, 0x272a, 0x2801, 0x2806, 0x2807,
         0x280e, 0x2815, 0x2818, 0x2822, 0x2824, 0x2a01, 0x2a04, 0x3355, 0x3356,
         0x335f, 0x3358, 0x3400, 0x3401, 0x3403, 0x3404, 0x3407, 0x3411, 0x3502, 0x3505, 0x350c, 0x3514, 0x3515,
         0x3516, 0x3519, 0x351a, 0x351b, 0x351c, 0x351d, 0x3520, 0x3700, 0x381e, 0x38f5, 0x3c08,
         0x4339, 0x4344, 0x4345, 0x4378, 0x4408,
         0x4a08,
         0x5c2d, 0x6000, 0x6405,
-        0x6501, 0x6505, 0x6503, 0x6801, 0x6804, 0x6809, 0x6815, 0x6901, 0x6903, 0x6905,
+        0x6503, 0x6801, 0x6804, 0x6809, 0x6815, 0x6905,
         0x7229, 0x7230, 0x7338,
         0x7904, 0x790f, 0x9001, 0x9002, 0x9003, 0x9011,
         0x9005, 0x9006, 0x900f, 0x9007, 0x9008, 0x9009, 0x9010, 0x900c, 0x900e, 0x9013, 0x9101, 0x9103, 0x9104,
@@ -68,7 +68,7 @@ protected:
 };
 
 TEST_F(WorldMessagesTest, TakesExactlyTheTableIdsAndNothingInSingleMode) {
-    EXPECT_EQ(tableIds().size(), 119u);
+    EXPECT_EQ(tableIds().size(), 113u);
     std::vector<uint16_t> wrong;
     for (uint32_t t = 0; t <= 0xFFFF; ++t) {
         if (quorvel::GameWorld::isWorldMessage(uint16_t(t)) != (tableIds().count(uint16_t(t)) > 0)) {
@@ -93,7 +93,8 @@ TEST_F(WorldMessagesTest, TakesExactlyTheTableIdsAndNothingInSingleMode) {
         if (t == 0x1105) continue;  // switches to login whatever the body
         const bool registered = quorvel::MessageHandlers::has(uint16_t(t));
         const bool kept = written.count(uint16_t(t)) > 0;
-        besides += registered || kept ? 1 : 0;
+        // The highlight's value is the world's, its switch the store's: one take.
+        besides += (registered || kept) && tableIds().count(uint16_t(t)) == 0 ? 1 : 0;
         if (storeOnlyIds().count(uint16_t(t)) > 0) {
             EXPECT_FALSE(registered || quorvel::GameWorld::isWorldMessage(uint16_t(t))) << std::hex << t;
         }
@@ -101,7 +102,7 @@ TEST_F(WorldMessagesTest, TakesExactlyTheTableIdsAndNothingInSingleMode) {
         taken += took ? 1 : 0;
         if (took != (tableIds().count(uint16_t(t)) > 0 || registered || kept)) ADD_FAILURE() << "0x" << std::hex << t;
     }
-    EXPECT_EQ(taken, 118u + besides);
+    EXPECT_EQ(taken, 112u + besides);
 
     quorvel::g_userData->setSingleMode(1);
     std::set<uint16_t> all = tableIds();
@@ -166,6 +167,11 @@ TEST_F(WorldMessagesTest, AFeaturesMessagesAreHeardByTheFeatureThatRegisteredThe
         {0x6404, "CharacterFeature"},   {0x6012, "MountsFeature"},
         // The trial's value and switch, the store's; the feature shows a refusal.
         {0x6c51, "DungeonsFeature"},    {0x6c54, "DungeonsFeature"},
+        // The task list and its changes, the store's; the feature tells its windows.
+        {0x271b, "MissionsFeature"},    {0x271c, "MissionsFeature"},
+        // The seal battle's and the world boss's switches; the feature shows a refusal.
+        {0x6501, "DungeonsFeature"},    {0x6505, "DungeonsFeature"},    {0x6901, "DungeonsFeature"},
+        {0x6903, "DungeonsFeature"},
     };
     quorvel::registerFeatures();
     for (const Case& c : cases) {
@@ -175,9 +181,10 @@ TEST_F(WorldMessagesTest, AFeaturesMessagesAreHeardByTheFeatureThatRegisteredThe
         EXPECT_TRUE(dispatch(c.type, Body(), 1)) << std::hex << c.type;
     }
     // A type the store writes is heard by its feature too, unless the store
-    // alone keeps it: the world's dispatch takes each as before.
+    // alone keeps it or the world its other part: the world's dispatch takes
+    // each as before.
     for (const quorvel::userdatawriters::Row& row : quorvel::userdatawriters::rows()) {
-        if (row.reply || storeOnlyIds().count(row.type) > 0) continue;
+        if (row.reply || storeOnlyIds().count(row.type) > 0 || tableIds().count(row.type) > 0) continue;
         EXPECT_TRUE(quorvel::MessageHandlers::has(row.type)) << std::hex << row.type;
     }
     // One type, one handler: no feature registered one of the world's own.

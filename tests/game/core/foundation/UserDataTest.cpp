@@ -45,9 +45,7 @@ protected:
 
 TEST_F(Store, DefaultsAndReset) {
     EXPECT_EQ(data->legion().legionPosition, 255);
-    EXPECT_EQ(data->sceneFlags().towerProgress, -1);
     EXPECT_EQ(data->role().voiceMaxSeconds, 20);
-    EXPECT_EQ(data->notices().taskTeamShown, 1);
     EXPECT_EQ(data->scene().mapFlag, 1);
     EXPECT_EQ(data->scene().ridingAllowed, 1);
     EXPECT_EQ(data->getUndercityTick(), -1);
@@ -55,12 +53,10 @@ TEST_F(Store, DefaultsAndReset) {
         ASSERT_NE(data->getQuickSlot(i), nullptr);
         EXPECT_TRUE(data->getQuickSlot(i)->isEmpty());
     }
-    quorvel::UserDataSeed::sceneFlags(data).towerProgress = 4;
     quorvel::UserDataSeed::notices(data).unreadMailCount = 3;
     quorvel::UserDataSeed::travel(data).goToMapId = 9;
     data->replaceQuickSlot(2, new quorvel::SkillFast());
     data->reset();
-    EXPECT_EQ(data->sceneFlags().towerProgress, -1);
     EXPECT_EQ(data->notices().unreadMailCount, 0);
     EXPECT_EQ(data->travel().goToMapId, 0);
     EXPECT_TRUE(data->getQuickSlot(2)->isEmpty());

@@ -15,6 +15,7 @@
 #include "game/ui/PopUpUI.h"
 #include "game/ui/UEPCanvas.h"
 #include "game/ui/UEPFileNode.h"
+#include "game/features/dungeons/UndercityChoice.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ protected:
         resulttest::ResultsTest::SetUp();
         ASSERT_TRUE(enter());
         connect("{\"replies\": {}}");
-        quorvel::g_userData->setTowerProgress(-1);
+        quorvel::dungeons::setTowerProgress(-1);
     }
     TOFMainGui* open(const Body& tower, uint8_t flag = 0) {
         TOFMainGui* w = TOFMainGui::create();
@@ -231,7 +232,7 @@ TEST_F(TowerOfFateTest, TheEntryAsksByEntriesLeftAndKeepsThePageForTheNextOpenin
     EXPECT_EQ(popUpText(), "Enter Floor <b>5</b>?") << "the floor's name as text";
     act(d, TOFFBDetail::kEnterCommand);
     EXPECT_EQ(sentOf(0x4336, 1)[0].body, Body().u32(5).hex());
-    EXPECT_EQ(quorvel::g_userData->getTowerProgress(), 1);
+    EXPECT_EQ(quorvel::dungeons::towerProgress(), 1);
     deliver(0x4337, Body().str("Full"), 1);
     frame();
     EXPECT_EQ(noticeText(), "Full");

@@ -20,6 +20,7 @@
 #include "game/ui/TextShow.h"
 #include "game/ui/UEPCanvas.h"
 #include "game/ui/UEPImageBox.h"
+#include "game/features/dungeons/UndercityChoice.h"
 #include "engine/quorvelsoft/ui/UIScrollView.h"
 #include "tests/support/game/UserDataSeed.h"
 
@@ -203,7 +204,7 @@ TEST_F(UndercityActionsTest, TheStartQuestionAndTheLeadersNoticeAfterAConfirmedE
 TEST_F(UndercityActionsTest, TabOneOpensTheSettingsAndTheRowInProgressLeavesIt) {
     fake<7>(quorvel::dungeons::kSettingWindow);
     List l{dungeontest::cities(2)};
-    quorvel::g_userData->getUndercityChoice().lastTab = 1;
+    quorvel::dungeons::undercityChoice()->lastTab = 1;
     UndercityUI* w = open(UndercityUI::kLastShown, 70);
     ASSERT_NE(w, nullptr);
     deliver(0x4301, dungeontest::listBody(l));
@@ -282,7 +283,7 @@ TEST_F(UndercityActionsTest, TheDropListRowsPagesAndDetails) {
     EXPECT_EQ(top(), w);
 
     // After tab 1 the list has no skill page.
-    quorvel::g_userData->getUndercityChoice().lastTab = 1;
+    quorvel::dungeons::undercityChoice()->lastTab = 1;
     deliver(0x4322, dungeontest::dropsBody(1, 1));
     frame();
     drops = dynamic_cast<quorvel::UndercityQueryUI*>(top());

@@ -17,6 +17,7 @@
 #include "game/ui/TextShow.h"
 #include "game/ui/UEPCanvas.h"
 #include "game/ui/UEPImageBox.h"
+#include "game/features/dungeons/UndercityChoice.h"
 #include "tests/support/game/UserDataSeed.h"
 
 namespace {
@@ -69,7 +70,7 @@ TEST_F(UndercityUITest, OpeningAsksTheKeptTabAndTheEnergyAndALapsedWaitCloses) {
     runSeconds(21, 0.5);
     EXPECT_EQ(hudStack()->getCurrentMenu(), nullptr);
 
-    quorvel::g_userData->getUndercityChoice().lastTab = 2;
+    quorvel::dungeons::undercityChoice()->lastTab = 2;
     w = open(UndercityUI::kLastShown, 60);
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(opening[0].body, "02000000");
@@ -170,7 +171,7 @@ TEST_F(UndercityUITest, OnlyAPlayerAtTheOpeningLevelGetsTheWindow) {
     ASSERT_NE(w, nullptr);
     deliver(0x4301, dungeontest::listBody(List{dungeontest::cities(3)}));
     EXPECT_EQ(selected(w), 0) << "the named dungeon, not the last open one";
-    EXPECT_FALSE(quorvel::g_userData->getUndercityChoice().preselect);
+    EXPECT_FALSE(quorvel::dungeons::undercityChoice()->preselect);
 }
 
 TEST_F(UndercityUITest, RowColoursFollowLevelAndCountMode) {
@@ -217,7 +218,7 @@ TEST_F(UndercityUITest, TheDefaultRowThePreselectionAndTheChallengeMarks) {
     };
     for (const Case& c : cases) {
         quorvel::PublicConst::getInstance()->setChannelId(int16_t(c.channel));
-        quorvel::UndercityChoice& kept = quorvel::g_userData->getUndercityChoice();
+        quorvel::UndercityChoice& kept = *quorvel::dungeons::undercityChoice();
         kept.preselect = c.preselect;
         kept.preselectId = c.preselectId;
         UndercityUI* w = open(0, 40);
@@ -351,7 +352,7 @@ TEST_F(UndercityUITest, TheCountdownOutlivesTheWindowAndEndsOverZero) {
     EXPECT_FALSE(row(w, 0)->isActive());
     w->update(-1.0f);  // 7.3 s left
     w->close();
-    EXPECT_EQ(quorvel::g_userData->getUndercityChoice().progressEnd, int64_t(clock.t) + 8);
+    EXPECT_EQ(quorvel::dungeons::undercityChoice()->progressEnd, int64_t(clock.t) + 8);
     frame();
 
     clock.t += 5;
@@ -359,7 +360,7 @@ TEST_F(UndercityUITest, TheCountdownOutlivesTheWindowAndEndsOverZero) {
     ASSERT_NE(w, nullptr);
     deliverList(l);
     EXPECT_NEAR(w->getProgressCountdown(), 3.0f, 0.01);
-    EXPECT_EQ(quorvel::g_userData->getUndercityChoice().progressEnd, 0);
+    EXPECT_EQ(quorvel::dungeons::undercityChoice()->progressEnd, 0);
     w->update(3.5f);
     EXPECT_FLOAT_EQ(w->getProgressCountdown(), -1.0f);
     EXPECT_EQ(w->getProgressHint()->getPlainText(), "Over");

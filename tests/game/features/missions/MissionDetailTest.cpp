@@ -3,6 +3,7 @@
 // from the task table, the next mission kept from a hand-in, the guide's
 // tag reply that sends nothing twice, and the detail filled into a screen.
 #include "game/features/missions/MissionDetail.h"
+#include "game/features/missions/MissionsSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -151,11 +152,11 @@ TEST_F(MissionDetailTest, AHandInKeepsTheNextMissionAndATagReplySendsNothingTwic
     nettest::Body next;
     next.u32(77);
     receive(0x2707, next);
-    EXPECT_EQ(quorvel::g_userData->getTaskListNotify(false)->rememberedMissionId, 77u);
+    EXPECT_EQ(quorvel::missions::state().rememberedMissionId, 77u);
     // A short hand-in body keeps what was there.
-    quorvel::g_userData->getTaskListNotify(false)->rememberedMissionId = 3;
+    quorvel::missions::state().rememberedMissionId = 3;
     receive(0x2707, nettest::Body().u16(1));
-    EXPECT_EQ(quorvel::g_userData->getTaskListNotify(false)->rememberedMissionId, 3u);
+    EXPECT_EQ(quorvel::missions::state().rememberedMissionId, 3u);
 }
 
 TEST_F(MissionDetailTest, TheDetailFillsTheRowsRewardsAndDescription) {

@@ -10,6 +10,7 @@
 
 #include "engine/labels/SGLabelTTF.h"
 #include "engine/base/SGArray.h"
+#include "game/features/missions/MissionsSupport.h"
 #include "game/features/missions/TouchTaskTeam.h"
 #include "game/net/TaskListNotifyMission.h"
 #include "game/ui/UIScrollViewExt.h"
@@ -263,7 +264,7 @@ TEST_F(TaskTrackerTest, ThePanelSlidesInWidthOver200PerSecondAndIgnoresTabsWhile
     frames(2);
     EXPECT_EQ(p->getSlideState(), TouchTaskTeam::kIn);
     EXPECT_EQ(p->getPositionX(), 0);
-    EXPECT_EQ(quorvel::g_userData->notices().taskTeamShown, 1);
+    EXPECT_TRUE(quorvel::missions::state().taskPanelShown);
 }
 
 TEST_F(TaskTrackerTest, SwipesOf81SlideAnd31VerticalAreDropped) {
@@ -288,7 +289,7 @@ TEST_F(TaskTrackerTest, SomeMapsPushThePanelOutButRememberWhatWasAsked) {
         quorvel::UserDataSeed::sceneFlags(quorvel::g_userData).inArena = c.arena;
         panel()->setShown(false);
         EXPECT_EQ(panel()->getSlideState(), c.forced ? TouchTaskTeam::kOut : TouchTaskTeam::kIn) << int(c.kind);
-        EXPECT_EQ(quorvel::g_userData->notices().taskTeamShown, 1) << int(c.kind);
+        EXPECT_TRUE(quorvel::missions::state().taskPanelShown) << int(c.kind);
     }
     quorvel::UserDataSeed::scene(quorvel::g_userData).sceneKind = 0;
     quorvel::UserDataSeed::sceneFlags(quorvel::g_userData).inArena = 0;

@@ -8,6 +8,7 @@
 #include "game/features/worldmap/WorldMapEntry.h"
 #include "game/ui/SimpleAnimat.h"
 #include "game/world/User.h"
+#include "game/features/worldmap/WorldMapTravel.h"
 #include "tests/game/features/worldmap/WorldMapTestSupport.h"
 
 namespace {
@@ -95,7 +96,7 @@ TEST_F(FullMapTest, CloseInsideARegionViewClosesTheWholeWorldMap) {
     frame();
     frame();
     EXPECT_EQ(manager(), nullptr);
-    EXPECT_EQ(quorvel::g_userData->travel().worldMapOpen, 0);
+    EXPECT_FALSE(quorvel::worldmap::travel().open);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 // until it is closed or the player arrives.
 #include <gtest/gtest.h>
 
+#include "game/core/MainController.h"
 #include "game/features/worldmap/WorldMapListener.h"
 #include "game/features/worldmap/WorldMapManager.h"
 #include "game/net/MapinfoResponse.h"
@@ -13,6 +14,7 @@
 #include "game/world/Monster.h"
 #include "game/world/Npc.h"
 #include "game/world/User.h"
+#include "game/features/worldmap/WorldMapTravel.h"
 #include "tests/game/features/worldmap/WorldMapTestSupport.h"
 #include "tests/support/game/UserDataSeed.h"
 
@@ -48,7 +50,7 @@ TEST_F(WorldMapTravelTest, OnAMapOfTheFileItOpensOnceAndAsksForThatMap) {
     ASSERT_NE(m, nullptr);
     EXPECT_EQ(hudStack()->getCurrentMenu(), m);
     EXPECT_TRUE(WorldMapListener::getInstance()->isManagerOpen());
-    EXPECT_EQ(quorvel::g_userData->travel().worldMapOpen, 1);
+    EXPECT_TRUE(quorvel::worldmap::travel().open);
     EXPECT_EQ(manager()->getRequestedMapId(), 1);
     EXPECT_TRUE(waiting());
     EXPECT_FALSE(window()->isVisible()) << "both views wait for a good reply";
@@ -147,7 +149,7 @@ TEST_F(WorldMapTravelTest, AUnitPointIsWalkedToAndActedOnAtArrival) {
     EXPECT_EQ(numberAt(goTo[0], 5, 2), 5u);
     quorvel::User* me = world()->getUser();
     EXPECT_EQ(me->getAutoRunListener(), WorldMapListener::getInstance());
-    EXPECT_EQ(quorvel::g_userData->travel().pendingTargetId, 30);
+    EXPECT_EQ(quorvel::worldmap::travel().pendingTargetId, 30);
     EXPECT_TRUE(mapRequests().empty()) << "the current map stays shown";
 
     EXPECT_EQ(WorldMapListener::getInstance()->onAutoRunArrived(0), 1);
@@ -155,9 +157,9 @@ TEST_F(WorldMapTravelTest, AUnitPointIsWalkedToAndActedOnAtArrival) {
     EXPECT_EQ(me->getChaseFlag(), 1);
     ASSERT_NE(me->getFollowTarget(), nullptr) << "the attack command walks up to talk";
     EXPECT_EQ(me->getFollowTarget()->getTarget(), merchant);
-    EXPECT_EQ(quorvel::g_userData->travel().pendingTargetId, -1);
-    EXPECT_EQ(quorvel::g_userData->travel().worldMapOpen, 0) << "arrived: it no longer comes back";
-    EXPECT_EQ(quorvel::g_userData->travel().keptAutoRunListener, nullptr);
+    EXPECT_EQ(quorvel::worldmap::travel().pendingTargetId, -1);
+    EXPECT_FALSE(quorvel::worldmap::travel().open) << "arrived: it no longer comes back";
+    EXPECT_FALSE(quorvel::worldmap::travel().arrivalKept);
 
     forget();
     manager()->goToFunctionTarget(1, 99);
@@ -174,7 +176,7 @@ TEST_F(WorldMapTravelTest, APointTakesTheNearestNpcAndAnotherMapAsksForTheCurren
     me->setAutoRunListener(nullptr, 0);
 
     manager()->goToPoint(7, 3, 9);
-    EXPECT_EQ(quorvel::g_userData->travel().pendingTargetId, 30) << "the NPC nearest the player now";
+    EXPECT_EQ(quorvel::worldmap::travel().pendingTargetId, 30) << "the NPC nearest the player now";
     const std::vector<std::string> goTo = bodiesOf(0x9300, 1);
     ASSERT_EQ(goTo.size(), 1u);
     EXPECT_EQ(numberAt(goTo[0], 0, 2), 7u);
@@ -198,7 +200,7 @@ TEST_F(WorldMapTravelTest, AWalkAcrossMapsKeepsItsArrivalAndTheWindowComesBack) 
     frame();
     EXPECT_EQ(manager(), nullptr);
     EXPECT_FALSE(WorldMapListener::getInstance()->isManagerOpen());
-    EXPECT_EQ(quorvel::g_userData->travel().worldMapOpen, 1);
+    EXPECT_TRUE(quorvel::worldmap::travel().open);
 
     forget();
     enter();
@@ -211,8 +213,35 @@ TEST_F(WorldMapTravelTest, AWalkAcrossMapsKeepsItsArrivalAndTheWindowComesBack) 
     quorvel::Monster* bonca = monsterAt(5, 8, 8);
     me->finishAutoRun();
     EXPECT_EQ(me->getTarget(), bonca);
-    EXPECT_EQ(quorvel::g_userData->travel().worldMapOpen, 0);
+    EXPECT_FALSE(quorvel::worldmap::travel().open);
     EXPECT_EQ(me->getAutoRunListener(), nullptr) << "dropped after its answer";
+}
+
+// A logout ends the travel with the session: the next account's game
+// neither opens the world map again nor hands the walk's arrival on.
+TEST_F(WorldMapTravelTest, TheNextAccountAfterALogoutStartsWithoutTheTravel) {
+    ASSERT_NE(openWithAnswer(), nullptr);
+    forget();
+    manager()->goToFunctionTarget(7, 40);
+    ASSERT_TRUE(quorvel::worldmap::travel().open);
+    ASSERT_TRUE(quorvel::worldmap::travel().arrivalKept);
+    // The logout: the game scene ends with the session's data cleared, and
+    // the login scene makes the next account's store.
+    quorvel::MainController::setClearDataPending(1);
+    closeGame();
+    frame();
+    quorvel::MainController::getInstance()->createUserData();
+    // The next account is on its way to a map too: only its own walk counts.
+    quorvel::UserDataSeed::travel(quorvel::g_userData).goToMapId = 7;
+
+    forget();
+    enter();
+    frame();
+    EXPECT_EQ(manager(), nullptr) << "the world map does not come back";
+    EXPECT_EQ(world()->getUser()->getAutoRunListener(), static_cast<quorvel::AutoRunListener*>(world()));
+    EXPECT_FALSE(quorvel::worldmap::travel().open);
+    EXPECT_FALSE(quorvel::worldmap::travel().arrivalKept);
+    EXPECT_EQ(quorvel::worldmap::travel().pendingTargetId, -1);
 }
 
 TEST_F(WorldMapTravelTest, TheCloseButtonEndsTheReopeningAndTheCloseOfTheStackDoesNot) {
@@ -221,14 +250,14 @@ TEST_F(WorldMapTravelTest, TheCloseButtonEndsTheReopeningAndTheCloseOfTheStackDo
     frame();
     frame();
     EXPECT_EQ(manager(), nullptr);
-    EXPECT_EQ(quorvel::g_userData->travel().worldMapOpen, 1);
+    EXPECT_TRUE(quorvel::worldmap::travel().open);
 
     ASSERT_NE(open(), nullptr);
     click(window()->getSurface(), "close");
     frame();
     frame();
     EXPECT_EQ(manager(), nullptr);
-    EXPECT_EQ(quorvel::g_userData->travel().worldMapOpen, 0);
+    EXPECT_FALSE(quorvel::worldmap::travel().open);
     closeGame();
     enter();
     frame();

@@ -23,6 +23,7 @@
 #include "game/world/ActPack.h"
 #include "game/world/FollowTarget.h"
 #include "game/world/User.h"
+#include "game/features/worldmap/WorldMapTravel.h"
 #include "tests/game/features/worldmap/WorldMapTestSupport.h"
 #include "tests/support/sg2d/SGTestGL.h"
 
@@ -153,7 +154,7 @@ TEST_F(WorldMapWindowTest, IconsRowsAndTheReturnTripAct) {
     ASSERT_NE(openWithAnswer(worldmaptest::sampleBody(50)), nullptr);
     forget();
     act("function", 30);
-    EXPECT_EQ(quorvel::g_userData->travel().pendingTargetId, 30);
+    EXPECT_EQ(quorvel::worldmap::travel().pendingTargetId, 30);
     ASSERT_EQ(bodiesOf(0x9300, 1).size(), 1u);
 
     ui::UEPToggleButton* merchant = window()->findListItem(30);
@@ -162,7 +163,7 @@ TEST_F(WorldMapWindowTest, IconsRowsAndTheReturnTripAct) {
     window()->onComponentClicked("LegionItem", bonca);
     EXPECT_FALSE(merchant->isChecked());
     EXPECT_TRUE(bonca->isChecked());
-    EXPECT_EQ(quorvel::g_userData->travel().pendingTargetId, 40);
+    EXPECT_EQ(quorvel::worldmap::travel().pendingTargetId, 40);
 
     click(window()->getSurface(), "but9");
     quorvel::PopUpUI* question = shownPopUp();

@@ -8,6 +8,7 @@
 #include "game/features/dungeons/UCInviteMainUI.h"
 #include "game/ui/MenuManage.h"
 #include "game/ui/TextShow.h"
+#include "game/features/dungeons/UndercityChoice.h"
 #include "engine/quorvelsoft/ui/UIScrollView.h"
 
 namespace {
@@ -116,7 +117,7 @@ TEST_F(ShareAndInviteTest, TheFriendPageTakesTheModeOfTheDungeonTab) {
     };
     for (const Case& c : {Case{1, "FriendListUI 0 5 0"}, Case{0, "FriendListUI 0 4 0"}, Case{3, "FriendListUI 0 4 0"}}) {
         goalstest::pages().clear();
-        quorvel::g_userData->getUndercityChoice().lastTab = c.tab;
+        quorvel::dungeons::undercityChoice()->lastTab = c.tab;
         UCInviteMainUI* frame = UCInviteMainUI::create();
         ASSERT_NE(frame, nullptr);
         frame->retain();

@@ -13,6 +13,7 @@
 #include "game/ui/PopUpUI.h"
 #include "game/ui/TextShow.h"
 #include "game/ui/UEPLabel.h"
+#include "game/features/dungeons/UndercityChoice.h"
 
 namespace {
 
@@ -192,7 +193,7 @@ TEST_F(UnderCitySettingTest, TheNameIsTextNotMarkup) {
 
 TEST_F(UnderCitySettingTest, TheStartButtonsHandTheModesValueToTheDungeonWindow) {
     dungeontest::List l{dungeontest::cities(2)};
-    quorvel::g_userData->getUndercityChoice().lastTab = 1;
+    quorvel::dungeons::undercityChoice()->lastTab = 1;
     quorvel::UndercityUI* dungeon = DungeonsTest::open(quorvel::UndercityUI::kLastShown, 70);
     ASSERT_NE(dungeon, nullptr);
     deliver(0x4301, dungeontest::listBody(l));
