@@ -837,7 +837,9 @@ TEST_F(LongSessionRunTest, TheLeaveQuestionOverABoxIsDeclinedAndTheBoxAnsweredAf
     box->retain();
     lastAction = "Escape over a box";
     play->back();
-    ASSERT_TRUE(until([] { return leaveQuestion() != nullptr; }, 120)) << "the leave question";
+    ASSERT_TRUE(until([] { return leaveQuestion() != nullptr; }, 120))
+        << "the leave question; a guide: " << (quorvel::NewPlayerHelper::getInstance() != nullptr)
+        << ", a server wait: " << !calm() << ", a window: " << (hudWindow() != nullptr);
     EXPECT_FALSE(reallyShown(box)) << "the box is hidden under the question";
     ASSERT_TRUE(answerBox()) << "the question answered";
     EXPECT_EQ(leaveQuestion(), nullptr) << "the question declined";

@@ -87,11 +87,21 @@ private:
     double m_now = 1000.0;
 };
 
+// The window of the process's sessions, kept to the end like the off-screen
+// context of the headless ones: the layout decoder's pictures and the glyph
+// atlases of the native fonts are the process's, and their textures live in
+// the context they were made in. A window made again for each session gave
+// the second session's labels an atlas texture of a context that was gone:
+// black boxes where the glyphs belong. Made again only at another size.
+namespace {
+std::unique_ptr<sg2d::SGSDLWindowHost>& processWindow() {
+    static auto* s_window = new std::unique_ptr<sg2d::SGSDLWindowHost>();
+    return *s_window;
+}
+}  // namespace
+
 // A window whose every frame is read back just before it is shown: after
-// the swap the back buffer's content is undefined. The window itself is the
-// session's: it outlives each client started in it, as the off-screen
-// context outlives the headless ones, since the layout decoder keeps its
-// pictures' textures for the process.
+// the swap the back buffer's content is undefined.
 class CapturingWindowHost : public sg2d::SGGLHost {
 public:
     explicit CapturingWindowHost(sg2d::SGSDLWindowHost* window) : m_window(window) {}
@@ -361,7 +371,6 @@ PlaySession::PlaySession(const Options& options, const std::function<void(const 
 
 PlaySession::~PlaySession() {
     stopClient();
-    m_sdlWindow.reset();
     stopWorld();
     quorvel::GameWorld::setHeadroomSource(nullptr);
     m_account.reset();
@@ -450,15 +459,16 @@ bool PlaySession::startClient() {
     quorvel::registerFeatures();
     m_app = std::make_unique<AppDelegate>(m_services.get());
     if (m_options.window) {
+        std::unique_ptr<sg2d::SGSDLWindowHost>& window = processWindow();
         int w = 0, h = 0;
-        if (m_sdlWindow) m_sdlWindow->getViewSize(&w, &h);
+        if (window) window->getViewSize(&w, &h);
         if (w != m_options.width || h != m_options.height) {
-            m_sdlWindow.reset();
-            m_sdlWindow.reset(sg2d::SGSDLWindowHost::create("quorvel", m_options.width, m_options.height));
+            window.reset();
+            window.reset(sg2d::SGSDLWindowHost::create("quorvel", m_options.width, m_options.height));
         }
         // The last client's teardown left the off-screen context current.
-        if (m_sdlWindow) m_sdlWindow->makeCurrent();
-        m_window = m_sdlWindow ? new CapturingWindowHost(m_sdlWindow.get()) : nullptr;
+        if (window) window->makeCurrent();
+        m_window = window ? new CapturingWindowHost(window.get()) : nullptr;
         m_shell = std::make_unique<apptest::LaunchedApp>(std::unique_ptr<sg2d::SGGLHost>(m_window), m_options.width,
                                                          m_options.height);
     } else {

@@ -39,7 +39,6 @@ class ControllerServices;
 }
 namespace sg2d {
 class SGNode;
-class SGSDLWindowHost;
 }
 namespace qv_uiedit {
 class UEComponent;
@@ -271,7 +270,6 @@ private:
     std::unique_ptr<qvtest::QVTestRoots> m_roots;
     std::unique_ptr<SteppedClock> m_clock;
     CapturingWindowHost* m_window = nullptr;  // owned by the shell
-    std::unique_ptr<sg2d::SGSDLWindowHost> m_sdlWindow;  // the window, kept across clients
     std::unique_ptr<qvtest::StandinServer> m_game;
     std::unique_ptr<qvtest::StandinServer> m_login;
     // The ports of a world that went away, kept refusing until it comes back.

@@ -19,18 +19,24 @@ std::string tmpDir() {
 }
 
 // A death test's child is this program started again with the parent's
-// environment: it keeps the parent's home, which the parent removes.
+// environment: it keeps the parent's home, which the parent removes, and
+// the parent's TMPDIR in it.
 bool inheritedHome() {
     const char* h = std::getenv("HOME");
+    const char* t = std::getenv("TMPDIR");
+    if (h == nullptr || t == nullptr) return false;
+    const fs::path home(h);
     std::error_code ec;
-    return h != nullptr && std::string(h).rfind(tmpDir() + "/qv-home-", 0) == 0 && fs::is_directory(h, ec);
+    return home.filename().string().rfind("qv-home-", 0) == 0 && std::string(t) == home.string() + "/tmp" &&
+           fs::is_directory(home, ec);
 }
 
-std::string makeHome() {
-    std::string pattern = tmpDir() + "/qv-home-XXXXXX";
+std::string makeHome(const std::string& tmp) {
+    std::string pattern = tmp + "/qv-home-XXXXXX";
     std::vector<char> buffer(pattern.begin(), pattern.end());
     buffer.push_back('\0');
-    if (mkdtemp(buffer.data()) == nullptr) {
+    std::error_code ec;
+    if (mkdtemp(buffer.data()) == nullptr || !fs::create_directory(std::string(buffer.data()) + "/tmp", ec)) {
         // No private home: an unwritable one still keeps the user's untouched.
         return "/nonexistent/qv-home";
     }
@@ -67,9 +73,16 @@ struct Home {
     }
     void enter() {
         owned = !inheritedHome();
-        path = owned ? makeHome() : std::string(std::getenv("HOME"));
+        enterPath(owned ? makeHome(tmpDir()) : std::string(std::getenv("HOME")));
+    }
+    void enterPath(const std::string& p) {
+        path = p;
         setenv("HOME", path.c_str(), 1);
         setenv("XDG_DATA_HOME", (path + "/.local/share").c_str(), 1);
+        // A test's temporary folders too: one whose owner never ran its
+        // destructor (a death test's child, a process ended by a signal)
+        // goes with the home instead of staying in the real /tmp.
+        setenv("TMPDIR", (path + "/tmp").c_str(), 1);
     }
     ~Home() {
         std::error_code ec;
@@ -91,6 +104,21 @@ Home& home() {
 const std::string& testHome() { return home().path; }
 
 void startFreshHome() { home().enter(); }
+
+std::string makeHomeFor(const char* tmp) {
+    const std::string home = makeHome(tmp != nullptr && tmp[0] == '/' ? tmp : "/tmp");
+    return home.rfind("/nonexistent", 0) == 0 ? std::string() : home;
+}
+
+void enterHome(const std::string& path) {
+    home().owned = false;
+    home().enterPath(path);
+}
+
+void removeHome(const std::string& path) {
+    std::error_code ec;
+    if (!path.empty()) fs::remove_all(path, ec);
+}
 
 // Both HOME and XDG_DATA_HOME lead here. A fixed path, so that a test
 // which moved XDG_DATA_HOME elsewhere can never make us remove that place.

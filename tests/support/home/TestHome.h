@@ -1,6 +1,7 @@
 // Every test process runs in a home of its own: before any test starts,
 // HOME and XDG_DATA_HOME point into a fresh temporary directory (removed
-// at exit), so nothing a test does reaches the user's save area. A test
+// at exit), and TMPDIR into its tmp/, so nothing a test does reaches the
+// user's save area and no temporary folder outlives the home. A test
 // that writes into the default save root ($XDG_DATA_HOME/quorvel) instead
 // of a root of its own (QVTestRoots, --save) fails the run, named.
 #pragma once
@@ -23,5 +24,14 @@ bool takeDefaultSaveRoot();
 // its environment already its own: a private home of its own again, which
 // its exit removes (the one made for the loaded binary stays with it).
 void startFreshHome();
+
+// A fork server's way, so that a test ended by a signal leaves no home: a
+// fresh private home under `tmp` (TMPDIR's value; /tmp when null or not
+// absolute) made before the test's process, empty when none could be made;
+// the forked process moves into it (enterHome) and leaves it, and the maker
+// removes it once the process has ended (removeHome).
+std::string makeHomeFor(const char* tmp);
+void enterHome(const std::string& path);
+void removeHome(const std::string& path);
 
 }  // namespace qvtest

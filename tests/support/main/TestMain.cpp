@@ -66,8 +66,8 @@ int threadCount() {
 
 // What the binary's static initialisers did to the environment (a test
 // fixture that points the sound library at a wave file, say): done again
-// on each test's own environment, as a fresh start of it would do. HOME and
-// XDG_DATA_HOME are the private home's, made again for each test.
+// on each test's own environment, as a fresh start of it would do. HOME,
+// XDG_DATA_HOME and TMPDIR are the private home's, made again for each test.
 struct EnvEdit {
     std::string name;
     std::string value;
@@ -93,7 +93,7 @@ void noteEnvEdits() {
         std::fclose(f);
     }
     auto nameOf = [](const std::string& e) { return e.substr(0, e.find('=')); };
-    auto ours = [](const std::string& n) { return n == "HOME" || n == "XDG_DATA_HOME"; };
+    auto ours = [](const std::string& n) { return n == "HOME" || n == "XDG_DATA_HOME" || n == "TMPDIR"; };
     std::vector<std::string> now;
     for (char** e = environ; *e != nullptr; ++e) now.emplace_back(*e);
     for (const std::string& e : now) {
@@ -139,7 +139,7 @@ bool receive(int conn, Request& r) {
 
 // The test process: the client's descriptors, place and environment, then
 // GoogleTest as a fresh start would run it. Never returns.
-[[noreturn]] void runTest(Request& r, size_t argc) {
+[[noreturn]] void runTest(Request& r, size_t argc, const std::string& home) {
     ::setpgid(0, 0);
     for (int i = 0; i < 3; ++i) ::dup2(r.fds[i], i);
     for (int fd : r.fds)
@@ -156,7 +156,10 @@ bool receive(int conn, Request& r) {
         else
             ::setenv(e.name.c_str(), e.value.c_str(), 1);
     }
-    qvtest::startFreshHome();
+    if (home.empty())
+        qvtest::startFreshHome();
+    else
+        qvtest::enterHome(home);
     std::vector<char*> argv(r.fields.begin() + 3, r.fields.begin() + 3 + static_cast<long>(argc));
     argv.push_back(nullptr);
     int n = static_cast<int>(argc);
@@ -171,13 +174,22 @@ bool receive(int conn, Request& r) {
     if (!receive(conn, r) || r.fields.size() < 3 || std::strcmp(r.fields[0], "run") != 0) std::_Exit(1);
     const size_t argc = std::strtoul(r.fields[2], nullptr, 10);
     if (argc < 1 || 3 + argc > r.fields.size()) std::_Exit(1);
+    // The test's home is the session's to remove, however the test ends
+    // (a time-out's kill runs none of its exit handlers).
+    const char* tmp = nullptr;
+    for (size_t i = 3 + argc; i < r.fields.size(); ++i)
+        if (std::strncmp(r.fields[i], "TMPDIR=", 7) == 0) tmp = r.fields[i] + 7;
+    const std::string home = qvtest::makeHomeFor(tmp);
     const pid_t child = ::fork();
-    if (child < 0) std::_Exit(1);
+    if (child < 0) {
+        qvtest::removeHome(home);
+        std::_Exit(1);
+    }
     if (child == 0) {
         ::close(conn);
         ::signal(SIGCHLD, SIG_DFL);
         ::sigprocmask(SIG_SETMASK, &old, nullptr);
-        runTest(r, argc);
+        runTest(r, argc, home);
     }
     // (set on both sides of the fork, so that the group is there to end)
     ::setpgid(child, child);
@@ -197,6 +209,9 @@ bool receive(int conn, Request& r) {
         int status = 0;
         const pid_t w = ::waitpid(child, &status, WNOHANG);
         if (w == child) {
+            // Removed before the answer: the run that ends with it finds
+            // nothing of the test left.
+            qvtest::removeHome(home);
             char answer[32];
             const int len = WIFSIGNALED(status) ? std::snprintf(answer, sizeof answer, "signal %d", WTERMSIG(status))
                                                 : std::snprintf(answer, sizeof answer, "exit %d", WEXITSTATUS(status));
@@ -206,6 +221,7 @@ bool receive(int conn, Request& r) {
     }
     int status = 0;
     ::waitpid(child, &status, 0);
+    qvtest::removeHome(home);
     std::_Exit(0);
 }
 

@@ -2,6 +2,9 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <set>
 #include <string>
 #include <thread>
@@ -330,6 +333,35 @@ TEST(FileUtilsSaveRoot, TestsRunInAPrivateHomeThatCatchesTheDefaultRoot) {
     SGFileUtilsIOS::sharedFileUtils()->getWritablePath();  // makes the default root
     EXPECT_TRUE(qvtest::takeDefaultSaveRoot()) << "a write into the default root is seen";
     EXPECT_FALSE(qvtest::takeDefaultSaveRoot()) << "and cleared for the next test";
+}
+
+// A temporary folder whose owner never removes it (a death test's child, a
+// process ended by a signal) lies in the private home, which goes as a
+// whole, not in the real /tmp. Both death-test styles: a fork, and this
+// program started again with the parent's environment.
+TEST(FileUtilsSaveRoot, ATemporaryFolderLeftByAChildLiesInThePrivateHome) {
+    namespace fs = std::filesystem;
+    const std::string tmp = qvtest::testHome() + "/tmp";
+    EXPECT_EQ(fs::temp_directory_path().string(), tmp);
+    const std::string style0 = GTEST_FLAG_GET(death_test_style);
+    for (const char* style : {"fast", "threadsafe"}) {
+        SCOPED_TRACE(style);
+        GTEST_FLAG_SET(death_test_style, style);
+        EXPECT_EXIT(
+            {
+                std::string made = (fs::temp_directory_path() / "qvtest-XXXXXX").string();
+                if (mkdtemp(made.data()) == nullptr) std::_Exit(2);
+                std::fprintf(stderr, "left %s\n", made.c_str());
+                std::_Exit(3);  // no destructor removes it
+            },
+            ::testing::ExitedWithCode(3), "left " + tmp + "/qvtest-");
+    }
+    GTEST_FLAG_SET(death_test_style, style0);
+    std::error_code ec;
+    int left = 0;
+    for (const fs::directory_entry& e : fs::directory_iterator(tmp, ec))
+        left += e.path().filename().string().rfind("qvtest-", 0) == 0 ? 1 : 0;
+    EXPECT_EQ(left, 2) << "each child's folder, in this process's home";
 }
 
 TEST_F(SharedFileUtilsTest, GetFileDataReadsWholeFilesEmptyAndMissing) {
