@@ -179,8 +179,6 @@ bool UserData::isGuideSkipped(int32_t missionId) const {
 }
 
 void UserData::resetSceneFlags() {
-    notices_.hudBlinkA = 0;
-    notices_.hudBlinkB = 0;
     legion_.legionBattleValues.clear();
     sceneFlags_.kind12Entered = 0;
     sceneFlags_.inBattlefield = 0;

@@ -308,10 +308,6 @@ public:
     virtual void setWorldBossFlag(uint8_t v) { sceneFlags_.worldBossFlag = v; }
     uint8_t getKind12Entered() const { return sceneFlags_.kind12Entered; }
     virtual void setKind12Entered(uint8_t v) { sceneFlags_.kind12Entered = v; }
-    uint8_t getHudBlinkA() const { return notices_.hudBlinkA; }
-    virtual void setHudBlinkA(uint8_t v) { notices_.hudBlinkA = v; }
-    uint8_t getHudBlinkB() const { return notices_.hudBlinkB; }
-    virtual void setHudBlinkB(uint8_t v) { notices_.hudBlinkB = v; }
     uint8_t getQuizFlag() const { return sceneFlags_.quizFlag; }
     virtual void setQuizFlag(uint8_t v) { sceneFlags_.quizFlag = v; }
     int32_t getHudCounter() const { return notices_.hudCounter; }
@@ -496,8 +492,6 @@ public:
         std::map<int, uint8_t> noticeStates;
         uint8_t lastNoticeReset = 0;
         int32_t hudCounter = 0;
-        uint8_t hudBlinkA = 0;
-        uint8_t hudBlinkB = 0;
     };
     const NoticeRecord& notices() const { return notices_; }
     void clearPendingTips() { notices_.pendingTips.clear(); }
