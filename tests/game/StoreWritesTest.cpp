@@ -31,7 +31,6 @@ const std::set<std::string> kSubscriptions = {"addUserUpdateListener", "removeUs
 // feature keeps in the store, and replies only a window hears.
 const std::set<std::pair<std::string, std::string>> kNotYetMoved = {
     {"game/features/activities/JiangliUI.cpp", "getMissingLevelPackSize"},
-    {"game/features/activities/RunBusiness.cpp", "setNoticeState"},
     {"game/features/activities/SlicedDownReward.cpp", "missingOptionalPartsSize"},
     {"game/features/dungeons/TOFContentTip.cpp", "clearPendingTips"},
     {"game/features/pvp/PvpArenaStateFollow.cpp", "setInArena"},
