@@ -33,7 +33,6 @@ const std::set<std::pair<std::string, std::string>> kNotYetMoved = {
     {"game/features/activities/JiangliUI.cpp", "getMissingLevelPackSize"},
     {"game/features/activities/SlicedDownReward.cpp", "missingOptionalPartsSize"},
     {"game/features/dungeons/TOFContentTip.cpp", "clearPendingTips"},
-    {"game/features/pvp/PvpArenaStateFollow.cpp", "setInArena"},
 };
 
 std::string readText(const fs::path& file) {
