@@ -595,6 +595,7 @@
 #include "game/ui/hud/ChargeUI.h"
 #include "game/ui/hud/HudControlRules.h"
 #include "game/ui/hud/HudControls.h"
+#include "game/ui/hud/HudMarks.h"
 #include "game/ui/hud/HudRules.h"
 #include "game/ui/hud/MailRepair.h"
 #include "game/ui/hud/MainMenuUI.h"

@@ -17,6 +17,7 @@
 #include "game/net/ServerAddressConfig.h"
 #include "game/ui/UiStartupConfig.h"
 #include "game/core/UserData.h"
+#include "game/ui/hud/HudMarks.h"
 #include "game/ui/hud/MailRepair.h"
 #include "game/net/SendHandler.h"
 #include "game/net/SocketController.h"
@@ -126,6 +127,7 @@ void MainController::changeScene(int code) {
         g_userData->setStripHintVisible(1);
     }
     if (code == kSceneLogin) MailRepair::setTimedEventActive(false);
+    if (code == kSceneLogin) HudMarks::clearAll();
     // The dungeon modes chosen last hold only until the next login.
     if (code == kSceneLogin) DungeonModes::clear();
     sg2d::SGScene* scene = buildScene(code);
@@ -154,6 +156,8 @@ void MainController::createUserData() {
     delete g_userData;
     g_userData = UserData::create();
     g_userData->setTutorialTried(tutorialTried);
+    // A new session starts with no button marked.
+    HudMarks::clearAll();
 }
 
 namespace {

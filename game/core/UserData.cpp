@@ -179,8 +179,6 @@ bool UserData::isGuideSkipped(int32_t missionId) const {
 }
 
 void UserData::resetSceneFlags() {
-    notices_.hudBlinkA = 0;
-    notices_.hudBlinkB = 0;
     legion_.legionBattleValues.clear();
     sceneFlags_.kind12Entered = 0;
     sceneFlags_.inBattlefield = 0;
@@ -575,12 +573,24 @@ void UserData::setMissingParts(const std::vector<int>& parts) {
     }
 }
 
+namespace {
+UserData::ArenaQuery s_arenaQuery = nullptr;
+}  // namespace
+
+UserData::ArenaQuery UserData::setArenaQuery(ArenaQuery query) {
+    const ArenaQuery previous = s_arenaQuery;
+    s_arenaQuery = query;
+    return previous;
+}
+
+bool UserData::isInArena() const { return s_arenaQuery != nullptr && s_arenaQuery(); }
+
 bool UserData::isInInstanceScene() const {
     switch (scene_.sceneKind) {
         case 2: case 11: case 12: case 13: case 14: case 16: case 18:
             return true;
         default:
-            return sceneFlags_.inArena != 0;
+            return isInArena();
     }
 }
 
@@ -637,7 +647,7 @@ int UserData::getForbiddenReason(bool ignoreKind1, bool ignoreBattlefield, bool 
                                  bool ignoreKind10, bool allowKind11) const {
     if (!ignoreKind1 && scene_.sceneKind == 1) return 109;
     if (!ignoreBattlefield && sceneFlags_.inBattlefield != 0) return 156;
-    if (!ignoreArena && sceneFlags_.inArena != 0) return 232;
+    if (!ignoreArena && isInArena()) return 232;
     if (!ignoreSealBattle && sceneFlags_.sealBattleFlag != 0) return 243;
     if (!ignoreKind10 && scene_.sceneKind == 10) return 254;
     if (scene_.sceneKind == 11 && !allowKind11) return 280;

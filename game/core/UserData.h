@@ -125,7 +125,12 @@ public:
     bool isInSpecialScene() const { return scene_.sceneKind != 0; }
     void setInBattlefield(uint8_t v) { sceneFlags_.inBattlefield = v; }
     bool isInBattlefield() const { return sceneFlags_.inBattlefield != 0; }
-    void setInArena(uint8_t v) { sceneFlags_.inArena = v; }
+    // Whether the arena's state panel is up: the arena feature answers
+    // through the query it registers at start-up; none registered is no
+    // arena. Returns the query it replaces.
+    using ArenaQuery = bool (*)();
+    static ArenaQuery setArenaQuery(ArenaQuery query);
+    bool isInArena() const;
     bool isRidingAllowed() const { return scene_.ridingAllowed != 0; }
     int getUndercityTick() const;
     UndercityTickCount* getUndercityTickCount() const { return undercityTick; }
@@ -308,10 +313,6 @@ public:
     virtual void setWorldBossFlag(uint8_t v) { sceneFlags_.worldBossFlag = v; }
     uint8_t getKind12Entered() const { return sceneFlags_.kind12Entered; }
     virtual void setKind12Entered(uint8_t v) { sceneFlags_.kind12Entered = v; }
-    uint8_t getHudBlinkA() const { return notices_.hudBlinkA; }
-    virtual void setHudBlinkA(uint8_t v) { notices_.hudBlinkA = v; }
-    uint8_t getHudBlinkB() const { return notices_.hudBlinkB; }
-    virtual void setHudBlinkB(uint8_t v) { notices_.hudBlinkB = v; }
     uint8_t getQuizFlag() const { return sceneFlags_.quizFlag; }
     virtual void setQuizFlag(uint8_t v) { sceneFlags_.quizFlag = v; }
     int32_t getHudCounter() const { return notices_.hudCounter; }
@@ -496,8 +497,6 @@ public:
         std::map<int, uint8_t> noticeStates;
         uint8_t lastNoticeReset = 0;
         int32_t hudCounter = 0;
-        uint8_t hudBlinkA = 0;
-        uint8_t hudBlinkB = 0;
     };
     const NoticeRecord& notices() const { return notices_; }
     void clearPendingTips() { notices_.pendingTips.clear(); }
@@ -514,16 +513,16 @@ public:
     // What holds on the current map and in its activity. Writers: the scene
     // entry (GameScene, the HUD root's scene flags), the world's unit and
     // arena messages, the store writers of the battlefield, arena entry and
-    // quiz messages and of the quiz's refusal as it is sent, the arena state
-    // and the tower detail screens through the setters; resetSceneFlags
-    // clears the per-scene ones.
+    // quiz messages and of the quiz's refusal as it is sent, and the tower
+    // detail screens through the setters; resetSceneFlags clears the
+    // per-scene ones. Whether the arena's panel is up is the arena's own
+    // (isInArena).
     struct SceneFlagsRecord {
         // Whether the current map allows PK, and the player's switch for the PvP
         // question; the touch rules read both.
         uint8_t pkMapAllowed = 0;
         uint8_t pvpConfirm = 0;
         uint8_t inBattlefield = 0;
-        uint8_t inArena = 0;
         uint8_t worldBossFlag = 0;
         uint8_t endlessTrialFlag = 0;
         int32_t endlessTrialValue = 0;

@@ -12,6 +12,7 @@
 #include "game/core/UserData.h"
 #include "game/net/BagReplies.h"
 #include "game/net/BloodSoulMessages.h"
+#include "game/net/CaravanMessages.h"
 #include "game/net/LegionAffairsMessages.h"
 #include "game/net/LegionBattleMessages.h"
 #include "game/net/LegionMessages.h"
@@ -304,6 +305,13 @@ void mysteryShopSeen(UserData& store, NetPackage* p) {
     if (p->isValid()) store.setNoticeState(kNoticeMysteryShop, 1);
 }
 
+// The caravan's road shown: its badge's notice is hidden until the server
+// resets it.
+void caravanRoadSeen(UserData& store, NetPackage* p) {
+    ReplyHolder<RunBusinessResponse> road = decodeReply<RunBusinessResponse>(p, RunBusinessResponse::kTypeField);
+    if (road) store.setNoticeState(kNoticeRunBusiness, 1);
+}
+
 // Asking for the inbox's pages is reading the mail.
 void mailListAsked(UserData& store, NetPackage*) { store.setUnreadMailCount(0); }
 
@@ -568,6 +576,7 @@ const std::vector<Row>& rows() {
         {msg::manor::kAccessReply, &manorOpened, true},
         {ManorInfoReply::kTypeField, &manorShown, true},
         {MySteryShopResponse::kTypeField, &mysteryShopSeen, true},
+        {RunBusinessResponse::kTypeField, &caravanRoadSeen, true},
     };
     return table;
 }

@@ -30,13 +30,9 @@ const std::set<std::string> kSubscriptions = {"addUserUpdateListener", "removeUs
 // Writes still made from a feature, by file and member: client-side state a
 // feature keeps in the store, and replies only a window hears.
 const std::set<std::pair<std::string, std::string>> kNotYetMoved = {
-    {"game/features/activities/CHuoDong.cpp", "setHudBlinkB"},
     {"game/features/activities/JiangliUI.cpp", "getMissingLevelPackSize"},
-    {"game/features/activities/JiangliUI.cpp", "setHudBlinkA"},
-    {"game/features/activities/RunBusiness.cpp", "setNoticeState"},
     {"game/features/activities/SlicedDownReward.cpp", "missingOptionalPartsSize"},
     {"game/features/dungeons/TOFContentTip.cpp", "clearPendingTips"},
-    {"game/features/pvp/PvpArenaStateFollow.cpp", "setInArena"},
 };
 
 std::string readText(const fs::path& file) {

@@ -26,6 +26,7 @@
 #include "game/ui/UEPToggleButton.h"
 #include "game/ui/UESurfaceNode.h"
 #include "game/ui/WholeScreenWindow.h"
+#include "game/ui/hud/HudMarks.h"
 #include "game/ui/hud/MainUI.h"
 #include "game/world/GameScene.h"
 #include "game/world/GameWorld.h"
@@ -216,7 +217,7 @@ void CHuoDong::onList(NetPackage* packet) {
         if (GameMenu* hud = items::hud(); hud != nullptr && hud->getMainUI() != nullptr) {
             hud->getMainUI()->removeFunctionButtonHighlight(kActivityButton);
         }
-        if (g_userData != nullptr) g_userData->setHudBlinkB(0);
+        HudMarks::clear(HudMarks::kActivities);
     }
     ui::UEPCanvas* holder = surface->findCanvas("waikuang");
     if (entryList != nullptr) {
@@ -396,7 +397,7 @@ void CHuoDong::releaseHudNotice() {
     if (GameMenu* hud = items::hud(); hud != nullptr && hud->getMainUI() != nullptr) {
         hud->getMainUI()->removeFunctionButtonHighlight(kActivityButton);
     }
-    if (g_userData != nullptr) g_userData->setHudBlinkB(0);
+    HudMarks::clear(HudMarks::kActivities);
 }
 
 // ---- Clicks

@@ -35,6 +35,7 @@
 #include "game/ui/UEPToggleButton.h"
 #include "game/ui/UESurfaceNode.h"
 #include "game/ui/UIContainer.h"
+#include "game/ui/hud/HudMarks.h"
 #include "game/ui/hud/MainUI.h"
 #include "game/world/GameScene.h"
 #include "game/world/GameWorld.h"
@@ -220,7 +221,7 @@ void JiangliUI::onEntries(NetPackage* packet) {
     }
     if (claimPending) {
         if (reply->claimable == 0 && --claimableCategories <= 0) {
-            if (g_userData != nullptr) g_userData->setHudBlinkA(0);
+            HudMarks::clear(HudMarks::kRewards);
             if (MainUI* hud = MainUI::getInstance()) hud->removeFunctionButtonHighlight(kRewardButton);
         }
         claimPending = false;

@@ -8,7 +8,6 @@
 #include "engine/quorvelsoft/text/StringUtils.h"
 #include "engine/quorvelsoft/ui/UIScrollView.h"
 #include "engine/quorvelsoft/uiedit/UEComponent.h"
-#include "game/core/UserData.h"
 #include "game/features/activities/CaravanRules.h"
 #include "game/features/activities/RunBusinessInfo.h"
 #include "game/features/activities/RunBusinessUI.h"
@@ -46,7 +45,6 @@ constexpr int kWarnings = 6;
 constexpr int kCounterText = 281;
 constexpr int kFirstText = 282;
 constexpr int kRunText = 283;
-constexpr int kRunNotice = 2;
 constexpr int kLogGap = 10;
 const float kBlack[4] = {0, 0, 0, 1};
 
@@ -147,7 +145,6 @@ bool RunBusiness::build() {
     startButton = surface->findButton("ksps");
     quickButton = surface->findButton("zjjs");
     ui::hideWorldBehind(surface);
-    if (g_userData != nullptr) g_userData->setNoticeState(kRunNotice, 1);
     BackLog* badge = startButton != nullptr ? BackLog::create(kStartBadgeKind) : nullptr;
     if (badge != nullptr) {
         badge->setPosition(sg2d::SGPoint(

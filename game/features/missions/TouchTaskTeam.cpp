@@ -117,7 +117,7 @@ TouchTaskTeam* TouchTaskTeam::create() {
 
 bool TouchTaskTeam::isForcedOut() {
     if (g_userData == nullptr) return false;
-    if (g_userData->sceneFlags().inArena != 0) return true;
+    if (g_userData->isInArena()) return true;
     for (uint8_t k : kForcedKinds) {
         if (g_userData->scene().sceneKind == k) return true;
     }

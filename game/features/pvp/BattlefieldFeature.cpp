@@ -9,6 +9,7 @@
 // the battlefield's entry and end).
 #include "engine/platform/SGCommon.h"
 #include "game/core/PvpHooks.h"
+#include "game/core/UserData.h"
 #include "game/net/ArenaMessages.h"
 #include "game/net/MessageHandlers.h"
 #include "game/net/MessageTypes.h"
@@ -102,6 +103,7 @@ void registerBattlefieldFeature() {
     hooks.purgeBattlefieldResult = &BattlefieldResult::purgeInstance;
     hooks.battleAgainOnHud = &PvpArenaBattleAgain::onHudBuilt;
     hooks.battleAgainDisarm = &disarmBattleAgain;
+    UserData::setArenaQuery(&PvpArenaStateFollow::isShown);
     MessageHandlers::add(msg::kArenaFightState, &PvpArenaStateFollow::onFightState, "BattlefieldFeature");
     MessageHandlers::add(msg::kArenaFightResult, &PvpArenaStateFollow::onFightResult, "BattlefieldFeature");
     MessageHandlers::add(msg::kArenaBattleAgain, &onArenaPanelGone, "BattlefieldFeature");

@@ -36,9 +36,10 @@ PvpArenaStateFollow::Clock s_clock = nullptr;
 
 std::time_t now() { return s_clock != nullptr ? s_clock() : std::time(nullptr); }
 
-void setInArena(uint8_t on) {
-    if (g_userData != nullptr) g_userData->setInArena(on);
-}
+// On while the panel is up; the store's arena rules ask it.
+bool s_inArena = false;
+
+void setInArena(uint8_t on) { s_inArena = on != 0; }
 
 void setLabel(ui::UESurfaceNode* board, const std::string& name, const std::string& text) {
     if (ui::UEPLabel* label = board->findLabel(name)) label->setText(text);
@@ -57,6 +58,8 @@ PvpArenaStateFollow::~PvpArenaStateFollow() {
 }
 
 PvpArenaStateFollow* PvpArenaStateFollow::getInstance() { return s_instance; }
+
+bool PvpArenaStateFollow::isShown() { return s_inArena; }
 
 void PvpArenaStateFollow::setClock(Clock clock) { s_clock = clock; }
 

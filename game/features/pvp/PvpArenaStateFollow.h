@@ -36,6 +36,8 @@ public:
     static constexpr int kMinutesText = 161, kSecondsText = 63;
 
     static PvpArenaStateFollow* getInstance();
+    // True from the panel's showing until it goes.
+    static bool isShown();
     // The dispatcher's entries.
     static void onFightState(NetPackage* packet);
     static void onFightResult(NetPackage* packet);

@@ -24,6 +24,7 @@
 #include "game/ui/UIVisibleScreen.h"
 #include "game/ui/VoiceHud.h"
 #include "game/ui/hud/BackLog.h"
+#include "game/ui/hud/HudMarks.h"
 #include "game/ui/hud/HudRules.h"
 #include "game/ui/hud/MailRepair.h"
 #include "game/ui/hud/RightPad.h"
@@ -182,8 +183,8 @@ bool MainUI::init() {
         addFunctionButton(i, value, spec.normal, spec.pressed, x, y);
     }
     if (g_userData != nullptr) {
-        if (g_userData->notices().hudBlinkA == 1) highlightFunctionButton(0);
-        if (g_userData->notices().hudBlinkB == 1) highlightFunctionButton(1);
+        if (HudMarks::isOn(HudMarks::kRewards)) highlightFunctionButton(0);
+        if (HudMarks::isOn(HudMarks::kActivities)) highlightFunctionButton(1);
         if (sceneKind() != kSceneKindHome && sceneKind() != kSceneKindCamp && g_userData->notices().hudCounter > 0) {
             setDungeonHighlight(true);
         }

@@ -16,6 +16,7 @@
 #include "game/core/TeamModel.h"
 #include "game/core/UserData.h"
 #include "game/net/BagReplies.h"
+#include "game/net/CaravanMessages.h"
 #include "game/net/Pack.h"
 #include "game/net/ManorMessages.h"
 #include "game/net/MessageTypes.h"
@@ -205,6 +206,7 @@ TEST_F(StoreWritersTest, AReplysWriterRunsBeforeItsListenersAndWithNoneListening
 TEST_F(StoreWritersTest, TheManorsAnswerAndTheShopsOffersClearTheirMarksAndARefusalLeavesThem) {
     const auto ripe = [] { return int(quorvel::g_userData->notices().manorRipe); };
     const auto shopSeen = [] { return int(quorvel::g_userData->isNoticeSuppressed(1)); };
+    const auto roadSeen = [] { return int(quorvel::g_userData->isNoticeSuppressed(2)); };
     struct Case {
         const char* name;
         uint16_t type;
@@ -219,6 +221,8 @@ TEST_F(StoreWritersTest, TheManorsAnswerAndTheShopsOffersClearTheirMarksAndARefu
         {"manor refused", quorvel::msg::manor::kAccessReply, 1, {}, ripe, 1},
         {"manor damaged", quorvel::msg::manor::kInfoReply, 0, {1}, ripe, 1},
         {"shop damaged", 0x7b01, 0, {1}, shopSeen, 0},
+        {"caravan refused", quorvel::msg::caravan::kRoadReply, 1, {}, roadSeen, 0},
+        {"caravan damaged", quorvel::msg::caravan::kRoadReply, 0, {1}, roadSeen, 0},
     };
     for (const Case& c : cases) {
         delete quorvel::g_userData;

@@ -30,6 +30,7 @@
 #include "game/features/social/SocialOffers.h"
 
 #include "engine/quorvelsoft/net/NetWork.h"
+#include "game/ui/hud/HudMarks.h"
 #include "engine/quorvelsoft/ui/AttributedString.h"
 #include "engine/quorvelsoft/ui/TextLayer.h"
 
@@ -51,6 +52,8 @@ void WorldSceneTest::SetUp() {
     quorvel::g_loginInfo = new quorvel::LoginInfo();
     quorvel::g_loginInfo->roleId = 7;
     quorvel::g_userData = new quorvel::UserData();
+    // A fresh session: no HUD button marked.
+    quorvel::HudMarks::clearAll();
     nettest::setNetworkPresent(true);
     savedLoginType = quorvel::PublicConst::getInstance()->getLoginType();
     quorvel::PublicConst::getInstance()->setLoginType(0);

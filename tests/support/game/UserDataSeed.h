@@ -34,4 +34,23 @@ struct UserDataSeed {
     static std::string& partsPrompt(UserData* d) { return d->partsPrompt; }
 };
 
+// The arena's panel as the store's rules see it, in place of the arena
+// feature's answer while this lives.
+class ArenaSeed {
+public:
+    ArenaSeed() : previous(UserData::setArenaQuery(&answer)) { on() = false; }
+    ~ArenaSeed() { UserData::setArenaQuery(previous); }
+    ArenaSeed(const ArenaSeed&) = delete;
+    ArenaSeed& operator=(const ArenaSeed&) = delete;
+    void set(bool shown) { on() = shown; }
+
+private:
+    static bool& on() {
+        static bool shown = false;
+        return shown;
+    }
+    static bool answer() { return on(); }
+    UserData::ArenaQuery previous;
+};
+
 }  // namespace quorvel

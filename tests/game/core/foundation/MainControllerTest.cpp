@@ -20,6 +20,7 @@
 #include "game/net/ServerAddressConfig.h"
 #include "game/net/SocketController.h"
 #include "game/ui/UiStartupConfig.h"
+#include "game/ui/hud/HudMarks.h"
 #include "support/qv/QVTestRoots.h"
 #include "tests/game/core/foundation/FoundationTestSupport.h"
 #include "tests/support/net/StandinServer.h"
@@ -40,7 +41,7 @@ template <int Code>
 sg2d::SGScene* recordScene() {
     g_built.push_back(Code);
     if (Code == MainController::kSceneLogin && quorvel::g_userData != nullptr) {
-        g_blinkSeenAtLogin = quorvel::g_userData->notices().hudBlinkA;
+        g_blinkSeenAtLogin = quorvel::HudMarks::isOn(quorvel::HudMarks::kRewards) ? 1 : 0;
         g_hintSeenAtLogin = quorvel::g_userData->notices().stripHintVisible;
     }
     g_lastScene = sg2d::SGScene::create();
@@ -167,7 +168,7 @@ TEST_F(Controller, ChangeSceneStoresTheCodeAndHoldsDispatchBack) {
 TEST_F(Controller, TheLoginSceneIsBuiltAfterTheLoginReset) {
     mc->init();
     MainController::registerSceneFactory(MainController::kSceneLogin, &recordScene<1>);
-    quorvel::UserDataSeed::notices(quorvel::g_userData).hudBlinkA = 1;
+    quorvel::HudMarks::set(quorvel::HudMarks::kRewards, true);
     quorvel::UserDataSeed::notices(quorvel::g_userData).stripHintVisible = 0;
     quorvel::UserDataSeed::sceneFlags(quorvel::g_userData).quizFlag = 1;
     g_blinkSeenAtLogin = g_hintSeenAtLogin = 0xFF;

@@ -50,6 +50,7 @@ protected:
 };
 
 TEST_F(StoreRules, ForbiddenReasonFollowsTheRulesInOrder) {
+    quorvel::ArenaSeed arena;
     struct Case {
         uint8_t sceneKind;
         uint8_t battlefield, arena, seal;
@@ -68,7 +69,7 @@ TEST_F(StoreRules, ForbiddenReasonFollowsTheRulesInOrder) {
     for (const Case& c : cases) {
         quorvel::UserDataSeed::scene(data).sceneKind = c.sceneKind;
         quorvel::UserDataSeed::sceneFlags(data).inBattlefield = c.battlefield;
-        quorvel::UserDataSeed::sceneFlags(data).inArena = c.arena;
+        arena.set(c.arena != 0);
         quorvel::UserDataSeed::sceneFlags(data).sealBattleFlag = c.seal;
         EXPECT_EQ(data->getForbiddenReason(false, false, false, false, false, c.allowKind11), c.expected)
             << "scene kind " << int(c.sceneKind);
@@ -76,7 +77,7 @@ TEST_F(StoreRules, ForbiddenReasonFollowsTheRulesInOrder) {
     // each ignore flag lets its own situation through
     quorvel::UserDataSeed::scene(data).sceneKind = 1;
     quorvel::UserDataSeed::sceneFlags(data).inBattlefield = 1;
-    quorvel::UserDataSeed::sceneFlags(data).inArena = 1;
+    arena.set(true);
     quorvel::UserDataSeed::sceneFlags(data).sealBattleFlag = 1;
     EXPECT_EQ(data->getForbiddenReason(true, false, false, false, false, false), 156);
     EXPECT_EQ(data->getForbiddenReason(true, true, false, false, false, false), 232);

@@ -63,12 +63,12 @@ TEST_F(Store, DefaultsAndReset) {
 }
 
 TEST_F(Store, ResetSceneFlagsClearsThePerSceneFlagsOnly) {
-    quorvel::UserDataSeed::notices(data).hudBlinkA = quorvel::UserDataSeed::notices(data).hudBlinkB = quorvel::UserDataSeed::sceneFlags(data).kind12Entered = quorvel::UserDataSeed::sceneFlags(data).inBattlefield = 1;
+    quorvel::UserDataSeed::sceneFlags(data).kind12Entered = quorvel::UserDataSeed::sceneFlags(data).inBattlefield = 1;
     quorvel::UserDataSeed::sceneFlags(data).worldBossFlag = quorvel::UserDataSeed::sceneFlags(data).endlessTrialFlag = quorvel::UserDataSeed::sceneFlags(data).quizFlag = 1;
     data->addLegionBattleValue(2, 3);
     quorvel::UserDataSeed::sceneFlags(data).sealBattleFlag = 1;
     data->resetSceneFlags();
-    EXPECT_EQ(data->notices().hudBlinkA + data->notices().hudBlinkB + data->sceneFlags().kind12Entered + data->sceneFlags().inBattlefield, 0);
+    EXPECT_EQ(data->sceneFlags().kind12Entered + data->sceneFlags().inBattlefield, 0);
     EXPECT_EQ(data->sceneFlags().worldBossFlag + data->sceneFlags().endlessTrialFlag + data->sceneFlags().quizFlag, 0);
     EXPECT_TRUE(data->getLegionBattleValues().empty());
     EXPECT_EQ(data->sceneFlags().sealBattleFlag, 1);

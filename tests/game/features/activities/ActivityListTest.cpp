@@ -8,6 +8,7 @@
 #include "engine/base/SGArray.h"
 #include "engine/quorvelsoft/ui/UIScrollView.h"
 #include "game/core/UserData.h"
+#include "game/ui/hud/HudMarks.h"
 #include <functional>
 
 #include "game/features/pvp/BattlefieldList.h"
@@ -230,26 +231,26 @@ TEST_F(ActivityListTest, TwoEmptyListsLeaveOneNoticeAndNoJoin) {
 }
 
 TEST_F(ActivityListTest, BadgeRulesClearTheHudNotice) {
-    quorvel::g_userData->setHudBlinkB(1);
+    quorvel::HudMarks::set(quorvel::HudMarks::kActivities, true);
     std::vector<Activity> all = activitiestest::activities(2);
     all[1].badge = 1;
     CHuoDong* w = listOf(all);
-    EXPECT_EQ(quorvel::g_userData->getHudBlinkB(), 1) << "an effect badge keeps it";
+    EXPECT_TRUE(quorvel::HudMarks::isOn(quorvel::HudMarks::kActivities)) << "an effect badge keeps it";
     all[1].badge = 2;
     deliverList(all);
-    EXPECT_EQ(quorvel::g_userData->getHudBlinkB(), 0) << "no effect badge clears it";
-    quorvel::g_userData->setHudBlinkB(1);
+    EXPECT_FALSE(quorvel::HudMarks::isOn(quorvel::HudMarks::kActivities)) << "no effect badge clears it";
+    quorvel::HudMarks::set(quorvel::HudMarks::kActivities, true);
     w->close();
     frame();
     frame();
     EXPECT_EQ(CHuoDong::getCurrent(), nullptr);
-    EXPECT_EQ(quorvel::g_userData->getHudBlinkB(), 1) << "a claim badge keeps it when the list goes";
+    EXPECT_TRUE(quorvel::HudMarks::isOn(quorvel::HudMarks::kActivities)) << "a claim badge keeps it when the list goes";
     w = listOf(activitiestest::activities(1));
-    quorvel::g_userData->setHudBlinkB(1);
+    quorvel::HudMarks::set(quorvel::HudMarks::kActivities, true);
     w->close();
     frame();
     frame();
-    EXPECT_EQ(quorvel::g_userData->getHudBlinkB(), 0);
+    EXPECT_FALSE(quorvel::HudMarks::isOn(quorvel::HudMarks::kActivities));
 }
 
 TEST_F(ActivityListTest, JoinButtonFollowsTheViewAndTheRow) {

@@ -8,6 +8,7 @@
 #include "engine/quorvelsoft/ui/PanelContainer.h"
 #include "engine/quorvelsoft/ui/UIScrollView.h"
 #include "game/core/UserData.h"
+#include "game/ui/hud/HudMarks.h"
 #include "game/ui/UEPImageBox.h"
 #include "game/ui/UEPLabel.h"
 #include "game/ui/UEPToggleButton.h"
@@ -127,7 +128,7 @@ TEST_F(RewardsPageTest, EachStateShowsItsWidgetsAndTheBarsNeverDivideByZero) {
 }
 
 TEST_F(RewardsPageTest, ClaimsRebuildKeepingTheScrollAndOnlyTheLastClearsTheHudMark) {
-    quorvel::g_userData->setHudBlinkA(1);
+    quorvel::HudMarks::set(quorvel::HudMarks::kRewards, true);
     JiangliUI* w = openRewards();
     ASSERT_NE(w, nullptr);
     // Two categories with something to claim.
@@ -149,7 +150,7 @@ TEST_F(RewardsPageTest, ClaimsRebuildKeepingTheScrollAndOnlyTheLastClearsTheHudM
     // Category 1 still has one: the count and the mark stay.
     deliver(0x5303, entriesBody(many, 1));
     EXPECT_EQ(w->getClaimableCategories(), 2);
-    EXPECT_EQ(quorvel::g_userData->getHudBlinkA(), 1);
+    EXPECT_TRUE(quorvel::HudMarks::isOn(quorvel::HudMarks::kRewards));
     EXPECT_EQ(offset(w).y, scrolled.y) << "a claim keeps the scroll";
     // Its last: one category left.
     w->onComponentClicked("lq", in(entryRow(w, 0), "lq"));
@@ -157,7 +158,7 @@ TEST_F(RewardsPageTest, ClaimsRebuildKeepingTheScrollAndOnlyTheLastClearsTheHudM
     deliver(0x5303, entriesBody(many, 0));
     EXPECT_EQ(w->getClaimableCategories(), 1);
     EXPECT_FALSE(visible(in(categoryRow(w, 0), "cj")));
-    EXPECT_EQ(quorvel::g_userData->getHudBlinkA(), 1);
+    EXPECT_TRUE(quorvel::HudMarks::isOn(quorvel::HudMarks::kRewards));
     // Another category: the scroll starts over; the same row again asks nothing.
     forget();
     w->onComponentClicked("bt1", w->getSelectedButton());
@@ -175,7 +176,7 @@ TEST_F(RewardsPageTest, ClaimsRebuildKeepingTheScrollAndOnlyTheLastClearsTheHudM
     deliver(0x5305, Body());
     deliver(0x5303, entriesBody(many, 0));
     EXPECT_EQ(w->getClaimableCategories(), 0);
-    EXPECT_EQ(quorvel::g_userData->getHudBlinkA(), 0);
+    EXPECT_FALSE(quorvel::HudMarks::isOn(quorvel::HudMarks::kRewards));
     // A refused claim says why and asks nothing more.
     forget();
     deliver(0x5305, Body().str("Not yet"), 1);

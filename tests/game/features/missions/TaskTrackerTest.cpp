@@ -279,6 +279,7 @@ TEST_F(TaskTrackerTest, SwipesOf81SlideAnd31VerticalAreDropped) {
 }
 
 TEST_F(TaskTrackerTest, SomeMapsPushThePanelOutButRememberWhatWasAsked) {
+    quorvel::ArenaSeed arena;
     const struct {
         uint8_t kind, arena;
         bool forced;
@@ -286,13 +287,12 @@ TEST_F(TaskTrackerTest, SomeMapsPushThePanelOutButRememberWhatWasAsked) {
                  {16, 0, true}, {18, 0, true}, {19, 0, false}, {0, 1, true}};
     for (const auto& c : cases) {
         quorvel::UserDataSeed::scene(quorvel::g_userData).sceneKind = c.kind;
-        quorvel::UserDataSeed::sceneFlags(quorvel::g_userData).inArena = c.arena;
+        arena.set(c.arena != 0);
         panel()->setShown(false);
         EXPECT_EQ(panel()->getSlideState(), c.forced ? TouchTaskTeam::kOut : TouchTaskTeam::kIn) << int(c.kind);
         EXPECT_TRUE(quorvel::missions::state().taskPanelShown) << int(c.kind);
     }
     quorvel::UserDataSeed::scene(quorvel::g_userData).sceneKind = 0;
-    quorvel::UserDataSeed::sceneFlags(quorvel::g_userData).inArena = 0;
 }
 
 }  // namespace

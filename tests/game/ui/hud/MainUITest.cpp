@@ -9,6 +9,7 @@
 #include "game/net/MessageTypes.h"
 #include "game/ui/TopMessage.h"
 #include "game/ui/UEEditDecode.h"
+#include "game/ui/hud/HudMarks.h"
 #include "tests/game/ui/hud/HudTestSupport.h"
 #include "tests/support/sg2d/SGTestGL.h"
 #include "tests/support/game/UserDataSeed.h"
@@ -122,6 +123,32 @@ TEST_F(MainUITest, DungeonCounterRunsDownWholeSecondsAndDropsTheHighlight) {
     quorvel::UserDataSeed::notices(quorvel::g_userData).hudCounter = -2;
     hud->onDungeonTick(1.0f);
     EXPECT_EQ(quorvel::g_userData->notices().hudCounter, -2);
+}
+
+// The marks are the HUD's own: each HUD built on a new map lights the
+// buttons still marked, until a feature clears its mark.
+TEST_F(MainUITest, MarkedButtonsStayLitAcrossASceneChangeUntilCleared) {
+    using quorvel::HudMarks;
+    MainUI* hud = openHud();
+    ASSERT_NE(hud, nullptr);
+    EXPECT_FALSE(lit(hud, 0));
+    EXPECT_FALSE(lit(hud, 1));
+    closeGame();
+    HudMarks::set(HudMarks::kRewards, true);
+    HudMarks::set(HudMarks::kActivities, true);
+    for (int scene = 0; scene < 2; ++scene) {
+        hud = openHud();
+        ASSERT_NE(hud, nullptr);
+        EXPECT_TRUE(lit(hud, 0)) << scene;
+        EXPECT_TRUE(lit(hud, 1)) << scene;
+        closeGame();
+    }
+    HudMarks::clear(HudMarks::kActivities);
+    hud = openHud();
+    ASSERT_NE(hud, nullptr);
+    EXPECT_TRUE(lit(hud, 0));
+    EXPECT_FALSE(lit(hud, 1));
+    HudMarks::clearAll();
 }
 
 TEST_F(MainUITest, AHighlightIsAddedOnceAndRemovedOnce) {
