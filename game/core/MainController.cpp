@@ -138,9 +138,23 @@ void MainController::changeScene(int code) {
     sg2d::SGDirector::sharedDirector()->replaceScene(scene);
 }
 
-void MainController::goSlicedDownload() {
+void MainController::goSlicedDownload(std::vector<std::string> parts) {
+    handedParts = std::move(parts);
+    partsHanded = true;
     SendHandler::sendEnterSlicedDownload();
     changeScene(kSceneSlicedDownload);
+}
+
+void MainController::goSlicedDownload() {
+    handedParts.clear();
+    partsHanded = false;
+    SendHandler::sendEnterSlicedDownload();
+    changeScene(kSceneSlicedDownload);
+}
+
+std::vector<std::string> MainController::slicedDownloadParts() const {
+    if (partsHanded) return handedParts;
+    return g_userData != nullptr ? g_userData->getMissingParts() : std::vector<std::string>();
 }
 
 int MainController::quitGame() {

@@ -20,6 +20,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/base/SGObject.h"
 #include "game/core/Sdk2GameBridge_Login.h"
@@ -73,7 +74,11 @@ public:
     void onModifyPasswordResult(int failed) override;
     void closeWaiting() override;
 
+    // The download fetches the parts the store wants (the map's, the
+    // login's), or those handed here.
     void goSlicedDownload();
+    void goSlicedDownload(std::vector<std::string> parts);
+    std::vector<std::string> slicedDownloadParts() const;
     // 0 when the platform's exit dialog takes over; otherwise the process ends.
     int quitGame();
     void createUserData();
@@ -117,6 +122,8 @@ private:
 
     int32_t sceneCode = 0;
     SocketController* socketController = nullptr;
+    std::vector<std::string> handedParts;
+    bool partsHanded = false;
 };
 
 }  // namespace quorvel

@@ -555,9 +555,16 @@ std::vector<int> UserData::listLoadedParts() const {
     return out;
 }
 
-uint64_t UserData::missingOptionalPartsSize() {
-    setMissingParts({30, 50, 60});
-    return ResourceData::getInstance()->getTotalSize(missingParts);
+std::vector<std::string> UserData::missingPartsOf(const std::vector<int>& parts) const {
+    std::vector<std::string> names;
+    for (int part : parts) {
+        if (!isPartReady(part)) names.push_back(partName(part));
+    }
+    return names;
+}
+
+uint64_t UserData::missingOptionalPartsSize() const {
+    return ResourceData::getInstance()->getTotalSize(missingOptionalParts());
 }
 
 void UserData::addMissingPart(int part) {

@@ -217,10 +217,13 @@ public:
 
     // Of "all", "030", "050" and "060", those the registry reports loaded.
     std::vector<int> listLoadedParts() const;
-    // Download size of the optional parts that are still missing.
-    uint64_t missingOptionalPartsSize();
+    // The names of those of `parts` not yet loaded, in their order.
+    std::vector<std::string> missingPartsOf(const std::vector<int>& parts) const;
+    // The optional parts still missing, and their download size.
+    std::vector<std::string> missingOptionalParts() const { return missingPartsOf({30, 50, 60}); }
+    uint64_t missingOptionalPartsSize() const;
     // Download size of the level packs still missing (the rewards page's pack 0).
-    uint64_t getMissingLevelPackSize() { return missingOptionalPartsSize(); }
+    uint64_t getMissingLevelPackSize() const { return missingOptionalPartsSize(); }
 
     // Map entry: pushes the kept state into the new local player (which
     // takes the unit id); the auto-run task and value are then zeroed here.

@@ -30,8 +30,6 @@ const std::set<std::string> kSubscriptions = {"addUserUpdateListener", "removeUs
 // Writes still made from a feature, by file and member: client-side state a
 // feature keeps in the store, and replies only a window hears.
 const std::set<std::pair<std::string, std::string>> kNotYetMoved = {
-    {"game/features/activities/JiangliUI.cpp", "getMissingLevelPackSize"},
-    {"game/features/activities/SlicedDownReward.cpp", "missingOptionalPartsSize"},
     {"game/features/dungeons/TOFContentTip.cpp", "clearPendingTips"},
 };
 

@@ -388,7 +388,7 @@ void JiangliUI::actionPerformed(ui::UIComponent*, ui::ActionEvent* event) {
         GameWorld* world = scene != nullptr ? scene->getGameWorld() : nullptr;
         if (world != nullptr && world->checkMapResource(resourcePackId, 0) == 1) main->goSlicedDownload();
     } else if (resourcePackId == 0 && g_userData != nullptr && g_userData->getMissingLevelPackSize() != 0) {
-        main->goSlicedDownload();
+        main->goSlicedDownload(g_userData->missingOptionalParts());
     }
 }
 

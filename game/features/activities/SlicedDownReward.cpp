@@ -166,7 +166,8 @@ void SlicedDownReward::actionPerformed(ui::UIComponent*, ui::ActionEvent* event)
     if (action == nullptr) return;
     const std::string& command = action->getCommand();
     if (command == kDownloadCommand) {
-        if (MainController* main = MainController::getInstance()) main->goSlicedDownload();
+        MainController* main = MainController::getInstance();
+        if (main != nullptr && g_userData != nullptr) main->goSlicedDownload(g_userData->missingOptionalParts());
     } else if (command == kDetailCommand) {
         const rewards::DetailKey* key = rewards::detailKeyOf(event);
         MenuManage* hud = items::hudStack();

@@ -47,7 +47,8 @@ double currentSpeed() { return UpdateScreens::currentSpeed(); }
 void fill(TextShow* show, const std::string& markup) { UpdateScreens::fill(show, markup); }
 
 std::vector<std::string> wantedParts() {
-    return g_userData != nullptr ? g_userData->getMissingParts() : std::vector<std::string>();
+    MainController* main = MainController::getInstance();
+    return main != nullptr ? main->slicedDownloadParts() : std::vector<std::string>();
 }
 
 }  // namespace

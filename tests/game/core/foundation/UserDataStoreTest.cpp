@@ -451,7 +451,8 @@ TEST_F(StoreParts, PartsAreNamedAlikeAndAskTheRegistry) {
     EXPECT_EQ(data->listLoadedParts(), (std::vector<int>{0, 50}));
 
     EXPECT_EQ(data->missingOptionalPartsSize(), 900u);
-    EXPECT_EQ(data->getMissingParts(), (std::vector<std::string>{"030", "060"}));
+    EXPECT_EQ(data->missingOptionalParts(), (std::vector<std::string>{"030", "060"}));
+    EXPECT_EQ(data->getMissingParts(), (std::vector<std::string>{"030"})) << "asking the size wants nothing";
 }
 
 TEST_F(StoreRules, HandsTheKeptStateToTheNewPlayer) {

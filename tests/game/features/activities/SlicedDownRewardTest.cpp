@@ -100,6 +100,9 @@ TEST_F(SlicedDownRewardTest, TheDownloadAsksWithTheSizeLeftAndLeavesForTheDownlo
     forget();
     command(w, SlicedDownReward::kDownloadCommand);
     EXPECT_EQ(quorvel::MainController::getCurrentSceneCode(), quorvel::MainController::kSceneSlicedDownload);
+    EXPECT_EQ(quorvel::MainController::getInstance()->slicedDownloadParts(),
+              quorvel::g_userData->missingOptionalParts())
+        << "the download fetches the optional parts still missing";
 }
 
 TEST_F(SlicedDownRewardTest, AClaimClosesTheWindowAndTakesTheIconARefusalKeepsThem) {
