@@ -20,6 +20,8 @@ def writers(header):
     text = re.sub(r'//[^\n]*', '', header)
     body = text[text.index('class UserData {'):]
     body = body[:body.index('\nprivate:')]
+    # Inline bodies are calls, not declarations: drop the innermost braces.
+    body = re.sub(r'\{[^{}]*\}', ';', body)
     names = set()
     for m in re.finditer(r'\b([A-Za-z_]\w*)\s*\(([^()]*(?:\([^()]*\)[^()]*)*)\)\s*(const)?', body):
         name = m.group(1)
