@@ -259,9 +259,11 @@ void GameScene::onEnterTransitionDidFinish() {
         MenuOpeners::open(menu->getMenuManage(), MenuOpeners::kWorldMap);
     }
     reopenHallOfHeroes(menu);
-    // Tips of the tower of fate wait for an ordinary map.
+    // Tips of the tower of fate wait for an ordinary map. The tip window
+    // reads them as it is made, so they are taken from the store once it
+    // stands: one that lands while it is open waits for the next arrival.
     if (g_userData->scene().sceneKind == 0 && !g_userData->notices().pendingTips.empty() && menu != nullptr) {
-        MenuOpeners::open(menu->getMenuManage(), towerwindows::kTip);
+        if (MenuOpeners::open(menu->getMenuManage(), towerwindows::kTip) != nullptr) g_userData->clearPendingTips();
     }
     if (g_userData->scene().sceneKind == kLegionBattleMap) {
         g_userData->setKind12Entered(1);

@@ -27,11 +27,9 @@ namespace fs = std::filesystem;
 // Calls through g_userData that are not writes of the store's values.
 const std::set<std::string> kSubscriptions = {"addUserUpdateListener", "removeUserUpdateListener"};
 
-// Writes still made from a feature, by file and member: client-side state a
-// feature keeps in the store, and replies only a window hears.
-const std::set<std::pair<std::string, std::string>> kNotYetMoved = {
-    {"game/features/dungeons/TOFContentTip.cpp", "clearPendingTips"},
-};
+// Writes a feature may still make, by file and member: none. The list is
+// kept so that a stale entry fails the test too.
+const std::set<std::pair<std::string, std::string>> kNotYetMoved = {};
 
 std::string readText(const fs::path& file) {
     std::ifstream in(file);

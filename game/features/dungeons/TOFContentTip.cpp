@@ -46,7 +46,6 @@ TOFContentTip* TOFContentTip::getInstance() { return s_tip; }
 
 TOFContentTip::~TOFContentTip() {
     if (s_tip == this) s_tip = nullptr;
-    if (g_userData != nullptr) g_userData->clearPendingTips();
 }
 
 bool TOFContentTip::init() {

@@ -6,8 +6,8 @@
 // closes it when the frame goes.
 //
 // The game scene opens it (by the name towerwindows::kTip) when
-// an ordinary map has finished entering with tips pending; the tips are
-// emptied when it dies, so the same ones never show twice.
+// an ordinary map has finished entering with tips pending, and takes them
+// from the store once the window stands, so the same ones never show twice.
 // Main thread only.
 #pragma once
 

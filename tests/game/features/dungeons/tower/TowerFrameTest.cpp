@@ -3,7 +3,8 @@
 // badges on "num1", the world hidden on the whole 800 x 480 screen only,
 // the tip closed with the frame, the globals kept by a later window; the
 // tip's lines, the page its button opens, its closing line alone, the
-// tips emptied when it goes, and the game scene opening it on arrival.
+// tips taken by the game scene that opens it on arrival, and one that lands
+// while it is open kept for the next arrival.
 #include "tests/game/features/dungeons/tower/TowerTestSupport.h"
 
 #include <cmath>
@@ -124,7 +125,6 @@ TEST_F(TowerFrameTest, ClosingTheFrameClosesTheTipBelowIt) {
     frame();
     EXPECT_EQ(TOFMenuUI::getInstance(), nullptr);
     EXPECT_EQ(TOFContentTip::getInstance(), nullptr) << "the tip went with the frame";
-    EXPECT_TRUE(quorvel::g_userData->notices().pendingTips.empty()) << "its tips went with it";
 }
 
 TEST_F(TowerFrameTest, AWindowsGlobalIsClearedOnlyByThatWindow) {
@@ -197,9 +197,6 @@ TEST_F(TowerFrameTest, TheTipsLinesStackAndTheServersTextStaysText) {
         y = std::floor(y + line->getContentSize().height);
     }
     EXPECT_EQ(shown[2]->getPlainText(), "See them in the tower") << "our own line keeps its markup";
-    tip->close();
-    frame();
-    EXPECT_TRUE(quorvel::g_userData->notices().pendingTips.empty());
 }
 
 TEST_F(TowerFrameTest, WithNoTipsOnlyTheClosingLineShowsAtTheTop) {
@@ -224,6 +221,28 @@ TEST_F(TowerFrameTest, AnOrdinaryMapsArrivalWithTipsOpensTheTip) {
     frame();
     ASSERT_NE(TOFContentTip::getInstance(), nullptr);
     EXPECT_EQ(hudStack()->getCurrentMenu(), TOFContentTip::getInstance());
+    EXPECT_EQ(lines(TOFContentTip::getInstance()).size(), 2u) << "the tip and the closing line";
+    EXPECT_TRUE(quorvel::g_userData->notices().pendingTips.empty()) << "the scene took the tips it showed";
+}
+
+TEST_F(TowerFrameTest, ATipThatLandsWhileTheTipIsOpenShowsAtTheNextArrival) {
+    setTips({{2, "stars"}});
+    game->onEnterTransitionDidFinish();
+    frame();
+    TOFContentTip* first = TOFContentTip::getInstance();
+    ASSERT_NE(first, nullptr);
+    setTips({{1, "stone"}});
+    click(first->getSurface(), first, "close");
+    frame();
+    frame();
+    ASSERT_EQ(TOFContentTip::getInstance(), nullptr);
+    ASSERT_EQ(quorvel::g_userData->notices().pendingTips.size(), 1u) << "closing the tip kept the later one";
+    game->onEnterTransitionDidFinish();
+    frame();
+    TOFContentTip* second = TOFContentTip::getInstance();
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(lines(second).size(), 2u);
+    EXPECT_EQ(second->getTargetPage(), TOFMenuUI::kStonePage);
 }
 
 class TowerFrameWholeScreenTest : public towertest::TowerTest {
