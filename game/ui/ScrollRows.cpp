@@ -57,6 +57,7 @@ void ScrollRows::reset(qv::UIScrollView* next, int count, float rowsTop, float h
     built.assign(size_t(std::max(count, 0)), false);
     top = rowsTop;
     rowHeight = height;
+    below = 0;
     if (next == nullptr || built.empty() || !(rowHeight > 0)) {
         built.clear();
         if (next != nullptr) next->getContainer()->setFixedContentRect(qv::Rectangle2D(0, 0, 0, 0));
@@ -64,9 +65,26 @@ void ScrollRows::reset(qv::UIScrollView* next, int count, float rowsTop, float h
         return;
     }
     watch(next);
+    sizeContent();
+}
+
+void ScrollRows::sizeContent() {
+    if (view == nullptr) return;
     // The whole list's height, so the view scrolls to rows not built yet;
     // the width still follows the rows that are there.
-    view->getContainer()->setFixedContentRect(qv::Rectangle2D(0, 0, 0, top + float(built.size()) * rowHeight));
+    view->getContainer()->setFixedContentRect(
+        qv::Rectangle2D(0, 0, 0, top + float(built.size()) * rowHeight + below));
+}
+
+void ScrollRows::setRoomBelow(float height) {
+    below = std::max(height, 0.0f);
+    sizeContent();
+}
+
+void ScrollRows::resize(int count) {
+    if (view == nullptr) return;
+    built.resize(size_t(std::max(count, 0)), false);
+    sizeContent();
 }
 
 int ScrollRows::showInView() {

@@ -37,6 +37,12 @@ public:
     // Forgets which rows were built: `count` rows of `rowHeight` from `top`
     // in the view's content; none built yet. A null view or no rows stops.
     void reset(qv::UIScrollView* view, int count, float top, float rowHeight);
+    // Room kept in the content below the last row (a "next" item placed
+    // there), so the view scrolls down to it.
+    void setRoomBelow(float height);
+    // A list refreshed in place: `count` rows, the built ones kept as they
+    // are (the owner removes those past the new end).
+    void resize(int count);
     // Builds every row in view (and one past each edge) not built yet;
     // returns how many it built.
     int showInView();
@@ -56,12 +62,13 @@ public:
 
 private:
     void watch(qv::UIScrollView* next);
+    void sizeContent();
 
     std::function<void(int)> builder;
     qv::UIScrollView* view = nullptr;        // retained while watched
     qv::PanelContainer* container = nullptr;  // retained while its hook is ours
     std::vector<bool> built;
-    float top = 0, rowHeight = 0;
+    float top = 0, rowHeight = 0, below = 0;
     bool building = false;
 };
 

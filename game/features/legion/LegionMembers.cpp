@@ -1,5 +1,7 @@
 #include "game/features/legion/LegionMembers.h"
 
+#include <algorithm>
+
 #include "engine/platform/SGCommon.h"
 #include "engine/quorvelsoft/text/StringUtils.h"
 #include "game/core/LegionText.h"
@@ -78,6 +80,7 @@ bool LegionMembers::caravanOpen() { return g_caravanQuery != nullptr && g_carava
 
 LegionMembers* LegionMembers::create(LegionGetInfo* window, LegionNotifyCenter* center) {
     auto* page = new LegionMembers();
+    page->rows.setBuilder([page](int index) { page->buildRow(index); });
     for (uint16_t type : kListened) SendHandler::addListener(type, page);
     page->window = window;
     page->notifyCenter = center;
@@ -176,12 +179,11 @@ void LegionMembers::onMembers(NetPackage* packet) {
                            unsigned(members.size()), kTagStride);
         members.resize(size_t(kTagStride));
     }
+    pages[r->page] = std::move(members);
     if (!silentRefresh) {
-        pages[r->page] = std::move(members);
         showPage(r->page);
     } else {
-        refreshInPlace(members);
-        pages[r->page] = std::move(members);
+        refreshInPlace(pages[r->page]);
         silentRefresh = false;
     }
 }
@@ -204,9 +206,14 @@ float LegionMembers::rowHeight() const {
     return templ != nullptr ? templ->getContentSize().height : 0;
 }
 
-ui::UEPFileNode* LegionMembers::rowAt(int index) const {
-    if (list == nullptr) return nullptr;
+ui::UEPFileNode* LegionMembers::builtRow(int index) const {
+    if (list == nullptr || index < 0 || index >= kTagStride) return nullptr;
     return dynamic_cast<ui::UEPFileNode*>(list->getContentByTag(currentPage * kTagStride + index));
+}
+
+ui::UEPFileNode* LegionMembers::rowAt(int index) {
+    rows.build(index);
+    return builtRow(index);
 }
 
 void LegionMembers::showPage(int page) {
@@ -220,34 +227,49 @@ void LegionMembers::showPage(int page) {
         }
         selectedRow = nullptr;
     }
+    rows.stop();
     list->scrollTo(0, 0, false);
     currentPage = page;
     if (page != 1) list->setHeaderText(getLegionText(kTextPrevious));
-    for (size_t i = 0; i < found->second.size(); ++i) buildRow(int(i), found->second[i]);
-    if (page != lastPage) list->setFooterText(getLegionText(kTextNext));
+    const int count = int(found->second.size());
+    const float top = list->getHeaderItem() != nullptr ? float(list->getHeaderItem()->getHeight()) : 0.0f;
+    rows.reset(list, count, top, rowHeight());
+    if (page != lastPage && count > 0) {
+        // The "next" item goes below the last row, which is built for it.
+        rows.build(count - 1);
+        list->setFooterText(getLegionText(kTextNext));
+        if (list->getFooterItem() != nullptr) rows.setRoomBelow(float(list->getFooterItem()->getHeight()));
+    } else if (page != lastPage) {
+        list->setFooterText(getLegionText(kTextNext));
+    }
+    rows.showInView();
     updateCounter();
     updateTitles();
 }
 
 void LegionMembers::refreshInPlace(const std::vector<LegionMemberInfo>& members) {
-    for (int i = 0; i < kPerPage; ++i) {
-        const LegionMemberInfo* m = size_t(i) < members.size() ? &members[size_t(i)] : nullptr;
-        ui::UEPFileNode* row = rowAt(i);
-        if (m != nullptr && row != nullptr) {
-            fillRow(row, *m);
-        } else if (m != nullptr) {
-            buildRow(i, *m);
-        } else if (row != nullptr) {
-            if (ui::inRow<ui::UEPToggleButton>(row, "LegionItem") == selectedRow) selectedRow = nullptr;
-            list->removeContent(row, true);
-        } else {
-            break;
+    // Built rows are filled again or removed; the others are built from
+    // the new page when they scroll into view.
+    const int shown = std::max(rows.rowCount(), int(members.size()));
+    for (int i = 0; i < shown && i < kTagStride; ++i) {
+        ui::UEPFileNode* row = builtRow(i);
+        if (row == nullptr) continue;
+        if (size_t(i) < members.size()) {
+            fillRow(row, members[size_t(i)]);
+            continue;
         }
+        if (ui::inRow<ui::UEPToggleButton>(row, "LegionItem") == selectedRow) selectedRow = nullptr;
+        list->removeContent(row, true);
     }
+    rows.resize(int(members.size()));
+    rows.showInView();
     updateCounter();
 }
 
-void LegionMembers::buildRow(int index, const LegionMemberInfo& member) {
+void LegionMembers::buildRow(int index) {
+    auto found = pages.find(currentPage);
+    if (found == pages.end() || index < 0 || size_t(index) >= found->second.size()) return;
+    const LegionMemberInfo& member = found->second[size_t(index)];
     ui::UEEditDecode* decoder = ui::UEEditDecode::shared();
     const int tag = currentPage * kTagStride + index;
     auto* row = decoder != nullptr ? dynamic_cast<ui::UEPFileNode*>(decoder->cloneComponent(surface, "xx1", tag))
@@ -309,7 +331,7 @@ void LegionMembers::switchView() {
     auto found = pages.find(currentPage);
     if (found != pages.end()) {
         for (size_t i = 0; i < found->second.size() && i < size_t(kPerPage); ++i) {
-            ui::UEPFileNode* row = rowAt(int(i));
+            ui::UEPFileNode* row = builtRow(int(i));
             auto* label = row != nullptr ? ui::inRow<ui::UEPLabel>(row, "5") : nullptr;
             if (label == nullptr) continue;
             label->setText(columnText(found->second[i], view));

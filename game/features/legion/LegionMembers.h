@@ -23,6 +23,7 @@
 #include "game/net/LegionMessages.h"
 #include "game/net/NetPackageListener.h"
 #include "game/ui/UECompTouchListener.h"
+#include "game/ui/ScrollRows.h"
 #include "game/ui/UIComponent.h"
 
 namespace sg2d {
@@ -84,8 +85,12 @@ public:
     int getView() const { return view; }
     bool isSilentRefresh() const { return silentRefresh; }
     ui::UEPToggleButton* getSelectedRow() const { return selectedRow; }
-    // The row of member `index` of the shown page, or null.
-    ui::UEPFileNode* rowAt(int index) const;
+    // The row of member `index` of the shown page, built now if it has not
+    // scrolled into view yet; null when there is none.
+    ui::UEPFileNode* rowAt(int index);
+    // Which of the shown page's rows are built (they are as they come into
+    // view, and the last one at once when a "next" item sits below it).
+    const ui::ScrollRows& scrollRows() const { return rows; }
 
 private:
     LegionMembers() = default;
@@ -93,7 +98,9 @@ private:
     void onActionReply(NetPackage* packet, int successText);
     void showPage(int page);
     void refreshInPlace(const std::vector<LegionMemberInfo>& members);
-    void buildRow(int index, const LegionMemberInfo& member);
+    void buildRow(int index);
+    // The row of member `index` when it is built, else null.
+    ui::UEPFileNode* builtRow(int index) const;
     void fillRow(ui::UEPFileNode* row, const LegionMemberInfo& member) const;
     void updateCounter();
     void updateTitles();
@@ -117,6 +124,9 @@ private:
     int view = 0;
     ui::UEPToggleButton* selectedRow = nullptr;
     bool silentRefresh = false;
+    // The shown page's rows, built as they scroll into view: a page of 50
+    // built at once would be one dropped frame.
+    ui::ScrollRows rows;
 };
 
 }  // namespace quorvel

@@ -14,6 +14,7 @@
 #include "game/ui/UEPToggleButton.h"
 #include "game/ui/UIScrollViewExt.h"
 #include "tests/support/game/UserDataSeed.h"
+#include "tests/support/sg2d/SGReadBack.h"
 
 #include <algorithm>
 
@@ -80,6 +81,57 @@ TEST_F(LegionMembersTest, PagingRowsStandWhereThereIsAnotherPage) {
         frame();
         frame();
     }
+}
+
+// A full page builds the rows in view and the last one, under which the
+// "next" item sits; the others come as the list scrolls to them, right.
+TEST_F(LegionMembersTest, RowsOutOfViewAreBuiltWhenScrolledTo) {
+    LegionMembers* p = members(1, membersBody(2, 1, someMembers(50)));
+    ASSERT_NE(p, nullptr);
+    frame();
+    ui::UIScrollViewExt* list = p->getList();
+    const ui::ScrollRows& rows = p->scrollRows();
+    ASSERT_EQ(rows.rowCount(), 50);
+    EXPECT_LT(rows.builtCount(), 20) << "only the rows in view and the last";
+    EXPECT_TRUE(rows.isBuilt(0));
+    EXPECT_FALSE(rows.isBuilt(25));
+    ASSERT_TRUE(rows.isBuilt(49)) << "the next item's row";
+    ui::UEPFileNode* last = dynamic_cast<ui::UEPFileNode*>(list->getContentByTag(149));
+    ASSERT_NE(last, nullptr);
+    ASSERT_NE(list->getFooterItem(), nullptr);
+    const float pitch = last->getContentSize().height;
+    EXPECT_FLOAT_EQ(list->getFooterItem()->getPositionY(), last->getPositionY() + pitch) << "below the last row";
+    EXPECT_FLOAT_EQ(last->getPositionY(), 49 * pitch);
+    // Scrolled to the middle: the rows it shows are there and filled.
+    list->scrollTo(0, 25 * pitch, false);
+    frame();
+    const qv::Rectangle2D view = list->getViewRect();
+    for (int r = int(view.y / pitch); r < std::min(50, int((view.y + view.height) / pitch) + 1); ++r) {
+        auto* row = dynamic_cast<ui::UEPFileNode*>(list->getContentByTag(100 + r));
+        ASSERT_NE(row, nullptr) << r;
+        EXPECT_FLOAT_EQ(row->getPositionY(), r * pitch) << r;
+        EXPECT_EQ(label(p, r, "1"), "M" + std::to_string(r)) << r;
+    }
+    EXPECT_LT(rows.builtCount(), 50) << "the rows between were never in view";
+    // Drawn in the frame that shows them: an online member's name is white.
+    EXPECT_TRUE(sg2dtest::writeScreenIfAsked("LEGION_SHOT", "legion-members-scrolled", targetWidth(), targetHeight()));
+    const int shownRow = int(view.y / pitch) + 3;
+    ASSERT_NE(shownRow % 3, 2) << "an online row";
+    auto* name = static_cast<sg2d::SGNode*>(p->rowAt(shownRow)->findChildByName("1", true));
+    ASSERT_NE(name, nullptr);
+    EXPECT_GT(sg2dtest::countPixels(sg2dtest::boxOf(name, name->getContentSize().width, name->getContentSize().height),
+                                    [](const sg2dtest::RGBA& c) { return c.r > 200 && c.g > 200 && c.b > 200; }),
+              30);
+    // The list scrolls down to the next item.
+    list->scrollTo(0, 1e6f, false);
+    frame();
+    EXPECT_GE(list->getViewRect().y + list->getViewRect().height,
+              list->getFooterItem()->getPositionY() + list->getFooterItem()->getContentSize().height - 1);
+    // The switched column reaches rows built afterwards too.
+    list->scrollTo(0, 0, false);
+    frame();
+    p->switchView();
+    EXPECT_EQ(label(p, 30, "5"), "20") << "view 1: the second figure";
 }
 
 TEST_F(LegionMembersTest, AnotherPageComesFromTheMoreRowsAndReplacesTheRows) {
