@@ -211,11 +211,14 @@ void CoinExchange::buildList(bool own) {
     ui::UESurfaceNode* page = own ? ownPage : marketPage;
     qv::UIScrollView* view = own ? ownList : marketList;
     if (view == nullptr) return;
+    (own ? marketRows : ownRows).stop();
+    ui::ScrollRows& rows = own ? ownRows : marketRows;
+    rows.stop();
+    markedRow = -1;
     MarketPagingRows::clear(view, page->findComponent("li"));
     const uint32_t pageCount = offers != nullptr ? offers->value1 : 0;
     const uint32_t pageNo = offers != nullptr ? offers->value2 : 0;
-    float y = 0;
-    const auto pagingRow = [&](int tag) {
+    const auto pagingRow = [&](int tag, float y) {
         const int height = MarketPagingRows::add(page, view, "li", tag, y);
         // Its column pictures give way to the caption.
         if (auto* row = dynamic_cast<qv_uiedit::UEComponent*>(view->getContentByTag(tag))) {
@@ -223,30 +226,48 @@ void CoinExchange::buildList(bool own) {
                 if (qv_uiedit::UEComponent* c = row->findChildByName(name, true)) c->setVisible(false);
             }
         }
-        y += float(height);
+        return float(height);
     };
-    if (offers != nullptr && pageNo != 0) pagingRow(MarketPagingRows::kPreviousTag);
+    rowsTop = 0;
+    if (offers != nullptr && pageNo != 0) rowsTop = pagingRow(MarketPagingRows::kPreviousTag, 0);
     const size_t count = offers != nullptr ? offers->entries.size() : 0;
-    const std::string minutes = own ? items::text(kUtilTable, market::kMinutesWord) : std::string();
-    for (size_t i = 0; i < count; ++i) {
-        const ExchangeListResponse::Entry& e = offers->entries[i];
-        qv_uiedit::UEComponent* row = MarketPagingRows::addRow(page, view, "li", int(i), y);
-        if (row == nullptr) break;
-        if (qv_uiedit::UEComponent* area = row->findChildByName("wpwk", true)) area->setChildrenTouchEnabled(false);
-        ui::UESurfaceNode::setLabelText(row, "12", qv::formatPlaceholders("{0%d}", int(e.value1)));
-        ui::UESurfaceNode::setLabelText(row, "32", qv::formatPlaceholders("{0%d}", int(e.value2)));
-        if (own) {
-            ui::UESurfaceNode::setLabelText(row, "21", e.value3 <= 59 ? items::text(kUtilTable, kUnderMinute)
-                                                  : qv::formatPlaceholders("{0%d}{1%s}", int(e.value3 / 60), minutes));
-        } else {
-            const uint32_t perDiamond = e.value2 != 0 ? e.value1 / e.value2 : 0;
-            ui::UESurfaceNode::setLabelText(row, "24", qv::formatPlaceholders("{0%d}", int(perDiamond)));
-        }
-        y += float(row->getHeight());
+    auto* templ = dynamic_cast<qv_uiedit::UEComponent*>(page->findComponent("li"));
+    const float pitch = templ != nullptr ? float(templ->getHeight()) : 0.0f;
+    rows.setBuilder([this, own](int index) { buildOffer(own, index); });
+    rows.reset(view, templ != nullptr ? int(count) : 0, rowsTop, pitch);
+    rows.showInView();
+    // The next-page row stands below the last offer, built or not.
+    if (offers != nullptr && pageNo + 1 < pageCount) {
+        rows.setRoomBelow(pagingRow(MarketPagingRows::kNextTag, rowsTop + float(rows.rowCount()) * pitch));
     }
-    if (offers != nullptr && pageNo + 1 < pageCount) pagingRow(MarketPagingRows::kNextTag);
     view->updateContentBounds();
     if (own) ui::UESurfaceNode::setLabelText(ownPage, "sl5", qv::formatPlaceholders("{0%d}/{1%d}", int(ownOfferCount), int(maxOwnOffers)));
+}
+
+void CoinExchange::buildOffer(bool own, int index) {
+    if (offers == nullptr || index < 0 || size_t(index) >= offers->entries.size()) return;
+    ui::UESurfaceNode* page = own ? ownPage : marketPage;
+    qv::UIScrollView* view = own ? ownList : marketList;
+    auto* templ = dynamic_cast<qv_uiedit::UEComponent*>(page->findComponent("li"));
+    const float pitch = templ != nullptr ? float(templ->getHeight()) : 0.0f;
+    const ExchangeListResponse::Entry& e = offers->entries[size_t(index)];
+    qv_uiedit::UEComponent* row = MarketPagingRows::addRow(page, view, "li", index, rowsTop + float(index) * pitch);
+    if (row == nullptr) return;
+    if (qv_uiedit::UEComponent* area = row->findChildByName("wpwk", true)) area->setChildrenTouchEnabled(false);
+    ui::UESurfaceNode::setLabelText(row, "12", qv::formatPlaceholders("{0%d}", int(e.value1)));
+    ui::UESurfaceNode::setLabelText(row, "32", qv::formatPlaceholders("{0%d}", int(e.value2)));
+    if (own) {
+        ui::UESurfaceNode::setLabelText(
+            row, "21", e.value3 <= 59 ? items::text(kUtilTable, kUnderMinute)
+                                      : qv::formatPlaceholders("{0%d}{1%s}", int(e.value3 / 60),
+                                                               items::text(kUtilTable, market::kMinutesWord)));
+    } else {
+        const uint32_t perDiamond = e.value2 != 0 ? e.value1 / e.value2 : 0;
+        ui::UESurfaceNode::setLabelText(row, "24", qv::formatPlaceholders("{0%d}", int(perDiamond)));
+    }
+    if (markedRow >= 0) {
+        if (qv_uiedit::UEComponent* mark = row->findChildByName("b1", true)) mark->setVisible(index == markedRow);
+    }
 }
 
 // ---- touches
@@ -350,6 +371,7 @@ void CoinExchange::onRow(int tag) {
                                                              int(e.value2));
     PopUpNode::addPopUp(items::popUpNode(), market ? "buyconfirm" : "cancelconfirm", "cancel", text,
                         static_cast<ui::ActionListener*>(this), 0, 0, 0, 0, false, 0xFFFFFF);
+    markedRow = tag;
     for (size_t i = 0; view != nullptr && i < offers->entries.size(); ++i) {
         auto* row = dynamic_cast<qv_uiedit::UEComponent*>(view->getContentByTag(int(i)));
         qv_uiedit::UEComponent* mark = row != nullptr ? row->findChildByName("b1", true) : nullptr;

@@ -26,6 +26,7 @@
 #include "game/net/UnitId.h"
 #include "game/ui/ActionListener.h"
 #include "game/ui/MenuController.h"
+#include "game/ui/ScrollRows.h"
 #include "game/ui/UECompTouchListener.h"
 #include "game/ui/UINumInputListener.h"
 #include "game/ui/UiForward.h"
@@ -76,6 +77,8 @@ public:
     uint8_t getSortOrder() const { return sortOrder; }
     size_t getOfferCount() const { return offers != nullptr ? offers->entries.size() : 0; }
     uint8_t getMaxOwnOffers() const { return maxOwnOffers; }
+    // The offer rows of a list, built as they scroll into view.
+    const ui::ScrollRows& rowsOf(bool own) const { return own ? ownRows : marketRows; }
 
 private:
     CoinExchange() = default;
@@ -86,6 +89,7 @@ private:
     void requestOwn(uint32_t page);
     void onList(NetPackage* packet, bool own);
     void buildList(bool own);
+    void buildOffer(bool own, int index);
     void onRow(int tag);
     void sortBy(const std::string& name);
     void publish();
@@ -112,6 +116,11 @@ private:
     uint32_t lowerBound = 0, upperBound = 0;
     bool searchActive = false;
     uint8_t sortOrder = 0;
+    // A page of 50 offers built at once would be one dropped frame. The
+    // list that did not get the latest offers builds no more rows.
+    ui::ScrollRows marketRows, ownRows;
+    float rowsTop = 0;
+    int markedRow = -1;  // the tapped offer's row, marked when built later
 };
 
 void registerCoinExchange();

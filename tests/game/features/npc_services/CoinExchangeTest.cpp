@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/labels/SGLabelTTF.h"
+#include "game/features/npc_services/MarketLists.h"
 #include "game/ui/Action.h"
 #include "game/ui/ActionEvent.h"
 #include "game/ui/UEPLabel.h"
@@ -106,6 +107,52 @@ TEST_F(SupplyTest, CoinRowsPageOnlyWithinTheListAndKeepTheirOwnOfferId) {
     deliver(0xd045, refused, CoinExchange::kFlagEmptied);
     EXPECT_TRUE(rowTags(w->getMarketList()).empty());
     EXPECT_NE(noticeText().find("closed"), std::string::npos);
+}
+
+// A full page of offers builds the rows in view; the others come as the
+// list scrolls to them, right, and the next-page row stands below the last.
+TEST_F(SupplyTest, CoinRowsOutOfViewAreBuiltWhenScrolledTo) {
+    CoinExchange* w = openWindow<CoinExchange>(2);
+    ASSERT_NE(w, nullptr);
+    std::vector<std::tuple<uint32_t, uint32_t, uint32_t>> all;
+    for (uint32_t i = 0; i < 50; ++i) all.emplace_back(1000 + i, 10, 10);
+    deliver(0xd045, offers(3, 1, all));
+    frame();
+    qv::UIScrollView* list = w->getMarketList();
+    const ui::ScrollRows& rows = w->rowsOf(false);
+    ASSERT_EQ(rows.rowCount(), 50);
+    EXPECT_LT(rows.builtCount(), 20) << "only the rows in view";
+    EXPECT_EQ(list->getContentByTag(30), nullptr);
+    auto* previous = static_cast<qv_uiedit::UEComponent*>(list->getContentByTag(quorvel::MarketPagingRows::kPreviousTag));
+    auto* next = static_cast<qv_uiedit::UEComponent*>(list->getContentByTag(quorvel::MarketPagingRows::kNextTag));
+    auto* first = static_cast<qv_uiedit::UEComponent*>(list->getContentByTag(0));
+    ASSERT_NE(previous, nullptr);
+    ASSERT_NE(next, nullptr);
+    ASSERT_NE(first, nullptr);
+    const float pitch = float(first->getHeight());
+    EXPECT_FLOAT_EQ(first->getPositionY(), float(previous->getHeight()));
+    EXPECT_FLOAT_EQ(next->getPositionY(), first->getPositionY() + 50 * pitch) << "below the last offer";
+    // The offer tapped stays marked on rows built afterwards.
+    press(w, "wpwk", 1);
+    list->scrollTo(0, 30 * pitch, false);
+    frame();
+    const qv::Rectangle2D view = list->getViewRect();
+    const int from = int((view.y - first->getPositionY()) / pitch), to = int((view.y + view.height) / pitch);
+    ASSERT_GT(to, from);
+    for (int r = std::max(from, 0); r < std::min(to, 50); ++r) {
+        auto* row = static_cast<qv_uiedit::UEComponent*>(list->getContentByTag(r));
+        ASSERT_NE(row, nullptr) << r;
+        EXPECT_FLOAT_EQ(row->getPositionY(), first->getPositionY() + float(r) * pitch) << r;
+        EXPECT_EQ(rowText(list, r, "12"), std::to_string(1000 + r)) << r;
+        EXPECT_FALSE(rowMarked(list, r)) << r;
+    }
+    EXPECT_TRUE(rowMarked(list, 1));
+    EXPECT_LT(rows.builtCount(), 50) << "the rows between were never in view";
+    EXPECT_TRUE(sg2dtest::writeScreenIfAsked("COIN_SHOT", "coin-exchange-scrolled", targetWidth(), targetHeight()));
+    // Scrolled to the end, the next-page row is in view.
+    list->scrollTo(0, 1e6f, false);
+    frame();
+    EXPECT_GE(list->getViewRect().y + list->getViewRect().height, next->getPositionY() + float(next->getHeight()) - 1);
 }
 
 TEST_F(SupplyTest, CoinOwnOffersTimesPagingAndWithdrawing) {
