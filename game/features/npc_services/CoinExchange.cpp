@@ -212,47 +212,26 @@ void CoinExchange::buildList(bool own) {
     qv::UIScrollView* view = own ? ownList : marketList;
     if (view == nullptr) return;
     (own ? marketRows : ownRows).stop();
-    ui::ScrollRows& rows = own ? ownRows : marketRows;
-    rows.stop();
-    markedRow = -1;
-    MarketPagingRows::clear(view, page->findComponent("li"));
     const uint32_t pageCount = offers != nullptr ? offers->value1 : 0;
     const uint32_t pageNo = offers != nullptr ? offers->value2 : 0;
-    const auto pagingRow = [&](int tag, float y) {
-        const int height = MarketPagingRows::add(page, view, "li", tag, y);
-        // Its column pictures give way to the caption.
-        if (auto* row = dynamic_cast<qv_uiedit::UEComponent*>(view->getContentByTag(tag))) {
-            for (const char* name : {"1", "2", "3"}) {
-                if (qv_uiedit::UEComponent* c = row->findChildByName(name, true)) c->setVisible(false);
-            }
-        }
-        return float(height);
-    };
-    rowsTop = 0;
-    if (offers != nullptr && pageNo != 0) rowsTop = pagingRow(MarketPagingRows::kPreviousTag, 0);
     const size_t count = offers != nullptr ? offers->entries.size() : 0;
-    auto* templ = dynamic_cast<qv_uiedit::UEComponent*>(page->findComponent("li"));
-    const float pitch = templ != nullptr ? float(templ->getHeight()) : 0.0f;
-    rows.setBuilder([this, own](int index) { buildOffer(own, index); });
-    rows.reset(view, templ != nullptr ? int(count) : 0, rowsTop, pitch);
-    rows.showInView();
-    // The next-page row stands below the last offer, built or not.
-    if (offers != nullptr && pageNo + 1 < pageCount) {
-        rows.setRoomBelow(pagingRow(MarketPagingRows::kNextTag, rowsTop + float(rows.rowCount()) * pitch));
+    (own ? ownRows : marketRows)
+        .show(page, view, "li", int(count), offers != nullptr && pageNo != 0,
+              offers != nullptr && pageNo + 1 < pageCount,
+              [this, own](qv_uiedit::UEComponent* row, int i) { fillOffer(row, own, i); });
+    // The paging rows' column pictures give way to the caption.
+    for (int tag : {MarketPagingRows::kPreviousTag, MarketPagingRows::kNextTag}) {
+        auto* row = dynamic_cast<qv_uiedit::UEComponent*>(view->getContentByTag(tag));
+        for (const char* name : {"1", "2", "3"}) {
+            if (qv_uiedit::UEComponent* c = row != nullptr ? row->findChildByName(name, true) : nullptr) c->setVisible(false);
+        }
     }
-    view->updateContentBounds();
     if (own) ui::UESurfaceNode::setLabelText(ownPage, "sl5", qv::formatPlaceholders("{0%d}/{1%d}", int(ownOfferCount), int(maxOwnOffers)));
 }
 
-void CoinExchange::buildOffer(bool own, int index) {
+void CoinExchange::fillOffer(qv_uiedit::UEComponent* row, bool own, int index) {
     if (offers == nullptr || index < 0 || size_t(index) >= offers->entries.size()) return;
-    ui::UESurfaceNode* page = own ? ownPage : marketPage;
-    qv::UIScrollView* view = own ? ownList : marketList;
-    auto* templ = dynamic_cast<qv_uiedit::UEComponent*>(page->findComponent("li"));
-    const float pitch = templ != nullptr ? float(templ->getHeight()) : 0.0f;
     const ExchangeListResponse::Entry& e = offers->entries[size_t(index)];
-    qv_uiedit::UEComponent* row = MarketPagingRows::addRow(page, view, "li", index, rowsTop + float(index) * pitch);
-    if (row == nullptr) return;
     if (qv_uiedit::UEComponent* area = row->findChildByName("wpwk", true)) area->setChildrenTouchEnabled(false);
     ui::UESurfaceNode::setLabelText(row, "12", qv::formatPlaceholders("{0%d}", int(e.value1)));
     ui::UESurfaceNode::setLabelText(row, "32", qv::formatPlaceholders("{0%d}", int(e.value2)));
@@ -264,9 +243,6 @@ void CoinExchange::buildOffer(bool own, int index) {
     } else {
         const uint32_t perDiamond = e.value2 != 0 ? e.value1 / e.value2 : 0;
         ui::UESurfaceNode::setLabelText(row, "24", qv::formatPlaceholders("{0%d}", int(perDiamond)));
-    }
-    if (markedRow >= 0) {
-        if (qv_uiedit::UEComponent* mark = row->findChildByName("b1", true)) mark->setVisible(index == markedRow);
     }
 }
 
@@ -371,12 +347,7 @@ void CoinExchange::onRow(int tag) {
                                                              int(e.value2));
     PopUpNode::addPopUp(items::popUpNode(), market ? "buyconfirm" : "cancelconfirm", "cancel", text,
                         static_cast<ui::ActionListener*>(this), 0, 0, 0, 0, false, 0xFFFFFF);
-    markedRow = tag;
-    for (size_t i = 0; view != nullptr && i < offers->entries.size(); ++i) {
-        auto* row = dynamic_cast<qv_uiedit::UEComponent*>(view->getContentByTag(int(i)));
-        qv_uiedit::UEComponent* mark = row != nullptr ? row->findChildByName("b1", true) : nullptr;
-        if (mark != nullptr) mark->setVisible(int(i) == tag);
-    }
+    if (view != nullptr) (market ? marketRows : ownRows).mark(tag);
 }
 
 void CoinExchange::sortBy(const std::string& name) {

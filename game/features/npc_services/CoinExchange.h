@@ -25,8 +25,8 @@
 #include "game/net/ResponseDecoding.h"
 #include "game/net/UnitId.h"
 #include "game/ui/ActionListener.h"
+#include "game/features/npc_services/MarketLists.h"
 #include "game/ui/MenuController.h"
-#include "game/ui/ScrollRows.h"
 #include "game/ui/UECompTouchListener.h"
 #include "game/ui/UINumInputListener.h"
 #include "game/ui/UiForward.h"
@@ -78,7 +78,7 @@ public:
     size_t getOfferCount() const { return offers != nullptr ? offers->entries.size() : 0; }
     uint8_t getMaxOwnOffers() const { return maxOwnOffers; }
     // The offer rows of a list, built as they scroll into view.
-    const ui::ScrollRows& rowsOf(bool own) const { return own ? ownRows : marketRows; }
+    const ui::ScrollRows& rowsOf(bool own) const { return (own ? ownRows : marketRows).rows(); }
 
 private:
     CoinExchange() = default;
@@ -89,7 +89,7 @@ private:
     void requestOwn(uint32_t page);
     void onList(NetPackage* packet, bool own);
     void buildList(bool own);
-    void buildOffer(bool own, int index);
+    void fillOffer(qv_uiedit::UEComponent* row, bool own, int index);
     void onRow(int tag);
     void sortBy(const std::string& name);
     void publish();
@@ -118,9 +118,7 @@ private:
     uint8_t sortOrder = 0;
     // A page of 50 offers built at once would be one dropped frame. The
     // list that did not get the latest offers builds no more rows.
-    ui::ScrollRows marketRows, ownRows;
-    float rowsTop = 0;
-    int markedRow = -1;  // the tapped offer's row, marked when built later
+    MarketRowList marketRows, ownRows;
 };
 
 void registerCoinExchange();

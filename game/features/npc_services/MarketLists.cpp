@@ -198,4 +198,48 @@ int MarketPagingRows::add(ui::UESurfaceNode* surface, qv::UIScrollView* view, co
     return row->getHeight();
 }
 
+MarketRowList::MarketRowList() {
+    scroll.setBuilder([this](int index) { build(index); });
+}
+
+void MarketRowList::show(ui::UESurfaceNode* into, qv::UIScrollView* list, const std::string& templateName, int count,
+                         bool previous, bool next, Fill filler) {
+    scroll.stop();
+    page = into;
+    view = list;
+    templ = templateName;
+    fill = std::move(filler);
+    marked = -1;
+    if (page == nullptr || view == nullptr) return;
+    auto* source = dynamic_cast<qv_uiedit::UEComponent*>(page->findComponent(templ));
+    MarketPagingRows::clear(view, source);
+    top = previous ? float(MarketPagingRows::add(page, view, templ, MarketPagingRows::kPreviousTag, 0)) : 0.0f;
+    pitch = source != nullptr ? float(source->getHeight()) : 0.0f;
+    scroll.reset(view, source != nullptr ? count : 0, top, pitch);
+    scroll.showInView();
+    if (next) {
+        const float y = top + float(scroll.rowCount()) * pitch;
+        scroll.setRoomBelow(float(MarketPagingRows::add(page, view, templ, MarketPagingRows::kNextTag, y)));
+    }
+    view->updateContentBounds();
+}
+
+void MarketRowList::build(int index) {
+    qv_uiedit::UEComponent* row = MarketPagingRows::addRow(page, view, templ, index, top + float(index) * pitch);
+    if (row == nullptr) return;
+    if (fill) fill(row, index);
+    if (marked < 0) return;
+    if (qv_uiedit::UEComponent* mark = row->findChildByName("b1", true)) mark->setVisible(index == marked);
+}
+
+void MarketRowList::mark(int index) {
+    marked = index;
+    for (int i = 0; view != nullptr && i < scroll.rowCount(); ++i) {
+        if (!scroll.isBuilt(i)) continue;
+        auto* row = dynamic_cast<qv_uiedit::UEComponent*>(view->getContentByTag(i));
+        qv_uiedit::UEComponent* m = row != nullptr ? row->findChildByName("b1", true) : nullptr;
+        if (m != nullptr) m->setVisible(i == index);
+    }
+}
+
 }  // namespace quorvel

@@ -13,15 +13,23 @@
 //
 //     y += quorvel::MarketPagingRows::add(surface, view, "li", MarketPagingRows::kNextTag, y);
 //
+// - MarketRowList: a page of a list between those rows, its rows built as
+//   they scroll into view (a page of 50 built at once is a dropped frame).
+//
+//     rows.show(page, view, "li", int(entries.size()), pageNo != 0, pageNo + 1 < pages,
+//               [this](qv_uiedit::UEComponent* row, int i) { fillRow(row, entries[i]); });
+//
 // - the quality colours of item names in lists and forms.
 // Main thread only.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <vector>
 
+#include "game/ui/ScrollRows.h"
 #include "game/ui/UiForward.h"
 
 namespace ui {
@@ -81,6 +89,41 @@ public:
     // its "wpwk" carries the tag too. Null without the template.
     static qv_uiedit::UEComponent* addRow(ui::UESurfaceNode* surface, qv::UIScrollView* view,
                                           const std::string& templateName, int tag, float y);
+};
+
+// One page of a market list: the previous-page row, the entries' rows
+// (copies of the template at its pitch, tagged by index, each filled by the
+// owner's callback once it comes into view) and the next-page row below
+// the last entry. Kept beside the view it fills.
+class MarketRowList {
+public:
+    using Fill = std::function<void(qv_uiedit::UEComponent* row, int index)>;
+
+    MarketRowList();
+    MarketRowList(const MarketRowList&) = delete;
+    MarketRowList& operator=(const MarketRowList&) = delete;
+
+    // Empties view (the hidden template stays) and lays the page out as
+    // above; the rows in view are built now.
+    void show(ui::UESurfaceNode* page, qv::UIScrollView* view, const std::string& templateName, int count,
+              bool previous, bool next, Fill fill);
+    // Shows row index's selection mark "b1" and hides the others', on rows
+    // built later too; -1 marks none.
+    void mark(int index);
+    // Nothing more is built (the entries the rows read are going).
+    void stop() { scroll.stop(); }
+    const ui::ScrollRows& rows() const { return scroll; }
+
+private:
+    void build(int index);
+
+    ui::ScrollRows scroll;
+    ui::UESurfaceNode* page = nullptr;
+    qv::UIScrollView* view = nullptr;
+    std::string templ;
+    Fill fill;
+    float top = 0, pitch = 0;
+    int marked = -1;
 };
 
 // The market windows' pages: a layout loaded into owner and bound to

@@ -28,6 +28,7 @@
 #include "engine/quorvelsoft/ui/IMEListener.h"
 #include "game/core/UserUpdateListener.h"
 #include "game/features/items/ItemDetail.h"
+#include "game/features/npc_services/MarketLists.h"
 #include "game/net/AuctionReplies.h"
 #include "game/net/NetPackageListener.h"
 #include "game/net/UnitId.h"
@@ -95,6 +96,9 @@ public:
     ui::UESurfaceNode* getFilterList() const { return filterList; }
     qv::UIScrollView* getListingScroll() const { return listingScroll; }
     qv::UIScrollView* getOwnScroll() const { return ownListingScroll; }
+    // The two lists' rows, built as they scroll into view.
+    const MarketRowList& getListingRows() const { return listingRows; }
+    const MarketRowList& getOwnRows() const { return ownListingRows; }
     Packsack* getBagPanel() const { return bagPanel; }
     const AuctionConfig& getConfig() const { return config; }
     uint32_t getListingPageCount() const { return listingPageCount; }
@@ -176,6 +180,7 @@ private:
     sg2d::SGLabelTTF* countLabel = nullptr;
     std::vector<ReplyHolder<AuctionItemInfoReponse>> listings;
     std::vector<ReplyHolder<AuctionItemInfoReponse>> ownListings;
+    MarketRowList listingRows, ownListingRows;
     uint16_t publishCount = 0;
     uint32_t listingPageCount = 0;
     uint32_t listingPageNo = 0;

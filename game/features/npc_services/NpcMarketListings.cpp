@@ -91,22 +91,13 @@ void NpcMarket::onListings(NetPackage* packet, AuctionPage::Kind kind) {
 
 void NpcMarket::buildListingList() {
     if (listingScroll == nullptr) return;
-    MarketPagingRows::clear(listingScroll, listingPage->findComponent("li"));
-    float y = 0;
-    if (listingPageNo != 0) {
-        y += float(MarketPagingRows::add(listingPage, listingScroll, "li", MarketPagingRows::kPreviousTag, y));
-    }
-    for (size_t i = 0; i < listings.size(); ++i) {
-        qv_uiedit::UEComponent* row = MarketPagingRows::addRow(listingPage, listingScroll, "li", int(i), y);
-        if (row == nullptr) break;
-        fillListingRow(row, *listings[i]);
-        ui::UESurfaceNode::setLabelText(row, "f1", qv::formatPlaceholders("{0%d}", int(listings[i]->shownByte)));
-        y += float(row->getHeight());
-    }
-    if (listingPageNo + 1 < listingPageCount) {
-        MarketPagingRows::add(listingPage, listingScroll, "li", MarketPagingRows::kNextTag, y);
-    }
-    listingScroll->updateContentBounds();
+    listingRows.show(listingPage, listingScroll, "li", int(listings.size()), listingPageNo != 0,
+                     listingPageNo + 1 < listingPageCount, [this](qv_uiedit::UEComponent* row, int i) {
+                         if (size_t(i) >= listings.size()) return;
+                         fillListingRow(row, *listings[size_t(i)]);
+                         ui::UESurfaceNode::setLabelText(
+                             row, "f1", qv::formatPlaceholders("{0%d}", int(listings[size_t(i)]->shownByte)));
+                     });
 }
 
 // Icon, name, count and price: what both lists show alike.
@@ -158,11 +149,11 @@ void NpcMarket::openListingPopup(const AuctionItemInfoReponse& r, int source, qv
     ItemDetail* popup = ItemDetail::createForMarketOrder(npcId, r.listingId, order, r.getItem(), source);
     if (popup == nullptr) return;
     popup->setDetailListener(this);
+    int chosen = -1;
     for (size_t i = 0; view != nullptr && i < rows; ++i) {
-        auto* row = dynamic_cast<qv_uiedit::UEComponent*>(view->getContentByTag(int(i)));
-        qv_uiedit::UEComponent* mark = row != nullptr ? row->findChildByName("b1", true) : nullptr;
-        if (mark != nullptr) mark->setVisible(&r == (source == kListingPopup ? listings[i].get() : ownListings[i].get()));
+        if (&r == (source == kListingPopup ? listings[i].get() : ownListings[i].get())) chosen = int(i);
     }
+    if (view != nullptr) (source == kListingPopup ? listingRows : ownListingRows).mark(chosen);
     if (MenuManage* hud = items::hudStack()) {
         hud->addMenu(popup, 0);
         keepPopup(popup);

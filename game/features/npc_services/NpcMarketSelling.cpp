@@ -78,25 +78,15 @@ void NpcMarket::onOwnListings(NetPackage* packet) {
 
 void NpcMarket::buildOwnListingList() {
     if (ownListingScroll == nullptr) return;
-    MarketPagingRows::clear(ownListingScroll, ownListingPage->findComponent("li"));
     ownListingScroll->scrollTo(0, 0, false);
-    const std::string minutes = items::text(kUtilTable, market::kMinutesWord);
-    float y = 0;
-    if (ownPageNo != 0) {
-        y += float(MarketPagingRows::add(ownListingPage, ownListingScroll, "li", MarketPagingRows::kPreviousTag, y));
-    }
-    for (size_t i = 0; i < ownListings.size(); ++i) {
-        qv_uiedit::UEComponent* row = MarketPagingRows::addRow(ownListingPage, ownListingScroll, "li", int(i), y);
-        if (row == nullptr) break;
-        fillListingRow(row, *ownListings[i]);
-        sg2d::SGLogDebug("NpcMarket: time is %d", int(ownListings[i]->timeLeft));
-        ui::UESurfaceNode::setLabelText(row, "f1", market::timeLeftText(ownListings[i]->timeLeft, minutes));
-        y += float(row->getHeight());
-    }
-    if (ownPageNo + 1 < ownPageCount) {
-        MarketPagingRows::add(ownListingPage, ownListingScroll, "li", MarketPagingRows::kNextTag, y);
-    }
-    ownListingScroll->updateContentBounds();
+    ownListingRows.show(ownListingPage, ownListingScroll, "li", int(ownListings.size()), ownPageNo != 0,
+                        ownPageNo + 1 < ownPageCount, [this](qv_uiedit::UEComponent* row, int i) {
+                            if (size_t(i) >= ownListings.size()) return;
+                            const AuctionItemInfoReponse& r = *ownListings[size_t(i)];
+                            fillListingRow(row, r);
+                            ui::UESurfaceNode::setLabelText(
+                                row, "f1", market::timeLeftText(r.timeLeft, items::text(kUtilTable, market::kMinutesWord)));
+                        });
 }
 
 void NpcMarket::openBagPage() {

@@ -330,6 +330,57 @@ TEST_F(MarketTest, AListingDrawsItsNameInItsQualityColour) {
     EXPECT_GT(itemstest::countColour(px, W, 0xFF0000, 40), 5) << "the red suffix";
 }
 
+// A full page builds the rows in view; the others come as the list
+// scrolls to them, right and drawn, with the next-page row below the last.
+TEST_F(MarketTest, ListingRowsOutOfViewAreBuiltWhenScrolledTo) {
+    NpcMarket* m = open();
+    ASSERT_NE(m, nullptr);
+    std::vector<Listing> all;
+    for (int i = 0; i < 50; ++i) {
+        Listing l{0x0700000000000901ull + uint64_t(i), "WWWWWWWW"};
+        l.quality = i < 30 ? 0 : 2;  // the rows from 30 on in quality 2's blue
+        l.price = uint32_t(1000 + i);
+        all.push_back(l);
+    }
+    deliver(0x4005, page(3, 1, all));
+    frame();
+    frame();
+    qv::UIScrollView* list = m->getListingScroll();
+    const ui::ScrollRows& rows = m->getListingRows().rows();
+    ASSERT_EQ(rows.rowCount(), 50);
+    EXPECT_LT(rows.builtCount(), 20) << "only the rows in view";
+    EXPECT_EQ(list->getContentByTag(40), nullptr);
+    const int W = targetWidth();
+    EXPECT_EQ(itemstest::countColour(itemstest::framePixels(W, targetHeight(), "MARKET_PNG"), W, 0x3D84DC, 40), 0);
+    auto* previous = static_cast<qv_uiedit::UEComponent*>(list->getContentByTag(100));
+    auto* first = static_cast<qv_uiedit::UEComponent*>(list->getContentByTag(0));
+    auto* next = static_cast<qv_uiedit::UEComponent*>(list->getContentByTag(200));
+    ASSERT_NE(previous, nullptr);
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(next, nullptr);
+    const float pitch = float(first->getHeight());
+    EXPECT_FLOAT_EQ(first->getPositionY(), float(previous->getHeight()));
+    EXPECT_FLOAT_EQ(next->getPositionY(), first->getPositionY() + 50 * pitch) << "below the last listing";
+    list->scrollTo(0, first->getPositionY() + 35 * pitch, false);
+    frame();
+    frame();
+    const qv::Rectangle2D view = list->getViewRect();
+    const int from = int((view.y - first->getPositionY()) / pitch), to = int((view.y + view.height) / pitch);
+    ASSERT_GT(to, from);
+    for (int r = std::max(from, 0); r < std::min(to, 50); ++r) {
+        auto* row = static_cast<qv_uiedit::UEComponent*>(list->getContentByTag(r));
+        ASSERT_NE(row, nullptr) << r;
+        EXPECT_FLOAT_EQ(row->getPositionY(), first->getPositionY() + float(r) * pitch) << r;
+        auto* price = dynamic_cast<ui::UEPLabel*>(row->findChildByName("j1", true));
+        ASSERT_NE(price, nullptr) << r;
+        EXPECT_EQ(price->getText(), std::to_string(1000 + r)) << r;
+    }
+    EXPECT_LT(rows.builtCount(), 50) << "the rows between were never in view";
+    EXPECT_GT(itemstest::countColour(itemstest::framePixels(W, targetHeight(), "MARKET_SCROLLED_PNG"), W, 0x3D84DC, 40),
+              40)
+        << "the scrolled-to names are drawn";
+}
+
 // ---- own listings and selling
 
 TEST_F(MarketTest, OwnListingsKeepWholePagesAndShowMinutes) {
