@@ -28,12 +28,20 @@ UndercityItem* UndercityItem::create(const UnderCityEntry* entry, qv_uiedit::UEC
     row->init();
     row->owner = owner;
     row->entry = entry;
-    row->initRow(rowNode, countMode);
-    if (rowNode != nullptr) {
-        rowNode->setPosition(sg2d::SGPoint(0, 0));
-        row->addChild(rowNode);
-    }
+    row->countMode = countMode;
+    row->attachRow(rowNode);
     return row;
+}
+
+void UndercityItem::attachRow(qv_uiedit::UEComponent* node) {
+    if (node == nullptr || rowNode != nullptr) return;
+    initRow(node, countMode);
+    node->setPosition(sg2d::SGPoint(0, 0));
+    addChild(node);
+    if (rowNode == nullptr) return;
+    // State set before the clone came.
+    if (active) dungeons::show(dungeons::inRow<ui::UEPImageBox>(rowNode, "5"), true);
+    if (ui::UEPToggleButton* toggle = dungeons::inRow<ui::UEPToggleButton>(rowNode, "1")) toggle->setChecked(selected);
 }
 
 void UndercityItem::initRow(qv_uiedit::UEComponent* node, uint32_t countMode) {

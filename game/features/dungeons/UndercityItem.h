@@ -3,9 +3,12 @@
 // else in the count mode's colour), its mark, its challenge marks in count
 // mode 1 and the in-progress mark. Selecting it shows the dungeon's detail
 // in the window. The entry belongs to the list reply the window keeps; the
-// window rebuilds every row when that reply is replaced.
+// window rebuilds every row when that reply is replaced. A row made without
+// its clone is placed and selectable at once and gets the clone (attachRow)
+// when it scrolls into view; its active and selected state carry over.
 //
-//   list->addItem(quorvel::UndercityItem::create(&entry, clone, window, reply.countMode));
+//   list->addItem(quorvel::UndercityItem::create(&entry, nullptr, window, reply.countMode));
+//   ... row->attachRow(clone);   // as it comes into view
 //
 // Main thread only.
 #pragma once
@@ -27,6 +30,8 @@ public:
                                  uint32_t countMode);
 
     void initRow(qv_uiedit::UEComponent* node, uint32_t countMode);
+    // The row's clone for a row made without one; a second one is ignored.
+    void attachRow(qv_uiedit::UEComponent* node);
     void setActive(bool active);
     void setSelected(bool selected, bool quiet = false) override;
 
@@ -38,6 +43,7 @@ private:
     UndercityItem() = default;
 
     bool active = false;
+    uint32_t countMode = 0;
     UndercityUI* owner = nullptr;
     const UnderCityEntry* entry = nullptr;
     ui::UEPFileNode* rowNode = nullptr;

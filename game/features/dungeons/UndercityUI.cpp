@@ -273,6 +273,7 @@ qv::UIScrollView* UndercityUI::listView() const {
 }
 
 void UndercityUI::removeList() {
+    rows.stop();
     if (list == nullptr) return;
     if (qv::UIScrollView* view = listView()) {
         view->removeContent(list, true);
@@ -298,11 +299,11 @@ void UndercityUI::buildList() {
     list = ui::UIBaseList::create();
     list->setLayout(templ->getWidth(), int8_t(rowHeight));
     int preselected = -1;
+    // Every row is placed and selectable now; its clone, the costly part,
+    // comes as it scrolls into view (buildRow).
     for (size_t i = 0; i < r.entries.size(); ++i) {
         const UnderCityEntry& e = r.entries[i];
-        qv_uiedit::UEComponent* clone = decoder->cloneComponent(surface, "1", int(i));
-        if (clone != nullptr) clone->setVisible(true);
-        UndercityItem* row = UndercityItem::create(&e, clone, this, r.countMode);
+        UndercityItem* row = UndercityItem::create(&e, nullptr, this, r.countMode);
         if (int32_t(e.id) == r.activeId) row->setActive(true);
         list->addItem(row);
         if (preselected < 0 && e.id == pending) preselected = int(i);
@@ -315,8 +316,21 @@ void UndercityUI::buildList() {
     list->setPosition(sg2d::SGPoint(0, 0));
     view->addContent(list);
     view->updateContentBounds();
+    rows.setBuilder([this](int index) { buildRow(index); });
+    rows.reset(view, list->getItemCount(), 0, float(rowHeight));
     list->selectIndex(selected, true);
     view->scrollTo(0, float(selected * rowHeight), false);
+    rows.showInView();
+}
+
+void UndercityUI::buildRow(int index) {
+    auto* row = list != nullptr ? dynamic_cast<UndercityItem*>(list->getItemAt(index)) : nullptr;
+    ui::UEEditDecode* decoder = ui::UEEditDecode::shared();
+    if (row == nullptr || decoder == nullptr || row->getRowNode() != nullptr) return;
+    qv_uiedit::UEComponent* clone = decoder->cloneComponent(surface, "1", index);
+    if (clone == nullptr) return;
+    clone->setVisible(true);
+    row->attachRow(clone);
 }
 
 void UndercityUI::onEnergy(NetPackage* packet) {

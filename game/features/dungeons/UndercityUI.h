@@ -22,6 +22,7 @@
 #include "game/net/UnderCityReplies.h"
 #include "game/ui/ActionListener.h"
 #include "game/ui/MenuController.h"
+#include "game/ui/ScrollRows.h"
 #include "game/ui/UECompTouchListener.h"
 #include "game/ui/UiForward.h"
 #include "game/ui/WaitingListener.h"
@@ -89,6 +90,8 @@ public:
 
     ui::UESurfaceNode* getSurface() const { return surface; }
     ui::UIBaseList* getList() const { return list; }
+    // The dungeon rows' clones, made as they scroll into view.
+    ui::ScrollRows& scrollRows() { return rows; }
     const UnderCitiesResponse* getDungeons() const { return dungeons.get(); }
     const LegionUnderCityResponse* getLegionDungeons() const { return legionDungeons.get(); }
     const UnderCitiesRecoverPowerResponse* getEnergyInfo() const { return energyInfo.get(); }
@@ -120,6 +123,7 @@ private:
 
     // Drawing.
     void buildList();
+    void buildRow(int index);
     void buildLegionList();
     void removeList();
     void drawEnergyBar(uint32_t energy, uint32_t energyMax);
@@ -151,6 +155,7 @@ private:
     int openingTab;
     ui::UESurfaceNode* surface = nullptr;
     ui::UIBaseList* list = nullptr;
+    ui::ScrollRows rows;
     ReplyHolder<UnderCitiesResponse> dungeons;
     ReplyHolder<LegionUnderCityResponse> legionDungeons;
     std::unique_ptr<UnderCitiesRecoverPowerResponse> energyInfo;

@@ -17,6 +17,8 @@
 #include "game/ui/TextShow.h"
 #include "game/ui/UEPCanvas.h"
 #include "game/ui/UEPImageBox.h"
+#include "game/ui/UEPScrollPan.h"
+#include "engine/quorvelsoft/ui/UIScrollView.h"
 #include "game/features/dungeons/UndercityChoice.h"
 #include "tests/support/game/UserDataSeed.h"
 
@@ -425,6 +427,52 @@ TEST_F(UndercityUITest, AListDrawsItsRowsAndTheRowAboveTheLevelInRed) {
     const int redThirdRow = itemstest::countColour(px, 960, 0xFF0000, 40, 10, 640 - (60 + 144), 280, 640 - (60 + 96));
     EXPECT_EQ(redThirdRow, redInList);
     EXPECT_EQ(selected(w), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// A long list builds only the rows in view (and one past each edge); a row
+// scrolled to is built and drawn in the frame that shows it, in its place.
+TEST_F(UndercityUITest, RowsOutOfViewAreBuiltWhenScrolledTo) {
+    UndercityUI* w = open(0, 30);
+    ASSERT_NE(w, nullptr);
+    List l{dungeontest::cities(30)};
+    for (City& c : l.cities) c.minLevel = 20;
+    // Row 5 too high: the fifth is selected and the list opens near its top.
+    l.cities[5].minLevel = 50;
+    l.cities[25].minLevel = 50;
+    l.cities[25].name = "Deep Crypt";
+    deliverList(l);
+    frame();
+    const ui::ScrollRows& rows = w->scrollRows();
+    ASSERT_EQ(rows.rowCount(), 30);
+    EXPECT_EQ(selected(w), 4);
+    EXPECT_TRUE(rows.isBuilt(4));
+    EXPECT_LT(rows.builtCount(), 16) << "only the rows in view";
+    EXPECT_FALSE(rows.isBuilt(25));
+    EXPECT_EQ(row(w, 25)->getRowNode(), nullptr);
+    ASSERT_NE(rowLabel(w, 4, "3"), nullptr);
+    EXPECT_TRUE(quorvel::dungeons::inRow<ui::UEPToggleButton>(row(w, 4)->getRowNode(), "1")->isChecked());
+    // The list pane is at x 10-280, y 60-560 (top down), rows 48 high.
+    qv::UIScrollView* view = w->getSurface()->findScrollPan("taskbar1a")->getScrollView();
+    view->scrollTo(0, 18 * 48, false);
+    frame();
+    ASSERT_NE(row(w, 25)->getRowNode(), nullptr);
+    EXPECT_EQ(rowLabel(w, 25, "3")->getText(), "Deep Crypt");
+    EXPECT_FLOAT_EQ(row(w, 25)->getPositionY(), 25 * 48);
+    EXPECT_LT(rows.builtCount(), 30) << "the rows between were never in view";
+    std::vector<sg2dtest::RGBA> px = itemstest::framePixels(960, 640, "QV_DUNGEON_SCROLLED_SCREEN");
+    // Row 25 is the eighth shown: y 396-444; frame rows count from the bottom.
+    const int redInList = itemstest::countColour(px, 960, 0xFF0000, 40, 10, 640 - 560, 280, 640 - 60);
+    const int redRow = itemstest::countColour(px, 960, 0xFF0000, 40, 10, 640 - 444, 280, 640 - 396);
+    EXPECT_GT(redRow, 30) << "the scrolled-to row drawn, in red";
+    EXPECT_EQ(redRow, redInList) << "and in its place";
+    EXPECT_GT(itemstest::countColour(px, 960, 0xFFFFFF, 40, 10, 640 - 560, 280, 640 - 60), 200) << "the open rows";
+    // Selecting a row built late still shows its detail and its toggle.
+    row(w, 26)->setSelected(true);
+    EXPECT_TRUE(quorvel::dungeons::inRow<ui::UEPToggleButton>(row(w, 26)->getRowNode(), "1")->isChecked());
 }
 
 }  // namespace
