@@ -46,15 +46,18 @@ uint32_t MListItem::colourOf(const MailListReponse::Entry& e) {
 }
 
 MListItem* MListItem::create(MailListReponse::Entry* entry, ui::UESurfaceNode* surface) {
+    if (entry == nullptr || surface == nullptr) return nullptr;
     auto* row = new MListItem(entry);
     row->autorelease();
-    return row->build(surface) ? row : nullptr;
+    if (!row->init()) return nullptr;
+    row->surface = surface;
+    return row;
 }
 
-bool MListItem::build(ui::UESurfaceNode* surface) {
-    if (!init() || entry == nullptr || surface == nullptr) return false;
+bool MListItem::fill() {
+    if (content != nullptr) return true;
     ui::UEEditDecode* decoder = ui::UEEditDecode::shared();
-    content = decoder != nullptr ? decoder->cloneComponent(surface, kTemplate, 0) : nullptr;
+    content = decoder != nullptr && surface != nullptr ? decoder->cloneComponent(surface, kTemplate, 0) : nullptr;
     if (content == nullptr) {
         sg2d::SGLogWarning("MListItem: no row template %s", kTemplate);
         return false;
@@ -65,9 +68,9 @@ bool MListItem::build(ui::UESurfaceNode* surface) {
     icon = content->findChildByName("3", true);
     caption = content->findChildByName("4", true);
     redraw();
+    if (toggle != nullptr) toggle->setChecked(selected);
     content->setPosition(sg2d::SGPoint(0, 0));
     addChild(content);
-    setContentSize(content->getContentSize());
     return true;
 }
 

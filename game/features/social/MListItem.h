@@ -1,9 +1,13 @@
 // One row of the inbox: a copy of the layout's row template "xinjian0"
 // showing a mail's icon ("youjian" 7 unread, 10 read, 6 another kind) and
 // its caption in the matching colour. The first selection marks the mail
-// read and asks for its content (0x4806); later ones ask nothing.
+// read and asks for its content (0x4806); later ones ask nothing. The
+// copy, the costly part, is made by fill() (the inbox calls it as the row
+// scrolls into view); until then the row is placed and selectable, and its
+// state is drawn when the copy comes.
 //
 //   list->addItem(quorvel::MListItem::create(&page->mails[i], surface));
+//   ... row->fill();   // as it comes into view
 //
 // The entry belongs to the inbox's held page, which outlives the rows.
 // Main thread only.
@@ -27,6 +31,10 @@ public:
     static MListItem* create(MailListReponse::Entry* entry, ui::UESurfaceNode* surface);
 
     void setSelected(bool selected, bool quiet = false) override;
+    // Makes the row's copy of the template unless it has one; false when
+    // it cannot.
+    bool fill();
+    bool isFilled() const { return content != nullptr; }
     void setItemSize(const sg2d::SGSize& size) override;
 
     // The icon number and caption colour of an entry.
@@ -40,10 +48,11 @@ public:
 
 private:
     explicit MListItem(MailListReponse::Entry* entry) : entry(entry) {}
-    bool build(ui::UESurfaceNode* surface);
     void redraw();
 
     MailListReponse::Entry* entry;
+    // The inbox's layout, which holds the list and so outlives its rows.
+    ui::UESurfaceNode* surface = nullptr;
     qv_uiedit::UEComponent* content = nullptr;
     ui::UEPToggleButton* toggle = nullptr;
     qv_uiedit::UEComponent* icon = nullptr;

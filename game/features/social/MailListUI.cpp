@@ -173,6 +173,25 @@ void MailListUI::showList(int totalPages, int currentPage, int count) {
         }
     }
     list->setPageData(count, currentPage, totalPages, false);
+    watchRows();
+}
+
+void MailListUI::watchRows() {
+    ui::UEPScrollPan* pane = surface != nullptr ? surface->findScrollPan("nrk") : nullptr;
+    qv::UIScrollView* view = pane != nullptr ? pane->getScrollView() : nullptr;
+    if (list == nullptr || view == nullptr) return;
+    // The page's rows sit in the list, below the back button when it shows;
+    // the forward button, when it shows, keeps its room below them.
+    const int shown = int(list->getChildrenCount());
+    rows.setBuilder([this](int place) { fillRow(place); });
+    rows.reset(view, shown, list->getPositionY(), float(shown > 0 ? list->getContentHeight() / shown : 0));
+    sg2d::SGNode* forward = list->getDownButton();
+    if (forward != nullptr && forward->getParent() != nullptr) rows.setRoomBelow(forward->getContentSize().height);
+    rows.showInView();
+}
+
+void MailListUI::fillRow(int place) {
+    if (auto* row = list != nullptr ? dynamic_cast<MListItem*>(list->getChildByTag(place)) : nullptr) row->fill();
 }
 
 void MailListUI::setMailContent(MailInfoReponse* mail) {
@@ -313,7 +332,7 @@ void MailListUI::onComponentClicked(const std::string& name, qv_uiedit::UECompon
         window->switchTab(MailMenuUI::kComposeTab);
         if (MailInputUI* compose = window->getComposePage()) compose->setRecipient(to);
     } else if (list != nullptr) {
-        list->onScrollButton(name);
+        if (list->onScrollButton(name)) watchRows();
     }
 }
 
@@ -372,7 +391,7 @@ void MailListUI::removeMail(const UnitId& id) {
         entries.erase(entries.begin() + long(i));
         // The deleted mail's take and delete buttons must not stay on.
         if (entries.empty() || wasOpen) setMailContent(nullptr);
-        if (list != nullptr) list->removeItem(row);
+        if (list != nullptr && list->removeItem(row)) watchRows();
         return;
     }
 }
@@ -382,7 +401,10 @@ int MailListUI::selectMail(int kind, const std::string& name) {
     if (entries.empty()) return -1;
     for (size_t i = 0; i < entries.size(); ++i) {
         if (entries[i]->thirdByte != kind || entries[i]->firstText != name) continue;
-        if (list != nullptr) list->selectIndex(list->getWindowFirstPage() * kItemsPerPage + int(i), false);
+        if (list != nullptr) {
+            list->selectIndex(list->getWindowFirstPage() * kItemsPerPage + int(i), false);
+            watchRows();
+        }
         return 1;
     }
     return -1;

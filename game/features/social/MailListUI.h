@@ -11,7 +11,8 @@
 //   inbox->init();   // asks for page 0
 //
 // The page owns the page and the mail it holds; the rows point into the
-// page's entries, which live until the next page. Main thread only.
+// page's entries, which live until the next page. A row's picture is made
+// as it scrolls into view (scrollRows). Main thread only.
 #pragma once
 
 #include <cstdint>
@@ -23,6 +24,7 @@
 #include "game/net/MailListReponse.h"
 #include "game/ui/ActionListener.h"
 #include "game/ui/PageRequest.h"
+#include "game/ui/ScrollRows.h"
 #include "game/ui/TextLinkListener.h"
 #include "game/ui/UECompTouchListener.h"
 #include "game/ui/UiForward.h"
@@ -69,6 +71,9 @@ public:
 
     ui::UESurfaceNode* getSurface() const { return surface; }
     ui::UIScrollList* getList() const { return list; }
+    // The shown page's rows, by place on the page, filled as they scroll
+    // into view.
+    ui::ScrollRows& scrollRows() { return rows; }
     MailRecord* getOpenMail() const;
     size_t getEntryCount() const { return entries.size(); }
     MailListReponse::Entry* getEntry(size_t i) const { return i < entries.size() ? entries[i].get() : nullptr; }
@@ -77,6 +82,10 @@ private:
     MailListUI() = default;
     bool build();
     void showList(int totalPages, int currentPage, int count);
+    // After the list shows another page or loses a row: the rows in view
+    // filled now, the others as they scroll in.
+    void watchRows();
+    void fillRow(int place);
     void showMailContent();
     void showAttachments();
     void askDelete(const std::string& text);
@@ -88,6 +97,7 @@ private:
     MailInfoReponse* openMail = nullptr;
     std::vector<std::unique_ptr<MailListReponse::Entry>> entries;
     ui::UIScrollList* list = nullptr;
+    ui::ScrollRows rows;
     std::unique_ptr<UnitId> pendingDelete;
 };
 
