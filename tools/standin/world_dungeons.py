@@ -541,6 +541,10 @@ PUSHES = {
     "boss": boss_map,
     "ranking": boss_first,
     "bossnext": boss_next,
+    # A dungeon's score sheet and its card offer, as the run's end sends
+    # them, for a test that opens them without the run.
+    "score": lambda: [success("0x4317", score(SCORE))],
+    "cards": lambda: [success("0x430a", reward_offer())],
 }
 
 
