@@ -11,10 +11,11 @@
 // (a dropped frame where it is over 33 ms). The bare peer is a frame of the
 // same map with nothing open, measured in the same run; each row prints its
 // ratio against it. Every frame includes the play driver's 1 ms pause for
-// the stand-ins' answers, the bare frame too. A name that shows nothing from
-// the map with no arguments (a pop-up that needs its caller's reply, a page
-// made inside a frame) is listed as such. Last comes
-// `slowest window: NAME N ms`.
+// the stand-ins' answers, the bare frame too. A window that needs what its
+// caller hands it (an item of the bag, the NPC talked to, a decoded reply)
+// is opened with that, from the sample world, and its row says "(args)"
+// (kCallers below); a name that still shows nothing from the map is listed
+// as such. Last comes `slowest window: NAME N ms`.
 //
 // With --cpu each row also gives the CPU time the client's own thread ran
 // over the same span, which the machine's load moves less than the times;
@@ -67,9 +68,10 @@
 #include "game/world/GameWorld.h"
 #include "game/world/Npc.h"
 #include "game/world/Player.h"
+#include "tests/game/net/StandinAnswers.h"
+#include "tests/game/net/TestBody.h"
 #include "tests/run/EnterSampleWorld.h"
 #include "tests/run/PlayChapter.h"
-#include "tests/run/StandinAnswers.h"
 
 namespace {
 
@@ -118,12 +120,15 @@ double msSince(Clock::time_point start) {
 
 // Where a name alone shows nothing, the window is opened as its caller opens
 // it: with the numbers and texts the caller hands over, taken from the
-// sample world as it stands (the bag, the worn gear, the skills, the NPCs on
-// the map), or by the request the caller sends, whose answer the world opens
-// (its row then counts on its answer). Names left out open only from a
-// screen this run never reaches (a dungeon's score and cards, a fight's
-// result), or take a decoded reply that only their caller's own window
-// receives: they stay listed as showing nothing.
+// sample world as it stands (the bag, the worn gear, the skills, the NPC
+// nearest the player); with the decoded reply the caller's own window
+// received, read from the stand-in module that answers it
+// (nettest::standinAnswers, tests/game/net/StandinAnswers.h); or by the request the caller sends or the
+// push the world sends (a dungeon's score and cards, a fight's result, as
+// their maps hand them over), whose answer the world opens: those rows
+// count on their answer. What the caller holds is made before the clock
+// starts. Every such name the sample world has a caller for is here; a name
+// added later without one is listed as showing nothing.
 constexpr uint32_t kFlagEngravable = 0x10000, kFlagConvertible = 0x20000, kFlagExchangeable = 0x200000;
 constexpr uint8_t kKindEquipment = 1;
 constexpr int64_t kInBag = 1, kWorn = 2;
@@ -231,11 +236,25 @@ bool askBattleInfo() { return quorvel::SendHandler::sendLegionBattleInfoQuery();
 bool askRowansInfo() { return quorvel::SendHandler::sendPlayerInfoQuery(kRowanRole); }
 
 // The decoded reply a caller's own window received and hands over: the
-// world's answer to the request that window sends.
+// stand-in module's `nth` answer to the request that window sends, as the
+// module adds its answers to the world's (its merge, else its replies).
 template <class Reply>
-bool answerOf(const char* module, const char* request, quorvel::MenuArgs* a, const char* body = "") {
-    std::unique_ptr<quorvel::NetPackage> packet = standinAnswer(module, request, body);
-    if (packet == nullptr) return false;
+bool answerOf(const char* module, const char* request, quorvel::MenuArgs* a, size_t nth = 0) {
+    const std::string req = std::string("'") + request + "'";
+    const std::vector<nettest::StandinAnswer> all = nettest::standinAnswers(
+        std::string("import ") + module + " as m\n" + "t = {}\n" +
+        "r = m.merge(t) if hasattr(m, 'merge') else m.replies()\n" + "t = r if isinstance(r, dict) else t\n" +
+        "into = {" + req + ": t.get(" + req + ", [])}\n");
+    std::vector<const nettest::StandinAnswer*> answers;
+    for (const nettest::StandinAnswer& one : all) {
+        if (!one.failure) answers.push_back(&one);
+    }
+    if (nth >= answers.size()) {
+        std::fprintf(stderr, "WindowOpenBench: %s gives %s no answer %zu\n", module, request, nth);
+        return false;
+    }
+    const nettest::StandinAnswer& answer = *answers[nth];
+    nettest::PacketPtr packet = nettest::reply(uint16_t(std::stoul(answer.reply, nullptr, 16)), answer.body);
     quorvel::ReplyHolder<Reply> reply = quorvel::decodeReply<Reply>(packet.get(), Reply::kTypeField);
     if (!reply) return false;
     a->reply = quorvel::MenuArgs::holdReply(reply.release());
@@ -267,8 +286,8 @@ bool legionDungeonRanking(quorvel::MenuArgs* a) {
     return answerOf<quorvel::LegionUndercityRankResponse>("world_dungeons", "0xd0a0", a);
 }
 
-// The wishing well's ten wishes.
-bool tenWishes(quorvel::MenuArgs* a) { return answerOf<quorvel::WishReply>("world_events", "0x7803", a, "01"); }
+// The wishing well's ten wishes (its second answer; the first is one wish).
+bool tenWishes(quorvel::MenuArgs* a) { return answerOf<quorvel::WishReply>("world_events", "0x7803", a, 1); }
 
 // The item pop-up's intimacy item, as the marriage world answers its use.
 bool intimacyItem(quorvel::MenuArgs* a) {
@@ -276,11 +295,11 @@ bool intimacyItem(quorvel::MenuArgs* a) {
 }
 
 // The cash shop's first goods (the Star Cape, 240 diamonds) given as a
-// gift: its pop-up's detail record (asked by the goods' item, 1301).
+// gift: its pop-up's detail record (the first of the goods' details).
 constexpr int64_t kCapeGoods = 101, kCapePrice = 240;
 bool giftOfTheCape(quorvel::MenuArgs* a) {
     a->numbers = {kCapeGoods, kCapePrice};
-    return answerOf<quorvel::PropItemDetailInfoReponse>("world_cash_shop", "0x4e04", a, "15050000");
+    return answerOf<quorvel::PropItemDetailInfoReponse>("world_cash_shop", "0x4e04", a);
 }
 
 // A card of another player's, from a pet link in chat: read only.
