@@ -123,12 +123,13 @@ double msSince(Clock::time_point start) {
 // sample world as it stands (the bag, the worn gear, the skills, the NPC
 // nearest the player); with the decoded reply the caller's own window
 // received, read from the stand-in module that answers it
-// (nettest::standinAnswers, tests/game/net/StandinAnswers.h); or by the request the caller sends or the
-// push the world sends (a dungeon's score and cards, a fight's result, as
-// their maps hand them over), whose answer the world opens: those rows
-// count on their answer. What the caller holds is made before the clock
-// starts. Every such name the sample world has a caller for is here; a name
-// added later without one is listed as showing nothing.
+// (nettest::standinAnswers, tests/game/net/StandinAnswers.h); or by the
+// request the caller sends or the push the world sends (a dungeon's score
+// and cards, a fight's and the quiz's result, as their maps hand them over),
+// whose answer the world opens: those rows count on their answer. What the
+// caller holds is made before the clock starts. Every such name the sample
+// world has a caller for is here; a name added later without one is listed
+// as showing nothing.
 constexpr uint32_t kFlagEngravable = 0x10000, kFlagConvertible = 0x20000, kFlagExchangeable = 0x200000;
 constexpr uint8_t kKindEquipment = 1;
 constexpr int64_t kInBag = 1, kWorn = 2;
@@ -376,6 +377,8 @@ const Caller kCallers[] = {
     {"UnderCityResult", nullptr, nullptr, "world_dungeons.py", "score"},
     {"UnderCityReward", nullptr, nullptr, "world_dungeons.py", "cards"},
     {"PKRobotResult", nullptr, nullptr, "world_heroes.py", "result"},
+    // The quiz's end, as the quiz map hands it over.
+    {"AnswerResult", nullptr, nullptr, "world_events.py", "quiz-end"},
 };
 
 const Caller* callerOf(const std::string& name) {
