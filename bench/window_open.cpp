@@ -338,7 +338,7 @@ struct Caller {
     const char* name;
     bool (*args)(quorvel::MenuArgs*) = nullptr;  // the numbers, texts or reply handed over
     bool (*ask)() = nullptr;                      // or the request sent, whose answer opens it
-    // or the stand-in module's push that the world opens (runtest::push)
+    // or the stand-in module's push that the world opens (runtest::pushActions)
     const char* pushModule = nullptr;
     const char* push = nullptr;
     // A pop-up made on its caller's window: that window, opened first (not
