@@ -136,17 +136,21 @@ bool onMap(uint8_t kind) {
     return sceneKind() == kind && quorvel::MainUI::getInstance() != nullptr && everyUnitArrived();
 }
 
-::testing::AssertionResult push(PlaySession& play, const char* module, const std::string& which) {
-    const std::string lines = commandOutput("python3 " + quoted(std::string(QV_STANDIN_DIR) + "/" + module) + " " +
-                                            which);
-    std::istringstream in(lines);
-    int sent = 0;
+std::vector<std::string> pushActions(const char* module, const std::string& which) {
+    std::istringstream in(commandOutput("python3 " + quoted(std::string(QV_STANDIN_DIR) + "/" + module) + " " + which));
+    std::vector<std::string> actions;
     for (std::string line; std::getline(in, line);) {
-        if (line.empty()) continue;
-        if (!play.gameServer()->act(line)) return ::testing::AssertionFailure() << "the stand-in took no " << line;
-        ++sent;
+        if (!line.empty()) actions.push_back(line);
     }
-    if (sent == 0) return ::testing::AssertionFailure() << module << " printed nothing for " << which;
+    return actions;
+}
+
+::testing::AssertionResult push(PlaySession& play, const char* module, const std::string& which) {
+    const std::vector<std::string> actions = pushActions(module, which);
+    for (const std::string& line : actions) {
+        if (!play.gameServer()->act(line)) return ::testing::AssertionFailure() << "the stand-in took no " << line;
+    }
+    if (actions.empty()) return ::testing::AssertionFailure() << module << " printed nothing for " << which;
     return ::testing::AssertionSuccess();
 }
 

@@ -16,6 +16,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "tests/run/PlayDriver.h"
 
@@ -112,6 +113,9 @@ bool onMap(uint8_t kind);
 // The actions a stand-in module (tools/standin/) prints for a push, sent
 // one by one; a failure when it printed none or the server refused one.
 ::testing::AssertionResult push(PlaySession& play, const char* module, const std::string& which);
+// The same actions (one JSON object each), to hand the game server later;
+// none when the module printed none.
+std::vector<std::string> pushActions(const char* module, const std::string& which);
 // A player's pop-up menu: over the HUD, or as the frame's page.
 quorvel::FunctionMenu* popup();
 // A view point beside a player's action list, where a tap closes it: right

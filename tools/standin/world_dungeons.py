@@ -21,6 +21,8 @@ Written from the wire layouts of the dungeon messages:
   0x4321 drops, u32 id      -> 0x4322: u32 5 drops (u32 item, name, u8
                                quality, u32 icon), u32 2 skills (u32 id,
                                u16 icon, u16 level, u32 value, two texts)
+  0x3317 u32 skill, u32 level -> 0x3318: that drop skill's detail, as the
+                               skill windows' (world_skills.describe)
   0x4306 leave in progress  -> 0x4307: empty
   0x7901 legion dungeons    -> 0x7902: u32 bar 6, u32 of 10, u32 2
                                dungeons (u32 id, name, u32 drop, ten u32,
@@ -119,6 +121,7 @@ import sys
 import world_base
 from world_base import extend, success
 import world_map
+import world_skills
 
 LEGION = "Wolves"
 POWER = 4200
@@ -353,6 +356,8 @@ def replies():
         "0x431f": [dict(success("0x4320", []), if_body=u32_hex(1)),
                    dict(success("0x4320", [{"str": CLEAR_REFUSED}], 1), unless_body=u32_hex(1))],
         "0x4321": [success("0x4322", drops())],
+        "0x3317": [success("0x3318", world_skills.describe(skill, one, icon, level, level, two, [two]),
+                           if_body=u32_hex(skill)) for skill, icon, level, _value, one, two in SKILLS],
         "0x4306": [success("0x4307", [])],
         "0x7901": [success("0x7902", legion_list())],
         "0x7903": [success("0x7904", [])],
@@ -541,6 +546,10 @@ PUSHES = {
     "boss": boss_map,
     "ranking": boss_first,
     "bossnext": boss_next,
+    # A dungeon's score sheet and its card offer, as the run's end sends
+    # them, for a test that opens them without the run.
+    "score": lambda: [success("0x4317", score(SCORE))],
+    "cards": lambda: [success("0x430a", reward_offer())],
 }
 
 

@@ -296,5 +296,13 @@ def merge(into):
     return merge_task(into)
 
 
+# A fight's result as the fight's map hands it over, for a test that
+# opens the result window without the fight.
+PUSHES = {
+    "result": lambda: [success("0x4348", result())],
+}
+
+
 if __name__ == "__main__":
-    sys.exit(world_base.print_replies(replies()))
+    # With a push's name, that push; else the module's answers.
+    sys.exit(world_base.print_pushes(sys.argv, PUSHES) if len(sys.argv) > 1 else world_base.print_replies(replies()))

@@ -139,11 +139,16 @@ def detail(skill, learned=False):
         level = max(level, 1)
     about, now, reach, then = TEXTS[skill]
     before_name = SKILLS[before][3] if before else ""
+    return describe(skill, name, icon, level, top, about, [now], [reach], [then], before_name, can_raise)
+
+
+def describe(skill, name, icon, level, top, about, now, reach=(), then=(), before_name="", can_raise=0):
+    """A skill's detail record (0x3311 and the dungeon query's 0x3318)."""
     return ([{"str": name}, {"str": about},
              {"str": before_name}, {"u8": 2}, {"u8": 1}, {"str": ""}, {"u8": 0}, {"u8": 0},
              {"u16": 80}, {"u16": 15}, {"u16": 0},
              {"u8": 12}, {"u8": 1}, {"u8": 18}, {"u8": 9}, {"u8": 0}]
-            + strings([now]) + strings([reach]) + strings([then])
+            + strings(list(now)) + strings(list(reach)) + strings(list(then))
             + [{"u8": 0}, {"u8": level}, {"u8": top}, {"u8": can_raise}, {"u32": skill}, {"u16": icon}, {"u8": 1},
                {"u8": 0}, {"u8": 0}])
 

@@ -4,6 +4,8 @@
 
 #include "engine/platform/SGCommon.h"
 #include "engine/quorvelsoft/text/StringUtils.h"
+#include "engine/quorvelsoft/ui/PanelContainer.h"
+#include "engine/quorvelsoft/ui/UICompoment.h"
 #include "engine/quorvelsoft/uiedit/UEComponent.h"
 #include "game/core/LegionText.h"
 #include "game/core/UserData.h"
@@ -105,6 +107,7 @@ bool LegionTable::init() {
     list->setPagingEnabled(true);
     list->setCallbacks(this, scrollext_selector(LegionTable::onHeader), scrollext_selector(LegionTable::onFooter));
     if (qv_uiedit::UEComponent* templ = surface->findComponent(kRowTemplate)) templ->setVisible(false);
+    rows.setBuilder([this](int index) { buildRow(index); });
     requestPage(1);
     return true;
 }
@@ -167,15 +170,33 @@ void LegionTable::showPage(int page) {
     if (page != 1) list->setHeaderText(getLegionText(kTextPrevious));
     qv_uiedit::UEComponent* templ = surface->findComponent(kRowTemplate);
     const float rowHeight = templ != nullptr ? float(templ->getHeight()) : 0;
-    float y = 0;
-    const std::vector<LegionRecord>& rows = found->second;
-    for (size_t i = 0; i < rows.size(); ++i) {
-        addRow(page * kPageTagStep + int(i), rows[i], y);
-        y = float(int(y + rowHeight));
-    }
-    shownRows = int(rows.size());
+    shownRows = int(found->second.size());
+    rowPlaces.assign(size_t(shownRows), 0);
+    for (size_t i = 1; i < rowPlaces.size(); ++i) rowPlaces[i] = float(int(rowPlaces[i - 1] + rowHeight));
+    // A page of 50 rows built at once was a dropped frame: the rows in view
+    // now, the rest as they scroll in. The last row comes at once, so the
+    // footer row is placed below the whole page.
+    qv::UICompoment* header = list->getHeaderItem();
+    rows.reset(list, shownRows, header != nullptr ? float(header->getHeight()) : 0, rowHeight);
+    rows.showInView();
+    rows.build(shownRows - 1);
     if (page != totalPages) list->setFooterText(getLegionText(kTextNext));
+    if (qv::UICompoment* footer = list->getFooterItem()) {
+        // The list's height stands for the rows not built yet; the footer
+        // row below them is in it too.
+        list->getContainer()->setFixedContentRect(
+            qv::Rectangle2D(0, 0, 0, footer->getPositionY() + float(footer->getHeight())));
+    }
     list->updateContentBounds();
+}
+
+void LegionTable::buildRow(int index) {
+    auto found = pages.find(currentPage);
+    if (found == pages.end() || index < 0 || size_t(index) >= found->second.size() ||
+        size_t(index) >= rowPlaces.size()) {
+        return;
+    }
+    addRow(currentPage * kPageTagStep + index, found->second[size_t(index)], rowPlaces[size_t(index)]);
 }
 
 void LegionTable::addRow(int tag, const LegionRecord& r, float y) {
@@ -204,7 +225,11 @@ void LegionTable::addRow(int tag, const LegionRecord& r, float y) {
 }
 
 qv_uiedit::UEComponent* LegionTable::findRow(int tag) const {
-    return list != nullptr ? dynamic_cast<qv_uiedit::UEComponent*>(list->getContentByTag(tag)) : nullptr;
+    if (list == nullptr) return nullptr;
+    if (tag >= currentPage * kPageTagStep && tag < currentPage * kPageTagStep + shownRows) {
+        rows.build(tag - currentPage * kPageTagStep);
+    }
+    return dynamic_cast<qv_uiedit::UEComponent*>(list->getContentByTag(tag));
 }
 
 const LegionRecord* LegionTable::findRecord(int tag) const {

@@ -10,7 +10,9 @@
 //   if (w != nullptr) stack->addMenu(w, 0);
 //
 // Rows are tagged page x 100 + index; a page longer than 100 rows is cut
-// (logged). Every page received stays stored until the window goes; a page
+// (logged). A page's rows are built as they scroll into view (the last one
+// at once, so the footer row sits below it); findRow builds the row it is
+// asked for. Every page received stays stored until the window goes; a page
 // received again replaces the stored one. Change code 3 closes the window.
 // Main thread only.
 #pragma once
@@ -23,6 +25,7 @@
 #include "game/net/LegionMessages.h"
 #include "game/net/NetPackageListener.h"
 #include "game/ui/MenuController.h"
+#include "game/ui/ScrollRows.h"
 #include "game/ui/UECompTouchListener.h"
 
 namespace qv_uiedit {
@@ -79,6 +82,8 @@ private:
     void onPage(NetPackage* packet);
     void removeShownRows();
     void addRow(int tag, const LegionRecord& record, float y);
+    // Row `index` of the shown page, placed at its place.
+    void buildRow(int index);
     void openLegion(ui::UEPToggleButton* toggle);
     // Scroll-view callbacks.
     void onHeader(ui::UIScrollViewExt*) { previousPage(); }
@@ -95,6 +100,10 @@ private:
     std::map<int, std::vector<LegionRecord>> pages;
     int currentPage = 0;
     int shownRows = 0;
+    // The shown page's rows' places, and its rows built as they come into
+    // view (a row asked for by findRow is built then).
+    std::vector<float> rowPlaces;
+    mutable ui::ScrollRows rows;
 };
 
 }  // namespace quorvel

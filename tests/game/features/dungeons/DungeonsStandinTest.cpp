@@ -13,6 +13,7 @@
 #include "game/core/UserData.h"
 #include "game/net/NetPackage.h"
 #include "game/net/ResponseDecoding.h"
+#include "game/net/SkillInfoReponse.h"
 #include "game/net/SocketController.h"
 #include "game/net/UnderCityReplies.h"
 #include "tests/game/net/StandinAnswers.h"
@@ -66,6 +67,14 @@ TEST(DungeonsStandin, EveryAnswerDecodesToItsEnd) {
                 ASSERT_NE(r, nullptr);
                 EXPECT_EQ(r->drops.size(), 5u);
                 EXPECT_EQ(r->skills.size(), 2u);
+                break;
+            }
+            // A drop skill's detail, in the skill windows' record.
+            case 0x3318: {
+                quorvel::SkillInfoReponse r(0x3318);
+                EXPECT_TRUE(r.decode(p.get()));
+                EXPECT_TRUE(r.name == "Fire Wave" || r.name == "Stone Skin") << r.name;
+                EXPECT_EQ(r.number14, r.name == "Fire Wave" ? 951u : 952u);
                 break;
             }
             case 0x4324: {
@@ -130,7 +139,7 @@ TEST(DungeonsStandin, EveryAnswerDecodesToItsEnd) {
     }
     EXPECT_EQ(modes, (std::set<uint32_t>{0, 1, 2}));
     EXPECT_TRUE(refused) << "a quick clear refused";
-    for (const char* request : {"0x4323", "0x4300", "0x431b", "0x431d", "0x431f", "0x4321", "0x4306", "0x7901",
+    for (const char* request : {"0x4323", "0x4300", "0x431b", "0x431d", "0x431f", "0x4321", "0x3317", "0x4306", "0x7901",
                                 "0x7903", "0xd030"}) {
         EXPECT_EQ(seen.count(request), 1u) << request;
     }

@@ -4,11 +4,17 @@
 // and the names in white. LEGION_SHOT=<folder> writes the screen.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "game/features/legion/LegionOP.h"
 #include "game/features/legion/LegionTable.h"
 #include "game/ui/MenuOpeners.h"
 #include "game/ui/UEPLabel.h"
+#include "engine/quorvelsoft/ui/UICompoment.h"
+#include "engine/quorvelsoft/ui/UIScrollView.h"
 #include "engine/quorvelsoft/uiedit/UEComponent.h"
+#include "game/ui/UIScrollViewExt.h"
 #include "tests/game/features/legion/LegionTestSupport.h"
 #include "tests/support/sg2d/SGReadBack.h"
 
@@ -65,3 +71,56 @@ TEST_F(LegionNpcDrawTest, AFullLegionsMembersAreRedAndAnOpenOnesGreen) {
 }
 
 }  // namespace
+
+// A page of 50 legions built at once was one dropped frame: the rows in view
+// come with the page, the last at once (the "next" row sits below it), the
+// rest as they scroll in, drawn in the frame that shows them.
+TEST_F(LegionNpcDrawTest, APagesRowsAreBuiltAsTheyScrollIntoView) {
+    ASSERT_TRUE(enter(20));
+    auto* w = dynamic_cast<LegionTable*>(quorvel::MenuOpeners::open(hudStack(), quorvel::LegionOP::kListWindow,
+                                                                     quorvel::MenuArgs{{0x77}}));
+    ASSERT_NE(w, nullptr);
+    legiontest::Body page;
+    page.u32(600).u16(2).u16(1).u8(50);
+    for (int i = 0; i < 50; ++i) page.append(row(0x200 + uint64_t(i), ("Legion" + std::to_string(i)).c_str(), 29, 30));
+    deliver(0x3803, page);
+    for (int i = 0; i < 30; ++i) frame();
+    qv::UIScrollView* list = w->getList();
+    auto built = [list] {
+        std::vector<int> tags;
+        for (int t = 100; t < 150; ++t) {
+            if (list->getContentByTag(t) != nullptr) tags.push_back(t);
+        }
+        return tags;
+    };
+    const std::vector<int> first = built();
+    ASSERT_FALSE(first.empty());
+    EXPECT_EQ(first.front(), 100);
+    EXPECT_LT(first.size(), 20u) << "the rows in view, not the page";
+    EXPECT_EQ(first.back(), 149) << "the last row at once";
+    auto* last = dynamic_cast<qv_uiedit::UEComponent*>(list->getContentByTag(149));
+    ASSERT_NE(last, nullptr);
+    ASSERT_NE(w->getList()->getFooterItem(), nullptr);
+    EXPECT_GE(w->getList()->getFooterItem()->getPositionY(), last->getPositionY() + float(last->getHeight()))
+        << "the next page's row below the whole page";
+    list->scrollTo(0, 1e6f, false);
+    for (int i = 0; i < 30; ++i) frame();
+    const std::vector<int> after = built();
+    EXPECT_LT(after.size(), 40u) << "the rows between were never in view";
+    auto cell = [&](int tag, const char* name) {
+        auto* r = dynamic_cast<qv_uiedit::UEComponent*>(list->getContentByTag(tag));
+        return r != nullptr ? dynamic_cast<ui::UEPLabel*>(r->findChildByName(name, true)) : nullptr;
+    };
+    ASSERT_NE(cell(148, "1"), nullptr) << "scrolled to, the row before the last is there";
+    EXPECT_EQ(cell(148, "1")->getText(), "Legion48");
+    EXPECT_TRUE(sg2dtest::writeScreenIfAsked("LEGION_SHOT", "legion-list-scrolled", targetWidth(), targetHeight()));
+    // Scrolled to the end, the next page's row shows below the last.
+    qv::UICompoment* next = w->getList()->getFooterItem();
+    const qv::Rectangle2D view = list->getViewRect();
+    EXPECT_LE(next->getPositionY() + float(next->getHeight()), view.y + view.height + 1) << "the next page's row in view";
+    auto boxOf = [](ui::UEPLabel* l) { return sg2dtest::boxOf(l, l->getContentSize().width, l->getContentSize().height); };
+    auto white = [](const sg2dtest::RGBA& p) { return p.r > 200 && p.g > 200 && p.b > 200; };
+    EXPECT_GT(sg2dtest::countPixels(boxOf(cell(148, "1")), white), 30) << "its name is drawn";
+    EXPECT_NE(w->findRow(120), nullptr) << "a row asked for is built";
+    EXPECT_EQ(cell(120, "1")->getText(), "Legion20");
+}
