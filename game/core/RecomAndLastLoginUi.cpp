@@ -102,18 +102,7 @@ void RecomAndLastLoginUi::rebuild(const std::string& text) {
         if (lastLogin == nullptr) {
             lastLogin = std::make_unique<RecommendedServer>();
         }
-        lastLogin->areaId = lastLoginServer.areaId;
-        lastLogin->serverNumber = lastLoginServer.serverNumber;
-        lastLogin->serverId = lastLoginServer.serverId;
-        lastLogin->picture = lastLoginServer.picture;
-        lastLogin->host = lastLoginServer.host;
-        lastLogin->port = lastLoginServer.port;
-        lastLogin->state = lastLoginServer.state;
-        lastLogin->mark = lastLoginServer.mark;
-        lastLogin->roleNumber = lastLoginServer.roleNumber;
-        lastLogin->roleFlagB = lastLoginServer.roleFlagB;
-        lastLogin->roleFlagA = lastLoginServer.roleFlagA;
-        lastLogin->roleTextId = lastLoginServer.roleTextId;
+        static_cast<LastLoginServer&>(*lastLogin) = lastLoginServer;
         drawSlot("nk3", lastLogin.get());
         pair[0] = "nk";
         pair[1] = "nk1";

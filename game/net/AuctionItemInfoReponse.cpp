@@ -12,8 +12,7 @@ AuctionItemInfoReponse::~AuctionItemInfoReponse() {
 }
 
 void AuctionItemInfoReponse::read(NetPackage* packet) {
-    uint8_t id[UnitId::kSize] = {};
-    if (packet->readUnitIdBytes(id)) listingId.setBytes(id);
+    wire::readField(packet, listingId);
     if (item != nullptr) item->release();
     item = new PropItemDisplay(false);
     item->read(packet);

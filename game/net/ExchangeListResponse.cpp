@@ -24,8 +24,7 @@ void ExchangeListResponse::read(NetPackage* p) {
     entries.resize(n);
     for (uint32_t i = 0; i < n && p->isValid(); ++i) {
         Entry& e = entries[i];
-        uint8_t id[UnitId::kSize] = {};
-        if (p->readUnitIdBytes(id)) e.id.setBytes(id);
+        wire::readField(p, e.id);
         e.value1 = p->readInt();
         sg2d::SGLogDebug("ExchangeListResponse: is %d", int(e.value1));
         wire::readFields(p, e.value2, e.value3, e.value4);

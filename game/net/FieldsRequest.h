@@ -1,6 +1,7 @@
 // A request whose body is a few values written in order, each at its own
-// width: u8, u16, u32 and u64 (little-endian) and strings as the packet
-// writes them. A message of that shape is an alias, not a class:
+// width: u8, u16, u32 and u64 (little-endian), strings as the packet
+// writes them and unit ids as their eight bytes (a null id as eight zero
+// bytes; a pointer field is not owned). A message of that shape is an alias, not a class:
 //
 //   using ETDrugRequest = FieldsRequest<msg::trial::kPotions, uint32_t>;
 //   ETDrugRequest ask(tab);                       // or ETDrugRequest() for zeros
@@ -18,12 +19,16 @@
 
 namespace quorvel {
 
+class UnitId;
+
 namespace fields {
 void write(NetPackage* packet, uint8_t value);
 void write(NetPackage* packet, uint16_t value);
 void write(NetPackage* packet, uint32_t value);
 void write(NetPackage* packet, uint64_t value);
 void write(NetPackage* packet, const std::string& value);
+void write(NetPackage* packet, const UnitId& value);
+void write(NetPackage* packet, const UnitId* value);
 }  // namespace fields
 
 template <uint16_t Type, class... Fields>

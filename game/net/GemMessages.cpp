@@ -1,5 +1,6 @@
 #include "game/net/GemMessages.h"
 
+#include "game/net/FieldsRequest.h"
 #include "game/net/NetPackage.h"
 #include "game/net/PropItemDisplay.h"
 #include "game/net/WireCounts.h"
@@ -12,11 +13,6 @@ namespace {
 void drop(PropItemDisplay*& item) {
     if (item != nullptr) item->release();
     item = nullptr;
-}
-
-void readId(NetPackage* p, UnitId& into) {
-    uint8_t bytes[UnitId::kSize] = {};
-    if (p->readUnitIdBytes(bytes)) into.setBytes(bytes);
 }
 
 }  // namespace
@@ -106,11 +102,11 @@ void GemExchangeInfoResponse::read(NetPackage* p) {
 }
 
 void FashionCompRequest::write(NetPackage* p) {
-    for (size_t i = 0; i < UnitId::kSize; ++i) p->writeByte(fashionId.getBytes()[i]);
+    fields::write(p, fashionId);
     p->writeByte(mode);
     p->writeShort(uint16_t(materials.size()));
     for (const UnitId& id : materials) {
-        for (size_t i = 0; i < UnitId::kSize; ++i) p->writeByte(id.getBytes()[i]);
+        fields::write(p, id);
     }
 }
 
@@ -118,7 +114,7 @@ bool FashionCompResponse::read(NetPackage* p) {
     named.clear();
     single.reset();
     terms.clear();
-    readId(p, fashionId);
+    wire::readField(p, fashionId);
     wire::readFields(p, value1, value2, name, value3, value4, value5, value6);
     // Counts are read in their full signed 16 bits: a narrower counter would
     // wrap on a long list and leave its tail unread.
@@ -160,7 +156,7 @@ bool FashionCompResponse::readMaterials(NetPackage* p) {
     materials.resize(b);
     for (uint32_t i = 0; i < b && p->isValid(); ++i) {
         Material& m = materials[i];
-        readId(p, m.id);
+        wire::readField(p, m.id);
         wire::readFields(p, m.value1, m.value2, m.value3, m.name, m.value4, m.ownFlag);
     }
     materialsLoaded = p->isValid();

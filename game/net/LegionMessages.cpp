@@ -1,5 +1,6 @@
 #include "game/net/LegionMessages.h"
 
+#include "game/net/FieldsRequest.h"
 #include "game/net/NetPackage.h"
 #include "game/net/WireCounts.h"
 #include "game/net/WireFields.h"
@@ -7,10 +8,6 @@
 namespace quorvel {
 
 namespace {
-
-void writeId(NetPackage* p, const UnitId& id) {
-    for (int i = 0; i < UnitId::kSize; ++i) p->writeByte(id.getBytes()[i]);
-}
 
 void writeLead(NetPackage* p) { p->writeLong(0); }
 
@@ -28,11 +25,11 @@ void readId(NetPackage* p, UnitId& id) {
 
 // ---- Requests
 
-void LegionNpcRequest::write(NetPackage* p) { writeId(p, npcId); }
+void LegionNpcRequest::write(NetPackage* p) { fields::write(p, npcId); }
 
 void LegionLeadIdRequest::write(NetPackage* p) {
     writeLead(p);
-    writeId(p, legionId);
+    fields::write(p, legionId);
 }
 
 void LegionValueRequest::write(NetPackage* p) { p->writeInt(value); }
@@ -40,18 +37,18 @@ void LegionValueRequest::write(NetPackage* p) { p->writeInt(value); }
 void LegionTextRequest::write(NetPackage* p) { p->writeString(text); }
 
 void LCreateRequest::write(NetPackage* p) {
-    writeId(p, npcId);
+    fields::write(p, npcId);
     p->writeString(name);
 }
 
 void LModifyDeclarRequest::write(NetPackage* p) {
-    writeId(p, npcId);
+    fields::write(p, npcId);
     p->writeString(declaration);
 }
 
 void LDisbandRequest::write(NetPackage* p) {
-    writeId(p, npcId);
-    writeId(p, legionId);
+    fields::write(p, npcId);
+    fields::write(p, legionId);
 }
 
 void LTableRequest::write(NetPackage* p) {
@@ -66,7 +63,7 @@ void LMembersRequest::write(NetPackage* p) {
 }
 
 void LInviteJoinCallBackRequest::write(NetPackage* p) {
-    writeId(p, unitId);
+    fields::write(p, unitId);
     p->writeInt(value);
     p->writeInt(answer);
 }

@@ -1,18 +1,12 @@
 #include "game/net/LegoinUnderCitySacrificeRespose.h"
 
 #include "game/net/NetPackage.h"
+#include "game/net/WireFields.h"
 
 namespace quorvel {
 
 void LegoinUnderCitySacrificeRespose::read(NetPackage* packet) {
-    uint8_t bytes[UnitId::kSize] = {};
-    if (packet->readUnitIdBytes(bytes)) firstUnitId = UnitId(bytes);
-    values[0] = packet->readInt();
-    values[1] = packet->readInt();
-    values[2] = packet->readInt();
-    if (packet->readUnitIdBytes(bytes)) secondUnitId = UnitId(bytes);
-    values[3] = packet->readInt();
-    question = packet->readString();
+    wire::readFields(packet, firstUnitId, values[0], values[1], values[2], secondUnitId, values[3], question);
     for (std::string& a : answers) a = packet->readString();
 }
 

@@ -1,26 +1,12 @@
 // Asks what goods a non-player character sells (0x2600): the character's
-// 8-byte unit id and nothing else. The id is not owned.
+// 8-byte unit id and nothing else. The id is not owned; without one the
+// body is eight zero bytes.
 #pragma once
 
-#include "game/net/Request.h"
+#include "game/net/FieldsRequest.h"
 
 namespace quorvel {
 
-class UnitId;
-
-class NpcPackRequest : public Request {
-public:
-    static constexpr uint16_t kType = 0x2600;
-
-    explicit NpcPackRequest(const UnitId* npcId = nullptr) : Request(kType), m_npcId(npcId) {}
-
-    void write(NetPackage* packet) override;
-
-    void setNpcId(const UnitId* npcId) { m_npcId = npcId; }
-    const UnitId* getNpcId() const { return m_npcId; }
-
-private:
-    const UnitId* m_npcId;
-};
+using NpcPackRequest = FieldsRequest<0x2600, const UnitId*>;
 
 }  // namespace quorvel

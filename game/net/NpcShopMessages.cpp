@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/net/FieldsRequest.h"
 #include "game/net/NetPackage.h"
 #include "game/net/Pack.h"
 #include "game/net/PropItemDisplay.h"
@@ -17,8 +18,7 @@ void NpcQuickSaleRequest::chooseOption(int n) {
 }
 
 void NpcQuickSaleRequest::write(NetPackage* packet) {
-    const uint8_t* id = shopId != nullptr ? shopId->getBytes() : nullptr;
-    for (int i = 0; i < UnitId::kSize; ++i) packet->writeByte(id != nullptr ? id[i] : 0);
+    fields::write(packet, shopId);
     const size_t groups = std::min<size_t>(groupCount, groupIds.size());
     packet->writeByte(uint8_t(groups));
     for (size_t i = 0; i < groups; ++i) packet->writeByte(groupIds[i]);

@@ -1,24 +1,11 @@
-// Asks an NPC for its transfer destinations (0x5000).
+// Asks an NPC for its transfer destinations (0x5000): the NPC's unit id,
+// not owned; null writes eight zero bytes.
 #pragma once
 
-#include <cstdint>
-
-#include "game/net/Request.h"
+#include "game/net/FieldsRequest.h"
 
 namespace quorvel {
 
-class UnitId;
-
-class NpcTransferListRequest : public Request {
-public:
-    static constexpr uint16_t kType = 0x5000;
-
-    // npc is not owned; null writes eight zero bytes.
-    explicit NpcTransferListRequest(const UnitId* npc = nullptr) : Request(kType), npcId(npc) {}
-
-    void write(NetPackage* packet) override;
-
-    const UnitId* npcId;
-};
+using NpcTransferListRequest = FieldsRequest<0x5000, const UnitId*>;
 
 }  // namespace quorvel

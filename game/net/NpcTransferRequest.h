@@ -1,26 +1,14 @@
-// Asks an NPC to transfer the player to one destination (0x5002).
+// Asks an NPC to transfer the player to one destination (0x5002): the
+// NPC's unit id (not owned; null writes eight zero bytes), then the
+// destination's u32 id.
 #pragma once
 
 #include <cstdint>
 
-#include "game/net/Request.h"
+#include "game/net/FieldsRequest.h"
 
 namespace quorvel {
 
-class UnitId;
-
-class NpcTransferRequest : public Request {
-public:
-    static constexpr uint16_t kType = 0x5002;
-
-    // npc is not owned; null writes eight zero bytes.
-    explicit NpcTransferRequest(const UnitId* npc = nullptr, uint32_t destination = 0)
-        : Request(kType), npcId(npc), destinationId(destination) {}
-
-    void write(NetPackage* packet) override;
-
-    const UnitId* npcId;
-    uint32_t destinationId;
-};
+using NpcTransferRequest = FieldsRequest<0x5002, const UnitId*, uint32_t>;
 
 }  // namespace quorvel

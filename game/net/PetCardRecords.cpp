@@ -38,14 +38,8 @@ void PetCardInfo::copyUpgraded(PetCardInfo& destination, const PetCardInfo& sour
 }
 
 void readPetCardInfo(PetCardInfo& c, NetPackage* p) {
-    wire::readFields(p, c.cardId, c.name);
-    c.iconId = p->readShort();
-    c.level = p->readByte();
-    c.maxLevel = p->readByte();
-    c.grade = p->readByte();
-    wire::readFields(p, c.rangeMin, c.rangeMax, c.infoText);
-    c.score = p->readInt();
-    wire::readFields(p, c.notSummonable, c.summoned, c.locked, c.extraValueA, c.badge, c.extraValueB, c.tagText,
+    wire::readFields(p, c.cardId, c.name, c.iconId, c.level, c.maxLevel, c.grade, c.rangeMin, c.rangeMax, c.infoText,
+                     c.score, c.notSummonable, c.summoned, c.locked, c.extraValueA, c.badge, c.extraValueB, c.tagText,
                      c.tagColor, c.assistSlot, c.actorId, c.extraValueC);
 }
 
@@ -63,36 +57,19 @@ void readPetCardUpSource(PetCardUpSourceInfo& c, NetPackage* p) {
 }
 
 void readPetCardBrief(PetCardBrief& c, NetPackage* p) {
-    c.cardId = p->readLong();
-    c.level = p->readByte();
-    c.grade = p->readByte();
-    c.iconId = p->readShort();
-    wire::readFields(p, c.name, c.tagText, c.tagColor);
-    c.score = p->readInt();
+    wire::readFields(p, c.cardId, c.level, c.grade, c.iconId, c.name, c.tagText, c.tagColor, c.score);
 }
 
 void readPetCardDetailSkill(PetCardDetailSkill& s, NetPackage* p) {
-    s.name = p->readString();
-    s.level = p->readShort();
-    s.maxLevel = p->readShort();
-    s.text = p->readString();
-    s.hasExtra = p->readByte();
+    wire::readFields(p, s.name, s.level, s.maxLevel, s.text, s.hasExtra);
 }
 
 void readPetCardSkillSlot(PetCardSkillSlot& s, NetPackage* p) {
-    s.skillId = p->readInt();
-    s.iconId = p->readShort();
-    s.level = p->readShort();
-    s.maxLevel = p->readShort();
-    s.extra = p->readShort();
+    wire::readFields(p, s.skillId, s.iconId, s.level, s.maxLevel, s.extra);
 }
 
 void readPetCardEvoStage(PetCardEvoStage& s, NetPackage* p) {
-    s.grade = p->readByte();
-    s.iconId = p->readShort();
-    s.level = p->readShort();
-    s.maxLevel = p->readShort();
-    wire::readFields(p, s.name, s.tagText, s.tagColor);
+    wire::readFields(p, s.grade, s.iconId, s.level, s.maxLevel, s.name, s.tagText, s.tagColor);
 }
 
 void PetMagicSkillInfo::read(NetPackage* p) {

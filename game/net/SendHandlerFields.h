@@ -16,7 +16,9 @@
 #include <vector>
 
 #include "engine/platform/SGCommon.h"
+#include "game/net/FieldsRequest.h"
 #include "game/net/LoginInfo.h"
+#include "game/net/FieldsRequest.h"
 #include "game/net/NetPackage.h"
 #include "game/net/SocketController.h"
 #include "game/net/UnitId.h"
@@ -39,12 +41,7 @@ inline void put(NetPackage* p, uint16_t v) { p->writeShort(v); }
 inline void put(NetPackage* p, uint32_t v) { p->writeInt(v); }
 inline void put(NetPackage* p, uint64_t v) { p->writeLong(v); }
 inline void put(NetPackage* p, const std::string& s) { p->writeString(s); }
-inline void put(NetPackage* p, const UnitId& id) {
-    const uint8_t* bytes = id.getBytes();
-    for (int i = 0; i < UnitId::kSize; ++i) {
-        p->writeByte(bytes[i]);
-    }
-}
+inline void put(NetPackage* p, const UnitId& id) { fields::write(p, id); }
 template <class T>
 void put(NetPackage*, const T&) = delete;
 

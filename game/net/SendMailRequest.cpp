@@ -1,6 +1,7 @@
 #include "game/net/SendMailRequest.h"
 
 #include "engine/platform/SGCommon.h"
+#include "game/net/FieldsRequest.h"
 #include "game/net/NetPackage.h"
 #include "game/net/UnitId.h"
 
@@ -30,7 +31,6 @@ void SendMailRequest::write(NetPackage* packet) {
         packet->invalidate();
         return;
     }
-    static const uint8_t kNoId[UnitId::kSize] = {};
     packet->writeInt(receiverId);
     packet->writeString(receiverName);
     packet->writeByte(attachmentCount != 0 || money != 0 ? 2 : 1);
@@ -38,10 +38,7 @@ void SendMailRequest::write(NetPackage* packet) {
     packet->writeString(text);
     packet->writeShort(attachmentCount);
     for (uint16_t i = 0; i < attachmentCount; ++i) {
-        const uint8_t* id = attachments[i].unitId ? attachments[i].unitId->getBytes() : kNoId;
-        for (int b = 0; b < UnitId::kSize; ++b) {
-            packet->writeByte(id[b]);
-        }
+        fields::write(packet, attachments[i].unitId.get());
         packet->writeShort(attachments[i].count);
     }
     packet->writeInt(money);

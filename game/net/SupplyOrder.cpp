@@ -6,8 +6,7 @@
 namespace quorvel {
 
 void SupplyOrder::read(NetPackage* p) {
-    uint8_t id[UnitId::kSize] = {};
-    if (p->readUnitIdBytes(id)) orderId.setBytes(id);
+    wire::readField(p, orderId);
     item.reset(new PropItemDisplay(false));
     item->read(p);
     wire::readFields(p, timeLeft, text, value4, wantedCount, unitPrice, value7, shownByte);

@@ -10,6 +10,27 @@
 
 namespace quorvel {
 
+namespace {
+
+// A byte count, then that many records into a new array; null for none.
+template <class Record>
+sg2d::SGArray* readArrayOf(NetPackage* packet) {
+    uint32_t n = wire::readCount8(packet, Record::kLeastWireSize, "TaskListMissionDetailResponse");
+    if (n == 0) {
+        return nullptr;
+    }
+    auto* list = new sg2d::SGArray(n);
+    for (uint32_t i = 0; i < n && packet->isValid(); ++i) {
+        auto* r = new Record();
+        r->read(packet);
+        list->addObject(r);
+        r->release();
+    }
+    return list;
+}
+
+}  // namespace
+
 TaskListMissionDetailResponse::~TaskListMissionDetailResponse() { clear(); }
 
 void TaskListMissionDetailResponse::clear() {
@@ -35,33 +56,11 @@ void TaskListMissionDetailResponse::readDescription(NetPackage* packet) {
 }
 
 sg2d::SGArray* TaskListMissionDetailResponse::readConditions(NetPackage* packet) {
-    uint32_t n = wire::readCount8(packet, TaskListMissionCon::kLeastWireSize, "TaskListMissionDetailResponse");
-    if (n == 0) {
-        return nullptr;
-    }
-    auto* list = new sg2d::SGArray(n);
-    for (uint32_t i = 0; i < n && packet->isValid(); ++i) {
-        auto* c = new TaskListMissionCon();
-        c->read(packet);
-        list->addObject(c);
-        c->release();
-    }
-    return list;
+    return readArrayOf<TaskListMissionCon>(packet);
 }
 
 sg2d::SGArray* TaskListMissionDetailResponse::readRewards(NetPackage* packet) {
-    uint32_t n = wire::readCount8(packet, MissionRewardProp::kLeastWireSize, "TaskListMissionDetailResponse");
-    if (n == 0) {
-        return nullptr;
-    }
-    auto* list = new sg2d::SGArray(n);
-    for (uint32_t i = 0; i < n && packet->isValid(); ++i) {
-        auto* r = new MissionRewardProp();
-        r->read(packet);
-        list->addObject(r);
-        r->release();
-    }
-    return list;
+    return readArrayOf<MissionRewardProp>(packet);
 }
 
 void TaskListMissionDetailResponse::readNumbers(NetPackage* packet) {

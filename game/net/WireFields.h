@@ -1,6 +1,7 @@
 // Reading a record's fields in the order the wire has them, each at the
 // width its declared type has: u8, u16, u32 and u64 (little-endian, signed
-// types read as their unsigned width) and strings as the packet writes them.
+// types read as their unsigned width), strings as the packet writes them and
+// unit ids as their eight bytes.
 //
 //   wire::readFields(p, e.id, e.name, e.level);       // u32, string, u8
 //   wire::readEach(p, n, entries, [p](Entry& e) { wire::readFields(p, e.id, e.name); });
@@ -18,7 +19,14 @@
 
 #include "game/net/NetPackage.h"
 
+namespace quorvel {
+class UnitId;
+}  // namespace quorvel
+
 namespace quorvel::wire {
+
+// A short packet leaves the id as it was.
+void readField(NetPackage* packet, UnitId& id);
 
 template <class T>
 void readField(NetPackage* packet, T& field) {

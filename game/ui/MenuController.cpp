@@ -29,10 +29,7 @@ void MenuController::closeWithPrevious() {
         previousMenu = nullptr;
     }
     nextMenu = nullptr;
-    // Out of the chain for good: the stack may end before this window does.
-    menuManage = nullptr;
-    sg2d::SGNode* root = getRootNode();
-    if (root && root->getParent()) root->removeFromParentAndCleanup(true);
+    leaveStack();
 }
 
 void MenuController::closeWithNext() {
@@ -42,6 +39,10 @@ void MenuController::closeWithNext() {
         nextMenu = nullptr;
     }
     previousMenu = nullptr;
+    leaveStack();
+}
+
+void MenuController::leaveStack() {
     // Out of the chain for good: the stack may end before this window does.
     menuManage = nullptr;
     sg2d::SGNode* root = getRootNode();

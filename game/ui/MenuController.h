@@ -70,6 +70,10 @@ protected:
     MenuManage* menuManage = nullptr;
     MenuController* previousMenu = nullptr;
     MenuController* nextMenu = nullptr;
+
+private:
+    // Out of the stack and off the screen, after the chain on one side.
+    void leaveStack();
 };
 
 }  // namespace quorvel

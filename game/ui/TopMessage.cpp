@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/platform/SGCommon.h"
-#include "engine/quorvelsoft/text/StringUtils.h"
 #include "engine/quorvelsoft/ui/TextLayer.h"
 #include "game/core/MyResourceManager.h"
 #include "game/ui/SimpleAnimat.h"
@@ -90,92 +89,56 @@ void TopMessage::setWaitingPosition(int x, int y) {
 
 void TopMessage::addMessage(const std::string& text, int rgb, int seconds) {
     if (text.empty()) return;
-    if (messageLine) {
-        if (messageText == text) return;
-        messageLine->clear();
+    if (message.line) {
+        if (message.key == text) return;
+        message.line->clear();
     } else {
         const sg2d::SGPoint origin = ui::getVisibleOrigin();
-        messageLine = TextShow::create(static_cast<int>(0.7f * screenSize.width), 8, kBlack);
-        messageLine->setAnchorPoint(sg2d::SGPoint(0.5f, 0));
-        messageLine->setPosition(
+        message.line = TextShow::create(static_cast<int>(0.7f * screenSize.width), 8, kBlack);
+        message.line->setAnchorPoint(sg2d::SGPoint(0.5f, 0));
+        message.line->setPosition(
             sg2d::SGPoint(origin.x + screenSize.width / 2, origin.y + static_cast<float>(messageTop)));
-        addChild(messageLine);
+        addChild(message.line);
     }
-    messageText = text;
-    messageTimeLeft = seconds != 0 ? static_cast<float>(seconds) : 3.0f;
-    messageLine->setBackgroundColor(kShade);
-    const unsigned argb = 0xFF000000u | (static_cast<unsigned>(rgb) & 0xFFFFFFu);
-    const std::string colour = qv::formatPlaceholders("{0%08X}", argb);
-    const std::string markup =
-        qv::formatPlaceholders("<a color=\"{0%s}\" size=\"20\"> {1%s}</a> ", colour, text);
-    const int centre = 1;
-    messageLine->appendXml(markup.c_str(), &centre);
-    messageClosePending = false;
-    messageGrowth = 0;
-    messageLine->setScaleX(0);
+    message.key = text;
+    message.showColoured(text, rgb);
+    message.start(seconds != 0 ? static_cast<float>(seconds) : 3.0f);
 }
 
 void TopMessage::showCenterMessage(const std::string& text) {
     if (text.empty()) return;
-    centreTimeLeft = 3.0f;
-    if (centreLine) {
-        centreLine->removeFromParentAndCleanup(true);
-        centreLine = nullptr;
+    if (centre.line) {
+        centre.line->removeFromParentAndCleanup(true);
+        centre.line = nullptr;
     }
     const sg2d::SGPoint origin = ui::getVisibleOrigin();
     const float maxWidth = 0.7f * screenSize.width;
-    centreLine = TextShow::create(static_cast<int>(maxWidth), 0, kBlack);
-    centreLine->setAnchorPoint(sg2d::SGPoint(0.5f, 0));
-    centreLine->setPosition(sg2d::SGPoint(origin.x + screenSize.width / 2, origin.y + screenSize.height / 2));
-    centreLine->setFont(24, kFont);
-    centreLine->setBackgroundColor(kShade);
-    centreLine->setText(text, 0xFFFF00, 1, nullptr);
-    centreLine->fitWidth();
-    if (centreLine->getTextLayer()) {
-        centreLine->getTextLayer()->setWidth(std::min(centreLine->getContentSize().width, maxWidth));
+    TextShow* line = TextShow::create(static_cast<int>(maxWidth), 0, kBlack);
+    centre.line = line;
+    line->setAnchorPoint(sg2d::SGPoint(0.5f, 0));
+    line->setPosition(sg2d::SGPoint(origin.x + screenSize.width / 2, origin.y + screenSize.height / 2));
+    line->setFont(24, kFont);
+    line->setBackgroundColor(kShade);
+    line->setText(text, 0xFFFF00, 1, nullptr);
+    line->fitWidth();
+    if (line->getTextLayer()) {
+        line->getTextLayer()->setWidth(std::min(line->getContentSize().width, maxWidth));
     }
-    addChild(centreLine);
-    centreClosePending = false;
-    centreGrowth = 0;
-    centreLine->setScaleX(0);
+    addChild(line);
+    centre.start(3.0f);
 }
 
 float TopMessage::getMessageTimeLeft(const std::string& text) const {
-    if (!messageLine || text.empty() || text != messageText) return 0;
-    return messageTimeLeft;
+    if (!message.line || text.empty() || text != message.key) return 0;
+    return message.timeLeft;
 }
 
 void TopMessage::removeMessage(const std::string& text) {
-    if (messageLine && !text.empty() && text != messageText) return;
-    if (messageLine) {
-        if (messageGrowth < 1) {
-            messageClosePending = true;
-        } else {
-            messageClosePending = false;
-            messageLine->removeFromParentAndCleanup(true);
-            messageLine = nullptr;
-            messageText.clear();
-        }
-    } else {
-        messageClosePending = false;
-    }
-    messageTimeLeft = 0;
+    if (message.line && !text.empty() && text != message.key) return;
+    message.close();
 }
 
-void TopMessage::removeCenterMessage() {
-    if (centreLine) {
-        if (centreGrowth < 1) {
-            centreClosePending = true;
-        } else {
-            centreClosePending = false;
-            centreLine->removeFromParentAndCleanup(true);
-            centreLine = nullptr;
-        }
-    } else {
-        centreClosePending = false;
-    }
-    centreTimeLeft = 0;
-}
+void TopMessage::removeCenterMessage() { centre.close(); }
 
 void TopMessage::update(float dt) {
     retain();
@@ -190,30 +153,8 @@ void TopMessage::update(float dt) {
             waitSpinner->setRotation(waitSpinner->getRotation() - 13);
         }
     }
-    if (messageTimeLeft > 0 || messageClosePending) {
-        if (messageGrowth < 1 && messageLine) {
-            messageGrowth = std::min(messageGrowth + 0.25f, 1.0f);
-            messageLine->setScaleX(messageGrowth);
-            if (messageClosePending) removeMessage("");
-        }
-        messageTimeLeft -= dt;
-        if (messageTimeLeft <= 0) {
-            messageTimeLeft = 0;
-            removeMessage("");
-        }
-    }
-    if (centreTimeLeft > 0 || centreClosePending) {
-        if (centreGrowth < 1 && centreLine) {
-            centreGrowth = std::min(centreGrowth + 0.25f, 1.0f);
-            centreLine->setScaleX(centreGrowth);
-            if (centreClosePending) removeCenterMessage();
-        }
-        centreTimeLeft -= dt;
-        if (centreTimeLeft <= 0) {
-            centreTimeLeft = 0;
-            removeCenterMessage();
-        }
-    }
+    message.step(dt);
+    centre.step(dt);
     release();
 }
 

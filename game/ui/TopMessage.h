@@ -22,6 +22,7 @@
 
 #include "engine/base/SGGeometry.h"
 #include "engine/quorvelsoft/base/QVNode.h"
+#include "game/ui/GrowingLine.h"
 #include "game/ui/UiForward.h"
 #include "game/ui/WeakRef.h"
 
@@ -31,7 +32,6 @@ class UIComponent;
 
 namespace quorvel {
 
-class TextShow;
 class WaitingListener;
 
 class TopMessage : public qv::QVNode {
@@ -67,29 +67,23 @@ public:
     void setWaitingPosition(int x, int y);
 
     float getWaitTimeLeft() const { return waitTimeLeft; }
-    TextShow* getMessageLine() const { return messageLine; }
-    TextShow* getCentreLine() const { return centreLine; }
+    TextShow* getMessageLine() const { return message.line; }
+    TextShow* getCentreLine() const { return centre.line; }
     ui::UIComponent* getWaitPanel() const { return waitPanel; }
     ui::SimpleAnimat* getWaitSpinner() const { return waitSpinner; }
-    float getMessageGrowth() const { return messageGrowth; }
+    float getMessageGrowth() const { return message.growth; }
 
 private:
     ui::WeakRef<WaitingListener> waitListener;
     ui::UIComponent* waitPanel = nullptr;
-    TextShow* messageLine = nullptr;
-    TextShow* centreLine = nullptr;
+    // The top notice (its key the text as it was asked for) and the centre
+    // message.
+    GrowingLine message;
+    GrowingLine centre;
     float waitTimeLeft = 0;
-    float messageTimeLeft = 0;
-    float centreTimeLeft = 0;
     int messageTop = 0;
     sg2d::SGSize screenSize;
     ui::SimpleAnimat* waitSpinner = nullptr;
-    float messageGrowth = 0;
-    float centreGrowth = 0;
-    bool messageClosePending = false;
-    bool centreClosePending = false;
-    // The text the top notice shows, as it was asked for.
-    std::string messageText;
 };
 
 }  // namespace quorvel

@@ -21,7 +21,6 @@ namespace quorvel {
 class InteractMetiral : public Unit {
 public:
     enum State : int16_t { kIdle = 0, kIdleVariation = 1, kUsed = 2, kGone = 3, kReturning = 4 };
-    static constexpr int kNameTag = 19;
 
     static InteractMetiral* create();
 

@@ -29,7 +29,6 @@ class Monster : public UnitSprite {
 public:
     static constexpr int32_t kStagedTemplate = 228265;
     static constexpr int kPictureTag = 2;
-    static constexpr int kNameTag = 19;
 
     struct HealthStage {
         int32_t minHP = 0;

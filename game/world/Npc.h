@@ -21,8 +21,6 @@ namespace quorvel {
 
 class Npc : public Unit {
 public:
-    static constexpr int kNameTag = 19;
-    static constexpr int kTitleTag = 20;
     static constexpr int kIconRowTag = 2000;
     static constexpr int kIconTag = 65280;
     // The icon code of the animated teleport marker.

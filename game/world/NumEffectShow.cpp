@@ -31,6 +31,22 @@ constexpr uint32_t kNoStroke = 0u;
 constexpr int kOutlined = 8;
 
 float randomIn(float a, float b) { return qv::randomFloat(a, b); }
+
+// After its first move, half a second's stay, a fade out on the way up to
+// top, then done.
+sg2d::SGFiniteTimeAction* riseThen(sg2d::SGFiniteTimeAction* first, float top, sg2d::SGFiniteTimeAction* done) {
+    return sg2d::SGSequence::create(
+        first, sg2d::SGDelayTime::create(0.5f),
+        sg2d::SGSpawn::create(sg2d::SGFadeOut::create(0.6f), sg2d::SGMoveTo::create(0.6f, sg2d::SGPoint(0, top)),
+                              nullptr),
+        done, nullptr);
+}
+
+// In, a moment, out, then done: the critical mark and the words.
+sg2d::SGFiniteTimeAction* blinkThen(sg2d::SGFiniteTimeAction* done) {
+    return sg2d::SGSequence::create(sg2d::SGFadeIn::create(0.2f), sg2d::SGDelayTime::create(0.2f),
+                                    sg2d::SGFadeOut::create(0.2f), done, nullptr);
+}
 }  // namespace
 
 NumEffectShow::NumEffectShow() = default;
@@ -91,18 +107,20 @@ void NumEffectShow::buildRising(const DamagedData& r) {
     const float top = b + 4.0f * float(s) + 30.0f;
     const float rise = randomIn(top * 0.25f, top * 0.5f);
     const float h1 = b + (b + rise) * 0.3f;
+    if (!placeCentred(label)) return;
+    label->runAction(riseThen(
+        sg2d::SGSpawn::create(sg2d::SGFadeIn::create(0.4f), sg2d::SGMoveTo::create(0.4f, sg2d::SGPoint(0, h1)), nullptr),
+        top, sg2d::SGCallFunc::create(this, callfunc_selector(NumEffectShow::removeLater))));
+}
+
+bool NumEffectShow::placeCentred(sg2d::SGNode* label) {
     if (!label) {
         removeLater();
-        return;
+        return false;
     }
     label->setAnchorPoint(sg2d::SGPoint(0.5f, 0.5f));
     addChild(label, 1);
-    label->runAction(sg2d::SGSequence::create(
-        sg2d::SGSpawn::create(sg2d::SGFadeIn::create(0.4f), sg2d::SGMoveTo::create(0.4f, sg2d::SGPoint(0, h1)), nullptr),
-        sg2d::SGDelayTime::create(0.5f),
-        sg2d::SGSpawn::create(sg2d::SGFadeOut::create(0.6f), sg2d::SGMoveTo::create(0.6f, sg2d::SGPoint(0, top)),
-                              nullptr),
-        sg2d::SGCallFunc::create(this, callfunc_selector(NumEffectShow::removeLater)), nullptr));
+    return true;
 }
 
 void NumEffectShow::buildDamage(const DamagedData& r) {
@@ -143,9 +161,7 @@ void NumEffectShow::buildDamage(const DamagedData& r) {
     mark->setAnchorPoint(sg2d::SGPoint(float(side), 0.5f));
     mark->setPosition(mx, my);
     addChild(mark, 2);
-    mark->runAction(sg2d::SGSequence::create(
-        sg2d::SGFadeIn::create(0.2f), sg2d::SGDelayTime::create(0.2f), sg2d::SGFadeOut::create(0.2f),
-        sg2d::SGCallFuncN::create(this, callfuncN_selector(NumEffectShow::removeMark)), nullptr));
+    mark->runAction(blinkThen(sg2d::SGCallFuncN::create(this, callfuncN_selector(NumEffectShow::removeMark))));
 }
 
 bool NumEffectShow::buildWord(const DamagedData& r) {
@@ -163,9 +179,7 @@ bool NumEffectShow::buildWord(const DamagedData& r) {
     word->setAnchorPoint(sg2d::SGPoint(float(side), 0.5f));
     word->setPosition(x, y);
     addChild(word);
-    word->runAction(sg2d::SGSequence::create(
-        sg2d::SGFadeIn::create(0.2f), sg2d::SGDelayTime::create(0.2f), sg2d::SGFadeOut::create(0.2f),
-        sg2d::SGCallFunc::create(this, callfunc_selector(NumEffectShow::removeLater)), nullptr));
+    word->runAction(blinkThen(sg2d::SGCallFunc::create(this, callfunc_selector(NumEffectShow::removeLater))));
     return true;
 }
 
@@ -173,17 +187,9 @@ void NumEffectShow::buildGain(const DamagedData& r) {
     const std::string text = qv::formatPlaceholders("{0%s}+{1%d}", TextTable::getString(0, 124), r.value1);
     sg2d::SGLabelTTF* label = sg2d::SGLabelTTF::createWithStringFontStyle(text.c_str(), "song", 20.0f, kOutlined,
                                                                           kGreen, kNoStroke);
-    if (!label) {
-        removeLater();
-        return;
-    }
-    label->setAnchorPoint(sg2d::SGPoint(0.5f, 0.5f));
-    addChild(label, 1);
-    label->runAction(sg2d::SGSequence::create(
-        sg2d::SGMoveTo::create(0.4f, sg2d::SGPoint(0, 15)), sg2d::SGDelayTime::create(0.5f),
-        sg2d::SGSpawn::create(sg2d::SGFadeOut::create(0.6f), sg2d::SGMoveTo::create(0.6f, sg2d::SGPoint(0, 50)),
-                              nullptr),
-        sg2d::SGCallFunc::create(this, callfunc_selector(NumEffectShow::removeLater)), nullptr));
+    if (!placeCentred(label)) return;
+    label->runAction(riseThen(sg2d::SGMoveTo::create(0.4f, sg2d::SGPoint(0, 15)), 50,
+                              sg2d::SGCallFunc::create(this, callfunc_selector(NumEffectShow::removeLater))));
 }
 
 }  // namespace quorvel

@@ -46,6 +46,8 @@ private:
     void buildDamage(const DamagedData& record);
     bool buildWord(const DamagedData& record);
     void buildGain(const DamagedData& record);
+    // False (and the effect goes) without a label.
+    bool placeCentred(sg2d::SGNode* label);
     void removeLater();
     void removeMark(sg2d::SGNode* mark);
 };

@@ -32,15 +32,11 @@ namespace quorvel {
 using mapheading::directionOfHeading;
 using mapheading::distance;
 using mapheading::headingTo;
+using mapheading::kPi;
 
 Player* Player::localPlayer = nullptr;
 
 namespace {
-constexpr float kPi = 3.14159265358979323846f;
-constexpr int kNameTag = 19;
-constexpr int kTitleTag = 20;
-constexpr int kTextCTag = 21;
-constexpr int kTextDTag = 23;
 constexpr int kLabelZ = 100;
 // Body effects are numbered from here.
 constexpr int kBodyEffectBase = 4000;

@@ -42,6 +42,9 @@ public:
     static constexpr int kAttackEffectTag = 100;
     static constexpr int kSnowBattleScene = 16;
     static constexpr int kBodyEffectTag = 101;
+    // The third and fourth labels over a player, below the name and title.
+    static constexpr int kTextCTag = 21;
+    static constexpr int kTextDTag = 23;
     // Avatar states: 0 none, kInAvatarForm the avatar form, any other value
     // has an avatar in the normal form.
     static constexpr uint8_t kInAvatarForm = 2;

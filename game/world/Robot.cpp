@@ -4,12 +4,6 @@
 
 namespace quorvel {
 
-namespace {
-constexpr int kNameTag = 19;
-constexpr int kTitleTag = 20;
-constexpr int kTextCTag = 21;
-}  // namespace
-
 Robot* Robot::create() {
     auto* r = new Robot();
     r->autorelease();

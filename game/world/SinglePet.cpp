@@ -11,9 +11,9 @@
 namespace quorvel {
 
 using mapheading::headingTo;
+using mapheading::kPi;
 
 namespace {
-constexpr float kPi = 3.14159265358979323846f;
 constexpr float kReach = 32.0f;
 
 sg2d::SGPoint centreOf(const sg2d::SGPoint& cell) { return sg2d::SGPoint(cell.x * 32.0f + 16.0f, cell.y * 32.0f + 16.0f); }

@@ -33,6 +33,9 @@ class UnitId;
 class Unit : public qv::QVNode, public sg2d::SGTargetedTouchDelegate {
 public:
     static constexpr float kTickInterval = 0.05f;
+    // The tags of the name and title labels over every kind of unit.
+    static constexpr int kNameTag = 19;
+    static constexpr int kTitleTag = 20;
 
     Unit();
     ~Unit() override;

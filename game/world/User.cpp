@@ -40,9 +40,9 @@ namespace quorvel {
 using mapheading::directionOfHeading;
 using mapheading::distance;
 using mapheading::headingTo;
+using mapheading::kPi;
 
 namespace {
-constexpr float kPi = 3.14159265358979323846f;
 constexpr float kCell = 32.0f;
 constexpr int kStatusTexts = 6;
 constexpr int kGatewayWaitType = msg::kGatewayStep;

@@ -49,7 +49,7 @@ public:
     static constexpr int kBeamSlot = 22;
     static constexpr int kDefaultAttackSlot = 23;
     static constexpr int kMarkerTag = 22;
-    static constexpr int kStatusLabelTag = 19;
+    static constexpr int kStatusLabelTag = kNameTag;
     // The own name over the head (the status label holds the name's tag).
     static constexpr int kOwnNameTag = 26;
     // The ring at the own figure's feet that tells it from every other

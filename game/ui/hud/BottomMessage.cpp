@@ -1,11 +1,9 @@
 #include "game/ui/hud/BottomMessage.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "engine/base/SGDirector.h"
 #include "engine/quorvelsoft/text/EscapeMarkup.h"
-#include "engine/quorvelsoft/text/StringUtils.h"
 #include "game/ui/TextShow.h"
 #include "game/ui/UIVisibleScreen.h"
 
@@ -14,7 +12,6 @@ namespace quorvel {
 namespace {
 BottomMessage* s_instance = nullptr;
 const float kBlack[4] = {0, 0, 0, 1};
-const float kShade[4] = {0, 0, 0, 200.0f / 255.0f};
 constexpr int kTextEffect = 6;
 }  // namespace
 
@@ -48,64 +45,34 @@ void BottomMessage::addMarkup(const std::string& markup, int rgb, int seconds) {
 }
 
 void BottomMessage::show(const std::string& key, const std::string& markup, int rgb, int seconds) {
-    if (line != nullptr) {
-        if (key == shownKey) return;
-        line->clear();
+    if (shown.line != nullptr) {
+        if (key == shown.key) return;
+        shown.line->clear();
     } else {
         const sg2d::SGSize visible = ui::getVisibleSize();
         const sg2d::SGPoint origin = ui::getVisibleOrigin();
         const float designHeight = sg2d::SGDirector::sharedDirector()->getWinSize().height;
-        line = TextShow::create(static_cast<int>(visible.width * 0.5f), kTextEffect, kBlack);
-        line->setTouchEnabled(false);
-        line->setAnchorPoint(sg2d::SGPoint(0.5f, 0));
-        line->setPosition(sg2d::SGPoint(origin.x + visible.width / 2, std::trunc(designHeight / 2 + kBelowMiddle)));
-        addChild(line);
+        shown.line = TextShow::create(static_cast<int>(visible.width * 0.5f), kTextEffect, kBlack);
+        shown.line->setTouchEnabled(false);
+        shown.line->setAnchorPoint(sg2d::SGPoint(0.5f, 0));
+        shown.line->setPosition(
+            sg2d::SGPoint(origin.x + visible.width / 2, std::trunc(designHeight / 2 + kBelowMiddle)));
+        addChild(shown.line);
     }
-    shownKey = key;
-    timeLeft = seconds > 0 ? static_cast<float>(seconds) : kDefaultSeconds;
-    line->setBackgroundColor(kShade);
-    const unsigned argb = 0xFF000000u | (static_cast<unsigned>(rgb) & 0xFFFFFFu);
-    const std::string colour = qv::formatPlaceholders("{0%X}", argb);
-    const std::string xml = qv::formatPlaceholders("<a color=\"{0%s}\" size=\"20\"> {1%s}</a> ", colour, markup);
-    const int centred = 1;
-    line->appendXml(xml.c_str(), &centred);
-    closePending = false;
-    growth = 0;
-    line->setScaleX(0);
+    shown.key = key;
+    shown.showColoured(markup, rgb);
+    shown.start(seconds > 0 ? static_cast<float>(seconds) : kDefaultSeconds);
 }
 
 void BottomMessage::removeMessage(const std::string& text) {
-    if (line != nullptr && !text.empty() && text != shownKey) return;
-    if (line != nullptr) {
-        if (growth < 1) {
-            closePending = true;
-        } else {
-            closePending = false;
-            line->removeFromParentAndCleanup(true);
-            line = nullptr;
-            shownKey.clear();
-        }
-    } else {
-        closePending = false;
-    }
-    timeLeft = 0;
+    if (shown.line != nullptr && !text.empty() && text != shown.key) return;
+    shown.close();
 }
 
 void BottomMessage::update(float dt) {
-    if (timeLeft <= 0 && !closePending) return;
+    if (shown.timeLeft <= 0 && !shown.closePending) return;
     retain();
-    if (growth < 1 && line != nullptr) {
-        growth = std::min(growth + kGrowthStep, 1.0f);
-        line->setScaleX(growth);
-        if (closePending) removeMessage("");
-    }
-    if (timeLeft > 0) {
-        timeLeft -= dt;
-        if (timeLeft <= 0) {
-            timeLeft = 0;
-            removeMessage("");
-        }
-    }
+    shown.step(dt);
     release();
 }
 

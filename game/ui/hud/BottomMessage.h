@@ -14,15 +14,13 @@
 #include <string>
 
 #include "engine/quorvelsoft/base/QVNode.h"
+#include "game/ui/GrowingLine.h"
 
 namespace quorvel {
-
-class TextShow;
 
 class BottomMessage : public qv::QVNode {
 public:
     static constexpr float kDefaultSeconds = 3.0f;
-    static constexpr float kGrowthStep = 0.25f;
     static constexpr int kBelowMiddle = 100;
 
     ~BottomMessage() override;
@@ -37,19 +35,15 @@ public:
     // An empty text removes whatever line is shown.
     void removeMessage(const std::string& text);
 
-    TextShow* getLine() const { return line; }
-    float getTimeLeft() const { return timeLeft; }
-    float getGrowth() const { return growth; }
+    TextShow* getLine() const { return shown.line; }
+    float getTimeLeft() const { return shown.timeLeft; }
+    float getGrowth() const { return shown.growth; }
 
 private:
     BottomMessage();
     void show(const std::string& key, const std::string& markup, int rgb, int seconds);
 
-    TextShow* line = nullptr;
-    std::string shownKey;
-    float timeLeft = 0;
-    float growth = 0;
-    bool closePending = false;
+    GrowingLine shown;
 };
 
 }  // namespace quorvel

@@ -88,6 +88,26 @@ bool readReference(const std::string& text, float& out) {
     return true;
 }
 
+// A guide animation at the middle of its host; over a map unit, at the
+// unit's place on the map.
+void placeOver(sg2d::SGNode* animation, sg2d::SGNode* host, bool onMapUnit) {
+    const sg2d::SGSize s = host->getContentSize();
+    sg2d::SGPoint at(s.width / 2, s.height / 2);
+    if (onMapUnit) {
+        const sg2d::SGRect b = host->boundingBox();
+        at.x += b.origin.x;
+        at.y += b.origin.y;
+    }
+    animation->setPosition(at);
+}
+
+// From its reference size to the host's, flipped for the y-down layouts.
+void fitTo(sg2d::SGNode* animation, sg2d::SGNode* host, float refWidth, float refHeight) {
+    const sg2d::SGSize s = host->getContentSize();
+    animation->setScaleX(s.width / refWidth);
+    animation->setScaleY(-s.height / refHeight);
+}
+
 }  // namespace
 
 // Where a prompt hangs and the scale it takes there: the first parent that
@@ -527,20 +547,10 @@ void NewPlayerHelper::showEffect(sg2d::SGNode* host, const std::vector<std::stri
     if (spec.empty() || !startsWith(spec[0], "uieffect")) return;
     ui::SimpleAnimat* a = makeAnimation(spec[0], effectSprite(spec[0]));
     if (a == nullptr) return;
-    const sg2d::SGSize s = host->getContentSize();
-    sg2d::SGPoint at(s.width / 2, s.height / 2);
-    if (onMapUnit) {
-        const sg2d::SGRect b = host->boundingBox();
-        at.x += b.origin.x;
-        at.y += b.origin.y;
-    }
-    a->setPosition(at);
+    placeOver(a, host, onMapUnit);
     if (spec.size() == 3) {
         float rw = 0, rh = 0;
-        if (readReference(spec[1], rw) && readReference(spec[2], rh)) {
-            a->setScaleX(s.width / rw);
-            a->setScaleY(-s.height / rh);
-        }
+        if (readReference(spec[1], rw) && readReference(spec[2], rh)) fitTo(a, host, rw, rh);
     }
     host->addChild(a, 0, kEffectTag);
     a->setDestroyCallback(this, node_callback_selector(NewPlayerHelper::onMadeNodeGone));
@@ -589,18 +599,8 @@ void NewPlayerHelper::showGuideAnimation(sg2d::SGNode* owner, sg2d::SGNode* node
     if (node == nullptr) return;
     ui::SimpleAnimat* a = makeAnimation(path, effectSprite(path));
     if (a == nullptr) return;
-    const sg2d::SGSize s = node->getContentSize();
-    sg2d::SGPoint at(s.width / 2, s.height / 2);
-    if (onMapUnit) {
-        const sg2d::SGRect b = node->boundingBox();
-        at.x += b.origin.x;
-        at.y += b.origin.y;
-    }
-    a->setPosition(at);
-    if (refWidth > 0 && refHeight > 0) {
-        a->setScaleX(s.width / refWidth);
-        a->setScaleY(-s.height / refHeight);
-    }
+    placeOver(a, node, onMapUnit);
+    if (refWidth > 0 && refHeight > 0) fitTo(a, node, refWidth, refHeight);
     node->addChild(a);
     a->play(true);
 }

@@ -108,21 +108,26 @@ bool SingleMonster::playerWithin(int cells) {
 
 // ---- Set-up
 
-void SingleMonster::initFromScript(const TutorialMonsterDef& def, const TutorialMonsterPlacement& placement, int n) {
-    auto* id = new UnitId(uint32_t(placement.unitNumber));
-    id->setType(def.boss ? kBossType : kMonsterType);
-    setUnitId(id);
+template <class Def>
+void SingleMonster::takeLooks(const Def& def) {
     setName(def.name);
     setExtraName(def.extraName);
     setActor(def.pic, def.ani, 1, 80.0f);
     if (motion != nullptr) motion->speed = def.speed;
     rank = def.rank;
     setLevel(def.level);
-    definitionId = 0;
     setMaxHp(def.hp);
     setHp(def.hp);
     setMaxMp(def.mp);
     setMp(def.mp);
+}
+
+void SingleMonster::initFromScript(const TutorialMonsterDef& def, const TutorialMonsterPlacement& placement, int n) {
+    auto* id = new UnitId(uint32_t(placement.unitNumber));
+    id->setType(def.boss ? kBossType : kMonsterType);
+    setUnitId(id);
+    definitionId = 0;
+    takeLooks(def);
     wanderRange = int16_t(def.wanderRange);
     aggroRange = int16_t(def.aggroRange);
     attackRange = int16_t(def.attackRange);
@@ -143,16 +148,7 @@ void SingleMonster::initFromServer(UnitId* id, uint32_t defId, const ServerMonst
     setDirection(facing);
     setUnitId(id);
     definitionId = defId;
-    setName(def.name);
-    setExtraName(def.extraName);
-    setActor(def.pic, def.ani, 1, 80.0f);
-    if (motion != nullptr) motion->speed = def.speed;
-    rank = def.rank;
-    setLevel(def.level);
-    setMaxHp(def.hp);
-    setHp(def.hp);
-    setMaxMp(def.mp);
-    setMp(def.mp);
+    takeLooks(def);
     if (def.scale != 0) setDisplayScale(def.scale);
     aggressive = def.aggressive == 1 ? 1 : 0;
     wanderRange = def.wanderRange;

@@ -134,6 +134,11 @@ public:
     void setPatrol(bool v) { patrol = v ? 1 : 0; }
 
 private:
+    // What a script's and a server's definition both give: the name, the
+    // actor, speed, rank, level and full HP and MP.
+    template <class Def>
+    void takeLooks(const Def& def);
+
     SingleMonster();
     void aiStep();
     SingleUser* player() const;
