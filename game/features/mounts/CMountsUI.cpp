@@ -18,6 +18,7 @@
 #include "game/net/SendHandler.h"
 #include "game/ui/Action.h"
 #include "game/ui/ActionEvent.h"
+#include "game/ui/CloseWithPopUps.h"
 #include "game/ui/EffectCartoon.h"
 #include "game/ui/GameMenu.h"
 #include "game/ui/MenuManage.h"
@@ -120,12 +121,7 @@ bool CMountsUI::init() {
     return true;
 }
 
-void CMountsUI::close() {
-    if (closed) return;
-    closed = true;
-    if (PopUpNode::getInstance() != nullptr) PopUpNode::closePopUpsOfListener(static_cast<ui::ActionListener*>(this));
-    requestClose();
-}
+void CMountsUI::close() { ui::closeWithPopUps(*this, closed); }
 
 MountRecord CMountsUI::getSelectedMount() const {
     if (mountList == nullptr || !mountList->hasSelection()) return emptyMount;

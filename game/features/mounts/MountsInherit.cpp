@@ -17,6 +17,7 @@
 #include "game/net/SendHandler.h"
 #include "game/ui/Action.h"
 #include "game/ui/ActionEvent.h"
+#include "game/ui/CloseWithPopUps.h"
 #include "game/ui/EffectCartoon.h"
 #include "game/ui/GameMenu.h"
 #include "game/ui/MenuOpeners.h"
@@ -100,12 +101,7 @@ bool MountsInherit::init() {
     return true;
 }
 
-void MountsInherit::close() {
-    if (closed) return;
-    closed = true;
-    if (PopUpNode::getInstance() != nullptr) PopUpNode::closePopUpsOfListener(static_cast<ui::ActionListener*>(this));
-    requestClose();
-}
+void MountsInherit::close() { ui::closeWithPopUps(*this, closed); }
 
 std::string MountsInherit::previewMarkup(int value, int change) {
     const char* colour = change > 0 ? "ff00ff00" : change < 0 ? "ffff0000" : "ffffffff";

@@ -1,4 +1,5 @@
 #include "game/features/npc_services/MysteryShop.h"
+#include "game/ui/CloseWithPopUps.h"
 #include "game/ui/SetUpMaker.h"
 
 #include "game/features/npc_services/MarketLists.h"
@@ -103,13 +104,8 @@ bool MysteryShop::init() {
 }
 
 void MysteryShop::close() {
-    if (closed) return;
-    closed = true;
     // Pop-ups that outlive the window would call it back.
-    if (PopUpNode::getInstance() != nullptr) {
-        PopUpNode::closePopUpsOfListener(static_cast<ui::ActionListener*>(this));
-    }
-    requestClose();
+    ui::closeWithPopUps(*this, closed);
 }
 
 std::string MysteryShop::formatCountdown(float seconds) {

@@ -1,4 +1,5 @@
 #include "game/features/npc_services/NpcMenu.h"
+#include "game/ui/CloseWithPopUps.h"
 #include "game/ui/SetUpMaker.h"
 
 #include <utility>
@@ -282,11 +283,7 @@ void NpcMenu::buildWindow() {
 }
 
 void NpcMenu::close() {
-    if (closed) return;
-    closed = true;
-    PopUpNode::closePopUpsOfListener(static_cast<ui::ActionListener*>(this));
-    pauseAutoFight(false);
-    requestClose();
+    if (ui::closeWithPopUps(*this, closed)) pauseAutoFight(false);
 }
 
 void NpcMenu::closeChild(int mode, sg2d::SGNode* child) {

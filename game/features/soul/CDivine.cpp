@@ -22,6 +22,7 @@
 #include "game/net/NetPackage.h"
 #include "game/net/ResponseDecoding.h"
 #include "game/net/SendHandler.h"
+#include "game/ui/CloseWithPopUps.h"
 #include "game/ui/Notices.h"
 #include "game/ui/PopUpNode.h"
 #include "game/ui/TextShow.h"
@@ -117,12 +118,7 @@ bool CDivine::init() {
     return true;
 }
 
-void CDivine::close() {
-    if (closed) return;
-    closed = true;
-    if (PopUpNode::getInstance() != nullptr) PopUpNode::closePopUpsOfListener(static_cast<ui::ActionListener*>(this));
-    requestClose();
-}
+void CDivine::close() { ui::closeWithPopUps(*this, closed); }
 
 // ---- Replies
 
