@@ -492,6 +492,7 @@
 #include "game/ui/EffectCartoon.h"
 #include "game/ui/EdgeSpaces.h"
 #include "game/ui/GameMenu.h"
+#include "game/ui/GameFont.h"
 #include "game/ui/GameMessCountdown.h"
 #include "game/ui/ImageButton.h"
 #include "game/ui/ItemViews.h"

@@ -19,6 +19,7 @@
 #include "game/net/PersonalDetailResponse.h"
 #include "game/net/SendHandler.h"
 #include "game/net/TitleListResponse.h"
+#include "game/ui/GameFont.h"
 #include "game/ui/Notices.h"
 #include "game/ui/MenuManage.h"
 #include "game/ui/PopUpNode.h"
@@ -52,7 +53,6 @@ constexpr float kRefreshSeconds = 0.5f;
 constexpr const char* kLevelDigits = "fonts/lvnum.png";
 constexpr int kDigitWidth = 16;
 constexpr int kDigitHeight = 22;
-constexpr const char* kTitleFont = "fonts/123.ttf";
 constexpr float kTitleFontSize = 20;
 constexpr const char* kMarkPicture = "ui_edit/res/big_picture/icon/icon12.png";
 constexpr float kFramePadding = 10;
@@ -319,7 +319,7 @@ void PersonalAttribute::showTitlePicker() {
         if (sg2d::SGNode* pick = entry->findChildByName("pindao", true)) pick->setTag(int(i));
         if (sg2d::SGNode* line = entry->findChildByName("xian", true)) line->setVisible(i + 1 < count);
         if (sg2d::SGLabelTTF* name =
-                sg2d::SGLabelTTF::create(list.titleNames[i].c_str(), kTitleFont, kTitleFontSize)) {
+                sg2d::SGLabelTTF::create(list.titleNames[i].c_str(), ui::kGameFont, kTitleFontSize)) {
             name->setAnchorPoint(sg2d::SGPoint(0.5f, 0.5f));
             name->setScaleY(-1);
             name->setPosition(sg2d::SGPoint(entrySize.width / 2, entrySize.height / 2));

@@ -1,5 +1,6 @@
 #include "game/features/dungeons/TOFFBDetail.h"
 #include "game/features/dungeons/UndercityChoice.h"
+#include "game/ui/GameFont.h"
 #include "game/ui/SetUpMaker.h"
 
 #include <algorithm>
@@ -117,7 +118,7 @@ void TOFFBDetail::fill() {
     surface->setLabelText("tx2", qv::formatPlaceholders("{0%d}", d.figure2));
     if (ui::UEPCanvas* ew = surface->findCanvas("ew")) {
         if (sg2d::SGLabelTTF* line = sg2d::SGLabelTTF::createWithStringFontStyle(
-                d.extraText.c_str(), "fonts/123.ttf", kExtraTextSize, kTextStyle, kCyan, 0)) {
+                d.extraText.c_str(), ui::kGameFont, kExtraTextSize, kTextStyle, kCyan, 0)) {
             line->setScaleY(-1);
             line->setAnchorPoint(sg2d::SGPoint(0, 1));
             line->setPosition(sg2d::SGPoint(3, 0));

@@ -1,4 +1,5 @@
 #include "game/features/social/MarryAppUI.h"
+#include "game/ui/GameFont.h"
 #include "game/ui/SetUpMaker.h"
 
 #include <cmath>
@@ -154,7 +155,7 @@ void MarryAppUI::buildOptionList() {
         list->addContent(row);
         // The option goes by its place in the list: the wire id indexes nothing.
         if (qv_uiedit::UEComponent* touch = row->findChildByName("pindao", true)) touch->setTag(int(i));
-        sg2d::SGLabelTTF* label = sg2d::SGLabelTTF::create(optionTitle(int(i)).c_str(), kTitleFont, kTitleFontSize);
+        sg2d::SGLabelTTF* label = sg2d::SGLabelTTF::create(optionTitle(int(i)).c_str(), ui::kGameFont, kTitleFontSize);
         if (label == nullptr) continue;
         label->setScaleY(-1);
         label->setAnchorPoint(sg2d::SGPoint(0.5f, 0.5f));

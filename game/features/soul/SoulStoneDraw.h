@@ -36,7 +36,6 @@ class SoulStoneAttr;
 namespace quorvel::soulstone {
 
 constexpr const char* kFont = "Thonburi";
-constexpr const char* kPlusFont = "fonts/123.ttf";
 constexpr int kFontSize = 18;
 constexpr int kValueStyle = 8;
 constexpr int kSlots = 3;

@@ -1,4 +1,5 @@
 #include "game/features/worldmap/WorldMap.h"
+#include "game/ui/GameFont.h"
 #include "game/ui/SetUpMaker.h"
 
 #include <cmath>
@@ -44,7 +45,6 @@ constexpr const char* kTeleportSprite = "chuansong";
 constexpr int kIconSize = 32;
 constexpr int kMonsterFrame = 22;
 constexpr int kObjectFrame = 55;
-constexpr const char* kMapFont = "fonts/123.ttf";
 constexpr float kMapFontSize = 16;
 constexpr float kMonsterNameLift = 30;
 constexpr float kTeleportNameLift = 20;
@@ -249,7 +249,7 @@ void WorldMap::drawPoint(const MapInfoPoint& point) {
             a->setPosition(at);
             picture->addChild(a);
         }
-        if (sg2d::SGLabelTTF* name = label(point.name, kMapFont, kMapFontSize, kWhite)) {
+        if (sg2d::SGLabelTTF* name = label(point.name, ui::kGameFont, kMapFontSize, kWhite)) {
             name->setPosition(sg2d::SGPoint(at.x, at.y + kTeleportNameLift));
             picture->addChild(name);
         }
@@ -265,7 +265,7 @@ void WorldMap::drawPoint(const MapInfoPoint& point) {
     if (ui::UIComponent* c = iconComponent(icon, iconTeleportPoint(), true)) button->addChild(c);
     picture->addChild(button);
     if (point.kind == kMonster) {
-        if (sg2d::SGLabelTTF* name = label(point.name, kMapFont, kMapFontSize, kRowMonster)) {
+        if (sg2d::SGLabelTTF* name = label(point.name, ui::kGameFont, kMapFontSize, kRowMonster)) {
             name->setPosition(sg2d::SGPoint(at.x, at.y + kMonsterNameLift));
             picture->addChild(name);
         }
