@@ -265,13 +265,7 @@ void CMountsUI::onMountUpdated(NetPackage* packet) {
                 effects->play(kLevelUpEffect);
             }
         }
-        record.level = n.level;
-        record.exp = n.exp;
-        record.expMax = n.expMax;
-        record.attributes = n.attributes;
-        record.attributeBonus = n.attributeBonus;
-        record.power = n.power;
-        record.quality = n.quality;
+        mounts::applyUpdate(record, n);
         mountList->refreshRow(mounts, record);
         infoPanel->showMount(CMounts::kSelected);
         return;

@@ -11,6 +11,7 @@
 #include "game/features/items/ItemsSupport.h"
 #include "game/features/mounts/CMounts.h"
 #include "game/features/mounts/CMountsUI.h"
+#include "game/features/mounts/MountRules.h"
 #include "game/features/mounts/MountsList.h"
 #include "game/net/NetPackage.h"
 #include "game/net/ResponseDecoding.h"
@@ -59,16 +60,6 @@ void colourLabel(ui::UESurfaceNode* surface, const char* name, uint32_t rgb) {
     ui::UEPLabel* label = surface->findLabel(name);
     sg2d::SGLabelNativeFont* l = label != nullptr ? label->getLabel() : nullptr;
     if (l != nullptr) l->setColor(sg2d::sgc3(uint8_t(rgb >> 16), uint8_t(rgb >> 8), uint8_t(rgb)));
-}
-
-void applyNotice(MountRecord& r, const MountUpdateNotice& n) {
-    r.level = n.level;
-    r.exp = n.exp;
-    r.expMax = n.expMax;
-    r.attributes = n.attributes;
-    r.attributeBonus = n.attributeBonus;
-    r.power = n.power;
-    r.quality = n.quality;
 }
 
 }  // namespace
@@ -379,9 +370,9 @@ void MountsInherit::onMountUpdated(NetPackage* packet) {
     }
     rebuildCandidates(ownMount, true);
     // The stable may hear the notice after this window: apply it here too.
-    if (ownMount.id == n.id) applyNotice(ownMount, n);
+    if (ownMount.id == n.id) mounts::applyUpdate(ownMount, n);
     for (MountRecord& r : otherMounts) {
-        if (r.id == n.id) applyNotice(r, n);
+        if (r.id == n.id) mounts::applyUpdate(r, n);
     }
     showOwnMount();
 }
