@@ -9,11 +9,6 @@
 
 #include "game/ui/UiForward.h"
 
-namespace ui {
-class ActionListener;
-class UECompTouchListener;
-}  // namespace ui
-
 namespace quorvel {
 
 class ItemShow;
