@@ -64,10 +64,6 @@ std::string lifeText(uint32_t value, uint32_t maximum) {
     return text;
 }
 
-void setShown(ui::UESurfaceNode* surface, const char* name, bool shown) {
-    if (qv_uiedit::UEComponent* c = surface->findComponent(name)) c->setVisible(shown);
-}
-
 }  // namespace
 
 AvatarBag* AvatarBag::getInstance() { return g_page; }
@@ -117,8 +113,8 @@ bool AvatarBag::init() {
         }
     }
     followsUser = g_userData != nullptr && g_userData->getAvatarState() == Player::kInAvatarForm;
-    setShown(surface, "but1", !followsUser);
-    setShown(surface, "but2", followsUser);
+    ui::UESurfaceNode::setShown(surface, "but1", !followsUser);
+    ui::UESurfaceNode::setShown(surface, "but2", followsUser);
     notice::startWaiting();
     if (followsUser) {
         SendHandler::sendAvatar732A();

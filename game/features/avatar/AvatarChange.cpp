@@ -78,10 +78,6 @@ qv::UILayerImage* picture(const std::string& path) {
     return layer;
 }
 
-void setShown(ui::UESurfaceNode* surface, const char* name, bool shown) {
-    if (qv_uiedit::UEComponent* c = surface->findComponent(name)) c->setVisible(shown);
-}
-
 void closeFrame() {
     if (AvatarMenuUI* frame = AvatarMenuUI::getInstance()) frame->close();
 }
@@ -133,8 +129,8 @@ bool AvatarChange::initSelection() {
     ui::hideWorldBehind(surface);
     // The character's profession window, in its avatar variant.
     for (auto [hidden, shown] : {std::pair{"bt", "hsbt"}, std::pair{"zyxz", "hszyxz"}, std::pair{"qd", "hsqd"}}) {
-        setShown(surface, hidden, false);
-        setShown(surface, shown, true);
+        ui::UESurfaceNode::setShown(surface, hidden, false);
+        ui::UESurfaceNode::setShown(surface, shown, true);
     }
     buildList();
     showDescription();
@@ -293,8 +289,10 @@ void AvatarChange::playPreviewSkill() {
 }
 
 void AvatarChange::showOwnedState(int owned) {
-    setShown(surface, "b10", owned == 1);
-    for (const char* name : {"b11", "wmts1", "wmts2", "1", "unname1"}) setShown(surface, name, owned == 0);
+    ui::UESurfaceNode::setShown(surface, "b10", owned == 1);
+    for (const char* name : {"b11", "wmts1", "wmts2", "1", "unname1"}) {
+        ui::UESurfaceNode::setShown(surface, name, owned == 0);
+    }
 }
 
 void AvatarChange::applyChangedProfession(int code) {

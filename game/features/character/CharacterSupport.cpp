@@ -33,10 +33,4 @@ void setText(ui::UESurfaceNode* surface, const char* name, const std::string& va
     }
 }
 
-void setShown(ui::UESurfaceNode* surface, const char* name, bool shown) {
-    if (qv_uiedit::UEComponent* c = surface != nullptr ? surface->findComponent(name) : nullptr) {
-        c->setVisible(shown);
-    }
-}
-
 }  // namespace quorvel::character

@@ -39,7 +39,6 @@ namespace quorvel {
 
 namespace {
 
-using character::setShown;
 using character::setText;
 
 constexpr uint16_t kListenedTypes[] = {PersonalAttribute::kTitleListReply, PersonalAttribute::kSetTitleReply,
@@ -103,8 +102,8 @@ bool PersonalAttribute::init() {
         }
     }
     const uint8_t state = avatarState();
-    setShown(surface, "yscz", state == kAvatarFirst);
-    setShown(surface, "hscz", state != kAvatarNone && state != kAvatarFirst);
+    ui::UESurfaceNode::setShown(surface, "yscz", state == kAvatarFirst);
+    ui::UESurfaceNode::setShown(surface, "hscz", state != kAvatarNone && state != kAvatarFirst);
     schedule(schedule_selector(PersonalAttribute::refreshBars), kRefreshSeconds);
     onLegionChanged();
     return true;

@@ -39,10 +39,6 @@ constexpr uint32_t kCyan = 0x00FFFF;
 constexpr int kTextStyle = 8;
 constexpr float kExtraTextSize = 18;
 
-void show(ui::UESurfaceNode* surface, const std::string& name, bool visible) {
-    if (qv_uiedit::UEComponent* c = surface->findComponent(name)) c->setVisible(visible);
-}
-
 std::string rewardPlace(int n) { return qv::formatPlaceholders("itemshow{0%d}", n); }
 
 }  // namespace
@@ -67,12 +63,12 @@ bool TOFFBDetail::build(uint32_t floorId, uint8_t floorState, uint32_t pictureNo
             holder->addChild(picture, -1);
         }
     }
-    show(surface, "sd1", state == kTofLocked);
+    ui::UESurfaceNode::setShown(surface, "sd1", state == kTofLocked);
     if (entriesLeft != 0 || state == kTofLocked) {
-        for (const char* name : {"jts", "xiaohao", "ewtz"}) show(surface, name, false);
-        if (state == kTofLocked) show(surface, "lq", false);
+        for (const char* name : {"jts", "xiaohao", "ewtz"}) ui::UESurfaceNode::setShown(surface, name, false);
+        if (state == kTofLocked) ui::UESurfaceNode::setShown(surface, "lq", false);
     }
-    for (int n = 1; n <= kRewardPlaces; ++n) show(surface, rewardPlace(n), false);
+    for (int n = 1; n <= kRewardPlaces; ++n) ui::UESurfaceNode::setShown(surface, rewardPlace(n), false);
     for (uint16_t type : kListened) SendHandler::addListener(type, this);
     TOFRequestToUnitFBDetail request(floorId);
     SendHandler::sendRequest(&request);

@@ -40,12 +40,6 @@ constexpr int kHorizontal = 1;
 constexpr int kMiddleLeft = 3;
 constexpr int kWhite = 0xFFFFFF;
 
-void show(ui::UESurfaceNode* surface, const char* name, bool visible) {
-    if (qv_uiedit::UEComponent* c = surface != nullptr ? surface->findComponent(name) : nullptr) {
-        c->setVisible(visible);
-    }
-}
-
 qv_uiedit::UEComponent* inPage(ui::UEPFileNode* page, const std::string& name) {
     return dungeons::findInRow(page, name);
 }
@@ -188,8 +182,8 @@ void TOFMainGui::fillPages() {
 
 void TOFMainGui::showTips() {
     const bool visible = globalInfo && !globalInfo->tipFlag;
-    show(surface, "sm1", visible);
-    show(surface, "sm2", visible);
+    ui::UESurfaceNode::setShown(surface, "sm1", visible);
+    ui::UESurfaceNode::setShown(surface, "sm2", visible);
 }
 
 void TOFMainGui::setTipFlag(bool flag) {
@@ -200,8 +194,8 @@ void TOFMainGui::setTipFlag(bool flag) {
 
 void TOFMainGui::refreshRewardMarks() {
     const bool waiting = g_userData != nullptr && g_userData->getBadgeByteCount(msg::kBadge433a) != 0;
-    show(surface, "wlqjl", waiting);
-    show(surface, "ylqjl", !waiting);
+    ui::UESurfaceNode::setShown(surface, "wlqjl", waiting);
+    ui::UESurfaceNode::setShown(surface, "ylqjl", !waiting);
 }
 
 void TOFMainGui::onPagesStopped(sg2d::SGNode*) { onPageChanged(0); }
@@ -213,14 +207,14 @@ void TOFMainGui::onPageChanged(int) {
     int current = pages->getCurrentPage(kHorizontal) + 1;
     if (current > count) current = count;
     if (current == 1) {
-        show(surface, "but1", false);
-        show(surface, "but2", true);
+        ui::UESurfaceNode::setShown(surface, "but1", false);
+        ui::UESurfaceNode::setShown(surface, "but2", true);
     } else if (current == count) {
-        show(surface, "but1", true);
-        show(surface, "but2", false);
+        ui::UESurfaceNode::setShown(surface, "but1", true);
+        ui::UESurfaceNode::setShown(surface, "but2", false);
     } else {
-        show(surface, "but1", true);
-        show(surface, "but2", true);
+        ui::UESurfaceNode::setShown(surface, "but1", true);
+        ui::UESurfaceNode::setShown(surface, "but2", true);
     }
     pageIndex = int16_t(current - 1);
     if (globalInfo && pageIndex >= 0 && size_t(pageIndex) < globalInfo->groups.size()) {

@@ -59,12 +59,6 @@ GameMenu* hud() {
     return scene != nullptr ? scene->getGameMenu() : nullptr;
 }
 
-void show(ui::UESurfaceNode* surface, const char* name, bool visible) {
-    if (qv_uiedit::UEComponent* c = surface != nullptr ? surface->findComponent(name) : nullptr) {
-        c->setVisible(visible);
-    }
-}
-
 }  // namespace
 
 UnderCityReward* UnderCityReward::create(UnderCityRewardResponse* given) {
@@ -201,32 +195,32 @@ bool UnderCityReward::hasSlot(int slot) const { return reward && slot >= 0 && sl
 
 void UnderCityReward::showNextPrice() {
     if (allFlipped() || !hasSlot(nextSlot)) {
-        show(surface, "mane", false);
-        show(surface, "mane1", false);
+        ui::UESurfaceNode::setShown(surface, "mane", false);
+        ui::UESurfaceNode::setShown(surface, "mane1", false);
         surface->setLabelText("tx1", text(kWarnings, kTextNoPriceLeft));
         return;
     }
     if (reward->maxFlips != 0 && myFlips >= reward->maxFlips) {
-        show(surface, "mane", false);
-        show(surface, "mane1", false);
+        ui::UESurfaceNode::setShown(surface, "mane", false);
+        ui::UESurfaceNode::setShown(surface, "mane1", false);
         surface->setLabelText("tx1", text(kMenuTable, kTextNoFlipsLeft));
         return;
     }
     const uint32_t cost = reward->slotCosts[size_t(nextSlot)];
     switch (reward->slotKinds[size_t(nextSlot)]) {
         case UnderCityRewardResponse::kGold:
-            show(surface, "mane", true);
-            show(surface, "mane1", false);
+            ui::UESurfaceNode::setShown(surface, "mane", true);
+            ui::UESurfaceNode::setShown(surface, "mane1", false);
             surface->setLabelText("tx1", qv::formatPlaceholders("{0%d}", cost));
             break;
         case UnderCityRewardResponse::kDiamonds:
-            show(surface, "mane", false);
-            show(surface, "mane1", true);
+            ui::UESurfaceNode::setShown(surface, "mane", false);
+            ui::UESurfaceNode::setShown(surface, "mane1", true);
             surface->setLabelText("tx1", qv::formatPlaceholders("{0%d}", cost));
             break;
         case UnderCityRewardResponse::kFree:
-            show(surface, "mane", false);
-            show(surface, "mane1", false);
+            ui::UESurfaceNode::setShown(surface, "mane", false);
+            ui::UESurfaceNode::setShown(surface, "mane1", false);
             surface->setLabelText("tx1", qv::formatPlaceholders("{0%s}", text(kMenuTable, kTextFree)));
             break;
         default:

@@ -46,10 +46,6 @@ GameWorld* world() {
     return scene != nullptr ? scene->getGameWorld() : nullptr;
 }
 
-void setShown(ui::UESurfaceNode* surface, const char* name, bool shown) {
-    if (qv_uiedit::UEComponent* c = surface->findComponent(name)) c->setVisible(shown);
-}
-
 std::string figure(uint32_t value) { return value == 0 ? text(kNpcTable, kNoneText) : qv::intToString(int(value)); }
 
 }  // namespace
@@ -140,10 +136,10 @@ void showFigures(ui::UESurfaceNode* surface, int activityText, bool showP1, uint
             name->setText(text(kNpcTable, activityText));
         }
     }
-    setShown(surface, "neirong", false);
-    setShown(surface, "pvpneirong", true);
-    setShown(surface, "p1", showP1);
-    setShown(surface, "p7", !showP1);
+    ui::UESurfaceNode::setShown(surface, "neirong", false);
+    ui::UESurfaceNode::setShown(surface, "pvpneirong", true);
+    ui::UESurfaceNode::setShown(surface, "p1", showP1);
+    ui::UESurfaceNode::setShown(surface, "p7", !showP1);
     surface->setLabelText("p2", qv::intToString(int(p2)));
     surface->setLabelText("p4", figure(p4));
     surface->setLabelText("p6", figure(p6));
