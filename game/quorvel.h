@@ -485,6 +485,7 @@
 #include "game/ui/ChildMenuUI.h"
 #include "game/ui/CloseChild.h"
 #include "game/ui/CloseChildListner.h"
+#include "game/ui/ClockText.h"
 #include "game/ui/CloseWithPopUps.h"
 #include "game/ui/ComboxTextInputArea.h"
 #include "game/ui/CountedName.h"
