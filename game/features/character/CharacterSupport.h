@@ -7,10 +7,6 @@
 
 #include "game/ui/UiForward.h"
 
-namespace ui {
-class UECompTouchListener;
-}
-
 namespace quorvel {
 
 class MenuManage;

@@ -24,15 +24,7 @@
 #include "game/net/NetPackageListener.h"
 #include "game/ui/MenuController.h"
 #include "game/ui/UECompTouchListener.h"
-
-namespace qv_uiedit {
-class UEComponent;
-}
-namespace ui {
-class UEPToggleButton;
-class UESurfaceNode;
-class UIScrollViewExt;
-}  // namespace ui
+#include "game/ui/UiForward.h"
 
 namespace quorvel {
 

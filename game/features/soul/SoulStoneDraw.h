@@ -16,18 +16,7 @@
 #include <vector>
 
 #include "engine/base/SGSize.h"
-
-namespace sg2d {
-class SGNode;
-}
-
-namespace qv_uiedit {
-class UEComponent;
-}
-
-namespace ui {
-class UESurfaceNode;
-}
+#include "game/ui/UiForward.h"
 
 namespace quorvel {
 class SoulStoneAttr;
