@@ -315,8 +315,7 @@ void NpcMenu::hideWindow() {
 
 MenuManage* NpcMenu::hudStack() const {
     if (getMenuManage() != nullptr) return getMenuManage();
-    GameScene* scene = GameScene::getInstance();
-    return scene != nullptr && scene->getGameMenu() != nullptr ? scene->getGameMenu()->getMenuManage() : nullptr;
+    return GameScene::currentWindows();
 }
 
 MenuArgs NpcMenu::npcArgs(std::vector<int64_t> more) const {

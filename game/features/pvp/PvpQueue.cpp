@@ -12,7 +12,6 @@
 #include "engine/quorvelsoft/uiedit/UEComponent.h"
 #include "game/core/GameUtils.h"
 #include "game/net/UnitId.h"
-#include "game/ui/GameMenu.h"
 #include "game/ui/MenuManage.h"
 #include "game/ui/Notices.h"
 #include "game/ui/PopUpNode.h"
@@ -88,11 +87,7 @@ User* ownUser() {
     return w != nullptr ? w->getUser() : nullptr;
 }
 
-MenuManage* hudStack() {
-    GameScene* scene = GameScene::getInstance();
-    GameMenu* hud = scene != nullptr ? scene->getGameMenu() : nullptr;
-    return hud != nullptr ? hud->getMenuManage() : nullptr;
-}
+MenuManage* hudStack() { return GameScene::currentWindows(); }
 
 void showNpcHead(ui::UESurfaceNode* surface, Npc* npc, const std::string& title) {
     if (surface == nullptr) return;

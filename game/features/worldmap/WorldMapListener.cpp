@@ -7,7 +7,6 @@
 #include "game/features/worldmap/WorldMapManager.h"
 #include "game/features/worldmap/WorldMapTravel.h"
 #include "game/ui/Notices.h"
-#include "game/ui/GameMenu.h"
 #include "game/ui/MenuOpeners.h"
 #include "game/world/GameScene.h"
 #include "game/world/GameWorld.h"
@@ -73,9 +72,7 @@ void WorldMapListener::forgetFile() {
 }
 
 void WorldMapListener::openWorldMap() {
-    GameScene* scene = GameScene::getInstance();
-    GameMenu* hud = scene != nullptr ? scene->getGameMenu() : nullptr;
-    MenuOpeners::open(hud != nullptr ? hud->getMenuManage() : nullptr, MenuOpeners::kWorldMap);
+    MenuOpeners::open(GameScene::currentWindows(), MenuOpeners::kWorldMap);
 }
 
 MenuController* WorldMapListener::makeWindow() {
