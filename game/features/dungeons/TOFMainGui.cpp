@@ -52,11 +52,6 @@ bool insidePage(qv_uiedit::UEComponent* component) {
     return false;
 }
 
-GameMenu* hud() {
-    GameScene* scene = GameScene::getInstance();
-    return scene != nullptr ? scene->getGameMenu() : nullptr;
-}
-
 }  // namespace
 
 bool TOFMainGui::init() {
@@ -237,7 +232,7 @@ void TOFMainGui::openFloor(const std::string& name) {
         if (name != "kuang" + slotSuffix(int(j))) continue;
         const TOFFloor& f = floors[j];
         TOFFBDetail* detail = TOFFBDetail::create(f.id, f.state, f.pictureNo, globalInfo->entriesLeft, pageIndex);
-        GameMenu* menu = hud();
+        GameMenu* menu = GameScene::currentHud();
         if (detail != nullptr && menu != nullptr && menu->getMenuManage() != nullptr) {
             menu->getMenuManage()->addMenu(detail, 0);
         }
@@ -261,7 +256,7 @@ void TOFMainGui::onComponentClicked(const std::string& name, qv_uiedit::UECompon
     } else if (name == "close") {
         close();
     } else if (name == "jdjlk" || name == "b1") {
-        GameMenu* menu = hud();
+        GameMenu* menu = GameScene::currentHud();
         if (menu == nullptr) return;
         MenuOpeners::open(menu->getMenuManage(),
                           name == "jdjlk" ? towerwindows::kProgressReward : towerwindows::kRecallReward);

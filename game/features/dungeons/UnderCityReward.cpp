@@ -54,11 +54,6 @@ constexpr const char* kExitBackCommand = "uc_back";
 
 std::string text(int table, int id) { return items::text(table, id); }
 
-GameMenu* hud() {
-    GameScene* scene = GameScene::getInstance();
-    return scene != nullptr ? scene->getGameMenu() : nullptr;
-}
-
 }  // namespace
 
 UnderCityReward* UnderCityReward::create(UnderCityRewardResponse* given) {
@@ -179,7 +174,7 @@ void UnderCityReward::update(float dt) {
 void UnderCityReward::checkPhase() {
     if (freeFlipPhase || !reward || elapsed <= float(reward->firstPhaseSeconds)) return;
     freeFlipPhase = true;
-    if (GameMenu* menu = hud(); menu != nullptr && menu->getEffectCartoon() != nullptr) {
+    if (GameMenu* menu = GameScene::currentHud(); menu != nullptr && menu->getEffectCartoon() != nullptr) {
         menu->getEffectCartoon()->play(kEffectFreeFlip);
     }
 }

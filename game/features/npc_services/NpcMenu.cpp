@@ -132,11 +132,7 @@ GameWorld* world() {
     return scene != nullptr ? scene->getGameWorld() : nullptr;
 }
 
-PopUpNode* popUpNode() {
-    GameScene* scene = GameScene::getInstance();
-    GameMenu* hud = scene != nullptr ? scene->getGameMenu() : nullptr;
-    return hud != nullptr ? hud->getPopUpNode() : PopUpNode::getInstance();
-}
+PopUpNode* popUpNode() { return GameScene::currentPopUps(); }
 
 std::string warning(int id) { return UITextLookup::get(kWarningTable, id); }
 

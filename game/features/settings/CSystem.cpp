@@ -45,18 +45,13 @@ std::string text(int table, int id) { return UITextLookup::get(table, id); }
 
 std::string boxName(int n) { return "checkbox" + std::to_string(n); }
 
-GameMenu* hud() {
-    GameScene* scene = GameScene::getInstance();
-    return scene != nullptr ? scene->getGameMenu() : nullptr;
-}
-
 GameWorld* world() {
     GameScene* scene = GameScene::getInstance();
     return scene != nullptr ? scene->getGameWorld() : nullptr;
 }
 
 void addToHud(MenuController* window) {
-    GameMenu* menu = hud();
+    GameMenu* menu = GameScene::currentHud();
     if (window == nullptr || menu == nullptr || menu->getMenuManage() == nullptr) {
         return;
     }
@@ -151,7 +146,7 @@ void CSystem::selectDisplayLevel(int level) {
 }
 
 void CSystem::confirm(const std::string& okCommand, int textId) {
-    GameMenu* menu = hud();
+    GameMenu* menu = GameScene::currentHud();
     PopUpNode* node = menu != nullptr ? menu->getPopUpNode() : PopUpNode::getInstance();
     if (node == nullptr) {
         sg2d::SGLogWarning("CSystem: no pop-up node for the confirmation");
@@ -191,7 +186,7 @@ void CSystem::onComponentClicked(const std::string& name, qv_uiedit::UEComponent
         } else if (SdkChannel::isTwGroupA()) {
             Sdk_tw::getInstance(true)->openCommunityPage(text(kContactTable, kTextCommunityAddress));
         } else {
-            GameMenu* menu = hud();
+            GameMenu* menu = GameScene::currentHud();
             MenuOpeners::open(menu != nullptr ? menu->getMenuManage() : nullptr, SdkChannel::kCenterMenuOpener);
         }
     } else if (name.compare(0, 8, "checkbox") == 0) {

@@ -65,12 +65,6 @@ User* ownPlayer() {
     return world != nullptr ? world->getUser() : nullptr;
 }
 
-PopUpNode* popUps() {
-    GameScene* scene = GameScene::getInstance();
-    GameMenu* menu = scene != nullptr ? scene->getGameMenu() : nullptr;
-    return menu != nullptr ? menu->getPopUpNode() : PopUpNode::getInstance();
-}
-
 sg2d::SGLabelTTF* label(const std::string& text, const char* font, float size, const sg2d::sgColor3B& colour) {
     sg2d::SGLabelTTF* l = sg2d::SGLabelTTF::create(text.c_str(), font, size);
     if (l != nullptr) l->setColor(colour);
@@ -435,7 +429,7 @@ void WorldMap::onComponentClicked(const std::string& name, qv_uiedit::UEComponen
     } else if (name == "but9") {
         const std::string text = qv::formatPlaceholders(UITextLookup::get(kMenuTable, kReturnTripText).c_str(),
                                                         manager->getReturnTripCost());
-        PopUpNode::addPopUp(popUps(), "returnTrip", "returnCancel", text, this, 0, 0, 0, 0, false,
+        PopUpNode::addPopUp(GameScene::currentPopUps(), "returnTrip", "returnCancel", text, this, 0, 0, 0, 0, false,
                             0xFFFFFF);
     }
 }
