@@ -650,6 +650,7 @@
 #include "game/world/Npc.h"
 #include "game/world/NumEffectShow.h"
 #include "game/world/OnHookAI.h"
+#include "game/world/OwnPlayer.h"
 #include "game/world/Parabola.h"
 #include "game/world/Pet.h"
 #include "game/world/Player.h"

@@ -27,6 +27,7 @@
 #include "game/ui/hud/MailRepair.h"
 #include "game/world/GameScene.h"
 #include "game/world/GameWorld.h"
+#include "game/world/OwnPlayer.h"
 #include "game/world/Player.h"
 #include "game/world/User.h"
 
@@ -51,12 +52,6 @@ constexpr std::array<Row, AvatarBag::kAttributeLabels> kRows = {{
     {17, Form::kPercent}, {18, Form::kPercent}, {19, Form::kPercent}, {20, Form::kPercent}, {21, Form::kInt},
 }};
 constexpr int kWeaponPart = 1;
-
-User* ownPlayer() {
-    GameScene* scene = GameScene::getInstance();
-    GameWorld* world = scene != nullptr ? scene->getGameWorld() : nullptr;
-    return world != nullptr ? world->getUser() : nullptr;
-}
 
 std::string lifeText(uint32_t value, uint32_t maximum) {
     char text[32];
@@ -170,7 +165,7 @@ void AvatarBag::onEquipment(NetPackage* packet) {
     }
     // A later answer replaces what the page shows.
     releaseShownData();
-    Player* shown = reply->hasLook() ? buildFigure(*reply) : ownPlayer();
+    Player* shown = reply->hasLook() ? buildFigure(*reply) : worldscene::ownPlayer();
     showItems(*reply, shown);
 }
 
@@ -197,7 +192,7 @@ void AvatarBag::applyLookParts(int32_t looks[], const std::vector<AvatarEquipRes
 Player* AvatarBag::buildFigure(const AvatarEquipResponse& look) {
     figure = Player::create();
     if (figure == nullptr) return nullptr;
-    User* me = ownPlayer();
+    User* me = worldscene::ownPlayer();
     figure->setGender(look.gender);
     figure->setNation(me != nullptr ? me->getNation() : 0);
     figure->setProfession(look.profession);
@@ -292,7 +287,7 @@ void AvatarBag::setBar(const char* name, float fullWidth, float ratio) {
 }
 
 void AvatarBag::refreshBarsFromUser(float) {
-    User* me = ownPlayer();
+    User* me = worldscene::ownPlayer();
     if (me == nullptr) return;
     showBars(uint32_t(me->getHp()), uint32_t(me->getMaxHp()), uint32_t(me->getMp()), uint32_t(me->getMaxMp()));
 }

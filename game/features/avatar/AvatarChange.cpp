@@ -34,6 +34,7 @@
 #include "game/ui/WholeScreenWindow.h"
 #include "game/world/GameScene.h"
 #include "game/world/GameWorld.h"
+#include "game/world/OwnPlayer.h"
 #include "game/world/Player.h"
 #include "game/world/User.h"
 
@@ -50,12 +51,6 @@ constexpr float kDescriptionMargin = 10;
 constexpr int kDescriptionEffect = 4;
 constexpr int kDescriptionColour = 0x0FFFFFFF;
 const float kBlack[4] = {0, 0, 0, 1};
-
-User* ownPlayer() {
-    GameScene* scene = GameScene::getInstance();
-    GameWorld* world = scene != nullptr ? scene->getGameWorld() : nullptr;
-    return world != nullptr ? world->getUser() : nullptr;
-}
 
 std::string text(int table, int id) { return UITextLookup::get(table, id); }
 
@@ -252,7 +247,7 @@ void AvatarChange::showPreview() {
     Player* figure = Player::create();
     if (figure == nullptr) return;
     figure->setFullQuality(1);
-    User* me = ownPlayer();
+    User* me = worldscene::ownPlayer();
     figure->setGender(me != nullptr ? me->getGender() : 0);
     figure->setNation(me != nullptr ? me->getNation() : 0);
     figure->setProfession(uint8_t(selectedCode));
@@ -324,7 +319,7 @@ void AvatarChange::onComponentClicked(const std::string& name, qv_uiedit::UEComp
     } else if (name == "b10") {
         if (selectedRow == nullptr) return;
         SendHandler::sendAvatar7327(uint8_t(selectedCode));
-        User* me = ownPlayer();
+        User* me = worldscene::ownPlayer();
         if (me != nullptr && me->getAvatarState() == Player::kInAvatarForm) closeFrame();
     } else if (name == kSelectRow || name == kChangeRow) {
         Row* row = findRow(component);

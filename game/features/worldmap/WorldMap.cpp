@@ -34,6 +34,7 @@
 #include "game/ui/UIVisibleScreen.h"
 #include "game/world/GameScene.h"
 #include "game/world/GameWorld.h"
+#include "game/world/OwnPlayer.h"
 #include "game/world/User.h"
 
 namespace quorvel {
@@ -58,12 +59,6 @@ const sg2d::sgColor3B kRowMonster{0xFF, 0x00, 0x00};
 const sg2d::sgColor3B kWhite{0xFF, 0xFF, 0xFF};
 // The arrows in the layout's order of Arrow.
 constexpr const char* kArrowNames[WorldMap::kArrowCount] = {"but1", "but3", "but4", "but2", "but7", "but6"};
-
-User* ownPlayer() {
-    GameScene* scene = GameScene::getInstance();
-    GameWorld* world = scene != nullptr ? scene->getGameWorld() : nullptr;
-    return world != nullptr ? world->getUser() : nullptr;
-}
 
 sg2d::SGLabelTTF* label(const std::string& text, const char* font, float size, const sg2d::sgColor3B& colour) {
     sg2d::SGLabelTTF* l = sg2d::SGLabelTTF::create(text.c_str(), font, size);
@@ -162,7 +157,7 @@ sg2d::SGPoint WorldMap::toMapPoint(int px, int py) const {
 }
 
 sg2d::SGPoint WorldMap::ownPlayerPoint() const {
-    User* me = ownPlayer();
+    User* me = worldscene::ownPlayer();
     if (me == nullptr) return sg2d::SGPoint(0, 0);
     return toMapPoint(int(me->getPosition().x), int(me->getPosition().y));
 }
