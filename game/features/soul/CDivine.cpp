@@ -36,6 +36,7 @@
 #include "game/ui/WaitedReply.h"
 #include "game/world/GameScene.h"
 #include "game/world/GameWorld.h"
+#include "game/world/OwnPlayer.h"
 #include "game/world/RoleShow.h"
 #include "game/world/SpriteExt1.h"
 #include "game/world/User.h"
@@ -196,9 +197,7 @@ void CDivine::buildFigure() {
     ui::UEPCanvas* frame = surface->findCanvas("kang");
     if (frame == nullptr) return;
     frame->setTouchEnabled(false);
-    GameScene* scene = GameScene::getInstance();
-    GameWorld* world = scene != nullptr ? scene->getGameWorld() : nullptr;
-    RoleShow* figure = RoleShow::create(world != nullptr ? world->getUser() : nullptr);
+    RoleShow* figure = RoleShow::create(worldscene::ownPlayer());
     figure->setContentSize(frame->getContentSize());
     figure->setAnchorPoint(sg2d::SGPoint(0.5f, 0.5f));
     figure->setPosition(centreOf(frame));
