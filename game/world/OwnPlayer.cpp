@@ -5,9 +5,13 @@
 
 namespace quorvel::worldscene {
 
-User* ownPlayer() {
+GameWorld* currentWorld() {
     GameScene* scene = GameScene::getInstance();
-    GameWorld* world = scene != nullptr ? scene->getGameWorld() : nullptr;
+    return scene != nullptr ? scene->getGameWorld() : nullptr;
+}
+
+User* ownPlayer() {
+    GameWorld* world = currentWorld();
     return world != nullptr ? world->getUser() : nullptr;
 }
 

@@ -67,11 +67,6 @@ sg2d::SGLabelTTF* rowLabel(const std::string& text, const sg2d::sgColor3B& colou
     return l;
 }
 
-GameWorld* gameWorld() {
-    GameScene* scene = GameScene::getInstance();
-    return scene != nullptr ? scene->getGameWorld() : nullptr;
-}
-
 struct FunctionWindow {
     int number;
     const char* name;
@@ -292,7 +287,7 @@ void TaskListDispatcher::startAutoRun(const TaskListNotifyMission* m) {
     missions::playButtonSound();
     if (m->target.hasTarget != 0) {
         if (!goalOpen(m) || m->firstState != 1) return;
-        GameWorld* world = gameWorld();
+        GameWorld* world = worldscene::currentWorld();
         User* me = worldscene::ownPlayer();
         if (world == nullptr) return;
         // targetId holds the target's map, mapId its unit key (the wire order).
@@ -336,7 +331,7 @@ void TaskListDispatcher::setAutoRunTask(const TaskListNotifyMission* record) {
 
 int TaskListDispatcher::onAutoRunArrived(int) {
     User* me = worldscene::ownPlayer();
-    GameWorld* world = gameWorld();
+    GameWorld* world = worldscene::currentWorld();
     if (me == nullptr || world == nullptr) return 0;
     const int cellX = int(me->getPositionX()) / kCell;
     const int cellY = int(me->getPositionY()) / kCell;

@@ -38,6 +38,7 @@
 #include "game/world/GameScene.h"
 #include "game/world/GameWorld.h"
 #include "game/world/Npc.h"
+#include "game/world/OwnPlayer.h"
 
 namespace quorvel {
 
@@ -127,11 +128,6 @@ enum Label {
     kRankingTipLabel = 52,
 };
 
-GameWorld* world() {
-    GameScene* scene = GameScene::getInstance();
-    return scene != nullptr ? scene->getGameWorld() : nullptr;
-}
-
 PopUpNode* popUpNode() { return GameScene::currentPopUps(); }
 
 std::string warning(int id) { return UITextLookup::get(kWarningTable, id); }
@@ -216,7 +212,7 @@ void NpcMenu::requestNpcData(Npc* npc) {
 }
 
 Npc* NpcMenu::getNpc() const {
-    GameWorld* w = world();
+    GameWorld* w = worldscene::currentWorld();
     return w != nullptr ? dynamic_cast<Npc*>(w->findUnit(&npcId)) : nullptr;
 }
 

@@ -25,6 +25,7 @@
 #include "game/world/GameScene.h"
 #include "game/world/GameWorld.h"
 #include "game/world/Npc.h"
+#include "game/world/OwnPlayer.h"
 #include "game/world/User.h"
 
 namespace quorvel::pvp {
@@ -39,11 +40,6 @@ constexpr int kRefusedText = 171;
 constexpr const char* kVipPicture = "vip_icon/privilege/bag_text/5.png";
 
 std::string text(int table, int id) { return UITextLookup::get(table, id); }
-
-GameWorld* world() {
-    GameScene* scene = GameScene::getInstance();
-    return scene != nullptr ? scene->getGameWorld() : nullptr;
-}
 
 std::string figure(uint32_t value) { return value == 0 ? text(kNpcTable, kNoneText) : qv::intToString(int(value)); }
 
@@ -78,12 +74,12 @@ void showHelp(const std::string& help) {
 }
 
 Npc* findNpc(const UnitId& id) {
-    GameWorld* w = world();
+    GameWorld* w = worldscene::currentWorld();
     return w != nullptr ? dynamic_cast<Npc*>(w->findUnit(&id)) : nullptr;
 }
 
 User* ownUser() {
-    GameWorld* w = world();
+    GameWorld* w = worldscene::currentWorld();
     return w != nullptr ? w->getUser() : nullptr;
 }
 

@@ -27,6 +27,7 @@
 #include "game/ui/UIVisibleScreen.h"
 #include "game/world/GameScene.h"
 #include "game/world/GameWorld.h"
+#include "game/world/OwnPlayer.h"
 
 namespace quorvel {
 
@@ -44,11 +45,6 @@ constexpr int kTextContactPage = 32;
 std::string text(int table, int id) { return UITextLookup::get(table, id); }
 
 std::string boxName(int n) { return "checkbox" + std::to_string(n); }
-
-GameWorld* world() {
-    GameScene* scene = GameScene::getInstance();
-    return scene != nullptr ? scene->getGameWorld() : nullptr;
-}
 
 void addToHud(MenuController* window) {
     GameMenu* menu = GameScene::currentHud();
@@ -138,7 +134,7 @@ void CSystem::selectDisplayLevel(int level) {
         setBox(n, n == kBoxDisplayLevel0 + level);
     }
     settings->setDisplayLevel(level, false);
-    if (GameWorld* w = world()) {
+    if (GameWorld* w = worldscene::currentWorld()) {
         w->refreshPlayerLooks();
         w->refreshPetLooks();
         w->applyDisplayLimit();
@@ -212,7 +208,7 @@ void CSystem::toggleOption(int tag, ui::UEPToggleButton* box) {
     switch (tag - 1) {
         case kBoxNames:
             settings->setShowNames(settings->isShowNames() != 0 ? 0 : 1);
-            if (GameWorld* w = world()) {
+            if (GameWorld* w = worldscene::currentWorld()) {
                 w->applyNameSetting();
             }
             setBox(kBoxNames, settings->isShowNames() == 0);
