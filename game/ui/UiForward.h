@@ -23,7 +23,10 @@ class UEComponent;
 }  // namespace qv_uiedit
 
 namespace ui {
+class ActionEvent;
+class ActionListener;
 class SimpleAnimat;
+class UECompTouchListener;
 class UEPButton;
 class UEPCanvas;
 class UEPFileNode;
@@ -32,6 +35,7 @@ class UEPLabel;
 class UEPScrollPan;
 class UEPToggleButton;
 class UESurfaceNode;
+class UIComponent;
 class UIScrollList;
 class UIScrollViewExt;
 }  // namespace ui

@@ -59,10 +59,6 @@ ActivityAnswer* g_instance = nullptr;
 std::string text(int table, int id) { return items::text(table, id); }
 std::string number(int64_t n) { return qv::formatPlaceholders("{0%d}", n); }
 
-void show(ui::UESurfaceNode* s, const char* name, bool on) {
-    if (qv_uiedit::UEComponent* c = s != nullptr ? s->findComponent(name) : nullptr) c->setVisible(on);
-}
-
 void centerText(ui::UESurfaceNode* s, const char* name, const std::string& t) {
     if (ui::UEPCanvas* c = s != nullptr ? s->findCanvas(name) : nullptr) {
         c->setCenterText(true, t, sg2d::sgc3(255, 255, 255), 0, 16, "song");
@@ -279,14 +275,14 @@ void ActivityAnswer::showQuestion(bool first) {
     leftText(surface, "timu", q.text);
     for (size_t i = 0; i < q.options.size() && i < 4; ++i) {
         leftText(surface, kAnswerTexts[i], q.options[i].text);
-        show(surface, kChosen[i], false);
-        show(surface, kRightMarks[i], false);
+        ui::UESurfaceNode::setShown(surface, kChosen[i], false);
+        ui::UESurfaceNode::setShown(surface, kRightMarks[i], false);
     }
     // Blocks the question has no answer for show nothing and take no tap.
     for (size_t i = q.options.size(); i < 4; ++i) {
         leftText(surface, kAnswerTexts[i], "");
-        show(surface, kChosen[i], false);
-        show(surface, kRightMarks[i], false);
+        ui::UESurfaceNode::setShown(surface, kChosen[i], false);
+        ui::UESurfaceNode::setShown(surface, kRightMarks[i], false);
     }
     setAnswersOpen(true);
     if (first) {
@@ -313,15 +309,15 @@ void ActivityAnswer::onAnswer(int choice) {
     bool timeOutTaken = false;
     for (size_t i = 0; i < q.options.size() && i < 4; ++i) {
         const uint8_t mark = q.options[i].mark;
-        if (mark == ActivityAnswerResponse::kRight) show(surface, kRightMarks[i], true);
+        if (mark == ActivityAnswerResponse::kRight) ui::UESurfaceNode::setShown(surface, kRightMarks[i], true);
         if (choice == -1 && mark == ActivityAnswerResponse::kTimeOut && !timeOutTaken) {
             timeOutTaken = true;
-            show(surface, kChosen[i], true);
+            ui::UESurfaceNode::setShown(surface, kChosen[i], true);
         }
     }
     ++questionIndex;
     if (choice >= 0) {
-        show(surface, kChosen[size_t(choice)], true);
+        ui::UESurfaceNode::setShown(surface, kChosen[size_t(choice)], true);
         showAnswerEffect(q.options[size_t(choice)].mark);
     } else {
         // A time-out is a missed answer, whether or not the question names one.

@@ -15,6 +15,7 @@
 #include "game/features/items/ItemsSupport.h"
 #include "game/net/NetPackage.h"
 #include "game/net/SendHandler.h"
+#include "game/ui/ClockText.h"
 #include "game/ui/MenuManage.h"
 #include "game/ui/MenuOpeners.h"
 #include "game/ui/Notices.h"
@@ -297,12 +298,7 @@ void CActiveUI::updatePointsBar(uint32_t points) {
     bar->setContentSize(sg2d::SGSize(bar->getContentSize().width, len));
 }
 
-std::string CActiveUI::formatCountdown(int64_t s) {
-    if (s <= 0) return "00:00:00";
-    const int64_t hours = s / 3600, minutes = (s - 3600 * hours) / 60, seconds = s % 60;
-    auto two = [](int64_t v) { return (v < 10 ? "0" : "") + std::to_string(v); };
-    return two(hours) + ":" + two(minutes) + ":" + two(seconds);
-}
+std::string CActiveUI::formatCountdown(int64_t s) { return ui::hoursMinutesSeconds(s); }
 
 void CActiveUI::update(float dt) {
     if (countdown1 <= 0 && countdown2 <= 0) return;

@@ -14,6 +14,7 @@
 #include "game/net/Response.h"
 #include "game/net/ResponseDecoding.h"
 #include "game/net/SendHandler.h"
+#include "game/ui/GameFont.h"
 #include "game/ui/GameMenu.h"
 #include "game/ui/MenuOpeners.h"
 #include "game/ui/Notices.h"
@@ -240,7 +241,7 @@ void CHuoDong::showEmptyNotice(bool empty) {
     if (!empty) return;
     const float width = pan->getContentSize().width;
     TextShow* t = TextShow::create(int(width), 8, kBlack);
-    t->setFont(24, "fonts/123.ttf");
+    t->setFont(24, ui::kGameFont);
     t->setText(items::text(kWarnings, kTextEmpty), notice::kRed, kCentre, nullptr);
     t->setAnchorPoint(sg2d::SGPoint(0, 0.5f));
     t->setPosition(sg2d::SGPoint(0, pan->getContentSize().height / 2));

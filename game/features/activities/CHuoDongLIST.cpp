@@ -18,6 +18,7 @@
 #include "game/features/items/ItemsSupport.h"
 #include "game/ui/Action.h"
 #include "game/ui/ActionEvent.h"
+#include "game/ui/GameFont.h"
 #include "game/ui/MenuManage.h"
 #include "game/ui/RowParts.h"
 #include "game/ui/SimpleAnimat.h"
@@ -215,7 +216,7 @@ sg2d::SGNode* CHuoDongLIST::buildRow(const ActivityRecord& r, int index, float y
     if (line.empty()) return row;
     const float width = time->getContentSize().width;
     TextShow* t = TextShow::create(int(width), 8, kBlack);
-    t->setFont(16, "fonts/123.ttf");
+    t->setFont(16, ui::kGameFont);
     t->setText(line, red ? kRed : kGreen, kAlignRight, nullptr);
     colours[size_t(index)] = red ? kRed : kGreen;
     t->setAnchorPoint(sg2d::SGPoint(1, 0.5f));

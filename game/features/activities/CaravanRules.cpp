@@ -7,6 +7,7 @@
 #include "game/features/items/ItemsSupport.h"
 #include "game/world/GameScene.h"
 #include "game/world/GameWorld.h"
+#include "game/world/OwnPlayer.h"
 #include "game/world/User.h"
 
 namespace quorvel::caravan {
@@ -59,16 +60,12 @@ CartMove cartMove(float roadWidth, float cartWidth, float total, float remaining
 }
 
 std::string ownName() {
-    GameScene* scene = GameScene::getInstance();
-    GameWorld* world = scene != nullptr ? scene->getGameWorld() : nullptr;
-    User* user = world != nullptr ? world->getUser() : nullptr;
+    User* user = worldscene::ownPlayer();
     return user != nullptr ? user->getName() : std::string();
 }
 
 uint32_t ownId() {
-    GameScene* scene = GameScene::getInstance();
-    GameWorld* world = scene != nullptr ? scene->getGameWorld() : nullptr;
-    User* user = world != nullptr ? world->getUser() : nullptr;
+    User* user = worldscene::ownPlayer();
     return user != nullptr ? uint32_t(user->getRoleId()) : 0;
 }
 

@@ -14,11 +14,6 @@
 #include "engine/base/SGObject.h"
 #include "game/ui/UiForward.h"
 
-namespace ui {
-class ActionEvent;
-class ActionListener;
-}  // namespace ui
-
 namespace quorvel {
 
 class ItemShow;

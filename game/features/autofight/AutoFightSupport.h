@@ -8,10 +8,6 @@
 
 #include "game/ui/UiForward.h"
 
-namespace ui {
-class ActionListener;
-}  // namespace ui
-
 namespace quorvel {
 
 class MenuManage;

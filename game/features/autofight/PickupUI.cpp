@@ -5,6 +5,7 @@
 #include "game/features/autofight/AutoFightSupport.h"
 #include "game/ui/Action.h"
 #include "game/ui/ActionEvent.h"
+#include "game/ui/CloseWithPopUps.h"
 #include "game/ui/MenuOpeners.h"
 #include "game/ui/PopUpNode.h"
 #include "game/ui/SetUpMaker.h"
@@ -75,12 +76,7 @@ void PickupUI::showVipMarks(const char* toggle, const char* reached, const char*
     if (qv_uiedit::UEComponent* c = surface->findComponent(reached)) c->setVisible(ok);
 }
 
-void PickupUI::close() {
-    if (closed) return;
-    closed = true;
-    PopUpNode::closePopUpsOfListener(static_cast<ui::ActionListener*>(this));
-    requestClose();
-}
+void PickupUI::close() { ui::closeWithPopUps(*this, closed); }
 
 void PickupUI::ask(int textId, const std::string& okCommand, int level) {
     std::string message = text(textId);

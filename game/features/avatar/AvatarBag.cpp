@@ -27,6 +27,7 @@
 #include "game/ui/hud/MailRepair.h"
 #include "game/world/GameScene.h"
 #include "game/world/GameWorld.h"
+#include "game/world/OwnPlayer.h"
 #include "game/world/Player.h"
 #include "game/world/User.h"
 
@@ -52,20 +53,10 @@ constexpr std::array<Row, AvatarBag::kAttributeLabels> kRows = {{
 }};
 constexpr int kWeaponPart = 1;
 
-User* ownPlayer() {
-    GameScene* scene = GameScene::getInstance();
-    GameWorld* world = scene != nullptr ? scene->getGameWorld() : nullptr;
-    return world != nullptr ? world->getUser() : nullptr;
-}
-
 std::string lifeText(uint32_t value, uint32_t maximum) {
     char text[32];
     std::snprintf(text, sizeof text, "%u/%u", value, maximum);
     return text;
-}
-
-void setShown(ui::UESurfaceNode* surface, const char* name, bool shown) {
-    if (qv_uiedit::UEComponent* c = surface->findComponent(name)) c->setVisible(shown);
 }
 
 }  // namespace
@@ -117,8 +108,8 @@ bool AvatarBag::init() {
         }
     }
     followsUser = g_userData != nullptr && g_userData->getAvatarState() == Player::kInAvatarForm;
-    setShown(surface, "but1", !followsUser);
-    setShown(surface, "but2", followsUser);
+    ui::UESurfaceNode::setShown(surface, "but1", !followsUser);
+    ui::UESurfaceNode::setShown(surface, "but2", followsUser);
     notice::startWaiting();
     if (followsUser) {
         SendHandler::sendAvatar732A();
@@ -174,7 +165,7 @@ void AvatarBag::onEquipment(NetPackage* packet) {
     }
     // A later answer replaces what the page shows.
     releaseShownData();
-    Player* shown = reply->hasLook() ? buildFigure(*reply) : ownPlayer();
+    Player* shown = reply->hasLook() ? buildFigure(*reply) : worldscene::ownPlayer();
     showItems(*reply, shown);
 }
 
@@ -201,7 +192,7 @@ void AvatarBag::applyLookParts(int32_t looks[], const std::vector<AvatarEquipRes
 Player* AvatarBag::buildFigure(const AvatarEquipResponse& look) {
     figure = Player::create();
     if (figure == nullptr) return nullptr;
-    User* me = ownPlayer();
+    User* me = worldscene::ownPlayer();
     figure->setGender(look.gender);
     figure->setNation(me != nullptr ? me->getNation() : 0);
     figure->setProfession(look.profession);
@@ -296,7 +287,7 @@ void AvatarBag::setBar(const char* name, float fullWidth, float ratio) {
 }
 
 void AvatarBag::refreshBarsFromUser(float) {
-    User* me = ownPlayer();
+    User* me = worldscene::ownPlayer();
     if (me == nullptr) return;
     showBars(uint32_t(me->getHp()), uint32_t(me->getMaxHp()), uint32_t(me->getMp()), uint32_t(me->getMaxMp()));
 }

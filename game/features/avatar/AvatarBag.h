@@ -21,16 +21,8 @@
 #include "game/net/ResponseDecoding.h"
 #include "game/ui/MenuController.h"
 #include "game/ui/UECompTouchListener.h"
+#include "game/ui/UiForward.h"
 #include "game/ui/hud/AvatarTimeListener.h"
-
-namespace qv_uiedit {
-class UEComponent;
-}
-namespace ui {
-class UEPLabel;
-class UEPToggleButton;
-class UESurfaceNode;
-}  // namespace ui
 
 namespace quorvel {
 

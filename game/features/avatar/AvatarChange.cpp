@@ -34,6 +34,7 @@
 #include "game/ui/WholeScreenWindow.h"
 #include "game/world/GameScene.h"
 #include "game/world/GameWorld.h"
+#include "game/world/OwnPlayer.h"
 #include "game/world/Player.h"
 #include "game/world/User.h"
 
@@ -50,12 +51,6 @@ constexpr float kDescriptionMargin = 10;
 constexpr int kDescriptionEffect = 4;
 constexpr int kDescriptionColour = 0x0FFFFFFF;
 const float kBlack[4] = {0, 0, 0, 1};
-
-User* ownPlayer() {
-    GameScene* scene = GameScene::getInstance();
-    GameWorld* world = scene != nullptr ? scene->getGameWorld() : nullptr;
-    return world != nullptr ? world->getUser() : nullptr;
-}
 
 std::string text(int table, int id) { return UITextLookup::get(table, id); }
 
@@ -76,10 +71,6 @@ qv::UILayerImage* picture(const std::string& path) {
     const sg2d::SGSize& size = image->getTexture()->getContentSize();
     layer->setRegion(qv::Rectangle2D(0, 0, float(int(size.width)), float(int(size.height))));
     return layer;
-}
-
-void setShown(ui::UESurfaceNode* surface, const char* name, bool shown) {
-    if (qv_uiedit::UEComponent* c = surface->findComponent(name)) c->setVisible(shown);
 }
 
 void closeFrame() {
@@ -133,8 +124,8 @@ bool AvatarChange::initSelection() {
     ui::hideWorldBehind(surface);
     // The character's profession window, in its avatar variant.
     for (auto [hidden, shown] : {std::pair{"bt", "hsbt"}, std::pair{"zyxz", "hszyxz"}, std::pair{"qd", "hsqd"}}) {
-        setShown(surface, hidden, false);
-        setShown(surface, shown, true);
+        ui::UESurfaceNode::setShown(surface, hidden, false);
+        ui::UESurfaceNode::setShown(surface, shown, true);
     }
     buildList();
     showDescription();
@@ -256,7 +247,7 @@ void AvatarChange::showPreview() {
     Player* figure = Player::create();
     if (figure == nullptr) return;
     figure->setFullQuality(1);
-    User* me = ownPlayer();
+    User* me = worldscene::ownPlayer();
     figure->setGender(me != nullptr ? me->getGender() : 0);
     figure->setNation(me != nullptr ? me->getNation() : 0);
     figure->setProfession(uint8_t(selectedCode));
@@ -293,8 +284,10 @@ void AvatarChange::playPreviewSkill() {
 }
 
 void AvatarChange::showOwnedState(int owned) {
-    setShown(surface, "b10", owned == 1);
-    for (const char* name : {"b11", "wmts1", "wmts2", "1", "unname1"}) setShown(surface, name, owned == 0);
+    ui::UESurfaceNode::setShown(surface, "b10", owned == 1);
+    for (const char* name : {"b11", "wmts1", "wmts2", "1", "unname1"}) {
+        ui::UESurfaceNode::setShown(surface, name, owned == 0);
+    }
 }
 
 void AvatarChange::applyChangedProfession(int code) {
@@ -326,7 +319,7 @@ void AvatarChange::onComponentClicked(const std::string& name, qv_uiedit::UEComp
     } else if (name == "b10") {
         if (selectedRow == nullptr) return;
         SendHandler::sendAvatar7327(uint8_t(selectedCode));
-        User* me = ownPlayer();
+        User* me = worldscene::ownPlayer();
         if (me != nullptr && me->getAvatarState() == Player::kInAvatarForm) closeFrame();
     } else if (name == kSelectRow || name == kChangeRow) {
         Row* row = findRow(component);

@@ -21,15 +21,7 @@
 #include "game/net/ResponseDecoding.h"
 #include "game/ui/MenuController.h"
 #include "game/ui/UECompTouchListener.h"
-
-namespace qv {
-class UIScrollView;
-}
-namespace ui {
-class UEPFileNode;
-class UEPLabel;
-class UESurfaceNode;
-}  // namespace ui
+#include "game/ui/UiForward.h"
 
 namespace quorvel {
 

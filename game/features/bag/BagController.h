@@ -19,10 +19,6 @@
 #include "game/net/PackListener.h"
 #include "game/ui/UiForward.h"
 
-namespace ui {
-class ActionListener;
-}  // namespace ui
-
 namespace quorvel {
 
 class ItemShow;

@@ -20,6 +20,7 @@
 #include "game/ui/UIVisibleScreen.h"
 #include "game/world/GameScene.h"
 #include "game/world/GameWorld.h"
+#include "game/world/OwnPlayer.h"
 #include "game/world/Player.h"
 #include "game/world/User.h"
 
@@ -29,12 +30,6 @@ namespace {
 
 RoleBag* s_instance = nullptr;
 constexpr int kWeaponPart = 1;
-
-User* ownPlayer() {
-    GameScene* scene = GameScene::getInstance();
-    GameWorld* world = scene != nullptr ? scene->getGameWorld() : nullptr;
-    return world != nullptr ? world->getUser() : nullptr;
-}
 
 void refreshBadges(uint8_t bag) {
     if (s_instance == nullptr) return;
@@ -85,7 +80,7 @@ bool RoleBag::initBag(MenuManage* stack, int m) {
         SendHandler::sendAvatar7320();
     } else {
         equipShow = EquipShow::create(surface, windowManager, mode);
-        equipShow->init(ownPlayer(), g_userData != nullptr ? g_userData->getEquipItems() : nullptr);
+        equipShow->init(worldscene::ownPlayer(), g_userData != nullptr ? g_userData->getEquipItems() : nullptr);
     }
     packsack = Packsack::create(surface, 1, mode == kModeBagScreen, 1, 0);
     packsack->setWindowManager(windowManager);
@@ -166,7 +161,7 @@ void RoleBag::onOwnLook(NetPackage* packet) {
 }
 
 Player* RoleBag::makeLookModel(const OwnLookReply& look) {
-    User* me = ownPlayer();
+    User* me = worldscene::ownPlayer();
     Player* model = Player::create();
     if (model == nullptr) return me;
     if (me != nullptr) {

@@ -8,6 +8,7 @@
 #include "game/ui/UITextLookup.h"
 #include "game/world/GameScene.h"
 #include "game/world/GameWorld.h"
+#include "game/world/OwnPlayer.h"
 #include "game/world/User.h"
 
 namespace quorvel::character {
@@ -18,11 +19,7 @@ MenuManage* hudStack() { return GameScene::currentWindows(); }
 
 PopUpNode* popUps() { return GameScene::currentPopUps(); }
 
-User* localPlayer() {
-    GameScene* scene = GameScene::getInstance();
-    GameWorld* world = scene != nullptr ? scene->getGameWorld() : nullptr;
-    return world != nullptr ? world->getUser() : nullptr;
-}
+User* localPlayer() { return worldscene::ownPlayer(); }
 
 void setText(ui::UESurfaceNode* surface, const char* name, const std::string& value) {
     qv_uiedit::UEComponent* c = surface != nullptr ? surface->findComponent(name) : nullptr;
@@ -30,12 +27,6 @@ void setText(ui::UESurfaceNode* surface, const char* name, const std::string& va
         label->setText(value);
     } else if (auto* button = dynamic_cast<qv_uiedit::UEButton*>(c)) {
         button->setText(value);
-    }
-}
-
-void setShown(ui::UESurfaceNode* surface, const char* name, bool shown) {
-    if (qv_uiedit::UEComponent* c = surface != nullptr ? surface->findComponent(name) : nullptr) {
-        c->setVisible(shown);
     }
 }
 

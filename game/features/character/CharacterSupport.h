@@ -7,10 +7,6 @@
 
 #include "game/ui/UiForward.h"
 
-namespace ui {
-class UECompTouchListener;
-}
-
 namespace quorvel {
 
 class MenuManage;
@@ -29,10 +25,8 @@ MenuManage* hudStack();
 PopUpNode* popUps();
 User* localPlayer();
 
-// Label (or button) text and visibility by name; a missing component is
-// skipped.
+// Label (or button) text by name; a missing component is skipped.
 void setText(ui::UESurfaceNode* surface, const char* name, const std::string& value);
-void setShown(ui::UESurfaceNode* surface, const char* name, bool shown);
 
 }  // namespace character
 }  // namespace quorvel

@@ -26,7 +26,6 @@ namespace quorvel {
 
 namespace {
 
-using character::setShown;
 using character::setText;
 
 KillPopup* g_killPopup = nullptr;
@@ -74,14 +73,16 @@ bool KillPopup::init() {
     const int kind = g_userData != nullptr ? g_userData->scene().sceneKind : 0;
     worldBoss = kind == kWorldBossMap;
     snowBattle = kind == kSnowBattleMap;
-    setShown(surface, "fuchoubut", false);
-    setShown(surface, "miao1", false);
+    ui::UESurfaceNode::setShown(surface, "fuchoubut", false);
+    ui::UESurfaceNode::setShown(surface, "miao1", false);
     if (worldBoss) {
-        for (const char* name : {"miao", "b1"}) setShown(surface, name, false);
-        for (const char* name : {"miao1", "b3"}) setShown(surface, name, true);
+        for (const char* name : {"miao", "b1"}) ui::UESurfaceNode::setShown(surface, name, false);
+        for (const char* name : {"miao1", "b3"}) ui::UESurfaceNode::setShown(surface, name, true);
     }
     if (snowBattle) {
-        for (const char* name : {"gs", "jiage", "gs1", "biankuang", "b2"}) setShown(surface, name, false);
+        for (const char* name : {"gs", "jiage", "gs1", "biankuang", "b2"}) {
+            ui::UESurfaceNode::setShown(surface, name, false);
+        }
     }
     setText(surface, "diamondshowed", number(g_userData != nullptr ? g_userData->getDiamond() : 0));
     return true;
@@ -144,20 +145,20 @@ void KillPopup::setRevivePrice(int itemCount) {
         sg2d::SGLogWarning("KillPopup: the price components are missing");
         return;
     }
-    setShown(surface, "jiage", itemCount == 0);
-    setShown(surface, "gs", itemCount != 0);
-    setShown(surface, "gs1", itemCount != 0);
+    ui::UESurfaceNode::setShown(surface, "jiage", itemCount == 0);
+    ui::UESurfaceNode::setShown(surface, "gs", itemCount != 0);
+    ui::UESurfaceNode::setShown(surface, "gs1", itemCount != 0);
     if (itemCount != 0) setText(surface, "gs1", number(itemCount));
 }
 
 void KillPopup::setKillerInfo(int mode, const std::string& killerName) {
     int textId = 0;
     if (mode == kKillerModeNoRevenge) {
-        setShown(surface, "fuchoubut", false);
+        ui::UESurfaceNode::setShown(surface, "fuchoubut", false);
         textId = kTextKilledBy;
     } else if (!killerName.empty()) {
-        setShown(surface, "fuchoubut", true);
-        setShown(surface, "mianzhantixing", true);
+        ui::UESurfaceNode::setShown(surface, "fuchoubut", true);
+        ui::UESurfaceNode::setShown(surface, "mianzhantixing", true);
         textId = kTextKilledByFoe;
     }
     qv_uiedit::UEComponent* holder = surface->findComponent("sharenxinxi");

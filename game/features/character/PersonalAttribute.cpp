@@ -19,6 +19,7 @@
 #include "game/net/PersonalDetailResponse.h"
 #include "game/net/SendHandler.h"
 #include "game/net/TitleListResponse.h"
+#include "game/ui/GameFont.h"
 #include "game/ui/Notices.h"
 #include "game/ui/MenuManage.h"
 #include "game/ui/PopUpNode.h"
@@ -38,7 +39,6 @@ namespace quorvel {
 
 namespace {
 
-using character::setShown;
 using character::setText;
 
 constexpr uint16_t kListenedTypes[] = {PersonalAttribute::kTitleListReply, PersonalAttribute::kSetTitleReply,
@@ -52,7 +52,6 @@ constexpr float kRefreshSeconds = 0.5f;
 constexpr const char* kLevelDigits = "fonts/lvnum.png";
 constexpr int kDigitWidth = 16;
 constexpr int kDigitHeight = 22;
-constexpr const char* kTitleFont = "fonts/123.ttf";
 constexpr float kTitleFontSize = 20;
 constexpr const char* kMarkPicture = "ui_edit/res/big_picture/icon/icon12.png";
 constexpr float kFramePadding = 10;
@@ -103,8 +102,8 @@ bool PersonalAttribute::init() {
         }
     }
     const uint8_t state = avatarState();
-    setShown(surface, "yscz", state == kAvatarFirst);
-    setShown(surface, "hscz", state != kAvatarNone && state != kAvatarFirst);
+    ui::UESurfaceNode::setShown(surface, "yscz", state == kAvatarFirst);
+    ui::UESurfaceNode::setShown(surface, "hscz", state != kAvatarNone && state != kAvatarFirst);
     schedule(schedule_selector(PersonalAttribute::refreshBars), kRefreshSeconds);
     onLegionChanged();
     return true;
@@ -319,7 +318,7 @@ void PersonalAttribute::showTitlePicker() {
         if (sg2d::SGNode* pick = entry->findChildByName("pindao", true)) pick->setTag(int(i));
         if (sg2d::SGNode* line = entry->findChildByName("xian", true)) line->setVisible(i + 1 < count);
         if (sg2d::SGLabelTTF* name =
-                sg2d::SGLabelTTF::create(list.titleNames[i].c_str(), kTitleFont, kTitleFontSize)) {
+                sg2d::SGLabelTTF::create(list.titleNames[i].c_str(), ui::kGameFont, kTitleFontSize)) {
             name->setAnchorPoint(sg2d::SGPoint(0.5f, 0.5f));
             name->setScaleY(-1);
             name->setPosition(sg2d::SGPoint(entrySize.width / 2, entrySize.height / 2));

@@ -27,6 +27,7 @@
 #include "game/net/UnitId.h"
 #include "game/ui/Action.h"
 #include "game/ui/ActionEvent.h"
+#include "game/ui/GameFont.h"
 #include "game/ui/MenuManage.h"
 #include "game/ui/MenuOpeners.h"
 #include "game/ui/Notices.h"
@@ -62,7 +63,6 @@ constexpr int kTextLinkOpen = 99, kTextLinkClose = 100;
 // Table 6.
 constexpr int kTextEmpty = 19, kTextNoPartner = 20, kTextItemPending = 78, kTextPetPending = 276, kTextHint = 315;
 constexpr uint32_t kTabFilters[ChatRoomUI::kTabs] = {0, chat::kChannel1, chat::kPrivate, chat::kLegion, chat::kTeam};
-constexpr const char* kFont = "fonts/123.ttf";
 constexpr float kListFill = 1.1f;
 constexpr float kNearNewest = 25.0f;
 constexpr float kNearOldest = 0.1f;
@@ -147,7 +147,7 @@ void ChatRoomUI::buildComposition() {
     }
     input = TextInputUI::create("", sg2d::SGSize(w - 10, h));
     if (input != nullptr) {
-        input->setLabelStyle(sg2d::sgColor3B{255, 255, 255}, kFont, kInputFontSize, 0, "");
+        input->setLabelStyle(sg2d::sgColor3B{255, 255, 255}, ui::kGameFont, kInputFontSize, 0, "");
         input->setAnchorPoint(sg2d::SGPoint(0, 0.5f));
         input->setPosition(sg2d::SGPoint(5, h / 2));
         input->setMaxLength(kMaxInput);

@@ -12,7 +12,6 @@
 #include "game/features/chat/ChatData.h"
 #include "game/features/chat/ChatRecordingUI.h"
 #include "game/features/chat/VoiceCallBackManager.h"
-#include "game/ui/GameMenu.h"
 #include "game/ui/MenuManage.h"
 #include "game/ui/Notices.h"
 #include "game/ui/UIResourcesManage.h"
@@ -33,12 +32,6 @@ constexpr const char* kPrivatePressed = "ui_edit/res/big_picture/bui/slyy2.png";
 constexpr int kSendChannel[4] = {VoiceCallBackManager::kNoChannel, 2, 3, 4};
 // The voice switches: master, private, legion, team.
 constexpr int kMaster = 0, kPrivateSwitch = 1, kLegionSwitch = 2, kTeamSwitch = 3;
-
-MenuManage* hudStack() {
-    GameScene* scene = GameScene::getInstance();
-    GameMenu* menu = scene != nullptr ? scene->getGameMenu() : nullptr;
-    return menu != nullptr ? menu->getMenuManage() : nullptr;
-}
 
 bool hasPartner() { return !ChatData::getInstance()->getPrivateTarget().empty(); }
 
@@ -157,7 +150,7 @@ void VoiceHudChat::setRecording(bool on) {
             if (recordingWindow != nullptr) {
                 recordingWindow->retain();
                 recordingWindow->setCancelHint(false);
-                if (MenuManage* stack = hudStack()) stack->addMenu(recordingWindow, 0);
+                if (MenuManage* stack = GameScene::currentWindows()) stack->addMenu(recordingWindow, 0);
             }
         }
         startTime = nowSeconds();

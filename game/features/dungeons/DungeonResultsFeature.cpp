@@ -4,7 +4,6 @@
 #include "game/features/dungeons/TOFMainGui.h"
 #include "game/features/dungeons/UnderCityResult.h"
 #include "game/features/dungeons/UnderCityReward.h"
-#include "game/ui/GameMenu.h"
 #include "game/ui/MenuManage.h"
 #include "game/ui/MenuOpeners.h"
 #include "game/world/GameScene.h"
@@ -27,9 +26,7 @@ MenuController* openReward(const MenuArgs& args) {
     if (offer == nullptr) return nullptr;
     offer->retain();
     UnderCityReward* window = UnderCityReward::create(offer);
-    GameScene* scene = GameScene::getInstance();
-    GameMenu* hud = scene != nullptr ? scene->getGameMenu() : nullptr;
-    MenuManage* stack = hud != nullptr ? hud->getMenuManage() : nullptr;
+    MenuManage* stack = GameScene::currentWindows();
     if (window == nullptr || stack == nullptr) return window;
     stack->addMenuReplacing(window, stack->findMenu(window));
     window->start();

@@ -18,10 +18,6 @@
 #include "game/ui/UECompTouchListener.h"
 #include "game/ui/UiForward.h"
 
-namespace ui {
-class UIComponent;
-}  // namespace ui
-
 namespace quorvel {
 
 class EndlessTrialShop : public MenuController, public ui::UECompTouchListener, public NetPackageListener {

@@ -19,10 +19,6 @@ namespace qv {
 class IImage;
 class UILayerImage;
 }  // namespace qv
-namespace ui {
-class ActionEvent;
-class ActionListener;
-}  // namespace ui
 
 namespace quorvel {
 

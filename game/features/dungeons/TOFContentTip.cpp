@@ -1,4 +1,5 @@
 #include "game/features/dungeons/TOFContentTip.h"
+#include "game/ui/GameFont.h"
 #include "game/ui/SetUpMaker.h"
 
 #include <cmath>
@@ -27,7 +28,7 @@ constexpr int kLeft = 0;
 float addLine(sg2d::SGNode* label, int width, const std::string& markup, float y) {
     TextShow* line = TextShow::create(width, 0, kBlack);
     if (line == nullptr) return y;
-    line->setFont(TOFContentTip::kFontSize, TOFContentTip::kFont);
+    line->setFont(TOFContentTip::kFontSize, ui::kGameFont);
     line->appendXml(markup.c_str(), &kLeft);
     line->setPosition(sg2d::SGPoint(0, y));
     label->addChild(line);

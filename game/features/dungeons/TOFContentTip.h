@@ -23,7 +23,6 @@ namespace quorvel {
 class TOFContentTip : public MenuController, public ui::UECompTouchListener {
 public:
     static constexpr const char* kLayout = "mingyunzhita/ui_tiaozhuan.gui.xml";
-    static constexpr const char* kFont = "fonts/123.ttf";
     static constexpr int kFontSize = 20;
     // A stone tip's kind, and the closing line's text.
     static constexpr int32_t kStoneTip = 1;

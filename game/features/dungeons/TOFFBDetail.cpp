@@ -1,5 +1,6 @@
 #include "game/features/dungeons/TOFFBDetail.h"
 #include "game/features/dungeons/UndercityChoice.h"
+#include "game/ui/GameFont.h"
 #include "game/ui/SetUpMaker.h"
 
 #include <algorithm>
@@ -38,10 +39,6 @@ constexpr uint32_t kCyan = 0x00FFFF;
 constexpr int kTextStyle = 8;
 constexpr float kExtraTextSize = 18;
 
-void show(ui::UESurfaceNode* surface, const std::string& name, bool visible) {
-    if (qv_uiedit::UEComponent* c = surface->findComponent(name)) c->setVisible(visible);
-}
-
 std::string rewardPlace(int n) { return qv::formatPlaceholders("itemshow{0%d}", n); }
 
 }  // namespace
@@ -66,12 +63,12 @@ bool TOFFBDetail::build(uint32_t floorId, uint8_t floorState, uint32_t pictureNo
             holder->addChild(picture, -1);
         }
     }
-    show(surface, "sd1", state == kTofLocked);
+    ui::UESurfaceNode::setShown(surface, "sd1", state == kTofLocked);
     if (entriesLeft != 0 || state == kTofLocked) {
-        for (const char* name : {"jts", "xiaohao", "ewtz"}) show(surface, name, false);
-        if (state == kTofLocked) show(surface, "lq", false);
+        for (const char* name : {"jts", "xiaohao", "ewtz"}) ui::UESurfaceNode::setShown(surface, name, false);
+        if (state == kTofLocked) ui::UESurfaceNode::setShown(surface, "lq", false);
     }
-    for (int n = 1; n <= kRewardPlaces; ++n) show(surface, rewardPlace(n), false);
+    for (int n = 1; n <= kRewardPlaces; ++n) ui::UESurfaceNode::setShown(surface, rewardPlace(n), false);
     for (uint16_t type : kListened) SendHandler::addListener(type, this);
     TOFRequestToUnitFBDetail request(floorId);
     SendHandler::sendRequest(&request);
@@ -117,7 +114,7 @@ void TOFFBDetail::fill() {
     surface->setLabelText("tx2", qv::formatPlaceholders("{0%d}", d.figure2));
     if (ui::UEPCanvas* ew = surface->findCanvas("ew")) {
         if (sg2d::SGLabelTTF* line = sg2d::SGLabelTTF::createWithStringFontStyle(
-                d.extraText.c_str(), "fonts/123.ttf", kExtraTextSize, kTextStyle, kCyan, 0)) {
+                d.extraText.c_str(), ui::kGameFont, kExtraTextSize, kTextStyle, kCyan, 0)) {
             line->setScaleY(-1);
             line->setAnchorPoint(sg2d::SGPoint(0, 1));
             line->setPosition(sg2d::SGPoint(3, 0));

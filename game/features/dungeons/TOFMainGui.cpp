@@ -40,12 +40,6 @@ constexpr int kHorizontal = 1;
 constexpr int kMiddleLeft = 3;
 constexpr int kWhite = 0xFFFFFF;
 
-void show(ui::UESurfaceNode* surface, const char* name, bool visible) {
-    if (qv_uiedit::UEComponent* c = surface != nullptr ? surface->findComponent(name) : nullptr) {
-        c->setVisible(visible);
-    }
-}
-
 qv_uiedit::UEComponent* inPage(ui::UEPFileNode* page, const std::string& name) {
     return dungeons::findInRow(page, name);
 }
@@ -56,11 +50,6 @@ bool insidePage(qv_uiedit::UEComponent* component) {
         if (dynamic_cast<ui::UEPFileNode*>(n) != nullptr) return true;
     }
     return false;
-}
-
-GameMenu* hud() {
-    GameScene* scene = GameScene::getInstance();
-    return scene != nullptr ? scene->getGameMenu() : nullptr;
 }
 
 }  // namespace
@@ -188,8 +177,8 @@ void TOFMainGui::fillPages() {
 
 void TOFMainGui::showTips() {
     const bool visible = globalInfo && !globalInfo->tipFlag;
-    show(surface, "sm1", visible);
-    show(surface, "sm2", visible);
+    ui::UESurfaceNode::setShown(surface, "sm1", visible);
+    ui::UESurfaceNode::setShown(surface, "sm2", visible);
 }
 
 void TOFMainGui::setTipFlag(bool flag) {
@@ -200,8 +189,8 @@ void TOFMainGui::setTipFlag(bool flag) {
 
 void TOFMainGui::refreshRewardMarks() {
     const bool waiting = g_userData != nullptr && g_userData->getBadgeByteCount(msg::kBadge433a) != 0;
-    show(surface, "wlqjl", waiting);
-    show(surface, "ylqjl", !waiting);
+    ui::UESurfaceNode::setShown(surface, "wlqjl", waiting);
+    ui::UESurfaceNode::setShown(surface, "ylqjl", !waiting);
 }
 
 void TOFMainGui::onPagesStopped(sg2d::SGNode*) { onPageChanged(0); }
@@ -213,14 +202,14 @@ void TOFMainGui::onPageChanged(int) {
     int current = pages->getCurrentPage(kHorizontal) + 1;
     if (current > count) current = count;
     if (current == 1) {
-        show(surface, "but1", false);
-        show(surface, "but2", true);
+        ui::UESurfaceNode::setShown(surface, "but1", false);
+        ui::UESurfaceNode::setShown(surface, "but2", true);
     } else if (current == count) {
-        show(surface, "but1", true);
-        show(surface, "but2", false);
+        ui::UESurfaceNode::setShown(surface, "but1", true);
+        ui::UESurfaceNode::setShown(surface, "but2", false);
     } else {
-        show(surface, "but1", true);
-        show(surface, "but2", true);
+        ui::UESurfaceNode::setShown(surface, "but1", true);
+        ui::UESurfaceNode::setShown(surface, "but2", true);
     }
     pageIndex = int16_t(current - 1);
     if (globalInfo && pageIndex >= 0 && size_t(pageIndex) < globalInfo->groups.size()) {
@@ -243,7 +232,7 @@ void TOFMainGui::openFloor(const std::string& name) {
         if (name != "kuang" + slotSuffix(int(j))) continue;
         const TOFFloor& f = floors[j];
         TOFFBDetail* detail = TOFFBDetail::create(f.id, f.state, f.pictureNo, globalInfo->entriesLeft, pageIndex);
-        GameMenu* menu = hud();
+        GameMenu* menu = GameScene::currentHud();
         if (detail != nullptr && menu != nullptr && menu->getMenuManage() != nullptr) {
             menu->getMenuManage()->addMenu(detail, 0);
         }
@@ -267,7 +256,7 @@ void TOFMainGui::onComponentClicked(const std::string& name, qv_uiedit::UECompon
     } else if (name == "close") {
         close();
     } else if (name == "jdjlk" || name == "b1") {
-        GameMenu* menu = hud();
+        GameMenu* menu = GameScene::currentHud();
         if (menu == nullptr) return;
         MenuOpeners::open(menu->getMenuManage(),
                           name == "jdjlk" ? towerwindows::kProgressReward : towerwindows::kRecallReward);

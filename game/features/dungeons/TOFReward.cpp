@@ -21,10 +21,6 @@ constexpr uint16_t kListened[] = {msg::tof::kProgressRewardReply, msg::tof::kPro
 constexpr int kUpsideDown = -1;
 constexpr int kPlainFrame = 0;
 
-void show(ui::UESurfaceNode* surface, const char* name, bool visible) {
-    if (qv_uiedit::UEComponent* c = surface != nullptr ? surface->findComponent(name) : nullptr) c->setVisible(visible);
-}
-
 }  // namespace
 
 TOFReward::TOFReward() {
@@ -79,8 +75,8 @@ void TOFReward::onClaim(NetPackage* packet) {
 }
 
 void TOFReward::showClaimable(bool claimable) {
-    show(surface, "b1", claimable);
-    show(surface, "4", !claimable);
+    ui::UESurfaceNode::setShown(surface, "b1", claimable);
+    ui::UESurfaceNode::setShown(surface, "4", !claimable);
 }
 
 void TOFReward::refresh() {

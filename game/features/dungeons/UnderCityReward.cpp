@@ -54,17 +54,6 @@ constexpr const char* kExitBackCommand = "uc_back";
 
 std::string text(int table, int id) { return items::text(table, id); }
 
-GameMenu* hud() {
-    GameScene* scene = GameScene::getInstance();
-    return scene != nullptr ? scene->getGameMenu() : nullptr;
-}
-
-void show(ui::UESurfaceNode* surface, const char* name, bool visible) {
-    if (qv_uiedit::UEComponent* c = surface != nullptr ? surface->findComponent(name) : nullptr) {
-        c->setVisible(visible);
-    }
-}
-
 }  // namespace
 
 UnderCityReward* UnderCityReward::create(UnderCityRewardResponse* given) {
@@ -185,7 +174,7 @@ void UnderCityReward::update(float dt) {
 void UnderCityReward::checkPhase() {
     if (freeFlipPhase || !reward || elapsed <= float(reward->firstPhaseSeconds)) return;
     freeFlipPhase = true;
-    if (GameMenu* menu = hud(); menu != nullptr && menu->getEffectCartoon() != nullptr) {
+    if (GameMenu* menu = GameScene::currentHud(); menu != nullptr && menu->getEffectCartoon() != nullptr) {
         menu->getEffectCartoon()->play(kEffectFreeFlip);
     }
 }
@@ -201,32 +190,32 @@ bool UnderCityReward::hasSlot(int slot) const { return reward && slot >= 0 && sl
 
 void UnderCityReward::showNextPrice() {
     if (allFlipped() || !hasSlot(nextSlot)) {
-        show(surface, "mane", false);
-        show(surface, "mane1", false);
+        ui::UESurfaceNode::setShown(surface, "mane", false);
+        ui::UESurfaceNode::setShown(surface, "mane1", false);
         surface->setLabelText("tx1", text(kWarnings, kTextNoPriceLeft));
         return;
     }
     if (reward->maxFlips != 0 && myFlips >= reward->maxFlips) {
-        show(surface, "mane", false);
-        show(surface, "mane1", false);
+        ui::UESurfaceNode::setShown(surface, "mane", false);
+        ui::UESurfaceNode::setShown(surface, "mane1", false);
         surface->setLabelText("tx1", text(kMenuTable, kTextNoFlipsLeft));
         return;
     }
     const uint32_t cost = reward->slotCosts[size_t(nextSlot)];
     switch (reward->slotKinds[size_t(nextSlot)]) {
         case UnderCityRewardResponse::kGold:
-            show(surface, "mane", true);
-            show(surface, "mane1", false);
+            ui::UESurfaceNode::setShown(surface, "mane", true);
+            ui::UESurfaceNode::setShown(surface, "mane1", false);
             surface->setLabelText("tx1", qv::formatPlaceholders("{0%d}", cost));
             break;
         case UnderCityRewardResponse::kDiamonds:
-            show(surface, "mane", false);
-            show(surface, "mane1", true);
+            ui::UESurfaceNode::setShown(surface, "mane", false);
+            ui::UESurfaceNode::setShown(surface, "mane1", true);
             surface->setLabelText("tx1", qv::formatPlaceholders("{0%d}", cost));
             break;
         case UnderCityRewardResponse::kFree:
-            show(surface, "mane", false);
-            show(surface, "mane1", false);
+            ui::UESurfaceNode::setShown(surface, "mane", false);
+            ui::UESurfaceNode::setShown(surface, "mane1", false);
             surface->setLabelText("tx1", qv::formatPlaceholders("{0%s}", text(kMenuTable, kTextFree)));
             break;
         default:

@@ -1,5 +1,6 @@
 // The dungeon window's life, replies and drawing; its clicks and entry are
 // in UndercityActions.cpp, its legion tab in UndercityLegion.cpp.
+#include "game/ui/CloseWithPopUps.h"
 #include "game/ui/Notices.h"
 #include "game/ui/SetUpMaker.h"
 #include "game/features/dungeons/UndercityUI.h"
@@ -144,15 +145,10 @@ void UndercityUI::startGiftAnimation() {
 }
 
 void UndercityUI::close() {
-    if (closed) return;
-    closed = true;
-    if (PopUpNode::getInstance() != nullptr) {
-        PopUpNode::closePopUpsOfListener(static_cast<ui::ActionListener*>(this));
-    }
+    if (!ui::closeWithPopUps(*this, closed)) return;
     if (progressCountdown > 0 && kept() != nullptr) {
         kept()->progressEnd = nowSeconds() + int64_t(std::ceil(progressCountdown));
     }
-    requestClose();
 }
 
 void UndercityUI::onWaitTimeout() { close(); }

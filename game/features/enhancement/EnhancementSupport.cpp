@@ -30,10 +30,6 @@ PopUpUI* box(const std::string& ok, const std::string& cancel, const std::string
 
 uint32_t qualityRgb(int quality) { return items::qualityRgb(quality); }
 
-void setShown(ui::UESurfaceNode* surface, const std::string& name, bool shown) {
-    if (qv_uiedit::UEComponent* c = surface != nullptr ? surface->findComponent(name) : nullptr) c->setVisible(shown);
-}
-
 void setText(ui::UESurfaceNode* surface, const std::string& name, const std::string& value) {
     qv_uiedit::UEComponent* c = surface != nullptr ? surface->findComponent(name) : nullptr;
     if (auto* label = dynamic_cast<qv_uiedit::UELabel*>(c)) {

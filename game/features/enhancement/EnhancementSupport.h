@@ -9,11 +9,6 @@
 
 #include "game/ui/UiForward.h"
 
-namespace ui {
-class ActionListener;
-class UECompTouchListener;
-}  // namespace ui
-
 namespace quorvel {
 
 class ItemShow;
@@ -34,7 +29,6 @@ PopUpUI* box(const std::string& ok, const std::string& cancel, const std::string
 // 0xRRGGBB of an item quality 0-5; any other quality is white.
 uint32_t qualityRgb(int quality);
 
-void setShown(ui::UESurfaceNode* surface, const std::string& name, bool shown);
 void setText(ui::UESurfaceNode* surface, const std::string& name, const std::string& value);
 void setTextColour(ui::UESurfaceNode* surface, const std::string& name, uint32_t rgb);
 void setTouchable(ui::UESurfaceNode* surface, const std::string& name, bool touchable);

@@ -248,10 +248,10 @@ bool FashionComp::buildScreen() {
             bar->setTag(int(bar->getContentSize().width));
         }
         const bool alternative = openLevel == kAlternativeLevel;
-        enhance::setShown(surface, "hectsy", !alternative);
-        enhance::setShown(surface, "biaoti", !alternative);
-        enhance::setShown(surface, "ywhcts", alternative);
-        enhance::setShown(surface, "biaoti2", alternative);
+        ui::UESurfaceNode::setShown(surface, "hectsy", !alternative);
+        ui::UESurfaceNode::setShown(surface, "biaoti", !alternative);
+        ui::UESurfaceNode::setShown(surface, "ywhcts", alternative);
+        ui::UESurfaceNode::setShown(surface, "biaoti2", alternative);
     }
     showItem();
     showNextItems();
@@ -289,15 +289,15 @@ void FashionComp::showNextItems() {
     clearScrollPan(surface->findScrollPan("knewhdgdt"));
     clearScrollPan(surface->findScrollPan("ewhdgdk"));
     if (record->atMaxLevel()) {
-        enhance::setShown(surface, "xnk", false);
-        enhance::setShown(surface, "xnk1", false);
-        enhance::setShown(surface, "zddjtx", true);
+        ui::UESurfaceNode::setShown(surface, "xnk", false);
+        ui::UESurfaceNode::setShown(surface, "xnk1", false);
+        ui::UESurfaceNode::setShown(surface, "zddjtx", true);
         return;
     }
     const FashionRecord::ItemRef* next = record->nextItem();
-    enhance::setShown(surface, "zddjtx", false);
-    enhance::setShown(surface, "xnk", next == nullptr);
-    enhance::setShown(surface, "xnk1", next != nullptr);
+    ui::UESurfaceNode::setShown(surface, "zddjtx", false);
+    ui::UESurfaceNode::setShown(surface, "xnk", next == nullptr);
+    ui::UESurfaceNode::setShown(surface, "xnk1", next != nullptr);
     const char* templateName = next != nullptr ? "zb6" : "zb1";
     ui::UEPScrollPan* pane = surface->findScrollPan(next != nullptr ? "ewhdgdk" : "knewhdgdt");
     ui::UEPCanvas* templ = surface->findCanvas(templateName);

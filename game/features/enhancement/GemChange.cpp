@@ -82,12 +82,12 @@ void ItemChange::showGems() {
             target->addChild(plus);
         }
     }
-    enhance::setShown(surface, "bsxy3", false);
-    enhance::setShown(surface, "bssy3", false);
+    ui::UESurfaceNode::setShown(surface, "bsxy3", false);
+    ui::UESurfaceNode::setShown(surface, "bssy3", false);
     if (ui::UEPCanvas* product = surface->findCanvas("baoshi1")) product->removeAllChildrenWithCleanup(true);
-    enhance::setShown(surface, "wenhao", true);
-    enhance::setShown(surface, "bsxy1", false);
-    enhance::setShown(surface, "bssy1", false);
+    ui::UESurfaceNode::setShown(surface, "wenhao", true);
+    ui::UESurfaceNode::setShown(surface, "bsxy1", false);
+    ui::UESurfaceNode::setShown(surface, "bssy1", false);
 }
 
 void ItemChange::showTarget() {
@@ -96,16 +96,16 @@ void ItemChange::showTarget() {
     const GemChangeInfoResponse::Target& t = info->targets[size_t(selected)];
     if (t.choice == nullptr || t.product == nullptr) return;
     gemwindow::showGem(surface, "baoshi3", t.choice->iconId, quantity, t.choice->quality, t.choice->templateId);
-    enhance::setShown(surface, "bsxy3", true);
+    ui::UESurfaceNode::setShown(surface, "bsxy3", true);
     gemwindow::setLabel(surface, "bsxy3", t.choice->name, false);
-    enhance::setShown(surface, "bssy3", true);
+    ui::UESurfaceNode::setShown(surface, "bssy3", true);
     gemwindow::setLabel(surface, "bssy3", ratio(t.choice->count, quantity), t.choice->count < quantity);
 
-    enhance::setShown(surface, "wenhao", false);
+    ui::UESurfaceNode::setShown(surface, "wenhao", false);
     gemwindow::showGem(surface, "baoshi1", t.product->iconId, quantity, t.product->quality, t.product->templateId);
-    enhance::setShown(surface, "bsxy1", true);
+    ui::UESurfaceNode::setShown(surface, "bsxy1", true);
     gemwindow::setLabel(surface, "bsxy1", t.product->name, false);
-    enhance::setShown(surface, "bssy1", true);
+    ui::UESurfaceNode::setShown(surface, "bssy1", true);
     gemwindow::setLabel(surface, "bssy1", qv::formatPlaceholders("X {0%d}", quantity), false);
 }
 

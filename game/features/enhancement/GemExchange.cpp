@@ -45,9 +45,9 @@ void ItemExchange::showGems() {
     enhance::setText(surface, "feiyong1", qv::formatPlaceholders("{0%d}", int64_t(quantity) * info->goldPerUnit));
     if (selected != -1) return;
     if (ui::UEPCanvas* target = surface->findCanvas("baoshi2")) target->removeAllChildrenWithCleanup(true);
-    enhance::setShown(surface, "wenhao", true);
-    enhance::setShown(surface, "bsxy2", false);
-    enhance::setShown(surface, "bssy2", false);
+    ui::UESurfaceNode::setShown(surface, "wenhao", true);
+    ui::UESurfaceNode::setShown(surface, "bsxy2", false);
+    ui::UESurfaceNode::setShown(surface, "bssy2", false);
 }
 
 void ItemExchange::showTarget() {
@@ -55,10 +55,10 @@ void ItemExchange::showTarget() {
     closePicker();
     const GemExchangeEntry& t = info->targets[size_t(selected)];
     gemwindow::showGem(surface, "baoshi2", t.iconId, quantity, t.quality, t.templateId);
-    enhance::setShown(surface, "wenhao", false);
-    enhance::setShown(surface, "bsxy2", true);
+    ui::UESurfaceNode::setShown(surface, "wenhao", false);
+    ui::UESurfaceNode::setShown(surface, "bsxy2", true);
     gemwindow::setLabel(surface, "bsxy2", t.name, false);
-    enhance::setShown(surface, "bssy2", true);
+    ui::UESurfaceNode::setShown(surface, "bssy2", true);
     gemwindow::setLabel(surface, "bssy2", qv::formatPlaceholders("X {0%d}", quantity), false);
 }
 

@@ -78,7 +78,7 @@ bool ItemComp::init() {
     setupWindow(true, ui::getVisibleSize());
     surface = ui::UEEditDecode::loadBoundSurface(this, this, kLayout, "ItemComp");
     if (surface == nullptr) return false;
-    enhance::setShown(surface, "none", false);
+    ui::UESurfaceNode::setShown(surface, "none", false);
     if (!from.hasGem) return true;
     for (uint16_t type : kListened) SendHandler::addListener(type, this);
     notice::startWaiting();
@@ -200,10 +200,10 @@ void ItemComp::showSource() {
 
 void ItemComp::showExtra() {
     if (info->extraPerComposition == 0) {
-        enhance::setShown(surface, "none", true);
+        ui::UESurfaceNode::setShown(surface, "none", true);
         return;
     }
-    enhance::setShown(surface, "none", false);
+    ui::UESurfaceNode::setShown(surface, "none", false);
     const PropItemDisplay& extra = *info->extraMaterial;
     const uint64_t needed = uint64_t(count) * info->extraPerComposition;
     if (ui::UEPCanvas* canvas = surface->findCanvas("baoshi3")) {

@@ -119,8 +119,8 @@ void ItemPunched::buildScreen() {
         }
     }
     const bool more = materials->openSockets < kSockets;
-    enhance::setShown(surface, "materialposition ", more);
-    if (!more) enhance::setShown(surface, "mkts", true);
+    ui::UESurfaceNode::setShown(surface, "materialposition ", more);
+    if (!more) ui::UESurfaceNode::setShown(surface, "mkts", true);
     const PropItemDisplay* material = materials->material;
     if (ui::UEPCanvas* cell = surface->findCanvas("dj")) {
         cell->removeAllChildrenWithCleanup(true);

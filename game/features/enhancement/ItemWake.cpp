@@ -138,13 +138,17 @@ void ItemWake::showEquipState() {
     level = materials->header.level;
     enhance::setText(surface, "jxzt", levelName(level + 1));
     if (level == 0) {
-        enhance::setShown(surface, "cwts1", false);
-        for (int d = 1; d <= WakeMaterialsResponse::kDirections; ++d) enhance::setShown(surface, toggleName(d), false);
-        enhance::setShown(surface, "cwts0", true);
+        ui::UESurfaceNode::setShown(surface, "cwts1", false);
+        for (int d = 1; d <= WakeMaterialsResponse::kDirections; ++d) {
+            ui::UESurfaceNode::setShown(surface, toggleName(d), false);
+        }
+        ui::UESurfaceNode::setShown(surface, "cwts0", true);
     } else {
-        for (int d = 1; d <= WakeMaterialsResponse::kDirections; ++d) enhance::setShown(surface, toggleName(d), true);
-        enhance::setShown(surface, "cwts0", false);
-        if (selectedDirection == 0) enhance::setShown(surface, "cwts1", true);
+        for (int d = 1; d <= WakeMaterialsResponse::kDirections; ++d) {
+            ui::UESurfaceNode::setShown(surface, toggleName(d), true);
+        }
+        ui::UESurfaceNode::setShown(surface, "cwts0", false);
+        if (selectedDirection == 0) ui::UESurfaceNode::setShown(surface, "cwts1", true);
     }
     if (level == kTopLevel) {
         for (int d = 1; d <= WakeMaterialsResponse::kDirections; ++d) {
@@ -154,7 +158,7 @@ void ItemWake::showEquipState() {
                 toggle->setTouchEnabled(!current);
                 toggle->setChecked(false);
             }
-            enhance::setShown(surface, markName(d), current);
+            ui::UESurfaceNode::setShown(surface, markName(d), current);
         }
         selectedDirection = 0;
     }

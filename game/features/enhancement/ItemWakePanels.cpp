@@ -51,17 +51,17 @@ void ItemWake::buildAttributePanel(const std::string& paneName, int d) {
     const WakeEquipRecord* record = nullptr;
     if (d == 0) {
         if (currentDirection == 0) {
-            enhance::setShown(surface, "cwts2", true);
-            enhance::setShown(surface, "nk43", false);
+            ui::UESurfaceNode::setShown(surface, "cwts2", true);
+            ui::UESurfaceNode::setShown(surface, "nk43", false);
             return;
         }
         record = &materials->current;
-        enhance::setShown(surface, "nk43", record->hasGroup);
-        enhance::setShown(surface, "cwts2", false);
+        ui::UESurfaceNode::setShown(surface, "nk43", record->hasGroup);
+        ui::UESurfaceNode::setShown(surface, "cwts2", false);
     } else {
         record = &materials->directions[size_t(d - 1)];
-        enhance::setShown(surface, "nk53", record->hasGroup);
-        enhance::setShown(surface, "cwts3", false);
+        ui::UESurfaceNode::setShown(surface, "nk53", record->hasGroup);
+        ui::UESurfaceNode::setShown(surface, "cwts3", false);
     }
     int y = 0;
     if (level >= 2) {
@@ -117,14 +117,14 @@ void ItemWake::buildAttributePanel(const std::string& paneName, int d) {
 void ItemWake::showMaterials(int d) {
     if (materials == nullptr || surface == nullptr) return;
     if (d == 0 && level != 0) {
-        enhance::setShown(surface, "cwts1", true);
+        ui::UESurfaceNode::setShown(surface, "cwts1", true);
         for (int i = 0; i < kCells; ++i) {
-            enhance::setShown(surface, qv::formatPlaceholders("dj{0%d}", i), false);
-            enhance::setShown(surface, qv::formatPlaceholders("cailiao{0%d}", i), false);
-            enhance::setShown(surface, qv::formatPlaceholders("shuliang{0%d}", i), false);
+            ui::UESurfaceNode::setShown(surface, qv::formatPlaceholders("dj{0%d}", i), false);
+            ui::UESurfaceNode::setShown(surface, qv::formatPlaceholders("cailiao{0%d}", i), false);
+            ui::UESurfaceNode::setShown(surface, qv::formatPlaceholders("shuliang{0%d}", i), false);
         }
-        enhance::setShown(surface, "cwts3", true);
-        enhance::setShown(surface, "nk53", false);
+        ui::UESurfaceNode::setShown(surface, "cwts3", true);
+        ui::UESurfaceNode::setShown(surface, "nk53", false);
         ui::UEPScrollPan* pane = surface->findScrollPan("nk52");
         if (qv::UIScrollView* view = pane != nullptr ? pane->getScrollView() : nullptr) view->removeAllContent(true);
         return;
@@ -132,7 +132,7 @@ void ItemWake::showMaterials(int d) {
     int preview = 1;
     if (level != 0) {
         if (d < 1 || d > WakeMaterialsResponse::kDirections) return;
-        enhance::setShown(surface, "cwts1", false);
+        ui::UESurfaceNode::setShown(surface, "cwts1", false);
         preview = d;
     }
     const std::vector<WakeMaterial>& list = materials->materials[size_t(preview - 1)];
@@ -141,9 +141,9 @@ void ItemWake::showMaterials(int d) {
         const std::string name = qv::formatPlaceholders("cailiao{0%d}", i);
         const std::string count = qv::formatPlaceholders("shuliang{0%d}", i);
         const bool shown = size_t(i) < list.size();
-        enhance::setShown(surface, cell, shown);
-        enhance::setShown(surface, name, shown);
-        enhance::setShown(surface, count, shown);
+        ui::UESurfaceNode::setShown(surface, cell, shown);
+        ui::UESurfaceNode::setShown(surface, name, shown);
+        ui::UESurfaceNode::setShown(surface, count, shown);
         if (!shown) continue;
         const WakeMaterial& m = list[size_t(i)];
         if (ui::UEPCanvas* canvas = surface->findCanvas(cell)) {

@@ -18,6 +18,7 @@
 #include "game/features/items/ItemsSupport.h"
 #include "game/net/EquipAttributeBlock.h"
 #include "game/net/PropItemDetailInfoReponse.h"
+#include "game/ui/GameFont.h"
 #include "game/ui/TextShow.h"
 #include "game/ui/UEEditDecode.h"
 #include "engine/quorvelsoft/ui/PanelContainer.h"
@@ -74,7 +75,7 @@ struct Column {
     }
     TextShow* markup(const std::string& xml, int w, int x, int at, bool middle, bool font16 = false) {
         TextShow* v = TextShow::create(w, 0, kBlack);
-        if (font16) v->setFont(kSize, "fonts/123.ttf");
+        if (font16) v->setFont(kSize, ui::kGameFont);
         const int left = 0;
         v->appendXml(xml.c_str(), &left);
         place(v, x, at, middle);
@@ -82,7 +83,7 @@ struct Column {
     }
     TextShow* plain(const std::string& text, uint32_t rgb, int w, int x, int at, bool middle) {
         TextShow* v = TextShow::create(w, 0, kBlack);
-        v->setFont(kSize, "fonts/123.ttf");
+        v->setFont(kSize, ui::kGameFont);
         v->setText(text, int(rgb), 0, nullptr);
         place(v, x, at, middle);
         return v;
@@ -136,7 +137,7 @@ ui::UIComponent* imageRow(uint16_t frame, long long value, int x, int y, int num
     if (layer != nullptr) row->setBackground(layer);
     row->setTouchEnabled(false);
     row->setPosition(sg2d::SGPoint(float(x), float(y)));
-    sg2d::SGLabelTTF* number = sg2d::SGLabelTTF::create(std::to_string(value).c_str(), "fonts/123.ttf", kSize);
+    sg2d::SGLabelTTF* number = sg2d::SGLabelTTF::create(std::to_string(value).c_str(), ui::kGameFont, kSize);
     number->setScaleY(-1);
     number->setAnchorPoint(sg2d::SGPoint(0, 0.5f));
     number->setPosition(sg2d::SGPoint(float(numberX), float(int(size[1]) / 2)));

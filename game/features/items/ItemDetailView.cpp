@@ -13,6 +13,7 @@
 #include "game/features/items/ItemsSupport.h"
 #include "game/net/EquipAttributeBlock.h"
 #include "game/net/PropItemDetailInfoReponse.h"
+#include "game/ui/GameFont.h"
 #include "game/ui/TextShow.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UEPButton.h"
@@ -50,7 +51,6 @@ constexpr int kSetPageInset = 16;
 constexpr uint32_t kSetTitleRgb = 0xE8B01A;
 constexpr uint32_t kMemberWornRgb = 0xFF8C00;
 constexpr uint32_t kMemberRgb = 0x8D8B89;
-constexpr const char* kFont = "fonts/123.ttf";
 constexpr float kLabelSize = 16;
 const float kBlack[4] = {0, 0, 0, 1};
 
@@ -343,7 +343,7 @@ int ItemDetail::addSeparator(sg2d::SGNode* container, int y) {
 }
 
 sg2d::SGNode* ItemDetail::createTextLabel(const std::string& text, int x, int y, int rgb) {
-    sg2d::SGLabelTTF* label = sg2d::SGLabelTTF::create(text.c_str(), kFont, kLabelSize);
+    sg2d::SGLabelTTF* label = sg2d::SGLabelTTF::create(text.c_str(), ui::kGameFont, kLabelSize);
     label->setColor(colorFromRGB(uint32_t(rgb)));
     label->setScaleY(-1);
     label->setAnchorPoint(sg2d::SGPoint(0, 1));

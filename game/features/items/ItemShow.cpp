@@ -8,6 +8,7 @@
 #include "engine/quorvelsoft/graphics/Graphics2D.h"
 #include "engine/sprites/SGSprite.h"
 #include "game/net/PropItemDisplay.h"
+#include "game/ui/GameFont.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UIResourcesManage.h"
 #include "game/world/SpriteExt1.h"
@@ -20,7 +21,6 @@ constexpr const char* kFrameImages = "game_1";
 constexpr int kFrameTile = 49;
 constexpr int kFrameStyle = 10;
 constexpr int kFrameInset = 8;
-constexpr const char* kEmptyTextFont = "fonts/123.ttf";
 constexpr float kEmptyTextSize = 18;
 constexpr uint8_t kGreyOpacity = 200;
 constexpr float kDragScale = 2.5f;
@@ -248,7 +248,7 @@ void ItemShow::showEmptyText() {
     if (emptyText.empty()) return;
     dropLayer(kLayerEmptyText);
     const sg2d::SGSize size = getContentSize();
-    sg2d::SGLabelTTF* label = sg2d::SGLabelTTF::create(emptyText.c_str(), kEmptyTextFont, kEmptyTextSize, size,
+    sg2d::SGLabelTTF* label = sg2d::SGLabelTTF::create(emptyText.c_str(), ui::kGameFont, kEmptyTextSize, size,
                                                        1 /* centre */, 1 /* middle */);
     if (label == nullptr) return;
     label->setColor(sg2d::sgColor3B{uint8_t(emptyTextColour >> 16), uint8_t(emptyTextColour >> 8),

@@ -16,6 +16,7 @@
 #include "game/ui/UITextLookup.h"
 #include "game/world/GameScene.h"
 #include "game/world/GameWorld.h"
+#include "game/world/OwnPlayer.h"
 #include "game/world/User.h"
 
 namespace quorvel::items {
@@ -100,16 +101,12 @@ MenuController* openWindow(MenuManage* stack, const char* name, const MenuArgs& 
 }
 
 int playerLevel() {
-    GameScene* scene = GameScene::getInstance();
-    GameWorld* world = scene != nullptr ? scene->getGameWorld() : nullptr;
-    User* user = world != nullptr ? world->getUser() : nullptr;
+    User* user = worldscene::ownPlayer();
     return user != nullptr ? int(user->getLevel()) : 0;
 }
 
 int playerGender() {
-    GameScene* scene = GameScene::getInstance();
-    GameWorld* world = scene != nullptr ? scene->getGameWorld() : nullptr;
-    User* user = world != nullptr ? world->getUser() : nullptr;
+    User* user = worldscene::ownPlayer();
     return user != nullptr ? int(user->getGender()) : 0;
 }
 

@@ -18,10 +18,7 @@
 #include "game/ui/UECompTouchListener.h"
 #include "game/ui/UIComponent.h"
 #include "game/ui/UINumInputListener.h"
-
-namespace ui {
-class UESurfaceNode;
-}
+#include "game/ui/UiForward.h"
 
 namespace quorvel {
 

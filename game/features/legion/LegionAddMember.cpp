@@ -1,4 +1,5 @@
 #include "game/features/legion/LegionAddMember.h"
+#include "game/ui/GameFont.h"
 #include "game/ui/SetUpMaker.h"
 
 #include "engine/quorvelsoft/ui/UIScrollView.h"
@@ -27,7 +28,6 @@ using namespace msg::legion;
 
 constexpr int kTextInvited = 107;
 constexpr float kNameFontSize = 18;
-constexpr const char* kNameFont = "fonts/123.ttf";
 constexpr int kRuleEffect = 4, kZText = 2, kRuleColour = 0xFFFF00, kLeftAligned = 0;
 constexpr int kLinesPerLayout = 10;
 
@@ -53,7 +53,7 @@ bool LegionAddMember::init() {
     if (ui::UEPTextInput* place = surface->findTextInput("nrk")) {
         nameInput = TextInputUI::create("", place->getContentSize());
         if (nameInput != nullptr) {
-            nameInput->setLabelStyle(sg2d::sgColor3B{255, 255, 255}, kNameFont, kNameFontSize, 1, "");
+            nameInput->setLabelStyle(sg2d::sgColor3B{255, 255, 255}, ui::kGameFont, kNameFontSize, 1, "");
             nameInput->setMaxLength(kNameLimit);
             nameInput->setTouchEnabled(true);
             nameInput->addIMEListener(this);

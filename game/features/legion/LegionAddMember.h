@@ -18,14 +18,7 @@
 #include "game/net/NetPackageListener.h"
 #include "game/ui/UECompTouchListener.h"
 #include "game/ui/UIComponent.h"
-
-namespace ui {
-class UEPImageBox;
-class UESurfaceNode;
-}  // namespace ui
-namespace qv {
-class UIScrollView;
-}
+#include "game/ui/UiForward.h"
 
 namespace quorvel {
 

@@ -21,14 +21,7 @@
 #include "game/ui/MenuController.h"
 #include "game/ui/UECompTouchListener.h"
 #include "game/ui/UIComponent.h"
-
-namespace qv {
-class UIScrollView;
-}
-namespace ui {
-class UEPFileNode;
-class UESurfaceNode;
-}
+#include "game/ui/UiForward.h"
 
 namespace quorvel {
 

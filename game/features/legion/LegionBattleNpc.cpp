@@ -8,7 +8,6 @@
 #include "game/features/legion/LegionBattleLBContainer.h"
 #include "game/net/SendHandler.h"
 #include "game/ui/CloseChildListner.h"
-#include "game/ui/GameMenu.h"
 #include "game/ui/MenuManage.h"
 #include "game/ui/hud/NpcDialogSupport.h"
 #include "game/ui/Notices.h"
@@ -25,12 +24,6 @@ namespace quorvel {
 namespace {
 
 constexpr const char* kOk = "ok";
-
-MenuManage* hudStack() {
-    GameScene* scene = GameScene::getInstance();
-    GameMenu* hud = scene != nullptr ? scene->getGameMenu() : nullptr;
-    return hud != nullptr ? hud->getMenuManage() : nullptr;
-}
 
 }  // namespace
 
@@ -82,7 +75,7 @@ void LegionBattleNpc::addEntry(int tag, const std::string& label, float& y) {
 }
 
 void LegionBattleNpc::openRankings() {
-    MenuManage* stack = hudStack();
+    MenuManage* stack = GameScene::currentWindows();
     LegionBattleLBContainer* rankings = LegionBattleLBContainer::create();
     if (stack != nullptr && rankings != nullptr) stack->addMenu(rankings, 0);
 }

@@ -20,14 +20,7 @@
 #include "game/ui/UECompTouchListener.h"
 #include "game/ui/UIComponent.h"
 #include "game/ui/UINumInputListener.h"
-
-namespace ui {
-class UESurfaceNode;
-class UIScrollViewExt;
-}  // namespace ui
-namespace qv {
-class UIScrollView;
-}
+#include "game/ui/UiForward.h"
 
 namespace quorvel {
 

@@ -1,4 +1,5 @@
 #include "game/features/legion/LegionCreate.h"
+#include "game/ui/GameFont.h"
 #include "game/ui/SetUpMaker.h"
 
 #include "engine/platform/SGCommon.h"
@@ -31,7 +32,6 @@ namespace {
 using namespace msg::legion;
 
 constexpr int kTextFounded = 118;
-constexpr const char* kFont = "fonts/123.ttf";
 constexpr float kNameSize = 18;
 constexpr int kCentred = 1;
 constexpr float kInset = 5;
@@ -77,7 +77,7 @@ void LegionCreate::buildNameInput() {
     if (nameInput == nullptr) return;
     nameInput->setPosition(sg2d::SGPoint(kInset, kInset));
     frame->addChild(nameInput);
-    nameInput->setLabelStyle(sg2d::sgColor3B{255, 255, 255}, kFont, kNameSize, kCentred, "");
+    nameInput->setLabelStyle(sg2d::sgColor3B{255, 255, 255}, ui::kGameFont, kNameSize, kCentred, "");
     nameInput->setMaxLength(kNameLimit);
     nameInput->setTouchEnabled(true);
     nameInput->addIMEListener(this);

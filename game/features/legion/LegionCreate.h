@@ -20,11 +20,7 @@
 #include "game/net/UnitId.h"
 #include "game/ui/MenuController.h"
 #include "game/ui/UECompTouchListener.h"
-
-namespace ui {
-class UEPImageBox;
-class UESurfaceNode;
-}  // namespace ui
+#include "game/ui/UiForward.h"
 
 namespace quorvel {
 

@@ -14,6 +14,7 @@
 #include "game/net/ResponseDecoding.h"
 #include "game/net/SendHandler.h"
 #include "game/ui/ComboxTextInputArea.h"
+#include "game/ui/GameFont.h"
 #include "game/ui/Notices.h"
 #include "game/ui/TextShow.h"
 #include "game/ui/UEEditDecode.h"
@@ -30,7 +31,6 @@ namespace {
 using namespace msg::legion;
 
 constexpr int kTextSaved = 119;
-constexpr const char* kFont = "fonts/123.ttf";
 constexpr float kTextSize = 18;
 const float kRed[4] = {1, 0, 0, 1};
 constexpr int kCounterEffect = 4;
@@ -87,7 +87,7 @@ void LegionDeclaration::buildArea() {
     canvas->addChild(view);
     textArea = ComboxTextInputArea::create(w, std::max(h - 10, 1), view);
     textArea->setPosition(sg2d::SGPoint(5, 5));
-    textArea->setTextStyle(kRed, kFont, kTextSize, 0);
+    textArea->setTextStyle(kRed, ui::kGameFont, kTextSize, 0);
     textArea->setTouchEnabled(editable != 0);
     textArea->setInputLimit(kLimit);
     textArea->setText(declaration);

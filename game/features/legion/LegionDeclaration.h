@@ -20,11 +20,7 @@
 #include "game/ui/MenuController.h"
 #include "game/ui/TextInputUIListener.h"
 #include "game/ui/UECompTouchListener.h"
-
-namespace ui {
-class UEPImageBox;
-class UESurfaceNode;
-}  // namespace ui
+#include "game/ui/UiForward.h"
 
 namespace quorvel {
 

@@ -14,19 +14,7 @@
 
 #include "engine/nodes/SGTypes.h"
 #include "engine/quorvelsoft/uiedit/UEComponent.h"
-
-namespace sg2d {
-class SGLabelTTF;
-class SGNode;
-}  // namespace sg2d
-namespace qv {
-class UIScrollView;
-}
-namespace ui {
-class UECompTouchListener;
-class UEPCanvas;
-class UESurfaceNode;
-}  // namespace ui
+#include "game/ui/UiForward.h"
 
 namespace quorvel::legionpage {
 

@@ -16,6 +16,7 @@
 #include "game/net/SendHandler.h"
 #include "game/ui/CloseChild.h"
 #include "game/ui/ComboxTextInputArea.h"
+#include "game/ui/GameFont.h"
 #include "game/ui/MenuManage.h"
 #include "game/ui/MenuOpeners.h"
 #include "game/ui/TextShow.h"
@@ -44,7 +45,6 @@ constexpr int kTextAnnouncementSaved = 109;
 constexpr int kZCounter = 2;
 constexpr float kCounterInset = 10;
 constexpr float kAnnouncementFontSize = 18;
-constexpr const char* kAnnouncementFont = "fonts/123.ttf";
 constexpr int kRightAligned = 2;
 constexpr int kCounterEffect = 4;
 // The colour -1 as the counter's markup prints it.
@@ -135,7 +135,7 @@ void LegionGetInfo::buildAnnouncement() {
     announcementArea = ComboxTextInputArea::create(w, h, view);
     announcementArea->setInputLimit(kAnnouncementLimit);
     const float white[4] = {1, 1, 1, 1};
-    announcementArea->setTextStyle(white, kAnnouncementFont, kAnnouncementFontSize, 0);
+    announcementArea->setTextStyle(white, ui::kGameFont, kAnnouncementFontSize, 0);
     announcementArea->setChangeListener(this);
 }
 

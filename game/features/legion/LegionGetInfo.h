@@ -22,11 +22,7 @@
 #include "game/ui/MenuController.h"
 #include "game/ui/TextInputUIListener.h"
 #include "game/ui/UECompTouchListener.h"
-
-namespace ui {
-class UEPToggleButton;
-class UESurfaceNode;
-}  // namespace ui
+#include "game/ui/UiForward.h"
 
 namespace quorvel {
 

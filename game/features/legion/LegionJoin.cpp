@@ -13,6 +13,7 @@
 #include "game/net/SendHandler.h"
 #include "game/ui/CloseChild.h"
 #include "game/ui/ComboxTextInputArea.h"
+#include "game/ui/GameFont.h"
 #include "game/ui/Notices.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UEPCanvas.h"
@@ -26,8 +27,6 @@ namespace quorvel {
 namespace {
 
 using namespace msg::legion;
-
-constexpr const char* kFont = "fonts/123.ttf";
 const float kRed[4] = {1, 0, 0, 1};
 
 // Every open preview would hear every preview and join reply, though each
@@ -118,7 +117,7 @@ bool LegionJoin::build() {
     view->setPosition(sg2d::SGPoint(5, 40));
     canvas->addChild(view);
     area = ComboxTextInputArea::create(std::max(w - 10, 1), std::max(h - 10, 1), view);
-    area->setTextStyle(kRed, kFont, float(kTextSize), 0);
+    area->setTextStyle(kRed, ui::kGameFont, float(kTextSize), 0);
     area->setTouchEnabled(false);
     return true;
 }

@@ -18,16 +18,7 @@
 #include "game/net/NetPackageListener.h"
 #include "game/ui/UECompTouchListener.h"
 #include "game/ui/UIComponent.h"
-
-namespace ui {
-class UESurfaceNode;
-}  // namespace ui
-namespace qv {
-class UIScrollView;
-}
-namespace qv_uiedit {
-class UEComponent;
-}
+#include "game/ui/UiForward.h"
 
 namespace quorvel {
 

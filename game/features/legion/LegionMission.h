@@ -24,17 +24,7 @@
 #include "game/ui/ActionListener.h"
 #include "game/ui/UECompTouchListener.h"
 #include "game/ui/UIComponent.h"
-
-namespace ui {
-class UEPToggleButton;
-class UESurfaceNode;
-}  // namespace ui
-namespace qv {
-class UIScrollView;
-}
-namespace qv_uiedit {
-class UEComponent;
-}
+#include "game/ui/UiForward.h"
 
 namespace quorvel {
 

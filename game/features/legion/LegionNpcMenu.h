@@ -17,10 +17,7 @@
 #include "game/core/LegionNotifyCenter.h"
 #include "game/ui/UECompTouchListener.h"
 #include "game/ui/UIContainer.h"
-
-namespace ui {
-class UESurfaceNode;
-}
+#include "game/ui/UiForward.h"
 
 namespace quorvel {
 

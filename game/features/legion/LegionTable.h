@@ -27,15 +27,7 @@
 #include "game/ui/MenuController.h"
 #include "game/ui/ScrollRows.h"
 #include "game/ui/UECompTouchListener.h"
-
-namespace qv_uiedit {
-class UEComponent;
-}
-namespace ui {
-class UEPToggleButton;
-class UESurfaceNode;
-class UIScrollViewExt;
-}  // namespace ui
+#include "game/ui/UiForward.h"
 
 namespace quorvel {
 

@@ -18,6 +18,7 @@
 #include "game/ui/UESurfaceNode.h"
 #include "game/world/GameScene.h"
 #include "game/world/GameWorld.h"
+#include "game/world/OwnPlayer.h"
 #include "game/world/User.h"
 
 namespace quorvel {
@@ -28,9 +29,7 @@ constexpr const char* kTemplate = "1";
 
 // The own player's id as the ranking carries it; 0 without a world.
 uint32_t ownPlayerId() {
-    GameScene* scene = GameScene::getInstance();
-    GameWorld* world = scene != nullptr ? scene->getGameWorld() : nullptr;
-    User* user = world != nullptr ? world->getUser() : nullptr;
+    User* user = worldscene::ownPlayer();
     UnitId* id = user != nullptr ? user->getUnitId() : nullptr;
     return id != nullptr ? uint32_t(id->toU64() & 0xFFFFFFFFu) : 0;
 }

@@ -13,14 +13,7 @@
 
 #include "game/ui/MenuController.h"
 #include "game/ui/UECompTouchListener.h"
-
-namespace qv {
-class UICompoment;
-class UIScrollView;
-}  // namespace qv
-namespace ui {
-class UESurfaceNode;
-}
+#include "game/ui/UiForward.h"
 
 namespace quorvel {
 

@@ -16,13 +16,7 @@
 #include "engine/quorvelsoft/ui/IMEListener.h"
 #include "game/ui/MenuController.h"
 #include "game/ui/UECompTouchListener.h"
-
-namespace qv {
-class SimpleTextInput;
-}
-namespace ui {
-class UESurfaceNode;
-}
+#include "game/ui/UiForward.h"
 
 namespace quorvel {
 

@@ -1,6 +1,7 @@
 #include "game/features/manor/ManorClock.h"
 
 #include "engine/quorvelsoft/text/StringUtils.h"
+#include "game/ui/ClockText.h"
 #include "game/ui/UITextLookup.h"
 
 namespace quorvel {
@@ -15,10 +16,7 @@ uint32_t wholeSeconds(float seconds) {
     return uint32_t(s);
 }
 
-std::string clock(float seconds) {
-    const uint32_t s = wholeSeconds(seconds);
-    return qv::formatPlaceholders("{0%02d}:{1%02d}:{2%02d}", int64_t(s / 3600), int64_t(s / 60 % 60), int64_t(s % 60));
-}
+std::string clock(float seconds) { return ui::hoursMinutesSeconds(wholeSeconds(seconds)); }
 
 std::string duration(float seconds) {
     const uint32_t s = wholeSeconds(seconds);

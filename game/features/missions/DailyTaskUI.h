@@ -21,10 +21,6 @@
 #include "game/ui/UECompTouchListener.h"
 #include "game/ui/UiForward.h"
 
-namespace ui {
-class UIComponent;
-}  // namespace ui
-
 namespace quorvel {
 
 class MenuManage;

@@ -21,10 +21,6 @@
 #include "game/ui/MissionDetailPanel.h"
 #include "game/ui/UiForward.h"
 
-namespace ui {
-class UIComponent;
-}  // namespace ui
-
 namespace quorvel {
 
 class MissionDetail : public MissionDetailPanel, public NetPackageListener, public ui::ActionListener {

@@ -12,10 +12,7 @@
 
 namespace quorvel::missions {
 
-GameMenu* hud() {
-    GameScene* scene = GameScene::getInstance();
-    return scene != nullptr ? scene->getGameMenu() : nullptr;
-}
+GameMenu* hud() { return GameScene::currentHud(); }
 
 MenuManage* hudStack() {
     GameMenu* menu = hud();

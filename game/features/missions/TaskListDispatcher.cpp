@@ -24,6 +24,7 @@
 #include "game/world/GameWorld.h"
 #include "game/world/InteractMetiral.h"
 #include "game/world/Npc.h"
+#include "game/world/OwnPlayer.h"
 #include "game/world/User.h"
 #include "game/world/WorldNotices.h"
 #include "game/world/guide/NewPlayerHelper.h"
@@ -64,17 +65,6 @@ sg2d::SGLabelTTF* rowLabel(const std::string& text, const sg2d::sgColor3B& colou
     l->setScaleY(-1);
     l->setPosition(sg2d::SGPoint(2, y));
     return l;
-}
-
-User* ownPlayer() {
-    GameScene* scene = GameScene::getInstance();
-    GameWorld* world = scene != nullptr ? scene->getGameWorld() : nullptr;
-    return world != nullptr ? world->getUser() : nullptr;
-}
-
-GameWorld* gameWorld() {
-    GameScene* scene = GameScene::getInstance();
-    return scene != nullptr ? scene->getGameWorld() : nullptr;
 }
 
 struct FunctionWindow {
@@ -213,7 +203,9 @@ TaskListDispatcher* TaskListDispatcher::create() {
 }
 
 TaskListDispatcher::~TaskListDispatcher() {
-    if (User* u = ownPlayer(); u != nullptr && u->getAutoRunListener() == this) u->setAutoRunListener(nullptr, 0);
+    if (User* u = worldscene::ownPlayer(); u != nullptr && u->getAutoRunListener() == this) {
+        u->setAutoRunListener(nullptr, 0);
+    }
     if (TaskListUpdateListener::getCurrent() == this) TaskListUpdateListener::setCurrent(nullptr);
     if (s_instance == this) s_instance = nullptr;
 }
@@ -236,7 +228,7 @@ bool TaskListDispatcher::initTracker() {
     addChild(list);
     TaskListUpdateListener::setCurrent(this);
     // A run that crossed maps is taken back from the own player.
-    if (User* u = ownPlayer(); u != nullptr && u->getAutoRunTask() != 0) {
+    if (User* u = worldscene::ownPlayer(); u != nullptr && u->getAutoRunTask() != 0) {
         autoRunTaskId = uint32_t(u->getAutoRunTask());
         u->setAutoRunListener(this, 0);
     }
@@ -295,8 +287,8 @@ void TaskListDispatcher::startAutoRun(const TaskListNotifyMission* m) {
     missions::playButtonSound();
     if (m->target.hasTarget != 0) {
         if (!goalOpen(m) || m->firstState != 1) return;
-        GameWorld* world = gameWorld();
-        User* me = ownPlayer();
+        GameWorld* world = worldscene::currentWorld();
+        User* me = worldscene::ownPlayer();
         if (world == nullptr) return;
         // targetId holds the target's map, mapId its unit key (the wire order).
         world->goTo(int(m->target.targetId), m->target.positionX, m->target.positionY);
@@ -338,8 +330,8 @@ void TaskListDispatcher::setAutoRunTask(const TaskListNotifyMission* record) {
 }
 
 int TaskListDispatcher::onAutoRunArrived(int) {
-    User* me = ownPlayer();
-    GameWorld* world = gameWorld();
+    User* me = worldscene::ownPlayer();
+    GameWorld* world = worldscene::currentWorld();
     if (me == nullptr || world == nullptr) return 0;
     const int cellX = int(me->getPositionX()) / kCell;
     const int cellY = int(me->getPositionY()) / kCell;

@@ -5,6 +5,7 @@
 #include "engine/quorvelsoft/text/StringUtils.h"
 #include "engine/quorvelsoft/ui/TextAttribute.h"
 #include "game/features/items/ItemShow.h"
+#include "game/ui/GameFont.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UIComponent.h"
 
@@ -37,7 +38,7 @@ ui::UIComponent* amountRow(const MarkupRun& r) {
     if (layer != nullptr) row->setBackground(layer);
     row->setTouchEnabled(false);
     const std::string amount = qv::formatPlaceholders("{0%d}", r.value);
-    sg2d::SGLabelTTF* label = sg2d::SGLabelTTF::create(amount.c_str(), "fonts/123.ttf", 18);
+    sg2d::SGLabelTTF* label = sg2d::SGLabelTTF::create(amount.c_str(), ui::kGameFont, 18);
     label->setScaleY(-1);
     label->setAnchorPoint(sg2d::SGPoint(1, 0.5f));
     label->setPosition(sg2d::SGPoint(kAmountX, size[1] / 2));

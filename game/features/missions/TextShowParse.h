@@ -15,11 +15,7 @@
 
 #include "game/features/missions/LinkMarkup.h"
 #include "game/ui/TextShow.h"
-
-namespace ui {
-class ActionListener;
-class UIComponent;
-}  // namespace ui
+#include "game/ui/UiForward.h"
 
 namespace quorvel {
 

@@ -18,6 +18,7 @@
 #include "game/ui/UESurfaceNode.h"
 #include "game/world/GameScene.h"
 #include "game/world/GameWorld.h"
+#include "game/world/OwnPlayer.h"
 #include "game/world/Player.h"
 #include "game/world/RoleShow.h"
 #include "game/world/User.h"
@@ -101,9 +102,7 @@ bool CMounts::init() {
         expBar->setContentSize(sg2d::SGSize(0, expBar->getContentSize().height));
     }
     if (ui::UEPCanvas* frame = surface->findCanvas("zuoqikuang")) {
-        GameScene* scene = GameScene::getInstance();
-        GameWorld* world = scene != nullptr ? scene->getGameWorld() : nullptr;
-        preview = RoleShow::create(world != nullptr ? world->getUser() : nullptr);
+        preview = RoleShow::create(worldscene::ownPlayer());
         const sg2d::SGSize size = frame->getContentSize();
         preview->setContentSize(size);
         preview->setAnchorPoint(sg2d::SGPoint(0.5f, 0.5f));

@@ -20,15 +20,7 @@
 
 #include "game/net/MountMessages.h"
 #include "game/ui/MenuController.h"
-
-namespace sg2d {
-class SGNode;
-}
-
-namespace ui {
-class UEPCanvas;
-class UESurfaceNode;
-}
+#include "game/ui/UiForward.h"
 
 namespace quorvel {
 

@@ -23,16 +23,7 @@
 #include "game/net/NetPackageListener.h"
 #include "game/ui/MenuController.h"
 #include "game/ui/UECompTouchListener.h"
-
-namespace qv_uiedit {
-class UEComponent;
-}
-
-namespace ui {
-class ActionListener;
-class UEPButton;
-class UESurfaceNode;
-}
+#include "game/ui/UiForward.h"
 
 namespace quorvel {
 

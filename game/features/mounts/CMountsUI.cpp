@@ -18,6 +18,7 @@
 #include "game/net/SendHandler.h"
 #include "game/ui/Action.h"
 #include "game/ui/ActionEvent.h"
+#include "game/ui/CloseWithPopUps.h"
 #include "game/ui/EffectCartoon.h"
 #include "game/ui/GameMenu.h"
 #include "game/ui/MenuManage.h"
@@ -120,12 +121,7 @@ bool CMountsUI::init() {
     return true;
 }
 
-void CMountsUI::close() {
-    if (closed) return;
-    closed = true;
-    if (PopUpNode::getInstance() != nullptr) PopUpNode::closePopUpsOfListener(static_cast<ui::ActionListener*>(this));
-    requestClose();
-}
+void CMountsUI::close() { ui::closeWithPopUps(*this, closed); }
 
 MountRecord CMountsUI::getSelectedMount() const {
     if (mountList == nullptr || !mountList->hasSelection()) return emptyMount;
@@ -269,13 +265,7 @@ void CMountsUI::onMountUpdated(NetPackage* packet) {
                 effects->play(kLevelUpEffect);
             }
         }
-        record.level = n.level;
-        record.exp = n.exp;
-        record.expMax = n.expMax;
-        record.attributes = n.attributes;
-        record.attributeBonus = n.attributeBonus;
-        record.power = n.power;
-        record.quality = n.quality;
+        mounts::applyUpdate(record, n);
         mountList->refreshRow(mounts, record);
         infoPanel->showMount(CMounts::kSelected);
         return;

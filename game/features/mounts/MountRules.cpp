@@ -38,4 +38,14 @@ float progressLength(int full, uint32_t value, uint32_t most) {
     return float(full) * float(value) / float(most);
 }
 
+void applyUpdate(MountRecord& record, const MountUpdateNotice& notice) {
+    record.level = notice.level;
+    record.exp = notice.exp;
+    record.expMax = notice.expMax;
+    record.attributes = notice.attributes;
+    record.attributeBonus = notice.attributeBonus;
+    record.power = notice.power;
+    record.quality = notice.quality;
+}
+
 }  // namespace quorvel::mounts

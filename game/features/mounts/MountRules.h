@@ -29,4 +29,8 @@ bool canEvolve(int level, int mountCount, int quality, int maxQuality);
 // empty at 0.
 float progressLength(int full, uint32_t value, uint32_t most);
 
+// A mount's new numbers from an update notice: the level, experience,
+// attributes, power and quality; its name, looks and riding stay.
+void applyUpdate(MountRecord& record, const MountUpdateNotice& notice);
+
 }  // namespace quorvel::mounts

@@ -11,12 +11,14 @@
 #include "game/features/items/ItemsSupport.h"
 #include "game/features/mounts/CMounts.h"
 #include "game/features/mounts/CMountsUI.h"
+#include "game/features/mounts/MountRules.h"
 #include "game/features/mounts/MountsList.h"
 #include "game/net/NetPackage.h"
 #include "game/net/ResponseDecoding.h"
 #include "game/net/SendHandler.h"
 #include "game/ui/Action.h"
 #include "game/ui/ActionEvent.h"
+#include "game/ui/CloseWithPopUps.h"
 #include "game/ui/EffectCartoon.h"
 #include "game/ui/GameMenu.h"
 #include "game/ui/MenuOpeners.h"
@@ -60,16 +62,6 @@ void colourLabel(ui::UESurfaceNode* surface, const char* name, uint32_t rgb) {
     if (l != nullptr) l->setColor(sg2d::sgc3(uint8_t(rgb >> 16), uint8_t(rgb >> 8), uint8_t(rgb)));
 }
 
-void applyNotice(MountRecord& r, const MountUpdateNotice& n) {
-    r.level = n.level;
-    r.exp = n.exp;
-    r.expMax = n.expMax;
-    r.attributes = n.attributes;
-    r.attributeBonus = n.attributeBonus;
-    r.power = n.power;
-    r.quality = n.quality;
-}
-
 }  // namespace
 
 MountsInherit* MountsInherit::create(const MountRecord& own) {
@@ -100,12 +92,7 @@ bool MountsInherit::init() {
     return true;
 }
 
-void MountsInherit::close() {
-    if (closed) return;
-    closed = true;
-    if (PopUpNode::getInstance() != nullptr) PopUpNode::closePopUpsOfListener(static_cast<ui::ActionListener*>(this));
-    requestClose();
-}
+void MountsInherit::close() { ui::closeWithPopUps(*this, closed); }
 
 std::string MountsInherit::previewMarkup(int value, int change) {
     const char* colour = change > 0 ? "ff00ff00" : change < 0 ? "ffff0000" : "ffffffff";
@@ -383,9 +370,9 @@ void MountsInherit::onMountUpdated(NetPackage* packet) {
     }
     rebuildCandidates(ownMount, true);
     // The stable may hear the notice after this window: apply it here too.
-    if (ownMount.id == n.id) applyNotice(ownMount, n);
+    if (ownMount.id == n.id) mounts::applyUpdate(ownMount, n);
     for (MountRecord& r : otherMounts) {
-        if (r.id == n.id) applyNotice(r, n);
+        if (r.id == n.id) mounts::applyUpdate(r, n);
     }
     showOwnMount();
 }

@@ -24,11 +24,7 @@
 #include "game/ui/ActionListener.h"
 #include "game/ui/MenuController.h"
 #include "game/ui/UECompTouchListener.h"
-
-namespace ui {
-class UEPToggleButton;
-class UESurfaceNode;
-}
+#include "game/ui/UiForward.h"
 
 namespace quorvel {
 

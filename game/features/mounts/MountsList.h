@@ -18,15 +18,7 @@
 
 #include "game/net/MountMessages.h"
 #include "game/ui/MenuController.h"
-
-namespace qv_uiedit {
-class UEComponent;
-}
-
-namespace ui {
-class UEPCanvas;
-class UESurfaceNode;
-}
+#include "game/ui/UiForward.h"
 
 namespace quorvel {
 

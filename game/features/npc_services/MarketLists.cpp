@@ -10,6 +10,7 @@
 #include "engine/quorvelsoft/ui/UIScrollView.h"
 #include "engine/quorvelsoft/uiedit/UEComponent.h"
 #include "game/core/LegionText.h"
+#include "game/ui/GameFont.h"
 #include "game/ui/Notices.h"
 #include "game/ui/UECompTouchListener.h"
 #include "game/ui/UEEditDecode.h"
@@ -19,8 +20,6 @@
 namespace quorvel {
 
 namespace {
-
-constexpr const char* kFont = "fonts/123.ttf";
 constexpr std::array<uint32_t, 6> kQualityRgb = {0xFFFFFF, 0xFFFFFF, 0x3D84DC, 0xFF00FF, 0xF19C9F, 0xEB6100};
 
 sg2d::sgColor3B rgb3(uint32_t rgb) {
@@ -29,7 +28,7 @@ sg2d::sgColor3B rgb3(uint32_t rgb) {
 
 // A label placed inside a component: components grow downwards.
 sg2d::SGLabelTTF* centredLabel(qv_uiedit::UEComponent* in, const std::string& text, int size) {
-    sg2d::SGLabelTTF* label = sg2d::SGLabelTTF::create(text.c_str(), kFont, float(size));
+    sg2d::SGLabelTTF* label = sg2d::SGLabelTTF::create(text.c_str(), ui::kGameFont, float(size));
     if (label == nullptr) return nullptr;
     label->setScaleY(-1);
     label->setAnchorPoint(sg2d::SGPoint(0.5f, 0.5f));

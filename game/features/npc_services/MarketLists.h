@@ -32,10 +32,6 @@
 #include "game/ui/ScrollRows.h"
 #include "game/ui/UiForward.h"
 
-namespace ui {
-class UECompTouchListener;
-}  // namespace ui
-
 namespace quorvel {
 
 class MarketDropList {

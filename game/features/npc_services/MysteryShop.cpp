@@ -1,4 +1,6 @@
 #include "game/features/npc_services/MysteryShop.h"
+#include "game/ui/ClockText.h"
+#include "game/ui/CloseWithPopUps.h"
 #include "game/ui/SetUpMaker.h"
 
 #include "game/features/npc_services/MarketLists.h"
@@ -70,8 +72,6 @@ T* in(ui::UEPFileNode* node, const char* name) {
     return node != nullptr ? dynamic_cast<T*>(node->findChildByName(name, true)) : nullptr;
 }
 
-std::string twoDigits(int n) { return (n < 10 ? "0" : "") + qv::intToString(n); }
-
 const char* currencyPicture(uint8_t currency) {
     if (currency == 0) return "img=\"txtimg/zsb.png\"";
     if (currency == 1) return "img=\"txtimg/jb.png\"";
@@ -103,20 +103,11 @@ bool MysteryShop::init() {
 }
 
 void MysteryShop::close() {
-    if (closed) return;
-    closed = true;
     // Pop-ups that outlive the window would call it back.
-    if (PopUpNode::getInstance() != nullptr) {
-        PopUpNode::closePopUpsOfListener(static_cast<ui::ActionListener*>(this));
-    }
-    requestClose();
+    ui::closeWithPopUps(*this, closed);
 }
 
-std::string MysteryShop::formatCountdown(float seconds) {
-    const int s = int(seconds);
-    if (s < 1) return "00:00:00";
-    return twoDigits(s / 3600) + ":" + twoDigits(s % 3600 / 60) + ":" + twoDigits(s % 60);
-}
+std::string MysteryShop::formatCountdown(float seconds) { return ui::hoursMinutesSeconds(int(seconds)); }
 
 void MysteryShop::update(float dt) {
     if (countdown <= 0) return;

@@ -19,6 +19,7 @@
 #include "game/net/PropItemDisplay.h"
 #include "game/net/Response.h"
 #include "game/net/SendHandler.h"
+#include "game/ui/CloseWithPopUps.h"
 #include "game/ui/Notices.h"
 #include "game/ui/Action.h"
 #include "game/ui/ActionEvent.h"
@@ -115,14 +116,7 @@ bool NpcDepot::init(const UnitId& id, MenuManage* windowStack) {
     return true;
 }
 
-void NpcDepot::close() {
-    if (closed) return;
-    closed = true;
-    if (PopUpNode::getInstance() != nullptr) {
-        PopUpNode::closePopUpsOfListener(static_cast<ui::ActionListener*>(this));
-    }
-    requestClose();
-}
+void NpcDepot::close() { ui::closeWithPopUps(*this, closed); }
 
 void NpcDepot::update(float dt) {
     sortCooldown = sortCooldown >= dt ? sortCooldown - dt : 0;

@@ -1,4 +1,5 @@
 #include "game/features/npc_services/NpcMenu.h"
+#include "game/ui/CloseWithPopUps.h"
 #include "game/ui/SetUpMaker.h"
 
 #include <utility>
@@ -37,6 +38,7 @@
 #include "game/world/GameScene.h"
 #include "game/world/GameWorld.h"
 #include "game/world/Npc.h"
+#include "game/world/OwnPlayer.h"
 
 namespace quorvel {
 
@@ -126,16 +128,7 @@ enum Label {
     kRankingTipLabel = 52,
 };
 
-GameWorld* world() {
-    GameScene* scene = GameScene::getInstance();
-    return scene != nullptr ? scene->getGameWorld() : nullptr;
-}
-
-PopUpNode* popUpNode() {
-    GameScene* scene = GameScene::getInstance();
-    GameMenu* hud = scene != nullptr ? scene->getGameMenu() : nullptr;
-    return hud != nullptr ? hud->getPopUpNode() : PopUpNode::getInstance();
-}
+PopUpNode* popUpNode() { return GameScene::currentPopUps(); }
 
 std::string warning(int id) { return UITextLookup::get(kWarningTable, id); }
 
@@ -219,7 +212,7 @@ void NpcMenu::requestNpcData(Npc* npc) {
 }
 
 Npc* NpcMenu::getNpc() const {
-    GameWorld* w = world();
+    GameWorld* w = worldscene::currentWorld();
     return w != nullptr ? dynamic_cast<Npc*>(w->findUnit(&npcId)) : nullptr;
 }
 
@@ -282,11 +275,7 @@ void NpcMenu::buildWindow() {
 }
 
 void NpcMenu::close() {
-    if (closed) return;
-    closed = true;
-    PopUpNode::closePopUpsOfListener(static_cast<ui::ActionListener*>(this));
-    pauseAutoFight(false);
-    requestClose();
+    if (ui::closeWithPopUps(*this, closed)) pauseAutoFight(false);
 }
 
 void NpcMenu::closeChild(int mode, sg2d::SGNode* child) {
@@ -318,8 +307,7 @@ void NpcMenu::hideWindow() {
 
 MenuManage* NpcMenu::hudStack() const {
     if (getMenuManage() != nullptr) return getMenuManage();
-    GameScene* scene = GameScene::getInstance();
-    return scene != nullptr && scene->getGameMenu() != nullptr ? scene->getGameMenu()->getMenuManage() : nullptr;
+    return GameScene::currentWindows();
 }
 
 MenuArgs NpcMenu::npcArgs(std::vector<int64_t> more) const {

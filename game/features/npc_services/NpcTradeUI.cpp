@@ -71,10 +71,6 @@ const char* const kCurrencyWidgets[] = {"diamondimage",  "diamondshowed",  "diam
                                         "diamondimage2", "diamondshowed2", "diamondimage3", "diamondshowed3",
                                         "diamondimage4", "diamondshowed4"};
 
-void showWidget(ui::UESurfaceNode* surface, const char* name, bool shown) {
-    if (qv_uiedit::UEComponent* c = surface != nullptr ? surface->findComponent(name) : nullptr) c->setVisible(shown);
-}
-
 std::string decimal(int64_t v) { return std::to_string(v); }
 
 }  // namespace
@@ -127,7 +123,9 @@ bool NpcTradeUI::init(const UnitId& id, NpcPackResponse* given, MenuManage* stac
     }
     currentPage = 0;
     addChild(surface);
-    for (int n = 1; n <= kTabCount; ++n) showWidget(surface, qv::formatPlaceholders("page{0%d}", n).c_str(), false);
+    for (int n = 1; n <= kTabCount; ++n) {
+        ui::UESurfaceNode::setShown(surface, qv::formatPlaceholders("page{0%d}", n), false);
+    }
     for (int n = 0; n < 4; ++n) {
         amountLabels[n] = surface->findLabel(qv::formatPlaceholders("diamondshowed{0%d}", n + 1));
     }
@@ -309,15 +307,15 @@ ItemShow* NpcTradeUI::findGoodsIcon(const std::string& name, PropItemDisplay** f
 
 void NpcTradeUI::showCurrency() {
     const auto showOnly = [this](const char* image, const char* label) {
-        for (const char* w : kCurrencyWidgets) showWidget(surface, w, false);
-        showWidget(surface, image, true);
-        showWidget(surface, label, true);
+        for (const char* w : kCurrencyWidgets) ui::UESurfaceNode::setShown(surface, w, false);
+        ui::UESurfaceNode::setShown(surface, image, true);
+        ui::UESurfaceNode::setShown(surface, label, true);
     };
     const auto showCanvas = [this](const char* canvas) {
-        for (const char* w : kCurrencyWidgets) showWidget(surface, w, false);
-        showWidget(surface, "goldimage", false);
-        showWidget(surface, "goldshowed", false);
-        showWidget(surface, canvas, true);
+        for (const char* w : kCurrencyWidgets) ui::UESurfaceNode::setShown(surface, w, false);
+        ui::UESurfaceNode::setShown(surface, "goldimage", false);
+        ui::UESurfaceNode::setShown(surface, "goldshowed", false);
+        ui::UESurfaceNode::setShown(surface, canvas, true);
     };
     switch (kind) {
         case kKindPoints:
@@ -339,7 +337,7 @@ void NpcTradeUI::showCurrency() {
             if (amountLabels[3] != nullptr && g_userData != nullptr) {
                 amountLabels[3]->setText(decimal(g_userData->getCoupons()));
             }
-            showWidget(surface, "huoquliquan", true);
+            ui::UESurfaceNode::setShown(surface, "huoquliquan", true);
             break;
         case kKindArena:
             showCanvas("jjckuang");

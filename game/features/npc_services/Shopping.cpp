@@ -35,6 +35,7 @@
 #include "game/ui/RewardHubCloser.h"
 #include "game/world/GameScene.h"
 #include "game/world/GameWorld.h"
+#include "game/world/OwnPlayer.h"
 #include "game/world/Player.h"
 #include "game/world/User.h"
 
@@ -53,9 +54,7 @@ constexpr int kWhite = 0xFFFFFF;
 constexpr float kFigureRaise = 36;
 
 Player* ownPlayer() {
-    GameScene* scene = GameScene::getInstance();
-    GameWorld* world = scene != nullptr ? scene->getGameWorld() : nullptr;
-    return world != nullptr ? world->getUser() : nullptr;
+    return worldscene::ownPlayer();
 }
 
 void enableAll(sg2d::SGArray* children, bool on) {

@@ -17,6 +17,7 @@
 #include "game/ui/UIVisibleScreen.h"
 #include "game/world/GameScene.h"
 #include "game/world/GameWorld.h"
+#include "game/world/OwnPlayer.h"
 #include "game/world/User.h"
 
 namespace quorvel {
@@ -37,19 +38,13 @@ std::string account() { return g_loginInfo != nullptr ? g_loginInfo->account : s
 int serverId() { return g_loginInfo != nullptr ? static_cast<int>(g_loginInfo->serverId) : 0; }
 std::string serverText() { return qv::formatPlaceholders("{0%d}", serverId()); }
 
-User* ownPlayer() {
-    GameScene* scene = GameScene::getInstance();
-    GameWorld* world = scene != nullptr ? scene->getGameWorld() : nullptr;
-    return world != nullptr ? world->getUser() : nullptr;
-}
-
 int roleId() {
-    if (User* u = ownPlayer()) return u->getRoleId();
+    if (User* u = worldscene::ownPlayer()) return u->getRoleId();
     return g_loginInfo != nullptr ? static_cast<int>(g_loginInfo->roleId) : 0;
 }
 
 std::string playerName() {
-    User* u = ownPlayer();
+    User* u = worldscene::ownPlayer();
     return u != nullptr ? u->getName() : std::string();
 }
 

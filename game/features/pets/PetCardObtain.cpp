@@ -24,6 +24,7 @@
 #include "game/net/SendHandler.h"
 #include "game/ui/Action.h"
 #include "game/ui/ActionEvent.h"
+#include "game/ui/CloseWithPopUps.h"
 #include "game/ui/MenuManage.h"
 #include "game/ui/MenuOpeners.h"
 #include "game/ui/Notices.h"
@@ -87,12 +88,7 @@ bool PetCardObtain::init() {
     return true;
 }
 
-void PetCardObtain::close() {
-    if (closed) return;
-    closed = true;
-    if (PopUpNode::getInstance() != nullptr) PopUpNode::closePopUpsOfListener(static_cast<ui::ActionListener*>(this));
-    requestClose();
-}
+void PetCardObtain::close() { ui::closeWithPopUps(*this, closed); }
 
 uint32_t PetCardObtain::expGain(uint32_t now, uint32_t before, uint32_t beforeNeed) {
     if (now < before) return now - before + beforeNeed;

@@ -22,14 +22,7 @@
 #include "game/ui/ActionListener.h"
 #include "game/ui/MenuController.h"
 #include "game/ui/UECompTouchListener.h"
-
-namespace sg2d {
-class SGNode;
-class SGSprite;
-}
-namespace ui {
-class UESurfaceNode;
-}
+#include "game/ui/UiForward.h"
 
 namespace quorvel {
 

@@ -13,10 +13,7 @@
 #include <string>
 
 #include "game/ui/UIContainer.h"
-
-namespace sg2d {
-class SGSprite;
-}
+#include "game/ui/UiForward.h"
 
 namespace quorvel {
 

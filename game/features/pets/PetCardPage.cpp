@@ -5,6 +5,7 @@
 #include "game/features/pets/PetCardViews.h"
 #include "game/net/PetCardMessages.h"
 #include "game/net/SendHandler.h"
+#include "game/ui/CloseWithPopUps.h"
 #include "game/ui/MenuManage.h"
 #include "game/ui/Notices.h"
 #include "game/ui/PopUpNode.h"
@@ -61,11 +62,8 @@ bool PetCardPage::loadPage(const char* layout, const char* who, std::vector<uint
 }
 
 void PetCardPage::close() {
-    if (closed) return;
-    closed = true;
     // A pop-up of this page asks about this page's card only.
-    PopUpNode::closePopUpsOfListener(static_cast<ui::ActionListener*>(this));
-    requestClose();
+    ui::closeWithPopUps(*this, closed);
 }
 
 void PetCardPage::closeAsStale() {

@@ -20,6 +20,7 @@
 #include "game/net/SendHandler.h"
 #include "game/ui/Action.h"
 #include "game/ui/ActionEvent.h"
+#include "game/ui/CloseWithPopUps.h"
 #include "game/ui/Notices.h"
 #include "game/ui/PopUpNode.h"
 #include "game/ui/UEEditDecode.h"
@@ -281,11 +282,8 @@ void PetCardSelect::onExit() {
 }
 
 void PetCardSelect::close() {
-    if (closed) return;
-    closed = true;
-    PopUpNode::closePopUpsOfListener(static_cast<ui::ActionListener*>(this));
+    if (!ui::closeWithPopUps(*this, closed)) return;
     if (opener != nullptr && opener->isPageHidden()) opener->closePage();
-    requestClose();
 }
 
 bool PetCardSelect::hasFullPool() const { return int(shared().pool.size()) >= capacity(); }

@@ -26,11 +26,7 @@
 #include "game/ui/MenuController.h"
 #include "game/ui/ScrollRows.h"
 #include "game/ui/UECompTouchListener.h"
-
-namespace ui {
-class UEPFileNode;
-class UESurfaceNode;
-}
+#include "game/ui/UiForward.h"
 
 namespace quorvel {
 

@@ -10,12 +10,7 @@
 #include <utility>
 #include <vector>
 
-namespace qv_uiedit {
-class UEComponent;
-}
-namespace sg2d {
-class SGNode;
-}
+#include "game/ui/UiForward.h"
 
 namespace quorvel {
 

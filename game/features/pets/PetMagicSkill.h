@@ -18,11 +18,8 @@
 #include "game/ui/ActionListener.h"
 #include "game/ui/MenuController.h"
 #include "game/ui/UECompTouchListener.h"
+#include "game/ui/UiForward.h"
 #include "game/ui/WeakRef.h"
-
-namespace ui {
-class UESurfaceNode;
-}
 
 namespace quorvel {
 

@@ -10,10 +10,7 @@
 #include <string>
 
 #include "engine/base/SGPoint.h"
-
-namespace qv_uiedit {
-class UEComponent;
-}
+#include "game/ui/UiForward.h"
 
 namespace quorvel {
 

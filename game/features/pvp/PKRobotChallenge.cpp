@@ -1,4 +1,5 @@
 #include "game/features/pvp/PKRobotChallenge.h"
+#include "game/ui/ClockText.h"
 #include "game/ui/SetUpMaker.h"
 
 #include "engine/platform/SGCommon.h"
@@ -35,8 +36,6 @@ constexpr int kGroups = int(PKRobotChallengeResponse::kGroups);
 constexpr int kSlots = int(PKRobotGroup::kSlots);
 constexpr int kChallenged = 1;
 constexpr int kNoYScale = -1, kFrameStyle = 0;
-constexpr int kSecondsPerHour = 3600, kSecondsPerMinute = 60;
-constexpr int32_t kTenHours = 36000;
 
 // The name of a slot's control: the base for slot 0, base + slot after.
 std::string slotName(const char* base, int slot) {
@@ -64,8 +63,6 @@ void show(qv_uiedit::UEComponent* c, bool visible) {
 
 // A robot's name up to its first "[" (the server's suffix), whole without one.
 std::string stripNameSuffix(const std::string& name) { return name.substr(0, name.find('[')); }
-
-std::string twoDigits(int64_t n) { return (n < 10 ? "0" : "") + std::to_string(n); }
 
 }  // namespace
 
@@ -230,14 +227,7 @@ void PKRobotChallenge::markChestClaimed(int group) {
     if (ui::UEPFileNode* p = panel(group)) drawChestState(response->groups[size_t(group)], p);
 }
 
-std::string PKRobotChallenge::countdownText(int32_t s) {
-    if (s < 1) return "00:00:00";
-    const int64_t hours = s / kSecondsPerHour;
-    const int64_t minutes = (s - hours * kSecondsPerHour) / kSecondsPerMinute;
-    const int64_t seconds = s - hours * kSecondsPerHour - minutes * kSecondsPerMinute;
-    const std::string h = s < kTenHours ? twoDigits(hours) : std::to_string(hours);
-    return h + ":" + twoDigits(minutes) + ":" + twoDigits(seconds);
-}
+std::string PKRobotChallenge::countdownText(int32_t s) { return ui::hoursMinutesSeconds(s); }
 
 void PKRobotChallenge::drawCountdown() {
     if (surface != nullptr && response) surface->setLabelText("sj", countdownText(response->countdown));

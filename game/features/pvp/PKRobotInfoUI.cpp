@@ -1,4 +1,5 @@
 #include "game/features/pvp/PKRobotInfoUI.h"
+#include "game/ui/CloseWithPopUps.h"
 #include "game/ui/SetUpMaker.h"
 
 #include "engine/quorvelsoft/text/EscapeMarkup.h"
@@ -85,12 +86,7 @@ bool PKRobotInfoUI::fillInfo(const PKRobotSelfInfo& self, const PKRbotData& robo
     return true;
 }
 
-void PKRobotInfoUI::close() {
-    if (closed) return;
-    closed = true;
-    if (PopUpNode::getInstance() != nullptr) PopUpNode::closePopUpsOfListener(static_cast<ui::ActionListener*>(this));
-    requestClose();
-}
+void PKRobotInfoUI::close() { ui::closeWithPopUps(*this, closed); }
 
 void PKRobotInfoUI::sendChallenge(bool confirmed) {
     // The frame's kinds count from 1, the server's from 0.

@@ -20,11 +20,6 @@
 #include "game/net/ResponseDecoding.h"
 #include "game/ui/UiForward.h"
 
-namespace ui {
-class ActionListener;
-class UECompTouchListener;
-}  // namespace ui
-
 namespace quorvel {
 
 class PKRobotManage;

@@ -12,7 +12,6 @@
 #include "engine/quorvelsoft/uiedit/UEComponent.h"
 #include "game/core/GameUtils.h"
 #include "game/net/UnitId.h"
-#include "game/ui/GameMenu.h"
 #include "game/ui/MenuManage.h"
 #include "game/ui/Notices.h"
 #include "game/ui/PopUpNode.h"
@@ -26,6 +25,7 @@
 #include "game/world/GameScene.h"
 #include "game/world/GameWorld.h"
 #include "game/world/Npc.h"
+#include "game/world/OwnPlayer.h"
 #include "game/world/User.h"
 
 namespace quorvel::pvp {
@@ -40,15 +40,6 @@ constexpr int kRefusedText = 171;
 constexpr const char* kVipPicture = "vip_icon/privilege/bag_text/5.png";
 
 std::string text(int table, int id) { return UITextLookup::get(table, id); }
-
-GameWorld* world() {
-    GameScene* scene = GameScene::getInstance();
-    return scene != nullptr ? scene->getGameWorld() : nullptr;
-}
-
-void setShown(ui::UESurfaceNode* surface, const char* name, bool shown) {
-    if (qv_uiedit::UEComponent* c = surface->findComponent(name)) c->setVisible(shown);
-}
 
 std::string figure(uint32_t value) { return value == 0 ? text(kNpcTable, kNoneText) : qv::intToString(int(value)); }
 
@@ -83,20 +74,16 @@ void showHelp(const std::string& help) {
 }
 
 Npc* findNpc(const UnitId& id) {
-    GameWorld* w = world();
+    GameWorld* w = worldscene::currentWorld();
     return w != nullptr ? dynamic_cast<Npc*>(w->findUnit(&id)) : nullptr;
 }
 
 User* ownUser() {
-    GameWorld* w = world();
+    GameWorld* w = worldscene::currentWorld();
     return w != nullptr ? w->getUser() : nullptr;
 }
 
-MenuManage* hudStack() {
-    GameScene* scene = GameScene::getInstance();
-    GameMenu* hud = scene != nullptr ? scene->getGameMenu() : nullptr;
-    return hud != nullptr ? hud->getMenuManage() : nullptr;
-}
+MenuManage* hudStack() { return GameScene::currentWindows(); }
 
 void showNpcHead(ui::UESurfaceNode* surface, Npc* npc, const std::string& title) {
     if (surface == nullptr) return;
@@ -140,10 +127,10 @@ void showFigures(ui::UESurfaceNode* surface, int activityText, bool showP1, uint
             name->setText(text(kNpcTable, activityText));
         }
     }
-    setShown(surface, "neirong", false);
-    setShown(surface, "pvpneirong", true);
-    setShown(surface, "p1", showP1);
-    setShown(surface, "p7", !showP1);
+    ui::UESurfaceNode::setShown(surface, "neirong", false);
+    ui::UESurfaceNode::setShown(surface, "pvpneirong", true);
+    ui::UESurfaceNode::setShown(surface, "p1", showP1);
+    ui::UESurfaceNode::setShown(surface, "p7", !showP1);
     surface->setLabelText("p2", qv::intToString(int(p2)));
     surface->setLabelText("p4", figure(p4));
     surface->setLabelText("p6", figure(p6));

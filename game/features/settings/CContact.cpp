@@ -4,6 +4,7 @@
 #include "engine/platform/SGCommon.h"
 #include "game/core/SdkChannel.h"
 #include "game/features/settings/SettingsSupport.h"
+#include "game/ui/GameFont.h"
 #include "game/ui/TextShow.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UEPCanvas.h"
@@ -49,7 +50,7 @@ void CContact::addContactLine() {
     }
     const std::string line = settingsText(16, SdkChannel::isBaidu() ? 3 : 1);
     sg2d::SGLabelTTF* label =
-        sg2d::SGLabelTTF::createWithStringFontStyle(line.c_str(), kFont, kFontSize, 8, 0xFFFFFFFFu, 0xFF000000u);
+        sg2d::SGLabelTTF::createWithStringFontStyle(line.c_str(), ui::kGameFont, kFontSize, 8, 0xFFFFFFFFu, 0xFF000000u);
     if (label == nullptr) {
         return;
     }

@@ -19,7 +19,6 @@ namespace quorvel {
 class CContact : public MenuController, public ui::UECompTouchListener {
 public:
     static constexpr const char* kLayout = "xitongshezhi/ui_lianxifangshi.gui.xml";
-    static constexpr const char* kFont = "fonts/123.ttf";
     static constexpr float kFontSize = 18;
     // The gap between the regional platform lines.
     static constexpr float kLineGap = 3;

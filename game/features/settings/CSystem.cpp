@@ -27,6 +27,7 @@
 #include "game/ui/UIVisibleScreen.h"
 #include "game/world/GameScene.h"
 #include "game/world/GameWorld.h"
+#include "game/world/OwnPlayer.h"
 
 namespace quorvel {
 
@@ -45,18 +46,8 @@ std::string text(int table, int id) { return UITextLookup::get(table, id); }
 
 std::string boxName(int n) { return "checkbox" + std::to_string(n); }
 
-GameMenu* hud() {
-    GameScene* scene = GameScene::getInstance();
-    return scene != nullptr ? scene->getGameMenu() : nullptr;
-}
-
-GameWorld* world() {
-    GameScene* scene = GameScene::getInstance();
-    return scene != nullptr ? scene->getGameWorld() : nullptr;
-}
-
 void addToHud(MenuController* window) {
-    GameMenu* menu = hud();
+    GameMenu* menu = GameScene::currentHud();
     if (window == nullptr || menu == nullptr || menu->getMenuManage() == nullptr) {
         return;
     }
@@ -143,7 +134,7 @@ void CSystem::selectDisplayLevel(int level) {
         setBox(n, n == kBoxDisplayLevel0 + level);
     }
     settings->setDisplayLevel(level, false);
-    if (GameWorld* w = world()) {
+    if (GameWorld* w = worldscene::currentWorld()) {
         w->refreshPlayerLooks();
         w->refreshPetLooks();
         w->applyDisplayLimit();
@@ -151,7 +142,7 @@ void CSystem::selectDisplayLevel(int level) {
 }
 
 void CSystem::confirm(const std::string& okCommand, int textId) {
-    GameMenu* menu = hud();
+    GameMenu* menu = GameScene::currentHud();
     PopUpNode* node = menu != nullptr ? menu->getPopUpNode() : PopUpNode::getInstance();
     if (node == nullptr) {
         sg2d::SGLogWarning("CSystem: no pop-up node for the confirmation");
@@ -191,7 +182,7 @@ void CSystem::onComponentClicked(const std::string& name, qv_uiedit::UEComponent
         } else if (SdkChannel::isTwGroupA()) {
             Sdk_tw::getInstance(true)->openCommunityPage(text(kContactTable, kTextCommunityAddress));
         } else {
-            GameMenu* menu = hud();
+            GameMenu* menu = GameScene::currentHud();
             MenuOpeners::open(menu != nullptr ? menu->getMenuManage() : nullptr, SdkChannel::kCenterMenuOpener);
         }
     } else if (name.compare(0, 8, "checkbox") == 0) {
@@ -217,7 +208,7 @@ void CSystem::toggleOption(int tag, ui::UEPToggleButton* box) {
     switch (tag - 1) {
         case kBoxNames:
             settings->setShowNames(settings->isShowNames() != 0 ? 0 : 1);
-            if (GameWorld* w = world()) {
+            if (GameWorld* w = worldscene::currentWorld()) {
                 w->applyNameSetting();
             }
             setBox(kBoxNames, settings->isShowNames() == 0);

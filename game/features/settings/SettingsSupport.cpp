@@ -2,6 +2,7 @@
 
 #include "engine/quorvelsoft/text/IniSimpleToolA.h"
 #include "engine/quorvelsoft/text/StringUtils.h"
+#include "game/ui/GameFont.h"
 #include "game/ui/TextShow.h"
 #include "game/ui/UITextLookup.h"
 
@@ -29,7 +30,7 @@ TextShow* platformLine(const std::string& text, int width) {
     if (line == nullptr) {
         return nullptr;
     }
-    line->setFont(18, "fonts/123.ttf");
+    line->setFont(18, ui::kGameFont);
     const std::string trimmed = qv::trim(text);
     if (!trimmed.empty() && trimmed[0] == '<') {
         line->appendXml(text.c_str(), nullptr);

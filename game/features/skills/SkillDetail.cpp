@@ -19,6 +19,7 @@
 #include "game/ui/SkillWindowHooks.h"
 #include "game/world/GameScene.h"
 #include "game/world/GameWorld.h"
+#include "game/world/OwnPlayer.h"
 #include "game/world/User.h"
 
 namespace quorvel {
@@ -72,9 +73,7 @@ std::string text(int table, int id) { return skills::text(table, id); }
 std::string tenths(uint16_t value) { return qv::formatPlaceholders("{0%.1f}", double(value) / 10.0); }
 
 Fast* specialShortcut() {
-    GameScene* scene = GameScene::getInstance();
-    GameWorld* world = scene != nullptr ? scene->getGameWorld() : nullptr;
-    if (User* user = world != nullptr ? world->getUser() : nullptr) {
+    if (User* user = worldscene::ownPlayer()) {
         return user->getQuickSlot(SkillDetail::kSpecialSlot);
     }
     return g_userData != nullptr ? g_userData->getQuickSlot(SkillDetail::kSpecialSlot) : nullptr;

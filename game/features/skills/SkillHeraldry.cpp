@@ -12,6 +12,7 @@
 #include "game/net/NetPackage.h"
 #include "game/net/ResponseDecoding.h"
 #include "game/net/SendHandler.h"
+#include "game/ui/ClockText.h"
 #include "game/ui/MenuManage.h"
 #include "game/ui/Notices.h"
 #include "game/ui/PopUpNode.h"
@@ -518,10 +519,7 @@ void HeraldryScreen::tickCooldown(float dt) {
     showCooldown(int(cooldownRemaining));
 }
 
-std::string HeraldryScreen::formatCooldown(int seconds) {
-    auto two = [](int v) { return (v < 10 ? "0" : "") + std::to_string(v); };
-    return two(seconds / 3600) + ":" + two(seconds % 3600 / 60) + ":" + two(seconds % 60);
-}
+std::string HeraldryScreen::formatCooldown(int seconds) { return ui::hoursMinutesSeconds(seconds); }
 
 void HeraldryScreen::showCooldown(int seconds) {
     if (surface == nullptr) {

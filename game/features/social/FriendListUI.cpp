@@ -52,10 +52,6 @@ constexpr qv::QVColor4F kWhite = {1, 1, 1, 1};
 constexpr qv::QVColor4F kGrey = {0.5f, 0.5f, 0.5f, 1};
 constexpr const char* kButtons[] = {"button1", "button2", "button3", "button4", "button5"};
 
-void show(ui::UESurfaceNode* surface, const char* name, bool visible) {
-    if (qv_uiedit::UEComponent* c = surface != nullptr ? surface->findComponent(name) : nullptr) c->setVisible(visible);
-}
-
 bool hidesRecruiting() {
     return SdkChannel::isAppStore() != 0 || SdkChannel::isAppId23() != 0;
 }
@@ -128,13 +124,13 @@ bool FriendListUI::build(bool openFoePage) {
     ui::UEPScrollPan* pane = surface->findScrollPan("nrk");
     listView = pane != nullptr ? pane->getScrollView() : nullptr;
     const bool friends = listKind == msg::social::kFriends;
-    show(surface, "button3", friends);
-    show(surface, "button5", friends);
-    show(surface, "button4", friends && !hidesRecruiting());
-    show(surface, "button1", !friends);
-    show(surface, "button2", !friends);
+    ui::UESurfaceNode::setShown(surface, "button3", friends);
+    ui::UESurfaceNode::setShown(surface, "button5", friends);
+    ui::UESurfaceNode::setShown(surface, "button4", friends && !hidesRecruiting());
+    ui::UESurfaceNode::setShown(surface, "button1", !friends);
+    ui::UESurfaceNode::setShown(surface, "button2", !friends);
     if (source == kFromInvite || source == kFromInviteAlt) {
-        for (const char* b : kButtons) show(surface, b, false);
+        for (const char* b : kButtons) ui::UESurfaceNode::setShown(surface, b, false);
     }
     if (openFoePage) {
         showFoeList();
@@ -146,7 +142,7 @@ bool FriendListUI::build(bool openFoePage) {
     notice::startWaiting();
     if (SdkChannel::isAppStore() != 0 || SdkChannel::isChannel1614() != 0 || SdkChannel::isTw() != 0 ||
         SdkChannel::isAltTitleChannel() != 0) {
-        show(surface, "button4", false);
+        ui::UESurfaceNode::setShown(surface, "button4", false);
     }
     return true;
 }

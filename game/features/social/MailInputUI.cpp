@@ -12,6 +12,7 @@
 #include "game/net/UnitId.h"
 #include "game/ui/Action.h"
 #include "game/ui/ActionEvent.h"
+#include "game/ui/GameFont.h"
 #include "game/ui/MenuManage.h"
 #include "game/ui/MenuOpeners.h"
 #include "game/ui/Notices.h"
@@ -29,7 +30,6 @@ namespace {
 constexpr int kWarningTable = 6;
 constexpr int kNoRecipient = 2, kNothingToSend = 3, kNoMoreRoom = 7;
 constexpr const char* kIconCells[] = {"wup1", "wup2"};
-constexpr const char* kTextFont = "fonts/123.ttf";
 constexpr float kTextSize = 16;
 constexpr int kTextInset = 10;
 // The friend list in pick mode for a mail: friends, source 2, no foe page.
@@ -91,7 +91,7 @@ bool MailInputUI::build() {
         textArea = TextInputAreaUI::create(annex->getWidth() - 2 * kTextInset, annex->getHeight() - 2 * kTextInset);
         if (textArea != nullptr) {
             const float white[4] = {1, 1, 1, 1};
-            textArea->setTextStyle(white, kTextFont, kTextSize, 0);
+            textArea->setTextStyle(white, ui::kGameFont, kTextSize, 0);
             textArea->setInputLimit(kTextLimit);
             textArea->setTouchEnabled(true);
             textArea->setPosition(sg2d::SGPoint(kTextInset, kTextInset));

@@ -50,10 +50,6 @@ constexpr float kPageFontSize = 30;
 constexpr const char* kAttachmentCells[] = {"fj1", "fj2"};
 constexpr const char* kAmountLabels[] = {"shuliang", "shuliang1", "shuliang2"};
 
-void show(ui::UESurfaceNode* surface, const char* name, bool visible) {
-    if (qv_uiedit::UEComponent* c = surface != nullptr ? surface->findComponent(name) : nullptr) c->setVisible(visible);
-}
-
 void removeChildrenOf(ui::UESurfaceNode* surface, const char* name) {
     if (qv_uiedit::UEComponent* c = surface != nullptr ? surface->findComponent(name) : nullptr) {
         c->removeAllChildrenWithCleanup(true);
@@ -115,8 +111,8 @@ bool MailListUI::build() {
     surface->setSwallowTouches(false);
     if (ui::UEPRoot* root = surface->getRoot()) root->setTouchEnabled(false);
     if (qv_uiedit::UEComponent* back = surface->findComponent("totalcontainers")) back->setTouchEnabled(false);
-    show(surface, "nk2", false);
-    show(surface, MListItem::kTemplate, false);
+    ui::UESurfaceNode::setShown(surface, "nk2", false);
+    ui::UESurfaceNode::setShown(surface, MListItem::kTemplate, false);
     showMailContent();
     return true;
 }
@@ -288,7 +284,7 @@ void MailListUI::showAttachments() {
     for (const char* label : kAmountLabels) surface->setLabelText(label, "0");
     MailRecord* mail = getOpenMail();
     const bool area = mail != nullptr && (!mail->getAttachments().empty() || hasAmounts(*mail));
-    show(surface, "nk2", area);
+    ui::UESurfaceNode::setShown(surface, "nk2", area);
     if (area) {
         const std::vector<PropItemDisplay*>& items = mail->getAttachments();
         for (size_t i = 0; i < items.size() && i < 2; ++i) {
@@ -303,10 +299,10 @@ void MailListUI::showAttachments() {
             surface->setLabelText(kAmountLabels[i], qv::formatPlaceholders("{0%d}", int32_t(amounts[i])));
         }
     }
-    show(surface, "biaoshi", mail != nullptr && mail->secondFlag);
-    show(surface, "delete", mail != nullptr);
-    show(surface, "extraction", mail != nullptr);
-    show(surface, "reply", mail != nullptr && mail->secondByte == 1);
+    ui::UESurfaceNode::setShown(surface, "biaoshi", mail != nullptr && mail->secondFlag);
+    ui::UESurfaceNode::setShown(surface, "delete", mail != nullptr);
+    ui::UESurfaceNode::setShown(surface, "extraction", mail != nullptr);
+    ui::UESurfaceNode::setShown(surface, "reply", mail != nullptr && mail->secondByte == 1);
 }
 
 void MailListUI::onComponentClicked(const std::string& name, qv_uiedit::UEComponent*) {

@@ -1,4 +1,5 @@
 #include "game/features/social/MarryAppUI.h"
+#include "game/ui/GameFont.h"
 #include "game/ui/SetUpMaker.h"
 
 #include <cmath>
@@ -27,10 +28,6 @@ namespace quorvel {
 namespace {
 
 constexpr uint16_t kListened[] = {MarryOptionsResponse::kTypeField, msg::marriage::kApplyReply};
-
-void show(ui::UESurfaceNode* surface, const char* name, bool visible) {
-    if (qv_uiedit::UEComponent* c = surface != nullptr ? surface->findComponent(name) : nullptr) c->setVisible(visible);
-}
 
 void releaseAll(std::vector<sg2d::SGNode*>& nodes) {
     for (sg2d::SGNode* n : nodes) n->release();
@@ -122,7 +119,7 @@ void MarryAppUI::buildScreen() {
         }
         ui::hideWorldBehind(surface);
     }
-    show(surface, "13", true);
+    ui::UESurfaceNode::setShown(surface, "13", true);
     if (ui::UEPButton* title = surface->findButton("titleshow")) title->setTag(kListClosed);
     buildOptionList();
     if (current != kNone) showOption(current);
@@ -154,7 +151,7 @@ void MarryAppUI::buildOptionList() {
         list->addContent(row);
         // The option goes by its place in the list: the wire id indexes nothing.
         if (qv_uiedit::UEComponent* touch = row->findChildByName("pindao", true)) touch->setTag(int(i));
-        sg2d::SGLabelTTF* label = sg2d::SGLabelTTF::create(optionTitle(int(i)).c_str(), kTitleFont, kTitleFontSize);
+        sg2d::SGLabelTTF* label = sg2d::SGLabelTTF::create(optionTitle(int(i)).c_str(), ui::kGameFont, kTitleFontSize);
         if (label == nullptr) continue;
         label->setScaleY(-1);
         label->setAnchorPoint(sg2d::SGPoint(0.5f, 0.5f));
@@ -167,7 +164,7 @@ void MarryAppUI::buildOptionList() {
 void MarryAppUI::showOption(int position) {
     if (position < 0 || size_t(position) >= options.size()) return;
     const MarryOptionsResponse::Option& option = options[size_t(position)];
-    show(surface, "13", false);
+    ui::UESurfaceNode::setShown(surface, "13", false);
     if (ui::UEPButton* title = surface->findButton("titleshow")) title->setText(optionTitle(position));
     surface->setLabelText("2", std::to_string(option.number));
     ui::UEPCanvas* holder = surface->findCanvas("1");
@@ -214,10 +211,10 @@ void MarryAppUI::toggleList() {
     ui::UEPButton* title = surface != nullptr ? surface->findButton("titleshow") : nullptr;
     if (title == nullptr) return;
     if (title->getTag() == kListOpen) {
-        show(surface, "gun11", false);
+        ui::UESurfaceNode::setShown(surface, "gun11", false);
         title->setTag(kListClosed);
     } else if (title->getTag() == kListClosed) {
-        show(surface, "gun11", true);
+        ui::UESurfaceNode::setShown(surface, "gun11", true);
         title->setTag(kListOpen);
     }
 }
@@ -228,7 +225,7 @@ void MarryAppUI::onComponentClicked(const std::string& name, qv_uiedit::UECompon
     } else if (name == "titleshow") {
         toggleList();
     } else if (name == "pindao" && component != nullptr) {
-        show(surface, "gun11", false);
+        ui::UESurfaceNode::setShown(surface, "gun11", false);
         if (ui::UEPButton* title = surface->findButton("titleshow")) title->setTag(kListClosed);
         const int position = component->getTag();
         if (position < 0 || size_t(position) >= options.size()) return;

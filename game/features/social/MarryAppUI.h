@@ -31,7 +31,6 @@ public:
     static constexpr int kSocialTable = 7, kFirstTitle = 6;
     static constexpr int kWarningTable = 6, kApplied = 342, kChooseFirst = 345;
     static constexpr int kTitleFontSize = 20;
-    static constexpr const char* kTitleFont = "fonts/123.ttf";
 
     static MarryAppUI* create();
     ~MarryAppUI() override;

@@ -56,10 +56,6 @@ constexpr CellSpec kCells[2][OtherPlayerInfo::kCellsPerTab] = {
      {21, "itemshow9", 0}, {22, "itemshow8", 0}, {23, "itemshow7", 0}, {24, "itemshow6", 0}},
 };
 
-void show(ui::UESurfaceNode* surface, const char* name, bool visible) {
-    if (qv_uiedit::UEComponent* c = surface != nullptr ? surface->findComponent(name) : nullptr) c->setVisible(visible);
-}
-
 ItemShow* newCellIcon(ui::UEPCanvas* cell) {
     cell->removeAllChildrenWithCleanup(true);
     ItemShow* icon = ItemShow::create(-1, 0, cell->getContentSize(), true);
@@ -200,12 +196,12 @@ void OtherPlayerInfo::showFigure() {
 void OtherPlayerInfo::showActions() {
     const uint8_t ownNation = g_userData != nullptr ? g_userData->role().nation : info->nation;
     if (info->nation != ownNation) {
-        for (const char* a : kActions) show(surface, a, false);
-        show(surface, "pinbi", true);
+        for (const char* a : kActions) ui::UESurfaceNode::setShown(surface, a, false);
+        ui::UESurfaceNode::setShown(surface, "pinbi", true);
     }
     if (info->actionsHidden == 1) {
-        for (const char* a : kActions) show(surface, a, false);
-        show(surface, "pinbi", false);
+        for (const char* a : kActions) ui::UESurfaceNode::setShown(surface, a, false);
+        ui::UESurfaceNode::setShown(surface, "pinbi", false);
     }
 }
 

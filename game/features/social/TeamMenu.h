@@ -13,9 +13,7 @@
 #include <string>
 #include <vector>
 
-namespace ui {
-class ActionListener;
-}
+#include "game/ui/UiForward.h"
 
 namespace quorvel {
 

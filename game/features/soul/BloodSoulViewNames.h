@@ -10,12 +10,5 @@
 
 #include "game/net/BloodSoulMessages.h"
 #include "game/ui/ActionListener.h"
+#include "game/ui/UiForward.h"
 
-namespace sg2d {
-class SGNode;
-}
-
-namespace ui {
-class UEPCanvas;
-class UESurfaceNode;
-}  // namespace ui

@@ -22,6 +22,7 @@
 #include "game/net/NetPackage.h"
 #include "game/net/ResponseDecoding.h"
 #include "game/net/SendHandler.h"
+#include "game/ui/CloseWithPopUps.h"
 #include "game/ui/Notices.h"
 #include "game/ui/PopUpNode.h"
 #include "game/ui/TextShow.h"
@@ -35,6 +36,7 @@
 #include "game/ui/WaitedReply.h"
 #include "game/world/GameScene.h"
 #include "game/world/GameWorld.h"
+#include "game/world/OwnPlayer.h"
 #include "game/world/RoleShow.h"
 #include "game/world/SpriteExt1.h"
 #include "game/world/User.h"
@@ -117,12 +119,7 @@ bool CDivine::init() {
     return true;
 }
 
-void CDivine::close() {
-    if (closed) return;
-    closed = true;
-    if (PopUpNode::getInstance() != nullptr) PopUpNode::closePopUpsOfListener(static_cast<ui::ActionListener*>(this));
-    requestClose();
-}
+void CDivine::close() { ui::closeWithPopUps(*this, closed); }
 
 // ---- Replies
 
@@ -200,9 +197,7 @@ void CDivine::buildFigure() {
     ui::UEPCanvas* frame = surface->findCanvas("kang");
     if (frame == nullptr) return;
     frame->setTouchEnabled(false);
-    GameScene* scene = GameScene::getInstance();
-    GameWorld* world = scene != nullptr ? scene->getGameWorld() : nullptr;
-    RoleShow* figure = RoleShow::create(world != nullptr ? world->getUser() : nullptr);
+    RoleShow* figure = RoleShow::create(worldscene::ownPlayer());
     figure->setContentSize(frame->getContentSize());
     figure->setAnchorPoint(sg2d::SGPoint(0.5f, 0.5f));
     figure->setPosition(centreOf(frame));

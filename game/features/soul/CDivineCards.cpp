@@ -23,7 +23,6 @@
 #include "game/net/ResponseDecoding.h"
 #include "game/net/SendHandler.h"
 #include "game/ui/ActionEvent.h"
-#include "game/ui/GameMenu.h"
 #include "game/ui/Action.h"
 #include "game/ui/MenuManage.h"
 #include "game/ui/Notices.h"
@@ -60,9 +59,7 @@ void refused(NetPackage* packet, const std::string& text, const char* what) {
 
 MenuManage* CDivine::stack() const {
     if (getMenuManage() != nullptr) return getMenuManage();
-    GameScene* scene = GameScene::getInstance();
-    GameMenu* menu = scene != nullptr ? scene->getGameMenu() : nullptr;
-    return menu != nullptr ? menu->getMenuManage() : nullptr;
+    return GameScene::currentWindows();
 }
 
 void CDivine::clearSwallowWindow(const CSwallowUI* window) {

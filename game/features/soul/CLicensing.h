@@ -20,11 +20,7 @@
 #include "game/net/NetPackageListener.h"
 #include "game/ui/ActionListener.h"
 #include "game/ui/UIContainer.h"
-
-namespace ui {
-class UEPCanvas;
-class UESurfaceNode;
-}  // namespace ui
+#include "game/ui/UiForward.h"
 
 namespace quorvel {
 

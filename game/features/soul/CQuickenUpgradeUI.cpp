@@ -27,10 +27,6 @@ constexpr const char* kQuicken = "QuickenConfirm";
 constexpr const char* kCancel = "cancel";
 constexpr const char* kConfirm = "confirm";
 
-void show(ui::UESurfaceNode* surface, const char* name, bool visible) {
-    if (qv_uiedit::UEComponent* c = surface->findComponent(name)) c->setVisible(visible);
-}
-
 }  // namespace
 
 CQuickenUpgradeUI* CQuickenUpgradeUI::create() {
@@ -78,13 +74,13 @@ void CQuickenUpgradeUI::refresh() {
     const bool none = remaining < 1;
     if (surface->findComponent("csms") != nullptr && surface->findComponent("csms1") != nullptr &&
         surface->findComponent("cs") != nullptr) {
-        show(surface, "csms", !none);
-        show(surface, "cs", !none);
-        show(surface, "csms1", none);
+        ui::UESurfaceNode::setShown(surface, "csms", !none);
+        ui::UESurfaceNode::setShown(surface, "cs", !none);
+        ui::UESurfaceNode::setShown(surface, "csms1", none);
     }
     if (surface->findButton("but1") != nullptr && surface->findButton("but2") != nullptr) {
-        show(surface, "but1", !none);
-        show(surface, "but2", none);
+        ui::UESurfaceNode::setShown(surface, "but1", !none);
+        ui::UESurfaceNode::setShown(surface, "but2", none);
     }
 }
 

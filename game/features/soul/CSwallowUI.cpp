@@ -20,6 +20,7 @@
 #include "game/net/SendHandler.h"
 #include "game/ui/Action.h"
 #include "game/ui/ActionEvent.h"
+#include "game/ui/CloseWithPopUps.h"
 #include "game/ui/Notices.h"
 #include "game/ui/PopUpNode.h"
 #include "game/ui/UEEditDecode.h"
@@ -89,12 +90,7 @@ bool CSwallowUI::init() {
     return true;
 }
 
-void CSwallowUI::close() {
-    if (closed) return;
-    closed = true;
-    if (PopUpNode::getInstance() != nullptr) PopUpNode::closePopUpsOfListener(static_cast<ui::ActionListener*>(this));
-    requestClose();
-}
+void CSwallowUI::close() { ui::closeWithPopUps(*this, closed); }
 
 ui::UEPCanvas* CSwallowUI::cellOf(int slot) const {
     if (surface == nullptr || slot < 0 || slot >= kCells) return nullptr;

@@ -9,13 +9,7 @@
 #include <cstdint>
 #include <string>
 
-namespace sg2d {
-class SGNode;
-}
-
-namespace qv {
-class UICompoment;
-}
+#include "game/ui/UiForward.h"
 
 namespace quorvel::cardviews {
 

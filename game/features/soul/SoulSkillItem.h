@@ -5,10 +5,7 @@
 #pragma once
 
 #include "game/ui/UIComponent.h"
-
-namespace ui {
-class UEPFileNode;
-}
+#include "game/ui/UiForward.h"
 
 namespace quorvel {
 

@@ -15,6 +15,7 @@
 #include "game/features/soul/SoulSupport.h"
 #include "game/net/PropItemDisplay.h"
 #include "game/net/SendHandler.h"
+#include "game/ui/CloseWithPopUps.h"
 #include "game/ui/Notices.h"
 #include "game/ui/PopUpNode.h"
 #include "game/ui/UEEditDecode.h"
@@ -115,13 +116,8 @@ void SoulStoneDetailMenu::onExit() {
 
 void SoulStoneDetailMenu::close() {
     // Once: the closing is announced to whoever waits for the stone window.
-    if (closed) return;
-    closed = true;
-    if (PopUpNode::getInstance() != nullptr) {
-        PopUpNode::closePopUpsOfListener(static_cast<ui::ActionListener*>(this));
-    }
+    if (!ui::closeWithPopUps(*this, closed)) return;
     sg2d::SGNotificationCenter::sharedNotificationCenter()->postNotification(kClosedNotification, nullptr);
-    requestClose();
 }
 
 void SoulStoneDetailMenu::update(float dt) {

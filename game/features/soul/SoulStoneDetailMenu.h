@@ -25,13 +25,7 @@
 #include "game/ui/ActionListener.h"
 #include "game/ui/MenuController.h"
 #include "game/ui/UECompTouchListener.h"
-
-namespace ui {
-class UESurfaceNode;
-class UEPButton;
-class UEPCanvas;
-class UEPToggleButton;
-}  // namespace ui
+#include "game/ui/UiForward.h"
 
 namespace quorvel {
 

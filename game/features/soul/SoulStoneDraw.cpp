@@ -7,6 +7,7 @@
 #include "engine/quorvelsoft/uiedit/UEComponent.h"
 #include "game/core/MyResourceManager.h"
 #include "game/net/SoulStoneMessages.h"
+#include "game/ui/GameFont.h"
 #include "game/ui/SimpleAnimat.h"
 #include "game/ui/UESurfaceNode.h"
 
@@ -69,7 +70,7 @@ std::vector<sg2d::SGNode*> drawAttribute(const AttrLabels& labels, const SoulSto
           sg2d::SGLabelTTF::createWithStringFontStyle(attr.text2.c_str(), kFont, kFontSize, kValueStyle, kValueText, 0),
           kValueX, 0, rgb(valueColour(attr.value4)), made);
     if (labels.plus != nullptr) {
-        place(labels.plus, sg2d::SGLabelTTF::create("+", kPlusFont, kFontSize), labels.plus->getContentSize().width, 1,
+        place(labels.plus, sg2d::SGLabelTTF::create("+", ui::kGameFont, kFontSize), labels.plus->getContentSize().width, 1,
               kPlusColour, made);
     }
     return made;

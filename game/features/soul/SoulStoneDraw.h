@@ -16,18 +16,7 @@
 #include <vector>
 
 #include "engine/base/SGSize.h"
-
-namespace sg2d {
-class SGNode;
-}
-
-namespace qv_uiedit {
-class UEComponent;
-}
-
-namespace ui {
-class UESurfaceNode;
-}
+#include "game/ui/UiForward.h"
 
 namespace quorvel {
 class SoulStoneAttr;
@@ -36,7 +25,6 @@ class SoulStoneAttr;
 namespace quorvel::soulstone {
 
 constexpr const char* kFont = "Thonburi";
-constexpr const char* kPlusFont = "fonts/123.ttf";
 constexpr int kFontSize = 18;
 constexpr int kValueStyle = 8;
 constexpr int kSlots = 3;

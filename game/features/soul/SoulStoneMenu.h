@@ -21,15 +21,7 @@
 #include "game/ui/ActionListener.h"
 #include "game/ui/MenuController.h"
 #include "game/ui/UECompTouchListener.h"
-
-namespace sg2d {
-class SGNode;
-}
-
-namespace ui {
-class UESurfaceNode;
-class UEPLabel;
-}  // namespace ui
+#include "game/ui/UiForward.h"
 
 namespace quorvel {
 

@@ -11,11 +11,7 @@
 
 #include "game/ui/MenuController.h"
 #include "game/ui/UECompTouchListener.h"
-
-namespace ui {
-class UESurfaceNode;
-class UEPCanvas;
-}  // namespace ui
+#include "game/ui/UiForward.h"
 
 namespace quorvel {
 

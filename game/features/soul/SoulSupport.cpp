@@ -8,6 +8,7 @@
 #include "game/ui/UIResourcesManage.h"
 #include "game/world/GameScene.h"
 #include "game/world/GameWorld.h"
+#include "game/world/OwnPlayer.h"
 #include "game/world/User.h"
 
 namespace quorvel::soul {
@@ -26,9 +27,7 @@ const sg2d::sgColor3B kDigitWhite = {255, 255, 255};
 std::string text(int table, int id) { return items::text(table, id); }
 
 bool equippedSoulSkill(uint32_t* skillId) {
-    GameScene* scene = GameScene::getInstance();
-    GameWorld* world = scene != nullptr ? scene->getGameWorld() : nullptr;
-    User* user = world != nullptr ? world->getUser() : nullptr;
+    User* user = worldscene::ownPlayer();
     Fast* slot = user != nullptr ? user->getQuickSlot(User::kSpecialSlot)
                  : g_userData != nullptr ? g_userData->getQuickSlot(User::kSpecialSlot)
                                          : nullptr;

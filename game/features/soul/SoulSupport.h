@@ -6,9 +6,7 @@
 #include <cstdint>
 #include <string>
 
-namespace sg2d {
-class SGNode;
-}
+#include "game/ui/UiForward.h"
 
 namespace quorvel::soul {
 

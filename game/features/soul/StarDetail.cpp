@@ -16,10 +16,6 @@ namespace {
 
 constexpr uint16_t kListened[] = {msg::star::kDetailReply, msg::star::kUpgradeReply};
 
-void show(ui::UESurfaceNode* surface, const char* name, bool visible) {
-    if (qv_uiedit::UEComponent* c = surface->findComponent(name)) c->setVisible(visible);
-}
-
 }  // namespace
 
 StarDetail::StarDetail(int constellation, int starId) : constellation(constellation), starId(starId) {
@@ -85,19 +81,19 @@ void StarDetail::refresh() {
     surface->setLabelText("3", d.description.empty() ? items::text(kNoDescriptionTable, kNoDescription)
                                                      : d.description);
     if (!d.atHighestLevel()) {
-        show(surface, "b1", true);
+        ui::UESurfaceNode::setShown(surface, "b1", true);
         surface->setLabelText("4", d.nextText);
         surface->setLabelText("5", std::to_string(d.amountA));
         surface->setLabelText("6", std::to_string(d.amountB));
         return;
     }
-    show(surface, "b1", false);
+    ui::UESurfaceNode::setShown(surface, "b1", false);
     const std::string highest = items::text(kHighestTable, kHighest);
     surface->setLabelText("4", highest);
     surface->setLabelText("5", highest);
     surface->setLabelText("6", "");
-    show(surface, "t1", false);
-    show(surface, "t2", false);
+    ui::UESurfaceNode::setShown(surface, "t1", false);
+    ui::UESurfaceNode::setShown(surface, "t2", false);
 }
 
 void StarDetail::onComponentClicked(const std::string& name, qv_uiedit::UEComponent*) {

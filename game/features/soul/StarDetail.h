@@ -17,10 +17,7 @@
 #include "game/net/StarMessages.h"
 #include "game/ui/MenuController.h"
 #include "game/ui/UECompTouchListener.h"
-
-namespace ui {
-class UESurfaceNode;
-}
+#include "game/ui/UiForward.h"
 
 namespace quorvel {
 

@@ -20,11 +20,7 @@
 #include "game/net/SoulStoneMessages.h"
 #include "game/ui/MenuController.h"
 #include "game/ui/UECompTouchListener.h"
-
-namespace ui {
-class UESurfaceNode;
-class UEPToggleButton;
-}  // namespace ui
+#include "game/ui/UiForward.h"
 
 namespace quorvel {
 

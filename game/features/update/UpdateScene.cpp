@@ -1,4 +1,5 @@
 #include "game/features/update/UpdateScene.h"
+#include "game/ui/GameFont.h"
 #include "game/ui/SceneOf.h"
 #include "game/ui/SetUpMaker.h"
 
@@ -76,7 +77,7 @@ bool UpdateScene::init() {
     }
     const std::string version = PublicConst::getInstance()->getShowVersion();
     if (sg2d::SGLabelTTF* label =
-            sg2d::SGLabelTTF::createWithStringFontStyle(version.c_str(), "fonts/123.ttf", 16, 8, 0x33FFFF, 0)) {
+            sg2d::SGLabelTTF::createWithStringFontStyle(version.c_str(), ui::kGameFont, 16, 8, 0x33FFFF, 0)) {
         label->setScaleY(-1);
         label->setAnchorPoint(sg2d::SGPoint(1, 0));
         label->setPosition(sg2d::SGPoint(visible.width, visible.height));

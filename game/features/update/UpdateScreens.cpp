@@ -16,6 +16,7 @@
 #include "engine/quorvelsoft/uiedit/UEComponent.h"
 #include "game/core/MainController.h"
 #include "game/features/update/DownloadAside.h"
+#include "game/ui/GameFont.h"
 #include "game/ui/SimpleAnimat.h"
 #include "game/ui/SimpleMessageBox.h"
 #include "game/ui/TextShow.h"
@@ -163,7 +164,7 @@ bool UpdateScreens::makeWaitingOverlay(sg2d::SGNode* scene, TopMessage*& overlay
 }
 
 sg2d::SGLabelTTF* UpdateScreens::addUnzipLine(TopMessage* overlay, const char* first) {
-    sg2d::SGLabelTTF* line = sg2d::SGLabelTTF::createWithStringFontStyle(first, "fonts/123.ttf", 16, 8, 0x00FFFFFF, 0);
+    sg2d::SGLabelTTF* line = sg2d::SGLabelTTF::createWithStringFontStyle(first, ui::kGameFont, 16, 8, 0x00FFFFFF, 0);
     if (line != nullptr) {
         line->setScaleY(-1);
         overlay->addChild(line);

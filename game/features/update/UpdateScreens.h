@@ -16,10 +16,6 @@
 
 #include "game/ui/UiForward.h"
 
-namespace ui {
-class UECompTouchListener;
-}  // namespace ui
-
 namespace quorvel {
 
 class DownloadAside;

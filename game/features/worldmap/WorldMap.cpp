@@ -1,4 +1,5 @@
 #include "game/features/worldmap/WorldMap.h"
+#include "game/ui/GameFont.h"
 #include "game/ui/SetUpMaker.h"
 
 #include <cmath>
@@ -33,6 +34,7 @@
 #include "game/ui/UIVisibleScreen.h"
 #include "game/world/GameScene.h"
 #include "game/world/GameWorld.h"
+#include "game/world/OwnPlayer.h"
 #include "game/world/User.h"
 
 namespace quorvel {
@@ -44,7 +46,6 @@ constexpr const char* kTeleportSprite = "chuansong";
 constexpr int kIconSize = 32;
 constexpr int kMonsterFrame = 22;
 constexpr int kObjectFrame = 55;
-constexpr const char* kMapFont = "fonts/123.ttf";
 constexpr float kMapFontSize = 16;
 constexpr float kMonsterNameLift = 30;
 constexpr float kTeleportNameLift = 20;
@@ -58,18 +59,6 @@ const sg2d::sgColor3B kRowMonster{0xFF, 0x00, 0x00};
 const sg2d::sgColor3B kWhite{0xFF, 0xFF, 0xFF};
 // The arrows in the layout's order of Arrow.
 constexpr const char* kArrowNames[WorldMap::kArrowCount] = {"but1", "but3", "but4", "but2", "but7", "but6"};
-
-User* ownPlayer() {
-    GameScene* scene = GameScene::getInstance();
-    GameWorld* world = scene != nullptr ? scene->getGameWorld() : nullptr;
-    return world != nullptr ? world->getUser() : nullptr;
-}
-
-PopUpNode* popUps() {
-    GameScene* scene = GameScene::getInstance();
-    GameMenu* menu = scene != nullptr ? scene->getGameMenu() : nullptr;
-    return menu != nullptr ? menu->getPopUpNode() : PopUpNode::getInstance();
-}
 
 sg2d::SGLabelTTF* label(const std::string& text, const char* font, float size, const sg2d::sgColor3B& colour) {
     sg2d::SGLabelTTF* l = sg2d::SGLabelTTF::create(text.c_str(), font, size);
@@ -168,7 +157,7 @@ sg2d::SGPoint WorldMap::toMapPoint(int px, int py) const {
 }
 
 sg2d::SGPoint WorldMap::ownPlayerPoint() const {
-    User* me = ownPlayer();
+    User* me = worldscene::ownPlayer();
     if (me == nullptr) return sg2d::SGPoint(0, 0);
     return toMapPoint(int(me->getPosition().x), int(me->getPosition().y));
 }
@@ -249,7 +238,7 @@ void WorldMap::drawPoint(const MapInfoPoint& point) {
             a->setPosition(at);
             picture->addChild(a);
         }
-        if (sg2d::SGLabelTTF* name = label(point.name, kMapFont, kMapFontSize, kWhite)) {
+        if (sg2d::SGLabelTTF* name = label(point.name, ui::kGameFont, kMapFontSize, kWhite)) {
             name->setPosition(sg2d::SGPoint(at.x, at.y + kTeleportNameLift));
             picture->addChild(name);
         }
@@ -265,7 +254,7 @@ void WorldMap::drawPoint(const MapInfoPoint& point) {
     if (ui::UIComponent* c = iconComponent(icon, iconTeleportPoint(), true)) button->addChild(c);
     picture->addChild(button);
     if (point.kind == kMonster) {
-        if (sg2d::SGLabelTTF* name = label(point.name, kMapFont, kMapFontSize, kRowMonster)) {
+        if (sg2d::SGLabelTTF* name = label(point.name, ui::kGameFont, kMapFontSize, kRowMonster)) {
             name->setPosition(sg2d::SGPoint(at.x, at.y + kMonsterNameLift));
             picture->addChild(name);
         }
@@ -435,7 +424,7 @@ void WorldMap::onComponentClicked(const std::string& name, qv_uiedit::UEComponen
     } else if (name == "but9") {
         const std::string text = qv::formatPlaceholders(UITextLookup::get(kMenuTable, kReturnTripText).c_str(),
                                                         manager->getReturnTripCost());
-        PopUpNode::addPopUp(popUps(), "returnTrip", "returnCancel", text, this, 0, 0, 0, 0, false,
+        PopUpNode::addPopUp(GameScene::currentPopUps(), "returnTrip", "returnCancel", text, this, 0, 0, 0, 0, false,
                             0xFFFFFF);
     }
 }

@@ -7,10 +7,10 @@
 #include "game/features/worldmap/WorldMapManager.h"
 #include "game/features/worldmap/WorldMapTravel.h"
 #include "game/ui/Notices.h"
-#include "game/ui/GameMenu.h"
 #include "game/ui/MenuOpeners.h"
 #include "game/world/GameScene.h"
 #include "game/world/GameWorld.h"
+#include "game/world/OwnPlayer.h"
 #include "game/world/Unit.h"
 #include "game/world/User.h"
 
@@ -20,11 +20,6 @@ namespace {
 
 // Map type 1 has no world map.
 constexpr uint8_t kNoWorldMapScene = 1;
-
-GameWorld* runningWorld() {
-    GameScene* scene = GameScene::getInstance();
-    return scene != nullptr ? scene->getGameWorld() : nullptr;
-}
 
 }  // namespace
 
@@ -36,7 +31,7 @@ WorldMapListener* WorldMapListener::getInstance() {
 WorldMapListener::~WorldMapListener() = default;
 
 int WorldMapListener::currentMapId() {
-    GameWorld* world = runningWorld();
+    GameWorld* world = worldscene::currentWorld();
     if (User* me = world != nullptr ? world->getUser() : nullptr) return me->getMapId();
     return g_userData != nullptr ? g_userData->scene().mapId : 0;
 }
@@ -73,9 +68,7 @@ void WorldMapListener::forgetFile() {
 }
 
 void WorldMapListener::openWorldMap() {
-    GameScene* scene = GameScene::getInstance();
-    GameMenu* hud = scene != nullptr ? scene->getGameMenu() : nullptr;
-    MenuOpeners::open(hud != nullptr ? hud->getMenuManage() : nullptr, MenuOpeners::kWorldMap);
+    MenuOpeners::open(GameScene::currentWindows(), MenuOpeners::kWorldMap);
 }
 
 MenuController* WorldMapListener::makeWindow() {
@@ -121,7 +114,7 @@ int WorldMapListener::onAutoRunArrived(int) {
     // The player lets go of this registration now.
     kept.arrivalKept = false;
     if (kept.pendingTargetId < 0) return 1;
-    GameWorld* world = runningWorld();
+    GameWorld* world = worldscene::currentWorld();
     User* me = world != nullptr ? world->getUser() : nullptr;
     Unit* unit = me != nullptr ? world->findNearestByTemplate(kept.pendingTargetId) : nullptr;
     if (unit != nullptr) {

@@ -19,6 +19,7 @@
 #include "game/world/GameScene.h"
 #include "game/world/GameWorld.h"
 #include "game/world/Npc.h"
+#include "game/world/OwnPlayer.h"
 #include "game/world/User.h"
 
 namespace quorvel {
@@ -26,11 +27,6 @@ namespace quorvel {
 namespace {
 
 WorldMapManager* s_open = nullptr;
-
-GameWorld* runningWorld() {
-    GameScene* scene = GameScene::getInstance();
-    return scene != nullptr ? scene->getGameWorld() : nullptr;
-}
 
 // The go-to request takes each number as an unsigned 16-bit value.
 int asU16(int v) { return int(uint16_t(v)); }
@@ -166,7 +162,7 @@ void WorldMapManager::goToFunctionTarget(int mapId, int pointId) {
             break;
         }
     }
-    GameWorld* world = runningWorld();
+    GameWorld* world = worldscene::currentWorld();
     if (point == nullptr || world == nullptr) return;
     WorldMapListener* listener = WorldMapListener::getInstance();
     if (User* me = world->getUser()) me->setAutoRunListener(listener, 0);
@@ -181,7 +177,7 @@ void WorldMapManager::goToFunctionTarget(int mapId, int pointId) {
 }
 
 void WorldMapManager::goToPoint(int mapId, int cellX, int cellY) {
-    GameWorld* world = runningWorld();
+    GameWorld* world = worldscene::currentWorld();
     if (world == nullptr) return;
     if (g_userData != nullptr) {
         Npc* nearest = world->findNearestNpc();

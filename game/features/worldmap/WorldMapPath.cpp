@@ -9,17 +9,12 @@
 #include "game/world/FollowTarget.h"
 #include "game/world/GameScene.h"
 #include "game/world/GameWorld.h"
+#include "game/world/OwnPlayer.h"
 #include "game/world/User.h"
 
 namespace quorvel {
 
 namespace {
-
-User* ownPlayer() {
-    GameScene* scene = GameScene::getInstance();
-    GameWorld* world = scene != nullptr ? scene->getGameWorld() : nullptr;
-    return world != nullptr ? world->getUser() : nullptr;
-}
 
 }  // namespace
 
@@ -38,7 +33,7 @@ WorldMapPath::~WorldMapPath() = default;
 
 void WorldMapPath::rebuild() {
     path = 0;
-    User* me = ownPlayer();
+    User* me = worldscene::ownPlayer();
     FollowTarget* walk = me != nullptr ? me->getPendingCommand() : nullptr;
     if (owner == nullptr || walk == nullptr || walk->getSteps().empty()) {
         // A walk that ended leaves no line behind.

@@ -7,10 +7,6 @@
 
 #include "game/ui/UiForward.h"
 
-namespace ui {
-class UECompTouchListener;
-}  // namespace ui
-
 namespace quorvel::worldmap {
 
 // A picture file as a sprite; null when it cannot be read (the texture
