@@ -20,6 +20,7 @@
 #include "game/world/GameMap.h"
 #include "game/world/GameWorld.h"
 #include "game/world/Monster.h"
+#include "game/world/OwnPlayer.h"
 #include "game/world/User.h"
 #include "game/world/single/SingleController.h"
 
@@ -281,13 +282,8 @@ void BlackInfoScreen::whileDone(float dt) {
 
 namespace {
 
-GameWorld* worldOfScene() {
-    GameScene* scene = GameScene::getInstance();
-    return scene != nullptr ? scene->getGameWorld() : nullptr;
-}
-
 GameMap* mapOfScene() {
-    GameWorld* w = worldOfScene();
+    GameWorld* w = worldscene::currentWorld();
     return w != nullptr ? w->getGameMap() : nullptr;
 }
 
@@ -308,7 +304,7 @@ CameraScreen::~CameraScreen() {
         const sg2d::SGPoint f = focusPoint();
         if (!(f.x == -1 && f.y == -1)) map->centerViewOn(f);
     }
-    if (GameWorld* w = worldOfScene()) w->setCameraFollow(1);
+    if (GameWorld* w = worldscene::currentWorld()) w->setCameraFollow(1);
 }
 
 void CameraScreen::setStep(TutorialStep* s) {
@@ -320,7 +316,7 @@ void CameraScreen::setStep(TutorialStep* s) {
 sg2d::SGPoint CameraScreen::focusPoint() const {
     const sg2d::SGPoint none(-1, -1);
     if (camera == nullptr) return none;
-    GameWorld* w = worldOfScene();
+    GameWorld* w = worldscene::currentWorld();
     User* user = w != nullptr ? w->getUser() : nullptr;
     const sg2d::SGPoint own = user != nullptr ? user->getPosition() : sg2d::SGPoint(0, 0);
     if (camera->target == 0) return own;
@@ -343,7 +339,7 @@ void CameraScreen::lock() {
 void CameraScreen::initStep() {
     fillScreen(false);
     lastView = sg2d::SGPoint(0, 0);
-    if (GameWorld* w = worldOfScene()) w->setCameraFollow(0);
+    if (GameWorld* w = worldscene::currentWorld()) w->setCameraFollow(0);
     if (camera == nullptr || camera->speed == 0) {
         const sg2d::SGPoint f = focusPoint();
         if (GameMap* map = mapOfScene(); map != nullptr && !(f.x == -1 && f.y == -1)) map->centerViewOn(f);

@@ -29,6 +29,7 @@
 #include "game/world/GameScene.h"
 #include "game/world/GameWorld.h"
 #include "game/world/Monster.h"
+#include "game/world/OwnPlayer.h"
 #include "game/world/SkillElement.h"
 #include "game/world/SpriteExt1.h"
 #include "game/world/User.h"
@@ -48,18 +49,8 @@ sg2d::SGSize visible() {
     return sg2d::SGSize(float(int(s.width)), float(int(s.height)));
 }
 
-GameWorld* worldOfScene() {
-    GameScene* scene = GameScene::getInstance();
-    return scene != nullptr ? scene->getGameWorld() : nullptr;
-}
-
-User* ownUser() {
-    GameWorld* w = worldOfScene();
-    return w != nullptr ? w->getUser() : nullptr;
-}
-
 GameMap* mapOfScene() {
-    GameWorld* w = worldOfScene();
+    GameWorld* w = worldscene::currentWorld();
     return w != nullptr ? w->getGameMap() : nullptr;
 }
 
@@ -201,7 +192,7 @@ void MoveToScreen::initStep() {
 }
 
 void MoveToScreen::update(float) {
-    User* user = ownUser();
+    User* user = worldscene::ownPlayer();
     if (user == nullptr || regions == nullptr) return;
     int x = 0, y = 0;
     cellOf(user->getPosition(), x, y);
@@ -245,8 +236,8 @@ void AutoMoveScreen::initStep() {
 void AutoMoveScreen::startWalk() {
     if (autoMove == nullptr) return;
     if (autoMove->unitNumber == 0) {
-        User* user = ownUser();
-        GameWorld* world = worldOfScene();
+        User* user = worldscene::ownPlayer();
+        GameWorld* world = worldscene::currentWorld();
         if (user == nullptr || world == nullptr) return;
         if (user->getPendingCommand() != nullptr) user->cancelAction();
         FollowTarget* route =
@@ -264,7 +255,7 @@ void AutoMoveScreen::update(float) {
     const int tx = int(autoMove->target.x), ty = int(autoMove->target.y);
     int x = 0, y = 0;
     if (autoMove->unitNumber == 0) {
-        User* user = ownUser();
+        User* user = worldscene::ownPlayer();
         if (user == nullptr) {
             finish();
             return;
@@ -330,9 +321,9 @@ void SkillShowScreen::initStep() {
         finish();
         return;
     }
-    GameWorld* world = worldOfScene();
+    GameWorld* world = worldscene::currentWorld();
     GameMap* map = mapOfScene();
-    User* user = ownUser();
+    User* user = worldscene::ownPlayer();
     switch (skill->kind) {
     case 1: {
         // Shown only: the attack computes nothing.
@@ -449,7 +440,7 @@ void InfoScreen::initStep() {
     if (NewPlayerHelper* g = NewPlayerHelper::getInstance()) {
         g->notifyEvent(static_cast<sg2d::SGNode*>(nullptr), NewPlayerHelper::kEventProgramNext, 0);
     }
-    User* user = ownUser();
+    User* user = worldscene::ownPlayer();
     if (user != nullptr) user->setSoulPoints(user->getSoulMax());
     SoulButton* button = hud() != nullptr ? hud()->getSoulButton() : nullptr;
     if (button == nullptr) return;
@@ -555,7 +546,7 @@ void ArrowScreen::initStep() {
         }
     }
     finished = true;  // the driver goes on at once; the arrow stays
-    if (User* u = ownUser()) startPos = u->getPosition();
+    if (User* u = worldscene::ownPlayer()) startPos = u->getPosition();
     scheduleUpdate();
 }
 
@@ -569,7 +560,7 @@ void ArrowScreen::update(float dt) {
         if (sg2d::SGNode* arrow = getChildByTag(kArrowTag)) arrow->setVisible(true);
     }
     if (!playerMoved) {
-        User* u = ownUser();
+        User* u = worldscene::ownPlayer();
         if (u != nullptr && !u->getPosition().equals(startPos)) playerMoved = true;
         return;
     }
