@@ -1,4 +1,5 @@
 #include "game/core/LoadingScene.h"
+#include "game/ui/GameFont.h"
 #include "game/ui/SceneOf.h"
 #include "game/ui/SetUpMaker.h"
 
@@ -210,7 +211,7 @@ void LoadingScene::onEnterTransitionDidFinish() {
     const sg2d::SGPoint origin = ui::getVisibleOrigin();
     const std::string version = PublicConst::getInstance()->getShowVersion();
     if (sg2d::SGLabelTTF* label =
-            sg2d::SGLabelTTF::createWithStringFontStyle(version.c_str(), "fonts/123.ttf", 16, 8, 0x0033FFFFu, 0)) {
+            sg2d::SGLabelTTF::createWithStringFontStyle(version.c_str(), ui::kGameFont, 16, 8, 0x0033FFFFu, 0)) {
         label->setAnchorPoint(sg2d::SGPoint(1, 0));
         label->setPosition(sg2d::SGPoint(origin.x + ui::getVisibleSize().width, origin.y));
         addChild(label);

@@ -4,16 +4,16 @@
 #include "engine/platform/SGCommon.h"
 #include "engine/quorvelsoft/text/StringUtils.h"
 #include "game/core/GameUtils.h"
+#include "game/ui/GameFont.h"
 
 namespace quorvel {
 
 namespace {
-constexpr const char* kFont = "fonts/123.ttf";
 constexpr float kFontSize = 18;
 constexpr uint32_t kColour = 0xFF1A1A;
 
 sg2d::SGLabelTTF* makeLabel(const std::string& text) {
-    sg2d::SGLabelTTF* l = sg2d::SGLabelTTF::createWithStringFontStyle(text.c_str(), kFont, kFontSize, 8, kColour, 0);
+    sg2d::SGLabelTTF* l = sg2d::SGLabelTTF::createWithStringFontStyle(text.c_str(), ui::kGameFont, kFontSize, 8, kColour, 0);
     if (l) l->setAnchorPoint(sg2d::SGPoint(0.5f, 0));
     return l;
 }

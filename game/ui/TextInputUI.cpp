@@ -1,4 +1,5 @@
 #include "game/ui/TextInputUI.h"
+#include "game/ui/GameFont.h"
 
 namespace quorvel {
 
@@ -15,7 +16,7 @@ TextInputUI::TextInputUI(const std::string& placeholder, const std::string& font
 TextInputUI::~TextInputUI() = default;
 
 TextInputUI* TextInputUI::create(const std::string& placeholder, const sg2d::SGSize& size) {
-    auto* t = new TextInputUI(placeholder, "fonts/123.ttf", 18);
+    auto* t = new TextInputUI(placeholder, ui::kGameFont, 18);
     t->init();
     t->setContentSize(size);
     t->setBackground(nullptr);

@@ -16,6 +16,7 @@
 #include <memory>
 #include <string>
 
+#include "game/ui/GameFont.h"
 #include "game/ui/UIComponent.h"
 
 namespace qv {
@@ -87,7 +88,7 @@ private:
     ui::WeakRef<TextLinkListener> linkListener;
     qv::Point2D touchBegin;
     int fontSize = 18;
-    std::string fontName = "fonts/123.ttf";
+    std::string fontName = ui::kGameFont;
     float textRect[4] = {0, 0, 0, 0};
     bool autoHeight = false;
     bool hasBackground = false;

@@ -5,6 +5,7 @@
 #include "engine/platform/SGCommon.h"
 #include "engine/quorvelsoft/ui/TextLayer.h"
 #include "game/core/MyResourceManager.h"
+#include "game/ui/GameFont.h"
 #include "game/ui/SimpleAnimat.h"
 #include "game/ui/TextShow.h"
 #include "game/ui/UIComponent.h"
@@ -20,7 +21,6 @@ namespace {
 TopMessage* s_instance = nullptr;
 const float kBlack[4] = {0, 0, 0, 1};
 const float kShade[4] = {0, 0, 0, 200.0f / 255.0f};
-const char* kFont = "fonts/123.ttf";
 const char* kSpinnerFile = "res://load/output/effect.xml";
 const char* kSpinnerName = "001005";
 const int kRed = 0xFF0000;
@@ -117,7 +117,7 @@ void TopMessage::showCenterMessage(const std::string& text) {
     centre.line = line;
     line->setAnchorPoint(sg2d::SGPoint(0.5f, 0));
     line->setPosition(sg2d::SGPoint(origin.x + screenSize.width / 2, origin.y + screenSize.height / 2));
-    line->setFont(24, kFont);
+    line->setFont(24, ui::kGameFont);
     line->setBackgroundColor(kShade);
     line->setText(text, 0xFFFF00, 1, nullptr);
     line->fitWidth();

@@ -12,6 +12,7 @@
 #include "engine/quorvelsoft/thread/TaskManager.h"
 #include "game/core/MyResInfo.h"
 #include "game/core/MyResourceManager.h"
+#include "game/ui/GameFont.h"
 #include "game/ui/UIVisibleScreen.h"
 #include "game/world/A_Star.h"
 #include "game/world/CCellWorld.h"
@@ -51,7 +52,7 @@ sg2d::SGSize visibleSize() { return ui::getVisibleSize(); }
 
 sg2d::SGLabelTTF* markerLabel(const std::string& text, uint32_t colour) {
     sg2d::SGLabelTTF* label =
-        sg2d::SGLabelTTF::createWithStringFontStyle(text.c_str(), "fonts/123.ttf", 18.0f, 8, colour, 0);
+        sg2d::SGLabelTTF::createWithStringFontStyle(text.c_str(), ui::kGameFont, 18.0f, 8, colour, 0);
     if (!label) return nullptr;
     label->setScaleY(-1.0f);
     label->setAnchorPoint(sg2d::SGPoint(0.5f, 0.0f));

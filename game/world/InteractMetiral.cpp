@@ -5,6 +5,7 @@
 
 #include "engine/labels/SGLabelTTF.h"
 #include "engine/sprites/SGSprite.h"
+#include "game/ui/GameFont.h"
 #include "game/world/BlinkSkill.h"
 #include "game/world/SpriteExt1.h"
 
@@ -106,7 +107,7 @@ void InteractMetiral::showHeadInfo(int show) {
     }
     if (getChildByTag(kNameTag)) return;
     sg2d::SGLabelTTF* l =
-        sg2d::SGLabelTTF::createWithStringFontStyle(name.c_str(), "fonts/123.ttf", 16.0f, 8, 0xFFFFFFu, 0);
+        sg2d::SGLabelTTF::createWithStringFontStyle(name.c_str(), ui::kGameFont, 16.0f, 8, 0xFFFFFFu, 0);
     if (!l) return;
     l->setColor(sg2d::sgc3(255, 0, 0));
     l->setScaleY(-1.0f);

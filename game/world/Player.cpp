@@ -15,6 +15,7 @@
 #include "game/core/SoundController.h"
 #include "game/core/UserData.h"
 #include "game/net/UnitId.h"
+#include "game/ui/GameFont.h"
 #include "game/ui/SimpleAnimat.h"
 #include "game/ui/TextTable.h"
 #include "game/world/ActPack.h"
@@ -989,7 +990,7 @@ int Player::relationTo() {
 void Player::setLabel(int tag, const std::string& text, uint8_t r, uint8_t g, uint8_t b, float y) {
     auto* label = dynamic_cast<sg2d::SGLabelTTF*>(getChildByTag(tag));
     if (!label) {
-        label = sg2d::SGLabelTTF::createWithStringFontStyle(text.c_str(), "fonts/123.ttf", 16.0f, 8, 0xFFFFFFu, 0);
+        label = sg2d::SGLabelTTF::createWithStringFontStyle(text.c_str(), ui::kGameFont, 16.0f, 8, 0xFFFFFFu, 0);
         if (!label) return;
         label->setAnchorPoint(sg2d::SGPoint(0.5f, 1.0f));
         label->setScaleY(-1.0f);

@@ -29,8 +29,8 @@
 #include "game/ui/WholeScreenWindow.h"
 #include "game/ui/hud/HudMarks.h"
 #include "game/ui/hud/MainUI.h"
-#include "game/world/GameScene.h"
 #include "game/world/GameWorld.h"
+#include "game/world/OwnPlayer.h"
 
 namespace quorvel {
 
@@ -289,9 +289,7 @@ void CHuoDong::performJoin(const ActivityRecord& r, const ActivityJoinReply& rep
                 notice::redServer(reply.text);
                 return;
             }
-            if (GameScene* scene = GameScene::getInstance(); scene != nullptr && scene->getGameWorld() != nullptr) {
-                scene->getGameWorld()->goTo(r.mapId, int(r.targetX), int(r.targetY));
-            }
+            if (GameWorld* world = worldscene::currentWorld()) world->goTo(r.mapId, int(r.targetX), int(r.targetY));
             close();
             return;
         case kJoinWindow:

@@ -1,4 +1,5 @@
 #include "game/ui/hud/BufferIcon.h"
+#include "game/ui/GameFont.h"
 #include "game/ui/SetUpMaker.h"
 
 #include <cstdio>
@@ -16,7 +17,7 @@ namespace quorvel {
 namespace {
 
 sg2d::SGLabelTTF* smallLabel(const char* text) {
-    return sg2d::SGLabelTTF::createWithStringFontStyle(text, "fonts/123.ttf", 10, 8, 0xFFFFFF, 0);
+    return sg2d::SGLabelTTF::createWithStringFontStyle(text, ui::kGameFont, 10, 8, 0xFFFFFF, 0);
 }
 
 }  // namespace

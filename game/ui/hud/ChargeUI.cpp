@@ -12,6 +12,7 @@
 #include "engine/misc_nodes/SGProgressTimer.h"
 #include "engine/platform/SGCommon.h"
 #include "engine/sprites/SGSprite.h"
+#include "game/ui/GameFont.h"
 #include "game/ui/UIResourcesManage.h"
 #include "game/ui/hud/HudControlRules.h"
 #include "game/ui/hud/HudControls.h"
@@ -116,7 +117,7 @@ void ChargeUI::build(const std::string& text) {
         }
     }
     if (text.empty()) return;
-    caption = sg2d::SGLabelTTF::createWithStringFontStyle(text.c_str(), "fonts/123.ttf", 16, 8, 0xFFFFFF, 0);
+    caption = sg2d::SGLabelTTF::createWithStringFontStyle(text.c_str(), ui::kGameFont, 16, 8, 0xFFFFFF, 0);
     if (caption == nullptr) return;
     caption->setAnchorPoint(sg2d::SGPoint(0.5f, 0));
     if (gauge != nullptr) {

@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "engine/quorvelsoft/text/StringUtils.h"
+#include "game/ui/ClockText.h"
 #include "game/ui/UITextLookup.h"
 
 namespace quorvel::hud {
@@ -31,13 +32,10 @@ int32_t dungeonCounterAfter(int32_t counter, float dt) {
 }
 
 std::string clockText(int32_t seconds) {
+    if (seconds >= 3600) return ui::hoursMinutesSeconds(seconds);
     if (seconds < 0) seconds = 0;
-    char text[32];
-    if (seconds >= 3600) {
-        std::snprintf(text, sizeof text, "%02d:%02d:%02d", seconds / 3600, (seconds / 60) % 60, seconds % 60);
-    } else {
-        std::snprintf(text, sizeof text, "%02d:%02d", (seconds / 60) % 60, seconds % 60);
-    }
+    char text[16];
+    std::snprintf(text, sizeof text, "%02d:%02d", seconds / 60, seconds % 60);
     return text;
 }
 

@@ -58,7 +58,7 @@ TextShow* makeText(int width, int size, const std::string& text, int rgb, int al
     TextShow* t = TextShow::create(width, 0, kBlack);
     if (t == nullptr) return nullptr;
     t->setTextEffect(0, kBlack);
-    t->setFont(size, kFont);
+    t->setFont(size, ui::kGameFont);
     t->setText(text, rgb, alignment, nullptr);
     return t;
 }

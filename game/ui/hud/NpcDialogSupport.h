@@ -12,6 +12,7 @@
 
 #include <string>
 
+#include "game/ui/GameFont.h"
 #include "game/ui/UiForward.h"
 
 namespace ui {
@@ -25,7 +26,6 @@ class TextShow;
 
 namespace npcdialog {
 
-constexpr const char* kFont = "fonts/123.ttf";
 constexpr int kTalkColour = 0x00FFFF;
 constexpr int kWhite = 0xFFFFFF;
 constexpr int kRed = 0xFF0000;

@@ -18,6 +18,7 @@
 #include "game/net/ServerClock.h"
 #include "game/ui/Action.h"
 #include "game/ui/ActionEvent.h"
+#include "game/ui/GameFont.h"
 #include "game/ui/GameMenu.h"
 #include "game/ui/MenuOpeners.h"
 #include "game/ui/UIComponent.h"
@@ -41,7 +42,6 @@ constexpr const char* kDotPictures[TouchSmallMap::kDotCount] = {
     "ui_edit/res/big_picture/bui/zjm69.png", "ui_edit/res/big_picture/bui/zjm71.png",
     "ui_edit/res/big_picture/bui/zjm70.png", "ui_edit/res/big_picture/bui/zjm72.png",
     "ui_edit/res/big_picture/bui/zjm67.png"};
-constexpr const char* kNameFont = "fonts/123.ttf";
 constexpr const char* kClockFont = "res://fonts/fps_images.png";
 constexpr int kZPicture = 0;
 constexpr int kZMarker = 2;
@@ -135,7 +135,7 @@ bool TouchSmallMap::init() {
     addChild(button, kZPicture, kTouchButtonTag);
 
     const std::string name = g_userData != nullptr ? g_userData->scene().mapName : std::string();
-    nameLabel = sg2d::SGLabelTTF::create(name.c_str(), kNameFont, SdkChannel::isTw() != 0 ? 18.0f : 20.0f);
+    nameLabel = sg2d::SGLabelTTF::create(name.c_str(), ui::kGameFont, SdkChannel::isTw() != 0 ? 18.0f : 20.0f);
     if (nameLabel != nullptr) {
         nameLabel->setPosition(sg2d::SGPoint(w - frameSize.width / 2 + 7, 12));
         nameLabel->setAnchorPoint(sg2d::SGPoint(0.5f, 0.5f));
@@ -207,7 +207,7 @@ void TouchSmallMap::onReceived(NetPackage* packet) {
     clock->setPosition(sg2d::SGPoint(x, kMapViewSize + 55));
     clock->setScaleY(-0.6f);
     addChild(clock, kZName);
-    if (sg2d::SGLabelTTF* colon = sg2d::SGLabelTTF::create(":", kNameFont, 15)) {
+    if (sg2d::SGLabelTTF* colon = sg2d::SGLabelTTF::create(":", ui::kGameFont, 15)) {
         colon->setPosition(sg2d::SGPoint(x, kMapViewSize + 57));
         colon->setScaleY(-1);
         addChild(colon, kZName);
