@@ -238,6 +238,10 @@ protected:
     // when the stand-in refused the action.
     bool pushAndHold(const std::string& action);
 
+    // Held frames until nothing new has passed between the client and the
+    // stand-ins for a tenth of a second and they have answered it all.
+    void holdUntilQuiet();
+
     ScreenBook book;
     std::unique_ptr<PlaySession> play;
     // Run by enterWorld once the world's stand-ins are up, before the client
@@ -249,7 +253,6 @@ private:
     // What the client has queued for the stand-ins so far, counted as it
     // sends (within the frame), not when a stand-in reads it.
     static uint64_t bytesSent();
-    void holdUntilQuiet();
 
     std::optional<::testing::ScopedTrace> m_step;
 };

@@ -611,46 +611,70 @@ void PlaySession::holdForADueAnswer() {
 // play out on the game's clock.
 void PlaySession::holdForQuietServers() {
     constexpr auto kAllowance = std::chrono::seconds(2);
-    qvtest::StandinServer* servers[] = {m_login.get(), m_game.get()};
-    LinkTotals client{qv::NetWork::getTotalBytesQueued(), qv::NetWork::getTotalBytesDelivered(), 0};
-    for (qvtest::StandinServer* s : servers) client.actions += s != nullptr ? s->actions() : 0;
+    LinkTotals client = clientTotals();
     if (m_linkBaseKnown && client == m_lastQuiet) return;
     const auto start = std::chrono::steady_clock::now();
     while (true) {
         int answering = 0;
         const qvtest::StandinServer::LinkCounts sums = standinCounts(&answering);
-        const uint64_t handled = sums.answered, sent = sums.sent;
-        const int sleeping = sums.sleeping;
         // A stand-in stopped or started: its counts leave or join the sums.
         if (answering != m_linkServers) m_linkBaseKnown = false;
         m_linkServers = answering;
         client.queued = qv::NetWork::getTotalBytesQueued();
         client.delivered = qv::NetWork::getTotalBytesDelivered();
-        const uint64_t queued = client.queued - m_linkBase.queued;
-        const uint64_t delivered = client.delivered - m_linkBase.delivered;
-        // More answered or sent than the client counts since the base: the
-        // base was taken while bytes were under way.
-        const bool baseOff = handled > queued || delivered > sent;
+        const LinkSince d = sinceBase(client, sums);
         const bool timedOut = std::chrono::steady_clock::now() - start >= kAllowance;
-        if (!m_linkBaseKnown || baseOff || timedOut || !quorvel::SocketController::isConnected()) {
-            if (timedOut)
-                std::fprintf(stderr,
-                             "PlayDriver: the stand-ins' byte counts did not meet (queued %llu, answered %llu; "
-                             "sent %llu, taken %llu); taken as the base\n",
-                             (unsigned long long)queued, (unsigned long long)handled, (unsigned long long)sent,
-                             (unsigned long long)delivered);
-            m_linkBase = LinkTotals{client.queued - std::min(client.queued, handled),
-                                    client.delivered - std::min(client.delivered, sent), 0};
-            m_linkBaseKnown = true;
+        if (!m_linkBaseKnown || d.off || timedOut || !quorvel::SocketController::isConnected()) {
+            if (timedOut) sayCountsApart("the stand-ins' byte counts did not meet", d);
+            takeLinkBase(client, sums);
             break;
         }
         // A stand-in in a scripted pause answers what waits behind it when
         // the pause ends, as a push: only what it sent already is waited for.
-        m_sleeping = sleeping;
-        if ((queued == handled || sleeping > 0) && delivered == sent) break;
+        m_sleeping = sums.sleeping;
+        if ((d.queued == d.answered || sums.sleeping > 0) && d.delivered == d.sent) break;
         std::this_thread::sleep_for(std::chrono::microseconds(200));
     }
     m_lastQuiet = client;
+}
+
+PlaySession::LinkTotals PlaySession::clientTotals() const {
+    LinkTotals client{qv::NetWork::getTotalBytesQueued(), qv::NetWork::getTotalBytesDelivered(), 0};
+    for (qvtest::StandinServer* s : {m_login.get(), m_game.get()}) client.actions += s != nullptr ? s->actions() : 0;
+    return client;
+}
+
+// Both sides' counts since the base. The base keeps both sides: a stand-in
+// may have sent more than the client will ever take (a reply on a link the
+// client had closed), which no offset of the client's totals alone can say.
+PlaySession::LinkSince PlaySession::sinceBase(const LinkTotals& client,
+                                              const qvtest::StandinServer::LinkCounts& sums) const {
+    LinkSince d;
+    // Counts below the base: a stand-in started again from nothing.
+    d.off = client.queued < m_linkBase.queued || client.delivered < m_linkBase.delivered ||
+            sums.answered < m_standinBase.answered || sums.sent < m_standinBase.sent;
+    if (d.off) return d;
+    d.queued = client.queued - m_linkBase.queued;
+    d.delivered = client.delivered - m_linkBase.delivered;
+    d.answered = sums.answered - m_standinBase.answered;
+    d.sent = sums.sent - m_standinBase.sent;
+    // More answered or sent than the client counts since the base: the
+    // base was taken while bytes were under way.
+    d.off = d.answered > d.queued || d.delivered > d.sent;
+    return d;
+}
+
+// Both sides as they stand are even from here on.
+void PlaySession::takeLinkBase(const LinkTotals& client, const qvtest::StandinServer::LinkCounts& sums) {
+    m_linkBase = LinkTotals{client.queued, client.delivered, 0};
+    m_standinBase = sums;
+    m_linkBaseKnown = true;
+}
+
+void PlaySession::sayCountsApart(const char* what, const LinkSince& d) const {
+    std::fprintf(stderr, "PlayDriver: %s (queued %llu, answered %llu; sent %llu, taken %llu); taken as the base\n",
+                 what, (unsigned long long)d.queued, (unsigned long long)d.answered, (unsigned long long)d.sent,
+                 (unsigned long long)d.delivered);
 }
 
 // The same for the resource loads the frames started: a picture that comes
@@ -777,19 +801,17 @@ void PlaySession::settle() {
 bool PlaySession::standinsCaughtUp(bool* rebase) {
     int answering = 0;
     const qvtest::StandinServer::LinkCounts sums = standinCounts(&answering);
-    const uint64_t queued = qv::NetWork::getTotalBytesQueued() - m_linkBase.queued;
-    const uint64_t delivered = qv::NetWork::getTotalBytesDelivered() - m_linkBase.delivered;
+    const LinkSince d = sinceBase(clientTotals(), sums);
     // What holdForQuietServers would take as a new base: those counts can
     // never meet from the one it has.
-    *rebase = !m_linkBaseKnown || answering != m_linkServers || sums.answered > queued || delivered > sums.sent ||
-              !quorvel::SocketController::isConnected();
-    return (queued == sums.answered || sums.sleeping > 0) && delivered == sums.sent;
+    *rebase = !m_linkBaseKnown || answering != m_linkServers || d.off || !quorvel::SocketController::isConnected();
+    return (d.queued == d.answered || sums.sleeping > 0) && d.delivered == d.sent;
 }
 
 bool PlaySession::holdUntilAnswered() {
     // Longer than any answer takes on a machine however busy; a stand-in
     // that never answers (a test's own fault) is left to the game's clock.
-    constexpr auto kLongest = std::chrono::seconds(20);
+    const auto longest = std::chrono::duration<double>(m_options.answerAllowanceSeconds);
     const auto start = std::chrono::steady_clock::now();
     for (bool first = true;; first = false) {
         bool rebase = false;
@@ -799,8 +821,20 @@ bool PlaySession::holdUntilAnswered() {
             return first;
         }
         if (caughtUp) return first;
-        if (std::chrono::steady_clock::now() - start >= kLongest) {
-            std::fprintf(stderr, "PlayDriver: the stand-ins had not answered within 20 s; the clock runs on\n");
+        if (std::chrono::steady_clock::now() - start >= longest) {
+            // Counts that will never meet (a reply sent on a link the client
+            // had closed, a frame cut short) are the base from here on, as in
+            // holdForQuietServers: kept, every later hold would wait its whole
+            // allowance again, and a quiet check's rounds (answered) would
+            // add up to ten minutes.
+            int answering = 0;
+            const qvtest::StandinServer::LinkCounts sums = standinCounts(&answering);
+            const LinkTotals client = clientTotals();
+            sayCountsApart("the stand-ins had not answered within the allowance; the clock runs on",
+                           sinceBase(client, sums));
+            m_linkServers = answering;
+            takeLinkBase(client, sums);
+            m_lastQuiet = client;
             return false;
         }
         // Held frames meanwhile, as while a prompt stand-in's answer comes.

@@ -134,6 +134,9 @@ public:
         // A real window (needs a display) instead of the off-screen
         // context; its frames are read just before they are shown.
         bool window = false;
+        // How long a held wait for the stand-ins' answers lasts before
+        // their counts are taken as they stand (holdUntilAnswered).
+        double answerAllowanceSeconds = 20.0;
     };
     // The sample tree is built and served as updates; `editPack` (when
     // given) changes the pack's source folder before the pack is made.
@@ -198,9 +201,11 @@ public:
     void settle();
     // Held frames until the stand-ins have answered every byte the client
     // sent and the client has taken every byte they sent (however long a
-    // busy machine keeps a stand-in from it, up to 20 s): an answer a
-    // stand-in reads late is in before the clock moves on, as a prompt
-    // one is. True when nothing was outstanding.
+    // busy machine keeps a stand-in from it, up to the options'
+    // allowance): an answer a stand-in reads late is in before the clock
+    // moves on, as a prompt one is. True when nothing was outstanding;
+    // counts still apart at the allowance's end are taken as the base, so
+    // the next hold waits for nothing they left.
     bool holdUntilAnswered();
     bool tap(const std::string& name, sg2d::SGNode* in = nullptr);
     void tapAt(const sg2d::SGPoint& viewPoint);
@@ -253,6 +258,12 @@ private:
     // byte it has not taken, counted from the link's base; *rebase when the
     // counts cannot meet from that base (holdForQuietServers takes another).
     bool standinsCaughtUp(bool* rebase);
+    struct LinkTotals;
+    struct LinkSince;
+    LinkTotals clientTotals() const;
+    LinkSince sinceBase(const LinkTotals& client, const qvtest::StandinServer::LinkCounts& sums) const;
+    void takeLinkBase(const LinkTotals& client, const qvtest::StandinServer::LinkCounts& sums);
+    void sayCountsApart(const char* what, const LinkSince& d) const;
     bool waitOutStandinPauses();
     // Tells the stand-ins the game time, so their held pauses end on it
     // (all of them with `wake`); true when one ended.
@@ -283,8 +294,8 @@ private:
     // On the held clock, the real time left for the answer the client now
     // waits for (see holdForADueAnswer); reset when no wait shows.
     std::chrono::steady_clock::duration m_answerAllowance{};
-    // The client's link totals that correspond to the stand-ins' zero (see
-    // holdForQuietServers), and the state last found quiet.
+    // The client's link totals (see holdForQuietServers), as counted at the
+    // base and as last found quiet.
     struct LinkTotals {
         uint64_t queued = 0;
         uint64_t delivered = 0;
@@ -296,9 +307,17 @@ private:
     int m_sleeping = 0;
     // Since when a held wait has met a pause (see drawFrame).
     std::chrono::steady_clock::time_point m_heldPauseSince{};
+    // The client's and the stand-ins' counts since the base; `off` when
+    // the base cannot be the one they count from.
+    struct LinkSince {
+        uint64_t queued = 0, answered = 0, delivered = 0, sent = 0;
+        bool off = false;
+    };
     bool m_linkBaseKnown = false;
     int m_linkServers = 0;  // which stand-ins answered their counts (bits)
+    // The two sides' counts when they were last taken as even.
     LinkTotals m_linkBase;
+    qvtest::StandinServer::LinkCounts m_standinBase;
     LinkTotals m_lastQuiet;
     std::unique_ptr<AppDelegate> m_app;
     std::unique_ptr<apptest::LaunchedApp> m_shell;
