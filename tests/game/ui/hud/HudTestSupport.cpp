@@ -1,4 +1,6 @@
 #include "tests/game/ui/hud/HudTestSupport.h"
+
+#include "game/ui/UEEditDecode.h"
 #include "tests/support/game/UserDataSeed.h"
 
 namespace hudtest {
@@ -7,14 +9,21 @@ namespace hudtest {
 
 void HudTest::SetUp() {
     worldtest::WorldSceneTest::SetUp();
+    // Packs stay mounted for the whole run, and an equal version keeps the
+    // entry mounted first: each test's pack is newer than the sample pack
+    // and every earlier test's, which carry the same names.
+    static int64_t version = 1;
+    const int64_t kNewer = ++version;
     qvtest::TestPackWriter w;
-    w.add("/ui_edit/kuang/ui_zhujiemian_naijiu.gui.xml", stripLayout());
-    w.add("/ui_edit/kuang/ui_zhucaidan.gui.xml", menuLayout("ui_zhucaidan"));
-    w.add("/ui_edit/ui_app/ui_zhucaidan.gui.xml", menuLayout("ui_app_zhucaidan"));
-    addEffect(w, "uieffect/effect_000245/output/effect.xml", "000245");
-    addEffect(w, "uieffect/mainui/levelup/jineng.xml", "unamed_Sprite");
+    w.add("/ui_edit/kuang/ui_zhujiemian_naijiu.gui.xml", stripLayout(), kNewer);
+    w.add("/ui_edit/kuang/ui_zhucaidan.gui.xml", menuLayout("ui_zhucaidan"), kNewer);
+    w.add("/ui_edit/ui_app/ui_zhucaidan.gui.xml", menuLayout("ui_app_zhucaidan"), kNewer);
+    addEffect(w, "uieffect/effect_000245/output/effect.xml", "000245", kNewer);
+    addEffect(w, "uieffect/mainui/levelup/jineng.xml", "unamed_Sprite", kNewer);
     const std::string pack = layouts.roots->tmp().file("hud.pak");
     ASSERT_TRUE(w.writeTo(pack) && qv::FileSystemReader::getInstance()->mount(pack.c_str()) == 1);
+    // The layouts parsed by an earlier test (from the sample pack) go too.
+    ASSERT_TRUE(ui::UEEditDecode::shared()->clearDocumentCache()) << "a surface of an earlier test is still open";
     qvtest::QVTestRoots& r = *layouts.roots;
     for (int n = 21; n <= 30; ++n) {
         const sg2d::sgColor3B c = buttonColour(n);
