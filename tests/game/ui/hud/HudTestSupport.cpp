@@ -9,11 +9,10 @@ namespace hudtest {
 
 void HudTest::SetUp() {
     worldtest::WorldSceneTest::SetUp();
-    // Packs stay mounted for the whole run, and an equal version keeps the
-    // entry mounted first: each test's pack is newer than the sample pack
-    // and every earlier test's, which carry the same names.
-    static int64_t version = 1;
-    const int64_t kNewer = ++version;
+    static int64_t lastVersion = 0;
+    lastVersion += 2;
+    packVersion = lastVersion;
+    const int64_t kNewer = packVersion;
     qvtest::TestPackWriter w;
     w.add("/ui_edit/kuang/ui_zhujiemian_naijiu.gui.xml", stripLayout(), kNewer);
     w.add("/ui_edit/kuang/ui_zhucaidan.gui.xml", menuLayout("ui_zhucaidan"), kNewer);
@@ -49,6 +48,12 @@ void HudTest::TearDown() {
 void HudTest::setLevel(int level) {
     quorvel::UserDataSeed::role(quorvel::g_userData).level = uint8_t(level);
     if (quorvel::User* u = player()) u->setLevel(uint16_t(level));
+}
+
+bool HudTest::mountOver(qvtest::TestPackWriter& w, const std::string& file) {
+    for (qvtest::TestPackEntry& e : w.entries) e.version = packVersion + 1;
+    const std::string pack = layouts.roots->tmp().file(file);
+    return w.writeTo(pack) && qv::FileSystemReader::getInstance()->mount(pack.c_str()) == 1;
 }
 
 quorvel::User* HudTest::player() { return world() != nullptr ? world()->getUser() : nullptr; }
