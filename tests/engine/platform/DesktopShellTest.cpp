@@ -165,6 +165,9 @@ TEST_F(ResourceTreeTest, RunRefusesABadTreeWithStatusOneBeforeDrawing) {
     o.headless = true;
     o.frames = 1;
     o.resDir = dir.file("project/build");
+    // Whether the run made a director: one an earlier test of this process
+    // left goes first.
+    if (sg2d::SGDirector* old = sg2d::SGDirector::peekSharedDirector()) old->purgeDirector();
     testing::internal::CaptureStdout();
     EXPECT_EQ(SGDesktopShell::run(o, &launchEmptyScene), 1);
     const std::string out = testing::internal::GetCapturedStdout();

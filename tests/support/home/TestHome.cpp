@@ -1,6 +1,7 @@
 #include "support/home/TestHome.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -73,6 +74,7 @@ struct Home {
     }
     void enter() {
         owned = !inheritedHome();
+        owner = ::getpid();
         enterPath(owned ? makeHome(tmpDir()) : std::string(std::getenv("HOME")));
     }
     void enterPath(const std::string& p) {
@@ -84,11 +86,14 @@ struct Home {
         // goes with the home instead of staying in the real /tmp.
         setenv("TMPDIR", (path + "/tmp").c_str(), 1);
     }
+    // A fast death test's child is a fork that runs these destructors when
+    // it exits: the home stays for the parent that made it.
     ~Home() {
         std::error_code ec;
-        if (owned && path.rfind("/nonexistent", 0) != 0) fs::remove_all(path, ec);
+        if (owned && owner == ::getpid() && path.rfind("/nonexistent", 0) != 0) fs::remove_all(path, ec);
     }
     bool owned = false;
+    pid_t owner = 0;
     std::string path;
 };
 

@@ -364,6 +364,20 @@ TEST(FileUtilsSaveRoot, ATemporaryFolderLeftByAChildLiesInThePrivateHome) {
     EXPECT_EQ(left, 2) << "each child's folder, in this process's home";
 }
 
+// A child that ends through exit() runs the static destructors too: the
+// home stays for the process that made it and its later tests.
+TEST(FileUtilsSaveRoot, AChildEndingThroughExitLeavesTheParentsHome) {
+    namespace fs = std::filesystem;
+    const std::string style0 = GTEST_FLAG_GET(death_test_style);
+    for (const char* style : {"fast", "threadsafe"}) {
+        SCOPED_TRACE(style);
+        GTEST_FLAG_SET(death_test_style, style);
+        EXPECT_EXIT(std::exit(0), ::testing::ExitedWithCode(0), "");
+        EXPECT_TRUE(fs::is_directory(qvtest::testHome() + "/tmp"));
+    }
+    GTEST_FLAG_SET(death_test_style, style0);
+}
+
 TEST_F(SharedFileUtilsTest, GetFileDataReadsWholeFilesEmptyAndMissing) {
     bundle.write("data.bin", std::string("ab\0cd", 5));
     bundle.write("empty.bin", "");

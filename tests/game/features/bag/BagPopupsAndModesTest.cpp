@@ -64,6 +64,9 @@ TEST_F(BagTest, TheObtainedPopupsKindsTimingAndTap) {
     for (const Icon& c : icons) {
         quorvel::ItemObtain* o = quorvel::ItemObtain::create(c.path, 1, c.kind, "x", 0, nullptr);
         ASSERT_NE(o, nullptr);
+        // Placed, so that it goes with the layer: its fade holds it alive
+        // until its node is cleaned up.
+        layer->addChild(o);
         EXPECT_EQ(o->getIconShown(), c.shown) << c.path << " kind " << c.kind;
     }
     quorvel::ItemObtain* p = quorvel::ItemObtain::create("", 1, 1, "Ember Blade", 5, nullptr);

@@ -103,8 +103,7 @@ void MissionsTest::SetUp() {
     w.add("/ui_edit/renwu/ui_renwu_tanchu.gui.xml", popUpLayout("ui_renwu_tanchu", false));
     w.add("/ui_edit/renwu/ui_renwu_tanchu1.gui.xml", popUpLayout("ui_renwu_tanchu1", true));
     addLayouts(w);
-    const std::string pack = layouts.roots->tmp().file("missions.pak");
-    ASSERT_TRUE(w.writeTo(pack) && qv::FileSystemReader::getInstance()->mount(pack.c_str()) == 1);
+    ASSERT_TRUE(mountOver(w, "missions.pak"));
     qvtest::QVTestRoots& r = *layouts.roots;
     ASSERT_TRUE(qvtest::QVTestTempDir::writeFile(r.res("ui_edit/res/big_picture/a54.png"),
                                                  unittest::solidPng(kRowW, kRowH, 40, 60, 140)));

@@ -90,8 +90,7 @@ void ControlsTest::SetUp() {
     w.add("/ui_edit/kuang/ui_kuaijieshezhi.gui.xml", padLayout());
     w.add("/ui_edit/kuang/ui_zhujiemian.gui.xml", heroLayout());
     w.add("/ui_edit/kuang/ui_zhujiemian1.gui.xml", targetLayout());
-    const std::string pack = layouts.roots->tmp().file("controls.pak");
-    ASSERT_TRUE(w.writeTo(pack) && qv::FileSystemReader::getInstance()->mount(pack.c_str()) == 1);
+    ASSERT_TRUE(mountOver(w, "controls.pak"));
     ASSERT_TRUE(writeControlPictures(*layouts.roots));
     quorvel::hud::setWorldListener(&listener);
     g_hookOn = false;

@@ -432,8 +432,7 @@ TEST_F(HudPeripheryTest, TheLegionTabsGetTheirBadgesAtTheirTopRight) {
                         hudtest::el("UEToggleButton", "jn", 10, 10, 60, 30) +
                             hudtest::el("UEToggleButton", "ld", 80, 10, 70, 30) +
                             hudtest::el("UEToggleButton", "rw", 160, 10, 80, 30)));
-    const std::string pack = layouts.roots->tmp().file("legion_tabs.pak");
-    ASSERT_TRUE(w.writeTo(pack) && qv::FileSystemReader::getInstance()->mount(pack.c_str()) == 1);
+    ASSERT_TRUE(mountOver(w, "legion_tabs.pak"));
     ui::UESurfaceNode* surface = ui::UEEditDecode::shared()->loadSurface("legion_tabs.gui.xml");
     ASSERT_NE(surface, nullptr);
     quorvel::BackLog::attachLegionTabBadges(surface);

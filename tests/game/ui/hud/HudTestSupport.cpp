@@ -1,4 +1,6 @@
 #include "tests/game/ui/hud/HudTestSupport.h"
+
+#include "game/ui/UEEditDecode.h"
 #include "tests/support/game/UserDataSeed.h"
 
 namespace hudtest {
@@ -7,14 +9,20 @@ namespace hudtest {
 
 void HudTest::SetUp() {
     worldtest::WorldSceneTest::SetUp();
+    static int64_t lastVersion = 0;
+    lastVersion += 2;
+    packVersion = lastVersion;
+    const int64_t kNewer = packVersion;
     qvtest::TestPackWriter w;
-    w.add("/ui_edit/kuang/ui_zhujiemian_naijiu.gui.xml", stripLayout());
-    w.add("/ui_edit/kuang/ui_zhucaidan.gui.xml", menuLayout("ui_zhucaidan"));
-    w.add("/ui_edit/ui_app/ui_zhucaidan.gui.xml", menuLayout("ui_app_zhucaidan"));
-    addEffect(w, "uieffect/effect_000245/output/effect.xml", "000245");
-    addEffect(w, "uieffect/mainui/levelup/jineng.xml", "unamed_Sprite");
+    w.add("/ui_edit/kuang/ui_zhujiemian_naijiu.gui.xml", stripLayout(), kNewer);
+    w.add("/ui_edit/kuang/ui_zhucaidan.gui.xml", menuLayout("ui_zhucaidan"), kNewer);
+    w.add("/ui_edit/ui_app/ui_zhucaidan.gui.xml", menuLayout("ui_app_zhucaidan"), kNewer);
+    addEffect(w, "uieffect/effect_000245/output/effect.xml", "000245", kNewer);
+    addEffect(w, "uieffect/mainui/levelup/jineng.xml", "unamed_Sprite", kNewer);
     const std::string pack = layouts.roots->tmp().file("hud.pak");
     ASSERT_TRUE(w.writeTo(pack) && qv::FileSystemReader::getInstance()->mount(pack.c_str()) == 1);
+    // The layouts parsed by an earlier test (from the sample pack) go too.
+    ASSERT_TRUE(ui::UEEditDecode::shared()->clearDocumentCache()) << "a surface of an earlier test is still open";
     qvtest::QVTestRoots& r = *layouts.roots;
     for (int n = 21; n <= 30; ++n) {
         const sg2d::sgColor3B c = buttonColour(n);
@@ -40,6 +48,12 @@ void HudTest::TearDown() {
 void HudTest::setLevel(int level) {
     quorvel::UserDataSeed::role(quorvel::g_userData).level = uint8_t(level);
     if (quorvel::User* u = player()) u->setLevel(uint16_t(level));
+}
+
+bool HudTest::mountOver(qvtest::TestPackWriter& w, const std::string& file) {
+    for (qvtest::TestPackEntry& e : w.entries) e.version = packVersion + 1;
+    const std::string pack = layouts.roots->tmp().file(file);
+    return w.writeTo(pack) && qv::FileSystemReader::getInstance()->mount(pack.c_str()) == 1;
 }
 
 quorvel::User* HudTest::player() { return world() != nullptr ? world()->getUser() : nullptr; }

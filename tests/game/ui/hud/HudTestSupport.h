@@ -166,6 +166,9 @@ protected:
     quorvel::User* player();
     // Up to eight names open a recording window (in the order recorded).
     void record(const char* name);
+    // Mounts a fixture's pack (written as `file` in the test's folder) over
+    // the HUD's: every entry at packVersion + 1.
+    bool mountOver(qvtest::TestPackWriter& w, const std::string& file);
 
     // The game scene entered and its first frame drawn.
     quorvel::MainUI* openHud();
@@ -178,6 +181,10 @@ protected:
     static void press(quorvel::MainUI* hud, int index);
 
     std::vector<const char*> registered;
+    // This test's pack version. Packs stay mounted for the whole run and an
+    // equal version keeps the entry mounted first, so it is newer than the
+    // sample pack's and every earlier test's, which carry the same names.
+    int64_t packVersion = 0;
 };
 
 }  // namespace hudtest

@@ -32,8 +32,7 @@ protected:
         // The soul button's hint, so that its showing can be read.
         qvtest::TestPackWriter w;
         hudtest::addEffect(w, quorvel::SoulButton::kHintEffectFile, "kexihun");
-        const std::string pack = layouts.roots->tmp().file("soul-hint.pak");
-        ASSERT_TRUE(w.writeTo(pack) && qv::FileSystemReader::getInstance()->mount(pack.c_str()) == 1);
+        ASSERT_TRUE(mountOver(w, "soul-hint.pak"));
     }
     quorvel::MonsterTargetUI* target(quorvel::Monster* m) {
         player()->setTarget(m);
