@@ -5,12 +5,9 @@
 
 namespace ui {
 
-namespace {
-}  // namespace
-
 sg2d::SGLabelTTF* putPageButtonWord(sg2d::SGNode* button, const std::string& word, float fontSize) {
     if (button == nullptr) return nullptr;
-    sg2d::SGLabelTTF* label = sg2d::SGLabelTTF::create(word.c_str(), ui::kGameFont, fontSize);
+    sg2d::SGLabelTTF* label = sg2d::SGLabelTTF::create(word.c_str(), kGameFont, fontSize);
     if (label == nullptr) return nullptr;
     const sg2d::sgColor3B green = sg2d::sgc3(0, 255, 0);
     label->setColor(green);

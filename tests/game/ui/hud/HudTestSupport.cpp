@@ -9,16 +9,15 @@ namespace hudtest {
 
 void HudTest::SetUp() {
     worldtest::WorldSceneTest::SetUp();
+    // Two apart: the fixtures' packs over this one take the version between.
     static int64_t lastVersion = 0;
-    lastVersion += 2;
-    packVersion = lastVersion;
-    const int64_t kNewer = packVersion;
+    packVersion = lastVersion += 2;
     qvtest::TestPackWriter w;
-    w.add("/ui_edit/kuang/ui_zhujiemian_naijiu.gui.xml", stripLayout(), kNewer);
-    w.add("/ui_edit/kuang/ui_zhucaidan.gui.xml", menuLayout("ui_zhucaidan"), kNewer);
-    w.add("/ui_edit/ui_app/ui_zhucaidan.gui.xml", menuLayout("ui_app_zhucaidan"), kNewer);
-    addEffect(w, "uieffect/effect_000245/output/effect.xml", "000245", kNewer);
-    addEffect(w, "uieffect/mainui/levelup/jineng.xml", "unamed_Sprite", kNewer);
+    w.add("/ui_edit/kuang/ui_zhujiemian_naijiu.gui.xml", stripLayout(), packVersion);
+    w.add("/ui_edit/kuang/ui_zhucaidan.gui.xml", menuLayout("ui_zhucaidan"), packVersion);
+    w.add("/ui_edit/ui_app/ui_zhucaidan.gui.xml", menuLayout("ui_app_zhucaidan"), packVersion);
+    addEffect(w, "uieffect/effect_000245/output/effect.xml", "000245", packVersion);
+    addEffect(w, "uieffect/mainui/levelup/jineng.xml", "unamed_Sprite", packVersion);
     const std::string pack = layouts.roots->tmp().file("hud.pak");
     ASSERT_TRUE(w.writeTo(pack) && qv::FileSystemReader::getInstance()->mount(pack.c_str()) == 1);
     // The layouts parsed by an earlier test (from the sample pack) go too.
