@@ -58,9 +58,7 @@ void PetAssistSelect::close() { requestClose(); }
 
 void PetAssistSelect::onReceived(NetPackage* packet) {
     if (packet == nullptr || packet->getType() != msg::pets::kAssistListReply) return;
-    if (Response::isErrorReply(packet)) {
-        notice::stopWaiting();
-        notice::redServer(Response::readServerMessage(packet));
+    if (notice::refused(packet)) {
         close();
         return;
     }

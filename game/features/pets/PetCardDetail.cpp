@@ -267,11 +267,7 @@ void PetCardDetail::actionPerformed(ui::UIComponent*, ui::ActionEvent* event) {
 
 void PetCardDetail::onReceived(NetPackage* packet) {
     if (packet == nullptr) return;
-    if (Response::isErrorReply(packet)) {
-        notice::redServer(Response::readServerMessage(packet));
-        notice::stopWaiting();
-        return;
-    }
+    if (notice::refused(packet)) return;
     PetCardInfo& card = response->card;
     switch (packet->getType()) {
         case msg::pets::kDiscarded: {
