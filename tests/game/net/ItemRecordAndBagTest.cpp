@@ -33,7 +33,8 @@ RecordPtr readRecord(const Body& body, bool withSlot, nettest::PacketPtr* keep =
     return record;
 }
 
-TEST(PropItemDisplay, ReadsEveryFieldInWireOrder) {
+// Every field a value of its own, so a field read into another's place shows.
+ItemFields distinctFields() {
     ItemFields f;
     f.slot = 0x0102;
     f.templateId = 0x0A0B0C0D;
@@ -51,6 +52,11 @@ TEST(PropItemDisplay, ReadsEveryFieldInWireOrder) {
     f.carried14 = 0xEEEE;
     f.unitPrice = 70000;
     f.refineLevel = 9;
+    return f;
+}
+
+TEST(PropItemDisplay, ReadsEveryFieldInWireOrder) {
+    const ItemFields f = distinctFields();
     Body body;
     nettest::itemRecord(body, f, true);
     ASSERT_EQ(body.size(), PropItemDisplay::kLeastWireSizeWithSlot + f.name.size());
@@ -122,23 +128,7 @@ TEST(PropItemDisplay, TheAttachedDetailIsRetainedAndReleasedWithTheRecord) {
 // A window keeps a copy of a listed item past the reply: every read field
 // comes across, the copy's own slot, detail and keepers' fields do not.
 TEST(PropItemDisplay, ACopyTakesTheReadFieldsButKeepsItsOwnPlace) {
-    ItemFields f;
-    f.slot = 0x0102;
-    f.templateId = 0x0A0B0C0D;
-    f.unitId = 0x0807060504030201ull;
-    f.count = 20;
-    f.name = "Iron sword";
-    f.kind = 1;
-    f.kindDetail = 11;
-    f.quality = 3;
-    f.iconId = 0x1234;
-    f.carried10 = 0xAAAA;
-    f.carried11 = 0xBBBB;
-    f.carried12 = 0xCCCCDDDD;
-    f.flags = 0x00100800;
-    f.carried14 = 0xEEEE;
-    f.unitPrice = 70000;
-    f.refineLevel = 9;
+    const ItemFields f = distinctFields();
     Body body;
     nettest::itemRecord(body, f, true);
     RecordPtr from = readRecord(body, true);
