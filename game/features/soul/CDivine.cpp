@@ -25,6 +25,7 @@
 #include "game/ui/CloseWithPopUps.h"
 #include "game/ui/Notices.h"
 #include "game/ui/PopUpNode.h"
+#include "game/ui/SetUpMaker.h"
 #include "game/ui/TextShow.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UEPCanvas.h"
@@ -85,12 +86,7 @@ CDivine* CDivine::peekInstance() { return s_instance; }
 CDivine* CDivine::create() {
     auto* window = new CDivine();
     s_instance = window;
-    if (!window->init()) {
-        window->release();
-        return nullptr;
-    }
-    window->autorelease();
-    return window;
+    return ui::inited(window);
 }
 
 CDivine::~CDivine() {
