@@ -274,7 +274,11 @@ public:
 void mountScenePack() {
     static qvtest::QVTestTempDir dir;
     static bool mounted = false;
-    if (mounted) return;
+    // Written once; mounted again for each test (each starts on an empty index).
+    if (mounted) {
+        ASSERT_EQ(qv::FileSystemReader::getInstance()->mount(dir.file("world34.pak").c_str()), 1);
+        return;
+    }
     const std::string effect =
         "<com.cell.rpg.scene.Effect><x>100</x><y>200</y><z>12</z>"
         "<template__effect__id>7</template__effect__id><name>torch</name><odd>1</odd>"

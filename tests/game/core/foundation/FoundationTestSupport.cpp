@@ -94,7 +94,11 @@ RecordedSound::~RecordedSound() { quorvel::SoundOutput::setInstance(nullptr); }
 void mountTextPack() {
     static bool s_mounted = false;
     static qvtest::QVTestTempDir s_dir;
-    if (s_mounted) return;
+    // Written once; mounted again for each test (each starts on an empty index).
+    if (s_mounted) {
+        ASSERT_EQ(qv::FileSystemReader::getInstance()->mount(s_dir.file("texts.pak").c_str()), 1);
+        return;
+    }
     std::string utilext, menu, face;
     for (int id = 1; id <= 260; ++id) {
         utilext += std::to_string(id) + "=u" + std::to_string(id) + "\n";

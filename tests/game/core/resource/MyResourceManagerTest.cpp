@@ -25,11 +25,15 @@ using qvtest::QVTestTempDir;
 using cellrestest::takeBoxes;
 
 // The game's root "z2u" lies in the packs. One pack holds everything the
-// tests read there; it stays mounted (and on disk) for the whole run.
+// tests read there; it is written once and stays on disk for the whole run,
+// mounted again for each test (each starts on an empty index).
 void mountGamePack() {
     static QVTestTempDir dir;
     static bool mounted = false;
-    if (mounted) return;
+    if (mounted) {
+        ASSERT_EQ(qv::FileSystemReader::getInstance()->mount(dir.file("game.pak").c_str()), 1);
+        return;
+    }
     qvtest::CellFixture f = cellrestest::smallProject();
     const std::string bin = cellrestest::binaryOf(f);
     const std::string xml = qvtest::CellFixtureWriter::xml(f);
