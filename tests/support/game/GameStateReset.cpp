@@ -1,0 +1,45 @@
+// What the game keeps for the process goes after each test, so the next
+// starts as a process of its own does.
+//
+// - The shared decoder keeps every layout it parsed, by path. Each test
+//   mounts the packs it reads (support/qv/PackIndexReset), so a layout
+//   parsed from an earlier test's pack (the missions' task panel, say)
+//   would stand in for the one the next test mounted under that name.
+// - The settings are read from the save root once, at their first use: a
+//   test that opened the HUD left them read from its own (gone) root, and a
+//   later settings test found them instead of its file.
+// - The cell resource manager, made at its first use, kept an earlier
+//   test's resources and stood in for the one a later test made.
+// After each test rather than before: the decoder is made by its first
+// user, which may set the start-up configuration it reads first.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+#include "game/core/GameSetData.h"
+#include "game/core/MyResourceManager.h"
+#include "game/ui/UEEditDecode.h"
+
+namespace qvtest {
+
+namespace {
+
+class GameStateReset : public ::testing::EmptyTestEventListener {
+    void OnTestEnd(const ::testing::TestInfo& info) override {
+        if (!ui::UEEditDecode::shared()->clearDocumentCache())
+            std::fprintf(stderr, "GameStateReset: %s.%s left a surface open; its layouts stay parsed\n",
+                         info.test_suite_name(), info.name());
+        if (quorvel::GameSetData::peekInstance() != nullptr) quorvel::GameSetData::destroyInstance();
+        delete MyResourceManager::getInstance(0);
+    }
+};
+
+struct Registration {
+    Registration() { ::testing::UnitTest::GetInstance()->listeners().Append(new GameStateReset()); }
+};
+
+const Registration s_registration;
+
+}  // namespace
+
+}  // namespace qvtest
