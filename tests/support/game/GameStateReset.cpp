@@ -10,6 +10,8 @@
 //   later settings test found them instead of its file.
 // - The cell resource manager, made at its first use, kept an earlier
 //   test's resources and stood in for the one a later test made.
+// - The account service reads its address once: one made by an earlier
+//   test kept that test's address for the next.
 // After each test rather than before: the decoder is made by its first
 // user, which may set the start-up configuration it reads first.
 #include <gtest/gtest.h>
@@ -18,6 +20,7 @@
 
 #include "game/core/GameSetData.h"
 #include "game/core/MyResourceManager.h"
+#include "game/net/HttpServiceController.h"
 #include "game/ui/UEEditDecode.h"
 
 namespace qvtest {
@@ -31,6 +34,7 @@ class GameStateReset : public ::testing::EmptyTestEventListener {
                          info.test_suite_name(), info.name());
         if (quorvel::GameSetData::peekInstance() != nullptr) quorvel::GameSetData::destroyInstance();
         delete MyResourceManager::getInstance(0);
+        if (quorvel::HttpServiceController::peekInstance() != nullptr) quorvel::HttpServiceController::destroyInstance();
     }
 };
 
