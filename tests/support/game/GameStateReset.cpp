@@ -12,6 +12,9 @@
 //   test's resources and stood in for the one a later test made.
 // - The account service reads its address once: one made by an earlier
 //   test kept that test's address for the next.
+// - The string tables are read at their first lookup, a missing one
+//   remembered as missing: a login test that looked up a table its pack
+//   lacks left the pets' name line without its text.
 // After each test rather than before: the decoder is made by its first
 // user, which may set the start-up configuration it reads first.
 #include <gtest/gtest.h>
@@ -21,6 +24,7 @@
 #include "game/core/GameSetData.h"
 #include "game/core/MyResourceManager.h"
 #include "game/net/HttpServiceController.h"
+#include "game/ui/TextTable.h"
 #include "game/ui/UEEditDecode.h"
 
 namespace qvtest {
@@ -35,6 +39,7 @@ class GameStateReset : public ::testing::EmptyTestEventListener {
         if (quorvel::GameSetData::peekInstance() != nullptr) quorvel::GameSetData::destroyInstance();
         delete MyResourceManager::getInstance(0);
         if (quorvel::HttpServiceController::peekInstance() != nullptr) quorvel::HttpServiceController::destroyInstance();
+        quorvel::TextTable::clearAll();
     }
 };
 
