@@ -15,6 +15,9 @@
 // - The string tables are read at their first lookup, a missing one
 //   remembered as missing: a login test that looked up a table its pack
 //   lacks left the pets' name line without its text.
+// - The quiz's totals are kept for the process, for the summary told after
+//   its window has gone: a quiz test's totals came up in a later world
+//   test's summary.
 // After each test rather than before: the decoder is made by its first
 // user, which may set the start-up configuration it reads first.
 #include <gtest/gtest.h>
@@ -23,6 +26,7 @@
 
 #include "game/core/GameSetData.h"
 #include "game/core/MyResourceManager.h"
+#include "game/core/QuizRecord.h"
 #include "game/net/HttpServiceController.h"
 #include "game/ui/TextTable.h"
 #include "game/ui/UEEditDecode.h"
@@ -40,6 +44,7 @@ class GameStateReset : public ::testing::EmptyTestEventListener {
         delete MyResourceManager::getInstance(0);
         if (quorvel::HttpServiceController::peekInstance() != nullptr) quorvel::HttpServiceController::destroyInstance();
         quorvel::TextTable::clearAll();
+        quorvel::QuizRecord::current() = quorvel::QuizRecord();
     }
 };
 
