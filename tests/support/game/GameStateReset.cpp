@@ -1,10 +1,12 @@
 // What the game keeps for the process goes after each test, so the next
 // starts as a process of its own does.
 //
-// - The shared decoder keeps every layout it parsed, by path. Each test
-//   mounts the packs it reads (support/qv/PackIndexReset), so a layout
-//   parsed from an earlier test's pack (the missions' task panel, say)
-//   would stand in for the one the next test mounted under that name.
+// - The shared decoder keeps every layout it parsed and every picture and
+//   atlas it read, by path. Each test mounts the packs it reads
+//   (support/qv/PackIndexReset), so a layout or atlas read from an earlier
+//   test's pack (the missions' task panel, the items' atlas without the
+//   heroes' medals) would stand in for the one the next test mounted under
+//   that name. Left alone while a test left a surface or layer behind.
 // - The settings are read from the save root once, at their first use: a
 //   test that opened the HUD left them read from its own (gone) root, and a
 //   later settings test found them instead of its file.
@@ -37,9 +39,14 @@ namespace {
 
 class GameStateReset : public ::testing::EmptyTestEventListener {
     void OnTestEnd(const ::testing::TestInfo& info) override {
-        if (!ui::UEEditDecode::shared()->clearDocumentCache())
-            std::fprintf(stderr, "GameStateReset: %s.%s left a surface open; its layouts stay parsed\n",
+        ui::UEEditDecode* decoder = ui::UEEditDecode::shared();
+        if (decoder->getSurfaces().empty() && decoder->getLayerIdsInUse().empty()) {
+            decoder->clearCache();
+            decoder->clearDocumentCache();
+        } else {
+            std::fprintf(stderr, "GameStateReset: %s.%s left a surface open; its layouts and pictures stay\n",
                          info.test_suite_name(), info.name());
+        }
         if (quorvel::GameSetData::peekInstance() != nullptr) quorvel::GameSetData::destroyInstance();
         delete MyResourceManager::getInstance(0);
         if (quorvel::HttpServiceController::peekInstance() != nullptr) quorvel::HttpServiceController::destroyInstance();
