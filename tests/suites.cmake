@@ -24,7 +24,7 @@ endif()
 string(REPLACE ";" "," qv_listing "${qv_listing}")
 string(REPLACE "\n" ";" qv_lines "${qv_listing}")
 # The suites of qv_isolated (tests/CMakeLists.txt: their tests leave state
-# for the process, such as a mounted pack) keep a process per test.
+# for the process, such as SDL's video) keep a process per test.
 set(${qv_name}_TESTS "")
 set(qv_suite "")
 set(qv_at -1)

@@ -271,10 +271,10 @@ public:
     std::string sceneName = "world34.xml";
 };
 
+// Written again for each test: each starts on an empty pack index.
 void mountScenePack() {
-    static qvtest::QVTestTempDir dir;
-    static bool mounted = false;
-    if (mounted) return;
+    static std::unique_ptr<qvtest::QVTestTempDir> dir;
+    dir = std::make_unique<qvtest::QVTestTempDir>();
     const std::string effect =
         "<com.cell.rpg.scene.Effect><x>100</x><y>200</y><z>12</z>"
         "<template__effect__id>7</template__effect__id><name>torch</name><odd>1</odd>"
@@ -292,9 +292,8 @@ void mountScenePack() {
     std::string deep;
     for (int i = 0; i < 37500; ++i) deep += "<a>";
     w.add("/z2u/project.z2u.save/scenes/deep.xml", "<root><com.cell.rpg.scene.Scene><scene__units>" + deep);
-    ASSERT_TRUE(w.writeTo(dir.file("world34.pak")));
-    ASSERT_EQ(qv::FileSystemReader::getInstance()->mount(dir.file("world34.pak").c_str()), 1);
-    mounted = true;
+    ASSERT_TRUE(w.writeTo(dir->file("world34.pak")));
+    ASSERT_EQ(qv::FileSystemReader::getInstance()->mount(dir->file("world34.pak").c_str()), 1);
 }
 
 class SceneEffectsTest : public CellWorldResourceTest {

@@ -1,5 +1,7 @@
 #include "tests/game/core/foundation/FoundationTestSupport.h"
 
+#include <memory>
+
 namespace coretest {
 
 // --- Body ---
@@ -91,10 +93,10 @@ RecordedSound::RecordedSound() { quorvel::SoundOutput::setInstance(&output); }
 
 RecordedSound::~RecordedSound() { quorvel::SoundOutput::setInstance(nullptr); }
 
+// Written again for each test: each starts on an empty pack index.
 void mountTextPack() {
-    static bool s_mounted = false;
-    static qvtest::QVTestTempDir s_dir;
-    if (s_mounted) return;
+    static std::unique_ptr<qvtest::QVTestTempDir> s_dir;
+    s_dir = std::make_unique<qvtest::QVTestTempDir>();
     std::string utilext, menu, face;
     for (int id = 1; id <= 260; ++id) {
         utilext += std::to_string(id) + "=u" + std::to_string(id) + "\n";
@@ -109,11 +111,10 @@ void mountTextPack() {
     w.add("/txt/utilext.txt", utilext);
     w.add("/txt/menu.txt", menu);
     w.add("/txt/face.txt", face);
-    const std::string path = s_dir.file("texts.pak");
+    const std::string path = s_dir->file("texts.pak");
     ASSERT_TRUE(w.writeTo(path));
     ASSERT_EQ(qv::FileSystemReader::getInstance()->mount(path.c_str()), 1);
     quorvel::TextTable::clearAll();
-    s_mounted = true;
 }
 
 }  // namespace coretest

@@ -54,6 +54,7 @@ protected:
         ASSERT_TRUE(sg2dtest::ensureGLContext());
         nettest::setNetworkPresent(true);
         for (int code = 0; code < MainController::kSceneCodeCount; ++code) {
+            savedFactories[code] = MainController::getSceneFactory(code);
             MainController::registerSceneFactory(code, nullptr);
         }
         g_built.clear();
@@ -66,8 +67,10 @@ protected:
         SocketController::close();
         mc->shutdown();
         quorvel::SoundController::destroyInstance();
+        // The scenes the game's code registered as it was loaded, for the
+        // next test.
         for (int code = 0; code < MainController::kSceneCodeCount; ++code) {
-            MainController::registerSceneFactory(code, nullptr);
+            MainController::registerSceneFactory(code, savedFactories[code]);
         }
         if (sg2d::SGDirector* d = sg2d::SGDirector::peekSharedDirector()) {
             d->purgeDirector();
@@ -94,6 +97,7 @@ protected:
     qvtest::QVTestRoots roots;
     coretest::RecordedSound sound;
     MainController* mc = nullptr;
+    MainController::SceneFactory savedFactories[MainController::kSceneCodeCount] = {};
 };
 
 TEST_F(Controller, InitMakesTheRecordsAndReturnsTheUpdateScene) {

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <chrono>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -25,11 +26,11 @@ using qvtest::QVTestTempDir;
 using cellrestest::takeBoxes;
 
 // The game's root "z2u" lies in the packs. One pack holds everything the
-// tests read there; it stays mounted (and on disk) for the whole run.
+// tests read there; it is written again for each test (each starts on an
+// empty pack index) and stays on disk until the next.
 void mountGamePack() {
-    static QVTestTempDir dir;
-    static bool mounted = false;
-    if (mounted) return;
+    static std::unique_ptr<QVTestTempDir> dir;
+    dir = std::make_unique<QVTestTempDir>();
     qvtest::CellFixture f = cellrestest::smallProject();
     const std::string bin = cellrestest::binaryOf(f);
     const std::string xml = qvtest::CellFixtureWriter::xml(f);
@@ -47,9 +48,8 @@ void mountGamePack() {
     w.add("/z2u/project.z2u.save/resources/effect_list.list", "1;spark\n");
     w.add("/z2u/project.z2u.save/scenes/scene.list",
           "Town Map ?name= 1001\nno separator here\n\tDungeon\r?name=7\r\nOld?name=7x\n");
-    ASSERT_TRUE(w.writeTo(dir.file("game.pak")));
-    ASSERT_EQ(qv::FileSystemReader::getInstance()->mount(dir.file("game.pak").c_str()), 1);
-    mounted = true;
+    ASSERT_TRUE(w.writeTo(dir->file("game.pak")));
+    ASSERT_EQ(qv::FileSystemReader::getInstance()->mount(dir->file("game.pak").c_str()), 1);
 }
 
 class MyResourceManagerTest : public sg2dtest::GLTest {

@@ -495,6 +495,12 @@ TEST_F(NewPlayerHelperTest, TheSkipButtonAsksTheGlobalQuestionAndOkEndsTheGuide)
     ASSERT_NE(g, nullptr);
     ASSERT_NE(g->getSkipButton(), nullptr);
     ui::SimpleMessageBox* box = ui::SimpleMessageBox::shared();
+    // The one box of the process keeps the texts the skip box gives it: the
+    // next test that shows it finds its first ones again.
+    struct FirstTextsBack {
+        ui::SimpleMessageBox* box;
+        ~FirstTextsBack() { box->setButtonTexts("Ok", "Cancel"); }
+    } textsBack{box};
     auto openBox = [&]() -> ui::UESurfaceNode* {
         g->getSkipButton()->fireAction();
         for (sg2d::SGNode* c : childrenOf(g)) {

@@ -67,6 +67,9 @@ void TeamTestBed::SetUp() {
 }
 
 void TeamTestBed::TearDown() {
+    // The panel remembers its last tab for the process: a test that took
+    // the team tab would open the next test's panel on it.
+    if (quorvel::TouchTaskTeam* p = panel()) p->showTaskTab();
     quorvel::Team::clearUpdateListener();
     quorvel::BotTeam::setUpdateListener(nullptr);
     if (quorvel::g_userData != nullptr) {

@@ -1,0 +1,66 @@
+// What the game keeps for the process goes after each test, so the next
+// starts as a process of its own does.
+//
+// - The shared decoder keeps every layout it parsed and every picture and
+//   atlas it read, by path. Each test mounts the packs it reads
+//   (support/qv/PackIndexReset), so a layout or atlas read from an earlier
+//   test's pack (the missions' task panel, the items' atlas without the
+//   heroes' medals) would stand in for the one the next test mounted under
+//   that name. Left alone while a test left a surface or layer behind.
+// - The settings are read from the save root once, at their first use: a
+//   test that opened the HUD left them read from its own (gone) root, and a
+//   later settings test found them instead of its file.
+// - The cell resource manager, made at its first use, kept an earlier
+//   test's resources and stood in for the one a later test made.
+// - The account service reads its address once: one made by an earlier
+//   test kept that test's address for the next.
+// - The string tables are read at their first lookup, a missing one
+//   remembered as missing: a login test that looked up a table its pack
+//   lacks left the pets' name line without its text.
+// - The quiz's totals are kept for the process, for the summary told after
+//   its window has gone: a quiz test's totals came up in a later world
+//   test's summary.
+// After each test rather than before: the decoder is made by its first
+// user, which may set the start-up configuration it reads first.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+#include "game/core/GameSetData.h"
+#include "game/core/MyResourceManager.h"
+#include "game/core/QuizRecord.h"
+#include "game/net/HttpServiceController.h"
+#include "game/ui/TextTable.h"
+#include "game/ui/UEEditDecode.h"
+
+namespace qvtest {
+
+namespace {
+
+class GameStateReset : public ::testing::EmptyTestEventListener {
+    void OnTestEnd(const ::testing::TestInfo& info) override {
+        ui::UEEditDecode* decoder = ui::UEEditDecode::shared();
+        if (decoder->getSurfaces().empty() && decoder->getLayerIdsInUse().empty()) {
+            decoder->clearCache();
+            decoder->clearDocumentCache();
+        } else {
+            std::fprintf(stderr, "GameStateReset: %s.%s left a surface open; its layouts and pictures stay\n",
+                         info.test_suite_name(), info.name());
+        }
+        if (quorvel::GameSetData::peekInstance() != nullptr) quorvel::GameSetData::destroyInstance();
+        delete MyResourceManager::getInstance(0);
+        if (quorvel::HttpServiceController::peekInstance() != nullptr) quorvel::HttpServiceController::destroyInstance();
+        quorvel::TextTable::clearAll();
+        quorvel::QuizRecord::current() = quorvel::QuizRecord();
+    }
+};
+
+struct Registration {
+    Registration() { ::testing::UnitTest::GetInstance()->listeners().Append(new GameStateReset()); }
+};
+
+const Registration s_registration;
+
+}  // namespace
+
+}  // namespace qvtest
