@@ -894,7 +894,7 @@ TEST_F(LongSessionRunTest, TimedOffersWaitForTheOpenWindowAndThenComeOneAtATime)
         seen.push_back(text.find("snow") != std::string::npos ? "snow" : text.find("quiz") != std::string::npos ? "quiz"
                        : text.find("dawnwatch") != std::string::npos ? "legion" : text);
         // Two seconds waited of its thirty: the countdown shows what is left.
-        if (n == 0) EXPECT_LT(box->getCountdownLeft(), 29.0f);
+        if (n == 0) { EXPECT_LT(box->getCountdownLeft(), 29.0f); }
         // The legion's asked with OK, the events' declined.
         ui::UEPButton* button = seen.back() == "legion" ? box->getOkButton() : box->getCancelButton();
         ASSERT_NE(button, nullptr);
@@ -902,7 +902,7 @@ TEST_F(LongSessionRunTest, TimedOffersWaitForTheOpenWindowAndThenComeOneAtATime)
         EXPECT_TRUE(play->runUntil([box] { return shownPopUp() != box; }, 120)) << "the box gone on its answer";
         // The quiz's decline waits on its answer, which comes: the next box
         // takes its taps.
-        if (seen.back() == "quiz") EXPECT_TRUE(play->runUntil(idle, 120)) << "the decline answered";
+        if (seen.back() == "quiz") { EXPECT_TRUE(play->runUntil(idle, 120)) << "the decline answered"; }
     }
     EXPECT_EQ(seen.front(), "snow") << "the first that came";
     std::sort(seen.begin(), seen.end());

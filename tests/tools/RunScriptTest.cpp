@@ -153,7 +153,9 @@ TEST(RunScriptTest, APortThatIsTakenStopsTheRunWithOneClearLine) {
         EXPECT_NE(r.output.find("port " + port), std::string::npos) << r.output;
         EXPECT_NE(r.output.find("in use"), std::string::npos) << r.output;
         for (const auto& e : env) {
-            if (e.first != variable) EXPECT_FALSE(portTaken(e.second)) << "the stand-in that did start was left running";
+            if (e.first != variable) {
+                EXPECT_FALSE(portTaken(e.second)) << "the stand-in that did start was left running";
+            }
         }
     }
 }

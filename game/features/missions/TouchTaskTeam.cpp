@@ -151,7 +151,9 @@ bool TouchTaskTeam::initPanel() {
     ui::UEPCanvas* nk = surface->findCanvas("nk");
     const float extra = nk != nullptr ? float(uint16_t(2 * nk->getContentSize().width)) : 0;
     swipe->setContentSize(sg2d::SGSize(getBodyWidth() + extra, body != nullptr ? body->getContentSize().height : 0));
-    if (s_rememberedTab == 1) {
+    // The remembered tab outlives the account that chose it: a panel built
+    // for an account without a team opens on its tasks.
+    if (s_rememberedTab == 1 && g_userData != nullptr && g_userData->getTeam() != nullptr) {
         showTeamTab();
     } else {
         showTaskTab();

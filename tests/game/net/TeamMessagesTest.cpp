@@ -34,7 +34,7 @@ TEST(TeamMessages, WholeBodiesReadToTheEndAndEveryCutRefused) {
          [](NetPackage* p, bool whole) {
              quorvel::ServerClock c;
              const bool ok = c.decode(p);
-             if (whole) EXPECT_EQ(c.seconds, 3725u);
+             if (whole) { EXPECT_EQ(c.seconds, 3725u); }
              else EXPECT_EQ(c.seconds, 0u);
              return ok;
          }},
@@ -58,7 +58,7 @@ TEST(TeamMessages, WholeBodiesReadToTheEndAndEveryCutRefused) {
          [](NetPackage* p, bool whole) {
              quorvel::TeamMate m;
              const bool ok = m.read(p, 4);
-             if (whole) EXPECT_TRUE(m.leader && m.serverName == "s1" && m.limitedMenu == 1);
+             if (whole) { EXPECT_TRUE(m.leader && m.serverName == "s1" && m.limitedMenu == 1); }
              return ok;
          }},
         {"changes", 0xd02e, Body().u32(4).u8(4).u8(1).u32(50).u8(12).u8(9).str("Bo").u8(2).u8(5).u8(0),
@@ -82,14 +82,14 @@ TEST(TeamMessages, WholeBodiesReadToTheEndAndEveryCutRefused) {
          [](NetPackage* p, bool whole) {
              quorvel::BotMateRecord r;
              const bool ok = r.read(p);
-             if (whole) EXPECT_TRUE(r.level == -1 && r.maxHp == 20u && r.mapName == "f" && r.unitId[7] == 4);
+             if (whole) { EXPECT_TRUE(r.level == -1 && r.maxHp == 20u && r.mapName == "f" && r.unitId[7] == 4); }
              return ok;
          }},
         {"robot hit points", 0x2435, Body().id(7).u32(5).u32(30),
          [](NetPackage* p, bool whole) {
              quorvel::BotMateHp r;
              const bool ok = r.decode(p);
-             if (whole) EXPECT_TRUE(r.hp == 5u && r.maxHp == 30u && r.unitId[0] == 7);
+             if (whole) { EXPECT_TRUE(r.hp == 5u && r.maxHp == 30u && r.unitId[0] == 7); }
              return ok;
          }},
     };
@@ -99,7 +99,7 @@ TEST(TeamMessages, WholeBodiesReadToTheEndAndEveryCutRefused) {
             const bool whole = n == bytes.size();
             nettest::PacketPtr p = nettest::reply(c.type, std::vector<uint8_t>(bytes.begin(), bytes.begin() + long(n)));
             EXPECT_EQ(c.decode(p.get(), whole), whole) << c.what << " cut at " << n;
-            if (whole) EXPECT_EQ(p->remaining(), 0u) << c.what << " read to its end";
+            if (whole) { EXPECT_EQ(p->remaining(), 0u) << c.what << " read to its end"; }
         }
     }
 }

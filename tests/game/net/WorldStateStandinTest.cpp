@@ -642,7 +642,7 @@ TEST_F(WorldStateStandinTest, ASignInRewardIsClaimableOnlyOnceItsDaysAreSigned) 
         // "Sign in on N days": 0 not yet, 1 claimable, 2 claimed.
         const int days = std::stoi(text.substr(std::string("Sign in on ").size()));
         SCOPED_TRACE(text);
-        if (days > signed_) EXPECT_EQ(state, 0);
+        if (days > signed_) { EXPECT_EQ(state, 0); }
         else EXPECT_NE(state, 0);
     }
     EXPECT_TRUE(p->isValid());
@@ -2086,7 +2086,7 @@ TEST_F(WorldStateStandinTest, AStillTradeRunTravelsByItsHeldClockAndPaysOnArriva
     } steps[] = {{0, 1800, false}, {1000, 800, false}, {800, -1, true}, {3600, -1, false}};
     for (const Step& step : steps) {
         SCOPED_TRACE(step.advance);
-        if (step.advance != 0) ASSERT_TRUE(advance(step.advance));
+        if (step.advance != 0) { ASSERT_TRUE(advance(step.advance)); }
         client.send(0x6a01);
         const std::vector<WorldFrame> frames = client.readUntil(0x6a02);
         EXPECT_EQ(countOf(frames, 0x6a05), step.pays ? 1u : 0u);
@@ -2579,7 +2579,7 @@ TEST_F(WorldStateStandinTest, TheChosenAvatarProfessionIsTheOneTheSheetTheLookAn
         for (const auto& e : worn->entries) owned[e.code] = e.owned;
         EXPECT_EQ(owned[code], 1) << "the chosen one is owned, not offered for sale";
         for (uint32_t other : {2u, 13u, 24u}) {
-            if (other != code) EXPECT_EQ(owned[other], 0) << other << " was not chosen";
+            if (other != code) { EXPECT_EQ(owned[other], 0) << other << " was not chosen"; }
         }
         ASSERT_FALSE(look.empty());
         ASSERT_EQ(look.back().type, 0x732d);

@@ -173,7 +173,7 @@ TEST_F(NoticesTest, AWaitedReplyEndsTheWaitAndOneThatDoesNotDecodeComesBackEmpty
             const bool shownRefusal = answer && c.flag != 0;
             EXPECT_FALSE(top->isWaiting()) << c.what;
             EXPECT_EQ(bool(r), c.decodes) << c.what;
-            if (c.decodes) EXPECT_EQ(r->seconds, 30u);
+            if (c.decodes) { EXPECT_EQ(r->seconds, 30u); }
             EXPECT_EQ(shown(), shownRefusal ? "<b>no</b>" : "") << c.what << (answer ? " as an answer" : "");
             EXPECT_EQ(log.find("CDivine: warning: a damaged quote") != std::string::npos, !c.decodes && !shownRefusal)
                 << c.what << (answer ? " as an answer: " : ": ") << log;

@@ -59,7 +59,7 @@ TEST(ItemsStandinReplies, EveryAnswerDecodesToItsEnd) {
             // A take-off: the worn change removes the item (op 1), the bag's
             // change adds it (op 0, the new mark on).
             EXPECT_EQ(p->readByte(), type == 0x2806 ? 1 : 0);
-            if (type == 0x2504) EXPECT_EQ(p->readByte(), 1);
+            if (type == 0x2504) { EXPECT_EQ(p->readByte(), 1); }
             EXPECT_EQ(p->readShort(), 1);
             quorvel::PropItemDisplay worn(true);
             worn.read(p.get());

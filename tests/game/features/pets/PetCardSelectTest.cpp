@@ -110,7 +110,7 @@ TEST_F(PetCardSelectTest, ThePoolIsBuiltOverFramesOnceAndGrowsOnlyByTheMissingCe
         const size_t before = PetCardSelect::poolSize();
         frame();
         EXPECT_LE(PetCardSelect::poolSize() - before, size_t(PetCardSelect::kCellsPerFrame));
-        if (PetCardSelect::poolSize() < 50) EXPECT_FALSE(w->isFilled());
+        if (PetCardSelect::poolSize() < 50) { EXPECT_FALSE(w->isFilled()); }
     }
     EXPECT_TRUE(w->isFilled());
     ASSERT_EQ(PetCardSelect::poolSize(), 50u);
@@ -194,8 +194,8 @@ TEST_F(PetCardSelectTest, UpgradeMaterialsLeaveOutTheOpenersCard) {
         deliver(0x6613, petstest::upSources(list));
         buildSelect(w);
         EXPECT_EQ(w->isClosing(), c.closes);
-        if (c.closes) EXPECT_EQ(notice(), "t1/228");
-        if (!c.closes) EXPECT_EQ(w->getCards().size(), c.listed);
+        if (c.closes) { EXPECT_EQ(notice(), "t1/228"); }
+        if (!c.closes) { EXPECT_EQ(w->getCards().size(), c.listed); }
         if (!c.closes) press(w, PetCardSelect::sharedSurface(), "close");
         frame();
         frame();

@@ -167,7 +167,7 @@ TEST_F(PetMagicArrayTest, ChangesAskForTheArrayAgain) {
         forget();
         deliver(c.type, c.flag != 0 ? Body().str(c.refusal) : Body(), c.flag);
         EXPECT_EQ(sentOf(0x6634, c.asks ? 1 : 0).size(), c.asks ? 1u : 0u);
-        if (c.flag != 0) EXPECT_EQ(notice(), c.refusal);
+        if (c.flag != 0) { EXPECT_EQ(notice(), c.refusal); }
     }
     deliver(0x6635, Body().str("Busy"), 1);
     EXPECT_EQ(notice(), "Busy");

@@ -130,7 +130,7 @@ TEST(PetSkillsStandin, EveryAnswerDecodesToItsEnd) {
                 // Three, or two once Stone was sold: never a sold card.
                 ASSERT_TRUE(cards.size() == 3u || cards.size() == 2u) << cards.size();
                 EXPECT_EQ(cards[0].name, "Ember");
-                if (cards.size() == 2u) EXPECT_EQ(cards[1].name, "Tide");
+                if (cards.size() == 2u) { EXPECT_EQ(cards[1].name, "Tide"); }
                 break;
             }
             default: EXPECT_TRUE(a.body.empty()) << "the empty replies"; break;

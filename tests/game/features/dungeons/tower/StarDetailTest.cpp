@@ -25,7 +25,7 @@ protected:
         if (w == nullptr) return nullptr;
         const std::vector<worldtest::Sent> asked = sentOf(0x7a05, 1);
         EXPECT_EQ(asked.size(), 1u);
-        if (!asked.empty()) EXPECT_EQ(asked[0].body, u32Hex(1) + u32Hex(12));
+        if (!asked.empty()) { EXPECT_EQ(asked[0].body, u32Hex(1) + u32Hex(12)); }
         forget();
         deliver(0x7a06, towertest::detailBody(d));
         frame();

@@ -37,7 +37,7 @@ TEST(LegionManageStandin, EveryAnswerDecodesToItsEnd) {
                     long_ago = long_ago || m.hoursOffline == 744;
                     day = day || m.hoursOffline == 24;
                 }
-                if (r->page == 1) EXPECT_TRUE(long_ago && day) << "24 h and 744 h offline";
+                if (r->page == 1) { EXPECT_TRUE(long_ago && day) << "24 h and 744 h offline"; }
                 return true;
             }
             case kCheckReply: {

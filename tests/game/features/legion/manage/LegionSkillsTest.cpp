@@ -116,7 +116,7 @@ TEST_F(LegionSkillsTest, ButtonsByStateAndRequirementColours) {
             if (shown(e, b)) ++visibleButtons;
         }
         EXPECT_EQ(visibleButtons, c.visibleButton != nullptr ? 1 : 0) << c.tag;
-        if (c.visibleButton != nullptr) EXPECT_TRUE(shown(e, c.visibleButton)) << c.tag;
+        if (c.visibleButton != nullptr) { EXPECT_TRUE(shown(e, c.visibleButton)) << c.tag; }
     }
     constexpr uint32_t kYellow = 0xFFFF00, kRed = 0xFF0000, kWhite = 0xFFFFFF;
     using Texts = std::vector<std::pair<std::string, uint32_t>>;

@@ -201,7 +201,9 @@ TEST_F(ManorGameTest, AFormationMasksItsFieldsAndPausesTheRules) {
     const bool expected[] = {true, false, true, false, false};
     for (size_t i = 0; i < 5; ++i) {
         EXPECT_EQ(game->gameField(i)->hasInsect(), expected[i]) << i;
-        if (expected[i]) EXPECT_EQ(game->gameField(i)->getInsect().imageId, 2u) << "the first kind-1 insect after the first";
+        if (expected[i]) {
+            EXPECT_EQ(game->gameField(i)->getInsect().imageId, 2u) << "the first kind-1 insect after the first";
+        }
     }
     const uint32_t cursor = game->getSpawnedInRule();
     seconds(1.5);

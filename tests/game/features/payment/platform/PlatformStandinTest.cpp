@@ -38,7 +38,7 @@ TEST(PlatformStandin, EveryOrderIsAnsweredAndDecodesToItsEnd) {
         } else {
             quorvel::ReplyHolder<SdkOrderReply> r(new SdkOrderReply(type));
             ASSERT_TRUE(r->decode(p.get()));
-            if (type != quorvel::msg::sdkorder::kPayReceiptReply) EXPECT_FALSE(r->order.empty());
+            if (type != quorvel::msg::sdkorder::kPayReceiptReply) { EXPECT_FALSE(r->order.empty()); }
         }
         EXPECT_EQ(p->remaining(), 0u);
     }

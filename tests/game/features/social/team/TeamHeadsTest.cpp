@@ -12,6 +12,7 @@
 #include "game/ui/Action.h"
 #include "game/ui/ActionEvent.h"
 #include "game/ui/UEPImageBox.h"
+#include "game/ui/UEPToggleButton.h"
 #include "game/ui/UESurfaceNode.h"
 #include "game/world/Player.h"
 #include "tests/game/features/social/team/TeamTestSupport.h"
@@ -152,6 +153,30 @@ TEST_F(TeamHeadsTest, TheTeamTabShowsTheHeadsAndTheTaskTabHidesThem) {
     EXPECT_TRUE(sg2dtest::writeScreenIfAsked("TEAM_SHOT", "team-heads", targetWidth(), targetHeight()));
     panel()->onComponentClicked("renwu", nullptr);
     EXPECT_FALSE(s->findCanvas("nrk")->isVisible());
+}
+
+TEST_F(TeamHeadsTest, APanelBuiltLaterOpensOnTheTeamTabOnlyWhileTheAccountHasATeam) {
+    ASSERT_NO_FATAL_FAILURE(formThree());
+    panel()->onComponentClicked("duiwu", nullptr);
+    ASSERT_EQ(quorvel::TouchTaskTeam::getRememberedTab(), 1);
+    quorvel::TouchTaskTeam* hudPanel = panel();
+    // The HUD built again on a map change keeps the team; the next account
+    // (here: the team gone while no panel saw it) has none.
+    for (const bool withTeam : {true, false}) {
+        SCOPED_TRACE(withTeam ? "with its team" : "without a team");
+        if (!withTeam) quorvel::g_userData->setTeam(nullptr);
+        quorvel::TouchTaskTeam* fresh = quorvel::TouchTaskTeam::create();
+        ASSERT_NE(fresh, nullptr);
+        fresh->retain();
+        EXPECT_EQ(fresh->isTeamTabShown(), withTeam);
+        ui::UEPToggleButton* teamButton = fresh->getSurface()->findToggleButton("duiwu");
+        ASSERT_NE(teamButton, nullptr);
+        EXPECT_EQ(teamButton->isVisible(), withTeam);
+        EXPECT_EQ(fresh->getSurface()->findToggleButton("renwu")->isChecked(), !withTeam);
+        EXPECT_EQ(quorvel::TouchTaskTeam::getRememberedTab(), withTeam ? 1 : 0);
+        fresh->release();
+    }
+    hudPanel->showTaskTab();
 }
 
 }  // namespace
