@@ -16,6 +16,7 @@
 #include "game/ui/UEPCanvas.h"
 #include "game/ui/UEPFileNode.h"
 #include "game/ui/UESurfaceNode.h"
+#include "game/ui/UITextLookup.h"
 
 namespace quorvel {
 
@@ -28,7 +29,7 @@ constexpr const char* kCounterLabels[] = {"mc1", "my1", "jf1", "grgx1"};
 constexpr sg2d::sgColor3B kWhite{255, 255, 255}, kRed{255, 0, 0}, kYellow{255, 255, 0};
 constexpr int kResearchKeys[] = {206, 207, 208};
 constexpr int kStudyKey = 210;
-constexpr int kWarnings = 6, kTextResearched = 966, kTextStudied = 967;
+constexpr int kTextResearched = 966, kTextStudied = 967;
 
 using legionpage::addText;
 using legionpage::inEntry;
@@ -108,7 +109,7 @@ void LegionSkills::onDone(NetPackage* packet) {
     } else if (!r->success) {
         notice::redServer(r->message);
     } else {
-        notice::green(kWarnings, packet->getType() == kSkillResearched ? kTextResearched : kTextStudied);
+        notice::green(UITextLookup::kWarning, packet->getType() == kSkillResearched ? kTextResearched : kTextStudied);
         requestSkills();
     }
 }
