@@ -44,9 +44,10 @@ void StartRunBusinessInfoResponse::read(NetPackage* p) {
 }
 
 void RobberyRunBusinessResponse::read(NetPackage* p) {
-    wire::readFields(p, robBlocked, profession, ownerName, firstLine, secondLine, percentage);
-    remainingSeconds = float(p->readInt());
-    figure = p->readInt();
+    wire::readFields(p, cart.robBlocked, cart.profession, cart.ownerName, cart.firstLine, cart.secondLine,
+                     cart.percentage);
+    cart.remainingSeconds = float(p->readInt());
+    cart.figure = p->readInt();
 }
 
 void RunBusinessSettlement::read(NetPackage* p) {

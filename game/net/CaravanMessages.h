@@ -132,11 +132,9 @@ public:
     std::vector<RunBusinessRoute> routes;
 };
 
-// 0xd081 with flag 0: a cart's details.
-class RobberyRunBusinessResponse : public ReplyOf<msg::caravan::kCartDetailsReply> {
-public:
-    void read(NetPackage* packet) override;
-
+// A cart's details: the owner, two lines of text, the share a robber
+// takes, the seconds it still travels and a figure.
+struct RunBusinessCartDetails {
     uint8_t robBlocked = 0;
     uint8_t profession = 0;
     std::string ownerName;
@@ -145,6 +143,14 @@ public:
     uint8_t percentage = 0;
     float remainingSeconds = 0;
     uint32_t figure = 0;
+};
+
+// 0xd081 with flag 0: a cart's details.
+class RobberyRunBusinessResponse : public ReplyOf<msg::caravan::kCartDetailsReply> {
+public:
+    void read(NetPackage* packet) override;
+
+    RunBusinessCartDetails cart;
 };
 
 // 0x6a05 with flag 0: u8 result (0 or 1 pick a picture), text (markup).

@@ -24,6 +24,25 @@ void PropItemDisplay::read(NetPackage* packet) {
     tradable = packet->readByte() == 1;
 }
 
+void PropItemDisplay::takeFields(const PropItemDisplay& from) {
+    templateId = from.templateId;
+    unitId = from.unitId ? std::make_unique<UnitId>(*from.unitId) : nullptr;
+    count = from.count;
+    name = from.name;
+    kind = from.kind;
+    kindDetail = from.kindDetail;
+    quality = from.quality;
+    iconId = from.iconId;
+    carried10 = from.carried10;
+    carried11 = from.carried11;
+    carried12 = from.carried12;
+    flags = from.flags;
+    carried14 = from.carried14;
+    unitPrice = from.unitPrice;
+    refineLevel = from.refineLevel;
+    tradable = from.tradable;
+}
+
 void PropItemDisplay::setDetail(PropItemDetailInfoReponse* detail) {
     if (detail == m_detail) {
         return;

@@ -30,6 +30,10 @@ public:
     ~PropItemDisplay() override;
 
     void read(NetPackage* packet);
+    // Takes every field read() fills from another record, all but the slot,
+    // so a copy outlives the reply it came in; the detail and the keepers'
+    // fields below stay as they are.
+    void takeFields(const PropItemDisplay& from);
 
     void setDetail(PropItemDetailInfoReponse* detail);
     PropItemDetailInfoReponse* getDetail() const { return m_detail; }

@@ -7,6 +7,7 @@
 #include "engine/quorvelsoft/cellres/ResourceManager.h"
 #include "engine/quorvelsoft/cellsprite/CSpriteMeta.h"
 #include "engine/quorvelsoft/text/StringUtils.h"
+#include "game/ui/SetUpMaker.h"
 
 namespace ui {
 
@@ -31,13 +32,7 @@ SimpleAnimat* SimpleAnimat::create(qv::ResourceManager* manager, const std::stri
     qv::CellResource* r = manager->getResource(resourcePath, 0);
     qv::CSpriteMeta* meta = r ? r->findSpriteMeta(spriteName) : nullptr;
     if (!meta) return nullptr;
-    auto* a = new SimpleAnimat(meta, r, manager, false);
-    if (!a->init()) {
-        a->release();
-        return nullptr;
-    }
-    a->autorelease();
-    return a;
+    return ui::inited(new SimpleAnimat(meta, r, manager, false));
 }
 
 SimpleAnimat* SimpleAnimat::createFromFile(const std::string& path, const std::string& spriteName) {
@@ -54,13 +49,7 @@ SimpleAnimat* SimpleAnimat::createFromFile(const std::string& path, const std::s
         delete r;
         return nullptr;
     }
-    auto* a = new SimpleAnimat(meta, r, nullptr, true);
-    if (!a->init()) {
-        a->release();
-        return nullptr;
-    }
-    a->autorelease();
-    return a;
+    return ui::inited(new SimpleAnimat(meta, r, nullptr, true));
 }
 
 void SimpleAnimat::resetDefaults() {

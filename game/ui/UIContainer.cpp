@@ -31,13 +31,7 @@ UIContainer* UIContainer::create(int width, int height) {
 }
 
 UIContainer* UIContainer::createWithImage(const char* path) {
-    UIContainer* c = new UIContainer();
-    if (!c->initWithImage(path)) {
-        c->release();
-        return nullptr;
-    }
-    c->autorelease();
-    return c;
+    return ui::SetUpMaker::setUpOrDrop(new UIContainer(), &UIContainer::initWithImage, path);
 }
 
 bool UIContainer::init() { return true; }

@@ -4,7 +4,6 @@
 #include <cstdlib>
 
 #include "engine/labels/SGLabelTTF.h"
-#include "engine/sprites/SGSprite.h"
 #include "game/ui/GameFont.h"
 #include "game/world/BlinkSkill.h"
 #include "game/world/SpriteExt1.h"
@@ -20,11 +19,7 @@ InteractMetiral* InteractMetiral::create() {
 
 bool InteractMetiral::init() {
     setBounds(sg2d::SGRect(-30, -90, 60, 109));
-    if (sg2d::SGSprite* s = sg2d::SGSprite::create("shadow/shadow-1.png")) {
-        s->setAnchorPoint(sg2d::SGPoint(0.5f, 0.5f));
-        addChild(s, -2);
-        shadow = s;
-    }
+    addShadow();
     state = kIdle;
     SpriteExt1* p = SpriteExt1::create(nullptr);
     addChild(p);

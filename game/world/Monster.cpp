@@ -7,7 +7,6 @@
 #include "engine/quorvelsoft/cellsprite/CCellSprite.h"
 #include "engine/quorvelsoft/cellsprite/CSpriteMeta.h"
 #include "engine/quorvelsoft/text/IniSimpleToolA.h"
-#include "engine/sprites/SGSprite.h"
 #include "game/core/SoundController.h"
 #include "game/net/UnitId.h"
 #include "game/world/ActPack.h"
@@ -47,11 +46,7 @@ Monster* Monster::create() {
 
 bool Monster::init() {
     setBounds(sg2d::SGRect(-30, -90, 60, 109));
-    if (sg2d::SGSprite* s = sg2d::SGSprite::create("shadow/shadow-1.png")) {
-        s->setAnchorPoint(sg2d::SGPoint(0.5f, 0.5f));
-        addChild(s, -2);
-        shadow = s;
-    }
+    addShadow();
     delete motion;
     motion = new MoveRecord();
     motion->speed = 80;

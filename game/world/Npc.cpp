@@ -7,7 +7,6 @@
 #include "engine/platform/SGCommon.h"
 #include "engine/quorvelsoft/cellsprite/CCellSprite.h"
 #include "engine/quorvelsoft/cellsprite/CSpriteMeta.h"
-#include "engine/sprites/SGSprite.h"
 #include "game/ui/SimpleAnimat.h"
 #include "game/world/HeadLabel.h"
 #include "game/world/SpriteExt1.h"
@@ -36,11 +35,7 @@ bool Npc::init() {
     std::memset(categories, 255, sizeof categories);
     std::memset(icons, 255, sizeof icons);
     setBounds(sg2d::SGRect(-30, -90, 60, 109));
-    if (sg2d::SGSprite* s = sg2d::SGSprite::create("shadow/shadow-1.png")) {
-        s->setAnchorPoint(sg2d::SGPoint(0.5f, 0.5f));
-        addChild(s, -2);
-        shadow = s;
-    }
+    addShadow();
     SpriteExt1* p = SpriteExt1::create(nullptr);
     addChild(p);
     setPicture(p);

@@ -6,7 +6,6 @@
 
 #include "engine/labels/SGLabelTTF.h"
 #include "engine/platform/SGCommon.h"
-#include "engine/sprites/SGSprite.h"
 #include "engine/quorvelsoft/text/StringUtils.h"
 #include "game/core/GameSetData.h"
 #include "game/core/MyResourceManager.h"
@@ -181,11 +180,7 @@ bool Player::init() {
     setBounds(sg2d::SGRect(-30, -90, 60, 109));
     frozen = 0;
     weaponKind = 0;
-    if (sg2d::SGSprite* s = sg2d::SGSprite::create("shadow/shadow-1.png")) {
-        s->setAnchorPoint(sg2d::SGPoint(0.5f, 0.5f));
-        addChild(s, -2);
-        shadow = s;
-    }
+    addShadow();
     setMarker(1, 0);
     clearActions();
     delete movement;

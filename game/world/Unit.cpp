@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "engine/sprites/SGSprite.h"
 #include "game/net/UnitId.h"
 #include "game/world/BlinkSkill.h"
 #include "game/world/SpriteExt1.h"
@@ -204,6 +205,14 @@ void Unit::stepFade() {
     }
     // The pictures draw with the fade value.
     if (picture) picture->opacity = std::clamp(alpha, 0.0f, 1.0f);
+}
+
+void Unit::addShadow() {
+    if (sg2d::SGSprite* s = sg2d::SGSprite::create("shadow/shadow-1.png")) {
+        s->setAnchorPoint(sg2d::SGPoint(0.5f, 0.5f));
+        addChild(s, -2);
+        shadow = s;
+    }
 }
 
 }  // namespace quorvel

@@ -115,6 +115,9 @@ public:
 protected:
     // Replaces the main picture; the unit does not retain it (its parent does).
     void setPicture(SpriteExt1* p) { picture = p; }
+    // The round shadow under the unit's feet, behind its picture; kept as
+    // `shadow`. Nothing when the picture cannot be loaded.
+    void addShadow();
 
     qv::CCD pictureBounds;
     uint8_t hostility = 0;

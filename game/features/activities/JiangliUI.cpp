@@ -353,11 +353,7 @@ void JiangliUI::onComponentClicked(const std::string& name, qv_uiedit::UECompone
 }
 
 void JiangliUI::onClaimed(NetPackage* packet) {
-    if (Response::isErrorReply(packet)) {
-        notice::redServer(Response::readServerMessage(packet));
-        notice::stopWaiting();
-        return;
-    }
+    if (notice::refused(packet)) return;
     notice::green(UITextLookup::kUtil, kClaimedText);
     // The wait goes on until the entries come again.
     requestEntries(selectedCategory());

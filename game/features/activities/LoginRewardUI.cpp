@@ -8,15 +8,12 @@
 #include "engine/quorvelsoft/ui/UIScrollView.h"
 #include "engine/quorvelsoft/uiedit/UEComponent.h"
 #include "game/features/activities/RewardIcons.h"
-#include "game/features/items/ItemDetail.h"
 #include "game/features/items/ItemShow.h"
-#include "game/features/items/ItemsSupport.h"
 #include "game/net/NetPackage.h"
 #include "game/net/ResponseDecoding.h"
 #include "game/net/SendHandler.h"
 #include "game/ui/Action.h"
 #include "game/ui/ActionEvent.h"
-#include "game/ui/MenuManage.h"
 #include "game/ui/Notices.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UEPButton.h"
@@ -231,10 +228,7 @@ void LoginRewardUI::onComponentClicked(const std::string& name, qv_uiedit::UECom
 void LoginRewardUI::actionPerformed(ui::UIComponent*, ui::ActionEvent* event) {
     ui::Action* action = event != nullptr ? event->getAction() : nullptr;
     if (action == nullptr || action->getCommand() != kDetailCommand) return;
-    const rewards::DetailKey* key = rewards::detailKeyOf(event);
-    MenuManage* hud = items::hudStack();
-    if (key == nullptr || hud == nullptr) return;
-    if (ItemDetail* detail = ItemDetail::createForRewardItem(key->itemId, key->kind)) hud->addMenu(detail, 0);
+    rewards::openDetailOf(event);
 }
 
 }  // namespace quorvel

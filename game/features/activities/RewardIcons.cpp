@@ -1,7 +1,10 @@
 #include "game/features/activities/RewardIcons.h"
 
+#include "game/features/items/ItemDetail.h"
 #include "game/features/items/ItemShow.h"
+#include "game/features/items/ItemsSupport.h"
 #include "game/ui/ActionEvent.h"
+#include "game/ui/MenuManage.h"
 #include "game/ui/UEPCanvas.h"
 
 namespace quorvel::rewards {
@@ -26,6 +29,13 @@ void askDetailOnTap(ItemShow* icon, int index, ui::ActionListener* listener, con
 const DetailKey* detailKeyOf(ui::ActionEvent* event) {
     auto* source = event != nullptr ? dynamic_cast<sg2d::SGNode*>(event->getSource()) : nullptr;
     return source != nullptr ? dynamic_cast<const DetailKey*>(source->getUserObject()) : nullptr;
+}
+
+void openDetailOf(ui::ActionEvent* event) {
+    const DetailKey* key = detailKeyOf(event);
+    MenuManage* hud = items::hudStack();
+    if (key == nullptr || hud == nullptr) return;
+    if (ItemDetail* detail = ItemDetail::createForRewardItem(key->itemId, key->kind)) hud->addMenu(detail, 0);
 }
 
 void emptySlot(ui::UEPCanvas* slot) {

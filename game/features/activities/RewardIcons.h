@@ -7,6 +7,7 @@
 //   rewards::askDetailOnTap(icon, k, this, "ItemDetail", item.itemId, item.detailKind);
 //   ...
 //   if (const rewards::DetailKey* key = rewards::detailKeyOf(event)) open(key->itemId, key->kind);
+//   rewards::openDetailOf(event);   // or the item popup at once
 #pragma once
 
 #include <cstdint>
@@ -34,6 +35,9 @@ void askDetailOnTap(ItemShow* icon, int index, ui::ActionListener* listener, con
                     uint32_t kind);
 // The key of the icon that fired the event, or null.
 const DetailKey* detailKeyOf(ui::ActionEvent* event);
+// The item popup of that key on the HUD's stack; nothing without a key or
+// a stack.
+void openDetailOf(ui::ActionEvent* event);
 // Removes every child of the slot.
 void emptySlot(ui::UEPCanvas* slot);
 

@@ -85,14 +85,8 @@ void RunBusinessInfo::onDetails(NetPackage* packet) {
         return;
     }
     setVisible(true);
-    robBlocked = reply->robBlocked;
-    profession = reply->profession;
-    ownerName = reply->ownerName;
-    firstLine = reply->firstLine;
-    secondLine = reply->secondLine;
-    percentage = reply->percentage;
-    remainingSeconds = uint32_t(reply->remainingSeconds);
-    figure = int(reply->figure);
+    cart = reply->cart;
+    remainingSeconds = uint32_t(cart.remainingSeconds);
     fill();
     refreshTime();
     notice::stopWaiting();
@@ -103,7 +97,7 @@ void RunBusinessInfo::fill() {
     if (ui::UEPImageBox* frame = surface->findImageBox("zytb")) {
         frame->removeChildByTag(kPortraitTag, true);
         const std::string path =
-            qv::formatPlaceholders(kPortraitPattern, kPortraitFolder, int(profession), ".png");
+            qv::formatPlaceholders(kPortraitPattern, kPortraitFolder, int(cart.profession), ".png");
         if (sg2d::SGSprite* portrait = ui::UIResourcesManage::createSprite(path.c_str())) {
             portrait->setScaleY(-1);
             portrait->setPosition(sg2d::SGPoint(float(int(frame->getContentSize().width) / 2),
@@ -112,28 +106,28 @@ void RunBusinessInfo::fill() {
         }
     }
     const bool own = caravan::ownId() == ownerId;
-    ui::setLabel(surface->findLabel("jsm"), ownerName, own ? ui::kWhite : caravan::kindRgb(cartKind));
-    ui::setLabel(surface->findLabel("1"), firstLine, ui::kGreen);
-    ui::setLabel(surface->findLabel("2"), secondLine, ui::kGreen);
+    ui::setLabel(surface->findLabel("jsm"), cart.ownerName, own ? ui::kWhite : caravan::kindRgb(cartKind));
+    ui::setLabel(surface->findLabel("1"), cart.firstLine, ui::kGreen);
+    ui::setLabel(surface->findLabel("2"), cart.secondLine, ui::kGreen);
     if (ui::UEPButton* rob = surface->findButton("ksps")) {
-        rob->setVisible(percentage >= caravan::kRobPercent && !own && remainingSeconds >= uint32_t(caravan::kRobSeconds) &&
-                        robBlocked != 1);
+        rob->setVisible(cart.percentage >= caravan::kRobPercent && !own &&
+                        remainingSeconds >= uint32_t(caravan::kRobSeconds) && cart.robBlocked != 1);
     }
     ui::UEPLabel* share = surface->findLabel("4");
-    if (percentage < caravan::kRobPercent) {
+    if (cart.percentage < caravan::kRobPercent) {
         ui::setLabel(share,
-                          qv::formatPlaceholders("{0%s}{1%d}{2%s}{3%s}", "< ", int(percentage), "%",
+                          qv::formatPlaceholders("{0%s}{1%d}{2%s}{3%s}", "< ", int(cart.percentage), "%",
                                                  items::text(UITextLookup::kWarning, kTooLowText)),
                           ui::kRed);
-    } else if (robBlocked == 1) {
+    } else if (cart.robBlocked == 1) {
         ui::setLabel(share,
-                          qv::formatPlaceholders("{0%d}{1%s}{2%s}", int(percentage), "%",
+                          qv::formatPlaceholders("{0%d}{1%s}{2%s}", int(cart.percentage), "%",
                                                  items::text(UITextLookup::kWarning, kBlockedText)),
                           ui::kRed);
     } else {
-        ui::setLabel(share, qv::formatPlaceholders("{0%d}{1%s}", int(percentage), "%"), ui::kGreen);
+        ui::setLabel(share, qv::formatPlaceholders("{0%d}{1%s}", int(cart.percentage), "%"), ui::kGreen);
     }
-    ui::setLabel(surface->findLabel("5"), qv::intToString(figure), ui::kGreen);
+    ui::setLabel(surface->findLabel("5"), qv::intToString(int(cart.figure)), ui::kGreen);
     schedule(schedule_selector(RunBusinessInfo::onTick), 1.0f);
 }
 

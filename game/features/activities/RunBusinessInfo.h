@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <string>
 
+#include "game/net/CaravanMessages.h"
 #include "game/net/NetPackageListener.h"
 #include "game/ui/MenuController.h"
 #include "game/ui/UECompTouchListener.h"
@@ -48,14 +49,9 @@ private:
     ui::UESurfaceNode* surface = nullptr;
     uint32_t ownerId;
     int cartKind;
-    uint8_t robBlocked = 0;
-    uint8_t profession = 0;
-    std::string ownerName;
-    std::string firstLine;
-    std::string secondLine;
-    uint8_t percentage = 0;
+    RunBusinessCartDetails cart;
+    // What is left of the cart's seconds, counted down on screen.
     uint32_t remainingSeconds = 0;
-    int figure = 0;
 };
 
 }  // namespace quorvel

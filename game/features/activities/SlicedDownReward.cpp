@@ -8,7 +8,6 @@
 #include "game/core/MainController.h"
 #include "game/core/UserData.h"
 #include "game/features/activities/RewardIcons.h"
-#include "game/features/items/ItemDetail.h"
 #include "game/features/items/ItemShow.h"
 #include "game/features/items/ItemsSupport.h"
 #include "game/net/NetPackage.h"
@@ -16,7 +15,6 @@
 #include "game/net/SendHandler.h"
 #include "game/ui/Action.h"
 #include "game/ui/ActionEvent.h"
-#include "game/ui/MenuManage.h"
 #include "game/ui/Notices.h"
 #include "game/ui/PopUpNode.h"
 #include "game/ui/TextColours.h"
@@ -170,10 +168,7 @@ void SlicedDownReward::actionPerformed(ui::UIComponent*, ui::ActionEvent* event)
         MainController* main = MainController::getInstance();
         if (main != nullptr && g_userData != nullptr) main->goSlicedDownload(g_userData->missingOptionalParts());
     } else if (command == kDetailCommand) {
-        const rewards::DetailKey* key = rewards::detailKeyOf(event);
-        MenuManage* hud = items::hudStack();
-        if (key == nullptr || hud == nullptr) return;
-        if (ItemDetail* detail = ItemDetail::createForRewardItem(key->itemId, key->kind)) hud->addMenu(detail, 0);
+        rewards::openDetailOf(event);
     }
 }
 

@@ -5,7 +5,6 @@
 #include "game/features/chat/ChatRoomUI.h"
 #include "game/net/NetPackage.h"
 #include "game/net/PetCardListRequest.h"
-#include "game/net/Response.h"
 #include "game/net/SendHandler.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/Notices.h"
@@ -104,11 +103,7 @@ void SelectItem::onReceived(NetPackage* packet) {
     if (packet == nullptr || packet->getType() != kPetList) return;
     SendHandler::removeListener(kPetList, this);
     waitingForPets = false;
-    if (Response::isErrorReply(packet)) {
-        notice::redServer(Response::readServerMessage(packet));
-        notice::stopWaiting();
-        return;
-    }
+    if (notice::refused(packet)) return;
     // The list is kept as it came; the pet-card page reads it.
     std::string list;
     list.reserve(packet->remaining());

@@ -45,6 +45,7 @@
 #include "game/ui/UIBaseList.h"
 #include "game/ui/UIResourcesManage.h"
 #include "game/ui/UITextLookup.h"
+#include "game/ui/WaitedReply.h"
 #include "game/ui/WholeScreenWindow.h"
 #include "game/ui/GameMenu.h"
 
@@ -230,17 +231,9 @@ void UndercityUI::onReceived(NetPackage* packet) {
 }
 
 void UndercityUI::onList(NetPackage* packet) {
-    notice::stopWaiting();
-    std::string refusal;
-    ReplyHolder<UnderCitiesResponse> next = decodeReply<UnderCitiesResponse>(packet, m::kList, &refusal);
-    if (!next) {
-        if (Response::isErrorReply(packet)) {
-            notice::redServer(refusal);
-        } else {
-            sg2d::SGLogWarning("UndercityUI: a damaged dungeon list dropped");
-        }
-        return;
-    }
+    ReplyHolder<UnderCitiesResponse> next =
+        ui::waitedAnswer<UnderCitiesResponse>(packet, m::kList, "UndercityUI", "a damaged dungeon list dropped");
+    if (!next) return;
     // The rows point into the old list: they go before it does.
     removeList();
     dungeons = std::move(next);

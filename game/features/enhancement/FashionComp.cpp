@@ -198,9 +198,7 @@ void FashionComp::onCandidates(NetPackage* packet) {
 }
 
 void FashionComp::onInfo(NetPackage* packet) {
-    if (packet->getFlag() != 0) {
-        notice::redServer(Response::readServerMessage(packet));
-        notice::stopWaiting();
+    if (notice::refused(packet)) {
         close();
         return;
     }

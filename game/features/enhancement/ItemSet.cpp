@@ -160,21 +160,7 @@ void ItemSet::showMaterials() {
 
 PropItemDisplay* ItemSet::makeGemItem(const PropItemDisplay* gem, uint16_t slot) {
     auto* item = new PropItemDisplay(false);
-    item->templateId = gem->templateId;
-    if (gem->unitId) item->unitId = std::make_unique<UnitId>(gem->unitId->getBytes());
-    item->count = gem->count;
-    item->name = gem->name;
-    item->kind = gem->kind;
-    item->kindDetail = gem->kindDetail;
-    item->quality = gem->quality;
-    item->iconId = gem->iconId;
-    item->carried10 = gem->carried10;
-    item->carried11 = gem->carried11;
-    item->carried12 = gem->carried12;
-    item->flags = gem->flags;
-    item->carried14 = gem->carried14;
-    item->unitPrice = gem->unitPrice;
-    item->refineLevel = gem->refineLevel;
+    item->takeFields(*gem);
     item->tradable = false;  // never bound to a trade from here
     item->slot = slot;
     return item;

@@ -5,6 +5,7 @@
 #include "engine/quorvelsoft/ui/UIScrollView.h"
 #include "engine/quorvelsoft/uiedit/UECanvas.h"
 #include "game/core/LegionText.h"
+#include "game/features/legion/LegionAnswer.h"
 #include "game/net/LegionMessages.h"
 #include "game/net/NetPackage.h"
 #include "game/net/ResponseDecoding.h"
@@ -77,16 +78,9 @@ void LegionAddMember::onComponentClicked(const std::string& name, qv_uiedit::UEC
 void LegionAddMember::onReceived(NetPackage* packet) {
     if (packet == nullptr || packet->getType() != kInviteJoinReply) return;
     ReplyHolder<LegionPlainResponse> r(new LegionPlainResponse(kInviteJoinReply));
-    if (!r->decode(packet)) {
-        notice::unreadable();
-        return;
-    }
-    if (r->success) {
-        CloseChild::closeLater(this, 0, nullptr, true);
-        notice::redOwn(getLegionText(kTextInvited));
-    } else {
-        notice::redServer(r->message);
-    }
+    if (!legion::answerTaken(*r, packet)) return;
+    CloseChild::closeLater(this, 0, nullptr, true);
+    notice::redOwn(getLegionText(kTextInvited));
 }
 
 void LegionAddMember::onIMEAttached(qv::UICompoment*) {

@@ -19,6 +19,7 @@
 #include "game/ui/MenuManage.h"
 #include "game/ui/MenuOpeners.h"
 #include "game/ui/Notices.h"
+#include "game/ui/WaitedReply.h"
 #include "game/world/GameScene.h"
 #include "game/world/GameWorld.h"
 #include "game/world/Npc.h"
@@ -58,12 +59,9 @@ void onBattleInfo(NetPackage* packet) {
         worldmessages::showServerText(packet, worldmessages::TextRule::Always);
         return;
     }
-    ReplyHolder<LegionBattleInfoResponse> info =
-        decodeReply<LegionBattleInfoResponse>(packet, LegionBattleInfoResponse::kTypeField);
-    if (!info) {
-        sg2d::SGLogWarning("LegionBattle: legion battle information damaged, no window");
-        return;
-    }
+    ReplyHolder<LegionBattleInfoResponse> info = ui::loggedReply<LegionBattleInfoResponse>(
+        packet, LegionBattleInfoResponse::kTypeField, "LegionBattle", "legion battle information damaged, no window");
+    if (!info) return;
     MenuArgs args;
     args.reply = MenuArgs::holdReply(info.release());
     MenuOpeners::open(worldmessages::windows(), MenuOpeners::kLegionBattleInfo, args, 0);

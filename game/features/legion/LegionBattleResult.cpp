@@ -2,6 +2,7 @@
 
 #include "engine/quorvelsoft/text/StringUtils.h"
 #include "game/net/SendHandler.h"
+#include "game/ui/SetUpMaker.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UESurfaceNode.h"
 #include "game/ui/UITextLookup.h"
@@ -16,12 +17,7 @@ LegionBattleResult* LegionBattleResult::create(int tx1Value, int tx22Count, int 
     w->tx2Value = tx2Value;
     w->tx3Value = tx3Value;
     w->tx4Value = tx4Value;
-    if (!w->init()) {
-        w->release();
-        return nullptr;
-    }
-    w->autorelease();
-    return w;
+    return ui::inited(w);
 }
 
 bool LegionBattleResult::init() {

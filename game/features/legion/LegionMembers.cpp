@@ -7,6 +7,7 @@
 #include "game/core/LegionText.h"
 #include "game/core/UserData.h"
 #include "game/features/legion/LegionAddMember.h"
+#include "game/features/legion/LegionAnswer.h"
 #include "game/features/legion/LegionCheck.h"
 #include "game/features/legion/LegionGetInfo.h"
 #include "game/features/legion/LegionHeard.h"
@@ -190,15 +191,7 @@ void LegionMembers::onMembers(NetPackage* packet) {
 
 void LegionMembers::onActionReply(NetPackage* packet, int successText) {
     ReplyHolder<LegionPlainResponse> r(new LegionPlainResponse(packet->getType()));
-    if (!r->decode(packet)) {
-        notice::unreadable();
-        return;
-    }
-    if (r->success) {
-        notice::redOwn(getLegionText(successText));
-    } else {
-        notice::redServer(r->message);
-    }
+    if (legion::answerTaken(*r, packet)) notice::redOwn(getLegionText(successText));
 }
 
 float LegionMembers::rowHeight() const {

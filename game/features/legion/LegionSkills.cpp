@@ -4,6 +4,7 @@
 #include "engine/quorvelsoft/text/StringUtils.h"
 #include "engine/quorvelsoft/ui/UIScrollView.h"
 #include "game/core/LegionText.h"
+#include "game/features/legion/LegionAnswer.h"
 #include "game/features/legion/LegionEntryPage.h"
 #include "game/features/legion/LegionGetInfo.h"
 #include "game/features/legion/LegionHeard.h"
@@ -104,14 +105,9 @@ void LegionSkills::onSkills(NetPackage* packet) {
 void LegionSkills::onDone(NetPackage* packet) {
     ReplyHolder<LegionPlainResponse> r(new LegionPlainResponse(packet->getType()));
     notice::stopWaiting();
-    if (!r->decode(packet)) {
-        notice::unreadable();
-    } else if (!r->success) {
-        notice::redServer(r->message);
-    } else {
-        notice::green(UITextLookup::kWarning, packet->getType() == kSkillResearched ? kTextResearched : kTextStudied);
-        requestSkills();
-    }
+    if (!legion::answerTaken(*r, packet)) return;
+    notice::green(UITextLookup::kWarning, packet->getType() == kSkillResearched ? kTextResearched : kTextStudied);
+    requestSkills();
 }
 
 void LegionSkills::fill() {

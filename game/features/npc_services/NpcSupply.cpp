@@ -77,23 +77,8 @@ void addIcon(qv_uiedit::UEComponent* box, const PropItemDisplay& item, uint16_t 
 // A catalogue cell's own record: the grid keeps it, the reply may go.
 PropItemDisplay* copyItem(const PropItemDisplay& from, uint16_t slot) {
     auto* to = new PropItemDisplay(true);
+    to->takeFields(from);
     to->slot = slot;
-    to->templateId = from.templateId;
-    if (from.unitId) to->unitId = std::make_unique<UnitId>(*from.unitId);
-    to->count = from.count;
-    to->name = from.name;
-    to->kind = from.kind;
-    to->kindDetail = from.kindDetail;
-    to->quality = from.quality;
-    to->iconId = from.iconId;
-    to->carried10 = from.carried10;
-    to->carried11 = from.carried11;
-    to->carried12 = from.carried12;
-    to->flags = from.flags;
-    to->carried14 = from.carried14;
-    to->unitPrice = from.unitPrice;
-    to->refineLevel = from.refineLevel;
-    to->tradable = from.tradable;
     return to;
 }
 

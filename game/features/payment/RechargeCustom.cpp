@@ -13,6 +13,7 @@
 #include "game/ui/Notices.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UESurfaceNode.h"
+#include "game/ui/WaitedReply.h"
 #include "game/ui/WholeScreenWindow.h"
 
 namespace quorvel {
@@ -76,18 +77,9 @@ void RechargeCustom::onComponentClicked(const std::string& name, qv_uiedit::UECo
 
 void RechargeCustom::onReceived(NetPackage* packet) {
     if (packet == nullptr || packet->getType() != msg::topup::kStoreOrderReply) return;
-    notice::stopWaiting();
-    std::string refusal;
-    ReplyHolder<StoreOrderReply> reply =
-        decodeReply<StoreOrderReply>(packet, StoreOrderReply::kTypeField, &refusal);
-    if (!reply) {
-        if (packet->getFlag() != 0) {
-            notice::redServer(refusal);
-        } else {
-            sg2d::SGLogWarning("RechargeCustom: a damaged order, nothing paid");
-        }
-        return;
-    }
+    ReplyHolder<StoreOrderReply> reply = ui::waitedAnswer<StoreOrderReply>(
+        packet, StoreOrderReply::kTypeField, "RechargeCustom", "a damaged order, nothing paid");
+    if (!reply) return;
     SdkChannel::amazonStorePayOrder(itemId, reply->order);
 }
 

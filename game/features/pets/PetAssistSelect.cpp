@@ -10,6 +10,7 @@
 #include "game/net/PetCardReplies.h"
 #include "game/net/SendHandler.h"
 #include "game/ui/Notices.h"
+#include "game/ui/SetUpMaker.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UEPScrollPan.h"
 #include "game/ui/UESurfaceNode.h"
@@ -28,12 +29,7 @@ qv::UIScrollView* listView(ui::UESurfaceNode* surface) {
 PetAssistSelect* PetAssistSelect::create(int slot) {
     auto* window = new PetAssistSelect(slot);
     SendHandler::addListener(msg::pets::kAssistListReply, window);
-    if (!window->init()) {
-        window->release();
-        return nullptr;
-    }
-    window->autorelease();
-    return window;
+    return ui::inited(window);
 }
 
 PetAssistSelect::~PetAssistSelect() { SendHandler::removeListener(msg::pets::kAssistListReply, this); }
@@ -58,9 +54,7 @@ void PetAssistSelect::close() { requestClose(); }
 
 void PetAssistSelect::onReceived(NetPackage* packet) {
     if (packet == nullptr || packet->getType() != msg::pets::kAssistListReply) return;
-    if (Response::isErrorReply(packet)) {
-        notice::stopWaiting();
-        notice::redServer(Response::readServerMessage(packet));
+    if (notice::refused(packet)) {
         close();
         return;
     }

@@ -19,6 +19,7 @@
 #include "game/ui/ActionEvent.h"
 #include "game/ui/MenuManage.h"
 #include "game/ui/PetLinkTarget.h"
+#include "game/ui/SetUpMaker.h"
 #include "game/ui/TextColours.h"
 #include "game/ui/TextShow.h"
 #include "game/ui/UEEditDecode.h"
@@ -52,12 +53,7 @@ PetCardDetail* PetCardDetail::create(PetCardDetailResponse* response, uint8_t di
     window->displayMode = displayMode;
     window->ownerControls = response->mode == 0 || response->mode == 3;
     SendHandler::addListener(msg::pets::kAssistRemoved, window);
-    if (!window->init()) {
-        window->release();
-        return nullptr;
-    }
-    window->autorelease();
-    return window;
+    return ui::inited(window);
 }
 
 PetCardDetail::~PetCardDetail() {
@@ -268,11 +264,7 @@ void PetCardDetail::actionPerformed(ui::UIComponent*, ui::ActionEvent* event) {
 
 void PetCardDetail::onReceived(NetPackage* packet) {
     if (packet == nullptr) return;
-    if (Response::isErrorReply(packet)) {
-        notice::redServer(Response::readServerMessage(packet));
-        notice::stopWaiting();
-        return;
-    }
+    if (notice::refused(packet)) return;
     PetCardInfo& card = response->card;
     switch (packet->getType()) {
         case msg::pets::kDiscarded: {

@@ -228,9 +228,7 @@ void PetCardObtain::actionPerformed(ui::UIComponent*, ui::ActionEvent* event) {
 
 void PetCardObtain::onReceived(NetPackage* packet) {
     if (packet == nullptr) return;
-    if (Response::isErrorReply(packet)) {
-        notice::stopWaiting();
-        notice::redServer(Response::readServerMessage(packet));
+    if (notice::refused(packet)) {
         busy = false;
         return;
     }

@@ -1,6 +1,5 @@
 #include "game/features/pets/PetCardSkill.h"
 
-#include "engine/platform/SGCommon.h"
 #include "engine/quorvelsoft/text/EscapeMarkup.h"
 #include "engine/quorvelsoft/text/StringUtils.h"
 #include "engine/quorvelsoft/uiedit/UEComponent.h"
@@ -130,11 +129,7 @@ void PetCardSkill::actionPerformed(ui::UIComponent*, ui::ActionEvent* event) {
 
 void PetCardSkill::onReceived(NetPackage* packet) {
     if (packet == nullptr) return;
-    if (Response::isErrorReply(packet)) {
-        notice::stopWaiting();
-        notice::redServer(Response::readServerMessage(packet));
-        return;
-    }
+    if (notice::refused(packet)) return;
     switch (packet->getType()) {
         case msg::pets::kSkillsReply: onSkills(packet); return;
         case msg::pets::kSkillResetPreviewReply: onResetPreview(packet); return;
@@ -185,13 +180,9 @@ void PetCardSkill::onReset(NetPackage* packet) {
 }
 
 void PetCardSkill::onLearned(NetPackage* packet) {
-    ReplyHolder<PetCardSkillCLearnResponse> learned =
-        decodeReply<PetCardSkillCLearnResponse>(packet, PetCardSkillCLearnResponse::kTypeField);
-    notice::stopWaiting();
-    if (!learned) {
-        sg2d::SGLogWarning("PetCardSkill: a damaged learn result");
-        return;
-    }
+    ReplyHolder<PetCardSkillCLearnResponse> learned = ui::waitedReply<PetCardSkillCLearnResponse>(
+        packet, PetCardSkillCLearnResponse::kTypeField, "PetCardSkill", "a damaged learn result");
+    if (!learned) return;
     if (PetCardUI* hub = PetCardUI::getInstance(true)) hub->updateCard(learned->card);
     if (skills != nullptr) {
         skills->slots[kSlots - 2] = skills->slots[kSlots - 1];

@@ -1,6 +1,5 @@
 #include "game/features/pets/PetCardSkillDetail.h"
 
-#include "engine/platform/SGCommon.h"
 #include "engine/quorvelsoft/text/StringUtils.h"
 #include "engine/quorvelsoft/uiedit/UEComponent.h"
 #include "game/features/items/ItemsSupport.h"
@@ -68,11 +67,7 @@ void PetCardSkillDetail::onComponentClicked(const std::string& name, qv_uiedit::
 
 void PetCardSkillDetail::onReceived(NetPackage* packet) {
     if (packet == nullptr) return;
-    if (Response::isErrorReply(packet)) {
-        notice::stopWaiting();
-        notice::redServer(Response::readServerMessage(packet));
-        return;
-    }
+    if (notice::refused(packet)) return;
     if (packet->getType() == msg::pets::kSkillDetailReply) onDetail(packet);
     else if (packet->getType() == msg::pets::kSkillLearned) onLearned(packet);
 }
@@ -90,13 +85,9 @@ void PetCardSkillDetail::onDetail(NetPackage* packet) {
 }
 
 void PetCardSkillDetail::onLearned(NetPackage* packet) {
-    ReplyHolder<PetCardSkillCLearnResponse> learned =
-        decodeReply<PetCardSkillCLearnResponse>(packet, msg::pets::kSkillLearned);
-    notice::stopWaiting();
-    if (!learned) {
-        sg2d::SGLogWarning("PetCardSkillDetail: a damaged learn result");
-        return;
-    }
+    ReplyHolder<PetCardSkillCLearnResponse> learned = ui::waitedReply<PetCardSkillCLearnResponse>(
+        packet, msg::pets::kSkillLearned, "PetCardSkillDetail", "a damaged learn result");
+    if (!learned) return;
     if (PetCardUI* hub = PetCardUI::getInstance(true)) hub->updateCard(learned->card);
     askDetail();
     items::playSound(kLearnSound);

@@ -106,9 +106,7 @@ void PetCardUI::close() {
 void PetCardUI::onReceived(NetPackage* packet) {
     // A closing hub neither draws nor opens anything more.
     if (packet == nullptr || closed) return;
-    if (Response::isErrorReply(packet)) {
-        notice::stopWaiting();
-        notice::redServer(Response::readServerMessage(packet));
+    if (notice::refused(packet)) {
         if (packet->getType() == msg::pets::kListReply) close();
         return;
     }

@@ -4,7 +4,6 @@
 // (the HUD's hall-of-heroes entry, which opens no window of its own), and
 // the bag's probe for an open result window and the guide's robot buttons;
 // and the fight's result push, which opens the result window.
-#include "engine/platform/SGCommon.h"
 #include "game/features/pvp/PKRobotChallenge.h"
 #include "game/features/pvp/PKRobotManage.h"
 #include "game/features/pvp/PKRobotResult.h"
@@ -18,6 +17,7 @@
 #include "game/ui/ResultWindowProbe.h"
 #include "game/ui/UEPButton.h"
 #include "game/ui/UESurfaceNode.h"
+#include "game/ui/WaitedReply.h"
 #include "game/ui/hud/MailRepair.h"
 #include "game/world/WorldMessageHelpers.h"
 #include "game/world/guide/NewPlayerHelper.h"
@@ -54,13 +54,9 @@ sg2d::SGNode* robotButton(ui::UESurfaceNode* surface, int group, int n) {
 
 // A fight's result, above what is open.
 void onChallengeResult(NetPackage* packet) {
-    notice::stopWaiting();
-    ReplyHolder<PKRobotResultResponse> result =
-        decodeReply<PKRobotResultResponse>(packet, PKRobotResultResponse::kTypeField);
-    if (!result) {
-        sg2d::SGLogWarning("HeroesFeature: hall-of-heroes result damaged, no window");
-        return;
-    }
+    ReplyHolder<PKRobotResultResponse> result = ui::waitedReply<PKRobotResultResponse>(
+        packet, PKRobotResultResponse::kTypeField, "HeroesFeature", "hall-of-heroes result damaged, no window");
+    if (!result) return;
     MenuArgs args;
     args.reply = result->toArgs();
     MenuOpeners::open(worldmessages::windows(), PKRobotResult::kName, args);

@@ -24,6 +24,7 @@
 #include "game/ui/UEPRoot.h"
 #include "game/ui/UESurfaceNode.h"
 #include "game/ui/UITextLookup.h"
+#include "game/ui/WaitedReply.h"
 #include "game/world/GameScene.h"
 
 namespace quorvel {
@@ -181,11 +182,9 @@ void SnowBattleInfoUI::onReceived(NetPackage* packet) {
 }
 
 void SnowBattleInfoUI::onResult(NetPackage* packet) {
-    ReplyHolder<SBResultResponse> result = decodeReply<SBResultResponse>(packet, SBResultResponse::kTypeField);
-    if (!result) {
-        sg2d::SGLogWarning("SnowBattleInfoUI: a damaged result dropped");
-        return;
-    }
+    ReplyHolder<SBResultResponse> result = ui::loggedReply<SBResultResponse>(
+        packet, SBResultResponse::kTypeField, "SnowBattleInfoUI", "a damaged result dropped");
+    if (!result) return;
     addToHudStack(SnowBattleResultUI::create(*result));
     countdown = 0;
 }

@@ -388,11 +388,7 @@ void HeraldryScreen::onReceived(NetPackage* packet) {
     if (packet == nullptr) {
         return;
     }
-    if (Response::isErrorReply(packet)) {
-        notice::redServer(Response::readServerMessage(packet));
-        notice::stopWaiting();
-        return;
-    }
+    if (notice::refused(packet)) return;
     const uint16_t type = packet->getType();
     const struct {
         uint16_t type;

@@ -28,6 +28,7 @@
 #include "game/ui/UIComponent.h"
 #include "game/ui/UIContainer.h"
 #include "game/ui/UITextLookup.h"
+#include "game/ui/WaitedReply.h"
 
 namespace quorvel {
 
@@ -115,12 +116,9 @@ void SkillMenu::onReceived(NetPackage* packet) {
     }
     switch (packet->getType()) {
         case kListReply: {
-            std::string message;
-            ReplyHolder<SkillListReponse> list = decodeReply<SkillListReponse>(packet, kListReply, &message);
-            if (!list) {
-                sg2d::SGLogWarning("SkillMenu: skill list refused or damaged, the tree stays as it was");
-                return;
-            }
+            ReplyHolder<SkillListReponse> list = ui::loggedReply<SkillListReponse>(
+                packet, kListReply, "SkillMenu", "skill list refused or damaged, the tree stays as it was");
+            if (!list) return;
             if (skillList != nullptr) {
                 skillList->release();
             }

@@ -1,6 +1,5 @@
 #include "game/features/social/FoeListUI.h"
 
-#include "engine/platform/SGCommon.h"
 #include "engine/quorvelsoft/text/StringUtils.h"
 #include "engine/quorvelsoft/ui/UIScrollView.h"
 #include "game/core/GameUtils.h"
@@ -23,6 +22,7 @@
 #include "game/ui/UEPScrollPan.h"
 #include "game/ui/UESurfaceNode.h"
 #include "game/ui/UITextLookup.h"
+#include "game/ui/WaitedReply.h"
 
 namespace quorvel {
 
@@ -111,17 +111,10 @@ void FoeListUI::onReceived(NetPackage* packet) {
 }
 
 void FoeListUI::onList(NetPackage* packet) {
-    notice::stopWaiting();
-    if (packet->getFlag() != 0) {
-        notice::redServer(Response::readServerMessage(packet));
-        return;
-    }
-    FoeListResponse reply;
-    if (!reply.decode(packet)) {
-        sg2d::SGLogWarning("FoeListUI: a damaged foe list, the rows stay");
-        return;
-    }
-    foes = std::move(reply.foes);
+    ReplyHolder<FoeListResponse> reply = ui::waitedAnswer<FoeListResponse>(
+        packet, msg::social::kFoeListReply, "FoeListUI", "a damaged foe list, the rows stay");
+    if (!reply) return;
+    foes = std::move(reply->foes);
     rebuildRows();
 }
 

@@ -1,6 +1,5 @@
 #include "game/features/social/FriendListUI.h"
 
-#include "engine/platform/SGCommon.h"
 #include "engine/quorvelsoft/text/StringUtils.h"
 #include "engine/quorvelsoft/ui/UIScrollView.h"
 #include "game/core/PublicConst.h"
@@ -33,6 +32,7 @@
 #include "game/ui/UEPScrollPan.h"
 #include "game/ui/UESurfaceNode.h"
 #include "game/ui/UITextLookup.h"
+#include "game/ui/WaitedReply.h"
 #include "game/world/GameScene.h"
 #include "game/world/Player.h"
 
@@ -174,18 +174,11 @@ void FriendListUI::onReceived(NetPackage* packet) {
 }
 
 void FriendListUI::onList(NetPackage* packet) {
-    notice::stopWaiting();
-    if (packet->getFlag() != 0) {
-        // A refusal keeps the rows it had.
-        notice::redServer(Response::readServerMessage(packet));
-        return;
-    }
-    PlayerListResponse reply;
-    if (!reply.decode(packet)) {
-        sg2d::SGLogWarning("FriendListUI: a damaged list reply, the rows stay");
-        return;
-    }
-    entries = std::move(reply.players);
+    // A refusal keeps the rows it had.
+    ReplyHolder<PlayerListResponse> reply = ui::waitedAnswer<PlayerListResponse>(
+        packet, PlayerListResponse::kTypeField, "FriendListUI", "a damaged list reply, the rows stay");
+    if (!reply) return;
+    entries = std::move(reply->players);
     rebuildRows();
     selected = -1;
 }

@@ -20,6 +20,7 @@
 #include "game/ui/MenuManage.h"
 #include "game/ui/Notices.h"
 #include "game/ui/UITextLookup.h"
+#include "game/ui/WaitedReply.h"
 #include "game/ui/hud/MailRepair.h"
 #include "game/world/guide/NewPlayerHelper.h"
 
@@ -124,18 +125,10 @@ void MailMenuUI::onSent(NetPackage* packet) {
 
 void MailMenuUI::onList(NetPackage* packet) {
     sg2d::SGLogDebug("MailMenuUI: mailresult= %d", int(packet->getFlag()));
-    notice::stopWaiting();
     // A refusal carries only the server's text: the page shown stays.
-    std::string refusal;
-    ReplyHolder<MailListReponse> page = decodeReply<MailListReponse>(packet, MailListReponse::kTypeField, &refusal);
-    if (!page) {
-        if (packet->getFlag() != 0) {
-            notice::redServer(refusal);
-        } else {
-            sg2d::SGLogWarning("MailMenuUI: a damaged mail page, the list stays");
-        }
-        return;
-    }
+    ReplyHolder<MailListReponse> page = ui::waitedAnswer<MailListReponse>(
+        packet, MailListReponse::kTypeField, "MailMenuUI", "a damaged mail page, the list stays");
+    if (!page) return;
     if (inbox == nullptr) return;
     if (page->mails.empty() && !page->emptyMessage.empty()) notice::redServer(page->emptyMessage);
     inbox->setMailList(page.release());

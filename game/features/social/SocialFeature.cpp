@@ -39,6 +39,7 @@
 #include "game/ui/MenuOpeners.h"
 #include "game/ui/MicroblogHook.h"
 #include "game/ui/Notices.h"
+#include "game/ui/WaitedReply.h"
 #include "game/ui/hud/MainUI.h"
 #include "game/ui/hud/TeamPanel.h"
 #include "game/ui/hud/TouchHeroIcon.h"
@@ -206,18 +207,10 @@ constexpr const char* kOtherPlayerInfo = "OtherPlayerInfo";
 
 // Another player's view, on the HUD's stack; a refusal tells the player why.
 void onOtherPlayerInfo(NetPackage* packet) {
-    notice::stopWaiting();
-    std::string refusal;
     ReplyHolder<PlayerInfoResponse> info =
-        decodeReply<PlayerInfoResponse>(packet, PlayerInfoResponse::kTypeField, &refusal);
-    if (!info) {
-        if (packet->getFlag() != 0) {
-            notice::redServer(refusal);
-        } else {
-            sg2d::SGLogWarning("SocialFeature: another player's description arrived damaged, no window");
-        }
-        return;
-    }
+        ui::waitedAnswer<PlayerInfoResponse>(packet, PlayerInfoResponse::kTypeField, "SocialFeature",
+                                             "another player's description arrived damaged, no window");
+    if (!info) return;
     MenuArgs args;
     args.reply = MenuArgs::holdReply(info.release());
     MenuOpeners::open(worldmessages::windows(), kOtherPlayerInfo, args, 0);

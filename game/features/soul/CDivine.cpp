@@ -25,6 +25,7 @@
 #include "game/ui/CloseWithPopUps.h"
 #include "game/ui/Notices.h"
 #include "game/ui/PopUpNode.h"
+#include "game/ui/SetUpMaker.h"
 #include "game/ui/TextColours.h"
 #include "game/ui/TextShow.h"
 #include "game/ui/UEEditDecode.h"
@@ -86,12 +87,7 @@ CDivine* CDivine::peekInstance() { return s_instance; }
 CDivine* CDivine::create() {
     auto* window = new CDivine();
     s_instance = window;
-    if (!window->init()) {
-        window->release();
-        return nullptr;
-    }
-    window->autorelease();
-    return window;
+    return ui::inited(window);
 }
 
 CDivine::~CDivine() {

@@ -18,6 +18,7 @@
 #include "game/ui/CloseWithPopUps.h"
 #include "game/ui/Notices.h"
 #include "game/ui/PopUpNode.h"
+#include "game/ui/SetUpMaker.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UEPButton.h"
 #include "game/ui/UEPCanvas.h"
@@ -39,13 +40,7 @@ std::string numbered(const char* name, int n) { return qv::formatPlaceholders(st
 }  // namespace
 
 SoulStoneDetailMenu* SoulStoneDetailMenu::create(int stoneIndex) {
-    auto* window = new SoulStoneDetailMenu();
-    if (!window->initWithStone(stoneIndex)) {
-        window->release();
-        return nullptr;
-    }
-    window->autorelease();
-    return window;
+    return ui::SetUpMaker::setUpOrDrop(new SoulStoneDetailMenu(), &SoulStoneDetailMenu::initWithStone, stoneIndex);
 }
 
 SoulStoneDetailMenu::~SoulStoneDetailMenu() {

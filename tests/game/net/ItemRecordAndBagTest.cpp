@@ -33,7 +33,8 @@ RecordPtr readRecord(const Body& body, bool withSlot, nettest::PacketPtr* keep =
     return record;
 }
 
-TEST(PropItemDisplay, ReadsEveryFieldInWireOrder) {
+// Every field a value of its own, so a field read into another's place shows.
+ItemFields distinctFields() {
     ItemFields f;
     f.slot = 0x0102;
     f.templateId = 0x0A0B0C0D;
@@ -51,6 +52,11 @@ TEST(PropItemDisplay, ReadsEveryFieldInWireOrder) {
     f.carried14 = 0xEEEE;
     f.unitPrice = 70000;
     f.refineLevel = 9;
+    return f;
+}
+
+TEST(PropItemDisplay, ReadsEveryFieldInWireOrder) {
+    const ItemFields f = distinctFields();
     Body body;
     nettest::itemRecord(body, f, true);
     ASSERT_EQ(body.size(), PropItemDisplay::kLeastWireSizeWithSlot + f.name.size());
@@ -117,6 +123,49 @@ TEST(PropItemDisplay, TheAttachedDetailIsRetainedAndReleasedWithTheRecord) {
     EXPECT_EQ(other->retainCount(), 1u);
     detail->release();
     other->release();
+}
+
+// A window keeps a copy of a listed item past the reply: every read field
+// comes across, the copy's own slot, detail and keepers' fields do not.
+TEST(PropItemDisplay, ACopyTakesTheReadFieldsButKeepsItsOwnPlace) {
+    const ItemFields f = distinctFields();
+    Body body;
+    nettest::itemRecord(body, f, true);
+    RecordPtr from = readRecord(body, true);
+    auto* detail = new PropItemDetailInfoReponse();
+    from->setDetail(detail);
+    RecordPtr copy(new PropItemDisplay(false));
+    copy->slot = 7;
+    copy->goodsIcon = 5;
+    copy->takeFields(*from);
+    EXPECT_EQ(copy->slot, 7);
+    EXPECT_FALSE(copy->hasSlot);
+    EXPECT_EQ(copy->goodsIcon, 5);
+    EXPECT_EQ(copy->getDetail(), nullptr);
+    EXPECT_EQ(copy->templateId, from->templateId);
+    ASSERT_NE(copy->unitId, nullptr);
+    EXPECT_NE(copy->unitId.get(), from->unitId.get());
+    EXPECT_TRUE(copy->unitId->equals(from->unitId.get()));
+    EXPECT_EQ(copy->unitId->getType(), from->unitId->getType());
+    EXPECT_EQ(copy->count, from->count);
+    EXPECT_EQ(copy->name, from->name);
+    EXPECT_EQ(copy->kind, from->kind);
+    EXPECT_EQ(copy->kindDetail, from->kindDetail);
+    EXPECT_EQ(copy->quality, from->quality);
+    EXPECT_EQ(copy->iconId, from->iconId);
+    EXPECT_EQ(copy->carried10, from->carried10);
+    EXPECT_EQ(copy->carried11, from->carried11);
+    EXPECT_EQ(copy->carried12, from->carried12);
+    EXPECT_EQ(copy->flags, from->flags);
+    EXPECT_EQ(copy->carried14, from->carried14);
+    EXPECT_EQ(copy->unitPrice, from->unitPrice);
+    EXPECT_EQ(copy->refineLevel, from->refineLevel);
+    EXPECT_EQ(copy->tradable, from->tradable);
+    // The source goes with its reply; the copy stands alone.
+    from.reset();
+    EXPECT_EQ(copy->name, "Iron sword");
+    EXPECT_EQ(detail->retainCount(), 1u);
+    detail->release();
 }
 
 struct BagCase {

@@ -2120,8 +2120,8 @@ TEST_F(WorldStateStandinTest, DagsCartNamesTheEscortThatDrivesTheRobberOff) {
     // Dag's cart: u32 owner 2103.
     auto details = askReply<RobberyRunBusinessResponse>(client, 0x6a08, {0x37, 0x08, 0, 0}, 0xd081);
     ASSERT_NE(details, nullptr);
-    EXPECT_EQ(details->robBlocked, 0);
-    EXPECT_EQ(details->secondLine.find("Escort: none"), std::string::npos) << details->secondLine;
+    EXPECT_EQ(details->cart.robBlocked, 0);
+    EXPECT_EQ(details->cart.secondLine.find("Escort: none"), std::string::npos) << details->cart.secondLine;
     client.send(0xd083, {0x37, 0x08, 0, 0});
     const WorldFrame refused = lastFrame(client.readUntil(0xd084));
     EXPECT_NE(refused.flag, 0);

@@ -59,7 +59,7 @@ TEST(CaravanStandin, EveryAnswerDecodesToItsEnd) {
             }
             case quorvel::msg::caravan::kCartDetailsReply: {
                 quorvel::RobberyRunBusinessResponse r;
-                details += r.decode(p) && !r.ownerName.empty();
+                details += r.decode(p) && !r.cart.ownerName.empty();
                 return true;
             }
             case quorvel::msg::caravan::kNotice: {
