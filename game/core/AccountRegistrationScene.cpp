@@ -23,6 +23,7 @@
 #include "game/net/NetPackage.h"
 #include "game/net/SendHandler.h"
 #include "game/ui/Notices.h"
+#include "game/ui/TextColours.h"
 #include "game/ui/TextInputUI.h"
 #include "game/ui/TextShow.h"
 #include "game/ui/UEEditDecode.h"
@@ -36,7 +37,6 @@ namespace quorvel {
 
 namespace {
 
-constexpr int kRed = 0xFF0000;
 enum EntryTag { kNameEntry = 1, kPasswordEntry = 2, kRepeatEntry = 3 };
 constexpr uint16_t kCheckNameReply = msg::kAccountNameCheckReply;
 constexpr uint16_t kCheckPasswordReply = msg::kAccountPasswordCheckReply;
@@ -272,7 +272,7 @@ void AccountRegistrationScene::showVerdict(bool name, bool accepted, const std::
         if (TextShow* text = TextShow::create(static_cast<int>(box->getContentSize().width), 8, black)) {
             text->setPosition(sg2d::SGPoint(0, 5));
             // One plain run: the service's reason never opens a tag.
-            text->setText(reason, kRed, 0, nullptr);
+            text->setText(reason, ui::kRed, 0, nullptr);
             if (text->getTextLayer() != nullptr) {
                 text->getTextLayer()->setLinearFilter(true);
             }

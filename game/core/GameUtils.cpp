@@ -27,12 +27,11 @@ namespace quorvel {
 
 namespace {
 
-constexpr int kUtilTable = 1;
 constexpr int32_t kUnitSize[4] = {1, 60, 3600, 86400};
 constexpr int kUnitText[4] = {63, 161, 75, 76};
 constexpr int32_t kUnitLimit[4] = {60, 3600, 86400, 2592000};
 
-std::string unitText(int unit) { return UITextLookup::get(kUtilTable, kUnitText[unit]); }
+std::string unitText(int unit) { return UITextLookup::get(UITextLookup::kUtil, kUnitText[unit]); }
 
 void addPiece(std::string& out, bool& first, int32_t number, int unit) {
     if (first) {
@@ -100,7 +99,7 @@ std::string formatDuration(int32_t s, uint8_t u) {
 std::string formatLargeNumber(uint32_t n) {
     if (n > 999999) {
         const uint32_t tens = n / 10000 + (n % 10000 > 4999 ? 1 : 0);
-        return qv::formatPlaceholders("{0%u}{1%s}", tens, UITextLookup::get(kUtilTable, 215));
+        return qv::formatPlaceholders("{0%u}{1%s}", tens, UITextLookup::get(UITextLookup::kUtil, 215));
     }
     return std::to_string(n);
 }

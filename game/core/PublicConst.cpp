@@ -13,6 +13,7 @@
 #include "game/core/MyResourceManager.h"
 #include "game/core/SdkChannel.h"
 #include "game/ui/TextTable.h"
+#include "game/ui/UITextLookup.h"
 
 namespace quorvel {
 
@@ -59,9 +60,8 @@ int32_t leadingDecimal(const std::string& text) {
 }  // namespace
 
 std::string PublicConst::getReviewUrl() {
-    constexpr int kContactTable = 16;
-    if (SdkChannel::isTwGroupB() != 0) return TextTable::getString(kContactTable, 10);
-    if (SdkChannel::isTwGroupA() != 0) return TextTable::getString(kContactTable, 5);
+    if (SdkChannel::isTwGroupB() != 0) return TextTable::getString(UITextLookup::kContact, 10);
+    if (SdkChannel::isTwGroupA() != 0) return TextTable::getString(UITextLookup::kContact, 5);
     return std::string();
 }
 

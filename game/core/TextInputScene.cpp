@@ -21,6 +21,7 @@
 #include "game/ui/Action.h"
 #include "game/ui/ActionEvent.h"
 #include "game/ui/Notices.h"
+#include "game/ui/TextColours.h"
 #include "game/ui/TextInputUI.h"
 #include "game/ui/TextShow.h"
 #include "game/ui/UEEditDecode.h"
@@ -34,8 +35,6 @@
 namespace quorvel {
 
 namespace {
-
-constexpr int kRed = 0xFF0000;
 
 enum EntryTag { kAccountEntry = 1, kPasswordEntry = 2 };
 
@@ -233,7 +232,7 @@ void TextInputScene::refreshMark(TextInputUI* input, const char* markName, const
             const float black[4] = {0, 0, 0, 1};
             if (TextShow* message = TextShow::create(static_cast<int>(canvas->getContentSize().width), 8, black)) {
                 message->setPosition(sg2d::SGPoint(0, 5));
-                message->setText(UITextLookup::get(6, messageId), kRed, 1, nullptr);
+                message->setText(UITextLookup::get(6, messageId), ui::kRed, 1, nullptr);
                 canvas->addChild(message);
             }
         }

@@ -44,10 +44,10 @@ void AttactWarning::trigger() {
     if (textCooldown > 0) return;
     textCooldown = 8;
     TopMessage* top = TopMessage::getInstance();
-    const std::string text = UITextLookup::get(kTextTable, kTextId);
+    const std::string text = UITextLookup::get(UITextLookup::kWarning, kTextId);
     const float t = top ? top->getMessageTimeLeft(text) : 0;
     if (t <= 0) {
-        notice::red(kTextTable, kTextId);
+        notice::red(UITextLookup::kWarning, kTextId);
     } else {
         textCooldown += t;
     }

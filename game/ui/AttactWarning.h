@@ -17,7 +17,6 @@ namespace quorvel {
 
 class AttactWarning : public qv::QVNode {
 public:
-    static constexpr int kTextTable = 6;
     static constexpr int kTextId = 75;
 
     AttactWarning();

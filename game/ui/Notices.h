@@ -31,11 +31,8 @@ class WaitingListener;
 
 namespace notice {
 
-inline constexpr int kRed = 0xFF0000;
-inline constexpr int kGreen = 0x00FF00;
-inline constexpr int kYellow = 0xFFFF00;
-// Table 6: "The server's answer could not be read."
-inline constexpr int kUnreadableTable = 6, kUnreadableText = 901;
+// Of the warning table: "The server's answer could not be read."
+inline constexpr int kUnreadableText = 901;
 // What a wait lasts when no other time is given.
 inline constexpr int kWaitSeconds = 20;
 
@@ -52,8 +49,8 @@ void own(const std::string& ownMarkup, int rgb);
 void server(const std::string& serverText, int rgb);
 // The centre line: plain text in, shown as given.
 void centre(const std::string& plainText);
-// Text kUnreadableText of table kUnreadableTable in red (a line of our own
-// when the table lacks it).
+// Text kUnreadableText of the warning table in red (a line of our own when
+// the table lacks it).
 void unreadable();
 
 // messageType names the reply waited for (-1: none in particular); seconds

@@ -7,6 +7,7 @@
 #include "game/core/MyResourceManager.h"
 #include "game/ui/GameFont.h"
 #include "game/ui/SimpleAnimat.h"
+#include "game/ui/TextColours.h"
 #include "game/ui/TextShow.h"
 #include "game/ui/UIComponent.h"
 #include "game/ui/UITextLookup.h"
@@ -23,7 +24,6 @@ const float kBlack[4] = {0, 0, 0, 1};
 const float kShade[4] = {0, 0, 0, 200.0f / 255.0f};
 const char* kSpinnerFile = "res://load/output/effect.xml";
 const char* kSpinnerName = "001005";
-const int kRed = 0xFF0000;
 }  // namespace
 
 TopMessage::TopMessage() {
@@ -147,7 +147,7 @@ void TopMessage::update(float dt) {
         if (waitTimeLeft <= 0) {
             waitTimeLeft = 0;
             waitPanel->setVisible(false);
-            addMessage(UITextLookup::get(15, 16), kRed, 0);
+            addMessage(UITextLookup::get(15, 16), ui::kRed, 0);
             if (WaitingListener* l = waitListener.get()) l->onWaitTimeout();
         } else if (waitSpinner) {
             waitSpinner->setRotation(waitSpinner->getRotation() - 13);

@@ -18,7 +18,6 @@ namespace quorvel {
 
 namespace {
 
-constexpr int kTexts = 6;
 constexpr int kTextMissing = 188;
 constexpr int kTextCannotBuy = 222;
 
@@ -77,14 +76,15 @@ void ProtectionAI::usePotion(int entry, OnHookProtectEntry& e) {
             SendHandler::sendRole2A02(uint8_t(entry));
         } else if (e.noticeTimer <= 0) {
             e.noticeTimer = kCannotBuyNotice;
-            notice::redOwn(UITextLookup::get(kTexts, kTextCannotBuy));
+            notice::redOwn(UITextLookup::get(UITextLookup::kWarning, kTextCannotBuy));
         }
         return;
     }
     if (e.noticeTimer <= 0) {
         e.noticeTimer = kMissingNotice;
         // The potion's name comes from the server: plain text in the notice.
-        notice::redOwn(qv::formatPlaceholders(UITextLookup::get(kTexts, kTextMissing), qv::escapeMarkup(e.itemName)));
+        notice::redOwn(qv::formatPlaceholders(UITextLookup::get(UITextLookup::kWarning, kTextMissing),
+                                              qv::escapeMarkup(e.itemName)));
     }
 }
 

@@ -20,6 +20,7 @@
 #include "game/net/SendHandler.h"
 #include "game/ui/Notices.h"
 #include "game/ui/TextTable.h"
+#include "game/ui/UITextLookup.h"
 #include "game/world/A_Star.h"
 #include "game/world/ActPack.h"
 #include "game/world/AddSpriteListener.h"
@@ -44,7 +45,6 @@ using mapheading::kPi;
 
 namespace {
 constexpr float kCell = 32.0f;
-constexpr int kStatusTexts = 6;
 constexpr int kGatewayWaitType = msg::kGatewayStep;
 // Close enough to a step's point to take the next step.
 constexpr float kArriveDistance = 4.0f;
@@ -599,7 +599,7 @@ GameResult User::checkSkill(Fast* entry) {
     GameResult r;
     auto fail = [&r](int text) {
         r.code = text;
-        r.message = TextTable::getString(kStatusTexts, text);
+        r.message = TextTable::getString(UITextLookup::kWarning, text);
         return r;
     };
     if (!entry) {
@@ -626,7 +626,7 @@ GameResult User::checkItemUse() {
     GameResult r;
     if (statusFlags[kFlagNoItem]) {
         r.code = 198;
-        r.message = TextTable::getString(kStatusTexts, 198);
+        r.message = TextTable::getString(UITextLookup::kWarning, 198);
     }
     return r;
 }
@@ -806,7 +806,7 @@ void User::showStatusLabel(int show, int kind) {
     }
     if (getChildByTag(kStatusLabelTag)) return;
     const int text = kind == 2 ? 524 : (kind == 1 ? 525 : 61);
-    const std::string s = TextTable::getString(kStatusTexts, text);
+    const std::string s = TextTable::getString(UITextLookup::kWarning, text);
     sg2d::SGLabelTTF* label = sg2d::SGLabelTTF::create(s.c_str(), "Arial", 16.0f);
     if (!label) return;
     label->setColor(sg2d::sgc3(0, 255, 255));

@@ -8,6 +8,7 @@
 #include "game/ui/Notices.h"
 #include "game/ui/PopUpNode.h"
 #include "game/ui/PopUpUI.h"
+#include "game/ui/TextColours.h"
 #include "game/world/GameScene.h"
 #include "game/world/GameWorld.h"
 #include "game/world/HeldOffers.h"
@@ -52,15 +53,9 @@ void showServerText(NetPackage* packet, TextRule rule) {
     }
 }
 
-namespace {
-
-constexpr int kWhite = 0xFFFFFF;
-
-}  // namespace
-
 PopUpUI* ask(GameWorld* world, const Ask& a) {
     PopUpUI* p = PopUpNode::addPopUp(popUpNode(), a.ok, a.cancel, a.text, a.answered ? world : nullptr, a.priority,
-                                     a.id, a.okValue, a.cancelValue, false, kWhite);
+                                     a.id, a.okValue, a.cancelValue, false, ui::kWhite);
     if (p == nullptr) {
         return nullptr;
     }

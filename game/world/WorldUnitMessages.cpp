@@ -30,6 +30,7 @@
 #include "game/ui/GameMenu.h"
 #include "game/ui/MenuManage.h"
 #include "game/ui/Notices.h"
+#include "game/ui/TextColours.h"
 #include "game/ui/hud/BottomMessage.h"
 #include "game/ui/hud/MainUI.h"
 #include "game/ui/hud/TouchHeroIcon.h"
@@ -53,8 +54,6 @@ namespace quorvel {
 
 namespace {
 
-constexpr int kRed = 0xFF0000;
-constexpr int kYellow = 0xFFFF00;
 constexpr uint8_t kMoveRefusedForGood = 255;
 
 using IdPtr = std::unique_ptr<UnitId>;
@@ -573,7 +572,7 @@ void GameWorld::onFloatingText(NetPackage* packet) {
     if (isShort(packet) || user == nullptr || gameMap == nullptr) return;
     qv::QVNode* holder = qv::QVNode::create();
     sg2d::SGLabelTTF* label = sg2d::SGLabelTTF::createWithStringFontStyle(
-        text.c_str(), "song", 20.0f, 8, uint32_t(kind == 1 ? kYellow : kRed), 0);
+        text.c_str(), "song", 20.0f, 8, uint32_t(kind == 1 ? ui::kYellow : ui::kRed), 0);
     if (holder == nullptr || label == nullptr) return;
     const sg2d::SGPoint at(user->getPositionX(), user->getPositionY() - user->getPictureBounds().getHeight());
     holder->setPosition(at);

@@ -49,6 +49,7 @@
 #include "game/ui/MenuOpeners.h"
 #include "game/ui/Notices.h"
 #include "game/ui/RewardHubCloser.h"
+#include "game/ui/UITextLookup.h"
 #include "game/world/WorldMessageHelpers.h"
 #include "game/world/guide/NewPlayerHelper.h"
 
@@ -58,7 +59,6 @@ namespace {
 
 constexpr const char* kActivityList = "CHuoDong";
 constexpr const char* kQuiz = "ActivityAnswer";
-constexpr int kNameTable = 1;
 
 // One list at a time: asked again while it shows, nothing new opens.
 MenuController* openActivityList(const MenuArgs& args) {
@@ -68,7 +68,7 @@ MenuController* openActivityList(const MenuArgs& args) {
     }
     if (args.numbers.empty()) return CHuoDong::create();
     std::string target = args.text(0);
-    if (target.empty() && args.numbers.size() > 1) target = items::text(kNameTable, int(args.number(1)));
+    if (target.empty() && args.numbers.size() > 1) target = items::text(UITextLookup::kUtil, int(args.number(1)));
     return CHuoDong::createWithTarget(int(args.number(0)), target);
 }
 

@@ -25,6 +25,7 @@
 #include "game/ui/PopUpUI.h"
 #include "game/ui/SimpleAnimat.h"
 #include "game/ui/SimpleMessageBox.h"
+#include "game/ui/TextColours.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UEPButton.h"
 #include "game/ui/UEPCanvas.h"
@@ -41,7 +42,6 @@ namespace {
 namespace mq = msg::quiz;
 
 constexpr uint16_t kListened[] = {mq::kQuestionsReply, mq::kResultReply};
-constexpr int kWhite = 0xFFFFFF;
 constexpr int kBoxZ = 10;
 constexpr const char* kAtlas = "atlas_game/output/game1.xml";
 constexpr const char* kAtlasGroup = "game_1";
@@ -145,7 +145,7 @@ void ActivityAnswer::onQuestions(NetPackage* packet) {
     if (set->refused) {
         if (set->messageKind == 1) {
             PopUpNode::addPopUp(items::popUpNode(), "answer_ok", "", qv::escapeMarkup(set->message), nullptr, 0, 0,
-                                0, 0, false, kWhite);
+                                0, 0, false, ui::kWhite);
         } else {
             notice::redServer(set->message);
         }
@@ -158,7 +158,7 @@ void ActivityAnswer::onQuestions(NetPackage* packet) {
         return;
     }
     PopUpUI* ask = PopUpNode::addPopUp(items::popUpNode(), "ok", "cancel", qv::escapeMarkup(response->confirmText),
-                                       this, 0, 0, 0, 0, false, kWhite);
+                                       this, 0, 0, 0, 0, false, ui::kWhite);
     if (ask != nullptr) ask->setButtonTexts(text(5, 59), text(5, 60));
 }
 
@@ -172,7 +172,7 @@ void ActivityAnswer::onResult(NetPackage* packet) {
         const QuizRecord& record = QuizRecord::current();
         const std::string summary =
             qv::formatPlaceholders(text(6, 150), int(record.rightCount), record.experienceTotal);
-        PopUpNode::addPopUp(items::popUpNode(), text(5, 59), "", summary, nullptr, 0, 0, 0, 0, false, kWhite);
+        PopUpNode::addPopUp(items::popUpNode(), text(5, 59), "", summary, nullptr, 0, 0, 0, 0, false, ui::kWhite);
     }
     end();
 }

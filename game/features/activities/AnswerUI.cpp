@@ -22,11 +22,13 @@
 #include "game/ui/PopUpUI.h"
 #include "game/ui/SimpleAnimat.h"
 #include "game/ui/SurfaceTouches.h"
+#include "game/ui/TextColours.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UEPCanvas.h"
 #include "game/ui/UEPImageBox.h"
 #include "game/ui/UEPLabel.h"
 #include "game/ui/UESurfaceNode.h"
+#include "game/ui/UITextLookup.h"
 #include "game/ui/hud/MailRepair.h"
 #include "game/world/GameMap.h"
 #include "game/world/GameScene.h"
@@ -41,8 +43,6 @@ namespace mq = msg::quizevent;
 constexpr uint16_t kListened[] = {mq::kStart, mq::kQuestion, mq::kQuestionResult, mq::kKickOut};
 constexpr const char* kAnswerOk = "answer_ok";
 constexpr const char* kKickOutOk = "kickout_ok";
-constexpr int kWarnings = 6;
-constexpr int kWhite = 0xFFFFFF;
 constexpr int kYDown = -1;
 constexpr int kFirstDigit = '0';
 constexpr int kKeepPriority = 100;
@@ -122,7 +122,7 @@ void AnswerUI::showPopUp(const char* okCommand, const std::string& text, int sec
     // The panel hears its own buttons: the world's handler of the same
     // command answers another event.
     PopUpUI* popUp = PopUpNode::addPopUp(node, okCommand, "", qv::escapeMarkup(text), this, 0, kPopUpId, 0, 0, false,
-                                         kWhite);
+                                         ui::kWhite);
     if (popUp == nullptr) return;
     popUp->startCountdown(float(seconds), nullptr, true);
     popUp->disableTouch();
@@ -136,7 +136,7 @@ void AnswerUI::onStart(NetPackage* packet) {
         return;
     }
     startTime = float(start->startSeconds);
-    setTextLine(items::text(kWarnings, kStartText));
+    setTextLine(items::text(UITextLookup::kWarning, kStartText));
     showPopUp(kAnswerOk, start->text, start->popupSeconds);
     startTicking();
 }

@@ -20,6 +20,7 @@
 #include "game/ui/MenuOpeners.h"
 #include "game/ui/Notices.h"
 #include "game/ui/RewardHubCloser.h"
+#include "game/ui/TextColours.h"
 #include "game/ui/TextShow.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UEPCanvas.h"
@@ -30,6 +31,7 @@
 #include "game/ui/UEPScrollPan.h"
 #include "game/ui/UESurfaceNode.h"
 #include "game/ui/UIResourcesManage.h"
+#include "game/ui/UITextLookup.h"
 #include "game/ui/WholeScreenWindow.h"
 #include "game/ui/hud/MailRepair.h"
 #include "game/world/GameScene.h"
@@ -47,7 +49,6 @@ constexpr int kPictureTag = 7302;
 constexpr int kTextTag = 7303;
 constexpr int kTextEffect = 8;
 constexpr int kCentre = 1;
-constexpr int kGreen = 0x00FF00, kWhite = 0xFFFFFF;
 const float kBlack[4] = {0, 0, 0, 1};
 const qv::QVColor4F kCountdownGreen{0, 1, 0, 1};
 constexpr const char* kDimDigits = "fonts/hydd.png";
@@ -226,7 +227,7 @@ void CActiveUI::fillActivityRow(qv_uiedit::UEComponent* row, int k, const Activi
         go->setVisible(!timed && !over);
         go->setTag(k);
     }
-    const int colour = over ? kGreen : kWhite;
+    const int colour = over ? ui::kGreen : ui::kWhite;
     putText(child(row, "1"), a.name + "   " + std::to_string(a.done) + "/" + std::to_string(a.total), colour);
     putText(child(row, "2"), "+" + std::to_string(a.points), colour);
     show(child(row, "f"), a.state == ActivityPointsEntry::kFinished);
@@ -347,7 +348,7 @@ void CActiveUI::onComponentClicked(const std::string& name, qv_uiedit::UECompone
 
 void CActiveUI::goToActivity(uint32_t type, uint32_t requiredLevel) {
     if (int64_t(items::playerLevel()) < int64_t(requiredLevel)) {
-        notice::redOwn(qv::formatPlaceholders(items::text(kWarnings, kLevelText), int(requiredLevel)));
+        notice::redOwn(qv::formatPlaceholders(items::text(UITextLookup::kWarning, kLevelText), int(requiredLevel)));
         return;
     }
     MenuManage* hud = items::hudStack();
@@ -355,7 +356,7 @@ void CActiveUI::goToActivity(uint32_t type, uint32_t requiredLevel) {
         case kUndercityType:
         case kRunBusinessType:
             if (const int reason = forbiddenReason()) {
-                notice::red(kWarnings, reason);
+                notice::red(UITextLookup::kWarning, reason);
             } else if (type == kUndercityType) {
                 // The dungeon window decides itself whether it opens for the
                 // player, and says so when it does not.

@@ -26,7 +26,7 @@ public:
     static constexpr const char* kLayout = "lingjiang/ui_huoyuedu.gui.xml";
     static constexpr int kBoxes = 4;
     static constexpr uint32_t kPointsCap = 110;
-    static constexpr int kWarnings = 6, kLevelText = 536;
+    static constexpr int kLevelText = 536;
 
     static CActiveUI* create();
     ~CActiveUI() override;

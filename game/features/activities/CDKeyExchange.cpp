@@ -10,6 +10,7 @@
 #include "game/ui/UEPLabel.h"
 #include "game/ui/UEPRoot.h"
 #include "game/ui/UESurfaceNode.h"
+#include "game/ui/UITextLookup.h"
 
 namespace quorvel {
 
@@ -30,10 +31,10 @@ CDKeyExchange* CDKeyExchange::create() {
     return page;
 }
 
-std::string CDKeyExchange::getTitleText() { return items::text(kTable, kTitle); }
-std::string CDKeyExchange::getTipText() { return items::text(kTable, kTip); }
-std::string CDKeyExchange::getButtonText() { return items::text(kTable, kButton); }
-std::string CDKeyExchange::getInputHintText() { return items::text(kTable, kHint); }
+std::string CDKeyExchange::getTitleText() { return items::text(UITextLookup::kCdKeyExchange, kTitle); }
+std::string CDKeyExchange::getTipText() { return items::text(UITextLookup::kCdKeyExchange, kTip); }
+std::string CDKeyExchange::getButtonText() { return items::text(UITextLookup::kCdKeyExchange, kButton); }
+std::string CDKeyExchange::getInputHintText() { return items::text(UITextLookup::kCdKeyExchange, kHint); }
 
 void CDKeyExchange::onComponentClicked(const std::string& name, qv_uiedit::UEComponent*) {
     if (name != "button1") return;
@@ -41,7 +42,7 @@ void CDKeyExchange::onComponentClicked(const std::string& name, qv_uiedit::UECom
     const std::string code = input != nullptr ? input->getText() : std::string();
     // Nothing typed is no code: the server would not answer it.
     if (code.find_first_not_of(" \t") == std::string::npos) {
-        notice::red(kTable, kNoCode);
+        notice::red(UITextLookup::kCdKeyExchange, kNoCode);
         return;
     }
     // Sent as typed: the server judges the code.

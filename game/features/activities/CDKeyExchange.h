@@ -15,7 +15,6 @@ namespace quorvel {
 
 class CDKeyExchange : public CommonInputComponent {
 public:
-    static constexpr int kTable = 14;
     static constexpr int kTitle = 1, kHint = 2, kTip = 3, kButton = 4, kNoCode = 5;
 
     static CDKeyExchange* create();

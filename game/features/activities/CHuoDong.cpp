@@ -19,6 +19,7 @@
 #include "game/ui/MenuOpeners.h"
 #include "game/ui/Notices.h"
 #include "game/ui/PopUpNode.h"
+#include "game/ui/TextColours.h"
 #include "game/ui/TextShow.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UEPButton.h"
@@ -26,6 +27,7 @@
 #include "game/ui/UEPScrollPan.h"
 #include "game/ui/UEPToggleButton.h"
 #include "game/ui/UESurfaceNode.h"
+#include "game/ui/UITextLookup.h"
 #include "game/ui/WholeScreenWindow.h"
 #include "game/ui/hud/HudMarks.h"
 #include "game/ui/hud/MainUI.h"
@@ -40,12 +42,10 @@ namespace am = msg::activities;
 
 constexpr uint16_t kListened[] = {am::kAvailableListReply, am::kAllListReply,         am::kJoinReply,
                                   am::kEventReply,          am::kBattlefieldListReply, am::kArenaMenuReply};
-constexpr int kWarnings = 6;
 constexpr int kTextEmpty = 157;
 constexpr int kActivityButton = 1;
 constexpr int kMapKindNoMounts = 1;
 constexpr const char* kPopUpOk = "huoding_ok";
-constexpr int kWhite = 0xFFFFFF;
 constexpr float kBlack[4] = {0, 0, 0, 1};
 constexpr int kCentre = 1;
 
@@ -242,7 +242,7 @@ void CHuoDong::showEmptyNotice(bool empty) {
     const float width = pan->getContentSize().width;
     TextShow* t = TextShow::create(int(width), 8, kBlack);
     t->setFont(24, ui::kGameFont);
-    t->setText(items::text(kWarnings, kTextEmpty), notice::kRed, kCentre, nullptr);
+    t->setText(items::text(UITextLookup::kWarning, kTextEmpty), ui::kRed, kCentre, nullptr);
     t->setAnchorPoint(sg2d::SGPoint(0, 0.5f));
     t->setPosition(sg2d::SGPoint(0, pan->getContentSize().height / 2));
     pan->addChild(t, 1, kEmptyNoticeTag);
@@ -304,7 +304,7 @@ void CHuoDong::performJoin(const ActivityRecord& r, const ActivityJoinReply& rep
             resetSelection = false;
             if (reply.asPopUp == 1) {
                 PopUpNode::addPopUp(items::popUpNode(), kPopUpOk, "", qv::escapeMarkup(reply.text), nullptr, 0, 0, 0,
-                                    0, false, kWhite);
+                                    0, false, ui::kWhite);
             } else {
                 notice::redServer(reply.text);
             }

@@ -22,6 +22,7 @@
 #include "game/ui/MenuManage.h"
 #include "game/ui/RowParts.h"
 #include "game/ui/SimpleAnimat.h"
+#include "game/ui/TextColours.h"
 #include "game/ui/TextShow.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UEPButton.h"
@@ -36,8 +37,6 @@ namespace quorvel {
 namespace {
 
 constexpr int kAlignRight = 2;
-constexpr int kGreen = 0x00FF00;
-constexpr int kRed = 0xFF0000;
 constexpr float kBlack[4] = {0, 0, 0, 1};
 constexpr const char* kIcon = "ui_edit/res/big_picture/icon/hd{0%d}.png";
 constexpr const char* kHeaders[] = {"ui_edit/res/big_picture/icon/hd_tx1.png", "ui_edit/res/big_picture/icon/hd_tx2.png",
@@ -217,8 +216,8 @@ sg2d::SGNode* CHuoDongLIST::buildRow(const ActivityRecord& r, int index, float y
     const float width = time->getContentSize().width;
     TextShow* t = TextShow::create(int(width), 8, kBlack);
     t->setFont(16, ui::kGameFont);
-    t->setText(line, red ? kRed : kGreen, kAlignRight, nullptr);
-    colours[size_t(index)] = red ? kRed : kGreen;
+    t->setText(line, red ? ui::kRed : ui::kGreen, kAlignRight, nullptr);
+    colours[size_t(index)] = red ? ui::kRed : ui::kGreen;
     t->setAnchorPoint(sg2d::SGPoint(1, 0.5f));
     t->setPosition(sg2d::SGPoint(width, time->getContentSize().height / 2));
     time->addChild(t, 0, index + kTimeTextTag);
@@ -258,9 +257,9 @@ void CHuoDongLIST::tick() {
         if ((r.timeMode == 0 || r.timeMode == 1) && key != shown[i]) {
             bool red = false;
             const std::string line = timeText(r, red);
-            t->setText(line, red ? kRed : kGreen, kAlignRight, nullptr);
+            t->setText(line, red ? ui::kRed : ui::kGreen, kAlignRight, nullptr);
             shown[i] = key;
-            colours[i] = red ? kRed : kGreen;
+            colours[i] = red ? ui::kRed : ui::kGreen;
         }
         --r.secondsLeft;
     }

@@ -5,6 +5,7 @@
 #include "engine/quorvelsoft/graphics/GraphicsDefs.h"
 #include "engine/quorvelsoft/text/StringUtils.h"
 #include "game/features/items/ItemsSupport.h"
+#include "game/ui/UITextLookup.h"
 #include "game/world/GameScene.h"
 #include "game/world/GameWorld.h"
 #include "game/world/OwnPlayer.h"
@@ -14,7 +15,6 @@ namespace quorvel::caravan {
 
 namespace {
 
-constexpr int kUnitTable = 1;
 constexpr int kHourText = 75;
 constexpr int kMinuteText = 161;
 
@@ -24,13 +24,13 @@ std::string hoursMinutes(int s) {
     if (s < 0) return "";
     const int m = s % 3600 / 60;
     const int h = s / 3600;
-    if (s < 3600) return qv::formatPlaceholders("{0%d}{1%s}", m, items::text(kUnitTable, kMinuteText));
-    return qv::formatPlaceholders("{0%d}{1%s}{2%d}{3%s}", h, items::text(kUnitTable, kHourText), m,
-                                  items::text(kUnitTable, kMinuteText));
+    if (s < 3600) return qv::formatPlaceholders("{0%d}{1%s}", m, items::text(UITextLookup::kUtil, kMinuteText));
+    return qv::formatPlaceholders("{0%d}{1%s}{2%d}{3%s}", h, items::text(UITextLookup::kUtil, kHourText), m,
+                                  items::text(UITextLookup::kUtil, kMinuteText));
 }
 
 std::string countdownText(float seconds) {
-    if (seconds < 60) return qv::formatPlaceholders("{0%s}{1%s}", "< 1", items::text(kUnitTable, kMinuteText));
+    if (seconds < 60) return qv::formatPlaceholders("{0%s}{1%s}", "< 1", items::text(UITextLookup::kUtil, kMinuteText));
     return hoursMinutes(int(seconds));
 }
 

@@ -16,7 +16,6 @@
 
 namespace quorvel::caravan {
 
-inline constexpr int kWhite = 0xFFFFFF, kGreen = 0x00FF00, kRed = 0xFF0000;
 inline constexpr int kLanes = 4;
 inline constexpr int kLaneParts = 5;
 inline constexpr int kRobPercent = 71;

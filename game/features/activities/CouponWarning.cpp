@@ -12,12 +12,12 @@
 #include "game/ui/RewardHubCloser.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UESurfaceNode.h"
+#include "game/ui/UITextLookup.h"
 
 namespace quorvel {
 
 namespace {
 
-constexpr int kWarnings = 6;
 constexpr int kLevelText = 287;
 constexpr int kHubOpenText = 561;
 constexpr const char* kDailyTasks = "DailyTaskUI";
@@ -66,7 +66,7 @@ void CouponWarning::press(const std::string& name) {
         removeFromParentLater(true);
     } else if (name == "b1") {
         if (RewardHubCloser::isOpen()) {
-            notice::red(kWarnings, kHubOpenText);
+            notice::red(UITextLookup::kWarning, kHubOpenText);
         } else if (hud != nullptr) {
             if (GetRewardMainUI* hub = GetRewardMainUI::createOnTab(kRewardTab)) hud->addMenu(hub, 0);
         }
@@ -83,13 +83,13 @@ void CouponWarning::press(const std::string& name) {
 
 void CouponWarning::openCaravan() {
     if (items::playerLevel() < kCaravanLevel) {
-        notice::red(kWarnings, kLevelText);
+        notice::red(UITextLookup::kWarning, kLevelText);
         return;
     }
     const int reason =
         g_userData != nullptr ? g_userData->getForbiddenReason(false, false, false, false, false, false) : 0;
     if (reason != 0) {
-        notice::red(kWarnings, reason);
+        notice::red(UITextLookup::kWarning, reason);
         return;
     }
     MenuManage* hud = items::hudStack();

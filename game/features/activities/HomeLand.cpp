@@ -9,10 +9,12 @@
 #include "game/ui/MenuOpeners.h"
 #include "game/ui/Notices.h"
 #include "game/ui/PopUpNode.h"
+#include "game/ui/TextColours.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UEPButton.h"
 #include "game/ui/UEPImageBox.h"
 #include "game/ui/UESurfaceNode.h"
+#include "game/ui/UITextLookup.h"
 #include "game/ui/WholeScreenWindow.h"
 #include "game/ui/hud/BackLog.h"
 #include "game/ui/hud/MailRepair.h"
@@ -21,8 +23,6 @@ namespace quorvel {
 
 namespace {
 
-constexpr int kWarnings = 6;
-constexpr int kWhite = 0xFFFFFF;
 // The windows the hub opens by name; those not built answer as absent.
 constexpr const char* kQuiz = "ActivityAnswer";
 constexpr const char* kWheel = "RouletteUI";
@@ -75,7 +75,8 @@ void HomeLand::addBadges() {
 }
 
 void HomeLand::refuse(const char* ok, int textId) {
-    PopUpNode::addPopUp(items::popUpNode(), ok, "", items::text(kWarnings, textId), nullptr, 0, 0, 0, 0, false, kWhite);
+    PopUpNode::addPopUp(items::popUpNode(), ok, "", items::text(UITextLookup::kWarning, textId), nullptr, 0, 0, 0, 0,
+                        false, ui::kWhite);
 }
 
 void HomeLand::onSurfaceComponentClicked(ui::UESurfaceNode*, qv_uiedit::UEComponent* component) {
@@ -92,7 +93,7 @@ void HomeLand::press(const std::string& name) {
     } else if (name == "dt") {
         items::openWindow(own, kQuiz, MenuArgs({1}));
     } else if (name == "cbg") {
-        notice::red(kWarnings, 77);
+        notice::red(UITextLookup::kWarning, 77);
     } else if (name == "ps") {
         if (level < kTradeRunLevel) {
             refuse("paoshang_ok", 287);
@@ -101,7 +102,7 @@ void HomeLand::press(const std::string& name) {
         const int reason =
             g_userData != nullptr ? g_userData->getForbiddenReason(false, false, false, false, false, false) : 0;
         if (reason != 0) {
-            notice::red(kWarnings, reason);
+            notice::red(UITextLookup::kWarning, reason);
             return;
         }
         items::openWindow(items::hudStack(), MenuOpeners::kRunBusiness, {});
@@ -120,7 +121,7 @@ void HomeLand::press(const std::string& name) {
     } else if (name == "gc") {
         // A minimum that is not a number never blocks.
         int minimum = -1;
-        if (!qv::parseInt(items::text(kWarnings, 552), minimum)) minimum = -1;
+        if (!qv::parseInt(items::text(UITextLookup::kWarning, 552), minimum)) minimum = -1;
         if (level < minimum) {
             refuse("yld", 553);
             return;

@@ -23,6 +23,7 @@
 #include "game/ui/MenuOpeners.h"
 #include "game/ui/Notices.h"
 #include "game/ui/PopUpNode.h"
+#include "game/ui/TextColours.h"
 #include "game/ui/TextShow.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UEPButton.h"
@@ -35,6 +36,7 @@
 #include "game/ui/UEPToggleButton.h"
 #include "game/ui/UESurfaceNode.h"
 #include "game/ui/UIContainer.h"
+#include "game/ui/UITextLookup.h"
 #include "game/ui/hud/HudMarks.h"
 #include "game/ui/hud/MainUI.h"
 #include "game/world/GameScene.h"
@@ -53,7 +55,6 @@ constexpr const char* kEntryTemplate = "1";
 constexpr const char* kOk = "ok";
 constexpr int kPictureZ = 2;
 constexpr int kDescriptionColour = 0x00FFFF;
-constexpr int kWhite = 0xFFFFFF;
 constexpr int kRewardButton = 0;
 const qv::QVColor4F kRed{1, 0, 0, 1};
 const float kBlack[4] = {0, 0, 0, 1};
@@ -353,7 +354,7 @@ void JiangliUI::onComponentClicked(const std::string& name, qv_uiedit::UECompone
 
 void JiangliUI::onClaimed(NetPackage* packet) {
     if (notice::refused(packet)) return;
-    notice::green(kTextTable, kClaimedText);
+    notice::green(UITextLookup::kUtil, kClaimedText);
     // The wait goes on until the entries come again.
     requestEntries(selectedCategory());
 }
@@ -365,7 +366,7 @@ void JiangliUI::onResource(NetPackage* packet) {
         popUpText = reply->text;
         resourcePackId = reply->packId;
         PopUpNode::addPopUp(items::popUpNode(), kOk, "cancel", qv::escapeMarkup(popUpText), this, 0, 0, 0, 0, false,
-                            kWhite);
+                            ui::kWhite);
     } else if (!message.empty()) {
         notice::redServer(message);
     } else {

@@ -34,7 +34,7 @@ public:
     static constexpr const char* kLayout = "lingjiang/ui_jiangli.gui.xml";
     static constexpr const char* kRanking = "AchievementRank";
     static constexpr int kEntryTag = 100;
-    static constexpr int kTextTable = 1, kClaimedText = 217;
+    static constexpr int kClaimedText = 217;
 
     static JiangliUI* create(int initialRow, int reserved);
     ~JiangliUI() override;

@@ -22,6 +22,7 @@
 #include "game/ui/Notices.h"
 #include "game/ui/RewardHubCloser.h"
 #include "game/ui/SimpleAnimat.h"
+#include "game/ui/TextColours.h"
 #include "game/ui/TextShow.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UEPButton.h"
@@ -30,6 +31,7 @@
 #include "game/ui/UEPScrollPan.h"
 #include "game/ui/UEPToggleButton.h"
 #include "game/ui/UESurfaceNode.h"
+#include "game/ui/UITextLookup.h"
 #include "game/ui/WholeScreenWindow.h"
 #include "game/ui/hud/BackLog.h"
 #include "game/ui/hud/MailRepair.h"
@@ -41,7 +43,6 @@ namespace {
 constexpr uint16_t kRoad = msg::caravan::kRoadReply;
 constexpr uint16_t kQuick = msg::caravan::kQuickFinishReply;
 constexpr uint16_t kListened[] = {kRoad, kQuick};
-constexpr int kWarnings = 6;
 constexpr int kCounterText = 281;
 constexpr int kFirstText = 282;
 constexpr int kRunText = 283;
@@ -203,7 +204,7 @@ void RunBusiness::placeCarts() {
         if (auto* name = dynamic_cast<ui::UEPLabel*>(part(copy, "mss1"))) {
             name->setTouchEnabled(true);
             name->setTag(tag);
-            ui::setLabel(name, cart.ownerName, cart.ownerName == own ? caravan::kWhite : caravan::kindRgb(cart.kind));
+            ui::setLabel(name, cart.ownerName, cart.ownerName == own ? ui::kWhite : caravan::kindRgb(cart.kind));
         }
         const caravan::CartMove move =
             caravan::cartMove(roadWidth, copy->getContentSize().width, cart.totalSeconds, cart.remainingSeconds);
@@ -254,7 +255,8 @@ void RunBusiness::refreshTimer() {
     if (timerLabel == nullptr) return;
     if (timerSeconds > 0) {
         timerLabel->setVisible(true);
-        timerLabel->setText(qv::formatPlaceholders(items::text(kWarnings, kFirstText), caravan::countdownText(timerSeconds)));
+        timerLabel->setText(qv::formatPlaceholders(items::text(UITextLookup::kWarning, kFirstText),
+                                                   caravan::countdownText(timerSeconds)));
     } else {
         timerLabel->setVisible(false);
     }
@@ -265,9 +267,12 @@ void RunBusiness::refreshRun() {
     show(counterLabel, running);
     show(runLabel, running);
     if (running) {
-        if (counterLabel != nullptr) counterLabel->setText(qv::formatPlaceholders(items::text(kWarnings, kCounterText), counter));
+        if (counterLabel != nullptr) {
+            counterLabel->setText(qv::formatPlaceholders(items::text(UITextLookup::kWarning, kCounterText), counter));
+        }
         if (runLabel != nullptr) {
-            runLabel->setText(qv::formatPlaceholders(items::text(kWarnings, kRunText), caravan::countdownText(runSeconds)));
+            runLabel->setText(qv::formatPlaceholders(items::text(UITextLookup::kWarning, kRunText),
+                                                     caravan::countdownText(runSeconds)));
         }
     }
     show(startButton, !running);

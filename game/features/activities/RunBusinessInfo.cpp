@@ -14,12 +14,14 @@
 #include "game/net/SendHandler.h"
 #include "game/ui/LabelText.h"
 #include "game/ui/Notices.h"
+#include "game/ui/TextColours.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UEPButton.h"
 #include "game/ui/UEPImageBox.h"
 #include "game/ui/UEPLabel.h"
 #include "game/ui/UESurfaceNode.h"
 #include "game/ui/UIResourcesManage.h"
+#include "game/ui/UITextLookup.h"
 
 namespace quorvel {
 
@@ -28,8 +30,6 @@ namespace {
 constexpr uint16_t kDetails = msg::caravan::kCartDetailsReply;
 constexpr uint16_t kRobbed = msg::caravan::kRobReply;
 constexpr uint16_t kListened[] = {kDetails, kRobbed};
-constexpr int kWarnings = 6;
-constexpr int kUnits = 1;
 constexpr int kMinuteText = 161;
 constexpr int kTooLowText = 285;
 constexpr int kBlockedText = 286;
@@ -106,9 +106,9 @@ void RunBusinessInfo::fill() {
         }
     }
     const bool own = caravan::ownId() == ownerId;
-    ui::setLabel(surface->findLabel("jsm"), cart.ownerName, own ? caravan::kWhite : caravan::kindRgb(cartKind));
-    ui::setLabel(surface->findLabel("1"), cart.firstLine, caravan::kGreen);
-    ui::setLabel(surface->findLabel("2"), cart.secondLine, caravan::kGreen);
+    ui::setLabel(surface->findLabel("jsm"), cart.ownerName, own ? ui::kWhite : caravan::kindRgb(cartKind));
+    ui::setLabel(surface->findLabel("1"), cart.firstLine, ui::kGreen);
+    ui::setLabel(surface->findLabel("2"), cart.secondLine, ui::kGreen);
     if (ui::UEPButton* rob = surface->findButton("ksps")) {
         rob->setVisible(cart.percentage >= caravan::kRobPercent && !own &&
                         remainingSeconds >= uint32_t(caravan::kRobSeconds) && cart.robBlocked != 1);
@@ -117,17 +117,17 @@ void RunBusinessInfo::fill() {
     if (cart.percentage < caravan::kRobPercent) {
         ui::setLabel(share,
                           qv::formatPlaceholders("{0%s}{1%d}{2%s}{3%s}", "< ", int(cart.percentage), "%",
-                                                 items::text(kWarnings, kTooLowText)),
-                          caravan::kRed);
+                                                 items::text(UITextLookup::kWarning, kTooLowText)),
+                          ui::kRed);
     } else if (cart.robBlocked == 1) {
         ui::setLabel(share,
                           qv::formatPlaceholders("{0%d}{1%s}{2%s}", int(cart.percentage), "%",
-                                                 items::text(kWarnings, kBlockedText)),
-                          caravan::kRed);
+                                                 items::text(UITextLookup::kWarning, kBlockedText)),
+                          ui::kRed);
     } else {
-        ui::setLabel(share, qv::formatPlaceholders("{0%d}{1%s}", int(cart.percentage), "%"), caravan::kGreen);
+        ui::setLabel(share, qv::formatPlaceholders("{0%d}{1%s}", int(cart.percentage), "%"), ui::kGreen);
     }
-    ui::setLabel(surface->findLabel("5"), qv::intToString(int(cart.figure)), caravan::kGreen);
+    ui::setLabel(surface->findLabel("5"), qv::intToString(int(cart.figure)), ui::kGreen);
     schedule(schedule_selector(RunBusinessInfo::onTick), 1.0f);
 }
 
@@ -142,11 +142,11 @@ void RunBusinessInfo::refreshTime() {
     if (remainingSeconds < uint32_t(caravan::kRobSeconds)) {
         const char* below = remainingSeconds < 60 ? "< 1" : "< 5";
         ui::setLabel(time,
-                          qv::formatPlaceholders("{0%s}{1%s}{2%s}", below, items::text(kUnits, kMinuteText),
-                                                 items::text(kWarnings, kTooLowText)),
-                          caravan::kRed);
+                     qv::formatPlaceholders("{0%s}{1%s}{2%s}", below, items::text(UITextLookup::kUtil, kMinuteText),
+                                            items::text(UITextLookup::kWarning, kTooLowText)),
+                     ui::kRed);
     } else {
-        ui::setLabel(time, caravan::hoursMinutes(int(remainingSeconds)), caravan::kGreen);
+        ui::setLabel(time, caravan::hoursMinutes(int(remainingSeconds)), ui::kGreen);
     }
 }
 

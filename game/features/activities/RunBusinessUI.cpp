@@ -14,6 +14,7 @@
 #include "game/ui/LabelText.h"
 #include "game/ui/MenuOpeners.h"
 #include "game/ui/Notices.h"
+#include "game/ui/TextColours.h"
 #include "game/ui/TextShow.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UEPCanvas.h"
@@ -131,8 +132,8 @@ void RunBusinessUI::drawCards() {
 void RunBusinessUI::select(int k) {
     if (k < 0 || size_t(k) >= routes.size() || surface == nullptr) return;
     const RunBusinessRoute& route = routes[size_t(k)];
-    ui::setLabel(surface->findLabel("jb"), route.rewardText, caravan::kGreen);
-    ui::setLabel(surface->findLabel("sj"), formatDuration(int32_t(route.seconds), kMinutes), caravan::kGreen);
+    ui::setLabel(surface->findLabel("jb"), route.rewardText, ui::kGreen);
+    ui::setLabel(surface->findLabel("sj"), formatDuration(int32_t(route.seconds), kMinutes), ui::kGreen);
     if (qv_uiedit::UEComponent* pane = surface->findComponent("zqyx")) {
         pane->removeAllChildrenWithCleanup(true);
         if (TextShow* text = TextShow::create(int(pane->getContentSize().width), 0, kBlack)) {

@@ -25,6 +25,7 @@
 #include "game/ui/UEPRoot.h"
 #include "game/ui/UEPScrollPan.h"
 #include "game/ui/UESurfaceNode.h"
+#include "game/ui/UITextLookup.h"
 
 namespace quorvel {
 
@@ -225,7 +226,7 @@ void SignIn::onClaimed(NetPackage* packet) {
         notice::redServer(Response::readServerMessage(packet));
         return;
     }
-    notice::green(kTextTable, kClaimedText);
+    notice::green(UITextLookup::kUtil, kClaimedText);
     askRewards();
 }
 

@@ -24,7 +24,7 @@ class SignIn : public MenuController, public NetPackageListener, public ui::UECo
 public:
     static constexpr const char* kLayout = "lingjiang/ui_qiandao.gui.xml";
     static constexpr int kRows = 6, kColumns = 7, kShownRewards = 5, kRowTag = 100;
-    static constexpr int kTextTable = 1, kClaimedText = 217;
+    static constexpr int kClaimedText = 217;
 
     static SignIn* create();
     ~SignIn() override;

@@ -17,11 +17,13 @@
 #include "game/ui/ActionEvent.h"
 #include "game/ui/Notices.h"
 #include "game/ui/PopUpNode.h"
+#include "game/ui/TextColours.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UEPButton.h"
 #include "game/ui/UEPCanvas.h"
 #include "game/ui/UEPLabel.h"
 #include "game/ui/UESurfaceNode.h"
+#include "game/ui/UITextLookup.h"
 #include "game/ui/hud/MailRepair.h"
 
 namespace quorvel {
@@ -31,7 +33,6 @@ namespace {
 namespace mr = msg::rewards;
 
 constexpr uint16_t kListened[] = {mr::kUpdateList, mr::kUpdateClaimed};
-constexpr int kWhite = 0xFFFFFF;
 constexpr int kMiBShift = 20;
 
 void show(sg2d::SGNode* node, bool on) {
@@ -134,18 +135,18 @@ void SlicedDownReward::collectSlots(ui::UESurfaceNode* surface, std::vector<ui::
 
 std::string SlicedDownReward::sizeText(uint64_t bytesLeft) {
     const uint64_t mebibytes = bytesLeft >> kMiBShift;
-    return qv::formatPlaceholders(items::text(kMenuTable, kSizeText), mebibytes);
+    return qv::formatPlaceholders(items::text(UITextLookup::kMenu, kSizeText), mebibytes);
 }
 
 void SlicedDownReward::askToDownload() {
     const uint64_t left = g_userData != nullptr ? g_userData->missingOptionalPartsSize() : 0;
     if (left == 0) {
         // Said, so that the button is not taken for a dead one.
-        notice::green(kMenuTable, kNothingLeftText);
+        notice::green(UITextLookup::kMenu, kNothingLeftText);
         return;
     }
     PopUpNode::addPopUp(items::popUpNode(), kDownloadCommand, "cancel", sizeText(left), this, 0, 0, 0, 0, false,
-                        kWhite);
+                        ui::kWhite);
 }
 
 void SlicedDownReward::onComponentClicked(const std::string& name, qv_uiedit::UEComponent*) {

@@ -30,7 +30,6 @@ public:
     static constexpr const char* kDownloadCommand = "slicedDownload";
     static constexpr const char* kDetailCommand = "RewardDetail";
     static constexpr int kSlots = 6;
-    static constexpr int kMenuTable = 0;
     // Table 0: the size left to download; nothing is left.
     static constexpr int kSizeText = 228, kNothingLeftText = 229;
 

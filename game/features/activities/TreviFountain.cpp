@@ -28,6 +28,7 @@
 #include "game/ui/MenuOpeners.h"
 #include "game/ui/Notices.h"
 #include "game/ui/SimpleAnimat.h"
+#include "game/ui/TextColours.h"
 #include "game/ui/TextShow.h"
 #include "game/ui/TopMessage.h"
 #include "game/ui/UEEditDecode.h"
@@ -37,6 +38,7 @@
 #include "game/ui/UEPLabel.h"
 #include "game/ui/UESurfaceNode.h"
 #include "game/ui/UIResourcesManage.h"
+#include "game/ui/UITextLookup.h"
 
 namespace quorvel {
 
@@ -57,7 +59,6 @@ constexpr int kTenDrawZ = 2;
 constexpr int kNoticeZ = 5;
 constexpr int kNoticeRaise = 15;
 constexpr float kNameHeight = 0.15f;
-constexpr int kWarnings = 6;
 constexpr int kFirstDigit = '0';
 
 std::string numbered(const char* prefix, size_t i) { return prefix + std::to_string(i); }
@@ -201,7 +202,7 @@ void TreviFountain::showInfoLine() {
     label->removeAllChildrenWithCleanup(true);
     // One element round the table's text: the markup reader takes a document.
     const std::string line = "<f color=\"ffffffff\">" +
-                             qv::formatPlaceholders(items::text(kWarnings, kInfoText),
+                             qv::formatPlaceholders(items::text(UITextLookup::kWarning, kInfoText),
                                                     qv::escapeMarkup(counts.infoText), int(counts.infoA),
                                                     int(counts.infoB)) +
                              "</f>";
@@ -400,7 +401,7 @@ void TreviFountain::onBroadcast(NetPackage* packet) {
     ReplyHolder<WishBroadcast> line = decodeReply<WishBroadcast>(packet, WishBroadcast::kTypeField);
     // Before the layout there is no strip to show it on.
     if (!line || noticeStrip == nullptr) return;
-    noticeStrip->addMessage(qv::escapeMarkup(line->text), kYellow, 0);
+    noticeStrip->addMessage(qv::escapeMarkup(line->text), ui::kYellow, 0);
 }
 
 }  // namespace quorvel

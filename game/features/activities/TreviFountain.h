@@ -52,7 +52,6 @@ public:
     static constexpr int kFlipFrame = 22;
     static constexpr float kGrowSeconds = 0.3f, kSettleSeconds = 0.01f, kShowSeconds = 3.0f;
     static constexpr int kInfoText = 501;
-    static constexpr int kYellow = 0xFFFF00;
 
     static TreviFountain* create();
     ~TreviFountain() override;

@@ -18,7 +18,6 @@ namespace autofightui {
 
 // The child tag of the icon inside its canvas.
 constexpr int kIconTag = 9;
-constexpr int kWhite = 0xFFFFFF;
 
 // The protection AI of the data store (null before the store exists).
 ProtectionAI* protection();

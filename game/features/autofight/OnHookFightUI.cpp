@@ -22,6 +22,7 @@
 #include "game/ui/PopUpNode.h"
 #include "game/ui/PopUpUI.h"
 #include "game/ui/SetUpMaker.h"
+#include "game/ui/TextColours.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UEPCanvas.h"
 #include "game/ui/UEPLabel.h"
@@ -43,11 +44,9 @@ namespace {
 
 using autofightui::protection;
 
-constexpr int kMenuTable = 0;
 constexpr int kTextExchangeOk = 221;
 constexpr int kTextExchangeLater = 222;
 constexpr int kTextExchangeOffer = 223;
-constexpr int kWarningTable = 6;
 constexpr int kTextNoAutoBuy = 317;
 constexpr int kTextNoSpecialSkill = 318;
 constexpr int kRefusalPriority = 10;
@@ -145,9 +144,12 @@ void OnHookFightUI::offerExchange() {
     ProtectionAI* p = protection();
     if (p->getOfferExchange() == 0) return;
     PopUpUI* shown = PopUpNode::addPopUp(autofightui::popUpNode(), "exchangeConfirm", "exchangeLater",
-                                         text(kMenuTable, kTextExchangeOffer), this, 0, 0, 0, 0, false,
-                                         autofightui::kWhite);
-    if (shown != nullptr) shown->setButtonTexts(text(kMenuTable, kTextExchangeOk), text(kMenuTable, kTextExchangeLater));
+                                         text(UITextLookup::kMenu, kTextExchangeOffer), this, 0, 0, 0, 0, false,
+                                         ui::kWhite);
+    if (shown != nullptr) {
+        shown->setButtonTexts(text(UITextLookup::kMenu, kTextExchangeOk),
+                              text(UITextLookup::kMenu, kTextExchangeLater));
+    }
     // Once per run: not a change the server keeps.
     p->setOfferExchange(0);
 }
@@ -231,8 +233,8 @@ void OnHookFightUI::refuseToggle(ui::UEPToggleButton* toggle, int textId) {
     toggle->setChecked(false);
     GameScene* scene = GameScene::getInstance();
     ui::ActionListener* world = scene != nullptr ? scene->getGameWorld() : nullptr;
-    PopUpNode::addPopUp(autofightui::popUpNode(), "p_two_ok", "p_cancel", text(kWarningTable, textId), world,
-                        kRefusalPriority, 0, 0, 0, false, autofightui::kWhite);
+    PopUpNode::addPopUp(autofightui::popUpNode(), "p_two_ok", "p_cancel", text(UITextLookup::kWarning, textId), world,
+                        kRefusalPriority, 0, 0, 0, false, ui::kWhite);
 }
 
 void OnHookFightUI::onStartStop() {

@@ -9,6 +9,7 @@
 #include "game/ui/MenuOpeners.h"
 #include "game/ui/PopUpNode.h"
 #include "game/ui/SetUpMaker.h"
+#include "game/ui/TextColours.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UEPToggleButton.h"
 #include "game/ui/UESurfaceNode.h"
@@ -22,7 +23,6 @@ namespace {
 
 using autofightui::protection;
 
-constexpr int kWarningTable = 6;
 constexpr int kTextVipNeeded = 400;
 constexpr int kTextWhiteInstead = 401;
 constexpr int kTextBlueInstead = 402;
@@ -31,7 +31,7 @@ constexpr int kTextNoBlueInstead = 404;
 
 PickupUI::VipLevelSource s_vipLevel = nullptr;
 
-std::string text(int id) { return UITextLookup::get(kWarningTable, id); }
+std::string text(int id) { return UITextLookup::get(UITextLookup::kWarning, id); }
 
 }  // namespace
 
@@ -82,7 +82,7 @@ void PickupUI::ask(int textId, const std::string& okCommand, int level) {
     std::string message = text(textId);
     if (level >= 0) message = qv::formatPlaceholders(message, level);
     PopUpNode::addPopUp(autofightui::popUpNode(), okCommand, "cancel", message, this, 0, kPopUpId, 0, 0, false,
-                        autofightui::kWhite);
+                        ui::kWhite);
 }
 
 void PickupUI::onComponentClicked(const std::string& name, qv_uiedit::UEComponent* component) {

@@ -22,6 +22,7 @@
 #include "game/ui/ActionEvent.h"
 #include "game/ui/Notices.h"
 #include "game/ui/PopUpNode.h"
+#include "game/ui/TextColours.h"
 #include "game/ui/TextShow.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UEPImageBox.h"
@@ -45,7 +46,6 @@ namespace {
 constexpr uint16_t kListened[] = {msg::avatar::kProfChangeResult, msg::avatar::kProfBuyReply};
 constexpr const char* kLayoutPictures = "ui_edit/res/";
 constexpr int kFacingDown = 2;
-constexpr int kWhite = 0xFFFFFF;
 constexpr float kFigureLift = 50;
 constexpr float kDescriptionMargin = 10;
 constexpr int kDescriptionEffect = 4;
@@ -232,7 +232,7 @@ void AvatarChange::showDescription() {
         canvas->removeAllChildrenWithCleanup(true);
         if (TextShow* t = TextShow::create(int(canvas->getContentSize().width - kDescriptionMargin),
                                            kDescriptionEffect, kBlack)) {
-            t->setText(text(avatar::kIntroTable, row->introText), kDescriptionColour, 0, nullptr);
+            t->setText(text(UITextLookup::kRoleIntro, row->introText), kDescriptionColour, 0, nullptr);
             canvas->addChild(t);
         }
     }
@@ -302,7 +302,7 @@ void AvatarChange::applyChangedProfession(int code) {
 }
 
 void AvatarChange::ask(const std::string& okCommand, const std::string& message) {
-    PopUpNode::addPopUp(GameScene::currentPopUps(), okCommand, kCancel, message, this, 0, 0, 0, 0, false, kWhite);
+    PopUpNode::addPopUp(GameScene::currentPopUps(), okCommand, kCancel, message, this, 0, 0, 0, 0, false, ui::kWhite);
 }
 
 void AvatarChange::onComponentClicked(const std::string& name, qv_uiedit::UEComponent* component) {
@@ -310,12 +310,12 @@ void AvatarChange::onComponentClicked(const std::string& name, qv_uiedit::UEComp
         close();
     } else if (name == "hsqd") {
         if (selectedRow == nullptr) return;
-        ask(kSelected, qv::formatPlaceholders(text(avatar::kTextTable, kTextChoose),
-                                              text(avatar::kProfessionNameTable, selectedCode)));
+        ask(kSelected, qv::formatPlaceholders(text(UITextLookup::kUtil, kTextChoose),
+                                              text(UITextLookup::kAttribute, selectedCode)));
     } else if (name == "b11") {
         if (selectedRow == nullptr) return;
-        ask(kBuy, qv::formatPlaceholders(text(avatar::kTextTable, kTextBuy), cost,
-                                         text(avatar::kProfessionNameTable, selectedCode)));
+        ask(kBuy, qv::formatPlaceholders(text(UITextLookup::kUtil, kTextBuy), cost,
+                                         text(UITextLookup::kAttribute, selectedCode)));
     } else if (name == "b10") {
         if (selectedRow == nullptr) return;
         SendHandler::sendAvatar7327(uint8_t(selectedCode));
@@ -374,7 +374,7 @@ void AvatarChange::onChangeResult(NetPackage* packet) {
     applyChangedProfession(result.code);
     // Changing into the form right away is offered.
     PopUpNode::addPopUp(GameScene::currentPopUps(), kChangeForm, "cancel", qv::escapeMarkup(result.notice), this, 0,
-                        0, 0, 0, false, kWhite);
+                        0, 0, 0, false, ui::kWhite);
 }
 
 void AvatarChange::onBuyResult(NetPackage* packet) {

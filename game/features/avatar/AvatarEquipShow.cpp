@@ -56,7 +56,7 @@ void AvatarEquipShow::setup(Player* shown, Pack* pack) {
         if (icon == nullptr) continue;
         PropItemDisplay* item = items != nullptr ? items->getItem(int16_t(slot)) : nullptr;
         if (item != nullptr) icon->setItem(item);
-        icon->setEmptyText(UITextLookup::get(avatar::kTextTable, avatar::slotNameText(slot)), kEmptyTextRgb);
+        icon->setEmptyText(UITextLookup::get(UITextLookup::kUtil, avatar::slotNameText(slot)), kEmptyTextRgb);
         if (item == nullptr) icon->clear();
         icon->setPosition(cell->getPosition());
         icon->setAction(slot, this, kEquipCommand);

@@ -13,9 +13,6 @@
 
 namespace quorvel::avatar {
 
-inline constexpr int kTextTable = 1;
-inline constexpr int kProfessionNameTable = 3;
-inline constexpr int kIntroTable = 8;
 inline constexpr int kNoWeaponKind = 65535;
 inline constexpr int kEquipIcons = 12;
 inline constexpr int kLooks = 18;

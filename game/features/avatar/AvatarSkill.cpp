@@ -22,6 +22,7 @@
 #include "game/ui/PopUpNode.h"
 #include "game/ui/PopUpUI.h"
 #include "game/ui/SkillWindowHooks.h"
+#include "game/ui/TextColours.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UEPButton.h"
 #include "game/ui/UEPCanvas.h"
@@ -42,13 +43,11 @@ namespace ma = msg::avatarskills;
 constexpr uint16_t kListReply = AvatarSkillListReponse::kTypeField;
 constexpr uint16_t kListened[] = {kListReply, ma::kResetAllReply, msg::heraldry::kAvatarData};
 
-constexpr int kWarningTable = 6;
 constexpr int kTextResetConfirm = 144;
 constexpr int kTextResetLocked = 55;
 constexpr int kTextResetFailed = 56;
 constexpr int kTextNotHere = 320;
 constexpr uint8_t kResetLockedResult = 17;
-constexpr int kWhite = 0xffffff;
 constexpr const char* kSelected = "skillSelected";
 constexpr float kBadgeX = 50;
 constexpr float kBadgeY = -3;
@@ -129,7 +128,7 @@ void AvatarSkill::onResetAll(NetPackage* packet) {
     if (result == 0) {
         SendHandler::sendAvatarSkill7400();
     } else {
-        notice::red(kWarningTable, result == kResetLockedResult ? kTextResetLocked : kTextResetFailed);
+        notice::red(UITextLookup::kWarning, result == kResetLockedResult ? kTextResetLocked : kTextResetFailed);
     }
     notice::stopWaiting();
 }
@@ -265,9 +264,10 @@ void AvatarSkill::drawSkill(const Skill& skill, size_t index) {
 }
 
 void AvatarSkill::confirmReset() {
-    PopUpUI* popUp = PopUpNode::addPopUp(GameScene::currentPopUps(), "confirm", "back",
-                                         qv::formatPlaceholders(UITextLookup::get(kWarningTable, kTextResetConfirm)),
-                                         this, 0, 0, 0, 0, false, kWhite);
+    PopUpUI* popUp =
+        PopUpNode::addPopUp(GameScene::currentPopUps(), "confirm", "back",
+                            qv::formatPlaceholders(UITextLookup::get(UITextLookup::kWarning, kTextResetConfirm)), this,
+                            0, 0, 0, 0, false, ui::kWhite);
     if (popUp != nullptr) {
         popUp->setOwnerKey(reinterpret_cast<intptr_t>(this));
     }
@@ -295,7 +295,7 @@ void AvatarSkill::actionPerformed(ui::UIComponent*, ui::ActionEvent* event) {
 void AvatarSkill::onComponentClicked(const std::string& name, qv_uiedit::UEComponent*) {
     if (name == "resetbutton") {
         if (g_userData != nullptr && g_userData->scene().sceneKind == kScenePlayOnly) {
-            notice::red(kWarningTable, kTextNotHere);
+            notice::red(UITextLookup::kWarning, kTextNotHere);
             return;
         }
         confirmReset();

@@ -12,6 +12,7 @@
 #include "game/net/SendHandler.h"
 #include "game/net/SkillListReponse.h"
 #include "game/ui/Notices.h"
+#include "game/ui/TextColours.h"
 #include "game/ui/UITextLookup.h"
 
 namespace quorvel {
@@ -39,14 +40,12 @@ const SkillDetailWindow::Setup kSetup = {
 };
 
 constexpr uint8_t kLearnIgnoredResult = 3;
-constexpr int kUtilTable = 1;
 constexpr int kTextPassive = 104;
 constexpr int kTextCooldown = 263;
 constexpr int kTextInstant = 256;
 constexpr int kTextSeconds = 63;
 constexpr int kTextRange = 264;
 constexpr int kTextCast = 266;
-constexpr int kWhite = 0xffffff;
 
 AvatarSkillDetail* g_instance = nullptr;
 
@@ -54,7 +53,7 @@ std::string text(int table, int id) { return UITextLookup::get(table, id); }
 
 std::string seconds(uint16_t tenths) {
     return qv::formatPlaceholders("{0%s}{1%s}", qv::formatPlaceholders("{0%.1f}", double(tenths) / 10.0),
-                                  text(kUtilTable, kTextSeconds));
+                                  text(UITextLookup::kUtil, kTextSeconds));
 }
 
 }  // namespace
@@ -107,28 +106,30 @@ bool AvatarSkillDetail::isActionHidden(int action) const {
 void AvatarSkillDetail::fillTexts() {
     const SkillInfoReponse& r = *detail;
     fillLabel(surface, "tx1", qv::formatPlaceholders("{0%s} {1%d}/{2%d}", r.name, int(r.level), int(r.maxLevel)),
-              kWhite);
+              ui::kWhite);
     if (!r.flag) {
-        fillLabel(surface, "tx2", text(kUtilTable, kTextPassive), kWhite);
+        fillLabel(surface, "tx2", text(UITextLookup::kUtil, kTextPassive), ui::kWhite);
         return;
     }
     const uint16_t cooldown = r.secondTime;
     const uint16_t castTime = r.firstTime;
     fillLabel(surface, "tx2",
-              qv::formatPlaceholders(text(kUtilTable, kTextCooldown),
-                                     cooldown == 0 ? text(kUtilTable, kTextInstant) : seconds(cooldown)),
-              kWhite);
-    fillLabel(surface, "tx3", r.secondTexts.empty() ? std::string() : r.secondTexts.front(), kWhite);
+              qv::formatPlaceholders(text(UITextLookup::kUtil, kTextCooldown),
+                                     cooldown == 0 ? text(UITextLookup::kUtil, kTextInstant) : seconds(cooldown)),
+              ui::kWhite);
+    fillLabel(surface, "tx3", r.secondTexts.empty() ? std::string() : r.secondTexts.front(), ui::kWhite);
     const int value1 = r.bytes8[0];
     const int value2 = r.bytes8[2];
     const int value3 = r.bytes8[3];
     if (value2 + value3 != 0 || value1 != 0) {
         fillLabel(surface, "tx4",
-                  qv::formatPlaceholders(text(kUtilTable, kTextRange), std::to_string(std::max({value1, value2, value3}))),
-                  kWhite);
+                  qv::formatPlaceholders(text(UITextLookup::kUtil, kTextRange),
+                                         std::to_string(std::max({value1, value2, value3}))),
+                  ui::kWhite);
     }
     if (castTime != 0) {
-        fillLabel(surface, "tx5", qv::formatPlaceholders(text(kUtilTable, kTextCast), seconds(castTime)), kWhite);
+        fillLabel(surface, "tx5", qv::formatPlaceholders(text(UITextLookup::kUtil, kTextCast), seconds(castTime)),
+                  ui::kWhite);
     }
 }
 

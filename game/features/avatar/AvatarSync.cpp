@@ -134,7 +134,7 @@ void AvatarSync::onUpgraded(NetPackage* packet) {
         if (!why.empty()) {
             notice::redServer(why);
         } else {
-            notice::red(kWarningTable, kTextNotRaised);
+            notice::red(UITextLookup::kWarning, kTextNotRaised);
         }
         return;
     }
@@ -231,7 +231,7 @@ ui::UEPFileNode* AvatarSync::buildItemRow(int tag, const AvatarSyncItem& item) {
     std::string level;
     switch (item.state) {
         case AvatarSyncItem::kNotLearned:
-            level = UITextLookup::get(avatar::kTextTable, kTextNotLearned);
+            level = UITextLookup::get(UITextLookup::kUtil, kTextNotLearned);
             if (study != nullptr) study->setVisible(true);
             break;
         case AvatarSyncItem::kLearned:

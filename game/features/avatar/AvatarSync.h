@@ -37,7 +37,7 @@ public:
     static constexpr int kEffectTag = 7;
     static constexpr int kTextNotLearned = 249;
     // Table 6: a refused step up without the server's reason.
-    static constexpr int kWarningTable = 6, kTextNotRaised = 1584;
+    static constexpr int kTextNotRaised = 1584;
     static constexpr float kEffectFrame = 0.035f;
     static constexpr float kEffectLift = 30;
 

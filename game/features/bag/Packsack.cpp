@@ -31,6 +31,7 @@
 #include "game/ui/MenuOpeners.h"
 #include "game/ui/PopUpNode.h"
 #include "game/ui/PopUpUI.h"
+#include "game/ui/TextColours.h"
 #include "game/ui/UEPLabel.h"
 #include "game/ui/UEPToggleButton.h"
 #include "game/ui/UESurfaceNode.h"
@@ -45,7 +46,6 @@ Packsack* s_instance = nullptr;
 constexpr int kHorizontal = 1;
 constexpr uint32_t kTradableFlag = 0x400;
 constexpr uint8_t kCouponKind = 5;
-constexpr int kWhite = 0xFFFFFF;
 constexpr int kDragThreshold = 50;
 constexpr float kEasing = 2.0f;
 // Actions a drag performs, by mode.
@@ -446,7 +446,7 @@ void Packsack::openRemoteShop() {
         const std::string text =
             qv::formatPlaceholders(items::text(6, 270), formatDuration(int32_t(shopCooldown + 1), 0));
         PopUpUI* box = PopUpNode::addPopUp(items::popUpNode(), kTopUpOk, kTopUpCancel, text, this, 0, 0, 0, 0, false,
-                                           kWhite);
+                                           ui::kWhite);
         if (box != nullptr) box->setOwnerKey(reinterpret_cast<intptr_t>(this));
         return;
     }
@@ -605,7 +605,7 @@ void Packsack::onUnlockQuestion(NetPackage* packet) {
         return;
     }
     PopUpUI* box = PopUpNode::addPopUp(items::popUpNode(), kUnlockOk, kUnlockCancel, qv::escapeMarkup(text), this, 0,
-                                       0, 0, 0, false, kWhite);
+                                       0, 0, 0, false, ui::kWhite);
     if (box != nullptr) box->setOwnerKey(reinterpret_cast<intptr_t>(this));
 }
 
@@ -654,7 +654,7 @@ void Packsack::onShopReply(NetPackage* packet) {
     refreshShopLabel();
     if (packet->getFlag() != 0) {
         PopUpNode::addPopUp(items::popUpNode(), "shangdian", "", qv::escapeMarkup(reply.text), nullptr, 0, 0, 0, 0,
-                            false, kWhite);
+                            false, ui::kWhite);
         return;
     }
     // The NPC shop of kind 5 is not built yet: it is asked for by name.

@@ -12,6 +12,7 @@
 #include "engine/quorvelsoft/texture/QVTexture2D.h"
 #include "engine/quorvelsoft/ui/UILayerImage.h"
 #include "game/ui/Notices.h"
+#include "game/ui/TextColours.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/core/UserData.h"
 #include "game/features/character/CharacterRules.h"
@@ -28,6 +29,7 @@
 #include "game/ui/UEPImageBox.h"
 #include "game/ui/UEPToggleButton.h"
 #include "game/ui/UESurfaceNode.h"
+#include "game/ui/UITextLookup.h"
 #include "game/ui/UIVisibleScreen.h"
 #include "game/ui/WholeScreenWindow.h"
 #include "game/world/GameScene.h"
@@ -212,7 +214,7 @@ void ChangeProMenu::showSelection() {
         TextShow* text = TextShow::create(int(canvas->getContentSize().width - kDescriptionMargin),
                                           kDescriptionEffect, kBlack);
         if (text != nullptr) {
-            text->setText(character::text(character::kRoleIntroTable, row.textId), kDescriptionColour, 0, nullptr);
+            text->setText(character::text(UITextLookup::kRoleIntro, row.textId), kDescriptionColour, 0, nullptr);
             canvas->addChild(text, 0, kDescriptionTag);
         }
     }
@@ -277,10 +279,10 @@ void ChangeProMenu::onComponentClicked(const std::string& name, qv_uiedit::UECom
     }
     if (name == "qd" && recordIndex >= 0) {
         const character::ProfessionRow& row = character::professionRow(recordIndex);
-        const std::string text = qv::formatPlaceholders(character::text(character::kWarningTable, kTextConfirm),
-                                                        character::text(character::kRoleIntroTable, row.textId - 1));
+        const std::string text = qv::formatPlaceholders(character::text(UITextLookup::kWarning, kTextConfirm),
+                                                        character::text(UITextLookup::kRoleIntro, row.textId - 1));
         PopUpNode::addPopUp(character::popUps(), kConfirmCommand, kBackCommand, text, this, 0, 0, 0, 0, false,
-                            character::kWhite);
+                            ui::kWhite);
     }
 }
 

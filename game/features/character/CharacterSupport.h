@@ -15,11 +15,6 @@ class User;
 
 namespace character {
 
-constexpr int kAttributeTable = 3;
-constexpr int kWarningTable = 6;
-constexpr int kRoleIntroTable = 8;
-constexpr int kWhite = 0xffffff;
-
 std::string text(int table, int id);
 MenuManage* hudStack();
 PopUpNode* popUps();

@@ -9,6 +9,7 @@
 #include "game/features/character/CharacterSupport.h"
 #include "game/net/SendHandler.h"
 #include "game/ui/SetUpMaker.h"
+#include "game/ui/TextColours.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/Notices.h"
 #include "game/ui/Action.h"
@@ -19,6 +20,7 @@
 #include "game/ui/PopUpNode.h"
 #include "game/ui/TextShow.h"
 #include "game/ui/UESurfaceNode.h"
+#include "game/ui/UITextLookup.h"
 #include "game/ui/UIVisibleScreen.h"
 #include "game/world/User.h"
 
@@ -166,7 +168,7 @@ void KillPopup::setKillerInfo(int mode, const std::string& killerName) {
     holder->removeChildByTag(kKillerLineTag, true);
     // The name is the server's: it never opens a tag of the line.
     const std::string line = "<f color=\"ffffffff\">" +
-                             qv::formatPlaceholders(character::text(character::kWarningTable, textId),
+                             qv::formatPlaceholders(character::text(UITextLookup::kWarning, textId),
                                                     qv::escapeMarkup(killerName)) +
                              "</f>";
     TextShow* show = TextShow::create(0, 0, kBlack);
@@ -188,8 +190,8 @@ void KillPopup::onComponentClicked(const std::string& name, qv_uiedit::UECompone
         SendHandler::sendRevive(kReviveInPlace);
     } else if (name == "b3") {
         PopUpNode::addPopUp(character::popUps(), kLeaveCommand, kStayCommand,
-                            character::text(character::kWarningTable, kTextLeaveWorldBoss), this, 0, 0, 0, 0, false,
-                            character::kWhite);
+                            character::text(UITextLookup::kWarning, kTextLeaveWorldBoss), this, 0, 0, 0, 0, false,
+                            ui::kWhite);
     } else if (name == "fuchoubut") {
         // The black list opened on its foe page, as the frame's tab.
         MenuController* page = MenuOpeners::make(MenuOpeners::kFriendList, MenuArgs{{kBlackList, 0, 1}, {}});

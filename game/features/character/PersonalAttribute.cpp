@@ -25,12 +25,14 @@
 #include "game/ui/PopUpNode.h"
 #include "game/ui/SetUpMaker.h"
 #include "game/ui/SurfaceTouches.h"
+#include "game/ui/TextColours.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UEPRoot.h"
 #include "game/ui/UEPScrollPan.h"
 #include "game/ui/UESurfaceNode.h"
 #include "game/ui/UIContainer.h"
 #include "game/ui/UIResourcesManage.h"
+#include "game/ui/UITextLookup.h"
 #include "game/ui/WaitedReply.h"
 #include "game/world/MoveRecord.h"
 #include "game/world/User.h"
@@ -68,7 +70,7 @@ std::string crit(uint16_t hundredths) { return qv::formatPlaceholders("{0%.2f}{1
 
 }  // namespace
 
-void getAttributeText(std::string& out, int id) { out = character::text(character::kAttributeTable, id); }
+void getAttributeText(std::string& out, int id) { out = character::text(UITextLookup::kAttribute, id); }
 
 PersonalAttribute* PersonalAttribute::create() {
     return ui::inited(new PersonalAttribute());
@@ -270,8 +272,8 @@ void PersonalAttribute::showTitlePicker() {
     const size_t count = list.getTitleCount() & 0xff;
     if (count == 0) {
         PopUpNode::addPopUp(character::popUps(), "personal_ok", "",
-                            character::text(character::kWarningTable, kTextNoTitles), nullptr, 0, 0, 0, 0, false,
-                            character::kWhite);
+                            character::text(UITextLookup::kWarning, kTextNoTitles), nullptr, 0, 0, 0, 0, false,
+                            ui::kWhite);
         return;
     }
     qv_uiedit::UEComponent* kuang = surface->findComponent("kuang");

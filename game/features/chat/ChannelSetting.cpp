@@ -96,7 +96,8 @@ void ChannelSetting::onReceived(NetPackage* packet) {
         applyMask();
     } else if (packet->getType() == kStoreReply) {
         const int outcome = packet->getFlag() != 0 ? kTextStoreFailed : kTextStoreDone;
-        notice::redOwn(UITextLookup::get(kMenuTable, kTextStored) + UITextLookup::get(kMenuTable, outcome));
+        notice::redOwn(UITextLookup::get(UITextLookup::kMenu, kTextStored) +
+                       UITextLookup::get(UITextLookup::kMenu, outcome));
     }
 }
 

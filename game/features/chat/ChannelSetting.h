@@ -18,7 +18,6 @@ namespace quorvel {
 class ChannelSetting : public MenuController, public ui::UECompTouchListener, public NetPackageListener {
 public:
     static constexpr const char* kLayout = "liaotian/ui_liaotian_she.gui.xml";
-    static constexpr int kMenuTable = 0;
     static constexpr int kTextStored = 57, kTextStoreDone = 58, kTextStoreFailed = 59;
 
     // Autoreleased; null without its layout.

@@ -24,7 +24,6 @@ namespace {
 
 constexpr uint16_t kTypes[] = {ChatData::kChatLine, ChatData::kPrivateSendReply, ChatData::kChannelSendReply,
                                ChatData::kVoiceStartReply};
-constexpr int kWarningTable = 6;
 constexpr uint32_t kReceivedColour = 0xFFFFFF;
 // The bits that make a system line a team, legion or private one.
 constexpr uint32_t kNotPlainSystem = 0x3D000000;
@@ -55,7 +54,7 @@ std::string errorCodeText(uint8_t code) { return qv::formatPlaceholders("chat er
 
 void refusal(uint8_t code, NetPackage* packet) {
     if (code >= 1 && code <= 7) {
-        notice::red(kWarningTable, kRefusalTexts[code - 1]);
+        notice::red(UITextLookup::kWarning, kRefusalTexts[code - 1]);
     } else if (code == kRefusalWithText) {
         const std::string text = packet->readString();
         if (!packet->isValid()) {
@@ -270,7 +269,7 @@ void ChatData::onReceived(NetPackage* packet) {
             if (code == 0) {
                 onPrivateEcho(packet);
             } else if (code <= kLastPrivateRefusal) {
-                notice::red(kWarningTable, code + kPrivateRefusalBase);
+                notice::red(UITextLookup::kWarning, code + kPrivateRefusalBase);
             } else {
                 notice::redOwn(errorCodeText(code));
             }

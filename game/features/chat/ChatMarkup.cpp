@@ -14,7 +14,6 @@ namespace quorvel::chat {
 
 namespace {
 
-constexpr int kMenuTable = 0;
 constexpr int kTextFaceCharacter = 76;
 // A link's shown text is short; a longer one is no link the game sent.
 constexpr size_t kMaxLinkInner = 256;
@@ -160,7 +159,7 @@ int codeAt(const std::string& text, size_t i) {
 
 std::string faceElement(int code) {
     return qv::formatPlaceholders("<h img=\"face/mu{0%d}.png\" color=\"ffffffff\">{1%s}</h>",
-                                  code + kFacePictureBase, UITextLookup::get(kMenuTable, kTextFaceCharacter));
+                                  code + kFacePictureBase, UITextLookup::get(UITextLookup::kMenu, kTextFaceCharacter));
 }
 
 std::string safeText(const std::string& raw) {

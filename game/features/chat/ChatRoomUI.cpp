@@ -51,9 +51,6 @@ namespace quorvel {
 
 namespace {
 
-constexpr int kMenuTable = 0;
-constexpr int kUtilTable = 1;
-constexpr int kWarningTable = 6;
 // Table 0: the tag labels by tag 0-6, the prefixes by send channel 0-5.
 constexpr int kTagLabels[7] = {45, 35, 38, 36, 37, 46, 39};
 constexpr int kPrefixes[chat::kSendChannels] = {191, 192, 193, 194, 195, 197};
@@ -155,7 +152,7 @@ void ChatRoomUI::buildComposition() {
         input->addIMEListener(this);
         box->addChild(input);
     }
-    const std::string words = text(kWarningTable, kTextHint);
+    const std::string words = text(UITextLookup::kWarning, kTextHint);
     if (sg2d::SGLabelTTF* label = sg2d::SGLabelTTF::create(words.c_str(), "song", 16)) {
         label->setColor(sg2d::sgColor3B{184, 184, 184});
         label->setPosition(sg2d::SGPoint(w / 2, h / 2));
@@ -347,17 +344,19 @@ void ChatRoomUI::formatMessage(const ChatMessage& m, TextShow* row, int hideTag,
     const std::string link = chat::playerLink(m);
     if (!link.empty()) x += " link=\"" + qv::escapeMarkup(link) + "\"";
     x += ">";
-    if (hideTag == 0 && tag < 7) x += run(bracketed(text(kMenuTable, kTagLabels[tag])), colour);
+    if (hideTag == 0 && tag < 7) x += run(bracketed(text(UITextLookup::kMenu, kTagLabels[tag])), colour);
     std::string nation;
     Player* own = ownPlayer();
     if (m.nation != 0 && (own == nullptr || int(own->getNation()) != int(m.nation))) {
-        nation = bracketed(text(kUtilTable, m.nation == 1 ? kTextNation1 : kTextOtherNation));
+        nation = bracketed(text(UITextLookup::kUtil, m.nation == 1 ? kTextNation1 : kTextOtherNation));
     }
     const std::string name = qv::escapeMarkup(m.name);
     if (m.type == chat::kPrivate) {
-        const std::string y = run(qv::escapeMarkup(text(kMenuTable, kTextPrivateTo)), colour, kPrivateRunSize);
-        const std::string t = run(qv::escapeMarkup(text(kMenuTable, kTextPrivateSaid)), colour, kPrivateRunSize);
-        const std::string s = run(qv::escapeMarkup(text(kMenuTable, kTextPrivateEnd) + ":"), colour, kPrivateRunSize);
+        const std::string y = run(qv::escapeMarkup(text(UITextLookup::kMenu, kTextPrivateTo)), colour, kPrivateRunSize);
+        const std::string t =
+            run(qv::escapeMarkup(text(UITextLookup::kMenu, kTextPrivateSaid)), colour, kPrivateRunSize);
+        const std::string s =
+            run(qv::escapeMarkup(text(UITextLookup::kMenu, kTextPrivateEnd) + ":"), colour, kPrivateRunSize);
         const std::string n = nation.empty() ? std::string() : run(nation, colour, kPrivateRunSize);
         const std::string p = run(name, m.colour, kPrivateRunSize);
         x += m.outgoing == 1 ? y + t + n + p + s : n + p + t + y + s;
@@ -478,7 +477,7 @@ void ChatRoomUI::updateHint() {
 }
 
 std::string ChatRoomUI::prefix() const {
-    const std::string p = text(kMenuTable, kPrefixes[std::clamp(sendChannel, 0, chat::kSendChannels - 1)]);
+    const std::string p = text(UITextLookup::kMenu, kPrefixes[std::clamp(sendChannel, 0, chat::kSendChannels - 1)]);
     if (sendChannel != chat::kPrivateSendChannel) return p;
     return qv::formatPlaceholders(p, ChatData::getInstance()->getPrivateTarget());
 }
@@ -548,7 +547,7 @@ void ChatRoomUI::insertFace(int index) {
 
 void ChatRoomUI::insertLink(std::unique_ptr<PendingLink>& slot, int codeIndex, int busyText, PendingLink link) {
     if (slot) {
-        notice::red(kWarningTable, busyText);
+        notice::red(UITextLookup::kWarning, busyText);
         return;
     }
     if (utf8Length(composed) >= kComposeLimit) return;
@@ -560,8 +559,8 @@ void ChatRoomUI::insertLink(std::unique_ptr<PendingLink>& slot, int codeIndex, i
 namespace {
 
 std::string shownLinkText(const std::string& name) {
-    return qv::formatPlaceholders("{0%s}{1%s}<f>{2%s}</f>", text(kMenuTable, kTextLinkOpen), qv::escapeMarkup(name),
-                                  text(kMenuTable, kTextLinkClose));
+    return qv::formatPlaceholders("{0%s}{1%s}<f>{2%s}</f>", text(UITextLookup::kMenu, kTextLinkOpen),
+                                  qv::escapeMarkup(name), text(UITextLookup::kMenu, kTextLinkClose));
 }
 
 }  // namespace
@@ -578,13 +577,13 @@ void ChatRoomUI::insertPetLink(uint32_t low, uint32_t high, const std::string& n
 
 void ChatRoomUI::send() {
     if (composed.empty()) {
-        notice::red(kWarningTable, kTextEmpty);
+        notice::red(UITextLookup::kWarning, kTextEmpty);
         return;
     }
     if (QVDebug::getInstance()->handleChatText(composed)) return;
     ChatData* store = ChatData::getInstance();
     if (sendChannel == chat::kPrivateSendChannel && store->getPrivateTarget().empty()) {
-        notice::red(kWarningTable, kTextNoPartner);
+        notice::red(UITextLookup::kWarning, kTextNoPartner);
         return;
     }
     std::vector<std::string> links;

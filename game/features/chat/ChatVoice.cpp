@@ -29,7 +29,7 @@ namespace quorvel {
 
 namespace {
 
-constexpr int kWarningTable = 6, kTextNoPartner = 20;
+constexpr int kTextNoPartner = 20;
 constexpr int kPrivateTag = 2, kLegionTag = 3, kTeamTag = 4;
 
 // Seconds on a clock that only moves forward; the engine's controlled clock
@@ -196,7 +196,7 @@ void ChatVoice::doSendVoiceChat(const std::string& file, const std::string& seco
     const int channel = store->getSendChannel();
     if (channel == chat::kPrivateSendChannel) {
         if (store->getPrivateTarget().empty()) {
-            notice::red(kWarningTable, kTextNoPartner);
+            notice::red(UITextLookup::kWarning, kTextNoPartner);
             return;
         }
         SendHandler::sendSecreteChatMessage(0, store->getPrivateTarget(), content, {}, 0);

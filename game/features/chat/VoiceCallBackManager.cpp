@@ -16,6 +16,7 @@
 #include "game/net/LoginInfo.h"
 #include "game/net/SendHandler.h"
 #include "game/ui/Notices.h"
+#include "game/ui/UITextLookup.h"
 
 namespace quorvel {
 
@@ -23,7 +24,7 @@ int voiceChatChannel = VoiceCallBackManager::kNoChannel;
 
 namespace {
 
-constexpr int kWarningTable = 6, kTextNoPartner = 20;
+constexpr int kTextNoPartner = 20;
 constexpr const char* kStored = "1";
 
 VoiceCallBackManager* s_manager = nullptr;
@@ -227,7 +228,7 @@ void VoiceCallBackManager::sendVoice(const Recording& r, const std::string& file
     if (r.channel == kNoChannel) return;
     if (r.channel == kPrivateChannel) {
         if (r.partner.empty()) {
-            notice::red(kWarningTable, kTextNoPartner);
+            notice::red(UITextLookup::kWarning, kTextNoPartner);
             return;
         }
         SendHandler::sendSecreteChatMessage(0, r.partner, content, {}, 0);

@@ -4,18 +4,21 @@
 #include "game/features/chat/VoiceCallBackManager.h"
 #include "game/ui/MenuManage.h"
 #include "game/ui/Notices.h"
+#include "game/ui/UITextLookup.h"
 
 namespace quorvel {
 
 namespace {
 
-constexpr int kWarningTable = 6, kTextNoMicrophone = 905;
+constexpr int kTextNoMicrophone = 905;
 
 // The chat window's voice through the voice manager and the indicator.
 class ManagerVoiceChain : public VoiceChain {
 public:
     void startRecording(const std::string&) override {
-        if (!VoiceCallBackManager::getInstance()->startRecording()) notice::red(kWarningTable, kTextNoMicrophone);
+        if (!VoiceCallBackManager::getInstance()->startRecording()) {
+            notice::red(UITextLookup::kWarning, kTextNoMicrophone);
+        }
     }
     void stopRecording(bool send) override { VoiceCallBackManager::getInstance()->stopRecording(send); }
     int getRecordingLevel() override { return VoiceCallBackManager::getInstance()->getRecordingLevel(); }

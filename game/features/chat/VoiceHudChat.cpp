@@ -15,6 +15,7 @@
 #include "game/ui/MenuManage.h"
 #include "game/ui/Notices.h"
 #include "game/ui/UIResourcesManage.h"
+#include "game/ui/UITextLookup.h"
 #include "game/ui/UIVisibleScreen.h"
 #include "game/world/GameScene.h"
 
@@ -166,7 +167,7 @@ void VoiceHudChat::setRecording(bool on) {
 void VoiceHudChat::onTouchBegan(const qv::TouchEvent* event) {
     if (event == nullptr || channel == kNone || recordingWindow != nullptr) return;
     if (channel == kPrivate && !hasPartner()) {
-        notice::red(kWarningTable, kTextNoPartner);
+        notice::red(UITextLookup::kWarning, kTextNoPartner);
         return;
     }
     startY = event->localPoint.y;
@@ -181,7 +182,7 @@ void VoiceHudChat::onTouchBegan(const qv::TouchEvent* event) {
         setRecording(false);
         showChannelIcon(false);
         startTime = 0;
-        notice::red(kWarningTable, kTextNoMicrophone);
+        notice::red(UITextLookup::kWarning, kTextNoMicrophone);
         return;
     }
     recordingNow = true;

@@ -29,7 +29,7 @@ public:
     static constexpr float kLeft = 200, kBottom = 80, kExtraHeight = 10;
     static constexpr float kCancelSlide = 50, kEdge = 5;
     static constexpr int64_t kShortest = 2, kLongest = 1000, kDefaultLimit = 20;
-    static constexpr int kWarningTable = 6, kTextNoPartner = 20, kTextNoMicrophone = 905;
+    static constexpr int kTextNoPartner = 20, kTextNoMicrophone = 905;
 
     // Autoreleased; null without its team picture.
     static VoiceHudChat* create();

@@ -75,7 +75,7 @@ void VoiceSetting::applySettings() {
         if (flag != 0) playbackChanged = true;
     }
     if (!changed) return;
-    notice::green(kMenuTable, kTextChanged);
+    notice::green(UITextLookup::kMenu, kTextChanged);
     VoiceHud::refresh();
     if (playbackChanged && s_reset != nullptr) s_reset();
 }

@@ -19,7 +19,7 @@ namespace quorvel {
 class VoiceSetting : public MenuController, public ui::UECompTouchListener {
 public:
     static constexpr const char* kLayout = "liaotian/ui_liaotian_she2.gui.xml";
-    static constexpr int kMenuTable = 0, kTextChanged = 231;
+    static constexpr int kTextChanged = 231;
 
     // Autoreleased; null without its layout.
     static VoiceSetting* create();

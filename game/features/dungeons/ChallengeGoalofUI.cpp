@@ -16,6 +16,7 @@
 #include "game/ui/UEPScrollPan.h"
 #include "game/ui/UEPToggleButton.h"
 #include "game/ui/UESurfaceNode.h"
+#include "game/ui/UITextLookup.h"
 #include "game/ui/WholeScreenWindow.h"
 #include "engine/quorvelsoft/ui/UIScrollView.h"
 
@@ -66,7 +67,7 @@ void ChallengeGoalofUI::buildGoalList(int selectedIndex) {
         r->setVisible(true);
         ++rowCount;
         std::string name = goals[i].name;
-        if (goals[i].completed == 1) name += items::text(kReachedTable, kReachedText);
+        if (goals[i].completed == 1) name += items::text(UITextLookup::kTaskList, kReachedText);
         ui::UESurfaceNode::setLabelText(dungeons::inRow<ui::UEPLabel>(r, "2"), name);
         if (int(i) == selectedIndex) {
             showGoal(int(i));

@@ -26,7 +26,6 @@ public:
     static constexpr const char* kRow = "1";
     static constexpr const char* kValueLabels[] = {"jl5", "jl6", "jl51", "jl61"};
     static constexpr const char* kRewardCanvases[] = {"jl2", "jl1", "jl11", "jl21"};
-    static constexpr int kReachedTable = 5;
     static constexpr int kReachedText = 57;
 
     static ChallengeGoalofUI* create();

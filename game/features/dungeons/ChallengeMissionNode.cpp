@@ -12,6 +12,7 @@
 #include "game/core/UserData.h"
 #include "game/features/dungeons/ChallengeShow.h"
 #include "game/features/items/ItemsSupport.h"
+#include "game/ui/UITextLookup.h"
 #include "game/ui/hud/ChallengeTabHost.h"
 
 namespace quorvel {
@@ -61,7 +62,7 @@ void ChallengeMissionNode::setGoal(int index) {
     sg2d::sgColor3B colour = kNameColour;
     if (goal.completed == 1) {
         colour = kReachedColour;
-        name += items::text(kReachedTable, kReachedText);
+        name += items::text(UITextLookup::kTaskList, kReachedText);
     }
     if (sg2d::SGLabelTTF* l = place(sg2d::SGLabelTTF::create(name.c_str(), kFont, kFontSize), colour, kNameY)) {
         addChild(l);

@@ -20,7 +20,6 @@ class ChallengeMissionNode : public qv::UICompoment {
 public:
     static constexpr const char* kFont = "song";
     static constexpr float kFontSize = 16;
-    static constexpr int kReachedTable = 5;
     static constexpr int kReachedText = 57;
 
     // The picture stays the panel's; null leaves a row without one.

@@ -5,14 +5,15 @@
 
 #include "engine/quorvelsoft/text/StringUtils.h"
 #include "game/net/UnderCityReplies.h"
+#include "game/ui/TextColours.h"
 
 namespace quorvel::dungeons {
 
 uint32_t rowColour(uint32_t playerLevel, uint32_t minLevel, uint32_t countMode) {
-    if (playerLevel < minLevel) return kRed;
+    if (playerLevel < minLevel) return ui::kRed;
     if (countMode == 1) return kModeOneColour;
     if (countMode == 2) return kModeTwoColour;
-    return kWhite;
+    return ui::kWhite;
 }
 
 int defaultSelection(const std::vector<UnderCityEntry>& entries, uint32_t playerLevel) {
@@ -51,7 +52,7 @@ float barWidth(uint32_t energy, uint32_t energyMax, float fullWidth) {
 
 uint32_t qualityColour(int quality) {
     static const uint32_t colours[] = {0xFFFFFF, 0xFFFFFF, 0x3D84DC, 0xFF00FF, 0xF19C9F, 0xEB6100};
-    return quality >= 0 && quality <= 5 ? colours[quality] : kWhite;
+    return quality >= 0 && quality <= 5 ? colours[quality] : ui::kWhite;
 }
 
 int openingLevel(const std::string& text) {

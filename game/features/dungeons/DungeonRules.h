@@ -24,8 +24,6 @@ inline constexpr const char* kShareRewardWindow = "ShareRewardofUI";
 inline constexpr const char* kLegionSettingsWindow = "LegionUndercitySet";  // reply: the 0x7908 record
 inline constexpr const char* kLegionRankingWindow = "LegionUndercityRankUI";  // reply: the 0xd0a1 record
 
-inline constexpr uint32_t kRed = 0xFF0000;
-inline constexpr uint32_t kWhite = 0xFFFFFF;
 inline constexpr uint32_t kModeOneColour = 0xFF6100;
 inline constexpr uint32_t kModeTwoColour = 0xF39700;
 

@@ -14,6 +14,7 @@
 #include "game/features/dungeons/DungeonScoreMessages.h"
 #include "game/ui/MenuOpeners.h"
 #include "game/ui/PopUpNode.h"
+#include "game/ui/UITextLookup.h"
 
 namespace quorvel {
 
@@ -24,7 +25,7 @@ constexpr int kTextClosed = 543;
 
 MenuController* openUndercity(const MenuArgs& args) {
     if (!UndercityUI::isOpenForPlayer()) {
-        PopUpNode::addPopUp(items::popUpNode(), kClosedCommand, "", items::text(dungeons::kWarning, kTextClosed),
+        PopUpNode::addPopUp(items::popUpNode(), kClosedCommand, "", items::text(UITextLookup::kWarning, kTextClosed),
                             nullptr, 0, 0, 0, 0, false, 0xFFFFFF);
         return nullptr;
     }

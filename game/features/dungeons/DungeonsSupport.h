@@ -12,9 +12,6 @@
 
 namespace quorvel::dungeons {
 
-inline constexpr int kMenu = 0;
-inline constexpr int kUtil = 1;
-inline constexpr int kWarning = 6;
 // Table 1.
 inline constexpr int kTextLevel = 185;
 inline constexpr int kTextUnlimited = 153;

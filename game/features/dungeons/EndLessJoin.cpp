@@ -25,7 +25,7 @@ bool EndLessJoin::init() {
     surface->setLabelText("1", std::to_string(first));
     surface->setLabelText("2", std::to_string(second));
     if (ui::UEPButton* b2 = surface->findButton("b2")) {
-        b2->setText(qv::formatPlaceholders(UITextLookup::get(kCaptionTable, kCaptionText), third));
+        b2->setText(qv::formatPlaceholders(UITextLookup::get(UITextLookup::kUtil, kCaptionText), third));
     }
     return true;
 }

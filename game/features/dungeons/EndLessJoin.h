@@ -21,7 +21,7 @@ class EndLessJoin : public MenuController, public ui::UECompTouchListener {
 public:
     static constexpr const char* kLayout = "shilian/ui_shilian4.gui.xml";
     // Text table 1 (utility texts): the second button's caption.
-    static constexpr int kCaptionTable = 1, kCaptionText = 247;
+    static constexpr int kCaptionText = 247;
     enum Answer : uint8_t { kFirst = 0, kSecond = 1 };
 
     static EndLessJoin* create(int first, int second, int third);

@@ -16,6 +16,7 @@
 #include "game/ui/Notices.h"
 #include "game/ui/SimpleAnimat.h"
 #include "game/ui/SurfaceTouches.h"
+#include "game/ui/TextColours.h"
 #include "game/ui/TopMessage.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UEPButton.h"
@@ -106,7 +107,7 @@ void EndlessTrialInfoUI::onReceived(NetPackage* packet) {
             const std::string text = packet->readString();
             if (!(whole = packet->isValid())) break;
             if (TopMessage* top = GameMenu::getTopMessage()) {
-                top->addMessage(qv::escapeMarkup(text), notice::kRed, kNoticeSeconds);
+                top->addMessage(qv::escapeMarkup(text), ui::kRed, kNoticeSeconds);
             }
             break;
         }

@@ -58,20 +58,20 @@ void SealBattleInfoUI::setInfo(int text1Value, int text2Value, int balance) {
         text1Label->setText(qv::intToString(text1Value));
     }
     if (text2Label != nullptr) {
-        text2Label->setText(qv::formatPlaceholders(UITextLookup::get(kTextTable, kText2), text2Value));
+        text2Label->setText(qv::formatPlaceholders(UITextLookup::get(UITextLookup::kUtil, kText2), text2Value));
     }
     if (text4Label == nullptr) return;
     if (balance == 0) {
-        text4Label->setText(UITextLookup::get(kTextTable, kEven));
+        text4Label->setText(UITextLookup::get(UITextLookup::kUtil, kEven));
         text4Label->setTextColor(kWhite);
     } else if (balance > 0) {
-        text4Label->setText(qv::formatPlaceholders(UITextLookup::get(kTextTable, kGain), balance));
+        text4Label->setText(qv::formatPlaceholders(UITextLookup::get(UITextLookup::kUtil, kGain), balance));
         text4Label->setTextColor(kGreen);
     } else {
         // The magnitude, kept in range for the most negative value.
         const int64_t magnitude = -int64_t(balance);
         const int shown = int(magnitude > INT32_MAX ? INT32_MAX : magnitude);
-        text4Label->setText(qv::formatPlaceholders(UITextLookup::get(kTextTable, kLoss), shown));
+        text4Label->setText(qv::formatPlaceholders(UITextLookup::get(UITextLookup::kUtil, kLoss), shown));
         text4Label->setTextColor(kRed);
     }
 }

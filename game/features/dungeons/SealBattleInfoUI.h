@@ -28,7 +28,6 @@ class SealBattleInfoUI : public ui::UIComponent,
                          public ui::SharedPanel<SealBattleInfoUI> {
 public:
     static constexpr const char* kLayout = "fengyinzhijian/ui_fengyin_xinxi.gui.xml";
-    static constexpr int kTextTable = 1;
     static constexpr int kText2 = 211;
     static constexpr int kGain = 212;
     static constexpr int kLoss = 213;

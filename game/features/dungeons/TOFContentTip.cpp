@@ -14,6 +14,7 @@
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UEPLabel.h"
 #include "game/ui/UESurfaceNode.h"
+#include "game/ui/UITextLookup.h"
 
 namespace quorvel {
 
@@ -67,7 +68,7 @@ void TOFContentTip::fillLines() {
         }
     }
     // Our own table's line keeps its markup.
-    const std::string closing = qv::formatPlaceholders(items::text(kClosingTable, kClosingText));
+    const std::string closing = qv::formatPlaceholders(items::text(UITextLookup::kWarning, kClosingText));
     if (label != nullptr) addLine(label, width, "<a>" + closing + "</a>", y);
 }
 

@@ -26,7 +26,7 @@ public:
     static constexpr int kFontSize = 20;
     // A stone tip's kind, and the closing line's text.
     static constexpr int32_t kStoneTip = 1;
-    static constexpr int kClosingTable = 6, kClosingText = 521;
+    static constexpr int kClosingText = 521;
 
     static TOFContentTip* create();
     static TOFContentTip* getInstance();

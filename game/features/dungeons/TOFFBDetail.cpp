@@ -20,20 +20,20 @@
 #include "game/ui/MenuManage.h"
 #include "game/ui/Notices.h"
 #include "game/ui/PopUpNode.h"
+#include "game/ui/TextColours.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UEPCanvas.h"
 #include "game/ui/UESurfaceNode.h"
 #include "game/ui/UIResourcesManage.h"
+#include "game/ui/UITextLookup.h"
 
 namespace quorvel {
 
 namespace {
 
 constexpr uint16_t kListened[] = {msg::tof::kFloorDetailReply, msg::tof::kEnterReply};
-constexpr int kWarnings = 6;
 constexpr int kTextEnterPaid = 250;
 constexpr int kTextEnter = 251;
-constexpr int kWhite = 0xFFFFFF;
 constexpr int kPopUpPriority = 1;
 constexpr uint32_t kCyan = 0x00FFFF;
 constexpr int kTextStyle = 8;
@@ -149,12 +149,12 @@ void TOFFBDetail::onComponentClicked(const std::string& name, qv_uiedit::UECompo
 void TOFFBDetail::askEntry() {
     if (!detail) return;
     const std::string question =
-        entriesLeft == 0
-            ? qv::formatPlaceholders(items::text(kWarnings, kTextEnterPaid), detail->extraEntryCost,
-                                     qv::escapeMarkup(detail->floorName))
-            : qv::formatPlaceholders(items::text(kWarnings, kTextEnter), qv::escapeMarkup(detail->floorName));
+        entriesLeft == 0 ? qv::formatPlaceholders(items::text(UITextLookup::kWarning, kTextEnterPaid),
+                                                  detail->extraEntryCost, qv::escapeMarkup(detail->floorName))
+                         : qv::formatPlaceholders(items::text(UITextLookup::kWarning, kTextEnter),
+                                                  qv::escapeMarkup(detail->floorName));
     PopUpNode::addPopUp(items::popUpNode(), kEnterCommand, "back", question, this, kPopUpPriority, 0, 0, 0, false,
-                        kWhite);
+                        ui::kWhite);
 }
 
 void TOFFBDetail::actionPerformed(ui::UIComponent*, ui::ActionEvent* event) {

@@ -17,6 +17,7 @@
 #include "game/ui/GameMenu.h"
 #include "game/ui/MenuManage.h"
 #include "game/ui/MenuOpeners.h"
+#include "game/ui/TextColours.h"
 #include "game/ui/TowerWindows.h"
 #include "game/ui/Notices.h"
 #include "game/ui/PopUpNode.h"
@@ -38,7 +39,6 @@ namespace {
 constexpr uint16_t kTowerReply = msg::tof::kGlobalInfoReply;
 constexpr int kHorizontal = 1;
 constexpr int kMiddleLeft = 3;
-constexpr int kWhite = 0xFFFFFF;
 
 qv_uiedit::UEComponent* inPage(ui::UEPFileNode* page, const std::string& name) {
     return dungeons::findInRow(page, name);
@@ -86,7 +86,7 @@ void TOFMainGui::onTower(NetPackage* packet) {
         if (readTofFailure(packet, true, failure)) {
             if (failure.kind == msg::tof::kFailureInPopUp) {
                 PopUpNode::addPopUp(items::popUpNode(), kFailureOk, "", qv::escapeMarkup(failure.message), nullptr,
-                                    0, 0, 0, 0, false, kWhite);
+                                    0, 0, 0, 0, false, ui::kWhite);
             } else {
                 notice::redServer(failure.message);
             }

@@ -8,6 +8,7 @@
 #include "engine/sprites/SGSprite.h"
 #include "game/features/items/ItemShow.h"
 #include "game/ui/SimpleAnimat.h"
+#include "game/ui/TextColours.h"
 #include "game/ui/TextShow.h"
 #include "game/ui/UIResourcesManage.h"
 #include "game/world/Player.h"
@@ -17,7 +18,6 @@ namespace quorvel {
 namespace {
 
 constexpr int kQualityColours[] = {0xFFFFFF, 0xFFFFFF, 0x3D84DC, 0xFF00FF, 0xF19C9F, 0xEB6100};
-constexpr int kWhite = 0xFFFFFF;
 constexpr int kCentred = 1;
 constexpr int kEffectZ = 1;
 
@@ -58,7 +58,7 @@ bool UnderCityCard::build(int width, int height) {
 }
 
 int UnderCityCard::qualityColour(int quality) {
-    if (quality < 0 || quality >= int(sizeof kQualityColours / sizeof kQualityColours[0])) return kWhite;
+    if (quality < 0 || quality >= int(sizeof kQualityColours / sizeof kQualityColours[0])) return ui::kWhite;
     return kQualityColours[quality];
 }
 
@@ -100,7 +100,7 @@ void UnderCityCard::buildFace() {
         icon->setPosition(sg2d::SGPoint(faceSize.width / 2, faceSize.height / 2));
         face->addChild(icon);
     }
-    if (TextShow* caption = line(faceSize, content->caption, kWhite, 0.9f)) face->addChild(caption);
+    if (TextShow* caption = line(faceSize, content->caption, ui::kWhite, 0.9f)) face->addChild(caption);
     if (TextShow* name = line(faceSize, content->itemName, qualityColour(content->quality), 0.15f)) {
         face->addChild(name);
     }

@@ -21,10 +21,12 @@
 #include "game/ui/Notices.h"
 #include "game/ui/PopUpNode.h"
 #include "game/ui/PopUpUI.h"
+#include "game/ui/TextColours.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UEPCanvas.h"
 #include "game/ui/UEPToggleButton.h"
 #include "game/ui/UESurfaceNode.h"
+#include "game/ui/UITextLookup.h"
 #include "game/ui/WholeScreenWindow.h"
 #include "game/world/GameScene.h"
 #include "game/world/GameWorld.h"
@@ -34,8 +36,6 @@ namespace quorvel {
 namespace {
 
 constexpr uint16_t kCardReply = UnderCityCardResponse::kTypeField;
-constexpr int kMenuTable = 0;
-constexpr int kWarnings = 6;
 constexpr int kTextNoPriceLeft = 76;     // table 6
 constexpr int kTextConfirmDiamonds = 96;
 constexpr int kTextPhaseSeconds = 97;
@@ -48,7 +48,6 @@ constexpr int kTextFlipLimit = 301;
 constexpr int kEffectFreeFlip = 9;
 constexpr int kSoundCard = 3;
 constexpr uint8_t kDungeonMapKind = 1;
-constexpr int kWhite = 0xFFFFFF;
 constexpr const char* kExitCommand = "uc_exit";
 constexpr const char* kExitBackCommand = "uc_back";
 
@@ -111,8 +110,8 @@ void UnderCityReward::leaveExitQuestion() {
     if (node != nullptr && !node->isRunning()) return;
     const float left = totalSeconds - elapsed + float(reward ? reward->exitDelay : 0);
     PopUpUI* question = PopUpNode::addPopUp(items::popUpNode(), kExitCommand, kExitBackCommand,
-                                            text(kWarnings, kTextLeaveDungeon), world, 0, kExitPopUp, 0, 0, false,
-                                            kWhite);
+                                            text(UITextLookup::kWarning, kTextLeaveDungeon), world, 0, kExitPopUp, 0, 0,
+                                            false, ui::kWhite);
     if (question != nullptr) question->startCountdown(float(int(left)), nullptr, true);
 }
 
@@ -192,13 +191,13 @@ void UnderCityReward::showNextPrice() {
     if (allFlipped() || !hasSlot(nextSlot)) {
         ui::UESurfaceNode::setShown(surface, "mane", false);
         ui::UESurfaceNode::setShown(surface, "mane1", false);
-        surface->setLabelText("tx1", text(kWarnings, kTextNoPriceLeft));
+        surface->setLabelText("tx1", text(UITextLookup::kWarning, kTextNoPriceLeft));
         return;
     }
     if (reward->maxFlips != 0 && myFlips >= reward->maxFlips) {
         ui::UESurfaceNode::setShown(surface, "mane", false);
         ui::UESurfaceNode::setShown(surface, "mane1", false);
-        surface->setLabelText("tx1", text(kMenuTable, kTextNoFlipsLeft));
+        surface->setLabelText("tx1", text(UITextLookup::kMenu, kTextNoFlipsLeft));
         return;
     }
     const uint32_t cost = reward->slotCosts[size_t(nextSlot)];
@@ -216,7 +215,7 @@ void UnderCityReward::showNextPrice() {
         case UnderCityRewardResponse::kFree:
             ui::UESurfaceNode::setShown(surface, "mane", false);
             ui::UESurfaceNode::setShown(surface, "mane1", false);
-            surface->setLabelText("tx1", qv::formatPlaceholders("{0%s}", text(kMenuTable, kTextFree)));
+            surface->setLabelText("tx1", qv::formatPlaceholders("{0%s}", text(UITextLookup::kMenu, kTextFree)));
             break;
         default:
             surface->setLabelText("tx1", "");
@@ -226,19 +225,19 @@ void UnderCityReward::showNextPrice() {
 
 bool UnderCityReward::isFlipLimitReached() {
     if (reward->maxFlips == 0 || myFlips < reward->maxFlips) return false;
-    notice::redOwn(qv::formatPlaceholders(text(kMenuTable, kTextFlipLimit), int(reward->maxFlips)));
+    notice::redOwn(qv::formatPlaceholders(text(UITextLookup::kMenu, kTextFlipLimit), int(reward->maxFlips)));
     return true;
 }
 
 void UnderCityReward::confirm(const char* okCommand, const std::string& message, int okValue) {
-    PopUpNode::addPopUp(items::popUpNode(), okCommand, kBack, message, this, 0, 0, okValue, 0, false, kWhite);
+    PopUpNode::addPopUp(items::popUpNode(), okCommand, kBack, message, this, 0, 0, okValue, 0, false, ui::kWhite);
 }
 
 void UnderCityReward::flipCard(int cardNumber, bool skipGoldCheck) {
     if (isFlipLimitReached()) return;
     // Every price used: nothing more can be paid for.
     if (!hasSlot(nextSlot)) {
-        notice::red(kWarnings, kTextNoPriceLeft);
+        notice::red(UITextLookup::kWarning, kTextNoPriceLeft);
         return;
     }
     const int gold = g_userData != nullptr ? g_userData->getGold() : 0;
@@ -249,7 +248,7 @@ void UnderCityReward::flipCard(int cardNumber, bool skipGoldCheck) {
             pendingSlot = i;
             const std::string price = qv::formatPlaceholders("<f img=\"txtimg/zsb.png\">.</f><f>{0%d}</f>",
                                                              reward->slotCosts[size_t(i)]);
-            confirm(kTakeDiamondSlot, qv::formatPlaceholders(text(kWarnings, kTextDiamondInstead), price),
+            confirm(kTakeDiamondSlot, qv::formatPlaceholders(text(UITextLookup::kWarning, kTextDiamondInstead), price),
                     cardNumber);
             return;
         }
@@ -269,7 +268,7 @@ void UnderCityReward::onCardTapped(int cardNumber) {
         return;
     }
     if (!hasSlot(nextSlot)) {
-        notice::red(kWarnings, kTextNoPriceLeft);
+        notice::red(UITextLookup::kWarning, kTextNoPriceLeft);
         return;
     }
     if (nextSlot < kFirstPhaseSlots || freeFlipPhase) {
@@ -277,12 +276,13 @@ void UnderCityReward::onCardTapped(int cardNumber) {
             flipCard(cardNumber, false);
         } else if (!isFlipLimitReached()) {
             confirm(kConfirmDiamonds,
-                    qv::formatPlaceholders(text(kWarnings, kTextConfirmDiamonds), reward->slotCosts[size_t(nextSlot)]),
+                    qv::formatPlaceholders(text(UITextLookup::kWarning, kTextConfirmDiamonds),
+                                           reward->slotCosts[size_t(nextSlot)]),
                     cardNumber);
         }
         return;
     }
-    notice::redOwn(qv::formatPlaceholders(text(kWarnings, kTextPhaseSeconds),
+    notice::redOwn(qv::formatPlaceholders(text(UITextLookup::kWarning, kTextPhaseSeconds),
                                           int(float(reward->firstPhaseSeconds) - elapsed)));
 }
 
@@ -344,8 +344,8 @@ void UnderCityReward::close() {
         requestClose();
         return;
     }
-    PopUpNode::addPopUp(items::popUpNode(), kLeave, kBack, text(kWarnings, kTextLeaveFreeFlip), this, 0, 0, 0, 0,
-                        false, kWhite);
+    PopUpNode::addPopUp(items::popUpNode(), kLeave, kBack, text(UITextLookup::kWarning, kTextLeaveFreeFlip), this, 0, 0,
+                        0, 0, false, ui::kWhite);
 }
 
 bool UnderCityReward::isSameMenu(MenuController* other) {

@@ -24,6 +24,7 @@
 #include "game/ui/UEPLabel.h"
 #include "game/ui/UEPToggleButton.h"
 #include "game/ui/UESurfaceNode.h"
+#include "game/ui/UITextLookup.h"
 
 namespace quorvel {
 
@@ -241,7 +242,7 @@ void UnderCitySetting::clickChallengeMode() {
         return;
     }
     if (challengeTab != nullptr) challengeTab->setChecked(false);
-    notice::red(kClosedTable, kClosedText);
+    notice::red(UITextLookup::kWarning, kClosedText);
 }
 
 void UnderCitySetting::start(bool confirm) {

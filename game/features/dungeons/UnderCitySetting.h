@@ -41,7 +41,6 @@ public:
     static constexpr int kChallengeMode = 1;
     static constexpr int kChallengeGoals = 3;
     static constexpr int kNameTag = 1;
-    static constexpr int kClosedTable = 6;
     static constexpr int kClosedText = 347;
 
     static UnderCitySetting* create(uint32_t dungeonId, bool confirmStart);

@@ -29,7 +29,9 @@
 #include "game/ui/MenuOpeners.h"
 #include "game/ui/PopUpNode.h"
 #include "game/ui/PopUpUI.h"
+#include "game/ui/TextColours.h"
 #include "game/ui/UIBaseList.h"
+#include "game/ui/UITextLookup.h"
 #include "game/world/GameScene.h"
 #include "game/world/GameWorld.h"
 
@@ -109,7 +111,7 @@ void UndercityUI::clickTab(int tab) {
                 showTab(kThirdTab);
                 return;
             }
-            popUp(kThirdTabRefused, "", items::text(dungeons::kWarning, dungeons::kTextThirdTab), 0, 0, 0);
+            popUp(kThirdTabRefused, "", items::text(UITextLookup::kWarning, dungeons::kTextThirdTab), 0, 0, 0);
             checkTab(currentTab);
             return;
         case kHeroTab:
@@ -117,7 +119,7 @@ void UndercityUI::clickTab(int tab) {
                 showTab(kHeroTab);
                 return;
             }
-            popUp(kHeroTabRefused, "", items::text(dungeons::kWarning, dungeons::kTextHeroTab), 0, 0, 0);
+            popUp(kHeroTabRefused, "", items::text(UITextLookup::kWarning, dungeons::kTextHeroTab), 0, 0, 0);
             checkTab(kNormalTab);
             return;
         case kLegionTab:
@@ -125,7 +127,7 @@ void UndercityUI::clickTab(int tab) {
                 showLegionTab();
                 return;
             }
-            notice::red(dungeons::kMenu, dungeons::kTextNoLegion);
+            notice::red(UITextLookup::kMenu, dungeons::kTextNoLegion);
             checkTab(currentTab);
             return;
         default:
@@ -137,7 +139,7 @@ void UndercityUI::clickTab(int tab) {
 
 void UndercityUI::clickBuyEnergy() {
     if (dungeons != nullptr && dungeons->energyMax <= dungeons->energy) {
-        notice::red(dungeons::kWarning, dungeons::kTextEnergyAtMost);
+        notice::red(UITextLookup::kWarning, dungeons::kTextEnergyAtMost);
         return;
     }
     SendHandler::sendDungeon431B();
@@ -147,13 +149,13 @@ void UndercityUI::clickBuyEnergy() {
 void UndercityUI::clickQuickClear() {
     if (dungeons == nullptr) return;
     if (dungeons->activeId != -1) {
-        notice::red(dungeons::kWarning, dungeons::kTextProgressBusy);
+        notice::red(UITextLookup::kWarning, dungeons::kTextProgressBusy);
         return;
     }
     UndercityItem* row = selectedRow();
     if (row == nullptr || row->getEntry() == nullptr) return;
     popUp(kFastOk, kBack,
-          qv::formatPlaceholders(items::text(dungeons::kWarning, dungeons::kTextQuickClear),
+          qv::formatPlaceholders(items::text(UITextLookup::kWarning, dungeons::kTextQuickClear),
                                  qv::escapeMarkup(row->getEntry()->name)),
           0, 0, 0);
 }
@@ -224,14 +226,16 @@ void UndercityUI::confirmStart(int dungeonId) {
     TeamModel* model = TeamModel::get();
     if (team != nullptr && model != nullptr && model->getMateCount(team) > 0 &&
         model->getLeaderId(team) == g_userData->getRoleId()) {
-        notice::red(dungeons::kWarning, dungeons::kTextLeader);
+        notice::red(UITextLookup::kWarning, dungeons::kTextLeader);
     }
 }
 
 std::string UndercityUI::startText(const UnderCityEntry& e) const {
     std::string text =
-        qv::formatPlaceholders(items::text(dungeons::kWarning, dungeons::kTextStart), qv::escapeMarkup(e.name));
-    if (dungeons != nullptr && dungeons->countMode == 2) text += items::text(dungeons::kWarning, dungeons::kTextModeTwo);
+        qv::formatPlaceholders(items::text(UITextLookup::kWarning, dungeons::kTextStart), qv::escapeMarkup(e.name));
+    if (dungeons != nullptr && dungeons->countMode == 2) {
+        text += items::text(UITextLookup::kWarning, dungeons::kTextModeTwo);
+    }
     return text;
 }
 
@@ -268,7 +272,7 @@ void UndercityUI::actionPerformed(ui::UIComponent*, ui::ActionEvent* event) {
 void UndercityUI::popUp(const std::string& ok, const std::string& cancel, const std::string& text, int priority,
                         int id, int value) {
     PopUpUI* box = PopUpNode::addPopUp(items::popUpNode(), ok, cancel, text, this, priority, id, value, value, false,
-                                       int(dungeons::kWhite));
+                                       int(ui::kWhite));
     if (box != nullptr) box->setOwnerKey(reinterpret_cast<intptr_t>(this));
 }
 

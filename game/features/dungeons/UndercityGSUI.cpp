@@ -9,6 +9,7 @@
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UEPLabel.h"
 #include "game/ui/UESurfaceNode.h"
+#include "game/ui/UITextLookup.h"
 
 namespace quorvel {
 
@@ -28,7 +29,7 @@ bool UndercityGSUI::build(int requiredPower, int combatPower, const std::string&
     if (ui::UEPLabel* own = surface->findLabel("shilizhi")) own->setText(qv::formatPlaceholders("{0%d}", combatPower));
     const std::string required = qv::formatPlaceholders("<f color=\"ffffff00\">{0%d}</f>", requiredPower);
     // The table's text is markup; the dungeon's name is the server's text.
-    const std::string text = qv::formatPlaceholders(items::text(dungeons::kWarning, dungeons::kTextLowPower),
+    const std::string text = qv::formatPlaceholders(items::text(UITextLookup::kWarning, dungeons::kTextLowPower),
                                                     qv::escapeMarkup(name), required);
     markup = dungeons::asDocument(text);
     ui::UEPLabel* holder = surface->findLabel("ts1");

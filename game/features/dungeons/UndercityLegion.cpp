@@ -21,6 +21,7 @@
 #include "game/ui/MenuManage.h"
 #include "game/ui/MenuOpeners.h"
 #include "game/ui/PopUpNode.h"
+#include "game/ui/TextColours.h"
 #include "game/ui/TopMessage.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UEPButton.h"
@@ -32,6 +33,7 @@
 #include "game/ui/UESurfaceNode.h"
 #include "game/ui/UIBaseList.h"
 #include "game/ui/UIResourcesManage.h"
+#include "game/ui/UITextLookup.h"
 
 namespace quorvel {
 
@@ -125,7 +127,7 @@ void UndercityUI::showLegionDungeonDetail(const LegionUnderCityEntry* entry, int
             qv::formatPlaceholders("{0%d}/{1%d}", int(entry->usedCount), int(entry->totalCount)));
     setText(surface->findLabel("tx5a"),
             qv::formatPlaceholders("{0%d}-{1%d}{2%s}", int(entry->levelLow), int(entry->levelHigh),
-                                   items::text(dungeons::kMenu, dungeons::kTextLevelUnit)));
+                                   items::text(UITextLookup::kMenu, dungeons::kTextLevelUnit)));
     setText(surface->findLabel("tx6a"), qv::uintToString(entry->detailValue));
 }
 
@@ -133,7 +135,7 @@ void UndercityUI::clickLegionHelp() {
     LegionUndercityItem* row = legionDungeons != nullptr ? selectedLegionRow() : nullptr;
     if (row == nullptr || row->getEntry() == nullptr) return;
     PopUpNode::addPopUp(items::popUpNode(), kHelpCommand, "", qv::escapeMarkup(row->getEntry()->description), nullptr,
-                        0, 0, 0, 0, false, int(dungeons::kWhite));
+                        0, 0, 0, 0, false, int(ui::kWhite));
 }
 
 void UndercityUI::clickLegionEnter() {
@@ -178,7 +180,7 @@ void UndercityUI::onLegionSettingsSaved(NetPackage* packet) {
     notice::stopWaiting();
     if (refusedWithText(packet)) return;
     showLegionTab();
-    notice::red(dungeons::kMenu, dungeons::kTextLegionSaved);
+    notice::red(UITextLookup::kMenu, dungeons::kTextLegionSaved);
 }
 
 void UndercityUI::onLegionRanking(NetPackage* packet) {

@@ -25,6 +25,7 @@
 #include "game/ui/UEPToggleButton.h"
 #include "game/ui/UESurfaceNode.h"
 #include "game/ui/UIResourcesManage.h"
+#include "game/ui/UITextLookup.h"
 
 namespace quorvel {
 
@@ -143,13 +144,13 @@ void UndercityQueryUI::fillSkills(qv::UIScrollView* view) {
             }
         }
         if (ui::UEPLabel* l = dungeons::inRow<ui::UEPLabel>(row, "22")) {
-            l->setText(qv::formatPlaceholders(items::text(dungeons::kWarning, dungeons::kTextSkillLevel),
+            l->setText(qv::formatPlaceholders(items::text(UITextLookup::kWarning, dungeons::kTextSkillLevel),
                                               int(skill.skillLevel)));
         }
         if (ui::UEPLabel* l = dungeons::inRow<ui::UEPLabel>(row, "33")) l->setText(skill.skillText1);
         if (ui::UEPLabel* l = dungeons::inRow<ui::UEPLabel>(row, "6")) l->setText(skill.skillText2);
         if (ui::UEPLabel* l = dungeons::inRow<ui::UEPLabel>(row, "8")) {
-            l->setText(qv::formatPlaceholders(items::text(dungeons::kWarning, dungeons::kTextSkillValue),
+            l->setText(qv::formatPlaceholders(items::text(UITextLookup::kWarning, dungeons::kTextSkillValue),
                                               int(skill.skillValue)));
         }
     }

@@ -30,6 +30,7 @@
 #include "game/ui/LabelText.h"
 #include "game/ui/PopUpNode.h"
 #include "game/ui/SimpleAnimat.h"
+#include "game/ui/TextColours.h"
 #include "game/ui/TextShow.h"
 #include "game/ui/TopMessage.h"
 #include "game/ui/UEEditDecode.h"
@@ -43,6 +44,7 @@
 #include "game/ui/UESurfaceNode.h"
 #include "game/ui/UIBaseList.h"
 #include "game/ui/UIResourcesManage.h"
+#include "game/ui/UITextLookup.h"
 #include "game/ui/WaitedReply.h"
 #include "game/ui/WholeScreenWindow.h"
 #include "game/ui/GameMenu.h"
@@ -75,7 +77,7 @@ UndercityUI* UndercityUI::create(int tab) {
 }
 
 bool UndercityUI::isOpenForPlayer() {
-    const int level = dungeons::openingLevel(items::text(dungeons::kWarning, dungeons::kTextOpeningLevel));
+    const int level = dungeons::openingLevel(items::text(UITextLookup::kWarning, dungeons::kTextOpeningLevel));
     return items::playerLevel() >= level;
 }
 
@@ -193,10 +195,11 @@ void UndercityUI::update(float dt) {
     if (progressCountdown < 0) return;
     if (progressCountdown > 0) progressCountdown -= dt;
     if (progressCountdown > 0) {
-        setHint(qv::formatPlaceholders(items::text(dungeons::kMenu, dungeons::kTextCountdown), int(progressCountdown)));
+        setHint(
+            qv::formatPlaceholders(items::text(UITextLookup::kMenu, dungeons::kTextCountdown), int(progressCountdown)));
     } else {
         progressCountdown = -1.0f;
-        setHint(items::text(dungeons::kMenu, dungeons::kTextProgressOver));
+        setHint(items::text(UITextLookup::kMenu, dungeons::kTextProgressOver));
     }
 }
 
@@ -239,7 +242,7 @@ void UndercityUI::onList(NetPackage* packet) {
         progressCountdown = float(end - nowSeconds());
         if (kept() != nullptr) kept()->progressEnd = 0;
         if (dungeons->countMode == 1 || dungeons->countMode == 2) {
-            setHint(items::text(dungeons::kMenu, dungeons::kTextProgressOver));
+            setHint(items::text(UITextLookup::kMenu, dungeons::kTextProgressOver));
         }
     }
     buildList();
@@ -253,7 +256,7 @@ void UndercityUI::onList(NetPackage* packet) {
     dungeons::show(surface->findImageBox("cishu"), false);
     dungeons::show(surface->findImageBox("zongcishu"), true);
     setLabel(surface->findLabel("tx3"), dungeons::sharedCountText(r.sharedUsed, r.sharedTotal, r.sharedExtra),
-             dungeons::countUsedUp(r.sharedUsed, r.sharedTotal, r.sharedExtra) ? dungeons::kRed : dungeons::kWhite);
+             dungeons::countUsedUp(r.sharedUsed, r.sharedTotal, r.sharedExtra) ? ui::kRed : ui::kWhite);
 }
 
 qv::UIScrollView* UndercityUI::listView() const {
@@ -421,17 +424,18 @@ void UndercityUI::showDungeonDetail(const UnderCityEntry* entry, bool isActive) 
     setLabel(surface->findLabel("tx2"),
              qv::formatPlaceholders("{0%d}:00-{1%d}:00", int(entry->openHour), int(entry->closeHour)));
     setLabel(surface->findLabel("tx4"), qv::formatPlaceholders("{0%d}", int(power)),
-             power < entry->requiredPower ? dungeons::kRed : dungeons::kWhite);
+             power < entry->requiredPower ? ui::kRed : ui::kWhite);
     setLabel(surface->findLabel("tx6"), qv::formatPlaceholders("{0%d}", int(entry->detailValue)));
     setLabel(surface->findLabel("kfewjl"), entry->extraRewardText);
     if (countMode != 1) {
         dungeons::show(surface->findImageBox("cishu"), true);
         dungeons::show(surface->findImageBox("zongcishu"), false);
-        const std::string count = dungeons::entryCountText(*entry, items::text(dungeons::kUtil, dungeons::kTextUnlimited),
-                                                           items::text(dungeons::kUtil, dungeons::kTextExtra));
+        const std::string count =
+            dungeons::entryCountText(*entry, items::text(UITextLookup::kUtil, dungeons::kTextUnlimited),
+                                     items::text(UITextLookup::kUtil, dungeons::kTextExtra));
         setLabel(surface->findLabel("tx3"), count,
-                 dungeons::countUsedUp(entry->usedCount, entry->totalCount, entry->extraCount) ? dungeons::kRed
-                                                                                               : dungeons::kWhite);
+                 dungeons::countUsedUp(entry->usedCount, entry->totalCount, entry->extraCount) ? ui::kRed
+                                                                                               : ui::kWhite);
         dungeons::show(surface->findCanvas("tztg"), false);
     } else if (entry->challengeShown == 1) {
         dungeons::show(surface->findCanvas("tztg"), true);
@@ -443,7 +447,7 @@ void UndercityUI::showDungeonDetail(const UnderCityEntry* entry, bool isActive) 
     }
     setLabel(surface->findLabel("tx5"),
              qv::formatPlaceholders("{0%d}-{1%d}{2%s}", int(entry->levelLow), int(entry->levelHigh),
-                                    items::text(dungeons::kMenu, dungeons::kTextLevelUnit)));
+                                    items::text(UITextLookup::kMenu, dungeons::kTextLevelUnit)));
     sg2d::SGArray* children = stars != nullptr ? stars->getChildren() : nullptr;
     const int shown = dungeons::starsShown(entry->stars);
     for (uint32_t i = 0; children != nullptr && i < children->count(); ++i) {
@@ -489,7 +493,7 @@ void UndercityUI::drawRecoveryText(uint32_t energy, uint32_t energyMax) {
     if (surface == nullptr) return;
     ui::UEPLabel* label = surface->findLabel("hfts");
     if (energyMax >= 1 && energy == energyMax) {
-        setLabel(label, items::text(dungeons::kWarning, dungeons::kTextEnergyFull));
+        setLabel(label, items::text(UITextLookup::kWarning, dungeons::kTextEnergyFull));
         return;
     }
     if (energyInfo == nullptr || (energyInfo->secondsToNext == 0 && energyInfo->pointsPerRecovery == 0)) {
@@ -497,7 +501,7 @@ void UndercityUI::drawRecoveryText(uint32_t energy, uint32_t energyMax) {
         return;
     }
     const int32_t seconds = int32_t(std::max(0.0f, energyInfo->secondsToNext)) + 1;
-    setLabel(label, qv::formatPlaceholders(items::text(dungeons::kWarning, dungeons::kTextRecovery),
+    setLabel(label, qv::formatPlaceholders(items::text(UITextLookup::kWarning, dungeons::kTextRecovery),
                                            formatDuration(seconds, 0), int(energyInfo->pointsPerRecovery)));
 }
 

@@ -30,7 +30,7 @@ constexpr uint16_t kListened[] = {m::kBossRanking, m::kBossCountdown};
 
 // One run in the row's colour; the name is text, never markup.
 std::string rowMarkup(const BossRankRecord& r) {
-    const std::string text = qv::formatPlaceholders(UITextLookup::get(WorldBossInfoUI::kRowTable,
+    const std::string text = qv::formatPlaceholders(UITextLookup::get(UITextLookup::kUtil,
                                                                       WorldBossInfoUI::kRowText),
                                                     int64_t(r.first), qv::escapeMarkup(r.name), int64_t(r.second));
     const std::string colour = qv::Format<char, 16>("ff%06X", unsigned(r.colour & 0xFFFFFF)).c_str();

@@ -36,7 +36,7 @@ public:
     static constexpr int kRowGap = 2;
     // Text table 1 (utility texts): a row, "{0%d}" the first number, "{1%s}"
     // the name, "{2%d}" the second number.
-    static constexpr int kRowTable = 1, kRowText = 234;
+    static constexpr int kRowText = 234;
 
     // sharedInstance(): null when the layout is missing.
     ~WorldBossInfoUI() override;

@@ -10,6 +10,7 @@
 #include "game/ui/GameMenu.h"
 #include "game/ui/LabelText.h"
 #include "game/ui/PopUpNode.h"
+#include "game/ui/TextColours.h"
 #include "game/ui/TextShow.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UEPImageBox.h"
@@ -25,7 +26,7 @@ std::string text(int table, int id) { return items::text(table, id); }
 PopUpUI* box(const std::string& ok, const std::string& cancel, const std::string& text, ui::ActionListener* listener) {
     PopUpNode* node = items::popUpNode();
     if (node == nullptr) return nullptr;
-    return PopUpNode::addPopUp(node, ok, cancel, text, listener, 0, 0, 0, 0, false, kWhite);
+    return PopUpNode::addPopUp(node, ok, cancel, text, listener, 0, 0, 0, 0, false, ui::kWhite);
 }
 
 uint32_t qualityRgb(int quality) { return items::qualityRgb(quality); }

@@ -17,8 +17,6 @@ class TextShow;
 
 namespace enhance {
 
-constexpr int kRed = 0xFF0000;
-constexpr int kWhite = 0xFFFFFF;
 extern const float kBlack[4];
 
 std::string text(int table, int id);

@@ -13,6 +13,7 @@
 #include "game/ui/Notices.h"
 #include "game/ui/MenuManage.h"
 #include "game/ui/NumInput.h"
+#include "game/ui/TextColours.h"
 #include "game/ui/UEPCanvas.h"
 #include "game/ui/UESurfaceNode.h"
 
@@ -35,7 +36,7 @@ void showGem(ui::UESurfaceNode* surface, const std::string& canvas, uint16_t ico
 
 void setLabel(ui::UESurfaceNode* surface, const std::string& name, const std::string& text, bool red) {
     enhance::setText(surface, name, text);
-    enhance::setTextColour(surface, name, red ? enhance::kRed : enhance::kWhite);
+    enhance::setTextColour(surface, name, red ? ui::kRed : ui::kWhite);
 }
 
 void openGemPopup(ui::UESurfaceNode* surface, const std::string& canvas, MenuManage* stack) {

@@ -18,6 +18,7 @@
 #include "game/ui/MenuManage.h"
 #include "game/ui/NumInput.h"
 #include "game/ui/SetUpMaker.h"
+#include "game/ui/TextColours.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UEPCanvas.h"
 #include "game/ui/UESurfaceNode.h"
@@ -29,8 +30,6 @@ namespace quorvel {
 namespace {
 
 const uint16_t kListened[] = {msg::gems::kCompInfo, msg::gems::kComposed};
-constexpr uint32_t kRed = 0xFF0000;
-constexpr uint32_t kWhite = 0xFFFFFF;
 
 // An icon shows at most what its count field holds.
 int16_t iconCount(uint64_t n) { return int16_t(std::min<uint64_t>(n, uint64_t(INT16_MAX))); }
@@ -195,7 +194,7 @@ void ItemComp::showSource() {
     }
     enhance::setText(surface, "bsxy2", gem.name);
     enhance::setText(surface, "bssy2", qv::formatPlaceholders("{0%d}/{1%d}", gem.count, needed));
-    enhance::setTextColour(surface, "bssy2", gem.count < needed ? kRed : kWhite);
+    enhance::setTextColour(surface, "bssy2", gem.count < needed ? ui::kRed : ui::kWhite);
 }
 
 void ItemComp::showExtra() {
@@ -216,14 +215,14 @@ void ItemComp::showExtra() {
     }
     enhance::setText(surface, "bsxy3", extra.name);
     enhance::setText(surface, "bssy3", qv::formatPlaceholders("{0%d}/{1%d}", extra.count, needed));
-    enhance::setTextColour(surface, "bssy3", extra.count < needed ? kRed : kWhite);
+    enhance::setTextColour(surface, "bssy3", extra.count < needed ? ui::kRed : ui::kWhite);
 }
 
 void ItemComp::showGold() {
     const uint64_t gold = uint64_t(count) * info->goldPerComposition;
     const int owned = g_userData != nullptr ? g_userData->getGold() : 0;
     enhance::setText(surface, "feiyong1", number(gold));
-    enhance::setTextColour(surface, "feiyong1", owned < 0 || uint64_t(owned) < gold ? kRed : kWhite);
+    enhance::setTextColour(surface, "feiyong1", owned < 0 || uint64_t(owned) < gold ? ui::kRed : ui::kWhite);
 }
 
 void ItemComp::openTemplate(const PropItemDisplay* record) {

@@ -15,6 +15,7 @@
 #include "game/ui/MenuManage.h"
 #include "game/ui/UEPToggleButton.h"
 #include "game/ui/UESurfaceNode.h"
+#include "game/ui/UITextLookup.h"
 #include "game/ui/UIVisibleScreen.h"
 #include "game/net/UnitId.h"
 
@@ -124,7 +125,7 @@ void ItemMenuUI::onComponentClicked(const std::string& name, qv_uiedit::UECompon
         if ((flags & kAwakeningFlag) == 0 || (flags & kAwakeningOpenFlag) == 0) {
             if (ui::UEPToggleButton* tab = surface->findToggleButton("enchantbutton")) tab->setChecked(false);
             if (currentTab != nullptr) currentTab->setChecked(true);
-            notice::red(kWakeTable, (flags & kAwakeningFlag) == 0 ? kTextNotAwakable : kTextNotOpen);
+            notice::red(UITextLookup::kWakeUp, (flags & kAwakeningFlag) == 0 ? kTextNotAwakable : kTextNotOpen);
             return;
         }
         switchPage(ItemFactory::kAwakening);

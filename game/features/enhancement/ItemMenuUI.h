@@ -36,7 +36,6 @@ public:
     static constexpr const char* kLayout = "qianghua/ui_qianghuawaikuang.gui.xml";
     static constexpr uint32_t kAwakeningFlag = 0x8000;
     static constexpr uint32_t kAwakeningOpenFlag = 0x40000;
-    static constexpr int kWakeTable = 20;
     static constexpr int kTextNotAwakable = 19;
     static constexpr int kTextNotOpen = 20;
 

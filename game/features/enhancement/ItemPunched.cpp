@@ -19,11 +19,13 @@
 #include "game/net/UnitId.h"
 #include "game/ui/Notices.h"
 #include "game/ui/PopUpNode.h"
+#include "game/ui/TextColours.h"
 #include "game/ui/TextShow.h"
 #include "game/ui/UEPCanvas.h"
 #include "game/ui/UEPImageBox.h"
 #include "game/ui/UEPLabel.h"
 #include "game/ui/UESurfaceNode.h"
+#include "game/ui/UITextLookup.h"
 
 namespace quorvel {
 
@@ -31,7 +33,6 @@ namespace {
 
 constexpr uint16_t kMaterialsReply = PunchMaterialResponse::kTypeField;
 constexpr uint16_t kOpenedReply = msg::gems::kSocketsOpened;
-constexpr int kWarnings = 6;
 
 }  // namespace
 
@@ -141,10 +142,10 @@ void ItemPunched::buildScreen() {
     }
     enhance::setText(surface, "shuliang", qv::formatPlaceholders("{0%d}/{1%d}", int(materials->owned),
                                                                  int(material->count)));
-    enhance::setTextColour(surface, "shuliang", material->count > materials->owned ? enhance::kRed : enhance::kWhite);
+    enhance::setTextColour(surface, "shuliang", material->count > materials->owned ? ui::kRed : ui::kWhite);
     const int gold = g_userData != nullptr ? g_userData->getGold() : 0;
     enhance::setText(surface, "qian", qv::formatPlaceholders("{0%d}", int(materials->money)));
-    enhance::setTextColour(surface, "qian", int64_t(gold) < int64_t(materials->money) ? enhance::kRed : enhance::kWhite);
+    enhance::setTextColour(surface, "qian", int64_t(gold) < int64_t(materials->money) ? ui::kRed : ui::kWhite);
     enhance::setText(surface, "jinbi3", qv::formatPlaceholders("{0%d}", gold));
     showGems();
 }
@@ -202,9 +203,9 @@ void ItemPunched::onComponentClicked(const std::string& name, qv_uiedit::UECompo
         if (materials == nullptr) return;
         const int i = component->getTag();
         if (component->getChildByTag(i) != nullptr) {
-            notice::red(kWarnings, kTextLocked);
+            notice::red(UITextLookup::kWarning, kTextLocked);
         } else if (component->getChildByTag(i + kGemTagBase) == nullptr) {
-            notice::red(kWarnings, kTextEmpty);
+            notice::red(UITextLookup::kWarning, kTextEmpty);
         }
     }
 }

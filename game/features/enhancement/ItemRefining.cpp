@@ -25,12 +25,14 @@
 #include "game/ui/NumInput.h"
 #include "game/ui/PopUpNode.h"
 #include "game/ui/PopUpUI.h"
+#include "game/ui/TextColours.h"
 #include "game/ui/TextShow.h"
 #include "game/ui/UEPCanvas.h"
 #include "game/ui/UEPImageBox.h"
 #include "game/ui/UEPLabel.h"
 #include "game/ui/UESurfaceNode.h"
 #include "game/net/UnitId.h"
+#include "game/ui/UITextLookup.h"
 
 namespace quorvel {
 
@@ -44,14 +46,11 @@ constexpr uint16_t kShortageQuery = msg::refining::kShortageQuery;
 constexpr uint16_t kLuckyResult = msg::refining::kLuckyResult;
 constexpr uint16_t kReplies[] = {kMaterials, kRefineResult, kRestoreQuery, kRestoreResult, kShortageQuery, kLuckyResult};
 
-constexpr int kWarnings = 6;
 constexpr int kTextTwConfirm = 249;
 constexpr int kTextNoLucky = 555;
 constexpr int kTextNoneChosen = 558;
-constexpr int kNoteTable = 1;
 constexpr int kTextDamagedNote = 16;
 // Each refine result is told in words as well as by its effect.
-constexpr int kResultTable = 6;
 constexpr int kTextSucceeded = 960, kTextFailed = 961, kTextDamaged = 962;
 constexpr int kSlots = 3;
 constexpr int kHeaderSize = 18;
@@ -230,7 +229,7 @@ void ItemRefining::showMaterials() {
             centredText(surface->findLabel(numbered("cailiao{0%d}", i)), m.name, enhance::qualityRgb(m.quality));
             centredText(surface->findLabel(numbered("shuliang{0%d}", i)),
                         qv::formatPlaceholders("{0%d}/{1%d}", int(m.owned), int(m.needed)),
-                        m.owned < m.needed ? enhance::kRed : enhance::kWhite);
+                        m.owned < m.needed ? ui::kRed : ui::kWhite);
         } else if (i == n && materials->cost >= 1) {
             enhance::setText(surface, "qian", qv::formatPlaceholders("{0%d}", int(materials->cost)));
         }
@@ -272,7 +271,7 @@ std::string ItemRefining::headerMarkup(const std::string& name, int quality, int
     if (level > 0) text = qv::formatPlaceholders("<f color=\"ff63ff02\">+{0%d}<p/></f>{1%s}", level, text);
     if (damaged) {
         text = qv::formatPlaceholders("{0%s}<p/><f color=\"ffff0000\">({1%s})</f>", text,
-                                      enhance::text(kNoteTable, kTextDamagedNote));
+                                      enhance::text(UITextLookup::kUtil, kTextDamagedNote));
     }
     char colour[16];
     std::snprintf(colour, sizeof colour, "%X", unsigned(enhance::qualityRgb(quality) + 0xFF000000u));
@@ -367,18 +366,18 @@ void ItemRefining::playResult(int code) {
         case kSucceeded:
             items::playSound("jinglian_s1");
             items::playFeedback(kEffectSucceeded);
-            notice::green(kResultTable, kTextSucceeded);
+            notice::green(UITextLookup::kWarning, kTextSucceeded);
             break;
         case kFailed:
         case kFailedToo:
             items::playSound("jinglian_l1");
             items::playFeedback(kEffectFailed);
-            notice::red(kResultTable, kTextFailed);
+            notice::red(UITextLookup::kWarning, kTextFailed);
             break;
         case kDamaged:
             items::playFeedback(kEffectDamaged);
             setDamaged(true);
-            notice::red(kResultTable, kTextDamaged);
+            notice::red(UITextLookup::kWarning, kTextDamaged);
             break;
         default: break;
     }
@@ -451,7 +450,7 @@ void ItemRefining::onComponentClicked(const std::string& name, qv_uiedit::UEComp
     if (!materials) return;  // nothing to act on before the first reply
     if (name == "jl") {
         if (SdkChannel::isTwGroupB() != 0) {
-            if (PopUpUI* box = enhance::box("send", "cancel", enhance::text(kWarnings, kTextTwConfirm),
+            if (PopUpUI* box = enhance::box("send", "cancel", enhance::text(UITextLookup::kWarning, kTextTwConfirm),
                                             static_cast<ui::ActionListener*>(this))) {
                 box->setOwnerKey(reinterpret_cast<intptr_t>(this));
             }
@@ -468,7 +467,7 @@ void ItemRefining::onComponentClicked(const std::string& name, qv_uiedit::UEComp
         if (f != nullptr) f->showGoodsDetail(luckyTemplateId);
     } else if (name == "sy") {
         if (int16_t(luckyOwned) <= 0) {
-            notice::red(kWarnings, kTextNoLucky);
+            notice::red(UITextLookup::kWarning, kTextNoLucky);
             return;
         }
         const int most = int(std::min<uint32_t>(luckyMax, luckyOwned));
@@ -498,7 +497,7 @@ void ItemRefining::actionPerformed(ui::UIComponent*, ui::ActionEvent* event) {
 void ItemRefining::onNumInput(int value, int) {
     const PropItemDisplay* item = frameCopy();
     if (value == 0) {
-        notice::red(kWarnings, kTextNoneChosen);
+        notice::red(UITextLookup::kWarning, kTextNoneChosen);
         return;
     }
     if (item == nullptr) return;

@@ -25,6 +25,7 @@
 #include "game/ui/UEPToggleButton.h"
 #include "game/ui/UESurfaceNode.h"
 #include "game/net/UnitId.h"
+#include "game/ui/UITextLookup.h"
 
 namespace quorvel {
 
@@ -126,7 +127,7 @@ void ItemWake::onReceived(NetPackage* packet) {
     }
 }
 
-std::string ItemWake::levelName(int id) const { return enhance::text(kTable, id); }
+std::string ItemWake::levelName(int id) const { return enhance::text(UITextLookup::kWakeUp, id); }
 
 void ItemWake::showEquipState() {
     ItemMenuUI* frame = ItemMenuUI::getInstance();

@@ -31,7 +31,6 @@ public:
     static constexpr const char* kLayout = "qianghua/ui_juexing.gui.xml";
     static constexpr const char* kEffect = "z2u/effect/effect_004060/output/effect.xml";
     static constexpr const char* kEffectSprite = "004060";
-    static constexpr int kTable = 20;
     static constexpr int kTextNoDirection = 8;
     static constexpr int kTextExtraLine = 9;
     static constexpr int kTextSetLine = 10;

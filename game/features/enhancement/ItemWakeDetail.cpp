@@ -8,11 +8,13 @@
 #include "game/features/enhancement/EnhancementSupport.h"
 #include "game/features/items/ItemShow.h"
 #include "game/net/WakeMaterialsResponse.h"
+#include "game/ui/TextColours.h"
 #include "game/ui/TextShow.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UEPCanvas.h"
 #include "game/ui/UESurfaceNode.h"
 #include "game/ui/UIScrollViewExt.h"
+#include "game/ui/UITextLookup.h"
 #include "game/ui/UIVisibleScreen.h"
 
 namespace quorvel {
@@ -28,7 +30,6 @@ constexpr int kSeparatorImage = 3;
 constexpr int kSeparatorStyle = 10;
 constexpr int kSeparatorBorder = 8;
 constexpr const char* kImages = "dongtai";
-constexpr int kTextTable = 1;
 constexpr int kTextHeader = 70;
 constexpr int kTextPieces = 199;
 
@@ -107,7 +108,7 @@ void ItemWakeDetail::buildSetView() {
     if (!r.groupEntries.empty()) {
         const int below = addSeparator(y);
         if (TextShow* header = TextShow::create(w - 30, 0, enhance::kBlack)) {
-            header->setText(enhance::text(kTextTable, kTextHeader), enhance::kWhite, 1, nullptr);
+            header->setText(enhance::text(UITextLookup::kUtil, kTextHeader), ui::kWhite, 1, nullptr);
             header->setAnchorPoint(sg2d::SGPoint(0, 0));
             header->setPosition(sg2d::SGPoint(kTitleX, float(below + kGap)));
             view->addContent(header);
@@ -118,7 +119,7 @@ void ItemWakeDetail::buildSetView() {
             if (t == nullptr) continue;
             const std::string markup = qv::formatPlaceholders(
                 "<a color=\"{0%s}\">{1%d}{2%s}<p/><a>{3%s}</a></a>", std::string(bonus.a != 0 ? "ff63ff02" : "ff8d8b89"),
-                int(bonus.b), enhance::text(kTextTable, kTextPieces), qv::escapeMarkup(bonus.name));
+                int(bonus.b), enhance::text(UITextLookup::kUtil, kTextPieces), qv::escapeMarkup(bonus.name));
             const int left = 0;
             t->appendXml(markup.c_str(), &left);
             t->setAnchorPoint(sg2d::SGPoint(0, 0));

@@ -6,11 +6,13 @@
 #include "game/features/enhancement/ItemWake.h"
 #include "game/features/items/ItemShow.h"
 #include "game/net/WakeMaterialsResponse.h"
+#include "game/ui/TextColours.h"
 #include "game/ui/TextShow.h"
 #include "game/ui/UEPCanvas.h"
 #include "game/ui/UEPLabel.h"
 #include "game/ui/UEPScrollPan.h"
 #include "game/ui/UESurfaceNode.h"
+#include "game/ui/UITextLookup.h"
 
 namespace quorvel {
 
@@ -67,8 +69,8 @@ void ItemWake::buildAttributePanel(const std::string& paneName, int d) {
     if (level >= 2) {
         const int levelId = d == 0 ? level + 1 : (selectedDirection == currentDirection ? level + 2 : level + 1);
         const int directionId = kTextDirectionBase + (d == 0 ? currentDirection : selectedDirection);
-        const std::string title = "<f color=\"ff00ff00\">" + enhance::text(kTable, levelId) + "(" +
-                                  enhance::text(kTable, directionId) + ")" + "</f>";
+        const std::string title = "<f color=\"ff00ff00\">" + enhance::text(UITextLookup::kWakeUp, levelId) + "(" +
+                                  enhance::text(UITextLookup::kWakeUp, directionId) + ")" + "</f>";
         put(view, title, w, w / 2 - kTitleShift, 0);
         y = kLineHeight;
     }
@@ -101,15 +103,17 @@ void ItemWake::buildAttributePanel(const std::string& paneName, int d) {
     }
     for (const std::string& extra : record->textLines) {
         const std::string markup =
-            "<f>" + qv::formatPlaceholders(enhance::text(kTable, kTextExtraLine), qv::escapeMarkup(extra)) + "</f>";
+            "<f>" +
+            qv::formatPlaceholders(enhance::text(UITextLookup::kWakeUp, kTextExtraLine), qv::escapeMarkup(extra)) +
+            "</f>";
         if (TextShow* t = put(view, markup, w - kLeftColumn, kLeftColumn, y)) y += int(t->getContentSize().height);
     }
     if (!record->groupName.empty()) {
-        const std::string markup =
-            "<f>" +
-            qv::formatPlaceholders(enhance::text(kTable, kTextSetLine), qv::escapeMarkup(record->groupName),
-                                   int(record->groupCountA), int(record->groupCountB)) +
-            "</f>";
+        const std::string markup = "<f>" +
+                                   qv::formatPlaceholders(enhance::text(UITextLookup::kWakeUp, kTextSetLine),
+                                                          qv::escapeMarkup(record->groupName), int(record->groupCountA),
+                                                          int(record->groupCountB)) +
+                                   "</f>";
         put(view, markup, w - kLeftColumn, kLeftColumn, y);
     }
 }
@@ -164,7 +168,7 @@ void ItemWake::showMaterials(int d) {
             }
         }
         enhance::setText(surface, count, qv::formatPlaceholders("{0%d}/{1%d}", int64_t(m.owned), int64_t(m.needed)));
-        enhance::setTextColour(surface, count, m.owned < m.needed ? enhance::kRed : enhance::kWhite);
+        enhance::setTextColour(surface, count, m.owned < m.needed ? ui::kRed : ui::kWhite);
     }
     buildAttributePanel("nk52", preview);
 }

@@ -14,6 +14,7 @@
 #include "game/net/WireCounts.h"
 #include "game/ui/CountedName.h"
 #include "game/ui/Notices.h"
+#include "game/ui/TextColours.h"
 #include "game/ui/UITextLookup.h"
 #include "game/world/WorldMessageHelpers.h"
 
@@ -43,7 +44,7 @@ void onDecomposition(NetPackage* packet) {
         sg2d::SGLogDebug("DecompositionMessages: item is %s", name.c_str());
     }
     if (isShort(packet)) return;
-    notice::own(all, notice::kGreen);
+    notice::own(all, ui::kGreen);
 }
 
 }  // namespace

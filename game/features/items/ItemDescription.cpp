@@ -19,6 +19,7 @@
 #include "game/net/EquipAttributeBlock.h"
 #include "game/net/PropItemDetailInfoReponse.h"
 #include "game/ui/GameFont.h"
+#include "game/ui/TextColours.h"
 #include "game/ui/TextShow.h"
 #include "game/ui/UEEditDecode.h"
 #include "engine/quorvelsoft/ui/PanelContainer.h"
@@ -32,8 +33,6 @@ using Detail = PropItemDetailInfoReponse;
 
 constexpr int kGap = 7;
 constexpr int kSize = 16;
-constexpr uint32_t kWhite = 0xFFFFFF;
-constexpr uint32_t kRed = 0xFF0000;
 constexpr uint32_t kOrange = 0xE8B01A;
 constexpr uint32_t kCyan = 0x88FFFF;
 constexpr uint32_t kGreen = 0x63FF02;
@@ -284,7 +283,7 @@ void bodySections(Column& c, const Detail& r) {
             if (g.bonusMin >= 1 || g.bonusMax >= 1) {
                 text += qv::formatPlaceholders("(+{0%d}-{1%d})", g.bonusMin, g.bonusMax);
             }
-            c.line(text, kWhite);
+            c.line(text, ui::kWhite);
         }
     }
     const auto& ints = e != nullptr ? e->intAttributes : r.intAttributes;
@@ -296,7 +295,7 @@ void bodySections(Column& c, const Detail& r) {
         } else {
             sectionStart(3, {1, 2});
         }
-        attributeGrid(c, ints, pcts, gem, gem ? kCyan : kWhite, true);
+        attributeGrid(c, ints, pcts, gem, gem ? kCyan : ui::kWhite, true);
     }
     if (e != nullptr) {
         if (e->ratingA != 0 || e->ratingADelta != 0) {
@@ -343,7 +342,7 @@ void bodySections(Column& c, const Detail& r) {
         sectionStart(12, {7, 9, 11});
         // A count of uses: text (1, 63) is the seconds unit of the timers,
         // which would read "Uses:3 s".
-        c.label(qv::formatPlaceholders("{0%s}:{1%d}", t(1, 62), r.plainBlock.amount), 0, c.y, kWhite);
+        c.label(qv::formatPlaceholders("{0%s}:{1%d}", t(1, 62), r.plainBlock.amount), 0, c.y, ui::kWhite);
     }
 }
 
@@ -371,7 +370,7 @@ int finish(ItemDetail* popup, ui::UIScrollViewExt* view, int y) {
 
 // A "text" then a currency image with a number: the order lines.
 void priceRow(Column& c, const std::string& caption, uint16_t frame, long long price) {
-    TextShow* text = c.plain(caption, kWhite, c.width, 0, c.y, true);
+    TextShow* text = c.plain(caption, ui::kWhite, c.width, 0, c.y, true);
     text->fitWidth();
     ui::UIComponent* row = imageRow(frame, price, int(text->getContentSize().width), c.y, 30);
     text->setPositionY(float(c.y) + row->getContentSize().height / 2);
@@ -478,7 +477,7 @@ int priceBlock(Column& c, const Detail& r, int y0, qv::UICompoment* container) {
     } else if ((r.flags & kFlagSellable) != 0) {
         row(2, r.price, 0, y0);
     } else {
-        sg2d::SGNode* l = c.label(t(1, 67), 0, y0, kWhite);
+        sg2d::SGNode* l = c.label(t(1, 67), 0, y0, ui::kWhite);
         yp = y0 + int(c.heightOf(l)) / 2;
         c.y = y0 + int(c.heightOf(l)) + kGap;
     }
@@ -500,16 +499,16 @@ int ItemDetail::appendSourceLines(ItemDetail* popup, ui::UIScrollViewExt* view, 
     Column c{popup, view, int(view->getWidth()), y};
     c.y = popup->addSeparator(view, c.y) + kGap;
     if (market) {
-        c.line(qv::formatPlaceholders("{0%s}{1%s}", t(1, 156), popup->marketOrder->sellerName), kWhite);
+        c.line(qv::formatPlaceholders("{0%s}{1%s}", t(1, 156), popup->marketOrder->sellerName), ui::kWhite);
         priceRow(c, t(1, 157), popup->marketOrder->orderCurrency != 0 ? 32 : 2, popup->marketOrder->orderPrice);
     } else if (src == 18) {
         c.y += 16;
-        c.line(qv::formatPlaceholders("{0%s}{1%d}", t(1, 162), popup->maxCount), kWhite);
-        c.line(t(1, 163), kWhite);
+        c.line(qv::formatPlaceholders("{0%s}{1%d}", t(1, 162), popup->maxCount), ui::kWhite);
+        c.line(t(1, 163), ui::kWhite);
     } else {
         c.y += 16;
-        c.line(qv::formatPlaceholders("{0%s}{1%s}", t(1, 164), popup->supplyOrder->ownerName), kWhite);
-        c.line(qv::formatPlaceholders("{0%s}{1%d}", t(1, 168), popup->supplyOrder->orderCount), kWhite);
+        c.line(qv::formatPlaceholders("{0%s}{1%s}", t(1, 164), popup->supplyOrder->ownerName), ui::kWhite);
+        c.line(qv::formatPlaceholders("{0%s}{1%d}", t(1, 168), popup->supplyOrder->orderCount), ui::kWhite);
         priceRow(c, t(1, 166), 2, popup->supplyOrder->orderPrice);
     }
     return c.y;
@@ -545,7 +544,7 @@ int ItemDetail::buildDescription(ItemDetail* popup, qv::UICompoment* container) 
     popup->engraving = name;
     c.markup(name, c.width - x1, x1, int(10 + 0.3f * iconH), true);
     const int kindY = int(10 + 0.8f * iconH);
-    sg2d::SGNode* kind = c.label(kindLine(r), x1, kindY, kWhite);
+    sg2d::SGNode* kind = c.label(kindLine(r), x1, kindY, ui::kWhite);
     kind->setAnchorPoint(sg2d::SGPoint(0, 0.5f));
     if (e != nullptr) c.markup(ratingMarkup(t(1, 54), e->rating, e->ratingDelta), c.width, x38, kindY, true);
 
@@ -566,12 +565,12 @@ int ItemDetail::buildDescription(ItemDetail* popup, qv::UICompoment* container) 
         c.markup(b, c.width, x38, yp, true);
     }
     if (points && r.pointsPrice.limit != 0) {
-        c.label(qv::formatPlaceholders(t(0, 1119), r.pointsPrice.limit), 0, c.y + 5, kWhite);
+        c.label(qv::formatPlaceholders(t(0, 1119), r.pointsPrice.limit), 0, c.y + 5, ui::kWhite);
     }
     if (r.requiredLevel >= 0) {
         const int lineY = c.y;
         c.line(qv::formatPlaceholders("{0%s}:{1%d}", t(1, 53), r.requiredLevel),
-               level < r.requiredLevel ? kRed : kWhite);
+               level < r.requiredLevel ? ui::kRed : ui::kWhite);
         if (r.hasTimeLimit == 1 && r.remainingSeconds != 0) {
             const int32_t seconds = int32_t(r.remainingSeconds);
             const std::string left =
@@ -582,7 +581,7 @@ int ItemDetail::buildDescription(ItemDetail* popup, qv::UICompoment* container) 
     if (e != nullptr) {
         if (e->gender != 2) {
             c.separator();
-            c.line(t(1, 193) + t(1, 194 + e->gender), e->gender == gender ? kWhite : kRed);
+            c.line(t(1, 193) + t(1, 194 + e->gender), e->gender == gender ? ui::kWhite : ui::kRed);
         }
         if (!e->professions.empty()) {
             c.separator();
@@ -591,7 +590,7 @@ int ItemDetail::buildDescription(ItemDetail* popup, qv::UICompoment* container) 
                 if (i > 0) text += t(1, 167);
                 text += qv::formatPlaceholders("{0%s}", PublicConst::getInstance()->getProfessionName(e->professions[i]));
             }
-            TextShow* v = c.plain(text, e->professionAllowed != 0 ? kWhite : kRed, c.width, 0, c.y, false);
+            TextShow* v = c.plain(text, e->professionAllowed != 0 ? ui::kWhite : ui::kRed, c.width, 0, c.y, false);
             c.y += int(v->getContentSize().height) + kGap;
         } else if (!e->limitText.empty()) {
             c.separator();
@@ -623,7 +622,7 @@ int ItemDetail::buildComposeDescription(ItemDetail* popup, qv::UICompoment* cont
     const int x35 = x1 + int(float(c.width - x1) * 0.35f);
     c.markup(wrap(items::qualityColour(r.quality), qv::formatPlaceholders("<f>{0%s}</f>", esc(k.targetName))),
              c.width - x1, x1, int(10 + 0.3f * iconH), true);
-    sg2d::SGNode* kind = c.label(t(1, 149), x1, int(10 + 0.8f * iconH), kWhite);
+    sg2d::SGNode* kind = c.label(t(1, 149), x1, int(10 + 0.8f * iconH), ui::kWhite);
     kind->setAnchorPoint(sg2d::SGPoint(0, 0.5f));
 
     c.y = int(10 + iconH) + kGap;
@@ -634,7 +633,7 @@ int ItemDetail::buildComposeDescription(ItemDetail* popup, qv::UICompoment* cont
         rowMiddle = c.y + int(price->getContentSize().height) / 2;
         c.y += int(price->getContentSize().height) + kGap;
     } else {
-        sg2d::SGNode* l = c.label(t(1, 67), 0, c.y, kWhite);
+        sg2d::SGNode* l = c.label(t(1, 67), 0, c.y, ui::kWhite);
         rowMiddle = c.y + int(c.heightOf(l)) / 2;
         c.y += int(c.heightOf(l)) + kGap;
     }
@@ -642,12 +641,12 @@ int ItemDetail::buildComposeDescription(ItemDetail* popup, qv::UICompoment* cont
     c.markup(permissionB(a, r.permissionB != 0, t(0, r.permissionB != 0 ? 79 : 218)), c.width, x35, rowMiddle, true);
     if (r.requiredLevel >= 0) {
         c.line(qv::formatPlaceholders("{0%s}:{1%d}", t(1, 53), r.requiredLevel),
-               level < r.requiredLevel ? kRed : kWhite);
+               level < r.requiredLevel ? ui::kRed : ui::kWhite);
     }
     c.separator();
     c.line(t(6, 95), kOrange);
     c.separator();
-    c.line(t(1, 158), kWhite);
+    c.line(t(1, 158), ui::kWhite);
 
     auto materialLine = [&c, popup](int16_t iconId, uint8_t quality, const std::string& command, int value,
                                     const std::string& markup, const std::string& counts, bool short_) {
@@ -659,7 +658,7 @@ int ItemDetail::buildComposeDescription(ItemDetail* popup, qv::UICompoment* cont
         const int right = int(show->getContentSize().width) + 4;
         const int middle = c.y + int(show->getContentSize().height) / 2;
         c.markup(markup, c.width - right, right, middle, true);
-        sg2d::SGNode* count = c.label(counts, c.width, middle, short_ ? kRed : kWhite);
+        sg2d::SGNode* count = c.label(counts, c.width, middle, short_ ? ui::kRed : ui::kWhite);
         count->setAnchorPoint(sg2d::SGPoint(1, 0.5f));
         c.y += int(show->getContentSize().height) + kGap;
     };

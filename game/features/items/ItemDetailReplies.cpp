@@ -29,6 +29,7 @@
 #include "game/ui/MenuOpeners.h"
 #include "game/ui/Notices.h"
 #include "game/ui/TopMessage.h"
+#include "game/ui/UITextLookup.h"
 #include "game/ui/WaitedReply.h"
 
 namespace quorvel {
@@ -62,7 +63,7 @@ constexpr int kFeedbackComposed = 1;
 constexpr int kFeedbackTakenApart = 16;
 constexpr int kSourceSupplyRestart = 18;
 // Table 6: an auction listing bought.
-constexpr int kWarningTable = 6, kBoughtText = 540;
+constexpr int kBoughtText = 540;
 
 template <size_t N>
 bool among(uint16_t type, const uint16_t (&list)[N]) {
@@ -250,7 +251,7 @@ void ItemDetail::onMarketReply(NetPackage* packet) {
         case msg::items::kAuctionBought:
             notice::stopWaiting();
             if (failed(packet)) return;
-            if (type == msg::items::kAuctionBought) notice::green(kWarningTable, kBoughtText);
+            if (type == msg::items::kAuctionBought) notice::green(UITextLookup::kWarning, kBoughtText);
             close();
             if (type == msg::items::kAuctionBought && detailListener != nullptr)
                 detailListener->onItemDetailAction("", 1);

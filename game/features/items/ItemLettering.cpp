@@ -21,20 +21,20 @@
 #include "game/ui/MenuManage.h"
 #include "game/ui/PopUpNode.h"
 #include "game/ui/SetUpMaker.h"
+#include "game/ui/TextColours.h"
 #include "game/ui/TextShow.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UEPLabel.h"
 #include "game/ui/UESurfaceNode.h"
+#include "game/ui/UITextLookup.h"
 #include "game/ui/UIVisibleScreen.h"
 
 namespace quorvel {
 
 namespace {
 
-constexpr int kMenuTable = 0;
 constexpr int kNoText = 1106;
 constexpr int kEngravedText = 1107;
-constexpr int kWhite = 0xFFFFFF;
 constexpr int kIconTag = 77;
 constexpr int kNameTag = 78;
 
@@ -118,7 +118,7 @@ void ItemLettering::onComponentClicked(const std::string& name, qv_uiedit::UECom
         qv::SimpleTextInput* input = getInput();
         engravingText = input != nullptr ? input->getText() : std::string();
         if (engravingText.empty()) {
-            notice::red(kMenuTable, kNoText);
+            notice::red(UITextLookup::kMenu, kNoText);
             return;
         }
         send(0);
@@ -147,7 +147,7 @@ void ItemLettering::onReceived(NetPackage* packet) {
         notice::redServer(reply.message);
     } else if (reply.needConfirm != 0) {
         PopUpNode::addPopUp(items::popUpNode(), kAccept, kDecline, qv::escapeMarkup(reply.question), this, 0,
-                            kQuestionId, 0, 0, false, kWhite);
+                            kQuestionId, 0, 0, false, ui::kWhite);
     } else {
         onEngraved();
     }
@@ -157,7 +157,7 @@ void ItemLettering::onEngraved() {
     if (auto* below = dynamic_cast<ItemDetail*>(getPreviousMenu())) {
         if (PropItemDisplay* item = findItem()) below->refreshItem(item);
     }
-    notice::yellow(kMenuTable, kEngravedText);
+    notice::yellow(UITextLookup::kMenu, kEngravedText);
     close();
 }
 

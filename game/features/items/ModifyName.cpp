@@ -8,12 +8,12 @@
 #include "game/net/SendHandler.h"
 #include "game/ui/Notices.h"
 #include "game/ui/UEPLabel.h"
+#include "game/ui/UITextLookup.h"
 
 namespace quorvel {
 
 namespace {
 
-constexpr int kMenuTable = 0;
 constexpr int kTitleText = 1103;
 constexpr int kButtonText = 143;
 constexpr int kHintText = 1104;
@@ -32,10 +32,10 @@ ModifyName* ModifyName::create(const UnitId& itemId) {
     return dialog;
 }
 
-std::string ModifyName::getTitleText() { return items::text(kMenuTable, kTitleText); }
+std::string ModifyName::getTitleText() { return items::text(UITextLookup::kMenu, kTitleText); }
 std::string ModifyName::getTipText() { return std::string(); }
-std::string ModifyName::getButtonText() { return items::text(kMenuTable, kButtonText); }
-std::string ModifyName::getInputHintText() { return items::text(kMenuTable, kHintText); }
+std::string ModifyName::getButtonText() { return items::text(UITextLookup::kMenu, kButtonText); }
+std::string ModifyName::getInputHintText() { return items::text(UITextLookup::kMenu, kHintText); }
 
 void ModifyName::setTip(const std::string& text) {
     if (ui::UEPLabel* label = getTipLabel()) label->setText(text);
@@ -50,7 +50,7 @@ void ModifyName::onComponentClicked(const std::string& name, qv_uiedit::UECompon
     qv::SimpleTextInput* input = getInputField();
     const std::string typed = input != nullptr ? input->getText() : std::string();
     if (typed.empty()) {
-        setTip(items::text(kMenuTable, kHintText));
+        setTip(items::text(UITextLookup::kMenu, kHintText));
         return;
     }
     notice::startWaiting();

@@ -12,7 +12,9 @@
 #include "game/ui/ActionEvent.h"
 #include "game/ui/PopUpNode.h"
 #include "game/ui/PopUpUI.h"
+#include "game/ui/TextColours.h"
 #include "game/ui/TopMessage.h"
+#include "game/ui/UITextLookup.h"
 #include "game/world/GameScene.h"
 #include "game/world/GameWorld.h"
 #include "game/world/User.h"
@@ -21,14 +23,11 @@ namespace quorvel {
 
 namespace {
 
-constexpr int kWarningTable = 6;
 constexpr int kCostQuestion = 83;
 constexpr int kRepaired = 82;
 constexpr int kNotAtRepairer = 184;
-constexpr int kMenuTable = 0;
 constexpr int kGoLabel = 227;
 constexpr int kRepairSound = 4;
-constexpr int kWhite = 0xFFFFFF;
 
 constexpr uint16_t kReplies[] = {msg::itemservices::kRepairCost, msg::itemservices::kRepaired,
                                  msg::itemservices::kRepairerPlace};
@@ -93,12 +92,13 @@ void RepairController::onCost(NetPackage* packet) {
         return;
     }
     if (reply.flag == 0) {
-        const std::string text = qv::formatPlaceholders(items::text(kWarningTable, kCostQuestion), reply.cost);
-        PopUpNode::addPopUp(items::popUpNode(), kRepairOk, kBack, text, this, 1, 0, reply.value, 0, false, kWhite);
+        const std::string text = qv::formatPlaceholders(items::text(UITextLookup::kWarning, kCostQuestion), reply.cost);
+        PopUpNode::addPopUp(items::popUpNode(), kRepairOk, kBack, text, this, 1, 0, reply.value, 0, false, ui::kWhite);
     } else if (reply.flag == msg::itemservices::kNotAtRepairer) {
         PopUpUI* box = PopUpNode::addPopUp(items::popUpNode(), kFindRepairer, kBack,
-                                           items::text(kWarningTable, kNotAtRepairer), this, 0, 0, 0, 0, false, kWhite);
-        if (box != nullptr) box->setButtonTexts(items::text(kMenuTable, kGoLabel), std::string());
+                                           items::text(UITextLookup::kWarning, kNotAtRepairer), this, 0, 0, 0, 0, false,
+                                           ui::kWhite);
+        if (box != nullptr) box->setButtonTexts(items::text(UITextLookup::kMenu, kGoLabel), std::string());
     } else {
         notice::redServer(reply.message);
         delete this;
@@ -108,7 +108,9 @@ void RepairController::onCost(NetPackage* packet) {
 void RepairController::onRepaired(NetPackage* packet) {
     PlainResultReply reply;
     if (reply.read(packet) && reply.flag == 0) {
-        if (TopMessage* top = TopMessage::getInstance()) top->showCenterMessage(items::text(kWarningTable, kRepaired));
+        if (TopMessage* top = TopMessage::getInstance()) {
+            top->showCenterMessage(items::text(UITextLookup::kWarning, kRepaired));
+        }
         if (SoundController* sound = SoundController::getInstance(0)) sound->playEffectByKind(kRepairSound);
     } else {
         notice::redServer(reply.message);

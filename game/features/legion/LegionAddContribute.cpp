@@ -20,6 +20,7 @@
 #include "game/ui/Notices.h"
 #include "game/ui/NumInput.h"
 #include "game/ui/PopUpNode.h"
+#include "game/ui/TextColours.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UESurfaceNode.h"
 #include "game/ui/UITextLookup.h"
@@ -31,10 +32,9 @@ namespace {
 
 using namespace msg::legion;
 
-constexpr int kWarnings = 6, kTextNoFirst = 244, kTextNoSecond = 245, kTextNoGold = 246, kTextNothingChosen = 965;
-constexpr int kUtilTable = 1, kTextAskGold = 208, kTextContributed = 209;
+constexpr int kTextNoFirst = 244, kTextNoSecond = 245, kTextNoGold = 246, kTextNothingChosen = 965;
+constexpr int kTextAskGold = 208, kTextContributed = 209;
 constexpr uint8_t kKeypadInStack = 1;
-constexpr int kPopUpWhite = 0xFFFFFF;
 constexpr const char* kLabels[] = {"sr", "sr1", "sr2"};
 
 }  // namespace
@@ -90,36 +90,37 @@ void LegionAddContribute::onComponentClicked(const std::string& name, qv_uiedit:
         CloseChild::closeLater(this, 0, nullptr, true);
     } else if (name == "gx") {
         if (limit1 < 1) {
-            notice::red(kWarnings, kTextNoFirst);
+            notice::red(UITextLookup::kWarning, kTextNoFirst);
         } else {
             openKeypad(limit1, limit1, 1);
         }
     } else if (name == "gx1") {
         if (limit2 < 1) {
-            notice::red(kWarnings, kTextNoSecond);
+            notice::red(UITextLookup::kWarning, kTextNoSecond);
         } else {
             openKeypad(limit2, limit2, 2);
         }
     } else if (name == "gx2") {
         const int gold = g_userData != nullptr ? g_userData->getGold() : 0;
         if (gold < 1) {
-            notice::red(kWarnings, kTextNoGold);
+            notice::red(UITextLookup::kWarning, kTextNoGold);
         } else {
             openKeypad(gold, 1, 3);
         }
     } else if (name == "qd") {
         // Nothing to give is no contribution: said here, nothing sent.
         if (amount1 < 1 && amount2 < 1 && goldAmount < 1) {
-            notice::red(kWarnings, kTextNothingChosen);
+            notice::red(UITextLookup::kWarning, kTextNothingChosen);
             return;
         }
         if (goldAmount < 1) {
             sendContribution();
             return;
         }
-        const std::string ask = qv::formatPlaceholders(UITextLookup::get(kUtilTable, kTextAskGold), goldAmount);
+        const std::string ask =
+            qv::formatPlaceholders(UITextLookup::get(UITextLookup::kUtil, kTextAskGold), goldAmount);
         PopUpNode::addPopUp(GameScene::currentPopUps(), kConfirm, kCancel, ask, this, 0, kPopUpId, 0, 0, false,
-                            kPopUpWhite);
+                            ui::kWhite);
     }
 }
 
@@ -176,7 +177,7 @@ void LegionAddContribute::onContributed(NetPackage* packet) {
     }
     for (const char* name : kLabels) surface->setLabelText(name, "");
     const std::string done = getLegionText(kTextContributed);
-    if (!done.empty()) notice::own(done, notice::kGreen);
+    if (!done.empty()) notice::own(done, ui::kGreen);
     if (owner != nullptr) owner->requestInfo();
     CloseChild::closeLater(this, 0, nullptr, true);
 }

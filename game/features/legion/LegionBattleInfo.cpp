@@ -36,7 +36,7 @@ constexpr const char* kOk = "ok";
 constexpr const char* kCancel = "calcel";
 constexpr float kBlack[4] = {0, 0, 0, 1};
 
-std::string text(int id) { return UITextLookup::get(LegionBattleInfo::kTextTable, id); }
+std::string text(int id) { return UITextLookup::get(UITextLookup::kUtil, id); }
 
 }  // namespace
 

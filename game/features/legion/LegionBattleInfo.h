@@ -34,8 +34,7 @@ public:
     // Table 1: the "qcan" question ({0} qcanValue), a history line ({0}
     // battles, {1} the amount), the figures' line ({0}) and the history
     // line of a single battle ({0} the amount).
-    static constexpr int kTextTable = 1, kTextQcan = 232, kTextHistory = 233, kTextFigure = 235,
-                         kTextHistoryOne = 236;
+    static constexpr int kTextQcan = 232, kTextHistory = 233, kTextFigure = 235, kTextHistoryOne = 236;
     static constexpr int kHistoryGap = 10;
     static constexpr int kHistoryRgb = 0xFFFF00;
     static constexpr int kQcanPopUp = 9;

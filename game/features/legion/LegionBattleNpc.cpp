@@ -64,7 +64,7 @@ void LegionBattleNpc::buildContent() {
     if (qv_uiedit::UEComponent* templ = surface->findComponent(npcdialog::kRowName)) templ->setVisible(false);
     float y = 0;
     for (int i = 0; i < kEntries; ++i) {
-        const std::string label = UITextLookup::get(kEntryTable, kFirstEntryText + i);
+        const std::string label = UITextLookup::get(UITextLookup::kNpcMenu, kFirstEntryText + i);
         if (!label.empty()) addEntry(kQueryTag + i, label, y);
     }
     view->updateContentBounds();
@@ -89,8 +89,8 @@ void LegionBattleNpc::onComponentClicked(const std::string& name, qv_uiedit::UEC
     if (name != "question" || component == nullptr) return;
     switch (component->getTag()) {
         case kHelpTag:
-            PopUpNode::addPopUp(GameScene::currentPopUps(), kOk, "", UITextLookup::get(kHelpTable, kHelpText), this, 0,
-                                0, 0, 0, false, 0xFFFFFF);
+            PopUpNode::addPopUp(GameScene::currentPopUps(), kOk, "", UITextLookup::get(UITextLookup::kUtil, kHelpText),
+                                this, 0, 0, 0, 0, false, 0xFFFFFF);
             break;
         case kRankingsTag:
             openRankings();

@@ -26,10 +26,10 @@ class LegionBattleNpc : public MenuController, public ui::UECompTouchListener, p
 public:
     static constexpr const char* kLayout = "shangdian/ui_npc.gui.xml";
     // The entries: texts 35-37 of table 2, tagged 10-12.
-    static constexpr int kEntryTable = 2, kFirstEntryText = 35, kEntries = 3;
+    static constexpr int kFirstEntryText = 35, kEntries = 3;
     static constexpr int kQueryTag = 10, kRankingsTag = 11, kHelpTag = 12;
     // Table 1: the help pop-up's text.
-    static constexpr int kHelpTable = 1, kHelpText = 240;
+    static constexpr int kHelpText = 240;
     static constexpr int kTextSize = 20;
 
     // Autoreleased; null without its layout. The NPC may be null (no name,

@@ -24,9 +24,9 @@ bool LegionBattleResult::init() {
     surface = ui::UEEditDecode::loadBoundSurface(this, this, kLayout, "LegionBattleResult");
     if (surface == nullptr) return false;
     const std::string wins = tx22Count >= 1
-                                 ? qv::formatPlaceholders(UITextLookup::get(kTextTable, kTextWins), tx22Count)
-                                 : UITextLookup::get(kTextTable, kTextNoWins);
-    surface->setLabelText("tx11", UITextLookup::get(kTextTable, kTextLead));
+                                 ? qv::formatPlaceholders(UITextLookup::get(UITextLookup::kUtil, kTextWins), tx22Count)
+                                 : UITextLookup::get(UITextLookup::kUtil, kTextNoWins);
+    surface->setLabelText("tx11", UITextLookup::get(UITextLookup::kUtil, kTextLead));
     surface->setLabelText("tx1", qv::intToString(tx1Value));
     surface->setLabelText("tx22", wins);
     surface->setLabelText("tx2", qv::intToString(tx2Value));

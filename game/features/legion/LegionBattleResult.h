@@ -21,7 +21,7 @@ class LegionBattleResult : public MenuController, public ui::UECompTouchListener
 public:
     static constexpr const char* kLayout = "juntuan/ui_juntuanzhan_js.gui.xml";
     // Table 1: the fixed line, the line with battles won ({0} the count) and without.
-    static constexpr int kTextTable = 1, kTextLead = 237, kTextWins = 238, kTextNoWins = 239;
+    static constexpr int kTextLead = 237, kTextWins = 238, kTextNoWins = 239;
 
     // Autoreleased; null without its layout.
     static LegionBattleResult* create(int tx1Value, int tx22Count, int tx2Value, int tx3Value, int tx4Value);

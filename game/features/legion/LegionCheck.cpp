@@ -33,7 +33,7 @@ namespace {
 using namespace msg::legion;
 
 constexpr uint16_t kListened[] = {kCheckReply, kJoinApproved, kJoinAllApproved, kJoinAllRefused};
-constexpr int kAttributeTable = 3, kTextApproved = 108;
+constexpr int kTextApproved = 108;
 constexpr uint8_t kKeypadInStack = 1;
 constexpr qv::QVColor4F kOnline{1, 1, 1, 1}, kOffline{0.5f, 0.5f, 0.5f, 1};
 
@@ -140,7 +140,8 @@ void LegionCheck::buildRow(int index) {
     const LegionMemberInfo& a = applications[size_t(index)];
     row->setTag(index);
     row->setPosition(sg2d::SGPoint(0, float(index) * templ->getContentSize().height));
-    const std::string texts[] = {a.name, UITextLookup::get(kAttributeTable, a.profession), qv::intToString(a.level)};
+    const std::string texts[] = {a.name, UITextLookup::get(UITextLookup::kAttribute, a.profession),
+                                 qv::intToString(a.level)};
     const char* labels[] = {"1", "2", "3"};
     for (int i = 0; i < 3; ++i) {
         if (auto* label = ui::inRow<ui::UEPLabel>(row, labels[i])) {

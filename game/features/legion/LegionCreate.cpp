@@ -18,6 +18,7 @@
 #include "game/net/SendHandler.h"
 #include "game/ui/MenuManage.h"
 #include "game/ui/Notices.h"
+#include "game/ui/TextColours.h"
 #include "game/ui/TextInputUI.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UEPImageBox.h"
@@ -137,7 +138,7 @@ void LegionCreate::onCreated(NetPackage* packet) {
     } else {
         close();
     }
-    notice::own(getLegionText(kTextFounded), notice::kGreen);  // a success
+    notice::own(getLegionText(kTextFounded), ui::kGreen);  // a success
     if (SoundController* sound = SoundController::getInstance(1)) sound->playEffect(kSound, false);
 }
 

@@ -16,6 +16,7 @@
 #include "game/ui/ComboxTextInputArea.h"
 #include "game/ui/GameFont.h"
 #include "game/ui/Notices.h"
+#include "game/ui/TextColours.h"
 #include "game/ui/TextShow.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UEPCanvas.h"
@@ -151,7 +152,7 @@ void LegionDeclaration::onReceived(NetPackage* packet) {
     if (!legion::answerTaken(*r, packet)) return;  // logged and told; the text stays as typed
     if (textArea != nullptr) textArea->setText(r->message);
     updateCounter();
-    notice::own(getLegionText(kTextSaved), notice::kGreen);  // a success
+    notice::own(getLegionText(kTextSaved), ui::kGreen);  // a success
 }
 
 void LegionDeclaration::onLegionChanged(int code, int) {

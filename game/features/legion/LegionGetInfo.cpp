@@ -19,6 +19,7 @@
 #include "game/ui/GameFont.h"
 #include "game/ui/MenuManage.h"
 #include "game/ui/MenuOpeners.h"
+#include "game/ui/TextColours.h"
 #include "game/ui/TextShow.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UEPButton.h"
@@ -28,6 +29,7 @@
 #include "game/ui/UEPTextInput.h"
 #include "game/ui/UEPToggleButton.h"
 #include "game/ui/UESurfaceNode.h"
+#include "game/ui/UITextLookup.h"
 #include "game/ui/WholeScreenWindow.h"
 #include "game/ui/hud/BackLog.h"
 #include "game/ui/Notices.h"
@@ -40,7 +42,7 @@ using namespace msg::legion;
 
 constexpr uint16_t kListened[] = {kInfo, kAnnouncementModified};
 constexpr int kEditFlag = 4;
-constexpr int kWarnings = 6, kTextShopTooLow = 523;
+constexpr int kTextShopTooLow = 523;
 constexpr int kTextAnnouncementSaved = 109;
 constexpr int kZCounter = 2;
 constexpr float kCounterInset = 10;
@@ -265,7 +267,7 @@ void LegionGetInfo::onComponentClicked(const std::string& name, qv_uiedit::UECom
         sendAnnouncement();
     } else if (name == "jtsdan") {
         if (legionLevel < kShopLevel) {
-            notice::red(kWarnings, kTextShopTooLow);
+            notice::red(UITextLookup::kWarning, kTextShopTooLow);
             return;
         }
         MenuArgs args;
@@ -301,7 +303,7 @@ void LegionGetInfo::onAnnouncement(NetPackage* packet) {
     if (!legion::answerTaken(*r, packet)) return;  // logged and told; the text stays as typed
     if (announcementArea != nullptr) announcementArea->setText(r->message);
     updateCounter();
-    notice::own(getLegionText(kTextAnnouncementSaved), notice::kGreen);  // a success
+    notice::own(getLegionText(kTextAnnouncementSaved), ui::kGreen);  // a success
 }
 
 void LegionGetInfo::onLegionChanged(int code, int) {

@@ -13,7 +13,6 @@ namespace {
 LegionManager* g_manager = nullptr;
 
 // Texts of the legion NPC dialog, table 9.
-constexpr int kDownloadTable = 9;
 constexpr int kTextList = 17, kTextCreate = 18, kTextDeclaration = 19, kTextQuit = 22, kTextOwnList = 24;
 
 uint8_t position() { return g_userData != nullptr ? g_userData->legion().legionPosition : msg::legion::kNoPosition; }
@@ -77,7 +76,7 @@ std::string LegionManager::getNpcMenuText(int kind) const {
         case kQuitEntry: id = inLegion() ? kTextQuit : 0; break;
         default: break;
     }
-    return id != 0 ? UITextLookup::get(kDownloadTable, id) : std::string();
+    return id != 0 ? UITextLookup::get(UITextLookup::kDownload, id) : std::string();
 }
 
 bool LegionManager::canManageMembers() const { return controller->canManageMembers(false); }

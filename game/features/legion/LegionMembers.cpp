@@ -47,7 +47,7 @@ constexpr struct {
     uint16_t type;
     int successText;
 } kActionReplies[] = {{kPromoted, 112}, {kDemoted, 113}, {kTransferred, 115}, {kKickedOut, 114}, {kResigned, 116}};
-constexpr int kAttributeTable = 3, kWarnings = 6, kTextCaravanOwnRow = 288;
+constexpr int kTextCaravanOwnRow = 288;
 constexpr int kTextPrevious = 204, kTextNext = 205;
 constexpr int kTextOnline = 123, kTextHours = 124, kTextDays = 125, kTextJustNow = 126, kTextLongAgo = 211;
 constexpr int kApprovalBadge = 6;
@@ -293,8 +293,8 @@ std::string LegionMembers::columnText(const LegionMemberInfo& m, int view) {
 }
 
 void LegionMembers::fillRow(ui::UEPFileNode* row, const LegionMemberInfo& m) const {
-    const std::string texts[] = {m.name, UITextLookup::get(kAttributeTable, m.profession), qv::intToString(m.level),
-                                 getLegionText(m.position), columnText(m, view)};
+    const std::string texts[] = {m.name, UITextLookup::get(UITextLookup::kAttribute, m.profession),
+                                 qv::intToString(m.level), getLegionText(m.position), columnText(m, view)};
     for (int i = 0; i < 5; ++i) {
         if (auto* label = ui::inRow<ui::UEPLabel>(row, kRowLabels[i])) {
             label->setText(texts[i]);
@@ -339,7 +339,7 @@ std::vector<int> LegionMembers::actionsFor(const LegionMemberInfo& m) const {
     const bool caravan = caravanOpen();
     std::vector<int> options;
     if (m.roleId == ownRoleId()) {
-        if (caravan) notice::red(kWarnings, kTextCaravanOwnRow);
+        if (caravan) notice::red(UITextLookup::kWarning, kTextCaravanOwnRow);
         if (q == 1) options.push_back(option::kResign);
         if (q != 0 && !caravan) options.push_back(option::kQuit);
         return options;

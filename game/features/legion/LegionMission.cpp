@@ -20,6 +20,7 @@
 #include "game/ui/PopUpNode.h"
 #include "game/ui/PopUpUI.h"
 #include "game/ui/SurfaceTouches.h"
+#include "game/ui/TextColours.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UEPButton.h"
 #include "game/ui/UEPCanvas.h"
@@ -27,6 +28,7 @@
 #include "game/ui/UEPScrollPan.h"
 #include "game/ui/UEPToggleButton.h"
 #include "game/ui/UESurfaceNode.h"
+#include "game/ui/UITextLookup.h"
 #include "game/ui/WholeScreenWindow.h"
 
 namespace quorvel {
@@ -40,14 +42,13 @@ LegionMission* s_current = nullptr;
 constexpr const char* kTemplate = "1";
 constexpr const char* kLevelledFormat = "{0%s}[{1%d}]{2%s}{3%s}";
 constexpr const char* kPlainFormat = "{0%s}{1%s}{2%s}";
-constexpr int kWhite = 0xFFFFFF;
 constexpr int kGiveUpPopUpId = 0;
 
 ui::UEPToggleButton* toggleOf(qv_uiedit::UEComponent* row) {
     return row != nullptr ? dynamic_cast<ui::UEPToggleButton*>(row->findChildByName(kTemplate, true)) : nullptr;
 }
 
-std::string taskText(int id) { return items::text(LegionMission::kTasksTable, id); }
+std::string taskText(int id) { return items::text(UITextLookup::kTaskList, id); }
 
 }  // namespace
 
@@ -250,7 +251,7 @@ void LegionMission::onComponentClicked(const std::string& name, qv_uiedit::UECom
     } else if (name == "fq") {
         if (detail == nullptr || detail->getMission() == nullptr) return;
         PopUpUI* box = PopUpNode::addPopUp(items::popUpNode(), "ok", "cancel", taskText(kGiveUpQuestion), this, 0,
-                                           kGiveUpPopUpId, 0, 0, false, kWhite);
+                                           kGiveUpPopUpId, 0, 0, false, ui::kWhite);
         if (box != nullptr) box->setButtonTexts(taskText(kGiveUpOk), taskText(kGiveUpCancel));
     } else if (auto* toggle = dynamic_cast<ui::UEPToggleButton*>(component)) {
         selectRow(toggle);
@@ -272,7 +273,7 @@ void LegionMission::onMissionData(int type, int flag, const MissionDetailCom* d)
     }
     if (type == kMissionAcceptReply) {
         // Said, and the row and its detail asked again: it is under way now.
-        notice::green(kTasksTable, kAcceptedText);
+        notice::green(UITextLookup::kTaskList, kAcceptedText);
         requestList();
         return;
     }

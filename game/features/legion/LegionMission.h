@@ -38,7 +38,6 @@ class LegionMission : public ui::UIComponent,
                       public MissionDetailDataLisener {
 public:
     static constexpr const char* kLayout = "juntuan/ui_juntuan14.gui.xml";
-    static constexpr int kTasksTable = 5;
     static constexpr int kOfferedText = 51, kUnderWayText = 52, kDoneText = 85, kTooLowText = 87;
     static constexpr int kWarPrefix = 83, kBuildPrefix = 84;
     static constexpr int kGiveUpQuestion = 61, kGiveUpOk = 59, kGiveUpCancel = 60;

@@ -23,6 +23,7 @@
 #include "game/ui/PopUpNode.h"
 #include "game/ui/PopUpUI.h"
 #include "game/ui/Notices.h"
+#include "game/ui/TextColours.h"
 #include "game/world/HeldOffers.h"
 
 namespace quorvel {
@@ -35,7 +36,6 @@ using namespace msg::legion;
 constexpr uint16_t kListened[] = {kStateReply, kDeclarationReply, kPreCreated, kDisbanded, kQuitReply,
                                   kInvitation, kInviteAnswered, kNotice, kStateUpdate};
 constexpr int kTextQuitAsk = 102, kTextNoDeclaration = 111, kTextQuit = 117, kTextDisbanded = 121;
-constexpr int kWhite = 0xFFFFFF;
 constexpr int kNoticeKinds = 5;
 // Notice kinds 0-4 are heard as these codes.
 constexpr int kNoticeCodes[kNoticeKinds] = {4, 5, 6, 7, 8};
@@ -163,7 +163,7 @@ bool LegionOP::canManageMembers(bool flag) const {
 }
 
 void LegionOP::popUp(const std::string& ok, const std::string& cancel, const std::string& text, int priority) {
-    PopUpNode::addPopUp(items::popUpNode(), ok, cancel, text, this, priority, 0, 0, 0, false, kWhite);
+    PopUpNode::addPopUp(items::popUpNode(), ok, cancel, text, this, priority, 0, 0, 0, false, ui::kWhite);
 }
 
 // ---- Replies
@@ -353,7 +353,7 @@ void LegionOP::tick(float dt) {
     if (invitationShown || invitations.empty() || HeldOffers::busy()) return;
     const LegionInvitation& oldest = invitations.front().invitation;
     PopUpUI* shown = PopUpNode::addPopUp(items::popUpNode(), kInviteOk, kInviteCancel, qv::escapeMarkup(oldest.text),
-                                         this, 1, 0, 0, 0, false, kWhite);
+                                         this, 1, 0, 0, 0, false, ui::kWhite);
     if (shown == nullptr) return;  // no HUD yet: the next tick tries again
     if (oldest.seconds > 0) shown->startCountdown(float(oldest.seconds) - invitations.front().waited, this, true);
     invitationShown = true;

@@ -17,6 +17,7 @@
 #include "game/ui/UEPCanvas.h"
 #include "game/ui/UEPFileNode.h"
 #include "game/ui/UESurfaceNode.h"
+#include "game/ui/UITextLookup.h"
 
 namespace quorvel {
 
@@ -29,7 +30,7 @@ constexpr const char* kCounterLabels[] = {"mc1", "my1", "jf1", "grgx1"};
 constexpr sg2d::sgColor3B kWhite{255, 255, 255}, kRed{255, 0, 0}, kYellow{255, 255, 0};
 constexpr int kResearchKeys[] = {206, 207, 208};
 constexpr int kStudyKey = 210;
-constexpr int kWarnings = 6, kTextResearched = 966, kTextStudied = 967;
+constexpr int kTextResearched = 966, kTextStudied = 967;
 
 using legionpage::addText;
 using legionpage::inEntry;
@@ -105,7 +106,7 @@ void LegionSkills::onDone(NetPackage* packet) {
     ReplyHolder<LegionPlainResponse> r(new LegionPlainResponse(packet->getType()));
     notice::stopWaiting();
     if (!legion::answerTaken(*r, packet)) return;
-    notice::green(kWarnings, packet->getType() == kSkillResearched ? kTextResearched : kTextStudied);
+    notice::green(UITextLookup::kWarning, packet->getType() == kSkillResearched ? kTextResearched : kTextStudied);
     requestSkills();
 }
 

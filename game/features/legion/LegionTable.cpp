@@ -41,7 +41,7 @@ constexpr const char* kRowTemplate = "li";
 constexpr const char* kRowToggle = "xuanzhong";
 constexpr const char* kRowName = "LegionItem";
 constexpr int kTextPrevious = 204, kTextNext = 205, kTextWaits = 110;
-constexpr int kUtilTable = 1, kWarningTable = 6, kTextJoined = 522;
+constexpr int kTextJoined = 522;
 constexpr int kVertical = 2;
 constexpr uint8_t kWaitingState = 1;
 
@@ -63,7 +63,7 @@ void setRowLabel(qv_uiedit::UEComponent* row, const char* name, const std::strin
 
 void showJoinState(qv_uiedit::UEComponent* row, uint8_t state) {
     if (state >= std::size(kJoinStates)) return;
-    setRowLabel(row, "9", UITextLookup::get(kUtilTable, kJoinStates[state].text), kJoinStates[state].colour);
+    setRowLabel(row, "9", UITextLookup::get(UITextLookup::kUtil, kJoinStates[state].text), kJoinStates[state].colour);
 }
 
 bool isOwnLegion(const UnitId& id) {
@@ -282,13 +282,14 @@ void LegionTable::onJoined(const LegionRecord& joined) {
             const int tag = currentPage * kPageTagStep + i;
             const LegionRecord* r = findRecord(tag);
             if (r != nullptr && r->legionId == joined.legionId) {
-                setRowLabel(findRow(tag), "9", UITextLookup::get(kUtilTable, kJoinStates[2].text), kYellow);
+                setRowLabel(findRow(tag), "9", UITextLookup::get(UITextLookup::kUtil, kJoinStates[2].text), kYellow);
             }
         }
         return;
     }
     if (MenuManage* stack = items::hudStack()) stack->closeMenu();
-    const std::string post = qv::formatPlaceholders(UITextLookup::get(kWarningTable, kTextJoined), joined.name);
+    const std::string post =
+        qv::formatPlaceholders(UITextLookup::get(UITextLookup::kWarning, kTextJoined), joined.name);
     GameScene* scene = GameScene::getInstance();
     if (!post.empty() && scene != nullptr && scene->getGameMenu() != nullptr) scene->getGameMenu()->showPost(post);
     LegionManager::getInstance()->requestLegionInfo();

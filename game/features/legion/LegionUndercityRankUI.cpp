@@ -16,6 +16,7 @@
 #include "game/ui/UEPLabel.h"
 #include "game/ui/UEPScrollPan.h"
 #include "game/ui/UESurfaceNode.h"
+#include "game/ui/UITextLookup.h"
 #include "game/world/GameScene.h"
 #include "game/world/GameWorld.h"
 #include "game/world/OwnPlayer.h"
@@ -57,11 +58,11 @@ bool LegionUndercityRankUI::init() {
     for (const char* name : {"root", "totalcontainers"}) {
         if (qv_uiedit::UEComponent* c = surface->findComponent(name)) c->setTouchEnabled(false);
     }
-    surface->setLabelText("paihang", items::text(kMenuTable, kTextCaption));
+    surface->setLabelText("paihang", items::text(UITextLookup::kMenu, kTextCaption));
     if (qv_uiedit::UEComponent* templ = surface->findFileNode(kTemplate)) templ->setVisible(false);
     fillRows();
     surface->setLabelText("paihang1",
-                          ownPlace >= 0 ? qv::intToString(ownPlace) : items::text(kMenuTable, kTextNotRanked));
+                          ownPlace >= 0 ? qv::intToString(ownPlace) : items::text(UITextLookup::kMenu, kTextNotRanked));
     if (list != nullptr && !ranking->entries.empty()) list->scrollTo(0, 0, false);
     return true;
 }

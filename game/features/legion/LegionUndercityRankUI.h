@@ -24,7 +24,7 @@ public:
     static constexpr const char* kLayout = "paihangbang/ui_phb_juntuanzudui.gui.xml";
     static constexpr int kOwnRgb = 0xF09600, kRankRgb = 0xF5F5A0, kTextRgb = 0xFFFFFF;
     // Table 0: the list's caption, and the own place when not ranked.
-    static constexpr int kMenuTable = 0, kTextCaption = 232, kTextNotRanked = 233;
+    static constexpr int kTextCaption = 232, kTextNotRanked = 233;
 
     // Autoreleased; null without its layout. Keeps a reference to the reply.
     static LegionUndercityRankUI* create(LegionUndercityRankResponse* ranking);

@@ -15,6 +15,7 @@
 #include "game/ui/UEPTextInput.h"
 #include "game/ui/UEPToggleButton.h"
 #include "game/ui/UESurfaceNode.h"
+#include "game/ui/UITextLookup.h"
 
 namespace quorvel {
 
@@ -97,14 +98,14 @@ bool LegionUndercitySet::confirm() {
     const int n = settings != nullptr ? int(settings->entries.size()) : 0;
     // The index must name one of the reply's options.
     if (selectedOption < 0 || selectedOption >= n || selectedOption >= kSlots) {
-        notice::red(kMenuTable, kTextNoOption);
+        notice::red(UITextLookup::kMenu, kTextNoOption);
         return false;
     }
     const std::string hourText = hourInput != nullptr ? hourInput->getText() : "";
     const std::string minuteText = minuteInput != nullptr ? minuteInput->getText() : "";
     uint32_t hour = 0, minute = 0;
     if (!parseTime(hourText, kLastHour, hour) || !parseTime(minuteText, kLastMinute, minute)) {
-        notice::red(kMenuTable, kTextBadTime);
+        notice::red(UITextLookup::kMenu, kTextBadTime);
         return false;
     }
     const LegionUndercitySetInfoRespose::Entry& option = settings->entries[size_t(selectedOption)];

@@ -30,7 +30,7 @@ public:
     static constexpr int kNumericKeypad = 4;
     static constexpr uint32_t kLastHour = 24, kLastMinute = 60;
     // Table 0: no option chosen, a time missing or out of range.
-    static constexpr int kMenuTable = 0, kTextNoOption = 234, kTextBadTime = 235;
+    static constexpr int kTextNoOption = 234, kTextBadTime = 235;
 
     // Autoreleased; null without its layout. Keeps a reference to the reply.
     static LegionUndercitySet* create(LegionUndercitySetInfoRespose* settings, int unused);

@@ -16,7 +16,7 @@ namespace quorvel {
 
 namespace {
 
-constexpr int kManorTable = 12, kIncomeCaption = 1;
+constexpr int kIncomeCaption = 1;
 
 }  // namespace
 
@@ -71,8 +71,9 @@ void Manor::refresh() {
         const int width = barWidth(record->getExp(), record->getExpMax(), full);
         bar->setSize(unsigned(std::max(width, 0)), unsigned(std::max(int(bar->getContentSize().height), 0)));
     }
-    surface->setLabelText("shouyi", qv::formatPlaceholders("{0%s}+{1%d}%", UITextLookup::get(kManorTable, kIncomeCaption),
-                                                           int(record->getIncomeBonus())));
+    surface->setLabelText(
+        "shouyi", qv::formatPlaceholders("{0%s}+{1%d}%", UITextLookup::get(UITextLookup::kManor, kIncomeCaption),
+                                         int(record->getIncomeBonus())));
     surface->setLabelText("csxs1", qv::formatPlaceholders("x{0%d}", int(record->getPlaysLeft())));
     showRestoreClock(record->getRestoreSeconds());
 }

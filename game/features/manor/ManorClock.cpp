@@ -21,9 +21,16 @@ std::string clock(float seconds) { return ui::hoursMinutesSeconds(wholeSeconds(s
 std::string duration(float seconds) {
     const uint32_t s = wholeSeconds(seconds);
     std::string out;
-    if (s >= 3600) out += qv::formatPlaceholders("{0%d}", int64_t(s / 3600)) + UITextLookup::get(kTable, kHoursWord);
-    if (s / 60 % 60 != 0) out += qv::formatPlaceholders("{0%d}", int64_t(s / 60 % 60)) + UITextLookup::get(kTable, kMinutesWord);
-    if (s % 60 != 0) out += qv::formatPlaceholders("{0%d}", int64_t(s % 60)) + UITextLookup::get(kTable, kSecondsWord);
+    if (s >= 3600) {
+        out += qv::formatPlaceholders("{0%d}", int64_t(s / 3600)) + UITextLookup::get(UITextLookup::kManor, kHoursWord);
+    }
+    if (s / 60 % 60 != 0) {
+        out += qv::formatPlaceholders("{0%d}", int64_t(s / 60 % 60)) +
+               UITextLookup::get(UITextLookup::kManor, kMinutesWord);
+    }
+    if (s % 60 != 0) {
+        out += qv::formatPlaceholders("{0%d}", int64_t(s % 60)) + UITextLookup::get(UITextLookup::kManor, kSecondsWord);
+    }
     return out;
 }
 

@@ -14,8 +14,7 @@
 namespace quorvel {
 
 namespace ManorClock {
-// The manor's text table and its unit words.
-inline constexpr int kTable = 12;
+// The unit words of the manor's text table.
 inline constexpr int kHoursWord = 20, kMinutesWord = 21, kSecondsWord = 22;
 
 // (unsigned)(seconds + 0.5); negative times count as 0.

@@ -17,6 +17,7 @@
 #include "game/core/MyResourceManager.h"
 #include "game/ui/SGLabelDynamicSin.h"
 #include "game/ui/SimpleAnimat.h"
+#include "game/ui/TextColours.h"
 #include "game/ui/UEPCanvas.h"
 #include "game/ui/UESurfaceNode.h"
 
@@ -32,7 +33,6 @@ constexpr float kFloatRise = -150.0f;
 constexpr float kFadeSeconds = 0.5f;
 constexpr float kWhiteSeconds = 1.2f;
 constexpr float kWhiteSize = 18.0f;
-constexpr int kWhite = 0xFFFFFF;
 constexpr int kOutline = int(0xFF000000u);
 // Idle plants play again after 5 to 14 seconds.
 constexpr int kIdleLeast = 5, kIdleSpread = 10;
@@ -63,7 +63,7 @@ std::string ManorField::insectName(int n) { return qv::formatPlaceholders("cz{0%
 
 int ManorField::qualityColour(unsigned quality) {
     static constexpr int kColours[] = {0xFFFFFF, 0xFFFFFF, 0x3D84DC, 0xFF00FF, 0xF19C9F, 0xEB6100};
-    return quality < sizeof kColours / sizeof kColours[0] ? kColours[quality] : kWhite;
+    return quality < sizeof kColours / sizeof kColours[0] ? kColours[quality] : ui::kWhite;
 }
 
 ui::UEPCanvas* ManorField::area() const { return surface != nullptr ? surface->findCanvas(areaName(index)) : nullptr; }
@@ -149,7 +149,7 @@ void ManorField::replayPlant(sg2d::SGNode* node) {
 }
 
 void ManorField::floatWhiteText(float delay, const std::string& text) {
-    floatText(delay, kWhiteSeconds, text, kWhite, kWhiteSize, nullptr);
+    floatText(delay, kWhiteSeconds, text, ui::kWhite, kWhiteSize, nullptr);
 }
 
 void ManorField::floatText(float delay, float duration, const std::string& text, int rgb, float size,

@@ -107,11 +107,12 @@ void ManorFieldFriend::showWatered(uint32_t reduced, uint32_t look, uint32_t ear
 
 void ManorFieldFriend::onWateringDone(ui::SimpleAnimat* water) {
     if (water != nullptr) water->removeFromParentAndCleanup(true);
-    floatWhiteText(0, qv::formatPlaceholders("{0%s}{1%s}", UITextLookup::get(ManorClock::kTable, kReducedCaption),
+    floatWhiteText(0, qv::formatPlaceholders("{0%s}{1%s}", UITextLookup::get(UITextLookup::kManor, kReducedCaption),
                                              ManorClock::duration(float(reducedSeconds))));
     if (bonus != 0) {
-        floatWhiteText(kBonusDelay, qv::formatPlaceholders("{0%s}{1%d}", UITextLookup::get(ManorClock::kTable, kExperienceCaption),
-                                                           int64_t(bonus)));
+        floatWhiteText(kBonusDelay,
+                       qv::formatPlaceholders("{0%s}{1%d}", UITextLookup::get(UITextLookup::kManor, kExperienceCaption),
+                                              int64_t(bonus)));
     }
 }
 

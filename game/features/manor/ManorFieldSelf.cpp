@@ -142,7 +142,8 @@ void ManorFieldSelf::showCountdown() {
     ui::UEPLabel* label = surface->findLabel(countdownName(index));
     if (label == nullptr) return;
     const float remaining = seed->getRemaining();
-    label->setText(remaining != 0 ? ManorClock::clock(remaining) : UITextLookup::get(ManorClock::kTable, kRipeCaption));
+    label->setText(remaining != 0 ? ManorClock::clock(remaining)
+                                  : UITextLookup::get(UITextLookup::kManor, kRipeCaption));
     label->setVisible(true);
 }
 
@@ -237,8 +238,8 @@ void ManorFieldSelf::plough() {
 
 void ManorFieldSelf::showTimeReduction(uint32_t seconds) {
     pendingReduction = seconds;
-    const std::string text = qv::formatPlaceholders("{0%s}{1%s}", UITextLookup::get(ManorClock::kTable, kReductionCaption),
-                                                    ManorClock::duration(float(seconds)));
+    const std::string text = qv::formatPlaceholders(
+        "{0%s}{1%s}", UITextLookup::get(UITextLookup::kManor, kReductionCaption), ManorClock::duration(float(seconds)));
     floatText(0, kReductionSeconds, text, kReductionColour, kReductionSize,
               callfuncN_selector(ManorFieldSelf::onReductionDone));
 }

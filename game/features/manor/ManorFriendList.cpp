@@ -22,7 +22,7 @@ namespace quorvel {
 
 namespace {
 
-constexpr int kNpcTable = 2, kPageBack = 33, kPageForward = 34;
+constexpr int kPageBack = 33, kPageForward = 34;
 constexpr float kPageFontSize = 18;
 constexpr float kMessageTop = 20;
 constexpr int kMessageAlignment = 0;
@@ -50,7 +50,7 @@ sg2d::SGNode* pageButton(ui::UESurfaceNode* surface, int textId) {
     if (clone == nullptr) return nullptr;
     quietMark(clone);
     clone->setVisible(true);
-    ui::putPageButtonWord(clone, UITextLookup::get(kNpcTable, textId), kPageFontSize);
+    ui::putPageButtonWord(clone, UITextLookup::get(UITextLookup::kNpcMenu, textId), kPageFontSize);
     return clone;
 }
 

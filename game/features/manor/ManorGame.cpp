@@ -26,7 +26,6 @@ namespace quorvel {
 
 namespace {
 
-constexpr int kTextTable = 12;
 constexpr int kResultText = 23, kNoScoreText = 24;
 constexpr const char* kKillSound = "killInsect";
 
@@ -400,8 +399,8 @@ double ManorGame::rewardFor(uint32_t value, float exponent, float cap) {
 }
 
 std::string ManorGame::resultText() const {
-    if (score == 0) return UITextLookup::get(kTextTable, kNoScoreText);
-    return qv::formatPlaceholders(UITextLookup::get(kTextTable, kResultText), int64_t(score),
+    if (score == 0) return UITextLookup::get(UITextLookup::kManor, kNoScoreText);
+    return qv::formatPlaceholders(UITextLookup::get(UITextLookup::kManor, kResultText), int64_t(score),
                                   rewardFor(score, rewardExponent, rewardCap));
 }
 

@@ -18,13 +18,13 @@
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UEPScrollPan.h"
 #include "game/ui/UESurfaceNode.h"
+#include "game/ui/UITextLookup.h"
 
 namespace quorvel {
 
 namespace {
 
 constexpr uint16_t kListened[] = {msg::manor::kSeedListReply};
-constexpr int kTextTable = 12;
 constexpr int kNoSeedText = 4;
 // Field index 0 asks the server to sow every empty field.
 constexpr uint8_t kEveryField = 0;
@@ -102,7 +102,7 @@ void ManorSeedSelect::onSeedList(NetPackage* packet) {
         if (item->count > kMostShown) item->count = kMostShown;
     }
     fillList();
-    if (items.empty()) notice::red(kTextTable, kNoSeedText);
+    if (items.empty()) notice::red(UITextLookup::kManor, kNoSeedText);
 }
 
 void ManorSeedSelect::fillList() {

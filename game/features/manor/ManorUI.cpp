@@ -31,6 +31,7 @@
 #include "game/ui/PopUpNode.h"
 #include "game/ui/RewardHubCloser.h"
 #include "game/ui/SimpleAnimat.h"
+#include "game/ui/TextColours.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UEPRoot.h"
 #include "game/ui/UESurfaceNode.h"
@@ -51,7 +52,6 @@ constexpr uint16_t kListened[] = {mm::kAccessReply,     mm::kInfoReply,        m
                                   mm::kPlaysReply,      mm::kGameReply,        mm::kTimeReductionReply,
                                   mm::kFriendRefreshReply};
 
-constexpr int kManorTable = 12;
 constexpr int kNoEmptyField = 3, kWaitFor = 25;
 constexpr uint8_t kAccessRefused = 1, kVipAsk = 8;
 constexpr uint8_t kPlantEverywhere = 0, kAnySeed = 0;
@@ -59,7 +59,6 @@ constexpr uint8_t kHarvestAll = 2, kHarvestAllConfirmed = 4, kHarvestNow = 3;
 constexpr uint8_t kEveryField = 0;
 constexpr uint8_t kEnterFree = 0, kEnterPaid = 1;
 constexpr float kRefreshCooldownSlack = 0.5f;
-constexpr int kPopUpWhite = 0xffffff;
 constexpr const char* kSowHintFile = "uieffect/uieffect_000001/output/uieffect.xml";
 constexpr const char* kSowHintSprite = "000001";
 constexpr const char* kSowHintCanvas = "1";
@@ -209,7 +208,7 @@ void ManorUI::onInfo(NetPackage* packet) {
     if (!info) {
         if (message.empty()) sg2d::SGLogWarning("ManorUI: a damaged manor closes the window");
         PopUpNode::addPopUp(items::popUpNode(), "manor_ok", "", qv::escapeMarkup(message), nullptr, 0, 0, 0, 0, false,
-                            kPopUpWhite);
+                            ui::kWhite);
         close();
         return;
     }
@@ -327,7 +326,7 @@ void ManorUI::refreshPanel() {
 
 void ManorUI::confirm(const std::string& ok, const std::string& cancel, const std::string& serverText, int okValue) {
     PopUpNode::addPopUp(items::popUpNode(), ok, cancel, qv::escapeMarkup(serverText), this, 0, 0, okValue, 0, false,
-                        kPopUpWhite);
+                        ui::kWhite);
 }
 
 // --- touches and pop-up commands ---------------------------------------------
@@ -358,7 +357,7 @@ void ManorUI::onComponentClicked(const std::string& name, qv_uiedit::UEComponent
 
 void ManorUI::pressPlantAll() {
     if (!hasUnplantedField()) {
-        notice::red(kManorTable, kNoEmptyField);
+        notice::red(UITextLookup::kManor, kNoEmptyField);
         return;
     }
     SendHandler::sendManor6307(kPlantEverywhere, kAnySeed);
@@ -369,7 +368,9 @@ void ManorUI::pressFriendRefresh() {
     const float cooldown = panel != nullptr ? panel->getCooldown() : 0;
     if (cooldown > kRefreshCooldownSlack) {
         const std::string left = formatDuration(cooldown);
-        if (!left.empty()) notice::redOwn(qv::formatPlaceholders(UITextLookup::get(kManorTable, kWaitFor), left));
+        if (!left.empty()) {
+            notice::redOwn(qv::formatPlaceholders(UITextLookup::get(UITextLookup::kManor, kWaitFor), left));
+        }
         return;
     }
     SendHandler::sendManor6314();

@@ -33,7 +33,7 @@ namespace {
 
 namespace mm = msg::manor;
 
-constexpr int kManorTable = 12, kExpCaption = 14;
+constexpr int kExpCaption = 14;
 constexpr uint8_t kHarvestAllAsk = 30;
 constexpr float kExpTextDelay = 0.4f;
 
@@ -198,8 +198,9 @@ void ManorUI::onHarvest(NetPackage* packet) {
         if (own == nullptr) continue;
         own->setPlanted(false);
         own->floatWhiteText(0, e.itemText);
-        own->floatWhiteText(kExpTextDelay, qv::formatPlaceholders("{0%s}{1%d}", UITextLookup::get(kManorTable, kExpCaption),
-                                                                  int64_t(e.expGained)));
+        own->floatWhiteText(kExpTextDelay,
+                            qv::formatPlaceholders("{0%s}{1%d}", UITextLookup::get(UITextLookup::kManor, kExpCaption),
+                                                   int64_t(e.expGained)));
         sum += e.expGained;
     }
     items::playSound("manorharvest");

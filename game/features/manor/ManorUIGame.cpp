@@ -12,14 +12,9 @@
 #include "game/net/ResponseDecoding.h"
 #include "game/ui/Notices.h"
 #include "game/ui/PopUpNode.h"
+#include "game/ui/TextColours.h"
 
 namespace quorvel {
-
-namespace {
-
-constexpr int kPopUpWhite = 0xffffff;
-
-}  // namespace
 
 void ManorUI::onGame(NetPackage* packet) {
     notice::stopWaiting();
@@ -52,7 +47,7 @@ void ManorUI::onGame(NetPackage* packet) {
     setPanel(game);
     if (reply->showRules) {
         // The rules are the server's own markup.
-        PopUpNode::addPopUp(items::popUpNode(), "gameRule", "", reply->ruleText, this, 0, 0, 0, 0, false, kPopUpWhite);
+        PopUpNode::addPopUp(items::popUpNode(), "gameRule", "", reply->ruleText, this, 0, 0, 0, 0, false, ui::kWhite);
     } else {
         game->playStartAnimation();
     }

@@ -26,12 +26,14 @@
 #include "game/ui/MenuOpeners.h"
 #include "game/ui/PopUpNode.h"
 #include "game/ui/SimpleAnimat.h"
+#include "game/ui/TextColours.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UEPCanvas.h"
 #include "game/ui/UEPImageBox.h"
 #include "game/ui/UESurfaceNode.h"
 #include "game/ui/UIComponent.h"
 #include "game/ui/UIResourcesManage.h"
+#include "game/ui/UITextLookup.h"
 #include "game/ui/UIVisibleScreen.h"
 #include "game/ui/hud/MainMenuUI.h"
 #include "game/ui/RewardHubCloser.h"
@@ -44,8 +46,6 @@ DailyTaskUI* s_board = nullptr;
 
 constexpr uint16_t kBoardTypes[] = {kDailyListReply,    kDailyAcceptReply,       kDailyDetailReply, kDailyAbandonReply,
                                     kDailyQuickFinishReply, kDailyMarksReply, kDailyClaimReply};
-constexpr int kMenuTable = 0;
-constexpr int kWarningTable = 6;
 constexpr int kAcceptTitle = 176;
 constexpr int kTaskRunning = 177;
 constexpr int kQuickFinishQuestion = 178;
@@ -198,7 +198,7 @@ void DailyTaskUI::onReceived(NetPackage* packet) {
             DailyListRefusal refusal;
             if (refusal.read(packet) && refusal.code == 1) {
                 PopUpNode::addPopUp(popUps(), "daily_ok", "", qv::escapeMarkup(refusal.message), nullptr, 0, 0, 0, 0,
-                                    false, missions::kWhite);
+                                    false, ui::kWhite);
             } else {
                 notice::redServer(refusal.message);
             }
@@ -341,7 +341,8 @@ void DailyTaskUI::drawTile(size_t n) {
         case kFinished: addIconTo(tile, t.reward.kind, t.reward.value); break;
         case kDone: addIconTo(tile, 4, 1); break;
         default: {
-            tileLabel(missions::text(kWarningTable, kClaimLine1) + "\n" + missions::text(kWarningTable, kClaimLine2),
+            tileLabel(missions::text(UITextLookup::kWarning, kClaimLine1) + "\n" +
+                          missions::text(UITextLookup::kWarning, kClaimLine2),
                       tile, kGreen);
             if (sg2d::SGSprite* reward = picture(kFinishedPicture)) {
                 addIconTo(reward, t.reward.kind, t.reward.value);
@@ -430,14 +431,14 @@ void DailyTaskUI::onComponentClicked(const std::string& name, qv_uiedit::UECompo
     if (n < 0 || size_t(n) >= shownTiles() || name != tileName(size_t(n))) return;
     const DailyTaskEntry& t = list.tasks[size_t(n)];
     if (activeIndex != kNoTask && activeIndex != n && t.state == kOpen) {
-        notice::red(kMenuTable, kTaskRunning);
+        notice::red(UITextLookup::kMenu, kTaskRunning);
         return;
     }
     switch (t.state) {
         case kOpen: {
-            DailyTaskDetail* popup =
-                DailyTaskDetail::create(DailyTaskDetail::kAccept, uint8_t(n), missions::text(kMenuTable, kAcceptTitle),
-                                        rewardIcon(t.reward.kind, t.reward.value), t.reward.text, 0);
+            DailyTaskDetail* popup = DailyTaskDetail::create(
+                DailyTaskDetail::kAccept, uint8_t(n), missions::text(UITextLookup::kMenu, kAcceptTitle),
+                rewardIcon(t.reward.kind, t.reward.value), t.reward.text, 0);
             if (popup != nullptr && getMenuManage() != nullptr) getMenuManage()->addMenu(popup, 0);
             break;
         }
@@ -448,8 +449,8 @@ void DailyTaskUI::onComponentClicked(const std::string& name, qv_uiedit::UECompo
         case kFinished:
         case kDone:
             if (allFinished()) {
-                PopUpNode::addPopUp(popUps(), "ok", "", missions::text(kMenuTable, kAllDone), nullptr, 0, 0, 0, 0,
-                                    false, missions::kWhite);
+                PopUpNode::addPopUp(popUps(), "ok", "", missions::text(UITextLookup::kMenu, kAllDone), nullptr, 0, 0, 0,
+                                    0, false, ui::kWhite);
             }
             break;
         case kClaimable:
@@ -530,14 +531,14 @@ void DailyTaskDetail::onComponentClicked(const std::string& name, qv_uiedit::UEC
         notice::startWaiting();
         close();
     } else if (name == "button3") {
-        PopUpNode::addPopUp(node, "abandon_ok", "abandon_no", missions::text(kMenuTable, kAbandonQuestion), this, 0, 0,
-                            0, 0, false, missions::kWhite);
+        PopUpNode::addPopUp(node, "abandon_ok", "abandon_no", missions::text(UITextLookup::kMenu, kAbandonQuestion),
+                            this, 0, 0, 0, 0, false, ui::kWhite);
     } else if (name == "button4") {
         const bool poor = g_userData != nullptr && g_userData->getDiamond() < cost;
-        const std::string text =
-            qv::formatPlaceholders(missions::text(kMenuTable, poor ? kNotEnoughDiamonds : kQuickFinishQuestion), cost);
+        const std::string text = qv::formatPlaceholders(
+            missions::text(UITextLookup::kMenu, poor ? kNotEnoughDiamonds : kQuickFinishQuestion), cost);
         PopUpNode::addPopUp(node, poor ? "recharge_ok" : "quickFinish_ok", poor ? "recharge_no" : "quickFinish_no",
-                            text, this, 0, 0, 0, 0, false, missions::kWhite);
+                            text, this, 0, 0, 0, 0, false, ui::kWhite);
     }
 }
 

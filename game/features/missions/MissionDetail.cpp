@@ -27,6 +27,7 @@
 #include "game/ui/Action.h"
 #include "game/ui/ActionEvent.h"
 #include "game/ui/MenuManage.h"
+#include "game/ui/TextColours.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UEPButton.h"
 #include "game/ui/UEPCanvas.h"
@@ -340,7 +341,7 @@ void MissionDetail::fillDetail(const MissionDetailCom* d, ui::UEPLabel* nameLabe
     if (descriptionCanvas != nullptr) {
         descriptionCanvas->removeAllChildrenWithCleanup(true);
         TextShowParse* view = TextShowParse::create(int(descriptionCanvas->getContentSize().width), 0, nullptr);
-        view->setText(accepted == 1 ? d->text : d->description, missions::kWhite);
+        view->setText(accepted == 1 ? d->text : d->description, ui::kWhite);
         descriptionCanvas->addChild(view, 0, kDescriptionTag);
         descriptionCanvas->setContentSize(view->getContentSize());
     }

@@ -25,7 +25,6 @@ namespace quorvel {
 
 class MissionDetail : public MissionDetailPanel, public NetPackageListener, public ui::ActionListener {
 public:
-    static constexpr int kTasksTable = 5;
     static constexpr int kAcceptRefusedText = 31;
     static constexpr int kGiveUpRefusedText = 38;
     static constexpr int kHandInRefusedText = 41;

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string>
 
+#include "game/ui/UITextLookup.h"
+
 namespace quorvel {
 
 class GameMenu;
@@ -16,8 +18,6 @@ class TaskListNotifyMission;
 
 namespace missions {
 
-constexpr int kTasksTable = 5;
-constexpr int kWhite = 0xFFFFFF;
 constexpr int kAcceptedEffect = 2;
 constexpr int kCompletedEffect = 3;
 constexpr int kButtonSound = 11;
@@ -27,7 +27,7 @@ constexpr const char* kDailyBoard = "DailyTaskUI";
 GameMenu* hud();
 MenuManage* hudStack();
 std::string text(int table, int id);
-inline std::string taskText(int id) { return text(kTasksTable, id); }
+inline std::string taskText(int id) { return text(UITextLookup::kTaskList, id); }
 // The word a mission's kind (its second state) puts before its name, as
 // "[Main] " or "[Daily] "; empty for a kind without one.
 std::string kindPrefix(uint8_t kind);

@@ -16,6 +16,7 @@
 #include "game/ui/GameMenu.h"
 #include "game/ui/PopUpNode.h"
 #include "game/ui/PopUpUI.h"
+#include "game/ui/TextColours.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UEPButton.h"
 #include "game/ui/UEPCanvas.h"
@@ -170,7 +171,7 @@ void TaskListLayer::onComponentClicked(const std::string& name, qv_uiedit::UECom
         GameMenu* hud = missions::hud();
         PopUpUI* box = PopUpNode::addPopUp(hud != nullptr ? hud->getPopUpNode() : nullptr, "ok", "cancel",
                                            missions::taskText(kGiveUpQuestion), this, 0, 0, 0, 0, false,
-                                           missions::kWhite);
+                                           ui::kWhite);
         if (box != nullptr) box->setButtonTexts(missions::taskText(kOkText), missions::taskText(kCancelText));
     } else if (auto* toggle = dynamic_cast<ui::UEPToggleButton*>(component)) {
         selectMission(toggle);

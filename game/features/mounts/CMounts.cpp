@@ -11,6 +11,7 @@
 #include "game/core/QualityColours.h"
 #include "game/features/mounts/CMountsUI.h"
 #include "game/features/mounts/MountRules.h"
+#include "game/ui/TextColours.h"
 #include "game/ui/TextShow.h"
 #include "game/ui/UEPButton.h"
 #include "game/ui/UEPCanvas.h"
@@ -27,7 +28,6 @@ namespace quorvel {
 
 namespace {
 
-constexpr int kWhite = 0xFFFFFF;
 constexpr int kTextEffect = 8;
 constexpr int kLeft = 0, kCentred = 1;
 constexpr int kPreviewFacing = 1;
@@ -146,16 +146,16 @@ void CMounts::show(const MountRecord& m) {
     showHorse(m.horseId, m.rideOffset, m.riding == 1);
     setDigitLabel(surface->findCanvas("level"), kDigits, qv::formatPlaceholders("{0%d}", int(m.level)), 0, 0.5f);
     levelText = nullptr;  // the digits took its place
-    showText(expText, qv::formatPlaceholders("{0%d}/{1%d}", int64_t(m.exp), int64_t(m.expMax)), kWhite, kCentred);
+    showText(expText, qv::formatPlaceholders("{0%d}/{1%d}", int64_t(m.exp), int64_t(m.expMax)), ui::kWhite, kCentred);
     sg2d::SGLog("CMounts: %s", m.name.c_str());
     showText(nameText, m.name, int(qualityColour(m.quality)), kCentred);
     for (size_t i = 0; i < attributeTexts.size(); ++i) {
         const size_t a = kAttributeShown[i];
         showText(attributeTexts[i],
-                 qv::formatPlaceholders("{0%d}(+{1%d})", int(m.attributes[a]), int(m.attributeBonus[a])), kWhite,
+                 qv::formatPlaceholders("{0%d}(+{1%d})", int(m.attributes[a]), int(m.attributeBonus[a])), ui::kWhite,
                  kLeft);
     }
-    showText(powerText, qv::formatPlaceholders("{0%d}", int64_t(m.power)), kWhite, kLeft);
+    showText(powerText, qv::formatPlaceholders("{0%d}", int64_t(m.power)), ui::kWhite, kLeft);
     setExpBar(m.exp, m.expMax);
     CMountsUI* window = CMountsUI::getInstance(true);
     updateEvolveButton(m.level, window != nullptr ? window->getMountCount() : 0, m.quality, m.maxQuality);

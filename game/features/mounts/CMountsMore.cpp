@@ -18,6 +18,7 @@
 #include "game/net/SendHandler.h"
 #include "game/ui/Notices.h"
 #include "game/ui/PopUpNode.h"
+#include "game/ui/TextColours.h"
 #include "game/ui/TextShow.h"
 #include "game/ui/TopMessage.h"
 #include "game/ui/UEEditDecode.h"
@@ -25,6 +26,7 @@
 #include "game/ui/UEPLabel.h"
 #include "game/ui/UESurfaceNode.h"
 #include "game/ui/UIResourcesManage.h"
+#include "game/ui/UITextLookup.h"
 #include "game/ui/UIVisibleScreen.h"
 #include "game/ui/WaitedReply.h"
 
@@ -32,7 +34,6 @@ namespace quorvel {
 
 namespace {
 
-constexpr int kWhite = 0xFFFFFF;
 constexpr int kTextEffect = 8;
 constexpr int kLeft = 0, kCentred = 1;
 constexpr int kZText = 1;
@@ -50,7 +51,7 @@ void centredText(qv_uiedit::UEComponent* box, const std::string& line) {
     const sg2d::SGSize size = box->getContentSize();
     t->setAnchorPoint(sg2d::SGPoint(0.5f, 0.5f));
     t->setPosition(sg2d::SGPoint(size.width / 2, size.height / 2));
-    t->setText(line, kWhite, kCentred, nullptr);
+    t->setText(line, ui::kWhite, kCentred, nullptr);
     box->addChild(t);
 }
 
@@ -178,7 +179,7 @@ void CMountsMore::setPriceLabel(const std::string& name, uint32_t price) {
     TextShow* t = numberText(int(size.width));
     t->setAnchorPoint(sg2d::SGPoint(0, 0.5f));
     t->setPosition(sg2d::SGPoint(5, size.height / 2));
-    t->setText(qv::formatPlaceholders("{0%d}", int64_t(price)), kWhite, kLeft, nullptr);
+    t->setText(qv::formatPlaceholders("{0%d}", int64_t(price)), ui::kWhite, kLeft, nullptr);
     label->addChild(t);
 }
 
@@ -188,14 +189,14 @@ void CMountsMore::setCountLabel(const std::string& name, int value, int tag) {
     const std::string line = qv::formatPlaceholders("{0%d}", value);
     if (auto* shown = dynamic_cast<TextShow*>(label->getChildByTag(tag))) {
         shown->clear();
-        shown->setText(line, kWhite, kLeft, nullptr);
+        shown->setText(line, ui::kWhite, kLeft, nullptr);
         return;
     }
     const sg2d::SGSize size = label->getContentSize();
     TextShow* t = numberText(int(size.width));
     t->setAnchorPoint(sg2d::SGPoint(0, 0.5f));
     t->setPosition(sg2d::SGPoint(0, size.height / 2));
-    t->setText(line, kWhite, kLeft, nullptr);
+    t->setText(line, ui::kWhite, kLeft, nullptr);
     label->addChild(t, kZText, tag);
 }
 
@@ -265,7 +266,7 @@ void CMountsMore::onComponentClicked(const std::string& name, qv_uiedit::UECompo
 
 void CMountsMore::train(uint8_t kind) {
     if (isAllMax()) {
-        notice::red(kTextTable, kAllMaxText);
+        notice::red(UITextLookup::kWarning, kAllMaxText);
         return;
     }
     CMountsUI* stable = CMountsUI::getInstance(true);
@@ -301,7 +302,7 @@ void CMountsMore::onTrainReply(NetPackage* packet, ui::ActionListener* popUpList
         } else {
             const char* command = packet->getFlag() == kRefusedAtMax ? kAtMax : kNoVip;
             PopUpNode::addPopUp(items::popUpNode(), command, kCancel, qv::escapeMarkup(message), popUpListener, 0,
-                                kPopUpId, 0, 0, false, kWhite);
+                                kPopUpId, 0, 0, false, ui::kWhite);
         }
         return;
     }
@@ -326,7 +327,7 @@ void CMountsMore::onTrainReply(NetPackage* packet, ui::ActionListener* popUpList
     if (appliedAtOnce == 1) {
         takeNewTotals();
         startBarAnimation();
-        notice::red(kTextTable, kAppliedText);
+        notice::red(UITextLookup::kWarning, kAppliedText);
     }
     if (trainingKind == 2 || trainingKind == 3) {
         setCountLabel("shuangliang1", g_userData != nullptr ? g_userData->getDiamond() : 0, kDiamondTag);
@@ -419,7 +420,7 @@ void CMountsMore::onKeepReply(NetPackage* packet) {
     if (TopMessage* top = TopMessage::getInstance()) {
         top->setMessageTop(int(ui::getVisibleOrigin().y * 0.5f + kNoticeLift));
     }
-    notice::red(kTextTable, kAppliedText);
+    notice::red(UITextLookup::kWarning, kAppliedText);
 }
 
 void CMountsMore::takeNewTotals() { targets = result.totals; }

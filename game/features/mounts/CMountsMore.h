@@ -40,7 +40,7 @@ public:
     static constexpr int kPopUpId = 9;
     static constexpr float kFlashSeconds = 3.0f;
     // Texts (table 6): all bars at the maximum; the roll applied.
-    static constexpr int kTextTable = 6, kAllMaxText = 166, kAppliedText = 172;
+    static constexpr int kAllMaxText = 166, kAppliedText = 172;
 
     // What the last roll did to the bars; displayed carries over between rolls.
     struct Result {

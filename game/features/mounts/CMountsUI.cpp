@@ -25,11 +25,13 @@
 #include "game/ui/MenuOpeners.h"
 #include "game/ui/Notices.h"
 #include "game/ui/PopUpNode.h"
+#include "game/ui/TextColours.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UEPButton.h"
 #include "game/ui/UEPCanvas.h"
 #include "game/ui/UEPToggleButton.h"
 #include "game/ui/UESurfaceNode.h"
+#include "game/ui/UITextLookup.h"
 #include "game/ui/WaitedReply.h"
 #include "game/ui/WholeScreenWindow.h"
 #include "game/ui/hud/MainMenuUI.h"
@@ -44,9 +46,8 @@ constexpr uint16_t kListened[] = {m::kListReply,       m::kRideReply,        m::
                                   m::kTrainKeepReply,  m::kBoostQueryReply,  m::kBoostReply,      m::kUpdated,
                                   m::kViewedReply,     m::kEvolveQueryReply, m::kEvolveReply,     m::kBoost2QueryReply,
                                   m::kBoost2Reply,     msg::kVipLevel};
-constexpr int kWhite = 0xFFFFFF;
 // A success is told in words as well as by its effect.
-constexpr int kWordsTable = 6, kTextEvolved = 963;
+constexpr int kTextEvolved = 963;
 constexpr int kRowTagBase = 100;
 constexpr const char* kEvolveRecharge = "evolve_ok";
 constexpr const char* kNoVip = "no_vip";
@@ -195,7 +196,7 @@ void CMountsUI::onListRefused(NetPackage* packet) {
     if (refusal.decode(packet)) {
         if (refusal.display == MountListRefusal::kInPopUp) {
             PopUpNode::addPopUp(items::popUpNode(), "ok", "", qv::escapeMarkup(refusal.message), nullptr, 0, 0, 0, 0,
-                                false, kWhite);
+                                false, ui::kWhite);
         } else {
             notice::redServer(refusal.message);
         }
@@ -225,7 +226,7 @@ void CMountsUI::onConfirmText(NetPackage* packet, const char* okCommand) {
     }
     if (confirm.text.empty()) return;
     PopUpNode::addPopUp(items::popUpNode(), okCommand, kCancel, qv::escapeMarkup(confirm.text), this, 0, kPopUpId, 0,
-                        0, false, kWhite);
+                        0, false, ui::kWhite);
 }
 
 void CMountsUI::onBoost(NetPackage* packet) {
@@ -237,7 +238,7 @@ void CMountsUI::onBoost(NetPackage* packet) {
             notice::redServer(text);
         } else {
             PopUpNode::addPopUp(items::popUpNode(), kRecharge, kCancel, qv::escapeMarkup(text), this, 0, kPopUpId, 0,
-                                0, false, kWhite);
+                                0, false, ui::kWhite);
         }
         return;
     }
@@ -316,7 +317,7 @@ void CMountsUI::onEvolved(NetPackage* packet) {
     notice::stopWaiting();
     if (!Response::isErrorReply(packet)) {
         if (EffectCartoon* effects = feedbackEffects()) effects->play(kEvolvedEffect);
-        notice::green(kWordsTable, kTextEvolved);
+        notice::green(UITextLookup::kWarning, kTextEvolved);
         if (evolution != nullptr) evolution->close();
         evolution = nullptr;
         return;
@@ -330,7 +331,7 @@ void CMountsUI::onEvolved(NetPackage* packet) {
         notice::redServer(refusal.message);
     } else if (refusal.kind == MountEvolveRefusal::kOfferRecharge) {
         PopUpNode::addPopUp(items::popUpNode(), kEvolveRecharge, "", qv::escapeMarkup(refusal.message), this, 0, 0, 0,
-                            0, false, kWhite);
+                            0, false, ui::kWhite);
     }
 }
 
@@ -376,7 +377,8 @@ void CMountsUI::onRideChanged(int i) {
     if (mountList->getRiddenRow() == nullptr) return;
     const bool rides = record.riding == 1;
     if (rides) {
-        mountList->setStatusText(mountList->getSelectedRow(), i, items::text(MountsList::kRidingTable, MountsList::kRidingText));
+        mountList->setStatusText(mountList->getSelectedRow(), i,
+                                 items::text(UITextLookup::kUtil, MountsList::kRidingText));
     }
     if (!rides || p != i) mountList->setStatusText(mountList->getRiddenRow(), p, "");
     infoPanel->showHorse(record.horseId, record.rideOffset, rides);
@@ -440,8 +442,8 @@ void CMountsUI::openInheritance() {
         hud->addMenu(window, 0);
         return;
     }
-    PopUpNode::addPopUp(items::popUpNode(), kInheritTooFew, "", items::text(kTooFewTable, kTooFewText), nullptr, 0, 0, 0, 0,
-                        false, kWhite);
+    PopUpNode::addPopUp(items::popUpNode(), kInheritTooFew, "", items::text(UITextLookup::kMenu, kTooFewText), nullptr,
+                        0, 0, 0, 0, false, ui::kWhite);
 }
 
 void CMountsUI::openRecharge() {

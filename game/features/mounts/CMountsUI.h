@@ -54,7 +54,7 @@ public:
     // The effects of the feedback layer this window plays.
     static constexpr int kLevelUpEffect = 11, kEvolvedEffect = 13;
     // Text (table, id) of inheritance with fewer than two mounts.
-    static constexpr int kTooFewTable = 0, kTooFewText = 207;
+    static constexpr int kTooFewText = 207;
 
     // The window; with onlyExisting false one is made (autoreleased) when
     // there is none.

@@ -25,12 +25,14 @@
 #include "game/ui/Notices.h"
 #include "game/ui/PopUpNode.h"
 #include "game/ui/PopUpUI.h"
+#include "game/ui/TextColours.h"
 #include "game/ui/TextShow.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UEPLabel.h"
 #include "game/ui/UEPRoot.h"
 #include "game/ui/UEPToggleButton.h"
 #include "game/ui/UESurfaceNode.h"
+#include "game/ui/UITextLookup.h"
 #include "game/ui/WholeScreenWindow.h"
 
 namespace quorvel {
@@ -40,9 +42,8 @@ namespace {
 namespace m = msg::mounts;
 
 constexpr uint16_t kListened[] = {m::kInheritPreviewReply, m::kInheritReply, m::kUpdated};
-constexpr int kWhite = 0xFFFFFF;
 // A success is told in words as well as by its effect.
-constexpr int kWordsTable = 6, kTextInherited = 964;
+constexpr int kTextInherited = 964;
 constexpr int kTextEffect = 8;
 constexpr int kLeft = 0;
 const float kBlack[4] = {0, 0, 0, 1};
@@ -169,7 +170,7 @@ void MountsInherit::showPreview() {
         for (TextShow* t : previewTexts) {
             if (t == nullptr) continue;
             t->clear();
-            t->setText("", kWhite, kLeft, nullptr);
+            t->setText("", ui::kWhite, kLeft, nullptr);
         }
         surface->setLabelText("name1", "");
         if (qv_uiedit::UEComponent* level = surface->findComponent("level1")) level->setVisible(false);
@@ -230,8 +231,9 @@ void MountsInherit::choosePerfect() {
         return;
     }
     setKind(kNormal);
-    if (PopUpUI* p = PopUpNode::addPopUp(items::popUpNode(), kOpenTopUp, kCancel,
-                                         items::text(kVipTable, kVipText), this, 0, 0, 0, 0, false, kWhite)) {
+    if (PopUpUI* p =
+            PopUpNode::addPopUp(items::popUpNode(), kOpenTopUp, kCancel, items::text(UITextLookup::kWarning, kVipText),
+                                this, 0, 0, 0, 0, false, ui::kWhite)) {
         p->setOwnerKey(intptr_t(this));
     }
 }
@@ -244,11 +246,11 @@ void MountsInherit::chooseNormal() {
 // ---- Inheriting
 
 void MountsInherit::error(const char* command, int text) {
-    PopUpNode::addPopUp(items::popUpNode(), command, "", items::text(0, text), nullptr, 0, 0, 0, 0, false, kWhite);
+    PopUpNode::addPopUp(items::popUpNode(), command, "", items::text(0, text), nullptr, 0, 0, 0, 0, false, ui::kWhite);
 }
 
 void MountsInherit::ask(const char* ok, const char* cancel, const std::string& text) {
-    PopUpNode::addPopUp(items::popUpNode(), ok, cancel, text, this, 0, 0, 0, 0, false, kWhite);
+    PopUpNode::addPopUp(items::popUpNode(), ok, cancel, text, this, 0, 0, 0, 0, false, ui::kWhite);
 }
 
 void MountsInherit::confirmInherit() {
@@ -356,7 +358,7 @@ void MountsInherit::onInherited(NetPackage* packet) {
     if (GameMenu* hud = items::hud()) {
         if (EffectCartoon* effects = hud->getEffectCartoon()) effects->play(kInheritEffect);
     }
-    notice::green(kWordsTable, kTextInherited);
+    notice::green(UITextLookup::kWarning, kTextInherited);
     options.clear();
     showPreview();
 }

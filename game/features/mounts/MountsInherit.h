@@ -59,7 +59,7 @@ public:
     // short, a loss ahead; (6, 527) perfect needs VIP 5.
     static constexpr int kTooFewText = 207, kNoPreviewText = 208, kNoGoldText = 209, kNoDiamondText = 210,
                          kLossText = 216;
-    static constexpr int kVipTable = 6, kVipText = 527;
+    static constexpr int kVipText = 527;
 
     static MountsInherit* create(const MountRecord& own);
     ~MountsInherit() override;

@@ -9,6 +9,7 @@
 #include "game/core/QualityColours.h"
 #include "game/features/items/ItemShow.h"
 #include "game/features/items/ItemsSupport.h"
+#include "game/ui/TextColours.h"
 #include "game/ui/TextShow.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UEPCanvas.h"
@@ -16,6 +17,7 @@
 #include "game/ui/UEPScrollPan.h"
 #include "game/ui/UEPTextBox.h"
 #include "game/ui/UESurfaceNode.h"
+#include "game/ui/UITextLookup.h"
 
 namespace quorvel {
 
@@ -32,7 +34,6 @@ struct MountsList::Templates {
 
 namespace {
 
-constexpr int kWhite = 0xFFFFFF;
 constexpr int kTextEffect = 8;
 constexpr int kCentred = 1;
 constexpr int kZRow = 2, kZName = 3, kZPart = 1, kZPane = 4, kZSeparator = 1;
@@ -188,9 +189,9 @@ sg2d::SGNode* MountsList::createRow(int y, const Templates& t, const MountRecord
     setBoxText(copyOf(t.name, canvas, i + kNameTag, kZName), i + kNameTag, record.name,
                int(qualityColour(record.quality)));
     setBoxText(copyOf(t.level, canvas, i + kLevelBoxTag, kZPart), i + kLevelTextTag, levelLine(record.level),
-               kWhite);
+               ui::kWhite);
     setBoxText(copyOf(t.status, canvas, i + kStatusBoxTag, kZPart), i + kStatusTextTag,
-               record.riding == 1 ? items::text(kRidingTable, kRidingText) : std::string(), kWhite);
+               record.riding == 1 ? items::text(UITextLookup::kUtil, kRidingText) : std::string(), ui::kWhite);
     if (ui::UEPImageBox* mark = copyOf(t.newMark, canvas, i + kNewMarkTag, kZPart); mark != nullptr && record.seen == 0) {
         mark->setVisible(true);
     }
@@ -244,7 +245,7 @@ void MountsList::refreshRow(const std::vector<MountRecord>& records, const Mount
     ui::UEPCanvas* canvas = rowCanvas(e);
     if (canvas == nullptr) return;
     if (sg2d::SGNode* box = canvas->getChildByTag(e + kLevelBoxTag)) {
-        setBoxText(box, e + kLevelTextTag, levelLine(record.level), kWhite);
+        setBoxText(box, e + kLevelTextTag, levelLine(record.level), ui::kWhite);
     }
     if (sg2d::SGNode* box = canvas->getChildByTag(e + kNameTag)) {
         setBoxText(box, e + kNameTag, record.name, int(qualityColour(record.quality)));
@@ -261,7 +262,9 @@ void MountsList::setNewMarkVisible(ui::UEPCanvas* row, int i, bool visible) {
 
 void MountsList::setStatusText(ui::UEPCanvas* row, int i, const std::string& text) {
     if (row == nullptr) return;
-    if (sg2d::SGNode* box = row->getChildByTag(i + kStatusBoxTag)) setBoxText(box, i + kStatusTextTag, text, kWhite);
+    if (sg2d::SGNode* box = row->getChildByTag(i + kStatusBoxTag)) {
+        setBoxText(box, i + kStatusTextTag, text, ui::kWhite);
+    }
 }
 
 }  // namespace quorvel

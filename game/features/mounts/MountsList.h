@@ -35,7 +35,7 @@ public:
     static constexpr size_t kBouncingRows = 6;
     static constexpr int kMostSeparators = 4;
     // Text (table, id) of the ridden mount's status.
-    static constexpr int kRidingTable = 1, kRidingText = 172;
+    static constexpr int kRidingText = 172;
 
     static MountsList* create(ui::UESurfaceNode* surface);
     bool init() override { return true; }

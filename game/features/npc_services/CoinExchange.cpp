@@ -31,6 +31,7 @@
 #include "game/ui/UEPScrollPan.h"
 #include "game/ui/UEPToggleButton.h"
 #include "game/ui/UESurfaceNode.h"
+#include "game/ui/UITextLookup.h"
 #include "game/ui/UIVisibleScreen.h"
 #include "game/ui/WholeScreenWindow.h"
 #include "game/world/GameScene.h"
@@ -45,7 +46,6 @@ constexpr uint16_t kPublished = msg::exchange::kPublished, kLimits = msg::exchan
 constexpr uint16_t kWithdrawn = msg::exchange::kWithdrawn, kBought = msg::exchange::kBought;
 constexpr uint16_t kReplies[] = {kPublished, kLimits, kMarketList, kOwnList, kWithdrawn, kBought};
 
-constexpr int kUtilTable = 1, kWarningTable = 6;
 constexpr int kUnderMinute = 73, kWithdrawAsk = 196, kBuyAsk = 197;
 constexpr int kNoGold = 212, kNoPrice = 213, kCheapPrice = 218, kTooManyOffers = 192;
 constexpr uint32_t kLeastPrice = 10;
@@ -237,9 +237,9 @@ void CoinExchange::fillOffer(qv_uiedit::UEComponent* row, bool own, int index) {
     ui::UESurfaceNode::setLabelText(row, "32", qv::formatPlaceholders("{0%d}", int(e.value2)));
     if (own) {
         ui::UESurfaceNode::setLabelText(
-            row, "21", e.value3 <= 59 ? items::text(kUtilTable, kUnderMinute)
+            row, "21", e.value3 <= 59 ? items::text(UITextLookup::kUtil, kUnderMinute)
                                       : qv::formatPlaceholders("{0%d}{1%s}", int(e.value3 / 60),
-                                                               items::text(kUtilTable, market::kMinutesWord)));
+                                                               items::text(UITextLookup::kUtil, market::kMinutesWord)));
     } else {
         const uint32_t perDiamond = e.value2 != 0 ? e.value1 / e.value2 : 0;
         ui::UESurfaceNode::setLabelText(row, "24", qv::formatPlaceholders("{0%d}", int(perDiamond)));
@@ -266,7 +266,7 @@ void CoinExchange::onComponentClicked(const std::string& name, qv_uiedit::UEComp
             if (ownOfferCount < maxOwnOffers) {
                 publishPanel->setVisible(true);
             } else {
-                notice::red(kWarningTable, kTooManyOffers);
+                notice::red(UITextLookup::kWarning, kTooManyOffers);
             }
         }
     } else if (name == "jsslsr" || name == "jszjsr" || name == "txin0" || name == "txin") {
@@ -301,12 +301,12 @@ void CoinExchange::showTab(bool market) {
 void CoinExchange::publish() {
     const int gold = labelNumber(amountLabel);
     if (gold <= 0) {
-        notice::red(kWarningTable, kNoGold);
+        notice::red(UITextLookup::kWarning, kNoGold);
         return;
     }
     const int diamonds = labelNumber(priceLabel);
     if (diamonds <= 0) {
-        notice::red(kWarningTable, kNoPrice);
+        notice::red(UITextLookup::kWarning, kNoPrice);
         return;
     }
     notice::startWaiting();
@@ -341,10 +341,9 @@ void CoinExchange::onRow(int tag) {
     const ExchangeListResponse::Entry& e = offers->entries[size_t(tag)];
     PopUpNode::removeInstance();
     selectedOffer = e.id;
-    const std::string text = market ? qv::formatPlaceholders(items::text(kUtilTable, kBuyAsk), int(e.value2),
-                                                             int(e.value1))
-                                    : qv::formatPlaceholders(items::text(kUtilTable, kWithdrawAsk), int(e.value1),
-                                                             int(e.value2));
+    const std::string text =
+        market ? qv::formatPlaceholders(items::text(UITextLookup::kUtil, kBuyAsk), int(e.value2), int(e.value1))
+               : qv::formatPlaceholders(items::text(UITextLookup::kUtil, kWithdrawAsk), int(e.value1), int(e.value2));
     PopUpNode::addPopUp(items::popUpNode(), market ? "buyconfirm" : "cancelconfirm", "cancel", text,
                         static_cast<ui::ActionListener*>(this), 0, 0, 0, 0, false, 0xFFFFFF);
     if (view != nullptr) (market ? marketRows : ownRows).mark(tag);
@@ -391,7 +390,7 @@ void CoinExchange::onNumInput(int value, int enterTag) {
         sg2d::SGLabelTTF* label = enterTag == kAmountTag ? amountLabel : priceLabel;
         if (label != nullptr) label->setString(text.c_str());
         redrawRate();
-        if (enterTag == kPriceTag && uint32_t(value) < kLeastPrice) notice::red(kWarningTable, kCheapPrice);
+        if (enterTag == kPriceTag && uint32_t(value) < kLeastPrice) notice::red(UITextLookup::kWarning, kCheapPrice);
     } else if (enterTag == kLowerTag || enterTag == kUpperTag) {
         const bool lower = enterTag == kLowerTag;
         sg2d::SGLabelTTF* label = lower ? lowerLabel : upperLabel;

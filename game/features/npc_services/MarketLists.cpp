@@ -16,6 +16,7 @@
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UEPScrollPan.h"
 #include "game/ui/UESurfaceNode.h"
+#include "game/ui/UITextLookup.h"
 
 namespace quorvel {
 
@@ -82,11 +83,11 @@ void MarketDropList::holdPageTouches(ui::UESurfaceNode* page, bool held) {
 }
 
 void MarketDropList::refuseEmpty(int filterKind, size_t mainIndex) {
-    constexpr int kWarningTable = 6, kNoMainChosen = 176, kNoLevels = 178;
+    constexpr int kNoMainChosen = 176, kNoLevels = 178;
     if (filterKind != kFilterMain && mainIndex == 0) {
-        notice::red(kWarningTable, kNoMainChosen);
+        notice::red(UITextLookup::kWarning, kNoMainChosen);
     } else if (filterKind == kFilterLevel) {
-        notice::red(kWarningTable, kNoLevels);
+        notice::red(UITextLookup::kWarning, kNoLevels);
     }
 }
 

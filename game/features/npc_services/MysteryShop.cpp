@@ -21,6 +21,7 @@
 #include "game/ui/MenuManage.h"
 #include "game/ui/PopUpNode.h"
 #include "game/ui/PopUpUI.h"
+#include "game/ui/TextColours.h"
 #include "game/ui/TextShow.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UEPButton.h"
@@ -29,6 +30,7 @@
 #include "game/ui/UEPImageBox.h"
 #include "game/ui/UEPLabel.h"
 #include "game/ui/UESurfaceNode.h"
+#include "game/ui/UITextLookup.h"
 #include "game/ui/hud/MailRepair.h"
 
 namespace quorvel {
@@ -39,7 +41,6 @@ constexpr uint16_t kList = MySteryShopResponse::kTypeField;
 constexpr uint16_t kBought = msg::mystery::kBought;
 constexpr uint16_t kRenewed = msg::mystery::kRenewed;
 constexpr uint16_t kListened[] = {kList, kBought, kRenewed};
-constexpr int kWarnings = 6;
 constexpr int kTextFree = 511;
 constexpr int kTextWaiting = 512;
 constexpr int kTextNoFree = 513;
@@ -47,7 +48,6 @@ constexpr int kTextBuy = 514;
 constexpr int kTextAskFree = 515;
 constexpr int kTextAskPaid = 516;
 constexpr int kTextRenewed = 536;
-constexpr int kWhite = 0xFFFFFF;
 
 void show(qv::UICompoment* c, bool on) {
     if (c != nullptr) c->setVisible(on);
@@ -142,7 +142,7 @@ void MysteryShop::onReceived(NetPackage* packet) {
         }
         case kRenewed:
             // Said, and the renewed offers asked for: the world need not push them.
-            notice::green(kWarnings, kTextRenewed);
+            notice::green(UITextLookup::kWarning, kTextRenewed);
             notice::startWaiting();
             SendHandler::sendMysteryShop7B00();
             return;
@@ -211,13 +211,14 @@ void MysteryShop::refreshHeader() {
     std::string text;
     bool free = false;
     if (countdown <= 0) {
-        text = qv::formatPlaceholders(items::text(kWarnings, kTextFree), freeRenewals);
+        text = qv::formatPlaceholders(items::text(UITextLookup::kWarning, kTextFree), freeRenewals);
         free = true;
     } else {
-        text = qv::formatPlaceholders(items::text(kWarnings, kTextWaiting), formatCountdown(countdown), renewPrice);
+        text = qv::formatPlaceholders(items::text(UITextLookup::kWarning, kTextWaiting), formatCountdown(countdown),
+                                      renewPrice);
     }
     if (list != nullptr && list->value1 == 0) {
-        text = qv::formatPlaceholders(items::text(kWarnings, kTextNoFree), renewPrice);
+        text = qv::formatPlaceholders(items::text(UITextLookup::kWarning, kTextNoFree), renewPrice);
         free = false;
     }
     show(freeButton, free);
@@ -249,18 +250,21 @@ void MysteryShop::onComponentClicked(const std::string& name, qv_uiedit::UECompo
         if (MailRepair* strip = MailRepair::getInstance()) strip->setMysteryShopVisible(false);
         close();
     } else if (name == "b1") {
-        if (countdown <= 0 && freeRenewals > 0) confirm(kFreeRefresh, items::text(kWarnings, kTextAskFree));
+        if (countdown <= 0 && freeRenewals > 0) {
+            confirm(kFreeRefresh, items::text(UITextLookup::kWarning, kTextAskFree));
+        }
     } else if (name == "b2") {
         if (countdown > 0 || freeRenewals == 0) {
-            confirm(kPaidRefresh, qv::formatPlaceholders(items::text(kWarnings, kTextAskPaid), renewPrice));
+            confirm(kPaidRefresh,
+                    qv::formatPlaceholders(items::text(UITextLookup::kWarning, kTextAskPaid), renewPrice));
         }
     } else if (name == "7" && component != nullptr && list != nullptr) {
         const int index = component->getTag();
         if (index < 0 || size_t(index) >= list->goods.size()) return;
         selectedOffer = index;
         const MySteryShopResponse::Goods& offer = list->goods[size_t(index)];
-        confirm(kBuy, qv::formatPlaceholders(items::text(kWarnings, kTextBuy), currencyPicture(offer.value1),
-                                             offer.value2, offerLine(index)));
+        confirm(kBuy, qv::formatPlaceholders(items::text(UITextLookup::kWarning, kTextBuy),
+                                             currencyPicture(offer.value1), offer.value2, offerLine(index)));
     } else if (name == "2" && component != nullptr) {
         if (ItemDetail* popup = ItemDetail::createForMysteryShop(uint32_t(component->getTag()), 0)) {
             if (MenuManage* stack = items::hudStack()) stack->addMenu(popup, 0);
@@ -276,7 +280,8 @@ std::string MysteryShop::goodsLine(const PropItemDisplay& item) {
 }
 
 void MysteryShop::confirm(const std::string& okCommand, const std::string& text) {
-    PopUpUI* popup = PopUpNode::addPopUp(items::popUpNode(), okCommand, "back", text, this, 0, 0, 0, 0, false, kWhite);
+    PopUpUI* popup =
+        PopUpNode::addPopUp(items::popUpNode(), okCommand, "back", text, this, 0, 0, 0, 0, false, ui::kWhite);
     if (popup != nullptr) popup->setOwnerKey(reinterpret_cast<intptr_t>(this));
 }
 

@@ -26,6 +26,7 @@
 #include "game/ui/GameMenu.h"
 #include "game/ui/MenuManage.h"
 #include "game/ui/PopUpNode.h"
+#include "game/ui/TextColours.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UEPToggleButton.h"
 #include "game/ui/UESurfaceNode.h"
@@ -39,8 +40,6 @@ namespace quorvel {
 
 namespace {
 
-constexpr int kWhite = 0xFFFFFF;
-constexpr int kWarningTable = 6;
 constexpr int kTextSortCooling = 80;
 constexpr int kDragThreshold = 50;
 constexpr float kElasticity = 2.0f;
@@ -57,7 +56,7 @@ qv::UIScrollView* paneView(ui::UESurfaceNode* surface, const char* name) {
 }
 
 std::string coolingText(int seconds) {
-    return qv::formatPlaceholders(UITextLookup::get(kWarningTable, kTextSortCooling), seconds);
+    return qv::formatPlaceholders(UITextLookup::get(UITextLookup::kWarning, kTextSortCooling), seconds);
 }
 
 }  // namespace
@@ -318,7 +317,7 @@ void NpcDepot::onUnlockPrice(NetPackage* packet) {
         return;
     }
     PopUpNode::addPopUp(items::popUpNode(), kUnlockOk, kUnlockCancel, qv::escapeMarkup(text), this, 0, 0, 0, 0,
-                        false, kWhite);
+                        false, ui::kWhite);
 }
 
 void NpcDepot::onUnlocked(NetPackage* packet) {

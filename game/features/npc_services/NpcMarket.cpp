@@ -33,6 +33,7 @@
 #include "game/ui/UEPTextInput.h"
 #include "game/ui/UEPToggleButton.h"
 #include "game/ui/UESurfaceNode.h"
+#include "game/ui/UITextLookup.h"
 #include "game/ui/UIVisibleScreen.h"
 #include "game/ui/WholeScreenWindow.h"
 #include "game/world/GameScene.h"
@@ -44,7 +45,6 @@ namespace {
 
 NpcMarket* s_open = nullptr;
 
-constexpr int kMenuTable = 0, kWarningTable = 6;
 constexpr int kSubCaption = 199, kLevelCaption = 202;
 
 // Replies of the purchase-order market that may reach an open auction.
@@ -384,8 +384,8 @@ void NpcMarket::chooseFilter(int position) {
         mainIndex = uint8_t(at);
         subIndex = levelIndex = levelLow = levelHigh = 0;
         setCaption(toggle(listingPage, "bt1"), config.categories[at].name);
-        setCaption(toggle(listingPage, "bt2"), items::text(kMenuTable, kSubCaption));
-        setCaption(toggle(listingPage, "bt3"), items::text(kMenuTable, kLevelCaption));
+        setCaption(toggle(listingPage, "bt2"), items::text(UITextLookup::kMenu, kSubCaption));
+        setCaption(toggle(listingPage, "bt3"), items::text(UITextLookup::kMenu, kLevelCaption));
     } else if (filterListKind == kFilterSub && main != nullptr && at < main->subs.size()) {
         subIndex = uint8_t(at);
         setCaption(toggle(listingPage, "bt2"), main->subs[at].name);

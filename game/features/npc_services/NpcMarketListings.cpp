@@ -24,12 +24,13 @@
 #include "game/ui/UEPLabel.h"
 #include "game/ui/UEPToggleButton.h"
 #include "game/ui/UESurfaceNode.h"
+#include "game/ui/UITextLookup.h"
 
 namespace quorvel {
 
 namespace {
 
-constexpr int kUtilTable = 1, kSuffixText = 16;
+constexpr int kSuffixText = 16;
 
 // One page on or back when there is a page that way; false, page kept,
 // at either end.
@@ -116,7 +117,7 @@ void NpcMarket::fillListingRow(qv_uiedit::UEComponent* row, const AuctionItemInf
             name->setAnchorPoint(sg2d::SGPoint(0, 0.5f));
             name->setPosition(sg2d::SGPoint(0, float(label->getHeight()) / 2));
             name->appendXml(market::nameMarkup(item->name, item->kind, item->quality, r.refineLevel, r.suffixFlag,
-                                               items::text(kUtilTable, kSuffixText))
+                                               items::text(UITextLookup::kUtil, kSuffixText))
                                 .c_str(),
                             nullptr);
             label->addChild(name);

@@ -28,13 +28,12 @@
 #include "game/ui/UEPLabel.h"
 #include "game/ui/UEPToggleButton.h"
 #include "game/ui/UESurfaceNode.h"
+#include "game/ui/UITextLookup.h"
 
 namespace quorvel {
 
 namespace {
 
-constexpr int kUtilTable = 1;
-constexpr int kWarningTable = 6;
 constexpr int kNoCount = 168, kNoPrice = 169, kListingsFull = 192;
 constexpr const char* kFormFont = "Arial";
 constexpr int kFormFontSize = 16;
@@ -85,7 +84,9 @@ void NpcMarket::buildOwnListingList() {
                             const AuctionItemInfoReponse& r = *ownListings[size_t(i)];
                             fillListingRow(row, r);
                             ui::UESurfaceNode::setLabelText(
-                                row, "f1", market::timeLeftText(r.timeLeft, items::text(kUtilTable, market::kMinutesWord)));
+                                row, "f1",
+                                market::timeLeftText(r.timeLeft,
+                                                     items::text(UITextLookup::kUtil, market::kMinutesWord)));
                         });
 }
 
@@ -93,7 +94,7 @@ void NpcMarket::openBagPage() {
     if (ownListings.size() < config.listingLimit) {
         bagPage->setVisible(true);
     } else {
-        notice::red(kWarningTable, kListingsFull);
+        notice::red(UITextLookup::kWarning, kListingsFull);
     }
 }
 
@@ -198,11 +199,11 @@ void NpcMarket::publishFromForm() {
     PropItemDisplay* item = chosenItem();
     if (item == nullptr) return;
     if (countLabel == nullptr) {
-        notice::red(kWarningTable, kNoCount);
+        notice::red(UITextLookup::kWarning, kNoCount);
         return;
     }
     if (priceLabel == nullptr) {
-        notice::red(kWarningTable, kNoPrice);
+        notice::red(UITextLookup::kWarning, kNoPrice);
         return;
     }
     notice::startWaiting();

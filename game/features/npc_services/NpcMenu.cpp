@@ -33,6 +33,7 @@
 #include "game/ui/NpcServicePanels.h"
 #include "game/ui/PopUpNode.h"
 #include "game/ui/PopUpUI.h"
+#include "game/ui/TextColours.h"
 #include "game/ui/UITextLookup.h"
 #include "game/ui/UIVisibleScreen.h"
 #include "game/world/GameScene.h"
@@ -46,10 +47,6 @@ namespace {
 
 NpcMenu* s_current = nullptr;
 NpcMenu::AutoFightPause s_pauseHook = nullptr;
-
-constexpr int kNpcTable = 2;
-constexpr int kWarningTable = 6;
-constexpr int kWhite = 0xFFFFFF;
 
 // Replies the dialog listens to while it is on screen; the goods reply
 // joins them with the first shop request.
@@ -130,7 +127,7 @@ enum Label {
 
 PopUpNode* popUpNode() { return GameScene::currentPopUps(); }
 
-std::string warning(int id) { return UITextLookup::get(kWarningTable, id); }
+std::string warning(int id) { return UITextLookup::get(UITextLookup::kWarning, id); }
 
 // The page of each ranking kind's leaderboard; 0 for none.
 int rankingPage(uint8_t kind) {
@@ -175,7 +172,7 @@ NpcMenu::~NpcMenu() {
 
 bool NpcMenu::initFor(Npc* npc, int64_t tipValue) {
     labels.reserve(kNpcLabelCount);
-    for (int n = 1; n <= kNpcLabelCount; ++n) labels.push_back(UITextLookup::get(kNpcTable, n));
+    for (int n = 1; n <= kNpcLabelCount; ++n) labels.push_back(UITextLookup::get(UITextLookup::kNpcMenu, n));
     npcId = *npc->getUnitId();
     pendingTip = tipValue;
     if (npc->getRankKind() != 0) {
@@ -423,9 +420,10 @@ void NpcMenu::onComponentClicked(const std::string& name, qv_uiedit::UEComponent
     } else if (is(kRankingBoards)) {
         if (const int page = rankingPage(npc->getRankKind())) openLeaderBoards(page);
     } else if (is(kRankingTipLabel)) {
-        PopUpUI* tip = PopUpNode::addPopUp(popUpNode(), "specilatips", "",
-                                           UITextLookup::get(kNpcTable, kRankingTipLabel + npc->getRankKind()), this,
-                                           0, 0, 0, 0, false, kWhite);
+        PopUpUI* tip =
+            PopUpNode::addPopUp(popUpNode(), "specilatips", "",
+                                UITextLookup::get(UITextLookup::kNpcMenu, kRankingTipLabel + npc->getRankKind()), this,
+                                0, 0, 0, 0, false, ui::kWhite);
         if (tip != nullptr) tip->setOwnerKey(reinterpret_cast<intptr_t>(this));
     }
 }
@@ -433,7 +431,7 @@ void NpcMenu::onComponentClicked(const std::string& name, qv_uiedit::UEComponent
 void NpcMenu::leave() {
     const uint8_t mapType = g_userData != nullptr ? g_userData->scene().sceneKind : 0;
     const auto exitPopUp = [this](const char* ok, const char* cancel, int text) {
-        PopUpNode::addPopUp(popUpNode(), ok, cancel, warning(text), this, 0, 0, 0, 0, false, kWhite);
+        PopUpNode::addPopUp(popUpNode(), ok, cancel, warning(text), this, 0, 0, 0, 0, false, ui::kWhite);
     };
     if (mapType == kSealBattleMap) {
         SendHandler::sendEvent6504(npcId);
@@ -520,7 +518,7 @@ void NpcMenu::onReceived(NetPackage* packet) {
             if (failed) {
                 notice::redServer(Response::readServerMessage(packet));
             } else {
-                notice::own(warning(packet->getType() == kDivorced ? kTextDivorced : kTextForcedDivorced), notice::kGreen);
+                notice::own(warning(packet->getType() == kDivorced ? kTextDivorced : kTextForcedDivorced), ui::kGreen);
             }
             return;
         default: return;
@@ -669,7 +667,7 @@ void NpcMenu::onDivorceAsked(NetPackage* packet) {
     const std::string text = packet->readString();
     if (!packet->isValid()) return;
     PopUpUI* shown = PopUpNode::addPopUp(popUpNode(), "devorce_ok", "devorce_no", qv::escapeMarkup(text), this, 1,
-                                         kDivorcePopUp, 0, 0, false, kWhite);
+                                         kDivorcePopUp, 0, 0, false, ui::kWhite);
     if (shown != nullptr) shown->disableTouch();
 }
 
@@ -694,7 +692,7 @@ void NpcMenu::onForcedDivorceAsked(NetPackage* packet) {
     }
     if (text.empty()) return;
     PopUpUI* shown = PopUpNode::addPopUp(popUpNode(), "enforc_ok", "enforc_no", text, this, 0, kForcedDivorcePopUp, 0,
-                                         0, false, kWhite);
+                                         0, false, ui::kWhite);
     if (shown != nullptr) shown->disableTouch();
 }
 

@@ -22,8 +22,6 @@ namespace quorvel {
 
 namespace {
 
-constexpr int kMenuTable = 0;
-constexpr int kNpcTable = 2;
 constexpr int kTextCountForKind2 = 72;  // table 0
 constexpr int kTextNoCount = 56;        // table 2
 constexpr int kWorshipLabel = 50;
@@ -89,9 +87,9 @@ void NpcMenuUI::fillRanking(Npc* npc, const NpcRankingInfo* ranking) {
         if (count != 0) {
             x4->setText(std::to_string(count));
         } else if (npc->getRankKind() == kRankKindTwo) {
-            x4->setText(UITextLookup::get(kMenuTable, kTextCountForKind2));
+            x4->setText(UITextLookup::get(UITextLookup::kMenu, kTextCountForKind2));
         } else {
-            x4->setText(UITextLookup::get(kNpcTable, kTextNoCount));
+            x4->setText(UITextLookup::get(UITextLookup::kNpcMenu, kTextNoCount));
         }
     }
 }
@@ -143,14 +141,14 @@ void NpcMenuUI::fillRows(Npc* npc, const NpcDialogData& data) {
         }
     }
     const bool ranked = npc != nullptr && npc->getRankKind() != 0;
-    const std::string worship = UITextLookup::get(kNpcTable, kWorshipLabel);
+    const std::string worship = UITextLookup::get(UITextLookup::kNpcMenu, kWorshipLabel);
     for (size_t i = 0; i < data.entryLabels.size(); ++i) {
         qv_uiedit::UEComponent* row = nextRow();
         if (row == nullptr) continue;
         const std::string& label = data.entryLabels[i];
         std::string shown = label;
         if (ranked && label == worship) {
-            shown += qv::formatPlaceholders("({0%s})", UITextLookup::get(kNpcTable, kWorshipSuffix));
+            shown += qv::formatPlaceholders("({0%s})", UITextLookup::get(UITextLookup::kNpcMenu, kWorshipSuffix));
         }
         setLabel(row, shown, true);
         addEntryIcon(row, npc, i < data.entryIcons.size() ? data.entryIcons[i] : 0);

@@ -40,6 +40,7 @@
 #include "game/ui/UEPTextInput.h"
 #include "game/ui/UEPToggleButton.h"
 #include "game/ui/UESurfaceNode.h"
+#include "game/ui/UITextLookup.h"
 #include "game/ui/UIVisibleScreen.h"
 #include "game/ui/WholeScreenWindow.h"
 #include "game/world/GameScene.h"
@@ -56,7 +57,6 @@ constexpr uint16_t kItemCounts = msg::items::kSupplyCountReply, kCategories = Su
 constexpr uint16_t kItemOrders = PublishedOrderResponse::kSupplyStationType;
 constexpr uint16_t kReplies[] = {kCatalogue, kOrders, kPublished, kOwnOrders, kItemCounts, kCategories, kItemOrders};
 
-constexpr int kMenuTable = 0, kUtilTable = 1, kWarningTable = 6;
 constexpr int kSubCaption = 199, kLevelCaption = 202;
 constexpr int kNoItem = 162, kTooManyOrders = 193;
 constexpr int kCatalogueCells = 80;
@@ -363,7 +363,8 @@ void NpcSupply::buildList(bool own) {
         }
         if (own) {
             sg2d::SGLogDebug("NpcSupply: time is %d", int(o.timeLeft));
-            ui::UESurfaceNode::setLabelText(row, "f1", market::timeLeftText(o.timeLeft, items::text(kUtilTable, market::kMinutesWord)));
+            ui::UESurfaceNode::setLabelText(
+                row, "f1", market::timeLeftText(o.timeLeft, items::text(UITextLookup::kUtil, market::kMinutesWord)));
         } else {
             ui::UESurfaceNode::setLabelText(row, "f1", qv::formatPlaceholders("{0%d}", int(o.shownByte)));
         }
@@ -463,7 +464,7 @@ bool NpcSupply::tapSearch(const std::string&, qv_uiedit::UEComponent*) {
             notice::startWaiting();
             requestCatalogue(0);
         } else {
-            notice::red(kWarningTable, kTooManyOrders);
+            notice::red(UITextLookup::kWarning, kTooManyOrders);
         }
     }
     return true;
@@ -657,8 +658,8 @@ void NpcSupply::chooseFilter(int position) {
         mainIndex = uint8_t(at);
         subIndex = levelIndex = levelValue = 0;
         caption("bt1", categories.mains[at].name);
-        caption("bt2", items::text(kMenuTable, kSubCaption));
-        caption("bt3", items::text(kMenuTable, kLevelCaption));
+        caption("bt2", items::text(UITextLookup::kMenu, kSubCaption));
+        caption("bt3", items::text(UITextLookup::kMenu, kLevelCaption));
     } else if (filterListKind == kFilterSub && main != nullptr && at < main->subs.size()) {
         subIndex = uint8_t(at);
         caption("bt2", main->subs[at].name);
@@ -748,7 +749,7 @@ void NpcSupply::updatePayment() {
 void NpcSupply::publish() {
     const PropItemDisplay* item = selectedItem();
     if (item == nullptr || countLabel == nullptr || priceLabel == nullptr) {
-        notice::red(kWarningTable, kNoItem);
+        notice::red(UITextLookup::kWarning, kNoItem);
         return;
     }
     notice::startWaiting();

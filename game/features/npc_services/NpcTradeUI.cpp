@@ -54,7 +54,6 @@ namespace {
 
 NpcTradeUI* s_current = nullptr;
 
-constexpr int kWarningTable = 6;
 constexpr int kTextNoOption = 127;
 constexpr uint8_t kCouponCurrency = 5;
 constexpr int kQuickSaleOptions = 4;
@@ -485,7 +484,7 @@ void NpcTradeUI::sellQuickly(ui::UESurfaceNode* dialog) {
         SendHandler::sendRequest(&sale);
         notice::startWaiting();
     } else {
-        notice::red(kWarningTable, kTextNoOption);
+        notice::red(UITextLookup::kWarning, kTextNoOption);
     }
 }
 

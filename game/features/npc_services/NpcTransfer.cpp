@@ -7,6 +7,7 @@
 #include "engine/quorvelsoft/ui/UILayerRect.h"
 #include "engine/quorvelsoft/ui/UIScrollView.h"
 #include "game/core/UserData.h"
+#include "game/ui/TextColours.h"
 #include "game/ui/hud/NpcDialogSupport.h"
 #include "game/features/npc_services/NpcMenu.h"
 #include "game/features/npc_services/NpcMenuUI.h"
@@ -123,7 +124,7 @@ void NpcTransfer::showDestinations() {
     for (size_t i = 0; i < list->destinations.size(); ++i) {
         const TransferDestination& d = list->destinations[i];
         const uint32_t needed = d.secondNumber;
-        const int colour = needed <= level ? npcdialog::kWhite : npcdialog::kRed;
+        const int colour = needed <= level ? ui::kWhite : ui::kRed;
         qv_uiedit::UEComponent* row = decoder->cloneComponent(surface, npcdialog::kRowName, 0);
         if (row == nullptr) continue;
         row->setPosition(sg2d::SGPoint(0, y));
@@ -142,7 +143,7 @@ void NpcTransfer::showDestinations() {
         coin->setPosition(sg2d::SGPoint(kCostIconX, kCostIconY));
         row->addChild(coin);
         if (TextShow* cost =
-                npcdialog::makeText(kCostWidth, kRowTextSize, std::to_string(d.firstNumber), npcdialog::kWhite, 0)) {
+                npcdialog::makeText(kCostWidth, kRowTextSize, std::to_string(d.firstNumber), ui::kWhite, 0)) {
             cost->fitWidth();
             cost->setPosition(sg2d::SGPoint(kCostTextX, at.y));
             row->addChild(cost);

@@ -24,6 +24,7 @@
 #include "game/ui/MenuManage.h"
 #include "game/ui/MenuOpeners.h"
 #include "game/ui/PopUpNode.h"
+#include "game/ui/TextColours.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UEPFileNode.h"
 #include "game/ui/UEPLabel.h"
@@ -50,7 +51,6 @@ constexpr uint16_t kOutfitChecked = msg::items::kShopPriceQuestion;
 constexpr uint16_t kListened[] = {kSetBought, kSetChecked, kBought, kOutfitChecked};
 constexpr float kPulseSeconds = 0.4f;
 constexpr float kPulseStep = 2.0f;
-constexpr int kWhite = 0xFFFFFF;
 constexpr float kFigureRaise = 36;
 
 Player* ownPlayer() {
@@ -386,11 +386,11 @@ void Shopping::onReceived(NetPackage* packet) {
             return;
         case kOutfitChecked:
             PopUpNode::addPopUp(items::popUpNode(), "buyconfirm", "cancel", qv::escapeMarkup(text), this, 1, 0, 0, 0,
-                                false, kWhite);
+                                false, ui::kWhite);
             return;
         case kSetChecked:
             PopUpNode::addPopUp(items::popUpNode(), "ok", "cancel", qv::escapeMarkup(text), this, 1, 0, 0, 0, false,
-                                kWhite);
+                                ui::kWhite);
             return;
         case kSetBought:
             notice::centre(text);

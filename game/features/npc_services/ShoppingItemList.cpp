@@ -25,6 +25,7 @@
 #include "game/ui/UEPScrollPan.h"
 #include "game/ui/UEPToggleButton.h"
 #include "game/ui/UESurfaceNode.h"
+#include "game/ui/UITextLookup.h"
 
 namespace quorvel {
 
@@ -34,7 +35,6 @@ constexpr uint16_t kCategories = ShoppingResponse::kTypeField;
 constexpr uint16_t kGoods = ShoppingDetailResponse::kTypeField;
 constexpr uint16_t kFilterLists = msg::cashshop::kFilterLists;
 constexpr uint16_t kListened[] = {kCategories, kGoods, kFilterLists};
-constexpr int kCounterTable = 1;
 constexpr int kCounterText = 192;
 constexpr int kShopGoodsMode = 3;
 constexpr const char* kSaleDigits = "num/salesnum.png";
@@ -172,7 +172,8 @@ void ShoppingItemList::fillCell(qv_uiedit::UEComponent* cell, const ShoppingDeta
     setIcon(child(cell, "goodsicon1"), g);
     const std::string price = qv::formatPlaceholders("{0%d}", g.currentPrice);
     ui::UESurfaceNode::setLabelText(cell, onSale(g) ? (hot ? "3" : "5") : "9", price);
-    ui::UESurfaceNode::setLabelText(cell, hot ? "4" : "6", items::text(kCounterTable, kCounterText) + qv::uintToString(g.captionNumber));
+    ui::UESurfaceNode::setLabelText(cell, hot ? "4" : "6",
+                                    items::text(UITextLookup::kUtil, kCounterText) + qv::uintToString(g.captionNumber));
     qv_uiedit::UEComponent* badge = child(cell, hot ? "5" : "8");
     if (badge == nullptr) return;
     badge->removeAllChildrenWithCleanup(true);

@@ -16,6 +16,7 @@
 #include "game/ui/UEPScrollPan.h"
 #include "game/ui/UEPToggleButton.h"
 #include "game/ui/UESurfaceNode.h"
+#include "game/ui/UITextLookup.h"
 
 namespace quorvel {
 
@@ -104,10 +105,10 @@ void QVVipGiftBag::onClaimed(NetPackage* packet) {
         return;
     }
     if (result->result == 0) {
-        notice::green(payment::kVipTable, kTextClaimed);
+        notice::green(UITextLookup::kVip, kTextClaimed);
     } else if (result->result == msg::vip::kGiftRefusedFlag) {
         if (result->reason.empty()) {
-            notice::red(payment::kVipTable, kTextRefused);
+            notice::red(UITextLookup::kVip, kTextRefused);
         } else {
             notice::redServer(result->reason);
         }

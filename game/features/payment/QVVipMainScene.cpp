@@ -22,12 +22,14 @@
 #include "game/ui/MenuManage.h"
 #include "game/ui/MenuOpeners.h"
 #include "game/ui/Notices.h"
+#include "game/ui/TextColours.h"
 #include "game/ui/TextShow.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UEPLabel.h"
 #include "game/ui/UEPScrollPan.h"
 #include "game/ui/UEPToggleButton.h"
 #include "game/ui/UESurfaceNode.h"
+#include "game/ui/UITextLookup.h"
 #include "game/ui/WholeScreenWindow.h"
 #include "game/ui/hud/BackLog.h"
 
@@ -42,7 +44,6 @@ constexpr uint16_t kListened[] = {msg::vip::kLevel, msg::vip::kGifts};
 constexpr int kTextMissing = 2, kTextToLevel = 3, kTextVip = 4, kTextPrivileges = 5, kTextNextPrivileges = 6,
               kTextRewards = 7, kTextNextRewards = 18, kTextNoRewards = 19, kTextNoPrivilegesTitle = 20,
               kTextNoPrivileges = 21, kTextTopLevel = 22;
-constexpr int kWhite = 0xFFFFFF;
 constexpr int kCentred = 1;
 constexpr int kLineSpacing = 5;
 constexpr int kFontSize = 14;
@@ -51,7 +52,7 @@ constexpr const char* kPlainLine = "<a><f>{0%s}</f></a>";
 constexpr const char* kLine = "<a><f>{0%s}</f><p/><br/></a>";
 constexpr const char* kBetterLine = "<a><f>{0%s}</f><p/><h img=\"{1%s}\">.</h><p/><br/></a>";
 
-std::string text(int id) { return items::text(payment::kVipTable, id); }
+std::string text(int id) { return items::text(UITextLookup::kVip, id); }
 
 std::string titled(int level, int textId) {
     return qv::formatPlaceholders("{0%s}{1%d}{2%s}", text(kTextVip), level, text(textId));
@@ -206,7 +207,7 @@ void QVVipMainScene::refreshLevelPage() {
     if (!top) setLabel("atqtitle", titled(level + 1, kTextNextPrivileges));
     if (TextShow* later = privilegeText("nr2")) {
         if (top) {
-            later->setText(text(kTextTopLevel), kWhite, kCentred, nullptr);
+            later->setText(text(kTextTopLevel), ui::kWhite, kCentred, nullptr);
         } else {
             for (const VipLevelText& line : page.nextPrivileges) {
                 appendLine(later, privilegeLine(line.text, line.mark == VipLevelText::kBetter));

@@ -20,11 +20,13 @@
 #include "game/ui/MenuOpeners.h"
 #include "game/ui/Notices.h"
 #include "game/ui/PopUpNode.h"
+#include "game/ui/TextColours.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UEPScrollPan.h"
 #include "game/ui/UEPToggleButton.h"
 #include "game/ui/UESurfaceNode.h"
 #include "game/ui/UIResourcesManage.h"
+#include "game/ui/UITextLookup.h"
 #include "game/ui/WholeScreenWindow.h"
 #include "game/world/GameScene.h"
 #include "game/world/GameWorld.h"
@@ -36,7 +38,6 @@ namespace {
 QVVipPrivilege* s_instance = nullptr;
 
 constexpr uint16_t kListened[] = {msg::vip::kPrivileges, msg::activities::kBattlefieldListReply};
-constexpr int kWhite = 0xFFFFFF;
 constexpr const char* kFirstCell = "gnwk";
 constexpr const char* kSecondCell = "gnwk1";
 constexpr const char* kCellName = "kuang{0%d}";
@@ -317,9 +318,10 @@ void QVVipPrivilege::onCellTap(qv_uiedit::UEComponent* frame) {
     }
     GameScene* scene = GameScene::getInstance();
     ui::ActionListener* world = scene != nullptr ? scene->getGameWorld() : nullptr;
-    const std::string line = qv::formatPlaceholders(items::text(kWarningTable, kTextLocked), int(p.requiredLevel));
+    const std::string line =
+        qv::formatPlaceholders(items::text(UITextLookup::kWarning, kTextLocked), int(p.requiredLevel));
     PopUpNode::addPopUp(items::popUpNode(), "p_two_ok", "p_cancel", line, world, kPopUpPriority, 0, 0, 0, false,
-                        kWhite);
+                        ui::kWhite);
 }
 
 void QVVipPrivilege::openService(uint16_t functionId) {
@@ -336,7 +338,7 @@ void QVVipPrivilege::openService(uint16_t functionId) {
             return;
         case kDepot:
             if (VipLevelCache::getVipLevel() == 0) {
-                notice::red(kDownloadTable, kTextNoDepot);
+                notice::red(UITextLookup::kDownload, kTextNoDepot);
                 return;
             }
             break;

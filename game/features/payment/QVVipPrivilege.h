@@ -46,7 +46,6 @@ public:
     static constexpr int kAddedTag = 9001;
     static constexpr int kPopUpPriority = 10;
     static constexpr int kTextLocked = 316, kTextNoDepot = 23;
-    static constexpr int kWarningTable = 6, kDownloadTable = 9;
 
     enum Function : uint16_t {
         kShop = 1,

@@ -17,6 +17,7 @@
 #include "game/ui/ActionEvent.h"
 #include "game/ui/Notices.h"
 #include "game/ui/PopUpNode.h"
+#include "game/ui/TextColours.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UEPTextInput.h"
 #include "game/ui/UESurfaceNode.h"
@@ -32,13 +33,12 @@ constexpr uint16_t kListened[] = {kCardOrderReply, kAccountCardOrderReply};
 constexpr const char* kInputs[] = {"sr1", "sr2"};
 constexpr int kTextNoNumber = 183, kTextNoPassword = 184, kTextConfirm = 186, kTextPaid = 187;
 constexpr int kTextNotSent = 188;
-constexpr int kWhite = 0xFFFFFF;
 
 void popUp(const std::string& ok, const std::string& cancel, const std::string& text, ui::ActionListener* listener) {
-    PopUpNode::addPopUp(items::popUpNode(), ok, cancel, text, listener, 0, 0, 0, 0, false, kWhite);
+    PopUpNode::addPopUp(items::popUpNode(), ok, cancel, text, listener, 0, 0, 0, 0, false, ui::kWhite);
 }
 
-std::string menuText(int id) { return UITextLookup::get(payment::kMenuTable, id); }
+std::string menuText(int id) { return UITextLookup::get(UITextLookup::kMenu, id); }
 
 }  // namespace
 
@@ -129,7 +129,7 @@ void RechargeInput::sendOrder() {
     if (!pc->getCardScramble(&addend, &modulus)) {
         // Without the server's scramble the password cannot be sent as it expects.
         sg2d::SGLogWarning("RechargeInput: no card scramble in the channel configuration, the order is not sent");
-        notice::red(payment::kMenuTable, kTextNotSent);
+        notice::red(UITextLookup::kMenu, kTextNotSent);
         return;
     }
     const std::string number = textOf("sr1");

@@ -6,6 +6,7 @@
 #include "engine/platform/SGCommon.h"
 #include "engine/platform/linux/SGUrlOpener.h"
 #include "game/ui/Notices.h"
+#include "game/ui/UITextLookup.h"
 
 namespace quorvel::payment {
 
@@ -84,6 +85,6 @@ bool openRechargeUrl(const std::string& url) {
     return opened;
 }
 
-void showRechargeNotice() { notice::green(kWarningTable, kTextOrderTaken); }
+void showRechargeNotice() { notice::green(UITextLookup::kWarning, kTextOrderTaken); }
 
 }  // namespace quorvel::payment

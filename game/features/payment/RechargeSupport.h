@@ -12,7 +12,6 @@
 
 namespace quorvel::payment {
 
-inline constexpr int kMenuTable = 0, kWarningTable = 6, kVipTable = 11;
 inline constexpr uint32_t kLeastAmount = 1, kMostAmount = 1000;
 
 // Every character a decimal digit and the value 1 to 1000 ("0012" is 12).

@@ -20,6 +20,7 @@
 #include "game/ui/MenuManage.h"
 #include "game/ui/Notices.h"
 #include "game/ui/PopUpNode.h"
+#include "game/ui/TextColours.h"
 #include "game/ui/TextShow.h"
 #include "game/ui/TopMessage.h"
 #include "game/ui/UEEditDecode.h"
@@ -41,7 +42,6 @@ using namespace msg::recharge;
 
 constexpr int kTextNoOptions = 189, kTextTimedOut = 190, kTextCardTitle = 185, kTextBadAmount = 203;
 constexpr int kTextExpMissing = 2, kTextToLevel = 3, kTextTopLevel = 22;
-constexpr int kWhite = 0xFFFFFF, kYellow = 0xFFFF00;
 constexpr int kCentred = 1;
 constexpr int kHeaderTag = 0;
 constexpr int kZRowText = 1;
@@ -158,7 +158,7 @@ void RechargeWindow::buildVipHeader() {
         }
     }
     if (ui::UEPLabel* exp = surface->findLabel("exp")) {
-        expLine = centredText(exp, expText(), kWhite);
+        expLine = centredText(exp, expText(), ui::kWhite);
         exp->addChild(expLine, 0, kHeaderTag);
     }
     refreshVip();
@@ -175,7 +175,7 @@ void RechargeWindow::refreshVip() {
             atlas->setString(qv::formatPlaceholders("{0%d}", VipLevelCache::getVipLevel()).c_str());
         }
     }
-    if (expLine != nullptr) expLine->setText(expText(), kWhite, kCentred, nullptr);
+    if (expLine != nullptr) expLine->setText(expText(), ui::kWhite, kCentred, nullptr);
     const uint32_t e = VipLevelCache::getVipExp(), n = VipLevelCache::getVipExpNext();
     if (n == 0) return;
     if (ui::UEPLabel* bar = surface->findLabel("qian1")) {
@@ -183,16 +183,16 @@ void RechargeWindow::refreshVip() {
         bar->setClipChildren(true);
         bar->setContentSize(sg2d::SGSize(payment::vipBarWidth(fullBarWidth, e, n), bar->getContentSize().height));
     }
-    hint = e < n ? qv::formatPlaceholders("{0%s}{1%d}{2%s}{3%d}", text(payment::kVipTable, kTextExpMissing), n - e,
-                                          text(payment::kVipTable, kTextToLevel),
+    hint = e < n ? qv::formatPlaceholders("{0%s}{1%d}{2%s}{3%d}", text(UITextLookup::kVip, kTextExpMissing), n - e,
+                                          text(UITextLookup::kVip, kTextToLevel),
                                           int(VipLevelCache::getVipLevel()) + 1)
-                 : text(payment::kVipTable, kTextTopLevel);
+                 : text(UITextLookup::kVip, kTextTopLevel);
     if (ui::UEPLabel* c1 = surface->findLabel("c1")) {
         if (hintLine == nullptr) {
-            hintLine = centredText(c1, hint, kYellow);
+            hintLine = centredText(c1, hint, ui::kYellow);
             c1->addChild(hintLine, 0, kHeaderTag);
         } else {
-            hintLine->setText(hint, kYellow, kCentred, nullptr);
+            hintLine->setText(hint, ui::kYellow, kCentred, nullptr);
         }
     }
 }
@@ -263,8 +263,8 @@ void RechargeWindow::onWebOrder(NetPackage* packet) {
 }
 
 void RechargeWindow::onWaitTimeout() {
-    PopUpNode::addPopUp(items::popUpNode(), kTimeOutCommand, "", text(payment::kMenuTable, kTextTimedOut), this, 0,
-                        0, 0, 0, false, kWhite);
+    PopUpNode::addPopUp(items::popUpNode(), kTimeOutCommand, "", text(UITextLookup::kMenu, kTextTimedOut), this, 0,
+                        0, 0, 0, false, ui::kWhite);
 }
 
 void RechargeWindow::actionPerformed(ui::UIComponent*, ui::ActionEvent* event) {
@@ -342,7 +342,7 @@ void RechargeWindow::showPanels(int tab) {
 void RechargeWindow::showOptionGroup(int group) {
     if (optionList == nullptr) return;
     if (rows[group].empty()) {
-        notice::red(payment::kMenuTable, kTextNoOptions);
+        notice::red(UITextLookup::kMenu, kTextNoOptions);
         return;
     }
     optionList->removeAllContent(false);
@@ -406,7 +406,7 @@ void RechargeWindow::openCardEntry(qv_uiedit::UEComponent* row) {
     }
     const RechargeOption& option = options[currentGroup][size_t(k)];
     const std::string title =
-        qv::formatPlaceholders(text(payment::kMenuTable, kTextCardTitle), tabCaption(currentTab), option.amount);
+        qv::formatPlaceholders(text(UITextLookup::kMenu, kTextCardTitle), tabCaption(currentTab), option.amount);
     if (RechargeInput* entry = RechargeInput::create(int8_t(currentGroup), option.amount, title, payKey)) {
         childStack->addMenu(entry, 0);
     }
@@ -417,7 +417,7 @@ void RechargeWindow::submitTyped(const char* inputName) {
     ui::UEPTextInput* in = amountInput(inputName);
     const std::string typed = in != nullptr ? in->getText() : std::string();
     if (!payment::isValidAmount(typed)) {
-        notice::red(payment::kMenuTable, kTextBadAmount);
+        notice::red(UITextLookup::kMenu, kTextBadAmount);
         return;
     }
     submitAmount(typed);

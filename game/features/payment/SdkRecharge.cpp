@@ -14,6 +14,7 @@
 #include "game/net/SendHandler.h"
 #include "game/ui/NumInput.h"
 #include "game/ui/Notices.h"
+#include "game/ui/UITextLookup.h"
 #include "game/ui/UIVisibleScreen.h"
 #include "game/world/GameScene.h"
 #include "game/world/GameWorld.h"
@@ -27,7 +28,6 @@ namespace {
 namespace m = msg::sdkorder;
 namespace sdk = SdkChannel;
 
-constexpr int kMenuTable = 0;
 constexpr int kEnterTag = 0;
 constexpr uint8_t kKeypadCloseMode = 0;
 constexpr const char* kNoteTemplate = "qvdrevak2,{0%d},{1%s},{2%d}";
@@ -236,7 +236,7 @@ void SdkRecharge::onNumInput(int value, int enterTag) {
             return;
         }
         if (value < 1 || value > maxAmount) {
-            notice::red(kMenuTable, kTextAmountRange);
+            notice::red(UITextLookup::kMenu, kTextAmountRange);
             close();
             return;
         }

@@ -20,12 +20,14 @@
 #include "game/ui/MenuManage.h"
 #include "game/ui/PetLinkTarget.h"
 #include "game/ui/SetUpMaker.h"
+#include "game/ui/TextColours.h"
 #include "game/ui/TextShow.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UEPScrollPan.h"
 #include "game/ui/UEPToggleButton.h"
 #include "game/ui/UESurfaceNode.h"
 #include "game/ui/Notices.h"
+#include "game/ui/UITextLookup.h"
 
 namespace quorvel {
 
@@ -33,7 +35,6 @@ namespace {
 
 // The own card's replies; 0x663b in every mode.
 constexpr uint16_t kOwnReplies[] = {msg::pets::kDiscarded, msg::pets::kCalled, msg::pets::kLocked};
-constexpr int kTexts = 1, kWarnings = 6;
 constexpr int kGrey = 0x7F7F7F;
 constexpr int kDescriptionEffect = 8, kTitleEffect = 0;
 constexpr float kBlack[4] = {0, 0, 0, 1};
@@ -136,7 +137,7 @@ std::string PetCardDetail::skillTitle(const PetCardDetailSkill& skill) {
     const std::string name = qv::escapeMarkup(skill.name);
     if (skill.level == 0) {
         return qv::formatPlaceholders("<f color=\"FF7F7F7F\">{0%s}  {1%s}</f>", name,
-                                      items::text(kTexts, kUnlearnedText));
+                                      items::text(UITextLookup::kUtil, kUnlearnedText));
     }
     const char space1 = char(0xC2), space2 = char(0xA0);
     if (skill.hasExtra == 0) {
@@ -147,7 +148,7 @@ std::string PetCardDetail::skillTitle(const PetCardDetailSkill& skill) {
         "<f color=\"FFE8B01A\">{0%s}<f color=\"ff00ff00\">{1%c}{2%c}{3%d}/{4%d}<f color=\"ff00ffff\">{5%c}{6%c}"
         "({7%s})</f></f></f>",
         name, space1, space2, int(skill.level), int(skill.maxLevel), space1, space2,
-        qv::escapeMarkup(items::text(kWarnings, kExtraText)));
+        qv::escapeMarkup(items::text(UITextLookup::kWarning, kExtraText)));
 }
 
 float PetCardDetail::addSkillBlock(const PetCardDetailSkill& skill, float x, float y, float width) {
@@ -163,7 +164,7 @@ float PetCardDetail::addSkillBlock(const PetCardDetailSkill& skill, float x, flo
     y += title->getContentSize().height;
     TextShow* text = TextShow::create(int(width), kTitleEffect, kBlack);
     if (text != nullptr) {
-        text->setText(skill.text + "\n\n", skill.level == 0 ? kGrey : pets::kWhite, kAlignLeft, nullptr);
+        text->setText(skill.text + "\n\n", skill.level == 0 ? kGrey : ui::kWhite, kAlignLeft, nullptr);
         text->setPosition(sg2d::SGPoint(x, y));
         view->addContent(text);
         y += text->getContentSize().height;

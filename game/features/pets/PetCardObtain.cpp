@@ -33,6 +33,7 @@
 #include "game/ui/SimpleAnimat.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UESurfaceNode.h"
+#include "game/ui/UITextLookup.h"
 #include "game/ui/WaitedReply.h"
 
 namespace quorvel {
@@ -184,11 +185,11 @@ void PetCardObtain::askTen() {
     constexpr uint16_t kTen = 10;
     if (info != nullptr && info->drawCount < kTen) {
         if (info->drawCount == 0) {
-            notice::red(kWarnings, kNoDrawsText);
+            notice::red(UITextLookup::kWarning, kNoDrawsText);
             return;
         }
-        PopUpNode::addPopUp(items::popUpNode(), kFewDrawsOk, kFewDrawsCancel, items::text(kWarnings, kFewDrawsText),
-                            this, 0, 0, 0, 0, false, 0xFFFFFF);
+        PopUpNode::addPopUp(items::popUpNode(), kFewDrawsOk, kFewDrawsCancel,
+                            items::text(UITextLookup::kWarning, kFewDrawsText), this, 0, 0, 0, 0, false, 0xFFFFFF);
         return;
     }
     tenDrawMode = kCostOne;

@@ -43,7 +43,7 @@ public:
     static constexpr const char* kFlipSprite = "texiao";
     static constexpr int kDrawSound = 3;  // effect kind: "undercard"
     // Table 6: no draws left; fewer than ten left, draw anyway?
-    static constexpr int kWarnings = 6, kNoDrawsText = 335, kFewDrawsText = 319;
+    static constexpr int kNoDrawsText = 335, kFewDrawsText = 319;
     static constexpr const char* kFewDrawsOk = "NotTenOk";
     static constexpr const char* kFewDrawsCancel = "cancel";
     static constexpr const char* kTopUp = "p_ok";

@@ -12,6 +12,7 @@
 #include "game/features/pets/PetCardViews.h"
 #include "game/net/PetCardRecords.h"
 #include "game/ui/SimpleAnimat.h"
+#include "game/ui/TextColours.h"
 #include "game/ui/TextShow.h"
 #include "game/ui/UIResourcesManage.h"
 
@@ -99,7 +100,7 @@ sg2d::SGSprite* PetCardObtainOne::facePicture(const char* path, const sg2d::SGSi
         face->addChild(icon, 0, kIconTag);
     }
     line(face, b.name, petCardColour(b.qualityClass()), faceSize.height * kNameAt);
-    TextShow* level = line(face, "LV." + qv::intToString(b.level), pets::kWhite, faceSize.height * kLevelAt);
+    TextShow* level = line(face, "LV." + qv::intToString(b.level), ui::kWhite, faceSize.height * kLevelAt);
     const float levelHeight = level != nullptr ? level->getContentSize().height : 0;
     line(face, b.tagText, petCardColour(b.tagColor), levelHeight + faceSize.height * kLevelAt);
     return face;

@@ -12,6 +12,7 @@
 #include "game/ui/SimpleAnimat.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UESurfaceNode.h"
+#include "game/ui/UITextLookup.h"
 
 namespace quorvel {
 
@@ -113,7 +114,7 @@ bool PetCardPage::pageTouch(const std::string& name, const char* cardIcon) {
 void PetCardPage::openSelection(int mode, int limit, int noCardText, int refusedText) {
     if (selectionOpen()) return;
     if (card == nullptr || refusedText != 0) {
-        notice::red(kPageTexts, card == nullptr ? noCardText : refusedText);
+        notice::red(UITextLookup::kUtil, card == nullptr ? noCardText : refusedText);
         return;
     }
     PetCardSelect* window = PetCardSelect::create(this, mode, limit);

@@ -40,9 +40,6 @@ public:
     static constexpr int kLevelUpTag = 300;
     static constexpr float kLevelUpFrame = 0.035f;
     static constexpr float kLevelUpLift = 30;
-    // The text table of the pages' notices.
-    static constexpr int kPageTexts = 1;
-
     ~PetCardPage() override;
 
     void close() override;

@@ -23,18 +23,18 @@
 #include "game/ui/CloseWithPopUps.h"
 #include "game/ui/Notices.h"
 #include "game/ui/PopUpNode.h"
+#include "game/ui/TextColours.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UEPFileNode.h"
 #include "game/ui/UEPScrollPan.h"
 #include "game/ui/UEPToggleButton.h"
 #include "game/ui/UESurfaceNode.h"
+#include "game/ui/UITextLookup.h"
 #include "game/ui/WaitedReply.h"
 
 namespace quorvel {
 
 namespace {
-
-constexpr int kTexts = 1, kWarnings = 6;
 
 // The layout and the cells, made by the first window and kept for the run;
 // `owner` is the window that shows them now.
@@ -428,7 +428,7 @@ void PetCardSelect::upgradeTotals() {
         setText("tx4", experience);
     } else {
         pets::labelChain(shared().surface->findComponent("tx4"),
-                         {{experience, pets::kWhite}, {"+" + std::to_string(sums.bonus), pets::kGreen}}, kTotalsTag);
+                         {{experience, ui::kWhite}, {"+" + std::to_string(sums.bonus), ui::kGreen}}, kTotalsTag);
     }
     if (uint64_t(own->extraValueA) < sums.total()) {
         setSelectable(false);
@@ -480,7 +480,7 @@ void PetCardSelect::toggle(qv_uiedit::UEComponent* component) {
         for (const char* n : {"button1", "an"}) {
             if (ui::UEPToggleButton* t = toggleOf(cell, n)) t->setChecked(false);
         }
-        notice::red(kWarnings, kLockedText);
+        notice::red(UITextLookup::kWarning, kLockedText);
         return;
     }
     if (on) selected.push_back(card);
@@ -501,18 +501,18 @@ void PetCardSelect::showTickState() {
 void PetCardSelect::explainLimit() {
     const bool full = selected.size() >= limit;
     if (mode == kEvolutionMaterials) {
-        if (full) notice::red(kWarnings, kEvolutionLimitText);
+        if (full) notice::red(UITextLookup::kWarning, kEvolutionLimitText);
         else if (cards.size() < limit) sayTooFew();
         return;
     }
     if (mode != kUpgradeMaterials) return;
-    if (full) notice::red(kWarnings, kLimitText);
+    if (full) notice::red(UITextLookup::kWarning, kLimitText);
     PetCardInfo* own = opener != nullptr ? opener->getSelectedCard() : nullptr;
     if (own == nullptr) return;
     std::vector<const PetCardUpSourceInfo*> sources;
     for (PetCardInfo* c : selected) sources.push_back(static_cast<const PetCardUpSourceInfo*>(c));
     if (pets::upgradeSums(sources, own->expBonusPercent()).total() >= own->extraValueA) {
-        notice::red(kWarnings, kEnoughText);
+        notice::red(UITextLookup::kWarning, kEnoughText);
     }
 }
 
@@ -520,8 +520,9 @@ void PetCardSelect::sell() {
     if (selected.empty()) return;
     for (const PetCardInfo* c : selected) {
         if (c->grade >= kValuableGrade) {
-            PopUpNode::addPopUp(items::popUpNode(), kSaleCommand, kCancelCommand, items::text(kWarnings, kSaleAskText),
-                                this, 0, kSalePopUpId, 0, 0, false, pets::kWhite);
+            PopUpNode::addPopUp(items::popUpNode(), kSaleCommand, kCancelCommand,
+                                items::text(UITextLookup::kWarning, kSaleAskText), this, 0, kSalePopUpId, 0, 0, false,
+                                ui::kWhite);
             return;
         }
     }
@@ -590,7 +591,7 @@ void PetCardSelect::onList(NetPackage* packet) {
         PetCardInfo* own = opener != nullptr ? opener->getSelectedCard() : nullptr;
         if (cards.empty() || (cards.size() == 1 && own != nullptr && cards[0]->cardId == own->cardId)) {
             notice::stopWaiting();
-            notice::red(kTexts, kNoMaterialText);
+            notice::red(UITextLookup::kUtil, kNoMaterialText);
             close();
             return;
         }
@@ -602,7 +603,7 @@ void PetCardSelect::onList(NetPackage* packet) {
         takeList(r.release(), std::move(next));
         if (cards.empty()) {
             setVisible(false);
-            notice::red(kTexts, kNoEvolutionMaterialText);
+            notice::red(UITextLookup::kUtil, kNoEvolutionMaterialText);
             close();
             notice::stopWaiting();
             return;
@@ -624,7 +625,8 @@ void PetCardSelect::onList(NetPackage* packet) {
 }
 
 void PetCardSelect::sayTooFew() {
-    notice::redOwn(qv::formatPlaceholders(items::text(kWarnings, kTooFewText), int(cards.size()), int(limit)));
+    notice::redOwn(
+        qv::formatPlaceholders(items::text(UITextLookup::kWarning, kTooFewText), int(cards.size()), int(limit)));
 }
 
 void PetCardSelect::onSold(NetPackage* packet) {

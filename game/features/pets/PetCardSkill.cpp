@@ -15,6 +15,7 @@
 #include "game/ui/MenuManage.h"
 #include "game/ui/Notices.h"
 #include "game/ui/PopUpNode.h"
+#include "game/ui/TextColours.h"
 #include "game/ui/UESurfaceNode.h"
 #include "game/ui/WaitedReply.h"
 
@@ -164,7 +165,7 @@ void PetCardSkill::onResetPreview(NetPackage* packet) {
     // The pop-up node shows nothing for an empty text and refuses a second
     // pop-up of the same id.
     PopUpNode::addPopUp(items::popUpNode(), kResetCommand, kCancelCommand, qv::escapeMarkup(preview->text), this, 0,
-                        kResetPopUpId, 0, 0, false, pets::kWhite);
+                        kResetPopUpId, 0, 0, false, ui::kWhite);
 }
 
 void PetCardSkill::onReset(NetPackage* packet) {

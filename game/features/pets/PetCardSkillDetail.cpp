@@ -10,6 +10,7 @@
 #include "game/net/SendHandler.h"
 #include "game/ui/Notices.h"
 #include "game/ui/SetUpMaker.h"
+#include "game/ui/TextColours.h"
 #include "game/ui/TextShow.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UESurfaceNode.h"
@@ -105,7 +106,7 @@ void PetCardSkillDetail::refresh() {
     if (qv_uiedit::UEComponent* holder = surface->findComponent("ms1")) {
         holder->removeChildByTag(kTextTag, true);
         if (TextShow* text = pets::addTextBlock(holder, kTextTag)) {
-            text->setText(d.description, pets::kWhite, kAlignLeft, nullptr);
+            text->setText(d.description, ui::kWhite, kAlignLeft, nullptr);
         }
     }
     if (d.learnState == kConditionPanel) {

@@ -18,11 +18,13 @@
 #include "game/ui/MenuManage.h"
 #include "game/ui/MenuOpeners.h"
 #include "game/ui/PopUpNode.h"
+#include "game/ui/TextColours.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UEPFileNode.h"
 #include "game/ui/UEPScrollPan.h"
 #include "game/ui/UEPToggleButton.h"
 #include "game/ui/UESurfaceNode.h"
+#include "game/ui/UITextLookup.h"
 #include "game/ui/WaitedReply.h"
 #include "game/ui/WholeScreenWindow.h"
 #include "game/world/GameScene.h"
@@ -34,7 +36,6 @@ namespace quorvel {
 namespace {
 
 constexpr uint16_t kListened[] = {msg::pets::kListReply, msg::pets::kDetailReply, msg::pets::kCardChanged};
-constexpr int kTexts = 1, kWarnings = 6;
 constexpr const char* kMountsWindow = "CMountsUI";
 
 PetCardUI* s_instance = nullptr;
@@ -284,8 +285,8 @@ void PetCardUI::showSummonedCard(const PetCardInfo* card) {
     pets::setLabel(surface, "ms", pets::rangeText(*card));
     pets::setLabel(surface, "ms1", card->infoText);
     std::string notes;
-    if (card->noteFlagA != 0) notes = items::text(kTexts, kNoteAText) + "    ";
-    if (card->noteFlagB != 0) notes += items::text(kTexts, kNoteBText);
+    if (card->noteFlagA != 0) notes = items::text(UITextLookup::kUtil, kNoteAText) + "    ";
+    if (card->noteFlagB != 0) notes += items::text(UITextLookup::kUtil, kNoteBText);
     pets::setLabel(surface, "txwz1", notes);
 }
 
@@ -397,10 +398,11 @@ void PetCardUI::openPage(int page) {
 }
 
 void PetCardUI::openMagicArray() {
-    const int least = levelOf(items::text(kWarnings, kArrayLevelText));
+    const int least = levelOf(items::text(UITextLookup::kWarning, kArrayLevelText));
     if (items::playerLevel() < least) {
-        PopUpNode::addPopUp(items::popUpNode(), kArrayTooLowOk, "", items::text(kWarnings, kArrayTooLowText),
-                            nullptr, 0, 0, 0, 0, false, pets::kWhite);
+        PopUpNode::addPopUp(items::popUpNode(), kArrayTooLowOk, "",
+                            items::text(UITextLookup::kWarning, kArrayTooLowText), nullptr, 0, 0, 0, 0, false,
+                            ui::kWhite);
         return;
     }
     openPage(int(pets::Page::kMagicArray));

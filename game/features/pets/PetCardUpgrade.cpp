@@ -17,8 +17,10 @@
 #include "game/ui/MenuManage.h"
 #include "game/ui/Notices.h"
 #include "game/ui/PopUpNode.h"
+#include "game/ui/TextColours.h"
 #include "game/ui/UEPRoot.h"
 #include "game/ui/UESurfaceNode.h"
+#include "game/ui/UITextLookup.h"
 #include "game/ui/WaitedReply.h"
 
 namespace quorvel {
@@ -121,8 +123,9 @@ void PetCardUpgrade::confirm() {
     if (card == nullptr) return;
     for (const auto& m : materials) {
         if (m->grade >= kAskFromGrade && m->grade <= kAskToGrade) {
-            PopUpNode::addPopUp(items::popUpNode(), kConfirmCommand, kCancelCommand, items::text(kPageTexts, kAskText),
-                                this, 0, kAskPopUpId, 0, 0, false, pets::kWhite);
+            PopUpNode::addPopUp(items::popUpNode(), kConfirmCommand, kCancelCommand,
+                                items::text(UITextLookup::kUtil, kAskText), this, 0, kAskPopUpId, 0, 0, false,
+                                ui::kWhite);
             return;
         }
     }
@@ -148,15 +151,15 @@ void PetCardUpgrade::onPreview(NetPackage* packet) {
     if (!r || card == nullptr) return;
     const auto gain = [](uint64_t n, const char* form) { return n == 0 ? std::string() : qv::formatPlaceholders(form, int64_t(n)); };
     pets::labelChain(surface->findComponent("tx2"),
-                     {{qv::formatPlaceholders("Lv.{0%d}", int(card->level)), pets::kWhite},
-                      {gain(r->levelsGained, "+{0%d}"), pets::kGreen},
-                      {qv::formatPlaceholders("/{0%d}", int(card->maxLevel)), pets::kWhite}},
+                     {{qv::formatPlaceholders("Lv.{0%d}", int(card->level)), ui::kWhite},
+                      {gain(r->levelsGained, "+{0%d}"), ui::kGreen},
+                      {qv::formatPlaceholders("/{0%d}", int(card->maxLevel)), ui::kWhite}},
                      kChainTag);
     pets::labelChain(surface->findComponent("m"),
-                     {{number(card->rangeMin), pets::kWhite},
-                      {gain(r->resultValueA, "(+{0%d})"), pets::kGreen},
-                      {"-" + number(card->rangeMax), pets::kWhite},
-                      {gain(r->resultValueB, "(+{0%d})"), pets::kGreen}},
+                     {{number(card->rangeMin), ui::kWhite},
+                      {gain(r->resultValueA, "(+{0%d})"), ui::kGreen},
+                      {"-" + number(card->rangeMax), ui::kWhite},
+                      {gain(r->resultValueB, "(+{0%d})"), ui::kGreen}},
                      kChainTag);
     std::vector<const PetCardUpSourceInfo*> sources;
     for (const auto& m : materials) sources.push_back(m.get());

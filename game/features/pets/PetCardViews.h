@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "game/ui/TextColours.h"
 #include "game/ui/UiForward.h"
 
 namespace quorvel {
@@ -24,8 +25,6 @@ inline constexpr const char* kLockPicture = "peticon/lock.png";
 inline constexpr const char* kBadgePicture = "ui_edit/res/big_picture/icon/icon12.png";
 inline constexpr int kLockTag = 100, kBadgeTag = 101;
 inline constexpr int kLockZ = 100, kBadgeZ = 101;
-inline constexpr int kWhite = 0xFFFFFF;
-inline constexpr int kGreen = 0x00FF00;
 inline constexpr const char* kPlusAnimation = "uieffect/chongwu/jiahao/jia.xml";
 inline constexpr const char* kPlusSprite = "gif";
 inline constexpr int kPlusInset = 15, kPlusZ = 1;
@@ -37,7 +36,7 @@ qv_uiedit::UEComponent* find(sg2d::SGNode* under, const std::string& name);
 // own components may carry the same name).
 qv_uiedit::UEComponent* findFileNode(sg2d::SGNode* under, const std::string& name);
 // Sets a label's text (plain) and colour; nothing when there is no label.
-void setLabel(sg2d::SGNode* under, const std::string& name, const std::string& text, uint32_t rgb = kWhite);
+void setLabel(sg2d::SGNode* under, const std::string& name, const std::string& text, uint32_t rgb = ui::kWhite);
 void show(sg2d::SGNode* under, const std::string& name, bool on);
 // The card's icon filling `canvas` (its children go first); the lock and
 // badge pictures when asked and set on the card. Returns the icon.

@@ -19,9 +19,11 @@
 #include "game/ui/MenuManage.h"
 #include "game/ui/Notices.h"
 #include "game/ui/SetUpMaker.h"
+#include "game/ui/TextColours.h"
 #include "game/ui/TextShow.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UESurfaceNode.h"
+#include "game/ui/UITextLookup.h"
 #include "game/ui/WholeScreenWindow.h"
 #include "game/world/SpriteExt1.h"
 
@@ -30,7 +32,6 @@ namespace quorvel {
 namespace {
 
 constexpr uint16_t kHeard[] = {msg::pets::kArrayInfoReply, msg::pets::kAssistAdded, msg::pets::kCalled};
-constexpr int kTexts = 1;
 constexpr int kAlignLeft = 0, kAlignCentre = 1;
 constexpr float kPictureX = 0.5f, kPictureY = 0.8f;
 constexpr float kPicturePriority = 80.0f;
@@ -162,7 +163,7 @@ void PetMagicArrayUI::showTexts() {
         if (line.empty()) continue;
         TextShow* text = pets::addTextBlock(holder, kTextLineTag);
         if (text == nullptr) return;
-        text->setText(line, pets::kWhite, kAlignLeft, nullptr);
+        text->setText(line, ui::kWhite, kAlignLeft, nullptr);
         text->setPosition(sg2d::SGPoint(0, y));
         y += text->getContentSize().height + kTextGap;
     }
@@ -172,7 +173,8 @@ std::string PetMagicArrayUI::nameLine(const PetCardInfo& card) {
     const std::string level = "Lv." + qv::intToString(card.level);
     const std::string colour =
         qv::formatPlaceholders("{0%X}", int64_t(0xFF000000u | petCardColour(card.qualityClass())));
-    return qv::formatPlaceholders(items::text(kTexts, kNameLineText), level, colour, qv::escapeMarkup(card.name));
+    return qv::formatPlaceholders(items::text(UITextLookup::kUtil, kNameLineText), level, colour,
+                                  qv::escapeMarkup(card.name));
 }
 
 const PetCardInfo* PetMagicArrayUI::getMainCard() const {
@@ -234,7 +236,7 @@ void PetMagicArrayUI::showNoMainCard() {
     pets::show(surface, "d5", true);
     pets::show(surface, "g5", false);
     pets::show(surface, "h5", false);
-    ui::UESurfaceNode::setLabelText(surface, "e5", items::text(kTexts, kNoMainText));
+    ui::UESurfaceNode::setLabelText(surface, "e5", items::text(UITextLookup::kUtil, kNoMainText));
     ui::UESurfaceNode::setLabelText(surface, "I5", "");
     ui::UESurfaceNode::setLabelText(surface, "j5", "");
 }
@@ -263,7 +265,7 @@ void PetMagicArrayUI::showAssists() {
         if (d == nullptr || d->getChildByTag(kPictureTag) != nullptr) continue;
         ui::UESurfaceNode::setLabelText(surface, numbered("c", p), "");
         ui::UESurfaceNode::setLabelText(surface, numbered("f", p), "");
-        pets::setLabel(surface, numbered("e", p), items::text(kTexts, kEmptySlotText), pets::kWhite);
+        pets::setLabel(surface, numbered("e", p), items::text(UITextLookup::kUtil, kEmptySlotText), ui::kWhite);
         pets::addPlus(d, centreOf(d));
     }
 }

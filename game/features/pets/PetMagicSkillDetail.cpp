@@ -10,23 +10,24 @@
 #include "game/net/SendHandler.h"
 #include "game/ui/Notices.h"
 #include "game/ui/SetUpMaker.h"
+#include "game/ui/TextColours.h"
 #include "game/ui/TextShow.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UESurfaceNode.h"
+#include "game/ui/UITextLookup.h"
 #include "game/ui/WaitedReply.h"
 
 namespace quorvel {
 
 namespace {
 
-constexpr int kTexts = 1;
 constexpr int kAlignLeft = 0;
 
 void putText(ui::UESurfaceNode* surface, const char* name, const std::string& words, int tag) {
     qv_uiedit::UEComponent* holder = surface->findComponent(name);
     if (holder == nullptr) return;
     holder->removeChildByTag(tag, true);
-    if (TextShow* text = pets::addTextBlock(holder, tag)) text->setText(words, pets::kWhite, kAlignLeft, nullptr);
+    if (TextShow* text = pets::addTextBlock(holder, tag)) text->setText(words, ui::kWhite, kAlignLeft, nullptr);
 }
 
 }  // namespace
@@ -74,7 +75,7 @@ void PetMagicSkillDetail::refresh() {
     }
     ui::UESurfaceNode::setLabelText(surface, "tx1", d.name);
     ui::UESurfaceNode::setLabelText(surface, "tx2",
-                                    items::text(kTexts, d.state == 0 ? kStateZeroText : kStateOtherText));
+                                    items::text(UITextLookup::kUtil, d.state == 0 ? kStateZeroText : kStateOtherText));
     ui::UESurfaceNode::setLabelText(surface, "tx4", qv::intToString(d.detailNumber));
     putText(surface, "ms1", d.description, kTextTag);
     putText(surface, "nk4", d.conditionText, kTextTag);

@@ -5,6 +5,7 @@
 #include "engine/sprites/SGSprite.h"
 #include "game/features/pets/PetCardViews.h"
 #include "game/ui/SimpleAnimat.h"
+#include "game/ui/TextColours.h"
 #include "game/ui/TextShow.h"
 #include "game/ui/UIResourcesManage.h"
 
@@ -43,8 +44,8 @@ void addPlus(qv_uiedit::UEComponent* canvas, sg2d::SGPoint at) {
 }
 
 int skillLevelColour(unsigned level, unsigned maxLevel) {
-    if (level == 0) return kWhite;
-    return level >= maxLevel ? kYellow : kGreen;
+    if (level == 0) return ui::kWhite;
+    return level >= maxLevel ? ui::kYellow : ui::kGreen;
 }
 
 void appendMarkup(TextShow* text, const std::string& markup, int alignment) {

@@ -18,7 +18,6 @@ class TextShow;
 
 namespace pets {
 
-inline constexpr int kYellow = 0xFFFF00;
 // A text block's width is its holder's; it draws without an effect.
 inline constexpr int kTextEffectNone = 0;
 

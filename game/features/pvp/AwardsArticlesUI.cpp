@@ -19,12 +19,12 @@
 #include "game/ui/UEPLabel.h"
 #include "game/ui/UEPScrollPan.h"
 #include "game/ui/UESurfaceNode.h"
+#include "game/ui/UITextLookup.h"
 
 namespace quorvel {
 
 namespace {
 
-constexpr int kMenuTable = 0;
 constexpr const char* kRow = "1";
 constexpr const char* kSlot = "itemshow{0%d}";
 
@@ -92,16 +92,17 @@ void AwardsArticlesUI::onReceived(NetPackage* packet) {
 std::string AwardsArticlesUI::rangeText(const AwardsArticlesResponse::AwardsArticlesGroup& tier) {
     const bool alt = tier.kind == 1;
     if (tier.firstRank == tier.lastRank) {
-        return qv::formatPlaceholders(items::text(kMenuTable, alt ? kRangeOneAlt : kRangeOne), tier.firstRank);
+        return qv::formatPlaceholders(items::text(UITextLookup::kMenu, alt ? kRangeOneAlt : kRangeOne), tier.firstRank);
     }
-    if (tier.firstRank == 0) return qv::formatPlaceholders(items::text(kMenuTable, kRangeUpTo), tier.lastRank);
-    return qv::formatPlaceholders(items::text(kMenuTable, alt ? kRangeAlt : kRange), tier.firstRank, tier.lastRank);
+    if (tier.firstRank == 0) return qv::formatPlaceholders(items::text(UITextLookup::kMenu, kRangeUpTo), tier.lastRank);
+    return qv::formatPlaceholders(items::text(UITextLookup::kMenu, alt ? kRangeAlt : kRange), tier.firstRank,
+                                  tier.lastRank);
 }
 
 void AwardsArticlesUI::showRules() {
     addRuleText(surface->findLabel("guizesm1"),
-                "<a>" + items::text(kMenuTable, rankingKind == 1 ? kRulePvp : kRuleBattle) + "</a>");
-    addRuleText(surface->findLabel("guizesm3"), items::text(kMenuTable, kRuleSecond));
+                "<a>" + items::text(UITextLookup::kMenu, rankingKind == 1 ? kRulePvp : kRuleBattle) + "</a>");
+    addRuleText(surface->findLabel("guizesm3"), items::text(UITextLookup::kMenu, kRuleSecond));
     ui::UEPScrollPan* pane = surface->findScrollPan("gdk1");
     qv::UIScrollView* list = pane != nullptr ? pane->getScrollView() : nullptr;
     ui::UEPFileNode* first = surface->findFileNode(kRow);

@@ -25,12 +25,11 @@ namespace {
 
 constexpr uint16_t kListened[] = {msg::battlefield::kState, msg::battlefield::kScore, msg::battlefield::kTarget,
                                   msg::battlefield::kTimeLeft, msg::battlefield::kCountdownMessage};
-constexpr int kMenuTable = 0;
 constexpr int kSecondsUnit = 157, kMinutesUnit = 158;
 // The server counts the map's loading into the phase it announces.
 constexpr float kLoadingSeconds = 4;
 
-std::string text(int id) { return UITextLookup::get(kMenuTable, id); }
+std::string text(int id) { return UITextLookup::get(UITextLookup::kMenu, id); }
 
 }  // namespace
 

@@ -88,9 +88,9 @@ void BattlefieldList::addRows() {
     }
     if (qv_uiedit::UEComponent* templ = surface->findComponent(pvp::kRowName)) templ->setVisible(false);
     const float h = pvp::rowHeight(surface);
-    pvp::addRow(surface, view, 0, pvp::kHelpTag, UITextLookup::get(pvp::kMenuTable, kHelpText), 0);
+    pvp::addRow(surface, view, 0, pvp::kHelpTag, UITextLookup::get(UITextLookup::kMenu, kHelpText), 0);
     if (entries.empty()) {
-        pvp::addRow(surface, view, h, pvp::kLeaveTag, UITextLookup::get(pvp::kMenuTable, kLeaveText), 0);
+        pvp::addRow(surface, view, h, pvp::kLeaveTag, UITextLookup::get(UITextLookup::kMenu, kLeaveText), 0);
     }
     for (size_t i = 0; i < entries.size(); ++i) {
         pvp::addRow(surface, view, float(i + 1) * h, int(i), entries[i].label, entries[i].icon);
@@ -169,11 +169,11 @@ bool BattlefieldList::checkTeam(const BattlefieldEntry& entry) const {
     User* own = pvp::ownUser();
     if (model == nullptr || team == nullptr || own == nullptr) return checkLevel(entry);
     if (uint32_t(own->getRoleId()) != model->getLeaderId(team)) {
-        notice::red(pvp::kMenuTable, kNotLeader);
+        notice::red(UITextLookup::kMenu, kNotLeader);
         return false;
     }
     if (model->getMateCount(team) > int(maxTeamMates(entry))) {
-        notice::red(pvp::kMenuTable, kTooManyMates);
+        notice::red(UITextLookup::kMenu, kTooManyMates);
         return false;
     }
     return checkLevel(entry);
@@ -183,7 +183,7 @@ bool BattlefieldList::checkLevel(const BattlefieldEntry& entry) const {
     User* own = pvp::ownUser();
     const int16_t level = own != nullptr ? int16_t(own->getLevel()) : 0;
     if (level < minLevel(entry) || level > maxLevel(entry)) {
-        notice::red(pvp::kMenuTable, kWrongLevel);
+        notice::red(UITextLookup::kMenu, kWrongLevel);
         return false;
     }
     return true;
@@ -210,7 +210,7 @@ void BattlefieldList::onJoined(NetPackage* packet) {
         pvp::showRefusal(packet->getFlag(), reply.text, pvp::kBattlefieldPopUp);
         return;
     }
-    pvp::showWait(pvp::waitText(UITextLookup::get(pvp::kMenuTable, kWaitHead), reply.waitSeconds),
+    pvp::showWait(pvp::waitText(UITextLookup::get(UITextLookup::kMenu, kWaitHead), reply.waitSeconds),
                   pvp::kBattlefieldPopUp);
     close();
 }
@@ -225,7 +225,7 @@ void BattlefieldList::onQueueLeft(NetPackage* packet) {
         sg2d::SGLogWarning("BattlefieldList: a damaged queue-leave answer");
         return;
     }
-    if (left == kLeft) notice::green(pvp::kMenuTable, kLeftQueue);
+    if (left == kLeft) notice::green(UITextLookup::kMenu, kLeftQueue);
     close();
 }
 

@@ -22,6 +22,7 @@
 #include "game/ui/UEPFileNode.h"
 #include "game/ui/UEPImageBox.h"
 #include "game/ui/UESurfaceNode.h"
+#include "game/ui/UITextLookup.h"
 #include "game/world/guide/NewPlayerHelper.h"
 
 namespace quorvel {
@@ -290,7 +291,8 @@ void PKRobotChallenge::askRefresh() {
         for (const PKRobotGroup& g : response->groups) claimable = claimable || g.chestState == PKRobotGroup::kChestClaimable;
     }
     if (claimable) {
-        heroes::askOwn(kRefreshAnywayCommand, kBackCommand, heroes::text(heroes::kWarnings, kClaimableWarning), this);
+        heroes::askOwn(kRefreshAnywayCommand, kBackCommand, heroes::text(UITextLookup::kWarning, kClaimableWarning),
+                       this);
     } else {
         sendRefreshQuery();
     }

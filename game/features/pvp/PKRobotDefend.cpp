@@ -13,6 +13,7 @@
 #include "game/ui/TextShow.h"
 #include "game/ui/UEPFileNode.h"
 #include "game/ui/UESurfaceNode.h"
+#include "game/ui/UITextLookup.h"
 
 namespace quorvel {
 
@@ -52,8 +53,8 @@ std::string PKRobotDefend::verdictMarkup(int8_t pointsChange) {
     const bool held = pointsChange > 0;
     const std::string colour = qv::formatPlaceholders("color=\"{0%s}\"", held ? "ff00ff00" : "ffff0000");
     return qv::formatPlaceholders("<f><a {0%s}>{1%s}</a><p/><a>{2%s}</a><a {3%s}>{4%d}</a></f>", colour,
-                                  heroes::text(heroes::kUtilText, held ? kHeldText : kLostText),
-                                  heroes::text(heroes::kUtilText, kPointsText), colour, int64_t(pointsChange));
+                                  heroes::text(UITextLookup::kUtil, held ? kHeldText : kLostText),
+                                  heroes::text(UITextLookup::kUtil, kPointsText), colour, int64_t(pointsChange));
 }
 
 void PKRobotDefend::drawRow(const PKRbotData* record, ui::UEPFileNode* row) {
@@ -62,7 +63,7 @@ void PKRobotDefend::drawRow(const PKRbotData* record, ui::UEPFileNode* row) {
     ui::UESurfaceNode::setLabelText(row, "3", heroes::professionName(record->profession));
     ui::UESurfaceNode::setLabelText(row, "4", record->title);
     ui::UESurfaceNode::setLabelText(
-        row, "5", formatDuration(record->secondsAgo, kMinutes) + heroes::text(heroes::kUtilText, kAgoText));
+        row, "5", formatDuration(record->secondsAgo, kMinutes) + heroes::text(UITextLookup::kUtil, kAgoText));
     if (qv_uiedit::UEComponent* host = row->findComponent("6")) {
         if (TextShow* line = TextShow::create(0, 0, nullptr)) {
             line->appendXml(verdictMarkup(record->pointsChange).c_str(), &kCentred);

@@ -9,9 +9,11 @@
 #include "game/features/pvp/PKRobotRows.h"
 #include "game/net/SendHandler.h"
 #include "game/ui/MenuManage.h"
+#include "game/ui/TextColours.h"
 #include "game/ui/TextShow.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UESurfaceNode.h"
+#include "game/ui/UITextLookup.h"
 #include "game/world/Player.h"
 
 namespace quorvel {
@@ -28,9 +30,9 @@ void show(qv_uiedit::UEComponent* c, bool visible) {
 
 void drawChange(ui::UESurfaceNode* surface, const char* label, bool won, int32_t change) {
     const int id = won ? PKRobotResult::kWonText : PKRobotResult::kLostText;
-    surface->setLabelText(label, qv::formatPlaceholders("{0%s}{1%d}", heroes::text(heroes::kUtilText, id),
+    surface->setLabelText(label, qv::formatPlaceholders("{0%s}{1%d}", heroes::text(UITextLookup::kUtil, id),
                                                         int64_t(change)));
-    heroes::setTextColour(surface->findComponent(label), won ? heroes::kGreen : heroes::kRed);
+    heroes::setTextColour(surface->findComponent(label), won ? ui::kGreen : ui::kRed);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "game/ui/Notices.h"
 #include "game/ui/PopUpNode.h"
 #include "game/ui/SurfaceTouches.h"
+#include "game/ui/TextColours.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UEPFileNode.h"
 #include "game/ui/UEPScrollPan.h"
@@ -27,12 +28,11 @@ namespace {
 
 constexpr const char* kRowTemplate = "1";
 constexpr const char* kList = "nrk";
-constexpr int kWhite = 0xFFFFFF;
 
 PopUpUI* ask(const std::string& ok, const std::string& cancel, const std::string& markup, ui::ActionListener* listener) {
     PopUpNode* node = items::popUpNode();
     if (node == nullptr) return nullptr;
-    return PopUpNode::addPopUp(node, ok, cancel, markup, listener, 0, 0, 0, 0, false, kWhite);
+    return PopUpNode::addPopUp(node, ok, cancel, markup, listener, 0, 0, 0, 0, false, ui::kWhite);
 }
 
 }  // namespace

@@ -28,11 +28,6 @@ struct PKRobotSelfInfo;
 
 namespace heroes {
 
-// Text tables.
-inline constexpr int kUtilText = 1;
-inline constexpr int kWarnings = 6;
-inline constexpr int kRed = 0xFF0000;
-inline constexpr int kGreen = 0x00FF00;
 inline constexpr int kOrange = 0xF09600;
 
 // A page's layout, loaded over its owner the first time: it takes only the

@@ -26,7 +26,6 @@ namespace quorvel {
 
 namespace {
 
-constexpr int kMenuTable = 0, kUtilTable = 1;
 constexpr float kTimeRight = 200, kTimeTop = 100;
 // Any result past the three plays the third effect and shows no picture.
 constexpr int kOtherOutcome = 3;
@@ -137,8 +136,9 @@ void PvpArenaStateFollow::refreshTimeLabel() {
     const int shown = n < 1 ? 0 : n;
     if (timeLabel != nullptr && shown == lastShownSeconds) return;
     lastShownSeconds = shown;
-    const std::string text = n < 1 ? UITextLookup::get(kMenuTable, kLastSecondText)
-                                   : qv::formatPlaceholders("{0%d}{1%s}", n, UITextLookup::get(kMenuTable, kSecondsUnit));
+    const std::string text =
+        n < 1 ? UITextLookup::get(UITextLookup::kMenu, kLastSecondText)
+              : qv::formatPlaceholders("{0%d}{1%s}", n, UITextLookup::get(UITextLookup::kMenu, kSecondsUnit));
     if (timeLabel != nullptr) {
         // The label renders again only when its text changes.
         if (text != timeLabel->getString()) timeLabel->setString(text.c_str());
@@ -152,10 +152,10 @@ void PvpArenaStateFollow::refreshTimeLabel() {
 }
 
 std::string PvpArenaStateFollow::durationText(int32_t s) {
-    const std::string secondsUnit = UITextLookup::get(kUtilTable, kSecondsText);
+    const std::string secondsUnit = UITextLookup::get(UITextLookup::kUtil, kSecondsText);
     if (s < 60) return qv::formatPlaceholders("{0%d}{1%s}", int(s % 60), secondsUnit);
-    return qv::formatPlaceholders("{0%d}{1%s}{2%d}{3%s}", int(s / 60), UITextLookup::get(kUtilTable, kMinutesText),
-                                  int(s % 60), secondsUnit);
+    return qv::formatPlaceholders("{0%d}{1%s}{2%d}{3%s}", int(s / 60),
+                                  UITextLookup::get(UITextLookup::kUtil, kMinutesText), int(s % 60), secondsUnit);
 }
 
 ui::UESurfaceNode* PvpArenaStateFollow::getBoard() {

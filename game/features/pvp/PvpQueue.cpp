@@ -15,6 +15,7 @@
 #include "game/ui/MenuManage.h"
 #include "game/ui/Notices.h"
 #include "game/ui/PopUpNode.h"
+#include "game/ui/TextColours.h"
 #include "game/ui/TextShow.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UEPCanvas.h"
@@ -32,7 +33,6 @@ namespace quorvel::pvp {
 
 namespace {
 
-constexpr int kWhite = 0xFFFFFF;
 constexpr int kTitleSize = 20;
 constexpr int kNoneText = 56;
 // Menu table: a queue refusal that brought no text of its own.
@@ -41,36 +41,41 @@ constexpr const char* kVipPicture = "vip_icon/privilege/bag_text/5.png";
 
 std::string text(int table, int id) { return UITextLookup::get(table, id); }
 
-std::string figure(uint32_t value) { return value == 0 ? text(kNpcTable, kNoneText) : qv::intToString(int(value)); }
+std::string figure(uint32_t value) {
+    return value == 0 ? text(UITextLookup::kNpcMenu, kNoneText) : qv::intToString(int(value));
+}
 
 }  // namespace
 
 std::string waitText(const std::string& head, int64_t seconds) {
-    const std::string line = head + "<br/><a>" + text(kMenuTable, 155);
-    if (seconds == 0) return qv::formatPlaceholders("{0%s}{1%s}</a>", line, text(kMenuTable, 156));
+    const std::string line = head + "<br/><a>" + text(UITextLookup::kMenu, 155);
+    if (seconds == 0) return qv::formatPlaceholders("{0%s}{1%s}</a>", line, text(UITextLookup::kMenu, 156));
     if (seconds >= -59 && seconds <= 59) {
-        return qv::formatPlaceholders("{0%s}{1%d}{2%s}</a>", line, int(seconds), text(kMenuTable, kSecondsUnit));
+        return qv::formatPlaceholders("{0%s}{1%d}{2%s}</a>", line, int(seconds),
+                                      text(UITextLookup::kMenu, kSecondsUnit));
     }
-    return qv::formatPlaceholders("{0%s}{1%d}{2%s}</a>", line, int(seconds / 60), text(kMenuTable, kMinutesUnit));
+    return qv::formatPlaceholders("{0%s}{1%d}{2%s}</a>", line, int(seconds / 60),
+                                  text(UITextLookup::kMenu, kMinutesUnit));
 }
 
 void showWait(const std::string& line, int popUpId) {
-    PopUpNode::addPopUp(GameScene::currentPopUps(), "queue_join", "", line, nullptr, 0, popUpId, 0, 0, false, kWhite);
+    PopUpNode::addPopUp(GameScene::currentPopUps(), "queue_join", "", line, nullptr, 0, popUpId, 0, 0, false,
+                        ui::kWhite);
 }
 
 void showRefusal(uint8_t flag, const std::string& refusal, int popUpId) {
     if (refusal.empty()) {
         // A refusal without its own text still tells the player, in words.
-        notice::redOwn(qv::formatPlaceholders(text(kMenuTable, kRefusedText), int(flag)));
+        notice::redOwn(qv::formatPlaceholders(text(UITextLookup::kMenu, kRefusedText), int(flag)));
         return;
     }
     PopUpNode::addPopUp(GameScene::currentPopUps(), "queue_join_failed", "", qv::escapeMarkup(refusal), nullptr, 0,
-                        popUpId, 0, 0, false, kWhite);
+                        popUpId, 0, 0, false, ui::kWhite);
 }
 
 void showHelp(const std::string& help) {
     PopUpNode::addPopUp(GameScene::currentPopUps(), "bf_help", "", qv::escapeMarkup(help), nullptr, 0, 0, 0, 0, false,
-                        kWhite);
+                        ui::kWhite);
 }
 
 Npc* findNpc(const UnitId& id) {
@@ -124,7 +129,7 @@ void showFigures(ui::UESurfaceNode* surface, int activityText, bool showP1, uint
                 sg2d::SGLogWarning("BattlefieldList: no picture %s", kVipPicture);
             }
         } else {
-            name->setText(text(kNpcTable, activityText));
+            name->setText(text(UITextLookup::kNpcMenu, activityText));
         }
     }
     ui::UESurfaceNode::setShown(surface, "neirong", false);

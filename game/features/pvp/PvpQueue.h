@@ -27,7 +27,6 @@ constexpr const char* kFrameLayout = "shangdian/ui_npc.gui.xml";
 constexpr const char* kRowName = "1";
 constexpr int kHelpTag = 51, kLeaveTag = 50, kShopTag = 1, kRankingTag = 2;
 constexpr int kBattlefieldPopUp = 6, kArenaPopUp = 12;
-constexpr int kMenuTable = 0, kUtilTable = 1, kNpcTable = 2, kWarningTable = 6;
 constexpr int kSecondsUnit = 157, kMinutesUnit = 158;
 
 // The head, "<br/><a>", text 0/155, then the wait: text 0/156 for 0, the

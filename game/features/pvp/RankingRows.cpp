@@ -9,12 +9,12 @@
 #include "game/ui/UEPFileNode.h"
 #include "game/ui/UEPLabel.h"
 #include "game/ui/UESurfaceNode.h"
+#include "game/ui/UITextLookup.h"
 
 namespace quorvel::pvp {
 
 namespace {
 
-constexpr int kWarnings = 6;
 constexpr const char* kIni = "legion.ini";
 constexpr const char* kIniSection = "LeaderBoard";
 constexpr const char* kIniNotRanked = "6";
@@ -85,7 +85,7 @@ bool drawOwnRankLine(ui::UESurfaceNode* surface, const OwnRankLine& line) {
     qv::IniSimpleToolA ini;
     if (surface == nullptr || ini.loadFile(kIni) != 0) return false;
     ui::rank::OwnPlaceLine own;
-    own.text = items::text(kWarnings, kOwnRankText);
+    own.text = items::text(UITextLookup::kWarning, kOwnRankText);
     own.ranked = !line.rankText.empty();
     own.fontSize = float(line.fontSize);
     if (own.ranked) {
@@ -96,7 +96,8 @@ bool drawOwnRankLine(ui::UESurfaceNode* surface, const OwnRankLine& line) {
     }
     ui::rank::drawOwnPlaceLine(surface, own);
     if (ui::UEPLabel* figure = surface->findLabel("paihang2")) {
-        figure->setText(qv::formatPlaceholders("{0%s}{1%d}", items::text(kWarnings, line.figureText), line.figure));
+        figure->setText(
+            qv::formatPlaceholders("{0%s}{1%d}", items::text(UITextLookup::kWarning, line.figureText), line.figure));
     }
     return true;
 }

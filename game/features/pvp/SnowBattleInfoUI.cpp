@@ -34,7 +34,6 @@ namespace {
 constexpr uint16_t kListened[] = {msg::snow::kScores, msg::snow::kEnd,    msg::snow::kSkillChoice,
                                   msg::snow::kCountdown, msg::snow::kResult, msg::snow::kStart,
                                   msg::snow::kAnnouncement};
-constexpr int kMenuTable = 0;
 // Left edge, vertically centred.
 constexpr int kAlignLeftMiddle = 3;
 const qv::QVColor4F kGreen{0, 1, 0, 1};
@@ -87,10 +86,10 @@ bool SnowBattleInfoUI::init() {
 
 void SnowBattleInfoUI::drawScores() {
     if (teamALabel != nullptr) {
-        teamALabel->setText(qv::formatPlaceholders(UITextLookup::get(kMenuTable, kTeamAText), s_teamAScore));
+        teamALabel->setText(qv::formatPlaceholders(UITextLookup::get(UITextLookup::kMenu, kTeamAText), s_teamAScore));
     }
     if (teamBLabel != nullptr) {
-        teamBLabel->setText(qv::formatPlaceholders(UITextLookup::get(kMenuTable, kTeamBText), s_teamBScore));
+        teamBLabel->setText(qv::formatPlaceholders(UITextLookup::get(UITextLookup::kMenu, kTeamBText), s_teamBScore));
     }
 }
 

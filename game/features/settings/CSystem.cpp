@@ -34,11 +34,9 @@ namespace quorvel {
 namespace {
 
 // Table 6: warnings and confirmations; table 16: contact texts.
-constexpr int kWarningTable = 6;
 constexpr int kTextConfirmTemplate = 190;  // filled with one of the two below
 constexpr int kTextBackToRole = 201;
 constexpr int kTextBackToLogin = 202;
-constexpr int kContactTable = 16;
 constexpr int kTextCommunityAddress = 31;
 constexpr int kTextContactPage = 32;
 
@@ -149,7 +147,8 @@ void CSystem::confirm(const std::string& okCommand, int textId) {
         return;
     }
     PopUpNode::addPopUp(node, okCommand, "back",
-                        qv::formatPlaceholders(text(kWarningTable, kTextConfirmTemplate), text(kWarningTable, textId)),
+                        qv::formatPlaceholders(text(UITextLookup::kWarning, kTextConfirmTemplate),
+                                               text(UITextLookup::kWarning, textId)),
                         this, kConfirmPriority, 0, 0, 0, false, 0xffffff);
 }
 
@@ -180,7 +179,7 @@ void CSystem::onComponentClicked(const std::string& name, qv_uiedit::UEComponent
         if (SdkChannel::isAppStore()) {
             addToHud(AppExtendUI::create());
         } else if (SdkChannel::isTwGroupA()) {
-            Sdk_tw::getInstance(true)->openCommunityPage(text(kContactTable, kTextCommunityAddress));
+            Sdk_tw::getInstance(true)->openCommunityPage(text(UITextLookup::kContact, kTextCommunityAddress));
         } else {
             GameMenu* menu = GameScene::currentHud();
             MenuOpeners::open(menu != nullptr ? menu->getMenuManage() : nullptr, SdkChannel::kCenterMenuOpener);
@@ -191,7 +190,7 @@ void CSystem::onComponentClicked(const std::string& name, qv_uiedit::UEComponent
         }
     } else if (name == "lx") {
         if (SdkChannel::isTwGroupA()) {
-            PlatformHelper::openURL(text(kContactTable, kTextContactPage).c_str(), 0);
+            PlatformHelper::openURL(text(UITextLookup::kContact, kTextContactPage).c_str(), 0);
         } else if (CContact* panel = CContact::create()) {
             if (MenuManage* stack = getMenuManage()) {
                 stack->addMenu(panel, 0);

@@ -17,6 +17,8 @@
 #include "game/ui/MenuManage.h"
 #include "game/ui/Notices.h"
 #include "game/ui/SkillWindowHooks.h"
+#include "game/ui/TextColours.h"
+#include "game/ui/UITextLookup.h"
 #include "game/world/GameScene.h"
 #include "game/world/GameWorld.h"
 #include "game/world/OwnPlayer.h"
@@ -25,9 +27,6 @@
 namespace quorvel {
 
 namespace {
-
-using skills::kUtilTable;
-using skills::kWarningTable;
 
 constexpr uint16_t kDetailReply = SkillInfoReponse::kTypeField;
 constexpr uint16_t kLearnReply = msg::skills::kLearnReply;
@@ -63,7 +62,6 @@ constexpr int kTextSoulLevel = 200;
 constexpr int kTextStrength = 264;
 constexpr int kTextSecondTime = 266;
 
-constexpr int kWhite = 0xffffff;
 constexpr int kSoulYellow = 0xffff00;
 
 SkillDetail* g_instance = nullptr;
@@ -199,38 +197,40 @@ void SkillDetail::fillInfoLabels(const SkillInfoReponse* reply) {
     const SkillRecordView v(*reply);
     fillLabel(surface, "tx1",
               qv::formatPlaceholders("{0%s} {1%d}/{2%d}", reply->name, int(reply->level), int(reply->maxLevel)),
-              kWhite);
+              ui::kWhite);
     if (!v.active()) {
-        fillLabel(surface, "tx2", text(kUtilTable, kTextPassive), kWhite);
+        fillLabel(surface, "tx2", text(UITextLookup::kUtil, kTextPassive), ui::kWhite);
         if (v.requiredSoulLevel() != 0) {
-            fillLabel(surface, "tx3",
-                      qv::formatPlaceholders("{0%s}{1%d}", text(kUtilTable, kTextSoulLevel), v.requiredSoulLevel()),
-                      soulExpBelow(v.requiredSoulLevel()) ? skills::kRed : kSoulYellow);
+            fillLabel(
+                surface, "tx3",
+                qv::formatPlaceholders("{0%s}{1%d}", text(UITextLookup::kUtil, kTextSoulLevel), v.requiredSoulLevel()),
+                soulExpBelow(v.requiredSoulLevel()) ? ui::kRed : kSoulYellow);
         }
         return;
     }
-    const std::string format = text(kUtilTable, kTextTimeFormat);
+    const std::string format = text(UITextLookup::kUtil, kTextTimeFormat);
     if (v.primaryTime() == 0) {
-        fillLabel(surface, "tx2", qv::formatPlaceholders(format, text(kUtilTable, kTextInstant)), kWhite);
+        fillLabel(surface, "tx2", qv::formatPlaceholders(format, text(UITextLookup::kUtil, kTextInstant)), ui::kWhite);
     } else {
         fillLabel(surface, "tx2",
                   qv::formatPlaceholders("{0%s}{1%s}", qv::formatPlaceholders(format, tenths(v.primaryTime())),
-                                         text(kUtilTable, kTextSeconds)),
-                  kWhite);
+                                         text(UITextLookup::kUtil, kTextSeconds)),
+                  ui::kWhite);
     }
-    fillLabel(surface, "tx3", reply->secondTexts.empty() ? std::string() : reply->secondTexts.front(), kWhite);
+    fillLabel(surface, "tx3", reply->secondTexts.empty() ? std::string() : reply->secondTexts.front(), ui::kWhite);
     if (v.valueB() + v.valueC() != 0 || v.valueA() != 0) {
         const int strongest = std::max({int(v.valueA()), int(v.valueB()), int(v.valueC())});
         fillLabel(surface, "tx5",
-                  qv::formatPlaceholders(text(kUtilTable, kTextStrength), std::to_string(strongest)), kWhite);
+                  qv::formatPlaceholders(text(UITextLookup::kUtil, kTextStrength), std::to_string(strongest)),
+                  ui::kWhite);
     }
     if (v.secondaryTime() != 0) {
         fillLabel(surface, "tx4",
                   qv::formatPlaceholders("{0%s}{1%s}",
-                                         qv::formatPlaceholders(text(kUtilTable, kTextSecondTime),
+                                         qv::formatPlaceholders(text(UITextLookup::kUtil, kTextSecondTime),
                                                                 tenths(v.secondaryTime())),
-                                         text(kUtilTable, kTextSeconds)),
-                  kWhite);
+                                         text(UITextLookup::kUtil, kTextSeconds)),
+                  ui::kWhite);
     }
 }
 

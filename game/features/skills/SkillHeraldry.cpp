@@ -18,6 +18,7 @@
 #include "game/ui/PopUpNode.h"
 #include "game/ui/SimpleAnimat.h"
 #include "game/ui/SkillWindowHooks.h"
+#include "game/ui/TextColours.h"
 #include "game/ui/TextShow.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UEPButton.h"
@@ -28,6 +29,7 @@
 #include "game/ui/UEPToggleButton.h"
 #include "game/ui/UESurfaceNode.h"
 #include "game/ui/UIResourcesManage.h"
+#include "game/ui/UITextLookup.h"
 #include "game/ui/WholeScreenWindow.h"
 
 namespace quorvel {
@@ -38,7 +40,6 @@ namespace mh = msg::heraldry;
 
 constexpr int kTextLocked = 339;
 constexpr int kTextChooseFirst = 340;
-constexpr int kAttributeTable = 3;
 constexpr int kTextLevel = 88;
 constexpr const char* kUpgradeSound = "bsxq";
 constexpr const char* kLevelUpFile = "uieffect/chongwu/lvup1.zip/output/leup.xml";
@@ -268,14 +269,15 @@ void HeraldryScreen::drawRow(int n, const HeraldryEntry& e) {
         setShown(surface->findImageBox(rowName("x{0%d}3", n)), true);
         if (levelLabel != nullptr) {
             levelLabel->setText(qv::formatPlaceholders("{0%d}{1%s}", e.unlockValue,
-                                                       skills::text(skills::kWarningTable, kTextLocked)));
+                                                       skills::text(UITextLookup::kWarning, kTextLocked)));
             levelLabel->setTextColor(qv::kColorRed);
         }
     } else {
         setShown(surface->findImageBox(rowName("x{0%d}3", n)), false);
         if (levelLabel != nullptr) {
-            levelLabel->setText(qv::formatPlaceholders("{0%s} {1%d}/{2%d}", skills::text(kAttributeTable, kTextLevel),
-                                                       int(e.level), int(e.maxLevel)));
+            levelLabel->setText(qv::formatPlaceholders("{0%s} {1%d}/{2%d}",
+                                                       skills::text(UITextLookup::kAttribute, kTextLevel), int(e.level),
+                                                       int(e.maxLevel)));
             levelLabel->setTextColor(qv::kColorGreen);
         }
     }
@@ -365,8 +367,8 @@ void HeraldryScreen::switchTab(qv_uiedit::UEComponent* component) {
 void HeraldryScreen::sendWithSelection(bool (*send)(uint32_t, uint32_t)) {
     if (selectedEmblemId == 0) {
         PopUpNode::addPopUp(skills::popUps(), kNoticeCommand, "",
-                            skills::text(skills::kWarningTable, kTextChooseFirst), this, 0, 0, 0, 0, false,
-                            skills::kWhite);
+                            skills::text(UITextLookup::kWarning, kTextChooseFirst), this, 0, 0, 0, 0, false,
+                            ui::kWhite);
         return;
     }
     notice::startWaiting(nullptr);

@@ -17,6 +17,7 @@
 #include "game/ui/PopUpNode.h"
 #include "game/ui/PopUpUI.h"
 #include "game/ui/SimpleAnimat.h"
+#include "game/ui/TextColours.h"
 #include "game/ui/TextShow.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UEPButton.h"
@@ -26,13 +27,12 @@
 #include "game/ui/UESurfaceNode.h"
 #include "game/ui/UIComponent.h"
 #include "game/ui/UIContainer.h"
+#include "game/ui/UITextLookup.h"
 #include "game/ui/WaitedReply.h"
 
 namespace quorvel {
 
 namespace {
-
-using skills::kWarningTable;
 
 constexpr uint16_t kListenedTypes[] = {SkillMenu::kListReply, SkillMenu::kResetReply, SkillMenu::kEmblemReply};
 
@@ -130,7 +130,7 @@ void SkillMenu::onReceived(NetPackage* packet) {
             if (packet->getFlag() == 0) {
                 SendHandler::sendSkill3300();
             } else {
-                notice::red(kWarningTable,
+                notice::red(UITextLookup::kWarning,
                                   packet->getFlag() == kResetLockedResult ? kTextResetLocked : kTextResetFailed);
             }
             break;
@@ -368,8 +368,8 @@ void SkillMenu::fillNotice(ui::UESurfaceNode* surface, const char* name, uint16_
     notice->removeAllChildrenWithCleanup(true);
     const int w = notice->getWidth();
     const int h = notice->getHeight();
-    const std::string lines[2] = {qv::formatPlaceholders(skills::text(kWarningTable, kTextNoticeCount), value),
-                                  skills::text(kWarningTable, kTextNoticeHint)};
+    const std::string lines[2] = {qv::formatPlaceholders(skills::text(UITextLookup::kWarning, kTextNoticeCount), value),
+                                  skills::text(UITextLookup::kWarning, kTextNoticeHint)};
     const float ys[2] = {20.0f, float(h) / 2 + 10};
     for (int k = 0; k < 2; ++k) {
         TextShow* t = TextShow::create(w, 4, kBlack);
@@ -377,7 +377,7 @@ void SkillMenu::fillNotice(ui::UESurfaceNode* surface, const char* name, uint16_
             continue;
         }
         t->setFont(20, "Arial");
-        t->setText(lines[k], skills::kRed, 1, nullptr);
+        t->setText(lines[k], ui::kRed, 1, nullptr);
         t->setAnchorPoint(sg2d::SGPoint(0.5f, 0.5f));
         t->setPosition(sg2d::SGPoint(float(w) / 2, ys[k]));
         notice->addChild(t);
@@ -385,9 +385,10 @@ void SkillMenu::fillNotice(ui::UESurfaceNode* surface, const char* name, uint16_
 }
 
 void SkillMenu::confirmReset() {
-    PopUpUI* popUp = PopUpNode::addPopUp(skills::popUps(), "confirm", "back",
-                                         qv::formatPlaceholders(skills::text(kWarningTable, kTextResetConfirm)), this,
-                                         0, 0, 0, 0, false, skills::kWhite);
+    PopUpUI* popUp =
+        PopUpNode::addPopUp(skills::popUps(), "confirm", "back",
+                            qv::formatPlaceholders(skills::text(UITextLookup::kWarning, kTextResetConfirm)), this, 0, 0,
+                            0, 0, false, ui::kWhite);
     if (popUp != nullptr) {
         popUp->setOwnerKey(reinterpret_cast<intptr_t>(this));
     }

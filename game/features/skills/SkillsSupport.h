@@ -13,10 +13,6 @@ class PopUpNode;
 
 namespace skills {
 
-constexpr int kWarningTable = 6;
-constexpr int kUtilTable = 1;
-constexpr int kRed = 0xff0000;
-constexpr int kWhite = 0xffffff;
 // The atlas of the prerequisite lines and the detail window's buttons.
 constexpr const char* kAtlas = "atlas_game/output/game1.xml";
 constexpr const char* kAtlasSet = "dongtai";

@@ -31,7 +31,6 @@ using social::rowTemplate;
 
 namespace {
 
-constexpr int kMenuTable = 0;
 constexpr int kNotHereText = 205;
 constexpr uint8_t kToMinutes = 1;
 constexpr qv::QVColor4F kWhite = {1, 1, 1, 1};
@@ -45,7 +44,7 @@ qv::UIScrollView* listOf(ui::UESurfaceNode* surface) {
 }  // namespace
 
 std::string FoeListUI::timeText(int32_t seconds) {
-    if (seconds < 0) return UITextLookup::get(kMenuTable, kNotHereText);
+    if (seconds < 0) return UITextLookup::get(UITextLookup::kMenu, kNotHereText);
     return formatDuration(seconds, kToMinutes);
 }
 

@@ -23,6 +23,7 @@
 #include "game/ui/Notices.h"
 #include "game/ui/PopUpNode.h"
 #include "game/ui/PopUpUI.h"
+#include "game/ui/TextColours.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UEPCanvas.h"
 #include "game/ui/UEPFileNode.h"
@@ -42,11 +43,9 @@ using social::rowTemplate;
 
 namespace {
 
-constexpr int kMenuTable = 0, kWarningTable = 6;
 constexpr int kOnlineText = 214, kOfflineNow = 211, kHoursText = 212, kDaysText = 213, kLongAgoText = 1105;
 constexpr int kDeleteAsk = 338;
 constexpr int kDeletePopUp = 19;
-constexpr int kPopUpWhite = 0xFFFFFF;
 constexpr int kPageAxis = 2;
 constexpr qv::QVColor4F kWhite = {1, 1, 1, 1};
 constexpr qv::QVColor4F kGrey = {0.5f, 0.5f, 0.5f, 1};
@@ -59,10 +58,10 @@ bool hidesRecruiting() {
 }  // namespace
 
 std::string FriendListUI::offlineText(int32_t h) {
-    if (h < 1) return UITextLookup::get(kMenuTable, kOfflineNow);
-    if (h < 25) return qv::formatPlaceholders("{0%d}{1%s}", h, UITextLookup::get(kMenuTable, kHoursText));
-    if (h < 721) return qv::formatPlaceholders("{0%d}{1%s}", h / 24, UITextLookup::get(kMenuTable, kDaysText));
-    return qv::formatPlaceholders("{0%s}", UITextLookup::get(kMenuTable, kLongAgoText));
+    if (h < 1) return UITextLookup::get(UITextLookup::kMenu, kOfflineNow);
+    if (h < 25) return qv::formatPlaceholders("{0%d}{1%s}", h, UITextLookup::get(UITextLookup::kMenu, kHoursText));
+    if (h < 721) return qv::formatPlaceholders("{0%d}{1%s}", h / 24, UITextLookup::get(UITextLookup::kMenu, kDaysText));
+    return qv::formatPlaceholders("{0%s}", UITextLookup::get(UITextLookup::kMenu, kLongAgoText));
 }
 
 int FriendListUI::barLength(int w, int32_t value, int32_t next) {
@@ -209,7 +208,7 @@ void FriendListUI::fillRow(ui::UEPFileNode* row, const PlayerEntry& e) {
     const std::string texts[] = {
         e.name, PublicConst::getInstance()->getProfessionName(e.thirdByte),
         qv::formatPlaceholders("{0%d}", int(e.number)), e.thirdText,
-        online ? UITextLookup::get(kMenuTable, kOnlineText) : offlineText(int32_t(e.secondNumber))};
+        online ? UITextLookup::get(UITextLookup::kMenu, kOnlineText) : offlineText(int32_t(e.secondNumber))};
     const char* labels[] = {"1", "2", "3", "4", "5"};
     for (int i = 0; i < 5; ++i) {
         if (auto* label = inRow<ui::UEPLabel>(row, labels[i])) {
@@ -311,8 +310,8 @@ void FriendListUI::actionPerformed(ui::UIComponent*, ui::ActionEvent* event) {
     const std::string& command = action->getCommand();
     if (command == "friend_del") {
         PopUpUI* ask = PopUpNode::addPopUp(GameScene::currentPopUps(), "delete_ok", "delete_no",
-                                           UITextLookup::get(kWarningTable, kDeleteAsk), this, 0, kDeletePopUp, 0, 0,
-                                           false, kPopUpWhite);
+                                           UITextLookup::get(UITextLookup::kWarning, kDeleteAsk), this, 0, kDeletePopUp,
+                                           0, 0, false, ui::kWhite);
         if (ask != nullptr) ask->disableTouch();
     } else if (command == "black_del" || command == "delete_ok") {
         deleteSelected();

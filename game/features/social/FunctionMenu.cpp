@@ -25,6 +25,7 @@
 #include "game/ui/Notices.h"
 #include "game/ui/PopUpNode.h"
 #include "game/ui/PopUpUI.h"
+#include "game/ui/TextColours.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UEPCanvas.h"
 #include "game/ui/UEPScrollPan.h"
@@ -54,7 +55,6 @@ void writeMailFrom(FunctionMenu* menu, int mailTab) {
 }
 
 
-constexpr int kWarningTable = 6;
 constexpr int kBlackListAsk = 346, kNoTeamForKick = 98, kLeaveAsk = 93, kFriendCalled = 101;
 constexpr int kMarryProposed = 344;
 constexpr int kLegionKickAsk = 106, kLegionTransferAsk = 122, kLegionQuitAsk = 102;
@@ -65,7 +65,6 @@ constexpr int kTeamTabTag = 27, kFriendTabTag = 28, kMailTabTag = 25;
 constexpr int kFrameMargin = 10;
 // A caption keeps its own size, centred on its row.
 constexpr int kCaptionStyle = qv::UILayerRect::IMAGE_STYLE_BACK_4_CENTER;
-constexpr int kPopUpWhite = 0xFFFFFF;
 constexpr int kNoClose = -100;
 constexpr int kLimitedOptions[] = {FunctionMenu::kInfo, FunctionMenu::kKickProposal, FunctionMenu::kPetView};
 
@@ -267,7 +266,7 @@ void FunctionMenu::deferred(int id) { CloseChild::closeLater(this, id, this, fal
 void FunctionMenu::confirm(const std::string& ok, const std::string& cancel, const std::string& text, int priority,
                            int id) {
     PopUpUI* popUp =
-        PopUpNode::addPopUp(GameScene::currentPopUps(), ok, cancel, text, this, priority, id, 0, 0, false, kPopUpWhite);
+        PopUpNode::addPopUp(GameScene::currentPopUps(), ok, cancel, text, this, priority, id, 0, 0, false, ui::kWhite);
     if (popUp != nullptr && id == kBlackListPopUp) popUp->disableTouch();
 }
 
@@ -287,7 +286,7 @@ void FunctionMenu::executeOption(int id) {
             return;
         case kBlackList:
             if (source == kFromFriends) {
-                confirm("blackadd_ok", "blackadd_no", UITextLookup::get(kWarningTable, kBlackListAsk), 0,
+                confirm("blackadd_ok", "blackadd_no", UITextLookup::get(UITextLookup::kWarning, kBlackListAsk), 0,
                         kBlackListPopUp);
                 return;
             }
@@ -305,11 +304,11 @@ void FunctionMenu::executeOption(int id) {
             if (teamMates() >= kKickTeamSize) {
                 deferred(id);
             } else {
-                notice::red(kWarningTable, kNoTeamForKick);
+                notice::red(UITextLookup::kWarning, kNoTeamForKick);
             }
             return;
         case kLeave:
-            confirm("exit", "back", UITextLookup::get(kWarningTable, kLeaveAsk), 0, 0);
+            confirm("exit", "back", UITextLookup::get(UITextLookup::kWarning, kLeaveAsk), 0, 0);
             return;
         case kLegionInvite: {
             LInviteJoinRequest request(targetName);
@@ -486,7 +485,7 @@ void FunctionMenu::onReceived(NetPackage* packet) {
             notice::stopWaiting();
             const std::string text = Response::readServerMessage(packet);
             if (ok) {
-                notice::green(kWarningTable, kFriendCalled);
+                notice::green(UITextLookup::kWarning, kFriendCalled);
                 close();
             } else {
                 notice::redServer(text);
@@ -497,7 +496,7 @@ void FunctionMenu::onReceived(NetPackage* packet) {
             notice::stopWaiting();
             if (ok) {
                 sg2d::SGLog("FunctionMenu: the marriage invitation went out");
-                notice::green(kWarningTable, kMarryProposed);
+                notice::green(UITextLookup::kWarning, kMarryProposed);
                 requestClose();
             } else {
                 notice::redServer(Response::readServerMessage(packet));

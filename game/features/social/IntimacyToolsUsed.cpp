@@ -22,6 +22,7 @@
 #include "game/ui/UEPButton.h"
 #include "game/ui/UEPTextInput.h"
 #include "game/ui/UESurfaceNode.h"
+#include "game/ui/UITextLookup.h"
 #include "game/ui/WholeScreenWindow.h"
 
 namespace quorvel {
@@ -48,7 +49,7 @@ IntimacyToolsUsed::~IntimacyToolsUsed() {
 }
 
 std::string IntimacyToolsUsed::gainText(int64_t gain) {
-    return TextTable::getString(kWarningTable, kGainPrefix) + "+" + std::to_string(gain);
+    return TextTable::getString(UITextLookup::kWarning, kGainPrefix) + "+" + std::to_string(gain);
 }
 
 bool IntimacyToolsUsed::init() {

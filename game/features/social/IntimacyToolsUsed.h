@@ -34,7 +34,7 @@ class IntimacyToolsUsed : public MenuController,
                           public FriendNameCallBack {
 public:
     static constexpr const char* kLayout = "wupin/ui_qinmidu.gui.xml";
-    static constexpr int kWarningTable = 6, kGainPrefix = 556;
+    static constexpr int kGainPrefix = 556;
     static constexpr int kGivenEffect = 17;
     static constexpr const char* kQuantityFont = "Arial";
     static constexpr int kQuantityFontSize = 16;

@@ -19,7 +19,7 @@ namespace quorvel {
 
 namespace {
 
-constexpr int kMenuTable = 0, kCaptionTemplate = 196;
+constexpr int kCaptionTemplate = 196;
 constexpr int kIconStyle = 10, kIconCorner = 8;
 constexpr int kKindMail = 1;
 
@@ -92,7 +92,8 @@ void MListItem::redraw() {
         }
     }
     if (auto* label = dynamic_cast<qv_uiedit::UELabel*>(caption); label != nullptr && !entry->secondText.empty()) {
-        label->setText(qv::formatPlaceholders(UITextLookup::get(kMenuTable, kCaptionTemplate), entry->secondText));
+        label->setText(
+            qv::formatPlaceholders(UITextLookup::get(UITextLookup::kMenu, kCaptionTemplate), entry->secondText));
         label->setTextColor(ui::rgbColour(shownColour));
     }
 }

@@ -22,12 +22,12 @@
 #include "game/ui/UEPRoot.h"
 #include "game/ui/UEPTextInput.h"
 #include "game/ui/UESurfaceNode.h"
+#include "game/ui/UITextLookup.h"
 
 namespace quorvel {
 
 namespace {
 
-constexpr int kWarningTable = 6;
 constexpr int kNoRecipient = 2, kNothingToSend = 3, kNoMoreRoom = 7;
 constexpr const char* kIconCells[] = {"wup1", "wup2"};
 constexpr float kTextSize = 16;
@@ -141,12 +141,12 @@ std::string MailInputUI::getRecipient() const {
 bool MailInputUI::sendMail() {
     const std::string to = getRecipient();
     if (to.empty()) {
-        notice::red(kWarningTable, kNoRecipient);
+        notice::red(UITextLookup::kWarning, kNoRecipient);
         return false;
     }
     const std::string text = textArea != nullptr ? textArea->getText() : std::string();
     if (attachments.empty() && text.empty()) {
-        notice::red(kWarningTable, kNothingToSend);
+        notice::red(UITextLookup::kWarning, kNothingToSend);
         return false;
     }
     auto* request = new SendMailRequest();
@@ -173,7 +173,7 @@ bool MailInputUI::addAttachment(PropItemDisplay* bagItem, int count) {
         return true;
     }
     if (int(attachments.size()) >= kMaxAttachments) {
-        notice::red(kWarningTable, kNoMoreRoom);
+        notice::red(UITextLookup::kWarning, kNoMoreRoom);
         return false;
     }
     auto* record = new PropItemDisplay(true);

@@ -27,6 +27,7 @@
 #include "game/ui/Notices.h"
 #include "game/ui/PageButtonWord.h"
 #include "game/ui/PopUpNode.h"
+#include "game/ui/TextColours.h"
 #include "game/ui/TextShow.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UEPCanvas.h"
@@ -41,10 +42,8 @@ namespace quorvel {
 
 namespace {
 
-constexpr int kMenuTable = 0, kNpcTable = 2, kWarningTable = 6;
 constexpr int kPageBack = 33, kPageForward = 34, kDaysBefore = 75, kDaysAfter = 76;
 constexpr int kDeleteWithItems = 4, kDeleteAsk = 5, kTakenText = 23;
-constexpr int kPopUpWhite = 0xffffff;
 constexpr int kLineSpacing = 4;
 constexpr float kPageFontSize = 30;
 constexpr const char* kAttachmentCells[] = {"fj1", "fj2"};
@@ -75,7 +74,7 @@ sg2d::SGNode* pageButton(ui::UESurfaceNode* surface, int textId) {
             if (auto* c = dynamic_cast<qv::UICompoment*>(kids->objectAtIndex(i))) c->setTouchEnabled(false);
         }
     }
-    ui::putPageButtonWord(clone, UITextLookup::get(kNpcTable, textId), kPageFontSize);
+    ui::putPageButtonWord(clone, UITextLookup::get(UITextLookup::kNpcMenu, textId), kPageFontSize);
     return clone;
 }
 
@@ -267,8 +266,8 @@ void MailListUI::showMailContent() {
     }
     std::string days;
     if (mail != nullptr && list != nullptr && list->getSelectedItem() != nullptr) {
-        days = qv::formatPlaceholders("{0%s}{1%d}{2%s}", UITextLookup::get(kMenuTable, kDaysBefore),
-                                      selectedDaysLeft(), UITextLookup::get(kMenuTable, kDaysAfter));
+        days = qv::formatPlaceholders("{0%s}{1%d}{2%s}", UITextLookup::get(UITextLookup::kMenu, kDaysBefore),
+                                      selectedDaysLeft(), UITextLookup::get(UITextLookup::kMenu, kDaysAfter));
     }
     surface->setLabelText("shxian", days);
     showAttachments();
@@ -319,9 +318,9 @@ void MailListUI::onComponentClicked(const std::string& name, qv_uiedit::UECompon
     } else if (name == "delete") {
         if (mail == nullptr) return;
         const bool withItems = !mail->getAttachments().empty() || anyAmount(*mail);
-        askDelete(withItems ? UITextLookup::get(kWarningTable, kDeleteWithItems) +
-                                  UITextLookup::get(kWarningTable, kDeleteAsk)
-                            : UITextLookup::get(kWarningTable, kDeleteAsk));
+        askDelete(withItems ? UITextLookup::get(UITextLookup::kWarning, kDeleteWithItems) +
+                                  UITextLookup::get(UITextLookup::kWarning, kDeleteAsk)
+                            : UITextLookup::get(UITextLookup::kWarning, kDeleteAsk));
     } else if (name == "reply") {
         if (mail == nullptr || window == nullptr) return;
         const std::string to = mail->title;
@@ -348,7 +347,7 @@ void MailListUI::askDelete(const std::string& text) {
     if (mail == nullptr || !mail->mailId) return;
     pendingDelete = std::make_unique<UnitId>(*mail->mailId);
     PopUpNode::addPopUp(GameScene::currentPopUps(), kDeleteCommand, kBackCommand, text, this, 0, 0, 0, 0, false,
-                        kPopUpWhite);
+                        ui::kWhite);
 }
 
 void MailListUI::actionPerformed(ui::UIComponent*, ui::ActionEvent* event) {
@@ -367,7 +366,7 @@ void MailListUI::onAttachmentsTaken(const UnitId& mailId, const std::string& not
         return;
     }
     notice::stopWaiting();
-    const std::string taken = UITextLookup::get(kWarningTable, kTakenText);
+    const std::string taken = UITextLookup::get(UITextLookup::kWarning, kTakenText);
     // The server's note is its own sentence: a space parts it from the
     // question, and it is escaped, for the pop-up reads markup.
     const bool parted = note.empty() || std::isspace(static_cast<unsigned char>(note.back())) != 0;

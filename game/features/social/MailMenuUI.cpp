@@ -19,6 +19,7 @@
 #include "game/ui/ChildMenuUI.h"
 #include "game/ui/MenuManage.h"
 #include "game/ui/Notices.h"
+#include "game/ui/UITextLookup.h"
 #include "game/ui/WaitedReply.h"
 #include "game/ui/hud/MailRepair.h"
 #include "game/world/guide/NewPlayerHelper.h"
@@ -31,7 +32,6 @@ MailMenuUI* s_instance = nullptr;
 
 constexpr uint16_t kListened[] = {msg::mail::kListReply, msg::mail::kDeleteReply, msg::mail::kSendReply,
                                   msg::mail::kContentReply, msg::mail::kTakeReply};
-constexpr int kWarningTable = 6;
 constexpr int kSentText = 223, kDeletedText = 22;
 // The secondary guide that walks through taking a mail's attachments.
 constexpr int32_t kMailGuide = 5;
@@ -119,7 +119,7 @@ void MailMenuUI::onSent(NetPackage* packet) {
         notice::redServer(Response::readServerMessage(packet));
         return;
     }
-    notice::green(kWarningTable, kSentText);
+    notice::green(UITextLookup::kWarning, kSentText);
     if (compose != nullptr) compose->onMailSent();
 }
 
@@ -178,7 +178,7 @@ void MailMenuUI::onDeleted(NetPackage* packet) {
         notice::redServer(Response::readServerMessage(packet));
         return;
     }
-    notice::green(kWarningTable, kDeletedText);
+    notice::green(UITextLookup::kWarning, kDeletedText);
     if (inbox == nullptr) return;
     std::unique_ptr<UnitId> id(packet->readUnitId());
     if (id == nullptr || !packet->isValid()) {

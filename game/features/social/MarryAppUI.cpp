@@ -20,6 +20,7 @@
 #include "game/ui/UEPCanvas.h"
 #include "game/ui/UEPScrollPan.h"
 #include "game/ui/UESurfaceNode.h"
+#include "game/ui/UITextLookup.h"
 #include "game/ui/WholeScreenWindow.h"
 #include "engine/quorvelsoft/ui/UIScrollView.h"
 
@@ -63,7 +64,9 @@ void MarryAppUI::close() {
     requestClose();
 }
 
-std::string MarryAppUI::optionTitle(int position) { return TextTable::getString(kSocialTable, kFirstTitle + position); }
+std::string MarryAppUI::optionTitle(int position) {
+    return TextTable::getString(UITextLookup::kSocial, kFirstTitle + position);
+}
 
 // ---- Replies
 
@@ -104,7 +107,7 @@ void MarryAppUI::onApplied(NetPackage* packet) {
         return;
     }
     sg2d::SGLog("MarryAppUI: the wedding application went through");
-    notice::green(kWarningTable, kApplied);
+    notice::green(UITextLookup::kWarning, kApplied);
     close();
 }
 
@@ -234,7 +237,7 @@ void MarryAppUI::onComponentClicked(const std::string& name, qv_uiedit::UECompon
         showOption(current);
     } else if (name == "3") {
         if (current == kNone) {
-            notice::red(kWarningTable, kChooseFirst);
+            notice::red(UITextLookup::kWarning, kChooseFirst);
             return;
         }
         SendHandler::sendMarriage7213(uint8_t(current));

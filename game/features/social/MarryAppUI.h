@@ -28,8 +28,8 @@ public:
     static constexpr int kNone = 3;  // no option shown
     static constexpr int kListClosed = 10, kListOpen = 11;
     static constexpr int kCellCopyTag = 10;
-    static constexpr int kSocialTable = 7, kFirstTitle = 6;
-    static constexpr int kWarningTable = 6, kApplied = 342, kChooseFirst = 345;
+    static constexpr int kFirstTitle = 6;
+    static constexpr int kApplied = 342, kChooseFirst = 345;
     static constexpr int kTitleFontSize = 20;
 
     static MarryAppUI* create();

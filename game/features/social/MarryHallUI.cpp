@@ -14,6 +14,7 @@
 #include "game/ui/UEPFileNode.h"
 #include "game/ui/UEPScrollPan.h"
 #include "game/ui/UESurfaceNode.h"
+#include "game/ui/UITextLookup.h"
 #include "game/ui/WholeScreenWindow.h"
 
 namespace quorvel {
@@ -22,7 +23,7 @@ namespace {
 
 constexpr uint16_t kListened[] = {WeddingHallsResponse::kTypeField, msg::marriage::kEnterHallReply};
 // Table 6: "You enter the wedding hall."
-constexpr int kWarningTable = 6, kEntered = 343;
+constexpr int kEntered = 343;
 
 }  // namespace
 
@@ -62,7 +63,7 @@ void MarryHallUI::onReceived(NetPackage* packet) {
                 notice::redServer(Response::readServerMessage(packet));
             } else {
                 sg2d::SGLog("MarryHallUI: the wedding hall let us in");
-                notice::green(kWarningTable, kEntered);
+                notice::green(UITextLookup::kWarning, kEntered);
             }
             return;
         default:

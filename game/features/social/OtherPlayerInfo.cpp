@@ -35,7 +35,6 @@ namespace quorvel {
 
 namespace {
 
-constexpr int kUtilTable = 1, kAttributeTable = 3;
 constexpr int kLevelText = 32;
 constexpr int kFigureLift = 50;
 constexpr uint8_t kFriendList = 0, kBlackList = 1;
@@ -119,8 +118,9 @@ void OtherPlayerInfo::showTab(int t) {
         if (surface == nullptr) return;
     }
     tab = t == 1 ? 1 : 0;
-    surface->setLabelText("joblv", UITextLookup::get(kAttributeTable, info->profession) + " " +
-                                       UITextLookup::get(kUtilTable, kLevelText) + std::to_string(info->level));
+    surface->setLabelText("joblv", UITextLookup::get(UITextLookup::kAttribute, info->profession) + " " +
+                                       UITextLookup::get(UITextLookup::kUtil, kLevelText) +
+                                       std::to_string(info->level));
     if (ui::UEPToggleButton* first = surface->findToggleButton("uitabview")) first->setChecked(tab == 0);
     if (ui::UEPToggleButton* second = surface->findToggleButton("uitabview1")) second->setChecked(tab == 1);
     surface->setLabelText("shili", std::to_string(int32_t(info->power)));
@@ -139,7 +139,7 @@ void OtherPlayerInfo::showCells() {
         if (spec.emptyText == 0) {
             icon->setLock(true, true, ItemShow::kLockImage);
         } else {
-            icon->setEmptyText(UITextLookup::get(kUtilTable, spec.emptyText), int(kEmptyTextRgb));
+            icon->setEmptyText(UITextLookup::get(UITextLookup::kUtil, spec.emptyText), int(kEmptyTextRgb));
         }
     }
     for (size_t i = 0; i < info->equipment.size(); ++i) {

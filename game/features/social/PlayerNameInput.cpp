@@ -12,7 +12,6 @@
 namespace quorvel {
 
 namespace {
-constexpr int kMenuTable = 0;
 constexpr int kFriendTitle = 91, kBlackTitle = 92, kFoeTitle = 206, kAddButton = 143, kNameHint = 198;
 }  // namespace
 
@@ -32,10 +31,10 @@ uint16_t PlayerNameInput::replyType() const {
 
 std::string PlayerNameInput::getTitleText() {
     const int title = list == List::kFoes ? kFoeTitle : list == List::kBlackList ? kBlackTitle : kFriendTitle;
-    return UITextLookup::get(kMenuTable, title);
+    return UITextLookup::get(UITextLookup::kMenu, title);
 }
-std::string PlayerNameInput::getButtonText() { return UITextLookup::get(kMenuTable, kAddButton); }
-std::string PlayerNameInput::getInputHintText() { return UITextLookup::get(kMenuTable, kNameHint); }
+std::string PlayerNameInput::getButtonText() { return UITextLookup::get(UITextLookup::kMenu, kAddButton); }
+std::string PlayerNameInput::getInputHintText() { return UITextLookup::get(UITextLookup::kMenu, kNameHint); }
 
 std::string PlayerNameInput::typedName() {
     qv::SimpleTextInput* input = getInputField();
@@ -48,7 +47,7 @@ void PlayerNameInput::onComponentClicked(const std::string& name, qv_uiedit::UEC
     } else if (name == "button1") {
         const std::string typed = typedName();
         if (typed.empty()) {
-            notice::red(kMenuTable, kNameHint);
+            notice::red(UITextLookup::kMenu, kNameHint);
             return;
         }
         if (list == List::kFoes) {

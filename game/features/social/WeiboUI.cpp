@@ -8,6 +8,7 @@
 #include "game/ui/TextShow.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UESurfaceNode.h"
+#include "game/ui/UITextLookup.h"
 
 // The services' application settings come from the build, e.g.
 // -DQV_MICROBLOG1_APP_KEY=\"...\"; none are built in.
@@ -96,7 +97,7 @@ void WeiboUI::share(int service) {
 void WeiboUI::onComponentClicked(const std::string& name, qv_uiedit::UEComponent*) {
     if (name == "xinlang") {
         if (shareText == lastSharedText) {
-            notice::red(kWarningTable, kAlreadyShared);
+            notice::red(UITextLookup::kWarning, kAlreadyShared);
             return;
         }
         share(kFirstService);

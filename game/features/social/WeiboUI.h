@@ -25,7 +25,7 @@ class WeiboUI : public MenuController, public ui::UECompTouchListener, public ui
 public:
     static constexpr const char* kLayout = "weibo/ui_weibo.gui.xml";
     static constexpr uint8_t kFirstService = 1, kSecondService = 2, kBothServices = 3;
-    static constexpr int kWarningTable = 6, kAlreadyShared = 240;
+    static constexpr int kAlreadyShared = 240;
     static constexpr int kTextColour = 0xFFFF00;
 
     // A service's application settings, given to the build (absent by default).

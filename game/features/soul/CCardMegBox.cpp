@@ -9,6 +9,7 @@
 #include "game/net/SendHandler.h"
 #include "game/ui/MenuManage.h"
 #include "game/ui/Notices.h"
+#include "game/ui/TextColours.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UEPButton.h"
 #include "game/ui/UEPCanvas.h"
@@ -75,12 +76,12 @@ void CCardMegBox::fillCard(const BloodSoulCard& shown) {
         int effect;
         int rgb;
     } lines[] = {
-        {"xianshi1", qv::formatPlaceholders("{0%d}", int(shown.level)), cardviews::kTextEffectEdge, cardviews::kWhite},
-        {"xianshi2", cardviews::expText(shown.exp, shown.expMax), cardviews::kTextEffectEdge, cardviews::kWhite},
-        {"xianshi3", first, cardviews::kTextEffectEdge, cardviews::kGreen},
-        {"xianshi4", second, cardviews::kTextEffectEdge, cardviews::kRed},
+        {"xianshi1", qv::formatPlaceholders("{0%d}", int(shown.level)), cardviews::kTextEffectEdge, ui::kWhite},
+        {"xianshi2", cardviews::expText(shown.exp, shown.expMax), cardviews::kTextEffectEdge, ui::kWhite},
+        {"xianshi3", first, cardviews::kTextEffectEdge, ui::kGreen},
+        {"xianshi4", second, cardviews::kTextEffectEdge, ui::kRed},
         {"xianshi5", qv::formatPlaceholders("{0%d}", shown.detailNumber), cardviews::kTextEffectShadow,
-         cardviews::kWhite},
+         ui::kWhite},
     };
     for (const auto& line : lines) {
         ui::UEPTextInput* input = surface->findTextInput(line.name);

@@ -7,6 +7,7 @@
 #include "game/net/SendHandler.h"
 #include "game/ui/Action.h"
 #include "game/ui/ActionEvent.h"
+#include "game/ui/TextColours.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UEPTextInput.h"
 #include "game/ui/UESurfaceNode.h"
@@ -51,7 +52,7 @@ bool CCardRECIBox::setCard(const BloodSoulCard& shown) {
     }
     if (ui::UEPTextInput* exp = surface->findTextInput("xianshi2")) {
         cardviews::showText(exp, cardviews::expText(card.exp, card.expMax), cardviews::kTextEffectShadow,
-                            cardviews::kWhite, exp->getContentSize().height * 0.5f);
+                            ui::kWhite, exp->getContentSize().height * 0.5f);
     }
     return true;
 }

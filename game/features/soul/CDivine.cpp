@@ -26,12 +26,14 @@
 #include "game/ui/Notices.h"
 #include "game/ui/PopUpNode.h"
 #include "game/ui/SetUpMaker.h"
+#include "game/ui/TextColours.h"
 #include "game/ui/TextShow.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UEPCanvas.h"
 #include "game/ui/UEPRoot.h"
 #include "game/ui/SurfaceTouches.h"
 #include "game/ui/UESurfaceNode.h"
+#include "game/ui/UITextLookup.h"
 #include "game/ui/UIVisibleScreen.h"
 #include "game/ui/UIResourcesManage.h"
 #include "game/ui/WaitedReply.h"
@@ -53,7 +55,6 @@ constexpr uint16_t kListened[] = {b::kDivineReply,  b::kInfoReply,     b::kSellR
                                   b::kPackPush,     b::kPackListReply, b::kStateReply,    b::kQuoteReply,
                                   b::kUpgradeStartReply, b::kStatusReply, b::kSpeedUpReply,
                                   msg::kCurrencyChanged};
-constexpr int kWhite = 0xFFFFFF;
 constexpr int kTextEffect = 8;
 constexpr int kCentred = 1;
 constexpr int kFiveTimes = 5;
@@ -98,11 +99,11 @@ CDivine::~CDivine() {
 }
 
 bool CDivine::init() {
-    const int least = qv::toInt(soul::text(soul::kWarningTable, kTextMinLevel));
+    const int least = qv::toInt(soul::text(UITextLookup::kWarning, kTextMinLevel));
     if (items::playerLevel() < least) {
         // Nothing is stacked: the notice alone tells the player.
-        PopUpNode::addPopUp(items::popUpNode(), kTooLowCommand, "", soul::text(soul::kWarningTable, kTextTooLow),
-                            nullptr, 0, 0, 0, 0, false, kWhite);
+        PopUpNode::addPopUp(items::popUpNode(), kTooLowCommand, "", soul::text(UITextLookup::kWarning, kTextTooLow),
+                            nullptr, 0, 0, 0, 0, false, ui::kWhite);
         return false;
     }
     // A page of the character frame: taps beside its controls reach the
@@ -176,7 +177,7 @@ void CDivine::fill(BloodSoulInfoResponse& info) {
     fivePrice = uint32_t(uint64_t(info.unitPrice) * kFiveTimes);
     if (priceText != nullptr) {
         priceText->clear();
-        priceText->setText(qv::formatPlaceholders("{0%d}", int64_t(fivePrice)), kWhite, kCentred, nullptr);
+        priceText->setText(qv::formatPlaceholders("{0%d}", int64_t(fivePrice)), ui::kWhite, kCentred, nullptr);
     } else {
         showNumber(fivePrice, &priceText, "goldshowed");
     }
@@ -217,7 +218,7 @@ void CDivine::showNumber(uint32_t value, TextShow** text, const char* canvasName
     TextShow* shown = TextShow::create(0, kTextEffect, kBlack);
     shown->setAnchorPoint(sg2d::SGPoint(0.5f, 0.5f));
     shown->setPosition(centreOf(canvas));
-    shown->setText(qv::formatPlaceholders("{0%d}", int64_t(value)), kWhite, kCentred, nullptr);
+    shown->setText(qv::formatPlaceholders("{0%d}", int64_t(value)), ui::kWhite, kCentred, nullptr);
     canvas->addChild(shown);
     *text = shown;
 }
@@ -226,7 +227,7 @@ void CDivine::refreshGold() {
     if (goldText == nullptr) return;
     goldText->clear();
     const int gold = g_userData != nullptr ? g_userData->getGold() : 0;
-    goldText->setText(qv::formatPlaceholders("{0%d}", gold), kWhite, kCentred, nullptr);
+    goldText->setText(qv::formatPlaceholders("{0%d}", gold), ui::kWhite, kCentred, nullptr);
 }
 
 void CDivine::setStrength(int value) {
@@ -270,9 +271,9 @@ bool CDivine::mayPutOn() const {
     // A slot still locked by level never takes a card.
     if (open < CLicensing::kSlots) {
         const int level = CLicensing::opensAtLevel(open);
-        notice::redOwn(qv::formatPlaceholders(soul::text(soul::kWarningTable, kTextNextSlotLevel), int64_t(level)));
+        notice::redOwn(qv::formatPlaceholders(soul::text(UITextLookup::kWarning, kTextNextSlotLevel), int64_t(level)));
     } else {
-        notice::red(soul::kWarningTable, kTextEverySlotWorn);
+        notice::red(UITextLookup::kWarning, kTextEverySlotWorn);
     }
     return false;
 }
@@ -287,7 +288,7 @@ void CDivine::divine(bool once) {
     const uint64_t price = uint64_t(unitPrice) * uint64_t(once ? 1 : kFiveTimes);
     const int gold = g_userData != nullptr ? g_userData->getGold() : 0;
     if (uint64_t(std::max(gold, 0)) < price) {
-        notice::red(soul::kWarningTable, kTextGoldShort);
+        notice::red(UITextLookup::kWarning, kTextGoldShort);
         return;
     }
     singleDivine = once;

@@ -27,8 +27,10 @@
 #include "game/ui/MenuManage.h"
 #include "game/ui/Notices.h"
 #include "game/ui/PopUpNode.h"
+#include "game/ui/TextColours.h"
 #include "game/ui/UEPCanvas.h"
 #include "game/ui/UESurfaceNode.h"
+#include "game/ui/UITextLookup.h"
 #include "game/ui/WaitedReply.h"
 #include "game/world/GameScene.h"
 
@@ -38,7 +40,6 @@ namespace {
 
 namespace b = msg::bloodsoul;
 
-constexpr int kWhite = 0xFFFFFF;
 constexpr const char* kFinishCommand = "finish";
 constexpr const char* kConfirmCommand = "confirm";
 constexpr const char* kQuickenCommand = "QuickenConfirm";
@@ -237,7 +238,7 @@ void CDivine::onQuote(NetPackage* packet) {
     if (!r) return;
     upgradeSeconds = clampInt(r->seconds);
     const std::string question =
-        qv::formatPlaceholders(soul::text(soul::kWarningTable, kTextUpgradeQuote), int64_t(r->value),
+        qv::formatPlaceholders(soul::text(UITextLookup::kWarning, kTextUpgradeQuote), int64_t(r->value),
                                formatDuration(upgradeSeconds, 0));
     swallowWindow->askUpgradeConfirm(question);
 }
@@ -272,8 +273,8 @@ void CDivine::showStatus(int seconds, const UpgradeStatusResponse& status) {
     pendingOp = kUpgradeRunning;
     if (seconds == 0) {
         const std::string done =
-            qv::formatPlaceholders(soul::text(soul::kWarningTable, kTextUpgradeDone), int64_t(status.exp));
-        PopUpNode::addPopUp(items::popUpNode(), kFinishCommand, "", done, this, 0, 0, 0, 0, false, kWhite);
+            qv::formatPlaceholders(soul::text(UITextLookup::kWarning, kTextUpgradeDone), int64_t(status.exp));
+        PopUpNode::addPopUp(items::popUpNode(), kFinishCommand, "", done, this, 0, 0, 0, 0, false, ui::kWhite);
         setStrength(clampInt(status.strength));
         endUpgradeOf(currentCard.id);
         return;

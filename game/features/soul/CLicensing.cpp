@@ -10,6 +10,7 @@
 #include "game/ui/Action.h"
 #include "game/ui/ActionEvent.h"
 #include "game/ui/Notices.h"
+#include "game/ui/TextColours.h"
 #include "game/ui/TextShow.h"
 #include "game/ui/UEPCanvas.h"
 #include "game/ui/UESurfaceNode.h"
@@ -21,7 +22,6 @@ namespace {
 
 constexpr int kZ = 1;
 constexpr int kLockTextEffect = 4;
-constexpr int kWhite = 0xFFFFFF;
 constexpr int kCentred = 1;
 const float kBlack[4] = {0, 0, 0, 1};
 // The lock canvases follow the six slots: "itemshow7" locks slot 0.
@@ -62,7 +62,7 @@ bool CLicensing::init() {
         TextShow* text = TextShow::create(0, kLockTextEffect, kBlack);
         text->setAnchorPoint(sg2d::SGPoint(0.5f, 0.5f));
         text->setPosition(sg2d::SGPoint(size.width * 0.5f, size.height * 0.5f));
-        text->setText(qv::formatPlaceholders("LV.{0%d}", opensAtLevel(i)), kWhite, kCentred,
+        text->setText(qv::formatPlaceholders("LV.{0%d}", opensAtLevel(i)), ui::kWhite, kCentred,
                       nullptr);
         lock->addChild(text, kLockTextZ);
     }

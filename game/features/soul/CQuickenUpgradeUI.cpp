@@ -9,6 +9,7 @@
 #include "game/ui/Action.h"
 #include "game/ui/ActionEvent.h"
 #include "game/ui/PopUpNode.h"
+#include "game/ui/TextColours.h"
 #include "game/ui/TextShow.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UEPButton.h"
@@ -20,7 +21,6 @@ namespace quorvel {
 
 namespace {
 
-constexpr int kWhite = 0xFFFFFF;
 constexpr int kTextEffect = 8, kCentred = 1;
 const float kBlack[4] = {0, 0, 0, 1};
 constexpr const char* kQuicken = "QuickenConfirm";
@@ -62,7 +62,7 @@ void CQuickenUpgradeUI::showCentred(const char* name, const std::string& shown) 
     t->setAnchorPoint(sg2d::SGPoint(0.5f, 0.5f));
     const sg2d::SGSize s = label->getContentSize();
     t->setPosition(sg2d::SGPoint(s.width * 0.5f, s.height * 0.5f));
-    t->setText(shown, kWhite, kCentred, nullptr);
+    t->setText(shown, ui::kWhite, kCentred, nullptr);
     label->addChild(t);
 }
 
@@ -95,7 +95,7 @@ void CQuickenUpgradeUI::onComponentClicked(const std::string& name, qv_uiedit::U
     } else if (name == "but1") {
         // The question's answer goes to the divining window, which outlives this popup.
         PopUpNode::addPopUp(items::popUpNode(), kQuicken, kCancel, qv::escapeMarkup(text), CDivine::peekInstance(), 0,
-                            CDivine::kSpeedUpPopUpId, 0, 0, false, kWhite);
+                            CDivine::kSpeedUpPopUpId, 0, 0, false, ui::kWhite);
     }
 }
 

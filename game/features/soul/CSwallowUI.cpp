@@ -23,6 +23,7 @@
 #include "game/ui/CloseWithPopUps.h"
 #include "game/ui/Notices.h"
 #include "game/ui/PopUpNode.h"
+#include "game/ui/TextColours.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UEPButton.h"
 #include "game/ui/UEPCanvas.h"
@@ -31,6 +32,7 @@
 #include "game/ui/UEPTextInput.h"
 #include "game/ui/UESurfaceNode.h"
 #include "game/ui/UIResourcesManage.h"
+#include "game/ui/UITextLookup.h"
 #include "game/world/SpriteExt1.h"
 #include "game/world/guide/NewPlayerHelper.h"
 
@@ -145,10 +147,10 @@ void CSwallowUI::showCardInfo() {
         std::string text;
         int rgb;
     } lines[] = {
-        {"xianshi1", qv::formatPlaceholders("{0%d}", int(card.level)), cardviews::kWhite},
-        {"xianshi2", cardviews::expText(card.exp, card.expMax), cardviews::kWhite},
-        {"xianshi3", attrLine(card.attrValue), cardviews::kGreen},
-        {"xianshi4", card.attrValue2 == 0 ? card.attrText : attrLine(card.attrValue2), cardviews::kRed},
+        {"xianshi1", qv::formatPlaceholders("{0%d}", int(card.level)), ui::kWhite},
+        {"xianshi2", cardviews::expText(card.exp, card.expMax), ui::kWhite},
+        {"xianshi3", attrLine(card.attrValue), ui::kGreen},
+        {"xianshi4", card.attrValue2 == 0 ? card.attrText : attrLine(card.attrValue2), ui::kRed},
     };
     for (const auto& line : lines) {
         ui::UEPTextInput* input = surface->findTextInput(line.name);
@@ -233,7 +235,7 @@ void CSwallowUI::showGainedExp() {
 
 void CSwallowUI::askUpgradeConfirm(const std::string& text) {
     PopUpNode::addPopUp(items::popUpNode(), kQuoteAccepted, kCancel, text, this, kPopUpPriority, 0, 0, 0, false,
-                        cardviews::kWhite);
+                        ui::kWhite);
 }
 
 ItemShow* CSwallowUI::findFirstCardIcon() const {
@@ -277,8 +279,8 @@ void CSwallowUI::actionPerformed(ui::UIComponent* source, ui::ActionEvent* event
         if (NewPlayerHelper* guide = NewPlayerHelper::getInstance()) guide->touchTarget(source, nullptr);
     } else if (command == kQuoteAccepted) {
         PopUpNode::addPopUp(items::popUpNode(), kSecondAccepted, kCancel,
-                            soul::text(soul::kWarningTable, CDivine::kTextUpgradeAgain), this, kPopUpPriority, 0, 0,
-                            0, false, cardviews::kWhite);
+                            soul::text(UITextLookup::kWarning, CDivine::kTextUpgradeAgain), this, kPopUpPriority, 0, 0,
+                            0, false, ui::kWhite);
     } else if (command == kSecondAccepted) {
         notice::startWaiting();
         SendHandler::sendBloodSoul6117(window != nullptr ? window->getCurrentCard().id : card.id,

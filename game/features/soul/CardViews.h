@@ -14,7 +14,6 @@
 namespace quorvel::cardviews {
 
 constexpr int kTextEffectEdge = 4, kTextEffectShadow = 8;
-constexpr int kWhite = 0xFFFFFF, kGreen = 0x00FF00, kRed = 0xFF0000;
 
 // The name, then the value: whole units below name picture 8, else a
 // percentage with one decimal unless the value is a multiple of ten.

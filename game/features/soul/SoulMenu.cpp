@@ -12,9 +12,11 @@
 #include "game/ui/Notices.h"
 #include "game/ui/PopUpNode.h"
 #include "game/ui/SkillWindowHooks.h"
+#include "game/ui/TextColours.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UEPToggleButton.h"
 #include "game/ui/UESurfaceNode.h"
+#include "game/ui/UITextLookup.h"
 #include "game/ui/WholeScreenWindow.h"
 
 namespace quorvel {
@@ -126,13 +128,13 @@ bool SoulMenu::isSameMenu(MenuController* other) {
 }
 
 void SoulMenu::onTreeTab() {
-    const int least = qv::toInt(soul::text(soul::kWarningTable, kTextTreeLevel));
+    const int least = qv::toInt(soul::text(UITextLookup::kWarning, kTextTreeLevel));
     if (items::playerLevel() < least) {
         if (ui::UEPToggleButton* t = surface != nullptr ? surface->findToggleButton("num2") : nullptr) {
             t->setChecked(false);
         }
-        PopUpNode::addPopUp(items::popUpNode(), kTooLowCommand, "", soul::text(soul::kWarningTable, kTextTreeTooLow),
-                            nullptr, 0, 0, 0, 0, false, soul::kWhite);
+        PopUpNode::addPopUp(items::popUpNode(), kTooLowCommand, "", soul::text(UITextLookup::kWarning, kTextTreeTooLow),
+                            nullptr, 0, 0, 0, 0, false, ui::kWhite);
         return;
     }
     switchTab(kTreeTab);

@@ -22,6 +22,7 @@
 #include "game/ui/Notices.h"
 #include "game/ui/PopUpNode.h"
 #include "game/ui/SkillWindowHooks.h"
+#include "game/ui/TextColours.h"
 #include "game/ui/TextShow.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UEPCanvas.h"
@@ -29,6 +30,7 @@
 #include "game/ui/UEPRoot.h"
 #include "game/ui/UEPScrollPan.h"
 #include "game/ui/UESurfaceNode.h"
+#include "game/ui/UITextLookup.h"
 #include "game/ui/WaitedReply.h"
 
 namespace quorvel {
@@ -37,7 +39,6 @@ namespace {
 
 constexpr uint16_t kDetailReply = SkillInfoReponse::kTypeField;
 constexpr uint16_t kListened[] = {msg::soul::kSlotAskReply, msg::soul::kSlotOpenReply, msg::soul::kListReply};
-constexpr int kRed = 0xff0000;
 // Where the equipped skill's digits and "lv" picture stand in "dengji".
 constexpr float kDigitsDx = 7, kDigitsDy = 9, kLvDx = 15, kLvDy = 8;
 
@@ -186,7 +187,7 @@ void SoulPack::showHint() {
         name->removeRuntimeChildren(false);
         const int width = SdkChannel::isTwGroupA() ? name->getWidth() : 0;
         if (TextShow* hint = TextShow::create(width, 0, kBlack)) {
-            hint->setText(soul::text(soul::kWarningTable, kTextNoSoulSkill), kRed, 0, nullptr);
+            hint->setText(soul::text(UITextLookup::kWarning, kTextNoSoulSkill), ui::kRed, 0, nullptr);
             hint->setAnchorPoint(sg2d::SGPoint(0, 0.5f));
             hint->setPosition(sg2d::SGPoint(0, name->getHeight() / 2.0f));
             name->addChild(hint);
@@ -258,7 +259,7 @@ void SoulPack::onSlotAsk(NetPackage* packet) {
         return;
     }
     PopUpNode::addPopUp(items::popUpNode(), kOpenCommand, kBackCommand, qv::escapeMarkup(message), this, 0, 0, 0, 0,
-                        false, soul::kWhite);
+                        false, ui::kWhite);
 }
 
 void SoulPack::actionPerformed(ui::UIComponent*, ui::ActionEvent* event) {

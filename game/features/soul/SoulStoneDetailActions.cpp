@@ -17,14 +17,15 @@
 #include "game/ui/MenuManage.h"
 #include "game/ui/Notices.h"
 #include "game/ui/PopUpNode.h"
+#include "game/ui/TextColours.h"
 #include "game/ui/UEPToggleButton.h"
+#include "game/ui/UITextLookup.h"
 #include "game/ui/WaitedReply.h"
 
 namespace quorvel {
 
 namespace {
 
-constexpr int kCloseTable = 0;
 constexpr const char* kLockBoxes[] = {"checkbox0", "checkbox1", "checkbox2"};
 
 uint16_t selected() { return SoulStoneMenu::s_selectedStone; }
@@ -34,7 +35,7 @@ uint16_t selected() { return SoulStoneMenu::s_selectedStone; }
 void SoulStoneDetailMenu::popUp(const std::string& ok, const std::string& cancel, const std::string& markup,
                                 bool listened) {
     PopUpNode::addPopUp(items::popUpNode(), ok, cancel, markup, listened ? this : nullptr, 0, 0, 0, 0, false,
-                        soul::kWhite);
+                        ui::kWhite);
 }
 
 void SoulStoneDetailMenu::onReceived(NetPackage* packet) {
@@ -131,7 +132,8 @@ void SoulStoneDetailMenu::onLocked(NetPackage* packet) {
         if (ui::UEPToggleButton* box = getLockBox(reply->slot - 1)) box->setChecked(locked);
     }
     if (locked) {
-        const std::string text = qv::formatPlaceholders(soul::text(soul::kWarningTable, kTextLockCost), materialNeed());
+        const std::string text =
+            qv::formatPlaceholders(soul::text(UITextLookup::kWarning, kTextLockCost), materialNeed());
         popUp(kOk, "", text, false);
     }
     updateLockBoxes();
@@ -186,7 +188,7 @@ void SoulStoneDetailMenu::requestWithDiamonds(int kind) {
 }
 
 void SoulStoneDetailMenu::askClose() {
-    popUp(kCloseConfirm, kCancel, soul::text(kCloseTable, kTextCloseAsk), true);
+    popUp(kCloseConfirm, kCancel, soul::text(UITextLookup::kMenu, kTextCloseAsk), true);
 }
 
 void SoulStoneDetailMenu::openSaveConfirmation() {

@@ -4,10 +4,12 @@
 #include "engine/quorvelsoft/text/StringUtils.h"
 #include "game/features/soul/SoulSupport.h"
 #include "game/ui/SetUpMaker.h"
+#include "game/ui/TextColours.h"
 #include "game/ui/TextShow.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UEPLabel.h"
 #include "game/ui/UESurfaceNode.h"
+#include "game/ui/UITextLookup.h"
 
 namespace quorvel {
 
@@ -35,14 +37,15 @@ bool SoulStoneEffectMenu::init() {
     ui::UEPLabel* area = surface->findLabel("nr");
     if (area == nullptr) return true;
     const int width = int(area->getContentSize().width);
-    const int count = rowCount(soul::text(kTable, kTextCount));
+    const int count = rowCount(soul::text(UITextLookup::kMenu, kTextCount));
     for (int r = 0; r < count; ++r) {
         const int first = kTextFirstRow + 3 * r;
-        const std::string line = qv::formatPlaceholders(kRowTemplate, soul::text(kTable, first),
-                                                        soul::text(kTable, first + 1), soul::text(kTable, first + 2));
+        const std::string line = qv::formatPlaceholders(kRowTemplate, soul::text(UITextLookup::kMenu, first),
+                                                        soul::text(UITextLookup::kMenu, first + 1),
+                                                        soul::text(UITextLookup::kMenu, first + 2));
         TextShow* row = TextShow::create(int(kColumnWrap * float(width)), 0, kBlack);
         if (row == nullptr) continue;
-        row->setText(line, soul::kWhite, 0, nullptr);
+        row->setText(line, ui::kWhite, 0, nullptr);
         // Two rows to a line, the first line one text height down.
         const int height = int(row->getContentSize().height);
         row->setPosition(sg2d::SGPoint(float(kLeft + (r % 2) * width / 2), float((r / 2 + 1) * height)));

@@ -15,7 +15,6 @@ namespace quorvel {
 class SoulStoneEffectMenu : public MenuController, public ui::UECompTouchListener {
 public:
     static constexpr const char* kLayout = "hunji/ui_fenghun.gui.xml";
-    static constexpr int kTable = 0;
     static constexpr int kTextCount = 1000;
     static constexpr int kTextFirstRow = 1001;
     static constexpr const char* kRowTemplate = "{0%s}  {1%s}~{2%s}";

@@ -21,6 +21,7 @@
 #include "game/ui/PopUpNode.h"
 #include "game/ui/SetUpMaker.h"
 #include "game/ui/SkillWindowHooks.h"
+#include "game/ui/TextColours.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UEPCanvas.h"
 #include "game/ui/UEPLabel.h"
@@ -41,7 +42,7 @@ constexpr int kPlaceholderStyle = 10, kPlaceholderCorner = 8;
 
 void popUp(const std::string& ok, const std::string& cancel, const std::string& markup,
            ui::ActionListener* listener) {
-    PopUpNode::addPopUp(items::popUpNode(), ok, cancel, markup, listener, 0, 0, 0, 0, false, soul::kWhite);
+    PopUpNode::addPopUp(items::popUpNode(), ok, cancel, markup, listener, 0, 0, 0, 0, false, ui::kWhite);
 }
 
 // The placeholder picture as the face of a button: built in the y-down UI

@@ -11,12 +11,11 @@
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UEPCanvas.h"
 #include "game/ui/UESurfaceNode.h"
+#include "game/ui/UITextLookup.h"
 
 namespace quorvel {
 
 namespace {
-
-constexpr int kChangesTable = 0;
 
 std::string line(const char* name, int slot, int column) {
     return qv::formatPlaceholders(std::string(name) + "{0%d}{1%d}", slot, column + 1);
@@ -49,7 +48,7 @@ bool SoulStoneSaveMenu::init() {
         for (const auto& attr : d->secondAttrs) showAttribute(*attr, 1);
     }
     if (surface != nullptr) {
-        surface->setLabelText("3", qv::formatPlaceholders(soul::text(kChangesTable, kTextChanges), newCount));
+        surface->setLabelText("3", qv::formatPlaceholders(soul::text(UITextLookup::kMenu, kTextChanges), newCount));
     }
     // The detail is the detail window's: not read after building.
     detail = nullptr;

@@ -10,9 +10,6 @@
 
 namespace quorvel::soul {
 
-constexpr int kUtilTable = 1;
-constexpr int kWarningTable = 6;
-constexpr int kWhite = 0xffffff;
 constexpr const char* kAtlas = "atlas_game/output/game1.xml";
 constexpr const char* kAtlasSet = "dongtai";
 

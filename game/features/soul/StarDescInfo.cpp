@@ -12,6 +12,7 @@
 #include "game/ui/PopUpNode.h"
 #include "game/ui/PopUpUI.h"
 #include "game/ui/SkillWindowHooks.h"
+#include "game/ui/TextColours.h"
 #include "game/ui/TextShow.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UEPButton.h"
@@ -19,12 +20,12 @@
 #include "game/ui/UEPLabel.h"
 #include "game/ui/UEPRoot.h"
 #include "game/ui/UESurfaceNode.h"
+#include "game/ui/UITextLookup.h"
 
 namespace quorvel {
 
 namespace {
 
-constexpr int kWhite = 0xFFFFFF;
 constexpr int kLeft = 0;
 constexpr float kBlack[4] = {0, 0, 0, 1};
 constexpr qv::QVColor4F kGreen = {0, 1, 0, 1};
@@ -123,7 +124,7 @@ void StarDescInfo::showDescription() {
     label->removeAllChildrenWithCleanup(true);
     const std::string description = "<a>" + qv::escapeMarkup(info->secondText) + "</a>";
     // Our own table's text keeps its markup.
-    const std::string state = items::text(kStateTable, info->value10 == 1 ? kBonusOn : kBonusOff);
+    const std::string state = items::text(UITextLookup::kWarning, info->value10 == 1 ? kBonusOn : kBonusOff);
     TextShow* text = TextShow::create(0, 0, kBlack);
     if (text == nullptr) return;
     // One root around the two, so the state follows the description.
@@ -143,7 +144,7 @@ void StarDescInfo::tapLocked(int index) {
         if (!star.textB.empty()) notice::redServer(star.textB);
     } else if (star.kind == kLockedWithJump && !star.textA.empty()) {
         PopUpUI* popUp = PopUpNode::addPopUp(items::popUpNode(), kOpenCommand, kBackCommand,
-                                             qv::escapeMarkup(star.textA), this, 0, 0, 0, 0, false, kWhite);
+                                             qv::escapeMarkup(star.textA), this, 0, 0, 0, 0, false, ui::kWhite);
         if (popUp != nullptr) popUp->setOwnerKey(intptr_t(this));
     }
 }

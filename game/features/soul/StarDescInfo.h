@@ -38,7 +38,7 @@ public:
     // The locked button's tag on a place the info has no star for.
     static constexpr int kNoStar = -1;
     // The bonus state's texts: reached, not reached.
-    static constexpr int kStateTable = 6, kBonusOn = 517, kBonusOff = 518;
+    static constexpr int kBonusOn = 517, kBonusOff = 518;
 
     static StarDescInfo* create(int constellation, const StarInfoResponse* info);
     ~StarDescInfo() override;

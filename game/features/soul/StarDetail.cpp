@@ -9,6 +9,7 @@
 #include "game/ui/SetUpMaker.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UESurfaceNode.h"
+#include "game/ui/UITextLookup.h"
 
 namespace quorvel {
 
@@ -78,7 +79,7 @@ void StarDetail::refresh() {
     if (surface == nullptr || !detail) return;
     const StarDetailResponse& d = *detail;
     surface->setLabelText("1", qv::formatPlaceholders("{0%s}({1%d}/{2%d})", d.name, d.level, d.maxLevel));
-    surface->setLabelText("3", d.description.empty() ? items::text(kNoDescriptionTable, kNoDescription)
+    surface->setLabelText("3", d.description.empty() ? items::text(UITextLookup::kUtil, kNoDescription)
                                                      : d.description);
     if (!d.atHighestLevel()) {
         ui::UESurfaceNode::setShown(surface, "b1", true);
@@ -88,7 +89,7 @@ void StarDetail::refresh() {
         return;
     }
     ui::UESurfaceNode::setShown(surface, "b1", false);
-    const std::string highest = items::text(kHighestTable, kHighest);
+    const std::string highest = items::text(UITextLookup::kWarning, kHighest);
     surface->setLabelText("4", highest);
     surface->setLabelText("5", highest);
     surface->setLabelText("6", "");

@@ -25,8 +25,8 @@ class StarDetail : public MenuController, public NetPackageListener, public ui::
 public:
     static constexpr const char* kLayout = "mingyunzhita/ui_shengjixingxing.gui.xml";
     // The texts for an empty description and for the highest level.
-    static constexpr int kNoDescriptionTable = 1, kNoDescription = 123;
-    static constexpr int kHighestTable = 6, kHighest = 554;
+    static constexpr int kNoDescription = 123;
+    static constexpr int kHighest = 554;
 
     static StarDetail* create(int constellation, int starId);
     ~StarDetail() override;

@@ -15,6 +15,7 @@
 #include "game/ui/Notices.h"
 #include "game/ui/PopUpNode.h"
 #include "game/ui/SetUpMaker.h"
+#include "game/ui/TextColours.h"
 #include "game/ui/TextShow.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UEPLabel.h"
@@ -33,7 +34,6 @@ constexpr uint16_t kListened[] = {msg::star::kCountReply, msg::star::kCountPush,
 // The server picks the constellation to open on.
 constexpr uint32_t kServersChoice = 0;
 constexpr int kVertical = 2;
-constexpr int kWhite = 0xFFFFFF;
 constexpr int kLeft = 0;
 constexpr float kBlack[4] = {0, 0, 0, 1};
 
@@ -98,7 +98,7 @@ void StarMainUI::onInfo(NetPackage* packet) {
         if (!readStarInfoRefusal(packet, refusal)) sg2d::SGLogWarning("StarMainUI: a damaged refusal");
         if (refusal.mode == msg::star::kRefusalInPopUp) {
             PopUpNode::addPopUp(items::popUpNode(), kRefusalOk, "", qv::escapeMarkup(refusal.message), nullptr, 0, 0,
-                                0, 0, false, kWhite);
+                                0, 0, false, ui::kWhite);
         } else if (!refusal.message.empty()) {
             notice::redServer(refusal.message);
         }

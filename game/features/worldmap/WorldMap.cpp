@@ -422,7 +422,7 @@ void WorldMap::onComponentClicked(const std::string& name, qv_uiedit::UEComponen
     } else if (name == kRowName) {
         if (auto* row = dynamic_cast<ui::UEPToggleButton*>(component)) chooseRow(row);
     } else if (name == "but9") {
-        const std::string text = qv::formatPlaceholders(UITextLookup::get(kMenuTable, kReturnTripText).c_str(),
+        const std::string text = qv::formatPlaceholders(UITextLookup::get(UITextLookup::kMenu, kReturnTripText).c_str(),
                                                         manager->getReturnTripCost());
         PopUpNode::addPopUp(GameScene::currentPopUps(), "returnTrip", "returnCancel", text, this, 0, 0, 0, 0, false,
                             0xFFFFFF);

@@ -37,7 +37,6 @@ public:
     // Point kinds: NPCs with functions, monsters, objects, teleports.
     enum PointKind { kNpc = 0, kMonster = 1, kObject = 2, kTeleport = MapInfoPoint::kSecondKind };
     // Text 0/219: the return trip's confirmation, with its cost.
-    static constexpr int kMenuTable = 0;
     static constexpr int kReturnTripText = 219;
     enum Arrow { kMapUp, kMapDown, kMapLeft, kMapRight, kListUp, kListDown, kArrowCount };
 

@@ -25,9 +25,6 @@ class MenuController;
 
 class WorldMapListener : public AutoRunListener {
 public:
-    // The top notice colour of the text shown where the map may not open.
-    static constexpr int kRed = 0xFF0000;
-
     static WorldMapListener* getInstance();
     ~WorldMapListener() override;
 

@@ -29,7 +29,6 @@ class WorldMapManager : public NetPackageListener, public MenuController {
 public:
     static constexpr uint16_t kMapInfoReply = MapinfoResponse::kTypeField;
     static constexpr uint16_t kReturnTripReply = msg::worldmap::kReturnTripReply;
-    static constexpr int kRed = 0xFF0000;
     // The social frame's group and its nearby-players tab.
     static constexpr int kSocialGroup = 4;
     static constexpr int kNearbyTab = 26;

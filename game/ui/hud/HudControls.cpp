@@ -13,7 +13,6 @@ namespace quorvel::hud {
 namespace {
 ui::WeakRef<ui::ActionListener> s_listener;
 OnHookHold* s_hold = nullptr;
-constexpr int kWarningTable = 6;
 }  // namespace
 
 GameWorld* world() {

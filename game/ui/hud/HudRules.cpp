@@ -14,7 +14,6 @@ namespace quorvel::hud {
 namespace {
 
 // Table 1: the unit words.
-constexpr int kUnitTable = 1;
 constexpr int kWordDays = 76;
 constexpr int kWordHours = 75;
 constexpr int kWordMinutes = 161;
@@ -22,7 +21,7 @@ constexpr int kWordSeconds = 63;
 constexpr uint64_t kDay = 86400;
 constexpr uint64_t kHour = 3600;
 
-std::string word(int id) { return UITextLookup::get(kUnitTable, id); }
+std::string word(int id) { return UITextLookup::get(UITextLookup::kUtil, id); }
 
 }  // namespace
 

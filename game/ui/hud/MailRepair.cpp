@@ -1,4 +1,5 @@
 #include "game/ui/Notices.h"
+#include "game/ui/TextColours.h"
 #include "game/ui/hud/MailRepair.h"
 
 #include <cmath>
@@ -39,14 +40,12 @@ constexpr int kWearIndex = 1;
 constexpr int kMailSound = 2;
 constexpr int kArrowFreeLevel = 10;
 constexpr int kRunBusinessLevel = 34;
-constexpr int kWarningTable = 6;
 constexpr int kTextRunBusinessLevel = 287;
 constexpr int kTextPkRobotSurrender = 253;
 constexpr int kTextPkRobotLevel = 548;
 constexpr int kTextPkRobotTooLow = 549;
 // The strip repairs all worn equipment, wherever the player stands.
 constexpr int kRepairEverywhere = 2;
-constexpr int kWhite = 0xFFFFFF;
 constexpr uint8_t kHallOfHeroesKind = 10;
 constexpr const char* kHallOfHeroes = "PKRobotManage";
 constexpr int64_t kHallOfHeroesStartTab = 1;
@@ -347,13 +346,13 @@ void MailRepair::onComponentClicked(const std::string& name, qv_uiedit::UECompon
         open(MenuOpeners::kMysteryShop);
     } else if (name == "paoshang") {
         if (localLevel() < kRunBusinessLevel) {
-            notice::red(kWarningTable, kTextRunBusinessLevel);
+            notice::red(UITextLookup::kWarning, kTextRunBusinessLevel);
             return;
         }
         const int reason =
             g_userData != nullptr ? g_userData->getForbiddenReason(false, false, false, false, false, false) : 0;
         if (reason != 0) {
-            notice::red(kWarningTable, reason);
+            notice::red(UITextLookup::kWarning, reason);
             return;
         }
         open(MenuOpeners::kRunBusiness);
@@ -385,18 +384,19 @@ void MailRepair::showPkRobotPrompt() {
         GameScene* scene = GameScene::getInstance();
         ui::ActionListener* world = scene != nullptr ? scene->getGameWorld() : nullptr;
         PopUpNode::addPopUp(popUps(), "pkrobot_surrender", "pkrobot_sback",
-                            UITextLookup::get(kWarningTable, kTextPkRobotSurrender), world, 0, 0, 0, 0, false, kWhite);
+                            UITextLookup::get(UITextLookup::kWarning, kTextPkRobotSurrender), world, 0, 0, 0, 0, false,
+                            ui::kWhite);
         return;
     }
     const int reason = g_userData->getForbiddenReason(false, false, false, false, true, false);
     if (reason != 0) {
-        notice::red(kWarningTable, reason);
+        notice::red(UITextLookup::kWarning, reason);
         return;
     }
-    const int least = qv::toInt(UITextLookup::get(kWarningTable, kTextPkRobotLevel));
+    const int least = qv::toInt(UITextLookup::get(UITextLookup::kWarning, kTextPkRobotLevel));
     if (localLevel() < least) {
-        PopUpNode::addPopUp(popUps(), "yinld_ok", "", UITextLookup::get(kWarningTable, kTextPkRobotTooLow), nullptr,
-                            0, 0, 0, 0, false, kWhite);
+        PopUpNode::addPopUp(popUps(), "yinld_ok", "", UITextLookup::get(UITextLookup::kWarning, kTextPkRobotTooLow),
+                            nullptr, 0, 0, 0, 0, false, ui::kWhite);
         return;
     }
     GameMenu* menu = hud();

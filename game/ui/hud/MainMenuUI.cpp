@@ -1,4 +1,5 @@
 #include "game/ui/Notices.h"
+#include "game/ui/TextColours.h"
 #include "game/ui/hud/MainMenuUI.h"
 
 #include <cerrno>
@@ -39,14 +40,12 @@ MainMenuUI* s_slidingOut = nullptr;
 // The VIP window the panel opened last; compared only, never followed.
 const MenuController* s_vipWindow = nullptr;
 
-constexpr int kWarningTable = 6;
 constexpr int kSoulLevel = 15;
 constexpr int kTextSoulLevel = 536;
 constexpr int kTextPetCardLevel = 540;
 constexpr int kTextPetCardTooLow = 541;
 constexpr int kTextHomeLandLevel = 544;
 constexpr int kTextHomeLandTooLow = 545;
-constexpr int kWhite = 0xFFFFFF;
 constexpr int kAppScreenMainMenu = 95;
 constexpr int kBagGroup = 1;
 constexpr int kSocialGroup = 4;
@@ -56,7 +55,7 @@ int localLevel() {
     return p != nullptr ? p->getLevel() : 0;
 }
 
-int levelText(int id) { return qv::toInt(UITextLookup::get(kWarningTable, id)); }
+int levelText(int id) { return qv::toInt(UITextLookup::get(UITextLookup::kWarning, id)); }
 
 // A name that reads whole as a decimal number, or 0.
 long entryNumber(const std::string& name) {
@@ -201,12 +200,12 @@ void MainMenuUI::open(const char* window, int a, int b, bool withNumbers) {
 }
 
 void MainMenuUI::levelPopUp(int textId, bool withLevel) {
-    std::string text = UITextLookup::get(kWarningTable, textId);
+    std::string text = UITextLookup::get(UITextLookup::kWarning, textId);
     if (withLevel) text = qv::formatPlaceholders(text, kSoulLevel);
     GameScene* scene = GameScene::getInstance();
     GameMenu* menu = scene != nullptr ? scene->getGameMenu() : nullptr;
     PopUpNode::addPopUp(menu != nullptr ? menu->getPopUpNode() : PopUpNode::getInstance(), kLevelPopUpCommand, "",
-                        text, nullptr, 0, 0, 0, 0, false, kWhite);
+                        text, nullptr, 0, 0, 0, 0, false, ui::kWhite);
 }
 
 void MainMenuUI::openEntry(int tag) {
@@ -258,7 +257,7 @@ void MainMenuUI::openEntry(int tag) {
             const int reason =
                 g_userData != nullptr ? g_userData->getForbiddenReason(false, false, false, false, false, false) : 0;
             if (reason != 0) {
-                notice::red(kWarningTable, reason);
+                notice::red(UITextLookup::kWarning, reason);
             } else {
                 open(MenuOpeners::kTowerOfFate);
             }

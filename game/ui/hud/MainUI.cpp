@@ -46,7 +46,6 @@ MainUI* s_instance = nullptr;
 MainUI::TaskPanelFactory s_taskPanelFactory = nullptr;
 
 constexpr const char* kButtonPicture = "ui_edit/res/big_picture/bui/cd{0%d}.png";
-constexpr int kWarningTable = 6;
 constexpr int kDungeonLastTab = 5;
 constexpr int kFunctionMenuSource = 4;
 constexpr uint8_t kDungeonStateChosen = 4;
@@ -378,7 +377,7 @@ void MainUI::openDungeon() {
     const int reason =
         g_userData != nullptr ? g_userData->getForbiddenReason(false, false, false, false, false, false) : 0;
     if (reason != 0) {
-        notice::red(kWarningTable, reason);
+        notice::red(UITextLookup::kWarning, reason);
         return;
     }
     // The dungeon window decides itself whether it opens for the player (and
@@ -390,7 +389,7 @@ void MainUI::openDungeon() {
 void MainUI::openFunctionMenu() {
     const int reason = g_userData != nullptr ? g_userData->getQueuedActivityReason() : 0;
     if (reason != 0) {
-        notice::red(kWarningTable, reason);
+        notice::red(UITextLookup::kWarning, reason);
         return;
     }
     closeEveryWindow();

@@ -27,8 +27,6 @@ class TextShow;
 namespace npcdialog {
 
 constexpr int kTalkColour = 0x00FFFF;
-constexpr int kWhite = 0xFFFFFF;
-constexpr int kRed = 0xFF0000;
 constexpr const char* kRowName = "1";
 constexpr const char* kTopicPicture = "ui_edit/res/big_picture/npc2.png";
 // Rows keep their position in the list as tag: the first row is 10.

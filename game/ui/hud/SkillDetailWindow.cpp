@@ -18,6 +18,7 @@
 #include "game/ui/Notices.h"
 #include "game/ui/PopUpNode.h"
 #include "game/ui/PopUpUI.h"
+#include "game/ui/TextColours.h"
 #include "game/ui/TextShow.h"
 #include "game/ui/TopMessage.h"
 #include "game/ui/UEEditDecode.h"
@@ -32,10 +33,6 @@ namespace quorvel {
 
 namespace {
 
-constexpr int kUtilTable = 1;
-constexpr int kWarningTable = 6;
-constexpr int kEmblemTable = 3;
-
 constexpr int kTextConfirmed = 143;
 constexpr int kTextShortcutSet = 37;
 constexpr int kTextNoEmblem = 341;
@@ -49,11 +46,8 @@ constexpr int kTextRefusedHere = 320;
 constexpr int kSnowBattle = 16;
 constexpr int kQuiz = 18;
 
-constexpr int kWhite = 0xffffff;
-constexpr int kRed = 0xff0000;
 constexpr int kDescriptionGrey = 0xe7e7e7;
 constexpr int kLineGreen = 0x00de00;
-constexpr int kGreen = 0x00ff00;
 constexpr int kLineGap = 7;
 constexpr float kEmblemScale = 0.3f;
 
@@ -162,8 +156,8 @@ void SkillDetailWindow::confirm(const std::string& okCommand, int textId, bool c
         PopUpNode::removeInstance();
     }
     PopUpUI* popUp = PopUpNode::addPopUp(GameScene::currentPopUps(), okCommand, "back",
-                                         qv::formatPlaceholders(text(kWarningTable, textId)), this, 0, 0, 0, 0, false,
-                                         kWhite);
+                                         qv::formatPlaceholders(text(UITextLookup::kWarning, textId)), this, 0, 0, 0, 0,
+                                         false, ui::kWhite);
     if (popUp != nullptr) {
         popUp->setOwnerKey(reinterpret_cast<intptr_t>(this));
     }
@@ -183,7 +177,7 @@ bool SkillDetailWindow::refusedHere() {
     if (g_userData == nullptr || (g_userData->scene().sceneKind != kSnowBattle && g_userData->scene().sceneKind != kQuiz)) {
         return false;
     }
-    notice::red(kWarningTable, kTextRefusedHere);
+    notice::red(UITextLookup::kWarning, kTextRefusedHere);
     return true;
 }
 
@@ -249,7 +243,7 @@ void SkillDetailWindow::onShortcutReply(NetPackage* packet) {
     close();
     if (packet->getFlag() == 0) {
         if (TopMessage* top = TopMessage::getInstance()) {
-            top->showCenterMessage(text(kWarningTable, kTextShortcutSet));
+            top->showCenterMessage(text(UITextLookup::kWarning, kTextShortcutSet));
         }
     } else {
         notice::redServer(Response::readServerMessage(packet));
@@ -259,7 +253,7 @@ void SkillDetailWindow::onShortcutReply(NetPackage* packet) {
 
 void SkillDetailWindow::onQuickSlotMoved(NetPackage* packet) {
     if (packet->getFlag() == 0) {
-        notice::green(kWarningTable, kTextShortcutSet);
+        notice::green(UITextLookup::kWarning, kTextShortcutSet);
     } else {
         notice::redServer(Response::readServerMessage(packet));
     }
@@ -367,7 +361,7 @@ void SkillDetailWindow::drawSkillTitle(sg2d::SGNode* canvas, const SkillInfoRepo
             ? qv::formatPlaceholders("{0%s}({1%d}/{2%d})", reply->name, int(reply->level), int(reply->maxLevel))
             : reply->name;
     const sg2d::SGSize size = canvas->getContentSize();
-    TextShow* t = textWidget(SdkChannel::isTwGroupA() ? static_cast<int>(size.width) : 0, title, kRed);
+    TextShow* t = textWidget(SdkChannel::isTwGroupA() ? static_cast<int>(size.width) : 0, title, ui::kRed);
     if (t == nullptr) {
         return;
     }
@@ -394,23 +388,23 @@ float SkillDetailWindow::fillDescription(qv::UIScrollView* view, const SkillInfo
     };
     if (!v.requirement1Label().empty() && v.requirement1Needed() != 0 &&
         v.requirement1Value() < v.requirement1Needed()) {
-        add(qv::formatPlaceholders("{0%s}{1%s}{2%d}{3%s}", v.requirement1Label(), text(kUtilTable, kTextNeeds),
-                                   int(v.requirement1Needed()), text(kUtilTable, kTextLevelWord)),
-            kRed);
+        add(qv::formatPlaceholders("{0%s}{1%s}{2%d}{3%s}", v.requirement1Label(), text(UITextLookup::kUtil, kTextNeeds),
+                                   int(v.requirement1Needed()), text(UITextLookup::kUtil, kTextLevelWord)),
+            ui::kRed);
     }
     if (!v.requirement2Label().empty() && v.requirement2Needed() != 0 &&
         v.requirement2Value() < v.requirement2Needed()) {
         add(qv::formatPlaceholders("{0%s}:{1%d}{2%s}", v.requirement2Label(), int(v.requirement2Needed()),
-                                   text(kUtilTable, kTextLevelWord)),
-            kRed);
+                                   text(UITextLookup::kUtil, kTextLevelWord)),
+            ui::kRed);
     }
     if (!v.description().empty()) {
         add(v.description(), kDescriptionGrey);
     }
     if (v.active() && (v.typeCode() == 0 || v.typeCode() == 1 || v.typeCode() == 3)) {
         const int typeText = v.typeCode() == 0 ? 96 : v.typeCode() == 1 ? 97 : 99;
-        add(qv::formatPlaceholders("{0%s}{1%s}{2%s}", text(kUtilTable, kTextTypeStart), text(kUtilTable, typeText),
-                                   text(kUtilTable, kTextTypeEnd)),
+        add(qv::formatPlaceholders("{0%s}{1%s}{2%s}", text(UITextLookup::kUtil, kTextTypeStart),
+                                   text(UITextLookup::kUtil, typeText), text(UITextLookup::kUtil, kTextTypeEnd)),
             kDescriptionGrey);
     }
     for (const std::string& line : reply->firstTexts) {
@@ -431,9 +425,9 @@ void SkillDetailWindow::drawEmblem(ui::UESurfaceNode* surface, const SkillInfoRe
         return;
     }
     const SkillRecordView v(*reply);
-    fillLabel(surface, "wz2", qv::formatPlaceholders("{0%s}:{1%d}", v.emblemName(), v.emblemLevel()), kWhite);
+    fillLabel(surface, "wz2", qv::formatPlaceholders("{0%s}:{1%d}", v.emblemName(), v.emblemLevel()), ui::kWhite);
     if (v.emblemPresent() != 1) {
-        fillLabel(surface, "wz7", text(kWarningTable, kTextNoEmblem), kRed);
+        fillLabel(surface, "wz7", text(UITextLookup::kWarning, kTextNoEmblem), ui::kRed);
         return;
     }
     if (ui::UEPCanvas* canvas = surface->findCanvas("wz3")) {
@@ -446,9 +440,10 @@ void SkillDetailWindow::drawEmblem(ui::UESurfaceNode* surface, const SkillInfoRe
             canvas->addChild(picture);
         }
     }
-    fillLabel(surface, "wz4", v.emblemText(), kGreen);
+    fillLabel(surface, "wz4", v.emblemText(), ui::kGreen);
     fillLabel(surface, "wz5",
-              qv::formatPlaceholders("{0%s} {1%d}", text(kEmblemTable, kTextEmblemValue), v.emblemValue()), kWhite);
+              qv::formatPlaceholders("{0%s} {1%d}", text(UITextLookup::kAttribute, kTextEmblemValue), v.emblemValue()),
+              ui::kWhite);
 }
 
 }  // namespace quorvel

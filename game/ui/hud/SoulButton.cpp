@@ -103,7 +103,7 @@ bool SoulButton::build() {
     }
     upright(picture, contentNode, 0);
     sg2d::SGSprite* pressed = ui::UIResourcesManage::createSprite(SkillButton::kPressedPicture);
-    const std::string hint = UITextLookup::get(kHintTable, kHintText);
+    const std::string hint = UITextLookup::get(UITextLookup::kMenu, kHintText);
     hintLabel = sg2d::SGLabelTTF::create(hint.c_str(), "Arial", 16);
     if (hintLabel != nullptr) {
         hintLabel->setColor(sg2d::sgColor3B{255, 0, 0});

@@ -29,7 +29,6 @@ public:
     static constexpr float kLongPressSeconds = 1.5f;
     static constexpr float kFromRight = 50;
     static constexpr float kFromBottom = 235;
-    static constexpr int kHintTable = 0;
     static constexpr int kHintText = 220;
     static constexpr int kBlockedText = 263;
     static constexpr int kReadySound = 5;

@@ -8,6 +8,7 @@
 #include "game/core/Fast.h"
 #include "game/core/GameUtils.h"
 #include "game/core/SkillFast.h"
+#include "game/ui/UITextLookup.h"
 #include "game/world/GameScene.h"
 #include "game/world/GameWorld.h"
 #include "game/world/single/SingleUser.h"
@@ -15,9 +16,6 @@
 namespace quorvel {
 
 namespace {
-
-// Text table of the prologue's names and lines.
-constexpr int kSingleTexts = 10;
 
 const char* const kStepNames[] = {
     "blackscreen", "dialog", "closeblackscreen", "touchwheelteach", "moveto", "automove", "monster",
@@ -38,7 +36,7 @@ std::unique_ptr<TutorialDialog> readDialog(qv::XMLNode* e) {
     d->count = int16_t(e->getChildCount());
     for (qv::XMLNode* c : e->children) {
         TutorialDialogLine line;
-        line.text = TextTable::getString(kSingleTexts, num(c, "id"));
+        line.text = TextTable::getString(UITextLookup::kSingle, num(c, "id"));
         line.playerSide = num(c, "dir") == 0;
         line.icon = num(c, "icon");
         d->lines.push_back(std::move(line));
@@ -83,7 +81,7 @@ void SingleData::read(qv::XMLNode* root) {
     script = root;
     for (qv::XMLNode* e : childrenOf(root, "md")) {
         auto d = std::make_unique<TutorialMonsterDef>();
-        d->name = TextTable::getString(kSingleTexts, num(e, "name"));
+        d->name = TextTable::getString(UITextLookup::kSingle, num(e, "name"));
         d->level = uint8_t(num(e, "lv"));
         d->pic = uint16_t(num(e, "pic"));
         d->ani = uint16_t(num(e, "ani"));
@@ -130,7 +128,7 @@ void SingleData::read(qv::XMLNode* root) {
         n.pic = uint16_t(num(e, "pic"));
         n.anim = uint16_t(num(e, "anim"));
         n.shadow = uint16_t(num(e, "shadow"));
-        n.name = TextTable::getString(kSingleTexts, num(e, "name"));
+        n.name = TextTable::getString(UITextLookup::kSingle, num(e, "name"));
         npcs.push_back(std::move(n));
     }
     for (qv::XMLNode* e : childrenOf(root, "guide")) {

@@ -9,6 +9,7 @@
 #include "game/core/GameUtils.h"
 #include "game/core/UserData.h"
 #include "game/ui/GameMenu.h"
+#include "game/ui/TextColours.h"
 #include "game/ui/TextShow.h"
 #include "game/ui/UIContainer.h"
 #include "game/ui/UIResourcesManage.h"
@@ -30,7 +31,6 @@ namespace {
 
 constexpr float kBandShare = 0.15f;
 constexpr float kBoxLift = 0.85f;  // the dialogue box's lower edge, from the top
-const int kWhite = 0xFFFFFF;
 const int kLeft = 0;
 
 sg2d::SGSize visible() {
@@ -112,7 +112,7 @@ void TypedLines::setStep(TutorialStep* s) {
 }
 
 void TypedLines::appendWhite(const std::string& text) {
-    if (label != nullptr && !text.empty()) label->appendRuns(text, &kWhite, &kLeft, nullptr);
+    if (label != nullptr && !text.empty()) label->appendRuns(text, &ui::kWhite, &kLeft, nullptr);
 }
 
 void TypedLines::showLine(int i) {
@@ -266,7 +266,7 @@ void BlackInfoScreen::initStep() {
 }
 
 void BlackInfoScreen::presentLine() {
-    if (label != nullptr) label->appendText("\n", &kWhite, &kLeft, nullptr);
+    if (label != nullptr) label->appendText("\n", &ui::kWhite, &kLeft, nullptr);
 }
 
 void BlackInfoScreen::whileDone(float dt) {

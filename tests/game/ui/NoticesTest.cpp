@@ -11,6 +11,7 @@
 #include "engine/quorvelsoft/ui/AttributedString.h"
 #include "engine/quorvelsoft/ui/TextLayer.h"
 #include "game/net/BloodSoulMessages.h"
+#include "game/ui/TextColours.h"
 #include "game/ui/TextShow.h"
 #include "game/ui/TopMessage.h"
 #include "game/ui/UITextLookup.h"
@@ -137,7 +138,7 @@ TEST_F(NoticesTest, ARefusalEndsTheWaitAndShowsTheServersTextEscaped) {
     EXPECT_FALSE(top->isWaiting());
     ASSERT_NE(top->getMessageLine(), nullptr);
     EXPECT_EQ(shown(), name);
-    EXPECT_EQ(shownRgb(), notice::kRed);
+    EXPECT_EQ(shownRgb(), ui::kRed);
 }
 
 }  // namespace

@@ -649,7 +649,7 @@ TEST_F(PlayThroughRunTest, ContinuousPartTwoTheFightsTheLegionTheWeddingTheRunTh
     ASSERT_TRUE(play->runUntil([] { return selection()->getSelectedRow() == selection()->getRow(0); }, 60))
         << "the first row chosen";
     const int chosen = selection()->getSelectedCode();
-    const std::string name = quorvel::UITextLookup::get(quorvel::avatar::kProfessionNameTable, chosen);
+    const std::string name = quorvel::UITextLookup::get(quorvel::UITextLookup::kAttribute, chosen);
     ASSERT_FALSE(name.empty());
     ASSERT_TRUE(play->tap("hsqd", selection()));
     ASSERT_TRUE(play->runUntil([] { return settledPopUp() != nullptr; }, 60)) << "the choice's question";

@@ -11,6 +11,7 @@
 #include "game/net/MessageTypes.h"
 #include "engine/base/SGArray.h"
 #include "game/ui/Notices.h"
+#include "game/ui/TextColours.h"
 #include "game/ui/UEPToggleButton.h"
 #include "game/ui/hud/BackLog.h"
 #include "game/ui/hud/MailRepair.h"
@@ -112,7 +113,7 @@ TEST_F(AvatarWorldTest, TheFirstProfessionConfirmedOpensTheFrameOnlyWithFlagZero
     EXPECT_EQ(g_userData->getAvatarState(), 1);
     EXPECT_NE(AvatarMenuUI::getInstance(), nullptr);
     EXPECT_EQ(noticeText(), "awake");
-    EXPECT_EQ(noticeRgb(), quorvel::notice::kGreen) << "the profession opened is a success";
+    EXPECT_EQ(noticeRgb(), ui::kGreen) << "the profession opened is a success";
 }
 
 TEST_F(AvatarWorldTest, AnotherFormReachesTheRecordTheUnitAndTheHeroMark) {

@@ -18,6 +18,7 @@
 #include "game/ui/ComboxTextInputArea.h"
 #include "game/ui/MenuManage.h"
 #include "game/ui/Notices.h"
+#include "game/ui/TextColours.h"
 #include "game/ui/TextInputUI.h"
 #include "game/ui/TextShow.h"
 #include "game/ui/UEPImageBox.h"
@@ -513,12 +514,12 @@ TEST_F(LegionNpcTest, TheDeclarationCountsAgainstTwoHundredAndKeepsARefusedText)
     EXPECT_EQ(w->getCounter()->getPlainText(), "200/200");
     deliver(0x38F9, refusal("Not allowed."), 1);
     EXPECT_EQ(noticeText(), "Not allowed.");
-    EXPECT_EQ(noticeRgb(), quorvel::notice::kRed);
+    EXPECT_EQ(noticeRgb(), ui::kRed);
     EXPECT_EQ(w->getTextArea()->getText(), "a" + std::string(199, 'b'));
     deliver(0x38F9, Body().str("As stored."));
     EXPECT_EQ(w->getTextArea()->getText(), "As stored.");
     EXPECT_EQ(noticeText(), "Declaration saved.");
-    EXPECT_EQ(noticeRgb(), quorvel::notice::kGreen) << "a saved declaration is a success";
+    EXPECT_EQ(noticeRgb(), ui::kGreen) << "a saved declaration is a success";
 }
 
 TEST_F(LegionNpcTest, ChangesOneToThreeCloseTheDeclarationAndShowThePanel) {

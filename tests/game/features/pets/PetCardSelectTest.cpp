@@ -12,6 +12,7 @@
 #include "game/ui/PopUpNode.h"
 #include "game/ui/Notices.h"
 #include "game/ui/PopUpUI.h"
+#include "game/ui/TextColours.h"
 #include "game/ui/TextShow.h"
 #include "game/ui/TopMessage.h"
 #include "game/world/guide/NewPlayerHelper.h"
@@ -377,7 +378,7 @@ TEST_F(PetCardSelectTest, AValuableCardAsksBeforeTheSaleAndBothIdsGoInTickingOrd
     forget();
     deliver(0x6633, Body().str("Sold."));
     EXPECT_EQ(notice(), "Sold.");
-    EXPECT_EQ(noticeRgb(), quorvel::notice::kGreen) << "a sale is a success";
+    EXPECT_EQ(noticeRgb(), ui::kGreen) << "a sale is a success";
     EXPECT_EQ(sentOf(0x6630, 1).size(), 1u);
     EXPECT_EQ(sentOf(0x6600, 1).size(), 1u);
     EXPECT_TRUE(w->getSelected().empty());

@@ -12,6 +12,7 @@
 #include "game/core/UserData.h"
 #include "game/net/SkillInfoReponse.h"
 #include "game/ui/Notices.h"
+#include "game/ui/TextColours.h"
 #include "game/ui/TextShow.h"
 #include "game/ui/TopMessage.h"
 #include "game/ui/UEPCanvas.h"
@@ -335,7 +336,7 @@ TEST_F(SkillDetailTest, ASkillMovedToTheChosenQuickSlotIsToldAsASuccess) {
     frames(1);
     EXPECT_FALSE(isOpen());
     EXPECT_EQ(noticeText(), "t6/37");
-    EXPECT_EQ(noticeRgb(), quorvel::notice::kGreen);
+    EXPECT_EQ(noticeRgb(), ui::kGreen);
 }
 
 TEST_F(SkillDetailTest, TheInformationLabels) {

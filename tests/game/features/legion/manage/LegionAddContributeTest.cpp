@@ -13,6 +13,7 @@
 #include "game/ui/ActionEvent.h"
 #include "game/ui/Notices.h"
 #include "game/ui/NumInput.h"
+#include "game/ui/TextColours.h"
 #include "game/ui/UEPLabel.h"
 
 namespace {
@@ -107,7 +108,7 @@ TEST_F(LegionAddContributeTest, GiveSendsAtOnceWithoutGoldAndAfterOkWithIt) {
     // Every amount 0: refused with the reason, nothing sent.
     tap(d->getSurface(), d, "qd");
     EXPECT_EQ(noticeText(), quorvel::UITextLookup::get(6, 965));
-    EXPECT_EQ(noticeRgb(), quorvel::notice::kRed);
+    EXPECT_EQ(noticeRgb(), ui::kRed);
     EXPECT_TRUE(sentTypes().empty());
     tap(d->getSurface(), d, "gx");
     d->onNumInput(3, 0);
@@ -140,7 +141,7 @@ TEST_F(LegionAddContributeTest, GiveSendsAtOnceWithoutGoldAndAfterOkWithIt) {
     deliver(quorvel::msg::legion::kContributed, nettest::Body());
     for (const char* l : {"sr", "sr1", "sr2"}) EXPECT_EQ(shows(d, l), "") << l;
     EXPECT_EQ(noticeText(), text(209));
-    EXPECT_EQ(noticeRgb(), quorvel::notice::kGreen) << "thanks are a success";
+    EXPECT_EQ(noticeRgb(), ui::kGreen) << "thanks are a success";
     EXPECT_EQ(sentTypes(1), std::vector<uint16_t>{quorvel::msg::legion::kGetInfo});
     d->retain();
     frame();

@@ -8,6 +8,7 @@
 #include "engine/labels/SGLabelTTF.h"
 #include "game/features/legion/LegionSkills.h"
 #include "game/ui/Notices.h"
+#include "game/ui/TextColours.h"
 #include "game/ui/TopMessage.h"
 #include "game/ui/UEPButton.h"
 #include "game/ui/UEPCanvas.h"
@@ -149,7 +150,7 @@ TEST_F(LegionSkillsTest, AResearchReloadsWithoutJumpingToTheTopAndCloseClosesThe
     forget();
     deliver(quorvel::msg::legion::kSkillResearched, nettest::Body());
     EXPECT_EQ(noticeText(), quorvel::UITextLookup::get(6, 966)) << "the research is told";
-    EXPECT_EQ(noticeRgb(), quorvel::notice::kGreen);
+    EXPECT_EQ(noticeRgb(), ui::kGreen);
     EXPECT_TRUE(quorvel::TopMessage::getInstance()->isWaiting()) << "the reload waits for its list";
     EXPECT_EQ(sentTypes(1), std::vector<uint16_t>{quorvel::msg::legion::kLookSkills});
     deliver(quorvel::msg::legion::kSkillsReply, skillsBody(many, {{401, 2}}, 4));
