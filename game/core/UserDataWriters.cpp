@@ -423,7 +423,6 @@ void botMateMessage(UserData& store, NetPackage* p) {
 // whichever window asked and whoever listens.
 
 // The trade bit that tells two records of one template apart.
-constexpr uint32_t kTradableFlag = 0x400;
 
 // The details asked of the first bag's items before the sort, by unit id:
 // each goes to the new record of the same item, or of the same template and
@@ -453,8 +452,9 @@ void handOn(std::vector<KeptDetail>& kept, Pack* sorted) {
         for (const auto& [slot, r] : slots) {
             for (const KeptDetail& k : kept) {
                 const bool sameUnit = r->unitId && *r->unitId == k.uid;
+                constexpr uint32_t kTradable = PropItemDisplay::kFlagTradable;
                 const bool sameKind = k.detail->templateId == r->templateId &&
-                                      (k.detail->flags & kTradableFlag) == (r->flags & kTradableFlag);
+                                      (k.detail->flags & kTradable) == (r->flags & kTradable);
                 if (sameUnit || sameKind) {
                     r->setDetail(k.detail);
                     break;

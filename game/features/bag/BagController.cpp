@@ -14,7 +14,6 @@ namespace quorvel {
 namespace {
 
 constexpr uint8_t kGemKind = 3;
-constexpr uint32_t kTradableFlag = 0x400;
 
 }  // namespace
 
@@ -118,7 +117,9 @@ void BagController::refreshCells() {
             }
             // Greying is only added here; the host rebuilds to lift it.
             if (filterMode == kFilterGems && r->kind != kGemKind) icon->setGreyMask(true);
-            if (filterMode == kFilterTradable && (r->flags & kTradableFlag) == 0) icon->setGreyMask(true);
+            if (filterMode == kFilterTradable && (r->flags & PropItemDisplay::kFlagTradable) == 0) {
+                icon->setGreyMask(true);
+            }
             showRecord(icon, r, true);
         } else {
             if (!icon->isLocked()) icon->setLock(true, true, "");

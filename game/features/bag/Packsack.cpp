@@ -44,7 +44,6 @@ namespace {
 Packsack* s_instance = nullptr;
 
 constexpr int kHorizontal = 1;
-constexpr uint32_t kTradableFlag = 0x400;
 constexpr uint8_t kCouponKind = 5;
 constexpr int kDragThreshold = 50;
 constexpr float kEasing = 2.0f;
@@ -388,7 +387,7 @@ ItemDetail* Packsack::popupFor(PropItemDisplay* r) {
         case kModeNpcShop:
             return ItemDetail::createForDepotItem(contextUnitId ? *contextUnitId : UnitId(), r, mode, shopFlag);
         case kModeMarket:
-            if ((r->flags & kTradableFlag) == 0) {
+            if ((r->flags & PropItemDisplay::kFlagTradable) == 0) {
                 notice::red(6, 179);
                 return nullptr;
             }

@@ -132,7 +132,7 @@ bool ItemRefining::initPage() {
     surface = enhance::loadLayout(this, this, kLayout, "ItemRefining");
     if (surface == nullptr) return false;
     const PropItemDisplay* item = frameCopy();
-    setDamaged(item != nullptr && (item->flags & kDamagedFlag) != 0);
+    setDamaged(item != nullptr && (item->flags & PropItemDisplay::kFlagDamaged) != 0);
     queryMaterials();
     return true;
 }

@@ -41,7 +41,6 @@ public:
     static constexpr const char* kBarImage = "ui_edit/res/big_picture/a12.png";
     static constexpr int kBarTag = 123;
     static constexpr int kBarTextTag = 1234;
-    static constexpr uint32_t kDamagedFlag = 0x2;
     enum Mode : uint8_t { kModeNone = 0, kModeNormal = 1, kModeDamaged = 2, kModeShort = 3 };
     enum Result : uint8_t { kSucceeded = 1, kFailed = 2, kFailedToo = 3, kDamaged = 4 };
     static constexpr int kEffectSucceeded = 6;

@@ -33,21 +33,6 @@ namespace quorvel {
 
 namespace {
 
-// Item record flags.
-constexpr uint32_t kFlagUsable = 0x4;
-constexpr uint32_t kFlagComposable = 0x8;
-constexpr uint32_t kFlagMailable = 0x10;
-constexpr uint32_t kFlagSellable = 0x20;
-constexpr uint32_t kFlagGemComposable = 0x40;
-constexpr uint32_t kFlagDecomposable = 0x200;
-constexpr uint32_t kFlagGenderChange = 0x2000;
-constexpr uint32_t kFlagRename = 0x4000;
-constexpr uint32_t kFlagEngravable = 0x10000;
-constexpr uint32_t kFlagConvertible = 0x20000;
-constexpr uint32_t kFlagResolvable = 0x80000;
-constexpr uint32_t kFlagNoComposeTarget = 0x100000;
-constexpr uint32_t kFlagExchangeable = 0x200000;
-constexpr uint32_t kFlagIntimacy = 0x400000;
 // Detail record flags.
 constexpr uint32_t kDetailComposable = 0x8;
 constexpr uint32_t kDetailFashionRenewable = 0x800;
@@ -157,10 +142,10 @@ template <>
 void ItemDetail::act<ItemAction::kUse>(const ActionInputs& in) {
     const UnitId& uid = in.uid;
     MenuManage* ownStack = in.ownStack;
-    if (has(item, kFlagGenderChange)) {
+    if (has(item, PropItemDisplay::kFlagGenderChange)) {
         const std::string word = items::text(1, items::playerGender() != 0 ? 194 : 195);
         confirmBox("modifySex_ok", "back", qv::formatPlaceholders(items::text(6, 334), word), 0);
-    } else if (has(item, kFlagRename)) {
+    } else if (has(item, PropItemDisplay::kFlagRename)) {
         items::openWindow(ownStack, items::kRenameDialog, numbers({int64_t(uid.toU64())}));
     } else {
         sendItemUse(itemUid(), g_userData != nullptr ? g_userData->getOwnUnitId() : nullptr, 0);
@@ -545,7 +530,7 @@ void ItemDetail::act<ItemAction::kPutOnOwned>(const ActionInputs&) {
 
 template <>
 void ItemDetail::act<ItemAction::kIntimacy>(const ActionInputs&) {
-    if (has(item, kFlagIntimacy) && detail != nullptr) {
+    if (has(item, PropItemDisplay::kFlagIntimacy) && detail != nullptr) {
         IntimacyRequest request(detail->templateId);
         SendHandler::sendRequest(&request);
     }
@@ -576,13 +561,13 @@ uint8_t ItemDetail::stateOf<ItemAction::kDiscard>() {
 template <>
 uint8_t ItemDetail::stateOf<ItemAction::kGemCompose>() {
     const bool hasItem = item != nullptr;
-    if (hasItem && !has(item, kFlagGemComposable)) return kNotOffered;
-    return offeredIf(frameItem == nullptr || has(frameItem, kFlagGemComposable));
+    if (hasItem && !has(item, PropItemDisplay::kFlagGemComposable)) return kNotOffered;
+    return offeredIf(frameItem == nullptr || has(frameItem, PropItemDisplay::kFlagGemComposable));
 }
 
 template <>
 uint8_t ItemDetail::stateOf<ItemAction::kUse>() {
-    return offeredIf(has(item, kFlagUsable));
+    return offeredIf(has(item, PropItemDisplay::kFlagUsable));
 }
 
 template <>
@@ -612,13 +597,13 @@ uint8_t ItemDetail::stateOf<ItemAction::kGift>() {
 
 template <>
 uint8_t ItemDetail::stateOf<ItemAction::kMailAttach>() {
-    if (has(item, kFlagMailable)) return kOffered;
+    if (has(item, PropItemDisplay::kFlagMailable)) return kOffered;
     return SdkChannel::isChannel1614() ? kNotOffered : kInert;
 }
 
 template <>
 uint8_t ItemDetail::stateOf<ItemAction::kSellToNpc>() {
-    return offeredIf(has(item, kFlagSellable));
+    return offeredIf(has(item, PropItemDisplay::kFlagSellable));
 }
 
 template <>
@@ -643,12 +628,12 @@ uint8_t ItemDetail::stateOf<ItemAction::kQuickSlot>() {
 
 template <>
 uint8_t ItemDetail::stateOf<ItemAction::kCompose>() {
-    return offeredIf(has(item, kFlagComposable));
+    return offeredIf(has(item, PropItemDisplay::kFlagComposable));
 }
 
 template <>
 uint8_t ItemDetail::stateOf<ItemAction::kDecompose>() {
-    return offeredIf(has(item, kFlagDecomposable));
+    return offeredIf(has(item, PropItemDisplay::kFlagDecomposable));
 }
 
 template <>
@@ -665,37 +650,37 @@ template <>
 uint8_t ItemDetail::stateOf<ItemAction::kEngrave>() {
     const bool hasItem = item != nullptr;
     const uint8_t kind = item != nullptr ? item->kind : 0;
-    return offeredIf(hasItem && has(item, kFlagEngravable) && kind == kKindEquipment);
+    return offeredIf(hasItem && has(item, PropItemDisplay::kFlagEngravable) && kind == kKindEquipment);
 }
 
 template <>
 uint8_t ItemDetail::stateOf<ItemAction::kGemConvert>() {
     const bool hasItem = item != nullptr;
-    return !hasItem ? kOffered : offeredIf(has(item, kFlagConvertible));
+    return !hasItem ? kOffered : offeredIf(has(item, PropItemDisplay::kFlagConvertible));
 }
 
 template <>
 uint8_t ItemDetail::stateOf<ItemAction::kResolve>() {
     const bool hasItem = item != nullptr;
-    return !hasItem ? kOffered : offeredIf(has(item, kFlagResolvable));
+    return !hasItem ? kOffered : offeredIf(has(item, PropItemDisplay::kFlagResolvable));
 }
 
 template <>
 uint8_t ItemDetail::stateOf<ItemAction::kGemExchange>() {
     const bool hasItem = item != nullptr;
-    return !hasItem ? kOffered : offeredIf(has(item, kFlagExchangeable));
+    return !hasItem ? kOffered : offeredIf(has(item, PropItemDisplay::kFlagExchangeable));
 }
 
 template <>
 uint8_t ItemDetail::stateOf<ItemAction::kIntimacy>() {
     const bool hasItem = item != nullptr;
-    return !hasItem ? kOffered : offeredIf(has(item, kFlagIntimacy));
+    return !hasItem ? kOffered : offeredIf(has(item, PropItemDisplay::kFlagIntimacy));
 }
 
 template <>
 uint8_t ItemDetail::stateOf<ItemAction::kComposeTarget>() {
     const bool hasItem = item != nullptr;
-    return !hasItem ? kOffered : offeredIf(!has(item, kFlagNoComposeTarget));
+    return !hasItem ? kOffered : offeredIf(!has(item, PropItemDisplay::kFlagNoComposeTarget));
 }
 
 template <>
