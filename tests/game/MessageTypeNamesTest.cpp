@@ -97,8 +97,6 @@ struct NotAType {
 };
 constexpr NotAType kNotTypes[] = {
     {"game/features/chat/ChatMarkup.cpp", "cp >= 0xD800 && cp <= 0xDFFF", "the UTF-16 surrogate range"},
-    {"game/features/items/ItemDetailActions.cpp", "kFlagGenderChange = 0x2000", "an item flag bit"},
-    {"game/features/items/ItemDetailActions.cpp", "kFlagRename = 0x4000", "an item flag bit"},
     {"game/features/items/ItemDetailActions.cpp", "kDetailFashionComposable = 0x1000", "a detail flag bit"},
     {"game/features/enhancement/ItemMenuUI.h", "kAwakeningFlag = 0x8000", "an item flag bit"},
     {"game/features/npc_services/NpcMarketSelling.cpp", "std::min(value, 0xFFFF)", "the u16 count's ceiling"},
@@ -218,8 +216,9 @@ TEST(MessageTypeNames, TheWindowScanSeesEveryNumberButTheListed) {
     EXPECT_TRUE(hexNumbers(R"(    log("message 0x%04x, 0x1042", t);)").empty());
     EXPECT_TRUE(hexNumbers("    const int kWhite = 0xFFFFFF; int k = 0x12345;").empty());
     EXPECT_EQ(hexNumbers(R"(    log("a \" 0x1042"); f(0x1043);)"), std::vector<std::string>{"0x1043"});
-    EXPECT_TRUE(notAType("game/features/items/ItemDetailActions.cpp", "constexpr uint32_t kFlagRename = 0x4000;"));
-    EXPECT_FALSE(notAType("game/features/items/ItemDetail.cpp", "constexpr uint32_t kFlagRename = 0x4000;"));
+    EXPECT_TRUE(notAType("game/features/items/ItemDetailActions.cpp",
+                         "constexpr uint32_t kDetailFashionComposable = 0x1000;"));
+    EXPECT_FALSE(notAType("game/features/items/ItemDetail.cpp", "constexpr uint32_t kDetailFashionComposable = 0x1000;"));
     EXPECT_FALSE(notAType("game/features/items/ItemDetailActions.cpp", "constexpr uint16_t kRenamed = 0x2a06;"));
 }
 
