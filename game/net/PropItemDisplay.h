@@ -25,6 +25,23 @@ public:
     // Least bytes of one record on the wire (every string empty).
     static constexpr uint32_t kLeastWireSize = 43;
     static constexpr uint32_t kLeastWireSizeWithSlot = kLeastWireSize + 2;
+    // The bits of `flags` the client tests.
+    static constexpr uint32_t kFlagDamaged = 0x2;
+    static constexpr uint32_t kFlagUsable = 0x4;
+    static constexpr uint32_t kFlagComposable = 0x8;
+    static constexpr uint32_t kFlagMailable = 0x10;
+    static constexpr uint32_t kFlagSellable = 0x20;
+    static constexpr uint32_t kFlagGemComposable = 0x40;
+    static constexpr uint32_t kFlagDecomposable = 0x200;
+    static constexpr uint32_t kFlagTradable = 0x400;   // the market and the gem filter take it
+    static constexpr uint32_t kFlagGenderChange = 0x2000;
+    static constexpr uint32_t kFlagRename = 0x4000;
+    static constexpr uint32_t kFlagEngravable = 0x10000;
+    static constexpr uint32_t kFlagConvertible = 0x20000;
+    static constexpr uint32_t kFlagResolvable = 0x80000;
+    static constexpr uint32_t kFlagNoComposeTarget = 0x100000;
+    static constexpr uint32_t kFlagExchangeable = 0x200000;
+    static constexpr uint32_t kFlagIntimacy = 0x400000;
 
     explicit PropItemDisplay(bool withSlot = true);
     ~PropItemDisplay() override;
@@ -52,23 +69,6 @@ public:
     uint16_t carried11 = 0;
     uint32_t carried12 = 0;
     uint32_t flags = 0;
-    // The flags' bits the client tests.
-    static constexpr uint32_t kFlagDamaged = 0x2;
-    static constexpr uint32_t kFlagUsable = 0x4;
-    static constexpr uint32_t kFlagComposable = 0x8;
-    static constexpr uint32_t kFlagMailable = 0x10;
-    static constexpr uint32_t kFlagSellable = 0x20;
-    static constexpr uint32_t kFlagGemComposable = 0x40;
-    static constexpr uint32_t kFlagDecomposable = 0x200;
-    static constexpr uint32_t kFlagTradable = 0x400;   // the market and the gem filter take it
-    static constexpr uint32_t kFlagGenderChange = 0x2000;
-    static constexpr uint32_t kFlagRename = 0x4000;
-    static constexpr uint32_t kFlagEngravable = 0x10000;
-    static constexpr uint32_t kFlagConvertible = 0x20000;
-    static constexpr uint32_t kFlagResolvable = 0x80000;
-    static constexpr uint32_t kFlagNoComposeTarget = 0x100000;
-    static constexpr uint32_t kFlagExchangeable = 0x200000;
-    static constexpr uint32_t kFlagIntimacy = 0x400000;
     uint16_t carried14 = 0;
     uint32_t unitPrice = 0;
     uint16_t refineLevel = 0;
