@@ -15,6 +15,7 @@
 #include "game/net/SendHandler.h"
 #include "game/core/RoleSelectScene.h"
 #include "game/core/SelectServerListScene.h"
+#include "game/features/Features.h"
 #include "game/ui/TextInputUI.h"
 #include "engine/base/SGArray.h"
 #include "game/ui/UEPButton.h"
@@ -60,6 +61,9 @@ class LoginRoadTest : public LoginSceneTest {
 protected:
     void SetUp() override {
         LoginSceneTest::SetUp();
+        // The game registers its features at start, and a feature may add to
+        // the entry batch: the road is checked with them, as a player walks it.
+        quorvel::registerFeatures();
         quorvel::PublicConst* constants = quorvel::PublicConst::getInstance();
         saved = {constants->getOsType(), constants->getVersionNumber(), constants->getChannelId()};
         constants->setOsType(1);
@@ -158,6 +162,8 @@ TEST_F(LoginRoadTest, QuickEntryRunsTheWholeRoadToTheLoadingScene) {
         packet(0x2500, ""),
         packet(0x6800, ""),
         packet(0x335d, ""),
+        // The legion feature asks for its state with the batch.
+        packet(0x38fc, ""),
     };
     EXPECT_EQ(packetsOf(game), expectedGame);
 
@@ -222,7 +228,7 @@ TEST_F(LoginRoadTest, AccountInputServerListRoleSelectionAndEntry) {
     selection->onComponentClicked("jinruyouxi", nullptr);
     ASSERT_TRUE(runUntil(switchedToLoading))
         << noticeText();
-    ASSERT_TRUE(nettest::eventually([&] { return packetsOf(game).size() >= 7; }, 5000));
+    ASSERT_TRUE(nettest::eventually([&] { return packetsOf(game).size() >= 8; }, 5000));
 
     const std::string device = str(PlatformHelper::getDeviceId());
     const std::vector<std::string> expectedAccount = {
@@ -245,6 +251,8 @@ TEST_F(LoginRoadTest, AccountInputServerListRoleSelectionAndEntry) {
         packet(0x2500, ""),
         packet(0x6800, ""),
         packet(0x335d, ""),
+        // The legion feature asks for its state with the batch.
+        packet(0x38fc, ""),
     };
     EXPECT_EQ(sentGame, expectedGame);
     quorvel::LoginInfo reread;

@@ -105,11 +105,13 @@ TEST_F(Controller, InitMakesTheRecordsAndReturnsTheUpdateScene) {
     delete quorvel::Sdk_tw::getInstance(false);
     MainController::registerSceneFactory(MainController::kSceneUpdate, &recordScene<5>);
     MainController::registerSceneFactory(MainController::kSceneLogin, &recordScene<1>);
+    // Kept for the process: an earlier test in this one may have changed scene.
+    const int32_t currentBefore = MainController::getCurrentSceneCode();
     sg2d::SGScene* first = mc->init();
     EXPECT_EQ(first, g_lastScene);
     EXPECT_EQ(g_built, std::vector<int>{5});
     EXPECT_EQ(mc->getSceneCode(), 5);
-    EXPECT_EQ(MainController::getCurrentSceneCode(), 0) << "set by the first changeScene only";
+    EXPECT_EQ(MainController::getCurrentSceneCode(), currentBefore) << "set by a changeScene only, not by init";
     ASSERT_NE(quorvel::g_loginInfo, nullptr);
     ASSERT_NE(quorvel::g_userData, nullptr);
     EXPECT_NE(quorvel::GameSetData::peekInstance(), nullptr);
