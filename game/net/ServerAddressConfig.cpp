@@ -1,5 +1,7 @@
 #include "game/net/ServerAddressConfig.h"
 
+#include <map>
+
 #include "engine/platform/SGCommon.h"
 #include "engine/quorvelsoft/text/IniSimpleToolA.h"
 #include "engine/quorvelsoft/text/StringUtils.h"
@@ -13,6 +15,11 @@ std::string& builtInHost() {
     return s_host;
 }
 
+std::map<int, int>& builtInPorts() {
+    static std::map<int, int> s_ports;
+    return s_ports;
+}
+
 }  // namespace
 
 void ServerAddressConfig::setBuiltInHost(const std::string& host) {
@@ -21,6 +28,19 @@ void ServerAddressConfig::setBuiltInHost(const std::string& host) {
 
 const std::string& ServerAddressConfig::getBuiltInHost() {
     return builtInHost();
+}
+
+void ServerAddressConfig::setBuiltInPort(int builtIn, int port) {
+    if (port <= 0 || port == builtIn) {
+        builtInPorts().erase(builtIn);
+    } else {
+        builtInPorts()[builtIn] = port;
+    }
+}
+
+int ServerAddressConfig::builtInPort(int builtIn) {
+    const auto it = builtInPorts().find(builtIn);
+    return it == builtInPorts().end() ? builtIn : it->second;
 }
 
 bool ServerAddressConfig::parsePort(const std::string& raw, int& port) {
@@ -49,19 +69,19 @@ bool ServerAddressConfig::hasAddress(const std::string& path) {
     return ini.loadFile(path.c_str()) == 0 && ini.GetValue(kSection, "address", nullptr) != nullptr;
 }
 
-bool ServerAddressConfig::read(const std::string& path, std::string& host, int& port, int builtInPort,
+bool ServerAddressConfig::read(const std::string& path, std::string& host, int& port, int builtIn,
                                bool saveRepair) {
     qv::IniSimpleToolA ini;
     ini.loadFile(path.c_str());  // a missing file is repaired like one without an address
     const char* address = ini.GetValue(kSection, "address", nullptr);
     if (address == nullptr) {
         host = builtInHost();
-        port = builtInPort;
+        port = builtInPort(builtIn);
         sg2d::SGLogWarning("ServerAddressConfig: %s names no [%s] address, %s:%d used", path.c_str(), kSection,
                            host.c_str(), port);
         if (!saveRepair) return true;
         ini.SetValue(kSection, "address", host.c_str());
-        ini.SetValue(kSection, "port", std::to_string(builtInPort).c_str());
+        ini.SetValue(kSection, "port", std::to_string(port).c_str());
         if (ini.saveFile(kRepairedName, false) != 0) {
             sg2d::SGLogWarning("ServerAddressConfig: the repaired %s could not be saved", kRepairedName);
         }

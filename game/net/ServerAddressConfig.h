@@ -9,7 +9,8 @@
 //   quorvel::ServerAddressConfig::read("res://system.ini", host, port,
 //                                      ServerAddressConfig::kBuiltInPort, false);
 //
-// The built-in host is a setting (127.0.0.1 unless set), not a constant.
+// The built-in host is a setting (127.0.0.1 unless set), not a constant;
+// so is each built-in port (its constant unless set).
 #pragma once
 
 #include <string>
@@ -25,10 +26,10 @@ public:
     static constexpr const char* kRepairedName = "system.ini";
 
     // Host and port of the file; when it has no address, the built-in host
-    // and builtInPort, written back as "system.ini" in the save area when
+    // and the port standing for builtIn, written back as "system.ini" in the save area when
     // saveRepair is set. False when the port is not a number from 0 to
     // 65535 (port 0 then).
-    static bool read(const std::string& path, std::string& host, int& port, int builtInPort, bool saveRepair);
+    static bool read(const std::string& path, std::string& host, int& port, int builtIn, bool saveRepair);
 
     // True when the file can be read and names an address.
     static bool hasAddress(const std::string& path);
@@ -38,6 +39,12 @@ public:
 
     static void setBuiltInHost(const std::string& host);
     static const std::string& getBuiltInHost();
+
+    // The port that stands for a built-in one (kBuiltInPort,
+    // kBuiltInServicePort or a feature's own default): the constant itself
+    // until set. A port of 0 or less sets the constant back.
+    static void setBuiltInPort(int builtIn, int port);
+    static int builtInPort(int builtIn);
 };
 
 }  // namespace quorvel

@@ -8,7 +8,11 @@
 #include "game/core/MyResourceManager.h"
 #include "game/core/QuizRecord.h"
 #include "game/core/SoundController.h"
+#include "game/core/UserData.h"
+#include "game/features/chat/VoiceCallBackManager.h"
+#include "game/features/chat/VoiceRequest.h"
 #include "game/net/HttpServiceController.h"
+#include "game/net/ServerAddressConfig.h"
 #include "support/qv/QVTestRoots.h"
 
 namespace {
@@ -19,6 +23,15 @@ void findNoneThenMakeAll() {
     EXPECT_EQ(quorvel::HttpServiceController::peekInstance(), nullptr) << "an account service of an earlier test";
     EXPECT_EQ(quorvel::QuizRecord::current().rightCount, 0);
     EXPECT_EQ(quorvel::QuizRecord::current().experienceTotal, 0u);
+    EXPECT_TRUE(quorvel::VoiceCallBackManager::getInstance()->getAutoPlayNames().empty())
+        << "voice lines queued by an earlier test";
+    EXPECT_EQ(quorvel::VoiceRequest::peekInstance(), nullptr) << "voice requests of an earlier test";
+    EXPECT_FALSE(quorvel::UserData().isPartReady(77)) << "an earlier test's answer to which parts are here";
+    // No test reaches a server at the game's built-in ports.
+    using quorvel::ServerAddressConfig;
+    EXPECT_NE(ServerAddressConfig::builtInPort(ServerAddressConfig::kBuiltInPort), 18701);
+    EXPECT_NE(ServerAddressConfig::builtInPort(ServerAddressConfig::kBuiltInServicePort), 18702);
+    EXPECT_NE(ServerAddressConfig::builtInPort(quorvel::VoiceRequest::kDefaultPort), 8088);
 
     qvtest::QVTestRoots roots;
     ASSERT_NE(quorvel::GameSetData::getInstance(), nullptr);
@@ -28,6 +41,9 @@ void findNoneThenMakeAll() {
     ASSERT_NE(quorvel::HttpServiceController::getInstance(), nullptr);
     quorvel::QuizRecord::current().rightCount = 3;
     quorvel::QuizRecord::current().experienceTotal = 70;
+    quorvel::VoiceCallBackManager::getInstance()->addAutoPlay("left.amr");
+    ASSERT_NE(quorvel::VoiceRequest::getInstance(), nullptr);
+    quorvel::UserData::setPartReadyQuery([](const std::string&) { return true; });
 }
 
 TEST(GameStateReset, AFirstTestsStateIsGoneForTheNext) { findNoneThenMakeAll(); }

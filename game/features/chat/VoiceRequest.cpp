@@ -212,7 +212,7 @@ void VoiceRequest::loadServer() {
     if (serverKnown) return;
     serverKnown = true;
     serverAddress = kDefaultAddress;
-    serverPort = kDefaultPort;
+    serverPort = uint16_t(ServerAddressConfig::builtInPort(kDefaultPort));
     qv::IniSimpleToolA ini;
     if (ini.loadFile(kSystemIni) != 0) {
         sg2d::SGLogWarning("VoiceRequest: no system.ini, the voice server is %s", serverAddress.c_str());

@@ -317,11 +317,14 @@ TEST_F(AccountServiceTest, BareSystemIniGivesTheBuiltInServiceAddressAndSavesIt)
     writeRes("system.ini", "[Win32_Scrren]\nAutoView = true\n");
     HttpServiceController* s = HttpServiceController::getInstance();
     EXPECT_EQ(s->getBaseUrl(), "http://127.0.0.1");
-    EXPECT_EQ(s->getPort(), 18702);
+    // The tests hold the built-in port's stand-in closed (never 18702 itself).
+    const int builtIn = quorvel::ServerAddressConfig::builtInPort(quorvel::ServerAddressConfig::kBuiltInServicePort);
+    EXPECT_NE(builtIn, 18702);
+    EXPECT_EQ(s->getPort(), builtIn);
     qv::IniSimpleToolA saved;
     ASSERT_EQ(saved.loadFile("save://system.ini"), 0);
     EXPECT_STREQ(saved.GetValue("IP", "address", ""), "127.0.0.1");
-    EXPECT_STREQ(saved.GetValue("IP", "port", ""), "18702");
+    EXPECT_EQ(std::string(saved.GetValue("IP", "port", "")), std::to_string(builtIn));
     EXPECT_STREQ(saved.GetValue("Win32_Scrren", "AutoView", ""), "true");
     // The next start reads the saved copy while the tree still names none.
     HttpServiceController::destroyInstance();

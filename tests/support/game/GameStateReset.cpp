@@ -20,15 +20,25 @@
 // - The quiz's totals are kept for the process, for the summary told after
 //   its window has gone: a quiz test's totals came up in a later world
 //   test's summary.
+// - The voice player's queue and the voice requests' results: a chat test's
+//   queued voice lines were fetched by a later test's HUD, and that failed
+//   fetch's result was handed to a voice test after (which took it for its
+//   own download's).
+// - The test's own answer to "is this resource part here": a world test's
+//   answer had a later download scene find every part already mounted.
 // After each test rather than before: the decoder is made by its first
 // user, which may set the start-up configuration it reads first.
 #include <gtest/gtest.h>
 
 #include <cstdio>
 
+#include "engine/quorvelsoft/net/NHttpClient.h"
 #include "game/core/GameSetData.h"
 #include "game/core/MyResourceManager.h"
 #include "game/core/QuizRecord.h"
+#include "game/core/UserData.h"
+#include "game/features/chat/VoiceCallBackManager.h"
+#include "game/features/chat/VoiceRequest.h"
 #include "game/net/HttpServiceController.h"
 #include "game/ui/TextTable.h"
 #include "game/ui/UEEditDecode.h"
@@ -52,6 +62,13 @@ class GameStateReset : public ::testing::EmptyTestEventListener {
         if (quorvel::HttpServiceController::peekInstance() != nullptr) quorvel::HttpServiceController::destroyInstance();
         quorvel::TextTable::clearAll();
         quorvel::QuizRecord::current() = quorvel::QuizRecord();
+        if (quorvel::VoiceRequest::peekInstance() != nullptr) {
+            // Its transfers go with the client first, as the voice tests do.
+            qv::NHttpClient::destroyInstance();
+            quorvel::VoiceRequest::destroyInstance();
+        }
+        quorvel::VoiceCallBackManager::getInstance()->reset();
+        quorvel::UserData::setPartReadyQuery(nullptr);
     }
 };
 

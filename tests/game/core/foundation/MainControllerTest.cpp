@@ -238,13 +238,32 @@ TEST_F(Controller, ASystemIniWithoutAnAddressGivesTheBuiltInLoginServer) {
     mc->init();
     mc->readServerAddress();
     EXPECT_EQ(quorvel::g_loginInfo->serverHost, "127.0.0.1");
-    EXPECT_EQ(quorvel::g_loginInfo->serverPort, 18701);
+    // The tests hold the built-in port's stand-in closed (never 18701 itself).
+    EXPECT_EQ(quorvel::g_loginInfo->serverPort,
+              quorvel::ServerAddressConfig::builtInPort(quorvel::ServerAddressConfig::kBuiltInPort));
+    EXPECT_NE(quorvel::g_loginInfo->serverPort, 18701);
     qv::IniSimpleToolA saved;
     EXPECT_NE(saved.loadFile("save://system.ini"), 0);
 
     quorvel::ServerAddressConfig::setBuiltInHost("login.example");
     mc->readServerAddress();
     EXPECT_EQ(quorvel::g_loginInfo->serverHost, "login.example") << "the built-in host is a setting";
+}
+
+// A built-in port is its constant until set; a set one stands for it until
+// it is set back.
+TEST(ServerAddressConfigTest, ABuiltInPortIsItsConstantUntilSetAndSetBackByZero) {
+    using quorvel::ServerAddressConfig;
+    const int held = ServerAddressConfig::builtInPort(ServerAddressConfig::kBuiltInServicePort);
+    ServerAddressConfig::setBuiltInPort(ServerAddressConfig::kBuiltInServicePort, 0);
+    EXPECT_EQ(ServerAddressConfig::builtInPort(ServerAddressConfig::kBuiltInServicePort), 18702);
+    EXPECT_NE(ServerAddressConfig::builtInPort(ServerAddressConfig::kBuiltInPort), 18701)
+        << "the login server's stays as the tests set it";
+    ServerAddressConfig::setBuiltInPort(ServerAddressConfig::kBuiltInServicePort, 4321);
+    EXPECT_EQ(ServerAddressConfig::builtInPort(ServerAddressConfig::kBuiltInServicePort), 4321);
+    EXPECT_NE(ServerAddressConfig::builtInPort(8088), 8088) << "a feature's own default is one too";
+    EXPECT_EQ(ServerAddressConfig::builtInPort(1234), 1234) << "a port never set is itself";
+    ServerAddressConfig::setBuiltInPort(ServerAddressConfig::kBuiltInServicePort, held);
 }
 
 struct PortCase {
