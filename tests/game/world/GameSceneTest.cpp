@@ -417,11 +417,11 @@ TEST_F(GameSceneTest, AHeroesFightReopensTheHallAfterAMapChangeButNotAfterALogou
     constexpr uint8_t kHeroesFight = 10;
     struct Case {
         const char* what;
-        bool loggedOut;
+        Leaving leaving;
         int opened;
     } cases[] = {
-        {"a map change", false, 1},
-        {"a logout", true, 0},
+        {"a map change", Leaving::kMapChange, 1},
+        {"a logout", Leaving::kLogout, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -429,11 +429,7 @@ TEST_F(GameSceneTest, AHeroesFightReopensTheHallAfterAMapChangeButNotAfterALogou
         quorvel::UserDataSeed::scene(quorvel::g_userData).sceneKind = kHeroesFight;
         ASSERT_NE(openGame(), nullptr);
         EXPECT_EQ(opened, 0) << "not in the fight";
-        if (c.loggedOut) {
-            logOut();
-        } else {
-            closeGame();
-        }
+        leaveGame(c.leaving);
         quorvel::UserDataSeed::scene(quorvel::g_userData).sceneKind = 0;
         ASSERT_NE(openGame(), nullptr);
         EXPECT_EQ(opened, c.opened);

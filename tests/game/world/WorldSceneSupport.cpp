@@ -155,8 +155,8 @@ void WorldSceneTest::closeGame() {
     game = nullptr;
 }
 
-void WorldSceneTest::logOut() {
-    quorvel::MainController::setClearDataPending(1);
+void WorldSceneTest::leaveGame(Leaving how) {
+    if (how == Leaving::kLogout) quorvel::MainController::setClearDataPending(1);
     closeGame();
 }
 

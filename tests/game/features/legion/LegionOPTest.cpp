@@ -164,11 +164,11 @@ TEST_F(LegionOPTest, AnInvitationOfOneLoginIsNotShownToTheNextNorHoldsItsTurn) {
     struct Case {
         const char* what;
         bool shownBefore;
-        bool loggedOut;
+        Leaving leaving;
     } cases[] = {
-        {"waiting, through a map change", false, false},
-        {"waiting, through a logout", false, true},
-        {"shown, through a logout", true, true},
+        {"waiting, through a map change", false, Leaving::kMapChange},
+        {"waiting, through a logout", false, Leaving::kLogout},
+        {"shown, through a logout", true, Leaving::kLogout},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -179,14 +179,10 @@ TEST_F(LegionOPTest, AnInvitationOfOneLoginIsNotShownToTheNextNorHoldsItsTurn) {
             runSeconds(0.6);
             ASSERT_EQ(popUpText(), "Join Dawnwatch?");
         }
-        if (c.loggedOut) {
-            logOut();
-        } else {
-            closeGame();
-        }
+        leaveGame(c.leaving);
         ASSERT_EQ(controller(), op) << "the controller stays for the run";
         runSeconds(0.6);
-        if (!c.loggedOut) {
+        if (c.leaving == Leaving::kMapChange) {
             EXPECT_EQ(popUpText(), "Join Dawnwatch?");
         } else {
             EXPECT_EQ(shownPopUp(), nullptr);
@@ -195,7 +191,7 @@ TEST_F(LegionOPTest, AnInvitationOfOneLoginIsNotShownToTheNextNorHoldsItsTurn) {
             runSeconds(0.6);
             EXPECT_EQ(popUpText(), "Join Oak?") << "this login's own invitation has its turn";
         }
-        logOut();
+        leaveGame(Leaving::kLogout);
     }
 }
 

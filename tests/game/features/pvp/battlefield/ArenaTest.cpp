@@ -214,11 +214,11 @@ TEST_F(ArenaTest, BattleAgainIsArmedByTheBoardSentByTheNextHudAndDisarmed) {
 TEST_F(ArenaTest, BattleAgainIsAskedAfterAMapChangeButNotAfterALogout) {
     struct Case {
         const char* what;
-        bool loggedOut;
+        Leaving leaving;
         size_t asked;
     } cases[] = {
-        {"a map change", false, 1},
-        {"a logout", true, 0},
+        {"a map change", Leaving::kMapChange, 1},
+        {"a logout", Leaving::kLogout, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -227,11 +227,7 @@ TEST_F(ArenaTest, BattleAgainIsAskedAfterAMapChangeButNotAfterALogout) {
         push(quorvel::msg::kArenaFightResult, bftest::fightResultBody(1, 59, 0, 0));
         panel->onComponentClicked("b2", nullptr);
         ASSERT_EQ(PvpArenaBattleAgain::getBattleAgainState(), 1);
-        if (c.loggedOut) {
-            logOut();
-        } else {
-            closeGame();
-        }
+        leaveGame(c.leaving);
         forget();
         ASSERT_TRUE(enter());
         frame();

@@ -242,7 +242,7 @@ TEST_F(VoiceManagerTest, ALoginsVoiceEndsWithIt) {
     manager()->addAutoPlay("waiting.amr");
     manager()->updateAutoPlay();
     ASSERT_TRUE(fake().playing);
-    logOut();
+    leaveGame(Leaving::kLogout);
     EXPECT_FALSE(fake().playing);
     EXPECT_FALSE(manager()->isPlaying());
     EXPECT_TRUE(manager()->getAutoPlayNames().empty());
