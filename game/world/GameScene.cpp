@@ -52,8 +52,8 @@ constexpr uint8_t kLegionBattleMap = 12;
 constexpr uint8_t kHallOfHeroesFight = 10;
 constexpr const char* kHallOfHeroes = "PKRobotManage";
 constexpr int64_t kHallOfHeroesStartTab = 1;
-// Set while the player fights in the hall of heroes; kept for the run, as
-// the scene is made again on every map change.
+// Set while the player fights in the hall of heroes; kept across map
+// changes, as the scene is made again on each, and forgotten with the login.
 bool s_inHeroesFight = false;
 
 // Back from a hall-of-heroes fight the hall opens again.
@@ -71,9 +71,13 @@ void reopenHallOfHeroes(GameMenu* menu) {
 
 GameScene* s_current = nullptr;
 
+// A fight the last login left unfinished opens no hall for the next.
+void forgetHeroesFight() { s_inHeroesFight = false; }
+
 // Scene code 3 is the game scene wherever this code is linked in.
 const bool s_registered = [] {
     MainController::registerSceneFactory(MainController::kSceneGame, &GameScene::scene);
+    MainController::addClearHook(&forgetHeroesFight);
     return true;
 }();
 

@@ -127,8 +127,9 @@ private:
     std::deque<Recording> stopped;
 };
 
-// The HUD button's maker, the store's auto-play names, the pump's step and
-// the legion hook; called once at start-up by the chat feature.
+// The HUD button's maker, the store's auto-play names, the pump's step, the
+// legion hook and the manager's reset at the end of a login; called once at
+// start-up by the chat feature.
 void registerVoiceFeature();
 
 // Handed to the platform; they reach the manager.

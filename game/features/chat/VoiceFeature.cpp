@@ -1,8 +1,9 @@
 // The voice chain's start-up part: the HUD's hold-to-talk button, the
 // store's auto-play names, the pump's transfer and auto-play step, and the
 // legion changes that make the button choose its channel again, and what
-// the voice settings reset.
+// the voice settings reset; and the end of a login's voice.
 #include "game/core/LegionNotifyCenter.h"
+#include "game/core/MainController.h"
 #include "game/features/chat/ChatData.h"
 #include "game/features/chat/ChatRoomUI.h"
 #include "game/features/chat/ChatVoice.h"
@@ -35,6 +36,15 @@ void restartAutoPlayback() {
     VoiceChain::get()->clearPendingFiles();
 }
 
+// The end of a login: the lines it was sent do not play to the next one,
+// nor does an upload still under way go out in the next one's name.
+void endLoginVoice() {
+    VoiceCallBackManager* manager = VoiceCallBackManager::getInstance();
+    if (manager->isRecording()) manager->stopRecording(false);
+    manager->stopAll();
+    manager->reset();
+}
+
 }  // namespace
 
 void registerVoiceFeature() {
@@ -43,6 +53,7 @@ void registerVoiceFeature() {
     ScenePump::setVoiceStep(&voiceStep);
     LegionNotifyCenter::setAfterNotify(&VoiceHud::refresh);
     VoiceSetting::setPlaybackReset(&restartAutoPlayback);
+    MainController::addClearHook(&endLoginVoice);
 }
 
 }  // namespace quorvel

@@ -4,6 +4,7 @@
 // declaration), the legion NPC's panel in the NPC dialog and the legion
 // battle's windows.
 #include "game/core/LoginScene.h"
+#include "game/core/MainController.h"
 #include "game/features/Features.h"
 #include "game/features/legion/LegionBattleInfo.h"
 #include "game/features/legion/LegionCreate.h"
@@ -60,6 +61,7 @@ void registerLegionFeature() {
     MenuOpeners::add(LegionOP::kDeclarationWindow, &openDeclaration);
     NpcServicePanels::setLegionPanel(&makeNpcPanel);
     LoginScene::addEntryRequest(&askLegionState);
+    MainController::addClearHook(&LegionManager::forgetLogin);
     registerLegionManagePages();
     registerLegionBattle();
     registerLegionPages();

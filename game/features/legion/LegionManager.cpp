@@ -28,6 +28,10 @@ LegionManager* LegionManager::getInstance() {
 
 void LegionManager::purgeInstance() { delete g_manager; }
 
+void LegionManager::forgetLogin() {
+    if (g_manager != nullptr && g_manager->controller != nullptr) g_manager->controller->forgetInvitations();
+}
+
 LegionManager::LegionManager() {
     notifyCenter = LegionNotifyCenter::getInstance();
     controller = LegionOP::create(notifyCenter);

@@ -29,6 +29,8 @@ public:
     // Only for tests: the manager and its controller go, and the next
     // getInstance makes them afresh.
     static void purgeInstance();
+    // The end of a login (a clear hook): its invitations go unseen by the next.
+    static void forgetLogin();
     virtual ~LegionManager();
 
     void requestLegionList();  // the legion state request, 0x38FC

@@ -324,6 +324,11 @@ void LegionOP::actionPerformed(ui::UIComponent*, ui::ActionEvent* event) {
 
 void LegionOP::onPopUpTimeOver(int) { dropOldest(); }
 
+void LegionOP::forgetInvitations() {
+    invitations.clear();
+    invitationShown = false;
+}
+
 void LegionOP::answerOldest(bool accepted) {
     if (!invitationShown || invitations.empty()) return;
     LInviteJoinCallBackRequest answer(invitations.front().invitation, accepted);

@@ -68,6 +68,11 @@ public:
     void onPopUpTimeOver(int popUpId) override;
     void tick(float dt);
 
+    // The invitations this login was sent, waiting or shown, go unseen: the
+    // next login may be another account's, and a shown one's pop-up went
+    // with the scene unanswered.
+    void forgetInvitations();
+
     size_t invitationCount() const { return invitations.size(); }
     bool isInvitationShown() const { return invitationShown; }
     const UnitId* getNpcId() const { return hasNpc ? &npcId : nullptr; }

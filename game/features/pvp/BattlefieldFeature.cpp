@@ -8,6 +8,7 @@
 // (the fight's state and result, the panel's removal, the sparring result,
 // the battlefield's entry and end).
 #include "engine/platform/SGCommon.h"
+#include "game/core/MainController.h"
 #include "game/core/PvpHooks.h"
 #include "game/core/UserData.h"
 #include "game/net/ArenaMessages.h"
@@ -103,6 +104,8 @@ void registerBattlefieldFeature() {
     hooks.purgeBattlefieldResult = &BattlefieldResult::purgeInstance;
     hooks.battleAgainOnHud = &PvpArenaBattleAgain::onHudBuilt;
     hooks.battleAgainDisarm = &disarmBattleAgain;
+    // A queue asked for by this login is not asked by the next one's HUD.
+    MainController::addClearHook(&disarmBattleAgain);
     UserData::setArenaQuery(&PvpArenaStateFollow::isShown);
     MessageHandlers::add(msg::kArenaFightState, &PvpArenaStateFollow::onFightState, "BattlefieldFeature");
     MessageHandlers::add(msg::kArenaFightResult, &PvpArenaStateFollow::onFightResult, "BattlefieldFeature");

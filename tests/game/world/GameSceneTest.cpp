@@ -16,6 +16,7 @@
 #include "game/ui/GameMessCountdown.h"
 #include "game/ui/MenuController.h"
 #include "game/ui/MenuManage.h"
+#include "game/ui/MenuOpeners.h"
 #include "game/ui/UEPButton.h"
 #include "game/ui/UITextLookup.h"
 #include "engine/actions/SGActionManager.h"
@@ -23,6 +24,7 @@
 #include "game/world/DamagedData.h"
 #include "tests/game/world/UnitTestSupport.h"
 #include "tests/game/world/WorldSceneSupport.h"
+#include "tests/support/game/UserDataSeed.h"
 
 namespace {
 
@@ -395,6 +397,44 @@ TEST_F(GameSceneTest, DamageNumbersWithNoMapToFlyOverLeaveNothingBehind) {
     EXPECT_GT(actions->retainCount(), before) << "the numbers were made";
     sg2d::SGPoolManager::sharedPoolManager()->pop();
     EXPECT_EQ(actions->retainCount(), before) << "a number that found no map stays alive in its own actions";
+}
+
+// Back from a hall-of-heroes fight the next map opens the hall again; a
+// logout during the fight ends it, and the next login's first map opens
+// nothing.
+TEST_F(GameSceneTest, AHeroesFightReopensTheHallAfterAMapChangeButNotAfterALogout) {
+    static int opened = 0;
+    struct HallOpener {
+        HallOpener() {
+            quorvel::MenuOpeners::add(kHall, [](const quorvel::MenuArgs&) -> quorvel::MenuController* {
+                ++opened;
+                return nullptr;
+            });
+        }
+        ~HallOpener() { quorvel::MenuOpeners::remove(kHall); }
+        const char* kHall = "PKRobotManage";
+    } hall;
+    constexpr uint8_t kHeroesFight = 10;
+    struct Case {
+        const char* what;
+        Leaving leaving;
+        int opened;
+    } cases[] = {
+        {"a map change", Leaving::kMapChange, 1},
+        {"a logout", Leaving::kLogout, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        opened = 0;
+        quorvel::UserDataSeed::scene(quorvel::g_userData).sceneKind = kHeroesFight;
+        ASSERT_NE(openGame(), nullptr);
+        EXPECT_EQ(opened, 0) << "not in the fight";
+        leaveGame(c.leaving);
+        quorvel::UserDataSeed::scene(quorvel::g_userData).sceneKind = 0;
+        ASSERT_NE(openGame(), nullptr);
+        EXPECT_EQ(opened, c.opened);
+        closeGame();
+    }
 }
 
 }  // namespace

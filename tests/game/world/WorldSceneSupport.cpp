@@ -155,6 +155,11 @@ void WorldSceneTest::closeGame() {
     game = nullptr;
 }
 
+void WorldSceneTest::leaveGame(Leaving how) {
+    if (how == Leaving::kLogout) quorvel::MainController::setClearDataPending(1);
+    closeGame();
+}
+
 quorvel::GameWorld* WorldSceneTest::world() { return game != nullptr ? game->getGameWorld() : nullptr; }
 
 bool WorldSceneTest::dispatch(uint16_t type, const nettest::Body& body, uint8_t flag) {

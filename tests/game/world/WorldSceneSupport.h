@@ -72,6 +72,11 @@ protected:
     // stage, its entry transition finished.
     quorvel::GameScene* openGame();
     void closeGame();
+    // The game scene leaves as on a map change, or as on a logout: with the
+    // session's data cleared (MainController::ClearAllData) when it goes,
+    // openGame() then standing for the next login.
+    enum class Leaving { kMapChange, kLogout };
+    void leaveGame(Leaving how);
     quorvel::GameWorld* world();
     bool dispatch(uint16_t type, const nettest::Body& body = nettest::Body(), uint8_t flag = 0);
     // Frames of `step` seconds covering `seconds`; each gives the network a moment.

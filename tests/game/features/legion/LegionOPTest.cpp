@@ -2,7 +2,8 @@
 // position, who may manage members, the text lookup's fallbacks, the own
 // legion state from 0x38FD and 0x38F6, the notices as change codes, the
 // invitation queue (one pop-up at a time, countdowns, the refuse setting,
-// lapses), leaving, and the own information's three answers.
+// lapses, the end of a login), leaving, and the own information's three
+// answers.
 #include "tests/game/features/legion/LegionTestSupport.h"
 
 #include "game/core/GameSetData.h"
@@ -154,6 +155,44 @@ TEST_F(LegionOPTest, InvitationsShowOneAtATimeAndTheSecondWaits) {
     EXPECT_EQ(op->invitationCount(), 0u);
     EXPECT_FALSE(op->isInvitationShown());
     EXPECT_TRUE(typesSent().empty());
+}
+
+// A map change keeps a waiting invitation for its free moment; a logout
+// ends the login it was sent to, so the next (perhaps another account's)
+// neither sees it nor waits behind one whose pop-up went with the scene.
+TEST_F(LegionOPTest, AnInvitationOfOneLoginIsNotShownToTheNextNorHoldsItsTurn) {
+    struct Case {
+        const char* what;
+        bool shownBefore;
+        Leaving leaving;
+    } cases[] = {
+        {"waiting, through a map change", false, Leaving::kMapChange},
+        {"waiting, through a logout", false, Leaving::kLogout},
+        {"shown, through a logout", true, Leaving::kLogout},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        LegionOP* op = controller();
+        ASSERT_NE(op, nullptr);
+        deliver(0x38F7, invitation(0x11, 1, "Join Dawnwatch?", 0));
+        if (c.shownBefore) {
+            runSeconds(0.6);
+            ASSERT_EQ(popUpText(), "Join Dawnwatch?");
+        }
+        leaveGame(c.leaving);
+        ASSERT_EQ(controller(), op) << "the controller stays for the run";
+        runSeconds(0.6);
+        if (c.leaving == Leaving::kMapChange) {
+            EXPECT_EQ(popUpText(), "Join Dawnwatch?");
+        } else {
+            EXPECT_EQ(shownPopUp(), nullptr);
+            EXPECT_EQ(op->invitationCount(), 0u);
+            deliver(0x38F7, invitation(0x22, 2, "Join Oak?", 0));
+            runSeconds(0.6);
+            EXPECT_EQ(popUpText(), "Join Oak?") << "this login's own invitation has its turn";
+        }
+        leaveGame(Leaving::kLogout);
+    }
 }
 
 TEST_F(LegionOPTest, TheRefuseSettingAnswersAtOnceAndAFailedNoticeNever) {

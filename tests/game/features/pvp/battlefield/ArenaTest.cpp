@@ -1,7 +1,7 @@
 // The arena: the menu (items by where it was opened, the shop and the
 // ranking, queueing, leaving, no texts file no menu), battle again (armed by
-// the board's "b2", sent by the next HUD, disarmed by any click, the answer
-// or a broken link), the arena panel (countdown, time left, board and its
+// the board's "b2", sent by the next HUD, disarmed by any click, the answer,
+// a broken link or a logout), the arena panel (countdown, time left, board and its
 // figures, the in-arena warning), the sparring result and the worship tip.
 #include <gtest/gtest.h>
 
@@ -207,6 +207,34 @@ TEST_F(ArenaTest, BattleAgainIsArmedByTheBoardSentByTheNextHudAndDisarmed) {
     PvpArenaBattleAgain::requestBattleAgain();
     frame();
     EXPECT_TRUE(sentOf(arena::kQueueUp).empty()) << "disarmed, nothing is sent";
+}
+
+// The board's "again" is asked by the next HUD of the same login; a
+// logout in between leaves the next login's first HUD out of the queue.
+TEST_F(ArenaTest, BattleAgainIsAskedAfterAMapChangeButNotAfterALogout) {
+    struct Case {
+        const char* what;
+        Leaving leaving;
+        size_t asked;
+    } cases[] = {
+        {"a map change", Leaving::kMapChange, 1},
+        {"a logout", Leaving::kLogout, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PvpArenaStateFollow* panel = fight(2, 60);
+        ASSERT_NE(panel, nullptr);
+        push(quorvel::msg::kArenaFightResult, bftest::fightResultBody(1, 59, 0, 0));
+        panel->onComponentClicked("b2", nullptr);
+        ASSERT_EQ(PvpArenaBattleAgain::getBattleAgainState(), 1);
+        leaveGame(c.leaving);
+        forget();
+        ASSERT_TRUE(enter());
+        frame();
+        ASSERT_TRUE(waitUntilAnswered());
+        EXPECT_EQ(sentOf(arena::kQueueUp, c.asked).size(), c.asked);
+        PvpArenaBattleAgain::setBattleAgainState(0);
+    }
 }
 
 TEST_F(ArenaTest, ThePanelCountsDownTimesTheFightAndWarnsOfLeaving) {

@@ -1,7 +1,7 @@
 // The voice manager over a fake recorder and player and the voice store
 // stand-in: what a finished upload sends and to whom, the working file
 // taking the server's name, overlapping recordings, the server's refusals,
-// the auto-play turns, and what a failure ends.
+// the auto-play turns, what a failure ends, and what a logout ends.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -225,6 +225,34 @@ TEST_F(VoiceManagerTest, APlayerThatRefusesLeavesNothingPlaying) {
     manager()->addAutoPlay("p.amr");
     manager()->updateAutoPlay();
     EXPECT_TRUE(manager()->isPlaying());
+}
+
+// A logout ends the login's voice: the line playing stops, the lines it
+// was sent do not play to the next login, and its recording still going up
+// is not sent in the next one's name.
+TEST_F(VoiceManagerTest, ALoginsVoiceEndsWithIt) {
+    writeCached("playing.amr", "#!AMR\np");
+    writeCached("waiting.amr", "#!AMR\nw");
+    store.rules(R"({"upload": {"pause_s": 1, "times": 1}})");
+    ASSERT_TRUE(openHud("Aster"));
+    forget();
+    record(4);
+    ASSERT_EQ(manager()->getWaitingRecordings(), 1u);
+    manager()->addAutoPlay("playing.amr");
+    manager()->addAutoPlay("waiting.amr");
+    manager()->updateAutoPlay();
+    ASSERT_TRUE(fake().playing);
+    leaveGame(Leaving::kLogout);
+    EXPECT_FALSE(fake().playing);
+    EXPECT_FALSE(manager()->isPlaying());
+    EXPECT_TRUE(manager()->getAutoPlayNames().empty());
+    EXPECT_EQ(manager()->getWaitingRecordings(), 0u);
+    ASSERT_TRUE(openHud("Bryn"));
+    manager()->updateAutoPlay();
+    EXPECT_EQ(fake().played, std::vector<std::string>{cached("playing.amr")});
+    ASSERT_TRUE(deliverOne());
+    ASSERT_TRUE(waitUntilAnswered());
+    EXPECT_TRUE(sentOf(0x8002).empty());
 }
 
 TEST_F(VoiceManagerTest, WithoutACaptureDeviceNothingIsRecorded) {
