@@ -366,6 +366,14 @@ PlaySession::PlaySession(const Options& options, const std::function<void(const 
         m_error = "system.ini names no download port";
         return;
     }
+    // No voice store runs unless a chapter starts its own: the tree names a
+    // port held closed for the session, never the sample's fixed one.
+    m_voicePort = qvtest::HeldPort::any();
+    if (!m_voicePort.held() ||
+        !replaceInFile(m_roots->res("system.ini"), "port = 18704", "port = " + std::to_string(m_voicePort.port()))) {
+        m_error = "system.ini names no voice port";
+        return;
+    }
     m_ok = true;
 }
 

@@ -285,6 +285,8 @@ private:
     std::unique_ptr<qvtest::StandinServer> m_login;
     // The ports of a world that went away, kept refusing until it comes back.
     std::vector<qvtest::HeldPort> m_heldPorts;
+    // Where the tree's voice address points: refused, unless a chapter sets its own store.
+    qvtest::HeldPort m_voicePort;
     std::unique_ptr<qvtest::AccountStandin> m_account;
     std::unique_ptr<qvtest::StandinProcess> m_downloads;
     std::unique_ptr<quorvel::ControllerServices> m_services;

@@ -19,6 +19,7 @@
 #include "game/ui/MenuArgsUnit.h"
 #include "game/ui/MenuOpeners.h"
 #include "game/ui/NpcServicePanels.h"
+#include "game/world/GameWorld.h"
 
 namespace quorvel {
 
@@ -62,6 +63,7 @@ void registerLegionFeature() {
     NpcServicePanels::setLegionPanel(&makeNpcPanel);
     LoginScene::addEntryRequest(&askLegionState);
     MainController::addClearHook(&LegionManager::forgetLogin);
+    GameWorld::addExitHook(&LegionManager::worldGone);
     registerLegionManagePages();
     registerLegionBattle();
     registerLegionPages();

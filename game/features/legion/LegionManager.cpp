@@ -32,6 +32,10 @@ void LegionManager::forgetLogin() {
     if (g_manager != nullptr && g_manager->controller != nullptr) g_manager->controller->forgetInvitations();
 }
 
+void LegionManager::worldGone() {
+    if (g_manager != nullptr && g_manager->controller != nullptr) g_manager->controller->worldGone();
+}
+
 LegionManager::LegionManager() {
     notifyCenter = LegionNotifyCenter::getInstance();
     controller = LegionOP::create(notifyCenter);

@@ -31,6 +31,8 @@ public:
     static void purgeInstance();
     // The end of a login (a clear hook): its invitations go unseen by the next.
     static void forgetLogin();
+    // The world went (an exit hook): a shown invitation is asked again on the next map.
+    static void worldGone();
     virtual ~LegionManager();
 
     void requestLegionList();  // the legion state request, 0x38FC

@@ -72,6 +72,10 @@ public:
     // next login may be another account's, and a shown one's pop-up went
     // with the scene unanswered.
     void forgetInvitations();
+    // The world went (a map change): a shown invitation's pop-up went with it
+    // unanswered, so it waits again, with the seconds it has left, for the
+    // next map.
+    void worldGone() { invitationShown = false; }
 
     size_t invitationCount() const { return invitations.size(); }
     bool isInvitationShown() const { return invitationShown; }

@@ -157,7 +157,8 @@ TEST_F(LegionOPTest, InvitationsShowOneAtATimeAndTheSecondWaits) {
     EXPECT_TRUE(typesSent().empty());
 }
 
-// A map change keeps a waiting invitation for its free moment; a logout
+// A map change keeps a waiting or shown invitation for its free moment on
+// the next map; a logout
 // ends the login it was sent to, so the next (perhaps another account's)
 // neither sees it nor waits behind one whose pop-up went with the scene.
 TEST_F(LegionOPTest, AnInvitationOfOneLoginIsNotShownToTheNextNorHoldsItsTurn) {
@@ -169,6 +170,8 @@ TEST_F(LegionOPTest, AnInvitationOfOneLoginIsNotShownToTheNextNorHoldsItsTurn) {
         {"waiting, through a map change", false, Leaving::kMapChange},
         {"waiting, through a logout", false, Leaving::kLogout},
         {"shown, through a logout", true, Leaving::kLogout},
+        // Its pop-up went with the map, unanswered: it is asked again on the next.
+        {"shown, through a map change", true, Leaving::kMapChange},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
