@@ -172,6 +172,9 @@ bool GameWorld::dispatchMessage(NetPackage* packet) {
     }
     switch (type) {
         case msg::kKickedToLogin:
+            // The login ends here as by a logout: the next one, perhaps
+            // another account's, finds none of its data.
+            MainController::setClearDataPending(1);
             MainController::getInstance()->changeScene(MainController::kSceneLogin);
             break;
         case msg::kLinkNotice:

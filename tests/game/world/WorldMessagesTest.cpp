@@ -358,6 +358,16 @@ TEST_F(WorldMessagesTest, LogoutAndRoleSelectionRepliesReturnToLogin) {
     EXPECT_FALSE(quorvel::SocketController::isConnected());
 }
 
+// The server's kick to the login screen ends the login as a logout does:
+// the game scene's exit then clears its data for the next one.
+TEST_F(WorldMessagesTest, AKickToTheLoginScreenEndsTheLoginsData) {
+    quorvel::MainController::setClearDataPending(0);
+    worldtest::switchedCodes().clear();
+    EXPECT_TRUE(dispatch(0x1105, Body()));
+    EXPECT_EQ(worldtest::switchedCodes(), std::vector<int>{1});
+    EXPECT_EQ(quorvel::MainController::isClearDataPending(), 1);
+}
+
 TEST_F(WorldMessagesTest, ResourceCheckMessageOffersAMissingPart) {
     worldtest::loadedParts() = {"all", "030", "050"};
     EXPECT_TRUE(dispatch(0x9013, Body().u32(50)));
