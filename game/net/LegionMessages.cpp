@@ -51,14 +51,14 @@ void LegionValueRequest::write(NetPackage* p) { p->writeInt(value); }
 
 void LegionTextRequest::write(NetPackage* p) { p->writeString(text); }
 
-void LCreateRequest::write(NetPackage* p) {
+void LegionNpcTextRequest::write(NetPackage* p) {
     fields::write(p, npcId);
-    p->writeString(name);
+    p->writeString(text);
 }
 
-void LModifyDeclarRequest::write(NetPackage* p) {
-    fields::write(p, npcId);
-    p->writeString(declaration);
+void LegionPageRequest::write(NetPackage* p) {
+    p->writeShort(page);
+    p->writeByte(count);
 }
 
 void LDisbandRequest::write(NetPackage* p) {
@@ -68,13 +68,7 @@ void LDisbandRequest::write(NetPackage* p) {
 
 void LTableRequest::write(NetPackage* p) {
     writeLead(p);
-    p->writeShort(page);
-    p->writeByte(count);
-}
-
-void LMembersRequest::write(NetPackage* p) {
-    p->writeShort(page);
-    p->writeByte(count);
+    LegionPageRequest::write(p);
 }
 
 void LInviteJoinCallBackRequest::write(NetPackage* p) {
