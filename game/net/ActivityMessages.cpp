@@ -21,11 +21,7 @@ void ActivityRecord::read(NetPackage* p) {
 void ActivityListResponse::read(NetPackage* p) {
     records.clear();
     const uint32_t n = wire::readCount16(p, ActivityRecord::kLeastWireSize, "ActivityListResponse");
-    records.reserve(n);
-    for (uint32_t i = 0; i < n && p->isValid(); ++i) {
-        records.emplace_back();
-        records.back().read(p);
-    }
+    wire::readEach(p, n, records, [p](ActivityRecord& r) { r.read(p); });
 }
 
 bool ActivityJoinReply::decode(NetPackage* p, uint8_t joinKind) {

@@ -21,16 +21,23 @@ std::unique_ptr<UnitId> readId(NetPackage* packet) {
     return std::make_unique<UnitId>(bytes);
 }
 
+// Reads a tail aside with readInto(next) and keeps it only when the packet
+// held all of it.
+template <class Tail, class ReadInto>
+bool readWhole(NetPackage* packet, const char* who, Tail& into, ReadInto&& readInto) {
+    if (packet == nullptr) return false;
+    Tail next;
+    readInto(next);
+    if (!checked(packet, who)) return false;
+    into = std::move(next);
+    return true;
+}
+
 }  // namespace
 
 bool SupplyCountsTail::read(NetPackage* packet) {
-    if (packet == nullptr) return false;
-    const uint32_t m = packet->readInt();
-    const uint32_t k = packet->readInt();
-    if (!checked(packet, "SupplyCountsTail")) return false;
-    maxCount = m;
-    keypadMax = k;
-    return true;
+    return readWhole(packet, "SupplyCountsTail", *this,
+                     [packet](SupplyCountsTail& next) { wire::readFields(packet, next.maxCount, next.keypadMax); });
 }
 
 ComposeOwnedTail::ComposeOwnedTail() = default;
@@ -39,27 +46,21 @@ ComposeOwnedTail::ComposeOwnedTail(ComposeOwnedTail&&) noexcept = default;
 ComposeOwnedTail& ComposeOwnedTail::operator=(ComposeOwnedTail&&) noexcept = default;
 
 bool ComposeOwnedTail::readTarget(NetPackage* packet) {
-    if (packet == nullptr) return false;
-    ComposeOwnedTail next;
-    next.ownedKind = packet->readByte();
-    if (next.ownedKind == 1 || next.ownedKind == 2) {
-        next.ownedUid = readId(packet);
-        if (next.ownedKind == 1) next.ownedSlot = packet->readShort();
-        wire::readFields(packet, next.dungeonParam, next.dungeonType, next.dungeonLevel);
-    }
-    if (!checked(packet, "ComposeOwnedTail")) return false;
-    *this = std::move(next);
-    return true;
+    return readWhole(packet, "ComposeOwnedTail", *this, [packet](ComposeOwnedTail& next) {
+        next.ownedKind = packet->readByte();
+        if (next.ownedKind == 1 || next.ownedKind == 2) {
+            next.ownedUid = readId(packet);
+            if (next.ownedKind == 1) next.ownedSlot = packet->readShort();
+            wire::readFields(packet, next.dungeonParam, next.dungeonType, next.dungeonLevel);
+        }
+    });
 }
 
 bool ComposeOwnedTail::readMaterial(NetPackage* packet) {
-    if (packet == nullptr) return false;
-    ComposeOwnedTail next;
-    wire::readFields(packet, next.dungeonParam, next.dungeonType, next.dungeonLevel, next.ownedKind);
-    if (next.ownedKind == 1) next.ownedUid = readId(packet);
-    if (!checked(packet, "ComposeOwnedTail")) return false;
-    *this = std::move(next);
-    return true;
+    return readWhole(packet, "ComposeOwnedTail", *this, [packet](ComposeOwnedTail& next) {
+        wire::readFields(packet, next.dungeonParam, next.dungeonType, next.dungeonLevel, next.ownedKind);
+        if (next.ownedKind == 1) next.ownedUid = readId(packet);
+    });
 }
 
 ItemUseTail::ItemUseTail() = default;
@@ -68,27 +69,19 @@ ItemUseTail::ItemUseTail(ItemUseTail&&) noexcept = default;
 ItemUseTail& ItemUseTail::operator=(ItemUseTail&&) noexcept = default;
 
 bool ItemUseTail::read(NetPackage* packet) {
-    if (packet == nullptr) return false;
-    ItemUseTail next;
-    wire::readFields(packet, next.value, next.value2, next.text);
-    if (packet->getFlag() == kConfirmCode) {
-        next.item = readId(packet);
-        next.target = readId(packet);
-        next.question = packet->readString();
-    }
-    if (!checked(packet, "ItemUseTail")) return false;
-    *this = std::move(next);
-    return true;
+    return readWhole(packet, "ItemUseTail", *this, [packet](ItemUseTail& next) {
+        wire::readFields(packet, next.value, next.value2, next.text);
+        if (packet->getFlag() == kConfirmCode) {
+            next.item = readId(packet);
+            next.target = readId(packet);
+            next.question = packet->readString();
+        }
+    });
 }
 
 bool DismountCostTail::read(NetPackage* packet) {
-    if (packet == nullptr) return false;
-    const uint32_t x = packet->readInt();
-    const uint32_t y = packet->readInt();
-    if (!checked(packet, "DismountCostTail")) return false;
-    a = x;
-    b = y;
-    return true;
+    return readWhole(packet, "DismountCostTail", *this,
+                     [packet](DismountCostTail& next) { wire::readFields(packet, next.a, next.b); });
 }
 
 GemFreedTail::GemFreedTail() = default;

@@ -93,12 +93,7 @@ void LMissionListResponse::clearDecoded() {
 void LMissionListResponse::readBody(NetPackage* p) {
     clear();
     const uint32_t n = wire::readSignedCount16(p, TaskListNotifyMission::kLeastWireSize, "LMissionListResponse");
-    missions.reserve(n);
-    for (uint32_t i = 0; i < n && p->isValid(); ++i) {
-        auto* m = new TaskListNotifyMission();
-        m->read(p);
-        missions.push_back(m);
-    }
+    wire::readEachNew(p, n, missions);
 }
 
 }  // namespace quorvel

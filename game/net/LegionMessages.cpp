@@ -21,6 +21,21 @@ void readId(NetPackage* p, UnitId& id) {
     }
 }
 
+// After the legion's id in the state replies: its name, the player's
+// position, and the flags the low byte of a u16 carries.
+void readPlace(NetPackage* p, std::string& name, uint8_t& position, uint8_t& flags) {
+    wire::readFields(p, name, position);
+    flags = uint8_t(p->readShort() & 0xFF);
+}
+
+// A legion's level byte, then its members and the most it takes (u16 each),
+// as the list and the preview send them.
+void readSize(NetPackage* p, LegionRecord& r) {
+    r.level = p->readByte();
+    r.memberCount = p->readShort();
+    r.memberMaximum = p->readShort();
+}
+
 }  // namespace
 
 // ---- Requests
@@ -36,14 +51,14 @@ void LegionValueRequest::write(NetPackage* p) { p->writeInt(value); }
 
 void LegionTextRequest::write(NetPackage* p) { p->writeString(text); }
 
-void LCreateRequest::write(NetPackage* p) {
+void LegionNpcTextRequest::write(NetPackage* p) {
     fields::write(p, npcId);
-    p->writeString(name);
+    p->writeString(text);
 }
 
-void LModifyDeclarRequest::write(NetPackage* p) {
-    fields::write(p, npcId);
-    p->writeString(declaration);
+void LegionPageRequest::write(NetPackage* p) {
+    p->writeShort(page);
+    p->writeByte(count);
 }
 
 void LDisbandRequest::write(NetPackage* p) {
@@ -53,13 +68,7 @@ void LDisbandRequest::write(NetPackage* p) {
 
 void LTableRequest::write(NetPackage* p) {
     writeLead(p);
-    p->writeShort(page);
-    p->writeByte(count);
-}
-
-void LMembersRequest::write(NetPackage* p) {
-    p->writeShort(page);
-    p->writeByte(count);
+    LegionPageRequest::write(p);
 }
 
 void LInviteJoinCallBackRequest::write(NetPackage* p) {
@@ -99,16 +108,14 @@ void GetLegionsResponse::readBody(NetPackage* p) {
         hasLevel = false;
         return;
     }
-    wire::readFields(p, name, position);
-    flags = uint8_t(p->readShort() & 0xFF);
+    readPlace(p, name, position, flags);
     hasLevel = position == 0;
     if (hasLevel) level = p->readByte();
 }
 
 void LCreateResponse::readBody(NetPackage* p) {
     readId(p, legionId);
-    wire::readFields(p, name, position);
-    flags = uint8_t(p->readShort() & 0xFF);
+    readPlace(p, name, position, flags);
     level = p->readByte();
 }
 
@@ -121,9 +128,7 @@ void LTableResponse::readBody(NetPackage* p) {
     wire::readEach(p, n, legions, [&](LegionRecord& r) {
         readId(p, r.legionId);
         wire::readFields(p, r.secondText, r.name);
-        r.level = p->readByte();
-        r.memberCount = p->readShort();
-        r.memberMaximum = p->readShort();
+        readSize(p, r);
         r.requiredLevel = p->readByte();
         wire::readFields(p, r.requiredValue, r.joinState);
     });
@@ -140,9 +145,7 @@ void LTableResponse::clearDecoded() {
 void LLookResponse::readBody(NetPackage* p) {
     record = LegionRecord();
     wire::readFields(p, record.name, record.secondText);
-    record.level = p->readByte();
-    record.memberCount = p->readShort();
-    record.memberMaximum = p->readShort();
+    readSize(p, record);
     record.declaration = p->readString();
 }
 
@@ -232,8 +235,7 @@ void LNotifyInviteResponse::readBody(NetPackage* p) {
 
 void LGetLegionUpdateResponse::readBody(NetPackage* p) {
     readId(p, legionId);
-    wire::readFields(p, name, position);
-    flags = uint8_t(p->readShort() & 0xFF);
+    readPlace(p, name, position, flags);
     changeKind = p->readByte();
     hasLevel = position == 0;
     if (hasLevel) level = p->readByte();

@@ -141,6 +141,25 @@ public:
     std::string text;
 };
 
+// NPC id, then a text.
+class LegionNpcTextRequest : public Request {
+public:
+    LegionNpcTextRequest(uint16_t type, const UnitId& npc, std::string text)
+        : Request(type), npcId(npc), text(std::move(text)) {}
+    void write(NetPackage* packet) override;
+    UnitId npcId;
+    std::string text;
+};
+
+// The page (from 1), the count.
+class LegionPageRequest : public Request {
+public:
+    LegionPageRequest(uint16_t type, uint16_t page, uint8_t count) : Request(type), page(page), count(count) {}
+    void write(NetPackage* packet) override;
+    uint16_t page;
+    uint8_t count;
+};
+
 class LPreCreateRequest : public LegionNpcRequest {
 public:
     explicit LPreCreateRequest(const UnitId& npc) : LegionNpcRequest(msg::legion::kPreCreate, npc) {}
@@ -151,23 +170,17 @@ public:
 };
 
 // NPC id, then the legion name.
-class LCreateRequest : public Request {
+class LCreateRequest : public LegionNpcTextRequest {
 public:
     LCreateRequest(const UnitId& npc, std::string name)
-        : Request(msg::legion::kCreate), npcId(npc), name(std::move(name)) {}
-    void write(NetPackage* packet) override;
-    UnitId npcId;
-    std::string name;
+        : LegionNpcTextRequest(msg::legion::kCreate, npc, std::move(name)) {}
 };
 
 // NPC id, then the new declaration.
-class LModifyDeclarRequest : public Request {
+class LModifyDeclarRequest : public LegionNpcTextRequest {
 public:
     LModifyDeclarRequest(const UnitId& npc, std::string text)
-        : Request(msg::legion::kModifyDeclaration), npcId(npc), declaration(std::move(text)) {}
-    void write(NetPackage* packet) override;
-    UnitId npcId;
-    std::string declaration;
+        : LegionNpcTextRequest(msg::legion::kModifyDeclaration, npc, std::move(text)) {}
 };
 
 // NPC id, then the legion id.
@@ -181,13 +194,11 @@ public:
 };
 
 // Eight zero bytes, the page (from 1), the count.
-class LTableRequest : public Request {
+class LTableRequest : public LegionPageRequest {
 public:
     explicit LTableRequest(uint16_t page, uint8_t count = msg::legion::kPageSize)
-        : Request(msg::legion::kTable), page(page), count(count) {}
+        : LegionPageRequest(msg::legion::kTable, page, count) {}
     void write(NetPackage* packet) override;
-    uint16_t page;
-    uint8_t count;
 };
 
 class LJoinRequest : public LegionLeadIdRequest {
@@ -199,14 +210,10 @@ public:
     explicit LLookRequest(const UnitId& legion) : LegionLeadIdRequest(msg::legion::kLook, legion) {}
 };
 
-// The page (from 1), the count.
-class LMembersRequest : public Request {
+class LMembersRequest : public LegionPageRequest {
 public:
     explicit LMembersRequest(uint16_t page, uint8_t count = msg::legion::kPageSize)
-        : Request(msg::legion::kMembers), page(page), count(count) {}
-    void write(NetPackage* packet) override;
-    uint16_t page;
-    uint8_t count;
+        : LegionPageRequest(msg::legion::kMembers, page, count) {}
 };
 
 // A member's role id.

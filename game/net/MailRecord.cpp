@@ -26,12 +26,7 @@ void MailRecord::read(NetPackage* packet) {
     firstFlag = packet->readByte() != 0;
     wire::readFields(packet, sender, firstNumber, title, text);
     uint32_t n = wire::readSignedCount16(packet, PropItemDisplay::kLeastWireSize, "MailRecord");
-    m_attachments.reserve(n);
-    for (uint32_t i = 0; i < n && packet->isValid(); ++i) {
-        auto* item = new PropItemDisplay(false);
-        item->read(packet);
-        m_attachments.push_back(item);
-    }
+    wire::readEachNew(packet, n, m_attachments, false);
     wire::readFields(packet, secondNumber, thirdNumber, secondByte);
     secondFlag = packet->readByte() == 1;
     fourthNumber = packet->readInt();

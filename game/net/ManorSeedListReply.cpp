@@ -3,6 +3,7 @@
 #include "game/net/NetPackage.h"
 #include "game/net/PropItemDisplay.h"
 #include "game/net/WireCounts.h"
+#include "game/net/WireFields.h"
 
 namespace quorvel {
 
@@ -16,12 +17,7 @@ void ManorSeedListReply::clear() {
 void ManorSeedListReply::read(NetPackage* p) {
     clear();
     const uint32_t n = wire::readCount8(p, PropItemDisplay::kLeastWireSizeWithSlot, "ManorSeedListReply");
-    seeds.reserve(n);
-    for (uint32_t i = 0; i < n && p->isValid(); ++i) {
-        auto* seed = new PropItemDisplay(true);
-        seed->read(p);
-        seeds.push_back(seed);
-    }
+    wire::readEachNew(p, n, seeds, true);
 }
 
 std::vector<PropItemDisplay*> ManorSeedListReply::takeSeeds() {

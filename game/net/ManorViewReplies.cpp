@@ -11,11 +11,7 @@ void ManorInfoReply::read(NetPackage* p) {
     name = p->readString();
     progress.read(p);
     const uint32_t n = wire::readCount8(p, ManorOwnFieldRecord::kLeastWireSize, "ManorInfoReply");
-    fields.reserve(n);
-    for (uint32_t i = 0; i < n && p->isValid(); ++i) {
-        fields.emplace_back();
-        fields.back().read(p);
-    }
+    wire::readEach(p, n, fields, [p](ManorOwnFieldRecord& f) { f.read(p); });
     wire::readFields(p, playsLeft, playsMax, restoreSeconds);
 }
 
@@ -23,21 +19,13 @@ void ManorFriendManorReply::read(NetPackage* p) {
     fields.clear();
     wire::readFields(p, friendId, name, level, value1, value2);
     const uint32_t n = wire::readCount8(p, ManorFriendFieldRecord::kLeastWireSize, "ManorFriendManorReply");
-    fields.reserve(n);
-    for (uint32_t i = 0; i < n && p->isValid(); ++i) {
-        fields.emplace_back();
-        fields.back().read(p);
-    }
+    wire::readEach(p, n, fields, [p](ManorFriendFieldRecord& f) { f.read(p); });
 }
 
 void ManorPlantedReply::read(NetPackage* p) {
     plants.clear();
     const uint32_t n = wire::readCount8(p, ManorSeedRecord::kLeastWireSize, "ManorPlantedReply");
-    plants.reserve(n);
-    for (uint32_t i = 0; i < n && p->isValid(); ++i) {
-        plants.emplace_back();
-        plants.back().read(p);
-    }
+    wire::readEach(p, n, plants, [p](ManorSeedRecord& s) { s.read(p); });
 }
 
 }  // namespace quorvel

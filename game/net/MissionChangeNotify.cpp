@@ -3,6 +3,7 @@
 #include "game/net/MissionChangeNotifyData.h"
 #include "game/net/NetPackage.h"
 #include "game/net/WireCounts.h"
+#include "game/net/WireFields.h"
 
 namespace quorvel {
 
@@ -18,12 +19,7 @@ void MissionChangeNotify::clear() {
 void MissionChangeNotify::read(NetPackage* packet) {
     clear();
     uint32_t n = wire::readCount16(packet, MissionChangeNotifyData::kLeastWireSize, "MissionChangeNotify");
-    m_changes.reserve(n);
-    for (uint32_t i = 0; i < n && packet->isValid(); ++i) {
-        auto* c = new MissionChangeNotifyData();
-        c->read(packet);
-        m_changes.push_back(c);
-    }
+    wire::readEachNew(packet, n, m_changes);
     if (!packet->isValid()) {
         // a half-read batch must not be applied
         clear();

@@ -56,12 +56,8 @@ void NpcPackResponse::readPages(NetPackage* packet) {
             uint8_t position = packet->readByte();
             uint16_t icon = packet->readShort();
             bool flag = packet->readByte() == 1;
-            auto* record = new PropItemDisplay(false);
-            record->read(packet);
-            if (!packet->isValid()) {
-                record->release();
-                return;
-            }
+            PropItemDisplay* record = PropItemDisplay::readWhole(packet, false);
+            if (record == nullptr) return;
             record->slot = position;
             record->goodsIcon = icon;
             record->goodsFlag = flag;

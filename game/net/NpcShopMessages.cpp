@@ -39,12 +39,8 @@ void NpcBuyBackPage::read(NetPackage* packet) {
     auto* next = new Pack(int16_t(n), 0);
     for (uint32_t i = 0; i < count && packet->isValid(); ++i) {
         const uint8_t cell = packet->readByte();
-        auto* record = new PropItemDisplay(false);
-        record->read(packet);
-        if (!packet->isValid()) {
-            record->release();
-            break;
-        }
+        PropItemDisplay* record = PropItemDisplay::readWhole(packet, false);
+        if (record == nullptr) break;
         record->slot = cell;
         next->update(Pack::kOpAdd, record);
     }
@@ -74,12 +70,8 @@ void DepotChangeReply::read(NetPackage* packet) {
     operation = packet->readByte();
     const uint32_t n = wire::readSignedCount16(packet, PropItemDisplay::kLeastWireSizeWithSlot, "DepotChangeReply");
     for (uint32_t i = 0; i < n && packet->isValid(); ++i) {
-        auto* record = new PropItemDisplay(true);
-        record->read(packet);
-        if (!packet->isValid()) {
-            record->release();
-            break;
-        }
+        PropItemDisplay* record = PropItemDisplay::readWhole(packet, true);
+        if (record == nullptr) break;
         records.push_back(record);
     }
     if (!packet->isValid()) clearRecords();

@@ -32,12 +32,8 @@ void PacksackResponse::readPack(NetPackage* packet, uint8_t kind) {
         sg2d::SGLog("PacksackResponse: %d items cannot fit %u bytes", int(count), packet->remaining());
     }
     for (int16_t i = 0; i < count && packet->isValid(); ++i) {
-        auto* record = new PropItemDisplay(true);
-        record->read(packet);
-        if (!packet->isValid()) {
-            record->release();
-            break;
-        }
+        PropItemDisplay* record = PropItemDisplay::readWhole(packet, true);
+        if (record == nullptr) break;
         next->update(Pack::kOpAdd, record);
     }
     if (!packet->isValid()) {

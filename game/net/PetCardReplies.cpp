@@ -105,21 +105,17 @@ void PetMagicArrayInfoResponse::read(NetPackage* p) {
         readPetCardInfo(card, p);
     });
     skillCount = uint16_t(wire::readSignedCount16(p, kLeastPetMagicSkill, "PetMagicArrayInfoResponse"));
-    for (uint32_t i = 0; i < skillCount && p->isValid(); ++i) {
-        skills.emplace_back();
-        skills.back().read(p);
-    }
+    wire::readEach(p, skillCount, skills, [p](PetMagicSkillInfo& s) { s.read(p); });
     textCount = uint16_t(wire::readSignedCount16(p, wire::kLeastString, "PetMagicArrayInfoResponse"));
     for (uint32_t i = 0; i < textCount && p->isValid(); ++i) texts.push_back(p->readString());
 }
 
 void PetMagicSkillInfoResponse::read(NetPackage* p) {
     count = uint16_t(wire::readSignedCount16(p, kLeastMagicSkillName, "PetMagicSkillInfoResponse"));
-    for (uint32_t i = 0; i < count && p->isValid(); ++i) {
-        skills.emplace_back();
-        skills.back().read(p);
+    wire::readEach(p, count, skills, [&](PetMagicSkillInfo& s) {
+        s.read(p);
         names.push_back(p->readString());
-    }
+    });
 }
 
 void PetMagicSkillDetailResponse::read(NetPackage* p) {

@@ -24,6 +24,16 @@ void PropItemDisplay::read(NetPackage* packet) {
     tradable = packet->readByte() == 1;
 }
 
+PropItemDisplay* PropItemDisplay::readWhole(NetPackage* packet, bool withSlot) {
+    auto* record = new PropItemDisplay(withSlot);
+    record->read(packet);
+    if (!packet->isValid()) {
+        record->release();
+        return nullptr;
+    }
+    return record;
+}
+
 void PropItemDisplay::takeFields(const PropItemDisplay& from) {
     templateId = from.templateId;
     unitId = from.unitId ? std::make_unique<UnitId>(*from.unitId) : nullptr;

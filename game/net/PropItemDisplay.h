@@ -47,6 +47,9 @@ public:
     ~PropItemDisplay() override;
 
     void read(NetPackage* packet);
+    // A new record read whole, for a list that keeps only whole records;
+    // null, nothing kept, when the packet ran out inside it.
+    [[nodiscard]] static PropItemDisplay* readWhole(NetPackage* packet, bool withSlot);
     // Takes every field read() fills from another record, all but the slot,
     // so a copy outlives the reply it came in; the detail and the keepers'
     // fields below stay as they are.

@@ -7,6 +7,7 @@
 #include "game/net/NetPackage.h"
 #include "game/net/TaskListNotifyMission.h"
 #include "game/net/WireCounts.h"
+#include "game/net/WireFields.h"
 
 namespace quorvel {
 
@@ -49,12 +50,7 @@ void TaskListNotifify::read(NetPackage* packet) {
     clear();
     count = packet->readShort();
     uint32_t n = wire::checkCount(packet, count, TaskListNotifyMission::kLeastWireSize, 0xFFFF, "TaskListNotifify");
-    m_missions.reserve(n);
-    for (uint32_t i = 0; i < n && packet->isValid(); ++i) {
-        auto* m = new TaskListNotifyMission();
-        m->read(packet);
-        m_missions.push_back(m);
-    }
+    wire::readEachNew(packet, n, m_missions);
     if (!packet->isValid()) {
         clear();
     }

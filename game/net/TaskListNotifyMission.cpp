@@ -21,12 +21,7 @@ void TaskListNotifyMission::clearConditions(std::vector<TaskListMissionCon*>& li
 
 bool TaskListNotifyMission::readConditions(NetPackage* packet, std::vector<TaskListMissionCon*>& list) {
     uint32_t n = wire::readCount8(packet, TaskListMissionCon::kLeastWireSize, "TaskListNotifyMission");
-    list.reserve(n);
-    for (uint32_t i = 0; i < n && packet->isValid(); ++i) {
-        auto* c = new TaskListMissionCon();
-        c->read(packet);
-        list.push_back(c);
-    }
+    wire::readEachNew(packet, n, list);
     return packet->isValid();
 }
 

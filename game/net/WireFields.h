@@ -5,6 +5,7 @@
 //
 //   wire::readFields(p, e.id, e.name, e.level);       // u32, string, u8
 //   wire::readEach(p, n, entries, [p](Entry& e) { wire::readFields(p, e.id, e.name); });
+//   wire::readEachNew(p, n, missions);                // std::vector<TaskListNotifyMission*>
 //
 // A short packet reads zeroes and empty strings from where it ran out and is
 // left invalid, as each of its own readers does; the reply's decode reports
@@ -63,6 +64,18 @@ void readEach(NetPackage* packet, uint32_t n, std::vector<T>& list, ReadOne&& re
         T entry{};
         readOne(entry);
         list.push_back(std::move(entry));
+    }
+}
+
+// The same for a list that holds its entries by pointer: each is made with
+// new T(args...) and read by its own read(). The list's owner frees them.
+template <class T, class... Args>
+void readEachNew(NetPackage* packet, uint32_t n, std::vector<T*>& list, const Args&... args) {
+    list.reserve(list.size() + n);
+    for (uint32_t i = 0; i < n && packet->isValid(); ++i) {
+        T* entry = new T(args...);
+        entry->read(packet);
+        list.push_back(entry);
     }
 }
 
