@@ -68,7 +68,8 @@ void readEach(NetPackage* packet, uint32_t n, std::vector<T>& list, ReadOne&& re
 }
 
 // The same for a list that holds its entries by pointer: each is made with
-// new T(args...) and read by its own read(). The list's owner frees them.
+// new T(args...) and read by its own read(). The list's owner frees them;
+// n is a checked count, as for readEach.
 template <class T, class... Args>
 void readEachNew(NetPackage* packet, uint32_t n, std::vector<T*>& list, const Args&... args) {
     list.reserve(list.size() + n);
