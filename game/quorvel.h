@@ -495,6 +495,7 @@
 #include "game/ui/GameMenu.h"
 #include "game/ui/GameFont.h"
 #include "game/ui/GameMessCountdown.h"
+#include "game/ui/GoElsewhere.h"
 #include "game/ui/GrowingLine.h"
 #include "game/ui/ImageButton.h"
 #include "game/ui/ItemViews.h"

@@ -13,6 +13,7 @@
 #include "game/core/UserData.h"
 #include "game/net/SendHandler.h"
 #include "game/ui/GameMenu.h"
+#include "game/ui/GoElsewhere.h"
 #include "game/ui/MenuManage.h"
 #include "game/ui/MenuOpeners.h"
 #include "game/ui/PopUpNode.h"
@@ -349,12 +350,7 @@ void MailRepair::onComponentClicked(const std::string& name, qv_uiedit::UECompon
             notice::red(UITextLookup::kWarning, kTextRunBusinessLevel);
             return;
         }
-        const int reason =
-            g_userData != nullptr ? g_userData->getForbiddenReason(false, false, false, false, false, false) : 0;
-        if (reason != 0) {
-            notice::red(UITextLookup::kWarning, reason);
-            return;
-        }
+        if (!ui::mayGoElsewhere()) return;
         open(MenuOpeners::kRunBusiness);
     } else if (name == "lb1" || name == "lb2") {
         open(MenuOpeners::kOnlineGift, getOnlineGiftPhase(), getOnlineGiftSeconds(), true);

@@ -15,6 +15,7 @@
 #include "game/ui/Action.h"
 #include "game/ui/ActionEvent.h"
 #include "game/ui/GameMenu.h"
+#include "game/ui/GoElsewhere.h"
 #include "game/ui/ImageButton.h"
 #include "game/ui/MenuManage.h"
 #include "game/ui/MenuOpeners.h"
@@ -374,12 +375,7 @@ void MainUI::actionPerformed(ui::UIComponent*, ui::ActionEvent* event) {
 }
 
 void MainUI::openDungeon() {
-    const int reason =
-        g_userData != nullptr ? g_userData->getForbiddenReason(false, false, false, false, false, false) : 0;
-    if (reason != 0) {
-        notice::red(UITextLookup::kWarning, reason);
-        return;
-    }
+    if (!ui::mayGoElsewhere()) return;
     // The dungeon window decides itself whether it opens for the player (and
     // says so when it does not).
     closeEveryWindow();
