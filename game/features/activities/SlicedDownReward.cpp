@@ -93,10 +93,7 @@ void SlicedDownReward::onList(NetPackage* packet) {
 
 void SlicedDownReward::onClaimed(NetPackage* packet) {
     notice::stopWaiting();
-    if (Response::isErrorReply(packet)) {
-        notice::redServer(Response::readServerMessage(packet));
-        return;
-    }
+    if (notice::refused(packet)) return;
     close();
     if (MailRepair* strip = MailRepair::getInstance()) {
         strip->setGxylEnabled(false);
