@@ -15,7 +15,6 @@
 #include "game/net/NetPackage.h"
 #include "game/net/SendHandler.h"
 #include "game/ui/ClockText.h"
-#include "game/ui/GoElsewhere.h"
 #include "game/ui/MenuManage.h"
 #include "game/ui/MenuOpeners.h"
 #include "game/ui/Notices.h"
@@ -33,6 +32,7 @@
 #include "game/ui/UIResourcesManage.h"
 #include "game/ui/UITextLookup.h"
 #include "game/ui/WholeScreenWindow.h"
+#include "game/ui/hud/GoElsewhere.h"
 #include "game/ui/hud/MailRepair.h"
 #include "game/world/GameScene.h"
 #include "game/world/GameWorld.h"
@@ -351,7 +351,7 @@ void CActiveUI::goToActivity(uint32_t type, uint32_t requiredLevel) {
     switch (type) {
         case kUndercityType:
         case kRunBusinessType:
-            if (!ui::mayGoElsewhere()) return;
+            if (!mayGoElsewhere()) return;
             if (type == kUndercityType) {
                 // The dungeon window decides itself whether it opens for the
                 // player, and says so when it does not.

@@ -5,7 +5,6 @@
 #include "game/features/activities/GetRewardMainUI.h"
 #include "game/features/activities/RunBusiness.h"
 #include "game/features/items/ItemsSupport.h"
-#include "game/ui/GoElsewhere.h"
 #include "game/ui/MenuManage.h"
 #include "game/ui/MenuOpeners.h"
 #include "game/ui/Notices.h"
@@ -13,6 +12,7 @@
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UESurfaceNode.h"
 #include "game/ui/UITextLookup.h"
+#include "game/ui/hud/GoElsewhere.h"
 
 namespace quorvel {
 
@@ -86,7 +86,7 @@ void CouponWarning::openCaravan() {
         notice::red(UITextLookup::kWarning, kLevelText);
         return;
     }
-    if (!ui::mayGoElsewhere()) return;
+    if (!mayGoElsewhere()) return;
     MenuManage* hud = items::hudStack();
     if (hud == nullptr) return;
     if (RunBusiness* road = RunBusiness::create()) hud->addMenu(road, 0);

@@ -4,7 +4,6 @@
 #include "engine/quorvelsoft/text/StringUtils.h"
 #include "engine/quorvelsoft/uiedit/UEComponent.h"
 #include "game/features/items/ItemsSupport.h"
-#include "game/ui/GoElsewhere.h"
 #include "game/ui/MenuManage.h"
 #include "game/ui/MenuOpeners.h"
 #include "game/ui/Notices.h"
@@ -17,6 +16,7 @@
 #include "game/ui/UITextLookup.h"
 #include "game/ui/WholeScreenWindow.h"
 #include "game/ui/hud/BackLog.h"
+#include "game/ui/hud/GoElsewhere.h"
 #include "game/ui/hud/MailRepair.h"
 
 namespace quorvel {
@@ -99,7 +99,7 @@ void HomeLand::press(const std::string& name) {
             refuse("paoshang_ok", 287);
             return;
         }
-        if (!ui::mayGoElsewhere()) return;
+        if (!mayGoElsewhere()) return;
         items::openWindow(items::hudStack(), MenuOpeners::kRunBusiness, {});
     } else if (name == "zp") {
         if (level < kWheelLevel) {

@@ -13,7 +13,6 @@
 #include "game/core/UserData.h"
 #include "game/net/SendHandler.h"
 #include "game/ui/GameMenu.h"
-#include "game/ui/GoElsewhere.h"
 #include "game/ui/MenuManage.h"
 #include "game/ui/MenuOpeners.h"
 #include "game/ui/PopUpNode.h"
@@ -24,6 +23,7 @@
 #include "game/ui/UESurfaceNode.h"
 #include "game/ui/UIResourcesManage.h"
 #include "game/ui/UITextLookup.h"
+#include "game/ui/hud/GoElsewhere.h"
 #include "game/world/GameScene.h"
 #include "game/world/GameWorld.h"
 #include "game/world/Player.h"
@@ -350,7 +350,7 @@ void MailRepair::onComponentClicked(const std::string& name, qv_uiedit::UECompon
             notice::red(UITextLookup::kWarning, kTextRunBusinessLevel);
             return;
         }
-        if (!ui::mayGoElsewhere()) return;
+        if (!mayGoElsewhere()) return;
         open(MenuOpeners::kRunBusiness);
     } else if (name == "lb1" || name == "lb2") {
         open(MenuOpeners::kOnlineGift, getOnlineGiftPhase(), getOnlineGiftSeconds(), true);

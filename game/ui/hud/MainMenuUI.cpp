@@ -14,7 +14,6 @@
 #include "game/core/SdkChannel.h"
 #include "game/net/SendHandler.h"
 #include "game/ui/GameMenu.h"
-#include "game/ui/GoElsewhere.h"
 #include "game/ui/MenuManage.h"
 #include "game/ui/MenuOpeners.h"
 #include "game/ui/PopUpNode.h"
@@ -26,6 +25,7 @@
 #include "game/ui/UITextLookup.h"
 #include "game/ui/UIVisibleScreen.h"
 #include "game/ui/hud/BackLog.h"
+#include "game/ui/hud/GoElsewhere.h"
 #include "game/ui/hud/MainUI.h"
 #include "game/world/GameScene.h"
 #include "game/world/Player.h"
@@ -253,7 +253,7 @@ void MainMenuUI::openEntry(int tag) {
             break;
         case kTowerOfFate: {
             showAgain();
-            if (ui::mayGoElsewhere()) open(MenuOpeners::kTowerOfFate);
+            if (mayGoElsewhere()) open(MenuOpeners::kTowerOfFate);
             break;
         }
         case kVip:

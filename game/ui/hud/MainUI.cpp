@@ -15,7 +15,6 @@
 #include "game/ui/Action.h"
 #include "game/ui/ActionEvent.h"
 #include "game/ui/GameMenu.h"
-#include "game/ui/GoElsewhere.h"
 #include "game/ui/ImageButton.h"
 #include "game/ui/MenuManage.h"
 #include "game/ui/MenuOpeners.h"
@@ -25,6 +24,7 @@
 #include "game/ui/UIVisibleScreen.h"
 #include "game/ui/VoiceHud.h"
 #include "game/ui/hud/BackLog.h"
+#include "game/ui/hud/GoElsewhere.h"
 #include "game/ui/hud/HudMarks.h"
 #include "game/ui/hud/HudRules.h"
 #include "game/ui/hud/MailRepair.h"
@@ -375,7 +375,7 @@ void MainUI::actionPerformed(ui::UIComponent*, ui::ActionEvent* event) {
 }
 
 void MainUI::openDungeon() {
-    if (!ui::mayGoElsewhere()) return;
+    if (!mayGoElsewhere()) return;
     // The dungeon window decides itself whether it opens for the player (and
     // says so when it does not).
     closeEveryWindow();

@@ -4,14 +4,14 @@
 // shows in red and the answer is no. The HUD's buttons and the activity
 // windows ask it alike before they open such a window.
 //
-//   if (!ui::mayGoElsewhere()) return;
+//   if (!quorvel::mayGoElsewhere()) return;
 //   open(MenuOpeners::kRunBusiness);
 //
 // Main thread only.
 #pragma once
 
-namespace ui {
+namespace quorvel {
 
 bool mayGoElsewhere();
 
-}  // namespace ui
+}  // namespace quorvel
