@@ -129,7 +129,8 @@ void AnswerUI::showPopUp(const char* okCommand, const std::string& text, int sec
 }
 
 void AnswerUI::onStart(NetPackage* packet) {
-    ReplyHolder<QuizStartNotice> start = ui::answer<QuizStartNotice>(packet, QuizStartNotice::kTypeField, "AnswerUI", "a damaged quiz start");
+    ReplyHolder<QuizStartNotice> start = ui::answer<QuizStartNotice>(
+        packet, QuizStartNotice::kTypeField, "AnswerUI", "a damaged quiz start");
     if (!start) return;
     startTime = float(start->startSeconds);
     setTextLine(items::text(UITextLookup::kWarning, kStartText));
@@ -150,7 +151,8 @@ void AnswerUI::computeSteps() {
 }
 
 void AnswerUI::onQuestion(NetPackage* packet) {
-    ReplyHolder<QuizQuestion> q = ui::answer<QuizQuestion>(packet, QuizQuestion::kTypeField, "AnswerUI", "a damaged question");
+    ReplyHolder<QuizQuestion> q = ui::answer<QuizQuestion>(
+        packet, QuizQuestion::kTypeField, "AnswerUI", "a damaged question");
     if (!q) return;
     rewardTarget = q->rewardTarget;
     questionText = q->questionText;
@@ -164,7 +166,8 @@ void AnswerUI::onQuestion(NetPackage* packet) {
 }
 
 void AnswerUI::onResult(NetPackage* packet) {
-    ReplyHolder<QuizQuestionResult> r = ui::answer<QuizQuestionResult>(packet, QuizQuestionResult::kTypeField, "AnswerUI", "a damaged question result");
+    ReplyHolder<QuizQuestionResult> r = ui::answer<QuizQuestionResult>(
+        packet, QuizQuestionResult::kTypeField, "AnswerUI", "a damaged question result");
     if (!r) return;
     GameMenu* hud = items::hud();
     if (!r->announcement.empty() && hud != nullptr) hud->showPost(r->announcement);

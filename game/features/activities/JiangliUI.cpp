@@ -140,8 +140,8 @@ void JiangliUI::onReceived(NetPackage* packet) {
 }
 
 void JiangliUI::onCategories(NetPackage* packet) {
-    ReplyHolder<PKRewardResponse> reply = ui::answer<PKRewardResponse>(packet, PKRewardResponse::kTypeField, "JiangliUI",
-                                                                        "a damaged category list is not shown");
+    ReplyHolder<PKRewardResponse> reply = ui::answer<PKRewardResponse>(
+        packet, PKRewardResponse::kTypeField, "JiangliUI", "a damaged category list is not shown");
     if (reply) {
         categories = reply->categories;
         pointsMax = int32_t(reply->pointsMax);
@@ -209,8 +209,8 @@ qv_uiedit::UEComponent* JiangliUI::getCategoryRow(int index) const {
 uint32_t JiangliUI::selectedCategory() const { return fromUserData(selectedButton); }
 
 void JiangliUI::onEntries(NetPackage* packet) {
-    ReplyHolder<SUBRewardResponse> reply = ui::answer<SUBRewardResponse>(packet, SUBRewardResponse::kTypeField, "JiangliUI",
-                                                                          "a damaged entry list is not shown");
+    ReplyHolder<SUBRewardResponse> reply = ui::answer<SUBRewardResponse>(
+        packet, SUBRewardResponse::kTypeField, "JiangliUI", "a damaged entry list is not shown");
     if (!reply) {
         notice::stopWaiting();
         return;
@@ -355,8 +355,8 @@ void JiangliUI::onClaimed(NetPackage* packet) {
 }
 
 void JiangliUI::onResource(NetPackage* packet) {
-    ReplyHolder<UpdateResResponse> reply = ui::answer<UpdateResResponse>(packet, UpdateResResponse::kTypeField, "JiangliUI",
-                                                                          "a damaged resource reward answer");
+    ReplyHolder<UpdateResResponse> reply = ui::answer<UpdateResResponse>(
+        packet, UpdateResResponse::kTypeField, "JiangliUI", "a damaged resource reward answer");
     if (reply) {
         popUpText = reply->text;
         resourcePackId = reply->packId;

@@ -101,8 +101,8 @@ void LoginRewardUI::onReceived(NetPackage* packet) {
 }
 
 void LoginRewardUI::onList(NetPackage* packet) {
-    ReplyHolder<LoginRewardInfo> info = ui::answer<LoginRewardInfo>(packet, LoginRewardInfo::kTypeField, "LoginRewardUI",
-                                                                    "a damaged list closes the window");
+    ReplyHolder<LoginRewardInfo> info = ui::answer<LoginRewardInfo>(
+        packet, LoginRewardInfo::kTypeField, "LoginRewardUI", "a damaged list closes the window");
     if (!info) {
         claimableFlag = 1;
         notice::stopWaiting();

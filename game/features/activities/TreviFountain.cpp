@@ -119,8 +119,8 @@ void TreviFountain::onReceived(NetPackage* packet) {
 }
 
 void TreviFountain::onOpened(NetPackage* packet) {
-    ReplyHolder<WishOpenReply> reply = ui::waitedAnswer<WishOpenReply>(packet, WishOpenReply::kTypeField, "TreviFountain",
-                                                                       "a damaged well closes the window");
+    ReplyHolder<WishOpenReply> reply = ui::waitedAnswer<WishOpenReply>(
+        packet, WishOpenReply::kTypeField, "TreviFountain", "a damaged well closes the window");
     if (!reply) {
         close();
         return;
@@ -282,8 +282,8 @@ void TreviFountain::onComponentClicked(const std::string& name, qv_uiedit::UECom
 }
 
 void TreviFountain::onWished(NetPackage* packet) {
-    ReplyHolder<WishReply> reply =
-        ui::waitedAnswer<WishReply>(packet, WishReply::kTypeField, "TreviFountain", "a damaged wish reply, the well stays");
+    ReplyHolder<WishReply> reply = ui::waitedAnswer<WishReply>(
+        packet, WishReply::kTypeField, "TreviFountain", "a damaged wish reply, the well stays");
     if (!reply) return;
     results = reply->results;
     milestones = reply->milestones;

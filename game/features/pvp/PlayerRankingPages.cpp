@@ -163,8 +163,8 @@ void LBPlayerPage::onReceived(NetPackage* packet) {
             packet, PVPResponseToCharts::kTypeField, "LBPlayerPage", "a damaged ranking dropped");
         if (r) fillSecondary(r->rows, r->ownFigure, r->ownRank);
     } else {
-        ReplyHolder<LBBattleResponse> r =
-            ui::answer<LBBattleResponse>(packet, LBBattleResponse::kTypeField, "LBPlayerPage", "a damaged ranking dropped");
+        ReplyHolder<LBBattleResponse> r = ui::answer<LBBattleResponse>(
+            packet, LBBattleResponse::kTypeField, "LBPlayerPage", "a damaged ranking dropped");
         if (r) fillSecondary(r->rows, r->ownFigure, r->ownRank);
     }
     notice::stopWaiting();
