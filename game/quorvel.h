@@ -598,6 +598,7 @@
 #include "game/ui/hud/BottomMessage.h"
 #include "game/ui/hud/BufferIcon.h"
 #include "game/ui/hud/ChargeUI.h"
+#include "game/ui/hud/GoElsewhere.h"
 #include "game/ui/hud/HudControlRules.h"
 #include "game/ui/hud/HudControls.h"
 #include "game/ui/hud/HudMarks.h"

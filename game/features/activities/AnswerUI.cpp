@@ -17,7 +17,6 @@
 #include "game/ui/ActionEvent.h"
 #include "game/ui/EffectCartoon.h"
 #include "game/ui/GameMenu.h"
-#include "game/ui/Notices.h"
 #include "game/ui/PopUpNode.h"
 #include "game/ui/PopUpUI.h"
 #include "game/ui/SimpleAnimat.h"
@@ -29,6 +28,7 @@
 #include "game/ui/UEPLabel.h"
 #include "game/ui/UESurfaceNode.h"
 #include "game/ui/UITextLookup.h"
+#include "game/ui/WaitedReply.h"
 #include "game/ui/hud/MailRepair.h"
 #include "game/world/GameMap.h"
 #include "game/world/GameScene.h"
@@ -129,12 +129,9 @@ void AnswerUI::showPopUp(const char* okCommand, const std::string& text, int sec
 }
 
 void AnswerUI::onStart(NetPackage* packet) {
-    std::string message;
-    ReplyHolder<QuizStartNotice> start = decodeReply<QuizStartNotice>(packet, QuizStartNotice::kTypeField, &message);
-    if (!start) {
-        if (!message.empty()) notice::redServer(message);
-        return;
-    }
+    ReplyHolder<QuizStartNotice> start = ui::answer<QuizStartNotice>(
+        packet, QuizStartNotice::kTypeField, "AnswerUI", "a damaged quiz start");
+    if (!start) return;
     startTime = float(start->startSeconds);
     setTextLine(items::text(UITextLookup::kWarning, kStartText));
     showPopUp(kAnswerOk, start->text, start->popupSeconds);
@@ -154,12 +151,9 @@ void AnswerUI::computeSteps() {
 }
 
 void AnswerUI::onQuestion(NetPackage* packet) {
-    std::string message;
-    ReplyHolder<QuizQuestion> q = decodeReply<QuizQuestion>(packet, QuizQuestion::kTypeField, &message);
-    if (!q) {
-        if (!message.empty()) notice::redServer(message);
-        return;
-    }
+    ReplyHolder<QuizQuestion> q = ui::answer<QuizQuestion>(
+        packet, QuizQuestion::kTypeField, "AnswerUI", "a damaged question");
+    if (!q) return;
     rewardTarget = q->rewardTarget;
     questionText = q->questionText;
     answerTime = float(q->answerSeconds);
@@ -172,12 +166,9 @@ void AnswerUI::onQuestion(NetPackage* packet) {
 }
 
 void AnswerUI::onResult(NetPackage* packet) {
-    std::string message;
-    ReplyHolder<QuizQuestionResult> r = decodeReply<QuizQuestionResult>(packet, QuizQuestionResult::kTypeField, &message);
-    if (!r) {
-        if (!message.empty()) notice::redServer(message);
-        return;
-    }
+    ReplyHolder<QuizQuestionResult> r = ui::answer<QuizQuestionResult>(
+        packet, QuizQuestionResult::kTypeField, "AnswerUI", "a damaged question result");
+    if (!r) return;
     GameMenu* hud = items::hud();
     if (!r->announcement.empty() && hud != nullptr) hud->showPost(r->announcement);
     if (r->markerState < kNoMarkers) showMarkers(r->markerState);

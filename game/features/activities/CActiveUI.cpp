@@ -9,7 +9,6 @@
 #include "engine/quorvelsoft/text/StringUtils.h"
 #include "engine/quorvelsoft/ui/UIScrollView.h"
 #include "engine/quorvelsoft/uiedit/UEComponent.h"
-#include "game/core/UserData.h"
 #include "game/features/activities/RewardIcons.h"
 #include "game/features/items/ItemDetail.h"
 #include "game/features/items/ItemsSupport.h"
@@ -33,6 +32,7 @@
 #include "game/ui/UIResourcesManage.h"
 #include "game/ui/UITextLookup.h"
 #include "game/ui/WholeScreenWindow.h"
+#include "game/ui/hud/GoElsewhere.h"
 #include "game/ui/hud/MailRepair.h"
 #include "game/world/GameScene.h"
 #include "game/world/GameWorld.h"
@@ -92,10 +92,6 @@ void show(sg2d::SGNode* node, bool on) {
 
 qv_uiedit::UEComponent* child(qv_uiedit::UEComponent* row, const char* name) {
     return row != nullptr ? row->findChildByName(name, true) : nullptr;
-}
-
-int forbiddenReason() {
-    return g_userData != nullptr ? g_userData->getForbiddenReason(false, false, false, false, false, false) : 0;
 }
 
 // A text box in the label's width, the label's only text.
@@ -355,9 +351,8 @@ void CActiveUI::goToActivity(uint32_t type, uint32_t requiredLevel) {
     switch (type) {
         case kUndercityType:
         case kRunBusinessType:
-            if (const int reason = forbiddenReason()) {
-                notice::red(UITextLookup::kWarning, reason);
-            } else if (type == kUndercityType) {
+            if (!mayGoElsewhere()) return;
+            if (type == kUndercityType) {
                 // The dungeon window decides itself whether it opens for the
                 // player, and says so when it does not.
                 items::openWindow(hud, MenuOpeners::kUndercity, MenuArgs({0}));

@@ -2,7 +2,6 @@
 #include "game/ui/SetUpMaker.h"
 
 #include "engine/quorvelsoft/uiedit/UEComponent.h"
-#include "game/core/UserData.h"
 #include "game/features/activities/GetRewardMainUI.h"
 #include "game/features/activities/RunBusiness.h"
 #include "game/features/items/ItemsSupport.h"
@@ -13,6 +12,7 @@
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UESurfaceNode.h"
 #include "game/ui/UITextLookup.h"
+#include "game/ui/hud/GoElsewhere.h"
 
 namespace quorvel {
 
@@ -86,12 +86,7 @@ void CouponWarning::openCaravan() {
         notice::red(UITextLookup::kWarning, kLevelText);
         return;
     }
-    const int reason =
-        g_userData != nullptr ? g_userData->getForbiddenReason(false, false, false, false, false, false) : 0;
-    if (reason != 0) {
-        notice::red(UITextLookup::kWarning, reason);
-        return;
-    }
+    if (!mayGoElsewhere()) return;
     MenuManage* hud = items::hudStack();
     if (hud == nullptr) return;
     if (RunBusiness* road = RunBusiness::create()) hud->addMenu(road, 0);

@@ -3,7 +3,6 @@
 
 #include "engine/quorvelsoft/text/StringUtils.h"
 #include "engine/quorvelsoft/uiedit/UEComponent.h"
-#include "game/core/UserData.h"
 #include "game/features/items/ItemsSupport.h"
 #include "game/ui/MenuManage.h"
 #include "game/ui/MenuOpeners.h"
@@ -17,6 +16,7 @@
 #include "game/ui/UITextLookup.h"
 #include "game/ui/WholeScreenWindow.h"
 #include "game/ui/hud/BackLog.h"
+#include "game/ui/hud/GoElsewhere.h"
 #include "game/ui/hud/MailRepair.h"
 
 namespace quorvel {
@@ -99,12 +99,7 @@ void HomeLand::press(const std::string& name) {
             refuse("paoshang_ok", 287);
             return;
         }
-        const int reason =
-            g_userData != nullptr ? g_userData->getForbiddenReason(false, false, false, false, false, false) : 0;
-        if (reason != 0) {
-            notice::red(UITextLookup::kWarning, reason);
-            return;
-        }
+        if (!mayGoElsewhere()) return;
         items::openWindow(items::hudStack(), MenuOpeners::kRunBusiness, {});
     } else if (name == "zp") {
         if (level < kWheelLevel) {

@@ -37,6 +37,7 @@
 #include "game/ui/UESurfaceNode.h"
 #include "game/ui/UIContainer.h"
 #include "game/ui/UITextLookup.h"
+#include "game/ui/WaitedReply.h"
 #include "game/ui/hud/HudMarks.h"
 #include "game/ui/hud/MainUI.h"
 #include "game/world/GameScene.h"
@@ -139,16 +140,12 @@ void JiangliUI::onReceived(NetPackage* packet) {
 }
 
 void JiangliUI::onCategories(NetPackage* packet) {
-    std::string message;
-    ReplyHolder<PKRewardResponse> reply = decodeReply<PKRewardResponse>(packet, PKRewardResponse::kTypeField, &message);
+    ReplyHolder<PKRewardResponse> reply = ui::answer<PKRewardResponse>(
+        packet, PKRewardResponse::kTypeField, "JiangliUI", "a damaged category list is not shown");
     if (reply) {
         categories = reply->categories;
         pointsMax = int32_t(reply->pointsMax);
         buildCategoryList();
-    } else if (!message.empty()) {
-        notice::redServer(message);
-    } else {
-        sg2d::SGLogWarning("JiangliUI: a damaged category list is not shown");
     }
     notice::stopWaiting();
 }
@@ -212,11 +209,9 @@ qv_uiedit::UEComponent* JiangliUI::getCategoryRow(int index) const {
 uint32_t JiangliUI::selectedCategory() const { return fromUserData(selectedButton); }
 
 void JiangliUI::onEntries(NetPackage* packet) {
-    std::string message;
-    ReplyHolder<SUBRewardResponse> reply = decodeReply<SUBRewardResponse>(packet, SUBRewardResponse::kTypeField, &message);
+    ReplyHolder<SUBRewardResponse> reply = ui::answer<SUBRewardResponse>(
+        packet, SUBRewardResponse::kTypeField, "JiangliUI", "a damaged entry list is not shown");
     if (!reply) {
-        if (!message.empty()) notice::redServer(message);
-        else sg2d::SGLogWarning("JiangliUI: a damaged entry list is not shown");
         notice::stopWaiting();
         return;
     }
@@ -360,17 +355,13 @@ void JiangliUI::onClaimed(NetPackage* packet) {
 }
 
 void JiangliUI::onResource(NetPackage* packet) {
-    std::string message;
-    ReplyHolder<UpdateResResponse> reply = decodeReply<UpdateResResponse>(packet, UpdateResResponse::kTypeField, &message);
+    ReplyHolder<UpdateResResponse> reply = ui::answer<UpdateResResponse>(
+        packet, UpdateResResponse::kTypeField, "JiangliUI", "a damaged resource reward answer");
     if (reply) {
         popUpText = reply->text;
         resourcePackId = reply->packId;
         PopUpNode::addPopUp(items::popUpNode(), kOk, "cancel", qv::escapeMarkup(popUpText), this, 0, 0, 0, 0, false,
                             ui::kWhite);
-    } else if (!message.empty()) {
-        notice::redServer(message);
-    } else {
-        sg2d::SGLogWarning("JiangliUI: a damaged resource reward answer");
     }
     notice::stopWaiting();
 }
@@ -391,14 +382,9 @@ void JiangliUI::actionPerformed(ui::UIComponent*, ui::ActionEvent* event) {
 
 void JiangliUI::onPoints(NetPackage* packet) {
     if (packet->getType() == mh::kRoleInfoReply) notice::stopWaiting();
-    std::string message;
     ReplyHolder<AchievementPointsReply> reply =
-        decodeReply<AchievementPointsReply>(packet, packet->getType(), &message);
-    if (!reply) {
-        if (!message.empty()) notice::redServer(message);
-        else sg2d::SGLogWarning("JiangliUI: damaged achievement points");
-        return;
-    }
+        ui::answer<AchievementPointsReply>(packet, packet->getType(), "JiangliUI", "damaged achievement points");
+    if (!reply) return;
     points = int32_t(reply->points);
     showPoints();
 }
@@ -413,15 +399,9 @@ void JiangliUI::showPoints() {
 }
 
 void JiangliUI::onRanking(NetPackage* packet) {
-    notice::stopWaiting();
-    std::string message;
-    ReplyHolder<AchievementResponse> reply =
-        decodeReply<AchievementResponse>(packet, AchievementResponse::kTypeField, &message);
-    if (!reply) {
-        if (!message.empty()) notice::redServer(message);
-        else sg2d::SGLogWarning("JiangliUI: a damaged achievement ranking");
-        return;
-    }
+    ReplyHolder<AchievementResponse> reply = ui::waitedAnswer<AchievementResponse>(
+        packet, AchievementResponse::kTypeField, "JiangliUI", "a damaged achievement ranking");
+    if (!reply) return;
     MenuArgs args;
     reply->toArgs(args.numbers, args.texts);
     // The page keeps the ranking until the next one; the window shares it.

@@ -22,6 +22,7 @@
 #include "game/ui/UEPImageBox.h"
 #include "game/ui/UEPScrollPan.h"
 #include "game/ui/UESurfaceNode.h"
+#include "game/ui/WaitedReply.h"
 #include "game/ui/hud/MailRepair.h"
 
 namespace quorvel {
@@ -100,11 +101,9 @@ void LoginRewardUI::onReceived(NetPackage* packet) {
 }
 
 void LoginRewardUI::onList(NetPackage* packet) {
-    std::string message;
-    ReplyHolder<LoginRewardInfo> info = decodeReply<LoginRewardInfo>(packet, LoginRewardInfo::kTypeField, &message);
+    ReplyHolder<LoginRewardInfo> info = ui::answer<LoginRewardInfo>(
+        packet, LoginRewardInfo::kTypeField, "LoginRewardUI", "a damaged list closes the window");
     if (!info) {
-        if (message.empty()) sg2d::SGLogWarning("LoginRewardUI: a damaged list closes the window");
-        else notice::redServer(message);
         claimableFlag = 1;
         notice::stopWaiting();
         close();

@@ -24,6 +24,7 @@
 #include "game/ui/UEPLabel.h"
 #include "game/ui/UEPToggleButton.h"
 #include "game/ui/UESurfaceNode.h"
+#include "game/ui/WaitedReply.h"
 #include "game/ui/hud/HudRules.h"
 #include "game/ui/hud/MailRepair.h"
 
@@ -99,16 +100,11 @@ void OnLineBigReward::onReceived(NetPackage* packet) {
 }
 
 void OnLineBigReward::onGiftList(NetPackage* packet) {
-    std::string message;
-    ReplyHolder<OnLineBigRewardResponse> list =
-        decodeReply<OnLineBigRewardResponse>(packet, OnLineBigRewardResponse::kTypeField, &message);
+    ReplyHolder<OnLineBigRewardResponse> list = ui::answer<OnLineBigRewardResponse>(
+        packet, OnLineBigRewardResponse::kTypeField, "OnLineBigReward", "a damaged gift list is not shown");
     if (list) {
         gifts = list->gifts;
         buildGiftList();
-    } else if (!message.empty()) {
-        notice::redServer(message);
-    } else {
-        sg2d::SGLogWarning("OnLineBigReward: a damaged gift list is not shown");
     }
     notice::stopWaiting();
 }

@@ -25,6 +25,7 @@
 #include "game/ui/UEPButton.h"
 #include "game/ui/UEPCanvas.h"
 #include "game/ui/UESurfaceNode.h"
+#include "game/ui/WaitedReply.h"
 #include "game/ui/WholeScreenWindow.h"
 
 namespace quorvel {
@@ -87,12 +88,9 @@ void RouletteUI::onReceived(NetPackage* packet) {
 }
 
 void RouletteUI::onOpened(NetPackage* packet) {
-    notice::stopWaiting();
-    std::string message;
-    ReplyHolder<RouletteOpenReply> reply = decodeReply<RouletteOpenReply>(packet, RouletteOpenReply::kTypeField, &message);
+    ReplyHolder<RouletteOpenReply> reply = ui::waitedAnswer<RouletteOpenReply>(
+        packet, RouletteOpenReply::kTypeField, "RouletteUI", "a damaged wheel closes the window");
     if (!reply) {
-        if (message.empty()) sg2d::SGLogWarning("RouletteUI: a damaged wheel closes the window");
-        else notice::redServer(message);
         close();
         return;
     }

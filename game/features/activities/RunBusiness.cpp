@@ -32,6 +32,7 @@
 #include "game/ui/UEPToggleButton.h"
 #include "game/ui/UESurfaceNode.h"
 #include "game/ui/UITextLookup.h"
+#include "game/ui/WaitedReply.h"
 #include "game/ui/WholeScreenWindow.h"
 #include "game/ui/hud/BackLog.h"
 #include "game/ui/hud/MailRepair.h"
@@ -107,13 +108,11 @@ void RunBusiness::onReceived(NetPackage* packet) {
 }
 
 void RunBusiness::onRoad(NetPackage* packet) {
-    std::string refusal;
-    ReplyHolder<RunBusinessResponse> reply =
-        decodeReply<RunBusinessResponse>(packet, RunBusinessResponse::kTypeField, &refusal);
+    ReplyHolder<RunBusinessResponse> reply = ui::answer<RunBusinessResponse>(
+        packet, RunBusinessResponse::kTypeField, "RunBusiness", "a damaged road, the window goes");
     if (!reply) {
         // A damaged road is answered as a refusal: the window goes.
         close();
-        if (Response::isErrorReply(packet)) notice::redServer(refusal);
         notice::stopWaiting();
         return;
     }

@@ -22,6 +22,7 @@
 #include "game/ui/UESurfaceNode.h"
 #include "game/ui/UIResourcesManage.h"
 #include "game/ui/UITextLookup.h"
+#include "game/ui/WaitedReply.h"
 
 namespace quorvel {
 
@@ -75,12 +76,10 @@ void RunBusinessInfo::onReceived(NetPackage* packet) {
 }
 
 void RunBusinessInfo::onDetails(NetPackage* packet) {
-    std::string refusal;
-    ReplyHolder<RobberyRunBusinessResponse> reply =
-        decodeReply<RobberyRunBusinessResponse>(packet, RobberyRunBusinessResponse::kTypeField, &refusal);
+    ReplyHolder<RobberyRunBusinessResponse> reply = ui::answer<RobberyRunBusinessResponse>(
+        packet, RobberyRunBusinessResponse::kTypeField, "RunBusinessInfo", "damaged robbery details, the window goes");
     if (!reply) {
         close();
-        if (Response::isErrorReply(packet)) notice::redServer(refusal);
         notice::stopWaiting();
         return;
     }

@@ -22,6 +22,7 @@
 #include "game/ui/UEPScrollPan.h"
 #include "game/ui/UESurfaceNode.h"
 #include "game/ui/UIResourcesManage.h"
+#include "game/ui/WaitedReply.h"
 #include "game/ui/WholeScreenWindow.h"
 
 namespace quorvel {
@@ -72,14 +73,11 @@ bool RunBusinessUI::init() {
 
 void RunBusinessUI::onReceived(NetPackage* packet) {
     if (packet == nullptr || packet->getType() != kRoutes) return;
-    std::string refusal;
-    ReplyHolder<StartRunBusinessInfoResponse> reply =
-        decodeReply<StartRunBusinessInfoResponse>(packet, StartRunBusinessInfoResponse::kTypeField, &refusal);
+    ReplyHolder<StartRunBusinessInfoResponse> reply = ui::answer<StartRunBusinessInfoResponse>(
+        packet, StartRunBusinessInfoResponse::kTypeField, "RunBusinessUI", "a damaged route list");
     if (reply) {
         routes = std::move(reply->routes);
         drawCards();
-    } else if (Response::isErrorReply(packet)) {
-        notice::redServer(refusal);
     }
     notice::stopWaiting();
 }

@@ -222,10 +222,7 @@ void SignIn::buildRewardList() {
 
 void SignIn::onClaimed(NetPackage* packet) {
     notice::stopWaiting();
-    if (Response::isErrorReply(packet)) {
-        notice::redServer(Response::readServerMessage(packet));
-        return;
-    }
+    if (notice::refused(packet)) return;
     notice::green(UITextLookup::kUtil, kClaimedText);
     askRewards();
 }

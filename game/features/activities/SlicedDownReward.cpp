@@ -24,6 +24,7 @@
 #include "game/ui/UEPLabel.h"
 #include "game/ui/UESurfaceNode.h"
 #include "game/ui/UITextLookup.h"
+#include "game/ui/WaitedReply.h"
 #include "game/ui/hud/MailRepair.h"
 
 namespace quorvel {
@@ -83,24 +84,16 @@ void SlicedDownReward::onReceived(NetPackage* packet) {
 }
 
 void SlicedDownReward::onList(NetPackage* packet) {
-    notice::stopWaiting();
-    std::string message;
-    ReplyHolder<SlicedRewardInfo> next = decodeReply<SlicedRewardInfo>(packet, SlicedRewardInfo::kTypeField, &message);
-    if (!next) {
-        if (message.empty()) sg2d::SGLogWarning("SlicedDownReward: a damaged reward list is not shown");
-        else notice::redServer(message);
-        return;
-    }
+    ReplyHolder<SlicedRewardInfo> next = ui::waitedAnswer<SlicedRewardInfo>(
+        packet, SlicedRewardInfo::kTypeField, "SlicedDownReward", "a damaged reward list is not shown");
+    if (!next) return;
     info.reset(next.release());
     showRewardList();
 }
 
 void SlicedDownReward::onClaimed(NetPackage* packet) {
     notice::stopWaiting();
-    if (Response::isErrorReply(packet)) {
-        notice::redServer(Response::readServerMessage(packet));
-        return;
-    }
+    if (notice::refused(packet)) return;
     close();
     if (MailRepair* strip = MailRepair::getInstance()) {
         strip->setGxylEnabled(false);

@@ -39,6 +39,7 @@
 #include "game/ui/UESurfaceNode.h"
 #include "game/ui/UIResourcesManage.h"
 #include "game/ui/UITextLookup.h"
+#include "game/ui/WaitedReply.h"
 
 namespace quorvel {
 
@@ -118,12 +119,9 @@ void TreviFountain::onReceived(NetPackage* packet) {
 }
 
 void TreviFountain::onOpened(NetPackage* packet) {
-    notice::stopWaiting();
-    std::string message;
-    ReplyHolder<WishOpenReply> reply = decodeReply<WishOpenReply>(packet, WishOpenReply::kTypeField, &message);
+    ReplyHolder<WishOpenReply> reply = ui::waitedAnswer<WishOpenReply>(
+        packet, WishOpenReply::kTypeField, "TreviFountain", "a damaged well closes the window");
     if (!reply) {
-        if (message.empty()) sg2d::SGLogWarning("TreviFountain: a damaged well closes the window");
-        else notice::redServer(message);
         close();
         return;
     }
@@ -284,14 +282,9 @@ void TreviFountain::onComponentClicked(const std::string& name, qv_uiedit::UECom
 }
 
 void TreviFountain::onWished(NetPackage* packet) {
-    notice::stopWaiting();
-    std::string message;
-    ReplyHolder<WishReply> reply = decodeReply<WishReply>(packet, WishReply::kTypeField, &message);
-    if (!reply) {
-        if (message.empty()) sg2d::SGLogWarning("TreviFountain: a damaged wish reply, the well stays");
-        else notice::redServer(message);
-        return;
-    }
+    ReplyHolder<WishReply> reply = ui::waitedAnswer<WishReply>(
+        packet, WishReply::kTypeField, "TreviFountain", "a damaged wish reply, the well stays");
+    if (!reply) return;
     results = reply->results;
     milestones = reply->milestones;
     counts = reply->counts;

@@ -31,6 +31,7 @@
 #include "game/ui/UEPRoot.h"
 #include "game/ui/UESurfaceNode.h"
 #include "game/ui/UITextLookup.h"
+#include "game/ui/WaitedReply.h"
 #include "game/ui/hud/BackLog.h"
 #include "game/world/GameScene.h"
 
@@ -134,17 +135,13 @@ void AvatarSkill::onResetAll(NetPackage* packet) {
 }
 
 void AvatarSkill::onEmblems(NetPackage* packet) {
-    std::string message;
-    ReplyHolder<HeraldryData> data = decodeReply<HeraldryData>(packet, msg::heraldry::kAvatarData, &message);
+    ReplyHolder<HeraldryData> data =
+        ui::answer<HeraldryData>(packet, msg::heraldry::kAvatarData, "AvatarSkill", "a damaged emblem reply");
     if (data) {
         // The opener hands the data to an open screen instead of a second.
         MenuArgs args;
         args.reply = MenuArgs::holdReply(data.release());
         MenuOpeners::open(GameScene::currentWindows(), skillwindows::kAvatarSkillEmblem, args);
-    } else if (!message.empty()) {
-        notice::redServer(message);
-    } else {
-        sg2d::SGLogWarning("AvatarSkill: a damaged emblem reply");
     }
     notice::stopWaiting();
 }

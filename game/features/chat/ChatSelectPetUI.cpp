@@ -24,6 +24,7 @@
 #include "game/ui/UEPScrollPan.h"
 #include "game/ui/UESurfaceNode.h"
 #include "game/ui/UIResourcesManage.h"
+#include "game/ui/WaitedReply.h"
 #include "engine/quorvelsoft/ui/UIScrollView.h"
 
 namespace quorvel {
@@ -246,13 +247,9 @@ void ChatSelectPetUI::onReceived(NetPackage* packet) {
 }
 
 void ChatSelectPetUI::openDetail(NetPackage* packet) {
-    std::string refusal;
-    ReplyHolder<PetCardDetailResponse> detail = decodeReply<PetCardDetailResponse>(packet, kDetailReply, &refusal);
-    if (!detail) {
-        if (!refusal.empty()) notice::redServer(refusal);
-        else sg2d::SGLogWarning("ChatSelectPetUI: a damaged card detail");
-        return;
-    }
+    ReplyHolder<PetCardDetailResponse> detail =
+        ui::answer<PetCardDetailResponse>(packet, kDetailReply, "ChatSelectPetUI", "a damaged card detail");
+    if (!detail) return;
     SelectItem* picker = nullptr;
     for (sg2d::SGNode* n = getParent(); n != nullptr && picker == nullptr; n = n->getParent()) {
         picker = dynamic_cast<SelectItem*>(n);

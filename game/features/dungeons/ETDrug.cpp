@@ -43,6 +43,24 @@ void colourLabel(ui::UEPLabel* label, const qv::QVColor4F& colour) {
     if (label != nullptr) label->setTextColor(colour);
 }
 
+// Ends the wait and reads one of the two replies: true when it came whole
+// and was no refusal. A refusal shows its text; a damaged reply is logged and
+// changes nothing shown.
+bool taken(ETDrugReply& reply, NetPackage* packet, const char* damaged) {
+    reply.setSuccess(packet->getFlag() == 0);
+    const bool whole = reply.decode(packet);
+    notice::stopWaiting();
+    if (!whole) {
+        sg2d::SGLogWarning("ETDrug: %s", damaged);
+        return false;
+    }
+    if (!reply.isSuccess()) {
+        notice::redServer(reply.getMessage());
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 ETDrug* ETDrug::create(int category) {
@@ -91,18 +109,7 @@ void ETDrug::onReceived(NetPackage* packet) {
 
 void ETDrug::onList(NetPackage* packet) {
     ETDrugResponse list;
-    list.setSuccess(packet->getFlag() == 0);
-    const bool whole = list.decode(packet);
-    notice::stopWaiting();
-    if (!whole) {
-        // A damaged list keeps what is shown.
-        sg2d::SGLogWarning("ETDrug: a damaged potion list dropped");
-        return;
-    }
-    if (!list.isSuccess()) {
-        notice::redServer(list.getMessage());
-        return;
-    }
+    if (!taken(list, packet, "a damaged potion list dropped")) return;
     number = list.getListValue();
     potions = std::move(list.potions);
     rebuildRows();
@@ -111,17 +118,7 @@ void ETDrug::onList(NetPackage* packet) {
 
 void ETDrug::onUpgrade(NetPackage* packet) {
     ETDrugUpdateResponse reply;
-    reply.setSuccess(packet->getFlag() == 0);
-    const bool whole = reply.decode(packet);
-    notice::stopWaiting();
-    if (!whole) {
-        sg2d::SGLogWarning("ETDrug: a damaged upgrade answer dropped");
-        return;
-    }
-    if (!reply.isSuccess()) {
-        notice::redServer(reply.getMessage());
-        return;
-    }
+    if (!taken(reply, packet, "a damaged upgrade answer dropped")) return;
     askList();
 }
 

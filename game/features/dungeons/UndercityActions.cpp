@@ -292,10 +292,7 @@ void UndercityUI::onEnergyPrice(NetPackage* packet) {
 
 void UndercityUI::onEnergyBought(NetPackage* packet) {
     notice::stopWaiting();
-    if (Response::isErrorReply(packet)) {
-        notice::redServer(Response::readServerMessage(packet));
-        return;
-    }
+    if (notice::refused(packet)) return;
     const uint32_t energy = packet->readInt();
     const std::string text = packet->readString();
     if (!packet->isValid()) {
@@ -310,10 +307,7 @@ void UndercityUI::onEnergyBought(NetPackage* packet) {
 
 void UndercityUI::onQuickCleared(NetPackage* packet) {
     notice::stopWaiting();
-    if (Response::isErrorReply(packet)) {
-        notice::redServer(Response::readServerMessage(packet));
-        return;
-    }
+    if (notice::refused(packet)) return;
     SendHandler::sendDungeon4323();
 }
 

@@ -48,12 +48,18 @@ void setText(ui::UEPLabel* label, const std::string& text) {
     if (label != nullptr) label->setText(text);
 }
 
-// A refusal's text, shown when there is one; false when the reply is one.
-bool refusedWithText(NetPackage* packet) {
-    if (!Response::isErrorReply(packet)) return false;
-    const std::string text = Response::readServerMessage(packet);
-    if (!text.empty()) notice::redServer(text);
-    return true;
+// The legion's own windows read the decoded reply whole; they open by name,
+// on the window's stack or else the HUD's.
+template <class T>
+void openWithReply(MenuManage* own, const char* window, ReplyHolder<T> reply) {
+    if (!reply) return;
+    if (!MenuOpeners::has(window)) {
+        sg2d::SGLogWarning("UndercityUI: the window %s is not there yet", window);
+        return;
+    }
+    MenuArgs args;
+    args.reply = MenuArgs::holdReply(reply.release());
+    MenuOpeners::open(own != nullptr ? own : items::hudStack(), window, args);
 }
 
 }  // namespace
@@ -147,7 +153,7 @@ void UndercityUI::clickLegionEnter() {
 
 void UndercityUI::onLegionList(NetPackage* packet) {
     notice::stopWaiting();
-    if (refusedWithText(packet)) return;
+    if (notice::refused(packet)) return;
     ReplyHolder<LegionUnderCityResponse> next = decodeReply<LegionUnderCityResponse>(packet, m::kLegionListReply);
     // A damaged list keeps the one the rows on screen point into.
     if (!next) {
@@ -162,41 +168,23 @@ void UndercityUI::onLegionList(NetPackage* packet) {
 
 void UndercityUI::onLegionSettings(NetPackage* packet) {
     notice::stopWaiting();
-    if (refusedWithText(packet)) return;
-    ReplyHolder<LegionUndercitySetInfoRespose> settings =
-        decodeReply<LegionUndercitySetInfoRespose>(packet, m::kLegionSettingsReply);
-    if (!settings) return;
-    if (!MenuOpeners::has(dungeons::kLegionSettingsWindow)) {
-        sg2d::SGLogWarning("UndercityUI: the window %s is not there yet", dungeons::kLegionSettingsWindow);
-        return;
-    }
-    MenuArgs args;
-    args.reply = MenuArgs::holdReply(settings.release());
-    MenuOpeners::open(getMenuManage() != nullptr ? getMenuManage() : items::hudStack(),
-                      dungeons::kLegionSettingsWindow, args);
+    if (notice::refused(packet)) return;
+    openWithReply(getMenuManage(), dungeons::kLegionSettingsWindow,
+                  decodeReply<LegionUndercitySetInfoRespose>(packet, m::kLegionSettingsReply));
 }
 
 void UndercityUI::onLegionSettingsSaved(NetPackage* packet) {
     notice::stopWaiting();
-    if (refusedWithText(packet)) return;
+    if (notice::refused(packet)) return;
     showLegionTab();
     notice::red(UITextLookup::kMenu, dungeons::kTextLegionSaved);
 }
 
 void UndercityUI::onLegionRanking(NetPackage* packet) {
     notice::stopWaiting();
-    if (refusedWithText(packet)) return;
-    ReplyHolder<LegionUndercityRankResponse> ranking =
-        decodeReply<LegionUndercityRankResponse>(packet, m::kLegionRankingReply);
-    if (!ranking) return;
-    if (!MenuOpeners::has(dungeons::kLegionRankingWindow)) {
-        sg2d::SGLogWarning("UndercityUI: the window %s is not there yet", dungeons::kLegionRankingWindow);
-        return;
-    }
-    MenuArgs args;
-    args.reply = MenuArgs::holdReply(ranking.release());
-    MenuOpeners::open(getMenuManage() != nullptr ? getMenuManage() : items::hudStack(), dungeons::kLegionRankingWindow,
-                      args);
+    if (notice::refused(packet)) return;
+    openWithReply(getMenuManage(), dungeons::kLegionRankingWindow,
+                  decodeReply<LegionUndercityRankResponse>(packet, m::kLegionRankingReply));
 }
 
 }  // namespace quorvel

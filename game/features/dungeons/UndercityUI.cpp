@@ -327,10 +327,7 @@ void UndercityUI::buildRow(int index) {
 
 void UndercityUI::onEnergy(NetPackage* packet) {
     notice::stopWaiting();
-    if (Response::isErrorReply(packet)) {
-        notice::redServer(Response::readServerMessage(packet));
-        return;
-    }
+    if (notice::refused(packet)) return;
     UnderCitiesRecoverPowerResponse next = energyInfo != nullptr ? *energyInfo : UnderCitiesRecoverPowerResponse();
     if (!next.decode(packet)) return;
     if (energyInfo == nullptr) energyInfo = std::make_unique<UnderCitiesRecoverPowerResponse>();

@@ -16,6 +16,7 @@
 #include "game/ui/UEPScrollPan.h"
 #include "game/ui/UEPToggleButton.h"
 #include "game/ui/UESurfaceNode.h"
+#include "game/ui/WaitedReply.h"
 #include "game/ui/WholeScreenWindow.h"
 
 namespace quorvel {
@@ -216,24 +217,18 @@ void LegionBattleLBContainer::onReceived(NetPackage* packet) {
 void LegionBattleLBContainer::onList(NetPackage* packet, int page) {
     notice::stopWaiting();
     const bool legions = page == LegionBattleLeaderBoard::kLegions;
-    std::string message;
+    constexpr const char* kWho = "LegionBattleLBContainer";
+    constexpr const char* kDamaged = "a damaged ranking dropped";
     ReplyHolder<LegionBattleLBResponse> reply =
         legions ? ReplyHolder<LegionBattleLBResponse>(
-                      decodeReply<LegionBattleLegionLBResponse>(packet, LegionBattleLegionLBResponse::kTypeField,
-                                                                &message)
+                      ui::answer<LegionBattleLegionLBResponse>(packet, LegionBattleLegionLBResponse::kTypeField, kWho,
+                                                               kDamaged)
                           .release())
                 : ReplyHolder<LegionBattleLBResponse>(
-                      decodeReply<LegionBattlePersonLBResponse>(packet, LegionBattlePersonLBResponse::kTypeField,
-                                                                &message)
+                      ui::answer<LegionBattlePersonLBResponse>(packet, LegionBattlePersonLBResponse::kTypeField, kWho,
+                                                               kDamaged)
                           .release());
-    if (!reply) {
-        if (!message.empty()) {
-            notice::redServer(message);
-        } else {
-            sg2d::SGLogWarning("LegionBattleLBContainer: a damaged ranking dropped");
-        }
-        return;
-    }
+    if (!reply) return;
     (legions ? legionRows : personalRows) = reply->rows;
     (legions ? legionOwnRank : personalOwnRank) = reply->ownRank;
     if (LegionBattleLeaderBoard* board = legions ? legionBoard : personalBoard) {

@@ -36,6 +36,7 @@
 #include "game/ui/UEPRoot.h"
 #include "game/ui/UESurfaceNode.h"
 #include "game/ui/UITextLookup.h"
+#include "game/ui/WaitedReply.h"
 #include "game/ui/WholeScreenWindow.h"
 #include "game/ui/hud/MailRepair.h"
 
@@ -241,25 +242,17 @@ void ManorUI::onInfo(NetPackage* packet) {
 
 void ManorUI::onFriendPage(NetPackage* packet) {
     notice::stopWaiting();
-    std::string message;
     ReplyHolder<ManorFriendPageReply> page =
-        decodeReply<ManorFriendPageReply>(packet, ManorFriendPageReply::kTypeField, &message);
-    if (!page) {
-        notice::redServer(message);
-        return;
-    }
+        ui::answer<ManorFriendPageReply>(packet, ManorFriendPageReply::kTypeField, "ManorUI", "a damaged friend page");
+    if (!page) return;
     if (friendList != nullptr) friendList->readPage(*page);
 }
 
 void ManorUI::onFriendManor(NetPackage* packet) {
     notice::stopWaiting();
-    std::string message;
-    ReplyHolder<ManorFriendManorReply> visit =
-        decodeReply<ManorFriendManorReply>(packet, ManorFriendManorReply::kTypeField, &message);
-    if (!visit) {
-        notice::redServer(message);
-        return;
-    }
+    ReplyHolder<ManorFriendManorReply> visit = ui::answer<ManorFriendManorReply>(
+        packet, ManorFriendManorReply::kTypeField, "ManorUI", "a damaged friend's manor");
+    if (!visit) return;
     viewState = kFriendView;
     ManorFriend* theirs = ManorFriend::create();
     theirs->setFriendId(visit->friendId);
@@ -274,12 +267,9 @@ void ManorUI::onFriendManor(NetPackage* packet) {
 }
 
 void ManorUI::onProgress(NetPackage* packet) {
-    std::string message;
-    ReplyHolder<ManorProgressReply> p = decodeReply<ManorProgressReply>(packet, ManorProgressReply::kTypeField, &message);
-    if (!p) {
-        notice::redServer(message);
-        return;
-    }
+    ReplyHolder<ManorProgressReply> p =
+        ui::answer<ManorProgressReply>(packet, ManorProgressReply::kTypeField, "ManorUI", "a damaged progress reply");
+    if (!p) return;
     if (baseData == nullptr) return;
     baseData->setLevel(p->progress.level);
     baseData->setExp(p->progress.exp);
@@ -295,12 +285,9 @@ void ManorUI::onPrice(NetPackage* packet, const char* okCommand) {
         confirm("intoVipUI", "cancel", Response::readServerMessage(packet));
         return;
     }
-    std::string message;
-    ReplyHolder<ManorPriceReply> price = decodeReply<ManorPriceReply>(packet, packet->getType(), &message);
-    if (!price) {
-        notice::redServer(message);
-        return;
-    }
+    ReplyHolder<ManorPriceReply> price =
+        ui::answer<ManorPriceReply>(packet, packet->getType(), "ManorUI", "a damaged price");
+    if (!price) return;
     confirm(okCommand, "cancel", price->text, price->fieldIndex);
 }
 

@@ -26,6 +26,7 @@
 #include "game/ui/PopUpNode.h"
 #include "game/ui/UESurfaceNode.h"
 #include "game/ui/UITextLookup.h"
+#include "game/ui/WaitedReply.h"
 
 namespace quorvel {
 
@@ -148,25 +149,18 @@ bool ManorUI::pressField(qv_uiedit::UEComponent* component, const std::string& n
 void ManorUI::onFieldOpened(NetPackage* packet) {
     notice::stopWaiting();
     if (viewState != kOwnView) return;
-    std::string message;
-    ReplyHolder<ManorFieldOpenedReply> opened =
-        decodeReply<ManorFieldOpenedReply>(packet, ManorFieldOpenedReply::kTypeField, &message);
-    if (!opened) {
-        notice::redServer(message);
-        return;
-    }
+    ReplyHolder<ManorFieldOpenedReply> opened = ui::answer<ManorFieldOpenedReply>(
+        packet, ManorFieldOpenedReply::kTypeField, "ManorUI", "a damaged field opening");
+    if (!opened) return;
     if (ManorFieldSelf* own = ownField(findField(opened->fieldIndex))) own->plough();
 }
 
 void ManorUI::onPlanted(NetPackage* packet) {
     notice::stopWaiting();
     if (viewState != kOwnView) return;
-    std::string message;
-    ReplyHolder<ManorPlantedReply> sown = decodeReply<ManorPlantedReply>(packet, ManorPlantedReply::kTypeField, &message);
-    if (!sown) {
-        notice::redServer(message);
-        return;
-    }
+    ReplyHolder<ManorPlantedReply> sown =
+        ui::answer<ManorPlantedReply>(packet, ManorPlantedReply::kTypeField, "ManorUI", "a damaged planting reply");
+    if (!sown) return;
     for (const ManorSeedRecord& record : sown->plants) {
         ManorFieldSelf* own = ownField(findField(record.fieldIndex));
         if (own == nullptr) continue;
@@ -184,12 +178,9 @@ void ManorUI::onHarvest(NetPackage* packet) {
         confirm("harvestAll_ok", "harvestAll_no", Response::readServerMessage(packet));
         return;
     }
-    std::string message;
-    ReplyHolder<ManorHarvestReply> harvest = decodeReply<ManorHarvestReply>(packet, ManorHarvestReply::kTypeField, &message);
-    if (!harvest) {
-        notice::redServer(message);
-        return;
-    }
+    ReplyHolder<ManorHarvestReply> harvest =
+        ui::answer<ManorHarvestReply>(packet, ManorHarvestReply::kTypeField, "ManorUI", "a damaged harvest");
+    if (!harvest) return;
     if (baseData != nullptr) baseData->setExp(harvest->exp);
     refreshPanel();
     int64_t sum = 0;
@@ -210,13 +201,9 @@ void ManorUI::onHarvest(NetPackage* packet) {
 
 void ManorUI::onFieldUpdate(NetPackage* packet) {
     if (viewState != kOwnView) return;
-    std::string message;
-    ReplyHolder<ManorFieldUpdateReply> update =
-        decodeReply<ManorFieldUpdateReply>(packet, ManorFieldUpdateReply::kTypeField, &message);
-    if (!update) {
-        notice::redServer(message);
-        return;
-    }
+    ReplyHolder<ManorFieldUpdateReply> update = ui::answer<ManorFieldUpdateReply>(
+        packet, ManorFieldUpdateReply::kTypeField, "ManorUI", "a damaged field update");
+    if (!update) return;
     if (ManorFieldSelf* own = ownField(findField(update->fieldIndex))) {
         own->applyUpdate(update->kind, update->plantLook, update->auxValue);
     }
@@ -225,12 +212,9 @@ void ManorUI::onFieldUpdate(NetPackage* packet) {
 void ManorUI::onWatering(NetPackage* packet) {
     notice::stopWaiting();
     if (viewState != kFriendView) return;
-    std::string message;
-    ReplyHolder<ManorWateringReply> water = decodeReply<ManorWateringReply>(packet, ManorWateringReply::kTypeField, &message);
-    if (!water) {
-        notice::redServer(message);
-        return;
-    }
+    ReplyHolder<ManorWateringReply> water =
+        ui::answer<ManorWateringReply>(packet, ManorWateringReply::kTypeField, "ManorUI", "a damaged watering reply");
+    if (!water) return;
     // A reply for another friend than the one visited changes nothing.
     if (friendList == nullptr || water->friendId != friendList->getSelectedFriendId()) return;
     if (!water->message.empty()) notice::redServer(water->message);
@@ -268,13 +252,9 @@ void ManorUI::onPlays(NetPackage* packet) {
 
 void ManorUI::onReduction(NetPackage* packet) {
     notice::stopWaiting();
-    std::string message;
-    ReplyHolder<ManorTimeReductionReply> reduced =
-        decodeReply<ManorTimeReductionReply>(packet, ManorTimeReductionReply::kTypeField, &message);
-    if (!reduced) {
-        notice::redServer(message);
-        return;
-    }
+    ReplyHolder<ManorTimeReductionReply> reduced = ui::answer<ManorTimeReductionReply>(
+        packet, ManorTimeReductionReply::kTypeField, "ManorUI", "a damaged time reduction");
+    if (!reduced) return;
     for (const ManorTimeReductionReply::Entry& e : reduced->entries) {
         if (e.seconds == 0) continue;
         if (ManorFieldSelf* own = ownField(findField(e.fieldIndex))) own->showTimeReduction(e.seconds);

@@ -13,6 +13,7 @@
 #include "game/ui/Notices.h"
 #include "game/ui/PopUpNode.h"
 #include "game/ui/TextColours.h"
+#include "game/ui/WaitedReply.h"
 
 namespace quorvel {
 
@@ -22,12 +23,9 @@ void ManorUI::onGame(NetPackage* packet) {
         confirm("enterGameConfirm", "enterGameCancel", Response::readServerMessage(packet));
         return;
     }
-    std::string message;
-    ReplyHolder<ManorGameReply> reply = decodeReply<ManorGameReply>(packet, ManorGameReply::kTypeField, &message);
-    if (!reply) {
-        notice::redServer(message);
-        return;
-    }
+    ReplyHolder<ManorGameReply> reply =
+        ui::answer<ManorGameReply>(packet, ManorGameReply::kTypeField, "ManorUI", "a damaged game reply");
+    if (!reply) return;
     if (baseData == nullptr || surface == nullptr) return;
     viewState = kGameView;
     ManorGame* game = ManorGame::create();

@@ -208,10 +208,7 @@ void CMountsUI::onListRefused(NetPackage* packet) {
 
 void CMountsUI::onRideReply(NetPackage* packet) {
     notice::stopWaiting();
-    if (Response::isErrorReply(packet)) {
-        notice::redServer(Response::readServerMessage(packet));
-        return;
-    }
+    if (notice::refused(packet)) return;
     if (mountList == nullptr || !mountList->hasSelection()) return;
     onRideChanged(mountList->getSelectedIndex());
     refreshRideButtons();

@@ -82,9 +82,10 @@ void registerCoinExchange() { MenuOpeners::add(NpcMenu::kCoinExchange, &openFrom
 
 int CoinExchange::rate(int gold, int diamonds) { return diamonds > 0 ? gold / diamonds : 0; }
 
+CoinExchange::CoinExchange() : listening(this, kReplies) {}
+
 CoinExchange* CoinExchange::create(const UnitId* npcId) {
     auto* w = new CoinExchange();
-    for (uint16_t type : kReplies) SendHandler::addListener(type, w);
     if (g_userData != nullptr) g_userData->addUserUpdateListener(w);
     w->setupWindow(true, sg2d::SGDirector::sharedDirector()->getWinSize());
     if (!w->init(npcId)) {
@@ -97,7 +98,6 @@ CoinExchange* CoinExchange::create(const UnitId* npcId) {
 
 CoinExchange::~CoinExchange() {
     PopUpNode::closePopUpsOfListener(static_cast<ui::ActionListener*>(this));
-    for (uint16_t type : kReplies) SendHandler::removeListener(type, this);
     if (g_userData != nullptr) g_userData->removeUserUpdateListener(this);
 }
 

@@ -21,6 +21,7 @@
 
 #include "game/core/UserUpdateListener.h"
 #include "game/net/ExchangeListResponse.h"
+#include "game/net/ListenerTable.h"
 #include "game/net/NetPackageListener.h"
 #include "game/net/ResponseDecoding.h"
 #include "game/net/UnitId.h"
@@ -81,7 +82,7 @@ public:
     const ui::ScrollRows& rowsOf(bool own) const { return (own ? ownRows : marketRows).rows(); }
 
 private:
-    CoinExchange() = default;
+    CoinExchange();
     using MenuController::init;
     bool init(const UnitId* npcId);
     ui::UESurfaceNode* loadPage(const char* layout);
@@ -119,6 +120,7 @@ private:
     // A page of 50 offers built at once would be one dropped frame. The
     // list that did not get the latest offers builds no more rows.
     MarketRowList marketRows, ownRows;
+    ListenerTable listening;
 };
 
 void registerCoinExchange();

@@ -99,9 +99,10 @@ bool NpcSupply::shown(ui::UESurfaceNode* page) const { return page != nullptr &&
 
 void registerNpcSupply() { MenuOpeners::add(NpcMenu::kSupply, &openFromNpcMenu); }
 
+NpcSupply::NpcSupply() : listening(this, kReplies) {}
+
 NpcSupply* NpcSupply::create(const UnitId* npcId) {
     auto* w = new NpcSupply();
-    for (uint16_t type : kReplies) SendHandler::addListener(type, w);
     w->setupWindow(true, sg2d::SGDirector::sharedDirector()->getWinSize());
     if (!w->init(npcId)) {
         delete w;
@@ -115,7 +116,6 @@ NpcSupply::~NpcSupply() {
     if (ui::UEPTextInput* input = orderPage != nullptr ? orderPage->findTextInput("txin") : nullptr) {
         if (input->getTextInput() != nullptr) input->getTextInput()->removeIMEListener(this);
     }
-    for (uint16_t type : kReplies) SendHandler::removeListener(type, this);
     closePopups(false);
     delete catalogueBag;
 }

@@ -22,6 +22,7 @@
 
 #include "engine/quorvelsoft/ui/IMEListener.h"
 #include "game/features/items/ItemDetail.h"
+#include "game/net/ListenerTable.h"
 #include "game/net/MyPublishResponse.h"
 #include "game/net/NetPackageListener.h"
 #include "game/net/OrderListResponse.h"
@@ -102,7 +103,7 @@ public:
     const PropItemDisplay* selectedItem() const;
 
 private:
-    NpcSupply() = default;
+    NpcSupply();
     using MenuController::init;
     bool init(const UnitId* npcId);
     ui::UESurfaceNode* loadPage(const char* layout, bool passive);
@@ -186,6 +187,7 @@ private:
     uint32_t selectedTemplate = 0;
     uint16_t selectedCount = 0;
     int supplyCountLimit = 999;
+    ListenerTable listening;
 };
 
 void registerNpcSupply();

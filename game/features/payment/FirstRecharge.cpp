@@ -13,6 +13,7 @@
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UEPLabel.h"
 #include "game/ui/UESurfaceNode.h"
+#include "game/ui/WaitedReply.h"
 
 namespace quorvel {
 
@@ -106,15 +107,9 @@ void FirstRecharge::onReceived(NetPackage* packet) {
 }
 
 void FirstRecharge::onInfo(NetPackage* packet) {
-    notice::stopWaiting();
-    std::string message;
-    ReplyHolder<FirstRechargeInfoRespone> info =
-        decodeReply<FirstRechargeInfoRespone>(packet, msg::vip::kFirstRechargeInfo, &message);
-    if (info) {
-        infoReply = std::move(info);
-    } else if (!message.empty()) {
-        notice::redServer(message);
-    }
+    ReplyHolder<FirstRechargeInfoRespone> info = ui::waitedAnswer<FirstRechargeInfoRespone>(
+        packet, msg::vip::kFirstRechargeInfo, "FirstRecharge", "a damaged first recharge offer");
+    if (info) infoReply = std::move(info);
 }
 
 void FirstRecharge::onComponentClicked(const std::string& name, qv_uiedit::UEComponent*) {

@@ -17,6 +17,7 @@
 #include "game/ui/UEPToggleButton.h"
 #include "game/ui/UESurfaceNode.h"
 #include "game/ui/UITextLookup.h"
+#include "game/ui/WaitedReply.h"
 
 namespace quorvel {
 
@@ -88,12 +89,9 @@ void QVVipGiftBag::onReceived(NetPackage* packet) {
 }
 
 void QVVipGiftBag::onList(NetPackage* packet) {
-    std::string message;
-    ReplyHolder<QVVIPGiftBagResponse> list = decodeReply<QVVIPGiftBagResponse>(packet, msg::vip::kGifts, &message);
-    if (!list) {
-        if (Response::isErrorReply(packet)) notice::redServer(message);
-        return;
-    }
+    ReplyHolder<QVVIPGiftBagResponse> list =
+        ui::answer<QVVIPGiftBagResponse>(packet, msg::vip::kGifts, "QVVipGiftBag", "a damaged gift list");
+    if (!list) return;
     giftReply = std::move(list);
     buildList();
 }

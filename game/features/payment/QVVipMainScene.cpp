@@ -21,7 +21,6 @@
 #include "game/ui/ActionEvent.h"
 #include "game/ui/MenuManage.h"
 #include "game/ui/MenuOpeners.h"
-#include "game/ui/Notices.h"
 #include "game/ui/TextColours.h"
 #include "game/ui/TextShow.h"
 #include "game/ui/UEEditDecode.h"
@@ -30,6 +29,7 @@
 #include "game/ui/UEPToggleButton.h"
 #include "game/ui/UESurfaceNode.h"
 #include "game/ui/UITextLookup.h"
+#include "game/ui/WaitedReply.h"
 #include "game/ui/WholeScreenWindow.h"
 #include "game/ui/hud/BackLog.h"
 
@@ -148,12 +148,9 @@ void QVVipMainScene::onReceived(NetPackage* packet) {
 }
 
 void QVVipMainScene::onLevel(NetPackage* packet) {
-    std::string message;
-    ReplyHolder<QVVIPLevelResponse> page = decodeReply<QVVIPLevelResponse>(packet, msg::vip::kLevel, &message);
-    if (!page) {
-        if (!message.empty()) notice::redServer(message);
-        return;
-    }
+    ReplyHolder<QVVIPLevelResponse> page =
+        ui::answer<QVVIPLevelResponse>(packet, msg::vip::kLevel, "QVVipMainScene", "a damaged VIP level page");
+    if (!page) return;
     VipLevelCache::setVipLevel(page->level);
     VipLevelCache::setVipMaxLevel(page->maxLevel);
     VipLevelCache::setVipExp(page->exp);

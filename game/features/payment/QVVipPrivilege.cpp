@@ -27,6 +27,7 @@
 #include "game/ui/UESurfaceNode.h"
 #include "game/ui/UIResourcesManage.h"
 #include "game/ui/UITextLookup.h"
+#include "game/ui/WaitedReply.h"
 #include "game/ui/WholeScreenWindow.h"
 #include "game/world/GameScene.h"
 #include "game/world/GameWorld.h"
@@ -133,13 +134,9 @@ void QVVipPrivilege::onReceived(NetPackage* packet) {
 }
 
 void QVVipPrivilege::onList(NetPackage* packet) {
-    std::string message;
     ReplyHolder<QVVIPPrivilegeResponse> list =
-        decodeReply<QVVIPPrivilegeResponse>(packet, msg::vip::kPrivileges, &message);
-    if (!list) {
-        if (Response::isErrorReply(packet)) notice::redServer(message);
-        return;
-    }
+        ui::answer<QVVIPPrivilegeResponse>(packet, msg::vip::kPrivileges, "QVVipPrivilege", "a damaged privilege list");
+    if (!list) return;
     privilegeReply = std::move(list);
     buildGrid();
 }

@@ -31,6 +31,7 @@
 #include "game/ui/UEPToggleButton.h"
 #include "game/ui/UESurfaceNode.h"
 #include "game/ui/UITextLookup.h"
+#include "game/ui/WaitedReply.h"
 #include "game/ui/WholeScreenWindow.h"
 #include "game/features/items/ItemsSupport.h"
 
@@ -227,11 +228,10 @@ void RechargeWindow::onReceived(NetPackage* packet) {
 void RechargeWindow::onInfo(NetPackage* packet) {
     if (setup.infoOnce && infoReceived) return;
     infoReceived = true;
-    std::string message;
-    ReplyHolder<RechargeInfoResponse> info = decodeReply<RechargeInfoResponse>(packet, kInfo, &message);
+    ReplyHolder<RechargeInfoResponse> info =
+        ui::answer<RechargeInfoResponse>(packet, kInfo, "RechargeWindow", "a damaged recharge list, the window closes");
     if (!info) {
         // A refusal, or a reply that did not decode: there is nothing to pay with.
-        notice::redServer(message);
         close();
         return;
     }
@@ -242,24 +242,15 @@ void RechargeWindow::onInfo(NetPackage* packet) {
 }
 
 void RechargeWindow::onOrder(NetPackage* packet) {
-    std::string message;
     ReplyHolder<RechargeOrderResponse> order =
-        decodeReply<RechargeOrderResponse>(packet, packet->getType(), &message);
-    if (order) {
-        payment::showRechargeNotice();
-    } else {
-        notice::redServer(message);
-    }
+        ui::answer<RechargeOrderResponse>(packet, packet->getType(), "RechargeWindow", "a damaged order answer");
+    if (order) payment::showRechargeNotice();
 }
 
 void RechargeWindow::onWebOrder(NetPackage* packet) {
-    std::string message;
-    ReplyHolder<WebPayOrderResponse> order = decodeReply<WebPayOrderResponse>(packet, kWebOrderReply, &message);
-    if (order) {
-        payment::openRechargeUrl(order->url);
-    } else {
-        notice::redServer(message);
-    }
+    ReplyHolder<WebPayOrderResponse> order =
+        ui::answer<WebPayOrderResponse>(packet, kWebOrderReply, "RechargeWindow", "a damaged web order answer");
+    if (order) payment::openRechargeUrl(order->url);
 }
 
 void RechargeWindow::onWaitTimeout() {

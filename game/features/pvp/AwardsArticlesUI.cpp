@@ -20,6 +20,7 @@
 #include "game/ui/UEPScrollPan.h"
 #include "game/ui/UESurfaceNode.h"
 #include "game/ui/UITextLookup.h"
+#include "game/ui/WaitedReply.h"
 
 namespace quorvel {
 
@@ -76,11 +77,9 @@ void AwardsArticlesUI::close() {
 void AwardsArticlesUI::onReceived(NetPackage* packet) {
     notice::stopWaiting();
     if (packet == nullptr || packet->getType() != AwardsArticlesResponse::kTypeField || closed) return;
-    std::string message;
-    ReplyHolder<AwardsArticlesResponse> next =
-        decodeReply<AwardsArticlesResponse>(packet, AwardsArticlesResponse::kTypeField, &message);
+    ReplyHolder<AwardsArticlesResponse> next = ui::answer<AwardsArticlesResponse>(
+        packet, AwardsArticlesResponse::kTypeField, "AwardsArticlesUI", "damaged rules, the window closes");
     if (!next) {
-        notice::redServer(message);
         close();
         return;
     }

@@ -11,6 +11,7 @@
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UEPToggleButton.h"
 #include "game/ui/UESurfaceNode.h"
+#include "game/ui/WaitedReply.h"
 #include "game/ui/WholeScreenWindow.h"
 
 namespace quorvel {
@@ -178,13 +179,10 @@ void LeaderBoardContainer::onReceived(NetPackage* packet) {
 }
 
 namespace {
-// The reply, or null after the server's text was shown.
+// The reply, or null after a refusal's text was shown.
 template <class T>
 ReplyHolder<T> decoded(NetPackage* packet) {
-    std::string message;
-    ReplyHolder<T> reply = decodeReply<T>(packet, T::kTypeField, &message);
-    if (!reply) notice::redServer(message);
-    return reply;
+    return ui::answer<T>(packet, T::kTypeField, "LeaderBoardContainer", "a damaged ranking dropped");
 }
 }  // namespace
 

@@ -16,6 +16,7 @@
 #include "game/ui/UEPImageBox.h"
 #include "game/ui/UEPScrollPan.h"
 #include "game/ui/UESurfaceNode.h"
+#include "game/ui/WaitedReply.h"
 
 namespace quorvel {
 
@@ -157,16 +158,14 @@ void LBPlayerPage::onComponentClicked(const std::string& name, qv_uiedit::UEComp
 
 void LBPlayerPage::onReceived(NetPackage* packet) {
     if (packet == nullptr || packet->getType() != setup.replyType) return;
-    std::string message;
     if (setup.replyType == msg::arena::kSecondChartsReply) {
-        ReplyHolder<PVPResponseToCharts> r =
-            decodeReply<PVPResponseToCharts>(packet, PVPResponseToCharts::kTypeField, &message);
+        ReplyHolder<PVPResponseToCharts> r = ui::answer<PVPResponseToCharts>(
+            packet, PVPResponseToCharts::kTypeField, "LBPlayerPage", "a damaged ranking dropped");
         if (r) fillSecondary(r->rows, r->ownFigure, r->ownRank);
-        else notice::redServer(message);
     } else {
-        ReplyHolder<LBBattleResponse> r = decodeReply<LBBattleResponse>(packet, LBBattleResponse::kTypeField, &message);
+        ReplyHolder<LBBattleResponse> r = ui::answer<LBBattleResponse>(
+            packet, LBBattleResponse::kTypeField, "LBPlayerPage", "a damaged ranking dropped");
         if (r) fillSecondary(r->rows, r->ownFigure, r->ownRank);
-        else notice::redServer(message);
     }
     notice::stopWaiting();
 }

@@ -143,15 +143,13 @@ void SkillMenu::onReceived(NetPackage* packet) {
 }
 
 void SkillMenu::onEmblemReply(NetPackage* packet) {
-    std::string message;
-    ReplyHolder<HeraldryData> data = decodeReply<HeraldryData>(packet, kEmblemReply, &message);
+    ReplyHolder<HeraldryData> data =
+        ui::answer<HeraldryData>(packet, kEmblemReply, "SkillMenu", "a damaged emblem reply");
     if (data) {
         // An open emblem screen takes the data; else one opens with it.
         MenuArgs args;
         args.reply = MenuArgs::holdReply(data.release());
         MenuOpeners::open(skills::hudStack(), MenuOpeners::kSkillEmblem, args);
-    } else if (!message.empty()) {
-        notice::redServer(message);
     }
     notice::stopWaiting();
 }

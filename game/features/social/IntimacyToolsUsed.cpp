@@ -23,6 +23,7 @@
 #include "game/ui/UEPTextInput.h"
 #include "game/ui/UESurfaceNode.h"
 #include "game/ui/UITextLookup.h"
+#include "game/ui/WaitedReply.h"
 #include "game/ui/WholeScreenWindow.h"
 
 namespace quorvel {
@@ -129,13 +130,9 @@ void IntimacyToolsUsed::onNumInput(int value, int) {
 void IntimacyToolsUsed::onReceived(NetPackage* packet) {
     if (packet == nullptr || packet->getType() != kGiven || closed) return;
     notice::stopWaiting();
-    std::string refusal;
-    ReplyHolder<IntimacyUsedResponse> given = decodeReply<IntimacyUsedResponse>(packet, kGiven, &refusal);
-    if (!given) {
-        if (!refusal.empty()) notice::redServer(refusal);
-        else sg2d::SGLogWarning("IntimacyToolsUsed: a damaged answer");
-        return;
-    }
+    ReplyHolder<IntimacyUsedResponse> given =
+        ui::answer<IntimacyUsedResponse>(packet, kGiven, "IntimacyToolsUsed", "a damaged answer");
+    if (!given) return;
     if (!given->text.empty()) notice::redServer(given->text);
     items::playFeedback(kGivenEffect);
     close();

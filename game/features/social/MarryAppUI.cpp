@@ -21,6 +21,7 @@
 #include "game/ui/UEPScrollPan.h"
 #include "game/ui/UESurfaceNode.h"
 #include "game/ui/UITextLookup.h"
+#include "game/ui/WaitedReply.h"
 #include "game/ui/WholeScreenWindow.h"
 #include "engine/quorvelsoft/ui/UIScrollView.h"
 
@@ -81,12 +82,9 @@ void MarryAppUI::onReceived(NetPackage* packet) {
 }
 
 void MarryAppUI::onOptions(NetPackage* packet) {
-    std::string refusal;
-    ReplyHolder<MarryOptionsResponse> list =
-        decodeReply<MarryOptionsResponse>(packet, MarryOptionsResponse::kTypeField, &refusal);
+    ReplyHolder<MarryOptionsResponse> list = ui::answer<MarryOptionsResponse>(
+        packet, MarryOptionsResponse::kTypeField, "MarryAppUI", "a damaged option list, closing");
     if (!list) {
-        if (refusal.empty()) sg2d::SGLogWarning("MarryAppUI: a damaged option list, closing");
-        else notice::redServer(refusal);
         close();
         return;
     }

@@ -15,6 +15,7 @@
 #include "game/ui/UEPScrollPan.h"
 #include "game/ui/UESurfaceNode.h"
 #include "game/ui/UITextLookup.h"
+#include "game/ui/WaitedReply.h"
 #include "game/ui/WholeScreenWindow.h"
 
 namespace quorvel {
@@ -72,12 +73,9 @@ void MarryHallUI::onReceived(NetPackage* packet) {
 }
 
 void MarryHallUI::onHalls(NetPackage* packet) {
-    std::string refusal;
-    ReplyHolder<WeddingHallsResponse> list =
-        decodeReply<WeddingHallsResponse>(packet, WeddingHallsResponse::kTypeField, &refusal);
+    ReplyHolder<WeddingHallsResponse> list = ui::answer<WeddingHallsResponse>(
+        packet, WeddingHallsResponse::kTypeField, "MarryHallUI", "a damaged hall list, closing");
     if (!list) {
-        if (refusal.empty()) sg2d::SGLogWarning("MarryHallUI: a damaged hall list, closing");
-        else notice::redServer(refusal);
         close();
         return;
     }

@@ -228,10 +228,7 @@ void CDivine::onDevoured(NetPackage* packet) {
 
 void CDivine::onQuote(NetPackage* packet) {
     notice::stopWaiting();
-    if (Response::isErrorReply(packet)) {
-        notice::redServer(Response::readServerMessage(packet));
-        return;
-    }
+    if (notice::refused(packet)) return;
     if (swallowWindow == nullptr) return;
     ReplyHolder<UpgradeQuoteResponse> r = ui::loggedReply<UpgradeQuoteResponse>(
         packet, UpgradeQuoteResponse::kTypeField, "CDivine", "a damaged upgrade quote, nothing asked");
@@ -245,10 +242,7 @@ void CDivine::onQuote(NetPackage* packet) {
 
 void CDivine::onUpgradeStarted(NetPackage* packet) {
     notice::stopWaiting();
-    if (Response::isErrorReply(packet)) {
-        notice::redServer(Response::readServerMessage(packet));
-        return;
-    }
+    if (notice::refused(packet)) return;
     if (swallowWindow == nullptr) return;
     swallowWindow->close();
     pendingOp = kUpgradeRunning;

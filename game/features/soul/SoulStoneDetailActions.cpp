@@ -62,17 +62,22 @@ void SoulStoneDetailMenu::onDetail(NetPackage* packet) {
     updateLockBoxes();
 }
 
+// A refusal with that flag offers the step for diamonds; any other shows its
+// text in red.
+bool SoulStoneDetailMenu::refusedOrOffered(NetPackage* packet, uint8_t diamondsFlag, int kind) {
+    if (!Response::isErrorReply(packet)) return false;
+    const std::string text = Response::readServerMessage(packet);
+    if (packet->getFlag() == diamondsFlag) {
+        offerDiamonds(text, kind);
+    } else {
+        notice::redServer(text);
+    }
+    return true;
+}
+
 void SoulStoneDetailMenu::onUnsealed(NetPackage* packet) {
     notice::stopWaiting();
-    if (Response::isErrorReply(packet)) {
-        const std::string text = Response::readServerMessage(packet);
-        if (packet->getFlag() == msg::soulstone::kUnsealForDiamondsFlag) {
-            offerDiamonds(text, kUnsealKind);
-        } else {
-            notice::redServer(text);
-        }
-        return;
-    }
+    if (refusedOrOffered(packet, msg::soulstone::kUnsealForDiamondsFlag, kUnsealKind)) return;
     ReplyHolder<SoulStoneAttrUpdate> reply = ui::loggedReply<SoulStoneAttrUpdate>(
         packet, msg::soulstone::kAttrReply, "SoulStoneDetailMenu", "a damaged unseal reply");
     if (!reply) return;
@@ -90,15 +95,7 @@ void SoulStoneDetailMenu::reload() {
 
 void SoulStoneDetailMenu::onRefreshed(NetPackage* packet) {
     notice::stopWaiting();
-    if (Response::isErrorReply(packet)) {
-        const std::string text = Response::readServerMessage(packet);
-        if (packet->getFlag() == msg::soulstone::kRefreshForDiamondsFlag) {
-            offerDiamonds(text, kRefreshKind);
-        } else {
-            notice::redServer(text);
-        }
-        return;
-    }
+    if (refusedOrOffered(packet, msg::soulstone::kRefreshForDiamondsFlag, kRefreshKind)) return;
     reload();
     refreshPending = true;
     setButtonState(kSaveButton, true);
@@ -108,10 +105,7 @@ void SoulStoneDetailMenu::onRefreshed(NetPackage* packet) {
 
 void SoulStoneDetailMenu::onSaved(NetPackage* packet) {
     notice::stopWaiting();
-    if (Response::isErrorReply(packet)) {
-        notice::redServer(Response::readServerMessage(packet));
-        return;
-    }
+    if (notice::refused(packet)) return;
     reload();
     refreshPending = false;
     setButtonState(kSaveButton, false);
@@ -142,10 +136,7 @@ void SoulStoneDetailMenu::onLocked(NetPackage* packet) {
 
 void SoulStoneDetailMenu::onClosed(NetPackage* packet) {
     notice::stopWaiting();
-    if (Response::isErrorReply(packet)) {
-        notice::redServer(Response::readServerMessage(packet));
-        return;
-    }
+    if (notice::refused(packet)) return;
     close();
 }
 

@@ -82,6 +82,8 @@ public:
     // Starts the server wait, then whether "button1" is on.
     bool isOptionSelected();
     void offerDiamonds(const std::string& serverText, int kind);
+    // True when the reply is a refusal, after showing it.
+    bool refusedOrOffered(NetPackage* packet, uint8_t diamondsFlag, int kind);
 
     const SoulStoneDetail* getDetail() const { return detail ? detail->detail.get() : nullptr; }
     ui::UESurfaceNode* getSurface() const { return surface; }

@@ -16,6 +16,7 @@
 #include "game/ui/MenuOpeners.h"
 #include "game/ui/TopMessage.h"
 #include "game/ui/UIVisibleScreen.h"
+#include "game/ui/WaitedReply.h"
 #include "game/world/GameScene.h"
 #include "game/world/GameWorld.h"
 #include "game/world/Npc.h"
@@ -123,11 +124,10 @@ void WorldMapManager::onMapInfo(NetPackage* packet) {
         response->release();
         response = nullptr;
     }
-    std::string message;
-    ReplyHolder<MapinfoResponse> reply = decodeReply<MapinfoResponse>(packet, MapinfoResponse::kTypeField, &message);
+    ReplyHolder<MapinfoResponse> reply =
+        ui::answer<MapinfoResponse>(packet, MapinfoResponse::kTypeField, "WorldMapManager", "a damaged map list");
     if (!reply) {
         requestedMapId = -1;
-        notice::redServer(message);
         return;
     }
     response = reply.release();

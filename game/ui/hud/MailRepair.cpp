@@ -23,6 +23,7 @@
 #include "game/ui/UESurfaceNode.h"
 #include "game/ui/UIResourcesManage.h"
 #include "game/ui/UITextLookup.h"
+#include "game/ui/hud/GoElsewhere.h"
 #include "game/world/GameScene.h"
 #include "game/world/GameWorld.h"
 #include "game/world/Player.h"
@@ -349,12 +350,7 @@ void MailRepair::onComponentClicked(const std::string& name, qv_uiedit::UECompon
             notice::red(UITextLookup::kWarning, kTextRunBusinessLevel);
             return;
         }
-        const int reason =
-            g_userData != nullptr ? g_userData->getForbiddenReason(false, false, false, false, false, false) : 0;
-        if (reason != 0) {
-            notice::red(UITextLookup::kWarning, reason);
-            return;
-        }
+        if (!mayGoElsewhere()) return;
         open(MenuOpeners::kRunBusiness);
     } else if (name == "lb1" || name == "lb2") {
         open(MenuOpeners::kOnlineGift, getOnlineGiftPhase(), getOnlineGiftSeconds(), true);

@@ -1,4 +1,3 @@
-#include "game/ui/Notices.h"
 #include "game/ui/TextColours.h"
 #include "game/ui/hud/MainMenuUI.h"
 
@@ -13,7 +12,6 @@
 #include "engine/quorvelsoft/text/StringUtils.h"
 #include "engine/quorvelsoft/uiedit/UEComponent.h"
 #include "game/core/SdkChannel.h"
-#include "game/core/UserData.h"
 #include "game/net/SendHandler.h"
 #include "game/ui/GameMenu.h"
 #include "game/ui/MenuManage.h"
@@ -27,6 +25,7 @@
 #include "game/ui/UITextLookup.h"
 #include "game/ui/UIVisibleScreen.h"
 #include "game/ui/hud/BackLog.h"
+#include "game/ui/hud/GoElsewhere.h"
 #include "game/ui/hud/MainUI.h"
 #include "game/world/GameScene.h"
 #include "game/world/Player.h"
@@ -254,13 +253,7 @@ void MainMenuUI::openEntry(int tag) {
             break;
         case kTowerOfFate: {
             showAgain();
-            const int reason =
-                g_userData != nullptr ? g_userData->getForbiddenReason(false, false, false, false, false, false) : 0;
-            if (reason != 0) {
-                notice::red(UITextLookup::kWarning, reason);
-            } else {
-                open(MenuOpeners::kTowerOfFate);
-            }
+            if (mayGoElsewhere()) open(MenuOpeners::kTowerOfFate);
             break;
         }
         case kVip:

@@ -24,6 +24,7 @@
 #include "game/ui/UIVisibleScreen.h"
 #include "game/ui/VoiceHud.h"
 #include "game/ui/hud/BackLog.h"
+#include "game/ui/hud/GoElsewhere.h"
 #include "game/ui/hud/HudMarks.h"
 #include "game/ui/hud/HudRules.h"
 #include "game/ui/hud/MailRepair.h"
@@ -374,12 +375,7 @@ void MainUI::actionPerformed(ui::UIComponent*, ui::ActionEvent* event) {
 }
 
 void MainUI::openDungeon() {
-    const int reason =
-        g_userData != nullptr ? g_userData->getForbiddenReason(false, false, false, false, false, false) : 0;
-    if (reason != 0) {
-        notice::red(UITextLookup::kWarning, reason);
-        return;
-    }
+    if (!mayGoElsewhere()) return;
     // The dungeon window decides itself whether it opens for the player (and
     // says so when it does not).
     closeEveryWindow();
