@@ -1,5 +1,7 @@
 #include "tests/support/net/WorldStandin.h"
 
+#include <algorithm>
+
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
@@ -15,9 +17,12 @@ constexpr int kWaitMs = 20000;
 }  // namespace
 
 std::vector<uint8_t> protocolString(const std::string& text) {
-    std::vector<uint8_t> out = {uint8_t(text.size()), uint8_t(text.size() >> 8)};
-    out.insert(out.end(), text.begin(), text.end());
-    out.push_back(0x45);
+    // Sized first: GCC 12 takes an insert after a two-byte list for a write past it.
+    std::vector<uint8_t> out(text.size() + 3);
+    out[0] = uint8_t(text.size());
+    out[1] = uint8_t(text.size() >> 8);
+    std::copy(text.begin(), text.end(), out.begin() + 2);
+    out.back() = 0x45;
     return out;
 }
 
