@@ -105,9 +105,8 @@ void LegionOP::shutDown() {
     for (uint16_t type : kListened) SendHandler::removeListener(type, this);
     SendHandler::removeListener(kInfo, this);
     if (sg2d::SGScheduler* s = scheduler()) s->unscheduleSelector(schedule_selector(LegionOP::tick), this);
-    invitationShown = false;
     hasNpc = false;
-    invitations.clear();
+    forgetInvitations();
 }
 
 // ---- What the manager forwards

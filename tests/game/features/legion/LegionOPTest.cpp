@@ -158,9 +158,9 @@ TEST_F(LegionOPTest, InvitationsShowOneAtATimeAndTheSecondWaits) {
 }
 
 // A map change keeps a waiting or shown invitation for its free moment on
-// the next map; a logout
-// ends the login it was sent to, so the next (perhaps another account's)
-// neither sees it nor waits behind one whose pop-up went with the scene.
+// the next map; a logout ends the login it was sent to, so the next
+// (perhaps another account's) neither sees it nor waits behind one whose
+// pop-up went with the scene.
 TEST_F(LegionOPTest, AnInvitationOfOneLoginIsNotShownToTheNextNorHoldsItsTurn) {
     struct Case {
         const char* what;
