@@ -79,13 +79,11 @@ std::string fraction(int a, int b) { return std::to_string(a) + "/" + std::to_st
 
 }  // namespace
 
-JiangliUI::JiangliUI(int initialRow, int reserved) : initialRow(initialRow), reserved(reserved) {
-    for (uint16_t type : kListened) SendHandler::addListener(type, this);
-}
+JiangliUI::JiangliUI(int initialRow, int reserved)
+    : initialRow(initialRow), reserved(reserved), listening(this, kListened) {}
 
 JiangliUI::~JiangliUI() {
     PopUpNode::closePopUpsOfListener(static_cast<ui::ActionListener*>(this));
-    for (uint16_t type : kListened) SendHandler::removeListener(type, this);
 }
 
 JiangliUI* JiangliUI::create(int initialRow, int reserved) {

@@ -50,12 +50,9 @@ std::string recentName(int i) { return qv::formatPlaceholders("a{0%d}", i); }
 
 }  // namespace
 
-RouletteUI::RouletteUI() {
-    for (uint16_t type : kListened) SendHandler::addListener(type, this);
-}
+RouletteUI::RouletteUI() : listening(this, kListened) {}
 
 RouletteUI::~RouletteUI() {
-    for (uint16_t type : kListened) SendHandler::removeListener(type, this);
     // Opened from the rewards hub's page, the wheel takes the hub with it.
     if (GetRewardMainUI* hub = GetRewardMainUI::getCurrent()) hub->close();
     unscheduleUpdate();

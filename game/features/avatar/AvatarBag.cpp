@@ -63,15 +63,13 @@ std::string lifeText(uint32_t value, uint32_t maximum) {
 
 AvatarBag* AvatarBag::getInstance() { return g_page; }
 
-AvatarBag::AvatarBag(MenuManage* pages) : framePages(pages) {
+AvatarBag::AvatarBag(MenuManage* pages) : framePages(pages), listening(this, kListened) {
     g_page = this;
-    for (uint16_t type : kListened) SendHandler::addListener(type, this);
     MailRepair::setAvatarTimeListener(this);
 }
 
 AvatarBag::~AvatarBag() {
     releaseShownData();
-    for (uint16_t type : kListened) SendHandler::removeListener(type, this);
     MailRepair::clearAvatarTimeListener(this);
     unschedule(schedule_selector(AvatarBag::refreshBarsFromUser));
     if (g_page == this) g_page = nullptr;

@@ -80,14 +80,13 @@ void closeFrame() {
 }  // namespace
 
 AvatarChange::AvatarChange(std::vector<int> codes, std::vector<uint8_t> owned, int price, bool change)
-    : professions(std::move(codes)), ownedFlags(std::move(owned)), cost(price), changePage(change) {
-    for (uint16_t type : kListened) SendHandler::addListener(type, this);
-}
+    : professions(std::move(codes)),
+      ownedFlags(std::move(owned)),
+      cost(price),
+      changePage(change),
+      listening(this, kListened) {}
 
-AvatarChange::~AvatarChange() {
-    for (uint16_t type : kListened) SendHandler::removeListener(type, this);
-    PopUpNode::closePopUpsOfListener(static_cast<ui::ActionListener*>(this));
-}
+AvatarChange::~AvatarChange() { PopUpNode::closePopUpsOfListener(static_cast<ui::ActionListener*>(this)); }
 
 AvatarChange* AvatarChange::createForSelection(const std::vector<uint32_t>& list) {
     std::vector<int> codes(list.begin(), list.end());

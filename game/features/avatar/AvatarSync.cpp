@@ -10,6 +10,7 @@
 #include "game/net/Response.h"
 #include "game/net/SendHandler.h"
 #include "game/ui/Notices.h"
+#include "game/ui/SetUpMaker.h"
 #include "game/ui/SimpleAnimat.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UEPButton.h"
@@ -48,20 +49,9 @@ void setCost(ui::UEPLabel* label, uint32_t owned, uint32_t cost, const sg2d::sgC
 
 }  // namespace
 
-AvatarSync* AvatarSync::create() {
-    auto* page = new AvatarSync();
-    for (uint16_t type : kListened) SendHandler::addListener(type, page);
-    if (!page->init()) {
-        delete page;
-        return nullptr;
-    }
-    page->autorelease();
-    return page;
-}
+AvatarSync* AvatarSync::create() { return ui::inited(new AvatarSync()); }
 
-AvatarSync::~AvatarSync() {
-    for (uint16_t type : kListened) SendHandler::removeListener(type, this);
-}
+AvatarSync::AvatarSync() : listening(this, kListened) {}
 
 bool AvatarSync::init() {
     surface = ui::UEEditDecode::loadBoundSurface(this, this, kLayout, "AvatarSync");

@@ -67,13 +67,7 @@ ETDrug* ETDrug::create(int category) {
     return ui::SetUpMaker::setUpOrDrop(new ETDrug(category), &ETDrug::init);
 }
 
-ETDrug::ETDrug(int category) : category(category) {
-    for (uint16_t type : kListened) SendHandler::addListener(type, this);
-}
-
-ETDrug::~ETDrug() {
-    for (uint16_t type : kListened) SendHandler::removeListener(type, this);
-}
+ETDrug::ETDrug(int category) : category(category), listening(this, kListened) {}
 
 bool ETDrug::init() {
     if (!ui::UIComponent::init()) return false;

@@ -118,14 +118,11 @@ ItemRefining* ItemRefining::create() {
     return page;
 }
 
-ItemRefining::ItemRefining() {
-    for (uint16_t type : kReplies) SendHandler::addListener(type, this);
-}
+ItemRefining::ItemRefining() : listening(this, kReplies) {}
 
 ItemRefining::~ItemRefining() {
     if (PopUpNode::getInstance() != nullptr) PopUpNode::closePopUpsOfListener(static_cast<ui::ActionListener*>(this));
     PopUpNode::closePopUpsByUserData(reinterpret_cast<intptr_t>(this));
-    for (uint16_t type : kReplies) SendHandler::removeListener(type, this);
 }
 
 bool ItemRefining::initPage() {
