@@ -22,6 +22,8 @@
 #include "game/ui/ActionEvent.h"
 #include "game/ui/Notices.h"
 #include "game/ui/PopUpNode.h"
+#include "game/ui/SetUpMaker.h"
+#include "game/ui/SurfaceTouches.h"
 #include "game/ui/TextColours.h"
 #include "game/ui/TextShow.h"
 #include "game/ui/UEEditDecode.h"
@@ -90,13 +92,7 @@ AvatarChange::~AvatarChange() { PopUpNode::closePopUpsOfListener(static_cast<ui:
 
 AvatarChange* AvatarChange::createForSelection(const std::vector<uint32_t>& list) {
     std::vector<int> codes(list.begin(), list.end());
-    auto* window = new AvatarChange(std::move(codes), {}, 0, false);
-    if (!window->initSelection()) {
-        delete window;
-        return nullptr;
-    }
-    window->autorelease();
-    return window;
+    return ui::SetUpMaker::setUpOrDrop(new AvatarChange(std::move(codes), {}, 0, false), &AvatarChange::initSelection);
 }
 
 AvatarChange* AvatarChange::createForChange(const AvatarProfChangeResponse& list) {
@@ -106,13 +102,8 @@ AvatarChange* AvatarChange::createForChange(const AvatarProfChangeResponse& list
         codes.push_back(int(e.code));
         owned.push_back(e.owned);
     }
-    auto* page = new AvatarChange(std::move(codes), std::move(owned), int(list.getPrice()), true);
-    if (!page->initChange()) {
-        delete page;
-        return nullptr;
-    }
-    page->autorelease();
-    return page;
+    return ui::SetUpMaker::setUpOrDrop(new AvatarChange(std::move(codes), std::move(owned), int(list.getPrice()), true),
+                                       &AvatarChange::initChange);
 }
 
 bool AvatarChange::initSelection() {

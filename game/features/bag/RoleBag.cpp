@@ -14,6 +14,8 @@
 #include "game/net/SendHandler.h"
 #include "game/ui/Notices.h"
 #include "game/ui/ChildMenuUI.h"
+#include "game/ui/SetUpMaker.h"
+#include "game/ui/SurfaceTouches.h"
 #include "game/ui/UEPRoot.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UESurfaceNode.h"
@@ -50,13 +52,7 @@ void showBadge(ui::UESurfaceNode* surface, const char* name, PacksackResponse* b
 
 RoleBag* RoleBag::create(MenuManage* windowManager, int mode) {
     if (s_instance != nullptr) return s_instance;
-    auto* screen = new RoleBag();
-    if (!screen->initBag(windowManager, mode)) {
-        delete screen;
-        return nullptr;
-    }
-    screen->autorelease();
-    return screen;
+    return ui::SetUpMaker::setUpOrDrop(new RoleBag(), &RoleBag::initBag, windowManager, mode);
 }
 
 RoleBag* RoleBag::getInstance() { return s_instance; }

@@ -18,6 +18,7 @@
 #include "game/ui/MenuManage.h"
 #include "game/ui/PopUpNode.h"
 #include "game/ui/PopUpUI.h"
+#include "game/ui/SetUpMaker.h"
 #include "game/ui/SimpleAnimat.h"
 #include "game/ui/UEPCanvas.h"
 #include "game/ui/UEPImageBox.h"
@@ -46,13 +47,7 @@ std::string markName(int direction) { return qv::formatPlaceholders("nk2{0%d}1",
 }  // namespace
 
 ItemWake* ItemWake::create() {
-    auto* page = new ItemWake();
-    if (!page->initPage()) {
-        delete page;
-        return nullptr;
-    }
-    page->autorelease();
-    return page;
+    return ui::SetUpMaker::setUpOrDrop(new ItemWake(), &ItemWake::initPage);
 }
 
 ItemWake::ItemWake() {
