@@ -16,6 +16,7 @@
 #include "game/net/SendHandler.h"
 #include "game/ui/Notices.h"
 #include "game/ui/SetUpMaker.h"
+#include "game/ui/SurfaceTouches.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UEPButton.h"
 #include "game/ui/UEPLabel.h"
@@ -83,9 +84,7 @@ bool AvatarBag::init() {
     surface = ui::UEEditDecode::loadBoundSurface(this, this, kLayout, "AvatarBag");
     if (surface == nullptr) return false;
     // The frame's tabs stay tappable through the page.
-    surface->setSwallowTouches(false);
-    if (surface->getRoot() != nullptr) surface->getRoot()->setTouchEnabled(false);
-    if (qv_uiedit::UEComponent* c = surface->findComponent("totalcontainers")) c->setTouchEnabled(false);
+    ui::passTouchesThrough(surface);
     firstSetTab = surface->findToggleButton("bqbut1");
     secondSetTab = surface->findToggleButton("bqbut2");
     if (firstSetTab != nullptr) {

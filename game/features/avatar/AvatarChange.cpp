@@ -126,9 +126,7 @@ bool AvatarChange::initChange() {
     notice::stopWaiting();
     surface = ui::UEEditDecode::loadBoundSurface(this, this, kChangeLayout, "AvatarChange");
     if (surface == nullptr) return false;
-    surface->setSwallowTouches(false);
-    if (surface->getRoot() != nullptr) surface->getRoot()->setTouchEnabled(false);
-    if (qv_uiedit::UEComponent* c = surface->findComponent("totalcontainers")) c->setTouchEnabled(false);
+    ui::passTouchesThrough(surface);
     buildList();
     showDescription();
     surface->setLabelText("1", std::to_string(cost));

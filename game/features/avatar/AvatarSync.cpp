@@ -12,6 +12,7 @@
 #include "game/ui/Notices.h"
 #include "game/ui/SetUpMaker.h"
 #include "game/ui/SimpleAnimat.h"
+#include "game/ui/SurfaceTouches.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UEPButton.h"
 #include "game/ui/UEPFileNode.h"
@@ -56,9 +57,7 @@ AvatarSync::AvatarSync() : listening(this, kListened) {}
 bool AvatarSync::init() {
     surface = ui::UEEditDecode::loadBoundSurface(this, this, kLayout, "AvatarSync");
     if (surface == nullptr) return false;
-    surface->setSwallowTouches(false);
-    if (surface->getRoot() != nullptr) surface->getRoot()->setTouchEnabled(false);
-    if (qv_uiedit::UEComponent* c = surface->findComponent("totalcontainers")) c->setTouchEnabled(false);
+    ui::passTouchesThrough(surface);
     if (ui::UEPFileNode* templ = surface->findFileNode(kTemplate)) {
         templ->setVisible(false);
         if (ui::UEPLabel* cost = templ->findLabel("9"); cost != nullptr && cost->getLabel() != nullptr) {

@@ -65,10 +65,8 @@ bool RoleBag::initBag(MenuManage* stack, int m) {
     setupWindow(false, ui::getVisibleSize());
     surface = ui::UEEditDecode::loadBoundSurface(this, this, kLayout, "RoleBag");
     if (surface == nullptr) return false;
-    surface->setSwallowTouches(false);
     // Taps between the controls reach the frame below (its tabs, its close).
-    if (surface->getRoot() != nullptr) surface->getRoot()->setTouchEnabled(false);
-    if (qv_uiedit::UEComponent* all = surface->findComponent("totalcontainers")) all->setTouchEnabled(false);
+    ui::passTouchesThrough(surface);
     s_instance = this;
     SendHandler::addListener(msg::bag::kOwnLookReply, this);
     if (g_userData != nullptr && g_userData->getAvatarState() == kLookFromServer) {
