@@ -113,8 +113,7 @@ void LoginRewardUI::onList(NetPackage* packet) {
 }
 
 void LoginRewardUI::onClaimed(NetPackage* packet) {
-    if (Response::isErrorReply(packet)) {
-        notice::redServer(Response::readServerMessage(packet));
+    if (notice::refused(packet)) {
         requestList();
         return;
     }

@@ -108,13 +108,10 @@ void OnLineBigReward::onGiftList(NetPackage* packet) {
 }
 
 void OnLineBigReward::onClaimResult(NetPackage* packet) {
-    if (Response::isErrorReply(packet)) {
-        notice::redServer(Response::readServerMessage(packet));
-    } else {
-        if (MailRepair* strip = MailRepair::getInstance()) strip->clearTimedEvent();
-        claimState = kCounting;
-        SendHandler::sendReward530B();
-    }
+    if (notice::refused(packet)) return;
+    if (MailRepair* strip = MailRepair::getInstance()) strip->clearTimedEvent();
+    claimState = kCounting;
+    SendHandler::sendReward530B();
     notice::stopWaiting();
 }
 

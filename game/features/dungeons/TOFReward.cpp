@@ -60,10 +60,7 @@ void TOFReward::onReward(NetPackage* packet) {
 }
 
 void TOFReward::onClaim(NetPackage* packet) {
-    if (Response::isErrorReply(packet)) {
-        notice::redServer(Response::readServerMessage(packet));
-        return;
-    }
+    if (notice::refused(packet)) return;
     showClaimable(false);
     if (TOFMainGui* tower = TOFMainGui::getInstance()) tower->refreshRewardMarks();
 }

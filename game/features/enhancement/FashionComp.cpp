@@ -163,10 +163,7 @@ void FashionComp::onReceived(NetPackage* packet) {
 
 void FashionComp::onComposed(NetPackage* packet) {
     notice::stopWaiting();
-    if (packet->getFlag() != 0) {
-        notice::redServer(Response::readServerMessage(packet));
-        return;
-    }
+    if (notice::refused(packet)) return;
     FashionComposedReply reply;
     if (!reply.read(packet)) {
         sg2d::SGLogWarning("FashionComp: composition answer cut short, dropped");
@@ -183,9 +180,8 @@ void FashionComp::onComposed(NetPackage* packet) {
 }
 
 void FashionComp::onCandidates(NetPackage* packet) {
-    if (packet->getFlag() != 0) {
-        notice::redServer(Response::readServerMessage(packet));
-    } else if (selectWindow == nullptr && record != nullptr) {
+    if (notice::refused(packet)) return;
+    if (selectWindow == nullptr && record != nullptr) {
         if (record->readCandidates(packet)) {
             openSelect();
         } else {

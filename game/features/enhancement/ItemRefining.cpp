@@ -419,11 +419,7 @@ void ItemRefining::onShortageQuery(NetPackage* packet) {
 
 void ItemRefining::onLuckyStonesUsed(NetPackage* packet) {
     notice::stopWaiting();
-    if (packet->getFlag() != 0) {
-        const std::string text = packet->readString();
-        if (packet->isValid()) notice::redServer(text);
-        return;
-    }
+    if (notice::refused(packet)) return;
     LuckyStonesResult result;
     if (!result.read(packet)) {
         sg2d::SGLogWarning("ItemRefining: a malformed lucky-stone result dropped");

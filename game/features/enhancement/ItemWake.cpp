@@ -105,11 +105,7 @@ void ItemWake::onReceived(NetPackage* packet) {
         showEquipState();
         buildAttributePanel("nk42", 0);
     } else if (packet->getType() == kAwakenReply) {
-        if (packet->getFlag() != 0) {
-            const std::string reason = packet->readString();
-            if (packet->isValid()) notice::redServer(reason);
-            return;
-        }
+        if (notice::refused(packet)) return;
         ui::SimpleAnimat* effect = surface != nullptr ? ui::SimpleAnimat::createFromFile(kEffect, kEffectSprite) : nullptr;
         if (effect == nullptr) return;
         sg2d::SGNode* root = surface->getRoot() != nullptr ? static_cast<sg2d::SGNode*>(surface->getRoot()) : surface;
