@@ -211,11 +211,9 @@ void RouletteUI::refuseSpin() { setSpinCover(false); }
 
 void RouletteUI::onSpun(NetPackage* packet) {
     notice::stopWaiting();
-    if (Response::isErrorReply(packet)) {
-        const uint8_t flag = packet->getFlag();
-        notice::redServer(Response::readServerMessage(packet));
+    if (notice::refused(packet)) {
         refuseSpin();
-        if (flag == kNoCoupons) {
+        if (packet->getFlag() == kNoCoupons) {
             if (CouponWarning* tip = CouponWarning::create(kReminderVariant)) addChild(tip);
         }
         return;

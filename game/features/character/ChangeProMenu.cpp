@@ -292,11 +292,7 @@ void ChangeProMenu::actionPerformed(ui::UIComponent*, ui::ActionEvent* event) {
 void ChangeProMenu::onReceived(NetPackage* packet) {
     if (packet == nullptr || packet->getType() != kChangeReply) return;
     notice::stopWaiting();
-    if (packet->getFlag() == 0) {
-        close();
-        return;
-    }
-    notice::redServer(Response::readServerMessage(packet));
+    if (!notice::refused(packet)) close();
 }
 
 }  // namespace quorvel
