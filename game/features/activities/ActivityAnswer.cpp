@@ -165,10 +165,7 @@ void ActivityAnswer::onQuestions(NetPackage* packet) {
 void ActivityAnswer::onResult(NetPackage* packet) {
     if (!resultSent) return;  // not ours
     notice::stopWaiting();
-    if (packet->getFlag() != 0) {
-        const std::string message = packet->readString();
-        if (packet->isValid()) notice::redServer(message);
-    } else {
+    if (!notice::refused(packet)) {
         const QuizRecord& record = QuizRecord::current();
         const std::string summary =
             qv::formatPlaceholders(text(6, 150), int(record.rightCount), record.experienceTotal);

@@ -19,6 +19,7 @@
 #include "game/ui/MenuOpeners.h"
 #include "game/ui/Notices.h"
 #include "game/ui/RewardHubCloser.h"
+#include "game/ui/SurfaceTouches.h"
 #include "game/ui/TextColours.h"
 #include "game/ui/TextShow.h"
 #include "game/ui/UEEditDecode.h"
@@ -128,9 +129,7 @@ bool CActiveUI::init() {
         notice::stopWaiting();
         return false;
     }
-    surface->setSwallowTouches(false);
-    if (surface->getRoot() != nullptr) surface->getRoot()->setTouchEnabled(false);
-    if (qv_uiedit::UEComponent* frame = surface->findComponent("totalcontainers")) frame->setTouchEnabled(false);
+    ui::passTouchesThrough(surface);
     if (ui::coversWholeScreen()) {
         // The page then covers the screen; the hub shows the world again.
         GameScene* scene = GameScene::getInstance();

@@ -7,6 +7,7 @@
 #include "game/net/RewardHubMessages.h"
 #include "game/net/SendHandler.h"
 #include "game/ui/Notices.h"
+#include "game/ui/SurfaceTouches.h"
 #include "game/ui/UEPLabel.h"
 #include "game/ui/UEPRoot.h"
 #include "game/ui/UESurfaceNode.h"
@@ -23,11 +24,7 @@ CDKeyExchange* CDKeyExchange::create() {
     page->autorelease();
     page->setAlternateLayout(true);
     page->init();
-    if (ui::UESurfaceNode* surface = page->getSurface()) {
-        surface->setSwallowTouches(false);
-        if (surface->getRoot() != nullptr) surface->getRoot()->setTouchEnabled(false);
-        if (qv_uiedit::UEComponent* frame = surface->findComponent("totalcontainers")) frame->setTouchEnabled(false);
-    }
+    ui::passTouchesThrough(page->getSurface());
     return page;
 }
 

@@ -23,6 +23,7 @@
 #include "game/ui/MenuOpeners.h"
 #include "game/ui/Notices.h"
 #include "game/ui/PopUpNode.h"
+#include "game/ui/SurfaceTouches.h"
 #include "game/ui/TextColours.h"
 #include "game/ui/TextShow.h"
 #include "game/ui/UEEditDecode.h"
@@ -79,13 +80,11 @@ std::string fraction(int a, int b) { return std::to_string(a) + "/" + std::to_st
 
 }  // namespace
 
-JiangliUI::JiangliUI(int initialRow, int reserved) : initialRow(initialRow), reserved(reserved) {
-    for (uint16_t type : kListened) SendHandler::addListener(type, this);
-}
+JiangliUI::JiangliUI(int initialRow, int reserved)
+    : initialRow(initialRow), reserved(reserved), listening(this, kListened) {}
 
 JiangliUI::~JiangliUI() {
     PopUpNode::closePopUpsOfListener(static_cast<ui::ActionListener*>(this));
-    for (uint16_t type : kListened) SendHandler::removeListener(type, this);
 }
 
 JiangliUI* JiangliUI::create(int initialRow, int reserved) {
@@ -98,9 +97,7 @@ JiangliUI* JiangliUI::create(int initialRow, int reserved) {
 bool JiangliUI::init() {
     surface = ui::UEEditDecode::loadBoundSurface(this, this, kLayout, "JiangliUI");
     if (surface == nullptr) return false;
-    surface->setSwallowTouches(false);
-    if (surface->getRoot() != nullptr) surface->getRoot()->setTouchEnabled(false);
-    if (qv_uiedit::UEComponent* frame = surface->findComponent("totalcontainers")) frame->setTouchEnabled(false);
+    ui::passTouchesThrough(surface);
     show(surface->findComponent(kCategoryTemplate), false);
     show(surface->findComponent(kEntryTemplate), false);
     ui::UEPScrollPan* left = surface->findScrollPan("kuang");

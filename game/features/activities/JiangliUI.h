@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "game/net/ListenerTable.h"
 #include "game/net/NetPackageListener.h"
 #include "game/net/RewardHubMessages.h"
 #include "game/ui/ActionListener.h"
@@ -96,6 +97,7 @@ private:
     std::vector<RewardCategoryInfo> categories;
     std::vector<qv_uiedit::UEComponent*> categoryRows;
     std::vector<RewardEntryInfo> entries;
+    ListenerTable listening;
 };
 
 }  // namespace quorvel

@@ -52,17 +52,13 @@ void show(sg2d::SGNode* node, bool on) {
 
 LoginRewardUI* LoginRewardUI::getCurrent() { return g_current; }
 
-LoginRewardUI::LoginRewardUI() {
-    g_current = this;
-    for (uint16_t type : kListened) SendHandler::addListener(type, this);
-}
+LoginRewardUI::LoginRewardUI() : listening(this, kListened) { g_current = this; }
 
 LoginRewardUI::~LoginRewardUI() {
     // A claim went through: the strip's icon has nothing left to offer.
     if (claimableFlag == 0) {
         if (MailRepair* strip = MailRepair::getInstance()) strip->hideLoginReward();
     }
-    for (uint16_t type : kListened) SendHandler::removeListener(type, this);
     if (g_current == this) g_current = nullptr;
 }
 
@@ -117,8 +113,7 @@ void LoginRewardUI::onList(NetPackage* packet) {
 }
 
 void LoginRewardUI::onClaimed(NetPackage* packet) {
-    if (Response::isErrorReply(packet)) {
-        notice::redServer(Response::readServerMessage(packet));
+    if (notice::refused(packet)) {
         requestList();
         return;
     }

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "game/net/ListenerTable.h"
 #include "game/net/NetPackageListener.h"
 #include "game/net/RewardMessages.h"
 #include "game/ui/ActionListener.h"
@@ -83,6 +84,7 @@ private:
     std::vector<Row> rows;
     // The row whose claim was sent last; -1 none.
     int claimedRow = -1;
+    ListenerTable listening;
 };
 
 }  // namespace quorvel

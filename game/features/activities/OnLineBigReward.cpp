@@ -59,14 +59,12 @@ std::string slotName(const char* base, int index) {
 OnLineBigReward* OnLineBigReward::getInstance() { return g_instance; }
 
 OnLineBigReward::OnLineBigReward(uint8_t claimState, int32_t remainingSeconds)
-    : claimState(claimState), remainingSeconds(remainingSeconds) {
+    : claimState(claimState), remainingSeconds(remainingSeconds), listening(this, kListened) {
     g_instance = this;
-    for (uint16_t type : kListened) SendHandler::addListener(type, this);
     OnlineGiftListener::set(this);
 }
 
 OnLineBigReward::~OnLineBigReward() {
-    for (uint16_t type : kListened) SendHandler::removeListener(type, this);
     OnlineGiftListener::leave(this);
     if (g_instance == this) g_instance = nullptr;
 }
@@ -110,13 +108,10 @@ void OnLineBigReward::onGiftList(NetPackage* packet) {
 }
 
 void OnLineBigReward::onClaimResult(NetPackage* packet) {
-    if (Response::isErrorReply(packet)) {
-        notice::redServer(Response::readServerMessage(packet));
-    } else {
-        if (MailRepair* strip = MailRepair::getInstance()) strip->clearTimedEvent();
-        claimState = kCounting;
-        SendHandler::sendReward530B();
-    }
+    if (notice::refused(packet)) return;
+    if (MailRepair* strip = MailRepair::getInstance()) strip->clearTimedEvent();
+    claimState = kCounting;
+    SendHandler::sendReward530B();
     notice::stopWaiting();
 }
 

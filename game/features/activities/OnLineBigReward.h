@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "game/net/ListenerTable.h"
 #include "game/net/NetPackageListener.h"
 #include "game/net/RewardHubMessages.h"
 #include "game/ui/MenuController.h"
@@ -66,6 +67,7 @@ private:
     int32_t remainingSeconds = 0;
     std::vector<OnLineGiftInfo> gifts;
     bool closed = false;
+    ListenerTable listening;
 };
 
 }  // namespace quorvel

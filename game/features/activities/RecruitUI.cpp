@@ -56,13 +56,7 @@ int rowTag(int index) { return index == 0 ? 0 : index + 1; }
 
 }  // namespace
 
-RecruitUI::RecruitUI() {
-    for (uint16_t type : kListened) SendHandler::addListener(type, this);
-}
-
-RecruitUI::~RecruitUI() {
-    for (uint16_t type : kListened) SendHandler::removeListener(type, this);
-}
+RecruitUI::RecruitUI() : listening(this, kListened) {}
 
 RecruitUI* RecruitUI::create() {
     auto* w = new RecruitUI();

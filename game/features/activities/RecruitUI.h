@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "game/net/ListenerTable.h"
 #include "game/net/NetPackageListener.h"
 #include "game/net/RewardMessages.h"
 #include "game/ui/MenuController.h"
@@ -30,7 +31,6 @@ public:
 
     static RecruitUI* create();
 
-    ~RecruitUI() override;
     bool init() override;
     void close() override { requestClose(); }
     void onReceived(NetPackage* packet) override;
@@ -59,6 +59,7 @@ private:
     int claimedIndex = -1;
     std::vector<RecruitRewardEntry> entries;
     ui::UESurfaceNode* surface = nullptr;
+    ListenerTable listening;
 };
 
 }  // namespace quorvel

@@ -50,12 +50,9 @@ std::string recentName(int i) { return qv::formatPlaceholders("a{0%d}", i); }
 
 }  // namespace
 
-RouletteUI::RouletteUI() {
-    for (uint16_t type : kListened) SendHandler::addListener(type, this);
-}
+RouletteUI::RouletteUI() : listening(this, kListened) {}
 
 RouletteUI::~RouletteUI() {
-    for (uint16_t type : kListened) SendHandler::removeListener(type, this);
     // Opened from the rewards hub's page, the wheel takes the hub with it.
     if (GetRewardMainUI* hub = GetRewardMainUI::getCurrent()) hub->close();
     unscheduleUpdate();
@@ -214,11 +211,9 @@ void RouletteUI::refuseSpin() { setSpinCover(false); }
 
 void RouletteUI::onSpun(NetPackage* packet) {
     notice::stopWaiting();
-    if (Response::isErrorReply(packet)) {
-        const uint8_t flag = packet->getFlag();
-        notice::redServer(Response::readServerMessage(packet));
+    if (notice::refused(packet)) {
         refuseSpin();
-        if (flag == kNoCoupons) {
+        if (packet->getFlag() == kNoCoupons) {
             if (CouponWarning* tip = CouponWarning::create(kReminderVariant)) addChild(tip);
         }
         return;

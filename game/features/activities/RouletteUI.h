@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "game/features/activities/RouletteSpin.h"
+#include "game/net/ListenerTable.h"
 #include "game/net/NetPackageListener.h"
 #include "game/net/RouletteMessages.h"
 #include "game/ui/MenuController.h"
@@ -82,6 +83,7 @@ private:
     int counterA = 0;
     int counterB = 0;
     uint32_t counterC = 0;
+    ListenerTable listening;
 };
 
 }  // namespace quorvel

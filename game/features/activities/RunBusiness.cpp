@@ -61,16 +61,13 @@ qv_uiedit::UEComponent* part(qv_uiedit::UEComponent* in, const char* name) {
 
 }  // namespace
 
-RunBusiness::RunBusiness() {
-    for (uint16_t type : kListened) SendHandler::addListener(type, this);
-}
+RunBusiness::RunBusiness() : listening(this, kListened) {}
 
 RunBusiness::~RunBusiness() {
     RewardHubCloser::closeIfOpen();
     forgetInstance();
     unschedule(schedule_selector(RunBusiness::onFirstTick));
     unschedule(schedule_selector(RunBusiness::onRunTick));
-    for (uint16_t type : kListened) SendHandler::removeListener(type, this);
     if (MailRepair* strip = MailRepair::getInstance()) strip->setRunBusinessVisible(0);
 }
 

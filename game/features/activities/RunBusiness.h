@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "game/net/CaravanMessages.h"
+#include "game/net/ListenerTable.h"
 #include "game/net/NetPackageListener.h"
 #include "game/ui/ActionListener.h"
 #include "game/ui/MenuController.h"
@@ -88,6 +89,7 @@ private:
     int counter = 0;
     float timerSeconds = 0;
     float runSeconds = -1.0f;
+    ListenerTable listening;
 };
 
 }  // namespace quorvel

@@ -45,14 +45,10 @@ RunBusinessInfo* RunBusinessInfo::create(uint32_t ownerId, int cartKind) {
     return w;
 }
 
-RunBusinessInfo::RunBusinessInfo(uint32_t owner, int kind) : ownerId(owner), cartKind(kind) {
-    for (uint16_t type : kListened) SendHandler::addListener(type, this);
-}
+RunBusinessInfo::RunBusinessInfo(uint32_t owner, int kind)
+    : ownerId(owner), cartKind(kind), listening(this, kListened) {}
 
-RunBusinessInfo::~RunBusinessInfo() {
-    for (uint16_t type : kListened) SendHandler::removeListener(type, this);
-    unschedule(schedule_selector(RunBusinessInfo::onTick));
-}
+RunBusinessInfo::~RunBusinessInfo() { unschedule(schedule_selector(RunBusinessInfo::onTick)); }
 
 bool RunBusinessInfo::init() {
     surface = ui::UEEditDecode::loadBoundSurface(this, this, kLayout, "RunBusinessInfo");

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "game/net/CaravanMessages.h"
+#include "game/net/ListenerTable.h"
 #include "game/net/NetPackageListener.h"
 #include "game/ui/MenuController.h"
 #include "game/ui/UECompTouchListener.h"
@@ -52,6 +53,7 @@ private:
     RunBusinessCartDetails cart;
     // What is left of the cart's seconds, counted down on screen.
     uint32_t remainingSeconds = 0;
+    ListenerTable listening;
 };
 
 }  // namespace quorvel

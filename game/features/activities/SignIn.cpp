@@ -48,13 +48,7 @@ bool leapYear(int y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
 
 }  // namespace
 
-SignIn::SignIn() {
-    for (uint16_t type : kListened) SendHandler::addListener(type, this);
-}
-
-SignIn::~SignIn() {
-    for (uint16_t type : kListened) SendHandler::removeListener(type, this);
-}
+SignIn::SignIn() : listening(this, kListened) {}
 
 SignIn* SignIn::create() {
     return ui::SetUpMaker::setUpOrDrop(new SignIn(), &SignIn::init);

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "game/net/ListenerTable.h"
 #include "game/net/NetPackageListener.h"
 #include "game/net/RewardHubMessages.h"
 #include "game/ui/MenuController.h"
@@ -27,7 +28,6 @@ public:
     static constexpr int kClaimedText = 217;
 
     static SignIn* create();
-    ~SignIn() override;
     bool init() override;
     void close() override { requestClose(); }
     void onReceived(NetPackage* packet) override;
@@ -61,6 +61,7 @@ private:
     qv::UIScrollView* rewardView = nullptr;
     int rewardRowCount = 0;
     ui::UESurfaceNode* surface = nullptr;
+    ListenerTable listening;
 };
 
 }  // namespace quorvel

@@ -46,13 +46,10 @@ void SlicedDownReward::Release::operator()(SlicedRewardInfo* r) const {
     if (r != nullptr) r->release();
 }
 
-SlicedDownReward::SlicedDownReward() {
-    for (uint16_t type : kListened) SendHandler::addListener(type, this);
-}
+SlicedDownReward::SlicedDownReward() : listening(this, kListened) {}
 
 SlicedDownReward::~SlicedDownReward() {
     PopUpNode::closePopUpsOfListener(static_cast<ui::ActionListener*>(this));
-    for (uint16_t type : kListened) SendHandler::removeListener(type, this);
 }
 
 SlicedDownReward* SlicedDownReward::create() {

@@ -12,6 +12,7 @@
 #include <memory>
 #include <vector>
 
+#include "game/net/ListenerTable.h"
 #include "game/net/NetPackageListener.h"
 #include "game/net/RewardMessages.h"
 #include "game/ui/ActionListener.h"
@@ -70,6 +71,7 @@ private:
         void operator()(SlicedRewardInfo* r) const;
     };
     std::unique_ptr<SlicedRewardInfo, Release> info;
+    ListenerTable listening;
 };
 
 }  // namespace quorvel

@@ -77,15 +77,13 @@ sg2d::SGPoint centreOf(sg2d::SGNode* node) {
 
 }  // namespace
 
-TreviFountain::TreviFountain() {
+TreviFountain::TreviFountain() : listening(this, kListened) {
     counts.maxCount = 100;
     counts.currentCount = 30;
-    for (uint16_t type : kListened) SendHandler::addListener(type, this);
     ItemObtain::setEnabled(0);
 }
 
 TreviFountain::~TreviFountain() {
-    for (uint16_t type : kListened) SendHandler::removeListener(type, this);
     unscheduleUpdate();
     ItemObtain::setEnabled(1);
     forgetWishEffect();

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "game/features/activities/BubbleShow.h"
+#include "game/net/ListenerTable.h"
 #include "game/net/NetPackageListener.h"
 #include "game/net/WishMessages.h"
 #include "game/ui/MenuController.h"
@@ -104,6 +105,7 @@ private:
     std::vector<WishItem> milestones;
     std::vector<WishItem> results;
     std::vector<std::unique_ptr<BubbleShow>> bubbles;
+    ListenerTable listening;
 };
 
 }  // namespace quorvel

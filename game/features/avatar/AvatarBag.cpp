@@ -16,6 +16,7 @@
 #include "game/net/SendHandler.h"
 #include "game/ui/Notices.h"
 #include "game/ui/SetUpMaker.h"
+#include "game/ui/SurfaceTouches.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UEPButton.h"
 #include "game/ui/UEPLabel.h"
@@ -63,15 +64,13 @@ std::string lifeText(uint32_t value, uint32_t maximum) {
 
 AvatarBag* AvatarBag::getInstance() { return g_page; }
 
-AvatarBag::AvatarBag(MenuManage* pages) : framePages(pages) {
+AvatarBag::AvatarBag(MenuManage* pages) : framePages(pages), listening(this, kListened) {
     g_page = this;
-    for (uint16_t type : kListened) SendHandler::addListener(type, this);
     MailRepair::setAvatarTimeListener(this);
 }
 
 AvatarBag::~AvatarBag() {
     releaseShownData();
-    for (uint16_t type : kListened) SendHandler::removeListener(type, this);
     MailRepair::clearAvatarTimeListener(this);
     unschedule(schedule_selector(AvatarBag::refreshBarsFromUser));
     if (g_page == this) g_page = nullptr;
@@ -85,9 +84,7 @@ bool AvatarBag::init() {
     surface = ui::UEEditDecode::loadBoundSurface(this, this, kLayout, "AvatarBag");
     if (surface == nullptr) return false;
     // The frame's tabs stay tappable through the page.
-    surface->setSwallowTouches(false);
-    if (surface->getRoot() != nullptr) surface->getRoot()->setTouchEnabled(false);
-    if (qv_uiedit::UEComponent* c = surface->findComponent("totalcontainers")) c->setTouchEnabled(false);
+    ui::passTouchesThrough(surface);
     firstSetTab = surface->findToggleButton("bqbut1");
     secondSetTab = surface->findToggleButton("bqbut2");
     if (firstSetTab != nullptr) {

@@ -17,6 +17,7 @@
 #include <string>
 
 #include "game/net/AvatarMessages.h"
+#include "game/net/ListenerTable.h"
 #include "game/net/NetPackageListener.h"
 #include "game/net/ResponseDecoding.h"
 #include "game/ui/MenuController.h"
@@ -95,6 +96,7 @@ private:
     float hpFullWidth = 0;
     float spFullWidth = 0;
     bool followsUser = false;
+    ListenerTable listening;
 };
 
 }  // namespace quorvel

@@ -22,6 +22,8 @@
 #include "game/ui/ActionEvent.h"
 #include "game/ui/Notices.h"
 #include "game/ui/PopUpNode.h"
+#include "game/ui/SetUpMaker.h"
+#include "game/ui/SurfaceTouches.h"
 #include "game/ui/TextColours.h"
 #include "game/ui/TextShow.h"
 #include "game/ui/UEEditDecode.h"
@@ -80,24 +82,17 @@ void closeFrame() {
 }  // namespace
 
 AvatarChange::AvatarChange(std::vector<int> codes, std::vector<uint8_t> owned, int price, bool change)
-    : professions(std::move(codes)), ownedFlags(std::move(owned)), cost(price), changePage(change) {
-    for (uint16_t type : kListened) SendHandler::addListener(type, this);
-}
+    : professions(std::move(codes)),
+      ownedFlags(std::move(owned)),
+      cost(price),
+      changePage(change),
+      listening(this, kListened) {}
 
-AvatarChange::~AvatarChange() {
-    for (uint16_t type : kListened) SendHandler::removeListener(type, this);
-    PopUpNode::closePopUpsOfListener(static_cast<ui::ActionListener*>(this));
-}
+AvatarChange::~AvatarChange() { PopUpNode::closePopUpsOfListener(static_cast<ui::ActionListener*>(this)); }
 
 AvatarChange* AvatarChange::createForSelection(const std::vector<uint32_t>& list) {
     std::vector<int> codes(list.begin(), list.end());
-    auto* window = new AvatarChange(std::move(codes), {}, 0, false);
-    if (!window->initSelection()) {
-        delete window;
-        return nullptr;
-    }
-    window->autorelease();
-    return window;
+    return ui::SetUpMaker::setUpOrDrop(new AvatarChange(std::move(codes), {}, 0, false), &AvatarChange::initSelection);
 }
 
 AvatarChange* AvatarChange::createForChange(const AvatarProfChangeResponse& list) {
@@ -107,13 +102,8 @@ AvatarChange* AvatarChange::createForChange(const AvatarProfChangeResponse& list
         codes.push_back(int(e.code));
         owned.push_back(e.owned);
     }
-    auto* page = new AvatarChange(std::move(codes), std::move(owned), int(list.getPrice()), true);
-    if (!page->initChange()) {
-        delete page;
-        return nullptr;
-    }
-    page->autorelease();
-    return page;
+    return ui::SetUpMaker::setUpOrDrop(new AvatarChange(std::move(codes), std::move(owned), int(list.getPrice()), true),
+                                       &AvatarChange::initChange);
 }
 
 bool AvatarChange::initSelection() {
@@ -136,9 +126,7 @@ bool AvatarChange::initChange() {
     notice::stopWaiting();
     surface = ui::UEEditDecode::loadBoundSurface(this, this, kChangeLayout, "AvatarChange");
     if (surface == nullptr) return false;
-    surface->setSwallowTouches(false);
-    if (surface->getRoot() != nullptr) surface->getRoot()->setTouchEnabled(false);
-    if (qv_uiedit::UEComponent* c = surface->findComponent("totalcontainers")) c->setTouchEnabled(false);
+    ui::passTouchesThrough(surface);
     buildList();
     showDescription();
     surface->setLabelText("1", std::to_string(cost));

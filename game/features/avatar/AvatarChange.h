@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "game/net/ListenerTable.h"
 #include "game/net/NetPackageListener.h"
 #include "game/ui/ActionListener.h"
 #include "game/ui/MenuController.h"
@@ -107,6 +108,7 @@ private:
     bool changePage = false;
     bool closed = false;
     ui::UESurfaceNode* surface = nullptr;
+    ListenerTable listening;
 };
 
 }  // namespace quorvel

@@ -151,13 +151,7 @@ bool AvatarSkill::loadLayout() {
     if (surface == nullptr) {
         return false;
     }
-    surface->setSwallowTouches(false);
-    if (surface->getRoot() != nullptr) {
-        surface->getRoot()->setTouchEnabled(false);
-    }
-    if (ui::UEPCanvas* body = surface->findCanvas("totalcontainers")) {
-        body->setTouchEnabled(false);
-    }
+    surface->letTouchesThrough();
     keepFrameTabsClear();
     if (ui::UEPButton* emblems = surface->findButton("wenzhang")) {
         if (BackLog* badge = BackLog::create(msg::avatar::kEmblemBadgeKind)) {

@@ -10,7 +10,9 @@
 #include "game/net/Response.h"
 #include "game/net/SendHandler.h"
 #include "game/ui/Notices.h"
+#include "game/ui/SetUpMaker.h"
 #include "game/ui/SimpleAnimat.h"
+#include "game/ui/SurfaceTouches.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UEPButton.h"
 #include "game/ui/UEPFileNode.h"
@@ -48,27 +50,14 @@ void setCost(ui::UEPLabel* label, uint32_t owned, uint32_t cost, const sg2d::sgC
 
 }  // namespace
 
-AvatarSync* AvatarSync::create() {
-    auto* page = new AvatarSync();
-    for (uint16_t type : kListened) SendHandler::addListener(type, page);
-    if (!page->init()) {
-        delete page;
-        return nullptr;
-    }
-    page->autorelease();
-    return page;
-}
+AvatarSync* AvatarSync::create() { return ui::inited(new AvatarSync()); }
 
-AvatarSync::~AvatarSync() {
-    for (uint16_t type : kListened) SendHandler::removeListener(type, this);
-}
+AvatarSync::AvatarSync() : listening(this, kListened) {}
 
 bool AvatarSync::init() {
     surface = ui::UEEditDecode::loadBoundSurface(this, this, kLayout, "AvatarSync");
     if (surface == nullptr) return false;
-    surface->setSwallowTouches(false);
-    if (surface->getRoot() != nullptr) surface->getRoot()->setTouchEnabled(false);
-    if (qv_uiedit::UEComponent* c = surface->findComponent("totalcontainers")) c->setTouchEnabled(false);
+    ui::passTouchesThrough(surface);
     if (ui::UEPFileNode* templ = surface->findFileNode(kTemplate)) {
         templ->setVisible(false);
         if (ui::UEPLabel* cost = templ->findLabel("9"); cost != nullptr && cost->getLabel() != nullptr) {

@@ -17,6 +17,7 @@
 
 #include "engine/nodes/SGTypes.h"
 #include "game/net/AvatarSyncMessages.h"
+#include "game/net/ListenerTable.h"
 #include "game/net/NetPackageListener.h"
 #include "game/net/ResponseDecoding.h"
 #include "game/ui/MenuController.h"
@@ -42,7 +43,6 @@ public:
     static constexpr float kEffectLift = 30;
 
     static AvatarSync* create();
-    ~AvatarSync() override;
 
     void close() override;
     void onComponentClicked(const std::string& name, qv_uiedit::UEComponent* component) override;
@@ -57,7 +57,7 @@ public:
     ui::UEPFileNode* getRow(int i) const;
 
 private:
-    AvatarSync() = default;
+    AvatarSync();
     bool init() override;
     void refreshList();
     ui::UEPFileNode* buildItemRow(int tag, const AvatarSyncItem& item);
@@ -73,6 +73,7 @@ private:
     std::map<const qv_uiedit::UEComponent*, uint32_t> buttonItems;
     sg2d::sgColor3B costColour = {255, 255, 255};
     bool closed = false;
+    ListenerTable listening;
 };
 
 }  // namespace quorvel

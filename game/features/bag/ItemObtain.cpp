@@ -19,6 +19,7 @@
 #include "game/ui/ChildMenuUI.h"
 #include "game/ui/CloseChild.h"
 #include "game/ui/SGNodeRGB.h"
+#include "game/ui/SetUpMaker.h"
 #include "game/ui/SimpleAnimat.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UIResourcesManage.h"
@@ -79,13 +80,8 @@ bool ItemObtain::kindArt(int kind, std::string* background, std::string* title, 
 
 ItemObtain* ItemObtain::create(const std::string& iconPath, int count, int kind, const std::string& text, int quality,
                                ItemObtainTapTarget* tapTarget) {
-    auto* popup = new ItemObtain();
-    if (!popup->initPopup(iconPath, count, kind, text, quality, tapTarget)) {
-        delete popup;
-        return nullptr;
-    }
-    popup->autorelease();
-    return popup;
+    return ui::SetUpMaker::setUpOrDrop(new ItemObtain(), &ItemObtain::initPopup, iconPath, count, kind, text, quality,
+                                       tapTarget);
 }
 
 ItemObtain::~ItemObtain() {

@@ -610,10 +610,7 @@ void Packsack::onUnlockQuestion(NetPackage* packet) {
 
 void Packsack::onUnlocked(NetPackage* packet) {
     notice::stopWaiting();
-    if (packet->getFlag() != 0) {
-        notice::redServer(Response::readServerMessage(packet));
-        return;
-    }
+    if (notice::refused(packet)) return;
     BagUnlockReply reply;
     if (!reply.decode(packet)) {
         notice::unreadable();

@@ -14,6 +14,8 @@
 #include "game/net/SendHandler.h"
 #include "game/ui/Notices.h"
 #include "game/ui/ChildMenuUI.h"
+#include "game/ui/SetUpMaker.h"
+#include "game/ui/SurfaceTouches.h"
 #include "game/ui/UEPRoot.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UESurfaceNode.h"
@@ -50,13 +52,7 @@ void showBadge(ui::UESurfaceNode* surface, const char* name, PacksackResponse* b
 
 RoleBag* RoleBag::create(MenuManage* windowManager, int mode) {
     if (s_instance != nullptr) return s_instance;
-    auto* screen = new RoleBag();
-    if (!screen->initBag(windowManager, mode)) {
-        delete screen;
-        return nullptr;
-    }
-    screen->autorelease();
-    return screen;
+    return ui::SetUpMaker::setUpOrDrop(new RoleBag(), &RoleBag::initBag, windowManager, mode);
 }
 
 RoleBag* RoleBag::getInstance() { return s_instance; }
@@ -69,10 +65,8 @@ bool RoleBag::initBag(MenuManage* stack, int m) {
     setupWindow(false, ui::getVisibleSize());
     surface = ui::UEEditDecode::loadBoundSurface(this, this, kLayout, "RoleBag");
     if (surface == nullptr) return false;
-    surface->setSwallowTouches(false);
     // Taps between the controls reach the frame below (its tabs, its close).
-    if (surface->getRoot() != nullptr) surface->getRoot()->setTouchEnabled(false);
-    if (qv_uiedit::UEComponent* all = surface->findComponent("totalcontainers")) all->setTouchEnabled(false);
+    ui::passTouchesThrough(surface);
     s_instance = this;
     SendHandler::addListener(msg::bag::kOwnLookReply, this);
     if (g_userData != nullptr && g_userData->getAvatarState() == kLookFromServer) {

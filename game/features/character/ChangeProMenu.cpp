@@ -12,6 +12,7 @@
 #include "engine/quorvelsoft/texture/QVTexture2D.h"
 #include "engine/quorvelsoft/ui/UILayerImage.h"
 #include "game/ui/Notices.h"
+#include "game/ui/SetUpMaker.h"
 #include "game/ui/TextColours.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/core/UserData.h"
@@ -111,13 +112,7 @@ ChangeProMenu* ChangeProMenu::create(NetPackage* package) {
 }
 
 ChangeProMenu* ChangeProMenu::create(const std::vector<uint8_t>& codes) {
-    auto* window = new ChangeProMenu();
-    if (!window->initWith(codes)) {
-        delete window;
-        return nullptr;
-    }
-    window->autorelease();
-    return window;
+    return ui::SetUpMaker::setUpOrDrop(new ChangeProMenu(), &ChangeProMenu::initWith, codes);
 }
 
 ChangeProMenu::~ChangeProMenu() {
@@ -297,11 +292,7 @@ void ChangeProMenu::actionPerformed(ui::UIComponent*, ui::ActionEvent* event) {
 void ChangeProMenu::onReceived(NetPackage* packet) {
     if (packet == nullptr || packet->getType() != kChangeReply) return;
     notice::stopWaiting();
-    if (packet->getFlag() == 0) {
-        close();
-        return;
-    }
-    notice::redServer(Response::readServerMessage(packet));
+    if (!notice::refused(packet)) close();
 }
 
 }  // namespace quorvel

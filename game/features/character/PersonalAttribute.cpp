@@ -76,14 +76,10 @@ PersonalAttribute* PersonalAttribute::create() {
     return ui::inited(new PersonalAttribute());
 }
 
-PersonalAttribute::PersonalAttribute() {
-    for (uint16_t type : kListenedTypes) SendHandler::addListener(type, this);
-    LegionNotifyCenter::getInstance()->addHandler(this);
-}
+PersonalAttribute::PersonalAttribute() : listening(this, kListenedTypes) { LegionNotifyCenter::getInstance()->addHandler(this); }
 
 PersonalAttribute::~PersonalAttribute() {
     unschedule(schedule_selector(PersonalAttribute::refreshBars));
-    for (uint16_t type : kListenedTypes) SendHandler::removeListener(type, this);
     LegionNotifyCenter::getInstance()->removeHandler(this);
 }
 

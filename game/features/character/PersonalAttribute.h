@@ -16,6 +16,7 @@
 #include <string>
 
 #include "game/core/LegionNotifyCenter.h"
+#include "game/net/ListenerTable.h"
 #include "game/net/TitleListResponse.h"
 #include "game/net/PersonalDetailResponse.h"
 #include "game/net/PersonalAttributeResponse.h"
@@ -87,6 +88,7 @@ private:
     ReplyHolder<PersonalDetailResponse> detailReply;
     // Each bar's full width, taken from the layout.
     std::map<std::string, float> barWidths;
+    ListenerTable listening;
 };
 
 }  // namespace quorvel

@@ -94,7 +94,6 @@ void ChatData::clearAll() {
     s_store = nullptr;
     store->privateTarget.clear();
     store->messages.clear();
-    for (uint16_t type : kTypes) SendHandler::removeListener(type, store);
     store->listeners.clear();
     delete store;
 }
@@ -105,12 +104,11 @@ void ChatData::setSoundPlayer(SoundPlayer player) { s_sound = player; }
 void ChatData::setVoicePermissionSink(VoicePermission sink) { s_voicePermission = sink; }
 void ChatData::setAutoPlaySink(AutoPlaySink sink) { s_autoPlay = sink; }
 
-ChatData::ChatData() {
+ChatData::ChatData() : listening(this, kTypes) {
     limit.fill(kGroupLimit);
     count.fill(0);
     capacity = 0;
     for (int16_t l : limit) capacity = int16_t(capacity + l);
-    for (uint16_t type : kTypes) SendHandler::addListener(type, this);
 }
 
 ChatData::~ChatData() {

@@ -23,6 +23,7 @@
 
 #include "game/features/chat/ChatMessage.h"
 #include "game/net/ChatLineNotice.h"
+#include "game/net/ListenerTable.h"
 #include "game/net/SecreteResponse.h"
 #include "game/net/NetPackageListener.h"
 
@@ -126,6 +127,7 @@ private:
     // The senders answered in this auto-fight run, and the run they belong to.
     std::set<int32_t> repliedTo;
     const void* replyRun = nullptr;
+    ListenerTable listening;
 };
 
 }  // namespace quorvel

@@ -5,6 +5,7 @@
 
 #include "engine/quorvelsoft/text/EscapeMarkup.h"
 #include "engine/quorvelsoft/text/StringUtils.h"
+#include "game/core/GameUtils.h"
 #include "game/core/PublicConst.h"
 #include "game/features/chat/ChatMessage.h"
 #include "game/ui/EdgeSpaces.h"
@@ -276,14 +277,7 @@ std::string playerLink(const ChatMessage& m) {
                                   int(m.server));
 }
 
-std::string linkValue(const std::string& payload, const std::string& key) {
-    const size_t at = payload.find(key);
-    if (at == std::string::npos) return std::string();
-    const size_t start = at + key.size();
-    const size_t end = payload.find('|', start);
-    if (end == std::string::npos) return std::string();
-    return payload.substr(start, end - start);
-}
+std::string linkValue(const std::string& payload, const std::string& key) { return valueAfterKey(payload, key); }
 
 uint64_t linkUnitId(const std::string& payload, const std::string& key) {
     const std::string v = linkValue(payload, key);

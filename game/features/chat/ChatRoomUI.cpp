@@ -32,6 +32,7 @@
 #include "game/ui/MenuOpeners.h"
 #include "game/ui/Notices.h"
 #include "game/ui/RewardHubCloser.h"
+#include "game/ui/SetUpMaker.h"
 #include "game/ui/TextInputUI.h"
 #include "game/ui/TextShow.h"
 #include "game/ui/UEEditDecode.h"
@@ -87,14 +88,10 @@ std::string code(int index) { return PublicConst::getInstance()->getFaceCode(ind
 
 ChatRoomUI* ChatRoomUI::create(int tabArgument) {
     if (s_window != nullptr) return s_window;
-    auto* window = new ChatRoomUI();
-    if (!window->init()) {
-        delete window;
-        return nullptr;
-    }
+    ChatRoomUI* window = ui::inited(new ChatRoomUI());
+    if (window == nullptr) return nullptr;
     window->selectTab(tabArgument == 0 ? 0 : 2);
     window->setChannel(window->sendChannel, 1);
-    window->autorelease();
     return window;
 }
 

@@ -18,6 +18,7 @@
 #include "game/ui/MenuManage.h"
 #include "game/ui/MenuOpeners.h"
 #include "game/ui/Notices.h"
+#include "game/ui/SurfaceTouches.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UEPFileNode.h"
 #include "game/ui/UEPRoot.h"
@@ -147,9 +148,7 @@ bool ChatSelectPetUI::build(const std::string& listBytes) {
         surface = ui::UEEditDecode::loadBoundSurface(this, this, kLayout, "ChatSelectPetUI");
         if (surface == nullptr) return false;
         // The picker's own buttons lie around the page.
-        surface->setSwallowTouches(false);
-        if (surface->getRoot() != nullptr) surface->getRoot()->setTouchEnabled(false);
-        noTouches(surface, "totalcontainers");
+        ui::passTouchesThrough(surface);
         noTouches(surface, "wk");
     }
     fill();

@@ -10,6 +10,7 @@
 #include "game/ui/ActionEvent.h"
 #include "game/ui/ImageButton.h"
 #include "game/ui/MenuManage.h"
+#include "game/ui/SetUpMaker.h"
 #include "game/ui/SimpleAnimat.h"
 #include "game/ui/TextShow.h"
 #include "game/ui/UIResourcesManage.h"
@@ -31,13 +32,7 @@ const float kBlack[4] = {0, 0, 0, 1};
 
 TouchChat* TouchChat::getInstance() {
     if (s_strip != nullptr) return s_strip;
-    auto* strip = new TouchChat();
-    if (!strip->build()) {
-        delete strip;
-        return nullptr;
-    }
-    strip->autorelease();
-    return strip;
+    return ui::SetUpMaker::setUpOrDrop(new TouchChat(), &TouchChat::build);
 }
 
 TouchChat* TouchChat::current() { return s_strip; }

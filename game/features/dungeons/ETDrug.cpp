@@ -13,6 +13,7 @@
 #include "game/net/NetPackage.h"
 #include "game/net/SendHandler.h"
 #include "game/ui/Notices.h"
+#include "game/ui/SurfaceTouches.h"
 #include "game/ui/TextShow.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UEPButton.h"
@@ -67,21 +68,13 @@ ETDrug* ETDrug::create(int category) {
     return ui::SetUpMaker::setUpOrDrop(new ETDrug(category), &ETDrug::init);
 }
 
-ETDrug::ETDrug(int category) : category(category) {
-    for (uint16_t type : kListened) SendHandler::addListener(type, this);
-}
-
-ETDrug::~ETDrug() {
-    for (uint16_t type : kListened) SendHandler::removeListener(type, this);
-}
+ETDrug::ETDrug(int category) : category(category), listening(this, kListened) {}
 
 bool ETDrug::init() {
     if (!ui::UIComponent::init()) return false;
     surface = ui::UEEditDecode::loadBoundSurface(this, this, kLayout, "ETDrug");
     if (surface == nullptr) return false;
-    surface->setSwallowTouches(false);
-    if (surface->getRoot() != nullptr) surface->getRoot()->setTouchEnabled(false);
-    if (qv_uiedit::UEComponent* all = surface->findComponent("totalcontainers")) all->setTouchEnabled(false);
+    ui::passTouchesThrough(surface);
     ui::UEPScrollPan* pane = surface->findScrollPan("nrk");
     listView = pane != nullptr ? pane->getScrollView() : nullptr;
     if (listView != nullptr) listView->scrollX = false;

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "game/net/EndlessTrialMessages.h"
+#include "game/net/ListenerTable.h"
 #include "game/net/NetPackageListener.h"
 #include "game/ui/UECompTouchListener.h"
 #include "game/ui/UIComponent.h"
@@ -31,7 +32,6 @@ public:
     static constexpr int kIconZ = 2;
 
     static ETDrug* create(int category);
-    ~ETDrug() override;
 
     bool init() override;
     void onComponentClicked(const std::string& name, qv_uiedit::UEComponent* component) override;
@@ -57,6 +57,7 @@ private:
     std::vector<ETDrugResponse::Potion> potions;
     ui::UESurfaceNode* surface = nullptr;
     qv::UIScrollView* listView = nullptr;
+    ListenerTable listening;
 };
 
 }  // namespace quorvel

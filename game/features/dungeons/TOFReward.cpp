@@ -23,16 +23,10 @@ constexpr int kPlainFrame = 0;
 
 }  // namespace
 
-TOFReward::TOFReward() {
-    for (uint16_t type : kListened) SendHandler::addListener(type, this);
-}
+TOFReward::TOFReward() : listening(this, kListened) {}
 
 TOFReward* TOFReward::create() {
     return ui::SetUpMaker::setUpOrDrop(new TOFReward(), &TOFReward::init);
-}
-
-TOFReward::~TOFReward() {
-    for (uint16_t type : kListened) SendHandler::removeListener(type, this);
 }
 
 bool TOFReward::init() {
@@ -66,10 +60,7 @@ void TOFReward::onReward(NetPackage* packet) {
 }
 
 void TOFReward::onClaim(NetPackage* packet) {
-    if (Response::isErrorReply(packet)) {
-        notice::redServer(Response::readServerMessage(packet));
-        return;
-    }
+    if (notice::refused(packet)) return;
     showClaimable(false);
     if (TOFMainGui* tower = TOFMainGui::getInstance()) tower->refreshRewardMarks();
 }

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <string>
 
+#include "game/net/ListenerTable.h"
 #include "game/net/NetPackageListener.h"
 #include "game/net/ResponseDecoding.h"
 #include "game/net/TOFRewardMessages.h"
@@ -27,7 +28,6 @@ public:
     static constexpr const char* kLayout = "mingyunzhita/ui_jindujiangli.gui.xml";
 
     static TOFReward* create();
-    ~TOFReward() override;
 
     bool init() override;
     void close() override { requestClose(); }
@@ -46,6 +46,7 @@ private:
 
     ui::UESurfaceNode* surface = nullptr;
     ReplyHolder<TOFProgressRewardResponse> reward;
+    ListenerTable listening;
 };
 
 }  // namespace quorvel

@@ -85,16 +85,13 @@ void UndercityUI::hideGiftAnimation() {
     if (s_lastCreated != nullptr) dungeons::show(s_lastCreated->giftCanvas, false);
 }
 
-UndercityUI::UndercityUI(int tab) : openingTab(tab) {
-    for (uint16_t type : kListened) SendHandler::addListener(type, this);
-}
+UndercityUI::UndercityUI(int tab) : openingTab(tab), listening(this, kListened) {}
 
 UndercityUI::~UndercityUI() {
     if (TopMessage* top = TopMessage::getInstance()) top->clearWaitingListener(this);
     if (PopUpNode::getInstance() != nullptr) {
         PopUpNode::closePopUpsOfListener(static_cast<ui::ActionListener*>(this));
     }
-    for (uint16_t type : kListened) SendHandler::removeListener(type, this);
     unscheduleUpdate();
     if (s_lastCreated == this) s_lastCreated = nullptr;
 }

@@ -17,6 +17,7 @@
 #include <memory>
 #include <string>
 
+#include "game/net/ListenerTable.h"
 #include "game/net/NetPackageListener.h"
 #include "game/net/ResponseDecoding.h"
 #include "game/net/UnderCityReplies.h"
@@ -167,6 +168,7 @@ private:
     int currentTab = kLastShown;
     ui::UEPCanvas* giftCanvas = nullptr;
     bool closed = false;
+    ListenerTable listening;
 };
 
 }  // namespace quorvel

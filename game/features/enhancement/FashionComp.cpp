@@ -96,8 +96,7 @@ FashionComp* FashionComp::create(const UnitId& item, bool inFashionBag, int16_t 
 }
 
 FashionComp::FashionComp(const UnitId& item, bool bag, int16_t level)
-    : itemUid(item), inFashionBag(bag), openLevel(level) {
-    for (uint16_t type : kReplies) SendHandler::addListener(type, this);
+    : itemUid(item), inFashionBag(bag), openLevel(level), listening(this, kReplies) {
     g_instance = this;
 }
 
@@ -105,7 +104,6 @@ FashionComp::~FashionComp() {
     closeReaders();
     if (PopUpNode::getInstance() != nullptr) PopUpNode::closePopUpsOfListener(static_cast<ui::ActionListener*>(this));
     if (TopMessage* top = TopMessage::getInstance()) top->clearWaitingListener(this);
-    for (uint16_t type : kReplies) SendHandler::removeListener(type, this);
     record.reset();
     if (g_instance == this) g_instance = nullptr;
 }
@@ -165,10 +163,7 @@ void FashionComp::onReceived(NetPackage* packet) {
 
 void FashionComp::onComposed(NetPackage* packet) {
     notice::stopWaiting();
-    if (packet->getFlag() != 0) {
-        notice::redServer(Response::readServerMessage(packet));
-        return;
-    }
+    if (notice::refused(packet)) return;
     FashionComposedReply reply;
     if (!reply.read(packet)) {
         sg2d::SGLogWarning("FashionComp: composition answer cut short, dropped");
@@ -185,9 +180,8 @@ void FashionComp::onComposed(NetPackage* packet) {
 }
 
 void FashionComp::onCandidates(NetPackage* packet) {
-    if (packet->getFlag() != 0) {
-        notice::redServer(Response::readServerMessage(packet));
-    } else if (selectWindow == nullptr && record != nullptr) {
+    if (notice::refused(packet)) return;
+    if (selectWindow == nullptr && record != nullptr) {
         if (record->readCandidates(packet)) {
             openSelect();
         } else {

@@ -16,6 +16,7 @@
 #include <memory>
 #include <string>
 
+#include "game/net/ListenerTable.h"
 #include "game/net/NetPackageListener.h"
 #include "game/net/UnitId.h"
 #include "game/ui/ActionListener.h"
@@ -109,6 +110,7 @@ private:
     bool ended = false;
     int16_t openLevel = 0;
     std::unique_ptr<FashionRecord> record;
+    ListenerTable listening;
 };
 
 }  // namespace quorvel

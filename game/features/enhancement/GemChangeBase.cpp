@@ -81,11 +81,7 @@ void GemWindow::onReceived(NetPackage* packet) {
 }
 
 void GemWindow::onDone(NetPackage* packet) {
-    if (Response::isErrorReply(packet)) {
-        const std::string reason = Response::readServerMessage(packet);
-        if (!reason.empty()) notice::redServer(reason);
-        return;
-    }
+    if (notice::refused(packet)) return;
     items::playFeedback(setup.feedbackEffect);
     items::playSound("dakong");
     query(currentSource());

@@ -13,6 +13,7 @@
 #include "game/net/PropItemDisplay.h"
 #include "game/ui/Notices.h"
 #include "game/ui/MenuManage.h"
+#include "game/ui/SetUpMaker.h"
 #include "game/ui/UEPToggleButton.h"
 #include "game/ui/UESurfaceNode.h"
 #include "game/ui/UITextLookup.h"
@@ -42,13 +43,8 @@ ItemMenuUI* ItemMenuUI::create(const PropItemDisplay* item, uint8_t location) {
         sg2d::SGLogWarning("ItemMenuUI: no item to work on");
         return nullptr;
     }
-    auto* frame = new ItemMenuUI(item, location);
-    if (!frame->initFrame()) {
-        delete frame;
-        return nullptr;
-    }
-    frame->autorelease();
-    g_frame = frame;
+    ItemMenuUI* frame = ui::SetUpMaker::setUpOrDrop(new ItemMenuUI(item, location), &ItemMenuUI::initFrame);
+    if (frame != nullptr) g_frame = frame;
     return frame;
 }
 

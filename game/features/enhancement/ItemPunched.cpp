@@ -88,11 +88,7 @@ void ItemPunched::onReceived(NetPackage* packet) {
         confirmText = materials->confirmText;
         buildScreen();
     } else if (packet->getType() == kOpenedReply) {
-        if (packet->getFlag() != 0) {
-            const std::string reason = packet->readString();
-            if (packet->isValid()) notice::redServer(reason);
-            return;
-        }
+        if (notice::refused(packet)) return;
         items::playSound("dakong");
         query();
         showResult();

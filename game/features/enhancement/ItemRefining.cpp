@@ -118,14 +118,11 @@ ItemRefining* ItemRefining::create() {
     return page;
 }
 
-ItemRefining::ItemRefining() {
-    for (uint16_t type : kReplies) SendHandler::addListener(type, this);
-}
+ItemRefining::ItemRefining() : listening(this, kReplies) {}
 
 ItemRefining::~ItemRefining() {
     if (PopUpNode::getInstance() != nullptr) PopUpNode::closePopUpsOfListener(static_cast<ui::ActionListener*>(this));
     PopUpNode::closePopUpsByUserData(reinterpret_cast<intptr_t>(this));
-    for (uint16_t type : kReplies) SendHandler::removeListener(type, this);
 }
 
 bool ItemRefining::initPage() {
@@ -422,11 +419,7 @@ void ItemRefining::onShortageQuery(NetPackage* packet) {
 
 void ItemRefining::onLuckyStonesUsed(NetPackage* packet) {
     notice::stopWaiting();
-    if (packet->getFlag() != 0) {
-        const std::string text = packet->readString();
-        if (packet->isValid()) notice::redServer(text);
-        return;
-    }
+    if (notice::refused(packet)) return;
     LuckyStonesResult result;
     if (!result.read(packet)) {
         sg2d::SGLogWarning("ItemRefining: a malformed lucky-stone result dropped");

@@ -19,6 +19,7 @@
 #include <string>
 
 #include "game/features/enhancement/ItemMenu.h"
+#include "game/net/ListenerTable.h"
 #include "game/net/NetPackageListener.h"
 #include "game/net/RefiningMaterialsResponse.h"
 #include "game/ui/ActionListener.h"
@@ -114,6 +115,7 @@ private:
     uint32_t luckyMax = 0;
     uint32_t exp = 0;
     uint32_t expMax = 0;
+    ListenerTable listening;
 };
 
 }  // namespace quorvel

@@ -67,10 +67,7 @@ ItemSet* ItemSet::create() {
 
 ItemSet* ItemSet::getInstance() { return g_page; }
 
-ItemSet::ItemSet() {
-    for (uint16_t type : kListened) SendHandler::addListener(type, this);
-    g_page = this;
-}
+ItemSet::ItemSet() : listening(this, kListened) { g_page = this; }
 
 ItemSet::~ItemSet() {
     if (g_page == this) g_page = nullptr;
@@ -79,7 +76,6 @@ ItemSet::~ItemSet() {
     if (gemPanel != nullptr) gemPanel->release();
     if (panelModel != nullptr) panelModel->release();
     if (selectedGem != nullptr) selectedGem->release();
-    for (uint16_t type : kListened) SendHandler::removeListener(type, this);
 }
 
 bool ItemSet::initPage() {

@@ -17,6 +17,7 @@
 #include <cstdint>
 
 #include "game/features/enhancement/ItemMenu.h"
+#include "game/net/ListenerTable.h"
 #include "game/net/NetPackageListener.h"
 #include "game/ui/ActionListener.h"
 #include "game/ui/UECompTouchListener.h"
@@ -80,6 +81,7 @@ private:
     Packsack* gemPanel = nullptr;                // owned
     PacksackResponse* panelModel = nullptr;      // owned
     PropItemDisplay* selectedGem = nullptr;      // owned
+    ListenerTable listening;
 };
 
 }  // namespace quorvel

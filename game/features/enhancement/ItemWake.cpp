@@ -18,6 +18,7 @@
 #include "game/ui/MenuManage.h"
 #include "game/ui/PopUpNode.h"
 #include "game/ui/PopUpUI.h"
+#include "game/ui/SetUpMaker.h"
 #include "game/ui/SimpleAnimat.h"
 #include "game/ui/UEPCanvas.h"
 #include "game/ui/UEPImageBox.h"
@@ -46,13 +47,7 @@ std::string markName(int direction) { return qv::formatPlaceholders("nk2{0%d}1",
 }  // namespace
 
 ItemWake* ItemWake::create() {
-    auto* page = new ItemWake();
-    if (!page->initPage()) {
-        delete page;
-        return nullptr;
-    }
-    page->autorelease();
-    return page;
+    return ui::SetUpMaker::setUpOrDrop(new ItemWake(), &ItemWake::initPage);
 }
 
 ItemWake::ItemWake() {
@@ -110,11 +105,7 @@ void ItemWake::onReceived(NetPackage* packet) {
         showEquipState();
         buildAttributePanel("nk42", 0);
     } else if (packet->getType() == kAwakenReply) {
-        if (packet->getFlag() != 0) {
-            const std::string reason = packet->readString();
-            if (packet->isValid()) notice::redServer(reason);
-            return;
-        }
+        if (notice::refused(packet)) return;
         ui::SimpleAnimat* effect = surface != nullptr ? ui::SimpleAnimat::createFromFile(kEffect, kEffectSprite) : nullptr;
         if (effect == nullptr) return;
         sg2d::SGNode* root = surface->getRoot() != nullptr ? static_cast<sg2d::SGNode*>(surface->getRoot()) : surface;
