@@ -25,6 +25,8 @@
 #include "game/ui/Notices.h"
 #include "game/ui/PopUpNode.h"
 #include "game/ui/PopUpUI.h"
+#include "game/ui/SetUpMaker.h"
+#include "game/ui/SurfaceTouches.h"
 #include "game/ui/TextColours.h"
 #include "game/ui/TextShow.h"
 #include "game/ui/UEEditDecode.h"
@@ -66,9 +68,7 @@ void colourLabel(ui::UESurfaceNode* surface, const char* name, uint32_t rgb) {
 }  // namespace
 
 MountsInherit* MountsInherit::create(const MountRecord& own) {
-    auto* w = new MountsInherit(own);
-    w->autorelease();
-    return w->init() ? w : nullptr;
+    return ui::inited(new MountsInherit(own));
 }
 
 MountsInherit::MountsInherit(const MountRecord& own) : ownMount(own) {
