@@ -76,14 +76,11 @@ qv_uiedit::UEComponent* find(ui::UESurfaceNode* surface, const char* name) {
 
 }  // namespace
 
-ManorUI::ManorUI() {
-    for (uint16_t type : kListened) SendHandler::addListener(type, this);
-}
+ManorUI::ManorUI() : listening(this, kListened) {}
 
 ManorUI::~ManorUI() {
     if (PopUpNode::getInstance() != nullptr) PopUpNode::closePopUpsOfListener(static_cast<ui::ActionListener*>(this));
     RewardHubCloser::closeIfOpen();
-    for (uint16_t type : kListened) SendHandler::removeListener(type, this);
     setBaseData(nullptr);
     setPanel(nullptr);
     if (sowHint != nullptr) sowHint->release();

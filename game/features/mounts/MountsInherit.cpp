@@ -71,13 +71,10 @@ MountsInherit* MountsInherit::create(const MountRecord& own) {
     return ui::inited(new MountsInherit(own));
 }
 
-MountsInherit::MountsInherit(const MountRecord& own) : ownMount(own) {
-    for (uint16_t type : kListened) SendHandler::addListener(type, this);
-}
+MountsInherit::MountsInherit(const MountRecord& own) : ownMount(own), listening(this, kListened) {}
 
 MountsInherit::~MountsInherit() {
     if (PopUpNode::getInstance() != nullptr) PopUpNode::closePopUpsOfListener(static_cast<ui::ActionListener*>(this));
-    for (uint16_t type : kListened) SendHandler::removeListener(type, this);
 }
 
 bool MountsInherit::init() {

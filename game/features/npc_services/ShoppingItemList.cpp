@@ -71,15 +71,12 @@ ShoppingItemList* ShoppingItemList::create() {
     return list;
 }
 
-ShoppingItemList::ShoppingItemList() {
+ShoppingItemList::ShoppingItemList() : listening(this, kListened) {
     notice::startWaiting();
     SendHandler::sendShop4E00();
-    for (uint16_t type : kListened) SendHandler::addListener(type, this);
 }
 
-ShoppingItemList::~ShoppingItemList() {
-    for (uint16_t type : kListened) SendHandler::removeListener(type, this);
-}
+ShoppingItemList::~ShoppingItemList() = default;
 
 uint8_t ShoppingItemList::chosenValue(int filter) const {
     const size_t i = size_t(filter - 1);
