@@ -31,7 +31,6 @@
 #include "game/ui/TextShow.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UEPLabel.h"
-#include "game/ui/UEPRoot.h"
 #include "game/ui/UEPToggleButton.h"
 #include "game/ui/UESurfaceNode.h"
 #include "game/ui/UITextLookup.h"
@@ -82,9 +81,7 @@ bool MountsInherit::init() {
     surface = ui::UEEditDecode::loadBoundSurface(this, this, kLayout, "MountsInherit", 0, kSurfaceTag);
     if (surface == nullptr) return false;
     ui::hideWorldBehind(surface);
-    surface->setSwallowTouches(false);
-    if (surface->getRoot() != nullptr) surface->getRoot()->setTouchEnabled(false);
-    if (qv_uiedit::UEComponent* c = surface->findComponent("totalcontainers")) c->setTouchEnabled(false);
+    ui::passTouchesThrough(surface);
     showOwnMount();
     buildChoice();
     return true;
