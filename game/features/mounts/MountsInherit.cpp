@@ -345,10 +345,7 @@ void MountsInherit::onPreview(NetPackage* packet) {
 }
 
 void MountsInherit::onInherited(NetPackage* packet) {
-    if (Response::isErrorReply(packet)) {
-        notice::redServer(Response::readServerMessage(packet));
-        return;
-    }
+    if (notice::refused(packet)) return;
     if (GameMenu* hud = items::hud()) {
         if (EffectCartoon* effects = hud->getEffectCartoon()) effects->play(kInheritEffect);
     }

@@ -225,10 +225,7 @@ void NpcMarket::onReceived(NetPackage* packet) {
 
 void NpcMarket::onConfig(NetPackage* packet) {
     notice::stopWaiting();
-    if (packet->getFlag() != 0) {
-        notice::redServer(Response::readServerMessage(packet));
-        return;
-    }
+    if (notice::refused(packet)) return;
     AuctionConfig next;
     if (!next.read(packet)) return;
     config = std::move(next);

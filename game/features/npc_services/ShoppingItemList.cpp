@@ -97,10 +97,7 @@ void ShoppingItemList::onReceived(NetPackage* packet) {
 
 void ShoppingItemList::onCategories(NetPackage* packet) {
     notice::stopWaiting();
-    if (packet->getFlag() != 0) {
-        notice::redServer(packet->readString());
-        return;
-    }
+    if (notice::refused(packet)) return;
     ShoppingLists lists;
     if (!lists.read(packet)) {
         sg2d::SGLogWarning("ShoppingItemList: damaged category lists dropped");
@@ -124,10 +121,7 @@ void ShoppingItemList::onCategories(NetPackage* packet) {
 
 void ShoppingItemList::onFilters(NetPackage* packet) {
     notice::stopWaiting();
-    if (packet->getFlag() != 0) {
-        notice::redServer(packet->readString());
-        return;
-    }
+    if (notice::refused(packet)) return;
     std::vector<Filter> read;
     if (!readShoppingFilters(packet, read)) {
         sg2d::SGLogWarning("ShoppingItemList: damaged filter lists dropped");
