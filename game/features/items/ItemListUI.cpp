@@ -12,6 +12,7 @@
 #include "game/ui/Action.h"
 #include "game/ui/ActionEvent.h"
 #include "game/ui/MenuManage.h"
+#include "game/ui/SetUpMaker.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UESurfaceNode.h"
 #include "game/ui/UIVisibleScreen.h"
@@ -26,13 +27,7 @@ constexpr int kIconTag = 77;
 }  // namespace
 
 ItemListUI* ItemListUI::create(ItemListResponse* list) {
-    ItemListUI* window = new ItemListUI();
-    if (!window->fill(list)) {
-        delete window;
-        return nullptr;
-    }
-    window->autorelease();
-    return window;
+    return ui::SetUpMaker::setUpOrDrop(new ItemListUI(), &ItemListUI::fill, list);
 }
 
 ItemListUI::~ItemListUI() {

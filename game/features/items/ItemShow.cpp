@@ -9,6 +9,7 @@
 #include "engine/sprites/SGSprite.h"
 #include "game/net/PropItemDisplay.h"
 #include "game/ui/GameFont.h"
+#include "game/ui/SetUpMaker.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UIResourcesManage.h"
 #include "game/world/SpriteExt1.h"
@@ -40,13 +41,7 @@ sg2d::SGSprite* loadPicture(const std::string& path, bool fromFile) {
 }  // namespace
 
 ItemShow* ItemShow::create(int yScale, int frameStyle, const sg2d::SGSize& size, bool iconsFromFiles) {
-    ItemShow* show = new ItemShow();
-    if (!show->initShow(yScale, frameStyle, size, iconsFromFiles)) {
-        delete show;
-        return nullptr;
-    }
-    show->autorelease();
-    return show;
+    return ui::SetUpMaker::setUpOrDrop(new ItemShow(), &ItemShow::initShow, yScale, frameStyle, size, iconsFromFiles);
 }
 
 ItemShow* ItemShow::createCentredIn(sg2d::SGNode* slot, const sg2d::SGSize& size, int16_t iconId, int16_t count,
@@ -372,14 +367,9 @@ void ItemShow::drawDragImage(qv::Graphics2D* g) {
 
 MaterialItemShow* MaterialItemShow::create(int yScale, int requiredCount, int frameStyle, const sg2d::SGSize& size,
                                            bool iconsFromFiles) {
-    MaterialItemShow* show = new MaterialItemShow();
+    auto* show = new MaterialItemShow();
     show->requiredCount = requiredCount;
-    if (!show->initShow(yScale, frameStyle, size, iconsFromFiles)) {
-        delete show;
-        return nullptr;
-    }
-    show->autorelease();
-    return show;
+    return ui::SetUpMaker::setUpOrDrop(show, &MaterialItemShow::initShow, yScale, frameStyle, size, iconsFromFiles);
 }
 
 MaterialItemShow::~MaterialItemShow() = default;

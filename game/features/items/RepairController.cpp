@@ -36,13 +36,10 @@ RepairController* g_instance = nullptr;
 
 }  // namespace
 
-RepairController::RepairController() {
-    for (uint16_t type : kReplies) SendHandler::addListener(type, this);
-}
+RepairController::RepairController() : listening(this, kReplies) {}
 
 RepairController::~RepairController() {
     PopUpNode::closePopUpsOfListener(static_cast<ui::ActionListener*>(this));
-    for (uint16_t type : kReplies) SendHandler::removeListener(type, this);
     if (g_instance == this) g_instance = nullptr;
 }
 

@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "game/net/ListenerTable.h"
 #include "game/net/NetPackageListener.h"
 #include "game/net/UnitId.h"
 #include "game/ui/ActionListener.h"
@@ -56,6 +57,7 @@ private:
 
     std::unique_ptr<UnitId> npcId;
     int mode = 0;
+    ListenerTable listening;
 };
 
 }  // namespace quorvel

@@ -44,14 +44,12 @@ LegionBattleInfo* LegionBattleInfo::create(LegionBattleInfoResponse* response) {
     return ui::SetUpMaker::setUpOrDrop(new LegionBattleInfo(response), &LegionBattleInfo::init);
 }
 
-LegionBattleInfo::LegionBattleInfo(LegionBattleInfoResponse* reply) : response(reply) {
+LegionBattleInfo::LegionBattleInfo(LegionBattleInfoResponse* reply) : response(reply), listening(this, kListened) {
     if (response != nullptr) response->retain();
-    for (uint16_t type : kListened) SendHandler::addListener(type, this);
 }
 
 LegionBattleInfo::~LegionBattleInfo() {
     closePopUp();
-    for (uint16_t type : kListened) SendHandler::removeListener(type, this);
     unschedule(schedule_selector(LegionBattleInfo::tickCountdown));
     if (response != nullptr) response->release();
 }

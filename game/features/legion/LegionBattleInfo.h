@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <string>
 
+#include "game/net/ListenerTable.h"
 #include "game/net/NetPackageListener.h"
 #include "game/ui/ActionListener.h"
 #include "game/ui/MenuController.h"
@@ -69,6 +70,7 @@ private:
     ui::UESurfaceNode* surface = nullptr;
     LegionBattleInfoResponse* response = nullptr;
     bool closed = false;
+    ListenerTable listening;
 };
 
 // The legion battle windows' openers (LegionBattleFeature.cpp).

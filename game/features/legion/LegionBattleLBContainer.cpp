@@ -131,13 +131,9 @@ LegionBattleLBContainer* LegionBattleLBContainer::create() {
     return ui::SetUpMaker::setUpOrDrop(new LegionBattleLBContainer(), &LegionBattleLBContainer::init);
 }
 
-LegionBattleLBContainer::LegionBattleLBContainer() {
-    for (uint16_t type : kListened) SendHandler::addListener(type, this);
-}
+LegionBattleLBContainer::LegionBattleLBContainer() : listening(this, kListened) {}
 
-LegionBattleLBContainer::~LegionBattleLBContainer() {
-    for (uint16_t type : kListened) SendHandler::removeListener(type, this);
-}
+LegionBattleLBContainer::~LegionBattleLBContainer() = default;
 
 bool LegionBattleLBContainer::init() {
     surface = ui::UEEditDecode::loadBoundSurface(this, this, kLayout, "LegionBattleLBContainer");

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "game/net/LegionBattleMessages.h"
+#include "game/net/ListenerTable.h"
 #include "game/net/NetPackageListener.h"
 #include "game/ui/MenuController.h"
 #include "game/ui/UECompTouchListener.h"
@@ -97,6 +98,7 @@ private:
     std::vector<LegionBattleLBEntry> legionRows;
     int32_t legionOwnRank = 0;
     bool closed = false;
+    ListenerTable listening;
 };
 
 }  // namespace quorvel

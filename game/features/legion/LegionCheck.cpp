@@ -41,16 +41,11 @@ constexpr qv::QVColor4F kOnline{1, 1, 1, 1}, kOffline{0.5f, 0.5f, 0.5f, 1};
 
 // ---- The approval panel
 
-LegionCheck* LegionCheck::create() {
-    auto* panel = new LegionCheck();
-    for (uint16_t type : kListened) SendHandler::addListener(type, panel);
-    panel->autorelease();
-    return panel->init() ? panel : nullptr;
-}
+LegionCheck* LegionCheck::create() { return ui::inited(new LegionCheck()); }
 
-LegionCheck::~LegionCheck() {
-    for (uint16_t type : kListened) SendHandler::removeListener(type, this);
-}
+LegionCheck::LegionCheck() : listening(this, kListened) {}
+
+LegionCheck::~LegionCheck() = default;
 
 bool LegionCheck::init() {
     if (!ui::UIComponent::init()) return false;

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "game/net/LegionMessages.h"
+#include "game/net/ListenerTable.h"
 #include "game/net/NetPackageListener.h"
 #include "game/ui/MenuController.h"
 #include "game/ui/UECompTouchListener.h"
@@ -41,7 +42,7 @@ public:
     const std::vector<LegionMemberInfo>& getApplications() const { return applications; }
 
 private:
-    LegionCheck() = default;
+    LegionCheck();
     void onApplications(NetPackage* packet);
     void buildRow(int index);
     void handleAll();
@@ -50,6 +51,7 @@ private:
     qv::UIScrollView* list = nullptr;
     std::vector<LegionMemberInfo> applications;
     std::vector<int> handled;
+    ListenerTable listening;
 };
 
 class LCheckSetting : public MenuController,

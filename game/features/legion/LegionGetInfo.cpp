@@ -94,13 +94,10 @@ LegionGetInfo* LegionGetInfo::createWithRecord(int mode, const LegionRecord& rec
     return w;
 }
 
-LegionGetInfo::LegionGetInfo() {
-    for (uint16_t type : kListened) SendHandler::addListener(type, this);
-}
+LegionGetInfo::LegionGetInfo() : listening(this, kListened) {}
 
 LegionGetInfo::~LegionGetInfo() {
     if (announcementArea != nullptr) announcementArea->setChangeListener(nullptr);
-    for (uint16_t type : kListened) SendHandler::removeListener(type, this);
     if (notifyCenter != nullptr) notifyCenter->removeHandler(this);
 }
 

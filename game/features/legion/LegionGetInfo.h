@@ -18,6 +18,7 @@
 
 #include "game/core/LegionNotifyCenter.h"
 #include "game/net/LegionMessages.h"
+#include "game/net/ListenerTable.h"
 #include "game/net/NetPackageListener.h"
 #include "game/ui/MenuController.h"
 #include "game/ui/TextInputUIListener.h"
@@ -101,6 +102,7 @@ private:
     TextShow* counter = nullptr;
     int legionLevel = 0;
     int hostMode = kStandAlone;
+    ListenerTable listening;
 };
 
 }  // namespace quorvel

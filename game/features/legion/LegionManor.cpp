@@ -15,6 +15,7 @@
 #include "game/net/ResponseDecoding.h"
 #include "game/net/SendHandler.h"
 #include "game/ui/Notices.h"
+#include "game/ui/SetUpMaker.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UEPButton.h"
 #include "game/ui/UEPCanvas.h"
@@ -44,17 +45,14 @@ float widthOf(sg2d::SGLabelTTF* label) { return label != nullptr ? label->getCon
 }  // namespace
 
 LegionManor* LegionManor::create(LegionGetInfo* owner, int) {
-    auto* page = new LegionManor();
-    for (uint16_t type : kListened) SendHandler::addListener(type, page);
-    page->autorelease();
-    if (!page->init()) return nullptr;
-    page->owner = owner;
+    LegionManor* page = ui::inited(new LegionManor());
+    if (page != nullptr) page->owner = owner;
     return page;
 }
 
-LegionManor::~LegionManor() {
-    for (uint16_t type : kListened) SendHandler::removeListener(type, this);
-}
+LegionManor::LegionManor() : listening(this, kListened) {}
+
+LegionManor::~LegionManor() = default;
 
 bool LegionManor::init() {
     if (!ui::UIComponent::init()) return false;

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "game/net/LegionAffairsMessages.h"
+#include "game/net/ListenerTable.h"
 #include "game/net/NetPackageListener.h"
 #include "game/ui/UECompTouchListener.h"
 #include "game/ui/UIComponent.h"
@@ -50,7 +51,7 @@ public:
     const std::vector<LegionDemesneItem>& getItems() const { return items; }
 
 private:
-    LegionManor() = default;
+    LegionManor();
     void onDemesne(NetPackage* packet);
     void onUpgraded(NetPackage* packet);
     void refresh();
@@ -65,6 +66,7 @@ private:
     uint32_t myValue = 0;
     uint32_t jfValue = 0;
     std::vector<LegionDemesneItem> items;
+    ListenerTable listening;
 };
 
 }  // namespace quorvel

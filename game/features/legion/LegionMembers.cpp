@@ -82,14 +82,14 @@ bool LegionMembers::caravanOpen() { return g_caravanQuery != nullptr && g_carava
 LegionMembers* LegionMembers::create(LegionGetInfo* window, LegionNotifyCenter* center) {
     auto* page = new LegionMembers();
     page->rows.setBuilder([page](int index) { page->buildRow(index); });
-    for (uint16_t type : kListened) SendHandler::addListener(type, page);
     page->window = window;
     page->notifyCenter = center;
     return legion::heardByCentre(page, center);
 }
 
+LegionMembers::LegionMembers() : listening(this, kListened) {}
+
 LegionMembers::~LegionMembers() {
-    for (uint16_t type : kListened) SendHandler::removeListener(type, this);
     if (notifyCenter != nullptr) notifyCenter->removeHandler(this);
 }
 

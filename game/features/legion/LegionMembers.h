@@ -21,6 +21,7 @@
 
 #include "game/core/LegionNotifyCenter.h"
 #include "game/net/LegionMessages.h"
+#include "game/net/ListenerTable.h"
 #include "game/net/NetPackageListener.h"
 #include "game/ui/UECompTouchListener.h"
 #include "game/ui/ScrollRows.h"
@@ -93,7 +94,7 @@ public:
     const ui::ScrollRows& scrollRows() const { return rows; }
 
 private:
-    LegionMembers() = default;
+    LegionMembers();
     void onMembers(NetPackage* packet);
     void onActionReply(NetPackage* packet, int successText);
     void showPage(int page);
@@ -127,6 +128,7 @@ private:
     // The shown page's rows, built as they scroll into view: a page of 50
     // built at once would be one dropped frame.
     ui::ScrollRows rows;
+    ListenerTable listening;
 };
 
 }  // namespace quorvel

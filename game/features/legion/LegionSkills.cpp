@@ -39,15 +39,15 @@ using legionpage::inEntry;
 
 LegionSkills* LegionSkills::create(LegionGetInfo* owner, LegionNotifyCenter* center) {
     auto* page = new LegionSkills();
-    for (uint16_t type : kListened) SendHandler::addListener(type, page);
     page->notifyCenter = center;
     page->owner = owner;
     return legion::heardByCentre(page, center);
 }
 
+LegionSkills::LegionSkills() : listening(this, kListened) {}
+
 LegionSkills::~LegionSkills() {
     if (notifyCenter != nullptr) notifyCenter->removeHandler(this);
-    for (uint16_t type : kListened) SendHandler::removeListener(type, this);
 }
 
 bool LegionSkills::init() {

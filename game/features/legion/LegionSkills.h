@@ -16,6 +16,7 @@
 
 #include "game/core/LegionNotifyCenter.h"
 #include "game/net/LegionAffairsMessages.h"
+#include "game/net/ListenerTable.h"
 #include "game/net/NetPackageListener.h"
 #include "game/ui/UECompTouchListener.h"
 #include "game/ui/UIComponent.h"
@@ -53,7 +54,7 @@ public:
     int getItemCount() const { return itemCount; }
 
 private:
-    LegionSkills() = default;
+    LegionSkills();
     void onSkills(NetPackage* packet);
     void onDone(NetPackage* packet);
     void fill();
@@ -68,6 +69,7 @@ private:
     ui::UESurfaceNode* surface = nullptr;
     qv::UIScrollView* list = nullptr;
     LegionGetInfo* owner = nullptr;
+    ListenerTable listening;
 };
 
 }  // namespace quorvel

@@ -10,6 +10,7 @@
 #include "game/net/SendHandler.h"
 #include "game/ui/Notices.h"
 #include "game/ui/PageButtonWord.h"
+#include "game/ui/SetUpMaker.h"
 #include "game/ui/TextShow.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UEPScrollPan.h"
@@ -63,9 +64,7 @@ ManorFriendListItem::ManorFriendListItem(const ManorFriendPageReply::Entry& entr
 
 ManorFriendListItem* ManorFriendListItem::create(const ManorFriendPageReply::Entry& entry,
                                                  ui::UESurfaceNode* surface) {
-    auto* row = new ManorFriendListItem(entry);
-    row->autorelease();
-    return row->build(surface) ? row : nullptr;
+    return ui::SetUpMaker::setUpOrDrop(new ManorFriendListItem(entry), &ManorFriendListItem::build, surface);
 }
 
 bool ManorFriendListItem::build(ui::UESurfaceNode* surface) {

@@ -41,15 +41,13 @@ void plantEverywhere() {
 
 }  // namespace
 
-ManorSeedSelect::ManorSeedSelect() {
-    for (uint16_t type : kListened) SendHandler::addListener(type, this);
+ManorSeedSelect::ManorSeedSelect() : listening(this, kListened) {
     SeedPlantHook& hook = SeedPlantHook::get();
     hook.plantHere = &plantHere;
     hook.plantEverywhere = &plantEverywhere;
 }
 
 ManorSeedSelect::~ManorSeedSelect() {
-    for (uint16_t type : kListened) SendHandler::removeListener(type, this);
     SeedPlantHook& hook = SeedPlantHook::get();
     hook.plantHere = nullptr;
     hook.plantEverywhere = nullptr;

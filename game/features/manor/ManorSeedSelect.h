@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "game/net/ListenerTable.h"
 #include "game/net/NetPackageListener.h"
 #include "game/ui/ActionListener.h"
 #include "game/ui/MenuController.h"
@@ -85,6 +86,7 @@ private:
     int selectedIndex = -1;
     std::vector<PropItemDisplay*> items;
     bool closed = false;
+    ListenerTable listening;
 };
 
 }  // namespace quorvel

@@ -30,6 +30,7 @@
 #include "game/ui/Notices.h"
 #include "game/ui/PopUpNode.h"
 #include "game/ui/RewardHubCloser.h"
+#include "game/ui/SetUpMaker.h"
 #include "game/ui/SimpleAnimat.h"
 #include "game/ui/TextColours.h"
 #include "game/ui/UEEditDecode.h"
@@ -75,14 +76,11 @@ qv_uiedit::UEComponent* find(ui::UESurfaceNode* surface, const char* name) {
 
 }  // namespace
 
-ManorUI::ManorUI() {
-    for (uint16_t type : kListened) SendHandler::addListener(type, this);
-}
+ManorUI::ManorUI() : listening(this, kListened) {}
 
 ManorUI::~ManorUI() {
     if (PopUpNode::getInstance() != nullptr) PopUpNode::closePopUpsOfListener(static_cast<ui::ActionListener*>(this));
     RewardHubCloser::closeIfOpen();
-    for (uint16_t type : kListened) SendHandler::removeListener(type, this);
     setBaseData(nullptr);
     setPanel(nullptr);
     if (sowHint != nullptr) sowHint->release();
@@ -91,14 +89,8 @@ ManorUI::~ManorUI() {
 
 ManorUI* ManorUI::getInstance() {
     if (g_instance != nullptr) return g_instance;
-    auto* w = new ManorUI();
-    if (!w->init()) {
-        w->release();
-        return nullptr;
-    }
-    w->autorelease();
-    g_instance = w;
-    return w;
+    g_instance = ui::inited(new ManorUI());
+    return g_instance;
 }
 
 ManorUI* ManorUI::getCurrent() { return g_instance; }

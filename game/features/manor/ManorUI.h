@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <string>
 
+#include "game/net/ListenerTable.h"
 #include "game/net/NetPackageListener.h"
 #include "game/ui/ActionListener.h"
 #include "game/ui/MenuController.h"
@@ -136,6 +137,7 @@ private:
     int pendingScore = -1;
     ui::SimpleAnimat* sowHint = nullptr;
     int viewState = kOwnView;
+    ListenerTable listening;
 };
 
 }  // namespace quorvel

@@ -115,12 +115,9 @@ DailyTaskUI* DailyTaskUI::getInstance(int create) {
     return board;
 }
 
-DailyTaskUI::DailyTaskUI() {
-    for (uint16_t t : kBoardTypes) SendHandler::addListener(t, this);
-}
+DailyTaskUI::DailyTaskUI() : listening(this, kBoardTypes) {}
 
 DailyTaskUI::~DailyTaskUI() {
-    for (uint16_t t : kBoardTypes) SendHandler::removeListener(t, this);
     if (s_board == this) s_board = nullptr;
     RewardHubCloser::closeIfOpen();
 }

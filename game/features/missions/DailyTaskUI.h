@@ -15,6 +15,7 @@
 #include <string>
 
 #include "game/net/DailyTaskReplies.h"
+#include "game/net/ListenerTable.h"
 #include "game/net/NetPackageListener.h"
 #include "game/ui/ActionListener.h"
 #include "game/ui/MenuController.h"
@@ -73,6 +74,7 @@ private:
     ui::UESurfaceNode* surface = nullptr;
     DailyTaskList list;
     uint8_t activeIndex = kNoTask;
+    ListenerTable listening;
 };
 
 class DailyTaskDetail : public MenuController, public ui::ActionListener, public ui::UECompTouchListener {

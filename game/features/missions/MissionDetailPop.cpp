@@ -12,6 +12,7 @@
 #include "game/ui/CloseChild.h"
 #include "game/ui/GameMenu.h"
 #include "game/ui/MenuManage.h"
+#include "game/ui/SetUpMaker.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UEPButton.h"
 #include "game/ui/UEPCanvas.h"
@@ -34,16 +35,12 @@ constexpr int kRootZ = 2;
 
 MissionDetailPop* MissionDetailPop::create(const TaskListNotifyMission* record) {
     if (record == nullptr || TaskListLayer::getInstance() != nullptr) return nullptr;
-    auto* pop = new MissionDetailPop();
-    if (!pop->initPop(record)) {
-        delete pop;
-        return nullptr;
-    }
+    auto* pop = ui::SetUpMaker::setUpOrDrop(new MissionDetailPop(), &MissionDetailPop::initPop, record);
+    if (pop == nullptr) return nullptr;
     if (OnHookAI* ai = g_userData != nullptr ? g_userData->getOnHookAI() : nullptr) {
         ai->setAutoSeek(0);
         pop->pausedFight = true;
     }
-    pop->autorelease();
     GameMenu* hud = missions::hud();
     MenuManage* stack = missions::hudStack();
     GameScene* scene = GameScene::getInstance();

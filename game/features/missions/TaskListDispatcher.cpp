@@ -18,6 +18,7 @@
 #include "game/ui/Action.h"
 #include "game/ui/ActionEvent.h"
 #include "game/ui/MenuOpeners.h"
+#include "game/ui/SetUpMaker.h"
 #include "game/ui/UIResourcesManage.h"
 #include "game/ui/UIScrollViewExt.h"
 #include "game/world/GameScene.h"
@@ -192,14 +193,9 @@ TaskListDispatcher::TaskListDispatcher() = default;
 
 TaskListDispatcher* TaskListDispatcher::create() {
     auto* t = new TaskListDispatcher();
+    // Current while it sets up; its destructor forgets it when that fails.
     s_instance = t;
-    if (!t->initTracker()) {
-        s_instance = nullptr;
-        delete t;
-        return nullptr;
-    }
-    t->autorelease();
-    return t;
+    return ui::SetUpMaker::setUpOrDrop(t, &TaskListDispatcher::initTracker);
 }
 
 TaskListDispatcher::~TaskListDispatcher() {

@@ -21,7 +21,6 @@
 #include "game/ui/UEPButton.h"
 #include "game/ui/UEPCanvas.h"
 #include "game/ui/UEPLabel.h"
-#include "game/ui/UEPRoot.h"
 #include "game/ui/UEPScrollPan.h"
 #include "game/ui/UEPToggleButton.h"
 #include "game/ui/UESurfaceNode.h"
@@ -72,9 +71,7 @@ bool TaskListLayer::initWindow() {
     surface = ui::UEEditDecode::loadBoundSurface(nullptr, this, kLayout, "TaskListLayer");
     if (surface == nullptr) return false;
     s_open = this;
-    surface->setSwallowTouches(false);
-    if (surface->getRoot() != nullptr) surface->getRoot()->setTouchEnabled(false);
-    if (ui::UEPCanvas* body = surface->findCanvas("totalcontainers")) body->setTouchEnabled(false);
+    surface->letTouchesThrough();
     addChild(surface);
     if (ui::UEPCanvas* inner = surface->findCanvas("neikuang")) innerFrameX = inner->getPositionX();
     shownCount = 0;

@@ -14,6 +14,7 @@
 #include "game/net/SendHandler.h"
 #include "game/ui/MenuManage.h"
 #include "game/ui/Notices.h"
+#include "game/ui/SetUpMaker.h"
 #include "game/ui/TextShow.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UEPLabel.h"
@@ -36,9 +37,7 @@ void show(qv_uiedit::UEComponent* c, bool visible) {
 }  // namespace
 
 CMountsEvolveUI* CMountsEvolveUI::create() {
-    auto* page = new CMountsEvolveUI();
-    page->autorelease();
-    return page->init() ? page : nullptr;
+    return ui::inited(new CMountsEvolveUI());
 }
 
 CMountsEvolveUI::~CMountsEvolveUI() {

@@ -18,6 +18,7 @@
 #include "game/net/SendHandler.h"
 #include "game/ui/Notices.h"
 #include "game/ui/PopUpNode.h"
+#include "game/ui/SetUpMaker.h"
 #include "game/ui/TextColours.h"
 #include "game/ui/TextShow.h"
 #include "game/ui/TopMessage.h"
@@ -64,9 +65,7 @@ std::string indexed(const char* stem, int i) { return stem + std::to_string(i); 
 }  // namespace
 
 CMountsMore* CMountsMore::create() {
-    auto* page = new CMountsMore();
-    page->autorelease();
-    return page->init() ? page : nullptr;
+    return ui::inited(new CMountsMore());
 }
 
 CMountsMore::~CMountsMore() {

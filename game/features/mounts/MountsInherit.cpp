@@ -25,11 +25,12 @@
 #include "game/ui/Notices.h"
 #include "game/ui/PopUpNode.h"
 #include "game/ui/PopUpUI.h"
+#include "game/ui/SetUpMaker.h"
+#include "game/ui/SurfaceTouches.h"
 #include "game/ui/TextColours.h"
 #include "game/ui/TextShow.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UEPLabel.h"
-#include "game/ui/UEPRoot.h"
 #include "game/ui/UEPToggleButton.h"
 #include "game/ui/UESurfaceNode.h"
 #include "game/ui/UITextLookup.h"
@@ -66,18 +67,13 @@ void colourLabel(ui::UESurfaceNode* surface, const char* name, uint32_t rgb) {
 }  // namespace
 
 MountsInherit* MountsInherit::create(const MountRecord& own) {
-    auto* w = new MountsInherit(own);
-    w->autorelease();
-    return w->init() ? w : nullptr;
+    return ui::inited(new MountsInherit(own));
 }
 
-MountsInherit::MountsInherit(const MountRecord& own) : ownMount(own) {
-    for (uint16_t type : kListened) SendHandler::addListener(type, this);
-}
+MountsInherit::MountsInherit(const MountRecord& own) : ownMount(own), listening(this, kListened) {}
 
 MountsInherit::~MountsInherit() {
     if (PopUpNode::getInstance() != nullptr) PopUpNode::closePopUpsOfListener(static_cast<ui::ActionListener*>(this));
-    for (uint16_t type : kListened) SendHandler::removeListener(type, this);
 }
 
 bool MountsInherit::init() {
@@ -85,9 +81,7 @@ bool MountsInherit::init() {
     surface = ui::UEEditDecode::loadBoundSurface(this, this, kLayout, "MountsInherit", 0, kSurfaceTag);
     if (surface == nullptr) return false;
     ui::hideWorldBehind(surface);
-    surface->setSwallowTouches(false);
-    if (surface->getRoot() != nullptr) surface->getRoot()->setTouchEnabled(false);
-    if (qv_uiedit::UEComponent* c = surface->findComponent("totalcontainers")) c->setTouchEnabled(false);
+    ui::passTouchesThrough(surface);
     showOwnMount();
     buildChoice();
     return true;
@@ -351,10 +345,7 @@ void MountsInherit::onPreview(NetPackage* packet) {
 }
 
 void MountsInherit::onInherited(NetPackage* packet) {
-    if (Response::isErrorReply(packet)) {
-        notice::redServer(Response::readServerMessage(packet));
-        return;
-    }
+    if (notice::refused(packet)) return;
     if (GameMenu* hud = items::hud()) {
         if (EffectCartoon* effects = hud->getEffectCartoon()) effects->play(kInheritEffect);
     }

@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "game/net/ListenerTable.h"
 #include "game/net/MountTrainingMessages.h"
 #include "game/net/NetPackageListener.h"
 #include "game/ui/ActionListener.h"
@@ -115,6 +116,7 @@ private:
     int kind = kNormal;
     std::array<TextShow*, MountRecord::kAttributes> previewTexts{};
     bool closed = false;
+    ListenerTable listening;
 };
 
 }  // namespace quorvel

@@ -84,15 +84,12 @@ MysteryShop* MysteryShop::create() {
     return ui::SetUpMaker::setUpOrDrop(new MysteryShop(), &MysteryShop::init);
 }
 
-MysteryShop::MysteryShop() {
-    for (uint16_t type : kListened) SendHandler::addListener(type, this);
-}
+MysteryShop::MysteryShop() : listening(this, kListened) {}
 
 MysteryShop::~MysteryShop() {
     if (PopUpNode::getInstance() != nullptr) {
         PopUpNode::closePopUpsOfListener(static_cast<ui::ActionListener*>(this));
     }
-    for (uint16_t type : kListened) SendHandler::removeListener(type, this);
     unscheduleUpdate();
 }
 

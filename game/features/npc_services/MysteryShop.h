@@ -12,6 +12,7 @@
 
 #include <string>
 
+#include "game/net/ListenerTable.h"
 #include "game/net/MySteryShopResponse.h"
 #include "game/net/NetPackageListener.h"
 #include "game/ui/ActionListener.h"
@@ -77,6 +78,7 @@ private:
     bool updating = false;
     bool closed = false;
     std::string headerMarkup;
+    ListenerTable listening;
 };
 
 }  // namespace quorvel

@@ -85,8 +85,7 @@ NpcMarket* NpcMarket::create(const UnitId* npcId, MenuManage* itemStack) {
 
 const UnitId* NpcMarket::getNpcId() { return s_open != nullptr ? &s_open->npcId : nullptr; }
 
-NpcMarket::NpcMarket() {
-    for (uint16_t type : kReplies) SendHandler::addListener(type, this);
+NpcMarket::NpcMarket() : listening(this, kReplies) {
     setupWindow(true, sg2d::SGDirector::sharedDirector()->getWinSize());
 }
 
@@ -103,7 +102,6 @@ NpcMarket::~NpcMarket() {
         popup->release();
     }
     delete bagPanel;
-    for (uint16_t type : kReplies) SendHandler::removeListener(type, this);
     if (g_userData != nullptr) g_userData->removeUserUpdateListener(this);
 }
 
@@ -227,10 +225,7 @@ void NpcMarket::onReceived(NetPackage* packet) {
 
 void NpcMarket::onConfig(NetPackage* packet) {
     notice::stopWaiting();
-    if (packet->getFlag() != 0) {
-        notice::redServer(Response::readServerMessage(packet));
-        return;
-    }
+    if (notice::refused(packet)) return;
     AuctionConfig next;
     if (!next.read(packet)) return;
     config = std::move(next);

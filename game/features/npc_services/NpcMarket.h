@@ -30,6 +30,7 @@
 #include "game/features/items/ItemDetail.h"
 #include "game/features/npc_services/MarketLists.h"
 #include "game/net/AuctionReplies.h"
+#include "game/net/ListenerTable.h"
 #include "game/net/NetPackageListener.h"
 #include "game/net/UnitId.h"
 #include "game/ui/ActionListener.h"
@@ -202,6 +203,7 @@ private:
     // The pop-ups this window opened (retained): told to forget it when it goes.
     std::vector<ItemDetail*> popups;
     void keepPopup(ItemDetail* popup);
+    ListenerTable listening;
 };
 
 void registerNpcMarket();

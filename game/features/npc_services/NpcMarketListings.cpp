@@ -77,10 +77,7 @@ void NpcMarket::onListings(NetPackage* packet, AuctionPage::Kind kind) {
         notice::redServer(Response::readServerMessage(packet));
         return;
     }
-    if (packet->getFlag() != 0) {
-        notice::redServer(Response::readServerMessage(packet));
-        return;
-    }
+    if (notice::refused(packet)) return;
     AuctionPage page;
     if (!page.read(packet, kind)) return;
     listingPageCount = page.pageCount;

@@ -19,7 +19,6 @@
 #include "game/features/npc_services/NpcMarketRules.h"
 #include "game/net/NetPackage.h"
 #include "game/net/PropItemDisplay.h"
-#include "game/net/Response.h"
 #include "game/net/SendHandler.h"
 #include "game/ui/LabelText.h"
 #include "game/ui/Notices.h"
@@ -62,10 +61,7 @@ PropItemDisplay* NpcMarket::chosenItem() const {
 
 void NpcMarket::onOwnListings(NetPackage* packet) {
     notice::stopWaiting();
-    if (packet->getFlag() != 0) {
-        notice::redServer(Response::readServerMessage(packet));
-        return;
-    }
+    if (notice::refused(packet)) return;
     AuctionPage page;
     if (!page.read(packet, AuctionPage::Kind::kOwn)) return;
     ownPageCount = page.pageCount;
@@ -222,10 +218,7 @@ void NpcMarket::publishHeld() {
 
 void NpcMarket::onPublished(NetPackage* packet) {
     notice::stopWaiting();
-    if (packet->getFlag() != 0) {
-        notice::redServer(Response::readServerMessage(packet));
-        return;
-    }
+    if (notice::refused(packet)) return;
     notice::startWaiting();
     requestOwn();
     publishForm->setVisible(false);

@@ -643,10 +643,7 @@ void NpcMenu::onServiceList(NetPackage* packet, const char* opener) {
 
 void NpcMenu::onWorshipped(NetPackage* packet) {
     notice::stopWaiting();
-    if (packet->getFlag() != 0) {
-        notice::redServer(Response::readServerMessage(packet));
-        return;
-    }
+    if (notice::refused(packet)) return;
     packet->readInt();
     const uint32_t tip = packet->readInt();
     if (!packet->isValid()) {
@@ -660,10 +657,7 @@ void NpcMenu::onWorshipped(NetPackage* packet) {
 
 void NpcMenu::onDivorceAsked(NetPackage* packet) {
     notice::stopWaiting();
-    if (packet->getFlag() != 0) {
-        notice::redServer(Response::readServerMessage(packet));
-        return;
-    }
+    if (notice::refused(packet)) return;
     const std::string text = packet->readString();
     if (!packet->isValid()) return;
     PopUpUI* shown = PopUpNode::addPopUp(popUpNode(), "devorce_ok", "devorce_no", qv::escapeMarkup(text), this, 1,
@@ -673,10 +667,7 @@ void NpcMenu::onDivorceAsked(NetPackage* packet) {
 
 void NpcMenu::onForcedDivorceAsked(NetPackage* packet) {
     notice::stopWaiting();
-    if (packet->getFlag() != 0) {
-        notice::redServer(Response::readServerMessage(packet));
-        return;
-    }
+    if (notice::refused(packet)) return;
     ForcedDivorceInfo info;
     if (!info.read(packet)) {
         sg2d::SGLogWarning("NpcMenu: damaged forced-divorce reply");

@@ -230,10 +230,7 @@ void NpcSupply::onReceived(NetPackage* packet) {
         onPublished(packet);
         return;
     }
-    if (packet->getFlag() != 0) {
-        notice::redServer(Response::readServerMessage(packet));
-        return;
-    }
+    if (notice::refused(packet)) return;
     switch (packet->getType()) {
         case kCategories: onCategories(packet); break;
         case kOrders: onOrders(packet, false); break;

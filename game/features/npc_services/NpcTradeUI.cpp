@@ -541,10 +541,7 @@ void NpcTradeUI::onGoods(NetPackage* packet) {
 }
 
 void NpcTradeUI::onBuyBackPage(NetPackage* packet) {
-    if (packet->getFlag() != 0) {
-        notice::redServer(Response::readServerMessage(packet));
-        return;
-    }
+    if (notice::refused(packet)) return;
     if (goods == nullptr || goods->pages.empty()) return;
     NpcBuyBackPage reply;
     if (!reply.decode(packet)) {

@@ -73,8 +73,7 @@ Shopping* Shopping::create(int openingTab) {
     return ui::SetUpMaker::setUpOrDrop(new Shopping(openingTab), &Shopping::init);
 }
 
-Shopping::Shopping(int tab) : openingTab(tab) {
-    for (uint16_t type : kListened) SendHandler::addListener(type, this);
+Shopping::Shopping(int tab) : openingTab(tab), listening(this, kListened) {
     setupWindow(true, ui::getVisibleSize());
 }
 
@@ -85,7 +84,6 @@ Shopping::~Shopping() {
     }
     unschedule(schedule_selector(Shopping::update));
     if (g_userData != nullptr) g_userData->removeUserUpdateListener(this);
-    for (uint16_t type : kListened) SendHandler::removeListener(type, this);
 }
 
 bool Shopping::init() {

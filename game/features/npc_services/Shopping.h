@@ -18,6 +18,7 @@
 
 #include "game/core/UserUpdateListener.h"
 #include "game/features/items/ItemDetail.h"
+#include "game/net/ListenerTable.h"
 #include "game/net/NetPackageListener.h"
 #include "game/ui/ActionListener.h"
 #include "game/ui/MenuController.h"
@@ -93,6 +94,7 @@ private:
     uint8_t arrowPhase = 1;
     int openingTab = 0;
     bool closed = false;
+    ListenerTable listening;
 };
 
 }  // namespace quorvel

@@ -71,15 +71,12 @@ ShoppingItemList* ShoppingItemList::create() {
     return list;
 }
 
-ShoppingItemList::ShoppingItemList() {
+ShoppingItemList::ShoppingItemList() : listening(this, kListened) {
     notice::startWaiting();
     SendHandler::sendShop4E00();
-    for (uint16_t type : kListened) SendHandler::addListener(type, this);
 }
 
-ShoppingItemList::~ShoppingItemList() {
-    for (uint16_t type : kListened) SendHandler::removeListener(type, this);
-}
+ShoppingItemList::~ShoppingItemList() = default;
 
 uint8_t ShoppingItemList::chosenValue(int filter) const {
     const size_t i = size_t(filter - 1);
@@ -100,10 +97,7 @@ void ShoppingItemList::onReceived(NetPackage* packet) {
 
 void ShoppingItemList::onCategories(NetPackage* packet) {
     notice::stopWaiting();
-    if (packet->getFlag() != 0) {
-        notice::redServer(packet->readString());
-        return;
-    }
+    if (notice::refused(packet)) return;
     ShoppingLists lists;
     if (!lists.read(packet)) {
         sg2d::SGLogWarning("ShoppingItemList: damaged category lists dropped");
@@ -127,10 +121,7 @@ void ShoppingItemList::onCategories(NetPackage* packet) {
 
 void ShoppingItemList::onFilters(NetPackage* packet) {
     notice::stopWaiting();
-    if (packet->getFlag() != 0) {
-        notice::redServer(packet->readString());
-        return;
-    }
+    if (notice::refused(packet)) return;
     std::vector<Filter> read;
     if (!readShoppingFilters(packet, read)) {
         sg2d::SGLogWarning("ShoppingItemList: damaged filter lists dropped");

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "game/net/ListenerTable.h"
 #include "game/net/NetPackageListener.h"
 #include "game/net/ShoppingDetailResponse.h"
 #include "game/net/ShoppingResponse.h"
@@ -84,6 +85,7 @@ private:
     bool filtersRead = false;
     std::vector<ReplyHolder<ShoppingResponse>> hotCategories;
     std::vector<ReplyHolder<ShoppingResponse>> tabCategories;
+    ListenerTable listening;
 };
 
 }  // namespace quorvel

@@ -55,14 +55,10 @@ QVVipGiftBag* QVVipGiftBag::create(int create) {
 
 QVVipGiftBag* QVVipGiftBag::getCurrent() { return s_instance; }
 
-QVVipGiftBag::QVVipGiftBag() {
-    s_instance = this;
-    for (uint16_t type : kListened) SendHandler::addListener(type, this);
-}
+QVVipGiftBag::QVVipGiftBag() : listening(this, kListened) { s_instance = this; }
 
 QVVipGiftBag::~QVVipGiftBag() {
     if (s_instance == this) s_instance = nullptr;
-    for (uint16_t type : kListened) SendHandler::removeListener(type, this);
 }
 
 bool QVVipGiftBag::initPage() {

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "game/net/ListenerTable.h"
 #include "game/net/NetPackageListener.h"
 #include "game/net/ResponseDecoding.h"
 #include "game/net/VipMessages.h"
@@ -67,6 +68,7 @@ private:
     ui::UESurfaceNode* surface = nullptr;
     ReplyHolder<QVVIPGiftBagResponse> giftReply;
     std::vector<qv_uiedit::UEComponent*> rows;
+    ListenerTable listening;
 };
 
 }  // namespace quorvel

@@ -82,15 +82,13 @@ QVVipMainScene* QVVipMainScene::getInstance(int create) {
 bool QVVipMainScene::getOpenOnMainPage() { return s_openOnMainPage; }
 void QVVipMainScene::setOpenOnMainPage(bool levelPage) { s_openOnMainPage = levelPage; }
 
-QVVipMainScene::QVVipMainScene() {
+QVVipMainScene::QVVipMainScene() : listening(this, kListened) {
     s_instance = this;
-    for (uint16_t type : kListened) SendHandler::addListener(type, this);
     setMenuType(kMenuType);
 }
 
 QVVipMainScene::~QVVipMainScene() {
     if (s_instance == this) s_instance = nullptr;
-    for (uint16_t type : kListened) SendHandler::removeListener(type, this);
 }
 
 bool QVVipMainScene::init() {

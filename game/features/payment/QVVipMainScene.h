@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <string>
 
+#include "game/net/ListenerTable.h"
 #include "game/net/NetPackageListener.h"
 #include "game/net/ResponseDecoding.h"
 #include "game/net/VipMessages.h"
@@ -96,6 +97,7 @@ private:
     ui::UESurfaceNode* surface = nullptr;
     bool hasClaimableGift = false;
     float barWidth = 0;
+    ListenerTable listening;
 };
 
 }  // namespace quorvel

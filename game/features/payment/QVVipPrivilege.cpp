@@ -86,14 +86,10 @@ bool QVVipPrivilege::offersCoinExchange() {
     return SdkChannel::isTw() == 0 && SdkChannel::isAppStore() == 0 && SdkChannel::isAltTitleChannel() == 0;
 }
 
-QVVipPrivilege::QVVipPrivilege() {
-    s_instance = this;
-    for (uint16_t type : kListened) SendHandler::addListener(type, this);
-}
+QVVipPrivilege::QVVipPrivilege() : listening(this, kListened) { s_instance = this; }
 
 QVVipPrivilege::~QVVipPrivilege() {
     if (s_instance == this) s_instance = nullptr;
-    for (uint16_t type : kListened) SendHandler::removeListener(type, this);
 }
 
 bool QVVipPrivilege::initPage() {

@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "game/net/ListenerTable.h"
 #include "game/net/NetPackageListener.h"
 #include "game/net/ResponseDecoding.h"
 #include "game/net/VipMessages.h"
@@ -111,6 +112,7 @@ private:
     qv_uiedit::UEComponent* secondCell = nullptr;
     // The battlefield list was asked for and not answered yet.
     bool battlefieldsAsked = false;
+    ListenerTable listening;
 };
 
 }  // namespace quorvel

@@ -45,7 +45,6 @@ std::string menuText(int id) { return UITextLookup::get(UITextLookup::kMenu, id)
 RechargeInput* RechargeInput::create(int8_t kind, uint32_t amount, const std::string& title,
                                      const std::string& payKey) {
     auto* w = new RechargeInput();
-    for (uint16_t type : kListened) SendHandler::addListener(type, w);
     if (!w->init(kind, amount, title, payKey)) {
         w->release();
         return nullptr;
@@ -53,6 +52,8 @@ RechargeInput* RechargeInput::create(int8_t kind, uint32_t amount, const std::st
     w->autorelease();
     return w;
 }
+
+RechargeInput::RechargeInput() : listening(this, kListened) {}
 
 RechargeInput::~RechargeInput() {
     clearPassword();
@@ -62,7 +63,6 @@ RechargeInput::~RechargeInput() {
         }
     }
     PopUpNode::closePopUpsOfListener(static_cast<ui::ActionListener*>(this));
-    for (uint16_t type : kListened) SendHandler::removeListener(type, this);
 }
 
 bool RechargeInput::init(int8_t k, uint32_t a, const std::string& t, const std::string& key) {

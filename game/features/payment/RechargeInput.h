@@ -18,6 +18,7 @@
 #include <string>
 
 #include "engine/quorvelsoft/ui/IMEListener.h"
+#include "game/net/ListenerTable.h"
 #include "game/net/NetPackageListener.h"
 #include "game/ui/ActionListener.h"
 #include "game/ui/MenuController.h"
@@ -59,7 +60,7 @@ public:
     const std::string& getTitle() const { return title; }
 
 private:
-    RechargeInput() = default;
+    RechargeInput();
     using MenuController::init;
     bool init(int8_t kind, uint32_t amount, const std::string& title, const std::string& payKey);
     void askToPay();
@@ -74,6 +75,7 @@ private:
     uint32_t amount = 0;
     std::string title;
     std::string payKey;
+    ListenerTable listening;
 };
 
 }  // namespace quorvel

@@ -69,8 +69,7 @@ TextShow* centredText(qv_uiedit::UEComponent* holder, const std::string& line, i
 
 int rechargeClickGuardFrames() { return s_guardFrames; }
 
-RechargeWindow::RechargeWindow(const Setup& s) : setup(s) {
-    for (size_t i = 0; i < setup.listenedCount; ++i) SendHandler::addListener(setup.listened[i], this);
+RechargeWindow::RechargeWindow(const Setup& s) : setup(s), listening(this, s.listened, s.listenedCount) {
     ownStack = std::make_unique<MenuManage>(this);
     childStack = ownStack.get();
     setMenuType(kMenuType);
@@ -90,7 +89,6 @@ RechargeWindow::~RechargeWindow() {
     if (TopMessage* top = TopMessage::getInstance()) top->clearWaitingListener(this);
     if (!setup.infoOnce) notice::stopWaiting();
     PopUpNode::closePopUpsOfListener(static_cast<ui::ActionListener*>(this));
-    for (size_t i = 0; i < setup.listenedCount; ++i) SendHandler::removeListener(setup.listened[i], this);
     ownStack.reset();
     dropRows();
     if (rowTemplate != nullptr) rowTemplate->release();

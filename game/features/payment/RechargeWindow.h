@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "engine/quorvelsoft/ui/IMEListener.h"
+#include "game/net/ListenerTable.h"
 #include "game/net/NetPackageListener.h"
 #include "game/net/RechargeMessages.h"
 #include "game/ui/ActionListener.h"
@@ -141,6 +142,7 @@ private:
     TextShow* expLine = nullptr;
     TextShow* hintLine = nullptr;
     std::string hint;
+    ListenerTable listening;
 };
 
 // Shared by every recharge window: the updates since the last one was made.

@@ -117,13 +117,10 @@ SdkRecharge* SdkRecharge::create() {
     return ui::SetUpMaker::setUpOrDrop(new SdkRecharge(), &SdkRecharge::init);
 }
 
-SdkRecharge::SdkRecharge() {
-    for (uint16_t type : m::kReplies) SendHandler::addListener(type, this);
-}
+SdkRecharge::SdkRecharge() : listening(this, m::kReplies) {}
 
 SdkRecharge::~SdkRecharge() {
     notice::stopWaiting();
-    for (uint16_t type : m::kReplies) SendHandler::removeListener(type, this);
     // The recharge bridge slot is given back by its own destructor.
 }
 

@@ -23,6 +23,7 @@
 #include <string>
 
 #include "game/core/Sdk2GameBridge_Recharge.h"
+#include "game/net/ListenerTable.h"
 #include "game/net/NetPackageListener.h"
 #include "game/ui/MenuController.h"
 #include "game/ui/UINumInputListener.h"
@@ -94,6 +95,7 @@ private:
     int waitTag = -1;
     NumInput* keypad = nullptr;
     bool closed = false;
+    ListenerTable listening;
 };
 
 }  // namespace quorvel

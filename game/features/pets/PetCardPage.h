@@ -20,6 +20,7 @@
 #include "game/net/PetCardRecords.h"
 #include "game/ui/ActionListener.h"
 #include "game/ui/MenuController.h"
+#include "game/ui/SetUpMaker.h"
 #include "game/ui/UECompTouchListener.h"
 #include "game/ui/UiForward.h"
 
@@ -62,14 +63,10 @@ protected:
     // A page made, set up and autoreleased, on a copy of `card` when given.
     template <class Page>
     static Page* createOn(const PetCardInfo* card) {
-        auto* page = new Page();
-        PetCardPage* base = page;
-        if (!base->init()) {
-            page->release();
-            return nullptr;
-        }
-        page->autorelease();
+        Page* page = ui::inited(new Page());
+        if (page == nullptr) return nullptr;
         if (card != nullptr) {
+            PetCardPage* base = page;
             base->openedWithCard = true;
             PetCardInfo copy = *card;
             page->onCardSelected(&copy);

@@ -23,6 +23,7 @@
 #include "game/ui/CloseWithPopUps.h"
 #include "game/ui/Notices.h"
 #include "game/ui/PopUpNode.h"
+#include "game/ui/SetUpMaker.h"
 #include "game/ui/TextColours.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UEPFileNode.h"
@@ -162,11 +163,8 @@ PetCardSelect* PetCardSelect::create(PetCardSelectListener* opener, int mode, in
     if (auto* object = dynamic_cast<sg2d::SGObject*>(opener)) object->retain();
     window->mode = uint8_t(mode);
     window->limit = uint32_t(std::max(0, limit));
-    if (!window->init()) {
-        window->release();
-        return nullptr;
-    }
-    window->autorelease();
+    window = ui::inited(window);
+    if (window == nullptr) return nullptr;
     if (PetCardUI* hub = PetCardUI::getInstance(false)) hub->setSelectPage(window);
     return window;
 }

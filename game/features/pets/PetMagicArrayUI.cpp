@@ -69,10 +69,9 @@ PetMagicArrayUI* PetMagicArrayUI::getInstance() { return s_instance; }
 
 void PetMagicArrayUI::requestInfo() { pets::refreshMagicArray(); }
 
-PetMagicArrayUI::PetMagicArrayUI() {
+PetMagicArrayUI::PetMagicArrayUI() : listening(this, kHeard) {
     s_instance = this;
     pets::setOpenMagicArray(this);
-    for (uint16_t type : kHeard) SendHandler::addListener(type, this);
 }
 
 PetMagicArrayUI::~PetMagicArrayUI() {
@@ -80,7 +79,6 @@ PetMagicArrayUI::~PetMagicArrayUI() {
         s_instance = nullptr;
         pets::setOpenMagicArray(nullptr);
     }
-    for (uint16_t type : kHeard) SendHandler::removeListener(type, this);
     unschedule(schedule_selector(PetMagicArrayUI::stepPicture));
 }
 

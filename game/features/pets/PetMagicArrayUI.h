@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <string>
 
+#include "game/net/ListenerTable.h"
 #include "game/net/NetPackageListener.h"
 #include "game/net/PetCardReplies.h"
 #include "game/net/ResponseDecoding.h"
@@ -79,6 +80,7 @@ private:
     ui::UESurfaceNode* surface = nullptr;
     SpriteExt1* mainPicture = nullptr;      // a child of "k5"
     ReplyHolder<PetMagicArrayInfoResponse> arrayInfo;
+    ListenerTable listening;
 };
 
 }  // namespace quorvel
