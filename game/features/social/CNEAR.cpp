@@ -17,6 +17,7 @@
 #include "game/ui/GameMenu.h"
 #include "game/ui/MenuOpeners.h"
 #include "game/ui/RowParts.h"
+#include "game/ui/SetUpMaker.h"
 #include "game/ui/UEPButton.h"
 #include "game/ui/UEPCanvas.h"
 #include "game/ui/UEPFileNode.h"
@@ -61,9 +62,7 @@ std::vector<int> CNEAR::playerOptions(bool sameNation, bool canInvite, uint8_t m
 }
 
 CNEAR* CNEAR::create() {
-    auto* page = new CNEAR();
-    page->autorelease();
-    return page->init() ? page : nullptr;
+    return ui::inited(new CNEAR());
 }
 
 CNEAR::~CNEAR() { SendHandler::removeListener(kPlayers, this); }

@@ -15,6 +15,7 @@
 #include "game/net/SocialMessages.h"
 #include "game/ui/MenuManage.h"
 #include "game/ui/Notices.h"
+#include "game/ui/SetUpMaker.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UEPFileNode.h"
 #include "game/ui/UEPLabel.h"
@@ -58,9 +59,7 @@ std::vector<int> FoeListUI::menuOptions(const PlayerEntry& foe) {
 }
 
 FoeListUI* FoeListUI::create(FriendListUI* owner) {
-    auto* page = new FoeListUI(owner);
-    page->autorelease();
-    return page->build() ? page : nullptr;
+    return ui::SetUpMaker::setUpOrDrop(new FoeListUI(owner), &FoeListUI::build);
 }
 
 FoeListUI::~FoeListUI() {

@@ -23,6 +23,7 @@
 #include "game/ui/Notices.h"
 #include "game/ui/PopUpNode.h"
 #include "game/ui/PopUpUI.h"
+#include "game/ui/SetUpMaker.h"
 #include "game/ui/TextColours.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UEPCanvas.h"
@@ -102,9 +103,7 @@ std::vector<FriendListUI::MenuOption> FriendListUI::menuOptions(uint8_t kind, co
 FriendListUI::FriendListUI(uint8_t kind, uint8_t from) : listKind(kind), source(from) {}
 
 FriendListUI* FriendListUI::create(uint8_t listKind, uint8_t source, bool openFoePage) {
-    auto* window = new FriendListUI(listKind, source);
-    window->autorelease();
-    return window->build(openFoePage) ? window : nullptr;
+    return ui::SetUpMaker::setUpOrDrop(new FriendListUI(listKind, source), &FriendListUI::build, openFoePage);
 }
 
 FriendListUI::~FriendListUI() {

@@ -16,6 +16,7 @@
 #include "game/ui/MenuManage.h"
 #include "game/ui/MenuOpeners.h"
 #include "game/ui/Notices.h"
+#include "game/ui/SetUpMaker.h"
 #include "game/ui/TextInputAreaUI.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UEPCanvas.h"
@@ -47,9 +48,7 @@ bool sameItem(const PropItemDisplay* a, const PropItemDisplay* b) {
 }  // namespace
 
 MailInputUI* MailInputUI::create() {
-    auto* page = new MailInputUI();
-    page->autorelease();
-    return page->build() ? page : nullptr;
+    return ui::SetUpMaker::setUpOrDrop(new MailInputUI(), &MailInputUI::build);
 }
 
 MailInputUI::~MailInputUI() {

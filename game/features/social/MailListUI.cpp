@@ -27,6 +27,7 @@
 #include "game/ui/Notices.h"
 #include "game/ui/PageButtonWord.h"
 #include "game/ui/PopUpNode.h"
+#include "game/ui/SetUpMaker.h"
 #include "game/ui/TextColours.h"
 #include "game/ui/TextShow.h"
 #include "game/ui/UEEditDecode.h"
@@ -92,9 +93,7 @@ size_t addressEnd(const std::string& text, size_t mark) {
 }  // namespace
 
 MailListUI* MailListUI::create() {
-    auto* page = new MailListUI();
-    page->autorelease();
-    return page->build() ? page : nullptr;
+    return ui::SetUpMaker::setUpOrDrop(new MailListUI(), &MailListUI::build);
 }
 
 MailListUI::~MailListUI() {

@@ -13,6 +13,7 @@
 #include "game/ui/ActionEvent.h"
 #include "game/ui/MenuManage.h"
 #include "game/ui/RowParts.h"
+#include "game/ui/SetUpMaker.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UEPFileNode.h"
 #include "game/ui/UEPLabel.h"
@@ -45,9 +46,7 @@ void fill(ui::UEPFileNode* row, const std::string (&texts)[4], const qv::QVColor
 }  // namespace
 
 TeamListUI* TeamListUI::create(uint8_t mode) {
-    auto* page = new TeamListUI(mode);
-    page->autorelease();
-    return page->init() ? page : nullptr;
+    return ui::inited(new TeamListUI(mode));
 }
 
 TeamListUI::~TeamListUI() {

@@ -1,4 +1,5 @@
 #include "game/ui/Notices.h"
+#include "game/ui/SetUpMaker.h"
 #include "game/ui/TextColours.h"
 #include "game/ui/hud/MailRepair.h"
 
@@ -99,13 +100,8 @@ PopUpNode* popUps() {
 
 MailRepair* MailRepair::create() {
     if (s_instance != nullptr) return s_instance;
-    MailRepair* strip = new MailRepair();
-    if (!strip->build()) {
-        delete strip;
-        return nullptr;
-    }
-    s_instance = strip;
-    strip->autorelease();
+    MailRepair* strip = ui::SetUpMaker::setUpOrDrop(new MailRepair(), &MailRepair::build);
+    if (strip != nullptr) s_instance = strip;
     return strip;
 }
 
