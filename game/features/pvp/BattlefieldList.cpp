@@ -43,13 +43,9 @@ int16_t maxLevel(const BattlefieldEntry& e) { return int16_t(e.reserved3); }
 
 }  // namespace
 
-BattlefieldList::BattlefieldList() {
-    for (uint16_t type : kListened) SendHandler::addListener(type, this);
-}
+BattlefieldList::BattlefieldList() : listening(this, kListened) {}
 
-BattlefieldList::~BattlefieldList() {
-    for (uint16_t type : kListened) SendHandler::removeListener(type, this);
-}
+BattlefieldList::~BattlefieldList() = default;
 
 BattlefieldList* BattlefieldList::create(const UnitId& npc, Source source, const PvpMenuRecord& list,
                                          MenuManage* menuManage) {

@@ -29,12 +29,9 @@ constexpr const char* kShopWindow = "NpcTrade";
 
 }  // namespace
 
-PvpMenuList::PvpMenuList() {
-    for (uint16_t type : kListened) SendHandler::addListener(type, this);
-}
+PvpMenuList::PvpMenuList() : listening(this, kListened) {}
 
 PvpMenuList::~PvpMenuList() {
-    for (uint16_t type : kListened) SendHandler::removeListener(type, this);
     if (shopListening) SendHandler::removeListener(kShopGoods, this);
 }
 

@@ -38,13 +38,9 @@ constexpr int32_t kMailGuide = 5;
 
 }  // namespace
 
-MailMenuUI::MailMenuUI() {
-    s_instance = this;
-    for (uint16_t type : kListened) SendHandler::addListener(type, this);
-}
+MailMenuUI::MailMenuUI() : listening(this, kListened) { s_instance = this; }
 
 MailMenuUI::~MailMenuUI() {
-    for (uint16_t type : kListened) SendHandler::removeListener(type, this);
     if (s_instance == this) s_instance = nullptr;
 }
 

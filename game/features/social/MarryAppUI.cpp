@@ -42,12 +42,9 @@ MarryAppUI* MarryAppUI::create() {
     return ui::SetUpMaker::setUpOrDrop(new MarryAppUI(), &MarryAppUI::init);
 }
 
-MarryAppUI::MarryAppUI() {
-    for (uint16_t type : kListened) SendHandler::addListener(type, this);
-}
+MarryAppUI::MarryAppUI() : listening(this, kListened) {}
 
 MarryAppUI::~MarryAppUI() {
-    for (uint16_t type : kListened) SendHandler::removeListener(type, this);
     unscheduleUpdate();
     releaseAll(cells);
     releaseAll(leaving);

@@ -32,13 +32,9 @@ MarryHallUI* MarryHallUI::create() {
     return ui::SetUpMaker::setUpOrDrop(new MarryHallUI(), &MarryHallUI::init);
 }
 
-MarryHallUI::MarryHallUI() {
-    for (uint16_t type : kListened) SendHandler::addListener(type, this);
-}
+MarryHallUI::MarryHallUI() : listening(this, kListened) {}
 
-MarryHallUI::~MarryHallUI() {
-    for (uint16_t type : kListened) SendHandler::removeListener(type, this);
-}
+MarryHallUI::~MarryHallUI() = default;
 
 bool MarryHallUI::init() {
     SendHandler::sendMarriage7225();
