@@ -16,6 +16,7 @@
 #include "game/ui/MenuManage.h"
 #include "game/ui/Notices.h"
 #include "game/ui/SetUpMaker.h"
+#include "game/ui/SurfaceTouches.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UEPFileNode.h"
 #include "game/ui/UEPLabel.h"
@@ -70,9 +71,7 @@ FoeListUI::~FoeListUI() {
 bool FoeListUI::build() {
     surface = ui::UEEditDecode::loadBoundSurface(this, this, kLayout, "FoeListUI");
     if (surface == nullptr) return false;
-    surface->setSwallowTouches(false);
-    if (ui::UEPRoot* root = surface->getRoot()) root->setTouchEnabled(false);
-    if (qv_uiedit::UEComponent* back = surface->findComponent("totalcontainers")) back->setTouchEnabled(false);
+    ui::passTouchesThrough(surface);
     using namespace msg::social;
     for (uint16_t type : {kFoeListReply, kFoeAddReply, kFoeDeleteReply}) SendHandler::addListener(type, this);
     return init();

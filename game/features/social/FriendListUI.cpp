@@ -24,6 +24,7 @@
 #include "game/ui/PopUpNode.h"
 #include "game/ui/PopUpUI.h"
 #include "game/ui/SetUpMaker.h"
+#include "game/ui/SurfaceTouches.h"
 #include "game/ui/TextColours.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UEPCanvas.h"
@@ -115,9 +116,7 @@ FriendListUI::~FriendListUI() {
 bool FriendListUI::build(bool openFoePage) {
     surface = ui::UEEditDecode::loadBoundSurface(this, this, kLayout, "FriendListUI");
     if (surface == nullptr) return false;
-    surface->setSwallowTouches(false);
-    if (ui::UEPRoot* root = surface->getRoot()) root->setTouchEnabled(false);
-    if (qv_uiedit::UEComponent* back = surface->findComponent("totalcontainers")) back->setTouchEnabled(false);
+    ui::passTouchesThrough(surface);
     if (ui::UEPFileNode* templ = rowTemplate(surface)) templ->setVisible(false);
     ui::UEPScrollPan* pane = surface->findScrollPan("nrk");
     listView = pane != nullptr ? pane->getScrollView() : nullptr;

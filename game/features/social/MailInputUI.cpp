@@ -17,6 +17,7 @@
 #include "game/ui/MenuOpeners.h"
 #include "game/ui/Notices.h"
 #include "game/ui/SetUpMaker.h"
+#include "game/ui/SurfaceTouches.h"
 #include "game/ui/TextInputAreaUI.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UEPCanvas.h"
@@ -62,9 +63,7 @@ bool MailInputUI::build() {
     if (!sg2d::SGNode::init()) return false;
     surface = ui::UEEditDecode::loadBoundSurface(this, this, kLayout, "MailInputUI");
     if (surface == nullptr) return false;
-    surface->setSwallowTouches(false);
-    if (ui::UEPRoot* root = surface->getRoot()) root->setTouchEnabled(false);
-    if (qv_uiedit::UEComponent* back = surface->findComponent("totalcontainers")) back->setTouchEnabled(false);
+    ui::passTouchesThrough(surface);
     bag = Packsack::create(surface, 1, true, 1, 0);
     bag->setMode(Packsack::kModeMail);
     bag->setWindowManager(mailStack());

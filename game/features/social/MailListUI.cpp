@@ -28,6 +28,7 @@
 #include "game/ui/PageButtonWord.h"
 #include "game/ui/PopUpNode.h"
 #include "game/ui/SetUpMaker.h"
+#include "game/ui/SurfaceTouches.h"
 #include "game/ui/TextColours.h"
 #include "game/ui/TextShow.h"
 #include "game/ui/UEEditDecode.h"
@@ -106,9 +107,7 @@ bool MailListUI::build() {
     if (!sg2d::SGNode::init()) return false;
     surface = ui::UEEditDecode::loadBoundSurface(this, this, kLayout, "MailListUI");
     if (surface == nullptr) return false;
-    surface->setSwallowTouches(false);
-    if (ui::UEPRoot* root = surface->getRoot()) root->setTouchEnabled(false);
-    if (qv_uiedit::UEComponent* back = surface->findComponent("totalcontainers")) back->setTouchEnabled(false);
+    ui::passTouchesThrough(surface);
     ui::UESurfaceNode::setShown(surface, "nk2", false);
     ui::UESurfaceNode::setShown(surface, MListItem::kTemplate, false);
     showMailContent();
