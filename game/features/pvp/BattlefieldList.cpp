@@ -212,10 +212,7 @@ void BattlefieldList::onJoined(NetPackage* packet) {
 }
 
 void BattlefieldList::onQueueLeft(NetPackage* packet) {
-    if (packet->getFlag() != 0) {
-        notice::redServer(Response::readServerMessage(packet));
-        return;
-    }
+    if (notice::refused(packet)) return;
     const uint8_t left = packet->readByte();
     if (!packet->isValid()) {
         sg2d::SGLogWarning("BattlefieldList: a damaged queue-leave answer");
@@ -226,10 +223,7 @@ void BattlefieldList::onQueueLeft(NetPackage* packet) {
 }
 
 void BattlefieldList::onHelp(NetPackage* packet) {
-    if (packet->getFlag() != 0) {
-        notice::redServer(Response::readServerMessage(packet));
-        return;
-    }
+    if (notice::refused(packet)) return;
     const std::string help = packet->readString();
     if (!packet->isValid()) {
         sg2d::SGLogWarning("BattlefieldList: a damaged help text");

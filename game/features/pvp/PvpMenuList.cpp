@@ -194,21 +194,15 @@ void PvpMenuList::onShopGoods(NetPackage* packet) {
 }
 
 void PvpMenuList::onHelp(NetPackage* packet) {
+    if (notice::refused(packet)) return;
     notice::stopWaiting();
-    if (packet->getFlag() != 0) {
-        notice::redServer(Response::readServerMessage(packet));
-        return;
-    }
     const std::string help = packet->readString();
     if (packet->isValid()) pvp::showHelp(help);
 }
 
 void PvpMenuList::onQueueLeft(NetPackage* packet) {
+    if (notice::refused(packet)) return;
     notice::stopWaiting();
-    if (packet->getFlag() != 0) {
-        notice::redServer(Response::readServerMessage(packet));
-        return;
-    }
     const std::string left = PvpArenaBattleAgain::arenaText("exitQueue");
     if (!left.empty()) notice::redOwn(left);
     close();

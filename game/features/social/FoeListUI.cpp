@@ -126,13 +126,9 @@ void FoeListUI::onAdded(NetPackage* packet) {
 }
 
 void FoeListUI::onDeleted(NetPackage* packet) {
-    if (packet->getFlag() == 0) {
-        reload();
-        notice::yellowServer(Response::readServerMessage(packet));
-    } else {
-        notice::stopWaiting();
-        notice::redServer(Response::readServerMessage(packet));
-    }
+    if (notice::refused(packet)) return;
+    reload();
+    notice::yellowServer(Response::readServerMessage(packet));
 }
 
 std::vector<ui::UEPFileNode*> FoeListUI::getRows() const {

@@ -182,13 +182,10 @@ void FriendListUI::onList(NetPackage* packet) {
 }
 
 void FriendListUI::onChanged(NetPackage* packet) {
+    if (notice::refused(packet)) return;
     notice::stopWaiting();
-    if (packet->getFlag() == 0) {
-        packet->readByte();
-        requestList();
-    } else {
-        notice::redServer(Response::readServerMessage(packet));
-    }
+    packet->readByte();
+    requestList();
 }
 
 std::vector<ui::UEPFileNode*> FriendListUI::getRows() const {

@@ -110,11 +110,8 @@ void MailMenuUI::onReceived(NetPackage* packet) {
 }
 
 void MailMenuUI::onSent(NetPackage* packet) {
+    if (notice::refused(packet)) return;
     notice::stopWaiting();
-    if (packet->getFlag() != 0) {
-        notice::redServer(Response::readServerMessage(packet));
-        return;
-    }
     notice::green(UITextLookup::kWarning, kSentText);
     if (compose != nullptr) compose->onMailSent();
 }
@@ -169,11 +166,8 @@ void MailMenuUI::onTaken(NetPackage* packet) {
 }
 
 void MailMenuUI::onDeleted(NetPackage* packet) {
+    if (notice::refused(packet)) return;
     notice::stopWaiting();
-    if (packet->getFlag() != 0) {
-        notice::redServer(Response::readServerMessage(packet));
-        return;
-    }
     notice::green(UITextLookup::kWarning, kDeletedText);
     if (inbox == nullptr) return;
     std::unique_ptr<UnitId> id(packet->readUnitId());

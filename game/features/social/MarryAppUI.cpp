@@ -97,10 +97,7 @@ void MarryAppUI::onOptions(NetPackage* packet) {
 }
 
 void MarryAppUI::onApplied(NetPackage* packet) {
-    if (Response::isErrorReply(packet)) {
-        notice::redServer(Response::readServerMessage(packet));
-        return;
-    }
+    if (notice::refused(packet)) return;
     sg2d::SGLog("MarryAppUI: the wedding application went through");
     notice::green(UITextLookup::kWarning, kApplied);
     close();

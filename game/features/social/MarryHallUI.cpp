@@ -56,12 +56,9 @@ void MarryHallUI::onReceived(NetPackage* packet) {
             onHalls(packet);
             return;
         case msg::marriage::kEnterHallReply:
-            if (Response::isErrorReply(packet)) {
-                notice::redServer(Response::readServerMessage(packet));
-            } else {
-                sg2d::SGLog("MarryHallUI: the wedding hall let us in");
-                notice::green(UITextLookup::kWarning, kEntered);
-            }
+            if (notice::refused(packet)) return;
+            sg2d::SGLog("MarryHallUI: the wedding hall let us in");
+            notice::green(UITextLookup::kWarning, kEntered);
             return;
         default:
             return;

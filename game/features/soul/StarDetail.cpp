@@ -49,10 +49,7 @@ void StarDetail::onReceived(NetPackage* packet) {
 }
 
 void StarDetail::onUpgrade(NetPackage* packet) {
-    if (Response::isErrorReply(packet)) {
-        notice::redServer(Response::readServerMessage(packet));
-        return;
-    }
+    if (notice::refused(packet)) return;
     upgraded = true;
     askDetail();
 }
