@@ -75,15 +75,7 @@ int localLevel() {
 }
 
 ui::SimpleAnimat* loopingAnimation(const char* file, const char* sprite) {
-    ui::SimpleAnimat* a = ui::SimpleAnimat::createFromFile(file, sprite);
-    if (a == nullptr) {
-        sg2d::SGLogWarning("MailRepair: no animation %s in %s", sprite, file);
-        return nullptr;
-    }
-    a->setAnimation(0);
-    a->setLoopForever(true);
-    a->play(true);
-    return a;
+    return ui::SimpleAnimat::createLooping(file, sprite, "MailRepair");
 }
 
 GameMenu* hud() {
