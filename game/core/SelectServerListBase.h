@@ -17,6 +17,7 @@
 
 #include "engine/layers_scenes/SGLayer.h"
 #include "game/net/NetPackageListener.h"
+#include "game/ui/SetUpMaker.h"
 #include "game/ui/UECompTouchListener.h"
 #include "game/ui/UiForward.h"
 
@@ -46,13 +47,7 @@ protected:
     // A scene made, set up and autoreleased; null when init fails.
     template <class Scene>
     static Scene* makeScene() {
-        auto* scene = new Scene();
-        if (!scene->init()) {
-            delete scene;
-            return nullptr;
-        }
-        scene->autorelease();
-        return scene;
+        return ui::inited(new Scene());
     }
 
     // The list this scene shows, and its drawing after a push changed it.

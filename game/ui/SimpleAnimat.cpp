@@ -52,6 +52,18 @@ SimpleAnimat* SimpleAnimat::createFromFile(const std::string& path, const std::s
     return ui::inited(new SimpleAnimat(meta, r, nullptr, true));
 }
 
+SimpleAnimat* SimpleAnimat::createLooping(const std::string& path, const std::string& spriteName, const char* who) {
+    SimpleAnimat* a = createFromFile(path, spriteName);
+    if (a == nullptr) {
+        sg2d::SGLogWarning("%s: no animation %s in %s", who, spriteName.c_str(), path.c_str());
+        return nullptr;
+    }
+    a->setAnimation(0);
+    a->setLoopForever(true);
+    a->play(true);
+    return a;
+}
+
 void SimpleAnimat::resetDefaults() {
     m_fFrameInterval = 0.05f;
     m_fStepTimer = m_fPauseTimer = 0;

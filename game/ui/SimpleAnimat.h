@@ -41,6 +41,9 @@ public:
                                 const std::string& spriteName);
     // The animation owns the resource it loads.
     static SimpleAnimat* createFromFile(const std::string& path, const std::string& spriteName);
+    // The file's sprite playing its first animation over and over from now
+    // on; null, and a warning under `who`'s name, when it is missing.
+    static SimpleAnimat* createLooping(const std::string& path, const std::string& spriteName, const char* who);
 
     void update(float dt) override;
     void onEnter() override;

@@ -11,6 +11,7 @@
 #include "engine/quorvelsoft/texture/QVTexture2D.h"
 #include "engine/quorvelsoft/uiedit/UEComponent.h"
 #include "engine/textures/SGTexture2D.h"
+#include "game/ui/SetUpMaker.h"
 #include "game/ui/UECompTouchListener.h"
 #include "game/ui/UEDecodeListener.h"
 #include "game/ui/UEEditDecode.h"
@@ -92,13 +93,7 @@ UESurfaceNode::~UESurfaceNode() {
 }
 
 UESurfaceNode* UESurfaceNode::create() {
-    UESurfaceNode* s = new UESurfaceNode();
-    if (s->init()) {
-        s->autorelease();
-        return s;
-    }
-    s->release();
-    return nullptr;
+    return ui::inited(new UESurfaceNode());
 }
 
 void UESurfaceNode::onEnter() {

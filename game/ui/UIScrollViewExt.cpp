@@ -7,6 +7,7 @@
 #include "engine/nodes/SGTypes.h"
 #include "engine/quorvelsoft/ui/TouchEvent.h"
 #include "game/ui/PanelContainerExt.h"
+#include "game/ui/SetUpMaker.h"
 #include "game/ui/UIScrollViewExtListener.h"
 
 namespace ui {
@@ -17,13 +18,7 @@ UIScrollViewExt::UIScrollViewExt(int width, int height)
 UIScrollViewExt::~UIScrollViewExt() = default;
 
 UIScrollViewExt* UIScrollViewExt::create(int width, int height) {
-    UIScrollViewExt* v = new UIScrollViewExt(width, height);
-    if (v->init()) {
-        v->autorelease();
-        return v;
-    }
-    v->release();
-    return nullptr;
+    return ui::inited(new UIScrollViewExt(width, height));
 }
 
 qv::PanelContainer* UIScrollViewExt::createContainer() { return PanelContainerExt::create(); }

@@ -1,6 +1,7 @@
 #include "game/features/npc_services/MysteryShop.h"
 #include "game/ui/ClockText.h"
 #include "game/ui/CloseWithPopUps.h"
+#include "game/ui/RowParts.h"
 #include "game/ui/SetUpMaker.h"
 
 #include "game/features/npc_services/MarketLists.h"
@@ -56,14 +57,7 @@ void show(qv::UICompoment* c, bool on) {
 // The offer nodes are named by number, as are the components inside them:
 // the node is found by its own kind, not by the first component of its name.
 ui::UEPFileNode* offerNode(sg2d::SGNode* under, const std::string& name) {
-    sg2d::SGArray* children = under != nullptr ? under->getChildren() : nullptr;
-    for (uint32_t i = 0; children != nullptr && i < children->count(); ++i) {
-        auto* node = static_cast<sg2d::SGNode*>(children->objectAtIndex(i));
-        auto* file = dynamic_cast<ui::UEPFileNode*>(node);
-        if (file != nullptr && file->getName() == name) return file;
-        if (ui::UEPFileNode* deeper = offerNode(node, name)) return deeper;
-    }
-    return nullptr;
+    return ui::childOfKind<ui::UEPFileNode>(under, name);
 }
 
 // Components of an offer node by name (the node is one of the layout's own).

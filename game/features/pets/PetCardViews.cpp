@@ -6,6 +6,7 @@
 #include "engine/labels/SGLabelTTF.h"
 #include "engine/sprites/SGSprite.h"
 #include "game/ui/LabelText.h"
+#include "game/ui/RowParts.h"
 #include "game/ui/SimpleAnimat.h"
 #include "game/features/items/ItemShow.h"
 #include "game/net/PetCardRecords.h"
@@ -47,14 +48,7 @@ qv_uiedit::UEComponent* find(sg2d::SGNode* under, const std::string& name) {
 }
 
 qv_uiedit::UEComponent* findFileNode(sg2d::SGNode* under, const std::string& name) {
-    sg2d::SGArray* children = under != nullptr ? under->getChildren() : nullptr;
-    for (uint32_t i = 0; children != nullptr && i < children->count(); ++i) {
-        auto* node = static_cast<sg2d::SGNode*>(children->objectAtIndex(i));
-        auto* file = dynamic_cast<ui::UEPFileNode*>(node);
-        if (file != nullptr && file->getName() == name) return file;
-        if (qv_uiedit::UEComponent* deeper = findFileNode(node, name)) return deeper;
-    }
-    return nullptr;
+    return ui::childOfKind<ui::UEPFileNode>(under, name);
 }
 
 void setLabel(sg2d::SGNode* under, const std::string& name, const std::string& text, uint32_t rgb) {

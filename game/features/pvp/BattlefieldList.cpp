@@ -43,13 +43,9 @@ int16_t maxLevel(const BattlefieldEntry& e) { return int16_t(e.reserved3); }
 
 }  // namespace
 
-BattlefieldList::BattlefieldList() {
-    for (uint16_t type : kListened) SendHandler::addListener(type, this);
-}
+BattlefieldList::BattlefieldList() : listening(this, kListened) {}
 
-BattlefieldList::~BattlefieldList() {
-    for (uint16_t type : kListened) SendHandler::removeListener(type, this);
-}
+BattlefieldList::~BattlefieldList() = default;
 
 BattlefieldList* BattlefieldList::create(const UnitId& npc, Source source, const PvpMenuRecord& list,
                                          MenuManage* menuManage) {
@@ -216,10 +212,7 @@ void BattlefieldList::onJoined(NetPackage* packet) {
 }
 
 void BattlefieldList::onQueueLeft(NetPackage* packet) {
-    if (packet->getFlag() != 0) {
-        notice::redServer(Response::readServerMessage(packet));
-        return;
-    }
+    if (notice::refused(packet)) return;
     const uint8_t left = packet->readByte();
     if (!packet->isValid()) {
         sg2d::SGLogWarning("BattlefieldList: a damaged queue-leave answer");
@@ -230,10 +223,7 @@ void BattlefieldList::onQueueLeft(NetPackage* packet) {
 }
 
 void BattlefieldList::onHelp(NetPackage* packet) {
-    if (packet->getFlag() != 0) {
-        notice::redServer(Response::readServerMessage(packet));
-        return;
-    }
+    if (notice::refused(packet)) return;
     const std::string help = packet->readString();
     if (!packet->isValid()) {
         sg2d::SGLogWarning("BattlefieldList: a damaged help text");

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "game/net/BattlefieldMessages.h"
+#include "game/net/ListenerTable.h"
 #include "game/net/NetPackageListener.h"
 #include "game/net/UnitId.h"
 #include "game/ui/MenuController.h"
@@ -73,6 +74,7 @@ private:
     std::vector<BattlefieldEntry> entries;
     ui::UESurfaceNode* surface = nullptr;
     bool closed = false;
+    ListenerTable listening;
 };
 
 }  // namespace quorvel

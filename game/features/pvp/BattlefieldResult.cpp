@@ -1,6 +1,5 @@
 #include "game/features/pvp/BattlefieldResult.h"
 
-#include "engine/base/SGArray.h"
 #include "engine/platform/SGCommon.h"
 #include "engine/quorvelsoft/text/StringUtils.h"
 #include "engine/quorvelsoft/ui/UIScrollView.h"
@@ -12,6 +11,7 @@
 #include "game/net/ResponseDecoding.h"
 #include "game/net/SendHandler.h"
 #include "game/ui/GameMenu.h"
+#include "game/ui/RowParts.h"
 #include "game/ui/SimpleAnimat.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UEPLabel.h"
@@ -35,22 +35,11 @@ constexpr uint16_t kListened[] = {msg::battlefield::kResult};
 // A row's value as the wire has it: profession, five counters, the change.
 enum RowValue { kProfession = 0, kFirstCounter = 1, kChange = 6 };
 
-// The rows' labels share the panes' names ("2", "5"): the pane is looked
-// for by its kind too.
-ui::UEPScrollPan* findPane(sg2d::SGNode* node, const std::string& name) {
-    sg2d::SGArray* children = node != nullptr ? node->getChildren() : nullptr;
-    for (uint32_t i = 0; children != nullptr && i < children->count(); ++i) {
-        auto* child = static_cast<sg2d::SGNode*>(children->objectAtIndex(i));
-        auto* pane = dynamic_cast<ui::UEPScrollPan*>(child);
-        if (pane != nullptr && pane->getName() == name) return pane;
-        if (ui::UEPScrollPan* deeper = findPane(child, name)) return deeper;
-    }
-    return nullptr;
-}
-
 qv::UIScrollView* paneList(ui::UESurfaceNode* surface, const char* name) {
     ui::UEPScrollPan* pane = surface->findScrollPan(name);
-    if (pane == nullptr) pane = findPane(surface, name);
+    // The rows' labels share the panes' names ("2", "5"): the pane is looked
+    // for by its kind too.
+    if (pane == nullptr) pane = ui::childOfKind<ui::UEPScrollPan>(surface, name);
     qv::UIScrollView* view = pane != nullptr ? pane->getScrollView() : nullptr;
     if (view != nullptr) view->scrollX = false;
     return view;

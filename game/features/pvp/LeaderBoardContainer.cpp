@@ -46,13 +46,9 @@ LeaderBoardContainer* LeaderBoardContainer::create() {
     return ui::SetUpMaker::setUpOrDrop(new LeaderBoardContainer(), &LeaderBoardContainer::init);
 }
 
-LeaderBoardContainer::LeaderBoardContainer() {
-    for (uint16_t type : kListened) SendHandler::addListener(type, this);
-}
+LeaderBoardContainer::LeaderBoardContainer() : listening(this, kListened) {}
 
-LeaderBoardContainer::~LeaderBoardContainer() {
-    for (uint16_t type : kListened) SendHandler::removeListener(type, this);
-}
+LeaderBoardContainer::~LeaderBoardContainer() = default;
 
 bool LeaderBoardContainer::init() {
     setupWindow(true, sg2d::SGDirector::sharedDirector()->getWinSize());

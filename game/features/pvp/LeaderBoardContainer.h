@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "game/net/ArenaMessages.h"
+#include "game/net/ListenerTable.h"
 #include "game/net/NetPackageListener.h"
 #include "game/net/RankingMessages.h"
 #include "game/net/ResponseDecoding.h"
@@ -94,6 +95,7 @@ private:
     LBPvpMatch* pvpMatchPage = nullptr;
     LBBattle* battlePage = nullptr;
     bool closed = false;
+    ListenerTable listening;
 };
 
 }  // namespace quorvel

@@ -71,13 +71,10 @@ PKRobotChallenge* PKRobotChallenge::create() {
     return ui::SetUpMaker::setUpOrDrop(new PKRobotChallenge(), &sg2d::SGNode::init);
 }
 
-PKRobotChallenge::PKRobotChallenge() {
-    for (uint16_t type : kListened) SendHandler::addListener(type, this);
-}
+PKRobotChallenge::PKRobotChallenge() : listening(this, kListened) {}
 
 PKRobotChallenge::~PKRobotChallenge() {
     if (PopUpNode::getInstance() != nullptr) PopUpNode::closePopUpsOfListener(static_cast<ui::ActionListener*>(this));
-    for (uint16_t type : kListened) SendHandler::removeListener(type, this);
 }
 
 void PKRobotChallenge::sendInfoQuery() {

@@ -20,6 +20,7 @@
 #include <string>
 
 #include "engine/quorvelsoft/base/QVNode.h"
+#include "game/net/ListenerTable.h"
 #include "game/net/NetPackageListener.h"
 #include "game/net/PKRobotMessages.h"
 #include "game/net/ResponseDecoding.h"
@@ -81,6 +82,7 @@ private:
     ui::UESurfaceNode* surface = nullptr;
     ReplyHolder<PKRobotChallengeResponse> response;
     float tickAccumulator = 0;
+    ListenerTable listening;
 };
 
 }  // namespace quorvel

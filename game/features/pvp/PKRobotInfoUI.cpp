@@ -45,13 +45,11 @@ PKRobotInfoUI* PKRobotInfoUI::create(uint8_t listKind, uint32_t listIndex, const
     return ui::SetUpMaker::setUpOrDrop(new PKRobotInfoUI(listKind, listIndex), &PKRobotInfoUI::fillInfo, selfInfo, robot);
 }
 
-PKRobotInfoUI::PKRobotInfoUI(uint8_t kind, uint32_t index) : listKind(kind), listIndex(index) {
-    for (uint16_t type : kListened) SendHandler::addListener(type, this);
-}
+PKRobotInfoUI::PKRobotInfoUI(uint8_t kind, uint32_t index)
+    : listKind(kind), listIndex(index), listening(this, kListened) {}
 
 PKRobotInfoUI::~PKRobotInfoUI() {
     if (PopUpNode::getInstance() != nullptr) PopUpNode::closePopUpsOfListener(static_cast<ui::ActionListener*>(this));
-    for (uint16_t type : kListened) SendHandler::removeListener(type, this);
 }
 
 std::string PKRobotInfoUI::levelMarkup(int level, uint8_t profession) {

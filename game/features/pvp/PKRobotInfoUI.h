@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <string>
 
+#include "game/net/ListenerTable.h"
 #include "game/net/NetPackageListener.h"
 #include "game/ui/ActionListener.h"
 #include "game/ui/MenuController.h"
@@ -60,6 +61,7 @@ private:
     uint8_t listKind = 0;
     uint32_t listIndex = 0;
     bool closed = false;
+    ListenerTable listening;
 };
 
 }  // namespace quorvel

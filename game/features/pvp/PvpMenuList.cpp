@@ -29,12 +29,9 @@ constexpr const char* kShopWindow = "NpcTrade";
 
 }  // namespace
 
-PvpMenuList::PvpMenuList() {
-    for (uint16_t type : kListened) SendHandler::addListener(type, this);
-}
+PvpMenuList::PvpMenuList() : listening(this, kListened) {}
 
 PvpMenuList::~PvpMenuList() {
-    for (uint16_t type : kListened) SendHandler::removeListener(type, this);
     if (shopListening) SendHandler::removeListener(kShopGoods, this);
 }
 
@@ -197,21 +194,15 @@ void PvpMenuList::onShopGoods(NetPackage* packet) {
 }
 
 void PvpMenuList::onHelp(NetPackage* packet) {
+    if (notice::refused(packet)) return;
     notice::stopWaiting();
-    if (packet->getFlag() != 0) {
-        notice::redServer(Response::readServerMessage(packet));
-        return;
-    }
     const std::string help = packet->readString();
     if (packet->isValid()) pvp::showHelp(help);
 }
 
 void PvpMenuList::onQueueLeft(NetPackage* packet) {
+    if (notice::refused(packet)) return;
     notice::stopWaiting();
-    if (packet->getFlag() != 0) {
-        notice::redServer(Response::readServerMessage(packet));
-        return;
-    }
     const std::string left = PvpArenaBattleAgain::arenaText("exitQueue");
     if (!left.empty()) notice::redOwn(left);
     close();

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "game/net/ArenaMessages.h"
+#include "game/net/ListenerTable.h"
 #include "game/net/NetPackageListener.h"
 #include "game/net/UnitId.h"
 #include "game/ui/MenuController.h"
@@ -69,6 +70,7 @@ private:
     ui::UESurfaceNode* surface = nullptr;
     bool shopListening = false;
     bool closed = false;
+    ListenerTable listening;
 };
 
 }  // namespace quorvel

@@ -51,12 +51,9 @@ void addToHudStack(MenuController* window) {
 
 }  // namespace
 
-SnowBattleInfoUI::SnowBattleInfoUI() {
-    for (uint16_t type : kListened) SendHandler::addListener(type, this);
-}
+SnowBattleInfoUI::SnowBattleInfoUI() : listening(this, kListened) {}
 
 SnowBattleInfoUI::~SnowBattleInfoUI() {
-    for (uint16_t type : kListened) SendHandler::removeListener(type, this);
     unschedule(schedule_selector(SnowBattleInfoUI::onTick));
 }
 

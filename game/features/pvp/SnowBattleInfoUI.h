@@ -16,6 +16,7 @@
 #include <ctime>
 #include <string>
 
+#include "game/net/ListenerTable.h"
 #include "game/net/NetPackageListener.h"
 #include "game/ui/UIComponent.h"
 #include "game/ui/UiForward.h"
@@ -67,6 +68,7 @@ private:
     ui::UEPLabel* teamALabel = nullptr;
     float countdown = 0;
     ui::UEPLabel* timeLabel = nullptr;
+    ListenerTable listening;
 };
 
 }  // namespace quorvel

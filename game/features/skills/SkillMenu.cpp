@@ -158,13 +158,7 @@ void SkillMenu::refresh() {
     if (surface == nullptr) {
         surface = ui::UEEditDecode::loadBoundSurface(this, this, kLayout, "SkillMenu");
         if (surface == nullptr) return;
-        surface->setSwallowTouches(false);
-        if (surface->getRoot() != nullptr) {
-            surface->getRoot()->setTouchEnabled(false);
-        }
-        if (ui::UEPCanvas* body = surface->findCanvas("totalcontainers")) {
-            body->setTouchEnabled(false);
-        }
+        surface->letTouchesThrough();
         // The emblem button's pending-count badge comes with the badge widget.
     }
     if (skillList == nullptr || skillList->groups.empty()) {

@@ -17,6 +17,8 @@
 #include "game/ui/GameMenu.h"
 #include "game/ui/MenuOpeners.h"
 #include "game/ui/RowParts.h"
+#include "game/ui/SetUpMaker.h"
+#include "game/ui/SurfaceTouches.h"
 #include "game/ui/UEPButton.h"
 #include "game/ui/UEPCanvas.h"
 #include "game/ui/UEPFileNode.h"
@@ -61,9 +63,7 @@ std::vector<int> CNEAR::playerOptions(bool sameNation, bool canInvite, uint8_t m
 }
 
 CNEAR* CNEAR::create() {
-    auto* page = new CNEAR();
-    page->autorelease();
-    return page->init() ? page : nullptr;
+    return ui::inited(new CNEAR());
 }
 
 CNEAR::~CNEAR() { SendHandler::removeListener(kPlayers, this); }
@@ -72,9 +72,7 @@ bool CNEAR::init() {
     surface = ui::UEEditDecode::loadBoundSurface(this, this, kLayout, "CNEAR");
     if (surface == nullptr) return false;
     // Touches no control takes go through to the frame below.
-    surface->setSwallowTouches(false);
-    if (ui::UEPRoot* root = surface->getRoot()) root->setTouchEnabled(false);
-    if (qv_uiedit::UEComponent* back = surface->findComponent("totalcontainers")) back->setTouchEnabled(false);
+    ui::passTouchesThrough(surface);
     if (Player* own = Player::getLocalPlayer()) ownNation = int(own->getNation());
     listPane = surface->findScrollPan("nrk");
     listView = listPane != nullptr ? listPane->getScrollView() : nullptr;

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "game/ui/MenuController.h"
+#include "game/ui/SetUpMaker.h"
 #include "game/ui/UECompTouchListener.h"
 #include "game/ui/UiForward.h"
 
@@ -27,13 +28,7 @@ protected:
     // Autoreleased; null without its layout.
     template <class W>
     static W* make() {
-        auto* window = new W();
-        if (!window->init()) {
-            window->release();
-            return nullptr;
-        }
-        window->autorelease();
-        return window;
+        return ui::inited(new W());
     }
 
 private:

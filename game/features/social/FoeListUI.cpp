@@ -15,6 +15,8 @@
 #include "game/net/SocialMessages.h"
 #include "game/ui/MenuManage.h"
 #include "game/ui/Notices.h"
+#include "game/ui/SetUpMaker.h"
+#include "game/ui/SurfaceTouches.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UEPFileNode.h"
 #include "game/ui/UEPLabel.h"
@@ -58,9 +60,7 @@ std::vector<int> FoeListUI::menuOptions(const PlayerEntry& foe) {
 }
 
 FoeListUI* FoeListUI::create(FriendListUI* owner) {
-    auto* page = new FoeListUI(owner);
-    page->autorelease();
-    return page->build() ? page : nullptr;
+    return ui::SetUpMaker::setUpOrDrop(new FoeListUI(owner), &FoeListUI::build);
 }
 
 FoeListUI::~FoeListUI() {
@@ -71,9 +71,7 @@ FoeListUI::~FoeListUI() {
 bool FoeListUI::build() {
     surface = ui::UEEditDecode::loadBoundSurface(this, this, kLayout, "FoeListUI");
     if (surface == nullptr) return false;
-    surface->setSwallowTouches(false);
-    if (ui::UEPRoot* root = surface->getRoot()) root->setTouchEnabled(false);
-    if (qv_uiedit::UEComponent* back = surface->findComponent("totalcontainers")) back->setTouchEnabled(false);
+    ui::passTouchesThrough(surface);
     using namespace msg::social;
     for (uint16_t type : {kFoeListReply, kFoeAddReply, kFoeDeleteReply}) SendHandler::addListener(type, this);
     return init();
@@ -128,13 +126,9 @@ void FoeListUI::onAdded(NetPackage* packet) {
 }
 
 void FoeListUI::onDeleted(NetPackage* packet) {
-    if (packet->getFlag() == 0) {
-        reload();
-        notice::yellowServer(Response::readServerMessage(packet));
-    } else {
-        notice::stopWaiting();
-        notice::redServer(Response::readServerMessage(packet));
-    }
+    if (notice::refused(packet)) return;
+    reload();
+    notice::yellowServer(Response::readServerMessage(packet));
 }
 
 std::vector<ui::UEPFileNode*> FoeListUI::getRows() const {

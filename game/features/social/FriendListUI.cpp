@@ -23,6 +23,8 @@
 #include "game/ui/Notices.h"
 #include "game/ui/PopUpNode.h"
 #include "game/ui/PopUpUI.h"
+#include "game/ui/SetUpMaker.h"
+#include "game/ui/SurfaceTouches.h"
 #include "game/ui/TextColours.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UEPCanvas.h"
@@ -102,9 +104,7 @@ std::vector<FriendListUI::MenuOption> FriendListUI::menuOptions(uint8_t kind, co
 FriendListUI::FriendListUI(uint8_t kind, uint8_t from) : listKind(kind), source(from) {}
 
 FriendListUI* FriendListUI::create(uint8_t listKind, uint8_t source, bool openFoePage) {
-    auto* window = new FriendListUI(listKind, source);
-    window->autorelease();
-    return window->build(openFoePage) ? window : nullptr;
+    return ui::SetUpMaker::setUpOrDrop(new FriendListUI(listKind, source), &FriendListUI::build, openFoePage);
 }
 
 FriendListUI::~FriendListUI() {
@@ -116,9 +116,7 @@ FriendListUI::~FriendListUI() {
 bool FriendListUI::build(bool openFoePage) {
     surface = ui::UEEditDecode::loadBoundSurface(this, this, kLayout, "FriendListUI");
     if (surface == nullptr) return false;
-    surface->setSwallowTouches(false);
-    if (ui::UEPRoot* root = surface->getRoot()) root->setTouchEnabled(false);
-    if (qv_uiedit::UEComponent* back = surface->findComponent("totalcontainers")) back->setTouchEnabled(false);
+    ui::passTouchesThrough(surface);
     if (ui::UEPFileNode* templ = rowTemplate(surface)) templ->setVisible(false);
     ui::UEPScrollPan* pane = surface->findScrollPan("nrk");
     listView = pane != nullptr ? pane->getScrollView() : nullptr;
@@ -184,13 +182,10 @@ void FriendListUI::onList(NetPackage* packet) {
 }
 
 void FriendListUI::onChanged(NetPackage* packet) {
+    if (notice::refused(packet)) return;
     notice::stopWaiting();
-    if (packet->getFlag() == 0) {
-        packet->readByte();
-        requestList();
-    } else {
-        notice::redServer(Response::readServerMessage(packet));
-    }
+    packet->readByte();
+    requestList();
 }
 
 std::vector<ui::UEPFileNode*> FriendListUI::getRows() const {

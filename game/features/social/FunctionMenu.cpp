@@ -493,24 +493,18 @@ void FunctionMenu::onReceived(NetPackage* packet) {
             return;
         }
         case kMarryProposeReply:
+            if (notice::refused(packet)) return;
             notice::stopWaiting();
-            if (ok) {
-                sg2d::SGLog("FunctionMenu: the marriage invitation went out");
-                notice::green(UITextLookup::kWarning, kMarryProposed);
-                requestClose();
-            } else {
-                notice::redServer(Response::readServerMessage(packet));
-            }
+            sg2d::SGLog("FunctionMenu: the marriage invitation went out");
+            notice::green(UITextLookup::kWarning, kMarryProposed);
+            requestClose();
             return;
         case kCaravanInviteReply:
+            if (notice::refused(packet)) return;
             notice::stopWaiting();
-            if (ok) {
-                // The open caravan route map takes the accepted escort.
-                CaravanEscort::offer(targetName);
-                requestClose();
-            } else {
-                notice::redServer(Response::readServerMessage(packet));
-            }
+            // The open caravan route map takes the accepted escort.
+            CaravanEscort::offer(targetName);
+            requestClose();
             return;
         default:
             return;

@@ -10,6 +10,7 @@
 #include "game/net/UnitId.h"
 #include "game/ui/LabelText.h"
 #include "game/ui/Notices.h"
+#include "game/ui/SetUpMaker.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UEPToggleButton.h"
 #include "game/ui/UESurfaceNode.h"
@@ -47,10 +48,8 @@ uint32_t MListItem::colourOf(const MailListReponse::Entry& e) {
 
 MListItem* MListItem::create(MailListReponse::Entry* entry, ui::UESurfaceNode* surface) {
     if (entry == nullptr || surface == nullptr) return nullptr;
-    auto* row = new MListItem(entry);
-    row->autorelease();
-    if (!row->init()) return nullptr;
-    row->surface = surface;
+    MListItem* row = ui::inited(new MListItem(entry));
+    if (row != nullptr) row->surface = surface;
     return row;
 }
 

@@ -16,6 +16,8 @@
 #include "game/ui/MenuManage.h"
 #include "game/ui/MenuOpeners.h"
 #include "game/ui/Notices.h"
+#include "game/ui/SetUpMaker.h"
+#include "game/ui/SurfaceTouches.h"
 #include "game/ui/TextInputAreaUI.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UEPCanvas.h"
@@ -47,9 +49,7 @@ bool sameItem(const PropItemDisplay* a, const PropItemDisplay* b) {
 }  // namespace
 
 MailInputUI* MailInputUI::create() {
-    auto* page = new MailInputUI();
-    page->autorelease();
-    return page->build() ? page : nullptr;
+    return ui::SetUpMaker::setUpOrDrop(new MailInputUI(), &MailInputUI::build);
 }
 
 MailInputUI::~MailInputUI() {
@@ -63,9 +63,7 @@ bool MailInputUI::build() {
     if (!sg2d::SGNode::init()) return false;
     surface = ui::UEEditDecode::loadBoundSurface(this, this, kLayout, "MailInputUI");
     if (surface == nullptr) return false;
-    surface->setSwallowTouches(false);
-    if (ui::UEPRoot* root = surface->getRoot()) root->setTouchEnabled(false);
-    if (qv_uiedit::UEComponent* back = surface->findComponent("totalcontainers")) back->setTouchEnabled(false);
+    ui::passTouchesThrough(surface);
     bag = Packsack::create(surface, 1, true, 1, 0);
     bag->setMode(Packsack::kModeMail);
     bag->setWindowManager(mailStack());

@@ -27,6 +27,8 @@
 #include "game/ui/Notices.h"
 #include "game/ui/PageButtonWord.h"
 #include "game/ui/PopUpNode.h"
+#include "game/ui/SetUpMaker.h"
+#include "game/ui/SurfaceTouches.h"
 #include "game/ui/TextColours.h"
 #include "game/ui/TextShow.h"
 #include "game/ui/UEEditDecode.h"
@@ -92,9 +94,7 @@ size_t addressEnd(const std::string& text, size_t mark) {
 }  // namespace
 
 MailListUI* MailListUI::create() {
-    auto* page = new MailListUI();
-    page->autorelease();
-    return page->build() ? page : nullptr;
+    return ui::SetUpMaker::setUpOrDrop(new MailListUI(), &MailListUI::build);
 }
 
 MailListUI::~MailListUI() {
@@ -107,9 +107,7 @@ bool MailListUI::build() {
     if (!sg2d::SGNode::init()) return false;
     surface = ui::UEEditDecode::loadBoundSurface(this, this, kLayout, "MailListUI");
     if (surface == nullptr) return false;
-    surface->setSwallowTouches(false);
-    if (ui::UEPRoot* root = surface->getRoot()) root->setTouchEnabled(false);
-    if (qv_uiedit::UEComponent* back = surface->findComponent("totalcontainers")) back->setTouchEnabled(false);
+    ui::passTouchesThrough(surface);
     ui::UESurfaceNode::setShown(surface, "nk2", false);
     ui::UESurfaceNode::setShown(surface, MListItem::kTemplate, false);
     showMailContent();

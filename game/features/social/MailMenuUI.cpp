@@ -38,13 +38,9 @@ constexpr int32_t kMailGuide = 5;
 
 }  // namespace
 
-MailMenuUI::MailMenuUI() {
-    s_instance = this;
-    for (uint16_t type : kListened) SendHandler::addListener(type, this);
-}
+MailMenuUI::MailMenuUI() : listening(this, kListened) { s_instance = this; }
 
 MailMenuUI::~MailMenuUI() {
-    for (uint16_t type : kListened) SendHandler::removeListener(type, this);
     if (s_instance == this) s_instance = nullptr;
 }
 
@@ -114,11 +110,8 @@ void MailMenuUI::onReceived(NetPackage* packet) {
 }
 
 void MailMenuUI::onSent(NetPackage* packet) {
+    if (notice::refused(packet)) return;
     notice::stopWaiting();
-    if (packet->getFlag() != 0) {
-        notice::redServer(Response::readServerMessage(packet));
-        return;
-    }
     notice::green(UITextLookup::kWarning, kSentText);
     if (compose != nullptr) compose->onMailSent();
 }
@@ -173,11 +166,8 @@ void MailMenuUI::onTaken(NetPackage* packet) {
 }
 
 void MailMenuUI::onDeleted(NetPackage* packet) {
+    if (notice::refused(packet)) return;
     notice::stopWaiting();
-    if (packet->getFlag() != 0) {
-        notice::redServer(Response::readServerMessage(packet));
-        return;
-    }
     notice::green(UITextLookup::kWarning, kDeletedText);
     if (inbox == nullptr) return;
     std::unique_ptr<UnitId> id(packet->readUnitId());

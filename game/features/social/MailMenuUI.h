@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <string>
 
+#include "game/net/ListenerTable.h"
 #include "game/net/NetPackageListener.h"
 #include "game/ui/MenuController.h"
 
@@ -64,6 +65,7 @@ private:
     MailListUI* inbox = nullptr;
     MailInputUI* compose = nullptr;
     uint8_t currentTab = 0;
+    ListenerTable listening;
 };
 
 // The mail feature's start-up part (MailFeature.cpp), called by the social

@@ -42,12 +42,9 @@ MarryAppUI* MarryAppUI::create() {
     return ui::SetUpMaker::setUpOrDrop(new MarryAppUI(), &MarryAppUI::init);
 }
 
-MarryAppUI::MarryAppUI() {
-    for (uint16_t type : kListened) SendHandler::addListener(type, this);
-}
+MarryAppUI::MarryAppUI() : listening(this, kListened) {}
 
 MarryAppUI::~MarryAppUI() {
-    for (uint16_t type : kListened) SendHandler::removeListener(type, this);
     unscheduleUpdate();
     releaseAll(cells);
     releaseAll(leaving);
@@ -100,10 +97,7 @@ void MarryAppUI::onOptions(NetPackage* packet) {
 }
 
 void MarryAppUI::onApplied(NetPackage* packet) {
-    if (Response::isErrorReply(packet)) {
-        notice::redServer(Response::readServerMessage(packet));
-        return;
-    }
+    if (notice::refused(packet)) return;
     sg2d::SGLog("MarryAppUI: the wedding application went through");
     notice::green(UITextLookup::kWarning, kApplied);
     close();

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "game/net/ListenerTable.h"
 #include "game/net/MarriageMessages.h"
 #include "game/net/NetPackageListener.h"
 #include "game/ui/MenuController.h"
@@ -68,6 +69,7 @@ private:
     std::vector<sg2d::SGNode*> cells;    // retained: the cells shown
     std::vector<sg2d::SGNode*> leaving;  // retained: the cells that go next frame
     bool closed = false;
+    ListenerTable listening;
 };
 
 }  // namespace quorvel

@@ -32,13 +32,9 @@ MarryHallUI* MarryHallUI::create() {
     return ui::SetUpMaker::setUpOrDrop(new MarryHallUI(), &MarryHallUI::init);
 }
 
-MarryHallUI::MarryHallUI() {
-    for (uint16_t type : kListened) SendHandler::addListener(type, this);
-}
+MarryHallUI::MarryHallUI() : listening(this, kListened) {}
 
-MarryHallUI::~MarryHallUI() {
-    for (uint16_t type : kListened) SendHandler::removeListener(type, this);
-}
+MarryHallUI::~MarryHallUI() = default;
 
 bool MarryHallUI::init() {
     SendHandler::sendMarriage7225();
@@ -60,12 +56,9 @@ void MarryHallUI::onReceived(NetPackage* packet) {
             onHalls(packet);
             return;
         case msg::marriage::kEnterHallReply:
-            if (Response::isErrorReply(packet)) {
-                notice::redServer(Response::readServerMessage(packet));
-            } else {
-                sg2d::SGLog("MarryHallUI: the wedding hall let us in");
-                notice::green(UITextLookup::kWarning, kEntered);
-            }
+            if (notice::refused(packet)) return;
+            sg2d::SGLog("MarryHallUI: the wedding hall let us in");
+            notice::green(UITextLookup::kWarning, kEntered);
             return;
         default:
             return;

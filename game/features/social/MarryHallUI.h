@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "game/net/ListenerTable.h"
 #include "game/net/MarriageMessages.h"
 #include "game/net/NetPackageListener.h"
 #include "game/ui/MenuController.h"
@@ -50,6 +51,7 @@ private:
     std::vector<WeddingHallsResponse::Hall> halls;
     std::vector<ui::UEPFileNode*> cards;  // children of the list, not held
     bool closed = false;
+    ListenerTable listening;
 };
 
 }  // namespace quorvel

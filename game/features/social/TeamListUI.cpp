@@ -13,6 +13,8 @@
 #include "game/ui/ActionEvent.h"
 #include "game/ui/MenuManage.h"
 #include "game/ui/RowParts.h"
+#include "game/ui/SetUpMaker.h"
+#include "game/ui/SurfaceTouches.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UEPFileNode.h"
 #include "game/ui/UEPLabel.h"
@@ -45,9 +47,7 @@ void fill(ui::UEPFileNode* row, const std::string (&texts)[4], const qv::QVColor
 }  // namespace
 
 TeamListUI* TeamListUI::create(uint8_t mode) {
-    auto* page = new TeamListUI(mode);
-    page->autorelease();
-    return page->init() ? page : nullptr;
+    return ui::inited(new TeamListUI(mode));
 }
 
 TeamListUI::~TeamListUI() {
@@ -60,9 +60,7 @@ bool TeamListUI::init() {
     surface = ui::UEEditDecode::loadBoundSurface(this, this, kLayout, "TeamListUI");
     if (surface == nullptr) return false;
     // Touches no control takes go through to the frame below.
-    surface->setSwallowTouches(false);
-    if (ui::UEPRoot* root = surface->getRoot()) root->setTouchEnabled(false);
-    if (qv_uiedit::UEComponent* back = surface->findComponent("totalcontainers")) back->setTouchEnabled(false);
+    ui::passTouchesThrough(surface);
     ui::UEPScrollPan* pane = surface->findScrollPan("nrk");
     listView = pane != nullptr ? pane->getScrollView() : nullptr;
     leaveButton = surface->findComponent("button1");

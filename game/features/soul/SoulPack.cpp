@@ -59,8 +59,7 @@ SoulPack* SoulPack::create() {
     return page;
 }
 
-SoulPack::SoulPack() {
-    for (uint16_t type : kListened) SendHandler::addListener(type, this);
+SoulPack::SoulPack() : listening(this, kListened) {
     surface = ui::UEEditDecode::loadBoundSurface(this, this, kLayout, "SoulPack");
     if (surface == nullptr) return;
     surface->letTouchesThrough();
@@ -69,7 +68,6 @@ SoulPack::SoulPack() {
 SoulPack::~SoulPack() {
     PopUpNode::closePopUpsOfListener(static_cast<ui::ActionListener*>(this));
     SendHandler::removeListener(kDetailReply, this);
-    for (uint16_t type : kListened) SendHandler::removeListener(type, this);
 }
 
 bool SoulPack::init() {

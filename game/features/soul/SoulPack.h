@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "game/net/ListenerTable.h"
 #include "game/net/NetPackageListener.h"
 #include "game/net/ResponseDecoding.h"
 #include "game/net/SoulSkillMessages.h"
@@ -81,6 +82,7 @@ private:
     std::vector<SoulSkillItem*> items;
     ReplyHolder<SkillInfoReponse> equippedInfo;
     bool detailListened = false;
+    ListenerTable listening;
 };
 
 }  // namespace quorvel

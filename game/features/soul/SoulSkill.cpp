@@ -45,8 +45,7 @@ SoulSkill* SoulSkill::create() {
     return page;
 }
 
-SoulSkill::SoulSkill() {
-    for (uint16_t type : kListened) SendHandler::addListener(type, this);
+SoulSkill::SoulSkill() : listening(this, kListened) {
     surface = ui::UEEditDecode::loadBoundSurface(this, this, kLayout, "SoulSkill");
     if (surface == nullptr) return;
     surface->letTouchesThrough();
@@ -57,9 +56,7 @@ SoulSkill::SoulSkill() {
     }
 }
 
-SoulSkill::~SoulSkill() {
-    for (uint16_t type : kListened) SendHandler::removeListener(type, this);
-}
+SoulSkill::~SoulSkill() = default;
 
 bool SoulSkill::init() {
     SendHandler::sendSkill3380();

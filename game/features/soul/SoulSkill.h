@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <string>
 
+#include "game/net/ListenerTable.h"
 #include "game/net/NetPackageListener.h"
 #include "game/net/ResponseDecoding.h"
 #include "game/net/SoulSkillMessages.h"
@@ -57,6 +58,7 @@ private:
     ui::UESurfaceNode* surface = nullptr;
     ui::UIComponent* treeContainer = nullptr;
     ReplyHolder<SoulSkillResponse> tree;
+    ListenerTable listening;
 };
 
 }  // namespace quorvel

@@ -19,17 +19,14 @@ constexpr uint16_t kListened[] = {msg::star::kDetailReply, msg::star::kUpgradeRe
 
 }  // namespace
 
-StarDetail::StarDetail(int constellation, int starId) : constellation(constellation), starId(starId) {
-    for (uint16_t type : kListened) SendHandler::addListener(type, this);
-}
+StarDetail::StarDetail(int constellation, int starId)
+    : constellation(constellation), starId(starId), listening(this, kListened) {}
 
 StarDetail* StarDetail::create(int constellation, int starId) {
     return ui::inited(new StarDetail(constellation, starId));
 }
 
-StarDetail::~StarDetail() {
-    for (uint16_t type : kListened) SendHandler::removeListener(type, this);
-}
+StarDetail::~StarDetail() = default;
 
 bool StarDetail::init() {
     askDetail();
@@ -52,10 +49,7 @@ void StarDetail::onReceived(NetPackage* packet) {
 }
 
 void StarDetail::onUpgrade(NetPackage* packet) {
-    if (Response::isErrorReply(packet)) {
-        notice::redServer(Response::readServerMessage(packet));
-        return;
-    }
+    if (notice::refused(packet)) return;
     upgraded = true;
     askDetail();
 }

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <string>
 
+#include "game/net/ListenerTable.h"
 #include "game/net/NetPackageListener.h"
 #include "game/net/ResponseDecoding.h"
 #include "game/net/StarMessages.h"
@@ -52,6 +53,7 @@ private:
     int32_t constellation;
     int32_t starId;
     bool upgraded = false;
+    ListenerTable listening;
 };
 
 }  // namespace quorvel

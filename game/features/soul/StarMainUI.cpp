@@ -41,16 +41,13 @@ bool isConstellation(int n) { return n >= 1 && n <= StarMainUI::kConstellations;
 
 }  // namespace
 
-StarMainUI::StarMainUI() : panels(std::make_unique<MenuManage>(this)) {
-    for (uint16_t type : kListened) SendHandler::addListener(type, this);
-}
+StarMainUI::StarMainUI() : panels(std::make_unique<MenuManage>(this)), listening(this, kListened) {}
 
 StarMainUI* StarMainUI::create() {
     return ui::inited(new StarMainUI());
 }
 
 StarMainUI::~StarMainUI() {
-    for (uint16_t type : kListened) SendHandler::removeListener(type, this);
     // The panel reads the kept reply: it goes first.
     panels->closeMenu();
     panels.reset();

@@ -15,6 +15,7 @@
 #include <memory>
 #include <string>
 
+#include "game/net/ListenerTable.h"
 #include "game/net/NetPackageListener.h"
 #include "game/net/ResponseDecoding.h"
 #include "game/net/SoulStoneMessages.h"
@@ -67,6 +68,7 @@ private:
     int32_t count = 0;
     std::unique_ptr<MenuManage> panels;
     bool scrollPending = false;
+    ListenerTable listening;
 };
 
 }  // namespace quorvel

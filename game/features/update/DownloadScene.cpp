@@ -53,13 +53,7 @@ void fill(TextShow* show, const std::string& markup) { UpdateScreens::fill(show,
 class NoNetworkLayer : public sg2d::SGLayer, public ui::UECompTouchListener {
 public:
     static NoNetworkLayer* create() {
-        auto* layer = new NoNetworkLayer();
-        if (!layer->init()) {
-            delete layer;
-            return nullptr;
-        }
-        layer->autorelease();
-        return layer;
+        return ui::inited(new NoNetworkLayer());
     }
     bool init() override {
         if (!sg2d::SGLayer::init()) return false;

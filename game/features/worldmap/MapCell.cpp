@@ -7,6 +7,7 @@
 #include "game/features/worldmap/WorldMapListener.h"
 #include "game/features/worldmap/WorldMapRules.h"
 #include "game/features/worldmap/WorldMapSupport.h"
+#include "game/ui/SetUpMaker.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/SimpleAnimat.h"
 #include "game/ui/UEPCanvas.h"
@@ -19,8 +20,7 @@ MapCell* MapCell::create(const std::string& layoutPath, FullMap* fullMap, const 
     view->layoutPath = layoutPath;
     view->fullMap = fullMap;
     view->entry = entry;
-    view->autorelease();
-    return view->init() ? view : nullptr;
+    return ui::inited(view);
 }
 
 // It goes with the full map, by its own back control (which tells the full

@@ -5,6 +5,7 @@
 #include "game/features/worldmap/WorldMap.h"
 #include "game/features/worldmap/WorldMapManager.h"
 #include "game/features/worldmap/WorldMapRules.h"
+#include "game/ui/SetUpMaker.h"
 #include "game/world/ActPack.h"
 #include "game/world/FollowTarget.h"
 #include "game/world/GameScene.h"
@@ -19,13 +20,8 @@ namespace {
 }  // namespace
 
 WorldMapPath* WorldMapPath::create(WorldMapManager* manager) {
-    auto* overlay = new WorldMapPath(manager);
-    if (!overlay->init()) {
-        delete overlay;
-        return nullptr;
-    }
-    overlay->setTouchEnabled(true);
-    overlay->autorelease();
+    WorldMapPath* overlay = ui::inited(new WorldMapPath(manager));
+    if (overlay != nullptr) overlay->setTouchEnabled(true);
     return overlay;
 }
 

@@ -27,15 +27,7 @@ sg2d::SGSprite* loadPicture(const std::string& path) {
 }
 
 ui::SimpleAnimat* loopingAnimation(const char* file, const char* sprite) {
-    ui::SimpleAnimat* a = ui::SimpleAnimat::createFromFile(file, sprite);
-    if (a == nullptr) {
-        sg2d::SGLogWarning("WorldMap: no animation %s in %s", sprite, file);
-        return nullptr;
-    }
-    a->setAnimation(0);
-    a->setLoopForever(true);
-    a->play(true);
-    return a;
+    return ui::SimpleAnimat::createLooping(file, sprite, "WorldMap");
 }
 
 ui::SimpleAnimat* playerMarker() { return loopingAnimation(kMarkerEffect, kMarkerSprite); }

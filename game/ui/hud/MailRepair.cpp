@@ -1,4 +1,5 @@
 #include "game/ui/Notices.h"
+#include "game/ui/SetUpMaker.h"
 #include "game/ui/TextColours.h"
 #include "game/ui/hud/MailRepair.h"
 
@@ -74,15 +75,7 @@ int localLevel() {
 }
 
 ui::SimpleAnimat* loopingAnimation(const char* file, const char* sprite) {
-    ui::SimpleAnimat* a = ui::SimpleAnimat::createFromFile(file, sprite);
-    if (a == nullptr) {
-        sg2d::SGLogWarning("MailRepair: no animation %s in %s", sprite, file);
-        return nullptr;
-    }
-    a->setAnimation(0);
-    a->setLoopForever(true);
-    a->play(true);
-    return a;
+    return ui::SimpleAnimat::createLooping(file, sprite, "MailRepair");
 }
 
 GameMenu* hud() {
@@ -99,13 +92,8 @@ PopUpNode* popUps() {
 
 MailRepair* MailRepair::create() {
     if (s_instance != nullptr) return s_instance;
-    MailRepair* strip = new MailRepair();
-    if (!strip->build()) {
-        delete strip;
-        return nullptr;
-    }
-    s_instance = strip;
-    strip->autorelease();
+    MailRepair* strip = ui::SetUpMaker::setUpOrDrop(new MailRepair(), &MailRepair::build);
+    if (strip != nullptr) s_instance = strip;
     return strip;
 }
 

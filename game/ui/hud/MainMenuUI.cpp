@@ -1,3 +1,4 @@
+#include "game/ui/SetUpMaker.h"
 #include "game/ui/TextColours.h"
 #include "game/ui/hud/MainMenuUI.h"
 
@@ -78,13 +79,8 @@ bool onStack(MenuManage* stack, const MenuController* window) {
 MainMenuUI* MainMenuUI::create() {
     // A menu still sliding out goes at once: two panels never show.
     if (s_slidingOut != nullptr) s_slidingOut->close();
-    MainMenuUI* panel = new MainMenuUI();
-    if (!panel->build()) {
-        delete panel;
-        return nullptr;
-    }
-    s_instance = panel;
-    panel->autorelease();
+    MainMenuUI* panel = ui::SetUpMaker::setUpOrDrop(new MainMenuUI(), &MainMenuUI::build);
+    if (panel != nullptr) s_instance = panel;
     return panel;
 }
 

@@ -36,15 +36,7 @@ namespace {
 constexpr float kFlashSeconds = 0.25f;
 
 ui::SimpleAnimat* loopingEffect(const char* file, const char* name) {
-    ui::SimpleAnimat* a = ui::SimpleAnimat::createFromFile(file, name);
-    if (a == nullptr) {
-        sg2d::SGLogWarning("SoulButton: no animation %s in %s", name, file);
-        return nullptr;
-    }
-    a->setAnimation(0);
-    a->setLoopForever(true);
-    a->play(true);
-    return a;
+    return ui::SimpleAnimat::createLooping(file, name, "SoulButton");
 }
 
 sg2d::SGSprite* upright(sg2d::SGSprite* s, sg2d::SGNode* parent, int z) {

@@ -21,6 +21,7 @@
 #include "game/ui/GameFont.h"
 #include "game/ui/GameMenu.h"
 #include "game/ui/MenuOpeners.h"
+#include "game/ui/SetUpMaker.h"
 #include "game/ui/UIComponent.h"
 #include "game/ui/UIResourcesManage.h"
 #include "game/ui/UIVisibleScreen.h"
@@ -75,12 +76,8 @@ TouchSmallMap::~TouchSmallMap() {
 }
 
 TouchSmallMap* TouchSmallMap::create() {
-    auto* strip = new TouchSmallMap();
-    if (!strip->init()) {
-        strip->release();
-        return nullptr;
-    }
-    strip->autorelease();
+    TouchSmallMap* strip = ui::inited(new TouchSmallMap());
+    if (strip == nullptr) return nullptr;
     s_current = strip;
     MapMarkers::setCurrent(strip);
     return strip;

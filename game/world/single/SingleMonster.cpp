@@ -15,6 +15,7 @@
 #include "game/net/SingleAttributeResponse.h"
 #include "game/net/UnitId.h"
 #include "game/ui/GameMenu.h"
+#include "game/ui/SetUpMaker.h"
 #include "game/ui/hud/MainUI.h"
 #include "game/ui/hud/SoulButton.h"
 #include "game/world/A_Star.h"
@@ -82,12 +83,8 @@ SingleMonster::~SingleMonster() = default;
 SingleMonster* SingleMonster::create() {
     auto* m = new SingleMonster();
     m->setDirection(2);
-    if (!m->init()) {
-        delete m;
-        return nullptr;
-    }
+    if (ui::inited(m) == nullptr) return nullptr;
     m->setVisible(false);
-    m->autorelease();
     return m;
 }
 
