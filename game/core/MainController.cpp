@@ -159,6 +159,15 @@ void MainController::clearSlicedDownloadParts() {
     partsHanded = false;
 }
 
+void MainController::resetToStart() {
+    sceneCode = 0;
+    s_currentSceneCode = 0;
+    s_clearDataPending = 0;
+    s_loginEntryMode = 0;
+    s_loginFirstEntry = 1;
+    clearSlicedDownloadParts();
+}
+
 std::vector<std::string> MainController::slicedDownloadParts() const {
     if (partsHanded) return handedParts;
     return g_userData != nullptr ? g_userData->getMissingParts() : std::vector<std::string>();

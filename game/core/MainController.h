@@ -83,6 +83,9 @@ public:
     std::vector<std::string> slicedDownloadParts() const;
     // Forgets the parts handed last: the download fetches the store's again.
     void clearSlicedDownloadParts();
+    // Back to how a fresh start finds the controller: no scene switched to,
+    // the login flags at their first values, no parts handed.
+    void resetToStart();
     // 0 when the platform's exit dialog takes over; otherwise the process ends.
     int quitGame();
     void createUserData();

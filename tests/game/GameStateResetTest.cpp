@@ -46,6 +46,11 @@ void findNoneThenMakeAll() {
     EXPECT_FALSE(quorvel::UserData().isPartReady(77)) << "an earlier test's answer to which parts are here";
     EXPECT_NE(MainController::getInstance()->slicedDownloadParts(), kHandedParts)
         << "parts an earlier test handed to the download";
+    EXPECT_EQ(MainController::getInstance()->getSceneCode(), 0) << "a scene an earlier test switched to";
+    EXPECT_EQ(MainController::getCurrentSceneCode(), 0);
+    EXPECT_EQ(MainController::isClearDataPending(), 0);
+    EXPECT_EQ(MainController::getLoginEntryMode(), 0);
+    EXPECT_EQ(MainController::isLoginFirstEntry(), 1);
     // No test reaches a server at the game's built-in ports.
     using quorvel::ServerAddressConfig;
     EXPECT_NE(ServerAddressConfig::builtInPort(ServerAddressConfig::kBuiltInPort), 18701);
@@ -65,6 +70,10 @@ void findNoneThenMakeAll() {
     quorvel::UserData::setPartReadyQuery([](const std::string&) { return true; });
     handPartsToTheDownload();
     ASSERT_EQ(MainController::getInstance()->slicedDownloadParts(), kHandedParts);
+    ASSERT_EQ(MainController::getInstance()->getSceneCode(), MainController::kSceneSlicedDownload);
+    MainController::setClearDataPending(1);
+    MainController::setLoginEntryMode(3);
+    MainController::setLoginFirstEntry(0);
 }
 
 TEST(GameStateReset, AFirstTestsStateIsGoneForTheNext) { findNoneThenMakeAll(); }
