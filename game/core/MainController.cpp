@@ -31,15 +31,18 @@ int32_t s_currentSceneCode = 0;
 uint8_t s_clearDataPending = 0;
 uint8_t s_loginEntryMode = 0;
 uint8_t s_loginFirstEntry = 1;
+MainController* s_instance = nullptr;
 
 }  // namespace
 
 MainController* MainController::getInstance() {
     // Made once and kept for the whole process: the platform's callbacks
     // may arrive at any point of the run.
-    static MainController* s_instance = new MainController();
+    if (s_instance == nullptr) s_instance = new MainController();
     return s_instance;
 }
+
+MainController* MainController::peekInstance() { return s_instance; }
 
 MainController::MainController() {
     PublicConst::getInstance()->initMemoryBudget(0);
@@ -146,10 +149,23 @@ void MainController::goSlicedDownload(std::vector<std::string> parts) {
 }
 
 void MainController::goSlicedDownload() {
-    handedParts.clear();
-    partsHanded = false;
+    clearSlicedDownloadParts();
     SendHandler::sendEnterSlicedDownload();
     changeScene(kSceneSlicedDownload);
+}
+
+void MainController::clearSlicedDownloadParts() {
+    handedParts.clear();
+    partsHanded = false;
+}
+
+void MainController::resetToStart() {
+    sceneCode = 0;
+    s_currentSceneCode = 0;
+    s_clearDataPending = 0;
+    s_loginEntryMode = 0;
+    s_loginFirstEntry = 1;
+    clearSlicedDownloadParts();
 }
 
 std::vector<std::string> MainController::slicedDownloadParts() const {

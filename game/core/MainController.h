@@ -51,6 +51,8 @@ public:
     using SceneFactory = sg2d::SGScene* (*)();
 
     static MainController* getInstance();
+    // Null until the first getInstance.
+    static MainController* peekInstance();
 
     static void registerSceneFactory(int code, SceneFactory factory);
     static SceneFactory getSceneFactory(int code);
@@ -79,6 +81,11 @@ public:
     void goSlicedDownload();
     void goSlicedDownload(std::vector<std::string> parts);
     std::vector<std::string> slicedDownloadParts() const;
+    // Forgets the parts handed last: the download fetches the store's again.
+    void clearSlicedDownloadParts();
+    // Back to how a fresh start finds the controller: no scene switched to,
+    // the login flags at their first values, no parts handed.
+    void resetToStart();
     // 0 when the platform's exit dialog takes over; otherwise the process ends.
     int quitGame();
     void createUserData();

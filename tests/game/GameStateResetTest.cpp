@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "game/core/GameSetData.h"
+#include "game/core/MainController.h"
 #include "game/core/MyResourceManager.h"
 #include "game/core/QuizRecord.h"
 #include "game/core/SoundController.h"
@@ -12,10 +13,26 @@
 #include "game/features/chat/VoiceCallBackManager.h"
 #include "game/features/chat/VoiceRequest.h"
 #include "game/net/HttpServiceController.h"
+#include "game/net/SocketController.h"
 #include "game/net/ServerAddressConfig.h"
 #include "support/qv/QVTestRoots.h"
 
 namespace {
+
+using quorvel::MainController;
+
+const std::vector<std::string> kHandedParts = {"handed by an earlier test"};
+
+// The parts a reward hands to the download, without the scene switch: no
+// scene is built and the packet dispatch stays as it was.
+void handPartsToTheDownload() {
+    const MainController::SceneFactory factory = MainController::getSceneFactory(MainController::kSceneSlicedDownload);
+    const bool dispatching = quorvel::SocketController::isPackageDispatchEnabled();
+    MainController::registerSceneFactory(MainController::kSceneSlicedDownload, nullptr);
+    MainController::getInstance()->goSlicedDownload(kHandedParts);
+    MainController::registerSceneFactory(MainController::kSceneSlicedDownload, factory);
+    quorvel::SocketController::setPackageDispatchEnabled(dispatching);
+}
 
 void findNoneThenMakeAll() {
     EXPECT_EQ(quorvel::GameSetData::peekInstance(), nullptr) << "settings read by an earlier test";
@@ -27,6 +44,13 @@ void findNoneThenMakeAll() {
         << "voice lines queued by an earlier test";
     EXPECT_EQ(quorvel::VoiceRequest::peekInstance(), nullptr) << "voice requests of an earlier test";
     EXPECT_FALSE(quorvel::UserData().isPartReady(77)) << "an earlier test's answer to which parts are here";
+    EXPECT_NE(MainController::getInstance()->slicedDownloadParts(), kHandedParts)
+        << "parts an earlier test handed to the download";
+    EXPECT_EQ(MainController::getInstance()->getSceneCode(), 0) << "a scene an earlier test switched to";
+    EXPECT_EQ(MainController::getCurrentSceneCode(), 0);
+    EXPECT_EQ(MainController::isClearDataPending(), 0);
+    EXPECT_EQ(MainController::getLoginEntryMode(), 0);
+    EXPECT_EQ(MainController::isLoginFirstEntry(), 1);
     // No test reaches a server at the game's built-in ports.
     using quorvel::ServerAddressConfig;
     EXPECT_NE(ServerAddressConfig::builtInPort(ServerAddressConfig::kBuiltInPort), 18701);
@@ -44,6 +68,12 @@ void findNoneThenMakeAll() {
     quorvel::VoiceCallBackManager::getInstance()->addAutoPlay("left.amr");
     ASSERT_NE(quorvel::VoiceRequest::getInstance(), nullptr);
     quorvel::UserData::setPartReadyQuery([](const std::string&) { return true; });
+    handPartsToTheDownload();
+    ASSERT_EQ(MainController::getInstance()->slicedDownloadParts(), kHandedParts);
+    ASSERT_EQ(MainController::getInstance()->getSceneCode(), MainController::kSceneSlicedDownload);
+    MainController::setClearDataPending(1);
+    MainController::setLoginEntryMode(3);
+    MainController::setLoginFirstEntry(0);
 }
 
 TEST(GameStateReset, AFirstTestsStateIsGoneForTheNext) { findNoneThenMakeAll(); }

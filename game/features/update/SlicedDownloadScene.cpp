@@ -173,6 +173,16 @@ void SlicedDownloadScene::update(float dt) {
     }
 }
 
+void SlicedDownloadScene::cleanup() {
+    // The kept picture sequence calls back into this scene and so holds it:
+    // kept past the scene's end, the scene and its boxes would never go.
+    if (pictureSequence != nullptr) {
+        pictureSequence->release();
+        pictureSequence = nullptr;
+    }
+    sg2d::SGLayer::cleanup();
+}
+
 void SlicedDownloadScene::showDownloading(float dt) {
     const float fraction = downloader->getProgress(dt);
     if (percentageLabel != nullptr) percentageLabel->setString(qv::formatPlaceholders("{0%.2f}%", fraction * 100).c_str());

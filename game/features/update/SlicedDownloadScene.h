@@ -48,6 +48,7 @@ public:
 
     bool init() override;
     void update(float dt) override;
+    void cleanup() override;
     void keyBackClicked() override;
     void onUnzipFailed(int code) override;
     void onUnzipProgress(const qv::UnzipProgress&) override {}

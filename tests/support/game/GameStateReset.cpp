@@ -26,6 +26,11 @@
 //   own download's).
 // - The test's own answer to "is this resource part here": a world test's
 //   answer had a later download scene find every part already mounted.
+// - The controller's scene codes, login flags and the parts handed to the
+//   sliced download: a reward test's download left its parts there, and a
+//   later download scene fetched those instead of the ones its store
+//   wanted; a tutorial test's switch to the loading scene stood for a later
+//   test's own.
 // After each test rather than before: the decoder is made by its first
 // user, which may set the start-up configuration it reads first.
 #include <gtest/gtest.h>
@@ -34,6 +39,7 @@
 
 #include "engine/quorvelsoft/net/NHttpClient.h"
 #include "game/core/GameSetData.h"
+#include "game/core/MainController.h"
 #include "game/core/MyResourceManager.h"
 #include "game/core/QuizRecord.h"
 #include "game/core/UserData.h"
@@ -69,6 +75,7 @@ class GameStateReset : public ::testing::EmptyTestEventListener {
         }
         quorvel::VoiceCallBackManager::getInstance()->reset();
         quorvel::UserData::setPartReadyQuery(nullptr);
+        if (quorvel::MainController* main = quorvel::MainController::peekInstance()) main->resetToStart();
     }
 };
 

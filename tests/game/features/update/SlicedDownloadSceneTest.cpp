@@ -1,8 +1,10 @@
 // The sliced download scene: the wanted parts fetched (a partial archive
 // resumed), mounted and registered, the flag set and the login scene
-// opened; its boxes; and the one-picture-at-a-time slideshow.
+// opened; its boxes; and the one-picture-at-a-time slideshow, which does not
+// keep the scene alive once it has gone.
 #include "game/features/update/SlicedDownloadScene.h"
 
+#include <algorithm>
 #include <fstream>
 
 #include "engine/labels/SGLabelTTF.h"
@@ -220,6 +222,25 @@ TEST_F(SlicedDownloadSceneTest, PicturesShowOneAtATimeAndTheCycleTakes48Seconds)
     for (size_t i = 2; i < seen.size(); ++i) EXPECT_NEAR(seen[i].second - seen[i - 1].second, 8, 0.1) << i;
     EXPECT_NEAR(seen.back().second - seen[1].second, 48, 0.1) << "one cycle";
     EXPECT_TRUE(sliced->getTips()->isVisible()) << "the intro again";
+}
+
+TEST_F(SlicedDownloadSceneTest, ASceneThatShowedItsPicturesGoesWithItsBoxes) {
+    quorvel::g_userData->setMissingParts({});
+    open();
+    sliced->unscheduleUpdate();  // nothing to fetch would leave for the login at once
+    runSeconds(4);
+    ASSERT_EQ(sliced->getPictureIndex(), 0) << "the slideshow has begun";
+    sliced->keyBackClicked();
+    ui::UESurfaceNode* box = sliced->getBox(SlicedDownloadScene::kBoxBack);
+    ASSERT_NE(box, nullptr);
+    const std::vector<ui::UESurfaceNode*>& surfaces = ui::UEEditDecode::shared()->getSurfaces();
+    ASSERT_NE(std::find(surfaces.begin(), surfaces.end(), box), surfaces.end());
+
+    sliced->removeFromParentAndCleanup(true);
+    sliced->release();
+    sliced = nullptr;
+    frame();
+    EXPECT_EQ(std::find(surfaces.begin(), surfaces.end(), box), surfaces.end()) << "the scene and its box are gone";
 }
 
 }  // namespace
