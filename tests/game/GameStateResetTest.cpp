@@ -26,6 +26,8 @@ const std::vector<std::string> kHandedParts = {"handed by an earlier test"};
 // The parts a reward hands to the download, without the scene switch: no
 // scene is built and the packet dispatch stays as it was.
 void handPartsToTheDownload() {
+    // Holds the scene's entry request, never sent with no link, and frees it.
+    quorvel::SocketController socket;
     const MainController::SceneFactory factory = MainController::getSceneFactory(MainController::kSceneSlicedDownload);
     const bool dispatching = quorvel::SocketController::isPackageDispatchEnabled();
     MainController::registerSceneFactory(MainController::kSceneSlicedDownload, nullptr);
