@@ -176,10 +176,7 @@ void SlicedDownloadScene::update(float dt) {
 void SlicedDownloadScene::cleanup() {
     // The kept picture sequence calls back into this scene and so holds it:
     // kept past the scene's end, the scene and its boxes would never go.
-    if (pictureSequence != nullptr) {
-        pictureSequence->release();
-        pictureSequence = nullptr;
-    }
+    SG_SAFE_RELEASE_NULL(pictureSequence);
     sg2d::SGLayer::cleanup();
 }
 
@@ -222,10 +219,7 @@ void SlicedDownloadScene::showWaitingOverlay() {
 void SlicedDownloadScene::playIntro() {
     if (loadingAnimation != nullptr) loadingAnimation->stopAllActions();
     for (sg2d::SGNode* picture : pictures) picture->stopAllActions();
-    if (pictureSequence != nullptr) {
-        pictureSequence->release();
-        pictureSequence = nullptr;
-    }
+    SG_SAFE_RELEASE_NULL(pictureSequence);
     pictureIndex = -1;
     if (tips != nullptr) {
         tips->setVisible(true);
