@@ -672,6 +672,7 @@
 #include "game/world/TargetListner.h"
 #include "game/world/TaskListUpdateListener.h"
 #include "game/world/Unit.h"
+#include "game/world/UnitMaker.h"
 #include "game/world/UnitSprite.h"
 #include "game/world/User.h"
 #include "game/world/UserWorldListener.h"
