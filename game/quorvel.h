@@ -143,6 +143,7 @@
 #include "game/features/pvp/SnowBattleOffers.h"
 #include "game/features/social/CNEAR.h"
 #include "game/features/chat/ChannelSetting.h"
+#include "game/features/chat/ChatDialogMaker.h"
 #include "game/features/chat/ChatVoice.h"
 #include "game/features/chat/EnterName.h"
 #include "game/features/social/FoeListUI.h"
