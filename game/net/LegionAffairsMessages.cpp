@@ -80,10 +80,7 @@ void LUpdateDemesneResponse::readBody(NetPackage* p) { result = p->readByte(); }
 
 LMissionListResponse::~LMissionListResponse() { clear(); }
 
-void LMissionListResponse::clear() {
-    for (TaskListNotifyMission* m : missions) m->release();
-    missions.clear();
-}
+void LMissionListResponse::clear() { wire::releaseEach(missions); }
 
 void LMissionListResponse::clearDecoded() {
     LegionResponse::clearDecoded();

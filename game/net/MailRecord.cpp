@@ -12,12 +12,7 @@ MailRecord::MailRecord() = default;
 
 MailRecord::~MailRecord() { clearAttachments(); }
 
-void MailRecord::clearAttachments() {
-    for (PropItemDisplay* item : m_attachments) {
-        item->release();
-    }
-    m_attachments.clear();
-}
+void MailRecord::clearAttachments() { wire::releaseEach(m_attachments); }
 
 void MailRecord::read(NetPackage* packet) {
     clearAttachments();

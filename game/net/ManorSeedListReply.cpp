@@ -9,10 +9,7 @@ namespace quorvel {
 
 ManorSeedListReply::~ManorSeedListReply() { clear(); }
 
-void ManorSeedListReply::clear() {
-    for (PropItemDisplay* s : seeds) s->release();
-    seeds.clear();
-}
+void ManorSeedListReply::clear() { wire::releaseEach(seeds); }
 
 void ManorSeedListReply::read(NetPackage* p) {
     clear();

@@ -4,6 +4,7 @@
 #include "game/net/Pack.h"
 #include "game/net/PropItemDisplay.h"
 #include "game/net/WireCounts.h"
+#include "game/net/WireFields.h"
 
 namespace quorvel {
 
@@ -19,12 +20,7 @@ NpcPackResponse::~NpcPackResponse() {
     clearPages();
 }
 
-void NpcPackResponse::clearPages() {
-    for (Pack* page : pages) {
-        page->release();
-    }
-    pages.clear();
-}
+void NpcPackResponse::clearPages() { wire::releaseEach(pages); }
 
 void NpcPackResponse::read(NetPackage* packet) {
     clearPages();

@@ -8,6 +8,7 @@
 #include "game/net/PropItemDisplay.h"
 #include "game/net/UnitId.h"
 #include "game/net/WireCounts.h"
+#include "game/net/WireFields.h"
 
 namespace quorvel {
 
@@ -60,10 +61,7 @@ Pack* NpcBuyBackPage::takePage() {
 
 DepotChangeReply::~DepotChangeReply() { clearRecords(); }
 
-void DepotChangeReply::clearRecords() {
-    for (PropItemDisplay* r : records) r->release();
-    records.clear();
-}
+void DepotChangeReply::clearRecords() { wire::releaseEach(records); }
 
 void DepotChangeReply::read(NetPackage* packet) {
     clearRecords();

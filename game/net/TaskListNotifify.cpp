@@ -39,12 +39,7 @@ bool comesBefore(const TaskListNotifyMission* x, const TaskListNotifyMission* y)
 
 TaskListNotifify::~TaskListNotifify() { clear(); }
 
-void TaskListNotifify::clear() {
-    for (TaskListNotifyMission* m : m_missions) {
-        m->release();
-    }
-    m_missions.clear();
-}
+void TaskListNotifify::clear() { wire::releaseEach(m_missions); }
 
 void TaskListNotifify::read(NetPackage* packet) {
     clear();

@@ -8,15 +8,8 @@
 namespace quorvel {
 
 TaskListNotifyMission::~TaskListNotifyMission() {
-    clearConditions(m_firstConditions);
-    clearConditions(m_secondConditions);
-}
-
-void TaskListNotifyMission::clearConditions(std::vector<TaskListMissionCon*>& list) {
-    for (TaskListMissionCon* c : list) {
-        c->release();
-    }
-    list.clear();
+    wire::releaseEach(m_firstConditions);
+    wire::releaseEach(m_secondConditions);
 }
 
 bool TaskListNotifyMission::readConditions(NetPackage* packet, std::vector<TaskListMissionCon*>& list) {
@@ -26,8 +19,8 @@ bool TaskListNotifyMission::readConditions(NetPackage* packet, std::vector<TaskL
 }
 
 void TaskListNotifyMission::read(NetPackage* packet) {
-    clearConditions(m_firstConditions);
-    clearConditions(m_secondConditions);
+    wire::releaseEach(m_firstConditions);
+    wire::releaseEach(m_secondConditions);
     firstConditionDone = false;
     wire::readFields(packet, missionId, firstState, secondState, thirdState, fourthState, name);
     readConditions(packet, m_firstConditions);
@@ -56,8 +49,8 @@ void TaskListNotifyMission::copyFrom(const TaskListNotifyMission& other) {
     for (TaskListMissionCon* c : other.m_secondConditions) {
         c->retain();
     }
-    clearConditions(m_firstConditions);
-    clearConditions(m_secondConditions);
+    wire::releaseEach(m_firstConditions);
+    wire::releaseEach(m_secondConditions);
     m_firstConditions = other.m_firstConditions;
     m_secondConditions = other.m_secondConditions;
     target = other.target;

@@ -45,7 +45,6 @@ public:
     TaskListNotifyMission& operator=(const TaskListNotifyMission&) = delete;
 
 private:
-    static void clearConditions(std::vector<TaskListMissionCon*>& list);
     static bool readConditions(NetPackage* packet, std::vector<TaskListMissionCon*>& list);
 
     std::vector<TaskListMissionCon*> m_firstConditions;   // each retained

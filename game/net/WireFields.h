@@ -6,6 +6,7 @@
 //   wire::readFields(p, e.id, e.name, e.level);       // u32, string, u8
 //   wire::readEach(p, n, entries, [p](Entry& e) { wire::readFields(p, e.id, e.name); });
 //   wire::readEachNew(p, n, missions);                // std::vector<TaskListNotifyMission*>
+//   wire::releaseEach(missions);                      // the owner lets them go
 //
 // A short packet reads zeroes and empty strings from where it ran out and is
 // left invalid, as each of its own readers does; the reply's decode reports
@@ -78,6 +79,14 @@ void readEachNew(NetPackage* packet, uint32_t n, std::vector<T*>& list, const Ar
         entry->read(packet);
         list.push_back(entry);
     }
+}
+
+// Lets every entry of such a list go (the list holds one reference to each)
+// and empties it: the owner's clear and destructor.
+template <class T>
+void releaseEach(std::vector<T*>& list) {
+    for (T* entry : list) entry->release();
+    list.clear();
 }
 
 }  // namespace quorvel::wire

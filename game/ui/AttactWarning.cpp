@@ -3,6 +3,7 @@
 #include "engine/platform/SGCommon.h"
 #include "engine/quorvelsoft/graphics/Graphics2D.h"
 #include "game/ui/Notices.h"
+#include "game/ui/SetUpMaker.h"
 #include "game/ui/TopMessage.h"
 #include "game/ui/UITextLookup.h"
 #include "game/ui/UIVisibleScreen.h"
@@ -21,14 +22,12 @@ AttactWarning::~AttactWarning() {
 
 AttactWarning* AttactWarning::getInstance(bool create) {
     if (!s_instance && create) {
-        AttactWarning* w = new AttactWarning();
-        if (!w->init()) {
-            delete w;
+        AttactWarning* w = ui::inited(new AttactWarning());
+        if (!w) {
             sg2d::SGLog("AttactWarning: init failed");
             return nullptr;
         }
         w->scheduleUpdate();
-        w->autorelease();
     }
     return s_instance;
 }

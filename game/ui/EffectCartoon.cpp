@@ -11,6 +11,7 @@
 #include "engine/platform/SGCommon.h"
 #include "game/core/MyResourceManager.h"
 #include "game/core/SoundController.h"
+#include "game/ui/SetUpMaker.h"
 #include "game/ui/SimpleAnimat.h"
 #include "game/ui/UITextLookup.h"
 
@@ -67,13 +68,8 @@ EffectCartoon::~EffectCartoon() {
 }
 
 EffectCartoon* EffectCartoon::create() {
-    EffectCartoon* e = new EffectCartoon();
-    if (!e->init()) {
-        delete e;
-        sg2d::SGLog("EffectCartoon: init failed");
-        return nullptr;
-    }
-    e->autorelease();
+    EffectCartoon* e = ui::inited(new EffectCartoon());
+    if (!e) sg2d::SGLog("EffectCartoon: init failed");
     return e;
 }
 

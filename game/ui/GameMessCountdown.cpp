@@ -5,6 +5,7 @@
 #include "engine/quorvelsoft/text/StringUtils.h"
 #include "game/core/GameUtils.h"
 #include "game/ui/GameFont.h"
+#include "game/ui/SetUpMaker.h"
 
 namespace quorvel {
 
@@ -24,13 +25,8 @@ GameMessCountdown::GameMessCountdown() = default;
 GameMessCountdown::~GameMessCountdown() = default;
 
 GameMessCountdown* GameMessCountdown::create() {
-    GameMessCountdown* c = new GameMessCountdown();
-    if (!c->init()) {
-        delete c;
-        sg2d::SGLog("GameMessCountdown: init failed");
-        return nullptr;
-    }
-    c->autorelease();
+    GameMessCountdown* c = ui::inited(new GameMessCountdown());
+    if (!c) sg2d::SGLog("GameMessCountdown: init failed");
     return c;
 }
 

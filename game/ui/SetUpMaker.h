@@ -12,6 +12,12 @@
 //
 //   return ui::inited(new ItemLettering(item, nameMarkup, location));
 //
+// setUpKept is for a page whose frame shows it even bare: the page comes
+// back autoreleased whatever its set-up reports (a missing layout is logged
+// where it is loaded), as the enhancement and mount pages want:
+//
+//   return ui::SetUpMaker::setUpKept(new ItemSet(), &ItemSet::initPage);
+//
 // Main thread only.
 #pragma once
 
@@ -34,6 +40,13 @@ struct SetUpMaker {
             return nullptr;
         }
         made->autorelease();
+        return made;
+    }
+
+    template <class P, class SetUp, class... Args>
+    static P* setUpKept(P* made, SetUp setUp, Args&&... args) {
+        made->autorelease();
+        (made->*setUp)(std::forward<Args>(args)...);
         return made;
     }
 };

@@ -2,17 +2,13 @@
 
 #include "engine/base/SGArray.h"
 #include "engine/platform/SGCommon.h"
+#include "game/ui/SetUpMaker.h"
 
 namespace quorvel {
 
 ShowItemLayer* ShowItemLayer::create() {
-    ShowItemLayer* l = new ShowItemLayer();
-    if (!l->init()) {
-        delete l;
-        sg2d::SGLog("ShowItemLayer: init failed");
-        return nullptr;
-    }
-    l->autorelease();
+    ShowItemLayer* l = ui::inited(new ShowItemLayer());
+    if (!l) sg2d::SGLog("ShowItemLayer: init failed");
     return l;
 }
 

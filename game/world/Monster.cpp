@@ -15,6 +15,7 @@
 #include "game/world/MoveRecord.h"
 #include "game/world/SkillElement.h"
 #include "game/world/SpriteExt1.h"
+#include "game/world/UnitMaker.h"
 
 namespace quorvel {
 
@@ -36,13 +37,7 @@ Monster::Monster() = default;
 
 Monster::~Monster() { delete motion; }
 
-Monster* Monster::create() {
-    auto* m = new Monster();
-    m->init();
-    m->setDirection(2);
-    m->autorelease();
-    return m;
-}
+Monster* Monster::create() { return worldunits::madeUnit(new Monster()); }
 
 bool Monster::init() {
     setBounds(sg2d::SGRect(-30, -90, 60, 109));

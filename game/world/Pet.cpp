@@ -7,6 +7,7 @@
 #include "game/net/UnitId.h"
 #include "game/world/HeadLabel.h"
 #include "game/world/SpriteExt1.h"
+#include "game/world/UnitMaker.h"
 
 namespace quorvel {
 
@@ -28,13 +29,7 @@ sg2d::sgColor3B ownerColour(int code) {
 using worldunits::headLabel;
 }  // namespace
 
-Pet* Pet::create() {
-    auto* p = new Pet();
-    p->init();
-    p->setDirection(2);
-    p->autorelease();
-    return p;
-}
+Pet* Pet::create() { return worldunits::madeUnit(new Pet()); }
 
 Pet::~Pet() = default;
 

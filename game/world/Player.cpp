@@ -26,6 +26,7 @@
 #include "game/world/MoveRecord.h"
 #include "game/world/SkillElement.h"
 #include "game/world/SpriteExt1.h"
+#include "game/world/UnitMaker.h"
 
 namespace quorvel {
 
@@ -125,13 +126,7 @@ Player::~Player() {
     delete movement;
 }
 
-Player* Player::create() {
-    auto* p = new Player();
-    p->init();
-    p->setDirection(2);
-    p->autorelease();
-    return p;
-}
+Player* Player::create() { return worldunits::madeUnit(new Player()); }
 
 int32_t Player::defaultLook(int g, int part, int prof) {
     (void)g;  // both genders share the table

@@ -1,16 +1,11 @@
 #include "game/world/Robot.h"
 
 #include "game/core/GameSetData.h"
+#include "game/world/UnitMaker.h"
 
 namespace quorvel {
 
-Robot* Robot::create() {
-    auto* r = new Robot();
-    r->autorelease();
-    r->init();
-    r->setDirection(2);
-    return r;
-}
+Robot* Robot::create() { return worldunits::madeUnit(new Robot()); }
 
 void Robot::showHeadInfo(int show) {
     if (show != 1) {

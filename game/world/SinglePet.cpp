@@ -7,6 +7,7 @@
 #include "game/world/AddSpriteListener.h"
 #include "game/world/MapHeading.h"
 #include "game/world/MoveRecord.h"
+#include "game/world/UnitMaker.h"
 
 namespace quorvel {
 
@@ -29,13 +30,7 @@ int angleOfDirection(int d) {
 }
 }  // namespace
 
-SinglePet* SinglePet::create() {
-    auto* p = new SinglePet();
-    p->init();
-    p->setDirection(2);
-    p->autorelease();
-    return p;
-}
+SinglePet* SinglePet::create() { return worldunits::madeUnit(new SinglePet()); }
 
 int SinglePet::directionOfAngle(float degrees) {
     int a = (int(degrees) - 45) % 360;

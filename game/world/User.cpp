@@ -34,6 +34,7 @@
 #include "game/world/MoveRecord.h"
 #include "game/world/OnHookAI.h"
 #include "game/world/TargetListner.h"
+#include "game/world/UnitMaker.h"
 #include "game/world/UserWorldListener.h"
 
 namespace quorvel {
@@ -76,13 +77,7 @@ User::~User() {
     SG_SAFE_RELEASE(skillEffect);
 }
 
-User* User::create() {
-    auto* u = new User();
-    u->init();
-    u->setDirection(2);
-    u->autorelease();
-    return u;
-}
+User* User::create() { return worldunits::madeUnit(new User()); }
 
 bool User::init() {
     // The own character always shows its full look and plays its voices.

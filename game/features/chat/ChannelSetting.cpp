@@ -2,16 +2,15 @@
 
 #include "engine/base/SGArray.h"
 #include "engine/platform/SGCommon.h"
+#include "game/features/chat/ChatDialogMaker.h"
 #include "game/net/ChatChannelMaskResponse.h"
 #include "game/net/NetPackage.h"
 #include "game/net/SendHandler.h"
-#include "game/ui/UEEditDecode.h"
 #include "game/ui/Notices.h"
 #include "game/ui/UEPCanvas.h"
 #include "game/ui/UEPToggleButton.h"
 #include "game/ui/UESurfaceNode.h"
 #include "game/ui/UITextLookup.h"
-#include "game/ui/UIVisibleScreen.h"
 
 namespace quorvel {
 
@@ -35,18 +34,11 @@ void forEachToggle(ui::UESurfaceNode* surface, F f) {
 uint32_t ChannelSetting::bitOf(int tag) { return tag >= 0 && tag <= 31 ? uint32_t(1) << (31 - tag) : 0; }
 
 ChannelSetting* ChannelSetting::create() {
-    auto* d = new ChannelSetting();
-    d->setupWindow(true, ui::getVisibleSize());
-    d->surface = ui::UEEditDecode::loadBoundSurface(d, d, kLayout, "ChannelSetting");
-    if (d->surface == nullptr) {
-        delete d;
-        return nullptr;
-    }
-    SendHandler::sendChatChannel4402();
-    SendHandler::addListener(kMaskReply, d);
-    SendHandler::addListener(kStoreReply, d);
-    d->autorelease();
-    return d;
+    return chat::DialogMaker::make(new ChannelSetting(), kLayout, "ChannelSetting", [](ChannelSetting* d) {
+        SendHandler::sendChatChannel4402();
+        SendHandler::addListener(kMaskReply, d);
+        SendHandler::addListener(kStoreReply, d);
+    });
 }
 
 ChannelSetting::~ChannelSetting() {

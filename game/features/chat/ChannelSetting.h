@@ -15,6 +15,10 @@
 
 namespace quorvel {
 
+namespace chat {
+struct DialogMaker;
+}
+
 class ChannelSetting : public MenuController, public ui::UECompTouchListener, public NetPackageListener {
 public:
     static constexpr const char* kLayout = "liaotian/ui_liaotian_she.gui.xml";
@@ -39,6 +43,7 @@ public:
     static uint32_t bitOf(int tag);
 
 private:
+    friend struct chat::DialogMaker;
     ChannelSetting() = default;
 
     ui::UESurfaceNode* surface = nullptr;

@@ -3,12 +3,11 @@
 #include "engine/quorvelsoft/ui/SimpleTextInput.h"
 #include "engine/text_input/SGTextFieldTTF.h"
 #include "game/features/chat/ChatData.h"
-#include "game/ui/UEEditDecode.h"
+#include "game/features/chat/ChatDialogMaker.h"
 #include "game/ui/MenuManage.h"
 #include "game/ui/MenuOpeners.h"
 #include "game/ui/UEPTextInput.h"
 #include "game/ui/UESurfaceNode.h"
-#include "game/ui/UIVisibleScreen.h"
 
 namespace quorvel {
 
@@ -26,23 +25,17 @@ void showBelowCurrent(MenuManage* stack, bool visible) {
 }  // namespace
 
 EnterName* EnterName::create() {
-    auto* d = new EnterName();
-    d->name = ChatData::getInstance()->getPrivateTarget();
-    d->setMenuType(kMenuType);
-    d->setupWindow(true, ui::getVisibleSize());
-    d->surface = ui::UEEditDecode::loadBoundSurface(d, d, kLayout, "EnterName");
-    if (d->surface == nullptr) {
-        delete d;
-        return nullptr;
-    }
-    if (qv::SimpleTextInput* input = d->getInput()) {
-        input->setMaxLength(kMaxName);
-        d->setInputText(d->name);
-        input->addIMEListener(d);
-    }
-    if (qv_uiedit::UEComponent* hint = d->surface->findComponent("mingzi")) hint->setVisible(d->name.empty());
-    d->autorelease();
-    return d;
+    auto* made = new EnterName();
+    made->name = ChatData::getInstance()->getPrivateTarget();
+    made->setMenuType(kMenuType);
+    return chat::DialogMaker::make(made, kLayout, "EnterName", [](EnterName* d) {
+        if (qv::SimpleTextInput* input = d->getInput()) {
+            input->setMaxLength(kMaxName);
+            d->setInputText(d->name);
+            input->addIMEListener(d);
+        }
+        if (qv_uiedit::UEComponent* hint = d->surface->findComponent("mingzi")) hint->setVisible(d->name.empty());
+    });
 }
 
 EnterName::~EnterName() {

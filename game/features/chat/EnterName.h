@@ -19,6 +19,10 @@
 
 namespace quorvel {
 
+namespace chat {
+struct DialogMaker;
+}
+
 class EnterName : public MenuController,
                   public ui::UECompTouchListener,
                   public qv::IMEListener,
@@ -47,6 +51,7 @@ public:
     ui::UESurfaceNode* getSurface() const { return surface; }
 
 private:
+    friend struct chat::DialogMaker;
     EnterName() = default;
     void openFriendPicker();
     void setInputText(const std::string& text);

@@ -1,14 +1,13 @@
 #include "game/features/chat/SelectChannel.h"
 
 #include "game/features/chat/ChatData.h"
+#include "game/features/chat/ChatDialogMaker.h"
 #include "game/features/chat/ChatMarkup.h"
 #include "game/features/chat/ChatRoomUI.h"
 #include "game/features/chat/EnterName.h"
-#include "game/ui/UEEditDecode.h"
 #include "game/ui/MenuManage.h"
 #include "game/ui/UEPButton.h"
 #include "game/ui/UESurfaceNode.h"
-#include "game/ui/UIVisibleScreen.h"
 
 namespace quorvel {
 
@@ -37,16 +36,9 @@ void lightChosen(ui::UESurfaceNode* surface) {
 }  // namespace
 
 SelectChannel* SelectChannel::create() {
-    auto* d = new SelectChannel();
-    d->setupWindow(true, ui::getVisibleSize());
-    d->surface = ui::UEEditDecode::loadBoundSurface(d, d, kLayout, "SelectChannel");
-    if (d->surface == nullptr) {
-        delete d;
-        return nullptr;
-    }
-    lightChosen(d->surface);
-    d->autorelease();
-    return d;
+    return chat::DialogMaker::make(new SelectChannel(), kLayout, "SelectChannel", [](SelectChannel* d) {
+        lightChosen(d->surface);
+    });
 }
 
 void SelectChannel::onComponentClicked(const std::string& name, qv_uiedit::UEComponent*) {

@@ -13,6 +13,10 @@
 
 namespace quorvel {
 
+namespace chat {
+struct DialogMaker;
+}
+
 class SelectChannel : public MenuController, public ui::UECompTouchListener {
 public:
     static constexpr const char* kLayout = "liaotian/ui_liaotian_pindao.gui.xml";
@@ -26,6 +30,7 @@ public:
     ui::UESurfaceNode* getSurface() const { return surface; }
 
 private:
+    friend struct chat::DialogMaker;
     SelectChannel() = default;
     ui::UESurfaceNode* surface = nullptr;
 };

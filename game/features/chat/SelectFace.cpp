@@ -1,22 +1,13 @@
 #include "game/features/chat/SelectFace.h"
 
 #include "engine/quorvelsoft/uiedit/UEComponent.h"
+#include "game/features/chat/ChatDialogMaker.h"
 #include "game/features/chat/ChatRoomUI.h"
-#include "game/ui/UEEditDecode.h"
-#include "game/ui/UIVisibleScreen.h"
 
 namespace quorvel {
 
 SelectFace* SelectFace::create() {
-    auto* d = new SelectFace();
-    d->setupWindow(true, ui::getVisibleSize());
-    d->surface = ui::UEEditDecode::loadBoundSurface(d, d, kLayout, "SelectFace");
-    if (d->surface == nullptr) {
-        delete d;
-        return nullptr;
-    }
-    d->autorelease();
-    return d;
+    return chat::DialogMaker::make(new SelectFace(), kLayout, "SelectFace");
 }
 
 void SelectFace::onComponentClicked(const std::string& name, qv_uiedit::UEComponent* component) {

@@ -10,6 +10,10 @@
 
 namespace quorvel {
 
+namespace chat {
+struct DialogMaker;
+}
+
 class SelectFace : public MenuController, public ui::UECompTouchListener {
 public:
     static constexpr const char* kLayout = "liaotian/ui_charubiaoqing.gui.xml";
@@ -22,6 +26,7 @@ public:
     ui::UESurfaceNode* getSurface() const { return surface; }
 
 private:
+    friend struct chat::DialogMaker;
     SelectFace() = default;
     ui::UESurfaceNode* surface = nullptr;
 };

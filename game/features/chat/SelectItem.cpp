@@ -2,15 +2,14 @@
 
 #include "engine/platform/SGCommon.h"
 #include "game/features/bag/RoleBag.h"
+#include "game/features/chat/ChatDialogMaker.h"
 #include "game/features/chat/ChatRoomUI.h"
 #include "game/net/NetPackage.h"
 #include "game/net/PetCardListRequest.h"
 #include "game/net/SendHandler.h"
-#include "game/ui/UEEditDecode.h"
 #include "game/ui/Notices.h"
 #include "game/ui/UEPToggleButton.h"
 #include "game/ui/UESurfaceNode.h"
-#include "game/ui/UIVisibleScreen.h"
 
 namespace quorvel {
 
@@ -28,20 +27,14 @@ void check(ui::UESurfaceNode* surface, const char* name, bool on) {
 void SelectItem::setPetPageFactory(PetPageFactory factory) { s_petPage = factory; }
 
 SelectItem* SelectItem::create(MenuManage* stack) {
-    auto* d = new SelectItem();
-    d->stack = stack;
-    d->setupWindow(true, ui::getVisibleSize());
-    d->surface = ui::UEEditDecode::loadBoundSurface(d, d, kLayout, "SelectItem");
-    if (d->surface == nullptr) {
-        delete d;
-        return nullptr;
-    }
-    for (const char* name : {"bagbutton", "huanshoubutton"}) {
-        if (ui::UEPToggleButton* t = d->surface->findToggleButton(name)) t->setKeepChecked(true);
-    }
-    d->showTab(kBagTab);
-    d->autorelease();
-    return d;
+    auto* made = new SelectItem();
+    made->stack = stack;
+    return chat::DialogMaker::make(made, kLayout, "SelectItem", [](SelectItem* d) {
+        for (const char* name : {"bagbutton", "huanshoubutton"}) {
+            if (ui::UEPToggleButton* t = d->surface->findToggleButton(name)) t->setKeepChecked(true);
+        }
+        d->showTab(kBagTab);
+    });
 }
 
 SelectItem::~SelectItem() { SendHandler::removeListener(kPetList, this); }

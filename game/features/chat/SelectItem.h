@@ -22,6 +22,10 @@
 
 namespace quorvel {
 
+namespace chat {
+struct DialogMaker;
+}
+
 class MenuManage;
 
 class SelectItem : public MenuController,
@@ -55,6 +59,7 @@ public:
     static void setPetPageFactory(PetPageFactory factory);
 
 private:
+    friend struct chat::DialogMaker;
     SelectItem() = default;
     void dropPage(sg2d::SGNode*& page);
 

@@ -1,12 +1,11 @@
 #include "game/features/chat/VoiceSetting.h"
 
 #include "game/features/chat/ChatData.h"
-#include "game/ui/UEEditDecode.h"
+#include "game/features/chat/ChatDialogMaker.h"
 #include "game/ui/Notices.h"
 #include "game/ui/UEPToggleButton.h"
 #include "game/ui/UESurfaceNode.h"
 #include "game/ui/UITextLookup.h"
-#include "game/ui/UIVisibleScreen.h"
 #include "game/ui/VoiceHud.h"
 
 namespace quorvel {
@@ -22,16 +21,11 @@ constexpr int kFlagOf[4] = {3, 2, 1, 0};
 void VoiceSetting::setPlaybackReset(PlaybackReset reset) { s_reset = reset; }
 
 VoiceSetting* VoiceSetting::create() {
-    auto* d = new VoiceSetting();
-    d->setupWindow(true, ui::getVisibleSize());
-    d->surface = ui::UEEditDecode::loadBoundSurface(d, d, kLayout, "VoiceSetting");
-    if (d->surface == nullptr) {
-        delete d;
-        return nullptr;
-    }
-    for (int i = 0; i < 4; ++i) d->toggles[size_t(i)] = d->surface->findToggleButton("button" + std::to_string(i + 1));
-    d->autorelease();
-    return d;
+    return chat::DialogMaker::make(new VoiceSetting(), kLayout, "VoiceSetting", [](VoiceSetting* d) {
+        for (int i = 0; i < 4; ++i) {
+            d->toggles[size_t(i)] = d->surface->findToggleButton("button" + std::to_string(i + 1));
+        }
+    });
 }
 
 VoiceSetting::~VoiceSetting() {

@@ -16,6 +16,10 @@
 
 namespace quorvel {
 
+namespace chat {
+struct DialogMaker;
+}
+
 class VoiceSetting : public MenuController, public ui::UECompTouchListener {
 public:
     static constexpr const char* kLayout = "liaotian/ui_liaotian_she2.gui.xml";
@@ -42,6 +46,7 @@ public:
     static void setPlaybackReset(PlaybackReset reset);
 
 private:
+    friend struct chat::DialogMaker;
     VoiceSetting() = default;
 
     ui::UESurfaceNode* surface = nullptr;

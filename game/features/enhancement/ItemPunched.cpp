@@ -19,6 +19,7 @@
 #include "game/net/UnitId.h"
 #include "game/ui/Notices.h"
 #include "game/ui/PopUpNode.h"
+#include "game/ui/SetUpMaker.h"
 #include "game/ui/TextColours.h"
 #include "game/ui/TextShow.h"
 #include "game/ui/UEPCanvas.h"
@@ -36,12 +37,7 @@ constexpr uint16_t kOpenedReply = msg::gems::kSocketsOpened;
 
 }  // namespace
 
-ItemPunched* ItemPunched::create() {
-    auto* page = new ItemPunched();
-    page->autorelease();
-    page->initPage();
-    return page;
-}
+ItemPunched* ItemPunched::create() { return ui::SetUpMaker::setUpKept(new ItemPunched(), &ItemPunched::initPage); }
 
 ItemPunched::ItemPunched() {
     SendHandler::addListener(kMaterialsReply, this);

@@ -23,6 +23,7 @@
 #include "game/net/SendHandler.h"
 #include "game/ui/Notices.h"
 #include "game/ui/MenuManage.h"
+#include "game/ui/SetUpMaker.h"
 #include "game/ui/UEPCanvas.h"
 #include "game/ui/UEPImageBox.h"
 #include "game/ui/UESurfaceNode.h"
@@ -58,12 +59,7 @@ sg2d::SGSprite* centred(const char* picture, sg2d::SGNode* box) {
 
 }  // namespace
 
-ItemSet* ItemSet::create() {
-    auto* page = new ItemSet();
-    page->autorelease();
-    page->initPage();
-    return page;
-}
+ItemSet* ItemSet::create() { return ui::SetUpMaker::setUpKept(new ItemSet(), &ItemSet::initPage); }
 
 ItemSet* ItemSet::getInstance() { return g_page; }
 

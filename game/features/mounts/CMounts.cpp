@@ -11,6 +11,7 @@
 #include "game/core/QualityColours.h"
 #include "game/features/mounts/CMountsUI.h"
 #include "game/features/mounts/MountRules.h"
+#include "game/ui/SetUpMaker.h"
 #include "game/ui/TextColours.h"
 #include "game/ui/TextShow.h"
 #include "game/ui/UEPButton.h"
@@ -84,12 +85,7 @@ void floatText(sg2d::SGNode* canvas, const std::string& text) {
 
 }  // namespace
 
-CMounts* CMounts::create() {
-    auto* panel = new CMounts();
-    panel->autorelease();
-    panel->init();
-    return panel;
-}
+CMounts* CMounts::create() { return ui::SetUpMaker::setUpKept(new CMounts(), &CMounts::init); }
 
 bool CMounts::init() {
     CMountsUI* window = CMountsUI::getInstance(true);

@@ -9,6 +9,7 @@
 #include "game/net/LoginInfo.h"
 #include "game/ui/Action.h"
 #include "game/ui/ActionEvent.h"
+#include "game/ui/SetUpMaker.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UESurfaceNode.h"
 #include "game/ui/WholeScreenWindow.h"
@@ -24,10 +25,7 @@ constexpr size_t kPrefixLength = 3;
 }  // namespace
 
 RechargeTaiWan* RechargeTaiWan::create() {
-    auto* w = new RechargeTaiWan();
-    w->autorelease();
-    w->init();
-    return w;
+    return ui::SetUpMaker::setUpKept(new RechargeTaiWan(), &RechargeTaiWan::init);
 }
 
 const char* RechargeTaiWan::layoutFor(int channel, const std::string& label) {

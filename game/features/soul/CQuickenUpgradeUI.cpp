@@ -9,6 +9,7 @@
 #include "game/ui/Action.h"
 #include "game/ui/ActionEvent.h"
 #include "game/ui/PopUpNode.h"
+#include "game/ui/SetUpMaker.h"
 #include "game/ui/TextColours.h"
 #include "game/ui/TextShow.h"
 #include "game/ui/UEEditDecode.h"
@@ -30,10 +31,7 @@ constexpr const char* kConfirm = "confirm";
 }  // namespace
 
 CQuickenUpgradeUI* CQuickenUpgradeUI::create() {
-    auto* popup = new CQuickenUpgradeUI();
-    popup->autorelease();
-    popup->init();
-    return popup;
+    return ui::SetUpMaker::setUpKept(new CQuickenUpgradeUI(), &CQuickenUpgradeUI::init);
 }
 
 CQuickenUpgradeUI::~CQuickenUpgradeUI() {

@@ -8,6 +8,7 @@
 #include "game/world/ActPack.h"
 #include "game/world/GameWorld.h"
 #include "game/world/MoveRecord.h"
+#include "game/world/UnitMaker.h"
 #include "game/world/single/SingleMonster.h"
 
 namespace quorvel {
@@ -22,13 +23,7 @@ sg2d::SGPoint centreOf(float cx, float cy) { return sg2d::SGPoint(cx * kCell + 1
 
 }  // namespace
 
-SinglePlayer* SinglePlayer::create() {
-    auto* p = new SinglePlayer();
-    p->init();
-    p->setDirection(2);
-    p->autorelease();
-    return p;
-}
+SinglePlayer* SinglePlayer::create() { return worldunits::madeUnit(new SinglePlayer()); }
 
 GameWorld* SinglePlayer::world() const { return dynamic_cast<GameWorld*>(addSpriteListener); }
 

@@ -22,6 +22,7 @@
 #include "game/world/GameWorld.h"
 #include "game/world/MoveRecord.h"
 #include "game/world/State.h"
+#include "game/world/UnitMaker.h"
 #include "game/world/guide/NewPlayerHelper.h"
 #include "game/world/single/SingleMonster.h"
 
@@ -59,13 +60,7 @@ SingleUser::SingleUser() { combatStats.values[CombatStats::kSkillPercent] = 100;
 
 SingleUser::~SingleUser() = default;
 
-SingleUser* SingleUser::create() {
-    auto* u = new SingleUser();
-    u->autorelease();
-    u->init();
-    u->setDirection(2);
-    return u;
-}
+SingleUser* SingleUser::create() { return worldunits::madeUnit(new SingleUser()); }
 
 GameWorld* SingleUser::world() const { return dynamic_cast<GameWorld*>(addSpriteListener); }
 
