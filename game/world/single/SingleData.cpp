@@ -25,6 +25,11 @@ const char* const kStepNames[] = {
 
 int num(qv::XMLNode* e, const char* attr) { return e->getAttributeInt(attr); }
 
+// A number read from the file can be any int: sums and cell centres are
+// taken wide, so a huge one cannot overflow.
+int32_t offsetNumber(int number, int offset) { return int32_t(int64_t(number) + offset); }
+float cellCentre(int cell) { return float(cell) * 32 + 16; }
+
 const std::vector<qv::XMLNode*>& childrenOf(qv::XMLNode* root, const char* section) {
     static const std::vector<qv::XMLNode*> none;
     qv::XMLNode* s = root != nullptr ? root->findChild(section) : nullptr;
@@ -102,7 +107,7 @@ void SingleData::read(qv::XMLNode* root) {
     }
     for (qv::XMLNode* e : childrenOf(root, "mlist")) {
         TutorialMonsterPlacement p;
-        p.unitNumber = num(e, "id") + 1000;
+        p.unitNumber = offsetNumber(num(e, "id"), 1000);
         p.type = num(e, "type");
         if (getMonsterDef(p.type) == nullptr) {
             sg2d::SGLogWarning("SingleData: mlist entry %d names no definition (%d), nothing built",
@@ -122,9 +127,9 @@ void SingleData::read(qv::XMLNode* root) {
     for (qv::XMLNode* e : childrenOf(root, "nlist")) {
         TutorialNpcPlacement n;
         n.npcId = num(e, "id");
-        n.unitNumber = n.npcId + 100;
-        n.position.x = float(num(e, "x") * 32 + 16);
-        n.position.y = float(num(e, "y") * 32 + 16);
+        n.unitNumber = offsetNumber(n.npcId, 100);
+        n.position.x = cellCentre(num(e, "x"));
+        n.position.y = cellCentre(num(e, "y"));
         n.pic = uint16_t(num(e, "pic"));
         n.anim = uint16_t(num(e, "anim"));
         n.shadow = uint16_t(num(e, "shadow"));

@@ -181,6 +181,22 @@ TEST(SingleData, MonsterNumbersArePositionsNotIds) {
     EXPECT_EQ(data.getMonster(2), fake);
 }
 
+// Numbers at the ends of int: the unit numbers and cell centres come out
+// of wide sums (a huge cell found by fuzzing overflowed an int product).
+TEST(SingleData, NumbersAtTheEndsOfIntDoNotOverflow) {
+    auto root = parse(
+        "<s><mlist><a id='2147483647' type='1'/></mlist>"
+        "<nlist><n id='2147483647' x='2147483647' y='-2147483648'/></nlist></s>");
+    SingleData data;
+    data.read(root.get());
+    ASSERT_EQ(data.placements.size(), 1u);
+    EXPECT_EQ(data.placements[0].unitNumber, int32_t(int64_t(2147483647) + 1000));
+    ASSERT_EQ(data.npcs.size(), 1u);
+    EXPECT_EQ(data.npcs[0].unitNumber, int32_t(int64_t(2147483647) + 100));
+    EXPECT_FLOAT_EQ(data.npcs[0].position.x, float(2147483647) * 32 + 16);
+    EXPECT_FLOAT_EQ(data.npcs[0].position.y, float(-2147483648.0) * 32 + 16);
+}
+
 TEST(SingleData, ManyStepsAreAllKept) {
     std::string xml = "<s><guide>";
     for (int i = 0; i < 300; ++i) xml += "<wait time='" + std::to_string(i) + "'/>";
