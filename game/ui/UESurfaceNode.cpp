@@ -194,12 +194,6 @@ bool UESurfaceNode::setShown(const std::string& name, bool shown) {
     return true;
 }
 
-void UESurfaceNode::letTouchesThrough() {
-    setSwallowTouches(false);
-    if (getRoot() != nullptr) getRoot()->setTouchEnabled(false);
-    if (UEPCanvas* body = findCanvas("totalcontainers")) body->setTouchEnabled(false);
-}
-
 bool UESurfaceNode::setShown(UESurfaceNode* surface, const std::string& name, bool shown) {
     return surface != nullptr && surface->setShown(name, shown);
 }

@@ -87,9 +87,6 @@ public:
     UEPTextBox* findTextBox(const std::string& name);
 
     void setSwallowTouches(bool swallow) { m_bSwallowTouches = swallow; }
-    // A page laid over another that takes no touch of its own on its root or
-    // its "totalcontainers" body: touches pass to the page below.
-    void letTouchesThrough();
     void setTouchDisabled(bool disabled) { m_bTouchDisabled = disabled; }
     bool isTouchDisabled() const { return m_bTouchDisabled; }
     bool isReleaseOnClose() const { return m_bReleaseOnClose; }

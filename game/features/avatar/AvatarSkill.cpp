@@ -22,6 +22,7 @@
 #include "game/ui/PopUpNode.h"
 #include "game/ui/PopUpUI.h"
 #include "game/ui/SkillWindowHooks.h"
+#include "game/ui/SurfaceTouches.h"
 #include "game/ui/TextColours.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UEPButton.h"
@@ -151,7 +152,7 @@ bool AvatarSkill::loadLayout() {
     if (surface == nullptr) {
         return false;
     }
-    surface->letTouchesThrough();
+    ui::passTouchesThrough(surface);
     keepFrameTabsClear();
     if (ui::UEPButton* emblems = surface->findButton("wenzhang")) {
         if (BackLog* badge = BackLog::create(msg::avatar::kEmblemBadgeKind)) {

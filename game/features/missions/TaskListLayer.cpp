@@ -16,6 +16,7 @@
 #include "game/ui/GameMenu.h"
 #include "game/ui/PopUpNode.h"
 #include "game/ui/PopUpUI.h"
+#include "game/ui/SurfaceTouches.h"
 #include "game/ui/TextColours.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UEPButton.h"
@@ -71,7 +72,7 @@ bool TaskListLayer::initWindow() {
     surface = ui::UEEditDecode::loadBoundSurface(nullptr, this, kLayout, "TaskListLayer");
     if (surface == nullptr) return false;
     s_open = this;
-    surface->letTouchesThrough();
+    ui::passTouchesThrough(surface);
     addChild(surface);
     if (ui::UEPCanvas* inner = surface->findCanvas("neikuang")) innerFrameX = inner->getPositionX();
     shownCount = 0;

@@ -17,6 +17,7 @@
 #include "game/ui/PopUpNode.h"
 #include "game/ui/PopUpUI.h"
 #include "game/ui/SimpleAnimat.h"
+#include "game/ui/SurfaceTouches.h"
 #include "game/ui/TextColours.h"
 #include "game/ui/TextShow.h"
 #include "game/ui/UEEditDecode.h"
@@ -158,7 +159,7 @@ void SkillMenu::refresh() {
     if (surface == nullptr) {
         surface = ui::UEEditDecode::loadBoundSurface(this, this, kLayout, "SkillMenu");
         if (surface == nullptr) return;
-        surface->letTouchesThrough();
+        ui::passTouchesThrough(surface);
         // The emblem button's pending-count badge comes with the badge widget.
     }
     if (skillList == nullptr || skillList->groups.empty()) {

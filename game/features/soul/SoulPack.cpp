@@ -22,6 +22,7 @@
 #include "game/ui/Notices.h"
 #include "game/ui/PopUpNode.h"
 #include "game/ui/SkillWindowHooks.h"
+#include "game/ui/SurfaceTouches.h"
 #include "game/ui/TextColours.h"
 #include "game/ui/TextShow.h"
 #include "game/ui/UEEditDecode.h"
@@ -62,7 +63,7 @@ SoulPack* SoulPack::create() {
 SoulPack::SoulPack() : listening(this, kListened) {
     surface = ui::UEEditDecode::loadBoundSurface(this, this, kLayout, "SoulPack");
     if (surface == nullptr) return;
-    surface->letTouchesThrough();
+    ui::passTouchesThrough(surface);
 }
 
 SoulPack::~SoulPack() {

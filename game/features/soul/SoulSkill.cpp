@@ -14,6 +14,7 @@
 #include "game/ui/MenuOpeners.h"
 #include "game/ui/Notices.h"
 #include "game/ui/SkillWindowHooks.h"
+#include "game/ui/SurfaceTouches.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UEPCanvas.h"
 #include "game/ui/UEPFileNode.h"
@@ -48,7 +49,7 @@ SoulSkill* SoulSkill::create() {
 SoulSkill::SoulSkill() : listening(this, kListened) {
     surface = ui::UEEditDecode::loadBoundSurface(this, this, kLayout, "SoulSkill");
     if (surface == nullptr) return;
-    surface->letTouchesThrough();
+    ui::passTouchesThrough(surface);
     if (qv_uiedit::UEComponent* bar = surface->findComponent("hjexp1")) {
         bar->setClipChildren(true);
         // The full width, kept before the bar is ever shortened.

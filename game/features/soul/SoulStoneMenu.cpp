@@ -21,6 +21,7 @@
 #include "game/ui/PopUpNode.h"
 #include "game/ui/SetUpMaker.h"
 #include "game/ui/SkillWindowHooks.h"
+#include "game/ui/SurfaceTouches.h"
 #include "game/ui/TextColours.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UEPCanvas.h"
@@ -112,7 +113,7 @@ bool SoulStoneMenu::init() {
     if (layoutNode != nullptr) layoutNode->setVisible(false);
     if (surface != nullptr) {
         powerLabel = surface->findLabel("shili1");
-        surface->letTouchesThrough();
+        ui::passTouchesThrough(surface);
     }
     // Asked even without a layout: the frame that made the page waits.
     notice::startWaiting();
