@@ -19,6 +19,7 @@
 #include "game/ui/MenuOpeners.h"
 #include "game/ui/Notices.h"
 #include "game/ui/RewardHubCloser.h"
+#include "game/ui/SetUpMaker.h"
 #include "game/ui/SurfaceTouches.h"
 #include "game/ui/TextColours.h"
 #include "game/ui/TextShow.h"
@@ -117,9 +118,7 @@ CActiveUI::~CActiveUI() {
 }
 
 CActiveUI* CActiveUI::create() {
-    auto* page = new CActiveUI();
-    page->autorelease();
-    return page->init() ? page : nullptr;
+    return ui::SetUpMaker::setUpOrDrop(new CActiveUI(), &CActiveUI::init);
 }
 
 bool CActiveUI::init() {

@@ -7,6 +7,7 @@
 #include "game/net/RewardHubMessages.h"
 #include "game/net/SendHandler.h"
 #include "game/ui/Notices.h"
+#include "game/ui/SetUpMaker.h"
 #include "game/ui/SurfaceTouches.h"
 #include "game/ui/UEPLabel.h"
 #include "game/ui/UEPRoot.h"
@@ -21,9 +22,8 @@ CDKeyExchange::~CDKeyExchange() { SendHandler::removeListener(msg::rewardhub::kG
 
 CDKeyExchange* CDKeyExchange::create() {
     auto* page = new CDKeyExchange();
-    page->autorelease();
     page->setAlternateLayout(true);
-    page->init();
+    ui::SetUpMaker::setUpKept(page, &CDKeyExchange::init);
     ui::passTouchesThrough(page->getSurface());
     return page;
 }

@@ -19,6 +19,7 @@
 #include "game/ui/MenuOpeners.h"
 #include "game/ui/Notices.h"
 #include "game/ui/PopUpNode.h"
+#include "game/ui/SetUpMaker.h"
 #include "game/ui/TextColours.h"
 #include "game/ui/TextShow.h"
 #include "game/ui/UEEditDecode.h"
@@ -74,15 +75,11 @@ void open(const char* name, const MenuArgs& args = {}) {
 CHuoDong* CHuoDong::getCurrent() { return g_current; }
 
 CHuoDong* CHuoDong::create() {
-    auto* w = new CHuoDong();
-    w->autorelease();
-    return w->init() ? w : nullptr;
+    return ui::SetUpMaker::setUpOrDrop(new CHuoDong(), &CHuoDong::init);
 }
 
 CHuoDong* CHuoDong::createWithTarget(int mode, const std::string& target) {
-    auto* w = new CHuoDong();
-    w->autorelease();
-    return w->initWithTarget(mode, target) ? w : nullptr;
+    return ui::SetUpMaker::setUpOrDrop(new CHuoDong(), &CHuoDong::initWithTarget, mode, target);
 }
 
 CHuoDong::CHuoDong() { g_current = this; }

@@ -21,6 +21,7 @@
 #include "game/ui/GameFont.h"
 #include "game/ui/MenuManage.h"
 #include "game/ui/RowParts.h"
+#include "game/ui/SetUpMaker.h"
 #include "game/ui/SimpleAnimat.h"
 #include "game/ui/TextColours.h"
 #include "game/ui/TextShow.h"
@@ -90,9 +91,7 @@ void addBadge(sg2d::SGNode* canvas, const char* file, const char* animation) {
 CHuoDongLIST* CHuoDongLIST::create(ui::UESurfaceNode* surface) {
     auto* list = new CHuoDongLIST();
     list->surface = surface;
-    list->autorelease();
-    list->init();
-    return list;
+    return ui::SetUpMaker::setUpKept(list, &CHuoDongLIST::init);
 }
 
 CHuoDongLIST::~CHuoDongLIST() { unschedule(schedule_selector(CHuoDongLIST::update)); }

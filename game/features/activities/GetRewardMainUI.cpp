@@ -6,6 +6,7 @@
 #include "game/core/SdkChannel.h"
 #include "game/ui/MenuManage.h"
 #include "game/ui/MenuOpeners.h"
+#include "game/ui/SetUpMaker.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UEPToggleButton.h"
 #include "game/ui/UESurfaceNode.h"
@@ -42,15 +43,12 @@ GetRewardMainUI::~GetRewardMainUI() {
 }
 
 GetRewardMainUI* GetRewardMainUI::create(int first, int second) {
-    auto* hub = new GetRewardMainUI(first, second);
-    hub->autorelease();
-    return hub->initWithTab(kOpenRewards) ? hub : nullptr;
+    return ui::SetUpMaker::setUpOrDrop(new GetRewardMainUI(first, second), &GetRewardMainUI::initWithTab, kOpenRewards);
 }
 
 GetRewardMainUI* GetRewardMainUI::createOnTab(int openingTab) {
-    auto* hub = new GetRewardMainUI(kTabFirst, kTabSecond);
-    hub->autorelease();
-    return hub->initWithTab(openingTab) ? hub : nullptr;
+    return ui::SetUpMaker::setUpOrDrop(new GetRewardMainUI(kTabFirst, kTabSecond), &GetRewardMainUI::initWithTab,
+                                       openingTab);
 }
 
 bool GetRewardMainUI::initWithTab(int openingTab) {

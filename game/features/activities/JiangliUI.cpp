@@ -23,6 +23,7 @@
 #include "game/ui/MenuOpeners.h"
 #include "game/ui/Notices.h"
 #include "game/ui/PopUpNode.h"
+#include "game/ui/SetUpMaker.h"
 #include "game/ui/SurfaceTouches.h"
 #include "game/ui/TextColours.h"
 #include "game/ui/TextShow.h"
@@ -88,10 +89,7 @@ JiangliUI::~JiangliUI() {
 }
 
 JiangliUI* JiangliUI::create(int initialRow, int reserved) {
-    auto* page = new JiangliUI(initialRow, reserved);
-    page->autorelease();
-    page->init();
-    return page;
+    return ui::SetUpMaker::setUpKept(new JiangliUI(initialRow, reserved), &JiangliUI::init);
 }
 
 bool JiangliUI::init() {

@@ -13,6 +13,7 @@
 #include "game/ui/LabelText.h"
 #include "game/ui/MenuManage.h"
 #include "game/ui/Notices.h"
+#include "game/ui/SetUpMaker.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UEPButton.h"
 #include "game/ui/UEPCanvas.h"
@@ -59,9 +60,7 @@ int rowTag(int index) { return index == 0 ? 0 : index + 1; }
 RecruitUI::RecruitUI() : listening(this, kListened) {}
 
 RecruitUI* RecruitUI::create() {
-    auto* w = new RecruitUI();
-    w->autorelease();
-    return w->init() ? w : nullptr;
+    return ui::SetUpMaker::setUpOrDrop(new RecruitUI(), &RecruitUI::init);
 }
 
 bool RecruitUI::init() {

@@ -14,6 +14,7 @@
 #include "game/net/SendHandler.h"
 #include "game/ui/LabelText.h"
 #include "game/ui/Notices.h"
+#include "game/ui/SetUpMaker.h"
 #include "game/ui/TextColours.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UEPButton.h"
@@ -39,10 +40,7 @@ constexpr int kPortraitTag = 1;
 }  // namespace
 
 RunBusinessInfo* RunBusinessInfo::create(uint32_t ownerId, int cartKind) {
-    auto* w = new RunBusinessInfo(ownerId, cartKind);
-    w->autorelease();
-    w->init();
-    return w;
+    return ui::SetUpMaker::setUpKept(new RunBusinessInfo(ownerId, cartKind), &RunBusinessInfo::init);
 }
 
 RunBusinessInfo::RunBusinessInfo(uint32_t owner, int kind)

@@ -14,6 +14,7 @@
 #include "game/ui/LabelText.h"
 #include "game/ui/MenuOpeners.h"
 #include "game/ui/Notices.h"
+#include "game/ui/SetUpMaker.h"
 #include "game/ui/TextColours.h"
 #include "game/ui/TextShow.h"
 #include "game/ui/UEEditDecode.h"
@@ -48,9 +49,7 @@ std::string colourHex(int rgb) {
 RunBusinessUI* RunBusinessUI::create() {
     auto* w = new RunBusinessUI();
     s_current = w;
-    w->autorelease();
-    w->init();
-    return w;
+    return ui::SetUpMaker::setUpKept(w, &RunBusinessUI::init);
 }
 
 RunBusinessUI::RunBusinessUI() { SendHandler::addListener(kRoutes, this); }

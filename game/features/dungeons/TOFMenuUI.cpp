@@ -5,6 +5,7 @@
 #include "game/features/dungeons/TOFMainGui.h"
 #include "game/ui/MenuManage.h"
 #include "game/ui/MenuOpeners.h"
+#include "game/ui/SetUpMaker.h"
 #include "game/ui/SkillWindowHooks.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UEPToggleButton.h"
@@ -36,11 +37,8 @@ const char* pageName(int p) {
 TOFMenuUI::TOFMenuUI(int page) : pages(std::make_unique<MenuManage>(this)), page(page) {}
 
 TOFMenuUI* TOFMenuUI::create(int page) {
-    auto* frame = new TOFMenuUI(page);
-    frame->autorelease();
-    (void)frame->init();
-    s_frame = frame;
-    return frame;
+    s_frame = ui::SetUpMaker::setUpKept(new TOFMenuUI(page), &TOFMenuUI::init);
+    return s_frame;
 }
 
 TOFMenuUI* TOFMenuUI::getInstance() { return s_frame; }
