@@ -98,6 +98,7 @@
 #include "game/features/activities/RecruitUI.h"
 #include "game/features/activities/SignIn.h"
 #include "game/features/activities/RewardIcons.h"
+#include "game/features/activities/TemplateRows.h"
 #include "game/features/activities/SlicedDownReward.h"
 #include "game/features/avatar/AvatarStateMessages.h"
 #include "game/features/avatar/AvatarStripMessages.h"

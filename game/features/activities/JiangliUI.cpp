@@ -11,6 +11,7 @@
 #include "game/core/MainController.h"
 #include "game/core/UserData.h"
 #include "game/features/activities/RewardIcons.h"
+#include "game/features/activities/TemplateRows.h"
 #include "game/features/items/ItemDetail.h"
 #include "game/features/items/ItemsSupport.h"
 #include "game/net/NetPackage.h"
@@ -147,18 +148,14 @@ void JiangliUI::onCategories(NetPackage* packet) {
 
 void JiangliUI::buildCategoryList() {
     qv_uiedit::UEComponent* templ = surface != nullptr ? surface->findComponent(kCategoryTemplate) : nullptr;
-    ui::UEEditDecode* decoder = ui::UEEditDecode::shared();
-    if (templ == nullptr || categoryView == nullptr || decoder == nullptr) return;
+    const rewards::TemplateRows rows(surface, kCategoryTemplate, templ);
+    if (!rows.ready() || categoryView == nullptr) return;
     show(templ, false);
     claimableCategories = 0;
-    const sg2d::SGSize size = templ->getContentSize();
-    const sg2d::SGPoint origin = templ->getPosition();
     for (size_t i = 0; i < categories.size(); ++i) {
         const RewardCategoryInfo& c = categories[i];
-        qv_uiedit::UEComponent* row = decoder->cloneComponent(surface, kCategoryTemplate, int(i));
+        qv_uiedit::UEComponent* row = rows.copy(i, int(i));
         if (row == nullptr) break;
-        row->setVisible(true);
-        row->setPosition(sg2d::SGPoint(float(int(origin.x)), float(int(origin.y + float(i) * size.height))));
         auto* button = dynamic_cast<ui::UEPToggleButton*>(child(row, "bt1"));
         if (button != nullptr) {
             const std::string path = "ui_edit/res/big_picture/lingjiang/lingjiang" + std::to_string(c.picture) + ".png";
@@ -234,23 +231,18 @@ void JiangliUI::onEntries(NetPackage* packet) {
 
 void JiangliUI::buildEntryList() {
     qv_uiedit::UEComponent* templ = surface != nullptr ? surface->findComponent(kEntryTemplate) : nullptr;
-    ui::UEEditDecode* decoder = ui::UEEditDecode::shared();
-    if (templ == nullptr || entryView == nullptr || decoder == nullptr) return;
+    const rewards::TemplateRows rows(surface, kEntryTemplate, templ);
+    if (!rows.ready() || entryView == nullptr) return;
     show(templ, false);
-    for (int i = 0; i < entryRowCount; ++i) entryView->removeContentByTag(kEntryTag + i, true);
-    entryRowCount = 0;
-    const sg2d::SGSize size = templ->getContentSize();
-    const sg2d::SGPoint origin = templ->getPosition();
+    rewards::TemplateRows::dropBuilt(entryView, kEntryTag, entryRowCount);
     if (resetScroll) {
         entryView->scrollTo(0, 0, false);
         resetScroll = false;
     }
     for (size_t i = 0; i < entries.size(); ++i) {
         const RewardEntryInfo& e = entries[i];
-        qv_uiedit::UEComponent* row = decoder->cloneComponent(surface, kEntryTemplate, kEntryTag + int(i));
+        qv_uiedit::UEComponent* row = rows.copy(i, kEntryTag + int(i));
         if (row == nullptr) break;
-        row->setVisible(true);
-        row->setPosition(sg2d::SGPoint(float(int(origin.x)), float(int(origin.y + float(i) * size.height))));
         if (auto* slot = dynamic_cast<ui::UEPCanvas*>(child(row, "3"))) {
             slot->setTag(int(e.itemId));
             slot->setUserData(asUserData(e.detailKind));

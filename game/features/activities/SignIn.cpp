@@ -9,6 +9,7 @@
 #include "engine/quorvelsoft/ui/UIScrollView.h"
 #include "engine/quorvelsoft/uiedit/UEComponent.h"
 #include "game/features/activities/RewardIcons.h"
+#include "game/features/activities/TemplateRows.h"
 #include "game/features/items/ItemDetail.h"
 #include "game/features/items/ItemsSupport.h"
 #include "game/net/NetPackage.h"
@@ -182,18 +183,14 @@ void SignIn::onRewardList(NetPackage* packet) {
 
 void SignIn::buildRewardList() {
     ui::UEPFileNode* templ = surface != nullptr ? surface->findFileNode(kRowTemplate) : nullptr;
-    ui::UEEditDecode* decoder = ui::UEEditDecode::shared();
-    if (templ == nullptr || rewardView == nullptr || decoder == nullptr) return;
+    const rewards::TemplateRows rows(surface, kRowTemplate, templ);
+    if (!rows.ready() || rewardView == nullptr) return;
     show(templ, false);
-    for (int i = 0; i < rewardRowCount; ++i) rewardView->removeContentByTag(kRowTag + i, true);
-    rewardRowCount = 0;
-    const sg2d::SGSize size = templ->getContentSize();
-    const sg2d::SGPoint origin = templ->getPosition();
+    rewards::TemplateRows::dropBuilt(rewardView, kRowTag, rewardRowCount);
     for (size_t i = 0; i < rewards.size() && i < size_t(kShownRewards); ++i) {
         const SignInReward& r = rewards[i];
-        auto* row = dynamic_cast<ui::UEPFileNode*>(decoder->cloneComponent(surface, kRowTemplate, kRowTag + int(i)));
+        auto* row = dynamic_cast<ui::UEPFileNode*>(rows.copy(i, kRowTag + int(i)));
         if (row == nullptr) break;
-        row->setVisible(true);
         if (ui::UEPCanvas* slot = row->findCanvas("k")) {
             slot->setTag(int(r.itemId));
             slot->setUserData(reinterpret_cast<void*>(uintptr_t(r.detailKind)));
@@ -208,7 +205,6 @@ void SignIn::buildRewardList() {
             text->setText(r.text);
             text->setTextColor(kGreen);
         }
-        row->setPosition(sg2d::SGPoint(float(int(origin.x)), float(int(origin.y + float(i) * size.height))));
         rewardView->addContent(row);
         ++rewardRowCount;
     }
