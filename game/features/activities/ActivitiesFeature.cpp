@@ -159,8 +159,7 @@ sg2d::SGNode* makeQuizPanel() {
 void onActivityReply(NetPackage* packet) {
     notice::stopWaiting();
     if (packet->getFlag() != 0) {
-        const std::string refusal = packet->readString();
-        if (!worldmessages::isShort(packet)) notice::redServer(refusal);
+        worldmessages::showServerText(packet, worldmessages::TextRule::OnError);
         return;
     }
     MenuOpeners::open(worldmessages::windows(), kActivityList);

@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <climits>
 #include <cstdint>
-#include <string>
 
 #include "game/core/UserData.h"
 #include "game/net/MessageHandlers.h"
@@ -42,8 +41,7 @@ void onRefusal(NetPackage* packet) {
         notice::red(6, 100);
         return;
     }
-    const std::string reason = packet->readString();
-    if (!worldmessages::isShort(packet)) notice::redServer(reason);
+    worldmessages::showServerText(packet, worldmessages::TextRule::OnError);
 }
 
 }  // namespace
