@@ -2,11 +2,10 @@
 #include "game/ui/SetUpMaker.h"
 
 #include "engine/actions/SGCallFunc.h"
-#include "engine/actions/SGOrbitCamera.h"
-#include "engine/actions/SGSequence.h"
 #include "engine/platform/SGCommon.h"
 #include "engine/sprites/SGSprite.h"
 #include "game/features/items/ItemShow.h"
+#include "game/ui/CardTurn.h"
 #include "game/ui/SimpleAnimat.h"
 #include "game/ui/TextColours.h"
 #include "game/ui/TextShow.h"
@@ -79,13 +78,8 @@ void UnderCityCard::showContent(UnderCityCardResponse* given) {
     } else {
         sg2d::SGLogWarning("UnderCityCard: no flip effect in %s", kFlipEffect);
     }
-    if (back != nullptr) {
-        back->runAction(sg2d::SGSequence::createWithTwoActions(
-            sg2d::SGOrbitCamera::create(kQuarterTurnSeconds, 1, 0, 0, 90, 0, 0),
-            sg2d::SGCallFunc::create(this, callfunc_selector(UnderCityCard::onHalfTurn))));
-    }
     buildFace();
-    if (back == nullptr) onHalfTurn();
+    ui::cardturn::turnAway(back, kQuarterTurnSeconds, this, callfunc_selector(UnderCityCard::onHalfTurn));
 }
 
 void UnderCityCard::buildFace() {
@@ -109,13 +103,8 @@ void UnderCityCard::buildFace() {
 }
 
 void UnderCityCard::onHalfTurn() {
-    if (back != nullptr) {
-        back->removeFromParentAndCleanup(true);
-        back = nullptr;
-    }
-    if (face == nullptr) return;
-    face->runAction(sg2d::SGOrbitCamera::create(kQuarterTurnSeconds, 1, 0, 270, 90, 0, 0));
-    face->setVisible(true);
+    ui::cardturn::turnIn(back, face, kQuarterTurnSeconds);
+    back = nullptr;
 }
 
 }  // namespace quorvel
