@@ -12,6 +12,7 @@
 #include "game/features/items/ItemsSupport.h"
 #include "game/ui/Action.h"
 #include "game/ui/ActionEvent.h"
+#include "game/ui/CodeScrolledView.h"
 #include "game/ui/MenuManage.h"
 #include "game/ui/UIScrollViewExt.h"
 
@@ -47,12 +48,7 @@ bool ChallengeShow::init() {
     const int width = rowImage != nullptr && rowImage->getTexture() != nullptr
                           ? int(uint16_t(rowImage->getTexture()->getContentWidth()))
                           : 0;
-    scrollView = ui::UIScrollViewExt::create(width, kViewHeight);
-    scrollView->scrollX = false;
-    scrollView->scrollY = true;
-    scrollView->elastic = false;
-    scrollView->showScrollBars = false;
-    scrollView->setTouchEnabled(false);
+    scrollView = ui::codeScrolledView(width, kViewHeight);
     addChild(scrollView);
     refresh(false);
     return true;
