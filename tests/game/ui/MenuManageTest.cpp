@@ -18,8 +18,9 @@ using Log = std::vector<std::string>;
 
 class Window : public quorvel::MenuController {
 public:
-    static Window* make(const std::string& name, Log* log, int type = 0, int result = 0) {
-        Window* w = new Window();
+    template <class W = Window>
+    static W* make(const std::string& name, Log* log, int type = 0, int result = 0) {
+        W* w = new W();
         w->name = name;
         w->log = log;
         w->setMenuType(type);
@@ -53,13 +54,6 @@ public:
 // it is asked to close.
 class ClosingOnce : public Window {
 public:
-    static ClosingOnce* make(const std::string& name, Log* log) {
-        auto* w = new ClosingOnce();
-        w->name = name;
-        w->log = log;
-        w->autorelease();
-        return w;
-    }
     void close() override {
         if (!beginClose()) return;
         log->push_back(name + ".last");
@@ -170,7 +164,7 @@ TEST_F(MenuManageTest, ReplacingKeepsTheOldWindowOneFrame) {
 
 TEST_F(MenuManageTest, AWindowClosesOnceAndGoesOnTheNextUpdate) {
     open("a");
-    ClosingOnce* b = ClosingOnce::make("b", &log);
+    ClosingOnce* b = Window::make<ClosingOnce>("b", &log);
     stack->addMenu(b, 0);
     EXPECT_FALSE(b->isClosing());
     b->close();
@@ -182,7 +176,7 @@ TEST_F(MenuManageTest, AWindowClosesOnceAndGoesOnTheNextUpdate) {
     EXPECT_EQ(log, (Log{"b.last", "b.gone", "a.resume:0"}));
 
     // Replaced, a window is closing already: its own close has nothing left to do.
-    ClosingOnce* c = ClosingOnce::make("c", &log);
+    ClosingOnce* c = Window::make<ClosingOnce>("c", &log);
     stack->addMenu(c, 0);
     stack->addMenu(Window::make("d", &log), 1);
     c->close();
