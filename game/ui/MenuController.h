@@ -45,6 +45,12 @@ public:
     virtual void onResume(int resultCode);
 
     void requestClose() { closing = true; }
+    // Marks the window closing; false when it already was, so a close() that starts with it runs once.
+    bool beginClose() {
+        if (closing) return false;
+        closing = true;
+        return true;
+    }
     void setClosing(bool c) { closing = c; }
     bool isClosing() const { return closing; }
     void setCloseAlone(bool c) { closeAlone = c; }

@@ -128,8 +128,6 @@ bool CHuoDong::initWithTarget(int mode, const std::string& target) {
 }
 
 void CHuoDong::close() {
-    if (closed) return;
-    closed = true;
     requestClose();
 }
 
@@ -143,7 +141,7 @@ void CHuoDong::ask(int newView, bool waiting) {
 
 void CHuoDong::refreshCurrentView() {
     CHuoDong* w = g_current;
-    if (w == nullptr || w->closed) return;
+    if (w == nullptr || w->isClosing()) return;
     // The same view again: the player's row stays selected.
     w->resetSelection = false;
     SendHandler::sendEmptyMessage(w->view == kAllView ? am::kAllList : am::kAvailableList);
@@ -169,7 +167,7 @@ void CHuoDong::updateJoinButton() {
 // ---- Replies
 
 void CHuoDong::onReceived(NetPackage* packet) {
-    if (packet == nullptr || closed) return;
+    if (packet == nullptr || isClosing()) return;
     switch (packet->getType()) {
         case am::kAvailableListReply: case am::kAllListReply: onList(packet); return;
         case am::kJoinReply: onJoin(packet); return;
@@ -410,7 +408,7 @@ void CHuoDong::selectRow(int index) {
 }
 
 void CHuoDong::onComponentClicked(const std::string& name, qv_uiedit::UEComponent* component) {
-    if (closed) return;
+    if (isClosing()) return;
     if (name == "close") {
         close();
     } else if (name == "keyong") {

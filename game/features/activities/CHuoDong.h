@@ -97,7 +97,6 @@ private:
     std::vector<ActivityRecord> records;
     bool resetSelection = true;
     bool listening = false;
-    bool closed = false;
     // A battlefield list or arena menu was asked for and not answered yet.
     bool battlefieldsAsked = false;
     bool arenaAsked = false;

@@ -80,8 +80,6 @@ void GetRewardMainUI::close() {
     if (GameScene* scene = GameScene::getInstance()) {
         if (GameWorld* world = scene->getGameWorld()) world->setVisible(true);
     }
-    if (closed) return;
-    closed = true;
     requestClose();
 }
 

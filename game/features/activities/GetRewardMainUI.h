@@ -74,7 +74,6 @@ private:
     ui::UESurfaceNode* surface = nullptr;
     MenuManage* pages = nullptr;
     sg2d::SGSize windowSize;
-    bool closed = false;
 };
 
 }  // namespace quorvel

@@ -83,8 +83,6 @@ bool OnLineBigReward::init() {
 }
 
 void OnLineBigReward::close() {
-    if (closed) return;
-    closed = true;
     requestClose();
 }
 

@@ -66,7 +66,6 @@ private:
     uint8_t claimState = 0;
     int32_t remainingSeconds = 0;
     std::vector<OnLineGiftInfo> gifts;
-    bool closed = false;
     ListenerTable listening;
 };
 

@@ -155,11 +155,9 @@ void OnHookFightUI::offerExchange() {
 }
 
 void OnHookFightUI::close() {
-    if (closed) return;
-    closed = true;
+    if (!beginClose()) return;
     if (ProtectionAI* p = protection()) p->save();
     PopUpNode::closePopUpsOfListener(static_cast<ui::ActionListener*>(this));
-    requestClose();
 }
 
 void OnHookFightUI::waitForServer() {
@@ -169,7 +167,7 @@ void OnHookFightUI::waitForServer() {
 // ---- Taps
 
 void OnHookFightUI::onComponentClicked(const std::string& name, qv_uiedit::UEComponent* component) {
-    if (closed) return;
+    if (isClosing()) return;
     if (name == "close") {
         close();
     } else if (auto* toggle = dynamic_cast<ui::UEPToggleButton*>(component)) {
@@ -256,21 +254,21 @@ void OnHookFightUI::onStartStop() {
 void OnHookFightUI::onIMEDetached(qv::UICompoment* input) {
     ui::UEPTextInput* kuang = surface != nullptr ? surface->findTextInput("kuang") : nullptr;
     ProtectionAI* p = protection();
-    if (closed || kuang == nullptr || p == nullptr || input != kuang->getTextInput()) return;
+    if (isClosing() || kuang == nullptr || p == nullptr || input != kuang->getTextInput()) return;
     const std::string typed = kuang->getTextInput()->getText();
     if (typed != p->getAutoReplyText()) p->setAutoReplyText(typed);
 }
 
 void OnHookFightUI::onNumInput(int value, int enterTag) {
     ProtectionAI* p = protection();
-    if (closed || p == nullptr || (enterTag != 0 && enterTag != 1)) return;
+    if (isClosing() || p == nullptr || (enterTag != 0 && enterTag != 1)) return;
     p->setThreshold(enterTag, std::min(value, kThresholdMax));
     showThreshold(enterTag);
 }
 
 void OnHookFightUI::actionPerformed(ui::UIComponent*, ui::ActionEvent* event) {
     ui::Action* action = event != nullptr ? event->getAction() : nullptr;
-    if (closed || action == nullptr) return;
+    if (isClosing() || action == nullptr) return;
     if (action->getCommand() == "exchangeConfirm") {
         choiceEntry = 0;
         SendHandler::sendOnHookSelectItemQuery(0);
@@ -281,7 +279,7 @@ void OnHookFightUI::actionPerformed(ui::UIComponent*, ui::ActionEvent* event) {
 // ---- Replies
 
 void OnHookFightUI::onReceived(NetPackage* packet) {
-    if (closed || packet == nullptr) return;
+    if (isClosing() || packet == nullptr) return;
     if (packet->getType() == kChoicesReply) {
         onChoices(packet);
     } else if (packet->getType() == kStartReply) {

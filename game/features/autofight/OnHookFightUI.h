@@ -71,7 +71,7 @@ public:
     // The rows of the shown choice list (the template first).
     size_t getChoiceRowCount() const { return choices != nullptr ? 1 + clones.size() : 0; }
     int getChoiceEntry() const { return choiceEntry; }
-    bool isClosed() const { return closed; }
+    bool isClosed() const { return isClosing(); }
 
 private:
     OnHookFightUI() = default;
@@ -95,7 +95,6 @@ private:
     int16_t chosenRow = 0;
     // The rows cloned from the template for the shown list.
     std::vector<qv_uiedit::UEComponent*> clones;
-    bool closed = false;
 };
 
 }  // namespace quorvel

@@ -135,8 +135,6 @@ bool AvatarChange::initChange() {
 }
 
 void AvatarChange::close() {
-    if (closed) return;
-    closed = true;
     requestClose();
 }
 

@@ -106,7 +106,6 @@ private:
     int selectedIndex = -1;
     int cost = 0;
     bool changePage = false;
-    bool closed = false;
     ui::UESurfaceNode* surface = nullptr;
     ListenerTable listening;
 };

@@ -94,8 +94,6 @@ void AvatarMenuUI::update(float) {
 }
 
 void AvatarMenuUI::close() {
-    if (closed) return;
-    closed = true;
     requestClose();
 }
 

@@ -65,7 +65,6 @@ private:
     ui::UESurfaceNode* surface = nullptr;
     MenuManage* pages = nullptr;
     ui::UEPToggleButton* currentTab = nullptr;
-    bool closed = false;
 };
 
 }  // namespace quorvel

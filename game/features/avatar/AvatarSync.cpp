@@ -73,8 +73,6 @@ bool AvatarSync::init() {
 }
 
 void AvatarSync::close() {
-    if (closed) return;
-    closed = true;
     requestClose();
 }
 

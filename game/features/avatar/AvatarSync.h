@@ -72,7 +72,6 @@ private:
     // Each row button's item id.
     std::map<const qv_uiedit::UEComponent*, uint32_t> buttonItems;
     sg2d::sgColor3B costColour = {255, 255, 255};
-    bool closed = false;
     ListenerTable listening;
 };
 

@@ -38,8 +38,6 @@ bool ChallengeGoalofUI::init() {
 }
 
 void ChallengeGoalofUI::close() {
-    if (closed) return;
-    closed = true;
     requestClose();
 }
 
@@ -105,7 +103,7 @@ void ChallengeGoalofUI::showGoal(int index) {
 }
 
 void ChallengeGoalofUI::onComponentClicked(const std::string& name, qv_uiedit::UEComponent* component) {
-    if (closed) return;
+    if (isClosing()) return;
     if (name == "close") {
         close();
         return;
@@ -117,7 +115,7 @@ void ChallengeGoalofUI::onComponentClicked(const std::string& name, qv_uiedit::U
 }
 
 void ChallengeGoalofUI::actionPerformed(ui::UIComponent*, ui::ActionEvent* event) {
-    if (!closed && dungeons::isRewardDetail(event, dungeons::kGoalItemDetail)) dungeons::openRewardDetail(event);
+    if (!isClosing() && dungeons::isRewardDetail(event, dungeons::kGoalItemDetail)) dungeons::openRewardDetail(event);
 }
 
 }  // namespace quorvel

@@ -53,7 +53,6 @@ private:
     ui::UEPToggleButton* selected = nullptr;
     std::vector<ChallengeGoalRecord> goals;
     int rowCount = 0;
-    bool closed = false;
 };
 
 }  // namespace quorvel

@@ -36,7 +36,7 @@ void EndLessJoin::answer(Answer choice) {
 }
 
 void EndLessJoin::onComponentClicked(const std::string& name, qv_uiedit::UEComponent*) {
-    if (closed) return;
+    if (isClosing()) return;
     if (name == "b1") {
         answer(kFirst);
     } else if (name == "b2") {
@@ -47,8 +47,6 @@ void EndLessJoin::onComponentClicked(const std::string& name, qv_uiedit::UECompo
 }
 
 void EndLessJoin::close() {
-    if (closed) return;
-    closed = true;
     requestClose();
 }
 

@@ -41,7 +41,6 @@ private:
     int first = 0;
     int second = 0;
     int third = 0;
-    bool closed = false;
 };
 
 }  // namespace quorvel

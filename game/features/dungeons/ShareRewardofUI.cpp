@@ -59,8 +59,6 @@ bool ShareRewardofUI::init() {
 }
 
 void ShareRewardofUI::close() {
-    if (closed) return;
-    closed = true;
     requestClose();
 }
 
@@ -70,7 +68,7 @@ void ShareRewardofUI::onReceived(NetPackage* packet) {
 
 void ShareRewardofUI::onList(NetPackage* packet) {
     notice::stopWaiting();
-    if (closed) return;
+    if (isClosing()) return;
     ReplyHolder<ShareRewardListResponse> list =
         decodeReply<ShareRewardListResponse>(packet, ShareRewardListResponse::kTypeField);
     if (!list) {
@@ -133,7 +131,7 @@ qv_uiedit::UEComponent* ShareRewardofUI::createRow(const ShareRewardEntry& entry
 }
 
 void ShareRewardofUI::onComponentClicked(const std::string& name, qv_uiedit::UEComponent*) {
-    if (closed) return;
+    if (isClosing()) return;
     if (name == "close") {
         close();
     } else if (name == "b2") {
@@ -144,7 +142,7 @@ void ShareRewardofUI::onComponentClicked(const std::string& name, qv_uiedit::UEC
 }
 
 void ShareRewardofUI::actionPerformed(ui::UIComponent*, ui::ActionEvent* event) {
-    if (!closed && dungeons::isRewardDetail(event, dungeons::kShareItemDetail)) dungeons::openRewardDetail(event);
+    if (!isClosing() && dungeons::isRewardDetail(event, dungeons::kShareItemDetail)) dungeons::openRewardDetail(event);
 }
 
 }  // namespace quorvel

@@ -54,7 +54,6 @@ private:
     qv::UIScrollView* scrollView = nullptr;
     std::vector<ShareRewardEntry> entries;
     int builtRows = 0;
-    bool closed = false;
 };
 
 }  // namespace quorvel

@@ -54,13 +54,11 @@ void UCInviteMainUI::update(float) {
 }
 
 void UCInviteMainUI::close() {
-    if (closed) return;
-    closed = true;
     requestClose();
 }
 
 void UCInviteMainUI::onComponentClicked(const std::string& name, qv_uiedit::UEComponent* component) {
-    if (closed) return;
+    if (isClosing()) return;
     if (name == "close") {
         close();
         return;

@@ -53,7 +53,6 @@ private:
     ui::UESurfaceNode* surface = nullptr;
     std::unique_ptr<MenuManage> pages;
     ui::UEPToggleButton* selectedTab = nullptr;
-    bool closed = false;
 };
 
 }  // namespace quorvel

@@ -67,8 +67,6 @@ bool UnderCitySacrificeUI::init() {
 }
 
 void UnderCitySacrificeUI::close() {
-    if (closed) return;
-    closed = true;
     requestClose();
 }
 
@@ -156,7 +154,7 @@ void UnderCitySacrificeUI::send(const std::string& answer) {
 }
 
 void UnderCitySacrificeUI::onComponentClicked(const std::string& name, qv_uiedit::UEComponent* component) {
-    if (closed) return;
+    if (isClosing()) return;
     if (name == "close") {
         if (question != nullptr) send(kTimedOut);
         close();
@@ -200,7 +198,7 @@ void UnderCitySacrificeUI::onReceived(NetPackage* packet) {
 
 void UnderCitySacrificeUI::onVerdict(NetPackage* packet) {
     notice::stopWaiting();
-    if (closed) return;
+    if (isClosing()) return;
     std::string refusal;
     ReplyHolder<SacrificeVerdict> verdict = decodeReply<SacrificeVerdict>(packet, kVerdict, &refusal);
     if (!verdict) {

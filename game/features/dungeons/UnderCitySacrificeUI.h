@@ -83,7 +83,6 @@ private:
     LegoinUnderCitySacrificeRespose* question = nullptr;
     // An answer (or "ERROR") went for the current question.
     bool answered = false;
-    bool closed = false;
     ListenerTable listening;
 };
 

@@ -101,8 +101,6 @@ bool UnderCitySetting::init() {
 }
 
 void UnderCitySetting::close() {
-    if (closed) return;
-    closed = true;
     requestClose();
 }
 
@@ -112,7 +110,7 @@ void UnderCitySetting::onReceived(NetPackage* packet) {
 
 void UnderCitySetting::onSettings(NetPackage* packet) {
     notice::stopWaiting();
-    if (closed) return;
+    if (isClosing()) return;
     ReplyHolder<UnderCitySettingResponse> reply =
         decodeReply<UnderCitySettingResponse>(packet, UnderCitySettingResponse::kTypeField);
     if (!reply) {
@@ -258,7 +256,7 @@ void UnderCitySetting::start(bool confirm) {
 }
 
 void UnderCitySetting::onComponentClicked(const std::string& name, qv_uiedit::UEComponent*) {
-    if (closed) return;
+    if (isClosing()) return;
     if (name == "close") {
         close();
     } else if (name == "button2") {
@@ -277,7 +275,7 @@ void UnderCitySetting::onComponentClicked(const std::string& name, qv_uiedit::UE
 }
 
 void UnderCitySetting::actionPerformed(ui::UIComponent*, ui::ActionEvent* event) {
-    if (!closed && dungeons::isRewardDetail(event, dungeons::kShareItemDetail)) dungeons::openRewardDetail(event);
+    if (!isClosing() && dungeons::isRewardDetail(event, dungeons::kShareItemDetail)) dungeons::openRewardDetail(event);
 }
 
 }  // namespace quorvel

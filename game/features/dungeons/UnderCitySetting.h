@@ -89,7 +89,6 @@ private:
     uint32_t dungeonId;
     bool confirmStart;
     int currentMode = kNormalMode;
-    bool closed = false;
 };
 
 }  // namespace quorvel

@@ -67,7 +67,7 @@ bool UnderCityStarUI::init() {
 }
 
 void UnderCityStarUI::showNextStar() {
-    if (closed) return;
+    if (isClosing()) return;
     if (nextStar >= starCount) {
         runAction(sg2d::SGSequence::create(sg2d::SGDelayTime::create(kRest),
                                            sg2d::SGCallFunc::create(this, callfunc_selector(UnderCityStarUI::close)),
@@ -89,8 +89,6 @@ void UnderCityStarUI::showNextStar() {
 }
 
 void UnderCityStarUI::close() {
-    if (closed) return;
-    closed = true;
     requestClose();
 }
 

@@ -52,7 +52,6 @@ private:
     qv_uiedit::UEComponent* board = nullptr;
     int starCount = 0;
     int nextStar = 0;
-    bool closed = false;
 };
 
 }  // namespace quorvel

@@ -55,8 +55,6 @@ bool UndercityQueryUI::build() {
 }
 
 void UndercityQueryUI::close() {
-    if (closed) return;
-    closed = true;
     requestClose();
 }
 
@@ -157,7 +155,7 @@ void UndercityQueryUI::fillSkills(qv::UIScrollView* view) {
 }
 
 void UndercityQueryUI::onComponentClicked(const std::string& name, qv_uiedit::UEComponent* component) {
-    if (closed) return;
+    if (isClosing()) return;
     const int tag = component != nullptr ? component->getTag() : -1;
     if (name == "close") {
         close();

@@ -49,7 +49,6 @@ private:
 
     ui::UESurfaceNode* surface = nullptr;
     ReplyHolder<UnderCitiesQueryResponse> query;
-    bool closed = false;
 };
 
 }  // namespace quorvel

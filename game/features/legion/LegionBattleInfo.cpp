@@ -166,16 +166,14 @@ void LegionBattleInfo::closePopUp() {
 }
 
 void LegionBattleInfo::close() {
-    if (closed) return;
-    closed = true;
+    if (!beginClose()) return;
     // The confirmation would otherwise send for a window that is gone.
     closePopUp();
     unschedule(schedule_selector(LegionBattleInfo::tickCountdown));
-    requestClose();
 }
 
 void LegionBattleInfo::onComponentClicked(const std::string& name, qv_uiedit::UEComponent*) {
-    if (closed) return;
+    if (isClosing()) return;
     if (name == "close") {
         close();
     } else if (name == "jl") {
@@ -191,13 +189,13 @@ void LegionBattleInfo::onComponentClicked(const std::string& name, qv_uiedit::UE
 
 void LegionBattleInfo::actionPerformed(ui::UIComponent*, ui::ActionEvent* event) {
     ui::Action* action = event != nullptr ? event->getAction() : nullptr;
-    if (closed || action == nullptr || action->getCommand() != kOk) return;
+    if (isClosing() || action == nullptr || action->getCommand() != kOk) return;
     notice::startWaiting();
     SendHandler::sendGeneralD097();
 }
 
 void LegionBattleInfo::onReceived(NetPackage* packet) {
-    if (packet == nullptr || closed) return;
+    if (packet == nullptr || isClosing()) return;
     std::string message;
     switch (packet->getType()) {
         case kQcanReply:

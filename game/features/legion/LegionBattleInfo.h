@@ -69,7 +69,6 @@ private:
     int32_t countdown = 0;
     ui::UESurfaceNode* surface = nullptr;
     LegionBattleInfoResponse* response = nullptr;
-    bool closed = false;
     ListenerTable listening;
 };
 

@@ -145,8 +145,6 @@ bool LegionBattleLBContainer::init() {
 }
 
 void LegionBattleLBContainer::close() {
-    if (closed) return;
-    closed = true;
     requestClose();
 }
 
@@ -191,7 +189,7 @@ void LegionBattleLBContainer::requestLegionList() {
 }
 
 void LegionBattleLBContainer::onComponentClicked(const std::string& name, qv_uiedit::UEComponent*) {
-    if (closed) return;
+    if (isClosing()) return;
     if (name == "shili" || name == "juntuan") {
         const int page = name == "juntuan" ? LegionBattleLeaderBoard::kLegions : LegionBattleLeaderBoard::kPersonal;
         openPage(page);
@@ -202,7 +200,7 @@ void LegionBattleLBContainer::onComponentClicked(const std::string& name, qv_uie
 }
 
 void LegionBattleLBContainer::onReceived(NetPackage* packet) {
-    if (packet == nullptr || closed) return;
+    if (packet == nullptr || isClosing()) return;
     if (packet->getType() == kPersonListReply) {
         onList(packet, LegionBattleLeaderBoard::kPersonal);
     } else if (packet->getType() == kLegionListReply) {

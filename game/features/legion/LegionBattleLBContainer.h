@@ -97,7 +97,6 @@ private:
     int32_t personalOwnRank = 0;
     std::vector<LegionBattleLBEntry> legionRows;
     int32_t legionOwnRank = 0;
-    bool closed = false;
     ListenerTable listening;
 };
 

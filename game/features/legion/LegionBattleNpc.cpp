@@ -81,7 +81,7 @@ void LegionBattleNpc::openRankings() {
 }
 
 void LegionBattleNpc::onComponentClicked(const std::string& name, qv_uiedit::UEComponent* component) {
-    if (closed) return;
+    if (isClosing()) return;
     if (name == "close") {
         close();
         return;
@@ -105,9 +105,7 @@ void LegionBattleNpc::onComponentClicked(const std::string& name, qv_uiedit::UEC
 }
 
 void LegionBattleNpc::close() {
-    if (closed) return;
-    closed = true;
-    requestClose();
+    if (!beginClose()) return;
     // The NPC menu holding this dialog shows its own again.
     if (hasNpc) {
         if (auto* holder = dynamic_cast<CloseChildListner*>(getParent())) holder->onCloseChild(0);

@@ -54,7 +54,6 @@ private:
 
     bool hasNpc = false;
     ui::UESurfaceNode* surface = nullptr;
-    bool closed = false;
 };
 
 }  // namespace quorvel

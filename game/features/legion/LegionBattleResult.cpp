@@ -36,13 +36,11 @@ bool LegionBattleResult::init() {
 }
 
 void LegionBattleResult::close() {
-    if (closed) return;
-    closed = true;
     requestClose();
 }
 
 void LegionBattleResult::onComponentClicked(const std::string& name, qv_uiedit::UEComponent*) {
-    if (name != "but1" || closed) return;
+    if (name != "but1" || isClosing()) return;
     // 0x6b03 has no reply: a wait here would only end in the time-out notice.
     SendHandler::sendLegionBattle6B03();
     close();

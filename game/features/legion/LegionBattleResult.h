@@ -41,7 +41,6 @@ private:
     int32_t tx2Value = 0;
     int32_t tx3Value = 0;
     int32_t tx4Value = 0;
-    bool closed = false;
 };
 
 }  // namespace quorvel

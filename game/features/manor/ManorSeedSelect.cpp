@@ -75,8 +75,6 @@ bool ManorSeedSelect::init() {
 }
 
 void ManorSeedSelect::close() {
-    if (closed) return;
-    closed = true;
     requestClose();
 }
 

@@ -85,7 +85,6 @@ private:
     uint32_t seedId = 0;
     int selectedIndex = -1;
     std::vector<PropItemDisplay*> items;
-    bool closed = false;
     ListenerTable listening;
 };
 

@@ -50,10 +50,8 @@ bool CMountsEvolveUI::init() {
 }
 
 void CMountsEvolveUI::close() {
-    if (closed) return;
-    closed = true;
+    if (!beginClose()) return;
     if (CMountsUI* stable = CMountsUI::getInstance(true)) stable->forgetPage(this);
-    setClosing(true);
 }
 
 void CMountsEvolveUI::setData(const MountEvolvePage& page) {
@@ -144,7 +142,7 @@ void CMountsEvolveUI::setNumberLabel(const std::string& name, int64_t value) {
 }
 
 void CMountsEvolveUI::onComponentClicked(const std::string& name, qv_uiedit::UEComponent* component) {
-    if (closed) return;
+    if (isClosing()) return;
     if (name == "close") {
         close();
     } else if (name == "b4") {

@@ -52,7 +52,7 @@ public:
 
     ui::UESurfaceNode* getSurface() const { return surface; }
     uint64_t getMountId() const { return mountId; }
-    bool isClosed() const { return closed; }
+    bool isClosed() const { return isClosing(); }
 
 private:
     CMountsEvolveUI() = default;
@@ -62,7 +62,6 @@ private:
     uint8_t qualityNow = 0, qualityAfter = 0;
     uint32_t goldCost = 0, diamondCost = 0;
     std::vector<MountEvolvePage::Material> materials;
-    bool closed = false;
 };
 
 }  // namespace quorvel

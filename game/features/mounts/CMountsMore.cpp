@@ -90,11 +90,9 @@ bool CMountsMore::init() {
 }
 
 void CMountsMore::close() {
-    if (closed) return;
-    closed = true;
+    if (!beginClose()) return;
     unscheduleAllSelectors();
     if (CMountsUI* stable = CMountsUI::getInstance(true)) stable->forgetPage(this);
-    requestClose();
 }
 
 qv_uiedit::UEComponent* CMountsMore::findBarPart(int bar, const char* part) const {
@@ -241,7 +239,7 @@ bool CMountsMore::hasAnyValue() const {
 // ---- Training
 
 void CMountsMore::onComponentClicked(const std::string& name, qv_uiedit::UEComponent*) {
-    if (closed) return;
+    if (isClosing()) return;
     if (name == "close") {
         close();
     } else if (name == "b1") {

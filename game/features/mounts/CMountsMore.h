@@ -92,7 +92,7 @@ public:
     const std::vector<int>& getTargets() const { return targets; }
     int getFullWidth() const { return fullWidth; }
     uint8_t getTrainingKind() const { return trainingKind; }
-    bool isClosed() const { return closed; }
+    bool isClosed() const { return isClosing(); }
     // Bar i's part ("huang", "lv", "hong", "max"), or null.
     qv_uiedit::UEComponent* barPart(int bar, const char* part) const;
 
@@ -133,7 +133,6 @@ private:
     std::vector<int> targets;
     uint8_t appliedAtOnce = 0;
     uint8_t trainingKind = 0;
-    bool closed = false;
 };
 
 }  // namespace quorvel

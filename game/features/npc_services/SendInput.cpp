@@ -79,8 +79,6 @@ void SendInput::init(const PropItemDetailInfoReponse* record, uint16_t id, uint3
 }
 
 void SendInput::close() {
-    if (closed) return;
-    closed = true;
     requestClose();
 }
 
@@ -94,7 +92,7 @@ std::string SendInput::recipient() const {
 }
 
 void SendInput::onComponentClicked(const std::string& name, qv_uiedit::UEComponent*) {
-    if (closed) return;
+    if (isClosing()) return;
     MenuManage* stack = items::hudStack();
     if (name == "close") {
         close();
@@ -135,7 +133,7 @@ void SendInput::onFriendName(const std::string& name) {
 
 void SendInput::onReceived(NetPackage* packet) {
     notice::stopWaiting();
-    if (packet == nullptr || closed) return;
+    if (packet == nullptr || isClosing()) return;
     const std::string text = packet->readString();
     if (packet->getFlag() != 0) {
         notice::redServer(text);

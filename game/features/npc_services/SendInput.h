@@ -64,7 +64,6 @@ private:
     uint16_t goodsId = 0;
     uint32_t unitPrice = 0;
     int quantity = 1;
-    bool closed = false;
 };
 
 }  // namespace quorvel

@@ -114,8 +114,6 @@ bool Shopping::init() {
 }
 
 void Shopping::close() {
-    if (closed) return;
-    closed = true;
     requestClose();
 }
 
@@ -246,7 +244,7 @@ void Shopping::sendTryOnSet(bool buy) {
 }
 
 void Shopping::onComponentClicked(const std::string& name, qv_uiedit::UEComponent* component) {
-    if (closed || surface == nullptr) return;
+    if (isClosing() || surface == nullptr) return;
     if (filterPopUp != nullptr && filterPopUp->isVisible() && name != "pindao") {
         closeFilterPopUp();
         return;
@@ -367,7 +365,7 @@ bool Shopping::popUpOpen() {
 }
 
 void Shopping::onReceived(NetPackage* packet) {
-    if (packet == nullptr || closed) return;
+    if (packet == nullptr || isClosing()) return;
     const uint16_t type = packet->getType();
     // The item pop-up answers its own purchases.
     if ((type == kBought || type == kOutfitChecked) && popUpOpen()) return;
@@ -399,7 +397,7 @@ void Shopping::onReceived(NetPackage* packet) {
 
 void Shopping::actionPerformed(ui::UIComponent*, ui::ActionEvent* event) {
     ui::Action* action = event != nullptr ? event->getAction() : nullptr;
-    if (action == nullptr || closed) return;
+    if (action == nullptr || isClosing()) return;
     const std::string& command = action->getCommand();
     if (command == "ok") {
         notice::startWaiting();

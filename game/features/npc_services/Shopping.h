@@ -93,7 +93,6 @@ private:
     int facing = 2;
     uint8_t arrowPhase = 1;
     int openingTab = 0;
-    bool closed = false;
     ListenerTable listening;
 };
 

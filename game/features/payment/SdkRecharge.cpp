@@ -150,8 +150,6 @@ void SdkRecharge::onEnter() {
 }
 
 void SdkRecharge::close() {
-    if (closed) return;
-    closed = true;
     requestClose();
 }
 
@@ -249,7 +247,7 @@ void SdkRecharge::onNumInput(int value, int enterTag) {
 }
 
 void SdkRecharge::onReceived(NetPackage* packet) {
-    if (packet == nullptr || !SdkOrderReply::isOrderReply(packet->getType()) || closed) return;
+    if (packet == nullptr || !SdkOrderReply::isOrderReply(packet->getType()) || isClosing()) return;
     const uint16_t type = packet->getType();
     notice::stopWaiting();
     if (type != awaited) {

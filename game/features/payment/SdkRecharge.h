@@ -94,7 +94,6 @@ private:
     uint16_t awaited = 0;
     int waitTag = -1;
     NumInput* keypad = nullptr;
-    bool closed = false;
     ListenerTable listening;
 };
 

@@ -90,7 +90,6 @@ void PetCardDetail::onExit() {
 }
 
 void PetCardDetail::close() {
-    closed = true;
     requestClose();
 }
 
@@ -204,7 +203,7 @@ void PetCardDetail::setButtons() {
 
 void PetCardDetail::onComponentClicked(const std::string& name, qv_uiedit::UEComponent*) {
     sg2d::SGLogDebug("PetCardDetail: Enter onTouchFromUEComp %s", name.c_str());
-    if (closed) return;
+    if (isClosing()) return;
     PetCardInfo& card = response->card;
     if (name == "close" || name == "totalcontainers") {
         close();

@@ -89,7 +89,6 @@ private:
     NextPage nextPage = NextPage::kNone;
     int skillBlocks = 0;
     bool callbackDone = false;
-    bool closed = false;
 };
 
 }  // namespace quorvel

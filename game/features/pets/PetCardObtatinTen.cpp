@@ -66,8 +66,6 @@ bool PetCardObtatinTen::init() {
 }
 
 void PetCardObtatinTen::close() {
-    if (closed) return;
-    closed = true;
     requestClose();
 }
 
@@ -169,7 +167,7 @@ void PetCardObtatinTen::clearHighlight() {
 // ---- Touches
 
 void PetCardObtatinTen::onComponentClicked(const std::string& name, qv_uiedit::UEComponent*) {
-    if (closed) return;
+    if (isClosing()) return;
     if (!revealRunning) {
         // A touch anywhere ends the pause on a valuable card, and only that.
         revealRunning = true;
@@ -190,7 +188,7 @@ void PetCardObtatinTen::onComponentClicked(const std::string& name, qv_uiedit::U
 }
 
 void PetCardObtatinTen::actionPerformed(ui::UIComponent*, ui::ActionEvent* event) {
-    if (closed) return;
+    if (isClosing()) return;
     if (size_t(revealedCount) < response->cards.size() || !pendingCards.empty()) {
         if (!revealRunning) {
             revealRunning = true;

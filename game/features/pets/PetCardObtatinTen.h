@@ -80,7 +80,6 @@ private:
     ui::UESurfaceNode* surface = nullptr;
     PetCardObtainTenResponse* response = nullptr;  // one reference
     int revealedCount = 0;
-    bool closed = false;
 };
 
 }  // namespace quorvel

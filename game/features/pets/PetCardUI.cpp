@@ -94,9 +94,7 @@ bool PetCardUI::init() {
 }
 
 void PetCardUI::close() {
-    if (closed) return;
-    closed = true;
-    requestClose();
+    if (!beginClose()) return;
     GameScene* scene = GameScene::getInstance();
     if (GameWorld* world = scene != nullptr ? scene->getGameWorld() : nullptr) world->setVisible(true);
 }
@@ -105,7 +103,7 @@ void PetCardUI::close() {
 
 void PetCardUI::onReceived(NetPackage* packet) {
     // A closing hub neither draws nor opens anything more.
-    if (packet == nullptr || closed) return;
+    if (packet == nullptr || isClosing()) return;
     if (notice::refused(packet)) {
         if (packet->getType() == msg::pets::kListReply) close();
         return;
@@ -360,7 +358,7 @@ qv_uiedit::UEComponent* PetCardUI::getCellIcon(int index) {
 // ---- Touches
 
 void PetCardUI::onComponentClicked(const std::string& name, qv_uiedit::UEComponent* component) {
-    if (closed) return;
+    if (isClosing()) return;
     if (name == "close") {
         // A stable opened from here closed itself on its PETS tab before the
         // hub showed again: none is left to close with it.

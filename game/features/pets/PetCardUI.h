@@ -124,7 +124,6 @@ private:
     int rowCount = 0;
     bool layoutPending = true;
     bool building = false;
-    bool closed = false;
 };
 
 }  // namespace quorvel

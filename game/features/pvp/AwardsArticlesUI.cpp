@@ -69,14 +69,12 @@ bool AwardsArticlesUI::initWithKind(int kind) {
 }
 
 void AwardsArticlesUI::close() {
-    if (closed) return;
-    closed = true;
     requestClose();
 }
 
 void AwardsArticlesUI::onReceived(NetPackage* packet) {
     notice::stopWaiting();
-    if (packet == nullptr || packet->getType() != AwardsArticlesResponse::kTypeField || closed) return;
+    if (packet == nullptr || packet->getType() != AwardsArticlesResponse::kTypeField || isClosing()) return;
     ReplyHolder<AwardsArticlesResponse> next = ui::answer<AwardsArticlesResponse>(
         packet, AwardsArticlesResponse::kTypeField, "AwardsArticlesUI", "damaged rules, the window closes");
     if (!next) {

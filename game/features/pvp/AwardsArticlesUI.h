@@ -56,7 +56,6 @@ private:
     ui::UESurfaceNode* surface = nullptr;
     ReplyHolder<AwardsArticlesResponse> rulesReply;
     int rankingKind = 0;
-    bool closed = false;
 };
 
 }  // namespace quorvel

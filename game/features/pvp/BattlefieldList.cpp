@@ -97,9 +97,7 @@ void BattlefieldList::addRows() {
 }
 
 void BattlefieldList::close() {
-    if (closed) return;
-    closed = true;
-    requestClose();
+    if (!beginClose()) return;
     // The NPC dialog holding this list shows its own page again.
     if (withNpc) {
         if (auto* holder = dynamic_cast<CloseChildListner*>(getParent())) holder->onCloseChild(0);
@@ -107,7 +105,7 @@ void BattlefieldList::close() {
 }
 
 void BattlefieldList::onComponentClicked(const std::string& name, qv_uiedit::UEComponent* component) {
-    if (closed) return;
+    if (isClosing()) return;
     if (name == "close") {
         close();
         return;

@@ -73,7 +73,6 @@ private:
     MenuManage* menuManage = nullptr;
     std::vector<BattlefieldEntry> entries;
     ui::UESurfaceNode* surface = nullptr;
-    bool closed = false;
     ListenerTable listening;
 };
 

@@ -62,8 +62,6 @@ bool LeaderBoardContainer::init() {
 }
 
 void LeaderBoardContainer::close() {
-    if (closed) return;
-    closed = true;
     requestClose();
 }
 
@@ -147,7 +145,7 @@ void LeaderBoardContainer::switchTab(const std::string& name) {
 }
 
 void LeaderBoardContainer::onComponentClicked(const std::string& name, qv_uiedit::UEComponent*) {
-    if (closed) return;
+    if (isClosing()) return;
     if (name == "close") {
         close();
         return;

@@ -94,7 +94,6 @@ private:
     LBRiding* ridingPage = nullptr;
     LBPvpMatch* pvpMatchPage = nullptr;
     LBBattle* battlePage = nullptr;
-    bool closed = false;
     ListenerTable listening;
 };
 

@@ -50,13 +50,11 @@ void PKRobotManage::update(float dt) {
 }
 
 void PKRobotManage::close() {
-    if (closed) return;
-    closed = true;
     requestClose();
 }
 
 void PKRobotManage::onComponentClicked(const std::string& name, qv_uiedit::UEComponent*) {
-    if (closed) return;
+    if (isClosing()) return;
     if (name == "close") {
         close();
         return;
@@ -120,7 +118,7 @@ void PKRobotManage::selectTab(uint8_t tab) {
 void PKRobotManage::openRobotInfo(uint8_t listKind, uint32_t listIndex, const PKRobotSelfInfo& selfInfo,
                                   const PKRbotData& robot) {
     MenuManage* stack = getMenuManage();
-    if (stack == nullptr || closed) return;
+    if (stack == nullptr || isClosing()) return;
     if (PKRobotInfoUI* info = PKRobotInfoUI::create(listKind, listIndex, selfInfo, robot)) {
         stack->addMenu(info, 0);
     }

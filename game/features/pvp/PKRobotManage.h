@@ -66,7 +66,6 @@ private:
     PKRobotRankingList* rankingPage = nullptr;
     PKRobotDefend* defendPage = nullptr;
     uint8_t currentTab = kNoTab;
-    bool closed = false;
 };
 
 }  // namespace quorvel

@@ -94,13 +94,11 @@ void PKRobotResult::drawResult() {
 }
 
 void PKRobotResult::close() {
-    if (closed) return;
-    closed = true;
     requestClose();
 }
 
 void PKRobotResult::onComponentClicked(const std::string& name, qv_uiedit::UEComponent*) {
-    if (closed) return;
+    if (isClosing()) return;
     if (name == "close" || name == "b4") {
         leaveOnClose = true;
         close();

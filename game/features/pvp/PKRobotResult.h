@@ -53,7 +53,6 @@ private:
     bool leaveOnClose = false;
     ui::UESurfaceNode* surface = nullptr;
     ReplyHolder<PKRobotResultResponse> response;
-    bool closed = false;
 };
 
 }  // namespace quorvel

@@ -30,13 +30,11 @@ bool PvpLearnResult::build(uint8_t outcome) {
 }
 
 void PvpLearnResult::close() {
-    if (closed) return;
-    closed = true;
     requestClose();
 }
 
 void PvpLearnResult::onComponentClicked(const std::string& name, qv_uiedit::UEComponent*) {
-    if (name != "b1" || closed) return;
+    if (name != "b1" || isClosing()) return;
     PVPRequestToExitScene request;
     SendHandler::sendRequest(&request);
     close();

@@ -34,7 +34,6 @@ private:
     bool build(uint8_t outcome);
 
     ui::UESurfaceNode* surface = nullptr;
-    bool closed = false;
 };
 
 }  // namespace quorvel

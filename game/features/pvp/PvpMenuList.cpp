@@ -95,16 +95,14 @@ void PvpMenuList::addItems() {
 }
 
 void PvpMenuList::close() {
-    if (closed) return;
-    closed = true;
-    requestClose();
+    if (!beginClose()) return;
     if (withNpc) {
         if (auto* holder = dynamic_cast<CloseChildListner*>(getParent())) holder->onCloseChild(0);
     }
 }
 
 void PvpMenuList::onComponentClicked(const std::string& name, qv_uiedit::UEComponent* component) {
-    if (closed) return;
+    if (isClosing()) return;
     if (name == "close") {
         close();
         return;

@@ -69,7 +69,6 @@ private:
     std::vector<PvpMenuEntry> entries;
     ui::UESurfaceNode* surface = nullptr;
     bool shopListening = false;
-    bool closed = false;
     ListenerTable listening;
 };
 

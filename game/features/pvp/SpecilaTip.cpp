@@ -26,8 +26,6 @@ bool SpecilaTip::build() {
 }
 
 void SpecilaTip::close() {
-    if (closed) return;
-    closed = true;
     requestClose();
 }
 

@@ -34,7 +34,6 @@ private:
 
     ui::UESurfaceNode* surface = nullptr;
     uint32_t shownNumber = 0;
-    bool closed = false;
 };
 
 }  // namespace quorvel

@@ -110,10 +110,7 @@ void CSystem::setBox(int n, bool ticked) {
 }
 
 void CSystem::close() {
-    if (closed) {
-        return;
-    }
-    closed = true;
+    if (!beginClose()) return;
     if (settings != nullptr && !settings->save()) {
         sg2d::SGLogWarning("CSystem: the settings could not be saved");
     }
@@ -121,11 +118,10 @@ void CSystem::close() {
     settings = nullptr;
     // A confirmation answered after this would leave a window that is going.
     PopUpNode::closePopUpsOfListener(static_cast<ui::ActionListener*>(this));
-    requestClose();
 }
 
 void CSystem::selectDisplayLevel(int level) {
-    if (closed || settings == nullptr) {
+    if (isClosing() || settings == nullptr) {
         return;
     }
     for (int n = kBoxDisplayLevel0; n <= kBoxDisplayLevel0 + 2; ++n) {
@@ -153,7 +149,7 @@ void CSystem::confirm(const std::string& okCommand, int textId) {
 }
 
 void CSystem::onComponentClicked(const std::string& name, qv_uiedit::UEComponent* component) {
-    if (closed) {
+    if (isClosing()) {
         return;
     }
     if (name == "close") {
@@ -253,7 +249,7 @@ void CSystem::toggleOption(int tag, ui::UEPToggleButton* box) {
 
 void CSystem::actionPerformed(ui::UIComponent*, ui::ActionEvent* event) {
     ui::Action* action = event != nullptr ? event->getAction() : nullptr;
-    if (closed || action == nullptr) {
+    if (isClosing() || action == nullptr) {
         return;
     }
     // The reply changes the scene; until it comes the server wait holds the

@@ -66,7 +66,7 @@ public:
     ui::UESurfaceNode* getSurface() const { return surface; }
     // "checkbox<N>", N = 0 ... 8; null when the layout has none.
     ui::UEPToggleButton* getCheckBox(int n) const;
-    bool isClosed() const { return closed; }
+    bool isClosed() const { return isClosing(); }
 
 private:
     CSystem() = default;
@@ -77,7 +77,6 @@ private:
 
     ui::UESurfaceNode* surface = nullptr;
     GameSetData* settings = nullptr;
-    bool closed = false;
 };
 
 }  // namespace quorvel

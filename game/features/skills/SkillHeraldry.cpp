@@ -176,17 +176,13 @@ bool HeraldryScreen::init(const HeraldryData& data) {
 }
 
 void HeraldryScreen::close() {
-    if (closed) {
-        return;
-    }
-    closed = true;
+    if (!beginClose()) return;
     // The open detail window draws the shown skill again.
     if (kind.detailOpen != nullptr && kind.detailOpen()) {
         notice::startWaiting(nullptr);
         kind.sendDetail(currentSkillId);
     }
     PopUpNode::closePopUpsOfListener(static_cast<ui::ActionListener*>(this));
-    requestClose();
 }
 
 void HeraldryScreen::readHeraldryData(const HeraldryData& data) {

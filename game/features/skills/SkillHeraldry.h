@@ -124,7 +124,6 @@ private:
     std::string skillText;
     float cooldownRemaining = 0;
     uint32_t selectedEmblemId = 0;
-    bool closed = false;
 };
 
 // The normal skills' emblems.

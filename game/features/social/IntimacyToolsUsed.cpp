@@ -77,10 +77,8 @@ bool IntimacyToolsUsed::init() {
 }
 
 void IntimacyToolsUsed::close() {
-    if (closed) return;
-    closed = true;
+    if (!beginClose()) return;
     FriendNameCallBack::forget(this);
-    requestClose();
 }
 
 // The friend list above closed, picked or not: the window shows again.
@@ -128,7 +126,7 @@ void IntimacyToolsUsed::onNumInput(int value, int) {
 }
 
 void IntimacyToolsUsed::onReceived(NetPackage* packet) {
-    if (packet == nullptr || packet->getType() != kGiven || closed) return;
+    if (packet == nullptr || packet->getType() != kGiven || isClosing()) return;
     notice::stopWaiting();
     ReplyHolder<IntimacyUsedResponse> given =
         ui::answer<IntimacyUsedResponse>(packet, kGiven, "IntimacyToolsUsed", "a damaged answer");

@@ -81,7 +81,6 @@ private:
     ui::UESurfaceNode* surface = nullptr;
     sg2d::SGLabelTTF* quantityLabel = nullptr;
     uint32_t targetId = 0;
-    bool closed = false;
 };
 
 }  // namespace quorvel

@@ -57,8 +57,6 @@ bool MarryAppUI::init() {
 }
 
 void MarryAppUI::close() {
-    if (closed) return;
-    closed = true;
     requestClose();
 }
 
@@ -70,7 +68,7 @@ std::string MarryAppUI::optionTitle(int position) {
 
 void MarryAppUI::onReceived(NetPackage* packet) {
     notice::stopWaiting();
-    if (packet == nullptr || closed) return;
+    if (packet == nullptr || isClosing()) return;
     switch (packet->getType()) {
         case MarryOptionsResponse::kTypeField: onOptions(packet); return;
         case msg::marriage::kApplyReply: onApplied(packet); return;

@@ -68,7 +68,6 @@ private:
     int previous = kNone;
     std::vector<sg2d::SGNode*> cells;    // retained: the cells shown
     std::vector<sg2d::SGNode*> leaving;  // retained: the cells that go next frame
-    bool closed = false;
     ListenerTable listening;
 };
 

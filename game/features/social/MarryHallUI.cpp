@@ -43,14 +43,12 @@ bool MarryHallUI::init() {
 }
 
 void MarryHallUI::close() {
-    if (closed) return;
-    closed = true;
     requestClose();
 }
 
 void MarryHallUI::onReceived(NetPackage* packet) {
     notice::stopWaiting();
-    if (packet == nullptr || closed) return;
+    if (packet == nullptr || isClosing()) return;
     switch (packet->getType()) {
         case WeddingHallsResponse::kTypeField:
             onHalls(packet);

@@ -50,7 +50,6 @@ private:
     ui::UESurfaceNode* surface = nullptr;
     std::vector<WeddingHallsResponse::Hall> halls;
     std::vector<ui::UEPFileNode*> cards;  // children of the list, not held
-    bool closed = false;
     ListenerTable listening;
 };
 

@@ -1,6 +1,7 @@
 // The window stack, frame by frame: closes take effect on the next update,
 // the window below resumes, close-alone relinks, replacement keeps the old
-// window one frame, close-all, and packages offered top window first.
+// window one frame, a window's own close runs once, close-all, and packages
+// offered top window first.
 #include "game/ui/MenuManage.h"
 
 #include <gtest/gtest.h>
@@ -17,8 +18,9 @@ using Log = std::vector<std::string>;
 
 class Window : public quorvel::MenuController {
 public:
-    static Window* make(const std::string& name, Log* log, int type = 0, int result = 0) {
-        Window* w = new Window();
+    template <class W = Window>
+    static W* make(const std::string& name, Log* log, int type = 0, int result = 0) {
+        W* w = new W();
         w->name = name;
         w->log = log;
         w->setMenuType(type);
@@ -46,6 +48,16 @@ public:
     std::string name;
     Log* log = nullptr;
     bool takes = false;
+};
+
+// A window whose close has last steps of its own, run once however often
+// it is asked to close.
+class ClosingOnce : public Window {
+public:
+    void close() override {
+        if (!beginClose()) return;
+        log->push_back(name + ".last");
+    }
 };
 
 int g_guideCalls = 0;
@@ -148,6 +160,28 @@ TEST_F(MenuManageTest, ReplacingKeepsTheOldWindowOneFrame) {
     EXPECT_EQ(stack->getCurrentMenu(), c);
     EXPECT_TRUE(onScreen(a));
     EXPECT_TRUE(onScreen(c));
+}
+
+TEST_F(MenuManageTest, AWindowClosesOnceAndGoesOnTheNextUpdate) {
+    open("a");
+    ClosingOnce* b = Window::make<ClosingOnce>("b", &log);
+    stack->addMenu(b, 0);
+    EXPECT_FALSE(b->isClosing());
+    b->close();
+    b->close();
+    EXPECT_TRUE(b->isClosing());
+    EXPECT_TRUE(onScreen(b)) << "nothing happens before the stack's update";
+    EXPECT_EQ(log, (Log{"b.last"})) << "the second close does nothing";
+    step();
+    EXPECT_EQ(log, (Log{"b.last", "b.gone", "a.resume:0"}));
+
+    // Replaced, a window is closing already: its own close has nothing left to do.
+    ClosingOnce* c = Window::make<ClosingOnce>("c", &log);
+    stack->addMenu(c, 0);
+    stack->addMenu(Window::make("d", &log), 1);
+    c->close();
+    step();
+    EXPECT_EQ(log, (Log{"b.last", "b.gone", "a.resume:0", "c.gone"}));
 }
 
 TEST_F(MenuManageTest, CloseAllThenAddClosesEveryWindow) {
