@@ -50,6 +50,12 @@ bool has(const PropItemDisplay* item, uint32_t bit) { return item != nullptr && 
 
 uint8_t offeredIf(bool yes) { return yes ? ItemDetail::kOffered : ItemDetail::kNotOffered; }
 
+// With no item at hand (a template shown) the action is offered; else the
+// item's flag decides.
+uint8_t offeredByFlag(const PropItemDisplay* item, uint32_t bit) {
+    return item == nullptr ? ItemDetail::kOffered : offeredIf(has(item, bit));
+}
+
 MenuArgs numbers(std::initializer_list<int64_t> n) {
     MenuArgs a;
     a.numbers = n;
@@ -655,26 +661,22 @@ uint8_t ItemDetail::stateOf<ItemAction::kEngrave>() {
 
 template <>
 uint8_t ItemDetail::stateOf<ItemAction::kGemConvert>() {
-    const bool hasItem = item != nullptr;
-    return !hasItem ? kOffered : offeredIf(has(item, PropItemDisplay::kFlagConvertible));
+    return offeredByFlag(item, PropItemDisplay::kFlagConvertible);
 }
 
 template <>
 uint8_t ItemDetail::stateOf<ItemAction::kResolve>() {
-    const bool hasItem = item != nullptr;
-    return !hasItem ? kOffered : offeredIf(has(item, PropItemDisplay::kFlagResolvable));
+    return offeredByFlag(item, PropItemDisplay::kFlagResolvable);
 }
 
 template <>
 uint8_t ItemDetail::stateOf<ItemAction::kGemExchange>() {
-    const bool hasItem = item != nullptr;
-    return !hasItem ? kOffered : offeredIf(has(item, PropItemDisplay::kFlagExchangeable));
+    return offeredByFlag(item, PropItemDisplay::kFlagExchangeable);
 }
 
 template <>
 uint8_t ItemDetail::stateOf<ItemAction::kIntimacy>() {
-    const bool hasItem = item != nullptr;
-    return !hasItem ? kOffered : offeredIf(has(item, PropItemDisplay::kFlagIntimacy));
+    return offeredByFlag(item, PropItemDisplay::kFlagIntimacy);
 }
 
 template <>
