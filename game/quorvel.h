@@ -500,6 +500,7 @@
 #include "game/ui/ImageButton.h"
 #include "game/ui/ItemViews.h"
 #include "game/ui/LabelText.h"
+#include "game/ui/LayoutPictureLayer.h"
 #include "game/ui/MaskedControl.h"
 #include "game/ui/MenuArgsUnit.h"
 #include "game/ui/MenuController.h"
