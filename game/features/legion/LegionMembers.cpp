@@ -160,15 +160,7 @@ void LegionMembers::onMembers(NetPackage* packet) {
     notice::stopWaiting();
     ReplyHolder<LMembersResponse> r(new LMembersResponse());
     // A refused or unreadable page says so; the list stays as it was.
-    if (!r->decode(packet)) {
-        sg2d::SGLogWarning("LegionMembers: a damaged member page");
-        notice::unreadable();
-        return;
-    }
-    if (!r->success) {
-        notice::redServer(r->message);
-        return;
-    }
+    if (!legion::answerTaken(*r, packet, "LegionMembers: a damaged member page")) return;
     lastPage = r->lastPage;
     totalMembers = r->total;
     onlineMembers = r->online;

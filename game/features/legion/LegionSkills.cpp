@@ -87,17 +87,11 @@ void LegionSkills::onReceived(NetPackage* packet) {
 
 void LegionSkills::onSkills(NetPackage* packet) {
     ReplyHolder<LLookSKillResponse> r(new LLookSKillResponse());
-    if (!r->decode(packet)) {
-        notice::unreadable();
-    } else {
-        if (!r->success) {
-            notice::redServer(r->message);
-        } else {
-            for (int i = 0; i < 4; ++i) counters[i] = r->counters[i];
-            researchSkills = r->research;
-            studySkills = r->study;
-            fill();
-        }
+    if (legion::answerTaken(*r, packet)) {
+        for (int i = 0; i < 4; ++i) counters[i] = r->counters[i];
+        researchSkills = r->research;
+        studySkills = r->study;
+        fill();
     }
     notice::stopWaiting();
 }
