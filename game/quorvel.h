@@ -591,6 +591,7 @@
 #include "game/ui/UIVisibleScreen.h"
 #include "game/ui/WaitingListener.h"
 #include "game/ui/WaitedReply.h"
+#include "game/ui/WaitedRequest.h"
 #include "game/ui/WeakRef.h"
 #include "game/ui/WeakTarget.h"
 #include "game/ui/WholeScreenWindow.h"

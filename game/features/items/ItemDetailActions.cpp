@@ -27,6 +27,7 @@
 #include "game/ui/NumInput.h"
 #include "game/ui/PopUpNode.h"
 #include "game/ui/PopUpUI.h"
+#include "game/ui/WaitedRequest.h"
 #include "game/net/UnitId.h"
 
 namespace quorvel {
@@ -1022,9 +1023,7 @@ void ItemDetail::actionPerformed(ui::UIComponent*, ui::ActionEvent* event) {
         close();
     } else if (command == "sale_my_self") {
         if (SdkChannel::isTwGroupB()) {
-            notice::startWaiting();
-            NpcSaleRequest request(npcUid.get(), itemUid(), saleCount);
-            SendHandler::sendRequest(&request);
+            ui::sendWaited(NpcSaleRequest(npcUid.get(), itemUid(), saleCount));
         }
     } else if (command == "gold_buy_sure") {
         if (SdkChannel::isTwGroupB()) buyFromNpc(int(goldBuyCount));
@@ -1072,9 +1071,7 @@ void ItemDetail::onNumInput(int value, int tag) {
                                                   total, items::text(6, 311)),
                            0);
             } else {
-                notice::startWaiting();
-                NpcSaleRequest request(npcUid.get(), itemUid(), uint16_t(value));
-                SendHandler::sendRequest(&request);
+                ui::sendWaited(NpcSaleRequest(npcUid.get(), itemUid(), uint16_t(value)));
             }
             break;
         case 10:

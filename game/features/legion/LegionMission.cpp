@@ -29,6 +29,7 @@
 #include "game/ui/UEPToggleButton.h"
 #include "game/ui/UESurfaceNode.h"
 #include "game/ui/UITextLookup.h"
+#include "game/ui/WaitedRequest.h"
 
 namespace quorvel {
 
@@ -100,9 +101,7 @@ qv_uiedit::UEComponent* LegionMission::row(int n) const {
 }
 
 void LegionMission::requestList() {
-    notice::startWaiting();
-    Request request(kMissionList);
-    SendHandler::sendRequest(&request);
+    ui::sendWaited(Request(kMissionList));
 }
 
 void LegionMission::onReceived(NetPackage* packet) {
