@@ -110,7 +110,7 @@ void LegionCheck::onReceived(NetPackage* packet) {
 
 void LegionCheck::onApplications(NetPackage* packet) {
     ReplyHolder<LCheckResponse> r(new LCheckResponse());
-    if (!legion::answerTaken(*r, packet, "LegionCheck: a damaged application list")) return;
+    if (!legion::answerTaken(*r, packet, "LegionCheck", "a damaged application list")) return;
     const size_t first = applications.size();
     applications.insert(applications.end(), r->applications.begin(), r->applications.end());
     for (size_t i = first; i < applications.size(); ++i) buildRow(int(i));

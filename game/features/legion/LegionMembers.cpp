@@ -154,7 +154,7 @@ void LegionMembers::onMembers(NetPackage* packet) {
     notice::stopWaiting();
     ReplyHolder<LMembersResponse> r(new LMembersResponse());
     // A refused or unreadable page says so; the list stays as it was.
-    if (!legion::answerTaken(*r, packet, "LegionMembers: a damaged member page")) return;
+    if (!legion::answerTaken(*r, packet, "LegionMembers", "a damaged member page")) return;
     lastPage = r->lastPage;
     totalMembers = r->total;
     onlineMembers = r->online;
