@@ -25,6 +25,7 @@
 #include "game/ui/UESurfaceNode.h"
 #include "game/ui/UIResourcesManage.h"
 #include "game/ui/UIVisibleScreen.h"
+#include "game/ui/WaitedRequest.h"
 #include "game/ui/hud/MailRepair.h"
 #include "game/world/GameScene.h"
 #include "game/world/GameWorld.h"
@@ -114,9 +115,7 @@ bool AvatarBag::init() {
     } else {
         SendHandler::sendAvatar732C();
     }
-    notice::startWaiting();
-    AvatarAttributeRequest request;
-    SendHandler::sendRequest(&request);
+    ui::sendWaited(AvatarAttributeRequest());
     return true;
 }
 

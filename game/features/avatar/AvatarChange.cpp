@@ -5,10 +5,8 @@
 #include "engine/actions/SGRepeatForever.h"
 #include "engine/actions/SGSequence.h"
 #include "engine/platform/SGCommon.h"
-#include "engine/quorvelsoft/graphics/IImage.h"
 #include "engine/quorvelsoft/text/EscapeMarkup.h"
 #include "engine/quorvelsoft/text/StringUtils.h"
-#include "engine/quorvelsoft/texture/QVTexture2D.h"
 #include "engine/quorvelsoft/ui/UILayerImage.h"
 #include "engine/quorvelsoft/ui/UIScrollView.h"
 #include "engine/quorvelsoft/uiedit/UEComponent.h"
@@ -20,6 +18,7 @@
 #include "game/net/SendHandler.h"
 #include "game/ui/Action.h"
 #include "game/ui/ActionEvent.h"
+#include "game/ui/LayoutPictureLayer.h"
 #include "game/ui/Notices.h"
 #include "game/ui/PopUpNode.h"
 #include "game/ui/SetUpMaker.h"
@@ -60,18 +59,8 @@ std::string text(int table, int id) { return UITextLookup::get(table, id); }
 qv::UILayerImage* picture(const std::string& path) {
     std::string name = path;
     if (name.rfind(kLayoutPictures, 0) == 0) name = name.substr(std::char_traits<char>::length(kLayoutPictures));
-    ui::UEEditDecode* decoder = ui::UEEditDecode::shared();
-    qv::IImage* image = decoder != nullptr ? decoder->loadImage(name) : nullptr;
-    if (image == nullptr || image->getTexture() == nullptr) {
-        sg2d::SGLogWarning("AvatarChange: no picture %s", path.c_str());
-        return nullptr;
-    }
-    auto* layer = new qv::UILayerImage();
-    layer->setImage(image);
-    layer->setOwnsImage(false);
-    layer->setPath(path);
-    const sg2d::SGSize& size = image->getTexture()->getContentSize();
-    layer->setRegion(qv::Rectangle2D(0, 0, float(int(size.width)), float(int(size.height))));
+    qv::UILayerImage* layer = ui::layoutPictureLayer(name, path);
+    if (layer == nullptr) sg2d::SGLogWarning("AvatarChange: no picture %s", path.c_str());
     return layer;
 }
 

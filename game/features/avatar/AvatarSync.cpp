@@ -8,7 +8,6 @@
 #include "game/features/avatar/AvatarRules.h"
 #include "game/net/NetPackage.h"
 #include "game/net/Response.h"
-#include "game/net/SendHandler.h"
 #include "game/ui/Notices.h"
 #include "game/ui/SetUpMaker.h"
 #include "game/ui/SimpleAnimat.h"
@@ -23,6 +22,7 @@
 #include "game/ui/UIContainer.h"
 #include "game/ui/UITextLookup.h"
 #include "game/ui/UIVisibleScreen.h"
+#include "game/ui/WaitedRequest.h"
 
 namespace quorvel {
 
@@ -77,15 +77,11 @@ void AvatarSync::close() {
 }
 
 void AvatarSync::requestSyncList() {
-    notice::startWaiting();
-    AvatarSyncRequest request;
-    SendHandler::sendRequest(&request);
+    ui::sendWaited(AvatarSyncRequest());
 }
 
 void AvatarSync::requestUpgrade(uint32_t itemId) {
-    notice::startWaiting();
-    AvatarSyncUpdateRequest request(itemId);
-    SendHandler::sendRequest(&request);
+    ui::sendWaited(AvatarSyncUpdateRequest(itemId));
 }
 
 void AvatarSync::onComponentClicked(const std::string& name, qv_uiedit::UEComponent* component) {

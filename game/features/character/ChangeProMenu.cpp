@@ -8,9 +8,8 @@
 #include "engine/platform/SGCommon.h"
 #include "engine/quorvelsoft/uiedit/UEComponent.h"
 #include "engine/quorvelsoft/text/StringUtils.h"
-#include "engine/quorvelsoft/graphics/IImage.h"
-#include "engine/quorvelsoft/texture/QVTexture2D.h"
 #include "engine/quorvelsoft/ui/UILayerImage.h"
+#include "game/ui/LayoutPictureLayer.h"
 #include "game/ui/Notices.h"
 #include "game/ui/SetUpMaker.h"
 #include "game/ui/TextColours.h"
@@ -78,18 +77,8 @@ int basePictureOf(int profession) {
 // The picture as the layouts load theirs: kept by the decoder, shared.
 qv::UILayerImage* picture(const char* pattern, int n) {
     const std::string name = qv::formatPlaceholders(pattern, n);
-    ui::UEEditDecode* decoder = ui::UEEditDecode::shared();
-    qv::IImage* image = decoder != nullptr ? decoder->loadImage(name) : nullptr;
-    if (image == nullptr || image->getTexture() == nullptr) {
-        sg2d::SGLogWarning("ChangeProMenu: no picture %s%s", kPictureFolder, name.c_str());
-        return nullptr;
-    }
-    auto* layer = new qv::UILayerImage();
-    layer->setImage(image);
-    layer->setOwnsImage(false);
-    layer->setPath(kPictureFolder + name);
-    const sg2d::SGSize& size = image->getTexture()->getContentSize();
-    layer->setRegion(qv::Rectangle2D(0, 0, float(int(size.width)), float(int(size.height))));
+    qv::UILayerImage* layer = ui::layoutPictureLayer(name, kPictureFolder + name);
+    if (layer == nullptr) sg2d::SGLogWarning("ChangeProMenu: no picture %s%s", kPictureFolder, name.c_str());
     return layer;
 }
 

@@ -73,8 +73,8 @@ void ItemChange::showGems() {
     gemwindow::setLabel(surface, "feiyong1", qv::formatPlaceholders("{0%d}", cost), gold < cost);
 
     if (selected != -1) return;
+    gemwindow::clearChosen(surface, 3);
     if (ui::UEPCanvas* target = surface->findCanvas("baoshi3")) {
-        target->removeAllChildrenWithCleanup(true);
         if (ui::SimpleAnimat* plus = ui::SimpleAnimat::createFromFile(kEmptyTarget, "gif")) {
             plus->play(false);
             plus->setLoopForever(true);
@@ -82,12 +82,8 @@ void ItemChange::showGems() {
             target->addChild(plus);
         }
     }
-    ui::UESurfaceNode::setShown(surface, "bsxy3", false);
-    ui::UESurfaceNode::setShown(surface, "bssy3", false);
-    if (ui::UEPCanvas* product = surface->findCanvas("baoshi1")) product->removeAllChildrenWithCleanup(true);
+    gemwindow::clearChosen(surface, 1);
     ui::UESurfaceNode::setShown(surface, "wenhao", true);
-    ui::UESurfaceNode::setShown(surface, "bsxy1", false);
-    ui::UESurfaceNode::setShown(surface, "bssy1", false);
 }
 
 void ItemChange::showTarget() {
@@ -95,18 +91,14 @@ void ItemChange::showTarget() {
     closePicker();
     const GemChangeInfoResponse::Target& t = info->targets[size_t(selected)];
     if (t.choice == nullptr || t.product == nullptr) return;
-    gemwindow::showGem(surface, "baoshi3", t.choice->iconId, quantity, t.choice->quality, t.choice->templateId);
-    ui::UESurfaceNode::setShown(surface, "bsxy3", true);
-    gemwindow::setLabel(surface, "bsxy3", t.choice->name, false);
-    ui::UESurfaceNode::setShown(surface, "bssy3", true);
-    gemwindow::setLabel(surface, "bssy3", ratio(t.choice->count, quantity), t.choice->count < quantity);
+    const PropItemDisplay& choice = *t.choice;
+    gemwindow::showChosen(surface, 3, {choice.iconId, choice.quality, choice.templateId, choice.name}, quantity,
+                          ratio(choice.count, quantity), choice.count < quantity);
 
     ui::UESurfaceNode::setShown(surface, "wenhao", false);
-    gemwindow::showGem(surface, "baoshi1", t.product->iconId, quantity, t.product->quality, t.product->templateId);
-    ui::UESurfaceNode::setShown(surface, "bsxy1", true);
-    gemwindow::setLabel(surface, "bsxy1", t.product->name, false);
-    ui::UESurfaceNode::setShown(surface, "bssy1", true);
-    gemwindow::setLabel(surface, "bssy1", qv::formatPlaceholders("X {0%d}", quantity), false);
+    const PropItemDisplay& product = *t.product;
+    gemwindow::showChosen(surface, 1, {product.iconId, product.quality, product.templateId, product.name}, quantity,
+                          qv::formatPlaceholders("X {0%d}", quantity), false);
 }
 
 int64_t ItemChange::sourceCount() const { return info->sourceGem->count; }

@@ -4,6 +4,7 @@
 #include <climits>
 
 #include "engine/base/SGDirector.h"
+#include "engine/quorvelsoft/text/StringUtils.h"
 #include "game/features/enhancement/EnhancementSupport.h"
 #include "game/features/items/ItemShow.h"
 #include "game/features/items/ItemsSupport.h"
@@ -37,6 +38,25 @@ void showGem(ui::UESurfaceNode* surface, const std::string& canvas, uint16_t ico
 void setLabel(ui::UESurfaceNode* surface, const std::string& name, const std::string& text, bool red) {
     enhance::setText(surface, name, text);
     enhance::setTextColour(surface, name, red ? ui::kRed : ui::kWhite);
+}
+
+void showChosen(ui::UESurfaceNode* surface, int n, const ChosenGem& gem, int64_t count, const std::string& countText,
+                bool countRed) {
+    const std::string name = qv::formatPlaceholders("bsxy{0%d}", n), counted = qv::formatPlaceholders("bssy{0%d}", n);
+    showGem(surface, qv::formatPlaceholders("baoshi{0%d}", n), gem.iconId, count, gem.quality, gem.templateId);
+    ui::UESurfaceNode::setShown(surface, name, true);
+    setLabel(surface, name, gem.name, false);
+    ui::UESurfaceNode::setShown(surface, counted, true);
+    setLabel(surface, counted, countText, countRed);
+}
+
+void clearChosen(ui::UESurfaceNode* surface, int n) {
+    const std::string canvas = qv::formatPlaceholders("baoshi{0%d}", n);
+    if (ui::UEPCanvas* slot = surface != nullptr ? surface->findCanvas(canvas) : nullptr) {
+        slot->removeAllChildrenWithCleanup(true);
+    }
+    ui::UESurfaceNode::setShown(surface, qv::formatPlaceholders("bsxy{0%d}", n), false);
+    ui::UESurfaceNode::setShown(surface, qv::formatPlaceholders("bssy{0%d}", n), false);
 }
 
 void openGemPopup(ui::UESurfaceNode* surface, const std::string& canvas, MenuManage* stack) {

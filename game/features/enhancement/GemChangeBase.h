@@ -31,6 +31,18 @@ namespace gemwindow {
 void showGem(ui::UESurfaceNode* surface, const std::string& canvas, uint16_t iconId, int64_t count, uint8_t quality,
              uint32_t templateId);
 void setLabel(ui::UESurfaceNode* surface, const std::string& name, const std::string& text, bool red);
+// A gem the window has chosen (the target, the product): slot n is the
+// canvas "baoshi<n>" with its name label "bsxy<n>" and count label
+// "bssy<n>", hidden while the slot is empty.
+struct ChosenGem {
+    uint16_t iconId;
+    uint8_t quality;
+    uint32_t templateId;
+    const std::string& name;
+};
+void showChosen(ui::UESurfaceNode* surface, int n, const ChosenGem& gem, int64_t count, const std::string& countText,
+                bool countRed);
+void clearChosen(ui::UESurfaceNode* surface, int n);
 // The popup of the gem named by the canvas's tag, on the stack.
 void openGemPopup(ui::UESurfaceNode* surface, const std::string& canvas, MenuManage* stack);
 // A count at least 1 and within int.

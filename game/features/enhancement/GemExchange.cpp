@@ -44,22 +44,17 @@ void ItemExchange::showGems() {
     enhance::setText(surface, "shuru", qv::formatPlaceholders("{0%d}", quantity));
     enhance::setText(surface, "feiyong1", qv::formatPlaceholders("{0%d}", int64_t(quantity) * info->goldPerUnit));
     if (selected != -1) return;
-    if (ui::UEPCanvas* target = surface->findCanvas("baoshi2")) target->removeAllChildrenWithCleanup(true);
+    gemwindow::clearChosen(surface, 2);
     ui::UESurfaceNode::setShown(surface, "wenhao", true);
-    ui::UESurfaceNode::setShown(surface, "bsxy2", false);
-    ui::UESurfaceNode::setShown(surface, "bssy2", false);
 }
 
 void ItemExchange::showTarget() {
     if (selected < 0) return;
     closePicker();
     const GemExchangeEntry& t = info->targets[size_t(selected)];
-    gemwindow::showGem(surface, "baoshi2", t.iconId, quantity, t.quality, t.templateId);
+    gemwindow::showChosen(surface, 2, {t.iconId, t.quality, t.templateId, t.name}, quantity,
+                          qv::formatPlaceholders("X {0%d}", quantity), false);
     ui::UESurfaceNode::setShown(surface, "wenhao", false);
-    ui::UESurfaceNode::setShown(surface, "bsxy2", true);
-    gemwindow::setLabel(surface, "bsxy2", t.name, false);
-    ui::UESurfaceNode::setShown(surface, "bssy2", true);
-    gemwindow::setLabel(surface, "bssy2", qv::formatPlaceholders("X {0%d}", quantity), false);
 }
 
 int64_t ItemExchange::sourceCount() const { return info->sourceGem.count; }

@@ -27,6 +27,7 @@
 #include "game/ui/NumInput.h"
 #include "game/ui/PopUpNode.h"
 #include "game/ui/PopUpUI.h"
+#include "game/ui/WaitedRequest.h"
 #include "game/net/UnitId.h"
 
 namespace quorvel {
@@ -49,6 +50,12 @@ constexpr int kPriceKindSpecial = 4;
 bool has(const PropItemDisplay* item, uint32_t bit) { return item != nullptr && (item->flags & bit) != 0; }
 
 uint8_t offeredIf(bool yes) { return yes ? ItemDetail::kOffered : ItemDetail::kNotOffered; }
+
+// With no item at hand (a template shown) the action is offered; else the
+// item's flag decides.
+uint8_t offeredByFlag(const PropItemDisplay* item, uint32_t bit) {
+    return item == nullptr ? ItemDetail::kOffered : offeredIf(has(item, bit));
+}
 
 MenuArgs numbers(std::initializer_list<int64_t> n) {
     MenuArgs a;
@@ -655,26 +662,22 @@ uint8_t ItemDetail::stateOf<ItemAction::kEngrave>() {
 
 template <>
 uint8_t ItemDetail::stateOf<ItemAction::kGemConvert>() {
-    const bool hasItem = item != nullptr;
-    return !hasItem ? kOffered : offeredIf(has(item, PropItemDisplay::kFlagConvertible));
+    return offeredByFlag(item, PropItemDisplay::kFlagConvertible);
 }
 
 template <>
 uint8_t ItemDetail::stateOf<ItemAction::kResolve>() {
-    const bool hasItem = item != nullptr;
-    return !hasItem ? kOffered : offeredIf(has(item, PropItemDisplay::kFlagResolvable));
+    return offeredByFlag(item, PropItemDisplay::kFlagResolvable);
 }
 
 template <>
 uint8_t ItemDetail::stateOf<ItemAction::kGemExchange>() {
-    const bool hasItem = item != nullptr;
-    return !hasItem ? kOffered : offeredIf(has(item, PropItemDisplay::kFlagExchangeable));
+    return offeredByFlag(item, PropItemDisplay::kFlagExchangeable);
 }
 
 template <>
 uint8_t ItemDetail::stateOf<ItemAction::kIntimacy>() {
-    const bool hasItem = item != nullptr;
-    return !hasItem ? kOffered : offeredIf(has(item, PropItemDisplay::kFlagIntimacy));
+    return offeredByFlag(item, PropItemDisplay::kFlagIntimacy);
 }
 
 template <>
@@ -1020,9 +1023,7 @@ void ItemDetail::actionPerformed(ui::UIComponent*, ui::ActionEvent* event) {
         close();
     } else if (command == "sale_my_self") {
         if (SdkChannel::isTwGroupB()) {
-            notice::startWaiting();
-            NpcSaleRequest request(npcUid.get(), itemUid(), saleCount);
-            SendHandler::sendRequest(&request);
+            ui::sendWaited(NpcSaleRequest(npcUid.get(), itemUid(), saleCount));
         }
     } else if (command == "gold_buy_sure") {
         if (SdkChannel::isTwGroupB()) buyFromNpc(int(goldBuyCount));
@@ -1070,9 +1071,7 @@ void ItemDetail::onNumInput(int value, int tag) {
                                                   total, items::text(6, 311)),
                            0);
             } else {
-                notice::startWaiting();
-                NpcSaleRequest request(npcUid.get(), itemUid(), uint16_t(value));
-                SendHandler::sendRequest(&request);
+                ui::sendWaited(NpcSaleRequest(npcUid.get(), itemUid(), uint16_t(value)));
             }
             break;
         case 10:

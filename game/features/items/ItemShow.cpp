@@ -287,42 +287,28 @@ void ItemShow::setGreyMask(bool on) {
     putLayer(mask, kLayerGreyMask, false);
 }
 
-void ItemShow::showNewMark(bool on) {
+void ItemShow::showCornerPicture(bool on, const std::string& path, int tag) {
     if (!on) {
-        dropLayer(kLayerNewMark);
+        dropLayer(tag);
         return;
     }
-    if (getChildByTag(kLayerNewMark) != nullptr) return;
-    if (sg2d::SGSprite* badge = ui::UIResourcesManage::createSprite("ui_edit/res/big_picture/icon/icon12.png")) {
-        placeTopLeft(badge);
-        putLayer(badge, kLayerNewMark);
+    if (getChildByTag(tag) != nullptr) return;
+    if (sg2d::SGSprite* corner = ui::UIResourcesManage::createSprite(path.c_str())) {
+        placeTopLeft(corner);
+        putLayer(corner, tag);
     }
+}
+
+void ItemShow::showNewMark(bool on) {
+    showCornerPicture(on, "ui_edit/res/big_picture/icon/icon12.png", kLayerNewMark);
 }
 
 void ItemShow::setCornerIcon(int n) {
-    if (n < 1) {
-        dropLayer(kLayerCornerIcon);
-        return;
-    }
-    if (getChildByTag(kLayerCornerIcon) != nullptr) return;
-    if (sg2d::SGSprite* corner =
-            ui::UIResourcesManage::createSprite(numbered("ui_edit/res/big_picture/icon/icon", n).c_str())) {
-        placeTopLeft(corner);
-        putLayer(corner, kLayerCornerIcon);
-    }
+    showCornerPicture(n >= 1, numbered("ui_edit/res/big_picture/icon/icon", n), kLayerCornerIcon);
 }
 
 void ItemShow::setCornerBadge(int n, bool show) {
-    if (!show) {
-        dropLayer(kLayerCornerBadge);
-        return;
-    }
-    if (getChildByTag(kLayerCornerBadge) != nullptr) return;
-    if (sg2d::SGSprite* corner =
-            ui::UIResourcesManage::createSprite(numbered("ui_edit/res/big_picture/icon/icon", n).c_str())) {
-        placeTopLeft(corner);
-        putLayer(corner, kLayerCornerBadge);
-    }
+    showCornerPicture(show, numbered("ui_edit/res/big_picture/icon/icon", n), kLayerCornerBadge);
 }
 
 void ItemShow::showSpecialFrame(bool on) {

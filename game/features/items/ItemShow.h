@@ -112,6 +112,9 @@ protected:
     // Adds at z = tag with the widget's Y scale.
     void putLayer(sg2d::SGNode* node, int tag, bool flip = true);
     void placeTopLeft(sg2d::SGNode* node);
+    // The picture at `path` in the top left corner as layer `tag`, once;
+    // `on` false takes it away.
+    void showCornerPicture(bool on, const std::string& path, int tag);
 
     std::unique_ptr<ItemShowData> data;
     int yScale = 1;

@@ -3,16 +3,21 @@
 //
 //   ReplyHolder<LegionPlainResponse> r(new LegionPlainResponse(kJoined));
 //   if (!legion::answerTaken(*r, packet)) return;
+//   if (!legion::answerTaken(*r, packet, "LegionCheck", "a damaged application list")) return;
 #pragma once
 
+#include "engine/platform/SGCommon.h"
 #include "game/net/LegionMessages.h"
 #include "game/ui/Notices.h"
 
 namespace quorvel::legion {
 
-// True when the reply was read and says the request succeeded.
-inline bool answerTaken(LegionResponse& reply, NetPackage* packet) {
+// True when the reply was read and says the request succeeded. A reply
+// that could not be read is also logged as "who: damaged", when given.
+inline bool answerTaken(LegionResponse& reply, NetPackage* packet, const char* who = nullptr,
+                        const char* damaged = nullptr) {
     if (!reply.decode(packet)) {
+        if (who != nullptr && damaged != nullptr) sg2d::SGLogWarning("%s: %s", who, damaged);
         notice::unreadable();
         return false;
     }

@@ -8,7 +8,6 @@
 #include "game/core/PublicConst.h"
 #include "game/net/NetPackage.h"
 #include "game/net/ResponseDecoding.h"
-#include "game/net/SendHandler.h"
 #include "game/ui/Notices.h"
 #include "game/ui/RankRows.h"
 #include "game/ui/UEEditDecode.h"
@@ -17,6 +16,7 @@
 #include "game/ui/UEPToggleButton.h"
 #include "game/ui/UESurfaceNode.h"
 #include "game/ui/WaitedReply.h"
+#include "game/ui/WaitedRequest.h"
 #include "game/ui/WholeScreenWindow.h"
 
 namespace quorvel {
@@ -177,15 +177,11 @@ void LegionBattleLBContainer::selectTab(int page) {
 }
 
 void LegionBattleLBContainer::requestPersonList() {
-    notice::startWaiting();
-    LegionBattlePersonLBRequest request;
-    SendHandler::sendRequest(&request);
+    ui::sendWaited(LegionBattlePersonLBRequest());
 }
 
 void LegionBattleLBContainer::requestLegionList() {
-    notice::startWaiting();
-    LegionBattleLegionLBRequest request;
-    SendHandler::sendRequest(&request);
+    ui::sendWaited(LegionBattleLegionLBRequest());
 }
 
 void LegionBattleLBContainer::onComponentClicked(const std::string& name, qv_uiedit::UEComponent*) {

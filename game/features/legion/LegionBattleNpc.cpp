@@ -2,10 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/platform/SGCommon.h"
-#include "engine/quorvelsoft/ui/UIScrollView.h"
 #include "engine/quorvelsoft/uiedit/UEComponent.h"
 #include "game/features/legion/LegionBattleLBContainer.h"
+#include "game/features/legion/LegionNpcEntries.h"
 #include "game/net/SendHandler.h"
 #include "game/ui/CloseChildListner.h"
 #include "game/ui/MenuManage.h"
@@ -54,24 +53,8 @@ bool LegionBattleNpc::build(Npc* npc) {
 qv_uiedit::UEComponent* LegionBattleNpc::findEntry(int tag) const { return npcdialog::entryRow(surface, tag); }
 
 void LegionBattleNpc::buildContent() {
-    npcdialog::showTalkDots(surface, kTextSize);
-    qv::UIScrollView* view = npcdialog::entryList(surface);
-    if (view == nullptr) {
-        sg2d::SGLogWarning("LegionBattleNpc: %s has no entry list", kLayout);
-        return;
-    }
-    for (int i = 0; i < kEntries; ++i) view->removeContentByTag(kQueryTag + i, true);
-    if (qv_uiedit::UEComponent* templ = surface->findComponent(npcdialog::kRowName)) templ->setVisible(false);
-    float y = 0;
-    for (int i = 0; i < kEntries; ++i) {
-        const std::string label = UITextLookup::get(UITextLookup::kNpcMenu, kFirstEntryText + i);
-        if (!label.empty()) addEntry(kQueryTag + i, label, y);
-    }
-    view->updateContentBounds();
-}
-
-void LegionBattleNpc::addEntry(int tag, const std::string& label, float& y) {
-    npcdialog::addEntryRow(surface, tag, label, kTextSize, y);
+    legionnpc::buildEntries(surface, "LegionBattleNpc", kLayout, {kQueryTag, kEntries, kTextSize},
+                            [](int i) { return UITextLookup::get(UITextLookup::kNpcMenu, kFirstEntryText + i); });
 }
 
 void LegionBattleNpc::openRankings() {

@@ -49,7 +49,6 @@ private:
     LegionBattleNpc() = default;
     bool build(Npc* npc);
     void buildContent();
-    void addEntry(int tag, const std::string& label, float& y);
     void openRankings();
 
     bool hasNpc = false;

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 
-#include "engine/platform/SGCommon.h"
 #include "engine/quorvelsoft/text/StringUtils.h"
 #include "engine/quorvelsoft/ui/UIScrollView.h"
 #include "game/core/LegionText.h"
@@ -111,15 +110,7 @@ void LegionCheck::onReceived(NetPackage* packet) {
 
 void LegionCheck::onApplications(NetPackage* packet) {
     ReplyHolder<LCheckResponse> r(new LCheckResponse());
-    if (!r->decode(packet)) {
-        sg2d::SGLogWarning("LegionCheck: a damaged application list");
-        notice::unreadable();
-        return;
-    }
-    if (!r->success) {
-        notice::redServer(r->message);
-        return;
-    }
+    if (!legion::answerTaken(*r, packet, "LegionCheck", "a damaged application list")) return;
     const size_t first = applications.size();
     applications.insert(applications.end(), r->applications.begin(), r->applications.end());
     for (size_t i = first; i < applications.size(); ++i) buildRow(int(i));

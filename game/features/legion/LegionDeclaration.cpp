@@ -1,10 +1,10 @@
 #include "game/features/legion/LegionDeclaration.h"
 #include "game/features/legion/LegionAnswer.h"
+#include "game/features/legion/LegionTextCount.h"
 
 #include <algorithm>
 
 #include "engine/platform/SGCommon.h"
-#include "engine/quorvelsoft/text/StringUtils.h"
 #include "engine/quorvelsoft/ui/UIScrollView.h"
 #include "game/core/LegionText.h"
 #include "game/features/legion/LegionHeard.h"
@@ -37,8 +37,6 @@ const float kRed[4] = {1, 0, 0, 1};
 constexpr int kCounterEffect = 4;
 constexpr int kZCounter = 2;
 constexpr int kCentred = 1;
-// The colour -1 as the counter's markup prints it.
-constexpr const char* kWhiteArgb = "FFFFFFFF";
 // Change codes that close the window (the player's place in the legion changed).
 constexpr int kFirstClosingCode = 1, kLastClosingCode = 3;
 
@@ -110,13 +108,7 @@ void LegionDeclaration::buildCounter() {
 
 void LegionDeclaration::updateCounter() {
     const int length = textArea != nullptr ? textArea->getTextLength() : 0;
-    if (counter != nullptr) {
-        counter->clear();
-        const std::string markup =
-            qv::formatPlaceholders("<f color=\"{0%s}\">{1%d}{2%s}{3%d}</f>", kWhiteArgb, length, "/", kLimit);
-        const int alignment = kCentred;
-        counter->appendXml(markup.c_str(), &alignment);
-    }
+    legion::showTextCount(counter, length, kLimit, kCentred);
     if (hintImage != nullptr) hintImage->setVisible(length < 1);
 }
 

@@ -25,14 +25,21 @@ constexpr int kZPart = 2;
 
 }  // namespace
 
-ui::UESurfaceNode* load(sg2d::SGNode* page, ui::UECompTouchListener* listener, const char* layout, const char* who,
-                        qv::UIScrollView*& list) {
-    list = nullptr;
+ui::UESurfaceNode* loadInWindow(sg2d::SGNode* page, ui::UECompTouchListener* listener, const char* layout,
+                                const char* who) {
     ui::UESurfaceNode* surface = ui::UEEditDecode::loadBoundSurface(page, listener, layout, who);
     if (surface == nullptr) return nullptr;
     ui::hideWorldBehind(surface);
     surface->setModalBackground(false);
     ui::passTouchesThrough(surface);
+    return surface;
+}
+
+ui::UESurfaceNode* load(sg2d::SGNode* page, ui::UECompTouchListener* listener, const char* layout, const char* who,
+                        qv::UIScrollView*& list) {
+    list = nullptr;
+    ui::UESurfaceNode* surface = loadInWindow(page, listener, layout, who);
+    if (surface == nullptr) return nullptr;
     if (qv_uiedit::UEComponent* templ = entryTemplate(surface)) templ->setVisible(false);
     ui::UEPScrollPan* pane = surface->findScrollPan("nrk");
     list = pane != nullptr ? pane->getScrollView() : nullptr;

@@ -7,6 +7,11 @@
 //   surface = quorvel::legionpage::load(this, this, kLayout, "LegionSkills", list);
 //   quorvel::legionpage::addText(place, name, 0, 0, kWhite);
 //
+// Every page inside the legion window (the members and missions pages
+// too) lies over it alike:
+//
+//   surface = quorvel::legionpage::loadInWindow(this, this, kLayout, "LegionMembers");
+//
 // Main thread only.
 #pragma once
 
@@ -18,6 +23,11 @@
 
 namespace quorvel::legionpage {
 
+// A page's layout in `page`, over the world, with no modal background of
+// its own and its touches passing through where it shows nothing, on to
+// the window's tabs. Null (logged under `who`) without the layout.
+ui::UESurfaceNode* loadInWindow(sg2d::SGNode* page, ui::UECompTouchListener* listener, const char* layout,
+                                const char* who);
 // The page's layout in `page`, over the world, its touches passing
 // through where it shows nothing, the template hidden; `list` is the
 // entries' list (null without "nrk"). Null (logged under `who`) without the

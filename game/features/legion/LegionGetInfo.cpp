@@ -1,5 +1,6 @@
 #include "game/features/legion/LegionGetInfo.h"
 #include "game/features/legion/LegionAnswer.h"
+#include "game/features/legion/LegionTextCount.h"
 #include "game/features/legion/LegionHeard.h"
 
 #include <map>
@@ -49,8 +50,6 @@ constexpr float kCounterInset = 10;
 constexpr float kAnnouncementFontSize = 18;
 constexpr int kRightAligned = 2;
 constexpr int kCounterEffect = 4;
-// The colour -1 as the counter's markup prints it.
-constexpr const char* kWhiteArgb = "FFFFFFFF";
 constexpr const char* kTabs[] = {"xx", "cy", "jn", "ld", "rw"};
 constexpr const char* kPages[] = {nullptr, LegionGetInfo::kMembers, LegionGetInfo::kSkills, LegionGetInfo::kDemesne,
                                   LegionGetInfo::kMissions};
@@ -156,14 +155,8 @@ void LegionGetInfo::applyEditRights(uint8_t flags) {
 }
 
 void LegionGetInfo::updateCounter() {
-    if (counter == nullptr) return;
-    counter->clear();
     const int length = announcementArea != nullptr ? announcementArea->getTextLength() : 0;
-    const std::string markup = qv::formatPlaceholders("<f color=\"{0%s}\">{1%d}{2%s}{3%d}</f>",
-                                                      kWhiteArgb, length, "/",
-                                                      kAnnouncementLimit);
-    const int alignment = kRightAligned;
-    counter->appendXml(markup.c_str(), &alignment);
+    legion::showTextCount(counter, length, kAnnouncementLimit, kRightAligned);
 }
 
 void LegionGetInfo::setLabel(const char* name, const std::string& text) {

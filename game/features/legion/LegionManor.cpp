@@ -13,7 +13,6 @@
 #include "game/core/LegionNotifyCenter.h"
 #include "game/net/NetPackage.h"
 #include "game/net/ResponseDecoding.h"
-#include "game/net/SendHandler.h"
 #include "game/ui/Notices.h"
 #include "game/ui/SetUpMaker.h"
 #include "game/ui/UEEditDecode.h"
@@ -23,6 +22,7 @@
 #include "game/ui/UEPImageBox.h"
 #include "game/ui/UEPLabel.h"
 #include "game/ui/UESurfaceNode.h"
+#include "game/ui/WaitedRequest.h"
 
 namespace quorvel {
 
@@ -66,15 +66,11 @@ bool LegionManor::init() {
 }
 
 void LegionManor::requestDemesneInfo() {
-    notice::startWaiting();
-    Request request(kLookDemesne);
-    SendHandler::sendRequest(&request);
+    ui::sendWaited(Request(kLookDemesne));
 }
 
 void LegionManor::requestUpgrade(uint32_t id) {
-    notice::startWaiting();
-    LUpdateDemesneRequest request(id);
-    SendHandler::sendRequest(&request);
+    ui::sendWaited(LUpdateDemesneRequest(id));
 }
 
 void LegionManor::onReceived(NetPackage* packet) {

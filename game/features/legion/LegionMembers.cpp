@@ -9,6 +9,7 @@
 #include "game/features/legion/LegionAddMember.h"
 #include "game/features/legion/LegionAnswer.h"
 #include "game/features/legion/LegionCheck.h"
+#include "game/features/legion/LegionEntryPage.h"
 #include "game/features/legion/LegionGetInfo.h"
 #include "game/features/legion/LegionHeard.h"
 #include "game/net/LoginInfo.h"
@@ -19,7 +20,6 @@
 #include "game/ui/MenuOpeners.h"
 #include "game/ui/Notices.h"
 #include "game/ui/RowParts.h"
-#include "game/ui/SurfaceTouches.h"
 #include "game/ui/TextShow.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UEPButton.h"
@@ -31,7 +31,6 @@
 #include "game/ui/UESurfaceNode.h"
 #include "game/ui/UIScrollViewExt.h"
 #include "game/ui/UITextLookup.h"
-#include "game/ui/WholeScreenWindow.h"
 #include "game/ui/hud/BackLog.h"
 #include "game/world/GameScene.h"
 
@@ -95,13 +94,8 @@ LegionMembers::~LegionMembers() {
 
 bool LegionMembers::init() {
     if (!ui::UIComponent::init()) return false;
-    surface = ui::UEEditDecode::loadBoundSurface(this, this, kLayout, "LegionMembers");
+    surface = legionpage::loadInWindow(this, this, kLayout, "LegionMembers");
     if (surface == nullptr) return false;
-    ui::hideWorldBehind(surface);
-    // The page lies inside the legion window: touches it does not take go
-    // on to the window's tabs.
-    surface->setModalBackground(false);
-    ui::passTouchesThrough(surface);
     if (ui::UEPFileNode* templ = ui::rowTemplate(surface, "xx1")) templ->setVisible(false);
     if (ui::UEPButton* sh = surface->findButton("sh")) {
         if (BackLog* badge = BackLog::create(kApprovalBadge)) {
@@ -160,15 +154,7 @@ void LegionMembers::onMembers(NetPackage* packet) {
     notice::stopWaiting();
     ReplyHolder<LMembersResponse> r(new LMembersResponse());
     // A refused or unreadable page says so; the list stays as it was.
-    if (!r->decode(packet)) {
-        sg2d::SGLogWarning("LegionMembers: a damaged member page");
-        notice::unreadable();
-        return;
-    }
-    if (!r->success) {
-        notice::redServer(r->message);
-        return;
-    }
+    if (!legion::answerTaken(*r, packet, "LegionMembers", "a damaged member page")) return;
     lastPage = r->lastPage;
     totalMembers = r->total;
     onlineMembers = r->online;

@@ -6,6 +6,7 @@
 #include "engine/quorvelsoft/ui/UIScrollView.h"
 #include "game/core/UserData.h"
 #include "game/features/items/ItemsSupport.h"
+#include "game/features/legion/LegionEntryPage.h"
 #include "game/features/legion/LegionGetInfo.h"
 #include "game/net/MissionChangeNotify.h"
 #include "game/net/MissionRequests.h"
@@ -19,7 +20,6 @@
 #include "game/ui/Notices.h"
 #include "game/ui/PopUpNode.h"
 #include "game/ui/PopUpUI.h"
-#include "game/ui/SurfaceTouches.h"
 #include "game/ui/TextColours.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UEPButton.h"
@@ -29,7 +29,7 @@
 #include "game/ui/UEPToggleButton.h"
 #include "game/ui/UESurfaceNode.h"
 #include "game/ui/UITextLookup.h"
-#include "game/ui/WholeScreenWindow.h"
+#include "game/ui/WaitedRequest.h"
 
 namespace quorvel {
 
@@ -74,11 +74,8 @@ LegionMission::~LegionMission() {
 
 bool LegionMission::init() {
     if (!ui::UIComponent::init()) return false;
-    surface = ui::UEEditDecode::loadBoundSurface(this, this, kLayout, "LegionMission");
+    surface = legionpage::loadInWindow(this, this, kLayout, "LegionMission");
     if (surface == nullptr) return false;
-    ui::hideWorldBehind(surface);
-    surface->setModalBackground(false);
-    ui::passTouchesThrough(surface);
     if (ui::UEPCanvas* inner = surface->findCanvas("neikuang")) innerFrameX = inner->getPositionX();
     rowCount = 0;
     // Nothing to show or act on until the list and a detail arrive.
@@ -104,9 +101,7 @@ qv_uiedit::UEComponent* LegionMission::row(int n) const {
 }
 
 void LegionMission::requestList() {
-    notice::startWaiting();
-    Request request(kMissionList);
-    SendHandler::sendRequest(&request);
+    ui::sendWaited(Request(kMissionList));
 }
 
 void LegionMission::onReceived(NetPackage* packet) {

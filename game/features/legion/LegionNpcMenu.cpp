@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "engine/platform/SGCommon.h"
-#include "engine/quorvelsoft/ui/UIScrollView.h"
 #include "engine/quorvelsoft/uiedit/UEComponent.h"
 #include "game/features/legion/LegionManager.h"
+#include "game/features/legion/LegionNpcEntries.h"
 #include "game/ui/CloseChild.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UEPCanvas.h"
@@ -70,25 +70,9 @@ bool LegionNpcMenu::build(Npc* npc) {
 qv_uiedit::UEComponent* LegionNpcMenu::findRow(int tag) const { return npcdialog::entryRow(surface, tag); }
 
 void LegionNpcMenu::buildEntries() {
-    npcdialog::showTalkDots(surface, kTextSize);
-    qv::UIScrollView* view = npcdialog::entryList(surface);
-    if (view == nullptr) {
-        sg2d::SGLogWarning("LegionNpcMenu: %s has no entry list", kLayout);
-        return;
-    }
-    for (int tag = kFirstTag; tag < kFirstTag + kEntries; ++tag) view->removeContentByTag(tag, true);
-    if (qv_uiedit::UEComponent* templ = surface->findComponent(npcdialog::kRowName)) templ->setVisible(false);
     LegionManager* manager = LegionManager::getInstance();
-    float y = 0;
-    for (int kind = 0; kind < kEntries; ++kind) {
-        const std::string label = manager->getNpcMenuText(kind);
-        if (!label.empty()) addEntry(kind, label, y);
-    }
-    view->updateContentBounds();
-}
-
-void LegionNpcMenu::addEntry(int kind, const std::string& label, float& y) {
-    npcdialog::addEntryRow(surface, kFirstTag + kind, label, kTextSize, y);
+    legionnpc::buildEntries(surface, "LegionNpcMenu", kLayout, {kFirstTag, kEntries, kTextSize},
+                            [manager](int kind) { return manager->getNpcMenuText(kind); });
 }
 
 void LegionNpcMenu::onComponentClicked(const std::string& name, qv_uiedit::UEComponent* component) {

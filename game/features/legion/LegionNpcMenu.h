@@ -49,7 +49,6 @@ public:
 private:
     LegionNpcMenu() = default;
     bool build(Npc* npc);
-    void addEntry(int kind, const std::string& label, float& y);
 
     CloseChildListner* owner = nullptr;
     LegionNotifyCenter* notifyCenter = nullptr;

@@ -10,7 +10,6 @@
 #include "game/features/legion/LegionHeard.h"
 #include "game/net/NetPackage.h"
 #include "game/net/ResponseDecoding.h"
-#include "game/net/SendHandler.h"
 #include "game/ui/Notices.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UEPButton.h"
@@ -18,6 +17,7 @@
 #include "game/ui/UEPFileNode.h"
 #include "game/ui/UESurfaceNode.h"
 #include "game/ui/UITextLookup.h"
+#include "game/ui/WaitedRequest.h"
 
 namespace quorvel {
 
@@ -59,21 +59,15 @@ bool LegionSkills::init() {
 }
 
 void LegionSkills::requestSkills() {
-    notice::startWaiting();
-    Request request(kLookSkills);
-    SendHandler::sendRequest(&request);
+    ui::sendWaited(Request(kLookSkills));
 }
 
 void LegionSkills::research(uint32_t skillId) {
-    notice::startWaiting();
-    LResearchSKillRequest request(skillId);
-    SendHandler::sendRequest(&request);
+    ui::sendWaited(LResearchSKillRequest(skillId));
 }
 
 void LegionSkills::study(uint32_t skillId) {
-    notice::startWaiting();
-    LStudySKillRequest request(skillId);
-    SendHandler::sendRequest(&request);
+    ui::sendWaited(LStudySKillRequest(skillId));
 }
 
 void LegionSkills::onReceived(NetPackage* packet) {
@@ -87,17 +81,11 @@ void LegionSkills::onReceived(NetPackage* packet) {
 
 void LegionSkills::onSkills(NetPackage* packet) {
     ReplyHolder<LLookSKillResponse> r(new LLookSKillResponse());
-    if (!r->decode(packet)) {
-        notice::unreadable();
-    } else {
-        if (!r->success) {
-            notice::redServer(r->message);
-        } else {
-            for (int i = 0; i < 4; ++i) counters[i] = r->counters[i];
-            researchSkills = r->research;
-            studySkills = r->study;
-            fill();
-        }
+    if (legion::answerTaken(*r, packet)) {
+        for (int i = 0; i < 4; ++i) counters[i] = r->counters[i];
+        researchSkills = r->research;
+        studySkills = r->study;
+        fill();
     }
     notice::stopWaiting();
 }

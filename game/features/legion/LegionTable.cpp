@@ -28,6 +28,7 @@
 #include "game/ui/UESurfaceNode.h"
 #include "game/ui/UIScrollViewExt.h"
 #include "game/ui/UITextLookup.h"
+#include "game/ui/WaitedRequest.h"
 #include "game/ui/WholeScreenWindow.h"
 #include "game/world/GameScene.h"
 
@@ -113,9 +114,7 @@ bool LegionTable::init() {
 }
 
 void LegionTable::requestPage(int page) {
-    notice::startWaiting();
-    LTableRequest request(uint16_t(page), kPageSize);
-    SendHandler::sendRequest(&request);
+    ui::sendWaited(LTableRequest(uint16_t(page), kPageSize));
 }
 
 void LegionTable::previousPage() { requestPage(currentPage - 1); }

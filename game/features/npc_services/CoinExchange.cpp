@@ -56,13 +56,8 @@ sg2d::SGLabelTTF* buttonLabel(ui::UESurfaceNode* page, const char* name, bool cl
     qv_uiedit::UEComponent* button = page != nullptr ? page->findComponent(name) : nullptr;
     if (button == nullptr) return nullptr;
     if (clearButton) button->removeAllChildrenWithCleanup(true);
-    sg2d::SGLabelTTF* label = sg2d::SGLabelTTF::create("0", "Arial", 16);
-    if (label == nullptr) return nullptr;
-    label->setScaleY(-1);
-    label->setAnchorPoint(sg2d::SGPoint(0.5f, 0.5f));
-    label->setPosition(sg2d::SGPoint(float(button->getWidth()) / 2, float(button->getHeight()) / 2));
-    label->setVisible(visible);
-    button->addChild(label);
+    sg2d::SGLabelTTF* label = marketCentredLabel(button, "0", "Arial", 16);
+    if (label != nullptr) label->setVisible(visible);
     return label;
 }
 

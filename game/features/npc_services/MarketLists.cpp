@@ -27,17 +27,6 @@ sg2d::sgColor3B rgb3(uint32_t rgb) {
     return sg2d::sgColor3B{uint8_t(rgb >> 16), uint8_t(rgb >> 8), uint8_t(rgb)};
 }
 
-// A label placed inside a component: components grow downwards.
-sg2d::SGLabelTTF* centredLabel(qv_uiedit::UEComponent* in, const std::string& text, int size) {
-    sg2d::SGLabelTTF* label = sg2d::SGLabelTTF::create(text.c_str(), ui::kGameFont, float(size));
-    if (label == nullptr) return nullptr;
-    label->setScaleY(-1);
-    label->setAnchorPoint(sg2d::SGPoint(0.5f, 0.5f));
-    label->setPosition(sg2d::SGPoint(float(in->getWidth()) / 2, float(in->getHeight()) / 2));
-    in->addChild(label);
-    return label;
-}
-
 }  // namespace
 
 ui::UESurfaceNode* loadMarketPage(sg2d::SGNode* owner, ui::UECompTouchListener* listener, const char* layout,
@@ -134,7 +123,7 @@ ui::UESurfaceNode* MarketDropList::open(qv_uiedit::UEComponent* host, const std:
         row->setVisible(true);
         if (qv_uiedit::UEComponent* tap = row->findChildByName("pindao", true)) tap->setTag(int(i));
         if (qv_uiedit::UEComponent* line = row->findChildByName("xian", true)) line->setVisible(i + 1 < entries.size());
-        centredLabel(row, entries[i], kRowFontSize);
+        marketCentredLabel(row, entries[i], ui::kGameFont, float(kRowFontSize));
         previous = row;
     }
     view->updateContentBounds();
@@ -184,7 +173,7 @@ int MarketPagingRows::add(ui::UESurfaceNode* surface, qv::UIScrollView* view, co
         if (qv_uiedit::UEComponent* c = row->findChildByName(name, true)) c->setVisible(false);
     }
     const std::string caption = getLegionText(tag == kPreviousTag ? kPreviousText : kNextText);
-    if (sg2d::SGLabelTTF* label = centredLabel(row, caption, kCaptionSize)) {
+    if (sg2d::SGLabelTTF* label = marketCentredLabel(row, caption, ui::kGameFont, float(kCaptionSize))) {
         label->setColor(rgb3(kCaptionRgb));
         // The underline: a 2-px bar under the caption, in its colour.
         const sg2d::SGSize size = label->getContentSize();
@@ -240,6 +229,17 @@ void MarketRowList::mark(int index) {
         qv_uiedit::UEComponent* m = row != nullptr ? row->findChildByName("b1", true) : nullptr;
         if (m != nullptr) m->setVisible(i == index);
     }
+}
+
+sg2d::SGLabelTTF* marketCentredLabel(qv_uiedit::UEComponent* in, const std::string& text, const char* font,
+                                     float size) {
+    sg2d::SGLabelTTF* label = sg2d::SGLabelTTF::create(text.c_str(), font, size);
+    if (label == nullptr) return nullptr;
+    label->setScaleY(-1);
+    label->setAnchorPoint(sg2d::SGPoint(0.5f, 0.5f));
+    label->setPosition(sg2d::SGPoint(float(in->getWidth()) / 2, float(in->getHeight()) / 2));
+    in->addChild(label);
+    return label;
 }
 
 }  // namespace quorvel

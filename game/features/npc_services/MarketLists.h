@@ -19,7 +19,8 @@
 //     rows.show(page, view, "li", int(entries.size()), pageNo != 0, pageNo + 1 < pages,
 //               [this](qv_uiedit::UEComponent* row, int i) { fillRow(row, entries[i]); });
 //
-// - the quality colours of item names in lists and forms.
+// - the quality colours of item names in lists and forms, and a label
+//   centred in a row or a form's box.
 // Main thread only.
 #pragma once
 
@@ -136,5 +137,11 @@ qv::UIScrollView* takeMarketList(ui::UESurfaceNode* page);
 // 0-5 (others white).
 std::string marketQualityColour(int quality);
 uint32_t marketQualityRgb(int quality);
+
+// A label centred in a list row or a form's box; the toolkit's components
+// grow downwards, so it is flipped to read upright. Null when the label
+// cannot be made.
+sg2d::SGLabelTTF* marketCentredLabel(qv_uiedit::UEComponent* in, const std::string& text, const char* font,
+                                     float size);
 
 }  // namespace quorvel

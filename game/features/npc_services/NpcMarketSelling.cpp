@@ -124,12 +124,7 @@ void NpcMarket::setFormLabel(sg2d::SGLabelTTF** label, const char* button, const
     if (*label == nullptr) {
         qv_uiedit::UEComponent* in = publishForm->findComponent(button);
         if (in == nullptr) return;
-        *label = sg2d::SGLabelTTF::create(text.c_str(), kFormFont, float(kFormFontSize));
-        if (*label == nullptr) return;
-        (*label)->setScaleY(-1);
-        (*label)->setAnchorPoint(sg2d::SGPoint(0.5f, 0.5f));
-        (*label)->setPosition(sg2d::SGPoint(float(in->getWidth()) / 2, float(in->getHeight()) / 2));
-        in->addChild(*label);
+        *label = marketCentredLabel(in, text, kFormFont, float(kFormFontSize));
         return;
     }
     (*label)->setString(text.c_str());

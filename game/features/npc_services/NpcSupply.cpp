@@ -697,13 +697,7 @@ void NpcSupply::openForm() {
         qv_uiedit::UEComponent* button = publishForm->findComponent(name);
         if (button == nullptr) return nullptr;
         button->removeAllChildrenWithCleanup(true);
-        sg2d::SGLabelTTF* l = sg2d::SGLabelTTF::create("0", "Arial", 16);
-        if (l == nullptr) return nullptr;
-        l->setScaleY(-1);
-        l->setAnchorPoint(sg2d::SGPoint(0.5f, 0.5f));
-        l->setPosition(sg2d::SGPoint(float(button->getWidth()) / 2, float(button->getHeight()) / 2));
-        button->addChild(l);
-        return l;
+        return marketCentredLabel(button, "0", "Arial", 16);
     };
     countLabel = newLabel("jsslsr");
     priceLabel = newLabel("jszjsr");

@@ -4,8 +4,6 @@
 
 #include "engine/platform/SGCommon.h"
 #include "engine/quorvelsoft/text/StringUtils.h"
-#include "engine/quorvelsoft/graphics/IImage.h"
-#include "engine/quorvelsoft/texture/QVTexture2D.h"
 #include "engine/quorvelsoft/ui/UILayerImage.h"
 #include "engine/quorvelsoft/uiedit/UEComponent.h"
 #include "engine/base/SGArray.h"
@@ -29,6 +27,7 @@
 #include "game/net/Response.h"
 #include "game/net/ResponseDecoding.h"
 #include "game/net/SendHandler.h"
+#include "game/ui/LayoutPictureLayer.h"
 #include "game/ui/Notices.h"
 #include "game/ui/Action.h"
 #include "game/ui/ActionEvent.h"
@@ -167,19 +166,11 @@ int NpcTradeUI::builtLimit() const {
 // ---- Pages
 
 void NpcTradeUI::setTabPictures(ui::UEPToggleButton* tab, uint32_t pageId) {
-    ui::UEEditDecode* decoder = ui::UEEditDecode::shared();
-    if (decoder == nullptr) return;
     for (int checked = 0; checked < 2; ++checked) {
         const std::string name = qv::formatPlaceholders(checked != 0 ? "npc_shop/{0%d}_l.png" : "npc_shop/{0%d}.png",
                                                         int(pageId));
-        qv::IImage* image = decoder->loadImage(name);
-        if (image == nullptr || image->getTexture() == nullptr) continue;
-        auto* layer = new qv::UILayerImage();
-        layer->setImage(image);
-        layer->setOwnsImage(false);
-        layer->setPath(name);
-        const sg2d::SGSize& size = image->getTexture()->getContentSize();
-        layer->setRegion(qv::Rectangle2D(0, 0, float(int(size.width)), float(int(size.height))));
+        qv::UILayerImage* layer = ui::layoutPictureLayer(name, name);
+        if (layer == nullptr) continue;
         if (checked != 0) {
             tab->setImageDown(layer);
         } else {

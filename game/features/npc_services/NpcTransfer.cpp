@@ -8,6 +8,7 @@
 #include "engine/quorvelsoft/ui/UIScrollView.h"
 #include "game/core/UserData.h"
 #include "game/ui/TextColours.h"
+#include "game/ui/WaitedRequest.h"
 #include "game/ui/hud/NpcDialogSupport.h"
 #include "game/features/npc_services/NpcMenu.h"
 #include "game/features/npc_services/NpcMenuUI.h"
@@ -65,9 +66,7 @@ bool NpcTransfer::build(Npc* npc) {
     SendHandler::addListener(kList, this);
     SendHandler::addListener(kMoved, this);
     npcdialog::showHead(surface, npc);
-    notice::startWaiting();
-    NpcTransferListRequest request(&menu->getNpcId());
-    SendHandler::sendRequest(&request);
+    ui::sendWaited(NpcTransferListRequest(&menu->getNpcId()));
     return true;
 }
 
@@ -165,9 +164,7 @@ void NpcTransfer::onComponentClicked(const std::string& name, qv_uiedit::UECompo
     if (name != "question" || component == nullptr || list == nullptr) return;
     const int i = component->getTag() - npcdialog::kRowTagBase;
     if (i < 0 || size_t(i) >= list->destinations.size()) return;
-    notice::startWaiting();
-    NpcTransferRequest request(&menu->getNpcId(), list->destinations[size_t(i)].destinationId);
-    SendHandler::sendRequest(&request);
+    ui::sendWaited(NpcTransferRequest(&menu->getNpcId(), list->destinations[size_t(i)].destinationId));
 }
 
 }  // namespace quorvel
