@@ -73,6 +73,13 @@ void PKRobotManage::dropPage(P*& page) {
     page = nullptr;
 }
 
+template <class P>
+P* PKRobotManage::raisePage(P*& page) {
+    if (page == nullptr && (page = P::create()) != nullptr) addChild(page, kPageZ);
+    if (page != nullptr) page->setVisible(true);
+    return page;
+}
+
 void PKRobotManage::selectTab(uint8_t tab) {
     if (tab == currentTab) return;
     currentTab = tab;
@@ -84,35 +91,17 @@ void PKRobotManage::selectTab(uint8_t tab) {
         case kChallengeTab:
             dropPage(rankingPage);
             dropPage(defendPage);
-            if (challengePage == nullptr && (challengePage = PKRobotChallenge::create()) != nullptr) {
-                addChild(challengePage, kPageZ);
-            }
-            if (challengePage != nullptr) {
-                challengePage->setVisible(true);
-                challengePage->sendInfoQuery();
-            }
+            if (raisePage(challengePage) != nullptr) challengePage->sendInfoQuery();
             break;
         case kRankingTab:
             dropPage(challengePage);
             dropPage(defendPage);
-            if (rankingPage == nullptr && (rankingPage = PKRobotRankingList::create()) != nullptr) {
-                addChild(rankingPage, kPageZ);
-            }
-            if (rankingPage != nullptr) {
-                rankingPage->setVisible(true);
-                rankingPage->sendQuery();
-            }
+            if (raisePage(rankingPage) != nullptr) rankingPage->sendQuery();
             break;
         default:
             dropPage(challengePage);
             dropPage(rankingPage);
-            if (defendPage == nullptr && (defendPage = PKRobotDefend::create()) != nullptr) {
-                addChild(defendPage, kPageZ);
-            }
-            if (defendPage != nullptr) {
-                defendPage->setVisible(true);
-                defendPage->sendQuery();
-            }
+            if (raisePage(defendPage) != nullptr) defendPage->sendQuery();
             break;
     }
 }
