@@ -161,13 +161,17 @@ void UpdateScene::decideUpdate() {
         notice::startWaiting(this, kWaitSeconds, kWaitTag);
         return;
     }
-    pendingUpdateAddress = checked.updateurl;
-    if (checked.isupdate == 2) {
-        notice::stopWaiting();
-        showUpdatePrompt(1);
-    } else if (checked.isupdate == 1) {
+    followUpdateKind(checked.updateurl, checked.isupdate);
+}
+
+void UpdateScene::followUpdateKind(const std::string& address, int kind) {
+    pendingUpdateAddress = address;
+    if (kind == 1) {
         notice::stopWaiting();
         showUpdatePrompt(0);
+    } else if (kind == 2) {
+        notice::stopWaiting();
+        showUpdatePrompt(1);
     } else {
         startResourceCheck();
     }
@@ -191,16 +195,7 @@ void UpdateScene::processData(NetPackage* packet) {
         notice::stopWaiting();
         showBox(kBoxRefused, reply.reason, text(9, 28), std::string(), 1);
     } else {
-        pendingUpdateAddress = reply.address;
-        if (reply.kind == 1) {
-            notice::stopWaiting();
-            showUpdatePrompt(0);
-        } else if (reply.kind == 2) {
-            notice::stopWaiting();
-            showUpdatePrompt(1);
-        } else {
-            startResourceCheck();
-        }
+        followUpdateKind(reply.address, reply.kind);
     }
     MainController::getInstance()->closeConnection();
 }
