@@ -506,6 +506,7 @@
 #include "game/ui/MenuManage.h"
 #include "game/ui/MenuOpenerNames.h"
 #include "game/ui/MenuOpeners.h"
+#include "game/ui/NewestLiving.h"
 #include "game/ui/NodeShown.h"
 #include "game/ui/Notices.h"
 #include "game/ui/NpcServicePanels.h"
