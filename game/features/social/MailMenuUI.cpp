@@ -36,6 +36,19 @@ constexpr int kSentText = 223, kDeletedText = 22;
 // The secondary guide that walks through taking a mail's attachments.
 constexpr int32_t kMailGuide = 5;
 
+// The tab's page shown again, or made and added the first time; null when
+// it could not be made.
+template <class Page>
+Page* raisePage(sg2d::SGNode* window, Page*& page) {
+    if (page != nullptr) {
+        page->setVisible(true);
+        return page;
+    }
+    page = Page::create();
+    if (page != nullptr) window->addChild(page);
+    return page;
+}
+
 }  // namespace
 
 MailMenuUI::MailMenuUI() : listening(this, kListened) { s_instance = this; }
@@ -70,13 +83,7 @@ void MailMenuUI::switchTab(int tab) {
     currentTab = uint8_t(tab);
     if (tab == kComposeTab) {
         if (inbox != nullptr) inbox->setVisible(false);
-        if (compose == nullptr) {
-            compose = MailInputUI::create();
-            if (compose == nullptr) return;
-            addChild(compose);
-        } else {
-            compose->setVisible(true);
-        }
+        if (raisePage(this, compose) == nullptr) return;
         if (compose->getPacksack() != nullptr && getMenuManage() != nullptr) {
             compose->getPacksack()->setWindowManager(getMenuManage());
         }
@@ -87,13 +94,7 @@ void MailMenuUI::switchTab(int tab) {
     // count as the inbox asks for its pages (init below), the icon goes now.
     if (MailRepair* strip = MailRepair::getInstance()) strip->setMailVisible(false);
     if (compose != nullptr) compose->setVisible(false);
-    if (inbox == nullptr) {
-        inbox = MailListUI::create();
-        if (inbox == nullptr) return;
-        addChild(inbox);
-    } else {
-        inbox->setVisible(true);
-    }
+    if (raisePage(this, inbox) == nullptr) return;
     inbox->init();
 }
 
