@@ -373,6 +373,7 @@
 #include "game/net/PetCardMessages.h"
 #include "game/net/PetCardRecords.h"
 #include "game/net/PetCardReplies.h"
+#include "game/net/HookList.h"
 #include "game/net/HTTPPackageListener.h"
 #include "game/net/HttpResponseRecord.h"
 #include "game/net/HttpServiceController.h"

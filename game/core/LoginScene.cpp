@@ -26,6 +26,7 @@
 #include "game/core/AccountReply.h"
 #include "game/core/LastLoginFile.h"
 #include "game/core/LoadingScene.h"
+#include "game/net/HookList.h"
 #include "game/net/LoginInfo.h"
 #include "game/core/LoginMenu.h"
 #include "game/core/LoginReplies.h"
@@ -1157,16 +1158,13 @@ void LoginScene::onMapInfo(NetPackage* packet) {
 }
 
 namespace {
-std::vector<LoginScene::EntryRequest>& entryRequests() {
-    static std::vector<LoginScene::EntryRequest> all;
+HookList<LoginScene::EntryRequest>& entryRequests() {
+    static HookList<LoginScene::EntryRequest> all;
     return all;
 }
 }  // namespace
 
-void LoginScene::addEntryRequest(EntryRequest request) {
-    auto& all = entryRequests();
-    if (request != nullptr && std::find(all.begin(), all.end(), request) == all.end()) all.push_back(request);
-}
+void LoginScene::addEntryRequest(EntryRequest request) { entryRequests().add(request); }
 
 void LoginScene::requestEntryData() {
     // The chat store joins this batch with its screen.
@@ -1174,7 +1172,7 @@ void LoginScene::requestEntryData() {
     SendHandler::sendBagEntryQuery();
     SendHandler::sendFashionBag6800();
     SendHandler::sendSkillStateQuery();
-    for (EntryRequest request : entryRequests()) request();
+    entryRequests().runAll();
 }
 
 void LoginScene::openSocketServerScene() {

@@ -17,6 +17,7 @@
 #include "game/core/UserUpdateListener.h"
 #include "game/core/ResourceData.h"
 #include "engine/quorvelsoft/text/XMLNode.h"
+#include "game/net/HookList.h"
 #include "game/net/Pack.h"
 #include "game/net/EquipChangeNotify.h"
 #include "game/net/MessageTypes.h"
@@ -35,8 +36,8 @@ UserData* g_userData = nullptr;
 
 namespace {
 
-std::vector<UserData::ResetHook>& resetHooks() {
-    static std::vector<UserData::ResetHook> hooks;
+HookList<UserData::ResetHook>& resetHooks() {
+    static HookList<UserData::ResetHook> hooks;
     return hooks;
 }
 
@@ -97,7 +98,7 @@ UserData::UserData() {
     SendHandler::setBeforeListeners(&StoreWriters::writeReply);
     // So do the requests whose sending it keeps.
     SocketController::setBeforeSend(&StoreWriters::writeRequest);
-    for (ResetHook hook : resetHooks()) hook();
+    resetHooks().runAll();
 }
 
 UserData::~UserData() {
@@ -162,13 +163,10 @@ void UserData::reset() {
     }
     SG_SAFE_RELEASE(undercityTick);
     undercityTick = new UndercityTickCount();
-    for (ResetHook hook : resetHooks()) hook();
+    resetHooks().runAll();
 }
 
-void UserData::addResetHook(ResetHook hook) {
-    std::vector<ResetHook>& hooks = resetHooks();
-    if (hook != nullptr && std::find(hooks.begin(), hooks.end(), hook) == hooks.end()) hooks.push_back(hook);
-}
+void UserData::addResetHook(ResetHook hook) { resetHooks().add(hook); }
 
 void UserData::noteSkippedGuide(int32_t missionId) {
     if (!isGuideSkipped(missionId)) skippedGuides.push_back(missionId);
