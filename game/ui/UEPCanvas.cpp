@@ -24,12 +24,7 @@ void UEPCanvas::readAttributes(qv_uiedit::UIEdit* reader, qv::XMLNode* element) 
     qv_uiedit::UECanvas::readAttributes(reader, element);
 }
 
-void UEPCanvas::onTouchMoved(const qv::TouchEvent* event) {
-    retain();
-    UEPReport::leaveCheck(this, event);
-    UEPReport::touchMoved(this, event);
-    release();
-}
+void UEPCanvas::onTouchMoved(const qv::TouchEvent* event) { UEPReport::movedWithin(this, event); }
 
 void UEPCanvas::onTouchEnded(const qv::TouchEvent* event) {
     qv_uiedit::UECanvas::onTouchEnded(event);
