@@ -621,6 +621,7 @@
 #include "game/ui/hud/TouchHeroIcon.h"
 #include "game/ui/hud/TouchSmallMap.h"
 #include "game/ui/hud/TouchWheel.h"
+#include "game/ui/hud/UpwardGauge.h"
 #include "game/world/A_Star.h"
 #include "game/world/ActPack.h"
 #include "game/world/AddSpriteListener.h"

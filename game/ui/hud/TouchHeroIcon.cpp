@@ -21,6 +21,7 @@
 #include "game/ui/hud/ChargeUI.h"
 #include "game/ui/hud/HudControlRules.h"
 #include "game/ui/hud/HudControls.h"
+#include "game/ui/hud/UpwardGauge.h"
 #include "game/world/GameScene.h"
 #include "game/world/GameWorld.h"
 #include "game/world/State.h"
@@ -85,11 +86,7 @@ bool TouchHeroIcon::init() {
     if (nameLabel != nullptr && user != nullptr) nameLabel->setText(user->getName());
 
     if (qv_uiedit::UEComponent* place = find("jingyan")) {
-        if (sg2d::SGSprite* gauge = ui::UIResourcesManage::createSprite(kExpPicture)) {
-            expGauge = sg2d::SGProgressTimer::create(gauge);
-            expGauge->setType(sg2d::kSGProgressTimerTypeBar);
-            expGauge->setMidpoint(sg2d::SGPoint(0.5f, 0));
-            expGauge->setBarChangeRate(sg2d::SGPoint(0, 1));
+        if ((expGauge = hud::makeUpwardGauge(kExpPicture)) != nullptr) {
             expGauge->setPercentage(0);
             expGauge->setPosition(
                 sg2d::SGPoint(place->getPositionX() - 1, place->getContentSize().height - 1));
