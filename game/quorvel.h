@@ -617,6 +617,7 @@
 #include "game/ui/hud/SkillButton.h"
 #include "game/ui/hud/SkillDetailWindow.h"
 #include "game/ui/hud/SoulButton.h"
+#include "game/ui/hud/PortraitPicture.h"
 #include "game/ui/hud/TargetUI.h"
 #include "game/ui/hud/TouchHeroIcon.h"
 #include "game/ui/hud/TouchSmallMap.h"

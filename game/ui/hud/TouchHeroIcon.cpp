@@ -1,3 +1,4 @@
+#include "game/ui/hud/PortraitPicture.h"
 #include "game/ui/hud/TouchHeroIcon.h"
 #include "game/ui/SetUpMaker.h"
 
@@ -73,14 +74,7 @@ bool TouchHeroIcon::init() {
 
     if (qv_uiedit::UEComponent* portrait = find("touxiang")) {
         portrait->setTag(kPortraitTag);
-        if (user != nullptr) {
-            const char* path = hud::portraitOf(user->getNation(), user->getGender());
-            if (sg2d::SGSprite* p = ui::UIResourcesManage::createSprite(path)) {
-                p->setScaleY(-1);
-                p->setAnchorPoint(sg2d::SGPoint(0, 1));
-                portrait->addChild(p);
-            }
-        }
+        if (user != nullptr) hud::putPortrait(portrait, user->getNation(), user->getGender());
     }
     nameLabel = surface->findLabel("mingzi");
     if (nameLabel != nullptr && user != nullptr) nameLabel->setText(user->getName());
