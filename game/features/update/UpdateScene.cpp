@@ -65,12 +65,7 @@ bool UpdateScene::init() {
     setScaleY(-1);
     const sg2d::SGSize visible = ui::getVisibleSize();
     const sg2d::SGPoint origin = ui::getVisibleOrigin();
-    if (sg2d::SGSprite* background = ui::UIResourcesManage::createSprite("res://fonts/loadbg.jpg")) {
-        const sg2d::SGSize size = background->getContentSize();
-        if (size.width > 0 && size.height > 0) {
-            background->setScaleX(visible.width / size.width);
-            background->setScaleY(-(visible.height / size.height));
-        }
+    if (sg2d::SGSprite* background = UpdateScreens::screenBackground()) {
         background->setAnchorPoint(sg2d::SGPoint(0.5f, 0.5f));
         background->setPosition(sg2d::SGPoint(visible.width * 0.5f, visible.height * 0.5f));
         addChild(background);
