@@ -669,22 +669,32 @@ void LoginScene::startTutorial(uint8_t gender, uint8_t nation, uint8_t professio
     MainController::getInstance()->changeScene(MainController::kSceneLoading);
 }
 
-void LoginScene::openServerList() {
+template <class List>
+List* LoginScene::placeServerList() {
     removeChild(kTagServerList);
-    SelectServerNewListScene* list = SelectServerNewListScene::create();
+    List* list = List::create();
+    if (list != nullptr) addChild(list, kTagServerList, kTagServerList);
+    return list;
+}
+
+void LoginScene::bringForward(sg2d::SGNode* list) {
+    list->setVisible(true);
+    showChild(kTagAccountInput, false);
+    showChild(kTagRoleSelect, false);
+    closeRegistration();
+}
+
+void LoginScene::openServerList() {
+    SelectServerNewListScene* list = placeServerList<SelectServerNewListScene>();
     if (list == nullptr) {
         return;
     }
-    addChild(list, kTagServerList, kTagServerList);
     if (g_loginInfo != nullptr && g_loginInfo->switchingServer) {
         entryFallbackTag = kTagServerList;
         list->setVisible(false);
         return;
     }
-    list->setVisible(true);
-    showChild(kTagAccountInput, false);
-    showChild(kTagRoleSelect, false);
-    closeRegistration();
+    bringForward(list);
 }
 
 void LoginScene::showRecommendedPanel() {
@@ -1176,16 +1186,7 @@ void LoginScene::requestEntryData() {
 }
 
 void LoginScene::openSocketServerScene() {
-    removeChild(kTagServerList);
-    SelectServerListScene* list = SelectServerListScene::create();
-    if (list == nullptr) {
-        return;
-    }
-    addChild(list, kTagServerList, kTagServerList);
-    list->setVisible(true);
-    showChild(kTagAccountInput, false);
-    showChild(kTagRoleSelect, false);
-    closeRegistration();
+    if (SelectServerListScene* list = placeServerList<SelectServerListScene>()) bringForward(list);
 }
 
 void LoginScene::openRoleSelection() {
