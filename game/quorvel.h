@@ -519,6 +519,7 @@
 #include "game/ui/PopUpNode.h"
 #include "game/ui/PopUpTimeOverListener.h"
 #include "game/ui/PopUpUI.h"
+#include "game/ui/RaisedPage.h"
 #include "game/ui/RankRows.h"
 #include "game/ui/RewardHubCloser.h"
 #include "game/ui/RowParts.h"

@@ -6,6 +6,7 @@
 #include "game/features/pvp/PKRobotInfoUI.h"
 #include "game/features/pvp/PKRobotRankingList.h"
 #include "game/ui/MenuManage.h"
+#include "game/ui/RaisedPage.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UEPToggleButton.h"
 #include "game/ui/UESurfaceNode.h"
@@ -73,13 +74,6 @@ void PKRobotManage::dropPage(P*& page) {
     page = nullptr;
 }
 
-template <class P>
-P* PKRobotManage::raisePage(P*& page) {
-    if (page == nullptr && (page = P::create()) != nullptr) addChild(page, kPageZ);
-    if (page != nullptr) page->setVisible(true);
-    return page;
-}
-
 void PKRobotManage::selectTab(uint8_t tab) {
     if (tab == currentTab) return;
     currentTab = tab;
@@ -91,17 +85,17 @@ void PKRobotManage::selectTab(uint8_t tab) {
         case kChallengeTab:
             dropPage(rankingPage);
             dropPage(defendPage);
-            if (raisePage(challengePage) != nullptr) challengePage->sendInfoQuery();
+            if (ui::raisePage(this, challengePage, kPageZ) != nullptr) challengePage->sendInfoQuery();
             break;
         case kRankingTab:
             dropPage(challengePage);
             dropPage(defendPage);
-            if (raisePage(rankingPage) != nullptr) rankingPage->sendQuery();
+            if (ui::raisePage(this, rankingPage, kPageZ) != nullptr) rankingPage->sendQuery();
             break;
         default:
             dropPage(challengePage);
             dropPage(rankingPage);
-            if (raisePage(defendPage) != nullptr) defendPage->sendQuery();
+            if (ui::raisePage(this, defendPage, kPageZ) != nullptr) defendPage->sendQuery();
             break;
     }
 }

@@ -60,9 +60,6 @@ private:
     bool init(uint8_t startTab);
     template <class P>
     void dropPage(P*& page);
-    // The page, made and added when missing, shown.
-    template <class P>
-    P* raisePage(P*& page);
 
     ui::UESurfaceNode* surface = nullptr;
     PKRobotChallenge* challengePage = nullptr;

@@ -19,6 +19,7 @@
 #include "game/ui/ChildMenuUI.h"
 #include "game/ui/MenuManage.h"
 #include "game/ui/Notices.h"
+#include "game/ui/RaisedPage.h"
 #include "game/ui/UITextLookup.h"
 #include "game/ui/WaitedReply.h"
 #include "game/ui/hud/MailRepair.h"
@@ -35,19 +36,6 @@ constexpr uint16_t kListened[] = {msg::mail::kListReply, msg::mail::kDeleteReply
 constexpr int kSentText = 223, kDeletedText = 22;
 // The secondary guide that walks through taking a mail's attachments.
 constexpr int32_t kMailGuide = 5;
-
-// The tab's page shown again, or made and added the first time; null when
-// it could not be made.
-template <class Page>
-Page* raisePage(sg2d::SGNode* window, Page*& page) {
-    if (page != nullptr) {
-        page->setVisible(true);
-        return page;
-    }
-    page = Page::create();
-    if (page != nullptr) window->addChild(page);
-    return page;
-}
 
 }  // namespace
 
@@ -83,7 +71,7 @@ void MailMenuUI::switchTab(int tab) {
     currentTab = uint8_t(tab);
     if (tab == kComposeTab) {
         if (inbox != nullptr) inbox->setVisible(false);
-        if (raisePage(this, compose) == nullptr) return;
+        if (ui::raisePage(this, compose) == nullptr) return;
         if (compose->getPacksack() != nullptr && getMenuManage() != nullptr) {
             compose->getPacksack()->setWindowManager(getMenuManage());
         }
@@ -94,7 +82,7 @@ void MailMenuUI::switchTab(int tab) {
     // count as the inbox asks for its pages (init below), the icon goes now.
     if (MailRepair* strip = MailRepair::getInstance()) strip->setMailVisible(false);
     if (compose != nullptr) compose->setVisible(false);
-    if (raisePage(this, inbox) == nullptr) return;
+    if (ui::raisePage(this, inbox) == nullptr) return;
     inbox->init();
 }
 
