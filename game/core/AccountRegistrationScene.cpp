@@ -50,6 +50,22 @@ std::string entryText(TextInputUI* input) { return input != nullptr ? input->get
 // refused with the rule's reason, never sent on to be cut or guessed at.
 bool passesRule(const std::string& text) { return login::isValidAccountText(text, SdkChannel::isBaidu() ? 4 : 6); }
 
+// The name's and the password's entry alike: the hint back and the verdict
+// cleared when left empty, the own rule's refusal, else the account
+// service's check (the web service or the socket, by the login type).
+struct EntryCheck {
+    const char* hint;
+    const char* mark;
+    const char* reason;
+    int ruleText;
+    bool (HttpServiceController::*overHttp)(int, const std::string&);
+    void (*overSocket)(const std::string&);
+};
+constexpr EntryCheck kNameCheck{"text1", "tt1", "tt3", kNameRuleText, &HttpServiceController::checkUsername,
+                                &SendHandler::sendCheckAccountName};
+constexpr EntryCheck kPasswordCheck{"text2", "tt2", "tt4", kPasswordRuleText, &HttpServiceController::checkPassword,
+                                    &SendHandler::sendCheckPassword};
+
 }  // namespace
 
 AccountRegistrationScene::AccountRegistrationScene() { setTouchEnabled(true); }
@@ -203,48 +219,32 @@ void AccountRegistrationScene::onIMEDetached(qv::UICompoment* input) {
     const int32_t loginType = PublicConst::getInstance()->getLoginType();
     const int32_t appId = PublicConst::getInstance()->getAppId();
     switch (input->getTag()) {
-        case kNameEntry: {
-            const std::string name = entryText(nameInput);
-            if (name.empty()) {
-                setWidgetVisible("text1", true);
-                clearCanvas("tt1");
-                clearCanvas("tt3");
-            } else if (!regionalLayout && !passesRule(name)) {
-                showVerdict(true, false, UITextLookup::get(6, kNameRuleText));
-            } else if (!regionalLayout) {
-                notice::startWaiting();
-                if (loginType == 0) {
-                    HttpServiceController::getInstance()->checkUsername(appId, name);
-                } else if (loginType == 1) {
-                    SendHandler::sendCheckAccountName(name);
-                }
-            }
-            break;
-        }
-        case kPasswordEntry: {
-            const std::string password = entryText(passwordInput);
-            if (password.empty()) {
-                setWidgetVisible("text2", true);
-                clearCanvas("tt2");
-                clearCanvas("tt4");
-            } else if (!regionalLayout && !passesRule(password)) {
-                showVerdict(false, false, UITextLookup::get(6, kPasswordRuleText));
-            } else if (!regionalLayout) {
-                notice::startWaiting();
-                if (loginType == 0) {
-                    HttpServiceController::getInstance()->checkPassword(appId, password);
-                } else if (loginType == 1) {
-                    SendHandler::sendCheckPassword(password);
-                }
-            }
-            break;
-        }
+        case kNameEntry: checkEntry(true, entryText(nameInput), loginType, appId); break;
+        case kPasswordEntry: checkEntry(false, entryText(passwordInput), loginType, appId); break;
         case kRepeatEntry:
             if (entryText(repeatInput).empty()) {
                 setWidgetVisible("text3", true);
             }
             break;
         default: break;
+    }
+}
+
+void AccountRegistrationScene::checkEntry(bool name, const std::string& text, int32_t loginType, int32_t appId) {
+    const EntryCheck& check = name ? kNameCheck : kPasswordCheck;
+    if (text.empty()) {
+        setWidgetVisible(check.hint, true);
+        clearCanvas(check.mark);
+        clearCanvas(check.reason);
+    } else if (!regionalLayout && !passesRule(text)) {
+        showVerdict(name, false, UITextLookup::get(6, check.ruleText));
+    } else if (!regionalLayout) {
+        notice::startWaiting();
+        if (loginType == 0) {
+            (HttpServiceController::getInstance()->*check.overHttp)(appId, text);
+        } else if (loginType == 1) {
+            check.overSocket(text);
+        }
     }
 }
 

@@ -88,6 +88,8 @@ private:
     void setWidgetVisible(const char* name, bool visible);
     void clearCanvas(const char* name);
     void showVerdict(bool name, bool accepted, const std::string& reason);
+    // Leaving the name (else the password) entry: one check for both.
+    void checkEntry(bool name, const std::string& text, int32_t loginType, int32_t appId);
     // Table 6's line for the first thing the form lacks: the terms ticked,
     // the name, the password, then its repetition (typed and equal) where
     // the form has one or `repeatRequired`; 0 when the form is whole.

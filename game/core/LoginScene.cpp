@@ -26,6 +26,7 @@
 #include "game/core/AccountReply.h"
 #include "game/core/LastLoginFile.h"
 #include "game/core/LoadingScene.h"
+#include "game/net/HookList.h"
 #include "game/net/LoginInfo.h"
 #include "game/core/LoginMenu.h"
 #include "game/core/LoginReplies.h"
@@ -668,22 +669,32 @@ void LoginScene::startTutorial(uint8_t gender, uint8_t nation, uint8_t professio
     MainController::getInstance()->changeScene(MainController::kSceneLoading);
 }
 
-void LoginScene::openServerList() {
+template <class List>
+List* LoginScene::placeServerList() {
     removeChild(kTagServerList);
-    SelectServerNewListScene* list = SelectServerNewListScene::create();
+    List* list = List::create();
+    if (list != nullptr) addChild(list, kTagServerList, kTagServerList);
+    return list;
+}
+
+void LoginScene::bringForward(sg2d::SGNode* list) {
+    list->setVisible(true);
+    showChild(kTagAccountInput, false);
+    showChild(kTagRoleSelect, false);
+    closeRegistration();
+}
+
+void LoginScene::openServerList() {
+    SelectServerNewListScene* list = placeServerList<SelectServerNewListScene>();
     if (list == nullptr) {
         return;
     }
-    addChild(list, kTagServerList, kTagServerList);
     if (g_loginInfo != nullptr && g_loginInfo->switchingServer) {
         entryFallbackTag = kTagServerList;
         list->setVisible(false);
         return;
     }
-    list->setVisible(true);
-    showChild(kTagAccountInput, false);
-    showChild(kTagRoleSelect, false);
-    closeRegistration();
+    bringForward(list);
 }
 
 void LoginScene::showRecommendedPanel() {
@@ -1157,16 +1168,13 @@ void LoginScene::onMapInfo(NetPackage* packet) {
 }
 
 namespace {
-std::vector<LoginScene::EntryRequest>& entryRequests() {
-    static std::vector<LoginScene::EntryRequest> all;
+HookList<LoginScene::EntryRequest>& entryRequests() {
+    static HookList<LoginScene::EntryRequest> all;
     return all;
 }
 }  // namespace
 
-void LoginScene::addEntryRequest(EntryRequest request) {
-    auto& all = entryRequests();
-    if (request != nullptr && std::find(all.begin(), all.end(), request) == all.end()) all.push_back(request);
-}
+void LoginScene::addEntryRequest(EntryRequest request) { entryRequests().add(request); }
 
 void LoginScene::requestEntryData() {
     // The chat store joins this batch with its screen.
@@ -1174,20 +1182,11 @@ void LoginScene::requestEntryData() {
     SendHandler::sendBagEntryQuery();
     SendHandler::sendFashionBag6800();
     SendHandler::sendSkillStateQuery();
-    for (EntryRequest request : entryRequests()) request();
+    entryRequests().runAll();
 }
 
 void LoginScene::openSocketServerScene() {
-    removeChild(kTagServerList);
-    SelectServerListScene* list = SelectServerListScene::create();
-    if (list == nullptr) {
-        return;
-    }
-    addChild(list, kTagServerList, kTagServerList);
-    list->setVisible(true);
-    showChild(kTagAccountInput, false);
-    showChild(kTagRoleSelect, false);
-    closeRegistration();
+    if (SelectServerListScene* list = placeServerList<SelectServerListScene>()) bringForward(list);
 }
 
 void LoginScene::openRoleSelection() {

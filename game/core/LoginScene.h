@@ -156,6 +156,13 @@ private:
     void onRegistered();
     // A later screen takes over: the registration forgets its entries.
     void closeRegistration();
+    // A new server list of that kind where the last one stood; null when it
+    // cannot be made.
+    template <class List>
+    List* placeServerList();
+    // The server list in front of the account input and role selection, the
+    // registration closed.
+    void bringForward(sg2d::SGNode* list);
     // Stand-ins for the screens that come later; they log and add nothing.
     void openSocketServerScene();
     void openRoleSelection();

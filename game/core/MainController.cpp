@@ -11,6 +11,7 @@
 #include "engine/quorvelsoft/text/StringUtils.h"
 #include "game/core/DungeonModes.h"
 #include "game/core/GameSetData.h"
+#include "game/net/HookList.h"
 #include "game/net/LoginInfo.h"
 #include "game/core/PublicConst.h"
 #include "game/core/SdkChannel.h"
@@ -191,23 +192,20 @@ void MainController::createUserData() {
 }
 
 namespace {
-std::vector<MainController::ClearHook>& clearHooks() {
-    static std::vector<MainController::ClearHook> hooks;
+HookList<MainController::ClearHook>& clearHooks() {
+    static HookList<MainController::ClearHook> hooks;
     return hooks;
 }
 }  // namespace
 
-void MainController::addClearHook(ClearHook hook) {
-    auto& hooks = clearHooks();
-    if (hook != nullptr && std::find(hooks.begin(), hooks.end(), hook) == hooks.end()) hooks.push_back(hook);
-}
+void MainController::addClearHook(ClearHook hook) { clearHooks().add(hook); }
 
 void MainController::ClearAllData() {
     sg2d::SGLogDebug("MainController: the session's data cleared");
     if (g_userData != nullptr) {
         g_userData->reset();
     }
-    for (ClearHook hook : clearHooks()) hook();
+    clearHooks().runAll();
 }
 
 void MainController::clearLoginServerFields() {

@@ -17,6 +17,19 @@ MyResourceManager* g_instance = nullptr;
 
 const char* const kRoot = "z2u";
 
+// The importance avatars and actors take among the cached resources
+// (0 to 100), both alike.
+constexpr unsigned int kBodyPriority = 80;
+constexpr unsigned int kBodySecondLevel = 20;
+
+ui::MyResInfo* asBody(ui::MyResInfo* info) {
+    if (info) {
+        info->priority = kBodyPriority;
+        info->secondLevel = kBodySecondLevel;
+    }
+    return info;
+}
+
 }  // namespace
 
 MyResourceManager* MyResourceManager::getInstance(int create) {
@@ -108,21 +121,11 @@ qv::CellResource* MyResourceManager::getEffectResource(const std::string& name) 
 }
 
 qv::CellResource* MyResourceManager::getAvatarResource(const std::string& name) {
-    ui::MyResInfo* info = getKindResource(getAvatarPath(name));
-    if (info) {
-        info->priority = 80;
-        info->secondLevel = 20;
-    }
-    return info;
+    return asBody(getKindResource(getAvatarPath(name)));
 }
 
 qv::CellResource* MyResourceManager::getActorResource(const std::string& name) {
-    ui::MyResInfo* info = getKindResource(getActorPath(name));
-    if (info) {
-        info->priority = 80;
-        info->secondLevel = 20;
-    }
-    return info;
+    return asBody(getKindResource(getActorPath(name)));
 }
 
 void MyResourceManager::loadSceneList() {

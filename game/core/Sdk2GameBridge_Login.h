@@ -7,11 +7,13 @@
 
 #include <string>
 
+#include "game/ui/NewestLiving.h"
+
 namespace quorvel {
 
-class Sdk2GameBridge_Login {
+class Sdk2GameBridge_Login : public ui::NewestLiving<Sdk2GameBridge_Login> {
 public:
-    virtual ~Sdk2GameBridge_Login();
+    virtual ~Sdk2GameBridge_Login() = default;
     virtual void onSdkLoginResult(int type, const std::string& userId, const std::string& token,
                                   const std::string& version) = 0;
     virtual void onSdkLogout() = 0;
@@ -21,10 +23,10 @@ public:
     virtual void onSdkQuit() = 0;
 
     // The registered answerer, or null.
-    static Sdk2GameBridge_Login* getBridge();
+    static Sdk2GameBridge_Login* getBridge() { return newest(); }
 
 protected:
-    Sdk2GameBridge_Login();
+    Sdk2GameBridge_Login() = default;
 };
 
 }  // namespace quorvel

@@ -8,20 +8,20 @@
 // Main thread only.
 #pragma once
 
+#include "game/ui/NewestLiving.h"
+
 namespace quorvel {
 
-class Sdk2GameBridge_Microblog {
+class Sdk2GameBridge_Microblog : public ui::NewestLiving<Sdk2GameBridge_Microblog> {
 public:
-    virtual ~Sdk2GameBridge_Microblog();
+    virtual ~Sdk2GameBridge_Microblog() = default;
     virtual void onTargetNpc(int id) = 0;
 
     // The registered answerer, or null.
-    static Sdk2GameBridge_Microblog* getBridge();
+    static Sdk2GameBridge_Microblog* getBridge() { return newest(); }
 
 protected:
-    Sdk2GameBridge_Microblog();
-    Sdk2GameBridge_Microblog(const Sdk2GameBridge_Microblog&) = delete;
-    Sdk2GameBridge_Microblog& operator=(const Sdk2GameBridge_Microblog&) = delete;
+    Sdk2GameBridge_Microblog() = default;
 };
 
 }  // namespace quorvel

@@ -13,22 +13,22 @@
 
 #include <string>
 
+#include "game/ui/NewestLiving.h"
+
 namespace quorvel {
 
-class Sdk2GameBridge_Recharge {
+class Sdk2GameBridge_Recharge : public ui::NewestLiving<Sdk2GameBridge_Recharge> {
 public:
-    virtual ~Sdk2GameBridge_Recharge();
+    virtual ~Sdk2GameBridge_Recharge() = default;
     virtual void onPayReceipt(const std::string& receipt) = 0;
     virtual void onMobagePayResult(const std::string& result) = 0;
     virtual void onStorePurchase(const std::string& purchaseToken, const std::string& userId) = 0;
 
     // The registered answerer, or null.
-    static Sdk2GameBridge_Recharge* getBridge();
+    static Sdk2GameBridge_Recharge* getBridge() { return newest(); }
 
 protected:
-    Sdk2GameBridge_Recharge();
-    Sdk2GameBridge_Recharge(const Sdk2GameBridge_Recharge&) = delete;
-    Sdk2GameBridge_Recharge& operator=(const Sdk2GameBridge_Recharge&) = delete;
+    Sdk2GameBridge_Recharge() = default;
 };
 
 }  // namespace quorvel

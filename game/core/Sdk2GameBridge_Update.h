@@ -3,18 +3,20 @@
 // construction and given back on destruction (the update scene holds it).
 #pragma once
 
+#include "game/ui/NewestLiving.h"
+
 namespace quorvel {
 
-class Sdk2GameBridge_Update {
+class Sdk2GameBridge_Update : public ui::NewestLiving<Sdk2GameBridge_Update> {
 public:
-    virtual ~Sdk2GameBridge_Update();
+    virtual ~Sdk2GameBridge_Update() = default;
     virtual void setUpdateDone() = 0;
     virtual void continueStart() = 0;
 
-    static Sdk2GameBridge_Update* getBridge();
+    static Sdk2GameBridge_Update* getBridge() { return newest(); }
 
 protected:
-    Sdk2GameBridge_Update();
+    Sdk2GameBridge_Update() = default;
 };
 
 }  // namespace quorvel

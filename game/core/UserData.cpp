@@ -17,6 +17,7 @@
 #include "game/core/UserUpdateListener.h"
 #include "game/core/ResourceData.h"
 #include "engine/quorvelsoft/text/XMLNode.h"
+#include "game/net/HookList.h"
 #include "game/net/Pack.h"
 #include "game/net/EquipChangeNotify.h"
 #include "game/net/MessageTypes.h"
@@ -35,8 +36,8 @@ UserData* g_userData = nullptr;
 
 namespace {
 
-std::vector<UserData::ResetHook>& resetHooks() {
-    static std::vector<UserData::ResetHook> hooks;
+HookList<UserData::ResetHook>& resetHooks() {
+    static HookList<UserData::ResetHook> hooks;
     return hooks;
 }
 
@@ -86,6 +87,23 @@ int signedCount(uint16_t raw) {
     return v < 0 ? 0 : v;
 }
 
+// A counted list of (short, short) pairs of the map entry, into two columns;
+// false (logged, naming `what`) when the count is more than the body holds.
+bool readShortPairs(NetPackage* p, const char* what, std::vector<int16_t>& first, std::vector<int16_t>& second) {
+    const int count = signedCount(p->readShort());
+    if (!p->hasRoomFor(count, 4)) {
+        sg2d::SGLogWarning("UserData: map entry announces %d %s it cannot hold", count, what);
+        return false;
+    }
+    first.resize(count);
+    second.resize(count);
+    for (int i = 0; i < count; ++i) {
+        first[i] = static_cast<int16_t>(p->readShort());
+        second[i] = static_cast<int16_t>(p->readShort());
+    }
+    return true;
+}
+
 }  // namespace
 
 UserData::UserData() {
@@ -97,7 +115,7 @@ UserData::UserData() {
     SendHandler::setBeforeListeners(&StoreWriters::writeReply);
     // So do the requests whose sending it keeps.
     SocketController::setBeforeSend(&StoreWriters::writeRequest);
-    for (ResetHook hook : resetHooks()) hook();
+    resetHooks().runAll();
 }
 
 UserData::~UserData() {
@@ -162,13 +180,10 @@ void UserData::reset() {
     }
     SG_SAFE_RELEASE(undercityTick);
     undercityTick = new UndercityTickCount();
-    for (ResetHook hook : resetHooks()) hook();
+    resetHooks().runAll();
 }
 
-void UserData::addResetHook(ResetHook hook) {
-    std::vector<ResetHook>& hooks = resetHooks();
-    if (hook != nullptr && std::find(hooks.begin(), hooks.end(), hook) == hooks.end()) hooks.push_back(hook);
-}
+void UserData::addResetHook(ResetHook hook) { resetHooks().add(hook); }
 
 void UserData::noteSkippedGuide(int32_t missionId) {
     if (!isGuideSkipped(missionId)) skippedGuides.push_back(missionId);
@@ -431,26 +446,12 @@ bool UserData::readMapInfo(NetPackage* p) {
     const uint16_t nMusicId = p->readShort();
     std::string nMapName = p->readString();
 
-    const int preloads = signedCount(p->readShort());
-    if (!p->hasRoomFor(preloads, 4)) {
-        sg2d::SGLogWarning("UserData: map entry announces %d preload pairs it cannot hold", preloads);
-        return false;
-    }
-    std::vector<int16_t> nKeys(preloads), nActors(preloads);
-    for (int i = 0; i < preloads; ++i) {
-        nKeys[i] = static_cast<int16_t>(p->readShort());
-        nActors[i] = static_cast<int16_t>(p->readShort());
-    }
-    const int extras = signedCount(p->readShort());
-    if (!p->hasRoomFor(extras, 4)) {
-        sg2d::SGLogWarning("UserData: map entry announces %d pairs it cannot hold", extras);
-        return false;
-    }
-    std::vector<int16_t> nA(extras), nB(extras);
-    for (int i = 0; i < extras; ++i) {
-        nA[i] = static_cast<int16_t>(p->readShort());
-        nB[i] = static_cast<int16_t>(p->readShort());
-    }
+    std::vector<int16_t> nKeys, nActors;
+    if (!readShortPairs(p, "preload pairs", nKeys, nActors)) return false;
+    const int preloads = int(nKeys.size());
+    std::vector<int16_t> nA, nB;
+    if (!readShortPairs(p, "pairs", nA, nB)) return false;
+    const int extras = int(nA.size());
     const int neighbourTotal = signedCount(p->readShort());
     sg2d::SGLogDebug("UserData: neighborNum %d", neighbourTotal);
     // map id u16, kind u8, a string of at least 3 bytes, point count u16

@@ -10,18 +10,12 @@
 
 namespace quorvel {
 
-namespace {
-AttactWarning* s_instance = nullptr;
-}
+AttactWarning::AttactWarning() = default;
 
-AttactWarning::AttactWarning() { s_instance = this; }
-
-AttactWarning::~AttactWarning() {
-    if (s_instance == this) s_instance = nullptr;
-}
+AttactWarning::~AttactWarning() = default;
 
 AttactWarning* AttactWarning::getInstance(bool create) {
-    if (!s_instance && create) {
+    if (newest() == nullptr && create) {
         AttactWarning* w = ui::inited(new AttactWarning());
         if (!w) {
             sg2d::SGLog("AttactWarning: init failed");
@@ -29,11 +23,11 @@ AttactWarning* AttactWarning::getInstance(bool create) {
         }
         w->scheduleUpdate();
     }
-    return s_instance;
+    return newest();
 }
 
 void AttactWarning::onExit() {
-    if (s_instance == this) s_instance = nullptr;
+    forgetNewest();
     qv::QVNode::onExit();
 }
 

@@ -12,10 +12,11 @@
 #pragma once
 
 #include "engine/quorvelsoft/base/QVNode.h"
+#include "game/ui/NewestLiving.h"
 
 namespace quorvel {
 
-class AttactWarning : public qv::QVNode {
+class AttactWarning : public qv::QVNode, public ui::NewestLiving<AttactWarning> {
 public:
     static constexpr int kTextId = 75;
 

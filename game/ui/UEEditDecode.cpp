@@ -42,6 +42,21 @@ namespace {
 bool nameBegins(qv::XMLNode* element, const char* prefix) {
     return element && element->getAttribute("name").rfind(prefix, 0) == 0;
 }
+
+// Asks every reference in turn (the question may take a user out of it) and
+// deletes, in place, those it says go.
+template <class Goes>
+void dropReferences(std::vector<UEResReference*>& references, Goes goes) {
+    for (size_t i = 0; i < references.size();) {
+        UEResReference* r = references[i];
+        if (goes(r)) {
+            references.erase(references.begin() + static_cast<long>(i));
+            delete r;
+            continue;
+        }
+        ++i;
+    }
+}
 }  // namespace
 
 UEEditDecode::UEEditDecode() : qv_uiedit::UIEdit("ui_edit", nullptr), m_pDocuments(new qv::XmlNodeManage()) {
@@ -293,15 +308,9 @@ qv::UILayerRect* UEEditDecode::makeImageLayerRect(const std::string& path, int s
 }
 
 void UEEditDecode::releaseLayer(int layerId, bool deleteUnused) {
-    for (size_t i = 0; i < m_references.size();) {
-        UEResReference* r = m_references[i];
-        if (r->layerUsers.erase(layerId) > 0 && deleteUnused && !r->hasUsers()) {
-            m_references.erase(m_references.begin() + static_cast<long>(i));
-            delete r;
-            continue;
-        }
-        ++i;
-    }
+    dropReferences(m_references, [&](UEResReference* r) {
+        return r->layerUsers.erase(layerId) > 0 && deleteUnused && !r->hasUsers();
+    });
     m_layerIds.erase(std::remove(m_layerIds.begin(), m_layerIds.end(), layerId), m_layerIds.end());
 }
 
@@ -327,27 +336,13 @@ void UEEditDecode::addUser(UEResReference* reference) {
 
 void UEEditDecode::releaseSurfaceResources(UESurfaceNode* surface, bool surfaceReleases) {
     const bool release = m_bReleaseOnClose && surfaceReleases;
-    for (size_t i = 0; i < m_references.size();) {
-        UEResReference* r = m_references[i];
-        if (r->surfaceUsers.erase(surface) > 0 && release && !r->hasUsers()) {
-            m_references.erase(m_references.begin() + static_cast<long>(i));
-            delete r;
-            continue;
-        }
-        ++i;
-    }
+    dropReferences(m_references, [&](UEResReference* r) {
+        return r->surfaceUsers.erase(surface) > 0 && release && !r->hasUsers();
+    });
 }
 
 void UEEditDecode::purgeUnusedResources() {
-    for (size_t i = 0; i < m_references.size();) {
-        UEResReference* r = m_references[i];
-        if (!r->hasUsers()) {
-            m_references.erase(m_references.begin() + static_cast<long>(i));
-            delete r;
-            continue;
-        }
-        ++i;
-    }
+    dropReferences(m_references, [](UEResReference* r) { return !r->hasUsers(); });
 }
 
 void UEEditDecode::freeReferencedResource(UEResReference* reference) {

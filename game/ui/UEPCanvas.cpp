@@ -13,6 +13,14 @@ constexpr float kDefaultSize = 16;
 void smooth(sg2d::SGLabelTTF* label) {
     if (label && label->getTexture()) label->getTexture()->setAntiAliasTexParameters();
 }
+
+// The label there takes the new text; false without one.
+bool retext(sg2d::SGLabelTTF* label, const std::string& text) {
+    if (label == nullptr) return false;
+    label->setString(text.c_str());
+    smooth(label);
+    return true;
+}
 }  // namespace
 
 UEPCanvas::UEPCanvas() = default;
@@ -24,12 +32,7 @@ void UEPCanvas::readAttributes(qv_uiedit::UIEdit* reader, qv::XMLNode* element) 
     qv_uiedit::UECanvas::readAttributes(reader, element);
 }
 
-void UEPCanvas::onTouchMoved(const qv::TouchEvent* event) {
-    retain();
-    UEPReport::leaveCheck(this, event);
-    UEPReport::touchMoved(this, event);
-    release();
-}
+void UEPCanvas::onTouchMoved(const qv::TouchEvent* event) { UEPReport::movedWithin(this, event); }
 
 void UEPCanvas::onTouchEnded(const qv::TouchEvent* event) {
     qv_uiedit::UECanvas::onTouchEnded(event);
@@ -45,11 +48,7 @@ sg2d::SGLabelTTF* UEPCanvas::getCenterLabel() {
 void UEPCanvas::setLeftText(bool recreate, const std::string& text, const sg2d::sgColor3B& colour, bool outlined,
                             int horizontalAlignment) {
     sg2d::SGLabelTTF* label = getLeftLabel();
-    if (label && !recreate) {
-        label->setString(text.c_str());
-        smooth(label);
-        return;
-    }
+    if (!recreate && retext(label, text)) return;
     if (label) removeChild(label, true);
     const sg2d::SGSize box = getContentSize();
     if (outlined) {
@@ -71,11 +70,7 @@ void UEPCanvas::setLeftText(bool recreate, const std::string& text, const sg2d::
 void UEPCanvas::setCenterText(bool recreate, const std::string& text, const sg2d::sgColor3B& colour, int,
                               unsigned size, const char* font) {
     sg2d::SGLabelTTF* label = getCenterLabel();
-    if (label && !recreate) {
-        label->setString(text.c_str());
-        smooth(label);
-        return;
-    }
+    if (!recreate && retext(label, text)) return;
     if (label) removeChild(label, true);
     label = sg2d::SGLabelTTF::create(text.c_str(), font ? font : kDefaultFont, static_cast<float>(size));
     if (!label) return;
@@ -89,11 +84,7 @@ void UEPCanvas::setCenterText(bool recreate, const std::string& text, const sg2d
 }
 
 void UEPCanvas::setCenterString(const std::string& text) {
-    if (sg2d::SGLabelTTF* label = getCenterLabel()) {
-        label->setString(text.c_str());
-        smooth(label);
-        return;
-    }
+    if (retext(getCenterLabel(), text)) return;
     setCenterText(true, text, sg2d::sgColor3B{255, 255, 255}, 0, static_cast<unsigned>(kDefaultSize), kDefaultFont);
 }
 

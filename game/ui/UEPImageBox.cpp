@@ -10,12 +10,7 @@ UEPImageBox::~UEPImageBox() = default;
 
 void UEPImageBox::copyPropertiesTo(sg2d::SGNode* target) { qv_uiedit::UEImageBox::copyPropertiesTo(target); }
 
-void UEPImageBox::onTouchMoved(const qv::TouchEvent* event) {
-    retain();
-    UEPReport::leaveCheck(this, event);
-    UEPReport::touchMoved(this, event);
-    release();
-}
+void UEPImageBox::onTouchMoved(const qv::TouchEvent* event) { UEPReport::movedWithin(this, event); }
 
 void UEPImageBox::onTouchEnded(const qv::TouchEvent* event) {
     qv_uiedit::UEImageBox::onTouchEnded(event);

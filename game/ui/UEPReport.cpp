@@ -35,4 +35,11 @@ void UEPReport::leaveCheck(qv_uiedit::UEComponent* component, const qv::TouchEve
     if (!sg2d::SGDirector::sharedDirector()->cancelTouchesOf(component, 1)) component->on_ccTouchForceCancel();
 }
 
+void UEPReport::movedWithin(qv_uiedit::UEComponent* component, const qv::TouchEvent* event) {
+    component->retain();
+    leaveCheck(component, event);
+    touchMoved(component, event);
+    component->release();
+}
+
 }  // namespace ui

@@ -17,6 +17,9 @@ public:
     static void touchMoved(qv_uiedit::UEComponent* component, const qv::TouchEvent* event);
     // Cancels the touch once the finger is outside (0, 0, width, height).
     static void leaveCheck(qv_uiedit::UEComponent* component, const qv::TouchEvent* event);
+    // A move of a control that leaves on the way out: the leave check, then
+    // the move's report, the control kept alive through both.
+    static void movedWithin(qv_uiedit::UEComponent* component, const qv::TouchEvent* event);
 };
 
 }  // namespace ui

@@ -17,6 +17,18 @@ namespace {
 const sg2d::sgColor3B kWhite{255, 255, 255};
 
 bool within(float v, float lo, float hi) { return v >= lo && v <= hi; }
+
+// Each visible child that scrolls with the content: all but the background.
+template <class Fn>
+void forEachScrolling(sg2d::SGNode* container, Fn fn) {
+    sg2d::SGArray* children = container->getChildren();
+    const unsigned count = children ? container->getChildrenCount() : 0;
+    for (unsigned i = 0; i < count; ++i) {
+        auto* child = static_cast<sg2d::SGNode*>(children->objectAtIndex(i));
+        if (!child || !child->isVisible() || child->getTag() == UIComponent::kBackgroundSpriteTag) continue;
+        fn(child);
+    }
+}
 }  // namespace
 
 UIContainer::UIContainer() : UIComponent(0, 0) {}
@@ -203,11 +215,7 @@ sg2d::SGPoint UIContainer::scrollBy(float dx, float dy) {
 void UIContainer::rescan() {
     if (!scrollState) return;
     Extent e;
-    sg2d::SGArray* children = getChildren();
-    const unsigned count = children ? getChildrenCount() : 0;
-    for (unsigned i = 0; i < count; ++i) {
-        auto* child = static_cast<sg2d::SGNode*>(children->objectAtIndex(i));
-        if (!child || !child->isVisible() || child->getTag() == kBackgroundSpriteTag) continue;
+    forEachScrolling(this, [&e](sg2d::SGNode* child) {
         // In this container's coordinates; the view is (0, 0, width, height).
         const sg2d::SGRect box = child->boundingBox();
         const float x0 = box.origin.x, x1 = box.origin.x + box.size.width;
@@ -218,13 +226,13 @@ void UIContainer::rescan() {
             e.right = x1;
             e.top = y0;
             e.bottom = y1;
-            continue;
+            return;
         }
         e.left = std::min(e.left, x0);
         e.right = std::max(e.right, x1);
         e.top = std::min(e.top, y0);
         e.bottom = std::max(e.bottom, y1);
-    }
+    });
     *scrollState = e;
     if (e.found) sg2d::SGLogDebug("UIContainer: y1 = %f, y2 = %f", e.bottom, e.top);
 }
@@ -256,14 +264,10 @@ sg2d::SGPoint UIContainer::clampDelta(float dx, float dy) {
 void UIContainer::applyDelta(float dx, float dy) {
     if (dx == 0 && dy == 0) return;
     scrolled = true;
-    sg2d::SGArray* children = getChildren();
-    const unsigned count = children ? getChildrenCount() : 0;
-    for (unsigned i = 0; i < count; ++i) {
-        auto* child = static_cast<sg2d::SGNode*>(children->objectAtIndex(i));
-        if (!child || !child->isVisible() || child->getTag() == kBackgroundSpriteTag) continue;
+    forEachScrolling(this, [dx, dy](sg2d::SGNode* child) {
         const sg2d::SGPoint p = child->getPosition();
         child->setPosition(sg2d::SGPoint(p.x + dx, p.y + dy));
-    }
+    });
     if (scrollState && scrollState->found) {
         scrollState->left += dx;
         scrollState->right += dx;

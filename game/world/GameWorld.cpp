@@ -9,6 +9,7 @@
 #include "engine/platform/SGCommon.h"
 #include "engine/quorvelsoft/util/MathUtils.h"
 #include "game/core/GameSetData.h"
+#include "game/net/HookList.h"
 #include "game/net/LoginInfo.h"
 #include "game/core/UserData.h"
 #include "game/core/VipLevelCache.h"
@@ -229,30 +230,24 @@ void GameWorld::onEnter() {
 
 namespace {
 
-std::vector<GameWorld::ExitHook>& exitHooks() {
-    static std::vector<GameWorld::ExitHook> hooks;
+HookList<GameWorld::ExitHook>& exitHooks() {
+    static HookList<GameWorld::ExitHook> hooks;
     return hooks;
 }
 
 }  // namespace
 
-void GameWorld::addExitHook(ExitHook hook) {
-    std::vector<ExitHook>& hooks = exitHooks();
-    if (hook != nullptr && std::find(hooks.begin(), hooks.end(), hook) == hooks.end()) hooks.push_back(hook);
-}
+void GameWorld::addExitHook(ExitHook hook) { exitHooks().add(hook); }
 
-std::vector<GameWorld::StepHook>& GameWorld::stepHooks() {
-    static std::vector<StepHook> hooks;
+HookList<GameWorld::StepHook>& GameWorld::stepHooks() {
+    static HookList<StepHook> hooks;
     return hooks;
 }
 
-void GameWorld::addStepHook(StepHook hook) {
-    std::vector<StepHook>& hooks = stepHooks();
-    if (hook != nullptr && std::find(hooks.begin(), hooks.end(), hook) == hooks.end()) hooks.push_back(hook);
-}
+void GameWorld::addStepHook(StepHook hook) { stepHooks().add(hook); }
 
 void GameWorld::onExit() {
-    for (ExitHook hook : exitHooks()) hook();
+    exitHooks().runAll();
     PopUpNode::closePopUpsOfListener(static_cast<ui::ActionListener*>(this));
     PopUpNode::closePopUpsOfListener(static_cast<PopUpTimeOverListener*>(this));
     emptyUnits();

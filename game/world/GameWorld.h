@@ -39,6 +39,8 @@
 namespace quorvel {
 
 class FollowTarget;
+template <class Hook>
+class HookList;
 class GatherAI;
 class GameMap;
 class MoveRecord;
@@ -321,7 +323,7 @@ public:
 
 private:
     void createUser();
-    static std::vector<StepHook>& stepHooks();
+    static HookList<StepHook>& stepHooks();
     // Runs the world's own command of that name (with a null world only
     // looks); false when it is not one.
     static bool runOwnCommand(GameWorld* world, const std::string& command, int value);

@@ -95,6 +95,16 @@ bool otherWordOrder() { return SdkChannel::isTwGroupA() != 0 || SdkChannel::isTw
 
 std::string text(int table, int id) { return UITextLookup::get(table, id); }
 
+// The pack of that kind decoded whole, or null (logged) so the store keeps
+// the one it has.
+PacksackResponse* decodedPack(NetPackage* packet, uint8_t kind, const char* what) {
+    auto* pack = new PacksackResponse();
+    if (pack->decodePack(packet, kind)) return pack;
+    sg2d::SGLogWarning("GameWorld: %s message broken, the pack stays as it was", what);
+    pack->release();
+    return nullptr;
+}
+
 }  // namespace
 
 std::string GameWorld::qualityColourAttribute(int quality) {
@@ -109,12 +119,8 @@ bool GameWorld::onInventoryMessage(NetPackage* packet) {
     switch (type) {
         case PacksackResponse::kTypeField: {
             sg2d::SGLogDebug("WorldInventoryMessages: DT_RP_PACKSACK");
-            auto* bag = new PacksackResponse();
-            if (!bag->decodePack(packet, kBagKind)) {
-                sg2d::SGLogWarning("GameWorld: bag message broken, the bag stays as it was");
-                bag->release();
-                return true;
-            }
+            PacksackResponse* bag = decodedPack(packet, kBagKind, "bag");
+            if (bag == nullptr) return true;
             store->setPack1(bag);
             if (store->getTaskListNotify(false) == nullptr) SendHandler::sendEmptyMessage(kTaskListRequest);
             auto* second = new PacksackResponse();
@@ -124,12 +130,8 @@ bool GameWorld::onInventoryMessage(NetPackage* packet) {
             return true;
         }
         case msg::kSecondPack: {
-            auto* second = new PacksackResponse();
-            if (!second->decodePack(packet, kSecondPackKind)) {
-                sg2d::SGLogWarning("GameWorld: second pack message broken, kept as it was");
-                second->release();
-                return true;
-            }
+            PacksackResponse* second = decodedPack(packet, kSecondPackKind, "second pack");
+            if (second == nullptr) return true;
             store->setPack2(second);
             SendHandler::sendFashionBag6814();
             return true;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/platform/SGCommon.h"
+#include "engine/quorvelsoft/text/EscapeMarkup.h"
 #include "game/net/NetPackage.h"
 #include "game/ui/GameMenu.h"
 #include "game/ui/Notices.h"
@@ -66,6 +67,13 @@ PopUpUI* ask(GameWorld* world, const Ask& a) {
         p->disableTouch();
     }
     return p;
+}
+
+void askServerText(NetPackage* packet, Ask a) {
+    const std::string text = packet->readString();
+    if (isShort(packet)) return;
+    a.text = qv::escapeMarkup(text);
+    ask(GameWorld::dispatching(), a);
 }
 
 void offer(GameWorld* world, const Ask& a) {

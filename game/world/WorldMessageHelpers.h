@@ -59,6 +59,9 @@ struct Ask {
 };
 // Null when the pop-up was not made.
 PopUpUI* ask(GameWorld* world, const Ask& a);
+// A question whose body is one server text: read, escaped into the text of
+// `a` and asked of the dispatching world; a short body asks nothing.
+void askServerText(NetPackage* packet, Ask a);
 // A timed question: asked now, or once the player is free, with the
 // seconds its answer has left (HeldOffers).
 void offer(GameWorld* world, const Ask& a);

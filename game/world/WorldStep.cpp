@@ -15,6 +15,7 @@
 #include "game/core/MyResourceManager.h"
 #include "game/core/PublicConst.h"
 #include "game/core/UserData.h"
+#include "game/net/HookList.h"
 #include "game/net/UnitId.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/world/FlySkill.h"
@@ -83,7 +84,7 @@ void GameWorld::update(float dt) {
     stepUnits(dt);
     // The own player's frame step runs from its own tick (reports, requests).
     updatePartnerLinks();
-    for (StepHook hook : stepHooks()) hook(dt);
+    stepHooks().runAll(dt);
     // The gathering AI may end itself here.
     if (gatherAI != nullptr) gatherAI->update(dt);
     if (memoryCheckCounter >= kMemoryCheckFrames) {

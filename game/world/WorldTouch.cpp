@@ -510,6 +510,24 @@ bool isCandidate(Unit* u, int mode, bool withRobots) {
     return true;
 }
 
+// The nearest unit past the player's own (the first) that `takes`, within
+// `range` of `from`; the first of equals wins.
+template <class Takes>
+Unit* nearestWithin(sg2d::SGMutableArray<Unit>* units, Unit* from, int range, Takes takes) {
+    Unit* best = nullptr;
+    int bestDistance = 0;
+    for (size_t i = 1; i < units->count(); ++i) {
+        Unit* u = units->objectAtIndex(i);
+        if (!takes(u)) continue;
+        const int d = GameWorld::distanceBetween(u, from);
+        if (d <= range && (best == nullptr || d < bestDistance)) {
+            best = u;
+            bestDistance = d;
+        }
+    }
+    return best;
+}
+
 }  // namespace
 
 Unit* GameWorld::findTargetInRange(Unit* from, int range, int mode) {
@@ -534,36 +552,16 @@ Unit* GameWorld::findRandomTargetInRange(Unit* from, int range, int mode) {
 
 Unit* GameWorld::findNearestNpcOrObject(int range) {
     if (units == nullptr || user == nullptr) return nullptr;
-    Unit* best = nullptr;
-    int bestDistance = 0;
-    for (size_t i = 1; i < units->count(); ++i) {
-        Unit* u = units->objectAtIndex(i);
+    return nearestWithin(units, user, range, [](Unit* u) {
         const int16_t t = typeOf(u);
         // One that cannot be touched (the prologue's NPCs) is not picked either.
-        if ((t != kNpcType && t != kObjectType) || !u->isVisible() || u->isTouchable() == 0) continue;
-        const int d = distanceBetween(u, user);
-        if (d <= range && (best == nullptr || d < bestDistance)) {
-            best = u;
-            bestDistance = d;
-        }
-    }
-    return best;
+        return (t == kNpcType || t == kObjectType) && u->isVisible() && u->isTouchable() != 0;
+    });
 }
 
 Unit* GameWorld::findNearestObject(int range) {
     if (units == nullptr || user == nullptr) return nullptr;
-    Unit* best = nullptr;
-    int bestDistance = 0;
-    for (size_t i = 1; i < units->count(); ++i) {
-        Unit* u = units->objectAtIndex(i);
-        if (typeOf(u) != kObjectType || !u->isVisible()) continue;
-        const int d = distanceBetween(u, user);
-        if (d <= range && (best == nullptr || d < bestDistance)) {
-            best = u;
-            bestDistance = d;
-        }
-    }
-    return best;
+    return nearestWithin(units, user, range, [](Unit* u) { return typeOf(u) == kObjectType && u->isVisible(); });
 }
 
 int GameWorld::selectTargetInRange(Unit* from, int range, int mode) {

@@ -40,6 +40,19 @@ constexpr float kExpTextDelay = 0.4f;
 
 ManorFieldSelf* ownField(ManorField* f) { return dynamic_cast<ManorFieldSelf*>(f); }
 
+// The panel's first field that `takes`, in the panel's order; the walk stops
+// at the first entry that is no field.
+template <class Takes>
+ManorField* firstField(const Manor* panel, Takes takes) {
+    sg2d::SGArray* fields = panel != nullptr ? panel->getFields() : nullptr;
+    for (uint32_t i = 0; fields != nullptr && i < fields->count(); ++i) {
+        auto* field = dynamic_cast<ManorField*>(fields->objectAtIndex(i));
+        if (field == nullptr) break;
+        if (takes(field)) return field;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 // --- the views' fields ----------------------------------------------------------
@@ -94,33 +107,21 @@ void ManorUI::placeFriendFields(Manor* target, const ManorFriendManorReply& visi
 // --- checks over the fields -------------------------------------------------------
 
 ManorField* ManorUI::findField(uint8_t index) const {
-    sg2d::SGArray* fields = panel != nullptr ? panel->getFields() : nullptr;
-    for (uint32_t i = 0; fields != nullptr && i < fields->count(); ++i) {
-        auto* field = dynamic_cast<ManorField*>(fields->objectAtIndex(i));
-        if (field == nullptr) break;
-        if (field->getIndex() == index) return field;
-    }
-    return nullptr;
+    return firstField(panel, [index](ManorField* field) { return field->getIndex() == index; });
 }
 
 bool ManorUI::hasUnplantedField() const {
-    sg2d::SGArray* fields = panel != nullptr ? panel->getFields() : nullptr;
-    for (uint32_t i = 0; fields != nullptr && i < fields->count(); ++i) {
-        auto* field = dynamic_cast<ManorField*>(fields->objectAtIndex(i));
-        if (field == nullptr) break;
-        if (ManorFieldSelf* own = ownField(field); own != nullptr && !own->isPlanted()) return true;
-    }
-    return false;
+    return firstField(panel, [](ManorField* field) {
+               ManorFieldSelf* own = ownField(field);
+               return own != nullptr && !own->isPlanted();
+           }) != nullptr;
 }
 
 bool ManorUI::hasPlantedField() const {
-    sg2d::SGArray* fields = panel != nullptr ? panel->getFields() : nullptr;
-    for (uint32_t i = 0; fields != nullptr && i < fields->count(); ++i) {
-        auto* field = dynamic_cast<ManorField*>(fields->objectAtIndex(i));
-        if (field == nullptr) break;
-        if (ManorFieldSelf* own = ownField(field); own != nullptr && own->isPlanted()) return true;
-    }
-    return false;
+    return firstField(panel, [](ManorField* field) {
+               ManorFieldSelf* own = ownField(field);
+               return own != nullptr && own->isPlanted();
+           }) != nullptr;
 }
 
 int ManorUI::queryGuideField(const std::string& componentName) const {

@@ -43,13 +43,10 @@ void dropOffer() { pendingOffer().reset(); }
 void openTopUp() { MenuOpeners::open(worldmessages::windows(), MenuOpeners::kTopUp, MenuArgs{{0}, {}}, 0); }
 
 void onRechargeNotice(NetPackage* packet) {
-    const std::string t = packet->readString();
-    if (isShort(packet)) return;
     Ask a;
     a.ok = "recharge_ok";
-    a.text = qv::escapeMarkup(t);
     a.answered = false;
-    worldmessages::ask(GameWorld::dispatching(), a);
+    worldmessages::askServerText(packet, a);
 }
 
 void onPurchaseOffer(NetPackage* packet) {

@@ -178,23 +178,27 @@ template <class T>
 ReplyHolder<T> decoded(NetPackage* packet) {
     return ui::answer<T>(packet, T::kTypeField, "LeaderBoardContainer", "a damaged ranking dropped");
 }
+
+// A board of rows with the player's own figure and place: kept whole, or
+// left as it was when the reply was refused or damaged.
+template <class T, class Row>
+bool takeBoard(NetPackage* packet, std::vector<Row>& rows, int32_t& ownFigure, int32_t& ownRank) {
+    ReplyHolder<T> reply = decoded<T>(packet);
+    if (!reply) return false;
+    rows = std::move(reply->rows);
+    ownFigure = reply->ownFigure;
+    ownRank = reply->ownRank;
+    return true;
+}
 }  // namespace
 
 void LeaderBoardContainer::onCapableRanking(NetPackage* packet) {
-    ReplyHolder<LBCapableResponse> reply = decoded<LBCapableResponse>(packet);
-    if (!reply) return;
-    capableRows = std::move(reply->rows);
-    capableValue = reply->ownFigure;
-    capableOwnRank = reply->ownRank;
+    if (!takeBoard<LBCapableResponse>(packet, capableRows, capableValue, capableOwnRank)) return;
     if (capablePage != nullptr) capablePage->fillList(capableRows, capableValue, capableOwnRank);
 }
 
 void LeaderBoardContainer::onLegionRanking(NetPackage* packet) {
-    ReplyHolder<LBLegionResponse> reply = decoded<LBLegionResponse>(packet);
-    if (!reply) return;
-    legionRows = std::move(reply->rows);
-    legionValue = reply->ownFigure;
-    legionOwnRank = reply->ownRank;
+    if (!takeBoard<LBLegionResponse>(packet, legionRows, legionValue, legionOwnRank)) return;
     if (legionPage != nullptr) legionPage->fillList(legionRows, legionValue, legionOwnRank);
 }
 
@@ -214,11 +218,7 @@ void LeaderBoardContainer::onPvpCharts(NetPackage* packet) {
 }
 
 void LeaderBoardContainer::onBattleRanking(NetPackage* packet) {
-    ReplyHolder<LBBattleResponse> reply = decoded<LBBattleResponse>(packet);
-    if (!reply) return;
-    battleRows = std::move(reply->rows);
-    battleValue = reply->ownFigure;
-    battleOwnRank = reply->ownRank;
+    if (!takeBoard<LBBattleResponse>(packet, battleRows, battleValue, battleOwnRank)) return;
     if (battlePage != nullptr) battlePage->fillPrimaryList(battleRows, battleValue, battleOwnRank);
 }
 

@@ -6,6 +6,7 @@
 #include "game/features/pvp/PKRobotInfoUI.h"
 #include "game/features/pvp/PKRobotRankingList.h"
 #include "game/ui/MenuManage.h"
+#include "game/ui/RaisedPage.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UEPToggleButton.h"
 #include "game/ui/UESurfaceNode.h"
@@ -82,35 +83,17 @@ void PKRobotManage::selectTab(uint8_t tab) {
         case kChallengeTab:
             dropPage(rankingPage);
             dropPage(defendPage);
-            if (challengePage == nullptr && (challengePage = PKRobotChallenge::create()) != nullptr) {
-                addChild(challengePage, kPageZ);
-            }
-            if (challengePage != nullptr) {
-                challengePage->setVisible(true);
-                challengePage->sendInfoQuery();
-            }
+            if (ui::raisePage(this, challengePage, kPageZ) != nullptr) challengePage->sendInfoQuery();
             break;
         case kRankingTab:
             dropPage(challengePage);
             dropPage(defendPage);
-            if (rankingPage == nullptr && (rankingPage = PKRobotRankingList::create()) != nullptr) {
-                addChild(rankingPage, kPageZ);
-            }
-            if (rankingPage != nullptr) {
-                rankingPage->setVisible(true);
-                rankingPage->sendQuery();
-            }
+            if (ui::raisePage(this, rankingPage, kPageZ) != nullptr) rankingPage->sendQuery();
             break;
         default:
             dropPage(challengePage);
             dropPage(rankingPage);
-            if (defendPage == nullptr && (defendPage = PKRobotDefend::create()) != nullptr) {
-                addChild(defendPage, kPageZ);
-            }
-            if (defendPage != nullptr) {
-                defendPage->setVisible(true);
-                defendPage->sendQuery();
-            }
+            if (ui::raisePage(this, defendPage, kPageZ) != nullptr) defendPage->sendQuery();
             break;
     }
 }

@@ -25,13 +25,10 @@ constexpr const char* kBattlefield = "BattlefieldFeature";
 constexpr const char* kDuel = "PvpFeature";
 
 void onBattlefieldNotice(NetPackage* packet) {
-    const std::string t = packet->readString();
-    if (isShort(packet)) return;
     Ask a;
     a.ok = "bf_join_ok";
-    a.text = qv::escapeMarkup(t);
     a.answered = false;
-    worldmessages::ask(GameWorld::dispatching(), a);
+    worldmessages::askServerText(packet, a);
 }
 
 // Both: the text, then the seconds the answer has.

@@ -40,11 +40,9 @@ void onTeamInvitation(NetPackage* packet) {
 }
 
 void onLeaderInvitation(NetPackage* packet) {
-    const std::string t = packet->readString();
-    if (isShort(packet)) return;
-    Ask a{"sb_team_leader_join_ok", "sb_team_leader_join_cancel", qv::escapeMarkup(t), true, 2, 0};
+    Ask a{"sb_team_leader_join_ok", "sb_team_leader_join_cancel", {}, true, 2, 0};
     a.touchOff = true;
-    worldmessages::ask(GameWorld::dispatching(), a);
+    worldmessages::askServerText(packet, a);
 }
 
 }  // namespace

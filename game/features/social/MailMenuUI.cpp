@@ -19,6 +19,7 @@
 #include "game/ui/ChildMenuUI.h"
 #include "game/ui/MenuManage.h"
 #include "game/ui/Notices.h"
+#include "game/ui/RaisedPage.h"
 #include "game/ui/UITextLookup.h"
 #include "game/ui/WaitedReply.h"
 #include "game/ui/hud/MailRepair.h"
@@ -70,13 +71,7 @@ void MailMenuUI::switchTab(int tab) {
     currentTab = uint8_t(tab);
     if (tab == kComposeTab) {
         if (inbox != nullptr) inbox->setVisible(false);
-        if (compose == nullptr) {
-            compose = MailInputUI::create();
-            if (compose == nullptr) return;
-            addChild(compose);
-        } else {
-            compose->setVisible(true);
-        }
+        if (ui::raisePage(this, compose) == nullptr) return;
         if (compose->getPacksack() != nullptr && getMenuManage() != nullptr) {
             compose->getPacksack()->setWindowManager(getMenuManage());
         }
@@ -87,13 +82,7 @@ void MailMenuUI::switchTab(int tab) {
     // count as the inbox asks for its pages (init below), the icon goes now.
     if (MailRepair* strip = MailRepair::getInstance()) strip->setMailVisible(false);
     if (compose != nullptr) compose->setVisible(false);
-    if (inbox == nullptr) {
-        inbox = MailListUI::create();
-        if (inbox == nullptr) return;
-        addChild(inbox);
-    } else {
-        inbox->setVisible(true);
-    }
+    if (ui::raisePage(this, inbox) == nullptr) return;
     inbox->init();
 }
 

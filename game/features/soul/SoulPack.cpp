@@ -252,11 +252,8 @@ void SoulPack::askOpenSlot() {
 
 void SoulPack::onSlotAsk(NetPackage* packet) {
     notice::stopWaiting();
+    if (notice::refused(packet)) return;
     const std::string message = Response::readServerMessage(packet);
-    if (packet->getFlag() != 0) {
-        notice::redServer(message);
-        return;
-    }
     PopUpNode::addPopUp(items::popUpNode(), kOpenCommand, kBackCommand, qv::escapeMarkup(message), this, 0, 0, 0, 0,
                         false, ui::kWhite);
 }
@@ -270,11 +267,8 @@ void SoulPack::actionPerformed(ui::UIComponent*, ui::ActionEvent* event) {
 
 void SoulPack::onSlotOpened(NetPackage* packet) {
     notice::stopWaiting();
+    if (notice::refused(packet)) return;
     const std::string message = Response::readServerMessage(packet);
-    if (packet->getFlag() != 0) {
-        notice::redServer(message);
-        return;
-    }
     onSlotsOpened(1);
     notice::greenServer(message);
 }

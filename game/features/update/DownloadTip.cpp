@@ -49,13 +49,7 @@ DownloadTip* DownloadTip::create(const std::string& sizeText) {
 }
 
 bool DownloadTip::init(const std::string& sizeText) {
-    const sg2d::SGSize visible = ui::getVisibleSize();
-    if (sg2d::SGSprite* background = ui::UIResourcesManage::createSprite("res://fonts/loadbg.jpg")) {
-        const sg2d::SGSize size = background->getContentSize();
-        if (size.width > 0 && size.height > 0) {
-            background->setScaleX(visible.width / size.width);
-            background->setScaleY(-(visible.height / size.height));
-        }
+    if (sg2d::SGSprite* background = UpdateScreens::screenBackground()) {
         background->setAnchorPoint(sg2d::SGPoint(0, 1));
         background->setPosition(ui::getVisibleOrigin());
         addChild(background);

@@ -65,12 +65,7 @@ bool UpdateScene::init() {
     setScaleY(-1);
     const sg2d::SGSize visible = ui::getVisibleSize();
     const sg2d::SGPoint origin = ui::getVisibleOrigin();
-    if (sg2d::SGSprite* background = ui::UIResourcesManage::createSprite("res://fonts/loadbg.jpg")) {
-        const sg2d::SGSize size = background->getContentSize();
-        if (size.width > 0 && size.height > 0) {
-            background->setScaleX(visible.width / size.width);
-            background->setScaleY(-(visible.height / size.height));
-        }
+    if (sg2d::SGSprite* background = UpdateScreens::screenBackground()) {
         background->setAnchorPoint(sg2d::SGPoint(0.5f, 0.5f));
         background->setPosition(sg2d::SGPoint(visible.width * 0.5f, visible.height * 0.5f));
         addChild(background);
@@ -161,13 +156,17 @@ void UpdateScene::decideUpdate() {
         notice::startWaiting(this, kWaitSeconds, kWaitTag);
         return;
     }
-    pendingUpdateAddress = checked.updateurl;
-    if (checked.isupdate == 2) {
-        notice::stopWaiting();
-        showUpdatePrompt(1);
-    } else if (checked.isupdate == 1) {
+    followUpdateKind(checked.updateurl, checked.isupdate);
+}
+
+void UpdateScene::followUpdateKind(const std::string& address, int kind) {
+    pendingUpdateAddress = address;
+    if (kind == 1) {
         notice::stopWaiting();
         showUpdatePrompt(0);
+    } else if (kind == 2) {
+        notice::stopWaiting();
+        showUpdatePrompt(1);
     } else {
         startResourceCheck();
     }
@@ -191,16 +190,7 @@ void UpdateScene::processData(NetPackage* packet) {
         notice::stopWaiting();
         showBox(kBoxRefused, reply.reason, text(9, 28), std::string(), 1);
     } else {
-        pendingUpdateAddress = reply.address;
-        if (reply.kind == 1) {
-            notice::stopWaiting();
-            showUpdatePrompt(0);
-        } else if (reply.kind == 2) {
-            notice::stopWaiting();
-            showUpdatePrompt(1);
-        } else {
-            startResourceCheck();
-        }
+        followUpdateKind(reply.address, reply.kind);
     }
     MainController::getInstance()->closeConnection();
 }

@@ -98,6 +98,9 @@ public:
 private:
     void takeReply(UpdateCheckReply& reply);
     void startResourceCheck();
+    // Both checks answer 1 for a forced update, 2 for an optional one and
+    // anything else for none: the prompt, or on to the resources.
+    void followUpdateKind(const std::string& address, int kind);
     void openPendingAddress();
     // A warning naming where the unanswered version check went.
     void logCheckTimeout();

@@ -328,6 +328,18 @@ sg2d::SGSprite* UpdateScreens::sprite(const char* scene, const char* path) {
     return s;
 }
 
+sg2d::SGSprite* UpdateScreens::screenBackground() {
+    sg2d::SGSprite* background = ui::UIResourcesManage::createSprite("res://fonts/loadbg.jpg");
+    if (background == nullptr) return nullptr;
+    const sg2d::SGSize visible = ui::getVisibleSize();
+    const sg2d::SGSize size = background->getContentSize();
+    if (size.width > 0 && size.height > 0) {
+        background->setScaleX(visible.width / size.width);
+        background->setScaleY(-(visible.height / size.height));
+    }
+    return background;
+}
+
 void UpdateScreens::fill(TextShow* show, const std::string& markup) {
     if (show == nullptr) return;
     show->clear();

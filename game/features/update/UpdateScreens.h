@@ -117,6 +117,10 @@ public:
     // A picture of the tree, or an empty sprite (and a line naming `scene`)
     // when it is missing, so the scene's layout stays whole.
     static sg2d::SGSprite* sprite(const char* scene, const char* path);
+    // The loading picture stretched over the visible screen (drawn upright
+    // in the layouts' downward coordinates); its owner anchors, places and
+    // adds it. Null when the picture is missing.
+    static sg2d::SGSprite* screenBackground();
     // Replaces what `show` holds with the markup (nothing without a show).
     static void fill(TextShow* show, const std::string& markup);
 

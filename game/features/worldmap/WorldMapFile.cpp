@@ -6,6 +6,7 @@
 
 #include "engine/quorvelsoft/text/IniSimpleToolA.h"
 #include "engine/quorvelsoft/text/StringUtils.h"
+#include "game/world/guide/GuideScript.h"
 
 namespace quorvel {
 
@@ -56,17 +57,7 @@ std::vector<std::pair<long, const char*>> numbered(const Names& names, long limi
 }  // namespace
 
 std::vector<std::string> WorldMapFile::split(const std::string& text, char delimiter) {
-    std::vector<std::string> fields;
-    size_t start = 0;
-    for (;;) {
-        const size_t at = text.find(delimiter, start);
-        if (at == std::string::npos) {
-            fields.push_back(text.substr(start));
-            return fields;
-        }
-        fields.push_back(text.substr(start, at - start));
-        start = at + 1;
-    }
+    return guide::split(text, delimiter);
 }
 
 std::string WorldMapFile::readContent(const qv::IniSimpleToolA& ini) {

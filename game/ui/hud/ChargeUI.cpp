@@ -16,6 +16,7 @@
 #include "game/ui/UIResourcesManage.h"
 #include "game/ui/hud/HudControlRules.h"
 #include "game/ui/hud/HudControls.h"
+#include "game/ui/hud/UpwardGauge.h"
 #include "game/world/CCellWorld.h"
 #include "game/world/CCellWorldLayer.h"
 #include "game/world/GameMap.h"
@@ -91,11 +92,7 @@ void ChargeUI::build(const std::string& text) {
             base->setScaleY(-1);
             addChild(base, 0, kGaugeBaseTag);
         }
-        if (sg2d::SGSprite* bar = ui::UIResourcesManage::createSprite("fonts/ss2.png")) {
-            gauge = sg2d::SGProgressTimer::create(bar);
-            gauge->setType(sg2d::kSGProgressTimerTypeBar);
-            gauge->setMidpoint(sg2d::SGPoint(0.5f, 0));
-            gauge->setBarChangeRate(sg2d::SGPoint(0, 1));
+        if ((gauge = hud::makeUpwardGauge("fonts/ss2.png")) != nullptr) {
             gauge->setAnchorPoint(sg2d::SGPoint(0.5f, 0));
             gauge->setScaleY(-1);
             addChild(gauge);

@@ -26,6 +26,7 @@
 #include "game/ui/UIVisibleScreen.h"
 #include "game/ui/hud/HudControls.h"
 #include "game/ui/hud/SkillButton.h"
+#include "game/ui/hud/UpwardGauge.h"
 #include "game/world/GameWorld.h"
 #include "game/world/User.h"
 
@@ -81,11 +82,7 @@ bool SoulButton::build() {
     contentNode->setContentSize(picture->getContentSize());
     contentNode->setAnchorPoint(sg2d::SGPoint(0.5f, 0.5f));
     upright(frame, contentNode, 0);
-    if (sg2d::SGSprite* bar = ui::UIResourcesManage::createSprite(kBarPicture)) {
-        energyBar = sg2d::SGProgressTimer::create(bar);
-        energyBar->setType(sg2d::kSGProgressTimerTypeBar);
-        energyBar->setMidpoint(sg2d::SGPoint(0.5f, 0));
-        energyBar->setBarChangeRate(sg2d::SGPoint(0, 1));
+    if ((energyBar = hud::makeUpwardGauge(kBarPicture)) != nullptr) {
         energyBar->setPercentage(0);
         const sg2d::SGSize size = contentNode->getContentSize();
         energyBar->setAnchorPoint(sg2d::SGPoint(0.5f, 0.5f));

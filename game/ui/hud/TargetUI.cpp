@@ -1,3 +1,4 @@
+#include "game/ui/hud/PortraitPicture.h"
 #include "game/ui/hud/TargetUI.h"
 
 #include <algorithm>
@@ -263,14 +264,7 @@ bool PlayerTargetUI::init() {
     if (manaBar != nullptr) manaBar->setPercentage(hud::barPercent(shownMana, shownMaxMana));
     if (manaText != nullptr) manaText->setText(hud::pairText(shownMana, shownMaxMana));
     if (levelLabel != nullptr) levelLabel->setText(std::to_string(player->getLevel()));
-    if (portraitBox != nullptr) {
-        const char* path = hud::portraitOf(player->getNation(), player->getGender());
-        if (sg2d::SGSprite* p = ui::UIResourcesManage::createSprite(path)) {
-            p->setScaleY(-1);
-            p->setAnchorPoint(sg2d::SGPoint(0, 1));
-            portraitBox->addChild(p);
-        }
-    }
+    if (portraitBox != nullptr) hud::putPortrait(portraitBox, player->getNation(), player->getGender());
     scheduleUpdate();
     return true;
 }

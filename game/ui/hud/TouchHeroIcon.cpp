@@ -1,3 +1,4 @@
+#include "game/ui/hud/PortraitPicture.h"
 #include "game/ui/hud/TouchHeroIcon.h"
 #include "game/ui/SetUpMaker.h"
 
@@ -21,6 +22,7 @@
 #include "game/ui/hud/ChargeUI.h"
 #include "game/ui/hud/HudControlRules.h"
 #include "game/ui/hud/HudControls.h"
+#include "game/ui/hud/UpwardGauge.h"
 #include "game/world/GameScene.h"
 #include "game/world/GameWorld.h"
 #include "game/world/State.h"
@@ -72,24 +74,13 @@ bool TouchHeroIcon::init() {
 
     if (qv_uiedit::UEComponent* portrait = find("touxiang")) {
         portrait->setTag(kPortraitTag);
-        if (user != nullptr) {
-            const char* path = hud::portraitOf(user->getNation(), user->getGender());
-            if (sg2d::SGSprite* p = ui::UIResourcesManage::createSprite(path)) {
-                p->setScaleY(-1);
-                p->setAnchorPoint(sg2d::SGPoint(0, 1));
-                portrait->addChild(p);
-            }
-        }
+        if (user != nullptr) hud::putPortrait(portrait, user->getNation(), user->getGender());
     }
     nameLabel = surface->findLabel("mingzi");
     if (nameLabel != nullptr && user != nullptr) nameLabel->setText(user->getName());
 
     if (qv_uiedit::UEComponent* place = find("jingyan")) {
-        if (sg2d::SGSprite* gauge = ui::UIResourcesManage::createSprite(kExpPicture)) {
-            expGauge = sg2d::SGProgressTimer::create(gauge);
-            expGauge->setType(sg2d::kSGProgressTimerTypeBar);
-            expGauge->setMidpoint(sg2d::SGPoint(0.5f, 0));
-            expGauge->setBarChangeRate(sg2d::SGPoint(0, 1));
+        if ((expGauge = hud::makeUpwardGauge(kExpPicture)) != nullptr) {
             expGauge->setPercentage(0);
             expGauge->setPosition(
                 sg2d::SGPoint(place->getPositionX() - 1, place->getContentSize().height - 1));

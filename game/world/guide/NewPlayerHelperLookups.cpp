@@ -57,6 +57,13 @@ bool startsWith(const std::string& s, const char* prefix) { return s.rfind(prefi
 
 bool onHook() { return g_userData != nullptr && g_userData->isOnHook(); }
 
+// What a window's numbered hook gives for the action's number: nothing
+// without the hook or for a number out of the int range.
+sg2d::SGNode* byNumber(sg2d::SGNode* (*hook)(int), const std::string& number) {
+    const int64_t n = guide::readNumber(number);
+    return n >= 0 && n <= INT32_MAX && hook != nullptr ? hook(int(n)) : nullptr;
+}
+
 constexpr const char* kRobotChallengeLayout = "yinlingdian/ui_yinglingdian3.gui.xml";
 constexpr const char* kFashionChooserLayout = "shizhuanghecheng/ui_shizhuanghecheng1.gui.xml";
 
@@ -92,26 +99,14 @@ sg2d::SGNode* NewPlayerHelper::findTarget(const GuideAction& a, bool& useParent)
         return w.npcMenuEntry != nullptr ? w.npcMenuEntry(a.arg(1)) : nullptr;
     }
     if (kind == "npcshop") return findShopGoods(a);
-    if (kind == "pet_select") {
-        const GuideWindows& w = windows();
-        const int64_t n = guide::readNumber(a.arg(1));
-        return n >= 0 && n <= INT32_MAX && w.petCardCell != nullptr ? w.petCardCell(int(n)) : nullptr;
-    }
-    if (kind == "petcard_select") {
-        const GuideWindows& w = windows();
-        const int64_t n = guide::readNumber(a.arg(1));
-        return n >= 0 && n <= INT32_MAX && w.petCardSelectToggle != nullptr ? w.petCardSelectToggle(int(n)) : nullptr;
-    }
+    if (kind == "pet_select") return byNumber(windows().petCardCell, a.arg(1));
+    if (kind == "petcard_select") return byNumber(windows().petCardSelectToggle, a.arg(1));
     if (kind == "new_blood_soul") return findBloodSoulCard();
     if (kind == "blood_soul_swallow") {
         const guide::SwallowCardHook hook = guide::swallowCardHook();
         return hook != nullptr ? hook() : nullptr;
     }
-    if (kind == "worldmap_npc") {
-        const GuideWindows& w = windows();
-        const int64_t n = guide::readNumber(a.arg(1));
-        return n >= 0 && n <= INT32_MAX && w.worldMapNpc != nullptr ? w.worldMapNpc(int(n)) : nullptr;
-    }
+    if (kind == "worldmap_npc") return byNumber(windows().worldMapNpc, a.arg(1));
     if (kind == "yld_pk") {
         const GuideWindows& w = windows();
         const std::vector<std::string> pair = guide::split(a.arg(1), '|');
