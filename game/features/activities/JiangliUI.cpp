@@ -41,6 +41,7 @@
 #include "game/ui/UIContainer.h"
 #include "game/ui/UITextLookup.h"
 #include "game/ui/WaitedReply.h"
+#include "game/ui/WaitedRequest.h"
 #include "game/ui/hud/HudMarks.h"
 #include "game/ui/hud/MainUI.h"
 #include "game/world/GameScene.h"
@@ -108,9 +109,7 @@ bool JiangliUI::init() {
         barWidth = int(bar->getContentSize().width);
         barHeight = int(bar->getContentSize().height);
     }
-    notice::startWaiting();
-    PKRewardRequest ask;
-    SendHandler::sendRequest(&ask);
+    ui::sendWaited(PKRewardRequest());
     SendHandler::sendRoleInfoQuery();
     return true;
 }
@@ -188,9 +187,7 @@ void JiangliUI::buildCategoryList() {
 }
 
 void JiangliUI::requestEntries(uint32_t categoryId) {
-    notice::startWaiting();
-    SUBRewardRequest ask(categoryId);
-    SendHandler::sendRequest(&ask);
+    ui::sendWaited(SUBRewardRequest(categoryId));
 }
 
 qv_uiedit::UEComponent* JiangliUI::getCategoryRow(int index) const {
@@ -319,14 +316,10 @@ void JiangliUI::onComponentClicked(const std::string& name, qv_uiedit::UECompone
     } else if (name == "lq") {
         claimPending = true;
         resetScroll = false;
-        notice::startWaiting();
-        GetRewardRequset claim(selectedCategory(), fromUserData(component));
-        SendHandler::sendRequest(&claim);
+        ui::sendWaited(GetRewardRequset(selectedCategory(), fromUserData(component)));
     } else if (name == "lq2") {
         resetScroll = false;
-        notice::startWaiting();
-        UpdateResRequset fetch(selectedCategory(), fromUserData(component));
-        SendHandler::sendRequest(&fetch);
+        ui::sendWaited(UpdateResRequset(selectedCategory(), fromUserData(component)));
     } else if (name == "3") {
         ItemDetail* detail = ItemDetail::createForRewardItem(uint32_t(component->getTag()), fromUserData(component));
         MenuManage* hud = items::hudStack();

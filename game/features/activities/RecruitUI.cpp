@@ -9,7 +9,6 @@
 #include "game/features/items/ItemDetail.h"
 #include "game/net/NetPackage.h"
 #include "game/net/ResponseDecoding.h"
-#include "game/net/SendHandler.h"
 #include "game/ui/LabelText.h"
 #include "game/ui/MenuManage.h"
 #include "game/ui/Notices.h"
@@ -22,6 +21,7 @@
 #include "game/ui/UEPLabel.h"
 #include "game/ui/UEPScrollPan.h"
 #include "game/ui/UESurfaceNode.h"
+#include "game/ui/WaitedRequest.h"
 #include "game/ui/WholeScreenWindow.h"
 
 namespace quorvel {
@@ -73,15 +73,11 @@ bool RecruitUI::init() {
 }
 
 void RecruitUI::requestRecruitInfo() {
-    notice::startWaiting();
-    RecruitRequest request;
-    SendHandler::sendRequest(&request);
+    ui::sendWaited(RecruitRequest());
 }
 
 void RecruitUI::claimReward(uint32_t rewardId) {
-    notice::startWaiting();
-    GetRecruitRewardRequset request(rewardId);
-    SendHandler::sendRequest(&request);
+    ui::sendWaited(GetRecruitRewardRequset(rewardId));
 }
 
 qv::UIScrollView* RecruitUI::listView() const {

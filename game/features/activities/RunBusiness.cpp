@@ -33,6 +33,7 @@
 #include "game/ui/UESurfaceNode.h"
 #include "game/ui/UITextLookup.h"
 #include "game/ui/WaitedReply.h"
+#include "game/ui/WaitedRequest.h"
 #include "game/ui/WholeScreenWindow.h"
 #include "game/ui/hud/BackLog.h"
 #include "game/ui/hud/MailRepair.h"
@@ -77,9 +78,7 @@ int RunBusiness::getRunState() const {
 }
 
 bool RunBusiness::init() {
-    notice::startWaiting();
-    RunBusinessRequest ask;
-    SendHandler::sendRequest(&ask);
+    ui::sendWaited(RunBusinessRequest());
     return true;
 }
 
@@ -332,9 +331,7 @@ void RunBusiness::actionPerformed(ui::UIComponent*, ui::ActionEvent* event) {
     if (action->getCommand() == "close") {
         close();
     } else if (action->getCommand() == "confirm") {
-        notice::startWaiting();
-        QuickRunBusinessRequset ask;
-        SendHandler::sendRequest(&ask);
+        ui::sendWaited(QuickRunBusinessRequset());
     }
 }
 

@@ -11,7 +11,6 @@
 #include "game/net/CaravanMessages.h"
 #include "game/net/NetPackage.h"
 #include "game/net/ResponseDecoding.h"
-#include "game/net/SendHandler.h"
 #include "game/ui/LabelText.h"
 #include "game/ui/Notices.h"
 #include "game/ui/SetUpMaker.h"
@@ -24,6 +23,7 @@
 #include "game/ui/UIResourcesManage.h"
 #include "game/ui/UITextLookup.h"
 #include "game/ui/WaitedReply.h"
+#include "game/ui/WaitedRequest.h"
 
 namespace quorvel {
 
@@ -51,9 +51,7 @@ RunBusinessInfo::~RunBusinessInfo() { unschedule(schedule_selector(RunBusinessIn
 bool RunBusinessInfo::init() {
     surface = ui::UEEditDecode::loadBoundSurface(this, this, kLayout, "RunBusinessInfo");
     setVisible(false);
-    notice::startWaiting();
-    RobberyRunBusinessRequset ask(ownerId);
-    SendHandler::sendRequest(&ask);
+    ui::sendWaited(RobberyRunBusinessRequset(ownerId));
     return true;
 }
 
@@ -160,9 +158,7 @@ void RunBusinessInfo::onComponentClicked(const std::string& name, qv_uiedit::UEC
     if (name == "close") {
         close();
     } else if (name == "ksps") {
-        notice::startWaiting();
-        EnterRunBusinessFlagRequset rob(ownerId);
-        SendHandler::sendRequest(&rob);
+        ui::sendWaited(EnterRunBusinessFlagRequset(ownerId));
     }
 }
 

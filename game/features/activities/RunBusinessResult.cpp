@@ -3,11 +3,10 @@
 
 #include "engine/quorvelsoft/uiedit/UEComponent.h"
 #include "game/net/CaravanMessages.h"
-#include "game/net/SendHandler.h"
-#include "game/ui/Notices.h"
 #include "game/ui/TextShow.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UESurfaceNode.h"
+#include "game/ui/WaitedRequest.h"
 
 namespace quorvel {
 
@@ -50,9 +49,7 @@ void RunBusinessResult::onComponentClicked(const std::string& name, qv_uiedit::U
     // One leave per settlement, however often the buttons are tapped.
     if (left) return;
     left = true;
-    notice::startWaiting();
-    RunBusinessLeaveRequset leave;
-    SendHandler::sendRequest(&leave);
+    ui::sendWaited(RunBusinessLeaveRequset());
     close();
 }
 

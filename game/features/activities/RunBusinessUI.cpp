@@ -24,6 +24,7 @@
 #include "game/ui/UESurfaceNode.h"
 #include "game/ui/UIResourcesManage.h"
 #include "game/ui/WaitedReply.h"
+#include "game/ui/WaitedRequest.h"
 #include "game/ui/WholeScreenWindow.h"
 
 namespace quorvel {
@@ -64,9 +65,7 @@ RunBusinessUI* RunBusinessUI::getCurrent() { return s_current; }
 bool RunBusinessUI::init() {
     surface = ui::UEEditDecode::loadBoundSurface(this, this, kLayout, "RunBusinessUI");
     ui::hideWorldBehind(surface);
-    notice::startWaiting();
-    StartRunBusinessInfoRequset ask;
-    SendHandler::sendRequest(&ask);
+    ui::sendWaited(StartRunBusinessInfoRequset());
     return true;
 }
 
@@ -163,9 +162,7 @@ void RunBusinessUI::onComponentClicked(const std::string& name, qv_uiedit::UECom
     } else if (name == "close") {
         close();
     } else if (name == "ksps") {
-        notice::startWaiting();
-        StartRunBusinessRequset start(uint8_t(selectedIndex & 0xFF), escortName);
-        SendHandler::sendRequest(&start);
+        ui::sendWaited(StartRunBusinessRequset(uint8_t(selectedIndex & 0xFF), escortName));
         close();
     } else if (name == "yqhs") {
         if (MenuController* members = MenuOpeners::make(kLegionMembers, MenuArgs({0, 0}))) {

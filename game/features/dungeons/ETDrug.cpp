@@ -11,7 +11,6 @@
 #include "engine/sprites/SGSprite.h"
 #include "game/features/dungeons/DungeonsSupport.h"
 #include "game/net/NetPackage.h"
-#include "game/net/SendHandler.h"
 #include "game/ui/Notices.h"
 #include "game/ui/SurfaceTouches.h"
 #include "game/ui/TextShow.h"
@@ -23,6 +22,7 @@
 #include "game/ui/UEPRoot.h"
 #include "game/ui/UEPScrollPan.h"
 #include "game/ui/UESurfaceNode.h"
+#include "game/ui/WaitedRequest.h"
 
 namespace quorvel {
 
@@ -86,9 +86,7 @@ bool ETDrug::init() {
 }
 
 void ETDrug::askList() {
-    notice::startWaiting();
-    ETDrugRequest ask{uint32_t(category)};
-    SendHandler::sendRequest(&ask);
+    ui::sendWaited(ETDrugRequest{uint32_t(category)});
 }
 
 void ETDrug::onReceived(NetPackage* packet) {
@@ -209,9 +207,7 @@ void ETDrug::onComponentClicked(const std::string& name, qv_uiedit::UEComponent*
     if (name != "updateItem" || component == nullptr) return;
     const uintptr_t at = reinterpret_cast<uintptr_t>(component->getUserData());
     if (at == 0 || at > potions.size()) return;
-    notice::startWaiting();
-    ETDrugUpdateRequest up(potions[at - 1].potionId);
-    SendHandler::sendRequest(&up);
+    ui::sendWaited(ETDrugUpdateRequest(potions[at - 1].potionId));
 }
 
 }  // namespace quorvel

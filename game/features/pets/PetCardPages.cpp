@@ -3,8 +3,7 @@
 #include "engine/platform/SGCommon.h"
 #include "game/features/items/ItemsSupport.h"
 #include "game/net/PetCardMessages.h"
-#include "game/net/SendHandler.h"
-#include "game/ui/Notices.h"
+#include "game/ui/WaitedRequest.h"
 
 namespace quorvel::pets {
 
@@ -47,9 +46,7 @@ MenuController* openMagicArray() { return magicArray(); }
 void setOpenMagicArray(MenuController* window) { magicArray() = window; }
 
 void refreshMagicArray() {
-    notice::startWaiting();
-    PetMagicArrayInfoRequest ask;
-    SendHandler::sendRequest(&ask);
+    ui::sendWaited(PetMagicArrayInfoRequest());
 }
 
 }  // namespace quorvel::pets

@@ -16,6 +16,7 @@
 #include "game/ui/UESurfaceNode.h"
 #include "game/ui/UITextLookup.h"
 #include "game/ui/WaitedReply.h"
+#include "game/ui/WaitedRequest.h"
 
 namespace quorvel {
 
@@ -45,9 +46,7 @@ PetMagicSkillDetail::~PetMagicSkillDetail() { SendHandler::removeListener(msg::p
 bool PetMagicSkillDetail::init() {
     surface = ui::UEEditDecode::loadBoundSurface(this, this, kLayout, "PetMagicSkillDetail");
     if (surface == nullptr) return false;
-    notice::startWaiting();
-    PetMagicSkillDetailRequest ask(cardId, skillId);
-    SendHandler::sendRequest(&ask);
+    ui::sendWaited(PetMagicSkillDetailRequest(cardId, skillId));
     pets::show(surface, "nk3", false);
     return true;
 }

@@ -6,12 +6,12 @@
 #include "game/features/pvp/PlayerRankingPages.h"
 #include "game/features/pvp/RankingPages.h"
 #include "game/net/NetPackage.h"
-#include "game/net/SendHandler.h"
 #include "game/ui/Notices.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UEPToggleButton.h"
 #include "game/ui/UESurfaceNode.h"
 #include "game/ui/WaitedReply.h"
+#include "game/ui/WaitedRequest.h"
 #include "game/ui/WholeScreenWindow.h"
 
 namespace quorvel {
@@ -154,9 +154,7 @@ void LeaderBoardContainer::onComponentClicked(const std::string& name, qv_uiedit
 }
 
 void LeaderBoardContainer::request(uint16_t type) {
-    notice::startWaiting();
-    Request ask(type);
-    SendHandler::sendRequest(&ask);
+    ui::sendWaited(Request(type));
 }
 
 void LeaderBoardContainer::onReceived(NetPackage* packet) {

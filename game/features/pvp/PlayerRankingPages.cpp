@@ -17,6 +17,7 @@
 #include "game/ui/UEPScrollPan.h"
 #include "game/ui/UESurfaceNode.h"
 #include "game/ui/WaitedReply.h"
+#include "game/ui/WaitedRequest.h"
 
 namespace quorvel {
 
@@ -147,9 +148,7 @@ void LBPlayerPage::onComponentClicked(const std::string& name, qv_uiedit::UEComp
         switchLists();
         if (secondaryNotRequested) {
             secondaryNotRequested = false;
-            notice::startWaiting();
-            Request request(setup.requestType);
-            SendHandler::sendRequest(&request);
+            ui::sendWaited(Request(setup.requestType));
         } else {
             refreshOwnRank(ownFigure, isPrimaryShown() ? primaryOwnRank : secondaryOwnRank);
         }

@@ -17,6 +17,7 @@
 #include "game/ui/TopMessage.h"
 #include "game/ui/UIVisibleScreen.h"
 #include "game/ui/WaitedReply.h"
+#include "game/ui/WaitedRequest.h"
 #include "game/world/GameScene.h"
 #include "game/world/GameWorld.h"
 #include "game/world/Npc.h"
@@ -98,9 +99,7 @@ void WorldMapManager::closeWindow() {
 
 void WorldMapManager::requestMapInfo(int mapId) {
     if (mapId < 1) return;
-    notice::startWaiting();
-    MapinfoRequest request{uint32_t(mapId)};
-    SendHandler::sendRequest(&request);
+    ui::sendWaited(MapinfoRequest{uint32_t(mapId)});
     requestedMapId = mapId;
 }
 
