@@ -2,8 +2,6 @@
 // an answer without one the depot's own.
 #include "game/features/npc_services/DepotMessages.h"
 
-#include <string>
-
 #include "game/net/MessageHandlers.h"
 #include "game/net/MessageTypes.h"
 #include "game/net/NetPackage.h"
@@ -20,8 +18,7 @@ void onDepotReply(NetPackage* packet) {
         notice::red(6, 84);
         return;
     }
-    const std::string reason = packet->readString();
-    if (!worldmessages::isShort(packet)) notice::redServer(reason);
+    worldmessages::showServerText(packet, worldmessages::TextRule::OnError);
 }
 
 }  // namespace

@@ -1,7 +1,5 @@
 #include "game/features/Features.h"
 
-#include <string>
-
 #include "engine/platform/SGCommon.h"
 #include "engine/quorvelsoft/uiedit/UEComponent.h"
 #include "game/features/items/ItemsSupport.h"
@@ -104,8 +102,7 @@ MenuController* openWishTen(const MenuArgs& args) {
 void onOtherPlayersCard(NetPackage* packet) {
     notice::stopWaiting();
     if (packet->getFlag() != 0) {
-        const std::string refusal = packet->readString();
-        if (!worldmessages::isShort(packet)) notice::redServer(refusal);
+        worldmessages::showServerText(packet, worldmessages::TextRule::OnError);
         return;
     }
     ReplyHolder<PetCardDetailResponse> card = ui::loggedReply<PetCardDetailResponse>(
