@@ -89,7 +89,7 @@ bool PetCardObtain::init() {
     return true;
 }
 
-void PetCardObtain::close() { ui::closeWithPopUps(*this, closed); }
+void PetCardObtain::close() { ui::closeWithPopUps(*this); }
 
 uint32_t PetCardObtain::expGain(uint32_t now, uint32_t before, uint32_t beforeNeed) {
     if (now < before) return now - before + beforeNeed;
@@ -165,7 +165,7 @@ void PetCardObtain::onDiamondChanged(int diamonds) {
 // ---- Touches
 
 void PetCardObtain::onComponentClicked(const std::string& name, qv_uiedit::UEComponent*) {
-    if (busy || closed) return;
+    if (busy || isClosing()) return;
     if (name == "close") {
         close();
         if (surface != nullptr) surface->setTouchDisabled(true);
@@ -212,7 +212,7 @@ void PetCardObtain::drawTen(uint8_t costType) {
 
 void PetCardObtain::actionPerformed(ui::UIComponent*, ui::ActionEvent* event) {
     ui::Action* action = event != nullptr ? event->getAction() : nullptr;
-    if (action == nullptr || closed) return;
+    if (action == nullptr || isClosing()) return;
     if (action->getCommand() == kFewDrawsOk) {
         if (busy) return;
         // The ten-result window shows the cost type this draw is made with.
