@@ -24,6 +24,7 @@
 #include "game/net/SendHandler.h"
 #include "game/ui/Action.h"
 #include "game/ui/ActionEvent.h"
+#include "game/ui/CardTurn.h"
 #include "game/ui/CloseWithPopUps.h"
 #include "game/ui/MenuManage.h"
 #include "game/ui/MenuOpeners.h"
@@ -320,14 +321,8 @@ void PetCardObtain::startReveal() {
     removeCards();
     cardBack = PetCardObtainOne::centredPicture(kCardBack, size);
     buildCardFace();
-    if (cardBack == nullptr) {
-        onRevealHalf();
-        return;
-    }
-    at->addChild(cardBack);
-    cardBack->runAction(sg2d::SGSequence::createWithTwoActions(
-        sg2d::SGOrbitCamera::create(kQuarterTurnSeconds, 1, 0, 0, 90, 0, 0),
-        sg2d::SGCallFunc::create(this, callfunc_selector(PetCardObtain::onRevealHalf))));
+    if (cardBack != nullptr) at->addChild(cardBack);
+    ui::cardturn::turnAway(cardBack, kQuarterTurnSeconds, this, callfunc_selector(PetCardObtain::onRevealHalf));
 }
 
 void PetCardObtain::buildCardFace() {
