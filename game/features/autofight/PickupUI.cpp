@@ -76,7 +76,7 @@ void PickupUI::showVipMarks(const char* toggle, const char* reached, const char*
     if (qv_uiedit::UEComponent* c = surface->findComponent(reached)) c->setVisible(ok);
 }
 
-void PickupUI::close() { ui::closeWithPopUps(*this, closed); }
+void PickupUI::close() { ui::closeWithPopUps(*this); }
 
 void PickupUI::ask(int textId, const std::string& okCommand, int level) {
     std::string message = text(textId);
@@ -87,7 +87,7 @@ void PickupUI::ask(int textId, const std::string& okCommand, int level) {
 
 void PickupUI::onComponentClicked(const std::string& name, qv_uiedit::UEComponent* component) {
     ProtectionAI* p = protection();
-    if (closed || p == nullptr) return;
+    if (isClosing() || p == nullptr) return;
     if (name == "close") {
         close();
         return;
@@ -142,7 +142,7 @@ void PickupUI::checkVip(ui::UEPToggleButton* toggle) {
 void PickupUI::actionPerformed(ui::UIComponent*, ui::ActionEvent* event) {
     ui::Action* action = event != nullptr ? event->getAction() : nullptr;
     ProtectionAI* p = protection();
-    if (closed || action == nullptr || p == nullptr) return;
+    if (isClosing() || action == nullptr || p == nullptr) return;
     const std::string& command = action->getCommand();
     if (command == "ok") {
         MenuOpeners::open(autofightui::hudStack(), MenuOpeners::kTopUp, MenuArgs{{kTopUpSource}, {}});

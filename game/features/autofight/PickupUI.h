@@ -51,7 +51,6 @@ private:
 
     ui::UESurfaceNode* surface = nullptr;
     ui::UEPToggleButton* pendingToggle = nullptr;
-    bool closed = false;
 };
 
 }  // namespace quorvel

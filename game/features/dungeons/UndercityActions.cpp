@@ -60,7 +60,7 @@ uint8_t lastTab() { return dungeons::undercityChoice() != nullptr ? dungeons::un
 }  // namespace
 
 void UndercityUI::onComponentClicked(const std::string& name, qv_uiedit::UEComponent* component) {
-    if (closed) return;
+    if (isClosing()) return;
     const int tab = tabOf(name);
     if (tab >= 0) {
         clickTab(tab);
@@ -252,7 +252,7 @@ void UndercityUI::askStartConfirmation(int dungeonId) {
 
 void UndercityUI::actionPerformed(ui::UIComponent*, ui::ActionEvent* event) {
     ui::Action* action = event != nullptr ? event->getAction() : nullptr;
-    if (action == nullptr || closed) return;
+    if (action == nullptr || isClosing()) return;
     const std::string& command = action->getCommand();
     if (command == kStartOk) {
         confirmStart(0);

@@ -145,7 +145,7 @@ void UndercityUI::startGiftAnimation() {
 }
 
 void UndercityUI::close() {
-    if (!ui::closeWithPopUps(*this, closed)) return;
+    if (!ui::closeWithPopUps(*this)) return;
     if (progressCountdown > 0 && kept() != nullptr) {
         kept()->progressEnd = nowSeconds() + int64_t(std::ceil(progressCountdown));
     }
@@ -209,7 +209,7 @@ void UndercityUI::setHint(const std::string& text) {
 // ---- Replies
 
 void UndercityUI::onReceived(NetPackage* packet) {
-    if (packet == nullptr || closed) return;
+    if (packet == nullptr || isClosing()) return;
     switch (packet->getType()) {
         case m::kList: onList(packet); return;
         case m::kEnergy: onEnergy(packet); return;

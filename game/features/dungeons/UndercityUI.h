@@ -167,7 +167,6 @@ private:
     TextShow* progressHint = nullptr;
     int currentTab = kLastShown;
     ui::UEPCanvas* giftCanvas = nullptr;
-    bool closed = false;
     ListenerTable listening;
 };
 

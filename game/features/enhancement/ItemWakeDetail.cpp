@@ -8,6 +8,7 @@
 #include "game/features/enhancement/EnhancementSupport.h"
 #include "game/features/items/ItemShow.h"
 #include "game/net/WakeMaterialsResponse.h"
+#include "game/ui/CodeScrolledView.h"
 #include "game/ui/TextColours.h"
 #include "game/ui/TextShow.h"
 #include "game/ui/UEEditDecode.h"
@@ -83,12 +84,7 @@ void ItemWakeDetail::buildSetView() {
     view = dynamic_cast<ui::UIScrollViewExt*>(canvas->getChildByTag(kViewTag));
     if (view != nullptr) {
         view->removeAllContent(true);
-    } else if ((view = ui::UIScrollViewExt::create(int(size.width), limit)) != nullptr) {
-        view->scrollX = false;
-        view->scrollY = true;
-        view->elastic = false;
-        view->showScrollBars = false;
-        view->setTouchEnabled(false);
+    } else if ((view = ui::codeScrolledView(int(size.width), limit)) != nullptr) {
         view->setPosition(sg2d::SGPoint(0, kInset));
         canvas->addChild(view, -1, kViewTag);
     }

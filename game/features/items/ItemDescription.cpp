@@ -18,6 +18,7 @@
 #include "game/features/items/ItemsSupport.h"
 #include "game/net/EquipAttributeBlock.h"
 #include "game/net/PropItemDetailInfoReponse.h"
+#include "game/ui/CodeScrolledView.h"
 #include "game/ui/GameFont.h"
 #include "game/ui/TextColours.h"
 #include "game/ui/TextShow.h"
@@ -108,12 +109,7 @@ ui::UIScrollViewExt* descriptionView(ItemDetail* popup, qv::UICompoment* contain
         view->scrollTo(0, 0, false);
         return view;
     }
-    view = ui::UIScrollViewExt::create(int(uint16_t(popup->panelWidth - 30)), int(uint16_t(popup->panelHeight - 32)));
-    view->scrollX = false;
-    view->scrollY = true;
-    view->elastic = false;
-    view->showScrollBars = false;
-    view->setTouchEnabled(false);
+    view = ui::codeScrolledView(int(uint16_t(popup->panelWidth - 30)), int(uint16_t(popup->panelHeight - 32)));
     view->setPosition(sg2d::SGPoint(15, 16));
     container->addChild(view, -1, ItemDetail::kDescriptionTag);
     return view;

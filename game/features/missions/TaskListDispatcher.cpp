@@ -17,6 +17,7 @@
 #include "game/net/TaskListNotifyMission.h"
 #include "game/ui/Action.h"
 #include "game/ui/ActionEvent.h"
+#include "game/ui/CodeScrolledView.h"
 #include "game/ui/MenuOpeners.h"
 #include "game/ui/SetUpMaker.h"
 #include "game/ui/UIResourcesManage.h"
@@ -215,12 +216,7 @@ bool TaskListDispatcher::initTracker() {
     rowSize = sg2d::SGSize(float(int(picture->getContentSize().width)), float(int(picture->getContentSize().height)));
     setContentSize(sg2d::SGSize(rowSize.width, kListHeight));
     setTouchEnabled(false);
-    list = ui::UIScrollViewExt::create(int(rowSize.width), kListHeight);
-    list->scrollX = false;
-    list->scrollY = true;
-    list->elastic = false;
-    list->showScrollBars = false;
-    list->setTouchEnabled(false);
+    list = ui::codeScrolledView(int(rowSize.width), kListHeight);
     addChild(list);
     TaskListUpdateListener::setCurrent(this);
     // A run that crossed maps is taken back from the own player.

@@ -122,7 +122,7 @@ bool CMountsUI::init() {
     return true;
 }
 
-void CMountsUI::close() { ui::closeWithPopUps(*this, closed); }
+void CMountsUI::close() { ui::closeWithPopUps(*this); }
 
 MountRecord CMountsUI::getSelectedMount() const {
     if (mountList == nullptr || !mountList->hasSelection()) return emptyMount;
@@ -142,7 +142,7 @@ MountRecord CMountsUI::getRiddenMount() {
 // ---- Replies
 
 void CMountsUI::onReceived(NetPackage* packet) {
-    if (packet == nullptr || closed) return;
+    if (packet == nullptr || isClosing()) return;
     switch (packet->getType()) {
         case m::kListReply: Response::isErrorReply(packet) ? onListRefused(packet) : onList(packet); return;
         case m::kRideReply: onRideReply(packet); return;
@@ -386,7 +386,7 @@ void CMountsUI::onRideChanged(int i) {
 // ---- Clicks
 
 void CMountsUI::onComponentClicked(const std::string& name, qv_uiedit::UEComponent* component) {
-    if (closed) return;
+    if (isClosing()) return;
     if (name == "close") {
         sg2d::SGLog("CMountsUI: close");
         close();

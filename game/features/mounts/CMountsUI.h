@@ -124,7 +124,6 @@ private:
     CMountsMore* training = nullptr;
     CMountsEvolveUI* evolution = nullptr;
     bool arrowPhase = true;
-    bool closed = false;
     bool aboveHub = false;
 };
 

@@ -87,7 +87,7 @@ bool MountsInherit::init() {
     return true;
 }
 
-void MountsInherit::close() { ui::closeWithPopUps(*this, closed); }
+void MountsInherit::close() { ui::closeWithPopUps(*this); }
 
 std::string MountsInherit::previewMarkup(int value, int change) {
     const char* colour = change > 0 ? "ff00ff00" : change < 0 ? "ffff0000" : "ffffffff";
@@ -194,7 +194,7 @@ void MountsInherit::showPreview() {
 // ---- Clicks
 
 void MountsInherit::onComponentClicked(const std::string& name, qv_uiedit::UEComponent* component) {
-    if (closed) return;
+    if (isClosing()) return;
     if (name == "close") {
         close();
     } else if (name == "leixing") {
@@ -301,7 +301,7 @@ void MountsInherit::openTopUp() {
 
 void MountsInherit::actionPerformed(ui::UIComponent*, ui::ActionEvent* event) {
     ui::Action* action = event != nullptr ? event->getAction() : nullptr;
-    if (action == nullptr || closed) return;
+    if (action == nullptr || isClosing()) return;
     const std::string& command = action->getCommand();
     if (command == kNormalOk) {
         confirmed(false);
@@ -317,7 +317,7 @@ void MountsInherit::actionPerformed(ui::UIComponent*, ui::ActionEvent* event) {
 // ---- Replies
 
 void MountsInherit::onReceived(NetPackage* packet) {
-    if (packet == nullptr || closed) return;
+    if (packet == nullptr || isClosing()) return;
     notice::stopWaiting();
     switch (packet->getType()) {
         case m::kInheritPreviewReply: onPreview(packet); return;

@@ -115,7 +115,6 @@ private:
     std::vector<MountInheritOption> options;
     int kind = kNormal;
     std::array<TextShow*, MountRecord::kAttributes> previewTexts{};
-    bool closed = false;
     ListenerTable listening;
 };
 

@@ -95,7 +95,7 @@ bool MysteryShop::init() {
 
 void MysteryShop::close() {
     // Pop-ups that outlive the window would call it back.
-    ui::closeWithPopUps(*this, closed);
+    ui::closeWithPopUps(*this);
 }
 
 std::string MysteryShop::formatCountdown(float seconds) { return ui::hoursMinutesSeconds(int(seconds)); }
@@ -110,7 +110,7 @@ void MysteryShop::update(float dt) {
 
 void MysteryShop::onReceived(NetPackage* packet) {
     notice::stopWaiting();
-    if (packet == nullptr || closed) return;
+    if (packet == nullptr || isClosing()) return;
     const bool ok = packet->getFlag() == 0;
     if (!ok) {
         const std::string text = packet->readString();
@@ -236,7 +236,7 @@ void MysteryShop::refreshHeader() {
 // ---- Touches
 
 void MysteryShop::onComponentClicked(const std::string& name, qv_uiedit::UEComponent* component) {
-    if (closed) return;
+    if (isClosing()) return;
     if (name == "close") {
         if (MailRepair* strip = MailRepair::getInstance()) strip->setMysteryShopVisible(false);
         close();
@@ -278,7 +278,7 @@ void MysteryShop::confirm(const std::string& okCommand, const std::string& text)
 
 void MysteryShop::actionPerformed(ui::UIComponent*, ui::ActionEvent* event) {
     ui::Action* action = event != nullptr ? event->getAction() : nullptr;
-    if (action == nullptr || closed) return;
+    if (action == nullptr || isClosing()) return;
     const std::string& command = action->getCommand();
     if (command == kFreeRefresh) {
         notice::startWaiting();

@@ -76,7 +76,6 @@ private:
     int renewPrice = 0;
     int selectedOffer = 0;
     bool updating = false;
-    bool closed = false;
     std::string headerMarkup;
     ListenerTable listening;
 };

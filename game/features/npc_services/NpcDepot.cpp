@@ -115,7 +115,7 @@ bool NpcDepot::init(const UnitId& id, MenuManage* windowStack) {
     return true;
 }
 
-void NpcDepot::close() { ui::closeWithPopUps(*this, closed); }
+void NpcDepot::close() { ui::closeWithPopUps(*this); }
 
 void NpcDepot::update(float dt) {
     sortCooldown = sortCooldown >= dt ? sortCooldown - dt : 0;
@@ -185,7 +185,7 @@ void NpcDepot::sort() {
 
 void NpcDepot::actionPerformed(ui::UIComponent*, ui::ActionEvent* event) {
     ui::Action* action = event != nullptr ? event->getAction() : nullptr;
-    if (action == nullptr || closed) return;
+    if (action == nullptr || isClosing()) return;
     const std::string& command = action->getCommand();
     if (command == BagController::kOpenCommand) {
         PropItemDisplay* item = depotGrid != nullptr ? depotGrid->getItem(action->getValue()) : nullptr;
@@ -240,7 +240,7 @@ void NpcDepot::onDragStart(qv::UICompoment* component) {
 // ---- Replies
 
 void NpcDepot::onReceived(NetPackage* packet) {
-    if (packet == nullptr || closed) return;
+    if (packet == nullptr || isClosing()) return;
     switch (packet->getType()) {
         case msg::depot::kContents: onContents(packet); return;
         case msg::depot::kSorted: onSorted(packet); return;

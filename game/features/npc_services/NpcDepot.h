@@ -90,7 +90,6 @@ private:
     float sortCooldown = 0;
     Packsack* bagPanel = nullptr;  // owned
     bool listening = false;
-    bool closed = false;
 };
 
 }  // namespace quorvel

@@ -239,7 +239,7 @@ void NpcMenu::pauseAutoFight(bool on) {
 }
 
 void NpcMenu::update(float) {
-    if (closed) return;
+    if (isClosing()) return;
     ownStack->update();
     Npc* npc = getNpc();
     if (npc == nullptr) {
@@ -272,7 +272,7 @@ void NpcMenu::buildWindow() {
 }
 
 void NpcMenu::close() {
-    if (ui::closeWithPopUps(*this, closed)) pauseAutoFight(false);
+    if (ui::closeWithPopUps(*this)) pauseAutoFight(false);
 }
 
 void NpcMenu::closeChild(int mode, sg2d::SGNode* child) {
@@ -340,7 +340,7 @@ void NpcMenu::openLeaderBoards(int page) {
 // ---- Entries
 
 void NpcMenu::onComponentClicked(const std::string& name, qv_uiedit::UEComponent* component) {
-    if (closed) return;
+    if (isClosing()) return;
     const auto is = [&](int label) { return name == getLabel(label); };
     Npc* npc = getNpc();
     if (npc == nullptr) return;
@@ -448,7 +448,7 @@ void NpcMenu::leave() {
 
 void NpcMenu::actionPerformed(ui::UIComponent*, ui::ActionEvent* event) {
     ui::Action* action = event != nullptr ? event->getAction() : nullptr;
-    if (action == nullptr || closed) return;
+    if (action == nullptr || isClosing()) return;
     const std::string& command = action->getCommand();
     sg2d::SGLogDebug("NpcMenu: is %s", command.c_str());
     const auto is = [&](int label) { return command == getLabel(label); };
@@ -501,7 +501,7 @@ void NpcMenu::actionPerformed(ui::UIComponent*, ui::ActionEvent* event) {
 // ---- Replies
 
 void NpcMenu::onReceived(NetPackage* packet) {
-    if (packet == nullptr || closed) return;
+    if (packet == nullptr || isClosing()) return;
     if (handleDialogReply(packet)) return;
     const bool failed = packet->getFlag() != 0;
     switch (packet->getType()) {

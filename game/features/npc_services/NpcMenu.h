@@ -147,7 +147,6 @@ private:
     std::unique_ptr<MenuManage> ownStack;
     bool shopListening = false;
     bool autoFightPaused = false;
-    bool closed = false;
     int64_t pendingTip = -1;
 };
 

@@ -24,6 +24,7 @@
 #include "game/net/SendHandler.h"
 #include "game/ui/Action.h"
 #include "game/ui/ActionEvent.h"
+#include "game/ui/CardTurn.h"
 #include "game/ui/CloseWithPopUps.h"
 #include "game/ui/MenuManage.h"
 #include "game/ui/MenuOpeners.h"
@@ -89,7 +90,7 @@ bool PetCardObtain::init() {
     return true;
 }
 
-void PetCardObtain::close() { ui::closeWithPopUps(*this, closed); }
+void PetCardObtain::close() { ui::closeWithPopUps(*this); }
 
 uint32_t PetCardObtain::expGain(uint32_t now, uint32_t before, uint32_t beforeNeed) {
     if (now < before) return now - before + beforeNeed;
@@ -165,7 +166,7 @@ void PetCardObtain::onDiamondChanged(int diamonds) {
 // ---- Touches
 
 void PetCardObtain::onComponentClicked(const std::string& name, qv_uiedit::UEComponent*) {
-    if (busy || closed) return;
+    if (busy || isClosing()) return;
     if (name == "close") {
         close();
         if (surface != nullptr) surface->setTouchDisabled(true);
@@ -212,7 +213,7 @@ void PetCardObtain::drawTen(uint8_t costType) {
 
 void PetCardObtain::actionPerformed(ui::UIComponent*, ui::ActionEvent* event) {
     ui::Action* action = event != nullptr ? event->getAction() : nullptr;
-    if (action == nullptr || closed) return;
+    if (action == nullptr || isClosing()) return;
     if (action->getCommand() == kFewDrawsOk) {
         if (busy) return;
         // The ten-result window shows the cost type this draw is made with.
@@ -320,14 +321,8 @@ void PetCardObtain::startReveal() {
     removeCards();
     cardBack = PetCardObtainOne::centredPicture(kCardBack, size);
     buildCardFace();
-    if (cardBack == nullptr) {
-        onRevealHalf();
-        return;
-    }
-    at->addChild(cardBack);
-    cardBack->runAction(sg2d::SGSequence::createWithTwoActions(
-        sg2d::SGOrbitCamera::create(kQuarterTurnSeconds, 1, 0, 0, 90, 0, 0),
-        sg2d::SGCallFunc::create(this, callfunc_selector(PetCardObtain::onRevealHalf))));
+    if (cardBack != nullptr) at->addChild(cardBack);
+    ui::cardturn::turnAway(cardBack, kQuarterTurnSeconds, this, callfunc_selector(PetCardObtain::onRevealHalf));
 }
 
 void PetCardObtain::buildCardFace() {

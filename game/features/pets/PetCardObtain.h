@@ -111,7 +111,6 @@ private:
     int tenDrawMode = 0;
     uint32_t barFullWidth = 0;  // the bar's width at the first refresh
     bool listening = false;
-    bool closed = false;
 };
 
 }  // namespace quorvel

@@ -3,14 +3,13 @@
 #include <algorithm>
 
 #include "engine/actions/SGCallFunc.h"
-#include "engine/actions/SGOrbitCamera.h"
-#include "engine/actions/SGSequence.h"
 #include "engine/platform/SGCommon.h"
 #include "engine/quorvelsoft/text/StringUtils.h"
 #include "engine/sprites/SGSprite.h"
 #include "game/features/items/ItemShow.h"
 #include "game/features/pets/PetCardViews.h"
 #include "game/net/PetCardRecords.h"
+#include "game/ui/CardTurn.h"
 #include "game/ui/SimpleAnimat.h"
 #include "game/ui/TextColours.h"
 #include "game/ui/TextShow.h"
@@ -125,13 +124,7 @@ void PetCardObtainOne::flip(const PetCardBrief* record) {
     brief = record;
     addFlipEffect(false);
     buildFace();
-    if (cardBack == nullptr) {
-        onFlipHalf();
-        return;
-    }
-    cardBack->runAction(sg2d::SGSequence::createWithTwoActions(
-        sg2d::SGOrbitCamera::create(kQuarterTurnSeconds, 1, 0, 0, 90, 0, 0),
-        sg2d::SGCallFunc::create(this, callfunc_selector(PetCardObtainOne::onFlipHalf))));
+    ui::cardturn::turnAway(cardBack, kQuarterTurnSeconds, this, callfunc_selector(PetCardObtainOne::onFlipHalf));
 }
 
 void PetCardObtainOne::buildFace() {
@@ -143,13 +136,8 @@ void PetCardObtainOne::buildFace() {
 }
 
 void PetCardObtainOne::onFlipHalf() {
-    if (cardBack != nullptr) {
-        cardBack->removeFromParentAndCleanup(true);
-        cardBack = nullptr;
-    }
-    if (cardFace == nullptr) return;
-    cardFace->runAction(sg2d::SGOrbitCamera::create(kQuarterTurnSeconds, 1, 0, 270, 90, 0, 0));
-    cardFace->setVisible(true);
+    ui::cardturn::turnIn(cardBack, cardFace, kQuarterTurnSeconds);
+    cardBack = nullptr;
 }
 
 void PetCardObtainOne::showFace(const PetCardBrief* record) {

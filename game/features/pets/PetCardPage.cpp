@@ -64,7 +64,7 @@ bool PetCardPage::loadPage(const char* layout, const char* who, std::vector<uint
 
 void PetCardPage::close() {
     // A pop-up of this page asks about this page's card only.
-    ui::closeWithPopUps(*this, closed);
+    ui::closeWithPopUps(*this);
 }
 
 void PetCardPage::closeAsStale() {

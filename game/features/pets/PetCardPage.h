@@ -123,7 +123,6 @@ protected:
 private:
     PetCardUI* hub = nullptr;  // one reference
     std::vector<uint16_t> replies;
-    bool closed = false;
 };
 
 }  // namespace quorvel

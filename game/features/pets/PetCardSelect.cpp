@@ -280,7 +280,7 @@ void PetCardSelect::onExit() {
 }
 
 void PetCardSelect::close() {
-    if (!ui::closeWithPopUps(*this, closed)) return;
+    if (!ui::closeWithPopUps(*this)) return;
     if (opener != nullptr && opener->isPageHidden()) opener->closePage();
 }
 
@@ -446,7 +446,7 @@ void PetCardSelect::evolutionNeed() {
 // ---- Touches
 
 void PetCardSelect::onComponentClicked(const std::string& name, qv_uiedit::UEComponent* component) {
-    if (closed) return;
+    if (isClosing()) return;
     if (name == "close") {
         shared().surface->setTouchDisabled(true);
         close();
@@ -539,13 +539,13 @@ void PetCardSelect::sendSale() {
 
 void PetCardSelect::actionPerformed(ui::UIComponent*, ui::ActionEvent* event) {
     ui::Action* action = event != nullptr ? event->getAction() : nullptr;
-    if (action != nullptr && action->getCommand() == kSaleCommand && !closed) sendSale();
+    if (action != nullptr && action->getCommand() == kSaleCommand && !isClosing()) sendSale();
 }
 
 // ---- Replies
 
 void PetCardSelect::onReceived(NetPackage* packet) {
-    if (packet == nullptr || closed) return;
+    if (packet == nullptr || isClosing()) return;
     if (Response::isErrorReply(packet)) {
         onRefused(packet);
         return;
@@ -616,7 +616,7 @@ void PetCardSelect::onList(NetPackage* packet) {
     if (mode != kSale) dropOpenersCard();
     replyArrived = true;
     update(0);
-    if (closed) return;
+    if (isClosing()) return;
     setVisible(true);
     // Without this the player ticks all he has and the OK never comes.
     if (mode == kEvolutionMaterials && cards.size() < limit) sayTooFew();

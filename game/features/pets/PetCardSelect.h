@@ -134,7 +134,6 @@ private:
     bool replyArrived = false;
     bool closeWhenBuilt = false;
     bool filled = false;
-    bool closed = false;
 };
 
 }  // namespace quorvel

@@ -84,7 +84,7 @@ bool PKRobotInfoUI::fillInfo(const PKRobotSelfInfo& self, const PKRbotData& robo
     return true;
 }
 
-void PKRobotInfoUI::close() { ui::closeWithPopUps(*this, closed); }
+void PKRobotInfoUI::close() { ui::closeWithPopUps(*this); }
 
 void PKRobotInfoUI::sendChallenge(bool confirmed) {
     // The frame's kinds count from 1, the server's from 0.
@@ -93,7 +93,7 @@ void PKRobotInfoUI::sendChallenge(bool confirmed) {
 }
 
 void PKRobotInfoUI::onComponentClicked(const std::string& name, qv_uiedit::UEComponent*) {
-    if (closed) return;
+    if (isClosing()) return;
     if (name == "close") {
         close();
     } else if (name == "qd") {
@@ -102,7 +102,7 @@ void PKRobotInfoUI::onComponentClicked(const std::string& name, qv_uiedit::UECom
 }
 
 void PKRobotInfoUI::onReceived(NetPackage* packet) {
-    if (packet == nullptr || closed) return;
+    if (packet == nullptr || isClosing()) return;
     const uint16_t type = packet->getType();
     if (type != h::kChallengeFee && type != h::kChallengeRefused) return;
     notice::stopWaiting();
@@ -117,7 +117,7 @@ void PKRobotInfoUI::onReceived(NetPackage* packet) {
 
 void PKRobotInfoUI::actionPerformed(ui::UIComponent*, ui::ActionEvent* event) {
     ui::Action* action = event != nullptr ? event->getAction() : nullptr;
-    if (action == nullptr || closed) return;
+    if (action == nullptr || isClosing()) return;
     if (action->getCommand() == kFeeCommand) sendChallenge(true);
 }
 

@@ -60,7 +60,6 @@ private:
     ui::UESurfaceNode* surface = nullptr;
     uint8_t listKind = 0;
     uint32_t listIndex = 0;
-    bool closed = false;
     ListenerTable listening;
 };
 

@@ -116,7 +116,7 @@ bool CDivine::init() {
     return true;
 }
 
-void CDivine::close() { ui::closeWithPopUps(*this, closed); }
+void CDivine::close() { ui::closeWithPopUps(*this); }
 
 // ---- Replies
 

@@ -182,7 +182,6 @@ private:
     uint32_t upgradeValue = 0;
     bool countingDown = false;
     bool opened = false;
-    bool closed = false;
 };
 
 }  // namespace quorvel

@@ -92,7 +92,7 @@ bool CSwallowUI::init() {
     return true;
 }
 
-void CSwallowUI::close() { ui::closeWithPopUps(*this, closed); }
+void CSwallowUI::close() { ui::closeWithPopUps(*this); }
 
 ui::UEPCanvas* CSwallowUI::cellOf(int slot) const {
     if (surface == nullptr || slot < 0 || slot >= kCells) return nullptr;

@@ -81,7 +81,6 @@ private:
     uint64_t targetId = 0;
     int barWidth = 0;
     int gainedExp = 0;
-    bool closed = false;
 };
 
 }  // namespace quorvel

@@ -111,7 +111,7 @@ void SoulStoneDetailMenu::onExit() {
 
 void SoulStoneDetailMenu::close() {
     // Once: the closing is announced to whoever waits for the stone window.
-    if (!ui::closeWithPopUps(*this, closed)) return;
+    if (!ui::closeWithPopUps(*this)) return;
     sg2d::SGNotificationCenter::sharedNotificationCenter()->postNotification(kClosedNotification, nullptr);
 }
 

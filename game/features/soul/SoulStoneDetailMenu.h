@@ -132,7 +132,6 @@ private:
     int shownDiamonds = 0;
     int materialNeedSum = 0;
     bool listening = false;
-    bool closed = false;
 };
 
 }  // namespace quorvel

@@ -8,6 +8,7 @@
 #include "engine/quorvelsoft/cellsprite/CSpriteMeta.h"
 #include "engine/quorvelsoft/graphics/CCD.h"
 #include "engine/sprites/SGSprite.h"
+#include "game/ui/CodeScrolledView.h"
 #include "game/ui/TextShow.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UEPCanvas.h"
@@ -69,13 +70,8 @@ TextShow* showTalk(ui::UEPCanvas* canvas, const std::string& text, int size) {
     const int w = canvas->getWidth();
     const int h = canvas->getHeight();
     TextShow* t = makeText(w, size, text, kTalkColour, 0);
-    ui::UIScrollViewExt* view = ui::UIScrollViewExt::create(w, h);
+    ui::UIScrollViewExt* view = ui::codeScrolledView(w, h);
     if (t == nullptr || view == nullptr) return t;
-    view->scrollX = false;
-    view->scrollY = true;
-    view->elastic = false;
-    view->showScrollBars = false;
-    view->setTouchEnabled(false);
     canvas->addChild(view);
     canvas->setClipChildren(true);
     t->setClipChildren(true);
