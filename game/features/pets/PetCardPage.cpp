@@ -83,9 +83,7 @@ void PetCardPage::closeStalePages(MenuManage* stack, uint64_t cardId, const PetC
 
 void PetCardPage::askDetail(uint8_t mode) {
     if (card == nullptr) return;
-    PetCardDetailRequest ask(card->cardId, mode);
-    SendHandler::sendRequest(&ask);
-    notice::startWaiting();
+    ui::sendWaited(PetCardDetailRequest(card->cardId, mode));
 }
 
 void PetCardPage::showCardDetail() {
@@ -119,11 +117,6 @@ void PetCardPage::openSelection(int mode, int limit, int noCardText, int refused
     }
     PetCardSelect* window = PetCardSelect::create(this, mode, limit);
     if (window != nullptr && getMenuManage() != nullptr) getMenuManage()->addMenu(window, 0);
-}
-
-void PetCardPage::sendWaiting(Request* ask) {
-    SendHandler::sendRequest(ask);
-    notice::startWaiting();
 }
 
 void PetCardPage::playLevelUp(sg2d::SGNode* parent, const char* path, const char* sprite, sg2d::SGPoint at) {

@@ -23,6 +23,7 @@
 #include "game/ui/SetUpMaker.h"
 #include "game/ui/UECompTouchListener.h"
 #include "game/ui/UiForward.h"
+#include "game/ui/WaitedRequest.h"
 
 namespace quorvel {
 
@@ -109,10 +110,8 @@ protected:
     template <class Ask>
     void sendChosen() {
         if (card == nullptr) return;
-        Ask ask(chosenIds(), card->cardId);
-        sendWaiting(&ask);
+        ui::sendWaited(Ask(chosenIds(), card->cardId));
     }
-    static void sendWaiting(Request* ask);
     // A level-up animation over `parent`, gone when it ends.
     static void playLevelUp(sg2d::SGNode* parent, const char* path, const char* sprite, sg2d::SGPoint at);
 
