@@ -1,5 +1,4 @@
-"""The sample HUD controls: the layouts of the right skill pad's places
-("kuang/ui_kuaijieshezhi.gui.xml"), the hero panel ("kuang/ui_zhujiemian.gui.xml")
+"""The sample HUD controls: the layouts of the hero panel ("kuang/ui_zhujiemian.gui.xml")
 and the target panels ("kuang/ui_zhujiemian1.gui.xml"), the pictures of the
 movement wheel, the pad, the skill and soul buttons, the target icons, the
 count digits ("fonts/itemnum.png"), the charge bars, the portraits and the buff
@@ -14,13 +13,8 @@ import os
 
 BUI = ("ui_edit", "res", "big_picture", "bui")
 
-# The pad's canvas, pinned by the client to the visible bottom-right corner
-# (y down inside it): the main button in the corner, slots 0-2 around it,
-# slots 3-5 on the outer ring.
-PAD_W, PAD_H = 300, 260
-MAIN = ("queding", 205, 165, 80, 80)
+# A skill slot's side; the pad's places are skills.py's shortcut layout.
 SLOT = 56
-SLOTS = [(130, 190), (150, 115), (215, 90), (140, 44), (80, 104), (55, 189)]
 
 # The target icons by the kind they stand for (picture, colour, letter).
 TARGET_ICONS = [("zjm53", (120, 120, 120), "-"), ("zjm84", (150, 70, 200), "B"), ("zjm26", (220, 60, 50), "X"),
@@ -181,16 +175,6 @@ def square_rect(width, height, fill, edge):
              for x in range(width)] for y in range(height)]
 
 
-def pad_layout(m):
-    """Only the places count: the client adds none of these nodes."""
-    name, x, y, w, h = MAIN
-    childs = [m.button(name, x, y, w, h, "OK")]
-    for i, (bx, by) in enumerate(SLOTS):
-        childs.append(m.button("button1%d" % i, bx, by, SLOT, SLOT, str(i)))
-    return m.hud_root("ui_kuaijieshezhi", [m.canvas("jinengkuaijie", m.HUD_W - PAD_W, m.HUD_H - PAD_H, PAD_W, PAD_H,
-                                                     m.PANEL, childs)], "BOTTOM_RIGHT")
-
-
 def hero_layout(m):
     """The own player's panel in the top-left corner."""
     def small(name, x, y, w, h, text=""):
@@ -268,8 +252,7 @@ def effects(m, src):
 
 
 def build(mc, pack_source):
-    for name, text in [("kuang/ui_kuaijieshezhi.gui.xml", pad_layout(mc)), ("kuang/ui_zhujiemian.gui.xml", hero_layout(mc)),
-                       ("kuang/ui_zhujiemian1.gui.xml", target_layout(mc))]:
+    for name, text in [("kuang/ui_zhujiemian.gui.xml", hero_layout(mc)), ("kuang/ui_zhujiemian1.gui.xml", target_layout(mc))]:
         mc.write(os.path.join(pack_source, "ui_edit", name), text.encode("utf-8"))
     for table, entries in texts().items():
         mc.merge_table(os.path.join(pack_source, "txt", table), entries)

@@ -115,10 +115,11 @@ def detail_layout():
 
 # The pad's canvas, pinned to the bottom-right corner: the attack button
 # "queding" and the slot buttons around it. The HUD's skill pad reads
-# button10 ... button15 (its slots 0 to 5) and "queding" for its places;
-# the shortcut window shows button11 ... button16 as quick slots 0 to 5.
+# button10 ... button15 (its slots 0 to 5) and "queding" for its places,
+# and the shortcut window shows the same tiles as those quick slots (this is
+# the one writer of the layout).
 PAD_W, PAD_H = 272, 190
-PAD_SLOTS = [(10, 106, 130), (11, 106, 66), (12, 176, 4), (13, 40, 130), (14, 40, 66), (15, 106, 4), (16, 40, 4)]
+PAD_SLOTS = [(10, 106, 130), (11, 106, 66), (12, 176, 4), (13, 40, 130), (14, 40, 66), (15, 106, 4)]
 
 
 def shortcut_layout():

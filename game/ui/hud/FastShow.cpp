@@ -28,9 +28,9 @@ namespace {
 
 constexpr uint8_t kDimAlpha = 200;
 constexpr const char* kOkPicture = "ui_edit/res/big_picture/bui/zjm60.png";
-// "button" and the slot's two digits: the second digit is the slot + 1.
+// "button" and a number: the slot plus kFirstButton.
 constexpr const char* kButtonStem = "button";
-constexpr size_t kSlotDigit = 7;
+constexpr size_t kStemLength = 6;
 
 std::string buttonName(int slot) { return kButtonStem + std::to_string(slot + FastShow::kFirstButton); }
 
@@ -105,18 +105,18 @@ ui::UEPButton* FastShow::slotButton(int slot) const {
 }
 
 int FastShow::slotOfName(const std::string& name) {
-    if (name.compare(0, 6, kButtonStem) != 0 || name.size() <= kSlotDigit) {
+    if (name.compare(0, kStemLength, kButtonStem) != 0 || name.size() <= kStemLength) {
         return -1;
     }
     int number = 0;
-    for (size_t k = kSlotDigit; k < name.size(); ++k) {
+    for (size_t k = kStemLength; k < name.size(); ++k) {
         const char c = name[k];
         if (c < '0' || c > '9' || number > 1000) {
             return -1;
         }
         number = number * 10 + (c - '0');
     }
-    const int slot = number - 1;
+    const int slot = number - kFirstButton;
     return slot >= 0 && slot < kSlots ? slot : -1;
 }
 
@@ -141,7 +141,7 @@ void FastShow::assign(int slot) {
 }
 
 void FastShow::onComponentClicked(const std::string& name, qv_uiedit::UEComponent*) {
-    if (name.compare(0, 6, kButtonStem) == 0) {
+    if (name.compare(0, kStemLength, kButtonStem) == 0) {
         const int slot = slotOfName(name);
         if (slot < 0) {
             sg2d::SGLogWarning("FastShow: %s names no quick slot", name.c_str());

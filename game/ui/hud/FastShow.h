@@ -33,7 +33,9 @@ public:
     static constexpr const char* kLayout = "kuang/ui_kuaijieshezhi.gui.xml";
     static constexpr uint16_t kClearedReply = msg::kQuickSlotClearReply;
     static constexpr int kSlots = 6;
-    static constexpr int kFirstButton = 11;  // "button11" is quick slot 0
+    // "button10" is quick slot 0: the tiles are the pad's own slot places, so a
+    // tile names the slot whose button stands there on the pad.
+    static constexpr int kFirstButton = 10;
     static constexpr int kIconTag = 50;
     enum Source : uint8_t { kFromSkill = 0, kFromItem = 1, kFromAvatarSkill = 2 };
 
@@ -63,7 +65,7 @@ public:
 
     uint8_t getSource() const { return source; }
     ui::UESurfaceNode* getSurface() const { return surface; }
-    // "button11" ... "button16"; null when the layout has none.
+    // "button10" ... "button15"; null when the layout has none.
     ui::UEPButton* slotButton(int slot) const;
     // The slot of a "button<NN>" name, -1 outside 0 to 5.
     static int slotOfName(const std::string& name);

@@ -100,7 +100,9 @@ TEST_F(PlayThroughRunTest, AQuickSlotTakesASkillFromItsDetailAndAPotionFromItsPo
     ASSERT_TRUE(play->tap("but2", quorvel::SkillDetail::getInstance())) << "SHORTCUT";
     ASSERT_TRUE(answered([] { return slotChooser() != nullptr; })) << "the slot chooser";
     still(20);
-    ASSERT_TRUE(play->tap("button11", slotChooser())) << "the first slot";
+    // The chooser's tiles stand over the pad's own buttons: the player taps the
+    // place of the button the skill should go on.
+    play->tapAt(PlaySession::viewPointOf(pad->getSlotButton(0)));
     ASSERT_TRUE(answered([] { return slotSkill(0) == kSlash; })) << "Slash on the first slot";
     for (int i = 0; i < 6 && hudWindow() != nullptr; ++i) {
         play->back();
@@ -131,7 +133,7 @@ TEST_F(PlayThroughRunTest, AQuickSlotTakesASkillFromItsDetailAndAPotionFromItsPo
     play->tapAt(PlaySession::viewPointOf(dynamic_cast<sg2d::SGNode*>(quick)));
     ASSERT_TRUE(answered([] { return slotChooser() != nullptr; })) << "the slot chooser";
     still(20);
-    ASSERT_TRUE(play->tap("button12", slotChooser())) << "the second slot";
+    play->tapAt(PlaySession::viewPointOf(pad->getSlotButton(1)));
     ASSERT_TRUE(answered([] {
         auto* item = dynamic_cast<quorvel::ItemFast*>(world()->getUser()->getQuickSlot(1));
         return item != nullptr && item->isItem();

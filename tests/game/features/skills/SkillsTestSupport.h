@@ -111,15 +111,15 @@ inline std::string detailLayout() {
                                          el("UECanvas", "kuang", kDetailX, kDetailY, 420, 400, "ff2a3040", panel)));
 }
 
-// The pad's canvas at the bottom-right corner: button10 ... button16 and
-// the main button "queding".
+// The pad's canvas at the bottom-right corner: button10 ... button15 (quick
+// slots 0 to 5) and the main button "queding".
 constexpr int kPadX = 528;
 constexpr int kPadY = 290;
 struct SlotPlace {
     int n, x, y;
 };
-constexpr SlotPlace kSlotPlaces[] = {{10, 106, 130}, {11, 106, 66}, {12, 176, 4}, {13, 40, 130},
-                                     {14, 40, 66},   {15, 106, 4},  {16, 40, 4}};
+constexpr SlotPlace kSlotPlaces[] = {{10, 106, 130}, {11, 106, 66}, {12, 176, 4},
+                                     {13, 40, 130},  {14, 40, 66},  {15, 106, 4}};
 
 inline std::string shortcutLayout() {
     std::string pad;

@@ -62,17 +62,17 @@ TEST_F(FastShowTest, SlotsWithAnEntryShowItsIconAndCanBeDragged) {
         EXPECT_EQ(b->getTag(), slot);
         EXPECT_TRUE(b->isAcceptDrop());
         const bool filled = slot == 2 || slot == 4;
-        EXPECT_EQ(hasIcon(slot + 11), filled) << slot;
+        EXPECT_EQ(hasIcon(slot + 10), filled) << slot;
         EXPECT_EQ(b->isDragEnabled(), filled) << slot;
     }
 }
 
 TEST_F(FastShowTest, DragsMoveAndClearSlotsButNotOntoThemselves) {
     openOverDetail();
-    window->onDragStop(button(13), button(13));
+    window->onDragStop(button(12), button(12));
     EXPECT_TRUE(sent().empty()) << "slot 2 dropped on slot 2";
-    window->onDragStop(nullptr, button(13));
-    window->onDragStop(button(15), button(13));
+    window->onDragStop(nullptr, button(12));
+    window->onDragStop(button(14), button(12));
     std::vector<worldtest::Sent> out = sent(2);
     ASSERT_EQ(out.size(), 2u);
     EXPECT_EQ(out[0].type, 0x340C);
@@ -83,7 +83,7 @@ TEST_F(FastShowTest, DragsMoveAndClearSlotsButNotOntoThemselves) {
 
 TEST_F(FastShowTest, APickedSlotIsSentByTheDetailWindowAndTheWindowClosesAStepLater) {
     openOverDetail();
-    click("button13");
+    click("button12");
     std::vector<worldtest::Sent> out = sent(1);
     ASSERT_EQ(out.size(), 1u);
     EXPECT_EQ(out[0].type, 0x3312);
@@ -95,14 +95,15 @@ TEST_F(FastShowTest, APickedSlotIsSentByTheDetailWindowAndTheWindowClosesAStepLa
 
 TEST_F(FastShowTest, NamesOutsideTheSixSlotsAreIgnored) {
     openOverDetail();
-    for (const char* name : {"button10", "button17", "button1", "button", "button1x", "button99999999999"}) {
+    // "button21" once read as slot 0: only the digits after "button1" were read.
+    for (const char* name : {"button16", "button9", "button21", "button1", "button", "button1x", "button99999999999"}) {
         window->onComponentClicked(name, nullptr);
         EXPECT_TRUE(isOpen()) << name;
+        EXPECT_EQ(FastShow::slotOfName(name), -1) << name;
     }
     EXPECT_TRUE(sent().empty());
-    EXPECT_EQ(FastShow::slotOfName("button11"), 0);
-    EXPECT_EQ(FastShow::slotOfName("button16"), 5);
-    EXPECT_EQ(FastShow::slotOfName("button10"), -1);
+    EXPECT_EQ(FastShow::slotOfName("button10"), 0);
+    EXPECT_EQ(FastShow::slotOfName("button15"), 5);
 }
 
 TEST_F(FastShowTest, OnlyTheKindOfWindowItWasOpenedFromIsAsked) {
@@ -140,13 +141,13 @@ TEST_F(FastShowTest, AClearedSlotLosesItsIconAFailureShowsTheText) {
     nettest::Body cleared;
     cleared.u8(2);
     receive(0x340D, cleared);
-    EXPECT_FALSE(hasIcon(13));
-    EXPECT_FALSE(button(13)->isDragEnabled());
-    EXPECT_TRUE(hasIcon(15));
+    EXPECT_FALSE(hasIcon(12));
+    EXPECT_FALSE(button(12)->isDragEnabled());
+    EXPECT_TRUE(hasIcon(14));
 
     receiveError(0x340D, 1, "<f>busy</f>");
     EXPECT_EQ(noticeText(), "<f>busy</f>");
-    EXPECT_TRUE(hasIcon(15));
+    EXPECT_TRUE(hasIcon(14));
     nettest::Body outside;
     outside.u8(9);
     receive(0x340D, outside);

@@ -223,7 +223,7 @@ TEST_F(AvatarSkillDetailTest, AQuickSlotSendsItsPositionAndTheAnswerCloses) {
     ASSERT_NE(slots, nullptr);
     EXPECT_EQ(slots->getSource(), quorvel::FastShow::kFromAvatarSkill);
     forget();
-    slots->onComponentClicked("button13", slots->slotButton(2));
+    slots->onComponentClicked("button12", slots->slotButton(2));
     std::vector<worldtest::Sent> out = sentOf(0x7412, 1);
     ASSERT_EQ(out.size(), 1u);
     EXPECT_EQ(out[0].body, "2d01000002") << "button 3 of the pad is position 2";
