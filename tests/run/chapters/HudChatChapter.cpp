@@ -64,10 +64,13 @@ TEST_F(PlayThroughRunTest, TheHudPeripheryAndTheChat) {
     // Private chat: the channel button's choice asks for the partner's
     // name first; a confirmed name closes both and the window talks to him.
     constexpr int kPrivate = 2, kBlueFace = 3;
-    const std::string talkedOn = "channel" + std::to_string(chat->getSendChannel());
-    ASSERT_TRUE(play->tap(talkedOn, chat)) << "the channel button";
+    // The window's button of a channel, and the choice's.
+    const auto channelButton = [](int c) { return "channel" + std::to_string(c); };
+    const auto choiceButton = [](int c) { return c == 0 ? std::string("pindao") : "pindao" + std::to_string(c); };
+    const int talkedOn = chat->getSendChannel();
+    ASSERT_TRUE(play->tap(channelButton(talkedOn), chat)) << "the channel button";
     ASSERT_TRUE(answered([] { return top<quorvel::SelectChannel>() != nullptr; })) << "the channel choice";
-    ASSERT_TRUE(play->tap("pindao2", top<quorvel::SelectChannel>())) << "Private";
+    ASSERT_TRUE(play->tap(choiceButton(kPrivate), top<quorvel::SelectChannel>())) << "Private";
     ASSERT_TRUE(answered([] { return top<quorvel::EnterName>() != nullptr; })) << "the name entry";
     play->tapAt(PlaySession::viewPointOf(play->widget("shuru", top<quorvel::EnterName>())));
     ASSERT_TRUE(play->type("Bryn"));
@@ -78,8 +81,8 @@ TEST_F(PlayThroughRunTest, TheHudPeripheryAndTheChat) {
     ASSERT_TRUE(answered([chat] { return hudWindow() == chat; })) << "both dialogs closed";
     EXPECT_EQ(chat->getSendChannel(), kPrivate);
     EXPECT_EQ(quorvel::ChatData::getInstance()->getPrivateTarget(), "Bryn");
-    EXPECT_TRUE(shown(play->widget("channel2", chat))) << "the window shows the private channel";
-    EXPECT_FALSE(shown(play->widget(talkedOn, chat)));
+    EXPECT_TRUE(shown(play->widget(channelButton(kPrivate), chat))) << "the window shows the private channel";
+    EXPECT_FALSE(shown(play->widget(channelButton(talkedOn), chat)));
 
     // A face from the grid goes into the line; the grid stays for more
     // until its shade is tapped.
@@ -106,6 +109,13 @@ TEST_F(PlayThroughRunTest, TheHudPeripheryAndTheChat) {
     EXPECT_EQ(chat->getComposed(), "") << "the line emptied once sent";
     still(60);
     shot("10g3-chat-private");
+
+    // Back on the channel the chapter found, so the window is left as it was.
+    ASSERT_TRUE(play->tap(channelButton(kPrivate), chat)) << "the private channel's button";
+    ASSERT_TRUE(answered([] { return top<quorvel::SelectChannel>() != nullptr; })) << "the channel choice";
+    ASSERT_TRUE(play->tap(choiceButton(talkedOn), top<quorvel::SelectChannel>()));
+    ASSERT_TRUE(answered([chat] { return hudWindow() == chat; })) << "the choice closed";
+    EXPECT_EQ(chat->getSendChannel(), talkedOn);
     ASSERT_TRUE(play->tap("close", chat));
     ASSERT_TRUE(play->runUntil([] { return quorvel::ChatRoomUI::getInstance() == nullptr; }, 60)) << "the chat closed";
     still(30);
