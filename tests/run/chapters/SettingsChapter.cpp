@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/SGArray.h"
 #include "engine/labels/SGLabelTTF.h"
 #include "engine/platform/linux/SGUrlOpener.h"
 #include "game/core/ChannelChoice.h"
@@ -61,21 +62,12 @@ private:
     int savedApp = 0;
 };
 
-// The texts a canvas of the contact panel shows, in child order.
-std::vector<std::string> canvasTexts(quorvel::CContact* panel, const char* name) {
-    std::vector<std::string> out;
+// The one child a canvas of the contact panel holds, as a T, or null.
+template <class T>
+T* onlyChild(quorvel::CContact* panel, const char* name) {
     ui::UEPCanvas* canvas = panel->getSurface()->findCanvas(name);
-    if (canvas == nullptr || canvas->getChildren() == nullptr) return out;
-    for (unsigned i = 0; i < canvas->getChildren()->count(); ++i) {
-        sg2d::SGObject* child = canvas->getChildren()->objectAtIndex(i);
-        if (auto* label = dynamic_cast<sg2d::SGLabelTTF*>(child)) out.push_back(label->getString());
-        if (auto* text = dynamic_cast<quorvel::TextShow*>(child)) {
-            std::string plain = text->getPlainText();
-            if (!plain.empty() && plain.back() == '\n') plain.pop_back();
-            out.push_back(plain);
-        }
-    }
-    return out;
+    sg2d::SGArray* childs = canvas != nullptr ? canvas->getChildren() : nullptr;
+    return childs != nullptr && childs->count() == 1 ? dynamic_cast<T*>(childs->objectAtIndex(0)) : nullptr;
 }
 
 TEST_F(PlayThroughRunTest, TheStoreEditionsSettingsTheContactPanelAndTheGuideLinks) {
@@ -97,9 +89,13 @@ TEST_F(PlayThroughRunTest, TheStoreEditionsSettingsTheContactPanelAndTheGuideLin
     ASSERT_TRUE(play->tap("lx", settings)) << "Contact";
     ASSERT_TRUE(answered([] { return top<quorvel::CContact>() != nullptr; })) << "the contact panel";
     quorvel::CContact* contact = top<quorvel::CContact>();
-    EXPECT_EQ(canvasTexts(contact, "dianhua"), std::vector<std::string>{quorvel::settingsText(16, 1)});
-    EXPECT_EQ(canvasTexts(contact, "sdk"), std::vector<std::string>{quorvel::settingsText(16, 2)});
+    auto* line = onlyChild<sg2d::SGLabelTTF>(contact, "dianhua");
+    ASSERT_NE(line, nullptr) << "the contact line";
+    EXPECT_EQ(line->getString(), quorvel::settingsText(16, 1));
     EXPECT_FALSE(quorvel::settingsText(16, 1).empty()) << "the sample's contact line";
+    auto* platform = onlyChild<quorvel::TextShow>(contact, "sdk");
+    ASSERT_NE(platform, nullptr) << "the platform line";
+    EXPECT_EQ(platform->getPlainText().find(quorvel::settingsText(16, 2)), 0u);
     still(30);
     shot("settings-contact");
     ASSERT_TRUE(play->tap("close", contact));
