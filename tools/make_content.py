@@ -942,6 +942,9 @@ def pack_layouts():
     return {
         "denglu_ui/ui_denglu3.gui.xml": account_input("ui_denglu3"),
         "denglu_ui/ui_denglu2.gui.xml": account_input("ui_denglu2"),
+        # The store edition's account forms are the same fields.
+        "ui_app/ui_app_denglu3.gui.xml": account_input("ui_app_denglu3"),
+        "ui_app/ui_app_denglu2.gui.xml": account_input("ui_app_denglu2"),
         "denglu_ui/ui_fuwuqixuanze.gui.xml": server_list(),
         "denglu_ui/ui_fuwuqi_open.gui.xml": server_entry("open", False),
         "denglu_ui/ui_fuwuqi_weihu.gui.xml": server_entry("weihu", True),

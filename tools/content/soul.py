@@ -231,9 +231,11 @@ def pictures(mc, pack_source):
 # 5202).
 STONE_ICONS = {5101: (200, 70, 60), 5102: (70, 150, 220), 5103: (150, 90, 200), 5104: (230, 180, 50)}
 MATERIAL_ICONS = {5201: ("DUST", (120, 100, 160)), 5202: ("ASH", (140, 136, 120))}
-EFFECTS = [("Ember stone", "Attack", "+120"), ("Tide stone", "Defence", "+90"),
-           ("Storm stone", "Critical hit", "+3%"), ("Sun stone", "Hit points", "+800"),
-           ("Moon stone", "Mana", "+400")]
+# The effect list's rows: an attribute and the least and most a stone's line
+# of it reaches ("Attack  40~160"). The stand-in's stone shows its lines
+# within them, before and after a refresh (world_soul.py CURRENT, REFRESHED).
+EFFECTS = [("Attack", "40", "160"), ("Defence", "30", "120"), ("Critical hit", "1%", "5%"),
+           ("Hit points", "200", "800"), ("Mana", "100", "400")]
 
 
 def stone_rows(mc, size, rgb):

@@ -1,14 +1,22 @@
 // The play-through's chapter: the HUD's periphery as the server feeds it
 // (the clock, a pending count, an announcement, an achievement tip), then
-// the chat window with a line sent and answered.
+// the chat window with a line sent and answered; then a private partner
+// named through the channel choice and a face picked from the grid, sent
+// to him.
 #include <gtest/gtest.h>
 
+#include "game/features/chat/ChatData.h"
+#include "game/features/chat/ChatMarkup.h"
 #include "game/features/chat/ChatRoomUI.h"
+#include "game/features/chat/EnterName.h"
+#include "game/features/chat/SelectChannel.h"
+#include "game/features/chat/SelectFace.h"
 #include "game/features/chat/TouchChat.h"
 #include "game/ui/ImageButton.h"
 #include "game/ui/TextInputUI.h"
 #include "game/ui/hud/Post.h"
 #include "tests/run/PlayChapter.h"
+#include "tests/run/WorldRunSupport.h"
 
 namespace {
 
@@ -52,6 +60,62 @@ TEST_F(PlayThroughRunTest, TheHudPeripheryAndTheChat) {
     })) << "the echo and Bryn's answer";
     still(60);
     shot("10g-chat");
+
+    // Private chat: the channel button's choice asks for the partner's
+    // name first; a confirmed name closes both and the window talks to him.
+    constexpr int kPrivate = 2, kBlueFace = 3;
+    // The window's button of a channel, and the choice's.
+    const auto channelButton = [](int c) { return "channel" + std::to_string(c); };
+    const auto choiceButton = [](int c) { return c == 0 ? std::string("pindao") : "pindao" + std::to_string(c); };
+    const int talkedOn = chat->getSendChannel();
+    ASSERT_TRUE(play->tap(channelButton(talkedOn), chat)) << "the channel button";
+    ASSERT_TRUE(answered([] { return top<quorvel::SelectChannel>() != nullptr; })) << "the channel choice";
+    ASSERT_TRUE(play->tap(choiceButton(kPrivate), top<quorvel::SelectChannel>())) << "Private";
+    ASSERT_TRUE(answered([] { return top<quorvel::EnterName>() != nullptr; })) << "the name entry";
+    play->tapAt(PlaySession::viewPointOf(play->widget("shuru", top<quorvel::EnterName>())));
+    ASSERT_TRUE(play->type("Bryn"));
+    ASSERT_TRUE(answered([] { return top<quorvel::EnterName>()->getName() == "Bryn"; })) << "the name typed";
+    still(30);
+    shot("10g1-chat-partner");
+    ASSERT_TRUE(play->tap("queding", top<quorvel::EnterName>()));
+    ASSERT_TRUE(answered([chat] { return hudWindow() == chat; })) << "both dialogs closed";
+    EXPECT_EQ(chat->getSendChannel(), kPrivate);
+    EXPECT_EQ(quorvel::ChatData::getInstance()->getPrivateTarget(), "Bryn");
+    EXPECT_TRUE(shown(play->widget(channelButton(kPrivate), chat))) << "the window shows the private channel";
+    EXPECT_FALSE(shown(play->widget(channelButton(talkedOn), chat)));
+
+    // A face from the grid goes into the line; the grid stays for more
+    // until its shade is tapped.
+    ASSERT_TRUE(play->tap("expression", chat)) << "Face";
+    ASSERT_TRUE(answered([] { return top<quorvel::SelectFace>() != nullptr; })) << "the face grid";
+    still(30);
+    shot("10g2-chat-faces");
+    sg2d::SGNode* blue = withUserTag(top<quorvel::SelectFace>(), kBlueFace);
+    ASSERT_NE(blue, nullptr) << "the blue face";
+    play->tapAt(PlaySession::viewPointOf(blue));
+    ASSERT_TRUE(answered([chat] { return chat->getComposed() == "/03"; })) << "the face in the line";
+    ASSERT_NE(top<quorvel::SelectFace>(), nullptr) << "the grid stays open";
+    play->tapAt(PlaySession::viewPointOf(play->widget("totalcontainers", top<quorvel::SelectFace>()), 0.9f, 0.1f));
+    ASSERT_TRUE(answered([chat] { return hudWindow() == chat; })) << "the grid closed";
+
+    // Sent to Bryn: the stand-in echoes the private line with the face.
+    const size_t before = chat->getShown().size();
+    ASSERT_TRUE(play->tap("speak", chat));
+    ASSERT_TRUE(answered([chat, before] { return chat->getShown().size() == before + 1; })) << "the private echo";
+    const quorvel::ChatMessage& echo = chat->getShown().back();
+    EXPECT_EQ(echo.name, "Bryn");
+    EXPECT_EQ(echo.text, quorvel::chat::faceElement(kBlueFace)) << "the blue face picked, as its picture";
+    EXPECT_EQ(echo.outgoing, 1);
+    EXPECT_EQ(chat->getComposed(), "") << "the line emptied once sent";
+    still(60);
+    shot("10g3-chat-private");
+
+    // Back on the channel the chapter found, so the window is left as it was.
+    ASSERT_TRUE(play->tap(channelButton(kPrivate), chat)) << "the private channel's button";
+    ASSERT_TRUE(answered([] { return top<quorvel::SelectChannel>() != nullptr; })) << "the channel choice";
+    ASSERT_TRUE(play->tap(choiceButton(talkedOn), top<quorvel::SelectChannel>()));
+    ASSERT_TRUE(answered([chat] { return hudWindow() == chat; })) << "the choice closed";
+    EXPECT_EQ(chat->getSendChannel(), talkedOn);
     ASSERT_TRUE(play->tap("close", chat));
     ASSERT_TRUE(play->runUntil([] { return quorvel::ChatRoomUI::getInstance() == nullptr; }, 60)) << "the chat closed";
     still(30);

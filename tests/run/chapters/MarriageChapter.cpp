@@ -21,6 +21,7 @@
 #include "game/features/social/IntimacyToolsUsed.h"
 #include "game/features/social/MarryAppUI.h"
 #include "game/features/social/MarryHallUI.h"
+#include "game/features/social/MarryMessageUI.h"
 #include "game/features/chat/SelectItem.h"
 #include "game/features/npc_services/NpcMenu.h"
 #include "game/net/PetCardReplies.h"
@@ -153,6 +154,22 @@ TEST_F(PlayThroughRunTest, TheMarriageNpcTheIntimacyGiftAndTheChatsPetCards) {
     ASSERT_TRUE(play->runUntil([] { return top<quorvel::SelectItem>() == nullptr; }, 60)) << "the picker closed";
     ASSERT_TRUE(play->tap("close", quorvel::ChatRoomUI::getInstance()));
     ASSERT_TRUE(play->runUntil([] { return quorvel::ChatRoomUI::getInstance() == nullptr; }, 60)) << "the chat closed";
+
+    // The rules, from her "Marriage" entry: a page of its own, closed by its
+    // X back to her dialog.
+    ASSERT_NO_FATAL_FAILURE(openMatronEntry("Marriage"));
+    ASSERT_TRUE(answered([] {
+        auto* w = top<quorvel::MarryMessageUI>();
+        return w != nullptr && w->getSurface() != nullptr;
+    })) << "the marriage rules";
+    still(30);
+    shotWithoutRing("marriage-rules", matron());
+    ASSERT_TRUE(play->tap("close", top<quorvel::MarryMessageUI>()));
+    ASSERT_TRUE(play->runUntil([] { return top<quorvel::MarryMessageUI>() == nullptr; }, 60)) << "the rules closed";
+    ASSERT_NE(quorvel::NpcMenu::getInstance(), nullptr) << "her dialog stays";
+    ASSERT_TRUE(play->tap("close", quorvel::NpcMenu::getInstance()));
+    ASSERT_TRUE(play->runUntil([] { return quorvel::NpcMenu::getInstance() == nullptr && hudWindow() == nullptr; }, 60))
+        << "the Matron's dialog closed";
 }
 
 }  // namespace

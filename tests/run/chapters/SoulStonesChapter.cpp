@@ -7,15 +7,21 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
+#include "engine/base/SGArray.h"
 #include "game/features/soul/SoulMenu.h"
 #include "game/features/soul/SoulStoneDetailMenu.h"
+#include "game/features/soul/SoulStoneEffectMenu.h"
 #include "game/features/soul/SoulStoneMenu.h"
 #include "game/features/soul/SoulStoneSaveMenu.h"
 #include "game/ui/MenuManage.h"
 #include "game/ui/PopUpNode.h"
 #include "game/ui/PopUpUI.h"
+#include "game/ui/TextShow.h"
 #include "game/ui/UEPCanvas.h"
+#include "game/ui/UEPLabel.h"
+#include "game/ui/UESurfaceNode.h"
 #include "game/world/GameScene.h"
 #include "tests/run/PlayChapter.h"
 
@@ -43,6 +49,27 @@ bool detailWith(size_t refreshed, bool thirdOpen) {
     return d != nullptr && d->secondAttrs.size() == refreshed && w->getCurrentFrame(2) != nullptr &&
            w->getCurrentFrame(2)->isVisible() == thirdOpen;
 }
+
+// The effect list's rows as read, in child order.
+std::vector<std::string> effectRows(quorvel::SoulStoneEffectMenu* w) {
+    std::vector<std::string> out;
+    ui::UEPLabel* area = w != nullptr && w->getSurface() != nullptr ? w->getSurface()->findLabel("nr") : nullptr;
+    if (area == nullptr || area->getChildren() == nullptr) return out;
+    for (unsigned i = 0; i < area->getChildren()->count(); ++i) {
+        if (auto* row = dynamic_cast<quorvel::TextShow*>(area->getChildren()->objectAtIndex(i))) {
+            std::string plain = row->getPlainText();
+            if (!plain.empty() && plain.back() == '\n') plain.pop_back();
+            out.push_back(plain);
+        }
+    }
+    return out;
+}
+
+// Each attribute the first stone shows before and after its refresh
+// (Attack 120 and 160, Defence 80, Critical hit 3%, Hit points 600 and 720)
+// lies in its row's range.
+const std::vector<std::string> kEffectRows = {"Attack  40~160", "Defence  30~120", "Critical hit  1%~5%",
+                                              "Hit points  200~800", "Mana  100~400"};
 
 TEST_F(PlayThroughRunTest, TheSoulStonesUnsealRefreshAndSave) {
     ASSERT_NO_FATAL_FAILURE(enterWorld("--soul " + std::string(kRoadWorldFlags)));
@@ -111,6 +138,20 @@ TEST_F(PlayThroughRunTest, TheSoulStonesUnsealRefreshAndSave) {
 
     ASSERT_TRUE(play->tap("close", detailWindow()));
     ASSERT_TRUE(play->runUntil([] { return detailWindow() == nullptr; }, 60)) << "the detail closed";
+
+    // EFFECTS: the list of what the stones' attributes may reach, over the
+    // stone page, closed back to it.
+    ASSERT_NE(stonePage(), nullptr);
+    ASSERT_TRUE(play->tap("b1", stonePage())) << "EFFECTS";
+    ASSERT_TRUE(answered([] { return dynamic_cast<quorvel::SoulStoneEffectMenu*>(topWindow()) != nullptr; }))
+        << "the effect list";
+    auto* effects = dynamic_cast<quorvel::SoulStoneEffectMenu*>(topWindow());
+    EXPECT_EQ(effectRows(effects), kEffectRows);
+    still(30);
+    shot("soul-stone-effects");
+    ASSERT_TRUE(play->tap("close", effects));
+    ASSERT_TRUE(play->runUntil([] { return dynamic_cast<quorvel::SoulStoneEffectMenu*>(topWindow()) == nullptr; }, 60))
+        << "the effect list closed";
     ASSERT_TRUE(play->tap("close", SoulMenu::getCurrent()));
     ASSERT_TRUE(play->runUntil([] { return SoulMenu::getCurrent() == nullptr; }, 60)) << "the soul menu closed";
     if (hudWindow() != nullptr) {
