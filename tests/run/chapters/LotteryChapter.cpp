@@ -297,19 +297,25 @@ TEST_F(PlayThroughRunTest, TheQuizEventAndTheLotteryWheel) {
     shot("lottery-well-ten");
 
     // A prize's detail: the third one, the Moon Pearl the well's third card
-    // shows.
+    // shows. The cards behind stand still while it waits for its answer
+    // (held frames would hop them as many times as the answer took).
     stepName("lottery-well-ten-detail");
     ASSERT_EQ(ten->getItems()[2].name, "Moon Pearl");
     qv_uiedit::UEComponent* third = prizeSlot(ten->getSurface(), ten->getItems()[2].detailId);
     ASSERT_NE(third, nullptr);
+    scheduler->pauseTarget(well);
     play->tapAt(PlaySession::viewPointOf(third));
-    ASSERT_TRUE(answered([] { return prizeDetail() != nullptr; }, 120)) << "the prize's detail";
-    EXPECT_EQ(prizeDetail()->getDetail()->name, "Moon Pearl");
-    still(30);
-    shot("lottery-well-ten-detail");
-    quorvel::ItemDetail* detail = prizeDetail();
-    ASSERT_TRUE(play->tap("close", detail));
-    ASSERT_TRUE(play->runUntil([well] { return top<TreviFountain>() == well; }, 60)) << "the well again";
+    const bool detailed = answered([] { return prizeDetail() != nullptr; }, 120);
+    if (detailed) {
+        EXPECT_EQ(prizeDetail()->getDetail()->name, "Moon Pearl");
+        still(30);
+        shot("lottery-well-ten-detail");
+        play->tap("close", prizeDetail());
+    }
+    const bool back = detailed && play->runUntil([well] { return top<TreviFountain>() == well; }, 60);
+    scheduler->resumeTarget(well);
+    ASSERT_TRUE(detailed) << "the prize's detail";
+    ASSERT_TRUE(back) << "the well again";
     ASSERT_TRUE(play->tap("b1", ten->getSurface()));
     ASSERT_TRUE(play->runUntil([well] { return tenDraw(well) == nullptr; }, 60)) << "the prizes closed";
     EXPECT_EQ(labelText(well->getSurface(), "dqcsnum"), "56");
