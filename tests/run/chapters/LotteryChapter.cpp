@@ -115,9 +115,10 @@ quorvel::ItemDetail* prizeDetail() {
     return d != nullptr && d->getDetail() != nullptr && d->isVisible() ? d : nullptr;
 }
 
-std::string labelText(ui::UESurfaceNode* surface, const char* name) {
-    ui::UEPLabel* label = surface != nullptr ? surface->findLabel(name) : nullptr;
-    return label != nullptr ? label->getText() : std::string("<no ") + name + ">";
+// The wishes the well's counter shows.
+std::string shownWishes(TreviFountain* well) {
+    ui::UEPLabel* count = well->getSurface()->findLabel("dqcsnum");
+    return count != nullptr ? count->getText() : "(no counter)";
 }
 
 // The sample's found potion is handed over once a login: a later map's
@@ -286,7 +287,7 @@ TEST_F(PlayThroughRunTest, TheQuizEventAndTheLotteryWheel) {
     ASSERT_EQ(ten->getItems().size(), 10u);
     ASSERT_TRUE(play->runUntil([ten] { return ten->isRevealed(); }, 600)) << "every prize shown";
     EXPECT_EQ(well->getCounts().currentCount, 56u);
-    EXPECT_EQ(labelText(well->getSurface(), "dqcsnum"), "56");
+    EXPECT_EQ(shownWishes(well), "56");
     for (const quorvel::WishRewardInfo& prize : ten->getItems()) {
         for (const quorvel::WishItem& card : well->getCards()) {
             if (card.itemId != prize.detailId) continue;
@@ -318,7 +319,7 @@ TEST_F(PlayThroughRunTest, TheQuizEventAndTheLotteryWheel) {
     ASSERT_TRUE(back) << "the well again";
     ASSERT_TRUE(play->tap("b1", ten->getSurface()));
     ASSERT_TRUE(play->runUntil([well] { return tenDraw(well) == nullptr; }, 60)) << "the prizes closed";
-    EXPECT_EQ(labelText(well->getSurface(), "dqcsnum"), "56");
+    EXPECT_EQ(shownWishes(well), "56");
     ASSERT_TRUE(play->tap("close", well));
     ASSERT_TRUE(play->runUntil([] { return top<TreviFountain>() == nullptr; }, 60)) << "the well closed";
     ASSERT_TRUE(play->tap("close", CHuoDong::getCurrent()));
