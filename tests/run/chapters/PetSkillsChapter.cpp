@@ -3,7 +3,8 @@
 // a reroll confirmed in its pop-up, a skill's detail learned with diamonds
 // and one refused for want of gold; MAGIC with the card's magic skills
 // and the first one's detail;
-// then the hub's MAGIC ARRAY with its main pet and assist, and an empty
+// then the hub's MAGIC ARRAY with its main pet and assist, its first
+// skill's detail, and an empty
 // slot's candidate list, one of them chosen.
 #include <gtest/gtest.h>
 
@@ -158,6 +159,22 @@ TEST_F(PlayThroughRunTest, ThePetSkillsAndTheMagicArray) {
     }, 120)) << "the array";
     still(30);
     shot("pet-array");
+
+    // The array's first skill: the same detail as the card's magic skills
+    // show, over the array.
+    stepName("pet-array-skill-detail");
+    ASSERT_TRUE(play->tap("j1", PetMagicArrayUI::getInstance()->getSurface()));
+    ASSERT_TRUE(answered([] {
+        PetMagicSkillDetail* d = top<PetMagicSkillDetail>();
+        return d != nullptr && d->getDetail() != nullptr && d->isVisible();
+    }, 120)) << "the array skill's detail";
+    EXPECT_EQ(top<PetMagicSkillDetail>()->getDetail()->name, "Fury");
+    EXPECT_EQ(top<PetMagicSkillDetail>()->getDetail()->iconId, listed.iconId);
+    still(30);
+    shot("pet-array-skill-detail");
+    ASSERT_TRUE(play->tap("close", top<PetMagicSkillDetail>()->getSurface()));
+    ASSERT_TRUE(answered([] { return top<PetMagicSkillDetail>() == nullptr && PetMagicArrayUI::getInstance()->isVisible(); },
+                         120)) << "the array again";
 
     // An empty slot's candidates; Ember chosen for it.
     stepName("pet-assist-list");
