@@ -396,7 +396,9 @@ WELL_INFO = ("Lucky star", 5, 2)
 WELL_COUNTS = (45, 100)
 # Another player's luck, told as the well opens.
 WELL_BROADCAST = "Rowan wished for a Moon Pearl and got it!"
-WISH_ONE = [(301, 7504, 7504, 4, 1, "Moon Pearl")]
+# The one wish's prize is the well's own Moon Pearl card: its item, icon
+# and quality.
+WISH_ONE = [(301, 7503, 7503, 3, 1, "Moon Pearl")]
 WISH_TEN = [(310 + n, 7500 + n, 7500 + n, n % 6, 1, WELL_PRIZES[n - 1]) for n in range(1, 11)]
 # What a tapped card, prize or milestone of the well shows in its detail:
 # item -> (name, quality), as the well's own lists give them.
@@ -480,8 +482,8 @@ def well_item_details():
     answers = [success("0x7806", world_items.detail(name, 0, quality, icon=item),
                        if_body=item.to_bytes(4, "little").hex())
                for item, (name, quality) in sorted(WELL_ITEMS.items())]
-    refusal = success("0x7806", [_s(NO_WELL_ITEM)], 1)
-    refusal["unless_body"] = [item.to_bytes(4, "little").hex() for item in sorted(WELL_ITEMS)]
+    refusal = {"do": "failure", "type": "0x7806", "text": NO_WELL_ITEM,
+               "unless_body": [item.to_bytes(4, "little").hex() for item in sorted(WELL_ITEMS)]}
     return answers + [refusal]
 
 
