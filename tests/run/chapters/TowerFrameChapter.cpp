@@ -1,9 +1,8 @@
 // The play-through's chapter: the tower of fate's frame from the main
 // menu's entry 6, its stone page and its constellations, a star raised a
 // level in its upgrade detail, the tower's progress reward claimed, its
-// recall reward read, and
-// the tip the arrival's notices open at the next map entry, which leads
-// into the frame again.
+// recall reward read, and the tip the arrival's notices open at the next
+// map entry, which leads into the frame again.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -58,6 +57,7 @@ uint32_t levelOf(uint32_t starId) {
     }
     return 0;
 }
+
 
 TEST_F(PlayThroughRunTest, TheTowerOfFatesFrameItsConstellationsRewardAndTip) {
     ASSERT_NO_FATAL_FAILURE(enterWorld("--soul --dungeons " + std::string(kRoadWorldFlags)));
@@ -154,7 +154,7 @@ TEST_F(PlayThroughRunTest, TheTowerOfFatesFrameItsConstellationsRewardAndTip) {
     ASSERT_TRUE(answered([] { return top<quorvel::TOFReward>() == nullptr; }));
 
     // Its recall reward: the server's three lines, then OK back to the
-    // tower page with its tips shown.
+    // tower page, its tips still shown (the recall reward seen).
     stepName("tower-recall");
     ASSERT_TRUE(play->tap("b1", towerPage<quorvel::TOFMainGui>()));
     ASSERT_TRUE(answered([] {
