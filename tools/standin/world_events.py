@@ -81,6 +81,9 @@ The quiz event, the lottery wheel and the wishing well:
                                one more, u16 100
   0x7803 u8 1 ten wishes    -> 0x7804: ten prizes by name, the milestones,
                                the wishes ten more
+  0x7805 u32 item           -> 0x7806: the item's detail, for a prize or
+                               milestone of the well (WELL_ITEMS); another
+                               item refused (flag 1) with NO_WELL_ITEM
 
 Run as a script it prints, one action a line, the pushes the play-through
 sends where no window of the client asks yet: "trial" (the trial's map
@@ -393,8 +396,14 @@ WELL_INFO = ("Lucky star", 5, 2)
 WELL_COUNTS = (45, 100)
 # Another player's luck, told as the well opens.
 WELL_BROADCAST = "Rowan wished for a Moon Pearl and got it!"
-WISH_ONE = [(301, 7504, 7504, 4, 1, "Moon Pearl")]
+# The one wish's prize is the well's own Moon Pearl card: its item, icon
+# and quality.
+WISH_ONE = [(301, 7503, 7503, 3, 1, "Moon Pearl")]
 WISH_TEN = [(310 + n, 7500 + n, 7500 + n, n % 6, 1, WELL_PRIZES[n - 1]) for n in range(1, 11)]
+# What a tapped card, prize or milestone of the well shows in its detail:
+# item -> (name, quality), as the well's own lists give them.
+WELL_ITEMS = {w[1]: (w[5], w[3]) for w in WELL_CARDS + WISH_ONE + WISH_TEN + WELL_MILESTONES}
+NO_WELL_ITEM = "That prize is no longer in the well."
 
 
 def _prize(p):
@@ -465,6 +474,17 @@ def wish_reply(prizes, count):
         body += _wish_common(p)
     return {"do": "world", "op": "count", "counts": {"wishes": count}, "reply": "0x7804",
             "body": body + _milestones() + _counts(WISHES, (WELL_INFO[0], 4, 2))}
+
+
+def well_item_details():
+    """The detail of a well's item (0x7805 -> 0x7806), by its u32 id."""
+    import world_items
+    answers = [success("0x7806", world_items.detail(name, 0, quality, icon=item),
+                       if_body=item.to_bytes(4, "little").hex())
+               for item, (name, quality) in sorted(WELL_ITEMS.items())]
+    refusal = {"do": "failure", "type": "0x7806", "text": NO_WELL_ITEM,
+               "unless_body": [item.to_bytes(4, "little").hex() for item in sorted(WELL_ITEMS)]}
+    return answers + [refusal]
 
 
 def quiz_pushes():
@@ -548,6 +568,7 @@ def event_replies():
         "0x6d02": wheel_spin(),
         "0x7801": [well_open(), success("0x7807", [_s(WELL_BROADCAST)])],
         "0x7803": [dict(wish_reply(WISH_ONE, 1), if_body="00"), dict(wish_reply(WISH_TEN, 10), if_body="01")],
+        "0x7805": well_item_details(),
     }
 
 

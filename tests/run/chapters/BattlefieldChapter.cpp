@@ -2,11 +2,13 @@
 // wait and the ready prompt, the battlefield's panel with both scores and
 // the time left, the result with its tables and leaving it; the arena
 // menu, a refused queue and one that forms a fight, the start countdown,
-// the result board and leaving the arena; worship and its tip.
+// the result board and leaving the arena; Rowan's sparring bout and its
+// result, his second challenge declined; worship and its tip.
 #include <gtest/gtest.h>
 
 #include <ctime>
 #include <string>
+#include <utility>
 
 #include "engine/base/SGArray.h"
 #include "engine/quorvelsoft/ui/UIScrollView.h"
@@ -18,8 +20,10 @@
 #include "game/features/pvp/BattlefieldList.h"
 #include "game/features/pvp/BattlefieldResult.h"
 #include "game/features/pvp/PvpArenaStateFollow.h"
+#include "game/features/pvp/PvpLearnResult.h"
 #include "game/features/pvp/PvpMenuList.h"
 #include "game/features/pvp/SpecilaTip.h"
+#include "game/net/ArenaMessages.h"
 #include "game/net/MessageTypes.h"
 #include "game/ui/PopUpNode.h"
 #include "game/ui/PopUpUI.h"
@@ -39,6 +43,7 @@ using namespace runtest;
 using quorvel::BattlefieldInfoUI;
 using quorvel::BattlefieldResult;
 using quorvel::PvpArenaStateFollow;
+using quorvel::PvpLearnResult;
 
 constexpr int kBattlefieldHerald = 5008;
 
@@ -201,8 +206,31 @@ TEST_F(PlayThroughRunTest, TheBattlefieldAndTheArena) {
     shot("arena-board");
     ASSERT_TRUE(play->tap("b1", PvpArenaStateFollow::getInstance()->getBoard()));
     ASSERT_TRUE(answered([] { return PvpArenaStateFollow::getInstance() == nullptr; }, 240)) << "out of the arena";
-    // Rowan's sparring question comes on the way home; declined.
+    // Rowan's sparring question comes on the way home; accepted: the bout's
+    // result, the first picture for the stand-in's outcome 0.
+    stepName("arena-spar");
     ASSERT_TRUE(answered([] { return shownPopUp() != nullptr; }, 600)) << "the sparring question";
+    ASSERT_NO_FATAL_FAILURE(confirm("the sparring question"));
+    ASSERT_TRUE(answered([] {
+        PvpLearnResult* r = top<PvpLearnResult>();
+        return r != nullptr && r->getSurface() != nullptr;
+    }, 240)) << "the bout's result";
+    ASSERT_NO_FATAL_FAILURE(settleHome());
+    ui::UESurfaceNode* bout = top<PvpLearnResult>()->getSurface();
+    const std::pair<const char*, bool> pictures[] = {{"zhankuang", true}, {"zhankuang1", false}, {"zhankuang2", false}};
+    for (const auto& [picture, meant] : pictures) {
+        EXPECT_EQ(shown(bout->findComponent(picture)), meant) << picture;
+    }
+    still(30);
+    shot("arena-spar");
+    // Its OK leaves the bout's scene; Rowan asks again on the way home,
+    // and is declined this time.
+    const int exits = play->packetsOf(quorvel::msg::arena::kExitScene);
+    ASSERT_TRUE(play->tap("b1", top<PvpLearnResult>()));
+    ASSERT_TRUE(answered([this, exits] {
+        return top<PvpLearnResult>() == nullptr && play->packetsOf(quorvel::msg::arena::kExitScene) == exits + 1;
+    }, 240)) << "the bout left";
+    ASSERT_TRUE(answered([] { return shownPopUp() != nullptr; }, 600)) << "the sparring question again";
     play->tapAt(PlaySession::viewPointOf(shownPopUp()->getCancelButton()));
     ASSERT_TRUE(play->runUntil([] { return shownPopUp() == nullptr; }, 60));
     ASSERT_NO_FATAL_FAILURE(settleHome());

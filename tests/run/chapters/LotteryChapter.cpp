@@ -6,9 +6,11 @@
 // wheel from the homeland hub once the hero is level 45: its ring, a spin
 // stopped on the drawn slot, the prize announced, then the wheel alone.
 // Last the wishing well, joined from the activity list: its bobbing cards
-// and milestone bar, then one wish and its card turned.
+// and milestone bar, then one wish and its card turned; then ten wishes,
+// their prizes in the ten-wish window and one prize's detail.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <sstream>
 #include <string>
@@ -21,17 +23,22 @@
 #include "game/features/activities/HomeLand.h"
 #include "game/features/activities/RouletteUI.h"
 #include "game/features/activities/TreviFountain.h"
+#include "game/features/items/ItemDetail.h"
+#include "game/features/pets/WishTen.h"
+#include "game/net/PropItemDetailInfoReponse.h"
 #include "game/net/ActivityMessages.h"
 #include "game/net/WishMessages.h"
 #include "game/ui/PopUpNode.h"
 #include "engine/base/SGArray.h"
 #include "engine/base/SGDirector.h"
 #include "engine/base/SGScheduler.h"
+#include "engine/quorvelsoft/uiedit/UEComponent.h"
 #include "game/ui/PopUpUI.h"
 #include "game/ui/SimpleAnimat.h"
 #include "game/world/GameWorld.h"
 #include "game/ui/ImageButton.h"
 #include "game/ui/UEPButton.h"
+#include "game/ui/UEPLabel.h"
 #include "game/ui/UESurfaceNode.h"
 #include "game/ui/hud/MainUI.h"
 #include "game/world/Player.h"
@@ -45,6 +52,7 @@ using quorvel::AnswerUI;
 using quorvel::CHuoDong;
 using quorvel::RouletteUI;
 using quorvel::TreviFountain;
+using quorvel::WishTen;
 
 constexpr uint8_t kQuizKind = 18;
 // The well's cards hop at random (the engine's generator): one seed before
@@ -73,6 +81,44 @@ int activityRow(const std::string& name) {
         if (records[i].name == name) return int(i);
     }
     return -1;
+}
+
+// The ten-wish window the well holds as its child, or null.
+WishTen* tenDraw(TreviFountain* well) {
+    for (unsigned i = 0; i < well->getChildrenCount(); ++i) {
+        if (auto* w = dynamic_cast<WishTen*>(static_cast<sg2d::SGNode*>(well->getChildren()->objectAtIndex(i)))) {
+            return w;
+        }
+    }
+    return nullptr;
+}
+
+// The ten-wish window's filled slot that holds that item, or null.
+qv_uiedit::UEComponent* prizeSlot(sg2d::SGNode* node, uint32_t item) {
+    if (node == nullptr) return nullptr;
+    auto* slot = dynamic_cast<qv_uiedit::UEComponent*>(node);
+    if (slot != nullptr && slot->getTag() == WishTen::kFilledTag &&
+        uint32_t(reinterpret_cast<uintptr_t>(slot->getUserData())) == item) {
+        return slot;
+    }
+    for (unsigned i = 0; i < node->getChildrenCount(); ++i) {
+        if (auto* found = prizeSlot(static_cast<sg2d::SGNode*>(node->getChildren()->objectAtIndex(i)), item)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+// The item detail a prize's tap opened, once it has its answer.
+quorvel::ItemDetail* prizeDetail() {
+    auto* d = top<quorvel::ItemDetail>();
+    return d != nullptr && d->getDetail() != nullptr && d->isVisible() ? d : nullptr;
+}
+
+// The wishes the well's counter shows.
+std::string shownWishes(TreviFountain* well) {
+    ui::UEPLabel* count = well->getSurface()->findLabel("dqcsnum");
+    return count != nullptr ? count->getText() : "(no counter)";
 }
 
 // The sample's found potion is handed over once a login: a later map's
@@ -225,6 +271,55 @@ TEST_F(PlayThroughRunTest, TheQuizEventAndTheLotteryWheel) {
     play->frames(90);
     shot("lottery-well-wish");
     ASSERT_TRUE(play->runUntil([well] { return !well->isRevealing(); }, 400)) << "the card put away";
+
+    // Ten wishes: the ten prizes fill their slots one after the other over
+    // the well, named as the well's own cards name them; the count ten up.
+    stepName("lottery-well-ten");
+    scheduler->pauseTarget(well);
+    const uint32_t tens = PlaySession::received(wish::kWishReply);
+    ASSERT_TRUE(play->tap("b2", well));
+    const bool answeredTen = play->holdUntilReceived(wish::kWishReply, tens);
+    const bool wishedTen = answeredTen && play->runUntil([well] { return tenDraw(well) != nullptr; }, 600);
+    scheduler->resumeTarget(well);
+    ASSERT_TRUE(wishedTen) << "the ten wishes";
+    std::srand(kWellSeed);
+    WishTen* ten = tenDraw(well);
+    ASSERT_EQ(ten->getItems().size(), 10u);
+    ASSERT_TRUE(play->runUntil([ten] { return ten->isRevealed(); }, 600)) << "every prize shown";
+    EXPECT_EQ(well->getCounts().currentCount, 56u);
+    EXPECT_EQ(shownWishes(well), "56");
+    for (const quorvel::WishRewardInfo& prize : ten->getItems()) {
+        for (const quorvel::WishItem& card : well->getCards()) {
+            if (card.itemId != prize.detailId) continue;
+            EXPECT_EQ(card.name, prize.name) << "item " << prize.detailId;
+        }
+    }
+    play->frames(30);
+    shot("lottery-well-ten");
+
+    // A prize's detail: the third one, the Moon Pearl the well's third card
+    // shows. The cards behind stand still while it waits for its answer
+    // (held frames would hop them as many times as the answer took).
+    stepName("lottery-well-ten-detail");
+    ASSERT_EQ(ten->getItems()[2].name, "Moon Pearl");
+    qv_uiedit::UEComponent* third = prizeSlot(ten->getSurface(), ten->getItems()[2].detailId);
+    ASSERT_NE(third, nullptr);
+    scheduler->pauseTarget(well);
+    play->tapAt(PlaySession::viewPointOf(third));
+    const bool detailed = answered([] { return prizeDetail() != nullptr; }, 120);
+    if (detailed) {
+        EXPECT_EQ(prizeDetail()->getDetail()->name, "Moon Pearl");
+        still(30);
+        shot("lottery-well-ten-detail");
+        play->tap("close", prizeDetail());
+    }
+    const bool back = detailed && play->runUntil([well] { return top<TreviFountain>() == well; }, 60);
+    scheduler->resumeTarget(well);
+    ASSERT_TRUE(detailed) << "the prize's detail";
+    ASSERT_TRUE(back) << "the well again";
+    ASSERT_TRUE(play->tap("b1", ten->getSurface()));
+    ASSERT_TRUE(play->runUntil([well] { return tenDraw(well) == nullptr; }, 60)) << "the prizes closed";
+    EXPECT_EQ(shownWishes(well), "56");
     ASSERT_TRUE(play->tap("close", well));
     ASSERT_TRUE(play->runUntil([] { return top<TreviFountain>() == nullptr; }, 60)) << "the well closed";
     ASSERT_TRUE(play->tap("close", CHuoDong::getCurrent()));

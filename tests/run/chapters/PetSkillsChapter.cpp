@@ -1,8 +1,10 @@
 // The play-through's chapter: a pet card's skills and the pet magic array
 // as a player reaches them. From Moss's detail: SKILLS with its five slots,
 // a reroll confirmed in its pop-up, a skill's detail learned with diamonds
-// and one refused for want of gold; MAGIC with the card's magic skills;
-// then the hub's MAGIC ARRAY with its main pet and assist, and an empty
+// and one refused for want of gold; MAGIC with the card's magic skills
+// and the first one's detail;
+// then the hub's MAGIC ARRAY with its main pet and assist, its first
+// skill's detail, and an empty
 // slot's candidate list, one of them chosen.
 #include <gtest/gtest.h>
 
@@ -18,6 +20,7 @@
 #include "game/features/pets/PetCardUI.h"
 #include "game/features/pets/PetMagicArrayUI.h"
 #include "game/features/pets/PetMagicSkill.h"
+#include "game/features/pets/PetMagicSkillDetail.h"
 #include "game/net/PetCardMessages.h"
 #include "game/ui/GameMenu.h"
 #include "game/ui/MenuManage.h"
@@ -38,6 +41,7 @@ using quorvel::PetCardSkillDetail;
 using quorvel::PetCardUI;
 using quorvel::PetMagicArrayUI;
 using quorvel::PetMagicSkill;
+using quorvel::PetMagicSkillDetail;
 
 bool skillsHubFilled() {
     PetCardUI* h = hub();
@@ -124,6 +128,23 @@ TEST_F(PlayThroughRunTest, ThePetSkillsAndTheMagicArray) {
     }, 120)) << "the magic skills";
     still(30);
     shot("pet-magic-skills");
+
+    // The first magic skill's detail: Fury, with the list's own picture.
+    stepName("pet-magic-skill-detail");
+    const quorvel::PetMagicSkillInfo listed = top<PetMagicSkill>()->getSkillInfo()->skills.front();
+    ASSERT_TRUE(play->tap("c1", top<PetMagicSkill>()->getSurface()));
+    ASSERT_TRUE(answered([] {
+        PetMagicSkillDetail* d = top<PetMagicSkillDetail>();
+        return d != nullptr && d->getDetail() != nullptr && d->isVisible();
+    }, 120)) << "Fury's detail";
+    const quorvel::PetMagicSkillDetailResponse* fury = top<PetMagicSkillDetail>()->getDetail();
+    EXPECT_EQ(fury->name, "Fury");
+    EXPECT_EQ(fury->iconId, listed.iconId);
+    still(30);
+    shot("pet-magic-skill-detail");
+    ASSERT_TRUE(play->tap("close", top<PetMagicSkillDetail>()->getSurface()));
+    ASSERT_TRUE(answered([] { return top<PetMagicSkill>() != nullptr && top<PetMagicSkill>()->isVisible(); }, 120))
+        << "the magic skills again";
     ASSERT_TRUE(play->tap("close", top<PetMagicSkill>()->getSurface()));
     ASSERT_TRUE(answered([] { return shownCardDetailOf("Moss"); }, 120)) << "the detail shown again";
     ASSERT_TRUE(play->tap("close", top<PetCardDetail>()->getSurface()));
@@ -138,6 +159,22 @@ TEST_F(PlayThroughRunTest, ThePetSkillsAndTheMagicArray) {
     }, 120)) << "the array";
     still(30);
     shot("pet-array");
+
+    // The array's first skill: the same detail as the card's magic skills
+    // show, over the array.
+    stepName("pet-array-skill-detail");
+    ASSERT_TRUE(play->tap("j1", PetMagicArrayUI::getInstance()->getSurface()));
+    ASSERT_TRUE(answered([] {
+        PetMagicSkillDetail* d = top<PetMagicSkillDetail>();
+        return d != nullptr && d->getDetail() != nullptr && d->isVisible();
+    }, 120)) << "the array skill's detail";
+    EXPECT_EQ(top<PetMagicSkillDetail>()->getDetail()->name, "Fury");
+    EXPECT_EQ(top<PetMagicSkillDetail>()->getDetail()->iconId, listed.iconId);
+    still(30);
+    shot("pet-array-skill-detail");
+    ASSERT_TRUE(play->tap("close", top<PetMagicSkillDetail>()->getSurface()));
+    ASSERT_TRUE(answered([] { return top<PetMagicSkillDetail>() == nullptr && PetMagicArrayUI::getInstance()->isVisible(); },
+                         120)) << "the array again";
 
     // An empty slot's candidates; Ember chosen for it.
     stepName("pet-assist-list");

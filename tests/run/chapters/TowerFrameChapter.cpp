@@ -1,14 +1,15 @@
 // The play-through's chapter: the tower of fate's frame from the main
 // menu's entry 6, its stone page and its constellations, a star raised a
-// level in its upgrade detail, the tower's progress reward claimed, and
-// the tip the arrival's notices open at the next map entry, which leads
-// into the frame again.
+// level in its upgrade detail, the tower's progress reward claimed, its
+// recall reward read, and the tip the arrival's notices open at the next
+// map entry, which leads into the frame again.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "game/core/UserData.h"
 #include "game/features/dungeons/DungeonsSupport.h"
+#include "game/features/dungeons/TOFCountReward.h"
 #include "game/features/dungeons/TOFContentTip.h"
 #include "game/features/dungeons/TOFMainGui.h"
 #include "game/features/dungeons/TOFMenuUI.h"
@@ -22,6 +23,7 @@
 #include "game/ui/PopUpUI.h"
 #include "game/ui/UEPButton.h"
 #include "game/ui/UEPFileNode.h"
+#include "game/ui/UEPLabel.h"
 #include "game/ui/UESurfaceNode.h"
 #include "game/ui/hud/MainUI.h"
 #include "tests/run/PlayChapter.h"
@@ -150,6 +152,32 @@ TEST_F(PlayThroughRunTest, TheTowerOfFatesFrameItsConstellationsRewardAndTip) {
     })) << "claimed";
     ASSERT_TRUE(play->tap("close", top<quorvel::TOFReward>()));
     ASSERT_TRUE(answered([] { return top<quorvel::TOFReward>() == nullptr; }));
+
+    // Its recall reward: the server's three lines, then OK back to the
+    // tower page, its tips still shown (the recall reward seen).
+    stepName("tower-recall");
+    ASSERT_TRUE(play->tap("b1", towerPage<quorvel::TOFMainGui>()));
+    ASSERT_TRUE(answered([] {
+        quorvel::TOFCountReward* r = top<quorvel::TOFCountReward>();
+        return r != nullptr && r->getSurface() != nullptr;
+    })) << "the recall reward";
+    ui::UESurfaceNode* recall = top<quorvel::TOFCountReward>()->getSurface();
+    const char* const lines[][2] = {{"1", "Friends you call back climb with you."},
+                                    {"2", "Each recalled friend: 50 diamonds."},
+                                    {"3", "Rewards come by mail."}};
+    for (const auto& line : lines) {
+        ui::UEPLabel* label = recall->findLabel(line[0]);
+        ASSERT_NE(label, nullptr) << line[0];
+        EXPECT_EQ(label->getText(), line[1]);
+    }
+    still(30);
+    shot("tower-recall");
+    ASSERT_TRUE(play->tap("b1", top<quorvel::TOFCountReward>()));
+    ASSERT_TRUE(answered([] { return top<quorvel::TOFCountReward>() == nullptr; })) << "the recall reward closed";
+    ui::UESurfaceNode* towerSurface = towerPage<quorvel::TOFMainGui>()->getSurface();
+    for (const char* tip : {"sm1", "sm2"}) {
+        EXPECT_TRUE(shown(towerSurface->findComponent(tip))) << tip;
+    }
     ASSERT_TRUE(play->tap("close", TOFMenuUI::getInstance()));
     ASSERT_TRUE(play->runUntil([] { return TOFMenuUI::getInstance() == nullptr && hudWindow() != nullptr; }, 60))
         << "the frame closed, back on the main menu";

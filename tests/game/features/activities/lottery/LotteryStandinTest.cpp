@@ -3,12 +3,17 @@
 // with the client's own readers to their end; and the readers' edges.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 #include <string>
+#include <vector>
 
+#include "game/net/ItemDetailMessages.h"
 #include "game/net/NetPackage.h"
+#include "game/net/PropItemDetailInfoReponse.h"
 #include "game/net/QuizEventMessages.h"
 #include "game/net/RouletteMessages.h"
+#include "game/net/ResponseDecoding.h"
 #include "game/net/WishMessages.h"
 #include "tests/game/net/StandinDecoding.h"
 #include "tests/game/net/TestBody.h"
@@ -36,6 +41,9 @@ TEST(LotteryStandin, EveryAnswerAndPushDecodesToItsEnd) {
         "    return {'do': 'success', 'type': a['reply'], 'body': a.get('body', [])} if 'reply' in a else a\n"
         "into = {k: [typed(a) for a in v if typed(a).get('type', '').startswith(mine)] for k, v in answers.items()}\n");
     int rings = 0, wishes = 0;
+    std::map<uint32_t, quorvel::WishItem> cards;
+    std::vector<quorvel::WishItem> prizes;
+    std::map<uint16_t, std::string> details;
     const auto seen = nettest::decodeEveryAnswer(all, [&](const StandinAnswer& a, NetPackage* p) {
         if (a.flag != 0) {
             // A spin short of coupons is the session world's refusal, not listed here.
@@ -53,11 +61,20 @@ TEST(LotteryStandin, EveryAnswerAndPushDecodesToItsEnd) {
             }
             case quorvel::msg::wish::kOpenReply: {
                 quorvel::WishOpenReply r;
-                return r.decode(p) && r.cards.size() == 6 && r.milestones.size() == 4;
+                if (!r.decode(p)) return false;
+                for (const quorvel::WishItem& c : r.cards) cards[c.itemId] = c;
+                return r.cards.size() == 6 && r.milestones.size() == 4;
             }
             case quorvel::msg::wish::kWishReply: {
                 quorvel::WishReply r;
                 wishes += r.decode(p) && (r.results.size() == 1 || r.results.size() == 10);
+                prizes.insert(prizes.end(), r.results.begin(), r.results.end());
+                return true;
+            }
+            case quorvel::msg::items::kWishDetailReply: {
+                quorvel::ReplyHolder<quorvel::PropItemDetailInfoReponse> r(new quorvel::PropItemDetailInfoReponse());
+                if (!r->decode(p)) return false;
+                details[r->iconId] = r->name;
                 return true;
             }
             case quorvel::msg::wish::kBroadcast: return whole<quorvel::WishBroadcast>(p);
@@ -78,9 +95,25 @@ TEST(LotteryStandin, EveryAnswerAndPushDecodesToItsEnd) {
     });
     EXPECT_EQ(rings, 1);
     EXPECT_EQ(wishes, 2);
-    const std::set<std::string> expected = {"0x6d01", "0x6d03", "0x7802", "0x7804", "0x7807", "0x6f02",
+    const std::set<std::string> expected = {"0x6d01", "0x6d03", "0x7802", "0x7804", "0x7806", "0x7807", "0x6f02",
                                             "0x6f04", "0x6f05", "0x6f06", "0x6f07", "0x6f0a", "0x6f0c"};
     EXPECT_EQ(seen, expected);
+    // A prize is the well's card of the same item, as the well shows it, and
+    // its detail names it alike.
+    ASSERT_EQ(cards.size(), 6u);
+    ASSERT_EQ(prizes.size(), 11u);
+    for (const quorvel::WishItem& prize : prizes) {
+        SCOPED_TRACE(prize.name);
+        const auto card = cards.find(prize.itemId);
+        if (card != cards.end()) {
+            EXPECT_EQ(prize.name, card->second.name);
+            EXPECT_EQ(prize.icon, card->second.icon);
+            EXPECT_EQ(prize.quality, card->second.quality);
+        }
+        const auto detail = details.find(uint16_t(prize.icon));
+        ASSERT_NE(detail, details.end()) << "a detail for every prize";
+        EXPECT_EQ(detail->second, prize.name);
+    }
 }
 
 TEST(LotteryStandin, ListsTheBytesCannotHoldAreDamaged) {
