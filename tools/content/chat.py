@@ -42,9 +42,10 @@ def chat_window(mc):
         mc.button("speak", 646, 402, 80, 38, "Send", mc.ACCENT),
         mc.button("setup", 732, 402, 58, 38, "Set", mc.BUTTON_ALT),
         mc.button("setup2", 732, 444, 58, 28, "Voice", mc.BUTTON_ALT),
-        # Idle the talk button keeps the lower half, over the composition
-        # line; held it takes all of it, so a finger may slide up inside.
-        mc.button("anzhusongkai", 248, 364, 392, 76, "Hold to talk", visible=False),
+        # Idle the talk button keeps the lower half, on the row under the
+        # composition line beside the voice part, so the line stays free to
+        # type in; held it takes all of it, so a finger may slide up inside.
+        mc.button("anzhusongkai", 454, 406, 272, 72, "Hold to talk", visible=False),
         mc.canvas("yyan", 248, 444, 200, 28, None, [
             mc.image("yyan1", 0, 0, 28, 28, mc.ACCENT), mc.image("yyan2", 32, 0, 28, 28, mc.BUTTON_ALT),
         ], visible=False),

@@ -97,6 +97,12 @@ TEST_F(PlayThroughRunTest, TheHudPeripheryAndTheChat) {
     ASSERT_NE(top<quorvel::SelectFace>(), nullptr) << "the grid stays open";
     play->tapAt(PlaySession::viewPointOf(play->widget("totalcontainers", top<quorvel::SelectFace>()), 0.9f, 0.1f));
     ASSERT_TRUE(answered([chat] { return hudWindow() == chat; })) << "the grid closed";
+    // Voice is offered on this channel: its talk button stands beside the
+    // line, which still takes a tap and typed words.
+    EXPECT_TRUE(shown(play->widget("anzhusongkai", chat))) << "the talk button";
+    play->tapAt(PlaySession::viewPointOf(chat->getInput()));
+    ASSERT_TRUE(play->type(" hi"));
+    ASSERT_TRUE(answered([chat] { return chat->getComposed() == "/03 hi"; })) << "typed after the face";
 
     // Sent to Bryn: the stand-in echoes the private line with the face.
     const size_t before = chat->getShown().size();
@@ -104,7 +110,8 @@ TEST_F(PlayThroughRunTest, TheHudPeripheryAndTheChat) {
     ASSERT_TRUE(answered([chat, before] { return chat->getShown().size() == before + 1; })) << "the private echo";
     const quorvel::ChatMessage& echo = chat->getShown().back();
     EXPECT_EQ(echo.name, "Bryn");
-    EXPECT_EQ(echo.text, quorvel::chat::faceElement(kBlueFace)) << "the blue face picked, as its picture";
+    EXPECT_EQ(echo.text.rfind(quorvel::chat::faceElement(kBlueFace), 0), 0u) << "the blue face picked, as its picture";
+    EXPECT_NE(echo.text.find(" hi"), std::string::npos) << "the words typed after it";
     EXPECT_EQ(echo.outgoing, 1);
     EXPECT_EQ(chat->getComposed(), "") << "the line emptied once sent";
     still(60);

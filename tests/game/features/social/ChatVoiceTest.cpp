@@ -59,7 +59,8 @@ protected:
         w->setChannel(3, 1);
         return w;
     }
-    // The talk button's idle half lies at y 421-440 of the layout.
+    // The talk button's idle half lies at x 454-726, y 442-478 of the
+    // layout, under the composition line; held, it reaches up to y 406.
     void press() {
         down(kX, kY);
         frame();
@@ -72,7 +73,7 @@ protected:
         up(kX, y);
         frame();
     }
-    static constexpr float kX = 400, kY = 430;
+    static constexpr float kX = 590, kY = 468;
     FakeChain chain;
 };
 
