@@ -1,5 +1,6 @@
-// The play-through's chapter: an equipment's enhancement, a gem's conversion
-// and a gem's composition, each opened from the item's popup in the bag.
+// The play-through's chapter: an equipment's enhancement, a gem's conversion,
+// a gem's composition and an equipment's composition, each opened from the
+// item's popup in the bag.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,13 +8,20 @@
 #include "engine/quorvelsoft/uiedit/UEComponent.h"
 #include "game/features/bag/Packsack.h"
 #include "game/features/bag/RoleBag.h"
+#include "game/core/UserData.h"
+#include "game/features/enhancement/ComposeEquip.h"
 #include "game/features/enhancement/GemChange.h"
 #include "game/features/enhancement/ItemComp.h"
 #include "game/features/enhancement/ItemMenuUI.h"
 #include "game/features/enhancement/ItemRefining.h"
 #include "game/features/items/ItemDetail.h"
 #include "game/features/items/ItemShow.h"
+#include "game/net/Pack.h"
+#include "game/net/PropItemDisplay.h"
+#include "game/net/PropItemDetailInfoReponse.h"
 #include "game/ui/ChildMenuUI.h"
+#include "game/ui/PopUpUI.h"
+#include "game/ui/UEPButton.h"
 #include "tests/run/PlayChapter.h"
 
 namespace {
@@ -136,6 +144,74 @@ TEST_F(PlayThroughRunTest, TheEnhancementAndTheGems) {
     ASSERT_TRUE(pushAndHold(composableRuby(1))) << "the ruby goes again, so the bag is as before";
     still(30);
 
+    // The Plain Coat's "compose" offers its two materials in the material
+    // choice. The Ember Blade's gems are freed first (500 gold), then the
+    // blade chosen again composes (800 gold): the coat's cell holds the
+    // Guard Coat, the blade's is empty and the gold is 1300 less.
+    // The coat (composable) and the blade handed over into the world's bag
+    // as the bag screen's world has them, and the gold for both prices.
+    ASSERT_TRUE(pushAndHold(R"({"do": "world", "op": "add", "new": 0, "items": [)"
+                            R"([6, 1301, 42, 1, "Plain Coat", 1, 2, 2, 8], [2, 1201, 41, 1, "Ember Blade", 1, 5, 1, 0]]})"));
+    const int gold = quorvel::g_userData->getGold() + 1000;
+    ASSERT_TRUE(pushAndHold(R"({"do": "world", "op": "gain", "amount": 1000, "currency": "gold"})"));
+    ASSERT_TRUE(answered([gold] { return quorvel::g_userData->getGold() == gold; })) << "the gold given";
+    ASSERT_NO_FATAL_FAILURE(openMenuEntry("1"));
+    const auto cell = [](int slot) { return quorvel::RoleBag::getInstance()->getPacksack()->getItemShow(slot); };
+    // The bag's record in the cell, "" for none; "(not drawn)" when the cell
+    // shows nothing of it.
+    const auto cellName = [cell](int slot) {
+        quorvel::PropItemDisplay* item = quorvel::g_userData->getPack1Items()->getItem(int16_t(slot));
+        if (item == nullptr) return std::string();
+        quorvel::ItemShow* show = cell(slot);
+        return show != nullptr && show->getItemData() != nullptr ? item->name : std::string("(not drawn)");
+    };
+    ASSERT_TRUE(answered([cellName] {
+        quorvel::RoleBag* bag = quorvel::RoleBag::getInstance();
+        return bag != nullptr && bag->getPacksack() != nullptr && bag->getPacksack()->getShownBag() == 1 &&
+               cellName(6) == "Plain Coat";
+    })) << "the bag with the coat";
+    still(30);
+    play->tapAt(PlaySession::viewPointOf(cell(6)));
+    ASSERT_TRUE(answered([] {
+        auto* popup = dynamic_cast<quorvel::ItemDetail*>(hudWindow());
+        return popup != nullptr && popup->getDetail() != nullptr && popup->getDetail()->composeBlock;
+    })) << "the coat's popup with its recipe";
+    still(30);
+    qv_uiedit::UEComponent* composeCoat = popupAction(34);
+    ASSERT_NE(composeCoat, nullptr) << "the coat's popup offers \"compose\"";
+    play->tapAt(PlaySession::viewPointOf(composeCoat));
+    const auto choice = [] { return dynamic_cast<quorvel::ComposeEquip*>(hudWindow()); };
+    ASSERT_TRUE(answered([choice] { return choice() != nullptr && choice()->getCell(1) != nullptr; }))
+        << "the material choice with two cells";
+    still(30);
+    shot("10p4-compose-equip");
+    const auto chooseTheBlade = [this, choice](const char* what) {
+        play->tapAt(PlaySession::viewPointOf(choice()->getCell(0)));
+        ASSERT_TRUE(answered([] {
+            auto* popup = dynamic_cast<quorvel::ItemDetail*>(hudWindow());
+            return popup != nullptr && popup->getDetail() != nullptr && popup->getDetail()->name == "Ember Blade";
+        })) << what << ": the blade's popup";
+        still(20);
+        qv_uiedit::UEComponent* select = popupAction(38);
+        ASSERT_NE(select, nullptr) << what << ": the blade's popup offers its choice";
+        play->tapAt(PlaySession::viewPointOf(select));
+    };
+    ASSERT_NO_FATAL_FAILURE(chooseTheBlade("first"));
+    ASSERT_TRUE(play->runUntil([] { return settledPopUp() != nullptr; }, 120)) << "the gems' price";
+    ASSERT_EQ(popUpCommand(), "gemfree");
+    still(20);
+    shot("10p5-compose-gem-free");
+    play->tapAt(PlaySession::viewPointOf(settledPopUp()->getOkButton()));
+    ASSERT_TRUE(answered([gold] { return quorvel::g_userData->getGold() == gold - 500; })) << "500 gold for the gems";
+    ASSERT_NE(choice(), nullptr) << "the choice stays for the blade";
+    ASSERT_NO_FATAL_FAILURE(chooseTheBlade("again"));
+    ASSERT_TRUE(answered([cellName] { return cellName(6) == "Guard Coat" && frameWindow() == hudWindow(); }))
+        << "the Guard Coat in the coat's cell, back in the bag";
+    still(30);
+    EXPECT_EQ(cellName(2), "") << "the blade went into the coat";
+    EXPECT_EQ(quorvel::g_userData->getGold(), gold - 500 - 800) << "the composition's 800 gold";
+    shot("10p6-composed");
+    ASSERT_NO_FATAL_FAILURE(closeFrameAndMenu("the bag frame"));
 }
 
 }  // namespace
