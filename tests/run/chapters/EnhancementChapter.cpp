@@ -14,6 +14,9 @@
 #include "game/features/enhancement/ItemComp.h"
 #include "game/features/enhancement/ItemMenuUI.h"
 #include "game/features/enhancement/ItemRefining.h"
+#include "game/features/enhancement/ItemWake.h"
+#include "game/features/enhancement/ItemWakeDetail.h"
+#include "game/net/WakeMaterialsResponse.h"
 #include "game/features/items/ItemDetail.h"
 #include "game/features/items/ItemShow.h"
 #include "game/net/Pack.h"
@@ -144,14 +147,61 @@ TEST_F(PlayThroughRunTest, TheEnhancementAndTheGems) {
     ASSERT_TRUE(pushAndHold(composableRuby(1))) << "the ruby goes again, so the bag is as before";
     still(30);
 
+    // The coat (composable) and the blade handed over into the world's bag
+    // as the bag screen's world has them, the blade with its two awakening
+    // bits. The blade's "enhance", then the frame's awakening tab: its set
+    // button opens the tip of the blade's set as it stands.
+    ASSERT_TRUE(pushAndHold(R"({"do": "world", "op": "add", "new": 0, "items": [)"
+                            R"([6, 1301, 42, 1, "Plain Coat", 1, 2, 2, 8], [2, 1201, 41, 1, "Ember Blade", 1, 5, 1, 294912]]})"));
+    ASSERT_NO_FATAL_FAILURE(openMenuEntry("1"));
+    ASSERT_TRUE(answered([] {
+        quorvel::RoleBag* bag = quorvel::RoleBag::getInstance();
+        return bag != nullptr && bag->getPacksack() != nullptr && bag->getPacksack()->getShownBag() == 1;
+    })) << "the bag";
+    still(30);
+    play->tapAt(PlaySession::viewPointOf(quorvel::RoleBag::getInstance()->getPacksack()->getItemShow(2)));
+    ASSERT_TRUE(answered([] {
+        auto* popup = dynamic_cast<quorvel::ItemDetail*>(hudWindow());
+        return popup != nullptr && popup->getDetail() != nullptr && popup->getDetail()->name == "Ember Blade";
+    })) << "the blade's popup";
+    still(30);
+    qv_uiedit::UEComponent* enhanceBlade = popupAction(2);
+    ASSERT_NE(enhanceBlade, nullptr) << "the blade's popup offers \"enhance\"";
+    play->tapAt(PlaySession::viewPointOf(enhanceBlade));
+    ASSERT_TRUE(answered([] { return quorvel::ItemMenuUI::getInstance() != nullptr; })) << "the frame";
+    still(20);
+    ASSERT_TRUE(play->tap("enchantbutton", quorvel::ItemMenuUI::getInstance())) << "the awakening tab";
+    const auto wakePage = [] {
+        quorvel::ItemMenuUI* frame = quorvel::ItemMenuUI::getInstance();
+        return frame != nullptr ? dynamic_cast<quorvel::ItemWake*>(frame->getCurrentPage()) : nullptr;
+    };
+    ASSERT_TRUE(answered([wakePage] { return wakePage() != nullptr && wakePage()->getMaterials() != nullptr; }))
+        << "the awakening page with the blade's record";
+    still(30);
+    ASSERT_TRUE(play->tap("nk43", wakePage()->getSurface())) << "the set button";
+    ASSERT_TRUE(answered([] { return dynamic_cast<quorvel::ItemWakeDetail*>(hudWindow()) != nullptr; }))
+        << "the set tip";
+    still(30);
+    shot("10p7-wake-set");
+    ASSERT_TRUE(play->tap("close", hudWindow())) << "the tip's close";
+    ASSERT_TRUE(play->runUntil([wakePage] {
+        return dynamic_cast<quorvel::ItemWakeDetail*>(hudWindow()) == nullptr && wakePage() != nullptr;
+    }, 60)) << "the tip closed, the page again";
+    ASSERT_TRUE(play->tap("close", quorvel::ItemMenuUI::getInstance()));
+    ASSERT_TRUE(play->runUntil([] { return quorvel::ItemMenuUI::getInstance() == nullptr; }, 60)) << "the frame closed";
+    if (dynamic_cast<quorvel::ItemDetail*>(hudWindow()) != nullptr) {
+        ASSERT_TRUE(play->tap("close", hudWindow()));
+        ASSERT_TRUE(play->runUntil([] { return frameWindow() != nullptr && frameWindow() == hudWindow(); }, 60))
+            << "the popup closed, back in the bag";
+    }
+    ASSERT_NO_FATAL_FAILURE(closeFrameAndMenu("the bag frame"));
+    still(30);
+
     // The Plain Coat's "compose" offers its two materials in the material
     // choice. The Ember Blade's gems are freed first (500 gold), then the
     // blade chosen again composes (800 gold): the coat's cell holds the
-    // Guard Coat, the blade's is empty and the gold is 1300 less.
-    // The coat (composable) and the blade handed over into the world's bag
-    // as the bag screen's world has them, and the gold for both prices.
-    ASSERT_TRUE(pushAndHold(R"({"do": "world", "op": "add", "new": 0, "items": [)"
-                            R"([6, 1301, 42, 1, "Plain Coat", 1, 2, 2, 8], [2, 1201, 41, 1, "Ember Blade", 1, 5, 1, 0]]})"));
+    // Guard Coat, the blade's is empty and the gold is 1300 less (first
+    // given for both prices).
     const int gold = quorvel::g_userData->getGold() + 1000;
     ASSERT_TRUE(pushAndHold(R"({"do": "world", "op": "gain", "amount": 1000, "currency": "gold"})"));
     ASSERT_TRUE(answered([gold] { return quorvel::g_userData->getGold() == gold; })) << "the gold given";
