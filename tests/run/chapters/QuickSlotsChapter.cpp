@@ -197,6 +197,20 @@ TEST_F(PlayThroughRunTest, TheAutomaticFightsChosenPotionOpensItsPopup) {
     ASSERT_TRUE(answered([pickup] { return pickup() != nullptr; })) << "the pick-up settings again";
     EXPECT_TRUE(toggle("button1")->isChecked()) << "no white items, as saved";
     EXPECT_FALSE(toggle("button2")->isChecked()) << "blue items still picked up";
+
+    // "VIP white" wants VIP 2 of a player of none: the question, declined,
+    // leaves it off.
+    ASSERT_EQ(quorvel::PickupUI::vipLevel(), 0);
+    ASSERT_TRUE(play->tap("button3", pickup())) << "VIP white";
+    ASSERT_TRUE(play->runUntil([] { return settledPopUp() != nullptr; }, 120)) << "the VIP question";
+    still(20);
+    shot("autofight-pickup-vip");
+    ASSERT_NE(settledPopUp()->getCancelButton(), nullptr);
+    play->tapAt(PlaySession::viewPointOf(settledPopUp()->getCancelButton()));
+    ASSERT_TRUE(answered([] { return shownPopUp() == nullptr; })) << "the question declined";
+    EXPECT_FALSE(toggle("button3")->isChecked());
+    EXPECT_EQ(p->getVipWhite(), 0);
+    EXPECT_TRUE(toggle("button1")->isChecked()) << "no white items still";
 }
 
 }  // namespace
