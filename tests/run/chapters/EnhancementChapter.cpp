@@ -31,22 +31,27 @@ namespace {
 
 using namespace runtest;
 
+bool bagShown() {
+    quorvel::RoleBag* bag = quorvel::RoleBag::getInstance();
+    return bag != nullptr && bag->getPacksack() != nullptr && bag->getPacksack()->getShownBag() == 1;
+}
+
+// The item popup on top with its detail, or null.
+quorvel::ItemDetail* shownPopup() {
+    auto* popup = dynamic_cast<quorvel::ItemDetail*>(hudWindow());
+    return popup != nullptr && popup->getDetail() != nullptr ? popup : nullptr;
+}
+
 TEST_F(PlayThroughRunTest, TheEnhancementAndTheGems) {
     ASSERT_NO_FATAL_FAILURE(enterWorld());
 
     // An equipment's popup in the bag: its "enhance" opens the enhancement
     // frame on the refining page; the frame closed, the popup shows again.
     ASSERT_NO_FATAL_FAILURE(openMenuEntry("1"));
-    ASSERT_TRUE(answered([] {
-        quorvel::RoleBag* bag = quorvel::RoleBag::getInstance();
-        return bag != nullptr && bag->getPacksack() != nullptr && bag->getPacksack()->getShownBag() == 1;
-    })) << "the bag";
+    ASSERT_TRUE(answered(bagShown)) << "the bag";
     still(30);
     ASSERT_TRUE(play->tap("itemshow1", quorvel::RoleBag::getInstance())) << "the worn vest's cell";
-    ASSERT_TRUE(answered([] {
-        auto* popup = dynamic_cast<quorvel::ItemDetail*>(hudWindow());
-        return popup != nullptr && popup->getDetail() != nullptr;
-    })) << "the vest's popup";
+    ASSERT_TRUE(answered([] { return shownPopup() != nullptr; })) << "the vest's popup";
     still(30);
     qv_uiedit::UEComponent* enhance = popupAction(2);
     ASSERT_NE(enhance, nullptr) << "the popup offers \"enhance\"";
@@ -80,16 +85,10 @@ TEST_F(PlayThroughRunTest, TheEnhancementAndTheGems) {
     };
     ASSERT_TRUE(pushAndHold(bagChange(0)));
     ASSERT_NO_FATAL_FAILURE(openMenuEntry("1"));
-    ASSERT_TRUE(answered([] {
-        quorvel::RoleBag* bag = quorvel::RoleBag::getInstance();
-        return bag != nullptr && bag->getPacksack() != nullptr && bag->getPacksack()->getShownBag() == 1;
-    })) << "the bag with the Ruby";
+    ASSERT_TRUE(answered(bagShown)) << "the bag with the Ruby";
     still(30);
     ASSERT_TRUE(play->tap("6", quorvel::RoleBag::getInstance())) << "the Ruby's cell";
-    ASSERT_TRUE(answered([] {
-        auto* popup = dynamic_cast<quorvel::ItemDetail*>(hudWindow());
-        return popup != nullptr && popup->getDetail() != nullptr;
-    })) << "the Ruby's popup";
+    ASSERT_TRUE(answered([] { return shownPopup() != nullptr; })) << "the Ruby's popup";
     still(30);
     qv_uiedit::UEComponent* convert = popupAction(44);
     ASSERT_NE(convert, nullptr) << "the popup offers \"convert\"";
@@ -126,10 +125,7 @@ TEST_F(PlayThroughRunTest, TheEnhancementAndTheGems) {
     })) << "the bag with the ruby";
     still(30);
     play->tapAt(PlaySession::viewPointOf(quorvel::RoleBag::getInstance()->getPacksack()->getItemShow(5)));
-    ASSERT_TRUE(answered([] {
-        auto* popup = dynamic_cast<quorvel::ItemDetail*>(hudWindow());
-        return popup != nullptr && popup->getDetail() != nullptr;
-    })) << "the ruby's popup";
+    ASSERT_TRUE(answered([] { return shownPopup() != nullptr; })) << "the ruby's popup";
     still(30);
     qv_uiedit::UEComponent* compose = popupAction(4);
     ASSERT_NE(compose, nullptr) << "the popup offers \"compose\"";
@@ -154,15 +150,11 @@ TEST_F(PlayThroughRunTest, TheEnhancementAndTheGems) {
     ASSERT_TRUE(pushAndHold(R"({"do": "world", "op": "add", "new": 0, "items": [)"
                             R"([6, 1301, 42, 1, "Plain Coat", 1, 2, 2, 8], [2, 1201, 41, 1, "Ember Blade", 1, 5, 1, 294912]]})"));
     ASSERT_NO_FATAL_FAILURE(openMenuEntry("1"));
-    ASSERT_TRUE(answered([] {
-        quorvel::RoleBag* bag = quorvel::RoleBag::getInstance();
-        return bag != nullptr && bag->getPacksack() != nullptr && bag->getPacksack()->getShownBag() == 1;
-    })) << "the bag";
+    ASSERT_TRUE(answered(bagShown)) << "the bag";
     still(30);
     play->tapAt(PlaySession::viewPointOf(quorvel::RoleBag::getInstance()->getPacksack()->getItemShow(2)));
     ASSERT_TRUE(answered([] {
-        auto* popup = dynamic_cast<quorvel::ItemDetail*>(hudWindow());
-        return popup != nullptr && popup->getDetail() != nullptr && popup->getDetail()->name == "Ember Blade";
+        return shownPopup() != nullptr && shownPopup()->getDetail()->name == "Ember Blade";
     })) << "the blade's popup";
     still(30);
     qv_uiedit::UEComponent* enhanceBlade = popupAction(2);
@@ -215,17 +207,11 @@ TEST_F(PlayThroughRunTest, TheEnhancementAndTheGems) {
         quorvel::ItemShow* show = cell(slot);
         return show != nullptr && show->getItemData() != nullptr ? item->name : std::string("(not drawn)");
     };
-    ASSERT_TRUE(answered([cellName] {
-        quorvel::RoleBag* bag = quorvel::RoleBag::getInstance();
-        return bag != nullptr && bag->getPacksack() != nullptr && bag->getPacksack()->getShownBag() == 1 &&
-               cellName(6) == "Plain Coat";
-    })) << "the bag with the coat";
+    ASSERT_TRUE(answered([cellName] { return bagShown() && cellName(6) == "Plain Coat"; })) << "the bag with the coat";
     still(30);
     play->tapAt(PlaySession::viewPointOf(cell(6)));
-    ASSERT_TRUE(answered([] {
-        auto* popup = dynamic_cast<quorvel::ItemDetail*>(hudWindow());
-        return popup != nullptr && popup->getDetail() != nullptr && popup->getDetail()->composeBlock;
-    })) << "the coat's popup with its recipe";
+    ASSERT_TRUE(answered([] { return shownPopup() != nullptr && shownPopup()->getDetail()->composeBlock; }))
+        << "the coat's popup with its recipe";
     still(30);
     qv_uiedit::UEComponent* composeCoat = popupAction(34);
     ASSERT_NE(composeCoat, nullptr) << "the coat's popup offers \"compose\"";
@@ -238,8 +224,7 @@ TEST_F(PlayThroughRunTest, TheEnhancementAndTheGems) {
     const auto chooseTheBlade = [this, choice](const char* what) {
         play->tapAt(PlaySession::viewPointOf(choice()->getCell(0)));
         ASSERT_TRUE(answered([] {
-            auto* popup = dynamic_cast<quorvel::ItemDetail*>(hudWindow());
-            return popup != nullptr && popup->getDetail() != nullptr && popup->getDetail()->name == "Ember Blade";
+            return shownPopup() != nullptr && shownPopup()->getDetail()->name == "Ember Blade";
         })) << what << ": the blade's popup";
         still(20);
         qv_uiedit::UEComponent* select = popupAction(38);
