@@ -5,10 +5,11 @@
 
 #include <string>
 
+#include "engine/base/SGArray.h"
 #include "engine/quorvelsoft/uiedit/UEComponent.h"
+#include "game/core/UserData.h"
 #include "game/features/bag/Packsack.h"
 #include "game/features/bag/RoleBag.h"
-#include "game/core/UserData.h"
 #include "game/features/enhancement/ComposeEquip.h"
 #include "game/features/enhancement/GemChange.h"
 #include "game/features/enhancement/ItemComp.h"
@@ -16,15 +17,18 @@
 #include "game/features/enhancement/ItemRefining.h"
 #include "game/features/enhancement/ItemWake.h"
 #include "game/features/enhancement/ItemWakeDetail.h"
-#include "game/net/WakeMaterialsResponse.h"
 #include "game/features/items/ItemDetail.h"
 #include "game/features/items/ItemShow.h"
 #include "game/net/Pack.h"
-#include "game/net/PropItemDisplay.h"
 #include "game/net/PropItemDetailInfoReponse.h"
+#include "game/net/PropItemDisplay.h"
+#include "game/net/WakeMaterialsResponse.h"
 #include "game/ui/ChildMenuUI.h"
 #include "game/ui/PopUpUI.h"
+#include "game/ui/TextShow.h"
 #include "game/ui/UEPButton.h"
+#include "game/ui/UEPScrollPan.h"
+#include "game/ui/UESurfaceNode.h"
 #include "tests/run/PlayChapter.h"
 
 namespace {
@@ -34,6 +38,25 @@ using namespace runtest;
 bool bagShown() {
     quorvel::RoleBag* bag = quorvel::RoleBag::getInstance();
     return bag != nullptr && bag->getPacksack() != nullptr && bag->getPacksack()->getShownBag() == 1;
+}
+
+// The plain texts of every text under the node, one after another.
+std::string textsUnder(sg2d::SGNode* node) {
+    std::string out;
+    if (auto* text = dynamic_cast<quorvel::TextShow*>(node)) out = text->getPlainText() + "|";
+    sg2d::SGArray* children = node != nullptr ? node->getChildren() : nullptr;
+    for (unsigned i = 0; children != nullptr && i < children->count(); ++i) {
+        out += textsUnder(static_cast<sg2d::SGNode*>(children->objectAtIndex(i)));
+    }
+    return out;
+}
+
+// The "(a/b)" counts that follow the set's name in the texts, "" for none.
+std::string setCounts(const std::string& texts, const std::string& set) {
+    const size_t at = texts.find(set);
+    const size_t open = at == std::string::npos ? at : texts.find('(', at);
+    const size_t close = open == std::string::npos ? open : texts.find(')', open);
+    return close == std::string::npos ? std::string() : texts.substr(open, close - open + 1);
 }
 
 // The item popup on top with its detail, or null.
@@ -175,6 +198,10 @@ TEST_F(PlayThroughRunTest, TheEnhancementAndTheGems) {
         << "the set tip";
     still(30);
     shot("10p7-wake-set");
+    const std::string tipCounts = setCounts(textsUnder(hudWindow()), "Ember Set");
+    EXPECT_FALSE(tipCounts.empty()) << textsUnder(hudWindow());
+    EXPECT_EQ(tipCounts, setCounts(textsUnder(wakePage()->getSurface()->findScrollPan("nk42")), "Ember Set"))
+        << "the tip counts the set's pieces as the page does";
     ASSERT_TRUE(play->tap("close", hudWindow())) << "the tip's close";
     ASSERT_TRUE(play->runUntil([wakePage] {
         return dynamic_cast<quorvel::ItemWakeDetail*>(hudWindow()) == nullptr && wakePage() != nullptr;
