@@ -47,7 +47,8 @@ def strip_layout(m):
     # A tap beside the strip closes it: "totalcontainers" covers the screen.
     strip = m.el("UEScrollPan", "xia", 8, 24, 384, 80, None, [m.canvas("xia1", 0, 8, CELL, CELL, "ff2a3a52")],
                  EnableScrollH="true", EnableScrollV="false", ShowSlider="false")
-    box = m.canvas("tan", 200, 300, 400, 112, m.PANEL, [
+    # Low on the screen, under the popup's recipe and its cost.
+    box = m.canvas("tan", 200, 340, 400, 112, m.PANEL, [
         m.label("tan_t", 8, 4, 384, 18, "CHOOSE THE PIECE TO COMPOSE WITH", textColor="ffd2b464", textFontSize=12,
                 focus=False), strip])
     return m.hud_root("ui_wupin_tan", [m.canvas("totalcontainers", 0, 0, m.HUD_W, m.HUD_H, None, [box])])

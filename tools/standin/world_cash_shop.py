@@ -10,7 +10,11 @@ only), written from the wire layouts of their messages:
                              diamonds (0x350c) and puts the goods in the
                              fashion bag (0x6804), or is refused for lack
                              of diamonds
-  0x4e08 gift              -> 0x4e09: accepted
+  0x4e08 gift, u16 goods id, u16 count, the recipient's name
+                           -> 0x4e09: accepted, the goods' price times the
+                             count taken from the session's diamonds
+                             (0x350c); short of them (or an unknown goods,
+                             no count), flag 1 and the reason
   0x7b00 list              -> 0x7b01: two free renewals, three offers
   0x7b02 buy, u8 offer     -> 0x7b03: its price (30 diamonds, 2000 gold, 15
                              coupons) taken and the box in the bag; short
@@ -127,6 +131,28 @@ def mystery_purchases():
     return out
 
 
+GIFT_SENT = "Gift sent"
+
+
+def run(state, action, request, reply_type):
+    """A gift (the world action "module"): its goods' price times its count
+    paid in diamonds, the money push after the answer."""
+    import game_server
+    import struct
+    if action.get("what") != "gift":
+        raise ValueError("the cash shop has no operation %r" % action.get("what"))
+    body = request[12:] if request is not None else b""
+    gid, count = struct.unpack_from("<HH", body, 0) if len(body) >= 4 else (0, 0)
+    price = next((g[4] for g in GOODS if g[0] == gid), None)
+    if price is None or count < 1:
+        state.send(reply_type, game_server.encode_string("There is no such gift."), 1)
+    elif not state.pay("diamonds", price * count):
+        state.send(reply_type, game_server.encode_string(NO_DIAMONDS), 1)
+    else:
+        state.send(reply_type, game_server.encode_string(GIFT_SENT))
+        state.money_push("diamonds", -price * count)
+
+
 def replies():
     cats = [{"u16": 1}] + _category(90) + [{"u16": len(TABS)}]
     for t in TABS:
@@ -146,7 +172,7 @@ def replies():
         "0x4e0a": set_purchases(),
         "0x4e12": [success("0x4e13", [{"str": "Buy this outfit?"}])],
         "0x4e06": purchases(),
-        "0x4e08": [success("0x4e09", [{"str": "Gift sent"}])],
+        "0x4e08": [{"do": "world", "op": "module", "module": "world_cash_shop", "what": "gift", "reply": "0x4e09"}],
         "0x7b00": [success("0x7b01", mystery)],
         "0x7b02": mystery_purchases(),
         # A free renewal (u8 0) is accepted; a paid one (u8 1) takes the

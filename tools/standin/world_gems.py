@@ -33,8 +33,12 @@ Plain Coat composes with one of two materials:
                         listing the Ember Blade (in the bag, gems to free
                         for 500 gold) and the worn Leather Vest (asks to
                         confirm)
-  0x5f0a free gems   -> 0x5f0b: the material's id
-  0x5f06 compose     -> 0x5f07 (no body)
+  0x5f0a free gems   -> 0x5f0b: the material's id, its gem-free cost taken
+                        from the session's gold (0x350c); short of it,
+                        flag 1 and the reason
+  0x5f06 compose     -> 0x5f07 (no body); with the Ember Blade the recipe's
+                        800 gold taken, the coat and the blade gone from the
+                        bag and the Guard Coat in the coat's cell (0x2504)
 """
 
 from world_base import success
@@ -114,6 +118,10 @@ COMPOSABLE_GEM, COMPOSABLE = 0x40, 0x8
 COAT_SLOT, COAT_NUMBER = 6, 42
 # (unit number, name, icon, quality, confirm, gem-free cost, location)
 MATERIALS = [(41, "Ember Blade", 1, 5, 0, 500, 1), (22, "Leather Vest", 2, 1, 1, 0, 2)]
+BLADE_SLOT, COMPOSE_PRICE = 2, 800
+# What the coat becomes: [cell, template, unit number, count, name, kind,
+# quality, icon, flags].
+GUARD_COAT = [COAT_SLOT, 1302, 47, 1, "Guard Coat", 1, 3, 2, 0]
 
 
 def le32(value):
@@ -134,8 +142,16 @@ def coat_recipe():
     for number, name, icon, quality, confirm, cost, location in MATERIALS:
         block += [{"hex": enhance.uid(number)}, {"u32": 1000 + number}, {"u16": icon}, {"u8": quality}, s(name),
                   {"u8": 3}, {"u8": confirm}, {"u32": cost}, {"u8": location}]
-    block += [{"u16": 0}, {"u32": 1302}, s("Guard Coat"), {"u8": 3}, {"u16": 2}, {"u32": 800}]
+    block += [{"u16": 0}, {"u32": GUARD_COAT[1]}, s(GUARD_COAT[4]), {"u8": GUARD_COAT[6]}, {"u16": GUARD_COAT[7]},
+              {"u32": COMPOSE_PRICE}]
     return head + block + [{"u8": 0}]
+
+
+def gem_free(number, cost):
+    """The material's gems freed for its cost in gold."""
+    return {"do": "world", "op": "pay", "reply": "0x5f0b", "currency": "gold", "price": cost,
+            "body": [{"hex": enhance.uid(number)}], "lacking": "Not enough gold to free the gems.",
+            "if_body": enhance.uid(number)}
 
 
 def or_flags(actions, name, bits):
@@ -192,9 +208,15 @@ def compose_replies(into):
                    success("0x5f01", terms(1), if_body="01")],
         "0x5f02": [success("0x5f03", [])],
         "0x2509": [success("0x250a", coat_recipe(), if_body=coat)],
-        "0x5f0a": [success("0x5f0b", [{"hex": enhance.uid(number)}], if_body=enhance.uid(number))
-                   for number, *_rest in MATERIALS],
-        "0x5f06": [success("0x5f07", [])],
+        "0x5f0a": [gem_free(number, cost) for number, _name, _icon, _quality, _confirm, cost, _at in MATERIALS],
+        # The coat composed with the bag's blade: both go, the Guard Coat
+        # comes; with the worn vest nothing in the bag moves.
+        "0x5f06": [{"do": "world", "op": "pay", "reply": "0x5f07", "currency": "gold", "price": COMPOSE_PRICE,
+                    "body": [], "lacking": "Not enough gold: the composition costs %d." % COMPOSE_PRICE,
+                    "if_body": enhance.uid(COAT_NUMBER) + "01" + enhance.uid(MATERIALS[0][0]),
+                    "then": [{"do": "world", "op": "take", "slots": [BLADE_SLOT, COAT_SLOT]},
+                             {"do": "world", "op": "add", "items": [GUARD_COAT]}]},
+                   success("0x5f07", [], unless_body=enhance.uid(COAT_NUMBER) + "01" + enhance.uid(MATERIALS[0][0]))],
     }
     for request, actions in out.items():
         into.setdefault(request, []).extend(actions)

@@ -1,24 +1,69 @@
-// The play-through's chapter: an equipment's enhancement, a gem's conversion
-// and a gem's composition, each opened from the item's popup in the bag.
+// The play-through's chapter: an equipment's enhancement, a gem's conversion,
+// a gem's composition and an equipment's composition, each opened from the
+// item's popup in the bag.
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "engine/base/SGArray.h"
 #include "engine/quorvelsoft/uiedit/UEComponent.h"
+#include "game/core/UserData.h"
 #include "game/features/bag/Packsack.h"
 #include "game/features/bag/RoleBag.h"
+#include "game/features/enhancement/ComposeEquip.h"
 #include "game/features/enhancement/GemChange.h"
 #include "game/features/enhancement/ItemComp.h"
 #include "game/features/enhancement/ItemMenuUI.h"
 #include "game/features/enhancement/ItemRefining.h"
+#include "game/features/enhancement/ItemWake.h"
+#include "game/features/enhancement/ItemWakeDetail.h"
 #include "game/features/items/ItemDetail.h"
 #include "game/features/items/ItemShow.h"
+#include "game/net/Pack.h"
+#include "game/net/PropItemDetailInfoReponse.h"
+#include "game/net/PropItemDisplay.h"
+#include "game/net/WakeMaterialsResponse.h"
 #include "game/ui/ChildMenuUI.h"
+#include "game/ui/PopUpUI.h"
+#include "game/ui/TextShow.h"
+#include "game/ui/UEPButton.h"
+#include "game/ui/UEPScrollPan.h"
+#include "game/ui/UESurfaceNode.h"
 #include "tests/run/PlayChapter.h"
 
 namespace {
 
 using namespace runtest;
+
+bool bagShown() {
+    quorvel::RoleBag* bag = quorvel::RoleBag::getInstance();
+    return bag != nullptr && bag->getPacksack() != nullptr && bag->getPacksack()->getShownBag() == 1;
+}
+
+// The plain texts of every text under the node, one after another.
+std::string textsUnder(sg2d::SGNode* node) {
+    std::string out;
+    if (auto* text = dynamic_cast<quorvel::TextShow*>(node)) out = text->getPlainText() + "|";
+    sg2d::SGArray* children = node != nullptr ? node->getChildren() : nullptr;
+    for (unsigned i = 0; children != nullptr && i < children->count(); ++i) {
+        out += textsUnder(static_cast<sg2d::SGNode*>(children->objectAtIndex(i)));
+    }
+    return out;
+}
+
+// The "(a/b)" counts that follow the set's name in the texts, "" for none.
+std::string setCounts(const std::string& texts, const std::string& set) {
+    const size_t at = texts.find(set);
+    const size_t open = at == std::string::npos ? at : texts.find('(', at);
+    const size_t close = open == std::string::npos ? open : texts.find(')', open);
+    return close == std::string::npos ? std::string() : texts.substr(open, close - open + 1);
+}
+
+// The item popup on top with its detail, or null.
+quorvel::ItemDetail* shownPopup() {
+    auto* popup = dynamic_cast<quorvel::ItemDetail*>(hudWindow());
+    return popup != nullptr && popup->getDetail() != nullptr ? popup : nullptr;
+}
 
 TEST_F(PlayThroughRunTest, TheEnhancementAndTheGems) {
     ASSERT_NO_FATAL_FAILURE(enterWorld());
@@ -26,16 +71,10 @@ TEST_F(PlayThroughRunTest, TheEnhancementAndTheGems) {
     // An equipment's popup in the bag: its "enhance" opens the enhancement
     // frame on the refining page; the frame closed, the popup shows again.
     ASSERT_NO_FATAL_FAILURE(openMenuEntry("1"));
-    ASSERT_TRUE(answered([] {
-        quorvel::RoleBag* bag = quorvel::RoleBag::getInstance();
-        return bag != nullptr && bag->getPacksack() != nullptr && bag->getPacksack()->getShownBag() == 1;
-    })) << "the bag";
+    ASSERT_TRUE(answered(bagShown)) << "the bag";
     still(30);
     ASSERT_TRUE(play->tap("itemshow1", quorvel::RoleBag::getInstance())) << "the worn vest's cell";
-    ASSERT_TRUE(answered([] {
-        auto* popup = dynamic_cast<quorvel::ItemDetail*>(hudWindow());
-        return popup != nullptr && popup->getDetail() != nullptr;
-    })) << "the vest's popup";
+    ASSERT_TRUE(answered([] { return shownPopup() != nullptr; })) << "the vest's popup";
     still(30);
     qv_uiedit::UEComponent* enhance = popupAction(2);
     ASSERT_NE(enhance, nullptr) << "the popup offers \"enhance\"";
@@ -69,16 +108,10 @@ TEST_F(PlayThroughRunTest, TheEnhancementAndTheGems) {
     };
     ASSERT_TRUE(pushAndHold(bagChange(0)));
     ASSERT_NO_FATAL_FAILURE(openMenuEntry("1"));
-    ASSERT_TRUE(answered([] {
-        quorvel::RoleBag* bag = quorvel::RoleBag::getInstance();
-        return bag != nullptr && bag->getPacksack() != nullptr && bag->getPacksack()->getShownBag() == 1;
-    })) << "the bag with the Ruby";
+    ASSERT_TRUE(answered(bagShown)) << "the bag with the Ruby";
     still(30);
     ASSERT_TRUE(play->tap("6", quorvel::RoleBag::getInstance())) << "the Ruby's cell";
-    ASSERT_TRUE(answered([] {
-        auto* popup = dynamic_cast<quorvel::ItemDetail*>(hudWindow());
-        return popup != nullptr && popup->getDetail() != nullptr;
-    })) << "the Ruby's popup";
+    ASSERT_TRUE(answered([] { return shownPopup() != nullptr; })) << "the Ruby's popup";
     still(30);
     qv_uiedit::UEComponent* convert = popupAction(44);
     ASSERT_NE(convert, nullptr) << "the popup offers \"convert\"";
@@ -115,10 +148,7 @@ TEST_F(PlayThroughRunTest, TheEnhancementAndTheGems) {
     })) << "the bag with the ruby";
     still(30);
     play->tapAt(PlaySession::viewPointOf(quorvel::RoleBag::getInstance()->getPacksack()->getItemShow(5)));
-    ASSERT_TRUE(answered([] {
-        auto* popup = dynamic_cast<quorvel::ItemDetail*>(hudWindow());
-        return popup != nullptr && popup->getDetail() != nullptr;
-    })) << "the ruby's popup";
+    ASSERT_TRUE(answered([] { return shownPopup() != nullptr; })) << "the ruby's popup";
     still(30);
     qv_uiedit::UEComponent* compose = popupAction(4);
     ASSERT_NE(compose, nullptr) << "the popup offers \"compose\"";
@@ -136,6 +166,114 @@ TEST_F(PlayThroughRunTest, TheEnhancementAndTheGems) {
     ASSERT_TRUE(pushAndHold(composableRuby(1))) << "the ruby goes again, so the bag is as before";
     still(30);
 
+    // The coat (composable) and the blade handed over into the world's bag
+    // as the bag screen's world has them, the blade with its two awakening
+    // bits. The blade's "enhance", then the frame's awakening tab: its set
+    // button opens the tip of the blade's set as it stands.
+    ASSERT_TRUE(pushAndHold(R"({"do": "world", "op": "add", "new": 0, "items": [)"
+                            R"([6, 1301, 42, 1, "Plain Coat", 1, 2, 2, 8], [2, 1201, 41, 1, "Ember Blade", 1, 5, 1, 294912]]})"));
+    ASSERT_NO_FATAL_FAILURE(openMenuEntry("1"));
+    ASSERT_TRUE(answered(bagShown)) << "the bag";
+    still(30);
+    play->tapAt(PlaySession::viewPointOf(quorvel::RoleBag::getInstance()->getPacksack()->getItemShow(2)));
+    ASSERT_TRUE(answered([] {
+        return shownPopup() != nullptr && shownPopup()->getDetail()->name == "Ember Blade";
+    })) << "the blade's popup";
+    still(30);
+    qv_uiedit::UEComponent* enhanceBlade = popupAction(2);
+    ASSERT_NE(enhanceBlade, nullptr) << "the blade's popup offers \"enhance\"";
+    play->tapAt(PlaySession::viewPointOf(enhanceBlade));
+    ASSERT_TRUE(answered([] { return quorvel::ItemMenuUI::getInstance() != nullptr; })) << "the frame";
+    still(20);
+    ASSERT_TRUE(play->tap("enchantbutton", quorvel::ItemMenuUI::getInstance())) << "the awakening tab";
+    const auto wakePage = [] {
+        quorvel::ItemMenuUI* frame = quorvel::ItemMenuUI::getInstance();
+        return frame != nullptr ? dynamic_cast<quorvel::ItemWake*>(frame->getCurrentPage()) : nullptr;
+    };
+    ASSERT_TRUE(answered([wakePage] { return wakePage() != nullptr && wakePage()->getMaterials() != nullptr; }))
+        << "the awakening page with the blade's record";
+    still(30);
+    ASSERT_TRUE(play->tap("nk43", wakePage()->getSurface())) << "the set button";
+    ASSERT_TRUE(answered([] { return dynamic_cast<quorvel::ItemWakeDetail*>(hudWindow()) != nullptr; }))
+        << "the set tip";
+    still(30);
+    shot("10p7-wake-set");
+    const std::string tipCounts = setCounts(textsUnder(hudWindow()), "Ember Set");
+    EXPECT_FALSE(tipCounts.empty()) << textsUnder(hudWindow());
+    EXPECT_EQ(tipCounts, setCounts(textsUnder(wakePage()->getSurface()->findScrollPan("nk42")), "Ember Set"))
+        << "the tip counts the set's pieces as the page does";
+    ASSERT_TRUE(play->tap("close", hudWindow())) << "the tip's close";
+    ASSERT_TRUE(play->runUntil([wakePage] {
+        return dynamic_cast<quorvel::ItemWakeDetail*>(hudWindow()) == nullptr && wakePage() != nullptr;
+    }, 60)) << "the tip closed, the page again";
+    ASSERT_TRUE(play->tap("close", quorvel::ItemMenuUI::getInstance()));
+    ASSERT_TRUE(play->runUntil([] { return quorvel::ItemMenuUI::getInstance() == nullptr; }, 60)) << "the frame closed";
+    if (dynamic_cast<quorvel::ItemDetail*>(hudWindow()) != nullptr) {
+        ASSERT_TRUE(play->tap("close", hudWindow()));
+        ASSERT_TRUE(play->runUntil([] { return frameWindow() != nullptr && frameWindow() == hudWindow(); }, 60))
+            << "the popup closed, back in the bag";
+    }
+    ASSERT_NO_FATAL_FAILURE(closeFrameAndMenu("the bag frame"));
+    still(30);
+
+    // The Plain Coat's "compose" offers its two materials in the material
+    // choice. The Ember Blade's gems are freed first (500 gold), then the
+    // blade chosen again composes (800 gold): the coat's cell holds the
+    // Guard Coat, the blade's is empty and the gold is 1300 less (first
+    // given for both prices).
+    const int gold = quorvel::g_userData->getGold() + 1000;
+    ASSERT_TRUE(pushAndHold(R"({"do": "world", "op": "gain", "amount": 1000, "currency": "gold"})"));
+    ASSERT_TRUE(answered([gold] { return quorvel::g_userData->getGold() == gold; })) << "the gold given";
+    ASSERT_NO_FATAL_FAILURE(openMenuEntry("1"));
+    const auto cell = [](int slot) { return quorvel::RoleBag::getInstance()->getPacksack()->getItemShow(slot); };
+    // The bag's record in the cell, "" for none; "(not drawn)" when the cell
+    // shows nothing of it.
+    const auto cellName = [cell](int slot) {
+        quorvel::PropItemDisplay* item = quorvel::g_userData->getPack1Items()->getItem(int16_t(slot));
+        if (item == nullptr) return std::string();
+        quorvel::ItemShow* show = cell(slot);
+        return show != nullptr && show->getItemData() != nullptr ? item->name : std::string("(not drawn)");
+    };
+    ASSERT_TRUE(answered([cellName] { return bagShown() && cellName(6) == "Plain Coat"; })) << "the bag with the coat";
+    still(30);
+    play->tapAt(PlaySession::viewPointOf(cell(6)));
+    ASSERT_TRUE(answered([] { return shownPopup() != nullptr && shownPopup()->getDetail()->composeBlock; }))
+        << "the coat's popup with its recipe";
+    still(30);
+    qv_uiedit::UEComponent* composeCoat = popupAction(34);
+    ASSERT_NE(composeCoat, nullptr) << "the coat's popup offers \"compose\"";
+    play->tapAt(PlaySession::viewPointOf(composeCoat));
+    const auto choice = [] { return dynamic_cast<quorvel::ComposeEquip*>(hudWindow()); };
+    ASSERT_TRUE(answered([choice] { return choice() != nullptr && choice()->getCell(1) != nullptr; }))
+        << "the material choice with two cells";
+    still(30);
+    shot("10p4-compose-equip");
+    const auto chooseTheBlade = [this, choice](const char* what) {
+        play->tapAt(PlaySession::viewPointOf(choice()->getCell(0)));
+        ASSERT_TRUE(answered([] {
+            return shownPopup() != nullptr && shownPopup()->getDetail()->name == "Ember Blade";
+        })) << what << ": the blade's popup";
+        still(20);
+        qv_uiedit::UEComponent* select = popupAction(38);
+        ASSERT_NE(select, nullptr) << what << ": the blade's popup offers its choice";
+        play->tapAt(PlaySession::viewPointOf(select));
+    };
+    ASSERT_NO_FATAL_FAILURE(chooseTheBlade("first"));
+    ASSERT_TRUE(play->runUntil([] { return settledPopUp() != nullptr; }, 120)) << "the gems' price";
+    ASSERT_EQ(popUpCommand(), "gemfree");
+    still(20);
+    shot("10p5-compose-gem-free");
+    play->tapAt(PlaySession::viewPointOf(settledPopUp()->getOkButton()));
+    ASSERT_TRUE(answered([gold] { return quorvel::g_userData->getGold() == gold - 500; })) << "500 gold for the gems";
+    ASSERT_NE(choice(), nullptr) << "the choice stays for the blade";
+    ASSERT_NO_FATAL_FAILURE(chooseTheBlade("again"));
+    ASSERT_TRUE(answered([cellName] { return cellName(6) == "Guard Coat" && frameWindow() == hudWindow(); }))
+        << "the Guard Coat in the coat's cell, back in the bag";
+    still(30);
+    EXPECT_EQ(cellName(2), "") << "the blade went into the coat";
+    EXPECT_EQ(quorvel::g_userData->getGold(), gold - 500 - 800) << "the composition's 800 gold";
+    shot("10p6-composed");
+    ASSERT_NO_FATAL_FAILURE(closeFrameAndMenu("the bag frame"));
 }
 
 }  // namespace

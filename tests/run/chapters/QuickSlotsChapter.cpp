@@ -13,6 +13,7 @@
 #include "game/core/SkillFast.h"
 #include "game/core/UserData.h"
 #include "game/features/autofight/OnHookFightUI.h"
+#include "game/features/autofight/PickupUI.h"
 #include "game/features/bag/Packsack.h"
 #include "game/features/bag/RoleBag.h"
 #include "game/features/items/ItemAction.h"
@@ -26,6 +27,8 @@
 #include "game/ui/ImageButton.h"
 #include "game/ui/PopUpUI.h"
 #include "game/ui/UEPButton.h"
+#include "game/ui/UEPToggleButton.h"
+#include "game/ui/UESurfaceNode.h"
 #include "game/ui/hud/FastShow.h"
 #include "game/ui/hud/MainUI.h"
 #include "game/ui/hud/RightPad.h"
@@ -164,6 +167,52 @@ TEST_F(PlayThroughRunTest, TheAutomaticFightsChosenPotionOpensItsPopup) {
     EXPECT_EQ(shownItemPopup()->getDetail()->name, "Red potion");
     still(20);
     ASSERT_TRUE(play->screenshot("autofight-potion.png"));
+
+    // The pick-up settings from the window's "sqsz": "no white items" on,
+    // kept by the settings the window saves as it closes, so AUTO opened
+    // again shows it on from the server's answer.
+    ASSERT_TRUE(play->tap("close", shownItemPopup())) << "the potion's pop-up closed";
+    ASSERT_TRUE(answered([] { return shownItemPopup() == nullptr; })) << "back in the window";
+    const auto pickup = [] { return dynamic_cast<quorvel::PickupUI*>(hudWindow()); };
+    const auto toggle = [pickup](const char* name) { return pickup()->getSurface()->findToggleButton(name); };
+    ASSERT_TRUE(play->tap("sqsz", hudWindow())) << "the pick-up button";
+    ASSERT_TRUE(answered([pickup] { return pickup() != nullptr; })) << "the pick-up settings";
+    still(20);
+    shot("autofight-pickup");
+    ASSERT_EQ(p->getNoPickupWhite(), 0) << "the sample settings pick up white items";
+    ASSERT_TRUE(play->tap("button1", pickup())) << "no white items";
+    ASSERT_TRUE(answered([p, toggle] { return p->getNoPickupWhite() == 1 && toggle("button1")->isChecked(); }))
+        << "the setting on";
+    ASSERT_TRUE(play->tap("close", pickup()));
+    ASSERT_TRUE(answered([] { return dynamic_cast<quorvel::OnHookFightUI*>(hudWindow()) != nullptr; }))
+        << "back in the window";
+    ASSERT_TRUE(play->tap("close", hudWindow()));
+    ASSERT_TRUE(answered([] { return hudWindow() == nullptr; })) << "the window closed and saved";
+    play->tapAt(PlaySession::viewPointOf(autoButton));
+    ASSERT_TRUE(answered([] { return dynamic_cast<quorvel::OnHookFightUI*>(hudWindow()) != nullptr; }))
+        << "the window again";
+    still(30);
+    ASSERT_EQ(fullSizePopUp(), nullptr) << "the exchange offer comes once a run";
+    p = quorvel::g_userData->getProtectionAI();
+    ASSERT_TRUE(p != nullptr && p->getNoPickupWhite() == 1) << "the saved settings answered";
+    ASSERT_TRUE(play->tap("sqsz", hudWindow()));
+    ASSERT_TRUE(answered([pickup] { return pickup() != nullptr; })) << "the pick-up settings again";
+    EXPECT_TRUE(toggle("button1")->isChecked()) << "no white items, as saved";
+    EXPECT_FALSE(toggle("button2")->isChecked()) << "blue items still picked up";
+
+    // "VIP white" wants VIP 2 of a player of none: the question, declined,
+    // leaves it off.
+    ASSERT_EQ(quorvel::PickupUI::vipLevel(), 0);
+    ASSERT_TRUE(play->tap("button3", pickup())) << "VIP white";
+    ASSERT_TRUE(play->runUntil([] { return settledPopUp() != nullptr; }, 120)) << "the VIP question";
+    still(20);
+    shot("autofight-pickup-vip");
+    ASSERT_NE(settledPopUp()->getCancelButton(), nullptr);
+    play->tapAt(PlaySession::viewPointOf(settledPopUp()->getCancelButton()));
+    ASSERT_TRUE(answered([] { return shownPopUp() == nullptr; })) << "the question declined";
+    EXPECT_FALSE(toggle("button3")->isChecked());
+    EXPECT_EQ(p->getVipWhite(), 0);
+    EXPECT_TRUE(toggle("button1")->isChecked()) << "no white items still";
 }
 
 }  // namespace

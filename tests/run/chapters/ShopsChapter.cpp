@@ -4,16 +4,31 @@
 #include <gtest/gtest.h>
 
 #include "engine/quorvelsoft/uiedit/UEComponent.h"
+#include "game/core/UserData.h"
+#include "game/features/items/ItemAction.h"
+#include "game/features/items/ItemDetail.h"
 #include "game/features/npc_services/MysteryShop.h"
+#include "game/features/npc_services/SendInput.h"
 #include "game/features/npc_services/Shopping.h"
 #include "game/features/npc_services/ShoppingItemList.h"
 #include "game/features/social/CNEAR.h"
+#include "game/net/PropItemDetailInfoReponse.h"
 #include "game/ui/ChildMenuUI.h"
+#include "game/ui/NumInput.h"
+#include "game/ui/UEPLabel.h"
+#include "game/ui/UESurfaceNode.h"
 #include "tests/run/PlayChapter.h"
+#include "tests/run/WorldRunSupport.h"
 
 namespace {
 
 using namespace runtest;
+
+bool shopGoodsShown() {
+    auto* shop = dynamic_cast<quorvel::Shopping*>(hudWindow());
+    quorvel::ShoppingItemList* list = shop != nullptr ? shop->getItemList() : nullptr;
+    return list != nullptr && list->getHotGoods() != nullptr && list->getPageGoods() != nullptr;
+}
 
 TEST_F(PlayThroughRunTest, TheShopsAndThePlayersNearby) {
     ASSERT_NO_FATAL_FAILURE(enterWorld());
@@ -21,13 +36,10 @@ TEST_F(PlayThroughRunTest, TheShopsAndThePlayersNearby) {
     // The cash shop from the main menu's entry 7: its tabs, hot goods and
     // first page, then closed again with the menu under it.
     ASSERT_NO_FATAL_FAILURE(openMenuEntry("7"));
-    ASSERT_TRUE(answered([] {
-        auto* shop = dynamic_cast<quorvel::Shopping*>(hudWindow());
-        quorvel::ShoppingItemList* list = shop != nullptr ? shop->getItemList() : nullptr;
-        return list != nullptr && list->getHotGoods() != nullptr && list->getPageGoods() != nullptr;
-    })) << "the shop's goods";
+    ASSERT_TRUE(answered(shopGoodsShown)) << "the shop's goods";
     still(30);
     shot("10u-cash-shop");
+
     ASSERT_TRUE(play->tap("close", hudWindow()));
     ASSERT_TRUE(play->runUntil([] { return dynamic_cast<quorvel::Shopping*>(hudWindow()) == nullptr; }, 60))
         << "the shop closed";
@@ -76,6 +88,64 @@ TEST_F(PlayThroughRunTest, TheShopsAndThePlayersNearby) {
     shot("10s-nearby");
     ASSERT_NO_FATAL_FAILURE(closeFrameAndMenu("the social frame"));
     still(30);
+
+    // The cash shop again for a gift.
+    ASSERT_NO_FATAL_FAILURE(openMenuEntry("7"));
+    ASSERT_TRUE(answered(shopGoodsShown)) << "the shop's goods";
+    still(30);
+    // The Star Cape's pop-up (the first hot goods) offers a gift: its
+    // dialog prices the count from the keypad at the cape's 240 diamonds.
+    // Three are more than the 444 diamonds: refused, the count kept; one
+    // is sent, and the shop's balance and the wallet are 240 less.
+    const auto shop = [] { return dynamic_cast<quorvel::Shopping*>(hudWindow()); };
+    const auto gift = [] { return top<quorvel::SendInput>(); };
+    const auto label = [gift](const char* name) { return gift()->getSurface()->findLabel(name)->getText(); };
+    const int diamonds = quorvel::g_userData->getDiamond();
+    ASSERT_TRUE(play->tap("1", PlaySession::widget("goods1", shop()))) << "the first hot goods";
+    ASSERT_TRUE(answered([] {
+        auto* popup = dynamic_cast<quorvel::ItemDetail*>(hudWindow());
+        return popup != nullptr && popup->getDetail() != nullptr && popup->getDetail()->name == "Star Cape";
+    })) << "the cape's pop-up";
+    still(20);
+    qv_uiedit::UEComponent* giveButton = popupAction(int(quorvel::ItemAction::kGift));
+    ASSERT_NE(giveButton, nullptr) << "the pop-up offers a gift";
+    play->tapAt(PlaySession::viewPointOf(giveButton));
+    ASSERT_TRUE(answered([gift] { return gift() != nullptr && gift()->isVisible(); })) << "the gift dialog";
+    EXPECT_EQ(label("wpmz"), "Star Cape");
+    EXPECT_EQ(label("sxfsz"), "240") << "one cape's price";
+    const auto count = [this, gift](const char* digit) {
+        ASSERT_TRUE(play->tap("jszjsr", gift())) << "the count";
+        ASSERT_TRUE(answered([] { return topOf<quorvel::NumInput>() != nullptr; })) << "the keypad";
+        ASSERT_TRUE(play->tap(digit, topOf<quorvel::NumInput>()));
+        ASSERT_TRUE(play->tap("enter", topOf<quorvel::NumInput>()));
+        ASSERT_TRUE(answered([] { return topOf<quorvel::NumInput>() == nullptr; })) << "the keypad closed";
+    };
+    ASSERT_NO_FATAL_FAILURE(count("3"));
+    EXPECT_EQ(label("sxfsz"), "720") << "three capes' price";
+    play->tapAt(PlaySession::viewPointOf(gift()->getSurface()->findComponent("jsslsr")));
+    ASSERT_TRUE(play->type("Rowan"));
+    still(20);
+    shot("10u2-gift");
+    ASSERT_TRUE(play->tap("bt4", gift())) << "SEND";
+    ASSERT_TRUE(answered([] { return PlaySession::noticeText() == "Not enough diamonds."; })) << "refused";
+    ASSERT_NE(gift(), nullptr) << "the dialog kept for another try";
+    EXPECT_EQ(quorvel::g_userData->getDiamond(), diamonds);
+    ASSERT_NO_FATAL_FAILURE(count("1"));
+    EXPECT_EQ(label("sxfsz"), "240");
+    ASSERT_TRUE(play->tap("bt4", gift())) << "SEND";
+    ASSERT_TRUE(answered([gift, diamonds] {
+        return gift() == nullptr && quorvel::g_userData->getDiamond() == diamonds - 240;
+    })) << "the gift sent and paid";
+    if (dynamic_cast<quorvel::ItemDetail*>(hudWindow()) != nullptr) {
+        ASSERT_TRUE(play->tap("close", hudWindow()));
+        ASSERT_TRUE(play->runUntil([shop] { return shop() != nullptr; }, 60)) << "the pop-up closed";
+    }
+    still(20);
+    EXPECT_EQ(shop()->getSurface()->findLabel("balanceshow")->getText(), std::to_string(diamonds - 240))
+        << "the shop's balance";
+    shot("10u3-gift-sent");
+    ASSERT_TRUE(play->tap("close", hudWindow()));
+    ASSERT_TRUE(play->runUntil([shop] { return shop() == nullptr; }, 60)) << "the shop closed";
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/features/enhancement/ItemComp.h"
@@ -30,6 +31,8 @@ std::vector<Answer> compositionAnswers() {
 TEST(CompositionStandin, EveryAnswerDecodesToItsEnd) {
     const std::vector<Answer> all = compositionAnswers();
     int terms = 0, recipes = 0, freed = 0, done = 0;
+    uint32_t recipeCost = 0, bladeFreeCost = 0;
+    std::vector<std::pair<std::string, int32_t>> paid;  // request, the money push's change
     for (const Answer& a : all) {
         const int type = std::stoi(a.reply, nullptr, 16);
         nettest::PacketPtr p = nettest::reply(uint16_t(type), a.body);
@@ -46,6 +49,8 @@ TEST(CompositionStandin, EveryAnswerDecodesToItsEnd) {
             ASSERT_TRUE(d.decode(p.get()));
             ASSERT_TRUE(d.composeBlock);
             EXPECT_EQ(d.composeBlock->candidates.size(), 2u) << "two materials to choose from";
+            recipeCost = d.composeBlock->cost;
+            bladeFreeCost = d.composeBlock->candidates.front().gemFreeCost;
             ++recipes;
         } else if (type == 0x5f0b) {
             quorvel::GemFreedTail tail;
@@ -54,12 +59,22 @@ TEST(CompositionStandin, EveryAnswerDecodesToItsEnd) {
         } else if (type == 0x5f07) {
             EXPECT_TRUE(a.body.empty());
             ++done;
+        } else if (type == 0x350c) {
+            EXPECT_EQ(p->readByte(), 4) << "gold";
+            paid.emplace_back(a.request, int32_t(p->readInt()));
         }
     }
     EXPECT_EQ(terms, 2);
     EXPECT_EQ(recipes, 1);
     EXPECT_EQ(freed, 2);
-    EXPECT_EQ(done, 2);
+    EXPECT_EQ(done, 3) << "the gem composition, the coat's with the blade and with the vest";
+    // What the world takes is what the recipe and the blade's gems ask; the
+    // vest's gems are free and take nothing.
+    ASSERT_GT(recipeCost, 0u);
+    ASSERT_GT(bladeFreeCost, 0u);
+    const std::vector<std::pair<std::string, int32_t>> prices = {{"0x5f0a", -int32_t(bladeFreeCost)},
+                                                                 {"0x5f06", -int32_t(recipeCost)}};
+    EXPECT_EQ(paid, prices);
 }
 
 }  // namespace

@@ -97,4 +97,39 @@ TEST(CashShopStandin, EveryAnswerDecodesToItsEnd) {
     EXPECT_EQ(details, 3);
 }
 
+// A gift pays its goods' price (as the goods page lists it) times its count
+// in diamonds; more than the wallet holds, or a goods the shop has not, is
+// refused and takes nothing.
+TEST(CashShopStandin, AGiftPaysItsGoodsPriceTimesItsCount) {
+    const auto answers = nettest::standinAnswers(
+        "import struct, world_cash_shop as cs\n"
+        "into = {'0x4e08': cs.replies()['0x4e08'], '0x4e02': cs.replies()['0x4e02']}\n"
+        "def gift(goods, count): return bytes(12) + struct.pack('<HH', goods, count) + b'\\x05\\x00Rowan\\x45'\n"
+        "asked = {'0x4e08': [gift(101, 1), gift(101, 2), gift(102, 1), gift(999, 1), gift(101, 0)]}\n");
+    uint32_t capePrice = 0;
+    std::vector<std::string> gifts;  // "sent" or "refused", then each diamonds' change
+    for (const nettest::StandinAnswer& a : answers) {
+        nettest::PacketPtr p = nettest::reply(uint16_t(std::stoi(a.reply, nullptr, 16)), a.body);
+        if (a.request == "0x4e02") {
+            auto page = quorvel::decodeReply<quorvel::ShoppingDetailResponse>(p.get(), p->getType());
+            ASSERT_TRUE(page);
+            ASSERT_FALSE(page->goods.empty());
+            EXPECT_EQ(page->goods.front().goodsId, 101);
+            capePrice = page->goods.front().currentPrice;
+        } else if (a.reply == "0x4e09") {
+            gifts.push_back(a.failure ? "refused" : "sent");
+        } else if (a.reply == "0x350c") {
+            EXPECT_EQ(p->readByte(), 2) << "diamonds";
+            gifts.push_back(std::to_string(int32_t(p->readInt())));
+        }
+    }
+    ASSERT_GT(capePrice, 0u);
+    // Each gift on a fresh session's 444 diamonds: one cape, two, a robe
+    // beyond them, an unknown goods, none.
+    const std::vector<std::string> expected = {"sent",    "-" + std::to_string(capePrice),
+                                               "refused", "refused",
+                                               "refused", "refused"};
+    EXPECT_EQ(gifts, expected);
+}
+
 }  // namespace
