@@ -75,6 +75,8 @@ def friend_page(mc):
         mc.button("button5", 370, 394, 150, 40, "Bonds", mc.BUTTON),
         mc.button("button1", 50, 394, 150, 40, "Block name", mc.ACCENT),
         mc.button("button2", 210, 394, 150, 40, "Foes", mc.BUTTON),
+        # Shown only when the list is opened alone to pick a friend.
+        mc.button("close", 702, 20, 50, 40, "X", mc.BUTTON_ALT, visible=False),
     ])
 
 

@@ -129,6 +129,9 @@ bool FriendListUI::build(bool openFoePage) {
     if (source == kFromInvite || source == kFromInviteAlt) {
         for (const char* b : kButtons) ui::UESurfaceNode::setShown(surface, b, false);
     }
+    // Opened to pick a friend it stands alone, without the frame's close: an
+    // empty list, or no friend the player wants, must still let them back.
+    ui::UESurfaceNode::setShown(surface, "close", picks());
     if (openFoePage) {
         showFoeList();
     } else {
@@ -146,10 +149,12 @@ bool FriendListUI::build(bool openFoePage) {
 
 void FriendListUI::requestList() { SendHandler::sendGeneralD004(listKind, 1); }
 
+bool FriendListUI::picks() const {
+    return source == kPickForChat || source == kPickForMail || source == kPickForGift || source == kPickWithId;
+}
+
 void FriendListUI::close() {
-    if (source == kPickForChat || source == kPickForMail || source == kPickForGift || source == kPickWithId) {
-        requestClose();
-    }
+    if (picks()) requestClose();
 }
 
 void FriendListUI::onChildClosed(int childType, int resultCode) {
@@ -246,6 +251,8 @@ void FriendListUI::onComponentClicked(const std::string& name, qv_uiedit::UEComp
         }
     } else if (name == "button2") {
         showFoeList();
+    } else if (name == "close") {
+        close();
     } else if (name == "xuanzhong" && component != nullptr) {
         onRowTouched(component->getTag(),
                      component->convertToWorldSpace(sg2d::SGPoint(component->getTouchX(), component->getTouchY())));

@@ -42,6 +42,8 @@ public:
     static FriendListUI* create(uint8_t listKind, uint8_t source, bool openFoePage);
     ~FriendListUI() override;
 
+    // Closes only when opened to pick a friend: in the frame the frame closes
+    // its pages.
     void close() override;
     void onChildClosed(int childType, int resultCode) override;
     void onReceived(NetPackage* packet) override;
@@ -76,6 +78,7 @@ public:
 private:
     FriendListUI(uint8_t listKind, uint8_t source);
     bool build(bool openFoePage);
+    bool picks() const;
     void onList(NetPackage* packet);
     void onChanged(NetPackage* packet);
     void rebuildRows();

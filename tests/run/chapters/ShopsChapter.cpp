@@ -12,9 +12,12 @@
 #include "game/features/npc_services/Shopping.h"
 #include "game/features/npc_services/ShoppingItemList.h"
 #include "game/features/social/CNEAR.h"
+#include "game/features/social/FriendListUI.h"
 #include "game/net/PropItemDetailInfoReponse.h"
 #include "game/ui/ChildMenuUI.h"
 #include "game/ui/NumInput.h"
+#include "engine/quorvelsoft/ui/SimpleTextInput.h"
+#include "game/ui/UEPTextInput.h"
 #include "game/ui/UEPLabel.h"
 #include "game/ui/UESurfaceNode.h"
 #include "tests/run/PlayChapter.h"
@@ -31,7 +34,7 @@ bool shopGoodsShown() {
 }
 
 TEST_F(PlayThroughRunTest, TheShopsAndThePlayersNearby) {
-    ASSERT_NO_FATAL_FAILURE(enterWorld());
+    ASSERT_NO_FATAL_FAILURE(enterWorld("--friends " + std::string(kRoadWorldFlags)));
 
     // The cash shop from the main menu's entry 7: its tabs, hot goods and
     // first page, then closed again with the menu under it.
@@ -122,8 +125,29 @@ TEST_F(PlayThroughRunTest, TheShopsAndThePlayersNearby) {
     };
     ASSERT_NO_FATAL_FAILURE(count("3"));
     EXPECT_EQ(label("sxfsz"), "720") << "three capes' price";
-    play->tapAt(PlaySession::viewPointOf(gift()->getSurface()->findComponent("jsslsr")));
-    ASSERT_TRUE(play->type("Rowan"));
+    // FRIENDS: the list to pick the friend from; its own close gives the pick
+    // up and brings the gift dialog back, a row hands the name over.
+    quorvel::SendInput* dialog = gift();
+    const auto recipient = [dialog] {
+        return dialog->getSurface()->findTextInput("jsslsr")->getTextInput()->getText();
+    };
+    const auto friendList = [this, dialog] {
+        ASSERT_TRUE(play->tap("insert", dialog)) << "FRIENDS";
+        ASSERT_TRUE(answered([] {
+            auto* list = top<quorvel::FriendListUI>();
+            return list != nullptr && !list->getRows().empty();
+        })) << "the friend list";
+        still(20);
+    };
+    ASSERT_NO_FATAL_FAILURE(friendList());
+    shot("10u2a-gift-friends");
+    ASSERT_TRUE(play->tap("close", top<quorvel::FriendListUI>())) << "the list's close";
+    ASSERT_TRUE(answered([dialog] { return hudWindow() == dialog && dialog->isVisible(); })) << "the gift dialog back";
+    EXPECT_EQ(recipient(), "");
+    ASSERT_NO_FATAL_FAILURE(friendList());
+    play->tapAt(PlaySession::viewPointOf(top<quorvel::FriendListUI>()->getRows()[0]));
+    ASSERT_TRUE(answered([dialog] { return hudWindow() == dialog && dialog->isVisible(); })) << "Rowan picked";
+    EXPECT_EQ(recipient(), "Rowan");
     still(20);
     shot("10u2-gift");
     ASSERT_TRUE(play->tap("bt4", gift())) << "SEND";

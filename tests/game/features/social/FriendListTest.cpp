@@ -246,6 +246,35 @@ TEST_F(FriendListTest, PicksHandTheFriendBackAndClose) {
     }
 }
 
+// Opened alone to pick, the list has its own close: with nobody to pick the
+// player still gets back to the window that asked, shown again.
+TEST_F(FriendListTest, APickCanBeGivenUpWithTheListsClose) {
+    for (uint8_t source : {1, 2, 3, 6}) {
+        Picker picker;
+        quorvel::FriendNameCallBack::setReceiver(&picker);
+        FriendListUI* below = open(0);
+        ASSERT_NE(below, nullptr);
+        below->setVisible(false);
+        FriendListUI* w = open(0, source);
+        ASSERT_NE(w, nullptr);
+        deliver(0xd005, friendList(0, {}));
+        EXPECT_TRUE(shown(w, "close")) << int(source);
+        w->onComponentClicked("close", w->getSurface()->findComponent("close"));
+        settle();
+        EXPECT_EQ(top(), below) << int(source);
+        EXPECT_TRUE(below->isVisible()) << "the asking window shown again";
+        EXPECT_EQ(picker.picked, "") << "nothing handed back";
+        quorvel::FriendNameCallBack::forget(&picker);
+        hudStack()->requestCloseAll();
+        settle();
+    }
+    FriendListUI* page = open(0);
+    ASSERT_NE(page, nullptr);
+    EXPECT_FALSE(shown(page, "close")) << "in the frame the frame closes it";
+    page->onComponentClicked("close", nullptr);
+    EXPECT_FALSE(page->isClosing());
+}
+
 TEST_F(FriendListTest, TheRecruitingButtonOpensTheRecruitingRewards) {
     quorvel::MenuOpeners::add(quorvel::MenuOpeners::kRecruit, &socialtest::recordOpen);
     FriendListUI* w = open(0);
