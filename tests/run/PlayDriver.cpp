@@ -658,12 +658,11 @@ void PlaySession::holdForQuietServers() {
     double answeredAt = -1;
     while (true) {
         int answering = 0;
-        const qvtest::StandinServer::LinkCounts sums = standinCounts(&answering);
+        qvtest::StandinServer::LinkCounts sums;
+        client = readLink(&sums, &answering);
         // A stand-in stopped or started: its counts leave or join the sums.
         if (answering != m_linkServers) m_linkBaseKnown = false;
         m_linkServers = answering;
-        client.queued = qv::NetWork::getTotalBytesQueued();
-        client.delivered = qv::NetWork::getTotalBytesDelivered();
         const LinkSince d = sinceBase(client, sums);
         if (!m_linkBaseKnown || d.off || !quorvel::SocketController::isConnected()) {
             takeLinkBase(client, sums);
@@ -677,7 +676,7 @@ void PlaySession::holdForQuietServers() {
         const double now = standinSeconds();
         if (answered && answeredAt < 0) answeredAt = now;
         if (answered ? now - answeredAt >= kUntakenSeconds : now - start >= m_options.answerAllowanceSeconds) {
-            sayCountsApart(answered ? "the client had not taken what the stand-ins sent"
+            sayCountsApart(answered ? "what the stand-ins sent and what the client took did not meet"
                                     : "the stand-ins had not answered within the allowance; the clock runs on",
                            d);
             takeLinkBase(client, sums);
@@ -691,6 +690,21 @@ void PlaySession::holdForQuietServers() {
 PlaySession::LinkTotals PlaySession::clientTotals() const {
     LinkTotals client{qv::NetWork::getTotalBytesQueued(), qv::NetWork::getTotalBytesDelivered(), 0};
     for (qvtest::StandinServer* s : {m_login.get(), m_game.get()}) client.actions += s != nullptr ? s->actions() : 0;
+    return client;
+}
+
+// Both sides' totals as one reading: what the client took is read before
+// the stand-ins are asked, what it queued after, so that the reading never
+// has the client take more than the stand-ins say they sent nor queue less
+// than they say they answered. Read the other way round, a stand-in that
+// answered between its count and the client's looked like a base taken
+// while bytes were under way, and the base then taken mid-answer made the
+// next request look answered before the stand-in had read it.
+PlaySession::LinkTotals PlaySession::readLink(qvtest::StandinServer::LinkCounts* sums, int* answering) {
+    const uint64_t delivered = qv::NetWork::getTotalBytesDelivered();
+    *sums = standinCounts(answering);
+    LinkTotals client = clientTotals();
+    client.delivered = delivered;
     return client;
 }
 
@@ -708,9 +722,11 @@ PlaySession::LinkSince PlaySession::sinceBase(const LinkTotals& client,
     d.delivered = client.delivered - m_linkBase.delivered;
     d.answered = sums.answered - m_standinBase.answered;
     d.sent = sums.sent - m_standinBase.sent;
-    // More answered or sent than the client counts since the base: the
-    // base was taken while bytes were under way.
-    d.off = d.answered > d.queued || d.delivered > d.sent;
+    // More answered than the client queued since the base: the base was
+    // taken while bytes were under way. The client may take bytes a moment
+    // before the stand-in counts them sent (it counts once its write
+    // returns): that is not yet even, and waited for.
+    d.off = d.answered > d.queued;
     return d;
 }
 
@@ -850,8 +866,8 @@ void PlaySession::settle() {
 
 bool PlaySession::standinsCaughtUp(bool* rebase) {
     int answering = 0;
-    const qvtest::StandinServer::LinkCounts sums = standinCounts(&answering);
-    const LinkSince d = sinceBase(clientTotals(), sums);
+    qvtest::StandinServer::LinkCounts sums;
+    const LinkSince d = sinceBase(readLink(&sums, &answering), sums);
     // What holdForQuietServers would take as a new base: those counts can
     // never meet from the one it has.
     *rebase = !m_linkBaseKnown || answering != m_linkServers || d.off || !quorvel::SocketController::isConnected();
@@ -877,8 +893,8 @@ bool PlaySession::holdUntilAnswered() {
             // allowance again, and a quiet check's rounds (answered) would
             // add up to ten minutes.
             int answering = 0;
-            const qvtest::StandinServer::LinkCounts sums = standinCounts(&answering);
-            const LinkTotals client = clientTotals();
+            qvtest::StandinServer::LinkCounts sums;
+            const LinkTotals client = readLink(&sums, &answering);
             sayCountsApart("the stand-ins had not answered within the allowance; the clock runs on",
                            sinceBase(client, sums));
             m_linkServers = answering;

@@ -271,6 +271,7 @@ private:
     struct LinkTotals;
     struct LinkSince;
     LinkTotals clientTotals() const;
+    LinkTotals readLink(qvtest::StandinServer::LinkCounts* sums, int* answering);
     LinkSince sinceBase(const LinkTotals& client, const qvtest::StandinServer::LinkCounts& sums) const;
     void takeLinkBase(const LinkTotals& client, const qvtest::StandinServer::LinkCounts& sums);
     void sayCountsApart(const char* what, const LinkSince& d) const;
