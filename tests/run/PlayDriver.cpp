@@ -712,7 +712,7 @@ PlaySession::LinkTotals PlaySession::readLink(qvtest::StandinServer::LinkCounts*
 // may have sent more than the client will ever take (a reply on a link the
 // client had closed), which no offset of the client's totals alone can say.
 PlaySession::LinkSince PlaySession::sinceBase(const LinkTotals& client,
-                                              const qvtest::StandinServer::LinkCounts& sums) const {
+                                              const qvtest::StandinServer::LinkCounts& sums) {
     LinkSince d;
     // Counts below the base: a stand-in started again from nothing.
     d.off = client.queued < m_linkBase.queued || client.delivered < m_linkBase.delivered ||
@@ -722,11 +722,19 @@ PlaySession::LinkSince PlaySession::sinceBase(const LinkTotals& client,
     d.delivered = client.delivered - m_linkBase.delivered;
     d.answered = sums.answered - m_standinBase.answered;
     d.sent = sums.sent - m_standinBase.sent;
-    // More answered than the client queued since the base: the base was
-    // taken while bytes were under way. The client may take bytes a moment
-    // before the stand-in counts them sent (it counts once its write
-    // returns): that is not yet even, and waited for.
-    d.off = d.answered > d.queued;
+    // More answered than the client queued since the base, or more taken
+    // than sent: the base was taken while bytes were under way. But the
+    // client may take bytes a moment before the stand-in counts them sent
+    // (it counts once its write returns): that is only not yet even, for
+    // as long as a prompt reply takes on the stand-ins' time.
+    const bool ahead = d.delivered > d.sent;
+    if (!ahead) {
+        m_aheadSince = -1;
+    } else if (m_aheadSince < 0) {
+        m_aheadSince = standinSeconds();
+    }
+    d.off = d.answered > d.queued ||
+            (ahead && standinSeconds() - m_aheadSince >= std::chrono::duration<double>(kPromptReply).count());
     return d;
 }
 
@@ -735,6 +743,7 @@ void PlaySession::takeLinkBase(const LinkTotals& client, const qvtest::StandinSe
     m_linkBase = LinkTotals{client.queued, client.delivered, 0};
     m_standinBase = sums;
     m_linkBaseKnown = true;
+    m_aheadSince = -1;
 }
 
 void PlaySession::sayCountsApart(const char* what, const LinkSince& d) const {

@@ -272,7 +272,7 @@ private:
     struct LinkSince;
     LinkTotals clientTotals() const;
     LinkTotals readLink(qvtest::StandinServer::LinkCounts* sums, int* answering);
-    LinkSince sinceBase(const LinkTotals& client, const qvtest::StandinServer::LinkCounts& sums) const;
+    LinkSince sinceBase(const LinkTotals& client, const qvtest::StandinServer::LinkCounts& sums);
     void takeLinkBase(const LinkTotals& client, const qvtest::StandinServer::LinkCounts& sums);
     void sayCountsApart(const char* what, const LinkSince& d) const;
     bool waitOutStandinPauses();
@@ -334,6 +334,9 @@ private:
         bool off = false;
     };
     bool m_linkBaseKnown = false;
+    // Since when (standinSeconds) the client has counted more taken than
+    // the stand-ins sent, -1 when it has not.
+    double m_aheadSince = -1;
     int m_linkServers = 0;  // which stand-ins answered their counts (bits)
     // The two sides' counts when they were last taken as even.
     LinkTotals m_linkBase;
