@@ -120,26 +120,43 @@ TEST_F(AnswerFramesRunTest, TheStableShowsWithinTwoFramesOfItsMountsAnswer) {
 
 // On the held clock a request sent without a server wait is answered
 // before the next frame's game time passes, however late the stand-in is:
-// the stand-in held still for half a second, the answer is still in by the
+// the stand-in held still for half a second and for three, or reading the
+// request three seconds late while it answers the driver's questions (a
+// hold once let the clock run on after two), the answer is still in by the
 // end of the one frame that follows the request.
 TEST_F(AnswerFramesRunTest, ALateStandinsAnswerStillComesInTheFrameAfterItsRequest) {
     ASSERT_NO_FATAL_FAILURE(enterWorld("--mounts " + std::string(kRoadWorldFlags)));
     play->frames(10);
     const pid_t standin = play->gameServer()->pid();
     ASSERT_GT(standin, 0);
-    const uint32_t lists = PlaySession::received(quorvel::msg::mounts::kListReply);
-    const double sent = play->clockSeconds();
-    ASSERT_EQ(::kill(standin, SIGSTOP), 0);
-    std::thread wake([standin] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(500));
-        ::kill(standin, SIGCONT);
-    });
-    quorvel::SendHandler::sendEmptyMessage(quorvel::msg::mounts::kList);
-    play->frames(1);
-    wake.join();
-    EXPECT_GT(PlaySession::received(quorvel::msg::mounts::kListReply), lists)
-        << "the mounts' answer came after the frame's game time had passed";
-    EXPECT_NEAR(play->clockSeconds() - sent, 1.0 / 60, 1e-6) << "one frame's time";
+    struct Late {
+        const char* how;
+        int ms;
+        bool stopped;
+    };
+    for (const Late& late : {Late{"held still", 500, true}, Late{"held still", 3000, true},
+                             Late{"reading the request late", 3000, false}}) {
+        SCOPED_TRACE(std::string("the stand-in ") + late.how + " for " + std::to_string(late.ms) + " ms");
+        const uint32_t lists = PlaySession::received(quorvel::msg::mounts::kListReply);
+        const double sent = play->clockSeconds();
+        std::thread wake;
+        if (!late.stopped) {
+            ASSERT_TRUE(play->gameServer()->lateRequest(quorvel::msg::mounts::kList, late.ms));
+        } else {
+            ASSERT_EQ(::kill(standin, SIGSTOP), 0);
+            wake = std::thread([standin, ms = late.ms] {
+                std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+                ::kill(standin, SIGCONT);
+            });
+        }
+        quorvel::SendHandler::sendEmptyMessage(quorvel::msg::mounts::kList);
+        play->frames(1);
+        if (wake.joinable()) wake.join();
+        EXPECT_GT(PlaySession::received(quorvel::msg::mounts::kListReply), lists)
+            << "the mounts' answer came after the frame's game time had passed";
+        EXPECT_NEAR(play->clockSeconds() - sent, 1.0 / 60, 1e-6) << "one frame's time";
+        holdUntilQuiet();
+    }
 }
 
 }  // namespace

@@ -270,28 +270,26 @@ bool PlayThroughRunTest::runInStep(const std::function<bool()>& done, int maxFra
 
 uint64_t PlayThroughRunTest::bytesSent() { return qv::NetWork::getTotalBytesQueued(); }
 
-size_t PlayThroughRunTest::requestsSeen() {
-    size_t n = 0;
-    for (qvtest::StandinServer* s : {play->gameServer(), play->loginServer()}) {
-        if (s != nullptr) n += s->frameCount();
-    }
-    return n;
-}
-
 void PlayThroughRunTest::holdUntilQuiet() {
     // Held frames (the clock stands) until nothing new reached the stand-ins,
-    // nor the client from them, for a tenth of a second, at most three
-    // seconds.
-    size_t before = requestsSeen();
+    // nor the client from them, for a tenth of a second and they have
+    // answered it all. A link that stays busy through the session's answer
+    // allowance (counted on the stand-ins' time, the waits for their
+    // answers left out) fails the step: a hold that went on regardless would
+    // let the frames after it take an answer late.
+    size_t before = play->framesRead();
     uint32_t bytesBefore = qv::NetWork::getTotalBytesReceived();
     // At least one held frame, however long the machine kept this thread
     // away: an effect started in the frame before takes its first step (no
     // time) in it, on any machine.
     play->waitUntil([] { return false; }, 1);
-    for (int round = 0; round < 30; ++round) {
+    double busy = 0;
+    while (true) {
+        const double round = play->standinSeconds();
         play->waitSeconds([] { return false; }, 0.1);
-        const size_t now = requestsSeen();
+        const size_t now = play->framesRead();
         const uint32_t bytes = qv::NetWork::getTotalBytesReceived();
+        busy += play->standinSeconds() - round;
         // Quiet for a while is not yet answered: a stand-in a busy machine
         // keeps from reading is quiet too. The clock stands until it has
         // answered all the client sent and the client has it all (the
@@ -299,7 +297,12 @@ void PlayThroughRunTest::holdUntilQuiet() {
         // hops fall a frame later); what those answers set off gets rounds
         // of its own.
         if (now == before && bytes == bytesBefore && play->holdUntilAnswered()) return;
-        before = requestsSeen();
+        if (busy >= play->answerAllowanceSeconds()) {
+            ADD_FAILURE() << "the link to the stand-ins was not quiet for a tenth of a second, all answered, within "
+                          << play->answerAllowanceSeconds() << " s";
+            return;
+        }
+        before = play->framesRead();
         bytesBefore = qv::NetWork::getTotalBytesReceived();
     }
 }

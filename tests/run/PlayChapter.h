@@ -239,7 +239,9 @@ protected:
     bool pushAndHold(const std::string& action);
 
     // Held frames until nothing new has passed between the client and the
-    // stand-ins for a tenth of a second and they have answered it all.
+    // stand-ins for a tenth of a second and they have answered it all; a
+    // failure when the link stays busy through the session's answer
+    // allowance.
     void holdUntilQuiet();
 
     ScreenBook book;
@@ -249,7 +251,6 @@ protected:
     std::function<void()> beforeTheClient;
 
 private:
-    size_t requestsSeen();
     // What the client has queued for the stand-ins so far, counted as it
     // sends (within the frame), not when a stand-in reads it.
     static uint64_t bytesSent();

@@ -313,6 +313,34 @@ ScreenCheck ScreenBook::check(const std::string& step, const Picture& screen) {
 
 // --- the session --------------------------------------------------------------
 
+namespace {
+// A stand-in that runs answers the driver's questions within milliseconds,
+// even on a loaded machine; a reply later than this one was kept from
+// running.
+constexpr auto kPromptReply = std::chrono::milliseconds(50);
+}  // namespace
+
+template <class Ask>
+auto PlaySession::askStandins(const Ask& ask) {
+    const auto asked = std::chrono::steady_clock::now();
+    auto reply = ask();
+    const auto took = std::chrono::steady_clock::now() - asked;
+    if (took > kPromptReply) m_standinsLate += took - kPromptReply;
+    return reply;
+}
+
+double PlaySession::standinSeconds() const {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch() - m_standinsLate).count();
+}
+
+size_t PlaySession::framesRead() {
+    size_t n = 0;
+    for (qvtest::StandinServer* s : {m_game.get(), m_login.get()}) {
+        if (s != nullptr) n += askStandins([s] { return s->frameCount(); });
+    }
+    return n;
+}
+
 PlaySession::PlaySession(const Options& options, const std::function<void(const std::string&)>& editPack)
     : m_options(options),
       m_roots(std::make_unique<qvtest::QVTestRoots>()),
@@ -517,7 +545,7 @@ qvtest::StandinServer::LinkCounts PlaySession::standinCounts(int* answering) {
     qvtest::StandinServer::LinkCounts sums;
     for (qvtest::StandinServer* s : {m_login.get(), m_game.get()}) {
         qvtest::StandinServer::LinkCounts c;
-        if (s == nullptr || !s->ok() || !s->counts(&c)) continue;
+        if (s == nullptr || !s->ok() || !askStandins([s, &c] { return s->counts(&c); })) continue;
         sums.answered += c.answered;
         sums.sent += c.sent;
         sums.sleeping += c.sleeping;
@@ -538,7 +566,7 @@ bool PlaySession::endStandinPauses(bool wake) {
         int ended = 0;
         for (qvtest::StandinServer* s : {m_login.get(), m_game.get()}) {
             if (s == nullptr || !s->ok()) continue;
-            ended += std::max(0, s->tellTime(clockSeconds() * 1000.0, wake));
+            ended += std::max(0, askStandins([this, s, wake] { return s->tellTime(clockSeconds() * 1000.0, wake); }));
         }
         if (ended == 0) break;
         any = true;
@@ -618,29 +646,42 @@ void PlaySession::holdForADueAnswer() {
 // a server stopped) are taken as the new base, so a test's own faults still
 // play out on the game's clock.
 void PlaySession::holdForQuietServers() {
-    constexpr auto kAllowance = std::chrono::seconds(2);
+    // Bytes the client has not taken may never come whole (a frame cut
+    // short, a reply on a link the client had closed): two seconds for
+    // them once the stand-ins have answered. What the stand-ins still owe
+    // they answer however long a busy machine keeps them from it: the
+    // session's answer allowance, on the stand-ins' own time.
+    constexpr double kUntakenSeconds = 2.0;
     LinkTotals client = clientTotals();
     if (m_linkBaseKnown && client == m_lastQuiet) return;
-    const auto start = std::chrono::steady_clock::now();
+    const double start = standinSeconds();
+    double answeredAt = -1;
     while (true) {
         int answering = 0;
-        const qvtest::StandinServer::LinkCounts sums = standinCounts(&answering);
+        qvtest::StandinServer::LinkCounts sums;
+        client = readLink(&sums, &answering);
         // A stand-in stopped or started: its counts leave or join the sums.
         if (answering != m_linkServers) m_linkBaseKnown = false;
         m_linkServers = answering;
-        client.queued = qv::NetWork::getTotalBytesQueued();
-        client.delivered = qv::NetWork::getTotalBytesDelivered();
         const LinkSince d = sinceBase(client, sums);
-        const bool timedOut = std::chrono::steady_clock::now() - start >= kAllowance;
-        if (!m_linkBaseKnown || d.off || timedOut || !quorvel::SocketController::isConnected()) {
-            if (timedOut) sayCountsApart("the stand-ins' byte counts did not meet", d);
+        if (!m_linkBaseKnown || d.off || !quorvel::SocketController::isConnected()) {
             takeLinkBase(client, sums);
             break;
         }
         // A stand-in in a scripted pause answers what waits behind it when
         // the pause ends, as a push: only what it sent already is waited for.
         m_sleeping = sums.sleeping;
-        if ((d.queued == d.answered || sums.sleeping > 0) && d.delivered == d.sent) break;
+        const bool answered = d.queued == d.answered || sums.sleeping > 0;
+        if (answered && d.delivered == d.sent) break;
+        const double now = standinSeconds();
+        if (answered && answeredAt < 0) answeredAt = now;
+        if (answered ? now - answeredAt >= kUntakenSeconds : now - start >= m_options.answerAllowanceSeconds) {
+            sayCountsApart(answered ? "what the stand-ins sent and what the client took did not meet"
+                                    : "the stand-ins had not answered within the allowance; the clock runs on",
+                           d);
+            takeLinkBase(client, sums);
+            break;
+        }
         std::this_thread::sleep_for(std::chrono::microseconds(200));
     }
     m_lastQuiet = client;
@@ -652,11 +693,26 @@ PlaySession::LinkTotals PlaySession::clientTotals() const {
     return client;
 }
 
+// Both sides' totals as one reading: what the client took is read before
+// the stand-ins are asked, what it queued after, so that the reading never
+// has the client take more than the stand-ins say they sent nor queue less
+// than they say they answered. Read the other way round, a stand-in that
+// answered between its count and the client's looked like a base taken
+// while bytes were under way, and the base then taken mid-answer made the
+// next request look answered before the stand-in had read it.
+PlaySession::LinkTotals PlaySession::readLink(qvtest::StandinServer::LinkCounts* sums, int* answering) {
+    const uint64_t delivered = qv::NetWork::getTotalBytesDelivered();
+    *sums = standinCounts(answering);
+    LinkTotals client = clientTotals();
+    client.delivered = delivered;
+    return client;
+}
+
 // Both sides' counts since the base. The base keeps both sides: a stand-in
 // may have sent more than the client will ever take (a reply on a link the
 // client had closed), which no offset of the client's totals alone can say.
 PlaySession::LinkSince PlaySession::sinceBase(const LinkTotals& client,
-                                              const qvtest::StandinServer::LinkCounts& sums) const {
+                                              const qvtest::StandinServer::LinkCounts& sums) {
     LinkSince d;
     // Counts below the base: a stand-in started again from nothing.
     d.off = client.queued < m_linkBase.queued || client.delivered < m_linkBase.delivered ||
@@ -666,9 +722,19 @@ PlaySession::LinkSince PlaySession::sinceBase(const LinkTotals& client,
     d.delivered = client.delivered - m_linkBase.delivered;
     d.answered = sums.answered - m_standinBase.answered;
     d.sent = sums.sent - m_standinBase.sent;
-    // More answered or sent than the client counts since the base: the
-    // base was taken while bytes were under way.
-    d.off = d.answered > d.queued || d.delivered > d.sent;
+    // More answered than the client queued since the base, or more taken
+    // than sent: the base was taken while bytes were under way. But the
+    // client may take bytes a moment before the stand-in counts them sent
+    // (it counts once its write returns): that is only not yet even, for
+    // as long as a prompt reply takes on the stand-ins' time.
+    const bool ahead = d.delivered > d.sent;
+    if (!ahead) {
+        m_aheadSince = -1;
+    } else if (m_aheadSince < 0) {
+        m_aheadSince = standinSeconds();
+    }
+    d.off = d.answered > d.queued ||
+            (ahead && standinSeconds() - m_aheadSince >= std::chrono::duration<double>(kPromptReply).count());
     return d;
 }
 
@@ -677,6 +743,7 @@ void PlaySession::takeLinkBase(const LinkTotals& client, const qvtest::StandinSe
     m_linkBase = LinkTotals{client.queued, client.delivered, 0};
     m_standinBase = sums;
     m_linkBaseKnown = true;
+    m_aheadSince = -1;
 }
 
 void PlaySession::sayCountsApart(const char* what, const LinkSince& d) const {
@@ -808,8 +875,8 @@ void PlaySession::settle() {
 
 bool PlaySession::standinsCaughtUp(bool* rebase) {
     int answering = 0;
-    const qvtest::StandinServer::LinkCounts sums = standinCounts(&answering);
-    const LinkSince d = sinceBase(clientTotals(), sums);
+    qvtest::StandinServer::LinkCounts sums;
+    const LinkSince d = sinceBase(readLink(&sums, &answering), sums);
     // What holdForQuietServers would take as a new base: those counts can
     // never meet from the one it has.
     *rebase = !m_linkBaseKnown || answering != m_linkServers || d.off || !quorvel::SocketController::isConnected();
@@ -819,8 +886,7 @@ bool PlaySession::standinsCaughtUp(bool* rebase) {
 bool PlaySession::holdUntilAnswered() {
     // Longer than any answer takes on a machine however busy; a stand-in
     // that never answers (a test's own fault) is left to the game's clock.
-    const auto longest = std::chrono::duration<double>(m_options.answerAllowanceSeconds);
-    const auto start = std::chrono::steady_clock::now();
+    const double start = standinSeconds();
     for (bool first = true;; first = false) {
         bool rebase = false;
         const bool caughtUp = standinsCaughtUp(&rebase);
@@ -829,15 +895,15 @@ bool PlaySession::holdUntilAnswered() {
             return first;
         }
         if (caughtUp) return first;
-        if (std::chrono::steady_clock::now() - start >= longest) {
+        if (standinSeconds() - start >= m_options.answerAllowanceSeconds) {
             // Counts that will never meet (a reply sent on a link the client
             // had closed, a frame cut short) are the base from here on, as in
             // holdForQuietServers: kept, every later hold would wait its whole
             // allowance again, and a quiet check's rounds (answered) would
             // add up to ten minutes.
             int answering = 0;
-            const qvtest::StandinServer::LinkCounts sums = standinCounts(&answering);
-            const LinkTotals client = clientTotals();
+            qvtest::StandinServer::LinkCounts sums;
+            const LinkTotals client = readLink(&sums, &answering);
             sayCountsApart("the stand-ins had not answered within the allowance; the clock runs on",
                            sinceBase(client, sums));
             m_linkServers = answering;

@@ -207,6 +207,16 @@ public:
     // counts still apart at the allowance's end are taken as the base, so
     // the next hold waits for nothing they left.
     bool holdUntilAnswered();
+    // The frames the stand-ins have read so far, both summed.
+    size_t framesRead();
+    // Seconds of the time the stand-ins have had to answer: real time, less
+    // what their replies to the driver's own questions kept it waiting past
+    // a prompt reply's (a machine too busy to run a stand-in delays those as
+    // it delays the client's answers). A hold's allowance runs on it, so
+    // that however long a busy machine keeps a stand-in from running, an
+    // answer it owes is waited for.
+    double standinSeconds() const;
+    double answerAllowanceSeconds() const { return m_options.answerAllowanceSeconds; }
     bool tap(const std::string& name, sg2d::SGNode* in = nullptr);
     void tapAt(const sg2d::SGPoint& viewPoint);
     // Text as SDL gives it, in pieces of at most 31 bytes; Enter after it
@@ -261,7 +271,8 @@ private:
     struct LinkTotals;
     struct LinkSince;
     LinkTotals clientTotals() const;
-    LinkSince sinceBase(const LinkTotals& client, const qvtest::StandinServer::LinkCounts& sums) const;
+    LinkTotals readLink(qvtest::StandinServer::LinkCounts* sums, int* answering);
+    LinkSince sinceBase(const LinkTotals& client, const qvtest::StandinServer::LinkCounts& sums);
     void takeLinkBase(const LinkTotals& client, const qvtest::StandinServer::LinkCounts& sums);
     void sayCountsApart(const char* what, const LinkSince& d) const;
     bool waitOutStandinPauses();
@@ -269,6 +280,10 @@ private:
     // (all of them with `wake`); true when one ended.
     bool endStandinPauses(bool wake);
     qvtest::StandinServer::LinkCounts standinCounts(int* answering = nullptr);
+    // A question to the stand-ins, its reply's lateness kept out of
+    // standinSeconds.
+    template <class Ask>
+    auto askStandins(const Ask& ask);
     void holdForLoads();
 
     Options m_options;
@@ -293,6 +308,9 @@ private:
     std::unique_ptr<UnreadFrames> m_unread;
     // On the real clock, when the next frame is due (60 a second).
     std::chrono::steady_clock::time_point m_nextFrame{};
+    // How long the stand-ins' replies to the driver kept it waiting past a
+    // prompt reply's, in all (see standinSeconds).
+    std::chrono::steady_clock::duration m_standinsLate{};
     // On the held clock, the real time left for the answer the client now
     // waits for (see holdForADueAnswer); reset when no wait shows.
     std::chrono::steady_clock::duration m_answerAllowance{};
@@ -316,6 +334,9 @@ private:
         bool off = false;
     };
     bool m_linkBaseKnown = false;
+    // Since when (standinSeconds) the client has counted more taken than
+    // the stand-ins sent, -1 when it has not.
+    double m_aheadSince = -1;
     int m_linkServers = 0;  // which stand-ins answered their counts (bits)
     // The two sides' counts when they were last taken as even.
     LinkTotals m_linkBase;
