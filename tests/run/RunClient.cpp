@@ -10,6 +10,7 @@
 #include "engine/platform/SGEGLView.h"
 #include "engine/platform/keyboard/SGGLViewTextInput.h"
 #include "game/core/LastLoginFile.h"
+#include "game/core/MainController.h"
 #include "game/core/ServerList.h"
 #include "game/core/UserData.h"
 #include "game/features/update/DownLoadResources.h"
@@ -38,6 +39,9 @@ void stopRunClient(std::unique_ptr<apptest::LaunchedApp>& shell, std::unique_ptr
     // A window that tells the server something as it closes (the pet hub)
     // sends it while the director is purged, after the link is gone.
     { quorvel::SocketController queues; }
+    // The features' stores (the chat's lines, ...) go as at the game's own
+    // reset: the next client in this process starts as a new process would.
+    if (quorvel::MainController* controller = quorvel::MainController::peekInstance()) controller->ClearAllData();
     delete quorvel::g_userData;
     quorvel::g_userData = nullptr;
     delete quorvel::g_loginInfo;
