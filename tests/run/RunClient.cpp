@@ -20,6 +20,7 @@
 #include "game/net/NetPackage.h"
 #include "game/net/SocketController.h"
 #include "game/ui/TextTable.h"
+#include "game/ui/UEEditDecode.h"
 
 namespace runtest {
 
@@ -47,6 +48,9 @@ void stopRunClient(std::unique_ptr<apptest::LaunchedApp>& shell, std::unique_ptr
     // The features' stores (the chat's lines, ...) go as at the game's own
     // reset: the next client in this process starts as a new process would.
     if (quorvel::MainController* controller = quorvel::MainController::peekInstance()) controller->ClearAllData();
+    // The decoder keeps each layout it parsed by its path in the pack, for
+    // the process: the next client may mount a pack whose layout differs.
+    (void)ui::UEEditDecode::shared()->clearDocumentCache();
     delete quorvel::g_userData;
     quorvel::g_userData = nullptr;
     delete quorvel::g_loginInfo;
