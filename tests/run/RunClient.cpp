@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <thread>
 
@@ -65,6 +66,9 @@ void stopRunClient(std::unique_ptr<apptest::LaunchedApp>& shell, std::unique_ptr
     quorvel::DownLoadResources::setVersionBaseUrl("");
     quorvel::SocketController::setPackageDispatchEnabled(true);
     quorvel::SocketController::setLastError(-1);
+    // The game never seeds rand: a new process draws its sequence from the
+    // start (the caravan's carts jitter and start their wheels by it).
+    std::srand(1);
 }
 
 void runFrames(apptest::LaunchedApp& shell, int n) {
