@@ -66,6 +66,9 @@ void stopRunClient(std::unique_ptr<apptest::LaunchedApp>& shell, std::unique_ptr
     quorvel::DownLoadResources::setVersionBaseUrl("");
     quorvel::SocketController::setPackageDispatchEnabled(true);
     quorvel::SocketController::setLastError(-1);
+    // The packets received are counted for the process; the next client's
+    // tests count its own from zero ("it came once").
+    quorvel::SocketController::clearReceivedCounts();
     // The game never seeds rand: a new process draws its sequence from the
     // start (the caravan's carts jitter and start their wheels by it).
     std::srand(1);
