@@ -209,6 +209,11 @@ uint32_t SocketController::getReceivedCount(uint16_t type) {
     return it != g_receivedCounts.end() ? it->second : 0;
 }
 
+void SocketController::clearReceivedCounts() {
+    std::lock_guard<std::mutex> lock(g_receiveMutex);
+    g_receivedCounts.clear();
+}
+
 int32_t SocketController::getLastError() {
     return g_lastError.load();
 }

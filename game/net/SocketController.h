@@ -70,6 +70,9 @@ public:
     // or not; the tick's replies, which never queue, left out): a test that
     // steps the clock holds it until the answer it waits for is in.
     static uint32_t getReceivedCount(uint16_t type);
+    // Counts from zero again, as in a new process (a test that plays
+    // several clients in one process, each from its own start).
+    static void clearReceivedCounts();
     static int32_t getPing() { return 0; }
 
     static int32_t getLastError();

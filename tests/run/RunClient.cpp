@@ -4,20 +4,24 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <thread>
 
 #include "engine/platform/SGEGLView.h"
 #include "engine/platform/keyboard/SGGLViewTextInput.h"
 #include "game/core/LastLoginFile.h"
+#include "game/core/MainController.h"
 #include "game/core/ServerList.h"
 #include "game/core/UserData.h"
+#include "game/features/legion/LegionManager.h"
 #include "game/features/update/DownLoadResources.h"
 #include "game/net/HttpServiceController.h"
 #include "game/net/LoginInfo.h"
 #include "game/net/NetPackage.h"
 #include "game/net/SocketController.h"
 #include "game/ui/TextTable.h"
+#include "game/ui/UEEditDecode.h"
 
 namespace runtest {
 
@@ -33,11 +37,21 @@ void stopRunClient(std::unique_ptr<apptest::LaunchedApp>& shell, std::unique_ptr
     { quorvel::SocketController queues; }
     // It read the tree's address when first used.
     quorvel::HttpServiceController::destroyInstance();
+    // The legion's controller is kept for the process and ticks on the
+    // director's scheduler, which goes with this shell: kept, it would never
+    // tick again and the next client's invitations would never show.
+    quorvel::LegionManager::purgeInstance();
     shell.reset();
     app.reset();
     // A window that tells the server something as it closes (the pet hub)
     // sends it while the director is purged, after the link is gone.
     { quorvel::SocketController queues; }
+    // The features' stores (the chat's lines, ...) go as at the game's own
+    // reset: the next client in this process starts as a new process would.
+    if (quorvel::MainController* controller = quorvel::MainController::peekInstance()) controller->ClearAllData();
+    // The decoder keeps each layout it parsed by its path in the pack, for
+    // the process: the next client may mount a pack whose layout differs.
+    (void)ui::UEEditDecode::shared()->clearDocumentCache();
     delete quorvel::g_userData;
     quorvel::g_userData = nullptr;
     delete quorvel::g_loginInfo;
@@ -52,6 +66,12 @@ void stopRunClient(std::unique_ptr<apptest::LaunchedApp>& shell, std::unique_ptr
     quorvel::DownLoadResources::setVersionBaseUrl("");
     quorvel::SocketController::setPackageDispatchEnabled(true);
     quorvel::SocketController::setLastError(-1);
+    // The packets received are counted for the process; the next client's
+    // tests count its own from zero ("it came once").
+    quorvel::SocketController::clearReceivedCounts();
+    // The game never seeds rand: a new process draws its sequence from the
+    // start (the caravan's carts jitter and start their wheels by it).
+    std::srand(1);
 }
 
 void runFrames(apptest::LaunchedApp& shell, int n) {

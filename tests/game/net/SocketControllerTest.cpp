@@ -375,4 +375,25 @@ TEST_F(SocketControllerAgainstStandin, ARequestTooLongForTheLengthFieldIsRefused
     EXPECT_TRUE(SocketController::isConnected());
 }
 
+// The run tests play several clients in one process; each counts what it
+// received from zero, as a new process would.
+TEST(SocketControllerReceivedCounts, CountFromZeroAgainOnceCleared) {
+    constexpr uint16_t kType = 0x7e01;
+    auto queue = [](int n) {
+        for (int i = 0; i < n; ++i) {
+            auto* packet = new NetPackage();
+            packet->setType(kType);
+            SocketController::queueReceived(packet);
+        }
+    };
+    SocketController::clearReceivedCounts();
+    queue(2);
+    EXPECT_EQ(SocketController::getReceivedCount(kType), 2u);
+    SocketController::clearReceivedCounts();
+    EXPECT_EQ(SocketController::getReceivedCount(kType), 0u);
+    queue(1);
+    EXPECT_EQ(SocketController::getReceivedCount(kType), 1u);
+    { SocketController queues; }
+}
+
 }  // namespace
