@@ -393,6 +393,19 @@ def session_bags(replies, settings):
     return settings
 
 
+def worn_details(replies):
+    """The worn items' details follow the worn list the world serves (the
+    module whose list is in effect, with the flags other modules set)."""
+    for action in replies.get("0x2800", []):
+        body = action.get("body")
+        if action.get("type") != "0x2801" or not isinstance(body, list) or not body or "u16" not in body[0]:
+            continue
+        records = [body[1 + i * RECORD_ITEMS:1 + (i + 1) * RECORD_ITEMS] for i in range(body[0]["u16"])]
+        for answer in replies.get("0x2808", []):
+            if answer.get("detail") == "worn":
+                answer["worn"] = records
+
+
 def world_script(game_port, host="127.0.0.1", still=False, made_role=False, questions=False, inventory=False,
                  gift_pack=False, hud=False, character=False, bag=False, chat_dialogs=False, npc_shop=False,
                  auction=False, enhance=False, guide=False, window_guides=False, supply=False, cash_shop=False, gems=False,
@@ -568,6 +581,7 @@ def world_script(game_port, host="127.0.0.1", still=False, made_role=False, ques
     for on, module in ((legion, world_legion), (events, world_events), (dungeons, world_dungeons),
                        (pvp, world_pvp)):
         offers += module.offers() if on else []
+    worn_details(replies)
     settings = session_bags(replies, dict(state_settings(level, inventory, bag or not inventory),
                                           clock_speed=0 if still else 1, offers=offers,
                                           partner=PARTNER))
