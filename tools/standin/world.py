@@ -396,14 +396,10 @@ def session_bags(replies, settings):
 def worn_details(replies):
     """The worn items' details follow the worn list the world serves (the
     module whose list is in effect, with the flags other modules set)."""
-    for action in replies.get("0x2800", []):
-        body = action.get("body")
-        if action.get("type") != "0x2801" or not isinstance(body, list) or not body or "u16" not in body[0]:
-            continue
-        records = [body[1 + i * RECORD_ITEMS:1 + (i + 1) * RECORD_ITEMS] for i in range(body[0]["u16"])]
-        for answer in replies.get("0x2808", []):
-            if answer.get("detail") == "worn":
-                answer["worn"] = records
+    records = world_items.served_worn(replies)
+    for answer in replies.get("0x2808", []) if records is not None else []:
+        if answer.get("detail") == "worn":
+            answer["worn"] = records
 
 
 def world_script(game_port, host="127.0.0.1", still=False, made_role=False, questions=False, inventory=False,

@@ -177,6 +177,18 @@ def _worn(records, wanted):
     return record_detail(record) if record is not None else None
 
 
+def served_worn(replies):
+    """The records of the worn list (0x2801) a world script's replies serve,
+    as the module whose list is in effect left them; None without one."""
+    import world_inventory
+    size = len(world_inventory.item(world_inventory.WORN[0]))
+    for action in replies.get("0x2800", []):
+        body = action.get("body")
+        if action.get("type") == "0x2801" and isinstance(body, list) and body and "u16" in body[0]:
+            return [body[1 + i * size:1 + (i + 1) * size] for i in range(body[0]["u16"])]
+    return None
+
+
 def worn_answer(records):
     """The worn items' detail query: each worn item's own detail, from
     `records`, the records of the worn list (0x2801) the world serves."""
