@@ -36,8 +36,10 @@
 #include "game/world/guide/GuideScript.h"
 #include "game/world/single/SingleData.h"
 #include "game/ui/UEEditDecode.h"
+#include "game/ui/UEPButton.h"
 #include "game/ui/UEPCanvas.h"
 #include "game/ui/UEPFileNode.h"
+#include "game/ui/UEPLabel.h"
 #include "game/ui/UESurfaceNode.h"
 #include "game/ui/hud/MailRepair.h"
 #include "tests/game/core/app/AppTestSupport.h"
@@ -802,6 +804,26 @@ TEST(SampleLayoutsTest, EveryButtonsWordFitsOnItsButton) {
     }
     EXPECT_GT(loaded, 100) << "the pack's layouts";
     for (const std::string& o : overflowing) ADD_FAILURE() << o;
+}
+
+// The tower page's button that opens the recall-reward window reads that
+// window's word, so the player finds on the page the title the window shows.
+TEST_F(SampleContentTest, TheTowerPagesRecallButtonReadsItsWindowsWord) {
+    ui::UESurfaceNode* page = ui::UEEditDecode::shared()->loadSurface("mingyunzhita/ui_mtzt.gui.xml");
+    ui::UESurfaceNode* recall = ui::UEEditDecode::shared()->loadSurface("mingyunzhita/ui_zhaohuijiangli.gui.xml");
+    ASSERT_NE(page, nullptr);
+    ASSERT_NE(recall, nullptr);
+    page->retain();
+    recall->retain();
+    ui::UEPButton* opens = page->findButton("b1");
+    ui::UEPLabel* title = recall->findLabel("title");
+    ASSERT_NE(opens, nullptr);
+    ASSERT_NE(title, nullptr);
+    const std::string word = opens->getText();
+    EXPECT_FALSE(word.empty());
+    EXPECT_EQ(title->getText().rfind(word + " ", 0), 0u) << "\"" << word << "\" opens \"" << title->getText() << "\"";
+    recall->release();
+    page->release();
 }
 
 // The stone detail finds its attribute frames and lock boxes by name: a

@@ -128,7 +128,7 @@ def tower(mc):
         mc.label("sm2", 220, 410, 300, 20, "Rewards wait at every fifth floor.", textColor=GREY, focus=False),
         mc.image("wlqjl", 560, 384, 20, 20, GOLD, visible=False, focus=False),
         mc.image("ylqjl", 560, 384, 20, 20, GREY, visible=False, focus=False),
-        mc.button("b1", 590, 380, 90, 32, "COUNTS"),
+        mc.button("b1", 590, 380, 90, 32, "RECALL"),
         mc.button("jdjlk", 590, 420, 90, 32, "REWARDS")])
 
 

@@ -393,6 +393,15 @@ def session_bags(replies, settings):
     return settings
 
 
+def worn_details(replies):
+    """The worn items' details follow the worn list the world serves (the
+    module whose list is in effect, with the flags other modules set)."""
+    records = world_items.served_worn(replies)
+    for answer in replies.get("0x2808", []) if records is not None else []:
+        if answer.get("detail") == "worn":
+            answer["worn"] = records
+
+
 def world_script(game_port, host="127.0.0.1", still=False, made_role=False, questions=False, inventory=False,
                  gift_pack=False, hud=False, character=False, bag=False, chat_dialogs=False, npc_shop=False,
                  auction=False, enhance=False, guide=False, window_guides=False, supply=False, cash_shop=False, gems=False,
@@ -568,6 +577,7 @@ def world_script(game_port, host="127.0.0.1", still=False, made_role=False, ques
     for on, module in ((legion, world_legion), (events, world_events), (dungeons, world_dungeons),
                        (pvp, world_pvp)):
         offers += module.offers() if on else []
+    worn_details(replies)
     settings = session_bags(replies, dict(state_settings(level, inventory, bag or not inventory),
                                           clock_speed=0 if still else 1, offers=offers,
                                           partner=PARTNER))

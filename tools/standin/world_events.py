@@ -72,13 +72,15 @@ The quiz event, the lottery wheel and the wishing well:
   0x7801 open the well      -> 0x7802: u8 6 cards (u32 record, u32 item, u16
                                icon, u8 quality, u16 count, name, u8 special),
                                u8 4 milestones (..., name, u8 reached, u16
-                               threshold), text, u16 5, u16 2, u16 the
-                               session's wishes (45 at a login), u16 100
-                               most; then 0x7807 another player's broadcast
+                               threshold), text, u16 the wishes to the
+                               next milestone, u16 the milestones reached,
+                               u16 the session's wishes (45 at a login),
+                               u16 100 most; then 0x7807 another player's
+                               broadcast
   0x7803 u8 0 one wish      -> 0x7804: u8 1 prize (u32 record, u32 item, u16
                                icon, u8 quality, u16 count, name), the 4
-                               milestones, text, u16 4, u16 2, u16 the wishes
-                               one more, u16 100
+                               milestones, text, the two info numbers and
+                               u16 the wishes one more, u16 100
   0x7803 u8 1 ten wishes    -> 0x7804: ten prizes by name, the milestones,
                                the wishes ten more
   0x7805 u32 item           -> 0x7806: the item's detail, for a prize or
@@ -390,7 +392,9 @@ WELL_CARDS = [(100 + n, 7500 + n, 7500 + n, n % 6, 1, WELL_PRIZES[n - 1], 1 if n
 # record, item, icon, quality, count, name, reached, threshold
 WELL_MILESTONES = [(200 + k, 7510 + k, 7510 + k, 3, 1, "Milestone %d" % k, 1 if 10 * k * k < 45 else 0, 10 * k * k)
                    for k in range(1, 5)]
-WELL_INFO = ("Lucky star", 5, 2)
+# The info line's text; its numbers (wishes to the next milestone's gift,
+# the milestones reached) follow the session's wishes (value()).
+WELL_INFO = "Lucky star"
 # The wishes made at a login (the session's "wishes" counter) and the
 # well's goal.
 WELL_COUNTS = (45, 100)
@@ -451,9 +455,28 @@ def _milestones():
     return body
 
 
-def _counts(current, info=WELL_INFO):
-    text, a, b = info
-    return [_s(text), {"u16": a}, {"u16": b}, current, {"u16": WELL_COUNTS[1]}]
+def _counts(current):
+    return [_s(WELL_INFO), {"state": "module:world_events:well_to_gift", "as": "u16"},
+            {"state": "module:world_events:well_gifts", "as": "u16"}, current, {"u16": WELL_COUNTS[1]}]
+
+
+def well_gifts(wishes):
+    """(the wishes still to make for the next milestone's gift, 0 past the
+    last; the milestones reached) after that many wishes."""
+    thresholds = sorted(m[7] for m in WELL_MILESTONES)
+    ahead = [t - wishes for t in thresholds if t > wishes]
+    return (ahead[0] if ahead else 0), sum(1 for t in thresholds if t <= wishes)
+
+
+def value(state, name):
+    """The well's info numbers from the session's wishes, the same count
+    its counter shows: "well_to_gift" and "well_gifts" (well_gifts)."""
+    to_gift, gifts = well_gifts(state.value("wishes"))
+    if name == "well_to_gift":
+        return to_gift
+    if name == "well_gifts":
+        return gifts
+    raise ValueError("the events hold no value %r" % name)
 
 
 def well_open():
@@ -473,7 +496,7 @@ def wish_reply(prizes, count):
     for p in prizes:
         body += _wish_common(p)
     return {"do": "world", "op": "count", "counts": {"wishes": count}, "reply": "0x7804",
-            "body": body + _milestones() + _counts(WISHES, (WELL_INFO[0], 4, 2))}
+            "body": body + _milestones() + _counts(WISHES)}
 
 
 def well_item_details():

@@ -118,6 +118,7 @@ COMPOSABLE_GEM, COMPOSABLE = 0x40, 0x8
 COAT_SLOT, COAT_NUMBER = 6, 42
 # (unit number, name, icon, quality, confirm, gem-free cost, location)
 MATERIALS = [(41, "Ember Blade", 1, 5, 0, 500, 1), (22, "Leather Vest", 2, 1, 1, 0, 2)]
+WORN_LOCATION = 2
 BLADE_SLOT, COMPOSE_PRICE = 2, 800
 # What the coat becomes: [cell, template, unit number, count, name, kind,
 # quality, icon, flags].
@@ -134,12 +135,16 @@ def terms(owned):
             item(EMERALD_ID, 92, "Emerald", 3, EMERALD_ID, 0))
 
 
-def coat_recipe():
+def coat_recipe(worn_icons=None):
+    """The Plain Coat's recipe; a worn material is drawn with the icon the
+    worn list gives it (`worn_icons`: unit id hex -> icon)."""
+    worn_icons = worn_icons or {}
     head = [{"u32": 1301}, {"u16": 2}, s("Plain Coat"), {"u16": 1}, {"u16": 1}, {"u8": 2}, {"u8": 1}, {"u8": 1},
             {"u8": 0}, {"u32": 60}, s("Compose it with a second piece to make a Guard Coat."), {"u32": 0},
             {"u8": 7}]
     block = [{"u8": 1}, {"u32": 1301}, {"u16": 2}, {"u8": 2}, s("Plain Coat"), {"u8": 0}, {"u16": len(MATERIALS)}]
     for number, name, icon, quality, confirm, cost, location in MATERIALS:
+        icon = worn_icons.get(enhance.uid(number), icon) if location == WORN_LOCATION else icon
         block += [{"hex": enhance.uid(number)}, {"u32": 1000 + number}, {"u16": icon}, {"u8": quality}, s(name),
                   {"u8": 3}, {"u8": confirm}, {"u32": cost}, {"u8": location}]
     block += [{"u16": 0}, {"u32": GUARD_COAT[1]}, s(GUARD_COAT[4]), {"u8": GUARD_COAT[6]}, {"u16": GUARD_COAT[7]},
@@ -195,6 +200,12 @@ def change_replies(held=3):
             "0x5f22": detail, "0x5f30": exchange_detail}
 
 
+def worn_icons(into):
+    """Unit id hex -> icon of the worn list the script serves."""
+    records = world_items.served_worn(into) or []
+    return {r[world_items.AT_ID]["hex"]: r[world_items.AT_ICON]["u16"] for r in records}
+
+
 def compose_replies(into):
     for request in ("0x2500", "0x2502"):
         or_flags(into.get(request, []), "Ruby", COMPOSABLE_GEM)
@@ -207,7 +218,7 @@ def compose_replies(into):
         "0x5f00": [success("0x5f01", terms(3), if_body="00" + le32(RUBY_ID)),
                    success("0x5f01", terms(1), if_body="01")],
         "0x5f02": [success("0x5f03", [])],
-        "0x2509": [success("0x250a", coat_recipe(), if_body=coat)],
+        "0x2509": [success("0x250a", coat_recipe(worn_icons(into)), if_body=coat)],
         "0x5f0a": [gem_free(number, cost) for number, _name, _icon, _quality, _confirm, cost, _at in MATERIALS],
         # The coat composed with the bag's blade: both go, the Guard Coat
         # comes; with the worn vest nothing in the bag moves.

@@ -5,6 +5,9 @@ Written from the wire layouts of the item messages:
     contents (0x2512): u8 count, then per item an 8-byte unit id, u8
     quality, u16 count, u16 icon, s16 bag slot (-1: not in the bag);
   * the detail of an item handed over on the map (0x2510) is that item's;
+  * a worn item's detail (0x2808: u16 position, the item's 8-byte id) is
+    that item's as the worn list the world serves holds it (worn_answer);
+    an id the list does not hold is refused;
   * a bag cell's detail (0x2509; 0x6807 the fashion bag's: u16 slot, the
     item's 8-byte id) is the
     detail of the item the session's bag holds under that id, as the bag
@@ -149,6 +152,7 @@ def record_detail(record):
 # A bag detail query's body: u16 slot, then the item's 8-byte id.
 DETAIL_ID_AT = 2
 GONE_TEXT = "That item is no longer in the bag."
+NOT_WORN_TEXT = "That item is not worn."
 
 
 # A use (0x2a00): the item's 8-byte id, the target's, u8 confirmed.
@@ -165,6 +169,31 @@ def _held(state, wanted, bag=1):
         entries = state.fashion if bag == 2 else state.bag
         record = next((r for r in entries if wanted is not None and r[AT_ID].get("hex") == wanted), None)
         return record_detail(record) if record is not None else GIFT_DETAILS.get(wanted)
+
+
+def _worn(records, wanted):
+    """The detail fields of the worn record of that id hex, or None."""
+    record = next((r for r in records if wanted is not None and r[AT_ID].get("hex") == wanted), None)
+    return record_detail(record) if record is not None else None
+
+
+def served_worn(replies):
+    """The records of the worn list (0x2801) a world script's replies serve,
+    as the module whose list is in effect left them; None without one."""
+    import world_inventory
+    size = len(world_inventory.item(world_inventory.WORN[0]))
+    for action in replies.get("0x2800", []):
+        body = action.get("body")
+        if action.get("type") == "0x2801" and isinstance(body, list) and body and "u16" in body[0]:
+            return [body[1 + i * size:1 + (i + 1) * size] for i in range(body[0]["u16"])]
+    return None
+
+
+def worn_answer(records):
+    """The worn items' detail query: each worn item's own detail, from
+    `records`, the records of the worn list (0x2801) the world serves."""
+    return {"do": "world", "op": "module", "module": "world_items", "detail": "worn", "worn": records,
+            "reply": "0x2809"}
 
 
 def use_up(state, wanted, bag=1):
@@ -191,18 +220,20 @@ def use_up(state, wanted, bag=1):
 def run(state, action, request, reply_type):
     """"detail": the detail of the bag item the request names by its id
     (the session's bag, or the fashion bag with "bag": 2), else of a gift
-    pack item of that id. "use": that item's question naming it, and once
-    confirmed the use done. An id neither holds is refused with a text."""
+    pack item of that id; with "detail": "worn", of the worn record of that
+    id. "use": that item's question naming it, and once confirmed the use
+    done. An id none of them holds is refused with a text."""
     import game_server
     body = request[12:] if request is not None else b""
     at = 0 if "use" in action else DETAIL_ID_AT
     wanted = body[at:at + 8].hex() if len(body) >= at + 8 else None
-    fields = _held(state, wanted, int(action.get("bag", 1)))
+    worn = action.get("detail") == "worn"
+    fields = _worn(action.get("worn", []), wanted) if worn else _held(state, wanted, int(action.get("bag", 1)))
     if fields is None:
         if "use" in action:
             state.send(reply_type, game_server.encode_body([{"u32": 0}, {"u16": 0}, {"str": GONE_TEXT}]), 1)
         else:
-            state.send(reply_type, game_server.encode_string(GONE_TEXT), 1)
+            state.send(reply_type, game_server.encode_string(NOT_WORN_TEXT if worn else GONE_TEXT), 1)
         return
     if "use" not in action:
         state.send(reply_type, game_server.encode_body(fields, request, state))
@@ -271,20 +302,23 @@ def item_replies(gift_pack=False, found=()):
     gift pack's push on arrival comes only with `gift_pack` (its window
     takes the map's taps until it is closed); `found` are the items handed
     over on the map (see found_item_answers)."""
+    import world_bag
+    import world_inventory
     gift = [{"u8": len(GIFT_PACK)}]
     for number, quality, count, icon, slot in GIFT_PACK:
         gift += [uid(number), {"u8": quality}, {"u16": count}, {"u16": icon}, {"u16": slot & 0xFFFF}]
     replies = {
         # Detail queries: kinds 1, 3, 7 and another, every price kind.
         "0x2509": [{"do": "world", "op": "module", "module": "world_items", "detail": "bag", "reply": "0x250a"}],
-        "0x2808": [success("0x2809", detail("Ember Blade", 1, QUALITY_ORANGE, 4, icon=1))],
+        # The plain world's worn list; world.py hands over the one in effect.
+        "0x2808": [worn_answer([world_inventory.item(entry) for entry in world_bag.WORN])],
         "0x6807": [{"do": "world", "op": "module", "module": "world_items", "detail": "bag", "bag": 2,
                     "reply": "0x6808"}],
         "0x5f04": [success("0x5f05", detail("Ruby", 3, QUALITY_PURPLE, 1, icon=3))],
         "0x2b50": [success("0x2b51", detail("Healing Draught", 2, 2, 2, icon=2, level=-1))],
         "0x4e04": [success("0x4e05", detail("Lucky Charm", 6, 4, 5, icon=3))],
         "0x260b": [success("0x260c", detail("Fair Lantern", 4, 2, 3, icon=2))],
-        "0x5f28": [success("0x5f29", detail("Ember Blade Recipe", 7, QUALITY_ORANGE, 0, icon=1) + [{"u8": 0}])],
+        "0x5f28": [success("0x5f29", detail("Ember Blade Recipe", 7, QUALITY_ORANGE, 4, icon=1) + [{"u8": 0}])],
         "0x5f2a": [success("0x5f2b", detail("Iron Shard", 5, 2, 0, icon=SHARD_ICON) +
                       [{"u32": 0}, {"u8": 255}, {"u8": 0}, {"u8": 0}])],
         # Actions: success, refusal, codes 2, 25 and 36.

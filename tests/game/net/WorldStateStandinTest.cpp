@@ -578,19 +578,25 @@ TEST_F(WorldStateStandinTest, TheWellCountsTheWishesMadeAndNamesItsPrizes) {
     auto open = decodeReply<WishOpenReply>(p.get(), WishOpenReply::kTypeField);
     ASSERT_NE(open, nullptr);
     EXPECT_EQ(open->counts.currentCount, 45);
+    // The info line: the wishes to the next milestone (90), the two reached.
+    EXPECT_EQ(open->counts.infoA, 45);
+    EXPECT_EQ(open->counts.infoB, 2);
     EXPECT_EQ(packetOf(opened.back())->readString().find("Aster"), std::string::npos)
         << "no wish of the player's is told before one is made";
     struct Wish {
         uint8_t ten;
         size_t prizes;
         uint16_t after;
+        uint16_t toGift;  // wishes still to make for the 90th's gift
     };
-    for (const Wish& w : {Wish{0, 1, 46}, Wish{1, 10, 56}}) {
+    for (const Wish& w : {Wish{0, 1, 46, 44}, Wish{1, 10, 56, 34}}) {
         SCOPED_TRACE(int(w.ten));
         auto wish = askReply<WishReply>(client, 0x7803, {w.ten}, 0x7804);
         ASSERT_NE(wish, nullptr);
         EXPECT_EQ(wish->results.size(), w.prizes);
         EXPECT_EQ(wish->counts.currentCount, w.after);
+        EXPECT_EQ(wish->counts.infoA, w.toGift) << "the info line follows the count";
+        EXPECT_EQ(wish->counts.infoB, 2);
         for (const WishItem& r : wish->results) EXPECT_EQ(r.name.rfind("Wish ", 0), std::string::npos) << r.name;
     }
 }

@@ -77,4 +77,31 @@ TEST(CompositionStandin, EveryAnswerDecodesToItsEnd) {
     EXPECT_EQ(paid, prices);
 }
 
+// The coat's recipe draws the worn vest as the equipment column and the bag
+// draw it: with the icon of the worn list the world serves (the plain
+// inventory's or the bag screen's).
+TEST(CompositionStandin, TheWornMaterialHasTheWornListsIcon) {
+    struct Case {
+        const char* worn;  // the module whose worn list is served
+        uint16_t vestIcon;
+    };
+    for (const Case& c : {Case{"world_inventory", 1101}, Case{"world_bag", 2}}) {
+        SCOPED_TRACE(c.worn);
+        const std::vector<Answer> all = nettest::standinAnswers(
+            std::string("import world_gems, world_inventory, world_bag\n"
+                        "into = {'0x2800': ") + c.worn + ".replies()['0x2800']}\n"
+            "world_gems.compose_replies(into)\n"
+            "into = {'0x2509': [a for a in into['0x2509'] if a.get('type') == '0x250a']}\n");
+        ASSERT_EQ(all.size(), 1u);
+        nettest::PacketPtr p = nettest::reply(0x250a, all[0].body);
+        quorvel::PropItemDetailInfoReponse d;
+        ASSERT_TRUE(d.decode(p.get()));
+        ASSERT_TRUE(d.composeBlock);
+        ASSERT_EQ(d.composeBlock->candidates.size(), 2u);
+        EXPECT_EQ(d.composeBlock->candidates[1].name, "Leather Vest");
+        EXPECT_EQ(d.composeBlock->candidates[1].iconId, c.vestIcon);
+        EXPECT_EQ(d.composeBlock->candidates[0].iconId, 1) << "the bag's blade as the bag draws it";
+    }
+}
+
 }  // namespace

@@ -93,4 +93,39 @@ TEST(ItemsStandinReplies, EveryAnswerDecodesToItsEnd) {
     for (int price = 0; price <= 5; ++price) EXPECT_GT(prices[price], 0) << "price kind " << price;
 }
 
+// Each worn item's pop-up reads that item, as the worn list of the world
+// in effect draws it (the plain inventory's or the bag screen's); an id no
+// worn list holds is refused.
+TEST(ItemsStandinReplies, AWornItemsDetailIsThatItemsAsTheWornListInEffectHoldsIt) {
+    struct Case {
+        const char* world;  // world_script's arguments
+        uint16_t swordIcon, vestIcon;
+    };
+    for (const Case& c : {Case{"inventory=True", 1001, 1101}, Case{"inventory=True, bag=True", 1, 2}, Case{"", 1, 2}}) {
+        SCOPED_TRACE(c.world);
+        const std::vector<Answer> all = nettest::standinAnswers(
+            std::string("import world_inventory\n"
+                        "into = {'0x2808': world.world_script(0, ") + c.world + ")['replies']['0x2808']}\n"
+            "asked = {'0x2808': [bytes(12) + bytes.fromhex('0100' + world_inventory.item_id(21)['hex']),\n"
+            "                    bytes(12) + bytes.fromhex('0300' + world_inventory.item_id(22)['hex']),\n"
+            "                    bytes(12) + bytes.fromhex('0100' + world_inventory.item_id(99)['hex'])]}\n");
+        ASSERT_EQ(all.size(), 3u);
+        const std::vector<std::pair<std::string, uint16_t>> worn = {{"Iron Sword", c.swordIcon},
+                                                                    {"Leather Vest", c.vestIcon}};
+        for (size_t i = 0; i < worn.size(); ++i) {
+            ASSERT_EQ(all[i].reply, "0x2809");
+            ASSERT_EQ(all[i].flag, 0);
+            nettest::PacketPtr p = nettest::reply(0x2809, all[i].body, 0);
+            quorvel::PropItemDetailInfoReponse d;
+            ASSERT_TRUE(d.decode(p.get()));
+            EXPECT_EQ(d.name, worn[i].first);
+            EXPECT_EQ(d.iconId, worn[i].second) << d.name;
+            EXPECT_EQ(p->remaining(), 0u) << d.name;
+        }
+        nettest::PacketPtr p = nettest::reply(0x2809, all[2].body, uint8_t(all[2].flag));
+        EXPECT_NE(all[2].flag, 0) << "an id no worn list holds";
+        EXPECT_EQ(quorvel::Response::readServerMessage(p.get()), "That item is not worn.");
+    }
+}
+
 }  // namespace
