@@ -14,7 +14,6 @@
 #include "game/core/MainController.h"
 #include "game/core/ServerList.h"
 #include "game/core/UserData.h"
-#include "game/features/legion/LegionManager.h"
 #include "game/features/update/DownLoadResources.h"
 #include "game/net/HttpServiceController.h"
 #include "game/net/LoginInfo.h"
@@ -37,10 +36,6 @@ void stopRunClient(std::unique_ptr<apptest::LaunchedApp>& shell, std::unique_ptr
     { quorvel::SocketController queues; }
     // It read the tree's address when first used.
     quorvel::HttpServiceController::destroyInstance();
-    // The legion's controller is kept for the process and ticks on the
-    // director's scheduler, which goes with this shell: kept, it would never
-    // tick again and the next client's invitations would never show.
-    quorvel::LegionManager::purgeInstance();
     shell.reset();
     app.reset();
     // A window that tells the server something as it closes (the pet hub)
