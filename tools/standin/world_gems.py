@@ -211,6 +211,8 @@ def compose_replies(into):
         or_flags(into.get(request, []), "Ruby", COMPOSABLE_GEM)
         or_flags(into.get(request, []), "Plain Coat", COMPOSABLE)
     coat = "%s%s" % (COAT_SLOT.to_bytes(2, "little").hex(), enhance.uid(COAT_NUMBER))
+    # The composition's body when the bag's blade is the material.
+    with_blade = enhance.uid(COAT_NUMBER) + "01" + enhance.uid(MATERIALS[0][0])
     for action in into.get("0x2509", []):
         if "if_body" not in action:
             action["unless_body"] = coat  # the coat's own detail comes below
@@ -224,10 +226,10 @@ def compose_replies(into):
         # comes; with the worn vest nothing in the bag moves.
         "0x5f06": [{"do": "world", "op": "pay", "reply": "0x5f07", "currency": "gold", "price": COMPOSE_PRICE,
                     "body": [], "lacking": "Not enough gold: the composition costs %d." % COMPOSE_PRICE,
-                    "if_body": enhance.uid(COAT_NUMBER) + "01" + enhance.uid(MATERIALS[0][0]),
+                    "if_body": with_blade,
                     "then": [{"do": "world", "op": "take", "slots": [BLADE_SLOT, COAT_SLOT]},
                              {"do": "world", "op": "add", "items": [GUARD_COAT]}]},
-                   success("0x5f07", [], unless_body=enhance.uid(COAT_NUMBER) + "01" + enhance.uid(MATERIALS[0][0]))],
+                   success("0x5f07", [], unless_body=with_blade)],
     }
     for request, actions in out.items():
         into.setdefault(request, []).extend(actions)

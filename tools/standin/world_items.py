@@ -162,18 +162,22 @@ USE_ASKS = 2
 USED_ONE, USED_LAST = 2, 1
 
 
+def _record_of(records, wanted):
+    """The record of that id hex among `records`, or None."""
+    return next((r for r in records if wanted is not None and r[AT_ID].get("hex") == wanted), None)
+
+
 def _held(state, wanted, bag=1):
     """The detail fields of the item of that id hex: the session's bag's
     (or fashion bag's), else the gift pack's; None when neither holds it."""
     with state.lock:
-        entries = state.fashion if bag == 2 else state.bag
-        record = next((r for r in entries if wanted is not None and r[AT_ID].get("hex") == wanted), None)
+        record = _record_of(state.fashion if bag == 2 else state.bag, wanted)
         return record_detail(record) if record is not None else GIFT_DETAILS.get(wanted)
 
 
 def _worn(records, wanted):
     """The detail fields of the worn record of that id hex, or None."""
-    record = next((r for r in records if wanted is not None and r[AT_ID].get("hex") == wanted), None)
+    record = _record_of(records, wanted)
     return record_detail(record) if record is not None else None
 
 
@@ -203,7 +207,7 @@ def use_up(state, wanted, bag=1):
     import game_server
     with state.lock:
         entries = state.fashion if bag == 2 else state.bag
-        record = next((r for r in entries if r[AT_ID].get("hex") == wanted), None)
+        record = _record_of(entries, wanted)
         if record is None:
             return
         left = record[AT_COUNT]["u16"] - 1
