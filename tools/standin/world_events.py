@@ -389,9 +389,9 @@ WELL_PRIZES = ["Star Shard", "Gold Pouch", "Moon Pearl", "Ruby", "Healing Draugh
                "Silver Key", "Amber", "Sea Pearl"]
 # record, item, icon, quality, count, name, special
 WELL_CARDS = [(100 + n, 7500 + n, 7500 + n, n % 6, 1, WELL_PRIZES[n - 1], 1 if n == 3 else 0) for n in range(1, 7)]
-# record, item, icon, quality, count, name, reached, threshold
-WELL_MILESTONES = [(200 + k, 7510 + k, 7510 + k, 3, 1, "Milestone %d" % k, 1 if 10 * k * k < 45 else 0, 10 * k * k)
-                   for k in range(1, 5)]
+# record, item, icon, quality, count, name, threshold; whether one is
+# reached follows the session's wishes (value()).
+WELL_MILESTONES = [(200 + k, 7510 + k, 7510 + k, 3, 1, "Milestone %d" % k, 10 * k * k) for k in range(1, 5)]
 # The info line's text; its numbers (wishes to the next milestone's gift,
 # the milestones reached) follow the session's wishes (value()).
 WELL_INFO = "Lucky star"
@@ -451,7 +451,8 @@ def _wish_common(w):
 def _milestones():
     body = [{"u8": len(WELL_MILESTONES)}]
     for m in WELL_MILESTONES:
-        body += _wish_common(m) + [{"u8": m[6]}, {"u16": m[7]}]
+        reached = {"state": "module:world_events:well_reached:%d" % m[6], "as": "u8"}
+        body += _wish_common(m) + [reached, {"u16": m[6]}]
     return body
 
 
@@ -463,15 +464,19 @@ def _counts(current):
 def well_gifts(wishes):
     """(the wishes still to make for the next milestone's gift, 0 past the
     last; the milestones reached) after that many wishes."""
-    thresholds = sorted(m[7] for m in WELL_MILESTONES)
+    thresholds = sorted(m[6] for m in WELL_MILESTONES)
     ahead = [t - wishes for t in thresholds if t > wishes]
     return (ahead[0] if ahead else 0), sum(1 for t in thresholds if t <= wishes)
 
 
 def value(state, name):
     """The well's info numbers from the session's wishes, the same count
-    its counter shows: "well_to_gift" and "well_gifts" (well_gifts)."""
-    to_gift, gifts = well_gifts(state.value("wishes"))
+    its counter shows: "well_to_gift" and "well_gifts" (well_gifts), and
+    "well_reached:<threshold>", whether that milestone is reached."""
+    wishes = state.value("wishes")
+    if name.startswith("well_reached:"):
+        return 1 if wishes >= int(name.split(":", 1)[1]) else 0
+    to_gift, gifts = well_gifts(wishes)
     if name == "well_to_gift":
         return to_gift
     if name == "well_gifts":

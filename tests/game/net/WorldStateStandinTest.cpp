@@ -583,20 +583,26 @@ TEST_F(WorldStateStandinTest, TheWellCountsTheWishesMadeAndNamesItsPrizes) {
     EXPECT_EQ(open->counts.infoB, 2);
     EXPECT_EQ(packetOf(opened.back())->readString().find("Aster"), std::string::npos)
         << "no wish of the player's is told before one is made";
+    for (const WishItem& m : open->milestones) EXPECT_EQ(m.reached, m.threshold <= 45) << m.name;
     struct Wish {
         uint8_t ten;
         size_t prizes;
         uint16_t after;
-        uint16_t toGift;  // wishes still to make for the 90th's gift
+        uint16_t toGift;  // wishes still to make for the next milestone's gift
+        uint16_t gifts;   // the milestones reached
     };
-    for (const Wish& w : {Wish{0, 1, 46, 44}, Wish{1, 10, 56, 34}}) {
-        SCOPED_TRACE(int(w.ten));
+    // On past the third milestone (90): its flag turns with the count.
+    for (const Wish& w : {Wish{0, 1, 46, 44, 2}, Wish{1, 10, 56, 34, 2}, Wish{1, 10, 66, 24, 2},
+                          Wish{1, 10, 76, 14, 2}, Wish{1, 10, 86, 4, 2}, Wish{1, 10, 96, 64, 3}}) {
+        SCOPED_TRACE(w.after);
         auto wish = askReply<WishReply>(client, 0x7803, {w.ten}, 0x7804);
         ASSERT_NE(wish, nullptr);
         EXPECT_EQ(wish->results.size(), w.prizes);
         EXPECT_EQ(wish->counts.currentCount, w.after);
         EXPECT_EQ(wish->counts.infoA, w.toGift) << "the info line follows the count";
-        EXPECT_EQ(wish->counts.infoB, 2);
+        EXPECT_EQ(wish->counts.infoB, w.gifts);
+        ASSERT_EQ(wish->milestones.size(), 4u);
+        for (const WishItem& m : wish->milestones) EXPECT_EQ(m.reached, m.threshold <= w.after) << m.name;
         for (const WishItem& r : wish->results) EXPECT_EQ(r.name.rfind("Wish ", 0), std::string::npos) << r.name;
     }
 }
