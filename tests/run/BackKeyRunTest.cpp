@@ -16,6 +16,9 @@
 #include "engine/layers_scenes/SGLayer.h"
 #include "engine/platform/keyboard/SGGLViewTextInput.h"
 #include "engine/quorvelsoft/uiedit/UEComponent.h"
+#include "game/features/activities/CActiveUI.h"
+#include "game/features/activities/GetRewardMainUI.h"
+#include "game/features/autofight/OnHookFightUI.h"
 #include "game/features/items/ItemAction.h"
 #include "game/features/items/ItemDetail.h"
 #include "game/features/npc_services/SendInput.h"
@@ -24,11 +27,15 @@
 #include "game/features/social/FriendListUI.h"
 #include "game/features/social/MailListUI.h"
 #include "game/features/social/MailMenuUI.h"
+#include "game/net/OnHookSetRequest.h"
+#include "game/ui/ImageButton.h"
 #include "game/ui/MenuManage.h"
 #include "game/ui/NumInput.h"
 #include "game/ui/PopUpUI.h"
 #include "game/ui/UEPButton.h"
+#include "game/ui/hud/MainUI.h"
 #include "game/world/GameScene.h"
+#include "game/world/GameWorld.h"
 #include "tests/run/PlayChapter.h"
 #include "tests/run/WorldRunSupport.h"
 
@@ -63,7 +70,9 @@ quorvel::MailListUI* inbox() {
 }
 
 TEST_F(PlayThroughRunTest, EscapeClosesTheWindowsOnTopAndAsksToLeaveOnlyWithNoneOpen) {
-    ASSERT_NO_FATAL_FAILURE(enterWorld("--friends --mail " + std::string(kRoadWorldFlags)));
+    // On the design screen's own size the windows hide the map behind them,
+    // so each row also sees the map come back.
+    ASSERT_NO_FATAL_FAILURE(enterWorld("--friends --mail --rewards " + std::string(kRoadWorldFlags), 800, 480));
 
     const auto shop = [this] {
         ASSERT_NO_FATAL_FAILURE(openMenuEntry("7"));
@@ -92,7 +101,10 @@ TEST_F(PlayThroughRunTest, EscapeClosesTheWindowsOnTopAndAsksToLeaveOnlyWithNone
         const char* kind;
         std::function<void()> open;
         After after;
+        // What else the window's own close does, seen after the Escape.
+        std::function<void()> closedAsByItsButton = [] {};
     };
+    int settingsSent = 0;
     const std::vector<Row> rows = {
         {"a window from the main menu", shop, After::kMap},
         {"a window opened from another window", goods, After::kMap},
@@ -133,6 +145,37 @@ TEST_F(PlayThroughRunTest, EscapeClosesTheWindowsOnTopAndAsksToLeaveOnlyWithNone
              })) << "the compose page";
          },
          After::kMap},
+        {"the reward centre's activity points",
+         [this] {
+             play->tapAt(PlaySession::viewPointOf(quorvel::MainUI::getInstance()->getFunctionButton(0)));
+             ASSERT_TRUE(answered([] { return quorvel::GetRewardMainUI::getCurrent() != nullptr; }, 120));
+             still(10);
+             ASSERT_TRUE(play->tap("hyd", quorvel::GetRewardMainUI::getCurrent()));
+             ASSERT_TRUE(answered([] {
+                 quorvel::GetRewardMainUI* hub = quorvel::GetRewardMainUI::getCurrent();
+                 auto* page = hub != nullptr ? dynamic_cast<quorvel::CActiveUI*>(hub->getPages()->getCurrentMenu()) : nullptr;
+                 return page != nullptr && !page->getActivities().empty();
+             }, 120)) << "the activity points";
+         },
+         After::kMap},
+        {"the automatic fight's settings, one changed",
+         [this, &settingsSent] {
+             play->tapAt(PlaySession::viewPointOf(quorvel::MainUI::getInstance()->getFunctionButton(3)));
+             ASSERT_TRUE(answered([] { return top<quorvel::OnHookFightUI>() != nullptr; })) << "the window";
+             still(30);
+             // The sample settings offer the potion exchange first: later.
+             if (quorvel::PopUpUI* offer = fullSizePopUp()) {
+                 play->tapAt(PlaySession::viewPointOf(offer->getCancelButton()));
+                 ASSERT_TRUE(answered([] { return fullSizePopUp() == nullptr; })) << "the exchange offer answered";
+             }
+             settingsSent = play->packetsOf(quorvel::OnHookSetRequest::kType);
+             ASSERT_TRUE(play->tap("button5", hudWindow())) << "answer invitations";
+         },
+         After::kMap,
+         [this, &settingsSent] {
+             EXPECT_TRUE(play->waitForPacket(quorvel::OnHookSetRequest::kType, settingsSent + 1, 60))
+                 << "the changed settings sent, as the window's close sends them";
+         }},
         {"a question over a window",
          [this, goods] {
              ASSERT_NO_FATAL_FAILURE(goods());
@@ -174,6 +217,7 @@ TEST_F(PlayThroughRunTest, EscapeClosesTheWindowsOnTopAndAsksToLeaveOnlyWithNone
                 EXPECT_EQ(shownPopUp(), nullptr) << "no question of a closed window left";
                 EXPECT_EQ(leaveQuestion(), nullptr) << "no leave question while a window was open";
                 EXPECT_TRUE(shown(PlaySession::widget("nk2"))) << "the HUD under it stays";
+                EXPECT_TRUE(world() != nullptr && world()->isVisible()) << "the map shows again";
                 break;
             case After::kWindowUnderTheKeyboard:
                 EXPECT_EQ(hudWindow(), under) << "the window under the keyboard stays";
@@ -191,6 +235,7 @@ TEST_F(PlayThroughRunTest, EscapeClosesTheWindowsOnTopAndAsksToLeaveOnlyWithNone
                 break;
             }
         }
+        row.closedAsByItsButton();
         // What a failed row left, taken away for the next.
         if (quorvel::PopUpUI* q = leaveQuestion()) play->tapAt(PlaySession::viewPointOf(q->getCancelButton()));
         if (keys->getOverlay() != nullptr) pressEscape();
