@@ -27,6 +27,7 @@
 #include "game/features/social/FriendListUI.h"
 #include "game/features/social/MailListUI.h"
 #include "game/features/social/MailMenuUI.h"
+#include "game/features/worldmap/WorldMapManager.h"
 #include "game/net/OnHookSetRequest.h"
 #include "game/ui/ImageButton.h"
 #include "game/ui/MenuManage.h"
@@ -34,8 +35,11 @@
 #include "game/ui/PopUpUI.h"
 #include "game/ui/UEPButton.h"
 #include "game/ui/hud/MainUI.h"
+#include "game/ui/hud/TouchSmallMap.h"
 #include "game/world/GameScene.h"
 #include "game/world/GameWorld.h"
+#include "game/world/MapMarkers.h"
+#include "game/world/TravelHooks.h"
 #include "tests/run/PlayChapter.h"
 #include "tests/run/WorldRunSupport.h"
 
@@ -175,6 +179,22 @@ TEST_F(PlayThroughRunTest, EscapeClosesTheWindowsOnTopAndAsksToLeaveOnlyWithNone
          [this, &settingsSent] {
              EXPECT_TRUE(play->waitForPacket(quorvel::OnHookSetRequest::kType, settingsSent + 1, 60))
                  << "the changed settings sent, as the window's close sends them";
+         }},
+        {"the world map, from the minimap",
+         [this] {
+             auto* map = dynamic_cast<quorvel::TouchSmallMap*>(quorvel::MapMarkers::current());
+             ASSERT_NE(map, nullptr) << "the minimap";
+             sg2d::SGNode* button = map->getChildByTag(quorvel::TouchSmallMap::kTouchButtonTag);
+             ASSERT_NE(button, nullptr);
+             play->tapAt(PlaySession::viewPointOf(button));
+             ASSERT_TRUE(answered([] {
+                 return quorvel::WorldMapManager::getInstance() != nullptr && quorvel::travelhooks::worldMapKeptOpen();
+             })) << "the world map, kept open across map changes";
+         },
+         After::kMap,
+         [] {
+             EXPECT_FALSE(quorvel::travelhooks::worldMapKeptOpen())
+                 << "closed as by its own close: the next map change does not open it again";
          }},
         {"a question over a window",
          [this, goods] {
