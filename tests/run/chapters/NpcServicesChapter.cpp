@@ -65,6 +65,13 @@ std::string notice() {
     return line != nullptr ? line->getPlainText() : "";
 }
 
+// The question dialog shows the reply's question of that index with its
+// answer rows.
+bool questionShown(int index, int answers) {
+    auto* q = dialogChild<quorvel::NpcQuestion>();
+    return q != nullptr && q->getShownQuestion() == index && q->getAnswerRowCount() == answers;
+}
+
 bool dialogShown() {
     quorvel::NpcMenu* menu = quorvel::NpcMenu::getInstance();
     return menu != nullptr && menu->isWindowBuilt() && menu->findEntryButton("Teleport") != nullptr &&
@@ -146,17 +153,11 @@ TEST_F(PlayThroughRunTest, TheNpcServices) {
     // and closes the whole dialog.
     stepName("10q2-npc-question");
     ASSERT_NO_FATAL_FAILURE(tapEntry("questiontopic"));
-    ASSERT_TRUE(answered([] {
-        auto* q = dialogChild<quorvel::NpcQuestion>();
-        return q != nullptr && q->getShownQuestion() == 0 && q->getAnswerRowCount() == 2;
-    })) << "the first question";
+    ASSERT_TRUE(answered([] { return questionShown(0, 2); })) << "the first question";
     still(30);
     shot("10q2-npc-question");
     play->tapAt(PlaySession::viewPointOf(rowButton(dialogChild<quorvel::NpcQuestion>()->getSurface(), 0)));
-    ASSERT_TRUE(play->runUntil([] {
-        auto* q = dialogChild<quorvel::NpcQuestion>();
-        return q != nullptr && q->getShownQuestion() == 1 && q->getAnswerRowCount() == 1;
-    }, 60)) << "the second question";
+    ASSERT_TRUE(play->runUntil([] { return questionShown(1, 1); }, 60)) << "the second question";
     still(30);
     shot("10q3-npc-question-next");
     const uint32_t answers = PlaySession::received(quorvel::NpcQuestion::kAnswerReply);

@@ -100,24 +100,31 @@ TEST_F(PlayThroughRunTest, AQuickSlotTakesASkillFromItsDetailAndAPotionFromItsPo
     ASSERT_TRUE(play->tap("jiantou"));
     ASSERT_TRUE(answered([] { return skillTree() != nullptr && skillTree()->getSurface() != nullptr; })) << "the tree";
     still(20);
-    ASSERT_TRUE(play->tap("skillicon11", skillTree()));
-    ASSERT_TRUE(answered([] {
-        quorvel::SkillDetail* d = quorvel::SkillDetail::getInstance();
-        return d != nullptr && d->getDetail() != nullptr && d->getDetail()->number14 == kSlash;
-    })) << "Slash's detail";
-    still(20);
-    ASSERT_TRUE(play->tap("but2", quorvel::SkillDetail::getInstance())) << "SHORTCUT";
-    ASSERT_TRUE(answered([] { return slotChooser() != nullptr; })) << "the slot chooser";
-    still(20);
-    // The chooser's tiles stand over the pad's own buttons: the player taps the
-    // place of the button the skill should go on.
-    play->tapAt(PlaySession::viewPointOf(pad->getSlotButton(0)));
-    ASSERT_TRUE(answered([] { return slotSkill(0) == kSlash; })) << "Slash on the first slot";
-    for (int i = 0; i < 6 && hudWindow() != nullptr; ++i) {
-        play->back();
-        play->frames(20);
-    }
-    ASSERT_EQ(hudWindow(), nullptr);
+    // A skill's detail from the open tree, SHORTCUT, the slot; then the
+    // windows closed. *castTenths is the cast time the detail shows.
+    const auto putOnSlot = [&](const std::string& icon, int skill, int slot, uint16_t* castTenths) {
+        ASSERT_TRUE(play->tap(icon, skillTree()));
+        ASSERT_TRUE(answered([skill] {
+            quorvel::SkillDetail* d = quorvel::SkillDetail::getInstance();
+            return d != nullptr && d->getDetail() != nullptr && d->getDetail()->number14 == uint32_t(skill);
+        })) << "the detail of " << skill;
+        *castTenths = quorvel::SkillDetail::getInstance()->getDetail()->secondTime;
+        still(20);
+        ASSERT_TRUE(play->tap("but2", quorvel::SkillDetail::getInstance())) << "SHORTCUT";
+        ASSERT_TRUE(answered([] { return slotChooser() != nullptr; })) << "the slot chooser";
+        still(20);
+        // The chooser's tiles stand over the pad's own buttons: the player
+        // taps the place of the button the skill should go on.
+        play->tapAt(PlaySession::viewPointOf(pad->getSlotButton(slot)));
+        ASSERT_TRUE(answered([slot, skill] { return slotSkill(slot) == skill; })) << skill << " on slot " << slot;
+        for (int i = 0; i < 6 && hudWindow() != nullptr; ++i) {
+            play->back();
+            play->frames(20);
+        }
+        ASSERT_EQ(hudWindow(), nullptr);
+    };
+    uint16_t castTenths = 0;
+    ASSERT_NO_FATAL_FAILURE(putOnSlot("skillicon11", kSlash, 0, &castTenths));
     // Flare's detail (its cast time 1.5 s), SHORTCUT, the third slot: the
     // strip's skill arrow went with its first tap, so from the character
     // frame's skill tab.
@@ -128,23 +135,7 @@ TEST_F(PlayThroughRunTest, AQuickSlotTakesASkillFromItsDetailAndAPotionFromItsPo
     ASSERT_TRUE(play->tap("skillbutton", frameWindow()));
     ASSERT_TRUE(answered([] { return skillTree() != nullptr && skillTree()->getSurface() != nullptr; })) << "the tree";
     still(20);
-    ASSERT_TRUE(play->tap("skillicon14", skillTree()));
-    ASSERT_TRUE(answered([] {
-        quorvel::SkillDetail* d = quorvel::SkillDetail::getInstance();
-        return d != nullptr && d->getDetail() != nullptr && d->getDetail()->number14 == kFlare;
-    })) << "Flare's detail";
-    const uint16_t castTenths = quorvel::SkillDetail::getInstance()->getDetail()->secondTime;
-    still(20);
-    ASSERT_TRUE(play->tap("but2", quorvel::SkillDetail::getInstance())) << "SHORTCUT";
-    ASSERT_TRUE(answered([] { return slotChooser() != nullptr; })) << "the slot chooser";
-    still(20);
-    play->tapAt(PlaySession::viewPointOf(pad->getSlotButton(2)));
-    ASSERT_TRUE(answered([] { return slotSkill(2) == kFlare; })) << "Flare on the third slot";
-    for (int i = 0; i < 6 && hudWindow() != nullptr; ++i) {
-        play->back();
-        play->frames(20);
-    }
-    ASSERT_EQ(hudWindow(), nullptr);
+    ASSERT_NO_FATAL_FAILURE(putOnSlot("skillicon14", kFlare, 2, &castTenths));
     {
         auto* flare = dynamic_cast<quorvel::SkillFast*>(world()->getUser()->getQuickSlot(2));
         ASSERT_NE(flare, nullptr);
