@@ -158,7 +158,8 @@ TEST_F(PlayThroughRunTest, AQuickSlotTakesASkillFromItsDetailAndAPotionFromItsPo
         << "the cast bar half full: " << PlaySession::noticeText();
     EXPECT_GT(play->packetsOf(0x9102), castsBefore) << "the use told as the charge starts";
     EXPECT_GT(world()->getUser()->getCastLeft(), 0) << "still charging";
-    shot("quick-slot-cast");
+    // The Pillbug's target ring loops on the world's tick: left out.
+    shotWithoutRing("quick-slot-cast", bug);
     ASSERT_TRUE(play->runUntil([] { return world()->getUser()->getCastTotal() <= 0; }, 300)) << "the flare fired";
     ASSERT_TRUE(play->runUntil([&] { return castBar() == nullptr; }, 300)) << "the cast bar done";
     still(20);
