@@ -156,25 +156,28 @@ def skill_hex(skill):
 
 def detail(skill, learned=False):
     """A skill's detail at its level of the list (at least 1 once learned)."""
-    _row, _col, _id, name, icon, level, top, can_raise, _mark, before = SKILLS[skill]
+    _row, _col, _id, name, icon, level, top, _can_raise, _mark, before = SKILLS[skill]
     if learned:
         level = max(level, 1)
     about, now, reach, then = TEXTS[skill]
     before_name = SKILLS[before][3] if before else ""
+    # Every skill of the tree is one the bar fires: its detail says it is
+    # active (its times, its SHORTCUT), whether or not a point can raise it.
     return describe(skill, name, icon, level, top, about, TIMES[skill], [now], [reach], [then], before_name,
-                    can_raise)
+                    active=1)
 
 
-def describe(skill, name, icon, level, top, about, times, now, reach=(), then=(), before_name="", can_raise=0):
+def describe(skill, name, icon, level, top, about, times, now, reach=(), then=(), before_name="", active=0):
     """A skill's detail record (0x3311 and the dungeon query's 0x3318);
-    times: its cast time and cooldown, as TIMES has them."""
+    times: its cast time and cooldown, as TIMES has them; active: 1 for a
+    skill the bar fires (its times and SHORTCUT shown), 0 for a passive one."""
     cast_time, cooldown = times
     return ([{"str": name}, {"str": about},
              {"str": before_name}, {"u8": 2}, {"u8": 1}, {"str": ""}, {"u8": 0}, {"u8": 0},
              {"u16": cooldown}, {"u16": cast_time}, {"u16": 0},
              {"u8": 12}, {"u8": 1}, {"u8": 18}, {"u8": 9}, {"u8": 0}]
             + strings(list(now)) + strings(list(reach)) + strings(list(then))
-            + [{"u8": 0}, {"u8": level}, {"u8": top}, {"u8": can_raise}, {"u32": skill}, {"u16": icon}, {"u8": 1},
+            + [{"u8": 0}, {"u8": level}, {"u8": top}, {"u8": active}, {"u32": skill}, {"u16": icon}, {"u8": 1},
                {"u8": 0}, {"u8": 0}])
 
 

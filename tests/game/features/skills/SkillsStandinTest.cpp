@@ -48,6 +48,8 @@ TEST(SkillsStandin, EveryAnswerDecodesToItsEnd) {
                 if (r) {
                     EXPECT_EQ(r->firstTexts.size(), 1u);
                     detailed.insert(r->number14);  // the skill id
+                    // Every skill the bar fires reads active: its times and SHORTCUT.
+                    EXPECT_TRUE(r->flag) << "skill " << r->number14 << " at level " << int(r->level);
                     // the second time is the cast time, the first the cooldown
                     detailTimes[r->number14] = {r->secondTime, r->firstTime};
                 }
