@@ -118,12 +118,13 @@ def value(state, name):
 
 def run(state, action, request, reply_type):
     """"mask": the request's u32 kept as the session's channel mask, then
-    the store's answer; a request too short for it is refused (flag 1)."""
+    the store's answer; a request too short for it is refused (flag 1, why)."""
     if action.get("what") != "mask":
         raise ValueError("the chat has no operation %r" % action.get("what"))
     body = request[12:] if request is not None else b""
     if len(body) < 4:
-        state.send(reply_type, b"", 1)
+        import game_server
+        state.send(reply_type, game_server.encode_body([{"str": "The channel mask was not stored."}]), 1)
         return
     with state.lock:
         state.modules.setdefault(MODULE, {})["mask"] = int.from_bytes(body[:4], "little")

@@ -16,10 +16,16 @@ The bag's Ruby also converts and exchanges (its flags carry both bits):
                              material (Gem dust), u32 dust a unit, u8 waived,
                              u8 n, n x (choice record, product record)
   0x5f20 convert          -> 0x5f21 (no body)
-  0x5f2c exchange terms   -> 0x5f2d: brief Ruby, u16 n, n x brief gem,
-                             u32 gold a unit (brief: u32 template, string
-                             name, u16 count, u16 icon, u8 quality, u8 byte)
-  0x5f2e exchange         -> 0x5f2f (no body)
+  0x5f2c exchange terms   -> 0x5f2d: brief Ruby (the count: the session's
+                             bag's rubies), u16 n, n x brief gem, u32 gold a
+                             unit (brief: u32 template, string name, u16
+                             count, u16 icon, u8 quality, u8 byte)
+  0x5f2e exchange         -> 0x5f2f (no body): u32 source, u32 target, u32
+                             count; that many rubies go from the bag's
+                             stacks (0x2504) and as many of the target come
+                             onto its stack or into a free cell, for the
+                             gold a unit (0x350c); short of the rubies, the
+                             gold or a cell, flag 1 and why
   0x5f22 / 0x5f30         -> 0x5f23 / 0x5f31: a target gem's detail
 
 Composition (compose_replies): the bag's Ruby may be composed and the bag's
@@ -42,6 +48,7 @@ Plain Coat composes with one of two materials:
 """
 
 from world_base import success
+from world_state import RECORD_COUNT
 import world_enhance as enhance
 import world_items
 
@@ -181,12 +188,106 @@ def brief(template, name, icon, quality, count):
     return [{"u32": template}, s(name), {"u16": count}, {"u16": icon}, {"u8": quality}, {"u8": 1}]
 
 
+MODULE = "world_gems"
+EXCHANGE_GOLD = 80
+# 0x2504's operations: a record put in its cell, one taken out, a stack's
+# new count.
+PUT, TAKEN, RECOUNTED = 0, 1, 2
+
+
+def _held(state, template):
+    return sum(r[RECORD_COUNT]["u16"] for r in state.bag if r[1].get("u32") == template)
+
+
+def value(state, name):
+    """"held:<template>": how many of that template the session's bag holds."""
+    if name.startswith("held:"):
+        with state.lock:
+            return _held(state, int(name[5:]))
+    raise ValueError("the gems hold no value %r" % name)
+
+
+def _refuse(state, reply_type, text):
+    import game_server
+    state.send(reply_type, game_server.encode_body([s(text)]), 1)
+
+
+def _bag_push(state, op, records):
+    import game_server
+    with state.lock:
+        state.added = records
+    state.send(0x2504, game_server.encode_body([{"u8": op}, {"u8": 0}, {"state_items": "added"}], None, state))
+
+
+def exchange(state, request, reply_type):
+    """The exchange of the request (u32 source, u32 target, u32 count) in
+    the session's bag and wallet; refused, nothing changes."""
+    import world_inventory
+    body = request[12:] if request is not None else b""
+    if len(body) < 12:
+        _refuse(state, reply_type, "The exchange asks for a gem and a count.")
+        return
+    source, target, count = (int.from_bytes(body[i:i + 4], "little") for i in (0, 4, 8))
+    wanted = next((t for t in TARGETS if t[0] == target), None)
+    if source != RUBY[0] or wanted is None or count == 0:
+        _refuse(state, reply_type, "That gem does not exchange for that one.")
+        return
+    price = EXCHANGE_GOLD * count
+    count_at = RECORD_COUNT
+    with state.lock:
+        enough = _held(state, source) >= count
+        stack = next((r for r in state.bag if r[1].get("u32") == target), None)
+        cell = state.free_cell(state.bag, 1) if stack is None else None
+        fits = stack is not None or cell is not None
+        paid = enough and fits and state.pay("gold", price)
+        changed, gone = [], []
+        if paid:
+            left = count
+            for r in sorted((r for r in state.bag if r[1].get("u32") == source), key=lambda r: r[0]["u16"]):
+                took = min(left, r[count_at]["u16"])
+                left -= took
+                r[count_at] = {"u16": r[count_at]["u16"] - took}
+                (gone if r[count_at]["u16"] == 0 else changed).append(r)
+                if left == 0:
+                    break
+            state.bag[:] = [r for r in state.bag if not any(r is g for g in gone)]
+            if stack is not None:
+                stack[count_at] = {"u16": stack[count_at]["u16"] + count}
+                changed.append(stack)
+                came = None
+            else:
+                template, name, icon, quality, _count = wanted
+                came = world_inventory.item((cell, template, state.next_number, count, name, 3, quality, icon))
+                state.next_number += 1
+                state.bag.append(came)
+    if not paid:
+        _refuse(state, reply_type, "Not enough rubies for that." if not enough else
+                "The bag is full." if not fits else "Not enough gold: %d a unit." % EXCHANGE_GOLD)
+        return
+    state.send(reply_type, b"")
+    state.money_push("gold", -price)
+    if gone:
+        _bag_push(state, TAKEN, gone)
+    if changed:
+        _bag_push(state, RECOUNTED, changed)
+    if came is not None:
+        _bag_push(state, PUT, [came])
+
+
+def run(state, action, request, reply_type):
+    if action.get("what") != "exchange":
+        raise ValueError("the gems have no operation %r" % action.get("what"))
+    exchange(state, request, reply_type)
+
+
 def change_replies(held=3):
     ruby = RUBY + (held,)
     terms = record(*ruby) + [{"u32": 150}] + record(*DUST) + [{"u32": 2}, {"u8": 0}, {"u8": len(TARGETS)}]
     for t in TARGETS:
         terms += record(*t) + record(*t[:4], 1)
-    offer = brief(*ruby) + [{"u16": len(TARGETS)}]
+    offer = brief(*ruby)
+    offer[2] = {"state": "module:%s:held:%d" % (MODULE, RUBY[0]), "as": "u16"}
+    offer += [{"u16": len(TARGETS)}]
     for t in TARGETS:
         offer += brief(*t)
     detail = [success("0x5f23", world_items.detail(name, 3, quality, icon=icon),
@@ -196,7 +297,8 @@ def change_replies(held=3):
                                       if_body=template.to_bytes(4, "little").hex() + "01")
                        for template, name, icon, quality, _count in TARGETS]
     return {"0x5f18": [success("0x5f19", terms)], "0x5f20": [success("0x5f21", [])],
-            "0x5f2c": [success("0x5f2d", offer + [{"u32": 80}])], "0x5f2e": [success("0x5f2f", [])],
+            "0x5f2c": [success("0x5f2d", offer + [{"u32": EXCHANGE_GOLD}])],
+            "0x5f2e": [{"do": "world", "op": "module", "module": MODULE, "what": "exchange", "reply": "0x5f2f"}],
             "0x5f22": detail, "0x5f30": exchange_detail}
 
 

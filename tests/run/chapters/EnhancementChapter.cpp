@@ -1,6 +1,6 @@
 // The play-through's chapter: an equipment's enhancement, a gem's conversion,
-// a gem's composition and an equipment's composition, each opened from the
-// item's popup in the bag.
+// a gem's composition, an equipment's composition and a gem's exchange, each
+// opened from the item's popup in the bag.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -12,13 +12,17 @@
 #include "game/features/bag/RoleBag.h"
 #include "game/features/enhancement/ComposeEquip.h"
 #include "game/features/enhancement/GemChange.h"
+#include "game/features/enhancement/GemExchange.h"
+#include "game/features/enhancement/GemPicker.h"
 #include "game/features/enhancement/ItemComp.h"
 #include "game/features/enhancement/ItemMenuUI.h"
 #include "game/features/enhancement/ItemRefining.h"
 #include "game/features/enhancement/ItemWake.h"
 #include "game/features/enhancement/ItemWakeDetail.h"
+#include "game/features/items/ItemAction.h"
 #include "game/features/items/ItemDetail.h"
 #include "game/features/items/ItemShow.h"
+#include "game/net/GemMessages.h"
 #include "game/net/Pack.h"
 #include "game/net/PropItemDetailInfoReponse.h"
 #include "game/net/PropItemDisplay.h"
@@ -27,6 +31,7 @@
 #include "game/ui/PopUpUI.h"
 #include "game/ui/TextShow.h"
 #include "game/ui/UEPButton.h"
+#include "game/ui/UEPLabel.h"
 #include "game/ui/UEPScrollPan.h"
 #include "game/ui/UESurfaceNode.h"
 #include "tests/run/PlayChapter.h"
@@ -273,6 +278,79 @@ TEST_F(PlayThroughRunTest, TheEnhancementAndTheGems) {
     EXPECT_EQ(cellName(2), "") << "the blade went into the coat";
     EXPECT_EQ(quorvel::g_userData->getGold(), gold - 500 - 800) << "the composition's 800 gold";
     shot("10p6-composed");
+    ASSERT_NO_FATAL_FAILURE(closeFrameAndMenu("the bag frame"));
+
+    // A gem's exchange: the Ruby that exchanges comes into cell 5 again; its
+    // popup's "exchange" opens the exchange on the world's terms, counting
+    // every ruby the bag holds. The target's slot opens the picker, whose
+    // Topaz popup picks it; one ruby exchanged costs 80 gold, leaves the
+    // cell one ruby less and puts a Topaz in the bag, and the window asked
+    // again counts one ruby fewer.
+    constexpr uint32_t kRuby = 5001, kTopaz = 5002;
+    const auto held = [](uint32_t templateId) {
+        return int(quorvel::g_userData->getPack1Items()->countByTemplateId(templateId));
+    };
+    ASSERT_TRUE(pushAndHold(R"({"do": "world", "op": "add", "new": 0,)"
+                            R"( "items": [[5, 5001, 79, 3, "Ruby", 3, 3, 3, 2228224]]})"));
+    ASSERT_NO_FATAL_FAILURE(openMenuEntry("1"));
+    ASSERT_TRUE(answered([cellName] { return bagShown() && cellName(5) == "Ruby"; })) << "the bag with the Ruby";
+    still(30);
+    const int rubiesBefore = held(kRuby), topazesBefore = held(kTopaz);
+    const int goldBefore = quorvel::g_userData->getGold();
+    play->tapAt(PlaySession::viewPointOf(cell(5)));
+    ASSERT_TRUE(answered([] { return shownPopup() != nullptr && shownPopup()->getDetail()->name == "Ruby"; }))
+        << "the Ruby's popup";
+    still(30);
+    // The exchange is the popup's own button, not one of its action row's.
+    ASSERT_TRUE(shown(PlaySession::widget("but10", shownPopup()))) << "the popup offers \"exchange\"";
+    ASSERT_TRUE(play->tap("but10", shownPopup()));
+    const auto exchangeWindow = [] {
+        quorvel::ItemExchange* w = quorvel::ItemExchange::getInstance();
+        return w != nullptr && w->getInfo() != nullptr && hudWindow() == w ? w : nullptr;
+    };
+    ASSERT_TRUE(answered([exchangeWindow] { return exchangeWindow() != nullptr; })) << "the exchange's terms";
+    EXPECT_EQ(exchangeWindow()->getInfo()->sourceGem.count, rubiesBefore) << "the bag's rubies";
+    still(30);
+    shot("10p8-gem-exchange");
+    ASSERT_TRUE(play->tap("baoshi2", exchangeWindow())) << "the target's slot";
+    const auto picker = [] { return quorvel::ItemExchangeGemSelect::getInstance(); };
+    ASSERT_TRUE(answered([picker] { return picker() != nullptr && picker()->getIcon(1) != nullptr; }))
+        << "the picker with the two targets";
+    still(30);
+    shot("10p9-gem-picker");
+    play->tapAt(PlaySession::viewPointOf(picker()->getIcon(0)));
+    ASSERT_TRUE(answered([] { return shownPopup() != nullptr && shownPopup()->getDetail()->name == "Topaz"; }))
+        << "the Topaz's popup";
+    still(20);
+    qv_uiedit::UEComponent* pick = popupAction(int(quorvel::ItemAction::kGemTarget));
+    ASSERT_NE(pick, nullptr) << "the Topaz's popup offers its choice";
+    play->tapAt(PlaySession::viewPointOf(pick));
+    ASSERT_TRUE(answered([] {
+        quorvel::ItemExchange* w = quorvel::ItemExchange::getInstance();
+        return w != nullptr && hudWindow() == w && w->getSelected() == 0 &&
+               quorvel::ItemExchangeGemSelect::getInstance() == nullptr;
+    })) << "the Topaz chosen, the picker closed";
+    ASSERT_TRUE(play->tap("hc", exchangeWindow())) << "Exchange";
+    ASSERT_TRUE(play->waitForPacket(quorvel::msg::gems::kExchange)) << "the exchange asked";
+    ASSERT_TRUE(answered([exchangeWindow, rubiesBefore] {
+        return exchangeWindow() != nullptr && exchangeWindow()->getInfo()->sourceGem.count == rubiesBefore - 1;
+    })) << "the terms again, a ruby fewer";
+    EXPECT_EQ(held(kRuby), rubiesBefore - 1) << "the bag a ruby fewer";
+    EXPECT_EQ(held(kTopaz), topazesBefore + 1) << "and a Topaz more";
+    EXPECT_EQ(quorvel::g_userData->getPack1Items()->getItem(5)->count, 2) << "taken from the Ruby's cell";
+    EXPECT_EQ(quorvel::g_userData->getGold(), goldBefore - 80) << "80 gold a ruby";
+    still(30);
+    shot("10p10-gem-exchanged");
+    ASSERT_TRUE(play->tap("close", exchangeWindow()));
+    ASSERT_TRUE(play->runUntil([] {
+        return quorvel::ItemExchange::getInstance() == nullptr && frameWindow() != nullptr && frameWindow() == hudWindow();
+    }, 60)) << "the window closed, back in the bag";
+    // The bag shows what the exchange left: the gold and the Ruby's count.
+    auto* goldLabel = dynamic_cast<ui::UEPLabel*>(PlaySession::widget("goldshowed", quorvel::RoleBag::getInstance()));
+    ASSERT_NE(goldLabel, nullptr) << "the bag's gold";
+    EXPECT_EQ(goldLabel->getText(), std::to_string(goldBefore - 80));
+    still(30);
+    shot("10p11-gem-exchange-bag");
     ASSERT_NO_FATAL_FAILURE(closeFrameAndMenu("the bag frame"));
 }
 
