@@ -3,12 +3,18 @@ world.py's script (Python 3 standard library only).
 
 Written from the wire layouts of the inlay messages. Each piece of the
 sample equipment answers with its own sockets and the candidate gems: the
-bag's gems with the bag's counts (the Ruby), nothing that is no gem:
+session's bag's gems with its counts, nothing that is no gem:
   0x580a materials   -> 0x580b: u16 0, string, u16 level, u8 open sockets,
                         u8 n, n x (u8 socket, item record without slot),
                         u8 m, m x item record
-  0x5802 open socket -> 0x5803 (no body); the piece's materials then
-                        count one socket more open (of four)
+  0x5802 open socket -> 0x5803 (no body): u8 location, the piece's unit
+                        id, u8 socket; the sockets up to that one open for
+                        good, each for SOCKET_GOLD gold (0x350c) and a
+                        Socket Drill of the session's DRILLS; the piece's
+                        materials and its punch terms (world_enhance.py's
+                        0x5801) count them open, the terms the drills
+                        left; short of gold or drills, or nothing to
+                        open, flag 1 and why
   0x5804 inlay       -> 0x5805 (no body)
 
 The bag's Ruby also converts and exchanges (its flags carry both bits):
@@ -65,14 +71,17 @@ def item(template, number, name, kind, icon, count=1):
 GEM_TEMPLATES = (5001, 5002)
 
 
-def candidates():
-    """The gems the player can set: the bag's own (world_bag.py), with its
-    counts; nothing that is no gem. (template, unit number, name, kind,
-    icon, count)"""
-    import world_bag
-    return [(template, number, name, kind, icon, count)
-            for _slot, template, number, count, name, kind, _quality, icon in (e[:8] for e in world_bag.BAG)
-            if template in GEM_TEMPLATES]
+def items(state, what):
+    """"gems": the gems the player can set, the session's bag's own with their
+    counts (u8 n, n x item record without its cell); nothing that is no gem."""
+    if what != "gems":
+        raise ValueError("the gems hold no list %r" % what)
+    with state.lock:
+        gems = [r for r in sorted(state.bag, key=lambda r: r[0]["u16"]) if r[1].get("u32") in GEM_TEMPLATES]
+    out = [{"u8": len(gems)}]
+    for r in gems:
+        out += r[1:]
+    return out
 
 
 SOCKETS, OPEN_SOCKET = 4, "0x5802"
@@ -85,31 +94,78 @@ PLANS = {
 }
 
 
+# Opening a socket: its gold and one drill, of the drills the player starts with.
+SOCKET_GOLD, DRILLS = 800, 2
+
+
+def _piece(key):
+    """The name of the piece whose location and unit id `key` is (hex)."""
+    return next((name for name, loc, _slot, number in enhance.PIECES if enhance.located(loc, number) == key), None)
+
+
+def _opened(state, key):
+    extra = state.modules.get(MODULE, {}).get("opened", {}).get(key, 0)
+    return min(SOCKETS, PLANS[_piece(key)][1] + extra)
+
+
+def _drills(state):
+    return state.modules.get(MODULE, {}).get("drills", DRILLS)
+
+
+def open_sockets(state, request, reply_type):
+    """The sockets of the request's piece up to its socket opened, each for
+    its gold and a drill; refused, nothing changes."""
+    body = request[12:] if request is not None else b""
+    key = body[:9].hex()
+    if len(body) < 10 or _piece(key) is None:
+        _refuse(state, reply_type, "No such piece to open a socket in.")
+        return
+    with state.lock:
+        now = _opened(state, key)
+        more = min(SOCKETS, body[9]) - now
+        short = "" if more > 0 else "That socket is open already."
+        if not short and _drills(state) < more:
+            short = "You need a Socket Drill for each socket."
+        if not short and not state.pay("gold", SOCKET_GOLD * more):
+            short = "Not enough gold: a socket costs %d." % SOCKET_GOLD
+        if not short:
+            data = state.modules.setdefault(MODULE, {})
+            data["drills"] = _drills(state) - more
+            data.setdefault("opened", {})[key] = now + more - PLANS[_piece(key)][1]
+    if short:
+        _refuse(state, reply_type, short)
+        return
+    state.send(reply_type, b"")
+    state.money_push("gold", -SOCKET_GOLD * more)
+
+
+def opened_item(key):
+    """The body item of the piece's open sockets as the session has them."""
+    return {"state": "module:%s:opened:%s" % (MODULE, key), "as": "u8"}
+
+
+DRILLS_ITEM = {"state": "module:world_gems:drills", "as": "u16"}
+
+
 def materials(level, opened, gems):
-    body = [{"u16": 0}, s(""), {"u16": level}, {"u8": opened}, {"u8": len(gems)}]
+    body = [{"u16": 0}, s(""), {"u16": level}, opened, {"u8": len(gems)}]
     for socket, template, number, name, icon in gems:
         body += [{"u8": socket}] + item(template, number, name, 3, icon)
-    gems = candidates()
-    body.append({"u8": len(gems)})
-    for template, number, name, kind, icon, count in gems:
-        body += item(template, number, name, kind, icon, count)
-    return body
+    return body + [{"state_items": "module:%s:gems" % MODULE}]
 
 
 def replies():
-    out = {"0x580a": [], "0x5802": [success("0x5803", [])], "0x5804": [success("0x5805", [])]}
+    out = {"0x580a": [], OPEN_SOCKET: [{"do": "world", "op": "module", "module": MODULE, "what": "open",
+                                        "reply": "0x5803"}],
+           "0x5804": [success("0x5805", [])]}
     seen = set()
     for name, loc, _slot, number in enhance.PIECES:
         if (loc, number) in seen:
             continue
         seen.add((loc, number))
-        level, opened, gems = PLANS[name]
+        level, _opened, gems = PLANS[name]
         at = enhance.located(loc, number)
-        # A socket opened (0x5802 for this piece) stays open.
-        out["0x580a"].append(success("0x580b", materials(level, opened, gems), if_body=at,
-                                           unseen=OPEN_SOCKET, unseen_body=at))
-        out["0x580a"].append(success("0x580b", materials(level, min(SOCKETS, opened + 1), gems), if_body=at,
-                                           seen=OPEN_SOCKET, seen_body=at))
+        out["0x580a"].append(success("0x580b", materials(level, opened_item(at), gems), if_body=at))
     return out
 
 
@@ -200,10 +256,16 @@ def _held(state, template):
 
 
 def value(state, name):
-    """"held:<template>": how many of that template the session's bag holds."""
-    if name.startswith("held:"):
-        with state.lock:
+    """"held:<template>": how many of that template the session's bag holds;
+    "opened:<piece>": the open sockets of the piece of that location and unit
+    id (hex); "drills": the Socket Drills left."""
+    with state.lock:
+        if name.startswith("held:"):
             return _held(state, int(name[5:]))
+        if name.startswith("opened:") and _piece(name[7:]) is not None:
+            return _opened(state, name[7:])
+        if name == "drills":
+            return _drills(state)
     raise ValueError("the gems hold no value %r" % name)
 
 
@@ -275,9 +337,13 @@ def exchange(state, request, reply_type):
 
 
 def run(state, action, request, reply_type):
-    if action.get("what") != "exchange":
+    """"exchange": a gem exchanged; "open": sockets opened."""
+    if action.get("what") == "exchange":
+        exchange(state, request, reply_type)
+    elif action.get("what") == "open":
+        open_sockets(state, request, reply_type)
+    else:
         raise ValueError("the gems have no operation %r" % action.get("what"))
-    exchange(state, request, reply_type)
 
 
 def change_replies(held=3):

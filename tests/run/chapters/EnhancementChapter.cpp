@@ -1,6 +1,7 @@
 // The play-through's chapter: an equipment's enhancement, a gem's conversion,
 // a gem's composition, an equipment's composition and a gem's exchange, each
-// opened from the item's popup in the bag.
+// opened from the item's popup in the bag; then the worn vest's sockets and
+// inlay pages, a socket opened and both pages agreeing after.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -16,7 +17,9 @@
 #include "game/features/enhancement/GemPicker.h"
 #include "game/features/enhancement/ItemComp.h"
 #include "game/features/enhancement/ItemMenuUI.h"
+#include "game/features/enhancement/ItemPunched.h"
 #include "game/features/enhancement/ItemRefining.h"
+#include "game/features/enhancement/ItemSet.h"
 #include "game/features/enhancement/ItemWake.h"
 #include "game/features/enhancement/ItemWakeDetail.h"
 #include "game/features/items/ItemAction.h"
@@ -26,6 +29,7 @@
 #include "game/net/Pack.h"
 #include "game/net/PropItemDetailInfoReponse.h"
 #include "game/net/PropItemDisplay.h"
+#include "game/net/PunchMaterialResponse.h"
 #include "game/net/WakeMaterialsResponse.h"
 #include "game/ui/ChildMenuUI.h"
 #include "game/ui/PopUpUI.h"
@@ -351,6 +355,79 @@ TEST_F(PlayThroughRunTest, TheEnhancementAndTheGems) {
     EXPECT_EQ(goldLabel->getText(), std::to_string(goldBefore - 80));
     still(30);
     shot("10p11-gem-exchange-bag");
+    ASSERT_NO_FATAL_FAILURE(closeFrameAndMenu("the bag frame"));
+
+    // The worn vest's sockets, none open: the next costs 800 gold and one of
+    // the two Socket Drills. On the inlay tab its first socket touched opens
+    // (the gold given first); the inlay page counts it open, and the sockets
+    // tab again agrees: one open, a drill and 800 gold less.
+    const int goldForSockets = quorvel::g_userData->getGold() + 1000;
+    ASSERT_TRUE(pushAndHold(R"({"do": "world", "op": "gain", "amount": 1000, "currency": "gold"})"));
+    ASSERT_TRUE(answered([goldForSockets] { return quorvel::g_userData->getGold() == goldForSockets; }))
+        << "the gold given";
+    ASSERT_NO_FATAL_FAILURE(openMenuEntry("1"));
+    ASSERT_TRUE(answered(bagShown)) << "the bag";
+    still(30);
+    ASSERT_TRUE(play->tap("itemshow1", quorvel::RoleBag::getInstance())) << "the worn vest's cell";
+    ASSERT_TRUE(answered([] { return shownPopup() != nullptr; })) << "the vest's popup";
+    still(30);
+    qv_uiedit::UEComponent* enhanceVest = popupAction(2);
+    ASSERT_NE(enhanceVest, nullptr) << "the vest's popup offers \"enhance\"";
+    play->tapAt(PlaySession::viewPointOf(enhanceVest));
+    ASSERT_TRUE(answered([] { return quorvel::ItemMenuUI::getInstance() != nullptr; })) << "the frame";
+    still(20);
+    const auto page = [](auto* kind) {
+        quorvel::ItemMenuUI* frame = quorvel::ItemMenuUI::getInstance();
+        return frame != nullptr ? dynamic_cast<decltype(kind)>(frame->getCurrentPage()) : nullptr;
+    };
+    const auto sockets = [page] { return page(static_cast<quorvel::ItemPunched*>(nullptr)); };
+    const auto inlay = [page] { return page(static_cast<quorvel::ItemSet*>(nullptr)); };
+    const auto label = [](sg2d::SGNode* in, const char* name) {
+        auto* l = dynamic_cast<ui::UEPLabel*>(PlaySession::widget(name, in));
+        return l != nullptr ? l->getText() : std::string("(none)");
+    };
+    ASSERT_TRUE(play->tap("punchedbutton", quorvel::ItemMenuUI::getInstance())) << "the sockets tab";
+    ASSERT_TRUE(answered([sockets] { return sockets() != nullptr && sockets()->getMaterials() != nullptr; }))
+        << "the vest's punch terms";
+    EXPECT_EQ(sockets()->getMaterials()->openSockets, 0);
+    EXPECT_EQ(label(sockets()->getSurface(), "shuliang"), "2/1") << "two drills, one a socket";
+    EXPECT_EQ(label(sockets()->getSurface(), "qian"), "800");
+    EXPECT_EQ(label(sockets()->getSurface(), "jinbi3"), std::to_string(goldForSockets));
+    still(30);
+    shot("10p12-sockets");
+    ASSERT_TRUE(play->tap("setbutton", quorvel::ItemMenuUI::getInstance())) << "the inlay tab";
+    ASSERT_TRUE(answered([inlay] { return inlay() != nullptr && inlay()->getMaterials() != nullptr; }))
+        << "the vest's inlay";
+    EXPECT_EQ(inlay()->getMaterials()->openSockets, 0);
+    // The gems to set are the bag's, as the exchange left them, in the
+    // order of their cells (the Topaz went into the blade's).
+    std::string offered;
+    for (const quorvel::PropItemDisplay* gem : inlay()->getMaterials()->candidateGems) {
+        offered += gem->name + " " + std::to_string(gem->count) + ";";
+    }
+    EXPECT_EQ(offered, "Topaz " + std::to_string(held(kTopaz)) + ";Ruby " + std::to_string(held(kRuby)) + ";");
+    ASSERT_TRUE(play->tap("eq1", inlay()->getSurface())) << "the first socket";
+    ASSERT_TRUE(play->waitForPacket(quorvel::msg::gems::kOpenSockets)) << "the socket's opening asked";
+    ASSERT_TRUE(answered([inlay] { return inlay()->getMaterials()->openSockets == 1; })) << "one socket open";
+    EXPECT_EQ(quorvel::g_userData->getGold(), goldForSockets - 800) << "800 gold the socket";
+    EXPECT_EQ(label(inlay()->getSurface(), "jinbi3"), std::to_string(goldForSockets - 800));
+    still(30);
+    shot("10p13-inlay-opened");
+    ASSERT_TRUE(play->tap("punchedbutton", quorvel::ItemMenuUI::getInstance())) << "the sockets tab again";
+    ASSERT_TRUE(answered([sockets] { return sockets() != nullptr && sockets()->getMaterials() != nullptr; }))
+        << "the punch terms again";
+    EXPECT_EQ(sockets()->getMaterials()->openSockets, 1) << "the socket opened on the inlay page";
+    EXPECT_EQ(label(sockets()->getSurface(), "shuliang"), "1/1") << "a drill spent";
+    EXPECT_EQ(label(sockets()->getSurface(), "jinbi3"), std::to_string(goldForSockets - 800));
+    still(30);
+    shot("10p14-sockets-after");
+    ASSERT_TRUE(play->tap("close", quorvel::ItemMenuUI::getInstance()));
+    ASSERT_TRUE(play->runUntil([] { return quorvel::ItemMenuUI::getInstance() == nullptr; }, 60)) << "the frame closed";
+    if (dynamic_cast<quorvel::ItemDetail*>(hudWindow()) != nullptr) {
+        ASSERT_TRUE(play->tap("close", hudWindow()));
+        ASSERT_TRUE(play->runUntil([] { return frameWindow() != nullptr && frameWindow() == hudWindow(); }, 60))
+            << "the popup closed, back in the bag";
+    }
     ASSERT_NO_FATAL_FAILURE(closeFrameAndMenu("the bag frame"));
 }
 
