@@ -22,10 +22,10 @@ The bag's Ruby also converts and exchanges (its flags carry both bits):
                              material (Gem dust), u32 dust a unit, u8 waived,
                              u8 n, n x (choice record, product record)
   0x5f20 convert          -> 0x5f21 (no body)
-  0x5f2c exchange terms   -> 0x5f2d: brief Ruby (the count: the session's
-                             bag's rubies), u16 n, n x brief gem, u32 gold a
-                             unit (brief: u32 template, string name, u16
-                             count, u16 icon, u8 quality, u8 byte)
+  0x5f2c exchange terms   -> 0x5f2d: brief Ruby, u16 n, n x brief gem, u32
+                             gold a unit (brief: u32 template, string name,
+                             u16 count: what the session's bag holds of it,
+                             u16 icon, u8 quality, u8 byte)
   0x5f2e exchange         -> 0x5f2f (no body): u32 source, u32 target, u32
                              count; that many rubies go from the bag's
                              stacks (0x2504) and as many of the target come
@@ -346,16 +346,22 @@ def run(state, action, request, reply_type):
         raise ValueError("the gems have no operation %r" % action.get("what"))
 
 
+def held_brief(template, name, icon, quality):
+    """A brief gem record counting what the session's bag holds of it."""
+    record = brief(template, name, icon, quality, 0)
+    record[2] = {"state": "module:%s:held:%d" % (MODULE, template), "as": "u16"}
+    return record
+
+
 def change_replies(held=3):
     ruby = RUBY + (held,)
     terms = record(*ruby) + [{"u32": 150}] + record(*DUST) + [{"u32": 2}, {"u8": 0}, {"u8": len(TARGETS)}]
     for t in TARGETS:
         terms += record(*t) + record(*t[:4], 1)
-    offer = brief(*ruby)
-    offer[2] = {"state": "module:%s:held:%d" % (MODULE, RUBY[0]), "as": "u16"}
-    offer += [{"u16": len(TARGETS)}]
-    for t in TARGETS:
-        offer += brief(*t)
+    # Each gem's count is the session's bag's, as the bag shows it.
+    offer = held_brief(RUBY[0], *RUBY[1:]) + [{"u16": len(TARGETS)}]
+    for template, name, icon, quality, _count in TARGETS:
+        offer += held_brief(template, name, icon, quality)
     detail = [success("0x5f23", world_items.detail(name, 3, quality, icon=icon),
                              if_body=template.to_bytes(4, "little").hex())
               for template, name, icon, quality, _count in TARGETS]

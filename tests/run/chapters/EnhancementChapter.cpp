@@ -314,6 +314,7 @@ TEST_F(PlayThroughRunTest, TheEnhancementAndTheGems) {
     };
     ASSERT_TRUE(answered([exchangeWindow] { return exchangeWindow() != nullptr; })) << "the exchange's terms";
     EXPECT_EQ(exchangeWindow()->getInfo()->sourceGem.count, rubiesBefore) << "the bag's rubies";
+    EXPECT_EQ(exchangeWindow()->getInfo()->targets.at(0).count, topazesBefore) << "and its topazes";
     still(30);
     shot("10p8-gem-exchange");
     ASSERT_TRUE(play->tap("baoshi2", exchangeWindow())) << "the target's slot";
@@ -339,6 +340,7 @@ TEST_F(PlayThroughRunTest, TheEnhancementAndTheGems) {
     ASSERT_TRUE(answered([exchangeWindow, rubiesBefore] {
         return exchangeWindow() != nullptr && exchangeWindow()->getInfo()->sourceGem.count == rubiesBefore - 1;
     })) << "the terms again, a ruby fewer";
+    EXPECT_EQ(exchangeWindow()->getInfo()->targets.at(0).count, topazesBefore + 1) << "and a Topaz more";
     EXPECT_EQ(held(kRuby), rubiesBefore - 1) << "the bag a ruby fewer";
     EXPECT_EQ(held(kTopaz), topazesBefore + 1) << "and a Topaz more";
     EXPECT_EQ(quorvel::g_userData->getPack1Items()->getItem(5)->count, 2) << "taken from the Ruby's cell";
