@@ -77,17 +77,35 @@ quorvel::ItemDetail* shownPopup() {
 TEST_F(PlayThroughRunTest, TheEnhancementAndTheGems) {
     ASSERT_NO_FATAL_FAILURE(enterWorld());
 
+    // The worn vest's popup from the bag, and its "enhance" tapped.
+    const auto enhanceTheVest = [this] {
+        ASSERT_NO_FATAL_FAILURE(openMenuEntry("1"));
+        ASSERT_TRUE(answered(bagShown)) << "the bag";
+        still(30);
+        ASSERT_TRUE(play->tap("itemshow1", quorvel::RoleBag::getInstance())) << "the worn vest's cell";
+        ASSERT_TRUE(answered([] { return shownPopup() != nullptr; })) << "the vest's popup";
+        still(30);
+        qv_uiedit::UEComponent* enhance = popupAction(2);
+        ASSERT_NE(enhance, nullptr) << "the popup offers \"enhance\"";
+        play->tapAt(PlaySession::viewPointOf(enhance));
+    };
+    // The enhancement frame closed, then the item's popup where it shows
+    // again, then the bag.
+    const auto closeTheFrameAndTheBag = [this] {
+        ASSERT_TRUE(play->tap("close", quorvel::ItemMenuUI::getInstance()));
+        ASSERT_TRUE(play->runUntil([] { return quorvel::ItemMenuUI::getInstance() == nullptr; }, 60))
+            << "the frame closed";
+        if (dynamic_cast<quorvel::ItemDetail*>(hudWindow()) != nullptr) {
+            ASSERT_TRUE(play->tap("close", hudWindow()));
+            ASSERT_TRUE(play->runUntil([] { return frameWindow() != nullptr && frameWindow() == hudWindow(); }, 60))
+                << "the popup closed, back in the bag";
+        }
+        ASSERT_NO_FATAL_FAILURE(closeFrameAndMenu("the bag frame"));
+    };
+
     // An equipment's popup in the bag: its "enhance" opens the enhancement
     // frame on the refining page; the frame closed, the popup shows again.
-    ASSERT_NO_FATAL_FAILURE(openMenuEntry("1"));
-    ASSERT_TRUE(answered(bagShown)) << "the bag";
-    still(30);
-    ASSERT_TRUE(play->tap("itemshow1", quorvel::RoleBag::getInstance())) << "the worn vest's cell";
-    ASSERT_TRUE(answered([] { return shownPopup() != nullptr; })) << "the vest's popup";
-    still(30);
-    qv_uiedit::UEComponent* enhance = popupAction(2);
-    ASSERT_NE(enhance, nullptr) << "the popup offers \"enhance\"";
-    play->tapAt(PlaySession::viewPointOf(enhance));
+    ASSERT_NO_FATAL_FAILURE(enhanceTheVest());
     ASSERT_TRUE(answered([] {
         quorvel::ItemMenuUI* frame = quorvel::ItemMenuUI::getInstance();
         auto* page = frame != nullptr ? dynamic_cast<quorvel::ItemRefining*>(frame->getCurrentPage()) : nullptr;
@@ -215,14 +233,7 @@ TEST_F(PlayThroughRunTest, TheEnhancementAndTheGems) {
     ASSERT_TRUE(play->runUntil([wakePage] {
         return dynamic_cast<quorvel::ItemWakeDetail*>(hudWindow()) == nullptr && wakePage() != nullptr;
     }, 60)) << "the tip closed, the page again";
-    ASSERT_TRUE(play->tap("close", quorvel::ItemMenuUI::getInstance()));
-    ASSERT_TRUE(play->runUntil([] { return quorvel::ItemMenuUI::getInstance() == nullptr; }, 60)) << "the frame closed";
-    if (dynamic_cast<quorvel::ItemDetail*>(hudWindow()) != nullptr) {
-        ASSERT_TRUE(play->tap("close", hudWindow()));
-        ASSERT_TRUE(play->runUntil([] { return frameWindow() != nullptr && frameWindow() == hudWindow(); }, 60))
-            << "the popup closed, back in the bag";
-    }
-    ASSERT_NO_FATAL_FAILURE(closeFrameAndMenu("the bag frame"));
+    ASSERT_NO_FATAL_FAILURE(closeTheFrameAndTheBag());
     still(30);
 
     // The Plain Coat's "compose" offers its two materials in the material
@@ -367,15 +378,7 @@ TEST_F(PlayThroughRunTest, TheEnhancementAndTheGems) {
     ASSERT_TRUE(pushAndHold(R"({"do": "world", "op": "gain", "amount": 1000, "currency": "gold"})"));
     ASSERT_TRUE(answered([goldForSockets] { return quorvel::g_userData->getGold() == goldForSockets; }))
         << "the gold given";
-    ASSERT_NO_FATAL_FAILURE(openMenuEntry("1"));
-    ASSERT_TRUE(answered(bagShown)) << "the bag";
-    still(30);
-    ASSERT_TRUE(play->tap("itemshow1", quorvel::RoleBag::getInstance())) << "the worn vest's cell";
-    ASSERT_TRUE(answered([] { return shownPopup() != nullptr; })) << "the vest's popup";
-    still(30);
-    qv_uiedit::UEComponent* enhanceVest = popupAction(2);
-    ASSERT_NE(enhanceVest, nullptr) << "the vest's popup offers \"enhance\"";
-    play->tapAt(PlaySession::viewPointOf(enhanceVest));
+    ASSERT_NO_FATAL_FAILURE(enhanceTheVest());
     ASSERT_TRUE(answered([] { return quorvel::ItemMenuUI::getInstance() != nullptr; })) << "the frame";
     still(20);
     const auto page = [](auto* kind) {
@@ -423,14 +426,7 @@ TEST_F(PlayThroughRunTest, TheEnhancementAndTheGems) {
     EXPECT_EQ(label(sockets()->getSurface(), "jinbi3"), std::to_string(goldForSockets - 800));
     still(30);
     shot("10p14-sockets-after");
-    ASSERT_TRUE(play->tap("close", quorvel::ItemMenuUI::getInstance()));
-    ASSERT_TRUE(play->runUntil([] { return quorvel::ItemMenuUI::getInstance() == nullptr; }, 60)) << "the frame closed";
-    if (dynamic_cast<quorvel::ItemDetail*>(hudWindow()) != nullptr) {
-        ASSERT_TRUE(play->tap("close", hudWindow()));
-        ASSERT_TRUE(play->runUntil([] { return frameWindow() != nullptr && frameWindow() == hudWindow(); }, 60))
-            << "the popup closed, back in the bag";
-    }
-    ASSERT_NO_FATAL_FAILURE(closeFrameAndMenu("the bag frame"));
+    ASSERT_NO_FATAL_FAILURE(closeTheFrameAndTheBag());
 }
 
 }  // namespace
