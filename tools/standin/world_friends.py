@@ -150,7 +150,8 @@ def run(state, action, request, reply_type):
     role, name = _foe_asked(request[12:] if request is not None else b"")
     e = find(role, name)
     if e is None:
-        state.send(reply_type, game_server.encode_body([{"str": "No player is called %s." % name}]), 1)
+        why = "No player is called %s." % name if name else "No such player."
+        state.send(reply_type, game_server.encode_body([{"str": why}]), 1)
         return
     with state.lock:
         if not any(f[0] == e[0] for f in foes(state)):

@@ -144,9 +144,6 @@ def opened_item(key):
     return {"state": "module:%s:opened:%s" % (MODULE, key), "as": "u8"}
 
 
-DRILLS_ITEM = {"state": "module:world_gems:drills", "as": "u16"}
-
-
 def materials(level, opened, gems):
     body = [{"u16": 0}, s(""), {"u16": level}, opened, {"u8": len(gems)}]
     for socket, template, number, name, icon in gems:
@@ -295,7 +292,6 @@ def exchange(state, request, reply_type):
         _refuse(state, reply_type, "That gem does not exchange for that one.")
         return
     price = EXCHANGE_GOLD * count
-    count_at = RECORD_COUNT
     with state.lock:
         enough = _held(state, source) >= count
         stack = next((r for r in state.bag if r[1].get("u32") == target), None)
@@ -306,15 +302,15 @@ def exchange(state, request, reply_type):
         if paid:
             left = count
             for r in sorted((r for r in state.bag if r[1].get("u32") == source), key=lambda r: r[0]["u16"]):
-                took = min(left, r[count_at]["u16"])
+                took = min(left, r[RECORD_COUNT]["u16"])
                 left -= took
-                r[count_at] = {"u16": r[count_at]["u16"] - took}
-                (gone if r[count_at]["u16"] == 0 else changed).append(r)
+                r[RECORD_COUNT] = {"u16": r[RECORD_COUNT]["u16"] - took}
+                (gone if r[RECORD_COUNT]["u16"] == 0 else changed).append(r)
                 if left == 0:
                     break
             state.bag[:] = [r for r in state.bag if not any(r is g for g in gone)]
             if stack is not None:
-                stack[count_at] = {"u16": stack[count_at]["u16"] + count}
+                stack[RECORD_COUNT] = {"u16": stack[RECORD_COUNT]["u16"] + count}
                 changed.append(stack)
                 came = None
             else:
