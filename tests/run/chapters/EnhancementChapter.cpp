@@ -354,7 +354,9 @@ TEST_F(PlayThroughRunTest, TheEnhancementAndTheGems) {
     EXPECT_EQ(exchangeWindow()->getInfo()->targets.at(0).count, topazesBefore + 1) << "and a Topaz more";
     EXPECT_EQ(held(kRuby), rubiesBefore - 1) << "the bag a ruby fewer";
     EXPECT_EQ(held(kTopaz), topazesBefore + 1) << "and a Topaz more";
-    EXPECT_EQ(quorvel::g_userData->getPack1Items()->getItem(5)->count, 2) << "taken from the Ruby's cell";
+    const quorvel::PropItemDisplay* rubyCell = quorvel::g_userData->getPack1Items()->getItem(5);
+    ASSERT_NE(rubyCell, nullptr) << "the Ruby's cell";
+    EXPECT_EQ(rubyCell->count, 2) << "taken from the Ruby's cell";
     EXPECT_EQ(quorvel::g_userData->getGold(), goldBefore - 80) << "80 gold a ruby";
     still(30);
     shot("10p10-gem-exchanged");
