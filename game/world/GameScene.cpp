@@ -562,6 +562,7 @@ void GameScene::doBackKey() {
         openExitPopNode();
         return;
     }
+    travelhooks::windowsClosedByPlayer();
     menu->getMenuManage()->closeMenu();
 }
 

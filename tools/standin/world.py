@@ -397,9 +397,13 @@ def worn_details(replies):
     """The worn items' details follow the worn list the world serves (the
     module whose list is in effect, with the flags other modules set)."""
     records = world_items.served_worn(replies)
-    for answer in replies.get("0x2808", []) if records is not None else []:
+    if records is None:
+        return
+    for answer in replies.get("0x2808", []):
         if answer.get("detail") == "worn":
             answer["worn"] = records
+    if "0x2804" in replies:
+        replies["0x2804"] = world_items.take_off_answers(records)
 
 
 def world_script(game_port, host="127.0.0.1", still=False, made_role=False, questions=False, inventory=False,

@@ -10,14 +10,22 @@ world_script with --hud; tools/run.sh passes it for make run):
   0xd008 an achievement tip (rich-text markup)
 
 The same pushes, one by one, are PUSHES for a run test's control port
-(ACT with one of them).
+(ACT with one of them). Not on arrival, for a test's control port only
+(`python3 world_hud.py bottom` prints it):
+
+  0x9115 the bottom message: the town crier's title, the text, the sound
+         "mail" (a chime of the sample tree)
 """
 
+import sys
+
+import world_base
 from world_base import success
 
 SERVER_CLOCK = 9 * 3600 + 41 * 60
 ANNOUNCEMENT = "The spring fair opens in the square at noon; everyone is welcome to join the parade."
 ACHIEVEMENT = '<a color="ffffd700">Achievement reached: First Steps</a>'
+BOTTOM = ("Town crier", "The gates close at dusk: come back inside the walls before dark.", "mail")
 
 
 # The session's clock (world_state.py), from SERVER_CLOCK on: the minimap
@@ -41,3 +49,12 @@ def loops():
 
 def merge(replies):
     replies.setdefault("0x3417", []).extend(PUSHES)
+
+
+NAMED = {
+    "bottom": lambda: [success("0x9115", [{"str": part} for part in BOTTOM])],
+}
+
+
+if __name__ == "__main__":
+    sys.exit(world_base.print_pushes(sys.argv, NAMED))

@@ -283,21 +283,20 @@ def found_item_answers(found):
     return answers + [gone]
 
 
-def take_off_answers():
+def take_off_answers(records):
     """Take off (0x2804: u16 worn position, the item's 8-byte id): the worn
     item leaves its cell (0x2806, op 1) and comes into a free bag cell
-    (the session's bag, with its push); the world keeps no worn state, so
-    a later worn list shows it worn again."""
-    import world_bag
-    import world_inventory
+    (the session's bag, with its push) as the record the worn list serves,
+    so the bag shows what the equipment column showed. The world keeps no
+    worn state, so a later worn list shows it worn again."""
     answers = []
-    for entry in world_bag.WORN:
-        position, number = entry[0], entry[2]
-        body = position.to_bytes(2, "little").hex() + world_inventory.item_id(number)["hex"]
-        into_bag = (TAKEN_OFF_CELLS[position],) + tuple(entry[1:])
+    for record in records:
+        position = record[0]["u16"]
+        body = position.to_bytes(2, "little").hex() + record[AT_ID]["hex"]
+        into_bag = [{"u16": TAKEN_OFF_CELLS[position]}] + record[1:]
         answers += [success("0x2805", if_body=body),
-                    success("0x2806", [{"u8": 1}] + world_inventory.items([entry]), if_body=body),
-                    {"do": "world", "op": "add", "items": [list(into_bag)], "if_body": body}]
+                    success("0x2806", [{"u8": 1}, {"u16": 1}] + record, if_body=body),
+                    {"do": "world", "op": "add", "records": [into_bag], "if_body": body}]
     return answers
 
 
@@ -308,6 +307,7 @@ def item_replies(gift_pack=False, found=()):
     over on the map (see found_item_answers)."""
     import world_bag
     import world_inventory
+    plain_worn = [world_inventory.item(entry) for entry in world_bag.WORN]
     gift = [{"u8": len(GIFT_PACK)}]
     for number, quality, count, icon, slot in GIFT_PACK:
         gift += [uid(number), {"u8": quality}, {"u16": count}, {"u16": icon}, {"u16": slot & 0xFFFF}]
@@ -315,7 +315,7 @@ def item_replies(gift_pack=False, found=()):
         # Detail queries: kinds 1, 3, 7 and another, every price kind.
         "0x2509": [{"do": "world", "op": "module", "module": "world_items", "detail": "bag", "reply": "0x250a"}],
         # The plain world's worn list; world.py hands over the one in effect.
-        "0x2808": [worn_answer([world_inventory.item(entry) for entry in world_bag.WORN])],
+        "0x2808": [worn_answer(plain_worn)],
         "0x6807": [{"do": "world", "op": "module", "module": "world_items", "detail": "bag", "bag": 2,
                     "reply": "0x6808"}],
         "0x5f04": [success("0x5f05", detail("Ruby", 3, QUALITY_PURPLE, 1, icon=3))],
@@ -326,7 +326,7 @@ def item_replies(gift_pack=False, found=()):
         "0x5f2a": [success("0x5f2b", detail("Iron Shard", 5, 2, 0, icon=SHARD_ICON) +
                       [{"u32": 0}, {"u8": 255}, {"u8": 0}, {"u8": 0}])],
         # Actions: success, refusal, codes 2, 25 and 36.
-        "0x2804": take_off_answers(),
+        "0x2804": take_off_answers(plain_worn),
         "0x2802": [success("0x2803")],
         "0x2505": [refused("0x2506", "This item cannot be discarded.")],
         "0x2a00": [{"do": "world", "op": "module", "module": "world_items", "use": True, "reply": "0x2a01"}],

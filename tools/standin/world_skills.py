@@ -12,7 +12,8 @@ world_script).
   0x330e reset all       -> 0x330f (accepted)
   0x3312 put on a slot   -> 0x3313 (accepted), then 0x3400: u8 kind 0, u8
                             the slot, the skill's quick-slot record (u32 skill
-                            id, u8 slot asked)
+                            id, u8 slot asked); Flare's charges for the cast
+                            time its detail gives, the others fire at once
   0x3405 item on a slot  -> 0x3406 (accepted), then 0x3400: u8 kind 1, u8
                             the slot, the item's record and its count (u8
                             slot, the bag item's unit id; the bag's potions
@@ -85,6 +86,21 @@ SKILLS = {skill[2]: skill for _g, _n, _v, skills in GROUPS for skill in skills}
 
 
 SLOTS = 6
+# The skills that charge before they fire, as their detail says (its cast
+# time and cooldown, in tenths of a second): Flare, cast on a foe from the
+# bar, shows the cast bar. The others fire at once.
+DETAIL_COOLDOWN, DETAIL_CAST_TIME = 80, 15
+CHARGED = {202}
+
+
+def display_values(skill_id):
+    """The slot entry's ten display values: the cast time, two sounds and
+    effects, the hold time, the cooldown and the cooldown left, the fire's
+    sound and effect; all 0 for a skill that fires at once."""
+    values = [0] * 10
+    if skill_id in CHARGED:
+        values[0], values[6] = DETAIL_CAST_TIME, DETAIL_COOLDOWN
+    return [{"u16": v} for v in values]
 
 
 def skill_slot_record(skill_id, slot):
@@ -96,7 +112,7 @@ def skill_slot_record(skill_id, slot):
     _row, _col, _id, name, icon = SKILLS[skill_id][:5]
     return ([{"u8": 0}, {"u8": slot}, {"u8": 1}, {"u32": skill_id}, {"u8": 0}, {"str": name},
              {"u16": icon}, {"u8": 1}, {"u8": 2}, {"u8": 3}, {"u8": 4}, {"u8": 5}, {"u8": 6}]
-            + [{"u16": 0}] * 10 + [{"u16": 0}, {"u32": 0}, {"u32": 0}, {"u16": 0}, {"u16": 0}, {"u8": 0}])
+            + display_values(skill_id) + [{"u16": 0}, {"u32": 0}, {"u32": 0}, {"u16": 0}, {"u16": 0}, {"u8": 0}])
 
 
 def item_slot_record(entry, slot):
@@ -146,7 +162,7 @@ def describe(skill, name, icon, level, top, about, now, reach=(), then=(), befor
     """A skill's detail record (0x3311 and the dungeon query's 0x3318)."""
     return ([{"str": name}, {"str": about},
              {"str": before_name}, {"u8": 2}, {"u8": 1}, {"str": ""}, {"u8": 0}, {"u8": 0},
-             {"u16": 80}, {"u16": 15}, {"u16": 0},
+             {"u16": DETAIL_COOLDOWN}, {"u16": DETAIL_CAST_TIME}, {"u16": 0},
              {"u8": 12}, {"u8": 1}, {"u8": 18}, {"u8": 9}, {"u8": 0}]
             + strings(list(now)) + strings(list(reach)) + strings(list(then))
             + [{"u8": 0}, {"u8": level}, {"u8": top}, {"u8": can_raise}, {"u32": skill}, {"u16": icon}, {"u8": 1},

@@ -569,9 +569,10 @@ class WorldState:
             with self.lock:
                 entries = self.fashion if bag == 2 else self.bag
                 self.added = []
-                for entry in action.get("items", []):
-                    record = world_inventory.item(tuple(entry))
-                    entries[:] = [e for e in entries if _slot(e) != entry[0]] + [record]
+                # "records" are handed over as served already (a worn one).
+                records = [world_inventory.item(tuple(entry)) for entry in action.get("items", [])]
+                for record in records + [list(r) for r in action.get("records", [])]:
+                    entries[:] = [e for e in entries if _slot(e) != _slot(record)] + [record]
                     self.added.append(record)
             import game_server
             new = int(action.get("new", 1))

@@ -70,6 +70,10 @@ OnHookFightUI* OnHookFightUI::create() {
 }
 
 OnHookFightUI::~OnHookFightUI() {
+    // A window closed with its whole chain (the back key, another window
+    // taking the HUD) never ran close(): what changed still reaches the
+    // server. After close() nothing is left to send.
+    if (ProtectionAI* p = protection()) p->save();
     if (surface != nullptr) {
         if (ui::UEPTextInput* kuang = surface->findTextInput("kuang"); kuang != nullptr && kuang->getTextInput()) {
             kuang->getTextInput()->removeIMEListener(this);

@@ -2,6 +2,7 @@
 
 #include "game/core/UserData.h"
 #include "game/features/worldmap/WorldMapListener.h"
+#include "game/features/worldmap/WorldMapManager.h"
 #include "game/world/TravelHooks.h"
 
 namespace quorvel::worldmap {
@@ -17,6 +18,11 @@ AutoRunListener* keptArrival(bool walkGoesOn) {
     return nullptr;
 }
 
+// The back key closed the open map: as its close button, it stays closed.
+void closedByPlayer() {
+    if (WorldMapManager::getInstance() != nullptr) travel().open = false;
+}
+
 }  // namespace
 
 Travel& travel() {
@@ -27,7 +33,7 @@ Travel& travel() {
 void resetTravel() { travel() = Travel(); }
 
 void registerTravelHooks() {
-    travelhooks::set(&keptOpen, &keptArrival);
+    travelhooks::set(&keptOpen, &keptArrival, &closedByPlayer);
     UserData::addResetHook(&resetTravel);
 }
 

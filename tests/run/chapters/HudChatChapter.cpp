@@ -1,6 +1,7 @@
 // The play-through's chapter: the HUD's periphery as the server feeds it
-// (the clock, a pending count, an announcement, an achievement tip), then
-// the chat window with a line sent and answered; then a private partner
+// (the clock, a pending count, an announcement, an achievement tip), the
+// server's bottom message below the middle until it goes, then the chat
+// window with a line sent and answered; then a private partner
 // named through the channel choice and a face picked from the grid, sent
 // to him; then the channel settings, one channel turned on and found on
 // when they are opened again.
@@ -16,8 +17,10 @@
 #include "game/features/chat/TouchChat.h"
 #include "game/ui/ImageButton.h"
 #include "game/ui/TextInputUI.h"
+#include "game/ui/TextShow.h"
 #include "game/ui/TopMessage.h"
 #include "game/ui/UEPToggleButton.h"
+#include "game/ui/hud/BottomMessage.h"
 #include "game/ui/hud/Post.h"
 #include "tests/run/PlayChapter.h"
 #include "tests/run/WorldRunSupport.h"
@@ -48,6 +51,28 @@ TEST_F(PlayThroughRunTest, TheHudPeripheryAndTheChat) {
         quorvel::Post* banner = quorvel::Post::peekInstance();
         return banner == nullptr || !banner->isShowing();
     }, 900)) << "the banner ran out and faded";
+
+    // The town crier's bottom message: title and text below the middle of
+    // the map; the same push again keeps the line and its time, and the
+    // line goes by itself.
+    stepName("10f1-bottom-message");
+    ASSERT_TRUE(push(*play, "world_hud.py", "bottom"));
+    const auto line = [] {
+        quorvel::BottomMessage* bottom = quorvel::BottomMessage::getInstance();
+        return bottom != nullptr ? bottom->getLine() : nullptr;
+    };
+    ASSERT_TRUE(answered([&line] { return line() != nullptr && line()->isVisible() && !line()->getPlainText().empty(); }))
+        << "the bottom message";
+    still(30);
+    EXPECT_EQ(line()->getPlainText(), "Town crier\nThe gates close at dusk: come back inside the walls before dark.");
+    shot("10f1-bottom-message");
+    const float left = quorvel::BottomMessage::getInstance()->getTimeLeft();
+    ASSERT_TRUE(push(*play, "world_hud.py", "bottom"));
+    play->settle();
+    play->frames(1);
+    EXPECT_LT(quorvel::BottomMessage::getInstance()->getTimeLeft(), left) << "the same text again starts no new time";
+    ASSERT_TRUE(play->runUntil([] { return quorvel::BottomMessage::getInstance()->getTimeLeft() <= 0; }, 600))
+        << "the bottom message ran out";
     // The chat: the strip's button opens the window, a line is typed and
     // sent; the stand-in echoes it and Bryn answers in private.
     quorvel::TouchChat* strip = quorvel::TouchChat::current();

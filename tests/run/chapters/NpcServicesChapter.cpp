@@ -1,20 +1,30 @@
-// The play-through's chapter: Merchant Hale's shop, then Broker Ivo's
-// auction market, purchase orders and coin exchange, each from the NPC's
-// dialog.
+// The play-through's chapter: Merchant Hale's shop, his teleport list (the
+// road refused) and his question topic walked to its final answer, then
+// Broker Ivo's auction market, purchase orders and coin exchange, each from
+// the NPC's dialog.
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <string>
 
+#include "engine/base/SGArray.h"
+#include "engine/quorvelsoft/uiedit/UEComponent.h"
+#include "game/core/UserData.h"
 #include "game/features/npc_services/CoinExchange.h"
 #include "game/features/npc_services/NpcMarket.h"
 #include "game/features/npc_services/NpcMenu.h"
+#include "game/features/npc_services/NpcQuestion.h"
 #include "game/features/npc_services/NpcSupply.h"
 #include "game/features/npc_services/NpcTradeUI.h"
-#include "engine/quorvelsoft/uiedit/UEComponent.h"
+#include "game/features/npc_services/NpcTransfer.h"
+#include "game/net/NpcTransferListResponse.h"
+#include "game/net/NpcTransferResponse.h"
 #include "game/net/UnitId.h"
 #include "game/ui/MenuManage.h"
+#include "game/ui/TextShow.h"
+#include "game/ui/TopMessage.h"
 #include "game/ui/UESurfaceNode.h"
+#include "game/ui/hud/NpcDialogSupport.h"
 #include "game/world/GameScene.h"
 #include "game/world/GameWorld.h"
 #include "game/world/Npc.h"
@@ -28,6 +38,44 @@ using namespace runtest;
 template <class W>
 W* ownWindow() {
     return dynamic_cast<W*>(npcStackTop());
+}
+
+// A child of the open NPC dialog of class C (the teleport list and the
+// question dialog stand over its hidden window), or null.
+template <class C>
+C* dialogChild() {
+    quorvel::NpcMenu* menu = quorvel::NpcMenu::getInstance();
+    if (menu == nullptr) return nullptr;
+    sg2d::SGArray* children = menu->getChildren();
+    for (uint32_t i = 0; children != nullptr && i < children->count(); ++i) {
+        if (auto* c = dynamic_cast<C*>(children->objectAtIndex(i))) return c;
+    }
+    return nullptr;
+}
+
+// The button of a dialog's list row, by the row's place in the list.
+qv_uiedit::UEComponent* rowButton(ui::UESurfaceNode* surface, int index) {
+    qv_uiedit::UEComponent* row = quorvel::npcdialog::entryRow(surface, index + quorvel::npcdialog::kRowTagBase);
+    return row != nullptr ? row->findChildByName("question", true) : nullptr;
+}
+
+std::string notice() {
+    quorvel::TopMessage* top = quorvel::TopMessage::getInstance();
+    quorvel::TextShow* line = top != nullptr ? top->getMessageLine() : nullptr;
+    return line != nullptr ? line->getPlainText() : "";
+}
+
+// The question dialog shows the reply's question of that index with its
+// answer rows.
+bool questionShown(int index, int answers) {
+    auto* q = dialogChild<quorvel::NpcQuestion>();
+    return q != nullptr && q->getShownQuestion() == index && q->getAnswerRowCount() == answers;
+}
+
+bool dialogShown() {
+    quorvel::NpcMenu* menu = quorvel::NpcMenu::getInstance();
+    return menu != nullptr && menu->isWindowBuilt() && menu->findEntryButton("Teleport") != nullptr &&
+           shown(menu->findEntryButton("Teleport"));
 }
 
 TEST_F(PlayThroughRunTest, TheNpcServices) {
@@ -67,8 +115,56 @@ TEST_F(PlayThroughRunTest, TheNpcServices) {
     shot("10q-npc-shop");
     ASSERT_TRUE(play->tap("close", quorvel::NpcTradeUI::getInstance()));
     ASSERT_TRUE(play->runUntil([] { return quorvel::NpcTradeUI::getInstance() == nullptr; }, 60)) << "the shop closed";
-    ASSERT_TRUE(play->tap("close", quorvel::NpcMenu::getInstance()));
-    ASSERT_TRUE(play->runUntil([] { return hudWindow() == nullptr; }, 60)) << "the dialog closed";
+
+    // Hale's teleports: the harbour and the mountain pass with their levels
+    // and costs; the harbour asked for, the server refuses the road, and
+    // the gold and the list stay as they were.
+    stepName("10q1-npc-teleports");
+    ASSERT_TRUE(play->runUntil(dialogShown, 60)) << "Hale's dialog again";
+    const int gold = quorvel::g_userData->getGold();
+    // The entries low in his list are scrolled into view first.
+    const auto tapEntry = [this](const std::string& label) {
+        qv_uiedit::UEComponent* button = scrolledNpcEntry(label);
+        ASSERT_NE(button, nullptr) << label;
+        play->frames(2);
+        play->tapAt(PlaySession::viewPointOf(button));
+    };
+    ASSERT_NO_FATAL_FAILURE(tapEntry("Teleport"));
+    ASSERT_TRUE(answered([] {
+        auto* list = dialogChild<quorvel::NpcTransfer>();
+        return list != nullptr && list->getList() != nullptr && list->getList()->destinations.size() == 2 &&
+               rowButton(list->getSurface(), 1) != nullptr;
+    })) << "the teleport list";
+    still(30);
+    shot("10q1-npc-teleports");
+    const uint32_t moves = PlaySession::received(quorvel::NpcTransferResponse::kTypeField);
+    play->tapAt(PlaySession::viewPointOf(rowButton(dialogChild<quorvel::NpcTransfer>()->getSurface(), 0)));
+    ASSERT_TRUE(play->holdUntilReceived(quorvel::NpcTransferResponse::kTypeField, moves)) << "the harbour refused";
+    still(30);
+    EXPECT_EQ(notice(), "The road is closed today.");
+    EXPECT_EQ(quorvel::g_userData->getGold(), gold) << "nothing paid for a refused road";
+    ASSERT_NE(dialogChild<quorvel::NpcTransfer>(), nullptr) << "the list stays";
+    ASSERT_TRUE(play->tap("close", dialogChild<quorvel::NpcTransfer>()));
+    ASSERT_TRUE(play->runUntil([] { return dialogChild<quorvel::NpcTransfer>() == nullptr && dialogShown(); }, 60))
+        << "the list closed, the dialog back";
+
+    // His topic "The old road": the first question with its two answers,
+    // "To the harbour" leads to the second, whose answer goes to the server
+    // and closes the whole dialog.
+    stepName("10q2-npc-question");
+    ASSERT_NO_FATAL_FAILURE(tapEntry("questiontopic"));
+    ASSERT_TRUE(answered([] { return questionShown(0, 2); })) << "the first question";
+    still(30);
+    shot("10q2-npc-question");
+    play->tapAt(PlaySession::viewPointOf(rowButton(dialogChild<quorvel::NpcQuestion>()->getSurface(), 0)));
+    ASSERT_TRUE(play->runUntil([] { return questionShown(1, 1); }, 60)) << "the second question";
+    still(30);
+    shot("10q3-npc-question-next");
+    const uint32_t answers = PlaySession::received(quorvel::NpcQuestion::kAnswerReply);
+    play->tapAt(PlaySession::viewPointOf(rowButton(dialogChild<quorvel::NpcQuestion>()->getSurface(), 0)));
+    ASSERT_TRUE(play->holdUntilReceived(quorvel::NpcQuestion::kAnswerReply, answers)) << "the final answer taken";
+    ASSERT_TRUE(play->runUntil([] { return quorvel::NpcMenu::getInstance() == nullptr && hudWindow() == nullptr; }, 60))
+        << "the dialog closed by the answer";
     still(30);
 
     // The auction market from Broker Ivo's dialog: its listings, then closed

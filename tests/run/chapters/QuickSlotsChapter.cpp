@@ -1,6 +1,8 @@
 // The quick slots and the automatic fight's potions as a player reaches
 // them in the sample world: Slash put on the first slot from its detail's
-// SHORTCUT and used from the bar on a Pillbug; the bag's Healing Potion put
+// SHORTCUT and used from the bar on a Pillbug; Flare, which charges before
+// it fires, put on the third slot and cast at the Pillbug with its cast
+// bar over the HUD until it fires; the bag's Healing Potion put
 // on the second slot from its pop-up's Quick slot; the AUTO window's chosen
 // potion opening its pop-up once its exchange offer is answered.
 #include <gtest/gtest.h>
@@ -24,6 +26,7 @@
 #include "game/net/PropItemDetailInfoReponse.h"
 #include "game/net/PropItemDisplay.h"
 #include "game/net/SkillInfoReponse.h"
+#include "game/ui/ChildMenuUI.h"
 #include "game/ui/ImageButton.h"
 #include "game/ui/PopUpUI.h"
 #include "game/ui/UEPButton.h"
@@ -31,7 +34,9 @@
 #include "game/ui/UESurfaceNode.h"
 #include "game/ui/hud/FastShow.h"
 #include "game/ui/hud/MainUI.h"
+#include "game/ui/hud/ChargeUI.h"
 #include "game/ui/hud/RightPad.h"
+#include "game/ui/hud/TouchHeroIcon.h"
 #include "game/world/GameWorld.h"
 #include "game/net/OnHookSetResponse.h"
 #include "game/world/ProtectionAI.h"
@@ -44,6 +49,7 @@ namespace {
 using namespace runtest;
 
 constexpr int kSlash = 101;
+constexpr int kFlare = 202;
 constexpr uint32_t kHealingPotion = 3001;
 
 quorvel::Packsack* sack() {
@@ -94,29 +100,72 @@ TEST_F(PlayThroughRunTest, AQuickSlotTakesASkillFromItsDetailAndAPotionFromItsPo
     ASSERT_TRUE(play->tap("jiantou"));
     ASSERT_TRUE(answered([] { return skillTree() != nullptr && skillTree()->getSurface() != nullptr; })) << "the tree";
     still(20);
-    ASSERT_TRUE(play->tap("skillicon11", skillTree()));
-    ASSERT_TRUE(answered([] {
-        quorvel::SkillDetail* d = quorvel::SkillDetail::getInstance();
-        return d != nullptr && d->getDetail() != nullptr && d->getDetail()->number14 == kSlash;
-    })) << "Slash's detail";
+    // A skill's detail from the open tree, SHORTCUT, the slot; then the
+    // windows closed. *castTenths is the cast time the detail shows.
+    const auto putOnSlot = [&](const std::string& icon, int skill, int slot, uint16_t* castTenths) {
+        ASSERT_TRUE(play->tap(icon, skillTree()));
+        ASSERT_TRUE(answered([skill] {
+            quorvel::SkillDetail* d = quorvel::SkillDetail::getInstance();
+            return d != nullptr && d->getDetail() != nullptr && d->getDetail()->number14 == uint32_t(skill);
+        })) << "the detail of " << skill;
+        *castTenths = quorvel::SkillDetail::getInstance()->getDetail()->secondTime;
+        still(20);
+        ASSERT_TRUE(play->tap("but2", quorvel::SkillDetail::getInstance())) << "SHORTCUT";
+        ASSERT_TRUE(answered([] { return slotChooser() != nullptr; })) << "the slot chooser";
+        still(20);
+        // The chooser's tiles stand over the pad's own buttons: the player
+        // taps the place of the button the skill should go on.
+        play->tapAt(PlaySession::viewPointOf(pad->getSlotButton(slot)));
+        ASSERT_TRUE(answered([slot, skill] { return slotSkill(slot) == skill; })) << skill << " on slot " << slot;
+        for (int i = 0; i < 6 && hudWindow() != nullptr; ++i) {
+            play->back();
+            play->frames(20);
+        }
+        ASSERT_EQ(hudWindow(), nullptr);
+    };
+    uint16_t castTenths = 0;
+    ASSERT_NO_FATAL_FAILURE(putOnSlot("skillicon11", kSlash, 0, &castTenths));
+    // Flare's detail (its cast time 1.5 s), SHORTCUT, the third slot: the
+    // strip's skill arrow went with its first tap, so from the character
+    // frame's skill tab.
+    stepName("quick-slot-charged");
+    ASSERT_NO_FATAL_FAILURE(openMenuEntry("1"));
+    ASSERT_TRUE(answered([] { return frameWindow() != nullptr; })) << "the character frame";
     still(20);
-    ASSERT_TRUE(play->tap("but2", quorvel::SkillDetail::getInstance())) << "SHORTCUT";
-    ASSERT_TRUE(answered([] { return slotChooser() != nullptr; })) << "the slot chooser";
+    ASSERT_TRUE(play->tap("skillbutton", frameWindow()));
+    ASSERT_TRUE(answered([] { return skillTree() != nullptr && skillTree()->getSurface() != nullptr; })) << "the tree";
     still(20);
-    // The chooser's tiles stand over the pad's own buttons: the player taps the
-    // place of the button the skill should go on.
-    play->tapAt(PlaySession::viewPointOf(pad->getSlotButton(0)));
-    ASSERT_TRUE(answered([] { return slotSkill(0) == kSlash; })) << "Slash on the first slot";
-    for (int i = 0; i < 6 && hudWindow() != nullptr; ++i) {
-        play->back();
-        play->frames(20);
+    ASSERT_NO_FATAL_FAILURE(putOnSlot("skillicon14", kFlare, 2, &castTenths));
+    {
+        auto* flare = dynamic_cast<quorvel::SkillFast*>(world()->getUser()->getQuickSlot(2));
+        ASSERT_NE(flare, nullptr);
+        EXPECT_EQ(flare->getSkillDisplay().castTime, castTenths) << "the slot charges as long as the detail says";
     }
-    ASSERT_EQ(hudWindow(), nullptr);
-    // A Pillbug as the target, then the slot: the skill is used.
+    // A Pillbug as the target, then Flare from the bar, before the fight
+    // starts: the cast bar fills until the flame bursts.
     quorvel::Unit* bug = world()->findNearestByTemplate(6002);
     ASSERT_NE(bug, nullptr);
     play->tapAt(PlaySession::viewPointOf(bug));
     play->frames(10);
+    stepName("quick-slot-cast");
+    const auto castBar = [] {
+        quorvel::TouchHeroIcon* hero = quorvel::MainUI::getInstance()->getHeroIcon();
+        return hero != nullptr ? hero->getMainBar() : nullptr;
+    };
+    const int castsBefore = play->packetsOf(0x9102);
+    play->tapAt(PlaySession::viewPointOf(pad->getSlotButton(2)));
+    ASSERT_TRUE(play->runUntil([&] { return castBar() != nullptr && castBar()->getPercentage() >= 50; }, 400))
+        << "the cast bar half full: " << PlaySession::noticeText();
+    EXPECT_GT(play->packetsOf(0x9102), castsBefore) << "the use told as the charge starts";
+    EXPECT_GT(world()->getUser()->getCastLeft(), 0) << "still charging";
+    // The Pillbug's target ring loops on the world's tick: left out.
+    shotWithoutRing("quick-slot-cast", bug);
+    ASSERT_TRUE(play->runUntil([] { return world()->getUser()->getCastTotal() <= 0; }, 300)) << "the flare fired";
+    ASSERT_TRUE(play->runUntil([&] { return castBar() == nullptr; }, 300)) << "the cast bar done";
+    still(20);
+
+    // Then Slash from the first slot: the skill is used.
+    stepName("quick-slot-skill");
     const int usesBefore = play->packetsOf(0x9102);
     play->tapAt(PlaySession::viewPointOf(pad->getSlotButton(0)));
     ASSERT_TRUE(play->runUntil([&] { return play->packetsOf(0x9102) > usesBefore; }, 300))

@@ -10,12 +10,15 @@
 #include "game/net/OnHookSelectItemResponse.h"
 #include "game/net/OnHookSetResponse.h"
 #include "game/net/SendHandler.h"
+#include "game/ui/GameMenu.h"
+#include "game/ui/MenuManage.h"
 #include "game/ui/NumInput.h"
 #include "game/ui/PopUpUI.h"
 #include "engine/quorvelsoft/ui/SimpleTextInput.h"
 #include "game/ui/UEPCanvas.h"
 #include "game/ui/UEPLabel.h"
 #include "game/ui/UEPTextInput.h"
+#include "game/world/GameScene.h"
 #include "game/world/OnHookAI.h"
 #include "tests/game/features/autofight/AutoFightTestSupport.h"
 
@@ -126,6 +129,34 @@ TEST_F(OnHookFightUITest, ClosingSavesOnlyAfterAChangeAndOptionNineChangesAlone)
     fight->close();
     std::vector<uint16_t> types = sentTypes(1);
     EXPECT_EQ(types, std::vector<uint16_t>{0x590a});
+}
+
+// The back key and a window taking the HUD close the stack's whole chain
+// without the windows' own close: the change is sent all the same, once,
+// and nothing is sent without one.
+TEST_F(OnHookFightUITest, ClosedWithItsChainTheWindowStillSavesAChange) {
+    struct Case {
+        const char* how;
+        bool pickupOnTop;
+        bool changed;
+        void (*closeChain)(quorvel::GameScene* game);
+    };
+    const auto backKey = [](quorvel::GameScene* game) { game->doBackKey(); };
+    const auto wholeStack = [](quorvel::GameScene* game) { game->getGameMenu()->getMenuManage()->closeMenu(); };
+    for (const Case& c : {Case{"the back key", false, true, backKey},
+                          Case{"the back key over the pick-up window", true, true, backKey},
+                          Case{"the stack closed whole", false, true, wholeStack},
+                          Case{"the back key, nothing changed", false, false, backKey}}) {
+        SCOPED_TRACE(c.how);
+        ASSERT_NE(c.pickupOnTop ? static_cast<quorvel::MenuController*>(openPickup()) : openFight(), nullptr);
+        if (c.changed) clickIn(fight, "button9");
+        forget();
+        c.closeChain(game);
+        frame();
+        EXPECT_TRUE(hudStack()->isEmpty());
+        EXPECT_EQ(sentTypes(), c.changed ? std::vector<uint16_t>{0x590a} : std::vector<uint16_t>{});
+        EXPECT_EQ(game->getExitLayer(), nullptr);
+    }
 }
 
 TEST_F(OnHookFightUITest, StartingWaitsForTheServerAndStoppingIsAtOnce) {

@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/net/ItemDetailTails.h"
@@ -95,7 +96,8 @@ TEST(ItemsStandinReplies, EveryAnswerDecodesToItsEnd) {
 
 // Each worn item's pop-up reads that item, as the worn list of the world
 // in effect draws it (the plain inventory's or the bag screen's); an id no
-// worn list holds is refused.
+// worn list holds is refused. Taken off, it leaves the equipment column and
+// comes into the bag as that same record, with the picture it was drawn with.
 TEST(ItemsStandinReplies, AWornItemsDetailIsThatItemsAsTheWornListInEffectHoldsIt) {
     struct Case {
         const char* world;  // world_script's arguments
@@ -105,11 +107,12 @@ TEST(ItemsStandinReplies, AWornItemsDetailIsThatItemsAsTheWornListInEffectHoldsI
         SCOPED_TRACE(c.world);
         const std::vector<Answer> all = nettest::standinAnswers(
             std::string("import world_inventory\n"
-                        "into = {'0x2808': world.world_script(0, ") + c.world + ")['replies']['0x2808']}\n"
+                        "replies = world.world_script(0, ") + c.world + ")['replies']\n"
+            "into = {'0x2808': replies['0x2808'], '0x2804': replies['0x2804']}\n"
             "asked = {'0x2808': [bytes(12) + bytes.fromhex('0100' + world_inventory.item_id(21)['hex']),\n"
             "                    bytes(12) + bytes.fromhex('0300' + world_inventory.item_id(22)['hex']),\n"
             "                    bytes(12) + bytes.fromhex('0100' + world_inventory.item_id(99)['hex'])]}\n");
-        ASSERT_EQ(all.size(), 3u);
+        ASSERT_EQ(all.size(), 9u) << "three details; two take-offs of an answer, the worn change and the bag's";
         const std::vector<std::pair<std::string, uint16_t>> worn = {{"Iron Sword", c.swordIcon},
                                                                     {"Leather Vest", c.vestIcon}};
         for (size_t i = 0; i < worn.size(); ++i) {
@@ -125,6 +128,23 @@ TEST(ItemsStandinReplies, AWornItemsDetailIsThatItemsAsTheWornListInEffectHoldsI
         nettest::PacketPtr p = nettest::reply(0x2809, all[2].body, uint8_t(all[2].flag));
         EXPECT_NE(all[2].flag, 0) << "an id no worn list holds";
         EXPECT_EQ(quorvel::Response::readServerMessage(p.get()), "That item is not worn.");
+        // The take-offs, in worn order: the worn change (op 1) and the bag's
+        // (op 0, marked new) each carry the item as the column drew it.
+        std::vector<std::pair<std::string, uint16_t>> changed;
+        for (size_t i = 3; i < all.size(); ++i) {
+            if (all[i].reply == "0x2805") continue;
+            ASSERT_TRUE(all[i].reply == "0x2806" || all[i].reply == "0x2504") << all[i].reply;
+            nettest::PacketPtr q = nettest::reply(uint16_t(std::stoi(all[i].reply, nullptr, 16)), all[i].body, 0);
+            q->readByte();
+            if (all[i].reply == "0x2504") q->readByte();
+            ASSERT_EQ(q->readShort(), 1);
+            quorvel::PropItemDisplay record(true);
+            record.read(q.get());
+            EXPECT_EQ(q->remaining(), 0u);
+            changed.emplace_back(record.name, record.iconId);
+        }
+        const std::vector<std::pair<std::string, uint16_t>> expected = {worn[0], worn[0], worn[1], worn[1]};
+        EXPECT_EQ(changed, expected);
     }
 }
 

@@ -2,9 +2,11 @@
 // from the wire layouts, not from the client) decode with the client's own
 // readers to their end: the list before and after each learn, every skill's
 // detail, the accepted changes, a skill or a potion put on a quick slot
-// (the slot filled with it) and the emblem data.
+// (the slot filled with it) and the emblem data. Flare's slot charges as
+// long as its detail says.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 #include <string>
 
@@ -26,6 +28,7 @@ using quorvel::NetPackage;
 
 TEST(SkillsStandin, EveryAnswerDecodesToItsEnd) {
     std::set<uint32_t> detailed, slotSkills, slotItems;
+    std::map<uint32_t, uint16_t> detailCast, slotCast;
     int lists = 0;
     const auto all = nettest::standinAnswers("import world_skills\ninto = world_skills.skill_replies()\n");
     const auto seen = nettest::decodeEveryAnswer(all, [&](const nettest::StandinAnswer&, NetPackage* p) {
@@ -43,6 +46,7 @@ TEST(SkillsStandin, EveryAnswerDecodesToItsEnd) {
                 if (r) {
                     EXPECT_EQ(r->firstTexts.size(), 1u);
                     detailed.insert(r->number14);  // the skill id
+                    detailCast[r->number14] = r->secondTime;
                 }
                 return true;
             }
@@ -58,6 +62,7 @@ TEST(SkillsStandin, EveryAnswerDecodesToItsEnd) {
                     auto* e = new quorvel::SkillFast();
                     e->read(p);
                     slotSkills.insert(uint32_t(e->getId()));
+                    slotCast[uint32_t(e->getId())] = e->getSkillDisplay().castTime;
                     e->release();
                 } else {
                     EXPECT_EQ(kind, quorvel::Fast::kItem);
@@ -83,6 +88,9 @@ TEST(SkillsStandin, EveryAnswerDecodesToItsEnd) {
     EXPECT_TRUE(slotItems.count(9001) == 1 && slotItems.count(9002) == 1) << "the bag's potions can";
     EXPECT_EQ(lists, 1 + 9 + 9) << "the first list, and each skill's learned list twice";
     EXPECT_EQ(detailed.size(), 9u);
+    constexpr uint32_t kFlare = 202;
+    EXPECT_GT(slotCast[kFlare], 0) << "Flare charges on the bar";
+    EXPECT_EQ(slotCast[kFlare], detailCast[kFlare]) << "for the cast time its detail shows";
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // The sample world's HUD pushes (tools/standin/world_hud.py, written from
 // the wire layouts, not from the client) decode with the client's own
 // readers to their end: the clock, the two pending counts, the banner and
-// the achievement tip.
+// the achievement tip; and the bottom message a test pushes by name.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -45,6 +45,19 @@ TEST(HudStandin, EveryPushDecodesToItsEnd) {
         }
     });
     EXPECT_EQ(seen.size(), 5u);
+}
+
+TEST(HudStandin, TheBottomMessagePushCarriesATitleATextAndASoundOfTheTree) {
+    const auto all = nettest::standinAnswers("import world_hud\ninto = {'0x0001': world_hud.NAMED['bottom']()}\n");
+    const auto seen = nettest::decodeEveryAnswer(all, [&](const nettest::StandinAnswer&, NetPackage* p) {
+        if (p->getType() != quorvel::msg::kBottomMessage) return false;
+        // GameWorld's reader: the title, the text, the sound's name.
+        EXPECT_EQ(p->readString(), "Town crier");
+        EXPECT_FALSE(p->readString().empty()) << "an empty text shows nothing";
+        EXPECT_EQ(p->readString(), "mail") << "a chime the sample tree holds";
+        return true;
+    });
+    EXPECT_EQ(seen.size(), 1u);
 }
 
 }  // namespace
