@@ -358,10 +358,12 @@ protected:
                 }
             });
         }
-        // The bag window's filled cells against the bag.
+        // The bag window's filled cells against the bag; a panel over a
+        // model the host gave (the supply's catalogue) shows that model.
         quorvel::Packsack* bag = quorvel::Packsack::getInstance();
         quorvel::Pack* pack = user->getPack1Items();
-        if (bag != nullptr && reallyShown(bag->getItemShow(0)) && bag->getShownBag() == 0 && pack != nullptr) {
+        if (bag != nullptr && bag->getModel() == nullptr && reallyShown(bag->getItemShow(0)) && bag->getShownBag() == 0 &&
+            pack != nullptr) {
             size_t filled = 0;
             for (int i = 0; i < int(pack->getSize()); ++i) filled += bag->getItem(i) != nullptr ? 1 : 0;
             if (filled != pack->getItemCount()) {
