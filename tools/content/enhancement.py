@@ -119,7 +119,9 @@ def inlay_layout(m):
     c += [m.canvas("dakuang", 16, 232, 340, 24, None, [
         m.label("dakuang_t", 0, 2, 340, 20, "Touch a locked socket to open it.", textFontSize=12, focus=False)])]
     c += [title(m, "jinbi_t", 26, 330, "GOLD", 50), m.label("jinbi3", 76, 328, 110, 20, "", focus=False)]
-    c += [m.image("jieguo", 26, 362, 80, 80, None, focus=False), m.image("jieguo1", 116, 362, 80, 80, None, focus=False)]
+    # The opening's two pictures side by side, each whole in its box.
+    c += [m.image("jieguo", 26, 352, 100, 100, None, focus=False),
+          m.image("jieguo1", 136, 352, 100, 100, None, focus=False)]
     c += [title(m, "gems_t", 400, 40, "GEMS YOU CAN SET"),
           m.canvas("packsack", 400, 60, page_w, 4 * (cell + gap), "ff1a2434", [
               m.el("UEScrollPan", "wk", 0, 0, page_w, 4 * (cell + gap), None, pages, EnableScrollH="true",

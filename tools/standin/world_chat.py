@@ -21,8 +21,10 @@ Requests and replies (see game_server.py for the framing):
 
 With the chat dialogs (dialog_replies, world.py --chat-dialogs) it also
 keeps a channel mask, lists three players nearby and refuses voice:
-  0x4402 mask query      -> 0x4403: u32 0xF8000000 (the first five channels)
-  0x4400 store the mask  -> 0x4401: flag 0
+  0x4402 mask query      -> 0x4403: u32 the session's mask, at first
+                                    0xF8000000 (the first five channels)
+  0x4400 store the mask  -> 0x4401: flag 0; the u32 of the request is the
+                                    session's mask from then on
   0x220a nearby players  -> 0x220b: u16 3, three players at levels 12, 30
                                     and 7, the second of another nation than
                                     the sample role's 2 (its name shows
@@ -104,11 +106,36 @@ def nearby_body():
     return body
 
 
+MODULE = "world_chat"
+
+
+def value(state, name):
+    """"mask": the channel mask last stored this session, else the sample's."""
+    if name == "mask":
+        return state.modules.get(MODULE, {}).get("mask", MASK)
+    raise ValueError("the chat holds no value %r" % name)
+
+
+def run(state, action, request, reply_type):
+    """"mask": the request's u32 kept as the session's channel mask, then
+    the store's answer; a request too short for it is refused (flag 1, why)."""
+    if action.get("what") != "mask":
+        raise ValueError("the chat has no operation %r" % action.get("what"))
+    body = request[12:] if request is not None else b""
+    if len(body) < 4:
+        import game_server
+        state.send(reply_type, game_server.encode_body([{"str": "The channel mask was not stored."}]), 1)
+        return
+    with state.lock:
+        state.modules.setdefault(MODULE, {})["mask"] = int.from_bytes(body[:4], "little")
+    state.send(reply_type, b"")
+
+
 def dialog_replies(voice=False):
     """The chat dialogs' and the nearby page's replies, by request type."""
     return {
-        "0x4402": [success("0x4403", [{"u32": MASK}])],
-        "0x4400": [success("0x4401")],
+        "0x4402": [success("0x4403", [{"state": "module:%s:mask" % MODULE, "as": "u32"}])],
+        "0x4400": [{"do": "world", "op": "module", "module": MODULE, "what": "mask", "reply": "0x4401"}],
         "0x220a": [success("0x220b", nearby_body())],
         "0x8006": [success("0x8007") if voice else success("0x8007", [{"str": VOICE_OFF}], 8)],
     }

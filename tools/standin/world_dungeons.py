@@ -22,7 +22,8 @@ Written from the wire layouts of the dungeon messages:
                                quality, u32 icon), u32 2 skills (u32 id,
                                u16 icon, u16 level, u32 value, two texts)
   0x3317 u32 skill, u32 level -> 0x3318: that drop skill's detail, as the
-                               skill windows' (world_skills.describe)
+                               skill windows' (world_skills.describe); it
+                               fires at once
   0x4306 leave in progress  -> 0x4307: empty
   0x7901 legion dungeons    -> 0x7902: u32 bar 6, u32 of 10, u32 2
                                dungeons (u32 id, name, u32 drop, ten u32,
@@ -356,7 +357,8 @@ def replies():
         "0x431f": [dict(success("0x4320", []), if_body=u32_hex(1)),
                    dict(success("0x4320", [{"str": CLEAR_REFUSED}], 1), unless_body=u32_hex(1))],
         "0x4321": [success("0x4322", drops())],
-        "0x3317": [success("0x3318", world_skills.describe(skill, one, icon, level, level, two, [two]),
+        "0x3317": [success("0x3318", world_skills.describe(skill, one, icon, level, level, two, world_skills.AT_ONCE,
+                                                           [two]),
                            if_body=u32_hex(skill)) for skill, icon, level, _value, one, two in SKILLS],
         "0x4306": [success("0x4307", [])],
         "0x7901": [success("0x7902", legion_list())],

@@ -19,7 +19,9 @@ and unit id), so one world shows every road:
   0x2b44 / 0x2b46    -> 0x2b45 the restore's question / 0x2b47 its result
   0x2b52 shortage    -> 0x2b53 the question
   0x2b62 lucky stones-> 0x2b63: experience shown, its maximum, most usable
-  0x5800 sockets     -> 0x5801: cost, owned, the gems set, the "jl" text
+  0x5800 sockets     -> 0x5801: cost, owned, the gems set, the "jl" text;
+                        the open sockets and the drills owned as the
+                        session has them (world_gems.py opens sockets)
   0x7701 awakening   -> 0x7702: head, record now, refusals, materials,
                         records after each direction
   0x7703 awaken      -> 0x7704: done (flag 0)
@@ -109,12 +111,16 @@ def gem(slot_number, number, name, icon):
             {"u16": 0}, {"u8": 1}]
 
 
-def sockets(level, opened, gems):
-    drill = [{"u32": 9003}, {"hex": uid(90)}, {"u16": 2}, s("Socket Drill"), {"u8": 2}, {"u8": 0}, {"u8": 2},
+def sockets(level, key, gems):
+    """The punch terms of the piece of that location and unit id: its open
+    sockets and the drills left as the session has them (world_gems.py
+    opens the sockets), one drill and 800 gold the next socket."""
+    drill = [{"u32": 9003}, {"hex": uid(90)}, {"u16": 1}, s("Socket Drill"), {"u8": 2}, {"u8": 0}, {"u8": 2},
              {"u16": 7003}, {"u16": 0}, {"u16": 0}, {"u32": 0}, {"u32": 0}, {"u16": 0}, {"u32": 10}, {"u16": 0},
              {"u8": 1}]
-    body = [{"u16": 0}, s(""), {"u16": level}, {"u8": opened}, {"u8": 1}, {"u32": 800}, {"u32": 0}] + drill
-    body += [{"u16": 1}, {"u32": 0}, {"u8": len(gems)}]
+    opened = {"state": "module:world_gems:opened:%s" % key, "as": "u8"}
+    body = [{"u16": 0}, s(""), {"u16": level}, opened, {"u8": 1}, {"u32": 800}, {"u32": 0}] + drill
+    body += [{"state": "module:world_gems:drills", "as": "u16"}, {"u32": 0}, {"u8": len(gems)}]
     for g in gems:
         body += gem(*g)
     return body + [s("Sockets are opened from the inlay page, one drill each.")]
@@ -169,12 +175,13 @@ def replies():
     }
     out = {"0x2b40": [], "0x2b42": [], "0x5800": [], "0x7701": []}
     for name, loc, slot, number in PIECES:
-        level, ore, exp, (icon, quality, after_level, code), opened, gems = plans[name]
+        level, ore, exp, (icon, quality, after_level, code), _opened, gems = plans[name]
         body = refining(level, materials_of(ore), 1200, now, after, percents, exp, 200, 3, 2)
         out["0x2b40"].append(success("0x2b41", body, if_body=at(loc, slot)))
         out["0x2b42"].append(success("0x2b43", refine_result(icon, quality, name, after_level, code),
                                     if_body="%02x01%s" % (loc, slot.to_bytes(2, "little").hex())))
-        out["0x5800"].append(success("0x5801", sockets(level, opened, gems), if_body=located(loc, number)))
+        out["0x5800"].append(success("0x5801", sockets(level, located(loc, number), gems),
+                                     if_body=located(loc, number)))
     out["0x7701"] = [
         success("0x7702", awakening("Iron Sword", 0, 0, ["", "", "", ""], 5), if_body=located(2, 21)),
         success("0x7702", awakening("Ember Blade", 2, 1, ["", "", "The storm will not take this blade.", ""], 5),

@@ -23,7 +23,11 @@ Written from the wire layouts of the friend-list messages:
   0xd061 foe list         -> 0xd062: u32 count, count x (u32 role id, u8
                           profession, u16 level, u8 online, name, fourth-column
                           text, i32 seconds, -1 unknown)
-  0x2210 add foe, u8 0 + u32 role id or u8 1 + name -> 0x2211: a text
+  0x2210 add foe, u8 0 + u32 role id or u8 1 + name -> 0x2211: a text;
+                          the player the world knows by that id or name
+                          joins the session's foes (online as the world
+                          has him, time unknown); one it does not know:
+                          flag 1 and why
   0x2212 delete foe, u32 role id -> 0x2213: a text
   0x4312 call a friend in, u32 role id, name -> 0x4313: flag 1, NOT_IN_INSTANCE
 """
@@ -109,9 +113,57 @@ def player_list(kind):
     return body
 
 
-def foe_list():
-    body = [{"u32": len(FOES)}]
-    for role, profession, level, online, name, fourth, seconds in FOES:
+MODULE = "world_friends"
+
+
+def foes(state):
+    """The session's foes: the sample's, then those the player added."""
+    added = state.modules.get(MODULE, {}).get("foes", []) if state is not None else []
+    return FOES + [tuple(f) for f in added]
+
+
+def items(state, what):
+    """"foes": the foe list's body, the foes the player added after the sample's."""
+    if what == "foes":
+        return foe_list(foes(state))
+    raise ValueError("the friends hold no list %r" % what)
+
+
+def _foe_asked(body):
+    """(role id, name) of an add-foe request: by id (u8 0, u32) or by name
+    (u8 1, string); (0, "") when it is cut short."""
+    if len(body) >= 5 and body[0] == 0:
+        return int.from_bytes(body[1:5], "little"), ""
+    if len(body) >= 3 and body[0] == 1:
+        n = int.from_bytes(body[1:3], "little")
+        if len(body) >= 3 + n:
+            return 0, body[3:3 + n].decode("utf-8", "replace")
+    return 0, ""
+
+
+def run(state, action, request, reply_type):
+    """"foe": the known player the request names joins the session's foes
+    (once), with the server's text; an unknown one is refused with why."""
+    if action.get("what") != "foe":
+        raise ValueError("the friends have no operation %r" % action.get("what"))
+    import game_server
+    role, name = _foe_asked(request[12:] if request is not None else b"")
+    e = find(role, name)
+    if e is None:
+        why = "No player is called %s." % name if name else "No such player."
+        state.send(reply_type, game_server.encode_body([{"str": why}]), 1)
+        return
+    with state.lock:
+        if not any(f[0] == e[0] for f in foes(state)):
+            # role, profession, level, online, name, fourth column, seconds (unknown)
+            state.modules.setdefault(MODULE, {}).setdefault("foes", []).append(
+                [e[0], e[4], e[5], e[3], e[2], e[6], -1])
+    state.send(reply_type, game_server.encode_body([{"str": FOE_ADDED}]))
+
+
+def foe_list(entries=FOES):
+    body = [{"u32": len(entries)}]
+    for role, profession, level, online, name, fourth, seconds in entries:
         body += [{"u32": role}, {"u8": profession}, {"u16": level}, {"u8": online}, {"str": name},
                  {"str": fourth}, {"u32": seconds & 0xFFFFFFFF}]
     return body
@@ -131,8 +183,8 @@ def replies():
                    success("0x2201", [{"u8": 0}], unless_body=nobody, unless_body_end=friends)],
         "0x2202": [{"do": "world", "op": "unfriend", "reply": "0x2203", "if_body_end": friends},
                    success("0x2203", [{"u8": 0}], unless_body_end=friends)],
-        "0xd061": [success("0xd062", foe_list())],
-        "0x2210": [success("0x2211", [{"str": FOE_ADDED}])],
+        "0xd061": [success("0xd062", [{"state_items": "module:%s:foes" % MODULE}])],
+        "0x2210": [{"do": "world", "op": "module", "module": MODULE, "what": "foe", "reply": "0x2211"}],
         "0x2212": [success("0x2213", [{"str": FOE_REMOVED}])],
         "0x4312": [success("0x4313", [{"str": NOT_IN_INSTANCE}], 1)],
     }

@@ -3,12 +3,18 @@ world.py's script (Python 3 standard library only).
 
 Written from the wire layouts of the inlay messages. Each piece of the
 sample equipment answers with its own sockets and the candidate gems: the
-bag's gems with the bag's counts (the Ruby), nothing that is no gem:
+session's bag's gems with its counts, nothing that is no gem:
   0x580a materials   -> 0x580b: u16 0, string, u16 level, u8 open sockets,
                         u8 n, n x (u8 socket, item record without slot),
                         u8 m, m x item record
-  0x5802 open socket -> 0x5803 (no body); the piece's materials then
-                        count one socket more open (of four)
+  0x5802 open socket -> 0x5803 (no body): u8 location, the piece's unit
+                        id, u8 socket; the sockets up to that one open for
+                        good, each for SOCKET_GOLD gold (0x350c) and a
+                        Socket Drill of the session's DRILLS; the piece's
+                        materials and its punch terms (world_enhance.py's
+                        0x5801) count them open, the terms the drills
+                        left; short of gold or drills, or nothing to
+                        open, flag 1 and why
   0x5804 inlay       -> 0x5805 (no body)
 
 The bag's Ruby also converts and exchanges (its flags carry both bits):
@@ -16,10 +22,16 @@ The bag's Ruby also converts and exchanges (its flags carry both bits):
                              material (Gem dust), u32 dust a unit, u8 waived,
                              u8 n, n x (choice record, product record)
   0x5f20 convert          -> 0x5f21 (no body)
-  0x5f2c exchange terms   -> 0x5f2d: brief Ruby, u16 n, n x brief gem,
-                             u32 gold a unit (brief: u32 template, string
-                             name, u16 count, u16 icon, u8 quality, u8 byte)
-  0x5f2e exchange         -> 0x5f2f (no body)
+  0x5f2c exchange terms   -> 0x5f2d: brief Ruby, u16 n, n x brief gem, u32
+                             gold a unit (brief: u32 template, string name,
+                             u16 count: what the session's bag holds of it,
+                             u16 icon, u8 quality, u8 byte)
+  0x5f2e exchange         -> 0x5f2f (no body): u32 source, u32 target, u32
+                             count; that many rubies go from the bag's
+                             stacks (0x2504) and as many of the target come
+                             onto its stack or into a free cell, for the
+                             gold a unit (0x350c); short of the rubies, the
+                             gold or a cell, flag 1 and why
   0x5f22 / 0x5f30         -> 0x5f23 / 0x5f31: a target gem's detail
 
 Composition (compose_replies): the bag's Ruby may be composed and the bag's
@@ -42,6 +54,7 @@ Plain Coat composes with one of two materials:
 """
 
 from world_base import success
+from world_state import RECORD_COUNT
 import world_enhance as enhance
 import world_items
 
@@ -58,14 +71,17 @@ def item(template, number, name, kind, icon, count=1):
 GEM_TEMPLATES = (5001, 5002)
 
 
-def candidates():
-    """The gems the player can set: the bag's own (world_bag.py), with its
-    counts; nothing that is no gem. (template, unit number, name, kind,
-    icon, count)"""
-    import world_bag
-    return [(template, number, name, kind, icon, count)
-            for _slot, template, number, count, name, kind, _quality, icon in (e[:8] for e in world_bag.BAG)
-            if template in GEM_TEMPLATES]
+def items(state, what):
+    """"gems": the gems the player can set, the session's bag's own with their
+    counts (u8 n, n x item record without its cell); nothing that is no gem."""
+    if what != "gems":
+        raise ValueError("the gems hold no list %r" % what)
+    with state.lock:
+        gems = [r for r in sorted(state.bag, key=lambda r: r[0]["u16"]) if r[1].get("u32") in GEM_TEMPLATES]
+    out = [{"u8": len(gems)}]
+    for r in gems:
+        out += r[1:]
+    return out
 
 
 SOCKETS, OPEN_SOCKET = 4, "0x5802"
@@ -78,31 +94,75 @@ PLANS = {
 }
 
 
+# Opening a socket: its gold and one drill, of the drills the player starts with.
+SOCKET_GOLD, DRILLS = 800, 2
+
+
+def _piece(key):
+    """The name of the piece whose location and unit id `key` is (hex)."""
+    return next((name for name, loc, _slot, number in enhance.PIECES if enhance.located(loc, number) == key), None)
+
+
+def _opened(state, key):
+    extra = state.modules.get(MODULE, {}).get("opened", {}).get(key, 0)
+    return min(SOCKETS, PLANS[_piece(key)][1] + extra)
+
+
+def _drills(state):
+    return state.modules.get(MODULE, {}).get("drills", DRILLS)
+
+
+def open_sockets(state, request, reply_type):
+    """The sockets of the request's piece up to its socket opened, each for
+    its gold and a drill; refused, nothing changes."""
+    body = request[12:] if request is not None else b""
+    key = body[:9].hex()
+    if len(body) < 10 or _piece(key) is None:
+        _refuse(state, reply_type, "No such piece to open a socket in.")
+        return
+    with state.lock:
+        now = _opened(state, key)
+        more = min(SOCKETS, body[9]) - now
+        short = "" if more > 0 else "That socket is open already."
+        if not short and _drills(state) < more:
+            short = "You need a Socket Drill for each socket."
+        if not short and not state.pay("gold", SOCKET_GOLD * more):
+            short = "Not enough gold: a socket costs %d." % SOCKET_GOLD
+        if not short:
+            data = state.modules.setdefault(MODULE, {})
+            data["drills"] = _drills(state) - more
+            data.setdefault("opened", {})[key] = now + more - PLANS[_piece(key)][1]
+    if short:
+        _refuse(state, reply_type, short)
+        return
+    state.send(reply_type, b"")
+    state.money_push("gold", -SOCKET_GOLD * more)
+
+
+def opened_item(key):
+    """The body item of the piece's open sockets as the session has them."""
+    return {"state": "module:%s:opened:%s" % (MODULE, key), "as": "u8"}
+
+
 def materials(level, opened, gems):
-    body = [{"u16": 0}, s(""), {"u16": level}, {"u8": opened}, {"u8": len(gems)}]
+    body = [{"u16": 0}, s(""), {"u16": level}, opened, {"u8": len(gems)}]
     for socket, template, number, name, icon in gems:
         body += [{"u8": socket}] + item(template, number, name, 3, icon)
-    gems = candidates()
-    body.append({"u8": len(gems)})
-    for template, number, name, kind, icon, count in gems:
-        body += item(template, number, name, kind, icon, count)
-    return body
+    return body + [{"state_items": "module:%s:gems" % MODULE}]
 
 
 def replies():
-    out = {"0x580a": [], "0x5802": [success("0x5803", [])], "0x5804": [success("0x5805", [])]}
+    out = {"0x580a": [], OPEN_SOCKET: [{"do": "world", "op": "module", "module": MODULE, "what": "open",
+                                        "reply": "0x5803"}],
+           "0x5804": [success("0x5805", [])]}
     seen = set()
     for name, loc, _slot, number in enhance.PIECES:
         if (loc, number) in seen:
             continue
         seen.add((loc, number))
-        level, opened, gems = PLANS[name]
+        level, _opened, gems = PLANS[name]
         at = enhance.located(loc, number)
-        # A socket opened (0x5802 for this piece) stays open.
-        out["0x580a"].append(success("0x580b", materials(level, opened, gems), if_body=at,
-                                           unseen=OPEN_SOCKET, unseen_body=at))
-        out["0x580a"].append(success("0x580b", materials(level, min(SOCKETS, opened + 1), gems), if_body=at,
-                                           seen=OPEN_SOCKET, seen_body=at))
+        out["0x580a"].append(success("0x580b", materials(level, opened_item(at), gems), if_body=at))
     return out
 
 
@@ -181,14 +241,123 @@ def brief(template, name, icon, quality, count):
     return [{"u32": template}, s(name), {"u16": count}, {"u16": icon}, {"u8": quality}, {"u8": 1}]
 
 
+MODULE = "world_gems"
+EXCHANGE_GOLD = 80
+# 0x2504's operations: a record put in its cell, one taken out, a stack's
+# new count.
+PUT, TAKEN, RECOUNTED = 0, 1, 2
+
+
+def _held(state, template):
+    return sum(r[RECORD_COUNT]["u16"] for r in state.bag if r[1].get("u32") == template)
+
+
+def value(state, name):
+    """"held:<template>": how many of that template the session's bag holds;
+    "opened:<piece>": the open sockets of the piece of that location and unit
+    id (hex); "drills": the Socket Drills left."""
+    with state.lock:
+        if name.startswith("held:"):
+            return _held(state, int(name[5:]))
+        if name.startswith("opened:") and _piece(name[7:]) is not None:
+            return _opened(state, name[7:])
+        if name == "drills":
+            return _drills(state)
+    raise ValueError("the gems hold no value %r" % name)
+
+
+def _refuse(state, reply_type, text):
+    import game_server
+    state.send(reply_type, game_server.encode_body([s(text)]), 1)
+
+
+def _bag_push(state, op, records):
+    import game_server
+    with state.lock:
+        state.added = records
+    state.send(0x2504, game_server.encode_body([{"u8": op}, {"u8": 0}, {"state_items": "added"}], None, state))
+
+
+def exchange(state, request, reply_type):
+    """The exchange of the request (u32 source, u32 target, u32 count) in
+    the session's bag and wallet; refused, nothing changes."""
+    import world_inventory
+    body = request[12:] if request is not None else b""
+    if len(body) < 12:
+        _refuse(state, reply_type, "The exchange asks for a gem and a count.")
+        return
+    source, target, count = (int.from_bytes(body[i:i + 4], "little") for i in (0, 4, 8))
+    wanted = next((t for t in TARGETS if t[0] == target), None)
+    if source != RUBY[0] or wanted is None or count == 0:
+        _refuse(state, reply_type, "That gem does not exchange for that one.")
+        return
+    price = EXCHANGE_GOLD * count
+    with state.lock:
+        enough = _held(state, source) >= count
+        stack = next((r for r in state.bag if r[1].get("u32") == target), None)
+        cell = state.free_cell(state.bag, 1) if stack is None else None
+        fits = stack is not None or cell is not None
+        paid = enough and fits and state.pay("gold", price)
+        changed, gone = [], []
+        if paid:
+            left = count
+            for r in sorted((r for r in state.bag if r[1].get("u32") == source), key=lambda r: r[0]["u16"]):
+                took = min(left, r[RECORD_COUNT]["u16"])
+                left -= took
+                r[RECORD_COUNT] = {"u16": r[RECORD_COUNT]["u16"] - took}
+                (gone if r[RECORD_COUNT]["u16"] == 0 else changed).append(r)
+                if left == 0:
+                    break
+            state.bag[:] = [r for r in state.bag if not any(r is g for g in gone)]
+            if stack is not None:
+                stack[RECORD_COUNT] = {"u16": stack[RECORD_COUNT]["u16"] + count}
+                changed.append(stack)
+                came = None
+            else:
+                template, name, icon, quality, _count = wanted
+                came = world_inventory.item((cell, template, state.next_number, count, name, 3, quality, icon))
+                state.next_number += 1
+                state.bag.append(came)
+    if not paid:
+        _refuse(state, reply_type, "Not enough rubies for that." if not enough else
+                "The bag is full." if not fits else "Not enough gold: %d a unit." % EXCHANGE_GOLD)
+        return
+    state.send(reply_type, b"")
+    state.money_push("gold", -price)
+    if gone:
+        _bag_push(state, TAKEN, gone)
+    if changed:
+        _bag_push(state, RECOUNTED, changed)
+    if came is not None:
+        _bag_push(state, PUT, [came])
+
+
+def run(state, action, request, reply_type):
+    """"exchange": a gem exchanged; "open": sockets opened."""
+    if action.get("what") == "exchange":
+        exchange(state, request, reply_type)
+    elif action.get("what") == "open":
+        open_sockets(state, request, reply_type)
+    else:
+        raise ValueError("the gems have no operation %r" % action.get("what"))
+
+
+def held_brief(template, name, icon, quality):
+    """A brief gem record counting what the session's bag holds of it."""
+    record = brief(template, name, icon, quality, 0)
+    record[2] = {"state": "module:%s:held:%d" % (MODULE, template), "as": "u16"}
+    return record
+
+
 def change_replies(held=3):
     ruby = RUBY + (held,)
     terms = record(*ruby) + [{"u32": 150}] + record(*DUST) + [{"u32": 2}, {"u8": 0}, {"u8": len(TARGETS)}]
     for t in TARGETS:
         terms += record(*t) + record(*t[:4], 1)
-    offer = brief(*ruby) + [{"u16": len(TARGETS)}]
-    for t in TARGETS:
-        offer += brief(*t)
+    # Each gem's count is the session's bag's, as the bag shows it.
+    offer = held_brief(RUBY[0], *RUBY[1:]) + [{"u16": len(TARGETS)}]
+    for template, name, icon, quality, _count in TARGETS:
+        offer += held_brief(template, name, icon, quality)
     detail = [success("0x5f23", world_items.detail(name, 3, quality, icon=icon),
                              if_body=template.to_bytes(4, "little").hex())
               for template, name, icon, quality, _count in TARGETS]
@@ -196,7 +365,8 @@ def change_replies(held=3):
                                       if_body=template.to_bytes(4, "little").hex() + "01")
                        for template, name, icon, quality, _count in TARGETS]
     return {"0x5f18": [success("0x5f19", terms)], "0x5f20": [success("0x5f21", [])],
-            "0x5f2c": [success("0x5f2d", offer + [{"u32": 80}])], "0x5f2e": [success("0x5f2f", [])],
+            "0x5f2c": [success("0x5f2d", offer + [{"u32": EXCHANGE_GOLD}])],
+            "0x5f2e": [{"do": "world", "op": "module", "module": MODULE, "what": "exchange", "reply": "0x5f2f"}],
             "0x5f22": detail, "0x5f30": exchange_detail}
 
 

@@ -12,8 +12,9 @@ world_script).
   0x330e reset all       -> 0x330f (accepted)
   0x3312 put on a slot   -> 0x3313 (accepted), then 0x3400: u8 kind 0, u8
                             the slot, the skill's quick-slot record (u32 skill
-                            id, u8 slot asked); Flare's charges for the cast
-                            time its detail gives, the others fire at once
+                            id, u8 slot asked) with the cast time and
+                            cooldown its detail gives (TIMES): Flare's
+                            charges, the others fire at once
   0x3405 item on a slot  -> 0x3406 (accepted), then 0x3400: u8 kind 1, u8
                             the slot, the item's record and its count (u8
                             slot, the bag item's unit id; the bag's potions
@@ -86,20 +87,25 @@ SKILLS = {skill[2]: skill for _g, _n, _v, skills in GROUPS for skill in skills}
 
 
 SLOTS = 6
-# The skills that charge before they fire, as their detail says (its cast
-# time and cooldown, in tenths of a second): Flare, cast on a foe from the
-# bar, shows the cast bar. The others fire at once.
-DETAIL_COOLDOWN, DETAIL_CAST_TIME = 80, 15
-CHARGED = {202}
+# Each skill's cast time and cooldown in tenths of a second: what its detail
+# says and what its quick-slot record does. Flare, cast on a foe from the
+# bar, charges (the cast bar) and rests before the next; the others fire at
+# once and are ready again at once, which keeps the fights quick. The bar
+# keeps a cooldown in whole seconds, so a cooldown is a multiple of 10.
+TIMES = {
+    101: (0, 0), 102: (0, 0), 103: (0, 0), 104: (0, 0),
+    201: (0, 0), 202: (15, 80), 203: (0, 0), 204: (0, 0), 205: (0, 0),
+}
+# A skill that fires at once: no cast time, no cooldown.
+AT_ONCE = (0, 0)
 
 
 def display_values(skill_id):
     """The slot entry's ten display values: the cast time, two sounds and
     effects, the hold time, the cooldown and the cooldown left, the fire's
-    sound and effect; all 0 for a skill that fires at once."""
+    sound and effect; the times as its detail gives them, the rest 0."""
     values = [0] * 10
-    if skill_id in CHARGED:
-        values[0], values[6] = DETAIL_CAST_TIME, DETAIL_COOLDOWN
+    values[0], values[6] = TIMES[skill_id]
     return [{"u16": v} for v in values]
 
 
@@ -150,22 +156,28 @@ def skill_hex(skill):
 
 def detail(skill, learned=False):
     """A skill's detail at its level of the list (at least 1 once learned)."""
-    _row, _col, _id, name, icon, level, top, can_raise, _mark, before = SKILLS[skill]
+    _row, _col, _id, name, icon, level, top, _can_raise, _mark, before = SKILLS[skill]
     if learned:
         level = max(level, 1)
     about, now, reach, then = TEXTS[skill]
     before_name = SKILLS[before][3] if before else ""
-    return describe(skill, name, icon, level, top, about, [now], [reach], [then], before_name, can_raise)
+    # Every skill of the tree is one the bar fires: its detail says it is
+    # active (its times, its SHORTCUT), whether or not a point can raise it.
+    return describe(skill, name, icon, level, top, about, TIMES[skill], [now], [reach], [then], before_name,
+                    active=1)
 
 
-def describe(skill, name, icon, level, top, about, now, reach=(), then=(), before_name="", can_raise=0):
-    """A skill's detail record (0x3311 and the dungeon query's 0x3318)."""
+def describe(skill, name, icon, level, top, about, times, now, reach=(), then=(), before_name="", active=0):
+    """A skill's detail record (0x3311 and the dungeon query's 0x3318);
+    times: its cast time and cooldown, as TIMES has them; active: 1 for a
+    skill the bar fires (its times and SHORTCUT shown), 0 for a passive one."""
+    cast_time, cooldown = times
     return ([{"str": name}, {"str": about},
              {"str": before_name}, {"u8": 2}, {"u8": 1}, {"str": ""}, {"u8": 0}, {"u8": 0},
-             {"u16": DETAIL_COOLDOWN}, {"u16": DETAIL_CAST_TIME}, {"u16": 0},
+             {"u16": cooldown}, {"u16": cast_time}, {"u16": 0},
              {"u8": 12}, {"u8": 1}, {"u8": 18}, {"u8": 9}, {"u8": 0}]
             + strings(list(now)) + strings(list(reach)) + strings(list(then))
-            + [{"u8": 0}, {"u8": level}, {"u8": top}, {"u8": can_raise}, {"u32": skill}, {"u16": icon}, {"u8": 1},
+            + [{"u8": 0}, {"u8": level}, {"u8": top}, {"u8": active}, {"u32": skill}, {"u16": icon}, {"u8": 1},
                {"u8": 0}, {"u8": 0}])
 
 

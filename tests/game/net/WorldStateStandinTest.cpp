@@ -24,6 +24,8 @@
 #include "game/net/BloodSoulMessages.h"
 #include "game/net/AuctionReplies.h"
 #include "game/net/CaravanMessages.h"
+#include "game/net/ChatChannelMaskResponse.h"
+#include "game/net/FoeListResponse.h"
 #include "game/net/GemMessages.h"
 #include "game/net/ManorGameMessages.h"
 #include "game/net/MissionChangeNotify.h"
@@ -43,6 +45,7 @@
 #include "game/net/PlayerListResponse.h"
 #include "game/net/PropItemDetailInfoReponse.h"
 #include "game/net/PropItemDisplay.h"
+#include "game/net/PunchMaterialResponse.h"
 #include "game/net/ResponseDecoding.h"
 #include "game/net/TaskListNotifify.h"
 #include "game/net/TaskListNotifyMission.h"
@@ -398,6 +401,136 @@ TEST_F(WorldStateStandinTest, AnOpenedSocketStaysOpen) {
     client.send(0x5802, open);
     client.readUntil(0x5803);
     EXPECT_EQ(openSockets(), 1);
+}
+
+// A socket costs its piece's punch terms, 800 gold and one of the two
+// Socket Drills; the punch terms and the inlay count it open and the drills
+// left. One open already, or more than the drills left, is refused and
+// changes nothing.
+TEST_F(WorldStateStandinTest, AnOpenedSocketTakesItsGoldAndADrillAndThePunchTermsCountIt) {
+    ASSERT_NO_FATAL_FAILURE(enterWorld({"--inventory", "--enhance", "--gems"}));
+    const std::vector<uint8_t> vest = {0x02, 0x16, 0, 0, 0, 0, 0, 0, 0x07};
+    const auto terms = [&] { return askReply<PunchMaterialResponse>(client, 0x5800, vest, 0x5801); };
+    const auto open = [&](uint8_t socket) {
+        std::vector<uint8_t> body = vest;
+        body.push_back(socket);
+        return client.askAll(0x5802, body);
+    };
+    auto before = terms();
+    ASSERT_TRUE(before);
+    EXPECT_EQ(before->openSockets, 0);
+    EXPECT_EQ(before->owned, 2) << "two drills";
+    ASSERT_NE(before->material, nullptr);
+    EXPECT_EQ(before->material->count, 1) << "one a socket";
+    EXPECT_EQ(before->money, 800u);
+
+    const std::vector<WorldFrame> opened = open(1);
+    ASSERT_NE(lastOf(opened, 0x5803), nullptr);
+    EXPECT_EQ(lastOf(opened, 0x5803)->flag, 0);
+    EXPECT_EQ(moneyOf(lastOf(opened, 0x350c)).delta, -800);
+    auto after = terms();
+    ASSERT_TRUE(after);
+    EXPECT_EQ(after->openSockets, 1);
+    EXPECT_EQ(after->owned, 1) << "a drill spent";
+    auto inlay = askReply<MountMaterialResponse>(client, 0x580a, vest, 0x580b);
+    ASSERT_TRUE(inlay);
+    EXPECT_EQ(inlay->openSockets, 1);
+
+    // Socket 1 again, and sockets 2 and 3 with one drill left.
+    for (uint8_t socket : {uint8_t(1), uint8_t(3)}) {
+        SCOPED_TRACE(int(socket));
+        const std::vector<WorldFrame> refused = open(socket);
+        ASSERT_NE(lastOf(refused, 0x5803), nullptr);
+        EXPECT_NE(lastOf(refused, 0x5803)->flag, 0);
+        EXPECT_EQ(countOf(refused, 0x350c), 0u);
+    }
+    auto still = terms();
+    ASSERT_TRUE(still);
+    EXPECT_EQ(still->openSockets, 1);
+    EXPECT_EQ(still->owned, 1);
+}
+
+// A gem exchange takes the rubies from the bag and the gold, 80 a unit,
+// and puts the target in it; the terms count the bag's rubies and topazes.
+// More than the bag holds is refused and changes nothing.
+TEST_F(WorldStateStandinTest, AGemExchangeMovesTheBagsGemsAndTheTermsCountThem) {
+    ASSERT_NO_FATAL_FAILURE(enterWorld({"--inventory", "--bag", "--enhance", "--gems"}));
+    const std::vector<uint8_t> ruby = {0x89, 0x13, 0, 0};  // 5001
+    const auto terms = [&] { return askReply<GemExchangeInfoResponse>(client, 0x5f2c, ruby, 0x5f2d); };
+    const auto exchange = [&](uint8_t count) {
+        return client.askAll(0x5f2e, {0x89, 0x13, 0, 0, 0x8a, 0x13, 0, 0, count, 0, 0, 0});  // to a Topaz
+    };
+    const uint32_t rubies = bagCount(client, 5001), topazes = bagCount(client, 5002);
+    ASSERT_GE(rubies, 2u);
+    auto offered = terms();
+    ASSERT_TRUE(offered);
+    EXPECT_EQ(offered->sourceGem.count, rubies);
+    ASSERT_FALSE(offered->targets.empty());
+    EXPECT_EQ(offered->targets[0].templateId, 5002u);
+    EXPECT_EQ(offered->targets[0].count, topazes);
+
+    const std::vector<WorldFrame> done = exchange(2);
+    ASSERT_NE(lastOf(done, 0x5f2f), nullptr);
+    EXPECT_EQ(lastOf(done, 0x5f2f)->flag, 0);
+    EXPECT_EQ(moneyOf(lastOf(done, 0x350c)).delta, -160);
+    EXPECT_EQ(bagCount(client, 5001), rubies - 2);
+    EXPECT_EQ(bagCount(client, 5002), topazes + 2);
+    auto again = terms();
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->sourceGem.count, rubies - 2);
+    EXPECT_EQ(again->targets[0].count, topazes + 2);
+
+    const std::vector<WorldFrame> refused = exchange(uint8_t(rubies));
+    ASSERT_NE(lastOf(refused, 0x5f2f), nullptr);
+    EXPECT_NE(lastOf(refused, 0x5f2f)->flag, 0);
+    EXPECT_EQ(countOf(refused, 0x350c) + countOf(refused, 0x2504), 0u);
+    EXPECT_EQ(bagCount(client, 5001), rubies - 2);
+}
+
+// A foe marked by name joins the session's foe list once; a name the world
+// does not know is refused and the list stays.
+TEST_F(WorldStateStandinTest, AFoeMarkedByNameJoinsTheFoeList) {
+    ASSERT_NO_FATAL_FAILURE(enterWorld({"--friends"}));
+    const auto foes = [&] {
+        std::vector<std::string> names;
+        client.send(0xd061);
+        const std::vector<WorldFrame> frames = client.readUntil(0xd062);
+        if (frames.empty() || frames.back().type != 0xd062) return names;
+        nettest::PacketPtr p = packetOf(frames.back());
+        FoeListResponse r;
+        EXPECT_TRUE(r.decode(p.get()));
+        for (const PlayerEntry& e : r.foes) names.push_back(e.name);
+        return names;
+    };
+    const auto mark = [&](const std::string& name) {
+        std::vector<uint8_t> body = {1};
+        const std::vector<uint8_t> text = protocolString(name);
+        body.insert(body.end(), text.begin(), text.end());
+        client.send(0x2210, body);
+        const std::vector<WorldFrame> frames = client.readUntil(0x2211);
+        return frames.empty() || frames.back().type != 0x2211 ? -1 : int(frames.back().flag);
+    };
+    const std::vector<std::string> sample = {"Korr", "Sable"};
+    EXPECT_EQ(foes(), sample);
+    EXPECT_EQ(mark("Corin"), 0);
+    EXPECT_EQ(mark("Corin"), 0) << "once on the list";
+    EXPECT_EQ(mark("Nobody"), 1);
+    EXPECT_EQ(foes(), (std::vector<std::string>{"Korr", "Sable", "Corin"}));
+}
+
+// The chat's channel mask is the session's: stored, it is the next answer.
+TEST_F(WorldStateStandinTest, AStoredChannelMaskIsTheNextOneAskedFor) {
+    ASSERT_NO_FATAL_FAILURE(enterWorld({"--chat-dialogs"}));
+    const auto mask = [&] {
+        auto r = askReply<ChatChannelMaskResponse>(client, 0x4402, {}, 0x4403);
+        return r ? r->mask : 0u;
+    };
+    EXPECT_EQ(mask(), 0xF8000000u);
+    client.send(0x4400, {0, 0, 0, 0xFC});
+    const std::vector<WorldFrame> stored = client.readUntil(0x4401);
+    ASSERT_FALSE(stored.empty());
+    EXPECT_EQ(stored.back().flag, 0);
+    EXPECT_EQ(mask(), 0xFC000000u);
 }
 
 // The summon window's draws left (0x6609's second field).

@@ -1,6 +1,7 @@
 // The play-through's chapter: an equipment's enhancement, a gem's conversion,
-// a gem's composition and an equipment's composition, each opened from the
-// item's popup in the bag.
+// a gem's composition, an equipment's composition and a gem's exchange, each
+// opened from the item's popup in the bag; then the worn vest's sockets and
+// inlay pages, a socket opened and both pages agreeing after.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -12,21 +13,29 @@
 #include "game/features/bag/RoleBag.h"
 #include "game/features/enhancement/ComposeEquip.h"
 #include "game/features/enhancement/GemChange.h"
+#include "game/features/enhancement/GemExchange.h"
+#include "game/features/enhancement/GemPicker.h"
 #include "game/features/enhancement/ItemComp.h"
 #include "game/features/enhancement/ItemMenuUI.h"
+#include "game/features/enhancement/ItemPunched.h"
 #include "game/features/enhancement/ItemRefining.h"
+#include "game/features/enhancement/ItemSet.h"
 #include "game/features/enhancement/ItemWake.h"
 #include "game/features/enhancement/ItemWakeDetail.h"
+#include "game/features/items/ItemAction.h"
 #include "game/features/items/ItemDetail.h"
 #include "game/features/items/ItemShow.h"
+#include "game/net/GemMessages.h"
 #include "game/net/Pack.h"
 #include "game/net/PropItemDetailInfoReponse.h"
 #include "game/net/PropItemDisplay.h"
+#include "game/net/PunchMaterialResponse.h"
 #include "game/net/WakeMaterialsResponse.h"
 #include "game/ui/ChildMenuUI.h"
 #include "game/ui/PopUpUI.h"
 #include "game/ui/TextShow.h"
 #include "game/ui/UEPButton.h"
+#include "game/ui/UEPLabel.h"
 #include "game/ui/UEPScrollPan.h"
 #include "game/ui/UESurfaceNode.h"
 #include "tests/run/PlayChapter.h"
@@ -68,17 +77,35 @@ quorvel::ItemDetail* shownPopup() {
 TEST_F(PlayThroughRunTest, TheEnhancementAndTheGems) {
     ASSERT_NO_FATAL_FAILURE(enterWorld());
 
+    // The worn vest's popup from the bag, and its "enhance" tapped.
+    const auto enhanceTheVest = [this] {
+        ASSERT_NO_FATAL_FAILURE(openMenuEntry("1"));
+        ASSERT_TRUE(answered(bagShown)) << "the bag";
+        still(30);
+        ASSERT_TRUE(play->tap("itemshow1", quorvel::RoleBag::getInstance())) << "the worn vest's cell";
+        ASSERT_TRUE(answered([] { return shownPopup() != nullptr; })) << "the vest's popup";
+        still(30);
+        qv_uiedit::UEComponent* enhance = popupAction(2);
+        ASSERT_NE(enhance, nullptr) << "the popup offers \"enhance\"";
+        play->tapAt(PlaySession::viewPointOf(enhance));
+    };
+    // The enhancement frame closed, then the item's popup where it shows
+    // again, then the bag.
+    const auto closeTheFrameAndTheBag = [this] {
+        ASSERT_TRUE(play->tap("close", quorvel::ItemMenuUI::getInstance()));
+        ASSERT_TRUE(play->runUntil([] { return quorvel::ItemMenuUI::getInstance() == nullptr; }, 60))
+            << "the frame closed";
+        if (dynamic_cast<quorvel::ItemDetail*>(hudWindow()) != nullptr) {
+            ASSERT_TRUE(play->tap("close", hudWindow()));
+            ASSERT_TRUE(play->runUntil([] { return frameWindow() != nullptr && frameWindow() == hudWindow(); }, 60))
+                << "the popup closed, back in the bag";
+        }
+        ASSERT_NO_FATAL_FAILURE(closeFrameAndMenu("the bag frame"));
+    };
+
     // An equipment's popup in the bag: its "enhance" opens the enhancement
     // frame on the refining page; the frame closed, the popup shows again.
-    ASSERT_NO_FATAL_FAILURE(openMenuEntry("1"));
-    ASSERT_TRUE(answered(bagShown)) << "the bag";
-    still(30);
-    ASSERT_TRUE(play->tap("itemshow1", quorvel::RoleBag::getInstance())) << "the worn vest's cell";
-    ASSERT_TRUE(answered([] { return shownPopup() != nullptr; })) << "the vest's popup";
-    still(30);
-    qv_uiedit::UEComponent* enhance = popupAction(2);
-    ASSERT_NE(enhance, nullptr) << "the popup offers \"enhance\"";
-    play->tapAt(PlaySession::viewPointOf(enhance));
+    ASSERT_NO_FATAL_FAILURE(enhanceTheVest());
     ASSERT_TRUE(answered([] {
         quorvel::ItemMenuUI* frame = quorvel::ItemMenuUI::getInstance();
         auto* page = frame != nullptr ? dynamic_cast<quorvel::ItemRefining*>(frame->getCurrentPage()) : nullptr;
@@ -206,14 +233,7 @@ TEST_F(PlayThroughRunTest, TheEnhancementAndTheGems) {
     ASSERT_TRUE(play->runUntil([wakePage] {
         return dynamic_cast<quorvel::ItemWakeDetail*>(hudWindow()) == nullptr && wakePage() != nullptr;
     }, 60)) << "the tip closed, the page again";
-    ASSERT_TRUE(play->tap("close", quorvel::ItemMenuUI::getInstance()));
-    ASSERT_TRUE(play->runUntil([] { return quorvel::ItemMenuUI::getInstance() == nullptr; }, 60)) << "the frame closed";
-    if (dynamic_cast<quorvel::ItemDetail*>(hudWindow()) != nullptr) {
-        ASSERT_TRUE(play->tap("close", hudWindow()));
-        ASSERT_TRUE(play->runUntil([] { return frameWindow() != nullptr && frameWindow() == hudWindow(); }, 60))
-            << "the popup closed, back in the bag";
-    }
-    ASSERT_NO_FATAL_FAILURE(closeFrameAndMenu("the bag frame"));
+    ASSERT_NO_FATAL_FAILURE(closeTheFrameAndTheBag());
     still(30);
 
     // The Plain Coat's "compose" offers its two materials in the material
@@ -274,6 +294,141 @@ TEST_F(PlayThroughRunTest, TheEnhancementAndTheGems) {
     EXPECT_EQ(quorvel::g_userData->getGold(), gold - 500 - 800) << "the composition's 800 gold";
     shot("10p6-composed");
     ASSERT_NO_FATAL_FAILURE(closeFrameAndMenu("the bag frame"));
+
+    // A gem's exchange: the Ruby that exchanges comes into cell 5 again; its
+    // popup's "exchange" opens the exchange on the world's terms, counting
+    // every ruby the bag holds. The target's slot opens the picker, whose
+    // Topaz popup picks it; one ruby exchanged costs 80 gold, leaves the
+    // cell one ruby less and puts a Topaz in the bag, and the window asked
+    // again counts one ruby fewer.
+    constexpr uint32_t kRuby = 5001, kTopaz = 5002;
+    const auto held = [](uint32_t templateId) {
+        return int(quorvel::g_userData->getPack1Items()->countByTemplateId(templateId));
+    };
+    ASSERT_TRUE(pushAndHold(R"({"do": "world", "op": "add", "new": 0,)"
+                            R"( "items": [[5, 5001, 79, 3, "Ruby", 3, 3, 3, 2228224]]})"));
+    ASSERT_NO_FATAL_FAILURE(openMenuEntry("1"));
+    ASSERT_TRUE(answered([cellName] { return bagShown() && cellName(5) == "Ruby"; })) << "the bag with the Ruby";
+    still(30);
+    const int rubiesBefore = held(kRuby), topazesBefore = held(kTopaz);
+    const int goldBefore = quorvel::g_userData->getGold();
+    play->tapAt(PlaySession::viewPointOf(cell(5)));
+    ASSERT_TRUE(answered([] { return shownPopup() != nullptr && shownPopup()->getDetail()->name == "Ruby"; }))
+        << "the Ruby's popup";
+    still(30);
+    // The exchange is the popup's own button, not one of its action row's.
+    ASSERT_TRUE(shown(PlaySession::widget("but10", shownPopup()))) << "the popup offers \"exchange\"";
+    ASSERT_TRUE(play->tap("but10", shownPopup()));
+    const auto exchangeWindow = [] {
+        quorvel::ItemExchange* w = quorvel::ItemExchange::getInstance();
+        return w != nullptr && w->getInfo() != nullptr && hudWindow() == w ? w : nullptr;
+    };
+    ASSERT_TRUE(answered([exchangeWindow] { return exchangeWindow() != nullptr; })) << "the exchange's terms";
+    EXPECT_EQ(exchangeWindow()->getInfo()->sourceGem.count, rubiesBefore) << "the bag's rubies";
+    EXPECT_EQ(exchangeWindow()->getInfo()->targets.at(0).count, topazesBefore) << "and its topazes";
+    still(30);
+    shot("10p8-gem-exchange");
+    ASSERT_TRUE(play->tap("baoshi2", exchangeWindow())) << "the target's slot";
+    const auto picker = [] { return quorvel::ItemExchangeGemSelect::getInstance(); };
+    ASSERT_TRUE(answered([picker] { return picker() != nullptr && picker()->getIcon(1) != nullptr; }))
+        << "the picker with the two targets";
+    still(30);
+    shot("10p9-gem-picker");
+    play->tapAt(PlaySession::viewPointOf(picker()->getIcon(0)));
+    ASSERT_TRUE(answered([] { return shownPopup() != nullptr && shownPopup()->getDetail()->name == "Topaz"; }))
+        << "the Topaz's popup";
+    still(20);
+    qv_uiedit::UEComponent* pick = popupAction(int(quorvel::ItemAction::kGemTarget));
+    ASSERT_NE(pick, nullptr) << "the Topaz's popup offers its choice";
+    play->tapAt(PlaySession::viewPointOf(pick));
+    ASSERT_TRUE(answered([] {
+        quorvel::ItemExchange* w = quorvel::ItemExchange::getInstance();
+        return w != nullptr && hudWindow() == w && w->getSelected() == 0 &&
+               quorvel::ItemExchangeGemSelect::getInstance() == nullptr;
+    })) << "the Topaz chosen, the picker closed";
+    ASSERT_TRUE(play->tap("hc", exchangeWindow())) << "Exchange";
+    ASSERT_TRUE(play->waitForPacket(quorvel::msg::gems::kExchange)) << "the exchange asked";
+    ASSERT_TRUE(answered([exchangeWindow, rubiesBefore] {
+        return exchangeWindow() != nullptr && exchangeWindow()->getInfo()->sourceGem.count == rubiesBefore - 1;
+    })) << "the terms again, a ruby fewer";
+    EXPECT_EQ(exchangeWindow()->getInfo()->targets.at(0).count, topazesBefore + 1) << "and a Topaz more";
+    EXPECT_EQ(held(kRuby), rubiesBefore - 1) << "the bag a ruby fewer";
+    EXPECT_EQ(held(kTopaz), topazesBefore + 1) << "and a Topaz more";
+    const quorvel::PropItemDisplay* rubyCell = quorvel::g_userData->getPack1Items()->getItem(5);
+    ASSERT_NE(rubyCell, nullptr) << "the Ruby's cell";
+    EXPECT_EQ(rubyCell->count, 2) << "taken from the Ruby's cell";
+    EXPECT_EQ(quorvel::g_userData->getGold(), goldBefore - 80) << "80 gold a ruby";
+    still(30);
+    shot("10p10-gem-exchanged");
+    ASSERT_TRUE(play->tap("close", exchangeWindow()));
+    ASSERT_TRUE(play->runUntil([] {
+        return quorvel::ItemExchange::getInstance() == nullptr && frameWindow() != nullptr && frameWindow() == hudWindow();
+    }, 60)) << "the window closed, back in the bag";
+    // The bag shows what the exchange left: the gold and the Ruby's count.
+    auto* goldLabel = dynamic_cast<ui::UEPLabel*>(PlaySession::widget("goldshowed", quorvel::RoleBag::getInstance()));
+    ASSERT_NE(goldLabel, nullptr) << "the bag's gold";
+    EXPECT_EQ(goldLabel->getText(), std::to_string(goldBefore - 80));
+    still(30);
+    shot("10p11-gem-exchange-bag");
+    ASSERT_NO_FATAL_FAILURE(closeFrameAndMenu("the bag frame"));
+
+    // The worn vest's sockets, none open: the next costs 800 gold and one of
+    // the two Socket Drills. On the inlay tab its first socket touched opens
+    // (the gold given first); the inlay page counts it open, and the sockets
+    // tab again agrees: one open, a drill and 800 gold less.
+    const int goldForSockets = quorvel::g_userData->getGold() + 1000;
+    ASSERT_TRUE(pushAndHold(R"({"do": "world", "op": "gain", "amount": 1000, "currency": "gold"})"));
+    ASSERT_TRUE(answered([goldForSockets] { return quorvel::g_userData->getGold() == goldForSockets; }))
+        << "the gold given";
+    ASSERT_NO_FATAL_FAILURE(enhanceTheVest());
+    ASSERT_TRUE(answered([] { return quorvel::ItemMenuUI::getInstance() != nullptr; })) << "the frame";
+    still(20);
+    const auto page = [](auto* kind) {
+        quorvel::ItemMenuUI* frame = quorvel::ItemMenuUI::getInstance();
+        return frame != nullptr ? dynamic_cast<decltype(kind)>(frame->getCurrentPage()) : nullptr;
+    };
+    const auto sockets = [page] { return page(static_cast<quorvel::ItemPunched*>(nullptr)); };
+    const auto inlay = [page] { return page(static_cast<quorvel::ItemSet*>(nullptr)); };
+    const auto label = [](sg2d::SGNode* in, const char* name) {
+        auto* l = dynamic_cast<ui::UEPLabel*>(PlaySession::widget(name, in));
+        return l != nullptr ? l->getText() : std::string("(none)");
+    };
+    ASSERT_TRUE(play->tap("punchedbutton", quorvel::ItemMenuUI::getInstance())) << "the sockets tab";
+    ASSERT_TRUE(answered([sockets] { return sockets() != nullptr && sockets()->getMaterials() != nullptr; }))
+        << "the vest's punch terms";
+    EXPECT_EQ(sockets()->getMaterials()->openSockets, 0);
+    EXPECT_EQ(label(sockets()->getSurface(), "shuliang"), "2/1") << "two drills, one a socket";
+    EXPECT_EQ(label(sockets()->getSurface(), "qian"), "800");
+    EXPECT_EQ(label(sockets()->getSurface(), "jinbi3"), std::to_string(goldForSockets));
+    still(30);
+    shot("10p12-sockets");
+    ASSERT_TRUE(play->tap("setbutton", quorvel::ItemMenuUI::getInstance())) << "the inlay tab";
+    ASSERT_TRUE(answered([inlay] { return inlay() != nullptr && inlay()->getMaterials() != nullptr; }))
+        << "the vest's inlay";
+    EXPECT_EQ(inlay()->getMaterials()->openSockets, 0);
+    // The gems to set are the bag's, as the exchange left them, in the
+    // order of their cells (the Topaz went into the blade's).
+    std::string offered;
+    for (const quorvel::PropItemDisplay* gem : inlay()->getMaterials()->candidateGems) {
+        offered += gem->name + " " + std::to_string(gem->count) + ";";
+    }
+    EXPECT_EQ(offered, "Topaz " + std::to_string(held(kTopaz)) + ";Ruby " + std::to_string(held(kRuby)) + ";");
+    ASSERT_TRUE(play->tap("eq1", inlay()->getSurface())) << "the first socket";
+    ASSERT_TRUE(play->waitForPacket(quorvel::msg::gems::kOpenSockets)) << "the socket's opening asked";
+    ASSERT_TRUE(answered([inlay] { return inlay()->getMaterials()->openSockets == 1; })) << "one socket open";
+    EXPECT_EQ(quorvel::g_userData->getGold(), goldForSockets - 800) << "800 gold the socket";
+    EXPECT_EQ(label(inlay()->getSurface(), "jinbi3"), std::to_string(goldForSockets - 800));
+    still(30);
+    shot("10p13-inlay-opened");
+    ASSERT_TRUE(play->tap("punchedbutton", quorvel::ItemMenuUI::getInstance())) << "the sockets tab again";
+    ASSERT_TRUE(answered([sockets] { return sockets() != nullptr && sockets()->getMaterials() != nullptr; }))
+        << "the punch terms again";
+    EXPECT_EQ(sockets()->getMaterials()->openSockets, 1) << "the socket opened on the inlay page";
+    EXPECT_EQ(label(sockets()->getSurface(), "shuliang"), "1/1") << "a drill spent";
+    EXPECT_EQ(label(sockets()->getSurface(), "jinbi3"), std::to_string(goldForSockets - 800));
+    still(30);
+    shot("10p14-sockets-after");
+    ASSERT_NO_FATAL_FAILURE(closeTheFrameAndTheBag());
 }
 
 }  // namespace

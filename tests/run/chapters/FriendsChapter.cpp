@@ -1,19 +1,23 @@
 // The play-through's chapter: Rowan tapped on the map and his target
 // panel's frame opening the player action popup; the social frame's friend
 // list (one friend online, one offline a day, one gone a month) and a
-// friend's popup; the black list's foe page; and a player added by name
-// whom the stand-in does not know, refused in the dialog's tip line.
+// friend's popup and the intimacy explanation; the black list's foe page,
+// with Corin marked as a foe by name and found on it; and a player added by
+// name whom the stand-in does not know, refused in the dialog's tip line.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "game/features/social/FoeListUI.h"
+#include "game/features/social/FoeNameInput.h"
 #include "game/features/social/FriendListUI.h"
 #include "game/features/social/FriendNameInput.h"
 #include "game/features/social/FunctionMenu.h"
+#include "game/features/social/Intimacy.h"
 #include "game/net/SocialMessages.h"
 #include "game/ui/ChildMenuUI.h"
 #include "game/ui/MenuManage.h"
+#include "game/ui/RowParts.h"
 #include "game/ui/UEPFileNode.h"
 #include "game/ui/UEPLabel.h"
 #include "game/ui/hud/MainUI.h"
@@ -29,6 +33,21 @@ using namespace runtest;
 quorvel::FriendListUI* friendList() { return dynamic_cast<quorvel::FriendListUI*>(framePage()); }
 
 quorvel::FriendNameInput* nameDialog() { return dynamic_cast<quorvel::FriendNameInput*>(framePage()); }
+
+quorvel::FoeListUI* foePage() {
+    quorvel::FriendListUI* list = friendList();
+    return list != nullptr ? list->getFoePage() : nullptr;
+}
+
+// The texts of a list row's labels "1" to "5", joined by '|'.
+std::string rowTexts(ui::UEPFileNode* row) {
+    std::string out;
+    for (const char* name : {"1", "2", "3", "4", "5"}) {
+        auto* label = ui::inRow<ui::UEPLabel>(row, name);
+        out += (label != nullptr ? label->getText() : std::string("?")) + (name[0] == '5' ? "" : "|");
+    }
+    return out;
+}
 
 TEST_F(PlayThroughRunTest, ThePlayerPopupAndTheFriendLists) {
     ASSERT_NO_FATAL_FAILURE(enterWorld("--friends " + std::string(kRoadWorldFlags)));
@@ -106,6 +125,43 @@ TEST_F(PlayThroughRunTest, ThePlayerPopupAndTheFriendLists) {
     shot("friends-add-refused");
     ASSERT_TRUE(play->tap("close", nameDialog()));
     ASSERT_TRUE(play->runUntil([] { return friendList() != nullptr; }, 60)) << "the dialog closed";
+
+    // The foe page again, and Corin marked as a foe by name: the dialog
+    // closes and the page lists him after the two as the world has him
+    // (a level 30 mage of the Meadow, online, his time unknown).
+    ASSERT_TRUE(play->tap("button2", friendList())) << "Foes";
+    ASSERT_TRUE(answered([] { return foePage() != nullptr && foePage()->getRows().size() == 2; })) << "the foe page";
+    still(10);
+    ASSERT_TRUE(play->tap("button1", foePage())) << "Add foe";
+    ASSERT_TRUE(answered([] { return dynamic_cast<quorvel::FoeNameInput*>(framePage()) != nullptr; }))
+        << "the foe's name dialog";
+    ASSERT_NO_FATAL_FAILURE(retype("sr", "Corin"));
+    still(20);
+    shot("friends-foe-name");
+    ASSERT_TRUE(play->tap("button1", framePage()));
+    ASSERT_TRUE(play->waitForPacket(quorvel::msg::social::kFoeAdd)) << "the foe added by name";
+    ASSERT_TRUE(answered([] {
+        return dynamic_cast<quorvel::FoeNameInput*>(framePage()) == nullptr && foePage() != nullptr &&
+               foePage()->getRows().size() == 3;
+    })) << "the dialog closed, the page with three foes";
+    EXPECT_EQ(rowTexts(foePage()->getRows()[2]), "Corin|Mage|30|Meadow|Not around");
+    still(20);
+    shot("friends-foe-added");
+
+    // Bonds: the intimacy explanation over the list, closed back to it.
+    ASSERT_TRUE(play->tap("haoyou", frameWindow()));
+    ASSERT_TRUE(answered([] { return friendList() != nullptr && friendList()->getRows().size() == 3; }))
+        << "the friends again";
+    still(10);
+    ASSERT_TRUE(play->tap("button5", friendList())) << "Bonds";
+    ASSERT_TRUE(answered([] { return dynamic_cast<quorvel::Intimacy*>(framePage()) != nullptr; }))
+        << "the intimacy explanation";
+    still(20);
+    shot("friends-intimacy");
+    ASSERT_TRUE(play->tap("close", framePage()));
+    ASSERT_TRUE(play->runUntil([] { return friendList() != nullptr && friendList()->getRows().size() == 3; }, 60))
+        << "back on the list of three";
+
     ASSERT_NO_FATAL_FAILURE(closeFrameAndMenu("the social frame"));
     still(30);
 }

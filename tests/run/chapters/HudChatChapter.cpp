@@ -3,9 +3,11 @@
 // server's bottom message below the middle until it goes, then the chat
 // window with a line sent and answered; then a private partner
 // named through the channel choice and a face picked from the grid, sent
-// to him.
+// to him; then the channel settings, one channel turned on and found on
+// when they are opened again.
 #include <gtest/gtest.h>
 
+#include "game/features/chat/ChannelSetting.h"
 #include "game/features/chat/ChatData.h"
 #include "game/features/chat/ChatMarkup.h"
 #include "game/features/chat/ChatRoomUI.h"
@@ -16,6 +18,8 @@
 #include "game/ui/ImageButton.h"
 #include "game/ui/TextInputUI.h"
 #include "game/ui/TextShow.h"
+#include "game/ui/TopMessage.h"
+#include "game/ui/UEPToggleButton.h"
 #include "game/ui/hud/BottomMessage.h"
 #include "game/ui/hud/Post.h"
 #include "tests/run/PlayChapter.h"
@@ -148,6 +152,37 @@ TEST_F(PlayThroughRunTest, TheHudPeripheryAndTheChat) {
     ASSERT_TRUE(play->tap(choiceButton(talkedOn), top<quorvel::SelectChannel>()));
     ASSERT_TRUE(answered([chat] { return hudWindow() == chat; })) << "the choice closed";
     EXPECT_EQ(chat->getSendChannel(), talkedOn);
+
+    // The channel settings show the mask the server keeps; Private turned
+    // on is stored, and the settings opened again show it on.
+    constexpr int kPrivateToggle = 5;
+    const auto settings = [] {
+        auto* d = top<quorvel::ChannelSetting>();
+        return d != nullptr && d->hasMask() ? d : nullptr;
+    };
+    ASSERT_TRUE(play->tap("setup", chat)) << "Set";
+    ASSERT_TRUE(answered([settings] { return settings() != nullptr; })) << "the settings with the stored mask";
+    EXPECT_EQ(settings()->getMask(), 0xF8000000u);
+    ASSERT_NE(settings()->findToggle(kPrivateToggle), nullptr) << "the Private toggle";
+    EXPECT_FALSE(settings()->findToggle(kPrivateToggle)->isChecked());
+    still(30);
+    shot("10g4-chat-channels");
+    play->tapAt(PlaySession::viewPointOf(settings()->findToggle(kPrivateToggle)));
+    const std::string saved = "Channel settings saved.";
+    ASSERT_TRUE(answered([&saved] { return quorvel::TopMessage::getInstance()->getMessageTimeLeft(saved) > 0; }))
+        << "the store's answer";
+    EXPECT_EQ(settings()->getMask(), 0xFC000000u) << "Private's bit added to the mask";
+    ASSERT_TRUE(play->tap("close", settings()));
+    ASSERT_TRUE(answered([chat] { return hudWindow() == chat; })) << "the settings closed";
+    ASSERT_TRUE(play->tap("setup", chat)) << "Set again";
+    ASSERT_TRUE(answered([settings] { return settings() != nullptr; })) << "the settings again";
+    EXPECT_EQ(settings()->getMask(), 0xFC000000u) << "the server kept the mask sent";
+    EXPECT_TRUE(settings()->findToggle(kPrivateToggle)->isChecked()) << "Private on when opened again";
+    still(30);
+    shot("10g5-chat-channels-kept");
+    ASSERT_TRUE(play->tap("close", settings()));
+    ASSERT_TRUE(answered([chat] { return hudWindow() == chat; })) << "the settings closed again";
+
     ASSERT_TRUE(play->tap("close", chat));
     ASSERT_TRUE(play->runUntil([] { return quorvel::ChatRoomUI::getInstance() == nullptr; }, 60)) << "the chat closed";
     still(30);

@@ -8,8 +8,11 @@
 #include <string>
 
 #include "engine/base/SGArray.h"
+#include "engine/platform/keyboard/QVKeyboard.h"
+#include "engine/platform/keyboard/SGGLViewTextInput.h"
 #include "game/core/UserData.h"
 #include "game/features/legion/LegionAddContribute.h"
+#include "game/features/legion/LegionAddMember.h"
 #include "game/features/legion/LegionCheck.h"
 #include "game/features/legion/LegionGetInfo.h"
 #include "game/features/legion/LegionMembers.h"
@@ -22,6 +25,8 @@
 #include "game/ui/PopUpUI.h"
 #include "game/ui/UEPFileNode.h"
 #include "game/ui/UEPLabel.h"
+#include "game/ui/TextInputUI.h"
+#include "game/ui/TopMessage.h"
 #include "game/ui/UESurfaceNode.h"
 #include "tests/run/PlayChapter.h"
 
@@ -42,16 +47,20 @@ T* legionChild() {
 
 quorvel::LegionMembers* membersPage() { return legionChild<quorvel::LegionMembers>(); }
 
-quorvel::LegionCheck* approvals() {
+// A panel of the members page (the join requests, the invitation), or null.
+template <class T>
+T* memberPanel() {
     quorvel::LegionMembers* p = membersPage();
     if (p == nullptr || p->getChildren() == nullptr) return nullptr;
     for (unsigned i = 0; i < p->getChildrenCount(); ++i) {
-        if (auto* c = dynamic_cast<quorvel::LegionCheck*>(static_cast<sg2d::SGNode*>(p->getChildren()->objectAtIndex(i)))) {
-            return c;
-        }
+        if (auto* c = dynamic_cast<T*>(static_cast<sg2d::SGNode*>(p->getChildren()->objectAtIndex(i)))) return c;
     }
     return nullptr;
 }
+
+quorvel::LegionCheck* approvals() { return memberPanel<quorvel::LegionCheck>(); }
+
+quorvel::LegionAddMember* invitePanel() { return memberPanel<quorvel::LegionAddMember>(); }
 
 quorvel::FunctionMenu* legionPopup() { return dynamic_cast<quorvel::FunctionMenu*>(hudWindow()); }
 
@@ -137,7 +146,46 @@ TEST_F(PlayThroughRunTest, TheLegionsMembersApprovalsContributionAndSkills) {
     still(30);
     shot("legion-skills");
 
-    ASSERT_TRUE(play->tap("close", legionChild<quorvel::LegionSkills>()));
+    // Back on the members: a player invited by name. A name nobody has is
+    // refused and stays typed; Corin's invitation goes out and the panel
+    // closes, the members as they were.
+    ASSERT_TRUE(play->tap("cy", legionWindow()));
+    ASSERT_TRUE(answered([] {
+        quorvel::LegionMembers* p = membersPage();
+        return p != nullptr && p->getCurrentPage() == 1 && p->rowAt(49) != nullptr;
+    })) << "the members again";
+    ASSERT_TRUE(play->tap("tjcy", membersPage())) << "Invite";
+    ASSERT_TRUE(answered([] { return invitePanel() != nullptr && invitePanel()->getNameInput() != nullptr; }))
+        << "the invitation panel";
+    const auto invite = [this](const std::string& name) {
+        play->tapAt(PlaySession::viewPointOf(invitePanel()->getNameInput()));
+        sg2d::SGGLViewTextInput* keyboard = sg2d::SGGLViewTextInput::sharedTextInput();
+        ASSERT_NE(keyboard->getOverlay(), nullptr) << "the name field took no keyboard";
+        keyboard->getOverlay()->setContent("");
+        ASSERT_TRUE(play->type(name));
+        ASSERT_TRUE(answered([name] { return invitePanel()->getNameInput()->getText() == name; })) << "typed";
+    };
+    ASSERT_NO_FATAL_FAILURE(invite("Nobody"));
+    ASSERT_TRUE(play->tap("yq", invitePanel()));
+    ASSERT_TRUE(play->waitForPacket(quorvel::msg::legion::kInviteJoin));
+    ASSERT_TRUE(answered([] {
+        return quorvel::TopMessage::getInstance()->getMessageTimeLeft("No player is called Nobody.") > 0;
+    })) << "the refusal";
+    ASSERT_NE(invitePanel(), nullptr) << "the panel stays after a refusal";
+    EXPECT_EQ(invitePanel()->getNameInput()->getText(), "Nobody") << "with the name typed";
+    still(20);
+    shot("legion-invite-refused");
+    ASSERT_NO_FATAL_FAILURE(invite("Corin"));
+    ASSERT_TRUE(play->tap("yq", invitePanel()));
+    ASSERT_TRUE(play->waitForPacket(quorvel::msg::legion::kInviteJoin));
+    ASSERT_TRUE(answered([] { return invitePanel() == nullptr; })) << "invited, the panel closed";
+    EXPECT_GT(quorvel::TopMessage::getInstance()->getMessageTimeLeft("The invitation was sent."), 0);
+    EXPECT_EQ(rowName(membersPage(), 0), "Wren") << "the members page as it was";
+    EXPECT_NE(membersPage()->rowAt(49), nullptr);
+    still(20);
+    shot("legion-invited");
+
+    ASSERT_TRUE(play->tap("close", membersPage()));
     ASSERT_TRUE(play->runUntil([] { return legionWindow() == nullptr; }, 60)) << "the legion window closed";
 }
 

@@ -38,7 +38,8 @@ TEST(GemChangeStandin, TermsDecodeWholeAndTheRubyConvertsAndExchanges) {
     const auto answers = run(
         "for req, acts in world_gems.change_replies().items():\n"
         "    for a in acts:\n"
-        "        print(a['type'], (game_server.encode_body(a.get('body', [])).hex() or '-'))\n");
+        "        if 'type' in a:\n"
+        "            print(a['type'], (game_server.encode_body(a.get('body', [])).hex() or '-'))\n");
     int terms = 0;
     for (const auto& [reply, body] : answers) {
         nettest::PacketPtr p = nettest::reply(uint16_t(std::stoi(reply, nullptr, 16)), body);

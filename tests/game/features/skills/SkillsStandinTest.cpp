@@ -2,13 +2,14 @@
 // from the wire layouts, not from the client) decode with the client's own
 // readers to their end: the list before and after each learn, every skill's
 // detail, the accepted changes, a skill or a potion put on a quick slot
-// (the slot filled with it) and the emblem data. Flare's slot charges as
-// long as its detail says.
+// (the slot filled with it) and the emblem data. Every skill's slot
+// charges and rests as long as its detail says.
 #include <gtest/gtest.h>
 
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 
 #include "game/core/Fast.h"
 #include "game/core/ItemFast.h"
@@ -28,7 +29,8 @@ using quorvel::NetPackage;
 
 TEST(SkillsStandin, EveryAnswerDecodesToItsEnd) {
     std::set<uint32_t> detailed, slotSkills, slotItems;
-    std::map<uint32_t, uint16_t> detailCast, slotCast;
+    // skill id -> (cast time, cooldown) in tenths of a second
+    std::map<uint32_t, std::pair<int, int>> detailTimes, slotTimes;
     int lists = 0;
     const auto all = nettest::standinAnswers("import world_skills\ninto = world_skills.skill_replies()\n");
     const auto seen = nettest::decodeEveryAnswer(all, [&](const nettest::StandinAnswer&, NetPackage* p) {
@@ -46,7 +48,10 @@ TEST(SkillsStandin, EveryAnswerDecodesToItsEnd) {
                 if (r) {
                     EXPECT_EQ(r->firstTexts.size(), 1u);
                     detailed.insert(r->number14);  // the skill id
-                    detailCast[r->number14] = r->secondTime;
+                    // Every skill the bar fires reads active: its times and SHORTCUT.
+                    EXPECT_TRUE(r->flag) << "skill " << r->number14 << " at level " << int(r->level);
+                    // the second time is the cast time, the first the cooldown
+                    detailTimes[r->number14] = {r->secondTime, r->firstTime};
                 }
                 return true;
             }
@@ -62,7 +67,10 @@ TEST(SkillsStandin, EveryAnswerDecodesToItsEnd) {
                     auto* e = new quorvel::SkillFast();
                     e->read(p);
                     slotSkills.insert(uint32_t(e->getId()));
-                    slotCast[uint32_t(e->getId())] = e->getSkillDisplay().castTime;
+                    // The bar keeps whole seconds of cooldown: a detail's 8.5 s
+                    // would rest 8 s there and differ.
+                    const quorvel::SkillDisplay& d = e->getSkillDisplay();
+                    slotTimes[uint32_t(e->getId())] = {d.castTime, int(d.cooldown * 10)};
                     e->release();
                 } else {
                     EXPECT_EQ(kind, quorvel::Fast::kItem);
@@ -88,9 +96,12 @@ TEST(SkillsStandin, EveryAnswerDecodesToItsEnd) {
     EXPECT_TRUE(slotItems.count(9001) == 1 && slotItems.count(9002) == 1) << "the bag's potions can";
     EXPECT_EQ(lists, 1 + 9 + 9) << "the first list, and each skill's learned list twice";
     EXPECT_EQ(detailed.size(), 9u);
+    EXPECT_EQ(slotTimes, detailTimes) << "each slot charges and rests as long as its skill's detail says";
     constexpr uint32_t kFlare = 202;
-    EXPECT_GT(slotCast[kFlare], 0) << "Flare charges on the bar";
-    EXPECT_EQ(slotCast[kFlare], detailCast[kFlare]) << "for the cast time its detail shows";
+    EXPECT_GT(slotTimes[kFlare].first, 0) << "Flare charges on the bar";
+    EXPECT_GT(slotTimes[kFlare].second, 0) << "and rests after";
+    constexpr uint32_t kSlash = 101;
+    EXPECT_EQ(slotTimes[kSlash], std::make_pair(0, 0)) << "Slash fires at once, ready again at once";
 }
 
 }  // namespace
