@@ -1,7 +1,5 @@
 #include "game/features/manor/ManorUI.h"
 
-#include <algorithm>
-
 #include "engine/actions/SGCallFuncN.h"
 #include "engine/actions/SGDelayTime.h"
 #include "engine/actions/SGFadeOut.h"
@@ -71,20 +69,6 @@ constexpr float kExpGainX = 237, kExpGainY = 66, kExpGainRise = -30;
 constexpr float kExpGainStay = 1.0f, kExpGainFade = 0.46f, kExpGainMove = 1.5f;
 
 ManorUI* g_instance = nullptr;
-
-// Where the 800 x 480 design lies in the root. On a larger screen the root
-// grows to the screen and moves its children to where its anchor put the
-// design; a point given in design terms moves with them.
-sg2d::SGPoint designOrigin(ui::UEPRoot* root) {
-    constexpr float kDesignW = 800, kDesignH = 480;
-    const sg2d::SGSize size = root->getContentSize();
-    if (size.width <= kDesignW && size.height <= kDesignH) return sg2d::SGPoint(0, 0);
-    const int anchor = root->getUIAnchor();
-    if (anchor < 0 || anchor > 8) return sg2d::SGPoint(0, 0);
-    // Anchors 0 to 8 read left to right, top to bottom.
-    const float across = float(anchor % 3) / 2, down = float(anchor / 3) / 2;
-    return sg2d::SGPoint(std::max(size.width - kDesignW, 0.f) * across, std::max(size.height - kDesignH, 0.f) * down);
-}
 
 qv_uiedit::UEComponent* find(ui::UESurfaceNode* surface, const char* name) {
     return surface != nullptr ? surface->findComponent(name) : nullptr;
@@ -437,7 +421,7 @@ void ManorUI::showExpGain(int amount) {
     label->setScaleY(-1);
     qv_uiedit::UEComponent* text = find(surface, kExpText);
     const float half = text != nullptr ? text->getContentSize().width / 2 : 0;
-    const sg2d::SGPoint origin = designOrigin(surface->getRoot());
+    const sg2d::SGPoint& origin = surface->getDesignOrigin();
     label->setPosition(sg2d::SGPoint(origin.x + kExpGainX + half, origin.y + kExpGainY));
     surface->getRoot()->addChild(label, 0, kExpGainTag);
     label->runAction(sg2d::SGSequence::create(sg2d::SGDelayTime::create(kExpGainStay),
