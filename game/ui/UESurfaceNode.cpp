@@ -252,7 +252,10 @@ void UESurfaceNode::attachRoot(UEPRoot* root, bool alignRoot) {
         default: break;
     }
     root->setPosition(sg2d::SGPoint(x, y));
-    if (w == kScreenWidth && h == kScreenHeight && (W > w || H > h)) growToScreen(root, visible, sg2d::SGPoint(x, y));
+    if (w == kScreenWidth && h == kScreenHeight && (W > w || H > h)) {
+        m_designOrigin = sg2d::SGPoint(x, y);
+        growToScreen(root, visible, m_designOrigin);
+    }
 }
 
 }  // namespace ui

@@ -57,6 +57,10 @@ public:
     void onDragStop(qv::UICompoment* target, qv::UICompoment* source) override { onDropped(target, source); }
 
     UEPRoot* getRoot() const { return m_pRoot; }
+    // Where the design's corner lies in a root grown to a larger screen (its
+    // children moved there); (0, 0) when the root was not grown. A point
+    // given in design terms and added to the root later moves by it.
+    const sg2d::SGPoint& getDesignOrigin() const { return m_designOrigin; }
     int getSurfaceId() const { return m_nSurfaceId; }
     const std::string& getLayoutName() const { return m_layoutName; }
     const std::string& getLayoutPath() const { return m_layoutPath; }
@@ -112,6 +116,7 @@ private:
     std::map<std::string, qv_uiedit::UEComponent*> m_names;
     qv::XMLNode* m_pDocument = nullptr;
     bool m_bAlignRoot = false;
+    sg2d::SGPoint m_designOrigin;
     bool m_bRemoveRequested = false;
     bool m_bReleaseOnClose = true;
     bool m_bSwallowTouches = true;

@@ -421,7 +421,8 @@ void ManorUI::showExpGain(int amount) {
     label->setScaleY(-1);
     qv_uiedit::UEComponent* text = find(surface, kExpText);
     const float half = text != nullptr ? text->getContentSize().width / 2 : 0;
-    label->setPosition(sg2d::SGPoint(kExpGainX + half, kExpGainY));
+    const sg2d::SGPoint& origin = surface->getDesignOrigin();
+    label->setPosition(sg2d::SGPoint(origin.x + kExpGainX + half, origin.y + kExpGainY));
     surface->getRoot()->addChild(label, 0, kExpGainTag);
     label->runAction(sg2d::SGSequence::create(sg2d::SGDelayTime::create(kExpGainStay),
                                               sg2d::SGFadeOut::create(kExpGainFade), nullptr));

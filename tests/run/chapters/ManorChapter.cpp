@@ -1,7 +1,8 @@
 // The play-through's chapter: the manor. The sample world's ripe-crops
 // notice lights the strip's icon, whose tap opens the own manor (ten
 // fields: ripe, growing, empty, locked; the friends at the right); an empty
-// field opens the seed chooser; a friend's row visits that friend's manor;
+// field opens the seed chooser; a friend's row visits that friend's manor,
+// where a tap on a smoking field waters that friend's fields for experience;
 // PLAY spends one of the free plays left and starts the insect game after
 // its rules; an insect caught, the game ends with its result.
 #include <gtest/gtest.h>
@@ -9,8 +10,11 @@
 #include <string>
 
 #include "engine/base/SGArray.h"
+#include "engine/labels/SGLabelTTF.h"
 #include "engine/quorvelsoft/uiedit/UEComponent.h"
 #include "game/features/manor/Manor.h"
+#include "game/features/manor/ManorBaseData.h"
+#include "game/features/manor/ManorFieldFriend.h"
 #include "game/features/manor/ManorFieldGame.h"
 #include "game/features/manor/ManorFriendList.h"
 #include "game/features/manor/ManorGame.h"
@@ -18,6 +22,7 @@
 #include "game/features/manor/ManorUI.h"
 #include "game/ui/PopUpNode.h"
 #include "game/ui/PopUpUI.h"
+#include "game/ui/UEPCanvas.h"
 #include "game/ui/UEPButton.h"
 #include "game/ui/UESurfaceNode.h"
 #include "game/ui/UIScrollList.h"
@@ -35,6 +40,26 @@ bool viewWithFields(int view, unsigned fields) {
     ManorUI* w = manor();
     return w != nullptr && w->getSurface() != nullptr && w->getViewState() == view && w->getPanel() != nullptr &&
            w->getPanel()->getFields()->count() == fields;
+}
+
+// The shown panel's field with that index, as a friend's field, or null.
+quorvel::ManorFieldFriend* friendField(unsigned index) {
+    ManorUI* w = manor();
+    sg2d::SGArray* fields = w != nullptr && w->getPanel() != nullptr ? w->getPanel()->getFields() : nullptr;
+    for (unsigned i = 0; fields != nullptr && i < fields->count(); ++i) {
+        auto* f = dynamic_cast<quorvel::ManorFieldFriend*>(fields->objectAtIndex(i));
+        if (f != nullptr && f->getIndex() == index) return f;
+    }
+    return nullptr;
+}
+
+// The experience the shared manor labels show ("120/400").
+std::string shownExperience() {
+    ManorUI* w = manor();
+    auto* text = w != nullptr && w->getSurface() != nullptr
+                     ? dynamic_cast<ui::UEPCanvas*>(w->getSurface()->findComponent("expshow"))
+                     : nullptr;
+    return text != nullptr && text->getCenterLabel() != nullptr ? text->getCenterLabel()->getString() : "<none>";
 }
 
 // The game field holding an insect, or null.
@@ -87,8 +112,40 @@ TEST_F(PlayThroughRunTest, TheManorItsSeedsAFriendsManorAndTheInsectGame) {
     ASSERT_TRUE(answered([] { return viewWithFields(ManorUI::kFriendView, 10); })) << "Rowan's manor";
     still(30);
     shot("manor-friend");
+
+    // A smoking field watered: the sample world waters all three of Rowan's
+    // (1, 3 and 6), each 300 s off his countdown and 5 experience ours.
+    stepName("manor-water");
+    const unsigned waterable[] = {1, 3, 6};
+    for (unsigned index : waterable) {
+        ASSERT_NE(friendField(index), nullptr) << "field " << index;
+        EXPECT_TRUE(friendField(index)->getCanWater()) << "field " << index << " smokes before";
+    }
+    ASSERT_NE(rowan->getWaterMark(), nullptr);
+    EXPECT_TRUE(rowan->getWaterMark()->isVisible()) << "Rowan's row marks fields to water";
+    const uint32_t expBefore = manor()->getPanel()->getRecord()->getExp();
+    EXPECT_EQ(shownExperience(), std::to_string(expBefore) + "/400");
+    ASSERT_TRUE(play->tap("t1", manor()));
+    ASSERT_TRUE(answered([] { return friendField(1) != nullptr && friendField(1)->getReducedSeconds() > 0; }))
+        << "the watering";
+    for (unsigned index : waterable) {
+        const quorvel::ManorFieldFriend* f = friendField(index);
+        EXPECT_FALSE(f->getCanWater()) << "field " << index;
+        EXPECT_EQ(f->getReducedSeconds(), 300u) << "field " << index;
+        EXPECT_EQ(f->getBonus(), 5u) << "field " << index;
+        EXPECT_EQ(f->getState(), quorvel::ManorFieldFriend::kPlanted) << "field " << index;
+    }
+    EXPECT_EQ(friendField(2)->getReducedSeconds(), 0u) << "the field that was not smoking is left alone";
+    const uint32_t expAfter = expBefore + 15;
+    EXPECT_EQ(manor()->getPanel()->getRecord()->getExp(), expAfter);
+    EXPECT_EQ(shownExperience(), std::to_string(expAfter) + "/400") << "the panel shows our new experience";
+    EXPECT_FALSE(rowan->getWaterMark()->isVisible()) << "nothing is left to water at Rowan's";
+    // The watering has played; its texts float up.
+    still(20);
+    shot("manor-water");
     ASSERT_TRUE(play->tap("back", manor()));
     ASSERT_TRUE(answered([] { return viewWithFields(ManorUI::kOwnView, 10); })) << "home again";
+    EXPECT_EQ(shownExperience(), std::to_string(expAfter) + "/400") << "the own manor keeps the watering's experience";
 
     // PLAY: one of the free plays left, the rules, the game.
     stepName("manor-game");

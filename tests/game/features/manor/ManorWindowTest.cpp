@@ -300,6 +300,23 @@ TEST_F(ManorWindowTest, AHarvestWorthNothingShowsNoGain) {
     EXPECT_EQ(std::string(static_cast<sg2d::SGLabelTTF*>(gainLabel(w))->getString()), "+1");
 }
 
+// The test screen is larger than the layout's design: the root grows to it
+// and the design moves to the middle, the bar with it. The gain starts on
+// the bar's middle (the layout's bar spans 237 to 437 across, 56 to 76 down).
+TEST_F(ManorWindowTest, TheGainStartsOnTheBarWhereverTheDesignLies) {
+    ManorUI* w = openOwn();
+    ASSERT_NE(w, nullptr);
+    ui::UEPRoot* root = w->getSurface()->getRoot();
+    ASSERT_GT(root->getContentSize().width, 800.f) << "the test wants a screen wider than the design";
+    deliver(mm::kHarvestReply, Body().u32(131).u8(1).u8(2).u8(0).u32(9).str("Sunwheat"));
+    sg2d::SGNode* gain = gainLabel(w);
+    ASSERT_NE(gain, nullptr);
+    qv_uiedit::UEComponent* bar = w->getSurface()->findComponent("expshow");
+    ASSERT_EQ(bar->getParent(), root);
+    EXPECT_EQ(gain->getPositionX(), bar->getPositionX() + bar->getContentSize().width / 2);
+    EXPECT_EQ(gain->getPositionY(), bar->getPositionY() + 10);
+}
+
 TEST_F(ManorWindowTest, TheTimeTexts) {
     EXPECT_EQ(ManorUI::formatClock(59.6f), "00:01:00");
     EXPECT_EQ(ManorUI::formatClock(3725.4f), "01:02:05");
