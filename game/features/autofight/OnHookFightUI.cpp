@@ -70,10 +70,6 @@ OnHookFightUI* OnHookFightUI::create() {
 }
 
 OnHookFightUI::~OnHookFightUI() {
-    // A window closed with its whole chain (the back key, another window
-    // taking the HUD) never ran close(): what changed still reaches the
-    // server. After close() nothing is left to send.
-    if (ProtectionAI* p = protection()) p->save();
     if (surface != nullptr) {
         if (ui::UEPTextInput* kuang = surface->findTextInput("kuang"); kuang != nullptr && kuang->getTextInput()) {
             kuang->getTextInput()->removeIMEListener(this);
@@ -156,6 +152,15 @@ void OnHookFightUI::offerExchange() {
     }
     // Once per run: not a change the server keeps.
     p->setOfferExchange(0);
+}
+
+void OnHookFightUI::onExit() {
+    // Taken off the HUD with its whole chain (the back key, another window
+    // taking the HUD), close() never ran: what changed still reaches the
+    // server as the window leaves, not whenever the last hold on it goes.
+    // After close() nothing is left to send.
+    if (ProtectionAI* p = protection()) p->save();
+    MenuController::onExit();
 }
 
 void OnHookFightUI::close() {

@@ -57,6 +57,7 @@ public:
     // Saves the settings (when changed), closes the pop-ups, asks the stack
     // to remove the window.
     void close() override;
+    void onExit() override;
     void onChildClosed(int childType, int resultCode) override;
     void onReceived(NetPackage* packet) override;
     void onComponentClicked(const std::string& name, qv_uiedit::UEComponent* component) override;

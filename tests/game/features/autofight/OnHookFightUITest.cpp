@@ -154,7 +154,8 @@ TEST_F(OnHookFightUITest, ClosedWithItsChainTheWindowStillSavesAChange) {
         c.closeChain(game);
         frame();
         EXPECT_TRUE(hudStack()->isEmpty());
-        EXPECT_EQ(sentTypes(), c.changed ? std::vector<uint16_t>{0x590a} : std::vector<uint16_t>{});
+        // The change waits for the link to carry it; none is looked for at once.
+        EXPECT_EQ(sentTypes(c.changed ? 1 : 0), c.changed ? std::vector<uint16_t>{0x590a} : std::vector<uint16_t>{});
         EXPECT_EQ(game->getExitLayer(), nullptr);
     }
 }
