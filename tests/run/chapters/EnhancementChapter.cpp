@@ -77,18 +77,21 @@ quorvel::ItemDetail* shownPopup() {
 TEST_F(PlayThroughRunTest, TheEnhancementAndTheGems) {
     ASSERT_NO_FATAL_FAILURE(enterWorld());
 
-    // The worn vest's popup from the bag, and its "enhance" tapped.
-    const auto enhanceTheVest = [this] {
+    // The bag from the main menu, the pop-up of the item in that cell, and
+    // that action of it tapped.
+    const auto bagItemAction = [this](const std::string& cell, int action, const std::string& what) {
         ASSERT_NO_FATAL_FAILURE(openMenuEntry("1"));
         ASSERT_TRUE(answered(bagShown)) << "the bag";
         still(30);
-        ASSERT_TRUE(play->tap("itemshow1", quorvel::RoleBag::getInstance())) << "the worn vest's cell";
-        ASSERT_TRUE(answered([] { return shownPopup() != nullptr; })) << "the vest's popup";
+        ASSERT_TRUE(play->tap(cell, quorvel::RoleBag::getInstance())) << "the cell of " << what;
+        ASSERT_TRUE(answered([] { return shownPopup() != nullptr; })) << "the popup of " << what;
         still(30);
-        qv_uiedit::UEComponent* enhance = popupAction(2);
-        ASSERT_NE(enhance, nullptr) << "the popup offers \"enhance\"";
-        play->tapAt(PlaySession::viewPointOf(enhance));
+        qv_uiedit::UEComponent* button = popupAction(action);
+        ASSERT_NE(button, nullptr) << "the popup of " << what << " offers action " << action;
+        play->tapAt(PlaySession::viewPointOf(button));
     };
+    // The worn vest's popup from the bag, and its "enhance" tapped.
+    const auto enhanceTheVest = [bagItemAction] { bagItemAction("itemshow1", 2, "the worn vest"); };
     // The enhancement frame closed, then the item's popup where it shows
     // again, then the bag.
     const auto closeTheFrameAndTheBag = [this] {
@@ -134,15 +137,7 @@ TEST_F(PlayThroughRunTest, TheEnhancementAndTheGems) {
                        : std::string(R"({"do": "world", "op": "take", "slots": [5]})");
     };
     ASSERT_TRUE(pushAndHold(bagChange(0)));
-    ASSERT_NO_FATAL_FAILURE(openMenuEntry("1"));
-    ASSERT_TRUE(answered(bagShown)) << "the bag with the Ruby";
-    still(30);
-    ASSERT_TRUE(play->tap("6", quorvel::RoleBag::getInstance())) << "the Ruby's cell";
-    ASSERT_TRUE(answered([] { return shownPopup() != nullptr; })) << "the Ruby's popup";
-    still(30);
-    qv_uiedit::UEComponent* convert = popupAction(44);
-    ASSERT_NE(convert, nullptr) << "the popup offers \"convert\"";
-    play->tapAt(PlaySession::viewPointOf(convert));
+    ASSERT_NO_FATAL_FAILURE(bagItemAction("6", 44, "the Ruby"));  // its "convert"
     ASSERT_TRUE(answered([] {
         quorvel::ItemChange* w = quorvel::ItemChange::getInstance();
         return w != nullptr && w->getInfo() != nullptr && hudWindow() == w;
