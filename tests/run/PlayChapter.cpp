@@ -1,5 +1,6 @@
 #include "tests/run/PlayChapter.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <sstream>
 
@@ -129,6 +130,23 @@ std::string popUpCommand() {
 bool idle() { return !quorvel::TopMessage::getInstance()->isWaiting(); }
 
 bool shown(sg2d::SGNode* n) { return n != nullptr && n->isVisible(); }
+
+InkBox inkIn(const Picture& frame, int x0, int y0, int x1, int y1, const std::function<bool(const uint8_t*)>& ink) {
+    InkBox box;
+    for (int y = std::max(y0, 0); y < std::min(y1, frame.height); ++y) {
+        for (int x = std::max(x0, 0); x < std::min(x1, frame.width); ++x) {
+            if (!ink(&frame.rgba[(size_t(y) * size_t(frame.width) + size_t(x)) * 4])) continue;
+            if (!box.found) box = {true, x, y, x, y};
+            box.left = std::min(box.left, x);
+            box.right = std::max(box.right, x);
+            box.top = std::min(box.top, y);
+            box.bottom = std::max(box.bottom, y);
+        }
+    }
+    return box;
+}
+
+bool whiteInk(const uint8_t* c) { return c[0] > 200 && c[1] > 200 && c[2] > 200; }
 
 uint8_t sceneKind() { return quorvel::g_userData != nullptr ? quorvel::g_userData->scene().sceneKind : 255; }
 

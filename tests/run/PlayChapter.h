@@ -106,6 +106,16 @@ std::string popUpCommand();
 bool idle();
 // A node there and visible.
 bool shown(sg2d::SGNode* n);
+// The pixels of a frame inside a view box (y down) that `ink` picks, as
+// the box they span; `found` false when none does.
+struct InkBox {
+    bool found = false;
+    int left = 0, top = 0, right = 0, bottom = 0;
+    float middleY() const { return float(top + bottom) / 2.0f; }
+};
+InkBox inkIn(const Picture& frame, int x0, int y0, int x1, int y1, const std::function<bool(const uint8_t* rgba)>& ink);
+// Light text pixels (every channel above 200).
+bool whiteInk(const uint8_t* rgba);
 // The kind of the scene the player is in (255 before the world), and the
 // player on a map of that kind with the HUD and every unit there.
 uint8_t sceneKind();

@@ -53,6 +53,11 @@ MAP_ICONS = {20: (200, 70, 60), 21: (150, 110, 60), 23: (90, 90, 200), 24: (210,
              25: (70, 160, 90), 26: (140, 140, 150), 72: (220, 100, 160)}
 ICON = 32
 COIN_TILE = 46
+# The teleport list puts the coin 8 px down its row and the price's text at
+# the row's "b2" (6 px down, as the dialog's rows have it): a coin about as
+# tall as the text's line stands level with the price (the daily board
+# shows the same coin as its gold reward).
+COIN = 20
 
 
 def layouts(mc):
@@ -107,16 +112,17 @@ def arrow_png(mc, size=24):
     return mc.rgba_png(size, size, rows)
 
 
-def map_icon(rgb):
+def map_icon(rgb, size=ICON):
     """A round badge with a light rim."""
     fill = tuple(rgb) + (255,)
     rim = tuple(min(255, c + 80) for c in rgb) + (255,)
+    middle, outer = (size - 1) / 2, size * 7 / 16
     out = []
-    for y in range(ICON):
+    for y in range(size):
         row = []
-        for x in range(ICON):
-            d = ((x - 15.5) ** 2 + (y - 15.5) ** 2) ** 0.5
-            row.append(rim if 11.5 <= d < 14 else (fill if d < 11.5 else (0, 0, 0, 0)))
+        for x in range(size):
+            d = ((x - middle) ** 2 + (y - middle) ** 2) ** 0.5
+            row.append(rim if outer - 2.5 <= d < outer else (fill if d < outer - 2.5 else (0, 0, 0, 0)))
         out.append(row)
     return out
 
@@ -127,7 +133,7 @@ def cell_picture(pixels):
 
 
 def coin():
-    return map_icon((220, 180, 40))
+    return map_icon((220, 180, 40), COIN)
 
 
 def ring_frame(size, radius):

@@ -96,8 +96,13 @@ def detail_layout():
     mc = _mc()
     panel = [mc.canvas("jineng", 20, 20, 64, 64, "ff101820"),
              mc.label("tx1", 100, 16, 200, 20, "", focus=False), mc.label("tx2", 100, 40, 300, 20, "", focus=False),
-             mc.label("tx3", 100, 64, 300, 20, "", focus=False), mc.label("tx4", 100, 88, 150, 20, "", focus=False),
-             mc.label("tx5", 250, 88, 150, 20, "", focus=False),
+             mc.label("tx3", 100, 64, 300, 20, "", focus=False),
+             # The skill window's power line (tx5) stands first on the last
+             # row, its cooldown (tx4) beside it: an instant skill has no
+             # cooldown, and its power then still stands under the range.
+             # (The avatar detail fills the two the other way round; its
+             # skills all have both lines.)
+             mc.label("tx5", 100, 88, 150, 20, "", focus=False), mc.label("tx4", 250, 88, 150, 20, "", focus=False),
              mc.button("but3", 300, 14, 80, 26, "EMBLEM", mc.ACCENT, visible=False, textFont=SMALL_BUTTON_FONT),
              # Down to just above the action buttons (the client's y 320):
              # room for the description's last line.

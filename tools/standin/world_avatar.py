@@ -48,6 +48,11 @@ The avatar skill tree, its detail and the emblem screens:
   0x7410 u32 skill      -> 0x7411: that skill's record (the full skill
                            record), 7101 with its emblem set
   0x7402 learn          -> 0x7403: accepted the first time, result 3 after
+  0x7412 skill, slot    -> 0x7413 (accepted, no body), then 0x3400: u8
+                           kind 0, u8 the slot (u32 skill id, u8 slot
+                           asked), the skill's quick-slot record with the
+                           cast time and cooldown of its record (the bar
+                           keeps the cooldown's whole seconds)
   0x740e reset all      -> 0x740f: refused with result 17
   0x7420 u32 skill      -> 0x7421: the emblem data: u16 2 tabs (u32 skill,
                            u16 picture), u32 current skill (the asked tab's,
@@ -257,6 +262,8 @@ AVATAR_TIERS = (20, 30)
 AVATAR_SKILLS = {s[2]: s for _g, _n, _c, skills in AVATAR_GROUPS for s in skills}
 AVATAR_ABOUT = "The avatar's beast strength, shaped into one art."
 RESET_REFUSED = 17
+# Every avatar skill's cast time and cooldown in tenths, as its record says.
+AVATAR_TIMES = (25, 15)
 # The emblem screens: the tabs (skill, picture) and the emblems (id, name,
 # picture, state, unlock value, description, level, highest, value, seconds).
 AVATAR_TABS = [(7101, 1), (7102, 2)]
@@ -290,12 +297,26 @@ def avatar_record(skill):
     emblem = ([{"u8": 1}, {"str": "Emblem"}, {"u8": 1}, {"u8": 1}, {"u32": 1}, {"str": "Fang"}, {"u8": 2}]
               if skill == 7101 else [{"u8": 0}])
     return ([{"str": name}, {"str": AVATAR_ABOUT}, {"str": before_name}, {"u8": 1}, {"u8": 2 if before else 0},
-             {"str": ""}, {"u8": 0}, {"u8": 0}, {"u16": 15}, {"u16": 25}, {"u16": 0},
+             {"str": ""}, {"u8": 0}, {"u8": 0}, {"u16": AVATAR_TIMES[1]}, {"u16": AVATAR_TIMES[0]}, {"u16": 0},
              {"u8": 6}, {"u8": 0}, {"u8": 3}, {"u8": 0}, {"u8": 0},
              {"u16": 1}, {"str": "Damage: 130% of attack"}, {"u16": 1}, {"str": "Strikes the nearest foe"},
              {"u16": 1}, {"str": "Next level: 150% of attack"},
              {"u8": 0}, {"u8": level}, {"u8": top}, {"u8": 1 if levelled else 0}, {"u32": sid}, {"u16": icon},
              {"u8": levelled}, {"u8": 1}] + emblem)
+
+
+def shortcut_answers():
+    """An avatar skill put on one of the six quick slots: accepted, and the
+    slot filled with it, so the HUD's skill pad shows it."""
+    out = []
+    for sid, skill in AVATAR_SKILLS.items():
+        name, icon = skill[3], skill[4]
+        for slot in range(world_base.QUICK_SLOTS):
+            asked = sid.to_bytes(4, "little").hex() + "%02x" % slot
+            out += [success("0x7413", if_body=asked),
+                    success("0x3400", world_base.skill_slot_record(sid, slot, name, icon, AVATAR_TIMES),
+                            if_body=asked)]
+    return out
 
 
 def emblem_fields(e):
@@ -342,6 +363,7 @@ def avatar_skill_replies():
         "0x7402": [success("0x7403", on_first=True),
                    success("0x7403", [{"str": "Already learned."}], 3, after_first=True)],
         "0x740e": [success("0x740f", [], RESET_REFUSED)],
+        "0x7412": shortcut_answers(),
         "0x7420": emblem_answers("0x7421", AVATAR_TABS, names),
         "0x7422": [success("0x7423", [{"str": EMBLEM_TIP[0]}, {"u8": EMBLEM_TIP[1]}, {"str": EMBLEM_TIP[2]}])],
         "0x7424": [success("0x7425", [{"u32": 11}, {"u32": 12}])],

@@ -1,7 +1,8 @@
 """What every module of the sample world builds on: the answer envelope,
 the NPCs' unit numbers, the roles, the unit ids, the player's gate and hit
-points, the NPC records and their entries on the map, and the one entry of
-the modules that print pushes for a test's control port.
+points, a skill's quick-slot entry, the NPC records and their entries on
+the map, and the one entry of the modules that print pushes for a test's
+control port.
 
 world.py and the world modules import this module; it imports none of
 them, so no import runs in a loop.
@@ -33,6 +34,25 @@ def extend(into, replies):
     for request, actions in replies.items():
         into.setdefault(request, []).extend(actions)
     return into
+
+
+# The HUD's quick slots a skill or an item is put on.
+QUICK_SLOTS = 6
+
+
+def skill_slot_record(skill_id, slot, name, icon, times):
+    """0x3400's skill entry: kind 0, the slot, the state (1: usable), the
+    id, its show (flag, name, icon), four cast values (the first, 1, casts
+    on the target), width and height (its reach in cells, as the role's
+    own Strike), ten display values, the extra value, two costs and the
+    projectile's three fields. times: (cast time, cooldown) in tenths, as
+    the skill's detail gives them; they are the first and the seventh
+    display value (the hold time, sounds and effects stay 0)."""
+    values = [0] * 10
+    values[0], values[6] = times
+    return ([{"u8": 0}, {"u8": slot}, {"u8": 1}, {"u32": skill_id}, {"u8": 0}, {"str": name},
+             {"u16": icon}, {"u8": 1}, {"u8": 2}, {"u8": 3}, {"u8": 4}, {"u8": 5}, {"u8": 6}]
+            + [{"u16": v} for v in values] + [{"u16": 0}, {"u32": 0}, {"u32": 0}, {"u16": 0}, {"u16": 0}, {"u8": 0}])
 
 
 class UnitNumbers:

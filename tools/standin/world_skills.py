@@ -24,6 +24,7 @@ world_script).
                             (world_avatar.normal_emblems)
 """
 
+import world_base
 from world_base import extend, success
 import world_avatar
 import world_bag
@@ -86,7 +87,7 @@ TEXTS = {
 SKILLS = {skill[2]: skill for _g, _n, _v, skills in GROUPS for skill in skills}
 
 
-SLOTS = 6
+SLOTS = world_base.QUICK_SLOTS
 # Each skill's cast time and cooldown in tenths of a second: what its detail
 # says and what its quick-slot record does. Flare, cast on a foe from the
 # bar, charges (the cast bar) and rests before the next; the others fire at
@@ -100,25 +101,10 @@ TIMES = {
 AT_ONCE = (0, 0)
 
 
-def display_values(skill_id):
-    """The slot entry's ten display values: the cast time, two sounds and
-    effects, the hold time, the cooldown and the cooldown left, the fire's
-    sound and effect; the times as its detail gives them, the rest 0."""
-    values = [0] * 10
-    values[0], values[6] = TIMES[skill_id]
-    return [{"u16": v} for v in values]
-
-
 def skill_slot_record(skill_id, slot):
-    """0x3400's skill entry: kind 0, the slot, the state (1: usable), the
-    id, its show (flag, name, icon), four cast values (the first, 1, casts
-    on the target), width and height (its reach in cells, as the role's
-    own Strike), ten display values, the extra value, two costs and the
-    projectile's three fields."""
+    """0x3400's entry for one of the tree's skills, with its TIMES."""
     _row, _col, _id, name, icon = SKILLS[skill_id][:5]
-    return ([{"u8": 0}, {"u8": slot}, {"u8": 1}, {"u32": skill_id}, {"u8": 0}, {"str": name},
-             {"u16": icon}, {"u8": 1}, {"u8": 2}, {"u8": 3}, {"u8": 4}, {"u8": 5}, {"u8": 6}]
-            + display_values(skill_id) + [{"u16": 0}, {"u32": 0}, {"u32": 0}, {"u16": 0}, {"u16": 0}, {"u8": 0}])
+    return world_base.skill_slot_record(skill_id, slot, name, icon, TIMES[skill_id])
 
 
 def item_slot_record(entry, slot):

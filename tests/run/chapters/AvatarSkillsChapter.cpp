@@ -2,13 +2,15 @@
 // The avatar frame (reached as in the avatar chapter, through the first
 // profession) shows its skill tab's tree; a skill's detail opens its
 // emblems, which count their upgrade cooldown down; the skill icon opens
-// the emblem tip; and the skill window's emblem button opens the normal
-// skills' emblems.
+// the emblem tip; its SHORTCUT puts the skill on a quick slot of the HUD's
+// skill pad; and the skill window's emblem button opens the normal skills'
+// emblems.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "engine/quorvelsoft/uiedit/UEComponent.h"
+#include "game/core/Fast.h"
 #include "game/features/avatar/AvatarChange.h"
 #include "game/features/avatar/AvatarMenuUI.h"
 #include "game/features/avatar/AvatarSkill.h"
@@ -25,7 +27,12 @@
 #include "game/ui/TopMessage.h"
 #include "game/ui/UEPButton.h"
 #include "game/ui/UEPToggleButton.h"
+#include "game/ui/hud/FastShow.h"
 #include "game/ui/hud/MailRepair.h"
+#include "game/ui/hud/MainUI.h"
+#include "game/ui/hud/RightPad.h"
+#include "game/world/GameWorld.h"
+#include "game/world/User.h"
 #include "tests/run/PlayChapter.h"
 
 namespace {
@@ -38,6 +45,19 @@ quorvel::AvatarSkill* skillPage() {
     quorvel::MenuController* page = frame != nullptr ? frame->getPages()->getCurrentMenu() : nullptr;
     while (page != nullptr && dynamic_cast<quorvel::AvatarSkill*>(page) == nullptr) page = page->getPreviousMenu();
     return dynamic_cast<quorvel::AvatarSkill*>(page);
+}
+
+// The quick slots the detail's SHORTCUT opens on the frame's pages.
+quorvel::FastShow* quickSlotsPage() {
+    AvatarMenuUI* frame = AvatarMenuUI::getInstance();
+    return frame != nullptr ? dynamic_cast<quorvel::FastShow*>(frame->getPages()->getCurrentMenu()) : nullptr;
+}
+
+// The skill on the own player's quick slot, or 0.
+uint32_t skillOnSlot(int slot) {
+    quorvel::User* user = world() != nullptr ? world()->getUser() : nullptr;
+    quorvel::Fast* entry = user != nullptr ? user->getQuickSlot(slot) : nullptr;
+    return entry != nullptr && entry->isSkill() ? uint32_t(entry->getId()) : 0;
 }
 
 TEST_F(PlayThroughRunTest, TheAvatarSkillsAndTheEmblems) {
@@ -110,11 +130,27 @@ TEST_F(PlayThroughRunTest, TheAvatarSkillsAndTheEmblems) {
     ASSERT_TRUE(play->runUntil([] { return quorvel::AvatarSkillHeraldry::getInstance() == nullptr; }, 60));
     ASSERT_TRUE(answered([] { return !quorvel::TopMessage::getInstance()->isWaiting(); })) << "Roar's record again";
     still(10);
-    ASSERT_TRUE(play->tap("close", quorvel::AvatarSkillDetail::getInstance()));
-    ASSERT_TRUE(play->runUntil([] { return quorvel::AvatarSkillDetail::getInstance() == nullptr; }, 60));
+
+    // Its SHORTCUT: the quick slots, the second one tapped; the server
+    // accepts, the detail closes and the slot holds Roar, on the pad.
+    constexpr uint32_t kRoar = 7101;
+    constexpr int kSlot = 1;
+    ASSERT_NE(skillOnSlot(kSlot), kRoar);
+    ASSERT_TRUE(play->tap("but2", quorvel::AvatarSkillDetail::getInstance()));
+    ASSERT_TRUE(answered([] { return quickSlotsPage() != nullptr; })) << "the quick slots";
+    still(20);
+    // Its tiles stand over the pad's own buttons: the player taps the place
+    // of the one the skill should go on.
+    quorvel::RightPad* pad = quorvel::MainUI::getInstance()->getRightPad();
+    ASSERT_NE(pad, nullptr);
+    play->tapAt(PlaySession::viewPointOf(pad->getSlotButton(kSlot)));
+    ASSERT_TRUE(play->waitForPacket(0x7412)) << "the skill and the slot asked";
+    ASSERT_TRUE(answered([] { return quorvel::AvatarSkillDetail::getInstance() == nullptr; })) << "accepted";
+    ASSERT_TRUE(answered([&] { return skillOnSlot(kSlot) == kRoar; })) << "Roar on the slot";
     ASSERT_TRUE(play->tap("close", AvatarMenuUI::getInstance()));
     ASSERT_TRUE(play->runUntil([] { return AvatarMenuUI::getInstance() == nullptr; }, 60)) << "the frame closed";
-    still(20);
+    still(30);
+    shot("avatarskills-shortcut");
 
     // The normal skills' emblems from the character frame's skill tab.
     ASSERT_NO_FATAL_FAILURE(openMenuEntry("1"));

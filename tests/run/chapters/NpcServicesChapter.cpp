@@ -4,6 +4,8 @@
 // the NPC's dialog.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <string>
 
@@ -57,6 +59,22 @@ C* dialogChild() {
 qv_uiedit::UEComponent* rowButton(ui::UESurfaceNode* surface, int index) {
     qv_uiedit::UEComponent* row = quorvel::npcdialog::entryRow(surface, index + quorvel::npcdialog::kRowTagBase);
     return row != nullptr ? row->findChildByName("question", true) : nullptr;
+}
+
+// How far the coin of a teleport row stands below its price (view pixels,
+// the middles of what is drawn: the gold disc, the white digits).
+float coinBelowPrice(const Picture& frame, int row) {
+    qv_uiedit::UEComponent* button = rowButton(dialogChild<quorvel::NpcTransfer>()->getSurface(), row);
+    if (button == nullptr) return 1000;
+    const sg2d::SGPoint a = PlaySession::viewPointOf(button, 0, 0), b = PlaySession::viewPointOf(button, 1, 1);
+    const float left = std::min(a.x, b.x), top = std::min(a.y, b.y), bottom = std::max(a.y, b.y);
+    // The row's 420 design pixels: the coin from 230, the price from 270.
+    const float unit = std::abs(b.x - a.x) / 420.0f;
+    const auto gold = [](const uint8_t* c) { return c[0] > 180 && c[1] > 140 && c[2] < 140; };
+    const InkBox coin = inkIn(frame, int(left + 226 * unit), int(top), int(left + 266 * unit), int(bottom), gold);
+    const InkBox price = inkIn(frame, int(left + 268 * unit), int(top), int(left + 370 * unit), int(bottom), whiteInk);
+    if (!coin.found || !price.found) return 1000;
+    return coin.middleY() - price.middleY();
 }
 
 std::string notice() {
@@ -137,6 +155,12 @@ TEST_F(PlayThroughRunTest, TheNpcServices) {
     })) << "the teleport list";
     still(30);
     shot("10q1-npc-teleports");
+    {
+        const Picture frame = play->readFrame();
+        for (int row : {0, 1}) {
+            EXPECT_NEAR(coinBelowPrice(frame, row), 0.0f, 1.5f) << "the coin level with its price, row " << row;
+        }
+    }
     const uint32_t moves = PlaySession::received(quorvel::NpcTransferResponse::kTypeField);
     play->tapAt(PlaySession::viewPointOf(rowButton(dialogChild<quorvel::NpcTransfer>()->getSurface(), 0)));
     ASSERT_TRUE(play->holdUntilReceived(quorvel::NpcTransferResponse::kTypeField, moves)) << "the harbour refused";

@@ -1,7 +1,9 @@
 // The play-through's chapter: a monster walks into view; the skill tree, a
-// skill's detail, its learning and the quick slots; the task list and the
-// daily board from the HUD's tracker.
+// skill's detail, its learning and the quick slots, a timed skill's
+// detail; the task list and the daily board from the HUD's tracker.
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include "game/features/missions/DailyTaskUI.h"
 #include "game/features/missions/TaskListDispatcher.h"
@@ -12,6 +14,7 @@
 #include "game/ui/ChildMenuUI.h"
 #include "game/ui/MenuManage.h"
 #include "game/ui/UEPButton.h"
+#include "game/ui/UEPLabel.h"
 #include "game/ui/UESurfaceNode.h"
 #include "game/ui/hud/FastShow.h"
 #include "tests/run/PlayChapter.h"
@@ -24,6 +27,27 @@ using namespace runtest;
 bool skillDetailAt(int level) {
     quorvel::SkillDetail* d = quorvel::SkillDetail::getInstance();
     return d != nullptr && d->getSurface() != nullptr && d->getDetail() != nullptr && d->getDetail()->level == level;
+}
+
+// The detail's text drawn in the box of one of its labels, or (across) on
+// that label's row over the range line's width.
+InkBox detailText(const Picture& frame, const char* label, bool across = false) {
+    ui::UESurfaceNode* s = quorvel::SkillDetail::getInstance()->getSurface();
+    auto* box = s->findLabel(label);
+    auto* wide = across ? s->findLabel("tx3") : box;
+    if (box == nullptr || wide == nullptr) return {};
+    const sg2d::SGPoint a = PlaySession::viewPointOf(box, 0, 0), b = PlaySession::viewPointOf(box, 1, 1);
+    const sg2d::SGPoint l = PlaySession::viewPointOf(wide, 0, 0), r = PlaySession::viewPointOf(wide, 1, 1);
+    return inkIn(frame, int(std::min(l.x, r.x)), int(std::min(a.y, b.y)), int(std::max(l.x, r.x)),
+                 int(std::max(a.y, b.y)), whiteInk);
+}
+
+// The power line starts where the lines above it do, whether a cooldown
+// stands beside it or not.
+void expectPowerUnderRange(const Picture& frame) {
+    const InkBox range = detailText(frame, "tx3"), power = detailText(frame, "tx5", true);
+    ASSERT_TRUE(range.found && power.found);
+    EXPECT_NEAR(power.left, range.left, 2) << "the power line at " << power.left << ", the range at " << range.left;
 }
 
 TEST_F(PlayThroughRunTest, TheSkillsAndMissions) {
@@ -49,6 +73,8 @@ TEST_F(PlayThroughRunTest, TheSkillsAndMissions) {
     ASSERT_TRUE(answered([] { return skillDetailAt(0); })) << "the detail of the stand-in";
     still(60);
     shot("10b-skill-detail");
+    // Cleave casts at once: no cooldown line.
+    ASSERT_NO_FATAL_FAILURE(expectPowerUnderRange(play->readFrame()));
     ASSERT_TRUE(play->tap("but1", quorvel::SkillDetail::getInstance()));
     // The stand-in sends the learned skill a moment after its answer.
     ASSERT_TRUE(answered([] { return skillDetailAt(1); }, 240, 4)) << "learned";
@@ -59,6 +85,24 @@ TEST_F(PlayThroughRunTest, TheSkillsAndMissions) {
     shot("10c-quick-slots");
     ASSERT_TRUE(play->tap("queding", framePage()));
     ASSERT_TRUE(play->runUntil([] { return dynamic_cast<quorvel::SkillDetail*>(framePage()) != nullptr; }, 60));
+    ASSERT_TRUE(play->tap("close", quorvel::SkillDetail::getInstance()));
+    ASSERT_TRUE(play->runUntil([] { return dynamic_cast<quorvel::SkillMenu*>(framePage()) != nullptr; }, 60));
+    // Flare charges and rests: its power and its cooldown share the row.
+    constexpr uint32_t kFlare = 202;
+    ASSERT_TRUE(play->tap("skillicon14", skillTree()));
+    ASSERT_TRUE(answered([] {
+        quorvel::SkillDetail* d = quorvel::SkillDetail::getInstance();
+        return skillDetailAt(1) && d->getDetail()->number14 == kFlare;
+    })) << "Flare's detail";
+    still(60);
+    shot("10b2-skill-detail-timed");
+    {
+        const Picture frame = play->readFrame();
+        ASSERT_NO_FATAL_FAILURE(expectPowerUnderRange(frame));
+        const InkBox power = detailText(frame, "tx5"), cooldown = detailText(frame, "tx4");
+        ASSERT_TRUE(cooldown.found) << "the cooldown line";
+        EXPECT_LT(power.right + 8, cooldown.left) << "the power and the cooldown apart";
+    }
     ASSERT_TRUE(play->tap("close", quorvel::SkillDetail::getInstance()));
     ASSERT_TRUE(play->runUntil([] { return dynamic_cast<quorvel::SkillMenu*>(framePage()) != nullptr; }, 60));
     // The frame's task tab: the player's missions, the first one's detail.

@@ -2,12 +2,17 @@
 // its counts checked against the bytes left, the tip's detail, equip and
 // remove, and the upgrade in its normal and avatar forms; and the sample
 // world's answers (tools/standin/world_avatar.py, world_skills.py) decoded
-// with them to their end.
+// with them to their end, the avatar skill put on a quick slot with them.
 #include <gtest/gtest.h>
 
+#include <set>
+
+#include "game/core/Fast.h"
+#include "game/core/SkillFast.h"
 #include "game/net/AvatarSkillInfoReponse.h"
 #include "game/net/AvatarSkillListReponse.h"
 #include "game/net/HeraldryData.h"
+#include "game/net/MessageTypes.h"
 #include "game/net/ResponseDecoding.h"
 #include "tests/game/features/avatar/skills/AvatarSkillsTestSupport.h"
 #include "tests/game/net/StandinDecoding.h"
@@ -109,7 +114,8 @@ TEST(AvatarSkillsStandin, EveryAnswerDecodesToItsEnd) {
         "import world_avatar, world_skills\ninto = world_avatar.avatar_skill_replies()\n"
         "into['0x3320'] = world_skills.skill_replies()['0x3320']\n");
     size_t tabs = 0, emblems = 0, groups = 0;
-    int refusedResets = 0;
+    int refusedResets = 0, acceptedShortcuts = 0;
+    std::set<uint32_t> recorded, slotted;
     const auto seen = nettest::decodeEveryAnswer(all, [&](const nettest::StandinAnswer&, NetPackage* p) {
         switch (p->getType()) {
             case 0x7401: {
@@ -118,7 +124,25 @@ TEST(AvatarSkillsStandin, EveryAnswerDecodesToItsEnd) {
                 if (r) groups = r->groups.size();
                 return true;
             }
-            case 0x7411: EXPECT_TRUE(decodeReply<AvatarSkillInfoReponse>(p, p->getType())); return true;
+            case 0x7411: {
+                auto r = decodeReply<AvatarSkillInfoReponse>(p, p->getType());
+                EXPECT_TRUE(r);
+                if (r) recorded.insert(r->number14);
+                return true;
+            }
+            case msg::avatarskills::kShortcutReply:  // the result only
+                acceptedShortcuts += p->getFlag() == 0;
+                return true;
+            case msg::kQuickSlotSet: {  // the slot filled with the skill asked
+                EXPECT_EQ(p->readByte(), Fast::kSkill);
+                EXPECT_LT(p->readByte(), 6);
+                auto* e = new SkillFast();
+                e->read(p);
+                slotted.insert(uint32_t(e->getId()));
+                EXPECT_GT(e->getSkillDisplay().castTime, 0) << "an avatar skill charges on the bar";
+                e->release();
+                return true;
+            }
             case 0x7403:  // the result; a refusal says why
                 if (p->getFlag() != 0) {
                     EXPECT_FALSE(p->readString().empty());
@@ -143,7 +167,9 @@ TEST(AvatarSkillsStandin, EveryAnswerDecodesToItsEnd) {
             default: return false;
         }
     });
-    EXPECT_EQ(seen.size(), 10u);
+    EXPECT_EQ(seen.size(), 12u);
+    EXPECT_EQ(acceptedShortcuts, 9 * 6) << "every avatar skill on every slot";
+    EXPECT_EQ(slotted, recorded) << "each skill of the tree can go on a slot";
     EXPECT_EQ(groups, 2u);
     EXPECT_EQ(tabs, 2u);
     EXPECT_EQ(emblems, 3u);
