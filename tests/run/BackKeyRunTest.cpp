@@ -1,9 +1,10 @@
 // Escape in the world, pressed the way the keyboard delivers it, over each
 // kind of window a player can have on top: a window and whatever it opened
-// go together (the back key closes the whole chain) and take their own
-// questions with them; the keyboard of an entry goes alone; with no window
-// open Escape asks whether to leave, once, and "back" takes the question
-// away again.
+// go together (the back key closes the whole chain), take their own
+// questions with them and do what their own close does (settings written,
+// a channel choice falling back); the keyboard of an entry goes alone;
+// with no window open Escape asks whether to leave, once, and "back" takes
+// the question away again.
 #include <gtest/gtest.h>
 
 #include <cstring>
