@@ -1,9 +1,10 @@
 // Escape in the world, pressed the way the keyboard delivers it, over each
 // kind of window a player can have on top: a window and whatever it opened
-// go together (the back key closes the whole chain) and take their own
-// questions with them; the keyboard of an entry goes alone; with no window
-// open Escape asks whether to leave, once, and "back" takes the question
-// away again.
+// go together (the back key closes the whole chain), take their own
+// questions with them and do what their own close does (settings written,
+// a channel choice falling back); the keyboard of an entry goes alone;
+// with no window open Escape asks whether to leave, once, and "back" takes
+// the question away again.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -16,14 +17,21 @@
 #include "engine/layers_scenes/SGLayer.h"
 #include "engine/platform/keyboard/SGGLViewTextInput.h"
 #include "engine/quorvelsoft/uiedit/UEComponent.h"
+#include "game/core/GameSetData.h"
 #include "game/features/activities/CActiveUI.h"
 #include "game/features/activities/GetRewardMainUI.h"
 #include "game/features/autofight/OnHookFightUI.h"
+#include "game/features/chat/ChatData.h"
+#include "game/features/chat/ChatRoomUI.h"
+#include "game/features/chat/EnterName.h"
+#include "game/features/chat/SelectChannel.h"
+#include "game/features/chat/TouchChat.h"
 #include "game/features/items/ItemAction.h"
 #include "game/features/items/ItemDetail.h"
 #include "game/features/npc_services/SendInput.h"
 #include "game/features/npc_services/Shopping.h"
 #include "game/features/npc_services/ShoppingItemList.h"
+#include "game/features/settings/CSystem.h"
 #include "game/features/social/FriendListUI.h"
 #include "game/features/social/MailListUI.h"
 #include "game/features/social/MailMenuUI.h"
@@ -109,6 +117,7 @@ TEST_F(PlayThroughRunTest, EscapeClosesTheWindowsOnTopAndAsksToLeaveOnlyWithNone
         std::function<void()> closedAsByItsButton = [] {};
     };
     int settingsSent = 0;
+    uint8_t namesShown = 0;
     const std::vector<Row> rows = {
         {"a window from the main menu", shop, After::kMap},
         {"a window opened from another window", goods, After::kMap},
@@ -179,6 +188,52 @@ TEST_F(PlayThroughRunTest, EscapeClosesTheWindowsOnTopAndAsksToLeaveOnlyWithNone
          [this, &settingsSent] {
              EXPECT_TRUE(play->waitForPacket(quorvel::OnHookSetRequest::kType, settingsSent + 1, 60))
                  << "the changed settings sent, as the window's close sends them";
+         }},
+        {"the settings, one changed",
+         [this, &namesShown] {
+             constexpr int kSettingsEntry = 10;
+             ASSERT_TRUE(play->tap("nk2")) << "the hero panel's menu";
+             ASSERT_TRUE(answered([] { return withUserTag(hudWindow(), kSettingsEntry) != nullptr; }));
+             still(30);
+             play->tapAt(PlaySession::viewPointOf(withUserTag(hudWindow(), kSettingsEntry)));
+             ASSERT_TRUE(answered([] { return top<quorvel::CSystem>() != nullptr; })) << "the settings";
+             namesShown = quorvel::GameSetData::getInstance()->isShowNames();
+             ASSERT_TRUE(play->tap("checkbox0", hudWindow())) << "names over other players";
+             ASSERT_NE(quorvel::GameSetData::getInstance()->isShowNames(), namesShown);
+         },
+         After::kMap,
+         [&namesShown] {
+             EXPECT_EQ(quorvel::GameSetData::peekInstance(), nullptr) << "written and let go, as the window's close does";
+             EXPECT_NE(quorvel::GameSetData::getInstance()->isShowNames(), namesShown) << "the change read back";
+         }},
+        {"the chat's channel choice, private chat left without a partner",
+         [this] {
+             quorvel::TouchChat* strip = quorvel::TouchChat::current();
+             ASSERT_NE(strip, nullptr) << "the HUD's chat strip";
+             play->tapAt(PlaySession::viewPointOf(strip->getChatButton()));
+             ASSERT_TRUE(answered([] { return quorvel::ChatRoomUI::getInstance() != nullptr; })) << "the chat";
+             const auto partner = [this](const std::string& name) {
+                 quorvel::ChatRoomUI* chat = quorvel::ChatRoomUI::getInstance();
+                 ASSERT_TRUE(play->tap("channel" + std::to_string(chat->getSendChannel()), chat));
+                 ASSERT_TRUE(answered([] { return top<quorvel::SelectChannel>() != nullptr; })) << "the choice";
+                 ASSERT_TRUE(play->tap("pindao2", hudWindow())) << "Private";
+                 ASSERT_TRUE(answered([] { return top<quorvel::EnterName>() != nullptr; })) << "the name entry";
+                 ASSERT_NO_FATAL_FAILURE(retype("shuru", name));
+                 ASSERT_TRUE(answered([name] { return top<quorvel::EnterName>()->getName() == name; }));
+                 ASSERT_TRUE(play->tap("queding", hudWindow()));
+             };
+             ASSERT_NO_FATAL_FAILURE(partner("Bryn"));
+             ASSERT_TRUE(answered([] { return top<quorvel::ChatRoomUI>() != nullptr; })) << "private with Bryn";
+             ASSERT_EQ(quorvel::ChatData::getInstance()->getSendChannel(), 2);
+             // The name wiped: the choice stays, private chat has no partner.
+             ASSERT_NO_FATAL_FAILURE(partner(""));
+             ASSERT_TRUE(answered([] { return top<quorvel::SelectChannel>() != nullptr; })) << "back on the choice";
+             ASSERT_TRUE(quorvel::ChatData::getInstance()->getPrivateTarget().empty());
+         },
+         After::kMap,
+         [] {
+             EXPECT_EQ(quorvel::ChatData::getInstance()->getSendChannel(), 0)
+                 << "back on channel 0, as the choice's close falls back";
          }},
         {"the world map, from the minimap",
          [this] {

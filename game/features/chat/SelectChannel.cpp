@@ -64,9 +64,28 @@ void SelectChannel::onChildClosed(int childType, int) {
 }
 
 void SelectChannel::close() {
-    ChatData* store = ChatData::getInstance();
-    if (store->getSendChannel() == chat::kPrivateSendChannel && store->getPrivateTarget().empty()) chooseChannel(0);
+    leavePrivateWithoutPartner();
     requestClose();
+}
+
+void SelectChannel::onExit() {
+    // Taken off with its whole chain (the back key), close() never ran.
+    leavePrivateWithoutPartner();
+    MenuController::onExit();
+}
+
+void SelectChannel::leavePrivateWithoutPartner() {
+    ChatData* store = ChatData::current();
+    if (store == nullptr || store->getSendChannel() != chat::kPrivateSendChannel || !store->getPrivateTarget().empty()) {
+        return;
+    }
+    // The chat window below goes first when the whole chain closes: then
+    // the store alone keeps the channel the next chat window starts on.
+    if (ChatRoomUI::getInstance() != nullptr) {
+        chooseChannel(0);
+    } else {
+        store->setSendChannel(0);
+    }
 }
 
 }  // namespace quorvel

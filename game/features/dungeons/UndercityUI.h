@@ -74,6 +74,8 @@ public:
     bool init() override;
     void update(float dt) override;
     void close() override;
+    // Keeps the progress countdown for the next window when close() did not.
+    void onExit() override;
     void onReceived(NetPackage* packet) override;
     void onComponentClicked(const std::string& name, qv_uiedit::UEComponent* component) override;
     void actionPerformed(ui::UIComponent* source, ui::ActionEvent* event) override;
@@ -107,6 +109,9 @@ public:
 
 private:
     explicit UndercityUI(int tab);
+    // A running progress countdown goes to the data store for the next
+    // window, once.
+    void keepProgressCountdown();
 
     // Replies.
     void onList(NetPackage* packet);

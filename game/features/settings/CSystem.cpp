@@ -111,13 +111,26 @@ void CSystem::setBox(int n, bool ticked) {
 
 void CSystem::close() {
     if (!beginClose()) return;
-    if (settings != nullptr && !settings->save()) {
+    saveSettings();
+    // A confirmation answered after this would leave a window that is going.
+    PopUpNode::closePopUpsOfListener(static_cast<ui::ActionListener*>(this));
+}
+
+void CSystem::onExit() {
+    // Taken off the HUD with its whole chain (the back key, another window
+    // taking the HUD), close() never ran: the changes are written as the
+    // window leaves. After close() nothing is left to write.
+    saveSettings();
+    MenuController::onExit();
+}
+
+void CSystem::saveSettings() {
+    if (settings == nullptr) return;
+    if (!settings->save()) {
         sg2d::SGLogWarning("CSystem: the settings could not be saved");
     }
     GameSetData::destroyInstance();
     settings = nullptr;
-    // A confirmation answered after this would leave a window that is going.
-    PopUpNode::closePopUpsOfListener(static_cast<ui::ActionListener*>(this));
 }
 
 void CSystem::selectDisplayLevel(int level) {

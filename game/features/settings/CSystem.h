@@ -9,9 +9,10 @@
 //
 //   quorvel::MenuOpeners::open(hud->getMenuManage(), quorvel::MenuOpeners::kSystem);
 //
-// The settings file is written once, when the window closes; the settings
-// object is then discarded and the window touches it no more (taps that
-// still arrive are ignored). Main thread only.
+// The settings file is written once, when the window closes or, taken off
+// with its whole chain, when it leaves the screen; the settings object is
+// then discarded and the window touches it no more (taps that still arrive
+// are ignored). Main thread only.
 #pragma once
 
 #include <cstdint>
@@ -56,6 +57,8 @@ public:
     // Saves and discards the settings, closes the window's pop-ups and asks
     // the stack to remove the window.
     void close() override;
+    // Saves and discards the settings when close() did not.
+    void onExit() override;
     void onComponentClicked(const std::string& name, qv_uiedit::UEComponent* component) override;
     void actionPerformed(ui::UIComponent* source, ui::ActionEvent* event) override;
     void onCloseChild(int) override {}
@@ -70,6 +73,8 @@ public:
 
 private:
     CSystem() = default;
+    // Writes the settings file once and discards the settings object.
+    void saveSettings();
     void toggleOption(int tag, ui::UEPToggleButton* box);
     void setBox(int n, bool ticked);
     void confirm(const std::string& okCommand, int textId);

@@ -374,6 +374,35 @@ TEST_F(UndercityUITest, TheCountdownOutlivesTheWindowAndEndsOverZero) {
     EXPECT_EQ(w->getDungeons()->activeId, -1);
 }
 
+// The back key and a window taking the HUD remove the window with its whole
+// chain, without its close: the countdown is kept all the same, and a
+// window that closed first keeps it once, as it stood at the close.
+TEST_F(UndercityUITest, TheCountdownOutlivesAWindowTakenOffWithItsChain) {
+    Clock clock;
+    clock.t = std::floor(sg2d::SGTime::nowSeconds()) + 0.25;
+    sg2d::SGTime::setClockSource(&clock);
+    for (const bool closedFirst : {false, true}) {
+        SCOPED_TRACE(closedFirst ? "closed, then taken off" : "taken off");
+        UndercityUI* w = open();
+        ASSERT_NE(w, nullptr);
+        List l{dungeontest::cities(2)};
+        l.activeId = 2;
+        deliverList(l);
+        deliver(0x4302, Body().u32(2).str("City 2").u32(7));
+        w->update(0.7f);  // 6.3 s left
+        const int64_t end = int64_t(clock.t) + 7;
+        if (closedFirst) {
+            w->close();
+            clock.t += 3;
+        }
+        hudStack()->closeMenu();
+        EXPECT_EQ(hudStack()->getCurrentMenu(), nullptr);
+        EXPECT_EQ(quorvel::dungeons::undercityChoice()->progressEnd, end);
+        quorvel::dungeons::undercityChoice()->progressEnd = 0;
+    }
+    sg2d::SGTime::setClockSource(nullptr);
+}
+
 TEST_F(UndercityUITest, RefusedAndDamagedRepliesKeepTheListAndEndTheWait) {
     UndercityUI* w = open();
     ASSERT_NE(w, nullptr);

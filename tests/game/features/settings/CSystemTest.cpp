@@ -180,6 +180,32 @@ TEST_F(CSystemTest, TheSettingsFileIsWrittenOnceWhenTheWindowCloses) {
     EXPECT_TRUE(hudStack()->isEmpty());
 }
 
+// The back key and a window taking the HUD remove the whole chain without
+// the window's close: the changes are written all the same, and a window
+// that closed first is not written twice.
+TEST_F(CSystemTest, AWindowTakenOffWithItsChainWritesTheSettingsOnce) {
+    const std::string before = settingsBytes(1, 1, 1, 1, 0, 0, 0);
+    ASSERT_TRUE(writeSettings(before));
+    ASSERT_NE(openWindow(), nullptr);
+    click("checkbox3");
+    click("checkbox0");
+    hudStack()->closeMenu();
+    EXPECT_TRUE(hudStack()->isEmpty());
+    EXPECT_EQ(settingsFile(), settingsBytes(0, 0, 0, 1, 0, 0, 0)) << "written as the window left";
+    EXPECT_EQ(GameSetData::peekInstance(), nullptr) << "discarded: the next reader loads the file";
+
+    ASSERT_TRUE(writeSettings(before));
+    ASSERT_NE(openWindow(), nullptr);
+    click("checkbox0");
+    click("close");
+    EXPECT_EQ(settingsFile(), settingsBytes(1, 1, 0, 1, 0, 0, 0));
+    // Put back behind the closed window: a second write would undo this.
+    ASSERT_TRUE(writeSettings(before));
+    hudStack()->closeMenu();
+    EXPECT_EQ(GameSetData::peekInstance(), nullptr) << "no settings object made again";
+    EXPECT_EQ(settingsFile(), before) << "close() wrote them; leaving writes nothing more";
+}
+
 TEST_F(CSystemTest, AClosedWindowIgnoresFurtherTaps) {
     ASSERT_NE(openWindow(), nullptr);
     click("close");

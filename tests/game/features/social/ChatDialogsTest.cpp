@@ -126,6 +126,25 @@ TEST_F(ChatDialogsTest, TheChannelChoiceSetsTheChannelAndPrivateChatWaitsForANam
     EXPECT_EQ(top(), w);
 }
 
+// The back key takes the whole chain, the chat window first, without the
+// choice's close: private chat without a partner still falls back to 0, and
+// the next chat window starts there.
+TEST_F(ChatDialogsTest, TheChoiceTakenOffWithItsChainStillLeavesPrivateChatWithoutAPartner) {
+    ChatRoomUI* w = openWindow(0);
+    ASSERT_NE(w, nullptr);
+    store()->setPrivateTarget("Mira");
+    w->setChannel(2, 0);
+    store()->setPrivateTarget("");
+    ASSERT_NE(openFrom<quorvel::SelectChannel>(w, "channel2"), nullptr);
+    hudStack()->closeMenu();
+    settle();
+    EXPECT_EQ(ChatRoomUI::getInstance(), nullptr);
+    EXPECT_EQ(store()->getSendChannel(), 0);
+    w = openWindow(0);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->getSendChannel(), 0);
+}
+
 TEST_F(ChatDialogsTest, TheChannelSettingsShowTheMaskAndSendItWholeOnceItArrived) {
     ChatRoomUI* w = openWindow(0);
     ASSERT_NE(w, nullptr);
