@@ -1,6 +1,7 @@
 // The play-through's chapter: a monster walks into view; the skill tree, a
 // skill's detail, its learning and the quick slots; the task list and the
-// daily board from the HUD's tracker.
+// daily board from the HUD's tracker, its running task given up and an open
+// one taken.
 #include <gtest/gtest.h>
 
 #include "game/features/missions/DailyTaskUI.h"
@@ -19,6 +20,9 @@
 namespace {
 
 using namespace runtest;
+
+// The daily board's running tile, "Talk to Hale".
+constexpr size_t kTalkTile = 2;
 
 // The detail window shows a record at that level.
 bool skillDetailAt(int level) {
@@ -86,7 +90,52 @@ TEST_F(PlayThroughRunTest, TheSkillsAndMissions) {
     })) << "the daily board of the stand-in";
     still(30);
     shot("10e-daily-board");
-    ASSERT_TRUE(play->tap("close", quorvel::DailyTaskUI::getInstance(0)));
+
+    // The running tile's task: given up on its popup's question, the tile
+    // open again and no task running.
+    stepName("10e1-daily-running");
+    quorvel::DailyTaskUI* board = quorvel::DailyTaskUI::getInstance(0);
+    ASSERT_EQ(size_t(board->getActiveIndex()), kTalkTile) << "Talk to Hale runs";
+    ASSERT_TRUE(play->tap("bt2", board));
+    ASSERT_TRUE(answered([] { return top<quorvel::DailyTaskDetail>() != nullptr; })) << "the running task's popup";
+    EXPECT_TRUE(shown(top<quorvel::DailyTaskDetail>()->getSurface()->findComponent("button3"))) << "give up";
+    EXPECT_FALSE(shown(top<quorvel::DailyTaskDetail>()->getSurface()->findComponent("button1")));
+    still(30);
+    shot("10e1-daily-running");
+    ASSERT_TRUE(play->tap("button3", top<quorvel::DailyTaskDetail>()));
+    ASSERT_TRUE(play->runUntil([] { return settledPopUp() != nullptr; }, 120)) << "the question to give it up";
+    ASSERT_TRUE(play->tap("but1", settledPopUp()));
+    ASSERT_TRUE(answered([board] {
+        return top<quorvel::DailyTaskUI>() == board && board->getActiveIndex() == quorvel::DailyTaskUI::kNoTask &&
+               board->getList().tasks[kTalkTile].state == quorvel::DailyTaskUI::kOpen;
+    })) << "given up: the popup gone, the tile open";
+
+    // An open tile's task offered and taken: it runs, and the board goes
+    // so that the player can set out.
+    stepName("10e2-daily-offer");
+    ASSERT_TRUE(play->tap("bt0", board));
+    ASSERT_TRUE(answered([] { return top<quorvel::DailyTaskDetail>() != nullptr; })) << "the offer";
+    EXPECT_TRUE(shown(top<quorvel::DailyTaskDetail>()->getSurface()->findComponent("button1"))) << "accept";
+    EXPECT_FALSE(shown(top<quorvel::DailyTaskDetail>()->getSurface()->findComponent("button3")));
+    still(30);
+    shot("10e2-daily-offer");
+    ASSERT_TRUE(play->tap("button1", top<quorvel::DailyTaskDetail>()));
+    ASSERT_TRUE(answered([] { return hudWindow() == nullptr; })) << "accepted: the popup and the board gone";
+    still(30);
+
+    // The board again: the taken task runs, the one given up waits.
+    daily = tracker->findRow(-104);
+    ASSERT_NE(daily, nullptr) << "the daily board's mission still on the tracker";
+    play->tapAt(PlaySession::viewPointOf(daily, 0.5f, 0.5f));
+    ASSERT_TRUE(answered([] {
+        quorvel::DailyTaskUI* b = quorvel::DailyTaskUI::getInstance(0);
+        return b != nullptr && b->getSurface() != nullptr && b->getList().tasks.size() == 5;
+    })) << "the board again";
+    board = quorvel::DailyTaskUI::getInstance(0);
+    EXPECT_EQ(int(board->getActiveIndex()), 0);
+    EXPECT_EQ(board->getList().tasks[0].state, quorvel::DailyTaskUI::kRunning);
+    EXPECT_EQ(board->getList().tasks[kTalkTile].state, quorvel::DailyTaskUI::kOpen);
+    ASSERT_TRUE(play->tap("close", board));
     ASSERT_TRUE(play->runUntil([] { return hudWindow() == nullptr; }, 60)) << "the board closed";
     still(30);
 }
