@@ -23,7 +23,8 @@ Requests and replies (see game_server.py for the framing):
   0x2724 accept a tile       -> 0x2725: the index (echoed), state 1
   0x2726 abandon             -> 0x2727: index, state 0
   0x2728 finish at once      -> 0x2729: index, state 2, reward 30 (the
-                                tile's reward 30 gold from then on)
+                                tile's reward 30 gold from then on), the 20
+                                diamonds taken (0x350c); refused without them
   0x272c claim               -> 0x272d: index, state 3, 0
 """
 
@@ -151,6 +152,7 @@ def handed_in():
 
 MODULE = "world_missions"
 GOLD_REWARD = 3
+QUICK_FINISH_COST = 20
 
 
 def tiles(state):
@@ -218,10 +220,14 @@ def replies():
         "0x270f": taken,
         "0x3837": answer("0x3838", [{"u8": 1}]),
         "0x2720": answer("0x2721", [{"state_items": "module:%s:board" % MODULE}]),
-        "0x2722": [success("0x2723", [{"u8": i}, {"str": TILES[i][3]}, {"u32": 20}], if_body="%02x" % i) for i in range(len(TILES))],
+        "0x2722": [success("0x2723", [{"u8": i}, {"str": TILES[i][3]}, {"u32": QUICK_FINISH_COST}], if_body="%02x" % i)
+                   for i in range(len(TILES))],
         "0x2724": echo("0x2725", 1),
         "0x2726": echo("0x2727", 0),
-        "0x2728": echo("0x2729", 2, 30, reward=True),
+        # Finishing at once costs the running tile's price (0x2723's), taken
+        # from the diamonds before the tile changes; refused without them.
+        "0x2728": [{"do": "world", "op": "pay", "price": QUICK_FINISH_COST, "currency": "diamonds", "reply": "0x2729",
+                    "lacking": "Not enough diamonds.", "then": echo("0x2729", 2, 30, reward=True)}],
         "0x272c": echo("0x272d", 3, 0),
     }
 

@@ -1,9 +1,10 @@
 // The play-through's chapter: a monster walks into view; the skill tree, a
 // skill's detail, its learning and the quick slots; the task list and the
-// daily board from the HUD's tracker, its running task given up and an open
-// one taken.
+// daily board from the HUD's tracker, its running task finished at once for
+// diamonds and an open one taken.
 #include <gtest/gtest.h>
 
+#include "game/core/UserData.h"
 #include "game/features/missions/DailyTaskUI.h"
 #include "game/features/missions/TaskListDispatcher.h"
 #include "game/features/missions/TaskListLayer.h"
@@ -21,8 +22,10 @@ namespace {
 
 using namespace runtest;
 
-// The daily board's running tile, "Talk to Hale".
+// The daily board's running tile, "Talk to Hale", and what finishing a
+// task at once costs in diamonds.
 constexpr size_t kTalkTile = 2;
+constexpr int64_t kQuickFinishCost = 20;
 
 // The detail window shows a record at that level.
 bool skillDetailAt(int level) {
@@ -91,24 +94,29 @@ TEST_F(PlayThroughRunTest, TheSkillsAndMissions) {
     still(30);
     shot("10e-daily-board");
 
-    // The running tile's task: given up on its popup's question, the tile
-    // open again and no task running.
+    // The running tile's task finished at once: its popup's question names
+    // the price, OK pays it in diamonds, and the tile shows its gold.
     stepName("10e1-daily-running");
     quorvel::DailyTaskUI* board = quorvel::DailyTaskUI::getInstance(0);
     ASSERT_EQ(size_t(board->getActiveIndex()), kTalkTile) << "Talk to Hale runs";
     ASSERT_TRUE(play->tap("bt2", board));
     ASSERT_TRUE(answered([] { return top<quorvel::DailyTaskDetail>() != nullptr; })) << "the running task's popup";
-    EXPECT_TRUE(shown(top<quorvel::DailyTaskDetail>()->getSurface()->findComponent("button3"))) << "give up";
+    EXPECT_TRUE(shown(top<quorvel::DailyTaskDetail>()->getSurface()->findComponent("button4"))) << "finish now";
     EXPECT_FALSE(shown(top<quorvel::DailyTaskDetail>()->getSurface()->findComponent("button1")));
     still(30);
     shot("10e1-daily-running");
-    ASSERT_TRUE(play->tap("button3", top<quorvel::DailyTaskDetail>()));
-    ASSERT_TRUE(play->runUntil([] { return settledPopUp() != nullptr; }, 120)) << "the question to give it up";
+    const int64_t diamonds = int64_t(quorvel::g_userData->getDiamond());
+    ASSERT_GE(diamonds, kQuickFinishCost);
+    ASSERT_TRUE(play->tap("button4", top<quorvel::DailyTaskDetail>()));
+    ASSERT_TRUE(play->runUntil([] { return settledPopUp() != nullptr; }, 120)) << "the question to finish it";
+    EXPECT_EQ(popUpCommand(), "quickFinish_ok");
     ASSERT_TRUE(play->tap("but1", settledPopUp()));
     ASSERT_TRUE(answered([board] {
         return top<quorvel::DailyTaskUI>() == board && board->getActiveIndex() == quorvel::DailyTaskUI::kNoTask &&
-               board->getList().tasks[kTalkTile].state == quorvel::DailyTaskUI::kOpen;
-    })) << "given up: the popup gone, the tile open";
+               board->getList().tasks[kTalkTile].state == quorvel::DailyTaskUI::kFinished;
+    })) << "finished: the popup gone, the tile done";
+    EXPECT_EQ(int64_t(quorvel::g_userData->getDiamond()), diamonds - kQuickFinishCost) << "the price paid";
+    EXPECT_EQ(board->getList().tasks[kTalkTile].reward.value, 30u);
 
     // An open tile's task offered and taken: it runs, and the board goes
     // so that the player can set out.
@@ -123,7 +131,7 @@ TEST_F(PlayThroughRunTest, TheSkillsAndMissions) {
     ASSERT_TRUE(answered([] { return hudWindow() == nullptr; })) << "accepted: the popup and the board gone";
     still(30);
 
-    // The board again: the taken task runs, the one given up waits.
+    // The board again: the taken task runs, the one finished shows its gold.
     daily = tracker->findRow(-104);
     ASSERT_NE(daily, nullptr) << "the daily board's mission still on the tracker";
     play->tapAt(PlaySession::viewPointOf(daily, 0.5f, 0.5f));
@@ -134,7 +142,8 @@ TEST_F(PlayThroughRunTest, TheSkillsAndMissions) {
     board = quorvel::DailyTaskUI::getInstance(0);
     EXPECT_EQ(int(board->getActiveIndex()), 0);
     EXPECT_EQ(board->getList().tasks[0].state, quorvel::DailyTaskUI::kRunning);
-    EXPECT_EQ(board->getList().tasks[kTalkTile].state, quorvel::DailyTaskUI::kOpen);
+    EXPECT_EQ(board->getList().tasks[kTalkTile].state, quorvel::DailyTaskUI::kFinished);
+    EXPECT_EQ(board->getList().tasks[kTalkTile].reward.value, 30u);
     ASSERT_TRUE(play->tap("close", board));
     ASSERT_TRUE(play->runUntil([] { return hudWindow() == nullptr; }, 60)) << "the board closed";
     still(30);

@@ -77,6 +77,15 @@ bool decodeMissionAnswer(NetPackage* p, std::set<size_t>& lists, std::set<std::s
             EXPECT_TRUE(r.read(p));
             return true;
         }
+        // The quick finish's price taken: the diamonds' money push.
+        case msg::kCurrencyChanged: {
+            EXPECT_EQ(p->readByte(), 2) << "diamonds";
+            EXPECT_EQ(int32_t(p->readInt()), -20);
+            p->readInt();
+            p->readString();
+            p->readByte();
+            return true;
+        }
         case kDailyAcceptReply:
         case kDailyAbandonReply:
         case kDailyQuickFinishReply:
@@ -106,15 +115,19 @@ TEST(MissionsStandin, EveryAnswerDecodesToItsEnd) {
 
 // The board's next answer shows what the tile answers did to it in the
 // session: a task given up is open, one taken runs, one finished at once
-// shows its gold; a tile past the board is not answered.
+// (its 20 diamonds paid) shows its gold; a tile past the board is not
+// answered.
 TEST(MissionsStandin, TheDailyBoardKeepsWhatTheTileAnswersDid) {
     using namespace quorvel;
     const auto all = nettest::standinAnswers(
         "import world_missions, world_state\n"
         "st = world_state.WorldState(world.state_settings(), None)\n"
+        "diamonds = st.value('diamonds')\n"
         "for req, tile in ((0x2726, 2), (0x2724, 0), (0x2728, 1), (0x2724, 9)):\n"
         "    act = [a for a in world_missions.replies()['0x%x' % req] if a.get('do') == 'world'][0]\n"
-        "    st.run(act, req, bytes(12) + bytes([tile]))\n"
+        "    for a in [act] + act.get('then', []):\n"
+        "        st.run(a, req, bytes(12) + bytes([tile]))\n"
+        "assert st.value('diamonds') == diamonds - 20, 'the quick finish paid'\n"
         "into = {'0x2720': [world_missions.success('0x2721', world_missions.items(st, 'board'))]}\n");
     ASSERT_EQ(all.size(), 1u);
     nettest::PacketPtr p = nettest::reply(kDailyListReply, all[0].body, 0);
