@@ -99,12 +99,17 @@ TEST_F(PlayThroughRunTest, TheSkillsAndMissions) {
     stepName("10e1-daily-running");
     quorvel::DailyTaskUI* board = quorvel::DailyTaskUI::getInstance(0);
     ASSERT_EQ(size_t(board->getActiveIndex()), kTalkTile) << "Talk to Hale runs";
-    ASSERT_TRUE(play->tap("bt2", board));
-    ASSERT_TRUE(answered([] { return top<quorvel::DailyTaskDetail>() != nullptr; })) << "the running task's popup";
-    EXPECT_TRUE(shown(top<quorvel::DailyTaskDetail>()->getSurface()->findComponent("button4"))) << "finish now";
-    EXPECT_FALSE(shown(top<quorvel::DailyTaskDetail>()->getSurface()->findComponent("button1")));
-    still(30);
-    shot("10e1-daily-running");
+    // A tile's popup, offering one action and not another, as the step's picture.
+    const auto tilePopup = [this, &board](const char* tile, const char* offered, const char* absent,
+                                          const std::string& step) {
+        ASSERT_TRUE(play->tap(tile, board));
+        ASSERT_TRUE(answered([] { return top<quorvel::DailyTaskDetail>() != nullptr; })) << tile << "'s popup";
+        EXPECT_TRUE(shown(top<quorvel::DailyTaskDetail>()->getSurface()->findComponent(offered))) << offered;
+        EXPECT_FALSE(shown(top<quorvel::DailyTaskDetail>()->getSurface()->findComponent(absent))) << absent;
+        still(30);
+        shot(step);
+    };
+    ASSERT_NO_FATAL_FAILURE(tilePopup("bt2", "button4", "button1", "10e1-daily-running")) << "finish now, no accept";
     const int64_t diamonds = int64_t(quorvel::g_userData->getDiamond());
     ASSERT_GE(diamonds, kQuickFinishCost);
     ASSERT_TRUE(play->tap("button4", top<quorvel::DailyTaskDetail>()));
@@ -121,12 +126,7 @@ TEST_F(PlayThroughRunTest, TheSkillsAndMissions) {
     // An open tile's task offered and taken: it runs, and the board goes
     // so that the player can set out.
     stepName("10e2-daily-offer");
-    ASSERT_TRUE(play->tap("bt0", board));
-    ASSERT_TRUE(answered([] { return top<quorvel::DailyTaskDetail>() != nullptr; })) << "the offer";
-    EXPECT_TRUE(shown(top<quorvel::DailyTaskDetail>()->getSurface()->findComponent("button1"))) << "accept";
-    EXPECT_FALSE(shown(top<quorvel::DailyTaskDetail>()->getSurface()->findComponent("button3")));
-    still(30);
-    shot("10e2-daily-offer");
+    ASSERT_NO_FATAL_FAILURE(tilePopup("bt0", "button1", "button3", "10e2-daily-offer")) << "accept, no giving up";
     ASSERT_TRUE(play->tap("button1", top<quorvel::DailyTaskDetail>()));
     ASSERT_TRUE(answered([] { return hudWindow() == nullptr; })) << "accepted: the popup and the board gone";
     still(30);
