@@ -138,13 +138,15 @@ def settings(mc):
 
 
 def rules(mc):
-    x, y, w = 150, 70, 500
-    return mc.hud_root("ui_juntuan9", [
-        mc.canvas("bg", x, y, w, 350, "ff263448", [
+    # The panel's own size, not the screen's: the client cuts the layout's
+    # height in ten for a line, and the three texts' nine lines fit the list.
+    w, h = 500, 350
+    return mc.root("ui_juntuan9", w, h, [
+        mc.canvas("bg", 0, 0, w, h, "ff263448", [
             mc.label("title", 16, 10, 300, 24, "RANK RULES", textColor=GREY, focus=False)], focus=False),
-        mc.scroll("nrk", x + 16, y + 44, w - 32, 290, "ff16202e"),
-        mc.button("close", x + w - 52, y + 6, 44, 34, "X", mc.BUTTON_ALT),
-    ])
+        mc.scroll("nrk", 16, 44, w - 32, 290, "ff16202e"),
+        mc.button("close", w - 52, 6, 44, 34, "X", mc.BUTTON_ALT),
+    ], bg=CLEAR)
 
 
 def invite(mc):

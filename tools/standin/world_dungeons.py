@@ -9,7 +9,8 @@ Written from the wire layouts of the dungeon messages:
                                u32 close, u32 used, u32 total, u32 extra,
                                u32 value, u32 stars, u32 low, u32 high,
                                u8 mark, u8 cleared, u32 pack, text), i32
-                               active -1, u32 energy, u32 max, u32 power,
+                               active -1, u32 energy, u32 max, u32 power
+                               (the world's 0x3518 power, else 4200),
                                u8 buy 1, u8 clear 1, name, u32 mode;
                                tab 0 mode 0, tab 1 mode 2, tab 2 mode 1
                                (then u8 0, u8 used, u8 total, u8 extra, u8 0,
@@ -21,6 +22,7 @@ Written from the wire layouts of the dungeon messages:
   0x4321 drops, u32 id      -> 0x4322: u32 5 drops (u32 item, name, u8
                                quality, u32 icon), u32 2 skills (u32 id,
                                u16 icon, u16 level, u32 value, two texts)
+  0x2b50 goods detail, u32 a drop's item -> 0x2b51: that item's detail
   0x3317 u32 skill, u32 level -> 0x3318: that drop skill's detail, as the
                                skill windows' (world_skills.describe); it
                                fires at once
@@ -138,11 +140,13 @@ HERO = [
     (11, "Hero Keep", 2, 3000, 10, 0, 24, 0, 0, 0, 500, 4, 10, 30, 0, 0, 0, "Hero seals"),
     (12, "Hero Tomb", 3, 3900, 12, 0, 24, 0, 0, 0, 700, 5, 12, 30, 0, 0, 0, "Hero seals"),
 ]
-THIRD = [(21, "Frost Hollow", 1, 2500, 12, 10, 20, 2, 2, 0, 200, 2, 12, 18, 0, 0, 0, "Ice shards")]
+THIRD = [(21, "Frost Hollow", 1, 2400, 12, 10, 20, 2, 2, 0, 200, 2, 12, 18, 0, 0, 0, "Ice shards")]
 FOURTH = [(31, "Festival Maze", 4, 1000, 1, 0, 24, 0, 5, 0, 50, 1, 1, 99, 0, 0, 0, "Sweets")]
 # item, name, quality, icon
 DROPS = [(1001, "Iron Sword", 1, 1), (1101, "Leather Vest", 2, 2), (5001, "Ruby", 3, 3),
          (1201, "Ember Blade", 5, 1), (5002, "Topaz", 4, 3)]
+# The drops' kinds in their detail (1 equipment, 3 a gem).
+DROP_KINDS = {1001: 1, 1101: 1, 5001: 3, 1201: 1, 5002: 3}
 # skill, icon, level, value, two texts
 SKILLS = [(951, 951, 3, 40, "Fire Wave", "Burns all near"), (952, 952, 2, 25, "Stone Skin", "Guards a while")]
 # id, name, drop, level, hour, minute, stars, low, high, used, total, value,
@@ -208,11 +212,11 @@ def dungeon(d):
              {"u32": low}, {"u32": high}, {"u8": marked}, {"u8": cleared}, {"u32": pack}, {"str": bonus}])
 
 
-def city_list(dungeons, mode, shared=(0, 0, 0)):
+def city_list(dungeons, mode, shared=(0, 0, 0), power=POWER):
     body = [{"u32": len(dungeons)}]
     for d in dungeons:
         body += dungeon(d)
-    body += [{"u32": 0xFFFFFFFF}, {"u32": 4}, {"u32": 10}, {"u32": POWER}, {"u8": 1}, {"u8": 1}, {"str": ""},
+    body += [{"u32": 0xFFFFFFFF}, {"u32": 4}, {"u32": 10}, {"u32": power}, {"u8": 1}, {"u8": 1}, {"str": ""},
              {"u32": mode}]
     if mode == 1:
         body += [{"u8": 0}, {"u8": shared[0]}, {"u8": shared[1]}, {"u8": shared[2]}, {"u8": 0}]
@@ -230,6 +234,14 @@ def drops():
     for skill, icon, level, value, one, two in SKILLS:
         body += [{"u32": skill}, {"u16": icon}, {"u16": level}, {"u32": value}, {"str": one}, {"str": two}]
     return body
+
+
+def drop_details():
+    """The goods detail (0x2b50, u32 template) of each drop, so that a drop's
+    popup shows the item tapped."""
+    import world_items
+    return [dict(success("0x2b51", world_items.detail(name, DROP_KINDS[item], quality, icon=icon)),
+                 if_body=u32_hex(item)) for item, name, quality, icon in DROPS]
 
 
 def legion_list():
@@ -344,11 +356,22 @@ def challenge_goals():
     return body
 
 
-def replies():
+def own_power(into):
+    """The combat power the world's answer to 0x3517 counts (the bag's
+    equipment panel shows it), so that the dungeons weigh the same hero;
+    POWER in a world without that answer."""
+    for action in into.get("0x3517", []):
+        for item in action.get("body", []):
+            if "u32" in item:
+                return item["u32"]
+    return POWER
+
+
+def replies(power=POWER):
     lists = []
     for tab, dungeons, mode in ((0, NORMAL, 0), (1, THIRD, 2), (2, HERO, 1), (3, FOURTH, 0)):
         shared = (2, 3, 1) if mode == 1 else (0, 0, 0)
-        lists.append(dict(success("0x4301", city_list(dungeons, mode, shared)), if_body=u32_hex(tab)))
+        lists.append(dict(success("0x4301", city_list(dungeons, mode, shared, power)), if_body=u32_hex(tab)))
     return {
         "0x4323": [success("0x4324", [{"u32": 4}, {"u32": 10}, {"u32": 95}, {"u32": 1}])],
         "0x4300": lists,
@@ -379,7 +402,13 @@ UNIT_TYPES = ("0x9002", "0x9003", "0x900e", "0x9006")
 
 
 def merge(into, own_legion=True):
-    extend(into, replies())
+    extend(into, replies(own_power(into)))
+    # The world's one goods sample answers every other template.
+    drops = [u32_hex(item) for item, _name, _quality, _icon in DROPS]
+    for action in into.get("0x2b50", []):
+        kept = action.get("unless_body", [])
+        action["unless_body"] = (kept if isinstance(kept, list) else [kept]) + drops
+    extend(into, {"0x2b50": drop_details()})
     entry = into.get("0x2006", [])
     for action in entry:
         if own_legion and action.get("type") == "0x2101":

@@ -20,7 +20,9 @@ Written from the wire layouts of the legion messages:
                           u8 profession, u8 level, u8 online
   0x3821 accept (u32)  -> 0x3822: a text
   0x3868 accept all, 0x386a refuse all -> 0x3869, 0x386b: a text
-  0x386e settings      -> 0x386f: u8 30, u32 5000, u8 1
+  0x386e settings      -> 0x386f: u8 30, u32 5000, u8 1, or as 0x386c
+                          last changed them this session
+  0x386c change one (u8 kind 0-2, u32 value) -> nothing; kept
   0x381d invite (name) -> 0x381e: nothing; "Nobody" refused: flag 1, a text
   0x382a limits        -> 0x382b: u32 5, 0, 100
   0x3846 contribute    -> 0x3847: the gold given into the funds of every page
@@ -112,6 +114,38 @@ def skills():
     return body
 
 
+MODULE = "world_legion_manage"
+
+
+def value(state, name):
+    """"setting:<kind>": the join setting of that kind as 0x386c last set
+    it (the first limit at most a byte, as its answer carries it), else
+    the sample's."""
+    if name.startswith("setting:"):
+        kind = int(name.split(":", 1)[1])
+        kept = state.modules.get(MODULE, {}).get("settings", {}).get(str(kind), SETTINGS[kind])
+        return min(kept, 0xFF) if kind != 1 else kept
+    raise ValueError("the legion's management holds no value %r" % name)
+
+
+def run(state, action, request, reply_type):
+    """"setting": the changed setting (u8 kind, u32 value) kept; another
+    kind is ignored, as the server would."""
+    if action.get("what") != "setting":
+        raise ValueError("the legion's management has no operation %r" % action.get("what"))
+    body = request[12:] if request is not None else b""
+    if len(body) < 5 or body[0] > 2:
+        return
+    with state.lock:
+        data = state.modules.setdefault(MODULE, {}).setdefault("settings", {})
+        data[str(body[0])] = int.from_bytes(body[1:5], "little")
+
+
+def settings_answer():
+    sizes = ("u8", "u32", "u8")
+    return [{"state": "module:%s:setting:%d" % (MODULE, kind), "as": size} for kind, size in enumerate(sizes)]
+
+
 def name_prefix(name):
     return game_server.encode_string(name).hex()
 
@@ -129,7 +163,8 @@ def replies():
         "0x3821": [success("0x3822", [{"str": "Welcome them to Dawnwatch."}])],
         "0x3868": [success("0x3869", [{"str": "Every applicant joined."}])],
         "0x386a": [success("0x386b", [{"str": "Every application was refused."}])],
-        "0x386e": [success("0x386f", [{"u8": SETTINGS[0]}, {"u32": SETTINGS[1]}, {"u8": SETTINGS[2]}])],
+        "0x386e": [success("0x386f", settings_answer())],
+        "0x386c": [{"do": "world", "op": "module", "module": MODULE, "what": "setting"}],
         "0x381d": [success("0x381e", [{"str": NO_PLAYER}], 1, if_body=name_prefix(NOBODY)),
                    success("0x381e", [], unless_body=name_prefix(NOBODY))],
         # A legion founded at Warden Hale's answers these itself.

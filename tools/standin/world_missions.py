@@ -16,11 +16,15 @@ Requests and replies (see game_server.py for the framing):
   0x2708 offered detail      -> 0x2709: the mission's detail
   0x270f taken detail        -> 0x2710: the mission's detail, may be given up
   0x3837 publish             -> 0x3838: u8 1
-  0x2720 the daily board     -> 0x2721: tiles, one chest, two notes, marks
+  0x2720 the daily board     -> 0x2721: tiles, one chest, two notes, marks;
+                                each tile as the session's answers below
+                                left it
   0x2722 a running tile      -> 0x2723: its index, title, cost 20
   0x2724 accept a tile       -> 0x2725: the index (echoed), state 1
   0x2726 abandon             -> 0x2727: index, state 0
-  0x2728 finish at once      -> 0x2729: index, state 2, reward 30
+  0x2728 finish at once      -> 0x2729: index, state 2, reward 30 (the
+                                tile's reward 30 gold from then on), the 20
+                                diamonds taken (0x350c); refused without them
   0x272c claim               -> 0x272d: index, state 3, 0
 """
 
@@ -146,9 +150,50 @@ def handed_in():
                           if_body=n.to_bytes(4, "little").hex()) for n in numbers]
 
 
-def board():
-    body = [{"u16": len(TILES)}]
-    for state, kind, value, text in TILES:
+MODULE = "world_missions"
+GOLD_REWARD = 3
+QUICK_FINISH_COST = 20
+
+
+def tiles(state):
+    """The board's tiles (state, kind, value, text) as the session's
+    answers left them."""
+    kept = state.modules.get(MODULE, {}).get("tiles", {}) if state is not None else {}
+    return [tuple(kept.get(str(i), tile)) for i, tile in enumerate(TILES)]
+
+
+def items(state, what):
+    """"board": the daily board's body, its tiles as the session left them."""
+    if what == "board":
+        return board(tiles(state))
+    raise ValueError("the missions hold no list %r" % what)
+
+
+def run(state, action, request, reply_type):
+    """"tile": the asked tile (u8 index) takes the action's state (and,
+    with "value", that gold as its reward), then the answer echoes it; a
+    tile past the board gets no answer."""
+    if action.get("what") != "tile":
+        raise ValueError("the missions have no operation %r" % action.get("what"))
+    import game_server
+    body = request[12:] if request is not None else b""
+    if not body or body[0] >= len(TILES):
+        return
+    index, new, value = body[0], action["state"], action.get("value")
+    with state.lock:
+        kept = state.modules.setdefault(MODULE, {}).setdefault("tiles", {})
+        tile = list(kept.get(str(index), TILES[index]))
+        tile[0] = new
+        if value is not None and action.get("reward"):
+            tile[1], tile[2] = GOLD_REWARD, value
+        kept[str(index)] = tile
+    answer = [{"u8": index}, {"u8": new}] + ([{"u32": value}] if value is not None else [])
+    state.send(reply_type, game_server.encode_body(answer))
+
+
+def board(tiles=TILES):
+    body = [{"u16": len(tiles)}]
+    for state, kind, value, text in tiles:
         body += [{"u8": 1}, {"u8": state}, {"u8": kind}, {"u32": value}, {"str": text}]
     body += [{"u16": 1}, {"u8": 1}, {"u32": 200}, {"str": "Finish all five"}]
     body += [{"u16": 2}, {"u8": 0}, {"u32": 0}, {"str": "Tap a tile to take its task."},
@@ -161,13 +206,11 @@ def replies():
     def answer(kind, body=None):
         return [success(kind, body or [])]
     offered, taken = detail_replies()
-    # Tile replies echo the asked tile: its index is the request's first byte.
-    def echo(kind, state, value=None):
-        actions = []
-        for i in range(len(TILES)):
-            body = [{"u8": i}, {"u8": state}] + ([{"u32": value}] if value is not None else [])
-            actions.append(success(kind, body, if_body="%02x" % i))
-        return actions
+    # Tile replies echo the asked tile (the request's first byte), which
+    # keeps its new state for the board's next answer.
+    def echo(kind, state, value=None, reward=False):
+        return [{"do": "world", "op": "module", "module": MODULE, "what": "tile", "reply": kind, "state": state,
+                 "value": value, "reward": reward}]
     return {
         "0x271a": answer("0x271b", task_list()),
         "0x2702": answer("0x2703") + accepted(),
@@ -176,11 +219,15 @@ def replies():
         "0x2708": offered,
         "0x270f": taken,
         "0x3837": answer("0x3838", [{"u8": 1}]),
-        "0x2720": answer("0x2721", board()),
-        "0x2722": [success("0x2723", [{"u8": i}, {"str": TILES[i][3]}, {"u32": 20}], if_body="%02x" % i) for i in range(len(TILES))],
+        "0x2720": answer("0x2721", [{"state_items": "module:%s:board" % MODULE}]),
+        "0x2722": [success("0x2723", [{"u8": i}, {"str": TILES[i][3]}, {"u32": QUICK_FINISH_COST}], if_body="%02x" % i)
+                   for i in range(len(TILES))],
         "0x2724": echo("0x2725", 1),
         "0x2726": echo("0x2727", 0),
-        "0x2728": echo("0x2729", 2, 30),
+        # Finishing at once costs the running tile's price (0x2723's), taken
+        # from the diamonds before the tile changes; refused without them.
+        "0x2728": [{"do": "world", "op": "pay", "price": QUICK_FINISH_COST, "currency": "diamonds", "reply": "0x2729",
+                    "lacking": "Not enough diamonds.", "then": echo("0x2729", 2, 30, reward=True)}],
         "0x272c": echo("0x272d", 3, 0),
     }
 

@@ -1,5 +1,6 @@
 // The play-through's chapter: the dungeon window from the HUD's dungeon
-// button; on tab 1 the settings of Frost Hollow in the challenge mode (the
+// button, its power the bag's; Old Crypt's drop list with a drop's popup and
+// its low-power prompt; on tab 1 the settings of Frost Hollow in the challenge mode (the
 // stand-in's four goals, three shown), on the hero tab the gift that opens
 // the share rewards, the invitation frame on the friend page; then the
 // entry from the settings, the dungeon's map, and the challenge goals it
@@ -14,7 +15,16 @@
 #include "game/features/dungeons/ChallengeMissionNode.h"
 #include "game/features/dungeons/ChallengeShow.h"
 #include "game/features/dungeons/ShareRewardofUI.h"
+#include "game/features/bag/EquipShow.h"
+#include "game/features/bag/RoleBag.h"
 #include "game/features/dungeons/UCInviteMainUI.h"
+#include "game/features/dungeons/UndercityGSUI.h"
+#include "game/features/dungeons/UndercityItem.h"
+#include "game/features/dungeons/UndercityQueryUI.h"
+#include "game/features/items/ItemDetail.h"
+#include "game/net/PropItemDetailInfoReponse.h"
+#include "game/ui/UEPFileNode.h"
+#include "game/ui/UEPLabel.h"
 #include "game/features/dungeons/UnderCitySetting.h"
 #include "game/features/dungeons/UndercityUI.h"
 #include "game/net/UnderCityReplies.h"
@@ -43,9 +53,13 @@ using quorvel::ChallengeShow;
 using quorvel::ShareRewardofUI;
 using quorvel::UCInviteMainUI;
 using quorvel::UnderCitySetting;
+using quorvel::UndercityQueryUI;
 using quorvel::UndercityUI;
 
 constexpr int kHeroLevel = 70;
+
+// Old Crypt, the first tab's third row: more power than the hero has.
+constexpr int kOldCrypt = 2;
 
 bool listOn(int tab) {
     UndercityUI* w = dungeonWindow();
@@ -57,11 +71,62 @@ TEST_F(PlayThroughRunTest, TheDungeonsSettingsShareInvitationAndChallengeGoals) 
     quorvel::UserDataSeed::role(quorvel::g_userData).level = kHeroLevel;
     if (quorvel::User* u = world() != nullptr ? world()->getUser() : nullptr) u->setLevel(kHeroLevel);
 
-    // The HUD's dungeon button, then tab 1 and its confirming start.
+    // The hero's power as the bag's equipment panel counts it.
+    ASSERT_NO_FATAL_FAILURE(openMenuEntry("1"));
+    ASSERT_TRUE(answered([] {
+        quorvel::RoleBag* bag = quorvel::RoleBag::getInstance();
+        return bag != nullptr && bag->getEquipShow() != nullptr && bag->getEquipShow()->getPower() != 0;
+    })) << "the bag's power";
+    const uint32_t power = quorvel::RoleBag::getInstance()->getEquipShow()->getPower();
+    ASSERT_NO_FATAL_FAILURE(closeFrameAndMenu("the bag frame"));
+
+    // The HUD's dungeon button: the dungeons weigh the same hero.
     ui::ImageButton* button = quorvel::MainUI::getInstance()->getFunctionButton(quorvel::MainUI::kDungeon);
     ASSERT_NE(button, nullptr);
     play->tapAt(PlaySession::viewPointOf(button));
     ASSERT_TRUE(answered([] { return listOn(0); }, 120)) << "the dungeon window";
+    EXPECT_EQ(dungeonWindow()->getDungeons()->combatPower, power);
+
+    // Old Crypt's drops: the Iron Sword's icon opens the Iron Sword.
+    stepName("dungeon-drop-item");
+    auto* crypt = dynamic_cast<quorvel::UndercityItem*>(dungeonWindow()->getList()->getItemAt(kOldCrypt));
+    ASSERT_NE(crypt, nullptr);
+    play->tapAt(PlaySession::viewPointOf(crypt->getRowNode()));
+    ASSERT_TRUE(play->runUntil([] { return dungeonWindow()->getList()->getSelectedIndex() == kOldCrypt; }, 60));
+    ASSERT_TRUE(play->tap("diaoluo", dungeonWindow()));
+    ASSERT_TRUE(answered([] { return top<UndercityQueryUI>() != nullptr; }, 120)) << "the drop list";
+    ASSERT_EQ(top<UndercityQueryUI>()->getQuery()->drops.size(), 5u);
+    sg2d::SGNode* firstRow = PlaySession::findNamed(top<UndercityQueryUI>()->listView(), "li");
+    ASSERT_NE(firstRow, nullptr);
+    play->tapAt(PlaySession::viewPointOf(PlaySession::findNamed(firstRow, "1")));
+    ASSERT_TRUE(answered([] {
+        auto* popup = top<quorvel::ItemDetail>();
+        return popup != nullptr && popup->getDetail() != nullptr;
+    }, 120)) << "the drop's popup";
+    EXPECT_EQ(top<quorvel::ItemDetail>()->getDetail()->name, "Iron Sword");
+    still(30);
+    shot("dungeon-drop-item");
+    ASSERT_TRUE(play->tap("close", top<quorvel::ItemDetail>()));
+    ASSERT_TRUE(play->runUntil([] { return top<UndercityQueryUI>() != nullptr; }, 120));
+    ASSERT_TRUE(play->tap("close", top<UndercityQueryUI>()));
+    ASSERT_TRUE(play->runUntil([] { return top<UndercityUI>() != nullptr; }, 120));
+
+    // Old Crypt asks more power than the hero has: the prompt shows his own
+    // as the bag counts it, and nothing is entered.
+    stepName("dungeon-low-power");
+    ASSERT_TRUE(play->tap("button1", dungeonWindow()));
+    ASSERT_TRUE(answered([] { return top<quorvel::UndercityGSUI>() != nullptr; }, 120)) << "the low-power prompt";
+    auto* own = dynamic_cast<ui::UEPLabel*>(top<quorvel::UndercityGSUI>()->getSurface()->findComponent("shilizhi"));
+    ASSERT_NE(own, nullptr);
+    EXPECT_EQ(own->getText(), std::to_string(power));
+    EXPECT_NE(top<quorvel::UndercityGSUI>()->getMarkup().find("6800"), std::string::npos);
+    still(30);
+    shot("dungeon-low-power");
+    ASSERT_TRUE(play->tap("b1", top<quorvel::UndercityGSUI>()));
+    ASSERT_TRUE(play->runUntil([] { return top<UndercityUI>() != nullptr; }, 120));
+    EXPECT_EQ(play->packetsOf(quorvel::msg::dungeons::kEnter), 0) << "no entry asked";
+
+    // Tab 1 and its confirming start.
     ASSERT_TRUE(play->tap("yfb", dungeonWindow()));
     ASSERT_TRUE(answered([] { return listOn(1); }, 120)) << "tab 1";
     ASSERT_TRUE(play->tap("button2", dungeonWindow()));

@@ -1,7 +1,8 @@
 // The play-through's chapter: the role accepts Dawnwatch's invitation and
 // becomes its vice commander, opens the legion window from the main menu's
 // entry 9 and looks at the members (page 1 of 2), a member's actions, the
-// join requests, gives wood through the contribution dialog and looks at
+// join requests and their settings (a limit changed and kept), the rank
+// rules, gives wood through the contribution dialog and looks at
 // the legion's skills, then closes the window.
 #include <gtest/gtest.h>
 
@@ -62,6 +63,16 @@ quorvel::LegionCheck* approvals() { return memberPanel<quorvel::LegionCheck>(); 
 
 quorvel::LegionAddMember* invitePanel() { return memberPanel<quorvel::LegionAddMember>(); }
 
+quorvel::LegionAuthority* rankRules() { return memberPanel<quorvel::LegionAuthority>(); }
+
+quorvel::LCheckSetting* approvalSettings() { return top<quorvel::LCheckSetting>(); }
+
+std::string shownLabel(quorvel::LCheckSetting* w, const char* name) {
+    auto* l = w != nullptr && w->getSurface() != nullptr ? dynamic_cast<ui::UEPLabel*>(w->getSurface()->findComponent(name))
+                                                          : nullptr;
+    return l != nullptr ? l->getText() : std::string();
+}
+
 quorvel::FunctionMenu* legionPopup() { return dynamic_cast<quorvel::FunctionMenu*>(hudWindow()); }
 
 std::string rowName(quorvel::LegionMembers* p, int i) {
@@ -112,8 +123,58 @@ TEST_F(PlayThroughRunTest, TheLegionsMembersApprovalsContributionAndSkills) {
         << "the applications";
     still(30);
     shot("legion-approvals");
+
+    // Their settings behind "sqsz": the server's three. A first limit typed
+    // on the keypad goes out while its switch is on, and the settings opened
+    // again show it, as the server keeps it.
+    stepName("legion-approval-settings");
+    ASSERT_TRUE(play->tap("sqsz", approvals()));
+    ASSERT_TRUE(answered([] {
+        auto* s = approvalSettings();
+        return s != nullptr && s->getFirstLimit() == 30 && s->getSecondLimit() == 5000 && s->isOn(2) && idle();
+    })) << "the settings 30, 5000 and the third switch on";
+    EXPECT_EQ(shownLabel(approvalSettings(), "textbox1"), "30");
+    EXPECT_EQ(shownLabel(approvalSettings(), "textbox2"), "5000");
+    still(30);
+    shot("legion-approval-settings");
+    ASSERT_TRUE(play->tap("textbox1", approvalSettings()));
+    ASSERT_TRUE(play->runUntil([] { return dynamic_cast<quorvel::NumInput*>(hudWindow()) != nullptr; }, 60))
+        << "the keypad";
+    const uint32_t answers = PlaySession::received(quorvel::msg::legion::kJoinSettingsReply);
+    for (const char* key : {"4", "5", "enter"}) ASSERT_TRUE(play->tap(key, hudWindow())) << key;
+    ASSERT_TRUE(play->runUntil([] { return approvalSettings() != nullptr && approvalSettings()->getFirstLimit() == 45; }, 60));
+    EXPECT_EQ(shownLabel(approvalSettings(), "textbox1"), "45");
+    ASSERT_TRUE(play->waitForPacket(quorvel::msg::legion::kJoinSettingChange)) << "the limit sent";
+    ASSERT_TRUE(play->tap("close", approvalSettings()));
+    ASSERT_TRUE(play->runUntil([] { return approvalSettings() == nullptr && approvals() != nullptr; }, 60));
+    ASSERT_TRUE(play->tap("sqsz", approvals()));
+    ASSERT_TRUE(play->holdUntilReceived(quorvel::msg::legion::kJoinSettingsReply, answers)) << "the settings asked again";
+    ASSERT_TRUE(answered([] { return approvalSettings() != nullptr && approvalSettings()->getFirstLimit() == 45; }))
+        << "the typed limit kept";
+    EXPECT_TRUE(approvalSettings()->isOn(0));
+    EXPECT_EQ(shownLabel(approvalSettings(), "textbox1"), "45");
+    still(30);
+    shot("legion-approval-settings-kept");
+    ASSERT_TRUE(play->tap("close", approvalSettings()));
+    ASSERT_TRUE(play->runUntil([] { return approvalSettings() == nullptr && approvals() != nullptr; }, 60));
     ASSERT_TRUE(play->tap("close", approvals()));
     ASSERT_TRUE(play->runUntil([] { return approvals() == nullptr; }, 60));
+
+    // The rank rules behind "cygl": the legion's three texts line by line.
+    stepName("legion-rank-rules");
+    ASSERT_TRUE(play->tap("cygl", membersPage()));
+    ASSERT_TRUE(answered([] { return rankRules() != nullptr && rankRules()->getList() != nullptr; })) << "the rules";
+    // All three texts in the list's view, none to scroll for.
+    sg2d::SGArray* lines = rankRules()->getList()->getContentChildren();
+    ASSERT_TRUE(lines != nullptr && lines->count() == 6u) << "three texts in six lines";
+    auto* last = static_cast<sg2d::SGNode*>(lines->objectAtIndex(5));
+    EXPECT_LE(last->getPositionY() + last->getContentSize().height,
+              rankRules()->getSurface()->findComponent("nrk")->getContentSize().height)
+        << "the last text's line within the list";
+    still(30);
+    shot("legion-rank-rules");
+    ASSERT_TRUE(play->tap("close", rankRules()));
+    ASSERT_TRUE(play->runUntil([] { return rankRules() == nullptr && membersPage() != nullptr; }, 60));
 
     // Back on the information tab: three wood given.
     ASSERT_TRUE(play->tap("xx", legionWindow()));

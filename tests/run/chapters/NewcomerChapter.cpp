@@ -41,6 +41,8 @@
 #include "game/features/skills/SkillMenu.h"
 #include "game/features/social/MailInputUI.h"
 #include "game/features/social/MailMenuUI.h"
+#include "game/features/worldmap/FullMap.h"
+#include "game/features/worldmap/MapCell.h"
 #include "game/features/worldmap/WorldMap.h"
 #include "game/features/worldmap/WorldMapManager.h"
 #include "game/net/PropItemDisplay.h"
@@ -58,6 +60,7 @@
 #include "game/ui/TextInputAreaUI.h"
 #include "game/ui/TextInputUI.h"
 #include "game/ui/UEPImageBox.h"
+#include "game/ui/UEPRoot.h"
 #include "game/ui/UESurfaceNode.h"
 #include "game/ui/UIButtonControl.h"
 #include "game/ui/hud/MailRepair.h"
@@ -83,6 +86,8 @@ using quorvel::NewPlayerHelper;
 
 constexpr int kPillbug = 6002, kHale = 5001, kMoss = 5004;
 constexpr int kSettingsEntry = 10, kBuy = 18;
+// The world overview's harbour, a map the sample world does not chart.
+constexpr int kHarbour = 2;
 
 NewPlayerHelper* guideOnItsRow() {
     NewPlayerHelper* g = NewPlayerHelper::getInstance();
@@ -582,6 +587,66 @@ TEST_F(PlayThroughRunTest, TheNewcomersMailTakesANewLineOnEnterAndSendsWhatWasTy
         << "the world's thanks: " << PlaySession::noticeText();
     EXPECT_EQ(PlaySession::noticeRgb(), 0x00FF00) << "a sent mail is good news";
     ASSERT_TRUE(play->screenshot("newcomer-mail-sent.png"));
+}
+
+// A map button of the world overview or of a region's view, by its map.
+sg2d::SGNode* mapButton(sg2d::SGNode* in, int mapId) {
+    sg2d::SGArray* children = in != nullptr ? in->getChildren() : nullptr;
+    for (unsigned i = 0; children != nullptr && i < children->count(); ++i) {
+        auto* c = dynamic_cast<qv_uiedit::UEComponent*>(static_cast<sg2d::SGNode*>(children->objectAtIndex(i)));
+        if (c != nullptr && c->getName() == "ditu_detail" && c->getUserTag() == mapId) return c;
+    }
+    return nullptr;
+}
+
+// The world map's overview from its button: the hero's region laid over it,
+// Back to the whole world with the marker by the region, the harbour (not
+// charted in the sample) refused with the overview kept, and the own map's
+// button back to the world map of the hero's own map.
+TEST_F(PlayThroughRunTest, TheWorldMapsOverviewItsRegionAndTheOwnMapAgain) {
+    ASSERT_NO_FATAL_FAILURE(enterWorld());
+    const int ownMap = quorvel::g_userData->scene().mapId;
+    auto* minimap = dynamic_cast<quorvel::TouchSmallMap*>(quorvel::MapMarkers::current());
+    sg2d::SGNode* open = minimap != nullptr ? minimap->getChildByTag(quorvel::TouchSmallMap::kTouchButtonTag) : nullptr;
+    ASSERT_NE(open, nullptr) << "the minimap";
+    play->tapAt(PlaySession::viewPointOf(open));
+    ASSERT_TRUE(answered([] { return shownWorldMap() != nullptr; })) << "the world map";
+    EXPECT_EQ(shownWorldMap()->getShownMapId(), ownMap);
+    still(20);
+
+    stepName("worldmap-region");
+    ASSERT_TRUE(play->tap("but5", shownWorldMap()->getSurface()));
+    quorvel::FullMap* full = quorvel::WorldMapManager::getInstance()->getFullMap();
+    ASSERT_TRUE(answered([full] { return full != nullptr && full->isVisible() && full->getRegionView() != nullptr; }))
+        << "the overview with the hero's region";
+    EXPECT_NE(mapButton(full->getRegionView()->getSurface()->getRoot(), ownMap), nullptr) << "the region holds the own map";
+    still(20);
+    shot("worldmap-region");
+
+    stepName("worldmap-full");
+    ASSERT_TRUE(play->tap("but", full->getRegionView()));
+    ASSERT_TRUE(answered([full] { return full->getRegionView() == nullptr; })) << "Back: the whole world";
+    EXPECT_TRUE(full->getMarker()->isVisible()) << "the marker by the hero's region";
+    const int asked = play->packetsOf(0x3b00);
+    play->tapAt(PlaySession::viewPointOf(mapButton(full->getSurface()->getRoot(), kHarbour)));
+    ASSERT_TRUE(play->waitForPacket(0x3b00, asked + 1)) << "the harbour asked";
+    ASSERT_TRUE(answered([] { return PlaySession::noticeText() == "That map is not charted in the sample world."; }))
+        << "refused";
+    EXPECT_TRUE(full->isVisible()) << "a refusal keeps the overview";
+    still(20);
+    shot("worldmap-full");
+
+    // The own map's button: the world map of the hero's map, the overview gone.
+    play->tapAt(PlaySession::viewPointOf(mapButton(full->getSurface()->getRoot(), ownMap)));
+    ASSERT_TRUE(play->waitForPacket(0x3b00, asked + 2)) << "the own map asked";
+    ASSERT_TRUE(answered([full] { return !full->isVisible() && shownWorldMap() != nullptr; })) << "the world map again";
+    EXPECT_EQ(shownWorldMap()->getShownMapId(), ownMap);
+    EXPECT_TRUE(shownWorldMap()->getMarker()->isVisible()) << "the hero's marker on it";
+    for (int i = 0; i < 4 && shownWorldMap() != nullptr; ++i) {
+        play->back();
+        play->frames(20);
+    }
+    EXPECT_EQ(shownWorldMap(), nullptr) << "the world map closed";
 }
 
 }  // namespace

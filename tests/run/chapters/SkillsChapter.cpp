@@ -1,10 +1,12 @@
 // The play-through's chapter: a monster walks into view; the skill tree, a
 // skill's detail, its learning and the quick slots, a timed skill's
-// detail; the task list and the daily board from the HUD's tracker.
+// detail; the task list and the daily board from the HUD's tracker, its
+// running task finished at once for diamonds and an open one taken.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
+#include "game/core/UserData.h"
 #include "game/features/missions/DailyTaskUI.h"
 #include "game/features/missions/TaskListDispatcher.h"
 #include "game/features/missions/TaskListLayer.h"
@@ -22,6 +24,11 @@
 namespace {
 
 using namespace runtest;
+
+// The daily board's running tile, "Talk to Hale", and what finishing a
+// task at once costs in diamonds.
+constexpr size_t kTalkTile = 2;
+constexpr int64_t kQuickFinishCost = 20;
 
 // The detail window shows a record at that level.
 bool skillDetailAt(int level) {
@@ -130,7 +137,58 @@ TEST_F(PlayThroughRunTest, TheSkillsAndMissions) {
     })) << "the daily board of the stand-in";
     still(30);
     shot("10e-daily-board");
-    ASSERT_TRUE(play->tap("close", quorvel::DailyTaskUI::getInstance(0)));
+
+    // The running tile's task finished at once: its popup's question names
+    // the price, OK pays it in diamonds, and the tile shows its gold.
+    stepName("10e1-daily-running");
+    quorvel::DailyTaskUI* board = quorvel::DailyTaskUI::getInstance(0);
+    ASSERT_EQ(size_t(board->getActiveIndex()), kTalkTile) << "Talk to Hale runs";
+    // A tile's popup, offering one action and not another, as the step's picture.
+    const auto tilePopup = [this, &board](const char* tile, const char* offered, const char* absent,
+                                          const std::string& step) {
+        ASSERT_TRUE(play->tap(tile, board));
+        ASSERT_TRUE(answered([] { return top<quorvel::DailyTaskDetail>() != nullptr; })) << tile << "'s popup";
+        EXPECT_TRUE(shown(top<quorvel::DailyTaskDetail>()->getSurface()->findComponent(offered))) << offered;
+        EXPECT_FALSE(shown(top<quorvel::DailyTaskDetail>()->getSurface()->findComponent(absent))) << absent;
+        still(30);
+        shot(step);
+    };
+    ASSERT_NO_FATAL_FAILURE(tilePopup("bt2", "button4", "button1", "10e1-daily-running")) << "finish now, no accept";
+    const int64_t diamonds = int64_t(quorvel::g_userData->getDiamond());
+    ASSERT_GE(diamonds, kQuickFinishCost);
+    ASSERT_TRUE(play->tap("button4", top<quorvel::DailyTaskDetail>()));
+    ASSERT_TRUE(play->runUntil([] { return settledPopUp() != nullptr; }, 120)) << "the question to finish it";
+    EXPECT_EQ(popUpCommand(), "quickFinish_ok");
+    ASSERT_TRUE(play->tap("but1", settledPopUp()));
+    ASSERT_TRUE(answered([board] {
+        return top<quorvel::DailyTaskUI>() == board && board->getActiveIndex() == quorvel::DailyTaskUI::kNoTask &&
+               board->getList().tasks[kTalkTile].state == quorvel::DailyTaskUI::kFinished;
+    })) << "finished: the popup gone, the tile done";
+    EXPECT_EQ(int64_t(quorvel::g_userData->getDiamond()), diamonds - kQuickFinishCost) << "the price paid";
+    EXPECT_EQ(board->getList().tasks[kTalkTile].reward.value, 30u);
+
+    // An open tile's task offered and taken: it runs, and the board goes
+    // so that the player can set out.
+    stepName("10e2-daily-offer");
+    ASSERT_NO_FATAL_FAILURE(tilePopup("bt0", "button1", "button3", "10e2-daily-offer")) << "accept, no giving up";
+    ASSERT_TRUE(play->tap("button1", top<quorvel::DailyTaskDetail>()));
+    ASSERT_TRUE(answered([] { return hudWindow() == nullptr; })) << "accepted: the popup and the board gone";
+    still(30);
+
+    // The board again: the taken task runs, the one finished shows its gold.
+    daily = tracker->findRow(-104);
+    ASSERT_NE(daily, nullptr) << "the daily board's mission still on the tracker";
+    play->tapAt(PlaySession::viewPointOf(daily, 0.5f, 0.5f));
+    ASSERT_TRUE(answered([] {
+        quorvel::DailyTaskUI* b = quorvel::DailyTaskUI::getInstance(0);
+        return b != nullptr && b->getSurface() != nullptr && b->getList().tasks.size() == 5;
+    })) << "the board again";
+    board = quorvel::DailyTaskUI::getInstance(0);
+    EXPECT_EQ(int(board->getActiveIndex()), 0);
+    EXPECT_EQ(board->getList().tasks[0].state, quorvel::DailyTaskUI::kRunning);
+    EXPECT_EQ(board->getList().tasks[kTalkTile].state, quorvel::DailyTaskUI::kFinished);
+    EXPECT_EQ(board->getList().tasks[kTalkTile].reward.value, 30u);
+    ASSERT_TRUE(play->tap("close", board));
     ASSERT_TRUE(play->runUntil([] { return hudWindow() == nullptr; }, 60)) << "the board closed";
     still(30);
 }

@@ -12,6 +12,7 @@
 
 #include "game/core/UserData.h"
 #include "game/net/NetPackage.h"
+#include "game/net/PropItemDetailInfoReponse.h"
 #include "game/net/ResponseDecoding.h"
 #include "game/net/SkillInfoReponse.h"
 #include "game/net/SocketController.h"
@@ -30,6 +31,21 @@ std::vector<Answer> dungeonAnswers(const char* ownLegion = "True") {
                                    ownLegion + ")\n");
 }
 
+// The lists' own power in a world whose 0x3517 answers `power`.
+uint32_t listedPower(uint32_t power) {
+    const std::vector<Answer> all = nettest::standinAnswers(
+        "import world_dungeons\n"
+        "into = world_dungeons.merge({'0x3517': [{'do': 'success', 'type': '0x3518', 'body': [{'u32': " +
+        std::to_string(power) + "}]}]})\n");
+    for (const Answer& a : all) {
+        if (a.reply != "0x4301") continue;
+        nettest::PacketPtr p = nettest::reply(0x4301, a.body, uint8_t(a.flag));
+        auto r = quorvel::decodeReply<quorvel::UnderCitiesResponse>(p.get(), 0x4301);
+        return r != nullptr ? r->combatPower : 0;
+    }
+    return 0;
+}
+
 // The role's legion named in the role information on arrival.
 std::string arrivalLegion(const std::vector<Answer>& all) {
     for (const Answer& a : all) {
@@ -44,11 +60,18 @@ std::string arrivalLegion(const std::vector<Answer>& all) {
     return "";
 }
 
+// The dungeons weigh the hero the world's power answer counts (the bag's
+// equipment panel shows it), whichever module gives it.
+TEST(DungeonsStandin, TheListsPowerIsTheWorldsPowerAnswer) {
+    EXPECT_EQ(listedPower(2480), 2480u);
+    EXPECT_EQ(listedPower(4321), 4321u);
+}
+
 TEST(DungeonsStandin, EveryAnswerDecodesToItsEnd) {
     const std::vector<Answer> all = dungeonAnswers();
     ASSERT_GE(all.size(), 14u);
     std::set<uint32_t> modes;
-    std::set<std::string> seen;
+    std::set<std::string> seen, dropDetails;
     bool refused = false;
     for (const Answer& a : all) {
         const int type = std::stoi(a.reply, nullptr, 16);
@@ -67,6 +90,13 @@ TEST(DungeonsStandin, EveryAnswerDecodesToItsEnd) {
                 ASSERT_NE(r, nullptr);
                 EXPECT_EQ(r->drops.size(), 5u);
                 EXPECT_EQ(r->skills.size(), 2u);
+                break;
+            }
+            // A drop's popup: the item asked for, in the item popups' record.
+            case 0x2b51: {
+                quorvel::PropItemDetailInfoReponse d;
+                EXPECT_TRUE(d.decode(p.get()));
+                dropDetails.insert(d.name);
                 break;
             }
             // A drop skill's detail, in the skill windows' record.
@@ -138,6 +168,7 @@ TEST(DungeonsStandin, EveryAnswerDecodesToItsEnd) {
         EXPECT_EQ(p->remaining(), 0u) << a.request << " -> " << a.reply;
     }
     EXPECT_EQ(modes, (std::set<uint32_t>{0, 1, 2}));
+    EXPECT_EQ(dropDetails, (std::set<std::string>{"Iron Sword", "Leather Vest", "Ruby", "Ember Blade", "Topaz"}));
     EXPECT_TRUE(refused) << "a quick clear refused";
     for (const char* request : {"0x4323", "0x4300", "0x431b", "0x431d", "0x431f", "0x4321", "0x3317", "0x4306", "0x7901",
                                 "0x7903", "0xd030"}) {

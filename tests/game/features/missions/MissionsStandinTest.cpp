@@ -77,6 +77,15 @@ bool decodeMissionAnswer(NetPackage* p, std::set<size_t>& lists, std::set<std::s
             EXPECT_TRUE(r.read(p));
             return true;
         }
+        // The quick finish's price taken: the diamonds' money push.
+        case msg::kCurrencyChanged: {
+            EXPECT_EQ(p->readByte(), 2) << "diamonds";
+            EXPECT_EQ(int32_t(p->readInt()), -20);
+            p->readInt();
+            p->readString();
+            p->readByte();
+            return true;
+        }
         case kDailyAcceptReply:
         case kDailyAbandonReply:
         case kDailyQuickFinishReply:
@@ -92,13 +101,45 @@ bool decodeMissionAnswer(NetPackage* p, std::set<size_t>& lists, std::set<std::s
 TEST(MissionsStandin, EveryAnswerDecodesToItsEnd) {
     std::set<size_t> lists;
     std::set<std::string> names;
-    const auto all = nettest::standinAnswers("import world_missions\ninto = world_missions.replies()\n");
+    // Each tile answer for tile 1, the one it asks about.
+    const auto all = nettest::standinAnswers(
+        "import world_missions\ninto = world_missions.replies()\n"
+        "asked = {t: bytes(12) + bytes([1]) for t in ('0x2722', '0x2724', '0x2726', '0x2728', '0x272c')}\n");
     const auto seen = nettest::decodeEveryAnswer(all, [&](const nettest::StandinAnswer&, NetPackage* p) {
         return decodeMissionAnswer(p, lists, names);
     });
     EXPECT_EQ(seen.size(), 14u);
     EXPECT_EQ(lists, (std::set<size_t>{4}));
     EXPECT_EQ(names.size(), 4u) << "each mission's details";
+}
+
+// The board's next answer shows what the tile answers did to it in the
+// session: a task given up is open, one taken runs, one finished at once
+// (its 20 diamonds paid) shows its gold; a tile past the board is not
+// answered.
+TEST(MissionsStandin, TheDailyBoardKeepsWhatTheTileAnswersDid) {
+    using namespace quorvel;
+    const auto all = nettest::standinAnswers(
+        "import world_missions, world_state\n"
+        "st = world_state.WorldState(world.state_settings(), None)\n"
+        "diamonds = st.value('diamonds')\n"
+        "for req, tile in ((0x2726, 2), (0x2724, 0), (0x2728, 1), (0x2724, 9)):\n"
+        "    act = [a for a in world_missions.replies()['0x%x' % req] if a.get('do') == 'world'][0]\n"
+        "    for a in [act] + act.get('then', []):\n"
+        "        st.run(a, req, bytes(12) + bytes([tile]))\n"
+        "assert st.value('diamonds') == diamonds - 20, 'the quick finish paid'\n"
+        "into = {'0x2720': [world_missions.success('0x2721', world_missions.items(st, 'board'))]}\n");
+    ASSERT_EQ(all.size(), 1u);
+    nettest::PacketPtr p = nettest::reply(kDailyListReply, all[0].body, 0);
+    DailyTaskList board;
+    ASSERT_TRUE(board.read(p.get()));
+    ASSERT_EQ(board.tasks.size(), 5u);
+    EXPECT_EQ(board.tasks[0].state, 1) << "taken";
+    EXPECT_EQ(board.tasks[1].state, 2) << "finished at once";
+    EXPECT_EQ(board.tasks[1].reward.kind, 3);
+    EXPECT_EQ(board.tasks[1].reward.value, 30u);
+    EXPECT_EQ(board.tasks[2].state, 0) << "given up";
+    EXPECT_EQ(board.tasks[3].state, 2) << "as it was";
 }
 
 TEST(MissionsStandin, TheGuidedTaskListDecodesToItsEnd) {
