@@ -510,6 +510,8 @@ void LoginScene::onComponentClicked(ui::UESurfaceNode* surface, qv_uiedit::UECom
 }
 
 void LoginScene::onEnter() {
+    // The scene left behind has closed by now, whichever it was.
+    MainController::getInstance()->clearPendingData();
     if (MyResourceManager* resources = MyResourceManager::getInstance(1)) {
         resources->releaseUnusedResources(100);
     }

@@ -208,6 +208,12 @@ void MainController::ClearAllData() {
     clearHooks().runAll();
 }
 
+void MainController::clearPendingData() {
+    if (s_clearDataPending == 0) return;
+    s_clearDataPending = 0;
+    ClearAllData();
+}
+
 void MainController::clearLoginServerFields() {
     if (g_loginInfo != nullptr) {
         g_loginInfo->roleId = 0;

@@ -95,6 +95,11 @@ public:
     // added once).
     using ClearHook = void (*)();
     static void addClearHook(ClearHook hook);
+    // The end of a session a logout or a return to role selection asked
+    // for (the clear flag): ClearAllData once, the flag down. The game
+    // scene calls it as it closes; the login scene as it opens, for a
+    // logout that left from another scene (the loading scene).
+    void clearPendingData();
     void resetGame();
     void backToLoginMenu();
     bool returnToLoginFromTutorial();

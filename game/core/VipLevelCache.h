@@ -1,7 +1,8 @@
 // The player's VIP values for every screen: level, experience, the
-// experience the next level needs and the highest level. One store for the
-// whole run, zero until the server's first answer; it does not depend on
-// any VIP window. Entering the world asks for the values (requestVipInfo),
+// experience the next level needs and the highest level. One store for a
+// login, zero until the server's first answer and again when the login
+// ends (a clear hook of the payment feature); it does not depend on any VIP
+// window. Entering the world asks for the values (requestVipInfo),
 // and the world's dispatcher keeps them current: a 0x5601 page sets level,
 // experience and next (onVipLevelReply), a 0x5608 push sets all four and
 // the data store's VIP byte (onVipStatus).

@@ -290,10 +290,7 @@ void GameScene::onExit() {
     unschedule(schedule_selector(GameScene::update));
     unschedule(schedule_selector(GameScene::tick));
     sg2d::SGScene::onExit();
-    if (MainController::isClearDataPending() != 0) {
-        MainController::setClearDataPending(0);
-        MainController::getInstance()->ClearAllData();
-    }
+    MainController::getInstance()->clearPendingData();
 }
 
 void GameScene::visit() {

@@ -52,6 +52,8 @@ bool SealBattleInfoUI::init() {
     return true;
 }
 
+void SealBattleInfoUI::forgetValues() { s_values = SealBattleValues(); }
+
 void SealBattleInfoUI::setInfo(int text1Value, int text2Value, int balance) {
     if (text1Label != nullptr) {
         text1Label->setTextColor(kCyan);

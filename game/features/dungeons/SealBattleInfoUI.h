@@ -3,8 +3,8 @@
 // zero, red below, white at zero), and its countdown messages. One panel
 // at a time: the HUD root adds sharedInstance() as a child each time it is
 // built on the seal battle map (GameMenu's scene panel maker). The last
-// values outlive the panel for the whole run of the program, so a later
-// panel shows them at once:
+// values outlive the panel for the rest of the login, so a later panel
+// shows them at once; the login's end forgets them (forgetValues):
 //
 //   hud->addChild(SealBattleInfoUI::sharedInstance());
 //
@@ -39,6 +39,8 @@ public:
     void onComponentClicked(const std::string&, qv_uiedit::UEComponent*) override {}
     void onReceived(NetPackage* packet) override;
     void setInfo(int text1Value, int text2Value, int balance);
+    // The kept values back to zero: the next panel shows none of them.
+    static void forgetValues();
 
     ui::UESurfaceNode* getSurface() const { return surface; }
 

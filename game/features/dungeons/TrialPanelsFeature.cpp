@@ -1,6 +1,7 @@
 // The endless trial's and the seal battle's start-up part: on their maps
 // (scene kinds 13 and 15) the HUD adds their one panel; so does the world
 // boss's map (kind 14).
+#include "game/core/MainController.h"
 #include "game/features/Features.h"
 #include "game/features/dungeons/EndlessTrialInfoUI.h"
 #include "game/features/dungeons/SealBattleInfoUI.h"
@@ -36,6 +37,7 @@ void registerTrialPanelsFeature() {
     GameMenu::setScenePanelFactory(kEndlessTrialKind, &makeTrialPanel);
     GameMenu::setScenePanelFactory(kSealBattleKind, &makeSealPanel);
     GameMenu::setScenePanelFactory(kWorldBossKind, &makeBossPanel);
+    MainController::addClearHook(&SealBattleInfoUI::forgetValues);
 }
 
 }  // namespace quorvel

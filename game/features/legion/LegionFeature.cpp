@@ -62,7 +62,7 @@ void registerLegionFeature() {
     MenuOpeners::add(LegionOP::kDeclarationWindow, &openDeclaration);
     NpcServicePanels::setLegionPanel(&makeNpcPanel);
     LoginScene::addEntryRequest(&askLegionState);
-    MainController::addClearHook(&LegionManager::forgetLogin);
+    MainController::addClearHook(&LegionManager::purgeInstance);
     GameWorld::addExitHook(&LegionManager::worldGone);
     registerLegionManagePages();
     registerLegionBattle();

@@ -28,10 +28,6 @@ LegionManager* LegionManager::getInstance() {
 
 void LegionManager::purgeInstance() { delete g_manager; }
 
-void LegionManager::forgetLogin() {
-    if (g_manager != nullptr && g_manager->controller != nullptr) g_manager->controller->forgetInvitations();
-}
-
 void LegionManager::worldGone() {
     if (g_manager != nullptr && g_manager->controller != nullptr) g_manager->controller->worldGone();
 }

@@ -104,7 +104,11 @@ void LegionOP::shutDown() {
     }
     for (uint16_t type : kListened) SendHandler::removeListener(type, this);
     SendHandler::removeListener(kInfo, this);
-    if (sg2d::SGScheduler* s = scheduler()) s->unscheduleSelector(schedule_selector(LegionOP::tick), this);
+    // At the client's end the director may be gone, and its scheduler with it.
+    sg2d::SGDirector* director = sg2d::SGDirector::peekSharedDirector();
+    if (sg2d::SGScheduler* s = director != nullptr ? director->getScheduler() : nullptr) {
+        s->unscheduleSelector(schedule_selector(LegionOP::tick), this);
+    }
     hasNpc = false;
     forgetInvitations();
 }

@@ -2,6 +2,7 @@
 // window and the other readers of the level.
 #include "game/features/payment/VipMessages.h"
 
+#include "game/core/MainController.h"
 #include "game/core/UserData.h"
 #include "game/core/VipLevelCache.h"
 #include "game/net/MessageHandlers.h"
@@ -26,6 +27,8 @@ namespace vipmessages {
 void registerMessages() {
     MessageHandlers::add(msg::kVipScreenData, &onScreenData, "PaymentFeature");
     MessageHandlers::add(msg::kVipLevel, &onLevel, "PaymentFeature");
+    // Another account's level unlocks nothing before this login's answer.
+    MainController::addClearHook(&VipLevelCache::reset);
 }
 
 }  // namespace vipmessages

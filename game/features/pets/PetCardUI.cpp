@@ -66,6 +66,8 @@ PetCardUI* PetCardUI::getInstance(bool onlyExisting) {
 
 int PetCardUI::getCardCapacity() { return s_capacity; }
 
+void PetCardUI::forgetCardCapacity() { s_capacity = kStartCapacity; }
+
 PetCardUI::PetCardUI() = default;
 
 PetCardUI::~PetCardUI() {

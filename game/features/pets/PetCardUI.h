@@ -47,8 +47,10 @@ public:
     // The hub, or null; with onlyExisting false it is made (autoreleased,
     // hidden, its list asked for) when there is none.
     static PetCardUI* getInstance(bool onlyExisting);
-    // The capacity of the last list read (50 before any).
+    // The capacity of the last list read this login (50 before any).
     static int getCardCapacity();
+    // Back to 50, at the end of a login.
+    static void forgetCardCapacity();
     ~PetCardUI() override;
 
     bool init() override;

@@ -2,6 +2,7 @@
 
 #include "engine/platform/SGCommon.h"
 #include "engine/quorvelsoft/uiedit/UEComponent.h"
+#include "game/core/MainController.h"
 #include "game/features/items/ItemsSupport.h"
 #include "game/features/pets/PetCardDetail.h"
 #include "game/features/pets/PetCardNotice.h"
@@ -132,6 +133,7 @@ void registerPetsFeature() {
     MenuOpeners::add(kWishTen, &openWishTen);
     MessageHandlers::add(msg::kPetCardDetailReply, &onOtherPlayersCard, "PetsFeature");
     petcardnotice::registerMessages();
+    MainController::addClearHook(&PetCardUI::forgetCardCapacity);
 }
 
 }  // namespace quorvel

@@ -106,6 +106,9 @@ void registerBattlefieldFeature() {
     hooks.battleAgainDisarm = &disarmBattleAgain;
     // A queue asked for by this login is not asked by the next one's HUD.
     MainController::addClearHook(&disarmBattleAgain);
+    // The battlefield's kept panel and result go with a login that ended on
+    // its map: the next one's battlefield starts from its own pushes.
+    MainController::addClearHook(&PvpHooks::purgeBattlefield);
     UserData::setArenaQuery(&PvpArenaStateFollow::isShown);
     MessageHandlers::add(msg::kArenaFightState, &PvpArenaStateFollow::onFightState, "BattlefieldFeature");
     MessageHandlers::add(msg::kArenaFightResult, &PvpArenaStateFollow::onFightResult, "BattlefieldFeature");

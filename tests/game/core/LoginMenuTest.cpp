@@ -17,6 +17,8 @@
 #include "support/qv/CellFixtureWriter.h"
 #include "game/core/LoginMenu.h"
 #include "game/core/SdkChannel.h"
+#include "game/core/VipLevelCache.h"
+#include "game/features/Features.h"
 #include "tests/game/core/AccountScreensSupport.h"
 
 namespace {
@@ -124,6 +126,18 @@ TEST_F(LoginMenuTest, ATutorialStartedWithAChoiceKeepsIt) {
     EXPECT_TRUE(quorvel::g_userData->hasSingleChoice());
     EXPECT_EQ(quorvel::MainController::getInstance()->getSceneCode(), quorvel::MainController::kSceneLoading);
     quorvel::g_userData->setSingleMode(0);
+}
+
+// A logout asked for outside the game scene (the platform's, while a map
+// loads) ends the login as the login scene opens: the features' stores are
+// cleared there, once.
+TEST_F(LoginMenuTest, ALogoutFromAnotherSceneEndsTheLoginAsTheLoginSceneOpens) {
+    quorvel::registerFeatures();
+    quorvel::VipLevelCache::setVipLevel(5);
+    quorvel::MainController::setClearDataPending(1);
+    openLogin();
+    EXPECT_EQ(quorvel::VipLevelCache::getVipLevel(), 0) << "the last login's VIP level";
+    EXPECT_EQ(quorvel::MainController::isClearDataPending(), 0);
 }
 
 TEST_F(LoginMenuTest, AgreementOverlayIsBuiltOnceAndClosed) {

@@ -64,6 +64,12 @@ TEST_F(VipLevelCacheTest, TheWorldAsksAndTheDispatcherKeepsTheValues) {
 
     quorvel::registerFeatures();
     EXPECT_EQ(quorvel::PickupUI::vipLevel(), 4);
+
+    // A logout: the next login, perhaps another account's, unlocks nothing
+    // by this one's level before its own answer.
+    leaveGame(Leaving::kLogout);
+    EXPECT_EQ(values(), (std::vector<uint32_t>{0, 0, 0, 0}));
+    EXPECT_EQ(quorvel::PickupUI::vipLevel(), 0);
 }
 
 }  // namespace

@@ -31,6 +31,10 @@
 //   later download scene fetched those instead of the ones its store
 //   wanted; a tutorial test's switch to the loading scene stood for a later
 //   test's own.
+// - What the features keep for one login (the legion controller, the chat
+//   store, the VIP level, ...): the game's own end of a login clears it
+//   (MainController::ClearAllData and its hooks), as it does between two
+//   accounts of one run.
 // After each test rather than before: the decoder is made by its first
 // user, which may set the start-up configuration it reads first.
 #include <gtest/gtest.h>
@@ -55,6 +59,8 @@ namespace {
 
 class GameStateReset : public ::testing::EmptyTestEventListener {
     void OnTestEnd(const ::testing::TestInfo& info) override {
+        // First: a panel the login kept lets its surface go.
+        if (quorvel::MainController* main = quorvel::MainController::peekInstance()) main->ClearAllData();
         ui::UEEditDecode* decoder = ui::UEEditDecode::shared();
         if (decoder->getSurfaces().empty() && decoder->getLayerIdsInUse().empty()) {
             decoder->clearCache();

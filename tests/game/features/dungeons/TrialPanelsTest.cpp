@@ -322,6 +322,15 @@ TEST_F(TrialPanelsTest, TheSealPanelShowsTheBalanceInItsColourAndKeepsTheLastVal
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(label(panel->getSurface(), "text1"), "9");
     EXPECT_EQ(label(panel->getSurface(), "text4"), "down 3");
+
+    // A logout: the next login's seal battle shows none of them.
+    leaveGame(Leaving::kLogout);
+    ASSERT_TRUE(enterMap(kSealKind));
+    panel = SealBattleInfoUI::getInstance();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(label(panel->getSurface(), "text1"), "0");
+    EXPECT_EQ(label(panel->getSurface(), "text2"), "held 0");
+    EXPECT_EQ(label(panel->getSurface(), "text4"), "even");
 }
 
 }  // namespace

@@ -160,7 +160,7 @@ TEST_F(LegionOPTest, InvitationsShowOneAtATimeAndTheSecondWaits) {
 // A map change keeps a waiting or shown invitation for its free moment on
 // the next map; a logout ends the login it was sent to, so the next
 // (perhaps another account's) neither sees it nor waits behind one whose
-// pop-up went with the scene.
+// pop-up went with the scene: the next login has a controller of its own.
 TEST_F(LegionOPTest, AnInvitationOfOneLoginIsNotShownToTheNextNorHoldsItsTurn) {
     struct Case {
         const char* what;
@@ -183,11 +183,14 @@ TEST_F(LegionOPTest, AnInvitationOfOneLoginIsNotShownToTheNextNorHoldsItsTurn) {
             ASSERT_EQ(popUpText(), "Join Dawnwatch?");
         }
         leaveGame(c.leaving);
-        ASSERT_EQ(controller(), op) << "the controller stays for the run";
-        runSeconds(0.6);
         if (c.leaving == Leaving::kMapChange) {
+            ASSERT_EQ(controller(), op) << "the controller stays for the login";
+            runSeconds(0.6);
             EXPECT_EQ(popUpText(), "Join Dawnwatch?");
         } else {
+            op = controller();
+            ASSERT_NE(op, nullptr);
+            runSeconds(0.6);
             EXPECT_EQ(shownPopUp(), nullptr);
             EXPECT_EQ(op->invitationCount(), 0u);
             deliver(0x38F7, invitation(0x22, 2, "Join Oak?", 0));
@@ -196,6 +199,23 @@ TEST_F(LegionOPTest, AnInvitationOfOneLoginIsNotShownToTheNextNorHoldsItsTurn) {
         }
         leaveGame(Leaving::kLogout);
     }
+}
+
+// The NPC talked to and a request for the legion's information that the
+// logout left unanswered belong to that login: the next one knows no NPC,
+// and the old request's late answer opens nothing over its world.
+TEST_F(LegionOPTest, TheNpcTalkedToAndAnUnansweredInformationRequestEndWithTheLogin) {
+    ASSERT_NE(controller(), nullptr);
+    const quorvel::UnitId npc(uint32_t(0x77));
+    LegionManager::getInstance()->setNpcId(&npc);
+    LegionManager::getInstance()->requestLegionInfo();
+    leaveGame(Leaving::kLogout);
+    ASSERT_NE(controller(), nullptr);
+    EXPECT_EQ(LegionManager::getInstance()->getNpcId(), nullptr);
+    deliver(0x3825, infoBody(record()));
+    frame();
+    EXPECT_EQ(hudStack()->getCurrentMenu(), nullptr) << "the last login's legion information";
+    EXPECT_EQ(shownPopUp(), nullptr);
 }
 
 TEST_F(LegionOPTest, TheRefuseSettingAnswersAtOnceAndAFailedNoticeNever) {

@@ -179,6 +179,10 @@ TEST_F(PetCardUITest, TheCapacityIsCappedAndCardsPastItAreNotShown) {
     EXPECT_NE(hub->getCellCard(1), nullptr);
     EXPECT_EQ(hub->getCellCard(2), nullptr);
     EXPECT_EQ(hub->getCell(2)->getParent(), nullptr);
+
+    // A logout: the next login's capacity is the start's until its list comes.
+    leaveGame(Leaving::kLogout);
+    EXPECT_EQ(PetCardUI::getCardCapacity(), PetCardUI::kStartCapacity);
 }
 
 TEST_F(PetCardUITest, RowsPastTheFoldAreBuiltAsTheyScrollIntoViewAndShowTheirCardsLatestValues) {

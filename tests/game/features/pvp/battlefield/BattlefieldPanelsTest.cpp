@@ -232,4 +232,16 @@ TEST_F(BattlefieldResultTest, AMapOfAnotherKindLetsBothGoAndANewHudShowsThemAgai
     EXPECT_FALSE(quorvel::g_userData->isInBattlefield());
 }
 
+// A login that ended on the battlefield takes both with it: the next
+// login's battlefield (perhaps another account's) counts its own scores.
+TEST_F(BattlefieldResultTest, ALogoutOnTheBattlefieldLetsBothGo) {
+    ASSERT_NE(onMap(2, 100), nullptr);
+    push(bf::kScore, Body().u8(1).u16(25));
+    end(1, {}, {});
+    ASSERT_NE(BattlefieldResult::getInstance(), nullptr);
+    leaveGame(Leaving::kLogout);
+    EXPECT_EQ(BattlefieldResult::getInstance(), nullptr);
+    EXPECT_EQ(BattlefieldInfoUI::getInstance(), nullptr);
+}
+
 }  // namespace
