@@ -38,6 +38,7 @@
 #include "game/ui/hud/MailRepair.h"
 #include "game/ui/hud/MainUI.h"
 #include "game/ui/hud/Post.h"
+#include "engine/base/SGArray.h"
 #include "engine/labels/SGLabelTTF.h"
 #include "engine/quorvelsoft/uiedit/UEButton.h"
 #include "game/world/GameScene.h"
@@ -243,7 +244,7 @@ TEST(WorldSizesRunTest, TheWindowsAPlayerUsesMostFitTheWindow) {
     for (const auto& [w, h] : {std::pair{800, 600}, std::pair{1280, 960}}) {
         const std::string size = sizeName(w, h);
         SCOPED_TRACE(size);
-        auto play = enterSampleWorldAt(w, h, "--inventory --chat-dialogs --character --npc-shop --mail");
+        auto play = enterSampleWorldAt(w, h, "--inventory --chat-dialogs --npc-shop --mail");
         ASSERT_NE(play, nullptr);
         // The stand-ins' answers come in real time, the frames run on the
         // session's clock: hold for the answers between the frames.
@@ -343,6 +344,23 @@ TEST(WorldSizesRunTest, TheWindowsAPlayerUsesMostFitTheWindow) {
         };
         ASSERT_TRUE(answered([&] { return itemPopup() != nullptr; })) << "the item's pop-up";
         shot("item-popup");
+        // The pop-up's X stands clear of its action buttons, so a tap on it
+        // closes the pop-up and nothing else.
+        {
+            ui::UESurfaceNode* surface = itemPopup()->getSurface();
+            qv_uiedit::UEComponent* panel = surface != nullptr ? surface->findComponent("tz1") : nullptr;
+            qv_uiedit::UEComponent* close = panel != nullptr ? panel->findChildByName("close", false) : nullptr;
+            ASSERT_NE(close, nullptr) << "the pop-up's X";
+            sg2d::SGArray* children = panel->getChildren();
+            int shown = 0;
+            for (unsigned i = 0; children != nullptr && i < children->count(); ++i) {
+                auto* b = dynamic_cast<qv_uiedit::UEButton*>(static_cast<sg2d::SGNode*>(children->objectAtIndex(i)));
+                if (b == nullptr || b == close || !b->isVisible()) continue;
+                ++shown;
+                EXPECT_FALSE(overlap(viewBoxOf(close), viewBoxOf(b))) << b->getName() << " lies under the X";
+            }
+            EXPECT_GT(shown, 0) << "the potion's actions";
+        }
         ASSERT_TRUE(play->tap("close", itemPopup()));
         ASSERT_TRUE(answered([&] { return itemPopup() == nullptr; }, 120));
 
