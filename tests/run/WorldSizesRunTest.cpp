@@ -25,7 +25,6 @@
 #include "game/features/settings/CSystem.h"
 #include "game/features/social/MailListUI.h"
 #include "game/features/social/MailMenuUI.h"
-#include "game/world/Npc.h"
 #include "game/features/chat/TouchChat.h"
 #include "engine/quorvelsoft/uiedit/UEComponent.h"
 #include "game/ui/ImageButton.h"
@@ -43,6 +42,7 @@
 #include "engine/quorvelsoft/uiedit/UEButton.h"
 #include "game/world/GameScene.h"
 #include "game/world/GameWorld.h"
+#include "game/world/Unit.h"
 #include "game/world/User.h"
 #include "tests/run/PlayChapter.h"
 #include "tests/run/PlayDriver.h"
@@ -285,10 +285,14 @@ TEST(WorldSizesRunTest, TheWindowsAPlayerUsesMostFitTheWindow) {
         shot("skill-detail");
         ASSERT_NO_FATAL_FAILURE(closeAll());
 
-        // Merchant Hale's dialog, then his shop.
-        auto* hale = dynamic_cast<quorvel::Npc*>(world()->findNearestByTemplate(kHale));
+        // Merchant Hale tapped where he stands: selected, then his dialog;
+        // then his shop.
+        quorvel::Unit* hale = world()->findNearestByTemplate(kHale);
         ASSERT_NE(hale, nullptr) << "Merchant Hale";
-        quorvel::GameScene::getInstance()->openNpcMenu(hale);
+        play->tapAt(runtest::figurePoint(hale, 0.5f));
+        play->frames(2);
+        ASSERT_EQ(world()->getUser()->getTarget(), hale) << "Hale selected";
+        play->tapAt(runtest::figurePoint(hale, 0.5f));
         ASSERT_TRUE(answered([] {
             quorvel::NpcMenu* menu = quorvel::NpcMenu::getInstance();
             return menu != nullptr && menu->isWindowBuilt() && menu->findEntryButton("Shop") != nullptr;
