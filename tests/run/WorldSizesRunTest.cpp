@@ -8,11 +8,23 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <cstdlib>
 #include <memory>
 #include <string>
 
+#include "game/features/bag/Packsack.h"
+#include "game/features/bag/RoleBag.h"
+#include "game/features/character/PersonalAttribute.h"
+#include "game/features/character/RoleAttribute.h"
 #include "game/features/chat/ChatRoomUI.h"
+#include "game/features/items/ItemDetail.h"
+#include "game/features/items/ItemShow.h"
+#include "game/features/npc_services/NpcMenu.h"
+#include "game/features/npc_services/NpcTradeUI.h"
+#include "game/features/settings/CSystem.h"
+#include "game/features/social/MailListUI.h"
+#include "game/features/social/MailMenuUI.h"
 #include "game/features/chat/TouchChat.h"
 #include "engine/quorvelsoft/uiedit/UEComponent.h"
 #include "game/ui/ImageButton.h"
@@ -25,10 +37,12 @@
 #include "game/ui/hud/MailRepair.h"
 #include "game/ui/hud/MainUI.h"
 #include "game/ui/hud/Post.h"
+#include "engine/base/SGArray.h"
 #include "engine/labels/SGLabelTTF.h"
 #include "engine/quorvelsoft/uiedit/UEButton.h"
 #include "game/world/GameScene.h"
 #include "game/world/GameWorld.h"
+#include "game/world/Unit.h"
 #include "game/world/User.h"
 #include "tests/run/PlayChapter.h"
 #include "tests/run/PlayDriver.h"
@@ -58,6 +72,10 @@ using runtest::enterSampleWorldAt;
 using runtest::skillTree;
 
 using runtest::hudWindow;
+using runtest::frameWindow;
+using runtest::framePage;
+using runtest::obtainedPopup;
+using runtest::withUserTag;
 
 // Points of the window outside the middle 800 x 480, where a cover drawn at
 // the design screen's size would leave the world undimmed; each a spot
@@ -215,6 +233,156 @@ TEST(WorldSizesRunTest, AWindowsDimLayerCoversTheWholeWindow) {
         sg2d::SGNode* shade = faces != nullptr ? PlaySession::findNamed(faces, "totalcontainers") : nullptr;
         if (shade == nullptr) shade = PlaySession::findNamed(hudWindow(), "totalcontainers");
         expectSpansWindow(shade, s.w, s.h, "the faces' dim layer");
+    }
+}
+
+// The windows a player opens most, each from its own control, drawn at
+// the window's size (build/tests/run-screens/sizes-<window>-<size>.png).
+TEST(WorldSizesRunTest, TheWindowsAPlayerUsesMostFitTheWindow) {
+    constexpr int kSettingsEntry = 10;
+    constexpr int kHale = 5001;
+    for (const auto& [w, h] : {std::pair{800, 600}, std::pair{1280, 960}}) {
+        const std::string size = sizeName(w, h);
+        SCOPED_TRACE(size);
+        auto play = enterSampleWorldAt(w, h, "--inventory --chat-dialogs --npc-shop --mail");
+        ASSERT_NE(play, nullptr);
+        // The stand-ins' answers come in real time, the frames run on the
+        // session's clock: hold for the answers between the frames.
+        const auto answered = [&play](const std::function<bool()>& done, int frames = 600) {
+            for (int i = 0; i < frames; i += 10) {
+                play->settle();
+                if (done()) return true;
+                play->frames(10);
+            }
+            return done();
+        };
+        const auto closeAll = [&play] {
+            for (int i = 0; i < 6 && hudWindow() != nullptr; ++i) {
+                play->back();
+                play->settle();
+                play->frames(20);
+            }
+            ASSERT_EQ(hudWindow(), nullptr) << "every window closed";
+        };
+        const auto shot = [&play, &size](const std::string& window) {
+            play->settle();
+            play->frames(40);
+            ASSERT_TRUE(play->screenshot("sizes-" + window + "-" + size + ".png"));
+        };
+        ASSERT_TRUE(answered([] { return obtainedPopup() == nullptr; }, 900)) << "the arrival's pop-up went";
+        play->frames(30);
+
+        // A skill's detail from the strip's arrow and the tree.
+        ASSERT_TRUE(play->tap("jiantou"));
+        ASSERT_TRUE(answered([] { return skillTree() != nullptr && skillTree()->getSurface() != nullptr; }, 1200))
+            << "the skill tree";
+        shot("skills");
+        ASSERT_TRUE(play->tap("skillicon12", skillTree()));
+        ASSERT_TRUE(answered([] {
+            quorvel::SkillDetail* d = quorvel::SkillDetail::getInstance();
+            return d != nullptr && d->getSurface() != nullptr && d->getDetail() != nullptr;
+        }, 1200)) << "the skill's detail";
+        shot("skill-detail");
+        ASSERT_NO_FATAL_FAILURE(closeAll());
+
+        // Merchant Hale tapped where he stands: selected, then his dialog;
+        // then his shop.
+        quorvel::Unit* hale = world()->findNearestByTemplate(kHale);
+        ASSERT_NE(hale, nullptr) << "Merchant Hale";
+        play->tapAt(runtest::figurePoint(hale, 0.5f));
+        play->frames(2);
+        ASSERT_EQ(world()->getUser()->getTarget(), hale) << "Hale selected";
+        play->tapAt(runtest::figurePoint(hale, 0.5f));
+        ASSERT_TRUE(answered([] {
+            quorvel::NpcMenu* menu = quorvel::NpcMenu::getInstance();
+            return menu != nullptr && menu->isWindowBuilt() && menu->findEntryButton("Shop") != nullptr;
+        }, 900)) << "Hale's dialog";
+        shot("npc-dialog");
+        play->tapAt(PlaySession::viewPointOf(quorvel::NpcMenu::getInstance()->findEntryButton("Shop")));
+        ASSERT_TRUE(answered([] {
+            quorvel::NpcTradeUI* shop = quorvel::NpcTradeUI::getInstance();
+            return shop != nullptr && shop->getBuiltPageCount() > 0;
+        })) << "the shop";
+        shot("npc-shop");
+        ASSERT_NO_FATAL_FAILURE(closeAll());
+
+        // The mail from the strip's lit icon.
+        ASSERT_TRUE(answered([] {
+            quorvel::MailRepair* strip = quorvel::MailRepair::getInstance();
+            return strip != nullptr && strip->find("youjian") != nullptr && strip->find("youjian")->isVisible();
+        }, 300)) << "the unread mail";
+        ASSERT_TRUE(play->tap("youjian", quorvel::MailRepair::getInstance()));
+        ASSERT_TRUE(answered([] {
+            quorvel::MailMenuUI* mail = quorvel::MailMenuUI::getInstance();
+            return mail != nullptr && mail->getInboxPage() != nullptr && mail->getInboxPage()->getEntryCount() > 0;
+        })) << "the inbox";
+        shot("mail");
+        ASSERT_NO_FATAL_FAILURE(closeAll());
+
+        // The settings from the main menu.
+        ASSERT_TRUE(play->tap("nk2"));
+        ASSERT_TRUE(answered([] { return withUserTag(hudWindow(), kSettingsEntry) != nullptr; }, 120));
+        play->frames(30);
+        play->tapAt(PlaySession::viewPointOf(withUserTag(hudWindow(), kSettingsEntry)));
+        ASSERT_TRUE(answered([] { return dynamic_cast<quorvel::CSystem*>(hudWindow()) != nullptr; }, 300))
+            << "the settings";
+        shot("settings");
+        ASSERT_NO_FATAL_FAILURE(closeAll());
+        // The bag from the main menu, an item's pop-up over it.
+        ASSERT_TRUE(play->tap("nk2"));
+        ASSERT_TRUE(answered([] { return PlaySession::widget("1") != nullptr; }, 120)) << "the main menu";
+        play->frames(30);
+        ASSERT_TRUE(play->tap("1"));
+        quorvel::Packsack* sack = nullptr;
+        ASSERT_TRUE(answered([&sack] {
+            quorvel::RoleBag* bag = quorvel::RoleBag::getInstance();
+            sack = bag != nullptr ? bag->getPacksack() : nullptr;
+            return sack != nullptr && sack->getShownBag() == 1 && sack->getItem(0) != nullptr;
+        })) << "the bag";
+        shot("bag");
+        play->tapAt(PlaySession::viewPointOf(sack->getItemShow(0)));
+        const auto itemPopup = [] {
+            auto* p = dynamic_cast<quorvel::ItemDetail*>(framePage());
+            if (p == nullptr) p = dynamic_cast<quorvel::ItemDetail*>(hudWindow());
+            return p != nullptr && p->getDetail() != nullptr ? p : nullptr;
+        };
+        ASSERT_TRUE(answered([&] { return itemPopup() != nullptr; })) << "the item's pop-up";
+        shot("item-popup");
+        // The pop-up's X stands clear of its action buttons, so a tap on it
+        // closes the pop-up and nothing else.
+        {
+            ui::UESurfaceNode* surface = itemPopup()->getSurface();
+            qv_uiedit::UEComponent* panel = surface != nullptr ? surface->findComponent("tz1") : nullptr;
+            qv_uiedit::UEComponent* close = panel != nullptr ? panel->findChildByName("close", false) : nullptr;
+            ASSERT_NE(close, nullptr) << "the pop-up's X";
+            sg2d::SGArray* children = panel->getChildren();
+            int shown = 0;
+            for (unsigned i = 0; children != nullptr && i < children->count(); ++i) {
+                auto* b = dynamic_cast<qv_uiedit::UEButton*>(static_cast<sg2d::SGNode*>(children->objectAtIndex(i)));
+                if (b == nullptr || b == close || !b->isVisible()) continue;
+                ++shown;
+                EXPECT_FALSE(overlap(viewBoxOf(close), viewBoxOf(b))) << b->getName() << " lies under the X";
+            }
+            EXPECT_GT(shown, 0) << "the potion's actions";
+        }
+        ASSERT_TRUE(play->tap("close", itemPopup()));
+        ASSERT_TRUE(answered([&] { return itemPopup() == nullptr; }, 120));
+
+        // The character tab of the same frame.
+        ASSERT_TRUE(play->tap("shuxing", frameWindow()));
+        ASSERT_TRUE(answered([] {
+            auto* page = dynamic_cast<quorvel::RoleAttribute*>(framePage());
+            return page != nullptr && page->getPanel() != nullptr && page->getPanel()->getAttributeReply() != nullptr;
+        })) << "the attributes";
+        shot("character");
+        ASSERT_NO_FATAL_FAILURE(closeAll());
+
+        // The chat from the strip's button.
+        play->tapAt(PlaySession::viewPointOf(quorvel::TouchChat::current()->getChatButton()));
+        ASSERT_TRUE(answered([] { return quorvel::ChatRoomUI::getInstance() != nullptr; }, 120)) << "the chat";
+        shot("chat");
+        ASSERT_NO_FATAL_FAILURE(closeAll());
+
     }
 }
 

@@ -118,8 +118,10 @@ def layouts(m):
     buttons = [m.button("but0", 20, 0, 110, 36, "", m.BUTTON_ALT), m.button("but1", 20, 0, 110, 36, "")]
     own = {2: "Discard", 3: "Decompose", 4: "Mode", 5: "Mode 2", 6: "Choice", 7: "Details", 8: "Engrave",
            9: "Target", 10: "Exchange"}
+    # The own item's actions stand in a column below the close button, so
+    # that a tap on the X never lands on the first of them.
     for n, word in own.items():
-        buttons.append(m.button("but%d" % n, 310, 20 + 34 * (n - 2), 100, 28, word))
+        buttons.append(m.button("but%d" % n, 310, 36 + 34 * (n - 2), 100, 28, word))
     # The close button sits in the panel's top right corner: the panel is
     # moved to the middle of the screen and only grows downwards.
     buttons.append(m.button("close", 425 - 34, 6, 28, 24, "X", m.BUTTON_ALT))
