@@ -124,13 +124,7 @@ TEST_F(MapChangeRunTest, EveryWindowIsSoundOnTheNewMap) {
 
     // Bryn's team: his invitation and friend request accepted, the heads
     // on the panel's team tab.
-    for (int question : {quorvel::GameWorld::kTeamPopUp, quorvel::GameWorld::kFriendPopUp}) {
-        ASSERT_TRUE(runInStep([question] { return fullSizePopUp() != nullptr && fullSizePopUp()->getPopUpId() == question; },
-                              1500)) << "question " << question;
-        play->frames(10);
-        play->tapAt(PlaySession::viewPointOf(fullSizePopUp()->getOkButton()));
-        ASSERT_TRUE(runInStep([] { return fullSizePopUp() == nullptr; }, 600)) << "question " << question << " answered";
-    }
+    ASSERT_NO_FATAL_FAILURE(acceptBrynsTeamAndFriendship());
     ASSERT_TRUE(answered([] { return teamKept(); })) << "the team of four";
     ASSERT_TRUE(play->tap("duiwu", quorvel::TouchTaskTeam::getInstance()));
     ASSERT_TRUE(answered([] { return headsShown(); })) << "the heads";
@@ -172,9 +166,7 @@ TEST_F(MapChangeRunTest, EveryWindowIsSoundOnTheNewMap) {
 
     // Merchant Hale's dialog, then Harbour.
     {
-        const uint8_t haleBytes[quorvel::UnitId::kSize] = {1, 0, 0, 0, 0, 0, 0, 0};
-        const quorvel::UnitId haleId(haleBytes);
-        auto* hale = dynamic_cast<quorvel::Npc*>(world()->findUnit(&haleId));
+        quorvel::Npc* hale = merchantHale();
         ASSERT_NE(hale, nullptr) << "Merchant Hale";
         quorvel::GameScene::getInstance()->openNpcMenu(hale);
     }
