@@ -40,6 +40,7 @@
 #include "game/world/User.h"
 #include "game/ui/PopUpUI.h"
 #include "game/ui/SimpleAnimat.h"
+#include "game/ui/TopMessage.h"
 #include "tests/run/PlayChapter.h"
 #include "tests/run/WorldRunSupport.h"
 
@@ -94,6 +95,8 @@ protected:
         EXPECT_EQ(minimapName(), mapName) << "the minimap's name";
         EXPECT_NE(quorvel::TouchTaskTeam::getInstance(), nullptr) << "the task panel";
         EXPECT_NE(quorvel::TouchChat::current(), nullptr) << "the chat strip";
+        quorvel::TopMessage* top = quorvel::TopMessage::getInstance();
+        EXPECT_TRUE(top != nullptr && !top->isWaiting()) << "nothing waited on from the old map";
     }
     // Nothing of the window stack outlived the map.
     void expectNoWindows() {
