@@ -1,9 +1,10 @@
 // A map change under open windows, as a player meets it: the server moves
 // the hero to another map (the sample ground named Harbour, then the
 // meadow again) while the bag with an item's pop-up, the character frame,
-// the chat, an NPC's dialog, a monster's target panel, the team's heads
-// and the world map are up. On the new map every window of the stack is
-// gone, the monster is nobody's target, the minimap names the new map,
+// the chat, an NPC's dialog, a monster's target panel, the team's heads,
+// the death window and the world map are up. On the new map every window
+// of the stack is gone, the monster is nobody's target, nothing waits on
+// an answer, the minimap names the new map and the hero stands on its cell,
 // the task panel stands, the team's heads show the same team and the world
 // map opens again on the new map; a reply meant for a window of the old
 // map lands on nothing.
@@ -17,6 +18,7 @@
 #include "game/features/bag/RoleBag.h"
 #include "game/features/chat/ChatRoomUI.h"
 #include "game/features/chat/TouchChat.h"
+#include "game/features/character/KillPopup.h"
 #include "game/features/items/ItemDetail.h"
 #include "game/features/missions/TouchTaskTeam.h"
 #include "game/features/npc_services/NpcMenu.h"
@@ -190,15 +192,27 @@ TEST_F(MapChangeRunTest, EveryWindowIsSoundOnTheNewMap) {
     expectNoWindows();
     EXPECT_EQ(frameWindow(), nullptr);
 
+    // Killed: the death window counts down when the server takes the hero
+    // back to town.
+    ASSERT_TRUE(play->gameServer()->act(
+        R"({"do": "success", "type": "0x3700", "body": [{"u32": 10}, {"u32": 0}, {"u32": 0}, {"u32": 0},)"
+        R"( {"u8": 1}, {"str": "Dummy"}]})"));
+    ASSERT_TRUE(answered([] { return quorvel::KillPopup::getInstance() != nullptr; })) << "the death window";
+    ASSERT_NO_FATAL_FAILURE(changeMapTo("elsewhere", "Harbour", 8, 6));
+    expectNoWindows();
+    EXPECT_EQ(quorvel::KillPopup::getInstance(), nullptr) << "the death window";
+    play->frames(60);
+    EXPECT_EQ(hudWindow(), nullptr) << "its countdown ran out with it";
+
     // The world map stays open across the change and shows the new map.
     quorvel::GameMenu* hud = quorvel::GameScene::getInstance()->getGameMenu();
     ASSERT_NE(quorvel::MenuOpeners::open(hud->getMenuManage(), quorvel::MenuOpeners::kWorldMap), nullptr);
     ASSERT_TRUE(answered([] { return shownWorldMap() != nullptr; })) << "the world map";
-    ASSERT_NO_FATAL_FAILURE(changeMapTo("elsewhere", "Harbour", 8, 6));
-    ASSERT_TRUE(answered([] { return shownWorldMap() != nullptr; })) << "the world map again on Harbour";
+    ASSERT_NO_FATAL_FAILURE(changeMapTo("home", "Meadow", 12, 9));
+    ASSERT_TRUE(answered([] { return shownWorldMap() != nullptr; })) << "the world map again on the meadow";
     quorvel::WorldMap* map = shownWorldMap();
     ASSERT_NE(map->getMarker(), nullptr) << "the hero's marker";
-    const sg2d::SGPoint mark = map->getMarker()->getPosition(), cell = map->toMapPoint(8 * 32 + 16, 6 * 32 + 16);
+    const sg2d::SGPoint mark = map->getMarker()->getPosition(), cell = map->toMapPoint(12 * 32 + 16, 9 * 32 + 16);
     EXPECT_NEAR(mark.x, cell.x, 1) << "the marker on the hero's new cell";
     EXPECT_NEAR(mark.y, cell.y, 1) << "the marker on the hero's new cell";
     EXPECT_EQ(quorvel::NpcMenu::getInstance(), nullptr);
