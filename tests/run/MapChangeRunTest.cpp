@@ -50,7 +50,7 @@ namespace {
 
 using namespace runtest;
 
-constexpr int kPillbug = 6001;
+constexpr int kPillbugTemplate = 6001;
 
 std::string minimapName() {
     auto* map = dynamic_cast<quorvel::TouchSmallMap*>(quorvel::MapMarkers::current());
@@ -64,13 +64,13 @@ quorvel::ItemDetail* itemPopup() {
     return popup != nullptr && popup->getDetail() != nullptr ? popup : nullptr;
 }
 
-quorvel::WorldMap* shownWorldMap() {
+quorvel::WorldMap* worldMapOnScreen() {
     quorvel::WorldMapManager* m = quorvel::WorldMapManager::getInstance();
     quorvel::WorldMap* w = m != nullptr ? m->getWorldMap() : nullptr;
     return w != nullptr && w->isVisible() && w->getPicture() != nullptr ? w : nullptr;
 }
 
-bool teamKept() {
+bool teamOfFourKept() {
     auto* team = dynamic_cast<quorvel::Team*>(quorvel::g_userData->getTeam());
     return team != nullptr && team->getMateCount() == 4;
 }
@@ -114,7 +114,7 @@ protected:
         EXPECT_EQ(quorvel::MainUI::getInstance()->getTargetPanel(), nullptr) << "the target panel";
     }
     void targetThePillbug() {
-        quorvel::Unit* bug = world()->findNearestByTemplate(kPillbug);
+        quorvel::Unit* bug = world()->findNearestByTemplate(kPillbugTemplate);
         ASSERT_NE(bug, nullptr) << "the Pillbug";
         play->tapAt(PlaySession::viewPointOf(bug, 0.5f, 0.3f));
         ASSERT_TRUE(answered([bug] {
@@ -130,7 +130,7 @@ TEST_F(MapChangeRunTest, EveryWindowIsSoundOnTheNewMap) {
     // Bryn's team: his invitation and friend request accepted, the heads
     // on the panel's team tab.
     ASSERT_NO_FATAL_FAILURE(acceptBrynsTeamAndFriendship());
-    ASSERT_TRUE(answered([] { return teamKept(); })) << "the team of four";
+    ASSERT_TRUE(answered([] { return teamOfFourKept(); })) << "the team of four";
     ASSERT_TRUE(play->tap("duiwu", quorvel::TouchTaskTeam::getInstance()));
     ASSERT_TRUE(answered([] { return headsShown(); })) << "the heads";
 
@@ -149,7 +149,7 @@ TEST_F(MapChangeRunTest, EveryWindowIsSoundOnTheNewMap) {
     expectNoWindows();
     EXPECT_EQ(itemPopup(), nullptr) << "the item's pop-up";
     expectNoTarget();
-    EXPECT_TRUE(teamKept());
+    EXPECT_TRUE(teamOfFourKept());
     ASSERT_TRUE(play->tap("duiwu", quorvel::TouchTaskTeam::getInstance()));
     EXPECT_TRUE(answered([] { return headsShown(); })) << "the same heads on the new map";
     EXPECT_TRUE(play->screenshot("mapchange-harbour.png"));
@@ -207,10 +207,10 @@ TEST_F(MapChangeRunTest, EveryWindowIsSoundOnTheNewMap) {
     // The world map stays open across the change and shows the new map.
     quorvel::GameMenu* hud = quorvel::GameScene::getInstance()->getGameMenu();
     ASSERT_NE(quorvel::MenuOpeners::open(hud->getMenuManage(), quorvel::MenuOpeners::kWorldMap), nullptr);
-    ASSERT_TRUE(answered([] { return shownWorldMap() != nullptr; })) << "the world map";
+    ASSERT_TRUE(answered([] { return worldMapOnScreen() != nullptr; })) << "the world map";
     ASSERT_NO_FATAL_FAILURE(changeMapTo("home", "Meadow", 12, 9));
-    ASSERT_TRUE(answered([] { return shownWorldMap() != nullptr; })) << "the world map again on the meadow";
-    quorvel::WorldMap* map = shownWorldMap();
+    ASSERT_TRUE(answered([] { return worldMapOnScreen() != nullptr; })) << "the world map again on the meadow";
+    quorvel::WorldMap* map = worldMapOnScreen();
     ASSERT_NE(map->getMarker(), nullptr) << "the hero's marker";
     const sg2d::SGPoint mark = map->getMarker()->getPosition(), cell = map->toMapPoint(12 * 32 + 16, 9 * 32 + 16);
     EXPECT_NEAR(mark.x, cell.x, 1) << "the marker on the hero's new cell";
