@@ -43,6 +43,7 @@ namespace {
 
 using runtest::PlaySession;
 
+using runtest::merchantHale;
 using runtest::world;
 
 using runtest::hudWindow;
@@ -123,9 +124,7 @@ TEST_F(ItemServicesRunTest, TheWearIconRepairsAfterTheWalkToTheSmith) {
 }
 
 TEST_F(ItemServicesRunTest, MerchantHalesRepairEntryAsksThePriceAndRepairs) {
-    const uint8_t haleBytes[quorvel::UnitId::kSize] = {1, 0, 0, 0, 0, 0, 0, 0};
-    const quorvel::UnitId haleId(haleBytes);
-    auto* hale = dynamic_cast<quorvel::Npc*>(world()->findUnit(&haleId));
+    quorvel::Npc* hale = merchantHale();
     ASSERT_NE(hale, nullptr) << "Merchant Hale";
     quorvel::GameScene::getInstance()->openNpcMenu(hale);
     ASSERT_TRUE(play->runUntil([] {

@@ -37,6 +37,10 @@
 #include "game/world/BlinkSkill.h"
 #include "game/world/GameScene.h"
 #include "game/world/GameWorld.h"
+#include "game/ui/UEPButton.h"
+#include "game/world/Npc.h"
+#include "game/net/UnitId.h"
+#include "tests/run/WorldRunSupport.h"
 #include "game/world/SpriteExt1.h"
 #include "game/world/Unit.h"
 #include "engine/quorvelsoft/graphics/CCD.h"
@@ -79,6 +83,12 @@ quorvel::ItemObtain* obtainedPopup() {
 quorvel::GameWorld* world() {
     quorvel::GameScene* scene = quorvel::GameScene::getInstance();
     return scene != nullptr ? scene->getGameWorld() : nullptr;
+}
+
+quorvel::Npc* merchantHale() {
+    const uint8_t haleBytes[quorvel::UnitId::kSize] = {1, 0, 0, 0, 0, 0, 0, 0};
+    const quorvel::UnitId haleId(haleBytes);
+    return world() != nullptr ? dynamic_cast<quorvel::Npc*>(world()->findUnit(&haleId)) : nullptr;
 }
 
 bool everyUnitArrived() {
@@ -418,6 +428,17 @@ void PlayThroughRunTest::shotWithoutRing(const std::string& step, quorvel::Unit*
     play->settle();
     shot(step);
     if (shown) ring->setVisible(true);
+}
+
+void PlayThroughRunTest::acceptBrynsTeamAndFriendship() {
+    for (int question : {quorvel::GameWorld::kTeamPopUp, quorvel::GameWorld::kFriendPopUp}) {
+        ASSERT_TRUE(runInStep([question] { return fullSizePopUp() != nullptr && fullSizePopUp()->getPopUpId() == question; },
+                              1500)) << "question " << question;
+        play->frames(10);
+        ASSERT_NE(fullSizePopUp()->getOkButton(), nullptr);
+        play->tapAt(PlaySession::viewPointOf(fullSizePopUp()->getOkButton()));
+        ASSERT_TRUE(runInStep([] { return fullSizePopUp() == nullptr; }, 600)) << "question " << question << " answered";
+    }
 }
 
 void PlayThroughRunTest::openMenuEntry(const std::string& entry) {

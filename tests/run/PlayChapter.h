@@ -35,6 +35,7 @@ class LBLegion;
 class MarryAppUI;
 class MenuController;
 class MenuManage;
+class Npc;
 class PetCardUI;
 class PKRobotRankingList;
 class PopUpUI;
@@ -74,6 +75,8 @@ qv_uiedit::UEComponent* marriageOptionRow(quorvel::MarryAppUI* w, int tag);
 // The open NPC dialog's entry of that label, scrolled into view, or null.
 qv_uiedit::UEComponent* scrolledNpcEntry(const std::string& label);
 quorvel::GameWorld* world();
+// Merchant Hale on the sample map, or null.
+quorvel::Npc* merchantHale();
 // Every unit of the sample map has arrived.
 bool everyUnitArrived();
 // A child of the running scene of class T, or null.
@@ -201,6 +204,9 @@ protected:
     void shotWithoutRing(const std::string& step, quorvel::Unit* unit);
     // The main menu from the hero panel, then its entry.
     void openMenuEntry(const std::string& entry);
+    // Bryn's team invitation, then his friend request (--questions --team),
+    // each waited for and accepted.
+    void acceptBrynsTeamAndFriendship();
     // Closes the frame over the main menu, then the menu.
     void closeFrameAndMenu(const std::string& frame);
     // The stable's row of the activities' list (the HUD's EVENT) selected

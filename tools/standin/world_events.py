@@ -21,6 +21,8 @@ Written from the wire layouts of their messages:
                                u32 2 rewards (u32 item, u32 icon, u32
                                quality, u32 count, name)
   0x7009 leave              -> 0x9001: the sample map as on arrival, its units
+  "elsewhere" (pushed only): the sample map as a plain map named Harbour,
+                               the player on cell (8, 6), its units
   0x6c53 join the trial     -> 0x9001: the sample map as the endless trial
                                (scene kind 13), its units; 0x6c5a (i32 trial
                                3, announcement), 0x6c62 (i32 80 percent),
@@ -106,6 +108,9 @@ from world_base import extend, success
 import world_map
 
 SCENE_KIND_AT = 6
+MAP_NAME_AT = 10
+CELL_AT = 1
+ELSEWHERE_NAME, ELSEWHERE_CELL = "Harbour", (8, 6)
 UNIT_TYPES = ("0x9002", "0x9003", "0x900e", "0x9006")
 SNOW_KIND, TRIAL_KIND, SEAL_KIND = 16, 13, 15
 
@@ -207,6 +212,18 @@ def seal_pushes():
         success("0x6502", [{"u32": v & 0xFFFFFFFF} for v in SEAL_VALUES]),
         success("0x6506", [{"u32": seconds}, _s(text)]),
     ]
+
+
+def elsewhere():
+    """The sample map's ground under another name, as a plain map: a map
+    change that the HUD tells apart from the meadow."""
+    actions = map_entry(0)
+    for action in actions:
+        if action.get("type") == "0x9001":
+            action["body"][MAP_NAME_AT] = {"str": ELSEWHERE_NAME}
+            action["body"][CELL_AT] = {"u16": ELSEWHERE_CELL[0]}
+            action["body"][CELL_AT + 1] = {"u16": ELSEWHERE_CELL[1]}
+    return actions
 
 
 def home():
@@ -610,6 +627,7 @@ PUSHES = {
     "seal": lambda: map_entry(SEAL_KIND) + seal_pushes(),
     "end": lambda: [run_end()],
     "home": home,
+    "elsewhere": elsewhere,
 }
 PUSHES.update({name: (lambda n=name: quiz_pushes()[n]) for name in quiz_pushes()})
 

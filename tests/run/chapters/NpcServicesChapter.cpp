@@ -102,9 +102,7 @@ TEST_F(PlayThroughRunTest, TheNpcServices) {
     // The shop behind Hale's "Shop" entry: the server's goods (two pages and
     // a buy-back page) over the bag, the first page shown.
     {
-        const uint8_t haleBytes[quorvel::UnitId::kSize] = {1, 0, 0, 0, 0, 0, 0, 0};
-        const quorvel::UnitId haleId(haleBytes);
-        auto* hale = dynamic_cast<quorvel::Npc*>(world()->findUnit(&haleId));
+        quorvel::Npc* hale = merchantHale();
         ASSERT_NE(hale, nullptr) << "Merchant Hale";
         quorvel::GameScene::getInstance()->openNpcMenu(hale);
     }

@@ -38,14 +38,7 @@ TEST_F(PlayThroughRunTest, TheTeamItsHeadsAndItsPage) {
 
     // Bryn's invitation, then his friend request: both accepted.
     stepName("team-heads");
-    for (int question : {quorvel::GameWorld::kTeamPopUp, quorvel::GameWorld::kFriendPopUp}) {
-        ASSERT_TRUE(runInStep([question] { return fullSizePopUp() != nullptr && fullSizePopUp()->getPopUpId() == question; },
-                              1500)) << "question " << question;
-        play->frames(10);
-        ASSERT_NE(fullSizePopUp()->getOkButton(), nullptr);
-        play->tapAt(PlaySession::viewPointOf(fullSizePopUp()->getOkButton()));
-        ASSERT_TRUE(runInStep([] { return fullSizePopUp() == nullptr; }, 600)) << "question " << question << " answered";
-    }
+    ASSERT_NO_FATAL_FAILURE(acceptBrynsTeamAndFriendship());
     ASSERT_TRUE(answered([] { return teamKept(); })) << "the team of four and the robot mate";
 
     // The panel's team tab: Bryn, Rowan and Dara (offline) on the heads.

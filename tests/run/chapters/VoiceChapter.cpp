@@ -96,13 +96,7 @@ TEST_F(PlayThroughRunTest, TheHudTalkButtonARecordingAndTheVoiceBubbles) {
 
     // Bryn's invitation, then his friend request: both accepted.
     stepName("voice-button");
-    for (int question : {quorvel::GameWorld::kTeamPopUp, quorvel::GameWorld::kFriendPopUp}) {
-        ASSERT_TRUE(runInStep([question] { return fullSizePopUp() != nullptr && fullSizePopUp()->getPopUpId() == question; },
-                              1500)) << "question " << question;
-        play->frames(10);
-        play->tapAt(PlaySession::viewPointOf(fullSizePopUp()->getOkButton()));
-        ASSERT_TRUE(runInStep([] { return fullSizePopUp() == nullptr; }, 600)) << "question " << question << " answered";
-    }
+    ASSERT_NO_FATAL_FAILURE(acceptBrynsTeamAndFriendship());
     ASSERT_TRUE(answered([] { return quorvel::g_userData->getTeam() != nullptr; })) << "the team";
     ASSERT_NE(talkButton(), nullptr);
     EXPECT_FALSE(talkButton()->isShown()) << "the voice switches start off";
