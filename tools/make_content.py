@@ -405,14 +405,17 @@ def frame_pictures(ui_res):
         write(os.path.join(ui_res, "frame", name + ".png"), edge_png(colour, name, t))
 
 
-def layer(tag, bg):
-    if bg in FRAMED:
+def layer(tag, bg, flat=False):
+    """A component's face: the framed picture of a framed colour, unless
+    flat, and otherwise the colour itself."""
+    if bg in FRAMED and not flat:
         name, t = FRAMED[bg]
         return '<%s style="IMAGE_STYLE_ALL_8" img="frame/%s.png" clip="%d" bgc="%s"/>' % (tag, name, t, bg)
     return '<%s style="COLOR" bgc="%s"/>' % (tag, bg)
 
 
-def el(kind, name, x=0, y=0, w=40, h=30, bg=None, childs=(), visible=True, down=None, focus=True, **attrs):
+def el(kind, name, x=0, y=0, w=40, h=30, bg=None, childs=(), visible=True, down=None, focus=True, flat=False,
+       **attrs):
     parts = ['name="%s"' % xml_attr(name)]
     if kind != "UERoot":
         parts += ['x="%d"' % x, 'y="%d"' % y]
@@ -423,7 +426,7 @@ def el(kind, name, x=0, y=0, w=40, h=30, bg=None, childs=(), visible=True, down=
                  % ("true" if visible else "false", "true" if focus else "false"))
     inner = ""
     if bg is not None:
-        inner += layer("layout", bg)
+        inner += layer("layout", bg, flat)
     if down is not None:
         inner += layer("layout_down", down)
     if childs:

@@ -75,7 +75,11 @@ def tree_layout():
             n = str(c + 10 * r + 11)
             body.append(mc.canvas("slot" + n, COLUMN_X[c], ROW_Y[r], ICON, 78, None, [
                 mc.canvas("skillicon" + n, 0, 0, ICON, ICON, "ff141c28"),
-                mc.label("skilllevel" + n, 0, 60, ICON, 16, "", textFontSize=13, focus=False),
+                # The level stands on a patch of the panel's own colour: a
+                # line down to the skill below passes behind it, not through it.
+                mc.canvas("skilllevelbox" + n, 12, 60, ICON - 24, 16, mc.PANEL, [
+                    mc.label("skilllevel" + n, -12, 0, ICON, 16, "", textFontSize=13, focus=False)],
+                    focus=False, flat=True),
                 mc.canvas("zd" + n, -6, -6, 22, 16, "ffd2a03c",
                           [mc.label("zd%s_t" % n, 1, 1, 20, 14, "ON", textFontSize=10, focus=False)],
                           visible=False, focus=False)], focus=False))

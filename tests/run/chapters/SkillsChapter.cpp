@@ -49,6 +49,34 @@ InkBox detailText(const Picture& frame, const char* label, bool across = false) 
                  int(std::max(a.y, b.y)), whiteInk);
 }
 
+// The learned line from Spark down to Bolt stands between them and passes
+// behind Spark's level, not through its words: in the level's box, the
+// line's whole width is gold on a few rows at most (a yellow level's
+// strokes), where a line drawn through it would fill every row.
+bool lineGold(const uint8_t* p) { return p[0] > 215 && p[1] > 175 && p[1] < 205 && p[2] < 100; }
+
+void expectLevelClearOfTheLine(const Picture& frame) {
+    ui::UESurfaceNode* s = skillTree()->getSurface();
+    auto* level = s->findLabel("skilllevel13");
+    auto* below = s->findComponent("skillicon23");
+    ASSERT_TRUE(level != nullptr && below != nullptr);
+    const sg2d::SGPoint a = PlaySession::viewPointOf(level, 0, 0), b = PlaySession::viewPointOf(level, 1, 1);
+    const int x0 = int(std::min(a.x, b.x)), x1 = int(std::max(a.x, b.x));
+    const int y0 = int(std::min(a.y, b.y)), y1 = int(std::max(a.y, b.y));
+    const int bolt = int(std::min(PlaySession::viewPointOf(below, 0, 0).y, PlaySession::viewPointOf(below, 1, 1).y));
+    const InkBox line = inkIn(frame, x0, y1 + 1, x1, bolt - 1, lineGold);
+    ASSERT_TRUE(line.found) << "no line down to Bolt";
+    int goldRows = 0;
+    for (int y = y0; y < y1; ++y) {
+        bool whole = true;
+        for (int x = line.left; x <= line.right && whole; ++x) {
+            whole = lineGold(&frame.rgba[(size_t(y) * size_t(frame.width) + size_t(x)) * 4]);
+        }
+        goldRows += whole ? 1 : 0;
+    }
+    EXPECT_LT(goldRows, (y1 - y0) / 3) << "the line runs through Spark's level on " << goldRows << " rows";
+}
+
 // The power line starts where the lines above it do, whether a cooldown
 // stands beside it or not.
 void expectPowerUnderRange(const Picture& frame) {
@@ -76,6 +104,7 @@ TEST_F(PlayThroughRunTest, TheSkillsAndMissions) {
     })) << "the tree of the stand-in";
     still(60);
     shot("10a-skill-tree");
+    ASSERT_NO_FATAL_FAILURE(expectLevelClearOfTheLine(play->readFrame()));
     ASSERT_TRUE(play->tap("skillicon12", skillTree()));
     ASSERT_TRUE(answered([] { return skillDetailAt(0); })) << "the detail of the stand-in";
     still(60);
