@@ -253,7 +253,10 @@ protected:
     std::mt19937 rng;
     Summary sum;
     std::map<uint16_t, uint32_t> answeredAt;  // invitation type -> its packets when answered
+    // The box of the last frame and its words: a box that follows an
+    // answered one may be made where the answered one was freed.
     quorvel::PopUpUI* lastBox = nullptr;
+    std::string lastBoxText;
     std::string lastAction = "the login";
     std::string lastTap = "nothing yet";  // the last box button tapped, as told when the game quits
     std::unique_ptr<LogTap> log;
@@ -308,11 +311,10 @@ protected:
         }
         if (!waiting) waitBegunAfter.clear();
         quorvel::PopUpUI* box = shownPopUp();
-        if (box != nullptr && box != lastBox && box->getMessageText() != nullptr) {
-            const std::string text = box->getMessageText()->getPlainText();
-            ++sum.boxes[text.substr(0, 70)];
-        }
+        const std::string text = box != nullptr && box->getMessageText() != nullptr ? box->getMessageText()->getPlainText() : "";
+        if (box != nullptr && (box != lastBox || text != lastBoxText) && !text.empty()) ++sum.boxes[text.substr(0, 70)];
         lastBox = box;
+        lastBoxText = text;
     }
     void run(int n) {
         for (int i = 0; i < n; ++i) frame();
@@ -449,6 +451,10 @@ protected:
                 answeredAt[inv.type] = PlaySession::received(inv.type);
             }
         }
+        // Held while its answer goes, so that a box the answer brings (the
+        // server's next question) is never made where this one was freed
+        // and taken for it.
+        box->retain();
         play->tapAt(PlaySession::viewPointOf(button));
         ++sum.answered;
         if (!until([box] { return shownPopUp() != box; }, 120)) {
@@ -460,6 +466,7 @@ protected:
             quorvel::PopUpNode::closePopUpsByPriority(0);
             run(10);
         }
+        box->release();
         run(10);
         return true;
     }
