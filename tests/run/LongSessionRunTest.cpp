@@ -79,6 +79,7 @@
 #include "game/ui/hud/TouchHeroIcon.h"
 #include "game/ui/hud/TouchWheel.h"
 #include "game/ui/UIButtonControl.h"
+#include "game/ui/UITextLookup.h"
 #include "game/world/GameScene.h"
 #include "game/world/GameWorld.h"
 #include "game/world/HeldOffers.h"
@@ -125,6 +126,15 @@ bool tellsOfAMissingResource(const std::string& line) {
         if (line.find(words) != std::string::npos) return true;
     }
     return false;
+}
+
+// The red notice a server wait ends on when its time runs out, and how
+// long it has shown at most on the frame the wait went.
+constexpr int kWaitRunOutTable = 15, kWaitRunOutText = 16;
+constexpr float kJustShown = 2.5f;
+
+bool ranOut(quorvel::TopMessage* top) {
+    return top->getMessageTimeLeft(quorvel::UITextLookup::get(kWaitRunOutTable, kWaitRunOutText)) > kJustShown;
 }
 
 std::string lower(std::string s) {
@@ -230,6 +240,7 @@ struct Summary {
     std::map<std::string, int> forced;    // what stayed open, by its class
     int snowballs = 0, snowballsScored = 0;
     int stuckBoxes = 0;
+    std::map<std::string, int> waitsRunOut;  // the action that began a server wait nothing ended
     int leaveDeclined = 0;                // the game's leave question, declined
     int logLines = 0, warningLines = 0;
     std::map<std::string, std::pair<int, std::string>> warnings;  // line -> times, the action before the first
@@ -242,7 +253,10 @@ protected:
     std::mt19937 rng;
     Summary sum;
     std::map<uint16_t, uint32_t> answeredAt;  // invitation type -> its packets when answered
+    // The box of the last frame and its words: a box that follows an
+    // answered one may be made where the answered one was freed.
     quorvel::PopUpUI* lastBox = nullptr;
+    std::string lastBoxText;
     std::string lastAction = "the login";
     std::string lastTap = "nothing yet";  // the last box button tapped, as told when the game quits
     std::unique_ptr<LogTap> log;
@@ -282,15 +296,25 @@ protected:
         if (sum.contradictions.size() < 50) sum.contradictions.push_back(lastAction + ": " + what);
     }
 
-    // One frame, with what a player would notice on it: a new box.
+    // One frame, with what a player would notice on it: a new box, a
+    // server wait that ran out (its spinner took every touch for its whole
+    // time and went with the red time-out notice).
+    std::string waitBegunAfter;
     void frame() {
+        quorvel::TopMessage* top = quorvel::TopMessage::getInstance();
+        const bool waiting = top != nullptr && top->isWaiting();
+        if (waiting && waitBegunAfter.empty()) waitBegunAfter = lastAction;
         play->frames(1);
-        quorvel::PopUpUI* box = shownPopUp();
-        if (box != nullptr && box != lastBox && box->getMessageText() != nullptr) {
-            const std::string text = box->getMessageText()->getPlainText();
-            ++sum.boxes[text.substr(0, 70)];
+        if (waiting && quorvel::TopMessage::getInstance() == top && !top->isWaiting()) {
+            if (ranOut(top)) ++sum.waitsRunOut[waitBegunAfter];
+            waitBegunAfter.clear();
         }
+        if (!waiting) waitBegunAfter.clear();
+        quorvel::PopUpUI* box = shownPopUp();
+        const std::string text = box != nullptr && box->getMessageText() != nullptr ? box->getMessageText()->getPlainText() : "";
+        if (box != nullptr && (box != lastBox || text != lastBoxText) && !text.empty()) ++sum.boxes[text.substr(0, 70)];
         lastBox = box;
+        lastBoxText = text;
     }
     void run(int n) {
         for (int i = 0; i < n; ++i) frame();
@@ -427,6 +451,10 @@ protected:
                 answeredAt[inv.type] = PlaySession::received(inv.type);
             }
         }
+        // Held while its answer goes, so that a box the answer brings (the
+        // server's next question) is never made where this one was freed
+        // and taken for it.
+        box->retain();
         play->tapAt(PlaySession::viewPointOf(button));
         ++sum.answered;
         if (!until([box] { return shownPopUp() != box; }, 120)) {
@@ -438,6 +466,7 @@ protected:
             quorvel::PopUpNode::closePopUpsByPriority(0);
             run(10);
         }
+        box->release();
         run(10);
         return true;
     }
@@ -993,6 +1022,7 @@ TEST_F(LongSessionRunTest, APlayedSessionKeepsOneWorldAndAsksForNothingMissing) 
     std::printf("  %zu controls tried; tried and showed no window:%s\n", tappedControls.size(), none.c_str());
     for (const auto& [what, n] : sum.forced) std::printf("  closed by force %dx: %s\n", n, what.c_str());
     for (const auto& [where, n] : sum.stopped) std::printf("  stopped %dx: %s\n", n, where.c_str());
+    for (const auto& [after, n] : sum.waitsRunOut) std::printf("  a server wait ran out %dx, begun after %s\n", n, after.c_str());
     for (const auto& [type, name] : kArrivals) {
         std::printf("  %s: %u\n", name.c_str(), PlaySession::received(type));
     }

@@ -40,7 +40,10 @@ remaining seconds, u32 figure.
                               you off." (Dag's escort, whom his details name)
   0x6a06 leave             -> 0x6a02: the road after the run (its
                               countdown 0, the own cart home), which the
-                              open road reads
+                              open road reads; 0x6a0b: u32 0, the run over,
+                              which the world reads whatever is open (the
+                              settlement's wait ends with it even when the
+                              road was closed)
   0xd085 escort invitation -> 0xd086: flag 0, accepted (the route map
                               names the member asked as the escort)
 """
@@ -233,7 +236,8 @@ def replies():
                    for _k, owner, _r, _t, _n in CARTS],
         "0xd083": [success("0xd084", [{"str": REFUSED}], 1)],
         "0xd085": [success("0xd086")],
-        "0x6a06": [success("0x6a02", [{"state_items": "module:world_caravan:road"}])],
+        "0x6a06": [success("0x6a02", [{"state_items": "module:world_caravan:road"}]),
+                   success("0x6a0b", [{"u32": 0}])],
     }
 
 

@@ -38,7 +38,9 @@ i32 rank, u32 "sl".
   0x434d leave the fight-> the sample map as the player left it
 
 With --heroes the tracker also lists the mission "Hall of Heroes", whose
-function target 13 is the HUD's hall-of-heroes entry (merge_task).
+function target 13 is the HUD's hall-of-heroes entry, and its detail
+(0x270f -> 0x2710, 0x2708 -> 0x2709 alike) answers the mission list's
+row (merge_task).
 """
 
 import sys
@@ -46,6 +48,7 @@ import sys
 import world_base
 from world_base import extend, success
 import world_events
+import world_missions
 import world_soul
 
 FIGHT_KIND = 10
@@ -98,6 +101,8 @@ RESULT = (0, 1252, 12, "Arlen", 1308, 12, "Knight of the Hall")
 CHEST_ITEM = ("Hero's Chest", 6)
 # The tracker's mission: id, name, condition.
 TASK = (106, "Hall of Heroes", "Challenge a hero's robot")
+# Its detail: progress, description, gold, experience, may be given up.
+TASK_DETAIL = ("Win a bout against a hero's robot.", "The heroes of the realm wait in the hall.", 0, 50, 0)
 HALL_FUNCTION = 13
 HALL_LEVEL = 32
 
@@ -288,6 +293,10 @@ def merge_task(into):
         if action.get("type") == "0x271b" and action.get("body"):
             add(action["body"])
     into.setdefault("0x271a", []).append(world_soul.level_up())
+    # The mission list asks the detail of the row a player taps.
+    offered, taken = world_missions.detail_replies({TASK[0]: (TASK[1], TASK[2]) + TASK_DETAIL})
+    into.setdefault("0x2708", []).extend(offered)
+    into.setdefault("0x270f", []).extend(taken)
     return into
 
 

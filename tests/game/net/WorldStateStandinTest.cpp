@@ -2209,7 +2209,7 @@ TEST_F(WorldStateStandinTest, ALiveTradeRunTravelsWithTheOwnCartOnTheRoadAndSett
 // A still world's run travels by its held clock, which a test moves on
 // through the control port: set out, the own cart on the road with the
 // time it has left, nothing paid until the route's time is over, then the
-// settlement and its gold once, the cart home.
+// settlement and its gold once, the cart home; left, the run is over.
 TEST_F(WorldStateStandinTest, AStillTradeRunTravelsByItsHeldClockAndPaysOnArrivalOnce) {
     ASSERT_NO_FATAL_FAILURE(enterWorld({"--inventory", "--caravan"}));
     const auto advance = [this](int seconds) {
@@ -2258,6 +2258,16 @@ TEST_F(WorldStateStandinTest, AStillTradeRunTravelsByItsHeldClockAndPaysOnArriva
             EXPECT_EQ(road->runSeconds, step.left);
         }
     }
+    // The settlement left: the road after the run for an open road, and the
+    // run's countdown at 0, which the world reads whatever window is open,
+    // so the settlement's wait ends with the road closed too.
+    client.send(0x6a06);
+    const std::vector<WorldFrame> left = client.readUntil(0x6a0b);
+    EXPECT_EQ(countOf(left, 0x6a02), 1u) << "the road after the run";
+    nettest::PacketPtr lp = packetOf(lastFrame(left));
+    auto over = decodeReply<RunBusinessCountdown>(lp.get(), RunBusinessCountdown::kTypeField);
+    ASSERT_NE(over, nullptr);
+    EXPECT_EQ(over->seconds, 0u);
 }
 
 TEST_F(WorldStateStandinTest, DagsCartNamesTheEscortThatDrivesTheRobberOff) {

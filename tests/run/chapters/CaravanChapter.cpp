@@ -1,8 +1,8 @@
 // The play-through's chapter: the caravan run from the strip's icon once
 // the hero has reached its level: the road with its carts and log, a
 // cart's information, the route map with a route chosen, the start and the
-// settlement the server sends; then the coupon reminder over the
-// homeland's coupon shop.
+// settlement the server sends, left over the road and, another time, over
+// the bare map; then the coupon reminder over the homeland's coupon shop.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -161,6 +161,19 @@ TEST_F(PlayThroughRunTest, TheCaravanRun) {
     }
     still(30);
     EXPECT_EQ(stripRowOutOfPlace(play->width(), play->height()), "") << "the strip after the run";
+
+    // A settlement that comes with no road open (the player went on while
+    // the cart travelled): its leave ends the wait all the same, long
+    // before the wait's time-out.
+    ASSERT_TRUE(pushAndHold(R"({"do": "success", "type": "0x6a05", "body": [{"u8": 0}, {"str": "Your cart arrived."}]})"));
+    ASSERT_TRUE(answered([] { return top<RunBusinessResult>() != nullptr; })) << "the settlement over the map";
+    ASSERT_TRUE(play->tap("b4", top<RunBusinessResult>()));
+    ASSERT_TRUE(answered([] {
+        quorvel::TopMessage* notices = quorvel::TopMessage::getInstance();
+        return hudWindow() == nullptr && notices != nullptr && !notices->isWaiting();
+    }, 120))
+        << "the settlement left with no road open";
+    still(30);
 
     // The homeland's coupon shop: its button shows the reminder over it.
     ASSERT_NO_FATAL_FAILURE(openMenuEntry("5"));

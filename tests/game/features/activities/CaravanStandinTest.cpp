@@ -30,6 +30,7 @@ TEST(CaravanStandin, EveryAnswerDecodesToItsEnd) {
         nettest::standinAnswers("import world, world_caravan\ninto = world_caravan.merge({})\n");
     int roads = 0, details = 0;
     std::set<int> kinds;
+    std::set<uint32_t> countdowns;
     const auto seen = nettest::decodeEveryAnswer(all, [&](const StandinAnswer& a, NetPackage* p) {
         if (a.flag != 0) {
             // Only the rob is refused; its text is the body.
@@ -51,7 +52,9 @@ TEST(CaravanStandin, EveryAnswerDecodesToItsEnd) {
             }
             case quorvel::msg::caravan::kCountdown: {
                 quorvel::RunBusinessCountdown r;
-                return r.decode(p) && r.seconds == 600;
+                if (!r.decode(p)) return false;
+                countdowns.insert(r.seconds);
+                return true;
             }
             case quorvel::msg::caravan::kSettlement: {
                 quorvel::RunBusinessSettlement r;
@@ -83,6 +86,9 @@ TEST(CaravanStandin, EveryAnswerDecodesToItsEnd) {
                            " goes, and the one the leave brings";
     EXPECT_EQ(kinds, (std::set<int>{0, 1, 2, 3}));
     EXPECT_EQ(details, 6) << "one detail answer per cart";
+    // The start's run time, and the leave's 0 that ends the settlement's
+    // wait whatever window is open.
+    EXPECT_EQ(countdowns, (std::set<uint32_t>{0, 600}));
     // A start on a session's first state travels: its settlement and gold
     // come on arrival (WorldStateStandinTest's trade runs read them).
     EXPECT_EQ(seen, (std::set<std::string>{"0x6a02", "0x6a04", "0x6a0b", "0xd081", "0xd084", "0xd086", "0xd087"}));

@@ -14,7 +14,11 @@
 #include "game/net/PKRobotMessages.h"
 #include "game/net/PropItemDetailInfoReponse.h"
 #include "game/net/ResponseDecoding.h"
+#include "game/net/TaskListMissionDetailResponse.h"
+#include "game/net/TaskListNotifify.h"
+#include "game/net/TaskListNotifyMission.h"
 #include "tests/game/net/StandinDecoding.h"
+#include "tests/game/net/TestBody.h"
 
 namespace {
 
@@ -94,6 +98,35 @@ TEST(HeroesStandin, EveryAnswerDecodesToItsEnd) {
                                            "0x670d", "0xd033", "0xd034", "0xd035", "0x350c"}));
     EXPECT_EQ(lists, 2) << "the list and the refreshed one";
     EXPECT_EQ(claims, 1) << "the one claimable chest";
+}
+
+// The hall's mission, taken in the tracker's list, has the detail the
+// mission list asks when its row is tapped (without one the list's wait
+// ran its 20 seconds out).
+TEST(HeroesStandin, TheHallsMissionInTheListHasItsDetail) {
+    const auto all = nettest::standinAnswers(
+        "import world_heroes, world_missions\n"
+        "merged = world_heroes.merge_task({'0x271a': world_missions.replies()['0x271a']})\n"
+        "into = {k: [a for a in v if k != '0x271a' or a.get('type') == '0x271b'] for k, v in merged.items()"
+        " if k in ('0x271a', '0x2708', '0x270f')}\n");
+    int hallState = -1;
+    std::set<std::string> taken;
+    for (const nettest::StandinAnswer& a : all) {
+        nettest::PacketPtr p = nettest::reply(uint16_t(std::stoi(a.reply, nullptr, 16)), a.body, a.flag);
+        if (a.reply == "0x271b") {
+            auto list = decodeReply<TaskListNotifify>(p.get(), p->getType());
+            ASSERT_TRUE(list);
+            for (const TaskListNotifyMission* m : list->getMissions()) {
+                if (m->missionId == 106) hallState = m->firstState;
+            }
+        } else if (a.reply == "0x2710") {
+            auto detail = decodeReply<TaskListMissionDetailResponse>(p.get(), p->getType());
+            ASSERT_TRUE(detail) << a.request;
+            if (detail->missionId == 106) taken.insert(detail->name);
+        }
+    }
+    EXPECT_EQ(hallState, 1) << "the hall's mission in the list, taken";
+    EXPECT_EQ(taken, (std::set<std::string>{"Hall of Heroes"})) << "its taken detail";
 }
 
 }  // namespace
