@@ -170,15 +170,7 @@ TEST_F(MapChangeRunTest, EveryWindowIsSoundOnTheNewMap) {
     expectNoTarget();
 
     // Merchant Hale's dialog, then Harbour.
-    {
-        quorvel::Npc* hale = merchantHale();
-        ASSERT_NE(hale, nullptr) << "Merchant Hale";
-        quorvel::GameScene::getInstance()->openNpcMenu(hale);
-    }
-    ASSERT_TRUE(answered([] {
-        quorvel::NpcMenu* menu = quorvel::NpcMenu::getInstance();
-        return menu != nullptr && menu->isWindowBuilt();
-    })) << "Hale's dialog";
+    ASSERT_TRUE(openNpcDialog(merchantHale())) << "Hale's dialog";
     ASSERT_NO_FATAL_FAILURE(changeMapTo("elsewhere", "Harbour", 8, 6));
     expectNoWindows();
     expectNoTarget();

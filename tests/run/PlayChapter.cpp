@@ -388,6 +388,17 @@ void PlayThroughRunTest::still(int n) {
     play->settle();
 }
 
+::testing::AssertionResult PlayThroughRunTest::openNpcDialog(quorvel::Npc* npc, const std::string& entry) {
+    if (npc == nullptr) return ::testing::AssertionFailure() << "no such NPC on the map";
+    quorvel::GameScene::getInstance()->openNpcMenu(npc);
+    const bool built = answered([&entry] {
+        quorvel::NpcMenu* menu = quorvel::NpcMenu::getInstance();
+        return menu != nullptr && menu->isWindowBuilt() && (entry.empty() || menu->findEntryButton(entry) != nullptr);
+    });
+    if (!built) return ::testing::AssertionFailure() << "the dialog" << (entry.empty() ? "" : " with ") << entry;
+    return ::testing::AssertionSuccess();
+}
+
 bool PlayThroughRunTest::answered(const std::function<bool()>& done, int total, int settleEvery) {
     // The clock stands while the stand-ins take what the frames asked, so a
     // busy machine's late answer does not let the screen live longer after

@@ -204,6 +204,9 @@ protected:
     void shotWithoutRing(const std::string& step, quorvel::Unit* unit);
     // The main menu from the hero panel, then its entry.
     void openMenuEntry(const std::string& entry);
+    // An NPC's dialog opened as a tap on him does, and answered: built, and
+    // with that entry when one is named.
+    ::testing::AssertionResult openNpcDialog(quorvel::Npc* npc, const std::string& entry = "");
     // Bryn's team invitation, then his friend request (--questions --team),
     // each waited for and accepted.
     void acceptBrynsTeamAndFriendship();

@@ -101,15 +101,7 @@ TEST_F(PlayThroughRunTest, TheNpcServices) {
 
     // The shop behind Hale's "Shop" entry: the server's goods (two pages and
     // a buy-back page) over the bag, the first page shown.
-    {
-        quorvel::Npc* hale = merchantHale();
-        ASSERT_NE(hale, nullptr) << "Merchant Hale";
-        quorvel::GameScene::getInstance()->openNpcMenu(hale);
-    }
-    ASSERT_TRUE(answered([] {
-        quorvel::NpcMenu* menu = quorvel::NpcMenu::getInstance();
-        return menu != nullptr && menu->isWindowBuilt() && menu->findEntryButton("Shop") != nullptr;
-    })) << "Hale's dialog";
+    ASSERT_TRUE(openNpcDialog(merchantHale(), "Shop")) << "Hale's dialog";
     play->tapAt(PlaySession::viewPointOf(quorvel::NpcMenu::getInstance()->findEntryButton("Shop")));
     const std::string goods =
         R"({"do": "success", "type": "0x2601", "body": [{"u8": 3},)"
@@ -191,15 +183,8 @@ TEST_F(PlayThroughRunTest, TheNpcServices) {
 
     // The auction market from Broker Ivo's dialog: its listings, then closed
     // again.
-    {
-        auto* broker = dynamic_cast<quorvel::Npc*>(world()->findNearestByTemplate(5003));
-        ASSERT_NE(broker, nullptr) << "the broker";
-        quorvel::GameScene::getInstance()->openNpcMenu(broker);
-    }
-    ASSERT_TRUE(answered([] {
-        quorvel::NpcMenu* menu = quorvel::NpcMenu::getInstance();
-        return menu != nullptr && menu->isWindowBuilt();
-    })) << "the broker's dialog";
+    ASSERT_TRUE(openNpcDialog(dynamic_cast<quorvel::Npc*>(world()->findNearestByTemplate(5003))))
+        << "the broker's dialog";
     ASSERT_TRUE(play->tap("Auction house", quorvel::NpcMenu::getInstance()));
     ASSERT_TRUE(answered([] {
         quorvel::NpcMarket* market = ownWindow<quorvel::NpcMarket>();
