@@ -62,7 +62,7 @@ void registerLegionFeature() {
     MenuOpeners::add(LegionOP::kDeclarationWindow, &openDeclaration);
     NpcServicePanels::setLegionPanel(&makeNpcPanel);
     LoginScene::addEntryRequest(&askLegionState);
-    MainController::addClearHook(&LegionManager::purgeInstance);
+    MainController::addClearHook(&LegionManager::forgetLogin);
     GameWorld::addExitHook(&LegionManager::worldGone);
     registerLegionManagePages();
     registerLegionBattle();

@@ -28,6 +28,12 @@ LegionManager* LegionManager::getInstance() {
 
 void LegionManager::purgeInstance() { delete g_manager; }
 
+void LegionManager::forgetLogin() {
+    if (g_manager == nullptr) return;
+    g_manager->hasNpc = false;
+    if (g_manager->controller != nullptr) g_manager->controller->forgetLogin();
+}
+
 void LegionManager::worldGone() {
     if (g_manager != nullptr && g_manager->controller != nullptr) g_manager->controller->worldGone();
 }

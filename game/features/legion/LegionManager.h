@@ -7,8 +7,8 @@
 //   quorvel::LegionManager::getInstance()->requestLegionInfo();  // the main menu's legion entry
 //
 // Made on first use (the login's entry request at the latest) and kept for
-// the login: at its end the manager and its controller go with all they
-// kept, and the next login makes them afresh. Main thread only.
+// the run; at a login's end it forgets all that login told it. Main thread
+// only.
 #pragma once
 
 #include <memory>
@@ -28,11 +28,14 @@ public:
     static constexpr int kNpcEntryAction = 10;
 
     static LegionManager* getInstance();
-    // The end of a login (a clear hook): the manager and its controller go,
-    // and with them the legion NPC talked to, a wait for the legion's
-    // information and the invitations, unseen by the next login (perhaps
-    // another account's). The next getInstance makes them afresh.
+    // Only for tests: the manager and its controller go, and the next
+    // getInstance makes them afresh.
     static void purgeInstance();
+    // The end of a login (a clear hook): the legion NPC talked to, a wait
+    // for the legion's information and the invitations go, unseen by the
+    // next login (perhaps another account's). The manager and its
+    // controller stay: the scene's teardown may still reach them.
+    static void forgetLogin();
     // The world went (an exit hook): a shown invitation is asked again on the next map.
     static void worldGone();
     virtual ~LegionManager();

@@ -327,6 +327,15 @@ void LegionOP::actionPerformed(ui::UIComponent*, ui::ActionEvent* event) {
 
 void LegionOP::onPopUpTimeOver(int) { dropOldest(); }
 
+void LegionOP::forgetLogin() {
+    hasNpc = false;
+    if (listeningForInfo) {
+        SendHandler::removeListener(kInfo, this);
+        listeningForInfo = false;
+    }
+    forgetInvitations();
+}
+
 void LegionOP::forgetInvitations() {
     invitations.clear();
     invitationShown = false;

@@ -72,6 +72,9 @@ public:
     // next login may be another account's, and a shown one's pop-up went
     // with the scene unanswered.
     void forgetInvitations();
+    // A login's end: the NPC talked to, a wait for the legion's information
+    // (its late answer opens nothing) and the invitations.
+    void forgetLogin();
     // The world went (a map change): a shown invitation's pop-up went with it
     // unanswered, so it waits again, with the seconds it has left, for the
     // next map.
