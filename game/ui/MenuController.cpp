@@ -65,6 +65,11 @@ bool MenuController::isSameMenu(MenuController*) { return false; }
 
 void MenuController::onResume(int) {}
 
+void MenuController::onExit() {
+    leaveOnce();
+    ui::UIComponent::onExit();
+}
+
 MenuController* MenuController::getFirstMenu() {
     MenuController* m = this;
     while (m->previousMenu) m = m->previousMenu;

@@ -43,6 +43,9 @@ public:
     virtual void onChildClosed(int childType, int resultCode);
     virtual bool isSameMenu(MenuController* other);
     virtual void onResume(int resultCode);
+    // Leaving the screen is leaving for good here: the window's onLeave
+    // runs, unless its close() ran it already.
+    void onExit() override;
 
     void requestClose() { closing = true; }
     // Marks the window closing; false when it already was, so a close() that starts with it runs once.
@@ -69,6 +72,17 @@ public:
     void closeNext();
 
 protected:
+    // What a window must do as it goes, however it goes: from its close(),
+    // or as it leaves the screen when the back key or another window taking
+    // the HUD removes its whole chain without a close(). Through leaveOnce(),
+    // once.
+    virtual void onLeave() {}
+    void leaveOnce() {
+        if (left) return;
+        left = true;
+        onLeave();
+    }
+
     bool closeAlone = false;
     bool closing = false;
     int32_t menuType = 0;
@@ -78,6 +92,7 @@ protected:
     MenuController* nextMenu = nullptr;
 
 private:
+    bool left = false;
     // Out of the stack and off the screen, after the chain on one side.
     void leaveStack();
 };

@@ -154,18 +154,15 @@ void OnHookFightUI::offerExchange() {
     p->setOfferExchange(0);
 }
 
-void OnHookFightUI::onExit() {
-    // Taken off the HUD with its whole chain (the back key, another window
-    // taking the HUD), close() never ran: what changed still reaches the
-    // server as the window leaves, not whenever the last hold on it goes.
-    // After close() nothing is left to send.
+void OnHookFightUI::onLeave() {
+    // What changed reaches the server as the window goes, not whenever the
+    // last hold on it goes.
     if (ProtectionAI* p = protection()) p->save();
-    MenuController::onExit();
 }
 
 void OnHookFightUI::close() {
     if (!beginClose()) return;
-    if (ProtectionAI* p = protection()) p->save();
+    leaveOnce();
     PopUpNode::closePopUpsOfListener(static_cast<ui::ActionListener*>(this));
 }
 

@@ -57,7 +57,6 @@ public:
     // Saves the settings (when changed), closes the pop-ups, asks the stack
     // to remove the window.
     void close() override;
-    void onExit() override;
     void onChildClosed(int childType, int resultCode) override;
     void onReceived(NetPackage* packet) override;
     void onComponentClicked(const std::string& name, qv_uiedit::UEComponent* component) override;
@@ -75,6 +74,8 @@ public:
     bool isClosed() const { return isClosing(); }
 
 private:
+    // Saves the settings (when changed).
+    void onLeave() override;
     OnHookFightUI() = default;
     void build();
     void showPotionIcon(int entry);

@@ -64,17 +64,11 @@ void SelectChannel::onChildClosed(int childType, int) {
 }
 
 void SelectChannel::close() {
-    leavePrivateWithoutPartner();
+    leaveOnce();
     requestClose();
 }
 
-void SelectChannel::onExit() {
-    // Taken off with its whole chain (the back key), close() never ran.
-    leavePrivateWithoutPartner();
-    MenuController::onExit();
-}
-
-void SelectChannel::leavePrivateWithoutPartner() {
+void SelectChannel::onLeave() {
     ChatData* store = ChatData::current();
     if (store == nullptr || store->getSendChannel() != chat::kPrivateSendChannel || !store->getPrivateTarget().empty()) {
         return;

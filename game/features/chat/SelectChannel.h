@@ -26,17 +26,14 @@ public:
 
     void onComponentClicked(const std::string& name, qv_uiedit::UEComponent* component) override;
     void close() override;
-    // Falls back from private chat without a partner when close() did not.
-    void onExit() override;
     void onChildClosed(int childType, int resultCode) override;
     ui::UESurfaceNode* getSurface() const { return surface; }
 
 private:
     friend struct chat::DialogMaker;
     SelectChannel() = default;
-    // Private chat without a partner name becomes channel 0; once done, a
-    // second call finds nothing to do.
-    void leavePrivateWithoutPartner();
+    // Private chat without a partner name becomes channel 0.
+    void onLeave() override;
     ui::UESurfaceNode* surface = nullptr;
 };
 

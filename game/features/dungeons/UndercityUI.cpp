@@ -146,20 +146,13 @@ void UndercityUI::startGiftAnimation() {
 
 void UndercityUI::close() {
     if (!ui::closeWithPopUps(*this)) return;
-    keepProgressCountdown();
+    leaveOnce();
 }
 
-void UndercityUI::onExit() {
-    // Taken off with its whole chain (the back key, another window taking
-    // the HUD), close() never ran: the next window still counts on.
-    keepProgressCountdown();
-    MenuController::onExit();
-}
-
-void UndercityUI::keepProgressCountdown() {
+void UndercityUI::onLeave() {
     if (progressCountdown > 0 && kept() != nullptr) {
         kept()->progressEnd = nowSeconds() + int64_t(std::ceil(progressCountdown));
-        // Kept once: the leaving window counts no more.
+        // The leaving window counts no more.
         progressCountdown = -1.0f;
     }
 }

@@ -74,8 +74,6 @@ public:
     bool init() override;
     void update(float dt) override;
     void close() override;
-    // Keeps the progress countdown for the next window when close() did not.
-    void onExit() override;
     void onReceived(NetPackage* packet) override;
     void onComponentClicked(const std::string& name, qv_uiedit::UEComponent* component) override;
     void actionPerformed(ui::UIComponent* source, ui::ActionEvent* event) override;
@@ -110,8 +108,8 @@ public:
 private:
     explicit UndercityUI(int tab);
     // A running progress countdown goes to the data store for the next
-    // window, once.
-    void keepProgressCountdown();
+    // window.
+    void onLeave() override;
 
     // Replies.
     void onList(NetPackage* packet);

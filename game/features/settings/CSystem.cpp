@@ -111,20 +111,12 @@ void CSystem::setBox(int n, bool ticked) {
 
 void CSystem::close() {
     if (!beginClose()) return;
-    saveSettings();
+    leaveOnce();
     // A confirmation answered after this would leave a window that is going.
     PopUpNode::closePopUpsOfListener(static_cast<ui::ActionListener*>(this));
 }
 
-void CSystem::onExit() {
-    // Taken off the HUD with its whole chain (the back key, another window
-    // taking the HUD), close() never ran: the changes are written as the
-    // window leaves. After close() nothing is left to write.
-    saveSettings();
-    MenuController::onExit();
-}
-
-void CSystem::saveSettings() {
+void CSystem::onLeave() {
     if (settings == nullptr) return;
     if (!settings->save()) {
         sg2d::SGLogWarning("CSystem: the settings could not be saved");

@@ -57,8 +57,6 @@ public:
     // Saves and discards the settings, closes the window's pop-ups and asks
     // the stack to remove the window.
     void close() override;
-    // Saves and discards the settings when close() did not.
-    void onExit() override;
     void onComponentClicked(const std::string& name, qv_uiedit::UEComponent* component) override;
     void actionPerformed(ui::UIComponent* source, ui::ActionEvent* event) override;
     void onCloseChild(int) override {}
@@ -73,8 +71,8 @@ public:
 
 private:
     CSystem() = default;
-    // Writes the settings file once and discards the settings object.
-    void saveSettings();
+    // Writes the settings file and discards the settings object.
+    void onLeave() override;
     void toggleOption(int tag, ui::UEPToggleButton* box);
     void setBox(int n, bool ticked);
     void confirm(const std::string& okCommand, int textId);
