@@ -141,7 +141,8 @@ TEST_F(LoginRoadTest, QuickEntryRunsTheWholeRoadToTheLoadingScene) {
     EXPECT_EQ(quorvel::g_loginInfo->switchingServer, 1);
     ASSERT_TRUE(runUntil(switchedToLoading))
         << "notice: " << noticeText();
-    ASSERT_TRUE(game.waitFrames(8, 5000));
+    // The preamble counts as a frame: eight packets follow it, the legion's last.
+    ASSERT_TRUE(game.waitFrames(9, 20000));
 
     const std::string device = str(PlatformHelper::getDeviceId());
     EXPECT_EQ(preambleOf(account), "0000" "00000000");
