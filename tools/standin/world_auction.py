@@ -15,8 +15,13 @@ messages:
   0x4010 listing detail  -> 0x4011: the detail of the listing the request
                             names (its name, refining, level, count), as
                             its row shows it; an unknown listing is refused
-  0x4006 buy             -> 0x4007; 0x4000 publish -> 0x4001;
-  0x4002 withdraw        -> 0x4003: all accepted
+  0x4006 buy             -> 0x4007 (8-byte NPC id, 8-byte listing id): the
+                            listing's price paid from the session's gold
+                            (0x350c), its item in the bag (0x2504), the
+                            listing gone from every page and its detail;
+                            a listing gone, the gold short or the bag full
+                            refused with why
+  0x4000 publish -> 0x4001; 0x4002 withdraw -> 0x4003: accepted
 
   import world_auction
   world_auction.merge(replies)               the market's answers
@@ -103,6 +108,32 @@ def listing_detail(entry):
 DAMAGED = 0x2
 NO_PAGE = "There is no such page."
 NO_LISTING = "That listing is gone."
+NO_GOLD = "You have too little gold for that listing."
+
+
+def _on_sale(state):
+    """The listings no one has bought this session."""
+    bought = state.modules.get("world_auction", {}).get("bought", [])
+    return [e for e in LISTINGS if e[0] not in bought]
+
+
+def _buy(state, body, reply_type):
+    """A listing bought: as a purchase of the session's world (its price,
+    its goods into the bag), then gone from the market."""
+    import game_server
+    wanted = body[8:16].hex()
+    with state.lock:
+        entry = next((e for e in _on_sale(state) if _id(900 + e[0], 0x40)["hex"] == wanted), None)
+        if entry is None:
+            state.send(reply_type, game_server.encode_string(NO_LISTING), 1)
+            return
+        n, template, name, kind, quality, icon, count, price = entry[:8]
+        # What the purchase needs, so that only a paid one leaves the market;
+        # short of either, the purchase itself refuses with why.
+        if state.wallet.get("gold", 0) >= price and state.free_cell(state.bag, 1) is not None:
+            state.modules.setdefault("world_auction", {}).setdefault("bought", []).append(n)
+        state.buy({"price": price, "currency": "gold", "item": [template, count, name, kind, quality, icon],
+                   "lacking": NO_GOLD, "body": []}, reply_type)
 
 
 def _u32(body, at):
@@ -113,13 +144,18 @@ def run(state, action, request, reply_type):
     """The market's answers that read the request (after the 8-byte NPC
     id): "page" the listings' page asked (u32), "price_check" the asked
     template's listings (u32 template, u32 page), "detail" the listing of
-    the 8-byte id."""
+    the 8-byte id, "buy" that listing bought; the listings are those still
+    on sale this session."""
     import game_server
     body = request[12:] if request is not None else b""
     what = action.get("market")
+    if what == "buy":
+        _buy(state, body, reply_type)
+        return
+    listings = _on_sale(state)
     if what == "detail":
         wanted = body[8:16].hex()
-        entry = next((e for e in LISTINGS if _id(900 + e[0], 0x40)["hex"] == wanted), None)
+        entry = next((e for e in listings if _id(900 + e[0], 0x40)["hex"] == wanted), None)
         if entry is None:
             state.send(reply_type, game_server.encode_string(NO_LISTING), 1)
         else:
@@ -127,9 +163,9 @@ def run(state, action, request, reply_type):
         return
     if what == "price_check":
         template = _u32(body, 8)
-        fields = _page([e for e in LISTINGS if e[1] == template], _u32(body, 12), [{"u32": 0}])
+        fields = _page([e for e in listings if e[1] == template], _u32(body, 12), [{"u32": 0}])
     else:
-        fields = _page(LISTINGS, _u32(body, 8))
+        fields = _page(listings, _u32(body, 8))
     if fields is None:
         state.send(reply_type, game_server.encode_string(NO_PAGE), 1)
         return
@@ -147,7 +183,7 @@ def replies():
         "0x4023": [_asked("price_check", "0x4024")],
         "0x4008": [success("0x4009", [{"u8": 0}, {"u32": 1}, {"u32": 0}] + _listings(OWN_LISTINGS))],
         "0x4010": [_asked("detail", "0x4011")],
-        "0x4006": [success("0x4007")],
+        "0x4006": [_asked("buy", "0x4007")],
         "0x4000": [success("0x4001")],
         "0x4002": [success("0x4003")],
     }

@@ -2,16 +2,20 @@
 // from the wire layouts, not from the client) decodes with the client's own
 // readers to its end: the configuration, a listings page, the price check,
 // the own listings, a listing's detail and the accepted buy, publish and
-// withdraw.
+// withdraw; a bought listing is paid from the session's gold, comes into
+// its bag and leaves the market.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "game/net/AuctionReplies.h"
 #include "game/net/ItemDetailMessages.h"
 #include "game/net/PropItemDetailInfoReponse.h"
 #include "game/net/ResponseDecoding.h"
 #include "tests/game/net/StandinDecoding.h"
+#include "tests/game/net/TestBody.h"
+#include "tests/support/net/WorldStandin.h"
 
 namespace {
 
@@ -23,7 +27,8 @@ TEST(AuctionStandin, EveryAnswerDecodesToItsEnd) {
     const auto all = nettest::standinAnswers(
         "import world_auction\ninto = world_auction.merge({})\n"
         "asked = {'0x4004': bytes(20) + bytes([2, 0, 0, 0]), '0x4023': bytes(20) + (1201).to_bytes(4, 'little')"
-        " + bytes(4), '0x4010': bytes(20) + bytes.fromhex(world_auction._id(901, 0x40)['hex'])}\n");
+        " + bytes(4), '0x4010': bytes(20) + bytes.fromhex(world_auction._id(901, 0x40)['hex']),"
+        " '0x4006': bytes(20) + bytes.fromhex(world_auction._id(903, 0x40)['hex'])}\n");
     const auto seen = nettest::decodeEveryAnswer(all, [](const nettest::StandinAnswer&, NetPackage* p) {
         using namespace quorvel;
         switch (p->getType()) {
@@ -52,6 +57,18 @@ TEST(AuctionStandin, EveryAnswerDecodesToItsEnd) {
                 }
                 return true;
             }
+            case 0x350c:  // the buy's gold paid
+                p->readByte();
+                p->readInt();
+                p->readInt();
+                p->readString();
+                p->readByte();
+                return true;
+            case 0x2504:  // the bought item in the bag
+                p->readByte();
+                p->readByte();
+                EXPECT_EQ(nettest::readItemRecords(p), 1u);
+                return true;
             // Accepted by their flag alone.
             case msg::items::kAuctionBought:
             case kAuctionPublished:
@@ -59,7 +76,84 @@ TEST(AuctionStandin, EveryAnswerDecodesToItsEnd) {
             default: return false;
         }
     });
-    EXPECT_EQ(seen.size(), 8u);
+    EXPECT_EQ(seen.size(), 10u) << "the buy's answer with its money and bag pushes";
+}
+
+// A listing's 8-byte id as the market sends it (its number, type 0x40).
+std::vector<uint8_t> listingId(uint32_t n) {
+    std::vector<uint8_t> id(8, 0);
+    id[0] = uint8_t(900 + n);
+    id[1] = uint8_t((900 + n) >> 8);
+    id[7] = 0x40;
+    return id;
+}
+
+std::vector<uint8_t> asked(const std::vector<uint8_t>& after) {
+    std::vector<uint8_t> body(8, 0);  // the broker's id
+    body.insert(body.end(), after.begin(), after.end());
+    return body;
+}
+
+const qvtest::WorldFrame* lastOf(const std::vector<qvtest::WorldFrame>& frames, uint16_t type) {
+    const qvtest::WorldFrame* found = nullptr;
+    for (const auto& f : frames) {
+        if (f.type == type) found = &f;
+    }
+    return found;
+}
+
+// The listing numbers of the market's first page.
+std::vector<uint32_t> firstPage(qvtest::WorldClient& client) {
+    const std::vector<qvtest::WorldFrame> frames = client.askAll(0x4004, asked({0, 0, 0, 0}));
+    const qvtest::WorldFrame* f = lastOf(frames, quorvel::kAuctionList);
+    std::vector<uint32_t> out;
+    if (f == nullptr) return out;
+    nettest::PacketPtr p = nettest::reply(f->type, f->body, f->flag);
+    quorvel::AuctionPage page;
+    EXPECT_TRUE(page.read(p.get(), quorvel::AuctionPage::Kind::kListings));
+    for (const auto& l : page.listings) out.push_back(uint32_t(l->listingId.toU64() & 0xffff) - 900);
+    return out;
+}
+
+class AuctionWorld : public qvtest::WorldStandinTest {};
+
+TEST_F(AuctionWorld, ABoughtListingIsPaidComesIntoTheBagAndLeavesTheMarket) {
+    ASSERT_NO_FATAL_FAILURE(enterWorld({"--inventory", "--auction"}));
+    ASSERT_EQ(firstPage(client), (std::vector<uint32_t>{1, 2, 3}));
+    // The Plain Coat, 350 gold.
+    std::vector<qvtest::WorldFrame> done = client.askAll(0x4006, asked(listingId(2)));
+    const qvtest::WorldFrame* bought = lastOf(done, quorvel::msg::items::kAuctionBought);
+    ASSERT_NE(bought, nullptr);
+    EXPECT_EQ(bought->flag, 0);
+    const qvtest::WorldFrame* money = lastOf(done, 0x350c);
+    ASSERT_NE(money, nullptr);
+    nettest::PacketPtr m = nettest::reply(money->type, money->body);
+    m->readByte();
+    EXPECT_EQ(int32_t(m->readInt()), -350);
+    const qvtest::WorldFrame* into = lastOf(done, 0x2504);
+    ASSERT_NE(into, nullptr) << "the coat in the bag";
+    nettest::PacketPtr b = nettest::reply(into->type, into->body);
+    EXPECT_EQ(b->readByte(), 0);
+    b->readByte();
+    ASSERT_EQ(b->readShort(), 1);
+    auto* coat = new quorvel::PropItemDisplay(true);
+    coat->read(b.get());
+    EXPECT_EQ(coat->name, "Plain Coat");
+    coat->release();
+    EXPECT_EQ(firstPage(client), (std::vector<uint32_t>{1, 3, 4})) << "gone from the market";
+
+    // Gone: neither bought again nor described; the blade is beyond the gold.
+    for (uint32_t n : {2u, 1u}) {
+        done = client.askAll(0x4006, asked(listingId(n)));
+        ASSERT_NE(lastOf(done, quorvel::msg::items::kAuctionBought), nullptr) << n;
+        EXPECT_NE(lastOf(done, quorvel::msg::items::kAuctionBought)->flag, 0) << n;
+        EXPECT_EQ(lastOf(done, 0x350c), nullptr) << n;
+        EXPECT_EQ(lastOf(done, 0x2504), nullptr) << n;
+    }
+    done = client.askAll(0x4010, asked(listingId(2)));
+    ASSERT_NE(lastOf(done, 0x4011), nullptr);
+    EXPECT_NE(lastOf(done, 0x4011)->flag, 0);
+    EXPECT_EQ(firstPage(client), (std::vector<uint32_t>{1, 3, 4}));
 }
 
 }  // namespace
