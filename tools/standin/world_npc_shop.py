@@ -20,7 +20,13 @@ layouts of the shop and warehouse messages:
                               the gold is short; in the trader's coupon
                               shop (after a quick sale) refused for lack
                               of coupons (code 25)
-  0x2609 quick sale        -> 0x260a (no body)
+  0x2609 quick sale        -> 0x260a (no body): the bag's items of the
+                              chosen groups (option 1 grey items, quality
+                              0; options 2 to 4 plain, fine and rare gear,
+                              equipment of quality 1, 2 and 3 or more)
+                              sold: out of the session's bag (0x2504 op
+                              1), their price a piece paid into its gold
+                              (0x350c); with none of them, flag 1 and why
   0x2607 / 0x2616          -> 0x2608 / 0x2617: u32 first, u32 points
   0x260e / 0x2611          -> 0x260f / 0x2612: u32 amount
   0x2900 store             -> 0x2901: u16 100 cells, u16 40 open, the items
@@ -40,6 +46,7 @@ from world_base import success
 import world_bag
 import world_inventory
 import world_items
+import world_state
 
 MERCHANT = (world_base.npc_number("Trader Brisk"), 5005, 307, "Trader Brisk", "Wares", 20, 8, 2)
 KEEPER = (world_base.npc_number("Keeper Moss"), 5004, 308, "Keeper Moss", "Storage", 24, 8, 2)
@@ -115,6 +122,64 @@ def purchases():
     return out
 
 
+# The quick sale's groups: option id (the request's, option number - 1)
+# -> (kind or None for any, the qualities).
+SALE_GROUPS = {1: (1, (1,)), 2: (1, (2,)), 3: (1, (3, 4, 5))}
+GREY = (None, (0,))
+NOTHING_TO_SELL = "You carry nothing of that kind."
+
+
+def _sale_groups(body):
+    """The groups a quick sale names (8-byte shop id, u8 n, n group bytes,
+    u8 m, m option ids, u8 first option)."""
+    at = 8
+    if len(body) <= at:
+        return []
+    at += 1 + body[at]
+    if len(body) <= at:
+        return []
+    options = body[at + 1:at + 1 + body[at]]
+    at += 1 + body[at]
+    groups = [SALE_GROUPS[o] for o in options if o in SALE_GROUPS]
+    return groups + ([GREY] if len(body) > at and body[at] == 1 else [])
+
+
+def _quick_sale(state, request, reply_type):
+    import game_server
+    groups = _sale_groups(request[12:] if request is not None else b"")
+
+    def chosen(record):
+        kind, quality = record[world_items.AT_KIND]["u8"], record[world_items.AT_QUALITY]["u8"]
+        return any((k is None or k == kind) and quality in qualities for k, qualities in groups)
+    with state.lock:
+        sold = [r for r in state.bag if chosen(r)]
+        state.bag[:] = [r for r in state.bag if r not in sold]
+        gain = sum(r[world_items.AT_PRICE]["u32"] * r[world_items.AT_COUNT]["u16"] for r in sold)
+        state.wallet["gold"] = state.wallet.get("gold", 0) + gain
+    if not sold:
+        state.send(reply_type, game_server.encode_string(NOTHING_TO_SELL), 1)
+        return
+    state.send(reply_type, b"")
+    state.bag_push(1, world_state.BAG_REMOVED, sold)
+    if gain:
+        state.money_push("gold", gain)
+
+
+def run(state, action, request, reply_type):
+    """"sale": the quick sale of the request's groups."""
+    if action.get("what") != "sale":
+        raise ValueError("the shop has no operation %r" % action.get("what"))
+    _quick_sale(state, request, reply_type)
+
+
+def items(state, what):
+    raise ValueError("the shop holds no list %r" % what)
+
+
+def value(state, name):
+    raise ValueError("the shop holds no value %r" % name)
+
+
 def put_ins():
     """Each bag item (the plain bag's and the bag screen's) put into the
     store: all of its stack moves to a store cell of its own."""
@@ -146,7 +211,7 @@ def replies():
         "0x260b": [success("0x260c", goods_detail(template, name, kind, quality, icon),
                           if_body_end=goods_id(page, template, unit) + "00")
                    for page, template, unit, name, kind, quality, icon in goods_entries()],
-        "0x2609": [success("0x260a")],
+        "0x2609": [{"do": "world", "op": "module", "module": "world_npc_shop", "what": "sale", "reply": "0x260a"}],
         "0x2607": [success("0x2608", [{"u32": 7}, {"u32": 120}])],
         "0x2616": [success("0x2617", [{"u32": 3}, {"u32": 45}])],
         "0x260e": [success("0x260f", [{"u32": 880}])],

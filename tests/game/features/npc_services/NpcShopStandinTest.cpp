@@ -3,11 +3,13 @@
 // client's own readers to their end: the goods before and after a quick
 // sale, each goods' detail, the purchases with the gold paid, the points and
 // amounts, the store, its sort, unlock and changes, the bag change of a put
-// in, and the two NPCs' records and entries on the map.
+// in, and the two NPCs' records and entries on the map. A quick sale sells
+// the bag's items of the chosen groups for their price.
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "game/net/BagReplies.h"
 #include "game/net/ItemDetailMessages.h"
@@ -19,6 +21,8 @@
 #include "game/net/ResponseDecoding.h"
 #include "game/net/UnitId.h"
 #include "tests/game/net/StandinDecoding.h"
+#include "tests/game/net/TestBody.h"
+#include "tests/support/net/WorldStandin.h"
 
 namespace {
 
@@ -126,6 +130,48 @@ TEST(NpcShopStandin, EveryAnswerDecodesToItsEnd) {
         return decodeShopAnswer(a, p);
     });
     EXPECT_EQ(seen.size(), 17u);
+}
+
+const qvtest::WorldFrame* lastOf(const std::vector<qvtest::WorldFrame>& frames, uint16_t type) {
+    const qvtest::WorldFrame* found = nullptr;
+    for (const auto& f : frames) {
+        if (f.type == type) found = &f;
+    }
+    return found;
+}
+
+class NpcShopWorld : public qvtest::WorldStandinTest {};
+
+TEST_F(NpcShopWorld, AQuickSaleSellsTheChosenGroupsItemsForTheirPriceAndThenFindsNoneLeft) {
+    ASSERT_NO_FATAL_FAILURE(enterWorld({"--inventory", "--npc-shop"}));
+    // The trader's id, no group, no option, grey items (option 1) only.
+    std::vector<uint8_t> grey(8, 0);
+    grey.insert(grey.end(), {0, 0, 1});
+    std::vector<qvtest::WorldFrame> done = client.askAll(0x2609, grey);
+    const qvtest::WorldFrame* sold = lastOf(done, quorvel::msg::shop::kQuickSold);
+    ASSERT_NE(sold, nullptr);
+    EXPECT_EQ(sold->flag, 0);
+    const qvtest::WorldFrame* out = lastOf(done, quorvel::msg::kBagItemsChanged);
+    ASSERT_NE(out, nullptr) << "the sold items out of the bag";
+    nettest::PacketPtr b = nettest::reply(out->type, out->body);
+    EXPECT_EQ(b->readByte(), 1);
+    b->readByte();
+    ASSERT_EQ(b->readShort(), 1);
+    auto* pelt = new quorvel::PropItemDisplay(true);
+    pelt->read(b.get());
+    EXPECT_EQ(pelt->name, "Wolf Pelt") << "the one grey item";
+    pelt->release();
+    const qvtest::WorldFrame* money = lastOf(done, quorvel::msg::shop::kMoneyChanged);
+    ASSERT_NE(money, nullptr) << "its price paid";
+    nettest::PacketPtr m = nettest::reply(money->type, money->body);
+    m->readByte();
+    EXPECT_EQ(int32_t(m->readInt()), 10);
+
+    done = client.askAll(0x2609, grey);
+    ASSERT_NE(lastOf(done, quorvel::msg::shop::kQuickSold), nullptr);
+    EXPECT_NE(lastOf(done, quorvel::msg::shop::kQuickSold)->flag, 0) << "nothing grey is left";
+    EXPECT_EQ(lastOf(done, quorvel::msg::kBagItemsChanged), nullptr);
+    EXPECT_EQ(lastOf(done, quorvel::msg::shop::kMoneyChanged), nullptr);
 }
 
 }  // namespace
