@@ -105,13 +105,7 @@ def refine_result(icon, quality, name, level, code):
     return [{"u16": icon}, {"u8": quality}, s(name), {"u32": 0}, {"u8": level}, s(""), {"u8": code}, {"u32": 2}]
 
 
-def gem(slot_number, number, name, icon):
-    return [{"u8": slot_number}, {"u32": 5001}, {"hex": uid(number)}, {"u16": 1}, s(name), {"u8": 3}, {"u8": 0},
-            {"u8": 3}, {"u16": icon}, {"u16": 0}, {"u16": 0}, {"u32": 0}, {"u32": 0}, {"u16": 0}, {"u32": 10},
-            {"u16": 0}, {"u8": 1}]
-
-
-def sockets(level, key, gems):
+def sockets(level, key):
     """The punch terms of the piece of that location and unit id: its open
     sockets and the drills left as the session has them (world_gems.py
     opens the sockets), one drill and 800 gold the next socket."""
@@ -120,9 +114,9 @@ def sockets(level, key, gems):
              {"u8": 1}]
     opened = {"state": "module:world_gems:opened:%s" % key, "as": "u8"}
     body = [{"u16": 0}, s(""), {"u16": level}, opened, {"u8": 1}, {"u32": 800}, {"u32": 0}] + drill
-    body += [{"state": "module:world_gems:drills", "as": "u16"}, {"u32": 0}, {"u8": len(gems)}]
-    for g in gems:
-        body += gem(*g)
+    body += [{"state": "module:world_gems:drills", "as": "u16"}, {"u32": 0}]
+    # The gems set as the session has them (world_gems.py sets them).
+    body += [{"state_items": "module:world_gems:inlaid:%s" % key}]
     return body + [s("Sockets are opened from the inlay page, one drill each.")]
 
 
@@ -166,21 +160,22 @@ def awakening(name, level, direction, refusals, owned):
 def replies():
     now, after = [("Attack", 40), ("Defence", 12)], [("Attack", 46), ("Defence", 13)]
     percents = ([("Critical", 500)], [("Critical", 650)])
-    # name: (level, owned ore, experience, refine result as (icon, quality, level, code), open sockets, gems)
+    # name: (level, owned ore, experience, refine result as (icon, quality,
+    # level, code)); the sockets and their gems are world_gems.py's
     plans = {
-        "Iron Sword": (3, 5, 50, (1, 3, 4, 1), 2, [(1, 61, "Ruby", 3)]),
-        "Leather Vest": (1, 5, 180, (2, 1, 0, 4), 0, []),
-        "Ember Blade": (5, 5, 120, (1, 5, 5, 2), 4, [(2, 62, "Ruby", 3), (4, 63, "Topaz", 3)]),
-        "Plain Coat": (0, 1, 0, (2, 2, 0, 3), 1, []),
+        "Iron Sword": (3, 5, 50, (1, 3, 4, 1)),
+        "Leather Vest": (1, 5, 180, (2, 1, 0, 4)),
+        "Ember Blade": (5, 5, 120, (1, 5, 5, 2)),
+        "Plain Coat": (0, 1, 0, (2, 2, 0, 3)),
     }
     out = {"0x2b40": [], "0x2b42": [], "0x5800": [], "0x7701": []}
     for name, loc, slot, number in PIECES:
-        level, ore, exp, (icon, quality, after_level, code), _opened, gems = plans[name]
+        level, ore, exp, (icon, quality, after_level, code) = plans[name]
         body = refining(level, materials_of(ore), 1200, now, after, percents, exp, 200, 3, 2)
         out["0x2b40"].append(success("0x2b41", body, if_body=at(loc, slot)))
         out["0x2b42"].append(success("0x2b43", refine_result(icon, quality, name, after_level, code),
                                     if_body="%02x01%s" % (loc, slot.to_bytes(2, "little").hex())))
-        out["0x5800"].append(success("0x5801", sockets(level, located(loc, number), gems),
+        out["0x5800"].append(success("0x5801", sockets(level, located(loc, number)),
                                      if_body=located(loc, number)))
     out["0x7701"] = [
         success("0x7702", awakening("Iron Sword", 0, 0, ["", "", "", ""], 5), if_body=located(2, 21)),

@@ -15,6 +15,9 @@
 #include "game/net/WakeMaterialsResponse.h"
 #include "tests/game/net/StandinAnswers.h"
 #include "tests/game/net/TestBody.h"
+#include "tests/support/net/WorldStandin.h"
+#include "game/net/GemMessages.h"
+#include "game/net/PropItemDisplay.h"
 
 namespace {
 
@@ -76,6 +79,84 @@ TEST(EnhancementStandin, EveryAnswerDecodesToItsEnd) {
     }
     EXPECT_EQ(codes, (std::set<int>{1, 2, 3, 4}));
     EXPECT_EQ(levels, (std::set<int>{0, 2}));
+}
+
+class GemInlayWorld : public qvtest::WorldStandinTest {
+protected:
+    // A piece's sockets on both pages: socket -> gem name, the inlay's and
+    // the punch terms', and the bag's rubies as the inlay offers them.
+    struct Seen {
+        std::string inlay, punch;
+        int rubies = -1;
+    };
+    Seen seen(const std::vector<uint8_t>& piece) {
+        Seen s;
+        client.send(0x580a, piece);
+        std::vector<qvtest::WorldFrame> frames = client.readUntil(0x580b);
+        if (!frames.empty() && frames.back().type == 0x580b) {
+            nettest::PacketPtr p = nettest::reply(frames.back().type, frames.back().body, frames.back().flag);
+            auto m = quorvel::decodeReply<quorvel::MountMaterialResponse>(p.get(), 0x580b);
+            if (m) {
+                for (const auto& g : m->inlaidGems) s.inlay += std::to_string(g.socket) + g.gem->name + ";";
+                for (const quorvel::PropItemDisplay* g : m->candidateGems) {
+                    if (g->templateId == 5001) s.rubies = g->count;
+                }
+            }
+        }
+        client.send(0x5800, piece);
+        frames = client.readUntil(0x5801);
+        if (!frames.empty() && frames.back().type == 0x5801) {
+            nettest::PacketPtr p = nettest::reply(frames.back().type, frames.back().body, frames.back().flag);
+            auto m = quorvel::decodeReply<quorvel::PunchMaterialResponse>(p.get(), 0x5801);
+            if (m) {
+                for (const auto& g : m->info.gems) s.punch += std::to_string(g.socket) + g.item->name + ";";
+            }
+        }
+        return s;
+    }
+    const qvtest::WorldFrame* inlay(const std::vector<uint8_t>& piece, std::vector<qvtest::WorldFrame>& frames) {
+        std::vector<uint8_t> body = piece;
+        body.insert(body.end(), ruby.begin(), ruby.end());
+        frames = client.askAll(0x5804, body);
+        const qvtest::WorldFrame* found = nullptr;
+        for (const auto& f : frames) {
+            if (f.type == 0x5805) found = &f;
+        }
+        return found;
+    }
+    // The bag's Ruby stack (unit 43).
+    const std::vector<uint8_t> ruby = {43, 0, 0, 0, 0, 0, 0, 7};
+};
+
+TEST_F(GemInlayWorld, AnInlaidGemLeavesTheBagForTheFirstFreeOpenSocketOnBothPages) {
+    ASSERT_NO_FATAL_FAILURE(enterWorld({"--inventory", "--bag", "--enhance", "--gems"}));
+    // The worn Iron Sword: two sockets open, a ruby in the first.
+    const std::vector<uint8_t> sword = {0x02, 21, 0, 0, 0, 0, 0, 0, 0x07};
+    const Seen before = seen(sword);
+    EXPECT_EQ(before.inlay, "1Ruby;");
+    EXPECT_EQ(before.punch, before.inlay);
+    ASSERT_GT(before.rubies, 0);
+
+    std::vector<qvtest::WorldFrame> frames;
+    const qvtest::WorldFrame* done = inlay(sword, frames);
+    ASSERT_NE(done, nullptr);
+    EXPECT_EQ(done->flag, 0);
+    bool pushed = false;
+    for (const auto& f : frames) pushed = pushed || f.type == 0x2504;
+    EXPECT_TRUE(pushed) << "the bag's stack told";
+    const Seen after = seen(sword);
+    EXPECT_EQ(after.inlay, "1Ruby;2Ruby;");
+    EXPECT_EQ(after.punch, after.inlay);
+    EXPECT_EQ(after.rubies, before.rubies - 1);
+
+    // Both open sockets set: refused, nothing moves.
+    done = inlay(sword, frames);
+    ASSERT_NE(done, nullptr);
+    EXPECT_NE(done->flag, 0);
+    for (const auto& f : frames) EXPECT_NE(f.type, 0x2504);
+    const Seen still = seen(sword);
+    EXPECT_EQ(still.inlay, after.inlay);
+    EXPECT_EQ(still.rubies, after.rubies);
 }
 
 }  // namespace
