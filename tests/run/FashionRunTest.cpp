@@ -101,15 +101,20 @@ TEST(FashionRunTest, TheRobeIsComposedFromItsPopup) {
     }, 300)) << "the window with the robe";
     FashionComp* w = FashionComp::getInstance();
     play->frames(10);
-    ASSERT_TRUE(play->tap("dkuang", w));
-    ASSERT_TRUE(play->runUntil([w] { return w->getSelectWindow() != nullptr; }, 300)) << "the materials";
-    play->frames(10);
-    ASSERT_TRUE(play->tap("an", w->getSelectWindow())) << "the Summer Hat's tick";
-    play->frames(5);
-    ASSERT_TRUE(play->screenshot("fashion-select.png"));
-    ASSERT_TRUE(play->tap("b1", w->getSelectWindow()));
-    ASSERT_TRUE(play->runUntil([w] { return w->getSelectWindow() == nullptr && hudWindow() == w; }, 120));
-    play->frames(10);
+    // The materials opened, the first candidate ticked, drawn, confirmed.
+    const auto pickFirst = [&play, w](const char* shot, size_t candidates) {
+        ASSERT_TRUE(play->tap("dkuang", w));
+        ASSERT_TRUE(play->runUntil([w] { return w->getSelectWindow() != nullptr; }, 300)) << "the materials";
+        ASSERT_EQ(candidateCount(w), candidates);
+        play->frames(10);
+        ASSERT_TRUE(play->tap("an", w->getSelectWindow())) << "the first candidate's tick";
+        play->frames(5);
+        ASSERT_TRUE(play->screenshot(shot));
+        ASSERT_TRUE(play->tap("b1", w->getSelectWindow()));
+        ASSERT_TRUE(play->runUntil([w] { return w->getSelectWindow() == nullptr && hudWindow() == w; }, 120));
+        play->frames(10);
+    };
+    ASSERT_NO_FATAL_FAILURE(pickFirst("fashion-select.png", 2));
     ASSERT_TRUE(play->screenshot("fashion-comp.png"));
     int chosen = 0;
     for (const auto& c : w->getRecord()->candidates()) chosen += c.selected;
@@ -125,17 +130,8 @@ TEST(FashionRunTest, TheRobeIsComposedFromItsPopup) {
     ASSERT_NE(inFashionBag(kScarf), nullptr);
 
     // The materials asked again: the scarf alone, precious, asked first.
-    ASSERT_TRUE(play->tap("dkuang", w));
-    ASSERT_TRUE(play->runUntil([w] { return w->getSelectWindow() != nullptr; }, 300)) << "the materials again";
-    ASSERT_EQ(candidateCount(w), 1u);
+    ASSERT_NO_FATAL_FAILURE(pickFirst("fashion-select-scarf.png", 1));
     EXPECT_EQ(w->getRecord()->candidates()[0].id, fashionId(kScarf));
-    play->frames(10);
-    ASSERT_TRUE(play->tap("an", w->getSelectWindow())) << "the Silk Scarf's tick";
-    play->frames(5);
-    ASSERT_TRUE(play->screenshot("fashion-select-scarf.png"));
-    ASSERT_TRUE(play->tap("b1", w->getSelectWindow()));
-    ASSERT_TRUE(play->runUntil([w] { return w->getSelectWindow() == nullptr && hudWindow() == w; }, 120));
-    play->frames(10);
     ASSERT_TRUE(play->tap("jl", w));
     ASSERT_TRUE(play->runUntil([] { return runtest::shownPopUp() != nullptr; }, 120)) << "the precious material's question";
     play->frames(30);

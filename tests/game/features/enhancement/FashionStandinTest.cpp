@@ -25,6 +25,7 @@
 
 namespace {
 
+using qvtest::lastOf;
 using qvtest::WorldFrame;
 using quorvel::FashionComposedReply;
 using quorvel::FashionRecord;
@@ -55,14 +56,6 @@ std::vector<uint8_t> composeBody(const std::vector<uint64_t>& materials) {
 }
 
 nettest::PacketPtr packetOf(const WorldFrame& f) { return nettest::reply(f.type, f.body, f.flag); }
-
-const WorldFrame* lastOf(const std::vector<WorldFrame>& frames, uint16_t type) {
-    const WorldFrame* found = nullptr;
-    for (const WorldFrame& f : frames) {
-        if (f.type == type) found = &f;
-    }
-    return found;
-}
 
 class FashionStandin : public qvtest::WorldStandinTest {
 protected:

@@ -13,6 +13,7 @@
 #include "game/net/NetPackage.h"
 #include "game/net/PropItemDisplay.h"
 #include "tests/game/net/StandinAnswers.h"
+#include "tests/game/net/StandinDecoding.h"
 #include "tests/game/net/TestBody.h"
 #include "tests/support/net/WorldStandin.h"
 
@@ -72,16 +73,9 @@ TEST(ItemServicesStandin, EveryAnswerReadsToItsEnd) {
                 ok = p->isValid() && slot >= 1 && state != 0;
                 break;
             }
-            case 0x350c: {
-                // The repair's gold paid: kind, change, total, text, shown.
-                p->readByte();
-                ok = int32_t(p->readInt()) == -150;
-                p->readInt();
-                p->readString();
-                p->readByte();
-                ok = ok && p->isValid();
+            case 0x350c:  // the repair's gold paid
+                ok = nettest::readMoneyPush(p.get()) == -150 && p->isValid();
                 break;
-            }
             case 0x2504: {
                 // op, new mark, then the records with their slots.
                 p->readByte();
@@ -110,13 +104,7 @@ TEST(ItemServicesStandin, EveryAnswerReadsToItsEnd) {
     EXPECT_EQ(away, 1);
 }
 
-const qvtest::WorldFrame* lastOf(const std::vector<qvtest::WorldFrame>& frames, uint16_t type) {
-    const qvtest::WorldFrame* found = nullptr;
-    for (const auto& f : frames) {
-        if (f.type == type) found = &f;
-    }
-    return found;
-}
+using qvtest::lastOf;
 
 class ItemServicesWorld : public qvtest::WorldStandinTest {};
 

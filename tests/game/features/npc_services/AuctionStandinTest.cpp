@@ -58,11 +58,7 @@ TEST(AuctionStandin, EveryAnswerDecodesToItsEnd) {
                 return true;
             }
             case 0x350c:  // the buy's gold paid
-                p->readByte();
-                p->readInt();
-                p->readInt();
-                p->readString();
-                p->readByte();
+                EXPECT_LT(nettest::readMoneyPush(p), 0);
                 return true;
             case 0x2504:  // the bought item in the bag
                 p->readByte();
@@ -94,13 +90,7 @@ std::vector<uint8_t> asked(const std::vector<uint8_t>& after) {
     return body;
 }
 
-const qvtest::WorldFrame* lastOf(const std::vector<qvtest::WorldFrame>& frames, uint16_t type) {
-    const qvtest::WorldFrame* found = nullptr;
-    for (const auto& f : frames) {
-        if (f.type == type) found = &f;
-    }
-    return found;
-}
+using qvtest::lastOf;
 
 // The listing numbers of the market's first page.
 std::vector<uint32_t> firstPage(qvtest::WorldClient& client) {
@@ -128,18 +118,13 @@ TEST_F(AuctionWorld, ABoughtListingIsPaidComesIntoTheBagAndLeavesTheMarket) {
     const qvtest::WorldFrame* money = lastOf(done, 0x350c);
     ASSERT_NE(money, nullptr);
     nettest::PacketPtr m = nettest::reply(money->type, money->body);
-    m->readByte();
-    EXPECT_EQ(int32_t(m->readInt()), -350);
+    EXPECT_EQ(nettest::readMoneyPush(m.get()), -350);
     const qvtest::WorldFrame* into = lastOf(done, 0x2504);
     ASSERT_NE(into, nullptr) << "the coat in the bag";
     nettest::PacketPtr b = nettest::reply(into->type, into->body);
-    EXPECT_EQ(b->readByte(), 0);
-    b->readByte();
-    ASSERT_EQ(b->readShort(), 1);
-    auto* coat = new quorvel::PropItemDisplay(true);
-    coat->read(b.get());
-    EXPECT_EQ(coat->name, "Plain Coat");
-    coat->release();
+    int op = -1;
+    EXPECT_EQ(nettest::bagPushNames(b.get(), &op), "Plain Coat;");
+    EXPECT_EQ(op, 0) << "put in its cell";
     EXPECT_EQ(firstPage(client), (std::vector<uint32_t>{1, 3, 4})) << "gone from the market";
 
     // Gone: neither bought again nor described; the blade is beyond the gold.

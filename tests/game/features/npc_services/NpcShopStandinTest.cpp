@@ -141,13 +141,7 @@ TEST(NpcShopStandin, EveryAnswerDecodesToItsEnd) {
     EXPECT_EQ(seen.size(), 19u);
 }
 
-const qvtest::WorldFrame* lastOf(const std::vector<qvtest::WorldFrame>& frames, uint16_t type) {
-    const qvtest::WorldFrame* found = nullptr;
-    for (const auto& f : frames) {
-        if (f.type == type) found = &f;
-    }
-    return found;
-}
+using qvtest::lastOf;
 
 class NpcShopWorld : public qvtest::WorldStandinTest {};
 
@@ -163,18 +157,13 @@ TEST_F(NpcShopWorld, AQuickSaleSellsTheChosenGroupsItemsForTheirPriceAndThenFind
     const qvtest::WorldFrame* out = lastOf(done, quorvel::msg::kBagItemsChanged);
     ASSERT_NE(out, nullptr) << "the sold items out of the bag";
     nettest::PacketPtr b = nettest::reply(out->type, out->body);
-    EXPECT_EQ(b->readByte(), 1);
-    b->readByte();
-    ASSERT_EQ(b->readShort(), 1);
-    auto* pelt = new quorvel::PropItemDisplay(true);
-    pelt->read(b.get());
-    EXPECT_EQ(pelt->name, "Wolf Pelt") << "the one grey item";
-    pelt->release();
+    int op = -1;
+    EXPECT_EQ(nettest::bagPushNames(b.get(), &op), "Wolf Pelt;") << "the one grey item";
+    EXPECT_EQ(op, 1) << "taken out";
     const qvtest::WorldFrame* money = lastOf(done, quorvel::msg::shop::kMoneyChanged);
     ASSERT_NE(money, nullptr) << "its price paid";
     nettest::PacketPtr m = nettest::reply(money->type, money->body);
-    m->readByte();
-    EXPECT_EQ(int32_t(m->readInt()), 10);
+    EXPECT_EQ(nettest::readMoneyPush(m.get()), 10);
 
     done = client.askAll(0x2609, grey);
     ASSERT_NE(lastOf(done, quorvel::msg::shop::kQuickSold), nullptr);
