@@ -3,7 +3,8 @@
 // readers to its end: the configuration, a listings page, the price check,
 // the own listings, a listing's detail and the accepted buy, publish and
 // withdraw; a bought listing is paid from the session's gold, comes into
-// its bag and leaves the market.
+// its bag and leaves the market; a published item leaves the bag for the own
+// listings and a withdrawn one comes back.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -139,6 +140,56 @@ TEST_F(AuctionWorld, ABoughtListingIsPaidComesIntoTheBagAndLeavesTheMarket) {
     ASSERT_NE(lastOf(done, 0x4011), nullptr);
     EXPECT_NE(lastOf(done, 0x4011)->flag, 0);
     EXPECT_EQ(firstPage(client), (std::vector<uint32_t>{1, 3, 4}));
+}
+
+// The names and counts of the own listings ("name xN;").
+std::string ownListings(qvtest::WorldClient& client) {
+    const std::vector<qvtest::WorldFrame> frames = client.askAll(0x4008, asked({}));
+    const qvtest::WorldFrame* f = lastOf(frames, quorvel::kAuctionOwnList);
+    if (f == nullptr) return "(none)";
+    nettest::PacketPtr p = nettest::reply(f->type, f->body, f->flag);
+    quorvel::AuctionPage page;
+    EXPECT_TRUE(page.read(p.get(), quorvel::AuctionPage::Kind::kOwn));
+    std::string out;
+    for (const auto& l : page.listings) {
+        const quorvel::PropItemDisplay* item = l->getItem();
+        out += (item != nullptr ? item->name : "?") + " x" + std::to_string(item != nullptr ? item->count : 0) + ";";
+    }
+    return out;
+}
+
+TEST_F(AuctionWorld, APublishedItemLeavesTheBagForTheOwnListingsAndAWithdrawnOneComesBack) {
+    ASSERT_NO_FATAL_FAILURE(enterWorld({"--inventory", "--auction"}));
+    EXPECT_EQ(ownListings(client), "Plain Coat x1;Ruby x4;");
+    // Two of the five Healing Potions (unit 11) for 50 gold.
+    const std::vector<uint8_t> potion = {11, 0, 0, 0, 0, 0, 0, 7};
+    std::vector<uint8_t> publish = potion;
+    publish.insert(publish.end(), {2, 0, 50, 0, 0, 0, 0});
+    std::vector<qvtest::WorldFrame> done = client.askAll(0x4000, asked(publish));
+    ASSERT_NE(lastOf(done, quorvel::kAuctionPublished), nullptr);
+    EXPECT_EQ(lastOf(done, quorvel::kAuctionPublished)->flag, 0);
+    ASSERT_NE(lastOf(done, 0x2504), nullptr) << "the bag's stack told";
+    nettest::PacketPtr b = nettest::reply(0x2504, lastOf(done, 0x2504)->body);
+    int op = -1;
+    EXPECT_EQ(nettest::bagPushNames(b.get(), &op), "Healing Potion;");
+    EXPECT_EQ(op, 2) << "three left on the stack";
+    EXPECT_EQ(ownListings(client), "Plain Coat x1;Ruby x4;Healing Potion x2;");
+
+    // More than the bag holds is refused.
+    std::vector<uint8_t> tooMany = potion;
+    tooMany.insert(tooMany.end(), {9, 0, 50, 0, 0, 0, 0});
+    done = client.askAll(0x4000, asked(tooMany));
+    EXPECT_NE(lastOf(done, quorvel::kAuctionPublished)->flag, 0);
+    EXPECT_EQ(lastOf(done, 0x2504), nullptr);
+
+    // The new listing (the first the player makes, number 100) withdrawn.
+    done = client.askAll(0x4002, asked(listingId(100)));
+    ASSERT_NE(lastOf(done, quorvel::kAuctionCancelled), nullptr);
+    EXPECT_EQ(lastOf(done, quorvel::kAuctionCancelled)->flag, 0);
+    ASSERT_NE(lastOf(done, 0x2504), nullptr) << "back in the bag";
+    EXPECT_EQ(ownListings(client), "Plain Coat x1;Ruby x4;");
+    done = client.askAll(0x4002, asked(listingId(100)));
+    EXPECT_NE(lastOf(done, quorvel::kAuctionCancelled)->flag, 0) << "gone already";
 }
 
 }  // namespace
