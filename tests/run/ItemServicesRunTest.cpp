@@ -117,10 +117,17 @@ TEST_F(ItemServicesRunTest, TheWearIconRepairsAfterTheWalkToTheSmith) {
 
     ASSERT_TRUE(play->tap("naijiu"));
     ASSERT_TRUE(play->runUntil([] { return grownBox() != nullptr; }, 300)) << "the cost box";
-    EXPECT_EQ(boxText(), "Repair all worn equipment for 1500 gold?");
+    EXPECT_EQ(boxText(), "Repair all worn equipment for 150 gold?");
+    const int64_t gold = quorvel::g_userData->getGold();
     ASSERT_TRUE(play->tap("but1", grownBox()));
     ASSERT_TRUE(play->runUntil(&repaired, 300)) << "the repair done";
     EXPECT_EQ(quorvel::RepairController::peekInstance(), nullptr);
+    // Paid for, and nothing worn is left to show.
+    ASSERT_TRUE(play->runUntil([gold] { return quorvel::g_userData->getGold() == gold - 150; }, 300)) << "the gold paid";
+    ASSERT_TRUE(play->runUntil([] {
+        qv_uiedit::UEComponent* wear = PlaySession::widget("naijiu");
+        return wear == nullptr || !wear->isVisible();
+    }, 300)) << "the wear icon gone";
 }
 
 TEST_F(ItemServicesRunTest, MerchantHalesRepairEntryAsksThePriceAndRepairs) {
@@ -135,7 +142,7 @@ TEST_F(ItemServicesRunTest, MerchantHalesRepairEntryAsksThePriceAndRepairs) {
     // Asked at the smith (the request names him) the price comes without
     // the walk.
     ASSERT_TRUE(play->runUntil([] { return grownBox() != nullptr; }, 300)) << "the cost box";
-    EXPECT_EQ(boxText(), "Repair all worn equipment for 1500 gold?");
+    EXPECT_EQ(boxText(), "Repair all worn equipment for 150 gold?");
     ASSERT_NE(quorvel::RepairController::peekInstance(), nullptr);
     play->frames(10);
     ASSERT_TRUE(play->screenshot("item-services-npc-repair.png"));

@@ -1,6 +1,7 @@
 // The NPC shop and the warehouse on the sample tree against the stand-in
 // world started with --npc-shop, as `make run` plays them: Trader Brisk's
-// shop with its goods, a quick sale after which the shop takes coupons and
+// shop with its goods, a quick sale of the grey Wolf Pelt (out of the bag,
+// its price in the gold) after which the shop takes coupons and
 // shows its badges, and Keeper Moss's store beside the bag. Drawn headless
 // and read back (build/tests/run-screens/npc-shop-*.png).
 #include <gtest/gtest.h>
@@ -9,11 +10,13 @@
 #include <memory>
 #include <string>
 
+#include "game/core/UserData.h"
 #include "game/features/bag/BagController.h"
 #include "game/features/items/ItemShow.h"
 #include "game/features/npc_services/NpcDepot.h"
 #include "game/features/npc_services/NpcMenu.h"
 #include "game/features/npc_services/NpcTradeUI.h"
+#include "game/net/Pack.h"
 #include "game/ui/MenuManage.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UEPToggleButton.h"
@@ -85,6 +88,9 @@ bool blade(int r, int g, int b) { return std::abs(r - 200) < 40 && std::abs(g - 
 // The sample badge picture (icon/icon12.png) is a red tile with an "N".
 bool badge(int r, int g, int b) { return std::abs(r - 220) < 16 && std::abs(g - 50) < 16 && std::abs(b - 40) < 16; }
 
+// The bag's one grey item, which the quick sale's first option sells.
+constexpr uint32_t kPelt = 4001;
+
 TEST_F(NpcShopRunTest, TheTradersShopSellsQuicklyAndThenShowsItsCouponBadges) {
     ASSERT_NO_FATAL_FAILURE(openEntry(kTrader, "Shop"));
     ASSERT_TRUE(play->runUntil([] { return shopWith(3) != nullptr; }, 300)) << "the stand-in's goods";
@@ -102,10 +108,17 @@ TEST_F(NpcShopRunTest, TheTradersShopSellsQuicklyAndThenShowsItsCouponBadges) {
     play->frames(10);
     ASSERT_TRUE(play->screenshot("npc-shop-quick-sale.png"));
     EXPECT_TRUE(sale->findToggleButton("button1")->isChecked());
+    const int gold = quorvel::g_userData->getGold();
+    ASSERT_EQ(quorvel::g_userData->getPack1Items()->countByTemplateId(kPelt), 1u);
     ASSERT_TRUE(play->tap("button5", sale));
     ASSERT_TRUE(play->runUntil([] {
         return ui::UEEditDecode::shared()->findSurfaceByName(quorvel::NpcTradeUI::kQuickSaleLayout) == nullptr;
     }, 300)) << "the sale answered";
+    // The grey Wolf Pelt sold: out of the bag, its price in the gold.
+    ASSERT_TRUE(play->runUntil([gold] {
+        return quorvel::g_userData->getPack1Items()->countByTemplateId(kPelt) == 0 &&
+               quorvel::g_userData->getGold() == gold + 10;
+    }, 300)) << "the pelt sold";
     ASSERT_TRUE(play->tap("close", shop));
     ASSERT_TRUE(play->runUntil([] { return quorvel::NpcTradeUI::getInstance() == nullptr; }, 60));
 

@@ -15,8 +15,21 @@ messages:
   0x4010 listing detail  -> 0x4011: the detail of the listing the request
                             names (its name, refining, level, count), as
                             its row shows it; an unknown listing is refused
-  0x4006 buy             -> 0x4007; 0x4000 publish -> 0x4001;
-  0x4002 withdraw        -> 0x4003: all accepted
+  0x4006 buy             -> 0x4007 (8-byte NPC id, 8-byte listing id): the
+                            listing's price paid from the session's gold
+                            (0x350c), its item in the bag (0x2504), the
+                            listing gone from every page and its detail;
+                            a listing gone, the gold short or the bag full
+                            refused with why
+  0x4000 publish         -> 0x4001 (8-byte NPC id, the item's 8-byte id,
+                            u16 count, u32 price, u8): that many of the bag
+                            item out of the session's bag (0x2504) into a
+                            listing of the own listings (at most 5); an
+                            item not held, a count past it or no price
+                            refused with why
+  0x4002 withdraw        -> 0x4003 (8-byte NPC id, 8-byte listing id): the
+                            own listing gone and its item back in the bag
+                            (0x2504); one not listed refused
 
   import world_auction
   world_auction.merge(replies)               the market's answers
@@ -26,6 +39,7 @@ messages:
 import world_base
 from world_base import success
 import world_items
+import world_state
 
 # (unit number, template id, actor id, name, second text, cell x, cell y, facing)
 BROKER = (world_base.npc_number("Broker Ivo"), 5003, 303, "Broker Ivo", "Auction", 58, 42, 2)
@@ -103,6 +117,99 @@ def listing_detail(entry):
 DAMAGED = 0x2
 NO_PAGE = "There is no such page."
 NO_LISTING = "That listing is gone."
+NO_GOLD = "You have too little gold for that listing."
+
+
+MOST_OWN = 5
+NOT_HELD = "That item is not in your bag."
+NO_PRICE = "Name a price and a count you hold."
+TOO_MANY = "You have %d listings already." % MOST_OWN
+NOT_YOURS = "That listing is not yours."
+# Listing numbers of what the player publishes; a day on the market.
+FIRST_OWN, OWN_MINUTES = 100, 24 * 60
+
+
+def _market(state):
+    return state.modules.setdefault("world_auction", {})
+
+
+def _own(state):
+    """The player's own listings, the sample's at first (less any bought)."""
+    data = _market(state)
+    if "own" not in data:
+        data["own"] = [list(e) for e in OWN_LISTINGS]
+    bought = data.get("bought", [])
+    return [e for e in data["own"] if e[0] not in bought]
+
+
+def _publish(state, body, reply_type):
+    import game_server
+    wanted = body[8:16].hex()
+    count = int.from_bytes(body[16:18], "little") if len(body) >= 18 else 0
+    price = _u32(body, 18)
+    with state.lock:
+        record = next((r for r in state.bag if r[world_items.AT_ID].get("hex") == wanted), None)
+        held = record[world_items.AT_COUNT]["u16"] if record is not None else 0
+        why = (NOT_HELD if record is None else NO_PRICE if count == 0 or count > held or price == 0
+               else TOO_MANY if len(_own(state)) >= MOST_OWN else None)
+        if why is None:
+            data = _market(state)
+            n = data.get("next", FIRST_OWN)
+            data["next"] = n + 1
+            field = lambda at, kind: record[at][kind]
+            data["own"] = _own(state) + [[n, field(world_items.AT_TEMPLATE, "u32"), field(world_items.AT_NAME, "str"),
+                                          field(world_items.AT_KIND, "u8"), field(world_items.AT_QUALITY, "u8"),
+                                          field(world_items.AT_ICON, "u16"), count, price,
+                                          field(world_items.AT_REFINE, "u16"), 0, OWN_MINUTES, 1]]
+            if count == held:
+                state.bag.remove(record)
+            else:
+                record[world_items.AT_COUNT] = {"u16": held - count}
+    if why is not None:
+        state.send(reply_type, game_server.encode_string(why), 1)
+        return
+    state.send(reply_type, b"")
+    state.bag_push(1, world_state.BAG_REMOVED if count == held else world_state.BAG_CHANGED, [record])
+
+
+def _withdraw(state, body, reply_type):
+    import game_server
+    wanted = body[8:16].hex()
+    with state.lock:
+        entry = next((e for e in _own(state) if _id(900 + e[0], 0x40)["hex"] == wanted), None)
+        if entry is not None:
+            _market(state)["own"] = [e for e in _own(state) if e is not entry]
+    if entry is None:
+        state.send(reply_type, game_server.encode_string(NOT_YOURS), 1)
+        return
+    n, template, name, kind, quality, icon, count = entry[:7]
+    # Back into the bag as goods handed over for nothing.
+    state.buy({"price": 0, "item": [template, count, name, kind, quality, icon], "body": []}, reply_type)
+
+
+def _on_sale(state):
+    """The listings no one has bought this session."""
+    bought = state.modules.get("world_auction", {}).get("bought", [])
+    return [e for e in LISTINGS if e[0] not in bought]
+
+
+def _buy(state, body, reply_type):
+    """A listing bought: as a purchase of the session's world (its price,
+    its goods into the bag), then gone from the market."""
+    import game_server
+    wanted = body[8:16].hex()
+    with state.lock:
+        entry = next((e for e in _on_sale(state) if _id(900 + e[0], 0x40)["hex"] == wanted), None)
+        if entry is None:
+            state.send(reply_type, game_server.encode_string(NO_LISTING), 1)
+            return
+        n, template, name, kind, quality, icon, count, price = entry[:8]
+        # What the purchase needs, so that only a paid one leaves the market;
+        # short of either, the purchase itself refuses with why.
+        if state.wallet.get("gold", 0) >= price and state.free_cell(state.bag, 1) is not None:
+            state.modules.setdefault("world_auction", {}).setdefault("bought", []).append(n)
+        state.buy({"price": price, "currency": "gold", "item": [template, count, name, kind, quality, icon],
+                   "lacking": NO_GOLD, "body": []}, reply_type)
 
 
 def _u32(body, at):
@@ -113,13 +220,25 @@ def run(state, action, request, reply_type):
     """The market's answers that read the request (after the 8-byte NPC
     id): "page" the listings' page asked (u32), "price_check" the asked
     template's listings (u32 template, u32 page), "detail" the listing of
-    the 8-byte id."""
+    the 8-byte id, "buy" that listing bought, "own" the player's listings,
+    "publish" a bag item listed, "withdraw" an own listing taken back; the
+    listings are those still on sale this session."""
     import game_server
     body = request[12:] if request is not None else b""
     what = action.get("market")
+    if what in ("buy", "publish", "withdraw"):
+        {"buy": _buy, "publish": _publish, "withdraw": _withdraw}[what](state, body, reply_type)
+        return
+    if what == "own":
+        with state.lock:
+            own = [tuple(e) for e in _own(state)]
+        head = [{"u8": 0}, {"u32": 1}, {"u32": 0}]
+        state.send(reply_type, game_server.encode_body(head + _listings(own), request, state))
+        return
+    listings = _on_sale(state)
     if what == "detail":
         wanted = body[8:16].hex()
-        entry = next((e for e in LISTINGS if _id(900 + e[0], 0x40)["hex"] == wanted), None)
+        entry = next((e for e in listings if _id(900 + e[0], 0x40)["hex"] == wanted), None)
         if entry is None:
             state.send(reply_type, game_server.encode_string(NO_LISTING), 1)
         else:
@@ -127,9 +246,9 @@ def run(state, action, request, reply_type):
         return
     if what == "price_check":
         template = _u32(body, 8)
-        fields = _page([e for e in LISTINGS if e[1] == template], _u32(body, 12), [{"u32": 0}])
+        fields = _page([e for e in listings if e[1] == template], _u32(body, 12), [{"u32": 0}])
     else:
-        fields = _page(LISTINGS, _u32(body, 8))
+        fields = _page(listings, _u32(body, 8))
     if fields is None:
         state.send(reply_type, game_server.encode_string(NO_PAGE), 1)
         return
@@ -145,11 +264,11 @@ def replies():
         "0x400c": [success("0x400d", _config())],
         "0x4004": [_asked("page", "0x4005")],
         "0x4023": [_asked("price_check", "0x4024")],
-        "0x4008": [success("0x4009", [{"u8": 0}, {"u32": 1}, {"u32": 0}] + _listings(OWN_LISTINGS))],
+        "0x4008": [_asked("own", "0x4009")],
         "0x4010": [_asked("detail", "0x4011")],
-        "0x4006": [success("0x4007")],
-        "0x4000": [success("0x4001")],
-        "0x4002": [success("0x4003")],
+        "0x4006": [_asked("buy", "0x4007")],
+        "0x4000": [_asked("publish", "0x4001")],
+        "0x4002": [_asked("withdraw", "0x4003")],
     }
 
 

@@ -23,8 +23,12 @@ and unit id), so one world shows every road:
                         the open sockets and the drills owned as the
                         session has them (world_gems.py opens sockets)
   0x7701 awakening   -> 0x7702: head, record now, refusals, materials,
-                        records after each direction
-  0x7703 awaken      -> 0x7704: done (flag 0)
+                        records after each direction, as the session has
+                        the piece and the Soul Dust and Spirit Gems held
+  0x7703 awaken      -> 0x7704: done (flag 0): the direction's materials
+                        spent, the piece a level up along it, then its new
+                        state (0x7702); a refused direction, too few
+                        materials or the highest level, flag 1 and why
 The Iron Sword and the Ember Blade carry the two awakening bits in their
 flags (0x8000 | 0x40000), set in the bag and worn answers of the other
 worlds (which keep their lists), so their awakening tab opens.
@@ -105,13 +109,7 @@ def refine_result(icon, quality, name, level, code):
     return [{"u16": icon}, {"u8": quality}, s(name), {"u32": 0}, {"u8": level}, s(""), {"u8": code}, {"u32": 2}]
 
 
-def gem(slot_number, number, name, icon):
-    return [{"u8": slot_number}, {"u32": 5001}, {"hex": uid(number)}, {"u16": 1}, s(name), {"u8": 3}, {"u8": 0},
-            {"u8": 3}, {"u16": icon}, {"u16": 0}, {"u16": 0}, {"u32": 0}, {"u32": 0}, {"u16": 0}, {"u32": 10},
-            {"u16": 0}, {"u8": 1}]
-
-
-def sockets(level, key, gems):
+def sockets(level, key):
     """The punch terms of the piece of that location and unit id: its open
     sockets and the drills left as the session has them (world_gems.py
     opens the sockets), one drill and 800 gold the next socket."""
@@ -120,9 +118,9 @@ def sockets(level, key, gems):
              {"u8": 1}]
     opened = {"state": "module:world_gems:opened:%s" % key, "as": "u8"}
     body = [{"u16": 0}, s(""), {"u16": level}, opened, {"u8": 1}, {"u32": 800}, {"u32": 0}] + drill
-    body += [{"state": "module:world_gems:drills", "as": "u16"}, {"u32": 0}, {"u8": len(gems)}]
-    for g in gems:
-        body += gem(*g)
+    body += [{"state": "module:world_gems:drills", "as": "u16"}, {"u32": 0}]
+    # The gems set as the session has them (world_gems.py sets them).
+    body += [{"state_items": "module:world_gems:inlaid:%s" % key}]
     return body + [s("Sockets are opened from the inlay page, one drill each.")]
 
 
@@ -146,53 +144,160 @@ def record(stats, ranges=(), percents=(), extra=(), set_name=None, bonuses=()):
     return out
 
 
-def awakening(name, level, direction, refusals, owned):
+# What one awakening takes: Soul Dust in every direction, a Spirit Gem in
+# the first three.
+DUST_NEEDED, SPIRIT_NEEDED, SPIRIT_DIRECTIONS = 3, 1, 3
+MAX_WAKE = 5
+
+
+def direction_record(d, gained):
+    """What awakening along direction d (0-based) makes of the piece, after
+    `gained` awakenings this session: each a step stronger."""
+    return record([("Attack", 48 + 4 * d + 8 * gained), ("Defence", 14 + gained)],
+                  [("Damage", 34 + d + 4 * gained, 50 + d + 4 * gained)], [("Critical", 6 + d + gained)],
+                  extra=["Glows faintly"], set_name="Ember Set" if d == 0 else None, bonuses=[("Attack +20", 1, 2)])
+
+
+def awakening(name, level, direction, refusals, owned, spirit=1, gained=0):
+    """The awakening page's state: the piece at its level along its
+    direction, its record now (the last direction's, once awakened this
+    session), the refusals, the materials held and each direction's record."""
     head = [s(name), {"u16": 0}, {"u8": 0}, {"u16": 3}, {"u8": direction}, {"u8": level}]
-    now = record([("Attack", 40), ("Defence", 12)], [("Damage", 30, 45)], [("Critical", 5)],
-                 set_name="Ember Set", bonuses=[("Attack +20", 1, 2), ("Speed +5%", 0, 4)])
+    if gained == 0:
+        now = record([("Attack", 40), ("Defence", 12)], [("Damage", 30, 45)], [("Critical", 5)],
+                     set_name="Ember Set", bonuses=[("Attack +20", 1, 2), ("Speed +5%", 0, 4)])
+    else:
+        now = direction_record(max(direction, 1) - 1, gained - 1)
     body = head + now + [s(r) for r in refusals]
     for d in range(4):
-        body.append({"u8": 2 if d != 3 else 1})
-        body += [{"u32": 9101}, s("Soul Dust"), {"u16": 7006}, {"u8": 3}, {"u32": owned}, {"u32": 3}]
-        if d != 3:
-            body += [{"u32": 9102}, s("Spirit Gem"), {"u16": 7007}, {"u8": 4}, {"u32": 1}, {"u32": 1}]
+        body.append({"u8": 2 if d < SPIRIT_DIRECTIONS else 1})
+        body += [{"u32": 9101}, s("Soul Dust"), {"u16": 7006}, {"u8": 3}, {"u32": owned}, {"u32": DUST_NEEDED}]
+        if d < SPIRIT_DIRECTIONS:
+            body += [{"u32": 9102}, s("Spirit Gem"), {"u16": 7007}, {"u8": 4}, {"u32": spirit},
+                     {"u32": SPIRIT_NEEDED}]
     for d in range(4):
-        body += record([("Attack", 48 + 4 * d), ("Defence", 14)], [("Damage", 34 + d, 50 + d)],
-                       [("Critical", 6 + d)], extra=["Glows faintly"],
-                       set_name="Ember Set" if d == 0 else None, bonuses=[("Attack +20", 1, 2)])
+        body += direction_record(d, gained)
     return body
+
+
+# The pieces that awaken: (name, location, unit number, level, direction,
+# refusals by direction), as the session starts them.
+WAKING = [("Iron Sword", 2, 21, 0, 0, ["", "", "", ""]),
+          ("Ember Blade", 1, 41, 2, 1, ["", "", "The storm will not take this blade.", ""])]
+DUST_HELD, SPIRIT_HELD = 5, 1
+LACKING = "You lack the materials for that awakening."
+WAKE_AT_MAX = "This piece is awakened as far as it goes."
+NOT_WAKING = "That piece does not awaken."
+
+
+def _waking(state, key):
+    """The session's awakening of the piece of that location and unit id:
+    its level, direction and the awakenings made, the materials held (one
+    store of each for all pieces); None for a piece that does not awaken."""
+    entry = next((w for w in WAKING if located(w[1], w[2]) == key), None)
+    if entry is None:
+        return None, None
+    data = state.modules.setdefault("world_enhance", {})
+    held = data.setdefault("held", {"dust": DUST_HELD, "spirit": SPIRIT_HELD})
+    wake = data.setdefault("wake", {}).setdefault(key, {"level": entry[3], "direction": entry[4], "gained": 0})
+    return entry, dict(wake, **held)
+
+
+def _wake_body(entry, wake):
+    return awakening(entry[0], wake["level"], wake["direction"], entry[5], wake["dust"], wake["spirit"],
+                     wake["gained"])
+
+
+def run(state, action, request, reply_type):
+    """"wake_state": the asked piece's awakening (u8 location, its id);
+    "wake": one awakening along the asked direction (then u8 1 to 4; 0 for
+    the first, which takes none): its materials spent, the piece a level up
+    along it, and its new state (0x7702) after the answer; refused with
+    why."""
+    import game_server
+    body = request[12:] if request is not None else b""
+    key = body[:9].hex()
+    with state.lock:
+        entry, wake = _waking(state, key)
+        if entry is None:
+            why = NOT_WAKING
+        elif action.get("what") == "wake_state":
+            why = None
+        else:
+            d = body[9] if len(body) > 9 else 0
+            # The first awakening takes no direction; the later ones one.
+            first = wake["level"] == 0 and d == 0
+            needs_spirit = 1 <= d <= SPIRIT_DIRECTIONS
+            if first:
+                why = None
+            elif not 1 <= d <= 4 or entry[5][d - 1]:
+                why = entry[5][d - 1] if 1 <= d <= 4 else "Choose a direction to awaken along."
+            elif wake["level"] >= MAX_WAKE:
+                why = WAKE_AT_MAX
+            else:
+                why = None
+            if why is None and (wake["dust"] < DUST_NEEDED or (needs_spirit and wake["spirit"] < SPIRIT_NEEDED)):
+                why = LACKING
+            if why is None:
+                data = state.modules["world_enhance"]
+                data["held"]["dust"] -= DUST_NEEDED
+                data["held"]["spirit"] -= SPIRIT_NEEDED if needs_spirit else 0
+                kept = data["wake"][key]
+                kept.update(level=kept["level"] + 1, direction=d, gained=kept["gained"] + 1)
+                entry, wake = _waking(state, key)
+        fields = _wake_body(entry, wake) if why is None else None
+    if why is not None:
+        state.send(reply_type, game_server.encode_string(why), 1)
+        return
+    if action.get("what") == "wake_state":
+        state.send(reply_type, game_server.encode_body(fields, request, state))
+        return
+    state.send(reply_type, b"")
+    state.send(WAKE_STATE, game_server.encode_body(fields, request, state))
+
+
+WAKE_STATE = 0x7702
+
+
+def items(state, what):
+    raise ValueError("the enhancement holds no list %r" % what)
+
+
+def value(state, name):
+    raise ValueError("the enhancement holds no value %r" % name)
+
+
+def _enhance(what, reply):
+    return {"do": "world", "op": "module", "module": "world_enhance", "what": what, "reply": reply}
 
 
 def replies():
     now, after = [("Attack", 40), ("Defence", 12)], [("Attack", 46), ("Defence", 13)]
     percents = ([("Critical", 500)], [("Critical", 650)])
-    # name: (level, owned ore, experience, refine result as (icon, quality, level, code), open sockets, gems)
+    # name: (level, owned ore, experience, refine result as (icon, quality,
+    # level, code)); the sockets and their gems are world_gems.py's
     plans = {
-        "Iron Sword": (3, 5, 50, (1, 3, 4, 1), 2, [(1, 61, "Ruby", 3)]),
-        "Leather Vest": (1, 5, 180, (2, 1, 0, 4), 0, []),
-        "Ember Blade": (5, 5, 120, (1, 5, 5, 2), 4, [(2, 62, "Ruby", 3), (4, 63, "Topaz", 3)]),
-        "Plain Coat": (0, 1, 0, (2, 2, 0, 3), 1, []),
+        "Iron Sword": (3, 5, 50, (1, 3, 4, 1)),
+        "Leather Vest": (1, 5, 180, (2, 1, 0, 4)),
+        "Ember Blade": (5, 5, 120, (1, 5, 5, 2)),
+        "Plain Coat": (0, 1, 0, (2, 2, 0, 3)),
     }
     out = {"0x2b40": [], "0x2b42": [], "0x5800": [], "0x7701": []}
     for name, loc, slot, number in PIECES:
-        level, ore, exp, (icon, quality, after_level, code), _opened, gems = plans[name]
+        level, ore, exp, (icon, quality, after_level, code) = plans[name]
         body = refining(level, materials_of(ore), 1200, now, after, percents, exp, 200, 3, 2)
         out["0x2b40"].append(success("0x2b41", body, if_body=at(loc, slot)))
         out["0x2b42"].append(success("0x2b43", refine_result(icon, quality, name, after_level, code),
                                     if_body="%02x01%s" % (loc, slot.to_bytes(2, "little").hex())))
-        out["0x5800"].append(success("0x5801", sockets(level, located(loc, number), gems),
+        out["0x5800"].append(success("0x5801", sockets(level, located(loc, number)),
                                      if_body=located(loc, number)))
-    out["0x7701"] = [
-        success("0x7702", awakening("Iron Sword", 0, 0, ["", "", "", ""], 5), if_body=located(2, 21)),
-        success("0x7702", awakening("Ember Blade", 2, 1, ["", "", "The storm will not take this blade.", ""], 5),
-               if_body=located(1, 41)),
-    ]
+    out["0x7701"] = [_enhance("wake_state", "0x7702")]
     out.update({
         "0x2b44": [success("0x2b45", [s("Restore the damaged vest for 300 gold?")])],
         "0x2b46": [success("0x2b47", [s("The vest is whole again."), {"u32": 0}])],
         "0x2b52": [success("0x2b53", [s("You lack 2 Iron Ore. Refine with what you have?")])],
         "0x2b62": [success("0x2b63", [{"u32": 150}, {"u32": 200}, {"u32": 1}])],
-        "0x7703": [success("0x7704", [])],
+        "0x7703": [_enhance("wake", "0x7704")],
     })
     return out
 

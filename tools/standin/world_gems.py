@@ -15,7 +15,13 @@ session's bag's gems with its counts, nothing that is no gem:
                         0x5801) count them open, the terms the drills
                         left; short of gold or drills, or nothing to
                         open, flag 1 and why
-  0x5804 inlay       -> 0x5805 (no body)
+  0x5804 inlay       -> 0x5805 (no body): u8 location, the piece's unit
+                        id, the gem's: one gem of the session's bag's stack
+                        (0x2504) set in the piece's first free open socket,
+                        where its materials (0x580b) and its punch terms
+                        (world_enhance.py's 0x5801) show it; no free open
+                        socket, or a gem the bag does not hold, flag 1 and
+                        why
 
 The bag's Ruby also converts and exchanges (its flags carry both bits):
   0x5f18 conversion terms -> 0x5f19: the Ruby, u32 gold a unit, the
@@ -74,6 +80,13 @@ GEM_TEMPLATES = (5001, 5002)
 def items(state, what):
     """"gems": the gems the player can set, the session's bag's own with their
     counts (u8 n, n x item record without its cell); nothing that is no gem."""
+    if what.startswith("inlaid:") and _piece(what[7:]) is not None:
+        with state.lock:
+            gems = list(_inlaid(state, what[7:]))
+        out = [{"u8": len(gems)}]
+        for socket, template, number, name, icon in sorted(gems):
+            out += [{"u8": socket}] + item(template, number, name, 3, icon)
+        return out
     if what != "gems":
         raise ValueError("the gems hold no list %r" % what)
     with state.lock:
@@ -112,6 +125,44 @@ def _drills(state):
     return state.modules.get(MODULE, {}).get("drills", DRILLS)
 
 
+def _inlaid(state, key):
+    """The gems set in the piece's sockets: [socket, template, unit number,
+    name, icon] each, the plan's at first."""
+    inlaid = state.modules.setdefault(MODULE, {}).setdefault("inlaid", {})
+    if key not in inlaid:
+        inlaid[key] = [list(g) for g in PLANS[_piece(key)][2]]
+    return inlaid[key]
+
+
+def inlay(state, request, reply_type):
+    """One gem of the bag set in the piece's first free open socket."""
+    body = request[12:] if request is not None else b""
+    key, wanted = body[:9].hex(), body[9:17].hex()
+    if len(body) < 17 or _piece(key) is None:
+        _refuse(state, reply_type, "No such piece to set a gem in.")
+        return
+    with state.lock:
+        gem = next((r for r in state.bag if r[2].get("hex") == wanted and r[1].get("u32") in GEM_TEMPLATES), None)
+        taken = {g[0] for g in _inlaid(state, key)}
+        socket = next((n for n in range(1, _opened(state, key) + 1) if n not in taken), None)
+        if gem is not None and socket is not None:
+            _inlaid(state, key).append([socket, gem[1]["u32"], state.next_number, gem[4]["str"], gem[8]["u16"]])
+            state.next_number += 1
+            left = gem[RECORD_COUNT]["u16"] - 1
+            if left > 0:
+                gem[RECORD_COUNT] = {"u16": left}
+            else:
+                state.bag.remove(gem)
+    if gem is None:
+        _refuse(state, reply_type, "That gem is not in your bag.")
+        return
+    if socket is None:
+        _refuse(state, reply_type, "No open socket is free: open one first.")
+        return
+    state.send(reply_type, b"")
+    state.bag_push(1, RECOUNTED if left > 0 else TAKEN, [gem])
+
+
 def open_sockets(state, request, reply_type):
     """The sockets of the request's piece up to its socket opened, each for
     its gold and a drill; refused, nothing changes."""
@@ -144,25 +195,28 @@ def opened_item(key):
     return {"state": "module:%s:opened:%s" % (MODULE, key), "as": "u8"}
 
 
-def materials(level, opened, gems):
-    body = [{"u16": 0}, s(""), {"u16": level}, opened, {"u8": len(gems)}]
-    for socket, template, number, name, icon in gems:
-        body += [{"u8": socket}] + item(template, number, name, 3, icon)
+def inlaid_item(key):
+    """The body items of the gems set in the piece as the session has them."""
+    return {"state_items": "module:%s:inlaid:%s" % (MODULE, key)}
+
+
+def materials(level, key):
+    body = [{"u16": 0}, s(""), {"u16": level}, opened_item(key), inlaid_item(key)]
     return body + [{"state_items": "module:%s:gems" % MODULE}]
 
 
 def replies():
     out = {"0x580a": [], OPEN_SOCKET: [{"do": "world", "op": "module", "module": MODULE, "what": "open",
                                         "reply": "0x5803"}],
-           "0x5804": [success("0x5805", [])]}
+           "0x5804": [{"do": "world", "op": "module", "module": MODULE, "what": "inlay", "reply": "0x5805"}]}
     seen = set()
     for name, loc, _slot, number in enhance.PIECES:
         if (loc, number) in seen:
             continue
         seen.add((loc, number))
-        level, _opened, gems = PLANS[name]
+        level = PLANS[name][0]
         at = enhance.located(loc, number)
-        out["0x580a"].append(success("0x580b", materials(level, opened_item(at), gems), if_body=at))
+        out["0x580a"].append(success("0x580b", materials(level, at), if_body=at))
     return out
 
 
@@ -271,13 +325,6 @@ def _refuse(state, reply_type, text):
     state.send(reply_type, game_server.encode_body([s(text)]), 1)
 
 
-def _bag_push(state, op, records):
-    import game_server
-    with state.lock:
-        state.added = records
-    state.send(0x2504, game_server.encode_body([{"u8": op}, {"u8": 0}, {"state_items": "added"}], None, state))
-
-
 def exchange(state, request, reply_type):
     """The exchange of the request (u32 source, u32 target, u32 count) in
     the session's bag and wallet; refused, nothing changes."""
@@ -325,17 +372,20 @@ def exchange(state, request, reply_type):
     state.send(reply_type, b"")
     state.money_push("gold", -price)
     if gone:
-        _bag_push(state, TAKEN, gone)
+        state.bag_push(1, TAKEN, gone)
     if changed:
-        _bag_push(state, RECOUNTED, changed)
+        state.bag_push(1, RECOUNTED, changed)
     if came is not None:
-        _bag_push(state, PUT, [came])
+        state.bag_push(1, PUT, [came])
 
 
 def run(state, action, request, reply_type):
-    """"exchange": a gem exchanged; "open": sockets opened."""
+    """"exchange": a gem exchanged; "open": sockets opened; "inlay": a gem
+    set."""
     if action.get("what") == "exchange":
         exchange(state, request, reply_type)
+    elif action.get("what") == "inlay":
+        inlay(state, request, reply_type)
     elif action.get("what") == "open":
         open_sockets(state, request, reply_type)
     else:

@@ -8,11 +8,16 @@ the wire layouts of the messages:
   0x2504 two new bag items: a name scroll that renames (flags 0x4004) and
          a dagger that may be engraved (flags 0x10000)
 
-  0x280a repair cost    -> 0x280b: 1500 gold when asked at a repairer (the
+  0x280a repair cost    -> 0x280b: 150 gold when asked at a repairer (the
                            request names one); from afar flag 10 (not at a
                            repairer) until the player asked the way
-                           (0x2816), then 1500 gold
-  0x280c repair         -> 0x280d: done
+                           (0x2816), then 150 gold; once repaired, flag 1:
+                           nothing is worn
+  0x280c repair         -> 0x280d: done, the price paid from the session's
+                           gold (0x350c) and the wear gone (0x280e slot 2
+                           state 0, and no wear pushed on arrival from then
+                           on); short of the gold, or with nothing worn,
+                           flag 1 and why
   0x2816 the way        -> 0x2817: Merchant Hale's cell on map 1
   0x2819 suggestion way -> 0x2820: the same cell
   0x2b60 engraving      -> 0x2b61: one question, then done once accepted
@@ -23,7 +28,12 @@ from world_base import success
 import world_worldmap
 
 NOT_AT_REPAIRER = 10
-REPAIR_COST = 1500
+REPAIR_COST = 150
+# The session's mark of a repair done: the wear it took away stays away.
+REPAIRED = "equipment repaired"
+NOTHING_WORN = "Your equipment needs no repair."
+NO_GOLD = "You have too little gold for the repair."
+WORN_SLOT = 2
 # The merchant repairs: his template and cell.
 REPAIRER = (5001, 14, 5)
 QUESTION = "Engrave this text? The old engraving is lost."
@@ -48,7 +58,7 @@ NEW_ITEMS = [(10, 9101, 61, 1, "Name Scroll", 2, 2, 3, 0x4004), (11, 1202, 62, 1
 
 
 PUSHES = [
-    success("0x280e", [{"u8": 2}, {"u8": 1}]),
+    success("0x280e", [{"u8": WORN_SLOT}, {"u8": 1}], unless_state="given:" + REPAIRED),
     success("0x2815", _suggestions()),
     # Into the session's bag (world_state.py), with the push that shows
     # them, so that their pop-ups' details find them.
@@ -59,12 +69,20 @@ PUSHES = [
 def merge(replies):
     replies.setdefault("0x3417", []).extend(PUSHES)
     replies["0x280a"] = [
+        success(body=[{"str": NOTHING_WORN}], flag=1, if_state="given:" + REPAIRED),
         # Asked at the repairer: the request's unit id is not the empty one.
-        success(body=[{"u32": REPAIR_COST}, {"u8": 1}], unless_body_end="00" * 8),
-        success(flag=NOT_AT_REPAIRER, unseen="0x2816"),
-        success(body=[{"u32": REPAIR_COST}, {"u8": 1}], seen="0x2816"),
+        success(body=[{"u32": REPAIR_COST}, {"u8": 1}], unless_body_end="00" * 8, unless_state="given:" + REPAIRED),
+        # From afar (no repairer named): one answer, by whether the way was asked.
+        success(flag=NOT_AT_REPAIRER, unseen="0x2816", if_body_end="00" * 8, unless_state="given:" + REPAIRED),
+        success(body=[{"u32": REPAIR_COST}, {"u8": 1}], seen="0x2816", if_body_end="00" * 8,
+                unless_state="given:" + REPAIRED),
     ]
-    replies["0x280c"] = [success()]
+    replies["0x280c"] = [
+        success(body=[{"str": NOTHING_WORN}], flag=1, if_state="given:" + REPAIRED),
+        {"do": "world", "op": "pay", "reply": "0x280d", "currency": "gold", "price": REPAIR_COST, "lacking": NO_GOLD,
+         "body": [], "unless_state": "given:" + REPAIRED,
+         "then": [{"do": "world", "op": "give", "key": REPAIRED}, success("0x280e", [{"u8": WORN_SLOT}, {"u8": 0}])]},
+    ]
     replies["0x2816"] = [success(body=_place(None))]
     replies["0x2819"] = [success("0x2820", _place(0))]
     replies["0x2b60"] = [

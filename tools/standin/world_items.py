@@ -57,11 +57,16 @@ def attribute(name, value, bonus=0):
     return [{"str": name}, {"u32": 0}, {"u32": value}, {"u32": 0}, {"u32": bonus}]
 
 
-def equipment_section(refine=3):
+def equipment_section(refine=3, plus=0, attributes=None):
+    """An equipment block; `plus` its plus level, `attributes` (name,
+    value) its whole-number attributes in place of the sample's."""
     s = [{"u8": 2}, {"u8": 1}, {"u16": 1}, {"u8": 0}, {"u8": 1}, {"str": ""}, {"u32": 0}, {"u32": 0},
          {"u32": 1280}, {"u32": 40},                 # rating and its change
          {"u32": 310}, {"u32": 0}, {"u32": 0}, {"u32": 0}, {"u32": 0}, {"u32": 0}]  # ratings A to C
-    s += [{"u8": 2}] + attribute("Attack", 120, 15) + attribute("Defence", 45)
+    if attributes is None:
+        s += [{"u8": 2}] + attribute("Attack", 120, 15) + attribute("Defence", 45)
+    else:
+        s += [{"u8": len(attributes)}] + [f for name, value in attributes for f in attribute(name, value)]
     s += [{"u8": 1}, {"str": "Damage"}, {"u32": 80}, {"u32": 140}, {"u32": 5}, {"u32": 9}]
     s += [{"u8": 1}] + attribute("Critical", 1250, 50)
     s += [{"u8": refine}]
@@ -72,7 +77,7 @@ def equipment_section(refine=3):
           {"u8": 1}, {"str": "Attack"}, {"u32": 0}, {"u32": 12}, {"u8": 0}, {"u32": 0}]
     s += [{"u8": 0}]                                  # no set
     s += [{"u8": 1}, {"str": "Bound to its owner"}]   # extra lines
-    s += [{"u16": 0}, {"u8": 0}]                       # plus level, no awakening
+    s += [{"u16": plus}, {"u8": 0}]                    # plus level, no awakening
     return s
 
 
@@ -109,11 +114,12 @@ PRICES = {
 }
 
 
-def detail(name, kind, quality, price_kind=0, flags=FLAG_SELLABLE, icon=1, level=10, text=""):
+def detail(name, kind, quality, price_kind=0, flags=FLAG_SELLABLE, icon=1, level=10, text="", section=None):
     head = [{"u32": 9000 + icon}, {"u16": icon}, {"str": name}, {"u16": 1}, {"u16": level & 0xFFFF},
             {"u8": quality}, {"u8": 1}, {"u8": 1}, {"u8": 1}, {"u32": 86401}, {"u32": 120}, {"str": text},
             {"u32": flags}, {"u8": kind}]
-    section = {1: equipment_section(), 3: gem_section(), 7: compose_section()}.get(kind, plain_section())
+    if section is None:
+        section = {1: equipment_section(), 3: gem_section(), 7: compose_section()}.get(kind, plain_section())
     return head + section + [{"u8": price_kind}] + PRICES[price_kind]
 
 
@@ -204,7 +210,6 @@ def use_up(state, wanted, bag=1):
     """A used item is spent: one fewer on its stack (0x2504 op 2, the record
     with its new count), the last one out of the bag (op 1). A gift pack
     item the session's bag does not hold changes nothing."""
-    import game_server
     with state.lock:
         entries = state.fashion if bag == 2 else state.bag
         record = _record_of(entries, wanted)
@@ -215,10 +220,7 @@ def use_up(state, wanted, bag=1):
             record[AT_COUNT] = {"u16": left}
         else:
             entries.remove(record)
-        state.added = [record]
-    op = USED_ONE if left > 0 else USED_LAST
-    body = game_server.encode_body([{"u8": op}, {"u8": 0}, {"state_items": "added"}], None, state)
-    state.send(0x6804 if bag == 2 else 0x2504, body)
+    state.bag_push(bag, USED_ONE if left > 0 else USED_LAST, [record])
 
 
 def run(state, action, request, reply_type):

@@ -20,26 +20,41 @@ layouts of the shop and warehouse messages:
                               the gold is short; in the trader's coupon
                               shop (after a quick sale) refused for lack
                               of coupons (code 25)
-  0x2609 quick sale        -> 0x260a (no body)
+  0x2609 quick sale        -> 0x260a (no body): the bag's items of the
+                              chosen groups (option 1 grey items, quality
+                              0; options 2 to 4 plain, fine and rare gear,
+                              equipment of quality 1, 2 and 3 or more)
+                              sold: out of the session's bag (0x2504 op
+                              1), their price a piece paid into its gold
+                              (0x350c); with none of them, flag 1 and why
   0x2607 / 0x2616          -> 0x2608 / 0x2617: u32 first, u32 points
   0x260e / 0x2611          -> 0x260f / 0x2612: u32 amount
   0x2900 store             -> 0x2901: u16 100 cells, u16 40 open, the items
+                              the session's store holds (three at first)
   0x2902 sort              -> 0x2903: the store again, u32 30 s
   0x290D unlock asked      -> 0x290E: the price text
   0x290F unlock            -> 0x2910: u8 5 cells
-  0x2909 put into store   -> 0x2904: u8 0 (add), u16 1, the bag item's
-                              whole stack in its own free store cell (by
-                              the request's bag slot and item id); then
-                              0x2504: u8 1 (remove), u8 0, u16 1, the item
-                              taken from the bag
-  0x290B take out          -> 0x2904: u8 1 (remove), u16 1, a store record
+  0x2909 put into store   -> 0x290a (no body), 0x2904: u8 0 (add), u16 1,
+                              the bag item (8-byte NPC id, u16 bag slot,
+                              the item's 8-byte id, u16 count: all of it
+                              when the count is 0 or more than the stack)
+                              in the first free store cell, or on its
+                              stack there (u8 2); then 0x2504: u8 1
+                              (remove; 2 a stack left smaller), the bag's
+                              record: the session's bag and store keep it
+  0x290B take out          -> 0x290c, 0x2904 and 0x2504 the other way:
+                              the store item into the bag's first free
+                              cell or onto its stack; an item not there,
+                              or no free cell, flag 1 and why
 """
+
+import struct
 
 import world_base
 from world_base import success
-import world_bag
 import world_inventory
 import world_items
+import world_state
 
 MERCHANT = (world_base.npc_number("Trader Brisk"), 5005, 307, "Trader Brisk", "Wares", 20, 8, 2)
 KEEPER = (world_base.npc_number("Keeper Moss"), 5004, 308, "Keeper Moss", "Storage", 24, 8, 2)
@@ -115,28 +130,153 @@ def purchases():
     return out
 
 
-def put_ins():
-    """Each bag item (the plain bag's and the bag screen's) put into the
-    store: all of its stack moves to a store cell of its own."""
-    taken = {slot for slot, *_ in STORE}
-    free = (cell for cell in range(STORE_OPEN) if cell not in taken)
-    out = []
-    for entry in list(world_bag.BAG) + [world_bag.NEW_IN_BAG]:
-        slot, template, number, count, name, kind, quality, icon = entry[:8]
-        at = world_base.npc_hex(KEEPER[0]) + slot.to_bytes(2, "little").hex() + world_inventory.item_id(number)["hex"]
-        stored = (next(free), template, number, count, name, kind, quality, icon)
-        out.append(success("0x2904", [{"u8": 0}] + world_inventory.items([stored]), if_body=at))
-        out.append(success("0x2504", [{"u8": 1}, {"u8": 0}] + world_inventory.items([entry]), if_body=at))
-    return out
+# The quick sale's groups: option id (the request's, option number - 1)
+# -> (kind or None for any, the qualities).
+SALE_GROUPS = {1: (1, (1,)), 2: (1, (2,)), 3: (1, (3, 4, 5))}
+GREY = (None, (0,))
+NOTHING_TO_SELL = "You carry nothing of that kind."
+
+
+def _sale_groups(body):
+    """The groups a quick sale names (8-byte shop id, u8 n, n group bytes,
+    u8 m, m option ids, u8 first option)."""
+    at = 8
+    if len(body) <= at:
+        return []
+    at += 1 + body[at]
+    if len(body) <= at:
+        return []
+    options = body[at + 1:at + 1 + body[at]]
+    at += 1 + body[at]
+    groups = [SALE_GROUPS[o] for o in options if o in SALE_GROUPS]
+    return groups + ([GREY] if len(body) > at and body[at] == 1 else [])
+
+
+def _quick_sale(state, request, reply_type):
+    import game_server
+    groups = _sale_groups(request[12:] if request is not None else b"")
+
+    def chosen(record):
+        kind, quality = record[world_items.AT_KIND]["u8"], record[world_items.AT_QUALITY]["u8"]
+        return any((k is None or k == kind) and quality in qualities for k, qualities in groups)
+    with state.lock:
+        sold = [r for r in state.bag if chosen(r)]
+        state.bag[:] = [r for r in state.bag if r not in sold]
+        gain = sum(r[world_items.AT_PRICE]["u32"] * r[world_items.AT_COUNT]["u16"] for r in sold)
+        state.wallet["gold"] = state.wallet.get("gold", 0) + gain
+    if not sold:
+        state.send(reply_type, game_server.encode_string(NOTHING_TO_SELL), 1)
+        return
+    state.send(reply_type, b"")
+    state.bag_push(1, world_state.BAG_REMOVED, sold)
+    if gain:
+        state.money_push("gold", gain)
+
+
+def run(state, action, request, reply_type):
+    """"sale": the quick sale of the request's groups; "store" / "take":
+    an item into the store or out of it."""
+    what = action.get("what")
+    if what == "sale":
+        _quick_sale(state, request, reply_type)
+    elif what in ("store", "take"):
+        _move(state, request, reply_type, what == "store")
+    else:
+        raise ValueError("the shop has no operation %r" % what)
+
+
+def items(state, what):
+    """"store": the session's store (u16 n, its records)."""
+    if what == "store":
+        with state.lock:
+            records = sorted(_store(state), key=lambda r: r[0]["u16"])
+            return [{"u16": len(records)}] + [f for r in records for f in r]
+    raise ValueError("the shop holds no list %r" % what)
+
+
+def value(state, name):
+    raise ValueError("the shop holds no value %r" % name)
+
+
+STORE_PUSH = 0x2904
+NOT_IN_BAG, NOT_IN_STORE = "That item is not in your bag.", "That item is not in the store."
+STORE_FULL, BAG_FULL = "The store is full.", "The bag is full."
+
+
+def _store(state):
+    """The session's store: item records with their cells, the sample's at
+    first."""
+    data = state.modules.setdefault("world_npc_shop", {})
+    if "store" not in data:
+        data["store"] = [world_inventory.item(e) for e in STORE]
+    return data["store"]
+
+
+def _move(state, request, reply_type, into_store):
+    """count pieces of the asked record from the bag to the store or back:
+    the whole record when it all goes into a free cell, else a stack."""
+    import game_server
+    body = request[12:] if request is not None else b""
+    wanted = body[10:18].hex() if len(body) >= 18 else None
+    asked = int.from_bytes(body[18:20], "little") if len(body) >= 20 else 0
+    with state.lock:
+        source, target = (state.bag, _store(state)) if into_store else (_store(state), state.bag)
+        record = next((r for r in source if wanted is not None and r[world_items.AT_ID]["hex"] == wanted), None)
+        why = (NOT_IN_BAG if into_store else NOT_IN_STORE) if record is None else None
+        if why is None:
+            held = record[world_items.AT_COUNT]["u16"]
+            count = held if asked == 0 or asked > held else asked
+            template = record[world_items.AT_TEMPLATE]["u32"]
+            stack = next((r for r in target if r[world_items.AT_TEMPLATE]["u32"] == template
+                          and record[world_items.AT_KIND]["u8"] != 1), None)
+            cells = STORE_OPEN if into_store else state.bag_cells[1]
+            taken = {r[0]["u16"] for r in target}
+            cell = next((c for c in range(cells) if c not in taken), None)
+            if stack is None and cell is None:
+                why = STORE_FULL if into_store else BAG_FULL
+        if why is None:
+            if count == held:
+                source.remove(record)
+                left = None
+            else:
+                record[world_items.AT_COUNT] = {"u16": held - count}
+                left = record
+            if stack is not None:
+                stack[world_items.AT_COUNT] = {"u16": stack[world_items.AT_COUNT]["u16"] + count}
+                came, came_op = stack, world_state.BAG_CHANGED
+            else:
+                came = [{"u16": cell}] + [dict(f) for f in record[1:]]
+                came[world_items.AT_COUNT] = {"u16": count}
+                if left is not None:
+                    # A stack split: the part that moves is an item of its own.
+                    came[world_items.AT_ID] = world_inventory.item_id(state.next_number)
+                    state.next_number += 1
+                target.append(came)
+                came_op = world_state.BAG_ADDED
+            went, went_op = (left, world_state.BAG_CHANGED) if left is not None else (record, world_state.BAG_REMOVED)
+    if why is not None:
+        state.send(reply_type, game_server.encode_string(why), 1)
+        return
+    state.send(reply_type, b"")
+    store_change, store_op = (came, came_op) if into_store else (went, went_op)
+    state.send(STORE_PUSH, struct.pack("<BH", store_op, 1) + game_server.encode_body(store_change, None, state))
+    if into_store:
+        state.bag_push(1, went_op, [went])
+    else:
+        state.bag_push(1, came_op, [came])
 
 
 def store():
-    return [{"u16": STORE_CELLS}, {"u16": STORE_OPEN}] + world_inventory.items(STORE)
+    return [{"u16": STORE_CELLS}, {"u16": STORE_OPEN}, {"state_items": "module:world_npc_shop:store"}]
 
 
 def units():
     """The two NPCs' template and unit entries, after the map's own."""
     return world_base.npc_units([MERCHANT, KEEPER], FUNCTION_WORDS)
+
+
+def _shop(what, reply):
+    return {"do": "world", "op": "module", "module": "world_npc_shop", "what": what, "reply": reply}
 
 
 def replies():
@@ -146,7 +286,7 @@ def replies():
         "0x260b": [success("0x260c", goods_detail(template, name, kind, quality, icon),
                           if_body_end=goods_id(page, template, unit) + "00")
                    for page, template, unit, name, kind, quality, icon in goods_entries()],
-        "0x2609": [success("0x260a")],
+        "0x2609": [_shop("sale", "0x260a")],
         "0x2607": [success("0x2608", [{"u32": 7}, {"u32": 120}])],
         "0x2616": [success("0x2617", [{"u32": 3}, {"u32": 45}])],
         "0x260e": [success("0x260f", [{"u32": 880}])],
@@ -155,8 +295,8 @@ def replies():
         "0x2902": [success("0x2903", store() + [{"u32": 30}])],
         "0x290d": [success("0x290e", [{"str": UNLOCK_PRICE}])],
         "0x290f": [success("0x2910", [{"u8": 5}])],
-        "0x2909": put_ins(),
-        "0x290b": [success("0x2904", [{"u8": 1}] + world_inventory.items([STORE[2]]))],
+        "0x2909": [_shop("store", "0x290a")],
+        "0x290b": [_shop("take", "0x290c")],
     }
 
 

@@ -80,6 +80,8 @@ import time
 # The currency byte of the money push 0x350c, as the client reads it.
 CURRENCY_KIND = {"diamonds": 2, "gold": 4, "coupons": 5}
 MONEY_PUSH, BAG_ADD, FASHION_ADD, LEVEL_PUSH = 0x350C, 0x2504, 0x6804, 0x3502
+# The operations of a bag push: records put in their cells, taken out, changed.
+BAG_ADDED, BAG_REMOVED, BAG_CHANGED = 0, 1, 2
 ENTER_GAME, MAP_READY, HEARTBEAT, SKILL_USE, MOVE, MOVE_PATH = 0x2006, 0x3417, 0x1100, 0x9102, 0x9004, 0x9012
 
 _DEFAULT = (None, None)
@@ -514,6 +516,16 @@ class WorldState:
             return
         self.conn.send(struct.pack("<HHB", (5 + len(body)) & 0xFFFF, msg_type & 0xFFFF, flag & 0xFF) + body)
 
+    def bag_push(self, bag, op, records, new=0):
+        """The bag's change push (0x2504, the fashion bag's 0x6804): u8 op
+        (BAG_ADDED, BAG_REMOVED, BAG_CHANGED), u8 the new mark, the
+        records."""
+        import game_server
+        with self.lock:
+            self.added = list(records)
+            body = game_server.encode_body([{"u8": op}, {"u8": new}, {"state_items": "added"}], None, self)
+        self.send(FASHION_ADD if bag == 2 else BAG_ADD, body)
+
     def money_push(self, currency, delta):
         kind = CURRENCY_KIND.get(currency)
         if kind is None:
@@ -574,21 +586,17 @@ class WorldState:
                 for record in records + [list(r) for r in action.get("records", [])]:
                     entries[:] = [e for e in entries if _slot(e) != _slot(record)] + [record]
                     self.added.append(record)
-            import game_server
-            new = int(action.get("new", 1))
-            body = game_server.encode_body([{"u8": 0}, {"u8": new}, {"state_items": "added"}], None, self)
-            self.send(FASHION_ADD if bag == 2 else BAG_ADD, body)
+                added = list(self.added)
+            self.bag_push(bag, BAG_ADDED, added, int(action.get("new", 1)))
         elif op == "take":
             # The items of those cells taken out, then the push (op 1).
             bag = int(action.get("bag", 1))
             slots = set(int(n) for n in action.get("slots", []))
             with self.lock:
                 entries = self.fashion if bag == 2 else self.bag
-                self.added = [e for e in entries if _slot(e) in slots]
+                taken = [e for e in entries if _slot(e) in slots]
                 entries[:] = [e for e in entries if _slot(e) not in slots]
-            import game_server
-            body = game_server.encode_body([{"u8": 1}, {"u8": 0}, {"state_items": "added"}], None, self)
-            self.send(FASHION_ADD if bag == 2 else BAG_ADD, body)
+            self.bag_push(bag, BAG_REMOVED, taken)
         elif op == "count":
             # Counts moved, then the reply (its body as given) reading them.
             with self.lock:
@@ -722,10 +730,7 @@ class WorldState:
             # numbers), only once it was paid.
             self.conn.run_actions(action["then"], request_type, request)
         if item:
-            with self.lock:
-                self.added = goods
-            body = game_server.encode_body([{"u8": 0}, {"u8": 1}, {"state_items": "added"}], None, self)
-            self.send(FASHION_ADD if bag == 2 else BAG_ADD, body)
+            self.bag_push(bag, BAG_ADDED, goods, 1)
 
     def free_cell(self, entries, bag):
         cells = self.bag_cells[1] if bag == 1 else self.fashion_cells[1]

@@ -39,6 +39,34 @@ std::string outcome(quorvel::NetPackage* packet, uint16_t typeField, Size size) 
     return out;
 }
 
+// The money push (0x350c) as the world's reader takes it: u8 currency, the
+// change, the total, a text, u8 shown. Returns the change.
+inline int32_t readMoneyPush(quorvel::NetPackage* p) {
+    p->readByte();
+    const int32_t change = int32_t(p->readInt());
+    p->readInt();
+    p->readString();
+    p->readByte();
+    return change;
+}
+
+// A bag push (0x2504, the fashion bag's 0x6804): u8 op, u8 new mark, u16 n
+// and the records with their slots; their names as "a;b;", the op in *op.
+inline std::string bagPushNames(quorvel::NetPackage* p, int* op = nullptr) {
+    const int operation = p->readByte();
+    if (op != nullptr) *op = operation;
+    p->readByte();
+    const uint16_t n = p->readShort();
+    std::string names;
+    for (uint16_t i = 0; i < n && p->isValid(); ++i) {
+        auto* item = new quorvel::PropItemDisplay(true);
+        item->read(p);
+        names += item->name + ";";
+        item->release();
+    }
+    return names;
+}
+
 // The item list of the bag's and the world's readers (GameWorld's
 // applyItems): a u16 count, then that many item records with their slot.
 // Returns the count.

@@ -70,16 +70,9 @@ namespace {
 
 constexpr uint32_t kAster = qvtest::kSampleRole;
 using qvtest::protocolString;
+using qvtest::lastOf;
 using qvtest::WorldClient;
 using qvtest::WorldFrame;
-
-const WorldFrame* lastOf(const std::vector<WorldFrame>& frames, uint16_t type) {
-    const WorldFrame* found = nullptr;
-    for (const WorldFrame& f : frames) {
-        if (f.type == type) found = &f;
-    }
-    return found;
-}
 
 size_t countOf(const std::vector<WorldFrame>& frames, uint16_t type) {
     size_t n = 0;

@@ -16,6 +16,14 @@ constexpr int kWaitMs = 20000;
 
 }  // namespace
 
+const WorldFrame* lastOf(const std::vector<WorldFrame>& frames, uint16_t type) {
+    const WorldFrame* found = nullptr;
+    for (const WorldFrame& f : frames) {
+        if (f.type == type) found = &f;
+    }
+    return found;
+}
+
 std::vector<uint8_t> protocolString(const std::string& text) {
     // Sized first: GCC 12 takes an insert after a two-byte list for a write past it.
     std::vector<uint8_t> out(text.size() + 3);

@@ -28,6 +28,9 @@ struct WorldFrame {
 // A string as the protocol writes it: u16 length, the bytes, 0x45.
 std::vector<uint8_t> protocolString(const std::string& text);
 
+// The last frame of that type among `frames`, null when none came.
+const WorldFrame* lastOf(const std::vector<WorldFrame>& frames, uint16_t type);
+
 // The preamble, 12-byte request headers naming the role, and the server's
 // 5-byte frames read back.
 class WorldClient {

@@ -1,6 +1,7 @@
 // The sample world's item services (tools/standin/world_item_services.py,
 // written from the wire layouts, not from the client) read with the
 // client's own readers to their end; the rename answer echoes the item's id.
+// A repair is paid from the session's gold and takes the wear away for good.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -12,7 +13,9 @@
 #include "game/net/NetPackage.h"
 #include "game/net/PropItemDisplay.h"
 #include "tests/game/net/StandinAnswers.h"
+#include "tests/game/net/StandinDecoding.h"
 #include "tests/game/net/TestBody.h"
+#include "tests/support/net/WorldStandin.h"
 
 namespace {
 
@@ -70,6 +73,9 @@ TEST(ItemServicesStandin, EveryAnswerReadsToItsEnd) {
                 ok = p->isValid() && slot >= 1 && state != 0;
                 break;
             }
+            case 0x350c:  // the repair's gold paid
+                ok = nettest::readMoneyPush(p.get()) == -150 && p->isValid();
+                break;
             case 0x2504: {
                 // op, new mark, then the records with their slots.
                 p->readByte();
@@ -96,6 +102,40 @@ TEST(ItemServicesStandin, EveryAnswerReadsToItsEnd) {
     EXPECT_EQ(questions, 1) << "the engraving asks once";
     EXPECT_EQ(costs, 2) << "at a repairer, and from afar once the way was asked";
     EXPECT_EQ(away, 1);
+}
+
+using qvtest::lastOf;
+
+class ItemServicesWorld : public qvtest::WorldStandinTest {};
+
+TEST_F(ItemServicesWorld, ARepairIsPaidAndItsWearStaysAwayUntilThereIsNothingToRepair) {
+    ASSERT_NO_FATAL_FAILURE(enterWorld({"--inventory", "--item-services"}));
+    // At Merchant Hale: mode 1 and a repairer's id.
+    const std::vector<uint8_t> atHale = {1, 9, 0, 0, 0, 0, 0, 0, 0};
+    std::vector<qvtest::WorldFrame> asked = client.askAll(0x280a, atHale);
+    ASSERT_NE(lastOf(asked, 0x280b), nullptr);
+    EXPECT_EQ(lastOf(asked, 0x280b)->flag, 0);
+
+    const std::vector<qvtest::WorldFrame> done = client.askAll(0x280c, atHale);
+    ASSERT_NE(lastOf(done, 0x280d), nullptr);
+    EXPECT_EQ(lastOf(done, 0x280d)->flag, 0);
+    const qvtest::WorldFrame* money = lastOf(done, 0x350c);
+    ASSERT_NE(money, nullptr) << "the price paid";
+    nettest::PacketPtr m = nettest::reply(money->type, money->body);
+    m->readByte();
+    EXPECT_EQ(int32_t(m->readInt()), -150);
+    EXPECT_EQ(m->readInt(), 1100u - 150u) << "of the gold the arrival left";
+    const qvtest::WorldFrame* wear = lastOf(done, 0x280e);
+    ASSERT_NE(wear, nullptr) << "the wear gone";
+    EXPECT_EQ(wear->body, (std::vector<uint8_t>{2, 0}));
+
+    // The next arrival pushes no wear; the cost query finds nothing to repair.
+    EXPECT_EQ(lastOf(client.arrive(), 0x280e), nullptr);
+    asked = client.askAll(0x280a, atHale);
+    ASSERT_NE(lastOf(asked, 0x280b), nullptr);
+    EXPECT_EQ(lastOf(asked, 0x280b)->flag, 1);
+    const std::vector<qvtest::WorldFrame> again = client.askAll(0x280c, atHale);
+    EXPECT_EQ(lastOf(again, 0x350c), nullptr) << "nothing paid twice";
 }
 
 }  // namespace

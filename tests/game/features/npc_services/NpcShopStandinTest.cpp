@@ -3,11 +3,14 @@
 // client's own readers to their end: the goods before and after a quick
 // sale, each goods' detail, the purchases with the gold paid, the points and
 // amounts, the store, its sort, unlock and changes, the bag change of a put
-// in, and the two NPCs' records and entries on the map.
+// in, and the two NPCs' records and entries on the map. A quick sale sells
+// the bag's items of the chosen groups for their price; what goes into the
+// store is in the next store list and out of the bag, and back.
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "game/net/BagReplies.h"
 #include "game/net/ItemDetailMessages.h"
@@ -19,6 +22,8 @@
 #include "game/net/ResponseDecoding.h"
 #include "game/net/UnitId.h"
 #include "tests/game/net/StandinDecoding.h"
+#include "tests/game/net/TestBody.h"
+#include "tests/support/net/WorldStandin.h"
 
 namespace {
 
@@ -89,12 +94,16 @@ bool decodeShopAnswer(const nettest::StandinAnswer& a, NetPackage* p) {
             return true;
         }
         case msg::kBagItemsChanged: {  // GameWorld: operation, mark, the items
-            // A purchase puts the goods in the bag; a store takes them out.
-            EXPECT_EQ(p->readByte(), a.request == "0x2602" ? 0 : 1) << "added or removed";
+            // A purchase puts the goods in the bag, a take-out the store's
+            // Ruby onto the bag's stack; a store takes them out.
+            EXPECT_EQ(p->readByte(), a.request == "0x2602" ? 0 : a.request == "0x290b" ? 2 : 1)
+                << "added, stacked or removed";
             p->readByte();
             EXPECT_EQ(nettest::readItemRecords(p), 1u);
             return true;
         }
+        case msg::items::kDepotStored:  // the popup's: only the flag is read
+        case msg::items::kDepotTaken: return true;
         case msg::kNpcRecords:  // GameWorld::queueNpcRecords
             p->readInt();
             p->readShort();
@@ -121,11 +130,105 @@ bool decodeShopAnswer(const nettest::StandinAnswer& a, NetPackage* p) {
 
 TEST(NpcShopStandin, EveryAnswerDecodesToItsEnd) {
     const auto all = nettest::standinAnswers(
-        "import world_npc_shop as shop\ninto = shop.replies()\ninto['0x2006'] = shop.units()\n");
+        "import world_npc_shop as shop, world_base, world_inventory\n"
+        "into = shop.replies()\ninto['0x2006'] = shop.units()\n"
+        "moss = bytes(12) + bytes.fromhex(world_base.npc_hex(shop.KEEPER[0]))\n"
+        "asked = {'0x2909': moss + bytes([4, 0]) + bytes.fromhex(world_inventory.item_id(13)['hex']) + bytes(2),"
+        " '0x290b': moss + bytes([3, 0]) + bytes.fromhex(world_inventory.item_id(72)['hex']) + bytes(2)}\n");
     const auto seen = nettest::decodeEveryAnswer(all, [](const nettest::StandinAnswer& a, NetPackage* p) {
         return decodeShopAnswer(a, p);
     });
-    EXPECT_EQ(seen.size(), 17u);
+    EXPECT_EQ(seen.size(), 19u);
+}
+
+using qvtest::lastOf;
+
+class NpcShopWorld : public qvtest::WorldStandinTest {};
+
+TEST_F(NpcShopWorld, AQuickSaleSellsTheChosenGroupsItemsForTheirPriceAndThenFindsNoneLeft) {
+    ASSERT_NO_FATAL_FAILURE(enterWorld({"--inventory", "--npc-shop"}));
+    // The trader's id, no group, no option, grey items (option 1) only.
+    std::vector<uint8_t> grey(8, 0);
+    grey.insert(grey.end(), {0, 0, 1});
+    std::vector<qvtest::WorldFrame> done = client.askAll(0x2609, grey);
+    const qvtest::WorldFrame* sold = lastOf(done, quorvel::msg::shop::kQuickSold);
+    ASSERT_NE(sold, nullptr);
+    EXPECT_EQ(sold->flag, 0);
+    const qvtest::WorldFrame* out = lastOf(done, quorvel::msg::kBagItemsChanged);
+    ASSERT_NE(out, nullptr) << "the sold items out of the bag";
+    nettest::PacketPtr b = nettest::reply(out->type, out->body);
+    int op = -1;
+    EXPECT_EQ(nettest::bagPushNames(b.get(), &op), "Wolf Pelt;") << "the one grey item";
+    EXPECT_EQ(op, 1) << "taken out";
+    const qvtest::WorldFrame* money = lastOf(done, quorvel::msg::shop::kMoneyChanged);
+    ASSERT_NE(money, nullptr) << "its price paid";
+    nettest::PacketPtr m = nettest::reply(money->type, money->body);
+    EXPECT_EQ(nettest::readMoneyPush(m.get()), 10);
+
+    done = client.askAll(0x2609, grey);
+    ASSERT_NE(lastOf(done, quorvel::msg::shop::kQuickSold), nullptr);
+    EXPECT_NE(lastOf(done, quorvel::msg::shop::kQuickSold)->flag, 0) << "nothing grey is left";
+    EXPECT_EQ(lastOf(done, quorvel::msg::kBagItemsChanged), nullptr);
+    EXPECT_EQ(lastOf(done, quorvel::msg::shop::kMoneyChanged), nullptr);
+}
+
+// The names and counts of a store or bag list (u16 cells, u16 open, u16 n,
+// the records), "name xN;" by cell.
+std::string listed(qvtest::WorldClient& client, uint16_t ask, uint16_t answer) {
+    const std::vector<qvtest::WorldFrame> frames = client.askAll(ask);
+    const qvtest::WorldFrame* f = lastOf(frames, answer);
+    std::string out;
+    if (f == nullptr) return "(none)";
+    nettest::PacketPtr p = nettest::reply(f->type, f->body);
+    p->readShort();
+    p->readShort();
+    const uint16_t n = p->readShort();
+    for (uint16_t i = 0; i < n && p->isValid(); ++i) {
+        auto* item = new quorvel::PropItemDisplay(true);
+        item->read(p.get());
+        out += item->name + " x" + std::to_string(item->count) + ";";
+        item->release();
+    }
+    return out;
+}
+
+TEST_F(NpcShopWorld, WhatGoesIntoTheStoreIsInItsNextListAndOutOfTheBagAndBack) {
+    ASSERT_NO_FATAL_FAILURE(enterWorld({"--inventory", "--npc-shop"}));
+    // Keeper Moss's id, then (u16 slot, the item's id, u16 count).
+    const std::vector<uint8_t> moss = {0, 0, 0, 0, 0, 0, 0, 0};
+    const auto move = [&](uint16_t type, uint16_t slot, uint8_t number, uint16_t count) {
+        std::vector<uint8_t> body = moss;
+        body.insert(body.end(), {uint8_t(slot), uint8_t(slot >> 8), number, 0, 0, 0, 0, 0, 0, 7,
+                                 uint8_t(count), uint8_t(count >> 8)});
+        return client.askAll(type, body);
+    };
+    const std::string store = listed(client, 0x2900, 0x2901);
+    EXPECT_EQ(store, "Leather Vest x1;Ruby x5;Red potion x10;");
+    const std::string bag = listed(client, 0x2500, 0x2501);
+    ASSERT_NE(bag.find("Healing Potion x5;"), std::string::npos) << bag;
+
+    // Two of the five Healing Potions (unit 11, cell 0) stored, then the rest.
+    std::vector<qvtest::WorldFrame> done = move(0x2909, 0, 11, 2);
+    ASSERT_NE(lastOf(done, quorvel::msg::items::kDepotStored), nullptr);
+    EXPECT_EQ(lastOf(done, quorvel::msg::items::kDepotStored)->flag, 0);
+    EXPECT_NE(lastOf(done, quorvel::msg::depot::kChanged), nullptr);
+    EXPECT_NE(lastOf(done, quorvel::msg::kBagItemsChanged), nullptr);
+    EXPECT_EQ(listed(client, 0x2900, 0x2901), "Leather Vest x1;Healing Potion x2;" + std::string("Ruby x5;Red potion x10;"));
+    EXPECT_NE(listed(client, 0x2500, 0x2501).find("Healing Potion x3;"), std::string::npos);
+    done = move(0x2909, 0, 11, 0);
+    EXPECT_EQ(lastOf(done, quorvel::msg::items::kDepotStored)->flag, 0);
+    EXPECT_EQ(listed(client, 0x2900, 0x2901), "Leather Vest x1;Healing Potion x5;Ruby x5;Red potion x10;");
+    EXPECT_EQ(listed(client, 0x2500, 0x2501).find("Healing Potion"), std::string::npos) << "none left in the bag";
+
+    // The store's Leather Vest (unit 71, cell 0) taken out; again it is gone.
+    done = move(0x290b, 0, 71, 1);
+    EXPECT_EQ(lastOf(done, quorvel::msg::items::kDepotTaken)->flag, 0);
+    EXPECT_NE(listed(client, 0x2500, 0x2501).find("Leather Vest x1;"), std::string::npos);
+    EXPECT_EQ(listed(client, 0x2900, 0x2901), "Healing Potion x5;Ruby x5;Red potion x10;");
+    done = move(0x290b, 0, 71, 1);
+    ASSERT_NE(lastOf(done, quorvel::msg::items::kDepotTaken), nullptr);
+    EXPECT_NE(lastOf(done, quorvel::msg::items::kDepotTaken)->flag, 0);
+    EXPECT_EQ(lastOf(done, quorvel::msg::depot::kChanged), nullptr);
 }
 
 }  // namespace

@@ -65,11 +65,7 @@ TEST(BloodSoulStandin, EveryAnswerDecodesToItsEnd) {
             }
             case msg::kCurrencyChanged:
                 // A live world's divining takes its price from the wallet.
-                p->readByte();
-                p->readInt();
-                p->readInt();
-                p->readString();
-                p->readByte();
+                nettest::readMoneyPush(p);
                 return true;
             default: return false;
         }
