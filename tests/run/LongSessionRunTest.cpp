@@ -62,6 +62,7 @@
 #include "game/core/UserData.h"
 #include "game/features/bag/Packsack.h"
 #include "game/features/chat/ChatData.h"
+#include "game/features/chat/ChatMessage.h"
 #include "game/features/dungeons/TOFFBDetail.h"
 #include "game/features/dungeons/TOFMainGui.h"
 #include "game/features/dungeons/UnderCityCard.h"
@@ -74,6 +75,7 @@
 #include "game/features/pvp/SnowBattleInfoUI.h"
 #include "game/features/pvp/SnowBattleResultUI.h"
 #include "game/features/settings/CSystem.h"
+#include "game/net/MessageTypes.h"
 #include "game/net/Pack.h"
 #include "tests/support/net/StandinServer.h"
 #include "game/ui/Action.h"
@@ -143,6 +145,10 @@ struct SampleAccount {
 };
 constexpr SampleAccount kAccounts[] = {{"sample1", "secret1"}, {"sample2", "secret2"}};
 constexpr int kRolesPerAccount = 2;
+// What puts a line into the chat store: a chat line, the echo of an own
+// private line, a system line.
+constexpr uint16_t kChatLineTypes[] = {quorvel::ChatData::kChatLine, quorvel::ChatData::kPrivateSendReply,
+                                       quorvel::msg::kSystemChatLine};
 // The main menu's settings entry.
 constexpr int kSettingsEntry = 10;
 // The sample world's pay at each login's arrival.
@@ -430,9 +436,7 @@ protected:
     // its invitations again.
     void beginLogin() {
         for (const auto& [type, name] : kArrivals) atLogin[type] = PlaySession::received(type);
-        for (uint16_t type : {quorvel::ChatData::kChatLine, quorvel::ChatData::kPrivateSendReply}) {
-            atLogin[type] = PlaySession::received(type);
-        }
+        for (uint16_t type : kChatLineTypes) atLogin[type] = PlaySession::received(type);
         answeredAt.clear();
     }
     void arrive() {
@@ -959,12 +963,11 @@ protected:
         }
         // The chat store holds this login's lines only.
         const quorvel::ChatData* chat = quorvel::ChatData::current();
-        const uint32_t lines = PlaySession::received(quorvel::ChatData::kChatLine) - atLogin[quorvel::ChatData::kChatLine] +
-                               PlaySession::received(quorvel::ChatData::kPrivateSendReply) -
-                               atLogin[quorvel::ChatData::kPrivateSendReply];
+        uint32_t lines = 0;
+        for (uint16_t type : kChatLineTypes) lines += PlaySession::received(type) - atLogin[type];
         if (chat != nullptr && chat->size() > lines) {
             leftover("the chat keeps " + std::to_string(chat->size()) + " lines, " + std::to_string(lines) +
-                     " came since the login");
+                     " came since the login; the oldest: \"" + chat->getMessages().front()->text.substr(0, 60) + "\"");
         }
         foreignName = before.roleName != now.roleName ? before.roleName : "";
         foreignSeenIn.clear();
@@ -1040,9 +1043,10 @@ protected:
 
     // A player changes account: the settings' log-out and the other sample
     // account, or the settings' role selection and the other role.
-    void changeAccount() {
+    enum class Change { kSeeds, kOtherAccount, kOtherRole };
+    void changeAccount(Change how = Change::kSeeds) {
         ++sum.switches;
-        const bool otherAccount = pick(2) == 0;
+        const bool otherAccount = how == Change::kSeeds ? pick(2) == 0 : how == Change::kOtherAccount;
         lastAction = otherAccount ? "a log-out to another account" : "a return to the role selection";
         closeAll();
         if (!inWorld() || sceneKind() != 0) return;
@@ -1323,6 +1327,46 @@ TEST_F(LongSessionRunTest, OnlyTheInvitationsOwnBoxCountsAsItsAnswer) {
     EXPECT_EQ(answeredAt[0x6f02], before + 1);
     checkArrivals();
     EXPECT_TRUE(sum.repeats.empty()) << sum.repeats.front();
+}
+
+// The two new kinds of action once each, at once: the other account by the
+// settings' log-out, the other role by the role selection, then a lost
+// link; each new login holds nothing of the one before.
+TEST_F(LongSessionRunTest, ANewLoginAfterALogOutARoleChangeOrALostLinkKeepsNothingOfTheLastOne) {
+    ASSERT_TRUE(guardAgainstAQuit());
+    const QuitWatch watch(lastAction, lastTap);
+    rng.seed(3);
+    ASSERT_NO_FATAL_FAILURE(login());
+    run(90);
+    firstArrival = asNow();
+    auto settle = [this] {
+        for (int round = 0; round < 40 && !(quorvel::NewPlayerHelper::getInstance() == nullptr && clear()); ++round) {
+            if (!answerBox() && !skipTheGuide()) closeAll();
+            run(30);
+        }
+    };
+    settle();
+    // The first account joins Dawnwatch: the second, in no legion, must not
+    // show it.
+    const uint32_t invitations = PlaySession::received(0x38f7);
+    ASSERT_TRUE(push(*play, "world_legion.py", "invite"));
+    ASSERT_TRUE(play->holdUntilReceived(0x38f7, invitations)) << "Dawnwatch's invitation";
+    ASSERT_TRUE(until([] { return settledPopUp() != nullptr; }, 600)) << "the invitation's box";
+    play->tapAt(PlaySession::viewPointOf(settledPopUp()->getOkButton()));
+    ASSERT_TRUE(until([] { return quorvel::g_userData->legion().legionName == "Dawnwatch"; }, 600)) << "joined";
+    settle();
+    ASSERT_NO_FATAL_FAILURE(changeAccount(Change::kOtherAccount));
+    EXPECT_EQ(account, 1);
+    EXPECT_EQ(quorvel::g_userData->legion().legionName, firstArrival->legion) << "the other account's legion";
+    settle();
+    ASSERT_NO_FATAL_FAILURE(changeAccount(Change::kOtherRole));
+    settle();
+    ASSERT_NO_FATAL_FAILURE(loseTheLink());
+    EXPECT_EQ(sum.logins, 4);
+    EXPECT_TRUE(sum.stopped.empty()) << sum.stopped.begin()->first;
+    std::string all;
+    for (const std::string& c : sum.contradictions) all += "  " + c + "\n";
+    EXPECT_TRUE(sum.contradictions.empty()) << all;
 }
 
 TEST_F(LongSessionRunTest, APlayedSessionKeepsOneWorldAndAsksForNothingMissing) {
