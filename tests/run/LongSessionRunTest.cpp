@@ -1071,16 +1071,23 @@ protected:
         checkTheNewLogin(before);
     }
 
-    // The network goes while the player walks: the world closes the
-    // connection, the lost-link box leads back to the login, and the player
-    // logs the same role in again.
+    // The network goes while the player walks or over a window: the world
+    // closes the connection, the lost-link box leads back to the login, and
+    // the player logs the same role in again.
     void loseTheLink() {
         ++sum.drops;
         lastAction = "a lost link";
         if (!inWorld()) return;
-        const int w = play->width(), h = play->height();
-        play->tapAt(sg2d::SGPoint(float(220 + pick(w - 440)), float(170 + pick(h - 340))));
-        run(10 + pick(40));
+        if (chance(0.5)) {
+            const int w = play->width(), h = play->height();
+            play->tapAt(sg2d::SGPoint(float(220 + pick(w - 440)), float(170 + pick(h - 340))));
+            run(10 + pick(40));
+        } else if (const std::string name = nextWindow(); !name.empty()) {
+            // Or over a window, its answer perhaps still on the way.
+            lastAction = "a lost link over window " + name;
+            quorvel::MenuOpeners::open(hudStack(), name);
+            run(5 + pick(40));
+        }
         if (!inWorld()) return;
         const AsLeft before = asNow();
         leftBy[before.account] = before;
