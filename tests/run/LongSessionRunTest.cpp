@@ -149,6 +149,10 @@ constexpr int kRolesPerAccount = 2;
 // private line, a system line.
 constexpr uint16_t kChatLineTypes[] = {quorvel::ChatData::kChatLine, quorvel::ChatData::kPrivateSendReply,
                                        quorvel::msg::kSystemChatLine};
+// Role names the sample world also gives to other players (its rankings
+// list a Lark): a window showing one may show that other player, so only
+// the HUD is read for them.
+const std::set<std::string> kNamesOfOthers = {"Lark"};
 // The main menu's settings entry.
 constexpr int kSettingsEntry = 10;
 // The sample world's pay at each login's arrival.
@@ -883,7 +887,7 @@ protected:
 
     // A window up (and what it opened) naming the role of the ended login.
     void checkNoForeignName(const std::string& window) {
-        if (foreignName.empty() || foreignSeenIn.count(window) != 0) return;
+        if (foreignName.empty() || kNamesOfOthers.count(foreignName) != 0 || foreignSeenIn.count(window) != 0) return;
         for (quorvel::MenuController* m = hudWindow(); m != nullptr; m = m->getPreviousMenu()) {
             for (const std::string& text : shownTexts(m)) {
                 if (text.find(foreignName) == std::string::npos) continue;
@@ -1358,8 +1362,18 @@ TEST_F(LongSessionRunTest, ANewLoginAfterALogOutARoleChangeOrALostLinkKeepsNothi
     const uint32_t invitations = PlaySession::received(0x38f7);
     ASSERT_TRUE(push(*play, "world_legion.py", "invite"));
     ASSERT_TRUE(play->holdUntilReceived(0x38f7, invitations)) << "Dawnwatch's invitation";
-    ASSERT_TRUE(until([] { return settledPopUp() != nullptr; }, 600)) << "the invitation's box";
-    play->tapAt(PlaySession::viewPointOf(settledPopUp()->getOkButton()));
+    // Another box of the live world may come first: answered as a player does.
+    auto invitationBox = [] {
+        quorvel::PopUpUI* box = settledPopUp();
+        return box != nullptr && box->getOkAction() != nullptr && box->getOkAction()->getCommand() == "notify_invite_ok"
+                   ? box
+                   : nullptr;
+    };
+    for (int i = 0; i < 1800 && invitationBox() == nullptr; ++i) {
+        if (!answerBox()) frame();
+    }
+    ASSERT_NE(invitationBox(), nullptr) << "the invitation's box";
+    play->tapAt(PlaySession::viewPointOf(invitationBox()->getOkButton()));
     ASSERT_TRUE(until([] { return quorvel::g_userData->legion().legionName == "Dawnwatch"; }, 600)) << "joined";
     settle();
     ASSERT_NO_FATAL_FAILURE(changeAccount(Change::kOtherAccount));
