@@ -18,6 +18,17 @@
 //   QV_LONG_SESSION_SEED    (default 1)  the seed of its choices
 //   QV_LONG_SESSION_WINDOWS (default all) the registered names it opens,
 //                           name,name (to play some windows for long)
+//   QV_LONG_SESSION_SWITCH  (default 0)  1: account changes among the
+//                           actions: the settings' log-out and the other
+//                           sample account, or the settings' role selection
+//                           and the other role; the checks then speak of
+//                           the new login, and nothing of the last one may
+//                           stay in the HUD or the store
+//   QV_LONG_SESSION_DROPS   (default 0)  1: lost links among the actions:
+//                           the world closes the connection, the lost-link
+//                           box leads back to the login, and the same role
+//                           logs in again
+// Arrivals and answered invitations are counted per login.
 //
 // docs/play-through.md gives the 30-minute command, headless and in a window.
 #include <fcntl.h>
@@ -34,6 +45,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <random>
 #include <set>
 #include <typeinfo>
@@ -46,8 +58,11 @@
 #include "engine/platform/SGCommon.h"
 #include "engine/platform/SGEGLView.h"
 #include "game/core/LoginScene.h"
+#include "game/core/RoleSelectScene.h"
 #include "game/core/UserData.h"
 #include "game/features/bag/Packsack.h"
+#include "game/features/chat/ChatData.h"
+#include "game/features/chat/ChatMessage.h"
 #include "game/features/dungeons/TOFFBDetail.h"
 #include "game/features/dungeons/TOFMainGui.h"
 #include "game/features/dungeons/UnderCityCard.h"
@@ -59,7 +74,10 @@
 #include "game/features/pvp/SBSkillButton.h"
 #include "game/features/pvp/SnowBattleInfoUI.h"
 #include "game/features/pvp/SnowBattleResultUI.h"
+#include "game/features/settings/CSystem.h"
+#include "game/net/MessageTypes.h"
 #include "game/net/Pack.h"
+#include "tests/support/net/StandinServer.h"
 #include "game/ui/Action.h"
 #include "game/ui/GameMenu.h"
 #include "game/ui/MenuController.h"
@@ -87,6 +105,7 @@
 #include "game/world/guide/NewPlayerHelper.h"
 #include "game/ui/SimpleMessageBox.h"
 #include "tests/run/PlayChapter.h"
+#include "tests/run/WorldRunSupport.h"
 
 namespace {
 
@@ -118,6 +137,26 @@ const std::vector<Invitation> kInvitations = {
     {0xd026, "Bryn's team question", "team_ok"},
     {0xd00d, "Bryn's friend request", "friend_ok"},
 };
+
+// The sample world's accounts with roles, each with the same two roles.
+struct SampleAccount {
+    const char* name;
+    const char* password;
+};
+constexpr SampleAccount kAccounts[] = {{"sample1", "secret1"}, {"sample2", "secret2"}};
+constexpr int kRolesPerAccount = 2;
+// What puts a line into the chat store: a chat line, the echo of an own
+// private line, a system line.
+constexpr uint16_t kChatLineTypes[] = {quorvel::ChatData::kChatLine, quorvel::ChatData::kPrivateSendReply,
+                                       quorvel::msg::kSystemChatLine};
+// Role names the sample world also gives to other players (its rankings
+// list a Lark): a window showing one may show that other player, so only
+// the HUD is read for them.
+const std::set<std::string> kNamesOfOthers = {"Lark"};
+// The main menu's settings entry.
+constexpr int kSettingsEntry = 10;
+// The sample world's pay at each login's arrival.
+constexpr int kArrivalPay = 100;
 
 // Words of the lines that tell of a resource the client could not load.
 bool tellsOfAMissingResource(const std::string& line) {
@@ -246,6 +285,19 @@ struct Summary {
     std::map<std::string, std::pair<int, std::string>> warnings;  // line -> times, the action before the first
     std::vector<std::string> missing;     // lines of a missing resource, with their action
     std::vector<std::string> failures;    // the session's own failures, as told
+    int logins = 0, switches = 0, drops = 0;
+    int leftovers = 0;                    // of the contradictions, what a login kept of the one before
+};
+
+// What one login showed of its account as it left it.
+struct AsLeft {
+    std::string account;
+    std::string roleName;
+    int level = 0;
+    int gold = 0, diamonds = 0;
+    std::string legion;
+    int vip = 0;
+    size_t bag = 0;
 };
 
 class LongSessionRunTest : public PlayThroughRunTest {
@@ -336,14 +388,64 @@ protected:
         ASSERT_TRUE(play->startWorld(1, false, kMakeRunWorld));
         ASSERT_TRUE(play->startClient());
         ASSERT_TRUE(play->waitUntil([] { return PlaySession::shown(LoginScene::kTagLoginMenu); }, 8000));
-        ASSERT_NO_FATAL_FAILURE(logInToTheServerList("sample1", "secret1"));
-        play->frames(2);
-        ASSERT_TRUE(play->tap("fuwuqi"));
-        ASSERT_TRUE(play->waitUntil([] { return PlaySession::shown(LoginScene::kTagRoleSelect); }, 1200))
-            << PlaySession::noticeText();
+        ASSERT_NO_FATAL_FAILURE(logInToTheServerList(kAccounts[0].name, kAccounts[0].password));
+        ASSERT_NO_FATAL_FAILURE(enterWithRole(0, -1));
+    }
+
+    // The login the checks speak of: its account (index into kAccounts) and
+    // the role chosen at its role selection, as that selection showed it.
+    int account = 0;
+    int roleIndex = 0;
+    std::string roleName;
+    int roleLevel = 0;
+    // The received count of each arrival and invitation when this login began.
+    std::map<uint16_t, uint32_t> atLogin;
+
+    static quorvel::RoleSelectScene* roleSelection() {
+        quorvel::LoginScene* login = quorvel::LoginScene::getInstance();
+        return login != nullptr && PlaySession::shown(quorvel::LoginScene::kTagRoleSelect)
+                   ? dynamic_cast<quorvel::RoleSelectScene*>(login->getChildByTag(quorvel::LoginScene::kTagRoleSelect))
+                   : nullptr;
+    }
+
+    // From the role selection (or the server list before it) into the
+    // world with the role of that index (-1: the one it shows), stepped
+    // to by its arrows as a player does.
+    void enterWithRole(int accountIndex, int wanted) {
+        using quorvel::LoginScene;
+        if (PlaySession::shown(LoginScene::kTagServerList) && !PlaySession::shown(LoginScene::kTagRoleSelect)) {
+            play->frames(2);
+            ASSERT_TRUE(play->tap("fuwuqi"));
+        }
+        ASSERT_TRUE(play->waitUntil([] { return roleSelection() != nullptr; }, 1200)) << PlaySession::noticeText();
         play->frames(3);
+        quorvel::RoleSelectScene* roles = roleSelection();
+        ASSERT_GT(roles->getRoleCount(), 0) << "the roles of " << kAccounts[accountIndex].name;
+        for (int step = 0; wanted >= 0 && wanted < roles->getRoleCount() && roles->getSelectedIndex() != wanted && step < 4;
+             ++step) {
+            ASSERT_TRUE(play->tap(roles->getSelectedIndex() < wanted ? "button2" : "button", roles)) << "a role arrow";
+            play->frames(3);
+        }
+        const int index = roles->getSelectedIndex();
+        ASSERT_TRUE(index >= 0 && size_t(index) < roles->getRoles().size());
+        account = accountIndex;
+        roleIndex = index;
+        roleName = roles->getRoles()[size_t(index)].name;
+        roleLevel = roles->getRoles()[size_t(index)].level;
+        beginLogin();
         ASSERT_TRUE(play->tap("jinruyouxi"));
+        ASSERT_NO_FATAL_FAILURE(arrive());
+    }
+    // A new login: its arrivals may come once more, and the world offers
+    // its invitations again.
+    void beginLogin() {
+        for (const auto& [type, name] : kArrivals) atLogin[type] = PlaySession::received(type);
+        for (uint16_t type : kChatLineTypes) atLogin[type] = PlaySession::received(type);
+        answeredAt.clear();
+    }
+    void arrive() {
         ASSERT_TRUE(until([this] { return inWorld() && everyUnitArrived(); }, 3600)) << PlaySession::noticeText();
+        ++sum.logins;
     }
 
     // The numbers each place shows, against the one world the client keeps.
@@ -583,6 +685,7 @@ protected:
         sum.windowsShown.insert(name);
         run(20);
         checkNumbers();
+        checkNoForeignName(name);
         // A few of its buttons and tabs, as a player tries them.
         for (int t = 0, taps = 1 + pick(3); t < taps && hudWindow() != nullptr; ++t) {
             std::vector<qv_uiedit::UEComponent*> controls, untried;
@@ -608,6 +711,7 @@ protected:
             run(30);
             answerBox();
             checkNumbers();
+            checkNoForeignName(name);
         }
     }
 
@@ -734,9 +838,9 @@ protected:
 
     void checkArrivals() {
         for (const auto& [type, name] : kArrivals) {
-            const uint32_t n = PlaySession::received(type);
+            const uint32_t n = PlaySession::received(type) - atLogin[type];
             if (n > 1) {
-                const std::string r = name + " came " + std::to_string(n) + " times";
+                const std::string r = name + " came " + std::to_string(n) + " times in login " + std::to_string(sum.logins);
                 if (std::find(sum.repeats.begin(), sum.repeats.end(), r) == sum.repeats.end()) sum.repeats.push_back(r);
             }
         }
@@ -768,6 +872,252 @@ protected:
         actionsThere = 0;
     }
 
+    // ---- Account changes and lost links
+
+    bool switches = false, drops = false;
+    // Each account as its last login left it.
+    std::map<std::string, AsLeft> leftBy;
+    // The first login's account as it arrived: every account of the sample
+    // world starts alike, so an account met for the first time arrives so.
+    std::optional<AsLeft> firstArrival;
+    // The role of the login before, while its name is not the hero's: no
+    // window of this login may show it.
+    std::string foreignName;
+    std::set<std::string> foreignSeenIn;
+
+    // A window up (and what it opened) naming the role of the ended login.
+    void checkNoForeignName(const std::string& window) {
+        if (foreignName.empty() || kNamesOfOthers.count(foreignName) != 0 || foreignSeenIn.count(window) != 0) return;
+        for (quorvel::MenuController* m = hudWindow(); m != nullptr; m = m->getPreviousMenu()) {
+            for (const std::string& text : shownTexts(m)) {
+                if (text.find(foreignName) == std::string::npos) continue;
+                foreignSeenIn.insert(window);
+                leftover(window + " shows \"" + text.substr(0, 80) + "\" of " + foreignName + ", the last login's role");
+                return;
+            }
+        }
+    }
+
+    AsLeft asNow() {
+        AsLeft a;
+        a.account = kAccounts[account].name;
+        a.roleName = world()->getUser()->getName();
+        a.level = world()->getUser()->getLevel();
+        a.gold = quorvel::g_userData->getGold();
+        a.diamonds = quorvel::g_userData->getDiamond();
+        a.legion = quorvel::g_userData->legion().legionName;
+        a.vip = quorvel::g_userData->money().vipLevel;
+        quorvel::Pack* pack = quorvel::g_userData->getPack1Items();
+        a.bag = pack != nullptr ? pack->getItemCount() : 0;
+        return a;
+    }
+
+    // The texts a node shows (its labels and text runs), shown ones only.
+    static std::vector<std::string> shownTexts(sg2d::SGNode* root) {
+        std::vector<std::string> texts;
+        walkTree(root, [&texts](sg2d::SGNode* n) {
+            if (!reallyShown(n)) return;
+            if (auto* label = dynamic_cast<ui::UEPLabel*>(n)) {
+                if (!label->getText().empty()) texts.push_back(label->getText());
+            } else if (auto* text = dynamic_cast<quorvel::TextShow*>(n)) {
+                const std::string plain = text->getPlainText();
+                if (!plain.empty()) texts.push_back(plain);
+            }
+        });
+        return texts;
+    }
+
+    void leftover(const std::string& what) {
+        ++sum.leftovers;
+        contradiction("leftover: " + what);
+    }
+
+    // After a new login (`before`: the login that ended): the hero is the
+    // chosen role, an account met before is as it left it, and nothing the
+    // ended login showed of its own stays in the store or the HUD.
+    void checkTheNewLogin(const AsLeft& before) {
+        // The arrival's pushes in first.
+        run(90);
+        if (!inWorld()) return;
+        const AsLeft now = asNow();
+        if (now.roleName != roleName) leftover("the hero is " + now.roleName + ", the role chosen " + roleName);
+        if (now.level != roleLevel) {
+            leftover("the hero is level " + std::to_string(now.level) + ", the role chosen " + std::to_string(roleLevel));
+        }
+        quorvel::TouchHeroIcon* hero = quorvel::MainUI::getInstance()->getHeroIcon();
+        ui::UEPLabel* name = hero != nullptr && hero->getSurface() != nullptr ? hero->getSurface()->findLabel("mingzi") : nullptr;
+        if (name != nullptr && name->getText() != roleName) leftover("the hero panel names " + name->getText() + ", the hero is " + roleName);
+        auto it = leftBy.find(now.account);
+        const bool metBefore = it != leftBy.end();
+        if (metBefore || firstArrival) {
+            const AsLeft& was = metBefore ? it->second : *firstArrival;
+            const std::string whose = now.account + (metBefore ? " (as it left: " : " (as every account arrives: ");
+            if (now.legion != was.legion) leftover(whose + "legion \"" + was.legion + "\") is in \"" + now.legion + "\"");
+            if (now.vip != was.vip) leftover(whose + "VIP " + std::to_string(was.vip) + ") has VIP " + std::to_string(now.vip));
+            if (now.diamonds != was.diamonds) {
+                leftover(whose + std::to_string(was.diamonds) + " diamonds) has " + std::to_string(now.diamonds));
+            }
+            if (now.bag != was.bag) {
+                leftover(whose + std::to_string(was.bag) + " bag cells) has " + std::to_string(now.bag));
+            }
+            // The arrival's pay may have come.
+            if (now.gold != was.gold && now.gold != was.gold + kArrivalPay) {
+                leftover(whose + std::to_string(was.gold) + " gold) has " + std::to_string(now.gold));
+            }
+        }
+        // The chat store holds this login's lines only.
+        const quorvel::ChatData* chat = quorvel::ChatData::current();
+        uint32_t lines = 0;
+        for (uint16_t type : kChatLineTypes) lines += PlaySession::received(type) - atLogin[type];
+        if (chat != nullptr && chat->size() > lines) {
+            leftover("the chat keeps " + std::to_string(chat->size()) + " lines, " + std::to_string(lines) +
+                     " came since the login; the oldest: \"" + chat->getMessages().front()->text.substr(0, 60) + "\"");
+        }
+        foreignName = before.roleName != now.roleName ? before.roleName : "";
+        foreignSeenIn.clear();
+        if (before.account == now.account && before.roleName == now.roleName) return;
+        // What named the ended login in the HUD, still there.
+        for (const std::string& text : shownTexts(quorvel::MainUI::getInstance())) {
+            if (before.roleName != now.roleName && text.find(before.roleName) != std::string::npos) {
+                leftover("the HUD still shows \"" + text.substr(0, 80) + "\" of " + before.roleName);
+            }
+            if (!before.legion.empty() && before.legion != now.legion && text.find(before.legion) != std::string::npos) {
+                leftover("the HUD still shows \"" + text.substr(0, 80) + "\" of the legion " + before.legion);
+            }
+        }
+    }
+
+    // The settings from the hero panel's menu, then one of its buttons and
+    // the question's OK.
+    bool leaveBySettings(const char* button) {
+        if (!step("the hero panel's menu", [this] { return clear() && tapIn("nk2", nullptr); })) return false;
+        if (!step("the settings entry", [] { return withUserTag(hudWindow(), kSettingsEntry) != nullptr; }, 240)) return false;
+        run(30);
+        play->tapAt(PlaySession::viewPointOf(withUserTag(hudWindow(), kSettingsEntry)));
+        if (!step("the settings", [] { return dynamic_cast<quorvel::CSystem*>(hudWindow()) != nullptr; }, 240)) return false;
+        run(10);
+        if (!tapIn(button, hudWindow())) {
+            m_stoppedAt = std::string("the settings' ") + button;
+            return false;
+        }
+        if (!until([] { return settledPopUp() != nullptr; }, 240)) {
+            m_stoppedAt = "the leaving question";
+            play->screenshot("long-session-leaving.png");
+            return false;
+        }
+        lastTap = "the leaving question's OK";
+        play->tapAt(PlaySession::viewPointOf(settledPopUp()->getOkButton()));
+        return true;
+    }
+
+    // The login form (from the login menu when it shows first), the
+    // account typed in, and on to the server list; or, where the client
+    // remembers the last login, straight into the world (*straight).
+    void logInAt(int accountIndex, bool* straight) {
+        using quorvel::LoginScene;
+        ASSERT_TRUE(play->waitUntil([] {
+            return PlaySession::shown(LoginScene::kTagAccountInput) || PlaySession::shown(LoginScene::kTagLoginMenu);
+        }, 3000)) << "the login: " << PlaySession::noticeText();
+        play->frames(30);
+        if (!PlaySession::shown(LoginScene::kTagAccountInput)) {
+            // The login menu's Log in opens the form.
+            ASSERT_TRUE(play->tap("button3"));
+            ASSERT_TRUE(play->waitUntil([] { return PlaySession::shown(LoginScene::kTagAccountInput); }, 600))
+                << "the login form: " << PlaySession::noticeText();
+        }
+        ASSERT_NO_FATAL_FAILURE(retype("input1", kAccounts[accountIndex].name));
+        ASSERT_NO_FATAL_FAILURE(retype("input2", kAccounts[accountIndex].password));
+        beginLogin();
+        ASSERT_TRUE(play->tap("button3")) << "Log in";
+        *straight = false;
+        if (!play->waitUntil([this] { return PlaySession::shown(LoginScene::kTagServerList) || inWorld(); }, 1200)) {
+            play->screenshot("long-session-login.png");
+            std::string tags;
+            for (int tag = LoginScene::kTagLoginMenu; tag <= LoginScene::kTagRecommended; ++tag) {
+                if (PlaySession::shown(tag)) tags += " " + std::to_string(tag);
+            }
+            FAIL() << "the servers of " << kAccounts[accountIndex].name << ": " << PlaySession::noticeText()
+                   << "; shown:" << tags;
+        }
+        if (inWorld()) {
+            *straight = true;
+            ASSERT_NO_FATAL_FAILURE(arrive());
+        }
+    }
+
+    // A player changes account: the settings' log-out and the other sample
+    // account, or the settings' role selection and the other role.
+    enum class Change { kSeeds, kOtherAccount, kOtherRole };
+    void changeAccount(Change how = Change::kSeeds) {
+        ++sum.switches;
+        const bool otherAccount = how == Change::kSeeds ? pick(2) == 0 : how == Change::kOtherAccount;
+        lastAction = otherAccount ? "a log-out to another account" : "a return to the role selection";
+        closeAll();
+        if (!inWorld() || sceneKind() != 0) return;
+        const AsLeft before = asNow();
+        leftBy[before.account] = before;
+        if (!leaveBySettings(otherAccount ? "tc" : "qh")) {
+            ++sum.stopped["the account change at " + m_stoppedAt];
+            return;
+        }
+        if (otherAccount) {
+            const int next = 1 - account;
+            bool straight = false;
+            ASSERT_NO_FATAL_FAILURE(logInAt(next, &straight));
+            ASSERT_FALSE(straight) << "another account entered the world without its role selection";
+            ASSERT_NO_FATAL_FAILURE(enterWithRole(next, pick(kRolesPerAccount)));
+        } else {
+            ASSERT_TRUE(play->waitUntil([] { return roleSelection() != nullptr; }, 1200))
+                << "the role selection: " << PlaySession::noticeText();
+            ASSERT_NO_FATAL_FAILURE(enterWithRole(account, (roleIndex + 1) % kRolesPerAccount));
+        }
+        lastAction = std::string("the login after ") + (otherAccount ? "the log-out" : "the role selection");
+        checkTheNewLogin(before);
+    }
+
+    // The network goes while the player walks or over a window: the world
+    // closes the connection, the lost-link box leads back to the login, and
+    // the player logs the same role in again.
+    void loseTheLink() {
+        ++sum.drops;
+        lastAction = "a lost link";
+        if (!inWorld()) return;
+        if (chance(0.5)) {
+            const int w = play->width(), h = play->height();
+            play->tapAt(sg2d::SGPoint(float(220 + pick(w - 440)), float(170 + pick(h - 340))));
+            run(10 + pick(40));
+        } else if (const std::string name = nextWindow(); !name.empty()) {
+            // Or over a window, its answer perhaps still on the way.
+            lastAction = "a lost link over window " + name;
+            quorvel::MenuOpeners::open(hudStack(), name);
+            run(5 + pick(40));
+        }
+        if (!inWorld()) return;
+        const AsLeft before = asNow();
+        leftBy[before.account] = before;
+        ASSERT_TRUE(play->gameServer()->closeClients()) << "the world's links closed";
+        auto lostLinkBox = [] {
+            quorvel::PopUpUI* box = settledPopUp();
+            return box != nullptr && box->getOkAction() != nullptr && box->getOkAction()->getCommand() == "netclose" ? box
+                                                                                                                   : nullptr;
+        };
+        // Whatever box was up goes with the link; the lost-link box alone
+        // is answered here.
+        ASSERT_TRUE(until([&lostLinkBox] { return lostLinkBox() != nullptr; }, 1800)) << "the lost-link box";
+        lastTap = "the lost-link box's OK";
+        play->tapAt(PlaySession::viewPointOf(lostLinkBox()->getOkButton()));
+        ASSERT_TRUE(play->waitUntil([] { return quorvel::LoginScene::getInstance() != nullptr; }, 1200)) << "back at the login";
+        // The client remembers the login: its Log in may go straight back to
+        // the same role.
+        bool straight = false;
+        ASSERT_NO_FATAL_FAILURE(logInAt(account, &straight));
+        if (!straight) {
+            ASSERT_NO_FATAL_FAILURE(enterWithRole(account, roleIndex));
+        }
+        lastAction = "the login after the lost link";
+        checkTheNewLogin(before);
+    }
+
     void act() {
         ++sum.actions;
         comeHomeFromAStuckMap();
@@ -781,6 +1131,21 @@ protected:
             return;
         }
         skipTheGuide();
+        // Only when asked for, so that the choices of a seed stay as they
+        // were without them.
+        if (switches || drops) {
+            const int rare = pick(100);
+            if (switches && rare < 4) {
+                ++sum.kinds["account change"];
+                changeAccount();
+                return;
+            }
+            if (drops && rare >= 96) {
+                ++sum.kinds["lost link"];
+                loseTheLink();
+                return;
+            }
+        }
         const int roll = pick(100);
         if (roll < 30) {
             lastAction = "a walk by tap";
@@ -975,6 +1340,56 @@ TEST_F(LongSessionRunTest, OnlyTheInvitationsOwnBoxCountsAsItsAnswer) {
     EXPECT_TRUE(sum.repeats.empty()) << sum.repeats.front();
 }
 
+// The two new kinds of action once each, at once: the other account by the
+// settings' log-out, the other role by the role selection, then a lost
+// link; each new login holds nothing of the one before.
+TEST_F(LongSessionRunTest, ANewLoginAfterALogOutARoleChangeOrALostLinkKeepsNothingOfTheLastOne) {
+    ASSERT_TRUE(guardAgainstAQuit());
+    const QuitWatch watch(lastAction, lastTap);
+    rng.seed(3);
+    ASSERT_NO_FATAL_FAILURE(login());
+    run(90);
+    firstArrival = asNow();
+    auto settle = [this] {
+        for (int round = 0; round < 40 && !(quorvel::NewPlayerHelper::getInstance() == nullptr && clear()); ++round) {
+            if (!answerBox() && !skipTheGuide()) closeAll();
+            run(30);
+        }
+    };
+    settle();
+    // The first account joins Dawnwatch: the second, in no legion, must not
+    // show it.
+    const uint32_t invitations = PlaySession::received(0x38f7);
+    ASSERT_TRUE(push(*play, "world_legion.py", "invite"));
+    ASSERT_TRUE(play->holdUntilReceived(0x38f7, invitations)) << "Dawnwatch's invitation";
+    // Another box of the live world may come first: answered as a player does.
+    auto invitationBox = [] {
+        quorvel::PopUpUI* box = settledPopUp();
+        return box != nullptr && box->getOkAction() != nullptr && box->getOkAction()->getCommand() == "notify_invite_ok"
+                   ? box
+                   : nullptr;
+    };
+    for (int i = 0; i < 1800 && invitationBox() == nullptr; ++i) {
+        if (!answerBox()) frame();
+    }
+    ASSERT_NE(invitationBox(), nullptr) << "the invitation's box";
+    play->tapAt(PlaySession::viewPointOf(invitationBox()->getOkButton()));
+    ASSERT_TRUE(until([] { return quorvel::g_userData->legion().legionName == "Dawnwatch"; }, 600)) << "joined";
+    settle();
+    ASSERT_NO_FATAL_FAILURE(changeAccount(Change::kOtherAccount));
+    EXPECT_EQ(account, 1);
+    EXPECT_EQ(quorvel::g_userData->legion().legionName, firstArrival->legion) << "the other account's legion";
+    settle();
+    ASSERT_NO_FATAL_FAILURE(changeAccount(Change::kOtherRole));
+    settle();
+    ASSERT_NO_FATAL_FAILURE(loseTheLink());
+    EXPECT_EQ(sum.logins, 4);
+    EXPECT_TRUE(sum.stopped.empty()) << sum.stopped.begin()->first;
+    std::string all;
+    for (const std::string& c : sum.contradictions) all += "  " + c + "\n";
+    EXPECT_TRUE(sum.contradictions.empty()) << all;
+}
+
 TEST_F(LongSessionRunTest, APlayedSessionKeepsOneWorldAndAsksForNothingMissing) {
     ASSERT_TRUE(guardAgainstAQuit());
     auto watch = std::make_unique<QuitWatch>(lastAction, lastTap);
@@ -985,11 +1400,18 @@ TEST_F(LongSessionRunTest, APlayedSessionKeepsOneWorldAndAsksForNothingMissing) 
     constexpr int kLeastActions = 6;
     const int seed = envInt("QV_LONG_SESSION_SEED", 1);
     rng.seed(uint32_t(seed));
+    switches = envInt("QV_LONG_SESSION_SWITCH", 0) != 0;
+    drops = envInt("QV_LONG_SESSION_DROPS", 0) != 0;
     sg2d::SGSetLogLevel(sg2d::kSGLogInfo);
     log = std::make_unique<LogTap>();
     const auto start = Clock::now();
     [&] {
         ASSERT_NO_FATAL_FAILURE(login());
+        if (switches || drops) {
+            // As the later logins are looked at: the arrival's pushes in.
+            run(90);
+            firstArrival = asNow();
+        }
         readLog();
         while (Clock::now() - start < std::chrono::seconds(seconds) || sum.actions < kLeastActions) {
             ASSERT_TRUE(inWorld() || until([this] { return inWorld(); }, 1800)) << "the world left after " << lastAction;
@@ -1013,6 +1435,8 @@ TEST_F(LongSessionRunTest, APlayedSessionKeepsOneWorldAndAsksForNothingMissing) 
     for (const auto& [kind, n] : sum.kinds) std::printf(", %s %d", kind.c_str(), n);
     std::printf("\n  windows: %zu of %zu tried showed, %d buttons tapped, %d closed only by force\n",
                 sum.windowsShown.size(), sum.windowsTried.size(), sum.buttonsTapped, sum.forcedCloses);
+    std::printf("  logins %d, account changes %d, lost links %d, leftovers %d\n", sum.logins, sum.switches, sum.drops,
+                sum.leftovers);
     std::printf("  map changes %d, boxes answered %d, the leave question declined %d, snowballs thrown %d (%d scored)\n", sum.mapChanges, sum.answered,
                 sum.leaveDeclined, sum.snowballs, sum.snowballsScored);
     std::string none;

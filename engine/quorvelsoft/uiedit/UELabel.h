@@ -22,6 +22,12 @@ public:
     void drawAfterChildren() override;
     void readAttributes(UIEdit* reader, qv::XMLNode* element) override;
     bool isInternalChild(sg2d::SGNode* node) override;
+    // A window may clear the label to draw its own picture or text run in
+    // it: the text node goes with its children, and the label forgets it
+    // (its text reads empty, setting one does nothing).
+    void removeChild(sg2d::SGNode* child, bool cleanup) override;
+    void removeAllChildrenWithCleanup(bool cleanup) override;
+    using UEComponent::removeChild;
 
     virtual void alignText(int anchor);
     virtual void setText(const std::string& text);

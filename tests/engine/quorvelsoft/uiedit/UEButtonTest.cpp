@@ -141,6 +141,39 @@ TEST_F(UEButtonTest, LabelsTakeNoTouchesAndSwitchTheirOutline) {
     EXPECT_EQ(outlined->getLabel()->getPosition().y, 20);
 }
 
+// A window draws its own picture in a label by clearing it first; the label
+// is read and written after (the HUD's checks, a refresh): its text node
+// went with the children, so the label holds none.
+TEST_F(UEButtonTest, ALabelClearedOfItsChildrenForgetsItsTextNode) {
+    director->setLayoutTextMode(1);
+    auto* root = build(wrap(element("UELabel", "name=\"all\" width=\"60\" height=\"20\" text=\"Hi\"") +
+                            element("UELabel", "name=\"one\" width=\"60\" height=\"20\" text=\"Hi\"") +
+                            element("UELabel", "name=\"kept\" width=\"60\" height=\"20\" text=\"Hi\"")));
+    auto* all = child<qv_uiedit::UELabel>(root, "all");
+    auto* one = child<qv_uiedit::UELabel>(root, "one");
+    auto* kept = child<qv_uiedit::UELabel>(root, "kept");
+    ASSERT_TRUE(all && all->getLabel() && one && one->getLabel() && kept && kept->getLabel());
+    all->removeAllChildrenWithCleanup(true);
+    one->getLabel()->removeFromParent();
+    // Another child going leaves the text node alone.
+    sg2d::SGNode* picture = sg2d::SGNode::create();
+    kept->addChild(picture);
+    kept->removeChild(picture, true);
+    for (qv_uiedit::UELabel* cleared : {all, one}) {
+        EXPECT_EQ(cleared->getLabel(), nullptr);
+        EXPECT_EQ(cleared->getText(), "");
+        cleared->setText("Bye");
+        cleared->setTextColor(qv::QVColor4F{1, 0, 0, 1});
+        cleared->setBorderColor(qv::QVColor4F{0, 0, 1, 1});
+        cleared->alignText(4);
+        EXPECT_EQ(cleared->getText(), "");
+    }
+    ASSERT_NE(kept->getLabel(), nullptr);
+    kept->setText("Bye");
+    EXPECT_EQ(kept->getText(), "Bye");
+    frame();
+}
+
 TEST_F(UEButtonTest, CheckBoxFlipsWhenATouchBegins) {
     writePicture("on.png", 6, 6, 255, 0, 0);
     writePicture("off.png", 6, 6, 0, 255, 0);
