@@ -36,6 +36,17 @@ def extend(into, replies):
     return into
 
 
+def own_power(into, default):
+    """The hero's combat power as the world's answer to 0x3517 gives it (the
+    bag's equipment panel shows it), so that every window that weighs the
+    hero weighs the same one; `default` in a world without that answer."""
+    for action in into.get("0x3517", []):
+        for item in action.get("body", []):
+            if "u32" in item:
+                return item["u32"]
+    return default
+
+
 # The HUD's quick slots a skill or an item is put on.
 QUICK_SLOTS = 6
 

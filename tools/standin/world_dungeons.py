@@ -122,7 +122,7 @@ import copy
 import sys
 
 import world_base
-from world_base import extend, success
+from world_base import extend, own_power, success
 import world_map
 import world_skills
 
@@ -356,17 +356,6 @@ def challenge_goals():
     return body
 
 
-def own_power(into):
-    """The combat power the world's answer to 0x3517 counts (the bag's
-    equipment panel shows it), so that the dungeons weigh the same hero;
-    POWER in a world without that answer."""
-    for action in into.get("0x3517", []):
-        for item in action.get("body", []):
-            if "u32" in item:
-                return item["u32"]
-    return POWER
-
-
 def replies(power=POWER):
     lists = []
     for tab, dungeons, mode in ((0, NORMAL, 0), (1, THIRD, 2), (2, HERO, 1), (3, FOURTH, 0)):
@@ -402,7 +391,7 @@ UNIT_TYPES = ("0x9002", "0x9003", "0x900e", "0x9006")
 
 
 def merge(into, own_legion=True):
-    extend(into, replies(own_power(into)))
+    extend(into, replies(own_power(into, POWER)))
     # The world's one goods sample answers every other template.
     drops = [u32_hex(item) for item, _name, _quality, _icon in DROPS]
     for action in into.get("0x2b50", []):

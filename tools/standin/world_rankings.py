@@ -10,7 +10,9 @@ u32 rank, u32 role id, name, u8 profession, u8 nation, u32 first number,
 u32 second number; a reward tier u8 kind, u32 first rank, u32 last rank,
 u32 n items (u32 item, u32 count, u32 icon, u8 quality, name).
 
-  0xd054 battle power -> 0xd055: u32 figure, u32 own rank 2, u16 40 rows
+  0xd054 battle power -> 0xd055: u32 figure (the bag's power where the world
+                         answers 0x3517), u32 own rank 2, u16 40 rows, the
+                         own row with that figure
   0xd056 legions      -> first an error (flag 1, LEGIONS_BUSY), then
                          0xd057: u32 figure, u32 own rank, u16 30 rows; the
                          own rank and figure are Dawnwatch's row once the
@@ -28,12 +30,13 @@ u32 n items (u32 item, u32 count, u32 icon, u8 quality, name).
   0xd05b achievements -> 0xd05c: u32 figure, u32 own rank 2, u32 25 rows
 """
 
-from world_base import extend, success
+from world_base import extend, own_power, success
 import world_legion
 
-# The role the sample account plays (world_base.ROLES[0]).
-PLAYER = "Aster"
-NAMES = ["Corin", "Dalia", "Ember", "Fenn", "Gale", "Hollis", "Ivy", "Jory", "Kestrel", "Lark", "Marlo",
+# The role's own rows carry the name of the role playing, read from the
+# session when the answer goes out (another role must not find Aster there).
+PLAYER = {"state": "name"}
+NAMES = ["Corin", "Dalia", "Ember", "Fenn", "Gale", "Hollis", "Ivy", "Jory", "Kestrel", "Linnet", "Marlo",
          "Nessa", "Orrin", "Perrin", "Quill", "Rowan", "Sable", "Tamsin", "Ulric", "Vesper"]
 MOUNTS = ["Grey Wolf", "Storm Hawk", "Sand Lizard", "Moon Stag", "Ash Boar"]
 # The legion of the sample world (world_legion.py's) among them, by its one name.
@@ -56,15 +59,26 @@ BATTLE_TIERS = [
 ]
 
 
+def other_name(i):
+    return {"str": NAMES[i % len(NAMES)] + ("" if i < len(NAMES) else " %d" % (i // len(NAMES)))}
+
+
 def name_of(i, own_rank):
-    return PLAYER if i + 1 == own_rank else NAMES[i % len(NAMES)] + ("" if i < len(NAMES) else " %d" % (i // len(NAMES)))
+    """The body item of row i's name: the role's own on its own rank."""
+    return PLAYER if i + 1 == own_rank else other_name(i)
 
 
-def capable_rows(n):
+# The battle power between two rows of the power ranking.
+CAPABLE_STEP = 30
+
+
+def capable_rows(n, power):
+    """The power ranking's rows: the role's own at CAPABLE_OWN with its
+    power, the others above and below it in steps."""
     body = []
     for i in range(n):
-        body += [{"u8": i + 1}, {"str": name_of(i, CAPABLE_OWN)}, {"str": str(1 + i % 3)}, {"str": str(1 + i % 2)},
-                 {"u32": 52000 - 90 * i}]
+        body += [{"u8": i + 1}, name_of(i, CAPABLE_OWN), {"str": str(1 + i % 3)}, {"str": str(1 + i % 2)},
+                 {"u32": max(0, power + CAPABLE_STEP * (CAPABLE_OWN - 1 - i))}]
     return body
 
 
@@ -84,7 +98,7 @@ def own_legion(n):
     return 0, 0
 
 
-def legion_ranking(n):
+def legion_ranking(n, power):
     """Ranked once the role is in the legion; not ranked (0, 0) before. A
     legion the role founded has its one member's power, below every listed
     row: not ranked, with that power."""
@@ -95,22 +109,22 @@ def legion_ranking(n):
                     unless_state=world_legion.IN_ANY),
             success("0xd057", head(figure, rank, False, n) + rows, after_first=True,
                     if_state=world_legion.JOINED, unless_state=world_legion_npc.FOUNDED),
-            success("0xd057", head(FIGURES["capable"], 0, False, n) + rows, after_first=True,
+            success("0xd057", head(power, 0, False, n) + rows, after_first=True,
                     if_state=world_legion_npc.FOUNDED)]
 
 
 def mount_rows(n):
     body = []
     for i in range(n):
-        owner = PLAYER if i + 1 in MOUNT_OWN else NAMES[i % len(NAMES)]
-        body += [{"u8": i + 1}, {"str": MOUNTS[i % len(MOUNTS)]}, {"str": owner}, {"u32": 5200 - 40 * i}]
+        owner = PLAYER if i + 1 in MOUNT_OWN else {"str": NAMES[i % len(NAMES)]}
+        body += [{"u8": i + 1}, {"str": MOUNTS[i % len(MOUNTS)]}, owner, {"u32": 5200 - 40 * i}]
     return body
 
 
 def player_rows(n, own_rank, top):
     body = []
     for i in range(n):
-        body += [{"u32": i + 1}, {"u32": 2000 + i}, {"str": name_of(i, own_rank)}, {"u8": 1 + i % 3},
+        body += [{"u32": i + 1}, {"u32": 2000 + i}, name_of(i, own_rank), {"u8": 1 + i % 3},
                  {"u8": 1 + i % 2}, {"u32": top - 12 * i}, {"u32": max(0, 60 - i)}]
     return body
 
@@ -131,17 +145,19 @@ def tiers(all_tiers):
 def achievement_rows(n):
     body = []
     for i in range(n):
-        body += [{"u32": i + 1}, {"u32": 3000 + i}, {"str": name_of(i, ACHIEVEMENT_OWN)}, {"u32": 1 + i % 3},
+        body += [{"u32": i + 1}, {"u32": 3000 + i}, name_of(i, ACHIEVEMENT_OWN), {"u32": 1 + i % 3},
                  {"u32": 1 + i % 2}, {"u32": 480 - 5 * i}, {"u32": 40 - i}]
     return body
 
 
-def replies():
+def replies(power=FIGURES["capable"]):
+    """`power` the role's battle power: its own line and row in the power
+    ranking, and a legion it founded alone."""
     riding = [{"u32": FIGURES["riding"]}, {"u16": len(MOUNT_OWN)}] + [{"u32": r} for r in MOUNT_OWN]
     riding += [{"u16": 50}] + mount_rows(50)
     return {
-        "0xd054": [success("0xd055", head(FIGURES["capable"], CAPABLE_OWN, False, 40) + capable_rows(40))],
-        "0xd056": [success("0xd057", [{"str": LEGIONS_BUSY}], 1, on_first=True)] + legion_ranking(30),
+        "0xd054": [success("0xd055", head(power, CAPABLE_OWN, False, 40) + capable_rows(40, power))],
+        "0xd056": [success("0xd057", [{"str": LEGIONS_BUSY}], 1, on_first=True)] + legion_ranking(30, power),
         "0xd058": [success("0xd059", riding)],
         "0x5c29": [success("0xd05a", head(FIGURES["arena"], ARENA_OWN, True, 60)
                                  + player_rows(60, ARENA_OWN, 1900))],
@@ -158,4 +174,5 @@ def replies():
 
 
 def merge(into):
-    return extend(into, replies())
+    # The bag's power where the world counts one: the same hero everywhere.
+    return extend(into, replies(own_power(into, FIGURES["capable"])))

@@ -69,6 +69,8 @@ using namespace quorvel;
 namespace {
 
 constexpr uint32_t kAster = qvtest::kSampleRole;
+// The hero's power as the world counts it for the bag (world_inventory.POWER).
+constexpr uint32_t kBagPower = 2480;
 using qvtest::protocolString;
 using qvtest::lastOf;
 using qvtest::WorldClient;
@@ -660,6 +662,40 @@ TEST_F(WorldStateStandinTest, TheHallRankingNamesThePlayersRowAsTheEnteredRoleIn
         }
     }
     EXPECT_EQ(own, 1u);
+}
+
+// The leaderboard's own row is the role playing, whichever it is: its name
+// (on no other row) and the power the bag shows, the own line's too.
+TEST_F(WorldStateStandinTest, TheLeaderboardsOwnRowIsTheEnteredRolesWithTheBagsPower) {
+    ASSERT_NO_FATAL_FAILURE(start({"--inventory", "--bag", "--rankings"}));
+    const std::pair<uint32_t, const char*> roles[] = {{kAster, "Aster"}, {1002, "Lark"}};
+    for (const auto& [role, name] : roles) {
+        SCOPED_TRACE(name);
+        WorldClient player(server->port());
+        ASSERT_TRUE(player.ok());
+        player.enter("sample1", role);
+        player.send(0x3517, {}, role);
+        const std::vector<WorldFrame> powers = player.readUntil(0x3518);
+        ASSERT_FALSE(powers.empty());
+        nettest::PacketPtr pp = packetOf(powers.back());
+        const int32_t power = int32_t(pp->readInt());
+        player.send(0xd054, {}, role);
+        const std::vector<WorldFrame> frames = player.readUntil(0xd055);
+        ASSERT_FALSE(frames.empty());
+        ASSERT_EQ(frames.back().type, 0xd055);
+        EXPECT_EQ(countOf(frames, 0x3518), 0u) << "a second power came after the first";
+        nettest::PacketPtr p = packetOf(frames.back());
+        auto ranking = decodeReply<LBCapableResponse>(p.get(), LBCapableResponse::kTypeField);
+        ASSERT_NE(ranking, nullptr);
+        ASSERT_GT(ranking->ownRank, 0);
+        ASSERT_LE(size_t(ranking->ownRank), ranking->rows.size());
+        EXPECT_EQ(ranking->ownFigure, power);
+        EXPECT_EQ(int32_t(ranking->rows[ranking->ownRank - 1].figure), power);
+        for (size_t i = 0; i < ranking->rows.size(); ++i) {
+            EXPECT_EQ(ranking->rows[i].name == name, int(i) + 1 == ranking->ownRank) << "row " << i + 1;
+            if (i > 0) EXPECT_LE(ranking->rows[i].figure, ranking->rows[i - 1].figure) << "row " << i + 1;
+        }
+    }
 }
 
 TEST_F(WorldStateStandinTest, TheLegionsFundsAndPrestigeAreTheSameOnEveryPage) {
@@ -3386,8 +3422,8 @@ TEST_F(WorldStateStandinTest, EachAccountsWorldIsAsItsLastLoginLeftItAndAnotherA
         EXPECT_EQ(gold2, arrived - 500);
         EXPECT_EQ(legionOf(two), "Ashby");
         // The rankings know it: not among the listed rows, with its one
-        // member's power.
-        EXPECT_EQ(ownLegionLine(two), (std::pair<uint32_t, uint32_t>{48210, 0}));
+        // member's power (the bag's, the world's 0x3518).
+        EXPECT_EQ(ownLegionLine(two), (std::pair<uint32_t, uint32_t>{kBagPower, 0}));
     }
     {
         WorldClient one(server->port());
@@ -3406,7 +3442,7 @@ TEST_F(WorldStateStandinTest, EachAccountsWorldIsAsItsLastLoginLeftItAndAnotherA
         EXPECT_EQ(roleInfoLegion(arrival), std::to_string(0x0700000000005801ull) + " Ashby 0")
             << "the role information names the legion founded, the role its commander";
         EXPECT_EQ(legionOf(two), "Ashby") << "the legion founded at the last login";
-        EXPECT_EQ(ownLegionLine(two), (std::pair<uint32_t, uint32_t>{48210, 0}));
+        EXPECT_EQ(ownLegionLine(two), (std::pair<uint32_t, uint32_t>{kBagPower, 0}));
         const std::vector<WorldFrame> again = two.askAll(0x3800, found);
         ASSERT_NE(lastOf(again, 0x3801), nullptr);
         EXPECT_NE(lastOf(again, 0x3801)->flag, 0) << "founded already";

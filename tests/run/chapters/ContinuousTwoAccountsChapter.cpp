@@ -41,8 +41,8 @@ constexpr int kTwoWarden = 5006, kTwoBrisk = 5005;
 constexpr uint16_t kTwoInvitation = 0x38f7;
 // The arrival's pay at each login (the sample world's).
 constexpr int kTwoArrivalPay = 100;
-// A founded legion's one member's power: the role's battle power.
-constexpr const char* kTwoFoundedPower = "48210";
+// A founded legion's one member's power: the role's battle power, the bag's.
+constexpr const char* kTwoFoundedPower = "2480";
 
 struct TwoNumbers {
     int level = 0;
