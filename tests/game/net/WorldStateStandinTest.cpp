@@ -480,6 +480,74 @@ TEST_F(WorldStateStandinTest, AGemExchangeMovesTheBagsGemsAndTheTermsCountThem) 
     EXPECT_EQ(bagCount(client, 5001), rubies - 2);
 }
 
+// A conversion takes the rubies, the Gem dust (two a unit) and the gold (150
+// a unit) and puts the target in the bag; its terms count what is left, and
+// a conversion past the rubies is refused and changes nothing.
+TEST_F(WorldStateStandinTest, AGemConversionSpendsItsTermsAndTheTargetIsInTheBag) {
+    ASSERT_NO_FATAL_FAILURE(enterWorld({"--inventory", "--bag", "--enhance", "--gems"}));
+    const std::vector<uint8_t> ruby = {0x89, 0x13, 0, 0};  // 5001
+    const auto terms = [&] { return askReply<GemChangeInfoResponse>(client, 0x5f18, ruby, 0x5f19); };
+    const auto convert = [&](uint8_t count) {
+        return client.askAll(0x5f20, {0x89, 0x13, 0, 0, 0x8a, 0x13, 0, 0, count, 0, 0, 0});  // to a Topaz
+    };
+    const uint32_t rubies = bagCount(client, 5001), topazes = bagCount(client, 5002);
+    ASSERT_GE(rubies, 1u);
+    auto before = terms();
+    ASSERT_TRUE(before);
+    EXPECT_EQ(uint32_t(before->sourceGem->count), rubies);
+    const int dust = before->material->count;
+
+    const std::vector<WorldFrame> done = convert(1);
+    ASSERT_NE(lastOf(done, 0x5f21), nullptr);
+    EXPECT_EQ(lastOf(done, 0x5f21)->flag, 0);
+    EXPECT_EQ(moneyOf(lastOf(done, 0x350c)).delta, -150);
+    EXPECT_EQ(bagCount(client, 5001), rubies - 1);
+    EXPECT_EQ(bagCount(client, 5002), topazes + 1);
+    auto after = terms();
+    ASSERT_TRUE(after);
+    EXPECT_EQ(uint32_t(after->sourceGem->count), rubies - 1);
+    EXPECT_EQ(after->material->count, dust - 2);
+
+    const std::vector<WorldFrame> refused = convert(uint8_t(rubies));
+    ASSERT_NE(lastOf(refused, 0x5f21), nullptr);
+    EXPECT_NE(lastOf(refused, 0x5f21)->flag, 0);
+    EXPECT_EQ(countOf(refused, 0x350c) + countOf(refused, 0x2504), 0u);
+    EXPECT_EQ(bagCount(client, 5001), rubies - 1);
+}
+
+// A bag gem's composition takes three rubies, a Star dust and 200 gold a
+// unit for an Emerald; its terms then count the rubies and the dust left,
+// and a second one without the rubies is refused.
+TEST_F(WorldStateStandinTest, AGemCompositionTakesThreeRubiesForAnEmeraldInTheBag) {
+    ASSERT_NO_FATAL_FAILURE(enterWorld({"--inventory", "--bag", "--enhance", "--gems"}));
+    const std::vector<uint8_t> ruby = {0, 0x89, 0x13, 0, 0};  // a bag gem, 5001
+    const auto terms = [&] { return askReply<GemCompInfoResponse>(client, 0x5f00, ruby, 0x5f01); };
+    const auto compose = [&] { return client.askAll(0x5f02, {0, 0x89, 0x13, 0, 0, 1, 0}); };
+    const uint32_t rubies = bagCount(client, 5001), emeralds = bagCount(client, 5011);
+    ASSERT_EQ(rubies, 3u) << "the sample bag's rubies";
+    auto before = terms();
+    ASSERT_TRUE(before);
+    EXPECT_EQ(uint32_t(before->sourceGem->count), rubies);
+    const int dust = before->extraMaterial->count;
+
+    const std::vector<WorldFrame> done = compose();
+    ASSERT_NE(lastOf(done, 0x5f03), nullptr);
+    EXPECT_EQ(lastOf(done, 0x5f03)->flag, 0);
+    EXPECT_EQ(moneyOf(lastOf(done, 0x350c)).delta, -200);
+    EXPECT_EQ(bagCount(client, 5001), 0u);
+    EXPECT_EQ(bagCount(client, 5011), emeralds + 1);
+    auto after = terms();
+    ASSERT_TRUE(after);
+    EXPECT_EQ(after->sourceGem->count, 0);
+    EXPECT_EQ(after->extraMaterial->count, dust - 1);
+
+    const std::vector<WorldFrame> refused = compose();
+    ASSERT_NE(lastOf(refused, 0x5f03), nullptr);
+    EXPECT_NE(lastOf(refused, 0x5f03)->flag, 0);
+    EXPECT_EQ(countOf(refused, 0x350c) + countOf(refused, 0x2504), 0u);
+    EXPECT_EQ(bagCount(client, 5011), emeralds + 1);
+}
+
 // A foe marked by name joins the session's foe list once; a name the world
 // does not know is refused and the list stays.
 TEST_F(WorldStateStandinTest, AFoeMarkedByNameJoinsTheFoeList) {
