@@ -548,6 +548,61 @@ TEST_F(WorldStateStandinTest, AGemCompositionTakesThreeRubiesForAnEmeraldInTheBa
     EXPECT_EQ(bagCount(client, 5011), emeralds + 1);
 }
 
+// The update reward and the claimable recruiting reward are claimed once:
+// their items come into the bag, their windows then offer nothing to claim,
+// and a second claim (or a locked reward's) is refused with no goods.
+TEST_F(WorldStateStandinTest, ARewardClaimedFillsTheBagAndIsNotOfferedAgain) {
+    ASSERT_NO_FATAL_FAILURE(enterWorld({"--inventory", "--bag", "--rewards"}));
+    const auto update = [&] { return askReply<SlicedRewardInfo>(client, 0x5318, {}, 0x5319); };
+    auto first = update();
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->state, SlicedRewardInfo::kToDownload);
+    auto claimable = update();
+    ASSERT_TRUE(claimable);
+    ASSERT_EQ(claimable->state, SlicedRewardInfo::kClaimable);
+    const uint32_t chests = bagCount(client, 8104), pouches = bagCount(client, 8102);
+
+    std::vector<WorldFrame> done = client.askAll(0x531a);
+    ASSERT_NE(lastOf(done, 0x531b), nullptr);
+    EXPECT_EQ(lastOf(done, 0x531b)->flag, 0);
+    EXPECT_EQ(countOf(done, 0x2504), 3u) << "each item told";
+    EXPECT_EQ(bagCount(client, 8104), chests + 1);
+    EXPECT_EQ(bagCount(client, 8102), pouches + 20);
+    auto after = update();
+    ASSERT_TRUE(after);
+    EXPECT_NE(after->state, SlicedRewardInfo::kClaimable);
+    EXPECT_NE(after->state, SlicedRewardInfo::kToDownload);
+    done = client.askAll(0x531a);
+    ASSERT_NE(lastOf(done, 0x531b), nullptr);
+    EXPECT_NE(lastOf(done, 0x531b)->flag, 0);
+    EXPECT_EQ(countOf(done, 0x2504), 0u);
+    EXPECT_EQ(bagCount(client, 8104), chests + 1);
+
+    const auto recruits = [&] {
+        std::vector<int> states;
+        auto r = askReply<RecruitResponse>(client, 0x4c4a, {}, 0x4c4b);
+        if (r) {
+            for (const RecruitRewardEntry& e : r->entries) states.push_back(e.state);
+        }
+        return states;
+    };
+    const auto claim = [&](uint8_t id) { return client.askAll(0x4c4c, {id, 0, 0, 0}); };
+    EXPECT_EQ(recruits(), (std::vector<int>{0, 1, 2}));
+    const uint32_t gems = bagCount(client, 8105);
+    done = claim(2);
+    ASSERT_NE(lastOf(done, 0x4c4d), nullptr);
+    EXPECT_EQ(lastOf(done, 0x4c4d)->flag, 0);
+    EXPECT_EQ(bagCount(client, 8105), gems + 1);
+    EXPECT_EQ(recruits(), (std::vector<int>{0, 2, 2}));
+    for (uint8_t id : {2, 1, 3}) {
+        done = claim(id);
+        ASSERT_NE(lastOf(done, 0x4c4d), nullptr) << int(id);
+        EXPECT_NE(lastOf(done, 0x4c4d)->flag, 0) << int(id);
+        EXPECT_EQ(countOf(done, 0x2504), 0u) << int(id);
+    }
+    EXPECT_EQ(bagCount(client, 8105), gems + 1);
+}
+
 // A foe marked by name joins the session's foe list once; a name the world
 // does not know is refused and the list stays.
 TEST_F(WorldStateStandinTest, AFoeMarkedByNameJoinsTheFoeList) {
