@@ -76,27 +76,27 @@ def located(loc, number):
 def flag_items(actions):
     """The awakening bits on the named items of the bag answers in place:
     the lists themselves stay as the other worlds made them."""
+    for name in FLAGGED:
+        set_flags(actions, name, {"u32": AWAKENING})
+
+
+def set_flags(actions, name, flags):
+    """The named item's flags field in the bag answers in place."""
     for action in actions:
         body = action.get("body")
         if not isinstance(body, list):
             continue
         for i, part in enumerate(body):
             # name, kind, 0, quality, icon, u16, u16, u32, then the flags
-            if isinstance(part, dict) and part.get("str") in FLAGGED and i + 8 < len(body):
-                body[i + 8] = {"u32": AWAKENING}
+            if isinstance(part, dict) and part.get("str") == name and i + 8 < len(body):
+                body[i + 8] = dict(flags)
 
 
 def damage_marks(actions):
     """The refined pieces' flags in the bag and worn answers read the
     session (a damaged piece carries the damage bit until restored), so
     the enhancement frame opens on a damaged piece as damaged."""
-    for action in actions:
-        body = action.get("body")
-        if not isinstance(body, list):
-            continue
-        for i, part in enumerate(body):
-            if isinstance(part, dict) and part.get("str") == "Leather Vest" and i + 8 < len(body):
-                body[i + 8] = {"state": "module:world_enhance:flags:Leather Vest", "as": "u32"}
+    set_flags(actions, "Leather Vest", {"state": "module:world_enhance:flags:Leather Vest", "as": "u32"})
 
 
 def s(text):

@@ -347,36 +347,41 @@ def _refuse(state, reply_type, text):
     state.send(reply_type, game_server.encode_body([s(text)]), 1)
 
 
-def exchange(state, request, reply_type):
-    """The exchange of the request (u32 source, u32 target, u32 count) in
-    the session's bag and wallet; refused, nothing changes."""
+def _gem_request(state, request, reply_type, what):
+    """The source, the target and the count of an exchange or a conversion
+    (u32 source, u32 target, u32 count) and the target's entry; None (and
+    refused) when it asks for none of the Ruby's."""
     body = request[12:] if request is not None else b""
     if len(body) < 12:
-        _refuse(state, reply_type, "The exchange asks for a gem and a count.")
-        return
+        _refuse(state, reply_type, "The %s asks for a gem and a count." % what)
+        return None
     source, target, count = (int.from_bytes(body[i:i + 4], "little") for i in (0, 4, 8))
     wanted = next((t for t in TARGETS if t[0] == target), None)
     if source != RUBY[0] or wanted is None or count == 0:
-        _refuse(state, reply_type, "That gem does not exchange for that one.")
-        return
-    _trade(state, reply_type, source, count, wanted[:4] + (count,), EXCHANGE_GOLD * count)
+        _refuse(state, reply_type, "That gem does not %s that one." % ("exchange for" if what == "exchange" else
+                                                                       "convert into"))
+        return None
+    return source, count, wanted
+
+
+def exchange(state, request, reply_type):
+    """The exchange of the request in the session's bag and wallet; refused,
+    nothing changes."""
+    asked = _gem_request(state, request, reply_type, "exchange")
+    if asked is not None:
+        source, count, wanted = asked
+        _trade(state, reply_type, source, count, wanted[:4] + (count,), EXCHANGE_GOLD * count)
 
 
 def convert(state, request, reply_type):
-    """The conversion of the request (u32 source, u32 target, u32 count):
-    the rubies, the Gem dust (DUST_EACH a unit, of the session's store) and
-    the gold (CONVERT_GOLD a unit) spent, the target gems in the bag."""
-    body = request[12:] if request is not None else b""
-    if len(body) < 12:
-        _refuse(state, reply_type, "The conversion asks for a gem and a count.")
-        return
-    source, target, count = (int.from_bytes(body[i:i + 4], "little") for i in (0, 4, 8))
-    wanted = next((t for t in TARGETS if t[0] == target), None)
-    if source != RUBY[0] or wanted is None or count == 0:
-        _refuse(state, reply_type, "That gem does not convert into that one.")
-        return
-    _trade(state, reply_type, source, count, wanted[:4] + (count,), CONVERT_GOLD * count,
-           ("convert dust", DUST[4], DUST_EACH * count, "Not enough Gem dust for that."))
+    """The conversion of the request: the rubies, the Gem dust (DUST_EACH a
+    unit, of the session's store) and the gold (CONVERT_GOLD a unit) spent,
+    the target gems in the bag."""
+    asked = _gem_request(state, request, reply_type, "conversion")
+    if asked is not None:
+        source, count, wanted = asked
+        _trade(state, reply_type, source, count, wanted[:4] + (count,), CONVERT_GOLD * count,
+               ("convert dust", DUST[4], DUST_EACH * count, "Not enough Gem dust for that."))
 
 
 def compose(state, request, reply_type):

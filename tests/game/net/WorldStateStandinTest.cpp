@@ -443,16 +443,38 @@ TEST_F(WorldStateStandinTest, AnOpenedSocketTakesItsGoldAndADrillAndThePunchTerm
     EXPECT_EQ(still->owned, 1);
 }
 
+// The Ruby's template (5001) as the gem requests carry it.
+const std::vector<uint8_t> kRubyTemplate = {0x89, 0x13, 0, 0};
+
+// An exchange (0x5f2e) or a conversion (0x5f20) of that many rubies into Topazes.
+std::vector<WorldFrame> rubiesToTopazes(WorldClient& client, uint16_t type, uint8_t count) {
+    return client.askAll(type, {0x89, 0x13, 0, 0, 0x8a, 0x13, 0, 0, count, 0, 0, 0});
+}
+
+// A gem action's answer: done, with the gold it took (its money push).
+void expectPaid(const std::vector<WorldFrame>& frames, uint16_t reply, int32_t gold) {
+    ASSERT_NE(lastOf(frames, reply), nullptr);
+    EXPECT_EQ(lastOf(frames, reply)->flag, 0);
+    EXPECT_EQ(moneyOf(lastOf(frames, 0x350c)).delta, -gold);
+}
+
+// A gem action refused: no gold and no bag moved, the bag still holds
+// `held` of that template.
+void expectRefusedUnmoved(WorldClient& client, const std::vector<WorldFrame>& frames, uint16_t reply,
+                          uint32_t templateId, uint32_t held) {
+    ASSERT_NE(lastOf(frames, reply), nullptr);
+    EXPECT_NE(lastOf(frames, reply)->flag, 0);
+    EXPECT_EQ(countOf(frames, 0x350c) + countOf(frames, 0x2504), 0u);
+    EXPECT_EQ(bagCount(client, templateId), held);
+}
+
 // A gem exchange takes the rubies from the bag and the gold, 80 a unit,
 // and puts the target in it; the terms count the bag's rubies and topazes.
 // More than the bag holds is refused and changes nothing.
 TEST_F(WorldStateStandinTest, AGemExchangeMovesTheBagsGemsAndTheTermsCountThem) {
     ASSERT_NO_FATAL_FAILURE(enterWorld({"--inventory", "--bag", "--enhance", "--gems"}));
-    const std::vector<uint8_t> ruby = {0x89, 0x13, 0, 0};  // 5001
-    const auto terms = [&] { return askReply<GemExchangeInfoResponse>(client, 0x5f2c, ruby, 0x5f2d); };
-    const auto exchange = [&](uint8_t count) {
-        return client.askAll(0x5f2e, {0x89, 0x13, 0, 0, 0x8a, 0x13, 0, 0, count, 0, 0, 0});  // to a Topaz
-    };
+    const auto terms = [&] { return askReply<GemExchangeInfoResponse>(client, 0x5f2c, kRubyTemplate, 0x5f2d); };
+    const auto exchange = [&](uint8_t count) { return rubiesToTopazes(client, 0x5f2e, count); };
     const uint32_t rubies = bagCount(client, 5001), topazes = bagCount(client, 5002);
     ASSERT_GE(rubies, 2u);
     auto offered = terms();
@@ -462,10 +484,7 @@ TEST_F(WorldStateStandinTest, AGemExchangeMovesTheBagsGemsAndTheTermsCountThem) 
     EXPECT_EQ(offered->targets[0].templateId, 5002u);
     EXPECT_EQ(offered->targets[0].count, topazes);
 
-    const std::vector<WorldFrame> done = exchange(2);
-    ASSERT_NE(lastOf(done, 0x5f2f), nullptr);
-    EXPECT_EQ(lastOf(done, 0x5f2f)->flag, 0);
-    EXPECT_EQ(moneyOf(lastOf(done, 0x350c)).delta, -160);
+    ASSERT_NO_FATAL_FAILURE(expectPaid(exchange(2), 0x5f2f, 160));
     EXPECT_EQ(bagCount(client, 5001), rubies - 2);
     EXPECT_EQ(bagCount(client, 5002), topazes + 2);
     auto again = terms();
@@ -473,11 +492,7 @@ TEST_F(WorldStateStandinTest, AGemExchangeMovesTheBagsGemsAndTheTermsCountThem) 
     EXPECT_EQ(again->sourceGem.count, rubies - 2);
     EXPECT_EQ(again->targets[0].count, topazes + 2);
 
-    const std::vector<WorldFrame> refused = exchange(uint8_t(rubies));
-    ASSERT_NE(lastOf(refused, 0x5f2f), nullptr);
-    EXPECT_NE(lastOf(refused, 0x5f2f)->flag, 0);
-    EXPECT_EQ(countOf(refused, 0x350c) + countOf(refused, 0x2504), 0u);
-    EXPECT_EQ(bagCount(client, 5001), rubies - 2);
+    expectRefusedUnmoved(client, exchange(uint8_t(rubies)), 0x5f2f, 5001, rubies - 2);
 }
 
 // A conversion takes the rubies, the Gem dust (two a unit) and the gold (150
@@ -485,11 +500,8 @@ TEST_F(WorldStateStandinTest, AGemExchangeMovesTheBagsGemsAndTheTermsCountThem) 
 // a conversion past the rubies is refused and changes nothing.
 TEST_F(WorldStateStandinTest, AGemConversionSpendsItsTermsAndTheTargetIsInTheBag) {
     ASSERT_NO_FATAL_FAILURE(enterWorld({"--inventory", "--bag", "--enhance", "--gems"}));
-    const std::vector<uint8_t> ruby = {0x89, 0x13, 0, 0};  // 5001
-    const auto terms = [&] { return askReply<GemChangeInfoResponse>(client, 0x5f18, ruby, 0x5f19); };
-    const auto convert = [&](uint8_t count) {
-        return client.askAll(0x5f20, {0x89, 0x13, 0, 0, 0x8a, 0x13, 0, 0, count, 0, 0, 0});  // to a Topaz
-    };
+    const auto terms = [&] { return askReply<GemChangeInfoResponse>(client, 0x5f18, kRubyTemplate, 0x5f19); };
+    const auto convert = [&](uint8_t count) { return rubiesToTopazes(client, 0x5f20, count); };
     const uint32_t rubies = bagCount(client, 5001), topazes = bagCount(client, 5002);
     ASSERT_GE(rubies, 1u);
     auto before = terms();
@@ -497,10 +509,7 @@ TEST_F(WorldStateStandinTest, AGemConversionSpendsItsTermsAndTheTargetIsInTheBag
     EXPECT_EQ(uint32_t(before->sourceGem->count), rubies);
     const int dust = before->material->count;
 
-    const std::vector<WorldFrame> done = convert(1);
-    ASSERT_NE(lastOf(done, 0x5f21), nullptr);
-    EXPECT_EQ(lastOf(done, 0x5f21)->flag, 0);
-    EXPECT_EQ(moneyOf(lastOf(done, 0x350c)).delta, -150);
+    ASSERT_NO_FATAL_FAILURE(expectPaid(convert(1), 0x5f21, 150));
     EXPECT_EQ(bagCount(client, 5001), rubies - 1);
     EXPECT_EQ(bagCount(client, 5002), topazes + 1);
     auto after = terms();
@@ -508,11 +517,7 @@ TEST_F(WorldStateStandinTest, AGemConversionSpendsItsTermsAndTheTargetIsInTheBag
     EXPECT_EQ(uint32_t(after->sourceGem->count), rubies - 1);
     EXPECT_EQ(after->material->count, dust - 2);
 
-    const std::vector<WorldFrame> refused = convert(uint8_t(rubies));
-    ASSERT_NE(lastOf(refused, 0x5f21), nullptr);
-    EXPECT_NE(lastOf(refused, 0x5f21)->flag, 0);
-    EXPECT_EQ(countOf(refused, 0x350c) + countOf(refused, 0x2504), 0u);
-    EXPECT_EQ(bagCount(client, 5001), rubies - 1);
+    expectRefusedUnmoved(client, convert(uint8_t(rubies)), 0x5f21, 5001, rubies - 1);
 }
 
 // A bag gem's composition takes three rubies, a Star dust and 200 gold a
@@ -530,10 +535,7 @@ TEST_F(WorldStateStandinTest, AGemCompositionTakesThreeRubiesForAnEmeraldInTheBa
     EXPECT_EQ(uint32_t(before->sourceGem->count), rubies);
     const int dust = before->extraMaterial->count;
 
-    const std::vector<WorldFrame> done = compose();
-    ASSERT_NE(lastOf(done, 0x5f03), nullptr);
-    EXPECT_EQ(lastOf(done, 0x5f03)->flag, 0);
-    EXPECT_EQ(moneyOf(lastOf(done, 0x350c)).delta, -200);
+    ASSERT_NO_FATAL_FAILURE(expectPaid(compose(), 0x5f03, 200));
     EXPECT_EQ(bagCount(client, 5001), 0u);
     EXPECT_EQ(bagCount(client, 5011), emeralds + 1);
     auto after = terms();
@@ -541,11 +543,7 @@ TEST_F(WorldStateStandinTest, AGemCompositionTakesThreeRubiesForAnEmeraldInTheBa
     EXPECT_EQ(after->sourceGem->count, 0);
     EXPECT_EQ(after->extraMaterial->count, dust - 1);
 
-    const std::vector<WorldFrame> refused = compose();
-    ASSERT_NE(lastOf(refused, 0x5f03), nullptr);
-    EXPECT_NE(lastOf(refused, 0x5f03)->flag, 0);
-    EXPECT_EQ(countOf(refused, 0x350c) + countOf(refused, 0x2504), 0u);
-    EXPECT_EQ(bagCount(client, 5011), emeralds + 1);
+    expectRefusedUnmoved(client, compose(), 0x5f03, 5011, emeralds + 1);
 }
 
 // The update reward and the claimable recruiting reward are claimed once:
