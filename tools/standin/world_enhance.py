@@ -3,21 +3,31 @@
 Written from the wire layouts of the enhancement frame's pages. Each piece
 of equipment answers its own way (matched on the request's location, slot
 and unit id), so one world shows every road:
-  Iron Sword (worn, slot 1)    refine succeeds (result 1); 2 sockets open,
-                               a ruby in socket 1; awakening level 0
-  Leather Vest (worn, slot 3)  refine damages it (result 4); the restore
-                               query and the restore; no socket open
+  Iron Sword (worn, slot 1)    refine succeeds (result 1): a level up;
+                               2 sockets open, a ruby in socket 1;
+                               awakening level 0
+  Leather Vest (worn, slot 3)  refine damages it (result 4): a level down
+                               and damaged (flag 0x2 in its records) until
+                               restored; no socket open
   Ember Blade (bag, slot 2)    refine fails, unchanged (result 2); all four
                                sockets open; awakening level 2 along
                                direction 1, direction 3 refused
-  Plain Coat (bag, slot 6)     short of ore: the shortage query, then a
-                               refine that fails (result 3)
+  Plain Coat (bag, slot 6)     needs more ore than the session holds: the
+                               shortage query, then a refine with what is
+                               there that fails (result 3)
+Every refine is paid (REFINE_COST gold, its money push) and spends its Iron
+Ore and Ruby from one store for all pieces (module data, as the awakening's
+materials); too little gold, no ore at all, a damaged piece or the highest
+level is refused with why.
   0x2b40 materials   -> 0x2b41: level, materials, cost, message, the four
-                        attribute lists, experience, lucky stones
+                        attribute lists, experience, lucky stones, as the
+                        session has the piece and the store
   0x2b42 refine      -> 0x2b43: icon, quality, name, flags, level, note,
                         result, most lucky stones
-  0x2b44 / 0x2b46    -> 0x2b45 the restore's question / 0x2b47 its result
-  0x2b52 shortage    -> 0x2b53 the question
+  0x2b44 / 0x2b46    -> 0x2b45 the restore's question / 0x2b47 its result:
+                        RESTORE_COST gold paid, the damage gone; a piece
+                        not damaged or too little gold refused with why
+  0x2b52 shortage    -> 0x2b53 the question, with the ore lacking
   0x2b62 lucky stones-> 0x2b63: experience shown, its maximum, most usable
   0x5800 sockets     -> 0x5801: cost, owned, the gems set, the "jl" text;
                         the open sockets and the drills owned as the
@@ -66,14 +76,27 @@ def located(loc, number):
 def flag_items(actions):
     """The awakening bits on the named items of the bag answers in place:
     the lists themselves stay as the other worlds made them."""
+    for name in FLAGGED:
+        set_flags(actions, name, {"u32": AWAKENING})
+
+
+def set_flags(actions, name, flags):
+    """The named item's flags field in the bag answers in place."""
     for action in actions:
         body = action.get("body")
         if not isinstance(body, list):
             continue
         for i, part in enumerate(body):
             # name, kind, 0, quality, icon, u16, u16, u32, then the flags
-            if isinstance(part, dict) and part.get("str") in FLAGGED and i + 8 < len(body):
-                body[i + 8] = {"u32": AWAKENING}
+            if isinstance(part, dict) and part.get("str") == name and i + 8 < len(body):
+                body[i + 8] = dict(flags)
+
+
+def damage_marks(actions):
+    """The refined pieces' flags in the bag and worn answers read the
+    session (a damaged piece carries the damage bit until restored), so
+    the enhancement frame opens on a damaged piece as damaged."""
+    set_flags(actions, "Leather Vest", {"state": "module:world_enhance:flags:Leather Vest", "as": "u32"})
 
 
 def s(text):
@@ -101,12 +124,103 @@ ORE = (9001, 7002, 1, "Iron Ore")
 GEM = (9002, 3, 3, "Ruby")
 
 
-def materials_of(owned_ore):
-    return [ORE + (3, owned_ore), GEM + (1, 2)]
+def materials_of(ore_needed, ore, gem):
+    return [ORE + (ore_needed, ore), GEM + (GEM_NEEDED, gem)]
 
 
-def refine_result(icon, quality, name, level, code):
-    return [{"u16": icon}, {"u8": quality}, s(name), {"u32": 0}, {"u8": level}, s(""), {"u8": code}, {"u32": 2}]
+def refine_result(icon, quality, name, level, code, flags=0, note="", lucky_max=2):
+    """0x2b43's body; the refused form is the same up to the code, with the
+    reason as its note and no lucky stones."""
+    body = [{"u16": icon}, {"u8": quality}, s(name), {"u32": flags}, {"u8": level}, s(note), {"u8": code}]
+    return body if lucky_max is None else body + [{"u32": lucky_max}]
+
+
+# name: (level, ore needed, experience, icon, quality, refine result) as
+# the session starts them; the sockets and their gems are world_gems.py's.
+REFINING = {
+    "Iron Sword": (3, 3, 50, 1, 3, 1),
+    "Leather Vest": (1, 3, 180, 2, 1, 4),
+    "Ember Blade": (5, 3, 120, 1, 5, 2),
+    "Plain Coat": (0, 7, 0, 2, 2, 3),
+}
+SUCCEEDED, DAMAGED = 1, 4
+ORE_HELD, GEM_HELD, GEM_NEEDED = 5, 2, 1
+REFINE_COST, RESTORE_COST, MAX_REFINE = 400, 300, 10
+DAMAGED_FLAG = 0x2
+NO_GOLD_REFINE = "You have too little gold to refine."
+NO_ORE = "You have no Iron Ore to refine with."
+RESTORE_FIRST = "Restore this piece before refining it again."
+REFINE_AT_MAX = "This piece is refined as far as it goes."
+NOT_DAMAGED = "This piece is not damaged."
+NO_GOLD_RESTORE = "You have too little gold for the restore."
+NOT_REFINED = "That piece cannot be refined."
+
+
+def _piece(body, with_byte):
+    """The piece a refining request names by its location and slot (u8
+    location, [u8 1,] u16 slot, its unit id)."""
+    at_slot = 2 if with_byte else 1
+    if len(body) < at_slot + 2:
+        return None
+    loc, slot = body[0], int.from_bytes(body[at_slot:at_slot + 2], "little")
+    return next((p[0] for p in PIECES if p[1] == loc and p[2] == slot), None)
+
+
+def _refining(state, name):
+    """The session's refining of the named piece (level, damage, the levels
+    gained here) and the one store of ore and rubies; the caller holds the
+    lock."""
+    data = state.modules.setdefault("world_enhance", {})
+    held = data.setdefault("held", {"dust": DUST_HELD, "spirit": SPIRIT_HELD})
+    held.setdefault("ore", ORE_HELD)
+    held.setdefault("gem", GEM_HELD)
+    start = REFINING[name]
+    piece = data.setdefault("refine", {}).setdefault(name, {"level": start[0], "damaged": False, "gained": 0})
+    return piece, held
+
+
+def _refining_body(name, piece, held):
+    needed, exp = REFINING[name][1], REFINING[name][2]
+    g = piece["gained"]
+    # Each level gained here shows a step stronger.
+    now, after = [("Attack", 40 + 6 * g), ("Defence", 12 + g)], [("Attack", 46 + 6 * g), ("Defence", 13 + g)]
+    percents = ([("Critical", 500 + 150 * g)], [("Critical", 650 + 150 * g)])
+    return refining(piece["level"], materials_of(needed, held["ore"], held["gem"]), REFINE_COST, now, after,
+                    percents, exp, 200, 3, 2)
+
+
+def _refine(state, name):
+    """One refine of the named piece, paid and spent as its result says;
+    (reply body, flag, gold paid)."""
+    piece, held = _refining(state, name)
+    _level, needed, _exp, icon, quality, code = REFINING[name]
+    flags = DAMAGED_FLAG if piece["damaged"] else 0
+    why = None
+    if piece["damaged"]:
+        why = RESTORE_FIRST
+    elif piece["level"] >= MAX_REFINE:
+        why = REFINE_AT_MAX
+    elif state.wallet.get("gold", 0) < REFINE_COST:
+        why = NO_GOLD_REFINE
+    elif held["ore"] == 0:
+        why = NO_ORE
+    if why is not None:
+        return refine_result(icon, quality, name, piece["level"], 0, flags, why, None), 1, 0
+    short = held["ore"] < needed or held["gem"] < GEM_NEEDED
+    state.pay("gold", REFINE_COST)
+    # Short of the materials, the refine takes what there is and fails.
+    held["ore"] -= min(needed, held["ore"])
+    held["gem"] -= min(GEM_NEEDED, held["gem"])
+    if short:
+        code = 3
+    elif code == SUCCEEDED:
+        piece["level"] += 1
+        piece["gained"] += 1
+    elif code == DAMAGED:
+        piece["level"] = max(0, piece["level"] - 1)
+        piece["damaged"] = True
+        flags = DAMAGED_FLAG
+    return refine_result(icon, quality, name, piece["level"], code, flags), 0, REFINE_COST
 
 
 def sockets(level, key):
@@ -208,6 +322,47 @@ def _wake_body(entry, wake):
                      wake["gained"])
 
 
+def refine_run(state, action, request, reply_type):
+    """The refining page's requests: "refine_state" (0x2b40), "refine"
+    (0x2b42), "shortage" (0x2b52), "restore_query" (0x2b44) and "restore"
+    (0x2b46), each answered from the session's piece and store."""
+    import game_server
+    what = action.get("what")
+    body = request[12:] if request is not None else b""
+    name = _piece(body, what in ("refine", "restore"))
+    if name is None:
+        state.send(reply_type, game_server.encode_string(NOT_REFINED), 1)
+        return
+    paid, flag = 0, 0
+    with state.lock:
+        piece, held = _refining(state, name)
+        if what == "refine_state":
+            fields = _refining_body(name, piece, held)
+        elif what == "refine":
+            fields, flag, paid = _refine(state, name)
+        elif what == "shortage":
+            lacking = max(0, REFINING[name][1] - held["ore"])
+            fields = [s("You lack %d Iron Ore. Refine with what you have?" % lacking if lacking
+                        else "Refine with the materials you have?")]
+        elif what == "restore_query":
+            if piece["damaged"]:
+                fields = [s("Restore the damaged %s for %d gold?" % (name.split()[-1].lower(), RESTORE_COST))]
+            else:
+                fields, flag = [s(NOT_DAMAGED)], 1
+        else:
+            if not piece["damaged"]:
+                fields, flag = [s(NOT_DAMAGED), {"u32": 0}], 1
+            elif not state.pay("gold", RESTORE_COST):
+                fields, flag = [s(NO_GOLD_RESTORE), {"u32": DAMAGED_FLAG}], 1
+            else:
+                piece["damaged"] = False
+                paid = RESTORE_COST
+                fields = [s("The %s is whole again." % name.split()[-1].lower()), {"u32": 0}]
+    state.send(reply_type, game_server.encode_body(fields, request, state), flag)
+    if paid:
+        state.money_push("gold", -paid)
+
+
 def run(state, action, request, reply_type):
     """"wake_state": the asked piece's awakening (u8 location, its id);
     "wake": one awakening along the asked direction (then u8 1 to 4; 0 for
@@ -215,6 +370,9 @@ def run(state, action, request, reply_type):
     along it, and its new state (0x7702) after the answer; refused with
     why."""
     import game_server
+    if action.get("what") in ("refine_state", "refine", "shortage", "restore_query", "restore"):
+        refine_run(state, action, request, reply_type)
+        return
     body = request[12:] if request is not None else b""
     key = body[:9].hex()
     with state.lock:
@@ -264,6 +422,12 @@ def items(state, what):
 
 
 def value(state, name):
+    """"flags:<piece>": the piece's flags as the session has it (damaged
+    or not), for the bag and worn answers."""
+    if name.startswith("flags:") and name[6:] in REFINING:
+        with state.lock:
+            piece, _held = _refining(state, name[6:])
+            return DAMAGED_FLAG if piece["damaged"] else 0
     raise ValueError("the enhancement holds no value %r" % name)
 
 
@@ -272,30 +436,17 @@ def _enhance(what, reply):
 
 
 def replies():
-    now, after = [("Attack", 40), ("Defence", 12)], [("Attack", 46), ("Defence", 13)]
-    percents = ([("Critical", 500)], [("Critical", 650)])
-    # name: (level, owned ore, experience, refine result as (icon, quality,
-    # level, code)); the sockets and their gems are world_gems.py's
-    plans = {
-        "Iron Sword": (3, 5, 50, (1, 3, 4, 1)),
-        "Leather Vest": (1, 5, 180, (2, 1, 0, 4)),
-        "Ember Blade": (5, 5, 120, (1, 5, 5, 2)),
-        "Plain Coat": (0, 1, 0, (2, 2, 0, 3)),
-    }
-    out = {"0x2b40": [], "0x2b42": [], "0x5800": [], "0x7701": []}
+    out = {"0x5800": []}
     for name, loc, slot, number in PIECES:
-        level, ore, exp, (icon, quality, after_level, code) = plans[name]
-        body = refining(level, materials_of(ore), 1200, now, after, percents, exp, 200, 3, 2)
-        out["0x2b40"].append(success("0x2b41", body, if_body=at(loc, slot)))
-        out["0x2b42"].append(success("0x2b43", refine_result(icon, quality, name, after_level, code),
-                                    if_body="%02x01%s" % (loc, slot.to_bytes(2, "little").hex())))
-        out["0x5800"].append(success("0x5801", sockets(level, located(loc, number)),
+        out["0x5800"].append(success("0x5801", sockets(REFINING[name][0], located(loc, number)),
                                      if_body=located(loc, number)))
     out["0x7701"] = [_enhance("wake_state", "0x7702")]
     out.update({
-        "0x2b44": [success("0x2b45", [s("Restore the damaged vest for 300 gold?")])],
-        "0x2b46": [success("0x2b47", [s("The vest is whole again."), {"u32": 0}])],
-        "0x2b52": [success("0x2b53", [s("You lack 2 Iron Ore. Refine with what you have?")])],
+        "0x2b40": [_enhance("refine_state", "0x2b41")],
+        "0x2b42": [_enhance("refine", "0x2b43")],
+        "0x2b44": [_enhance("restore_query", "0x2b45")],
+        "0x2b46": [_enhance("restore", "0x2b47")],
+        "0x2b52": [_enhance("shortage", "0x2b53")],
         "0x2b62": [success("0x2b63", [{"u32": 150}, {"u32": 200}, {"u32": 1}])],
         "0x7703": [_enhance("wake", "0x7704")],
     })
@@ -305,4 +456,5 @@ def replies():
 def merge(into):
     for request in ("0x2800", "0x2500"):
         flag_items(into.get(request, []))
+        damage_marks(into.get(request, []))
     return extend(into, replies())

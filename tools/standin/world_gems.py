@@ -27,7 +27,12 @@ The bag's Ruby also converts and exchanges (its flags carry both bits):
   0x5f18 conversion terms -> 0x5f19: the Ruby, u32 gold a unit, the
                              material (Gem dust), u32 dust a unit, u8 waived,
                              u8 n, n x (choice record, product record)
-  0x5f20 convert          -> 0x5f21 (no body)
+  0x5f20 convert          -> 0x5f21 (no body): u32 source, u32 target, u32
+                             count; that many rubies from the bag, DUST_EACH
+                             Gem dust a unit from the session's store and
+                             CONVERT_GOLD a unit (0x350c) for the target on
+                             its stack or in a free cell (0x2504); short of
+                             any or no cell, flag 1 and why
   0x5f2c exchange terms   -> 0x5f2d: brief Ruby, u16 n, n x brief gem, u32
                              gold a unit (brief: u32 template, string name,
                              u16 count: what the session's bag holds of it,
@@ -46,7 +51,11 @@ Plain Coat composes with one of two materials:
                         material record, u16 each, u32 gold each, result
                         record (a bag gem by template: u8 0, u32 template;
                         a socket gem: u8 1, u8 location, id, u8 socket)
-  0x5f02 compose     -> 0x5f03 (no body)
+  0x5f02 compose     -> 0x5f03 (no body): a bag gem's (mode 0): three
+                        rubies a unit from the bag, a Star dust of the
+                        session's and 200 gold a unit for as many Emeralds
+                        (0x2504, 0x350c); the terms read the bag and the
+                        dust; short of any, flag 1 and why
   0x2509 Plain Coat  -> 0x250a: its detail as a compose recipe (kind 7)
                         listing the Ember Blade (in the bag, gems to free
                         for 500 gold) and the worn Leather Vest (asks to
@@ -244,8 +253,13 @@ def le32(value):
 
 
 def terms(owned):
-    return ([{"u16": 20}] + item(RUBY_ID, 43, "Ruby", 3, 3, owned) + [{"u16": 3}] +
-            item(DUST_ID, 91, "Star dust", 5, DUST_ID, 4) + [{"u16": 1}, {"u32": 200}] +
+    """The composition's terms; the bag gem's (owned None) with the Ruby and
+    the Star dust the session holds."""
+    ruby, dust = item(RUBY_ID, 43, "Ruby", 3, 3, owned or 0), item(DUST_ID, 91, "Star dust", 5, DUST_ID, 4)
+    if owned is None:
+        ruby[2] = {"state": "module:world_gems:held:%d" % RUBY_ID, "as": "u16"}
+        dust[2] = {"state": "module:world_gems:compose dust", "as": "u16"}
+    return ([{"u16": 20}] + ruby + [{"u16": 3}] + dust + [{"u16": 1}, {"u32": 200}] +
             item(EMERALD_ID, 92, "Emerald", 3, EMERALD_ID, 0))
 
 
@@ -297,6 +311,10 @@ def brief(template, name, icon, quality, count):
 
 MODULE = "world_gems"
 EXCHANGE_GOLD = 80
+# The conversion's and the composition's terms a unit (as 0x5f19 and
+# 0x5f01 state them) and the Star dust held at the start.
+CONVERT_GOLD, DUST_EACH = 150, 2
+COMPOSE_GOLD, RUBIES_EACH, STAR_DUST = 200, 3, 4
 # 0x2504's operations: a record put in its cell, one taken out, a stack's
 # new count.
 PUT, TAKEN, RECOUNTED = 0, 1, 2
@@ -317,6 +335,10 @@ def value(state, name):
             return _opened(state, name[7:])
         if name == "drills":
             return _drills(state)
+        if name == "convert dust":
+            return _store(state, name, DUST[4])
+        if name == "compose dust":
+            return _store(state, name, STAR_DUST)
     raise ValueError("the gems hold no value %r" % name)
 
 
@@ -325,29 +347,87 @@ def _refuse(state, reply_type, text):
     state.send(reply_type, game_server.encode_body([s(text)]), 1)
 
 
-def exchange(state, request, reply_type):
-    """The exchange of the request (u32 source, u32 target, u32 count) in
-    the session's bag and wallet; refused, nothing changes."""
-    import world_inventory
+def _gem_request(state, request, reply_type, what):
+    """The source, the target and the count of an exchange or a conversion
+    (u32 source, u32 target, u32 count) and the target's entry; None (and
+    refused) when it asks for none of the Ruby's."""
     body = request[12:] if request is not None else b""
     if len(body) < 12:
-        _refuse(state, reply_type, "The exchange asks for a gem and a count.")
-        return
+        _refuse(state, reply_type, "The %s asks for a gem and a count." % what)
+        return None
     source, target, count = (int.from_bytes(body[i:i + 4], "little") for i in (0, 4, 8))
     wanted = next((t for t in TARGETS if t[0] == target), None)
     if source != RUBY[0] or wanted is None or count == 0:
-        _refuse(state, reply_type, "That gem does not exchange for that one.")
+        _refuse(state, reply_type, "That gem does not %s that one." % ("exchange for" if what == "exchange" else
+                                                                       "convert into"))
+        return None
+    return source, count, wanted
+
+
+def exchange(state, request, reply_type):
+    """The exchange of the request in the session's bag and wallet; refused,
+    nothing changes."""
+    asked = _gem_request(state, request, reply_type, "exchange")
+    if asked is not None:
+        source, count, wanted = asked
+        _trade(state, reply_type, source, count, wanted[:4] + (count,), EXCHANGE_GOLD * count)
+
+
+def convert(state, request, reply_type):
+    """The conversion of the request: the rubies, the Gem dust (DUST_EACH a
+    unit, of the session's store) and the gold (CONVERT_GOLD a unit) spent,
+    the target gems in the bag."""
+    asked = _gem_request(state, request, reply_type, "conversion")
+    if asked is not None:
+        source, count, wanted = asked
+        _trade(state, reply_type, source, count, wanted[:4] + (count,), CONVERT_GOLD * count,
+               ("convert dust", DUST[4], DUST_EACH * count, "Not enough Gem dust for that."))
+
+
+def compose(state, request, reply_type):
+    """A bag gem's composition (u8 mode 0, u32 template, u16 count): three
+    rubies, one Star dust (the session's store) and COMPOSE_GOLD a unit
+    spent, as many Emeralds in the bag. A socket gem's (mode 1) changes
+    nothing here."""
+    body = request[12:] if request is not None else b""
+    if len(body) >= 1 and body[0] == 1:
+        state.send(reply_type, b"")
         return
-    price = EXCHANGE_GOLD * count
+    if len(body) < 7:
+        _refuse(state, reply_type, "The composition asks for a gem and a count.")
+        return
+    template, count = int.from_bytes(body[1:5], "little"), int.from_bytes(body[5:7], "little")
+    if template != RUBY_ID or count == 0:
+        _refuse(state, reply_type, "That gem does not compose.")
+        return
+    _trade(state, reply_type, template, RUBIES_EACH * count, (EMERALD_ID, "Emerald", EMERALD_ID, 3, count),
+           COMPOSE_GOLD * count, ("compose dust", STAR_DUST, count, "Not enough Star dust for that."))
+
+
+def _store(state, name, start):
+    """A material the session holds outside the bag (the dusts), by name."""
+    return state.modules.setdefault(MODULE, {}).setdefault("stores", {}).setdefault(name, start)
+
+
+def _trade(state, reply_type, source, spent, gained, price, material=None):
+    """`spent` gems of `source` from the bag's stacks, the price in gold and
+    the material ((store, its start, how much, the refusal)) for `gained`
+    ((template, name, icon, quality, count)) onto its stack or into a free
+    cell; short of any or without a cell, refused and nothing changes."""
+    import world_inventory
+    target, count = gained[0], gained[4]
     with state.lock:
-        enough = _held(state, source) >= count
+        enough = _held(state, source) >= spent
+        lacking = material is not None and _store(state, material[0], material[1]) < material[2]
         stack = next((r for r in state.bag if r[1].get("u32") == target), None)
         cell = state.free_cell(state.bag, 1) if stack is None else None
         fits = stack is not None or cell is not None
-        paid = enough and fits and state.pay("gold", price)
+        paid = enough and not lacking and fits and state.pay("gold", price)
         changed, gone = [], []
         if paid:
-            left = count
+            if material is not None:
+                state.modules[MODULE]["stores"][material[0]] -= material[2]
+            left = spent
             for r in sorted((r for r in state.bag if r[1].get("u32") == source), key=lambda r: r[0]["u16"]):
                 took = min(left, r[RECORD_COUNT]["u16"])
                 left -= took
@@ -361,13 +441,14 @@ def exchange(state, request, reply_type):
                 changed.append(stack)
                 came = None
             else:
-                template, name, icon, quality, _count = wanted
+                template, name, icon, quality, _count = gained
                 came = world_inventory.item((cell, template, state.next_number, count, name, 3, quality, icon))
                 state.next_number += 1
                 state.bag.append(came)
     if not paid:
         _refuse(state, reply_type, "Not enough rubies for that." if not enough else
-                "The bag is full." if not fits else "Not enough gold: %d a unit." % EXCHANGE_GOLD)
+                material[3] if lacking else "The bag is full." if not fits else
+                "Not enough gold: %d for that." % price)
         return
     state.send(reply_type, b"")
     state.money_push("gold", -price)
@@ -384,6 +465,10 @@ def run(state, action, request, reply_type):
     set."""
     if action.get("what") == "exchange":
         exchange(state, request, reply_type)
+    elif action.get("what") == "convert":
+        convert(state, request, reply_type)
+    elif action.get("what") == "compose":
+        compose(state, request, reply_type)
     elif action.get("what") == "inlay":
         inlay(state, request, reply_type)
     elif action.get("what") == "open":
@@ -399,9 +484,12 @@ def held_brief(template, name, icon, quality):
     return record
 
 
-def change_replies(held=3):
-    ruby = RUBY + (held,)
-    terms = record(*ruby) + [{"u32": 150}] + record(*DUST) + [{"u32": 2}, {"u8": 0}, {"u8": len(TARGETS)}]
+def change_replies():
+    # The Ruby and the Gem dust as the session holds them.
+    ruby, dust = record(*RUBY, 0), record(*DUST)
+    ruby[2] = {"state": "module:%s:held:%d" % (MODULE, RUBY[0]), "as": "u16"}
+    dust[2] = {"state": "module:%s:convert dust" % MODULE, "as": "u16"}
+    terms = ruby + [{"u32": CONVERT_GOLD}] + dust + [{"u32": DUST_EACH}, {"u8": 0}, {"u8": len(TARGETS)}]
     for t in TARGETS:
         terms += record(*t) + record(*t[:4], 1)
     # Each gem's count is the session's bag's, as the bag shows it.
@@ -414,7 +502,7 @@ def change_replies(held=3):
     exchange_detail = [success("0x5f31", world_items.detail(name, 3, quality, icon=icon),
                                       if_body=template.to_bytes(4, "little").hex() + "01")
                        for template, name, icon, quality, _count in TARGETS]
-    return {"0x5f18": [success("0x5f19", terms)], "0x5f20": [success("0x5f21", [])],
+    return {"0x5f18": [success("0x5f19", terms)], "0x5f20": [{"do": "world", "op": "module", "module": MODULE, "what": "convert", "reply": "0x5f21"}],
             "0x5f2c": [success("0x5f2d", offer + [{"u32": EXCHANGE_GOLD}])],
             "0x5f2e": [{"do": "world", "op": "module", "module": MODULE, "what": "exchange", "reply": "0x5f2f"}],
             "0x5f22": detail, "0x5f30": exchange_detail}
@@ -437,9 +525,9 @@ def compose_replies(into):
         if "if_body" not in action:
             action["unless_body"] = coat  # the coat's own detail comes below
     out = {
-        "0x5f00": [success("0x5f01", terms(3), if_body="00" + le32(RUBY_ID)),
+        "0x5f00": [success("0x5f01", terms(None), if_body="00" + le32(RUBY_ID)),
                    success("0x5f01", terms(1), if_body="01")],
-        "0x5f02": [success("0x5f03", [])],
+        "0x5f02": [{"do": "world", "op": "module", "module": MODULE, "what": "compose", "reply": "0x5f03"}],
         "0x2509": [success("0x250a", coat_recipe(worn_icons(into)), if_body=coat)],
         "0x5f0a": [gem_free(number, cost) for number, _name, _icon, _quality, _confirm, cost, _at in MATERIALS],
         # The coat composed with the bag's blade: both go, the Guard Coat

@@ -27,8 +27,8 @@ skill id, u16 icon, u16 level, u16 max level.
 The card's detail (0x6603, world_pets.py) lists the card's first four
 slots, an empty one giving its place to the candidate (unlearned), and
 the card's own description (DESCRIPTIONS).
-  0x6634 magic array    -> 0x6635: u8 1, the main card (Moss), u16 1, the
-                           assist (Gale in slot 3), u16 2 and the two skills
+  0x6634 magic array    -> 0x6635: u8 1, the main card (Moss), the
+                           session's assists (at first Gale in slot 3), u16 2 and the two skills
                            of ARRAY_SKILLS, u16 3 and ARRAY_TEXTS (one empty)
   0x6636 magic skills   -> 0x6637: u16 count, each skill of MAGIC_SKILLS and
                            its text (markup)
@@ -36,7 +36,13 @@ the card's own description (DESCRIPTIONS).
                            u16 extra, description, condition text
   0x663f assist list    -> 0x6640: u16 count, the cards of CANDIDATES the
                            session still holds
-  0x6638 add an assist  -> 0x6639 (empty)
+  0x6638 add an assist  -> 0x6639 (empty): u32 place 1 to 4, u64 a held
+                           card (not the main one, not assisting already)
+                           assists there, one there before leaves; the
+                           array (0x6635) and the card's place then show it;
+                           refused with why
+  0x663a leave array    -> 0x663b (empty): u32 place: its card leaves the
+                           array; an empty place refused
 """
 
 import struct
@@ -130,15 +136,10 @@ def magic_detail_body(skill_id):
             {"str": condition}]
 
 
-def assist():
-    gale = list(world_pets.card_named("Gale"))
-    gale[15] = ASSIST_SLOT
-    return tuple(gale)
-
-
 def array_body():
-    out = [{"u8": 1}] + world_pets.card_body(world_pets.card_named("Moss")) + [{"u16": 1}]
-    out += world_pets.card_body(assist())
+    out = [{"u8": 1}] + world_pets.card_body(world_pets.card_named("Moss"))
+    # The assists as the session has them.
+    out += [{"state_items": "module:world_pet_skills:assists"}]
     out += [{"u16": len(ARRAY_SKILLS)}]
     for s in ARRAY_SKILLS:
         out += magic(*s)
@@ -206,7 +207,70 @@ def detail_skills(state, card_id):
 def items(state, what):
     if what.startswith("detail:"):
         return detail_skills(state, int(what[7:]))
+    if what == "assists":
+        with state.lock:
+            placed = sorted(_assists(state).items())
+            out = [{"u16": len(placed)}]
+            for slot, card_id in placed:
+                card = list(_card(state, card_id))
+                card[SLOT] = int(slot)
+                out += world_pets.card_body(tuple(card))
+            return out
     raise ValueError("the pet skills hold no list %r" % what)
+
+
+# The card's assist place among its fields (world_pets.card_body's slot).
+SLOT = 15
+ASSIST_PLACES = range(1, 5)
+NO_PLACE = "There is no such assist place."
+MAIN_CARD = "The main card cannot assist as well."
+ASSISTS_ALREADY = "That card assists already."
+NONE_THERE = "No card assists there."
+
+
+def _assists(state):
+    """The array's assists (place -> card id) as the session has them; the
+    caller holds the lock."""
+    return _skills(state).setdefault("assists", {str(ASSIST_SLOT): world_pets.card_named("Gale")[0]})
+
+
+def _mark_slot(state, card_id, slot):
+    # The held card carries its place too, so the hub and its detail agree.
+    for c in state.pets:
+        if c[0] == card_id:
+            c[SLOT] = slot
+
+
+def _array(state, what, body, reply_type):
+    """"assist" (u32 place, u64 card): the held card assists at that place
+    (one there before leaves it); "leave" (u32 place): the card there leaves
+    the array; refused with why."""
+    if len(body) < (12 if what == "assist" else 4):
+        return _refuse(state, reply_type, "The request was damaged.")
+    slot = struct.unpack_from("<I", body, 0)[0]
+    with state.lock:
+        assists = _assists(state)
+        if what == "leave":
+            card_id = assists.pop(str(slot), None)
+            if card_id is None:
+                return _refuse(state, reply_type, NONE_THERE)
+            _mark_slot(state, card_id, 0)
+        else:
+            card_id = struct.unpack_from("<Q", body, 4)[0]
+            if slot not in ASSIST_PLACES:
+                return _refuse(state, reply_type, NO_PLACE)
+            if not any(c[0] == card_id for c in state.pets):
+                return _refuse(state, reply_type, world_pets.NOT_HELD)
+            if card_id == world_pets.card_named("Moss")[0]:
+                return _refuse(state, reply_type, MAIN_CARD)
+            if card_id in assists.values():
+                return _refuse(state, reply_type, ASSISTS_ALREADY)
+            before = assists.get(str(slot))
+            if before is not None:
+                _mark_slot(state, before, 0)
+            assists[str(slot)] = card_id
+            _mark_slot(state, card_id, slot)
+    _send(state, reply_type, [])
 
 
 def value(state, name):
@@ -227,6 +291,8 @@ def run(state, action, request, reply_type):
     """The card skills' operations ("what"): skills, learn, reroll,
     candidate; each request begins with the card's u64 id."""
     body = request[12:] if request is not None else b""
+    if action.get("what") in ("assist", "leave"):
+        return _array(state, action["what"], body, reply_type)
     if len(body) < 8:
         return _refuse(state, reply_type, "The request was damaged.")
     card_id = struct.unpack_from("<Q", body, 0)[0]
@@ -312,7 +378,8 @@ def replies():
         "0x663c": magic_details,
         # The candidates the session still holds (a sold or spent card is none).
         "0x663f": [success("0x6640", [{"state_items": "module:world_pets:held:" + ",".join(CANDIDATES)}])],
-        "0x6638": [success("0x6639", [])],
+        "0x6638": [skill_action("assist", "0x6639")],
+        "0x663a": [skill_action("leave", "0x663b")],
     }
 
 

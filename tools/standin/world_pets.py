@@ -17,7 +17,7 @@ tag text, u8 tag colour, u32 assist slot, u32 actor, u32 extra.
   0x660e lock          -> 0x660f (empty), then 0x663e: the held card with
                           its lock turned (the session keeps it), and its
                           two note bytes; a card not held is refused
-  0x663a leave array   -> 0x663b (empty)
+  0x663a leave array   -> world_pet_skills.py
   0x662f hub left      -> until a card's detail was asked (0x6602): 0x662e:
                           u16 icon 7, "Pip", u8 grade 12 (a card obtained),
                           then 0x8004: Bryn's chat line with a pet link to
@@ -532,7 +532,6 @@ def replies():
                    for card in CARDS + DRAWS + ten_cards()],
         "0x6606": calls,
         "0x660e": locks,
-        "0x663a": [success("0x663b", [])],
         # Only until the player has looked at a card: the pushes follow the
         # empty hub.
         "0x662f": [success("0x662e", [{"u16": OBTAINED[0]}, {"str": OBTAINED[1]}, {"u8": OBTAINED[2]}],

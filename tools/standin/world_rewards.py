@@ -21,11 +21,18 @@ goods, name, u16 count, u8 state (0 locked, 1 claimable, 2 claimed).
                               1, "Day four opens tomorrow."; the other
                               days' refused with NOT_CLAIMABLE
   0x5318 update reward     -> 0x5319: the first ask u8 0 (download first),
-                              later asks u8 1 (claimable); u16 3 items
-  0x531a claim             -> 0x531b: empty
+                              later asks u8 1 (claimable); u16 3 items;
+                              once claimed u8 2 (nothing to do)
+  0x531a claim             -> 0x531b: empty, the three items into the
+                              session's bag (their pushes), once: claimed
+                              again, flag 1 and why; the notice 0x5317 is
+                              not pushed again
   0x4c4a recruiting status -> 0x4c4b: text, u16 2, u16 5, u16 3 entries
-                              (locked, claimable, claimed)
-  0x4c4c claim, u32 id     -> 0x4c4d: empty
+                              (locked, claimable, claimed; the claimable
+                              one claimed once its claim is made)
+  0x4c4c claim, u32 id     -> 0x4c4d: the claimable entry's: empty, its
+                              item into the session's bag, once; the
+                              others' (or again) flag 1 and why
 
 The rewards hub's pages and the online-time gift bag (the strip's 0x5309
 of world.py starts its count at 3700 s):
@@ -126,12 +133,52 @@ def update_reward(state):
     return body
 
 
-def recruiting():
+def recruiting(claimed=False):
+    """The recruiting status; `claimed`: after the claimable entry's claim."""
     body = [{"str": RECRUIT_TEXT}, {"u16": RECRUIT_FIGURES[0]}, {"u16": RECRUIT_FIGURES[1]}, {"u16": len(RECRUITS)}]
     for rid, icon, quality, goods, name, count, state in RECRUITS:
+        state = RECRUIT_CLAIMED if claimed and state == RECRUIT_CLAIMABLE else state
         body += [{"u16": rid}, {"u32": icon}, {"u8": quality}, {"u32": goods}, {"str": name}, {"u16": count},
                  {"u8": state}]
     return body
+
+
+RECRUIT_LOCKED, RECRUIT_CLAIMABLE, RECRUIT_CLAIMED = 0, 1, 2
+UPDATE_CLAIMED = 2
+UPDATE_KEY, RECRUIT_KEY = "update reward claimed", "recruit reward claimed"
+UPDATE_CLAIMED_TEXT = "The update reward is claimed already."
+RECRUIT_LOCKED_TEXT = "Recruit more friends to unlock that reward."
+RECRUIT_CLAIMED_TEXT = "That reward is claimed already."
+
+
+def claim_goods(reply, goods, key):
+    """Goods handed over by a claim into the session's bag, each on its stack
+    or in a free cell with its push, the answer first; once (the key), and
+    refused with why when claimed already (the caller's failure)."""
+    rest = [{"do": "world", "op": "buy", "price": 0, "item": g} for g in goods[1:]]
+    return {"do": "world", "op": "buy", "price": 0, "item": goods[0], "reply": reply, "body": [], "once": key,
+            "then": rest}
+
+
+def update_claim():
+    goods = [[item, count, name, REWARD_KIND, quality, icon] for item, icon, quality, count, _kind, name in UPDATE_ITEMS]
+    return [{"do": "failure", "type": "0x531b", "text": UPDATE_CLAIMED_TEXT, "if_state": "given:" + UPDATE_KEY},
+            claim_goods("0x531b", goods, UPDATE_KEY)]
+
+
+def recruit_claim():
+    out = []
+    for rid, icon, quality, goods, name, count, state in RECRUITS:
+        asked = u32_hex(rid)
+        if state == RECRUIT_CLAIMABLE:
+            out += [{"do": "failure", "type": "0x4c4d", "text": RECRUIT_CLAIMED_TEXT, "if_body": asked,
+                     "if_state": "given:" + RECRUIT_KEY},
+                    dict(claim_goods("0x4c4d", [[goods, count, name, REWARD_KIND, quality, icon]], RECRUIT_KEY),
+                         if_body=asked)]
+        else:
+            out.append({"do": "failure", "type": "0x4c4d", "if_body": asked,
+                        "text": RECRUIT_LOCKED_TEXT if state == RECRUIT_LOCKED else RECRUIT_CLAIMED_TEXT})
+    return out
 
 
 # (id, picture, claimable, done, total)
@@ -291,7 +338,7 @@ def hub_replies():
 
 PUSHES = [
     success("0x531e"),
-    success("0x5317"),
+    success("0x5317", unless_state="given:" + UPDATE_KEY),
     success("0x5316", [{"u32": REWARD_NOTICE[0]}, {"u32": REWARD_NOTICE[1]}, {"str": REWARD_NOTICE[2]}]),
 ]
 
@@ -324,11 +371,13 @@ def replies():
         "0x5321": login_claim() + [success("0x5322", [{"str": REFUSED}], 1, if_body=u32_hex(REFUSED_KEY))]
                   + [success("0x5322", [{"str": NOT_CLAIMABLE}], 1, if_body=u32_hex(key)) for key, _items, _c in DAYS
                      if key not in (CLAIMED_KEY, REFUSED_KEY)],
-        "0x5318": [success("0x5319", update_reward(TO_DOWNLOAD), on_first=True),
-                   success("0x5319", update_reward(CLAIMABLE), after_first=True)],
-        "0x531a": [success("0x531b")],
-        "0x4c4a": [success("0x4c4b", recruiting())],
-        "0x4c4c": [success("0x4c4d")],
+        "0x5318": [success("0x5319", update_reward(UPDATE_CLAIMED), if_state="given:" + UPDATE_KEY),
+                   success("0x5319", update_reward(TO_DOWNLOAD), on_first=True, unless_state="given:" + UPDATE_KEY),
+                   success("0x5319", update_reward(CLAIMABLE), after_first=True, unless_state="given:" + UPDATE_KEY)],
+        "0x531a": update_claim(),
+        "0x4c4a": [success("0x4c4b", recruiting(), unless_state="given:" + RECRUIT_KEY),
+                   success("0x4c4b", recruiting(claimed=True), if_state="given:" + RECRUIT_KEY)],
+        "0x4c4c": recruit_claim(),
         **hub_replies(),
     }
 

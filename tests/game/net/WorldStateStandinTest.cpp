@@ -445,16 +445,38 @@ TEST_F(WorldStateStandinTest, AnOpenedSocketTakesItsGoldAndADrillAndThePunchTerm
     EXPECT_EQ(still->owned, 1);
 }
 
+// The Ruby's template (5001) as the gem requests carry it.
+const std::vector<uint8_t> kRubyTemplate = {0x89, 0x13, 0, 0};
+
+// An exchange (0x5f2e) or a conversion (0x5f20) of that many rubies into Topazes.
+std::vector<WorldFrame> rubiesToTopazes(WorldClient& client, uint16_t type, uint8_t count) {
+    return client.askAll(type, {0x89, 0x13, 0, 0, 0x8a, 0x13, 0, 0, count, 0, 0, 0});
+}
+
+// A gem action's answer: done, with the gold it took (its money push).
+void expectPaid(const std::vector<WorldFrame>& frames, uint16_t reply, int32_t gold) {
+    ASSERT_NE(lastOf(frames, reply), nullptr);
+    EXPECT_EQ(lastOf(frames, reply)->flag, 0);
+    EXPECT_EQ(moneyOf(lastOf(frames, 0x350c)).delta, -gold);
+}
+
+// A gem action refused: no gold and no bag moved, the bag still holds
+// `held` of that template.
+void expectRefusedUnmoved(WorldClient& client, const std::vector<WorldFrame>& frames, uint16_t reply,
+                          uint32_t templateId, uint32_t held) {
+    ASSERT_NE(lastOf(frames, reply), nullptr);
+    EXPECT_NE(lastOf(frames, reply)->flag, 0);
+    EXPECT_EQ(countOf(frames, 0x350c) + countOf(frames, 0x2504), 0u);
+    EXPECT_EQ(bagCount(client, templateId), held);
+}
+
 // A gem exchange takes the rubies from the bag and the gold, 80 a unit,
 // and puts the target in it; the terms count the bag's rubies and topazes.
 // More than the bag holds is refused and changes nothing.
 TEST_F(WorldStateStandinTest, AGemExchangeMovesTheBagsGemsAndTheTermsCountThem) {
     ASSERT_NO_FATAL_FAILURE(enterWorld({"--inventory", "--bag", "--enhance", "--gems"}));
-    const std::vector<uint8_t> ruby = {0x89, 0x13, 0, 0};  // 5001
-    const auto terms = [&] { return askReply<GemExchangeInfoResponse>(client, 0x5f2c, ruby, 0x5f2d); };
-    const auto exchange = [&](uint8_t count) {
-        return client.askAll(0x5f2e, {0x89, 0x13, 0, 0, 0x8a, 0x13, 0, 0, count, 0, 0, 0});  // to a Topaz
-    };
+    const auto terms = [&] { return askReply<GemExchangeInfoResponse>(client, 0x5f2c, kRubyTemplate, 0x5f2d); };
+    const auto exchange = [&](uint8_t count) { return rubiesToTopazes(client, 0x5f2e, count); };
     const uint32_t rubies = bagCount(client, 5001), topazes = bagCount(client, 5002);
     ASSERT_GE(rubies, 2u);
     auto offered = terms();
@@ -464,10 +486,7 @@ TEST_F(WorldStateStandinTest, AGemExchangeMovesTheBagsGemsAndTheTermsCountThem) 
     EXPECT_EQ(offered->targets[0].templateId, 5002u);
     EXPECT_EQ(offered->targets[0].count, topazes);
 
-    const std::vector<WorldFrame> done = exchange(2);
-    ASSERT_NE(lastOf(done, 0x5f2f), nullptr);
-    EXPECT_EQ(lastOf(done, 0x5f2f)->flag, 0);
-    EXPECT_EQ(moneyOf(lastOf(done, 0x350c)).delta, -160);
+    ASSERT_NO_FATAL_FAILURE(expectPaid(exchange(2), 0x5f2f, 160));
     EXPECT_EQ(bagCount(client, 5001), rubies - 2);
     EXPECT_EQ(bagCount(client, 5002), topazes + 2);
     auto again = terms();
@@ -475,11 +494,113 @@ TEST_F(WorldStateStandinTest, AGemExchangeMovesTheBagsGemsAndTheTermsCountThem) 
     EXPECT_EQ(again->sourceGem.count, rubies - 2);
     EXPECT_EQ(again->targets[0].count, topazes + 2);
 
-    const std::vector<WorldFrame> refused = exchange(uint8_t(rubies));
-    ASSERT_NE(lastOf(refused, 0x5f2f), nullptr);
-    EXPECT_NE(lastOf(refused, 0x5f2f)->flag, 0);
-    EXPECT_EQ(countOf(refused, 0x350c) + countOf(refused, 0x2504), 0u);
-    EXPECT_EQ(bagCount(client, 5001), rubies - 2);
+    expectRefusedUnmoved(client, exchange(uint8_t(rubies)), 0x5f2f, 5001, rubies - 2);
+}
+
+// A conversion takes the rubies, the Gem dust (two a unit) and the gold (150
+// a unit) and puts the target in the bag; its terms count what is left, and
+// a conversion past the rubies is refused and changes nothing.
+TEST_F(WorldStateStandinTest, AGemConversionSpendsItsTermsAndTheTargetIsInTheBag) {
+    ASSERT_NO_FATAL_FAILURE(enterWorld({"--inventory", "--bag", "--enhance", "--gems"}));
+    const auto terms = [&] { return askReply<GemChangeInfoResponse>(client, 0x5f18, kRubyTemplate, 0x5f19); };
+    const auto convert = [&](uint8_t count) { return rubiesToTopazes(client, 0x5f20, count); };
+    const uint32_t rubies = bagCount(client, 5001), topazes = bagCount(client, 5002);
+    ASSERT_GE(rubies, 1u);
+    auto before = terms();
+    ASSERT_TRUE(before);
+    EXPECT_EQ(uint32_t(before->sourceGem->count), rubies);
+    const int dust = before->material->count;
+
+    ASSERT_NO_FATAL_FAILURE(expectPaid(convert(1), 0x5f21, 150));
+    EXPECT_EQ(bagCount(client, 5001), rubies - 1);
+    EXPECT_EQ(bagCount(client, 5002), topazes + 1);
+    auto after = terms();
+    ASSERT_TRUE(after);
+    EXPECT_EQ(uint32_t(after->sourceGem->count), rubies - 1);
+    EXPECT_EQ(after->material->count, dust - 2);
+
+    expectRefusedUnmoved(client, convert(uint8_t(rubies)), 0x5f21, 5001, rubies - 1);
+}
+
+// A bag gem's composition takes three rubies, a Star dust and 200 gold a
+// unit for an Emerald; its terms then count the rubies and the dust left,
+// and a second one without the rubies is refused.
+TEST_F(WorldStateStandinTest, AGemCompositionTakesThreeRubiesForAnEmeraldInTheBag) {
+    ASSERT_NO_FATAL_FAILURE(enterWorld({"--inventory", "--bag", "--enhance", "--gems"}));
+    const std::vector<uint8_t> ruby = {0, 0x89, 0x13, 0, 0};  // a bag gem, 5001
+    const auto terms = [&] { return askReply<GemCompInfoResponse>(client, 0x5f00, ruby, 0x5f01); };
+    const auto compose = [&] { return client.askAll(0x5f02, {0, 0x89, 0x13, 0, 0, 1, 0}); };
+    const uint32_t rubies = bagCount(client, 5001), emeralds = bagCount(client, 5011);
+    ASSERT_EQ(rubies, 3u) << "the sample bag's rubies";
+    auto before = terms();
+    ASSERT_TRUE(before);
+    EXPECT_EQ(uint32_t(before->sourceGem->count), rubies);
+    const int dust = before->extraMaterial->count;
+
+    ASSERT_NO_FATAL_FAILURE(expectPaid(compose(), 0x5f03, 200));
+    EXPECT_EQ(bagCount(client, 5001), 0u);
+    EXPECT_EQ(bagCount(client, 5011), emeralds + 1);
+    auto after = terms();
+    ASSERT_TRUE(after);
+    EXPECT_EQ(after->sourceGem->count, 0);
+    EXPECT_EQ(after->extraMaterial->count, dust - 1);
+
+    expectRefusedUnmoved(client, compose(), 0x5f03, 5011, emeralds + 1);
+}
+
+// The update reward and the claimable recruiting reward are claimed once:
+// their items come into the bag, their windows then offer nothing to claim,
+// and a second claim (or a locked reward's) is refused with no goods.
+TEST_F(WorldStateStandinTest, ARewardClaimedFillsTheBagAndIsNotOfferedAgain) {
+    ASSERT_NO_FATAL_FAILURE(enterWorld({"--inventory", "--bag", "--rewards"}));
+    const auto update = [&] { return askReply<SlicedRewardInfo>(client, 0x5318, {}, 0x5319); };
+    auto first = update();
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->state, SlicedRewardInfo::kToDownload);
+    auto claimable = update();
+    ASSERT_TRUE(claimable);
+    ASSERT_EQ(claimable->state, SlicedRewardInfo::kClaimable);
+    const uint32_t chests = bagCount(client, 8104), pouches = bagCount(client, 8102);
+
+    std::vector<WorldFrame> done = client.askAll(0x531a);
+    ASSERT_NE(lastOf(done, 0x531b), nullptr);
+    EXPECT_EQ(lastOf(done, 0x531b)->flag, 0);
+    EXPECT_EQ(countOf(done, 0x2504), 3u) << "each item told";
+    EXPECT_EQ(bagCount(client, 8104), chests + 1);
+    EXPECT_EQ(bagCount(client, 8102), pouches + 20);
+    auto after = update();
+    ASSERT_TRUE(after);
+    EXPECT_NE(after->state, SlicedRewardInfo::kClaimable);
+    EXPECT_NE(after->state, SlicedRewardInfo::kToDownload);
+    done = client.askAll(0x531a);
+    ASSERT_NE(lastOf(done, 0x531b), nullptr);
+    EXPECT_NE(lastOf(done, 0x531b)->flag, 0);
+    EXPECT_EQ(countOf(done, 0x2504), 0u);
+    EXPECT_EQ(bagCount(client, 8104), chests + 1);
+
+    const auto recruits = [&] {
+        std::vector<int> states;
+        auto r = askReply<RecruitResponse>(client, 0x4c4a, {}, 0x4c4b);
+        if (r) {
+            for (const RecruitRewardEntry& e : r->entries) states.push_back(e.state);
+        }
+        return states;
+    };
+    const auto claim = [&](uint8_t id) { return client.askAll(0x4c4c, {id, 0, 0, 0}); };
+    EXPECT_EQ(recruits(), (std::vector<int>{0, 1, 2}));
+    const uint32_t gems = bagCount(client, 8105);
+    done = claim(2);
+    ASSERT_NE(lastOf(done, 0x4c4d), nullptr);
+    EXPECT_EQ(lastOf(done, 0x4c4d)->flag, 0);
+    EXPECT_EQ(bagCount(client, 8105), gems + 1);
+    EXPECT_EQ(recruits(), (std::vector<int>{0, 2, 2}));
+    for (uint8_t id : {2, 1, 3}) {
+        done = claim(id);
+        ASSERT_NE(lastOf(done, 0x4c4d), nullptr) << int(id);
+        EXPECT_NE(lastOf(done, 0x4c4d)->flag, 0) << int(id);
+        EXPECT_EQ(countOf(done, 0x2504), 0u) << int(id);
+    }
+    EXPECT_EQ(bagCount(client, 8105), gems + 1);
 }
 
 // A foe marked by name joins the session's foe list once; a name the world

@@ -26,7 +26,9 @@
 #include "game/ui/MenuManage.h"
 #include "game/ui/PopUpNode.h"
 #include "game/ui/PopUpUI.h"
+#include "game/net/PetCardReplies.h"
 #include "game/ui/ShowItemLayer.h"
+#include "game/ui/UEPLabel.h"
 #include "game/ui/UESurfaceNode.h"
 #include "game/world/GameScene.h"
 #include "tests/run/PlayChapter.h"
@@ -190,6 +192,12 @@ TEST_F(PlayThroughRunTest, ThePetSkillsAndTheMagicArray) {
     ASSERT_TRUE(answered([this] { return play->packetsOf(quorvel::msg::pets::kArrayInfo) >= 2; }, 120))
         << "the array asked again";
     ASSERT_TRUE(answered([] { return top<PetMagicArrayUI>() != nullptr; }, 120));
+    // The array shows Ember in the slot it was chosen for, beside Gale.
+    ASSERT_TRUE(answered([] {
+        const auto* info = PetMagicArrayUI::getInstance()->getArrayInfo();
+        ui::UEPLabel* name = PetMagicArrayUI::getInstance()->getSurface()->findLabel("f1");
+        return info != nullptr && info->assistCards.size() == 2 && name != nullptr && name->getText() == "Ember";
+    }, 120)) << "Ember in the first slot";
 
     // Back out: the array, the hub, the main menu.
     ASSERT_TRUE(play->tap("close", PetMagicArrayUI::getInstance()->getSurface()));

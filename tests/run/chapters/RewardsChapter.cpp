@@ -9,12 +9,14 @@
 
 #include <string>
 
+#include "game/core/UserData.h"
 #include "game/features/activities/GetRewardMainUI.h"
 #include "game/features/activities/JiangliUI.h"
 #include "game/features/activities/LoginRewardUI.h"
 #include "game/features/activities/RecruitUI.h"
 #include "game/features/activities/SlicedDownReward.h"
 #include "game/features/social/FriendListUI.h"
+#include "game/net/Pack.h"
 #include "game/ui/ChildMenuUI.h"
 #include "game/ui/ImageButton.h"
 #include "game/ui/MenuManage.h"
@@ -123,8 +125,15 @@ TEST_F(PlayThroughRunTest, TheRewardsHubAndTheLoginDays) {
         SlicedDownReward* w = updateReward();
         return w != nullptr && w->getInfo() != nullptr && w->getInfo()->state == 1;
     }, 120)) << "the claimable update reward";
+    // The Star Chest it offers (item 8104) comes into the bag.
+    const auto chests = [] {
+        quorvel::Pack* bag = quorvel::g_userData->getPack1Items();
+        return bag != nullptr ? bag->countByTemplateId(8104) : 0u;
+    };
+    const uint32_t chestsBefore = chests();
     ASSERT_TRUE(play->tap("b1", updateReward()));
     ASSERT_TRUE(answered([] { return hudWindow() == nullptr && !iconShown("gxyl"); }, 120)) << "claimed";
+    ASSERT_TRUE(answered([&] { return chests() == chestsBefore + 1; }, 120)) << "the reward's chest in the bag";
     still(30);
 
     // The friend list's recruiting button: the three recruits' rewards.

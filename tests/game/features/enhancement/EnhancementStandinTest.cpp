@@ -14,6 +14,7 @@
 #include "game/net/ResponseDecoding.h"
 #include "game/net/WakeMaterialsResponse.h"
 #include "tests/game/net/StandinAnswers.h"
+#include "tests/game/net/StandinDecoding.h"
 #include "tests/game/net/TestBody.h"
 #include "tests/support/net/WorldStandin.h"
 #include "game/net/GemMessages.h"
@@ -28,7 +29,13 @@ std::vector<Answer> enhanceAnswers() {
         "import world_enhance\n"
         "into = world_enhance.replies()\n"
         "sword, blade = (bytes(12) + bytes.fromhex(world_enhance.located(*p)) for p in ((2, 21), (1, 41)))\n"
-        "asked = {'0x7701': [sword, blade], '0x7703': sword + bytes([0])}\n");
+        "def piece(loc, slot, number, byte):\n"
+        "    return bytes(12) + bytes([loc] + byte) + slot.to_bytes(2, 'little') + bytes.fromhex(world_enhance.uid(number))\n"
+        "pieces = world_enhance.PIECES\n"
+        "asked = {'0x7701': [sword, blade], '0x7703': sword + bytes([0]),\n"
+        "         '0x2b40': [piece(l, s, n, []) for _, l, s, n in pieces],\n"
+        "         '0x2b42': [piece(l, s, n, [1]) for _, l, s, n in pieces],\n"
+        "         '0x2b52': piece(1, 6, 42, []), '0x2b44': piece(2, 3, 22, []), '0x2b46': piece(2, 3, 22, [1])}\n");
 }
 
 TEST(EnhancementStandin, EveryAnswerDecodesToItsEnd) {
@@ -55,6 +62,7 @@ TEST(EnhancementStandin, EveryAnswerDecodesToItsEnd) {
                 break;
             }
             case 0x2b47: {
+                // A fresh session's vest is whole: the restore is refused, its text and flags still read.
                 quorvel::RestoreResult r;
                 EXPECT_TRUE(r.read(p.get()));
                 break;
@@ -75,6 +83,7 @@ TEST(EnhancementStandin, EveryAnswerDecodesToItsEnd) {
             }
             case 0x2b45:
             case 0x2b53: EXPECT_FALSE(p->readString().empty()); break;
+            case 0x350c: EXPECT_GT(nettest::readMoneyPush(p.get()), -2000); break;
             default: break;
         }
         EXPECT_EQ(p->remaining(), 0u) << a.reply;
@@ -212,6 +221,157 @@ TEST_F(AwakeningWorld, AnAwakeningSpendsItsMaterialsAndTheBladeStaysALevelUpAlon
     done = client.askAll(0x7703, awaken(4));
     ASSERT_NE(qvtest::lastOf(done, 0x7704), nullptr);
     EXPECT_NE(qvtest::lastOf(done, 0x7704)->flag, 0);
+}
+
+class RefiningWorld : public qvtest::WorldStandinTest {
+protected:
+    struct Seen {
+        int level = -1;
+        int ore = -1, gem = -1;
+        uint32_t cost = 0;
+    };
+    static std::vector<uint8_t> piece(uint8_t loc, uint16_t slot, uint8_t number, bool withByte) {
+        std::vector<uint8_t> body = {loc};
+        if (withByte) body.push_back(1);
+        body.push_back(uint8_t(slot));
+        body.push_back(uint8_t(slot >> 8));
+        const std::vector<uint8_t> id = {number, 0, 0, 0, 0, 0, 0, 0x07};
+        body.insert(body.end(), id.begin(), id.end());
+        return body;
+    }
+    Seen materials(uint8_t loc, uint16_t slot, uint8_t number) {
+        Seen s;
+        const std::vector<qvtest::WorldFrame> frames = client.askAll(0x2b40, piece(loc, slot, number, false));
+        const qvtest::WorldFrame* f = qvtest::lastOf(frames, 0x2b41);
+        if (f == nullptr) return s;
+        nettest::PacketPtr p = nettest::reply(f->type, f->body, f->flag);
+        quorvel::RefiningMaterialsResponse m;
+        quorvel::RefiningState rest;
+        m.read(p.get());
+        rest.read(p.get());
+        if (!p->isValid() || m.materials.size() < 2) return s;
+        s.level = m.level;
+        s.ore = m.materials[0].owned;
+        s.gem = m.materials[1].owned;
+        s.cost = m.cost;
+        return s;
+    }
+    struct Refined {
+        int flag = -1, code = -1, level = -1;
+        uint32_t flags = 0;
+        int32_t paid = 0;
+    };
+    // One refine (or restore) and what came of it: the answer and the gold the money push took.
+    Refined ask(uint16_t type, const std::vector<uint8_t>& body) {
+        Refined r;
+        const std::vector<qvtest::WorldFrame> frames = client.askAll(type, body);
+        const qvtest::WorldFrame* f = qvtest::lastOf(frames, uint16_t(type + 1));
+        if (f == nullptr) return r;
+        r.flag = f->flag;
+        nettest::PacketPtr p = nettest::reply(f->type, f->body, f->flag);
+        if (type == 0x2b42 && f->flag == 0) {
+            quorvel::RefineResult result;
+            if (result.read(p.get())) {
+                r.code = result.code;
+                r.level = result.level;
+                r.flags = result.flags;
+            }
+        } else if (type == 0x2b46) {
+            quorvel::RestoreResult result;
+            if (result.read(p.get())) r.flags = result.flags;
+        }
+        if (const qvtest::WorldFrame* m = qvtest::lastOf(frames, 0x350c)) {
+            nettest::PacketPtr mp = nettest::reply(m->type, m->body, m->flag);
+            r.paid = -nettest::readMoneyPush(mp.get());
+        }
+        return r;
+    }
+    // The vest's flags in the worn list.
+    uint32_t vestFlags() {
+        const std::vector<qvtest::WorldFrame> frames = client.askAll(0x2800);
+        const qvtest::WorldFrame* f = qvtest::lastOf(frames, 0x2801);
+        if (f == nullptr) return 0xffffffffu;
+        nettest::PacketPtr p = nettest::reply(f->type, f->body, f->flag);
+        const uint16_t n = p->readShort();
+        uint32_t flags = 0xffffffffu;
+        for (uint16_t i = 0; i < n && p->isValid(); ++i) {
+            auto* item = new quorvel::PropItemDisplay(true);
+            item->read(p.get());
+            if (item->name == "Leather Vest") flags = item->flags;
+            item->release();
+        }
+        return flags;
+    }
+};
+
+TEST_F(RefiningWorld, ARefineIsPaidSpendsTheStoreAndKeepsTheLevelItGave) {
+    ASSERT_NO_FATAL_FAILURE(enterWorld({"--inventory", "--bag", "--enhance"}));
+    const Seen before = materials(2, 1, 21);
+    EXPECT_EQ(before.level, 3);
+    EXPECT_EQ(before.ore, 5);
+    EXPECT_EQ(before.gem, 2);
+    EXPECT_EQ(before.cost, 400u) << "within the sample role's 1100 gold";
+
+    const Refined sword = ask(0x2b42, piece(2, 1, 21, true));
+    EXPECT_EQ(sword.flag, 0);
+    EXPECT_EQ(sword.code, 1);
+    EXPECT_EQ(sword.level, 4);
+    EXPECT_EQ(sword.paid, 400);
+    const Seen after = materials(2, 1, 21);
+    EXPECT_EQ(after.level, 4) << "the level stays";
+    EXPECT_EQ(after.ore, 2);
+    EXPECT_EQ(after.gem, 1);
+    EXPECT_EQ(materials(1, 2, 41).ore, 2) << "one store for every piece";
+
+    // Two ore where the blade needs three: it refines with what there is and fails.
+    const Refined blade = ask(0x2b42, piece(1, 2, 41, true));
+    EXPECT_EQ(blade.flag, 0);
+    EXPECT_EQ(blade.code, 3);
+    EXPECT_EQ(blade.paid, 400);
+    const Seen spent = materials(1, 2, 41);
+    EXPECT_EQ(spent.level, 5);
+    EXPECT_EQ(spent.ore, 0);
+
+    // No ore left: refused, no gold taken.
+    const Refined none = ask(0x2b42, piece(1, 2, 41, true));
+    EXPECT_NE(none.flag, 0);
+    EXPECT_EQ(none.paid, 0);
+    EXPECT_EQ(materials(2, 1, 21).level, 4);
+}
+
+TEST_F(RefiningWorld, ADamagedVestStaysDamagedUntilARestoreThatIsPaid) {
+    ASSERT_NO_FATAL_FAILURE(enterWorld({"--inventory", "--bag", "--enhance"}));
+    const std::vector<uint8_t> vest = piece(2, 3, 22, false), vestRefine = piece(2, 3, 22, true);
+    EXPECT_EQ(vestFlags(), 0u);
+    EXPECT_NE(ask(0x2b44, vest).flag, 0) << "a whole vest needs no restore";
+    EXPECT_NE(ask(0x2b46, vestRefine).flag, 0);
+
+    const Refined damaged = ask(0x2b42, vestRefine);
+    EXPECT_EQ(damaged.code, 4);
+    EXPECT_EQ(damaged.flags, 0x2u);
+    EXPECT_EQ(vestFlags(), 0x2u) << "the worn list carries the damage, so the frame opens on it damaged";
+    const Refined again = ask(0x2b42, vestRefine);
+    EXPECT_NE(again.flag, 0) << "a damaged vest is restored first";
+    EXPECT_EQ(again.paid, 0);
+
+    EXPECT_EQ(ask(0x2b44, vest).flag, 0) << "the restore's question";
+    const Refined restored = ask(0x2b46, vestRefine);
+    EXPECT_EQ(restored.flag, 0);
+    EXPECT_EQ(restored.flags, 0u);
+    EXPECT_EQ(restored.paid, 300);
+    EXPECT_EQ(vestFlags(), 0u);
+    EXPECT_EQ(materials(2, 3, 22).level, 0);
+
+    // Two ore left where three are needed: the refine fails for the lack, the vest stays whole.
+    const Refined short_ = ask(0x2b42, vestRefine);
+    EXPECT_EQ(short_.code, 3);
+    EXPECT_EQ(short_.flags, 0u);
+    EXPECT_EQ(short_.paid, 400);
+    // No gold left: refused, nothing taken.
+    const Refined unpaid = ask(0x2b42, vestRefine);
+    EXPECT_NE(unpaid.flag, 0);
+    EXPECT_EQ(unpaid.paid, 0);
+    EXPECT_EQ(vestFlags(), 0u);
 }
 
 }  // namespace

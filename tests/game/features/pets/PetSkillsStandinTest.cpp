@@ -17,6 +17,7 @@
 #include "game/net/ResponseDecoding.h"
 #include "tests/game/net/StandinAnswers.h"
 #include "tests/game/net/TestBody.h"
+#include "tests/support/net/WorldStandin.h"
 
 namespace {
 
@@ -33,7 +34,10 @@ TEST(PetSkillsStandin, EveryAnswerDecodesToItsEnd) {
         // its reroll question, its reroll and its candidate learned.
         "asked = {'0x661a': [ask(card(c[0])) for c in world_pets.CARDS],"
         " '0x661e': [ask(moss, (1401).to_bytes(4, 'little')), ask(moss, (1402).to_bytes(4, 'little'))],"
-        " '0x6620': [ask(moss)], '0x6622': [ask(moss)], '0x6624': [ask(moss)]}\n");
+        " '0x6620': [ask(moss)], '0x6622': [ask(moss)], '0x6624': [ask(moss)],"
+        // Ember assists at place 1; Gale leaves place 3.
+        " '0x6638': ask((1).to_bytes(4, 'little'), card(world_pets.card_named('Ember')[0])),"
+        " '0x663a': ask((3).to_bytes(4, 'little'))}\n");
     ASSERT_GE(all.size(), 20u);
     std::set<int> seen;
     std::set<uint32_t> detailed, magicDetailed;
@@ -138,13 +142,72 @@ TEST(PetSkillsStandin, EveryAnswerDecodesToItsEnd) {
         EXPECT_EQ(p->remaining(), 0u);
     }
     EXPECT_EQ(seen, (std::set<int>{0x350c, 0x661b, 0x661d, 0x661f, 0x6621, 0x6623, 0x6625, 0x6635, 0x6637, 0x6639,
-                                   0x663d, 0x6640}));
+                                   0x663b, 0x663d, 0x6640}));
     EXPECT_EQ(skillCards.size(), 6u) << "every sample card";
     EXPECT_EQ(emptySlotFours, 4) << "Moss, Ember, Tide and Stone have a fourth slot to fill";
     EXPECT_EQ(detailed, (std::set<uint32_t>{1401, 1402, 1403, 1404, 1405}));
     EXPECT_EQ(magicDetailed, (std::set<uint32_t>{1501, 1502}));
     EXPECT_EQ(refusedLearns, 1) << "the gold skill";
     EXPECT_EQ(learned, 1);
+}
+
+class PetArrayWorld : public qvtest::WorldStandinTest {
+protected:
+    // The array's assists as "place:name;".
+    std::string assists() {
+        const std::vector<qvtest::WorldFrame> frames = client.askAll(0x6634);
+        const qvtest::WorldFrame* f = qvtest::lastOf(frames, 0x6635);
+        if (f == nullptr) return "(none)";
+        nettest::PacketPtr p = nettest::reply(f->type, f->body, f->flag);
+        auto r = decodeReply<PetMagicArrayInfoResponse>(p.get(), 0x6635);
+        if (!r) return "(undecoded)";
+        std::string out;
+        for (const PetCardInfo& c : r->assistCards) out += std::to_string(c.assistSlot) + ":" + c.name + ";";
+        return out;
+    }
+    int ask(uint16_t type, uint32_t place, uint64_t card = 0) {
+        std::vector<uint8_t> body;
+        for (int i = 0; i < 4; ++i) body.push_back(uint8_t(place >> (8 * i)));
+        if (type == 0x6638) {
+            for (int i = 0; i < 8; ++i) body.push_back(uint8_t(card >> (8 * i)));
+        }
+        const std::vector<qvtest::WorldFrame> frames = client.askAll(type, body);
+        const qvtest::WorldFrame* f = qvtest::lastOf(frames, uint16_t(type + 1));
+        return f == nullptr ? -1 : f->flag;
+    }
+};
+
+TEST_F(PetArrayWorld, AnAssistAddedOrTakenOutIsTheArraysNextAnswer) {
+    ASSERT_NO_FATAL_FAILURE(enterWorld({"--pets"}));
+    constexpr uint64_t kMoss = 0x5101;
+    const std::string start = assists();
+    ASSERT_EQ(start, "3:Gale;");
+    // Ember, a held card, at place 1.
+    uint64_t ember = 0;
+    {
+        const std::vector<qvtest::WorldFrame> frames = client.askAll(0x663f);
+        const qvtest::WorldFrame* f = qvtest::lastOf(frames, 0x6640);
+        ASSERT_NE(f, nullptr);
+        nettest::PacketPtr p = nettest::reply(f->type, f->body, f->flag);
+        std::vector<PetCardInfo> cards;
+        ASSERT_TRUE(readPetAssistList(p.get(), cards));
+        ASSERT_FALSE(cards.empty());
+        ASSERT_EQ(cards[0].name, "Ember");
+        ember = cards[0].cardId;
+    }
+    EXPECT_EQ(ask(0x6638, 1, ember), 0);
+    EXPECT_EQ(assists(), "1:Ember;3:Gale;");
+    // Refused: Ember twice, the main card, a place past four, an unknown card.
+    EXPECT_NE(ask(0x6638, 2, ember), 0);
+    EXPECT_NE(ask(0x6638, 2, kMoss), 0);
+    EXPECT_NE(ask(0x6638, 5, ember), 0);
+    EXPECT_NE(ask(0x6638, 2, 0x99999), 0);
+    EXPECT_EQ(assists(), "1:Ember;3:Gale;");
+
+    EXPECT_EQ(ask(0x663a, 3), 0);
+    EXPECT_EQ(assists(), "1:Ember;");
+    EXPECT_NE(ask(0x663a, 3), 0) << "nothing left there";
+    EXPECT_EQ(assists(), "1:Ember;");
 }
 
 }  // namespace
