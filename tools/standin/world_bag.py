@@ -12,11 +12,12 @@ Written from the wire layouts of the bag messages:
   0x250b unlock asked    -> 0x250c: the question
   0x250d unlock          -> 0x250e: u8 5 cells
   0x2613 remote shop     -> 0x2614: u32 0, refused with a text
+  0x3517 power           -> 0x3518: u32 4321 } only where the world gives
+  0x3523 achievements    -> 0x3524: u32 17   } none (the inventory's first)
   0x7320 own look        -> 0x7321: profession 1, gender 0, no parts
 
 The bag and fashion bag answers take the place of the plain inventory's,
-whose three items they keep; the bag screen's power and achievement numbers
-are the inventory's (one answer each: a second power would contradict it).
+whose three items they keep.
 """
 
 from world_base import success
@@ -61,18 +62,25 @@ def replies():
         "0x250b": [success("0x250c", [{"str": "Open more cells for 10 diamonds?"}])],
         "0x250d": [success("0x250e", [{"u8": 5}])],
         "0x2613": [success("0x2614", [{"u32": 0}, {"str": "The travelling shop is closed today."}], 1)],
+        "0x3517": [success("0x3518", [{"u32": 4321}])],
+        "0x3523": [success("0x3524", [{"state": "achievement", "as": "u32"}])],
         "0x7320": [success("0x7321", [{"u8": 1}, {"u8": 0}, {"u8": 0}, {"u32": 0}, {"u32": 0}])],
     }
 
 
 # Answers that take the place of the plain inventory's.
 REPLACED = ("0x2500", "0x6800", "0x2800")
+# Answers given only where the world has none: a second power answer would
+# contradict the first.
+UNLESS_ANSWERED = ("0x3517", "0x3523")
 
 
 def merge(into):
     for request, actions in replies().items():
         if request in REPLACED:
             into[request] = actions
+        elif request in UNLESS_ANSWERED:
+            into.setdefault(request, actions)
         else:
             into.setdefault(request, []).extend(actions)
     return into
