@@ -185,16 +185,6 @@ def template_detail(number):
     return None
 
 
-def _refuse(state, reply_type, text):
-    import game_server
-    state.send(reply_type, game_server.encode_string(text), 1)
-
-
-def _send(state, reply_type, body):
-    import game_server
-    state.send(reply_type, game_server.encode_body(body, None, state))
-
-
 def _compose(state, request, reply_type):
     body = _body(request)
     count = struct.unpack_from("<H", body, MATERIALS_AT)[0] if len(body) >= MATERIALS_AT + 2 else 0
@@ -208,15 +198,15 @@ def _compose(state, request, reply_type):
     with state.lock:
         robe = _asked_robe(state, request)
         if robe is None:
-            return _refuse(state, reply_type, NOT_HELD)
+            return state.refuse(reply_type, NOT_HELD)
         level, session = _refine(robe), _session(state)
         if level >= MAX_LEVEL:
-            return _refuse(state, reply_type, AT_MAX)
+            return state.refuse(reply_type, AT_MAX)
         if not ids:
-            return _refuse(state, reply_type, NO_MATERIAL)
+            return state.refuse(reply_type, NO_MATERIAL)
         usable = {r[world_items.AT_ID]["hex"]: r for r in candidates(state)}
         if any(i not in usable for i in ids):
-            return _refuse(state, reply_type, MATERIAL_GONE)
+            return state.refuse(reply_type, MATERIAL_GONE)
         spent = [usable[i] for i in ids]
         gain = sum(MATERIALS[r[world_items.AT_TEMPLATE]["u32"]][0] for r in spent)
         level_after, session["exp"] = grown(level, session["exp"], gain)
@@ -225,7 +215,7 @@ def _compose(state, request, reply_type):
     # The bag first, so that the window's next questions find it as it is.
     state.bag_push(FASHION_BAG, world_state.BAG_REMOVED, spent)
     state.bag_push(FASHION_BAG, world_state.BAG_CHANGED, [robe])
-    _send(state, reply_type, [{"hex": uid(ROBE)}, {"u8": RESULT_LEVEL if level_after > level else RESULT_EXP}])
+    state.send_body(reply_type, [{"hex": uid(ROBE)}, {"u8": RESULT_LEVEL if level_after > level else RESULT_EXP}])
 
 
 def _describe(state, request, reply_type):
@@ -243,8 +233,8 @@ def _describe(state, request, reply_type):
             number = int.from_bytes(described, "little") if len(described) == ID_SIZE else 0
             fields = template_detail(number)
     if fields is None:
-        return _refuse(state, reply_type, NOT_HELD if mode in (DESCRIBE_ROBE, DESCRIBE_CANDIDATE) else NO_SUCH_ITEM)
-    _send(state, reply_type, fields)
+        return state.refuse(reply_type, NOT_HELD if mode in (DESCRIBE_ROBE, DESCRIBE_CANDIDATE) else NO_SUCH_ITEM)
+    state.send_body(reply_type, fields)
 
 
 def run(state, action, request, reply_type):
@@ -274,8 +264,8 @@ def run(state, action, request, reply_type):
     if what == "detail" and fields is None:
         return world_items.run(state, {"detail": "bag", "bag": FASHION_BAG}, request, reply_type)
     if fields is None:
-        return _refuse(state, reply_type, NOT_HELD)
-    _send(state, reply_type, fields)
+        return state.refuse(reply_type, NOT_HELD)
+    state.send_body(reply_type, fields)
 
 
 def items(state, what):

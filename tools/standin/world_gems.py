@@ -148,7 +148,7 @@ def inlay(state, request, reply_type):
     body = request[12:] if request is not None else b""
     key, wanted = body[:9].hex(), body[9:17].hex()
     if len(body) < 17 or _piece(key) is None:
-        _refuse(state, reply_type, "No such piece to set a gem in.")
+        state.refuse(reply_type, "No such piece to set a gem in.")
         return
     with state.lock:
         gem = next((r for r in state.bag if r[2].get("hex") == wanted and r[1].get("u32") in GEM_TEMPLATES), None)
@@ -163,10 +163,10 @@ def inlay(state, request, reply_type):
             else:
                 state.bag.remove(gem)
     if gem is None:
-        _refuse(state, reply_type, "That gem is not in your bag.")
+        state.refuse(reply_type, "That gem is not in your bag.")
         return
     if socket is None:
-        _refuse(state, reply_type, "No open socket is free: open one first.")
+        state.refuse(reply_type, "No open socket is free: open one first.")
         return
     state.send(reply_type, b"")
     state.bag_push(1, RECOUNTED if left > 0 else TAKEN, [gem])
@@ -178,7 +178,7 @@ def open_sockets(state, request, reply_type):
     body = request[12:] if request is not None else b""
     key = body[:9].hex()
     if len(body) < 10 or _piece(key) is None:
-        _refuse(state, reply_type, "No such piece to open a socket in.")
+        state.refuse(reply_type, "No such piece to open a socket in.")
         return
     with state.lock:
         now = _opened(state, key)
@@ -193,7 +193,7 @@ def open_sockets(state, request, reply_type):
             data["drills"] = _drills(state) - more
             data.setdefault("opened", {})[key] = now + more - PLANS[_piece(key)][1]
     if short:
-        _refuse(state, reply_type, short)
+        state.refuse(reply_type, short)
         return
     state.send(reply_type, b"")
     state.money_push("gold", -SOCKET_GOLD * more)
@@ -342,23 +342,18 @@ def value(state, name):
     raise ValueError("the gems hold no value %r" % name)
 
 
-def _refuse(state, reply_type, text):
-    import game_server
-    state.send(reply_type, game_server.encode_body([s(text)]), 1)
-
-
 def _gem_request(state, request, reply_type, what):
     """The source, the target and the count of an exchange or a conversion
     (u32 source, u32 target, u32 count) and the target's entry; None (and
     refused) when it asks for none of the Ruby's."""
     body = request[12:] if request is not None else b""
     if len(body) < 12:
-        _refuse(state, reply_type, "The %s asks for a gem and a count." % what)
+        state.refuse(reply_type, "The %s asks for a gem and a count." % what)
         return None
     source, target, count = (int.from_bytes(body[i:i + 4], "little") for i in (0, 4, 8))
     wanted = next((t for t in TARGETS if t[0] == target), None)
     if source != RUBY[0] or wanted is None or count == 0:
-        _refuse(state, reply_type, "That gem does not %s that one." % ("exchange for" if what == "exchange" else
+        state.refuse(reply_type, "That gem does not %s that one." % ("exchange for" if what == "exchange" else
                                                                        "convert into"))
         return None
     return source, count, wanted
@@ -394,11 +389,11 @@ def compose(state, request, reply_type):
         state.send(reply_type, b"")
         return
     if len(body) < 7:
-        _refuse(state, reply_type, "The composition asks for a gem and a count.")
+        state.refuse(reply_type, "The composition asks for a gem and a count.")
         return
     template, count = int.from_bytes(body[1:5], "little"), int.from_bytes(body[5:7], "little")
     if template != RUBY_ID or count == 0:
-        _refuse(state, reply_type, "That gem does not compose.")
+        state.refuse(reply_type, "That gem does not compose.")
         return
     _trade(state, reply_type, template, RUBIES_EACH * count, (EMERALD_ID, "Emerald", EMERALD_ID, 3, count),
            COMPOSE_GOLD * count, ("compose dust", STAR_DUST, count, "Not enough Star dust for that."))
@@ -446,7 +441,7 @@ def _trade(state, reply_type, source, spent, gained, price, material=None):
                 state.next_number += 1
                 state.bag.append(came)
     if not paid:
-        _refuse(state, reply_type, "Not enough rubies for that." if not enough else
+        state.refuse(reply_type, "Not enough rubies for that." if not enough else
                 material[3] if lacking else "The bag is full." if not fits else
                 "Not enough gold: %d for that." % price)
         return

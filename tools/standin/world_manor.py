@@ -229,16 +229,6 @@ def run(state, action, request, reply_type):
     raise ValueError("the manor has no operation %r" % what)
 
 
-def _refuse(state, reply_type, text, code=1):
-    import game_server
-    state.send(reply_type, game_server.encode_string(text), code)
-
-
-def _send(state, reply_type, body):
-    import game_server
-    state.send(reply_type, game_server.encode_body(body, None, state))
-
-
 def _harvest(state, action, body, reply_type):
     """a 1 / 3 a field (3 ripened first, for diamonds), 4 every ripe one
     (for gold): each harvested field empty, its experience added."""
@@ -248,24 +238,24 @@ def _harvest(state, action, body, reply_type):
     if how == 4:
         chosen = sorted(i for i, p in planted.items() if _remaining(state, p) == 0)
         if not chosen:
-            return _refuse(state, reply_type, "Nothing is ripe yet.")
+            return state.refuse(reply_type, "Nothing is ripe yet.")
         price, currency = HARVEST_ALL_PRICE, "gold"
     else:
         index = body[1] if len(body) > 1 else 0
         if index not in planted:
-            return _refuse(state, reply_type, "Field %d has nothing to harvest." % index)
+            return state.refuse(reply_type, "Field %d has nothing to harvest." % index)
         if how == 1 and _remaining(state, planted[index]) > 0:
-            return _refuse(state, reply_type, "Field %d is not ripe yet." % index)
+            return state.refuse(reply_type, "Field %d is not ripe yet." % index)
         chosen = [index]
         price, currency = (HARVEST_NOW_PRICE, "diamonds") if how == 3 else (0, "gold")
     if price and not state.pay(currency, price):
-        return _refuse(state, reply_type, "Not enough %s." % currency)
+        return state.refuse(reply_type, "Not enough %s." % currency)
     entries = []
     for index in chosen:
         name = fields[str(index)].pop("plant")[1]
         entries += [{"u8": index}, {"u8": 0}, {"u32": HARVEST_EXP}, _s("%s x3" % name)]
     state.counters["manor_exp"] = state.counters.get("manor_exp", 0) + HARVEST_EXP * len(chosen)
-    _send(state, reply_type, [EXP, {"u8": len(chosen)}] + entries)
+    state.send_body(reply_type, [EXP, {"u8": len(chosen)}] + entries)
     if price:
         state.money_push(currency, -price)
 
@@ -275,24 +265,24 @@ def _plant(state, body, reply_type):
     one seed a field, from the seeds held."""
     manor = _manor(state)
     if len(body) < 5:
-        return _refuse(state, reply_type, "The request was damaged.")
+        return state.refuse(reply_type, "The request was damaged.")
     index, seed = body[0], struct.unpack_from("<I", body, 1)[0]
     held = manor["seeds"]
     if seed == 0:
         seed = next((sd[1] for sd in SEEDS if held.get(str(sd[1]), 0) > 0), 0)
     if seed not in GROWS:
-        return _refuse(state, reply_type, "You hold no seeds to sow.")
+        return state.refuse(reply_type, "You hold no seeds to sow.")
     empty = [i for i in range(1, 11) if not manor["fields"][str(i)].get("plant")
              and manor["fields"][str(i)].get("lock", "") == ""]
     if index != 0:
         if str(index) not in manor["fields"] or index not in empty:
-            return _refuse(state, reply_type, "Field %d is not an open empty field." % index)
+            return state.refuse(reply_type, "Field %d is not an open empty field." % index)
         empty = [index]
     if not empty:
-        return _refuse(state, reply_type, "No field is open and empty.")
+        return state.refuse(reply_type, "No field is open and empty.")
     count = held.get(str(seed), 0)
     if count <= 0:
-        return _refuse(state, reply_type, "You have no %s seeds left." % GROWS[seed][0])
+        return state.refuse(reply_type, "You have no %s seeds left." % GROWS[seed][0])
     sown_fields = empty[:count]
     held[str(seed)] = count - len(sown_fields)
     name, growth, look, quality = GROWS[seed]
@@ -300,7 +290,7 @@ def _plant(state, body, reply_type):
     for i in sown_fields:
         manor["fields"][str(i)]["plant"] = [seed, name, state.run_seconds() + growth, growth, look, quality]
         out += plant(i, (seed, name, growth, growth, look, quality))
-    _send(state, reply_type, out)
+    state.send_body(reply_type, out)
 
 
 def _open(state, body, reply_type):
@@ -309,12 +299,12 @@ def _open(state, body, reply_type):
     index = body[0] if body else 0
     field = manor["fields"].get(str(index))
     if field is None or field.get("lock", "") == "" or field.get("plant"):
-        return _refuse(state, reply_type, "Field %d is open already." % index)
+        return state.refuse(reply_type, "Field %d is open already." % index)
     if index not in FIELD_PRICES:
-        return _refuse(state, reply_type, "Field %d opens at VIP %d." % (index, VIP_FIELDS.get(index, 0)))
+        return state.refuse(reply_type, "Field %d opens at VIP %d." % (index, VIP_FIELDS.get(index, 0)))
     currency, price, _vip = FIELD_PRICES[index]
     if not state.pay(currency, price):
-        return _refuse(state, reply_type, "Opening field %d costs %d %s." % (index, price, currency))
+        return state.refuse(reply_type, "Opening field %d costs %d %s." % (index, price, currency))
     field["lock"] = ""
     state.send(reply_type, struct.pack("<B", index))
     state.money_push(currency, -price)

@@ -246,45 +246,35 @@ def _array(state, what, body, reply_type):
     (one there before leaves it); "leave" (u32 place): the card there leaves
     the array; refused with why."""
     if len(body) < (12 if what == "assist" else 4):
-        return _refuse(state, reply_type, "The request was damaged.")
+        return state.refuse(reply_type, "The request was damaged.")
     slot = struct.unpack_from("<I", body, 0)[0]
     with state.lock:
         assists = _assists(state)
         if what == "leave":
             card_id = assists.pop(str(slot), None)
             if card_id is None:
-                return _refuse(state, reply_type, NONE_THERE)
+                return state.refuse(reply_type, NONE_THERE)
             _mark_slot(state, card_id, 0)
         else:
             card_id = struct.unpack_from("<Q", body, 4)[0]
             if slot not in ASSIST_PLACES:
-                return _refuse(state, reply_type, NO_PLACE)
+                return state.refuse(reply_type, NO_PLACE)
             if not any(c[0] == card_id for c in state.pets):
-                return _refuse(state, reply_type, world_pets.NOT_HELD)
+                return state.refuse(reply_type, world_pets.NOT_HELD)
             if card_id == world_pets.card_named("Moss")[0]:
-                return _refuse(state, reply_type, MAIN_CARD)
+                return state.refuse(reply_type, MAIN_CARD)
             if card_id in assists.values():
-                return _refuse(state, reply_type, ASSISTS_ALREADY)
+                return state.refuse(reply_type, ASSISTS_ALREADY)
             before = assists.get(str(slot))
             if before is not None:
                 _mark_slot(state, before, 0)
             assists[str(slot)] = card_id
             _mark_slot(state, card_id, slot)
-    _send(state, reply_type, [])
+    state.send_body(reply_type, [])
 
 
 def value(state, name):
     raise ValueError("the pet skills hold no value %r" % name)
-
-
-def _refuse(state, reply_type, text):
-    import game_server
-    state.send(reply_type, game_server.encode_string(text), 1)
-
-
-def _send(state, reply_type, body):
-    import game_server
-    state.send(reply_type, game_server.encode_body(body, None, state))
 
 
 def run(state, action, request, reply_type):
@@ -294,18 +284,18 @@ def run(state, action, request, reply_type):
     if action.get("what") in ("assist", "leave"):
         return _array(state, action["what"], body, reply_type)
     if len(body) < 8:
-        return _refuse(state, reply_type, "The request was damaged.")
+        return state.refuse(reply_type, "The request was damaged.")
     card_id = struct.unpack_from("<Q", body, 0)[0]
     with state.lock:
         card = _card(state, card_id)
         if card is None:
-            return _refuse(state, reply_type, "That card is not yours.")
+            return state.refuse(reply_type, "That card is not yours.")
         entry = _entry(state, card_id)
         what = action.get("what")
         if what == "skills":
-            return _send(state, reply_type, skills_body(card, entry["slots"])[:-1] + [{"u32": reroll_price(entry)}])
+            return state.send_body(reply_type, skills_body(card, entry["slots"])[:-1] + [{"u32": reroll_price(entry)}])
         if what == "preview":
-            return _send(state, reply_type, [{"str": RESET_QUESTION % reroll_price(entry)}])
+            return state.send_body(reply_type, [{"str": RESET_QUESTION % reroll_price(entry)}])
         if what == "learn":
             return _learn(state, card, entry, body, reply_type)
         if what == "reroll":
@@ -313,10 +303,10 @@ def run(state, action, request, reply_type):
         if what == "candidate":
             slots = entry["slots"]
             if slots[4][0] == 0:
-                return _refuse(state, reply_type, "There is no candidate to learn.")
+                return state.refuse(reply_type, "There is no candidate to learn.")
             slots[3] = list(slots[4])
             slots[4] = [0, slots[3][1], slots[3][2], slots[3][3], 0]
-            return _send(state, reply_type, world_pets.card_body(card))
+            return state.send_body(reply_type, world_pets.card_body(card))
     raise ValueError("the pet skills have no operation %r" % what)
 
 
@@ -324,18 +314,18 @@ def _learn(state, card, entry, body, reply_type):
     skill_id = struct.unpack_from("<I", body, len(body) - 4)[0] if len(body) >= 12 else 0
     slot = next((x for x in entry["slots"][:4] if x[0] == skill_id and skill_id != 0), None)
     if slot is None or skill_id not in DETAILS:
-        return _refuse(state, reply_type, "The card has no such skill to learn.")
+        return state.refuse(reply_type, "The card has no such skill to learn.")
     name, _kind, _text, _icon, _number, learn_state, cost_kind, cost, condition = DETAILS[skill_id]
     if learn_state != 1:
         import re
-        return _refuse(state, reply_type, re.sub("<[^>]*>", "", condition) or "%s cannot be learned yet." % name)
+        return state.refuse(reply_type, re.sub("<[^>]*>", "", condition) or "%s cannot be learned yet." % name)
     if slot[2] >= slot[3]:
-        return _refuse(state, reply_type, AT_TOP % name)
+        return state.refuse(reply_type, AT_TOP % name)
     currency = {1: "gold", 2: "diamonds"}.get(cost_kind)
     if currency is not None and not state.pay(currency, cost):
-        return _refuse(state, reply_type, NOT_ENOUGH_GOLD if currency == "gold" else NOT_ENOUGH_DIAMONDS)
+        return state.refuse(reply_type, NOT_ENOUGH_GOLD if currency == "gold" else NOT_ENOUGH_DIAMONDS)
     slot[2] += 1
-    _send(state, reply_type, world_pets.card_body(card))
+    state.send_body(reply_type, world_pets.card_body(card))
     if currency is not None and cost:
         state.money_push(currency, -cost)
 
@@ -343,7 +333,7 @@ def _learn(state, card, entry, body, reply_type):
 def _reroll(state, card_id, entry, reply_type):
     price = reroll_price(entry)
     if not state.pay("diamonds", price):
-        return _refuse(state, reply_type, NOT_ENOUGH_DIAMONDS)
+        return state.refuse(reply_type, NOT_ENOUGH_DIAMONDS)
     slots = entry["slots"]
     held = {x[0] for x in slots}
     if entry["rerolls"] == 0 and REROLLED[0] not in held:
@@ -354,7 +344,7 @@ def _reroll(state, card_id, entry, reply_type):
         new = [skill_id, DETAILS[skill_id][3], 1, 5, 0]
     slots[4] = new
     entry["rerolls"] += 1
-    _send(state, reply_type, [{"u64": card_id}] + slot(*new) + [{"u32": reroll_price(entry)}])
+    state.send_body(reply_type, [{"u64": card_id}] + slot(*new) + [{"u32": reroll_price(entry)}])
     state.money_push("diamonds", -price)
 
 

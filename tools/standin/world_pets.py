@@ -324,11 +324,6 @@ def value(state, name):
     raise ValueError("the pet cards hold no value %r" % name)
 
 
-def _refuse(state, reply_type, text):
-    import game_server
-    state.send(reply_type, game_server.encode_string(text), 1)
-
-
 def run(state, action, request, reply_type):
     """"sell": the cards the request names (u16 count, u64 ids) that are
     for sale leave the session for their sale values, with the gold's push;
@@ -342,9 +337,9 @@ def run(state, action, request, reply_type):
             asked = set(_asked_ids(request))
             sold = [c for c in _held(state) if c[0] in asked and c[1] in FOR_SALE]
         if any(c[LOCK] for c in sold):
-            return _refuse(state, reply_type, LOCKED)
+            return state.refuse(reply_type, LOCKED)
         if not sold:
-            return _refuse(state, reply_type, NOTHING_SOLD)
+            return state.refuse(reply_type, NOTHING_SOLD)
         gain = sum(sale_value(c) for c in sold)
         state.run({"do": "world", "op": "card", "gone": [c[0] for c in sold], "gain": gain,
                    "reply": "0x%04x" % reply_type, "body": [{"str": SOLD_TEXT % gain}]}, None, request)
@@ -355,12 +350,12 @@ def run(state, action, request, reply_type):
             held = {c[0]: c for c in _held(state)}
             materials = [held.get(i) for i in _asked_ids(request, 8)]
             if not materials or any(m is None or m[1] not in costs for m in materials):
-                return _refuse(state, reply_type, NOT_A_MATERIAL)
+                return state.refuse(reply_type, NOT_A_MATERIAL)
             if any(m[LOCK] for m in materials):
-                return _refuse(state, reply_type, LOCKED)
+                return state.refuse(reply_type, LOCKED)
             price = sum(costs[m[1]] for m in materials)
             if not state.pay("gold", price):
-                return _refuse(state, reply_type, NO_GOLD)
+                return state.refuse(reply_type, NO_GOLD)
         state.money_push("gold", -price)
         state.run({"do": "world", "op": "card", "replace": _keeping_lock(state, action["replace"]), "spent": True,
                    "reply": "0x%04x" % reply_type, "body": action["body"]}, None, request)
@@ -374,11 +369,11 @@ def run(state, action, request, reply_type):
             held = {c[0] for c in _held(state)}
             locked = {c[0] for c in _held(state) if c[LOCK]}
             if locked & set(asked):
-                return _refuse(state, reply_type, LOCKED)
+                return state.refuse(reply_type, LOCKED)
             enough = (card_id in held and len(asked) == MATERIAL[2] and len(set(asked)) == len(asked)
                       and all(i in materials for i in asked))
         if not enough:
-            return _refuse(state, reply_type, NOT_ENOUGH)
+            return state.refuse(reply_type, NOT_ENOUGH)
         state.run({"do": "world", "op": "card", "replace": _keeping_lock(state, action["replace"]), "spent": True,
                    "reply": "0x%04x" % reply_type, "body": action["body"]}, None, request)
         return
@@ -395,7 +390,7 @@ def run(state, action, request, reply_type):
                 state.pets[at][LOCK] = 0 if state.pets[at][LOCK] else 1
                 card = as_card(state.pets[at])
         if at is None:
-            return _refuse(state, reply_type, NOT_HELD)
+            return state.refuse(reply_type, NOT_HELD)
         state.send(reply_type, b"")
         state.send(LOCK_PUSH, game_server.encode_body(card_body(card) + notes(card), request, state))
         return
@@ -411,9 +406,9 @@ def _draw_one(state, reply_type):
     with state.lock:
         left = state.counters.get("pet_draws", 0)
         if left <= 0:
-            return _refuse(state, reply_type, NO_DRAWS)
+            return state.refuse(reply_type, NO_DRAWS)
         if not state.pay("gold", cost):
-            return _refuse(state, reply_type, NO_GOLD)
+            return state.refuse(reply_type, NO_GOLD)
         state.counters["pet_draws"] = left - 1
         state.given.add(DREW_ONE[len("given:"):])
         card = DRAWS[min(max(0, SUMMON_COUNTERS[1] - left), len(DRAWS) - 1)]

@@ -516,6 +516,17 @@ class WorldState:
             return
         self.conn.send(struct.pack("<HHB", (5 + len(body)) & 0xFFFF, msg_type & 0xFFFF, flag & 0xFF) + body)
 
+    def send_body(self, msg_type, body, flag=0, request=None):
+        """An answer of body items (game_server's encoding), read from this
+        session as it goes out."""
+        import game_server
+        self.send(msg_type, game_server.encode_body(body, request, self), flag)
+
+    def refuse(self, msg_type, text, code=1):
+        """A refusal: the flag `code` and the text that says why."""
+        import game_server
+        self.send(msg_type, game_server.encode_string(text), code)
+
     def bag_push(self, bag, op, records, new=0):
         """The bag's change push (0x2504, the fashion bag's 0x6804): u8 op
         (BAG_ADDED, BAG_REMOVED, BAG_CHANGED), u8 the new mark, the

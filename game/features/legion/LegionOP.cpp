@@ -41,8 +41,11 @@ constexpr int kNoticeKinds = 5;
 constexpr int kNoticeCodes[kNoticeKinds] = {4, 5, 6, 7, 8};
 constexpr uint8_t kMemberLeftNotice = 2;
 
-sg2d::SGScheduler* scheduler() {
-    sg2d::SGDirector* director = sg2d::SGDirector::sharedDirector();
+// The director's scheduler; with `existingOnly`, none once the director has
+// gone (at the client's end) rather than a director made again.
+sg2d::SGScheduler* scheduler(bool existingOnly = false) {
+    sg2d::SGDirector* director =
+        existingOnly ? sg2d::SGDirector::peekSharedDirector() : sg2d::SGDirector::sharedDirector();
     return director != nullptr ? director->getScheduler() : nullptr;
 }
 
@@ -104,11 +107,7 @@ void LegionOP::shutDown() {
     }
     for (uint16_t type : kListened) SendHandler::removeListener(type, this);
     SendHandler::removeListener(kInfo, this);
-    // At the client's end the director may be gone, and its scheduler with it.
-    sg2d::SGDirector* director = sg2d::SGDirector::peekSharedDirector();
-    if (sg2d::SGScheduler* s = director != nullptr ? director->getScheduler() : nullptr) {
-        s->unscheduleSelector(schedule_selector(LegionOP::tick), this);
-    }
+    if (sg2d::SGScheduler* s = scheduler(true)) s->unscheduleSelector(schedule_selector(LegionOP::tick), this);
     hasNpc = false;
     forgetInvitations();
 }
