@@ -143,7 +143,6 @@ def _own(state):
 
 
 def _publish(state, body, reply_type):
-    import game_server
     wanted = body[8:16].hex()
     count = int.from_bytes(body[16:18], "little") if len(body) >= 18 else 0
     price = _u32(body, 18)
@@ -166,21 +165,20 @@ def _publish(state, body, reply_type):
             else:
                 record[world_items.AT_COUNT] = {"u16": held - count}
     if why is not None:
-        state.send(reply_type, game_server.encode_string(why), 1)
+        state.refuse(reply_type, why)
         return
     state.send(reply_type, b"")
     state.bag_push(1, world_state.BAG_REMOVED if count == held else world_state.BAG_CHANGED, [record])
 
 
 def _withdraw(state, body, reply_type):
-    import game_server
     wanted = body[8:16].hex()
     with state.lock:
         entry = next((e for e in _own(state) if _id(900 + e[0], 0x40)["hex"] == wanted), None)
         if entry is not None:
             _market(state)["own"] = [e for e in _own(state) if e is not entry]
     if entry is None:
-        state.send(reply_type, game_server.encode_string(NOT_YOURS), 1)
+        state.refuse(reply_type, NOT_YOURS)
         return
     n, template, name, kind, quality, icon, count = entry[:7]
     # Back into the bag as goods handed over for nothing.
@@ -196,12 +194,11 @@ def _on_sale(state):
 def _buy(state, body, reply_type):
     """A listing bought: as a purchase of the session's world (its price,
     its goods into the bag), then gone from the market."""
-    import game_server
     wanted = body[8:16].hex()
     with state.lock:
         entry = next((e for e in _on_sale(state) if _id(900 + e[0], 0x40)["hex"] == wanted), None)
         if entry is None:
-            state.send(reply_type, game_server.encode_string(NO_LISTING), 1)
+            state.refuse(reply_type, NO_LISTING)
             return
         n, template, name, kind, quality, icon, count, price = entry[:8]
         # What the purchase needs, so that only a paid one leaves the market;
@@ -223,7 +220,6 @@ def run(state, action, request, reply_type):
     the 8-byte id, "buy" that listing bought, "own" the player's listings,
     "publish" a bag item listed, "withdraw" an own listing taken back; the
     listings are those still on sale this session."""
-    import game_server
     body = request[12:] if request is not None else b""
     what = action.get("market")
     if what in ("buy", "publish", "withdraw"):
@@ -233,16 +229,16 @@ def run(state, action, request, reply_type):
         with state.lock:
             own = [tuple(e) for e in _own(state)]
         head = [{"u8": 0}, {"u32": 1}, {"u32": 0}]
-        state.send(reply_type, game_server.encode_body(head + _listings(own), request, state))
+        state.send_body(reply_type, head + _listings(own), request=request)
         return
     listings = _on_sale(state)
     if what == "detail":
         wanted = body[8:16].hex()
         entry = next((e for e in listings if _id(900 + e[0], 0x40)["hex"] == wanted), None)
         if entry is None:
-            state.send(reply_type, game_server.encode_string(NO_LISTING), 1)
+            state.refuse(reply_type, NO_LISTING)
         else:
-            state.send(reply_type, game_server.encode_body(listing_detail(entry), request, state))
+            state.send_body(reply_type, listing_detail(entry), request=request)
         return
     if what == "price_check":
         template = _u32(body, 8)
@@ -250,9 +246,9 @@ def run(state, action, request, reply_type):
     else:
         fields = _page(listings, _u32(body, 8))
     if fields is None:
-        state.send(reply_type, game_server.encode_string(NO_PAGE), 1)
+        state.refuse(reply_type, NO_PAGE)
         return
-    state.send(reply_type, game_server.encode_body(fields, request, state))
+    state.send_body(reply_type, fields, request=request)
 
 
 def _asked(market, reply):

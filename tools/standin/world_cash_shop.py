@@ -137,7 +137,6 @@ GIFT_SENT = "Gift sent"
 def run(state, action, request, reply_type):
     """A gift (the world action "module"): its goods' price times its count
     paid in diamonds, the money push after the answer."""
-    import game_server
     import struct
     if action.get("what") != "gift":
         raise ValueError("the cash shop has no operation %r" % action.get("what"))
@@ -145,11 +144,11 @@ def run(state, action, request, reply_type):
     gid, count = struct.unpack_from("<HH", body, 0) if len(body) >= 4 else (0, 0)
     price = next((g[4] for g in GOODS if g[0] == gid), None)
     if price is None or count < 1:
-        state.send(reply_type, game_server.encode_string("There is no such gift."), 1)
+        state.refuse(reply_type, "There is no such gift.")
     elif not state.pay("diamonds", price * count):
-        state.send(reply_type, game_server.encode_string(NO_DIAMONDS), 1)
+        state.refuse(reply_type, NO_DIAMONDS)
     else:
-        state.send(reply_type, game_server.encode_string(GIFT_SENT))
+        state.send_body(reply_type, [{"str": GIFT_SENT}])
         state.money_push("diamonds", -price * count)
 
 

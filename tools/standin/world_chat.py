@@ -123,8 +123,7 @@ def run(state, action, request, reply_type):
         raise ValueError("the chat has no operation %r" % action.get("what"))
     body = request[12:] if request is not None else b""
     if len(body) < 4:
-        import game_server
-        state.send(reply_type, game_server.encode_body([{"str": "The channel mask was not stored."}]), 1)
+        state.refuse(reply_type, "The channel mask was not stored.")
         return
     with state.lock:
         state.modules.setdefault(MODULE, {})["mask"] = int.from_bytes(body[:4], "little")

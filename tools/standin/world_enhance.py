@@ -326,12 +326,11 @@ def refine_run(state, action, request, reply_type):
     """The refining page's requests: "refine_state" (0x2b40), "refine"
     (0x2b42), "shortage" (0x2b52), "restore_query" (0x2b44) and "restore"
     (0x2b46), each answered from the session's piece and store."""
-    import game_server
     what = action.get("what")
     body = request[12:] if request is not None else b""
     name = _piece(body, what in ("refine", "restore"))
     if name is None:
-        state.send(reply_type, game_server.encode_string(NOT_REFINED), 1)
+        state.refuse(reply_type, NOT_REFINED)
         return
     paid, flag = 0, 0
     with state.lock:
@@ -358,7 +357,7 @@ def refine_run(state, action, request, reply_type):
                 piece["damaged"] = False
                 paid = RESTORE_COST
                 fields = [s("The %s is whole again." % name.split()[-1].lower()), {"u32": 0}]
-    state.send(reply_type, game_server.encode_body(fields, request, state), flag)
+    state.send_body(reply_type, fields, flag, request)
     if paid:
         state.money_push("gold", -paid)
 
@@ -369,7 +368,6 @@ def run(state, action, request, reply_type):
     the first, which takes none): its materials spent, the piece a level up
     along it, and its new state (0x7702) after the answer; refused with
     why."""
-    import game_server
     if action.get("what") in ("refine_state", "refine", "shortage", "restore_query", "restore"):
         refine_run(state, action, request, reply_type)
         return
@@ -405,13 +403,13 @@ def run(state, action, request, reply_type):
                 entry, wake = _waking(state, key)
         fields = _wake_body(entry, wake) if why is None else None
     if why is not None:
-        state.send(reply_type, game_server.encode_string(why), 1)
+        state.refuse(reply_type, why)
         return
     if action.get("what") == "wake_state":
-        state.send(reply_type, game_server.encode_body(fields, request, state))
+        state.send_body(reply_type, fields, request=request)
         return
     state.send(reply_type, b"")
-    state.send(WAKE_STATE, game_server.encode_body(fields, request, state))
+    state.send_body(WAKE_STATE, fields, request=request)
 
 
 WAKE_STATE = 0x7702

@@ -272,8 +272,7 @@ def _event_seconds(state, name, default):
 
 
 def _send(state, msg_type, body):
-    import game_server
-    state.send(msg_type, game_server.encode_body(body, None, state))
+    state.send_body(msg_type, body)
 
 
 def _scores(state):

@@ -146,19 +146,18 @@ def run(state, action, request, reply_type):
     (once), with the server's text; an unknown one is refused with why."""
     if action.get("what") != "foe":
         raise ValueError("the friends have no operation %r" % action.get("what"))
-    import game_server
     role, name = _foe_asked(request[12:] if request is not None else b"")
     e = find(role, name)
     if e is None:
         why = "No player is called %s." % name if name else "No such player."
-        state.send(reply_type, game_server.encode_body([{"str": why}]), 1)
+        state.refuse(reply_type, why)
         return
     with state.lock:
         if not any(f[0] == e[0] for f in foes(state)):
             # role, profession, level, online, name, fourth column, seconds (unknown)
             state.modules.setdefault(MODULE, {}).setdefault("foes", []).append(
                 [e[0], e[4], e[5], e[3], e[2], e[6], -1])
-    state.send(reply_type, game_server.encode_body([{"str": FOE_ADDED}]))
+    state.send_body(reply_type, [{"str": FOE_ADDED}])
 
 
 def foe_list(entries=FOES):

@@ -309,18 +309,16 @@ def _upgrade(state, request, reply_type, entries):
     """A demesne upgrade or a research of the founded legion: refused with
     the first requirement it falls short of (nothing changes). A new legion
     meets none of them."""
-    import game_server
     asked = _asked_id(request)
     entry = next((e for e in entries if e[0] == asked), None)
     why = "That is not the legion's." if entry is None else _shortfall(state, entry[5])
     if why is None:
         why = SHORT[0]
-    state.send(reply_type, game_server.encode_body([{"str": why}]), 1)
+    state.refuse(reply_type, why)
 
 
 def _study(state, request, reply_type):
     """A study: done once, when the own contribution is enough."""
-    import game_server
     asked = _asked_id(request)
     entry = next((e for e in FOUNDED_STUDY if e[0] == asked), None)
     why = None
@@ -334,7 +332,7 @@ def _study(state, request, reply_type):
         else:
             state.given.add(STUDIED[len("given:"):])
     if why is not None:
-        state.send(reply_type, game_server.encode_body([{"str": why}]), 1)
+        state.refuse(reply_type, why)
     else:
         state.send(reply_type, b"")
 
@@ -356,13 +354,13 @@ def run(state, action, request, reply_type):
         raise ValueError("the legion NPC has no operation %r" % action.get("what"))
     name = game_server.request_string(request, 8).decode("utf-8", "replace")
     if not state.pay("gold", FOUNDING_COST):
-        state.send(reply_type, game_server.encode_body([{"str": FOUNDING_SHORT}]), 1)
+        state.refuse(reply_type, FOUNDING_SHORT)
         return
     with state.lock:
         state.modules.setdefault(MODULE, {})["name"] = name
         state.given.add(FOUNDED[len("given:"):])
-    state.send(reply_type, game_server.encode_body(
-        [{"u64": NEW_LEGION_ID}, {"str": name}, {"u8": 0}, {"u16": 4}, {"u8": 1}]))
+    state.send_body(reply_type,
+                    [{"u64": NEW_LEGION_ID}, {"str": name}, {"u8": 0}, {"u16": 4}, {"u8": 1}])
     state.money_push("gold", -FOUNDING_COST)
 
 
@@ -371,10 +369,9 @@ def _contribute(state, request, reply_type):
     Dawnwatch): its gold from the wallet into the legion's funds, within
     the limit; refused with why otherwise."""
     import struct
-    import game_server
     body = request[12:] if request is not None else b""
     if len(body) < 12:
-        state.send(reply_type, game_server.encode_body([{"str": "The request was damaged."}]), 1)
+        state.refuse(reply_type, "The request was damaged.")
         return
     amount1, amount2, gold = struct.unpack_from("<III", body, 0)
     refusal = None
@@ -385,7 +382,7 @@ def _contribute(state, request, reply_type):
     elif not state.pay("gold", gold):
         refusal = GOLD_SHORT
     if refusal is not None:
-        state.send(reply_type, game_server.encode_body([{"str": refusal}]), 1)
+        state.refuse(reply_type, refusal)
         return
     with state.lock:
         legion = state.modules.setdefault(MODULE, {})

@@ -175,7 +175,6 @@ def run(state, action, request, reply_type):
     tile past the board gets no answer."""
     if action.get("what") != "tile":
         raise ValueError("the missions have no operation %r" % action.get("what"))
-    import game_server
     body = request[12:] if request is not None else b""
     if not body or body[0] >= len(TILES):
         return
@@ -188,7 +187,7 @@ def run(state, action, request, reply_type):
             tile[1], tile[2] = GOLD_REWARD, value
         kept[str(index)] = tile
     answer = [{"u8": index}, {"u8": new}] + ([{"u32": value}] if value is not None else [])
-    state.send(reply_type, game_server.encode_body(answer))
+    state.send_body(reply_type, answer)
 
 
 def board(tiles=TILES):

@@ -213,7 +213,6 @@ def run(state, action, request, reply_type):
     bars), roll (u8 kind, the mount: the roll on its bars, kept as its
     last), keep (the last roll added to the bars), grow (FEED's gain, with
     the mount's new numbers 0x6011)."""
-    import game_server
     what = action.get("what")
     at = 1 if what == "roll" else 0
     mount_id = _asked(request, at)
@@ -221,7 +220,7 @@ def run(state, action, request, reply_type):
         data = _session(state)
         mount = next((m for m in data["mounts"] if m[0] == mount_id), None)
         if mount is None:
-            state.send(reply_type, game_server.encode_string("That mount is not yours."), 1)
+            state.refuse(reply_type, "That mount is not yours.")
             return
         key = str(mount_id)
         bars = data["bars"][key]
@@ -231,7 +230,7 @@ def run(state, action, request, reply_type):
             # A priced roll is paid first, or refused.
             currency, price = action.get("currency", "gold"), int(action.get("price", 0))
             if price and not state.pay(currency, price):
-                state.send(reply_type, game_server.encode_string(action.get("lacking", NO_GOLD)), 1)
+                state.refuse(reply_type, action.get("lacking", NO_GOLD))
                 return
             changes = ROLLS.get(request[12] if len(request) > 12 else 0, ROLL_1)
             data["rolls"][key] = list(changes)
@@ -249,12 +248,12 @@ def run(state, action, request, reply_type):
         # The wallet's push before the roll, so that the page's count of
         # the money, read when the roll comes, is what is left.
         state.money_push(currency, -price)
-        state.send(reply_type, game_server.encode_body(body))
+        state.send_body(reply_type, body)
         return
     if what == "grow":
-        state.send(0x6011, game_server.encode_body(body))
+        state.send_body(0x6011, body)
     else:
-        state.send(reply_type, game_server.encode_body(body))
+        state.send_body(reply_type, body)
 
 
 def update_notice(mount):

@@ -153,7 +153,6 @@ def _sale_groups(body):
 
 
 def _quick_sale(state, request, reply_type):
-    import game_server
     groups = _sale_groups(request[12:] if request is not None else b"")
 
     def chosen(record):
@@ -165,7 +164,7 @@ def _quick_sale(state, request, reply_type):
         gain = sum(r[world_items.AT_PRICE]["u32"] * r[world_items.AT_COUNT]["u16"] for r in sold)
         state.wallet["gold"] = state.wallet.get("gold", 0) + gain
     if not sold:
-        state.send(reply_type, game_server.encode_string(NOTHING_TO_SELL), 1)
+        state.refuse(reply_type, NOTHING_TO_SELL)
         return
     state.send(reply_type, b"")
     state.bag_push(1, world_state.BAG_REMOVED, sold)
@@ -255,7 +254,7 @@ def _move(state, request, reply_type, into_store):
                 came_op = world_state.BAG_ADDED
             went, went_op = (left, world_state.BAG_CHANGED) if left is not None else (record, world_state.BAG_REMOVED)
     if why is not None:
-        state.send(reply_type, game_server.encode_string(why), 1)
+        state.refuse(reply_type, why)
         return
     state.send(reply_type, b"")
     store_change, store_op = (came, came_op) if into_store else (went, went_op)

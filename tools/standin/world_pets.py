@@ -330,7 +330,6 @@ def run(state, action, request, reply_type):
     "upgrade" (u64 the card, then its materials): the materials' cost in
     gold taken (UPGRADE_SOURCES), then the card replaced and the materials
     spent; short of gold, or a material that is none, it is refused."""
-    import game_server
     what = action.get("what")
     if what == "sell":
         with state.lock:
@@ -392,7 +391,7 @@ def run(state, action, request, reply_type):
         if at is None:
             return state.refuse(reply_type, NOT_HELD)
         state.send(reply_type, b"")
-        state.send(LOCK_PUSH, game_server.encode_body(card_body(card) + notes(card), request, state))
+        state.send_body(LOCK_PUSH, card_body(card) + notes(card), request=request)
         return
     raise ValueError("the pet cards have no operation %r" % what)
 
@@ -401,7 +400,6 @@ def _draw_one(state, reply_type):
     """A live world's single draw (cost type 1): refused without a draw
     left or short of gold; else the gold and a draw taken, and the day's
     next card of DRAWS joins the hub."""
-    import game_server
     cost = SUMMON_COUNTERS[0]
     with state.lock:
         left = state.counters.get("pet_draws", 0)
@@ -413,7 +411,7 @@ def _draw_one(state, reply_type):
         state.given.add(DREW_ONE[len("given:"):])
         card = DRAWS[min(max(0, SUMMON_COUNTERS[1] - left), len(DRAWS) - 1)]
     # Its detail as the hub's detail then shows it: its own skills and text.
-    state.send(reply_type, game_server.encode_body(detail_body(card, session=True), None, state))
+    state.send_body(reply_type, detail_body(card, session=True))
     state.money_push("gold", -cost)
     state.run({"do": "world", "op": "card", "cards": [card_settings(card)]})
 

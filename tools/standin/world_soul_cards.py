@@ -148,7 +148,6 @@ def _finish(state, card_id):
 
 
 def _devour(state, request, reply_type):
-    import game_server
     fed, eaten = _asked(request, 0), _asked(request, 8)
     with state.lock:
         cards = _data(state)["cards"]
@@ -173,12 +172,12 @@ def _devour(state, request, reply_type):
                 _gain_levels(state, fed, levels)
             strength = state.counters.get(STRENGTH, 0)
     if refusal is not None:
-        state.send(reply_type, game_server.encode_body([{"str": refusal}]), 1)
+        state.refuse(reply_type, refusal)
         return
     body = [{"u8": len(devoured)}]
     for card_id in devoured:
         body += [{"u64": card_id}, {"u32": soul.DEVOUR_EXP}]
-    state.send(reply_type, game_server.encode_body(body + [{"u32": strength}]))
+    state.send_body(reply_type, body + [{"u32": strength}])
     _push(state, fed)
 
 
@@ -191,9 +190,8 @@ def _start(state, request, reply_type):
             entry[4] = 2
             _data(state)["upgrades"][card_id] = state.run_seconds()
     if not paid:
-        import game_server
         why = "That card is not yours." if entry is None else soul.NO_GOLD
-        state.send(reply_type, game_server.encode_body([{"str": why}]), 1)
+        state.refuse(reply_type, why)
         return
     state.send(reply_type, b"")
     state.money_push("gold", -soul.UPGRADE_GOLD)
@@ -201,7 +199,6 @@ def _start(state, request, reply_type):
 
 
 def _status(state, request, reply_type):
-    import game_server
     card_id = _asked(request)
     finished = False
     with state.lock:
@@ -213,13 +210,12 @@ def _status(state, request, reply_type):
             finished = True
         body = [{"u32": left}, {"u32": soul.STATUS_EXP}, {"u32": state.counters.get(STRENGTH, 0)},
                 {"u32": soul.SPEED_UP_COST}, {"u8": data["speed_ups"]}, {"str": soul.SPEED_UP_QUESTION}]
-    state.send(reply_type, game_server.encode_body(body))
+    state.send_body(reply_type, body)
     if finished:
         _push(state, card_id)
 
 
 def _speed_up(state, request, reply_type):
-    import game_server
     card_id = _asked(request)
     with state.lock:
         data = _data(state)
@@ -229,7 +225,7 @@ def _speed_up(state, request, reply_type):
             data["speed_ups"] = max(0, data["speed_ups"] - 1)
             _finish(state, card_id)
     if not paid:
-        state.send(reply_type, game_server.encode_body([{"str": NOT_UPGRADING if not running else soul.NO_DIAMONDS}]), 1)
+        state.refuse(reply_type, NOT_UPGRADING if not running else soul.NO_DIAMONDS)
         return
     state.send(reply_type, b"")
     state.money_push("diamonds", -soul.SPEED_UP_COST)
