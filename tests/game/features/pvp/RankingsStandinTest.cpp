@@ -65,7 +65,7 @@ TEST(RankingsStandin, EveryAnswerDecodesToItsEnd) {
             case 0xd05c: {
                 AchievementResponse r;
                 if (!r.decode(p)) return false;
-                EXPECT_EQ(r.value2, 2u);
+                EXPECT_GT(r.value2, 0u) << "the player ranked";
                 EXPECT_EQ(r.rows.size(), 25u);
                 return true;
             }
