@@ -122,6 +122,19 @@ protected:
         }
     }
 
+    // The frames up to one of type `until`, the stand-in's scripted pauses
+    // ended as they come (held on game time, told on).
+    std::vector<WorldFrame> pastPauses(uint16_t until) {
+        std::vector<WorldFrame> out;
+        for (int turn = 1; turn <= 40; ++turn) {
+            if (server->tellTime(1000.0 * turn, true) < 0) break;
+            const std::vector<WorldFrame> more = client.read(until, std::chrono::milliseconds(250));
+            out.insert(out.end(), more.begin(), more.end());
+            if (!out.empty() && out.back().type == until) break;
+        }
+        return out;
+    }
+
     std::string name;
     uint32_t nation = 0, profession = 0;
 };
@@ -154,6 +167,72 @@ TEST_F(RankingFiguresStandinTest, TheOwnLineTheOwnRowAndTheMenuSayOneFigure) {
         EXPECT_EQ(int32_t(m.points), s.ownFigure);
         EXPECT_EQ(m.rank, s.ownRank);
         EXPECT_EQ(m.wins, s.rows[size_t(s.ownRank - 1)].second);
+    }
+}
+
+// A won fight's gain joins the points its result shows, and the ranking and
+// the menu show them next: the figure, the own row, a win more.
+TEST_F(RankingFiguresStandinTest, AWonFightsGainIsTheRankingsAndTheMenusNext) {
+    struct Case {
+        const char* what;
+        uint16_t enter, result;
+        // The player's gain and, where the result shows it, the points after.
+        void (*read)(NetPackage*, const std::string& name, int32_t* gain, int32_t* shown);
+        uint16_t request, reply;
+        Standing (*standing)(NetPackage*);
+        uint16_t menu, menuReply;
+        MenuFigures (*readMenu)(NetPackage*);
+    };
+    const Case cases[] = {
+        {"arena", 0x5c24, PVPNotifyToFightResult::kTypeField,
+         [](NetPackage* p, const std::string& name, int32_t* gain, int32_t* shown) {
+             auto r = decodeReply<PVPNotifyToFightResult>(p, PVPNotifyToFightResult::kTypeField);
+             ASSERT_NE(r, nullptr);
+             ASSERT_EQ(r->first.name, name);
+             *gain = r->first.change;
+             *shown = int32_t(r->first.value6);
+         },
+         msg::arena::kCharts, msg::arena::kChartsReply, chartOf<PVPResponseToCharts>, msg::arena::kMenu,
+         msg::arena::kMenuReply, menuOf<PvpResponseToMenuInfo>},
+        {"battlefield", 0x5c03, msg::battlefield::kResult,
+         [](NetPackage* p, const std::string& name, int32_t* gain, int32_t*) {
+             auto r = decodeReply<BattlefieldResultResponse>(p, BattlefieldResultResponse::kTypeField);
+             ASSERT_NE(r, nullptr);
+             ASSERT_FALSE(r->firstCamp.empty());
+             ASSERT_EQ(r->firstCamp[0].name, name);
+             *gain = int32_t(r->firstCamp[0].values[6]);
+         },
+         msg::ranking::kBattle, msg::ranking::kBattleReply, chartOf<LBBattleResponse>, msg::battlefield::kList,
+         msg::battlefield::kListReply, menuOf<BattlefieldListResponse>},
+    };
+    ASSERT_TRUE(server->holdPauses());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Standing before = c.standing(ask(c.request, c.reply).get());
+        ASSERT_NO_FATAL_FAILURE(expectOneFigure(before));
+        client.send(c.enter, {1});
+        const std::vector<WorldFrame> fight = pastPauses(c.result);
+        ASSERT_FALSE(fight.empty());
+        ASSERT_EQ(fight.back().type, c.result) << "the fight's result";
+        int32_t gain = 0, shown = -1;
+        nettest::PacketPtr rp = packetOf(fight.back());
+        ASSERT_NO_FATAL_FAILURE(c.read(rp.get(), name, &gain, &shown));
+        ASSERT_GT(gain, 0) << "a won fight";
+
+        const Standing after = c.standing(ask(c.request, c.reply).get());
+        ASSERT_NO_FATAL_FAILURE(expectOneFigure(after));
+        EXPECT_EQ(after.ownFigure, before.ownFigure + gain);
+        if (shown >= 0) {
+            EXPECT_EQ(shown, after.ownFigure) << "the result's points";
+        }
+        EXPECT_LE(after.ownRank, before.ownRank);
+        EXPECT_EQ(after.rows[size_t(after.ownRank - 1)].second, before.rows[size_t(before.ownRank - 1)].second + 1)
+            << "a win more";
+        const MenuFigures m = c.readMenu(ask(c.menu, c.menuReply).get());
+        ASSERT_TRUE(m.read);
+        EXPECT_EQ(int32_t(m.points), after.ownFigure);
+        EXPECT_EQ(m.rank, after.ownRank);
+        EXPECT_EQ(m.wins, after.rows[size_t(after.ownRank - 1)].second);
     }
 }
 
