@@ -19,8 +19,10 @@ u32 n items (u32 item, u32 count, u32 icon, u8 quality, name).
                          role joined it (world_legion.py), rank 0 and the
                          role's battle power for a legion it founded
                          (world_legion_npc.py), else 0 and 0
-  0xd058 mounts       -> 0xd059: u32 figure, u16 own ranks 7, 3, 0,
-                         u16 50 rows
+  0xd058 mounts       -> 0xd059: u32 figure, u16 own ranks, u16 50 rows: the
+                         player's mounts (the stable's, world_mounts.py)
+                         on their rows by power, the figure the strongest
+                         one's
   0x5c29 arena        -> 0xd05a: u32 figure, u32 own rank, u32 60 rows
   0x5c39 arena, last  -> 0xd05f: u32 figure, u32 own rank, u32 30 rows
   0x5c2e battlefield  -> 0xd05d: u32 figure, u32 own rank, u32 120 rows
@@ -53,8 +55,7 @@ MOUNTS = ["Grey Wolf", "Storm Hawk", "Sand Lizard", "Moon Stag", "Ash Boar"]
 LEGIONS = ["Iron Oath", "Silver Tide", "Dawnwatch", "Red Banner", "Night Owls", "Stone Keep"]
 LEGIONS_BUSY = "The legion ranking is being counted; try again in a moment."
 CAPABLE_OWN = 2
-MOUNT_OWN = [7, 3, 0]
-FIGURES = {"capable": 48210, "legion": 0, "riding": 3120}
+FIGURES = {"capable": 48210, "legion": 0}
 # (kind, first rank, last rank, [(item, count, icon, quality, name)])
 ARENA_TIERS = [
     (1, 1, 1, [(8106, 1, 8106, 5, "Crown"), (8105, 3, 8105, 4, "Moon Gem")]),
@@ -123,11 +124,25 @@ def legion_ranking(n, power):
                     if_state=world_legion_npc.FOUNDED)]
 
 
-def mount_rows(n):
-    body = []
-    for i in range(n):
-        owner = PLAYER if i + 1 in MOUNT_OWN else {"str": NAMES[i % len(NAMES)]}
-        body += [{"u8": i + 1}, {"str": MOUNTS[i % len(MOUNTS)]}, owner, {"u32": 5200 - 40 * i}]
+# The mount ranking's rows, the player's mounts among the others by power.
+MOUNT_ROWS, MOUNT_TOP, MOUNT_STEP = 50, 2600, 60
+
+
+def riding(state):
+    """The mount ranking as the stable stands (world_mounts.py's session
+    mounts): each of the player's mounts on the row its power places it,
+    the others fixed; the own figure the strongest mount's power, the own
+    ranks the player's rows (0 for a mount below the list)."""
+    import world_mounts
+    own = sorted(world_mounts.powers(state), key=lambda m: -m[1])
+    others = [(MOUNTS[i % len(MOUNTS)], {"str": NAMES[i % len(NAMES)]}, max(0, MOUNT_TOP - MOUNT_STEP * i))
+              for i in range(MOUNT_ROWS)]
+    rows = sorted([(name, PLAYER, power) for name, power in own] + others, key=lambda r: -r[2])[:MOUNT_ROWS]
+    ranks = [next((at + 1 for at, r in enumerate(rows) if r[1] is PLAYER and r[0] == name), 0) for name, _ in own]
+    body = [{"u32": own[0][1] if own else 0}, {"u16": len(ranks)}] + [{"u32": r} for r in ranks]
+    body += [{"u16": len(rows)}]
+    for at, (name, owner, power) in enumerate(rows):
+        body += [{"u8": at + 1}, {"str": name}, owner, {"u32": power}]
     return body
 
 
@@ -207,7 +222,7 @@ STANDINGS = {
 def items(state, what):
     """The answer of ranking `what` as the session stands (world_state's
     module lists)."""
-    return STANDINGS[what].body(state)
+    return riding(state) if what == "riding" else STANDINGS[what].body(state)
 
 
 def value(state, what):
@@ -238,12 +253,10 @@ def battle_last(n):
 def replies(power=FIGURES["capable"]):
     """`power` the role's battle power: its own line and row in the power
     ranking, and a legion it founded alone."""
-    riding = [{"u32": FIGURES["riding"]}, {"u16": len(MOUNT_OWN)}] + [{"u32": r} for r in MOUNT_OWN]
-    riding += [{"u16": 50}] + mount_rows(50)
     return {
         "0xd054": [success("0xd055", head(power, CAPABLE_OWN, 40) + capable_rows(40, power))],
         "0xd056": [success("0xd057", [{"str": LEGIONS_BUSY}], 1, on_first=True)] + legion_ranking(30, power),
-        "0xd058": [success("0xd059", riding)],
+        "0xd058": [success("0xd059", standing("riding"))],
         "0x5c29": [success("0xd05a", standing("arena"))],
         "0x5c39": [success("0xd05f", standing("arena_last"))],
         "0x5c2e": [success("0xd05d", standing("battle"))],

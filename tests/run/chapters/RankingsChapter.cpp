@@ -5,7 +5,9 @@
 // On each the player's row says what the lines below the list say.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "engine/base/SGArray.h"
 #include "engine/labels/SGLabelTTF.h"
@@ -57,6 +59,18 @@ bool endsWith(const std::string& text, const std::string& end) {
     return !end.empty() && text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
 }
 
+// The ranks an own-rank line names ("My rank: 8,29,36"), in its order.
+std::vector<std::string> ranksOf(const std::string& line) {
+    std::vector<std::string> out;
+    const size_t at = line.rfind(' ');
+    std::string rest = at == std::string::npos ? line : line.substr(at + 1);
+    for (size_t comma; (comma = rest.find(',')) != std::string::npos; rest = rest.substr(comma + 1)) {
+        out.push_back(rest.substr(0, comma));
+    }
+    out.push_back(rest);
+    return out;
+}
+
 // The player's row against the two lines below its list, as the player
 // reads them: the row's figure column is the figure line's number, its place
 // (the row's tag, from 0) the own-rank line's rank.
@@ -78,7 +92,9 @@ void expectOwnRowAgrees(ui::UESurfaceNode* surface, sg2d::SGNode* ownRow, const 
         }
     }
     const std::string rank = std::to_string(row->getTag() + 1);
-    EXPECT_TRUE(endsWith(rankLine, " " + rank)) << "\"" << rankLine << "\" against the row's " << rank;
+    const std::vector<std::string> ranks = ranksOf(rankLine);
+    EXPECT_NE(std::find(ranks.begin(), ranks.end(), rank), ranks.end())
+        << "\"" << rankLine << "\" against the row's " << rank;
 }
 
 // Keeps the achievement reply the rewards hub would keep.
@@ -131,6 +147,7 @@ TEST_F(PlayThroughRunTest, TheRankings) {
     board()->getRidingPage()->onComponentClicked("LBRiding", nullptr);
     still(40);
     shot("rankings-mounts");
+    expectOwnRowAgrees(board()->getRidingPage()->getSurface(), board()->getRidingPage()->getOwnRow(), "4");
 
     ASSERT_TRUE(play->tap("jingji", board()));
     ASSERT_TRUE(answered([] { return board()->getPvpMatchPage() != nullptr && rankingRows(board()->getPvpMatchPage()->getPrimaryList()) == 60; }))

@@ -4,6 +4,7 @@
 // own readers.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -11,6 +12,7 @@
 
 #include "game/net/ArenaMessages.h"
 #include "game/net/BattlefieldMessages.h"
+#include "game/net/MountMessages.h"
 #include "game/net/NetPackage.h"
 #include "game/net/QuizMessages.h"
 #include "game/net/RankingMessages.h"
@@ -84,7 +86,7 @@ nettest::PacketPtr packetOf(const WorldFrame& f) { return nettest::reply(f.type,
 class RankingFiguresStandinTest : public qvtest::WorldStandinTest {
 protected:
     void SetUp() override {
-        ASSERT_NO_FATAL_FAILURE(enterWorld({"--inventory", "--bag", "--rankings", "--pvp", "--rewards"}));
+        ASSERT_NO_FATAL_FAILURE(enterWorld({"--inventory", "--bag", "--rankings", "--pvp", "--rewards", "--mounts"}));
         const WorldFrame* info = lastOf(entered, 0x2101);
         ASSERT_NE(info, nullptr);
         nettest::PacketPtr p = packetOf(*info);
@@ -233,6 +235,40 @@ TEST_F(RankingFiguresStandinTest, AWonFightsGainIsTheRankingsAndTheMenusNext) {
         EXPECT_EQ(int32_t(m.points), after.ownFigure);
         EXPECT_EQ(m.rank, after.ownRank);
         EXPECT_EQ(m.wins, after.rows[size_t(after.ownRank - 1)].second);
+    }
+}
+
+// The mount ranking's own rows are the stable's mounts with the powers the
+// stable shows, and its own figure the strongest one's.
+TEST_F(RankingFiguresStandinTest, TheMountRankingListsTheStablesMountsWithTheirPowers) {
+    auto stable = decodeReply<MountListResponse>(ask(0x6001, 0x6002).get(), MountListResponse::kTypeField);
+    ASSERT_NE(stable, nullptr);
+    ASSERT_FALSE(stable->mounts.empty());
+    auto ranking = decodeReply<LBRidingResponse>(ask(msg::ranking::kRiding, msg::ranking::kRidingReply).get(),
+                                                 LBRidingResponse::kTypeField);
+    ASSERT_NE(ranking, nullptr);
+    uint32_t strongest = 0;
+    size_t ranked = 0;
+    for (const MountRecord& m : stable->mounts) strongest = std::max(strongest, m.power);
+    EXPECT_EQ(uint32_t(ranking->ownFigure), strongest);
+    EXPECT_EQ(ranking->ownRanks.size(), stable->mounts.size());
+    for (int32_t rank : ranking->ownRanks) {
+        if (rank < 1) continue;
+        ASSERT_LE(size_t(rank), ranking->rows.size());
+        const LBRidingRow& row = ranking->rows[size_t(rank - 1)];
+        EXPECT_EQ(row.second, name) << "rank " << rank;
+        const auto mount = std::find_if(stable->mounts.begin(), stable->mounts.end(),
+                                        [&row](const MountRecord& m) { return m.name == row.first; });
+        ASSERT_NE(mount, stable->mounts.end()) << row.first;
+        EXPECT_EQ(row.figure, mount->power) << row.first;
+        ++ranked;
+    }
+    EXPECT_GT(ranked, 0u);
+    for (size_t i = 0; i < ranking->rows.size(); ++i) {
+        EXPECT_EQ(ranking->rows[i].rank, i + 1);
+        if (i > 0) {
+            EXPECT_LE(ranking->rows[i].figure, ranking->rows[i - 1].figure) << "row " << i + 1;
+        }
     }
 }
 
