@@ -47,6 +47,22 @@ def own_power(into, default):
     return default
 
 
+def own_codes():
+    """The hero's profession and nation as the role information (world.json's
+    0x2101, which the character window reads) gives them: the codes of the
+    player's own rows in the rankings and the fights' results."""
+    import os
+    with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "world.json"), encoding="utf-8") as f:
+        entry = json.load(f)["replies"]["0x2006"]
+    info = next(a["body"] for a in entry if a.get("type") == "0x2101")
+    return info[ROLE_INFO_PROFESSION]["u8"], info[ROLE_INFO_NATION]["u8"]
+
+
+# The places of the profession and nation among the role information's body
+# items (name, gender, nation, profession).
+ROLE_INFO_NATION, ROLE_INFO_PROFESSION = 2, 3
+
+
 # The HUD's quick slots a skill or an item is put on.
 QUICK_SLOTS = 6
 

@@ -148,6 +148,7 @@ def state_settings(level=None, inventory=False, bag=True):
     import world_inventory
     import world_manor
     import world_pets
+    import world_pvp
     import world_soul
     roles = {}
     for role_id, _race, _profession, _gender, role_level, name, _info in ROLES + [MADE_ROLE]:
@@ -163,6 +164,6 @@ def state_settings(level=None, inventory=False, bag=True):
             "counters": dict(world_events.WHEEL_COUNTERS, pet_draws=world_pets.SUMMON_COUNTERS[1],
                              wishes=world_events.WELL_COUNTS[0], manor_exp=world_manor.PROGRESS[1],
                              manor_plays=world_manor.PLAYS[0], **world_heroes.counters(),
-                             **world_soul.material_counters()),
+                             **world_soul.material_counters(), **world_pvp.counters()),
             "modules": {"world_manor": world_manor.settings()},
             "friends": [list(e) for e in world_friends.FRIENDS]}

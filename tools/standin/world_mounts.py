@@ -208,6 +208,13 @@ def value(state, name):
     raise ValueError("the stable holds no value %r" % name)
 
 
+def powers(state):
+    """The session's mounts as (name, power), as the stable shows them: the
+    mount ranking weighs the player's mounts by these."""
+    with state.lock:
+        return [(m[1], m[13]) for m in _session(state)["mounts"]]
+
+
 def run(state, action, request, reply_type):
     """The stable's session operations ("what"): page (the asked mount's
     bars), roll (u8 kind, the mount: the roll on its bars, kept as its

@@ -6,7 +6,8 @@ Written from the wire layouts of the module 0x5c messages. A list or menu
 record is: title, i8 count, count x (u8 id or mode, name, u8 team size,
 u16 lowest level, u16 highest level, u8 map icon), u8 p4, u8 p6, u32 p2.
 
-  0x5c0b battlefield list  -> 0x5c0c: TITLE, the three BATTLEFIELDS, 2, 0, 1500
+  0x5c0b battlefield list  -> 0x5c0c: TITLE, the three BATTLEFIELDS, the
+                              player's battlefield wins, rank and points
   0x5c09 battlefield help  -> 0x5c0a: BF_HELP
   0x5c00 join (u8 id, id)  -> 0x5c01: u32 WAIT seconds; a moment later the
                               ready prompt 0x5c02: READY, u32 20 s
@@ -16,11 +17,14 @@ u16 lowest level, u16 highest level, u8 map icon), u8 p4, u8 p6, u32 p2.
                               for both sides (SCORES), 0x5c08 (u32 300 s);
                               RESULT_PAUSE_MS later 0x5c04, the result
                               (outcome 1, five u32, both sides' FIGHTERS:
-                              name, u32 profession, five u32, i32 change)
+                              name, u32 profession, five u32, i32 change):
+                              the player's change joins its points, and
+                              the win its wins
   0x5c0d leave the queue   -> 0x5c0e: u8 1
   0x5c0f leave the field   -> 0x9001: the sample map as on arrival, its units
                               and the herald
-  0x5c27 arena menu        -> 0x5c28: ARENA_TITLE, the four ARENA_ENTRIES, 0, 5, 2400
+  0x5c27 arena menu        -> 0x5c28: ARENA_TITLE, the four ARENA_ENTRIES, the
+                              player's arena wins, rank and points
   0x5c17 u8 mode help      -> 0x5c18: ARENA_HELP
   0x5c19 id, u8 mode       -> still: first 0x5c20 refused (flag 1):
                               QUEUE_REFUSED; later 0x5c20: u32 ARENA_WAIT,
@@ -33,7 +37,13 @@ u16 lowest level, u16 highest level, u8 map icon), u8 p4, u8 p6, u32 p2.
   0x5c24 u8 1 (enter)      -> 0x9001: the sample map again, its units; 0x5c25
                               (state 1, u32 COUNTDOWN); COUNTDOWN s later
                               0x5c25 (state 2, u32 FIGHT); a moment later
-                              0x5c26, the fight's result (ARENA_RESULT)
+                              0x5c26, the fight's result (ARENA_RESULT):
+                              the player's rating the arena points the
+                              gain raised, and the win among its wins
+
+The player's points and wins (counters(), the session's counts) are the
+figures the rankings weigh the player by (world_rankings.py), its rank
+there the one the menus show.
   0x5c2b leave the arena   -> 0x5c2c, the sample map as on arrival; still, a
                               moment later Rowan's sparring question 0x5c31:
                               SPAR, u32 20 s (live: among the timed offers)
@@ -62,7 +72,22 @@ TITLE = "<f color=\"ffffd700\">Brave souls gather in the Valley of Ash.</f>"
 # id, name, team size, lowest and highest level, map icon
 BATTLEFIELDS = [(1, "Valley of Ash", 3, 10, 80, 20), (2, "Battlefield shop", 3, 1, 99, 0),
                 (3, "Battlefield ranking", 3, 1, 99, 0)]
-FIGURES = (2, 0, 1500)
+
+# The player's standing as a session starts (world_state.py's counts): its
+# points and wins in the battlefield and in the arena.
+STANDING = {"battle_points": 940, "battle_wins": 48, "arena_points": 1860, "arena_wins": 55}
+
+
+def counters():
+    return dict(STANDING)
+
+
+def figures(kind):
+    """A menu's figures of the player (p4, p6, p2: wins, rank, points; the
+    wins and the rank one byte each) as the session stands."""
+    return [{"state": kind + "_wins", "as": "u8"}, {"state": "module:world_rankings:%s_rank" % kind, "as": "u8"},
+            {"state": kind + "_points", "as": "u32"}]
+
 BF_HELP = "Two sides fight for the valley. The first to the target score wins."
 WAIT = 45
 READY = "The Valley of Ash is ready. Enter the battlefield?"
@@ -73,9 +98,9 @@ SCORES = ((1, 120), (2, 95))
 TIME_LEFT = 300
 RESULT_PAUSE_MS = 25000
 # name, profession, five counters, change
-# The first of the first side (no name) is the player, by the entered
-# role's name.
-FIGHTERS = ([(None, 1, (12, 3, 2, 900, 40), 25), ("Borin", 2, (9, 5, 1, 700, 30), 10),
+# The first of the first side (no name, no profession) is the player, by the
+# entered role's name and its own profession.
+FIGHTERS = ([(None, None, (12, 3, 2, 900, 40), 25), ("Borin", 2, (9, 5, 1, 700, 30), 10),
              ("Ysolde", 3, (4, 7, 0, 300, 10), 5)],
             [("Kael", 2, (8, 6, 3, 650, 25), -5), ("Mira", 1, (5, 8, 2, 400, 15), -8),
              ("Tor", 3, (2, 9, 4, 200, 5), 0)])
@@ -83,7 +108,6 @@ FIGHTERS = ([(None, 1, (12, 3, 2, 900, 40), 25), ("Borin", 2, (9, 5, 1, 700, 30)
 ARENA_TITLE = "<f color=\"ffff8060\">Only the bold step into the arena.</f>"
 ARENA_ENTRIES = [(1, "Single duel", 0, 0, 0, 20), (2, "Arena shop", 0, 0, 0, 0), (3, "Arena ranking", 0, 0, 0, 0),
                  (4, "Team duel", 0, 0, 0, 20)]
-ARENA_FIGURES = (0, 5, 2400)
 ARENA_HELP = "Win duels to climb the arena ranking."
 QUEUE_REFUSED = "The arena opens at eight; try again."
 NOT_QUEUED = "You are not in the arena queue."
@@ -94,8 +118,9 @@ FIGHT = 60
 FIGHT_PAUSE_MS = 3000
 # result, first (value 6, change), second (value 6, change), second's name,
 # values 5, 4, 3 of each, duration, the player (the first: the entered
-# role's name), profession, value 2, then the second's
-ARENA_RESULT = (1, (16, 12), (26, -12), "Kael", ((15, 25), (14, 24), (13, 23)), 125, None, 1, 12, 2, 22)
+# role's name), profession, value 2, then the second's. The first's value 6
+# (no number) is the player's arena points once the change joined them.
+ARENA_RESULT = (1, (None, 12), (1848, -12), "Kael", ((15, 25), (14, 24), (13, 23)), 125, None, None, 12, 2, 22)
 SPAR = "Rowan challenges you to a friendly bout."
 SPAR_SECONDS = 20
 SPAR_PAUSE_MS = 2000
@@ -109,25 +134,28 @@ def _s(text):
     return {"str": text}
 
 
-def record(title, entries, figures):
+def record(title, entries, kind):
     body = [_s(title), {"u8": len(entries)}]
     for ident, name, mates, low, high, icon in entries:
         body += [{"u8": ident}, _s(name), {"u8": mates}, {"u16": low}, {"u16": high}, {"u8": icon}]
-    p4, p6, p2 = figures
-    return body + [{"u8": p4}, {"u8": p6}, {"u32": p2}]
+    return body + figures(kind)
 
 
 def fighters(side):
     body = [{"u32": len(side)}]
     for name, profession, counters, change in side:
+        if profession is None:
+            profession = world_base.own_codes()[0]
         body += [{"state": "name"} if name is None else _s(name), {"u32": profession}] + [
             {"u32": v} for v in counters] + [{"u32": change & 0xFFFFFFFF}]
     return body
 
 
 def battlefield_result():
+    """The won battle's result, once its change joined the player's points."""
     body = [{"u8": 1}] + [{"u32": v} for v in (1, 2, 3, 4, 5)]
-    return success("0x5c04", body + fighters(FIGHTERS[0]) + fighters(FIGHTERS[1]))
+    return {"do": "world", "op": "count", "counts": {"battle_points": FIGHTERS[0][0][3], "battle_wins": 1},
+            "reply": "0x5c04", "body": body + fighters(FIGHTERS[0]) + fighters(FIGHTERS[1])}
 
 
 def battlefield_pushes():
@@ -139,12 +167,16 @@ def battlefield_pushes():
 
 def arena_result():
     result, first, second, second_name, values, seconds, first_name, prof1, v2a, prof2, v2b = ARENA_RESULT
-    body = [{"u8": result}, {"u32": first[0]}, {"u32": first[1] & 0xFFFFFFFF}, {"u32": second[0]},
+    rating = {"state": "arena_points", "as": "u32"} if first[0] is None else {"u32": first[0]}
+    body = [{"u8": result}, rating, {"u32": first[1] & 0xFFFFFFFF}, {"u32": second[0]},
             {"u32": second[1] & 0xFFFFFFFF}, _s(second_name)]
     for a, b in values:
         body += [{"u32": a}, {"u32": b}]
-    body += [{"u32": seconds}, {"state": "name"} if first_name is None else _s(first_name), {"u32": prof1}, {"u32": v2a}, {"u32": prof2}, {"u32": v2b}]
-    return success("0x5c26", body)
+    body += [{"u32": seconds}, {"state": "name"} if first_name is None else _s(first_name),
+             {"u32": world_base.own_codes()[0] if prof1 is None else prof1}, {"u32": v2a}, {"u32": prof2}, {"u32": v2b}]
+    # The won fight's gain joins the player's points before they are read.
+    return {"do": "world", "op": "count", "counts": {"arena_points": first[1], "arena_wins": 1}, "reply": "0x5c26",
+            "body": body}
 
 
 def arena_countdown():
@@ -194,7 +226,7 @@ def offers():
 def replies():
     bf_entries = BATTLEFIELDS
     return {
-        "0x5c0b": [success("0x5c0c", record(TITLE, bf_entries, FIGURES))],
+        "0x5c0b": [success("0x5c0c", record(TITLE, bf_entries, "battle"))],
         "0x5c09": [success("0x5c0a", [_s(BF_HELP)])],
         "0x5c00": [success("0x5c01", [{"u32": WAIT}]), sleep(READY_PAUSE_MS),
                    success("0x5c02", [_s(READY), {"u32": READY_SECONDS}])],
@@ -202,7 +234,7 @@ def replies():
                    + [sleep(RESULT_PAUSE_MS), battlefield_result()]],
         "0x5c0d": [success("0x5c0e", [{"u8": 1}])],
         "0x5c0f": home(),
-        "0x5c27": [success("0x5c28", record(ARENA_TITLE, ARENA_ENTRIES, ARENA_FIGURES))],
+        "0x5c27": [success("0x5c28", record(ARENA_TITLE, ARENA_ENTRIES, "arena"))],
         "0x5c17": [success("0x5c18", [_s(ARENA_HELP)])],
         "0x5c19": [dict(a, unless_state="live") for a in still_queue()] + live_queue(),
         "0x5c21": [success("0x5c22", [_s(NOT_QUEUED)], 1, unless_state="queued"),

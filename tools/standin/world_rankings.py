@@ -19,18 +19,30 @@ u32 n items (u32 item, u32 count, u32 icon, u8 quality, name).
                          role joined it (world_legion.py), rank 0 and the
                          role's battle power for a legion it founded
                          (world_legion_npc.py), else 0 and 0
-  0xd058 mounts       -> 0xd059: u32 figure, u16 own ranks 7, 3, 0,
-                         u16 50 rows
-  0x5c29 arena        -> 0xd05a: u32 figure, u32 own rank 5, u32 60 rows
-  0x5c39 arena, last  -> 0xd05f: u32 figure, u32 own rank 9, u32 30 rows
-  0x5c2e battlefield  -> 0xd05d: u32 figure, u32 own rank 12, u32 120 rows
+  0xd058 mounts       -> 0xd059: u32 figure, u16 own ranks, u16 50 rows: the
+                         player's mounts (the stable's, world_mounts.py)
+                         on their rows by power, the figure the strongest
+                         one's
+  0x5c29 arena        -> 0xd05a: u32 figure, u32 own rank, u32 60 rows
+  0x5c39 arena, last  -> 0xd05f: u32 figure, u32 own rank, u32 30 rows
+  0x5c2e battlefield  -> 0xd05d: u32 figure, u32 own rank, u32 120 rows
   0x5c38 battlefield, last -> 0xd05e: u32 figure, u32 own rank 0, u32 45 rows
   0x5c36 rewards, u8 kind -> 0x5c37: u32 n tiers (kind 1: the arena's,
                          kind 0: the battlefield's)
-  0xd05b achievements -> 0xd05c: u32 figure, u32 own rank 2, u32 25 rows
+  0xd05b achievements -> 0xd05c: u32 figure, u32 own rank, u32 25 rows
+
+The arena's, the battlefield's and the achievement ranking weigh the player
+by the session's own figures (world_state.py): the arena's and the
+battlefield's points and wins (world_pvp.py's counts, which its fights move
+and its menus show) and the achievement points (the bag's and the rewards
+hub's). The own line and the own row carry that figure, and the own rank is
+the row's place among the other players' fixed rows, asked when the answer
+goes out: {"state_items": "module:world_rankings:arena"} the whole answer,
+{"state": "module:world_rankings:arena_rank"} the own rank alone. Last
+week's arena list is a past week's: its own figure is fixed.
 """
 
-from world_base import extend, own_power, success
+from world_base import extend, own_codes, own_power, success
 import world_legion
 
 # The role's own rows carry the name of the role playing, read from the
@@ -42,10 +54,8 @@ MOUNTS = ["Grey Wolf", "Storm Hawk", "Sand Lizard", "Moon Stag", "Ash Boar"]
 # The legion of the sample world (world_legion.py's) among them, by its one name.
 LEGIONS = ["Iron Oath", "Silver Tide", "Dawnwatch", "Red Banner", "Night Owls", "Stone Keep"]
 LEGIONS_BUSY = "The legion ranking is being counted; try again in a moment."
-CAPABLE_OWN, ARENA_OWN, ARENA_LAST_OWN, BATTLE_OWN, ACHIEVEMENT_OWN = 2, 5, 9, 12, 2
-MOUNT_OWN = [7, 3, 0]
-FIGURES = {"capable": 48210, "legion": 0, "riding": 3120, "arena": 1860, "arena_last": 1725, "battle": 940,
-           "achievement": 355}
+CAPABLE_OWN = 2
+FIGURES = {"capable": 48210, "legion": 0}
 # (kind, first rank, last rank, [(item, count, icon, quality, name)])
 ARENA_TIERS = [
     (1, 1, 1, [(8106, 1, 8106, 5, "Crown"), (8105, 3, 8105, 4, "Moon Gem")]),
@@ -77,7 +87,8 @@ def capable_rows(n, power):
     power, the others above and below it in steps."""
     body = []
     for i in range(n):
-        body += [{"u8": i + 1}, name_of(i, CAPABLE_OWN), {"str": str(1 + i % 3)}, {"str": str(1 + i % 2)},
+        profession, nation = OWN_CODES if i + 1 == CAPABLE_OWN else (1 + i % 3, 1 + i % 2)
+        body += [{"u8": i + 1}, name_of(i, CAPABLE_OWN), {"str": str(profession)}, {"str": str(nation)},
                  {"u32": max(0, power + CAPABLE_STEP * (CAPABLE_OWN - 1 - i))}]
     return body
 
@@ -105,32 +116,38 @@ def legion_ranking(n, power):
     import world_legion_npc
     rank, figure = own_legion(n)
     rows = legion_rows(n)
-    return [success("0xd057", head(FIGURES["legion"], 0, False, n) + rows, after_first=True,
+    return [success("0xd057", head(FIGURES["legion"], 0, n) + rows, after_first=True,
                     unless_state=world_legion.IN_ANY),
-            success("0xd057", head(figure, rank, False, n) + rows, after_first=True,
+            success("0xd057", head(figure, rank, n) + rows, after_first=True,
                     if_state=world_legion.JOINED, unless_state=world_legion_npc.FOUNDED),
-            success("0xd057", head(power, 0, False, n) + rows, after_first=True,
+            success("0xd057", head(power, 0, n) + rows, after_first=True,
                     if_state=world_legion_npc.FOUNDED)]
 
 
-def mount_rows(n):
-    body = []
-    for i in range(n):
-        owner = PLAYER if i + 1 in MOUNT_OWN else {"str": NAMES[i % len(NAMES)]}
-        body += [{"u8": i + 1}, {"str": MOUNTS[i % len(MOUNTS)]}, owner, {"u32": 5200 - 40 * i}]
+# The mount ranking's rows, the player's mounts among the others by power.
+MOUNT_ROWS, MOUNT_TOP, MOUNT_STEP = 50, 2600, 60
+
+
+def riding(state):
+    """The mount ranking as the stable stands (world_mounts.py's session
+    mounts): each of the player's mounts on the row its power places it,
+    the others fixed; the own figure the strongest mount's power, the own
+    ranks the player's rows (0 for a mount below the list)."""
+    import world_mounts
+    own = sorted(world_mounts.powers(state), key=lambda m: -m[1])
+    others = [(MOUNTS[i % len(MOUNTS)], {"str": NAMES[i % len(NAMES)]}, max(0, MOUNT_TOP - MOUNT_STEP * i))
+              for i in range(MOUNT_ROWS)]
+    rows = sorted([(name, PLAYER, power) for name, power in own] + others, key=lambda r: -r[2])[:MOUNT_ROWS]
+    ranks = [next((at + 1 for at, r in enumerate(rows) if r[1] is PLAYER and r[0] == name), 0) for name, _ in own]
+    body = [{"u32": own[0][1] if own else 0}, {"u16": len(ranks)}] + [{"u32": r} for r in ranks]
+    body += [{"u16": len(rows)}]
+    for at, (name, owner, power) in enumerate(rows):
+        body += [{"u8": at + 1}, {"str": name}, owner, {"u32": power}]
     return body
 
 
-def player_rows(n, own_rank, top):
-    body = []
-    for i in range(n):
-        body += [{"u32": i + 1}, {"u32": 2000 + i}, name_of(i, own_rank), {"u8": 1 + i % 3},
-                 {"u8": 1 + i % 2}, {"u32": top - 12 * i}, {"u32": max(0, 60 - i)}]
-    return body
-
-
-def head(figure, own_rank, count32, n):
-    return [{"u32": figure}, {"u32": own_rank}, {"u32" if count32 else "u16": n}]
+def head(figure, own_rank, n):
+    return [{"u32": figure}, {"u32": own_rank}, {"u16": n}]
 
 
 def tiers(all_tiers):
@@ -142,34 +159,111 @@ def tiers(all_tiers):
     return body
 
 
-def achievement_rows(n):
-    body = []
+class Standing:
+    """A ranking of players by one figure: the others' rows fixed (their
+    figure falling from `top` by `step`, or `figure_of` row i; their second
+    number `second_of` theirs), the player's row put where its figure
+    places it, so the list stays in order whatever the figure is. `figure`
+    and `second` name the session's values of the player's two numbers (a
+    number: fixed); `wide` the u32 profession and nation of the achievement
+    rows (u8 elsewhere)."""
+
+    def __init__(self, rows, figure, second, top=0, step=0, figure_of=None, second_of=None, ids=2000,
+                 wide=False):
+        self.rows, self.figure, self.second = rows, figure, second
+        self.figure_of = figure_of or (lambda i: max(0, top - step * i))
+        self.second_of = second_of or (lambda i: max(0, 60 - i))
+        self.ids, self.wide = ids, wide
+
+    def own(self, state, which):
+        return which if isinstance(which, int) else int(state.value(which))
+
+    def rank(self, state):
+        """1 + the other players ahead of the player's figure."""
+        figure = self.own(state, self.figure)
+        return 1 + sum(1 for i in range(self.rows - 1) if self.figure_of(i) > figure)
+
+    def row(self, rank, ident, name, profession, nation, first, second):
+        code = "u32" if self.wide else "u8"
+        return [{"u32": rank}, {"u32": ident}, name, {code: profession}, {code: nation}, {"u32": first},
+                {"u32": second}]
+
+    def body(self, state):
+        figure, rank = self.own(state, self.figure), self.rank(state)
+        body = [{"u32": figure}, {"u32": rank}, {"u32": self.rows}]
+        for at in range(1, self.rows + 1):
+            if at == rank:
+                profession, nation = OWN_CODES
+                body += self.row(at, int(state.value("role")), PLAYER, profession, nation, figure,
+                                 self.own(state, self.second))
+                continue
+            i = at - 1 if at < rank else at - 2
+            body += self.row(at, self.ids + i, other_name(i), 1 + i % 3, 1 + i % 2, self.figure_of(i),
+                             self.second_of(i))
+        return body
+
+
+# The player's profession and nation on its own rows.
+OWN_CODES = own_codes()
+# The players of the rankings (world_pvp.counters names the session's
+# counts). Last week's arena list is a past week's: its figures are fixed.
+STANDINGS = {
+    "arena": Standing(60, "arena_points", "arena_wins", top=1900, step=12),
+    "arena_last": Standing(30, 1725, 52, top=1800, step=12),
+    "battle": Standing(120, "battle_points", "battle_wins", top=1072, step=12),
+    # Achievement points thin out fast below the first few players; the
+    # second number the achievements done (the player's as the rewards hub
+    # counts them), about one for three points.
+    "achievement": Standing(25, "achievement", "module:world_rankings:badges", figure_of=lambda i: 110 // (i + 1),
+                            second_of=lambda i: max(1, 110 // (i + 1) // 3), ids=3000, wide=True),
+}
+
+
+def items(state, what):
+    """The answer of ranking `what` as the session stands (world_state's
+    module lists)."""
+    return riding(state) if what == "riding" else STANDINGS[what].body(state)
+
+
+def value(state, what):
+    """`<ranking>_rank`: the player's own rank there; `badges`: the
+    achievements done, as the rewards hub counts them."""
+    if what == "badges":
+        import world_rewards
+        return sum(done for _c, _p, _claimable, done, _total in world_rewards.CATEGORIES)
+    if what.endswith("_rank") and what[:-5] in STANDINGS:
+        return STANDINGS[what[:-5]].rank(state)
+    raise ValueError("the rankings hold no value %r" % what)
+
+
+def standing(what):
+    return [{"state_items": "module:world_rankings:" + what}]
+
+
+def battle_last(n):
+    """Last week's battlefield list, the player not among them; the own line
+    keeps this week's points."""
+    body = [{"state": "battle_points", "as": "u32"}, {"u32": 0}, {"u32": n}]
     for i in range(n):
-        body += [{"u32": i + 1}, {"u32": 3000 + i}, name_of(i, ACHIEVEMENT_OWN), {"u32": 1 + i % 3},
-                 {"u32": 1 + i % 2}, {"u32": 480 - 5 * i}, {"u32": 40 - i}]
+        body += [{"u32": i + 1}, {"u32": 2000 + i}, other_name(i), {"u8": 1 + i % 3}, {"u8": 1 + i % 2},
+                 {"u32": 1400 - 12 * i}, {"u32": max(0, 60 - i)}]
     return body
 
 
 def replies(power=FIGURES["capable"]):
     """`power` the role's battle power: its own line and row in the power
     ranking, and a legion it founded alone."""
-    riding = [{"u32": FIGURES["riding"]}, {"u16": len(MOUNT_OWN)}] + [{"u32": r} for r in MOUNT_OWN]
-    riding += [{"u16": 50}] + mount_rows(50)
     return {
-        "0xd054": [success("0xd055", head(power, CAPABLE_OWN, False, 40) + capable_rows(40, power))],
+        "0xd054": [success("0xd055", head(power, CAPABLE_OWN, 40) + capable_rows(40, power))],
         "0xd056": [success("0xd057", [{"str": LEGIONS_BUSY}], 1, on_first=True)] + legion_ranking(30, power),
-        "0xd058": [success("0xd059", riding)],
-        "0x5c29": [success("0xd05a", head(FIGURES["arena"], ARENA_OWN, True, 60)
-                                 + player_rows(60, ARENA_OWN, 1900))],
-        "0x5c39": [success("0xd05f", head(FIGURES["arena_last"], ARENA_LAST_OWN, True, 30)
-                                 + player_rows(30, ARENA_LAST_OWN, 1800))],
-        "0x5c2e": [success("0xd05d", head(FIGURES["battle"], BATTLE_OWN, True, 120)
-                                 + player_rows(120, BATTLE_OWN, 1500))],
-        "0x5c38": [success("0xd05e", head(FIGURES["battle"], 0, True, 45) + player_rows(45, 0, 1400))],
+        "0xd058": [success("0xd059", standing("riding"))],
+        "0x5c29": [success("0xd05a", standing("arena"))],
+        "0x5c39": [success("0xd05f", standing("arena_last"))],
+        "0x5c2e": [success("0xd05d", standing("battle"))],
+        "0x5c38": [success("0xd05e", battle_last(45))],
         "0x5c36": [success("0x5c37", tiers(ARENA_TIERS), if_body="01"),
                    success("0x5c37", tiers(BATTLE_TIERS), if_body="00")],
-        "0xd05b": [success("0xd05c", head(FIGURES["achievement"], ACHIEVEMENT_OWN, True, 25)
-                                 + achievement_rows(25))],
+        "0xd05b": [success("0xd05c", standing("achievement"))],
     }
 
 

@@ -2,11 +2,15 @@
 // champions" entry, on its battlefield page, then the battle power, the
 // mounts and the arena's second list; the arena's reward rules from its
 // "b1"; last the achievement ranking over the sample world's 0xd05c reply.
+// On each the player's row says what the lines below the list say.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "engine/base/SGArray.h"
+#include "engine/labels/SGLabelTTF.h"
 #include "engine/quorvelsoft/ui/UIScrollView.h"
 #include "engine/quorvelsoft/uiedit/UEComponent.h"
 #include "game/features/npc_services/NpcMenu.h"
@@ -22,6 +26,9 @@
 #include "game/net/SendHandler.h"
 #include "game/ui/MenuOpeners.h"
 #include "game/ui/ScrollRows.h"
+#include "game/ui/UEPFileNode.h"
+#include "game/ui/UEPLabel.h"
+#include "game/ui/UESurfaceNode.h"
 #include "game/world/GameScene.h"
 #include "game/world/GameWorld.h"
 #include "game/world/Npc.h"
@@ -46,6 +53,48 @@ size_t rankingRows(qv::UIScrollView* list) {
         n += static_cast<sg2d::SGNode*>(content->objectAtIndex(i))->isVisible() ? 1 : 0;
     }
     return n;
+}
+
+bool endsWith(const std::string& text, const std::string& end) {
+    return !end.empty() && text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+// The ranks an own-rank line names ("My rank: 8,29,36"), in its order.
+std::vector<std::string> ranksOf(const std::string& line) {
+    std::vector<std::string> out;
+    const size_t at = line.rfind(' ');
+    std::string rest = at == std::string::npos ? line : line.substr(at + 1);
+    for (size_t comma; (comma = rest.find(',')) != std::string::npos; rest = rest.substr(comma + 1)) {
+        out.push_back(rest.substr(0, comma));
+    }
+    out.push_back(rest);
+    return out;
+}
+
+// The player's row against the two lines below its list, as the player
+// reads them: the row's figure column is the figure line's number, its place
+// (the row's tag, from 0) the own-rank line's rank.
+void expectOwnRowAgrees(ui::UESurfaceNode* surface, sg2d::SGNode* ownRow, const char* figureColumn) {
+    auto* row = dynamic_cast<ui::UEPFileNode*>(ownRow);
+    ASSERT_NE(row, nullptr) << "the own row";
+    ASSERT_NE(surface, nullptr);
+    ui::UEPLabel* figure = row->findLabel(figureColumn);
+    ui::UEPLabel* figureLine = surface->findLabel("paihang2");
+    ui::UEPLabel* rankHost = surface->findLabel("paihang");
+    ASSERT_TRUE(figure != nullptr && figureLine != nullptr && rankHost != nullptr);
+    EXPECT_TRUE(endsWith(figureLine->getText(), figure->getText()))
+        << "\"" << figureLine->getText() << "\" against the row's " << figure->getText();
+    std::string rankLine;
+    sg2d::SGArray* drawn = rankHost->getChildren();
+    for (uint32_t i = 0; drawn != nullptr && i < drawn->count(); ++i) {
+        if (auto* l = dynamic_cast<sg2d::SGLabelTTF*>(static_cast<sg2d::SGNode*>(drawn->objectAtIndex(i)))) {
+            rankLine += l->getString();
+        }
+    }
+    const std::string rank = std::to_string(row->getTag() + 1);
+    const std::vector<std::string> ranks = ranksOf(rankLine);
+    EXPECT_NE(std::find(ranks.begin(), ranks.end(), rank), ranks.end())
+        << "\"" << rankLine << "\" against the row's " << rank;
 }
 
 // Keeps the achievement reply the rewards hub would keep.
@@ -83,12 +132,14 @@ TEST_F(PlayThroughRunTest, TheRankings) {
         ASSERT_NE(link, nullptr) << "the own-rank link";
         play->tapAt(PlaySession::viewPointOf(link, 0.2f, 0.5f));
         EXPECT_GT(list->getScrolledTop(), 0) << "scrolled to the own row";
+        expectOwnRowAgrees(board()->getBattlePage()->getSurface(), board()->getBattlePage()->getOwnRow(true), "6");
     }
 
     ASSERT_TRUE(play->tap("shili", board()));
     ASSERT_TRUE(answered([] { return board()->getCapablePage()->isVisible(); })) << "battle power";
     still(20);
     shot("rankings-power");
+    expectOwnRowAgrees(board()->getCapablePage()->getSurface(), board()->getCapablePage()->getOwnRow(), "5");
 
     ASSERT_TRUE(play->tap("zuoji", board()));
     ASSERT_TRUE(answered([] { return board()->getRidingPage() != nullptr && rankingRows(board()->getRidingPage()->getList()) == 50; }))
@@ -96,6 +147,7 @@ TEST_F(PlayThroughRunTest, TheRankings) {
     board()->getRidingPage()->onComponentClicked("LBRiding", nullptr);
     still(40);
     shot("rankings-mounts");
+    expectOwnRowAgrees(board()->getRidingPage()->getSurface(), board()->getRidingPage()->getOwnRow(), "4");
 
     ASSERT_TRUE(play->tap("jingji", board()));
     ASSERT_TRUE(answered([] { return board()->getPvpMatchPage() != nullptr && rankingRows(board()->getPvpMatchPage()->getPrimaryList()) == 60; }))
@@ -104,6 +156,7 @@ TEST_F(PlayThroughRunTest, TheRankings) {
     ASSERT_TRUE(answered([] { return rankingRows(board()->getPvpMatchPage()->getSecondaryList()) == 30; })) << "last week";
     still(20);
     shot("rankings-arena-second");
+    expectOwnRowAgrees(board()->getPvpMatchPage()->getSurface(), board()->getPvpMatchPage()->getOwnRow(false), "6");
 
     ASSERT_TRUE(play->tap("b1", board()->getPvpMatchPage()));
     ASSERT_TRUE(answered([] {
@@ -131,6 +184,10 @@ TEST_F(PlayThroughRunTest, TheRankings) {
     ASSERT_TRUE(answered([] { return dynamic_cast<quorvel::AchievementRank*>(hudWindow()) != nullptr; }));
     still(30);
     shot("rankings-achievement");
+    {
+        auto* achievements = dynamic_cast<quorvel::AchievementRank*>(hudWindow());
+        expectOwnRowAgrees(achievements->getSurface(), achievements->getOwnRow(), "5");
+    }
     ASSERT_TRUE(play->tap("close", hudWindow()));
     ASSERT_TRUE(play->runUntil([] { return dynamic_cast<quorvel::AchievementRank*>(hudWindow()) == nullptr; }, 60));
 }

@@ -28,6 +28,9 @@ using namespace quorvel;
 
 bool decodedWhole(Response& r, NetPackage* p) { return r.decode(p); }
 
+// The player's arena points as a session starts (world_pvp.STANDING).
+constexpr uint32_t kArenaPoints = 1860;
+
 TEST(BattlefieldStandin, EveryAnswerDecodesToItsEnd) {
     const std::vector<Answer> all = nettest::standinAnswers("import world, world_pvp\ninto = world_pvp.replies()\n");
     std::map<std::string, int> mapKinds;
@@ -119,6 +122,8 @@ TEST(BattlefieldStandin, EveryAnswerDecodesToItsEnd) {
                     // The player: the entered role (outside a session the sample's first).
                     EXPECT_EQ(r.first.name, "Aster");
                     EXPECT_EQ(r.second.change, -12);
+                    EXPECT_EQ(r.first.value6, kArenaPoints + uint32_t(r.first.change))
+                        << "the rating: the session's arena points the gain raised";
                     break;
                 }
                 case msg::kArenaBattleAgain: break;
