@@ -3,7 +3,7 @@
 // entry 9 and looks at the members (page 1 of 2), a member's actions, the
 // join requests and their settings (a limit changed and kept), the rank
 // rules, gives wood through the contribution dialog and looks at
-// the legion's skills, then closes the window.
+// the legion's skills, invites, promotes a member, then closes the window.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -25,6 +25,7 @@
 #include "game/ui/PopUpNode.h"
 #include "game/ui/PopUpUI.h"
 #include "game/ui/UEPFileNode.h"
+#include "game/ui/UEPCanvas.h"
 #include "game/ui/UEPLabel.h"
 #include "game/ui/TextInputUI.h"
 #include "game/ui/TopMessage.h"
@@ -75,10 +76,23 @@ std::string shownLabel(quorvel::LCheckSetting* w, const char* name) {
 
 quorvel::FunctionMenu* legionPopup() { return dynamic_cast<quorvel::FunctionMenu*>(hudWindow()); }
 
-std::string rowName(quorvel::LegionMembers* p, int i) {
+// A member row's label: "1" the name, "4" the position.
+std::string rowLabel(quorvel::LegionMembers* p, int i, const char* label = "1") {
     ui::UEPFileNode* row = p != nullptr ? p->rowAt(i) : nullptr;
-    auto* l = row != nullptr ? dynamic_cast<ui::UEPLabel*>(row->findChildByName("1", true)) : nullptr;
+    auto* l = row != nullptr ? dynamic_cast<ui::UEPLabel*>(row->findChildByName(label, true)) : nullptr;
     return l != nullptr ? l->getText() : std::string();
+}
+
+std::string rowName(quorvel::LegionMembers* p, int i) { return rowLabel(p, i); }
+
+// The action popup's row of an option, or null.
+sg2d::SGNode* optionRow(quorvel::FunctionMenu* popup, int option) {
+    if (popup == nullptr) return nullptr;
+    const auto& options = popup->getOptions();
+    for (size_t i = 0; i < options.size() && i < popup->getRows().size(); ++i) {
+        if (options[i].id == option) return popup->getRows()[i]->findChildByName("pindao", true);
+    }
+    return nullptr;
 }
 
 TEST_F(PlayThroughRunTest, TheLegionsMembersApprovalsContributionAndSkills) {
@@ -245,6 +259,26 @@ TEST_F(PlayThroughRunTest, TheLegionsMembersApprovalsContributionAndSkills) {
     EXPECT_NE(membersPage()->rowAt(49), nullptr);
     still(20);
     shot("legion-invited");
+
+    // Cato 2, a veteran, promoted: the server keeps it and the row, refreshed
+    // by the legion's notice, shows him a captain.
+    stepName("legion-member-promoted");
+    ASSERT_EQ(rowName(membersPage(), 2), "Cato 2");
+    ASSERT_EQ(rowLabel(membersPage(), 2, "4"), "Veteran");
+    ASSERT_TRUE(play->tap("LegionItem", membersPage()->rowAt(2)));
+    ASSERT_TRUE(play->runUntil([] { return legionPopup() != nullptr && legionPopup()->getScale() >= 1; }, 60))
+        << "the action popup";
+    constexpr int kPromote = 15;
+    sg2d::SGNode* promote = optionRow(legionPopup(), kPromote);
+    ASSERT_NE(promote, nullptr) << "a vice commander may promote a veteran";
+    play->tapAt(PlaySession::viewPointOf(promote));
+    ASSERT_TRUE(play->waitForPacket(quorvel::msg::legion::kPromotion));
+    ASSERT_TRUE(answered([] { return legionPopup() == nullptr && rowLabel(membersPage(), 2, "4") == "Captain"; }))
+        << "the promoted member's row";
+    EXPECT_EQ(rowName(membersPage(), 2), "Cato 2") << "in his place";
+    EXPECT_GT(quorvel::TopMessage::getInstance()->getMessageTimeLeft("The member was promoted."), 0);
+    still(20);
+    shot("legion-member-promoted");
 
     ASSERT_TRUE(play->tap("close", membersPage()));
     ASSERT_TRUE(play->runUntil([] { return legionWindow() == nullptr; }, 60)) << "the legion window closed";
