@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/base/SGArray.h"
+#include "engine/quorvelsoft/ui/UIScrollView.h"
 #include "engine/platform/keyboard/QVKeyboard.h"
 #include "engine/platform/keyboard/SGGLViewTextInput.h"
 #include "game/core/UserData.h"
