@@ -97,13 +97,15 @@ ALDRIC = 3001
 NOT_IN_LEGION = "You are not in a legion."
 NOT_A_MEMBER = "That player is not in your legion."
 NO_RIGHT = "Your position does not allow that."
-NOT_YOURSELF = "You cannot dismiss yourself; leave the legion instead."
-NOT_YOUR_OWN = "You cannot change your own position."
-YOURS_ALREADY = "The command is yours already."
-TO_THE_COMMAND = "Only a hand-over gives the command."
-BELOW_RECRUIT = "A recruit cannot be demoted further."
-ONLY_COMMANDER = "Only the commander can hand over the command."
 DAMAGED = "The request was damaged."
+# What the role may not do to itself.
+NOT_YOURSELF, NOT_YOUR_OWN, YOURS_ALREADY = (
+    "You cannot dismiss yourself; leave the legion instead.", "You cannot change your own position.",
+    "The command is yours already.")
+# What no position may do.
+TO_THE_COMMAND, BELOW_RECRUIT, ONLY_COMMANDER = (
+    "Only a hand-over gives the command.", "A recruit cannot be demoted further.",
+    "Only the commander can hand over the command.")
 NOTICE, STATE_UPDATE = 0xD060, 0x38F6
 # The legion notice's kinds: a member's position changed, a member left.
 MOVED, LEFT = 0, 2
