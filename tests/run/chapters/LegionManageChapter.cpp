@@ -26,6 +26,7 @@
 #include "game/ui/PopUpNode.h"
 #include "game/ui/PopUpUI.h"
 #include "game/ui/UEPFileNode.h"
+#include "game/ui/UEPButton.h"
 #include "game/ui/UEPCanvas.h"
 #include "game/ui/UEPLabel.h"
 #include "game/ui/TextInputUI.h"
@@ -281,6 +282,58 @@ TEST_F(PlayThroughRunTest, TheLegionsMembersApprovalsContributionAndSkills) {
     still(20);
     shot("legion-member-promoted");
 
+    ASSERT_TRUE(play->tap("close", membersPage()));
+    ASSERT_TRUE(play->runUntil([] { return legionWindow() == nullptr; }, 60)) << "the legion window closed";
+}
+
+// How many of the leader's buttons (approvals, invite, rank rules) the
+// members page shows.
+int leadersButtonsShown() {
+    quorvel::LegionMembers* p = membersPage();
+    int n = 0;
+    for (const char* name : {"sh", "tjcy", "cygl"}) {
+        ui::UEPButton* b = p != nullptr && p->getSurface() != nullptr ? p->getSurface()->findButton(name) : nullptr;
+        n += b != nullptr && b->isVisible() ? 1 : 0;
+    }
+    return n;
+}
+
+// Dawnwatch made the role its commander (--legion-commander): it hands the
+// command to Cato 2 from his action popup, asked first; the server keeps it,
+// and the page, told by the role's state update, drops the leader's buttons
+// and shows the role a Member and Cato 2 the commander.
+TEST_F(PlayThroughRunTest, TheCommanderHandsOverAndTheLeadersButtonsGo) {
+    ASSERT_NO_FATAL_FAILURE(enterWorld("--legion --legion-manage --legion-commander " + std::string(kRoadWorldFlags)));
+    ASSERT_TRUE(play->runForSeconds([] { return settledPopUp() != nullptr; }, 40)) << "Dawnwatch's invitation";
+    ASSERT_TRUE(play->tap("but1", shownPopUp()));
+    ASSERT_TRUE(answered([] { return shownPopUp() == nullptr && quorvel::g_userData->legion().legionPosition == 0; },
+                         120)) << "accepted, the commander";
+    ASSERT_NO_FATAL_FAILURE(openMenuEntry("9"));
+    ASSERT_TRUE(answered([] { return legionWindow() != nullptr; }, 120)) << "the legion window";
+    ASSERT_TRUE(play->tap("cy", legionWindow()));
+    ASSERT_TRUE(answered([] { return membersPage() != nullptr && membersPage()->rowAt(2) != nullptr && idle(); }))
+        << "the members";
+    ASSERT_EQ(leadersButtonsShown(), 3);
+    ASSERT_EQ(rowLabel(membersPage(), 0, "4"), "Commander");
+    ASSERT_EQ(rowLabel(membersPage(), 1, "4"), "Vice commander") << "Aldric";
+
+    stepName("legion-handed-over");
+    ASSERT_TRUE(play->tap("LegionItem", membersPage()->rowAt(2)));
+    ASSERT_TRUE(play->runUntil([] { return legionPopup() != nullptr && legionPopup()->getScale() >= 1; }, 60));
+    constexpr int kHandOver = 18;
+    sg2d::SGNode* handOver = optionRow(legionPopup(), kHandOver);
+    ASSERT_NE(handOver, nullptr) << "the commander may hand over";
+    play->tapAt(PlaySession::viewPointOf(handOver));
+    ASSERT_TRUE(play->runUntil([] { return settledPopUp() != nullptr; }, 60)) << "asked first";
+    play->tapAt(PlaySession::viewPointOf(settledPopUp()->getOkButton()));
+    ASSERT_TRUE(play->waitForPacket(quorvel::msg::legion::kTransfer));
+    ASSERT_TRUE(answered([] {
+        return quorvel::g_userData->legion().legionPosition == 5 && leadersButtonsShown() == 0 &&
+               rowLabel(membersPage(), 0, "4") == "Member" && rowLabel(membersPage(), 2, "4") == "Commander";
+    })) << "a Member now, the buttons gone, Cato 2 the commander";
+    EXPECT_GT(quorvel::TopMessage::getInstance()->getMessageTimeLeft("You handed over the command."), 0);
+    still(20);
+    shot("legion-handed-over");
     ASSERT_TRUE(play->tap("close", membersPage()));
     ASSERT_TRUE(play->runUntil([] { return legionWindow() == nullptr; }, 60)) << "the legion window closed";
 }
