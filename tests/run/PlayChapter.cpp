@@ -112,7 +112,9 @@ sg2d::SGNode* runningSceneChild(const std::function<bool(sg2d::SGNode*)>& is) {
 
 qv_uiedit::UEComponent* popupAction(int userTag) {
     auto* popup = dynamic_cast<quorvel::ItemDetail*>(hudWindow());
-    qv_uiedit::UEComponent* panel = popup != nullptr ? popup->getSurface()->findComponent("tz1") : nullptr;
+    // A pop-up waiting on its detail has no surface yet.
+    ui::UESurfaceNode* surface = popup != nullptr ? popup->getSurface() : nullptr;
+    qv_uiedit::UEComponent* panel = surface != nullptr ? surface->findComponent("tz1") : nullptr;
     for (int i = 0; panel != nullptr && i < 16; ++i) {
         auto* c = dynamic_cast<qv_uiedit::UEComponent*>(panel->getChildByTag(quorvel::ItemDetail::kButtonTagBase + i));
         if (c != nullptr && c->getUserTag() == userTag) return c;

@@ -73,6 +73,8 @@
   --legion-manage                   with --legion: the members, join
                                     approvals, invitations, contributions and
                                     skills (world_legion_manage.py)
+  --legion-commander                with --legion-manage: the role commands
+                                    Dawnwatch once it joins, Aldric its vice
   --legion-npc                      Warden Hale, the legion NPC: the legion
                                     list, previews, joining, founding and
                                     the declaration (world_legion_npc.py)
@@ -413,7 +415,7 @@ def world_script(game_port, host="127.0.0.1", still=False, made_role=False, ques
                  payment=False, activities=False, friends=False, rewards=False,
                  legion_manage=False, legion_npc=False, rankings=False, legion_battle=False, soul=False, avatar=False, mounts=False, events=False, caravan=False,
                  team=False, mail=False, pvp=False, marriage=False, heroes=False, voice=False, manor=False,
-                 fast_clocks=False):
+                 fast_clocks=False, legion_commander=False):
     roles = [{"u16": len(ROLES)}]
     for role in ROLES:
         roles += role_entry(role)
@@ -587,6 +589,8 @@ def world_script(game_port, host="127.0.0.1", still=False, made_role=False, ques
                                           partner=PARTNER))
     if fast_clocks:
         settings.update(FAST_CLOCKS)
+    if legion_commander:
+        settings["modules"]["world_legion_manage"] = world_legion_manage.settings(commander=True)
     remember_settings(settings)
     return {"replies": replies, "loops": loops, "combat": fights, "autofight": True,
             "world_state": settings,
@@ -785,8 +789,9 @@ def main(argv):
     voice = "--voice" in args
     manor = "--manor" in args
     fast_clocks = "--fast-clocks" in args
+    legion_commander = "--legion-commander" in args
     notices = "--notices" in args
-    args = [a for a in args if a not in ("--fast-clocks", "--notices", "--voice", "--still", "--questions", "--made-role", "--inventory", "--gift-pack", "--hud",
+    args = [a for a in args if a not in ("--legion-commander", "--fast-clocks", "--notices", "--voice", "--still", "--questions", "--made-role", "--inventory", "--gift-pack", "--hud",
                                          "--character", "--bag", "--chat-dialogs", "--npc-shop", "--auction",
                                          "--enhance", "--guide", "--window-guides", "--supply", "--cash-shop", "--gems", "--fashion",
                                          "--item-services", "--prologue", "--legion", "--pets", "--dungeons",
@@ -803,7 +808,7 @@ def main(argv):
               " [--supply] [--cash-shop] [--gems] [--fashion] [--item-services] [--prologue] [--legion] [--pets] [--dungeons]"
               " [--payment] [--activities] [--friends] [--rewards] [--legion-manage]"
               " [--legion-npc] [--rankings] [--legion-battle] [--soul] [--avatar] [--mounts] [--caravan] [--team] [--mail] [--heroes]"
-              " [--pvp] [--marriage] [--voice] [--manor] [--fast-clocks] --game-port N",
+              " [--pvp] [--marriage] [--voice] [--manor] [--fast-clocks] [--legion-commander] --game-port N",
               file=sys.stderr)
         return 2
     port = int(args[1])
@@ -824,7 +829,7 @@ def main(argv):
                                   rankings=rankings, legion_battle=legion_battle, soul=soul, avatar=avatar, mounts=mounts, events=events, caravan=caravan,
                                   team=team, mail=mail, pvp=pvp, marriage=marriage, heroes=heroes,
                                   voice=voice,
-                                  manor=manor, fast_clocks=fast_clocks)))
+                                  manor=manor, fast_clocks=fast_clocks, legion_commander=legion_commander)))
     return 0
 
 

@@ -11,6 +11,9 @@ port, to have it at once (it still comes once a login).
 Written from the wire layouts of the legion messages:
   0x38fc legion state    -> 0x38fd: before an answer eight zero bytes (none);
                             after it id, "Dawnwatch", u8 position 1, u16 flags 4
+                            (the position, and the member count below, as
+                            world_legion_manage.py's actions left them; u8
+                            level 3 after it while the role commands)
   0x3824 own information -> 0x3825: before an answer flag 0xff and the text
                             "You are not in a legion yet."; after it id,
                             "Dawnwatch", u8 level 3, u8 position 1, u16 62
@@ -18,7 +21,7 @@ Written from the wire layouts of the legion messages:
                             counters 1200 (funds), 85 (prestige), 340, 2
   0x384c invitation answer -> 0x384d (nothing); when the answer (its last u32)
                             is 0, also 0x38f6: id, "Dawnwatch", u8 1, u16 4,
-                            u8 change kind 0
+                            u8 change kind 0 (as 0x38fd)
   0x3814 announcement    -> 0x3815: the text as sent ({"request_str": 0});
                             "forbidden" is refused: flag 1, "That announcement
                             is not allowed."
@@ -51,8 +54,7 @@ import world_missions
 LEGION_ID = 0x0700000000005701
 NAME = "Dawnwatch"
 POSITION, FLAGS, LEVEL = 1, 4, 3
-# As many members as the member list holds (world_legion_manage.TOTAL).
-MEMBERS, MOST = 62, 80
+MOST = 80
 ANNOUNCEMENT = "Muster at the east gate at dusk. Bring potions."
 COUNTERS = (1200, 85, 340, 2)
 INVITE_VALUE, INVITE_SECONDS = 7, 30
@@ -71,13 +73,23 @@ FOUNDED = "given:legion founded"
 IN_ANY = "any_of:" + JOINED + "|" + FOUNDED
 
 
+# The role's state in Dawnwatch, its position and the member count as the
+# management left them this session (world_legion_manage.py).
+MANAGED = "module:world_legion_manage:"
+
+
 def own_state():
-    return [{"u64": LEGION_ID}, {"str": NAME}, {"u8": POSITION}, {"u16": FLAGS}]
+    return [{"state_items": MANAGED + "own_state"}]
+
+
+def own_update():
+    """0x38f6 with change kind 0."""
+    return [{"state_items": MANAGED + "own_update"}]
 
 
 def information():
-    body = [{"u64": LEGION_ID}, {"str": NAME}, {"u8": LEVEL}, {"u8": POSITION}, {"u16": MEMBERS}, {"u16": MOST},
-            {"str": ANNOUNCEMENT}]
+    body = [{"u64": LEGION_ID}, {"str": NAME}, {"u8": LEVEL}, {"state": MANAGED + "own_position", "as": "u8"},
+            {"state": MANAGED + "member_count", "as": "u16"}, {"u16": MOST}, {"str": ANNOUNCEMENT}]
     return body + funds_then(COUNTERS[1:])
 
 
@@ -205,7 +217,7 @@ def replies():
                    success("0x3825", information(), if_state=JOINED)],
         "0x384c": [success("0x384d", []),
                    {"do": "world", "op": "give", "key": JOINED[len("given:"):], "if_body_end": ACCEPTED},
-                   success("0x38f6", own_state() + [{"u8": 0}], if_body_end=ACCEPTED)],
+                   success("0x38f6", own_update(), if_body_end=ACCEPTED)],
         "0x3814": [success("0x3815", [{"str": REFUSED_TEXT}], 1, if_body=forbidden_prefix()),
                    success("0x3815", [{"request_str": 0}], unless_body=forbidden_prefix())],
     }

@@ -3,7 +3,8 @@
 
 Dawnwatch has 62 members on two pages; the role (whichever entered, at
 its level: world_state.py) is the vice commander on page 1, its commander
-Aldric.
+Aldric. With --legion-commander the role commands Dawnwatch and Aldric is
+its vice commander (for a hand-over).
 
 Written from the wire layouts of the legion messages:
   0x380a members (u16 page, u8 50) -> 0x380b: u16 last page 2, u16 page,
@@ -13,7 +14,20 @@ Written from the wire layouts of the legion messages:
                           merit, u32 hours offline (page 1: 50, among them
                           24 h and 744 h offline; page 2: 12)
   0x380e promote, 0x3810 demote, 0x3812 hand over, 0x3816 dismiss (u32 role
-  id)                  -> 0x380f, 0x3811, 0x3813, 0x3817: nothing
+  id)                  -> 0x380f, 0x3811, 0x3813, 0x3817: nothing, and kept
+                          for the session: the member a position up or down,
+                          gone, or the commander (the role then a Member,
+                          position 5); after the answer the legion notice
+                          0xd060 (u8 kind, u32 the member: kind 0 a position
+                          changed, kind 2 a member left) or, for a hand-over,
+                          the role's own state update 0x38f6 (change kind 0).
+                          Refused (flag 1, why): outside a legion, a player
+                          not among the members, the role itself (dismissed,
+                          promoted, demoted or handed the command), a member
+                          of the role's position or above, or any of it from
+                          below vice commander; a promotion to the command
+                          (hand it over instead), a demotion below Recruit
+                          (6), a hand-over by anyone but the commander
   0x384a resign        -> 0x384b refused: flag 1, "Only the commander can
                           release you."
   0x381f applications  -> 0x3820: u16 3, per applicant u32 role id, name,
@@ -34,6 +48,8 @@ Written from the wire layouts of the legion messages:
                           u8 state, u8 shown, u32, u8)
   0x384e research, 0x3866 study (u32 id) -> 0x384f, 0x3867: nothing
 """
+
+import struct
 
 import game_server
 from world_base import extend, success
@@ -61,10 +77,9 @@ RESEARCH = (
 STUDY = ((401, 3, "Field Rations", "Lv 1", "Recover health faster.", 1, 1, 20, 1),)
 
 
-def member(i, page):
-    """Member i of a page: the role itself first on page 1, the commander
+def member(n):
+    """Member n of the sample roster: the role itself first, the commander
     second; the rest by number."""
-    n = (page - 1) * PER_PAGE + i
     if n == 0:
         return (OWN_ROLE, "Wren", 1, 24, 1, 1, 640, 12, 0)
     if n == 1:
@@ -76,14 +91,68 @@ def member(i, page):
     return (3000 + n, name, PROFESSIONS[n % len(PROFESSIONS)], 10 + n % 30, 2 + n % 5, online, 100 * n, n, hours)
 
 
-def member_body(page):
-    count = PER_PAGE if page == 1 else TOTAL - PER_PAGE
-    rows = [member(i, page) for i in range(count)]
-    online = sum(1 for p in (1, 2) for i in range(PER_PAGE if p == 1 else TOTAL - PER_PAGE) if member(i, p)[5])
-    body = [{"u16": LAST_PAGE}, {"u16": page}, {"u16": TOTAL}, {"u16": online}, {"u16": count}]
+MODULE = "world_legion_manage"
+COMMANDER, VICE, ORDINARY, LOWEST = 0, 1, 5, 6
+ALDRIC = 3001
+NOT_IN_LEGION = "You are not in a legion."
+NOT_A_MEMBER = "That player is not in your legion."
+NO_RIGHT = "Your position does not allow that."
+DAMAGED = "The request was damaged."
+# What the role may not do to itself.
+NOT_YOURSELF, NOT_YOUR_OWN, YOURS_ALREADY = (
+    "You cannot dismiss yourself; leave the legion instead.", "You cannot change your own position.",
+    "The command is yours already.")
+# What no position may do.
+TO_THE_COMMAND, BELOW_RECRUIT, ONLY_COMMANDER = (
+    "Only a hand-over gives the command.", "A recruit cannot be demoted further.",
+    "Only the commander can hand over the command.")
+NOTICE, STATE_UPDATE = 0xD060, 0x38F6
+# The legion notice's kinds: a member's position changed, a member left.
+MOVED, LEFT = 0, 2
+
+
+def settings(commander=False):
+    """The session's start (world_state's "modules"): with `commander` the
+    role commands Dawnwatch and Aldric is its vice commander."""
+    return {"own": COMMANDER, "positions": {str(ALDRIC): VICE}} if commander else {}
+
+
+def _kept(state):
+    return state.modules.get(MODULE, {})
+
+
+def own_position(state):
+    """The role's position in Dawnwatch as the session left it."""
+    return _kept(state).get("own", world_legion.POSITION)
+
+
+def roster(state):
+    """Dawnwatch's members as the session left them, in the list's order."""
+    with state.lock:
+        kept = _kept(state)
+        positions, gone = kept.get("positions", {}), set(kept.get("dismissed", []))
+        out = []
+        for n in range(TOTAL):
+            m = member(n)
+            if m[0] in gone:
+                continue
+            if m[0] == OWN_ROLE:
+                # The own row is whichever role entered.
+                out.append((state.role,) + m[1:4] + (own_position(state),) + m[5:])
+            else:
+                out.append(m[:4] + (positions.get(str(m[0]), m[4]),) + m[5:])
+        return out
+
+
+def member_body(state, page):
+    members = roster(state)
+    last = max(1, (len(members) + PER_PAGE - 1) // PER_PAGE)
+    rows = members[(page - 1) * PER_PAGE:page * PER_PAGE]
+    online = sum(1 for m in members if m[5])
+    body = [{"u16": last}, {"u16": page}, {"u16": len(members)}, {"u16": online}, {"u16": len(rows)}]
     for role, name, prof, level, position, on, funds, merit, hours in rows:
-        if role == OWN_ROLE:
-            # The role's own row: whichever role entered, at its level.
+        if role == state.role:
+            # The role's own row, at its level.
             head = [{"state": "role", "as": "u32"}, {"state": "name"}, {"u8": prof}, {"state": "level", "as": "u8"}]
         else:
             head = [{"u32": role}, {"str": name}, {"u8": prof}, {"u8": level}]
@@ -114,13 +183,15 @@ def skills():
     return body
 
 
-MODULE = "world_legion_manage"
-
-
 def value(state, name):
     """"setting:<kind>": the join setting of that kind as 0x386c last set
     it (the first limit at most a byte, as its answer carries it), else
-    the sample's."""
+    the sample's; "own_position", "member_count": Dawnwatch's as the
+    session left them."""
+    if name == "own_position":
+        return own_position(state)
+    if name == "member_count":
+        return len(roster(state))
     if name.startswith("setting:"):
         kind = int(name.split(":", 1)[1])
         kept = state.modules.get(MODULE, {}).get("settings", {}).get(str(kind), SETTINGS[kind])
@@ -128,9 +199,91 @@ def value(state, name):
     raise ValueError("the legion's management holds no value %r" % name)
 
 
+def own_state(state, change=None):
+    """The role's Dawnwatch state (0x38fd; 0x38f6 with its change kind):
+    id, name, u8 position, u16 flags, then the level while it commands."""
+    position = own_position(state)
+    body = [{"u64": world_legion.LEGION_ID}, {"str": world_legion.NAME}, {"u8": position},
+            {"u16": world_legion.FLAGS}]
+    body += [{"u8": change}] if change is not None else []
+    return body + ([{"u8": world_legion.LEVEL}] if position == COMMANDER else [])
+
+
+def items(state, what):
+    """"members:<page>", "own_state", "own_update": as the session left
+    Dawnwatch."""
+    if what.startswith("members:"):
+        return member_body(state, int(what.split(":", 1)[1]))
+    if what == "own_state":
+        return own_state(state)
+    if what == "own_update":
+        return own_state(state, 0)
+    raise ValueError("the legion's management holds no list %r" % what)
+
+
+def _refusal(state, what, target):
+    """Why the role may not do that to the member, or None."""
+    if not state.holds(world_legion.IN_ANY):
+        return NOT_IN_LEGION
+    if target == state.role:
+        return {"dismiss": NOT_YOURSELF, "transfer": YOURS_ALREADY}.get(what, NOT_YOUR_OWN)
+    # A legion founded alone has no other member.
+    found = None if state.holds(world_legion.FOUNDED) else next((m for m in roster(state) if m[0] == target), None)
+    if found is None:
+        return NOT_A_MEMBER
+    own, position = own_position(state), found[4]
+    if what == "transfer":
+        return None if own == COMMANDER else ONLY_COMMANDER
+    if own > VICE or position <= own:
+        return NO_RIGHT
+    if what == "promote" and position - 1 < VICE:
+        return TO_THE_COMMAND
+    if what == "demote" and position >= LOWEST:
+        return BELOW_RECRUIT
+    return None
+
+
+def _manage(state, what, request, reply_type):
+    """A promotion, demotion, dismissal or hand-over kept, answered, then
+    told as the legion tells it; refused with why, nothing changes."""
+    body = request[12:] if request is not None else b""
+    if len(body) < 4:
+        state.refuse(reply_type, DAMAGED)
+        return
+    target = struct.unpack_from("<I", body, 0)[0]
+    with state.lock:
+        why = _refusal(state, what, target)
+        if why is None:
+            kept = state.modules.setdefault(MODULE, {})
+            positions = kept.setdefault("positions", {})
+            position = next(m[4] for m in roster(state) if m[0] == target)
+            if what == "dismiss":
+                kept.setdefault("dismissed", []).append(target)
+                positions.pop(str(target), None)
+            elif what == "transfer":
+                positions[str(target)] = COMMANDER
+                kept["own"] = ORDINARY
+            else:
+                positions[str(target)] = position + (-1 if what == "promote" else 1)
+    if why is not None:
+        state.refuse(reply_type, why)
+        return
+    state.send(reply_type, b"")
+    if what == "transfer":
+        state.send_body(STATE_UPDATE, [{"state_items": "module:%s:own_update" % MODULE}])
+    else:
+        state.send(NOTICE, struct.pack("<BI", LEFT if what == "dismiss" else MOVED, target))
+
+
+MANAGED = {"0x380e": "promote", "0x3810": "demote", "0x3812": "transfer", "0x3816": "dismiss"}
+
+
 def run(state, action, request, reply_type):
     """"setting": the changed setting (u8 kind, u32 value) kept; another
-    kind is ignored, as the server would."""
+    kind is ignored, as the server would. "promote", "demote", "transfer",
+    "dismiss": _manage."""
+    if action.get("what") in MANAGED.values():
+        return _manage(state, action["what"], request, reply_type)
     if action.get("what") != "setting":
         raise ValueError("the legion's management has no operation %r" % action.get("what"))
     body = request[12:] if request is not None else b""
@@ -152,12 +305,10 @@ def name_prefix(name):
 
 def replies():
     return {
-        "0x380a": [success("0x380b", member_body(page), if_body="%02x00" % page, unless_state=FOUNDED)
-                   for page in (1, 2)],
-        "0x380e": [success("0x380f")],
-        "0x3810": [success("0x3811")],
-        "0x3812": [success("0x3813")],
-        "0x3816": [success("0x3817")],
+        "0x380a": [success("0x380b", [{"state_items": "module:%s:members:%d" % (MODULE, page)}],
+                           if_body="%02x00" % page, unless_state=FOUNDED) for page in range(1, LAST_PAGE + 1)],
+        **{request: [{"do": "world", "op": "module", "module": MODULE, "what": what}]
+           for request, what in MANAGED.items()},
         "0x384a": [success("0x384b", [{"str": REFUSED_RESIGN}], 1)],
         "0x381f": [success("0x3820", applications())],
         "0x3821": [success("0x3822", [{"str": "Welcome them to Dawnwatch."}])],

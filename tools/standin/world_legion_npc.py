@@ -195,7 +195,8 @@ def role_legion(state):
     if state.holds(FOUNDED):
         return NEW_LEGION_ID, legion(state).get("name", ""), 0
     if state.holds(world_legion.JOINED):
-        return world_legion.LEGION_ID, world_legion.NAME, world_legion.POSITION
+        import world_legion_manage
+        return world_legion.LEGION_ID, world_legion.NAME, world_legion_manage.own_position(state)
     return 0, "", NO_POSITION
 
 

@@ -6,14 +6,37 @@ alone. The answers, written from the wire layouts of the messages:
 
   0x4021 category tree   -> 0x4022: fee 5 %, at most 5 own orders, two main
                             categories
-  0x4016 order list      -> 0xd041: 2 pages (the asked page echoed), three
-                            orders a page
-  0x4014 own orders      -> 0xd040: one page of two orders
+  0x4016 order list      -> 0xd041: 2 pages (the asked page echoed), Rowan's
+                            orders still open this session (three at first)
+  0x4014 own orders      -> 0xd040: one page of the player's orders (two at
+                            first)
   0x400a catalogue       -> 0x400b: one page of three orderable items
-  0x4025 orders of one   -> 0xd04f: u32 0, then one page of one order
-  0x400e order item      -> 0x400f: held 4, at most 999, an item detail
-  0x4012 publish         -> 0x4013; 0x401c supply -> 0x401d;
-  0x401a cancel          -> 0x401b: all accepted
+  0x4025 orders of one   -> 0xd04f: u32 0, then one page of Rowan's open
+                            orders of the asked template (u32 after the NPC id)
+  0x400e order item      -> 0x400f: held (the bag's count of the asked
+                            template), at most 999, the item's detail
+  0x4012 publish (u32 template, u32 count, u32 unit price, u8)
+                         -> 0x4013 "Your order is published.": the count
+                            times the price and its 5 % fee paid from the
+                            gold (0x350c), the order among the own ones;
+                            refused with why: not in the catalogue, no count
+                            or price, more than 999, five own orders
+                            already, too little gold
+  0x401a cancel (8-byte order id)
+                         -> 0x401b "The order is cancelled.": the own order
+                            gone, what it still wanted times its price back
+                            in the gold (the fee kept); another's or an
+                            unknown order refused
+  0x401c supply (u8 mode, 8-byte order id, u32, u32 count; mode 3: the NPC
+  id, u32 template, u32 count, for the first order of that template)
+                         -> 0x401d "Thank you for the supply.": that many of
+                            the order's item out of the bag (0x2504), the
+                            count times its price into the gold (0x350c),
+                            the order wanting that many less (gone at 0);
+                            refused with why: an own or unknown order, no
+                            count, more than it wants or than the bag holds.
+                            Mode 2 (a count asked for the template) -> 0xd043:
+                            u32 the bag's count of it, u32 the count asked
   0x4039 exchange limits -> 0x403a: at most 3 own offers
   0x4035 coin offers     -> 0xd045: 2 pages (the asked page echoed), three
                             offers a page
@@ -28,9 +51,12 @@ alone. The answers, written from the wire layouts of the messages:
   world_supply.place_broker(npcs, words)     Ivo's two services on the map
 """
 
+import struct
+
 from world_base import success
 import world_auction
 import world_items
+import world_state
 
 FUNCTION_BITS = (1 << 8) | (1 << 6)
 PAGES = 2
@@ -40,6 +66,35 @@ ORDERS = [
     (2, 1301, "Plain Coat", 2, 2, 2, 900, 45),
     (3, 1201, "Ember Blade", 5, 1, 1, 52000, 0),
 ]
+# The player's own orders at first (order numbers of their own).
+OWN_ORDERS = [
+    (11, 5001, "Ruby", 3, 3, 20, 150, 600),
+    (12, 1301, "Plain Coat", 2, 2, 2, 900, 45),
+]
+# Item kinds of the orderable templates, for their details.
+KINDS = {5001: 3, 1301: 1, 1201: 1}
+ROWAN = "Wanted by Rowan"
+FEE_PERCENT, MOST_OWN, MOST_COUNT = 5, 5, 999
+# Order numbers of what the player publishes; a day on the market.
+FIRST_OWN, OWN_MINUTES = 20, 24 * 60
+MODULE = "world_supply"
+PUBLISHED = "Your order is published."
+SUPPLIED = "Thank you for the supply."
+CANCELLED = "The order is cancelled."
+NOT_ORDERABLE = "That item cannot be ordered here."
+NO_COUNT = "Name a count and a price."
+TOO_MANY_WANTED = "An order wants at most %d." % MOST_COUNT
+TOO_MANY_OWN = "You have %d orders already." % MOST_OWN
+SHORT_OF_GOLD = "This order takes %d gold."
+NOT_YOURS = "That order is not yours."
+OWN_ORDER = "You cannot supply your own order."
+GONE = "That order is no longer open."
+NONE_TO_SUPPLY = "Name how many to supply."
+WANTS_ONLY = "The order wants only %d."
+HOLDS_ONLY = "You hold only %d."
+DAMAGED = "The request was damaged."
+# 0x401c's mode that asks a count (NPC id, u32 template, u32 count).
+COUNT_ASKED, COUNT_REPLY = 2, 0xD043
 CATEGORIES = [
     # (id, name, level entries, [(sub id, name)])
     (7, "Arms", ["1-29", "30-59"], [(3, "Swords"), (4, "Axes")]),
@@ -59,13 +114,173 @@ def _item(template, name, quality, icon, count=1):
             {"u32": 10}, {"u16": 0}, {"u8": 1}]
 
 
-def _orders(entries):
+def _orders(entries, by=ROWAN):
     out = [{"u8": len(entries)}]
     for n, template, name, quality, icon, wanted, price, minutes in entries:
         out += [_id(700 + n, 0x41)] + _item(template, name, quality, icon)
-        out += [{"u32": minutes * 60 + 30}, {"str": "Wanted by Rowan"}, {"u32": 0}, {"u32": wanted},
+        out += [{"u32": minutes * 60 + 30}, {"str": by} if isinstance(by, str) else by, {"u32": 0}, {"u32": wanted},
                 {"u32": price}, {"u8": 0}, {"u8": 1}]
     return out
+
+
+def _kept(state):
+    """The session's orders: Rowan's still open ("market") and the
+    player's ("own")."""
+    data = state.modules.setdefault(MODULE, {})
+    data.setdefault("market", [list(o) for o in ORDERS])
+    data.setdefault("own", [list(o) for o in OWN_ORDERS])
+    return data
+
+
+def _order_id(order):
+    return _id(700 + order[0], 0x41)["hex"]
+
+
+def _held(state, template):
+    return sum(r[world_items.AT_COUNT]["u16"] for r in state.bag if r[world_items.AT_TEMPLATE].get("u32") == template)
+
+
+def _take(state, template, count):
+    """count of the template out of the bag, stack by stack: the records
+    changed and the ones gone."""
+    changed, gone = [], []
+    for record in sorted((r for r in state.bag if r[world_items.AT_TEMPLATE].get("u32") == template),
+                         key=lambda r: r[0].get("u16", 0)):
+        if count == 0:
+            break
+        held = record[world_items.AT_COUNT]["u16"]
+        taken = min(held, count)
+        count -= taken
+        if taken == held:
+            state.bag.remove(record)
+            gone.append(record)
+        else:
+            record[world_items.AT_COUNT] = {"u16": held - taken}
+            changed.append(record)
+    return changed, gone
+
+
+def _u32(body, at):
+    return struct.unpack_from("<I", body, at)[0] if len(body) >= at + 4 else None
+
+
+def _publish(state, body, reply_type):
+    template, count, price = _u32(body, 8), _u32(body, 12), _u32(body, 16)
+    if price is None:
+        return state.refuse(reply_type, DAMAGED)
+    catalogue = {o[1]: o for o in ORDERS}
+    cost = count * price + count * price * FEE_PERCENT // 100
+    with state.lock:
+        own = _kept(state)["own"]
+        why = (NOT_ORDERABLE if template not in catalogue else NO_COUNT if count == 0 or price == 0
+               else TOO_MANY_WANTED if count > MOST_COUNT else TOO_MANY_OWN if len(own) >= MOST_OWN
+               else None if state.pay("gold", cost) else SHORT_OF_GOLD % cost)
+        if why is None:
+            data = _kept(state)
+            number = data.get("next", FIRST_OWN)
+            data["next"] = number + 1
+            _n, _t, name, quality, icon = catalogue[template][:5]
+            own.append([number, template, name, quality, icon, count, price, OWN_MINUTES])
+    if why is not None:
+        return state.refuse(reply_type, why)
+    state.send_body(reply_type, [{"str": PUBLISHED}])
+    state.money_push("gold", -cost)
+
+
+def _cancel(state, body, reply_type):
+    wanted = body[8:16].hex()
+    with state.lock:
+        own = _kept(state)["own"]
+        order = next((o for o in own if _order_id(o) == wanted), None)
+        if order is not None:
+            own.remove(order)
+            refund = order[5] * order[6]
+            state.wallet["gold"] = state.wallet.get("gold", 0) + refund
+    if order is None:
+        return state.refuse(reply_type, NOT_YOURS)
+    state.send_body(reply_type, [{"str": CANCELLED}])
+    if refund:
+        state.money_push("gold", refund)
+
+
+def _supply(state, body, reply_type):
+    if len(body) < 25:
+        return state.refuse(reply_type, DAMAGED)
+    mode, asked, count = body[8], body[9:17].hex(), _u32(body, 21)
+    if mode == COUNT_ASKED:
+        # A count asked for the template, not a supply: its own answer, and
+        # nothing moves.
+        with state.lock:
+            held = _held(state, _u32(body, 17))
+        return state.send(COUNT_REPLY, struct.pack("<II", held, count))
+    with state.lock:
+        data = _kept(state)
+        if mode == 3:
+            template = _u32(body, 17)
+            order = next((o for o in data["market"] if o[1] == template), None)
+            own = False
+        else:
+            order = next((o for o in data["market"] if _order_id(o) == asked), None)
+            own = any(_order_id(o) == asked for o in data["own"])
+        held = _held(state, order[1]) if order is not None else 0
+        why = (OWN_ORDER if own else GONE if order is None else NONE_TO_SUPPLY if count == 0
+               else WANTS_ONLY % order[5] if count > order[5] else HOLDS_ONLY % held if count > held else None)
+        if why is None:
+            changed, gone = _take(state, order[1], count)
+            order[5] -= count
+            if order[5] == 0:
+                data["market"].remove(order)
+            paid = count * order[6]
+            state.wallet["gold"] = state.wallet.get("gold", 0) + paid
+    if why is not None:
+        return state.refuse(reply_type, why)
+    state.send_body(reply_type, [{"str": SUPPLIED}])
+    if gone:
+        state.bag_push(1, world_state.BAG_REMOVED, gone)
+    if changed:
+        state.bag_push(1, world_state.BAG_CHANGED, changed)
+    state.money_push("gold", paid)
+
+
+def _order_item(state, body, reply_type, request):
+    """0x400f: the bag's count of the asked template, the most an order may
+    want, the item's detail."""
+    template = _u32(body, 8)
+    entry = next((o for o in ORDERS if o[1] == template), ORDERS[0])
+    _n, template, name, quality, icon = entry[:5]
+    with state.lock:
+        held = _held(state, template)
+    detail = world_items.detail(name, KINDS.get(template, 3), quality, 0, icon=icon)
+    state.send_body(reply_type, [{"u32": held}, {"u32": MOST_COUNT}] + detail, request=request)
+
+
+def run(state, action, request, reply_type):
+    """The orders as the session keeps them (the request after its header:
+    the 8-byte NPC id, then its fields): "market", "own", "of_item" the
+    lists, "order_item" an item's counts, "publish", "cancel", "supply"."""
+    body = request[12:] if request is not None else b""
+    what = action.get("what")
+    if what in ("publish", "cancel", "supply"):
+        return {"publish": _publish, "cancel": _cancel, "supply": _supply}[what](state, body, reply_type)
+    if what == "order_item":
+        return _order_item(state, body, reply_type, request)
+    with state.lock:
+        data = _kept(state)
+        market, own = [tuple(o) for o in data["market"]], [tuple(o) for o in data["own"]]
+    if what == "market":
+        fields = [{"u32": PAGES}, {"request_u16": 8}, {"u16": 0}] + _orders(market)
+    elif what == "own":
+        fields = [{"u8": 0}, {"u32": 1}, {"u32": 0}] + _orders(own, {"state": "name"})
+    elif what == "of_item":
+        template = _u32(body, 8)
+        fields = [{"u32": 0}, {"u32": 1}, {"u32": 0}] + _orders([o for o in market if o[1] == template])
+    else:
+        raise ValueError("the supply station has no operation %r" % what)
+    state.send_body(reply_type, fields, request=request)
+
+
+def _kept_answer(what, reply):
+    return [{"do": "world", "op": "module", "module": MODULE, "what": what, "reply": reply}]
 
 
 def _categories():
@@ -97,14 +312,14 @@ def replies():
         catalogue += _item(template, name, quality, icon)
     return {
         "0x4021": [success("0x4022", _categories())],
-        "0x4016": [success("0xd041", [{"u32": PAGES}, {"request_u16": 8}, {"u16": 0}] + _orders(ORDERS))],
-        "0x4014": [success("0xd040", [{"u8": 0}, {"u32": 1}, {"u32": 0}] + _orders(ORDERS[:2]))],
+        "0x4016": _kept_answer("market", "0xd041"),
+        "0x4014": _kept_answer("own", "0xd040"),
         "0x400a": [success("0x400b", catalogue)],
-        "0x4025": [success("0xd04f", [{"u32": 0}, {"u32": 1}, {"u32": 0}] + _orders(ORDERS[:1]))],
-        "0x400e": [success("0x400f", [{"u32": 4}, {"u32": 999}] + world_items.detail("Ruby", 3, 3, 0, icon=3))],
-        "0x4012": _said("0x4013", "Your order is published."),
-        "0x401c": _said("0x401d", "Thank you for the supply."),
-        "0x401a": _said("0x401b", "The order is cancelled."),
+        "0x4025": _kept_answer("of_item", "0xd04f"),
+        "0x400e": _kept_answer("order_item", "0x400f"),
+        "0x4012": _kept_answer("publish", "0x4013"),
+        "0x401c": _kept_answer("supply", "0x401d"),
+        "0x401a": _kept_answer("cancel", "0x401b"),
         "0x4039": [success("0x403a", [{"u8": 1}, {"u8": 3}])],
         "0x4035": [success("0xd045", [{"u32": PAGES}, {"request_u16": 9}, {"u16": 0}] + _offers(OFFERS))],
         "0x4034": [success("0xd044", [{"u8": 1}, {"u32": 1}, {"u32": 0}] + _offers(OFFERS[:1]))],

@@ -93,7 +93,7 @@ LegionOP* LegionOP::create(LegionNotifyCenter* center) {
 LegionOP::LegionOP(LegionNotifyCenter* center) : notifyCenter(center) {
     for (uint16_t type : kListened) SendHandler::addListener(type, this);
     listening = true;
-    if (sg2d::SGScheduler* s = scheduler()) s->scheduleSelector(schedule_selector(LegionOP::tick), this, kTick, false);
+    startTicking();
 }
 
 LegionOP::~LegionOP() { shutDown(); }
@@ -107,7 +107,7 @@ void LegionOP::shutDown() {
     }
     for (uint16_t type : kListened) SendHandler::removeListener(type, this);
     SendHandler::removeListener(kInfo, this);
-    if (sg2d::SGScheduler* s = scheduler(true)) s->unscheduleSelector(schedule_selector(LegionOP::tick), this);
+    stopTicking();
     hasNpc = false;
     forgetInvitations();
 }
@@ -250,6 +250,7 @@ void LegionOP::onInvitation(NetPackage* packet) {
         SendHandler::sendRequest(&answer);
         return;
     }
+    startTicking();
     invitations.push_back(Kept{r->invitation});
 }
 
@@ -328,6 +329,7 @@ void LegionOP::onPopUpTimeOver(int) { dropOldest(); }
 
 void LegionOP::forgetLogin() {
     hasNpc = false;
+    stopTicking();
     if (listeningForInfo) {
         SendHandler::removeListener(kInfo, this);
         listeningForInfo = false;
@@ -350,6 +352,21 @@ void LegionOP::answerOldest(bool accepted) {
 void LegionOP::dropOldest() {
     if (invitationShown && !invitations.empty()) invitations.pop_front();
     invitationShown = false;
+}
+
+void LegionOP::startTicking() {
+    if (ticking) return;
+    if (sg2d::SGScheduler* s = scheduler()) {
+        s->scheduleSelector(schedule_selector(LegionOP::tick), this, kTick, false);
+        ticking = true;
+    }
+}
+
+void LegionOP::stopTicking() {
+    if (!ticking) return;
+    // A director that went took its schedules with it.
+    if (sg2d::SGScheduler* s = scheduler(true)) s->unscheduleSelector(schedule_selector(LegionOP::tick), this);
+    ticking = false;
 }
 
 void LegionOP::tick(float dt) {

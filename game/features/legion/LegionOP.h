@@ -99,6 +99,11 @@ private:
     void dropOldest();
     void popUp(const std::string& ok, const std::string& cancel, const std::string& text, int priority);
     void rememberNpc(const UnitId& npc);
+    // The tick runs on the director of the login it was armed in: a login's
+    // end takes it off, and the next invitation arms it on the director then
+    // running (the client's director may be another by then).
+    void startTicking();
+    void stopTicking();
 
     LegionNotifyCenter* notifyCenter;
     UnitId npcId;
@@ -113,6 +118,7 @@ private:
     bool invitationShown = false;
     bool listening = false;
     bool listeningForInfo = false;
+    bool ticking = false;
 };
 
 }  // namespace quorvel

@@ -602,6 +602,8 @@ void NpcSupply::onRow(int tag) {
         }
     } else {
         popup = ItemDetail::createForSupplyOrder(npcId, o.orderId, templateId, kCancelPopup);
+        // So that a cancel brings the own list back without the order.
+        if (popup != nullptr) popup->setRefreshPageSize(kPageSize);
     }
     if (popup == nullptr) return;
     if (MenuManage* hud = items::hudStack()) {

@@ -3,12 +3,13 @@
 // entry 9 and looks at the members (page 1 of 2), a member's actions, the
 // join requests and their settings (a limit changed and kept), the rank
 // rules, gives wood through the contribution dialog and looks at
-// the legion's skills, then closes the window.
+// the legion's skills, invites, promotes a member, then closes the window.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "engine/base/SGArray.h"
+#include "engine/quorvelsoft/ui/UIScrollView.h"
 #include "engine/platform/keyboard/QVKeyboard.h"
 #include "engine/platform/keyboard/SGGLViewTextInput.h"
 #include "game/core/UserData.h"
@@ -25,6 +26,8 @@
 #include "game/ui/PopUpNode.h"
 #include "game/ui/PopUpUI.h"
 #include "game/ui/UEPFileNode.h"
+#include "game/ui/UEPButton.h"
+#include "game/ui/UEPCanvas.h"
 #include "game/ui/UEPLabel.h"
 #include "game/ui/TextInputUI.h"
 #include "game/ui/TopMessage.h"
@@ -75,10 +78,23 @@ std::string shownLabel(quorvel::LCheckSetting* w, const char* name) {
 
 quorvel::FunctionMenu* legionPopup() { return dynamic_cast<quorvel::FunctionMenu*>(hudWindow()); }
 
-std::string rowName(quorvel::LegionMembers* p, int i) {
+// A member row's label: "1" the name, "4" the position.
+std::string rowLabel(quorvel::LegionMembers* p, int i, const char* label = "1") {
     ui::UEPFileNode* row = p != nullptr ? p->rowAt(i) : nullptr;
-    auto* l = row != nullptr ? dynamic_cast<ui::UEPLabel*>(row->findChildByName("1", true)) : nullptr;
+    auto* l = row != nullptr ? dynamic_cast<ui::UEPLabel*>(row->findChildByName(label, true)) : nullptr;
     return l != nullptr ? l->getText() : std::string();
+}
+
+std::string rowName(quorvel::LegionMembers* p, int i) { return rowLabel(p, i); }
+
+// The action popup's row of an option, or null.
+sg2d::SGNode* optionRow(quorvel::FunctionMenu* popup, int option) {
+    if (popup == nullptr) return nullptr;
+    const auto& options = popup->getOptions();
+    for (size_t i = 0; i < options.size() && i < popup->getRows().size(); ++i) {
+        if (options[i].id == option) return popup->getRows()[i]->findChildByName("pindao", true);
+    }
+    return nullptr;
 }
 
 TEST_F(PlayThroughRunTest, TheLegionsMembersApprovalsContributionAndSkills) {
@@ -246,6 +262,78 @@ TEST_F(PlayThroughRunTest, TheLegionsMembersApprovalsContributionAndSkills) {
     still(20);
     shot("legion-invited");
 
+    // Cato 2, a veteran, promoted: the server keeps it and the row, refreshed
+    // by the legion's notice, shows him a captain.
+    stepName("legion-member-promoted");
+    ASSERT_EQ(rowName(membersPage(), 2), "Cato 2");
+    ASSERT_EQ(rowLabel(membersPage(), 2, "4"), "Veteran");
+    ASSERT_TRUE(play->tap("LegionItem", membersPage()->rowAt(2)));
+    ASSERT_TRUE(play->runUntil([] { return legionPopup() != nullptr && legionPopup()->getScale() >= 1; }, 60))
+        << "the action popup";
+    constexpr int kPromote = 15;
+    sg2d::SGNode* promote = optionRow(legionPopup(), kPromote);
+    ASSERT_NE(promote, nullptr) << "a vice commander may promote a veteran";
+    play->tapAt(PlaySession::viewPointOf(promote));
+    ASSERT_TRUE(play->waitForPacket(quorvel::msg::legion::kPromotion));
+    ASSERT_TRUE(answered([] { return legionPopup() == nullptr && rowLabel(membersPage(), 2, "4") == "Captain"; }))
+        << "the promoted member's row";
+    EXPECT_EQ(rowName(membersPage(), 2), "Cato 2") << "in his place";
+    EXPECT_GT(quorvel::TopMessage::getInstance()->getMessageTimeLeft("The member was promoted."), 0);
+    still(20);
+    shot("legion-member-promoted");
+
+    ASSERT_TRUE(play->tap("close", membersPage()));
+    ASSERT_TRUE(play->runUntil([] { return legionWindow() == nullptr; }, 60)) << "the legion window closed";
+}
+
+// How many of the leader's buttons (approvals, invite, rank rules) the
+// members page shows.
+int leadersButtonsShown() {
+    quorvel::LegionMembers* p = membersPage();
+    int n = 0;
+    for (const char* name : {"sh", "tjcy", "cygl"}) {
+        ui::UEPButton* b = p != nullptr && p->getSurface() != nullptr ? p->getSurface()->findButton(name) : nullptr;
+        n += b != nullptr && b->isVisible() ? 1 : 0;
+    }
+    return n;
+}
+
+// Dawnwatch made the role its commander (--legion-commander): it hands the
+// command to Cato 2 from his action popup, asked first; the server keeps it,
+// and the page, told by the role's state update, drops the leader's buttons
+// and shows the role a Member and Cato 2 the commander.
+TEST_F(PlayThroughRunTest, TheCommanderHandsOverAndTheLeadersButtonsGo) {
+    ASSERT_NO_FATAL_FAILURE(enterWorld("--legion --legion-manage --legion-commander " + std::string(kRoadWorldFlags)));
+    ASSERT_TRUE(play->runForSeconds([] { return settledPopUp() != nullptr; }, 40)) << "Dawnwatch's invitation";
+    ASSERT_TRUE(play->tap("but1", shownPopUp()));
+    ASSERT_TRUE(answered([] { return shownPopUp() == nullptr && quorvel::g_userData->legion().legionPosition == 0; },
+                         120)) << "accepted, the commander";
+    ASSERT_NO_FATAL_FAILURE(openMenuEntry("9"));
+    ASSERT_TRUE(answered([] { return legionWindow() != nullptr; }, 120)) << "the legion window";
+    ASSERT_TRUE(play->tap("cy", legionWindow()));
+    ASSERT_TRUE(answered([] { return membersPage() != nullptr && membersPage()->rowAt(2) != nullptr && idle(); }))
+        << "the members";
+    ASSERT_EQ(leadersButtonsShown(), 3);
+    ASSERT_EQ(rowLabel(membersPage(), 0, "4"), "Commander");
+    ASSERT_EQ(rowLabel(membersPage(), 1, "4"), "Vice commander") << "Aldric";
+
+    stepName("legion-handed-over");
+    ASSERT_TRUE(play->tap("LegionItem", membersPage()->rowAt(2)));
+    ASSERT_TRUE(play->runUntil([] { return legionPopup() != nullptr && legionPopup()->getScale() >= 1; }, 60));
+    constexpr int kHandOver = 18;
+    sg2d::SGNode* handOver = optionRow(legionPopup(), kHandOver);
+    ASSERT_NE(handOver, nullptr) << "the commander may hand over";
+    play->tapAt(PlaySession::viewPointOf(handOver));
+    ASSERT_TRUE(play->runUntil([] { return settledPopUp() != nullptr; }, 60)) << "asked first";
+    play->tapAt(PlaySession::viewPointOf(settledPopUp()->getOkButton()));
+    ASSERT_TRUE(play->waitForPacket(quorvel::msg::legion::kTransfer));
+    ASSERT_TRUE(answered([] {
+        return quorvel::g_userData->legion().legionPosition == 5 && leadersButtonsShown() == 0 &&
+               rowLabel(membersPage(), 0, "4") == "Member" && rowLabel(membersPage(), 2, "4") == "Commander";
+    })) << "a Member now, the buttons gone, Cato 2 the commander";
+    EXPECT_GT(quorvel::TopMessage::getInstance()->getMessageTimeLeft("You handed over the command."), 0);
+    still(20);
+    shot("legion-handed-over");
     ASSERT_TRUE(play->tap("close", membersPage()));
     ASSERT_TRUE(play->runUntil([] { return legionWindow() == nullptr; }, 60)) << "the legion window closed";
 }

@@ -1,7 +1,11 @@
 // The play-through's chapter: Merchant Hale's shop, his teleport list (the
 // road refused) and his question topic walked to its final answer, then
 // Broker Ivo's auction market, purchase orders and coin exchange, each from
-// the NPC's dialog.
+// the NPC's dialog. A second chapter, in the bag's world (three rubies):
+// two rubies go to Rowan's ruby order on the supply pop-up's keypad, and
+// the order list, the bag and the gold show it; then the player's own ruby
+// order is cancelled on MY ORDERS, the list one order shorter and what it
+// still wanted back in the gold.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,8 +14,10 @@
 #include <string>
 
 #include "engine/base/SGArray.h"
+#include "engine/quorvelsoft/ui/UIScrollView.h"
 #include "engine/quorvelsoft/uiedit/UEComponent.h"
 #include "game/core/UserData.h"
+#include "game/features/items/ItemAction.h"
 #include "game/features/npc_services/CoinExchange.h"
 #include "game/features/npc_services/NpcMarket.h"
 #include "game/features/npc_services/NpcMenu.h"
@@ -21,10 +27,15 @@
 #include "game/features/npc_services/NpcTransfer.h"
 #include "game/net/NpcTransferListResponse.h"
 #include "game/net/NpcTransferResponse.h"
+#include "game/net/Pack.h"
 #include "game/net/UnitId.h"
 #include "game/ui/MenuManage.h"
+#include "game/ui/NumInput.h"
+#include "game/ui/PopUpUI.h"
 #include "game/ui/TextShow.h"
 #include "game/ui/TopMessage.h"
+#include "game/ui/UEPButton.h"
+#include "game/ui/UEPLabel.h"
 #include "game/ui/UESurfaceNode.h"
 #include "game/ui/hud/NpcDialogSupport.h"
 #include "game/world/GameScene.h"
@@ -218,6 +229,93 @@ TEST_F(PlayThroughRunTest, TheNpcServices) {
     ASSERT_TRUE(play->runUntil([] { return quorvel::NpcMenu::getInstance() == nullptr && hudWindow() == nullptr; }, 60))
         << "the dialog closed";
     still(30);
+}
+
+constexpr int kSupplyBroker = 5003;
+constexpr uint32_t kSupplyRuby = 5001;
+
+quorvel::NpcSupply* supplyWindow() { return dynamic_cast<quorvel::NpcSupply*>(npcStackTop()); }
+
+// Row i of an order list, or null.
+qv_uiedit::UEComponent* supplyRow(qv::UIScrollView* list, int i) {
+    return list != nullptr ? dynamic_cast<qv_uiedit::UEComponent*>(list->getContentByTag(i)) : nullptr;
+}
+
+// A label of row i ("e1" the item, "g1" the count wanted), or "".
+std::string supplyRowLabel(qv::UIScrollView* list, int i, const char* label) {
+    qv_uiedit::UEComponent* row = supplyRow(list, i);
+    auto* l = row != nullptr ? dynamic_cast<ui::UEPLabel*>(row->findChildByName(label, true)) : nullptr;
+    return l != nullptr ? l->getText() : std::string();
+}
+
+uint32_t heldRubies() {
+    quorvel::Pack* bag = quorvel::g_userData->getPack1Items();
+    return bag != nullptr ? bag->countByTemplateId(kSupplyRuby) : 0;
+}
+
+int heldGold() { return quorvel::g_userData->getGold(); }
+
+bool toldOnTop(const std::string& text) { return quorvel::TopMessage::getInstance()->getMessageTimeLeft(text) > 0; }
+
+TEST_F(PlayThroughRunTest, ThePurchaseOrdersKeepASupplyAndACancel) {
+    ASSERT_NO_FATAL_FAILURE(enterWorld("--bag " + std::string(kRoadWorldFlags)));
+    ASSERT_TRUE(openNpcDialog(dynamic_cast<quorvel::Npc*>(world()->findNearestByTemplate(kSupplyBroker))))
+        << "the broker's dialog";
+    ASSERT_TRUE(play->tap("Purchase orders", quorvel::NpcMenu::getInstance()));
+    ASSERT_TRUE(answered([] { return supplyWindow() != nullptr && supplyWindow()->getOrderCount() == 3 && idle(); }))
+        << "Rowan's orders";
+    ASSERT_EQ(supplyRowLabel(supplyWindow()->getOrderScroll(), 0, "e1"), "Ruby");
+    ASSERT_EQ(supplyRowLabel(supplyWindow()->getOrderScroll(), 0, "g1"), "20");
+    ASSERT_EQ(heldRubies(), 3u);
+    const int before = heldGold();
+
+    // Two rubies for Rowan's: the pop-up's supply, two on its keypad.
+    stepName("supply-supplied");
+    play->tapAt(PlaySession::viewPointOf(supplyRow(supplyWindow()->getOrderScroll(), 0)));
+    ASSERT_TRUE(answered([] { return popupAction(int(quorvel::ItemAction::kSupplyDeliver)) != nullptr && idle(); }))
+        << "the supply pop-up";
+    still(20);
+    play->tapAt(PlaySession::viewPointOf(popupAction(int(quorvel::ItemAction::kSupplyDeliver))));
+    ASSERT_TRUE(play->runUntil([] { return top<quorvel::NumInput>() != nullptr; }, 60)) << "the keypad";
+    ASSERT_TRUE(play->tap("2", hudWindow()));
+    ASSERT_TRUE(play->tap("enter", hudWindow()));
+    ASSERT_TRUE(play->waitForPacket(0x401c)) << "the supply sent";
+    ASSERT_TRUE(answered([before] {
+        return supplyRowLabel(supplyWindow()->getOrderScroll(), 0, "g1") == "18" && heldGold() == before + 300 &&
+               heldRubies() == 1;
+    })) << "the order wants two less, the rubies left the bag, their 300 gold came";
+    EXPECT_TRUE(toldOnTop("Thank you for the supply."));
+    EXPECT_EQ(supplyWindow()->getOrderCount(), 3u);
+    still(20);
+    shot("supply-supplied");
+
+    // The own ruby order (20 at 150) cancelled: 3000 gold back.
+    stepName("supply-cancelled");
+    ASSERT_TRUE(play->tap("title2", supplyWindow()->getFrame())) << "MY ORDERS";
+    ASSERT_TRUE(answered([] { return supplyRowLabel(supplyWindow()->getOwnScroll(), 1, "e1") == "Plain Coat" && idle(); }))
+        << "the own orders";
+    ASSERT_EQ(supplyRowLabel(supplyWindow()->getOwnScroll(), 0, "e1"), "Ruby");
+    play->tapAt(PlaySession::viewPointOf(supplyRow(supplyWindow()->getOwnScroll(), 0)));
+    ASSERT_TRUE(answered([] { return popupAction(int(quorvel::ItemAction::kCancelOrder)) != nullptr && idle(); }))
+        << "the cancel pop-up";
+    still(20);
+    play->tapAt(PlaySession::viewPointOf(popupAction(int(quorvel::ItemAction::kCancelOrder))));
+    ASSERT_TRUE(play->runUntil([] { return settledPopUp() != nullptr; }, 60)) << "asked first";
+    play->tapAt(PlaySession::viewPointOf(settledPopUp()->getOkButton()));
+    ASSERT_TRUE(play->waitForPacket(0x401a)) << "the cancel sent";
+    ASSERT_TRUE(answered([before] {
+        qv::UIScrollView* own = supplyWindow()->getOwnScroll();
+        return supplyRowLabel(own, 0, "e1") == "Plain Coat" && supplyRow(own, 1) == nullptr &&
+               heldGold() == before + 300 + 3000;
+    })) << "the order gone, what it wanted back in the gold";
+    ui::UEPLabel* shownGold = supplyWindow()->getOwnPage()->findLabel("m2");
+    ASSERT_NE(shownGold, nullptr);
+    EXPECT_EQ(shownGold->getText(), std::to_string(before + 3300)) << "the page's gold";
+    still(20);
+    shot("supply-cancelled");
+
+    ASSERT_TRUE(play->tap("close", supplyWindow()->getFrame()));
+    ASSERT_TRUE(play->runUntil([] { return supplyWindow() == nullptr; }, 60)) << "orders closed";
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 // answers.
 #include "tests/game/features/legion/LegionTestSupport.h"
 
+#include "engine/base/SGDirector.h"
+#include "engine/base/SGScheduler.h"
 #include "game/core/GameSetData.h"
 #include "game/core/LegionText.h"
 #include "game/ui/PopUpNode.h"
@@ -188,6 +190,9 @@ TEST_F(LegionOPTest, AnInvitationOfOneLoginIsNotShownToTheNextNorHoldsItsTurn) {
             runSeconds(0.6);
             EXPECT_EQ(popUpText(), "Join Dawnwatch?");
         } else {
+            // The next login may run on another director (a new client in
+            // one process): the clocks of the old one went with it.
+            sg2d::SGDirector::sharedDirector()->getScheduler()->unscheduleAllForTarget(op);
             op = controller();
             ASSERT_NE(op, nullptr);
             runSeconds(0.6);

@@ -268,6 +268,27 @@ TEST_F(SupplyTest, SupplyRowsOpenTheirPopupsAndTheRefreshAsksTheSamePage) {
     out = sent(1);
     ASSERT_EQ(out.size(), 1u);
     EXPECT_EQ(out[0].body, plainQuery(1, 0));
+    popup->close();
+    frame();
+
+    // An own order's pop-up: once the cancel is answered, the own list is
+    // asked again, 50 a page from the first.
+    press(w, "title2");
+    Body own;
+    own.u8(0).u32(1).u32(0).u8(1);
+    supplytest::order(own, all[0]);
+    deliver(0xd040, own);
+    forget();
+    press(w, "wpwk", 0);
+    auto* cancel = dynamic_cast<quorvel::ItemDetail*>(hudStack()->getCurrentMenu());
+    ASSERT_NE(cancel, nullptr);
+    ASSERT_NE(cancel, popup);
+    forget();
+    deliver(0x401b, Body().str("The order is cancelled."));
+    out = sent(1);
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_EQ(out[0].type, 0x4014);
+    EXPECT_EQ(out[0].body, Body().id(kNpc).u8(50).u32(0).hex());
 }
 
 }  // namespace
