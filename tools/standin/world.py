@@ -394,16 +394,16 @@ def session_bags(replies, settings):
 
 
 def worn_details(replies):
-    """The worn items' details follow the worn list the world serves (the
-    module whose list is in effect, with the flags other modules set)."""
+    """The session's worn list starts as the one the world serves (the
+    module whose list is in effect, with the flags other modules set): the
+    list, its items' details, put on and take off read and change it."""
     records = world_items.served_worn(replies)
     if records is None:
         return
     for answer in replies.get("0x2808", []):
         if answer.get("detail") == "worn":
             answer["worn"] = records
-    if "0x2804" in replies:
-        replies["0x2804"] = world_items.take_off_answers(records)
+    replies.update(world_items.wear_answers(records))
 
 
 def world_script(game_port, host="127.0.0.1", still=False, made_role=False, questions=False, inventory=False,

@@ -1,0 +1,163 @@
+// The sample world keeps what the player wears (tools/standin/world_items.py):
+// a piece put on leaves the bag for its position, the piece worn there comes
+// into the cell it left, a piece taken off goes into a free cell, and the
+// worn list, the bag and the worn details agree afterwards, a login later
+// too. Read with the client's own readers.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "game/net/NetPackage.h"
+#include "game/net/Pack.h"
+#include "game/net/PacksackResponse.h"
+#include "game/net/PropItemDetailInfoReponse.h"
+#include "game/net/PropItemDisplay.h"
+#include "game/net/Response.h"
+#include "tests/game/net/TestBody.h"
+#include "tests/support/net/WorldStandin.h"
+
+namespace {
+
+using qvtest::lastOf;
+using qvtest::WorldFrame;
+using Slots = std::map<int, std::string>;
+
+// The sample pieces' unit ids (world_inventory.item_id: the number, type 7).
+std::vector<uint8_t> unitId(uint8_t number) { return {number, 0, 0, 0, 0, 0, 0, 7}; }
+
+std::vector<uint8_t> wearRequest(uint16_t cell, uint8_t number) {
+    std::vector<uint8_t> body = {uint8_t(cell), uint8_t(cell >> 8)};
+    const std::vector<uint8_t> id = unitId(number);
+    body.insert(body.end(), id.begin(), id.end());
+    return body;
+}
+
+// u8 op (and the bag's new mark), u16 n, the records: op and slot -> name.
+struct Change {
+    int op = -1;
+    Slots records;
+};
+
+Change changeOf(const WorldFrame* f) {
+    Change c;
+    if (f == nullptr) return c;
+    nettest::PacketPtr p = nettest::reply(f->type, f->body, f->flag);
+    c.op = p->readByte();
+    if (f->type == 0x2504) p->readByte();
+    const uint16_t n = p->readShort();
+    for (uint16_t i = 0; i < n && p->isValid(); ++i) {
+        quorvel::PropItemDisplay item(true);
+        item.read(p.get());
+        c.records[item.slot] = item.name;
+    }
+    EXPECT_TRUE(p->isValid());
+    EXPECT_EQ(p->remaining(), 0u);
+    return c;
+}
+
+class WornEquipmentWorld : public qvtest::WorldStandinTest {
+protected:
+    Slots worn() {
+        client.send(0x2800);
+        const std::vector<WorldFrame> frames = client.readUntil(0x2801);
+        if (frames.empty() || frames.back().type != 0x2801) return {{-1, "no worn list"}};
+        nettest::PacketPtr p = nettest::reply(0x2801, frames.back().body);
+        Slots out;
+        const uint16_t n = p->readShort();
+        for (uint16_t i = 0; i < n && p->isValid(); ++i) {
+            quorvel::PropItemDisplay item(true);
+            item.read(p.get());
+            out[item.slot] = item.name;
+        }
+        EXPECT_EQ(p->remaining(), 0u);
+        return out;
+    }
+
+    // The bag's equipment, by cell.
+    Slots bagPieces() {
+        client.send(0x2500);
+        const std::vector<WorldFrame> frames = client.readUntil(0x2501);
+        Slots out;
+        if (frames.empty() || frames.back().type != 0x2501) return {{-1, "no bag"}};
+        nettest::PacketPtr p = nettest::reply(0x2501, frames.back().body);
+        auto* model = new quorvel::PacksackResponse();
+        std::map<int16_t, quorvel::PropItemDisplay*> slots;
+        if (model->decodePack(p.get(), 1) && model->getPack() != nullptr) model->getPack()->copySlotMap(slots);
+        for (const auto& [slot, item] : slots) {
+            if (item->kind == 1) out[slot] = item->name;
+        }
+        delete model;
+        return out;
+    }
+
+    std::string wornDetailName(uint16_t position, uint8_t number) {
+        const std::vector<WorldFrame> frames = client.askAll(0x2808, wearRequest(position, number));
+        const WorldFrame* f = lastOf(frames, 0x2809);
+        if (f == nullptr || f->flag != 0) return "refused";
+        nettest::PacketPtr p = nettest::reply(0x2809, f->body);
+        quorvel::PropItemDetailInfoReponse d;
+        return d.decode(p.get()) ? d.name : "unread";
+    }
+
+    // The refusal's text of an answer, "" when it was not refused.
+    static std::string refusal(const std::vector<WorldFrame>& frames, uint16_t reply) {
+        const WorldFrame* f = lastOf(frames, reply);
+        if (f == nullptr) return "no answer";
+        if (f->flag == 0) return "";
+        nettest::PacketPtr p = nettest::reply(reply, f->body, f->flag);
+        return quorvel::Response::readServerMessage(p.get());
+    }
+};
+
+// The sample: Iron Sword (21) worn at 1, Leather Vest (22) at 3; the bag's
+// Ember Blade (41) in cell 2, Plain Coat (42) in cell 6, potions in 0 and 1.
+TEST_F(WornEquipmentWorld, APutOnAndATakeOffChangeTheWornListAndTheBagForGood) {
+    ASSERT_NO_FATAL_FAILURE(enterWorld({"--inventory", "--bag"}));
+    ASSERT_EQ(worn(), (Slots{{1, "Iron Sword"}, {3, "Leather Vest"}}));
+
+    // The blade over the sword: the sword comes into the blade's cell.
+    std::vector<WorldFrame> done = client.askAll(0x2802, wearRequest(2, 41));
+    EXPECT_EQ(refusal(done, 0x2803), "");
+    Change wornChange = changeOf(lastOf(done, 0x2806)), bagChange = changeOf(lastOf(done, 0x2504));
+    EXPECT_EQ(wornChange.op, 2);
+    EXPECT_EQ(wornChange.records, (Slots{{1, "Ember Blade"}}));
+    EXPECT_EQ(bagChange.op, 2);
+    EXPECT_EQ(bagChange.records, (Slots{{2, "Iron Sword"}}));
+    EXPECT_EQ(worn(), (Slots{{1, "Ember Blade"}, {3, "Leather Vest"}}));
+    EXPECT_EQ(bagPieces(), (Slots{{2, "Iron Sword"}, {6, "Plain Coat"}}));
+    EXPECT_EQ(wornDetailName(1, 41), "Ember Blade");
+    EXPECT_EQ(wornDetailName(1, 21), "refused") << "the sword is no longer worn";
+
+    // What a player would expect refused, with why; nothing moves.
+    EXPECT_EQ(refusal(client.askAll(0x2802, wearRequest(2, 41)), 0x2803), "That item is no longer in the bag.");
+    EXPECT_EQ(refusal(client.askAll(0x2802, wearRequest(0, 11)), 0x2803), "Only equipment can be worn.");
+    EXPECT_EQ(refusal(client.askAll(0x2804, wearRequest(1, 21)), 0x2805), "That item is not worn.");
+
+    // The vest off into the first free cell; the coat onto the empty body:
+    // its cell empties.
+    done = client.askAll(0x2804, wearRequest(3, 22));
+    EXPECT_EQ(refusal(done, 0x2805), "");
+    EXPECT_EQ(changeOf(lastOf(done, 0x2806)).op, 1);
+    bagChange = changeOf(lastOf(done, 0x2504));
+    EXPECT_EQ(bagChange.op, 0);
+    EXPECT_EQ(bagChange.records, (Slots{{3, "Leather Vest"}}));
+    done = client.askAll(0x2802, wearRequest(6, 42));
+    EXPECT_EQ(refusal(done, 0x2803), "");
+    EXPECT_EQ(changeOf(lastOf(done, 0x2806)).op, 0);
+    bagChange = changeOf(lastOf(done, 0x2504));
+    EXPECT_EQ(bagChange.op, 1);
+    EXPECT_EQ(bagChange.records, (Slots{{6, "Plain Coat"}}));
+    EXPECT_EQ(worn(), (Slots{{1, "Ember Blade"}, {3, "Plain Coat"}}));
+    EXPECT_EQ(bagPieces(), (Slots{{2, "Iron Sword"}, {3, "Leather Vest"}}));
+
+    // A login later the world is as it was left.
+    ASSERT_TRUE(client.connect(server->port()));
+    ASSERT_FALSE(client.enter("sample1").empty());
+    EXPECT_EQ(worn(), (Slots{{1, "Ember Blade"}, {3, "Plain Coat"}}));
+    EXPECT_EQ(bagPieces(), (Slots{{2, "Iron Sword"}, {3, "Leather Vest"}}));
+}
+
+}  // namespace
