@@ -57,15 +57,19 @@ Plain Coat composes with one of two materials:
                         (0x2504, 0x350c); the terms read the bag and the
                         dust; short of any, flag 1 and why
   0x2509 Plain Coat  -> 0x250a: its detail as a compose recipe (kind 7)
-                        listing the Ember Blade (in the bag, gems to free
-                        for 500 gold) and the worn Leather Vest (asks to
-                        confirm)
+                        listing its materials where the session holds them
+                        (bag or worn): the Ember Blade (gems to free for 500
+                        gold) and the Leather Vest (asks to confirm)
   0x5f0a free gems   -> 0x5f0b: the material's id, its gem-free cost taken
-                        from the session's gold (0x350c); short of it,
-                        flag 1 and the reason
-  0x5f06 compose     -> 0x5f07 (no body); with the Ember Blade the recipe's
-                        800 gold taken, the coat and the blade gone from the
-                        bag and the Guard Coat in the coat's cell (0x2504)
+                        from the session's gold (0x350c), once: the next
+                        recipe lists it free; short of it, or a piece not
+                        held, flag 1 and the reason
+  0x5f06 compose     -> 0x5f07 (no body): the recipe's 800 gold taken, the
+                        coat and the material gone (from the bag, 0x2504,
+                        or off the body, 0x2806) and the Guard Coat in the
+                        coat's cell (0x2504); no material, one not held, a
+                        coat not in the bag or too little gold, flag 1 and
+                        why
 """
 
 from world_base import success
@@ -242,7 +246,7 @@ COAT_SLOT, COAT_NUMBER = 6, 42
 # (unit number, name, icon, quality, confirm, gem-free cost, location)
 MATERIALS = [(41, "Ember Blade", 1, 5, 0, 500, 1), (22, "Leather Vest", 2, 1, 1, 0, 2)]
 WORN_LOCATION = 2
-BLADE_SLOT, COMPOSE_PRICE = 2, 800
+COMPOSE_PRICE = 800
 # What the coat becomes: [cell, template, unit number, count, name, kind,
 # quality, icon, flags].
 GUARD_COAT = [COAT_SLOT, 1302, 47, 1, "Guard Coat", 1, 3, 2, 0]
@@ -263,28 +267,117 @@ def terms(owned):
             item(EMERALD_ID, 92, "Emerald", 3, EMERALD_ID, 0))
 
 
-def coat_recipe(worn_icons=None):
-    """The Plain Coat's recipe; a worn material is drawn with the icon the
-    worn list gives it (`worn_icons`: unit id hex -> icon)."""
-    worn_icons = worn_icons or {}
+def coat_recipe(materials):
+    """The Plain Coat's recipe with its `materials` (candidates' body items)."""
     head = [{"u32": 1301}, {"u16": 2}, s("Plain Coat"), {"u16": 1}, {"u16": 1}, {"u8": 2}, {"u8": 1}, {"u8": 1},
             {"u8": 0}, {"u32": 60}, s("Compose it with a second piece to make a Guard Coat."), {"u32": 0},
             {"u8": 7}]
-    block = [{"u8": 1}, {"u32": 1301}, {"u16": 2}, {"u8": 2}, s("Plain Coat"), {"u8": 0}, {"u16": len(MATERIALS)}]
-    for number, name, icon, quality, confirm, cost, location in MATERIALS:
-        icon = worn_icons.get(enhance.uid(number), icon) if location == WORN_LOCATION else icon
-        block += [{"hex": enhance.uid(number)}, {"u32": 1000 + number}, {"u16": icon}, {"u8": quality}, s(name),
-                  {"u8": 3}, {"u8": confirm}, {"u32": cost}, {"u8": location}]
+    block = [{"u8": 1}, {"u32": 1301}, {"u16": 2}, {"u8": 2}, s("Plain Coat"), {"u8": 0}] + materials
     block += [{"u16": 0}, {"u32": GUARD_COAT[1]}, s(GUARD_COAT[4]), {"u8": GUARD_COAT[6]}, {"u16": GUARD_COAT[7]},
               {"u32": COMPOSE_PRICE}]
     return head + block + [{"u8": 0}]
 
 
-def gem_free(number, cost):
-    """The material's gems freed for its cost in gold."""
-    return {"do": "world", "op": "pay", "reply": "0x5f0b", "currency": "gold", "price": cost,
-            "body": [{"hex": enhance.uid(number)}], "lacking": "Not enough gold to free the gems.",
-            "if_body": enhance.uid(number)}
+BAG_LOCATION = 1
+
+
+def _where(state, number, worn):
+    """Where the session holds the piece of that unit number: (1, its bag
+    record) or (2, its worn record; `worn` the worn list the world serves,
+    where the session's starts); (None, None) when it holds it nowhere. The
+    caller holds the lock."""
+    wanted = enhance.uid(number)
+    record = world_items.record_of(state.bag, wanted)
+    if record is not None:
+        return BAG_LOCATION, record
+    record = world_items.record_of(world_items.worn_records(state, worn), wanted)
+    return (WORN_LOCATION, record) if record is not None else (None, None)
+
+
+def _freed(state):
+    return state.modules.setdefault(MODULE, {}).setdefault("freed", [])
+
+
+# A compose candidate's fields: id, template, icon, quality, name, level,
+# confirm, gem-free cost, location.
+CANDIDATE_FIELDS = 9
+
+
+def candidates(state, worn):
+    """The recipe's materials the session holds (u16 n, the candidates), each
+    where it is, drawn as its bag or worn record draws it; a material whose
+    gems were freed costs nothing more to free."""
+    out = []
+    for number, name, _icon, quality, confirm, cost, _location in MATERIALS:
+        location, record = _where(state, number, worn)
+        if record is None:
+            continue
+        cost = 0 if number in _freed(state) else cost
+        out += [{"hex": enhance.uid(number)}, {"u32": 1000 + number}, {"u16": record[world_items.AT_ICON]["u16"]},
+                {"u8": quality}, s(name), {"u8": 3}, {"u8": confirm}, {"u32": cost}, {"u8": location}]
+    return [{"u16": len(out) // CANDIDATE_FIELDS}] + out
+
+
+def gem_free(state, request, reply_type, worn):
+    """The material's gems freed (its 8-byte id, u8 location) for its cost in
+    gold, once: freed, it costs nothing more."""
+    body = request[12:] if request is not None else b""
+    wanted = body[:8].hex() if len(body) >= 8 else None
+    entry = next((m for m in MATERIALS if enhance.uid(m[0]) == wanted), None)
+    with state.lock:
+        held = entry is not None and _where(state, entry[0], worn)[1] is not None
+        cost = 0 if not held or entry[0] in _freed(state) else entry[5]
+        paid = held and state.pay("gold", cost)
+        if paid and entry[0] not in _freed(state):
+            _freed(state).append(entry[0])
+    if not held:
+        state.refuse(reply_type, "That piece is not yours to free.")
+        return
+    if not paid:
+        state.refuse(reply_type, "Not enough gold to free the gems.")
+        return
+    state.send_body(reply_type, [{"hex": wanted}])
+    if cost:
+        state.money_push("gold", -cost)
+
+
+def compose_equip(state, request, reply_type, worn):
+    """The coat composed (its 8-byte id; u8 1 and the material's id; u8
+    location) with a material the session holds: COMPOSE_PRICE gold, the
+    coat and the material gone (from the bag, or off the body), the Guard
+    Coat in the coat's cell."""
+    import world_inventory
+    body = request[12:] if request is not None else b""
+    target = body[:8].hex() if len(body) >= 9 else None
+    wanted = body[9:17].hex() if len(body) >= 17 and body[8] == 1 else None
+    entry = next((m for m in MATERIALS if enhance.uid(m[0]) == wanted), None)
+    with state.lock:
+        coat = world_items.record_of(state.bag, target) if target == enhance.uid(COAT_NUMBER) else None
+        location, material = _where(state, entry[0], worn) if entry is not None else (None, None)
+        why = ("That piece does not compose here." if target != enhance.uid(COAT_NUMBER) else
+               "The Plain Coat is no longer in the bag." if coat is None else
+               "Choose a second piece to compose with." if wanted is None else
+               "The recipe does not take that piece." if entry is None else
+               "That piece is not in your bag or on you." if material is None else
+               "" if state.pay("gold", COMPOSE_PRICE) else
+               "Not enough gold: the composition costs %d." % COMPOSE_PRICE)
+        if not why:
+            taken = [coat] + ([material] if location == BAG_LOCATION else [])
+            state.bag[:] = [r for r in state.bag if not any(r is t for t in taken)]
+            if location == WORN_LOCATION:
+                records = world_items.worn_records(state, worn)
+                records[:] = [r for r in records if r is not material]
+            guard = world_inventory.item(tuple([coat[0]["u16"]] + GUARD_COAT[1:]))
+            state.bag.append(guard)
+    if why:
+        state.refuse(reply_type, why)
+        return
+    state.send(reply_type, b"")
+    state.money_push("gold", -COMPOSE_PRICE)
+    state.bag_push(1, TAKEN, sorted(taken, key=lambda r: r[0]["u16"]))
+    if location == WORN_LOCATION:
+        state.send_body(world_items.WORN_CHANGED, [{"u8": world_items.WORN_REMOVED}, {"u16": 1}] + material)
+    state.bag_push(1, PUT, [guard], 1)
 
 
 def or_flags(actions, name, bits):
@@ -468,6 +561,14 @@ def run(state, action, request, reply_type):
         inlay(state, request, reply_type)
     elif action.get("what") == "open":
         open_sockets(state, request, reply_type)
+    elif action.get("what") == "compose equip":
+        compose_equip(state, request, reply_type, action.get("worn", []))
+    elif action.get("what") == "gem free":
+        gem_free(state, request, reply_type, action.get("worn", []))
+    elif action.get("what") == "recipe":
+        with state.lock:
+            recipe = coat_recipe(candidates(state, action.get("worn", [])))
+        state.send_body(reply_type, recipe)
     else:
         raise ValueError("the gems have no operation %r" % action.get("what"))
 
@@ -503,10 +604,8 @@ def change_replies():
             "0x5f22": detail, "0x5f30": exchange_detail}
 
 
-def worn_icons(into):
-    """Unit id hex -> icon of the worn list the script serves."""
-    records = world_items.served_worn(into) or []
-    return {r[world_items.AT_ID]["hex"]: r[world_items.AT_ICON]["u16"] for r in records}
+def _gems(what, reply, worn):
+    return {"do": "world", "op": "module", "module": MODULE, "what": what, "reply": reply, "worn": worn}
 
 
 def compose_replies(into):
@@ -514,8 +613,7 @@ def compose_replies(into):
         or_flags(into.get(request, []), "Ruby", COMPOSABLE_GEM)
         or_flags(into.get(request, []), "Plain Coat", COMPOSABLE)
     coat = "%s%s" % (COAT_SLOT.to_bytes(2, "little").hex(), enhance.uid(COAT_NUMBER))
-    # The composition's body when the bag's blade is the material.
-    with_blade = enhance.uid(COAT_NUMBER) + "01" + enhance.uid(MATERIALS[0][0])
+    worn = world_items.served_worn(into) or []
     for action in into.get("0x2509", []):
         if "if_body" not in action:
             action["unless_body"] = coat  # the coat's own detail comes below
@@ -523,16 +621,9 @@ def compose_replies(into):
         "0x5f00": [success("0x5f01", terms(None), if_body="00" + le32(RUBY_ID)),
                    success("0x5f01", terms(1), if_body="01")],
         "0x5f02": [{"do": "world", "op": "module", "module": MODULE, "what": "compose", "reply": "0x5f03"}],
-        "0x2509": [success("0x250a", coat_recipe(worn_icons(into)), if_body=coat)],
-        "0x5f0a": [gem_free(number, cost) for number, _name, _icon, _quality, _confirm, cost, _at in MATERIALS],
-        # The coat composed with the bag's blade: both go, the Guard Coat
-        # comes; with the worn vest nothing in the bag moves.
-        "0x5f06": [{"do": "world", "op": "pay", "reply": "0x5f07", "currency": "gold", "price": COMPOSE_PRICE,
-                    "body": [], "lacking": "Not enough gold: the composition costs %d." % COMPOSE_PRICE,
-                    "if_body": with_blade,
-                    "then": [{"do": "world", "op": "take", "slots": [BLADE_SLOT, COAT_SLOT]},
-                             {"do": "world", "op": "add", "items": [GUARD_COAT]}]},
-                   success("0x5f07", [], unless_body=with_blade)],
+        "0x2509": [dict(_gems("recipe", "0x250a", worn), if_body=coat)],
+        "0x5f0a": [_gems("gem free", "0x5f0b", worn)],
+        "0x5f06": [_gems("compose equip", "0x5f07", worn)],
     }
     for request, actions in out.items():
         into.setdefault(request, []).extend(actions)

@@ -186,7 +186,7 @@ USE_ASKS = 2
 USED_ONE, USED_LAST = 2, 1
 
 
-def _record_of(records, wanted):
+def record_of(records, wanted):
     """The record of that id hex among `records`, or None."""
     return next((r for r in records if wanted is not None and r[AT_ID].get("hex") == wanted), None)
 
@@ -195,7 +195,7 @@ def _held(state, wanted, bag=1):
     """The detail fields of the item of that id hex: the session's bag's
     (or fashion bag's), else the gift pack's; None when neither holds it."""
     with state.lock:
-        record = _record_of(state.fashion if bag == 2 else state.bag, wanted)
+        record = record_of(state.fashion if bag == 2 else state.bag, wanted)
         return record_detail(record) if record is not None else GIFT_DETAILS.get(wanted)
 
 
@@ -212,7 +212,7 @@ def worn_records(state, start=()):
 def _worn(state, start, wanted):
     """The detail fields of the session's worn record of that id hex, or None."""
     with state.lock:
-        record = _record_of(worn_records(state, start), wanted)
+        record = record_of(worn_records(state, start), wanted)
         return record_detail(record) if record is not None else None
 
 
@@ -281,7 +281,7 @@ def put_on(state, action, request, reply_type):
     _cell, wanted = _wear_request(request)
     with state.lock:
         worn = worn_records(state, action.get("worn", []))
-        record = _record_of(state.bag, wanted)
+        record = record_of(state.bag, wanted)
         refusal = (GONE_TEXT if record is None else
                    NOT_EQUIPMENT_TEXT if _field(record, AT_KIND, "u8") != 1 else
                    NO_POSITION_TEXT if _field(record, AT_TEMPLATE, "u32") not in WEAR_POSITION else None)
@@ -329,7 +329,7 @@ def use_up(state, wanted, bag=1):
     item the session's bag does not hold changes nothing."""
     with state.lock:
         entries = state.fashion if bag == 2 else state.bag
-        record = _record_of(entries, wanted)
+        record = record_of(entries, wanted)
         if record is None:
             return
         left = record[AT_COUNT]["u16"] - 1

@@ -160,4 +160,82 @@ TEST_F(WornEquipmentWorld, APutOnAndATakeOffChangeTheWornListAndTheBagForGood) {
     EXPECT_EQ(bagPieces(), (Slots{{2, "Iron Sword"}, {3, "Leather Vest"}}));
 }
 
+// The Plain Coat's recipe (its detail, cell 6) lists its materials where
+// they are: name -> location (1 the bag, 2 worn), and the blade's gem-free
+// cost.
+struct Recipe {
+    std::map<std::string, int> where;
+    uint32_t bladeFreeCost = 0;
+};
+
+Recipe recipeOf(qvtest::WorldClient& client) {
+    const std::vector<uint8_t> coat = wearRequest(6, 42);
+    client.send(0x2509, coat);
+    const std::vector<WorldFrame> frames = client.readUntil(0x250a);
+    Recipe r;
+    if (frames.empty() || frames.back().type != 0x250a || frames.back().flag != 0) return r;
+    nettest::PacketPtr p = nettest::reply(0x250a, frames.back().body);
+    quorvel::PropItemDetailInfoReponse d;
+    if (!d.decode(p.get()) || !d.composeBlock) return r;
+    for (const auto& c : d.composeBlock->candidates) {
+        r.where[c.name] = c.location;
+        if (c.name == "Ember Blade") r.bladeFreeCost = c.gemFreeCost;
+    }
+    return r;
+}
+
+std::vector<uint8_t> composeWith(uint8_t material, uint8_t location) {
+    std::vector<uint8_t> body = unitId(42);
+    body.push_back(1);
+    const std::vector<uint8_t> id = unitId(material);
+    body.insert(body.end(), id.begin(), id.end());
+    body.push_back(location);
+    return body;
+}
+
+// The coat composed with the worn vest: the gold paid, the vest off the
+// body, the coat's cell the Guard Coat's; the coat gone, nothing more
+// composes. A blade put on is listed worn.
+TEST_F(WornEquipmentWorld, TheCoatComposedWithTheWornVestTakesTheVestOffTheBody) {
+    ASSERT_NO_FATAL_FAILURE(enterWorld({"--inventory", "--bag", "--enhance", "--gems"}));
+    EXPECT_EQ(recipeOf(client).where, (std::map<std::string, int>{{"Ember Blade", 1}, {"Leather Vest", 2}}));
+    ASSERT_EQ(refusal(client.askAll(0x2802, wearRequest(2, 41)), 0x2803), "");
+    EXPECT_EQ(recipeOf(client).where, (std::map<std::string, int>{{"Ember Blade", 2}, {"Leather Vest", 2}}));
+
+    std::vector<WorldFrame> done = client.askAll(0x5f06, composeWith(22, 2));
+    EXPECT_EQ(refusal(done, 0x5f07), "");
+    ASSERT_NE(lastOf(done, 0x350c), nullptr) << "the recipe's gold";
+    const Change offBody = changeOf(lastOf(done, 0x2806));
+    EXPECT_EQ(offBody.op, 1);
+    EXPECT_EQ(offBody.records, (Slots{{3, "Leather Vest"}}));
+    EXPECT_EQ(worn(), (Slots{{1, "Ember Blade"}}));
+    EXPECT_EQ(bagPieces(), (Slots{{2, "Iron Sword"}, {6, "Guard Coat"}}));
+    EXPECT_EQ(refusal(client.askAll(0x5f06, composeWith(41, 2)), 0x5f07), "The Plain Coat is no longer in the bag.");
+    EXPECT_EQ(worn(), (Slots{{1, "Ember Blade"}})) << "the blade stays on";
+}
+
+// The blade's gems freed are paid once and listed free after; a composition
+// past the gold left is refused and moves nothing.
+TEST_F(WornEquipmentWorld, GemsFreedArePaidOnceAndACompositionPastTheGoldMovesNothing) {
+    ASSERT_NO_FATAL_FAILURE(enterWorld({"--inventory", "--bag", "--enhance", "--gems"}));
+    ASSERT_EQ(recipeOf(client).bladeFreeCost, 500u);
+    std::vector<uint8_t> freeBlade = unitId(41);
+    freeBlade.push_back(1);
+    std::vector<WorldFrame> done = client.askAll(0x5f0a, freeBlade);
+    EXPECT_EQ(refusal(done, 0x5f0b), "");
+    ASSERT_NE(lastOf(done, 0x350c), nullptr) << "the gems' gold paid";
+    EXPECT_EQ(recipeOf(client).bladeFreeCost, 0u);
+    done = client.askAll(0x5f0a, freeBlade);
+    EXPECT_EQ(refusal(done, 0x5f0b), "");
+    EXPECT_EQ(lastOf(done, 0x350c), nullptr) << "not paid twice";
+
+    // 1100 gold less the 500 leaves too little for the recipe's 800.
+    done = client.askAll(0x5f06, composeWith(22, 2));
+    EXPECT_EQ(refusal(done, 0x5f07), "Not enough gold: the composition costs 800.");
+    EXPECT_EQ(lastOf(done, 0x2806), nullptr);
+    EXPECT_EQ(lastOf(done, 0x2504), nullptr);
+    EXPECT_EQ(worn(), (Slots{{1, "Iron Sword"}, {3, "Leather Vest"}}));
+    EXPECT_EQ(bagPieces(), (Slots{{2, "Ember Blade"}, {6, "Plain Coat"}}));
+}
+
 }  // namespace
