@@ -256,13 +256,12 @@ def le32(value):
     return value.to_bytes(4, "little").hex()
 
 
-def terms(owned):
-    """The composition's terms; the bag gem's (owned None) with the Ruby and
-    the Star dust the session holds."""
-    ruby, dust = item(RUBY_ID, 43, "Ruby", 3, 3, owned or 0), item(DUST_ID, 91, "Star dust", 5, DUST_ID, 4)
-    if owned is None:
-        ruby[2] = {"state": "module:world_gems:held:%d" % RUBY_ID, "as": "u16"}
-        dust[2] = {"state": "module:world_gems:compose dust", "as": "u16"}
+def terms():
+    """A bag gem's composition terms, with the Ruby and the Star dust the
+    session holds."""
+    ruby, dust = item(RUBY_ID, 43, "Ruby", 3, 3, 0), item(DUST_ID, 91, "Star dust", 5, DUST_ID, 0)
+    ruby[2] = {"state": "module:world_gems:held:%d" % RUBY_ID, "as": "u16"}
+    dust[2] = {"state": "module:world_gems:compose dust", "as": "u16"}
     return ([{"u16": 20}] + ruby + [{"u16": 3}] + dust + [{"u16": 1}, {"u32": 200}] +
             item(EMERALD_ID, 92, "Emerald", 3, EMERALD_ID, 0))
 
@@ -472,14 +471,76 @@ def convert(state, request, reply_type):
                ("convert dust", DUST[4], DUST_EACH * count, "Not enough Gem dust for that."))
 
 
+# A socket gem's request: u8 1, u8 the piece's location, its id, u8 socket
+# (then, to compose, u16 count).
+SOCKET_MODE, SOCKET_REQUEST = 1, 11
+NO_SOCKET_GEM = "No gem is set in that socket."
+
+
+def _socket_gem(state, body):
+    """The gem a socket gem request names, [socket, template, unit number,
+    name, icon] as the session has it set, or None. The caller holds the
+    lock."""
+    if len(body) < SOCKET_REQUEST or body[0] != SOCKET_MODE:
+        return None
+    key = body[1:10].hex()
+    if _piece(key) is None:
+        return None
+    return next((g for g in _inlaid(state, key) if g[0] == body[10]), None)
+
+
+def socket_terms(state, request, reply_type):
+    """A socket gem's terms: the set Ruby with the bag's, one composition at
+    a time, into an Emerald in its place."""
+    body = request[12:] if request is not None else b""
+    with state.lock:
+        gem = _socket_gem(state, body)
+        if gem is not None and gem[1] == RUBY_ID:
+            source = item(RUBY_ID, gem[2], gem[3], 3, gem[4], 1 + _held(state, RUBY_ID))
+            dust = item(DUST_ID, 91, "Star dust", 5, DUST_ID, _store(state, "compose dust", STAR_DUST))
+            terms = ([{"u16": 1}] + source + [{"u16": RUBIES_EACH}] + dust + [{"u16": 1}, {"u32": COMPOSE_GOLD}] +
+                     item(EMERALD_ID, 92, "Emerald", 3, EMERALD_ID, 0))
+    if gem is None or gem[1] != RUBY_ID:
+        state.refuse(reply_type, NO_SOCKET_GEM if gem is None else "That gem does not compose.")
+        return
+    state.send_body(reply_type, terms)
+
+
+def compose_socket(state, body, reply_type):
+    """The set Ruby and two of the bag's, a Star dust and COMPOSE_GOLD for
+    an Emerald in the same socket; refused, nothing changes."""
+    with state.lock:
+        gem = _socket_gem(state, body)
+        count = int.from_bytes(body[11:13], "little") if len(body) >= SOCKET_REQUEST + 2 else 0
+        from_bag = RUBIES_EACH - 1
+        why = (NO_SOCKET_GEM if gem is None else
+               "That gem does not compose." if gem[1] != RUBY_ID else
+               "A socket holds one gem: compose one at a time." if count != 1 else
+               "Not enough rubies for that." if _held(state, RUBY_ID) < from_bag else
+               "Not enough Star dust for that." if _store(state, "compose dust", STAR_DUST) < 1 else
+               "" if state.pay("gold", COMPOSE_GOLD) else
+               "Not enough gold: %d for that." % COMPOSE_GOLD)
+        if not why:
+            state.modules[MODULE]["stores"]["compose dust"] -= 1
+            changed, gone = _take_gems(state, RUBY_ID, from_bag)
+            gem[1:] = [EMERALD_ID, state.next_number, "Emerald", EMERALD_ID]
+            state.next_number += 1
+    if why:
+        state.refuse(reply_type, why)
+        return
+    state.send(reply_type, b"")
+    state.money_push("gold", -COMPOSE_GOLD)
+    _gem_pushes(state, gone, changed)
+
+
 def compose(state, request, reply_type):
     """A bag gem's composition (u8 mode 0, u32 template, u16 count): three
     rubies, one Star dust (the session's store) and COMPOSE_GOLD a unit
-    spent, as many Emeralds in the bag. A socket gem's (mode 1) changes
-    nothing here."""
+    spent, as many Emeralds in the bag. A socket gem's (mode 1): see
+    compose_socket."""
     body = request[12:] if request is not None else b""
-    if len(body) >= 1 and body[0] == 1:
-        state.send(reply_type, b"")
+    if len(body) >= 1 and body[0] == SOCKET_MODE:
+        compose_socket(state, body, reply_type)
         return
     if len(body) < 7:
         state.refuse(reply_type, "The composition asks for a gem and a count.")
@@ -497,6 +558,29 @@ def _store(state, name, start):
     return state.modules.setdefault(MODULE, {}).setdefault("stores", {}).setdefault(name, start)
 
 
+def _take_gems(state, template, spent):
+    """`spent` gems of that template from the bag's stacks, lowest cell
+    first: (the stacks left smaller, the stacks gone). The caller holds the
+    lock and has counted them."""
+    changed, gone, left = [], [], spent
+    for r in sorted((r for r in state.bag if r[1].get("u32") == template), key=lambda r: r[0]["u16"]):
+        if left == 0:
+            break
+        took = min(left, r[RECORD_COUNT]["u16"])
+        left -= took
+        r[RECORD_COUNT] = {"u16": r[RECORD_COUNT]["u16"] - took}
+        (gone if r[RECORD_COUNT]["u16"] == 0 else changed).append(r)
+    state.bag[:] = [r for r in state.bag if not any(r is g for g in gone)]
+    return changed, gone
+
+
+def _gem_pushes(state, gone, changed):
+    if gone:
+        state.bag_push(1, TAKEN, gone)
+    if changed:
+        state.bag_push(1, RECOUNTED, changed)
+
+
 def _trade(state, reply_type, source, spent, gained, price, material=None):
     """`spent` gems of `source` from the bag's stacks, the price in gold and
     the material ((store, its start, how much, the refusal)) for `gained`
@@ -511,19 +595,11 @@ def _trade(state, reply_type, source, spent, gained, price, material=None):
         cell = state.free_cell(state.bag, 1) if stack is None else None
         fits = stack is not None or cell is not None
         paid = enough and not lacking and fits and state.pay("gold", price)
-        changed, gone = [], []
+        changed, gone, came = [], [], None
         if paid:
             if material is not None:
                 state.modules[MODULE]["stores"][material[0]] -= material[2]
-            left = spent
-            for r in sorted((r for r in state.bag if r[1].get("u32") == source), key=lambda r: r[0]["u16"]):
-                took = min(left, r[RECORD_COUNT]["u16"])
-                left -= took
-                r[RECORD_COUNT] = {"u16": r[RECORD_COUNT]["u16"] - took}
-                (gone if r[RECORD_COUNT]["u16"] == 0 else changed).append(r)
-                if left == 0:
-                    break
-            state.bag[:] = [r for r in state.bag if not any(r is g for g in gone)]
+            changed, gone = _take_gems(state, source, spent)
             if stack is not None:
                 stack[RECORD_COUNT] = {"u16": stack[RECORD_COUNT]["u16"] + count}
                 changed.append(stack)
@@ -540,10 +616,7 @@ def _trade(state, reply_type, source, spent, gained, price, material=None):
         return
     state.send(reply_type, b"")
     state.money_push("gold", -price)
-    if gone:
-        state.bag_push(1, TAKEN, gone)
-    if changed:
-        state.bag_push(1, RECOUNTED, changed)
+    _gem_pushes(state, gone, changed)
     if came is not None:
         state.bag_push(1, PUT, [came])
 
@@ -561,6 +634,8 @@ def run(state, action, request, reply_type):
         inlay(state, request, reply_type)
     elif action.get("what") == "open":
         open_sockets(state, request, reply_type)
+    elif action.get("what") == "socket terms":
+        socket_terms(state, request, reply_type)
     elif action.get("what") == "compose equip":
         compose_equip(state, request, reply_type, action.get("worn", []))
     elif action.get("what") == "gem free":
@@ -618,8 +693,8 @@ def compose_replies(into):
         if "if_body" not in action:
             action["unless_body"] = coat  # the coat's own detail comes below
     out = {
-        "0x5f00": [success("0x5f01", terms(None), if_body="00" + le32(RUBY_ID)),
-                   success("0x5f01", terms(1), if_body="01")],
+        "0x5f00": [success("0x5f01", terms(), if_body="00" + le32(RUBY_ID)),
+                   dict(_gems("socket terms", "0x5f01", []), if_body="01")],
         "0x5f02": [{"do": "world", "op": "module", "module": MODULE, "what": "compose", "reply": "0x5f03"}],
         "0x2509": [dict(_gems("recipe", "0x250a", worn), if_body=coat)],
         "0x5f0a": [_gems("gem free", "0x5f0b", worn)],

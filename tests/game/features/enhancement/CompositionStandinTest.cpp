@@ -27,9 +27,11 @@ std::vector<Answer> compositionAnswers() {
         "into = {'0x2800': world_bag.replies()['0x2800']}\n"
         "world_gems.compose_replies(into)\n"
         "del into['0x2800']\n"
-        // Each material's gems freed, and the coat composed with each.
+        // The sword's socket Ruby's terms; each material's gems freed, and
+        // the coat composed with each.
         "coat, blade, vest = (world_gems.enhance.uid(n) for n in (42, 41, 22))\n"
-        "asked = {'0x5f0a': [bytes(12) + bytes.fromhex(blade + '01'), bytes(12) + bytes.fromhex(vest + '02')],\n"
+        "asked = {'0x5f00': bytes(12) + bytes.fromhex('01' + world_gems.enhance.located(2, 21) + '01'),\n"
+        "         '0x5f0a': [bytes(12) + bytes.fromhex(blade + '01'), bytes(12) + bytes.fromhex(vest + '02')],\n"
         "         '0x5f06': [bytes(12) + bytes.fromhex(coat + '01' + m) for m in (blade + '01', vest + '02')]}\n");
 }
 
