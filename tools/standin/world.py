@@ -306,11 +306,11 @@ def server_list():
 
 def role_entry(role):
     role_id, race, profession, gender, _level, name, info = role
-    # The level is the session's (world_state.py): one level on the card,
-    # the panel and every list.
+    # The level and the name are the session's (world_state.py): one level
+    # on the card, the panel and every list, and a rename kept.
     return [{"u32": role_id}, {"u8": race}, {"u8": profession}, {"u8": gender},
             {"state": "level:%d" % role_id, "as": "u16"},
-            {"str": name}, {"str": ""}, {"fill": 16, "byte": 0}, {"u8": 0}, {"str": info},
+            {"state": "name:%d" % role_id}, {"str": ""}, {"fill": 16, "byte": 0}, {"u8": 0}, {"str": info},
             {"fill": 32, "byte": 0}, {"u8": 0}, {"str": ""}]
 
 

@@ -56,7 +56,7 @@ FLAG_RESOLVABLE = 0x80000
 
 # The worn position of each piece the sample world hands over: its weapons
 # at 1, its body armour at 3.
-WEAR_POSITION = {1001: 1, 1201: 1, 1101: 3, 1301: 3, 1302: 3}
+WEAR_POSITION = {1001: 1, 1201: 1, 1202: 1, 1101: 3, 1301: 3, 1302: 3}
 # (unit number, quality, count, icon, bag slot) of the gift pack's items.
 GIFT_PACK = [
     (0xA11, QUALITY_ORANGE, 1, 1, 3),
@@ -75,9 +75,10 @@ def attribute(name, value, bonus=0):
     return [{"str": name}, {"u32": 0}, {"u32": value}, {"u32": 0}, {"u32": bonus}]
 
 
-def equipment_section(refine=3, plus=0, attributes=None):
+def equipment_section(refine=3, plus=0, attributes=None, engraved=""):
     """An equipment block; `plus` its plus level, `attributes` (name,
-    value) its whole-number attributes in place of the sample's."""
+    value) its whole-number attributes in place of the sample's, `engraved`
+    the text engraved on it, a line of its own."""
     s = [{"u8": 2}, {"u8": 1}, {"u16": 1}, {"u8": 0}, {"u8": 1}, {"str": ""}, {"u32": 0}, {"u32": 0},
          {"u32": 1280}, {"u32": 40},                 # rating and its change
          {"u32": 310}, {"u32": 0}, {"u32": 0}, {"u32": 0}, {"u32": 0}, {"u32": 0}]  # ratings A to C
@@ -94,7 +95,8 @@ def equipment_section(refine=3, plus=0, attributes=None):
     s += [{"u8": 0}, {"u8": 2}, {"u32": 7101}, {"str": "Ruby"}, {"u8": 3}, {"u16": 3},
           {"u8": 1}, {"str": "Attack"}, {"u32": 0}, {"u32": 12}, {"u8": 0}, {"u32": 0}]
     s += [{"u8": 0}]                                  # no set
-    s += [{"u8": 1}, {"str": "Bound to its owner"}]   # extra lines
+    lines = ["Bound to its owner"] + (['Engraved: "%s"' % engraved] if engraved else [])
+    s += [{"u8": len(lines)}] + [{"str": line} for line in lines]
     s += [{"u16": plus}, {"u8": 0}]                    # plus level, no awakening
     return s
 
@@ -144,17 +146,21 @@ def detail(name, kind, quality, price_kind=0, flags=FLAG_SELLABLE, icon=1, level
 FLAG_TRADABLE = 0x400
 
 
-def listed_detail(template, name, kind, quality, icon, count, level, price, flags, refine=0):
+def listed_detail(template, name, kind, quality, icon, count, level, price, flags, refine=0, engraved=""):
     """The detail of an item as a list shows it (a bag cell, a market row):
     its template, name, count, quality and icon; `level` the required level
     (0: none); `price` what an NPC pays, shown when `flags` let it be sold;
-    tradable and sellable as the flags say; equipment with its refining."""
+    tradable and sellable as the flags say; equipment with its refining and
+    what is engraved on it."""
     head = [{"u32": template}, {"u16": icon}, {"str": name}, {"u16": count},
             {"u16": (level if level > 0 else -1) & 0xFFFF}, {"u8": quality},
             {"u8": 1 if flags & FLAG_SELLABLE else 0}, {"u8": 1 if flags & FLAG_TRADABLE else 0},
             {"u8": 0}, {"u32": price}, {"str": ""}, {"u32": flags}, {"u8": kind}]
     # A plain item's uses are the items on its stack.
-    section = {1: equipment_section(refine), 3: gem_section(), 7: compose_section()}.get(kind, plain_section(count))
+    if kind == 1:
+        section = equipment_section(refine, engraved=engraved)
+    else:
+        section = {3: gem_section(), 7: compose_section()}.get(kind, plain_section(count))
     return head + section + [{"u8": 0}]
 
 
@@ -163,14 +169,28 @@ AT_TEMPLATE, AT_ID, AT_COUNT, AT_NAME, AT_KIND, AT_LEVEL, AT_QUALITY, AT_ICON = 
 AT_FLAGS, AT_PRICE, AT_REFINE = 12, 14, 15
 
 
-def record_detail(record):
-    """The detail of a bag record, as the bag lists it."""
+def record_detail(record, engraved=""):
+    """The detail of a bag record, as the bag lists it, with the text
+    engraved on it."""
     def field(at, kind):
         return _field(record, at, kind)
     return listed_detail(field(AT_TEMPLATE, "u32"), record[AT_NAME]["str"], field(AT_KIND, "u8"),
                          field(AT_QUALITY, "u8"), field(AT_ICON, "u16"), field(AT_COUNT, "u16"),
                          field(AT_LEVEL, "u8"), field(AT_PRICE, "u32"), field(AT_FLAGS, "u32"),
-                         field(AT_REFINE, "u16"))
+                         field(AT_REFINE, "u16"), engraved)
+
+
+def _engraved(state, wanted):
+    import world_item_services
+    return world_item_services.engraving(state, wanted)
+
+
+def held_piece(state, wanted):
+    """The session's record of that id hex, in the bag or worn (as the
+    session's worn list has it, once one was served), or None. The caller
+    holds the lock."""
+    record = record_of(state.bag, wanted)
+    return record if record is not None else record_of(state.modules.get(MODULE, {}).get("worn", []), wanted)
 
 
 # A bag detail query's body: u16 slot, then the item's 8-byte id.
@@ -196,7 +216,7 @@ def _held(state, wanted, bag=1):
     (or fashion bag's), else the gift pack's; None when neither holds it."""
     with state.lock:
         record = record_of(state.fashion if bag == 2 else state.bag, wanted)
-        return record_detail(record) if record is not None else GIFT_DETAILS.get(wanted)
+        return record_detail(record, _engraved(state, wanted)) if record is not None else GIFT_DETAILS.get(wanted)
 
 
 def worn_records(state, start=()):
@@ -213,7 +233,7 @@ def _worn(state, start, wanted):
     """The detail fields of the session's worn record of that id hex, or None."""
     with state.lock:
         record = record_of(worn_records(state, start), wanted)
-        return record_detail(record) if record is not None else None
+        return record_detail(record, _engraved(state, wanted)) if record is not None else None
 
 
 def served_worn(replies):
