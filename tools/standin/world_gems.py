@@ -125,7 +125,8 @@ SOCKET_GOLD, DRILLS = 800, 2
 
 
 def _piece(key):
-    """The name of the piece whose location and unit id `key` is (hex)."""
+    """The name of the piece whose location and unit id `key` is (hex), as
+    the session keeps it (enhance.canonical)."""
     return next((name for name, loc, _slot, number in enhance.PIECES if enhance.located(loc, number) == key), None)
 
 
@@ -150,7 +151,7 @@ def _inlaid(state, key):
 def inlay(state, request, reply_type):
     """One gem of the bag set in the piece's first free open socket."""
     body = request[12:] if request is not None else b""
-    key, wanted = body[:9].hex(), body[9:17].hex()
+    key, wanted = enhance.canonical(body[:9].hex()), body[9:17].hex()
     if len(body) < 17 or _piece(key) is None:
         state.refuse(reply_type, "No such piece to set a gem in.")
         return
@@ -180,7 +181,7 @@ def open_sockets(state, request, reply_type):
     """The sockets of the request's piece up to its socket opened, each for
     its gold and a drill; refused, nothing changes."""
     body = request[12:] if request is not None else b""
-    key = body[:9].hex()
+    key = enhance.canonical(body[:9].hex())
     if len(body) < 10 or _piece(key) is None:
         state.refuse(reply_type, "No such piece to open a socket in.")
         return
@@ -218,19 +219,22 @@ def materials(level, key):
     return body + [{"state_items": "module:%s:gems" % MODULE}]
 
 
+def inlay_materials(state, request, reply_type):
+    """The inlay page of the piece a request names (u8 location, its id),
+    wherever it is now; a piece of no sample's refused with why."""
+    body = request[12:] if request is not None else b""
+    key = enhance.canonical(body[:9].hex())
+    name = _piece(key)
+    if name is None:
+        state.refuse(reply_type, "That piece takes no gems.")
+        return
+    state.send_body(reply_type, materials(PLANS[name][0], key))
+
+
 def replies():
-    out = {"0x580a": [], OPEN_SOCKET: [{"do": "world", "op": "module", "module": MODULE, "what": "open",
-                                        "reply": "0x5803"}],
-           "0x5804": [{"do": "world", "op": "module", "module": MODULE, "what": "inlay", "reply": "0x5805"}]}
-    seen = set()
-    for name, loc, _slot, number in enhance.PIECES:
-        if (loc, number) in seen:
-            continue
-        seen.add((loc, number))
-        level = PLANS[name][0]
-        at = enhance.located(loc, number)
-        out["0x580a"].append(success("0x580b", materials(level, at), if_body=at))
-    return out
+    return {"0x580a": [{"do": "world", "op": "module", "module": MODULE, "what": "materials", "reply": "0x580b"}],
+            OPEN_SOCKET: [{"do": "world", "op": "module", "module": MODULE, "what": "open", "reply": "0x5803"}],
+            "0x5804": [{"do": "world", "op": "module", "module": MODULE, "what": "inlay", "reply": "0x5805"}]}
 
 
 CONVERTIBLE, EXCHANGEABLE = 0x20000, 0x200000
@@ -483,7 +487,7 @@ def _socket_gem(state, body):
     lock."""
     if len(body) < SOCKET_REQUEST or body[0] != SOCKET_MODE:
         return None
-    key = body[1:10].hex()
+    key = enhance.canonical(body[1:10].hex())
     if _piece(key) is None:
         return None
     return next((g for g in _inlaid(state, key) if g[0] == body[10]), None)
@@ -634,6 +638,8 @@ def run(state, action, request, reply_type):
         inlay(state, request, reply_type)
     elif action.get("what") == "open":
         open_sockets(state, request, reply_type)
+    elif action.get("what") == "materials":
+        inlay_materials(state, request, reply_type)
     elif action.get("what") == "socket terms":
         socket_terms(state, request, reply_type)
     elif action.get("what") == "compose equip":

@@ -33,7 +33,7 @@ std::vector<Answer> enhanceAnswers() {
         "def piece(loc, slot, number, byte):\n"
         "    return bytes(12) + bytes([loc] + byte) + slot.to_bytes(2, 'little') + bytes.fromhex(world_enhance.uid(number))\n"
         "pieces = world_enhance.PIECES\n"
-        "asked = {'0x7701': [sword, blade], '0x7703': sword + bytes([0]),\n"
+        "asked = {'0x7701': [sword, blade], '0x7703': sword + bytes([0]), '0x5800': [sword, blade],\n"
         "         '0x2b40': [piece(l, s, n, []) for _, l, s, n in pieces],\n"
         "         '0x2b42': [piece(l, s, n, [1]) for _, l, s, n in pieces],\n"
         "         '0x2b52': piece(1, 6, 42, []), '0x2b44': piece(2, 3, 22, []), '0x2b46': piece(2, 3, 22, [1])}\n");

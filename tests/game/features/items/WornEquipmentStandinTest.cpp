@@ -15,6 +15,9 @@
 #include "game/net/PacksackResponse.h"
 #include "game/net/PropItemDetailInfoReponse.h"
 #include "game/net/PropItemDisplay.h"
+#include "game/net/PunchMaterialResponse.h"
+#include "game/net/RefiningMaterialsResponse.h"
+#include "game/net/ResponseDecoding.h"
 #include "game/net/Response.h"
 #include "tests/game/net/TestBody.h"
 #include "tests/support/net/WorldStandin.h"
@@ -158,6 +161,39 @@ TEST_F(WornEquipmentWorld, APutOnAndATakeOffChangeTheWornListAndTheBagForGood) {
     ASSERT_FALSE(client.enter("sample1").empty());
     EXPECT_EQ(worn(), (Slots{{1, "Ember Blade"}, {3, "Plain Coat"}}));
     EXPECT_EQ(bagPieces(), (Slots{{2, "Iron Sword"}, {3, "Leather Vest"}}));
+}
+
+// The blade put on is still the blade at the enhancement: its refining
+// level, its sockets and gems, asked where it is now (worn, position 1), are
+// its own, not the sword's that was worn there.
+TEST_F(WornEquipmentWorld, APiecePutOnKeepsItsRefiningAndItsGems) {
+    ASSERT_NO_FATAL_FAILURE(enterWorld({"--inventory", "--bag", "--enhance", "--gems"}));
+    ASSERT_EQ(refusal(client.askAll(0x2802, wearRequest(2, 41)), 0x2803), "");
+    std::vector<uint8_t> refining = {2};  // worn, position 1, the blade
+    const std::vector<uint8_t> atWeapon = wearRequest(1, 41);
+    refining.insert(refining.end(), atWeapon.begin(), atWeapon.end());
+    std::vector<WorldFrame> got = client.askAll(0x2b40, refining);
+    const WorldFrame* f = lastOf(got, 0x2b41);
+    ASSERT_NE(f, nullptr);
+    ASSERT_EQ(f->flag, 0);
+    nettest::PacketPtr p = nettest::reply(f->type, f->body);
+    quorvel::RefiningMaterialsResponse materials;
+    materials.read(p.get());
+    EXPECT_EQ(materials.level, 5) << "the blade's level, not the sword's 3";
+
+    std::vector<uint8_t> piece = {2};
+    const std::vector<uint8_t> blade = unitId(41);
+    piece.insert(piece.end(), blade.begin(), blade.end());
+    got = client.askAll(0x5800, piece);
+    f = lastOf(got, 0x5801);
+    ASSERT_NE(f, nullptr);
+    ASSERT_EQ(f->flag, 0);
+    p = nettest::reply(f->type, f->body);
+    auto terms = quorvel::decodeReply<quorvel::PunchMaterialResponse>(p.get(), 0x5801);
+    ASSERT_TRUE(terms);
+    std::string gems;
+    for (const auto& g : terms->info.gems) gems += std::to_string(g.socket) + g.item->name + ";";
+    EXPECT_EQ(gems, "2Ruby;4Topaz;") << "the blade's gems";
 }
 
 // The Plain Coat's recipe (its detail, cell 6) lists its materials where
