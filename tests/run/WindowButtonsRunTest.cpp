@@ -79,6 +79,8 @@ constexpr int kAnswerFrames = 120;
 
 class WindowButtonsRunTest : public PlayThroughRunTest {
 protected:
+    // Taps an item cell, waits for its pop-up to offer the action, and taps it.
+    void tapPopupAction(quorvel::ItemShow* cell, quorvel::ItemAction action, const char* what);
     void tapTheGuidesTaskRow();
 };
 
@@ -310,6 +312,16 @@ qv_uiedit::UEComponent* actionButtonOf(quorvel::ItemDetail* popup, quorvel::Item
     return nullptr;
 }
 
+void WindowButtonsRunTest::tapPopupAction(quorvel::ItemShow* cell, quorvel::ItemAction action, const char* what) {
+    play->tapAt(PlaySession::viewPointOf(cell));
+    ASSERT_TRUE(answered([action] {
+        auto* popup = dynamic_cast<quorvel::ItemDetail*>(hudWindow());
+        return popup != nullptr && actionButtonOf(popup, action) != nullptr && idle();
+    }, kAnswerFrames)) << what;
+    auto* popup = dynamic_cast<quorvel::ItemDetail*>(hudWindow());
+    play->tapAt(PlaySession::viewPointOf(actionButtonOf(popup, action)));
+}
+
 // TAKE OFF on the worn vest in the bag frame: the pop-up closes, the vest
 // leaves its worn cell and comes into the bag.
 TEST_F(WindowButtonsRunTest, TakeOffPutsTheWornVestBackInTheBag) {
@@ -323,13 +335,8 @@ TEST_F(WindowButtonsRunTest, TakeOffPutsTheWornVestBackInTheBag) {
     })) << "the bag frame with the worn vest";
     still(10);
     ASSERT_FALSE(bagHolds("Leather Vest"));
-    play->tapAt(PlaySession::viewPointOf(quorvel::RoleBag::getInstance()->getEquipShow()->getEquipCell(kBody)));
-    ASSERT_TRUE(answered([] {
-        auto* popup = dynamic_cast<quorvel::ItemDetail*>(hudWindow());
-        return popup != nullptr && actionButtonOf(popup, quorvel::ItemAction::kTakeOff) != nullptr && idle();
-    }, kAnswerFrames)) << "the vest's pop-up with TAKE OFF";
-    auto* popup = dynamic_cast<quorvel::ItemDetail*>(hudWindow());
-    play->tapAt(PlaySession::viewPointOf(actionButtonOf(popup, quorvel::ItemAction::kTakeOff)));
+    ASSERT_NO_FATAL_FAILURE(tapPopupAction(quorvel::RoleBag::getInstance()->getEquipShow()->getEquipCell(kBody),
+                                           quorvel::ItemAction::kTakeOff, "the vest's pop-up with TAKE OFF"));
     ASSERT_TRUE(answered([] {
         return packItem(quorvel::g_userData->getEquipItems(), kBody) == nullptr &&
                bagHolds("Leather Vest") && idle();
@@ -352,13 +359,8 @@ TEST_F(WindowButtonsRunTest, PutOnWearsTheBladeAndTheSwordTakesItsBagCell) {
                blade != nullptr && blade->name == "Ember Blade";
     })) << "the bag frame with the blade";
     still(10);
-    play->tapAt(PlaySession::viewPointOf(quorvel::RoleBag::getInstance()->getPacksack()->getItemShow(kBladeCell)));
-    ASSERT_TRUE(answered([] {
-        auto* popup = dynamic_cast<quorvel::ItemDetail*>(hudWindow());
-        return popup != nullptr && actionButtonOf(popup, quorvel::ItemAction::kPutOn) != nullptr && idle();
-    }, kAnswerFrames)) << "the blade's pop-up with PUT ON";
-    auto* popup = dynamic_cast<quorvel::ItemDetail*>(hudWindow());
-    play->tapAt(PlaySession::viewPointOf(actionButtonOf(popup, quorvel::ItemAction::kPutOn)));
+    ASSERT_NO_FATAL_FAILURE(tapPopupAction(quorvel::RoleBag::getInstance()->getPacksack()->getItemShow(kBladeCell),
+                                           quorvel::ItemAction::kPutOn, "the blade's pop-up with PUT ON"));
     ASSERT_TRUE(answered([] {
         const quorvel::PropItemDisplay* worn = packItem(quorvel::g_userData->getEquipItems(), kWeapon);
         const quorvel::PropItemDisplay* back = packItem(quorvel::g_userData->getPack1Items(), kBladeCell);

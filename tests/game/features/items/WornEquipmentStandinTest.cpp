@@ -140,19 +140,23 @@ TEST_F(WornEquipmentWorld, APutOnAndATakeOffChangeTheWornListAndTheBagForGood) {
     EXPECT_EQ(refusal(client.askAll(0x2804, wearRequest(1, 21)), 0x2805), "That item is not worn.");
 
     // The vest off into the first free cell; the coat onto the empty body:
-    // its cell empties.
-    done = client.askAll(0x2804, wearRequest(3, 22));
-    EXPECT_EQ(refusal(done, 0x2805), "");
-    EXPECT_EQ(changeOf(lastOf(done, 0x2806)).op, 1);
-    bagChange = changeOf(lastOf(done, 0x2504));
-    EXPECT_EQ(bagChange.op, 0);
-    EXPECT_EQ(bagChange.records, (Slots{{3, "Leather Vest"}}));
-    done = client.askAll(0x2802, wearRequest(6, 42));
-    EXPECT_EQ(refusal(done, 0x2803), "");
-    EXPECT_EQ(changeOf(lastOf(done, 0x2806)).op, 0);
-    bagChange = changeOf(lastOf(done, 0x2504));
-    EXPECT_EQ(bagChange.op, 1);
-    EXPECT_EQ(bagChange.records, (Slots{{6, "Plain Coat"}}));
+    // its cell empties. (request, reply, the worn change's op, the bag's op
+    // and record)
+    struct Move {
+        uint16_t request, reply;
+        std::vector<uint8_t> body;
+        int wornOp, bagOp;
+        Slots bag;
+    };
+    for (const Move& m : {Move{0x2804, 0x2805, wearRequest(3, 22), 1, 0, {{3, "Leather Vest"}}},
+                          Move{0x2802, 0x2803, wearRequest(6, 42), 0, 1, {{6, "Plain Coat"}}}}) {
+        done = client.askAll(m.request, m.body);
+        EXPECT_EQ(refusal(done, m.reply), "");
+        EXPECT_EQ(changeOf(lastOf(done, 0x2806)).op, m.wornOp);
+        bagChange = changeOf(lastOf(done, 0x2504));
+        EXPECT_EQ(bagChange.op, m.bagOp);
+        EXPECT_EQ(bagChange.records, m.bag);
+    }
     EXPECT_EQ(worn(), (Slots{{1, "Ember Blade"}, {3, "Plain Coat"}}));
     EXPECT_EQ(bagPieces(), (Slots{{2, "Iron Sword"}, {3, "Leather Vest"}}));
 
