@@ -456,11 +456,10 @@ def _enhance(what, reply):
 def punch_terms(state, body, reply_type):
     """The punch terms of the piece a request names (u8 location, its id),
     wherever it is now; a piece of no sample's refused with why."""
-    import game_server
     key = canonical(body[:9].hex())
     name = next((n for n, loc, _slot, number in PIECES if located(loc, number) == key), None)
     if name is None:
-        state.send(reply_type, game_server.encode_string(NO_SOCKETS), 1)
+        state.refuse(reply_type, NO_SOCKETS)
         return
     state.send_body(reply_type, sockets(REFINING[name][0], key))
 
