@@ -648,8 +648,12 @@ def run(state, action, request, reply_type):
         gem_free(state, request, reply_type, action.get("worn", []))
     elif action.get("what") == "recipe":
         with state.lock:
+            held = world_items.record_of(state.bag, enhance.uid(COAT_NUMBER)) is not None
             recipe = coat_recipe(candidates(state, action.get("worn", [])))
-        state.send_body(reply_type, recipe)
+        if held:
+            state.send_body(reply_type, recipe)
+        else:
+            state.refuse(reply_type, world_items.GONE_TEXT)
     else:
         raise ValueError("the gems have no operation %r" % action.get("what"))
 
@@ -693,16 +697,18 @@ def compose_replies(into):
     for request in ("0x2500", "0x2502"):
         or_flags(into.get(request, []), "Ruby", COMPOSABLE_GEM)
         or_flags(into.get(request, []), "Plain Coat", COMPOSABLE)
-    coat = "%s%s" % (COAT_SLOT.to_bytes(2, "little").hex(), enhance.uid(COAT_NUMBER))
+    # The coat's detail is its recipe in whichever cell it lies (the
+    # request ends with the asked id).
+    coat = enhance.uid(COAT_NUMBER)
     worn = world_items.served_worn(into) or []
     for action in into.get("0x2509", []):
         if "if_body" not in action:
-            action["unless_body"] = coat  # the coat's own detail comes below
+            action["unless_body_end"] = coat  # the coat's own detail comes below
     out = {
         "0x5f00": [success("0x5f01", terms(), if_body="00" + le32(RUBY_ID)),
                    dict(_gems("socket terms", "0x5f01", []), if_body="01")],
         "0x5f02": [{"do": "world", "op": "module", "module": MODULE, "what": "compose", "reply": "0x5f03"}],
-        "0x2509": [dict(_gems("recipe", "0x250a", worn), if_body=coat)],
+        "0x2509": [dict(_gems("recipe", "0x250a", worn), if_body_end=coat)],
         "0x5f0a": [_gems("gem free", "0x5f0b", worn)],
         "0x5f06": [_gems("compose equip", "0x5f07", worn)],
     }

@@ -208,8 +208,8 @@ struct Recipe {
     uint32_t bladeFreeCost = 0;
 };
 
-Recipe recipeOf(qvtest::WorldClient& client) {
-    const std::vector<uint8_t> coat = wearRequest(6, 42);
+Recipe recipeOf(qvtest::WorldClient& client, uint16_t cell = 6) {
+    const std::vector<uint8_t> coat = wearRequest(cell, 42);
     client.send(0x2509, coat);
     const std::vector<WorldFrame> frames = client.readUntil(0x250a);
     Recipe r;
@@ -252,6 +252,16 @@ TEST_F(WornEquipmentWorld, TheCoatComposedWithTheWornVestTakesTheVestOffTheBody)
     EXPECT_EQ(bagPieces(), (Slots{{2, "Iron Sword"}, {6, "Guard Coat"}}));
     EXPECT_EQ(refusal(client.askAll(0x5f06, composeWith(41, 2)), 0x5f07), "The Plain Coat is no longer in the bag.");
     EXPECT_EQ(worn(), (Slots{{1, "Ember Blade"}})) << "the blade stays on";
+}
+
+// The coat worn and taken off lies in another cell, where its detail is
+// still its recipe; the vest it replaced is listed in the bag.
+TEST_F(WornEquipmentWorld, TheCoatsRecipeFollowsItIntoAnotherCell) {
+    ASSERT_NO_FATAL_FAILURE(enterWorld({"--inventory", "--bag", "--enhance", "--gems"}));
+    ASSERT_EQ(refusal(client.askAll(0x2802, wearRequest(6, 42)), 0x2803), "");
+    ASSERT_EQ(refusal(client.askAll(0x2804, wearRequest(3, 42)), 0x2805), "");
+    ASSERT_EQ(bagPieces(), (Slots{{2, "Ember Blade"}, {3, "Plain Coat"}, {6, "Leather Vest"}}));
+    EXPECT_EQ(recipeOf(client, 3).where, (std::map<std::string, int>{{"Ember Blade", 1}, {"Leather Vest", 1}}));
 }
 
 // The blade's gems freed are paid once and listed free after; a composition
