@@ -64,10 +64,6 @@ def value(state, name):
     raise ValueError("the character holds no value %r" % name)
 
 
-def items(state, what):
-    raise ValueError("the character holds no list %r" % what)
-
-
 def run(state, action, request, reply_type):
     """A title chosen (u32 its id): the role bears it from then on."""
     body = request[12:] if request is not None else b""
