@@ -183,6 +183,14 @@ TEST_F(ItemServicesRunTest, TheDaggerIsEngravedAfterTheQuestionAndTheScrollRenam
     EXPECT_EQ(boxText(), "Engrave this text? The old engraving is lost.");
     ASSERT_TRUE(play->tap("but1", grownBox()));
     ASSERT_TRUE(play->runUntil([popup] { return hudWindow() == popup; }, 300)) << "engraved, the popup again";
+    // The popup asked the dagger's detail again: it names the engraving.
+    ASSERT_TRUE(play->runUntil([popup] {
+        const quorvel::PropItemDetailInfoReponse* d = popup->getDetail();
+        return d != nullptr && d->equipment && !d->equipment->extraLines.empty() &&
+               d->equipment->extraLines.back().text == "Engraved: \"Hero\"";
+    }, 300)) << "the engraving in the dagger's detail";
+    play->frames(10);
+    ASSERT_TRUE(play->screenshot("item-services-engraved.png"));
 
     popup->close();
     ASSERT_TRUE(play->runUntil([] { return hudWindow() == nullptr; }, 60));
@@ -198,7 +206,9 @@ TEST_F(ItemServicesRunTest, TheDaggerIsEngravedAfterTheQuestionAndTheScrollRenam
     play->frames(10);
     ASSERT_TRUE(play->screenshot("item-services-rename.png"));
     ASSERT_TRUE(play->tap("button1", rename));
-    ASSERT_TRUE(play->runUntil([popup] { return hudWindow() == popup; }, 300)) << "renamed, the popup again";
+    // Renamed, the dialog closes and the scroll is used up.
+    ASSERT_TRUE(play->runUntil([popup, bag] { return hudWindow() == popup && bag->getItem(10) == nullptr; }, 300))
+        << "the scroll used up; told: " << PlaySession::noticeText();
 }
 
 // The pop-up's Target opens the recipe; its result, the old blade it is

@@ -21,6 +21,7 @@
 #include "game/features/activities/RunBusinessUI.h"
 #include "game/features/bag/EquipShow.h"
 #include "game/features/legion/LegionMembers.h"
+#include "game/features/bag/Packsack.h"
 #include "game/features/bag/RoleBag.h"
 #include "game/features/items/ItemAction.h"
 #include "game/features/items/ItemDetail.h"
@@ -78,6 +79,8 @@ constexpr int kAnswerFrames = 120;
 
 class WindowButtonsRunTest : public PlayThroughRunTest {
 protected:
+    // Taps an item cell, waits for its pop-up to offer the action, and taps it.
+    void tapPopupAction(quorvel::ItemShow* cell, quorvel::ItemAction action, const char* what);
     void tapTheGuidesTaskRow();
 };
 
@@ -309,6 +312,16 @@ qv_uiedit::UEComponent* actionButtonOf(quorvel::ItemDetail* popup, quorvel::Item
     return nullptr;
 }
 
+void WindowButtonsRunTest::tapPopupAction(quorvel::ItemShow* cell, quorvel::ItemAction action, const char* what) {
+    play->tapAt(PlaySession::viewPointOf(cell));
+    ASSERT_TRUE(answered([action] {
+        auto* popup = dynamic_cast<quorvel::ItemDetail*>(hudWindow());
+        return popup != nullptr && actionButtonOf(popup, action) != nullptr && idle();
+    }, kAnswerFrames)) << what;
+    auto* popup = dynamic_cast<quorvel::ItemDetail*>(hudWindow());
+    play->tapAt(PlaySession::viewPointOf(actionButtonOf(popup, action)));
+}
+
 // TAKE OFF on the worn vest in the bag frame: the pop-up closes, the vest
 // leaves its worn cell and comes into the bag.
 TEST_F(WindowButtonsRunTest, TakeOffPutsTheWornVestBackInTheBag) {
@@ -322,13 +335,8 @@ TEST_F(WindowButtonsRunTest, TakeOffPutsTheWornVestBackInTheBag) {
     })) << "the bag frame with the worn vest";
     still(10);
     ASSERT_FALSE(bagHolds("Leather Vest"));
-    play->tapAt(PlaySession::viewPointOf(quorvel::RoleBag::getInstance()->getEquipShow()->getEquipCell(kBody)));
-    ASSERT_TRUE(answered([] {
-        auto* popup = dynamic_cast<quorvel::ItemDetail*>(hudWindow());
-        return popup != nullptr && actionButtonOf(popup, quorvel::ItemAction::kTakeOff) != nullptr && idle();
-    }, kAnswerFrames)) << "the vest's pop-up with TAKE OFF";
-    auto* popup = dynamic_cast<quorvel::ItemDetail*>(hudWindow());
-    play->tapAt(PlaySession::viewPointOf(actionButtonOf(popup, quorvel::ItemAction::kTakeOff)));
+    ASSERT_NO_FATAL_FAILURE(tapPopupAction(quorvel::RoleBag::getInstance()->getEquipShow()->getEquipCell(kBody),
+                                           quorvel::ItemAction::kTakeOff, "the vest's pop-up with TAKE OFF"));
     ASSERT_TRUE(answered([] {
         return packItem(quorvel::g_userData->getEquipItems(), kBody) == nullptr &&
                bagHolds("Leather Vest") && idle();
@@ -336,6 +344,42 @@ TEST_F(WindowButtonsRunTest, TakeOffPutsTheWornVestBackInTheBag) {
     EXPECT_EQ(dynamic_cast<quorvel::ItemDetail*>(hudWindow()), nullptr) << "the pop-up closed";
     EXPECT_EQ(quorvel::RoleBag::getInstance()->getEquipShow()->getEquipCell(kBody)->getItemData(), nullptr)
         << "the worn cell empty";
+}
+
+// PUT ON on the bag's Ember Blade: the pop-up closes, the blade shows in the
+// weapon cell and the Iron Sword it replaced lies in the blade's bag cell.
+TEST_F(WindowButtonsRunTest, PutOnWearsTheBladeAndTheSwordTakesItsBagCell) {
+    constexpr int16_t kWeapon = 1, kBladeCell = 2;
+    ASSERT_NO_FATAL_FAILURE(enterWorld("--bag"));
+    ASSERT_NO_FATAL_FAILURE(openMenuEntry("1"));
+    ASSERT_TRUE(answered([] {
+        quorvel::RoleBag* bag = quorvel::RoleBag::getInstance();
+        const quorvel::PropItemDisplay* blade = packItem(quorvel::g_userData->getPack1Items(), kBladeCell);
+        return bag != nullptr && bag->getEquipShow() != nullptr && bag->getPacksack() != nullptr && idle() &&
+               blade != nullptr && blade->name == "Ember Blade";
+    })) << "the bag frame with the blade";
+    still(10);
+    ASSERT_NO_FATAL_FAILURE(tapPopupAction(quorvel::RoleBag::getInstance()->getPacksack()->getItemShow(kBladeCell),
+                                           quorvel::ItemAction::kPutOn, "the blade's pop-up with PUT ON"));
+    ASSERT_TRUE(answered([] {
+        const quorvel::PropItemDisplay* worn = packItem(quorvel::g_userData->getEquipItems(), kWeapon);
+        const quorvel::PropItemDisplay* back = packItem(quorvel::g_userData->getPack1Items(), kBladeCell);
+        return worn != nullptr && worn->name == "Ember Blade" && back != nullptr && back->name == "Iron Sword" &&
+               idle();
+    }, kAnswerFrames)) << "the blade worn; told: " << PlaySession::noticeText();
+    EXPECT_EQ(dynamic_cast<quorvel::ItemDetail*>(hudWindow()), nullptr) << "the pop-up closed";
+    // The cells draw them: the blade's orange in the weapon cell, the
+    // sword's blue in the bag cell.
+    constexpr int kOrange = 5, kBlue = 2;
+    quorvel::RoleBag* bag = quorvel::RoleBag::getInstance();
+    const quorvel::ItemShowData* shown = bag->getEquipShow()->getEquipCell(kWeapon)->getItemData();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->quality, kOrange) << "the weapon cell shows the blade";
+    const quorvel::ItemShowData* inCell = bag->getPacksack()->getItemShow(kBladeCell)->getItemData();
+    ASSERT_NE(inCell, nullptr);
+    EXPECT_EQ(inCell->quality, kBlue) << "the bag cell shows the sword";
+    still(10);
+    ASSERT_TRUE(play->screenshot("put-on-blade.png"));
 }
 
 // A strip icon shown, with its word on it (a child of the icon).

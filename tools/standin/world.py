@@ -308,11 +308,11 @@ def server_list():
 
 def role_entry(role):
     role_id, race, profession, gender, _level, name, info = role
-    # The level is the session's (world_state.py): one level on the card,
-    # the panel and every list.
+    # The level and the name are the session's (world_state.py): one level
+    # on the card, the panel and every list, and a rename kept.
     return [{"u32": role_id}, {"u8": race}, {"u8": profession}, {"u8": gender},
             {"state": "level:%d" % role_id, "as": "u16"},
-            {"str": name}, {"str": ""}, {"fill": 16, "byte": 0}, {"u8": 0}, {"str": info},
+            {"state": "name:%d" % role_id}, {"str": ""}, {"fill": 16, "byte": 0}, {"u8": 0}, {"str": info},
             {"fill": 32, "byte": 0}, {"u8": 0}, {"str": ""}]
 
 
@@ -396,16 +396,16 @@ def session_bags(replies, settings):
 
 
 def worn_details(replies):
-    """The worn items' details follow the worn list the world serves (the
-    module whose list is in effect, with the flags other modules set)."""
+    """The session's worn list starts as the one the world serves (the
+    module whose list is in effect, with the flags other modules set): the
+    list, its items' details, put on and take off read and change it."""
     records = world_items.served_worn(replies)
     if records is None:
         return
     for answer in replies.get("0x2808", []):
         if answer.get("detail") == "worn":
             answer["worn"] = records
-    if "0x2804" in replies:
-        replies["0x2804"] = world_items.take_off_answers(records)
+    replies.update(world_items.wear_answers(records))
 
 
 def world_script(game_port, host="127.0.0.1", still=False, made_role=False, questions=False, inventory=False,

@@ -24,7 +24,12 @@ Written from the wire layouts of the avatar messages:
                            cost 1, u32 cost 2, u8 state), u32 owned 1, u32
                            owned 2: keys unsorted, key 7 twice (the later
                            wins)
-  0x7322 u32 item id    -> 0x7323: flag 0, no body
+  0x7322 u32 item id    -> 0x7323: flag 0, no body: the bond learned (level
+                           1) or a level up (its highest, SYNC_TOP, marked
+                           so), its two costs taken from the two owned
+                           amounts; the next list shows it. A bond at its
+                           highest, short of either amount or not listed,
+                           flag 1 and why
   0x730e change list    -> 0x730f: u32 n, n x (u32 code, u8 owned: the chosen
                            profession and 35), u32 price
   0x732e u8 code        -> 0x732f: the notice, u32 the diamonds left, u32 next
@@ -98,6 +103,9 @@ SYNC = [
     (7, 504, "Bond of Swiftness", 4, 2, "Shares the hero's speed.", 150, 200, 1),
 ]
 OWNED = (150, 200)
+# A bond's highest level; its states: not learned, learned, at the highest.
+SYNC_TOP = 5
+UNLEARNED, LEARNED, AT_TOP = 0, 1, 2
 # code, owned
 CHANGE = [(13, 1), (2, 0), (24, 0), (40, 0), (35, 1)]
 PRICE = 300
@@ -147,7 +155,8 @@ def items(state, what):
 def run(state, action, request, reply_type):
     """"choose": the first profession the request names (u8 code) kept as
     the avatar's, when it is one of the offered avatar professions;
-    "switch": a known profession taken up, another refused with why."""
+    "switch": a known profession taken up, another refused with why;
+    "sync": the synchronisation list; "sync up": a bond raised."""
     body = request[12:] if request is not None else b""
     if action.get("what") == "choose":
         if body and body[0] in CHOOSABLE:
@@ -157,6 +166,14 @@ def run(state, action, request, reply_type):
         return
     if action.get("what") == "buy":
         buy(state, body, reply_type)
+        return
+    if action.get("what") == "sync":
+        with state.lock:
+            listed = sync_list(state)
+        state.send_body(reply_type, listed)
+        return
+    if action.get("what") == "sync up":
+        sync_up(state, body, reply_type)
         return
     if action.get("what") != "switch":
         raise ValueError("the avatar has no operation %r" % action.get("what"))
@@ -208,12 +225,44 @@ def look():
     return body + [{"u32": 0}, {"u32": 0}]
 
 
-def sync_list():
+def _sync(state):
+    """The session's bonds (id -> [level, state]) and the two owned amounts;
+    the caller holds the lock."""
+    data = state.modules.setdefault(MODULE, {})
+    bonds = data.setdefault("bonds", {str(e[1]): [e[4], e[8]] for e in SYNC})
+    return bonds, data.setdefault("sync owned", list(OWNED))
+
+
+def sync_list(state=None):
+    """The synchronisation list as the session has it (the sample's outside one)."""
+    bonds, amounts = _sync(state) if state is not None else ({}, OWNED)
     body = [{"u32": len(SYNC)}]
-    for key, number, name, picture, level, text, cost1, cost2, state in SYNC:
+    for key, number, name, picture, level, text, cost1, cost2, bond_state in SYNC:
+        level, bond_state = bonds.get(str(number), (level, bond_state))
         body += [{"u32": key & 0xFFFFFFFF}, {"u32": number}, {"str": name}, {"u32": picture}, {"u32": level},
-                 {"u32": 0}, {"str": text}, {"u32": 0}, {"u32": cost1}, {"u32": cost2}, {"u8": state}]
-    return body + [{"u32": OWNED[0]}, {"u32": OWNED[1]}]
+                 {"u32": 0}, {"str": text}, {"u32": 0}, {"u32": cost1}, {"u32": cost2}, {"u8": bond_state}]
+    return body + [{"u32": amounts[0]}, {"u32": amounts[1]}]
+
+
+def sync_up(state, body, reply_type):
+    """A bond (u32 id) learned or a level up, for its two costs."""
+    number = int.from_bytes(body[:4], "little") if len(body) >= 4 else None
+    entry = next((e for e in SYNC if e[1] == number), None)
+    with state.lock:
+        bonds, amounts = _sync(state)
+        bond = bonds.get(str(number))
+        why = ("That bond is not yours to raise." if entry is None else
+               "That bond is at its highest level." if bond[1] == AT_TOP else
+               "Not enough to raise that bond." if amounts[0] < entry[6] or amounts[1] < entry[7] else None)
+        if why is None:
+            amounts[0] -= entry[6]
+            amounts[1] -= entry[7]
+            bond[0] += 1
+            bond[1] = AT_TOP if bond[0] >= SYNC_TOP else LEARNED
+    if why is not None:
+        state.refuse(reply_type, why)
+        return
+    state.send(reply_type, b"")
 
 
 def change_list(known=None):
@@ -381,8 +430,8 @@ def replies():
         "0x7308": [success("0x7309", sheet())],
         "0x732a": [success("0x732b", worn())],
         "0x732c": [success("0x732d", look())],
-        "0x730c": [success("0x730d", sync_list())],
-        "0x7322": [success("0x7323")],
+        "0x730c": [{"do": "world", "op": "module", "module": MODULE, "what": "sync", "reply": "0x730d"}],
+        "0x7322": [{"do": "world", "op": "module", "module": MODULE, "what": "sync up", "reply": "0x7323"}],
         "0x730e": [success("0x730f", [{"state_items": "module:%s:change" % MODULE}])],
         "0x732e": buy_answers(),
         "0x7327": switch_answers(),

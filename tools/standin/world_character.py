@@ -6,7 +6,9 @@ world_script).
                            seconds later, by the profession offer 0x2730
                            (codes 2 and 3)
   0x6400 title list     -> 0x6401: three titles, the second one marked
-  0x6402 set a title    -> 0x6403 (accepted)
+  0x6402 set a title    -> 0x6403 (u32 title id): a title of the list is the
+                           role's (the next attribute page names it); one
+                           not in the list, flag 1 and why
   0x3521 details        -> 0x3522: the 22 values of the details window
   0x2731 change         -> 0x2732 refused: the sample world keeps the class
   0x3701 revive         -> mode 0 (at the gate): 0x9114 placing the player
@@ -29,6 +31,9 @@ OFFERED = [2, 3]
 OFFER_DELAY_MS = 3000
 COUNTDOWN = 10
 TITLES = [(301, "Meadow Warden", 0), (302, "Bonca Bane", 1), (303, "Wanderer", 0)]
+MODULE = "world_character"
+# The title the role starts with.
+FIRST_TITLE = 301
 DETAILS = [120, 80, 45, 30, 100, 120, 60, 90, 1250, 830, 500, 250, 1500, 40, 35, 300, 200, 150, 120, 90, 60, 18]
 
 
@@ -41,10 +46,34 @@ def attributes():
 
     def u16(v):
         return {"u16": v}
-    return [{"state": "name"}, s(""), s(""), s("Meadow Warden"), s("Novice"), u32(0), u32(120), u32(0),
+    return [{"state": "name"}, s(""), s(""), {"state": "module:%s:title" % MODULE}, s("Novice"), u32(0), u32(120), u32(0),
             u32(2000), u32(400), {"state": "level", "as": "u16"}, u32(0), u16(24), u16(18), u16(11), u16(15),
             u32(100), u32(120), u32(40), u32(55), u32(90), u32(70), u16(1234), u16(5), u16(0), u16(0),
             u32(320), s("Rank 7"), {"u8": 1}, u32(45)]
+
+
+def _title_name(title_id):
+    return next((name for t, name, _marked in TITLES if t == title_id), "")
+
+
+def value(state, name):
+    """"title": the name of the title the role bears, as the session has it."""
+    if name == "title":
+        with state.lock:
+            return _title_name(state.modules.get(MODULE, {}).get("title", FIRST_TITLE))
+    raise ValueError("the character holds no value %r" % name)
+
+
+def run(state, action, request, reply_type):
+    """A title chosen (u32 its id): the role bears it from then on."""
+    body = request[12:] if request is not None else b""
+    title_id = int.from_bytes(body[:4], "little") if len(body) >= 4 else None
+    if not _title_name(title_id):
+        state.refuse(reply_type, "You have not earned that title.")
+        return
+    with state.lock:
+        state.modules.setdefault(MODULE, {})["title"] = title_id
+    state.send(reply_type, b"")
 
 
 def titles():
@@ -68,7 +97,7 @@ def replies():
     return {
         "0x3500": [success("0x3501", attributes())],
         "0x6400": [success("0x6401", titles())],
-        "0x6402": [success("0x6403")],
+        "0x6402": [{"do": "world", "op": "module", "module": MODULE, "reply": "0x6403"}],
         "0x3521": [success("0x3522", [{"u32": v} for v in DETAILS])],
         "0x2731": [{"do": "failure", "type": "0x2732", "text": "The sample world keeps your class."}],
         "0x3701": [success("0x9114", [{"u16": 32 * gate[0]}, {"u16": 32 * gate[1]}, {"u8": 2}], if_body="00"),

@@ -1,8 +1,8 @@
 """The sample world's enhancement answers, merged into world.py's script.
 
 Written from the wire layouts of the enhancement frame's pages. Each piece
-of equipment answers its own way (matched on the request's location, slot
-and unit id), so one world shows every road:
+of equipment answers its own way (matched on the request's unit id, wherever
+the piece is now: worn or in the bag), so one world shows every road:
   Iron Sword (worn, slot 1)    refine succeeds (result 1): a level up;
                                2 sockets open, a ruby in socket 1;
                                awakening level 0
@@ -71,6 +71,15 @@ def at(loc, slot):
 
 def located(loc, number):
     return "%02x%s" % (loc, uid(number))
+
+
+def canonical(key):
+    """The key (location and unit id, hex) under which the session keeps the
+    piece a request names by `key`, whatever location it names: a piece
+    put on or taken off keeps its sockets, gems and awakening. None for a
+    piece of no sample's."""
+    wanted = key[2:18] if key is not None and len(key) >= 18 else None
+    return next((located(loc, number) for _name, loc, _slot, number in PIECES if uid(number) == wanted), None)
 
 
 def flag_items(actions):
@@ -157,11 +166,17 @@ NOT_REFINED = "That piece cannot be refined."
 
 
 def _piece(body, with_byte):
-    """The piece a refining request names by its location and slot (u8
-    location, [u8 1,] u16 slot, its unit id)."""
+    """The piece a refining request names (u8 location, [u8 1,] u16 slot,
+    its unit id): by its id wherever it is now, else by its location and
+    slot."""
     at_slot = 2 if with_byte else 1
     if len(body) < at_slot + 2:
         return None
+    at_id = at_slot + 2
+    wanted = body[at_id:at_id + 8].hex() if len(body) >= at_id + 8 else None
+    by_id = next((p[0] for p in PIECES if uid(p[3]) == wanted), None)
+    if by_id is not None:
+        return by_id
     loc, slot = body[0], int.from_bytes(body[at_slot:at_slot + 2], "little")
     return next((p[0] for p in PIECES if p[1] == loc and p[2] == slot), None)
 
@@ -372,7 +387,10 @@ def run(state, action, request, reply_type):
         refine_run(state, action, request, reply_type)
         return
     body = request[12:] if request is not None else b""
-    key = body[:9].hex()
+    if action.get("what") == "sockets":
+        punch_terms(state, body, reply_type)
+        return
+    key = canonical(body[:9].hex())
     with state.lock:
         entry, wake = _waking(state, key)
         if entry is None:
@@ -433,11 +451,22 @@ def _enhance(what, reply):
     return {"do": "world", "op": "module", "module": "world_enhance", "what": what, "reply": reply}
 
 
+def punch_terms(state, body, reply_type):
+    """The punch terms of the piece a request names (u8 location, its id),
+    wherever it is now; a piece of no sample's refused with why."""
+    key = canonical(body[:9].hex())
+    name = next((n for n, loc, _slot, number in PIECES if located(loc, number) == key), None)
+    if name is None:
+        state.refuse(reply_type, NO_SOCKETS)
+        return
+    state.send_body(reply_type, sockets(REFINING[name][0], key))
+
+
+NO_SOCKETS = "That piece has no sockets to punch."
+
+
 def replies():
-    out = {"0x5800": []}
-    for name, loc, slot, number in PIECES:
-        out["0x5800"].append(success("0x5801", sockets(REFINING[name][0], located(loc, number)),
-                                     if_body=located(loc, number)))
+    out = {"0x5800": [_enhance("sockets", "0x5801")]}
     out["0x7701"] = [_enhance("wake_state", "0x7702")]
     out.update({
         "0x2b40": [_enhance("refine_state", "0x2b41")],

@@ -57,15 +57,19 @@ Plain Coat composes with one of two materials:
                         (0x2504, 0x350c); the terms read the bag and the
                         dust; short of any, flag 1 and why
   0x2509 Plain Coat  -> 0x250a: its detail as a compose recipe (kind 7)
-                        listing the Ember Blade (in the bag, gems to free
-                        for 500 gold) and the worn Leather Vest (asks to
-                        confirm)
+                        listing its materials where the session holds them
+                        (bag or worn): the Ember Blade (gems to free for 500
+                        gold) and the Leather Vest (asks to confirm)
   0x5f0a free gems   -> 0x5f0b: the material's id, its gem-free cost taken
-                        from the session's gold (0x350c); short of it,
-                        flag 1 and the reason
-  0x5f06 compose     -> 0x5f07 (no body); with the Ember Blade the recipe's
-                        800 gold taken, the coat and the blade gone from the
-                        bag and the Guard Coat in the coat's cell (0x2504)
+                        from the session's gold (0x350c), once: the next
+                        recipe lists it free; short of it, or a piece not
+                        held, flag 1 and the reason
+  0x5f06 compose     -> 0x5f07 (no body): the recipe's 800 gold taken, the
+                        coat and the material gone (from the bag, 0x2504,
+                        or off the body, 0x2806) and the Guard Coat in the
+                        coat's cell (0x2504); no material, one not held, a
+                        coat not in the bag or too little gold, flag 1 and
+                        why
 """
 
 from world_base import success
@@ -121,7 +125,8 @@ SOCKET_GOLD, DRILLS = 800, 2
 
 
 def _piece(key):
-    """The name of the piece whose location and unit id `key` is (hex)."""
+    """The name of the piece whose location and unit id `key` is (hex), as
+    the session keeps it (enhance.canonical)."""
     return next((name for name, loc, _slot, number in enhance.PIECES if enhance.located(loc, number) == key), None)
 
 
@@ -146,7 +151,7 @@ def _inlaid(state, key):
 def inlay(state, request, reply_type):
     """One gem of the bag set in the piece's first free open socket."""
     body = request[12:] if request is not None else b""
-    key, wanted = body[:9].hex(), body[9:17].hex()
+    key, wanted = enhance.canonical(body[:9].hex()), body[9:17].hex()
     if len(body) < 17 or _piece(key) is None:
         state.refuse(reply_type, "No such piece to set a gem in.")
         return
@@ -176,7 +181,7 @@ def open_sockets(state, request, reply_type):
     """The sockets of the request's piece up to its socket opened, each for
     its gold and a drill; refused, nothing changes."""
     body = request[12:] if request is not None else b""
-    key = body[:9].hex()
+    key = enhance.canonical(body[:9].hex())
     if len(body) < 10 or _piece(key) is None:
         state.refuse(reply_type, "No such piece to open a socket in.")
         return
@@ -214,19 +219,22 @@ def materials(level, key):
     return body + [{"state_items": "module:%s:gems" % MODULE}]
 
 
+def inlay_materials(state, request, reply_type):
+    """The inlay page of the piece a request names (u8 location, its id),
+    wherever it is now; a piece of no sample's refused with why."""
+    body = request[12:] if request is not None else b""
+    key = enhance.canonical(body[:9].hex())
+    name = _piece(key)
+    if name is None:
+        state.refuse(reply_type, "That piece takes no gems.")
+        return
+    state.send_body(reply_type, materials(PLANS[name][0], key))
+
+
 def replies():
-    out = {"0x580a": [], OPEN_SOCKET: [{"do": "world", "op": "module", "module": MODULE, "what": "open",
-                                        "reply": "0x5803"}],
-           "0x5804": [{"do": "world", "op": "module", "module": MODULE, "what": "inlay", "reply": "0x5805"}]}
-    seen = set()
-    for name, loc, _slot, number in enhance.PIECES:
-        if (loc, number) in seen:
-            continue
-        seen.add((loc, number))
-        level = PLANS[name][0]
-        at = enhance.located(loc, number)
-        out["0x580a"].append(success("0x580b", materials(level, at), if_body=at))
-    return out
+    return {"0x580a": [{"do": "world", "op": "module", "module": MODULE, "what": "materials", "reply": "0x580b"}],
+            OPEN_SOCKET: [{"do": "world", "op": "module", "module": MODULE, "what": "open", "reply": "0x5803"}],
+            "0x5804": [{"do": "world", "op": "module", "module": MODULE, "what": "inlay", "reply": "0x5805"}]}
 
 
 CONVERTIBLE, EXCHANGEABLE = 0x20000, 0x200000
@@ -242,7 +250,7 @@ COAT_SLOT, COAT_NUMBER = 6, 42
 # (unit number, name, icon, quality, confirm, gem-free cost, location)
 MATERIALS = [(41, "Ember Blade", 1, 5, 0, 500, 1), (22, "Leather Vest", 2, 1, 1, 0, 2)]
 WORN_LOCATION = 2
-BLADE_SLOT, COMPOSE_PRICE = 2, 800
+COMPOSE_PRICE = 800
 # What the coat becomes: [cell, template, unit number, count, name, kind,
 # quality, icon, flags].
 GUARD_COAT = [COAT_SLOT, 1302, 47, 1, "Guard Coat", 1, 3, 2, 0]
@@ -252,39 +260,127 @@ def le32(value):
     return value.to_bytes(4, "little").hex()
 
 
-def terms(owned):
-    """The composition's terms; the bag gem's (owned None) with the Ruby and
-    the Star dust the session holds."""
-    ruby, dust = item(RUBY_ID, 43, "Ruby", 3, 3, owned or 0), item(DUST_ID, 91, "Star dust", 5, DUST_ID, 4)
-    if owned is None:
-        ruby[2] = {"state": "module:world_gems:held:%d" % RUBY_ID, "as": "u16"}
-        dust[2] = {"state": "module:world_gems:compose dust", "as": "u16"}
+def terms():
+    """A bag gem's composition terms, with the Ruby and the Star dust the
+    session holds."""
+    ruby, dust = item(RUBY_ID, 43, "Ruby", 3, 3, 0), item(DUST_ID, 91, "Star dust", 5, DUST_ID, 0)
+    ruby[2] = {"state": "module:world_gems:held:%d" % RUBY_ID, "as": "u16"}
+    dust[2] = {"state": "module:world_gems:compose dust", "as": "u16"}
     return ([{"u16": 20}] + ruby + [{"u16": 3}] + dust + [{"u16": 1}, {"u32": 200}] +
             item(EMERALD_ID, 92, "Emerald", 3, EMERALD_ID, 0))
 
 
-def coat_recipe(worn_icons=None):
-    """The Plain Coat's recipe; a worn material is drawn with the icon the
-    worn list gives it (`worn_icons`: unit id hex -> icon)."""
-    worn_icons = worn_icons or {}
+def coat_recipe(materials):
+    """The Plain Coat's recipe with its `materials` (candidates' body items)."""
     head = [{"u32": 1301}, {"u16": 2}, s("Plain Coat"), {"u16": 1}, {"u16": 1}, {"u8": 2}, {"u8": 1}, {"u8": 1},
             {"u8": 0}, {"u32": 60}, s("Compose it with a second piece to make a Guard Coat."), {"u32": 0},
             {"u8": 7}]
-    block = [{"u8": 1}, {"u32": 1301}, {"u16": 2}, {"u8": 2}, s("Plain Coat"), {"u8": 0}, {"u16": len(MATERIALS)}]
-    for number, name, icon, quality, confirm, cost, location in MATERIALS:
-        icon = worn_icons.get(enhance.uid(number), icon) if location == WORN_LOCATION else icon
-        block += [{"hex": enhance.uid(number)}, {"u32": 1000 + number}, {"u16": icon}, {"u8": quality}, s(name),
-                  {"u8": 3}, {"u8": confirm}, {"u32": cost}, {"u8": location}]
+    block = [{"u8": 1}, {"u32": 1301}, {"u16": 2}, {"u8": 2}, s("Plain Coat"), {"u8": 0}] + materials
     block += [{"u16": 0}, {"u32": GUARD_COAT[1]}, s(GUARD_COAT[4]), {"u8": GUARD_COAT[6]}, {"u16": GUARD_COAT[7]},
               {"u32": COMPOSE_PRICE}]
     return head + block + [{"u8": 0}]
 
 
-def gem_free(number, cost):
-    """The material's gems freed for its cost in gold."""
-    return {"do": "world", "op": "pay", "reply": "0x5f0b", "currency": "gold", "price": cost,
-            "body": [{"hex": enhance.uid(number)}], "lacking": "Not enough gold to free the gems.",
-            "if_body": enhance.uid(number)}
+BAG_LOCATION = 1
+
+
+def _where(state, number, worn):
+    """Where the session holds the piece of that unit number: (1, its bag
+    record) or (2, its worn record; `worn` the worn list the world serves,
+    where the session's starts); (None, None) when it holds it nowhere. The
+    caller holds the lock."""
+    wanted = enhance.uid(number)
+    record = world_items.record_of(state.bag, wanted)
+    if record is not None:
+        return BAG_LOCATION, record
+    record = world_items.record_of(world_items.worn_records(state, worn), wanted)
+    return (WORN_LOCATION, record) if record is not None else (None, None)
+
+
+def _freed(state):
+    return state.modules.setdefault(MODULE, {}).setdefault("freed", [])
+
+
+# A compose candidate's fields: id, template, icon, quality, name, level,
+# confirm, gem-free cost, location.
+CANDIDATE_FIELDS = 9
+
+
+def candidates(state, worn):
+    """The recipe's materials the session holds (u16 n, the candidates), each
+    where it is, drawn as its bag or worn record draws it; a material whose
+    gems were freed costs nothing more to free."""
+    out = []
+    for number, name, _icon, quality, confirm, cost, _location in MATERIALS:
+        location, record = _where(state, number, worn)
+        if record is None:
+            continue
+        cost = 0 if number in _freed(state) else cost
+        out += [{"hex": enhance.uid(number)}, {"u32": 1000 + number}, {"u16": record[world_items.AT_ICON]["u16"]},
+                {"u8": quality}, s(name), {"u8": 3}, {"u8": confirm}, {"u32": cost}, {"u8": location}]
+    return [{"u16": len(out) // CANDIDATE_FIELDS}] + out
+
+
+def gem_free(state, request, reply_type, worn):
+    """The material's gems freed (its 8-byte id, u8 location) for its cost in
+    gold, once: freed, it costs nothing more."""
+    body = request[12:] if request is not None else b""
+    wanted = body[:8].hex() if len(body) >= 8 else None
+    entry = next((m for m in MATERIALS if enhance.uid(m[0]) == wanted), None)
+    with state.lock:
+        held = entry is not None and _where(state, entry[0], worn)[1] is not None
+        cost = 0 if not held or entry[0] in _freed(state) else entry[5]
+        paid = held and state.pay("gold", cost)
+        if paid and entry[0] not in _freed(state):
+            _freed(state).append(entry[0])
+    if not held:
+        state.refuse(reply_type, "That piece is not yours to free.")
+        return
+    if not paid:
+        state.refuse(reply_type, "Not enough gold to free the gems.")
+        return
+    state.send_body(reply_type, [{"hex": wanted}])
+    if cost:
+        state.money_push("gold", -cost)
+
+
+def compose_equip(state, request, reply_type, worn):
+    """The coat composed (its 8-byte id; u8 1 and the material's id; u8
+    location) with a material the session holds: COMPOSE_PRICE gold, the
+    coat and the material gone (from the bag, or off the body), the Guard
+    Coat in the coat's cell."""
+    import world_inventory
+    body = request[12:] if request is not None else b""
+    target = body[:8].hex() if len(body) >= 9 else None
+    wanted = body[9:17].hex() if len(body) >= 17 and body[8] == 1 else None
+    entry = next((m for m in MATERIALS if enhance.uid(m[0]) == wanted), None)
+    with state.lock:
+        coat = world_items.record_of(state.bag, target) if target == enhance.uid(COAT_NUMBER) else None
+        location, material = _where(state, entry[0], worn) if entry is not None else (None, None)
+        why = ("That piece does not compose here." if target != enhance.uid(COAT_NUMBER) else
+               "The Plain Coat is no longer in the bag." if coat is None else
+               "Choose a second piece to compose with." if wanted is None else
+               "The recipe does not take that piece." if entry is None else
+               "That piece is not in your bag or on you." if material is None else
+               "" if state.pay("gold", COMPOSE_PRICE) else
+               "Not enough gold: the composition costs %d." % COMPOSE_PRICE)
+        if not why:
+            taken = [coat] + ([material] if location == BAG_LOCATION else [])
+            state.bag[:] = [r for r in state.bag if not any(r is t for t in taken)]
+            if location == WORN_LOCATION:
+                records = world_items.worn_records(state, worn)
+                records[:] = [r for r in records if r is not material]
+            guard = world_inventory.item(tuple([coat[0]["u16"]] + GUARD_COAT[1:]))
+            state.bag.append(guard)
+    if why:
+        state.refuse(reply_type, why)
+        return
+    state.send(reply_type, b"")
+    state.money_push("gold", -COMPOSE_PRICE)
+    state.bag_push(1, TAKEN, sorted(taken, key=lambda r: r[0]["u16"]))
+    if location == WORN_LOCATION:
+        state.send_body(world_items.WORN_CHANGED, [{"u8": world_items.WORN_REMOVED}, {"u16": 1}] + material)
+    state.bag_push(1, PUT, [guard], 1)
 
 
 def or_flags(actions, name, bits):
@@ -379,14 +475,76 @@ def convert(state, request, reply_type):
                ("convert dust", DUST[4], DUST_EACH * count, "Not enough Gem dust for that."))
 
 
+# A socket gem's request: u8 1, u8 the piece's location, its id, u8 socket
+# (then, to compose, u16 count).
+SOCKET_MODE, SOCKET_REQUEST = 1, 11
+NO_SOCKET_GEM = "No gem is set in that socket."
+
+
+def _socket_gem(state, body):
+    """The gem a socket gem request names, [socket, template, unit number,
+    name, icon] as the session has it set, or None. The caller holds the
+    lock."""
+    if len(body) < SOCKET_REQUEST or body[0] != SOCKET_MODE:
+        return None
+    key = enhance.canonical(body[1:10].hex())
+    if _piece(key) is None:
+        return None
+    return next((g for g in _inlaid(state, key) if g[0] == body[10]), None)
+
+
+def socket_terms(state, request, reply_type):
+    """A socket gem's terms: the set Ruby with the bag's, one composition at
+    a time, into an Emerald in its place."""
+    body = request[12:] if request is not None else b""
+    with state.lock:
+        gem = _socket_gem(state, body)
+        if gem is not None and gem[1] == RUBY_ID:
+            source = item(RUBY_ID, gem[2], gem[3], 3, gem[4], 1 + _held(state, RUBY_ID))
+            dust = item(DUST_ID, 91, "Star dust", 5, DUST_ID, _store(state, "compose dust", STAR_DUST))
+            terms = ([{"u16": 1}] + source + [{"u16": RUBIES_EACH}] + dust + [{"u16": 1}, {"u32": COMPOSE_GOLD}] +
+                     item(EMERALD_ID, 92, "Emerald", 3, EMERALD_ID, 0))
+    if gem is None or gem[1] != RUBY_ID:
+        state.refuse(reply_type, NO_SOCKET_GEM if gem is None else "That gem does not compose.")
+        return
+    state.send_body(reply_type, terms)
+
+
+def compose_socket(state, body, reply_type):
+    """The set Ruby and two of the bag's, a Star dust and COMPOSE_GOLD for
+    an Emerald in the same socket; refused, nothing changes."""
+    with state.lock:
+        gem = _socket_gem(state, body)
+        count = int.from_bytes(body[11:13], "little") if len(body) >= SOCKET_REQUEST + 2 else 0
+        from_bag = RUBIES_EACH - 1
+        why = (NO_SOCKET_GEM if gem is None else
+               "That gem does not compose." if gem[1] != RUBY_ID else
+               "A socket holds one gem: compose one at a time." if count != 1 else
+               "Not enough rubies for that." if _held(state, RUBY_ID) < from_bag else
+               "Not enough Star dust for that." if _store(state, "compose dust", STAR_DUST) < 1 else
+               "" if state.pay("gold", COMPOSE_GOLD) else
+               "Not enough gold: %d for that." % COMPOSE_GOLD)
+        if not why:
+            state.modules[MODULE]["stores"]["compose dust"] -= 1
+            changed, gone = _take_gems(state, RUBY_ID, from_bag)
+            gem[1:] = [EMERALD_ID, state.next_number, "Emerald", EMERALD_ID]
+            state.next_number += 1
+    if why:
+        state.refuse(reply_type, why)
+        return
+    state.send(reply_type, b"")
+    state.money_push("gold", -COMPOSE_GOLD)
+    _gem_pushes(state, gone, changed)
+
+
 def compose(state, request, reply_type):
     """A bag gem's composition (u8 mode 0, u32 template, u16 count): three
     rubies, one Star dust (the session's store) and COMPOSE_GOLD a unit
-    spent, as many Emeralds in the bag. A socket gem's (mode 1) changes
-    nothing here."""
+    spent, as many Emeralds in the bag. A socket gem's (mode 1): see
+    compose_socket."""
     body = request[12:] if request is not None else b""
-    if len(body) >= 1 and body[0] == 1:
-        state.send(reply_type, b"")
+    if len(body) >= 1 and body[0] == SOCKET_MODE:
+        compose_socket(state, body, reply_type)
         return
     if len(body) < 7:
         state.refuse(reply_type, "The composition asks for a gem and a count.")
@@ -404,6 +562,29 @@ def _store(state, name, start):
     return state.modules.setdefault(MODULE, {}).setdefault("stores", {}).setdefault(name, start)
 
 
+def _take_gems(state, template, spent):
+    """`spent` gems of that template from the bag's stacks, lowest cell
+    first: (the stacks left smaller, the stacks gone). The caller holds the
+    lock and has counted them."""
+    changed, gone, left = [], [], spent
+    for r in sorted((r for r in state.bag if r[1].get("u32") == template), key=lambda r: r[0]["u16"]):
+        if left == 0:
+            break
+        took = min(left, r[RECORD_COUNT]["u16"])
+        left -= took
+        r[RECORD_COUNT] = {"u16": r[RECORD_COUNT]["u16"] - took}
+        (gone if r[RECORD_COUNT]["u16"] == 0 else changed).append(r)
+    state.bag[:] = [r for r in state.bag if not any(r is g for g in gone)]
+    return changed, gone
+
+
+def _gem_pushes(state, gone, changed):
+    if gone:
+        state.bag_push(1, TAKEN, gone)
+    if changed:
+        state.bag_push(1, RECOUNTED, changed)
+
+
 def _trade(state, reply_type, source, spent, gained, price, material=None):
     """`spent` gems of `source` from the bag's stacks, the price in gold and
     the material ((store, its start, how much, the refusal)) for `gained`
@@ -418,19 +599,11 @@ def _trade(state, reply_type, source, spent, gained, price, material=None):
         cell = state.free_cell(state.bag, 1) if stack is None else None
         fits = stack is not None or cell is not None
         paid = enough and not lacking and fits and state.pay("gold", price)
-        changed, gone = [], []
+        changed, gone, came = [], [], None
         if paid:
             if material is not None:
                 state.modules[MODULE]["stores"][material[0]] -= material[2]
-            left = spent
-            for r in sorted((r for r in state.bag if r[1].get("u32") == source), key=lambda r: r[0]["u16"]):
-                took = min(left, r[RECORD_COUNT]["u16"])
-                left -= took
-                r[RECORD_COUNT] = {"u16": r[RECORD_COUNT]["u16"] - took}
-                (gone if r[RECORD_COUNT]["u16"] == 0 else changed).append(r)
-                if left == 0:
-                    break
-            state.bag[:] = [r for r in state.bag if not any(r is g for g in gone)]
+            changed, gone = _take_gems(state, source, spent)
             if stack is not None:
                 stack[RECORD_COUNT] = {"u16": stack[RECORD_COUNT]["u16"] + count}
                 changed.append(stack)
@@ -447,10 +620,7 @@ def _trade(state, reply_type, source, spent, gained, price, material=None):
         return
     state.send(reply_type, b"")
     state.money_push("gold", -price)
-    if gone:
-        state.bag_push(1, TAKEN, gone)
-    if changed:
-        state.bag_push(1, RECOUNTED, changed)
+    _gem_pushes(state, gone, changed)
     if came is not None:
         state.bag_push(1, PUT, [came])
 
@@ -468,6 +638,22 @@ def run(state, action, request, reply_type):
         inlay(state, request, reply_type)
     elif action.get("what") == "open":
         open_sockets(state, request, reply_type)
+    elif action.get("what") == "materials":
+        inlay_materials(state, request, reply_type)
+    elif action.get("what") == "socket terms":
+        socket_terms(state, request, reply_type)
+    elif action.get("what") == "compose equip":
+        compose_equip(state, request, reply_type, action.get("worn", []))
+    elif action.get("what") == "gem free":
+        gem_free(state, request, reply_type, action.get("worn", []))
+    elif action.get("what") == "recipe":
+        with state.lock:
+            held = world_items.record_of(state.bag, enhance.uid(COAT_NUMBER)) is not None
+            recipe = coat_recipe(candidates(state, action.get("worn", [])))
+        if held:
+            state.send_body(reply_type, recipe)
+        else:
+            state.refuse(reply_type, world_items.GONE_TEXT)
     else:
         raise ValueError("the gems have no operation %r" % action.get("what"))
 
@@ -503,36 +689,28 @@ def change_replies():
             "0x5f22": detail, "0x5f30": exchange_detail}
 
 
-def worn_icons(into):
-    """Unit id hex -> icon of the worn list the script serves."""
-    records = world_items.served_worn(into) or []
-    return {r[world_items.AT_ID]["hex"]: r[world_items.AT_ICON]["u16"] for r in records}
+def _gems(what, reply, worn):
+    return {"do": "world", "op": "module", "module": MODULE, "what": what, "reply": reply, "worn": worn}
 
 
 def compose_replies(into):
     for request in ("0x2500", "0x2502"):
         or_flags(into.get(request, []), "Ruby", COMPOSABLE_GEM)
         or_flags(into.get(request, []), "Plain Coat", COMPOSABLE)
-    coat = "%s%s" % (COAT_SLOT.to_bytes(2, "little").hex(), enhance.uid(COAT_NUMBER))
-    # The composition's body when the bag's blade is the material.
-    with_blade = enhance.uid(COAT_NUMBER) + "01" + enhance.uid(MATERIALS[0][0])
+    # The coat's detail is its recipe in whichever cell it lies (the
+    # request ends with the asked id).
+    coat = enhance.uid(COAT_NUMBER)
+    worn = world_items.served_worn(into) or []
     for action in into.get("0x2509", []):
         if "if_body" not in action:
-            action["unless_body"] = coat  # the coat's own detail comes below
+            action["unless_body_end"] = coat  # the coat's own detail comes below
     out = {
-        "0x5f00": [success("0x5f01", terms(None), if_body="00" + le32(RUBY_ID)),
-                   success("0x5f01", terms(1), if_body="01")],
+        "0x5f00": [success("0x5f01", terms(), if_body="00" + le32(RUBY_ID)),
+                   dict(_gems("socket terms", "0x5f01", []), if_body="01")],
         "0x5f02": [{"do": "world", "op": "module", "module": MODULE, "what": "compose", "reply": "0x5f03"}],
-        "0x2509": [success("0x250a", coat_recipe(worn_icons(into)), if_body=coat)],
-        "0x5f0a": [gem_free(number, cost) for number, _name, _icon, _quality, _confirm, cost, _at in MATERIALS],
-        # The coat composed with the bag's blade: both go, the Guard Coat
-        # comes; with the worn vest nothing in the bag moves.
-        "0x5f06": [{"do": "world", "op": "pay", "reply": "0x5f07", "currency": "gold", "price": COMPOSE_PRICE,
-                    "body": [], "lacking": "Not enough gold: the composition costs %d." % COMPOSE_PRICE,
-                    "if_body": with_blade,
-                    "then": [{"do": "world", "op": "take", "slots": [BLADE_SLOT, COAT_SLOT]},
-                             {"do": "world", "op": "add", "items": [GUARD_COAT]}]},
-                   success("0x5f07", [], unless_body=with_blade)],
+        "0x2509": [dict(_gems("recipe", "0x250a", worn), if_body_end=coat)],
+        "0x5f0a": [_gems("gem free", "0x5f0b", worn)],
+        "0x5f06": [_gems("compose equip", "0x5f07", worn)],
     }
     for request, actions in out.items():
         into.setdefault(request, []).extend(actions)

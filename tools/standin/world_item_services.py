@@ -20,12 +20,27 @@ the wire layouts of the messages:
                            flag 1 and why
   0x2816 the way        -> 0x2817: Merchant Hale's cell on map 1
   0x2819 suggestion way -> 0x2820: the same cell
-  0x2b60 engraving      -> 0x2b61: one question, then done once accepted
-  0x2a05 rename         -> 0x2a06: accepted, the item's id echoed
+  0x2b60 engraving      -> 0x2b61 (8-byte id, the text, u8 confirmed): a
+                           piece held (bag or worn) that may be engraved
+                           asks once (u8 1, the question), then, confirmed,
+                           keeps the text (u8 0): its details show it from
+                           then on (world_items.record_detail); a piece not
+                           held or not engravable, no text or more than six
+                           characters, flag 1 and why
+  0x2a05 rename         -> 0x2a06 (8-byte id, the new name): the name
+                           scroll renames the hero (every answer that names
+                           the role reads it) and is used up (0x2504); a
+                           scroll not held, a name of no or more than six
+                           characters, or one another player has, flag 1;
+                           in both cases "", the message and the id
 """
+
+import struct
 
 from world_base import success
 import world_worldmap
+
+MODULE = "world_item_services"
 
 NOT_AT_REPAIRER = 10
 REPAIR_COST = 150
@@ -85,10 +100,84 @@ def merge(replies):
     ]
     replies["0x2816"] = [success(body=_place(None))]
     replies["0x2819"] = [success("0x2820", _place(0))]
-    replies["0x2b60"] = [
-        success(body=[{"u8": 1}, {"str": QUESTION}], if_body_end="00"),
-        success(body=[{"u8": 0}], if_body_end="01"),
-    ]
-    # The reply carries the item's id: the request's first eight bytes.
-    echo_id = [{"request_u16": offset} for offset in (0, 2, 4, 6)]
-    replies["0x2a05"] = [success(body=[{"str": ""}, {"str": "The item is renamed."}] + echo_id)]
+    replies["0x2b60"] = [{"do": "world", "op": "module", "module": MODULE, "what": "engrave", "reply": "0x2b61"}]
+    replies["0x2a05"] = [{"do": "world", "op": "module", "module": MODULE, "what": "rename", "reply": "0x2a06"}]
+
+
+# Engraving and renaming: the item's 8-byte id, then a protocol string.
+ID_SIZE, LONGEST = 8, 6
+ENGRAVABLE, RENAMES = 0x10000, 0x4000
+
+
+def _id_and_text(request):
+    """(id hex, text, the byte after it) of the request, or None when short."""
+    body = request[12:] if request is not None else b""
+    if len(body) < ID_SIZE + 2:
+        return None
+    length = struct.unpack_from("<H", body, ID_SIZE)[0]
+    end = ID_SIZE + 2 + length
+    if len(body) < end:
+        return None
+    after = body[end + 1] if len(body) > end + 1 else 0  # the string's end mark, then the byte
+    return body[:ID_SIZE].hex(), body[ID_SIZE + 2:end].decode("utf-8", "replace"), after
+
+
+def _text_refusal(text, what):
+    if not text.strip():
+        return "Type the %s first." % what
+    if len(text) > LONGEST:
+        return "The %s is at most %d characters." % (what, LONGEST)
+    return None
+
+
+def engraving(state, wanted):
+    """The text engraved on the piece of that id hex, or ""."""
+    with state.lock:
+        return state.modules.get(MODULE, {}).get("engraved", {}).get(wanted, "")
+
+
+def engrave(state, request, reply_type):
+    import world_items
+    asked = _id_and_text(request)
+    wanted, text, confirmed = asked if asked is not None else (None, "", 0)
+    with state.lock:
+        piece = world_items.held_piece(state, wanted)
+        flags = piece[world_items.AT_FLAGS].get("u32", 0) if piece is not None else 0
+        why = ("That item is no longer yours." if piece is None else
+               "That item cannot be engraved." if not flags & ENGRAVABLE else
+               _text_refusal(text, "engraving"))
+        if why is None and confirmed == 1:
+            state.modules.setdefault(MODULE, {}).setdefault("engraved", {})[wanted] = text
+    if why is not None:
+        state.refuse(reply_type, why)
+    elif confirmed == 1:
+        state.send_body(reply_type, [{"u8": 0}])
+    else:
+        state.send_body(reply_type, [{"u8": 1}, {"str": QUESTION}])
+
+
+def rename(state, request, reply_type):
+    import world_friends
+    import world_items
+    asked = _id_and_text(request)
+    wanted, name, _after = asked if asked is not None else ("00" * ID_SIZE, "", 0)
+    name = name.strip()
+    with state.lock:
+        scroll = world_items.record_of(state.bag, wanted)
+        others = [r.get("name") for n, r in state.roles.items() if n != state.role]
+        why = ("That scroll is no longer in the bag." if scroll is None or
+               not scroll[world_items.AT_FLAGS].get("u32", 0) & RENAMES else
+               _text_refusal(name, "name"))
+        if why is None and (name in others or world_friends.find(0, name) is not None):
+            why = "%s is taken: choose another name." % name
+        if why is None:
+            state.roles.setdefault(state.role, {"level": 1, "exp": 0})["name"] = name
+    answer = [{"str": ""}, {"str": why or "You are now called %s." % name}, {"hex": wanted}]
+    state.send_body(reply_type, answer, 1 if why else 0)
+    if why is None:
+        world_items.use_up(state, wanted)
+
+
+def run(state, action, request, reply_type):
+    """"engrave": an engraving asked or done; "rename": the hero renamed."""
+    {"engrave": engrave, "rename": rename}[action["what"]](state, request, reply_type)

@@ -5,9 +5,12 @@ Written from the wire layouts of the item messages:
     contents (0x2512): u8 count, then per item an 8-byte unit id, u8
     quality, u16 count, u16 icon, s16 bag slot (-1: not in the bag);
   * the detail of an item handed over on the map (0x2510) is that item's;
+  * the worn list (0x2800 -> 0x2801: u16 n, the records, their slot the
+    position) is the session's (worn_list): it starts as the list the
+    world's modules serve and follows every put-on and take-off;
   * a worn item's detail (0x2808: u16 position, the item's 8-byte id) is
-    that item's as the worn list the world serves holds it (worn_answer);
-    an id the list does not hold is refused;
+    that item's as the session's worn list holds it (worn_answer); an id
+    the list does not hold is refused;
   * a bag cell's detail (0x2509; 0x6807 the fashion bag's: u16 slot, the
     item's 8-byte id) is the
     detail of the item the session's bag holds under that id, as the bag
@@ -16,8 +19,14 @@ Written from the wire layouts of the item messages:
   * every other item detail query answers with an item detail record: kind 1
     (equipment), 3 (gem), 7 (compose recipe) or another kind, and between
     them every price kind 0 to 5;
-  * the popup's actions answer: take off succeeds and moves the worn item
-    into the bag (take_off_answers), put on succeeds, discarding is
+  * the popup's actions answer: take off (0x2804: u16 position, the id)
+    moves the worn item into the bag's first free cell (0x2805, then the
+    worn change 0x2806 op 1 and the bag's 0x2504 op 0); put on (0x2802:
+    u16 bag cell, the id) wears the bag's piece at its position (0x2803,
+    then 0x2806 op 0, or op 2 over a piece worn there, which comes into
+    the cell the new one left, 0x2504 op 2, else the cell empties, op 1);
+    an item not held, not equipment, or a full bag is refused with why
+    (wear_answers); discarding is
     refused with a text, using asks to confirm the item's use by its name
     (code 2) and, confirmed, is done: one fewer in the bag, the last
     one out of it (use_up), buying from the NPC
@@ -30,15 +39,24 @@ An item detail record: u32 template, u16 icon, name, u16 count, i16 level
 section, u8 price kind, the price kind's section.
 """
 
+import copy
+
 from world_base import extend, success
+from world_state import BAG_ADDED, BAG_CHANGED, BAG_REMOVED
+
+MODULE = "world_items"
+# The worn equipment's change push: u8 op (added, removed, replaced), the records.
+WORN_CHANGED = 0x2806
+WORN_ADDED, WORN_REMOVED, WORN_REPLACED = 0, 1, 2
 
 QUALITY_PURPLE, QUALITY_ORANGE = 3, 5
 FLAG_SELLABLE = 0x20
 FLAG_USABLE = 0x4
 FLAG_RESOLVABLE = 0x80000
 
-# The free bag cell each worn item goes to when taken off, by its position.
-TAKEN_OFF_CELLS = {1: 5, 3: 3}
+# The worn position of each piece the sample world hands over: its weapons
+# at 1, its body armour at 3.
+WEAR_POSITION = {1001: 1, 1201: 1, 1202: 1, 1101: 3, 1301: 3, 1302: 3}
 # (unit number, quality, count, icon, bag slot) of the gift pack's items.
 GIFT_PACK = [
     (0xA11, QUALITY_ORANGE, 1, 1, 3),
@@ -57,9 +75,10 @@ def attribute(name, value, bonus=0):
     return [{"str": name}, {"u32": 0}, {"u32": value}, {"u32": 0}, {"u32": bonus}]
 
 
-def equipment_section(refine=3, plus=0, attributes=None):
+def equipment_section(refine=3, plus=0, attributes=None, engraved=""):
     """An equipment block; `plus` its plus level, `attributes` (name,
-    value) its whole-number attributes in place of the sample's."""
+    value) its whole-number attributes in place of the sample's, `engraved`
+    the text engraved on it, a line of its own."""
     s = [{"u8": 2}, {"u8": 1}, {"u16": 1}, {"u8": 0}, {"u8": 1}, {"str": ""}, {"u32": 0}, {"u32": 0},
          {"u32": 1280}, {"u32": 40},                 # rating and its change
          {"u32": 310}, {"u32": 0}, {"u32": 0}, {"u32": 0}, {"u32": 0}, {"u32": 0}]  # ratings A to C
@@ -76,7 +95,8 @@ def equipment_section(refine=3, plus=0, attributes=None):
     s += [{"u8": 0}, {"u8": 2}, {"u32": 7101}, {"str": "Ruby"}, {"u8": 3}, {"u16": 3},
           {"u8": 1}, {"str": "Attack"}, {"u32": 0}, {"u32": 12}, {"u8": 0}, {"u32": 0}]
     s += [{"u8": 0}]                                  # no set
-    s += [{"u8": 1}, {"str": "Bound to its owner"}]   # extra lines
+    lines = ["Bound to its owner"] + (['Engraved: "%s"' % engraved] if engraved else [])
+    s += [{"u8": len(lines)}] + [{"str": line} for line in lines]
     s += [{"u16": plus}, {"u8": 0}]                    # plus level, no awakening
     return s
 
@@ -126,17 +146,21 @@ def detail(name, kind, quality, price_kind=0, flags=FLAG_SELLABLE, icon=1, level
 FLAG_TRADABLE = 0x400
 
 
-def listed_detail(template, name, kind, quality, icon, count, level, price, flags, refine=0):
+def listed_detail(template, name, kind, quality, icon, count, level, price, flags, refine=0, engraved=""):
     """The detail of an item as a list shows it (a bag cell, a market row):
     its template, name, count, quality and icon; `level` the required level
     (0: none); `price` what an NPC pays, shown when `flags` let it be sold;
-    tradable and sellable as the flags say; equipment with its refining."""
+    tradable and sellable as the flags say; equipment with its refining and
+    what is engraved on it."""
     head = [{"u32": template}, {"u16": icon}, {"str": name}, {"u16": count},
             {"u16": (level if level > 0 else -1) & 0xFFFF}, {"u8": quality},
             {"u8": 1 if flags & FLAG_SELLABLE else 0}, {"u8": 1 if flags & FLAG_TRADABLE else 0},
             {"u8": 0}, {"u32": price}, {"str": ""}, {"u32": flags}, {"u8": kind}]
     # A plain item's uses are the items on its stack.
-    section = {1: equipment_section(refine), 3: gem_section(), 7: compose_section()}.get(kind, plain_section(count))
+    if kind == 1:
+        section = equipment_section(refine, engraved=engraved)
+    else:
+        section = {3: gem_section(), 7: compose_section()}.get(kind, plain_section(count))
     return head + section + [{"u8": 0}]
 
 
@@ -145,14 +169,28 @@ AT_TEMPLATE, AT_ID, AT_COUNT, AT_NAME, AT_KIND, AT_LEVEL, AT_QUALITY, AT_ICON = 
 AT_FLAGS, AT_PRICE, AT_REFINE = 12, 14, 15
 
 
-def record_detail(record):
-    """The detail of a bag record, as the bag lists it."""
+def record_detail(record, engraved=""):
+    """The detail of a bag record, as the bag lists it, with the text
+    engraved on it."""
     def field(at, kind):
-        return record[at][kind] if at < len(record) and kind in record[at] else 0
+        return _field(record, at, kind)
     return listed_detail(field(AT_TEMPLATE, "u32"), record[AT_NAME]["str"], field(AT_KIND, "u8"),
                          field(AT_QUALITY, "u8"), field(AT_ICON, "u16"), field(AT_COUNT, "u16"),
                          field(AT_LEVEL, "u8"), field(AT_PRICE, "u32"), field(AT_FLAGS, "u32"),
-                         field(AT_REFINE, "u16"))
+                         field(AT_REFINE, "u16"), engraved)
+
+
+def _engraved(state, wanted):
+    import world_item_services
+    return world_item_services.engraving(state, wanted)
+
+
+def held_piece(state, wanted):
+    """The session's record of that id hex, in the bag or worn (as the
+    session's worn list has it, once one was served), or None. The caller
+    holds the lock."""
+    record = record_of(state.bag, wanted)
+    return record if record is not None else record_of(state.modules.get(MODULE, {}).get("worn", []), wanted)
 
 
 # A bag detail query's body: u16 slot, then the item's 8-byte id.
@@ -168,7 +206,7 @@ USE_ASKS = 2
 USED_ONE, USED_LAST = 2, 1
 
 
-def _record_of(records, wanted):
+def record_of(records, wanted):
     """The record of that id hex among `records`, or None."""
     return next((r for r in records if wanted is not None and r[AT_ID].get("hex") == wanted), None)
 
@@ -177,14 +215,25 @@ def _held(state, wanted, bag=1):
     """The detail fields of the item of that id hex: the session's bag's
     (or fashion bag's), else the gift pack's; None when neither holds it."""
     with state.lock:
-        record = _record_of(state.fashion if bag == 2 else state.bag, wanted)
-        return record_detail(record) if record is not None else GIFT_DETAILS.get(wanted)
+        record = record_of(state.fashion if bag == 2 else state.bag, wanted)
+        return record_detail(record, _engraved(state, wanted)) if record is not None else GIFT_DETAILS.get(wanted)
 
 
-def _worn(records, wanted):
-    """The detail fields of the worn record of that id hex, or None."""
-    record = _record_of(records, wanted)
-    return record_detail(record) if record is not None else None
+def worn_records(state, start=()):
+    """The session's worn records (the caller holds the state's lock), from
+    `start`, the records of the worn list the world serves, the first time
+    one is asked for."""
+    data = state.modules.setdefault(MODULE, {})
+    if "worn" not in data:
+        data["worn"] = copy.deepcopy(list(start))
+    return data["worn"]
+
+
+def _worn(state, start, wanted):
+    """The detail fields of the session's worn record of that id hex, or None."""
+    with state.lock:
+        record = record_of(worn_records(state, start), wanted)
+        return record_detail(record, _engraved(state, wanted)) if record is not None else None
 
 
 def served_worn(replies):
@@ -193,17 +242,105 @@ def served_worn(replies):
     import world_inventory
     size = len(world_inventory.item(world_inventory.WORN[0]))
     for action in replies.get("0x2800", []):
+        if action.get("do") == "world" and action.get("wear") == "list":
+            return action["worn"]
         body = action.get("body")
         if action.get("type") == "0x2801" and isinstance(body, list) and body and "u16" in body[0]:
             return [body[1 + i * size:1 + (i + 1) * size] for i in range(body[0]["u16"])]
     return None
 
 
+def _wear(what, reply, records):
+    return {"do": "world", "op": "module", "module": MODULE, "wear": what, "worn": records, "reply": reply}
+
+
 def worn_answer(records):
-    """The worn items' detail query: each worn item's own detail, from
-    `records`, the records of the worn list (0x2801) the world serves."""
-    return {"do": "world", "op": "module", "module": "world_items", "detail": "worn", "worn": records,
+    """The worn items' detail query: each worn item's own detail, from the
+    session's worn list (which starts as `records`, the list the world
+    serves)."""
+    return {"do": "world", "op": "module", "module": MODULE, "detail": "worn", "worn": records,
             "reply": "0x2809"}
+
+
+def wear_answers(records, listed=True):
+    """Put on, take off and (with `listed`) the worn list, all reading and
+    changing the session's worn list, which starts as `records`."""
+    out = {"0x2802": [_wear("on", "0x2803", records)], "0x2804": [_wear("off", "0x2805", records)]}
+    if listed:
+        out["0x2800"] = [_wear("list", "0x2801", records)]
+    return out
+
+
+def _field(record, at, kind):
+    return record[at][kind] if at < len(record) and kind in record[at] else 0
+
+
+# Put on and take off: u16 the bag cell (or the worn position), the id.
+WEAR_REQUEST = 10
+NOT_EQUIPMENT_TEXT = "Only equipment can be worn."
+NO_POSITION_TEXT = "That piece cannot be worn."
+BAG_FULL_TEXT = "The bag is full."
+
+
+def _wear_request(request):
+    body = request[12:] if request is not None else b""
+    if len(body) < WEAR_REQUEST:
+        return None, None
+    return int.from_bytes(body[0:2], "little"), body[2:10].hex()
+
+
+def worn_list(state, action, reply_type):
+    with state.lock:
+        records = sorted(worn_records(state, action.get("worn", [])), key=lambda r: r[0]["u16"])
+        state.send_body(reply_type, [{"u16": len(records)}] + [f for r in records for f in r])
+
+
+def put_on(state, action, request, reply_type):
+    """The bag's piece of that id worn at its position; a piece worn there
+    comes into the cell it left."""
+    _cell, wanted = _wear_request(request)
+    with state.lock:
+        worn = worn_records(state, action.get("worn", []))
+        record = record_of(state.bag, wanted)
+        refusal = (GONE_TEXT if record is None else
+                   NOT_EQUIPMENT_TEXT if _field(record, AT_KIND, "u8") != 1 else
+                   NO_POSITION_TEXT if _field(record, AT_TEMPLATE, "u32") not in WEAR_POSITION else None)
+        if refusal is not None:
+            state.refuse(reply_type, refusal)
+            return
+        position = WEAR_POSITION[record[AT_TEMPLATE]["u32"]]
+        cell = record[0]["u16"]
+        old = next((r for r in worn if r[0]["u16"] == position), None)
+        state.bag.remove(record)
+        now = [{"u16": position}] + record[1:]
+        worn[:] = [r for r in worn if r is not old] + [now]
+        back = [{"u16": cell}] + old[1:] if old is not None else None
+        if back is not None:
+            state.bag.append(back)
+        state.send_body(reply_type, [])
+        state.send_body(WORN_CHANGED, [{"u8": WORN_REPLACED if old is not None else WORN_ADDED}, {"u16": 1}] + now)
+    if back is not None:
+        state.bag_push(1, BAG_CHANGED, [back], 1)
+    else:
+        state.bag_push(1, BAG_REMOVED, [record])
+
+
+def take_off(state, action, request, reply_type):
+    """The worn piece of that position and id into the bag's first free cell."""
+    position, wanted = _wear_request(request)
+    with state.lock:
+        worn = worn_records(state, action.get("worn", []))
+        record = next((r for r in worn if r[0]["u16"] == position and r[AT_ID].get("hex") == wanted), None)
+        cell = state.free_cell(state.bag, 1) if record is not None else None
+        if record is None or cell is None:
+            state.refuse(reply_type, NOT_WORN_TEXT if record is None else BAG_FULL_TEXT)
+            return
+        worn.remove(record)
+        into_bag = [{"u16": cell}] + record[1:]
+        state.bag.append(into_bag)
+        state.send_body(reply_type, [])
+        state.send_body(WORN_CHANGED, [{"u8": WORN_REMOVED}, {"u16": 1}] + record)
+    state.bag_push(1, BAG_ADDED, [into_bag], 1)
 
 
 def use_up(state, wanted, bag=1):
@@ -212,7 +349,7 @@ def use_up(state, wanted, bag=1):
     item the session's bag does not hold changes nothing."""
     with state.lock:
         entries = state.fashion if bag == 2 else state.bag
-        record = _record_of(entries, wanted)
+        record = record_of(entries, wanted)
         if record is None:
             return
         left = record[AT_COUNT]["u16"] - 1
@@ -224,17 +361,24 @@ def use_up(state, wanted, bag=1):
 
 
 def run(state, action, request, reply_type):
-    """"detail": the detail of the bag item the request names by its id
+    """"wear": the worn list ("list"), a put-on ("on") or a take-off
+    ("off"). "detail": the detail of the bag item the request names by its id
     (the session's bag, or the fashion bag with "bag": 2), else of a gift
-    pack item of that id; with "detail": "worn", of the worn record of that
-    id. "use": that item's question naming it, and once confirmed the use
+    pack item of that id; with "detail": "worn", of the session's worn
+    record of that id. "use": that item's question naming it, and once confirmed the use
     done. An id none of them holds is refused with a text."""
     import game_server
+    wear = {"list": lambda: worn_list(state, action, reply_type),
+            "on": lambda: put_on(state, action, request, reply_type),
+            "off": lambda: take_off(state, action, request, reply_type)}.get(action.get("wear"))
+    if wear is not None:
+        wear()
+        return
     body = request[12:] if request is not None else b""
     at = 0 if "use" in action else DETAIL_ID_AT
     wanted = body[at:at + 8].hex() if len(body) >= at + 8 else None
     worn = action.get("detail") == "worn"
-    fields = _worn(action.get("worn", []), wanted) if worn else _held(state, wanted, int(action.get("bag", 1)))
+    fields = _worn(state, action.get("worn", []), wanted) if worn else _held(state, wanted, int(action.get("bag", 1)))
     if fields is None:
         if "use" in action:
             state.send(reply_type, game_server.encode_body([{"u32": 0}, {"u16": 0}, {"str": GONE_TEXT}]), 1)
@@ -285,23 +429,6 @@ def found_item_answers(found):
     return answers + [gone]
 
 
-def take_off_answers(records):
-    """Take off (0x2804: u16 worn position, the item's 8-byte id): the worn
-    item leaves its cell (0x2806, op 1) and comes into a free bag cell
-    (the session's bag, with its push) as the record the worn list serves,
-    so the bag shows what the equipment column showed. The world keeps no
-    worn state, so a later worn list shows it worn again."""
-    answers = []
-    for record in records:
-        position = record[0]["u16"]
-        body = position.to_bytes(2, "little").hex() + record[AT_ID]["hex"]
-        into_bag = [{"u16": TAKEN_OFF_CELLS[position]}] + record[1:]
-        answers += [success("0x2805", if_body=body),
-                    success("0x2806", [{"u8": 1}, {"u16": 1}] + record, if_body=body),
-                    {"do": "world", "op": "add", "records": [into_bag], "if_body": body}]
-    return answers
-
-
 def item_replies(gift_pack=False, found=()):
     """Replies by request type; world.py appends each list to its own. The
     gift pack's push on arrival comes only with `gift_pack` (its window
@@ -318,6 +445,9 @@ def item_replies(gift_pack=False, found=()):
         "0x2509": [{"do": "world", "op": "module", "module": "world_items", "detail": "bag", "reply": "0x250a"}],
         # The plain world's worn list; world.py hands over the one in effect.
         "0x2808": [worn_answer(plain_worn)],
+        # The list itself is the inventory's or the bag's, which world.py
+        # makes the session's.
+        **wear_answers(plain_worn, listed=False),
         "0x6807": [{"do": "world", "op": "module", "module": "world_items", "detail": "bag", "bag": 2,
                     "reply": "0x6808"}],
         "0x5f04": [success("0x5f05", detail("Ruby", 3, QUALITY_PURPLE, 1, icon=3))],
@@ -328,8 +458,6 @@ def item_replies(gift_pack=False, found=()):
         "0x5f2a": [success("0x5f2b", detail("Iron Shard", 5, 2, 0, icon=SHARD_ICON) +
                       [{"u32": 0}, {"u8": 255}, {"u8": 0}, {"u8": 0}])],
         # Actions: success, refusal, codes 2, 25 and 36.
-        "0x2804": take_off_answers(plain_worn),
-        "0x2802": [success("0x2803")],
         "0x2505": [refused("0x2506", "This item cannot be discarded.")],
         "0x2a00": [{"do": "world", "op": "module", "module": "world_items", "use": True, "reply": "0x2a01"}],
         "0x2602": [refused("0x2603", "You have no coupons left.", 25)],

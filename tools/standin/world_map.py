@@ -26,7 +26,8 @@ def named_entry(actions):
             continue
         roles = ROLES + [MADE_ROLE]
         for role_id, _race, _profession, _gender, _level, name, _info in roles:
-            body = [{"str": name}] + action["body"][1:]
+            # The role's name as the session has it (a rename kept).
+            body = [{"state": "name:%d" % role_id}] + action["body"][1:]
             body[ROLE_INFO_LEVEL] = {"state": "level:%d" % role_id, "as": "u8"}
             for at, currency in ROLE_INFO_WALLET.items():
                 body[at] = {"state": currency, "as": "u32"}

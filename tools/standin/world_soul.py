@@ -120,9 +120,12 @@ The tower of fate's frame, its constellations and rewards:
                             level's text, u32 gold, u32 diamonds
   0x7a07 upgrade         -> 0x7a08 (empty) the first time; then refused
                             (flag 1) with "The star is at its peak."
-  0x433b progress reward -> 0x433c: text, u8 claimable (0 after a claim),
-                            u32 item id, u32 count, u16 icon, u32 quality
-  0x433d claim           -> 0x433e (empty)
+  0x433b progress reward -> 0x433c: text, u8 claimable (0 once claimed, a
+                            login later too), u32 item id, u32 count, u16
+                            icon, u32 quality
+  0x433d claim           -> 0x433e (empty): the five Healing Potions into
+                            the session's bag (on their stack, 0x2504),
+                            once; claimed already, flag 1 and why
   0x4363 recall reward   -> 0x4364: three strings
   0x3417 map ready       -> first only: the notices 0x6717 (a soul seal
                             stone tip) and 0x7a09 (a constellation tip),
@@ -619,6 +622,10 @@ STAR_DETAILS = {101: ("Horn", "", "Attack +5", 200, 0), 102: ("Fleece", "Warm wo
 PEAK = "The star is at its peak."
 PROGRESS_TEXT = "Clear the tenth floor of the tower for its progress reward."
 PROGRESS_ITEM = (3001, 5, 3001, 2)   # item id, count, icon (the Healing Potion's), quality
+PROGRESS_NAME, PROGRESS_KIND = "Healing Potion", 2
+# The session's mark of the progress reward claimed.
+PROGRESS_CLAIMED = "tower progress reward"
+CLAIMED_ALREADY = "The progress reward is claimed already."
 RECALL_LINES = ["Friends you call back climb with you.", "Each recalled friend: 50 diamonds.",
                 "Rewards come by mail."]
 STONE_TIP = "A soul seal stone is waiting in the tower of fate."
@@ -685,9 +692,14 @@ def tower_replies():
         "0x7a05": details,
         "0x7a07": [success("0x7a08", [], on_first=True),
                    success("0x7a08", [{"str": PEAK}], 1, after_first=True)],
-        "0x433b": [success("0x433c", progress(1), unseen="0x433d"),
-                   success("0x433c", progress(0), seen="0x433d")],
-        "0x433d": [success("0x433e", [])],
+        "0x433b": [success("0x433c", progress(1), unless_state="given:" + PROGRESS_CLAIMED),
+                   success("0x433c", progress(0), if_state="given:" + PROGRESS_CLAIMED)],
+        "0x433d": [success("0x433e", [{"str": CLAIMED_ALREADY}], 1, if_state="given:" + PROGRESS_CLAIMED),
+                   {"do": "world", "op": "buy", "price": 0, "reply": "0x433e", "body": [],
+                    "item": [PROGRESS_ITEM[0], PROGRESS_ITEM[1], PROGRESS_NAME, PROGRESS_KIND, PROGRESS_ITEM[3],
+                             PROGRESS_ITEM[2]],
+                    "unless_state": "given:" + PROGRESS_CLAIMED,
+                    "then": [{"do": "world", "op": "give", "key": PROGRESS_CLAIMED}]}],
         "0x4363": [success("0x4364", [{"str": line} for line in RECALL_LINES])],
     }
 

@@ -349,6 +349,8 @@ class WorldState:
                 return self.roles.get(self.role, {}).get("exp", 0)
             if name == "name":
                 return self.roles.get(self.role, {}).get("name", "")
+            if name.startswith("name:"):
+                return self.roles.get(int(name.split(":", 1)[1]), {}).get("name", "")
             if name == "manor":
                 return "%s's Meadow" % self.roles.get(self.role, {}).get("name", "")
             if name == "role":

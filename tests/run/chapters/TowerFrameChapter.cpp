@@ -18,6 +18,7 @@
 #include "game/features/soul/StarDescInfo.h"
 #include "game/features/soul/StarDetail.h"
 #include "game/features/soul/StarMainUI.h"
+#include "game/net/Pack.h"
 #include "game/net/SoulStoneMessages.h"
 #include "game/ui/PopUpNode.h"
 #include "game/ui/PopUpUI.h"
@@ -144,12 +145,18 @@ TEST_F(PlayThroughRunTest, TheTowerOfFatesFrameItsConstellationsRewardAndTip) {
     })) << "the progress reward";
     still(30);
     shot("tower-reward");
+    // Its five Healing Potions come into the bag.
+    const auto potions = [] {
+        quorvel::Pack* bag = quorvel::g_userData->getPack1Items();
+        return bag != nullptr ? bag->countByTemplateId(3001) : 0u;
+    };
+    const uint32_t before = potions();
     ASSERT_TRUE(play->tap("b1", top<quorvel::TOFReward>()));
-    ASSERT_TRUE(answered([] {
+    ASSERT_TRUE(answered([&] {
         quorvel::TOFReward* r = top<quorvel::TOFReward>();
         qv_uiedit::UEComponent* claimed = r != nullptr ? r->getSurface()->findComponent("4") : nullptr;
-        return claimed != nullptr && claimed->isVisible();
-    })) << "claimed";
+        return claimed != nullptr && claimed->isVisible() && potions() == before + 5;
+    })) << "claimed, the potions in the bag";
     ASSERT_TRUE(play->tap("close", top<quorvel::TOFReward>()));
     ASSERT_TRUE(answered([] { return top<quorvel::TOFReward>() == nullptr; }));
 

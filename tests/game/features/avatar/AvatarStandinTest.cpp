@@ -7,22 +7,30 @@
 // form change with its two pushes.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "game/net/AvatarMessages.h"
 #include "game/net/AvatarProfResponse.h"
 #include "game/net/AvatarSyncMessages.h"
 #include "game/net/MessageTypes.h"
 #include "game/net/ResponseDecoding.h"
+#include "game/net/Response.h"
 #include "tests/game/net/StandinDecoding.h"
+#include "tests/game/net/TestBody.h"
+#include "tests/support/net/WorldStandin.h"
 
 namespace {
 
 using quorvel::NetPackage;
 
 TEST(AvatarStandin, EveryAnswerDecodesToItsEnd) {
-    const auto all = nettest::standinAnswers("import world_avatar\ninto = world_avatar.replies()\n");
+    // The step up asked for the Bond of Swiftness (504).
+    const auto all = nettest::standinAnswers("import world_avatar\ninto = world_avatar.replies()\n"
+                                             "asked = {'0x7322': bytes(12) + (504).to_bytes(4, 'little')}\n");
     int failedSwitches = 0;
     size_t syncItems = 0, parts = 0;
     const auto seen = nettest::decodeEveryAnswer(all, [&](const nettest::StandinAnswer&, NetPackage* p) {
@@ -84,6 +92,58 @@ TEST(AvatarStandin, EveryAnswerDecodesToItsEnd) {
     EXPECT_EQ(failedSwitches, 1);
     EXPECT_EQ(syncItems, 3u) << "four entries, one key twice";
     EXPECT_EQ(parts, 2u);
+}
+
+class AvatarWorld : public qvtest::WorldStandinTest {
+protected:
+    // The sync list as the page reads it: id -> (level, state), and the two
+    // owned amounts.
+    struct Sync {
+        std::map<uint32_t, std::pair<uint32_t, int>> bonds;
+        uint32_t owned1 = 0, owned2 = 0;
+    };
+    Sync syncList() {
+        Sync out;
+        const std::vector<qvtest::WorldFrame> got = client.askAll(0x730c);
+        const qvtest::WorldFrame* f = qvtest::lastOf(got, 0x730d);
+        if (f == nullptr) return out;
+        nettest::PacketPtr p = nettest::reply(f->type, f->body, f->flag);
+        auto r = quorvel::decodeReply<quorvel::AvatarSyncResponse>(p.get(), 0x730d);
+        if (!r) return out;
+        for (const auto& [key, item] : r->items) out.bonds[item.id] = {item.level, item.state};
+        out.owned1 = r->getOwned1();
+        out.owned2 = r->getOwned2();
+        return out;
+    }
+    std::string raise(uint32_t id) {
+        const std::vector<qvtest::WorldFrame> got =
+            client.askAll(0x7322, {uint8_t(id), uint8_t(id >> 8), uint8_t(id >> 16), uint8_t(id >> 24)});
+        const qvtest::WorldFrame* f = qvtest::lastOf(got, 0x7323);
+        if (f == nullptr) return "no answer";
+        if (f->flag == 0) return "";
+        nettest::PacketPtr p = nettest::reply(f->type, f->body, f->flag);
+        return quorvel::Response::readServerMessage(p.get());
+    }
+};
+
+// A bond raised costs its two amounts and is a level up in the next list;
+// past the amounts, at its highest or not listed it is refused and nothing
+// moves.
+TEST_F(AvatarWorld, ABondRaisedIsALevelUpAndPaysItsCosts) {
+    ASSERT_NO_FATAL_FAILURE(enterWorld({"--inventory", "--avatar"}));
+    const Sync before = syncList();
+    ASSERT_EQ(before.bonds.at(504), (std::pair<uint32_t, int>{2, 1})) << "Swiftness, learned at level 2";
+    ASSERT_EQ(before.owned1, 150u);
+    ASSERT_EQ(before.owned2, 200u);
+    EXPECT_EQ(raise(504), "");
+    const Sync after = syncList();
+    EXPECT_EQ(after.bonds.at(504), (std::pair<uint32_t, int>{3, 1}));
+    EXPECT_EQ(after.owned1, 0u);
+    EXPECT_EQ(after.owned2, 0u);
+    EXPECT_EQ(raise(504), "Not enough to raise that bond.");
+    EXPECT_EQ(raise(503), "That bond is at its highest level.");
+    EXPECT_EQ(raise(999), "That bond is not yours to raise.");
+    EXPECT_EQ(syncList().bonds, after.bonds) << "the refusals changed nothing";
 }
 
 }  // namespace

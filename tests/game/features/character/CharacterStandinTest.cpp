@@ -13,10 +13,13 @@
 #include "game/net/PersonalAttributeResponse.h"
 #include "game/net/PersonalDetailResponse.h"
 #include "game/net/ProfessionOfferResponse.h"
+#include "game/net/Response.h"
 #include "game/net/ResponseDecoding.h"
 #include "game/net/TitleListResponse.h"
 #include "game/net/UnitId.h"
 #include "tests/game/net/StandinDecoding.h"
+#include "tests/game/net/TestBody.h"
+#include "tests/support/net/WorldStandin.h"
 
 namespace {
 
@@ -32,7 +35,10 @@ TEST(CharacterStandin, EveryAnswerDecodesToItsEnd) {
             case PersonalAttributeResponse::kTypeField: {
                 auto r = decodeReply<PersonalAttributeResponse>(p, p->getType());
                 EXPECT_TRUE(r);
-                if (r) { EXPECT_EQ(r->roleName, "Aster") << "the entered role's name"; }
+                if (r) {
+                    EXPECT_EQ(r->roleName, "Aster") << "the entered role's name";
+                    EXPECT_EQ(r->title, "Meadow Warden") << "the title the role starts with";
+                }
                 return true;
             }
             case ProfessionOfferResponse::kTypeField: {
@@ -47,7 +53,10 @@ TEST(CharacterStandin, EveryAnswerDecodesToItsEnd) {
                 if (r) { EXPECT_EQ(r->getTitleCount(), 3u); }
                 return true;
             }
-            case PersonalAttribute::kSetTitleReply: return true;  // accepted, no body
+            case PersonalAttribute::kSetTitleReply:  // asked with no title: refused with why
+                EXPECT_NE(p->getFlag(), 0);
+                EXPECT_FALSE(quorvel::Response::readServerMessage(p).empty());
+                return true;
             case PersonalDetailResponse::kTypeField: {
                 auto r = decodeReply<PersonalDetailResponse>(p, p->getType());
                 EXPECT_TRUE(r);
@@ -68,6 +77,37 @@ TEST(CharacterStandin, EveryAnswerDecodesToItsEnd) {
         }
     });
     EXPECT_EQ(seen.size(), 8u);
+}
+
+class CharacterWorld : public qvtest::WorldStandinTest {};
+
+// A title chosen from the list is the role's: the next attribute page
+// names it, a login later too; one not in the list is refused and changes
+// nothing.
+TEST_F(CharacterWorld, AChosenTitleIsTheOneTheAttributePageNames) {
+    ASSERT_NO_FATAL_FAILURE(enterWorld({"--inventory"}));
+    const auto title = [&] {
+        const std::vector<qvtest::WorldFrame> got = client.askAll(0x3500);
+        const qvtest::WorldFrame* f = qvtest::lastOf(got, 0x3501);
+        if (f == nullptr) return std::string("no answer");
+        nettest::PacketPtr p = nettest::reply(f->type, f->body);
+        auto r = quorvel::decodeReply<quorvel::PersonalAttributeResponse>(p.get(), 0x3501);
+        return r ? r->title : std::string("unread");
+    };
+    const auto choose = [&](uint32_t id) {
+        const std::vector<qvtest::WorldFrame> got =
+            client.askAll(0x6402, {uint8_t(id), uint8_t(id >> 8), uint8_t(id >> 16), uint8_t(id >> 24)});
+        const qvtest::WorldFrame* f = qvtest::lastOf(got, 0x6403);
+        return f != nullptr ? int(f->flag) : -1;
+    };
+    EXPECT_EQ(title(), "Meadow Warden");
+    EXPECT_EQ(choose(302), 0);
+    EXPECT_EQ(title(), "Bonca Bane");
+    EXPECT_NE(choose(999), 0) << "a title the role has not";
+    EXPECT_EQ(title(), "Bonca Bane");
+    ASSERT_TRUE(client.connect(server->port()));
+    ASSERT_FALSE(client.enter("sample1").empty());
+    EXPECT_EQ(title(), "Bonca Bane");
 }
 
 }  // namespace

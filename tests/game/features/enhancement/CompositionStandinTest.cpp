@@ -23,9 +23,16 @@ using Answer = nettest::StandinAnswer;
 
 std::vector<Answer> compositionAnswers() {
     return nettest::standinAnswers(
-        "import world_gems\n"
-        "into = {}\n"
-        "world_gems.compose_replies(into)\n");
+        "import world_gems, world_bag\n"
+        "into = {'0x2800': world_bag.replies()['0x2800']}\n"
+        "world_gems.compose_replies(into)\n"
+        "del into['0x2800']\n"
+        // The sword's socket Ruby's terms; each material's gems freed, and
+        // the coat composed with each.
+        "coat, blade, vest = (world_gems.enhance.uid(n) for n in (42, 41, 22))\n"
+        "asked = {'0x5f00': bytes(12) + bytes.fromhex('01' + world_gems.enhance.located(2, 21) + '01'),\n"
+        "         '0x5f0a': [bytes(12) + bytes.fromhex(blade + '01'), bytes(12) + bytes.fromhex(vest + '02')],\n"
+        "         '0x5f06': [bytes(12) + bytes.fromhex(coat + '01' + m) for m in (blade + '01', vest + '02')]}\n");
 }
 
 TEST(CompositionStandin, EveryAnswerDecodesToItsEnd) {
@@ -69,10 +76,11 @@ TEST(CompositionStandin, EveryAnswerDecodesToItsEnd) {
     EXPECT_EQ(freed, 2);
     EXPECT_EQ(done, 3) << "the gem composition, the coat's with the blade and with the vest";
     // What the world takes is what the recipe and the blade's gems ask; the
-    // vest's gems are free and take nothing.
+    // vest's gems are free and take nothing. Each composition is paid.
     ASSERT_GT(recipeCost, 0u);
     ASSERT_GT(bladeFreeCost, 0u);
     const std::vector<std::pair<std::string, int32_t>> prices = {{"0x5f0a", -int32_t(bladeFreeCost)},
+                                                                 {"0x5f06", -int32_t(recipeCost)},
                                                                  {"0x5f06", -int32_t(recipeCost)}};
     EXPECT_EQ(paid, prices);
 }
@@ -91,7 +99,7 @@ TEST(CompositionStandin, TheWornMaterialHasTheWornListsIcon) {
             std::string("import world_gems, world_inventory, world_bag\n"
                         "into = {'0x2800': ") + c.worn + ".replies()['0x2800']}\n"
             "world_gems.compose_replies(into)\n"
-            "into = {'0x2509': [a for a in into['0x2509'] if a.get('type') == '0x250a']}\n");
+            "into = {'0x2509': [a for a in into['0x2509'] if a.get('reply') == '0x250a']}\n");
         ASSERT_EQ(all.size(), 1u);
         nettest::PacketPtr p = nettest::reply(0x250a, all[0].body);
         quorvel::PropItemDetailInfoReponse d;

@@ -11,6 +11,7 @@
 #include "game/net/NetPackage.h"
 #include "game/net/PunchMaterialResponse.h"
 #include "game/net/RefiningMaterialsResponse.h"
+#include "game/net/Response.h"
 #include "game/net/ResponseDecoding.h"
 #include "game/net/WakeMaterialsResponse.h"
 #include "tests/game/net/StandinAnswers.h"
@@ -32,7 +33,7 @@ std::vector<Answer> enhanceAnswers() {
         "def piece(loc, slot, number, byte):\n"
         "    return bytes(12) + bytes([loc] + byte) + slot.to_bytes(2, 'little') + bytes.fromhex(world_enhance.uid(number))\n"
         "pieces = world_enhance.PIECES\n"
-        "asked = {'0x7701': [sword, blade], '0x7703': sword + bytes([0]),\n"
+        "asked = {'0x7701': [sword, blade], '0x7703': sword + bytes([0]), '0x5800': [sword, blade],\n"
         "         '0x2b40': [piece(l, s, n, []) for _, l, s, n in pieces],\n"
         "         '0x2b42': [piece(l, s, n, [1]) for _, l, s, n in pieces],\n"
         "         '0x2b52': piece(1, 6, 42, []), '0x2b44': piece(2, 3, 22, []), '0x2b46': piece(2, 3, 22, [1])}\n");
@@ -168,6 +169,58 @@ TEST_F(GemInlayWorld, AnInlaidGemLeavesTheBagForTheFirstFreeOpenSocketOnBothPage
     const Seen still = seen(sword);
     EXPECT_EQ(still.inlay, after.inlay);
     EXPECT_EQ(still.rubies, after.rubies);
+}
+
+// The sword's socket 1 Ruby composed where it is set: with two of the bag's
+// rubies, a Star dust and 200 gold it becomes an Emerald in that socket on
+// both pages; an Emerald, an empty socket or two at once are refused.
+TEST_F(GemInlayWorld, ASocketsRubyComposesIntoAnEmeraldInItsSocket) {
+    ASSERT_NO_FATAL_FAILURE(enterWorld({"--inventory", "--bag", "--enhance", "--gems"}));
+    const std::vector<uint8_t> sword = {0x02, 21, 0, 0, 0, 0, 0, 0, 0x07};
+    const auto socket = [&](uint8_t n) {
+        std::vector<uint8_t> body = {1};
+        body.insert(body.end(), sword.begin(), sword.end());
+        body.push_back(n);
+        return body;
+    };
+    const auto compose = [&](uint8_t n, uint16_t count) {
+        std::vector<uint8_t> body = socket(n);
+        body.push_back(uint8_t(count));
+        body.push_back(uint8_t(count >> 8));
+        return client.askAll(0x5f02, body);
+    };
+    const Seen before = seen(sword);
+    ASSERT_EQ(before.inlay, "1Ruby;");
+    ASSERT_EQ(before.rubies, 3);
+    client.send(0x5f00, socket(1));
+    std::vector<qvtest::WorldFrame> frames = client.readUntil(0x5f01);
+    ASSERT_FALSE(frames.empty());
+    ASSERT_EQ(frames.back().flag, 0);
+    nettest::PacketPtr p = nettest::reply(0x5f01, frames.back().body);
+    auto terms = quorvel::decodeReply<quorvel::GemCompInfoResponse>(p.get(), 0x5f01);
+    ASSERT_TRUE(terms);
+    EXPECT_EQ(terms->maxCount, 1) << "one socket, one gem";
+    EXPECT_EQ(terms->sourceGem->count, 4) << "the set ruby and the bag's three";
+    EXPECT_EQ(terms->resultGem->name, "Emerald");
+
+    const auto refusedWith = [](const std::vector<qvtest::WorldFrame>& got) {
+        const qvtest::WorldFrame* f = qvtest::lastOf(got, 0x5f03);
+        if (f == nullptr || f->flag == 0) return std::string(f == nullptr ? "no answer" : "");
+        nettest::PacketPtr q = nettest::reply(0x5f03, f->body, f->flag);
+        return quorvel::Response::readServerMessage(q.get());
+    };
+    EXPECT_EQ(refusedWith(compose(1, 2)), "A socket holds one gem: compose one at a time.");
+    frames = compose(1, 1);
+    EXPECT_EQ(refusedWith(frames), "");
+    ASSERT_NE(qvtest::lastOf(frames, 0x350c), nullptr) << "the gold paid";
+    ASSERT_NE(qvtest::lastOf(frames, 0x2504), nullptr) << "the bag's rubies told";
+    const Seen after = seen(sword);
+    EXPECT_EQ(after.inlay, "1Emerald;");
+    EXPECT_EQ(after.punch, after.inlay);
+    EXPECT_EQ(after.rubies, 1);
+    EXPECT_EQ(refusedWith(compose(1, 1)), "That gem does not compose.");
+    EXPECT_EQ(refusedWith(compose(2, 1)), "No gem is set in that socket.");
+    EXPECT_EQ(seen(sword).rubies, 1) << "the refusals took nothing";
 }
 
 class AwakeningWorld : public qvtest::WorldStandinTest {

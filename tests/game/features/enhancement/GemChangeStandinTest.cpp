@@ -84,10 +84,20 @@ TEST(GemChangeStandin, TermsDecodeWholeAndTheRubyConvertsAndExchanges) {
 // The inlay's "GEMS YOU CAN SET" is the bag's gems with the bag's counts:
 // the Ruby, three of it, for every piece; no potion.
 TEST(GemChangeStandin, TheInlayOffersTheBagsGemsWithTheBagsCounts) {
+    // Each piece asked where it is and where it could be (worn or in the bag).
     const auto answers = run(
-        "for a in world_gems.replies()['0x580a']:\n"
-        "    print(a['type'], (game_server.encode_body(a.get('body', [])).hex() or '-'))\n");
-    ASSERT_FALSE(answers.empty());
+        "import world_state\n"
+        "class Sent:\n"
+        "    def __init__(self): self.frames = []\n"
+        "    def send(self, data): self.frames.append(data)\n"
+        "for _name, _loc, _slot, number in world_gems.enhance.PIECES:\n"
+        "    for loc in (1, 2):\n"
+        "        sent = Sent()\n"
+        "        state = world_state.WorldState(world.state_settings(), sent)\n"
+        "        asked = bytes(12) + bytes.fromhex(world_gems.enhance.located(loc, number))\n"
+        "        state.run(world_gems.replies()['0x580a'][0], 0x580a, asked)\n"
+        "        for f in sent.frames: print('0x%x' % (f[2] | f[3] << 8), f[5:].hex() or '-')\n");
+    ASSERT_EQ(answers.size(), 10u) << "five pieces, each at both places";
     for (const auto& [reply, body] : answers) {
         nettest::PacketPtr p = nettest::reply(uint16_t(std::stoi(reply, nullptr, 16)), body);
         quorvel::ReplyHolder<quorvel::MountMaterialResponse> r =

@@ -11,6 +11,7 @@
 #include "game/net/EquipChangeNotify.h"
 #include "game/net/ItemServiceReplies.h"
 #include "game/net/NetPackage.h"
+#include "game/net/PropItemDetailInfoReponse.h"
 #include "game/net/PropItemDisplay.h"
 #include "tests/game/net/StandinAnswers.h"
 #include "tests/game/net/StandinDecoding.h"
@@ -26,7 +27,8 @@ std::vector<Answer> itemServiceAnswers() {
         "import world_item_services\n"
         "into = {}\n"
         "world_item_services.merge(into)\n"
-        "asked = bytes(12) + bytes(range(1, 9)) + game_server.encode_string('Hero') + bytes([1])\n");
+        "named = bytes(12) + bytes(range(1, 9)) + game_server.encode_string('Hero') + bytes([1])\n"
+        "asked = {'0x2a05': named, '0x2b60': named}\n");
 }
 
 TEST(ItemServicesStandin, EveryAnswerReadsToItsEnd) {
@@ -51,9 +53,10 @@ TEST(ItemServicesStandin, EveryAnswerReadsToItsEnd) {
                 break;
             }
             case 0x2b61: {
+                // Outside a session nothing is held: refused with why.
                 quorvel::LetteringReply r;
-                ok = r.read(p.get());
-                questions += r.needConfirm != 0 && !r.question.empty();
+                ok = r.read(p.get()) && r.flag != 0 && !r.message.empty();
+                questions += r.flag != 0;
                 break;
             }
             case 0x2a06: {
@@ -99,7 +102,7 @@ TEST(ItemServicesStandin, EveryAnswerReadsToItsEnd) {
         EXPECT_TRUE(ok) << a.request << " -> " << a.reply;
         EXPECT_EQ(p->remaining(), 0u) << a.request << " -> " << a.reply << ": bytes left over";
     }
-    EXPECT_EQ(questions, 1) << "the engraving asks once";
+    EXPECT_EQ(questions, 1) << "the engraving answers once";
     EXPECT_EQ(costs, 2) << "at a repairer, and from afar once the way was asked";
     EXPECT_EQ(away, 1);
 }
@@ -136,6 +139,128 @@ TEST_F(ItemServicesWorld, ARepairIsPaidAndItsWearStaysAwayUntilThereIsNothingToR
     EXPECT_EQ(lastOf(asked, 0x280b)->flag, 1);
     const std::vector<qvtest::WorldFrame> again = client.askAll(0x280c, atHale);
     EXPECT_EQ(lastOf(again, 0x350c), nullptr) << "nothing paid twice";
+}
+
+// The sample's Runed Dagger (unit 62, cell 11), Name Scroll (61, cell 10)
+// and Healing Potion (11, cell 0), as the arrival hands them over.
+std::vector<uint8_t> idAndText(uint8_t number, const std::string& text, int after = -1) {
+    std::vector<uint8_t> body = {number, 0, 0, 0, 0, 0, 0, 7};
+    const std::vector<uint8_t> s = qvtest::protocolString(text);
+    body.insert(body.end(), s.begin(), s.end());
+    if (after >= 0) body.push_back(uint8_t(after));
+    return body;
+}
+
+// An engraving asks, then keeps its text, which the dagger's detail shows
+// from then on; what cannot be engraved is refused with why.
+TEST_F(ItemServicesWorld, AnEngravingIsKeptAndTheDaggersDetailShowsIt) {
+    ASSERT_NO_FATAL_FAILURE(enterWorld({"--inventory", "--item-services"}));
+    const auto engrave = [&](const std::vector<uint8_t>& body) {
+        quorvel::LetteringReply r;
+        const std::vector<qvtest::WorldFrame> got = client.askAll(0x2b60, body);
+        const qvtest::WorldFrame* f = lastOf(got, 0x2b61);
+        if (f == nullptr) return r;
+        nettest::PacketPtr p = nettest::reply(f->type, f->body, f->flag);
+        EXPECT_TRUE(r.read(p.get()));
+        return r;
+    };
+    const auto daggerLines = [&] {
+        std::vector<std::string> lines;
+        const std::vector<uint8_t> asked = {11, 0, 62, 0, 0, 0, 0, 0, 0, 7};
+        const std::vector<qvtest::WorldFrame> got = client.askAll(0x2509, asked);
+        const qvtest::WorldFrame* f = lastOf(got, 0x250a);
+        if (f == nullptr || f->flag != 0) return lines;
+        nettest::PacketPtr p = nettest::reply(f->type, f->body);
+        quorvel::PropItemDetailInfoReponse d;
+        if (d.decode(p.get()) && d.equipment) {
+            for (const auto& line : d.equipment->extraLines) lines.push_back(line.text);
+        }
+        return lines;
+    };
+    EXPECT_EQ(daggerLines(), (std::vector<std::string>{"Bound to its owner"}));
+    quorvel::LetteringReply asked = engrave(idAndText(62, "Hero", 0));
+    EXPECT_EQ(asked.flag, 0);
+    EXPECT_NE(asked.needConfirm, 0) << "asked once";
+    EXPECT_EQ(daggerLines().size(), 1u) << "not engraved before it is accepted";
+    quorvel::LetteringReply done = engrave(idAndText(62, "Hero", 1));
+    EXPECT_EQ(done.flag, 0);
+    EXPECT_EQ(done.needConfirm, 0);
+    EXPECT_EQ(daggerLines(), (std::vector<std::string>{"Bound to its owner", "Engraved: \"Hero\""}));
+
+    struct Refused {
+        std::vector<uint8_t> body;
+        const char* why;
+    };
+    for (const Refused& r : {Refused{idAndText(11, "Hero", 1), "That item cannot be engraved."},
+                             Refused{idAndText(99, "Hero", 1), "That item is no longer yours."},
+                             Refused{idAndText(62, "Heroine", 1), "The engraving is at most 6 characters."},
+                             Refused{idAndText(62, " ", 1), "Type the engraving first."}}) {
+        quorvel::LetteringReply got = engrave(r.body);
+        EXPECT_NE(got.flag, 0) << r.why;
+        EXPECT_EQ(got.message, r.why);
+    }
+    EXPECT_EQ(daggerLines().back(), "Engraved: \"Hero\"") << "the refusals changed nothing";
+}
+
+// The Name Scroll renames the hero, whom the character window then names,
+// and is used up; a name another player has is refused and the scroll kept.
+TEST_F(ItemServicesWorld, TheNameScrollRenamesTheHeroOnceAndIsUsedUp) {
+    ASSERT_NO_FATAL_FAILURE(enterWorld({"--inventory", "--item-services"}));
+    const auto rename = [&](const std::string& name, std::vector<qvtest::WorldFrame>& frames) {
+        frames = client.askAll(0x2a05, idAndText(61, name));
+        quorvel::RenameReply r;
+        const qvtest::WorldFrame* f = lastOf(frames, 0x2a06);
+        if (f == nullptr) return r;
+        nettest::PacketPtr p = nettest::reply(f->type, f->body, f->flag);
+        EXPECT_TRUE(r.read(p.get()));
+        EXPECT_EQ(r.itemId.toU64(), 0x070000000000003dull) << "the scroll's id";
+        return r;
+    };
+    const auto heroName = [&] {
+        const std::vector<qvtest::WorldFrame> got = client.askAll(0x3500);
+        const qvtest::WorldFrame* f = lastOf(got, 0x3501);
+        if (f == nullptr) return std::string("no answer");
+        nettest::PacketPtr p = nettest::reply(f->type, f->body);
+        return p->readString();
+    };
+    ASSERT_EQ(heroName(), "Aster");
+    std::vector<qvtest::WorldFrame> frames;
+    for (const std::string taken : {"Lark", "Rowan"}) {
+        const quorvel::RenameReply r = rename(taken, frames);
+        EXPECT_NE(r.flag, 0) << taken;
+        EXPECT_EQ(r.message, taken + " is taken: choose another name.");
+        EXPECT_EQ(lastOf(frames, 0x2504), nullptr) << "the scroll kept";
+    }
+    const quorvel::RenameReply done = rename("Ash", frames);
+    EXPECT_EQ(done.flag, 0);
+    EXPECT_EQ(done.message, "You are now called Ash.");
+    const qvtest::WorldFrame* used = lastOf(frames, 0x2504);
+    ASSERT_NE(used, nullptr) << "the scroll used up";
+    EXPECT_EQ(used->body.front(), 1) << "out of the bag";
+    EXPECT_EQ(heroName(), "Ash");
+    EXPECT_EQ(rename("Birch", frames).message, "That scroll is no longer in the bag.");
+    EXPECT_EQ(heroName(), "Ash");
+
+    // A login later the role's card and its record carry the new name.
+    ASSERT_TRUE(client.connect(server->port()));
+    std::vector<qvtest::WorldFrame> again = client.enter("sample1");
+    client.send(0x2002);
+    const std::vector<qvtest::WorldFrame> roles = client.readUntil(0x2003);
+    again.insert(again.end(), roles.begin(), roles.end());
+    for (uint16_t type : {uint16_t(0x2003), uint16_t(0x2101)}) {
+        const qvtest::WorldFrame* f = lastOf(again, type);
+        ASSERT_NE(f, nullptr) << std::hex << type;
+        nettest::PacketPtr p = nettest::reply(f->type, f->body);
+        if (type == 0x2003) {
+            p->readShort();  // the roles; the first is Aster's
+            p->readInt();
+            p->readByte();
+            p->readByte();
+            p->readByte();
+            p->readShort();
+        }
+        EXPECT_EQ(p->readString(), "Ash") << std::hex << type;
+    }
 }
 
 }  // namespace

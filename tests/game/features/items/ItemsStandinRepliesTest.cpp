@@ -28,9 +28,12 @@ std::vector<Answer> itemAnswers() {
         "import world_items, world_inventory\n"
         "into = world_items.item_replies(False, world_inventory.found_items())\n"
         // A bag cell's detail asked for the Healing Potion's id (after the
-        // slot), and its use, not yet confirmed.
+        // slot), and its use, not yet confirmed; each worn piece taken off,
+        // the bag's Ember Blade (cell 2) put on.
         "potion = bytes.fromhex(world_inventory.item_id(11)['hex'])\n"
-        "asked = {'0x2509': bytes(14) + potion, '0x2a00': bytes(12) + potion + bytes(9)}\n");
+        "def worn(at, number): return bytes(12) + bytes([at, 0]) + bytes.fromhex(world_inventory.item_id(number)['hex'])\n"
+        "asked = {'0x2509': bytes(14) + potion, '0x2a00': bytes(12) + potion + bytes(9),\n"
+        "         '0x2804': [worn(1, 21), worn(3, 22)], '0x2802': worn(2, 41)}\n");
 }
 
 TEST(ItemsStandinReplies, EveryAnswerDecodesToItsEnd) {
@@ -38,7 +41,7 @@ TEST(ItemsStandinReplies, EveryAnswerDecodesToItsEnd) {
     ASSERT_GE(all.size(), 15u) << "the stand-in's item answers";
     std::map<int, int> kinds;
     std::map<int, int> prices;
-    int foundDetails = 0, foundRefusals = 0, takenOff = 0;
+    int foundDetails = 0, foundRefusals = 0, takenOff = 0, putOn = 0;
     for (const Answer& a : all) {
         const int type = std::stoi(a.reply, nullptr, 16);
         nettest::PacketPtr p = nettest::reply(uint16_t(type), a.body, uint8_t(a.flag));
@@ -58,15 +61,18 @@ TEST(ItemsStandinReplies, EveryAnswerDecodesToItsEnd) {
             EXPECT_EQ(tail.question, "Use the Healing Potion now?") << "the asked item's use";
         } else if (type == 0x2806 || type == 0x2504) {
             // A take-off: the worn change removes the item (op 1), the bag's
-            // change adds it (op 0, the new mark on).
-            EXPECT_EQ(p->readByte(), type == 0x2806 ? 1 : 0);
+            // change adds it (op 0, the new mark on). A put-on over a worn
+            // piece: both replace (op 2), the piece taken off marked new.
+            const bool taking = a.request == "0x2804";
+            EXPECT_EQ(p->readByte(), taking ? (type == 0x2806 ? 1 : 0) : 2) << a.request;
             if (type == 0x2504) { EXPECT_EQ(p->readByte(), 1); }
             EXPECT_EQ(p->readShort(), 1);
             quorvel::PropItemDisplay worn(true);
             worn.read(p.get());
             EXPECT_TRUE(p->isValid());
             EXPECT_EQ(p->remaining(), 0u) << a.request;
-            takenOff += type == 0x2806;
+            takenOff += taking && type == 0x2806;
+            putOn += !taking && type == 0x2806;
         } else if (a.body.empty() || type == 0x5f0d) {
             continue;  // results without a detail
         } else {
@@ -90,6 +96,7 @@ TEST(ItemsStandinReplies, EveryAnswerDecodesToItsEnd) {
     EXPECT_EQ(foundDetails, 2) << "the found potion's and blade's details";
     EXPECT_EQ(foundRefusals, 1) << "any other id refused";
     EXPECT_EQ(takenOff, 2) << "each worn item can be taken off";
+    EXPECT_EQ(putOn, 1) << "the blade put on over the sword";
     for (int kind : {1, 3, 7}) EXPECT_GT(kinds[kind], 0) << "kind " << kind;
     for (int price = 0; price <= 5; ++price) EXPECT_GT(prices[price], 0) << "price kind " << price;
 }
@@ -109,9 +116,10 @@ TEST(ItemsStandinReplies, AWornItemsDetailIsThatItemsAsTheWornListInEffectHoldsI
             std::string("import world_inventory\n"
                         "replies = world.world_script(0, ") + c.world + ")['replies']\n"
             "into = {'0x2808': replies['0x2808'], '0x2804': replies['0x2804']}\n"
-            "asked = {'0x2808': [bytes(12) + bytes.fromhex('0100' + world_inventory.item_id(21)['hex']),\n"
-            "                    bytes(12) + bytes.fromhex('0300' + world_inventory.item_id(22)['hex']),\n"
-            "                    bytes(12) + bytes.fromhex('0100' + world_inventory.item_id(99)['hex'])]}\n");
+            "sword = bytes(12) + bytes.fromhex('0100' + world_inventory.item_id(21)['hex'])\n"
+            "vest = bytes(12) + bytes.fromhex('0300' + world_inventory.item_id(22)['hex'])\n"
+            "asked = {'0x2808': [sword, vest, bytes(12) + bytes.fromhex('0100' + world_inventory.item_id(99)['hex'])],\n"
+            "         '0x2804': [sword, vest]}\n");
         ASSERT_EQ(all.size(), 9u) << "three details; two take-offs of an answer, the worn change and the bag's";
         const std::vector<std::pair<std::string, uint16_t>> worn = {{"Iron Sword", c.swordIcon},
                                                                     {"Leather Vest", c.vestIcon}};

@@ -9,12 +9,16 @@
 
 #include <set>
 #include <string>
+#include <vector>
 
 #include "game/net/ResponseDecoding.h"
 #include "game/net/SoulStoneMessages.h"
 #include "game/net/StarMessages.h"
 #include "game/net/TOFRewardMessages.h"
+#include "game/net/PropItemDisplay.h"
 #include "tests/game/net/StandinDecoding.h"
+#include "tests/game/net/TestBody.h"
+#include "tests/support/net/WorldStandin.h"
 
 namespace {
 
@@ -74,6 +78,15 @@ TEST(TowerStandin, EveryAnswerDecodesToItsEnd) {
                 EXPECT_TRUE(r && !r->rewardText3.empty());
                 return true;
             }
+            case 0x2504: {  // the claim's potions onto their stack
+                p->readByte();
+                p->readByte();
+                EXPECT_EQ(p->readShort(), 1);
+                PropItemDisplay potions(true);
+                potions.read(p);
+                EXPECT_EQ(potions.templateId, 3001u);
+                return true;
+            }
             case 0x6717:
             case 0x7a09:
                 tips.insert(p->readString());
@@ -88,8 +101,48 @@ TEST(TowerStandin, EveryAnswerDecodesToItsEnd) {
     EXPECT_TRUE(levels.count(4)) << "the upgraded star";
     EXPECT_EQ(claimable, (std::set<uint8_t>{0, 1}));
     EXPECT_EQ(tips.size(), 2u);
-    EXPECT_EQ(refusals, 1) << "the upgrade at its peak";
-    EXPECT_EQ(seen.size(), 9u);
+    EXPECT_EQ(refusals, 2) << "the upgrade at its peak, the progress reward claimed already";
+    EXPECT_EQ(seen.size(), 10u);
+}
+
+class TowerWorld : public qvtest::WorldStandinTest {};
+
+// The progress reward claimed puts its five Healing Potions in the bag once:
+// the next query offers no claim, a login later too, and a second claim is
+// refused with nothing given.
+TEST_F(TowerWorld, TheProgressRewardIsClaimedOnceIntoTheBag) {
+    ASSERT_NO_FATAL_FAILURE(enterWorld({"--inventory", "--soul"}));
+    const auto claimable = [&] {
+        const std::vector<qvtest::WorldFrame> got = client.askAll(0x433b);
+        const qvtest::WorldFrame* f = qvtest::lastOf(got, 0x433c);
+        if (f == nullptr) return -1;
+        nettest::PacketPtr p = nettest::reply(f->type, f->body, f->flag);
+        auto r = quorvel::decodeReply<quorvel::TOFProgressRewardResponse>(p.get(), 0x433c);
+        return r ? int(r->claimable) : -2;
+    };
+    ASSERT_EQ(claimable(), 1);
+    std::vector<qvtest::WorldFrame> got = client.askAll(0x433d);
+    ASSERT_NE(qvtest::lastOf(got, 0x433e), nullptr);
+    EXPECT_EQ(qvtest::lastOf(got, 0x433e)->flag, 0);
+    const qvtest::WorldFrame* push = qvtest::lastOf(got, 0x2504);
+    ASSERT_NE(push, nullptr) << "the potions into the bag";
+    nettest::PacketPtr p = nettest::reply(push->type, push->body);
+    p->readByte();
+    p->readByte();
+    ASSERT_EQ(p->readShort(), 1);
+    quorvel::PropItemDisplay potions(true);
+    potions.read(p.get());
+    EXPECT_EQ(potions.name, "Healing Potion");
+    EXPECT_EQ(potions.count, 10) << "five more on the bag's five";
+    EXPECT_EQ(claimable(), 0);
+
+    got = client.askAll(0x433d);
+    ASSERT_NE(qvtest::lastOf(got, 0x433e), nullptr);
+    EXPECT_NE(qvtest::lastOf(got, 0x433e)->flag, 0) << "claimed already";
+    EXPECT_EQ(qvtest::lastOf(got, 0x2504), nullptr);
+    ASSERT_TRUE(client.connect(server->port()));
+    ASSERT_FALSE(client.enter("sample1").empty());
+    EXPECT_EQ(claimable(), 0) << "a login later";
 }
 
 }  // namespace

@@ -1,0 +1,291 @@
+// The sample world keeps what the player wears (tools/standin/world_items.py):
+// a piece put on leaves the bag for its position, the piece worn there comes
+// into the cell it left, a piece taken off goes into a free cell, and the
+// worn list, the bag and the worn details agree afterwards, a login later
+// too. Read with the client's own readers.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "game/net/NetPackage.h"
+#include "game/net/Pack.h"
+#include "game/net/PacksackResponse.h"
+#include "game/net/PropItemDetailInfoReponse.h"
+#include "game/net/PropItemDisplay.h"
+#include "game/net/PunchMaterialResponse.h"
+#include "game/net/RefiningMaterialsResponse.h"
+#include "game/net/ResponseDecoding.h"
+#include "game/net/Response.h"
+#include "tests/game/net/TestBody.h"
+#include "tests/support/net/WorldStandin.h"
+
+namespace {
+
+using qvtest::lastOf;
+using qvtest::WorldFrame;
+using Slots = std::map<int, std::string>;
+
+// The sample pieces' unit ids (world_inventory.item_id: the number, type 7).
+std::vector<uint8_t> unitId(uint8_t number) { return {number, 0, 0, 0, 0, 0, 0, 7}; }
+
+std::vector<uint8_t> wearRequest(uint16_t cell, uint8_t number) {
+    std::vector<uint8_t> body = {uint8_t(cell), uint8_t(cell >> 8)};
+    const std::vector<uint8_t> id = unitId(number);
+    body.insert(body.end(), id.begin(), id.end());
+    return body;
+}
+
+// u8 op (and the bag's new mark), u16 n, the records: op and slot -> name.
+struct Change {
+    int op = -1;
+    Slots records;
+};
+
+Change changeOf(const WorldFrame* f) {
+    Change c;
+    if (f == nullptr) return c;
+    nettest::PacketPtr p = nettest::reply(f->type, f->body, f->flag);
+    c.op = p->readByte();
+    if (f->type == 0x2504) p->readByte();
+    const uint16_t n = p->readShort();
+    for (uint16_t i = 0; i < n && p->isValid(); ++i) {
+        quorvel::PropItemDisplay item(true);
+        item.read(p.get());
+        c.records[item.slot] = item.name;
+    }
+    EXPECT_TRUE(p->isValid());
+    EXPECT_EQ(p->remaining(), 0u);
+    return c;
+}
+
+class WornEquipmentWorld : public qvtest::WorldStandinTest {
+protected:
+    Slots worn() {
+        client.send(0x2800);
+        const std::vector<WorldFrame> frames = client.readUntil(0x2801);
+        if (frames.empty() || frames.back().type != 0x2801) return {{-1, "no worn list"}};
+        nettest::PacketPtr p = nettest::reply(0x2801, frames.back().body);
+        Slots out;
+        const uint16_t n = p->readShort();
+        for (uint16_t i = 0; i < n && p->isValid(); ++i) {
+            quorvel::PropItemDisplay item(true);
+            item.read(p.get());
+            out[item.slot] = item.name;
+        }
+        EXPECT_EQ(p->remaining(), 0u);
+        return out;
+    }
+
+    // The bag's equipment, by cell.
+    Slots bagPieces() {
+        client.send(0x2500);
+        const std::vector<WorldFrame> frames = client.readUntil(0x2501);
+        Slots out;
+        if (frames.empty() || frames.back().type != 0x2501) return {{-1, "no bag"}};
+        nettest::PacketPtr p = nettest::reply(0x2501, frames.back().body);
+        auto* model = new quorvel::PacksackResponse();
+        std::map<int16_t, quorvel::PropItemDisplay*> slots;
+        if (model->decodePack(p.get(), 1) && model->getPack() != nullptr) model->getPack()->copySlotMap(slots);
+        for (const auto& [slot, item] : slots) {
+            if (item->kind == 1) out[slot] = item->name;
+        }
+        delete model;
+        return out;
+    }
+
+    std::string wornDetailName(uint16_t position, uint8_t number) {
+        const std::vector<WorldFrame> frames = client.askAll(0x2808, wearRequest(position, number));
+        const WorldFrame* f = lastOf(frames, 0x2809);
+        if (f == nullptr || f->flag != 0) return "refused";
+        nettest::PacketPtr p = nettest::reply(0x2809, f->body);
+        quorvel::PropItemDetailInfoReponse d;
+        return d.decode(p.get()) ? d.name : "unread";
+    }
+
+    // The refusal's text of an answer, "" when it was not refused.
+    static std::string refusal(const std::vector<WorldFrame>& frames, uint16_t reply) {
+        const WorldFrame* f = lastOf(frames, reply);
+        if (f == nullptr) return "no answer";
+        if (f->flag == 0) return "";
+        nettest::PacketPtr p = nettest::reply(reply, f->body, f->flag);
+        return quorvel::Response::readServerMessage(p.get());
+    }
+};
+
+// The sample: Iron Sword (21) worn at 1, Leather Vest (22) at 3; the bag's
+// Ember Blade (41) in cell 2, Plain Coat (42) in cell 6, potions in 0 and 1.
+TEST_F(WornEquipmentWorld, APutOnAndATakeOffChangeTheWornListAndTheBagForGood) {
+    ASSERT_NO_FATAL_FAILURE(enterWorld({"--inventory", "--bag"}));
+    ASSERT_EQ(worn(), (Slots{{1, "Iron Sword"}, {3, "Leather Vest"}}));
+
+    // The blade over the sword: the sword comes into the blade's cell.
+    std::vector<WorldFrame> done = client.askAll(0x2802, wearRequest(2, 41));
+    EXPECT_EQ(refusal(done, 0x2803), "");
+    Change wornChange = changeOf(lastOf(done, 0x2806)), bagChange = changeOf(lastOf(done, 0x2504));
+    EXPECT_EQ(wornChange.op, 2);
+    EXPECT_EQ(wornChange.records, (Slots{{1, "Ember Blade"}}));
+    EXPECT_EQ(bagChange.op, 2);
+    EXPECT_EQ(bagChange.records, (Slots{{2, "Iron Sword"}}));
+    EXPECT_EQ(worn(), (Slots{{1, "Ember Blade"}, {3, "Leather Vest"}}));
+    EXPECT_EQ(bagPieces(), (Slots{{2, "Iron Sword"}, {6, "Plain Coat"}}));
+    EXPECT_EQ(wornDetailName(1, 41), "Ember Blade");
+    EXPECT_EQ(wornDetailName(1, 21), "refused") << "the sword is no longer worn";
+
+    // What a player would expect refused, with why; nothing moves.
+    EXPECT_EQ(refusal(client.askAll(0x2802, wearRequest(2, 41)), 0x2803), "That item is no longer in the bag.");
+    EXPECT_EQ(refusal(client.askAll(0x2802, wearRequest(0, 11)), 0x2803), "Only equipment can be worn.");
+    EXPECT_EQ(refusal(client.askAll(0x2804, wearRequest(1, 21)), 0x2805), "That item is not worn.");
+
+    // The vest off into the first free cell; the coat onto the empty body:
+    // its cell empties. (request, reply, the worn change's op, the bag's op
+    // and record)
+    struct Move {
+        uint16_t request, reply;
+        std::vector<uint8_t> body;
+        int wornOp, bagOp;
+        Slots bag;
+    };
+    for (const Move& m : {Move{0x2804, 0x2805, wearRequest(3, 22), 1, 0, {{3, "Leather Vest"}}},
+                          Move{0x2802, 0x2803, wearRequest(6, 42), 0, 1, {{6, "Plain Coat"}}}}) {
+        done = client.askAll(m.request, m.body);
+        EXPECT_EQ(refusal(done, m.reply), "");
+        EXPECT_EQ(changeOf(lastOf(done, 0x2806)).op, m.wornOp);
+        bagChange = changeOf(lastOf(done, 0x2504));
+        EXPECT_EQ(bagChange.op, m.bagOp);
+        EXPECT_EQ(bagChange.records, m.bag);
+    }
+    EXPECT_EQ(worn(), (Slots{{1, "Ember Blade"}, {3, "Plain Coat"}}));
+    EXPECT_EQ(bagPieces(), (Slots{{2, "Iron Sword"}, {3, "Leather Vest"}}));
+
+    // A login later the world is as it was left.
+    ASSERT_TRUE(client.connect(server->port()));
+    ASSERT_FALSE(client.enter("sample1").empty());
+    EXPECT_EQ(worn(), (Slots{{1, "Ember Blade"}, {3, "Plain Coat"}}));
+    EXPECT_EQ(bagPieces(), (Slots{{2, "Iron Sword"}, {3, "Leather Vest"}}));
+}
+
+// The blade put on is still the blade at the enhancement: its refining
+// level, its sockets and gems, asked where it is now (worn, position 1), are
+// its own, not the sword's that was worn there.
+TEST_F(WornEquipmentWorld, APiecePutOnKeepsItsRefiningAndItsGems) {
+    ASSERT_NO_FATAL_FAILURE(enterWorld({"--inventory", "--bag", "--enhance", "--gems"}));
+    ASSERT_EQ(refusal(client.askAll(0x2802, wearRequest(2, 41)), 0x2803), "");
+    std::vector<uint8_t> refining = {2};  // worn, position 1, the blade
+    const std::vector<uint8_t> atWeapon = wearRequest(1, 41);
+    refining.insert(refining.end(), atWeapon.begin(), atWeapon.end());
+    std::vector<WorldFrame> got = client.askAll(0x2b40, refining);
+    const WorldFrame* f = lastOf(got, 0x2b41);
+    ASSERT_NE(f, nullptr);
+    ASSERT_EQ(f->flag, 0);
+    nettest::PacketPtr p = nettest::reply(f->type, f->body);
+    quorvel::RefiningMaterialsResponse materials;
+    materials.read(p.get());
+    EXPECT_EQ(materials.level, 5) << "the blade's level, not the sword's 3";
+
+    std::vector<uint8_t> piece = {2};
+    const std::vector<uint8_t> blade = unitId(41);
+    piece.insert(piece.end(), blade.begin(), blade.end());
+    got = client.askAll(0x5800, piece);
+    f = lastOf(got, 0x5801);
+    ASSERT_NE(f, nullptr);
+    ASSERT_EQ(f->flag, 0);
+    p = nettest::reply(f->type, f->body);
+    auto terms = quorvel::decodeReply<quorvel::PunchMaterialResponse>(p.get(), 0x5801);
+    ASSERT_TRUE(terms);
+    std::string gems;
+    for (const auto& g : terms->info.gems) gems += std::to_string(g.socket) + g.item->name + ";";
+    EXPECT_EQ(gems, "2Ruby;4Topaz;") << "the blade's gems";
+}
+
+// The Plain Coat's recipe (its detail, cell 6) lists its materials where
+// they are: name -> location (1 the bag, 2 worn), and the blade's gem-free
+// cost.
+struct Recipe {
+    std::map<std::string, int> where;
+    uint32_t bladeFreeCost = 0;
+};
+
+Recipe recipeOf(qvtest::WorldClient& client, uint16_t cell = 6) {
+    const std::vector<uint8_t> coat = wearRequest(cell, 42);
+    client.send(0x2509, coat);
+    const std::vector<WorldFrame> frames = client.readUntil(0x250a);
+    Recipe r;
+    if (frames.empty() || frames.back().type != 0x250a || frames.back().flag != 0) return r;
+    nettest::PacketPtr p = nettest::reply(0x250a, frames.back().body);
+    quorvel::PropItemDetailInfoReponse d;
+    if (!d.decode(p.get()) || !d.composeBlock) return r;
+    for (const auto& c : d.composeBlock->candidates) {
+        r.where[c.name] = c.location;
+        if (c.name == "Ember Blade") r.bladeFreeCost = c.gemFreeCost;
+    }
+    return r;
+}
+
+std::vector<uint8_t> composeWith(uint8_t material, uint8_t location) {
+    std::vector<uint8_t> body = unitId(42);
+    body.push_back(1);
+    const std::vector<uint8_t> id = unitId(material);
+    body.insert(body.end(), id.begin(), id.end());
+    body.push_back(location);
+    return body;
+}
+
+// The coat composed with the worn vest: the gold paid, the vest off the
+// body, the coat's cell the Guard Coat's; the coat gone, nothing more
+// composes. A blade put on is listed worn.
+TEST_F(WornEquipmentWorld, TheCoatComposedWithTheWornVestTakesTheVestOffTheBody) {
+    ASSERT_NO_FATAL_FAILURE(enterWorld({"--inventory", "--bag", "--enhance", "--gems"}));
+    EXPECT_EQ(recipeOf(client).where, (std::map<std::string, int>{{"Ember Blade", 1}, {"Leather Vest", 2}}));
+    ASSERT_EQ(refusal(client.askAll(0x2802, wearRequest(2, 41)), 0x2803), "");
+    EXPECT_EQ(recipeOf(client).where, (std::map<std::string, int>{{"Ember Blade", 2}, {"Leather Vest", 2}}));
+
+    std::vector<WorldFrame> done = client.askAll(0x5f06, composeWith(22, 2));
+    EXPECT_EQ(refusal(done, 0x5f07), "");
+    ASSERT_NE(lastOf(done, 0x350c), nullptr) << "the recipe's gold";
+    const Change offBody = changeOf(lastOf(done, 0x2806));
+    EXPECT_EQ(offBody.op, 1);
+    EXPECT_EQ(offBody.records, (Slots{{3, "Leather Vest"}}));
+    EXPECT_EQ(worn(), (Slots{{1, "Ember Blade"}}));
+    EXPECT_EQ(bagPieces(), (Slots{{2, "Iron Sword"}, {6, "Guard Coat"}}));
+    EXPECT_EQ(refusal(client.askAll(0x5f06, composeWith(41, 2)), 0x5f07), "The Plain Coat is no longer in the bag.");
+    EXPECT_EQ(worn(), (Slots{{1, "Ember Blade"}})) << "the blade stays on";
+}
+
+// The coat worn and taken off lies in another cell, where its detail is
+// still its recipe; the vest it replaced is listed in the bag.
+TEST_F(WornEquipmentWorld, TheCoatsRecipeFollowsItIntoAnotherCell) {
+    ASSERT_NO_FATAL_FAILURE(enterWorld({"--inventory", "--bag", "--enhance", "--gems"}));
+    ASSERT_EQ(refusal(client.askAll(0x2802, wearRequest(6, 42)), 0x2803), "");
+    ASSERT_EQ(refusal(client.askAll(0x2804, wearRequest(3, 42)), 0x2805), "");
+    ASSERT_EQ(bagPieces(), (Slots{{2, "Ember Blade"}, {3, "Plain Coat"}, {6, "Leather Vest"}}));
+    EXPECT_EQ(recipeOf(client, 3).where, (std::map<std::string, int>{{"Ember Blade", 1}, {"Leather Vest", 1}}));
+}
+
+// The blade's gems freed are paid once and listed free after; a composition
+// past the gold left is refused and moves nothing.
+TEST_F(WornEquipmentWorld, GemsFreedArePaidOnceAndACompositionPastTheGoldMovesNothing) {
+    ASSERT_NO_FATAL_FAILURE(enterWorld({"--inventory", "--bag", "--enhance", "--gems"}));
+    ASSERT_EQ(recipeOf(client).bladeFreeCost, 500u);
+    std::vector<uint8_t> freeBlade = unitId(41);
+    freeBlade.push_back(1);
+    std::vector<WorldFrame> done = client.askAll(0x5f0a, freeBlade);
+    EXPECT_EQ(refusal(done, 0x5f0b), "");
+    ASSERT_NE(lastOf(done, 0x350c), nullptr) << "the gems' gold paid";
+    EXPECT_EQ(recipeOf(client).bladeFreeCost, 0u);
+    done = client.askAll(0x5f0a, freeBlade);
+    EXPECT_EQ(refusal(done, 0x5f0b), "");
+    EXPECT_EQ(lastOf(done, 0x350c), nullptr) << "not paid twice";
+
+    // 1100 gold less the 500 leaves too little for the recipe's 800.
+    done = client.askAll(0x5f06, composeWith(22, 2));
+    EXPECT_EQ(refusal(done, 0x5f07), "Not enough gold: the composition costs 800.");
+    EXPECT_EQ(lastOf(done, 0x2806), nullptr);
+    EXPECT_EQ(lastOf(done, 0x2504), nullptr);
+    EXPECT_EQ(worn(), (Slots{{1, "Iron Sword"}, {3, "Leather Vest"}}));
+    EXPECT_EQ(bagPieces(), (Slots{{2, "Ember Blade"}, {6, "Plain Coat"}}));
+}
+
+}  // namespace
