@@ -383,14 +383,14 @@ def run(state, action, request, reply_type):
         if "use" in action:
             state.send(reply_type, game_server.encode_body([{"u32": 0}, {"u16": 0}, {"str": GONE_TEXT}]), 1)
         else:
-            state.send(reply_type, game_server.encode_string(NOT_WORN_TEXT if worn else GONE_TEXT), 1)
+            state.refuse(reply_type, NOT_WORN_TEXT if worn else GONE_TEXT)
         return
     if "use" not in action:
-        state.send(reply_type, game_server.encode_body(fields, request, state))
+        state.send_body(reply_type, fields, request=request)
         return
     confirmed = len(body) > USE_CONFIRMED_AT and body[USE_CONFIRMED_AT] == 1
     if confirmed:
-        state.send(reply_type, game_server.encode_body([{"u32": 0}, {"u16": 0}, {"str": ""}]))
+        state.send_body(reply_type, [{"u32": 0}, {"u16": 0}, {"str": ""}])
         use_up(state, wanted, int(action.get("bag", 1)))
         return
     target = body[USE_TARGET_AT:USE_TARGET_AT + 8].hex() if len(body) >= USE_CONFIRMED_AT else "00" * 8
