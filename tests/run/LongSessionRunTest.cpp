@@ -155,6 +155,9 @@ constexpr uint16_t kChatLineTypes[] = {quorvel::ChatData::kChatLine, quorvel::Ch
 // list a Lark): a window showing one may show that other player, so only
 // the HUD is read for them.
 const std::set<std::string> kNamesOfOthers = {"Lark"};
+// Texts of the world's lists that every player is shown alike and that name
+// a sample role: the wedding halls' couples (the Rose Hall's is Aster's).
+const std::set<std::string> kListedForEveryone = {"Aster & Bryn"};
 // The main menu's settings entry.
 constexpr int kSettingsEntry = 10;
 // The sample world's pay at each login's arrival.
@@ -922,7 +925,7 @@ protected:
         if (foreignName.empty() || kNamesOfOthers.count(foreignName) != 0 || foreignSeenIn.count(window) != 0) return;
         for (quorvel::MenuController* m = hudWindow(); m != nullptr; m = m->getPreviousMenu()) {
             for (const std::string& text : shownTexts(m)) {
-                if (text.find(foreignName) == std::string::npos) continue;
+                if (text.find(foreignName) == std::string::npos || kListedForEveryone.count(text) != 0) continue;
                 foreignSeenIn.insert(window);
                 leftover(window + " shows \"" + text.substr(0, 80) + "\" of " + foreignName + ", the last login's role");
                 return;
@@ -1162,6 +1165,8 @@ protected:
         if (!inWorld()) return;
         const AsLeft before = asNow();
         leftBy[before.account] = before;
+        // What the window said is told with it, not with the login after.
+        readLog();
         ASSERT_TRUE(play->gameServer()->closeClients()) << "the world's links closed";
         auto lostLinkBox = [] {
             quorvel::PopUpUI* box = settledPopUp();
@@ -1181,6 +1186,7 @@ protected:
         if (!straight) {
             ASSERT_NO_FATAL_FAILURE(enterWithRole(account, roleIndex));
         }
+        readLog();
         lastAction = "the login after the lost link";
         checkTheNewLogin(before);
     }
