@@ -1063,15 +1063,19 @@ protected:
         if (!step("the hero panel's menu", [this] { return clear() && tapIn("nk2", nullptr); })) return false;
         if (!step("the settings entry", [] { return withUserTag(hudWindow(), kSettingsEntry) != nullptr; }, 240)) return false;
         run(30);
+        // The menu takes no tap while a server wait is up: a player waits for it.
+        until([] { return calm(); }, 1200);
         tapOn(withUserTag(hudWindow(), kSettingsEntry));
         if (!step("the settings", [] { return dynamic_cast<quorvel::CSystem*>(hudWindow()) != nullptr; }, 240)) return false;
         run(10);
+        until([] { return calm(); }, 1200);
         if (!tapIn(button, hudWindow())) {
             m_stoppedAt = std::string("the settings' ") + button;
             return false;
         }
         if (!until([] { return settledPopUp() != nullptr; }, 240)) {
-            m_stoppedAt = "the leaving question";
+            sg2d::SGNode* top = hudWindow();
+            m_stoppedAt = std::string("the leaving question, ") + (top != nullptr ? typeid(*top).name() : "no window") + " on top";
             play->screenshot("long-session-leaving.png");
             return false;
         }
