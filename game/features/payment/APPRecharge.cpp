@@ -189,7 +189,7 @@ void APPRecharge::onPurchaseDone(const char* receipt) {
     s_pendingOwner.clear();
     if (w != nullptr) w->setTouchOn(true);
     const std::string text = receipt != nullptr ? receipt : "";
-    if (ofThisRun && owner != currentLogin()) {
+    if (ofThisRun && !owner.empty() && owner != currentLogin()) {
         // Sent now it would credit another account, or none.
         sg2d::SGLog("APPRecharge: a purchase of an ended login waits for that login");
         heldReceipts().push_back({owner, paid, text});
