@@ -1034,13 +1034,19 @@ protected:
             leftover("the chat keeps " + std::to_string(chat->size()) + " lines, " + std::to_string(lines) +
                      " came since the login; the oldest: \"" + chat->getMessages().front()->text.substr(0, 60) + "\"");
         }
-        // Back on the map it left, the same NPCs stand there again.
+        // Back on the map it left, its NPCs stand there again (a timed one
+        // may have come meanwhile).
         if (now.mapId == before.mapId && sceneKind() == 0) {
-            std::set<std::string> npcs;
-            until([&] { return (npcs = npcsOnTheMap()) == before.npcs; }, 300);
-            if (npcs != before.npcs) {
+            std::vector<std::string> missing;
+            until([&] {
+                missing.clear();
+                const std::set<std::string> npcs = npcsOnTheMap();
+                std::set_difference(before.npcs.begin(), before.npcs.end(), npcs.begin(), npcs.end(), std::back_inserter(missing));
+                return missing.empty();
+            }, 300);
+            if (!missing.empty()) {
                 contradiction("map " + std::to_string(now.mapId) + " had " + std::to_string(before.npcs.size()) +
-                              " NPCs, after the login " + std::to_string(npcs.size()));
+                              " NPCs, after the login " + std::to_string(missing.size()) + " of them missing, " + missing.front() + " first");
             }
         }
         foreignName = before.roleName != now.roleName ? before.roleName : "";
