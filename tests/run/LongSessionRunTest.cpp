@@ -1309,6 +1309,10 @@ TEST_F(LongSessionRunTest, TheLogOutUnderARewardNoticeWaitsForItAndTheQuestionCo
     ASSERT_TRUE(until([] { return settledPopUp() != nullptr; }, 240)) << "the leaving question";
     EXPECT_NE(dynamic_cast<quorvel::CSystem*>(hudWindow()), nullptr) << "the settings stay under their question";
     EXPECT_EQ(popUpCommand(), "backlogin");
+    // Declined: the login stays.
+    play->tapAt(PlaySession::viewPointOf(settledPopUp()->getCancelButton()));
+    EXPECT_TRUE(until([] { return shownPopUp() == nullptr; }, 240)) << "the question declined";
+    closeAll();
 }
 
 // The driver's Escape with no window open brings the game's leave question,
