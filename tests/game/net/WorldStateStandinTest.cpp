@@ -819,6 +819,50 @@ TEST_F(WorldStateStandinTest, TheLeaderboardsOwnRowIsTheEnteredRolesWithTheBagsP
     }
 }
 
+// The legion battle names the role playing among its best fighters (with
+// the kills it is told) and on the fighters' ranking's own row, on no other.
+TEST_F(WorldStateStandinTest, TheLegionBattleNamesTheRolePlayingOnItsOwnRowsOnly) {
+    ASSERT_NO_FATAL_FAILURE(start({"--legion-battle"}));
+    const std::pair<uint32_t, const char*> roles[] = {{kAster, "Aster"}, {1002, "Lark"}};
+    for (const auto& [role, name] : roles) {
+        SCOPED_TRACE(name);
+        WorldClient player(server->port());
+        ASSERT_TRUE(player.ok());
+        player.enter("sample1", role);
+        player.send(0xd090, {}, role);
+        nettest::PacketPtr info = packetOf(lastFrame(player.readUntil(0xd091)));
+        info->readString();
+        // Three legions, three fighters and three flags, each a text and a
+        // number, then the own kills.
+        std::vector<std::pair<std::string, uint32_t>> fighters;
+        for (int i = 0; i < 9; ++i) {
+            std::string text = info->readString();
+            const uint32_t value = info->readInt();
+            if (i >= 3 && i < 6) fighters.emplace_back(text, value);
+        }
+        const uint32_t kills = info->readInt();
+        ASSERT_TRUE(info->isValid());
+        EXPECT_EQ(fighters[1], std::make_pair(std::string(name), kills));
+        EXPECT_NE(fighters[0].first, name);
+        EXPECT_NE(fighters[2].first, name);
+
+        player.send(0xd093, {}, role);
+        nettest::PacketPtr board = packetOf(lastFrame(player.readUntil(0xd094)));
+        const uint32_t own = board->readInt(), rows = board->readInt();
+        ASSERT_TRUE(board->isValid());
+        ASSERT_GE(own, 1u);
+        ASSERT_LE(own, rows);
+        for (uint32_t i = 0; i < rows; ++i) {
+            const std::string row = board->readString();
+            board->readString();
+            board->readString();
+            board->readInt();
+            EXPECT_EQ(row == name, i + 1 == own) << "row " << i + 1;
+        }
+        EXPECT_TRUE(board->isValid());
+    }
+}
+
 TEST_F(WorldStateStandinTest, TheLegionsFundsAndPrestigeAreTheSameOnEveryPage) {
     ASSERT_NO_FATAL_FAILURE(enterWorld({"--legion", "--legion-manage"}));
     client.send(0x384c, {0x45, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
