@@ -80,6 +80,7 @@
 #include "tests/support/net/StandinServer.h"
 #include "game/ui/Action.h"
 #include "game/ui/GameMenu.h"
+#include "game/ui/ShowItemLayer.h"
 #include "game/ui/MenuController.h"
 #include "game/ui/MenuManage.h"
 #include "game/ui/MenuOpenerNames.h"
@@ -101,6 +102,7 @@
 #include "game/world/GameScene.h"
 #include "game/world/GameWorld.h"
 #include "game/world/HeldOffers.h"
+#include "game/world/Npc.h"
 #include "game/world/User.h"
 #include "game/world/guide/NewPlayerHelper.h"
 #include "game/ui/SimpleMessageBox.h"
@@ -153,6 +155,9 @@ constexpr uint16_t kChatLineTypes[] = {quorvel::ChatData::kChatLine, quorvel::Ch
 // list a Lark): a window showing one may show that other player, so only
 // the HUD is read for them.
 const std::set<std::string> kNamesOfOthers = {"Lark"};
+// Texts of the world's lists that every player is shown alike and that name
+// a sample role: the wedding halls' couples (the Rose Hall's is Aster's).
+const std::set<std::string> kListedForEveryone = {"Aster & Bryn"};
 // The main menu's settings entry.
 constexpr int kSettingsEntry = 10;
 // The sample world's pay at each login's arrival.
@@ -281,6 +286,7 @@ struct Summary {
     int stuckBoxes = 0;
     std::map<std::string, int> waitsRunOut;  // the action that began a server wait nothing ended
     int leaveDeclined = 0;                // the game's leave question, declined
+    int heldForNotices = 0;               // taps that waited for a gain notice lying over their control
     int logLines = 0, warningLines = 0;
     std::map<std::string, std::pair<int, std::string>> warnings;  // line -> times, the action before the first
     std::vector<std::string> missing;     // lines of a missing resource, with their action
@@ -298,6 +304,8 @@ struct AsLeft {
     std::string legion;
     int vip = 0;
     size_t bag = 0;
+    int mapId = 0;
+    std::set<std::string> npcs;  // the map's NPCs by name
 };
 
 class LongSessionRunTest : public PlayThroughRunTest {
@@ -670,7 +678,7 @@ protected:
         if (name.empty()) return;
         lastAction = "window " + name;
         sum.windowsTried.insert(name);
-        quorvel::MenuOpeners::open(hudStack(), name);
+        openByName(name);
         bool waited = false;
         for (int i = 0; i < 240; ++i) {
             frame();
@@ -705,7 +713,7 @@ protected:
             qv_uiedit::UEComponent* control = from[size_t(pick(int(from.size())))];
             tappedControls.insert(name + "/" + control->getName());
             lastAction = "window " + name + ", its " + control->getName();
-            play->tapAt(PlaySession::viewPointOf(control));
+            if (!tapOn(control)) break;
             ++sum.buttonsTapped;
             until([] { return calm(); }, 240);
             run(30);
@@ -728,9 +736,36 @@ protected:
         return false;
     }
     std::string m_stoppedAt;
-    bool tapIn(const std::string& name, sg2d::SGNode* in) {
-        sg2d::SGNode* n = PlaySession::widget(name, in);
+    // A gain notice lies over the windows for its three seconds and takes
+    // a tap there (a reward's opens the rewards hub in place of the window):
+    // a player waits for it to go before tapping what it covers.
+    static bool underANotice(const sg2d::SGPoint& p) {
+        quorvel::GameMenu* hud = quorvel::GameScene::currentHud();
+        sg2d::SGNode* layer = hud != nullptr ? hud->getShowItemLayer() : nullptr;
+        sg2d::SGArray* kids = layer != nullptr ? layer->getChildren() : nullptr;
+        for (unsigned i = 0; kids != nullptr && i < kids->count(); ++i) {
+            auto* notice = dynamic_cast<sg2d::SGNode*>(static_cast<sg2d::SGObject*>(kids->objectAtIndex(i)));
+            if (notice == nullptr || !reallyShown(notice)) continue;
+            const sg2d::SGPoint a = PlaySession::viewPointOf(notice, 0, 0), b = PlaySession::viewPointOf(notice, 1, 1);
+            if (p.x >= std::min(a.x, b.x) && p.x <= std::max(a.x, b.x) && p.y >= std::min(a.y, b.y) &&
+                p.y <= std::max(a.y, b.y)) {
+                return true;
+            }
+        }
+        return false;
+    }
+    bool tapIn(const std::string& name, sg2d::SGNode* in) { return tapOn(PlaySession::widget(name, in)); }
+    bool tapOn(sg2d::SGNode* n) {
         if (n == nullptr || !reallyShown(n)) return false;
+        if (underANotice(PlaySession::viewPointOf(n))) {
+            ++sum.heldForNotices;
+            // Its window may close meanwhile: held until the wait is over.
+            n->retain();
+            until([n] { return n->getParent() == nullptr || !underANotice(PlaySession::viewPointOf(n)); }, 360);
+            const bool still = n->getParent() != nullptr && reallyShown(n);
+            n->release();
+            if (!still) return false;
+        }
         play->tapAt(PlaySession::viewPointOf(n));
         return true;
     }
@@ -890,7 +925,7 @@ protected:
         if (foreignName.empty() || kNamesOfOthers.count(foreignName) != 0 || foreignSeenIn.count(window) != 0) return;
         for (quorvel::MenuController* m = hudWindow(); m != nullptr; m = m->getPreviousMenu()) {
             for (const std::string& text : shownTexts(m)) {
-                if (text.find(foreignName) == std::string::npos) continue;
+                if (text.find(foreignName) == std::string::npos || kListedForEveryone.count(text) != 0) continue;
                 foreignSeenIn.insert(window);
                 leftover(window + " shows \"" + text.substr(0, 80) + "\" of " + foreignName + ", the last login's role");
                 return;
@@ -909,7 +944,33 @@ protected:
         a.vip = quorvel::g_userData->money().vipLevel;
         quorvel::Pack* pack = quorvel::g_userData->getPack1Items();
         a.bag = pack != nullptr ? pack->getItemCount() : 0;
+        a.mapId = quorvel::g_userData->scene().mapId;
+        a.npcs = npcsOnTheMap();
         return a;
+    }
+
+    static std::set<std::string> npcsOnTheMap() {
+        std::set<std::string> names;
+        sg2d::SGMutableArray<quorvel::Unit>* units = world() != nullptr ? world()->getUnits() : nullptr;
+        for (size_t i = 0; units != nullptr && i < units->count(); ++i) {
+            if (auto* npc = dynamic_cast<quorvel::Npc*>(units->objectAtIndex(i))) names.insert(npc->getName());
+        }
+        return names;
+    }
+
+    // A window opened by its registered name, as a player comes to it: the
+    // NPC dialog with the nearest NPC of the map, as a tap on it opens it.
+    void openByName(const std::string& name) {
+        if (name != quorvel::MenuOpeners::kNpcMenu) {
+            quorvel::MenuOpeners::open(hudStack(), name);
+            return;
+        }
+        quorvel::Npc* npc = world() != nullptr ? world()->findNearestNpc() : nullptr;
+        if (npc == nullptr || npc->getUnitId() == nullptr) {
+            ++sum.stopped["the NPC dialog on a map of kind " + std::to_string(int(sceneKind())) + " with no NPC"];
+            return;
+        }
+        quorvel::MenuOpeners::open(hudStack(), name, quorvel::MenuArgs{{int64_t(npc->getUnitId()->toU64()), -1}, {}});
     }
 
     // The texts a node shows (its labels and text runs), shown ones only.
@@ -973,6 +1034,21 @@ protected:
             leftover("the chat keeps " + std::to_string(chat->size()) + " lines, " + std::to_string(lines) +
                      " came since the login; the oldest: \"" + chat->getMessages().front()->text.substr(0, 60) + "\"");
         }
+        // Back on the map it left, its NPCs stand there again (a timed one
+        // may have come meanwhile).
+        if (now.mapId == before.mapId && sceneKind() == 0) {
+            std::vector<std::string> missing;
+            until([&] {
+                missing.clear();
+                const std::set<std::string> npcs = npcsOnTheMap();
+                std::set_difference(before.npcs.begin(), before.npcs.end(), npcs.begin(), npcs.end(), std::back_inserter(missing));
+                return missing.empty();
+            }, 300);
+            if (!missing.empty()) {
+                contradiction("map " + std::to_string(now.mapId) + " had " + std::to_string(before.npcs.size()) +
+                              " NPCs, after the login " + std::to_string(missing.size()) + " of them missing, " + missing.front() + " first");
+            }
+        }
         foreignName = before.roleName != now.roleName ? before.roleName : "";
         foreignSeenIn.clear();
         if (before.account == now.account && before.roleName == now.roleName) return;
@@ -993,15 +1069,19 @@ protected:
         if (!step("the hero panel's menu", [this] { return clear() && tapIn("nk2", nullptr); })) return false;
         if (!step("the settings entry", [] { return withUserTag(hudWindow(), kSettingsEntry) != nullptr; }, 240)) return false;
         run(30);
-        play->tapAt(PlaySession::viewPointOf(withUserTag(hudWindow(), kSettingsEntry)));
+        // The menu takes no tap while a server wait is up: a player waits for it.
+        until([] { return calm(); }, 1200);
+        tapOn(withUserTag(hudWindow(), kSettingsEntry));
         if (!step("the settings", [] { return dynamic_cast<quorvel::CSystem*>(hudWindow()) != nullptr; }, 240)) return false;
         run(10);
+        until([] { return calm(); }, 1200);
         if (!tapIn(button, hudWindow())) {
             m_stoppedAt = std::string("the settings' ") + button;
             return false;
         }
         if (!until([] { return settledPopUp() != nullptr; }, 240)) {
-            m_stoppedAt = "the leaving question";
+            sg2d::SGNode* top = hudWindow();
+            m_stoppedAt = std::string("the leaving question, ") + (top != nullptr ? typeid(*top).name() : "no window") + " on top";
             play->screenshot("long-session-leaving.png");
             return false;
         }
@@ -1089,12 +1169,14 @@ protected:
         } else if (const std::string name = nextWindow(); !name.empty()) {
             // Or over a window, its answer perhaps still on the way.
             lastAction = "a lost link over window " + name;
-            quorvel::MenuOpeners::open(hudStack(), name);
+            openByName(name);
             run(5 + pick(40));
         }
         if (!inWorld()) return;
         const AsLeft before = asNow();
         leftBy[before.account] = before;
+        // What the window said is told with it, not with the login after.
+        readLog();
         ASSERT_TRUE(play->gameServer()->closeClients()) << "the world's links closed";
         auto lostLinkBox = [] {
             quorvel::PopUpUI* box = settledPopUp();
@@ -1114,6 +1196,7 @@ protected:
         if (!straight) {
             ASSERT_NO_FATAL_FAILURE(enterWithRole(account, roleIndex));
         }
+        readLog();
         lastAction = "the login after the lost link";
         checkTheNewLogin(before);
     }
@@ -1199,6 +1282,38 @@ struct QuitWatch {
         g_lastTap = nullptr;
     }
 };
+
+// Each login's reward notice lies over the settings' Log out for its three
+// seconds and takes a tap there (the rewards hub in place of the settings):
+// the driver's log-out waits for it, and the leaving question comes.
+TEST_F(LongSessionRunTest, TheLogOutUnderARewardNoticeWaitsForItAndTheQuestionComes) {
+    ASSERT_NO_FATAL_FAILURE(login());
+    auto settled = [this] { return quorvel::NewPlayerHelper::getInstance() == nullptr && clear(); };
+    for (int round = 0; round < 40 && !settled(); ++round) {
+        if (!answerBox() && !skipTheGuide()) closeAll();
+        run(30);
+    }
+    ASSERT_TRUE(settled()) << "the arrival's guide, boxes and windows";
+    ASSERT_TRUE(until([] { return obtainedPopup() == nullptr; }, 600)) << "the arrival's notices gone";
+    ASSERT_TRUE(step("the hero panel's menu", [this] { return tapIn("nk2", nullptr); }));
+    ASSERT_TRUE(step("the settings entry", [] { return withUserTag(hudWindow(), kSettingsEntry) != nullptr; }, 240));
+    run(30);
+    ASSERT_TRUE(tapOn(withUserTag(hudWindow(), kSettingsEntry)));
+    ASSERT_TRUE(step("the settings", [] { return dynamic_cast<quorvel::CSystem*>(hudWindow()) != nullptr; }, 240));
+    ASSERT_TRUE(pushAndHold(R"({"do": "success", "type": "0x5316", "body": [{"u32": 1}, {"u32": 0}, {"str": "A reward"}]})"));
+    ASSERT_TRUE(until([] { return obtainedPopup() != nullptr; }, 240)) << "the reward notice";
+    run(40);
+    ASSERT_TRUE(underANotice(PlaySession::viewPointOf(PlaySession::widget("tc", hudWindow())))) << "the notice over Log out";
+    ASSERT_TRUE(tapIn("tc", hudWindow()));
+    EXPECT_EQ(sum.heldForNotices, 1);
+    ASSERT_TRUE(until([] { return settledPopUp() != nullptr; }, 240)) << "the leaving question";
+    EXPECT_NE(dynamic_cast<quorvel::CSystem*>(hudWindow()), nullptr) << "the settings stay under their question";
+    EXPECT_EQ(popUpCommand(), "backlogin");
+    // Declined: the login stays.
+    play->tapAt(PlaySession::viewPointOf(settledPopUp()->getCancelButton()));
+    EXPECT_TRUE(until([] { return shownPopUp() == nullptr; }, 240)) << "the question declined";
+    closeAll();
+}
 
 // The driver's Escape with no window open brings the game's leave question,
 // which hides the pop-up layer and the box in it. The driver declines the
@@ -1437,6 +1552,7 @@ TEST_F(LongSessionRunTest, APlayedSessionKeepsOneWorldAndAsksForNothingMissing) 
                 sum.windowsShown.size(), sum.windowsTried.size(), sum.buttonsTapped, sum.forcedCloses);
     std::printf("  logins %d, account changes %d, lost links %d, leftovers %d\n", sum.logins, sum.switches, sum.drops,
                 sum.leftovers);
+    std::printf("  taps held for a gain notice over their control %d\n", sum.heldForNotices);
     std::printf("  map changes %d, boxes answered %d, the leave question declined %d, snowballs thrown %d (%d scored)\n", sum.mapChanges, sum.answered,
                 sum.leaveDeclined, sum.snowballs, sum.snowballsScored);
     std::string none;

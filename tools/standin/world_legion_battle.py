@@ -6,12 +6,13 @@ stands by the map's NPCs and offers the legion battle (function bit 15,
 label 14). Written from the wire layouts of the legion battle messages
 (integers u32, little-endian; a string u16 length, bytes, 0x45):
   0xd090 information  -> 0xd091: lead text, then three (text, u32) legions,
-                         three (text, u32) fighters, three (text, u32)
+                         three (text, u32) fighters (the second the role
+                         playing, with its kills), three (text, u32)
                          flags, u32 kills, u32 score, u32 countdown 10,
                          u32 qcan 3
   0xd093 fighters     -> 0xd094: u32 own place 5, u32 10, ten rows (name,
                          profession number as text, nation number as text,
-                         u32 points)
+                         u32 points); the fifth the role playing's
   0xd095 legions      -> first flag 1, "Ranking closed"; then 0xd096: u32
                          own place 2, u32 6, six rows (legion, leader,
                          nation number as text, u32 points)
@@ -31,15 +32,19 @@ FUNCTION_WORDS = {HERALD[1]: 1 << 15}
 COUNTDOWN, QCAN = 10, 3
 LEAD = "The battle of the three fords"
 LEGIONS = [("Dawnwatch", 3), ("Ironhold", 2), ("Silver Oath", 1)]
-FIGHTERS = [("Corin", 14), ("Aster", 9), ("Dalia", 6)]
+# The role playing is among the best fighters with its own kills, and its
+# row of the fighters' ranking: its name read from the session when the
+# answer goes out (another role must not find Aster there).
+PLAYER = {"state": "name"}
+FIGHTERS = [("Corin", 14), (PLAYER, 9), ("Dalia", 6)]
 FLAGS = [("North ford", 40), ("Mill ford", 25), ("Stone ford", 10)]
 KILLS, SCORE = 9, 310
 
-PLAYER = "Aster"
 PERSONAL_OWN = 5
 NAMES = ["Corin", "Dalia", "Ember", "Fenn", PLAYER, "Gale", "Hollis", "Ivy", "Jory", "Kestrel"]
 LEGION_OWN = 2
-LEGION_ROWS = [("Ironhold", "Brann"), ("Dawnwatch", "Aster"), ("Silver Oath", "Mira"), ("Stonewall", "Oren"),
+# Dawnwatch's commander is world_legion_manage.py's.
+LEGION_ROWS = [("Ironhold", "Brann"), ("Dawnwatch", "Aldric"), ("Silver Oath", "Mira"), ("Stonewall", "Oren"),
                ("Emberfall", "Tamsin"), ("Wolfsbane", "Vesper")]
 REFUSED = "Ranking closed"
 NOTICE = "The battle is over: rewards are on their way."
@@ -47,10 +52,14 @@ NOTICE = "The battle is over: rewards are on their way."
 RESULT = (120, 30, 2, 500, 80)
 
 
+def text_item(text):
+    return text if isinstance(text, dict) else {"str": text}
+
+
 def pairs(rows):
     body = []
     for text, value in rows:
-        body += [{"str": text}, {"u32": value}]
+        body += [text_item(text), {"u32": value}]
     return body
 
 
@@ -62,7 +71,7 @@ def information():
 def personal():
     body = [{"u32": PERSONAL_OWN}, {"u32": len(NAMES)}]
     for i, name in enumerate(NAMES):
-        body += [{"str": name}, {"str": str(1 + i % 3)}, {"str": str(1 + i % 2)}, {"u32": 2000 - 150 * i}]
+        body += [text_item(name), {"str": str(1 + i % 3)}, {"str": str(1 + i % 2)}, {"u32": 2000 - 150 * i}]
     return body
 
 

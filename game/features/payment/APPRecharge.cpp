@@ -1,12 +1,14 @@
 #include "game/features/payment/APPRecharge.h"
 
 #include <memory>
+#include <vector>
 
 #include "engine/base/SGDirector.h"
 #include "engine/platform/SGCommon.h"
 #include "engine/quorvelsoft/text/StringUtils.h"
 #include "game/core/PublicConst.h"
 #include "game/core/SdkChannel.h"
+#include "game/net/LoginInfo.h"
 #include "game/net/NetPackage.h"
 #include "game/net/SendHandler.h"
 #include "game/net/StoreRechargeMessages.h"
@@ -15,6 +17,7 @@
 #include "game/ui/UEPRoot.h"
 #include "game/ui/UESurfaceNode.h"
 #include "game/ui/WholeScreenWindow.h"
+#include "game/world/GameScene.h"
 
 namespace quorvel {
 
@@ -24,6 +27,27 @@ APPRecharge* s_current = nullptr;
 // The product a purchase was started for: its receipt carries this amount
 // even when the window has gone in between.
 uint32_t s_pendingAmount = 0;
+// The login that started it: the server credits whichever account holds the
+// link, so a receipt that ends after that login must wait for it.
+std::string s_pendingOwner;
+
+// A receipt whose login had ended when the store finished it.
+struct HeldReceipt {
+    std::string owner;
+    uint32_t amount = 0;
+    std::string receipt;
+};
+std::vector<HeldReceipt>& heldReceipts() {
+    static std::vector<HeldReceipt> held;
+    return held;
+}
+
+// The account, server and role in the game now; empty outside the game.
+std::string currentLogin() {
+    if (g_loginInfo == nullptr || g_loginInfo->roleId == 0 || GameScene::getInstance() == nullptr) return {};
+    return g_loginInfo->account + "|" + std::to_string(g_loginInfo->serverId) + "|" +
+           std::to_string(g_loginInfo->roleId);
+}
 
 bool storeEdition() { return SdkChannel::isAppStore() != 0 || SdkChannel::isChannel1614() != 0; }
 
@@ -36,12 +60,29 @@ APPRecharge* APPRecharge::create() {
     w->autorelease();
     if (!w->init()) sg2d::SGLogWarning("APPRecharge: no layout for channel %d, the window stays empty", int(w->channel));
     s_current = w;
+    sendHeldReceipts();
     return w;
 }
 
 APPRecharge* APPRecharge::getCurrent() { return s_current; }
 
 uint32_t APPRecharge::getPendingAmount() { return s_pendingAmount; }
+
+size_t APPRecharge::getHeldReceiptCount() { return heldReceipts().size(); }
+
+void APPRecharge::sendHeldReceipts() {
+    const std::string login = currentLogin();
+    if (login.empty()) return;
+    std::vector<HeldReceipt>& held = heldReceipts();
+    for (auto it = held.begin(); it != held.end();) {
+        if (it->owner != login) {
+            ++it;
+            continue;
+        }
+        SendHandler::sendRecharge4C1D(it->amount, channelCode(), it->receipt);
+        it = held.erase(it);
+    }
+}
 
 const char* APPRecharge::layoutFor(int channel) {
     switch (channel) {
@@ -115,6 +156,7 @@ void APPRecharge::onComponentClicked(const std::string& name, qv_uiedit::UECompo
     if (!isTouchOn()) return;
     amount = value;
     s_pendingAmount = value;
+    s_pendingOwner = currentLogin();
     setTouchOn(false);
     SdkChannel::appStoreBuy(storeHandle, product, &APPRecharge::onPurchaseDone, &APPRecharge::onPurchaseFailed);
 }
@@ -136,19 +178,31 @@ void APPRecharge::onPurchaseDone(const char* receipt) {
     notice::stopWaiting();
     APPRecharge* w = s_current;
     uint32_t paid = kUnknownAmount;
-    if (s_pendingAmount != 0) {
+    const bool ofThisRun = s_pendingAmount != 0;
+    if (ofThisRun) {
         paid = s_pendingAmount;
     } else if (w != nullptr) {
         paid = w->amount;
     }
+    const std::string owner = ofThisRun ? s_pendingOwner : std::string();
     s_pendingAmount = 0;
+    s_pendingOwner.clear();
     if (w != nullptr) w->setTouchOn(true);
-    SendHandler::sendRecharge4C1D(paid, channelCode(), receipt != nullptr ? receipt : "");
+    const std::string text = receipt != nullptr ? receipt : "";
+    if (ofThisRun && !owner.empty() && owner != currentLogin()) {
+        // Sent now it would credit another account, or none.
+        sg2d::SGLog("APPRecharge: a purchase of an ended login waits for that login");
+        heldReceipts().push_back({owner, paid, text});
+        return;
+    }
+    SendHandler::sendRecharge4C1D(paid, channelCode(), text);
+    sendHeldReceipts();
 }
 
 void APPRecharge::onPurchaseFailed() {
     notice::stopWaiting();
     s_pendingAmount = 0;
+    s_pendingOwner.clear();
     if (s_current != nullptr) s_current->setTouchOn(true);
 }
 

@@ -5,7 +5,10 @@
 // sends its receipt to the server (0x4c1d), whose answer (0x4c1e) names the
 // store transaction to finish. The purchase callbacks are plain functions
 // of this unit, so a purchase that ends after the window went still
-// reaches the server, with the amount of the product it bought.
+// reaches the server, with the amount of the product it bought. A purchase
+// the store finishes after its login ended (a log-out, another account) is
+// held and sent when that account's role is in the game again (its next
+// top-up window or purchase), never on another account's link.
 //
 //   stack->addMenu(quorvel::APPRecharge::create(), 0);
 //
@@ -14,6 +17,7 @@
 // thread only.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -56,6 +60,10 @@ public:
     static void onGameEvent(int code);
     // The amount of the product being bought, 0 when none is.
     static uint32_t getPendingAmount();
+    // Receipts held for an ended login; those of the login in the game now
+    // are sent.
+    static size_t getHeldReceiptCount();
+    static void sendHeldReceipts();
 
     ~APPRecharge() override;
 

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -169,7 +170,20 @@ std::vector<uint8_t> npcShopBuy(uint32_t npcNumber, uint32_t templateId) {
     return body;
 }
 
-class WorldStateStandinTest : public qvtest::WorldStandinTest {};
+class WorldStateStandinTest : public qvtest::WorldStandinTest {
+protected:
+    // Each of sample1's two roles entered on a client of its own, then played.
+    void asEachRole(const std::function<void(WorldClient& player, uint32_t role, const char* name)>& play) {
+        const std::pair<uint32_t, const char*> roles[] = {{kAster, "Aster"}, {1002, "Lark"}};
+        for (const auto& [role, name] : roles) {
+            SCOPED_TRACE(name);
+            WorldClient player(server->port());
+            ASSERT_TRUE(player.ok());
+            player.enter("sample1", role);
+            play(player, role, name);
+        }
+    }
+};
 
 TEST_F(WorldStateStandinTest, TheRoleHasOneLevelOnItsCardItsInformationItsPanelAndEveryLevelPush) {
     // The soul windows open at 41 and the hall at 30: the role has the
@@ -789,12 +803,7 @@ TEST_F(WorldStateStandinTest, TheHallRankingNamesThePlayersRowAsTheEnteredRoleIn
 // (on no other row) and the power the bag shows, the own line's too.
 TEST_F(WorldStateStandinTest, TheLeaderboardsOwnRowIsTheEnteredRolesWithTheBagsPower) {
     ASSERT_NO_FATAL_FAILURE(start({"--inventory", "--bag", "--rankings"}));
-    const std::pair<uint32_t, const char*> roles[] = {{kAster, "Aster"}, {1002, "Lark"}};
-    for (const auto& [role, name] : roles) {
-        SCOPED_TRACE(name);
-        WorldClient player(server->port());
-        ASSERT_TRUE(player.ok());
-        player.enter("sample1", role);
+    asEachRole([this](WorldClient& player, uint32_t role, const char* name) {
         player.send(0x3517, {}, role);
         const std::vector<WorldFrame> powers = player.readUntil(0x3518);
         ASSERT_FALSE(powers.empty());
@@ -814,9 +823,50 @@ TEST_F(WorldStateStandinTest, TheLeaderboardsOwnRowIsTheEnteredRolesWithTheBagsP
         EXPECT_EQ(int32_t(ranking->rows[ranking->ownRank - 1].figure), power);
         for (size_t i = 0; i < ranking->rows.size(); ++i) {
             EXPECT_EQ(ranking->rows[i].name == name, int(i) + 1 == ranking->ownRank) << "row " << i + 1;
-            if (i > 0) EXPECT_LE(ranking->rows[i].figure, ranking->rows[i - 1].figure) << "row " << i + 1;
+            if (i > 0) {
+                EXPECT_LE(ranking->rows[i].figure, ranking->rows[i - 1].figure) << "row " << i + 1;
+            }
         }
-    }
+    });
+}
+
+// The legion battle names the role playing among its best fighters (with
+// the kills it is told) and on the fighters' ranking's own row, on no other.
+TEST_F(WorldStateStandinTest, TheLegionBattleNamesTheRolePlayingOnItsOwnRowsOnly) {
+    ASSERT_NO_FATAL_FAILURE(start({"--legion-battle"}));
+    asEachRole([this](WorldClient& player, uint32_t role, const char* name) {
+        player.send(0xd090, {}, role);
+        nettest::PacketPtr info = packetOf(lastFrame(player.readUntil(0xd091)));
+        info->readString();
+        // Three legions, three fighters and three flags, each a text and a
+        // number, then the own kills.
+        std::vector<std::pair<std::string, uint32_t>> fighters;
+        for (int i = 0; i < 9; ++i) {
+            std::string text = info->readString();
+            const uint32_t value = info->readInt();
+            if (i >= 3 && i < 6) fighters.emplace_back(text, value);
+        }
+        const uint32_t kills = info->readInt();
+        ASSERT_TRUE(info->isValid());
+        EXPECT_EQ(fighters[1], std::make_pair(std::string(name), kills));
+        EXPECT_NE(fighters[0].first, name);
+        EXPECT_NE(fighters[2].first, name);
+
+        player.send(0xd093, {}, role);
+        nettest::PacketPtr board = packetOf(lastFrame(player.readUntil(0xd094)));
+        const uint32_t own = board->readInt(), rows = board->readInt();
+        ASSERT_TRUE(board->isValid());
+        ASSERT_GE(own, 1u);
+        ASSERT_LE(own, rows);
+        for (uint32_t i = 0; i < rows; ++i) {
+            const std::string row = board->readString();
+            board->readString();
+            board->readString();
+            board->readInt();
+            EXPECT_EQ(row == name, i + 1 == own) << "row " << i + 1;
+        }
+        EXPECT_TRUE(board->isValid());
+    });
 }
 
 TEST_F(WorldStateStandinTest, TheLegionsFundsAndPrestigeAreTheSameOnEveryPage) {

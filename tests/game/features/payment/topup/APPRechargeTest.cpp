@@ -3,10 +3,12 @@
 // store answers; a finished purchase sends its receipt with the product's
 // amount, also after the window went (800 only when no product is known);
 // the server's answer finishes its transaction only with a non-zero flag,
-// once, whether the window is open or not.
+// once, whether the window is open or not. A purchase that ends after its
+// login went reaches no other account: it waits for its own.
 #include "tests/game/features/payment/topup/TopUpTestSupport.h"
 
 #include "game/features/payment/APPRecharge.h"
+#include "game/net/LoginInfo.h"
 #include "game/net/StoreRechargeMessages.h"
 #include "game/ui/UEPRoot.h"
 
@@ -163,6 +165,48 @@ TEST_F(APPRechargeTest, AReceiptAfterTheWindowWentCarriesThePendingAmount) {
     out = sentOf(topup::kAppReceipt, 1);
     ASSERT_EQ(out.size(), 1u);
     EXPECT_EQ(out[0].body, Body().u32(800).u16(1573).str("").hex()) << "no receipt text is an empty one";
+}
+
+TEST_F(APPRechargeTest, APurchaseEndingAfterItsLoginWentWaitsForThatLoginAndNeverReachesAnother) {
+    edition("819:18");
+    auto logIn = [this](const std::string& account, uint32_t role) {
+        quorvel::g_loginInfo->account = account;
+        quorvel::g_loginInfo->serverId = 3;
+        quorvel::g_loginInfo->roleId = role;
+        entered = false;
+        return openTopUp<APPRecharge>();
+    };
+    auto logOut = [this] {
+        closeAll();
+        leaveGame(Leaving::kLogout);
+        quorvel::g_loginInfo->roleId = 0;
+    };
+    APPRecharge* w = logIn("first", 11);
+    ASSERT_NE(w, nullptr);
+    click(w, "drevakii60");
+    logOut();
+
+    // The store finishes it at the login screen, and again under another
+    // account: neither time is it sent.
+    forget();
+    ASSERT_TRUE(store.completePurchase("receipt-of-first"));
+    w = logIn("second", 22);
+    ASSERT_NE(w, nullptr);
+    click(w, "drevakii6");
+    ASSERT_TRUE(store.completePurchase("receipt-of-second"));
+    std::vector<worldtest::Sent> out = sentOf(topup::kAppReceipt, 1);
+    ASSERT_EQ(out.size(), 1u) << "the second account's own purchase only";
+    EXPECT_EQ(out[0].body, Body().u32(6).u16(819).str("receipt-of-second").hex());
+    EXPECT_EQ(APPRecharge::getHeldReceiptCount(), 1u);
+    logOut();
+
+    // The first account's role back in the game: its receipt goes, once.
+    forget();
+    ASSERT_NE(logIn("first", 11), nullptr);
+    out = sentOf(topup::kAppReceipt, 1);
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_EQ(out[0].body, Body().u32(60).u16(819).str("receipt-of-first").hex());
+    EXPECT_EQ(APPRecharge::getHeldReceiptCount(), 0u);
 }
 
 TEST_F(APPRechargeTest, TheAnswerToAReceiptFinishesItsTransactionOnlyWithAFlag) {
