@@ -1,4 +1,5 @@
-"""One session's sample world: the roles with their level and experience,
+"""One session's sample world: the roles with their level, experience,
+nation, profession and gender (a made role as its create request chose),
 the wallet (gold, diamonds, coupons, points), the bag and the fashion bag,
 the pet cards and what was already given (arrival gifts, invitations).
 
