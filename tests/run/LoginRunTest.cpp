@@ -153,10 +153,11 @@ TEST_F(LoginRunTest, ANewcomerLogsInPicksTheRecommendedServerAndEntersTheGame) {
     ASSERT_EQ(loginScene()->getRoles().size(), 2u);
     EXPECT_EQ(loginScene()->getRoles()[0].name, "Aster");
     screenshot("roles.png");
-    // The first role's card (card 1) fills the middle of "jiaose".
+    // The first role's card (card 4: the first class of race 2, gender 1)
+    // fills the middle of "jiaose".
     ASSERT_NE(widget("jiaose"), nullptr);
     const sg2dtest::RGBA c = colourAt("jiaose");
-    EXPECT_TRUE(near(c, (sg2dtest::RGBA{180, 125, 60, 255}))) << c;
+    EXPECT_TRUE(near(c, (sg2dtest::RGBA{180, 140, 60, 255}))) << c;
     // The chosen server was the world's login listener, which sent the
     // client on to the game listener.
     EXPECT_GE(login->connections(), 1);
@@ -264,7 +265,7 @@ TEST_F(LoginRunTest, OverTheSocketRoadTheNewcomerReachesTheRoleCard) {
     ASSERT_EQ(loginScene()->getRoles().size(), 2u);
     screenshot("roles-socket.png");
     const sg2dtest::RGBA c = colourAt("jiaose");
-    EXPECT_TRUE(near(c, (sg2dtest::RGBA{180, 125, 60, 255}))) << c;
+    EXPECT_TRUE(near(c, (sg2dtest::RGBA{180, 140, 60, 255}))) << c;
     EXPECT_GE(login->connections(), 1);
     EXPECT_GE(game->connections(), 1);
 }

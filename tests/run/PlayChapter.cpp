@@ -15,6 +15,8 @@
 #include "game/core/UserData.h"
 #include "game/features/avatar/AvatarChange.h"
 #include "game/features/bag/ItemObtain.h"
+#include "game/features/character/PersonalAttribute.h"
+#include "game/features/character/RoleAttribute.h"
 #include "game/features/dungeons/UndercityUI.h"
 #include "game/features/items/ItemDetail.h"
 #include "game/features/legion/LegionGetInfo.h"
@@ -33,6 +35,7 @@
 #include "game/ui/TopMessage.h"
 #include "game/ui/UEPCanvas.h"
 #include "game/ui/UESurfaceNode.h"
+#include "game/ui/hud/MainMenuUI.h"
 #include "game/ui/hud/MainUI.h"
 #include "game/world/BlinkSkill.h"
 #include "game/world/GameScene.h"
@@ -61,6 +64,12 @@ quorvel::ChildMenuUI* frameWindow() { return dynamic_cast<quorvel::ChildMenuUI*>
 quorvel::MenuController* framePage() {
     quorvel::ChildMenuUI* frame = frameWindow();
     return frame != nullptr ? frame->getInnerManage()->getCurrentMenu() : nullptr;
+}
+
+quorvel::PersonalAttribute* attributePage() {
+    auto* page = dynamic_cast<quorvel::RoleAttribute*>(framePage());
+    quorvel::PersonalAttribute* panel = page != nullptr ? page->getPanel() : nullptr;
+    return panel != nullptr && panel->getAttributeReply() != nullptr ? panel : nullptr;
 }
 
 quorvel::MenuController* npcStackTop() {
@@ -459,6 +468,19 @@ void PlayThroughRunTest::openMenuEntry(const std::string& entry) {
     ASSERT_TRUE(play->runUntil([entry] { return PlaySession::widget(entry) != nullptr; }, 120)) << "the main menu";
     still(30);
     ASSERT_TRUE(play->tap(entry));
+}
+
+void PlayThroughRunTest::openTheAttributePage() {
+    quorvel::GameScene::getInstance()->openMainMenu();
+    ASSERT_TRUE(play->runUntil([] {
+        quorvel::MainMenuUI* menu = quorvel::MainMenuUI::getInstance();
+        return menu != nullptr && menu->isSlidIn();
+    }, 200)) << "the menu slid in";
+    ASSERT_TRUE(play->tap("1", quorvel::MainMenuUI::getInstance()));
+    // The frame opens on the bag; its role tab holds the attributes.
+    ASSERT_TRUE(play->runUntil([] { return frameWindow() != nullptr; }, 60)) << "the character frame";
+    ASSERT_TRUE(play->tap("shuxing", frameWindow()));
+    ASSERT_TRUE(answered([] { return attributePage() != nullptr; })) << "the attributes of the stand-in";
 }
 
 void PlayThroughRunTest::closeFrameAndMenu(const std::string& frame) {

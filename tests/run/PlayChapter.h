@@ -37,6 +37,7 @@ class MenuController;
 class MenuManage;
 class Npc;
 class PetCardUI;
+class PersonalAttribute;
 class PKRobotRankingList;
 class PopUpUI;
 class SkillMenu;
@@ -62,6 +63,8 @@ quorvel::MenuController* hudWindow();
 // null, and the page the frame shows.
 quorvel::ChildMenuUI* frameWindow();
 quorvel::MenuController* framePage();
+// The character frame's attribute page once its attributes are in, or null.
+quorvel::PersonalAttribute* attributePage();
 // The window on top of the NPC dialog's own stack, or null.
 quorvel::MenuController* npcStackTop();
 // The item-obtained popup on the HUD's item layer, or null.
@@ -204,6 +207,9 @@ protected:
     void shotWithoutRing(const std::string& step, quorvel::Unit* unit);
     // The main menu from the hero panel, then its entry.
     void openMenuEntry(const std::string& entry);
+    // The main menu's first entry, the character frame, on its attribute
+    // page with the stand-in's attributes in.
+    void openTheAttributePage();
     // An NPC's dialog opened as a tap on him does, and answered: built, and
     // with that entry when one is named.
     ::testing::AssertionResult openNpcDialog(quorvel::Npc* npc, const std::string& entry = "");

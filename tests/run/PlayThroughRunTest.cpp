@@ -16,6 +16,8 @@
 #include <string>
 
 #include "engine/base/SGArray.h"
+#include "engine/sprites/SGSprite.h"
+#include "engine/textures/SGTextureCache.h"
 #include "engine/platform/keyboard/QVKeyboard.h"
 #include "engine/platform/keyboard/SGGLViewTextInput.h"
 #include "engine/quorvelsoft/uiedit/UEComponent.h"
@@ -23,6 +25,9 @@
 #include "game/core/LoadingScene.h"
 #include "game/core/LoginScene.h"
 #include "game/core/PublicConst.h"
+#include "game/core/UserData.h"
+#include "game/features/character/CharacterRules.h"
+#include "game/features/character/PersonalAttribute.h"
 #include "game/features/items/ItemDetail.h"
 #include "game/features/items/ItemListUI.h"
 #include "game/features/update/DownloadScene.h"
@@ -171,6 +176,7 @@ TEST_F(PlayThroughRunTest, TheRoadFromTheDownloadIntoTheWorld) {
     EXPECT_EQ(PlaySession::noticeText(), "") << "no notice over role creation";
     expectRoleCreationWhole();
     shot("06-role-creation");
+    uint8_t chosenRace = 0, chosenProfession = 0, chosenGender = 0;
     {
         // The chosen class is named between the arrows that change it, as the
         // role list names it (a step here would move the later pictures).
@@ -182,6 +188,9 @@ TEST_F(PlayThroughRunTest, TheRoadFromTheDownloadIntoTheWorld) {
         const std::string expected = quorvel::PublicConst::getInstance()->getProfessionName(creation->getProfession());
         ASSERT_FALSE(expected.empty());
         EXPECT_EQ(named->getText(), expected);
+        chosenRace = creation->getRace();
+        chosenProfession = creation->getProfession();
+        chosenGender = creation->getGender();
     }
 
     ASSERT_TRUE(play->tap("button1"));
@@ -235,6 +244,27 @@ TEST_F(PlayThroughRunTest, TheRoadFromTheDownloadIntoTheWorld) {
     play->frames(walkFrames - used);
     play->settle();
     shot("09-walk");
+
+    // The role in the game is the one made: the character window's class
+    // picture is the chosen profession's.
+    const quorvel::UserData::RoleRecord& made = quorvel::g_userData->role();
+    EXPECT_EQ(made.nation, chosenRace);
+    EXPECT_EQ(made.profession, chosenProfession);
+    EXPECT_EQ(made.gender, chosenGender);
+    ASSERT_NO_FATAL_FAILURE(openTheAttributePage());
+    qv_uiedit::UEComponent* job = attributePage()->getSurface()->findComponent("job");
+    ASSERT_NE(job, nullptr) << "the class's picture";
+    sg2d::SGTexture2D* chosen =
+        sg2d::SGTextureCache::sharedTextureCache()->addImage(quorvel::character::jobPicturePath(chosenProfession).c_str());
+    int shown = 0;
+    sg2d::SGArray* children = job->getChildren();
+    for (unsigned i = 0; children != nullptr && i < children->count(); ++i) {
+        auto* picture = dynamic_cast<sg2d::SGSprite*>(static_cast<sg2d::SGObject*>(children->objectAtIndex(i)));
+        if (picture == nullptr) continue;
+        EXPECT_EQ(picture->getTexture(), chosen) << quorvel::character::jobPicturePath(chosenProfession);
+        ++shown;
+    }
+    EXPECT_EQ(shown, 1) << "one class picture";
 }
 
 // A screen that changes fails its step, names it and leaves the actual and

@@ -177,7 +177,8 @@ protected:
 
 // Colours of the sample tree's pictures and layouts.
 const sg2dtest::RGBA kBackdrop{34, 64, 104, 255};
-const sg2dtest::RGBA kCard{180, 125, 60, 255};
+// Aster's role card (card 4: the first class of race 2, gender 1).
+const sg2dtest::RGBA kCard{180, 140, 60, 255};
 const sg2dtest::RGBA kMessagePanel{0x16, 0x20, 0x2e, 255};
 
 bool nearColour(const sg2dtest::RGBA& a, const sg2dtest::RGBA& b, int tolerance = 6) {

@@ -125,7 +125,7 @@ account that logs in again in the same run finds its world as its last
 login left it (another account's is its own); what is handed over once a
 login (the arrival's gifts) comes again.
 Its own requests (world_state.WorldState.answer) are answered from it; a
-body item {"state": name, "as": "u8"|"u16"|"u32"|"u64"} is one of its
+body item {"state": name, "as": "u8"|"u16"|"u32"|"u64"|"str"} is one of its
 values and {"state_items": name} one of its lists, read when the answer
 goes out; {"do": "world", "op": ...} runs one of its operations (a
 purchase pays and fills the bag, with the pushes); "once": key runs an
@@ -258,8 +258,9 @@ def encode_state(item, request, state):
     if "state_items" in item:
         return encode_body(state.items(item["state_items"]), request, state)
     value = state.value(item["state"])
-    if isinstance(value, str):
-        return encode_string(value)
+    if isinstance(value, str) or item.get("as") == "str":
+        # "as": "str" writes a number as its decimal text.
+        return encode_string(str(value))
     fmt = STATE_SIZES.get(item.get("as", "u32"))
     if fmt is None:
         raise ValueError("unknown state size %r" % (item.get("as"),))

@@ -307,13 +307,14 @@ def server_list():
 
 
 def role_entry(role):
-    role_id, race, profession, gender, _level, name, info = role
-    # The level and the name are the session's (world_state.py): one level
-    # on the card, the panel and every list, and a rename kept.
-    return [{"u32": role_id}, {"u8": race}, {"u8": profession}, {"u8": gender},
-            {"state": "level:%d" % role_id, "as": "u16"},
+    role_id, _race, _profession, _gender, _level, _name, info = role
+    # What the role is, its name and level are the session's (world_state.py,
+    # a made role as its creation chose): one role on the card, the panel
+    # and every list.
+    codes = [{"state": "%s:%d" % (code, role_id), "as": "u8"} for code in world_state.ROLE_CODES]
+    return ([{"u32": role_id}] + codes + [{"state": "level:%d" % role_id, "as": "u16"},
             {"state": "name:%d" % role_id}, {"str": ""}, {"fill": 16, "byte": 0}, {"u8": 0}, {"str": info},
-            {"fill": 32, "byte": 0}, {"u8": 0}, {"str": ""}]
+            {"fill": 32, "byte": 0}, {"u8": 0}, {"str": ""}])
 
 
 WALK = 1  # the action kind of a move

@@ -47,22 +47,6 @@ def own_power(into, default):
     return default
 
 
-def own_codes():
-    """The hero's profession and nation as the role information (world.json's
-    0x2101, which the character window reads) gives them: the codes of the
-    player's own rows in the rankings and the fights' results."""
-    import os
-    with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "world.json"), encoding="utf-8") as f:
-        entry = json.load(f)["replies"]["0x2006"]
-    info = next(a["body"] for a in entry if a.get("type") == "0x2101")
-    return info[ROLE_INFO_PROFESSION]["u8"], info[ROLE_INFO_NATION]["u8"]
-
-
-# The places of the profession and nation among the role information's body
-# items (name, gender, nation, profession).
-ROLE_INFO_NATION, ROLE_INFO_PROFESSION = 2, 3
-
-
 # The HUD's quick slots a skill or an item is put on.
 QUICK_SLOTS = 6
 
@@ -135,15 +119,17 @@ def remember_settings(settings):
     SETTINGS_TURN += 1
 
 
-# (role id, race, profession, gender, level, name, info); the second role is
-# not Bryn, the other player of the map, who invites the role into his team.
+# (role id, race, profession, gender, level, name, info); the race is the
+# nation the role information and the rankings name. The second role is not
+# Bryn, the other player of the map, who invites the role into his team.
 ROLES = [
-    (1001, 1, 1, 0, 12, "Aster", "Meadow"),
+    (1001, 2, 2, 1, 12, "Aster", "Meadow"),
     (1002, 2, 11, 1, 7, "Lark", "Meadow"),
 ]
-# The role "newcomer" makes in the play-through: (role id, race, profession,
-# gender, level, name, info).
-MADE_ROLE = (NEW_ROLE_ID, 1, 1, 0, 1, "Wren", "Meadow")
+# The role "newcomer" makes in the play-through, as its creation chooses it
+# (a priest of race 1): (role id, race, profession, gender, level, name,
+# info).
+MADE_ROLE = (NEW_ROLE_ID, 1, 31, 1, 1, "Wren", "Meadow")
 
 ONLINE_GIFT_SECONDS = 3700
 

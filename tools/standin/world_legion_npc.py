@@ -230,19 +230,12 @@ def _needs(state, needs):
     return [(need, 1 if have >= need else 0) for need, have in zip(needs, _counters(state))]
 
 
-def _profession(state):
-    for role_id, _race, profession, _gender, _level, _name, _info in world_base.ROLES + [world_base.MADE_ROLE]:
-        if role_id == state.role:
-            return profession
-    return 1
-
-
 def members(state):
     """The member list's one page: the role itself, its commander, online,
     at its level; what it gave is the legion's funds."""
     funds = legion(state).get("funds", 0)
     body = [{"u16": 1}, {"u16": 1}, {"u16": 1}, {"u16": 1}, {"u16": 1},
-            {"u32": state.role}, {"str": state.value("name")}, {"u8": _profession(state)},
+            {"u32": state.role}, {"str": state.value("name")}, {"u8": state.value("profession")},
             {"u8": state.level() & 0xFF}, {"u8": 0}, {"u16": 0}, {"u8": 1}, {"u32": funds}, {"u32": 0}, {"u32": 0}]
     return body
 

@@ -25,9 +25,12 @@ def named_entry(actions):
             out.append(action)
             continue
         roles = ROLES + [MADE_ROLE]
-        for role_id, _race, _profession, _gender, _level, name, _info in roles:
-            # The role's name as the session has it (a rename kept).
+        for role_id, _race, _profession, _gender, _level, _name, _info in roles:
+            # The role's name, what it is and its level as the session has
+            # them (a made role is what its creation chose).
             body = [{"state": "name:%d" % role_id}] + action["body"][1:]
+            for at, code in ROLE_INFO_CODES.items():
+                body[at] = {"state": "%s:%d" % (code, role_id), "as": "u8"}
             body[ROLE_INFO_LEVEL] = {"state": "level:%d" % role_id, "as": "u8"}
             for at, currency in ROLE_INFO_WALLET.items():
                 body[at] = {"state": currency, "as": "u32"}
@@ -48,8 +51,9 @@ def entry_replies(npcs=None, words=None):
     return entry + unit_replies(npcs, words) + strip_replies()
 
 
-# The role information's (0x2101) level and wallet fields, by their place
-# among its body items.
+# The role information's (0x2101) codes, level and wallet fields, by their
+# place among its body items.
+ROLE_INFO_CODES = {1: "gender", 2: "nation", 3: "profession"}
 ROLE_INFO_LEVEL = 4
 ROLE_INFO_WALLET = {13: "gold", 14: "coupons", 15: "points", 16: "diamonds"}
 ROLE_INFO_LEGION = {17: ("role_legion_id", "u64"), 18: ("role_legion", "u32"), 19: ("role_position", "u8")}
@@ -138,8 +142,8 @@ def window_level(soul=True, heroes=True):
 
 
 def state_settings(level=None, inventory=False, bag=True):
-    """The session world's settings (world_state.py): the roles with their
-    levels (each at least `level` when given: the highest level the world's
+    """The session world's settings (world_state.py): the roles with what
+    each is and their levels (each at least `level` when given: the highest level the world's
     windows ask), the wallet, the bag, the fashion bag, the store
     and the pet cards as the modules' samples have them."""
     import world_bag
@@ -152,8 +156,9 @@ def state_settings(level=None, inventory=False, bag=True):
     import world_pvp
     import world_soul
     roles = {}
-    for role_id, _race, _profession, _gender, role_level, name, _info in ROLES + [MADE_ROLE]:
-        roles[str(role_id)] = {"name": name, "level": role_level, "exp": 0}
+    for role_id, race, profession, gender, role_level, name, _info in ROLES + [MADE_ROLE]:
+        roles[str(role_id)] = {"name": name, "level": role_level, "exp": 0, "nation": race,
+                               "profession": profession, "gender": gender}
         if level is not None:
             roles[str(role_id)]["level"] = max(level, role_level)
     entries = world_bag.BAG if bag else world_inventory.BAG

@@ -144,9 +144,8 @@ def record(title, entries, kind):
 def fighters(side):
     body = [{"u32": len(side)}]
     for name, profession, counters, change in side:
-        if profession is None:
-            profession = world_base.own_codes()[0]
-        body += [{"state": "name"} if name is None else _s(name), {"u32": profession}] + [
+        own = {"state": "profession", "as": "u32"} if profession is None else {"u32": profession}
+        body += [{"state": "name"} if name is None else _s(name), own] + [
             {"u32": v} for v in counters] + [{"u32": change & 0xFFFFFFFF}]
     return body
 
@@ -173,7 +172,7 @@ def arena_result():
     for a, b in values:
         body += [{"u32": a}, {"u32": b}]
     body += [{"u32": seconds}, {"state": "name"} if first_name is None else _s(first_name),
-             {"u32": world_base.own_codes()[0] if prof1 is None else prof1}, {"u32": v2a}, {"u32": prof2}, {"u32": v2b}]
+             {"state": "profession", "as": "u32"} if prof1 is None else {"u32": prof1}, {"u32": v2a}, {"u32": prof2}, {"u32": v2b}]
     # The won fight's gain joins the player's points before they are read.
     return {"do": "world", "op": "count", "counts": {"arena_points": first[1], "arena_wins": 1}, "reply": "0x5c26",
             "body": body}

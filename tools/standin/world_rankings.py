@@ -42,7 +42,7 @@ goes out: {"state_items": "module:world_rankings:arena"} the whole answer,
 week's arena list is a past week's: its own figure is fixed.
 """
 
-from world_base import extend, own_codes, own_power, success
+from world_base import extend, own_power, success
 import world_legion
 
 # The role's own rows carry the name of the role playing, read from the
@@ -87,8 +87,8 @@ def capable_rows(n, power):
     power, the others above and below it in steps."""
     body = []
     for i in range(n):
-        profession, nation = OWN_CODES if i + 1 == CAPABLE_OWN else (1 + i % 3, 1 + i % 2)
-        body += [{"u8": i + 1}, name_of(i, CAPABLE_OWN), {"str": str(profession)}, {"str": str(nation)},
+        codes = OWN_CODES if i + 1 == CAPABLE_OWN else [{"str": str(1 + i % 3)}, {"str": str(1 + i % 2)}]
+        body += [{"u8": i + 1}, name_of(i, CAPABLE_OWN)] + codes + [
                  {"u32": max(0, power + CAPABLE_STEP * (CAPABLE_OWN - 1 - i))}]
     return body
 
@@ -193,7 +193,7 @@ class Standing:
         body = [{"u32": figure}, {"u32": rank}, {"u32": self.rows}]
         for at in range(1, self.rows + 1):
             if at == rank:
-                profession, nation = OWN_CODES
+                profession, nation = state.value("profession"), state.value("nation")
                 body += self.row(at, int(state.value("role")), PLAYER, profession, nation, figure,
                                  self.own(state, self.second))
                 continue
@@ -203,8 +203,8 @@ class Standing:
         return body
 
 
-# The player's profession and nation on its own rows.
-OWN_CODES = own_codes()
+# The player's profession and nation on its own rows: the entered role's.
+OWN_CODES = [{"state": "profession", "as": "str"}, {"state": "nation", "as": "str"}]
 # The players of the rankings (world_pvp.counters names the session's
 # counts). Last week's arena list is a past week's: its figures are fixed.
 STANDINGS = {

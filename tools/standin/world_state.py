@@ -1,4 +1,5 @@
-"""One session's sample world: the roles with their level and experience,
+"""One session's sample world: the roles with their level, experience,
+nation, profession and gender (a made role as its create request chose),
 the wallet (gold, diamonds, coupons, points), the bag and the fashion bag,
 the pet cards and what was already given (arrival gifts, invitations).
 
@@ -83,6 +84,10 @@ MONEY_PUSH, BAG_ADD, FASHION_ADD, LEVEL_PUSH = 0x350C, 0x2504, 0x6804, 0x3502
 # The operations of a bag push: records put in their cells, taken out, changed.
 BAG_ADDED, BAG_REMOVED, BAG_CHANGED = 0, 1, 2
 ENTER_GAME, MAP_READY, HEARTBEAT, SKILL_USE, MOVE, MOVE_PATH = 0x2006, 0x3417, 0x1100, 0x9102, 0x9004, 0x9012
+CREATE_ROLE = 0x2000
+# What a role is besides its name and level, as its entry in the settings'
+# roles names it (the race is the nation).
+ROLE_CODES = ("nation", "profession", "gender")
 
 _DEFAULT = (None, None)
 
@@ -129,6 +134,25 @@ def _module(name):
     if not name.startswith("world_") or not name[6:].isidentifier():
         raise ValueError("no world module %r" % name)
     return importlib.import_module(name)
+
+
+def _created_role(frame):
+    """The create request's choice (u32 server id, the account, the role's
+    name, u8 race, u8 profession, u8 gender, ...) as (name, {code: value}),
+    or None when the request is cut short."""
+    at = 12 + 4
+    names = []
+    for _ in range(2):
+        if at + 2 > len(frame):
+            return None
+        (n,) = struct.unpack_from("<H", frame, at)
+        if at + 2 + n + 1 > len(frame):
+            return None
+        names.append(frame[at + 2:at + 2 + n].decode("utf-8", "replace"))
+        at += 2 + n + 1
+    if at + len(ROLE_CODES) > len(frame):
+        return None
+    return names[1], dict(zip(ROLE_CODES, frame[at:at + len(ROLE_CODES)]))
 
 
 def _string(text):
@@ -349,8 +373,13 @@ class WorldState:
                 return self.roles.get(self.role, {}).get("exp", 0)
             if name == "name":
                 return self.roles.get(self.role, {}).get("name", "")
-            if name.startswith("name:"):
-                return self.roles.get(int(name.split(":", 1)[1]), {}).get("name", "")
+            if name in ROLE_CODES:
+                return self.roles.get(self.role, {}).get(name, 0)
+            if name.split(":", 1)[0] in ROLE_CODES + ("name",) and ":" in name:
+                # One role's own, by its id: the role list's and the
+                # role information's fields.
+                what, role = name.split(":", 1)
+                return self.roles.get(int(role), {}).get(what, "" if what == "name" else 0)
             if name == "manor":
                 return "%s's Meadow" % self.roles.get(self.role, {}).get("name", "")
             if name == "role":
@@ -479,12 +508,14 @@ class WorldState:
 
     def answer(self, msg_type, frame):
         """Requests the world itself answers before the script: none but
-        the record of which role entered."""
+        the record of which role entered and what a made role is."""
         if msg_type == ENTER_GAME and len(frame) >= 10:
             role = struct.unpack_from("<I", frame, 6)[0]
             with self.lock:
                 if role in self.roles:
                     self.role = role
+        if msg_type == CREATE_ROLE:
+            self.make_role(frame)
         # What a player sends while busy in a window; the link's heartbeat
         # and the walking do not count.
         if msg_type not in (HEARTBEAT, MOVE, MOVE_PATH):
@@ -512,6 +543,20 @@ class WorldState:
             world_events.snowball(self)
             return True
         return False
+
+    def make_role(self, frame):
+        """The made role (the script answers it with NEW_ROLE_ID) is what
+        the create request chose; a damaged request leaves it as it was."""
+        import world_base
+        made = _created_role(frame)
+        if made is None:
+            return
+        name, codes = made
+        with self.lock:
+            entry = self.roles.setdefault(world_base.NEW_ROLE_ID, {"name": "", "level": 1, "exp": 0})
+            entry.update(codes)
+            if name:
+                entry["name"] = name
 
     def send(self, msg_type, body, flag=0):
         if self.conn is None:

@@ -6,7 +6,6 @@
 #include "game/features/character/KillPopup.h"
 #include "game/features/character/PeresonalDetail.h"
 #include "game/features/character/PersonalAttribute.h"
-#include "game/features/character/RoleAttribute.h"
 #include "game/ui/ChildMenuUI.h"
 #include "game/ui/MenuManage.h"
 #include "game/ui/UESurfaceNode.h"
@@ -19,28 +18,12 @@ namespace {
 
 using namespace runtest;
 
-// The character frame's attribute page once the stand-in's attributes are in.
-quorvel::PersonalAttribute* attributePage() {
-    auto* page = dynamic_cast<quorvel::RoleAttribute*>(framePage());
-    quorvel::PersonalAttribute* panel = page != nullptr ? page->getPanel() : nullptr;
-    return panel != nullptr && panel->getAttributeReply() != nullptr ? panel : nullptr;
-}
-
 TEST_F(PlayThroughRunTest, TheCharacterWindows) {
     ASSERT_NO_FATAL_FAILURE(enterWorld());
 
     // The main menu's first entry: the character frame on its attribute
     // page, the title picker, the full list of attributes.
-    quorvel::GameScene::getInstance()->openMainMenu();
-    ASSERT_TRUE(play->runUntil([] {
-        quorvel::MainMenuUI* menu = quorvel::MainMenuUI::getInstance();
-        return menu != nullptr && menu->isSlidIn();
-    }, 200)) << "the menu slid in";
-    ASSERT_TRUE(play->tap("1", quorvel::MainMenuUI::getInstance()));
-    // The frame opens on the bag; its role tab holds the attributes.
-    ASSERT_TRUE(play->runUntil([] { return frameWindow() != nullptr; }, 60)) << "the character frame";
-    ASSERT_TRUE(play->tap("shuxing", frameWindow()));
-    ASSERT_TRUE(answered([] { return attributePage() != nullptr; })) << "the attributes of the stand-in";
+    ASSERT_NO_FATAL_FAILURE(openTheAttributePage());
     still(60);
     shot("10h-character");
     ASSERT_TRUE(play->tap("titleshow", attributePage()));

@@ -1,0 +1,136 @@
+// A role made in the sample world (tools/standin/world_state.py, world.py,
+// world_map.py) is what its creation chose wherever the world names it: the
+// role list, the role information of its entry and the power ranking's own
+// row, read with the client's own readers.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/core/RoleListEntry.h"
+#include "game/core/UserData.h"
+#include "game/net/RankingMessages.h"
+#include "game/net/ResponseDecoding.h"
+#include "game/net/SocketController.h"
+#include "tests/game/net/TestBody.h"
+#include "tests/support/net/WorldStandin.h"
+
+namespace {
+
+using qvtest::lastOf;
+using qvtest::protocolString;
+using qvtest::WorldFrame;
+
+constexpr uint32_t kMadeRole = 1101;
+constexpr uint16_t kServerLogin = 0x200e, kCreate = 0x2000, kRoleList = 0x2002, kEnter = 0x2006;
+
+nettest::PacketPtr packetOf(const WorldFrame& f) { return nettest::reply(f.type, f.body, f.flag); }
+
+struct Made {
+    std::string name;
+    uint8_t race, profession, gender;
+};
+
+// The create request as the creation scene sends it: server id, account,
+// name, race, profession, gender, the name-from-server mark.
+std::vector<uint8_t> createBody(const Made& m) {
+    std::vector<uint8_t> body = {1, 0, 0, 0};
+    for (const std::string& text : {std::string("newcomer"), m.name}) {
+        const std::vector<uint8_t> s = protocolString(text);
+        body.insert(body.end(), s.begin(), s.end());
+    }
+    body.insert(body.end(), {m.race, m.profession, m.gender, 0});
+    return body;
+}
+
+class RolesStandinTest : public qvtest::WorldStandinTest {
+protected:
+    void SetUp() override {
+        ASSERT_NO_FATAL_FAILURE(start({"--made-role", "--rankings"}));
+        ASSERT_TRUE(client.connect(server->port()));
+        client.send(kServerLogin, protocolString("newcomer"));
+        client.readUntil(kServerLogin + 1);
+    }
+
+    void create(const std::vector<uint8_t>& body) {
+        client.send(kCreate, body);
+        const std::vector<WorldFrame> answer = client.readUntil(kCreate + 1);
+        ASSERT_FALSE(answer.empty());
+        nettest::PacketPtr p = packetOf(answer.back());
+        EXPECT_EQ(p->readInt(), kMadeRole);
+    }
+
+    std::vector<quorvel::RoleListEntry> roleList() {
+        client.send(kRoleList);
+        const std::vector<WorldFrame> frames = client.readUntil(kRoleList + 1);
+        std::vector<quorvel::RoleListEntry> out;
+        if (frames.empty()) return out;
+        nettest::PacketPtr p = packetOf(frames.back());
+        EXPECT_TRUE(quorvel::RoleListEntry::readList(*p, out));
+        return out;
+    }
+
+    // Each place names the role as `m`: its card, its information on
+    // entering and its own row of the power ranking.
+    void expectEverywhere(const Made& m) {
+        const std::vector<quorvel::RoleListEntry> roles = roleList();
+        ASSERT_EQ(roles.size(), 1u);
+        EXPECT_EQ(roles[0].roleId, kMadeRole);
+        EXPECT_EQ(roles[0].name, m.name);
+        EXPECT_EQ(roles[0].race, m.race);
+        EXPECT_EQ(roles[0].profession, m.profession);
+        EXPECT_EQ(roles[0].gender, m.gender);
+
+        client.send(kEnter, {}, kMadeRole);
+        const std::vector<WorldFrame> entry = client.readUntil(0x9001);
+        const WorldFrame* info = lastOf(entry, 0x2101);
+        ASSERT_NE(info, nullptr);
+        nettest::PacketPtr p = packetOf(*info);
+        // The store's reader wants the socket controller; it is dropped here.
+        std::unique_ptr<quorvel::SocketController> socket(new quorvel::SocketController());
+        quorvel::UserData data;
+        ASSERT_TRUE(data.readRoleInfo(p.get()));
+        EXPECT_EQ(data.role().name, m.name);
+        EXPECT_EQ(data.role().nation, m.race);
+        EXPECT_EQ(data.role().profession, m.profession);
+        EXPECT_EQ(data.role().gender, m.gender);
+
+        client.send(quorvel::msg::ranking::kCapable);
+        const std::vector<WorldFrame> ranking = client.readUntil(quorvel::LBCapableResponse::kTypeField);
+        ASSERT_FALSE(ranking.empty());
+        nettest::PacketPtr r = packetOf(ranking.back());
+        auto chart = quorvel::decodeReply<quorvel::LBCapableResponse>(r.get(), quorvel::LBCapableResponse::kTypeField);
+        ASSERT_NE(chart, nullptr);
+        ASSERT_GT(chart->ownRank, 0);
+        ASSERT_LE(size_t(chart->ownRank), chart->rows.size());
+        const quorvel::LBCapableRow& own = chart->rows[size_t(chart->ownRank - 1)];
+        EXPECT_EQ(own.name, m.name);
+        EXPECT_EQ(own.profession, std::to_string(m.profession));
+        EXPECT_EQ(own.nation, std::to_string(m.race));
+    }
+};
+
+TEST_F(RolesStandinTest, AMadeRoleIsWhatItsCreationChoseInTheListItsInformationAndTheRanking) {
+    const Made cases[] = {{"Brook", 2, 11, 0}, {"Wren", 1, 31, 1}};
+    for (const Made& m : cases) {
+        SCOPED_TRACE(m.name);
+        ASSERT_NO_FATAL_FAILURE(create(createBody(m)));
+        ASSERT_NO_FATAL_FAILURE(expectEverywhere(m));
+    }
+}
+
+TEST_F(RolesStandinTest, ADamagedCreateRequestLeavesTheRoleAsItWas) {
+    const Made first = {"Brook", 2, 11, 0};
+    ASSERT_NO_FATAL_FAILURE(create(createBody(first)));
+    const std::vector<uint8_t> whole = createBody({"Fern", 1, 21, 1});
+    // Cut in the name, and before the gender.
+    for (size_t keep : {size_t(4 + 11 + 3), whole.size() - 2}) {
+        SCOPED_TRACE(keep);
+        ASSERT_NO_FATAL_FAILURE(create(std::vector<uint8_t>(whole.begin(), whole.begin() + long(keep))));
+    }
+    ASSERT_NO_FATAL_FAILURE(expectEverywhere(first));
+}
+
+}  // namespace
