@@ -153,7 +153,8 @@ def member_body(state, page):
     for role, name, prof, level, position, on, funds, merit, hours in rows:
         if role == state.role:
             # The role's own row, at its level.
-            head = [{"state": "role", "as": "u32"}, {"state": "name"}, {"u8": prof}, {"state": "level", "as": "u8"}]
+            head = [{"state": "role", "as": "u32"}, {"state": "name"}, {"state": "profession", "as": "u8"},
+                    {"state": "level", "as": "u8"}]
         else:
             head = [{"u32": role}, {"str": name}, {"u8": prof}, {"u8": level}]
         body += head + [{"u8": position}, {"u16": 0}, {"u8": on}, {"u32": funds}, {"u32": merit}, {"u32": hours}]
