@@ -32,15 +32,18 @@ layouts of the shop and warehouse messages:
                               battlefield's, the arena's; the figures of
                               the menus, the rankings and the character
                               window)
-  0x2600 point shops       -> shop number 3 (the battlefield's) and 4 (the
-                              arena's, its goods ending in kind 5): their
-                              POINT_SHOPS goods and an empty buy-back page;
-                              their details priced in those points (price
-                              kind 1, 5: u8 0, u16 the points)
-  0x2602 at a point shop   -> 0x2603: a text, 0x2504: the goods in the bag,
-                              then the balance push (0x260d, 0x2615: rank,
-                              points left); with too few points (or a full
-                              bag) refused (flag 1) and nothing taken
+  0x2600 arena shop        -> shop number 4 (the arena menu's shop row):
+                              the POINT_SHOPS goods and an empty buy-back
+                              page, ending in kind 5; their details priced
+                              in arena points (price kind 5: u8 0, u16 the
+                              points)
+  0x2602 at the arena shop -> 0x2603: a text, 0x2504: the goods in the bag,
+                              then the balance push 0x2615 (rank, points
+                              left); with too few points (or a full bag)
+                              refused (flag 1) and nothing taken
+The battlefield's shop number, 3, is Trader Brisk's unit id here: its
+requests are the trader's, so the battlefield points have no shop of their
+own in the sample world.
   0x260e / 0x2611          -> 0x260f / 0x2612: u32 amount
   0x2900 store             -> 0x2901: u16 100 cells, u16 40 open, the items
                               the session's store holds (three at first)
@@ -96,12 +99,10 @@ UNLOCK_PRICE = "Open 5 more cells for 20 diamonds?"
 # kind byte, the balance push, the goods page's name and its goods (cell,
 # template, unit number, name, kind, quality, icon, points a piece).
 POINT_SHOPS = {
-    "battle": (3, 1, 1, 0x260D, "Valour", [(0, 1202, 81, "Valley Blade", 1, 4, 1, 400),
-                                           (1, 1302, 82, "Ash Mail", 1, 3, 2, 250)]),
     "arena": (4, 5, 5, 0x2615, "Glory", [(0, 1203, 83, "Duelist's Edge", 1, 4, 1, 600),
                                          (1, 5003, 84, "Arena Sigil", 3, 3, 3, 40)]),
 }
-TOO_FEW_POINTS = {"battle": "You have too few battlefield points.", "arena": "You have too few arena points."}
+TOO_FEW_POINTS = {"arena": "You have too few arena points."}
 NO_SUCH_GOODS = "This shop does not sell that."
 
 

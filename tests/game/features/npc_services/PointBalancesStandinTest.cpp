@@ -1,7 +1,7 @@
 // The sample world's battlefield and arena points (tools/standin/world_pvp.py,
 // world_npc_shop.py, world_character.py) over the wire, read with the
 // client's own readers: the character window, the point shop, the herald's
-// menu and the ranking say one figure each, and a purchase at the point shop
+// menu and the ranking say one figure each, and a purchase at the arena shop
 // takes from that figure, or is refused with nothing taken when it is short.
 #include <gtest/gtest.h>
 
@@ -41,9 +41,6 @@ std::vector<uint8_t> shopId(uint8_t number) { return {number, 0, 0, 0, 0, 0, 0, 
 // One of the two balances and everywhere it is shown.
 struct Kind {
     const char* what;
-    uint8_t shop;                // the point shop's number
-    uint8_t shopKind;            // the goods' closing kind byte
-    uint16_t priceKind;          // of its goods' details
     uint16_t balanceAsk, balanceReply, balancePush;
     uint16_t menu, menuReply;
     uint16_t ranking, rankingReply;
@@ -51,9 +48,9 @@ struct Kind {
 };
 
 const Kind kKinds[] = {
-    {"battlefield", 3, 1, 1, msg::shop::kPoints, msg::shop::kPointsReply, msg::shop::kPointsChanged,
+    {"battlefield", msg::shop::kPoints, msg::shop::kPointsReply, msg::shop::kPointsChanged,
      msg::battlefield::kList, msg::battlefield::kListReply, msg::ranking::kBattle, msg::ranking::kBattleReply, false},
-    {"arena", 4, 5, 5, msg::shop::kArena, msg::shop::kArenaReply, msg::shop::kArenaChanged, msg::arena::kMenu,
+    {"arena", msg::shop::kArena, msg::shop::kArenaReply, msg::shop::kArenaChanged, msg::arena::kMenu,
      msg::arena::kMenuReply, msg::arena::kCharts, msg::arena::kChartsReply, true},
 };
 
@@ -132,76 +129,75 @@ TEST_F(PointBalancesStandinTest, TheCharacterWindowTheShopTheMenuAndTheRankingSa
     }
 }
 
-// The shop's first goods bought once, then more of it than the points pay
-// for: the points, the bag and every window's figure follow.
-TEST_F(PointBalancesStandinTest, APointPurchaseTakesFromThatFigureAndIsRefusedWhenItIsShort) {
-    for (const Kind& k : kKinds) {
-        SCOPED_TRACE(k.what);
-        Figures before;
-        ASSERT_NO_FATAL_FAILURE(figuresOf(k, &before));
+// The arena shop's first goods bought once, then more of it than the points
+// pay for: the points, the bag and every window's figure follow.
+TEST_F(PointBalancesStandinTest, AnArenaShopPurchaseTakesFromThatFigureAndIsRefusedWhenItIsShort) {
+    constexpr uint8_t kArenaShop = 4, kArenaShopKind = 5, kArenaPriceKind = 5;
+    const Kind& k = kKinds[1];
+    Figures before;
+    ASSERT_NO_FATAL_FAILURE(figuresOf(k, &before));
 
-        nettest::PacketPtr gp = ask(0x2600, msg::shop::kGoods, shopId(k.shop));
-        auto goods = decodeReply<NpcPackResponse>(gp.get(), msg::shop::kGoods);
-        ASSERT_NE(goods, nullptr);
-        EXPECT_EQ(gp->readByte(), k.shopKind) << "the goods' closing kind";
-        ASSERT_EQ(goods->getPages().size(), 2u) << "the goods and the buy-back page";
-        const PropItemDisplay* item = goods->getPages()[0]->getItem(0);
-        ASSERT_NE(item, nullptr);
-        std::vector<uint8_t> goodsId = {uint8_t(item->templateId), uint8_t(item->templateId >> 8),
-                                        uint8_t(item->templateId >> 16), uint8_t(item->templateId >> 24), 0, 0, 0, 0};
+    nettest::PacketPtr gp = ask(0x2600, msg::shop::kGoods, shopId(kArenaShop));
+    auto goods = decodeReply<NpcPackResponse>(gp.get(), msg::shop::kGoods);
+    ASSERT_NE(goods, nullptr);
+    EXPECT_EQ(gp->readByte(), kArenaShopKind) << "the goods' closing kind";
+    ASSERT_EQ(goods->getPages().size(), 2u) << "the goods and the buy-back page";
+    const PropItemDisplay* item = goods->getPages()[0]->getItem(0);
+    ASSERT_NE(item, nullptr);
+    std::vector<uint8_t> goodsId = {uint8_t(item->templateId), uint8_t(item->templateId >> 8),
+                                    uint8_t(item->templateId >> 16), uint8_t(item->templateId >> 24), 0, 0, 0, 0};
 
-        std::vector<uint8_t> asked = shopId(k.shop);
-        asked.push_back(0);
-        asked.insert(asked.end(), goodsId.begin(), goodsId.end());
-        asked.push_back(0);
-        auto detail = decodeReply<PropItemDetailInfoReponse>(ask(0x260b, msg::items::kNpcGoodsDetailReply, asked).get(),
-                                                             msg::items::kNpcGoodsDetailReply);
-        ASSERT_NE(detail, nullptr);
-        EXPECT_EQ(detail->priceKind, k.priceKind);
-        const uint32_t price = detail->pointsPrice.amount;
-        ASSERT_GT(price, 0u);
-        ASSERT_LE(price, before.ranking) << "the sample's points buy one";
+    std::vector<uint8_t> asked = shopId(kArenaShop);
+    asked.push_back(0);
+    asked.insert(asked.end(), goodsId.begin(), goodsId.end());
+    asked.push_back(0);
+    auto detail = decodeReply<PropItemDetailInfoReponse>(ask(0x260b, msg::items::kNpcGoodsDetailReply, asked).get(),
+                                                         msg::items::kNpcGoodsDetailReply);
+    ASSERT_NE(detail, nullptr);
+    EXPECT_EQ(detail->priceKind, kArenaPriceKind);
+    const uint32_t price = detail->pointsPrice.amount;
+    ASSERT_GT(price, 0u);
+    ASSERT_LE(price, before.ranking) << "the sample's points buy one";
 
-        const auto buy = [&](uint16_t count) {
-            std::vector<uint8_t> body = shopId(k.shop);
-            body.insert(body.end(), goodsId.begin(), goodsId.end());
-            body.push_back(uint8_t(count));
-            body.push_back(uint8_t(count >> 8));
-            return client.askAll(msg::shop::kBuy, body);
-        };
-        std::vector<WorldFrame> bought = buy(1);
-        const WorldFrame* answer = lastOf(bought, msg::shop::kBought);
-        ASSERT_NE(answer, nullptr);
-        EXPECT_EQ(answer->flag, 0) << "bought";
-        const WorldFrame* bag = lastOf(bought, msg::kBagItemsChanged);
-        ASSERT_NE(bag, nullptr) << "the goods in the bag";
-        nettest::PacketPtr bp = packetOf(*bag);
-        int op = -1;
-        EXPECT_EQ(nettest::bagPushNames(bp.get(), &op), item->name + ";");
-        const WorldFrame* push = lastOf(bought, k.balancePush);
-        ASSERT_NE(push, nullptr) << "the balance pushed";
-        BagNumbersReply left(k.balancePush, 2);
-        nettest::PacketPtr pp = packetOf(*push);
-        ASSERT_TRUE(left.decode(pp.get()) && left.numbers.size() == 2);
+    const auto buy = [&](uint16_t count) {
+        std::vector<uint8_t> body = shopId(kArenaShop);
+        body.insert(body.end(), goodsId.begin(), goodsId.end());
+        body.push_back(uint8_t(count));
+        body.push_back(uint8_t(count >> 8));
+        return client.askAll(msg::shop::kBuy, body);
+    };
+    std::vector<WorldFrame> bought = buy(1);
+    const WorldFrame* answer = lastOf(bought, msg::shop::kBought);
+    ASSERT_NE(answer, nullptr);
+    EXPECT_EQ(answer->flag, 0) << "bought";
+    const WorldFrame* bag = lastOf(bought, msg::kBagItemsChanged);
+    ASSERT_NE(bag, nullptr) << "the goods in the bag";
+    nettest::PacketPtr bp = packetOf(*bag);
+    int op = -1;
+    EXPECT_EQ(nettest::bagPushNames(bp.get(), &op), item->name + ";");
+    const WorldFrame* push = lastOf(bought, k.balancePush);
+    ASSERT_NE(push, nullptr) << "the balance pushed";
+    BagNumbersReply left(k.balancePush, 2);
+    nettest::PacketPtr pp = packetOf(*push);
+    ASSERT_TRUE(left.decode(pp.get()) && left.numbers.size() == 2);
 
-        Figures after;
-        ASSERT_NO_FATAL_FAILURE(figuresOf(k, &after));
-        expectOne(after, before.ranking - price);
-        EXPECT_EQ(left.numbers[1], after.ranking) << "the push's points";
-        EXPECT_EQ(int32_t(left.numbers[0]), after.rankingRank) << "the push's rank";
+    Figures after;
+    ASSERT_NO_FATAL_FAILURE(figuresOf(k, &after));
+    expectOne(after, before.ranking - price);
+    EXPECT_EQ(left.numbers[1], after.ranking) << "the push's points";
+    EXPECT_EQ(int32_t(left.numbers[0]), after.rankingRank) << "the push's rank";
 
-        // More than the points left pay for: refused, nothing taken or given.
-        const uint16_t tooMany = uint16_t(after.ranking / price + 1);
-        bought = buy(tooMany);
-        answer = lastOf(bought, msg::shop::kBought);
-        ASSERT_NE(answer, nullptr);
-        EXPECT_NE(answer->flag, 0) << "refused";
-        EXPECT_EQ(lastOf(bought, msg::kBagItemsChanged), nullptr);
-        EXPECT_EQ(lastOf(bought, k.balancePush), nullptr);
-        Figures refused;
-        ASSERT_NO_FATAL_FAILURE(figuresOf(k, &refused));
-        expectOne(refused, after.ranking);
-    }
+    // More than the points left pay for: refused, nothing taken or given.
+    const uint16_t tooMany = uint16_t(after.ranking / price + 1);
+    bought = buy(tooMany);
+    answer = lastOf(bought, msg::shop::kBought);
+    ASSERT_NE(answer, nullptr);
+    EXPECT_NE(answer->flag, 0) << "refused";
+    EXPECT_EQ(lastOf(bought, msg::kBagItemsChanged), nullptr);
+    EXPECT_EQ(lastOf(bought, k.balancePush), nullptr);
+    Figures refused;
+    ASSERT_NO_FATAL_FAILURE(figuresOf(k, &refused));
+    expectOne(refused, after.ranking);
 }
 
 }  // namespace point_balances
