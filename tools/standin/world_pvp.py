@@ -44,8 +44,9 @@ u16 lowest level, u16 highest level, u8 map icon), u8 p4, u8 p6, u32 p2.
 The player's points and wins (counters(), the session's counts) are the
 figures the rankings weigh the player by (world_rankings.py), its rank
 there the one the menus show. The points are one balance each: the
-character window's Arena and Battle lines, the point shops' balances
-(world_npc_shop.py, which spends them) and the fights' gains.
+character window's Arena and Battle lines, the NPC shop's balances
+(world_npc_shop.py, whose arena shop spends the arena points) and the
+fights' gains.
   0x5c2b leave the arena   -> 0x5c2c, the sample map as on arrival; still, a
                               moment later Rowan's sparring question 0x5c31:
                               SPAR, u32 20 s (live: among the timed offers)
