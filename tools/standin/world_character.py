@@ -46,10 +46,14 @@ def attributes():
 
     def u16(v):
         return {"u16": v}
+    # The Arena and Battle lines are the session's spendable points, the
+    # figures the herald's menus, the rankings and the point shops show.
     return [{"state": "name"}, s(""), s(""), {"state": "module:%s:title" % MODULE}, s("Novice"), u32(0), u32(120), u32(0),
             u32(2000), u32(400), {"state": "level", "as": "u16"}, u32(0), u16(24), u16(18), u16(11), u16(15),
             u32(100), u32(120), u32(40), u32(55), u32(90), u32(70), u16(1234), u16(5), u16(0), u16(0),
-            u32(320), s("Rank 7"), {"u8": 1}, u32(45)]
+            {"state": "arena_points", "as": "u32"}, {"state": "module:world_pvp:rank_text"},
+            {"state": "profession", "as": "u8"},
+            {"state": "battle_points", "as": "u32"}]
 
 
 def _title_name(title_id):

@@ -27,7 +27,23 @@ layouts of the shop and warehouse messages:
                               sold: out of the session's bag (0x2504 op
                               1), their price a piece paid into its gold
                               (0x350c); with none of them, flag 1 and why
-  0x2607 / 0x2616          -> 0x2608 / 0x2617: u32 first, u32 points
+  0x2607 / 0x2616          -> 0x2608 / 0x2617: u32 the player's rank, u32
+                              the spendable points (world_pvp.balance: the
+                              battlefield's, the arena's; the figures of
+                              the menus, the rankings and the character
+                              window)
+  0x2600 arena shop        -> shop number 4 (the arena menu's shop row):
+                              the POINT_SHOPS goods and an empty buy-back
+                              page, ending in kind 5; their details priced
+                              in arena points (price kind 5: u8 0, u16 the
+                              points)
+  0x2602 at the arena shop -> 0x2603: a text, 0x2504: the goods in the bag,
+                              then the balance push 0x2615 (rank, points
+                              left); with too few points (or a full bag)
+                              refused (flag 1) and nothing taken
+The battlefield's shop number, 3, is Trader Brisk's unit id here: its
+requests are the trader's, so the battlefield points have no shop of their
+own in the sample world.
   0x260e / 0x2611          -> 0x260f / 0x2612: u32 amount
   0x2900 store             -> 0x2901: u16 100 cells, u16 40 open, the items
                               the session's store holds (three at first)
@@ -78,14 +94,87 @@ STORE = [(0, 1101, 71, 1, "Leather Vest", 1, 1, 2), (3, 5001, 72, 5, "Ruby", 3, 
          (21, 9001, 73, 10, "Red potion", 2, 1, 501)]
 UNLOCK_PRICE = "Open 5 more cells for 20 diamonds?"
 
+# The shops that sell for the session's points (world_pvp.counters), by the
+# points they take: shop number, the details' price kind, the goods' closing
+# kind byte, the balance push, the goods page's name and its goods (cell,
+# template, unit number, name, kind, quality, icon, points a piece).
+POINT_SHOPS = {
+    "arena": (4, 5, 5, 0x2615, "Glory", [(0, 1203, 83, "Duelist's Edge", 1, 4, 1, 600),
+                                         (1, 5003, 84, "Arena Sigil", 3, 3, 3, 40)]),
+}
+TOO_FEW_POINTS = {"arena": "You have too few arena points."}
+NO_SUCH_GOODS = "This shop does not sell that."
 
-def goods(kind):
-    body = [{"u8": len(PAGES)}]
-    for name, number, entries in PAGES:
+
+def goods(kind, pages=PAGES):
+    body = [{"u8": len(pages)}]
+    for name, number, entries in pages:
         body += [{"str": name}, {"u32": number}, {"u8": len(entries)}]
         for cell, badge, *record in entries:
             body += [{"u8": cell}, {"u16": badge}, {"u8": 0}] + world_inventory.item([0] + record)[1:]
     return body + [{"u8": kind}]
+
+
+def shop_hex(number):
+    return number.to_bytes(4, "little").hex() + "00" * 4
+
+
+def point_pages(which):
+    """A point shop's goods page (count 1 each) and its empty buy-back page."""
+    _number, _price_kind, _code, _push, name, entries = POINT_SHOPS[which]
+    return [(name, 1, [(cell, 0, template, unit, 1, goods_name, kind, quality, icon)
+                       for cell, template, unit, goods_name, kind, quality, icon, _points in entries]),
+            ("Buy back", 3, [])]
+
+
+def point_detail(which, entry):
+    """The detail of a point shop's goods: its price the points a piece."""
+    _number, price_kind, _code, _push, _name, _entries = POINT_SHOPS[which]
+    _cell, template, _unit, name, kind, quality, icon, points = entry
+    body = world_items.detail(name, kind, quality, 0, world_items.FLAG_SELLABLE, icon)
+    body[0] = {"u32": template}
+    # The price kind closes the detail; the points' short form follows it.
+    return body[:-1] + [{"u8": price_kind}, {"u8": 0}, {"u16": points}]
+
+
+def point_shop_replies():
+    out = {"0x2600": [], "0x2602": [], "0x260b": []}
+    for which, (number, _price_kind, code, _push, _name, entries) in POINT_SHOPS.items():
+        out["0x2600"].append(success("0x2601", goods(code, point_pages(which)), if_body=shop_hex(number)))
+        out["0x2602"].append(dict(_shop("points", "0x2603"), if_body=shop_hex(number)))
+        out["0x260b"] += [success("0x260c", point_detail(which, e), if_body_end=goods_id(1, e[1], e[2]) + "00")
+                          for e in entries]
+    return out
+
+
+def _point_purchase(state, request, reply_type):
+    """A purchase at a point shop (8-byte shop id, the goods' template id in
+    8 bytes, u16 count): the points taken from the session's balance, the
+    goods into the bag, the balance pushed; refused, with nothing taken,
+    short of the points or of a bag cell."""
+    import world_pvp
+    import game_server
+    body = request[12:] if request is not None else b""
+    shop = next((w for w, s in POINT_SHOPS.items() if body[:8].hex() == shop_hex(s[0])), None)
+    template = int.from_bytes(body[8:12], "little") if len(body) >= 16 else None
+    entry = next((e for e in POINT_SHOPS[shop][5] if e[1] == template), None) if shop else None
+    if entry is None:
+        state.refuse(reply_type, NO_SUCH_GOODS)
+        return
+    count = max(1, int.from_bytes(body[16:18], "little")) if len(body) >= 18 else 1
+    _cell, template, _unit, name, kind, quality, icon, points = entry
+    counter, price = shop + "_points", points * count
+    with state.lock:
+        have = int(state.counters.get(counter, 0))
+        paid = have >= price and state.free_cell(state.bag, 1) is not None
+        if paid:
+            state.counters[counter] = have - price
+    if not paid:
+        state.refuse(reply_type, TOO_FEW_POINTS[shop] if have < price else "The bag is full.")
+        return
+    state.buy({"item": [template, count, name, kind, quality, icon], "price": 0,
+               "text": "You bought the %s." % name}, reply_type)
+    state.send(POINT_SHOPS[shop][3], game_server.encode_body(world_pvp.balance(shop), request, state))
 
 
 def goods_entries():
@@ -178,6 +267,8 @@ def run(state, action, request, reply_type):
     what = action.get("what")
     if what == "sale":
         _quick_sale(state, request, reply_type)
+    elif what == "points":
+        _point_purchase(state, request, reply_type)
     elif what in ("store", "take"):
         _move(state, request, reply_type, what == "store")
     else:
@@ -279,15 +370,19 @@ def _shop(what, reply):
 
 
 def replies():
+    import world_pvp
+    points = point_shop_replies()
+    not_points = [shop_hex(s[0]) for s in POINT_SHOPS.values()]
     return {
-        "0x2600": [success("0x2601", goods(0), unseen="0x2609"), success("0x2601", goods(4), seen="0x2609")],
-        "0x2602": purchases(),
+        "0x2600": [success("0x2601", goods(0), unseen="0x2609", unless_body=not_points),
+                   success("0x2601", goods(4), seen="0x2609", unless_body=not_points)] + points["0x2600"],
+        "0x2602": purchases() + points["0x2602"],
         "0x260b": [success("0x260c", goods_detail(template, name, kind, quality, icon),
                           if_body_end=goods_id(page, template, unit) + "00")
-                   for page, template, unit, name, kind, quality, icon in goods_entries()],
+                   for page, template, unit, name, kind, quality, icon in goods_entries()] + points["0x260b"],
         "0x2609": [_shop("sale", "0x260a")],
-        "0x2607": [success("0x2608", [{"u32": 7}, {"u32": 120}])],
-        "0x2616": [success("0x2617", [{"u32": 3}, {"u32": 45}])],
+        "0x2607": [success("0x2608", world_pvp.balance("battle"))],
+        "0x2616": [success("0x2617", world_pvp.balance("arena"))],
         "0x260e": [success("0x260f", [{"u32": 880}])],
         "0x2611": [success("0x2612", [{"u32": 64}])],
         "0x2900": [success("0x2901", store())],

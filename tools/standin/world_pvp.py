@@ -43,7 +43,10 @@ u16 lowest level, u16 highest level, u8 map icon), u8 p4, u8 p6, u32 p2.
 
 The player's points and wins (counters(), the session's counts) are the
 figures the rankings weigh the player by (world_rankings.py), its rank
-there the one the menus show.
+there the one the menus show. The points are one balance each: the
+character window's Arena and Battle lines, the NPC shop's balances
+(world_npc_shop.py, whose arena shop spends the arena points) and the
+fights' gains.
   0x5c2b leave the arena   -> 0x5c2c, the sample map as on arrival; still, a
                               moment later Rowan's sparring question 0x5c31:
                               SPAR, u32 20 s (live: among the timed offers)
@@ -80,6 +83,22 @@ STANDING = {"battle_points": 940, "battle_wins": 48, "arena_points": 1860, "aren
 
 def counters():
     return dict(STANDING)
+
+
+def value(state, name):
+    """"rank_text": the player's place in this week's arena ranking as the
+    character window's Rank line says it."""
+    if name == "rank_text":
+        import world_rankings
+        return "Arena #%d" % world_rankings.value(state, "arena_rank")
+    raise ValueError("the battlefield and arena hold no value %r" % name)
+
+
+def balance(kind):
+    """A points answer's two numbers (the shops' 0x2608 / 0x2617 and their
+    pushes): the player's rank there, then the spendable points, the same
+    points the menus, the rankings and the character window show."""
+    return [{"state": "module:world_rankings:%s_rank" % kind, "as": "u32"}, {"state": kind + "_points", "as": "u32"}]
 
 
 def figures(kind):

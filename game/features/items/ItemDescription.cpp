@@ -13,6 +13,7 @@
 #include "game/core/GameUtils.h"
 #include "game/core/PublicConst.h"
 #include "game/core/SdkChannel.h"
+#include "game/core/UserData.h"
 #include "game/features/items/ItemDetail.h"
 #include "game/features/items/ItemShow.h"
 #include "game/features/items/ItemsSupport.h"
@@ -402,8 +403,11 @@ int priceBlock(Column& c, const Detail& r, int y0, qv::UICompoment* container) {
                      c.width, 0, y0, false);
             row(frame, p.amount, 178, y0);
             const int pointsY = c.y;
-            // Battlefield and arena balances are not kept by the client yet.
-            const uint32_t balance = 0;
+            // The balance the point shops last reported (0 before any).
+            const int32_t held = g_userData == nullptr           ? 0
+                                 : r.priceKind == 1 ? g_userData->getBattlefieldPoints()
+                                                    : g_userData->getArenaPoints();
+            const uint32_t balance = held > 0 ? uint32_t(held) : 0;
             const std::string colour = p.requiredPoints == 0        ? "FFFFFFFF"
                                        : balance < p.requiredPoints ? "FFFF0000"
                                                                     : "FF00FF00";

@@ -8,9 +8,12 @@
 
 #include "engine/base/SGArray.h"
 #include "engine/labels/SGLabelTTF.h"
+#include "engine/quorvelsoft/ui/AttributedString.h"
+#include "engine/quorvelsoft/ui/TextLayer.h"
 #include "engine/quorvelsoft/uiedit/UEComponent.h"
 #include "game/core/GameUtils.h"
 #include "game/core/PublicConst.h"
+#include "game/core/UserData.h"
 #include "game/features/items/ItemDetail.h"
 #include "game/net/PropItemDetailInfoReponse.h"
 #include "game/ui/TextShow.h"
@@ -163,6 +166,43 @@ TEST_F(ItemDescriptionTest, TimeLimitUnitsAndTheLevelLine) {
     ItemDetail* p = open(none);
     EXPECT_EQ(find(lines(p), "t1/53"), std::nullopt);
     EXPECT_EQ(find(lines(p), "t1/74"), std::nullopt);
+}
+
+// A points price's required points are green when the balance the point
+// shop reported covers them, red when it does not: the battlefield's for
+// price kind 1, the arena's for 5.
+TEST_F(ItemDescriptionTest, TheRequiredPointsAreColouredByThatShopsBalance) {
+    struct Case {
+        uint8_t priceKind;
+        int32_t battlefield, arena;
+        bool covered;
+    } cases[] = {{1, 600, 0, true}, {1, 100, 900, false}, {5, 0, 500, true}, {5, 900, 499, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "kind " << int(c.priceKind) << " " << c.battlefield << "/" << c.arena);
+        DetailBody d;
+        d.priceKind = c.priceKind;
+        // Detailed: amount, extra 0, the item's name and quality, 500 required, no limit.
+        d.trailer.u8(1).u16(40).u32(0).str("Badge").u8(2).u32(500).u32(0);
+        ASSERT_TRUE(enter(20));
+        quorvel::g_userData->setBattlefieldPoints(c.battlefield);
+        quorvel::g_userData->setArenaPoints(c.arena);
+        ItemDetail* p = open(d);
+        ASSERT_NE(p, nullptr);
+        const quorvel::TextShow* required = nullptr;
+        sg2d::SGArray* nodes = view(p)->getContentChildren();
+        for (uint32_t i = 0; nodes != nullptr && i < nodes->count(); ++i) {
+            auto* t = dynamic_cast<quorvel::TextShow*>(static_cast<sg2d::SGNode*>(nodes->objectAtIndex(i)));
+            if (t != nullptr && t->getPlainText().find("t1/257") != std::string::npos) required = t;
+        }
+        ASSERT_NE(required, nullptr);
+        const qv::AttributedString& text = required->getTextLayer()->getTextRef();
+        ASSERT_GT(text.length(), 0);
+        const qv::TextAttribute& digits = text.attributeAt(text.length() - 1);
+        EXPECT_FLOAT_EQ(digits.colour[0], c.covered ? 0 : 1);
+        EXPECT_FLOAT_EQ(digits.colour[1], c.covered ? 1 : 0);
+        p->close();
+        frame();
+    }
 }
 
 TEST_F(ItemDescriptionTest, AttributesFillTwoColumnsAndPercentsShowHundredths) {

@@ -35,8 +35,9 @@ bool decodeShopAnswer(const nettest::StandinAnswer& a, NetPackage* p) {
         case msg::shop::kGoods: {
             auto r = decodeReply<NpcPackResponse>(p, msg::shop::kGoods);
             EXPECT_TRUE(r);
-            if (r) { EXPECT_EQ(r->getPages().size(), 3u); }
-            EXPECT_LE(p->readByte(), 4) << "the shop kind the NPC menu reads after the pages";
+            // The trader's three pages, or a point shop's goods and buy-back.
+            if (r) { EXPECT_TRUE(r->getPages().size() == 3u || r->getPages().size() == 2u); }
+            EXPECT_LE(p->readByte(), 5) << "the shop kind the NPC menu reads after the pages (5: the arena's)";
             return true;
         }
         case msg::items::kNpcGoodsDetailReply:
