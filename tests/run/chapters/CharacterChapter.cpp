@@ -51,9 +51,10 @@ TEST_F(PlayThroughRunTest, TheCharacterWindows) {
                hudWindow() == nullptr;
     }, 300)) << "the menu slid out";
 
-    // The server offers the next stage of the profession.
+    // The server offers the next stage of the profession: the made Priest's
+    // Healer and Cleric.
     ASSERT_TRUE(play->gameServer()->act(
-        R"({"do": "success", "type": "0x2730", "body": [{"u16": 2}, {"u8": 2}, {"u8": 3}]})"));
+        R"({"do": "success", "type": "0x2730", "body": [{"u16": 2}, {"u8": 32}, {"u8": 33}]})"));
     ASSERT_TRUE(answered([] {
         auto* change = dynamic_cast<quorvel::ChangeProMenu*>(hudWindow());
         return change != nullptr && change->getFigure() != nullptr && change->getFigure()->isAvatarReady() == 1;
