@@ -27,7 +27,9 @@ from world_base import extend, success
 
 # The own player's unit id (world.json's 0x9001).
 OWN_ID = "4200000000000011"
-OFFERED = [2, 3]
+# The next stage's two paths of the entered role's class (a profession's
+# tens are its class): a Fighter's 2 and 3, a Priest's 32 and 33.
+OFFERED_STAGES = (2, 3)
 OFFER_DELAY_MS = 3000
 COUNTDOWN = 10
 TITLES = [(301, "Meadow Warden", 0), (302, "Bonca Bane", 1), (303, "Wanderer", 0)]
@@ -61,7 +63,10 @@ def _title_name(title_id):
 
 
 def value(state, name):
-    """"title": the name of the title the role bears, as the session has it."""
+    """"title": the name of the title the role bears, as the session has it;
+    "offer:N": the Nth path the profession offer gives the entered role."""
+    if name.startswith("offer:"):
+        return int(state.value("profession")) // 10 * 10 + OFFERED_STAGES[int(name[6:])]
     if name == "title":
         with state.lock:
             return _title_name(state.modules.get(MODULE, {}).get("title", FIRST_TITLE))
@@ -88,7 +93,8 @@ def titles():
 
 
 def offer():
-    return [{"u16": len(OFFERED)}] + [{"u8": c} for c in OFFERED]
+    return [{"u16": len(OFFERED_STAGES)}] + [
+        {"state": "module:%s:offer:%d" % (MODULE, i), "as": "u8"} for i in range(len(OFFERED_STAGES))]
 
 
 def death():

@@ -110,4 +110,27 @@ TEST_F(CharacterWorld, AChosenTitleIsTheOneTheAttributePageNames) {
     EXPECT_EQ(title(), "Bonca Bane");
 }
 
+// The profession offer gives the entered role its own class's next paths:
+// the sample's Guardian Aster a Fighter's, the Archer Lark an Archer's.
+TEST_F(CharacterWorld, TheProfessionOfferIsTheEnteredRolesClasssNextStage) {
+    ASSERT_NO_FATAL_FAILURE(start({"--character"}));
+    const struct {
+        uint32_t role;
+        std::vector<uint8_t> paths;
+    } cases[] = {{1001, {2, 3}}, {1002, {12, 13}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.role);
+        ASSERT_TRUE(client.connect(server->port()));
+        ASSERT_FALSE(client.enter("sample1", c.role).empty());
+        client.send(0x3500, {}, c.role);
+        const std::vector<qvtest::WorldFrame> got = client.readUntil(0x2730);
+        const qvtest::WorldFrame* f = qvtest::lastOf(got, 0x2730);
+        ASSERT_NE(f, nullptr);
+        nettest::PacketPtr p = nettest::reply(f->type, f->body);
+        auto r = quorvel::decodeReply<quorvel::ProfessionOfferResponse>(p.get(), 0x2730);
+        ASSERT_TRUE(r);
+        EXPECT_EQ(r->professions, c.paths);
+    }
+}
+
 }  // namespace
