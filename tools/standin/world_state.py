@@ -140,19 +140,15 @@ def _created_role(frame):
     """The create request's choice (u32 server id, the account, the role's
     name, u8 race, u8 profession, u8 gender, ...) as (name, {code: value}),
     or None when the request is cut short."""
-    at = 12 + 4
-    names = []
-    for _ in range(2):
-        if at + 2 > len(frame):
-            return None
-        (n,) = struct.unpack_from("<H", frame, at)
-        if at + 2 + n + 1 > len(frame):
-            return None
-        names.append(frame[at + 2:at + 2 + n].decode("utf-8", "replace"))
-        at += 2 + n + 1
+    import game_server
+    account = game_server.request_string(frame, 4)
+    # Each string is its u16 length, its bytes and one trailer byte.
+    name_at = 4 + 2 + len(account) + 1
+    name = game_server.request_string(frame, name_at)
+    at = 12 + name_at + 2 + len(name) + 1
     if at + len(ROLE_CODES) > len(frame):
         return None
-    return names[1], dict(zip(ROLE_CODES, frame[at:at + len(ROLE_CODES)]))
+    return name.decode("utf-8", "replace"), dict(zip(ROLE_CODES, frame[at:at + len(ROLE_CODES)]))
 
 
 def _string(text):

@@ -195,9 +195,6 @@ public:
     void requestShortcut(int slot) override;
     virtual uint8_t getMode() { return mode; }
     virtual void setMode(uint8_t m) { mode = m; }
-    // An own order's pop-up: the page size of the own-order list asked again
-    // after a cancel; 0 asks nothing.
-    void setRefreshPageSize(uint8_t size) { mode = size; }
     virtual uint32_t getAnchorX() { return anchorX; }
     virtual void setAnchorX(uint32_t x) { anchorX = x; }
     virtual uint8_t getChoice() { return choice; }

@@ -602,8 +602,9 @@ void NpcSupply::onRow(int tag) {
         }
     } else {
         popup = ItemDetail::createForSupplyOrder(npcId, o.orderId, templateId, kCancelPopup);
-        // So that a cancel brings the own list back without the order.
-        if (popup != nullptr) popup->setRefreshPageSize(kPageSize);
+        // A cancel pop-up's mode is the page size of the own list it asks
+        // again after the cancel, which brings the list back without the order.
+        if (popup != nullptr) popup->setMode(kPageSize);
     }
     if (popup == nullptr) return;
     if (MenuManage* hud = items::hudStack()) {
