@@ -30,7 +30,9 @@
 #include "game/net/PropItemDisplay.h"
 #include "game/features/missions/MissionDetailPop.h"
 #include "game/features/npc_services/NpcMenu.h"
+#include "game/features/pvp/LeaderBoardContainer.h"
 #include "game/features/pvp/PvpMenuList.h"
+#include "game/features/pvp/RankingPages.h"
 #include "game/features/missions/MissionsSupport.h"
 #include "game/features/missions/TaskListLayer.h"
 #include "game/features/missions/TaskListDispatcher.h"
@@ -380,6 +382,64 @@ TEST_F(WindowButtonsRunTest, PutOnWearsTheBladeAndTheSwordTakesItsBagCell) {
     EXPECT_EQ(inCell->quality, kBlue) << "the bag cell shows the sword";
     still(10);
     ASSERT_TRUE(play->screenshot("put-on-blade.png"));
+}
+
+// The power as the bag's equipment panel prints it ("shili").
+std::string bagPowerText() {
+    quorvel::RoleBag* bag = quorvel::RoleBag::getInstance();
+    auto* label = bag != nullptr ? dynamic_cast<ui::UEPLabel*>(PlaySession::widget("shili", bag)) : nullptr;
+    return label != nullptr ? label->getText() : std::string();
+}
+
+// The blade put on raises the hero's power: the open bag prints the new
+// figure at once, and the leaderboard opened next weighs the hero the same,
+// on its own line and its own row.
+TEST_F(WindowButtonsRunTest, ABladePutOnRaisesThePowerTheBagAndTheLeaderboardShow) {
+    constexpr int16_t kWeapon = 1, kBladeCell = 2;
+    constexpr int kTrader = 5005;
+    ASSERT_NO_FATAL_FAILURE(enterWorld("--bag --rankings --npc-shop"));
+    ASSERT_NO_FATAL_FAILURE(openMenuEntry("1"));
+    ASSERT_TRUE(answered([] {
+        quorvel::RoleBag* bag = quorvel::RoleBag::getInstance();
+        const quorvel::PropItemDisplay* blade = packItem(quorvel::g_userData->getPack1Items(), kBladeCell);
+        return bag != nullptr && bag->getEquipShow() != nullptr && bag->getPacksack() != nullptr && idle() &&
+               bag->getEquipShow()->getPower() != 0 && blade != nullptr && blade->name == "Ember Blade";
+    })) << "the bag frame with the blade and the power";
+    still(10);
+    const uint32_t before = quorvel::RoleBag::getInstance()->getEquipShow()->getPower();
+    EXPECT_EQ(bagPowerText(), std::to_string(before));
+    ASSERT_NO_FATAL_FAILURE(tapPopupAction(quorvel::RoleBag::getInstance()->getPacksack()->getItemShow(kBladeCell),
+                                           quorvel::ItemAction::kPutOn, "the blade's pop-up with PUT ON"));
+    ASSERT_TRUE(answered([before] {
+        const quorvel::PropItemDisplay* worn = packItem(quorvel::g_userData->getEquipItems(), kWeapon);
+        return worn != nullptr && worn->name == "Ember Blade" && idle() &&
+               quorvel::RoleBag::getInstance()->getEquipShow()->getPower() != before;
+    }, kAnswerFrames)) << "the blade worn and a new power; told: " << PlaySession::noticeText();
+    const uint32_t after = quorvel::RoleBag::getInstance()->getEquipShow()->getPower();
+    EXPECT_GT(after, before) << "the orange blade weighs more than the blue sword";
+    EXPECT_EQ(bagPowerText(), std::to_string(after));
+    ASSERT_NO_FATAL_FAILURE(closeFrameAndMenu("the bag frame"));
+
+    using quorvel::LeaderBoardContainer;
+    auto board = [] { return dynamic_cast<LeaderBoardContainer*>(npcStackTop()); };
+    ASSERT_TRUE(openNpcDialog(dynamic_cast<quorvel::Npc*>(world()->findNearestByTemplate(kTrader)),
+                              "Hall of champions"));
+    play->tapAt(PlaySession::viewPointOf(quorvel::NpcMenu::getInstance()->findEntryButton("Hall of champions")));
+    ASSERT_TRUE(answered([&] { return board() != nullptr; }, kAnswerFrames)) << "the leaderboard";
+    ASSERT_TRUE(play->tap("shili", board()));
+    ASSERT_TRUE(answered([&] {
+        return board()->isLoaded(LeaderBoardContainer::kCapable) && board()->getCapablePage() != nullptr &&
+               board()->getCapablePage()->isVisible() && board()->getCapablePage()->getOwnRow() != nullptr;
+    }, kAnswerFrames)) << "the battle power ranking";
+    quorvel::LBCapable* page = board()->getCapablePage();
+    ui::UEPLabel* line = page->getSurface()->findLabel("paihang2");
+    auto* ownRow = dynamic_cast<ui::UEPFileNode*>(page->getOwnRow());
+    ASSERT_TRUE(line != nullptr && ownRow != nullptr && ownRow->findLabel("5") != nullptr);
+    const std::string figure = std::to_string(after);
+    EXPECT_EQ(ownRow->findLabel("5")->getText(), figure) << "the own row";
+    const std::string text = line->getText();
+    EXPECT_TRUE(text.size() > figure.size() && text.compare(text.size() - figure.size(), figure.size(), figure) == 0)
+        << "the own line \"" << text << "\"";
 }
 
 // A strip icon shown, with its word on it (a child of the icon).
