@@ -279,12 +279,12 @@ def value(state, name):
     raise ValueError("the items hold no value %r" % name)
 
 
-def _power_push(state, action):
+def push_power(state, power):
     """The power as it now stands, after a piece went on or came off, for
-    the equipment panel that shows it; `action` names the body item of the
-    world's figure ("power"), none in a world that weighs no hero."""
-    if action.get("power") is not None:
-        state.send_body(POWER_REPLY, [action["power"]])
+    the equipment panel that shows it; `power` the body item of the world's
+    figure (world_base.own_power), None in a world that weighs no hero."""
+    if power is not None:
+        state.send_body(POWER_REPLY, [power])
 
 
 def _worn(state, start, wanted):
@@ -385,7 +385,7 @@ def put_on(state, action, request, reply_type):
         state.bag_push(1, BAG_CHANGED, [back], 1)
     else:
         state.bag_push(1, BAG_REMOVED, [record])
-    _power_push(state, action)
+    push_power(state, action.get("power"))
 
 
 def take_off(state, action, request, reply_type):
@@ -404,7 +404,7 @@ def take_off(state, action, request, reply_type):
         state.send_body(reply_type, [])
         state.send_body(WORN_CHANGED, [{"u8": WORN_REMOVED}, {"u16": 1}] + record)
     state.bag_push(1, BAG_ADDED, [into_bag], 1)
-    _power_push(state, action)
+    push_power(state, action.get("power"))
 
 
 def use_up(state, wanted, bag=1):

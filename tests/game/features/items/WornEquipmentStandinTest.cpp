@@ -64,6 +64,56 @@ Change changeOf(const WorldFrame* f) {
     return c;
 }
 
+// The hero's power as each answer that weighs the hero gives it: the bag's
+// (0x3518), the power ranking's own line and own row, the dungeon list's.
+struct Powers {
+    int64_t bag = -1, rankingLine = -1, rankingRow = -1, dungeons = -1;
+    bool operator==(const Powers&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Powers& p) {
+    return out << "{bag " << p.bag << ", ranking " << p.rankingLine << "/" << p.rankingRow << ", dungeons "
+               << p.dungeons << "}";
+}
+
+int64_t pushedPower(const std::vector<WorldFrame>& frames) {
+    const WorldFrame* f = lastOf(frames, 0x3518);
+    if (f == nullptr) return -1;
+    nettest::PacketPtr p = nettest::reply(f->type, f->body, f->flag);
+    const uint32_t power = p->readInt();
+    EXPECT_TRUE(p->isValid() && p->remaining() == 0u);
+    return power;
+}
+
+Powers powersOf(qvtest::WorldClient& client) {
+    Powers out;
+    out.bag = pushedPower(client.askAll(0x3517));
+    const std::vector<WorldFrame> ranked = client.askAll(0xd054);
+    const WorldFrame* f = lastOf(ranked, 0xd055);
+    if (f != nullptr) {
+        nettest::PacketPtr p = nettest::reply(f->type, f->body, f->flag);
+        auto ranking = quorvel::decodeReply<quorvel::LBCapableResponse>(p.get(), 0xd055);
+        if (ranking != nullptr) {
+            out.rankingLine = ranking->ownFigure;
+            const int32_t own = ranking->ownRank;
+            if (own > 0 && size_t(own) <= ranking->rows.size()) out.rankingRow = ranking->rows[own - 1].figure;
+            for (size_t i = 1; i < ranking->rows.size(); ++i) {
+                EXPECT_LE(ranking->rows[i].figure, ranking->rows[i - 1].figure) << "row " << i + 1;
+            }
+        }
+    }
+    const std::vector<WorldFrame> listed = client.askAll(0x4300, {0, 0, 0, 0});
+    f = lastOf(listed, 0x4301);
+    if (f != nullptr) {
+        nettest::PacketPtr p = nettest::reply(f->type, f->body, f->flag);
+        auto list = quorvel::decodeReply<quorvel::UnderCitiesResponse>(p.get(), 0x4301);
+        if (list != nullptr) out.dungeons = list->combatPower;
+    }
+    return out;
+}
+
+Powers all(int64_t power) { return {power, power, power, power}; }
+
 class WornEquipmentWorld : public qvtest::WorldStandinTest {
 protected:
     Slots worn() {
@@ -251,6 +301,7 @@ TEST_F(WornEquipmentWorld, TheCoatComposedWithTheWornVestTakesTheVestOffTheBody)
     const Change offBody = changeOf(lastOf(done, 0x2806));
     EXPECT_EQ(offBody.op, 1);
     EXPECT_EQ(offBody.records, (Slots{{3, "Leather Vest"}}));
+    EXPECT_EQ(pushedPower(done), 2660) << "the blade's power, the vest's gone";
     EXPECT_EQ(worn(), (Slots{{1, "Ember Blade"}}));
     EXPECT_EQ(bagPieces(), (Slots{{2, "Iron Sword"}, {6, "Guard Coat"}}));
     EXPECT_EQ(refusal(client.askAll(0x5f06, composeWith(41, 2)), 0x5f07), "The Plain Coat is no longer in the bag.");
@@ -290,56 +341,6 @@ TEST_F(WornEquipmentWorld, GemsFreedArePaidOnceAndACompositionPastTheGoldMovesNo
     EXPECT_EQ(worn(), (Slots{{1, "Iron Sword"}, {3, "Leather Vest"}}));
     EXPECT_EQ(bagPieces(), (Slots{{2, "Ember Blade"}, {6, "Plain Coat"}}));
 }
-
-// The hero's power as each answer that weighs the hero gives it: the bag's
-// (0x3518), the power ranking's own line and own row, the dungeon list's.
-struct Powers {
-    int64_t bag = -1, rankingLine = -1, rankingRow = -1, dungeons = -1;
-    bool operator==(const Powers&) const = default;
-};
-
-std::ostream& operator<<(std::ostream& out, const Powers& p) {
-    return out << "{bag " << p.bag << ", ranking " << p.rankingLine << "/" << p.rankingRow << ", dungeons "
-               << p.dungeons << "}";
-}
-
-int64_t pushedPower(const std::vector<WorldFrame>& frames) {
-    const WorldFrame* f = lastOf(frames, 0x3518);
-    if (f == nullptr) return -1;
-    nettest::PacketPtr p = nettest::reply(f->type, f->body, f->flag);
-    const uint32_t power = p->readInt();
-    EXPECT_TRUE(p->isValid() && p->remaining() == 0u);
-    return power;
-}
-
-Powers powersOf(qvtest::WorldClient& client) {
-    Powers out;
-    out.bag = pushedPower(client.askAll(0x3517));
-    const std::vector<WorldFrame> ranked = client.askAll(0xd054);
-    const WorldFrame* f = lastOf(ranked, 0xd055);
-    if (f != nullptr) {
-        nettest::PacketPtr p = nettest::reply(f->type, f->body, f->flag);
-        auto ranking = quorvel::decodeReply<quorvel::LBCapableResponse>(p.get(), 0xd055);
-        if (ranking != nullptr) {
-            out.rankingLine = ranking->ownFigure;
-            const int32_t own = ranking->ownRank;
-            if (own > 0 && size_t(own) <= ranking->rows.size()) out.rankingRow = ranking->rows[own - 1].figure;
-            for (size_t i = 1; i < ranking->rows.size(); ++i) {
-                EXPECT_LE(ranking->rows[i].figure, ranking->rows[i - 1].figure) << "row " << i + 1;
-            }
-        }
-    }
-    const std::vector<WorldFrame> listed = client.askAll(0x4300, {0, 0, 0, 0});
-    f = lastOf(listed, 0x4301);
-    if (f != nullptr) {
-        nettest::PacketPtr p = nettest::reply(f->type, f->body, f->flag);
-        auto list = quorvel::decodeReply<quorvel::UnderCitiesResponse>(p.get(), 0x4301);
-        if (list != nullptr) out.dungeons = list->combatPower;
-    }
-    return out;
-}
-
-Powers all(int64_t power) { return {power, power, power, power}; }
 
 // The hero's power is what the hero wears: a better piece put on raises it
 // in every answer that weighs the hero, pushed to the open bag at once; a
