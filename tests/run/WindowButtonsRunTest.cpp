@@ -84,6 +84,9 @@ protected:
     // Taps an item cell, waits for its pop-up to offer the action, and taps it.
     void tapPopupAction(quorvel::ItemShow* cell, quorvel::ItemAction action, const char* what);
     void tapTheGuidesTaskRow();
+    void openTheBagWithTheBlade(const std::string& worldFlags);
+    // The bag's cell the sample's Ember Blade lies in.
+    static constexpr int16_t kBladeCell = 2;
 };
 
 quorvel::MailListUI* inbox() {
@@ -348,19 +351,25 @@ TEST_F(WindowButtonsRunTest, TakeOffPutsTheWornVestBackInTheBag) {
         << "the worn cell empty";
 }
 
-// PUT ON on the bag's Ember Blade: the pop-up closes, the blade shows in the
-// weapon cell and the Iron Sword it replaced lies in the blade's bag cell.
-TEST_F(WindowButtonsRunTest, PutOnWearsTheBladeAndTheSwordTakesItsBagCell) {
-    constexpr int16_t kWeapon = 1, kBladeCell = 2;
-    ASSERT_NO_FATAL_FAILURE(enterWorld("--bag"));
+// The sample world entered with those flags and the bag frame opened from
+// the main menu, the Ember Blade in its cell and the power counted.
+void WindowButtonsRunTest::openTheBagWithTheBlade(const std::string& worldFlags) {
+    ASSERT_NO_FATAL_FAILURE(enterWorld(worldFlags));
     ASSERT_NO_FATAL_FAILURE(openMenuEntry("1"));
     ASSERT_TRUE(answered([] {
         quorvel::RoleBag* bag = quorvel::RoleBag::getInstance();
         const quorvel::PropItemDisplay* blade = packItem(quorvel::g_userData->getPack1Items(), kBladeCell);
         return bag != nullptr && bag->getEquipShow() != nullptr && bag->getPacksack() != nullptr && idle() &&
-               blade != nullptr && blade->name == "Ember Blade";
-    })) << "the bag frame with the blade";
+               bag->getEquipShow()->getPower() != 0 && blade != nullptr && blade->name == "Ember Blade";
+    })) << "the bag frame with the blade and the power";
     still(10);
+}
+
+// PUT ON on the bag's Ember Blade: the pop-up closes, the blade shows in the
+// weapon cell and the Iron Sword it replaced lies in the blade's bag cell.
+TEST_F(WindowButtonsRunTest, PutOnWearsTheBladeAndTheSwordTakesItsBagCell) {
+    constexpr int16_t kWeapon = 1;
+    ASSERT_NO_FATAL_FAILURE(openTheBagWithTheBlade("--bag"));
     ASSERT_NO_FATAL_FAILURE(tapPopupAction(quorvel::RoleBag::getInstance()->getPacksack()->getItemShow(kBladeCell),
                                            quorvel::ItemAction::kPutOn, "the blade's pop-up with PUT ON"));
     ASSERT_TRUE(answered([] {
@@ -395,17 +404,9 @@ std::string bagPowerText() {
 // figure at once, and the leaderboard opened next weighs the hero the same,
 // on its own line and its own row.
 TEST_F(WindowButtonsRunTest, ABladePutOnRaisesThePowerTheBagAndTheLeaderboardShow) {
-    constexpr int16_t kWeapon = 1, kBladeCell = 2;
+    constexpr int16_t kWeapon = 1;
     constexpr int kTrader = 5005;
-    ASSERT_NO_FATAL_FAILURE(enterWorld("--bag --rankings --npc-shop"));
-    ASSERT_NO_FATAL_FAILURE(openMenuEntry("1"));
-    ASSERT_TRUE(answered([] {
-        quorvel::RoleBag* bag = quorvel::RoleBag::getInstance();
-        const quorvel::PropItemDisplay* blade = packItem(quorvel::g_userData->getPack1Items(), kBladeCell);
-        return bag != nullptr && bag->getEquipShow() != nullptr && bag->getPacksack() != nullptr && idle() &&
-               bag->getEquipShow()->getPower() != 0 && blade != nullptr && blade->name == "Ember Blade";
-    })) << "the bag frame with the blade and the power";
-    still(10);
+    ASSERT_NO_FATAL_FAILURE(openTheBagWithTheBlade("--bag --rankings --npc-shop"));
     const uint32_t before = quorvel::RoleBag::getInstance()->getEquipShow()->getPower();
     EXPECT_EQ(bagPowerText(), std::to_string(before));
     ASSERT_NO_FATAL_FAILURE(tapPopupAction(quorvel::RoleBag::getInstance()->getPacksack()->getItemShow(kBladeCell),
