@@ -259,7 +259,7 @@ def worn_power(records):
     return sum(piece_power(r) for r in records)
 
 
-def power(state, dressed):
+def hero_power(state, dressed):
     """The hero's combat power: `dressed` for the worn list the world
     starts with, less what its pieces add, plus what the pieces worn now
     add. Before any worn list was served the hero wears the first one."""
@@ -275,7 +275,7 @@ def value(state, name):
     the world starts with."""
     what, _, dressed = name.partition(":")
     if what == "power" and dressed.isdigit():
-        return power(state, int(dressed))
+        return hero_power(state, int(dressed))
     raise ValueError("the items hold no value %r" % name)
 
 
