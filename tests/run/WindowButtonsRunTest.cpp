@@ -30,7 +30,9 @@
 #include "game/net/PropItemDisplay.h"
 #include "game/features/missions/MissionDetailPop.h"
 #include "game/features/npc_services/NpcMenu.h"
+#include "game/features/pvp/LeaderBoardContainer.h"
 #include "game/features/pvp/PvpMenuList.h"
+#include "game/features/pvp/RankingPages.h"
 #include "game/features/missions/MissionsSupport.h"
 #include "game/features/missions/TaskListLayer.h"
 #include "game/features/missions/TaskListDispatcher.h"
@@ -82,6 +84,9 @@ protected:
     // Taps an item cell, waits for its pop-up to offer the action, and taps it.
     void tapPopupAction(quorvel::ItemShow* cell, quorvel::ItemAction action, const char* what);
     void tapTheGuidesTaskRow();
+    void openTheBagWithTheBlade(const std::string& worldFlags);
+    // The bag's cell the sample's Ember Blade lies in.
+    static constexpr int16_t kBladeCell = 2;
 };
 
 quorvel::MailListUI* inbox() {
@@ -346,19 +351,25 @@ TEST_F(WindowButtonsRunTest, TakeOffPutsTheWornVestBackInTheBag) {
         << "the worn cell empty";
 }
 
-// PUT ON on the bag's Ember Blade: the pop-up closes, the blade shows in the
-// weapon cell and the Iron Sword it replaced lies in the blade's bag cell.
-TEST_F(WindowButtonsRunTest, PutOnWearsTheBladeAndTheSwordTakesItsBagCell) {
-    constexpr int16_t kWeapon = 1, kBladeCell = 2;
-    ASSERT_NO_FATAL_FAILURE(enterWorld("--bag"));
+// The sample world entered with those flags and the bag frame opened from
+// the main menu, the Ember Blade in its cell and the power counted.
+void WindowButtonsRunTest::openTheBagWithTheBlade(const std::string& worldFlags) {
+    ASSERT_NO_FATAL_FAILURE(enterWorld(worldFlags));
     ASSERT_NO_FATAL_FAILURE(openMenuEntry("1"));
     ASSERT_TRUE(answered([] {
         quorvel::RoleBag* bag = quorvel::RoleBag::getInstance();
         const quorvel::PropItemDisplay* blade = packItem(quorvel::g_userData->getPack1Items(), kBladeCell);
         return bag != nullptr && bag->getEquipShow() != nullptr && bag->getPacksack() != nullptr && idle() &&
-               blade != nullptr && blade->name == "Ember Blade";
-    })) << "the bag frame with the blade";
+               bag->getEquipShow()->getPower() != 0 && blade != nullptr && blade->name == "Ember Blade";
+    })) << "the bag frame with the blade and the power";
     still(10);
+}
+
+// PUT ON on the bag's Ember Blade: the pop-up closes, the blade shows in the
+// weapon cell and the Iron Sword it replaced lies in the blade's bag cell.
+TEST_F(WindowButtonsRunTest, PutOnWearsTheBladeAndTheSwordTakesItsBagCell) {
+    constexpr int16_t kWeapon = 1;
+    ASSERT_NO_FATAL_FAILURE(openTheBagWithTheBlade("--bag"));
     ASSERT_NO_FATAL_FAILURE(tapPopupAction(quorvel::RoleBag::getInstance()->getPacksack()->getItemShow(kBladeCell),
                                            quorvel::ItemAction::kPutOn, "the blade's pop-up with PUT ON"));
     ASSERT_TRUE(answered([] {
@@ -380,6 +391,56 @@ TEST_F(WindowButtonsRunTest, PutOnWearsTheBladeAndTheSwordTakesItsBagCell) {
     EXPECT_EQ(inCell->quality, kBlue) << "the bag cell shows the sword";
     still(10);
     ASSERT_TRUE(play->screenshot("put-on-blade.png"));
+}
+
+// The power as the bag's equipment panel prints it ("shili").
+std::string bagPowerText() {
+    quorvel::RoleBag* bag = quorvel::RoleBag::getInstance();
+    auto* label = bag != nullptr ? dynamic_cast<ui::UEPLabel*>(PlaySession::widget("shili", bag)) : nullptr;
+    return label != nullptr ? label->getText() : std::string();
+}
+
+// The blade put on raises the hero's power: the open bag prints the new
+// figure at once, and the leaderboard opened next weighs the hero the same,
+// on its own line and its own row.
+TEST_F(WindowButtonsRunTest, ABladePutOnRaisesThePowerTheBagAndTheLeaderboardShow) {
+    constexpr int16_t kWeapon = 1;
+    constexpr int kTrader = 5005;
+    ASSERT_NO_FATAL_FAILURE(openTheBagWithTheBlade("--bag --rankings --npc-shop"));
+    const uint32_t before = quorvel::RoleBag::getInstance()->getEquipShow()->getPower();
+    EXPECT_EQ(bagPowerText(), std::to_string(before));
+    ASSERT_NO_FATAL_FAILURE(tapPopupAction(quorvel::RoleBag::getInstance()->getPacksack()->getItemShow(kBladeCell),
+                                           quorvel::ItemAction::kPutOn, "the blade's pop-up with PUT ON"));
+    ASSERT_TRUE(answered([before] {
+        const quorvel::PropItemDisplay* worn = packItem(quorvel::g_userData->getEquipItems(), kWeapon);
+        return worn != nullptr && worn->name == "Ember Blade" && idle() &&
+               quorvel::RoleBag::getInstance()->getEquipShow()->getPower() != before;
+    }, kAnswerFrames)) << "the blade worn and a new power; told: " << PlaySession::noticeText();
+    const uint32_t after = quorvel::RoleBag::getInstance()->getEquipShow()->getPower();
+    EXPECT_GT(after, before) << "the orange blade weighs more than the blue sword";
+    EXPECT_EQ(bagPowerText(), std::to_string(after));
+    ASSERT_NO_FATAL_FAILURE(closeFrameAndMenu("the bag frame"));
+
+    using quorvel::LeaderBoardContainer;
+    auto board = [] { return dynamic_cast<LeaderBoardContainer*>(npcStackTop()); };
+    ASSERT_TRUE(openNpcDialog(dynamic_cast<quorvel::Npc*>(world()->findNearestByTemplate(kTrader)),
+                              "Hall of champions"));
+    play->tapAt(PlaySession::viewPointOf(quorvel::NpcMenu::getInstance()->findEntryButton("Hall of champions")));
+    ASSERT_TRUE(answered([&] { return board() != nullptr; }, kAnswerFrames)) << "the leaderboard";
+    ASSERT_TRUE(play->tap("shili", board()));
+    ASSERT_TRUE(answered([&] {
+        return board()->isLoaded(LeaderBoardContainer::kCapable) && board()->getCapablePage() != nullptr &&
+               board()->getCapablePage()->isVisible() && board()->getCapablePage()->getOwnRow() != nullptr;
+    }, kAnswerFrames)) << "the battle power ranking";
+    quorvel::LBCapable* page = board()->getCapablePage();
+    ui::UEPLabel* line = page->getSurface()->findLabel("paihang2");
+    auto* ownRow = dynamic_cast<ui::UEPFileNode*>(page->getOwnRow());
+    ASSERT_TRUE(line != nullptr && ownRow != nullptr && ownRow->findLabel("5") != nullptr);
+    const std::string figure = std::to_string(after);
+    EXPECT_EQ(ownRow->findLabel("5")->getText(), figure) << "the own row";
+    const std::string text = line->getText();
+    EXPECT_TRUE(text.size() > figure.size() && text.compare(text.size() - figure.size(), figure.size(), figure) == 0)
+        << "the own line \"" << text << "\"";
 }
 
 // A strip icon shown, with its word on it (a child of the icon).

@@ -234,6 +234,7 @@ from world_base import (GATE, MADE_ROLE, NEW_ROLE_ID, NPCS, PLAYER_HP, PLAYER_MA
                         UNIT_MONSTER, UNIT_NPC, UNIT_PLAYER, remember_settings, success, unit_id)
 from world_map import (MONSTER_KINDS, MONSTERS, UNREAD_MAILS, WALKER, entry_replies, monster_entry,  # noqa: F401
                        online_gift, state_settings, window_level)
+import world_base
 import world_hud
 import world_npc
 import world_inventory
@@ -399,14 +400,16 @@ def session_bags(replies, settings):
 def worn_details(replies):
     """The session's worn list starts as the one the world serves (the
     module whose list is in effect, with the flags other modules set): the
-    list, its items' details, put on and take off read and change it."""
+    list, its items' details, put on and take off read and change it, and
+    the hero's power the world answers follows it."""
     records = world_items.served_worn(replies)
     if records is None:
         return
     for answer in replies.get("0x2808", []):
         if answer.get("detail") == "worn":
             answer["worn"] = records
-    replies.update(world_items.wear_answers(records))
+    power = world_base.own_power(replies, 0)
+    replies.update(world_items.wear_answers(records, power=power if "state" in power else None))
 
 
 def world_script(game_port, host="127.0.0.1", still=False, made_role=False, questions=False, inventory=False,

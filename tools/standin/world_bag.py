@@ -13,14 +13,16 @@ Written from the wire layouts of the bag messages:
   0x250d unlock          -> 0x250e: u8 5 cells
   0x2613 remote shop     -> 0x2614: u32 0, refused with a text
   0x3517 power           -> 0x3518: u32 4321 } only where the world gives
-  0x3523 achievements    -> 0x3524: u32 17   } none (the inventory's first)
+  0x3523 achievements    -> 0x3524: u32 17   } none (the inventory's first);
+                            the power 4321 in WORN, then as the gear worn
+                            makes it (world_items)
   0x7320 own look        -> 0x7321: profession 1, gender 0, no parts
 
 The bag and fashion bag answers take the place of the plain inventory's,
 whose three items they keep.
 """
 
-from world_base import success
+from world_base import power_item, success
 import world_inventory
 
 CAPACITY, OPENED = 80, 45
@@ -37,6 +39,8 @@ NEW_IN_BAG = (7, 5002, 44, 1, "Topaz", 3, 4, 3)
 FASHION = [(0, 6001, 51, 1, "Festival Robe", 1, 3, 2)]
 NEW_IN_FASHION = (1, 6002, 52, 1, "Summer Hat", 1, 2, 2)
 WORN = [(1, 1001, 21, 1, "Iron Sword", 1, 2, 1), (3, 1101, 22, 1, "Leather Vest", 1, 1, 2)]
+# The hero's combat power in what WORN puts on; the gear worn since moves it.
+POWER = 4321
 
 
 def bag(cells, opened, entries):
@@ -62,7 +66,7 @@ def replies():
         "0x250b": [success("0x250c", [{"str": "Open more cells for 10 diamonds?"}])],
         "0x250d": [success("0x250e", [{"u8": 5}])],
         "0x2613": [success("0x2614", [{"u32": 0}, {"str": "The travelling shop is closed today."}], 1)],
-        "0x3517": [success("0x3518", [{"u32": 4321}])],
+        "0x3517": [success("0x3518", [power_item(POWER)])],
         "0x3523": [success("0x3524", [{"state": "achievement", "as": "u32"}])],
         "0x7320": [success("0x7321", [{"u8": 1}, {"u8": 0}, {"u8": 0}, {"u32": 0}, {"u32": 0}])],
     }

@@ -36,15 +36,30 @@ def extend(into, replies):
     return into
 
 
+# The session's value of the hero's combat power (world_items.value): the
+# figure the world's answer to 0x3517 names for the worn list it starts
+# with, followed by every piece put on or taken off since.
+POWER_STATE = "module:world_items:power:"
+
+
+def power_item(dressed):
+    """The body item of the hero's combat power: `dressed` the figure for
+    the worn list the world starts with."""
+    return {"state": POWER_STATE + str(int(dressed)), "as": "u32"}
+
+
 def own_power(into, default):
-    """The hero's combat power as the world's answer to 0x3517 gives it (the
-    bag's equipment panel shows it), so that every window that weighs the
-    hero weighs the same one; `default` in a world without that answer."""
+    """The body item of the hero's combat power as the world's answer to
+    0x3517 gives it (the bag's equipment panel shows it), so that every
+    window that weighs the hero weighs the same one; `default` in a world
+    without that answer, as a figure that no gear moves."""
     for action in into.get("0x3517", []):
         for item in action.get("body", []):
+            if str(item.get("state", "")).startswith(POWER_STATE):
+                return dict(item)
             if "u32" in item:
-                return item["u32"]
-    return default
+                return power_item(item["u32"])
+    return {"u32": default}
 
 
 # The HUD's quick slots a skill or an item is put on.

@@ -10,7 +10,8 @@ Written from the wire layouts of the dungeon messages:
                                u32 value, u32 stars, u32 low, u32 high,
                                u8 mark, u8 cleared, u32 pack, text), i32
                                active -1, u32 energy, u32 max, u32 power
-                               (the world's 0x3518 power, else 4200),
+                               (the world's 0x3518 power as the gear
+                               worn makes it, else 4200),
                                u8 buy 1, u8 clear 1, name, u32 mode;
                                tab 0 mode 0, tab 1 mode 2, tab 2 mode 1
                                (then u8 0, u8 used, u8 total, u8 extra, u8 0,
@@ -216,7 +217,9 @@ def city_list(dungeons, mode, shared=(0, 0, 0), power=POWER):
     body = [{"u32": len(dungeons)}]
     for d in dungeons:
         body += dungeon(d)
-    body += [{"u32": 0xFFFFFFFF}, {"u32": 4}, {"u32": 10}, {"u32": power}, {"u8": 1}, {"u8": 1}, {"str": ""},
+    # The power a body item (the hero's as the gear worn makes it) or a figure.
+    power = power if isinstance(power, dict) else {"u32": power}
+    body += [{"u32": 0xFFFFFFFF}, {"u32": 4}, {"u32": 10}, power, {"u8": 1}, {"u8": 1}, {"str": ""},
              {"u32": mode}]
     if mode == 1:
         body += [{"u8": 0}, {"u8": shared[0]}, {"u8": shared[1]}, {"u8": shared[2]}, {"u8": 0}]

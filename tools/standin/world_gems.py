@@ -72,7 +72,7 @@ Plain Coat composes with one of two materials:
                         why
 """
 
-from world_base import success
+from world_base import own_power, success
 from world_state import RECORD_COUNT
 import world_enhance as enhance
 import world_items
@@ -344,7 +344,7 @@ def gem_free(state, request, reply_type, worn):
         state.money_push("gold", -cost)
 
 
-def compose_equip(state, request, reply_type, worn):
+def compose_equip(state, request, reply_type, worn, power=None):
     """The coat composed (its 8-byte id; u8 1 and the material's id; u8
     location) with a material the session holds: COMPOSE_PRICE gold, the
     coat and the material gone (from the bag, or off the body), the Guard
@@ -381,6 +381,8 @@ def compose_equip(state, request, reply_type, worn):
     if location == WORN_LOCATION:
         state.send_body(world_items.WORN_CHANGED, [{"u8": world_items.WORN_REMOVED}, {"u16": 1}] + material)
     state.bag_push(1, PUT, [guard], 1)
+    if location == WORN_LOCATION:
+        world_items.push_power(state, power)
 
 
 def or_flags(actions, name, bits):
@@ -643,7 +645,7 @@ def run(state, action, request, reply_type):
     elif action.get("what") == "socket terms":
         socket_terms(state, request, reply_type)
     elif action.get("what") == "compose equip":
-        compose_equip(state, request, reply_type, action.get("worn", []))
+        compose_equip(state, request, reply_type, action.get("worn", []), action.get("power"))
     elif action.get("what") == "gem free":
         gem_free(state, request, reply_type, action.get("worn", []))
     elif action.get("what") == "recipe":
@@ -689,8 +691,12 @@ def change_replies():
             "0x5f22": detail, "0x5f30": exchange_detail}
 
 
-def _gems(what, reply, worn):
-    return {"do": "world", "op": "module", "module": MODULE, "what": what, "reply": reply, "worn": worn}
+def _gems(what, reply, worn, power=None):
+    out = {"do": "world", "op": "module", "module": MODULE, "what": what, "reply": reply, "worn": worn}
+    if power is not None:
+        # A worn piece composed away moves the hero's power: pushed after.
+        out["power"] = power
+    return out
 
 
 def compose_replies(into):
@@ -701,6 +707,7 @@ def compose_replies(into):
     # request ends with the asked id).
     coat = enhance.uid(COAT_NUMBER)
     worn = world_items.served_worn(into) or []
+    power = own_power(into, 0)
     for action in into.get("0x2509", []):
         if "if_body" not in action:
             action["unless_body_end"] = coat  # the coat's own detail comes below
@@ -710,7 +717,7 @@ def compose_replies(into):
         "0x5f02": [{"do": "world", "op": "module", "module": MODULE, "what": "compose", "reply": "0x5f03"}],
         "0x2509": [dict(_gems("recipe", "0x250a", worn), if_body_end=coat)],
         "0x5f0a": [_gems("gem free", "0x5f0b", worn)],
-        "0x5f06": [_gems("compose equip", "0x5f07", worn)],
+        "0x5f06": [_gems("compose equip", "0x5f07", worn, power if "state" in power else None)],
     }
     for request, actions in out.items():
         into.setdefault(request, []).extend(actions)

@@ -17,11 +17,12 @@ Requests and replies (see game_server.py for the framing):
                                0x250f: a potion obtained (FOUND); its
                                detail (0x2510) is the potion's
   0xd01a team accepted      -> 0xd028: the team, Bryn leading
-  0x3517 power             -> 0x3518: u32 2480
+  0x3517 power             -> 0x3518: u32 2480 in WORN, then as the gear
+                               worn makes it (world_items)
   0x3523 achievements      -> 0x3524: u32 17
 """
 
-from world_base import extend, success
+from world_base import extend, power_item, success
 import world_items
 
 BRYN = 2201
@@ -131,7 +132,7 @@ def replies():
         ],
         "0xd01a": [success("0xd028", team)],
         # The bag screen's power and achievement numbers.
-        "0x3517": [success("0x3518", [{"u32": POWER}])],
+        "0x3517": [success("0x3518", [power_item(POWER)])],
         "0x3523": [success("0x3524", [{"state": "achievement", "as": "u32"}])],
     }
 

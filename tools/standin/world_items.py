@@ -8,6 +8,12 @@ Written from the wire layouts of the item messages:
   * the worn list (0x2800 -> 0x2801: u16 n, the records, their slot the
     position) is the session's (worn_list): it starts as the list the
     world's modules serve and follows every put-on and take-off;
+  * the hero's combat power ({"state": "module:world_items:power:N"}, N
+    the figure the world names for the worn list it starts with) follows
+    that list: each worn piece adds by its quality and its refining level,
+    as its record shows them (piece_power), so every answer that weighs the
+    hero (the bag's 0x3518, the rankings' own row, the dungeons' list)
+    weighs it in what it wears now;
   * a worn item's detail (0x2808: u16 position, the item's 8-byte id) is
     that item's as the session's worn list holds it (worn_answer); an id
     the list does not hold is refused;
@@ -25,8 +31,10 @@ Written from the wire layouts of the item messages:
     u16 bag cell, the id) wears the bag's piece at its position (0x2803,
     then 0x2806 op 0, or op 2 over a piece worn there, which comes into
     the cell the new one left, 0x2504 op 2, else the cell empties, op 1);
-    an item not held, not equipment, or a full bag is refused with why
-    (wear_answers); discarding is
+    either is followed by the hero's combat power as it now stands (0x3518:
+    u32, the answer to 0x3517, which the bag's equipment panel keeps
+    listening to); an item not held, not equipment, or a full bag is
+    refused with why (wear_answers); discarding is
     refused with a text, using asks to confirm the item's use by its name
     (code 2) and, confirmed, is done: one fewer in the bag, the last
     one out of it (use_up), buying from the NPC
@@ -48,6 +56,8 @@ MODULE = "world_items"
 # The worn equipment's change push: u8 op (added, removed, replaced), the records.
 WORN_CHANGED = 0x2806
 WORN_ADDED, WORN_REMOVED, WORN_REPLACED = 0, 1, 2
+# The answer to the power query 0x3517: u32 the hero's combat power.
+POWER_REPLY = 0x3518
 
 QUALITY_PURPLE, QUALITY_ORANGE = 3, 5
 FLAG_SELLABLE = 0x20
@@ -222,11 +232,59 @@ def _held(state, wanted, bag=1):
 def worn_records(state, start=()):
     """The session's worn records (the caller holds the state's lock), from
     `start`, the records of the worn list the world serves, the first time
-    one is asked for."""
+    one is asked for (kept as they were: the power is counted from them)."""
     data = state.modules.setdefault(MODULE, {})
     if "worn" not in data:
         data["worn"] = copy.deepcopy(list(start))
+        data["worn_start"] = copy.deepcopy(list(start))
     return data["worn"]
+
+
+# What a worn piece adds to the hero's power: a step for each grade of its
+# quality (the colour its name is drawn in) and one for each refining level
+# (its "+N"), so a better piece adds more. Only the equipment positions
+# count; the fashion (13 to 20) only dresses the hero.
+POWER_PER_QUALITY, POWER_PER_REFINE = 90, 18
+EQUIPMENT_POSITIONS = range(1, 13)
+
+
+def piece_power(record):
+    """What one worn record adds to the hero's power."""
+    if _field(record, AT_KIND, "u8") != 1 or _field(record, 0, "u16") not in EQUIPMENT_POSITIONS:
+        return 0
+    return POWER_PER_QUALITY * _field(record, AT_QUALITY, "u8") + POWER_PER_REFINE * _field(record, AT_REFINE, "u16")
+
+
+def worn_power(records):
+    return sum(piece_power(r) for r in records)
+
+
+def hero_power(state, dressed):
+    """The hero's combat power: `dressed` for the worn list the world
+    starts with, less what its pieces add, plus what the pieces worn now
+    add. Before any worn list was served the hero wears the first one."""
+    with state.lock:
+        data = state.modules.get(MODULE, {})
+        if "worn" not in data:
+            return dressed
+        return max(0, dressed - worn_power(data.get("worn_start", [])) + worn_power(data["worn"]))
+
+
+def value(state, name):
+    """"power:N": the hero's combat power, N the figure for the worn list
+    the world starts with."""
+    what, _, dressed = name.partition(":")
+    if what == "power" and dressed.isdigit():
+        return hero_power(state, int(dressed))
+    raise ValueError("the items hold no value %r" % name)
+
+
+def push_power(state, power):
+    """The power as it now stands, after a piece went on or came off, for
+    the equipment panel that shows it; `power` the body item of the world's
+    figure (world_base.own_power), None in a world that weighs no hero."""
+    if power is not None:
+        state.send_body(POWER_REPLY, [power])
 
 
 def _worn(state, start, wanted):
@@ -250,8 +308,11 @@ def served_worn(replies):
     return None
 
 
-def _wear(what, reply, records):
-    return {"do": "world", "op": "module", "module": MODULE, "wear": what, "worn": records, "reply": reply}
+def _wear(what, reply, records, power=None):
+    out = {"do": "world", "op": "module", "module": MODULE, "wear": what, "worn": records, "reply": reply}
+    if power is not None:
+        out["power"] = power
+    return out
 
 
 def worn_answer(records):
@@ -262,10 +323,11 @@ def worn_answer(records):
             "reply": "0x2809"}
 
 
-def wear_answers(records, listed=True):
+def wear_answers(records, listed=True, power=None):
     """Put on, take off and (with `listed`) the worn list, all reading and
-    changing the session's worn list, which starts as `records`."""
-    out = {"0x2802": [_wear("on", "0x2803", records)], "0x2804": [_wear("off", "0x2805", records)]}
+    changing the session's worn list, which starts as `records`; `power`
+    the body item of the hero's power, pushed after a put-on or take-off."""
+    out = {"0x2802": [_wear("on", "0x2803", records, power)], "0x2804": [_wear("off", "0x2805", records, power)]}
     if listed:
         out["0x2800"] = [_wear("list", "0x2801", records)]
     return out
@@ -323,6 +385,7 @@ def put_on(state, action, request, reply_type):
         state.bag_push(1, BAG_CHANGED, [back], 1)
     else:
         state.bag_push(1, BAG_REMOVED, [record])
+    push_power(state, action.get("power"))
 
 
 def take_off(state, action, request, reply_type):
@@ -341,6 +404,7 @@ def take_off(state, action, request, reply_type):
         state.send_body(reply_type, [])
         state.send_body(WORN_CHANGED, [{"u8": WORN_REMOVED}, {"u16": 1}] + record)
     state.bag_push(1, BAG_ADDED, [into_bag], 1)
+    push_power(state, action.get("power"))
 
 
 def use_up(state, wanted, bag=1):

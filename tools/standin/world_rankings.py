@@ -11,8 +11,11 @@ u32 second number; a reward tier u8 kind, u32 first rank, u32 last rank,
 u32 n items (u32 item, u32 count, u32 icon, u8 quality, name).
 
   0xd054 battle power -> 0xd055: u32 figure (the bag's power where the world
-                         answers 0x3517), u32 own rank 2, u16 40 rows, the
-                         own row with that figure
+                         answers 0x3517, as the gear worn makes it), u32
+                         own rank, u16 40 rows: the others fixed about the
+                         figure of the gear the world starts with (the own
+                         row 2nd in it), the own row where its figure
+                         places it
   0xd056 legions      -> first an error (flag 1, LEGIONS_BUSY), then
                          0xd057: u32 figure, u32 own rank, u16 30 rows; the
                          own rank and figure are Dawnwatch's row once the
@@ -73,23 +76,27 @@ def other_name(i):
     return {"str": NAMES[i % len(NAMES)] + ("" if i < len(NAMES) else " %d" % (i // len(NAMES)))}
 
 
-def name_of(i, own_rank):
-    """The body item of row i's name: the role's own on its own rank."""
-    return PLAYER if i + 1 == own_rank else other_name(i)
-
-
 # The battle power between two rows of the power ranking.
 CAPABLE_STEP = 30
 
 
-def capable_rows(n, power):
-    """The power ranking's rows: the role's own at CAPABLE_OWN with its
-    power, the others above and below it in steps."""
-    body = []
-    for i in range(n):
-        codes = OWN_CODES if i + 1 == CAPABLE_OWN else [{"str": str(1 + i % 3)}, {"str": str(1 + i % 2)}]
-        body += [{"u8": i + 1}, name_of(i, CAPABLE_OWN)] + codes + [
-                 {"u32": max(0, power + CAPABLE_STEP * (CAPABLE_OWN - 1 - i))}]
+def capable(state, dressed, n=40):
+    """The power ranking as the hero stands: the others' rows fixed in steps
+    about `dressed` (the power in the gear the world starts with, the own
+    row CAPABLE_OWN among them), the own row where the hero's power now
+    places it; `dressed` names the session's value of that power, or is a
+    figure no gear moves."""
+    power = int(dressed) if dressed.isdigit() else int(state.value(dressed))
+    start = int(dressed) if dressed.isdigit() else int(dressed.rsplit(":", 1)[1])
+    others = [(i, max(0, start + CAPABLE_STEP * (CAPABLE_OWN - 1 - i))) for i in range(n) if i + 1 != CAPABLE_OWN]
+    rank = 1 + sum(1 for _i, figure in others if figure > power)
+    body = head(power, rank, n)
+    for at in range(1, n + 1):
+        if at == rank:
+            body += [{"u8": at}, PLAYER] + OWN_CODES + [{"u32": power}]
+            continue
+        i, figure = others[at - 1 if at < rank else at - 2]
+        body += [{"u8": at}, other_name(i), {"str": str(1 + i % 3)}, {"str": str(1 + i % 2)}, {"u32": figure}]
     return body
 
 
@@ -147,7 +154,8 @@ def riding(state):
 
 
 def head(figure, own_rank, n):
-    return [{"u32": figure}, {"u32": own_rank}, {"u16": n}]
+    """`figure` a number or a body item (the hero's power)."""
+    return [figure if isinstance(figure, dict) else {"u32": figure}, {"u32": own_rank}, {"u16": n}]
 
 
 def tiers(all_tiers):
@@ -222,6 +230,8 @@ STANDINGS = {
 def items(state, what):
     """The answer of ranking `what` as the session stands (world_state's
     module lists)."""
+    if what.startswith("capable:"):
+        return capable(state, what[len("capable:"):])
     return riding(state) if what == "riding" else STANDINGS[what].body(state)
 
 
@@ -251,10 +261,13 @@ def battle_last(n):
 
 
 def replies(power=FIGURES["capable"]):
-    """`power` the role's battle power: its own line and row in the power
-    ranking, and a legion it founded alone."""
+    """`power` the role's battle power (a figure, or the body item of the
+    session's): its own line and row in the power ranking, and a legion it
+    founded alone."""
+    power = power if isinstance(power, dict) else {"u32": power}
+    dressed = power["state"] if "state" in power else str(power["u32"])
     return {
-        "0xd054": [success("0xd055", head(power, CAPABLE_OWN, 40) + capable_rows(40, power))],
+        "0xd054": [success("0xd055", standing("capable:" + dressed))],
         "0xd056": [success("0xd057", [{"str": LEGIONS_BUSY}], 1, on_first=True)] + legion_ranking(30, power),
         "0xd058": [success("0xd059", standing("riding"))],
         "0x5c29": [success("0xd05a", standing("arena"))],

@@ -109,8 +109,10 @@ TEST(ItemsStandinReplies, AWornItemsDetailIsThatItemsAsTheWornListInEffectHoldsI
     struct Case {
         const char* world;  // world_script's arguments
         uint16_t swordIcon, vestIcon;
+        uint32_t power;  // in the sword (quality 2) and the vest (1)
     };
-    for (const Case& c : {Case{"inventory=True", 1001, 1101}, Case{"inventory=True, bag=True", 1, 2}, Case{"", 1, 2}}) {
+    for (const Case& c : {Case{"inventory=True", 1001, 1101, 2480}, Case{"inventory=True, bag=True", 1, 2, 2480},
+                          Case{"", 1, 2, 4321}}) {
         SCOPED_TRACE(c.world);
         const std::vector<Answer> all = nettest::standinAnswers(
             std::string("import world_inventory\n"
@@ -120,7 +122,8 @@ TEST(ItemsStandinReplies, AWornItemsDetailIsThatItemsAsTheWornListInEffectHoldsI
             "vest = bytes(12) + bytes.fromhex('0300' + world_inventory.item_id(22)['hex'])\n"
             "asked = {'0x2808': [sword, vest, bytes(12) + bytes.fromhex('0100' + world_inventory.item_id(99)['hex'])],\n"
             "         '0x2804': [sword, vest]}\n");
-        ASSERT_EQ(all.size(), 9u) << "three details; two take-offs of an answer, the worn change and the bag's";
+        ASSERT_EQ(all.size(), 11u)
+            << "three details; two take-offs of an answer, the worn change, the bag's and the power";
         const std::vector<std::pair<std::string, uint16_t>> worn = {{"Iron Sword", c.swordIcon},
                                                                     {"Leather Vest", c.vestIcon}};
         for (size_t i = 0; i < worn.size(); ++i) {
@@ -137,10 +140,19 @@ TEST(ItemsStandinReplies, AWornItemsDetailIsThatItemsAsTheWornListInEffectHoldsI
         EXPECT_NE(all[2].flag, 0) << "an id no worn list holds";
         EXPECT_EQ(quorvel::Response::readServerMessage(p.get()), "That item is not worn.");
         // The take-offs, in worn order: the worn change (op 1) and the bag's
-        // (op 0, marked new) each carry the item as the column drew it.
+        // (op 0, marked new) each carry the item as the column drew it; the
+        // power pushed after each is the world's less what that piece added
+        // (each asked of the world as it starts).
         std::vector<std::pair<std::string, uint16_t>> changed;
+        std::vector<uint32_t> powers;
         for (size_t i = 3; i < all.size(); ++i) {
             if (all[i].reply == "0x2805") continue;
+            if (all[i].reply == "0x3518") {
+                nettest::PacketPtr q = nettest::reply(0x3518, all[i].body, 0);
+                powers.push_back(q->readInt());
+                EXPECT_TRUE(q->isValid() && q->remaining() == 0u);
+                continue;
+            }
             ASSERT_TRUE(all[i].reply == "0x2806" || all[i].reply == "0x2504") << all[i].reply;
             nettest::PacketPtr q = nettest::reply(uint16_t(std::stoi(all[i].reply, nullptr, 16)), all[i].body, 0);
             q->readByte();
@@ -153,6 +165,7 @@ TEST(ItemsStandinReplies, AWornItemsDetailIsThatItemsAsTheWornListInEffectHoldsI
         }
         const std::vector<std::pair<std::string, uint16_t>> expected = {worn[0], worn[0], worn[1], worn[1]};
         EXPECT_EQ(changed, expected);
+        EXPECT_EQ(powers, (std::vector<uint32_t>{c.power - 180, c.power - 90}));
     }
 }
 

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <map>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -16,9 +17,11 @@
 #include "game/net/PropItemDetailInfoReponse.h"
 #include "game/net/PropItemDisplay.h"
 #include "game/net/PunchMaterialResponse.h"
+#include "game/net/RankingMessages.h"
 #include "game/net/RefiningMaterialsResponse.h"
 #include "game/net/ResponseDecoding.h"
 #include "game/net/Response.h"
+#include "game/net/UnderCityReplies.h"
 #include "tests/game/net/TestBody.h"
 #include "tests/support/net/WorldStandin.h"
 
@@ -60,6 +63,56 @@ Change changeOf(const WorldFrame* f) {
     EXPECT_EQ(p->remaining(), 0u);
     return c;
 }
+
+// The hero's power as each answer that weighs the hero gives it: the bag's
+// (0x3518), the power ranking's own line and own row, the dungeon list's.
+struct Powers {
+    int64_t bag = -1, rankingLine = -1, rankingRow = -1, dungeons = -1;
+    bool operator==(const Powers&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Powers& p) {
+    return out << "{bag " << p.bag << ", ranking " << p.rankingLine << "/" << p.rankingRow << ", dungeons "
+               << p.dungeons << "}";
+}
+
+int64_t pushedPower(const std::vector<WorldFrame>& frames) {
+    const WorldFrame* f = lastOf(frames, 0x3518);
+    if (f == nullptr) return -1;
+    nettest::PacketPtr p = nettest::reply(f->type, f->body, f->flag);
+    const uint32_t power = p->readInt();
+    EXPECT_TRUE(p->isValid() && p->remaining() == 0u);
+    return power;
+}
+
+Powers powersOf(qvtest::WorldClient& client) {
+    Powers out;
+    out.bag = pushedPower(client.askAll(0x3517));
+    const std::vector<WorldFrame> ranked = client.askAll(0xd054);
+    const WorldFrame* f = lastOf(ranked, 0xd055);
+    if (f != nullptr) {
+        nettest::PacketPtr p = nettest::reply(f->type, f->body, f->flag);
+        auto ranking = quorvel::decodeReply<quorvel::LBCapableResponse>(p.get(), 0xd055);
+        if (ranking != nullptr) {
+            out.rankingLine = ranking->ownFigure;
+            const int32_t own = ranking->ownRank;
+            if (own > 0 && size_t(own) <= ranking->rows.size()) out.rankingRow = ranking->rows[own - 1].figure;
+            for (size_t i = 1; i < ranking->rows.size(); ++i) {
+                EXPECT_LE(ranking->rows[i].figure, ranking->rows[i - 1].figure) << "row " << i + 1;
+            }
+        }
+    }
+    const std::vector<WorldFrame> listed = client.askAll(0x4300, {0, 0, 0, 0});
+    f = lastOf(listed, 0x4301);
+    if (f != nullptr) {
+        nettest::PacketPtr p = nettest::reply(f->type, f->body, f->flag);
+        auto list = quorvel::decodeReply<quorvel::UnderCitiesResponse>(p.get(), 0x4301);
+        if (list != nullptr) out.dungeons = list->combatPower;
+    }
+    return out;
+}
+
+Powers all(int64_t power) { return {power, power, power, power}; }
 
 class WornEquipmentWorld : public qvtest::WorldStandinTest {
 protected:
@@ -248,6 +301,7 @@ TEST_F(WornEquipmentWorld, TheCoatComposedWithTheWornVestTakesTheVestOffTheBody)
     const Change offBody = changeOf(lastOf(done, 0x2806));
     EXPECT_EQ(offBody.op, 1);
     EXPECT_EQ(offBody.records, (Slots{{3, "Leather Vest"}}));
+    EXPECT_EQ(pushedPower(done), 2660) << "the blade's power, the vest's gone";
     EXPECT_EQ(worn(), (Slots{{1, "Ember Blade"}}));
     EXPECT_EQ(bagPieces(), (Slots{{2, "Iron Sword"}, {6, "Guard Coat"}}));
     EXPECT_EQ(refusal(client.askAll(0x5f06, composeWith(41, 2)), 0x5f07), "The Plain Coat is no longer in the bag.");
@@ -286,6 +340,41 @@ TEST_F(WornEquipmentWorld, GemsFreedArePaidOnceAndACompositionPastTheGoldMovesNo
     EXPECT_EQ(lastOf(done, 0x2504), nullptr);
     EXPECT_EQ(worn(), (Slots{{1, "Iron Sword"}, {3, "Leather Vest"}}));
     EXPECT_EQ(bagPieces(), (Slots{{2, "Ember Blade"}, {6, "Plain Coat"}}));
+}
+
+// The hero's power is what the hero wears: a better piece put on raises it
+// in every answer that weighs the hero, pushed to the open bag at once; a
+// piece taken off lowers it; a login later it is as the gear was left.
+// (The sample: 2480 in the Iron Sword, quality 2, and the Leather Vest,
+// quality 1; a grade of quality adds 90.)
+TEST_F(WornEquipmentWorld, TheHerosPowerFollowsTheGearWornInEveryAnswer) {
+    ASSERT_NO_FATAL_FAILURE(enterWorld({"--inventory", "--bag", "--rankings", "--dungeons"}));
+    ASSERT_EQ(powersOf(client), all(2480));
+
+    struct Step {
+        const char* what;
+        uint16_t request, reply;
+        std::vector<uint8_t> body;
+        int64_t power;
+    };
+    for (const Step& s : {Step{"the Ember Blade (5) over the sword (2)", 0x2802, 0x2803, wearRequest(2, 41), 2750},
+                          Step{"the vest (1) off", 0x2804, 0x2805, wearRequest(3, 22), 2660},
+                          Step{"the Plain Coat (2) on the bare body", 0x2802, 0x2803, wearRequest(6, 42), 2840},
+                          Step{"the blade off", 0x2804, 0x2805, wearRequest(1, 41), 2390}}) {
+        SCOPED_TRACE(s.what);
+        const std::vector<WorldFrame> done = client.askAll(s.request, s.body);
+        ASSERT_EQ(refusal(done, s.reply), "");
+        EXPECT_EQ(pushedPower(done), s.power) << "the power pushed after the change";
+        EXPECT_EQ(powersOf(client), all(s.power));
+    }
+    // Refused: nothing moves, nothing is pushed.
+    const std::vector<WorldFrame> refused = client.askAll(0x2804, wearRequest(1, 41));
+    EXPECT_EQ(refusal(refused, 0x2805), "That item is not worn.");
+    EXPECT_EQ(lastOf(refused, 0x3518), nullptr);
+
+    ASSERT_TRUE(client.connect(server->port()));
+    ASSERT_FALSE(client.enter("sample1").empty());
+    EXPECT_EQ(powersOf(client), all(2390));
 }
 
 }  // namespace
