@@ -10,6 +10,7 @@
 // a new way of opening by name is either readable or listed here.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <filesystem>
 #include <fstream>

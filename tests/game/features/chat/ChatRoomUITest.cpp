@@ -284,7 +284,9 @@ TEST_F(ChatRoomUITest, AnItemLinkOpensItsDetailOnTheWindowsStackAndAsksTheServer
         frame();
         quorvel::MenuController* top = hudStack()->getCurrentMenu();
         EXPECT_EQ(dynamic_cast<quorvel::ItemDetail*>(top) != nullptr, c.detail) << c.why;
-        if (c.detail) EXPECT_EQ(top->getPreviousMenu(), w) << c.why;
+        if (c.detail) {
+            EXPECT_EQ(top->getPreviousMenu(), w) << c.why;
+        }
         EXPECT_EQ(quorvel::TopMessage::getInstance()->isWaiting(), c.waiting) << c.why;
         if (c.request != 0) {
             const std::vector<worldtest::Sent> out = sentOf(c.request, 1);

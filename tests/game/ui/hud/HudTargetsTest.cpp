@@ -7,19 +7,15 @@
 
 #include <cxxabi.h>
 
-#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <typeinfo>
-#include <vector>
 
 #include "engine/quorvelsoft/io/FileSystemReader.h"
 #include "game/features/Features.h"
 #include "game/net/LegionMessages.h"
 #include "game/ui/Notices.h"
 #include "game/ui/PopUpNode.h"
-#include "game/ui/TopMessage.h"
-#include "game/ui/UEPRoot.h"
 #include "game/ui/UITextLookup.h"
 #include "tests/game/ui/hud/HudTestSupport.h"
 
@@ -82,7 +78,9 @@ TEST_F(HudTargetsTest, EachMainMenuEntryOpensItsWindowOrAsksForIt) {
         menu->onComponentClicked(t.what, entry);
         for (int i = 0; i < 3; ++i) frame();
         EXPECT_EQ(topWindow(), t.window) << "entry " << t.what << "; notice: " << noticeText();
-        if (t.request != 0) EXPECT_FALSE(sentOf(t.request, 1).empty()) << "entry " << t.what;
+        if (t.request != 0) {
+            EXPECT_FALSE(sentOf(t.request, 1).empty()) << "entry " << t.what;
+        }
         closeAll();
     }
 }
@@ -101,7 +99,9 @@ TEST_F(HudTargetsTest, EachFunctionButtonOpensItsWindowOrAsksForIt) {
         ASSERT_NO_FATAL_FAILURE(press(MainUI::getInstance(), std::stoi(t.what)));
         for (int i = 0; i < 3; ++i) frame();
         EXPECT_EQ(topWindow(), t.window) << "button " << t.what << "; notice: " << noticeText();
-        if (t.request != 0) EXPECT_FALSE(sentOf(t.request, 1).empty()) << "button " << t.what;
+        if (t.request != 0) {
+            EXPECT_FALSE(sentOf(t.request, 1).empty()) << "button " << t.what;
+        }
         closeAll();
     }
 }
