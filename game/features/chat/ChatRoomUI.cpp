@@ -436,9 +436,8 @@ void ChatRoomUI::onTextLinkClicked(const std::string& payload, const sg2d::SGPoi
         const uint64_t id = chat::linkUnitId(payload, "ird=");
         showLinkDetail(ItemDetail::createForChatLink(uint32_t(r), UnitId(uint32_t(id), uint32_t(id >> 32))));
     } else if (const std::string item = chat::linkValue(payload, "trd="); !item.empty()) {
-        if (showLinkDetail(ItemDetail::createWithGoodsDetailNoId(uint32_t(std::atoi(item.c_str()))))) {
-            notice::startWaiting();
-        }
+        const auto templateId = uint32_t(std::strtol(item.c_str(), nullptr, 10));
+        if (showLinkDetail(ItemDetail::createWithGoodsDetailNoId(templateId))) notice::startWaiting();
     } else if (!chat::linkValue(payload, "prd=").empty()) {
         notice::startWaiting();
         const uint64_t id = chat::linkUnitId(payload, "prd=");
