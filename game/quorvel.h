@@ -517,6 +517,7 @@
 #include "game/ui/NumInput.h"
 #include "game/ui/PageButtonWord.h"
 #include "game/ui/PageRequest.h"
+#include "game/ui/ItemLinkTarget.h"
 #include "game/ui/PetLinkTarget.h"
 #include "game/ui/PanelContainerExt.h"
 #include "game/ui/PopUpNode.h"

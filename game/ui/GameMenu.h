@@ -111,7 +111,8 @@ public:
 
     // Whether a window counts as the main menu panel (by default: it is
     // the open MainMenuUI) and whether the player fights automatically
-    // (until auto-fight exists: never). Null restores the default.
+    // (by default never; the world installs the automatic fight's query).
+    // Null restores the default.
     static void setMainMenuProbe(bool (*probe)(MenuController*));
     // Opens the bag frame (or closes what covers an open bag screen) and
     // lets the bag show the focus item. The bag feature registers how to

@@ -36,6 +36,7 @@
 #include "game/ui/MenuOpeners.h"
 #include "game/ui/TowerWindows.h"
 #include "game/ui/hud/MainMenuUI.h"
+#include "game/ui/hud/MainUI.h"
 #include "game/world/AutoFightTicks.h"
 #include "game/world/GameWorld.h"
 #include "game/world/HeldOffers.h"
@@ -522,8 +523,11 @@ GameMessCountdown* GameScene::showMessCountdown() {
     if (countdown == nullptr) {
         return nullptr;
     }
-    // Under the chat strip once it exists; centred until then.
-    const float x = float(int(sg2d::SGDirector::sharedDirector()->getWinSize().width / 2));
+    // Under the chat strip where the HUD has one, else centred.
+    float x = sg2d::SGDirector::sharedDirector()->getWinSize().width / 2;
+    MainUI* hud = MainUI::getInstance();
+    if (sg2d::SGNode* strip = hud != nullptr ? hud->getChildByTag(MainUI::kChatStripTag) : nullptr) x = strip->getPositionX();
+    x = float(int(x));
     countdown->setPosition(sg2d::SGPoint(x, 80.0f));
     countdown->setAnchorPoint(sg2d::SGPoint(0.5f, 1.0f));
     rootLayer->addChild(countdown, 0);

@@ -2,8 +2,8 @@
 // the resource check, logout and the link flags, the quick-slot reload and
 // the plain notices; plus map travel and the loaded-parts report.
 //
-// Every id of the world's table is taken; the rows whose behaviour belongs to
-// features not built yet are taken without effect. A handler reads its body
+// Every id of the world's table is taken; another id goes to the handler
+// its feature registered (MessageHandlers). A handler reads its body
 // with the packet's bounded readers and checks the packet at its end: a body
 // that came short is logged and applies nothing, the packet still counting as
 // taken.
@@ -264,7 +264,7 @@ void GameWorld::onNoticeMessage(NetPackage* packet) {
             break;
     }
     worldmessages::TextRule rule;
-    // Otherwise taken; the feature that acts on it is not built yet.
+    // The rest are the server's texts, or taken without more to do.
     if (worldTextRule(type, rule)) worldmessages::showServerText(packet, rule);
 }
 

@@ -51,12 +51,12 @@ constexpr int kMapKindNoPrice = 16;
 using worldmessages::windows;
 
 // Closes the current window and opens the named one, unless it is already
-// the current one; a window no feature registered is only logged.
+// the current one; a name no feature registered is only logged.
 void openInPlace(const char* name, const MenuArgs& args = {}) {
     MenuManage* stack = windows();
     if (stack == nullptr) return;
     if (!MenuOpeners::has(name)) {
-        sg2d::SGLogWarning("GameWorld: window %s not built yet", name);
+        sg2d::SGLogWarning("GameWorld: no window registered as %s", name);
         return;
     }
     stack->closeMenu();
@@ -230,7 +230,7 @@ void GameWorld::showDeathWindow(int, int price, int countdown, int value2, const
     MenuManage* stack = windows();
     if (stack == nullptr) return;
     if (!MenuOpeners::has(kDeathWindow)) {
-        sg2d::SGLogWarning("GameWorld: window %s not built yet", kDeathWindow);
+        sg2d::SGLogWarning("GameWorld: no window registered as %s", kDeathWindow);
         return;
     }
     const int shownPrice = g_userData != nullptr && g_userData->scene().sceneKind == kMapKindNoPrice ? -1 : price;
@@ -256,10 +256,11 @@ void GameWorld::openTitleTab() {
     SendHandler::sendTitleListQuery();
 }
 
-// Map item nodes come with the item windows; until then nothing opens.
+// An item notice's tap is the bag feature's (its notice shower opens the
+// item's detail); a node handed here names no item the world could open.
 void GameWorld::openItemDetailOf(sg2d::SGNode* node) {
     if (node == nullptr) return;
-    sg2d::SGLogWarning("GameWorld: window %s not built yet", kItemDetailWindow);
+    sg2d::SGLogWarning("GameWorld: no %s for a node without an item", kItemDetailWindow);
 }
 
 // A reward notice's tap: the rewards hub with the notice's two values,

@@ -1,7 +1,7 @@
-// Where the world's item notices, chat lines and mission pop-ups go until
-// the item-obtained pop-up, the HUD chat strip and the mission window exist:
-// each is kept (the latest kSinkLimit of them) so the HUD, and the tests,
-// can read what the server told. Main thread only.
+// Where the world's item notices, chat lines and mission pop-ups go: each
+// is kept (the latest kSinkLimit of them), so the tests can read what the
+// server told, and handed to the sink its feature set (the item-obtained
+// pop-up, the HUD chat strip, the mission pop-up). Main thread only.
 #pragma once
 
 #include <cstdint>

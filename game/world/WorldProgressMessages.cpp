@@ -1,6 +1,7 @@
 // The world's progress rows: experience, currencies and their chat lines,
-// soul energy, the quick-slot bar and the activity highlight's value. The data store and the own player are updated first; HUD parts
-// not built yet only skip their step. A short body applies nothing.
+// soul energy, the quick-slot bar and the activity highlight's value. The
+// data store and the own player are updated first; without a HUD a row
+// skips its HUD step. A short body applies nothing.
 #include <algorithm>
 #include <climits>
 #include <cmath>
@@ -299,8 +300,8 @@ void GameWorld::onQuickSlotSet(NetPackage* packet) {
     } else {
         entry->release();
     }
-    // The special skill slot's own button is not built yet; the soul button
-    // takes its new shortcut.
+    // Slot 22 has no button of its own (the soul button's hold reads it
+    // when used); a soul skill binds the soul button.
     if (kind == Fast::kSpecialSkill) {
         if (SoulButton* button = soulButton()) button->bindShortcut(true);
     }

@@ -236,7 +236,6 @@ void GameWorld::spawnUnits(NetPackage* packet) {
             const uint8_t touch = packet->readByte();
             if (shortBody(packet, "NPC entry")) return;
             addNpc(id.release(), at, direction, templateId, touch);
-            // The minimap marks NPCs here once it exists.
             return;
         }
         case 1:

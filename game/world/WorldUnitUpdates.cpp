@@ -130,8 +130,9 @@ void GameWorld::showSkillCast(NetPackage* packet) {
     if (target->equals(user->getUnitId())) {
         GameMenu* menu = hud();
         if (menu != nullptr && menu->isWindowOpen(true)) {
-            // The automatic fight is not built: the warning always shows.
-            if (GameScene* scene = GameScene::getInstance()) scene->showAttackWarning();
+            // While fighting automatically only another player's strike warns.
+            GameScene* scene = GameScene::getInstance();
+            if (scene != nullptr && (!GameMenu::isOnHook() || casterType == kPlayerType)) scene->showAttackWarning();
         }
         if (isGathering() == 0 && casterUnit != nullptr) {
             Unit* current = user->getTarget();

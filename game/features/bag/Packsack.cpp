@@ -653,7 +653,7 @@ void Packsack::onShopReply(NetPackage* packet) {
                             false, ui::kWhite);
         return;
     }
-    // The NPC shop of kind 5 is not built yet: it is asked for by name.
+    // The travelling shop is the NPC shop of kind 5, the shops' feature's.
     MenuArgs args;
     args.numbers = {5};
     items::openWindow(items::hudStack(), "NpcTradeUI", args);

@@ -23,6 +23,7 @@
 #include "game/features/chat/SelectItem.h"
 #include "game/features/chat/TouchChat.h"
 #include "game/features/chat/VoiceSetting.h"
+#include "game/features/items/ItemDetail.h"
 #include "game/net/SendHandler.h"
 #include "game/net/UnitId.h"
 #include "game/ui/Action.h"
@@ -421,13 +422,22 @@ void ChatRoomUI::actionPerformed(ui::UIComponent*, ui::ActionEvent* event) {
     if (command == "insertItem" || command == "insertFace") openDialog(command);
 }
 
+bool ChatRoomUI::showLinkDetail(ItemDetail* detail) {
+    MenuManage* stack = getMenuManage();
+    if (detail == nullptr || stack == nullptr) return false;
+    stack->addMenu(detail, 0);
+    return true;
+}
+
 void ChatRoomUI::onTextLinkClicked(const std::string& payload, const sg2d::SGPoint& point) {
     const int r = std::atoi(chat::linkValue(payload, "r=").c_str());
     if (r == 0) return;
     if (!chat::linkValue(payload, "ird=").empty()) {
-        sg2d::SGLogWarning("ChatRoomUI: item details of chat links are not built yet");
-    } else if (!chat::linkValue(payload, "trd=").empty()) {
-        sg2d::SGLogWarning("ChatRoomUI: item template details are not built yet");
+        const uint64_t id = chat::linkUnitId(payload, "ird=");
+        showLinkDetail(ItemDetail::createForChatLink(uint32_t(r), UnitId(uint32_t(id), uint32_t(id >> 32))));
+    } else if (const std::string item = chat::linkValue(payload, "trd="); !item.empty()) {
+        const auto templateId = uint32_t(std::strtol(item.c_str(), nullptr, 10));
+        if (showLinkDetail(ItemDetail::createWithGoodsDetailNoId(templateId))) notice::startWaiting();
     } else if (!chat::linkValue(payload, "prd=").empty()) {
         notice::startWaiting();
         const uint64_t id = chat::linkUnitId(payload, "prd=");

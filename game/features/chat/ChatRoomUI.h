@@ -28,6 +28,7 @@
 namespace quorvel {
 
 class ChatVoice;
+class ItemDetail;
 class TextInputUI;
 class TextShow;
 
@@ -131,6 +132,8 @@ private:
     void dropPendingLinks();
     void insertLink(std::unique_ptr<PendingLink>& slot, int code, int busyText, PendingLink link);
     void openDialog(const std::string& name);
+    // A link's item detail on this window's stack; false when it could not go there.
+    bool showLinkDetail(ItemDetail* detail);
     bool voiceOffered() const;
 
     ui::UESurfaceNode* surface = nullptr;

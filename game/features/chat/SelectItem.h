@@ -16,6 +16,7 @@
 
 #include "game/net/NetPackageListener.h"
 #include "game/ui/MenuController.h"
+#include "game/ui/ItemLinkTarget.h"
 #include "game/ui/PetLinkTarget.h"
 #include "game/ui/UECompTouchListener.h"
 #include "game/ui/UiForward.h"
@@ -31,6 +32,7 @@ class MenuManage;
 class SelectItem : public MenuController,
                    public ui::UECompTouchListener,
                    public NetPackageListener,
+                   public ItemLinkTarget,
                    public PetLinkTarget {
 public:
     static constexpr const char* kLayout = "liaotian/ui_shangkuang.gui.xml";
@@ -43,7 +45,7 @@ public:
     void showTab(uint8_t t);
     void onComponentClicked(const std::string& name, qv_uiedit::UEComponent* component) override;
     void onReceived(NetPackage* packet) override;
-    void insertItemLink(uint64_t unitId, const std::string& text, uint32_t colour, uint8_t flag);
+    void insertItemLink(uint64_t unitId, const std::string& text, uint32_t colour, uint8_t flag) override;
     void insertPetLink(uint32_t low, uint32_t high, const std::string& text, uint32_t colour) override;
     void close() override { requestClose(); }
 

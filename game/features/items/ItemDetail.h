@@ -337,6 +337,9 @@ private:
     void confirmBox(const std::string& ok, const std::string& cancel, const std::string& text, int priority,
                     int okValue = 0, bool userData = true);
     int enhancementLevel() const;
+    // The item's name as a chat link's plain text, its level before it and
+    // the damaged mark after it.
+    std::string chatLinkText() const;
     const UnitId* itemUid() const;
 
     bool touchGuard = true;

@@ -21,6 +21,7 @@
 #include "game/ui/Action.h"
 #include "game/ui/ActionEvent.h"
 #include "game/ui/CloseChild.h"
+#include "game/ui/ItemLinkTarget.h"
 #include "game/ui/MenuManage.h"
 #include "game/ui/MenuOpeners.h"
 #include "game/ui/Notices.h"
@@ -69,6 +70,15 @@ int ItemDetail::enhancementLevel() const {
     if (detail == nullptr || !detail->equipment) return 0;
     return detail->equipment->refineLevel != 0 ? int(detail->equipment->refineLevel)
                                                : int(detail->equipment->plusLevel);
+}
+
+std::string ItemDetail::chatLinkText() const {
+    std::string text = item != nullptr ? item->name : (detail != nullptr ? detail->name : "");
+    if (const int level = enhancementLevel(); level != 0) text = qv::formatPlaceholders("+{0%d} {1%s}", level, text);
+    if (detail != nullptr && (detail->flags & PropItemDisplay::kFlagDamaged) != 0) {
+        text = qv::formatPlaceholders("{0%s} ({1%s})", text, items::text(1, 16));
+    }
+    return text;
 }
 
 struct ItemDetail::ActionInputs {
@@ -252,8 +262,12 @@ void ItemDetail::act<ItemAction::kClose>(const ActionInputs&) {
 }
 
 template <>
-void ItemDetail::act<ItemAction::kChatLink>(const ActionInputs&) {
-    sg2d::SGLogWarning("ItemDetail: no chat window to take the link");
+void ItemDetail::act<ItemAction::kChatLink>(const ActionInputs& in) {
+    // Only the chat's picker right below takes the link.
+    if (auto* target = dynamic_cast<ItemLinkTarget*>(getPreviousMenu())) {
+        const int quality = item != nullptr ? item->quality : (detail != nullptr ? detail->quality : 0);
+        target->insertItemLink(in.uid.toU64(), chatLinkText(), items::qualityRgb(quality), uint8_t(inBag ^ 1));
+    }
     close();
 }
 

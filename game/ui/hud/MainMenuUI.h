@@ -6,9 +6,8 @@
 //   quorvel::GameScene::getInstance()->openMainMenu();   // opens, or slides an open panel out
 //
 // While it is open the HUD's buttons are hidden; onExit shows them again.
-// A tap that none of its buttons takes slides it out. Entries whose window
-// is not built yet open nothing. One panel at most (getInstance). Main
-// thread only.
+// A tap that none of its buttons takes slides it out. Each entry opens its
+// window by name. One panel at most (getInstance). Main thread only.
 #pragma once
 
 #include <string>

@@ -19,6 +19,7 @@
 #include "game/ui/MenuOpeners.h"
 #include "game/ui/UEPButton.h"
 #include "game/ui/UITextLookup.h"
+#include "game/ui/hud/MainUI.h"
 #include "engine/actions/SGActionManager.h"
 #include "engine/base/SGDirector.h"
 #include "game/world/DamagedData.h"
@@ -375,6 +376,19 @@ TEST_F(GameSceneTest, CountdownsStandAtTheTopCentre) {
     EXPECT_EQ(countdown->getPosition().x, 240);
     EXPECT_EQ(countdown->getPosition().y, 80);
     EXPECT_EQ(countdown->getAnchorPoint().y, 1.0f);
+    closeGame();
+
+    // Under the HUD's chat strip when there is one.
+    quorvel::MainUI::setChatStripFactory([]() -> sg2d::SGNode* {
+        sg2d::SGNode* strip = sg2d::SGNode::create();
+        strip->setPosition(sg2d::SGPoint(131.6f, 20));
+        return strip;
+    });
+    ASSERT_NE(openGame(), nullptr);
+    quorvel::GameMessCountdown* under = game->showMessCountdown();
+    quorvel::MainUI::setChatStripFactory(nullptr);
+    ASSERT_NE(under, nullptr);
+    EXPECT_EQ(under->getPosition().x, 131) << "the strip's x, in whole points";
 }
 
 // Every live node holds the action manager: its count tells whether the

@@ -6,6 +6,10 @@
 #include "engine/base/SGArray.h"
 #include "game/core/GameSetData.h"
 #include "game/core/PublicConst.h"
+#include "game/ui/AttactWarning.h"
+#include "game/ui/GameMenu.h"
+#include "game/ui/MenuController.h"
+#include "game/ui/MenuManage.h"
 #include "game/world/ActPack.h"
 #include "game/world/DamagedData.h"
 #include "game/world/FlySkill.h"
@@ -24,6 +28,11 @@ using worldtest::unitId;
 using worldtest::WorldUnitsTest;
 
 const uint64_t kOwn = unitId(17, 0x42);
+
+class CoveringWindow : public quorvel::MenuController {
+public:
+    void close() override { requestClose(); }
+};
 
 class UnitMessagesTest : public WorldUnitsTest {
 protected:
@@ -184,6 +193,35 @@ TEST_F(UnitMessagesTest, CastsShowForOthersOnlyAndNotOnTheFirstPacket) {
     EXPECT_TRUE(world()->dispatchMessage(h.get()));
     EXPECT_EQ(h->remaining(), 22u);
     EXPECT_EQ(unit<quorvel::Monster>(unitId(1, 1))->getActionCount(), 0u);
+}
+
+// A strike on the player while a window covers the map warns; during an
+// automatic fight only another player's strike does.
+TEST_F(UnitMessagesTest, AStrikeBehindAWindowWarnsOnlyOfPlayersWhileFightingAutomatically) {
+    keepSkillDisplay(5, 0, 0);
+    static bool onHook = false;
+    quorvel::GameMenu::setOnHookQuery([] { return onHook; });
+    auto* window = new CoveringWindow();
+    window->autorelease();
+    game->getGameMenu()->getMenuManage()->addMenu(window, 0);
+    frame();
+    const struct {
+        const char* why;
+        bool onHook;
+        uint64_t caster;
+        bool warns;
+    } cases[] = {
+        {"a monster, by hand", false, unitId(1, 1), true},
+        {"a monster, automatically", true, unitId(1, 1), false},
+        {"a player, automatically", true, unitId(3, 9), true},
+    };
+    for (const auto& c : cases) {
+        if (quorvel::AttactWarning* old = quorvel::AttactWarning::getInstance(false)) old->removeFromParentAndCleanup(true);
+        onHook = c.onHook;
+        dispatch(0x9104, cast(c.caster, kOwn));
+        EXPECT_EQ(quorvel::AttactWarning::getInstance(false) != nullptr, c.warns) << c.why;
+    }
+    quorvel::GameMenu::setOnHookQuery(nullptr);
 }
 
 TEST_F(UnitMessagesTest, AHitOnAProjectilesTargetWaitsForItsArrival) {

@@ -8,7 +8,9 @@
 
 #include "engine/quorvelsoft/ui/TextLayer.h"
 #include "engine/quorvelsoft/ui/UIScrollView.h"
+#include "game/features/items/ItemDetail.h"
 #include "game/ui/ImageButton.h"
+#include "game/ui/Notices.h"
 #include "game/ui/TextInputUI.h"
 #include "game/ui/TextShow.h"
 #include "game/ui/TopMessage.h"
@@ -257,6 +259,45 @@ TEST_F(ChatRoomUITest, TheHintShowsBelowLevelFifteenAndOwnLinesOpenNoMenu) {
     EXPECT_EQ(menus(), std::vector<std::string>{"Bryn 3 0 1 25 5 3 14 2 4"});
     EXPECT_EQ(menuTexts(), (std::vector<std::string>{"Bryn", "2201", "120", "90", "1"}))
         << "the popup gets the role id, the link's point and the limited mark";
+}
+
+TEST_F(ChatRoomUITest, AnItemLinkOpensItsDetailOnTheWindowsStackAndAsksTheServer) {
+    struct Case {
+        const char* why;
+        const char* payload;
+        uint16_t request;      // 0: nothing sent
+        const char* body;      // hex
+        bool detail;           // an item detail on top of the chat window
+        bool waiting;          // (a detail waits for its reply)
+    } cases[] = {
+        // The owner's role id, then the item's unit id low word first.
+        {"a player's item", "ird=4294967301|r=2201|", 0x4409, "990800000500000001000000", true, true},
+        {"an item template", "trd=501|r=2201|", 0x2b50, "f5010000", true, true},
+        {"a pet card", "prd=9|r=2201|", 0x2214, "990800000900000000000000", false, true},
+        {"no owner", "ird=5|r=0|", 0, "", false, false},
+    };
+    for (const Case& c : cases) {
+        quorvel::ChatRoomUI* w = openWindow(0);
+        ASSERT_NE(w, nullptr) << c.why;
+        forget();
+        w->onTextLinkClicked(c.payload, sg2d::SGPoint(0, 0));
+        frame();
+        quorvel::MenuController* top = hudStack()->getCurrentMenu();
+        EXPECT_EQ(dynamic_cast<quorvel::ItemDetail*>(top) != nullptr, c.detail) << c.why;
+        if (c.detail) {
+            EXPECT_EQ(top->getPreviousMenu(), w) << c.why;
+        }
+        EXPECT_EQ(quorvel::TopMessage::getInstance()->isWaiting(), c.waiting) << c.why;
+        if (c.request != 0) {
+            const std::vector<worldtest::Sent> out = sentOf(c.request, 1);
+            ASSERT_EQ(out.size(), 1u) << c.why;
+            EXPECT_EQ(out[0].body, c.body) << c.why;
+        }
+        quorvel::notice::stopWaiting();
+        hudStack()->closeMenu();
+        frame();
+        frame();
+    }
 }
 
 TEST_F(ChatRoomUITest, OnlyTheLinesThatFillTheListAreLaidOutTheOlderOnesAsItsTopComesNear) {

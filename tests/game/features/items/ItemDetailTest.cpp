@@ -17,6 +17,7 @@
 #include "game/ui/Action.h"
 #include "game/ui/ActionEvent.h"
 #include "game/ui/NumInput.h"
+#include "game/ui/ItemLinkTarget.h"
 #include "game/ui/hud/FastShow.h"
 #include "game/ui/PopUpUI.h"
 #include "game/ui/UEPButton.h"
@@ -571,6 +572,70 @@ TEST_F(ItemDetailTest, TheQuickSlotActionPutsTheItemOnThePickedSlot) {
     frame();
     frame();
     EXPECT_TRUE(gone(p)) << "the answer closes the pop-up";
+}
+
+}  // namespace
+
+namespace {
+
+// The chat's picker as the popup sees it: a window below that takes items.
+class LinkTaker : public itemstest::Fake, public quorvel::ItemLinkTarget {
+public:
+    void insertItemLink(uint64_t unitId, const std::string& text, uint32_t colour, uint8_t flag) override {
+        taken.push_back({unitId, text, colour, flag});
+    }
+    struct Taken {
+        uint64_t unitId;
+        std::string text;
+        uint32_t colour;
+        uint8_t flag;
+    };
+    std::vector<Taken> taken;
+};
+
+// From the chat's item picker: the chat action hands the item to the
+// window right below as a link, with its level and damaged mark, and
+// closes; over any other window it only closes.
+TEST_F(ItemDetailTest, TheChatActionHandsTheItemToThePickerBelowAsALink) {
+    ASSERT_TRUE(enter());
+    struct Case {
+        const char* why;
+        uint16_t plusLevel;
+        uint32_t flags;
+        uint8_t inBag;
+        const char* text;
+    } cases[] = {
+        {"a plain item in the bag", 0, 0x20, 1, "Iron Sword"},
+        {"an enhanced, damaged worn item", 3, 0x22, 0, "+3 Iron Sword (t1/16)"},
+    };
+    for (const Case& c : cases) {
+        auto* picker = new LinkTaker();
+        picker->autorelease();
+        hudStack()->addMenu(picker, 0);
+        PropItemDisplay* item = record(7);
+        ItemDetail* p = show(ItemDetail::createForOwnItem(item, 9, c.inBag, 0));
+        DetailBody body;
+        body.plusLevel = c.plusLevel;
+        body.flags = c.flags;
+        // A bag item's detail, or a worn one's.
+        detail(c.inBag != 0 ? 0x250a : 0x2809, body);
+        p->doAction(quorvel::ItemAction::kChatLink);
+        ASSERT_EQ(picker->taken.size(), 1u) << c.why;
+        EXPECT_EQ(picker->taken[0].unitId, item->unitId->toU64()) << c.why;
+        EXPECT_EQ(picker->taken[0].text, c.text) << c.why;
+        EXPECT_EQ(picker->taken[0].colour, 0xFF00FFu) << c.why << ": quality 3";
+        EXPECT_EQ(picker->taken[0].flag, c.inBag ^ 1) << c.why;
+        frame();
+        EXPECT_TRUE(gone(p)) << c.why;
+        hudStack()->closeMenu();
+        frame();
+    }
+    // Not over the picker: nothing is handed, the popup goes all the same.
+    ItemDetail* p = show(ItemDetail::createForOwnItem(record(8), 9, 1, 0));
+    detail(0x250a);
+    p->doAction(quorvel::ItemAction::kChatLink);
+    frame();
+    EXPECT_TRUE(gone(p));
 }
 
 }  // namespace
