@@ -115,6 +115,10 @@ void LegionOP::shutDown() {
 // ---- What the manager forwards
 
 void LegionOP::requestLegionState() {
+    // A login's entry asks the state first: the tick the last logout took
+    // off is armed again here, so that every login's invitations show on
+    // the beat of its entry, as the first login's do from the making.
+    startTicking();
     Request state(kState);
     SendHandler::sendRequest(&state);
 }

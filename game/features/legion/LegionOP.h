@@ -100,8 +100,9 @@ private:
     void popUp(const std::string& ok, const std::string& cancel, const std::string& text, int priority);
     void rememberNpc(const UnitId& npc);
     // The tick runs on the director of the login it was armed in: a login's
-    // end takes it off, and the next invitation arms it on the director then
-    // running (the client's director may be another by then).
+    // end takes it off, and the next login's state request (its entry's) or
+    // invitation arms it on the director then running (the client's
+    // director may be another by then).
     void startTicking();
     void stopTicking();
 

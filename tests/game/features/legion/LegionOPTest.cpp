@@ -206,6 +206,26 @@ TEST_F(LegionOPTest, AnInvitationOfOneLoginIsNotShownToTheNextNorHoldsItsTurn) {
     }
 }
 
+// Each login's invitations show on the beat of its entry (its state
+// request): a later login's, though its logout took the tick off, as soon
+// after their arrival as the first login's.
+TEST_F(LegionOPTest, ALaterLoginsInvitationShowsAsSoonAfterItsEntryAsTheFirstLogins) {
+    std::vector<int> framesToShow;
+    for (int login = 0; login < 2; ++login) {
+        SCOPED_TRACE(login);
+        ASSERT_NE(controller(), nullptr);
+        LegionManager::getInstance()->requestLegionList();
+        runSeconds(0.2);
+        deliver(0x38F7, invitation(0x11, 1, "Join Dawnwatch?", 0));
+        int frames = 0;
+        for (; frames < 20 && shownPopUp() == nullptr; ++frames) runSeconds(0.1);
+        ASSERT_NE(shownPopUp(), nullptr);
+        framesToShow.push_back(frames);
+        leaveGame(Leaving::kLogout);
+    }
+    EXPECT_EQ(framesToShow[1], framesToShow[0]);
+}
+
 // The NPC talked to and a request for the legion's information that the
 // logout left unanswered belong to that login: the next one knows no NPC,
 // and the old request's late answer opens nothing over its world.
