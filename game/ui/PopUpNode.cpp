@@ -62,6 +62,12 @@ void PopUpNode::removeInstance() {
     if (!node) return;
     s_instance = nullptr;
     node->unscheduleUpdate();
+    // Off a running tree (its scene being torn down) no frame will come to
+    // take it away, and a removal scheduled then would keep it for good.
+    if (!node->isRunning()) {
+        node->removeFromParentAndCleanup(true);
+        return;
+    }
     node->removeFromParentLater(true);
 }
 

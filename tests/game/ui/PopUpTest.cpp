@@ -88,6 +88,28 @@ TEST_F(PopUpTest, TheHighestPriorityShowsThenTheFirstPopsInAgain) {
     EXPECT_EQ(node->getPopUpCount(), 2);
 }
 
+TEST_F(PopUpTest, TheContainerLeavesARunningTreeOnTheNextFrameAndAnIdleOneAtOnce) {
+    ASSERT_TRUE(node->isRunning());
+    quorvel::PopUpNode::removeInstance();
+    EXPECT_EQ(node->getParent(), layer);  // the frame in progress may still walk it
+    frames(3);
+    EXPECT_EQ(node->getParent(), nullptr);
+
+    // A tree that no longer runs (a scene being torn down) gets no frame:
+    // the container goes at once instead of waiting for good.
+    sg2d::SGNode* idle = sg2d::SGNode::create();
+    idle->retain();
+    quorvel::PopUpNode* second = quorvel::PopUpNode::createInstance();
+    second->retain();
+    idle->addChild(second);
+    quorvel::PopUpNode::removeInstance();
+    EXPECT_EQ(idle->getChildrenCount(), 0u);
+    EXPECT_EQ(second->getParent(), nullptr);
+    EXPECT_EQ(quorvel::PopUpNode::getInstance(), nullptr);
+    second->release();
+    idle->release();
+}
+
 TEST_F(PopUpTest, DuplicatesOfSomeKindsAreRefused) {
     ASSERT_NE(add(0, 9), nullptr);
     EXPECT_EQ(add(0, 9), nullptr);
