@@ -773,15 +773,16 @@ def login_menu():
 
 
 def user_agreement():
-    return root("ui_yonghuxieyi", 420, 300, [
-        label("title", 20, 12, 300, 24, "User agreement"),
-        text_box("text", 20, 44, 380, 170,
+    # The registration's size: opened over the form, it covers it whole.
+    return root("ui_yonghuxieyi", 480, 320, [
+        label("title", 20, 14, 300, 24, "User agreement"),
+        text_box("text", 20, 50, 440, 170,
                  "This sample world runs on your own machine. Accounts made here stay on it."),
-        toggle("checkbox0", 20, 226, 28, 28, "", bg=FIELD, isChecked="true"),
-        label("accept", 54, 230, 200, 20, "I accept"),
-        button("button", 150, 256, 120, 36, "Confirm", ACCENT),
-        button("button1", 150, 256, 120, 36, "Confirm", BUTTON_ALT, visible=False),
-        button("close", 380, 4, 36, 28, "X", BUTTON_ALT),
+        toggle("checkbox0", 20, 232, 28, 28, "", bg=FIELD, isChecked="true"),
+        label("accept", 54, 236, 70, 20, "I accept"),
+        button("button", 180, 270, 120, 36, "Confirm", ACCENT),
+        button("button1", 180, 270, 120, 36, "Confirm", BUTTON_ALT, visible=False),
+        button("close", 440, 4, 36, 28, "X", BUTTON_ALT),
     ])
 
 

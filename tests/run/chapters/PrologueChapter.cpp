@@ -3,17 +3,23 @@
 // going on to the login menu); then the login menu's tutorial button opens
 // the prologue with its first lines; played to its end as a player plays
 // it, it leads back to the login menu. The prologue plays offline: the
-// world hears nothing of it.
+// world hears nothing of it. Then a new player's registration from the
+// login menu: the form filled in and accepted field by field, the
+// agreement read and confirmed, and the account registered, which logs in
+// at once and leads to the recommended servers and on to the role creation.
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "game/core/AccountRegistrationScene.h"
 #include "game/core/LoginScene.h"
 #include "game/features/update/NoticeBoard.h"
 #include "game/features/update/UpdateScene.h"
 #include "game/ui/SimpleMessageBox.h"
 #include "game/ui/TextShow.h"
+#include "game/ui/UEPToggleButton.h"
 #include "game/ui/UESurfaceNode.h"
+#include "game/ui/UITextLookup.h"
 #include "game/world/single/SingleController.h"
 #include "tests/run/PlayChapter.h"
 #include "tests/run/PlayPrologue.h"
@@ -27,6 +33,13 @@ using quorvel::UpdateScene;
 quorvel::NoticeBoard* board() {
     UpdateScene* scene = UpdateScene::getInstance();
     return scene != nullptr ? scene->getNoticeBoard() : nullptr;
+}
+
+quorvel::AccountRegistrationScene* registration() {
+    LoginScene* scene = LoginScene::getInstance();
+    return scene != nullptr ? dynamic_cast<quorvel::AccountRegistrationScene*>(
+                                  scene->getChildByTag(LoginScene::kTagRegistration))
+                            : nullptr;
 }
 
 ui::UESurfaceNode* updateOffer() {
@@ -67,6 +80,48 @@ TEST_F(PlayThroughRunTest, ThePrologueFromTheLoginMenuAndBack) {
         << "the prologue to its end, step " << prologueController()->getStepIndex();
     ASSERT_TRUE(play->waitUntil([] { return PlaySession::shown(LoginScene::kTagLoginMenu); }, 600))
         << "back on the login menu";
+
+    // REGISTER: each entry checked as it is left, a tick beside it.
+    ASSERT_TRUE(play->tap("button2"));
+    ASSERT_TRUE(PlaySession::shown(LoginScene::kTagRegistration)) << "the registration form";
+    quorvel::AccountRegistrationScene* form = registration();
+    ASSERT_NE(form, nullptr);
+    ASSERT_NO_FATAL_FAILURE(retype("input1", "meadow7"));
+    ASSERT_NO_FATAL_FAILURE(retype("input2", "dewfall9"));
+    ASSERT_TRUE(play->waitUntil([form] { return form->isNameOk(); })) << PlaySession::noticeText();
+    ASSERT_NO_FATAL_FAILURE(retype("input3", "dewfall9"));
+    ASSERT_TRUE(play->waitUntil([form] { return form->isPasswordOk(); })) << PlaySession::noticeText();
+    still();
+    EXPECT_EQ(PlaySession::noticeText(), "") << "nothing refused";
+    shot("02b-registration");
+
+    // The agreement from its link; Confirm ticks the box and closes it.
+    ui::UEPToggleButton* box = form->getSurface()->findToggleButton("checkbox");
+    ASSERT_NE(box, nullptr);
+    ASSERT_TRUE(play->tap("kuang8"));
+    ASSERT_NE(form->getAgreementSurface(), nullptr);
+    ASSERT_TRUE(form->getAgreementSurface()->isVisible()) << "the agreement";
+    still();
+    shot("02c-registration-agreement");
+    ASSERT_TRUE(play->tap("button", form->getAgreementSurface()));
+    EXPECT_FALSE(form->getAgreementSurface()->isVisible());
+    EXPECT_TRUE(box->isChecked());
+
+    // Registered: said in green, and the new account logged in to its
+    // recommended servers; it has no role yet, so its server leads to the
+    // creation.
+    ASSERT_TRUE(play->tap("button", form->getSurface()));
+    const std::string registered = quorvel::UITextLookup::get(6, 160);
+    ASSERT_FALSE(registered.empty());
+    ASSERT_TRUE(play->waitUntil([] { return PlaySession::shown(LoginScene::kTagRecommended); }, 1200))
+        << PlaySession::noticeText();
+    still(10);
+    EXPECT_FALSE(PlaySession::shown(LoginScene::kTagRegistration)) << "the form gone";
+    EXPECT_EQ(PlaySession::noticeText(), registered);
+    shot("02d-registered");
+    ASSERT_TRUE(play->tap("fuwuqi"));
+    ASSERT_TRUE(play->waitUntil([] { return PlaySession::shown(LoginScene::kTagRoleCreation); }))
+        << "the new account's role creation: " << PlaySession::noticeText();
 }
 
 }  // namespace
