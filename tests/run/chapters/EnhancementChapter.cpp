@@ -1,7 +1,8 @@
 // The play-through's chapter: an equipment's enhancement, a gem's conversion,
 // a gem's composition, an equipment's composition and a gem's exchange, each
 // opened from the item's popup in the bag; then the worn vest's sockets and
-// inlay pages, a socket opened and both pages agreeing after.
+// inlay pages, a socket opened and both pages agreeing after; last the
+// exchange's Ruby converted through the conversion's picker.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -424,6 +425,59 @@ TEST_F(PlayThroughRunTest, TheEnhancementAndTheGems) {
     still(30);
     shot("10p14-sockets-after");
     ASSERT_NO_FATAL_FAILURE(closeTheFrameAndTheBag());
+
+    // The Ruby's conversion played out: the exchange's rubies still in cell
+    // 5, its popup's "convert" opens the conversion; the target's slot
+    // opens the picker, whose Topaz popup picks it. One ruby converted
+    // costs 150 gold and two Gem dust, leaves the cell one ruby less and
+    // puts the Topaz on the bag's stack, and the terms asked again agree.
+    constexpr int kConvertGold = 150, kDustEach = 2;
+    const int rubiesHeld = held(kRuby), topazesHeld = held(kTopaz);
+    const int goldHeld = quorvel::g_userData->getGold();
+    ASSERT_NO_FATAL_FAILURE(bagItemAction("6", int(quorvel::ItemAction::kGemConvert), "the Ruby"));
+    const auto conversion = [] {
+        quorvel::ItemChange* w = quorvel::ItemChange::getInstance();
+        return w != nullptr && w->getInfo() != nullptr && hudWindow() == w ? w : nullptr;
+    };
+    ASSERT_TRUE(answered([conversion] { return conversion() != nullptr; })) << "the conversion's terms";
+    EXPECT_EQ(conversion()->getInfo()->sourceGem->count, rubiesHeld) << "the bag's rubies";
+    const int dustHeld = conversion()->getInfo()->material->count;
+    ASSERT_TRUE(play->tap("baoshi3", conversion())) << "the target's slot";
+    const auto convertPicker = [] { return quorvel::ItemGemSelect::getInstance(); };
+    ASSERT_TRUE(answered([convertPicker] { return convertPicker() != nullptr && convertPicker()->getIcon(1) != nullptr; }))
+        << "the picker with the Ruby's two targets";
+    still(30);
+    shot("10p15-convert-picker");
+    play->tapAt(PlaySession::viewPointOf(convertPicker()->getIcon(0)));
+    ASSERT_TRUE(answered([] { return shownPopup() != nullptr && shownPopup()->getDetail()->name == "Topaz"; }))
+        << "the Topaz's popup";
+    still(20);
+    qv_uiedit::UEComponent* convertPick = popupAction(int(quorvel::ItemAction::kGemTarget));
+    ASSERT_NE(convertPick, nullptr) << "the Topaz's popup offers its choice";
+    play->tapAt(PlaySession::viewPointOf(convertPick));
+    ASSERT_TRUE(answered([conversion] {
+        return conversion() != nullptr && conversion()->getSelected() == 0 && quorvel::ItemGemSelect::getInstance() == nullptr;
+    })) << "the Topaz chosen, the picker closed";
+    EXPECT_EQ(label(conversion()->getSurface(), "feiyong1"), std::to_string(kConvertGold));
+    ASSERT_TRUE(play->tap("hc", conversion())) << "Convert";
+    ASSERT_TRUE(play->waitForPacket(quorvel::msg::gems::kChange)) << "the conversion asked";
+    ASSERT_TRUE(answered([conversion, rubiesHeld] {
+        return conversion() != nullptr && conversion()->getInfo()->sourceGem->count == rubiesHeld - 1;
+    })) << "the terms again, a ruby fewer";
+    EXPECT_EQ(conversion()->getInfo()->material->count, dustHeld - kDustEach) << "two Gem dust spent";
+    EXPECT_EQ(held(kRuby), rubiesHeld - 1) << "the bag a ruby fewer";
+    EXPECT_EQ(held(kTopaz), topazesHeld + 1) << "and a Topaz more";
+    EXPECT_EQ(quorvel::g_userData->getGold(), goldHeld - kConvertGold) << "150 gold a ruby";
+    still(30);
+    shot("10p16-gem-converted");
+    ASSERT_TRUE(play->tap("close", conversion()));
+    ASSERT_TRUE(play->runUntil([] {
+        return quorvel::ItemChange::getInstance() == nullptr && frameWindow() != nullptr && frameWindow() == hudWindow();
+    }, 60)) << "the window closed, back in the bag";
+    auto* bagGold = dynamic_cast<ui::UEPLabel*>(PlaySession::widget("goldshowed", quorvel::RoleBag::getInstance()));
+    ASSERT_NE(bagGold, nullptr) << "the bag's gold";
+    EXPECT_EQ(bagGold->getText(), std::to_string(goldHeld - kConvertGold));
+    ASSERT_NO_FATAL_FAILURE(closeFrameAndMenu("the bag frame"));
 }
 
 }  // namespace
