@@ -6,11 +6,14 @@
 // world hears nothing of it. Then a new player's registration from the
 // login menu: the form filled in and accepted field by field, the
 // agreement read and confirmed, and the account registered, which logs in
-// at once and leads to the recommended servers and on to the role creation.
+// at once and leads to the recommended servers, all the area's servers
+// and on to the role creation.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
+#include "engine/quorvelsoft/uiedit/UEComponent.h"
 #include "game/core/AccountRegistrationScene.h"
 #include "game/core/LoginScene.h"
 #include "game/features/update/NoticeBoard.h"
@@ -119,7 +122,37 @@ TEST_F(PlayThroughRunTest, ThePrologueFromTheLoginMenuAndBack) {
     EXPECT_FALSE(PlaySession::shown(LoginScene::kTagRegistration)) << "the form gone";
     EXPECT_EQ(PlaySession::noticeText(), registered);
     shot("02d-registered");
-    ASSERT_TRUE(play->tap("fuwuqi"));
+
+    // All servers: the area's servers with their states; its first, the
+    // recommended Meadow, leads on.
+    ASSERT_TRUE(play->tap("button1", LoginScene::getInstance()->getChildByTag(LoginScene::kTagRecommended)));
+    ASSERT_TRUE(play->waitUntil([] { return PlaySession::shown(LoginScene::kTagServerList); }, 600))
+        << "the area server list: " << PlaySession::noticeText();
+    still();
+    {
+        // The first row stands at the grid's top, no empty row above it.
+        sg2d::SGNode* list = LoginScene::getInstance()->getChildByTag(LoginScene::kTagServerList);
+        qv_uiedit::UEComponent* grid = PlaySession::widget("framebody1", list);
+        ASSERT_NE(grid, nullptr);
+        const sg2d::SGPoint a = PlaySession::viewPointOf(grid, 0, 0), b = PlaySession::viewPointOf(grid, 1, 1);
+        const int left = int(std::min(a.x, b.x)), right = int(std::max(a.x, b.x)), top = int(std::min(a.y, b.y));
+        const auto entryGround = [](const uint8_t* p) { return p[0] == 0x2c && p[1] == 0x3e && p[2] == 0x58; };
+        const Picture frame = play->readFrame();
+        const InkBox entry = inkIn(frame, left, top, right, top + 40, entryGround);
+        ASSERT_TRUE(entry.found) << "an entry in the grid's top band";
+        // Meadow and Harbour side by side, the grid's ground between them.
+        int entries = 0;
+        bool inEntry = false;
+        const int y = entry.top + 50;  // below the names and marks
+        for (int x = left; x < right; ++x) {
+            const bool ground = entryGround(&frame.rgba[(size_t(y) * size_t(frame.width) + size_t(x)) * 4]);
+            entries += ground && !inEntry;
+            inEntry = ground;
+        }
+        EXPECT_EQ(entries, 2) << "the first row's two entries apart";
+    }
+    shot("02e-all-servers");
+    ASSERT_TRUE(play->tap("fuwuqi", LoginScene::getInstance()->getChildByTag(LoginScene::kTagServerList)));
     ASSERT_TRUE(play->waitUntil([] { return PlaySession::shown(LoginScene::kTagRoleCreation); }))
         << "the new account's role creation: " << PlaySession::noticeText();
 }
