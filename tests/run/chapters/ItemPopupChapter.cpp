@@ -6,7 +6,9 @@
 // own item. Those steps compare no picture: they are the buttons shown and
 // the windows they open. Then the bag's FASHION page: the Festival Robe's
 // pop-up offers COMPOSE, and the Summer Hat ticked among its materials
-// feeds it experience, which the window and the fashion page agree on.
+// feeds it experience, which the window and the fashion page agree on;
+// the precious Silk Scarf, asked first, lifts it to its highest level with
+// the result tip.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -17,6 +19,7 @@
 #include "game/features/enhancement/FashionComp.h"
 #include "game/features/enhancement/FashionCompSelect.h"
 #include "game/features/enhancement/FashionRecord.h"
+#include "game/features/enhancement/FashionTip.h"
 #include "game/features/items/ItemAction.h"
 #include "game/features/items/ItemDetail.h"
 #include "game/features/items/ItemLettering.h"
@@ -26,6 +29,7 @@
 #include "game/net/Pack.h"
 #include "game/net/PropItemDetailInfoReponse.h"
 #include "game/net/PropItemDisplay.h"
+#include "game/ui/PopUpUI.h"
 #include "game/ui/UEPLabel.h"
 #include "game/ui/UESurfaceNode.h"
 #include "tests/run/PlayChapter.h"
@@ -34,7 +38,7 @@ namespace {
 
 using namespace runtest;
 
-constexpr uint32_t kPopupDagger = 1202, kPopupScroll = 9101, kRobe = 6001, kHat = 6002;
+constexpr uint32_t kPopupDagger = 1202, kPopupScroll = 9101, kRobe = 6001, kHat = 6002, kScarf = 6003;
 constexpr int kPopupBagSlots = 40;
 
 quorvel::Packsack* popupSack() {
@@ -154,16 +158,22 @@ TEST_F(PlayThroughRunTest, TheBagsItemPopupsOfferEngraveAndTheRenamingUse) {
     };
     const int levelBefore = window()->getRecord()->level();
 
-    // Its materials: the hat ticked, confirmed, composed.
-    ASSERT_TRUE(play->tap("dkuang", window())) << "the materials";
-    ASSERT_TRUE(answered([window] { return window()->getSelectWindow() != nullptr; })) << "the materials' list";
-    ASSERT_TRUE(play->tap("an", window()->getSelectWindow())) << "the hat's tick";
-    still(20);
-    shot("fashion-select");
-    ASSERT_TRUE(play->tap("b1", window()->getSelectWindow()));
-    ASSERT_TRUE(answered([window] { return window()->getSelectWindow() == nullptr && hudWindow() == window(); }))
-        << "back on the composition";
-    ASSERT_TRUE(play->tap("jl", window())) << "COMPOSE";
+    // The materials' list, its first ticked (the step's picture, when one is
+    // named), confirmed, and COMPOSE.
+    const auto composeTheFirst = [this, window](const std::string& step) {
+        ASSERT_TRUE(play->tap("dkuang", window())) << "the materials";
+        ASSERT_TRUE(answered([window] { return window()->getSelectWindow() != nullptr; })) << "the materials' list";
+        ASSERT_TRUE(play->tap("an", window()->getSelectWindow())) << "the first one's tick";
+        still(20);
+        if (!step.empty()) shot(step);
+        ASSERT_TRUE(play->tap("b1", window()->getSelectWindow()));
+        ASSERT_TRUE(answered([window] { return window()->getSelectWindow() == nullptr && hudWindow() == window(); }))
+            << "back on the composition";
+        ASSERT_TRUE(play->tap("jl", window())) << "COMPOSE";
+    };
+
+    // The hat ticked and composed.
+    ASSERT_NO_FATAL_FAILURE(composeTheFirst("fashion-select"));
     ASSERT_TRUE(answered([window, levelBefore] {
         const quorvel::FashionRecord* r = window() != nullptr ? window()->getRecord() : nullptr;
         return r != nullptr && r->exp() == 90 && r->level() == levelBefore && !r->candidatesLoaded();
@@ -174,12 +184,28 @@ TEST_F(PlayThroughRunTest, TheBagsItemPopupsOfferEngraveAndTheRenamingUse) {
     EXPECT_EQ(popupSack()->getItem(hatCell), nullptr) << "its cell empty";
     still(20);
     shot("fashion-composed");
+
+    // The Silk Scarf, the one material left, is precious: asked first, it
+    // lifts the robe to its highest level, which the result tip says.
+    ASSERT_NO_FATAL_FAILURE(composeTheFirst(""));
+    ASSERT_TRUE(answered([] { return settledPopUp() != nullptr; })) << "the precious material's question";
+    play->tapAt(PlaySession::viewPointOf(settledPopUp()->getOkButton()));
+    ASSERT_TRUE(answered([window] { return window()->getTip() != nullptr && hudWindow() == window()->getTip(); }))
+        << "the result tip";
+    const int highest = window()->getRecord()->maxLevel();
+    EXPECT_EQ(window()->getRecord()->level(), highest) << "both levels left paid for";
+    EXPECT_EQ(popupCellOf(kScarf), -1) << "the scarf spent";
+    still(20);
+    shot("fashion-tip");
+    ASSERT_TRUE(play->tap("b1", window()->getTip()));
+    ASSERT_TRUE(answered([window] { return hudWindow() == window(); })) << "the composition again";
+    EXPECT_EQ(label("exp"), "200/200");
     ASSERT_TRUE(play->tap("close", window()));
     ASSERT_TRUE(answered([] { return quorvel::FashionComp::getInstance() == nullptr && shownItemPopup() != nullptr; }))
         << "the robe's pop-up again";
     const quorvel::PropItemDisplay* robe = popupSack()->getItem(popupCellOf(kRobe));
     ASSERT_NE(robe, nullptr);
-    EXPECT_EQ(robe->refineLevel, levelBefore) << "the robe's icon at its level";
+    EXPECT_EQ(robe->refineLevel, highest) << "the robe's icon at its new level";
 }
 
 }  // namespace
