@@ -239,6 +239,13 @@ TEST_F(PlayThroughRunTest, TheNpcServices) {
     EXPECT_EQ(filterCaption(market, "bt1"), "Potions");
     EXPECT_EQ(filterCaption(market, "bt2"), subCaption);
     EXPECT_EQ(filterCaption(market, "bt3"), levelCaption);
+    // SEARCH: the potions alone, on one page.
+    ASSERT_TRUE(play->tap("bt4", market->getListingPage())) << "SEARCH";
+    ASSERT_TRUE(answered([market] { return market->isSearching() && market->getListingCount() == 2; }))
+        << "the potions' listings";
+    EXPECT_EQ(market->getListingPageCount(), 1u);
+    still(30);
+    shot("10r2-auction-potions");
     ASSERT_TRUE(play->tap("close", ownWindow<quorvel::NpcMarket>()->getFrame()));
     ASSERT_TRUE(play->runUntil([] { return ownWindow<quorvel::NpcMarket>() == nullptr; }, 60)) << "the market closed";
     // The broker's purchase orders and coin exchange, each opened from the
