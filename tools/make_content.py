@@ -537,11 +537,12 @@ def server_entry(name, maintenance):
             image("yongji1", 144, 8, 50, 20),
             image("baoman", 120, 8, 20, 20, "ffc83c3c"),
         ]
-    return root(name, 300, 70, [image("mingzi", 10, 8, 96, 24)] + states + [
+    # 270 wide: the area list sets its two columns 280 apart.
+    return root(name, 270, 70, [image("mingzi", 10, 8, 96, 24)] + states + [
         image("new", 200, 8, 24, 14, "ff3cc8c8"),
         image("jian", 228, 8, 24, 14, "ffd23c8c"),
         image("jiaose", 10, 36, 40, 30),
-        button("fuwuqi", 0, 0, 300, 70, "", "00000000"),
+        button("fuwuqi", 0, 0, 270, 70, "", "00000000"),
     ], bg="ff2c3e58")
 
 
@@ -549,8 +550,8 @@ def server_list():
     return root("ui_fuwuqixuanze", 480, 320, [
         label("title", 20, 10, 300, 24, "Choose a server"),
         scroll("framebody", 20, 40, 320, 230, "ff16202e"),
-        file_node("button2", 10, 0, 300, 70, "denglu_ui/ui_fuwuqi_open.gui.xml"),
-        file_node("button6", 10, 0, 300, 70, "denglu_ui/ui_fuwuqi_weihu.gui.xml"),
+        file_node("button2", 10, 0, 270, 70, "denglu_ui/ui_fuwuqi_open.gui.xml"),
+        file_node("button6", 10, 0, 270, 70, "denglu_ui/ui_fuwuqi_weihu.gui.xml"),
         canvas("shangcidenglu1", 350, 40, 110, 40, "ff2c3e58"),
         button("gun", 350, 100, 110, 30, "Up", BUTTON_ALT),
         button("gun1", 350, 140, 110, 30, "Down", BUTTON_ALT),
@@ -567,8 +568,9 @@ def area_server_list():
         # picture over their middle: text of their own would peek out.
         toggle("dq", 10, 40, 100, 36, ""),
         scroll("framebody1", 140, 40, 570, 340, "ff16202e"),
-        file_node("1", 140, 140, 270, 70, "denglu_ui/ui_fuwuqi_weihu.gui.xml"),
-        file_node("2", 140, 140, 270, 70, "denglu_ui/ui_fuwuqi_open.gui.xml"),
+        # The grid's first row stands where the templates do: at the pan's top.
+        file_node("1", 150, 50, 270, 70, "denglu_ui/ui_fuwuqi_weihu.gui.xml"),
+        file_node("2", 150, 50, 270, 70, "denglu_ui/ui_fuwuqi_open.gui.xml"),
         button("button1", 10, 390, 120, 36, ""),
         image("tuijian", 140, 392, 32, 32, ACCENT),
         button("button2", 180, 390, 120, 36, ""),
@@ -581,8 +583,8 @@ def area_server_list():
 def recommended_slot(name, x, y):
     # The first two children are the maintenance and the normal entry.
     return canvas(name, x, y, 300, 90, "ff2c3e58", [
-        file_node("weihu_entry", 0, 0, 300, 70, "denglu_ui/ui_fuwuqi_weihu.gui.xml"),
-        file_node("open_entry", 0, 0, 300, 70, "denglu_ui/ui_fuwuqi_open.gui.xml"),
+        file_node("weihu_entry", 0, 0, 270, 70, "denglu_ui/ui_fuwuqi_weihu.gui.xml"),
+        file_node("open_entry", 0, 0, 270, 70, "denglu_ui/ui_fuwuqi_open.gui.xml"),
         label("sj", 10, 70, 90, 18, ""),
         label("sj1", 100, 70, 90, 18, ""),
         label("sj2", 200, 70, 90, 18, ""),
@@ -773,15 +775,16 @@ def login_menu():
 
 
 def user_agreement():
-    return root("ui_yonghuxieyi", 420, 300, [
-        label("title", 20, 12, 300, 24, "User agreement"),
-        text_box("text", 20, 44, 380, 170,
+    # The registration's size: opened over the form, it covers it whole.
+    return root("ui_yonghuxieyi", 480, 320, [
+        label("title", 20, 14, 300, 24, "User agreement"),
+        text_box("text", 20, 50, 440, 170,
                  "This sample world runs on your own machine. Accounts made here stay on it."),
-        toggle("checkbox0", 20, 226, 28, 28, "", bg=FIELD, isChecked="true"),
-        label("accept", 54, 230, 200, 20, "I accept"),
-        button("button", 150, 256, 120, 36, "Confirm", ACCENT),
-        button("button1", 150, 256, 120, 36, "Confirm", BUTTON_ALT, visible=False),
-        button("close", 380, 4, 36, 28, "X", BUTTON_ALT),
+        toggle("checkbox0", 20, 232, 28, 28, "", bg=FIELD, isChecked="true"),
+        label("accept", 54, 236, 70, 20, "I accept"),
+        button("button", 180, 270, 120, 36, "Confirm", ACCENT),
+        button("button1", 180, 270, 120, 36, "Confirm", BUTTON_ALT, visible=False),
+        button("close", 440, 4, 36, 28, "X", BUTTON_ALT),
     ])
 
 

@@ -39,10 +39,11 @@ def title(m, name, x, y, text, w=160, visible=True):
 
 
 def comp_layout(m):
-    c = [title(m, "hectsy", 24, 14, "FASHION COMPOSITION", 240),
+    # Each mode's plate is the ground of its title, not an empty box beside it.
+    c = [m.image("biaoti", 16, 11, 256, 26, "ff5a4630", focus=False),
+         m.image("biaoti2", 16, 11, 256, 26, "ff30465a", focus=False, visible=False),
+         title(m, "hectsy", 24, 14, "FASHION COMPOSITION", 240),
          title(m, "ywhcts", 24, 14, "FASHION STRENGTHENING", 240, visible=False),
-         m.image("biaoti", 280, 12, 120, 22, "ff5a4630", focus=False),
-         m.image("biaoti2", 280, 12, 120, 22, "ff30465a", focus=False, visible=False),
          m.button("close", W - 46, 10, 36, 30, "X", m.ACCENT)]
     c += [m.canvas("zb", 26, 50, 60, 60, "ff2a3a52"), m.label("zbname1", 96, 56, 300, 28, "", focus=False),
           m.canvas("expbox", 96, 90, 240, 16, "ff0c121c", [m.canvas("jingyan", 0, 0, 240, 16, "ff32be50",

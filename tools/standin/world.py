@@ -186,7 +186,8 @@ account registered during the run is added for the run and starts without
 roles, as "newcomer" does, so role creation shows; one area with three servers, the first
 smooth and recommended, the second crowded, the third in maintenance; the
 chosen server is this same listener (host 127.0.0.1, port N); every
-account has the same two roles; creating or deleting a role is accepted;
+account has the same two roles; creating a role is accepted, and a role
+deleted is said so and missing from the connection's next role lists;
 entering the game gives the role information and the sample map, as
 world.json (the game server's world script) answers it.
 
@@ -208,7 +209,8 @@ Requests and replies (see game_server.py for the framing):
   0x2026 check a role name -> 0x2027 (accepted, no body)
   0xd050 random role name -> 0xd051: a name
   0xd064 suggested race   -> 0xd065: u32 race 1
-  0x2004 delete role      -> 0x2005
+  0x2004 delete role      -> 0x2005: the message ROLE_DELETED; the role list
+                             (0x2002) leaves the role out from then on
   0x2006 enter game       -> world.json's answer: 0x2007, 0x2101, 0x9001, then the
                              units and the strip's 0x4a04, 0x5309, 0x3502
   0x2029 leave the queue  -> 0x202a
@@ -305,6 +307,24 @@ def server_list():
         items += [{"u32": server_id}, {"u8": state}, {"str": name}, {"u8": mark}, {"u32": picture}]
     # No next area; the trailer byte.
     return items + [{"u32": 0}, {"u8": 0}]
+
+
+ROLE_DELETED = "The role was deleted."
+
+
+def role_lists():
+    """The role list as the connection's deletions left it: one answer for
+    each set of ROLES deleted (0x2004 of its id), the others listed."""
+    answers = []
+    for mask in range(1 << len(ROLES)):
+        kept = [r for i, r in enumerate(ROLES) if not mask & (1 << i)]
+        gone = [r for i, r in enumerate(ROLES) if mask & (1 << i)]
+        body = [{"u16": len(kept)}]
+        for role in kept:
+            body += role_entry(role)
+        answers.append(success(body=body, seen_all=[["0x2004", r[0].to_bytes(4, "little").hex()] for r in gone],
+                               unseen_all=[["0x2004", r[0].to_bytes(4, "little").hex()] for r in kept]))
+    return answers
 
 
 def role_entry(role):
@@ -420,9 +440,6 @@ def world_script(game_port, host="127.0.0.1", still=False, made_role=False, ques
                  legion_manage=False, legion_npc=False, rankings=False, legion_battle=False, soul=False, avatar=False, mounts=False, events=False, caravan=False,
                  team=False, mail=False, pvp=False, marriage=False, heroes=False, voice=False, manor=False,
                  fast_clocks=False, legion_commander=False):
-    roles = [{"u16": len(ROLES)}]
-    for role in ROLES:
-        roles += role_entry(role)
     # The account is the first string of the login request, after its type byte.
     login = [{"u8": 0}, {"request_str": 1}, {"str": "standin-token"}] + server_list()
     assigned = [{"str": ""}, {"u32": 0}, {"str": host}, {"u16": game_port},
@@ -435,13 +452,13 @@ def world_script(game_port, host="127.0.0.1", still=False, made_role=False, ques
         # After an account-service login the client names its server itself.
         "0x1048": [success("0x1049", assigned)],
         "0x200e": [success()],
-        "0x2002": [success(body=roles)],
+        "0x2002": role_lists(),
         # A new role gets the next id, then enters the game at once.
         "0x2000": [success(body=[{"u32": NEW_ROLE_ID}])],
         "0x2026": [success()],
         "0xd050": [success(body=[{"str": "Wren"}])],
         "0xd064": [success(body=[{"u32": 1}])],
-        "0x2004": [success()],
+        "0x2004": [success(body=[{"str": ROLE_DELETED}])],
         "0x2006": entry_replies(),
         "0x2029": [success()],
         # Log out and back to the roles: accepted.

@@ -8,7 +8,9 @@ messages:
                             two qualities, two main categories
   0x4004 listings        -> 0x4005: 3 pages (the asked page echoed), three
                             listings a page, each page its own; a page
-                            past the last is refused
+                            past the last is refused. A main category
+                            asked (the byte after the page size; 0 all)
+                            keeps the listings FILED under it
   0x4023 price check     -> 0x4024: u32 0, then as 0x4005: the listings
                             of the asked template
   0x4008 own listings    -> 0x4009: one page of two listings
@@ -57,6 +59,9 @@ LISTINGS = [
     (9, 4001, "Wolf Pelt", 3, 0, 4001, 8, 16, 0, 0, 500, 1),
 ]
 PAGE_SIZE = 3
+# The main category (0x400d's ids) a listed template is filed under; the
+# others show only when no category is asked for.
+FILED = {1201: 7, 1202: 7, 9001: 9, 9002: 9}
 OWN_LISTINGS = LISTINGS[1:3]
 CATEGORIES = [
     # (id, name, level entries, [(sub id, name)])
@@ -244,7 +249,8 @@ def run(state, action, request, reply_type):
         template = _u32(body, 8)
         fields = _page([e for e in listings if e[1] == template], _u32(body, 12), [{"u32": 0}])
     else:
-        fields = _page(listings, _u32(body, 8))
+        main = body[13] if len(body) > 13 else 0
+        fields = _page([e for e in listings if main == 0 or FILED.get(e[1]) == main], _u32(body, 8))
     if fields is None:
         state.refuse(reply_type, NO_PAGE)
         return

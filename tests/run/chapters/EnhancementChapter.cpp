@@ -1,7 +1,8 @@
 // The play-through's chapter: an equipment's enhancement, a gem's conversion,
 // a gem's composition, an equipment's composition and a gem's exchange, each
 // opened from the item's popup in the bag; then the worn vest's sockets and
-// inlay pages, a socket opened and both pages agreeing after.
+// inlay pages, a socket opened and both pages agreeing after; last the
+// exchange's Ruby converted through the conversion's picker.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -89,6 +90,38 @@ TEST_F(PlayThroughRunTest, TheEnhancementAndTheGems) {
         qv_uiedit::UEComponent* button = popupAction(action);
         ASSERT_NE(button, nullptr) << "the popup of " << what << " offers action " << action;
         play->tapAt(PlaySession::viewPointOf(button));
+    };
+    // A gem window's target slot tapped: its picker with the two targets
+    // (the step's picture), the Topaz's popup and its choice, and the window
+    // on top again with the Topaz chosen and the picker gone.
+    const auto pickTheTopaz = [this](quorvel::GemWindow* window, const char* slot, auto picker,
+                                     const std::string& step) {
+        ASSERT_TRUE(play->tap(slot, window)) << "the target's slot";
+        ASSERT_TRUE(answered([picker] { return picker() != nullptr && picker()->getIcon(1) != nullptr; }))
+            << "the picker with the two targets";
+        still(30);
+        shot(step);
+        play->tapAt(PlaySession::viewPointOf(picker()->getIcon(0)));
+        ASSERT_TRUE(answered([] { return shownPopup() != nullptr && shownPopup()->getDetail()->name == "Topaz"; }))
+            << "the Topaz's popup";
+        still(20);
+        qv_uiedit::UEComponent* pick = popupAction(int(quorvel::ItemAction::kGemTarget));
+        ASSERT_NE(pick, nullptr) << "the Topaz's popup offers its choice";
+        play->tapAt(PlaySession::viewPointOf(pick));
+        ASSERT_TRUE(answered([window, picker] {
+            return hudWindow() == window && window->getSelected() == 0 && picker() == nullptr;
+        })) << "the Topaz chosen, the picker closed";
+    };
+    // A gem window closed by its close, back in the bag, whose gold label
+    // reads `gold`.
+    const auto closeToTheBag = [this](quorvel::GemWindow* window, auto open, int gold) {
+        ASSERT_TRUE(play->tap("close", window));
+        ASSERT_TRUE(play->runUntil([open] {
+            return open() == nullptr && frameWindow() != nullptr && frameWindow() == hudWindow();
+        }, 60)) << "the window closed, back in the bag";
+        auto* label = dynamic_cast<ui::UEPLabel*>(PlaySession::widget("goldshowed", quorvel::RoleBag::getInstance()));
+        ASSERT_NE(label, nullptr) << "the bag's gold";
+        EXPECT_EQ(label->getText(), std::to_string(gold));
     };
     // The worn vest's popup from the bag, and its "enhance" tapped.
     const auto enhanceTheVest = [bagItemAction] { bagItemAction("itemshow1", 2, "the worn vest"); };
@@ -323,24 +356,9 @@ TEST_F(PlayThroughRunTest, TheEnhancementAndTheGems) {
     EXPECT_EQ(exchangeWindow()->getInfo()->targets.at(0).count, topazesBefore) << "and its topazes";
     still(30);
     shot("10p8-gem-exchange");
-    ASSERT_TRUE(play->tap("baoshi2", exchangeWindow())) << "the target's slot";
-    const auto picker = [] { return quorvel::ItemExchangeGemSelect::getInstance(); };
-    ASSERT_TRUE(answered([picker] { return picker() != nullptr && picker()->getIcon(1) != nullptr; }))
-        << "the picker with the two targets";
-    still(30);
-    shot("10p9-gem-picker");
-    play->tapAt(PlaySession::viewPointOf(picker()->getIcon(0)));
-    ASSERT_TRUE(answered([] { return shownPopup() != nullptr && shownPopup()->getDetail()->name == "Topaz"; }))
-        << "the Topaz's popup";
-    still(20);
-    qv_uiedit::UEComponent* pick = popupAction(int(quorvel::ItemAction::kGemTarget));
-    ASSERT_NE(pick, nullptr) << "the Topaz's popup offers its choice";
-    play->tapAt(PlaySession::viewPointOf(pick));
-    ASSERT_TRUE(answered([] {
-        quorvel::ItemExchange* w = quorvel::ItemExchange::getInstance();
-        return w != nullptr && hudWindow() == w && w->getSelected() == 0 &&
-               quorvel::ItemExchangeGemSelect::getInstance() == nullptr;
-    })) << "the Topaz chosen, the picker closed";
+    ASSERT_NO_FATAL_FAILURE(pickTheTopaz(exchangeWindow(), "baoshi2",
+                                         [] { return quorvel::ItemExchangeGemSelect::getInstance(); },
+                                         "10p9-gem-picker"));
     ASSERT_TRUE(play->tap("hc", exchangeWindow())) << "Exchange";
     ASSERT_TRUE(play->waitForPacket(quorvel::msg::gems::kExchange)) << "the exchange asked";
     ASSERT_TRUE(answered([exchangeWindow, rubiesBefore] {
@@ -355,14 +373,9 @@ TEST_F(PlayThroughRunTest, TheEnhancementAndTheGems) {
     EXPECT_EQ(quorvel::g_userData->getGold(), goldBefore - 80) << "80 gold a ruby";
     still(30);
     shot("10p10-gem-exchanged");
-    ASSERT_TRUE(play->tap("close", exchangeWindow()));
-    ASSERT_TRUE(play->runUntil([] {
-        return quorvel::ItemExchange::getInstance() == nullptr && frameWindow() != nullptr && frameWindow() == hudWindow();
-    }, 60)) << "the window closed, back in the bag";
     // The bag shows what the exchange left: the gold and the Ruby's count.
-    auto* goldLabel = dynamic_cast<ui::UEPLabel*>(PlaySession::widget("goldshowed", quorvel::RoleBag::getInstance()));
-    ASSERT_NE(goldLabel, nullptr) << "the bag's gold";
-    EXPECT_EQ(goldLabel->getText(), std::to_string(goldBefore - 80));
+    ASSERT_NO_FATAL_FAILURE(
+        closeToTheBag(exchangeWindow(), [] { return quorvel::ItemExchange::getInstance(); }, goldBefore - 80));
     still(30);
     shot("10p11-gem-exchange-bag");
     ASSERT_NO_FATAL_FAILURE(closeFrameAndMenu("the bag frame"));
@@ -424,6 +437,40 @@ TEST_F(PlayThroughRunTest, TheEnhancementAndTheGems) {
     still(30);
     shot("10p14-sockets-after");
     ASSERT_NO_FATAL_FAILURE(closeTheFrameAndTheBag());
+
+    // The Ruby's conversion played out: the exchange's rubies still in cell
+    // 5, its popup's "convert" opens the conversion; the target's slot
+    // opens the picker, whose Topaz popup picks it. One ruby converted
+    // costs 150 gold and two Gem dust, leaves the cell one ruby less and
+    // puts the Topaz on the bag's stack, and the terms asked again agree.
+    constexpr int kConvertGold = 150, kDustEach = 2;
+    const int rubiesHeld = held(kRuby), topazesHeld = held(kTopaz);
+    const int goldHeld = quorvel::g_userData->getGold();
+    ASSERT_NO_FATAL_FAILURE(bagItemAction("6", int(quorvel::ItemAction::kGemConvert), "the Ruby"));
+    const auto conversion = [] {
+        quorvel::ItemChange* w = quorvel::ItemChange::getInstance();
+        return w != nullptr && w->getInfo() != nullptr && hudWindow() == w ? w : nullptr;
+    };
+    ASSERT_TRUE(answered([conversion] { return conversion() != nullptr; })) << "the conversion's terms";
+    EXPECT_EQ(conversion()->getInfo()->sourceGem->count, rubiesHeld) << "the bag's rubies";
+    const int dustHeld = conversion()->getInfo()->material->count;
+    ASSERT_NO_FATAL_FAILURE(pickTheTopaz(conversion(), "baoshi3", [] { return quorvel::ItemGemSelect::getInstance(); },
+                                         "10p15-convert-picker"));
+    EXPECT_EQ(label(conversion()->getSurface(), "feiyong1"), std::to_string(kConvertGold));
+    ASSERT_TRUE(play->tap("hc", conversion())) << "Convert";
+    ASSERT_TRUE(play->waitForPacket(quorvel::msg::gems::kChange)) << "the conversion asked";
+    ASSERT_TRUE(answered([conversion, rubiesHeld] {
+        return conversion() != nullptr && conversion()->getInfo()->sourceGem->count == rubiesHeld - 1;
+    })) << "the terms again, a ruby fewer";
+    EXPECT_EQ(conversion()->getInfo()->material->count, dustHeld - kDustEach) << "two Gem dust spent";
+    EXPECT_EQ(held(kRuby), rubiesHeld - 1) << "the bag a ruby fewer";
+    EXPECT_EQ(held(kTopaz), topazesHeld + 1) << "and a Topaz more";
+    EXPECT_EQ(quorvel::g_userData->getGold(), goldHeld - kConvertGold) << "150 gold a ruby";
+    still(30);
+    shot("10p16-gem-converted");
+    ASSERT_NO_FATAL_FAILURE(
+        closeToTheBag(conversion(), [] { return quorvel::ItemChange::getInstance(); }, goldHeld - kConvertGold));
+    ASSERT_NO_FATAL_FAILURE(closeFrameAndMenu("the bag frame"));
 }
 
 }  // namespace

@@ -3,8 +3,12 @@
 // bag, the sample world's Runed Dagger (engravable equipment) offers
 // Engrave, which opens the engraving; its Name Scroll (a usable renaming
 // item) offers USE, which opens the rename dialog; each pop-up shows its
-// own item. No picture is compared: the steps are the buttons shown and the
-// windows they open.
+// own item. Those steps compare no picture: they are the buttons shown and
+// the windows they open. Then the bag's FASHION page: the Festival Robe's
+// pop-up offers COMPOSE, and the Summer Hat ticked among its materials
+// feeds it experience, which the window and the fashion page agree on;
+// the precious Silk Scarf, asked first, lifts it to its highest level with
+// the result tip.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -12,6 +16,10 @@
 #include "engine/quorvelsoft/uiedit/UEComponent.h"
 #include "game/features/bag/Packsack.h"
 #include "game/features/bag/RoleBag.h"
+#include "game/features/enhancement/FashionComp.h"
+#include "game/features/enhancement/FashionCompSelect.h"
+#include "game/features/enhancement/FashionRecord.h"
+#include "game/features/enhancement/FashionTip.h"
 #include "game/features/items/ItemAction.h"
 #include "game/features/items/ItemDetail.h"
 #include "game/features/items/ItemLettering.h"
@@ -21,13 +29,16 @@
 #include "game/net/Pack.h"
 #include "game/net/PropItemDetailInfoReponse.h"
 #include "game/net/PropItemDisplay.h"
+#include "game/ui/PopUpUI.h"
+#include "game/ui/UEPLabel.h"
+#include "game/ui/UESurfaceNode.h"
 #include "tests/run/PlayChapter.h"
 
 namespace {
 
 using namespace runtest;
 
-constexpr uint32_t kPopupDagger = 1202, kPopupScroll = 9101;
+constexpr uint32_t kPopupDagger = 1202, kPopupScroll = 9101, kRobe = 6001, kHat = 6002, kScarf = 6003;
 constexpr int kPopupBagSlots = 40;
 
 quorvel::Packsack* popupSack() {
@@ -66,7 +77,7 @@ quorvel::ItemLettering* engraving() {
 }
 
 TEST_F(PlayThroughRunTest, TheBagsItemPopupsOfferEngraveAndTheRenamingUse) {
-    ASSERT_NO_FATAL_FAILURE(enterWorld("--item-services " + std::string(kRoadWorldFlags)));
+    ASSERT_NO_FATAL_FAILURE(enterWorld("--item-services --bag --fashion " + std::string(kRoadWorldFlags)));
     // The world pushes the dagger and the scroll once the map stands; their
     // obtained pop-up goes by itself.
     ASSERT_TRUE(runInStep([] {
@@ -114,6 +125,87 @@ TEST_F(PlayThroughRunTest, TheBagsItemPopupsOfferEngraveAndTheRenamingUse) {
     ASSERT_TRUE(answered([] { return dynamic_cast<quorvel::ModifyName*>(hudWindow()) != nullptr ||
                                      dynamic_cast<quorvel::ModifyName*>(framePage()) != nullptr; }))
         << "the rename dialog";
+    sg2d::SGNode* rename = dynamic_cast<quorvel::ModifyName*>(hudWindow()) != nullptr ? hudWindow() : framePage();
+    ASSERT_TRUE(play->tap("close", rename));
+    ASSERT_TRUE(answered([] {
+        return dynamic_cast<quorvel::ModifyName*>(hudWindow()) == nullptr &&
+               dynamic_cast<quorvel::ModifyName*>(framePage()) == nullptr;
+    })) << "the rename dialog closed";
+    if (shownItemPopup() != nullptr) {
+        ASSERT_TRUE(play->tap("close", shownItemPopup()));
+        ASSERT_TRUE(answered([] { return shownItemPopup() == nullptr; })) << "the scroll's pop-up closed";
+    }
+
+    // FASHION: the robe's pop-up offers COMPOSE.
+    ASSERT_TRUE(play->tap("uitabview1", quorvel::RoleBag::getInstance())) << "the fashion page";
+    ASSERT_TRUE(answered([] { return popupSack()->getShownBag() == 2 && popupCellOf(kRobe) >= 0 && popupCellOf(kHat) >= 0; }))
+        << "the robe and the hat on the fashion page";
+    const int hatCell = popupCellOf(kHat);
+    play->tapAt(PlaySession::viewPointOf(popupSack()->getItemShow(popupCellOf(kRobe))));
+    ASSERT_TRUE(answered([] { return shownItemPopup() != nullptr; })) << "the robe's pop-up";
+    EXPECT_EQ(shownItemPopup()->getDetail()->name, "Festival Robe");
+    qv::UICompoment* compose = popupButtonOf(shownItemPopup(), int(quorvel::ItemAction::kFashionCompose));
+    ASSERT_NE(compose, nullptr) << "COMPOSE offered";
+    play->tapAt(PlaySession::viewPointOf(compose));
+    const auto window = [] {
+        quorvel::FashionComp* w = quorvel::FashionComp::getInstance();
+        return w != nullptr && w->getSurface() != nullptr && w->getRecord() != nullptr ? w : nullptr;
+    };
+    ASSERT_TRUE(answered([window] { return window() != nullptr; })) << "the composition with the robe";
+    const auto label = [window](const char* name) {
+        ui::UEPLabel* l = window()->getSurface()->findLabel(name);
+        return l != nullptr ? l->getText() : std::string("(none)");
+    };
+    const int levelBefore = window()->getRecord()->level();
+
+    // The materials' list, its first ticked (the step's picture, when one is
+    // named), confirmed, and COMPOSE.
+    const auto composeTheFirst = [this, window](const std::string& step) {
+        ASSERT_TRUE(play->tap("dkuang", window())) << "the materials";
+        ASSERT_TRUE(answered([window] { return window()->getSelectWindow() != nullptr; })) << "the materials' list";
+        ASSERT_TRUE(play->tap("an", window()->getSelectWindow())) << "the first one's tick";
+        still(20);
+        if (!step.empty()) shot(step);
+        ASSERT_TRUE(play->tap("b1", window()->getSelectWindow()));
+        ASSERT_TRUE(answered([window] { return window()->getSelectWindow() == nullptr && hudWindow() == window(); }))
+            << "back on the composition";
+        ASSERT_TRUE(play->tap("jl", window())) << "COMPOSE";
+    };
+
+    // The hat ticked and composed.
+    ASSERT_NO_FATAL_FAILURE(composeTheFirst("fashion-select"));
+    ASSERT_TRUE(answered([window, levelBefore] {
+        const quorvel::FashionRecord* r = window() != nullptr ? window()->getRecord() : nullptr;
+        return r != nullptr && r->exp() == 90 && r->level() == levelBefore && !r->candidatesLoaded();
+    })) << "the robe's experience grown, short of its next level";
+    EXPECT_EQ(label("exp"), "90/120");
+    EXPECT_EQ(window()->getTip(), nullptr) << "no level gained, no result tip";
+    EXPECT_EQ(popupCellOf(kHat), -1) << "the hat spent";
+    EXPECT_EQ(popupSack()->getItem(hatCell), nullptr) << "its cell empty";
+    still(20);
+    shot("fashion-composed");
+
+    // The Silk Scarf, the one material left, is precious: asked first, it
+    // lifts the robe to its highest level, which the result tip says.
+    ASSERT_NO_FATAL_FAILURE(composeTheFirst(""));
+    ASSERT_TRUE(answered([] { return settledPopUp() != nullptr; })) << "the precious material's question";
+    play->tapAt(PlaySession::viewPointOf(settledPopUp()->getOkButton()));
+    ASSERT_TRUE(answered([window] { return window()->getTip() != nullptr && hudWindow() == window()->getTip(); }))
+        << "the result tip";
+    const int highest = window()->getRecord()->maxLevel();
+    EXPECT_EQ(window()->getRecord()->level(), highest) << "both levels left paid for";
+    EXPECT_EQ(popupCellOf(kScarf), -1) << "the scarf spent";
+    still(20);
+    shot("fashion-tip");
+    ASSERT_TRUE(play->tap("b1", window()->getTip()));
+    ASSERT_TRUE(answered([window] { return hudWindow() == window(); })) << "the composition again";
+    EXPECT_EQ(label("exp"), "200/200");
+    ASSERT_TRUE(play->tap("close", window()));
+    ASSERT_TRUE(answered([] { return quorvel::FashionComp::getInstance() == nullptr && shownItemPopup() != nullptr; }))
+        << "the robe's pop-up again";
+    const quorvel::PropItemDisplay* robe = popupSack()->getItem(popupCellOf(kRobe));
+    ASSERT_NE(robe, nullptr);
+    EXPECT_EQ(robe->refineLevel, highest) << "the robe's icon at its new level";
 }
 
 }  // namespace

@@ -36,6 +36,7 @@
 #include "game/ui/TopMessage.h"
 #include "game/ui/UEPButton.h"
 #include "game/ui/UEPLabel.h"
+#include "game/ui/UEPToggleButton.h"
 #include "game/ui/UESurfaceNode.h"
 #include "game/ui/hud/NpcDialogSupport.h"
 #include "game/world/GameScene.h"
@@ -105,6 +106,23 @@ bool dialogShown() {
     quorvel::NpcMenu* menu = quorvel::NpcMenu::getInstance();
     return menu != nullptr && menu->isWindowBuilt() && menu->findEntryButton("Teleport") != nullptr &&
            shown(menu->findEntryButton("Teleport"));
+}
+
+// The visible component of that name and tag under the node, or null.
+qv_uiedit::UEComponent* taggedRow(sg2d::SGNode* node, const std::string& name, int tag) {
+    auto* c = dynamic_cast<qv_uiedit::UEComponent*>(node);
+    if (c != nullptr && c->isVisible() && c->getName() == name && c->getTag() == tag) return c;
+    sg2d::SGArray* children = node != nullptr ? node->getChildren() : nullptr;
+    for (unsigned i = 0; children != nullptr && i < children->count(); ++i) {
+        if (auto* found = taggedRow(static_cast<sg2d::SGNode*>(children->objectAtIndex(i)), name, tag)) return found;
+    }
+    return nullptr;
+}
+
+// A filter button's caption on the market's listing page.
+std::string filterCaption(quorvel::NpcMarket* market, const char* name) {
+    ui::UEPToggleButton* b = market->getListingPage()->findToggleButton(name);
+    return b != nullptr ? b->getText() : std::string("(none)");
 }
 
 TEST_F(PlayThroughRunTest, TheNpcServices) {
@@ -203,6 +221,31 @@ TEST_F(PlayThroughRunTest, TheNpcServices) {
     })) << "the market's listings and configuration";
     still(30);
     shot("10r-auction");
+
+    // The category filter's drop-down: the configuration's two categories;
+    // Potions chosen names the filter and sets the sub-category and level
+    // filters back to their captions.
+    quorvel::NpcMarket* market = ownWindow<quorvel::NpcMarket>();
+    ASSERT_TRUE(play->tap("bt1", market->getListingPage())) << "the category filter";
+    ASSERT_TRUE(answered([market] { return shown(market->getFilterList()); })) << "its drop-down";
+    qv_uiedit::UEComponent* potions = taggedRow(market->getFilterList(), "pindao", 1);
+    ASSERT_NE(potions, nullptr) << "a second row";
+    still(20);
+    shot("10r1-auction-filter");
+    const std::string subCaption = filterCaption(market, "bt2"), levelCaption = filterCaption(market, "bt3");
+    play->tapAt(PlaySession::viewPointOf(potions));
+    ASSERT_TRUE(answered([market] { return !shown(market->getFilterList()); })) << "the drop-down closed";
+    EXPECT_EQ(filterCaption(market, "bt1"), market->getConfig().categories.at(1).name);
+    EXPECT_EQ(filterCaption(market, "bt1"), "Potions");
+    EXPECT_EQ(filterCaption(market, "bt2"), subCaption);
+    EXPECT_EQ(filterCaption(market, "bt3"), levelCaption);
+    // SEARCH: the potions alone, on one page.
+    ASSERT_TRUE(play->tap("bt4", market->getListingPage())) << "SEARCH";
+    ASSERT_TRUE(answered([market] { return market->isSearching() && market->getListingCount() == 2; }))
+        << "the potions' listings";
+    EXPECT_EQ(market->getListingPageCount(), 1u);
+    still(30);
+    shot("10r2-auction-potions");
     ASSERT_TRUE(play->tap("close", ownWindow<quorvel::NpcMarket>()->getFrame()));
     ASSERT_TRUE(play->runUntil([] { return ownWindow<quorvel::NpcMarket>() == nullptr; }, 60)) << "the market closed";
     // The broker's purchase orders and coin exchange, each opened from the

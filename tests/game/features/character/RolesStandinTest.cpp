@@ -1,14 +1,17 @@
 // A role made in the sample world (tools/standin/world_state.py, world.py,
 // world_map.py) is what its creation chose wherever the world names it: the
 // role list, the role information of its entry and the power ranking's own
-// row, read with the client's own readers.
+// row, read with the client's own readers; a role deleted is said so and
+// gone from the role lists after.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "game/core/LoginReplies.h"
 #include "game/core/RoleListEntry.h"
 #include "game/core/UserData.h"
 #include "game/net/RankingMessages.h"
@@ -24,7 +27,7 @@ using qvtest::protocolString;
 using qvtest::WorldFrame;
 
 constexpr uint32_t kMadeRole = 1101;
-constexpr uint16_t kServerLogin = 0x200e, kCreate = 0x2000, kRoleList = 0x2002, kEnter = 0x2006;
+constexpr uint16_t kServerLogin = 0x200e, kCreate = 0x2000, kRoleList = 0x2002, kDelete = 0x2004, kEnter = 0x2006;
 
 nettest::PacketPtr packetOf(const WorldFrame& f) { return nettest::reply(f.type, f.body, f.flag); }
 
@@ -131,6 +134,59 @@ TEST_F(RolesStandinTest, ADamagedCreateRequestLeavesTheRoleAsItWas) {
         ASSERT_NO_FATAL_FAILURE(create(std::vector<uint8_t>(whole.begin(), whole.begin() + long(keep))));
     }
     ASSERT_NO_FATAL_FAILURE(expectEverywhere(first));
+}
+
+// The request as the deletion dialog sends it: the role, the server.
+std::vector<uint8_t> deleteBody(uint32_t role) {
+    std::vector<uint8_t> body;
+    for (uint32_t v : {role, 1u}) {
+        for (int i = 0; i < 4; ++i) body.push_back(uint8_t(v >> (8 * i)));
+    }
+    return body;
+}
+
+class RoleDeletionStandinTest : public qvtest::WorldStandinTest {
+protected:
+    void SetUp() override {
+        ASSERT_NO_FATAL_FAILURE(start({}));
+        ASSERT_TRUE(client.connect(server->port()));
+        client.send(kServerLogin, protocolString("sample1"));
+        client.readUntil(kServerLogin + 1);
+    }
+
+    std::vector<uint32_t> roleIds() {
+        client.send(kRoleList);
+        const std::vector<WorldFrame> frames = client.readUntil(kRoleList + 1);
+        std::vector<quorvel::RoleListEntry> roles;
+        EXPECT_EQ(std::count_if(frames.begin(), frames.end(), [](const WorldFrame& f) { return f.type == kRoleList + 1; }),
+                  1) << "one list an ask";
+        if (frames.empty()) return {};
+        nettest::PacketPtr p = packetOf(frames.back());
+        EXPECT_TRUE(quorvel::RoleListEntry::readList(*p, roles));
+        std::vector<uint32_t> ids;
+        for (const quorvel::RoleListEntry& r : roles) ids.push_back(r.roleId);
+        return ids;
+    }
+
+    void deleteRole(uint32_t role) {
+        client.send(kDelete, deleteBody(role), role);
+        const std::vector<WorldFrame> answer = client.readUntil(kDelete + 1);
+        ASSERT_FALSE(answer.empty());
+        EXPECT_EQ(answer.back().flag, 0);
+        nettest::PacketPtr p = packetOf(answer.back());
+        std::string message;
+        ASSERT_TRUE(quorvel::login::readReplyText(*p, message)) << "the deletion's message";
+        EXPECT_EQ(message, "The role was deleted.");
+    }
+};
+
+TEST_F(RoleDeletionStandinTest, ADeletedRoleIsSaidSoAndGoneFromTheListsAfter) {
+    EXPECT_EQ(roleIds(), (std::vector<uint32_t>{1001, 1002}));
+    ASSERT_NO_FATAL_FAILURE(deleteRole(1002));
+    EXPECT_EQ(roleIds(), (std::vector<uint32_t>{1001})) << "the second gone, the first kept";
+    EXPECT_EQ(roleIds(), (std::vector<uint32_t>{1001})) << "and on the next ask";
+    ASSERT_NO_FATAL_FAILURE(deleteRole(1001));
+    EXPECT_EQ(roleIds(), std::vector<uint32_t>{}) << "both gone";
 }
 
 }  // namespace

@@ -108,6 +108,32 @@ std::vector<uint32_t> firstPage(qvtest::WorldClient& client) {
 
 class AuctionWorld : public qvtest::WorldStandinTest {};
 
+// A main category asked keeps what is filed under it, on as many pages as
+// it fills; none asked, everything.
+TEST_F(AuctionWorld, AMainCategoryKeepsItsOwnListings) {
+    ASSERT_NO_FATAL_FAILURE(enterWorld({"--inventory", "--auction"}));
+    const struct {
+        uint8_t category;
+        std::vector<uint32_t> listings;
+        uint32_t pages;
+    } cases[] = {{0, {1, 2, 3}, 3}, {9, {6, 8}, 1}, {7, {1, 4}, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.category));
+        // Page 0, 50 a page, the category, then the other filters, no text.
+        const std::vector<qvtest::WorldFrame> frames =
+            client.askAll(0x4004, asked({0, 0, 0, 0, 50, c.category, 0, 0, 0, 0, 0, 0, 0, 0, 0x45}));
+        const qvtest::WorldFrame* f = lastOf(frames, quorvel::kAuctionList);
+        ASSERT_NE(f, nullptr);
+        nettest::PacketPtr p = nettest::reply(f->type, f->body, f->flag);
+        quorvel::AuctionPage page;
+        ASSERT_TRUE(page.read(p.get(), quorvel::AuctionPage::Kind::kListings));
+        std::vector<uint32_t> shown;
+        for (const auto& l : page.listings) shown.push_back(uint32_t(l->listingId.toU64() & 0xffff) - 900);
+        EXPECT_EQ(shown, c.listings);
+        EXPECT_EQ(page.pageCount, c.pages);
+    }
+}
+
 TEST_F(AuctionWorld, ABoughtListingIsPaidComesIntoTheBagAndLeavesTheMarket) {
     ASSERT_NO_FATAL_FAILURE(enterWorld({"--inventory", "--auction"}));
     ASSERT_EQ(firstPage(client), (std::vector<uint32_t>{1, 2, 3}));
