@@ -5,9 +5,11 @@
 // buttons tapped and closed again, tower floors entered and left, the
 // questions and invitations answered, the snow battle played when joined.
 // After every action the numbers are checked across the places that show
-// them: the hero panel's level against the hero and the role's record,
-// every shown gold and diamond count against the wallet, the bag window's
-// filled cells against the bag. Each arrival (the gift pack, the
+// them: the hero panel's and the character window's level against the
+// hero and the role's record, every shown gold and diamond count (the
+// point shops' gold too) against the wallet, the character window's Arena
+// and Battle lines against the balances the shops told this login, the
+// bag window's filled cells against the bag. Each arrival (the gift pack, the
 // achievement, Bryn's two questions) must come once a login and an
 // answered invitation (Dawnwatch's, the snow battle's, the quiz's) never
 // again. Every warning line of the client's log is collected. It prints a
@@ -27,7 +29,8 @@
 //   QV_LONG_SESSION_DROPS   (default 0)  1: lost links among the actions:
 //                           the world closes the connection, the lost-link
 //                           box leads back to the login, and the same role
-//                           logs in again
+//                           logs in again, with nothing up that was up
+//                           when the link went
 // Arrivals and answered invitations are counted per login.
 //
 // docs/play-through.md gives the 30-minute command, headless and in a window.
