@@ -816,6 +816,7 @@ protected:
         return false;
     }
     std::string m_stoppedAt;
+    std::string m_towerTapIn;
     // A gain notice lies over the windows for its three seconds and takes
     // a tap there (a reward's opens the rewards hub in place of the window):
     // a player waits for it to go before tapping what it covers.
@@ -869,7 +870,9 @@ protected:
             if (towerTrip()) return;
             if (!onMap(0)) break;
         }
-        ++sum.stopped["the tower trip at " + m_stoppedAt];
+        std::string at = m_stoppedAt;
+        if (at == "the tower") at += " (its entry tapped in " + m_towerTapIn + "; " + PlaySession::noticeText() + ")";
+        ++sum.stopped["the tower trip at " + at];
         play->screenshot("long-session-stopped.png");
     }
     bool towerTrip() {
@@ -885,7 +888,11 @@ protected:
         if (!step("the hero panel's menu", [this] { return clear() && tapIn("nk2", nullptr); })) return false;
         if (!step("the menu's tower", [] { return hudWindow() != nullptr && PlaySession::widget("6", hudWindow()) != nullptr; }, 240)) return false;
         run(30);
-        tapIn("6", hudWindow());
+        // The menu takes no tap while a server wait is up.
+        waitOutTheServer();
+        sg2d::SGNode* menu = hudWindow();
+        m_towerTapIn = menu != nullptr ? typeid(*menu).name() : "no window";
+        tapIn("6", menu);
         if (!step("the tower", [this] {
                 TOFMainGui* w = TOFMainGui::getInstance();
                 return w != nullptr && w->getGlobalInfo() != nullptr && w->getSurface() != nullptr &&
