@@ -1075,6 +1075,15 @@ protected:
         return texts;
     }
 
+    // The windows up (the NPC dialog among them), by class.
+    static std::set<std::string> windowsUp() {
+        std::set<std::string> up;
+        for (quorvel::MenuController* m = hudWindow(); m != nullptr; m = m->getPreviousMenu()) up.insert(typeid(*m).name());
+        if (quorvel::NpcMenu::getInstance() != nullptr) up.insert(typeid(quorvel::NpcMenu).name());
+        return up;
+    }
+    std::set<std::string> m_upAtLeaving;
+
     void leftover(const std::string& what) {
         ++sum.leftovers;
         contradiction("leftover: " + what);
@@ -1088,11 +1097,8 @@ protected:
         run(90);
         if (!inWorld()) return;
         const AsLeft now = asNow();
-        for (quorvel::MenuController* m = hudWindow(); m != nullptr; m = m->getPreviousMenu()) {
-            if (before.windows.count(typeid(*m).name()) != 0) leftover(std::string("the window ") + typeid(*m).name() + " of the last login is up");
-        }
-        if (quorvel::NpcMenu::getInstance() != nullptr && before.windows.count(typeid(quorvel::NpcMenu).name()) != 0) {
-            leftover("the NPC dialog of the last login is up");
+        for (const std::string& up : windowsUp()) {
+            if (before.windows.count(up) != 0) leftover("the window " + up + ", up as the last login ended, is up again");
         }
         if (now.roleName != roleName) leftover("the hero is " + now.roleName + ", the role chosen " + roleName);
         if (now.level != roleLevel) {
@@ -1178,6 +1184,7 @@ protected:
             play->screenshot("long-session-leaving.png");
             return false;
         }
+        m_upAtLeaving = windowsUp();
         lastTap = "the leaving question's OK";
         play->tapAt(PlaySession::viewPointOf(settledPopUp()->getOkButton()));
         return true;
@@ -1227,12 +1234,14 @@ protected:
         lastAction = otherAccount ? "a log-out to another account" : "a return to the role selection";
         closeAll();
         if (!inWorld() || sceneKind() != 0) return;
-        const AsLeft before = asNow();
+        AsLeft before = asNow();
         leftBy[before.account] = before;
         if (!leaveBySettings(otherAccount ? "tc" : "qh")) {
             ++sum.stopped["the account change at " + m_stoppedAt];
             return;
         }
+        // The settings and the menu under it go with the login.
+        before.windows = m_upAtLeaving;
         if (otherAccount) {
             const int next = 1 - account;
             bool straight = false;
@@ -1268,10 +1277,7 @@ protected:
         if (!inWorld()) return;
         AsLeft before = asNow();
         // What was up when the link went: it goes with the login.
-        for (quorvel::MenuController* m = hudWindow(); m != nullptr; m = m->getPreviousMenu()) {
-            before.windows.insert(typeid(*m).name());
-        }
-        if (quorvel::NpcMenu::getInstance() != nullptr) before.windows.insert(typeid(quorvel::NpcMenu).name());
+        before.windows = windowsUp();
         leftBy[before.account] = before;
         // What the window said is told with it, not with the login after.
         readLog();
