@@ -1372,6 +1372,22 @@ TEST_F(WorldStateStandinTest, LeavingAnEventBringsBackEveryUnitOfTheMap) {
     }
 }
 
+// Each tower floor entered ends on its score at the arrival after it, and
+// the arrival after that (home) brings none: the seventieth floor of a
+// login too (the world counted a request type's last 64 only, and a long
+// login's later floors never ended).
+TEST_F(WorldStateStandinTest, EveryTowerFloorEnteredEndsOnItsScoreAtTheArrivalAfterIt) {
+    ASSERT_NO_FATAL_FAILURE(enterWorld({"--dungeons"}, false));
+    constexpr int kFloors = 70;
+    for (int n = 1; n <= kFloors; ++n) {
+        SCOPED_TRACE(n);
+        const std::vector<WorldFrame> entered = client.askAll(0x4336, {3, 0, 0, 0});
+        ASSERT_NE(lastOf(entered, 0x4337), nullptr);
+        ASSERT_EQ(countOf(client.arrive(), 0x4338), 1u) << "the floor's score";
+        ASSERT_EQ(countOf(client.arrive(), 0x4338), 0u) << "home again";
+    }
+}
+
 // The timed offers of a live world and the requests that answer them.
 constexpr uint16_t kOfferTypes[] = {0x38f7, 0x7002, 0x6f02, 0x6c60, 0x5c31};
 
