@@ -5,9 +5,11 @@
 // buttons tapped and closed again, tower floors entered and left, the
 // questions and invitations answered, the snow battle played when joined.
 // After every action the numbers are checked across the places that show
-// them: the hero panel's level against the hero and the role's record,
-// every shown gold and diamond count against the wallet, the bag window's
-// filled cells against the bag. Each arrival (the gift pack, the
+// them: the hero panel's and the character window's level against the
+// hero and the role's record, every shown gold and diamond count (the
+// point shops' gold too) against the wallet, the character window's Arena
+// and Battle lines against the balances the shops told this login, the
+// bag window's filled cells against the bag. Each arrival (the gift pack, the
 // achievement, Bryn's two questions) must come once a login and an
 // answered invitation (Dawnwatch's, the snow battle's, the quiz's) never
 // again. Every warning line of the client's log is collected. It prints a
@@ -27,7 +29,8 @@
 //   QV_LONG_SESSION_DROPS   (default 0)  1: lost links among the actions:
 //                           the world closes the connection, the lost-link
 //                           box leads back to the login, and the same role
-//                           logs in again
+//                           logs in again, with nothing up that was up
+//                           when the link went
 // Arrivals and answered invitations are counted per login.
 //
 // docs/play-through.md gives the 30-minute command, headless and in a window.
@@ -54,6 +57,7 @@
 #include <vector>
 
 #include "engine/base/SGArray.h"
+#include "engine/labels/SGLabelAtlas.h"
 #include "engine/nodes/SGNode.h"
 #include "engine/platform/SGCommon.h"
 #include "engine/platform/SGEGLView.h"
@@ -63,6 +67,7 @@
 #include "game/features/bag/Packsack.h"
 #include "game/features/chat/ChatData.h"
 #include "game/features/chat/ChatMessage.h"
+#include "game/features/character/PersonalAttribute.h"
 #include "game/features/dungeons/TOFFBDetail.h"
 #include "game/features/dungeons/TOFMainGui.h"
 #include "game/features/dungeons/UnderCityCard.h"
@@ -76,6 +81,7 @@
 #include "game/features/pvp/SnowBattleResultUI.h"
 #include "game/features/settings/CSystem.h"
 #include "game/net/MessageTypes.h"
+#include "game/net/NpcShopMessages.h"
 #include "game/net/Pack.h"
 #include "tests/support/net/StandinServer.h"
 #include "game/ui/Action.h"
@@ -151,6 +157,10 @@ constexpr int kRolesPerAccount = 2;
 // private line, a system line.
 constexpr uint16_t kChatLineTypes[] = {quorvel::ChatData::kChatLine, quorvel::ChatData::kPrivateSendReply,
                                        quorvel::msg::kSystemChatLine};
+// What tells the store a point balance the shops spend: the shop's answer
+// and the push after a change; the battlefield's, then the arena's.
+constexpr uint16_t kPointBalanceTypes[2][2] = {{quorvel::msg::shop::kPointsReply, quorvel::msg::shop::kPointsChanged},
+                                               {quorvel::msg::shop::kArenaReply, quorvel::msg::shop::kArenaChanged}};
 // Role names the sample world also gives to other players (its rankings
 // list a Lark): a window showing one may show that other player, so only
 // the HUD is read for them.
@@ -158,6 +168,8 @@ const std::set<std::string> kNamesOfOthers = {"Lark"};
 // Texts of the world's lists that every player is shown alike and that name
 // a sample role: the wedding halls' couples (the Rose Hall's is Aster's).
 const std::set<std::string> kListedForEveryone = {"Aster & Bryn"};
+// The avatar form (the hero transformed), as the role's record says it.
+constexpr uint8_t kAvatarForm = 2;
 // The main menu's settings entry.
 constexpr int kSettingsEntry = 10;
 // The sample world's pay at each login's arrival.
@@ -306,6 +318,7 @@ struct AsLeft {
     size_t bag = 0;
     int mapId = 0;
     std::set<std::string> npcs;  // the map's NPCs by name
+    std::set<std::string> windows;  // the windows up as it ended, by class
 };
 
 class LongSessionRunTest : public PlayThroughRunTest {
@@ -363,7 +376,14 @@ protected:
     void frame() {
         quorvel::TopMessage* top = quorvel::TopMessage::getInstance();
         const bool waiting = top != nullptr && top->isWaiting();
-        if (waiting && waitBegunAfter.empty()) waitBegunAfter = lastAction;
+        if (waiting && waitBegunAfter.empty()) {
+            // The answer it waits for, where the wait names one.
+            char awaited[32] = "";
+            if (quorvel::TopMessage::waitingMessageType >= 0) {
+                std::snprintf(awaited, sizeof awaited, " (awaiting 0x%04x)", unsigned(quorvel::TopMessage::waitingMessageType));
+            }
+            waitBegunAfter = lastAction + awaited;
+        }
         play->frames(1);
         if (waiting && quorvel::TopMessage::getInstance() == top && !top->isWaiting()) {
             if (ranOut(top)) ++sum.waitsRunOut[waitBegunAfter];
@@ -449,6 +469,9 @@ protected:
     void beginLogin() {
         for (const auto& [type, name] : kArrivals) atLogin[type] = PlaySession::received(type);
         for (uint16_t type : kChatLineTypes) atLogin[type] = PlaySession::received(type);
+        for (const auto& kinds : kPointBalanceTypes) {
+            for (uint16_t type : kinds) atLogin[type] = PlaySession::received(type);
+        }
         answeredAt.clear();
     }
     void arrive() {
@@ -485,10 +508,41 @@ protected:
                 if (label == nullptr || !reallyShown(label)) return;
                 const std::string& name = label->getName();
                 int want = -1;
-                if (name == "goldshowed") want = user->getGold();
+                if (name == "goldshowed" || showsThePointShopsGold(label)) want = user->getGold();
                 if (name == "diamondshowed") want = user->getDiamond();
                 if (want >= 0 && label->getText() != std::to_string(want)) {
                     contradiction(name + " reads " + label->getText() + ", the wallet holds " + std::to_string(want));
+                }
+            });
+        }
+        // The character window's attribute page: its level is the hero's
+        // (out of the avatar form, whose level it shows then), its Battle
+        // and Arena lines the balances the shops last told this login.
+        for (quorvel::MenuController* m = hudWindow(); m != nullptr; m = m->getPreviousMenu()) {
+            walkTree(m, [&](sg2d::SGNode* n) {
+                auto* page = dynamic_cast<quorvel::PersonalAttribute*>(n);
+                if (page == nullptr || page->getAttributeReply() == nullptr || page->getSurface() == nullptr ||
+                    !reallyShown(page)) {
+                    return;
+                }
+                ui::UESurfaceNode* surface = page->getSurface();
+                qv_uiedit::UEComponent* holder = surface->findComponent("rolelevel");
+                auto* digits = holder != nullptr ? dynamic_cast<sg2d::SGLabelAtlas*>(
+                                                       holder->getChildByTag(quorvel::PersonalAttribute::kLevelTag))
+                                                 : nullptr;
+                if (digits != nullptr && user->getAvatarState() != kAvatarForm && digits->getString() != std::to_string(level)) {
+                    contradiction(std::string("the character window says level ") + digits->getString() + ", the hero is " +
+                                  std::to_string(level));
+                }
+                const char* lines[2] = {"zcjf", "jjjf"};
+                for (int kind = 0; kind < 2; ++kind) {
+                    if (!toldThisLogin(kPointBalanceTypes[kind])) continue;
+                    const int want = kind == 0 ? user->getBattlefieldPoints() : user->getArenaPoints();
+                    ui::UEPLabel* line = surface->findLabel(lines[kind]);
+                    if (line != nullptr && reallyShown(line) && line->getText() != std::to_string(want)) {
+                        contradiction(std::string("the character window's ") + (kind == 0 ? "Battle" : "Arena") + " line reads " +
+                                      line->getText() + ", the shops' balance " + std::to_string(want));
+                    }
                 }
             });
         }
@@ -506,6 +560,21 @@ protected:
             }
         }
         return found;
+    }
+
+    // The point shops' canvases show the wallet's gold beside the points.
+    static bool showsThePointShopsGold(ui::UEPLabel* label) {
+        const std::string& name = label->getName();
+        if (name != "2" && name != "6") return false;
+        for (sg2d::SGNode* n = label->getParent(); n != nullptr; n = n->getParent()) {
+            if (auto* c = dynamic_cast<qv_uiedit::UEComponent*>(n); c != nullptr && !c->getName().empty()) {
+                return c->getName() == (name == "2" ? "zckuang" : "jjckuang");
+            }
+        }
+        return false;
+    }
+    bool toldThisLogin(const uint16_t (&types)[2]) {
+        return PlaySession::received(types[0]) + PlaySession::received(types[1]) > atLogin[types[0]] + atLogin[types[1]];
     }
 
     // The game's own leave question, up and grown to its size, or null. It
@@ -605,6 +674,10 @@ protected:
     void closeAll() {
         for (int round = 0; round < 10 && inWorld() && !clear(); ++round) {
             if (answerBox() || skipTheGuide()) continue;
+            if (!calm()) {
+                waitOutTheServer();
+                continue;
+            }
             if (round < 4) {
                 play->back();
                 run(15);
@@ -625,6 +698,13 @@ protected:
             run(15);
         }
         until([] { return calm(); }, 120);
+    }
+
+    // A server wait's spinner takes every touch until its answer or its
+    // time-out (20 s): a player waits for it before closing anything.
+    void waitOutTheServer() {
+        const auto until = Clock::now() + std::chrono::seconds(22);
+        while (!calm() && Clock::now() < until) frame();
     }
 
     void walkByTap() {
@@ -736,6 +816,7 @@ protected:
         return false;
     }
     std::string m_stoppedAt;
+    std::string m_towerTapIn;
     // A gain notice lies over the windows for its three seconds and takes
     // a tap there (a reward's opens the rewards hub in place of the window):
     // a player waits for it to go before tapping what it covers.
@@ -789,7 +870,9 @@ protected:
             if (towerTrip()) return;
             if (!onMap(0)) break;
         }
-        ++sum.stopped["the tower trip at " + m_stoppedAt];
+        std::string at = m_stoppedAt;
+        if (at == "the tower") at += " (its entry tapped in " + m_towerTapIn + "; " + PlaySession::noticeText() + ")";
+        ++sum.stopped["the tower trip at " + at];
         play->screenshot("long-session-stopped.png");
     }
     bool towerTrip() {
@@ -805,7 +888,11 @@ protected:
         if (!step("the hero panel's menu", [this] { return clear() && tapIn("nk2", nullptr); })) return false;
         if (!step("the menu's tower", [] { return hudWindow() != nullptr && PlaySession::widget("6", hudWindow()) != nullptr; }, 240)) return false;
         run(30);
-        tapIn("6", hudWindow());
+        // The menu takes no tap while a server wait is up.
+        waitOutTheServer();
+        sg2d::SGNode* menu = hudWindow();
+        m_towerTapIn = menu != nullptr ? typeid(*menu).name() : "no window";
+        tapIn("6", menu);
         if (!step("the tower", [this] {
                 TOFMainGui* w = TOFMainGui::getInstance();
                 return w != nullptr && w->getGlobalInfo() != nullptr && w->getSurface() != nullptr &&
@@ -988,6 +1075,15 @@ protected:
         return texts;
     }
 
+    // The windows up (the NPC dialog among them), by class.
+    static std::set<std::string> windowsUp() {
+        std::set<std::string> up;
+        for (quorvel::MenuController* m = hudWindow(); m != nullptr; m = m->getPreviousMenu()) up.insert(typeid(*m).name());
+        if (quorvel::NpcMenu::getInstance() != nullptr) up.insert(typeid(quorvel::NpcMenu).name());
+        return up;
+    }
+    std::set<std::string> m_upAtLeaving;
+
     void leftover(const std::string& what) {
         ++sum.leftovers;
         contradiction("leftover: " + what);
@@ -1001,6 +1097,9 @@ protected:
         run(90);
         if (!inWorld()) return;
         const AsLeft now = asNow();
+        for (const std::string& up : windowsUp()) {
+            if (before.windows.count(up) != 0) leftover("the window " + up + ", up as the last login ended, is up again");
+        }
         if (now.roleName != roleName) leftover("the hero is " + now.roleName + ", the role chosen " + roleName);
         if (now.level != roleLevel) {
             leftover("the hero is level " + std::to_string(now.level) + ", the role chosen " + std::to_string(roleLevel));
@@ -1085,6 +1184,7 @@ protected:
             play->screenshot("long-session-leaving.png");
             return false;
         }
+        m_upAtLeaving = windowsUp();
         lastTap = "the leaving question's OK";
         play->tapAt(PlaySession::viewPointOf(settledPopUp()->getOkButton()));
         return true;
@@ -1134,12 +1234,14 @@ protected:
         lastAction = otherAccount ? "a log-out to another account" : "a return to the role selection";
         closeAll();
         if (!inWorld() || sceneKind() != 0) return;
-        const AsLeft before = asNow();
+        AsLeft before = asNow();
         leftBy[before.account] = before;
         if (!leaveBySettings(otherAccount ? "tc" : "qh")) {
             ++sum.stopped["the account change at " + m_stoppedAt];
             return;
         }
+        // The settings and the menu under it go with the login.
+        before.windows = m_upAtLeaving;
         if (otherAccount) {
             const int next = 1 - account;
             bool straight = false;
@@ -1173,7 +1275,9 @@ protected:
             run(5 + pick(40));
         }
         if (!inWorld()) return;
-        const AsLeft before = asNow();
+        AsLeft before = asNow();
+        // What was up when the link went: it goes with the login.
+        before.windows = windowsUp();
         leftBy[before.account] = before;
         // What the window said is told with it, not with the login after.
         readLog();

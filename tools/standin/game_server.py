@@ -452,8 +452,10 @@ class Connection:
         combat = server.script.get("combat")
         self.combat = Combat(self, combat) if combat else None
         self.seen = set()
-        # The bodies of what was sent, by type, for "seen_body".
+        # The bodies of what was sent, by type, for "seen_body" (the last
+        # 64 a type), and how many of each type were sent in all.
         self.sent_bodies = {}
+        self.sent_counts = {}
         # The automatic fight's saved settings (world_autofight.py).
         self.autofight = None
         if server.script.get("autofight"):
@@ -509,6 +511,10 @@ class Connection:
         # A closed link sends nothing more after a pause.
         self.server.woken_done(self)
 
+    def sent_count(self, msg_type):
+        """How many requests of that type the connection has sent."""
+        return self.sent_counts.get(msg_type, 0)
+
     def has_sent(self, msg_type, body_prefix=None):
         if msg_type not in self.seen:
             return False
@@ -533,11 +539,11 @@ class Connection:
         if not body_matches(action, request) or not role_matches(action, request):
             return False
         if request_type is not None and ("on_first" in action or "after_first" in action):
-            later = len(self.sent_bodies.get(request_type, [])) > 1
+            later = self.sent_count(request_type) > 1
             if (action.get("on_first") and later) or (action.get("after_first") and not later):
                 return False
         if request_type is not None and ("before_nth" in action or "from_nth" in action):
-            nth = len(self.sent_bodies.get(request_type, []))
+            nth = self.sent_count(request_type)
             if ("before_nth" in action and nth >= as_int(action["before_nth"])) or (
                     "from_nth" in action and nth < as_int(action["from_nth"])):
                 return False
@@ -691,6 +697,7 @@ class Connection:
             bodies = self.sent_bodies.setdefault(msg_type, [])
             bodies.append(frame[12:])
             del bodies[:-64]
+            self.sent_counts[msg_type] = self.sent_counts.get(msg_type, 0) + 1
             if self.state is not None:
                 if msg_type == SERVER_LOGIN:
                     # A login is a new session: the account's world as it

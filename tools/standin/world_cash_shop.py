@@ -9,7 +9,9 @@ only), written from the wire layouts of their messages:
                              a purchase takes its price from the session's
                              diamonds (0x350c) and puts the goods in the
                              fashion bag (0x6804), or is refused for lack
-                             of diamonds
+                             of diamonds; a check with nothing tried on (u16
+                             0) and a set the shop does not sell are refused
+                             with why (flag 1)
   0x4e08 gift, u16 goods id, u16 count, the recipient's name
                            -> 0x4e09: accepted, the goods' price times the
                              count taken from the session's diamonds
@@ -38,6 +40,8 @@ GOODS = [
 ]
 TABS = [3, 14, 5, 6]
 NO_DIAMONDS = "Not enough diamonds."
+NOTHING_TRIED_ON = "Try something on first: nothing is chosen to buy."
+SET_NOT_SOLD = "That set is not sold here."
 # The notice rule's reset byte 0, one offer waiting.
 MYSTERY_NOTICE = success("0x7b08", [{"u8": 0}, {"u8": 1}])
 
@@ -99,16 +103,30 @@ def purchases():
     return [_buy("0x4e07", g[4], [g], g[0].to_bytes(2, "little").hex()) for g in GOODS]
 
 
-def set_purchases():
-    # 0x4e0a: u16 the tried-on count, then the goods ids; the first goods
-    # stands for the set in the bag, its price is the set's.
+def sold_sets():
+    """Each set the shop sells, as 0x4e0a and 0x4e10 name it (u16 the
+    tried-on count, then the goods ids), with its goods."""
     import itertools
     out = []
     for n in range(len(GOODS), 0, -1):
         for chosen in itertools.permutations(GOODS, n):
             at = n.to_bytes(2, "little").hex() + "".join(g[0].to_bytes(2, "little").hex() for g in chosen)
-            out.append(_buy("0x4e0b", sum(g[4] for g in chosen), list(chosen), at))
+            out.append((at, list(chosen)))
     return out
+
+
+def set_purchases():
+    # The first goods stands for the set in the bag, its price is the set's;
+    # a set of no goods sold is refused.
+    sets = sold_sets()
+    return ([_buy("0x4e0b", sum(g[4] for g in chosen), chosen, at) for at, chosen in sets] +
+            [success("0x4e0b", [{"str": SET_NOT_SOLD}], 1, unless_body=[at for at, _ in sets])])
+
+
+def set_checks():
+    # Nothing tried on is no purchase: the player is told so, not asked.
+    return [success("0x4e11", [{"str": NOTHING_TRIED_ON}], 1, if_body="0000"),
+            success("0x4e11", [{"str": "Buy what you tried on?"}], unless_body="0000")]
 
 
 # The mystery shop's three offers: (currency byte, price); the byte is 0
@@ -167,7 +185,7 @@ def replies():
         "0x4e02": [success("0x4e03", _page(3))],
         "0x4e0e": [success("0x4e03", _page(14))],
         "0x4e0c": [success("0x4e0d", filters)],
-        "0x4e10": [success("0x4e11", [{"str": "Buy what you tried on?"}])],
+        "0x4e10": set_checks(),
         "0x4e0a": set_purchases(),
         "0x4e12": [success("0x4e13", [{"str": "Buy this outfit?"}])],
         "0x4e06": purchases(),

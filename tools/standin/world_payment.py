@@ -36,6 +36,9 @@ Written from the wire layouts of the top-up and VIP messages:
   0x7603 first top-up   -> 0x7604: u8 1 item, u8 2 items (u16, u16, u32
                           item id, u8); the second list's first is the
                           reward "b2" shows
+  0x7605 offer item detail, u32 item id -> 0x7606: the item detail record
+                          of that item of the offer (its name, quality and
+                          icon); any other: flag 1, NOT_OFFERED
   0x3417 map ready      -> 0x5609: u32 1 (the gift button's badge), 0x7601:
                           u64 172800 (the first top-up offer, two days)
 """
@@ -77,6 +80,10 @@ PRIVILEGES_GRID = [(1, 1, 1, 1), (2, 2, 1, 1), (3, 3, 1, 2), (4, 4, 0, 3), (5, 5
 OFFER = ([(1, 1, 5002, 3)], [(1, 1, 5001, 4), (2, 1, 501, 3)])
 GIFT_BADGE = 1
 OFFER_SECONDS = 2 * 24 * 3600
+# The offer's items by id: the gifts' names; their detail's kind, a treasure.
+OFFER_NAMES = {gift_id: name for _, _, gift_id, name in GIFTS}
+OFFER_ITEM_KIND = 6
+NOT_OFFERED = "That item is not in the first top-up offer."
 
 
 def gs_path():
@@ -191,6 +198,18 @@ def card_answers(reply):
             success(reply, [{"str": REFUSED}], 1, unless_body_end=end)]
 
 
+def offer_details():
+    """The detail of each item of the first top-up offer (0x7605, u32 item
+    id), so that the offer's reward button shows the item it names."""
+    import world_items
+    items = {item: (icon, quality) for icon, _, item, quality in OFFER[0] + OFFER[1]}
+    ids = [item.to_bytes(4, "little").hex() for item in items]
+    answers = [success("0x7606", world_items.detail(OFFER_NAMES[item], OFFER_ITEM_KIND, quality, icon=icon),
+                       if_body=item.to_bytes(4, "little").hex())
+               for item, (icon, quality) in items.items()]
+    return answers + [success("0x7606", [{"str": NOT_OFFERED}], 1, unless_body=ids)]
+
+
 def replies():
     order = [{"str": ORDER[0]}, {"str": ORDER[1]}]
     mine = CLAIMABLE.to_bytes(4, "little").hex()
@@ -207,6 +226,7 @@ def replies():
         "0x5604": [success("0x5605", privilege_grid())],
         "0x5606": claim_answers(),
         "0x7603": [success("0x7604", offer())],
+        "0x7605": offer_details(),
         "0x3417": arrival(),
     }
 

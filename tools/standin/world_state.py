@@ -468,7 +468,7 @@ class WorldState:
                 # Once for each time the player sent that request (a result
                 # for each visit of the map that gives it).
                 per = action["once_per"]
-                key = "%s:%d" % (key, len(self.conn.sent_bodies.get(int(per, 0) if isinstance(per, str) else per, [])))
+                key = "%s:%d" % (key, self.conn.sent_count(int(per, 0) if isinstance(per, str) else per))
             if key is not None:
                 if key in self.given:
                     return False

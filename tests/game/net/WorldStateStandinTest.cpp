@@ -307,6 +307,33 @@ TEST_F(WorldStateStandinTest, TheCashShopAndThePaidRefreshTakeTheirDiamonds) {
     EXPECT_EQ(countOf(frames, 0x350c) + countOf(frames, 0x6804), 0u);
 }
 
+// The shop's buy with nothing tried on is refused with why (it was asked
+// "Buy what you tried on?", and its OK then waited for an answer that never
+// came); a tried-on set is asked about and bought; a set the shop does not
+// sell is refused and takes nothing.
+TEST_F(WorldStateStandinTest, TheCashShopsSetBuyAsksOnlyAboutWhatIsTriedOn) {
+    ASSERT_NO_FATAL_FAILURE(enterWorld({"--inventory", "--bag", "--cash-shop"}));
+    struct Case {
+        uint16_t request, reply;
+        std::vector<uint8_t> body;
+        bool refused;
+    };
+    const Case cases[] = {
+        {0x4e10, 0x4e11, {0, 0}, true},            // nothing tried on
+        {0x4e10, 0x4e11, {1, 0, 101, 0}, false},   // the Star Cape: the question
+        {0x4e0a, 0x4e0b, {1, 0, 77, 0}, true},     // a goods not sold
+        {0x4e0a, 0x4e0b, {0, 0}, true},            // an empty set
+        {0x4e0a, 0x4e0b, {1, 0, 101, 0}, false},   // the Star Cape bought
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << std::hex << c.request << " " << int(c.body.size()));
+        const std::vector<WorldFrame> frames = client.askAll(c.request, c.body);
+        ASSERT_NE(lastOf(frames, c.reply), nullptr);
+        EXPECT_EQ(lastOf(frames, c.reply)->flag != 0, c.refused);
+        EXPECT_EQ(countOf(frames, 0x6804) != 0, c.request == 0x4e0a && !c.refused) << "goods only when bought";
+    }
+}
+
 TEST_F(WorldStateStandinTest, TheTradeRunPaysItsGoldAndAClaimedEntryAddsItsPoints) {
     ASSERT_NO_FATAL_FAILURE(enterWorld({"--inventory", "--bag", "--caravan", "--rewards"}));
     // The Amber Way (the third route), its hour moved on on the still
@@ -1369,6 +1396,22 @@ TEST_F(WorldStateStandinTest, LeavingAnEventBringsBackEveryUnitOfTheMap) {
             ASSERT_NE(lastOf(back, 0x4309), nullptr);
             EXPECT_EQ(lastOf(back, 0x4309)->flag, 0);
         }
+    }
+}
+
+// Each tower floor entered ends on its score at the arrival after it, and
+// the arrival after that (home) brings none: the seventieth floor of a
+// login too (the world counted a request type's last 64 only, and a long
+// login's later floors never ended).
+TEST_F(WorldStateStandinTest, EveryTowerFloorEnteredEndsOnItsScoreAtTheArrivalAfterIt) {
+    ASSERT_NO_FATAL_FAILURE(enterWorld({"--dungeons"}, false));
+    constexpr int kFloors = 70;
+    for (int n = 1; n <= kFloors; ++n) {
+        SCOPED_TRACE(n);
+        const std::vector<WorldFrame> entered = client.askAll(0x4336, {3, 0, 0, 0});
+        ASSERT_NE(lastOf(entered, 0x4337), nullptr);
+        ASSERT_EQ(countOf(client.arrive(), 0x4338), 1u) << "the floor's score";
+        ASSERT_EQ(countOf(client.arrive(), 0x4338), 0u) << "home again";
     }
 }
 

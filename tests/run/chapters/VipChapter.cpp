@@ -1,15 +1,18 @@
 // The play-through's chapter: the VIP window from the main menu's entry 8
 // (the stand-in's VIP 2 of 10), its privilege grid with a locked
 // privilege's pop-up, the gift bag after a claim, and the first top-up
-// offer from the strip's icon, which the stand-in shows on arrival.
+// offer from the strip's icon, which the stand-in shows on arrival, with
+// the item pop-up of the reward it names.
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "game/features/items/ItemDetail.h"
 #include "game/features/payment/FirstRecharge.h"
 #include "game/features/payment/QVVipGiftBag.h"
 #include "game/features/payment/QVVipMainScene.h"
 #include "game/features/payment/QVVipPrivilege.h"
+#include "game/net/PropItemDetailInfoReponse.h"
 #include "game/net/VipMessages.h"
 #include "game/ui/PopUpNode.h"
 #include "game/ui/PopUpUI.h"
@@ -93,6 +96,20 @@ TEST_F(PlayThroughRunTest, TheVipWindowAndTheFirstTopUpOffer) {
     })) << "the offer and its countdown";
     still(30);
     shot("vip-first-offer");
+    // The reward's button describes the reward: its item pop-up comes, in
+    // place of a wait that runs out.
+    ASSERT_TRUE(play->tap("b2", quorvel::FirstRecharge::getCurrent()));
+    ASSERT_TRUE(answered([] {
+        auto* popup = dynamic_cast<quorvel::ItemDetail*>(hudWindow());
+        return popup != nullptr && popup->getDetail() != nullptr && popup->getDetail()->name == "Silver bag" && idle();
+    })) << "the reward's pop-up; told: " << PlaySession::noticeText();
+    still(20);
+    play->screenshot("vip-first-offer-reward.png");
+    // Its own close goes back to the offer (Escape would close the whole chain).
+    ASSERT_TRUE(play->tap("close", hudWindow()));
+    ASSERT_TRUE(play->runUntil([] { return hudWindow() == quorvel::FirstRecharge::getCurrent(); }, 60))
+        << "the pop-up closed over the offer";
+    still(20);
     ASSERT_TRUE(play->tap("close", quorvel::FirstRecharge::getCurrent()));
     ASSERT_TRUE(play->runUntil([] { return quorvel::FirstRecharge::getCurrent() == nullptr; }, 60));
     still(20);

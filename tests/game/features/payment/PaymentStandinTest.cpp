@@ -3,7 +3,8 @@
 // client's own readers to their end; the sample card is known by the same
 // scramble the client applies, and no answer depends on an amount sent;
 // the VIP gifts (one claimable), the privilege grid (two locked), the claim
-// and its refusal, the first top-up offer and the two arrival pushes.
+// and its refusal, the first top-up offer, the details of its items (an
+// item not offered refused with why) and the two arrival pushes.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -12,7 +13,9 @@
 
 #include "game/features/payment/RechargeSupport.h"
 #include "game/net/MessageTypes.h"
+#include "game/net/ItemDetailMessages.h"
 #include "game/net/NetPackage.h"
+#include "game/net/PropItemDetailInfoReponse.h"
 #include "game/net/RechargeMessages.h"
 #include "game/net/ResponseDecoding.h"
 #include "game/net/VipMessages.h"
@@ -44,6 +47,8 @@ TEST(PaymentStandin, EveryAnswerDecodesToItsEnd) {
     ASSERT_GE(all.size(), 11u);
     std::set<std::string> replies;
     std::set<int> claimableLists, claimResults;
+    std::set<std::string> offerDetails;
+    int offerRefusals = 0;
     for (const Answer& a : all) {
         replies.insert(a.reply);
         switch (std::stoi(a.reply, nullptr, 16)) {
@@ -110,6 +115,18 @@ TEST(PaymentStandin, EveryAnswerDecodesToItsEnd) {
                 EXPECT_EQ(r->firstItems[0].itemId, 5001u);
                 break;
             }
+            case msg::items::kFirstRechargeDetailReply: {
+                decodesWhole<PropItemDetailInfoReponse>(a);
+                if (a.flag != 0) {
+                    ++offerRefusals;
+                    break;
+                }
+                nettest::PacketPtr p = nettest::reply(msg::items::kFirstRechargeDetailReply, a.body);
+                ReplyHolder<PropItemDetailInfoReponse> r(new PropItemDetailInfoReponse());
+                ASSERT_TRUE(r->decode(p.get()));
+                offerDetails.insert(r->name);
+                break;
+            }
             case msg::kBadge5609: case msg::kStripTimedIcon: {
                 // The gift badge's u32 count and the offer's u64 seconds.
                 nettest::PacketPtr p = nettest::reply(uint16_t(std::stoi(a.reply, nullptr, 16)), a.body);
@@ -127,7 +144,11 @@ TEST(PaymentStandin, EveryAnswerDecodesToItsEnd) {
     }
     EXPECT_EQ(replies, (std::set<std::string>{"0x4c01", "0x4c03", "0x4c25", "0x4c13", "0x4c15", "0x4c1a", "0x5601",
                                               "0x5608", "0x5603", "0x5605", "0x5607", "0x7604", "0x5609",
-                                              "0x7601"}));
+                                              "0x7601", "0x7606"}));
+    // The offer's items (the reward b2 shows, 5001, among them) are described;
+    // any other item is refused with why, so the item pop-up never waits out its time.
+    EXPECT_EQ(offerDetails, (std::set<std::string>{"Gold bag", "Silver bag", "Bronze bag"}));
+    EXPECT_EQ(offerRefusals, 1);
     EXPECT_EQ(claimableLists, (std::set<int>{0, 1})) << "one claimable, none once claimed";
     EXPECT_EQ(claimResults, (std::set<int>{0, 2})) << "taken, then refused with a reason";
 }
