@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 
 #include "engine/quorvelsoft/uiedit/UEComponent.h"
@@ -19,6 +20,7 @@
 #include "game/features/update/NoticeBoard.h"
 #include "game/features/update/UpdateScene.h"
 #include "game/ui/SimpleMessageBox.h"
+#include "game/ui/TopMessage.h"
 #include "game/ui/TextShow.h"
 #include "game/ui/UEPToggleButton.h"
 #include "game/ui/UESurfaceNode.h"
@@ -89,11 +91,20 @@ TEST_F(PlayThroughRunTest, ThePrologueFromTheLoginMenuAndBack) {
     ASSERT_TRUE(PlaySession::shown(LoginScene::kTagRegistration)) << "the registration form";
     quorvel::AccountRegistrationScene* form = registration();
     ASSERT_NE(form, nullptr);
+    // Leaving an entry asks the server, and its spinner holds every touch
+    // until the answer: the next entry is tapped after it, as a player must.
+    const auto answered = [](const std::function<bool()>& ok) {
+        return [ok] {
+            const quorvel::TopMessage* top = quorvel::TopMessage::getInstance();
+            return ok() && (top == nullptr || !top->isWaiting());
+        };
+    };
     ASSERT_NO_FATAL_FAILURE(retype("input1", "meadow7"));
+    ASSERT_TRUE(play->waitUntil(answered([form] { return form->isNameOk(); }), 1200)) << PlaySession::noticeText();
     ASSERT_NO_FATAL_FAILURE(retype("input2", "dewfall9"));
-    ASSERT_TRUE(play->waitUntil([form] { return form->isNameOk(); })) << PlaySession::noticeText();
+    ASSERT_TRUE(play->waitUntil(answered([form] { return form->isPasswordOk(); }), 1200))
+        << PlaySession::noticeText();
     ASSERT_NO_FATAL_FAILURE(retype("input3", "dewfall9"));
-    ASSERT_TRUE(play->waitUntil([form] { return form->isPasswordOk(); })) << PlaySession::noticeText();
     still();
     EXPECT_EQ(PlaySession::noticeText(), "") << "nothing refused";
     shot("02b-registration");
