@@ -322,8 +322,8 @@ def role_lists():
         body = [{"u16": len(kept)}]
         for role in kept:
             body += role_entry(role)
-        answers.append(success(body=body, seen_all=[["0x2004", r[0].to_bytes(4, "little").hex()] for r in gone],
-                               unseen_all=[["0x2004", r[0].to_bytes(4, "little").hex()] for r in kept]))
+        answers.append(success(body=body, seen_all=[["0x2004", world_base.u32_hex(r[0])] for r in gone],
+                               unseen_all=[["0x2004", world_base.u32_hex(r[0])] for r in kept]))
     return answers
 
 

@@ -37,7 +37,7 @@ until its open reply the well draws nothing, so a join left unanswered
 there looks like a join the server never answered.
 """
 
-from world_base import success
+from world_base import success, u32_hex
 import world_dungeons
 import world_events
 
@@ -113,10 +113,6 @@ def questions():
         for answer, mark in answers:
             body += [{"str": answer}, {"u8": mark}]
     return body
-
-
-def u32_hex(value):
-    return value.to_bytes(4, "little").hex()
 
 
 def joins():

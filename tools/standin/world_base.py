@@ -183,6 +183,12 @@ NPCS = [
 ]
 
 
+def u32_hex(value):
+    """A u32 as the requests carry it (little-endian), in hex: what
+    `if_body` and the like compare with."""
+    return value.to_bytes(4, "little").hex()
+
+
 def npc_hex(number):
     """An NPC's unit id as the requests carry it, in hex."""
     return unit_id(number, UNIT_NPC)["hex"]

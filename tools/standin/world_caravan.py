@@ -48,7 +48,7 @@ remaining seconds, u32 figure.
                               names the member asked as the escort)
 """
 
-from world_base import extend, success
+from world_base import extend, success, u32_hex
 
 # The role the play-throughs enter with: "newcomer"'s made role (world.py's
 # MADE_ROLE, defined after the modules load); the own cart is the entered
@@ -91,10 +91,6 @@ DETAILS = {
 }
 TOO_LOW = (0, 3, "Goods: grain", "Escort: none", 40, 200, 120)
 REFUSED = "The escort drove you off."
-
-
-def u32_hex(value):
-    return value.to_bytes(4, "little").hex()
 
 
 def cart(kind, owner, remaining, total, name):

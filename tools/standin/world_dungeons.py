@@ -123,7 +123,7 @@ import copy
 import sys
 
 import world_base
-from world_base import extend, own_power, success
+from world_base import extend, own_power, success, u32_hex
 import world_map
 import world_skills
 
@@ -199,10 +199,6 @@ SHARES = [("Share with a friend", "Both of you get a gift", GOAL_REWARDS[:2]),
 GOALS = [("Swift run", "Clear it in five minutes", 1, (5, 5, 1, 1), GOAL_REWARDS[:2]),
          ("Untouched", "Take no hit from the boss", 0, (0, 1, 0, 3), GOAL_REWARDS),
          ("Boss hunter", "Defeat all three bosses", 0, (1, 3, 0, 0), GOAL_REWARDS[3:4])]
-
-
-def u32_hex(value):
-    return value.to_bytes(4, "little").hex()
 
 
 def dungeon(d):

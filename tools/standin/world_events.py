@@ -104,7 +104,7 @@ import sys
 import time
 
 import world_base
-from world_base import extend, success
+from world_base import extend, success, u32_hex
 import world_map
 
 SCENE_KIND_AT = 6
@@ -233,10 +233,6 @@ def home():
     return [dict(a, home=True) for a in map_entry(0)]
 
 
-def _u32_hex(value):
-    return value.to_bytes(4, "little").hex()
-
-
 def potion_list(potions):
     body = [{"u32": POTION_POINTS}, {"u32": len(potions)}]
     for pid, icon, name, active, text, one, two, cost, state in potions:
@@ -248,13 +244,13 @@ def potion_list(potions):
 def potion_lists():
     """Each tab's list; the first tab's once its first potion was upgraded."""
     upgraded = [UPGRADED] + POTIONS[2][1:]
-    first = _u32_hex(2)
+    first = u32_hex(2)
     out = [success("0x6c57", potion_list(POTIONS[2]), if_body=first, unseen="0x6c58",
-                         unseen_body=_u32_hex(201)),
-           success("0x6c57", potion_list(upgraded), if_body=first, seen="0x6c58", seen_body=_u32_hex(201))]
+                         unseen_body=u32_hex(201)),
+           success("0x6c57", potion_list(upgraded), if_body=first, seen="0x6c58", seen_body=u32_hex(201))]
     for tab in (1, 3):
-        out.append(success("0x6c57", potion_list(POTIONS[tab]), if_body=_u32_hex(tab)))
-    out.append(success("0x6c57", [_s(POTIONS_REFUSED)], 1, if_body=_u32_hex(REFUSED_TAB)))
+        out.append(success("0x6c57", potion_list(POTIONS[tab]), if_body=u32_hex(tab)))
+    out.append(success("0x6c57", [_s(POTIONS_REFUSED)], 1, if_body=u32_hex(REFUSED_TAB)))
     return out
 
 
@@ -353,8 +349,8 @@ def replies():
         "0x6c53": map_entry(TRIAL_KIND) + trial_pushes(),
         "0x6c61": map_entry(TRIAL_KIND) + trial_pushes(),
         "0x6c56": potion_lists(),
-        "0x6c58": [success("0x6c59", [_s(UPGRADE_REFUSED)], 1, if_body=_u32_hex(UPGRADE_REFUSED_ID)),
-                   success("0x6c59", [], unless_body=_u32_hex(UPGRADE_REFUSED_ID))],
+        "0x6c58": [success("0x6c59", [_s(UPGRADE_REFUSED)], 1, if_body=u32_hex(UPGRADE_REFUSED_ID)),
+                   success("0x6c59", [], unless_body=u32_hex(UPGRADE_REFUSED_ID))],
     }
 
 

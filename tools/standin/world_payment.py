@@ -46,7 +46,7 @@ Written from the wire layouts of the top-up and VIP messages:
 import os
 import xml.etree.ElementTree as ElementTree
 
-from world_base import extend, success
+from world_base import extend, success, u32_hex
 
 PAY_KEY = "QV7K2"
 CHANNEL = 0
@@ -179,7 +179,7 @@ def offer():
 
 
 def claim_answers():
-    mine = CLAIMABLE.to_bytes(4, "little").hex()
+    mine = u32_hex(CLAIMABLE)
     return [success("0x5607", [], if_body=mine),
             success("0x5607", [{"str": REFUSED_GIFT}], 2, unless_body=mine)]
 
@@ -203,16 +203,15 @@ def offer_details():
     id), so that the offer's reward button shows the item it names."""
     import world_items
     items = {item: (icon, quality) for icon, _, item, quality in OFFER[0] + OFFER[1]}
-    ids = [item.to_bytes(4, "little").hex() for item in items]
     answers = [success("0x7606", world_items.detail(OFFER_NAMES[item], OFFER_ITEM_KIND, quality, icon=icon),
-                       if_body=item.to_bytes(4, "little").hex())
+                       if_body=u32_hex(item))
                for item, (icon, quality) in items.items()]
-    return answers + [success("0x7606", [{"str": NOT_OFFERED}], 1, unless_body=ids)]
+    return answers + [success("0x7606", [{"str": NOT_OFFERED}], 1, unless_body=[u32_hex(item) for item in items])]
 
 
 def replies():
     order = [{"str": ORDER[0]}, {"str": ORDER[1]}]
-    mine = CLAIMABLE.to_bytes(4, "little").hex()
+    mine = u32_hex(CLAIMABLE)
     return {
         "0x4c00": [success("0x4c01", information())],
         "0x4c02": card_answers("0x4c03"),

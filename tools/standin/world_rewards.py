@@ -74,7 +74,7 @@ of world.py starts its count at 3700 s):
                               u32 0 (the next gift counts)
 """
 
-from world_base import success
+from world_base import success, u32_hex
 
 LOGIN_DAY = 3
 # (claim key, [(item, count, icon, quality, detail kind)], claimable)
@@ -108,10 +108,6 @@ RECRUITS = [
     (2, 8105, 4, 8105, "Moon Gem", 1, 1),
     (3, 8102, 2, 8102, "Gold Pouch", 2, 2),
 ]
-
-
-def u32_hex(value):
-    return value.to_bytes(4, "little").hex()
 
 
 def login_days(claimed=False):
@@ -294,7 +290,6 @@ def online_gifts(claimed=False):
 
 def gift_state(state, seconds):
     return [{"u8": state}, {"u32": seconds}, {"u32": 0}]
-
 
 
 def reward_item_details():

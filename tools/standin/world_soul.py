@@ -138,7 +138,7 @@ The tower of fate's frame, its constellations and rewards:
 import sys
 
 import world_base
-from world_base import extend, success
+from world_base import extend, success, u32_hex
 
 OPENED, TOTAL = 4, 8
 # id, name, icon, level; the first is the one in the soul-skill quick slot.
@@ -632,10 +632,6 @@ STONE_TIP = "A soul seal stone is waiting in the tower of fate."
 STAR_TIP = "A new star of Aries can be lit."
 
 
-def _u32_hex(value):
-    return value.to_bytes(4, "little").hex()
-
-
 def star_entries(stars, upgraded):
     out = [{"u32": len(stars)}]
     for star_id, state, value in stars:
@@ -675,7 +671,7 @@ def progress(claimable):
 
 
 def tower_replies():
-    aries_asked = [_u32_hex(0), _u32_hex(1)]
+    aries_asked = [u32_hex(0), u32_hex(1)]
     info = []
     for asked in aries_asked:
         info += [success("0x7a04", aries(False), if_body=asked, unseen="0x7a07"),
@@ -683,7 +679,7 @@ def tower_replies():
     info.append(success("0x7a04", not_opened(), unless_body=aries_asked))
     details = []
     for star_id in STAR_DETAILS:
-        asked = _u32_hex(1) + _u32_hex(star_id)
+        asked = u32_hex(1) + u32_hex(star_id)
         details += [success("0x7a06", star_detail(star_id, False), if_body=asked, unseen="0x7a07"),
                     success("0x7a06", star_detail(star_id, True), if_body=asked, seen="0x7a07")]
     return {

@@ -13,7 +13,6 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <set>
 #include <sstream>
@@ -22,6 +21,7 @@
 
 #include "game/features/Features.h"
 #include "game/ui/MenuOpeners.h"
+#include "tests/support/base/TestFiles.h"
 #include "tests/support/base/TestRegex.h"
 
 namespace windownames {
@@ -136,11 +136,8 @@ std::string constantBefore(const std::string& s, size_t eq) {
 }
 
 Source readSource(const fs::path& file) {
-    std::ifstream in(file);
-    std::stringstream text;
-    text << in.rdbuf();
     Source src;
-    src.code = withoutComments(text.str());
+    src.code = withoutComments(qvtest::readFile(file.string()));
     const std::string& s = src.code;
     for (size_t i = s.find("#include \"game/"); i != std::string::npos; i = s.find("#include \"game/", i + 1)) {
         const size_t open = s.find('"', i);
@@ -222,15 +219,15 @@ private:
     std::vector<const Source*> reached(const std::string& path) const {
         std::vector<const Source*> out;
         std::set<std::string> seen;
-        std::vector<std::string> todo{path};
+        std::vector<std::string> queue{path};
         if (path.size() > 4 && path.compare(path.size() - 4, 4, ".cpp") == 0) {
-            todo.push_back(path.substr(0, path.size() - 4) + ".h");
+            queue.push_back(path.substr(0, path.size() - 4) + ".h");
         }
-        for (size_t i = 0; i < todo.size(); ++i) {
-            auto found = files.find(todo[i]);
-            if (found == files.end() || !seen.insert(todo[i]).second) continue;
+        for (size_t i = 0; i < queue.size(); ++i) {
+            auto found = files.find(queue[i]);
+            if (found == files.end() || !seen.insert(queue[i]).second) continue;
             out.push_back(&found->second);
-            for (const std::string& inc : found->second.includes) todo.push_back(inc);
+            for (const std::string& inc : found->second.includes) queue.push_back(inc);
         }
         return out;
     }
