@@ -17,6 +17,8 @@ Written from the wire layouts of the item messages:
   * a worn item's detail (0x2808: u16 position, the item's 8-byte id) is
     that item's as the session's worn list holds it (worn_answer); an id
     the list does not hold is refused;
+  * a chat link's item (0x4409: u32 its owner, the 8-byte id) is the detail
+    of the item of that id the session's bag holds, or refused;
   * a bag cell's detail (0x2509; 0x6807 the fashion bag's: u16 slot, the
     item's 8-byte id) is the
     detail of the item the session's bag holds under that id, as the bag
@@ -439,7 +441,7 @@ def run(state, action, request, reply_type):
         wear()
         return
     body = request[12:] if request is not None else b""
-    at = 0 if "use" in action else DETAIL_ID_AT
+    at = 0 if "use" in action else int(action.get("at", DETAIL_ID_AT))
     wanted = body[at:at + 8].hex() if len(body) >= at + 8 else None
     worn = action.get("detail") == "worn"
     fields = _worn(state, action.get("worn", []), wanted) if worn else _held(state, wanted, int(action.get("bag", 1)))
@@ -507,6 +509,9 @@ def item_replies(gift_pack=False, found=()):
     replies = {
         # Detail queries: kinds 1, 3, 7 and another, every price kind.
         "0x2509": [{"do": "world", "op": "module", "module": "world_items", "detail": "bag", "reply": "0x250a"}],
+        # A chat link's item (u32 its owner, the id): the item the bag holds.
+        "0x4409": [{"do": "world", "op": "module", "module": "world_items", "detail": "bag", "at": 4,
+                    "reply": "0x440a"}],
         # The plain world's worn list; world.py hands over the one in effect.
         "0x2808": [worn_answer(plain_worn)],
         # The list itself is the inventory's or the bag's, which world.py
