@@ -60,7 +60,9 @@ class LCheckSetting : public MenuController,
                       public NetPackageListener {
 public:
     static constexpr const char* kLayout = "juntuan/ui_juntuan_she.gui.xml";
-    static constexpr int kFirstMost = 999, kSecondMost = 9999999;
+    // The settings reply carries the first limit in one byte: a larger one
+    // would come back as another number.
+    static constexpr int kFirstMost = 255, kSecondMost = 9999999;
     // The settings' kinds on the wire.
     static constexpr uint8_t kFirstLimit = 0, kSecondLimit = 1, kThirdSwitch = 2;
 

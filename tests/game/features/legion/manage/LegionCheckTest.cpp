@@ -144,7 +144,9 @@ TEST_F(LegionCheckTest, TheServersSettingsTurnTheSwitchesOnAndTheKeypadsStopAtTh
     EXPECT_TRUE(w->getSurface()->findToggleButton("button2")->isChecked());
     EXPECT_EQ(box(w, "textbox1"), "30");
     EXPECT_EQ(box(w, "textbox2"), "5000");
-    const std::pair<const char*, int> pads[] = {{"textbox1", 999}, {"textbox2", 9999999}};
+    // The first keypad stops where the reply's one byte does, so the limit
+    // typed is the one shown when the settings open again.
+    const std::pair<const char*, int> pads[] = {{"textbox1", 255}, {"textbox2", 9999999}};
     for (const auto& [name, most] : pads) {
         tap(w->getSurface(), w, name);
         frame();
