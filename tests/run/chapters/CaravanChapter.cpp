@@ -192,9 +192,10 @@ TEST_F(PlayThroughRunTest, TheCaravanRun) {
     still(30);
     shot("caravan-escort-invited");
 
-    // Setting out: the cart travels the road, counted down, and the server
-    // settles the run when it arrives (the Salt Road's half hour).
-    ASSERT_NO_FATAL_FAILURE(setOutAndArrive(1800));
+    // Setting out with him: the cart travels the road, counted down, its
+    // details naming him, and the server settles the run when it arrives
+    // (the Salt Road's half hour).
+    ASSERT_NO_FATAL_FAILURE(setOutAndArrive(1800, escort));
     still(30);
     shot("caravan-settlement");
     ASSERT_TRUE(play->tap("b4", top<RunBusinessResult>()));
