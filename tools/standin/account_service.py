@@ -290,7 +290,9 @@ class Handler(http.server.BaseHTTPRequestHandler):
                     return {"do": "reply", "status": 0, "message": script.get("taken", "taken")}
                 STATE.accounts[name] = password
                 return None
-            if op_type == "3" and known is not None and password == known and decrypted.get("newpwd") is not None:
+            if op_type == "3":
+                if known is None or password != known or decrypted.get("newpwd") is None:
+                    return {"do": "reply", "status": 0, "message": script.get("refusal", "refused")}
                 STATE.accounts[name] = decrypted["newpwd"]
                 return None
         if known is None or password != known:

@@ -195,8 +195,8 @@ The account service's side of the same world (login type 0): the version
 check (type 29) says the service is open and the client up to date; its login
 (type 2) and server list (type 101) answers give the same three servers as
 "srvlist" entries, all on the game server at port N, and the first one as
-"recom" (with the shown field a recommended entry adds); its password change (type
-3) holds for the run as the socket's does.
+"recom" (with the shown field a recommended entry adds); its password
+change (type 3) holds for the run as the socket's does.
 
 Requests and replies (see game_server.py for the framing):
   0x1041 version check    -> 0x1042: "" (no client update address), u8 0 (no update)
