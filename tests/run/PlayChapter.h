@@ -245,8 +245,9 @@ protected:
     // countdown and nothing is settled; the road opened again from the
     // homeland hub shows the own cart travelling; the still world's run
     // clock moved on by the route's seconds, and the settlement on
-    // arrival, over the road (the hub under it).
-    void setOutAndArrive(int routeSeconds);
+    // arrival, over the road (the hub under it). With an escort, the
+    // travelling cart's details name him.
+    void setOutAndArrive(int routeSeconds, const std::string& escort = "");
     // The snow battle's invitation pushed and joined: its map, the skill
     // choice, the snowball pad and the sample scores.
     void joinTheSnowBattle();

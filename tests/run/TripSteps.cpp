@@ -2,6 +2,7 @@
 // stable of the activities, and a tower floor entered and left.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -13,6 +14,7 @@
 #include "game/features/activities/CHuoDongLIST.h"
 #include "game/features/activities/HomeLand.h"
 #include "game/features/activities/RunBusiness.h"
+#include "game/features/activities/RunBusinessInfo.h"
 #include "game/features/activities/RunBusinessResult.h"
 #include "game/features/activities/RunBusinessUI.h"
 #include "game/features/social/MarryAppUI.h"
@@ -38,6 +40,7 @@
 #include "game/ui/ImageButton.h"
 #include "game/ui/PopUpNode.h"
 #include "game/ui/PopUpUI.h"
+#include "game/ui/UEPLabel.h"
 #include "game/ui/TopMessage.h"
 #include "game/ui/UEPButton.h"
 #include "game/ui/UEPCanvas.h"
@@ -208,7 +211,7 @@ void PlayThroughRunTest::logOutFromTheSettings() {
         << "back at the login form: " << PlaySession::noticeText();
 }
 
-void PlayThroughRunTest::setOutAndArrive(int routeSeconds) {
+void PlayThroughRunTest::setOutAndArrive(int routeSeconds, const std::string& escort) {
     ASSERT_NE(top<quorvel::RunBusinessUI>(), nullptr) << "the route map";
     ASSERT_TRUE(play->tap("ksps", top<quorvel::RunBusinessUI>())) << "SET OUT";
     ASSERT_TRUE(answered([] {
@@ -236,6 +239,25 @@ void PlayThroughRunTest::setOutAndArrive(int routeSeconds) {
         return false;
     }, 120)) << "the own cart on the road";
     still(10);
+    if (!escort.empty()) {
+        // Its details name the escort it set out with.
+        quorvel::RunBusiness* road = top<quorvel::RunBusiness>();
+        const auto& carts = road->getCarts();
+        const auto own = std::find_if(carts.begin(), carts.end(), [](const quorvel::RunBusinessCart& c) {
+            return c.ownerName == world()->getUser()->getName();
+        });
+        auto* cart = dynamic_cast<qv_uiedit::UEComponent*>(road->cartNode(int(own - carts.begin())));
+        ASSERT_NE(cart, nullptr);
+        play->tapAt(PlaySession::viewPointOf(cart->findChildByName("mss1", true)));
+        ASSERT_TRUE(answered([] { return top<quorvel::RunBusinessInfo>() != nullptr && top<quorvel::RunBusinessInfo>()->isVisible(); },
+                             120))
+            << "the own cart's details";
+        ui::UEPLabel* line = top<quorvel::RunBusinessInfo>()->getSurface()->findLabel("2");
+        ASSERT_NE(line, nullptr);
+        EXPECT_EQ(line->getText(), "Escort: " + escort);
+        ASSERT_TRUE(play->tap("close", top<quorvel::RunBusinessInfo>()));
+        ASSERT_TRUE(play->runUntil([road] { return top<quorvel::RunBusiness>() == road; }, 60)) << "back on the road";
+    }
     const std::string advance = R"({"do": "world", "op": "module", "module": "world_caravan", "what": "advance", )"
                                 R"("seconds": )" + std::to_string(routeSeconds) + "}";
     ASSERT_TRUE(play->gameServer()->act(advance)) << "the run's clock moved on";

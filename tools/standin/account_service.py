@@ -27,7 +27,9 @@ field, 1 = shown).
 With "accounts": {"name": "password"} in the script the login (type 2) of
 an account not there, or with another password, is answered with status 0
 and the script's "refusal" text; a registration (type 1) adds the account
-for the run (status 0 and the "taken" text when the name is in use).
+for the run (status 0 and the "taken" text when the name is in use); a
+password change (type 3) of an account there with that old password
+takes the new one for the run, and any other is refused as a login is.
 An action ("do", default "reply"):
   reply     status (1), message ("ok"), elements {name: text} added or
             replacing the defaults of the type, raw (a body as given)
@@ -277,16 +279,21 @@ class Handler(http.server.BaseHTTPRequestHandler):
     def account_refusal(self, script, op_type, params, decrypted):
         """A refusal from the accounts table, or None to go on; a
         registration it accepts joins the table."""
-        if "accounts" not in script or op_type not in ("1", "2"):
+        if "accounts" not in script or op_type not in ("1", "2", "3"):
             return None
         name = dict(params).get("username", "")
-        password = decrypted.get("password")
+        password = decrypted.get("oldpwd" if op_type == "3" else "password")
         with STATE.lock:
             known = STATE.accounts.get(name)
             if op_type == "1":
                 if known is not None or password is None:
                     return {"do": "reply", "status": 0, "message": script.get("taken", "taken")}
                 STATE.accounts[name] = password
+                return None
+            if op_type == "3":
+                if known is None or password != known or decrypted.get("newpwd") is None:
+                    return {"do": "reply", "status": 0, "message": script.get("refusal", "refused")}
+                STATE.accounts[name] = decrypted["newpwd"]
                 return None
         if known is None or password != known:
             return {"do": "reply", "status": 0, "message": script.get("refusal", "refused")}

@@ -86,7 +86,11 @@ The socket login 0x1002 (u8 kind, account, u32, password, ...) of an account
 not in the table or with another password is refused with flag 1, u8 0 and
 the refusal text; the registration 0x1004 (account, password, ...) adds the
 account for the run, with the replies of "new_account", or is refused with
-the "taken" text when the name is in use. The server login 0x200e (account,
+the "taken" text when the name is in use. The password change 0x1010
+(account, old password, new password, repetition) of an account in the
+table with that password takes the new one for the run, and goes on to
+the script's reply; any other is refused with flag 1 and the refusal text.
+The server login 0x200e (account,
 ticket) names the connection's account: an account the table does not hold
 (one another service let in) is treated as a new one. A connection's
 account answers with its own "replies" before the script's.
@@ -780,7 +784,7 @@ def find_reply(replies, msg_type):
     return None
 
 
-LOGIN, REGISTER, SERVER_LOGIN = 0x1002, 0x1004, 0x200E
+LOGIN, REGISTER, SERVER_LOGIN, CHANGE_PASSWORD = 0x1002, 0x1004, 0x200E, 0x1010
 
 
 class Server:
@@ -882,6 +886,18 @@ class Server:
             if taken:
                 return [{"do": "failure", "type": REGISTER + 1,
                          "text": settings.get("taken", "The account name is taken.")}]
+            return None
+        if msg_type == CHANGE_PASSWORD:
+            # account, old password, new password, the new one repeated
+            fields = request_strings(frame, 0, [0, 0, 0])
+            with self.cond:
+                entry = self.accounts.get(fields[0]) if fields else None
+                changed = entry is not None and entry.get("password") == fields[1]
+                if changed:
+                    entry["password"] = fields[2]
+            if not changed:
+                return [{"do": "failure", "type": CHANGE_PASSWORD + 1,
+                         "text": settings.get("refusal", "Wrong account or password.")}]
             return None
         return None
 

@@ -195,7 +195,8 @@ The account service's side of the same world (login type 0): the version
 check (type 29) says the service is open and the client up to date; its login
 (type 2) and server list (type 101) answers give the same three servers as
 "srvlist" entries, all on the game server at port N, and the first one as
-"recom" (with the shown field a recommended entry adds).
+"recom" (with the shown field a recommended entry adds); its password
+change (type 3) holds for the run as the socket's does.
 
 Requests and replies (see game_server.py for the framing):
   0x1041 version check    -> 0x1042: "" (no client update address), u8 0 (no update)
@@ -220,7 +221,9 @@ Requests and replies (see game_server.py for the framing):
   0x1027 check a password -> 0x1028 (accepted, no body)
   0x1004 register         -> 0x1005: a text; the road then logs the new
                              account in with 0x1002, as any other
-  0x1010 change password  -> 0x1011: a text
+  0x1010 change password  -> 0x1011: a text; the new password logs in from
+                             then on, the old one no more (a wrong old
+                             password: flag 1, the refusal)
   0x1031 bind a phone     -> 0x1032: u32 0, a text; 0x1033 its code -> 0x1034: a text
   0x1035 unbind a phone   -> 0x1036: u32 0, u32 0, a text; 0x1037 its code -> 0x1038: a text
   0x1039 recovery message -> 0x103a: a text
@@ -299,6 +302,9 @@ ACCOUNTS = [
     ("newcomer", "secret3", False),
 ]
 REFUSAL = "The account or the password is wrong."
+# A change of a sample account's password holds for the run; the wrong old
+# password is refused as a login is.
+PASSWORD_CHANGED = "The password was changed."
 TAKEN = "That account name is taken."
 
 def server_list():
@@ -734,7 +740,7 @@ def account_replies():
         "0x1025": [success()],
         "0x1027": [success()],
         "0x1004": [success(body=text("The account was registered."))],
-        "0x1010": [success(body=text("The password was changed."))],
+        "0x1010": [success(body=text(PASSWORD_CHANGED))],
         "0x1031": [success(body=[{"u32": 0}] + text("A code was sent to the phone."))],
         "0x1033": [success(body=text("The phone is bound."))],
         "0x1035": [success(body=[{"u32": 0}, {"u32": 0}] + text("A code was sent to the phone."))],
@@ -761,7 +767,8 @@ def account_script(game_port, host="127.0.0.1"):
             "refusal": REFUSAL, "taken": TAKEN,
             "types": {"29": {"do": "reply", "elements": {"srvstate": "0", "isupdate": "0"}},
                       "2": {"do": "reply", "elements": elements},
-                      "101": {"do": "reply", "elements": elements}}}
+                      "101": {"do": "reply", "elements": elements},
+                      "3": {"do": "reply", "message": PASSWORD_CHANGED}}}
 
 
 def main(argv):

@@ -35,7 +35,12 @@ remaining seconds, u32 figure.
                               A start while a run travels gets that run's
                               countdown, nothing more
   0x6a08 details, u32 id   -> 0xd081: Dag's cart robbable (90 %, 1500 s),
-                              Cora's blocked (flag 1), the others too low
+                              Cora's blocked (flag 1), the others too low;
+                              the own cart (the entered role's) names the
+                              escort its run set out with ("none" without
+                              one or before a run), with the time the run
+                              has left; a cart not on the road is refused
+                              (flag 1, a text)
   0xd083 rob, u32 id       -> 0xd084: refused, flag 1, "The escort drove
                               you off." (Dag's escort, whom his details name)
   0x6a06 leave             -> 0x6a02: the road after the run (its
@@ -90,7 +95,13 @@ DETAILS = {
     2102: (1, 1, "Goods: salt", "Escort: Wren", 80, 300, 320),
 }
 TOO_LOW = (0, 3, "Goods: grain", "Escort: none", 40, 200, 120)
+ESCORT_LINE = "Escort: %s"
 REFUSED = "The escort drove you off."
+NOT_ON_THE_ROAD = "That cart is not on the road."
+
+
+# The carts of other players, whose details are the sample's own.
+OTHERS = [owner for _k, owner, _r, _t, _n in CARTS if owner != OWN_ID]
 
 
 def cart(kind, owner, remaining, total, name):
@@ -155,9 +166,13 @@ def run(state, action, request, reply_type):
     settlement and its gold) when its time is over."""
     if action.get("what") == "advance":
         return advance(state, int(action.get("seconds", 0)))
+    if action.get("what") == "details":
+        return own_details(state, request)
     body = request[12:] if request is not None else b""
     index = body[0] if body and body[0] < len(ROUTES) else 0
     seconds = ROUTES[index][2]
+    import game_server
+    escort = (game_server.request_strings(request, 1, [0]) or [""])[0] if request is not None else ""
     with state.lock:
         trip = _run(state)
         if trip["route"] is not None:
@@ -166,7 +181,7 @@ def run(state, action, request, reply_type):
             return
         if state.live:
             seconds = max(1, seconds // SAMPLE_SHARE)
-        trip.update(started=True, route=index, ends=_now(state, trip) + seconds, total=seconds)
+        trip.update(started=True, route=index, ends=_now(state, trip) + seconds, total=seconds, escort=escort)
     state.send(0x6A0B, seconds.to_bytes(4, "little"))
     if not state.live:
         return
@@ -199,6 +214,27 @@ def arrive(state):
     state.money_push("gold", gold)
 
 
+def own_details(state, request):
+    """The own cart's details, whichever role entered: the escort and the
+    time left of the run under way, else the still road's cart; any cart
+    the road does not hold is refused."""
+    body = request[12:] if request is not None else b""
+    owner = int.from_bytes(body[:4], "little") if len(body) >= 4 else None
+    if owner is None or owner != state.role:
+        state.refuse(0xD081, NOT_ON_THE_ROAD)
+        return
+    blocked, profession, first, _second, percentage, remaining, figure = TOO_LOW
+    with state.lock:
+        trip = _run(state)
+        travelling = trip["route"] is not None
+        if travelling:
+            remaining = max(0, trip["ends"] - _now(state, trip))
+        escort = trip.get("escort", "") if travelling else ""
+    state.send_body(0xD081, [{"u8": blocked}, {"u8": profession}, {"state": "name"},
+                             {"str": first}, {"str": ESCORT_LINE % (escort or "none")},
+                             {"u8": percentage}, {"u32": remaining}, {"u32": figure}])
+
+
 def routes():
     body = [{"u8": len(ROUTES)}]
     for rid, reward, seconds, description in ROUTES:
@@ -228,8 +264,9 @@ def replies():
         "0x6a03": [success("0x6a04", routes())],
         # The route's gold goes into the session's wallet when the cart arrives.
         "0x6a07": [{"do": "world", "op": "module", "module": "world_caravan", "what": "start"}],
-        "0x6a08": [success("0xd081", details(owner), if_body=u32_hex(owner))
-                   for _k, owner, _r, _t, _n in CARTS],
+        "0x6a08": [success("0xd081", details(owner), if_body=u32_hex(owner)) for owner in OTHERS] + [
+            {"do": "world", "op": "module", "module": "world_caravan", "what": "details",
+             "unless_body": [u32_hex(owner) for owner in OTHERS]}],
         "0xd083": [success("0xd084", [{"str": REFUSED}], 1)],
         "0xd085": [success("0xd086")],
         "0x6a06": [success("0x6a02", [{"state_items": "module:world_caravan:road"}]),

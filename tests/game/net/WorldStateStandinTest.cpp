@@ -2527,6 +2527,33 @@ TEST_F(WorldStateStandinTest, DagsCartNamesTheEscortThatDrivesTheRobberOff) {
     EXPECT_NE(p->readString().find("escort"), std::string::npos);
 }
 
+// The own cart's details (whichever role entered) name the escort its run
+// set out with, and the time the run has left; a cart the road does not
+// hold is refused.
+TEST_F(WorldStateStandinTest, TheOwnCartsDetailsNameTheEscortItSetOutWith) {
+    ASSERT_NO_FATAL_FAILURE(enterWorld({"--caravan"}));
+    const std::vector<uint8_t> aster = {uint8_t(kAster & 0xff), uint8_t(kAster >> 8), 0, 0};
+    auto before = askReply<RobberyRunBusinessResponse>(client, 0x6a08, aster, 0xd081);
+    ASSERT_NE(before, nullptr) << "the own cart answered";
+    EXPECT_EQ(before->cart.ownerName, "Aster");
+    EXPECT_EQ(before->cart.secondLine, "Escort: none");
+
+    // The Salt Road (index 1), Emric 4 its escort.
+    std::vector<uint8_t> start = {1, 7, 0};
+    for (char c : std::string("Emric 4")) start.push_back(uint8_t(c));
+    start.push_back(0x45);
+    client.send(0x6a07, start);
+    ASSERT_FALSE(client.readUntil(0x6a0b).empty());
+    auto travelling = askReply<RobberyRunBusinessResponse>(client, 0x6a08, aster, 0xd081);
+    ASSERT_NE(travelling, nullptr);
+    EXPECT_EQ(travelling->cart.secondLine, "Escort: Emric 4");
+    EXPECT_EQ(travelling->cart.remainingSeconds, 1800.0f) << "the run's time left, as the road has it";
+
+    client.send(0x6a08, {0x39, 0x05, 0, 0});  // 1337: no cart of the road
+    const WorldFrame refused = lastFrame(client.readUntil(0xd081));
+    EXPECT_NE(refused.flag, 0);
+}
+
 namespace {
 
 void appendId(std::vector<uint8_t>& body, const UnitId& id) {

@@ -1,7 +1,8 @@
 // The play-through's chapter: the caravan run from the strip's icon once
 // the hero has reached its level: the road with its carts and log, a
-// cart's information, the route map with a route chosen, the start and the
-// settlement the server sends, left over the road and, another time, over
+// cart's information, the route map with a route chosen and a member of
+// the hero's legion invited as its escort, the start and the settlement
+// the server sends, left over the road and, another time, over
 // the bare map; then the coupon reminder over the homeland's coupon shop.
 #include <gtest/gtest.h>
 
@@ -15,9 +16,14 @@
 #include "game/features/activities/RunBusinessInfo.h"
 #include "game/features/activities/RunBusinessResult.h"
 #include "game/features/activities/RunBusinessUI.h"
+#include "game/features/legion/LegionMembers.h"
+#include "game/features/social/FunctionMenu.h"
 #include "engine/base/SGArray.h"
 #include "engine/quorvelsoft/uiedit/UEComponent.h"
+#include "game/core/UserData.h"
 #include "game/ui/MenuController.h"
+#include "game/ui/PopUpUI.h"
+#include "game/ui/UEPCanvas.h"
 #include "game/ui/TopMessage.h"
 #include "game/ui/UESurfaceNode.h"
 #include "game/ui/hud/MailRepair.h"
@@ -42,6 +48,15 @@ quorvel::CouponWarning* reminderOn(sg2d::SGNode* window) {
         if (tip != nullptr) return tip;
     }
     return nullptr;
+}
+
+// The legion's members the route map's INVITE ESCORT shows, or null.
+quorvel::LegionMembers* escorts(RunBusinessUI* map) {
+    sg2d::SGNode* holder = map != nullptr ? map->getChildByTag(RunBusinessUI::kLegionListTag) : nullptr;
+    sg2d::SGArray* shown = holder != nullptr ? holder->getChildren() : nullptr;
+    return shown != nullptr && shown->count() == 1
+               ? dynamic_cast<quorvel::LegionMembers*>(static_cast<sg2d::SGNode*>(shown->objectAtIndex(0)))
+               : nullptr;
 }
 
 // The first row of the strip as the player sees it: every shown icon
@@ -97,7 +112,16 @@ int tradeWordPixels(const Picture& frame) {
 }
 
 TEST_F(PlayThroughRunTest, TheCaravanRun) {
-    ASSERT_NO_FATAL_FAILURE(enterWorld("--caravan --npc-shop " + std::string(kRoadWorldFlags)));
+    ASSERT_NO_FATAL_FAILURE(enterWorld("--caravan --npc-shop --legion --legion-manage " + std::string(kRoadWorldFlags)));
+
+    // The escort comes from the hero's legion: Dawnwatch's invitation,
+    // asked now rather than after the still world's wait, accepted.
+    ASSERT_TRUE(push(*play, "world_legion.py", "invite"));
+    ASSERT_TRUE(play->runUntil([] { return settledPopUp() != nullptr; }, 600)) << "the legion's invitation";
+    ASSERT_TRUE(play->tap("but1", shownPopUp()));
+    ASSERT_TRUE(answered([] { return quorvel::g_userData->legion().legionPosition == 1 && idle(); }))
+        << "in Dawnwatch";
+    ASSERT_TRUE(play->runUntil([] { return shownPopUp() == nullptr; }, 120)) << "the invitation closed";
 
     // The strip's caravan icon, open from level 34 (the server's level-up).
     ASSERT_TRUE(play->gameServer()->act(
@@ -141,9 +165,37 @@ TEST_F(PlayThroughRunTest, TheCaravanRun) {
     still(30);
     shot("caravan-routes");
 
-    // Setting out: the cart travels the road, counted down, and the server
-    // settles the run when it arrives (the Salt Road's half hour).
-    ASSERT_NO_FATAL_FAILURE(setOutAndArrive(1800));
+    // INVITE ESCORT: the legion's members over the map; Emric, online,
+    // tapped: his one option is the invitation, which the server accepts: the map
+    // names him as the escort and the list goes.
+    ASSERT_TRUE(play->tap("yqhs", map));
+    ASSERT_TRUE(answered([map] {
+        quorvel::LegionMembers* list = escorts(map);
+        return list != nullptr && list->getCurrentPage() == 1 && list->rowAt(4) != nullptr && idle();
+    }, 120))
+        << "the legion's members";
+    still(30);
+    shot("caravan-escort-list");
+    ASSERT_TRUE(play->tap("LegionItem", escorts(map)->rowAt(4)));
+    ASSERT_TRUE(play->runUntil([] { return popup() != nullptr && popup()->getRows().size() == 1; }, 60))
+        << "the member's options";
+    ASSERT_EQ(popup()->getOptions()[0].id, quorvel::FunctionMenu::kCaravan) << "the invitation only";
+    const std::string escort = popup()->getTargetName();
+    ASSERT_EQ(escort, "Emric 4");
+    play->tapAt(PlaySession::viewPointOf(popup()->getRows()[0]));
+    ASSERT_TRUE(answered([map, escort] { return idle() && map->getEscortName() == escort && escorts(map) == nullptr; },
+                         120))
+        << "the escort named; told: " << PlaySession::noticeText();
+    EXPECT_EQ(popup(), nullptr) << "the options gone";
+    EXPECT_EQ(top<RunBusinessUI>(), map) << "the route map still up";
+    EXPECT_EQ(map->getSelectedIndex(), 1) << "the chosen route kept";
+    still(30);
+    shot("caravan-escort-invited");
+
+    // Setting out with him: the cart travels the road, counted down, its
+    // details naming him, and the server settles the run when it arrives
+    // (the Salt Road's half hour).
+    ASSERT_NO_FATAL_FAILURE(setOutAndArrive(1800, escort));
     still(30);
     shot("caravan-settlement");
     ASSERT_TRUE(play->tap("b4", top<RunBusinessResult>()));

@@ -3,8 +3,10 @@
 // going on to the login menu); then the login menu's tutorial button opens
 // the prologue with its first lines; played to its end as a player plays
 // it, it leads back to the login menu. The prologue plays offline: the
-// world hears nothing of it. Then a new player's registration from the
-// login menu: the form filled in and accepted field by field, the
+// world hears nothing of it. Then the login form's account security: a
+// sample account's password changed, after which the old one is refused
+// and the new one logs in. Then a new player's registration from the
+// login form: the form filled in and accepted field by field, the
 // agreement read and confirmed, and the account registered, which logs in
 // at once and leads to the recommended servers, all the area's servers
 // and on to the role creation.
@@ -16,6 +18,7 @@
 
 #include "engine/quorvelsoft/uiedit/UEComponent.h"
 #include "game/core/AccountRegistrationScene.h"
+#include "game/core/AccountSafe.h"
 #include "game/core/LoginScene.h"
 #include "game/features/update/NoticeBoard.h"
 #include "game/features/update/UpdateScene.h"
@@ -44,6 +47,12 @@ quorvel::AccountRegistrationScene* registration() {
     LoginScene* scene = LoginScene::getInstance();
     return scene != nullptr ? dynamic_cast<quorvel::AccountRegistrationScene*>(
                                   scene->getChildByTag(LoginScene::kTagRegistration))
+                            : nullptr;
+}
+
+quorvel::AccountSafe* accountSafe() {
+    LoginScene* scene = LoginScene::getInstance();
+    return scene != nullptr ? dynamic_cast<quorvel::AccountSafe*>(scene->getChildByTag(LoginScene::kTagAccountSafe))
                             : nullptr;
 }
 
@@ -86,19 +95,70 @@ TEST_F(PlayThroughRunTest, ThePrologueFromTheLoginMenuAndBack) {
     ASSERT_TRUE(play->waitUntil([] { return PlaySession::shown(LoginScene::kTagLoginMenu); }, 600))
         << "back on the login menu";
 
-    // REGISTER: each entry checked as it is left, a tick beside it.
-    ASSERT_TRUE(play->tap("button2"));
-    ASSERT_TRUE(PlaySession::shown(LoginScene::kTagRegistration)) << "the registration form";
-    quorvel::AccountRegistrationScene* form = registration();
-    ASSERT_NE(form, nullptr);
-    // Leaving an entry asks the server, and its spinner holds every touch
-    // until the answer: the next entry is tapped after it, as a player must.
+    // A request's spinner holds every touch until its answer: the next tap
+    // comes after it, as a player's must.
     const auto answered = [](const std::function<bool()>& ok) {
         return [ok] {
             const quorvel::TopMessage* top = quorvel::TopMessage::getInstance();
             return ok() && (top == nullptr || !top->isWaiting());
         };
     };
+
+    // The login form's account security: its hub, then the password
+    // change filled in and confirmed; the service's answer in red.
+    ASSERT_TRUE(play->tap("button3"));
+    ASSERT_TRUE(PlaySession::shown(LoginScene::kTagAccountInput)) << "the login form";
+    ASSERT_TRUE(play->tap("button2"));
+    quorvel::AccountSafe* safe = accountSafe();
+    ASSERT_TRUE(safe != nullptr && PlaySession::shown(LoginScene::kTagAccountSafe)) << "the account security";
+    still();
+    shot("02a1-account-safe");
+    ASSERT_TRUE(play->tap("button3", safe->getHubSurface())) << "Change password";
+    ASSERT_TRUE(safe->getPasswordSurface() != nullptr && safe->getPasswordSurface()->isVisible());
+    ASSERT_NO_FATAL_FAILURE(retype("input1", "sample1"));
+    ASSERT_NO_FATAL_FAILURE(retype("input2", "secret1"));
+    ASSERT_NO_FATAL_FAILURE(retype("input3", "secret7"));
+    ASSERT_TRUE(play->tap("button6", safe->getPasswordSurface()));
+    ASSERT_TRUE(play->waitUntil(answered([] { return !PlaySession::noticeText().empty(); }), 1200))
+        << "the service's answer";
+    EXPECT_EQ(PlaySession::noticeText(), "The password was changed.");
+    EXPECT_TRUE(safe->getPasswordSurface()->isVisible()) << "the page stays";
+    still();
+    shot("02a2-password-changed");
+    // Back to the hub, then to the login form.
+    ASSERT_TRUE(play->tap("close", safe->getPasswordSurface()));
+    ASSERT_TRUE(play->tap("close", safe->getHubSurface()));
+    ASSERT_TRUE(PlaySession::shown(LoginScene::kTagAccountInput)) << "the login form again";
+    EXPECT_FALSE(PlaySession::shown(LoginScene::kTagAccountSafe));
+
+    // The old password is refused; the new one logs in.
+    ASSERT_NO_FATAL_FAILURE(retype("input1", "sample1"));
+    ASSERT_NO_FATAL_FAILURE(retype("input2", "secret1"));
+    ASSERT_TRUE(play->tap("button3"));
+    ASSERT_TRUE(play->waitUntil(
+        answered([] { return PlaySession::noticeText() == "The account or the password is wrong."; }), 1200))
+        << "the old password refused: " << PlaySession::noticeText();
+    EXPECT_FALSE(PlaySession::shown(LoginScene::kTagRecommended));
+    ASSERT_NO_FATAL_FAILURE(retype("input2", "secret7"));
+    ASSERT_TRUE(play->tap("button3"));
+    ASSERT_TRUE(play->waitUntil(answered([] { return PlaySession::shown(LoginScene::kTagRecommended); }), 1200))
+        << "the new password logs in: " << PlaySession::noticeText();
+    // Its close leads back to the login form.
+    ASSERT_TRUE(play->tap("close", LoginScene::getInstance()->getChildByTag(LoginScene::kTagRecommended)));
+    // The panel goes by an action: frames that move the clock.
+    ASSERT_TRUE(play->runUntil([] {
+        return PlaySession::shown(LoginScene::kTagAccountInput) &&
+               LoginScene::getInstance()->getChildByTag(LoginScene::kTagRecommended) == nullptr;
+    }, 60))
+        << "the login form after the servers";
+    // The refusal's notice runs out before the new player comes.
+    ASSERT_TRUE(play->runUntil([] { return PlaySession::noticeText().empty(); }, 600)) << PlaySession::noticeText();
+
+    // REGISTER: each entry checked as it is left, a tick beside it.
+    ASSERT_TRUE(play->tap("button1", LoginScene::getInstance()->getChildByTag(LoginScene::kTagAccountInput)));
+    ASSERT_TRUE(PlaySession::shown(LoginScene::kTagRegistration)) << "the registration form";
+    quorvel::AccountRegistrationScene* form = registration();
+    ASSERT_NE(form, nullptr);
     ASSERT_NO_FATAL_FAILURE(retype("input1", "meadow7"));
     ASSERT_TRUE(play->waitUntil(answered([form] { return form->isNameOk(); }), 1200)) << PlaySession::noticeText();
     ASSERT_NO_FATAL_FAILURE(retype("input2", "dewfall9"));

@@ -85,7 +85,7 @@ TEST(CaravanStandin, EveryAnswerDecodesToItsEnd) {
     EXPECT_EQ(roads, 4) << "still: the road before a run as drawn; still after a start and live: the road as the run"
                            " goes, and the one the leave brings";
     EXPECT_EQ(kinds, (std::set<int>{0, 1, 2, 3}));
-    EXPECT_EQ(details, 6) << "one detail answer per cart";
+    EXPECT_EQ(details, 5) << "one detail answer per other player's cart (the own cart's is the session's)";
     // The start's run time, and the leave's 0 that ends the settlement's
     // wait whatever window is open.
     EXPECT_EQ(countdowns, (std::set<uint32_t>{0, 600}));
