@@ -545,6 +545,7 @@
 #include "game/ui/SimpleMessageBox.h"
 #include "game/ui/SkillWindowHooks.h"
 #include "game/ui/SurfaceTouches.h"
+#include "game/ui/TabChoice.h"
 #include "game/ui/TextColours.h"
 #include "game/ui/TextInputAreaUI.h"
 #include "game/ui/TextInputUI.h"
