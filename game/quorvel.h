@@ -529,6 +529,7 @@
 #include "game/ui/RowParts.h"
 #include "game/ui/CaravanEscort.h"
 #include "game/ui/CardTurn.h"
+#include "game/ui/CentredPicture.h"
 #include "game/ui/CodeScrolledView.h"
 #include "game/ui/FriendNameCallBack.h"
 #include "game/ui/SGLabelDynamic.h"
