@@ -494,6 +494,7 @@
 #include "game/ui/ComboxTextInputArea.h"
 #include "game/ui/CountedName.h"
 #include "game/ui/CommonInputComponent.h"
+#include "game/ui/DirectorScheduler.h"
 #include "game/ui/EffectCartoon.h"
 #include "game/ui/EdgeSpaces.h"
 #include "game/ui/GameMenu.h"
