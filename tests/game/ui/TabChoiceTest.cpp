@@ -46,10 +46,10 @@ TEST_F(TabChoiceTest, ATapOnTheChosenTabOrOnNoTabChangesNothing) {
     EXPECT_EQ(chosen, nullptr);
 
     EXPECT_TRUE(ui::chooseTab(chosen, tab)) << "the first choice needs no tab before it";
-    tab->setChecked(false);  // as if the tap had flipped it
+    tab->setChecked(false);  // a state the second tap must leave as it is
     EXPECT_FALSE(ui::chooseTab(chosen, tab));
     EXPECT_EQ(chosen, tab);
-    EXPECT_FALSE(tab->isChecked()) << "the chosen tab is left as it is";
+    EXPECT_FALSE(tab->isChecked()) << "a tap on the chosen tab changes nothing";
 }
 
 }  // namespace
