@@ -1,25 +1,16 @@
 #include "game/core/UndercityTickCount.h"
 
-#include "engine/base/SGDirector.h"
 #include "engine/base/SGScheduler.h"
+#include "game/ui/DirectorScheduler.h"
 
 namespace quorvel {
-
-namespace {
-
-sg2d::SGScheduler* scheduler() {
-    sg2d::SGDirector* director = sg2d::SGDirector::sharedDirector();
-    return director != nullptr ? director->getScheduler() : nullptr;
-}
-
-}  // namespace
 
 UndercityTickCount::~UndercityTickCount() = default;
 
 void UndercityTickCount::start(int32_t seconds, uint8_t up) {
     countUp = up != 0 ? 1 : 0;
     value = seconds;
-    sg2d::SGScheduler* s = scheduler();
+    sg2d::SGScheduler* s = ui::directorScheduler();
     if (seconds == -1) {
         if (scheduled && s != nullptr) {
             s->unscheduleSelector(schedule_selector(UndercityTickCount::tick), this);

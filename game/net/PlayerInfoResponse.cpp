@@ -13,10 +13,7 @@ PlayerInfoResponse::PlayerInfoResponse() : Response(kTypeField) {}
 PlayerInfoResponse::~PlayerInfoResponse() { clearEquipment(); }
 
 void PlayerInfoResponse::clearEquipment() {
-    for (OtherPlayerEquipment& e : equipment) {
-        if (e.item != nullptr) e.item->release();
-    }
-    equipment.clear();
+    wire::releaseEach(equipment, &OtherPlayerEquipment::item);
 }
 
 void PlayerInfoResponse::read(NetPackage* packet) {

@@ -10,10 +10,7 @@ namespace quorvel {
 ItemPunchedInfo::~ItemPunchedInfo() { clear(); }
 
 void ItemPunchedInfo::clear() {
-    for (Gem& g : gems) {
-        if (g.item != nullptr) g.item->release();
-    }
-    gems.clear();
+    wire::releaseEach(gems, &Gem::item);
 }
 
 void ItemPunchedInfo::read(NetPackage* packet) {

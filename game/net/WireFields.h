@@ -7,6 +7,7 @@
 //   wire::readEach(p, n, entries, [p](Entry& e) { wire::readFields(p, e.id, e.name); });
 //   wire::readEachNew(p, n, missions);                // std::vector<TaskListNotifyMission*>
 //   wire::releaseEach(missions);                      // the owner lets them go
+//   wire::releaseEach(gems, &Gem::item);              // records that hold one each
 //
 // A short packet reads zeroes and empty strings from where it ran out and is
 // left invalid, as each of its own readers does; the reply's decode reports
@@ -86,6 +87,16 @@ void readEachNew(NetPackage* packet, uint32_t n, std::vector<T*>& list, const Ar
 template <class T>
 void releaseEach(std::vector<T*>& list) {
     for (T* entry : list) entry->release();
+    list.clear();
+}
+
+// The same for a list of records that each may hold one counted object in
+// the member named: `wire::releaseEach(gems, &Gem::item);`.
+template <class Record, class T>
+void releaseEach(std::vector<Record>& list, T* Record::*held) {
+    for (Record& r : list) {
+        if (r.*held != nullptr) (r.*held)->release();
+    }
     list.clear();
 }
 

@@ -349,13 +349,7 @@ void UEEditDecode::freeReferencedResource(UEResReference* reference) {
     if (reference->kind == UEResReference::kPicture) {
         auto* image = static_cast<qv::IImage*>(reference->firstObject());
         if (!image) return;  // a picture that failed stays remembered as missing
-        for (auto it = imageCache.begin(); it != imageCache.end();) {
-            if (it->second == image) {
-                it = imageCache.erase(it);
-            } else {
-                ++it;
-            }
-        }
+        std::erase_if(imageCache, [image](const auto& entry) { return entry.second == image; });
         delete image;
         return;
     }
@@ -367,13 +361,7 @@ void UEEditDecode::freeReferencedResource(UEResReference* reference) {
     for (UEResReference* other : m_references) {
         if (other != reference && other->firstObject() == cell) return;
     }
-    for (auto it = cellResourceCache.begin(); it != cellResourceCache.end();) {
-        if (it->second == cell) {
-            it = cellResourceCache.erase(it);
-        } else {
-            ++it;
-        }
-    }
+    std::erase_if(cellResourceCache, [cell](const auto& entry) { return entry.second == cell; });
     delete cell;
 }
 

@@ -400,30 +400,16 @@ Unit* GameWorld::findPetByOwner(const UnitId* ownerId) {
     return nullptr;
 }
 
-Npc* GameWorld::findNearestNpc() {
-    if (units == nullptr || units->count() < 2) {
-        return nullptr;
-    }
-    const sg2d::SGPoint me = units->objectAtIndex(0)->getPosition();
-    Npc* best = nullptr;
-    long bestDistance = 0;
-    for (size_t i = 1; i < units->count(); ++i) {
-        Npc* npc = dynamic_cast<Npc*>(units->objectAtIndex(i));
-        if (npc == nullptr) {
-            continue;
-        }
-        const long dx = long(npc->getPosition().x - me.x);
-        const long dy = long(npc->getPosition().y - me.y);
-        const long d = dx * dx + dy * dy;
-        if (best == nullptr || d < bestDistance) {
-            best = npc;
-            bestDistance = d;
-        }
-    }
-    return best;
-}
+namespace {
 
-Unit* GameWorld::findNearestByTemplate(int templateId) {
+// What a nearest-unit search makes of a unit: passed over, or a candidate
+// that loses or wins a tie with an earlier one.
+enum class Tie { kSkip, kFirstWins, kLaterWins };
+
+// The unit past the player's own (the first) nearest to it by the square of
+// the distance, among those `rank` takes.
+template <class Rank>
+Unit* nearestToOwn(sg2d::SGMutableArray<Unit>* units, Rank rank) {
     if (units == nullptr || units->count() < 2) {
         return nullptr;
     }
@@ -432,26 +418,41 @@ Unit* GameWorld::findNearestByTemplate(int templateId) {
     long bestDistance = 0;
     for (size_t i = 1; i < units->count(); ++i) {
         Unit* u = units->objectAtIndex(i);
-        bool laterWins = true;
-        if (Npc* npc = dynamic_cast<Npc*>(u)) {
-            if (npc->getTemplateId() != templateId) continue;
-            laterWins = false;
-        } else if (Monster* m = dynamic_cast<Monster*>(u)) {
-            if (m->getTemplateId() != templateId) continue;
-        } else if (InteractMetiral* o = dynamic_cast<InteractMetiral*>(u)) {
-            if (o->getTemplateId() != templateId || !o->isVisible()) continue;
-        } else {
+        const Tie tie = rank(u);
+        if (tie == Tie::kSkip) {
             continue;
         }
         const long dx = long(u->getPosition().x - me.x);
         const long dy = long(u->getPosition().y - me.y);
         const long d = dx * dx + dy * dy;
-        if (best == nullptr || d < bestDistance || (laterWins && d == bestDistance)) {
+        if (best == nullptr || d < bestDistance || (tie == Tie::kLaterWins && d == bestDistance)) {
             best = u;
             bestDistance = d;
         }
     }
     return best;
+}
+
+}  // namespace
+
+Npc* GameWorld::findNearestNpc() {
+    return static_cast<Npc*>(
+        nearestToOwn(units, [](Unit* u) { return dynamic_cast<Npc*>(u) != nullptr ? Tie::kFirstWins : Tie::kSkip; }));
+}
+
+Unit* GameWorld::findNearestByTemplate(int templateId) {
+    return nearestToOwn(units, [templateId](Unit* u) {
+        if (Npc* npc = dynamic_cast<Npc*>(u)) {
+            return npc->getTemplateId() == templateId ? Tie::kFirstWins : Tie::kSkip;
+        }
+        if (Monster* m = dynamic_cast<Monster*>(u)) {
+            return m->getTemplateId() == templateId ? Tie::kLaterWins : Tie::kSkip;
+        }
+        if (InteractMetiral* o = dynamic_cast<InteractMetiral*>(u)) {
+            return o->getTemplateId() == templateId && o->isVisible() ? Tie::kLaterWins : Tie::kSkip;
+        }
+        return Tie::kSkip;
+    });
 }
 
 int GameWorld::distanceBetween(Unit* a, Unit* b) {

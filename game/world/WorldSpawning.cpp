@@ -61,6 +61,15 @@ bool shortBody(NetPackage* packet, const char* what) {
 
 std::unique_ptr<UnitId> readId(NetPackage* packet) { return std::unique_ptr<UnitId>(packet->readUnitId()); }
 
+// The health and mana a spawned unit arrives with, from its combat entry.
+template <class CombatEntry>
+void takeFigures(UnitSprite* u, const CombatEntry& e) {
+    u->setHp(int32_t(e.hp));
+    u->setMaxHp(int32_t(e.maxHp));
+    u->setMp(int32_t(e.mp));
+    u->setMaxMp(int32_t(e.maxMp));
+}
+
 }  // namespace
 
 int16_t GameWorld::ownNation() { return user != nullptr ? int16_t(user->getNation()) : int16_t(-1); }
@@ -345,10 +354,7 @@ void GameWorld::addMonster(UnitId* rawId, const sg2d::SGPoint& cell, int directi
     m->setKindByte(r->kindByte);
     m->setHostility(e.touch);
     m->setLevel(e.level);
-    m->setHp(int32_t(e.hp));
-    m->setMaxHp(int32_t(e.maxHp));
-    m->setMp(int32_t(e.mp));
-    m->setMaxMp(int32_t(e.maxMp));
+    takeFigures(m, e);
     m->setDisplayScale(r->displayScale);
     m->setEntryValue(e.value16);
     m->setSpriteTouchListener(this);
@@ -400,10 +406,7 @@ void GameWorld::addRobot(UnitId* rawId, const sg2d::SGPoint& cell, int direction
     robot->setTitle(r->title);
     robot->setTextC(r->secondText);
     if (robot->getMovement() != nullptr) robot->getMovement()->speed = e.speed;
-    robot->setHp(int32_t(e.hp));
-    robot->setMaxHp(int32_t(e.maxHp));
-    robot->setMp(int32_t(e.mp));
-    robot->setMaxMp(int32_t(e.maxMp));
+    takeFigures(robot, e);
     robot->setHostility(e.touch);
     robot->setTouchable(1);
     robot->setTouchClass(int8_t(robot->isAttackable() ? kPlayerClassAttackable : kPlayerClassPeaceful));
@@ -459,10 +462,7 @@ void GameWorld::addPlayer(UnitId* rawId, const sg2d::SGPoint& point, int directi
     }
     p->setProfession(r->profession);
     p->setAvatarState(r->avatarState);
-    p->setHp(int32_t(e.hp));
-    p->setMaxHp(int32_t(e.maxHp));
-    p->setMp(int32_t(e.mp));
-    p->setMaxMp(int32_t(e.maxMp));
+    takeFigures(p, e);
     p->setHostility(e.touch);
     p->setTouchable(1);
     p->setTouchClass(int8_t(p->isAttackable() ? kPlayerClassAttackable : kPlayerClassPeaceful));
@@ -532,10 +532,7 @@ void GameWorld::addPet(UnitId* rawId, const sg2d::SGPoint& cell, int direction, 
     pet->setKindByte(r->kindByte);
     pet->setHostility(e.touch);
     pet->setLevel(e.level);
-    pet->setHp(int32_t(e.hp));
-    pet->setMaxHp(int32_t(e.maxHp));
-    pet->setMp(int32_t(e.mp));
-    pet->setMaxMp(int32_t(e.maxMp));
+    takeFigures(pet, e);
     pet->setAddSpriteListener(this);
     pet->setTouchable(0);
     if (e.speed != 0) {

@@ -12,6 +12,7 @@
 #include "game/ui/MenuOpeners.h"
 #include "game/ui/Notices.h"
 #include "game/ui/SetUpMaker.h"
+#include "game/ui/TabChoice.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UEPToggleButton.h"
 #include "game/ui/UESurfaceNode.h"
@@ -102,12 +103,7 @@ void AvatarMenuUI::onComponentClicked(const std::string& name, qv_uiedit::UEComp
         close();
         return;
     }
-    auto* tab = dynamic_cast<ui::UEPToggleButton*>(component);
-    if (tab == nullptr || tab == currentTab) return;
-    if (currentTab != nullptr) currentTab->setChecked(false);
-    currentTab = tab;
-    tab->setChecked(true);
-    tab->setKeepChecked(true);
+    if (!ui::chooseTab(currentTab, component)) return;
     switchPage(name);
 }
 

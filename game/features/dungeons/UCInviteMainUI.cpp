@@ -5,6 +5,7 @@
 #include "game/core/UserData.h"
 #include "game/ui/MenuManage.h"
 #include "game/ui/MenuOpeners.h"
+#include "game/ui/TabChoice.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UEPToggleButton.h"
 #include "game/ui/UESurfaceNode.h"
@@ -63,12 +64,7 @@ void UCInviteMainUI::onComponentClicked(const std::string& name, qv_uiedit::UECo
         close();
         return;
     }
-    auto* tab = dynamic_cast<ui::UEPToggleButton*>(component);
-    if (tab == nullptr || tab == selectedTab) return;
-    if (selectedTab != nullptr) selectedTab->setChecked(false);
-    selectedTab = tab;
-    tab->setChecked(true);
-    tab->setKeepChecked(true);
+    if (!ui::chooseTab(selectedTab, component)) return;
     showPage(name);
 }
 

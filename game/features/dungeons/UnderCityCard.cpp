@@ -6,10 +6,10 @@
 #include "engine/sprites/SGSprite.h"
 #include "game/features/items/ItemShow.h"
 #include "game/ui/CardTurn.h"
+#include "game/ui/CentredPicture.h"
 #include "game/ui/SimpleAnimat.h"
 #include "game/ui/TextColours.h"
 #include "game/ui/TextShow.h"
-#include "game/ui/UIResourcesManage.h"
 #include "game/world/Player.h"
 
 namespace quorvel {
@@ -19,18 +19,6 @@ namespace {
 constexpr int kQualityColours[] = {0xFFFFFF, 0xFFFFFF, 0x3D84DC, 0xFF00FF, 0xF19C9F, 0xEB6100};
 constexpr int kCentred = 1;
 constexpr int kEffectZ = 1;
-
-sg2d::SGSprite* centredPicture(const char* path, const sg2d::SGSize& size) {
-    sg2d::SGSprite* s = ui::UIResourcesManage::createSprite(path);
-    if (s == nullptr) {
-        sg2d::SGLogWarning("UnderCityCard: no picture %s", path);
-        return nullptr;
-    }
-    s->setScaleY(-1);
-    s->setAnchorPoint(sg2d::SGPoint(0.5f, 0.5f));
-    s->setPosition(sg2d::SGPoint(size.width / 2, size.height / 2));
-    return s;
-}
 
 // A plain run: the server's text never reads as markup.
 TextShow* line(const sg2d::SGSize& faceSize, const std::string& text, int rgb, float atHeight) {
@@ -51,7 +39,7 @@ UnderCityCard* UnderCityCard::create(int width, int height) {
 
 bool UnderCityCard::build(int width, int height) {
     if (!initWithSize(width, height)) return false;
-    back = centredPicture(kBack, getContentSize());
+    back = ui::centredPicture(kBack, getContentSize(), "UnderCityCard");
     if (back != nullptr) addChild(back);
     return true;
 }
@@ -85,7 +73,7 @@ void UnderCityCard::showContent(UnderCityCardResponse* given) {
 void UnderCityCard::buildFace() {
     Player* own = Player::getLocalPlayer();
     mine = own != nullptr && uint32_t(own->getRoleId()) == content->ownerId;
-    face = centredPicture(mine ? kOwnFace : kOtherFace, getContentSize());
+    face = ui::centredPicture(mine ? kOwnFace : kOtherFace, getContentSize(), "UnderCityCard");
     if (face == nullptr) return;
     const sg2d::SGSize faceSize = face->getContentSize();
     if (ItemShow* icon = ItemShow::create(1, 1, sg2d::SGSize(0, 0), true)) {

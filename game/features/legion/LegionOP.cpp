@@ -1,6 +1,5 @@
 #include "game/features/legion/LegionOP.h"
 
-#include "engine/base/SGDirector.h"
 #include "engine/base/SGScheduler.h"
 #include "engine/platform/SGCommon.h"
 #include "engine/quorvelsoft/text/EscapeMarkup.h"
@@ -18,6 +17,7 @@
 #include "game/net/SendHandler.h"
 #include "game/ui/Action.h"
 #include "game/ui/ActionEvent.h"
+#include "game/ui/DirectorScheduler.h"
 #include "game/ui/MenuManage.h"
 #include "game/ui/MenuOpeners.h"
 #include "game/ui/PopUpNode.h"
@@ -41,13 +41,6 @@ constexpr int kNoticeKinds = 5;
 constexpr int kNoticeCodes[kNoticeKinds] = {4, 5, 6, 7, 8};
 constexpr uint8_t kMemberLeftNotice = 2;
 
-// The director's scheduler; with `existingOnly`, none once the director has
-// gone (at the client's end) rather than a director made again.
-sg2d::SGScheduler* scheduler(bool existingOnly = false) {
-    sg2d::SGDirector* director =
-        existingOnly ? sg2d::SGDirector::peekSharedDirector() : sg2d::SGDirector::sharedDirector();
-    return director != nullptr ? director->getScheduler() : nullptr;
-}
 
 int64_t npcNumber(const UnitId* npc) { return npc != nullptr ? int64_t(npc->toU64()) : -1; }
 
@@ -360,7 +353,7 @@ void LegionOP::dropOldest() {
 
 void LegionOP::startTicking() {
     if (ticking) return;
-    if (sg2d::SGScheduler* s = scheduler()) {
+    if (sg2d::SGScheduler* s = ui::directorScheduler()) {
         s->scheduleSelector(schedule_selector(LegionOP::tick), this, kTick, false);
         ticking = true;
     }
@@ -369,7 +362,7 @@ void LegionOP::startTicking() {
 void LegionOP::stopTicking() {
     if (!ticking) return;
     // A director that went took its schedules with it.
-    if (sg2d::SGScheduler* s = scheduler(true)) s->unscheduleSelector(schedule_selector(LegionOP::tick), this);
+    if (sg2d::SGScheduler* s = ui::directorScheduler(true)) s->unscheduleSelector(schedule_selector(LegionOP::tick), this);
     ticking = false;
 }
 

@@ -25,6 +25,7 @@
 #include "game/ui/MenuOpeners.h"
 #include "game/ui/NumInput.h"
 #include "game/ui/PopUpNode.h"
+#include "game/ui/SetUpMaker.h"
 #include "game/ui/TextShow.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UEPLabel.h"
@@ -83,12 +84,8 @@ CoinExchange* CoinExchange::create(const UnitId* npcId) {
     auto* w = new CoinExchange();
     if (g_userData != nullptr) g_userData->addUserUpdateListener(w);
     w->setupWindow(true, sg2d::SGDirector::sharedDirector()->getWinSize());
-    if (!w->init(npcId)) {
-        delete w;
-        return nullptr;
-    }
-    w->autorelease();
-    return w;
+    using SetUp = bool (CoinExchange::*)(const UnitId*);  // not the stack's own init()
+    return ui::SetUpMaker::setUpOrDrop(w, SetUp(&CoinExchange::init), npcId);
 }
 
 CoinExchange::~CoinExchange() {

@@ -33,6 +33,7 @@
 #include "game/ui/MenuManage.h"
 #include "game/ui/MenuOpeners.h"
 #include "game/ui/NumInput.h"
+#include "game/ui/SetUpMaker.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UEPLabel.h"
 #include "game/ui/UEPRoot.h"
@@ -104,12 +105,8 @@ NpcSupply::NpcSupply() : listening(this, kReplies) {}
 NpcSupply* NpcSupply::create(const UnitId* npcId) {
     auto* w = new NpcSupply();
     w->setupWindow(true, sg2d::SGDirector::sharedDirector()->getWinSize());
-    if (!w->init(npcId)) {
-        delete w;
-        return nullptr;
-    }
-    w->autorelease();
-    return w;
+    using SetUp = bool (NpcSupply::*)(const UnitId*);  // not the stack's own init()
+    return ui::SetUpMaker::setUpOrDrop(w, SetUp(&NpcSupply::init), npcId);
 }
 
 NpcSupply::~NpcSupply() {

@@ -25,6 +25,7 @@
 #include "game/ui/Action.h"
 #include "game/ui/ActionEvent.h"
 #include "game/ui/CardTurn.h"
+#include "game/ui/CentredPicture.h"
 #include "game/ui/CloseWithPopUps.h"
 #include "game/ui/MenuManage.h"
 #include "game/ui/MenuOpeners.h"
@@ -319,7 +320,7 @@ void PetCardObtain::startReveal() {
         sg2d::SGLogWarning("PetCardObtain: no flip effect in %s", kFlipEffect);
     }
     removeCards();
-    cardBack = PetCardObtainOne::centredPicture(kCardBack, size);
+    cardBack = ui::centredPicture(kCardBack, size, "PetCardObtain");
     buildCardFace();
     if (cardBack != nullptr) at->addChild(cardBack);
     ui::cardturn::turnAway(cardBack, kQuarterTurnSeconds, this, callfunc_selector(PetCardObtain::onRevealHalf));

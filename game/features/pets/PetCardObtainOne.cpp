@@ -10,10 +10,10 @@
 #include "game/features/pets/PetCardViews.h"
 #include "game/net/PetCardRecords.h"
 #include "game/ui/CardTurn.h"
+#include "game/ui/CentredPicture.h"
 #include "game/ui/SimpleAnimat.h"
 #include "game/ui/TextColours.h"
 #include "game/ui/TextShow.h"
-#include "game/ui/UIResourcesManage.h"
 
 namespace quorvel {
 
@@ -53,7 +53,7 @@ PetCardObtainOne* PetCardObtainOne::create(int width, int height, bool withBack)
 
 bool PetCardObtainOne::init() {
     if (!ui::UIContainer::init()) return false;
-    cardBack = centredPicture(kBack, getContentSize());
+    cardBack = ui::centredPicture(kBack, getContentSize(), "PetCardObtainOne");
     if (cardBack != nullptr) addChild(cardBack);
     return true;
 }
@@ -62,21 +62,9 @@ bool PetCardObtainOne::isTopGrade(const PetCardBrief& b) { return b.qualityClass
 
 bool PetCardObtainOne::isValuable(const PetCardBrief& b) { return b.qualityClass() >= 3 && isPlainGrade(b.grade); }
 
-sg2d::SGSprite* PetCardObtainOne::centredPicture(const char* path, const sg2d::SGSize& size) {
-    sg2d::SGSprite* s = ui::UIResourcesManage::createSprite(path);
-    if (s == nullptr) {
-        sg2d::SGLogWarning("PetCardObtainOne: no picture %s", path);
-        return nullptr;
-    }
-    s->setScaleY(-1);
-    s->setAnchorPoint(sg2d::SGPoint(0.5f, 0.5f));
-    s->setPosition(sg2d::SGPoint(size.width / 2, size.height / 2));
-    return s;
-}
-
 sg2d::SGSprite* PetCardObtainOne::facePicture(const char* path, const sg2d::SGSize& size, const PetCardBrief& b,
                                               bool topGrade) {
-    sg2d::SGSprite* face = centredPicture(path, size);
+    sg2d::SGSprite* face = ui::centredPicture(path, size, "PetCardObtainOne");
     if (face == nullptr) return nullptr;
     const sg2d::SGSize faceSize = face->getContentSize();
     const sg2d::SGPoint centre(faceSize.width / 2, faceSize.height / 2);

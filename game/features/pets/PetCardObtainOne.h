@@ -40,9 +40,6 @@ public:
     // The face at once, under the looping flip effect.
     void showFace(const PetCardBrief* brief);
 
-    // A picture with anchor (0.5, 0.5) and vertical scale -1 at the centre
-    // of `size`; null (logged) when the file is missing.
-    static sg2d::SGSprite* centredPicture(const char* path, const sg2d::SGSize& size);
     // The face picture with the record's icon and texts on it; the top-grade
     // effect when asked and the record earns it.
     static sg2d::SGSprite* facePicture(const char* path, const sg2d::SGSize& size, const PetCardBrief& brief,

@@ -2,10 +2,10 @@
 
 #include <utility>
 
-#include "engine/base/SGDirector.h"
 #include "engine/base/SGObject.h"
 #include "engine/base/SGScheduler.h"
 #include "engine/platform/SGCommon.h"
+#include "game/ui/DirectorScheduler.h"
 
 namespace quorvel {
 
@@ -21,21 +21,14 @@ public:
     bool scheduled = false;
 };
 
-namespace {
-
-sg2d::SGScheduler* scheduler() {
-    sg2d::SGDirector* director = sg2d::SGDirector::sharedDirector();
-    return director != nullptr ? director->getScheduler() : nullptr;
-}
-
-}  // namespace
-
 ScriptedPlatformSdk::ScriptedPlatformSdk() : pump(new ScriptedPlatformPump(this)) {}
 
 ScriptedPlatformSdk::~ScriptedPlatformSdk() {
     pump->owner = nullptr;
     if (pump->scheduled) {
-        if (sg2d::SGScheduler* s = scheduler()) s->unscheduleSelector(schedule_selector(ScriptedPlatformPump::tick), pump);
+        if (sg2d::SGScheduler* s = ui::directorScheduler()) {
+            s->unscheduleSelector(schedule_selector(ScriptedPlatformPump::tick), pump);
+        }
     }
     pump->release();
 }
@@ -117,7 +110,7 @@ void ScriptedPlatformSdk::post(std::function<void(PlatformSdkListener*)> run) {
 
 void ScriptedPlatformSdk::wake() {
     if (pump->scheduled) return;
-    if (sg2d::SGScheduler* s = scheduler()) {
+    if (sg2d::SGScheduler* s = ui::directorScheduler()) {
         s->scheduleSelector(schedule_selector(ScriptedPlatformPump::tick), pump, 0.0f, false);
         pump->scheduled = true;
     }
@@ -127,7 +120,9 @@ void ScriptedPlatformSdk::advance(float dt) {
     clock += dt;
     deliverPending();
     if (pending.empty() && pump->scheduled) {
-        if (sg2d::SGScheduler* s = scheduler()) s->unscheduleSelector(schedule_selector(ScriptedPlatformPump::tick), pump);
+        if (sg2d::SGScheduler* s = ui::directorScheduler()) {
+            s->unscheduleSelector(schedule_selector(ScriptedPlatformPump::tick), pump);
+        }
         pump->scheduled = false;
     }
 }

@@ -5,6 +5,7 @@
 #include "engine/layers_scenes/SGScene.h"
 #include "engine/platform/SGCommon.h"
 #include "engine/quorvelsoft/text/EscapeMarkup.h"
+#include "game/ui/DirectorScheduler.h"
 #include "game/ui/PopUpNode.h"
 
 namespace quorvel {
@@ -14,10 +15,6 @@ namespace {
 constexpr int kPopUpZ = 21;
 constexpr const char* kAlertCommand = "uc_alert_ok";
 
-sg2d::SGScheduler* scheduler() {
-    sg2d::SGDirector* director = sg2d::SGDirector::sharedDirector();
-    return director != nullptr ? director->getScheduler() : nullptr;
-}
 
 }  // namespace
 
@@ -181,7 +178,7 @@ void UCSdk_oc::pollOnce() {
         sg2d::SGLogWarning("UCSdk_oc: no verification answer after %d polls", verifyPolls);
         answer(1, std::string(), std::string());
     } else if (!pollScheduled) {
-        if (sg2d::SGScheduler* s = scheduler()) {
+        if (sg2d::SGScheduler* s = ui::directorScheduler()) {
             s->scheduleSelector(schedule_selector(UCSdk_oc::pollTick), this, kVerifyPollSeconds, false);
             pollScheduled = true;
         } else {
@@ -200,7 +197,7 @@ void UCSdk_oc::answer(int resultCode, const std::string& message, const std::str
 void UCSdk_oc::stopPolling() {
     if (!pollScheduled) return;
     pollScheduled = false;
-    if (sg2d::SGScheduler* s = scheduler()) s->unscheduleSelector(schedule_selector(UCSdk_oc::pollTick), this);
+    if (sg2d::SGScheduler* s = ui::directorScheduler()) s->unscheduleSelector(schedule_selector(UCSdk_oc::pollTick), this);
 }
 
 }  // namespace quorvel
