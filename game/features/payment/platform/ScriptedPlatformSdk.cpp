@@ -26,7 +26,8 @@ ScriptedPlatformSdk::ScriptedPlatformSdk() : pump(new ScriptedPlatformPump(this)
 ScriptedPlatformSdk::~ScriptedPlatformSdk() {
     pump->owner = nullptr;
     if (pump->scheduled) {
-        if (sg2d::SGScheduler* s = ui::directorScheduler()) {
+        // At the client's end the director may be gone: make none again.
+        if (sg2d::SGScheduler* s = ui::directorScheduler(true)) {
             s->unscheduleSelector(schedule_selector(ScriptedPlatformPump::tick), pump);
         }
     }

@@ -197,7 +197,10 @@ void UCSdk_oc::answer(int resultCode, const std::string& message, const std::str
 void UCSdk_oc::stopPolling() {
     if (!pollScheduled) return;
     pollScheduled = false;
-    if (sg2d::SGScheduler* s = ui::directorScheduler()) s->unscheduleSelector(schedule_selector(UCSdk_oc::pollTick), this);
+    // Also run by the destructor, when the director may be gone: make none again.
+    if (sg2d::SGScheduler* s = ui::directorScheduler(true)) {
+        s->unscheduleSelector(schedule_selector(UCSdk_oc::pollTick), this);
+    }
 }
 
 }  // namespace quorvel
