@@ -88,7 +88,7 @@ using namespace runtest;
 constexpr uint32_t kPartOneManaPotion = 3002;
 constexpr int kPartOneBagSlots = 40;
 constexpr uint16_t kPartOneInvitation = 0x38f7;
-// Day 3's login reward: two Board Seals and an Explorer's Chest.
+// Day 3's login reward: two Ore and a Star Chest.
 constexpr uint32_t kPartOneSeal = 8103, kPartOneChest = 8104;
 
 // What the windows show of the one world, read where the client keeps it.
