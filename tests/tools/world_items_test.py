@@ -4,7 +4,8 @@ detail its answers carry, and the modules' own item tables), one template is
 one item of the world's catalogue (world_base.ITEMS), under the catalogue's
 name and icon; and every catalogue icon is a picture of the sample content
 that shows what its item is (its word is drawn from the item's name), so a
-hat is not drawn as a coat nor a bag of gold as a blade."""
+hat is not drawn as a coat nor a bag of gold as a blade; and what is sold
+for gold costs the same wherever it is sold."""
 
 import glob
 import importlib
@@ -67,9 +68,11 @@ def rows(value):
     if isinstance(value, dict):
         value = list(value.values())
     for row in value:
-        if isinstance(row, (tuple, list)) and row and isinstance(row[-1], list) and row[-1] and \
-                isinstance(row[-1][0], tuple):
-            yield from rows(row[-1])
+        inner = [f for f in row if isinstance(f, list) and f and isinstance(f[0], tuple)] \
+            if isinstance(row, (tuple, list)) else []
+        if inner:
+            for f in inner:
+                yield from rows(f)
         elif isinstance(row, (tuple, list)):
             yield row
 
@@ -87,6 +90,13 @@ TABLES = [
     ("world_rewards", "ONLINE_GIFTS", 0, 5, 1), ("world_events", "WELL_CARDS", 1, 5, 2),
     ("world_events", "WISH_TEN", 1, 5, 2), ("world_events", "WHEEL", 0, 4, 1),
     ("world_item_services", "NEW_ITEMS", 1, 4, 7), ("world_gems", "TARGETS", 0, 1, 2),
+    # Rewards shown by their icon alone (no name).
+    ("world_payment", "REWARDS", 2, None, 0), ("world_payment", "NEXT_REWARDS", 2, None, 0),
+    ("world_rewards", "DAYS", 0, None, 2), ("world_rewards", "ENTRIES", 1, None, 2),
+    ("world_rewards", "SIGN_IN_REWARDS", 3, None, 4), ("world_rewards", "RECRUITS", 3, 4, 1),
+    ("world_dungeons", "GOAL_REWARDS", 0, None, 1), ("world_rewards", "POINT_BOXES", 3, None, 2),
+    ("world_rewards", "POINT_ACTIVITIES", 8, None, 6), ("world_marriage", "OPTIONS", 0, None, 1),
+    ("world_events", "REWARDS", 0, 4, 1),
 ]
 
 
@@ -94,7 +104,10 @@ def table_items(found):
     for module_name, table, at_template, at_name, at_icon in TABLES:
         module = importlib.import_module(module_name)
         for row in rows(getattr(module, table)):
-            found.append((row[at_template], row[at_name], row[at_icon], "%s.%s" % (module_name, table)))
+            if row[at_template] == 0:
+                continue  # a row without an item (an activity that rewards nothing)
+            name = row[at_name] if at_name is not None else None
+            found.append((row[at_template], name, row[at_icon], "%s.%s" % (module_name, table)))
     for mail in importlib.import_module("world_mail").MAILS:
         for template, _n, _c, name, _k, _q, icon in mail[8]:
             found.append((template, name, icon, "world_mail.MAILS"))
@@ -111,7 +124,7 @@ def item_faults():
         known = world_base.ITEMS.get(template)
         if known is None:
             faults.add("%s: item %d (%s) is not in the catalogue" % (where, template, name))
-        elif known != (name, icon):
+        elif known != (known[0] if name is None else name, icon):
             faults.add("%s: item %d is %r with icon %d, the catalogue's is %r with icon %d"
                        % (where, template, name, icon, known[0], known[1]))
     return sorted(faults), len(found)
@@ -176,8 +189,29 @@ def picture_faults():
     return faults
 
 
+def gold_prices():
+    """(template, gold price, where) of what the world sells for gold: the
+    merchant's goods and the potions the automatic fight buys."""
+    import world_autofight
+    import world_npc_shop
+    out = [(template, price, "world_npc_shop.PRICES") for template, price in world_npc_shop.PRICES.items()]
+    out += [(p[0], p[4], "world_autofight.POTIONS") for p in world_autofight.POTIONS]
+    return out
+
+
+def price_faults():
+    """One item, one gold price in every shop that sells it."""
+    first, faults = {}, []
+    for template, price, where in gold_prices():
+        seen = first.setdefault(template, (price, where))
+        if seen[0] != price:
+            faults.append("item %d costs %d gold in %s and %d in %s" % (template, price, where, *seen))
+    return faults
+
+
 def main():
     faults, seen = item_faults()
+    faults += price_faults()
     if seen < 200:
         faults.append("only %d item occurrences found: the collector lost its tables" % seen)
     faults += picture_faults()

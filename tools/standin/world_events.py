@@ -123,7 +123,7 @@ CHOICE_SECONDS = 15
 # name, score, mvp
 FIGHTERS = [("Wren", 12, 1), ("Borin", 9, 0), ("Ysolde", 9, 1)]
 # item, icon, quality, count, name
-REWARDS = [(7101, 1, 3, 3, "Snow Gift"), (7102, 2, 2, 1, "Frost Charm")]
+REWARDS = [(8307, world_base.GIFT_ICON, 3, 3, "Snow Gift"), (8308, world_base.CHARM_ICON, 2, 1, "Frost Charm")]
 
 TRIAL_NUMBER = 3
 TRIAL_NOTE = "Trial 3: the hall wakes"

@@ -104,7 +104,7 @@ def equipment_section(refine=3, plus=0, attributes=None, engraved=""):
     if refine:
         s += [{"u8": 1}] + attribute("Attack", 18) + [{"u8": 0}]
     # sockets: one ruby, one empty
-    s += [{"u8": 0}, {"u8": 2}, {"u32": 7101}, {"str": "Ruby"}, {"u8": 3}, {"u16": 3},
+    s += [{"u8": 0}, {"u8": 2}, {"u32": 5001}, {"str": "Ruby"}, {"u8": 3}, {"u16": 3},
           {"u8": 1}, {"str": "Attack"}, {"u32": 0}, {"u32": 12}, {"u8": 0}, {"u32": 0}]
     s += [{"u8": 0}]                                  # no set
     lines = ["Bound to its owner"] + (['Engraved: "%s"' % engraved] if engraved else [])

@@ -68,8 +68,10 @@ VIP = (10, 2, 350, 1000)
 # orders at VIP 3.
 PRIVILEGES = ["Daily gift bag", "Faster auto-fight", "Depot access"]
 NEXT_PRIVILEGES = [("Purchase orders", 2), ("Daily gift bag", 0)]
-REWARDS = [(3, 1, 501, 3)]
-NEXT_REWARDS = [(1, 2, 5001, 4)]
+# (icon, count, goods, quality): a level's rewards, the Ruby and the Ember
+# Blade under their own icons.
+REWARDS = [(world_base.RUBY_ICON, 1, 5001, 3)]
+NEXT_REWARDS = [(world_base.BLADE_ICON, 2, 1201, 4)]
 # icon, state (not 0: claimable), gift id, name
 GIFTS = [(1, 0, 501, "Bronze bag"), (2, 1, 5001, "Silver bag"), (3, 0, 5002, "Gold bag")]
 CLAIMABLE = 5001

@@ -101,8 +101,8 @@ struct PartOneNumbers {
 
 // How many of an item the bag holds now (the bag's record is replaced when
 // the server lists it again, so it is looked up each time).
-// The cash shop's Star Cape: its item (the goods' number) and price.
-constexpr uint32_t kPartOneCape = 1301;
+// The cash shop's Star Cape: its item template and price.
+constexpr uint32_t kPartOneCape = 6301;
 constexpr int kPartOneCapePrice = 240;
 
 uint32_t partOneFashionHeld(uint32_t templateId) {
