@@ -96,7 +96,8 @@ TABLES = [
     ("world_rewards", "SIGN_IN_REWARDS", 3, None, 4), ("world_rewards", "RECRUITS", 3, 4, 1),
     ("world_dungeons", "GOAL_REWARDS", 0, None, 1), ("world_rewards", "POINT_BOXES", 3, None, 2),
     ("world_rewards", "POINT_ACTIVITIES", 8, None, 6), ("world_marriage", "OPTIONS", 0, None, 1),
-    ("world_events", "REWARDS", 0, 4, 1),
+    ("world_events", "REWARDS", 0, 4, 1), ("world_rankings", "ARENA_TIERS", 0, 4, 2),
+    ("world_rankings", "BATTLE_TIERS", 0, 4, 2),
 ]
 
 

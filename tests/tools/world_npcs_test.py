@@ -1,8 +1,10 @@
-"""The sample world's NPCs hold together: in every world the stand-in starts,
-an NPC of one name stands under one template at one cell (the map's entry,
-the world map's list and the unit numbers agree), every NPC the modules
-greet or number is placed by some world, and a mission's target is the NPC
-that stands at the cell it names."""
+"""The sample world's NPCs and players hold together: in every world the
+stand-in starts, an NPC of one name stands under one template at one cell
+(the map's entry, the world map's list and the unit numbers agree), every
+NPC the modules greet or number is placed by some world, and a mission's
+target is the NPC that stands at the cell it names; another player
+(world_base.PLAYERS) has one class and one level on the map, in the team,
+the friend list and the view of him."""
 
 import os
 import sys
@@ -14,6 +16,8 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import world  # noqa: E402
 import world_base  # noqa: E402
 import world_missions  # noqa: E402
+import world_friends  # noqa: E402
+import world_mail  # noqa: E402
 import world_npc  # noqa: E402
 import world_worldmap  # noqa: E402
 from world_items_test import worlds  # noqa: E402
@@ -33,11 +37,52 @@ def listed_npcs(replies):
     return out
 
 
-def main():
+def player_claims(replies):
+    """(name, profession, level, where) of the other players as the
+    answers show them: the map's records and entries, the team's rows."""
+    roles, levels = {}, {}
+    for request, actions in replies.items():
+        for a in actions:
+            body = a.get("body") or []
+            if a.get("type") == "0x900e" and len(body) > 3 and "str" in body[1]:
+                roles[body[0]["u32"]] = (body[1]["str"], body[3]["u8"])
+            elif a.get("type") == "0x9006" and body and "hex" in body[0] and body[0]["hex"].endswith(
+                    "%02x" % world_base.UNIT_PLAYER) and len(body) > 5:
+                levels[body[4]["u32"]] = body[5]["u8"]
+            elif a.get("type") == "0xd028" and len(body) > 2:
+                for i in range(body[1]["u16"]):
+                    row = body[2 + 9 * i:11 + 9 * i]
+                    if "u16" in row[5]:
+                        yield row[1]["str"], row[4]["u8"], row[5]["u16"], "the team (%s)" % request
+    for role, (name, profession) in roles.items():
+        yield name, profession, levels.get(role), "the map"
+
+
+def table_claims():
+    for role, _nation, name, _online, profession, level, *_rest in world_friends.FRIENDS + world_friends.BLACK:
+        yield name, profession, level, "the friend lists"
+    view = world_mail.player_info()
+    yield view[1]["str"], view[3]["u8"], view[-3]["u16"], "the view of him"
+
+
+def player_faults(claims):
     faults = set()
+    for name, profession, level, where in claims:
+        if name not in world_base.PLAYERS:
+            continue
+        _role, known_profession, known_level, _gender = world_base.PLAYERS[name]
+        if (profession, level if level is not None else known_level) != (known_profession, known_level):
+            faults.add("%s: %s is class %d at level %s, not class %d at level %d"
+                       % (where, name, profession, level, known_profession, known_level))
+    return faults
+
+
+def main():
+    faults = player_faults(table_claims())
     placed = {}  # name -> (template, x, y, where)
     for where, script in worlds():
         replies = script["replies"]
+        faults |= {"%s: %s" % (where, f) for f in player_faults(player_claims(replies))}
         on_map = world.map_npcs(replies)
         by_template = {}
         for unit, template, name, _trade, _word, x, y in on_map:

@@ -167,7 +167,7 @@ ITEMS = {
     7002: ("Iron Ore", 7002), 7006: ("Gem dust", 7006), 7201: ("Old Blade", BLADE_ICON),
     7301: ("Iron Shard", 7301), 7402: ("Ember Blade Recipe", BLADE_ICON),
     8101: ("Potion", 8101), 8102: ("Gold Pouch", GOLD_ICON), 8103: ("Ore", 8103), 8104: ("Star Chest", CHEST_ICON),
-    8105: ("Moon Gem", 8105), 8106: ("Lucky Crown", 8106),
+    8105: ("Moon Gem", 8105), 8106: ("Crown", 8106),
     8201: ("Bronze bag", BRONZE_BAG_ICON), 8202: ("Silver bag", SILVER_BAG_ICON), 8203: ("Gold bag", GOLD_BAG_ICON),
     8301: ("Gold x50", GOLD_ICON), 8302: ("Tower Chest", CHEST_ICON), 8303: ("Hero's Chest", CHEST_ICON),
     8304: ("Lucky Charm", CHARM_ICON), 8305: ("Fair Lantern", LANTERN_ICON),

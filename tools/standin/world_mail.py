@@ -106,7 +106,8 @@ def player_info():
             {"u32": 0}, {"u16": len(ROWAN_WORN)}]
     for position, template, number, name, kind, quality, icon, look in ROWAN_WORN:
         body += [{"u16": position}] + item(template, number, 1, name, kind, quality, icon, look)
-    return body + [{"u16": 14}, {"u32": 230}, {"u8": 0}]
+    # His level as the map, the friend list and the team show him.
+    return body + [{"u16": world_base.PLAYERS["Rowan"][2]}, {"u32": 230}, {"u8": 0}]
 
 
 def mark_mailable(answer):
