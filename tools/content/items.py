@@ -90,7 +90,7 @@ def pictures(m, pack_source):
              2110: ("Box", (150, 110, 70)), 2111: ("Rose", (200, 40, 70)), 2112: ("Scrl", (190, 170, 120)),
              2113: ("Lant", (220, 160, 40)), 2114: ("Dagr", (130, 140, 160)), 2115: ("Edge", (170, 60, 60)),
              2116: ("Sigl", (90, 130, 200)), 2117: ("Bron", (160, 100, 50)), 2118: ("Silv", (150, 160, 175)),
-             2119: ("Gold", (210, 170, 40)), 2121: ("Gift", (200, 220, 240))}
+             2119: ("Gold", (210, 170, 40)), 2121: ("Gift", (60, 130, 170))}
     for n, (word, rgb) in icons.items():
         m.write(os.path.join(pack_source, "item", "%d.png" % n), m.text_png(40, 40, word[:4], rgb))
     m.write(os.path.join(pack_source, "item", "un.png"), m.text_png(40, 40, "?", (110, 110, 110)))
