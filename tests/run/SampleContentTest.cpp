@@ -23,6 +23,7 @@
 #include "game/features/character/CharacterRules.h"
 #include "game/ui/EffectCartoon.h"
 #include "game/ui/SimpleAnimat.h"
+#include "game/ui/UITextLookup.h"
 #include "game/core/ControllerServices.h"
 #include "game/ui/TextTable.h"
 #include "game/core/MyResourceManager.h"
@@ -339,6 +340,20 @@ TEST_F(SampleContentTest, TheHudsLayoutsPicturesAndTextsAreThere) {
         }
     }
     EXPECT_EQ(quorvel::TextTable::getString(6, 540), "10");
+}
+
+// What a tapped skill says when it does not go off (casting, mana, its
+// cooldown, a skill that casts no way, silence, no act) and the dungeon's way
+// out with its countdown: texts the world's checks name, which a player would
+// otherwise read as "not found string".
+TEST_F(SampleContentTest, EverySkillRefusalAndTheDungeonsWayOutHaveTheirTexts) {
+    for (int id : {33, 116, 118, 119, 120, 121, 104, 175}) {
+        const std::string text = quorvel::TextTable::getString(quorvel::UITextLookup::kWarning, id);
+        EXPECT_TRUE(text.rfind("not found string", 0) != 0 && !text.empty() && text != std::to_string(id))
+            << "warning.txt has no text " << id;
+    }
+    EXPECT_NE(quorvel::TextTable::getString(quorvel::UITextLookup::kWarning, 104).find("{0%s}"), std::string::npos)
+        << "the way out's countdown goes into its text";
 }
 
 TEST_F(SampleContentTest, TheChatsLayoutPicturesEffectCodesAndTextsAreThere) {

@@ -37,7 +37,9 @@ TEXTS = {
         225: "Hero dungeons open at level 48.", 256: " The team shares one count.",
         268: "+{1%d} energy in {0%s}", 269: "Energy is full", 324: "Level {0%d}", 325: "Power {0%d}",
         510: "This tab opens at level 65.", 537: "Your energy is already full.", 542: "5",
-        543: "Dungeons open at level 5."},
+        543: "Dungeons open at level 5.",
+        # The countdown of the dungeon's way out, under its title.
+        104: "You leave the dungeon in {0%s}.", 175: "Leaving the dungeon"},
     "menu.txt": {132: " and up", 224: "Ends in {0%d} s", 225: "Dungeon finished", 236: "Legion dungeon settings saved.",
                  237: "Join a legion to see its dungeons."},
     "utilext.txt": {153: "Unlimited", 185: "Level ", 198: "bought "},

@@ -214,8 +214,12 @@ def bar_png(mc, w, h):
     return mc.rgba_png(w, h, pixels)
 
 
-# The prizes' icons of tools/standin/world_events.py (7501 to 7520).
-PRIZE_ICONS = [(7500 + n, "P%d" % n) for n in range(1, 21)]
+# The prizes' icons of tools/standin/world_events.py: the wheel's (7601 to
+# 7620) and the well's items (7501 to 7514), each its name's word.
+WELL_WORDS = ["Star", "Gold", "Perl", "Ruby", "Drgt", "Ore", "Fthr", "Key", "Ambr", "Perl",
+              "M1", "M2", "M3", "M4"]
+PRIZE_ICONS = ([(7600 + n, "P%d" % n) for n in range(1, 21)] +
+               [(7500 + n, word) for n, word in enumerate(WELL_WORDS, 1)])
 ICON_COLOURS = [(200, 90, 40), (70, 120, 200), (170, 60, 180), (60, 160, 90), (200, 170, 50)]
 
 

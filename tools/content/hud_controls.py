@@ -229,7 +229,10 @@ def texts():
                         # What the attack button and the skills say when they find no one to hit.
                         65: "That player cannot be attacked here.", 142: "No target in range.",
                         158: "You cannot use skills now.", 242: "That player does not answer.",
-                        538: "No target nearby."},
+                        538: "No target nearby.",
+                        # Why a skill does not go off when tapped.
+                        33: "You are casting already.", 116: "Not enough mana.", 118: "That skill is not ready yet.",
+                        119: "That skill cannot be cast.", 120: "You are silenced."},
     }
 
 

@@ -78,10 +78,19 @@ def atlas(m, pack_source):
 
 def pictures(m, pack_source):
     # Every icon number the sample world's bag and equipment hand out (the
-    # potions of the automatic fight draw their own).
-    icons = {1: ("Blade", (200, 90, 40)), 2: ("Coat", (70, 120, 200)), 3: ("Gem", (170, 60, 180)),
+    # potions of the automatic fight draw their own), a kind of thing to a
+    # picture: a hat is drawn as a hat, not as the coat
+    # (tools/standin/world_base.py's ITEMS name them).
+    icons = {1: ("Blade", (200, 90, 40)), 2: ("Coat", (70, 120, 200)), 3: ("Ruby", (170, 60, 180)),
              1001: ("Sword", (150, 150, 170)), 1101: ("Vest", (140, 95, 55)), 3001: ("HP", (200, 40, 40)),
-             3002: ("MP", (40, 80, 200)), 4001: ("Pelt", (120, 90, 60)), 7301: ("Shard", (110, 130, 150))}
+             3002: ("MP", (40, 80, 200)), 4001: ("Pelt", (120, 90, 60)), 7301: ("Shard", (110, 130, 150)),
+             2101: ("Hat", (200, 150, 60)), 2102: ("Scrf", (210, 90, 150)), 2103: ("Robe", (120, 70, 180)),
+             2104: ("Fan", (220, 120, 90)), 2105: ("Mask", (90, 90, 110)), 2106: ("Cape", (60, 110, 170)),
+             2107: ("Boot", (110, 80, 50)), 2108: ("Ring", (60, 160, 110)), 2109: ("Chrm", (200, 180, 60)),
+             2110: ("Box", (150, 110, 70)), 2111: ("Rose", (200, 40, 70)), 2112: ("Scrl", (190, 170, 120)),
+             2113: ("Lant", (220, 160, 40)), 2114: ("Dagr", (130, 140, 160)), 2115: ("Edge", (170, 60, 60)),
+             2116: ("Sigl", (90, 130, 200)), 2117: ("Bron", (160, 100, 50)), 2118: ("Silv", (150, 160, 175)),
+             2119: ("Gold", (210, 170, 40)), 2121: ("Gift", (60, 130, 170))}
     for n, (word, rgb) in icons.items():
         m.write(os.path.join(pack_source, "item", "%d.png" % n), m.text_png(40, 40, word[:4], rgb))
     m.write(os.path.join(pack_source, "item", "un.png"), m.text_png(40, 40, "?", (110, 110, 110)))

@@ -27,8 +27,8 @@ SETTINGS_QUERY, SETTINGS, PRICES, SAVE = 0x5908, 0x5909, 0x590B, 0x590A
 
 # (item template, name, icon, quality, price, cooldown seconds, count in the bag)
 POTIONS = [
-    (9001, "Red potion", 501, 1, 100, 3, 5),
-    (9002, "Blue potion", 502, 2, 120, 3, 5),
+    (9001, "Red potion", 501, 1, 10, 3, 5),
+    (9002, "Blue potion", 502, 2, 12, 3, 5),
 ]
 
 

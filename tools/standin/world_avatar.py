@@ -90,8 +90,8 @@ LIFE = (world_base.PLAYER_HP, world_base.PLAYER_MAX_HP, world_base.PLAYER_MP, wo
 POWER = 3260
 # slot, template, unit number, count, name, kind, quality, icon
 WORN = [
-    (1, 1001, 41, 1, "Astral Blade", 1, 3, 1001),
-    (3, 1101, 42, 1, "Astral Vest", 1, 2, 1101),
+    (1, 1011, 41, 1, "Astral Blade", 1, 3, world_base.BLADE_ICON),
+    (3, 1111, 42, 1, "Astral Vest", 1, 2, 1101),
 ]
 # part, weapon kind, look: the weapon's kind and look, then a part past the 18 looks
 PARTS = [(1, 3, 11), (200, 0, 77)]

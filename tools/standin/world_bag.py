@@ -22,6 +22,7 @@ The bag and fashion bag answers take the place of the plain inventory's,
 whose three items they keep.
 """
 
+import world_base
 from world_base import power_item, success
 import world_inventory
 
@@ -35,10 +36,10 @@ BAG = list(world_inventory.BAG) + [
     (8, 9001, 45, 3, "Red potion", 2, 1, 501),
     (9, 9002, 46, 3, "Blue potion", 2, 2, 502),
 ]
-NEW_IN_BAG = (7, 5002, 44, 1, "Topaz", 3, 4, 3)
-FASHION = [(0, 6001, 51, 1, "Festival Robe", 1, 3, 2)]
-NEW_IN_FASHION = (1, 6002, 52, 1, "Summer Hat", 1, 2, 2)
-WORN = [(1, 1001, 21, 1, "Iron Sword", 1, 2, 1), (3, 1101, 22, 1, "Leather Vest", 1, 1, 2)]
+NEW_IN_BAG = (7, 5002, 44, 1, "Topaz", 3, 4, 5002)
+FASHION = [(0, 6001, 51, 1, "Festival Robe", 1, 3, world_base.ROBE_ICON)]
+NEW_IN_FASHION = (1, 6002, 52, 1, "Summer Hat", 1, 2, world_base.HAT_ICON)
+WORN = [(1, 1001, 21, 1, "Iron Sword", 1, 2, 1001), (3, 1101, 22, 1, "Leather Vest", 1, 1, 1101)]
 # The hero's combat power in what WORN puts on; the gear worn since moves it.
 POWER = 4321
 

@@ -134,6 +134,71 @@ def remember_settings(settings):
     SETTINGS_TURN += 1
 
 
+
+# The item pictures (item/N.png of the sample content) that more than one
+# module names; an item's own numbered picture otherwise. A kind of thing
+# has a picture of its own: a hat is not drawn as a coat.
+BLADE_ICON, COAT_ICON, RUBY_ICON = 1, 2, 3
+HAT_ICON, SCARF_ICON, ROBE_ICON, FAN_ICON, MASK_ICON, CAPE_ICON = 2101, 2102, 2103, 2104, 2105, 2106
+BOOTS_ICON, RING_ICON, CHARM_ICON, BOX_ICON, ROSE_ICON, SCROLL_ICON = 2107, 2108, 2109, 2110, 2111, 2112
+LANTERN_ICON, DAGGER_ICON, EDGE_ICON, SIGIL_ICON, GIFT_ICON = 2113, 2114, 2115, 2116, 2121
+BRONZE_BAG_ICON, SILVER_BAG_ICON, GOLD_BAG_ICON = 2117, 2118, 2119
+CHEST_ICON, GOLD_ICON = 8104, 8102
+
+# The sample world's items by template: name and icon. Every module lists,
+# sells, hands out, rewards and details its items under these, so that one
+# item is called and drawn the same in every window (world_items.detail
+# finds an item's template here by its name).
+ITEMS = {
+    1001: ("Iron Sword", 1001), 1011: ("Astral Blade", BLADE_ICON), 1101: ("Leather Vest", 1101),
+    1111: ("Astral Vest", 1101), 1102: ("Field Boots", BOOTS_ICON),
+    1201: ("Ember Blade", BLADE_ICON), 1202: ("Runed Dagger", DAGGER_ICON), 1203: ("Duelist's Edge", EDGE_ICON),
+    1301: ("Plain Coat", COAT_ICON), 1302: ("Guard Coat", COAT_ICON), 1303: ("Festival Coat", COAT_ICON),
+    1400: ("Mystery Box 1", BOX_ICON), 1401: ("Mystery Box 2", BOX_ICON), 1402: ("Mystery Box 3", BOX_ICON),
+    1501: ("Jade Ring", RING_ICON), 1601: ("Star Charm", CHARM_ICON),
+    3001: ("Healing Potion", 3001), 3002: ("Mana Potion", 3002), 4001: ("Wolf Pelt", 4001),
+    5001: ("Ruby", RUBY_ICON), 5002: ("Topaz", 5002), 5003: ("Emerald", 5003), 5011: ("Emerald", 5011),
+    5021: ("Arena Sigil", SIGIL_ICON),
+    5201: ("Sunwheat Seed", 5301), 5202: ("Moonberry Seed", 5302), 5203: ("Emberroot Seed", 5303),
+    5204: ("Dewmelon Seed", 5304), 5401: ("Soul dust", 5201), 5402: ("Spirit ash", 5202),
+    6001: ("Festival Robe", ROBE_ICON), 6002: ("Summer Hat", HAT_ICON), 6003: ("Silk Scarf", SCARF_ICON),
+    6101: ("Radiant Robe", ROBE_ICON), 6201: ("Festival Fan", FAN_ICON), 6202: ("Festival Mask", MASK_ICON),
+    6301: ("Star Cape", CAPE_ICON), 6302: ("Wind Robe", ROBE_ICON), 6401: ("Grey Horse", 9101),
+    7002: ("Iron Ore", 7002), 7006: ("Gem dust", 7006), 7201: ("Old Blade", BLADE_ICON),
+    7301: ("Iron Shard", 7301), 7402: ("Ember Blade Recipe", BLADE_ICON),
+    8101: ("Potion", 8101), 8102: ("Gold Pouch", GOLD_ICON), 8103: ("Ore", 8103), 8104: ("Star Chest", CHEST_ICON),
+    8105: ("Moon Gem", 8105), 8106: ("Crown", 8106),
+    8201: ("Bronze bag", BRONZE_BAG_ICON), 8202: ("Silver bag", SILVER_BAG_ICON), 8203: ("Gold bag", GOLD_BAG_ICON),
+    8301: ("Gold x50", GOLD_ICON), 8302: ("Tower Chest", CHEST_ICON), 8303: ("Hero's Chest", CHEST_ICON),
+    8304: ("Lucky Charm", CHARM_ICON), 8305: ("Fair Lantern", LANTERN_ICON),
+    8307: ("Snow Gift", GIFT_ICON), 8308: ("Frost Charm", CHARM_ICON),
+    8801: ("Red rose", ROSE_ICON), 9001: ("Red potion", 501), 9002: ("Blue potion", 502),
+    9101: ("Name Scroll", SCROLL_ICON),
+}
+# The well's prizes and milestone gifts (from 7501; a prize that is one of
+# the items above is that item), the wheel's prizes (7601 to 7620), each
+# drawn as its own picture.
+WELL_PRIZES = ["Star Shard", "Gold Pouch", "Moon Pearl", "Ruby", "Healing Draught", "Iron Ore", "Swift Feather",
+               "Silver Key", "Amber", "Sea Pearl", "Milestone 1", "Milestone 2", "Milestone 3", "Milestone 4"]
+_NAMED = {name for name, _icon in ITEMS.values()}
+ITEMS.update({7500 + n: (name, 7500 + n) for n, name in enumerate(WELL_PRIZES, 1) if name not in _NAMED})
+ITEMS.update({7600 + n: ("Prize %d" % n, 7600 + n) for n in range(1, 21)})
+ITEM_TEMPLATES = {}
+for _template, (_name, _icon) in sorted(ITEMS.items()):
+    ITEM_TEMPLATES.setdefault(_name, _template)
+
+
+def item_template(name):
+    """The template of the sample world's item of that name (the first, for
+    a name two templates share)."""
+    if name not in ITEM_TEMPLATES:
+        raise ValueError("the sample world has no item %r" % name)
+    return ITEM_TEMPLATES[name]
+
+
+def item_icon(name):
+    return ITEMS[item_template(name)][1]
+
 # (role id, race, profession, gender, level, name, info); the race is the
 # nation the role information and the rankings name. The second role is not
 # Bryn, the other player of the map, who invites the role into his team.

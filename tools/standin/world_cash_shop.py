@@ -30,12 +30,13 @@ only), written from the wire layouts of their messages:
   world_cash_shop.merge(replies)
 """
 
+import world_base
 from world_base import success
 
 # (goods id, name, quality, reference price, price, icon, try-on kind, parts)
 GOODS = [
-    (101, "Star Cape", 4, 300, 240, 2, 1, [(13, 2, 1)]),
-    (102, "Wind Robe", 3, 500, 500, 2, 3, [(13, 3, 1), (14, 3, 1)]),
+    (101, "Star Cape", 4, 300, 240, world_base.CAPE_ICON, 1, [(13, 2, 1)]),
+    (102, "Wind Robe", 3, 500, 500, world_base.ROBE_ICON, 3, [(13, 3, 1), (14, 3, 1)]),
     (103, "Grey Horse", 5, 900, 900, 9101, 2, [(18, 1, 1)]),
 ]
 TABS = [3, 14, 5, 6]
@@ -48,7 +49,7 @@ MYSTERY_NOTICE = success("0x7b08", [{"u8": 0}, {"u8": 1}])
 
 def item_number(goods_id):
     """The item a goods holds: its detail (0x4e04) is asked for by it."""
-    return 1200 + goods_id
+    return world_base.item_template(next(g[1] for g in GOODS if g[0] == goods_id))
 
 
 def _details():
@@ -144,7 +145,7 @@ def mystery_purchases():
     for n, (currency, price) in enumerate(MYSTERY_OFFERS):
         name = MYSTERY_CURRENCY[currency]
         out.append({"do": "world", "op": "buy", "reply": "0x7b03", "currency": name, "price": price,
-                    "item": [1400 + n, 1, "Mystery Box %d" % (n + 1), 2, 3, n + 1], "body": [],
+                    "item": [1400 + n, 1, "Mystery Box %d" % (n + 1), 2, 3, world_base.BOX_ICON], "body": [],
                     "lacking": "Not enough %s: the box costs %d." % (name, price), "if_body": "%02x" % n})
     return out
 
@@ -178,7 +179,7 @@ def replies():
                {"u8": 2}, {"u8": 1}, {"str": "Male"}, {"u8": 2}, {"str": "Female"}, {"u8": 1}]
     mystery = [{"u8": 2}, {"u32": 0}, {"u32": RENEW_PRICE}, {"u8": 3}]
     for n, (currency, price) in enumerate(MYSTERY_OFFERS):
-        mystery += [{"u8": currency}, {"u32": price}, {"u8": 0}] + _item(1400 + n, "Mystery Box %d" % (n + 1), n + 1)
+        mystery += [{"u8": currency}, {"u32": price}, {"u8": 0}] + _item(1400 + n, "Mystery Box %d" % (n + 1), world_base.BOX_ICON)
     return {
         "0x4e00": [success("0x4e01", cats)],
         "0x4e04": _details(),

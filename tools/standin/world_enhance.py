@@ -129,8 +129,8 @@ def refining(level, materials, cost, now, after, percents, exp, exp_max, lucky, 
                    {"u32": lucky_max}]
 
 
-ORE = (9001, 7002, 1, "Iron Ore")
-GEM = (9002, 3, 3, "Ruby")
+ORE = (7002, 7002, 1, "Iron Ore")
+GEM = (5001, 3, 3, "Ruby")
 
 
 def materials_of(ore_needed, ore, gem):

@@ -123,7 +123,7 @@ CHOICE_SECONDS = 15
 # name, score, mvp
 FIGHTERS = [("Wren", 12, 1), ("Borin", 9, 0), ("Ysolde", 9, 1)]
 # item, icon, quality, count, name
-REWARDS = [(7101, 1, 3, 3, "Snow Gift"), (7102, 2, 2, 1, "Frost Charm")]
+REWARDS = [(8307, world_base.GIFT_ICON, 3, 3, "Snow Gift"), (8308, world_base.CHARM_ICON, 2, 1, "Frost Charm")]
 
 TRIAL_NUMBER = 3
 TRIAL_NOTE = "Trial 3: the hall wakes"
@@ -385,7 +385,8 @@ QUIZ_LOOP_STEPS = 3600
 QUIZ_INVITE_AT = 2
 
 # id, icon, quality, count, name: the wheel's ring in running order.
-WHEEL = [(7500 + n, 7500 + n, n % 6, 1 + n % 3, "Prize %d" % n) for n in range(1, 21)]
+# The wheel's prizes are its own items (7601 to 7620), not the well's.
+WHEEL = [(7600 + n, 7600 + n, n % 6, 1 + n % 3, "Prize %d" % n) for n in range(1, 21)]
 WHEEL_RECENT_OPEN = [2, 9, 15]
 WHEEL_RECENT_SPIN = [7, 2, 9, 15]
 WHEEL_TARGET = 7
@@ -396,11 +397,18 @@ WHEEL_COUNTERS = {"wheel_spins": 5, "wheel_free": 2}
 SPIN_PRICE = 100
 WHEEL_REFUSED = "Not enough coupons for another spin."
 
-# The well's prizes by name, in item order from 7501.
-WELL_PRIZES = ["Star Shard", "Gold Pouch", "Moon Pearl", "Ruby", "Healing Draught", "Iron Ore", "Swift Feather",
-               "Silver Key", "Amber", "Sea Pearl"]
+# The well's prizes by name; each is the world's item of that name
+# (world_base.ITEMS), a Ruby the Ruby of the bag.
+WELL_PRIZES = world_base.WELL_PRIZES[:10]
+
+
+def _prize_item(name):
+    return world_base.item_template(name), world_base.item_icon(name)
+
+
 # record, item, icon, quality, count, name, special
-WELL_CARDS = [(100 + n, 7500 + n, 7500 + n, n % 6, 1, WELL_PRIZES[n - 1], 1 if n == 3 else 0) for n in range(1, 7)]
+WELL_CARDS = [(100 + n,) + _prize_item(WELL_PRIZES[n - 1]) + (n % 6, 1, WELL_PRIZES[n - 1], 1 if n == 3 else 0)
+              for n in range(1, 7)]
 # record, item, icon, quality, count, name, threshold; whether one is
 # reached follows the session's wishes (value()).
 WELL_MILESTONES = [(200 + k, 7510 + k, 7510 + k, 3, 1, "Milestone %d" % k, 10 * k * k) for k in range(1, 5)]
@@ -415,7 +423,7 @@ WELL_BROADCAST = "Rowan wished for a Moon Pearl and got it!"
 # The one wish's prize is the well's own Moon Pearl card: its item, icon
 # and quality.
 WISH_ONE = [(301, 7503, 7503, 3, 1, "Moon Pearl")]
-WISH_TEN = [(310 + n, 7500 + n, 7500 + n, n % 6, 1, WELL_PRIZES[n - 1]) for n in range(1, 11)]
+WISH_TEN = [(310 + n,) + _prize_item(WELL_PRIZES[n - 1]) + (n % 6, 1, WELL_PRIZES[n - 1]) for n in range(1, 11)]
 # What a tapped card, prize or milestone of the well shows in its detail:
 # item -> (name, quality), as the well's own lists give them.
 WELL_ITEMS = {w[1]: (w[5], w[3]) for w in WELL_CARDS + WISH_ONE + WISH_TEN + WELL_MILESTONES}
@@ -519,7 +527,7 @@ def wish_reply(prizes, count):
 def well_item_details():
     """The detail of a well's item (0x7805 -> 0x7806), by its u32 id."""
     import world_items
-    answers = [success("0x7806", world_items.detail(name, 0, quality, icon=item),
+    answers = [success("0x7806", world_items.detail(name, 0, quality),
                        if_body=item.to_bytes(4, "little").hex())
                for item, (name, quality) in sorted(WELL_ITEMS.items())]
     refusal = {"do": "failure", "type": "0x7806", "text": NO_WELL_ITEM,

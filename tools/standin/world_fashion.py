@@ -29,6 +29,7 @@ its icon, its experience this module's session data):
                        robe, 2 a candidate, 3 the next item, 4 another)
 """
 
+import world_base
 import struct
 
 from world_base import success
@@ -39,7 +40,7 @@ import world_state
 ROBE = 51
 FASHION_BAG = 2
 FLAG_COMPOSABLE = 0x1000
-ROBE_NAME, ROBE_ICON, ROBE_QUALITY = "Festival Robe", 2, 3
+ROBE_NAME, ROBE_ICON, ROBE_QUALITY = "Festival Robe", world_base.ROBE_ICON, 3
 START_LEVEL, MAX_LEVEL, START_EXP = 2, 4, 30
 # The experience each level needs to reach the next.
 NEED = {1: 80, 2: 120, 3: 200}
@@ -50,11 +51,11 @@ BONUS_STEP = 4
 MATERIALS = {6002: (60, 0), 6003: (350, 1)}
 # The scarf in the fashion bag: slot, template, unit number, count, name,
 # kind, quality, icon; its level (refine) 3.
-SCARF = (2, 6003, 53, 1, "Silk Scarf", 1, 3, 2)
+SCARF = (2, 6003, 53, 1, "Silk Scarf", 1, 3, world_base.SCARF_ICON)
 SCARF_LEVEL = 3
 # The next item and the other items the window shows: id, icon, quality, name.
-NEXT_ITEM = (6101, 2, 4, "Radiant Robe")
-EXTRA_ITEMS = [(6201, 1, 2, "Festival Fan"), (6202, 3, 3, "Festival Mask")]
+NEXT_ITEM = (6101, world_base.ROBE_ICON, 4, "Radiant Robe")
+EXTRA_ITEMS = [(6201, world_base.FAN_ICON, 2, "Festival Fan"), (6202, world_base.MASK_ICON, 3, "Festival Mask")]
 
 RESULT_EXP, RESULT_LEVEL = 0, 1
 NOT_HELD = "That fashion is no longer in your fashion bag."

@@ -52,7 +52,7 @@ Plain Coat composes with one of two materials:
                         record (a bag gem by template: u8 0, u32 template;
                         a socket gem: u8 1, u8 location, id, u8 socket)
   0x5f02 compose     -> 0x5f03 (no body): a bag gem's (mode 0): three
-                        rubies a unit from the bag, a Star dust of the
+                        rubies a unit from the bag, a Gem dust of the
                         session's and 200 gold a unit for as many Emeralds
                         (0x2504, 0x350c); the terms read the bag and the
                         dust; short of any, flag 1 and why
@@ -248,7 +248,7 @@ RUBY_ID, EMERALD_ID, DUST_ID = 5001, 5011, 7006
 COMPOSABLE_GEM, COMPOSABLE = 0x40, 0x8
 COAT_SLOT, COAT_NUMBER = 6, 42
 # (unit number, name, icon, quality, confirm, gem-free cost, location)
-MATERIALS = [(41, "Ember Blade", 1, 5, 0, 500, 1), (22, "Leather Vest", 2, 1, 1, 0, 2)]
+MATERIALS = [(41, "Ember Blade", 1, 5, 0, 500, 1), (22, "Leather Vest", 1101, 1, 1, 0, 2)]
 WORN_LOCATION = 2
 COMPOSE_PRICE = 800
 # What the coat becomes: [cell, template, unit number, count, name, kind,
@@ -261,9 +261,9 @@ def le32(value):
 
 
 def terms():
-    """A bag gem's composition terms, with the Ruby and the Star dust the
+    """A bag gem's composition terms, with the Ruby and the Gem dust the
     session holds."""
-    ruby, dust = item(RUBY_ID, 43, "Ruby", 3, 3, 0), item(DUST_ID, 91, "Star dust", 5, DUST_ID, 0)
+    ruby, dust = item(RUBY_ID, 43, "Ruby", 3, 3, 0), item(DUST_ID, 91, "Gem dust", 5, DUST_ID, 0)
     ruby[2] = {"state": "module:world_gems:held:%d" % RUBY_ID, "as": "u16"}
     dust[2] = {"state": "module:world_gems:compose dust", "as": "u16"}
     return ([{"u16": 20}] + ruby + [{"u16": 3}] + dust + [{"u16": 1}, {"u32": 200}] +
@@ -410,7 +410,7 @@ def brief(template, name, icon, quality, count):
 MODULE = "world_gems"
 EXCHANGE_GOLD = 80
 # The conversion's and the composition's terms a unit (as 0x5f19 and
-# 0x5f01 state them) and the Star dust held at the start.
+# 0x5f01 state them) and the Gem dust held at the start.
 CONVERT_GOLD, DUST_EACH = 150, 2
 COMPOSE_GOLD, RUBIES_EACH, STAR_DUST = 200, 3, 4
 # 0x2504's operations: a record put in its cell, one taken out, a stack's
@@ -503,7 +503,7 @@ def socket_terms(state, request, reply_type):
         gem = _socket_gem(state, body)
         if gem is not None and gem[1] == RUBY_ID:
             source = item(RUBY_ID, gem[2], gem[3], 3, gem[4], 1 + _held(state, RUBY_ID))
-            dust = item(DUST_ID, 91, "Star dust", 5, DUST_ID, _store(state, "compose dust", STAR_DUST))
+            dust = item(DUST_ID, 91, "Gem dust", 5, DUST_ID, _store(state, "compose dust", STAR_DUST))
             terms = ([{"u16": 1}] + source + [{"u16": RUBIES_EACH}] + dust + [{"u16": 1}, {"u32": COMPOSE_GOLD}] +
                      item(EMERALD_ID, 92, "Emerald", 3, EMERALD_ID, 0))
     if gem is None or gem[1] != RUBY_ID:
@@ -513,7 +513,7 @@ def socket_terms(state, request, reply_type):
 
 
 def compose_socket(state, body, reply_type):
-    """The set Ruby and two of the bag's, a Star dust and COMPOSE_GOLD for
+    """The set Ruby and two of the bag's, a Gem dust and COMPOSE_GOLD for
     an Emerald in the same socket; refused, nothing changes."""
     with state.lock:
         gem = _socket_gem(state, body)
@@ -523,7 +523,7 @@ def compose_socket(state, body, reply_type):
                "That gem does not compose." if gem[1] != RUBY_ID else
                "A socket holds one gem: compose one at a time." if count != 1 else
                "Not enough rubies for that." if _held(state, RUBY_ID) < from_bag else
-               "Not enough Star dust for that." if _store(state, "compose dust", STAR_DUST) < 1 else
+               "Not enough Gem dust for that." if _store(state, "compose dust", STAR_DUST) < 1 else
                "" if state.pay("gold", COMPOSE_GOLD) else
                "Not enough gold: %d for that." % COMPOSE_GOLD)
         if not why:
@@ -541,7 +541,7 @@ def compose_socket(state, body, reply_type):
 
 def compose(state, request, reply_type):
     """A bag gem's composition (u8 mode 0, u32 template, u16 count): three
-    rubies, one Star dust (the session's store) and COMPOSE_GOLD a unit
+    rubies, one Gem dust (the session's store) and COMPOSE_GOLD a unit
     spent, as many Emeralds in the bag. A socket gem's (mode 1): see
     compose_socket."""
     body = request[12:] if request is not None else b""
@@ -556,7 +556,7 @@ def compose(state, request, reply_type):
         state.refuse(reply_type, "That gem does not compose.")
         return
     _trade(state, reply_type, template, RUBIES_EACH * count, (EMERALD_ID, "Emerald", EMERALD_ID, 3, count),
-           COMPOSE_GOLD * count, ("compose dust", STAR_DUST, count, "Not enough Star dust for that."))
+           COMPOSE_GOLD * count, ("compose dust", STAR_DUST, count, "Not enough Gem dust for that."))
 
 
 def _store(state, name, start):

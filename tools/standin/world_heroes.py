@@ -98,7 +98,7 @@ FEE_QUESTION = "This challenge costs 20 gold. Fight?"
 COUNTDOWN_SECONDS = 5
 # outcome, own points, own change, opponent, opponent points, opponent change, new title
 RESULT = (0, 1252, 12, "Arlen", 1308, 12, "Knight of the Hall")
-CHEST_ITEM = ("Hero's Chest", 6)
+CHEST_ITEM = ("Hero's Chest", world_base.CHEST_ICON)
 # The tracker's mission: id, name, condition.
 TASK = (106, "Hall of Heroes", "Challenge a hero's robot")
 # Its detail: progress, description, gold, experience, may be given up.

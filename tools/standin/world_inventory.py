@@ -22,6 +22,7 @@ Requests and replies (see game_server.py for the framing):
   0x3523 achievements      -> 0x3524: u32 17
 """
 
+import world_base
 from world_base import extend, power_item, success
 import world_items
 
@@ -103,9 +104,25 @@ def mission(entry):
             {"u8": 0}, {"u8": 0}, {"u8": 0}, {"u8": 0}, {"u16": 0}]
 
 
-def mate(role, name, map_name):
-    return [{"u32": role}, {"str": name}, {"u8": 0}, {"u8": 1}, {"u8": 1}, {"u16": 10},
+def mate(role, name, map_name, profession, level):
+    level = level if isinstance(level, dict) else {"u16": level}
+    return [{"u32": role}, {"str": name}, {"u8": 0}, {"u8": 1}, {"u8": profession}, level,
             {"str": map_name}, {"str": "Sample"}, {"u8": 0}]
+
+
+def team_answers():
+    """Bryn's team of two: Bryn as the world's players know him, the own row
+    the role playing with the session's level (Aster, else the role the
+    newcomer made)."""
+    import world_team
+    _role, profession, level, _gender = world_base.PLAYERS["Bryn"]
+
+    def team(own):
+        name, own_profession = world_team.OWN[own]
+        return ([{"u32": BRYN}, {"u16": 2}] + mate(BRYN, "Bryn", "Meadow", profession, level) +
+                mate(own, name, "Meadow", own_profession, {"state": "level:%d" % own, "as": "u16"}))
+    return ([success("0xd028", team(own), if_role=own) for own in world_team.OWN] +
+            [success("0xd028", team(world_team.WREN), unless_role=list(world_team.OWN))])
 
 
 def replies():
@@ -113,7 +130,6 @@ def replies():
     tasks = [{"u16": len(MISSIONS)}]
     for m in MISSIONS:
         tasks += mission(m)
-    team = [{"u32": BRYN}, {"u16": 2}] + mate(BRYN, "Bryn", "Meadow") + mate(PLAYER, "Aster", "Meadow")
     number, name, quality, count, icon, value = FOUND
     potion = [item_id(number), {"str": name}, {"u8": quality}, {"u16": count}, {"u16": icon}, {"u16": value},
               {"u8": 0}]
@@ -130,7 +146,7 @@ def replies():
             {"do": "world", "op": "gain", "currency": "gold", "amount": ARRIVAL_PAY, "once": "arrival pay"},
             success("0x250f", potion),
         ],
-        "0xd01a": [success("0xd028", team)],
+        "0xd01a": team_answers(),
         # The bag screen's power and achievement numbers.
         "0x3517": [success("0x3518", [power_item(POWER)])],
         "0x3523": [success("0x3524", [{"state": "achievement", "as": "u32"}])],

@@ -35,6 +35,7 @@ the wire layouts of the messages:
                            in both cases "", the message and the id
 """
 
+import world_base
 import struct
 
 from world_base import success
@@ -69,7 +70,7 @@ def _suggestions():
 
 
 # slot, template, unit number, count, name, kind, quality, icon, flags
-NEW_ITEMS = [(10, 9101, 61, 1, "Name Scroll", 2, 2, 3, 0x4004), (11, 1202, 62, 1, "Runed Dagger", 1, 3, 1, 0x10000)]
+NEW_ITEMS = [(10, 9101, 61, 1, "Name Scroll", 2, 2, world_base.SCROLL_ICON, 0x4004), (11, 1202, 62, 1, "Runed Dagger", 1, 3, world_base.DAGGER_ICON, 0x10000)]
 
 
 PUSHES = [

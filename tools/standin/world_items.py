@@ -51,7 +51,7 @@ section, u8 price kind, the price kind's section.
 
 import copy
 
-from world_base import extend, success
+from world_base import extend, item_icon, item_template, success
 from world_state import BAG_ADDED, BAG_CHANGED, BAG_REMOVED
 
 MODULE = "world_items"
@@ -104,7 +104,7 @@ def equipment_section(refine=3, plus=0, attributes=None, engraved=""):
     if refine:
         s += [{"u8": 1}] + attribute("Attack", 18) + [{"u8": 0}]
     # sockets: one ruby, one empty
-    s += [{"u8": 0}, {"u8": 2}, {"u32": 7101}, {"str": "Ruby"}, {"u8": 3}, {"u16": 3},
+    s += [{"u8": 0}, {"u8": 2}, {"u32": 5001}, {"str": "Ruby"}, {"u8": 3}, {"u16": 3},
           {"u8": 1}, {"str": "Attack"}, {"u32": 0}, {"u32": 12}, {"u8": 0}, {"u32": 0}]
     s += [{"u8": 0}]                                  # no set
     lines = ["Bound to its owner"] + (['Engraved: "%s"' % engraved] if engraved else [])
@@ -128,7 +128,7 @@ def compose_section():
             {"u16": 1}] + [uid(0xB01), {"u32": 7201}, {"u16": BLADE_ICON}, {"u8": 3}, {"str": "Old Blade"},
                            {"u8": 2}, {"u8": 0}, {"u32": 0}, {"u8": 1}] + [
         {"u16": 1}, {"u32": 7301}, {"u16": SHARD_ICON}, {"u8": 2}, {"str": "Iron Shard"}, {"u16": 5}, {"u16": 3},
-        {"u32": 7401}, {"str": "Ember Blade"}, {"u8": QUALITY_ORANGE}, {"u16": 1}, {"u32": 2500}]
+        {"u32": 1201}, {"str": "Ember Blade"}, {"u8": QUALITY_ORANGE}, {"u16": 1}, {"u32": 2500}]
 
 
 def plain_section(uses=3):
@@ -146,8 +146,13 @@ PRICES = {
 }
 
 
-def detail(name, kind, quality, price_kind=0, flags=FLAG_SELLABLE, icon=1, level=10, text="", section=None):
-    head = [{"u32": 9000 + icon}, {"u16": icon}, {"str": name}, {"u16": 1}, {"u16": level & 0xFFFF},
+def detail(name, kind, quality, price_kind=0, flags=FLAG_SELLABLE, icon=None, level=10, text="", section=None):
+    """An item's detail record: its template and (unless given) its icon
+    the sample world's item of that name has (world_base.ITEMS)."""
+    template = item_template(name)
+    if icon is None:
+        icon = item_icon(name)
+    head = [{"u32": template}, {"u16": icon}, {"str": name}, {"u16": 1}, {"u16": level & 0xFFFF},
             {"u8": quality}, {"u8": 1}, {"u8": 1}, {"u8": 1}, {"u32": 86401}, {"u32": 120}, {"str": text},
             {"u32": flags}, {"u8": kind}]
     if section is None:
@@ -470,9 +475,9 @@ def gift_details():
     (quality, count, icon): the orange blade, five purple coats, a gem."""
     sword = detail("Ember Blade", 1, QUALITY_ORANGE, 0, FLAG_SELLABLE | FLAG_USABLE | FLAG_RESOLVABLE, 1,
                    text="Forged in the ember pits beneath the old mountain.")
-    coats = detail("Festival Coat", 1, QUALITY_PURPLE, 0, icon=2)
+    coats = detail("Festival Coat", 1, QUALITY_PURPLE, 0)
     coats[3] = {"u16": 5}
-    gem = detail("Ruby", 3, 2, 0, icon=3, level=-1)
+    gem = detail("Ruby", 3, 2, 0, level=-1)
     return {uid(0xA11)["hex"]: sword, uid(0xA12)["hex"]: coats, uid(0xA13)["hex"]: gem}
 
 
@@ -519,12 +524,12 @@ def item_replies(gift_pack=False, found=()):
         **wear_answers(plain_worn, listed=False),
         "0x6807": [{"do": "world", "op": "module", "module": "world_items", "detail": "bag", "bag": 2,
                     "reply": "0x6808"}],
-        "0x5f04": [success("0x5f05", detail("Ruby", 3, QUALITY_PURPLE, 1, icon=3))],
-        "0x2b50": [success("0x2b51", detail("Healing Draught", 2, 2, 2, icon=2, level=-1))],
-        "0x4e04": [success("0x4e05", detail("Lucky Charm", 6, 4, 5, icon=3))],
-        "0x260b": [success("0x260c", detail("Fair Lantern", 4, 2, 3, icon=2))],
-        "0x5f28": [success("0x5f29", detail("Ember Blade Recipe", 7, QUALITY_ORANGE, 4, icon=1) + [{"u8": 0}])],
-        "0x5f2a": [success("0x5f2b", detail("Iron Shard", 5, 2, 0, icon=SHARD_ICON) +
+        "0x5f04": [success("0x5f05", detail("Ruby", 3, QUALITY_PURPLE, 1))],
+        "0x2b50": [success("0x2b51", detail("Healing Draught", 2, 2, 2, level=-1))],
+        "0x4e04": [success("0x4e05", detail("Lucky Charm", 6, 4, 5))],
+        "0x260b": [success("0x260c", detail("Fair Lantern", 4, 2, 3))],
+        "0x5f28": [success("0x5f29", detail("Ember Blade Recipe", 7, QUALITY_ORANGE, 4) + [{"u8": 0}])],
+        "0x5f2a": [success("0x5f2b", detail("Iron Shard", 5, 2, 0) +
                       [{"u32": 0}, {"u8": 255}, {"u8": 0}, {"u8": 0}])],
         # Actions: success, refusal, codes 2, 25 and 36.
         "0x2505": [refused("0x2506", "This item cannot be discarded.")],

@@ -30,6 +30,7 @@ Written from the wire layouts of the mail and player-view messages:
   0x3417 map ready       -> 0x4a04: u16 2 unread
 """
 
+import world_base
 import itertools
 
 from world_base import extend, success
@@ -54,9 +55,9 @@ NOBODY = "No player is called Nobody."
 ROWAN = 2001
 ROWAN_LINE = "Meadow guard, fourth year"
 # position, template, unit number, name, kind, quality, icon, look
-ROWAN_WORN = [(1, 1001, 71, "Iron Sword", 1, 2, 1, 1), (3, 1101, 72, "Leather Vest", 1, 1, 2, 2),
-              (5, 1102, 73, "Field Boots", 1, 3, 2, 0), (13, 1501, 74, "Jade Ring", 1, 4, 3, 0),
-              (21, 1601, 75, "Star Charm", 1, 5, 3, 0)]
+ROWAN_WORN = [(1, 1001, 71, "Iron Sword", 1, 2, 1001, 1), (3, 1101, 72, "Leather Vest", 1, 1, 1101, 2),
+              (5, 1102, 73, "Field Boots", 1, 3, world_base.BOOTS_ICON, 0), (13, 1501, 74, "Jade Ring", 1, 4, world_base.RING_ICON, 0),
+              (21, 1601, 75, "Star Charm", 1, 5, world_base.CHARM_ICON, 0)]
 
 
 def mail_id(number):
@@ -105,7 +106,8 @@ def player_info():
             {"u32": 0}, {"u16": len(ROWAN_WORN)}]
     for position, template, number, name, kind, quality, icon, look in ROWAN_WORN:
         body += [{"u16": position}] + item(template, number, 1, name, kind, quality, icon, look)
-    return body + [{"u16": 14}, {"u32": 230}, {"u8": 0}]
+    # His level as the map, the friend list and the team show him.
+    return body + [{"u16": world_base.PLAYERS["Rowan"][2]}, {"u32": 230}, {"u8": 0}]
 
 
 def mark_mailable(answer):

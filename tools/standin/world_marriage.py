@@ -58,7 +58,7 @@ HALLS = [
     (0x63, "Moon Hall", "Mira & Borin", 180, 240),
 ]
 # (slot, template, unit number, count, name, kind, quality, icon)
-ROSE = (5, 8801, 48, 5, "Red rose", 3, 2, 3)
+ROSE = (5, 8801, 48, 5, "Red rose", 3, 2, world_base.ROSE_ICON)
 ROSE_INTIMACY = 5
 CAPACITY = 30
 # As world_pets's cards: id, name, icon, level, top, grade, range, info,

@@ -82,7 +82,7 @@ PAGES = [
     ("Arms", 1, [(0, 12, 1201, 61, 1, "Ember Blade", 1, 5, 1), (1, 0, 1301, 62, 1, "Plain Coat", 1, 2, 2),
                  (4, 12, 5001, 63, 20, "Ruby", 3, 3, 3)]),
     ("Potions", 2, [(0, 0, 9001, 64, 99, "Red potion", 2, 1, 501), (1, 0, 9002, 65, 99, "Blue potion", 2, 2, 502)]),
-    ("Buy back", 3, [(0, 0, 5002, 66, 2, "Topaz", 3, 4, 3)]),
+    ("Buy back", 3, [(0, 0, 5002, 66, 2, "Topaz", 3, 4, 5002)]),
 ]
 # The gold price of one of each goods, by template.
 PRICES = {1201: 480, 1301: 60, 5001: 150, 9001: 10, 9002: 12, 5002: 90}
@@ -90,7 +90,7 @@ NO_COUPONS = "You have no coupons left."
 NO_GOLD, NO_GOLD_CODE = "You have too little gold.", 24
 STORE_CELLS, STORE_OPEN = 100, 40
 # slot, template, unit number, count, name, kind, quality, icon
-STORE = [(0, 1101, 71, 1, "Leather Vest", 1, 1, 2), (3, 5001, 72, 5, "Ruby", 3, 3, 3),
+STORE = [(0, 1101, 71, 1, "Leather Vest", 1, 1, 1101), (3, 5001, 72, 5, "Ruby", 3, 3, 3),
          (21, 9001, 73, 10, "Red potion", 2, 1, 501)]
 UNLOCK_PRICE = "Open 5 more cells for 20 diamonds?"
 
@@ -99,8 +99,8 @@ UNLOCK_PRICE = "Open 5 more cells for 20 diamonds?"
 # kind byte, the balance push, the goods page's name and its goods (cell,
 # template, unit number, name, kind, quality, icon, points a piece).
 POINT_SHOPS = {
-    "arena": (4, 5, 5, 0x2615, "Glory", [(0, 1203, 83, "Duelist's Edge", 1, 4, 1, 600),
-                                         (1, 5003, 84, "Arena Sigil", 3, 3, 3, 40)]),
+    "arena": (4, 5, 5, 0x2615, "Glory", [(0, 1203, 83, "Duelist's Edge", 1, 4, world_base.EDGE_ICON, 600),
+                                         (1, 5021, 84, "Arena Sigil", 3, 3, world_base.SIGIL_ICON, 40)]),
 }
 TOO_FEW_POINTS = {"arena": "You have too few arena points."}
 NO_SUCH_GOODS = "This shop does not sell that."

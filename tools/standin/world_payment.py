@@ -46,6 +46,7 @@ Written from the wire layouts of the top-up and VIP messages:
 import os
 import xml.etree.ElementTree as ElementTree
 
+import world_base
 from world_base import extend, success, u32_hex
 
 PAY_KEY = "QV7K2"
@@ -67,8 +68,10 @@ VIP = (10, 2, 350, 1000)
 # orders at VIP 3.
 PRIVILEGES = ["Daily gift bag", "Faster auto-fight", "Depot access"]
 NEXT_PRIVILEGES = [("Purchase orders", 2), ("Daily gift bag", 0)]
-REWARDS = [(3, 1, 501, 3)]
-NEXT_REWARDS = [(1, 2, 5001, 4)]
+# (icon, count, goods, quality): a level's rewards, the Ruby and the Ember
+# Blade under their own icons.
+REWARDS = [(world_base.RUBY_ICON, 1, 5001, 3)]
+NEXT_REWARDS = [(world_base.BLADE_ICON, 2, 1201, 4)]
 # icon, state (not 0: claimable), gift id, name
 GIFTS = [(1, 0, 501, "Bronze bag"), (2, 1, 5001, "Silver bag"), (3, 0, 5002, "Gold bag")]
 CLAIMABLE = 5001
@@ -77,11 +80,12 @@ REFUSED_GIFT = "This gift is not yours to claim yet."
 PRIVILEGES_GRID = [(1, 1, 1, 1), (2, 2, 1, 1), (3, 3, 1, 2), (4, 4, 0, 3), (5, 5, 1, 2), (6, 6, 1, 1),
                    (7, 7, 1, 2), (8, 8, 0, 5), (9, 9, 1, 2)]
 # (u16, u16, item id, u8): the first list, then the second
-OFFER = ([(1, 1, 5002, 3)], [(1, 1, 5001, 4), (2, 1, 501, 3)])
+OFFER = ([(world_base.GOLD_BAG_ICON, 1, 8203, 3)], [(world_base.SILVER_BAG_ICON, 1, 8202, 4), (world_base.BRONZE_BAG_ICON, 1, 8201, 3)])
 GIFT_BADGE = 1
 OFFER_SECONDS = 2 * 24 * 3600
-# The offer's items by id: the gifts' names; their detail's kind, a treasure.
-OFFER_NAMES = {gift_id: name for _, _, gift_id, name in GIFTS}
+# The offer's items are the gift bags, by their item templates; their
+# detail's kind, a treasure.
+OFFER_NAMES = {world_base.item_template(name): name for _, _, _, name in GIFTS}
 OFFER_ITEM_KIND = 6
 NOT_OFFERED = "That item is not in the first top-up offer."
 

@@ -328,8 +328,8 @@ STONE_POWER = 1260
 LOCK_COST, OPTION_COST = 5, 3
 OPTION_TEXT = "Better odds: a refresh takes 3 more soul dust."
 # item id, name, need, owned, the detail's text
-MATERIALS = [(5201, "Soul dust", 6, 12, "Ground from spent soul stones."),
-             (5202, "Spirit ash", 1, 4, "What is left when a spirit fades.")]
+MATERIALS = [(5401, "Soul dust", 6, 12, "Ground from spent soul stones."),
+             (5402, "Spirit ash", 1, 4, "What is left when a spirit fades.")]
 # slot, name, colour, value, quality (the value without its sign: the client
 # draws a "+" before it)
 CURRENT = [(1, "Attack", 0xFFD2A03C, "120", 1), (2, "Defence", 0xFF8CC8FF, "80", 0),
@@ -359,7 +359,7 @@ def material_item(material):
     the session's."""
     item_id, name, _need, _owned, _text = material
     return [{"u32": item_id}, {"fill": 8, "byte": 0}, owned_count(material), {"str": name}, {"u8": 2}, {"u8": 0}, {"u8": 2},
-            {"u16": item_id}, {"u16": 0}, {"u16": 0}, {"u32": 0}, {"u32": 0}, {"u16": 0}, {"u32": 0}, {"u16": 0},
+            {"u16": world_base.item_icon(name)}, {"u16": 0}, {"u16": 0}, {"u32": 0}, {"u32": 0}, {"u16": 0}, {"u32": 0}, {"u16": 0},
             {"u8": 1}]
 
 
@@ -368,7 +368,7 @@ LOCKED, OPEN = 2, 1
 # What the session's stone has been through (world_state.py's given keys).
 REFRESHED_KEY, SAVED_KEY, THIRD_OPEN_KEY = "stone refreshed", "stone saved", "stone third open"
 # The materials' counts by name in the session's world.
-MATERIAL_COUNTS = {5201: "soul_dust", 5202: "spirit_ash"}
+MATERIAL_COUNTS = {5401: "soul_dust", 5402: "spirit_ash"}
 ASH_SHORT = "Too little spirit ash."
 
 
@@ -461,7 +461,7 @@ def dust_refresh():
 def material_details():
     """0x670d by the asked item id (u32): the material's item detail."""
     import world_items
-    return [success("0x670d", world_items.detail(name, 2, 2, icon=item_id, level=-1, text=text),
+    return [success("0x670d", world_items.detail(name, 2, 2, level=-1, text=text),
                           if_body=item_id.to_bytes(4, "little").hex())
             for item_id, name, _need, _owned, text in MATERIALS]
 

@@ -969,7 +969,7 @@ TEST_F(WorldStateStandinTest, TheWellCountsTheWishesMadeAndNamesItsPrizes) {
 
 TEST_F(WorldStateStandinTest, AClaimedLoginDayPutsItsItemsInTheBagOnce) {
     ASSERT_NO_FATAL_FAILURE(enterWorld({"--inventory", "--rewards"}));
-    // Day 3 (key 303): two Board Seals (8103) and an Explorer's Chest (8104).
+    // Day 3 (key 303): two Ore (8103) and a Star Chest (8104).
     const std::vector<uint8_t> dayThree = {0x2f, 0x01, 0, 0};
     ASSERT_EQ(bagCount(client, 8103) + bagCount(client, 8104), 0u);
     const std::vector<WorldFrame> claimed = client.askAll(0x5321, dayThree);
@@ -981,7 +981,7 @@ TEST_F(WorldStateStandinTest, AClaimedLoginDayPutsItsItemsInTheBagOnce) {
         for (const std::string& name : addedNames(&f)) told.push_back(name);
     }
     std::sort(told.begin(), told.end());
-    EXPECT_EQ(told, (std::vector<std::string>{"Board Seal", "Explorer's Chest"})) << "the bag told of each";
+    EXPECT_EQ(told, (std::vector<std::string>{"Ore", "Star Chest"})) << "the bag told of each";
     EXPECT_EQ(bagCount(client, 8103), 2u);
     EXPECT_EQ(bagCount(client, 8104), 1u);
     // Claimed again: refused, nothing more.

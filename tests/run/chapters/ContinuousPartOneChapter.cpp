@@ -88,7 +88,7 @@ using namespace runtest;
 constexpr uint32_t kPartOneManaPotion = 3002;
 constexpr int kPartOneBagSlots = 40;
 constexpr uint16_t kPartOneInvitation = 0x38f7;
-// Day 3's login reward: two Board Seals and an Explorer's Chest.
+// Day 3's login reward: two Ore and a Star Chest.
 constexpr uint32_t kPartOneSeal = 8103, kPartOneChest = 8104;
 
 // What the windows show of the one world, read where the client keeps it.
@@ -101,8 +101,8 @@ struct PartOneNumbers {
 
 // How many of an item the bag holds now (the bag's record is replaced when
 // the server lists it again, so it is looked up each time).
-// The cash shop's Star Cape: its item (the goods' number) and price.
-constexpr uint32_t kPartOneCape = 1301;
+// The cash shop's Star Cape: its item template and price.
+constexpr uint32_t kPartOneCape = 6301;
 constexpr int kPartOneCapePrice = 240;
 
 uint32_t partOneFashionHeld(uint32_t templateId) {

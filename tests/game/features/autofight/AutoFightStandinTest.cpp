@@ -34,7 +34,7 @@ TEST(AutoFightStandin, EveryAnswerDecodesToItsEnd) {
                 return true;
             case quorvel::OnHookSetResponse::kPricesType:
                 EXPECT_TRUE(settings.readPrices(p));
-                EXPECT_EQ(settings.potions[1].price, 120u);
+                EXPECT_EQ(settings.potions[1].price, 12u) << "the merchant's price of the blue potion";
                 return true;
             case quorvel::msg::kAutoFightStarted: return true;  // accepted: flag 0, no body
             case quorvel::OnHookSelectItemResponse::kTypeField: {

@@ -302,7 +302,7 @@ TEST_F(OnHookFightUITest, TheStandinAnswersTheQueryWithTheLastSavedSettings) {
     EXPECT_EQ(s.potions[1].threshold, 35);
     EXPECT_EQ(s.potions[0].itemId, 9001u);
     EXPECT_EQ(s.potions[0].itemName, "Red potion");
-    EXPECT_EQ(s.potions[0].price, 100u);
+    EXPECT_EQ(s.potions[0].price, 10u);
     EXPECT_EQ(s.autoReplyText, "brb");
     EXPECT_EQ(s.autoBuyAllowed, 1);
 }

@@ -93,7 +93,7 @@ TEST(CompositionStandin, TheWornMaterialHasTheWornListsIcon) {
         const char* worn;  // the module whose worn list is served
         uint16_t vestIcon;
     };
-    for (const Case& c : {Case{"world_inventory", 1101}, Case{"world_bag", 2}}) {
+    for (const Case& c : {Case{"world_inventory", 1101}, Case{"world_bag", 1101}}) {
         SCOPED_TRACE(c.worn);
         const std::vector<Answer> all = nettest::standinAnswers(
             std::string("import world_gems, world_inventory, world_bag\n"

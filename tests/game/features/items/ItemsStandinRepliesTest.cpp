@@ -113,8 +113,8 @@ TEST(ItemsStandinReplies, AWornItemsDetailIsThatItemsAsTheWornListInEffectHoldsI
         uint16_t swordIcon, vestIcon;
         uint32_t power;  // in the sword (quality 2) and the vest (1)
     };
-    for (const Case& c : {Case{"inventory=True", 1001, 1101, 2480}, Case{"inventory=True, bag=True", 1, 2, 2480},
-                          Case{"", 1, 2, 4321}}) {
+    for (const Case& c : {Case{"inventory=True", 1001, 1101, 2480}, Case{"inventory=True, bag=True", 1001, 1101, 2480},
+                          Case{"", 1001, 1101, 4321}}) {
         SCOPED_TRACE(c.world);
         const std::vector<Answer> all = nettest::standinAnswers(
             std::string("import world_inventory\n"

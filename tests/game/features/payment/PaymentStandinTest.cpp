@@ -112,7 +112,7 @@ TEST(PaymentStandin, EveryAnswerDecodesToItsEnd) {
                 ReplyHolder<FirstRechargeInfoRespone> r(new FirstRechargeInfoRespone());
                 ASSERT_TRUE(r->decode(p.get()));
                 ASSERT_FALSE(r->firstItems.empty()) << "the reward b2 shows";
-                EXPECT_EQ(r->firstItems[0].itemId, 5001u);
+                EXPECT_EQ(r->firstItems[0].itemId, 8202u) << "the Silver bag";
                 break;
             }
             case msg::items::kFirstRechargeDetailReply: {

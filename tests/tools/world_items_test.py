@@ -1,0 +1,225 @@
+"""The sample world's items hold together: wherever the stand-in world lists,
+sells, hands out, rewards or details an item (every bag record and item
+detail its answers carry, and the modules' own item tables), one template is
+one item of the world's catalogue (world_base.ITEMS), under the catalogue's
+name and icon; and every catalogue icon is a picture of the sample content
+that shows what its item is (its word is drawn from the item's name), so a
+hat is not drawn as a coat nor a bag of gold as a blade; and what is sold
+for gold costs the same wherever it is sold."""
+
+import glob
+import importlib
+import os
+import shutil
+import sys
+import tempfile
+
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+STANDIN = os.path.join(ROOT, "tools", "standin")
+sys.path.insert(0, STANDIN)
+sys.path.insert(0, os.path.join(ROOT, "tools"))
+
+import world  # noqa: E402
+import world_base  # noqa: E402
+
+# The worlds the tests and make run start: each module's own, and all at once.
+FLAGS = ["inventory", "gift_pack", "hud", "character", "bag", "npc_shop", "auction", "enhance", "supply",
+         "cash_shop", "gems", "fashion", "item_services", "legion", "pets", "dungeons", "payment", "activities",
+         "friends", "rewards", "legion_manage", "legion_npc", "rankings", "legion_battle", "soul", "avatar",
+         "mounts", "events", "caravan", "team", "mail", "pvp", "marriage", "heroes", "manor"]
+
+
+def worlds():
+    yield "plain", world.world_script(1, still=True)
+    for flag in FLAGS:
+        yield flag, world.world_script(1, still=True, **{flag: True})
+    yield "inventory+bag", world.world_script(1, still=True, inventory=True, bag=True, gift_pack=True)
+    yield "everything", world.world_script(1, still=True, **{flag: True for flag in FLAGS})
+
+
+def _is(field, kind):
+    return isinstance(field, dict) and kind in field
+
+
+def wire_items(value, found, where):
+    """(template, name, icon) of every bag record (u32 template, 8-byte id,
+    u16 count, name, u8 kind, u8, u8 quality, u16 icon) and every item
+    detail's head (u32 template, u16 icon, name, u16 count, u16 level, u8
+    quality) in an answer's fields."""
+    if isinstance(value, list):
+        for i in range(len(value)):
+            w = value[i:i + 8]
+            if (len(w) == 8 and _is(w[0], "u32") and _is(w[1], "hex") and _is(w[2], "u16") and _is(w[3], "str")
+                    and all(_is(f, "u8") for f in w[4:7]) and _is(w[7], "u16")):
+                found.append((w[0]["u32"], w[3]["str"], w[7]["u16"], where + " (bag record)"))
+            elif (len(w) >= 6 and _is(w[0], "u32") and _is(w[1], "u16") and _is(w[2], "str")
+                  and _is(w[3], "u16") and _is(w[4], "u16") and _is(w[5], "u8")):
+                found.append((w[0]["u32"], w[2]["str"], w[1]["u16"], where + " (item detail)"))
+        for v in value:
+            wire_items(v, found, where)
+    elif isinstance(value, dict):
+        for v in value.values():
+            wire_items(v, found, where)
+
+
+def rows(value):
+    """A table's rows: a list of tuples, or the tuples in a dict's values or
+    a page's list."""
+    if isinstance(value, dict):
+        value = list(value.values())
+    for row in value:
+        inner = [f for f in row if isinstance(f, list) and f and isinstance(f[0], tuple)] \
+            if isinstance(row, (tuple, list)) else []
+        if inner:
+            for f in inner:
+                yield from rows(f)
+        elif isinstance(row, (tuple, list)):
+            yield row
+
+
+# The modules' item tables a window lists from: (module, table, index of
+# the template, of the name, of the icon).
+TABLES = [
+    ("world_inventory", "BAG", 1, 4, 7), ("world_inventory", "WORN", 1, 4, 7),
+    ("world_bag", "BAG", 1, 4, 7), ("world_bag", "WORN", 1, 4, 7), ("world_bag", "FASHION", 1, 4, 7),
+    ("world_npc_shop", "PAGES", 2, 5, 8), ("world_npc_shop", "STORE", 1, 4, 7),
+    ("world_auction", "LISTINGS", 1, 2, 5), ("world_supply", "ORDERS", 1, 2, 4),
+    ("world_supply", "OWN_ORDERS", 1, 2, 4), ("world_dungeons", "DROPS", 0, 1, 3),
+    ("world_mail", "ROWAN_WORN", 1, 3, 6), ("world_autofight", "POTIONS", 0, 1, 2),
+    ("world_manor", "SEEDS", 1, 4, 6), ("world_rewards", "UPDATE_ITEMS", 0, 5, 1),
+    ("world_rewards", "ONLINE_GIFTS", 0, 5, 1), ("world_events", "WELL_CARDS", 1, 5, 2),
+    ("world_events", "WISH_TEN", 1, 5, 2), ("world_events", "WHEEL", 0, 4, 1),
+    ("world_item_services", "NEW_ITEMS", 1, 4, 7), ("world_gems", "TARGETS", 0, 1, 2),
+    # Rewards shown by their icon alone (no name).
+    ("world_payment", "REWARDS", 2, None, 0), ("world_payment", "NEXT_REWARDS", 2, None, 0),
+    ("world_rewards", "DAYS", 0, None, 2), ("world_rewards", "ENTRIES", 1, None, 2),
+    ("world_rewards", "SIGN_IN_REWARDS", 3, None, 4), ("world_rewards", "RECRUITS", 3, 4, 1),
+    ("world_dungeons", "GOAL_REWARDS", 0, None, 1), ("world_rewards", "POINT_BOXES", 3, None, 2),
+    ("world_rewards", "POINT_ACTIVITIES", 8, None, 6), ("world_marriage", "OPTIONS", 0, None, 1),
+    ("world_events", "REWARDS", 0, 4, 1), ("world_rankings", "ARENA_TIERS", 0, 4, 2),
+    ("world_rankings", "BATTLE_TIERS", 0, 4, 2),
+]
+
+
+def table_items(found):
+    for module_name, table, at_template, at_name, at_icon in TABLES:
+        module = importlib.import_module(module_name)
+        for row in rows(getattr(module, table)):
+            if row[at_template] == 0:
+                continue  # a row without an item (an activity that rewards nothing)
+            name = row[at_name] if at_name is not None else None
+            found.append((row[at_template], name, row[at_icon], "%s.%s" % (module_name, table)))
+    for mail in importlib.import_module("world_mail").MAILS:
+        for template, _n, _c, name, _k, _q, icon in mail[8]:
+            found.append((template, name, icon, "world_mail.MAILS"))
+
+
+def item_faults():
+    found = []
+    for where, script in worlds():
+        wire_items(script["replies"], found, where)
+        wire_items(script["world_state"], found, where)
+    table_items(found)
+    faults = set()
+    for template, name, icon, where in found:
+        known = world_base.ITEMS.get(template)
+        if known is None:
+            faults.add("%s: item %d (%s) is not in the catalogue" % (where, template, name))
+        elif known != (known[0] if name is None else name, icon):
+            faults.add("%s: item %d is %r with icon %d, the catalogue's is %r with icon %d"
+                       % (where, template, name, icon, known[0], known[1]))
+    return sorted(faults), len(found)
+
+
+def drawn_words():
+    """The word each item picture of the sample content shows (None: a
+    picture without a word), by icon number."""
+    import make_content
+    words, made = {}, {}
+    text_png, write = make_content.text_png, make_content.write
+
+    def drawing(width, height, text, *args, **kwargs):
+        data = text_png(width, height, text, *args, **kwargs)
+        made[id(data)] = (text, data)
+        return data
+
+    def writing(path, data):
+        folder, name = os.path.split(path)
+        if os.path.basename(folder) == "item" and os.path.basename(os.path.dirname(folder)) == "pack" and \
+                name.endswith(".png") and name[:-4].isdigit():
+            drawn = made.get(id(data))
+            words[int(name[:-4])] = drawn[0] if drawn is not None and drawn[1] is data else None
+        return write(path, data)
+
+    make_content.text_png, make_content.write = drawing, writing
+    temp = tempfile.mkdtemp(prefix="qv-items-test-")
+    try:
+        res = os.path.join(temp, "res")
+        os.makedirs(res)
+        for name in ("system.ini", "account.ini", "gs.xml", "rev.txt", "download.txt"):
+            shutil.copy(os.path.join(ROOT, "res", name), res)
+        shutil.copytree(os.path.join(ROOT, "res", "txt"), os.path.join(res, "txt"))
+        make_content.build(res, os.path.join(temp, "pack"))
+    finally:
+        make_content.text_png, make_content.write = text_png, write
+        shutil.rmtree(temp, ignore_errors=True)
+    return words
+
+
+# Pictures whose word says what the item does rather than its name.
+STANDS_FOR = {"HP": ("Healing Potion", "Red potion"), "MP": ("Mana Potion", "Blue potion")}
+
+
+def shows(word, name):
+    """Whether a picture's word is drawn from the item's name (its letters,
+    in order, within the name) or stands for it."""
+    if name in STANDS_FOR.get(word, ()):
+        return True
+    letters = iter(name.lower().replace(" ", ""))
+    return all(c in letters for c in word.lower())
+
+
+def picture_faults():
+    words = drawn_words()
+    faults = []
+    for template, (name, icon) in sorted(world_base.ITEMS.items()):
+        if icon not in words:
+            faults.append("item %d (%s): icon %d has no picture" % (template, name, icon))
+        elif words[icon] is not None and not shows(words[icon], name):
+            faults.append("item %d (%s): icon %d shows %r" % (template, name, icon, words[icon]))
+    return faults
+
+
+def gold_prices():
+    """(template, gold price, where) of what the world sells for gold: the
+    merchant's goods and the potions the automatic fight buys."""
+    import world_autofight
+    import world_npc_shop
+    out = [(template, price, "world_npc_shop.PRICES") for template, price in world_npc_shop.PRICES.items()]
+    out += [(p[0], p[4], "world_autofight.POTIONS") for p in world_autofight.POTIONS]
+    return out
+
+
+def price_faults():
+    """One item, one gold price in every shop that sells it."""
+    first, faults = {}, []
+    for template, price, where in gold_prices():
+        seen = first.setdefault(template, (price, where))
+        if seen[0] != price:
+            faults.append("item %d costs %d gold in %s and %d in %s" % (template, price, where, *seen))
+    return faults
+
+
+def main():
+    faults, seen = item_faults()
+    faults += price_faults()
+    if seen < 200:
+        faults.append("only %d item occurrences found: the collector lost its tables" % seen)
+    faults += picture_faults()
+    for fault in faults:
+        print(fault)
+    return 1 if faults else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
