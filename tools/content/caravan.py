@@ -84,7 +84,9 @@ def route_map(mc):
     card = mc.canvas("1", 10, 10, 180, 170, None, focus=True)
     return mc.root("paoshang2", W, H, [
         mc.label("title", 300, 12, 200, 24, "ROUTES", textColor="ffffd060", focus=False),
-        mc.button("close", 740, 8, 44, 32, "X", mc.BUTTON_ALT),
+        # Where the legion's member page keeps its X: the escort list opens
+        # over this map, and its X covers this one whole.
+        mc.button("close", 736, 12, 48, 40, "X", mc.BUTTON_ALT),
         mc.scroll("nk", 20, 50, 760, 200, DARK, h_scroll=True, childs=[card], ShowSlider="false"),
         caption(mc, "cjb", 20, 270, "REWARD"), mc.label("jb", 140, 270, 320, 20, "", focus=False),
         caption(mc, "csj", 20, 296, "DURATION"), mc.label("sj", 140, 296, 320, 20, "", focus=False),
