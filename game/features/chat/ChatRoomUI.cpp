@@ -550,6 +550,8 @@ void ChatRoomUI::insertFace(int index) {
     if (utf8Length(composed) >= kComposeLimit || index < 0 || index >= chat::kFaceCount) return;
     composed += "/" + code(index);
     renderComposition();
+    // The hint stands where the line is drawn: a line no longer empty hides it.
+    updateHint();
 }
 
 void ChatRoomUI::insertLink(std::unique_ptr<PendingLink>& slot, int codeIndex, int busyText, PendingLink link) {
@@ -561,6 +563,7 @@ void ChatRoomUI::insertLink(std::unique_ptr<PendingLink>& slot, int codeIndex, i
     slot = std::make_unique<PendingLink>(std::move(link));
     composed += "/" + code(codeIndex);
     renderComposition();
+    updateHint();
 }
 
 namespace {

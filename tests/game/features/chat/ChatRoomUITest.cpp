@@ -3,7 +3,9 @@
 // strip, on the test layout texts "t<table>/<id>".
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/quorvelsoft/ui/TextLayer.h"
@@ -242,6 +244,20 @@ TEST_F(ChatRoomUITest, TheHintShowsBelowLevelFifteenAndOwnLinesOpenNoMenu) {
     setLevel(14);
     w->updateHint();
     EXPECT_TRUE(w->isHintShown());
+    // Whatever goes into the empty line hides the hint that would lie over it.
+    const std::pair<const char*, std::function<void()>> inserts[] = {
+        {"a face", [w] { w->insertFace(4); }},
+        {"an item link", [w] { w->insertItemLink(77, "Axe", 0xFF0000, 0); }},
+        {"a pet link", [w] { w->insertPetLink(9, 0, "Cub", 0x00FF00); }},
+    };
+    for (const auto& [what, insert] : inserts) {
+        w->setComposed("");
+        w->updateHint();
+        ASSERT_TRUE(w->isHintShown()) << what;
+        insert();
+        EXPECT_FALSE(w->isHintShown()) << what;
+    }
+    w->setComposed("");
     setLevel(15);
     w->updateHint();
     EXPECT_FALSE(w->isHintShown());
