@@ -109,6 +109,14 @@ TEST_F(ChatRoomUITest, LinesReadAsTheirKindAndThePrivateChannelNeedsAPartner) {
     EXPECT_FLOAT_EQ(tag.colour[0], 1.0f);
     EXPECT_FLOAT_EQ(tag.colour[1], 0.0f) << "the system tag is red";
     EXPECT_EQ(w->getRows()[3]->getTextLayer()->getTextRef().attributeAt(0).link, "name=Cole|r=7|f=0|server=0|");
+    // A link in a line keeps its own payload and names the line's sender
+    // after it: a touch on it knows whose item it is.
+    add(chat::kChannel1, 7, "Cole", "see <l color=\"FFFF0000\" link=\"ird=77|\">Axe</l>");
+    const qv::AttributedString& linked = w->getRows().back()->getTextLayer()->getTextRef();
+    const std::string plain = w->getRows().back()->getPlainText();
+    const int axe = int(plain.find("Axe"));  // the line is ASCII: a byte a character
+    EXPECT_EQ(linked.attributeAt(axe).link, "ird=77|name=Cole|r=7|f=0|server=0|") << plain;
+    EXPECT_EQ(linked.attributeAt(axe - 2).link, "name=Cole|r=7|f=0|server=0|") << "the words before it";
 
     w->setChannel(2, 0);
     EXPECT_EQ(w->getSendChannel(), 0) << "no partner: channel 0";
