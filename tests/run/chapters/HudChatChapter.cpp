@@ -6,8 +6,8 @@
 // to him; then the channel settings, one channel turned on and found on
 // when they are opened again. Then a bag item put into a line from the
 // item picker's pop-up, sent, and its link in the line tapped: the item's
-// detail as the bag's own; and Bryn's line linking an item template,
-// whose tap opens the template's detail.
+// detail as the bag's own; Bryn's line linking an item template, whose
+// tap opens the template's detail; and the worn sword linked the same way.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -22,6 +22,7 @@
 #include "engine/quorvelsoft/ui/AttributedString.h"
 #include "engine/quorvelsoft/ui/TextLayer.h"
 #include "game/core/PublicConst.h"
+#include "game/features/bag/EquipShow.h"
 #include "game/features/bag/Packsack.h"
 #include "game/features/bag/RoleBag.h"
 #include "game/features/chat/ChannelSetting.h"
@@ -39,6 +40,7 @@
 #include "game/features/items/ItemsSupport.h"
 #include "game/net/PropItemDetailInfoReponse.h"
 #include "game/net/PropItemDisplay.h"
+#include "game/net/UnitId.h"
 #include "game/ui/ImageButton.h"
 #include "game/ui/TextInputUI.h"
 #include "game/ui/TextShow.h"
@@ -89,6 +91,13 @@ void PrintTo(const ItemFigures& f, std::ostream* os) {
     *os << f.name << " level " << f.level << " quality " << f.quality << " count " << f.count << " price " << f.price
         << " \"" << f.description << "\":";
     for (const std::string& t : f.texts) *os << " [" << t << "]";
+}
+
+std::vector<std::string> shownTexts(sg2d::SGNode* node);
+
+ItemFigures figuresOf(quorvel::ItemDetail* popup) {
+    const quorvel::PropItemDetailInfoReponse& d = *popup->getDetail();
+    return ItemFigures{d.name, d.requiredLevel, d.quality, d.count, d.price, d.description, shownTexts(popup)};
 }
 
 // The texts shown under a node, in tree order.
@@ -322,9 +331,7 @@ TEST_F(PlayThroughRunTest, TheHudPeripheryAndTheChat) {
     shot("10g6-chat-item-picker");
     play->tapAt(PlaySession::viewPointOf(pickerCell(kManaPotion)));
     ASSERT_TRUE(answered([] { return shownDetail() != nullptr; })) << "the potion's pop-up";
-    const quorvel::PropItemDetailInfoReponse& own = *shownDetail()->getDetail();
-    const ItemFigures bagFigures{own.name, own.requiredLevel, own.quality, own.count, own.price, own.description,
-                                 shownTexts(shownDetail())};
+    const ItemFigures bagFigures = figuresOf(shownDetail());
     EXPECT_EQ(bagFigures.name, "Mana Potion");
     qv_uiedit::UEComponent* linkAction = popupAction(int(quorvel::ItemAction::kChatLink));
     ASSERT_NE(linkAction, nullptr) << "the chat action offered";
@@ -350,10 +357,7 @@ TEST_F(PlayThroughRunTest, TheHudPeripheryAndTheChat) {
     shot("10g8-chat-item-line");
     play->tapAt(item.at);
     ASSERT_TRUE(answered([] { return shownDetail() != nullptr; })) << "the linked item's detail";
-    const quorvel::PropItemDetailInfoReponse& linked = *shownDetail()->getDetail();
-    const ItemFigures linkFigures{linked.name, linked.requiredLevel, linked.quality, linked.count, linked.price,
-                                  linked.description, shownTexts(shownDetail())};
-    EXPECT_EQ(linkFigures, bagFigures);
+    EXPECT_EQ(figuresOf(shownDetail()), bagFigures);
     still(30);
     shot("10g9-chat-item-detail");
     ASSERT_TRUE(play->tap("close", shownDetail()));
@@ -377,6 +381,33 @@ TEST_F(PlayThroughRunTest, TheHudPeripheryAndTheChat) {
     shot("10g11-chat-template-detail");
     ASSERT_TRUE(play->tap("close", shownDetail()));
     ASSERT_TRUE(answered([chat] { return hudWindow() == chat; })) << "the template's detail closed";
+
+    // A worn piece goes in the same way: the Iron Sword from the picker's
+    // equipment column, its link's detail the same as its own pop-up's.
+    constexpr int kWeapon = 1;
+    const auto sword = [] {
+        quorvel::RoleBag* bag = top<quorvel::SelectItem>() != nullptr ? quorvel::RoleBag::getInstance() : nullptr;
+        quorvel::EquipShow* worn = bag != nullptr ? bag->getEquipShow() : nullptr;
+        return worn != nullptr ? worn->getEquipCell(kWeapon) : nullptr;
+    };
+    ASSERT_TRUE(play->tap("insert", chat)) << "Item again";
+    ASSERT_TRUE(answered([sword] { return sword() != nullptr; })) << "the picker's worn sword";
+    play->tapAt(PlaySession::viewPointOf(sword()));
+    ASSERT_TRUE(answered([] { return shownDetail() != nullptr; })) << "the sword's pop-up";
+    const ItemFigures wornFigures = figuresOf(shownDetail());
+    EXPECT_EQ(wornFigures.name, "Iron Sword");
+    ASSERT_NE(shownDetail()->getItem(), nullptr);
+    const std::string swordKey = "ird=" + std::to_string(shownDetail()->getItem()->unitId->toU64()) + "|";
+    ASSERT_NE(popupAction(int(quorvel::ItemAction::kChatLink)), nullptr) << "the worn sword's chat action";
+    play->tapAt(PlaySession::viewPointOf(popupAction(int(quorvel::ItemAction::kChatLink))));
+    ASSERT_TRUE(answered([chat] { return hudWindow() == chat && !chat->getComposed().empty(); })) << "the sword linked";
+    ASSERT_TRUE(play->tap("speak", chat));
+    ASSERT_TRUE(answered([chat, &swordKey] { return linkRun(chat, swordKey).found; })) << "the sword's line";
+    play->tapAt(linkRun(chat, swordKey).at);
+    ASSERT_TRUE(answered([] { return shownDetail() != nullptr; })) << "the linked sword's detail";
+    EXPECT_EQ(figuresOf(shownDetail()), wornFigures);
+    ASSERT_TRUE(play->tap("close", shownDetail()));
+    ASSERT_TRUE(answered([chat] { return hudWindow() == chat; })) << "the linked sword's detail closed";
 
     ASSERT_TRUE(play->tap("close", chat));
     ASSERT_TRUE(play->runUntil([] { return quorvel::ChatRoomUI::getInstance() == nullptr; }, 60)) << "the chat closed";
