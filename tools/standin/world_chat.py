@@ -161,7 +161,7 @@ def said_back(body, at):
 def echo(state, action, request, reply_type):
     """A line said back: on a channel (0x8004) under the player's own name
     on the channel word's high half as sent, in private (0x8001) as Bryn's
-    echo; a body too short is dropped, as the server drops it."""
+    echo; a body too short for its text and links gets no answer."""
     import game_server
     body = request[12:] if request is not None else b""
     at = int(action.get("at", 4))
