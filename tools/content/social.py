@@ -53,9 +53,11 @@ def name_entry(mc):
 
 
 def item_picker(mc):
+    # The tabs share one row above the bag page (from y 66) and right of the
+    # pet page (to x 618), so neither page covers one.
     return mc.root("ui_shangkuang", 800, 480, [
-        mc.toggle("bagbutton", 620, 10, 80, 34, "Items"),
-        mc.toggle("huanshoubutton", 620, 50, 80, 34, "Pets"),
+        mc.toggle("bagbutton", 622, 10, 58, 34, "Items"),
+        mc.toggle("huanshoubutton", 684, 10, 58, 34, "Pets"),
         mc.button("close", 746, 10, 44, 34, "X", mc.BUTTON_ALT),
     ], bg="00000000")
 

@@ -11,13 +11,23 @@ after (loops()): his name and his line are Thai script, drawn from the Thai
 font the set-up installs. `world_chat.py thai` prints that line for a
 test's control port.
 
+A line said back holds the links sent with it, as the server puts them
+in: "<hl>" in the text becomes the item link, "<pet>" the pet link (echo).
+`world_chat.py template` prints Bryn's line on the World tab's channel
+(0x08000000) with a link to an item template (trd=9002, the Healing
+Draught that world_items.py details for every template) for a test's
+control port.
+
 Requests and replies (see game_server.py for the framing):
   0x3417 map ready       -> 0x4a08: u8 0, "Welcome ..."
-  0x8002 channel line    -> 0x8004: u32 channel (as sent), u32 1001, u8 0,
-                                    "Aster", text (as sent), u8 1, u8 1
+  0x8002 channel line    -> 0x8004: u32 channel (its high half as sent),
+  (u32 channel, text,               u32 1001, u8 0, "Aster", text (as
+   u8 n, n links, u8 flag)          sent, its links put in), u8 1, u8 1
                             0x8004: u32 0x04000000, u32 2201, u8 0, "Bryn",
                                     "Hello! Write back ...", u8 1, u8 1
-  0x8000 private line    -> 0x8001: u32 2201, u8 1, "Bryn", text (as sent), u8 0
+  0x8000 private line    -> 0x8001: u32 2201, u8 1, "Bryn", text (as sent,
+  (u32 0, name, then as             its links put in), u8 0
+   0x8002 from the text)
 
 With the chat dialogs (dialog_replies, world.py --chat-dialogs) it also
 keeps a channel mask, lists three players nearby and refuses voice:
@@ -73,15 +83,15 @@ def replies(voice=False):
     return {
         "0x3417": [success("0x4a08", [{"u8": 0}, {"str": WELCOME}])],
         "0x8002": [
-            success("0x8004", [{"u16": 0}, {"request_u16": 2}, {"u32": OWN_ID}, {"u8": 0}, {"str": OWN_NAME},
-                      {"request_str": 4}, {"u8": 1}, {"u8": 1}]),
+            {"do": "world", "op": "module", "module": MODULE, "what": "echo", "reply": "0x8004"},
             success("0x8004", [{"u32": PRIVATE}, {"u32": PARTNER_ID}, {"u8": 0}, {"str": PARTNER}, {"str": HELLO},
                       {"u8": 1}, {"u8": 1}], **({"unless_body_end": VOICE_LINE_END} if voice else {})),
         ] + ([success("0x8004", [{"u32": TEAM}, {"u32": PARTNER_ID}, {"u8": 0}, {"str": PARTNER},
                                         {"str": BRYN_VOICE}, {"u8": 1}, {"u8": 1}], if_body_end=VOICE_LINE_END)]
              if voice else []),
         "0x8000": [
-            success("0x8001", [{"u32": PARTNER_ID}, {"u8": 1}, {"str": PARTNER}, {"request_str": text_at}, {"u8": 0}], if_body=to_partner),
+            {"do": "world", "op": "module", "module": MODULE, "what": "echo", "at": text_at, "reply": "0x8001",
+             "if_body": to_partner},
             success("0x8001", flag=2, unless_body=to_partner),
         ],
     }
@@ -116,9 +126,63 @@ def value(state, name):
     raise ValueError("the chat holds no value %r" % name)
 
 
+def _string_at(body, at):
+    """The protocol string at `at` and the position after it; None when
+    the body is short."""
+    if at + 2 > len(body):
+        return None, at
+    end = at + 2 + int.from_bytes(body[at:at + 2], "little")
+    if end + 1 > len(body):
+        return None, at
+    return body[at + 2:end].decode("utf-8", "replace"), end + 1
+
+
+def said_back(body, at):
+    """The text of a line the player sent (its body: the text at `at`, then
+    u8 n, n link strings, u8 flag) as the world says it back: "<hl>" holds
+    the item link sent with it and "<pet>" the pet link; None when the body
+    is short."""
+    text, at = _string_at(body, at)
+    if text is None:
+        return None
+    count = body[at] if at < len(body) else 0
+    at += 1
+    for _ in range(count):
+        link, at = _string_at(body, at)
+        if link is None:
+            return None
+        if link.startswith("<l "):
+            text = text.replace("<hl>", link)
+        elif link.startswith("<pet "):
+            text = text.replace("<pet>", link)
+    return text
+
+
+def echo(state, action, request, reply_type):
+    """A line said back: on a channel (0x8004) under the player's own name
+    on the channel word's high half as sent, in private (0x8001) as Bryn's
+    echo; a body too short for its text and links gets no answer."""
+    import game_server
+    body = request[12:] if request is not None else b""
+    at = int(action.get("at", 4))
+    text = said_back(body, at)
+    if text is None:
+        return
+    if reply_type == 0x8001:
+        fields = [{"u32": PARTNER_ID}, {"u8": 1}, {"str": PARTNER}, {"str": text}, {"u8": 0}]
+    else:
+        channel = int.from_bytes(body[:4], "little") & 0xFFFF0000
+        fields = [{"u32": channel}, {"u32": OWN_ID}, {"u8": 0}, {"str": OWN_NAME}, {"str": text}, {"u8": 1}, {"u8": 1}]
+    state.send(reply_type, game_server.encode_body(fields))
+
+
 def run(state, action, request, reply_type):
-    """"mask": the request's u32 kept as the session's channel mask, then
-    the store's answer; a request too short for it is refused (flag 1, why)."""
+    """"echo": the line the player sent said back (echo). "mask": the
+    request's u32 kept as the session's channel mask, then the store's
+    answer; a request too short for it is refused (flag 1, why)."""
+    if action.get("what") == "echo":
+        echo(state, action, request, reply_type)
+        return
     if action.get("what") != "mask":
         raise ValueError("the chat has no operation %r" % action.get("what"))
     body = request[12:] if request is not None else b""
@@ -169,7 +233,20 @@ def loops():
     return [{"after": "0x3417", "period_ms": THAI_PERIOD_MS, "steps": [[thai_line()]] + [[]] * 9}]
 
 
-PUSHES = {"thai": lambda: [thai_line()]}
+# The channel word of the chat's World tab.
+WORLD_TAB = 0x08000000
+# Bryn's line with an item template's link, in that item's quality colour.
+TEMPLATE_LINE = ('Seen one of these? <l color="FF3D84DC" link="trd=9002|">[Healing Draught]</l> '
+                 'The merchant sells them.')
+
+
+def template_line():
+    """Bryn's line on the World tab's channel linking an item template."""
+    return success("0x8004", [{"u32": WORLD_TAB}, {"u32": PARTNER_ID}, {"u8": 0}, {"str": PARTNER},
+                              {"str": TEMPLATE_LINE}, {"u8": 1}, {"u8": 1}])
+
+
+PUSHES = {"thai": lambda: [thai_line()], "template": lambda: [template_line()]}
 
 
 if __name__ == "__main__":

@@ -18,7 +18,8 @@ Written from the wire layouts of the item messages:
     that item's as the session's worn list holds it (worn_answer); an id
     the list does not hold is refused;
   * a chat link's item (0x4409: u32 its owner, the 8-byte id) is the detail
-    of the item of that id the session's bag holds, or refused;
+    of the item of that id the session's bag holds, else of the worn piece
+    of that id (a worn item's link), or refused;
   * a bag cell's detail (0x2509; 0x6807 the fashion bag's: u16 slot, the
     item's 8-byte id) is the
     detail of the item the session's bag holds under that id, as the bag
@@ -436,7 +437,7 @@ def run(state, action, request, reply_type):
     ("off"). "detail": the detail of the bag item the request names by its id
     (the session's bag, or the fashion bag with "bag": 2), else of a gift
     pack item of that id; with "detail": "worn", of the session's worn
-    record of that id. "use": that item's question naming it, and once confirmed the use
+    record of that id; with "detail": "linked", the bag's, else the worn one. "use": that item's question naming it, and once confirmed the use
     done. An id none of them holds is refused with a text."""
     import game_server
     wear = {"list": lambda: worn_list(state, action, reply_type),
@@ -450,6 +451,8 @@ def run(state, action, request, reply_type):
     wanted = body[at:at + 8].hex() if len(body) >= at + 8 else None
     worn = action.get("detail") == "worn"
     fields = _worn(state, action.get("worn", []), wanted) if worn else _held(state, wanted, int(action.get("bag", 1)))
+    if fields is None and action.get("detail") == "linked":
+        fields = _worn(state, action.get("worn", []), wanted)
     if fields is None:
         if "use" in action:
             state.send(reply_type, game_server.encode_body([{"u32": 0}, {"u16": 0}, {"str": GONE_TEXT}]), 1)
@@ -515,8 +518,8 @@ def item_replies(gift_pack=False, found=()):
         # Detail queries: kinds 1, 3, 7 and another, every price kind.
         "0x2509": [{"do": "world", "op": "module", "module": "world_items", "detail": "bag", "reply": "0x250a"}],
         # A chat link's item (u32 its owner, the id): the item the bag holds.
-        "0x4409": [{"do": "world", "op": "module", "module": "world_items", "detail": "bag", "at": 4,
-                    "reply": "0x440a"}],
+        "0x4409": [{"do": "world", "op": "module", "module": "world_items", "detail": "linked", "at": 4,
+                    "worn": plain_worn, "reply": "0x440a"}],
         # The plain world's worn list; world.py hands over the one in effect.
         "0x2808": [worn_answer(plain_worn)],
         # The list itself is the inventory's or the bag's, which world.py

@@ -9,6 +9,7 @@
 #include "engine/platform/SGCommon.h"
 #include "engine/quorvelsoft/text/EscapeMarkup.h"
 #include "engine/quorvelsoft/text/StringUtils.h"
+#include "engine/quorvelsoft/ui/TextAttribute.h"
 #include "engine/quorvelsoft/ui/UIScrollView.h"
 #include "game/core/GameUtils.h"
 #include "game/core/PublicConst.h"
@@ -338,10 +339,7 @@ void ChatRoomUI::formatMessage(const ChatMessage& m, TextShow* row, int hideTag,
     if (row == nullptr) return;
     const int tag = chat::tagIndex(m.type);
     const uint32_t colour = m.type == chat::kNoChannel ? m.colour : chat::tagColour(tag);
-    std::string x = "<t size=\"" + std::to_string(fontSize) + "\"";
-    const std::string link = chat::playerLink(m);
-    if (!link.empty()) x += " link=\"" + qv::escapeMarkup(link) + "\"";
-    x += ">";
+    std::string x = "<t size=\"" + std::to_string(fontSize) + "\">";
     if (hideTag == 0 && tag < 7) x += run(bracketed(text(UITextLookup::kMenu, kTagLabels[tag])), colour);
     std::string nation;
     Player* own = ownPlayer();
@@ -364,7 +362,12 @@ void ChatRoomUI::formatMessage(const ChatMessage& m, TextShow* row, int hideTag,
     }
     x += "<font color=\"" + chat::colourHex(colour) + "\" size=\"" + std::to_string(fontSize) + "\">" + m.text +
          "<br/></font></t>";
-    row->appendXml(chat::keepSpaces(x).c_str(), nullptr);
+    // The sender's link goes after each run's own: a touch on the line names
+    // the sender, and one on an item or pet link names its owner as well.
+    qv::TextAttribute sender;
+    sender.link = chat::playerLink(m);
+    row->appendRichText(TextShow::richTextFromXml(chat::keepSpaces(x).c_str()), nullptr,
+                        sender.link.empty() ? nullptr : &sender, 0);
 }
 
 // --- components and links --------------------------------------------------
@@ -550,6 +553,8 @@ void ChatRoomUI::insertFace(int index) {
     if (utf8Length(composed) >= kComposeLimit || index < 0 || index >= chat::kFaceCount) return;
     composed += "/" + code(index);
     renderComposition();
+    // The hint stands where the line is drawn: a line no longer empty hides it.
+    updateHint();
 }
 
 void ChatRoomUI::insertLink(std::unique_ptr<PendingLink>& slot, int codeIndex, int busyText, PendingLink link) {
@@ -561,6 +566,7 @@ void ChatRoomUI::insertLink(std::unique_ptr<PendingLink>& slot, int codeIndex, i
     slot = std::make_unique<PendingLink>(std::move(link));
     composed += "/" + code(codeIndex);
     renderComposition();
+    updateHint();
 }
 
 namespace {

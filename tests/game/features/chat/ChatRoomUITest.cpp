@@ -3,7 +3,9 @@
 // strip, on the test layout texts "t<table>/<id>".
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/quorvelsoft/ui/TextLayer.h"
@@ -107,6 +109,14 @@ TEST_F(ChatRoomUITest, LinesReadAsTheirKindAndThePrivateChannelNeedsAPartner) {
     EXPECT_FLOAT_EQ(tag.colour[0], 1.0f);
     EXPECT_FLOAT_EQ(tag.colour[1], 0.0f) << "the system tag is red";
     EXPECT_EQ(w->getRows()[3]->getTextLayer()->getTextRef().attributeAt(0).link, "name=Cole|r=7|f=0|server=0|");
+    // A link in a line keeps its own payload and names the line's sender
+    // after it: a touch on it knows whose item it is.
+    add(chat::kChannel1, 7, "Cole", "see <l color=\"FFFF0000\" link=\"ird=77|\">Axe</l>");
+    const qv::AttributedString& linked = w->getRows().back()->getTextLayer()->getTextRef();
+    const std::string plain = w->getRows().back()->getPlainText();
+    const int axe = int(plain.find("Axe"));  // the line is ASCII: a byte a character
+    EXPECT_EQ(linked.attributeAt(axe).link, "ird=77|name=Cole|r=7|f=0|server=0|") << plain;
+    EXPECT_EQ(linked.attributeAt(axe - 2).link, "name=Cole|r=7|f=0|server=0|") << "the words before it";
 
     w->setChannel(2, 0);
     EXPECT_EQ(w->getSendChannel(), 0) << "no partner: channel 0";
@@ -242,6 +252,20 @@ TEST_F(ChatRoomUITest, TheHintShowsBelowLevelFifteenAndOwnLinesOpenNoMenu) {
     setLevel(14);
     w->updateHint();
     EXPECT_TRUE(w->isHintShown());
+    // Whatever goes into the empty line hides the hint that would lie over it.
+    const std::pair<const char*, std::function<void()>> inserts[] = {
+        {"a face", [w] { w->insertFace(4); }},
+        {"an item link", [w] { w->insertItemLink(77, "Axe", 0xFF0000, 0); }},
+        {"a pet link", [w] { w->insertPetLink(9, 0, "Cub", 0x00FF00); }},
+    };
+    for (const auto& [what, insert] : inserts) {
+        w->setComposed("");
+        w->updateHint();
+        ASSERT_TRUE(w->isHintShown()) << what;
+        insert();
+        EXPECT_FALSE(w->isHintShown()) << what;
+    }
+    w->setComposed("");
     setLevel(15);
     w->updateHint();
     EXPECT_FALSE(w->isHintShown());

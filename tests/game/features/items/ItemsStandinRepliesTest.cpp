@@ -32,7 +32,10 @@ std::vector<Answer> itemAnswers() {
         // the bag's Ember Blade (cell 2) put on.
         "potion = bytes.fromhex(world_inventory.item_id(11)['hex'])\n"
         "def worn(at, number): return bytes(12) + bytes([at, 0]) + bytes.fromhex(world_inventory.item_id(number)['hex'])\n"
-        "asked = {'0x2509': bytes(14) + potion, '0x4409': bytes(16) + potion, '0x2a00': bytes(12) + potion + bytes(9),\n"
+        // A chat link names a bag item or a worn one (the sword).
+        "sword = bytes.fromhex(world_inventory.item_id(21)['hex'])\n"
+        "asked = {'0x2509': bytes(14) + potion, '0x4409': [bytes(16) + potion, bytes(16) + sword],\n"
+        "         '0x2a00': bytes(12) + potion + bytes(9),\n"
         "         '0x2804': [worn(1, 21), worn(3, 22)], '0x2802': worn(2, 41)}\n");
 }
 
@@ -41,7 +44,8 @@ TEST(ItemsStandinReplies, EveryAnswerDecodesToItsEnd) {
     ASSERT_GE(all.size(), 15u) << "the stand-in's item answers";
     std::map<int, int> kinds;
     std::map<int, int> prices;
-    int foundDetails = 0, foundRefusals = 0, takenOff = 0, putOn = 0, asked = 0;
+    int foundDetails = 0, foundRefusals = 0, takenOff = 0, putOn = 0;
+    std::vector<std::string> linked;
     for (const Answer& a : all) {
         const int type = std::stoi(a.reply, nullptr, 16);
         nettest::PacketPtr p = nettest::reply(uint16_t(type), a.body, uint8_t(a.flag));
@@ -78,9 +82,10 @@ TEST(ItemsStandinReplies, EveryAnswerDecodesToItsEnd) {
         } else {
             quorvel::PropItemDetailInfoReponse d;
             ASSERT_TRUE(d.decode(p.get())) << a.request;
-            if (type == 0x250a || type == 0x440a) {
-                EXPECT_EQ(d.name, "Healing Potion") << "the asked cell's or chat link's item";
-                asked += type == 0x440a;
+            if (type == 0x250a) {
+                EXPECT_EQ(d.name, "Healing Potion") << "the asked cell's item";
+            } else if (type == 0x440a) {
+                linked.push_back(d.name);
             }
             if (type == 0x2511) {
                 EXPECT_TRUE(d.name == "Healing Potion" || d.name == "Ember Blade") << d.name;
@@ -95,7 +100,7 @@ TEST(ItemsStandinReplies, EveryAnswerDecodesToItsEnd) {
         }
     }
     EXPECT_EQ(foundDetails, 2) << "the found potion's and blade's details";
-    EXPECT_EQ(asked, 1) << "the chat link's item";
+    EXPECT_EQ(linked, (std::vector<std::string>{"Healing Potion", "Iron Sword"})) << "the chat links' bag and worn items";
     EXPECT_EQ(foundRefusals, 1) << "any other id refused";
     EXPECT_EQ(takenOff, 2) << "each worn item can be taken off";
     EXPECT_EQ(putOn, 1) << "the blade put on over the sword";
