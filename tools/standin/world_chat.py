@@ -14,8 +14,9 @@ test's control port.
 A line said back holds the links sent with it, as the server puts them
 in: "<hl>" in the text becomes the item link, "<pet>" the pet link (echo).
 `world_chat.py template` prints Bryn's line on the World tab's channel
-(0x08000000) with a link to an item template (trd=9002, the Healing
-Draught that world_items.py details for every template) for a test's
+(0x08000000) with a link to an item template (trd=7505, the Healing
+Draught of world_base's catalogue, which world_items.py details for
+every template) for a test's
 control port.
 
 Requests and replies (see game_server.py for the framing):
@@ -236,7 +237,7 @@ def loops():
 # The channel word of the chat's World tab.
 WORLD_TAB = 0x08000000
 # Bryn's line with an item template's link, in that item's quality colour.
-TEMPLATE_LINE = ('Seen one of these? <l color="FF3D84DC" link="trd=9002|">[Healing Draught]</l> '
+TEMPLATE_LINE = ('Seen one of these? <l color="FF3D84DC" link="trd=7505|">[Healing Draught]</l> '
                  'The merchant sells them.')
 
 

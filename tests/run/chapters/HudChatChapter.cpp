@@ -366,7 +366,7 @@ TEST_F(PlayThroughRunTest, TheHudPeripheryAndTheChat) {
     // Bryn's line with an item template's link: its tap opens the
     // template's detail.
     ASSERT_TRUE(push(*play, "world_chat.py", "template"));
-    ASSERT_TRUE(answered([chat] { return chat->getShown().back().text.find("trd=9002|") != std::string::npos; }))
+    ASSERT_TRUE(answered([chat] { return chat->getShown().back().text.find("trd=7505|") != std::string::npos; }))
         << "Bryn's line with the template";
     still(30);
     shot("10g10-chat-template-line");
@@ -376,7 +376,7 @@ TEST_F(PlayThroughRunTest, TheHudPeripheryAndTheChat) {
     play->tapAt(draught.at);
     ASSERT_TRUE(answered([] { return shownDetail() != nullptr; })) << "the template's detail";
     EXPECT_EQ(shownDetail()->getDetail()->name, "Healing Draught") << "the template linked";
-    EXPECT_EQ(shownDetail()->getDetail()->templateId, 9002u);
+    EXPECT_EQ(shownDetail()->getDetail()->templateId, 7505u);
     still(30);
     shot("10g11-chat-template-detail");
     ASSERT_TRUE(play->tap("close", shownDetail()));
