@@ -215,7 +215,8 @@ def merge(into, voice=False):
     return extend(into, replies(voice))
 
 
-WORLD_CHANNEL = 0x40000000
+# The channel word of the chat's World tab.
+WORLD_TAB = 0x08000000
 THAI_ID, THAI_NAME = 2301, "\u0e2a\u0e21\u0e0a\u0e32\u0e22"  # Somchai
 # "Hello", then six consonants apart, each a shape of its own.
 THAI_LINE = "\u0e2a\u0e27\u0e31\u0e2a\u0e14\u0e35 \u0e01 \u0e02 \u0e04 \u0e06 \u0e07 \u0e08"
@@ -224,7 +225,7 @@ THAI_PERIOD_MS = 30000
 
 def thai_line():
     """Somchai's line on the world channel."""
-    return success("0x8004", [{"u32": WORLD_CHANNEL}, {"u32": THAI_ID}, {"u8": 0}, {"str": THAI_NAME},
+    return success("0x8004", [{"u32": WORLD_TAB}, {"u32": THAI_ID}, {"u8": 0}, {"str": THAI_NAME},
                               {"str": THAI_LINE}, {"u8": 1}, {"u8": 1}])
 
 
@@ -234,8 +235,6 @@ def loops():
     return [{"after": "0x3417", "period_ms": THAI_PERIOD_MS, "steps": [[thai_line()]] + [[]] * 9}]
 
 
-# The channel word of the chat's World tab.
-WORLD_TAB = 0x08000000
 # Bryn's line with an item template's link, in that item's quality colour.
 TEMPLATE_LINE = ('Seen one of these? <l color="FF3D84DC" link="trd=7505|">[Healing Draught]</l> '
                  'The merchant sells them.')
