@@ -887,6 +887,7 @@ protected:
     }
     std::string m_stoppedAt;
     std::string m_towerTapIn;
+    std::string m_towerNotice;  // the notice shown after the menu's tower entry
     // A gain notice lies over the windows for its three seconds and takes
     // a tap there (a reward's opens the rewards hub in place of the window):
     // a player waits for it to go before tapping what it covers.
@@ -941,7 +942,7 @@ protected:
             if (!onMap(0)) break;
         }
         std::string at = m_stoppedAt;
-        if (at == "the tower") at += " (its entry tapped in " + m_towerTapIn + "; " + PlaySession::noticeText() + ")";
+        if (at == "the tower") at += " (its entry tapped in " + m_towerTapIn + "; " + m_towerNotice + ")";
         ++sum.stopped["the tower trip at " + at];
         play->screenshot("long-session-stopped.png");
     }
@@ -962,8 +963,11 @@ protected:
         waitOutTheServer();
         sg2d::SGNode* menu = hudWindow();
         m_towerTapIn = menu != nullptr ? typeid(*menu).name() : "no window";
+        m_towerNotice.clear();
         tapIn("6", menu);
         if (!step("the tower", [this] {
+                // A refusal says why for its few seconds only: kept for the summary.
+                if (const std::string notice = PlaySession::noticeText(); !notice.empty()) m_towerNotice = notice;
                 TOFMainGui* w = TOFMainGui::getInstance();
                 return w != nullptr && w->getGlobalInfo() != nullptr && w->getSurface() != nullptr &&
                        tapIn("kuang2", w);
@@ -1606,6 +1610,21 @@ TEST_F(LongSessionRunTest, TimedOffersWaitForTheOpenWindowAndThenComeOneAtATime)
     EXPECT_EQ(popUps(), 0) << "a run-out offer shown";
     play->settle();
     EXPECT_EQ(play->packetsOf(0x7003), 1) << "no answer for an offer never seen";
+}
+
+// The tower is shut from the endless trial: the menu's tower entry says why
+// in red, and the driver's trip stops there naming it.
+TEST_F(LongSessionRunTest, ATowerTripFromTheEndlessTrialStopsOnTheTrialsReason) {
+    ASSERT_NO_FATAL_FAILURE(enterWorld("--events " + std::string(kRoadWorldFlags)));
+    ASSERT_TRUE(push(*play, "world_events.py", "trial"));
+    ASSERT_TRUE(play->runUntil([] { return onMap(13) && everyUnitArrived(); }, 1200)) << "the trial's map";
+    towerFloor();
+    ASSERT_EQ(sum.stopped.size(), 1u);
+    const std::string& at = sum.stopped.begin()->first;
+    EXPECT_NE(at.find("the tower trip at the tower"), std::string::npos) << at;
+    EXPECT_NE(at.find(quorvel::UITextLookup::get(quorvel::UITextLookup::kWarning, 275)), std::string::npos) << at;
+    EXPECT_NE(at.find("endless trial"), std::string::npos) << at;
+    EXPECT_EQ(quorvel::TOFMainGui::getInstance(), nullptr) << "no tower over the trial";
 }
 
 // A box with an invitation's words is not its answer: the quiz's start
