@@ -1249,7 +1249,10 @@ protected:
         run(10);
         until([] { return calm(); }, 1200);
         if (!tapIn(button, hudWindow())) {
-            m_stoppedAt = std::string("the settings' ") + button;
+            sg2d::SGNode* top = hudWindow();
+            m_stoppedAt = std::string("the settings' ") + button + ", " + (top != nullptr ? typeid(*top).name() : "no window") +
+                          " on top";
+            play->screenshot("long-session-settings.png");
             return false;
         }
         if (!until([] { return settledPopUp() != nullptr; }, 240)) {
