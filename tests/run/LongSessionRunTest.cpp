@@ -943,6 +943,8 @@ protected:
         }
         std::string at = m_stoppedAt;
         if (at == "the tower") at += " (its entry tapped in " + m_towerTapIn + "; " + m_towerNotice + ")";
+        // The live world's own events (the snow battle beginning) may take the player away meanwhile.
+        if (sceneKind() != 0) at += ", now on a map of kind " + std::to_string(int(sceneKind()));
         ++sum.stopped["the tower trip at " + at];
         play->screenshot("long-session-stopped.png");
     }
