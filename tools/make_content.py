@@ -1122,7 +1122,19 @@ def hud_texts():
     return {
         "utilext.txt": {63: "s", 75: "h", 76: "d", 161: "min"},
         "warning.txt": {
+            # Why the player may not go elsewhere from where he is (the
+            # store's forbidden reasons): the tower, the dungeons and the
+            # rest say it in red. 156, 274, 284 and 343 are shared with the
+            # texts of their own features.
+            109: "Not from this map.",
             156: "Not on a battlefield.",
+            232: "Not in the arena.",
+            243: "Not while the seal battle waits for you.",
+            254: "Not on this map.",
+            275: "Not during the endless trial.",
+            280: "Not while you escort the caravan.",
+            326: "Not during the snow battle.",
+            327: "Not during the quiz.",
             253: "Leave the hall of heroes?",
             287: "Trading runs open at level 34.",
             536: "This opens at level {0%d}.",

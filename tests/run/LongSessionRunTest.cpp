@@ -5,11 +5,13 @@
 // buttons tapped and closed again, tower floors entered and left, the
 // questions and invitations answered, the snow battle played when joined.
 // After every action the numbers are checked across the places that show
-// them: the hero panel's and the character window's level against the
-// hero and the role's record, every shown gold and diamond count (the
-// point shops' gold too) against the wallet, the character window's Arena
-// and Battle lines against the balances the shops told this login, the
-// bag window's filled cells against the bag. Each arrival (the gift pack, the
+// them: the hero panel's and the character window's level and name against
+// the hero and the role's record, every shown gold and diamond count (the
+// point shops' gold, the mount training's, the refining's, the avatar
+// change's and the market's too) against the wallet, the character
+// window's Arena and Battle lines against the balances the shops told this
+// login and its legion line against the legion, the bag window's filled
+// cells against the bag. Each arrival (the gift pack, the
 // achievement, Bryn's two questions) must come once a login and an
 // answered invitation (Dawnwatch's, the snow battle's, the quiz's) never
 // again. Every warning line of the client's log is collected. It prints a
@@ -67,7 +69,11 @@
 #include "game/features/bag/Packsack.h"
 #include "game/features/chat/ChatData.h"
 #include "game/features/chat/ChatMessage.h"
+#include "game/features/avatar/AvatarChange.h"
 #include "game/features/character/PersonalAttribute.h"
+#include "game/features/enhancement/ItemRefining.h"
+#include "game/features/mounts/CMountsMore.h"
+#include "game/features/npc_services/NpcMarket.h"
 #include "game/features/dungeons/TOFFBDetail.h"
 #include "game/features/dungeons/TOFMainGui.h"
 #include "game/features/dungeons/UnderCityCard.h"
@@ -501,9 +507,26 @@ protected:
         if (panel != nullptr && panel->getText() != std::to_string(level)) {
             contradiction("the hero panel says level " + panel->getText() + ", the hero is " + std::to_string(level));
         }
+        ui::UEPLabel* heroName = hero != nullptr && hero->getSurface() != nullptr ? hero->getSurface()->findLabel("mingzi") : nullptr;
+        if (heroName != nullptr && heroName->getText() != world()->getUser()->getName()) {
+            contradiction("the hero panel names " + heroName->getText() + ", the hero is " + world()->getUser()->getName());
+        }
         // Every shown wallet count in the windows up.
         for (quorvel::MenuController* m = hudWindow(); m != nullptr; m = m->getPreviousMenu()) {
             walkTree(m, [&](sg2d::SGNode* n) {
+                // The counts under names of their own, where their window is.
+                for (const WalletCount& count : kWalletCounts) {
+                    ui::UESurfaceNode* surface = count.surfaceOf(n);
+                    qv_uiedit::UEComponent* c = surface != nullptr ? surface->findComponent(count.component) : nullptr;
+                    if (c == nullptr || !reallyShown(c)) continue;
+                    const std::string figure = figureOf(c);
+                    const int held = count.diamonds ? user->getDiamond() : user->getGold();
+                    if (!figure.empty() && figure != std::to_string(held)) {
+                        contradiction(std::string(typeid(*n).name()) + "'s " + count.component + " reads " + figure +
+                                      ", the wallet holds " + std::to_string(held) +
+                                      (count.diamonds ? " diamonds" : " gold"));
+                    }
+                }
                 auto* label = dynamic_cast<ui::UEPLabel*>(n);
                 if (label == nullptr || !reallyShown(label)) return;
                 const std::string& name = label->getName();
@@ -533,6 +556,18 @@ protected:
                 if (digits != nullptr && user->getAvatarState() != kAvatarForm && digits->getString() != std::to_string(level)) {
                     contradiction(std::string("the character window says level ") + digits->getString() + ", the hero is " +
                                   std::to_string(level));
+                }
+                // Its name and legion lines: the hero's, and the legion the
+                // legion window shows.
+                const std::string& hero = world()->getUser()->getName();
+                ui::UEPLabel* name = surface->findLabel("nameshow");
+                if (name != nullptr && reallyShown(name) && user->getAvatarState() != kAvatarForm && name->getText() != hero) {
+                    contradiction("the character window names " + name->getText() + ", the hero is " + hero);
+                }
+                ui::UEPLabel* legion = surface->findLabel("legionshow");
+                if (legion != nullptr && reallyShown(legion) && legion->getText() != user->legion().legionName) {
+                    contradiction("the character window's legion line reads \"" + legion->getText() + "\", the legion \"" +
+                                  user->legion().legionName + "\"");
                 }
                 const char* lines[2] = {"zcjf", "jjjf"};
                 for (int kind = 0; kind < 2; ++kind) {
@@ -572,6 +607,41 @@ protected:
             }
         }
         return false;
+    }
+    // The wallet counts windows show beside their prices under names of
+    // their own: the window's surface that holds it, the component, and
+    // whether it counts diamonds (else gold).
+    struct WalletCount {
+        ui::UESurfaceNode* (*surfaceOf)(sg2d::SGNode*);
+        const char* component;
+        bool diamonds;
+    };
+    template <class Window>
+    static ui::UESurfaceNode* surfaceOf(sg2d::SGNode* n) {
+        auto* w = dynamic_cast<Window*>(n);
+        return w != nullptr ? w->getSurface() : nullptr;
+    }
+    static ui::UESurfaceNode* marketListing(sg2d::SGNode* n) {
+        auto* w = dynamic_cast<quorvel::NpcMarket*>(n);
+        return w != nullptr ? w->getListingPage() : nullptr;
+    }
+    static constexpr WalletCount kWalletCounts[] = {
+        {&surfaceOf<quorvel::CMountsMore>, "shuliang", false},
+        {&surfaceOf<quorvel::CMountsMore>, "shuangliang1", true},
+        {&surfaceOf<quorvel::ItemRefining>, "jinbi3", false},
+        {&surfaceOf<quorvel::AvatarChange>, "2", true},
+        {&marketListing, "m2", false},
+    };
+    // A count's figure: the label's text, or the text run it holds.
+    static std::string figureOf(qv_uiedit::UEComponent* c) {
+        if (auto* label = dynamic_cast<ui::UEPLabel*>(c); label != nullptr && !label->getText().empty()) {
+            return label->getText();
+        }
+        std::string text;
+        walkTree(c, [&text](sg2d::SGNode* n) {
+            if (auto* run = dynamic_cast<quorvel::TextShow*>(n); run != nullptr && text.empty()) text = run->getPlainText();
+        });
+        return text;
     }
     bool toldThisLogin(const uint16_t (&types)[2]) {
         return PlaySession::received(types[0]) + PlaySession::received(types[1]) > atLogin[types[0]] + atLogin[types[1]];
@@ -817,6 +887,7 @@ protected:
     }
     std::string m_stoppedAt;
     std::string m_towerTapIn;
+    std::string m_towerNotice;  // the notice shown after the menu's tower entry
     // A gain notice lies over the windows for its three seconds and takes
     // a tap there (a reward's opens the rewards hub in place of the window):
     // a player waits for it to go before tapping what it covers.
@@ -871,7 +942,9 @@ protected:
             if (!onMap(0)) break;
         }
         std::string at = m_stoppedAt;
-        if (at == "the tower") at += " (its entry tapped in " + m_towerTapIn + "; " + PlaySession::noticeText() + ")";
+        if (at == "the tower") at += " (its entry tapped in " + m_towerTapIn + "; " + m_towerNotice + ")";
+        // The live world's own events (the snow battle beginning) may take the player away meanwhile.
+        if (sceneKind() != 0) at += ", now on a map of kind " + std::to_string(int(sceneKind()));
         ++sum.stopped["the tower trip at " + at];
         play->screenshot("long-session-stopped.png");
     }
@@ -892,8 +965,11 @@ protected:
         waitOutTheServer();
         sg2d::SGNode* menu = hudWindow();
         m_towerTapIn = menu != nullptr ? typeid(*menu).name() : "no window";
+        m_towerNotice.clear();
         tapIn("6", menu);
         if (!step("the tower", [this] {
+                // A refusal says why for its few seconds only: kept for the summary.
+                if (const std::string notice = PlaySession::noticeText(); !notice.empty()) m_towerNotice = notice;
                 TOFMainGui* w = TOFMainGui::getInstance();
                 return w != nullptr && w->getGlobalInfo() != nullptr && w->getSurface() != nullptr &&
                        tapIn("kuang2", w);
@@ -1175,7 +1251,10 @@ protected:
         run(10);
         until([] { return calm(); }, 1200);
         if (!tapIn(button, hudWindow())) {
-            m_stoppedAt = std::string("the settings' ") + button;
+            sg2d::SGNode* top = hudWindow();
+            m_stoppedAt = std::string("the settings' ") + button + ", " + (top != nullptr ? typeid(*top).name() : "no window") +
+                          " on top";
+            play->screenshot("long-session-settings.png");
             return false;
         }
         if (!until([] { return settledPopUp() != nullptr; }, 240)) {
@@ -1536,6 +1615,21 @@ TEST_F(LongSessionRunTest, TimedOffersWaitForTheOpenWindowAndThenComeOneAtATime)
     EXPECT_EQ(popUps(), 0) << "a run-out offer shown";
     play->settle();
     EXPECT_EQ(play->packetsOf(0x7003), 1) << "no answer for an offer never seen";
+}
+
+// The tower is shut from the endless trial: the menu's tower entry says why
+// in red, and the driver's trip stops there naming it.
+TEST_F(LongSessionRunTest, ATowerTripFromTheEndlessTrialStopsOnTheTrialsReason) {
+    ASSERT_NO_FATAL_FAILURE(enterWorld("--events " + std::string(kRoadWorldFlags)));
+    ASSERT_TRUE(push(*play, "world_events.py", "trial"));
+    ASSERT_TRUE(play->runUntil([] { return onMap(13) && everyUnitArrived(); }, 1200)) << "the trial's map";
+    towerFloor();
+    ASSERT_EQ(sum.stopped.size(), 1u);
+    const std::string& at = sum.stopped.begin()->first;
+    EXPECT_NE(at.find("the tower trip at the tower"), std::string::npos) << at;
+    EXPECT_NE(at.find(quorvel::UITextLookup::get(quorvel::UITextLookup::kWarning, 275)), std::string::npos) << at;
+    EXPECT_NE(at.find("endless trial"), std::string::npos) << at;
+    EXPECT_EQ(quorvel::TOFMainGui::getInstance(), nullptr) << "no tower over the trial";
 }
 
 // A box with an invitation's words is not its answer: the quiz's start

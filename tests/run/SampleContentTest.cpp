@@ -356,6 +356,36 @@ TEST_F(SampleContentTest, EverySkillRefusalAndTheDungeonsWayOutHaveTheirTexts) {
         << "the way out's countdown goes into its text";
 }
 
+// Each place the player may not go elsewhere from says why: the text of
+// every forbidden reason the store gives is in the warning table (a tower
+// entry tapped in the endless trial showed an empty red notice).
+TEST_F(SampleContentTest, EveryReasonNotToGoElsewhereHasItsText) {
+    std::unique_ptr<quorvel::UserData> store(quorvel::UserData::create());
+    quorvel::ArenaSeed arena;
+    std::set<int> reasons;
+    auto reason = [&] { return store->getForbiddenReason(false, false, false, false, false, false); };
+    for (int kind = 0; kind < 256; ++kind) {
+        quorvel::UserDataSeed::scene(*store).sceneKind = uint8_t(kind);
+        reasons.insert(reason());
+    }
+    quorvel::UserDataSeed::scene(*store).sceneKind = 0;
+    quorvel::UserDataSeed::sceneFlags(*store).inBattlefield = 1;
+    reasons.insert(reason());
+    quorvel::UserDataSeed::sceneFlags(*store).inBattlefield = 0;
+    quorvel::UserDataSeed::sceneFlags(*store).sealBattleFlag = 1;
+    reasons.insert(reason());
+    quorvel::UserDataSeed::sceneFlags(*store).sealBattleFlag = 0;
+    arena.set(true);
+    reasons.insert(reason());
+    arena.set(false);
+    reasons.erase(0);
+    EXPECT_GE(reasons.size(), 12u) << "the store's reasons";
+    for (int id : reasons) {
+        const std::string text = quorvel::TextTable::getString(6, id);
+        EXPECT_TRUE(text.rfind("not found string", 0) != 0 && !text.empty()) << "warning table has no reason " << id;
+    }
+}
+
 TEST_F(SampleContentTest, TheChatsLayoutPicturesEffectCodesAndTextsAreThere) {
     std::vector<Widget> window = {{"close", kButton}, {"uimenulist", kCanvas}, {"lk1", kScroll},
                                   {"setup", kButton}, {"setup2", kButton}, {"insert", kButton},

@@ -23,6 +23,9 @@ only), written from the wire layouts of their messages:
                              of the money, flag 1 and the reason
   0x7b04 renew, u8 paid    -> 0x7b05: a free one accepted, a paid one for
                              50 diamonds (or refused, short of them)
+  0x7b06 detail, u32 its template
+                           -> 0x7b07: the detail of that offer's box; any
+                             other template refused with why (flag 1)
   MYSTERY_NOTICE             the push 0x7b08 (one mystery offer waiting) that
                              shows the HUD strip's shop icon
 
@@ -31,7 +34,7 @@ only), written from the wire layouts of their messages:
 """
 
 import world_base
-from world_base import success
+from world_base import success, u32_hex
 
 # (goods id, name, quality, reference price, price, icon, try-on kind, parts)
 GOODS = [
@@ -145,8 +148,26 @@ def mystery_purchases():
     for n, (currency, price) in enumerate(MYSTERY_OFFERS):
         name = MYSTERY_CURRENCY[currency]
         out.append({"do": "world", "op": "buy", "reply": "0x7b03", "currency": name, "price": price,
-                    "item": [1400 + n, 1, "Mystery Box %d" % (n + 1), 2, 3, world_base.BOX_ICON], "body": [],
+                    "item": [mystery_template(n), 1, "Mystery Box %d" % (n + 1), 2, 3, world_base.BOX_ICON], "body": [],
                     "lacking": "Not enough %s: the box costs %d." % (name, price), "if_body": "%02x" % n})
+    return out
+
+
+def mystery_template(n):
+    return 1400 + n
+
+
+NO_SUCH_OFFER = "That is not on offer here."
+
+
+def mystery_details():
+    # An offer's icon asks for its box by the template the list gave it.
+    import world_items
+    out = [success("0x7b07", world_items.detail("Mystery Box %d" % (n + 1), 2, 3),
+                   if_body=u32_hex(mystery_template(n)))
+           for n in range(len(MYSTERY_OFFERS))]
+    out.append(success("0x7b07", [{"str": NO_SUCH_OFFER}], 1,
+                       unless_body=[u32_hex(mystery_template(n)) for n in range(len(MYSTERY_OFFERS))]))
     return out
 
 
@@ -179,7 +200,8 @@ def replies():
                {"u8": 2}, {"u8": 1}, {"str": "Male"}, {"u8": 2}, {"str": "Female"}, {"u8": 1}]
     mystery = [{"u8": 2}, {"u32": 0}, {"u32": RENEW_PRICE}, {"u8": 3}]
     for n, (currency, price) in enumerate(MYSTERY_OFFERS):
-        mystery += [{"u8": currency}, {"u32": price}, {"u8": 0}] + _item(1400 + n, "Mystery Box %d" % (n + 1), world_base.BOX_ICON)
+        mystery += [{"u8": currency}, {"u32": price}, {"u8": 0}] + _item(mystery_template(n), "Mystery Box %d" % (n + 1),
+                                                                    world_base.BOX_ICON)
     return {
         "0x4e00": [success("0x4e01", cats)],
         "0x4e04": _details(),
@@ -193,6 +215,7 @@ def replies():
         "0x4e08": [{"do": "world", "op": "module", "module": "world_cash_shop", "what": "gift", "reply": "0x4e09"}],
         "0x7b00": [success("0x7b01", mystery)],
         "0x7b02": mystery_purchases(),
+        "0x7b06": mystery_details(),
         # A free renewal (u8 0) is accepted; a paid one (u8 1) takes the
         # list's price in diamonds.
         "0x7b04": [success("0x7b05", if_body="00"),

@@ -1,6 +1,6 @@
 // The play-through's chapter: the cash shop from the main menu, the mystery
-// shop from the notice's strip icon, and the players nearby in the social
-// frame.
+// shop from the notice's strip icon (an offer's detail from its icon), and
+// the players nearby in the social frame.
 #include <gtest/gtest.h>
 
 #include "engine/quorvelsoft/uiedit/UEComponent.h"
@@ -15,6 +15,8 @@
 #include "game/features/social/FriendListUI.h"
 #include "game/net/PropItemDetailInfoReponse.h"
 #include "game/ui/ChildMenuUI.h"
+#include "game/ui/RowParts.h"
+#include "game/ui/UEPFileNode.h"
 #include "game/ui/NumInput.h"
 #include "engine/quorvelsoft/ui/SimpleTextInput.h"
 #include "game/ui/UEPTextInput.h"
@@ -68,6 +70,22 @@ TEST_F(PlayThroughRunTest, TheShopsAndThePlayersNearby) {
     })) << "the mystery shop's offers";
     still(30);
     shot("10u1-mystery-shop");
+    // The first offer's icon opens its box's detail over the shop.
+    {
+        auto* shop = dynamic_cast<quorvel::MysteryShop*>(hudWindow());
+        auto* offer = ui::childOfKind<ui::UEPFileNode>(shop->getSurface(), "1");
+        sg2d::SGNode* icon = offer != nullptr ? PlaySession::widget("2", offer) : nullptr;
+        ASSERT_NE(icon, nullptr) << "the first offer's icon";
+        play->tapAt(PlaySession::viewPointOf(icon));
+        ASSERT_TRUE(answered([] {
+            auto* detail = dynamic_cast<quorvel::ItemDetail*>(hudWindow());
+            return detail != nullptr && detail->getDetail() != nullptr && detail->getDetail()->name == "Mystery Box 1";
+        })) << "the offer's detail";
+        still(30);
+        ASSERT_TRUE(play->tap("close", hudWindow()));
+        ASSERT_TRUE(play->runUntil([] { return dynamic_cast<quorvel::MysteryShop*>(hudWindow()) != nullptr; }, 60))
+            << "back at the shop";
+    }
     ASSERT_TRUE(play->tap("close", hudWindow()));
     ASSERT_TRUE(play->runUntil([] { return hudWindow() == nullptr; }, 60)) << "the mystery shop closed";
     ASSERT_TRUE(play->gameServer()->act(R"({"do": "success", "type": "0x7b08", "body": [{"u8": 0}, {"u8": 0}]})"));

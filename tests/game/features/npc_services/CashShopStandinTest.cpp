@@ -2,11 +2,13 @@
 // (tools/standin/world_cash_shop.py, written from the wire layouts, not from
 // the client) decode with the client's own readers to their end: the
 // categories, both goods pages, each goods' detail, the filters, the set and
-// outfit questions and purchases, the gift, the mystery list with its buy and
-// renewal, and the push that shows the HUD's shop icon.
+// outfit questions and purchases, the gift, the mystery list with its buy,
+// renewal and each offer's detail, and the push that shows the HUD's shop
+// icon.
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -29,7 +31,10 @@ TEST(CashShopStandin, EveryAnswerDecodesToItsEnd) {
     std::unique_ptr<quorvel::UserData> store(quorvel::UserData::create());
     const auto all = nettest::standinAnswers(
         "import world_cash_shop as cs\ninto = {}\ncs.merge(into)\ninto['0x3417'] = [cs.MYSTERY_NOTICE]\n");
-    int details = 0;
+    int details = 0, refusals = 0;
+    // The mystery list's boxes, and the boxes the detail answers name: an
+    // offer's icon asks for the detail of its own box.
+    std::set<std::string> offered, described;
     const auto seen = nettest::decodeEveryAnswer(all, [&](const nettest::StandinAnswer& a, NetPackage* p) {
         using namespace quorvel;
         switch (p->getType()) {
@@ -66,6 +71,18 @@ TEST(CashShopStandin, EveryAnswerDecodesToItsEnd) {
             case MySteryShopResponse::kTypeField: {
                 auto r = decodeReply<MySteryShopResponse>(p, p->getType());
                 EXPECT_TRUE(r);
+                for (const auto& goods : r->goods) offered.insert(goods.item->name);
+                return true;
+            }
+            case msg::items::kMysteryDetailReply: {
+                if (p->getFlag() != 0) {
+                    EXPECT_FALSE(p->readString().empty()) << "an unknown template refused with why";
+                    ++refusals;
+                    return true;
+                }
+                auto r = decodeReply<PropItemDetailInfoReponse>(p, PropItemDetailInfoReponse::kTypeField);
+                EXPECT_TRUE(r);
+                if (r) described.insert(r->name);
                 return true;
             }
             case 0x7b03:
@@ -93,8 +110,11 @@ TEST(CashShopStandin, EveryAnswerDecodesToItsEnd) {
             default: return false;
         }
     });
-    EXPECT_EQ(seen.size(), 16u);
+    EXPECT_EQ(seen.size(), 17u);
     EXPECT_EQ(details, 3);
+    EXPECT_EQ(offered.size(), 3u);
+    EXPECT_EQ(described, offered) << "each mystery offer's detail";
+    EXPECT_EQ(refusals, 1);
 }
 
 // A gift pays its goods' price (as the goods page lists it) times its count
