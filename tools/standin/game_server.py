@@ -188,20 +188,27 @@ def request_string(request, offset):
     return request[start + 2:start + 2 + n]
 
 
+def body_string(data, at):
+    """The protocol string at `at` of `data`, decoded, and the position past
+    its end byte; (None, at) when `data` is short of its text."""
+    if at + 2 > len(data):
+        return None, at
+    (n,) = struct.unpack_from("<H", data, at)
+    if at + 2 + n > len(data):
+        return None, at
+    return data[at + 2:at + 2 + n].decode("utf-8", "replace"), at + 2 + n + 1
+
+
 def request_strings(request, offset, skips):
     """Protocol strings of a client packet's body from `offset`: `skips`
     lists, per string, the bytes to pass over before it. None when short."""
     out = []
     at = 12 + int(offset)
     for skip in skips:
-        at += skip
-        if at + 2 > len(request):
+        text, at = body_string(request, at + skip)
+        if text is None:
             return None
-        (n,) = struct.unpack_from("<H", request, at)
-        if at + 2 + n > len(request):
-            return None
-        out.append(request[at + 2:at + 2 + n].decode("utf-8", "replace"))
-        at += 2 + n + 1
+        out.append(text)
     return out
 
 

@@ -127,30 +127,21 @@ def value(state, name):
     raise ValueError("the chat holds no value %r" % name)
 
 
-def _string_at(body, at):
-    """The protocol string at `at` and the position after it; None when
-    the body is short."""
-    if at + 2 > len(body):
-        return None, at
-    end = at + 2 + int.from_bytes(body[at:at + 2], "little")
-    if end + 1 > len(body):
-        return None, at
-    return body[at + 2:end].decode("utf-8", "replace"), end + 1
-
-
 def said_back(body, at):
     """The text of a line the player sent (its body: the text at `at`, then
     u8 n, n link strings, u8 flag) as the world says it back: "<hl>" holds
     the item link sent with it and "<pet>" the pet link; None when the body
     is short."""
-    text, at = _string_at(body, at)
-    if text is None:
+    import game_server
+    # Each string's end byte must be there too.
+    text, at = game_server.body_string(body, at)
+    if text is None or at > len(body):
         return None
     count = body[at] if at < len(body) else 0
     at += 1
     for _ in range(count):
-        link, at = _string_at(body, at)
-        if link is None:
+        link, at = game_server.body_string(body, at)
+        if link is None or at > len(body):
             return None
         if link.startswith("<l "):
             text = text.replace("<hl>", link)
