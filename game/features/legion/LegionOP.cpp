@@ -41,7 +41,6 @@ constexpr int kNoticeKinds = 5;
 constexpr int kNoticeCodes[kNoticeKinds] = {4, 5, 6, 7, 8};
 constexpr uint8_t kMemberLeftNotice = 2;
 
-
 int64_t npcNumber(const UnitId* npc) { return npc != nullptr ? int64_t(npc->toU64()) : -1; }
 
 template <class T>

@@ -15,7 +15,6 @@ namespace {
 constexpr int kPopUpZ = 21;
 constexpr const char* kAlertCommand = "uc_alert_ok";
 
-
 }  // namespace
 
 UCSdk_oc::UCSdk_oc(PlatformSdk* platform) { setPlatform(platform); }
