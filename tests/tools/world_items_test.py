@@ -97,11 +97,11 @@ TABLES = [
     ("world_item_services", "NEW_ITEMS", 1, 4, 7, 6), ("world_gems", "TARGETS", 0, 1, 2, 3),
     ("world_item_services", "SUGGESTIONS", 0, 2, 1, 3),
     # Rewards shown by their icon alone (no name).
-    ("world_payment", "REWARDS", 2, None, 0, None), ("world_payment", "NEXT_REWARDS", 2, None, 0, None),
-    ("world_rewards", "DAYS", 0, None, 2, None), ("world_rewards", "ENTRIES", 1, None, 2, None),
-    ("world_rewards", "SIGN_IN_REWARDS", 3, None, 4, None), ("world_rewards", "RECRUITS", 3, 4, 1, 2),
-    ("world_dungeons", "GOAL_REWARDS", 0, None, 1, None), ("world_rewards", "POINT_BOXES", 3, None, 2, None),
-    ("world_rewards", "POINT_ACTIVITIES", 8, None, 6, None), ("world_marriage", "OPTIONS", 0, None, 1, None),
+    ("world_payment", "REWARDS", 2, None, 0, 3), ("world_payment", "NEXT_REWARDS", 2, None, 0, 3),
+    ("world_rewards", "DAYS", 0, None, 2, 3), ("world_rewards", "ENTRIES", 1, None, 2, 3),
+    ("world_rewards", "SIGN_IN_REWARDS", 3, None, 4, 5), ("world_rewards", "RECRUITS", 3, 4, 1, 2),
+    ("world_dungeons", "GOAL_REWARDS", 0, None, 1, 2), ("world_rewards", "POINT_BOXES", 3, None, 2, None),
+    ("world_rewards", "POINT_ACTIVITIES", 8, None, 6, 7), ("world_marriage", "OPTIONS", 0, None, 1, 3),
     ("world_events", "REWARDS", 0, 4, 1, 2), ("world_rankings", "ARENA_TIERS", 0, 4, 2, 3),
     ("world_rankings", "BATTLE_TIERS", 0, 4, 2, 3),
 ]

@@ -186,8 +186,8 @@ FLOOR_REFUSED = "Floor 4 is sealed until the next season."
 # goals (picture, text, reached, rewards), the share rewards (title, text,
 # rewards) and the challenge goals pushed after an entry (name, text,
 # reached, four numbers, rewards).
-GOAL_REWARDS = [(1001, 1001, 1, 1), (5001, 3, 3, 2), (1101, 1101, 2, 1), (5002, 5002, 4, 5), (1201, 1, 5, 1),
-                (1001, 1001, 1, 3)]
+GOAL_REWARDS = [(1001, 1001, 2, 1), (5001, 3, 3, 2), (1101, 1101, 1, 1), (5002, 5002, 4, 5), (1201, 1, 5, 1),
+                (1001, 1001, 2, 3)]
 CHALLENGE_VALUE = 7
 SETTING_REFUSED_ID = 2
 SETTING_REFUSED = "Bandit Fort has no challenge settings."
