@@ -1,11 +1,13 @@
 """The sample world's items hold together: wherever the stand-in world lists,
 sells, hands out, rewards or details an item (every bag record and item
 detail its answers carry, and the modules' own item tables), one template is
-one item of the world's catalogue (world_base.ITEMS), under the catalogue's
-name and icon; and every catalogue icon is a picture of the sample content
-that shows what its item is (its word is drawn from the item's name), so a
-hat is not drawn as a coat nor a bag of gold as a blade; and what is sold
-for gold costs the same wherever it is sold."""
+one item of the world's catalogue (world_base.ITEMS, one template a name),
+under the catalogue's name and icon, of one quality, and what an NPC pays
+for it is the catalogue's figure; and every catalogue icon is a picture of
+the sample content that shows what its item is (its word is drawn from the
+item's name), so a hat is not drawn as a coat nor a bag of gold as a blade;
+and what is sold for gold costs the same wherever it is sold, more than an
+NPC pays back."""
 
 import glob
 import importlib
