@@ -200,7 +200,7 @@ TEST_F(HudRunTest, OnTheSampleMapTheWheelWalksAndThePadAttacksAMonsterWhosePanel
 
 // The automatic fight started from the HUD's settings button and the
 // window's start switch: the server agrees, and the fight finds a monster
-// near the gate (a Bonca is brought there) and strikes it until its hit
+// near the gate (a wolf is brought there) and strikes it until its hit
 // points drop.
 TEST_F(HudRunTest, TheAutomaticFightStartedFromTheHudStrikesANearbyMonster) {
     ASSERT_NO_FATAL_FAILURE(enterWorld());
@@ -245,7 +245,7 @@ TEST_F(HudRunTest, TheAutomaticFightStartedFromTheHudStrikesANearbyMonster) {
     ASSERT_TRUE(play->runUntil([&] { return play->packetsOf(0x9102) > attacksBefore; }, 1200))
         << "the fight struck";
     // The fight strikes the first monster within its reach: from the gate a
-    // Pillbug may be as near as the Bonca brought. The one named by the
+    // Pillbug may be as near as the wolf brought. The one named by the
     // strike loses hit points.
     std::string struck;
     for (const auto& f : play->gameServer()->frames()) {

@@ -250,7 +250,7 @@ TEST_F(LoginRunTest, TheSampleMapHoldsNpcsMonstersAndAnotherPlayerThatMove) {
         int templateId;
         const char* what;
     };
-    const Kind kinds[] = {{5001, "the merchant"}, {5002, "the storyteller"}, {6001, "a Bonca"}, {6002, "a Pillbug"}};
+    const Kind kinds[] = {{5001, "the merchant"}, {5002, "the storyteller"}, {6001, "a wolf"}, {6002, "a Pillbug"}};
     ASSERT_TRUE(runUntil([&] {
         for (const Kind& k : kinds) {
             if (world->findNearestByTemplate(k.templateId) == nullptr) return false;

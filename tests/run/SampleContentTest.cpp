@@ -676,7 +676,7 @@ TEST_F(SampleContentTest, TheCompositionWindowsLayoutsPicturesAndTextsAreThere) 
         for (const Widget& w : widgets) EXPECT_TRUE(isKind(surface, w.name, w.kind)) << layout << ": no " << w.name;
         surface->release();
     }
-    for (const char* p : {"item/5011.png", "txtimg/jb.png"}) EXPECT_TRUE(qv::fileExists(p)) << p;
+    for (const char* p : {"item/5003.png", "txtimg/jb.png"}) EXPECT_TRUE(qv::fileExists(p)) << p;
     for (int id : {124, 140, 206}) {
         const std::string text = quorvel::TextTable::getString(6, id);
         EXPECT_TRUE(text.rfind("not found string", 0) != 0 && !text.empty()) << "table 6 has no id " << id;

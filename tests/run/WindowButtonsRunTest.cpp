@@ -188,7 +188,7 @@ TEST_F(WindowButtonsRunTest, FirstStepsAcceptedIsTakenOnTheTrackerAndItsDetailCo
     ASSERT_NE(tracker, nullptr);
     quorvel::ShowMissionNode* row = tracker->findRow(int(kFirstSteps));
     ASSERT_NE(row, nullptr) << "First Steps on the tracker";
-    EXPECT_EQ(rowTexts(row), (std::vector<std::string>{"[Main] First Steps", "Speak to the captain"}))
+    EXPECT_EQ(rowTexts(row), (std::vector<std::string>{"[Main] First Steps", "Speak to Merchant Hale"}))
         << "the task taken, its goal shown";
     play->tapAt(PlaySession::viewPointOf(row));
     ASSERT_TRUE(answered([] { return missionPopUp() != nullptr && idle() && !shownLabel(missionPopUp()->getSurface(), "jl6").empty(); },

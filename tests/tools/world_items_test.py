@@ -1,11 +1,13 @@
 """The sample world's items hold together: wherever the stand-in world lists,
 sells, hands out, rewards or details an item (every bag record and item
 detail its answers carry, and the modules' own item tables), one template is
-one item of the world's catalogue (world_base.ITEMS), under the catalogue's
-name and icon; and every catalogue icon is a picture of the sample content
-that shows what its item is (its word is drawn from the item's name), so a
-hat is not drawn as a coat nor a bag of gold as a blade; and what is sold
-for gold costs the same wherever it is sold."""
+one item of the world's catalogue (world_base.ITEMS, one template a name),
+under the catalogue's name and icon, of one quality, and what an NPC pays
+for it is the catalogue's figure; and every catalogue icon is a picture of
+the sample content that shows what its item is (its word is drawn from the
+item's name), so a hat is not drawn as a coat nor a bag of gold as a blade;
+and what is sold for gold costs the same wherever it is sold, more than an
+NPC pays back."""
 
 import glob
 import importlib
@@ -42,19 +44,24 @@ def _is(field, kind):
 
 
 def wire_items(value, found, where):
-    """(template, name, icon) of every bag record (u32 template, 8-byte id,
-    u16 count, name, u8 kind, u8, u8 quality, u16 icon) and every item
+    """(template, name, icon, quality, price, where) of every bag record
+    (u32 template, 8-byte id, u16 count, name, u8 kind, u8, u8 quality, u16
+    icon, u16, u16, u32, u32 flags, u16, u32 what an NPC pays) and every item
     detail's head (u32 template, u16 icon, name, u16 count, u16 level, u8
-    quality) in an answer's fields."""
+    quality, u8, u8, u8 time limit (1: u32 seconds), u32 what an NPC pays)
+    in an answer's fields; the price None where the fields stop short."""
     if isinstance(value, list):
         for i in range(len(value)):
-            w = value[i:i + 8]
-            if (len(w) == 8 and _is(w[0], "u32") and _is(w[1], "hex") and _is(w[2], "u16") and _is(w[3], "str")
+            w = value[i:i + 14]
+            if (len(w) >= 8 and _is(w[0], "u32") and _is(w[1], "hex") and _is(w[2], "u16") and _is(w[3], "str")
                     and all(_is(f, "u8") for f in w[4:7]) and _is(w[7], "u16")):
-                found.append((w[0]["u32"], w[3]["str"], w[7]["u16"], where + " (bag record)"))
+                price = w[13]["u32"] if len(w) == 14 and _is(w[13], "u32") else None
+                found.append((w[0]["u32"], w[3]["str"], w[7]["u16"], w[6]["u8"], price, where + " (bag record)"))
             elif (len(w) >= 6 and _is(w[0], "u32") and _is(w[1], "u16") and _is(w[2], "str")
                   and _is(w[3], "u16") and _is(w[4], "u16") and _is(w[5], "u8")):
-                found.append((w[0]["u32"], w[2]["str"], w[1]["u16"], where + " (item detail)"))
+                at = 10 if len(w) > 8 and w[8].get("u8") == 1 else 9
+                price = w[at]["u32"] if len(w) > at and _is(w[at], "u32") else None
+                found.append((w[0]["u32"], w[2]["str"], w[1]["u16"], w[5]["u8"], price, where + " (item detail)"))
         for v in value:
             wire_items(v, found, where)
     elif isinstance(value, dict):
@@ -78,57 +85,90 @@ def rows(value):
 
 
 # The modules' item tables a window lists from: (module, table, index of
-# the template, of the name, of the icon).
+# the template, of the name, of the icon, of the quality).
 TABLES = [
-    ("world_inventory", "BAG", 1, 4, 7), ("world_inventory", "WORN", 1, 4, 7),
-    ("world_bag", "BAG", 1, 4, 7), ("world_bag", "WORN", 1, 4, 7), ("world_bag", "FASHION", 1, 4, 7),
-    ("world_npc_shop", "PAGES", 2, 5, 8), ("world_npc_shop", "STORE", 1, 4, 7),
-    ("world_auction", "LISTINGS", 1, 2, 5), ("world_supply", "ORDERS", 1, 2, 4),
-    ("world_supply", "OWN_ORDERS", 1, 2, 4), ("world_dungeons", "DROPS", 0, 1, 3),
-    ("world_mail", "ROWAN_WORN", 1, 3, 6), ("world_autofight", "POTIONS", 0, 1, 2),
-    ("world_manor", "SEEDS", 1, 4, 6), ("world_rewards", "UPDATE_ITEMS", 0, 5, 1),
-    ("world_rewards", "ONLINE_GIFTS", 0, 5, 1), ("world_events", "WELL_CARDS", 1, 5, 2),
-    ("world_events", "WISH_TEN", 1, 5, 2), ("world_events", "WHEEL", 0, 4, 1),
-    ("world_item_services", "NEW_ITEMS", 1, 4, 7), ("world_gems", "TARGETS", 0, 1, 2),
+    ("world_inventory", "BAG", 1, 4, 7, 6), ("world_inventory", "WORN", 1, 4, 7, 6),
+    ("world_bag", "BAG", 1, 4, 7, 6), ("world_bag", "WORN", 1, 4, 7, 6), ("world_bag", "FASHION", 1, 4, 7, 6),
+    ("world_npc_shop", "PAGES", 2, 5, 8, 7), ("world_npc_shop", "STORE", 1, 4, 7, 6),
+    ("world_auction", "LISTINGS", 1, 2, 5, 4), ("world_supply", "ORDERS", 1, 2, 4, 3),
+    ("world_supply", "OWN_ORDERS", 1, 2, 4, 3), ("world_dungeons", "DROPS", 0, 1, 3, 2),
+    ("world_mail", "ROWAN_WORN", 1, 3, 6, 5), ("world_autofight", "POTIONS", 0, 1, 2, 3),
+    ("world_manor", "SEEDS", 1, 4, 6, 5), ("world_rewards", "UPDATE_ITEMS", 0, 5, 1, 2),
+    ("world_rewards", "ONLINE_GIFTS", 0, 5, 1, 2), ("world_events", "WELL_CARDS", 1, 5, 2, 3),
+    ("world_events", "WISH_TEN", 1, 5, 2, 3), ("world_events", "WHEEL", 0, 4, 1, 2),
+    ("world_item_services", "NEW_ITEMS", 1, 4, 7, 6), ("world_gems", "TARGETS", 0, 1, 2, 3),
+    ("world_item_services", "SUGGESTIONS", 0, 2, 1, 3),
     # Rewards shown by their icon alone (no name).
-    ("world_payment", "REWARDS", 2, None, 0), ("world_payment", "NEXT_REWARDS", 2, None, 0),
-    ("world_rewards", "DAYS", 0, None, 2), ("world_rewards", "ENTRIES", 1, None, 2),
-    ("world_rewards", "SIGN_IN_REWARDS", 3, None, 4), ("world_rewards", "RECRUITS", 3, 4, 1),
-    ("world_dungeons", "GOAL_REWARDS", 0, None, 1), ("world_rewards", "POINT_BOXES", 3, None, 2),
-    ("world_rewards", "POINT_ACTIVITIES", 8, None, 6), ("world_marriage", "OPTIONS", 0, None, 1),
-    ("world_events", "REWARDS", 0, 4, 1), ("world_rankings", "ARENA_TIERS", 0, 4, 2),
-    ("world_rankings", "BATTLE_TIERS", 0, 4, 2),
+    ("world_payment", "REWARDS", 2, None, 0, 3), ("world_payment", "NEXT_REWARDS", 2, None, 0, 3),
+    ("world_rewards", "DAYS", 0, None, 2, 3), ("world_rewards", "ENTRIES", 1, None, 2, 3),
+    ("world_rewards", "SIGN_IN_REWARDS", 3, None, 4, 5), ("world_rewards", "RECRUITS", 3, 4, 1, 2),
+    ("world_dungeons", "GOAL_REWARDS", 0, None, 1, 2), ("world_rewards", "POINT_BOXES", 3, None, 2, None),
+    ("world_rewards", "POINT_ACTIVITIES", 8, None, 6, 7), ("world_marriage", "OPTIONS", 0, None, 1, 3),
+    ("world_events", "REWARDS", 0, 4, 1, 2), ("world_rankings", "ARENA_TIERS", 0, 4, 2, 3),
+    ("world_rankings", "BATTLE_TIERS", 0, 4, 2, 3),
 ]
 
 
 def table_items(found):
-    for module_name, table, at_template, at_name, at_icon in TABLES:
+    for module_name, table, at_template, at_name, at_icon, at_quality in TABLES:
         module = importlib.import_module(module_name)
         for row in rows(getattr(module, table)):
             if row[at_template] == 0:
                 continue  # a row without an item (an activity that rewards nothing)
             name = row[at_name] if at_name is not None else None
-            found.append((row[at_template], name, row[at_icon], "%s.%s" % (module_name, table)))
+            quality = row[at_quality] if at_quality is not None else None
+            found.append((row[at_template], name, row[at_icon], quality, None, "%s.%s" % (module_name, table)))
     for mail in importlib.import_module("world_mail").MAILS:
-        for template, _n, _c, name, _k, _q, icon in mail[8]:
-            found.append((template, name, icon, "world_mail.MAILS"))
+        for template, _n, _c, name, _k, quality, icon in mail[8]:
+            found.append((template, name, icon, quality, None, "world_mail.MAILS"))
 
 
-def item_faults():
+# A shop's goods detail names what the shop asks, not what it pays back.
+GOODS_DETAIL = "0x260b"
+
+
+def collected():
     found = []
     for where, script in worlds():
-        wire_items(script["replies"], found, where)
-        wire_items(script["world_state"], found, where)
+        for request, actions in script["replies"].items():
+            wire_items(actions, found, "%s %s" % (where, request))
+        wire_items(script["world_state"], found, where + " state")
     table_items(found)
-    faults = set()
-    for template, name, icon, where in found:
+    return found
+
+
+def item_faults(found):
+    """One template, one item: the catalogue's name and icon, one quality
+    wherever a record carries one, and what an NPC pays for it
+    (world_base.sell_price) wherever a record names that."""
+    faults, quality_of = set(), {}
+    for template, name, icon, quality, price, where in found:
         known = world_base.ITEMS.get(template)
         if known is None:
             faults.add("%s: item %d (%s) is not in the catalogue" % (where, template, name))
-        elif known != (known[0] if name is None else name, icon):
+            continue
+        if known != (known[0] if name is None else name, icon):
             faults.add("%s: item %d is %r with icon %d, the catalogue's is %r with icon %d"
                        % (where, template, name, icon, known[0], known[1]))
-    return sorted(faults), len(found)
+        if quality is not None:
+            first = quality_of.setdefault(template, (quality, where))
+            if first[0] != quality:
+                faults.add("%s: %s is of quality %d, in %s of quality %d" % (where, known[0], quality, *first[::-1]))
+        if price is not None and not where.endswith(GOODS_DETAIL + " (item detail)") and \
+                price != world_base.sell_price(template):
+            faults.add("%s: an NPC pays %d for the %s, not %d" % (where, price, known[0],
+                                                                  world_base.sell_price(template)))
+    return sorted(faults)
+
+
+def catalogue_faults():
+    """One item of a name: no name under two templates."""
+    templates, faults = {}, []
+    for template, (name, _icon) in sorted(world_base.ITEMS.items()):
+        if name in templates:
+            faults.append("%s is both item %d and item %d" % (name, templates[name], template))
+        templates.setdefault(name, template)
+    return faults
 
 
 def drawn_words():
@@ -201,20 +241,24 @@ def gold_prices():
 
 
 def price_faults():
-    """One item, one gold price in every shop that sells it."""
+    """One item, one gold price in every shop that sells it, above what an
+    NPC pays for it back."""
     first, faults = {}, []
     for template, price, where in gold_prices():
         seen = first.setdefault(template, (price, where))
         if seen[0] != price:
             faults.append("item %d costs %d gold in %s and %d in %s" % (template, price, where, *seen))
+        if price <= world_base.sell_price(template):
+            faults.append("item %d costs %d gold in %s and an NPC pays %d for it"
+                          % (template, price, where, world_base.sell_price(template)))
     return faults
 
 
 def main():
-    faults, seen = item_faults()
-    faults += price_faults()
-    if seen < 200:
-        faults.append("only %d item occurrences found: the collector lost its tables" % seen)
+    found = collected()
+    faults = item_faults(found) + catalogue_faults() + price_faults()
+    if len(found) < 200 or sum(1 for f in found if f[4] is not None) < 100:
+        faults.append("only %d item occurrences found: the collector lost its tables" % len(found))
     faults += picture_faults()
     for fault in faults:
         print(fault)

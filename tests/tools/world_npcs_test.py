@@ -37,6 +37,38 @@ def listed_npcs(replies):
     return out
 
 
+def _fields(value):
+    """An answer's fields in order, both forms of a field the session picks."""
+    if isinstance(value, list):
+        for v in value:
+            yield from _fields(v)
+    elif isinstance(value, dict) and "pick_state" in value:
+        yield from _fields(value["then"])
+        yield from _fields(value["else"])
+    elif isinstance(value, dict):
+        yield value
+
+
+def mission_targets(replies):
+    """(mission name, cell x, cell y, unit key) of every mission record on
+    the sample map in the task lists and their changes: a record's target
+    block (u8 1, u32 map, u8, the target's word, u8 1, u8 x, u8 y, u32 the
+    unit's key) after its conditions, then its u16 function."""
+    for actions in replies.values():
+        for action in actions:
+            if action.get("type") not in ("0x271b", "0x271c"):
+                continue
+            fields, name = list(_fields(action.get("body") or [])), None
+            for i, f in enumerate(fields):
+                if "str" in f and i >= 5 and "u32" in fields[i - 5] and all("u8" in g for g in fields[i - 4:i]):
+                    name = f["str"]  # a record's head: u32 number, four u8, its name
+                w = fields[i:i + 9]
+                if (len(w) == 9 and w[0].get("u8") == 1 and w[1].get("u32") == world_missions.MAP_ID
+                        and "u8" in w[2] and "str" in w[3] and w[4].get("u8") == 1 and "u8" in w[5] and "u8" in w[6]
+                        and "u32" in w[7] and "u16" in w[8]):
+                    yield name, w[5]["u8"], w[6]["u8"], w[7]["u32"]
+
+
 def player_claims(replies):
     """(name, profession, level, where) of the other players as the
     answers show them: the map's records and entries, the team's rows."""
@@ -101,14 +133,10 @@ def main():
             if entry not in standing:
                 faults.add("%s: the world map lists %s (template %d) at (%d, %d), where it does not stand"
                            % (where, entry[1], entry[0], entry[2], entry[3]))
-        for mission in world_missions.EXTRA:
-            target = mission[7]
-            if target is None or target[0] != world_missions.MAP_ID:
-                continue
-            _map, x, y, key = target
+        for name, x, y, key in mission_targets(replies):
             if not any(t == key and (cx, cy) == (x, y) for _u, t, _n, _tr, _w, cx, cy in on_map):
-                faults.add("%s: mission %d's target (template %d at (%d, %d)) is no NPC there"
-                           % (where, mission[0], key, x, y))
+                faults.add("%s: mission %s's target (template %d at (%d, %d)) is no NPC there"
+                           % (where, name, key, x, y))
     for name in list(world_base.MAP_NPC_NAMES) + list(world_npc.GREETINGS):
         if name not in placed:
             faults.add("%s is named by the world but stands on no map" % name)

@@ -54,15 +54,10 @@ def strip_layout(m):
     return m.hud_root("ui_wupin_tan", [m.canvas("totalcontainers", 0, 0, m.HUD_W, m.HUD_H, None, [box])])
 
 
-def pictures(m, pack_source):
-    m.write(os.path.join(pack_source, "item", "5011.png"), m.text_png(40, 40, "Emrl", (40, 170, 90)))
-
-
 def build(mc, pack_source):
     layouts = {"hecheng/ui_hecheng.gui.xml": gem_comp_layout(mc),
                "wupin/ui_wupin_tan.gui.xml": strip_layout(mc)}
     for name, text in layouts.items():
         mc.write(os.path.join(pack_source, "ui_edit", name), text.encode("utf-8"))
-    pictures(mc, pack_source)
     for table, entries in TEXTS.items():
         items.add_missing(os.path.join(pack_source, "txt", table), entries)

@@ -23,7 +23,7 @@ TEXTS = {
     10: "Slash",
     11: "Cleave",
     12: "Soul Burst",
-    20: "Bonca",
+    20: "Wolf",
     21: "Pillbug",
     22: "Old Tamsin",
     100: "Wake up, traveller. The meadow is not safe today.",

@@ -157,7 +157,7 @@ ITEMS = {
     1400: ("Mystery Box 1", BOX_ICON), 1401: ("Mystery Box 2", BOX_ICON), 1402: ("Mystery Box 3", BOX_ICON),
     1501: ("Jade Ring", RING_ICON), 1601: ("Star Charm", CHARM_ICON),
     3001: ("Healing Potion", 3001), 3002: ("Mana Potion", 3002), 4001: ("Wolf Pelt", 4001),
-    5001: ("Ruby", RUBY_ICON), 5002: ("Topaz", 5002), 5003: ("Emerald", 5003), 5011: ("Emerald", 5011),
+    5001: ("Ruby", RUBY_ICON), 5002: ("Topaz", 5002), 5003: ("Emerald", 5003),
     5021: ("Arena Sigil", SIGIL_ICON),
     5201: ("Sunwheat Seed", 5301), 5202: ("Moonberry Seed", 5302), 5203: ("Emberroot Seed", 5303),
     5204: ("Dewmelon Seed", 5304), 5401: ("Soul dust", 5201), 5402: ("Spirit ash", 5202),
@@ -198,6 +198,17 @@ def item_template(name):
 
 def item_icon(name):
     return ITEMS[item_template(name)][1]
+
+
+# What an NPC pays for one piece of an item, by template: the one figure a
+# bag record and every detail of the item carry. An item a shop sells pays
+# back less than the shop asks; the rest pay SELL_PRICE.
+SELL_PRICE = 120
+SELL_PRICES = {1301: 15, 3001: 3, 3002: 3, 4001: 10, 5002: 22, 8101: 3, 9001: 2, 9002: 3}
+
+
+def sell_price(template):
+    return SELL_PRICES.get(template, SELL_PRICE)
 
 # (role id, race, profession, gender, level, name, info); the race is the
 # nation the role information and the rankings name. The second role is not

@@ -90,7 +90,7 @@ def _item(template, name, icon):
     # An item record without its slot: one piece of quality 3.
     return [{"u32": template}, {"hex": (500 + template).to_bytes(7, "little").hex() + "07"}, {"u16": 1},
             {"str": name}, {"u8": 2}, {"u8": 0}, {"u8": 3}, {"u16": icon}, {"u16": 0}, {"u16": 0}, {"u32": 0},
-            {"u32": 0}, {"u16": 0}, {"u32": 10}, {"u16": 0}, {"u8": 1}]
+            {"u32": 0}, {"u16": 0}, {"u32": world_base.sell_price(template)}, {"u16": 0}, {"u8": 1}]
 
 
 def _buy(reply, price, entries, at):

@@ -32,7 +32,7 @@ OWN_ID = "4200000000000011"
 OFFERED_STAGES = (2, 3)
 OFFER_DELAY_MS = 3000
 COUNTDOWN = 10
-TITLES = [(301, "Meadow Warden", 0), (302, "Bonca Bane", 1), (303, "Wanderer", 0)]
+TITLES = [(301, "Meadow Warden", 0), (302, "Wolf Bane", 1), (303, "Wanderer", 0)]
 MODULE = "world_character"
 # The title the role starts with.
 FIRST_TITLE = 301

@@ -144,7 +144,7 @@ HERO = [
 THIRD = [(21, "Frost Hollow", 1, 2400, 12, 10, 20, 2, 2, 0, 200, 2, 12, 18, 0, 0, 0, "Ice shards")]
 FOURTH = [(31, "Festival Maze", 4, 1000, 1, 0, 24, 0, 5, 0, 50, 1, 1, 99, 0, 0, 0, "Sweets")]
 # item, name, quality, icon
-DROPS = [(1001, "Iron Sword", 1, 1001), (1101, "Leather Vest", 2, 1101), (5001, "Ruby", 3, 3),
+DROPS = [(1001, "Iron Sword", 2, 1001), (1101, "Leather Vest", 1, 1101), (5001, "Ruby", 3, 3),
          (1201, "Ember Blade", 5, 1), (5002, "Topaz", 4, 5002)]
 # The drops' kinds in their detail (1 equipment, 3 a gem).
 DROP_KINDS = {1001: 1, 1101: 1, 5001: 3, 1201: 1, 5002: 3}
@@ -170,7 +170,8 @@ OTHER_ROLE = 2077
 # card -> caption, quality, icon, count, item name
 # The card's icon is its item's own.
 CARD_ITEMS = ("Iron Sword", "Ruby", "Leather Vest", "Topaz", "Ember Blade", "Gold x50")
-CARDS = {n: ("Card %d" % n, (1, 2, 3, 4, 5, 2)[n % 6], world_base.item_icon(CARD_ITEMS[n % 6]), (1, 2, 5)[n % 3],
+# A card is of the quality of the item it turns up.
+CARDS = {n: ("Card %d" % n, (2, 3, 1, 4, 5, 2)[n % 6], world_base.item_icon(CARD_ITEMS[n % 6]), (1, 2, 5)[n % 3],
              CARD_ITEMS[n % 6]) for n in range(1, 13)}
 OTHERS_CARD = (1, 7)  # Aster's first flip also turns Kestrel's card
 CARD_REFUSED = "That card is already being turned."
@@ -185,8 +186,8 @@ FLOOR_REFUSED = "Floor 4 is sealed until the next season."
 # goals (picture, text, reached, rewards), the share rewards (title, text,
 # rewards) and the challenge goals pushed after an entry (name, text,
 # reached, four numbers, rewards).
-GOAL_REWARDS = [(1001, 1001, 1, 1), (5001, 3, 3, 2), (1101, 1101, 2, 1), (5002, 5002, 4, 5), (1201, 1, 5, 1),
-                (1001, 1001, 1, 3)]
+GOAL_REWARDS = [(1001, 1001, 2, 1), (5001, 3, 3, 2), (1101, 1101, 1, 1), (5002, 5002, 4, 5), (1201, 1, 5, 1),
+                (1001, 1001, 2, 3)]
 CHALLENGE_VALUE = 7
 SETTING_REFUSED_ID = 2
 SETTING_REFUSED = "Bandit Fort has no challenge settings."

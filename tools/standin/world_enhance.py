@@ -44,7 +44,7 @@ flags (0x8000 | 0x40000), set in the bag and worn answers of the other
 worlds (which keep their lists), so their awakening tab opens.
 """
 
-from world_base import extend, success
+from world_base import extend, sell_price, success
 
 AWAKENING = 0x8000 | 0x40000
 
@@ -243,8 +243,8 @@ def sockets(level, key):
     sockets and the drills left as the session has them (world_gems.py
     opens the sockets), one drill and 800 gold the next socket."""
     drill = [{"u32": 9003}, {"hex": uid(90)}, {"u16": 1}, s("Socket Drill"), {"u8": 2}, {"u8": 0}, {"u8": 2},
-             {"u16": 7003}, {"u16": 0}, {"u16": 0}, {"u32": 0}, {"u32": 0}, {"u16": 0}, {"u32": 10}, {"u16": 0},
-             {"u8": 1}]
+             {"u16": 7003}, {"u16": 0}, {"u16": 0}, {"u32": 0}, {"u32": 0}, {"u16": 0},
+             {"u32": sell_price(9003)}, {"u16": 0}, {"u8": 1}]
     opened = {"state": "module:world_gems:opened:%s" % key, "as": "u8"}
     body = [{"u16": 0}, s(""), {"u16": level}, opened, {"u8": 1}, {"u32": 800}, {"u32": 0}] + drill
     body += [{"state": "module:world_gems:drills", "as": "u16"}, {"u32": 0}]

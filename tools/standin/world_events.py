@@ -406,8 +406,12 @@ def _prize_item(name):
     return world_base.item_template(name), world_base.item_icon(name)
 
 
+# The prizes' qualities: a prize that is an item of the bag (the Ruby, the
+# Healing Draught) is of that item's quality.
+WELL_QUALITIES = [1, 2, 3, 3, 2, 0, 1, 2, 3, 4]
 # record, item, icon, quality, count, name, special
-WELL_CARDS = [(100 + n,) + _prize_item(WELL_PRIZES[n - 1]) + (n % 6, 1, WELL_PRIZES[n - 1], 1 if n == 3 else 0)
+WELL_CARDS = [(100 + n,) + _prize_item(WELL_PRIZES[n - 1]) + (WELL_QUALITIES[n - 1], 1, WELL_PRIZES[n - 1],
+                                                              1 if n == 3 else 0)
               for n in range(1, 7)]
 # record, item, icon, quality, count, name, threshold; whether one is
 # reached follows the session's wishes (value()).
@@ -423,7 +427,8 @@ WELL_BROADCAST = "Rowan wished for a Moon Pearl and got it!"
 # The one wish's prize is the well's own Moon Pearl card: its item, icon
 # and quality.
 WISH_ONE = [(301, 7503, 7503, 3, 1, "Moon Pearl")]
-WISH_TEN = [(310 + n,) + _prize_item(WELL_PRIZES[n - 1]) + (n % 6, 1, WELL_PRIZES[n - 1]) for n in range(1, 11)]
+WISH_TEN = [(310 + n,) + _prize_item(WELL_PRIZES[n - 1]) + (WELL_QUALITIES[n - 1], 1, WELL_PRIZES[n - 1])
+            for n in range(1, 11)]
 # What a tapped card, prize or milestone of the well shows in its detail:
 # item -> (name, quality), as the well's own lists give them.
 WELL_ITEMS = {w[1]: (w[5], w[3]) for w in WELL_CARDS + WISH_ONE + WISH_TEN + WELL_MILESTONES}

@@ -72,7 +72,7 @@ Plain Coat composes with one of two materials:
                         why
 """
 
-from world_base import own_power, success
+from world_base import own_power, sell_price, success
 from world_state import RECORD_COUNT
 import world_enhance as enhance
 import world_items
@@ -82,8 +82,8 @@ s = enhance.s
 
 def item(template, number, name, kind, icon, count=1):
     return [{"u32": template}, {"hex": enhance.uid(number)}, {"u16": count}, s(name), {"u8": kind}, {"u8": 0},
-            {"u8": 3}, {"u16": icon}, {"u16": 0}, {"u16": 0}, {"u32": 0}, {"u32": 0}, {"u16": 0}, {"u32": 10},
-            {"u16": 0}, {"u8": 1}]
+            {"u8": 3}, {"u16": icon}, {"u16": 0}, {"u16": 0}, {"u32": 0}, {"u32": 0}, {"u16": 0},
+            {"u32": sell_price(template)}, {"u16": 0}, {"u8": 1}]
 
 
 # The sample world's gems by template (the Ruby and the Topaz).
@@ -244,7 +244,7 @@ DUST = (7006, "Gem dust", 7006, 2, 12)  # ..., count held
 TARGETS = [(5002, "Topaz", 5002, 4, 9), (5003, "Emerald", 5003, 3, 6)]
 
 
-RUBY_ID, EMERALD_ID, DUST_ID = 5001, 5011, 7006
+RUBY_ID, EMERALD_ID, DUST_ID = 5001, 5003, 7006
 COMPOSABLE_GEM, COMPOSABLE = 0x40, 0x8
 COAT_SLOT, COAT_NUMBER = 6, 42
 # (unit number, name, icon, quality, confirm, gem-free cost, location)
@@ -273,7 +273,7 @@ def terms():
 def coat_recipe(materials):
     """The Plain Coat's recipe with its `materials` (candidates' body items)."""
     head = [{"u32": 1301}, {"u16": 2}, s("Plain Coat"), {"u16": 1}, {"u16": 1}, {"u8": 2}, {"u8": 1}, {"u8": 1},
-            {"u8": 0}, {"u32": 60}, s("Compose it with a second piece to make a Guard Coat."), {"u32": 0},
+            {"u8": 0}, {"u32": sell_price(1301)}, s("Compose it with a second piece to make a Guard Coat."), {"u32": 0},
             {"u8": 7}]
     block = [{"u8": 1}, {"u32": 1301}, {"u16": 2}, {"u8": 2}, s("Plain Coat"), {"u8": 0}] + materials
     block += [{"u16": 0}, {"u32": GUARD_COAT[1]}, s(GUARD_COAT[4]), {"u8": GUARD_COAT[6]}, {"u16": GUARD_COAT[7]},
@@ -400,7 +400,7 @@ def or_flags(actions, name, bits):
 def record(template, name, icon, quality, count):
     return [{"u32": template}, {"hex": enhance.uid(template % 1000 + 90)}, {"u16": count}, s(name), {"u8": 3},
             {"u8": 0}, {"u8": quality}, {"u16": icon}, {"u16": 0}, {"u16": 0}, {"u32": 0}, {"u32": 0}, {"u16": 0},
-            {"u32": 10}, {"u16": 0}, {"u8": 1}]
+            {"u32": sell_price(template)}, {"u16": 0}, {"u8": 1}]
 
 
 def brief(template, name, icon, quality, count):

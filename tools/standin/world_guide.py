@@ -29,10 +29,10 @@ import world_missions
 
 # (id, state 0 offered, category, list number, progress, name, conditions,
 # target, function): the shape of world_missions.EXTRA.
-MISSION = (105, 0, 1, 1, 1, "First Steps", [("Speak to the captain", 0)], None, 0)
+MISSION = (105, 0, 1, 1, 1, "First Steps", [("Speak to Merchant Hale", 0)], None, 0)
 # Its detail, in the shape of world_missions.DETAIL.
-DETAIL = {105: ("First Steps", "Speak to the captain", "The captain waits at the gate.",
-                "Walk to the gate and <color=0x60c0ff|speak to the captain>.", 20, 50, 0)}
+DETAIL = {105: ("First Steps", "Speak to Merchant Hale", "Merchant Hale waits by the gate.",
+                "Walk to the gate and <color=0x60c0ff|speak to Merchant Hale>.", 20, 50, 0)}
 
 
 def task_list():

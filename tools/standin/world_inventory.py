@@ -80,7 +80,8 @@ def item(entry):
     flags = entry[8] if len(entry) > 8 else 0
     return [{"u16": slot}, {"u32": template}, item_id(number), {"u16": count}, {"str": name},
             {"u8": kind}, {"u8": 0}, {"u8": quality}, {"u16": icon}, {"u16": 0}, {"u16": 0},
-            {"u32": 0}, {"u32": flags}, {"u16": 0}, {"u32": 10}, {"u16": 0}, {"u8": 1}]
+            {"u32": 0}, {"u32": flags}, {"u16": 0}, {"u32": world_base.sell_price(template)}, {"u16": 0},
+            {"u8": 1}]
 
 
 def items(entries):
@@ -94,8 +95,8 @@ def detail(entry):
     _slot, template, _n, count, name, _kind, quality, icon = entry[:8]
     # The plain kind of details (9), no time limit, no price block.
     return [{"u32": template}, {"u16": icon}, {"str": name}, {"u16": count}, {"u16": 1}, {"u8": quality},
-            {"u8": 1}, {"u8": 1}, {"u8": 0}, {"u32": 10}, {"str": "Restores some health."}, {"u32": 0},
-            {"u8": 9}, {"u8": 1}, {"u32": 50}, {"u32": 0}, {"u8": 0}]
+            {"u8": 1}, {"u8": 1}, {"u8": 0}, {"u32": world_base.sell_price(template)}, {"str": "Restores some health."},
+            {"u32": 0}, {"u8": 9}, {"u8": 1}, {"u32": 50}, {"u32": 0}, {"u8": 0}]
 
 
 def mission(entry):

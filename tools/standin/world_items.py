@@ -52,7 +52,7 @@ section, u8 price kind, the price kind's section.
 
 import copy
 
-from world_base import extend, item_icon, item_template, success
+from world_base import extend, item_icon, item_template, sell_price, success
 from world_state import BAG_ADDED, BAG_CHANGED, BAG_REMOVED
 
 MODULE = "world_items"
@@ -154,8 +154,8 @@ def detail(name, kind, quality, price_kind=0, flags=FLAG_SELLABLE, icon=None, le
     if icon is None:
         icon = item_icon(name)
     head = [{"u32": template}, {"u16": icon}, {"str": name}, {"u16": 1}, {"u16": level & 0xFFFF},
-            {"u8": quality}, {"u8": 1}, {"u8": 1}, {"u8": 1}, {"u32": 86401}, {"u32": 120}, {"str": text},
-            {"u32": flags}, {"u8": kind}]
+            {"u8": quality}, {"u8": 1}, {"u8": 1}, {"u8": 1}, {"u32": 86401}, {"u32": sell_price(template)},
+            {"str": text}, {"u32": flags}, {"u8": kind}]
     if section is None:
         section = {1: equipment_section(), 3: gem_section(), 7: compose_section()}.get(kind, plain_section())
     return head + section + [{"u8": price_kind}] + PRICES[price_kind]

@@ -81,7 +81,7 @@ def strip_replies():
 
 MONSTER_KINDS = [
     # (template id, kind byte, name, actor id, level, hit points, speed)
-    (6001, 1, "Bonca", 201, 3, 120, 40),
+    (6001, 1, "Wolf", 201, 3, 120, 40),
     (6002, 1, "Pillbug", 202, 1, 60, 30),
 ]
 MONSTERS = [

@@ -44,9 +44,9 @@ INTIMACY_FLAG = 0x400000
 
 # (number shown, [(goods id, icon, count, quality)])
 OPTIONS = [
-    (20, [(3001, 3001, 2, 1), (3002, 3002, 1, 2), (4001, 4001, 5, 3), (5001, 3, 1, 4)]),
+    (20, [(3001, 3001, 2, 1), (3002, 3002, 1, 2), (4001, 4001, 5, 0), (5001, 3, 1, 3)]),
     (60, [(1201, 1, 1, 5), (1301, 2, 1, 2)]),
-    (200, [(5001, 3, 3, 4), (3001, 3001, 9, 1), (1101, 1101, 1, 3)]),
+    (200, [(5001, 3, 3, 3), (3001, 3001, 9, 1), (1101, 1101, 1, 1)]),
 ]
 REFUSED = "A simple wedding needs both partners present."
 # (unit number, first text, second text, start, end): the hours are minutes

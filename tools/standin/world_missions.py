@@ -42,7 +42,7 @@ EXTRA = [
 ]
 # id: (name, first condition, progress text, description, gold, exp, may be given up)
 DETAIL = {
-    101: ("Wolves at the Gate", "Report to the captain", "The wolves are gone: see the captain.",
+    101: ("Wolves at the Gate", "Report to Merchant Hale", "The wolves are gone: see Merchant Hale.",
           "Drive the <color=0xff6060|wolves> from the gate.", 120, 300, 1),
     102: ("The Elder's Errand", "Find a rare herb", "",
           "The elder needs a <id=3|7|Rare Herb> from the meadow.", 50, 80, 0),

@@ -71,7 +71,7 @@ NEXT_PRIVILEGES = [("Purchase orders", 2), ("Daily gift bag", 0)]
 # (icon, count, goods, quality): a level's rewards, the Ruby and the Ember
 # Blade under their own icons.
 REWARDS = [(world_base.RUBY_ICON, 1, 5001, 3)]
-NEXT_REWARDS = [(world_base.BLADE_ICON, 2, 1201, 4)]
+NEXT_REWARDS = [(world_base.BLADE_ICON, 2, 1201, 5)]
 # icon, state (not 0: claimable), gift id, name
 GIFTS = [(1, 0, 501, "Bronze bag"), (2, 1, 5001, "Silver bag"), (3, 0, 5002, "Gold bag")]
 CLAIMABLE = 5001

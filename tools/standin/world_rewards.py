@@ -209,7 +209,7 @@ WALK_TO = (1, 20, 12, 0)
 # The boxes' and activities' reward items by id, as their pop-up shows them
 # (0x5409 -> 0x540a): name, quality.
 REWARD_ITEMS = {8101: ("Potion", 1), 8102: ("Gold Pouch", 2), 8103: ("Ore", 3),
-                8104: ("Star Chest", 2), 8105: ("Moon Gem", 4), 8106: ("Crown", 5)}
+                8104: ("Star Chest", 4), 8105: ("Moon Gem", 4), 8106: ("Crown", 5)}
 NO_REWARD = "That reward is not offered."
 
 SIGNED_DAYS = 4

@@ -53,7 +53,7 @@ alone. The answers, written from the wire layouts of the messages:
 
 import struct
 
-from world_base import success
+from world_base import sell_price, success
 import world_auction
 import world_items
 import world_state
@@ -111,7 +111,7 @@ def _id(number, kind=7):
 def _item(template, name, quality, icon, count=1):
     return [{"u32": template}, _id(200 + icon), {"u16": count}, {"str": name}, {"u8": 3}, {"u8": 0},
             {"u8": quality}, {"u16": icon}, {"u16": 0}, {"u16": 0}, {"u32": 0}, {"u32": 0x400}, {"u16": 0},
-            {"u32": 10}, {"u16": 0}, {"u8": 1}]
+            {"u32": sell_price(template)}, {"u16": 0}, {"u8": 1}]
 
 
 def _orders(entries, by=ROWAN):

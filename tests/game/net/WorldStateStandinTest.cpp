@@ -571,7 +571,7 @@ TEST_F(WorldStateStandinTest, AGemCompositionTakesThreeRubiesForAnEmeraldInTheBa
     const std::vector<uint8_t> ruby = {0, 0x89, 0x13, 0, 0};  // a bag gem, 5001
     const auto terms = [&] { return askReply<GemCompInfoResponse>(client, 0x5f00, ruby, 0x5f01); };
     const auto compose = [&] { return client.askAll(0x5f02, {0, 0x89, 0x13, 0, 0, 1, 0}); };
-    const uint32_t rubies = bagCount(client, 5001), emeralds = bagCount(client, 5011);
+    const uint32_t rubies = bagCount(client, 5001), emeralds = bagCount(client, 5003);
     ASSERT_EQ(rubies, 3u) << "the sample bag's rubies";
     auto before = terms();
     ASSERT_TRUE(before);
@@ -580,13 +580,13 @@ TEST_F(WorldStateStandinTest, AGemCompositionTakesThreeRubiesForAnEmeraldInTheBa
 
     ASSERT_NO_FATAL_FAILURE(expectPaid(compose(), 0x5f03, 200));
     EXPECT_EQ(bagCount(client, 5001), 0u);
-    EXPECT_EQ(bagCount(client, 5011), emeralds + 1);
+    EXPECT_EQ(bagCount(client, 5003), emeralds + 1);
     auto after = terms();
     ASSERT_TRUE(after);
     EXPECT_EQ(after->sourceGem->count, 0);
     EXPECT_EQ(after->extraMaterial->count, dust - 1);
 
-    expectRefusedUnmoved(client, compose(), 0x5f03, 5011, emeralds + 1);
+    expectRefusedUnmoved(client, compose(), 0x5f03, 5003, emeralds + 1);
 }
 
 // The update reward and the claimable recruiting reward are claimed once:

@@ -102,12 +102,12 @@ TEST_F(CharacterWorld, AChosenTitleIsTheOneTheAttributePageNames) {
     };
     EXPECT_EQ(title(), "Meadow Warden");
     EXPECT_EQ(choose(302), 0);
-    EXPECT_EQ(title(), "Bonca Bane");
+    EXPECT_EQ(title(), "Wolf Bane");
     EXPECT_NE(choose(999), 0) << "a title the role has not";
-    EXPECT_EQ(title(), "Bonca Bane");
+    EXPECT_EQ(title(), "Wolf Bane");
     ASSERT_TRUE(client.connect(server->port()));
     ASSERT_FALSE(client.enter("sample1").empty());
-    EXPECT_EQ(title(), "Bonca Bane");
+    EXPECT_EQ(title(), "Wolf Bane");
 }
 
 // The profession offer gives the entered role its own class's next paths:
