@@ -15,6 +15,7 @@ import os
 import shutil
 import sys
 import tempfile
+import zlib
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 STANDIN = os.path.join(ROOT, "tools", "standin")
@@ -192,6 +193,10 @@ def drawn_words():
         return write(path, data)
 
     make_content.text_png, make_content.write = drawing, writing
+    # Only the words matter here: the pictures packed at the fastest
+    # level take a third less of a run.
+    compress = zlib.compress
+    zlib.compress = lambda data, level=-1, **kw: compress(data, 1, **kw)
     temp = tempfile.mkdtemp(prefix="qv-items-test-")
     try:
         res = os.path.join(temp, "res")
@@ -202,6 +207,7 @@ def drawn_words():
         make_content.build(res, os.path.join(temp, "pack"))
     finally:
         make_content.text_png, make_content.write = text_png, write
+        zlib.compress = compress
         shutil.rmtree(temp, ignore_errors=True)
     return words
 

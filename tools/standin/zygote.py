@@ -8,7 +8,7 @@ request, as if `python3 -S <script> args...` had been run.
 
     zygote.py start <socket>   starts a zygote in the background (returns
                                once it listens; one already answering there
-                               is kept)
+                               is kept unless its modules are stale)
     zygote.py stop <socket>    ends it
     zygote.py serve <socket>   runs one in the foreground
 
@@ -16,13 +16,16 @@ A request comes on the Unix socket from a process of the same user: the
 stand-in's stdin, stdout and stderr as three descriptors, and fields each
 ended by a NUL, the whole by an empty one: "a<word>" the script (a file of
 this folder) then its arguments, "e<NAME=value>" its environment, "c<dir>"
-its working directory; "q" alone ends the zygote. The answer is the
+its working directory, "s<stamp>" the stamp of this folder's modules
+as the asker sees them (a zygote that loaded others answers "stale" and
+ends); "q" alone ends the zygote. The answer is the
 stand-in's process id and a line feed. The stand-in holds the connection:
 when the test process goes (closing its end) the stand-in leaves too, and
 the test sees the stand-in gone when its end reads the end of input.
 
 A zygote with no request for ten minutes leaves by itself (a test run cut
-short never stops it).
+short never stops it); `start` replaces one that loaded the modules before
+they were changed, so a run never serves the last edit's world.
 
 With QV_STANDIN_CPU_LOG=<file> in its environment the zygote reaps its
 stand-ins itself and, when asked to quit, adds a line "standins <CPU-s>" to
@@ -31,17 +34,33 @@ counts it, the stand-ins being no child of the test runner's).
 """
 
 import array
+import hashlib
 import os
 import signal
 import socket
 import sys
 import threading
+import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
 IDLE_SECONDS = 600
 MAX_REQUEST = 1 << 20
+
+# The stamp of the modules this zygote loaded (serve sets it).
+LOADED_STAMP = [None]
+
+
+def modules_stamp():
+    """A digest of this folder's Python files' names, sizes and times."""
+    digest = hashlib.sha256()
+    for name in sorted(os.listdir(HERE)):
+        if name.endswith(".py"):
+            st = os.stat(os.path.join(HERE, name))
+            digest.update(b"%s %d %d\n" % (os.fsencode(name), st.st_size, st.st_mtime_ns))
+    return digest.hexdigest()
+
 
 # The stand-ins and how each is entered, imported once by the serving
 # zygote (load_entries): `stop` and an answered `start` import nothing.
@@ -67,8 +86,8 @@ def load_entries():
 
 
 def parse(data):
-    """The request's (argv, env, cwd, quit) from its fields."""
-    argv, env, cwd, quit_ = [], {}, None, False
+    """The request's (argv, env, cwd, quit, stamp) from its fields."""
+    argv, env, cwd, quit_, stamp = [], {}, None, False, None
     for field in data.split(b"\0"):
         if not field:
             break
@@ -82,7 +101,9 @@ def parse(data):
             cwd = value
         elif kind == "q":
             quit_ = True
-    return argv, env, cwd, quit_
+        elif kind == "s":
+            stamp = value
+    return argv, env, cwd, quit_, stamp
 
 
 def read_request(conn):
@@ -192,7 +213,12 @@ def answer(listener, conn):
     if not same_user(conn):
         return True
     data, fds = read_request(conn)
-    argv, env, cwd, quit_ = parse(data)
+    argv, env, cwd, quit_, stamp = parse(data)
+    if stamp is not None and stamp != LOADED_STAMP[0]:
+        for fd in fds:
+            os.close(fd)
+        conn.sendall(b"stale\n")
+        return False
     if quit_:
         path = cpu_log()
         if path:
@@ -217,6 +243,7 @@ def answer(listener, conn):
 
 
 def serve(path, ready_fd=None):
+    LOADED_STAMP[0] = modules_stamp()
     load_entries()
     if cpu_log():
         # Reaped here, for their CPU times.
@@ -271,14 +298,18 @@ def ask(path, request, timeout):
         return None
 
 
-def answering(path):
-    return bool(ask(path, b"\0", 2))
-
-
 def start(path):
     """0 in any case: without a zygote the stand-ins start afresh."""
-    if answering(path):
+    answer = ask(path, b"s" + modules_stamp().encode() + b"\0\0", 2)
+    if answer and not answer.startswith(b"stale"):
         return 0
+    if answer:
+        # The stale one unlinks its socket as it ends: wait, so that it
+        # cannot take the new one's.
+        for _ in range(100):
+            if not os.path.exists(path):
+                break
+            time.sleep(0.05)
     read_end, write_end = os.pipe()
     if os.fork() == 0:
         # Detached from the test runner: its own session, and no descriptor
