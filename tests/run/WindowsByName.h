@@ -1,8 +1,7 @@
 // What the run tests that go through every window by its registered name
 // share: make run's world, the HUD's window stack, the names chosen from
-// the environment, and the opener that
-// comes to a window as a player does (the NPC dialog with the nearest NPC,
-// as a tap on him opens it).
+// the environment, and the opener that comes to a window as a player does
+// (the NPC dialog with the nearest NPC, as a tap on him opens it).
 #pragma once
 
 #include <set>
