@@ -156,6 +156,15 @@ unsigned int SGActionManager::numberOfRunningActionsInTarget(SGObject* target) {
     return (entry && entry->actions) ? entry->actions->num : 0;
 }
 
+unsigned int SGActionManager::numberOfRunningActions() const {
+    unsigned int n = 0;
+    for (const sgActionTargetEntry* entry = m_pTargets; entry != nullptr;
+         entry = static_cast<const sgActionTargetEntry*>(entry->hh.next)) {
+        n += entry->actions != nullptr ? entry->actions->num : 0;
+    }
+    return n;
+}
+
 void SGActionManager::update(float dt) {
     bool carriedSalvage = false;
     for (sgActionTargetEntry* entry = m_pTargets; entry != nullptr;) {

@@ -36,6 +36,8 @@ public:
 
     // How many actions the target has (diagnostics and tests).
     unsigned int numberOfRunningActionsInTarget(SGObject* target);
+    // How many actions all targets have together.
+    unsigned int numberOfRunningActions() const;
 
 private:
     void removeActionAtIndex(unsigned int index, sgActionTargetEntry* entry);

@@ -117,6 +117,22 @@ struct SGSchedulerTables {
 
 SGScheduler::SGScheduler() : m_tables(new SGSchedulerTables()) {}
 
+size_t SGScheduler::timerCount() const {
+    size_t n = 0;
+    for (const TimerElement& e : m_tables->elements) {
+        if (e.target != nullptr) n += e.timers.size();
+    }
+    return n;
+}
+
+size_t SGScheduler::updateCount() const {
+    size_t n = 0;
+    for (const auto& list : m_tables->updates) {
+        for (const UpdateEntry& e : list) n += e.target != nullptr && !e.markedForDeletion ? 1 : 0;
+    }
+    return n;
+}
+
 SGScheduler::~SGScheduler() {
     unscheduleEverything();
     flushDeferredReleases();

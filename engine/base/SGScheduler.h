@@ -9,6 +9,7 @@
 // scheduled target is retained until it is unscheduled.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -55,6 +56,9 @@ public:
     // Introspection for tests and diagnostics.
     bool isScheduled(SEL_SCHEDULE selector, SGObject* target);
     bool hasUpdateFor(const SGObject* target);
+    // Live entries only (those taken out but not yet swept are not counted).
+    size_t timerCount() const;
+    size_t updateCount() const;
 
 private:
     // Takes the target's update entry out now (the tick is not walking).

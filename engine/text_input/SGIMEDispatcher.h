@@ -6,6 +6,7 @@
 //   SGIMEDispatcher::sharedDispatcher()->dispatchInsertText("abc", 3);
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 #include "engine/text_input/SGIMEKeyboardNotificationInfo.h"
@@ -37,6 +38,7 @@ public:
     using LeaveHandler = void (*)(SGIMEDelegate* leaving);
     void setLeaveHandler(LeaveHandler handler) { m_leaveHandler = handler; }
     bool isRegistered(SGIMEDelegate* delegate) const;
+    size_t delegateCount() const { return m_delegates.size(); }
 
 private:
     SGIMEDispatcher() = default;

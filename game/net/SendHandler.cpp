@@ -60,6 +60,12 @@ void SendHandler::removeListenerFromAll(NetPackageListener* listener) {
     }
 }
 
+size_t SendHandler::listenerCount() {
+    size_t n = 0;
+    for (const auto& entry : registry()) n += entry.second.size();
+    return n;
+}
+
 size_t SendHandler::listenerCount(uint16_t type) {
     auto it = registry().find(type);
     return it != registry().end() ? it->second.size() : 0;

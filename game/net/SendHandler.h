@@ -33,6 +33,8 @@ public:
     using BeforeListeners = bool (*)(NetPackage* packet);
     static void setBeforeListeners(BeforeListeners hook);
     static size_t listenerCount(uint16_t type);
+    // Registrations over every type.
+    static size_t listenerCount();
 
     static void sendRequest(Request* request);
     static void sendEmptyMessage(uint16_t type);

@@ -119,19 +119,13 @@
 #include "game/world/guide/NewPlayerHelper.h"
 #include "game/ui/SimpleMessageBox.h"
 #include "tests/run/PlayChapter.h"
+#include "tests/run/WindowsByName.h"
 #include "tests/run/WorldRunSupport.h"
 
 namespace {
 
 using namespace runtest;
 using Clock = std::chrono::steady_clock;
-
-// make run's world (tools/run.sh), without the voice store it starts beside.
-constexpr const char* kMakeRunWorld =
-    "--questions --inventory --gift-pack --hud --character --bag --chat-dialogs --npc-shop --auction --enhance "
-    "--guide --supply --cash-shop --gems --fashion --item-services --prologue --legion --legion-npc --pets "
-    "--dungeons --payment --activities --friends --rewards --legion-manage --rankings --legion-battle --soul "
-    "--avatar --mounts --events --caravan --team --mail --pvp --marriage --heroes --manor";
 
 // What the world hands over on arrival, once a login.
 const std::map<uint16_t, std::string> kArrivals = {
@@ -202,28 +196,6 @@ bool ranOut(quorvel::TopMessage* top) {
 std::string lower(std::string s) {
     std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return char(std::tolower(c)); });
     return s;
-}
-
-// QV_LONG_SESSION_WINDOWS's names; empty: every registered name.
-std::set<std::string> chosenWindows() {
-    std::set<std::string> names;
-    const char* v = std::getenv("QV_LONG_SESSION_WINDOWS");
-    std::stringstream list(v != nullptr ? v : "");
-    for (std::string name; std::getline(list, name, ',');) {
-        if (!name.empty()) names.insert(name);
-    }
-    return names;
-}
-
-int envInt(const char* name, int fallback) {
-    const char* v = std::getenv(name);
-    return v != nullptr && *v != '\0' ? std::atoi(v) : fallback;
-}
-
-quorvel::MenuManage* hudStack() {
-    quorvel::GameScene* scene = quorvel::GameScene::getInstance();
-    quorvel::GameMenu* hud = scene != nullptr ? scene->getGameMenu() : nullptr;
-    return hud != nullptr ? hud->getMenuManage() : nullptr;
 }
 
 // Visible with every parent.
@@ -807,7 +779,7 @@ protected:
     std::string nextWindow() {
         if (deck.empty()) {
             deck = quorvel::menuopeners::registeredNames();
-            const std::set<std::string> only = chosenWindows();
+            const std::set<std::string> only = namesIn("QV_LONG_SESSION_WINDOWS");
             if (!only.empty()) {
                 deck.erase(std::remove_if(deck.begin(), deck.end(), [&](const std::string& n) { return only.count(n) == 0; }),
                            deck.end());
@@ -1121,19 +1093,11 @@ protected:
         return names;
     }
 
-    // A window opened by its registered name, as a player comes to it: the
-    // NPC dialog with the nearest NPC of the map, as a tap on it opens it.
+    // A window opened by its registered name, as a player comes to it.
     void openByName(const std::string& name) {
-        if (name != quorvel::MenuOpeners::kNpcMenu) {
-            quorvel::MenuOpeners::open(hudStack(), name);
-            return;
-        }
-        quorvel::Npc* npc = world() != nullptr ? world()->findNearestNpc() : nullptr;
-        if (npc == nullptr || npc->getUnitId() == nullptr) {
+        if (!runtest::openByName(name)) {
             ++sum.stopped["the NPC dialog on a map of kind " + std::to_string(int(sceneKind())) + " with no NPC"];
-            return;
         }
-        quorvel::MenuOpeners::open(hudStack(), name, quorvel::MenuArgs{{int64_t(npc->getUnitId()->toU64()), -1}, {}});
     }
 
     // The texts a node shows (its labels and text runs), shown ones only.

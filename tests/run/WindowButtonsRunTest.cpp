@@ -51,6 +51,7 @@
 #include "game/ui/TopMessage.h"
 #include "game/ui/MissionDetailPanel.h"
 #include "game/ui/UEPButton.h"
+#include "game/ui/UEPCanvas.h"
 #include "game/ui/UEPFileNode.h"
 #include "game/ui/UEPLabel.h"
 #include "game/ui/UESurfaceNode.h"

@@ -75,6 +75,7 @@ public:
 
     void addChatListener(ChatListener* listener);
     void removeChatListener(ChatListener* listener);
+    size_t chatListenerCount() const { return listeners.size(); }
     // Oldest first; the store keeps them.
     std::vector<const ChatMessage*> getMessages() const;
     size_t size() const { return messages.size(); }

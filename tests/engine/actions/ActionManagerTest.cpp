@@ -304,3 +304,18 @@ TEST_F(ActionTest, DirectorsSchedulerStepsActionsBeforeEveryOtherUpdate) {
     node->cleanup();
     node->release();
 }
+
+TEST_F(ManagerTest, TheRunningCountSumsEveryTargetAndDropsWhatEnded) {
+    auto* a = makeNode();
+    auto* b = makeNode();
+    manager->addAction(HookAction::create(0.1f), a, false);
+    manager->addAction(HookAction::create(0.5f), a, false);
+    manager->addAction(HookAction::create(0.5f), b, true);
+    EXPECT_EQ(manager->numberOfRunningActions(), 3u) << "a paused target's count too";
+    frames(0.25f, 2);  // the first step starts the clock
+    EXPECT_EQ(manager->numberOfRunningActions(), 2u);
+    manager->removeAllActionsFromTarget(b);
+    EXPECT_EQ(manager->numberOfRunningActions(), 1u);
+    a->release();
+    b->release();
+}

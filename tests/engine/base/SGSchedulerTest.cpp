@@ -529,3 +529,35 @@ TEST_F(SchedulerTest, ATargetScheduledFromATimerStartsInTheSameTick) {
     EXPECT_EQ(log, (std::vector<std::string>{"b", "a.tick", "b.tick"}));
     s->unscheduleEverything();
 }
+
+// The counts a test reads for growth: entries taken out inside a tick are
+// gone from them at once, not after the sweep.
+TEST_F(SchedulerTest, CountsLeaveOutWhatATickTookOut) {
+    auto* a = new Probe("a");
+    auto* b = new Probe("b");
+    s->scheduleUpdateForTarget(a, 0, false);
+    s->scheduleUpdateForTarget(b, 1, false);
+    s->scheduleSelector(schedule_selector(Probe::tick), a, 0.0f, false);
+    s->scheduleSelector(schedule_selector(Probe::tock), a, 0.0f, false);
+    s->scheduleSelector(schedule_selector(Probe::tick), b, 0.0f, true);
+    EXPECT_EQ(s->updateCount(), 2u);
+    EXPECT_EQ(s->timerCount(), 3u) << "a paused timer counts";
+    size_t updatesSeen = 0, timersSeen = 0;
+    a->onUpdate = [&](Probe* self) {
+        s->unscheduleUpdateForTarget(b);
+        s->unscheduleSelector(schedule_selector(Probe::tock), self);
+        updatesSeen = s->updateCount();
+        timersSeen = s->timerCount();
+        self->onUpdate = nullptr;
+    };
+    s->update(0.1f);
+    EXPECT_EQ(updatesSeen, 1u);
+    EXPECT_EQ(timersSeen, 2u);
+    EXPECT_EQ(s->updateCount(), 1u);
+    s->unscheduleAllForTarget(a);
+    s->unscheduleAllForTarget(b);
+    EXPECT_EQ(s->updateCount(), 0u);
+    EXPECT_EQ(s->timerCount(), 0u);
+    a->release();
+    b->release();
+}

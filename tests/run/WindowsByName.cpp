@@ -1,0 +1,53 @@
+#include "tests/run/WindowsByName.h"
+
+#include <cstdlib>
+#include <sstream>
+
+#include "game/ui/GameMenu.h"
+#include "game/ui/MenuOpeners.h"
+#include "game/world/GameScene.h"
+#include "game/world/GameWorld.h"
+#include "game/world/Npc.h"
+#include "tests/run/PlayChapter.h"
+
+namespace runtest {
+
+const char* const kMakeRunWorld =
+    "--questions --inventory --gift-pack --hud --character --bag --chat-dialogs --npc-shop --auction --enhance "
+    "--guide --supply --cash-shop --gems --fashion --item-services --prologue --legion --legion-npc --pets "
+    "--dungeons --payment --activities --friends --rewards --legion-manage --rankings --legion-battle --soul "
+    "--avatar --mounts --events --caravan --team --mail --pvp --marriage --heroes --manor";
+
+quorvel::MenuManage* hudStack() {
+    quorvel::GameScene* scene = quorvel::GameScene::getInstance();
+    quorvel::GameMenu* hud = scene != nullptr ? scene->getGameMenu() : nullptr;
+    return hud != nullptr ? hud->getMenuManage() : nullptr;
+}
+
+std::set<std::string> namesIn(const char* variable) {
+    std::set<std::string> names;
+    const char* v = std::getenv(variable);
+    std::stringstream list(v != nullptr ? v : "");
+    for (std::string name; std::getline(list, name, ',');) {
+        if (!name.empty()) names.insert(name);
+    }
+    return names;
+}
+
+int envInt(const char* variable, int fallback) {
+    const char* v = std::getenv(variable);
+    return v != nullptr && *v != '\0' ? std::atoi(v) : fallback;
+}
+
+bool openByName(const std::string& name) {
+    if (name != quorvel::MenuOpeners::kNpcMenu) {
+        quorvel::MenuOpeners::open(hudStack(), name);
+        return true;
+    }
+    quorvel::Npc* npc = world() != nullptr ? world()->findNearestNpc() : nullptr;
+    if (npc == nullptr || npc->getUnitId() == nullptr) return false;
+    quorvel::MenuOpeners::open(hudStack(), name, quorvel::MenuArgs{{int64_t(npc->getUnitId()->toU64()), -1}, {}});
+    return true;
+}
+
+}  // namespace runtest
