@@ -22,6 +22,10 @@
 //   QV_LONG_SESSION_SEED    (default 1)  the seed of its choices
 //   QV_LONG_SESSION_WINDOWS (default all) the registered names it opens,
 //                           name,name (to play some windows for long)
+//   QV_LONG_SESSION_ACCOUNT (default sample1) the account logged in first;
+//                           newcomer: its role made at role creation, then
+//                           played from its first level, the guide on
+//                           (account changes go to sample1 and back)
 //   QV_LONG_SESSION_SWITCH  (default 0)  1: account changes among the
 //                           actions: the settings' log-out and the other
 //                           sample account, or the settings' role selection
@@ -152,13 +156,18 @@ const std::vector<Invitation> kInvitations = {
     {0xd00d, "Bryn's friend request", "friend_ok"},
 };
 
-// The sample world's accounts with roles, each with the same two roles.
+// The sample world's accounts: two with the same two roles, and the
+// newcomer, who makes the one role it plays.
 struct SampleAccount {
     const char* name;
     const char* password;
+    int roles;
 };
-constexpr SampleAccount kAccounts[] = {{"sample1", "secret1"}, {"sample2", "secret2"}};
-constexpr int kRolesPerAccount = 2;
+constexpr SampleAccount kAccounts[] = {{"sample1", "secret1", 2}, {"sample2", "secret2", 2}, {"newcomer", "secret3", 1}};
+constexpr int kNewcomer = 2;
+// The role the newcomer makes, and the level a made role enters at.
+constexpr const char* kMadeRoleName = "Wren";
+constexpr int kFirstLevel = 1;
 // What puts a line into the chat store: a chat line, the echo of an own
 // private line, a system line.
 constexpr uint16_t kChatLineTypes[] = {quorvel::ChatData::kChatLine, quorvel::ChatData::kPrivateSendReply,
@@ -422,9 +431,14 @@ protected:
         ASSERT_TRUE(play->startWorld(1, false, kMakeRunWorld));
         ASSERT_TRUE(play->startClient());
         ASSERT_TRUE(play->waitUntil([] { return PlaySession::shown(LoginScene::kTagLoginMenu); }, 8000));
-        ASSERT_NO_FATAL_FAILURE(logInToTheServerList(kAccounts[0].name, kAccounts[0].password));
-        ASSERT_NO_FATAL_FAILURE(enterWithRole(0, -1));
+        ASSERT_NO_FATAL_FAILURE(logInToTheServerList(kAccounts[startAccount].name, kAccounts[startAccount].password));
+        ASSERT_NO_FATAL_FAILURE(enterWithRole(startAccount, -1));
     }
+
+    // The account the session logs in first (QV_LONG_SESSION_ACCOUNT in
+    // the played session), and whether the newcomer has made its role.
+    int startAccount = 0;
+    bool roleMade = false;
 
     // The login the checks speak of: its account (index into kAccounts) and
     // the role chosen at its role selection, as that selection showed it.
@@ -449,9 +463,22 @@ protected:
         using quorvel::LoginScene;
         if (PlaySession::shown(LoginScene::kTagServerList) && !PlaySession::shown(LoginScene::kTagRoleSelect)) {
             play->frames(2);
+            if (accountIndex == kNewcomer && !roleMade) {
+                ASSERT_NO_FATAL_FAILURE(openRoleCreation());
+                ASSERT_NO_FATAL_FAILURE(makeTheRole(accountIndex));
+                return;
+            }
             ASSERT_TRUE(play->tap("fuwuqi"));
         }
-        ASSERT_TRUE(play->waitUntil([] { return roleSelection() != nullptr; }, 1200)) << PlaySession::noticeText();
+        ASSERT_TRUE(play->waitUntil([] {
+            return roleSelection() != nullptr || PlaySession::shown(LoginScene::kTagRoleCreation);
+        }, 1200)) << PlaySession::noticeText();
+        if (roleSelection() == nullptr) {
+            contradiction(std::string(kAccounts[accountIndex].name) + " logs in to role creation, its role " + roleName +
+                          " gone");
+            ASSERT_NO_FATAL_FAILURE(makeTheRole(accountIndex));
+            return;
+        }
         play->frames(3);
         quorvel::RoleSelectScene* roles = roleSelection();
         ASSERT_GT(roles->getRoleCount(), 0) << "the roles of " << kAccounts[accountIndex].name;
@@ -469,6 +496,34 @@ protected:
         beginLogin();
         ASSERT_TRUE(play->tap("jinruyouxi"));
         ASSERT_NO_FATAL_FAILURE(arrive());
+    }
+    // On role creation: the newcomer's role named and made, and into the
+    // world with it, at its first level.
+    void makeTheRole(int accountIndex) {
+        play->frames(3);
+        ASSERT_NO_FATAL_FAILURE(nameTheRole(kMadeRoleName));
+        play->frames(3);
+        account = accountIndex;
+        roleIndex = 0;
+        roleName = kMadeRoleName;
+        roleLevel = kFirstLevel;
+        beginLogin();
+        ASSERT_TRUE(play->tap("button1")) << "the role's creation";
+        ASSERT_NO_FATAL_FAILURE(arrive());
+        roleMade = true;
+        if (world()->getUser()->getName() != roleName) {
+            contradiction("the made role " + roleName + " entered as " + world()->getUser()->getName());
+        }
+        if (world()->getUser()->getLevel() != kFirstLevel) {
+            contradiction("the made role entered at level " + std::to_string(world()->getUser()->getLevel()) +
+                          ", not at its first");
+        }
+    }
+    // The account a log-out goes to: the other sample account, or between
+    // the newcomer and sample1 when the session began with the newcomer.
+    int otherAccountOf(int a) const {
+        if (startAccount == kNewcomer) return a == kNewcomer ? 0 : kNewcomer;
+        return 1 - a;
     }
     // A new login: its arrivals may come once more, and the world offers
     // its invitations again.
@@ -1185,7 +1240,10 @@ protected:
         if (name != nullptr && name->getText() != roleName) leftover("the hero panel names " + name->getText() + ", the hero is " + roleName);
         auto it = leftBy.find(now.account);
         const bool metBefore = it != leftBy.end();
-        if (metBefore || firstArrival) {
+        // The newcomer's made role starts apart from the sample accounts.
+        const bool startsAlike = firstArrival && (firstArrival->account == kAccounts[kNewcomer].name) ==
+                                                     (now.account == kAccounts[kNewcomer].name);
+        if (metBefore || startsAlike) {
             const AsLeft& was = metBefore ? it->second : *firstArrival;
             const std::string whose = now.account + (metBefore ? " (as it left: " : " (as every account arrives: ");
             if (now.legion != was.legion) leftover(whose + "legion \"" + was.legion + "\") is in \"" + now.legion + "\"");
@@ -1322,15 +1380,15 @@ protected:
         // The settings and the menu under it go with the login.
         before.windows = m_upAtLeaving;
         if (otherAccount) {
-            const int next = 1 - account;
+            const int next = otherAccountOf(account);
             bool straight = false;
             ASSERT_NO_FATAL_FAILURE(logInAt(next, &straight));
             ASSERT_FALSE(straight) << "another account entered the world without its role selection";
-            ASSERT_NO_FATAL_FAILURE(enterWithRole(next, pick(kRolesPerAccount)));
+            ASSERT_NO_FATAL_FAILURE(enterWithRole(next, pick(kAccounts[next].roles)));
         } else {
             ASSERT_TRUE(play->waitUntil([] { return roleSelection() != nullptr; }, 1200))
                 << "the role selection: " << PlaySession::noticeText();
-            ASSERT_NO_FATAL_FAILURE(enterWithRole(account, (roleIndex + 1) % kRolesPerAccount));
+            ASSERT_NO_FATAL_FAILURE(enterWithRole(account, (roleIndex + 1) % kAccounts[account].roles));
         }
         lastAction = std::string("the login after ") + (otherAccount ? "the log-out" : "the role selection");
         checkTheNewLogin(before);
@@ -1713,6 +1771,12 @@ TEST_F(LongSessionRunTest, APlayedSessionKeepsOneWorldAndAsksForNothingMissing) 
     constexpr int kLeastActions = 6;
     const int seed = envInt("QV_LONG_SESSION_SEED", 1);
     rng.seed(uint32_t(seed));
+    if (const char* name = std::getenv("QV_LONG_SESSION_ACCOUNT"); name != nullptr && *name != '\0') {
+        const auto* known = std::find_if(std::begin(kAccounts), std::end(kAccounts),
+                                         [name](const SampleAccount& a) { return std::string(a.name) == name; });
+        ASSERT_NE(known, std::end(kAccounts)) << "QV_LONG_SESSION_ACCOUNT names no sample account: " << name;
+        startAccount = int(known - std::begin(kAccounts));
+    }
     switches = envInt("QV_LONG_SESSION_SWITCH", 0) != 0;
     drops = envInt("QV_LONG_SESSION_DROPS", 0) != 0;
     sg2d::SGSetLogLevel(sg2d::kSGLogInfo);
@@ -1744,7 +1808,7 @@ TEST_F(LongSessionRunTest, APlayedSessionKeepsOneWorldAndAsksForNothingMissing) 
     readLog();
     log->stop();
     const double played = std::chrono::duration<double>(Clock::now() - start).count();
-    std::printf("long session: seed %d, %.0f s, %d actions", seed, played, sum.actions);
+    std::printf("long session: %s, seed %d, %.0f s, %d actions", kAccounts[startAccount].name, seed, played, sum.actions);
     for (const auto& [kind, n] : sum.kinds) std::printf(", %s %d", kind.c_str(), n);
     std::printf("\n  windows: %zu of %zu tried showed, %d buttons tapped, %d closed only by force\n",
                 sum.windowsShown.size(), sum.windowsTried.size(), sum.buttonsTapped, sum.forcedCloses);

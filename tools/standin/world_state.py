@@ -542,7 +542,9 @@ class WorldState:
 
     def make_role(self, frame):
         """The made role (the script answers it with NEW_ROLE_ID) is what
-        the create request chose; a damaged request leaves it as it was."""
+        the create request chose, at the first level whatever level the
+        settings keep for it (the level of a world started again after it
+        was made); a damaged request leaves it as it was."""
         import world_base
         made = _created_role(frame)
         if made is None:
@@ -550,7 +552,7 @@ class WorldState:
         name, codes = made
         with self.lock:
             entry = self.roles.setdefault(world_base.NEW_ROLE_ID, {"name": "", "level": 1, "exp": 0})
-            entry.update(codes)
+            entry.update(codes, level=1, exp=0)
             if name:
                 entry["name"] = name
 

@@ -1,8 +1,8 @@
 // A role made in the sample world (tools/standin/world_state.py, world.py,
-// world_map.py) is what its creation chose wherever the world names it: the
-// role list, the role information of its entry and the power ranking's own
-// row, read with the client's own readers; a role deleted is said so and
-// gone from the role lists after.
+// world_map.py) is what its creation chose, at the first level, wherever
+// the world names it: the role list, the role information of its entry and
+// the power ranking's own row, read with the client's own readers; a role
+// deleted is said so and gone from the role lists after.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -75,12 +75,13 @@ protected:
         return out;
     }
 
-    // Each place names the role as `m`: its card, its information on
-    // entering and its own row of the power ranking.
+    // Each place names the role as `m`, at the first level: its card, its
+    // information on entering and its own row of the power ranking.
     void expectEverywhere(const Made& m) {
         const std::vector<quorvel::RoleListEntry> roles = roleList();
         ASSERT_EQ(roles.size(), 1u);
         EXPECT_EQ(roles[0].roleId, kMadeRole);
+        EXPECT_EQ(roles[0].level, 1);
         EXPECT_EQ(roles[0].name, m.name);
         EXPECT_EQ(roles[0].race, m.race);
         EXPECT_EQ(roles[0].profession, m.profession);
@@ -99,6 +100,7 @@ protected:
         EXPECT_EQ(data.role().nation, m.race);
         EXPECT_EQ(data.role().profession, m.profession);
         EXPECT_EQ(data.role().gender, m.gender);
+        EXPECT_EQ(data.role().level, 1);
 
         client.send(quorvel::msg::ranking::kCapable);
         const std::vector<WorldFrame> ranking = client.readUntil(quorvel::LBCapableResponse::kTypeField);
