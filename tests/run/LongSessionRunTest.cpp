@@ -312,6 +312,8 @@ struct Summary {
     int snowballs = 0, snowballsScored = 0;
     int stuckBoxes = 0;
     std::map<std::string, int> waitsRunOut;  // the action that began a server wait nothing ended
+    std::map<std::string, std::string> refused;  // windows that said why they did not open, with what they said
+    int guideTaps = 0;                    // taps on the guide's lit target
     int leaveDeclined = 0;                // the game's leave question, declined
     int heldForNotices = 0;               // taps that waited for a gain notice lying over their control
     int logLines = 0, warningLines = 0;
@@ -474,8 +476,7 @@ protected:
             return roleSelection() != nullptr || PlaySession::shown(LoginScene::kTagRoleCreation);
         }, 1200)) << PlaySession::noticeText();
         if (roleSelection() == nullptr) {
-            contradiction(std::string(kAccounts[accountIndex].name) + " logs in to role creation, its role " + roleName +
-                          " gone");
+            contradiction(std::string(kAccounts[accountIndex].name) + " logs in to role creation, the role it made gone");
             ASSERT_NO_FATAL_FAILURE(makeTheRole(accountIndex));
             return;
         }
@@ -777,12 +778,17 @@ protected:
 
     // The new player's guide lets only its lit target take a tap: skipped
     // by its cross and the question's OK, as a player who knows the way.
+    // The newcomer mostly follows it: its lit target tapped, while a tap
+    // there moves it on.
+    sg2d::SGNode* lastGuideTarget = nullptr;
+    int guideTargetTaps = 0;
     bool skipTheGuide() {
         quorvel::NewPlayerHelper* g = quorvel::NewPlayerHelper::getInstance();
         if (g == nullptr || g->getTargets().empty() || g->getSkipButton() == nullptr ||
             g->getSkipButton()->getParent() == nullptr || !reallyShown(g->getSkipButton())) {
             return false;
         }
+        if (account == kNewcomer && chance(0.7) && followTheGuide(g)) return true;
         play->tapAt(PlaySession::viewPointOf(g->getSkipButton()));
         run(20);
         if (!play->tap(ui::SimpleMessageBox::shared()->getOkButtonName(), quorvel::NewPlayerHelper::getInstance())) {
@@ -790,6 +796,31 @@ protected:
             return false;
         }
         if (until([] { return quorvel::NewPlayerHelper::getInstance() == nullptr; }, 120)) ++sum.kinds["guide skipped"];
+        return true;
+    }
+
+    // The guide's first lit target tapped; false when it shows none or has
+    // taken three taps without moving on (the summary says so).
+    bool followTheGuide(quorvel::NewPlayerHelper* g) {
+        sg2d::SGNode* target = g->getTargets().front();
+        if (target == nullptr || !reallyShown(target)) return false;
+        const sg2d::SGPoint p = PlaySession::viewPointOf(target);
+        if (p.x < 0 || p.y < 0 || p.x > play->width() || p.y > play->height()) {
+            ++sum.stopped["the guide's target off the window: " + g->getTargetName()];
+            return false;
+        }
+        guideTargetTaps = target == lastGuideTarget ? guideTargetTaps + 1 : 0;
+        lastGuideTarget = target;
+        if (guideTargetTaps >= 3) {
+            ++sum.stopped["the guide's target took three taps and stayed: " + g->getTargetName()];
+            guideTargetTaps = 0;
+            return false;
+        }
+        lastAction = "the guide's target " + g->getTargetName();
+        play->tapAt(p);
+        ++sum.guideTaps;
+        run(30);
+        until([] { return calm(); }, 240);
         return true;
     }
 
@@ -883,16 +914,31 @@ protected:
         if (name.empty()) return;
         lastAction = "window " + name;
         sum.windowsTried.insert(name);
+        const std::string noticeBefore = PlaySession::noticeText();
         openByName(name);
         bool waited = false;
+        std::string said;
+        auto hear = [&said, &noticeBefore] {
+            const std::string notice = PlaySession::noticeText();
+            if (!notice.empty() && notice != noticeBefore) said = notice;
+        };
         for (int i = 0; i < 240; ++i) {
             frame();
+            hear();
             if (!calm()) {
                 waited = true;
                 continue;
             }
             if (hudWindow() != nullptr || shownPopUp() != nullptr) break;
             if (!waited && i > 5) break;
+        }
+        run(5);
+        hear();
+        // A refusal that names the level opens nothing.
+        if (!said.empty()) sum.refused[name] = said;
+        if (lower(said).find("level") != std::string::npos && hudWindow() != nullptr) {
+            sg2d::SGNode* up = hudWindow();
+            contradiction(name + " says \"" + said + "\" and opens " + typeid(*up).name());
         }
         if (hudWindow() == nullptr) return;
         sum.windowsShown.insert(name);
@@ -1814,7 +1860,9 @@ TEST_F(LongSessionRunTest, APlayedSessionKeepsOneWorldAndAsksForNothingMissing) 
                 sum.windowsShown.size(), sum.windowsTried.size(), sum.buttonsTapped, sum.forcedCloses);
     std::printf("  logins %d, account changes %d, lost links %d, leftovers %d\n", sum.logins, sum.switches, sum.drops,
                 sum.leftovers);
-    std::printf("  taps held for a gain notice over their control %d\n", sum.heldForNotices);
+    std::printf("  taps held for a gain notice over their control %d, on the guide's target %d\n", sum.heldForNotices,
+                sum.guideTaps);
+    for (const auto& [name, said] : sum.refused) std::printf("  %s said: %s\n", name.c_str(), said.c_str());
     std::printf("  map changes %d, boxes answered %d, the leave question declined %d, snowballs thrown %d (%d scored)\n", sum.mapChanges, sum.answered,
                 sum.leaveDeclined, sum.snowballs, sum.snowballsScored);
     std::string none;

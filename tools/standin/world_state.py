@@ -477,12 +477,15 @@ class WorldState:
 
     def holds(self, name):
         """Whether a condition of the world holds: "given:key", "has_pet:name",
-        "has_friend:name", "at_least:name:n", "any_of:a|b" (either holds) or
-        a value that is not 0."""
+        "has_friend:name", "at_least:name:n", "any_of:a|b" (either holds),
+        "made_role" (the account made its role in this run) or a value that
+        is not 0."""
         with self.lock:
             return self._holds(name)
 
     def _holds(self, name):
+        if name == "made_role":
+            return bool(self.counters.get("made_role"))
         if name.startswith("given:"):
             return name[6:] in self.given
         if name.startswith("has_pet:"):
@@ -555,6 +558,8 @@ class WorldState:
             entry.update(codes, level=1, exp=0)
             if name:
                 entry["name"] = name
+            # The account's role list names it from its next login on.
+            self.counters["made_role"] = 1
 
     def send(self, msg_type, body, flag=0):
         if self.conn is None:

@@ -138,6 +138,27 @@ TEST_F(RolesStandinTest, ADamagedCreateRequestLeavesTheRoleAsItWas) {
     ASSERT_NO_FATAL_FAILURE(expectEverywhere(first));
 }
 
+// An account with no role kept from before lists none, then the role it
+// made, at its first level, from its next login on (a log-out, a lost link).
+class MadeRoleStandinTest : public RolesStandinTest {
+protected:
+    void SetUp() override { ASSERT_NO_FATAL_FAILURE(start({"--rankings"})); }
+    void logIn() {
+        ASSERT_TRUE(client.connect(server->port()));
+        client.send(kServerLogin, protocolString("newcomer"));
+        client.readUntil(kServerLogin + 1);
+    }
+};
+
+TEST_F(MadeRoleStandinTest, ARoleMadeIsListedAtTheAccountsNextLogin) {
+    ASSERT_NO_FATAL_FAILURE(logIn());
+    EXPECT_TRUE(roleList().empty()) << "a role before one was made";
+    const Made made = {"Fern", 1, 21, 1};
+    ASSERT_NO_FATAL_FAILURE(create(createBody(made)));
+    ASSERT_NO_FATAL_FAILURE(logIn());
+    ASSERT_NO_FATAL_FAILURE(expectEverywhere(made));
+}
+
 // The request as the deletion dialog sends it: the role, the server.
 std::vector<uint8_t> deleteBody(uint32_t role) {
     std::vector<uint8_t> body;
