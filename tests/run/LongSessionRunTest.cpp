@@ -962,16 +962,58 @@ protected:
             const std::vector<qv_uiedit::UEComponent*>& from = untried.empty() ? controls : untried;
             if (from.empty()) break;
             qv_uiedit::UEComponent* control = from[size_t(pick(int(from.size())))];
-            tappedControls.insert(name + "/" + control->getName());
-            lastAction = "window " + name + ", its " + control->getName();
+            // The tap may close the window and free the control.
+            const std::string controlName = control->getName();
+            tappedControls.insert(name + "/" + controlName);
+            lastAction = "window " + name + ", its " + controlName;
+            sg2d::SGNode* before = hudWindow();
+            const std::string noticeBefore = PlaySession::noticeText();
             if (!tapOn(control)) break;
             ++sum.buttonsTapped;
             until([] { return calm(); }, 240);
             run(30);
+            checkALevelRefusal(name + "'s " + controlName, before, noticeBefore);
             answerBox();
             checkNumbers();
             checkNoForeignName(name);
         }
+    }
+
+    // After a tap a level may refuse: a refusal that names the level (a
+    // notice or a box) opens no window over the one that was on top.
+    void checkALevelRefusal(const std::string& what, sg2d::SGNode* before, const std::string& noticeBefore) {
+        std::string said = PlaySession::noticeText();
+        if (said == noticeBefore) said.clear();
+        quorvel::PopUpUI* box = shownPopUp();
+        if (said.empty() && box != nullptr && box->getMessageText() != nullptr) said = box->getMessageText()->getPlainText();
+        if (lower(said).find("level") == std::string::npos) return;
+        sum.refused[what] = said;
+        sg2d::SGNode* up = hudWindow();
+        if (up != nullptr && up != before) contradiction(what + " says \"" + said + "\" and opens " + typeid(*up).name());
+    }
+
+    // One of the HUD's buttons over the map, as a newcomer tries them (the
+    // level gates of the trade run, the lottery, the hall stand there).
+    void tapAHudButton() {
+        std::vector<qv_uiedit::UEComponent*> buttons;
+        walkTree(quorvel::MainUI::getInstance(), [&](sg2d::SGNode* n) {
+            auto* c = dynamic_cast<qv_uiedit::UEComponent*>(n);
+            if (c == nullptr || dynamic_cast<ui::UEPButton*>(n) == nullptr || !reallyShown(n)) return;
+            const sg2d::SGPoint p = PlaySession::viewPointOf(n);
+            if (p.x >= 0 && p.y >= 0 && p.x <= play->width() && p.y <= play->height()) buttons.push_back(c);
+        });
+        if (buttons.empty()) return;
+        qv_uiedit::UEComponent* button = buttons[size_t(pick(int(buttons.size())))];
+        lastAction = "the HUD's " + button->getName();
+        sg2d::SGNode* before = hudWindow();
+        const std::string noticeBefore = PlaySession::noticeText();
+        if (!tapOn(button)) return;
+        ++sum.buttonsTapped;
+        until([] { return calm(); }, 240);
+        run(30);
+        checkALevelRefusal(lastAction, before, noticeBefore);
+        answerBox();
+        checkNumbers();
     }
 
     // Tower floor 3 and back, as the continuous chapter goes, but a box
@@ -1515,6 +1557,15 @@ protected:
                 loseTheLink();
                 return;
             }
+        }
+        // The newcomer also tries the HUD's own buttons (its level gates).
+        if (account == kNewcomer && chance(0.15)) {
+            ++sum.kinds["HUD button"];
+            tapAHudButton();
+            checkNumbers();
+            closeAll();
+            checkArrivals();
+            return;
         }
         const int roll = pick(100);
         if (roll < 30) {
