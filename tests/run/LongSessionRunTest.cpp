@@ -934,12 +934,8 @@ protected:
         }
         run(5);
         hear();
-        // A refusal that names the level opens nothing.
         if (!said.empty()) sum.refused[name] = said;
-        if (lower(said).find("level") != std::string::npos && hudWindow() != nullptr) {
-            sg2d::SGNode* up = hudWindow();
-            contradiction(name + " says \"" + said + "\" and opens " + typeid(*up).name());
-        }
+        checkALevelRefusal(name, nullptr, noticeBefore);
         if (hudWindow() == nullptr) return;
         sum.windowsShown.insert(name);
         run(20);
