@@ -958,21 +958,28 @@ protected:
             const std::vector<qv_uiedit::UEComponent*>& from = untried.empty() ? controls : untried;
             if (from.empty()) break;
             qv_uiedit::UEComponent* control = from[size_t(pick(int(from.size())))];
-            // The tap may close the window and free the control.
-            const std::string controlName = control->getName();
-            tappedControls.insert(name + "/" + controlName);
-            lastAction = "window " + name + ", its " + controlName;
-            sg2d::SGNode* before = hudWindow();
-            const std::string noticeBefore = PlaySession::noticeText();
-            if (!tapOn(control)) break;
-            ++sum.buttonsTapped;
-            until([] { return calm(); }, 240);
-            run(30);
-            checkALevelRefusal(name + "'s " + controlName, before, noticeBefore);
-            answerBox();
+            tappedControls.insert(name + "/" + control->getName());
+            lastAction = "window " + name + ", its " + control->getName();
+            if (!tapAndAnswer(control, name + "'s " + control->getName())) break;
             checkNumbers();
             checkNoForeignName(name);
         }
+    }
+
+    // A control tapped as a player taps it, its answer waited for, a
+    // level's refusal heard and a box it brings answered; false when it
+    // could not be tapped.
+    bool tapAndAnswer(qv_uiedit::UEComponent* control, const std::string& what) {
+        sg2d::SGNode* before = hudWindow();
+        const std::string noticeBefore = PlaySession::noticeText();
+        // The tap may close its window and free the control.
+        if (!tapOn(control)) return false;
+        ++sum.buttonsTapped;
+        until([] { return calm(); }, 240);
+        run(30);
+        checkALevelRefusal(what, before, noticeBefore);
+        answerBox();
+        return true;
     }
 
     // After a tap a level may refuse: a refusal that names the level (a
@@ -1001,15 +1008,7 @@ protected:
         if (buttons.empty()) return;
         qv_uiedit::UEComponent* button = buttons[size_t(pick(int(buttons.size())))];
         lastAction = "the HUD's " + button->getName();
-        sg2d::SGNode* before = hudWindow();
-        const std::string noticeBefore = PlaySession::noticeText();
-        if (!tapOn(button)) return;
-        ++sum.buttonsTapped;
-        until([] { return calm(); }, 240);
-        run(30);
-        checkALevelRefusal(lastAction, before, noticeBefore);
-        answerBox();
-        checkNumbers();
+        if (tapAndAnswer(button, lastAction)) checkNumbers();
     }
 
     // Tower floor 3 and back, as the continuous chapter goes, but a box
