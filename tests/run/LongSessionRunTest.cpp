@@ -312,7 +312,7 @@ struct Summary {
     int snowballs = 0, snowballsScored = 0;
     int stuckBoxes = 0;
     std::map<std::string, int> waitsRunOut;  // the action that began a server wait nothing ended
-    std::map<std::string, std::string> refused;  // windows that said why they did not open, with what they said
+    std::map<std::string, std::string> refused;  // what a window said on opening, or a level refusal a tap met
     int guideTaps = 0;                    // taps on the guide's lit target
     int leaveDeclined = 0;                // the game's leave question, declined
     int heldForNotices = 0;               // taps that waited for a gain notice lying over their control
