@@ -27,6 +27,13 @@ namespace {
 
 using quorvel::NetPackage;
 
+// A reply its reader takes whole.
+template <class Reply>
+bool decodes(NetPackage* p) {
+    EXPECT_TRUE(quorvel::decodeReply<Reply>(p, p->getType()));
+    return true;
+}
+
 TEST(SkillsStandin, EveryAnswerDecodesToItsEnd) {
     std::set<uint32_t> detailed, slotSkills, slotItems;
     // skill id -> (cast time, cooldown) in tenths of a second
@@ -90,18 +97,10 @@ TEST(SkillsStandin, EveryAnswerDecodesToItsEnd) {
             }
             // The emblem screen's buttons: each answered, or its wait would
             // hold every touch until it ran out.
-            case quorvel::HeraldryInfoReply::kTypeField:
-                EXPECT_TRUE(quorvel::decodeReply<quorvel::HeraldryInfoReply>(p, p->getType()));
-                return true;
-            case quorvel::HeraldryEquipReply::kTypeField:
-                EXPECT_TRUE(quorvel::decodeReply<quorvel::HeraldryEquipReply>(p, p->getType()));
-                return true;
-            case quorvel::HeraldryRemoveReply::kTypeField:
-                EXPECT_TRUE(quorvel::decodeReply<quorvel::HeraldryRemoveReply>(p, p->getType()));
-                return true;
-            case quorvel::HeraldryUpgradeReply::kTypeField:
-                EXPECT_TRUE(quorvel::decodeReply<quorvel::HeraldryUpgradeReply>(p, p->getType()));
-                return true;
+            case quorvel::HeraldryInfoReply::kTypeField: return decodes<quorvel::HeraldryInfoReply>(p);
+            case quorvel::HeraldryEquipReply::kTypeField: return decodes<quorvel::HeraldryEquipReply>(p);
+            case quorvel::HeraldryRemoveReply::kTypeField: return decodes<quorvel::HeraldryRemoveReply>(p);
+            case quorvel::HeraldryUpgradeReply::kTypeField: return decodes<quorvel::HeraldryUpgradeReply>(p);
             case quorvel::msg::heraldry::kFinishReply: return true;
             default: return false;
         }
