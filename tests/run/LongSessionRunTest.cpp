@@ -22,6 +22,10 @@
 //   QV_LONG_SESSION_SEED    (default 1)  the seed of its choices
 //   QV_LONG_SESSION_WINDOWS (default all) the registered names it opens,
 //                           name,name (to play some windows for long)
+//   QV_LONG_SESSION_ACCOUNT (default sample1) the account logged in first;
+//                           newcomer: its role made at role creation, then
+//                           played from its first level, the guide on
+//                           (account changes go to sample1 and back)
 //   QV_LONG_SESSION_SWITCH  (default 0)  1: account changes among the
 //                           actions: the settings' log-out and the other
 //                           sample account, or the settings' role selection
@@ -146,13 +150,18 @@ const std::vector<Invitation> kInvitations = {
     {0xd00d, "Bryn's friend request", "friend_ok"},
 };
 
-// The sample world's accounts with roles, each with the same two roles.
+// The sample world's accounts: two with the same two roles, and the
+// newcomer, who makes the one role it plays.
 struct SampleAccount {
     const char* name;
     const char* password;
+    int roles;
 };
-constexpr SampleAccount kAccounts[] = {{"sample1", "secret1"}, {"sample2", "secret2"}};
-constexpr int kRolesPerAccount = 2;
+constexpr SampleAccount kAccounts[] = {{"sample1", "secret1", 2}, {"sample2", "secret2", 2}, {"newcomer", "secret3", 1}};
+constexpr int kNewcomer = 2;
+// The role the newcomer makes, and the level a made role enters at.
+constexpr const char* kMadeRoleName = "Wren";
+constexpr int kFirstLevel = 1;
 // What puts a line into the chat store: a chat line, the echo of an own
 // private line, a system line.
 constexpr uint16_t kChatLineTypes[] = {quorvel::ChatData::kChatLine, quorvel::ChatData::kPrivateSendReply,
@@ -275,6 +284,8 @@ struct Summary {
     int snowballs = 0, snowballsScored = 0;
     int stuckBoxes = 0;
     std::map<std::string, int> waitsRunOut;  // the action that began a server wait nothing ended
+    std::map<std::string, std::string> refused;  // what a window said on opening, or a level refusal a tap met
+    int guideTaps = 0;                    // taps on the guide's lit target
     int leaveDeclined = 0;                // the game's leave question, declined
     int heldForNotices = 0;               // taps that waited for a gain notice lying over their control
     int logLines = 0, warningLines = 0;
@@ -394,9 +405,14 @@ protected:
         ASSERT_TRUE(play->startWorld(1, false, kMakeRunWorld));
         ASSERT_TRUE(play->startClient());
         ASSERT_TRUE(play->waitUntil([] { return PlaySession::shown(LoginScene::kTagLoginMenu); }, 8000));
-        ASSERT_NO_FATAL_FAILURE(logInToTheServerList(kAccounts[0].name, kAccounts[0].password));
-        ASSERT_NO_FATAL_FAILURE(enterWithRole(0, -1));
+        ASSERT_NO_FATAL_FAILURE(logInToTheServerList(kAccounts[startAccount].name, kAccounts[startAccount].password));
+        ASSERT_NO_FATAL_FAILURE(enterWithRole(startAccount, -1));
     }
+
+    // The account the session logs in first (QV_LONG_SESSION_ACCOUNT in
+    // the played session), and whether the newcomer has made its role.
+    int startAccount = 0;
+    bool roleMade = false;
 
     // The login the checks speak of: its account (index into kAccounts) and
     // the role chosen at its role selection, as that selection showed it.
@@ -421,9 +437,21 @@ protected:
         using quorvel::LoginScene;
         if (PlaySession::shown(LoginScene::kTagServerList) && !PlaySession::shown(LoginScene::kTagRoleSelect)) {
             play->frames(2);
+            if (accountIndex == kNewcomer && !roleMade) {
+                ASSERT_NO_FATAL_FAILURE(openRoleCreation());
+                ASSERT_NO_FATAL_FAILURE(makeTheRole(accountIndex));
+                return;
+            }
             ASSERT_TRUE(play->tap("fuwuqi"));
         }
-        ASSERT_TRUE(play->waitUntil([] { return roleSelection() != nullptr; }, 1200)) << PlaySession::noticeText();
+        ASSERT_TRUE(play->waitUntil([] {
+            return roleSelection() != nullptr || PlaySession::shown(LoginScene::kTagRoleCreation);
+        }, 1200)) << PlaySession::noticeText();
+        if (roleSelection() == nullptr) {
+            contradiction(std::string(kAccounts[accountIndex].name) + " logs in to role creation, the role it made gone");
+            ASSERT_NO_FATAL_FAILURE(makeTheRole(accountIndex));
+            return;
+        }
         play->frames(3);
         quorvel::RoleSelectScene* roles = roleSelection();
         ASSERT_GT(roles->getRoleCount(), 0) << "the roles of " << kAccounts[accountIndex].name;
@@ -441,6 +469,34 @@ protected:
         beginLogin();
         ASSERT_TRUE(play->tap("jinruyouxi"));
         ASSERT_NO_FATAL_FAILURE(arrive());
+    }
+    // On role creation: the newcomer's role named and made, and into the
+    // world with it, at its first level.
+    void makeTheRole(int accountIndex) {
+        play->frames(3);
+        ASSERT_NO_FATAL_FAILURE(nameTheRole(kMadeRoleName));
+        play->frames(3);
+        account = accountIndex;
+        roleIndex = 0;
+        roleName = kMadeRoleName;
+        roleLevel = kFirstLevel;
+        beginLogin();
+        ASSERT_TRUE(play->tap("button1")) << "the role's creation";
+        ASSERT_NO_FATAL_FAILURE(arrive());
+        roleMade = true;
+        if (world()->getUser()->getName() != roleName) {
+            contradiction("the made role " + roleName + " entered as " + world()->getUser()->getName());
+        }
+        if (world()->getUser()->getLevel() != kFirstLevel) {
+            contradiction("the made role entered at level " + std::to_string(world()->getUser()->getLevel()) +
+                          ", not at its first");
+        }
+    }
+    // The account a log-out goes to: the other sample account, or between
+    // the newcomer and sample1 when the session began with the newcomer.
+    int otherAccountOf(int a) const {
+        if (startAccount == kNewcomer) return a == kNewcomer ? 0 : kNewcomer;
+        return 1 - a;
     }
     // A new login: its arrivals may come once more, and the world offers
     // its invitations again.
@@ -694,12 +750,17 @@ protected:
 
     // The new player's guide lets only its lit target take a tap: skipped
     // by its cross and the question's OK, as a player who knows the way.
+    // The newcomer mostly follows it: its lit target tapped, while a tap
+    // there moves it on.
+    sg2d::SGNode* lastGuideTarget = nullptr;
+    int guideTargetTaps = 0;
     bool skipTheGuide() {
         quorvel::NewPlayerHelper* g = quorvel::NewPlayerHelper::getInstance();
         if (g == nullptr || g->getTargets().empty() || g->getSkipButton() == nullptr ||
             g->getSkipButton()->getParent() == nullptr || !reallyShown(g->getSkipButton())) {
             return false;
         }
+        if (account == kNewcomer && chance(0.7) && followTheGuide(g)) return true;
         play->tapAt(PlaySession::viewPointOf(g->getSkipButton()));
         run(20);
         if (!play->tap(ui::SimpleMessageBox::shared()->getOkButtonName(), quorvel::NewPlayerHelper::getInstance())) {
@@ -707,6 +768,31 @@ protected:
             return false;
         }
         if (until([] { return quorvel::NewPlayerHelper::getInstance() == nullptr; }, 120)) ++sum.kinds["guide skipped"];
+        return true;
+    }
+
+    // The guide's first lit target tapped; false when it shows none or has
+    // taken three taps without moving on (the summary says so).
+    bool followTheGuide(quorvel::NewPlayerHelper* g) {
+        sg2d::SGNode* target = g->getTargets().front();
+        if (target == nullptr || !reallyShown(target)) return false;
+        const sg2d::SGPoint p = PlaySession::viewPointOf(target);
+        if (p.x < 0 || p.y < 0 || p.x > play->width() || p.y > play->height()) {
+            ++sum.stopped["the guide's target off the window: " + g->getTargetName()];
+            return false;
+        }
+        guideTargetTaps = target == lastGuideTarget ? guideTargetTaps + 1 : 0;
+        lastGuideTarget = target;
+        if (guideTargetTaps >= 3) {
+            ++sum.stopped["the guide's target took three taps and stayed: " + g->getTargetName()];
+            guideTargetTaps = 0;
+            return false;
+        }
+        lastAction = "the guide's target " + g->getTargetName();
+        play->tapAt(p);
+        ++sum.guideTaps;
+        run(30);
+        until([] { return calm(); }, 240);
         return true;
     }
 
@@ -800,10 +886,17 @@ protected:
         if (name.empty()) return;
         lastAction = "window " + name;
         sum.windowsTried.insert(name);
+        const std::string noticeBefore = PlaySession::noticeText();
         openByName(name);
         bool waited = false;
+        std::string said;
+        auto hear = [&said, &noticeBefore] {
+            const std::string notice = PlaySession::noticeText();
+            if (!notice.empty() && notice != noticeBefore) said = notice;
+        };
         for (int i = 0; i < 240; ++i) {
             frame();
+            hear();
             if (!calm()) {
                 waited = true;
                 continue;
@@ -811,6 +904,10 @@ protected:
             if (hudWindow() != nullptr || shownPopUp() != nullptr) break;
             if (!waited && i > 5) break;
         }
+        run(5);
+        hear();
+        if (!said.empty()) sum.refused[name] = said;
+        checkALevelRefusal(name, nullptr, noticeBefore);
         if (hudWindow() == nullptr) return;
         sum.windowsShown.insert(name);
         run(20);
@@ -835,14 +932,55 @@ protected:
             qv_uiedit::UEComponent* control = from[size_t(pick(int(from.size())))];
             tappedControls.insert(name + "/" + control->getName());
             lastAction = "window " + name + ", its " + control->getName();
-            if (!tapOn(control)) break;
-            ++sum.buttonsTapped;
-            until([] { return calm(); }, 240);
-            run(30);
-            answerBox();
+            if (!tapAndAnswer(control, name + "'s " + control->getName())) break;
             checkNumbers();
             checkNoForeignName(name);
         }
+    }
+
+    // A control tapped as a player taps it, its answer waited for, a
+    // level's refusal heard and a box it brings answered; false when it
+    // could not be tapped.
+    bool tapAndAnswer(qv_uiedit::UEComponent* control, const std::string& what) {
+        sg2d::SGNode* before = hudWindow();
+        const std::string noticeBefore = PlaySession::noticeText();
+        // The tap may close its window and free the control.
+        if (!tapOn(control)) return false;
+        ++sum.buttonsTapped;
+        until([] { return calm(); }, 240);
+        run(30);
+        checkALevelRefusal(what, before, noticeBefore);
+        answerBox();
+        return true;
+    }
+
+    // After a tap a level may refuse: a refusal that names the level (a
+    // notice or a box) opens no window over the one that was on top.
+    void checkALevelRefusal(const std::string& what, sg2d::SGNode* before, const std::string& noticeBefore) {
+        std::string said = PlaySession::noticeText();
+        if (said == noticeBefore) said.clear();
+        quorvel::PopUpUI* box = shownPopUp();
+        if (said.empty() && box != nullptr && box->getMessageText() != nullptr) said = box->getMessageText()->getPlainText();
+        if (lower(said).find("level") == std::string::npos) return;
+        sum.refused[what] = said;
+        sg2d::SGNode* up = hudWindow();
+        if (up != nullptr && up != before) contradiction(what + " says \"" + said + "\" and opens " + typeid(*up).name());
+    }
+
+    // One of the HUD's buttons over the map, as a newcomer tries them (the
+    // level gates of the trade run, the lottery, the hall stand there).
+    void tapAHudButton() {
+        std::vector<qv_uiedit::UEComponent*> buttons;
+        walkTree(quorvel::MainUI::getInstance(), [&](sg2d::SGNode* n) {
+            auto* c = dynamic_cast<qv_uiedit::UEComponent*>(n);
+            if (c == nullptr || dynamic_cast<ui::UEPButton*>(n) == nullptr || !reallyShown(n)) return;
+            const sg2d::SGPoint p = PlaySession::viewPointOf(n);
+            if (p.x >= 0 && p.y >= 0 && p.x <= play->width() && p.y <= play->height()) buttons.push_back(c);
+        });
+        if (buttons.empty()) return;
+        qv_uiedit::UEComponent* button = buttons[size_t(pick(int(buttons.size())))];
+        lastAction = "the HUD's " + button->getName();
+        if (tapAndAnswer(button, lastAction)) checkNumbers();
     }
 
     // Tower floor 3 and back, as the continuous chapter goes, but a box
@@ -1149,7 +1287,10 @@ protected:
         if (name != nullptr && name->getText() != roleName) leftover("the hero panel names " + name->getText() + ", the hero is " + roleName);
         auto it = leftBy.find(now.account);
         const bool metBefore = it != leftBy.end();
-        if (metBefore || firstArrival) {
+        // The newcomer's made role starts apart from the sample accounts.
+        const bool startsAlike = firstArrival && (firstArrival->account == kAccounts[kNewcomer].name) ==
+                                                     (now.account == kAccounts[kNewcomer].name);
+        if (metBefore || startsAlike) {
             const AsLeft& was = metBefore ? it->second : *firstArrival;
             const std::string whose = now.account + (metBefore ? " (as it left: " : " (as every account arrives: ");
             if (now.legion != was.legion) leftover(whose + "legion \"" + was.legion + "\") is in \"" + now.legion + "\"");
@@ -1286,15 +1427,15 @@ protected:
         // The settings and the menu under it go with the login.
         before.windows = m_upAtLeaving;
         if (otherAccount) {
-            const int next = 1 - account;
+            const int next = otherAccountOf(account);
             bool straight = false;
             ASSERT_NO_FATAL_FAILURE(logInAt(next, &straight));
             ASSERT_FALSE(straight) << "another account entered the world without its role selection";
-            ASSERT_NO_FATAL_FAILURE(enterWithRole(next, pick(kRolesPerAccount)));
+            ASSERT_NO_FATAL_FAILURE(enterWithRole(next, pick(kAccounts[next].roles)));
         } else {
             ASSERT_TRUE(play->waitUntil([] { return roleSelection() != nullptr; }, 1200))
                 << "the role selection: " << PlaySession::noticeText();
-            ASSERT_NO_FATAL_FAILURE(enterWithRole(account, (roleIndex + 1) % kRolesPerAccount));
+            ASSERT_NO_FATAL_FAILURE(enterWithRole(account, (roleIndex + 1) % kAccounts[account].roles));
         }
         lastAction = std::string("the login after ") + (otherAccount ? "the log-out" : "the role selection");
         checkTheNewLogin(before);
@@ -1375,6 +1516,15 @@ protected:
                 loseTheLink();
                 return;
             }
+        }
+        // The newcomer also tries the HUD's own buttons (its level gates).
+        if (account == kNewcomer && chance(0.15)) {
+            ++sum.kinds["HUD button"];
+            tapAHudButton();
+            checkNumbers();
+            closeAll();
+            checkArrivals();
+            return;
         }
         const int roll = pick(100);
         if (roll < 30) {
@@ -1677,6 +1827,12 @@ TEST_F(LongSessionRunTest, APlayedSessionKeepsOneWorldAndAsksForNothingMissing) 
     constexpr int kLeastActions = 6;
     const int seed = envInt("QV_LONG_SESSION_SEED", 1);
     rng.seed(uint32_t(seed));
+    if (const char* name = std::getenv("QV_LONG_SESSION_ACCOUNT"); name != nullptr && *name != '\0') {
+        const auto* known = std::find_if(std::begin(kAccounts), std::end(kAccounts),
+                                         [name](const SampleAccount& a) { return std::string(a.name) == name; });
+        ASSERT_NE(known, std::end(kAccounts)) << "QV_LONG_SESSION_ACCOUNT names no sample account: " << name;
+        startAccount = int(known - std::begin(kAccounts));
+    }
     switches = envInt("QV_LONG_SESSION_SWITCH", 0) != 0;
     drops = envInt("QV_LONG_SESSION_DROPS", 0) != 0;
     sg2d::SGSetLogLevel(sg2d::kSGLogInfo);
@@ -1708,13 +1864,15 @@ TEST_F(LongSessionRunTest, APlayedSessionKeepsOneWorldAndAsksForNothingMissing) 
     readLog();
     log->stop();
     const double played = std::chrono::duration<double>(Clock::now() - start).count();
-    std::printf("long session: seed %d, %.0f s, %d actions", seed, played, sum.actions);
+    std::printf("long session: %s, seed %d, %.0f s, %d actions", kAccounts[startAccount].name, seed, played, sum.actions);
     for (const auto& [kind, n] : sum.kinds) std::printf(", %s %d", kind.c_str(), n);
     std::printf("\n  windows: %zu of %zu tried showed, %d buttons tapped, %d closed only by force\n",
                 sum.windowsShown.size(), sum.windowsTried.size(), sum.buttonsTapped, sum.forcedCloses);
     std::printf("  logins %d, account changes %d, lost links %d, leftovers %d\n", sum.logins, sum.switches, sum.drops,
                 sum.leftovers);
-    std::printf("  taps held for a gain notice over their control %d\n", sum.heldForNotices);
+    std::printf("  taps held for a gain notice over their control %d, on the guide's target %d\n", sum.heldForNotices,
+                sum.guideTaps);
+    for (const auto& [name, said] : sum.refused) std::printf("  %s said: %s\n", name.c_str(), said.c_str());
     std::printf("  map changes %d, boxes answered %d, the leave question declined %d, snowballs thrown %d (%d scored)\n", sum.mapChanges, sum.answered,
                 sum.leaveDeclined, sum.snowballs, sum.snowballsScored);
     std::string none;

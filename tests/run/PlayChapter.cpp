@@ -393,6 +393,17 @@ void PlayThroughRunTest::logInToTheServerList(const std::string& account, const 
         << PlaySession::noticeText();
 }
 
+void PlayThroughRunTest::openRoleCreation() {
+    ASSERT_TRUE(play->tap("fuwuqi"));
+    ASSERT_TRUE(play->waitUntil([] { return PlaySession::shown(quorvel::LoginScene::kTagRoleCreation); }))
+        << PlaySession::noticeText();
+}
+
+void PlayThroughRunTest::nameTheRole(const std::string& name) {
+    ASSERT_TRUE(play->tap("kuang"));
+    ASSERT_TRUE(play->type(name));
+}
+
 void PlayThroughRunTest::still(int n) {
     play->settle();
     play->frames(n);

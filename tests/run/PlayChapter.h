@@ -194,6 +194,11 @@ protected:
     // From the login menu: the account's form filled in and sent, up to the
     // server list.
     void logInToTheServerList(const std::string& account, const std::string& password);
+    // From the server list of an account without roles: the first server,
+    // and role creation up.
+    void openRoleCreation();
+    // On role creation: the name typed into its field.
+    void nameTheRole(const std::string& name);
     // Held frames for the answers, then a fixed time for the screen's own
     // animations.
     void still(int n = 30);

@@ -166,12 +166,9 @@ TEST_F(PlayThroughRunTest, TheRoadFromTheDownloadIntoTheWorld) {
     shot("05-server-list");
 
     // The account without roles makes one.
-    ASSERT_TRUE(play->tap("fuwuqi"));
-    ASSERT_TRUE(play->waitUntil([] { return PlaySession::shown(LoginScene::kTagRoleCreation); }))
-        << PlaySession::noticeText();
+    ASSERT_NO_FATAL_FAILURE(openRoleCreation());
     still();
-    ASSERT_TRUE(play->tap("kuang"));
-    ASSERT_TRUE(play->type("Wren"));
+    ASSERT_NO_FATAL_FAILURE(nameTheRole("Wren"));
     still();
     EXPECT_EQ(PlaySession::noticeText(), "") << "no notice over role creation";
     expectRoleCreationWhole();

@@ -895,11 +895,14 @@ TEST_F(SampleContentTest, TheSoulStoneDetailHoldsBothColumnsAndItsLockBoxes) {
 
 // The success and reward effects the client plays (a composition, a mission
 // taken or handed in, a level up, a cleared dungeon, a mount's inheritance,
-// the manor's ripe glow, the dungeon window's gift): each is in the sample
-// with the sprite the client asks for, so a session logs no missing effect.
+// the manor's ripe glow, the dungeon window's gift, a new role's changed
+// profession): each is in the sample with the sprite the client asks for,
+// so a session logs no missing effect.
 TEST_F(SampleContentTest, EverySuccessAndRewardEffectIsThereWithItsSprite) {
     std::vector<std::pair<std::string, std::string>> effects = {
-        {"uieffect/manor/shouhuo.xml", "gif"}, {"uieffect/fenxiangjiangli/ewaijiangli.xml", "unamed_Sprite"}};
+        {"uieffect/manor/shouhuo.xml", "gif"},
+        {"uieffect/fenxiangjiangli/ewaijiangli.xml", "unamed_Sprite"},
+        {"z2u/effect/effect_004009/output/effect.xml", "004009"}};
     for (int type = 0; type < 64; ++type) {
         quorvel::EffectCartoon::Entry entry;
         if (quorvel::EffectCartoon::entryOf(type, entry)) effects.emplace_back(entry.file, entry.sprite);

@@ -1,7 +1,8 @@
 """The sample content of the character windows: the attribute page of the
 character frame, its title picker and details window, the profession change
 window and the death window, their pictures (attribute, job and profession
-pictures, the title mark, the level digits) and the texts they show.
+pictures, the title mark, the level digits), the profession change's flash
+and the texts they show.
 
   character.build(mc, pack_source)    called by make_content.py's build()
 
@@ -232,6 +233,12 @@ def pictures(src):
     mc.write(os.path.join(src, "fonts", "lvnum.png"), mc.digits_png(LEVEL_DIGIT_INK, LEVEL_DIGIT_CELL))
 
 
+def effects(src):
+    """The flash over a player whose profession the world changed."""
+    _mc().effect(os.path.join(src, "z2u", "effect", "effect_004009", "output"), "effect.xml", "004009",
+                 "Effects/Stars")
+
+
 def texts():
     """Entries of tables 6 (warning.txt) and 8 (roleintro.txt)."""
     intro = {}
@@ -258,5 +265,6 @@ def build(mc, pack_source):
     for name, text in layouts().items():
         mc.write(os.path.join(pack_source, "ui_edit", name), text.encode("utf-8"))
     pictures(pack_source)
+    effects(pack_source)
     for table, entries in texts().items():
         mc.merge_table(os.path.join(pack_source, "txt", table), entries)

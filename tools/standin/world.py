@@ -588,9 +588,12 @@ def world_script(game_port, host="127.0.0.1", still=False, made_role=False, ques
     npcs = map_npcs(replies)
     world_npc.greetings(replies, [(unit, name, trade) for unit, _t, name, trade, _w, _x, _y in npcs])
     world_worldmap.list_npcs(replies, [(template, name, word, x, y) for _u, template, name, _t, word, x, y in npcs])
-    no_roles = {"replies": {"0x2002": [success(body=[{"u16": 0}])]}}
+    listed = [{"u16": 1}] + role_entry(MADE_ROLE)
+    # An account without roles lists the role it made in this run.
+    no_roles = {"replies": {"0x2002": [success(body=[{"pick_state": "made_role", "then": listed,
+                                                      "else": [{"u16": 0}]}])]}}
     table = {}
-    made = {"replies": {"0x2002": [success(body=[{"u16": 1}] + role_entry(MADE_ROLE))]}}
+    made = {"replies": {"0x2002": [success(body=listed)]}}
     for name, password, has_roles in ACCOUNTS:
         table[name] = {"password": password}
         if not has_roles:

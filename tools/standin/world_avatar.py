@@ -72,6 +72,9 @@ The avatar skill tree, its detail and the emblem screens:
   0x7428 skill, emblem  -> 0x7429: emblem 12 at level 2, u32 cooldown 65,
                            u32 0, u8 value, text, u32 total, u32 seconds
   0x742a finish         -> 0x742b: empty
+  0x7426 skill, emblem  -> 0x7427: u32 12 taken off
+  (0x3322 to 0x332a: the same for the normal skills, the upgrade without
+  its two totals)
 """
 
 import world_base
@@ -400,11 +403,24 @@ def normal_emblems():
     return emblem_answers("0x3321", NORMAL_TABS, {101: ("Slash", 1), 201: ("Spark", 5)})
 
 
+def emblem_actions(query, avatar):
+    """The emblem screen's answers after its query (0x3320 or 0x7420): the
+    tip, equip, remove (emblem 12 taken off), upgrade and finish; the
+    avatar's upgrade adds its two totals."""
+    upgraded = emblem_fields(UPGRADED) + [{"u32": EMBLEM_COOLDOWN}, {"u32": 0}, {"u8": 44},
+                                          {"str": "Roar grows with every emblem."}]
+    if avatar:
+        upgraded += [{"u32": UPGRADE_TOTALS[0]}, {"u32": UPGRADE_TOTALS[1]}]
+    request = int(query, 16)
+
+    def kind(n, body=()):
+        return {"0x%04x" % (request + n): [success("0x%04x" % (request + n + 1), list(body))]}
+    return {**kind(2, [{"str": EMBLEM_TIP[0]}, {"u8": EMBLEM_TIP[1]}, {"str": EMBLEM_TIP[2]}]),
+            **kind(4, [{"u32": 11}, {"u32": 12}]), **kind(6, [{"u32": 12}]), **kind(8, upgraded), **kind(10)}
+
+
 def avatar_skill_replies():
     names = {sid: (AVATAR_SKILLS[sid][3], AVATAR_SKILLS[sid][4]) for sid, _p in AVATAR_TABS}
-    upgraded = emblem_fields(UPGRADED) + [{"u32": EMBLEM_COOLDOWN}, {"u32": 0}, {"u8": 44},
-                                          {"str": "Roar grows with every emblem."},
-                                          {"u32": UPGRADE_TOTALS[0]}, {"u32": UPGRADE_TOTALS[1]}]
     return {
         "0x7400": [success("0x7401", avatar_tree())],
         "0x7410": [success("0x7411", avatar_record(sid), if_body=sid.to_bytes(4, "little").hex())
@@ -414,10 +430,7 @@ def avatar_skill_replies():
         "0x740e": [success("0x740f", [], RESET_REFUSED)],
         "0x7412": shortcut_answers(),
         "0x7420": emblem_answers("0x7421", AVATAR_TABS, names),
-        "0x7422": [success("0x7423", [{"str": EMBLEM_TIP[0]}, {"u8": EMBLEM_TIP[1]}, {"str": EMBLEM_TIP[2]}])],
-        "0x7424": [success("0x7425", [{"u32": 11}, {"u32": 12}])],
-        "0x7428": [success("0x7429", upgraded)],
-        "0x742a": [success("0x742b")],
+        **emblem_actions("0x7420", True),
     }
 
 

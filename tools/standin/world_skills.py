@@ -21,7 +21,8 @@ world_script).
                             and other kind-2 items)
   0x340e move a slot     -> 0x340f (accepted)
   0x3320 emblems         -> 0x3321: two tabs and three emblems
-                            (world_avatar.normal_emblems)
+                            (world_avatar.normal_emblems); 0x3322 to 0x332a
+                            the emblem screen's buttons (world_avatar.emblem_actions)
 """
 
 import world_base
@@ -184,6 +185,7 @@ def skill_replies():
         **slot_answers(),
         "0x340e": [dict(ok, type="0x340f")],
         "0x3320": world_avatar.normal_emblems(),
+        **world_avatar.emblem_actions("0x3320", False),
     }
 
 

@@ -477,12 +477,15 @@ class WorldState:
 
     def holds(self, name):
         """Whether a condition of the world holds: "given:key", "has_pet:name",
-        "has_friend:name", "at_least:name:n", "any_of:a|b" (either holds) or
-        a value that is not 0."""
+        "has_friend:name", "at_least:name:n", "any_of:a|b" (either holds),
+        "made_role" (the account made its role in this run) or a value that
+        is not 0."""
         with self.lock:
             return self._holds(name)
 
     def _holds(self, name):
+        if name == "made_role":
+            return bool(self.counters.get("made_role"))
         if name.startswith("given:"):
             return name[6:] in self.given
         if name.startswith("has_pet:"):
@@ -542,7 +545,9 @@ class WorldState:
 
     def make_role(self, frame):
         """The made role (the script answers it with NEW_ROLE_ID) is what
-        the create request chose; a damaged request leaves it as it was."""
+        the create request chose, at the first level whatever level the
+        settings keep for it (the level of a world started again after it
+        was made); a damaged request leaves it as it was."""
         import world_base
         made = _created_role(frame)
         if made is None:
@@ -550,9 +555,11 @@ class WorldState:
         name, codes = made
         with self.lock:
             entry = self.roles.setdefault(world_base.NEW_ROLE_ID, {"name": "", "level": 1, "exp": 0})
-            entry.update(codes)
+            entry.update(codes, level=1, exp=0)
             if name:
                 entry["name"] = name
+            # The account's role list names it from its next login on.
+            self.counters["made_role"] = 1
 
     def send(self, msg_type, body, flag=0):
         if self.conn is None:

@@ -1,8 +1,8 @@
 // A role made in the sample world (tools/standin/world_state.py, world.py,
-// world_map.py) is what its creation chose wherever the world names it: the
-// role list, the role information of its entry and the power ranking's own
-// row, read with the client's own readers; a role deleted is said so and
-// gone from the role lists after.
+// world_map.py) is what its creation chose, at the first level, wherever
+// the world names it: the role list, the role information of its entry and
+// the power ranking's own row, read with the client's own readers; a role
+// deleted is said so and gone from the role lists after.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -75,12 +75,13 @@ protected:
         return out;
     }
 
-    // Each place names the role as `m`: its card, its information on
-    // entering and its own row of the power ranking.
+    // Each place names the role as `m`, at the first level: its card, its
+    // information on entering and its own row of the power ranking.
     void expectEverywhere(const Made& m) {
         const std::vector<quorvel::RoleListEntry> roles = roleList();
         ASSERT_EQ(roles.size(), 1u);
         EXPECT_EQ(roles[0].roleId, kMadeRole);
+        EXPECT_EQ(roles[0].level, 1);
         EXPECT_EQ(roles[0].name, m.name);
         EXPECT_EQ(roles[0].race, m.race);
         EXPECT_EQ(roles[0].profession, m.profession);
@@ -99,6 +100,7 @@ protected:
         EXPECT_EQ(data.role().nation, m.race);
         EXPECT_EQ(data.role().profession, m.profession);
         EXPECT_EQ(data.role().gender, m.gender);
+        EXPECT_EQ(data.role().level, 1);
 
         client.send(quorvel::msg::ranking::kCapable);
         const std::vector<WorldFrame> ranking = client.readUntil(quorvel::LBCapableResponse::kTypeField);
@@ -134,6 +136,27 @@ TEST_F(RolesStandinTest, ADamagedCreateRequestLeavesTheRoleAsItWas) {
         ASSERT_NO_FATAL_FAILURE(create(std::vector<uint8_t>(whole.begin(), whole.begin() + long(keep))));
     }
     ASSERT_NO_FATAL_FAILURE(expectEverywhere(first));
+}
+
+// An account with no role kept from before lists none, then the role it
+// made, at its first level, from its next login on (a log-out, a lost link).
+class MadeRoleStandinTest : public RolesStandinTest {
+protected:
+    void SetUp() override { ASSERT_NO_FATAL_FAILURE(start({"--rankings"})); }
+    void logIn() {
+        ASSERT_TRUE(client.connect(server->port()));
+        client.send(kServerLogin, protocolString("newcomer"));
+        client.readUntil(kServerLogin + 1);
+    }
+};
+
+TEST_F(MadeRoleStandinTest, ARoleMadeIsListedAtTheAccountsNextLogin) {
+    ASSERT_NO_FATAL_FAILURE(logIn());
+    EXPECT_TRUE(roleList().empty()) << "a role before one was made";
+    const Made made = {"Fern", 1, 21, 1};
+    ASSERT_NO_FATAL_FAILURE(create(createBody(made)));
+    ASSERT_NO_FATAL_FAILURE(logIn());
+    ASSERT_NO_FATAL_FAILURE(expectEverywhere(made));
 }
 
 // The request as the deletion dialog sends it: the role, the server.

@@ -2,8 +2,8 @@
 // from the wire layouts, not from the client) decode with the client's own
 // readers to their end: the list before and after each learn, every skill's
 // detail, the accepted changes, a skill or a potion put on a quick slot
-// (the slot filled with it) and the emblem data. Every skill's slot
-// charges and rests as long as its detail says.
+// (the slot filled with it), the emblem data and its buttons' answers.
+// Every skill's slot charges and rests as long as its detail says.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -26,6 +26,13 @@
 namespace {
 
 using quorvel::NetPackage;
+
+// A reply its reader takes whole.
+template <class Reply>
+bool decodes(NetPackage* p) {
+    EXPECT_TRUE(quorvel::decodeReply<Reply>(p, p->getType()));
+    return true;
+}
 
 TEST(SkillsStandin, EveryAnswerDecodesToItsEnd) {
     std::set<uint32_t> detailed, slotSkills, slotItems;
@@ -88,10 +95,17 @@ TEST(SkillsStandin, EveryAnswerDecodesToItsEnd) {
                 if (r) { EXPECT_EQ(r->emblems.size(), 3u); }
                 return true;
             }
+            // The emblem screen's buttons: each answered, or its wait would
+            // hold every touch until it ran out.
+            case quorvel::HeraldryInfoReply::kTypeField: return decodes<quorvel::HeraldryInfoReply>(p);
+            case quorvel::HeraldryEquipReply::kTypeField: return decodes<quorvel::HeraldryEquipReply>(p);
+            case quorvel::HeraldryRemoveReply::kTypeField: return decodes<quorvel::HeraldryRemoveReply>(p);
+            case quorvel::HeraldryUpgradeReply::kTypeField: return decodes<quorvel::HeraldryUpgradeReply>(p);
+            case quorvel::msg::heraldry::kFinishReply: return true;
             default: return false;
         }
     });
-    EXPECT_EQ(seen.size(), 11u);
+    EXPECT_EQ(seen.size(), 16u);
     EXPECT_EQ(slotSkills.size(), 9u) << "every skill can go on a slot";
     EXPECT_TRUE(slotItems.count(9001) == 1 && slotItems.count(9002) == 1) << "the bag's potions can";
     EXPECT_EQ(lists, 1 + 9 + 9) << "the first list, and each skill's learned list twice";

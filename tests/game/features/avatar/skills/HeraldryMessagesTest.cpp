@@ -162,12 +162,13 @@ TEST(AvatarSkillsStandin, EveryAnswerDecodesToItsEnd) {
             }
             case 0x7423: EXPECT_TRUE(decodeReply<HeraldryInfoReply>(p, p->getType())); return true;
             case 0x7425: EXPECT_TRUE(decodeReply<HeraldryEquipReply>(p, p->getType())); return true;
+            case 0x7427: EXPECT_TRUE(decodeReply<HeraldryRemoveReply>(p, p->getType())); return true;
             case 0x7429: EXPECT_TRUE(decodeReply<HeraldryUpgradeReply>(p, p->getType())); return true;
             case 0x742b: return true;
             default: return false;
         }
     });
-    EXPECT_EQ(seen.size(), 12u);
+    EXPECT_EQ(seen.size(), 13u);
     EXPECT_EQ(acceptedShortcuts, 9 * 6) << "every avatar skill on every slot";
     EXPECT_EQ(slotted, recorded) << "each skill of the tree can go on a slot";
     EXPECT_EQ(groups, 2u);
