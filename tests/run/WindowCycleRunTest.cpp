@@ -38,6 +38,7 @@
 #include "game/ui/PopUpUI.h"
 #include "game/ui/UEPButton.h"
 #include "game/world/GameScene.h"
+#include "game/world/GameWorld.h"
 #include "game/world/guide/NewPlayerHelper.h"
 #include "tests/run/PlayChapter.h"
 #include "tests/run/WindowsByName.h"

@@ -25,6 +25,7 @@
 #include "game/ui/PopUpUI.h"
 #include "game/ui/UEPCanvas.h"
 #include "game/ui/TopMessage.h"
+#include "game/ui/UEPFileNode.h"
 #include "game/ui/UESurfaceNode.h"
 #include "game/ui/hud/MailRepair.h"
 #include "game/ui/hud/TouchSmallMap.h"

@@ -28,6 +28,7 @@
 #include "game/features/activities/CHuoDongLIST.h"
 #include "game/features/activities/LoginRewardUI.h"
 #include "game/features/activities/TreviFountain.h"
+#include "game/features/bag/ItemObtain.h"
 #include "game/features/bag/Packsack.h"
 #include "game/features/bag/RoleBag.h"
 #include "game/features/items/ItemAction.h"

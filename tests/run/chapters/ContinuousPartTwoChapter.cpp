@@ -53,6 +53,7 @@
 #include "game/net/SoulStoneMessages.h"
 #include "game/ui/ChildMenuUI.h"
 #include "game/ui/MenuManage.h"
+#include "game/ui/UEPCanvas.h"
 #include "game/ui/UEPToggleButton.h"
 #include "game/features/social/MarryAppUI.h"
 #include "game/features/pvp/BattlefieldInfoUI.h"

@@ -21,6 +21,7 @@
 #include "game/net/LoginInfo.h"
 #include "game/ui/ImageButton.h"
 #include "game/ui/PopUpUI.h"
+#include "game/ui/TextInputUI.h"
 #include "game/ui/UEPButton.h"
 #include "game/ui/UEPLabel.h"
 #include "game/ui/UESurfaceNode.h"

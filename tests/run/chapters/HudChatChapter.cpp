@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/SGArray.h"
 #include "engine/labels/SGLabelTTF.h"
 #include "engine/quorvelsoft/text/Encodings.h"
 #include "engine/quorvelsoft/ui/AttributedString.h"

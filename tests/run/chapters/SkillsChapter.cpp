@@ -15,6 +15,7 @@
 #include "game/net/SkillInfoReponse.h"
 #include "game/ui/ChildMenuUI.h"
 #include "game/ui/MenuManage.h"
+#include "game/ui/PopUpUI.h"
 #include "game/ui/UEPButton.h"
 #include "game/ui/UEPLabel.h"
 #include "game/ui/UESurfaceNode.h"

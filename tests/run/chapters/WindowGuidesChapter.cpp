@@ -17,6 +17,7 @@
 #include "game/features/pvp/PKRobotChallenge.h"
 #include "game/features/pvp/PKRobotManage.h"
 #include "game/features/soul/CDivine.h"
+#include "game/ui/ChildMenuUI.h"
 #include "game/ui/SimpleMessageBox.h"
 #include "game/ui/TopMessage.h"
 #include "game/ui/UIButtonControl.h"
