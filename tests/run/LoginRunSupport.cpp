@@ -6,10 +6,9 @@
 #include "engine/platform/SGEGLView.h"
 #include "game/features/items/ItemListUI.h"
 #include "game/features/update/DownloadScene.h"
-#include "game/ui/GameMenu.h"
-#include "game/ui/MenuManage.h"
 #include "game/world/GameScene.h"
 #include "game/world/MapTouchUnit.h"
+#include "tests/run/PlayChapter.h"
 
 namespace loginrun {
 
@@ -151,12 +150,7 @@ void LoginRunTest::enterWorldFromServerList() {
 }
 
 void LoginRunTest::closeGiftPack() {
-    auto giftPack = [] {
-        quorvel::GameScene* scene = quorvel::GameScene::getInstance();
-        quorvel::GameMenu* hud = scene != nullptr ? scene->getGameMenu() : nullptr;
-        quorvel::MenuManage* stack = hud != nullptr ? hud->getMenuManage() : nullptr;
-        return stack != nullptr ? dynamic_cast<quorvel::ItemListUI*>(stack->getCurrentMenu()) : nullptr;
-    };
+    auto giftPack = [] { return runtest::top<quorvel::ItemListUI>(); };
     if (runUntil([&] { return giftPack() != nullptr; }, 240)) {
         giftPack()->close();
         frames(2);

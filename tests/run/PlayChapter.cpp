@@ -53,10 +53,15 @@ namespace runtest {
 
 const char* const kRoadWorldFlags = "--inventory --enhance --chat-dialogs --auction --supply --cash-shop --gems";
 
-quorvel::MenuController* hudWindow() {
+quorvel::MenuManage* hudStack() {
     quorvel::GameScene* scene = quorvel::GameScene::getInstance();
     quorvel::GameMenu* hud = scene != nullptr ? scene->getGameMenu() : nullptr;
-    return hud != nullptr && hud->getMenuManage() != nullptr ? hud->getMenuManage()->getCurrentMenu() : nullptr;
+    return hud != nullptr ? hud->getMenuManage() : nullptr;
+}
+
+quorvel::MenuController* hudWindow() {
+    quorvel::MenuManage* stack = hudStack();
+    return stack != nullptr ? stack->getCurrentMenu() : nullptr;
 }
 
 quorvel::ChildMenuUI* frameWindow() { return dynamic_cast<quorvel::ChildMenuUI*>(hudWindow()); }

@@ -57,6 +57,8 @@ namespace runtest {
 // a chapter of the road may ask for.
 extern const char* const kRoadWorldFlags;
 
+// The HUD's window stack, or null off the map.
+quorvel::MenuManage* hudStack();
 // The window on top of the HUD's stack, or null.
 quorvel::MenuController* hudWindow();
 // The HUD's top window as a frame (the character, bag and social frames), or

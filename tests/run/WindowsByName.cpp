@@ -3,9 +3,7 @@
 #include <cstdlib>
 #include <sstream>
 
-#include "game/ui/GameMenu.h"
 #include "game/ui/MenuOpeners.h"
-#include "game/world/GameScene.h"
 #include "game/world/GameWorld.h"
 #include "game/world/Npc.h"
 #include "tests/run/PlayChapter.h"
@@ -17,12 +15,6 @@ const char* const kMakeRunWorld =
     "--guide --supply --cash-shop --gems --fashion --item-services --prologue --legion --legion-npc --pets "
     "--dungeons --payment --activities --friends --rewards --legion-manage --rankings --legion-battle --soul "
     "--avatar --mounts --events --caravan --team --mail --pvp --marriage --heroes --manor";
-
-quorvel::MenuManage* hudStack() {
-    quorvel::GameScene* scene = quorvel::GameScene::getInstance();
-    quorvel::GameMenu* hud = scene != nullptr ? scene->getGameMenu() : nullptr;
-    return hud != nullptr ? hud->getMenuManage() : nullptr;
-}
 
 std::set<std::string> namesIn(const char* variable) {
     std::set<std::string> names;

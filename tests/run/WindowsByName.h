@@ -1,23 +1,16 @@
 // What the run tests that go through every window by its registered name
-// share: make run's world, the HUD's window stack, the names chosen from
-// the environment, and the opener that comes to a window as a player does
-// (the NPC dialog with the nearest NPC, as a tap on him opens it).
+// share: make run's world, the names chosen from the environment, and the
+// opener that comes to a window as a player does (the NPC dialog with the
+// nearest NPC, as a tap on him opens it).
 #pragma once
 
 #include <set>
 #include <string>
 
-namespace quorvel {
-class MenuManage;
-}
-
 namespace runtest {
 
 // make run's world (tools/run.sh), without the voice store it starts beside.
 extern const char* const kMakeRunWorld;
-
-// The HUD's window stack, or null off the map.
-quorvel::MenuManage* hudStack();
 
 // The names a variable of the environment lists, name,name; empty when
 // it is not set (every registered name).
