@@ -74,8 +74,6 @@ public:
     // handed on unchanged otherwise.
     void setInteraction(uint8_t v) { interaction = v; }
     uint8_t getInteraction() const { return interaction; }
-    void setKindValue(uint16_t v) { kindValue = v; }
-    uint16_t getKindValue() const { return kindValue; }
     void setKindByte(uint8_t v) { kindByte = v; }
     uint8_t getKindByte() const { return kindByte; }
     void setRecordValues(uint32_t a, uint8_t b, uint16_t c) {
@@ -121,7 +119,6 @@ protected:
     std::string extraName;
     int healthStage = -1;
     uint8_t interaction = 0;
-    uint16_t kindValue = 0;
     uint8_t kindByte = 0;
     uint32_t valueA = 0;
     uint8_t byteB = 0;

@@ -98,6 +98,9 @@ public:
     // The display-kind byte the server sets (0x9400, objects' open state).
     void setDisplayKind(int8_t v) { displayKind = v; }
     int8_t getDisplayKind() const { return displayKind; }
+    // The kind value of the unit's record, which the server may change later.
+    void setKindValue(uint16_t v) { kindValue = v; }
+    uint16_t getKindValue() const { return kindValue; }
     void setHostility(uint8_t value) { hostility = value; }
     uint8_t getHostility() const { return hostility; }
     float getAlpha() const { return alpha; }
@@ -139,6 +142,7 @@ protected:
     uint8_t touchable = 0;
     int8_t touchClass = 0;
     int8_t displayKind = 0;
+    uint16_t kindValue = 0;
 };
 
 }  // namespace quorvel

@@ -96,6 +96,11 @@ public:
     float getCastTotal() const { return castTotal; }
     float getHoldLeft() const { return holdLeft; }
     uint8_t hasFired() const { return fired; }
+    // The server says the cast is over: it fires on the next tick.
+    void finishCast() {
+        castLeft = 0.0f;
+        fired = 1;
+    }
     int16_t getDirection() const { return direction; }
     const std::string& getCastText() const { return castText; }
     size_t getDamageCount() const { return damages.size(); }

@@ -301,10 +301,26 @@ bool GameWorld::onUnitStateMessage(NetPackage* packet) {
         case msg::kSingleModeAttributes: case msg::kSingleModeMonsters: case msg::kSingleModeSkills:
             onSingleMonsters(packet);
             return true;
-        case msg::kOwnPlayerValues910c: case msg::kOwnCastFinished:
-        case msg::kUnitValue:
-            // The own player's effect slots and cast timers and the unit
-            // kind values are not built: taken and left unread.
+        case msg::kOwnCastFinished: {
+            const uint32_t roleId = packet->readInt();
+            IdPtr id(packet->readUnitId());
+            packet->readInt();
+            if (isShort(packet) || user == nullptr) return true;
+            if (uint32_t(user->getRoleId()) == roleId) user->finishCast();
+            return true;
+        }
+        case msg::kUnitValue: {
+            const uint32_t roleId = packet->readInt();
+            if (isShort(packet)) return true;
+            Unit* u = findUnitById(int(roleId));
+            if (u == nullptr) return true;
+            const uint16_t value = packet->readShort();
+            if (!isShort(packet)) u->setKindValue(value);
+            return true;
+        }
+        case msg::kOwnPlayerValues910c:
+            // Ends the own player's effect slots of a key; no message of
+            // this client fills those slots, so there is nothing to end.
             return true;
         default:
             return false;

@@ -19,6 +19,7 @@
 #include "game/world/Robot.h"
 #include "game/world/SkillElement.h"
 #include "game/world/State.h"
+#include "game/world/User.h"
 #include "tests/game/world/WorldUnitsSupport.h"
 
 namespace {
@@ -360,6 +361,27 @@ TEST_F(UnitMessagesTest, DeathsRevivalsAndValuesReachCombatUnitsOnly) {
     dispatch(0x9007, Body().id(unitId(1, 1)).u16(0).u16(0).u8(0));
     EXPECT_EQ(unit(unitId(1, 1)), nullptr);
     dispatch(0x9903, Body().id(unitId(1, 1)));  // gone: nothing
+}
+
+TEST_F(UnitMessagesTest, TheServerEndsTheOwnCastAndSetsAPlayersKindValueByRoleNumber) {
+    quorvel::User* own = me();
+    ASSERT_NE(own, nullptr);
+    quorvel::SkillDisplay d;
+    d.castTime = 50;
+    own->setSkillDisplay(d, 1, nullptr);
+    const uint32_t ownRole = uint32_t(own->getRoleId());
+    dispatch(0x9110, Body().u32(ownRole + 1).id(kOwn).u32(0));
+    EXPECT_GT(own->getCastLeft(), 0.0f) << "another player's cast is not ours";
+    dispatch(0x9110, Body().u32(ownRole).id(kOwn).u32(0));
+    EXPECT_EQ(own->getCastLeft(), 0.0f);
+    EXPECT_EQ(own->hasFired(), 1);
+
+    dispatch(0xac00, Body().u32(9).u16(7));
+    EXPECT_EQ(other->getKindValue(), 7);
+    EXPECT_TRUE(dispatchCut(0xac00, Body().u32(9).u16(8), 5));
+    EXPECT_EQ(other->getKindValue(), 7) << "a cut value changes nothing";
+    dispatch(0xac00, Body().u32(12345).u16(9));  // no such player: nothing
+    EXPECT_EQ(other->getKindValue(), 7);
 }
 
 }  // namespace
