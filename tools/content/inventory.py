@@ -19,18 +19,18 @@ TEXTS = {
         127: "Diamonds ",
     },
     "utilext.txt": {
-        207: "<f {0%s}>Reward received: </f><f {1%s}>{2%d}</f>",
+        207: "<f {0%s}>Reward received:\u00a0</f><f {1%s}>{2%d}</f>",
     },
     "warning.txt": {
         57: "Experience gained: ",
         58: "You obtained ",
-        91: "<f {0%s}>Gold gained: </f><f {1%s}>{2%d}</f>",
-        92: "<f {0%s}>Gold spent: </f><f {1%s}>{2%d}</f>",
-        107: "<f {0%s}>Diamonds gained: </f><f {1%s}>{2%d}</f>",
-        108: "<f {0%s}>Diamonds spent: </f><f {1%s}>{2%d}</f>",
+        91: "<f {0%s}>Gold gained:\u00a0</f><f {1%s}>{2%d}</f>",
+        92: "<f {0%s}>Gold spent:\u00a0</f><f {1%s}>{2%d}</f>",
+        107: "<f {0%s}>Diamonds gained:\u00a0</f><f {1%s}>{2%d}</f>",
+        108: "<f {0%s}>Diamonds spent:\u00a0</f><f {1%s}>{2%d}</f>",
         167: "Decomposed into: ",
-        272: "<f {0%s}>Honour gained: </f><f {1%s}>{2%d}</f>",
-        273: "<f {0%s}>Honour spent: </f><f {1%s}>{2%d}</f>",
+        272: "<f {0%s}>Honour gained:\u00a0</f><f {1%s}>{2%d}</f>",
+        273: "<f {0%s}>Honour spent:\u00a0</f><f {1%s}>{2%d}</f>",
     },
 }
 

@@ -321,7 +321,7 @@ AVATAR_TIMES = (25, 15)
 AVATAR_TABS = [(7101, 1), (7102, 2)]
 NORMAL_TABS = [(101, 3), (201, 4)]
 EMBLEMS = [
-    (11, "Fang", 2, 2, 0, "Bites <f color=\"ff70e070\">+12%</f> deeper.", 2, 5, 120, 3600),
+    (11, "Fang", 2, 2, 0, "Bites deeper:\u00a0<f color=\"ff70e070\">+12%</f>", 2, 5, 120, 3600),
     (12, "Wing", 3, 1, 0, "Moves a little faster.", 1, 5, 80, 1800),
     (13, "Eye", 4, 0, 30, "Sees through hiding foes.", 0, 5, 0, 0),
 ]

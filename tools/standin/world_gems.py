@@ -22,6 +22,15 @@ session's bag's gems with its counts, nothing that is no gem:
                         (world_enhance.py's 0x5801) show it; no free open
                         socket, or a gem the bag does not hold, flag 1 and
                         why
+  0x580c gem detail  -> 0x580d: u8 location, an id, u32 socket: socket 0 the
+                        bag's gem of that id, else the gem set in that
+                        socket of the piece: its detail record; none, flag 1
+  0x580e whole cost  -> 0x580f: u8 location, the piece's id, u8 socket:
+                        u32 PERFECT_GOLD, u32 0 diamonds; no gem set, flag 1
+  0x5808 out whole   -> 0x5809 (no body): the socket's gem onto its stack in
+                        the bag or into a free cell (0x2504) for
+                        PERFECT_GOLD (0x350c), the socket free (0x580b shows
+                        it); no gem, no gold or no room, flag 1 and why
 
 The bag's Ruby also converts and exchanges (its flags carry both bits):
   0x5f18 conversion terms -> 0x5f19: the Ruby, u32 gold a unit, the
@@ -231,10 +240,98 @@ def inlay_materials(state, request, reply_type):
     state.send_body(reply_type, materials(PLANS[name][0], key))
 
 
+# A gem's quality by template, as the bag's records have it.
+GEM_QUALITY = {5001: 3, 5002: 4, 5003: 3}
+# What taking a set gem out whole costs (0x580f states it).
+PERFECT_GOLD = 300
+
+
+def gem_detail(state, request, reply_type):
+    """A gem the inlay page shows (u8 location, an id, u32 socket): socket 0,
+    the bag's gem of that id; else the gem set in that socket of the piece
+    of that location and id."""
+    body = request[12:] if request is not None else b""
+    if len(body) < 13:
+        state.refuse(reply_type, "The gem's detail asks for a piece and a socket.")
+        return
+    key, socket = enhance.canonical(body[:9].hex()), int.from_bytes(body[9:13], "little")
+    with state.lock:
+        if socket == 0:
+            record = next((r for r in state.bag if r[2].get("hex") == body[1:9].hex()
+                           and r[1].get("u32") in GEM_QUALITY), None)
+            found = None if record is None else (record[1]["u32"], record[4]["str"], record[8]["u16"])
+        else:
+            gem = _piece(key) is not None and next((g for g in _inlaid(state, key) if g[0] == socket), None)
+            found = (gem[1], gem[3], gem[4]) if gem else None
+    if found is None:
+        state.refuse(reply_type, NO_SOCKET_GEM if socket else "That gem is not in your bag.")
+        return
+    template, name, icon = found
+    state.send_body(reply_type, world_items.detail(name, 3, GEM_QUALITY.get(template, 3), icon=icon))
+
+
+def _set_gem(state, body):
+    """The piece's key and the gem set in the socket a request names (u8
+    location, the piece's id, u8 socket), or None. The caller holds the lock."""
+    if len(body) < 10:
+        return None, None
+    key = enhance.canonical(body[:9].hex())
+    if _piece(key) is None:
+        return key, None
+    return key, next((g for g in _inlaid(state, key) if g[0] == body[9]), None)
+
+
+def dismount_cost(state, request, reply_type):
+    """What taking the socket's gem out whole costs: u32 gold, u32 diamonds."""
+    with state.lock:
+        _key, gem = _set_gem(state, request[12:] if request is not None else b"")
+    if gem is None:
+        state.refuse(reply_type, NO_SOCKET_GEM)
+        return
+    state.send_body(reply_type, [{"u32": PERFECT_GOLD}, {"u32": 0}])
+
+
+def dismount(state, request, reply_type):
+    """The socket's gem out whole, for PERFECT_GOLD gold: onto its stack in
+    the bag or into a free cell, the socket free again; without the gold or
+    a place for it, refused and nothing changes."""
+    import world_inventory
+    with state.lock:
+        key, gem = _set_gem(state, request[12:] if request is not None else b"")
+        stack = gem and next((r for r in state.bag if r[1].get("u32") == gem[1]), None)
+        cell = state.free_cell(state.bag, 1) if gem and stack is None else None
+        why = (NO_SOCKET_GEM if gem is None else
+               world_items.BAG_FULL_TEXT if stack is None and cell is None else
+               "" if state.pay("gold", PERFECT_GOLD) else
+               "Not enough gold: %d for that." % PERFECT_GOLD)
+        came = None
+        if not why:
+            _inlaid(state, key).remove(gem)
+            if stack is not None:
+                stack[RECORD_COUNT] = {"u16": stack[RECORD_COUNT]["u16"] + 1}
+            else:
+                _socket, template, number, name, icon = gem
+                came = world_inventory.item((cell, template, number, 1, name, 3, GEM_QUALITY.get(template, 3), icon))
+                state.bag.append(came)
+    if why:
+        state.refuse(reply_type, why)
+        return
+    state.send(reply_type, b"")
+    state.money_push("gold", -PERFECT_GOLD)
+    if came is not None:
+        state.bag_push(1, PUT, [came])
+    else:
+        state.bag_push(1, RECOUNTED, [stack])
+
+
+def _module(what, reply):
+    return {"do": "world", "op": "module", "module": MODULE, "what": what, "reply": reply}
+
+
 def replies():
-    return {"0x580a": [{"do": "world", "op": "module", "module": MODULE, "what": "materials", "reply": "0x580b"}],
-            OPEN_SOCKET: [{"do": "world", "op": "module", "module": MODULE, "what": "open", "reply": "0x5803"}],
-            "0x5804": [{"do": "world", "op": "module", "module": MODULE, "what": "inlay", "reply": "0x5805"}]}
+    return {"0x580a": [_module("materials", "0x580b")], OPEN_SOCKET: [_module("open", "0x5803")],
+            "0x5804": [_module("inlay", "0x5805")], "0x580c": [_module("gem detail", "0x580d")],
+            "0x580e": [_module("dismount cost", "0x580f")], "0x5808": [_module("dismount", "0x5809")]}
 
 
 CONVERTIBLE, EXCHANGEABLE = 0x20000, 0x200000
@@ -642,6 +739,12 @@ def run(state, action, request, reply_type):
         open_sockets(state, request, reply_type)
     elif action.get("what") == "materials":
         inlay_materials(state, request, reply_type)
+    elif action.get("what") == "gem detail":
+        gem_detail(state, request, reply_type)
+    elif action.get("what") == "dismount cost":
+        dismount_cost(state, request, reply_type)
+    elif action.get("what") == "dismount":
+        dismount(state, request, reply_type)
     elif action.get("what") == "socket terms":
         socket_terms(state, request, reply_type)
     elif action.get("what") == "compose equip":

@@ -97,6 +97,10 @@ sg2d::SGNode* fashionChoice(ui::UESurfaceNode* surface, uint32_t templateId) {
 void registerEnhancementFeature() {
     NewPlayerHelper::windows().fashionChoice = &fashionChoice;
     MenuOpeners::add(items::kEnhancementFrame, &openEnhancementFrame);
+    items::setEnhancePageQuery([] {
+        ItemMenuUI* frame = ItemMenuUI::getInstance();
+        return frame != nullptr ? frame->getPageType() : -1;
+    });
     MenuOpeners::add(items::kGemConversion, &openGemWindow<ItemChange>);
     MenuOpeners::add(items::kGemExchange, &openGemWindow<ItemExchange>);
     MenuOpeners::add(items::kGemComposition, &openGemComposition);

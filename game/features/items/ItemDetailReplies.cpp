@@ -308,9 +308,21 @@ void ItemDetail::onInlayReply(NetPackage* packet) {
     notice::stopWaiting();
     if (failed(packet)) return;
     if (type != msg::items::kPerfectDismountCost) {
+        // The gem moved: the frame's page below shows the sockets and the
+        // bag's gems as they were until it asks again.
+        const uint8_t location = equipLocation;
+        const UnitId equipment = savedUid != nullptr ? *savedUid : UnitId();
+        const bool known = savedUid != nullptr;
         close();
-        // The enhancement frame's open page asks again; it is not built yet.
-        sg2d::SGLogDebug("ItemDetail: inlay result 0x%x, no enhancement page to refresh", unsigned(type));
+        if (!known) return;
+        bool asked = false;
+        switch (items::openEnhancePage()) {
+            case 1: asked = SendHandler::sendPunchMaterialQuery(location, equipment); break;
+            case 2: asked = SendHandler::sendInlayMaterialQuery(location, equipment); break;
+            case 4: asked = SendHandler::sendItemWake(location, equipment); break;
+            default: break;
+        }
+        if (asked) notice::startWaiting();
         return;
     }
     DismountCostTail cost;

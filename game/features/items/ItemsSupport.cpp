@@ -100,6 +100,14 @@ MenuController* openWindow(MenuManage* stack, const char* name, const MenuArgs& 
     return MenuOpeners::open(stack, name, args);
 }
 
+namespace {
+int (*g_enhancePage)() = nullptr;
+}  // namespace
+
+void setEnhancePageQuery(int (*query)()) { g_enhancePage = query; }
+
+int openEnhancePage() { return g_enhancePage != nullptr ? g_enhancePage() : -1; }
+
 int playerLevel() {
     User* user = worldscene::ownPlayer();
     return user != nullptr ? int(user->getLevel()) : 0;

@@ -66,5 +66,11 @@ int playerGender();
 void playSound(const std::string& name);
 void playFeedback(int effect);
 
+// The page the open enhancement frame shows (1 sockets, 2 inlay, 4
+// awakening, ...), -1 with no frame open: a gem popup's result asks that
+// page again. The enhancement feature tells how when it registers.
+void setEnhancePageQuery(int (*query)());
+int openEnhancePage();
+
 }  // namespace items
 }  // namespace quorvel

@@ -471,6 +471,61 @@ TEST_F(PlayThroughRunTest, TheEnhancementAndTheGems) {
     ASSERT_NO_FATAL_FAILURE(
         closeToTheBag(conversion(), [] { return quorvel::ItemChange::getInstance(); }, goldHeld - kConvertGold));
     ASSERT_NO_FATAL_FAILURE(closeFrameAndMenu("the bag frame"));
+
+    // A gem set and taken out again from the vest's inlay page: the Ruby's
+    // popup in the page's gem panel inlays it into the open socket, and the
+    // page shows it set, the bag a ruby fewer; the set Ruby's popup takes it
+    // out whole for 300 gold after its question, and the page shows the
+    // socket empty again, the bag the ruby back.
+    constexpr int kWholeGold = 300;
+    const int rubiesAtInlay = held(kRuby), goldAtInlay = quorvel::g_userData->getGold();
+    ASSERT_NO_FATAL_FAILURE(enhanceTheVest());
+    ASSERT_TRUE(answered([] { return quorvel::ItemMenuUI::getInstance() != nullptr; })) << "the frame";
+    ASSERT_TRUE(play->tap("setbutton", quorvel::ItemMenuUI::getInstance())) << "the inlay tab";
+    ASSERT_TRUE(answered([inlay] { return inlay() != nullptr && inlay()->getMaterials() != nullptr; }))
+        << "the vest's inlay";
+    ASSERT_EQ(inlay()->getMaterials()->openSockets, 1);
+    ASSERT_TRUE(inlay()->getMaterials()->inlaidGems.empty());
+    still(20);
+    quorvel::Packsack* panel = inlay()->getGemPanel();
+    ASSERT_NE(panel, nullptr);
+    int rubyIcon = -1;
+    for (int i = 0; i < 16 && rubyIcon < 0; ++i) {
+        if (panel->getItem(i) != nullptr && panel->getItem(i)->templateId == kRuby) rubyIcon = i;
+    }
+    ASSERT_GE(rubyIcon, 0) << "the panel offers the Ruby";
+    play->tapAt(PlaySession::viewPointOf(panel->getItemShow(rubyIcon)));
+    ASSERT_TRUE(answered([] { return shownPopup() != nullptr; })) << "the bag Ruby's popup";
+    qv_uiedit::UEComponent* set = popupAction(int(quorvel::ItemAction::kInlay));
+    ASSERT_NE(set, nullptr) << "the popup offers the inlay";
+    play->tapAt(PlaySession::viewPointOf(set));
+    ASSERT_TRUE(answered([inlay] {
+        return inlay() != nullptr && inlay()->getMaterials() != nullptr && inlay()->getMaterials()->inlaidGems.size() == 1 &&
+               hudWindow() == quorvel::ItemMenuUI::getInstance();
+    })) << "the page asked again shows the Ruby set";
+    EXPECT_EQ(inlay()->getMaterials()->inlaidGems[0].gem->name, "Ruby");
+    EXPECT_EQ(held(kRuby), rubiesAtInlay - 1) << "the bag a ruby fewer";
+    still(30);
+    shot("10p17-gem-set");
+    ASSERT_TRUE(play->tap("eq1", inlay()->getSurface())) << "the set Ruby";
+    ASSERT_TRUE(answered([] { return shownPopup() != nullptr; })) << "the set Ruby's popup";
+    qv_uiedit::UEComponent* whole = popupAction(int(quorvel::ItemAction::kUnsocket));
+    ASSERT_NE(whole, nullptr) << "the popup offers to take it out whole";
+    play->tapAt(PlaySession::viewPointOf(whole));
+    ASSERT_TRUE(play->runUntil([] { return settledPopUp() != nullptr; }, 120)) << "the price asked";
+    ASSERT_EQ(popUpCommand(), "perfectDismount");
+    still(20);
+    shot("10p18-gem-out-whole");
+    play->tapAt(PlaySession::viewPointOf(settledPopUp()->getOkButton()));
+    ASSERT_TRUE(answered([inlay, goldAtInlay] {
+        return inlay() != nullptr && inlay()->getMaterials() != nullptr && inlay()->getMaterials()->inlaidGems.empty() &&
+               hudWindow() == quorvel::ItemMenuUI::getInstance() && quorvel::g_userData->getGold() == goldAtInlay - kWholeGold;
+    })) << "the page asked again shows the socket empty, 300 gold less";
+    EXPECT_EQ(held(kRuby), rubiesAtInlay) << "the ruby back in the bag";
+    EXPECT_EQ(label(inlay()->getSurface(), "jinbi3"), std::to_string(goldAtInlay - kWholeGold));
+    still(30);
+    shot("10p19-gem-out");
+    ASSERT_NO_FATAL_FAILURE(closeTheFrameAndTheBag());
 }
 
 }  // namespace

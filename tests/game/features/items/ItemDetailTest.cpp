@@ -445,6 +445,53 @@ TEST_F(ItemDetailTest, ResolveAndDismountBoxes) {
     EXPECT_NE(popUpText().find("30"), std::string::npos);
 }
 
+// A gem moved by the popup (set, taken out, taken out whole) closes it and
+// asks the enhancement frame's page below again, by the page it shows.
+int g_enhancePage = -1;
+
+TEST_F(ItemDetailTest, AGemResultAsksTheFramesOpenPageAgain) {
+    ASSERT_TRUE(enter());
+    quorvel::items::setEnhancePageQuery([] { return g_enhancePage; });
+    const UnitId vest = unit(0xe4);
+    struct Row {
+        int page;
+        uint16_t result;
+        uint8_t flag;
+        uint16_t asked;  // 0: nothing asked
+    };
+    const Row rows[] = {
+        {2, 0x5805, 0, 0x580a}, {2, 0x5809, 0, 0x580a}, {1, 0x5807, 0, 0x5800}, {4, 0x5809, 0, 0x7701},
+        {0, 0x5809, 0, 0}, {-1, 0x5809, 0, 0}, {2, 0x5809, 1, 0},
+    };
+    for (const Row& row : rows) {
+        g_enhancePage = row.page;
+        ItemDetail* p = show(ItemDetail::createForGemInlay(1, 21, 2, vest, 1, nullptr));
+        detail(0x580d);
+        forget();
+        if (row.flag != 0) {
+            deliver(row.result, Body().str("No."), row.flag);
+        } else {
+            deliver(row.result, Body());
+        }
+        frame();
+        const std::string label = "page " + std::to_string(row.page) + " result " + std::to_string(row.result);
+        if (row.flag == 0) EXPECT_TRUE(gone(p)) << label;
+        if (row.asked != 0) {
+            const std::vector<worldtest::Sent> asked = sentOf(row.asked, 1);
+            ASSERT_EQ(asked.size(), 1u) << label;
+            EXPECT_EQ(asked[0].body, "02" + idHex(vest)) << label;
+        }
+        ASSERT_TRUE(waitUntilAnswered());
+        for (const worldtest::Sent& sent : sent()) {
+            if (sent.type == 0x580a || sent.type == 0x5800 || sent.type == 0x7701)
+                EXPECT_EQ(sent.type, row.asked) << label << ": asked only its page";
+        }
+        if (!gone(p)) p->close();
+        frame();
+    }
+    quorvel::items::setEnhancePageQuery(nullptr);
+}
+
 // Answers meant for the popup that asked act there only.
 TEST_F(ItemDetailTest, AUseQuestionReachesOnlyThePopupThatUsedTheItem) {
     ASSERT_TRUE(enter());
