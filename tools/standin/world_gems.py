@@ -270,6 +270,17 @@ def gem_detail(state, request, reply_type):
     state.send_body(reply_type, world_items.detail(name, 3, GEM_QUALITY.get(template, 3), icon=icon))
 
 
+def _settled(state, reply_type, why, gold):
+    """Refused with why, or answered (no body) with the gold it took pushed:
+    True when answered."""
+    if why:
+        state.refuse(reply_type, why)
+        return False
+    state.send(reply_type, b"")
+    state.money_push("gold", -gold)
+    return True
+
+
 def _set_gem(state, body):
     """The piece's key and the gem set in the socket a request names (u8
     location, the piece's id, u8 socket), or None. The caller holds the lock."""
@@ -313,11 +324,8 @@ def dismount(state, request, reply_type):
                 _socket, template, number, name, icon = gem
                 came = world_inventory.item((cell, template, number, 1, name, 3, GEM_QUALITY.get(template, 3), icon))
                 state.bag.append(came)
-    if why:
-        state.refuse(reply_type, why)
+    if not _settled(state, reply_type, why, PERFECT_GOLD):
         return
-    state.send(reply_type, b"")
-    state.money_push("gold", -PERFECT_GOLD)
     if came is not None:
         state.bag_push(1, PUT, [came])
     else:
@@ -469,11 +477,8 @@ def compose_equip(state, request, reply_type, worn, power=None):
                 records[:] = [r for r in records if r is not material]
             guard = world_inventory.item(tuple([coat[0]["u16"]] + GUARD_COAT[1:]))
             state.bag.append(guard)
-    if why:
-        state.refuse(reply_type, why)
+    if not _settled(state, reply_type, why, COMPOSE_PRICE):
         return
-    state.send(reply_type, b"")
-    state.money_push("gold", -COMPOSE_PRICE)
     state.bag_push(1, TAKEN, sorted(taken, key=lambda r: r[0]["u16"]))
     if location == WORN_LOCATION:
         state.send_body(world_items.WORN_CHANGED, [{"u8": world_items.WORN_REMOVED}, {"u16": 1}] + material)
@@ -628,11 +633,8 @@ def compose_socket(state, body, reply_type):
             changed, gone = _take_gems(state, RUBY_ID, from_bag)
             gem[1:] = [EMERALD_ID, state.next_number, "Emerald", EMERALD_ID]
             state.next_number += 1
-    if why:
-        state.refuse(reply_type, why)
+    if not _settled(state, reply_type, why, COMPOSE_GOLD):
         return
-    state.send(reply_type, b"")
-    state.money_push("gold", -COMPOSE_GOLD)
     _gem_pushes(state, gone, changed)
 
 
@@ -724,34 +726,23 @@ def _trade(state, reply_type, source, spent, gained, price, material=None):
         state.bag_push(1, PUT, [came])
 
 
+# The operations that take the request alone, by their "what".
+OPERATIONS = {"exchange": exchange, "convert": convert, "compose": compose, "inlay": inlay, "open": open_sockets,
+              "materials": inlay_materials, "gem detail": gem_detail, "dismount cost": dismount_cost,
+              "dismount": dismount, "socket terms": socket_terms}
+
+
 def run(state, action, request, reply_type):
     """"exchange": a gem exchanged; "open": sockets opened; "inlay": a gem
-    set."""
-    if action.get("what") == "exchange":
-        exchange(state, request, reply_type)
-    elif action.get("what") == "convert":
-        convert(state, request, reply_type)
-    elif action.get("what") == "compose":
-        compose(state, request, reply_type)
-    elif action.get("what") == "inlay":
-        inlay(state, request, reply_type)
-    elif action.get("what") == "open":
-        open_sockets(state, request, reply_type)
-    elif action.get("what") == "materials":
-        inlay_materials(state, request, reply_type)
-    elif action.get("what") == "gem detail":
-        gem_detail(state, request, reply_type)
-    elif action.get("what") == "dismount cost":
-        dismount_cost(state, request, reply_type)
-    elif action.get("what") == "dismount":
-        dismount(state, request, reply_type)
-    elif action.get("what") == "socket terms":
-        socket_terms(state, request, reply_type)
-    elif action.get("what") == "compose equip":
+    set; and the others of OPERATIONS or below."""
+    what = action.get("what")
+    if what in OPERATIONS:
+        OPERATIONS[what](state, request, reply_type)
+    elif what == "compose equip":
         compose_equip(state, request, reply_type, action.get("worn", []), action.get("power"))
-    elif action.get("what") == "gem free":
+    elif what == "gem free":
         gem_free(state, request, reply_type, action.get("worn", []))
-    elif action.get("what") == "recipe":
+    elif what == "recipe":
         with state.lock:
             held = world_items.record_of(state.bag, enhance.uid(COAT_NUMBER)) is not None
             recipe = coat_recipe(candidates(state, action.get("worn", [])))
