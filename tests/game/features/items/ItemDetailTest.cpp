@@ -89,7 +89,14 @@ protected:
         box->onComponentClicked("but1", box->getOkButton());
         frame();
     }
-    bool gone(ItemDetail* p) { return p->isClosing() || hudStack()->findMenu(p) == nullptr; }
+    // Closing, or no longer on the HUD's stack.
+    bool gone(ItemDetail* p) {
+        if (p->isClosing()) return true;
+        for (quorvel::MenuController* m = hudStack()->getCurrentMenu(); m != nullptr; m = m->getPreviousMenu()) {
+            if (m == p) return false;
+        }
+        return true;
+    }
 
     std::vector<PropItemDisplay*> records;
     std::vector<ItemDetail*> held;
@@ -432,8 +439,9 @@ TEST_F(ItemDetailTest, ResolveAndDismountBoxes) {
     quorvel::PopUpUI* box = shownPopUp();
     ASSERT_NE(box, nullptr);
     EXPECT_NE(popUpText().find("<f>now</f>"), std::string::npos) << "server text is escaped: " << popUpText();
-    box->onComponentClicked("but1", box->getOkButton());
-    box->onComponentClicked("but2", nullptr);
+    ASSERT_NE(box->getCancelButton(), nullptr);
+    EXPECT_FALSE(box->getOkButton() != nullptr && box->getOkButton()->isVisible()) << "one button";
+    box->onComponentClicked("but2", box->getCancelButton());
     frame();
     EXPECT_TRUE(gone(p)) << "the one button closes the popup";
 
@@ -475,7 +483,7 @@ TEST_F(ItemDetailTest, AGemResultAsksTheFramesOpenPageAgain) {
         }
         frame();
         const std::string label = "page " + std::to_string(row.page) + " result " + std::to_string(row.result);
-        if (row.flag == 0) EXPECT_TRUE(gone(p)) << label;
+        EXPECT_EQ(gone(p), row.flag == 0) << label << ": a refusal keeps the popup";
         if (row.asked != 0) {
             const std::vector<worldtest::Sent> asked = sentOf(row.asked, 1);
             ASSERT_EQ(asked.size(), 1u) << label;

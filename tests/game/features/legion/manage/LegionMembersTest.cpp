@@ -492,7 +492,9 @@ TEST_F(LegionMemberActionsTest, InfoWaitsForItsAnswerOrItsTimeOutAndTheWindowSti
     window->onComponentClicked("close", window->getSurface()->findComponent("close"));
     frame();
     frame();
-    EXPECT_EQ(hudStack()->findMenu(window), nullptr);
+    for (quorvel::MenuController* w = hudStack()->getCurrentMenu(); w != nullptr; w = w->getPreviousMenu()) {
+        EXPECT_NE(w, window) << "closed by its X";
+    }
 }
 
 }  // namespace
