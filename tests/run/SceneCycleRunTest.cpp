@@ -1,7 +1,7 @@
 // What a player does a hundred times in an hour, each replacing the scene,
 // the map, its units and the HUD, repeated a few times in make run's world
-// with sample1 logged in: a map change there and back, a tower floor
-// entered and left, the settings' log-out and the same account in again,
+// with sample1 logged in: a map change there and back, a death and the
+// revive at the gate, a tower floor entered and left, the settings' log-out and the same account in again,
 // the settings' role selection and the same role again, and a lost link
 // and the login after it. Each repetition ends at the same point (home on
 // the meadow, every unit there, nothing over the map, the answers in), and
@@ -11,7 +11,7 @@
 // process's resident memory is printed beside the counts, not judged.
 //
 //   QV_SCENE_CYCLES (default 3) the repetitions of each kind, at least 3
-//   QV_SCENE_CYCLE_KINDS (default all) map,tower,logout,roles,link: only these
+//   QV_SCENE_CYCLE_KINDS (default all) map,death,tower,logout,roles,link: only these
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -25,9 +25,11 @@
 #include "engine/base/SGObjectCount.h"
 #include "game/core/LoginScene.h"
 #include "game/core/UserData.h"
+#include "game/features/character/KillPopup.h"
 #include "game/net/UnitId.h"
 #include "game/ui/MenuController.h"
 #include "game/ui/PopUpUI.h"
+#include "game/ui/UEEditDecode.h"
 #include "game/world/GameWorld.h"
 #include "game/world/Unit.h"
 #include "tests/run/CycleSupport.h"
@@ -41,8 +43,8 @@ namespace {
 using namespace runtest;
 using quorvel::LoginScene;
 
-// Longer than a gain notice or a closing animation lasts.
-constexpr int kLingerFrames = 8 * 60;
+// Longer than a gain notice (three seconds) or a closing animation lasts.
+constexpr int kLingerFrames = 4 * 60;
 
 size_t unitsOnTheMap() {
     quorvel::GameWorld* w = world();
@@ -55,6 +57,7 @@ const std::vector<Registry>& sceneRegistries() {
         std::vector<Registry> r = registries();
         r.push_back({"units on the map", [] { return unitsOnTheMap(); }});
         r.push_back({"role records", [] { return world() != nullptr ? world()->getRoleRecordCount() : 0; }});
+        r.push_back({"layout resources", [] { return ui::UEEditDecode::shared()->getReferenceCount(); }});
         r.push_back({"live objects", [] { return sg2d::sgLiveObjectCount(); }});
         return r;
     }();
@@ -75,6 +78,11 @@ protected:
         ASSERT_NO_FATAL_FAILURE(startSession(options()));
         ASSERT_NO_FATAL_FAILURE(enterSampleWorld(*play, kMakeRunWorld));
         ASSERT_NO_FATAL_FAILURE(arrive());
+        // Dawnwatch's invitation comes on the world's clock until it is
+        // answered, over whatever is up then: asked for now and answered
+        // with the arrival's questions, it comes no more.
+        ASSERT_TRUE(push(*play, "world_legion.py", "invite"));
+        ASSERT_TRUE(runInStep([] { return settledPopUp() != nullptr; }, 600)) << "Dawnwatch's invitation";
     }
 
     void arrive() {
@@ -167,6 +175,18 @@ protected:
         ASSERT_NO_FATAL_FAILURE(arrive());
     }
 
+    // Killed (the death message, 0x3700), and revived at the gate from the
+    // death window.
+    void dieAndRevive() {
+        ASSERT_TRUE(pushAndHold(
+            R"({"do": "success", "type": "0x3700", "body": [{"u32": 10}, {"u32": 0}, {"u32": 0}, {"u32": 0},)"
+            R"( {"u8": 1}, {"str": "Dummy"}]})"));
+        ASSERT_TRUE(answered([] { return quorvel::KillPopup::getInstance() != nullptr; })) << "the death window";
+        ASSERT_TRUE(play->tap("b1", quorvel::KillPopup::getInstance())) << "revive at the gate";
+        ASSERT_TRUE(answered([] { return quorvel::KillPopup::getInstance() == nullptr && hudWindow() == nullptr; }))
+            << "revived";
+    }
+
     void loseTheLink() {
         ASSERT_TRUE(play->gameServer()->closeClients()) << "the world's links closed";
         ASSERT_TRUE(play->runUntil([] { return settledPopUp() != nullptr && popUpCommand() == "netclose"; }, 1800))
@@ -219,6 +239,7 @@ TEST_F(SceneCycleRunTest, MapsFloorsAndLoginsRepeatedLeaveNothingGrowingBehind) 
         ASSERT_NO_FATAL_FAILURE(changeMapTo("elsewhere", "Harbour"));
         ASSERT_NO_FATAL_FAILURE(changeMapTo("home", "Meadow"));
     }));
+    ASSERT_NO_FATAL_FAILURE(repeat("death", [this] { ASSERT_NO_FATAL_FAILURE(dieAndRevive()); }));
     ASSERT_NO_FATAL_FAILURE(repeat("tower", [this] {
         ASSERT_NO_FATAL_FAILURE(enterTowerFloorThree());
         ASSERT_NO_FATAL_FAILURE(leaveTheFloorByItsFirstCard());
