@@ -26,11 +26,13 @@
 #include "game/core/LoginScene.h"
 #include "game/core/UserData.h"
 #include "game/features/character/KillPopup.h"
+#include "game/features/chat/ChatData.h"
 #include "game/net/UnitId.h"
 #include "game/ui/MenuController.h"
 #include "game/ui/PopUpUI.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/world/GameWorld.h"
+#include "game/world/HeldOffers.h"
 #include "game/world/Unit.h"
 #include "tests/run/CycleSupport.h"
 #include "tests/run/EnterSampleWorld.h"
@@ -57,6 +59,9 @@ const std::vector<Registry>& sceneRegistries() {
         std::vector<Registry> r = registries();
         r.push_back({"units on the map", [] { return unitsOnTheMap(); }});
         r.push_back({"role records", [] { return world() != nullptr ? world()->getRoleRecordCount() : 0; }});
+        r.push_back({"chat lines",
+                     [] { return quorvel::ChatData::current() != nullptr ? quorvel::ChatData::current()->size() : 0; }});
+        r.push_back({"held offers", [] { return quorvel::HeldOffers::waiting(); }});
         r.push_back({"layout resources", [] { return ui::UEEditDecode::shared()->getReferenceCount(); }});
         r.push_back({"live objects", [] { return sg2d::sgLiveObjectCount(); }});
         return r;
