@@ -1,20 +1,23 @@
 // What a player does a hundred times in an hour, each replacing the scene,
 // the map, its units and the HUD, repeated a few times in make run's world
 // with sample1 logged in: a map change there and back, a death and the
-// revive at the gate, a tower floor entered and left, the settings' log-out and the same account in again,
-// the settings' role selection and the same role again, and a lost link
-// and the login after it. Each repetition ends at the same point (home on
-// the meadow, every unit there, nothing over the map, the answers in), and
-// there the client's registries, the map's units, the role records and the
-// engine's live objects are counted: one that holds more after every
+// revive at the gate, a tower floor entered and left, the settings' log-out
+// and the same account in again, the settings' role selection and the same
+// role again, and a lost link and the login after it. Each repetition ends
+// at the same point (home, every unit there, nothing over the map, the
+// answers in), and there the client's registries, the map's units, the
+// role records, the chat lines, the held offers, the layout resources and
+// the engine's live objects are counted: one that holds more after every
 // repetition from the second on is a leak, named with its kind. The
 // process's resident memory is printed beside the counts, not judged.
 //
-//   QV_SCENE_CYCLES (default 3) the repetitions of each kind, at least 3
-//   QV_SCENE_CYCLE_KINDS (default all) map,death,tower,logout,roles,link: only these
+//   QV_SCENE_CYCLES      (default 3) the repetitions of each kind, at least 3
+//   QV_SCENE_CYCLE_KINDS (default all) map,death,tower,logout,roles,link:
+//                        only these
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <functional>
@@ -134,22 +137,6 @@ protected:
         expectEachUnitOnce();
     }
 
-    // SETUP from the hero panel's menu and its button `button`, OK on the
-    // question.
-    void leaveBySettings(const char* button) {
-        constexpr int kSettingsEntry = 10;
-        ASSERT_TRUE(play->tap("nk2")) << "the hero panel's menu";
-        ASSERT_TRUE(answered([] { return withUserTag(hudWindow(), kSettingsEntry) != nullptr; }));
-        play->frames(30);
-        play->tapAt(PlaySession::viewPointOf(withUserTag(hudWindow(), kSettingsEntry)));
-        ASSERT_TRUE(answered([] { return hudWindow() != nullptr && PlaySession::widget("qh", hudWindow()) != nullptr; }))
-            << "settings";
-        play->frames(10);
-        ASSERT_TRUE(play->tap(button, hudWindow())) << button;
-        ASSERT_TRUE(answered([] { return fullSizePopUp() != nullptr; })) << "the question";
-        ASSERT_TRUE(play->tap("but1", fullSizePopUp()));
-    }
-
     // From wherever the login shows (its menu, its form, the server list,
     // the role selection) the same account and its first role into the
     // world; straight in where the client remembers the login.
@@ -250,7 +237,7 @@ TEST_F(SceneCycleRunTest, MapsFloorsAndLoginsRepeatedLeaveNothingGrowingBehind) 
         ASSERT_NO_FATAL_FAILURE(leaveTheFloorByItsFirstCard());
     }));
     ASSERT_NO_FATAL_FAILURE(repeat("logout", [this] {
-        ASSERT_NO_FATAL_FAILURE(leaveBySettings("tc"));
+        ASSERT_NO_FATAL_FAILURE(logOutFromTheSettings());
         ASSERT_NO_FATAL_FAILURE(logInAgain());
     }));
     ASSERT_NO_FATAL_FAILURE(repeat("roles", [this] {
