@@ -1,19 +1,21 @@
 // What a player does a hundred times in an hour, each replacing the scene,
 // the map, its units and the HUD, repeated a few times in make run's world
-// with sample1 logged in: a map change there and back, a death and the
-// revive at the gate, a tower floor entered and left, the settings' log-out
-// and the same account in again, the settings' role selection and the same
-// role again, and a lost link and the login after it. Each repetition ends
-// at the same point (home, every unit there, nothing over the map, the
-// answers in), and there the client's registries, the map's units, the
-// role records, the chat lines, the held offers, the layout resources and
-// the engine's live objects are counted: one that holds more after every
-// repetition from the second on is a leak, named with its kind. The
-// process's resident memory is printed beside the counts, not judged.
+// with sample1 logged in: a map change there and back (with windows up too),
+// a death and the revive at the gate, a tower floor entered and left, the
+// settings' log-out and the same account in again, the settings' role
+// selection and the same role again, and a lost link (over windows too) and
+// the login after it. Each repetition ends at the same point (home, every
+// unit there, nothing over the map, the answers in), and there the client's
+// registries, the map's units, the role records, the chat lines, the held
+// offers, the layout resources and the engine's live objects are counted:
+// one that holds more after every repetition from the second on is a leak,
+// named with its kind. The process's resident memory is printed beside the
+// counts, not judged.
 //
 //   QV_SCENE_CYCLES      (default 3) the repetitions of each kind, at least 3
-//   QV_SCENE_CYCLE_KINDS (default all) map,death,tower,logout,roles,link:
-//                        only these
+//   QV_SCENE_CYCLE_KINDS (default all) only these kinds, name,name: map,
+//                        map-windows, death, tower, logout, roles, link,
+//                        link-windows
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -31,7 +33,9 @@
 #include "game/features/character/KillPopup.h"
 #include "game/features/chat/ChatData.h"
 #include "game/net/UnitId.h"
+#include "game/ui/ChildMenuUI.h"
 #include "game/ui/MenuController.h"
+#include "game/ui/MenuOpeners.h"
 #include "game/ui/PopUpUI.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/world/GameWorld.h"
@@ -179,6 +183,21 @@ protected:
             << "revived";
     }
 
+    // The windows a player may have up when the map goes: the character
+    // frame, the chat window and the nearest NPC's dialog over it.
+    void openWindows() {
+        quorvel::MenuOpeners::open(hudStack(), quorvel::MenuOpeners::kTabbedFrame,
+                                   quorvel::MenuArgs({quorvel::ChildMenuUI::kCharacterGroup, 0}));
+        play->holdUntilAnswered();
+        play->frames(10);
+        for (const char* name : {quorvel::MenuOpeners::kChatRoom, quorvel::MenuOpeners::kNpcMenu}) {
+            openByName(name);
+            play->holdUntilAnswered();
+            play->frames(10);
+        }
+        ASSERT_NE(hudWindow(), nullptr) << "a window up";
+    }
+
     void loseTheLink() {
         ASSERT_TRUE(play->gameServer()->closeClients()) << "the world's links closed";
         ASSERT_TRUE(play->runUntil([] { return settledPopUp() != nullptr && popUpCommand() == "netclose"; }, 1800))
@@ -231,6 +250,12 @@ TEST_F(SceneCycleRunTest, MapsFloorsAndLoginsRepeatedLeaveNothingGrowingBehind) 
         ASSERT_NO_FATAL_FAILURE(changeMapTo("elsewhere", "Harbour"));
         ASSERT_NO_FATAL_FAILURE(changeMapTo("home", "Meadow"));
     }));
+    ASSERT_NO_FATAL_FAILURE(repeat("map-windows", [this] {
+        ASSERT_NO_FATAL_FAILURE(openWindows());
+        ASSERT_NO_FATAL_FAILURE(changeMapTo("elsewhere", "Harbour"));
+        ASSERT_NO_FATAL_FAILURE(openWindows());
+        ASSERT_NO_FATAL_FAILURE(changeMapTo("home", "Meadow"));
+    }));
     ASSERT_NO_FATAL_FAILURE(repeat("death", [this] { ASSERT_NO_FATAL_FAILURE(dieAndRevive()); }));
     ASSERT_NO_FATAL_FAILURE(repeat("tower", [this] {
         ASSERT_NO_FATAL_FAILURE(enterTowerFloorThree());
@@ -245,6 +270,10 @@ TEST_F(SceneCycleRunTest, MapsFloorsAndLoginsRepeatedLeaveNothingGrowingBehind) 
         ASSERT_NO_FATAL_FAILURE(logInAgain());
     }));
     ASSERT_NO_FATAL_FAILURE(repeat("link", [this] { ASSERT_NO_FATAL_FAILURE(loseTheLink()); }));
+    ASSERT_NO_FATAL_FAILURE(repeat("link-windows", [this] {
+        ASSERT_NO_FATAL_FAILURE(openWindows());
+        ASSERT_NO_FATAL_FAILURE(loseTheLink());
+    }));
 }
 
 }  // namespace
