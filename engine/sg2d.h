@@ -52,6 +52,7 @@
 #include "engine/base/SGNotificationCenter.h"
 #include "engine/base/SGNotificationObserver.h"
 #include "engine/base/SGObject.h"
+#include "engine/base/SGObjectCount.h"
 #include "engine/base/SGPoint.h"
 #include "engine/base/SGPointExtension.h"
 #include "engine/base/SGPrettyPrinter.h"

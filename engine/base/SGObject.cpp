@@ -5,6 +5,7 @@
 #include "engine/base/SGAutoreleasePool.h"
 #include "engine/base/SGDataVisitor.h"
 #include "engine/base/SGNotificationCenter.h"
+#include "engine/base/SGObjectCount.h"
 #include "engine/script/SGScriptEngineManager.h"
 #include "engine/script/SGScriptEngineProtocol.h"
 
@@ -12,6 +13,7 @@ namespace sg2d {
 
 namespace {
 uint32_t g_objectCount = 0;
+size_t g_liveObjects = 0;
 }
 
 SGObject* SGCopying::copyWithZone(SGZone*) { return nullptr; }
@@ -24,9 +26,12 @@ uint32_t sgTypeNameHash(const char* name) {
     return h;
 }
 
-SGObject::SGObject() : m_uID(++g_objectCount), m_nLuaID(0), m_uAutoReleaseCount(0), m_uReference(1) {}
+SGObject::SGObject() : m_uID(++g_objectCount), m_nLuaID(0), m_uAutoReleaseCount(0), m_uReference(1) { ++g_liveObjects; }
+
+size_t sgLiveObjectCount() { return g_liveObjects; }
 
 SGObject::~SGObject() {
+    --g_liveObjects;
     if (m_bObserverTarget) SGNotificationCenter::objectDied(this);
     if (m_uAutoReleaseCount > 0) {
         SGPoolManager::sharedPoolManager()->removeObject(this);

@@ -481,9 +481,13 @@ void PlayThroughRunTest::acceptBrynsTeamAndFriendship() {
 
 void PlayThroughRunTest::openMenuEntry(const std::string& entry) {
     ASSERT_TRUE(play->tap("nk2"));
-    ASSERT_TRUE(play->runUntil([entry] { return PlaySession::widget(entry) != nullptr; }, 120)) << "the main menu";
+    // The entry within the menu: make run's HUD has widgets of the same
+    // names (its mail and repair strip).
+    ASSERT_TRUE(play->runUntil([entry] { return hudWindow() != nullptr && PlaySession::widget(entry, hudWindow()) != nullptr; },
+                               120))
+        << "the main menu";
     still(30);
-    ASSERT_TRUE(play->tap(entry));
+    ASSERT_TRUE(play->tap(entry, hudWindow()));
 }
 
 void PlayThroughRunTest::openTheAttributePage() {

@@ -246,6 +246,9 @@ protected:
     // The HUD's windows closed one by one, top first, then the pet card hub
     // if it is still up, and the card notice leaving the hub brings gone.
     void closeWindowsAndTheHub();
+    // SETUP from the hero panel's menu, its `button` ("tc" Log out, "qh" the
+    // role selection), OK on the question.
+    void leaveBySettings(const std::string& button);
     // SETUP from the hero panel's menu, Log out, OK: back at the login form.
     void logOutFromTheSettings();
     // SET OUT on the open route map: the wait ends with the run's

@@ -195,7 +195,7 @@ void PlayThroughRunTest::closeWindowsAndTheHub() {
     }
 }
 
-void PlayThroughRunTest::logOutFromTheSettings() {
+void PlayThroughRunTest::leaveBySettings(const std::string& button) {
     // The main menu's settings entry.
     constexpr int kSettingsEntry = 10;
     ASSERT_TRUE(play->tap("nk2")) << "the hero panel's menu";
@@ -204,9 +204,13 @@ void PlayThroughRunTest::logOutFromTheSettings() {
     play->tapAt(PlaySession::viewPointOf(withUserTag(hudWindow(), kSettingsEntry)));
     ASSERT_TRUE(answered([] { return dynamic_cast<quorvel::CSystem*>(hudWindow()) != nullptr; })) << "settings";
     play->frames(10);
-    ASSERT_TRUE(play->tap("tc", hudWindow())) << "Log out";
+    ASSERT_TRUE(play->tap(button, hudWindow())) << button;
     ASSERT_TRUE(answered([] { return fullSizePopUp() != nullptr; })) << "the question";
     ASSERT_TRUE(play->tap("but1", fullSizePopUp()));
+}
+
+void PlayThroughRunTest::logOutFromTheSettings() {
+    ASSERT_NO_FATAL_FAILURE(leaveBySettings("tc"));
     ASSERT_TRUE(answered([] { return PlaySession::shown(quorvel::LoginScene::kTagAccountInput); }, 300))
         << "back at the login form: " << PlaySession::noticeText();
 }

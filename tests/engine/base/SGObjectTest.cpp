@@ -2,6 +2,7 @@
 
 #include "engine/base/SGAutoreleasePool.h"
 #include "engine/base/SGObject.h"
+#include "engine/base/SGObjectCount.h"
 
 using namespace sg2d;
 
@@ -132,4 +133,18 @@ TEST_F(PoolTest, PopWithoutAnyPoolDoesNothingAndAutoreleaseMakesTheRoot) {
     pm()->pop();
     EXPECT_EQ(alive, 0);
     EXPECT_EQ(pm()->poolCount(), 1u);
+}
+
+TEST(SGObjectTest, LiveCountFollowsMadeAndDeletedObjects) {
+    const size_t before = sgLiveObjectCount();
+    int alive = 0;
+    auto* a = new Tracked(&alive);
+    auto* b = new Tracked(&alive);
+    EXPECT_EQ(sgLiveObjectCount(), before + 2);
+    b->retain();
+    b->release();
+    EXPECT_EQ(sgLiveObjectCount(), before + 2) << "a release that leaves a reference deletes nothing";
+    a->release();
+    b->release();
+    EXPECT_EQ(sgLiveObjectCount(), before);
 }
