@@ -19,6 +19,7 @@
 #include "game/ui/GameMenu.h"
 #include "game/ui/GameMessCountdown.h"
 #include "game/ui/MenuManage.h"
+#include "game/ui/ChildMenuUI.h"
 #include "game/ui/MenuOpeners.h"
 #include "game/ui/Notices.h"
 #include "game/ui/PopUpNode.h"
@@ -252,7 +253,7 @@ void GameWorld::openSoulMenu() { openInPlace(MenuOpeners::kSoulMenu); }
 void GameWorld::openPetCards() { openInPlace(MenuOpeners::kPetCardHub); }
 
 void GameWorld::openTitleTab() {
-    openInPlace(MenuOpeners::kTabbedFrame, MenuArgs{{0, kTitleTab}, {}});
+    openInPlace(MenuOpeners::kTabbedFrame, MenuArgs{{ChildMenuUI::kCharacterGroup, kTitleTab}, {}});
     SendHandler::sendTitleListQuery();
 }
 

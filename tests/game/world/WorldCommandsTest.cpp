@@ -17,8 +17,10 @@
 #include "game/net/PurchaseOffer.h"
 #include "game/ui/Action.h"
 #include "game/ui/ActionEvent.h"
+#include "game/ui/ChildMenuUI.h"
 #include "game/ui/GameMenu.h"
 #include "game/ui/GameMessCountdown.h"
+#include "game/ui/MenuOpeners.h"
 #include "game/ui/PopUpUI.h"
 #include "game/ui/TextTable.h"
 #include "game/world/FollowTarget.h"
@@ -426,6 +428,27 @@ TEST_F(WorldCommandsTest, AThrownFireFliesOverTheWorld) {
     runSeconds(6.0, 1.0 / 30);
     EXPECT_EQ(fire->getParent(), nullptr) << "it goes once it arrives";
     fire->release();
+}
+
+// A title notice's tap opens the character window (not a frame of no
+// group) on its title tab and asks for the titles.
+std::vector<quorvel::MenuArgs>& framesAsked() {
+    static std::vector<quorvel::MenuArgs> asked;
+    return asked;
+}
+
+TEST_F(WorldCommandsTest, ATitleNoticeOpensTheCharacterWindowOnItsTitleTab) {
+    framesAsked().clear();
+    quorvel::MenuOpeners::add(quorvel::MenuOpeners::kTabbedFrame, [](const quorvel::MenuArgs& a) -> quorvel::MenuController* {
+        framesAsked().push_back(a);
+        return nullptr;
+    });
+    forget();
+    world()->openTitleTab();
+    quorvel::MenuOpeners::remove(quorvel::MenuOpeners::kTabbedFrame);
+    ASSERT_EQ(framesAsked().size(), 1u);
+    EXPECT_EQ(framesAsked()[0].numbers, (std::vector<int64_t>{quorvel::ChildMenuUI::kCharacterGroup, 20}));
+    EXPECT_EQ(sentOf(0x6400, 1).size(), 1u) << "the titles asked";
 }
 
 }  // namespace
