@@ -32,7 +32,7 @@ TEXTS = {
     "tasklist.txt": {59: "OK", 60: "Not now", 68: "Unlimited"},
     "warning.txt": {
         77: "The treasure pavilion is not open yet.",
-        150: "Quiz over: {0%d} right answers, {1%d} experience.",
+        150: "The quiz is over: {0%d} right, {1%d} experience.",
         153: "Leave the quiz now? The questions left count as missed.",
         157: "No activity here right now.",
         264: "Starts in {0%s}",

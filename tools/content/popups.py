@@ -27,7 +27,7 @@ TEXTS = {
         121: "You cannot act now.",
         122: "{0%s} invites you into a team. Leave yours and join?",
         125: "That item is still cooling down.",
-        150: "Quiz over: {0%d} right answers, {1%d} experience.",
+        150: "The quiz is over: {0%d} right, {1%d} experience.",
         205: "On the way into the dungeon...",
         321: "The snow battle begins. Will you join it?",
         332: "{0%s} asks for your hand in a {1%s}. Accept?",
