@@ -7,12 +7,13 @@ for it is the catalogue's figure; and every catalogue icon is a picture of
 the sample content that shows what its item is (its word is drawn from the
 item's name), so a hat is not drawn as a coat nor a bag of gold as a blade;
 and what is sold for gold costs the same wherever it is sold, more than an
-NPC pays back; and a gift pack's contents are in the bag where it says
-they are."""
+NPC pays back, and a question's price is what confirming it takes; and a
+gift pack's contents are in the bag where it says they are."""
 
 import glob
 import importlib
 import os
+import re
 import shutil
 import sys
 import tempfile
@@ -295,11 +296,45 @@ def price_faults():
     return faults
 
 
+# The questions that name a price and the request that pays it, by the
+# request that asks: the bag's and the store's more cells, the soul skill
+# slot, the dungeons' energy, the hall's robots, the mount's feed, the soul
+# slot unsealed and refreshed with diamonds.
+PRICED = {"0x250b": "0x250d", "0x290d": "0x290f", "0x3359": "0x335b", "0x431b": "0x431d", "0x4346": "0x4349",
+          "0x600d": "0x600f", "0x6704": "0x6712", "0x6706": "0x6711"}
+PRICE_TEXT = re.compile(r"\bfor (\d+) (gold|diamonds|coupons)\?")
+
+
+def payments(actions):
+    """(price, currency) of what the actions take, those they then run too."""
+    for action in actions:
+        if action.get("do") == "world" and action.get("op") in ("buy", "pay"):
+            yield int(action.get("price", 0)), action.get("currency", "gold")
+        yield from payments(action.get("then", []))
+
+
+def question_price_faults():
+    """What a question says a thing costs is what confirming it takes."""
+    faults, asked = set(), set()
+    for where, script in worlds():
+        replies = script["replies"]
+        for question, confirm in PRICED.items():
+            texts = [f["str"] for a in replies.get(question, []) for f in a.get("body", []) if "str" in f]
+            for text in texts:
+                for price, currency in PRICE_TEXT.findall(text):
+                    asked.add(question)
+                    taken = set(payments(replies.get(confirm, [])))
+                    if taken != {(int(price), currency)}:
+                        faults.add("%s: %s asks %r, %s takes %s" % (where, question, text, confirm, sorted(taken)))
+    faults |= {"no world asks %s its price" % q for q in set(PRICED) - asked}
+    return faults
+
+
 def main():
     found = collected()
     gifts, gift_items = gift_faults()
     found += gift_items
-    faults = item_faults(found) + catalogue_faults() + price_faults() + sorted(gifts)
+    faults = item_faults(found) + catalogue_faults() + price_faults() + sorted(gifts) + sorted(question_price_faults())
     if len(found) < 200 or sum(1 for f in found if f[4] is not None) < 100:
         faults.append("only %d item occurrences found: the collector lost its tables" % len(found))
     faults += picture_faults()

@@ -23,6 +23,7 @@ Operations ({"do": "world", "op": ...}):
   pay     price, currency, reply, text, lacking, code: the same without
           goods (a refresh, a spin, a privilege); with either, counts
           (name -> by) moves the world's counts when the price is paid,
+          opens (n) opens so many more of the bag's cells ("bag_open"),
           and then (actions) runs after the answer once it was paid
   count   counts (name -> by), reply, body, then: the counts moved (never
           below 0), then the reply reading them, then the actions
@@ -369,6 +370,8 @@ class WorldState:
                 return self.level(int(name.split(":", 1)[1]))
             if name == "exp":
                 return self.roles.get(self.role, {}).get("exp", 0)
+            if name == "bag_open":
+                return self.bag_cells[1]
             if name == "name":
                 return self.roles.get(self.role, {}).get("name", "")
             if name in ROLE_CODES:
@@ -764,6 +767,7 @@ class WorldState:
             paid = cell is not None and self.pay(currency, price)
             if paid:
                 self._count(action.get("counts", {}))
+                self.bag_cells[1] = min(self.bag_cells[0], self.bag_cells[1] + int(action.get("opens", 0)))
             if paid and item:
                 import world_inventory
                 template, count, name, kind, quality, icon = item

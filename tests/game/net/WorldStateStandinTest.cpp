@@ -997,6 +997,27 @@ TEST_F(WorldStateStandinTest, AHandedInMissionGivesWhatItsDetailPromisedOnce) {
     EXPECT_EQ(bagCount(client, 7201), blades + 2);
 }
 
+// More bag cells take the 10 diamonds their question names and stay open in
+// the next bag list.
+TEST_F(WorldStateStandinTest, MoreBagCellsTakeTheirDiamondsAndStayOpen) {
+    ASSERT_NO_FATAL_FAILURE(enterWorld({"--inventory", "--bag"}));
+    const auto openCells = [&] {
+        client.send(0x2500, {});
+        const WorldFrame list = lastFrame(client.readUntil(0x2501));
+        nettest::PacketPtr p = packetOf(list);
+        p->readShort();
+        return p->readShort();
+    };
+    const uint16_t before = openCells();
+    const std::vector<WorldFrame> opened = client.askAll(0x250d);
+    ASSERT_NE(lastOf(opened, 0x250e), nullptr);
+    EXPECT_EQ(lastOf(opened, 0x250e)->flag, 0);
+    const MoneyPush paid = moneyOf(lastOf(opened, 0x350c));
+    EXPECT_EQ(paid.kind, 2) << "diamonds";
+    EXPECT_EQ(paid.delta, -10);
+    EXPECT_EQ(openCells(), before + 5);
+}
+
 TEST_F(WorldStateStandinTest, AClaimedLoginDayPutsItsItemsInTheBagOnce) {
     ASSERT_NO_FATAL_FAILURE(enterWorld({"--inventory", "--rewards"}));
     // Day 3 (key 303): two Ore (8103) and a Star Chest (8104).
