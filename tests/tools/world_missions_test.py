@@ -109,7 +109,7 @@ def handed_over(actions, body, given, level=1):
     answered and whether refused."""
     got = {"gold": 0, "experience": 0, "items": collections.Counter(), "answered": False, "refused": False}
 
-    def run(actions, top):
+    def run(actions):
         for action in actions:
             if not applies(action, body, given, level):
                 continue
@@ -133,8 +133,8 @@ def handed_over(actions, body, given, level=1):
             elif do == "world" and op == "add":
                 for entry in action.get("items", []):
                     got["items"][entry[1]] += entry[3]
-            run(action.get("then", []), False)
-    run(actions, True)
+            run(action.get("then", []))
+    run(actions)
     return got
 
 
@@ -176,10 +176,9 @@ def records(replies):
                 continue
             fields = list(_fields(action.get("body") or []))
             c = Cursor(fields)
-            count = c.take("u16")
+            c.take("u16")  # the count: the picked forms lie one after the other
             if action["type"] == "0x271c" and c.take("u8") == 2:
                 continue
-            # The forms a session picks lie one after the other.
             while c.at < len(fields):
                 number, _b = c.take("u32"), [c.take("u8") for _ in range(4)]
                 name, first = c.take("str"), c.conditions()
@@ -190,9 +189,6 @@ def records(replies):
                         c.take("u8"), c.take("u8"), c.take("u32")
                 c.take("u16")
                 yield number, name, first
-                if action["type"] == "0x271c" and c.at < len(fields):
-                    c.take("u8")
-            del count
 
 
 def record_faults(where, replies):
@@ -270,10 +266,11 @@ def count_faults(counted):
 def main():
     faults, found = set(), []
     counted = collections.defaultdict(set)
-    promised = 0
+    promised = listed = 0
     for where, script in worlds():
         replies = script["replies"]
         promised += len(details(replies))
+        listed += len(list(records(replies)))
         faults |= promise_faults(where, replies, found)
         faults |= record_faults(where, replies)
         world_state = script["world_state"]
@@ -284,8 +281,8 @@ def main():
                     counted[(verb.lower(), thing.lower().rstrip("s"))].add((int(n), request))
     faults |= count_faults(counted)
     faults |= set(item_faults(found))
-    if promised < 20:
-        faults.add("only %d mission details found: the reader lost them" % promised)
+    if promised < 20 or listed < 10:
+        faults.add("only %d mission details and %d records found: the reader lost them" % (promised, listed))
     for fault in sorted(faults):
         print(fault)
     return 1 if faults else 0
