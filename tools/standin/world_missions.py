@@ -14,9 +14,10 @@ Requests and replies (see game_server.py for the framing):
                                 its detail promised: its gold (0x350c), its
                                 experience (0x3505), REWARD in the bag
                                 (0x2504, a piece a cell), and 0x271c: the
-                                mission removed from the task list; once a
-                                login (again: refused, the task is gone; a
-                                full bag: refused, nothing handed over)
+                                mission removed from the task list; once
+                                (again: refused, the task is gone; a full
+                                bag: refused, nothing handed over, and it may
+                                be handed in later)
   0x2708 offered detail      -> 0x2709: the mission's detail
   0x270f taken detail        -> 0x2710: the mission's detail, may be given up
   0x3837 publish             -> 0x3838: u8 1
@@ -179,8 +180,10 @@ def hand_in(number, gold, exp, rewarded=True):
         return [refusal] + [dict(a, if_body=id_hex, unless_state="given:" + key)
                             for a in [success("0x2707", [{"u32": 0}])] + then] + [
             {"do": "world", "op": "give", "key": key, "if_body": id_hex}]
+    # Marked handed in only once the bag took the reward.
+    given = {"do": "world", "op": "give", "key": key}
     return [refusal, {"do": "world", "op": "buy", "price": 0, "item": goods, "reply": "0x2707", "body": [{"u32": 0}],
-                      "if_body": id_hex, "once": key, "then": then}]
+                      "if_body": id_hex, "unless_state": "given:" + key, "then": then + [given]}]
 
 
 def promises(details):
