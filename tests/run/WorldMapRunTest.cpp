@@ -104,7 +104,7 @@ TEST_F(WorldMapRunTest, OnTheSampleMapItShowsThePicturePointsMarkerAndTheGreenPa
     quorvel::WorldMap* w = shownWindow();
     EXPECT_EQ(w->getPicture()->getContentSize().width, 640) << "scenemap/000001.png";
     // Old Tamsin's point has no function icon: counted, not drawn.
-    EXPECT_EQ(w->getRowCount(), 4) << "the merchant, old Tamsin, the wolves, the gate";
+    EXPECT_EQ(w->getRowCount(), 5) << "the merchant, old Tamsin, the wolves, the pillbugs, the gate";
     ASSERT_NE(w->getMarker(), nullptr);
     EXPECT_TRUE(play->screenshot("worldmap-window.png"));
 

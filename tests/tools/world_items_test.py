@@ -7,11 +7,13 @@ for it is the catalogue's figure; and every catalogue icon is a picture of
 the sample content that shows what its item is (its word is drawn from the
 item's name), so a hat is not drawn as a coat nor a bag of gold as a blade;
 and what is sold for gold costs the same wherever it is sold, more than an
-NPC pays back."""
+NPC pays back, and a question's price is what confirming it takes; and a
+gift pack's contents are in the bag where it says they are."""
 
 import glob
 import importlib
 import os
+import re
 import shutil
 import sys
 import tempfile
@@ -236,6 +238,40 @@ def picture_faults():
     return faults
 
 
+def gift_faults():
+    """A gift pack's contents (0x2512 on arrival: u8 n, then per item its
+    8-byte id, u8 quality, u16 count, u16 icon, s16 bag cell) are what the
+    world gives: an item listed in a cell lies there from the arrival on, of
+    that name, count, quality and picture, in a cell the bag the world
+    starts with leaves free; each item's own detail is of the same quality
+    and count. Returns the faults and the details' item occurrences."""
+    import world_items
+    faults, found = set(), []
+    for uid, fields in world_items.GIFT_DETAILS.items():
+        wire_items(fields, found, "the gift pack's detail of %s" % uid)
+    for where, script in worlds():
+        arrival = script["replies"].get("0x3417", [])
+        for push in (a for a in arrival if a.get("type") == "0x2512"):
+            body = push["body"]
+            added = {entry[0]: entry for a in arrival if a.get("op") == "add" for entry in a["items"]}
+            taken = {record[0]["u16"] for record in script["world_state"]["bag"]}
+            for i in range(body[0]["u8"]):
+                uid, quality, count, icon, cell = (f.popitem()[1] for f in map(dict, body[1 + 5 * i:6 + 5 * i]))
+                detail = world_items.GIFT_DETAILS.get(uid)
+                if detail is None or (detail[5]["u8"], detail[3]["u16"], detail[1]["u16"]) != (quality, count, icon):
+                    faults.add("%s: the gift pack's %s is not its detail's (quality, count, icon)" % (where, uid))
+                if cell == 0xFFFF:
+                    continue
+                entry = added.get(cell)
+                if entry is None or (entry[3], entry[6], entry[7]) != (count, quality, icon) or \
+                        detail is not None and entry[1] != detail[0]["u32"]:
+                    faults.add("%s: the gift pack lists %s in bag cell %d, the bag holds %s there"
+                               % (where, uid, cell, entry and entry[4]))
+                if cell in taken:
+                    faults.add("%s: the gift pack's cell %d is taken in the bag the world starts with" % (where, cell))
+    return faults, found
+
+
 def gold_prices():
     """(template, gold price, where) of what the world sells for gold: the
     merchant's goods and the potions the automatic fight buys."""
@@ -260,9 +296,45 @@ def price_faults():
     return faults
 
 
+# The questions that name a price and the request that pays it, by the
+# request that asks: the bag's and the store's more cells, the soul skill
+# slot, the dungeons' energy, the hall's robots, the mount's feed, the soul
+# slot unsealed and refreshed with diamonds.
+PRICED = {"0x250b": "0x250d", "0x290d": "0x290f", "0x3359": "0x335b", "0x431b": "0x431d", "0x4346": "0x4349",
+          "0x600d": "0x600f", "0x6704": "0x6712", "0x6706": "0x6711"}
+PRICE_TEXT = re.compile(r"\bfor (\d+) (gold|diamonds|coupons)\?")
+
+
+def payments(actions):
+    """(price, currency) of what the actions take, those they then run too."""
+    for action in actions:
+        if action.get("do") == "world" and action.get("op") in ("buy", "pay"):
+            yield int(action.get("price", 0)), action.get("currency", "gold")
+        yield from payments(action.get("then", []))
+
+
+def question_price_faults():
+    """What a question says a thing costs is what confirming it takes."""
+    faults, asked = set(), set()
+    for where, script in worlds():
+        replies = script["replies"]
+        for question, confirm in PRICED.items():
+            texts = [f["str"] for a in replies.get(question, []) for f in a.get("body", []) if "str" in f]
+            for text in texts:
+                for price, currency in PRICE_TEXT.findall(text):
+                    asked.add(question)
+                    taken = set(payments(replies.get(confirm, [])))
+                    if taken != {(int(price), currency)}:
+                        faults.add("%s: %s asks %r, %s takes %s" % (where, question, text, confirm, sorted(taken)))
+    faults |= {"no world asks %s its price" % q for q in set(PRICED) - asked}
+    return faults
+
+
 def main():
     found = collected()
-    faults = item_faults(found) + catalogue_faults() + price_faults()
+    gifts, gift_items = gift_faults()
+    found += gift_items
+    faults = item_faults(found) + catalogue_faults() + price_faults() + sorted(gifts) + sorted(question_price_faults())
     if len(found) < 200 or sum(1 for f in found if f[4] is not None) < 100:
         faults.append("only %d item occurrences found: the collector lost its tables" % len(found))
     faults += picture_faults()

@@ -2,7 +2,8 @@
 stand-in starts, an NPC of one name stands under one template at one cell
 (the map's entry, the world map's list and the unit numbers agree), every
 NPC the modules greet or number is placed by some world, and a mission's
-target is the NPC that stands at the cell it names; another player
+target is the NPC that stands at the cell it names; the world map lists
+each kind of monster the map holds at its level where it roams; another player
 (world_base.PLAYERS) has one class and one level on the map, in the team,
 the friend list and the view of him."""
 
@@ -23,18 +24,24 @@ import world_worldmap  # noqa: E402
 from world_items_test import worlds  # noqa: E402
 
 
-def listed_npcs(replies):
-    """(template, name, cell x, cell y) of the NPCs the world map lists."""
+def map_points(replies, kind):
+    """(template, function bits, level, name, cell x, cell y) of the
+    world map's points of that kind (world_worldmap.NPC or MONSTER)."""
     out = []
     for action in replies.get("0x3b00", []):
         body = action.get("body") or []
         if not body or "u16" not in body[0]:
             continue
         for i in range(body[0]["u16"]):
-            template, kind, _bits, _level, name, x, y = body[1 + 7 * i:8 + 7 * i]
-            if kind["u8"] == world_worldmap.NPC:
-                out.append((template["u32"], name["str"], x["u8"], y["u8"]))
+            template, point_kind, bits, level, name, x, y = body[1 + 7 * i:8 + 7 * i]
+            if point_kind["u8"] == kind:
+                out.append((template["u32"], bits["u32"], level["u16"], name["str"], x["u8"], y["u8"]))
     return out
+
+
+def listed_npcs(replies):
+    """(template, name, cell x, cell y) of the NPCs the world map lists."""
+    return [(t, name, x, y) for t, _bits, _level, name, x, y in map_points(replies, world_worldmap.NPC)]
 
 
 def _fields(value):
@@ -47,6 +54,39 @@ def _fields(value):
         yield from _fields(value["else"])
     elif isinstance(value, dict):
         yield value
+
+
+def monster_faults(where, replies):
+    """The world map lists every kind of monster the map holds (its herds),
+    at its level and under its name, on ground within the cells its
+    monsters stand and wander on."""
+    import world_map
+    kinds = {k[0]: k for k in world_map.MONSTER_KINDS}
+    standing = {}
+    for a in replies.get("0x2006", []):
+        body = a.get("body") or []
+        if a.get("type") == "0x9006" and body and body[0].get("hex", "").endswith("%02x" % world_base.UNIT_MONSTER):
+            standing.setdefault(body[4]["u32"], set()).add(body[5]["u8"])
+    cells = {}
+    for _n, template, home, to in world_map.MONSTERS:
+        cells.setdefault(template, []).extend([home, to])
+    listed = [(t, level, name, x, y) for t, _b, level, name, x, y in map_points(replies, world_worldmap.MONSTER)]
+    if not replies.get("0x3b00"):
+        return set()
+    # The map's own herds; a module's lone creature (the soul's wisp) is no ground.
+    faults = {"%s: the world map lists no %s, which stands on the map" % (where, kinds[t][2])
+              for t in set(standing) & set(kinds) - {m[0] for m in listed}}
+    for template, level, name, x, y in listed:
+        if template not in standing:
+            faults.add("%s: the world map lists %s, which stands nowhere on the map" % (where, name))
+            continue
+        if {level} != standing[template] or name != kinds[template][2]:
+            faults.add("%s: the world map lists %s of level %d, the map's %s are of level %s"
+                       % (where, name, level, kinds[template][2], sorted(standing[template])))
+        xs, ys = [c[0] for c in cells[template]], [c[1] for c in cells[template]]
+        if not (min(xs) <= x <= max(xs) and min(ys) <= y <= max(ys)):
+            faults.add("%s: the world map puts %s at (%d, %d), away from where they stand" % (where, name, x, y))
+    return faults
 
 
 def mission_targets(replies):
@@ -115,6 +155,7 @@ def main():
     for where, script in worlds():
         replies = script["replies"]
         faults |= {"%s: %s" % (where, f) for f in player_faults(player_claims(replies))}
+        faults |= monster_faults(where, replies)
         on_map = world.map_npcs(replies)
         by_template = {}
         for unit, template, name, _trade, _word, x, y in on_map:

@@ -419,7 +419,9 @@ def session_bags(replies, settings):
             if request in ("0x2500", "0x6800"):
                 settings[which] = records
                 settings[which + "_cells"] = [body[0]["u16"], body[1]["u16"]]
-            action["body"] = body[:2] + [{"state_items": which}] + body[end:]
+            # The bag's open cells as the session opened them.
+            opened = [{"state": "bag_open", "as": "u16"}] if which == "bag" else body[1:2]
+            action["body"] = body[:1] + opened + [{"state_items": which}] + body[end:]
     return settings
 
 

@@ -9,8 +9,10 @@ Written from the wire layouts of the bag messages:
   0x2502 / 0x6802 sort   -> 0x2503 / 0x6803: the bag again, u32 30 s
   0x2513 cooldowns       -> 0x2514: u32 sort 0, u32 shop 0
   0x6810                 -> 0x6811: u32 0
-  0x250b unlock asked    -> 0x250c: the question
-  0x250d unlock          -> 0x250e: u8 5 cells
+  0x250b unlock asked    -> 0x250c: the question, UNLOCK's price
+  0x250d unlock          -> 0x250e: u8 5 cells, UNLOCK's diamonds taken
+                            and the session's bag that much more open;
+                            refused without them
   0x2613 remote shop     -> 0x2614: u32 0, refused with a text
   0x3517 power           -> 0x3518: u32 4321 } only where the world gives
   0x3523 achievements    -> 0x3524: u32 17   } none (the inventory's first);
@@ -27,6 +29,8 @@ from world_base import power_item, success
 import world_inventory
 
 CAPACITY, OPENED = 80, 45
+# The diamonds more cells cost, and how many they open.
+UNLOCK = (10, 5)
 # slot, template, unit number, count, name, kind, quality, icon
 BAG = list(world_inventory.BAG) + [
     (2, 1201, 41, 1, "Ember Blade", 1, 5, 1),
@@ -64,8 +68,9 @@ def replies():
         "0x6802": [success("0x6803", bag(40, 40, FASHION) + [{"u32": 30}])],
         "0x2513": [success("0x2514", [{"u32": 0}, {"u32": 0}])],
         "0x6810": [success("0x6811", [{"u32": 0}])],
-        "0x250b": [success("0x250c", [{"str": "Open more cells for 10 diamonds?"}])],
-        "0x250d": [success("0x250e", [{"u8": 5}])],
+        "0x250b": [success("0x250c", [{"str": "Open more cells for %d diamonds?" % UNLOCK[0]}])],
+        "0x250d": [{"do": "world", "op": "pay", "price": UNLOCK[0], "currency": "diamonds", "opens": UNLOCK[1],
+                    "reply": "0x250e", "body": [{"u8": UNLOCK[1]}], "lacking": "Not enough diamonds."}],
         "0x2613": [success("0x2614", [{"u32": 0}, {"str": "The travelling shop is closed today."}], 1)],
         "0x3517": [success("0x3518", [power_item(POWER)])],
         "0x3523": [success("0x3524", [{"state": "achievement", "as": "u32"}])],

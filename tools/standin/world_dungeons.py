@@ -17,7 +17,8 @@ Written from the wire layouts of the dungeon messages:
                                (then u8 0, u8 used, u8 total, u8 extra, u8 0,
                                two bytes a dungeon, u8 gift), tab 3 mode 0
   0x431b energy price       -> 0x431c: the price question
-  0x431d buy energy         -> 0x431e: u32 new energy 9, a text
+  0x431d buy energy         -> 0x431e: u32 new energy 9, a text, the 20
+                               diamonds PRICE names taken; refused without
   0x431f quick clear, u32 id -> 0x4320: empty (Moss Cave), else refused with
                                a text
   0x4321 drops, u32 id      -> 0x4322: u32 5 drops (u32 item, name, u8
@@ -156,7 +157,8 @@ LEGION_CITIES = [
     (101, "Wolf Den", 2, 10, 20, 30, 3, 10, 30, 0, 1, 800, 1, "Hold the den for ten minutes.", 4),
     (102, "Moon Altar", 3, 12, 21, 0, 5, 12, 40, 1, 1, 1200, 0, "Light the altar before the moon sets.", 3),
 ]
-PRICE = "Buy 5 energy for 20 diamonds?"
+ENERGY_BOUGHT, ENERGY_DIAMONDS = 5, 20
+PRICE = "Buy %d energy for %d diamonds?" % (ENERGY_BOUGHT, ENERGY_DIAMONDS)
 BOUGHT = "Energy bought."
 CLEAR_REFUSED = "This dungeon cannot be cleared at once."
 # The run's end: score, kills, grades (5 is S), eight bonuses, experience,
@@ -367,7 +369,8 @@ def replies(power=POWER):
         "0x4323": [success("0x4324", [{"u32": 4}, {"u32": 10}, {"u32": 95}, {"u32": 1}])],
         "0x4300": lists,
         "0x431b": [success("0x431c", [{"str": PRICE}])],
-        "0x431d": [success("0x431e", [{"u32": 9}, {"str": BOUGHT}])],
+        "0x431d": [{"do": "world", "op": "pay", "price": ENERGY_DIAMONDS, "currency": "diamonds", "reply": "0x431e",
+                    "body": [{"u32": 9}, {"str": BOUGHT}], "lacking": "Not enough diamonds."}],
         "0x431f": [dict(success("0x4320", []), if_body=u32_hex(1)),
                    dict(success("0x4320", [{"str": CLEAR_REFUSED}], 1), unless_body=u32_hex(1))],
         "0x4321": [success("0x4322", drops())],

@@ -604,10 +604,7 @@ QUIZ_STEPS_AFTER = {"kickout": 3, "end": 9}
 
 
 def gain(state, exp):
-    with state.lock:
-        role = state.roles.get(state.role)
-        if role is not None:
-            role["exp"] = role.get("exp", 0) + exp
+    state.gain_exp(exp)
 
 
 def event_replies():

@@ -71,6 +71,7 @@ def merge(into, window_guides_still_too=False):
     offered, taken = world_missions.detail_replies(DETAIL)
     into.setdefault("0x2708", []).extend(offered)
     into.setdefault("0x270f", []).extend(taken)
+    world_missions.add_hand_ins(into, world_missions.promises(DETAIL))
     # The windows' own modules merge later and append their answers after.
     for request, actions in window_guides(window_guides_still_too).items():
         into[request] = actions + into.get(request, [])

@@ -294,10 +294,11 @@ def merge_task(into):
             add(action["body"])
     into.setdefault("0x271a", []).append(world_soul.level_up())
     # The mission list asks the detail of the row a player taps.
-    offered, taken = world_missions.detail_replies({TASK[0]: (TASK[1], TASK[2]) + TASK_DETAIL})
+    details = {TASK[0]: (TASK[1], TASK[2]) + TASK_DETAIL}
+    offered, taken = world_missions.detail_replies(details)
     into.setdefault("0x2708", []).extend(offered)
     into.setdefault("0x270f", []).extend(taken)
-    return into
+    return world_missions.add_hand_ins(into, world_missions.promises(details))
 
 
 def merge(into):

@@ -70,11 +70,14 @@ FLAG_RESOLVABLE = 0x80000
 # The worn position of each piece the sample world hands over: its weapons
 # at 1, its body armour at 3.
 WEAR_POSITION = {1001: 1, 1201: 1, 1202: 1, 1101: 3, 1301: 3, 1302: 3}
-# (unit number, quality, count, icon, bag slot) of the gift pack's items.
+# (unit number, name, kind, quality, count, bag cell (-1: not put in the
+# bag), flags) of the gift pack's items; what it puts in the bag lies in
+# those cells from the arrival on (gift_in_bag), cells the sample bags
+# leave free.
 GIFT_PACK = [
-    (0xA11, QUALITY_ORANGE, 1, 1, 3),
-    (0xA12, QUALITY_PURPLE, 5, 2, 4),
-    (0xA13, 2, 1, 3, -1),
+    (0xA11, "Ember Blade", 1, QUALITY_ORANGE, 1, 3, FLAG_SELLABLE | FLAG_USABLE | FLAG_RESOLVABLE),
+    (0xA12, "Festival Coat", 1, QUALITY_PURPLE, 5, 12, FLAG_SELLABLE),
+    (0xA13, "Ruby", 3, QUALITY_PURPLE, 1, -1, FLAG_SELLABLE),
 ]
 
 
@@ -473,18 +476,29 @@ def run(state, action, request, reply_type):
     state.send(reply_type, game_server.encode_body(question), USE_ASKS)
 
 
+GIFT_TEXTS = {"Ember Blade": "Forged in the ember pits beneath the old mountain."}
+
+
 def gift_details():
     """Each gift pack item's own detail by its id, as the pack lists it
     (quality, count, icon): the orange blade, five purple coats, a gem."""
-    sword = detail("Ember Blade", 1, QUALITY_ORANGE, 0, FLAG_SELLABLE | FLAG_USABLE | FLAG_RESOLVABLE, 1,
-                   text="Forged in the ember pits beneath the old mountain.")
-    coats = detail("Festival Coat", 1, QUALITY_PURPLE, 0)
-    coats[3] = {"u16": 5}
-    gem = detail("Ruby", 3, 2, 0, level=-1)
-    return {uid(0xA11)["hex"]: sword, uid(0xA12)["hex"]: coats, uid(0xA13)["hex"]: gem}
+    out = {}
+    for number, name, kind, quality, count, _cell, flags in GIFT_PACK:
+        fields = detail(name, kind, quality, 0, flags, level=-1 if kind == 3 else 10, text=GIFT_TEXTS.get(name, ""))
+        fields[3] = {"u16": count}
+        out[uid(number)["hex"]] = fields
+    return out
+
+
+def gift_in_bag():
+    """The bag entries (world_inventory's layout, flags after the icon) of
+    what the gift pack puts in the bag."""
+    return [(cell, item_template(name), number, count, name, kind, quality, item_icon(name), flags)
+            for number, name, kind, quality, count, cell, flags in GIFT_PACK if cell >= 0]
 
 
 GIFT_DETAILS = gift_details()
+GIFT_IN_BAG = "account's gift pack in the bag"
 
 
 def refused(reply_type, text, code=1):
@@ -512,8 +526,8 @@ def item_replies(gift_pack=False, found=()):
     import world_inventory
     plain_worn = [world_inventory.item(entry) for entry in world_bag.WORN]
     gift = [{"u8": len(GIFT_PACK)}]
-    for number, quality, count, icon, slot in GIFT_PACK:
-        gift += [uid(number), {"u8": quality}, {"u16": count}, {"u16": icon}, {"u16": slot & 0xFFFF}]
+    for number, name, _kind, quality, count, cell, _flags in GIFT_PACK:
+        gift += [uid(number), {"u8": quality}, {"u16": count}, {"u16": item_icon(name)}, {"u16": cell & 0xFFFF}]
     replies = {
         # Detail queries: kinds 1, 3, 7 and another, every price kind.
         "0x2509": [{"do": "world", "op": "module", "module": "world_items", "detail": "bag", "reply": "0x250a"}],
@@ -543,7 +557,11 @@ def item_replies(gift_pack=False, found=()):
     }
     replies["0x2510"] = found_item_answers(list(found))
     if gift_pack:
-        replies["0x3417"] = [success("0x2512", gift)]
+        # What the pack lists in the bag is there, once an account as the
+        # pack itself (world.py's arrival marks).
+        replies["0x3417"] = [success("0x2512", gift),
+                             {"do": "world", "op": "add", "items": [list(e) for e in gift_in_bag()],
+                              "once": GIFT_IN_BAG}]
     return replies
 
 

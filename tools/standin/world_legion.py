@@ -238,7 +238,12 @@ def offers():
 
 def merge(into):
     extend(into, replies())
-    return extend(into, page_replies())
+    extend(into, page_replies())
+    for number, _state, _kind, level, _progress, _name in MISSIONS:
+        if level > 1:
+            world_missions.gate_accept(into, number, level)
+    return world_missions.add_hand_ins(into, {number: (gold, exp, rewarded) for number, (
+        _name, _line, _description, gold, exp, rewarded, _give_up) in MISSION_DETAIL.items()})
 
 
 # For a test's control port: the invitation now, rather than after the

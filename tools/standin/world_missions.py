@@ -7,12 +7,17 @@ running, one finished, one with its reward ready.
 
 Requests and replies (see game_server.py for the framing):
   0x271a task list           -> 0x271b: the four missions
-  0x2702 accept, 0x2704 give up, 0x2706 hand in (u32 id ...)
-                             -> 0x2703, 0x2705, 0x2707 (u32 0: no next mission);
-                                an accepted offered mission is pushed taken
-                                (0x271c: updated, its goal open) and later
-                                lists have it taken; a hand-in also pushes
-                                0x271c: the mission removed from the task list
+  0x2702 accept, 0x2704 give up -> 0x2703, 0x2705; an accepted offered
+                                mission is pushed taken (0x271c: updated,
+                                its goal open) and later lists have it taken
+  0x2706 hand in (u32 id ...) -> 0x2707 (u32 0: no next mission), then what
+                                its detail promised: its gold (0x350c), its
+                                experience (0x3505), REWARD in the bag
+                                (0x2504, a piece a cell), and 0x271c: the
+                                mission removed from the task list; once
+                                (again: refused, the task is gone; a full
+                                bag: refused, nothing handed over, and it may
+                                be handed in later)
   0x2708 offered detail      -> 0x2709: the mission's detail
   0x270f taken detail        -> 0x2710: the mission's detail, may be given up
   0x3837 publish             -> 0x3838: u8 1
@@ -28,7 +33,7 @@ Requests and replies (see game_server.py for the framing):
   0x272c claim               -> 0x272d: index, state 3, 0
 """
 
-from world_base import success
+from world_base import item_icon, item_template, success
 import world_inventory
 
 MAP_ID = 1
@@ -117,10 +122,18 @@ def accepted(extra=()):
     return out
 
 
+# What every mission hands over besides its gold and experience: (the
+# catalogue's item, count, quality, refining level, item kind). The detail
+# lists it and the hand-in puts it in the bag.
+REWARD = ("Old Blade", 2, 2, 1, 1)
+
+
 def reward(number):
-    # Icon 1 of the sample pack's item pictures.
-    return [{"hex": number.to_bytes(7, "little").hex() + "07"}, {"u16": 1}, {"u8": 0}, {"str": "Blade"},
-            {"u16": 2}, {"u8": 1}, {"u8": 1}]
+    """A detail's reward row: id, u16 icon, u8, name, u16 count, u8
+    quality, u8 refining level."""
+    name, count, quality, refining, _kind = REWARD
+    return [{"hex": number.to_bytes(7, "little").hex() + "07"}, {"u16": item_icon(name)}, {"u8": 0},
+            {"str": name}, {"u16": count}, {"u8": quality}, {"u8": refining}]
 
 
 def amounts(gold, exp):
@@ -142,12 +155,84 @@ def detail_replies(details=None):
     return offered, taken
 
 
-def handed_in():
-    """The task list's change after a hand-in: the mission handed in (the
-    request's first u32) removed (u16 count, u8 op 2, u32 id, u8 0)."""
-    numbers = [m[0] for m in missions()]
-    return [success("0x271c", [{"u16": 1}, {"u8": 2}, {"u32": n}, {"u8": 0}],
-                          if_body=n.to_bytes(4, "little").hex()) for n in numbers]
+HANDED_IN = "mission handed in %d"
+GONE = "The task is gone."
+
+
+def hand_in(number, gold, exp, rewarded=True):
+    """0x2706 of one mission (its u32 id first): what its detail promised
+    (its gold, experience and, when `rewarded`, REWARD) handed over, then
+    the task list's change (u16 count, u8 op 2, u32 id, u8 0: removed); a
+    second hand-in is refused."""
+    id_hex = number.to_bytes(4, "little").hex()
+    name, count, quality, _refining, kind = REWARD
+    goods = [item_template(name), 1, name, kind, quality, item_icon(name)]
+    # Equipment takes a cell each: one purchase of nothing per piece.
+    then = [{"do": "world", "op": "buy", "price": 0, "item": goods} for _ in range(count - 1)] if rewarded else []
+    if gold:
+        then.append({"do": "world", "op": "gain", "currency": "gold", "amount": gold})
+    if exp:
+        then.append({"do": "world", "op": "exp", "amount": exp})
+    then.append(success("0x271c", [{"u16": 1}, {"u8": 2}, {"u32": number}, {"u8": 0}]))
+    key = HANDED_IN % number
+    refusal = {"do": "failure", "type": "0x2707", "text": GONE, "if_body": id_hex, "if_state": "given:" + key}
+    if not rewarded:
+        return [refusal] + [dict(a, if_body=id_hex, unless_state="given:" + key)
+                            for a in [success("0x2707", [{"u32": 0}])] + then] + [
+            {"do": "world", "op": "give", "key": key, "if_body": id_hex}]
+    # Marked handed in only once the bag took the reward.
+    given = {"do": "world", "op": "give", "key": key}
+    return [refusal, {"do": "world", "op": "buy", "price": 0, "item": goods, "reply": "0x2707", "body": [{"u32": 0}],
+                      "if_body": id_hex, "unless_state": "given:" + key, "then": then + [given]}]
+
+
+def promises(details):
+    """(gold, experience, rewarded) by mission of `details` (DETAIL's
+    shape): each detail lists REWARD."""
+    return {number: (d[4], d[5], True) for number, d in details.items()}
+
+
+def hand_ins(promised):
+    """The hand-ins of `promised` (number -> (gold, experience, rewarded)),
+    each by its id, then the refusal of an id none of them has."""
+    out = []
+    for number, (gold, exp, rewarded) in promised.items():
+        out += hand_in(number, gold, exp, rewarded)
+    return out + [{"do": "failure", "type": "0x2707", "text": GONE,
+                   "unless_body": [n.to_bytes(4, "little").hex() for n in promised]}]
+
+
+LEVEL_TOO_LOW = "Your level is too low."
+
+
+def gate_accept(into, number, level):
+    """The accept (0x2702) of mission `number` refused to a role below
+    `level`, answered as any other accept from that level on."""
+    id_hex = number.to_bytes(4, "little").hex()
+    actions = into.setdefault("0x2702", [])
+    for action in actions:
+        if action.get("type") == "0x2703" and "if_body" not in action:
+            unless = action.get("unless_body", [])
+            action["unless_body"] = ([unless] if isinstance(unless, str) else list(unless)) + [id_hex]
+    reached = "at_least:level:%d" % level
+    actions += [success("0x2703", if_body=id_hex, if_state=reached),
+                {"do": "failure", "type": "0x2703", "text": LEVEL_TOO_LOW, "if_body": id_hex, "unless_state": reached}]
+    return into
+
+
+def add_hand_ins(into, promised):
+    """Another module's missions (`promised` as hand_ins takes it) handed in
+    as these are: theirs before the refusal of an unknown id, which they
+    join."""
+    actions = into.setdefault("0x2706", [])
+    unknown = next((a for a in actions if a.get("type") == "0x2707" and "unless_body" in a), None)
+    if unknown is None:
+        actions += hand_ins(promised)
+        return into
+    at = actions.index(unknown)
+    actions[at:at + 1] = hand_ins(promised)[:-1] + [
+        dict(unknown, unless_body=unknown["unless_body"] + [n.to_bytes(4, "little").hex() for n in promised])]
+    return into
 
 
 MODULE = "world_missions"
@@ -214,7 +299,7 @@ def replies():
         "0x271a": answer("0x271b", task_list()),
         "0x2702": answer("0x2703") + accepted(),
         "0x2704": answer("0x2705"),
-        "0x2706": answer("0x2707", [{"u32": 0}]) + handed_in(),
+        "0x2706": hand_ins(promises(DETAIL)),
         "0x2708": offered,
         "0x270f": taken,
         "0x3837": answer("0x3838", [{"u8": 1}]),

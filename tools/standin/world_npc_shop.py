@@ -49,7 +49,8 @@ own in the sample world.
                               the session's store holds (three at first)
   0x2902 sort              -> 0x2903: the store again, u32 30 s
   0x290D unlock asked      -> 0x290E: the price text
-  0x290F unlock            -> 0x2910: u8 5 cells
+  0x290F unlock            -> 0x2910: u8 5 cells, the 20 diamonds taken;
+                              refused without them
   0x2909 put into store   -> 0x290a (no body), 0x2904: u8 0 (add), u16 1,
                               the bag item (8-byte NPC id, u16 bag slot,
                               the item's 8-byte id, u16 count: all of it
@@ -92,7 +93,9 @@ STORE_CELLS, STORE_OPEN = 100, 40
 # slot, template, unit number, count, name, kind, quality, icon
 STORE = [(0, 1101, 71, 1, "Leather Vest", 1, 1, 1101), (3, 5001, 72, 5, "Ruby", 3, 3, 3),
          (21, 9001, 73, 10, "Red potion", 2, 1, 501)]
-UNLOCK_PRICE = "Open 5 more cells for 20 diamonds?"
+# The store's more cells: how many, for how many diamonds.
+UNLOCK = (5, 20)
+UNLOCK_PRICE = "Open %d more cells for %d diamonds?" % UNLOCK
 
 # The shops that sell for the session's points (world_pvp.counters), by the
 # points they take: shop number, the details' price kind, the goods' closing
@@ -388,7 +391,8 @@ def replies():
         "0x2900": [success("0x2901", store())],
         "0x2902": [success("0x2903", store() + [{"u32": 30}])],
         "0x290d": [success("0x290e", [{"str": UNLOCK_PRICE}])],
-        "0x290f": [success("0x2910", [{"u8": 5}])],
+        "0x290f": [{"do": "world", "op": "pay", "price": UNLOCK[1], "currency": "diamonds", "reply": "0x2910",
+                    "body": [{"u8": UNLOCK[0]}], "lacking": "Not enough diamonds."}],
         "0x2909": [_shop("store", "0x290a")],
         "0x290b": [_shop("take", "0x290c")],
     }

@@ -12,7 +12,8 @@ Written from the wire layouts of the soul skill messages:
                             soul tree opens
   0x3310 skill detail    -> 0x3311: the asked soul skill's (u32 id) detail
   0x3359 ask for a slot  -> 0x335a: the price as the server's text
-  0x335b open slots      -> 0x335c: the server's text
+  0x335b open slots      -> 0x335c: the server's text, SLOT_DIAMONDS taken;
+                            refused without them
   0x3380 soul skill tree -> 0x3381: u32 soul experience 120, u32 full 300,
                             u8 last column 2, u8 last row 2, u32 6, then
                             each node u8 column, u8 row, u32 id, name, u16
@@ -144,7 +145,8 @@ OPENED, TOTAL = 4, 8
 # id, name, icon, level; the first is the one in the soul-skill quick slot.
 PACK = [(501, "Emberheart", 6, 3), (502, "Stormcall", 8, 1)]
 EQUIPPED = PACK[0]
-SLOT_PRICE = "Open one more soul skill slot for 50 diamonds?"
+SLOT_DIAMONDS = 50
+SLOT_PRICE = "Open one more soul skill slot for %d diamonds?" % SLOT_DIAMONDS
 SLOT_OPENED = "A new soul skill slot is open."
 
 SOUL_EXP, SOUL_EXP_FULL = 120, 300
@@ -233,7 +235,8 @@ def replies():
         "0x3350": [dict(level_up(), after_first=True), success("0x3351", grid())],
         "0x3310": [success("0x3311", detail(s), if_body=skill_hex(s[0])) for s in PACK],
         "0x3359": [success("0x335a", [{"str": SLOT_PRICE}])],
-        "0x335b": [success("0x335c", [{"str": SLOT_OPENED}])],
+        "0x335b": [{"do": "world", "op": "pay", "price": SLOT_DIAMONDS, "currency": "diamonds", "reply": "0x335c",
+                    "body": [{"str": SLOT_OPENED}], "lacking": "Not enough diamonds."}],
         "0x3380": [success("0x3381", tree())],
         "0x3384": [success("0x3385", node_detail(n), if_body=skill_hex(n[2])) for n in TREE],
         "0x3382": [success("0x3383", [{"str": UPGRADED}], on_first=True),

@@ -23,6 +23,7 @@ Operations ({"do": "world", "op": ...}):
   pay     price, currency, reply, text, lacking, code: the same without
           goods (a refresh, a spin, a privilege); with either, counts
           (name -> by) moves the world's counts when the price is paid,
+          opens (n) opens so many more of the bag's cells ("bag_open"),
           and then (actions) runs after the answer once it was paid
   count   counts (name -> by), reply, body, then: the counts moved (never
           below 0), then the reply reading them, then the actions
@@ -43,6 +44,8 @@ Operations ({"do": "world", "op": ...}):
   take    slots, bag: the items of those cells gone from the bag, with the
           push that takes them away
   level   level: the entered role's level, with the level push 0x3502
+  exp     amount: the entered role's experience raised, with its push
+          0x3505 (u32 gained, u32 the total)
   give    key: marks key given (an invitation answered, a gift taken)
   forget  key: the mark taken off (a lock undone)
   forget_first  keys: the first of those marks that is given taken off
@@ -80,7 +83,7 @@ import time
 
 # The currency byte of the money push 0x350c, as the client reads it.
 CURRENCY_KIND = {"diamonds": 2, "gold": 4, "coupons": 5}
-MONEY_PUSH, BAG_ADD, FASHION_ADD, LEVEL_PUSH = 0x350C, 0x2504, 0x6804, 0x3502
+MONEY_PUSH, BAG_ADD, FASHION_ADD, LEVEL_PUSH, EXP_PUSH = 0x350C, 0x2504, 0x6804, 0x3502, 0x3505
 # The operations of a bag push: records put in their cells, taken out, changed.
 BAG_ADDED, BAG_REMOVED, BAG_CHANGED = 0, 1, 2
 ENTER_GAME, MAP_READY, HEARTBEAT, SKILL_USE, MOVE, MOVE_PATH = 0x2006, 0x3417, 0x1100, 0x9102, 0x9004, 0x9012
@@ -367,6 +370,8 @@ class WorldState:
                 return self.level(int(name.split(":", 1)[1]))
             if name == "exp":
                 return self.roles.get(self.role, {}).get("exp", 0)
+            if name == "bag_open":
+                return self.bag_cells[1]
             if name == "name":
                 return self.roles.get(self.role, {}).get("name", "")
             if name in ROLE_CODES:
@@ -678,6 +683,10 @@ class WorldState:
             self.send(reply_type, b"\x00")
         elif op == "level":
             self.set_level(int(action["level"]))
+        elif op == "exp":
+            amount = int(action.get("amount", 0))
+            total = self.gain_exp(amount)
+            self.send(EXP_PUSH, struct.pack("<II", amount & 0xFFFFFFFF, total & 0xFFFFFFFF))
         elif op == "give":
             with self.lock:
                 self.given.add(action["key"])
@@ -758,6 +767,7 @@ class WorldState:
             paid = cell is not None and self.pay(currency, price)
             if paid:
                 self._count(action.get("counts", {}))
+                self.bag_cells[1] = min(self.bag_cells[0], self.bag_cells[1] + int(action.get("opens", 0)))
             if paid and item:
                 import world_inventory
                 template, count, name, kind, quality, icon = item
@@ -797,6 +807,13 @@ class WorldState:
         cells = self.bag_cells[1] if bag == 1 else self.fashion_cells[1]
         taken = {_slot(e) for e in entries}
         return next((c for c in range(cells) if c not in taken), None)
+
+    def gain_exp(self, amount):
+        """The entered role's experience raised by `amount`; its total."""
+        with self.lock:
+            entry = self.roles.setdefault(self.role, {"name": "", "level": 1, "exp": 0})
+            entry["exp"] = entry.get("exp", 0) + amount
+            return entry["exp"]
 
     def set_level(self, level):
         import world_base

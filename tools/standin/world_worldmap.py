@@ -2,7 +2,8 @@
 world_script):
 
   0x3b00 map contents, map 1 -> 0x3b01: the merchant (an NPC with a shop),
-                                the wolves' ground, the gate (a
+                                the wolves' and the pillbugs' grounds (as
+                                world_map.py's herds roam), the gate (a
                                 teleport point), and every NPC the map holds
                                 (list_npcs); 64 x 48 cells, the pk mark
                                 off, a return trip of 50
@@ -32,6 +33,7 @@ NPC, MONSTER = 0, 1
 UNIT_POINTS = [
     (5001, NPC, SHOP, 0, "Merchant Hale", 14, 5),
     (6001, MONSTER, 0, 3, "Wolf", 23, 7),
+    (6002, MONSTER, 0, 1, "Pillbug", 10, 17),
 ]
 # (cell x, cell y, name)
 TELEPORTS = [(19, 7, "Gate")]

@@ -40,9 +40,11 @@ std::string outcome(quorvel::NetPackage* packet, uint16_t typeField, Size size) 
 }
 
 // The money push (0x350c) as the world's reader takes it: u8 currency, the
-// change, the total, a text, u8 shown. Returns the change.
-inline int32_t readMoneyPush(quorvel::NetPackage* p) {
-    p->readByte();
+// change, the total, a text, u8 shown. Returns the change; the currency in
+// *currency.
+inline int32_t readMoneyPush(quorvel::NetPackage* p, int* currency = nullptr) {
+    const int kind = p->readByte();
+    if (currency != nullptr) *currency = kind;
     const int32_t change = int32_t(p->readInt());
     p->readInt();
     p->readString();

@@ -967,6 +967,57 @@ TEST_F(WorldStateStandinTest, TheWellCountsTheWishesMadeAndNamesItsPrizes) {
     }
 }
 
+// A mission handed in gives what its detail lists: Wolves at the Gate (101)
+// its 120 gold, 300 experience and two Old Blades (7201), and leaves the task
+// list; handed in again, it is refused and gives nothing.
+TEST_F(WorldStateStandinTest, AHandedInMissionGivesWhatItsDetailPromisedOnce) {
+    ASSERT_NO_FATAL_FAILURE(enterWorld({"--inventory"}));
+    std::vector<uint8_t> wolves(20, 0);
+    wolves[0] = 101;
+    const uint32_t blades = bagCount(client, 7201);
+    const std::vector<WorldFrame> done = client.askAll(0x2706, wolves);
+    ASSERT_NE(lastOf(done, 0x2707), nullptr);
+    EXPECT_EQ(lastOf(done, 0x2707)->flag, 0);
+    const MoneyPush paid = moneyOf(lastOf(done, 0x350c));
+    EXPECT_EQ(paid.kind, 4) << "gold";
+    EXPECT_EQ(paid.delta, 120);
+    ASSERT_NE(lastOf(done, 0x3505), nullptr);
+    nettest::PacketPtr exp = packetOf(*lastOf(done, 0x3505));
+    EXPECT_EQ(exp->readInt(), 300u);
+    exp->readInt();
+    EXPECT_TRUE(exp->isValid());
+    EXPECT_EQ(countOf(done, 0x2504), 2u) << "a cell each";
+    EXPECT_EQ(bagCount(client, 7201), blades + 2);
+    EXPECT_EQ(countOf(done, 0x271c), 1u) << "gone from the list";
+
+    const std::vector<WorldFrame> again = client.askAll(0x2706, wolves);
+    ASSERT_NE(lastOf(again, 0x2707), nullptr);
+    EXPECT_NE(lastOf(again, 0x2707)->flag, 0);
+    EXPECT_EQ(countOf(again, 0x350c) + countOf(again, 0x3505) + countOf(again, 0x2504), 0u);
+    EXPECT_EQ(bagCount(client, 7201), blades + 2);
+}
+
+// More bag cells take the 10 diamonds their question names and stay open in
+// the next bag list.
+TEST_F(WorldStateStandinTest, MoreBagCellsTakeTheirDiamondsAndStayOpen) {
+    ASSERT_NO_FATAL_FAILURE(enterWorld({"--inventory", "--bag"}));
+    const auto openCells = [&] {
+        client.send(0x2500, {});
+        const WorldFrame list = lastFrame(client.readUntil(0x2501));
+        nettest::PacketPtr p = packetOf(list);
+        p->readShort();
+        return p->readShort();
+    };
+    const uint16_t before = openCells();
+    const std::vector<WorldFrame> opened = client.askAll(0x250d);
+    ASSERT_NE(lastOf(opened, 0x250e), nullptr);
+    EXPECT_EQ(lastOf(opened, 0x250e)->flag, 0);
+    const MoneyPush paid = moneyOf(lastOf(opened, 0x350c));
+    EXPECT_EQ(paid.kind, 2) << "diamonds";
+    EXPECT_EQ(paid.delta, -10);
+    EXPECT_EQ(openCells(), before + 5);
+}
+
 TEST_F(WorldStateStandinTest, AClaimedLoginDayPutsItsItemsInTheBagOnce) {
     ASSERT_NO_FATAL_FAILURE(enterWorld({"--inventory", "--rewards"}));
     // Day 3 (key 303): two Ore (8103) and a Star Chest (8104).

@@ -9,6 +9,7 @@
 
 #include "game/net/PacksackResponse.h"
 #include "game/net/BagReplies.h"
+#include "game/net/MessageTypes.h"
 #include "game/net/NetPackage.h"
 #include "tests/game/net/StandinDecoding.h"
 #include "tests/game/net/TestBody.h"
@@ -72,6 +73,13 @@ TEST(BagStandin, EveryAnswerDecodesToItsEnd) {
                 EXPECT_EQ(r.cells, 5);
                 break;
             }
+            // The more cells' price, the diamonds their question names.
+            case quorvel::msg::kCurrencyChanged: {
+                int currency = -1;
+                EXPECT_EQ(nettest::readMoneyPush(p.get(), &currency), -10);
+                EXPECT_EQ(currency, 2) << "diamonds";
+                break;
+            }
             case quorvel::msg::bag::kOwnLookReply: {
                 quorvel::OwnLookReply r;
                 EXPECT_TRUE(r.decode(p.get()));
@@ -82,7 +90,7 @@ TEST(BagStandin, EveryAnswerDecodesToItsEnd) {
         EXPECT_TRUE(p->isValid()) << a.reply;
         EXPECT_EQ(p->remaining(), 0u) << a.reply;
     }
-    EXPECT_EQ(seen.size(), 15u);
+    EXPECT_EQ(seen.size(), 16u);
 }
 
 }  // namespace

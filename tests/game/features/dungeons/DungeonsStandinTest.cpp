@@ -18,6 +18,7 @@
 #include "game/net/SocketController.h"
 #include "game/net/UnderCityReplies.h"
 #include "tests/game/net/StandinAnswers.h"
+#include "tests/game/net/StandinDecoding.h"
 #include "tests/game/net/TestBody.h"
 
 namespace {
@@ -120,6 +121,13 @@ TEST(DungeonsStandin, EveryAnswerDecodesToItsEnd) {
                 break;
             }
             case 0x431c: EXPECT_FALSE(p->readString().empty()); break;
+            // The energy's price, the diamonds its question names.
+            case 0x350c: {
+                int currency = -1;
+                EXPECT_EQ(nettest::readMoneyPush(p.get(), &currency), -20);
+                EXPECT_EQ(currency, 2) << "diamonds";
+                break;
+            }
             case 0x431e:
                 p->readInt();
                 EXPECT_FALSE(p->readString().empty());

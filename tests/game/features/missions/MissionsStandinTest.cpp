@@ -1,8 +1,9 @@
 // The sample world's mission answers (tools/standin/world_missions.py and
 // world_guide.py, written from the wire layouts, not from the client) decode
 // with the client's own readers to their end: the task lists, the accepted
-// mission changes, every mission's two details, the hand-in's removal from
-// the list, the publish and the daily board with each tile's answers.
+// mission changes, every mission's two details, the hand-in's answer and
+// the reward it puts in the bag, the publish and the daily board with each
+// tile's answers.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -86,6 +87,13 @@ bool decodeMissionAnswer(NetPackage* p, std::set<size_t>& lists, std::set<std::s
             p->readByte();
             return true;
         }
+        // A hand-in's reward put in the bag.
+        case msg::kBagItemsChanged: {
+            int op = -1;
+            EXPECT_EQ(nettest::bagPushNames(p, &op), "Old Blade;");
+            EXPECT_EQ(op, 0) << "put in its cell";
+            return true;
+        }
         case kDailyAcceptReply:
         case kDailyAbandonReply:
         case kDailyQuickFinishReply:
@@ -108,7 +116,7 @@ TEST(MissionsStandin, EveryAnswerDecodesToItsEnd) {
     const auto seen = nettest::decodeEveryAnswer(all, [&](const nettest::StandinAnswer&, NetPackage* p) {
         return decodeMissionAnswer(p, lists, names);
     });
-    EXPECT_EQ(seen.size(), 14u);
+    EXPECT_EQ(seen.size(), 15u);
     EXPECT_EQ(lists, (std::set<size_t>{4}));
     EXPECT_EQ(names.size(), 4u) << "each mission's details";
 }
@@ -154,7 +162,7 @@ TEST(MissionsStandin, TheGuidedTaskListDecodesToItsEnd) {
         }
         return decodeMissionAnswer(p, lists, names);
     });
-    EXPECT_EQ(seen, (std::set<std::string>{"0x2709", "0x2710", "0x271b", "0x271c", "0x351b"}));
+    EXPECT_EQ(seen, (std::set<std::string>{"0x2504", "0x2707", "0x2709", "0x2710", "0x271b", "0x271c", "0x351b"}));
     EXPECT_EQ(lists, (std::set<size_t>{5})) << "the four and First Steps";
     EXPECT_EQ(names, (std::set<std::string>{"First Steps"})) << "its two details";
     EXPECT_EQ(guides, (std::set<uint32_t>{21, 22, 23})) << "the divining window's, the stable's and the hall's guides";

@@ -48,9 +48,14 @@ bool decodeShopAnswer(const nettest::StandinAnswer& a, NetPackage* p) {
             // purchase is the stand-in's and is left unread by the shop.
             EXPECT_FALSE(p->readString().empty());
             return true;
-        case msg::shop::kMoneyChanged:  // GameWorld::onCurrencyChanged: gold
-            EXPECT_EQ(p->readByte(), 4);
-            p->readInt();
+        case msg::shop::kMoneyChanged:  // GameWorld::onCurrencyChanged: gold, the store's cells diamonds
+            if (a.request == "0x290f") {
+                EXPECT_EQ(p->readByte(), 2);
+                EXPECT_EQ(int32_t(p->readInt()), -20) << "the diamonds the question names";
+            } else {
+                EXPECT_EQ(p->readByte(), 4);
+                p->readInt();
+            }
             p->readInt();
             p->readString();
             p->readByte();

@@ -96,6 +96,13 @@ TEST(SoulStandin, EveryAnswerDecodesToItsEnd) {
                 nodeDetails.insert(r->number14);
                 return true;
             }
+            // A soul skill slot's price, the diamonds its question names.
+            case msg::kCurrencyChanged: {
+                int currency = -1;
+                EXPECT_EQ(nettest::readMoneyPush(p, &currency), -50);
+                EXPECT_EQ(currency, 2) << "diamonds";
+                return true;
+            }
             case msg::soul::kUpgradeReply:
                 upgradeFlags.insert(p->getFlag());
                 EXPECT_FALSE(Response::readServerMessage(p).empty());
@@ -104,7 +111,7 @@ TEST(SoulStandin, EveryAnswerDecodesToItsEnd) {
                 return false;
         }
     });
-    EXPECT_EQ(seen.size(), 9u);
+    EXPECT_EQ(seen.size(), 10u);
     // The role has the level the soul's windows ask from the start (the
     // divining's 41 above the menu's 15 and the tree's 16): one level.
     EXPECT_EQ(levels, (std::set<int>{41})) << "the session's level on arrival and on the tree's second visit";

@@ -25,7 +25,7 @@ TEST(WorldMapStandin, EveryAnswerDecodesToItsEnd) {
             case quorvel::MapinfoResponse::kTypeField: {
                 quorvel::MapinfoResponse r(p->getFlag() == 0);
                 EXPECT_TRUE(r.decode(p));
-                EXPECT_EQ(r.firstCount, 2u);
+                EXPECT_EQ(r.firstCount, 3u) << "the merchant, the wolves' and the pillbugs' grounds";
                 EXPECT_EQ(r.secondCount, 1u);
                 EXPECT_EQ(r.positionX, 64u) << "the sample map's cells";
                 EXPECT_EQ(r.positionY, 48u);
