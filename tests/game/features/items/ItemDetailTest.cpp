@@ -491,8 +491,9 @@ TEST_F(ItemDetailTest, AGemResultAsksTheFramesOpenPageAgain) {
         }
         ASSERT_TRUE(waitUntilAnswered());
         for (const worldtest::Sent& sent : sent()) {
-            if (sent.type == 0x580a || sent.type == 0x5800 || sent.type == 0x7701)
+            if (sent.type == 0x580a || sent.type == 0x5800 || sent.type == 0x7701) {
                 EXPECT_EQ(sent.type, row.asked) << label << ": asked only its page";
+            }
         }
         if (!gone(p)) p->close();
         frame();
