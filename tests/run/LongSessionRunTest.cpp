@@ -45,6 +45,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -64,11 +65,14 @@
 
 #include "engine/base/SGArray.h"
 #include "engine/labels/SGLabelAtlas.h"
+#include "engine/labels/SGLabelTTF.h"
+#include "engine/misc_nodes/SGProgressTimer.h"
 #include "engine/nodes/SGNode.h"
 #include "engine/platform/SGCommon.h"
 #include "engine/platform/SGEGLView.h"
 #include "game/core/LoginScene.h"
 #include "game/core/RoleSelectScene.h"
+#include "game/core/ItemFast.h"
 #include "game/core/UserData.h"
 #include "game/features/bag/Packsack.h"
 #include "game/features/chat/ChatData.h"
@@ -83,6 +87,9 @@
 #include "game/features/dungeons/UnderCityCard.h"
 #include "game/features/dungeons/UnderCityReward.h"
 #include "game/features/items/ItemShow.h"
+#include "game/features/missions/MissionsSupport.h"
+#include "game/features/missions/TaskListDispatcher.h"
+#include "game/features/missions/TaskListLayer.h"
 #include "game/features/npc_services/NpcMenu.h"
 #include "game/features/pvp/SBRightPad.h"
 #include "game/features/pvp/SBSKillsChangUI.h"
@@ -93,6 +100,10 @@
 #include "game/net/MessageTypes.h"
 #include "game/net/NpcShopMessages.h"
 #include "game/net/Pack.h"
+#include "game/net/PropItemDisplay.h"
+#include "game/net/TaskListMissionCon.h"
+#include "game/net/TaskListNotifify.h"
+#include "game/net/TaskListNotifyMission.h"
 #include "tests/support/net/StandinServer.h"
 #include "game/ui/Action.h"
 #include "game/ui/GameMenu.h"
@@ -109,6 +120,7 @@
 #include "game/ui/UEPLabel.h"
 #include "game/ui/UEPToggleButton.h"
 #include "game/ui/UESurfaceNode.h"
+#include "game/ui/hud/HudControlRules.h"
 #include "game/ui/hud/MainUI.h"
 #include "game/ui/hud/SkillButton.h"
 #include "game/ui/hud/TouchHeroIcon.h"
@@ -179,6 +191,8 @@ const std::set<std::string> kNamesOfOthers = {"Lark"};
 const std::set<std::string> kListedForEveryone = {"Aster & Bryn"};
 // The avatar form (the hero transformed), as the role's record says it.
 constexpr uint8_t kAvatarForm = 2;
+// The task table's words of a mission's state: offered, open, reached.
+constexpr int kOfferedWord = 51, kOpenWord = 52, kReachedWord = 57;
 // The main menu's settings entry.
 constexpr int kSettingsEntry = 10;
 // The sample world's pay at each login's arrival.
@@ -294,6 +308,7 @@ struct Summary {
     std::vector<std::string> failures;    // the session's own failures, as told
     int logins = 0, switches = 0, drops = 0;
     int leftovers = 0;                    // of the contradictions, what a login kept of the one before
+    std::map<std::string, int> compared;  // place -> figures compared there
 };
 
 // What one login showed of its account as it left it.
@@ -621,8 +636,160 @@ protected:
                 contradiction("the bag window fills " + std::to_string(filled) + " cells, the bag holds " +
                               std::to_string(pack->getItemCount()));
             }
+            // Each filled cell's count, as its icon draws it, against its stack.
+            for (int i = 0; i < int(pack->getSize()); ++i) {
+                quorvel::PropItemDisplay* item = bag->getItem(i);
+                quorvel::ItemShow* cell = bag->getItemShow(i);
+                const quorvel::ItemShowData* drawn = cell != nullptr ? cell->getItemData() : nullptr;
+                if (item == nullptr || drawn == nullptr) continue;
+                differs(found, "the bag window's cell " + std::to_string(i) + " count", std::to_string(drawn->count),
+                        "its stack", std::to_string(item->count));
+            }
         }
+        checkVitals(found);
+        checkQuickSlots(found, pack);
+        checkMissions(found);
         return found;
+    }
+
+    // One place's figure against the figure it shows; the summary counts
+    // the comparisons by place (its numbers left out), so that a check that
+    // never met its place is seen.
+    void differs(std::vector<std::string>& found, const std::string& place, const std::string& shown,
+                 const std::string& source, const std::string& want) {
+        std::string kind;
+        std::copy_if(place.begin(), place.end(), std::back_inserter(kind), [](char c) { return !std::isdigit((unsigned char)c); });
+        ++sum.compared[kind];
+        if (shown != want) found.push_back(place + " reads " + shown + ", " + source + " " + want);
+    }
+    static std::string slash(int a, int b) { return std::to_string(a) + "/" + std::to_string(b); }
+
+    // Health, mana and experience: the hero panel's figures and gauge and
+    // the character window's lines against the hero. The store's copy is
+    // the hero's only as a map is left, so it is not compared; the window
+    // shows the avatar's figures in the avatar form.
+    void checkVitals(std::vector<std::string>& found) {
+        quorvel::User* me = world()->getUser();
+        const int hp = std::max(0, me->getHp()), maxHp = std::max(0, me->getMaxHp());
+        const int mp = std::max(0, me->getMp()), maxMp = std::max(0, me->getMaxMp());
+        const uint32_t exp = me->getExp(), expMax = me->getExpMax();
+        quorvel::TouchHeroIcon* hero = quorvel::MainUI::getInstance()->getHeroIcon();
+        ui::UESurfaceNode* panel = hero != nullptr ? hero->getSurface() : nullptr;
+        const std::pair<const char*, std::string> panelFigures[] = {
+            {"xue1", quorvel::hud::pairText(uint32_t(hp), uint32_t(maxHp))},
+            {"lan1", quorvel::hud::pairText(uint32_t(mp), uint32_t(maxMp))}};
+        for (const auto& [name, want] : panelFigures) {
+            ui::UEPLabel* label = panel != nullptr ? panel->findLabel(name) : nullptr;
+            if (label != nullptr && reallyShown(label)) {
+                differs(found, std::string("the hero panel's ") + name, label->getText(), "the hero", want);
+            }
+        }
+        if (hero != nullptr && hero->getExpGauge() != nullptr && expMax != 0) {
+            differs(found, "the hero panel's experience gauge", std::to_string(int(hero->getExpGauge()->getPercentage())),
+                    "the hero's share", std::to_string(quorvel::hud::wholePercent(exp, expMax)));
+        }
+        for (quorvel::MenuController* m = hudWindow(); m != nullptr; m = m->getPreviousMenu()) {
+            walkTree(m, [&](sg2d::SGNode* n) {
+                auto* page = dynamic_cast<quorvel::PersonalAttribute*>(n);
+                if (page == nullptr || page->getSurface() == nullptr || !reallyShown(page)) return;
+                std::vector<std::pair<const char*, std::string>> lines = {{"roleexp", slash(int(exp), int(expMax))}};
+                if (quorvel::g_userData->getAvatarState() != kAvatarForm) {
+                    lines.push_back({"rolehp", slash(hp, maxHp)});
+                    lines.push_back({"rolesp", slash(mp, maxMp)});
+                }
+                for (const auto& [name, want] : lines) {
+                    ui::UEPLabel* label = page->getSurface()->findLabel(name);
+                    if (label != nullptr && reallyShown(label)) {
+                        differs(found, std::string("the character window's ") + name, label->getText(), "the hero", want);
+                    }
+                }
+            });
+        }
+    }
+
+    // The quick slots' item counts: the badge against its entry, the entry
+    // against what the bag holds of that item (the snow battle counts its
+    // snowballs there instead).
+    void checkQuickSlots(std::vector<std::string>& found, quorvel::Pack* pack) {
+        if (pack == nullptr || quorvel::hud::isSnowBattle()) return;
+        walkTree(quorvel::MainUI::getInstance(), [&](sg2d::SGNode* n) {
+            auto* button = dynamic_cast<quorvel::SkillButton*>(n);
+            auto* item = button != nullptr ? dynamic_cast<quorvel::ItemFast*>(button->getFast()) : nullptr;
+            if (item == nullptr || item->isEmpty() || !reallyShown(button)) return;
+            const std::string slot = "quick slot " + std::to_string(button->getSlot());
+            sg2d::SGLabelAtlas* badge = button->getCountBadge();
+            differs(found, "the " + slot + "'s badge", badge != nullptr ? badge->getString() : "(none)", "its entry",
+                    std::to_string(item->getCount()));
+            int held = 0;
+            for (int i = 0; i < int(pack->getSize()); ++i) {
+                quorvel::PropItemDisplay* stack = pack->getItem(int16_t(i));
+                if (stack != nullptr && int32_t(stack->templateId) == item->getTemplateId()) held += stack->count;
+            }
+            differs(found, "the " + slot + " (item " + std::to_string(item->getTemplateId()) + ")",
+                    std::to_string(item->getCount()), "the bag holds", std::to_string(held));
+        });
+    }
+
+    // The missions: the HUD's tracker rows and the mission window's rows
+    // against the store's task list, each by its own rules (the tracker
+    // leaves out the tracker-only kinds' offered and finished missions,
+    // the window every tracker-only and daily kind), so that a mission
+    // shown taken, reached or offered in one place is so in the other.
+    void checkMissions(std::vector<std::string>& found) {
+        const quorvel::TaskListNotifify* list = quorvel::missions::taskList();
+        std::vector<const quorvel::TaskListNotifyMission*> missions;
+        if (list != nullptr) missions.assign(list->getMissions().begin(), list->getMissions().end());
+        auto name = [](const quorvel::TaskListNotifyMission* m) { return quorvel::missions::kindPrefix(m->secondState) + m->name; };
+        const std::string offered = quorvel::missions::taskText(kOfferedWord);
+        const std::string reached = quorvel::missions::taskText(kReachedWord);
+        const std::string open = quorvel::missions::taskText(kOpenWord);
+        // The tracker: its rows in the list's order, each the title and the
+        // goal's first condition, or the word of its state.
+        std::vector<quorvel::ShowMissionNode*> rows;
+        walkTree(quorvel::MainUI::getInstance(), [&rows](sg2d::SGNode* n) {
+            if (auto* row = dynamic_cast<quorvel::ShowMissionNode*>(n)) rows.push_back(row);
+        });
+        if (!rows.empty() || list != nullptr) {
+            std::vector<std::string> want, shown;
+            for (const quorvel::TaskListNotifyMission* m : missions) {
+                const bool trackedOnly = m->secondState == 4 || m->secondState == 5;
+                if (trackedOnly && (m->firstState == 0 || m->firstState == 2)) continue;
+                std::string second = m->firstState == 1 && m->fourthState == 0 ? reached : offered;
+                if (m->firstState == 1 && m->fourthState != 0) {
+                    second = m->getFirstConditions().empty() ? "" : m->getFirstConditions().front()->text;
+                }
+                want.push_back(name(m) + (second.empty() ? "" : " | " + second));
+            }
+            std::sort(rows.begin(), rows.end(), [](auto* a, auto* b) { return a->getRowIndex() < b->getRowIndex(); });
+            for (quorvel::ShowMissionNode* row : rows) {
+                std::string text;
+                walkTree(row, [&text](sg2d::SGNode* n) {
+                    auto* label = dynamic_cast<sg2d::SGLabelTTF*>(n);
+                    if (label != nullptr) text += (text.empty() ? "" : " | ") + std::string(label->getString());
+                });
+                shown.push_back(text);
+            }
+            differs(found, "the mission tracker", joined(shown), "the task list", joined(want));
+        }
+        // The mission window, where it is up.
+        quorvel::TaskListLayer* window = quorvel::TaskListLayer::getInstance();
+        if (window == nullptr || !reallyShown(window)) return;
+        std::vector<std::string> want, shown;
+        for (const quorvel::TaskListNotifyMission* m : missions) {
+            if (m->secondState >= 3 && m->secondState <= 5) continue;
+            want.push_back(name(m) + (m->firstState == 0 ? offered : m->fourthState == 0 ? reached : open));
+        }
+        for (int i = 0; i < window->getShownCount(); ++i) {
+            qv_uiedit::UEComponent* row = window->row(i);
+            auto* label = row != nullptr ? dynamic_cast<ui::UEPLabel*>(row->findChildByName("2", true)) : nullptr;
+            shown.push_back(label != nullptr && row->isVisible() ? label->getText() : "(no row)");
+        }
+        differs(found, "the mission window", joined(shown), "the task list", joined(want));
+    }
+    static std::string joined(const std::vector<std::string>& texts) {
+        std::string out = "[";
+        for (const std::string& t : texts) out += (out.size() > 1 ? "; " : "") + t;
+        return out + "]";
     }
 
     // The point shops' canvases show the wallet's gold beside the points.
@@ -1897,7 +2064,9 @@ TEST_F(LongSessionRunTest, APlayedSessionKeepsOneWorldAndAsksForNothingMissing) 
     for (const auto& [line, w] : sum.warnings) {
         std::printf("    %dx %s  (first after %s)\n", w.first, line.c_str(), w.second.c_str());
     }
-    std::printf("  contradictions: %zu, repeats: %zu\n", sum.contradictions.size(), sum.repeats.size());
+    std::printf("  compared:");
+    for (const auto& [place, n] : sum.compared) std::printf(" %s %d;", place.c_str(), n);
+    std::printf("\n  contradictions: %zu, repeats: %zu\n", sum.contradictions.size(), sum.repeats.size());
     std::fflush(stdout);
     if (HasFailure()) {
         std::string told;
