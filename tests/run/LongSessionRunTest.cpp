@@ -11,7 +11,11 @@
 // change's and the market's too) against the wallet, the character
 // window's Arena and Battle lines against the balances the shops told this
 // login and its legion line against the legion, the bag window's filled
-// cells against the bag. Each arrival (the gift pack, the
+// cells and their counts against the bag, the hero panel's and the
+// character window's health, mana and experience against the hero, the
+// item quick slots' counts against the bag, the mission tracker's and the
+// mission window's rows against the task list, the HUD's team heads and the
+// team window's rows against the team. Each arrival (the gift pack, the
 // achievement, Bryn's two questions) must come once a login and an
 // answered invitation (Dawnwatch's, the snow battle's, the quiz's) never
 // again. Every warning line of the client's log is collected. It prints a
@@ -97,6 +101,9 @@
 #include "game/features/pvp/SnowBattleInfoUI.h"
 #include "game/features/pvp/SnowBattleResultUI.h"
 #include "game/features/settings/CSystem.h"
+#include "game/features/social/Team.h"
+#include "game/features/social/TeamListUI.h"
+#include "game/features/social/TeamShow.h"
 #include "game/net/MessageTypes.h"
 #include "game/net/NpcShopMessages.h"
 #include "game/net/Pack.h"
@@ -114,6 +121,7 @@
 #include "game/ui/MenuOpeners.h"
 #include "game/ui/PopUpNode.h"
 #include "game/ui/PopUpUI.h"
+#include "game/ui/RowParts.h"
 #include "game/ui/TextShow.h"
 #include "game/ui/TopMessage.h"
 #include "game/ui/UEPButton.h"
@@ -624,18 +632,17 @@ protected:
                 }
             });
         }
-        // The bag window's filled cells against the bag; a panel over a
-        // model the host gave (the supply's catalogue) shows that model.
+        // The bag window's filled cells against the bag it shows (the first
+        // or the second); a panel over a model the host gave (the supply's
+        // catalogue) shows that model.
         quorvel::Packsack* bag = quorvel::Packsack::getInstance();
-        quorvel::Pack* pack = user->getPack1Items();
-        if (bag != nullptr && bag->getModel() == nullptr && reallyShown(bag->getItemShow(0)) && bag->getShownBag() == 0 &&
-            pack != nullptr) {
+        const uint8_t shownBag = bag != nullptr ? bag->getShownBag() : 0;
+        quorvel::Pack* pack = shownBag == 1 ? user->getPack1Items() : shownBag == 2 ? user->getPack2Items() : nullptr;
+        if (bag != nullptr && bag->getModel() == nullptr && reallyShown(bag->getItemShow(0)) && pack != nullptr) {
             size_t filled = 0;
             for (int i = 0; i < int(pack->getSize()); ++i) filled += bag->getItem(i) != nullptr ? 1 : 0;
-            if (filled != pack->getItemCount()) {
-                contradiction("the bag window fills " + std::to_string(filled) + " cells, the bag holds " +
-                              std::to_string(pack->getItemCount()));
-            }
+            differs(found, "the bag window's filled cells", std::to_string(filled), "the bag holds",
+                    std::to_string(pack->getItemCount()));
             // Each filled cell's count, as its icon draws it, against its stack.
             for (int i = 0; i < int(pack->getSize()); ++i) {
                 quorvel::PropItemDisplay* item = bag->getItem(i);
@@ -647,8 +654,9 @@ protected:
             }
         }
         checkVitals(found);
-        checkQuickSlots(found, pack);
+        checkQuickSlots(found, user->getPack1Items());
         checkMissions(found);
+        checkTeam(found);
         return found;
     }
 
@@ -785,6 +793,57 @@ protected:
             shown.push_back(label != nullptr && row->isVisible() ? label->getText() : "(no row)");
         }
         differs(found, "the mission window", joined(shown), "the task list", joined(want));
+    }
+    // The team: the HUD's team heads (the mates other than the hero) and
+    // the team window's rows (every member, then the robot mates) against
+    // the team in the store, by name: the level, and on the heads the
+    // offline shade.
+    void checkTeam(std::vector<std::string>& found) {
+        std::map<std::string, std::pair<int, bool>> members;  // name -> level, online
+        if (auto* team = dynamic_cast<quorvel::Team*>(quorvel::g_userData->getTeam())) {
+            for (const quorvel::TeamMate* m : team->getMates()) members[m->name] = {m->level, m->isOnline};
+        }
+        if (auto* bots = dynamic_cast<quorvel::BotTeam*>(quorvel::g_userData->getTeamExtra())) {
+            for (const quorvel::BotTeamMate* b : bots->getMates()) members[b->name] = {b->level, true};
+        }
+        auto against = [&](const std::string& place, const std::string& name, const std::string& level, const bool* online) {
+            auto m = members.find(name);
+            if (m == members.end()) {
+                differs(found, place, name, "the team holds", "no " + name);
+                return;
+            }
+            differs(found, place + "'s level", level, "the team's for " + name, std::to_string(m->second.first));
+            if (online != nullptr) {
+                differs(found, place + "'s shade", *online ? "online" : "offline", "the team's for " + name,
+                        m->second.second ? "online" : "offline");
+            }
+        };
+        if (quorvel::TeamShow* heads = quorvel::TeamShow::getInstance(); heads != nullptr && heads->getSurface() != nullptr) {
+            ui::UESurfaceNode* surface = heads->getSurface();
+            for (int n = 1; n <= quorvel::TeamShow::kHeads; ++n) {
+                const std::string number = std::to_string(n);
+                qv_uiedit::UEComponent* canvas = surface->findComponent("nk" + number);
+                ui::UEPLabel* name = surface->findLabel("mingzi" + number);
+                ui::UEPLabel* level = surface->findLabel("dengji" + number);
+                if (canvas == nullptr || name == nullptr || level == nullptr || !reallyShown(canvas)) continue;
+                qv_uiedit::UEComponent* face = surface->findComponent("touxiang" + number);
+                const bool online = face == nullptr || face->getChildByTag(quorvel::TeamShow::kOfflineTag) == nullptr;
+                against("the HUD's team head " + number, name->getText(), level->getText(), &online);
+            }
+        }
+        for (quorvel::MenuController* m = hudWindow(); m != nullptr; m = m->getPreviousMenu()) {
+            walkTree(m, [&](sg2d::SGNode* n) {
+                auto* window = dynamic_cast<quorvel::TeamListUI*>(n);
+                if (window == nullptr || !reallyShown(window)) return;
+                for (ui::UEPFileNode* row : window->getRows()) {
+                    auto* name = ui::inRow<ui::UEPLabel>(row, "1");
+                    auto* level = ui::inRow<ui::UEPLabel>(row, "3");
+                    if (name != nullptr && level != nullptr && reallyShown(name)) {
+                        against("the team window's row", name->getText(), level->getText(), nullptr);
+                    }
+                }
+            });
+        }
     }
     static std::string joined(const std::vector<std::string>& texts) {
         std::string out = "[";
