@@ -14,8 +14,9 @@
 // cells and their counts against the bag, the hero panel's and the
 // character window's health, mana and experience against the hero, the
 // item quick slots' counts against the bag, the mission tracker's and the
-// mission window's rows against the task list, the HUD's team heads and the
-// team window's rows against the team. Each arrival (the gift pack, the
+// mission window's rows against the task list, the HUD's team heads, the
+// team window's rows and the friend window's team mates against the team.
+// Each arrival (the gift pack, the
 // achievement, Bryn's two questions) must come once a login and an
 // answered invitation (Dawnwatch's, the snow battle's, the quiz's) never
 // again. Every warning line of the client's log is collected. It prints a
@@ -101,6 +102,7 @@
 #include "game/features/pvp/SnowBattleInfoUI.h"
 #include "game/features/pvp/SnowBattleResultUI.h"
 #include "game/features/settings/CSystem.h"
+#include "game/features/social/FriendListUI.h"
 #include "game/features/social/Team.h"
 #include "game/features/social/TeamListUI.h"
 #include "game/features/social/TeamShow.h"
@@ -199,6 +201,8 @@ const std::set<std::string> kNamesOfOthers = {"Lark"};
 const std::set<std::string> kListedForEveryone = {"Aster & Bryn"};
 // The avatar form (the hero transformed), as the role's record says it.
 constexpr uint8_t kAvatarForm = 2;
+// The menu table's word of a friend online.
+constexpr int kFriendOnlineText = 214;
 // The task table's words of a mission's state: offered, open, reached.
 constexpr int kOfferedWord = 51, kOpenWord = 52, kReachedWord = 57;
 // The main menu's settings entry.
@@ -794,10 +798,10 @@ protected:
         }
         differs(found, "the mission window", joined(shown), "the task list", joined(want));
     }
-    // The team: the HUD's team heads (the mates other than the hero) and
-    // the team window's rows (every member, then the robot mates) against
-    // the team in the store, by name: the level, and on the heads the
-    // offline shade.
+    // The team: the HUD's team heads (the mates other than the hero), the
+    // team window's rows (every member, then the robot mates) and the
+    // friend window's rows of team mates against the team in the store, by
+    // name: the level, and on the heads the offline shade.
     void checkTeam(std::vector<std::string>& found) {
         std::map<std::string, std::pair<int, bool>> members;  // name -> level, online
         if (auto* team = dynamic_cast<quorvel::Team*>(quorvel::g_userData->getTeam())) {
@@ -831,15 +835,24 @@ protected:
                 against("the HUD's team head " + number, name->getText(), level->getText(), &online);
             }
         }
+        // The friend window lists others too: only its team mates are
+        // compared, their level and its online line.
+        const std::string onlineLine = quorvel::UITextLookup::get(quorvel::UITextLookup::kMenu, kFriendOnlineText);
         for (quorvel::MenuController* m = hudWindow(); m != nullptr; m = m->getPreviousMenu()) {
             walkTree(m, [&](sg2d::SGNode* n) {
-                auto* window = dynamic_cast<quorvel::TeamListUI*>(n);
-                if (window == nullptr || !reallyShown(window)) return;
-                for (ui::UEPFileNode* row : window->getRows()) {
+                auto* team = dynamic_cast<quorvel::TeamListUI*>(n);
+                auto* friends = dynamic_cast<quorvel::FriendListUI*>(n);
+                if ((team == nullptr && friends == nullptr) || !reallyShown(n)) return;
+                for (ui::UEPFileNode* row : team != nullptr ? team->getRows() : friends->getRows()) {
                     auto* name = ui::inRow<ui::UEPLabel>(row, "1");
                     auto* level = ui::inRow<ui::UEPLabel>(row, "3");
-                    if (name != nullptr && level != nullptr && reallyShown(name)) {
+                    if (name == nullptr || level == nullptr || !reallyShown(name)) continue;
+                    if (team != nullptr) {
                         against("the team window's row", name->getText(), level->getText(), nullptr);
+                    } else if (members.count(name->getText()) != 0) {
+                        auto* line = ui::inRow<ui::UEPLabel>(row, "5");
+                        const bool online = line != nullptr && line->getText() == onlineLine;
+                        against("the friend window's row", name->getText(), level->getText(), &online);
                     }
                 }
             });
