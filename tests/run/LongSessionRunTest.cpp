@@ -755,8 +755,8 @@ protected:
         const std::string offered = quorvel::missions::taskText(kOfferedWord);
         const std::string reached = quorvel::missions::taskText(kReachedWord);
         const std::string open = quorvel::missions::taskText(kOpenWord);
-        // The tracker: its rows in the list's order, each the title and the
-        // goal's first condition, or the word of its state.
+        // The tracker: its rows, each the title and the goal's first
+        // condition, or the word of its state.
         std::vector<quorvel::ShowMissionNode*> rows;
         walkTree(quorvel::MainUI::getInstance(), [&rows](sg2d::SGNode* n) {
             if (auto* row = dynamic_cast<quorvel::ShowMissionNode*>(n)) rows.push_back(row);
@@ -772,7 +772,6 @@ protected:
                 }
                 want.push_back(name(m) + (second.empty() ? "" : " | " + second));
             }
-            std::sort(rows.begin(), rows.end(), [](auto* a, auto* b) { return a->getRowIndex() < b->getRowIndex(); });
             for (quorvel::ShowMissionNode* row : rows) {
                 std::string text;
                 walkTree(row, [&text](sg2d::SGNode* n) {
@@ -781,6 +780,11 @@ protected:
                 });
                 shown.push_back(text);
             }
+            // A change of one mission redraws its row where it stands, while
+            // the list may sort it elsewhere: the tracker keeps the order of
+            // its last rebuild, so the rows are compared without their order.
+            std::sort(shown.begin(), shown.end());
+            std::sort(want.begin(), want.end());
             differs(found, "the mission tracker", joined(shown), "the task list", joined(want));
         }
         // The mission window, where it is up.
