@@ -197,8 +197,9 @@ constexpr uint16_t kPointBalanceTypes[2][2] = {{quorvel::msg::shop::kPointsReply
 // the HUD is read for them.
 const std::set<std::string> kNamesOfOthers = {"Lark"};
 // Texts of the world's lists that every player is shown alike and that name
-// a sample role: the wedding halls' couples (the Rose Hall's is Aster's).
-const std::set<std::string> kListedForEveryone = {"Aster & Bryn"};
+// a sample role: the wedding halls' couples (the Rose Hall's is Aster's,
+// the Lily Hall's names Wren, the role the newcomer makes).
+const std::set<std::string> kListedForEveryone = {"Aster & Bryn", "Wren & Rowan"};
 // The avatar form (the hero transformed), as the role's record says it.
 constexpr uint8_t kAvatarForm = 2;
 // The menu table's word of a friend online.
