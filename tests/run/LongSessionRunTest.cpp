@@ -11,7 +11,12 @@
 // change's and the market's too) against the wallet, the character
 // window's Arena and Battle lines against the balances the shops told this
 // login and its legion line against the legion, the bag window's filled
-// cells against the bag. Each arrival (the gift pack, the
+// cells and their counts against the bag, the hero panel's and the
+// character window's health, mana and experience against the hero, the
+// item quick slots' counts against the bag, the mission tracker's and the
+// mission window's rows against the task list, the HUD's team heads, the
+// team window's rows and the friend window's team mates against the team.
+// Each arrival (the gift pack, the
 // achievement, Bryn's two questions) must come once a login and an
 // answered invitation (Dawnwatch's, the snow battle's, the quiz's) never
 // again. Every warning line of the client's log is collected. It prints a
@@ -45,6 +50,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -64,11 +70,14 @@
 
 #include "engine/base/SGArray.h"
 #include "engine/labels/SGLabelAtlas.h"
+#include "engine/labels/SGLabelTTF.h"
+#include "engine/misc_nodes/SGProgressTimer.h"
 #include "engine/nodes/SGNode.h"
 #include "engine/platform/SGCommon.h"
 #include "engine/platform/SGEGLView.h"
 #include "game/core/LoginScene.h"
 #include "game/core/RoleSelectScene.h"
+#include "game/core/ItemFast.h"
 #include "game/core/UserData.h"
 #include "game/features/bag/Packsack.h"
 #include "game/features/chat/ChatData.h"
@@ -83,6 +92,9 @@
 #include "game/features/dungeons/UnderCityCard.h"
 #include "game/features/dungeons/UnderCityReward.h"
 #include "game/features/items/ItemShow.h"
+#include "game/features/missions/MissionsSupport.h"
+#include "game/features/missions/TaskListDispatcher.h"
+#include "game/features/missions/TaskListLayer.h"
 #include "game/features/npc_services/NpcMenu.h"
 #include "game/features/pvp/SBRightPad.h"
 #include "game/features/pvp/SBSKillsChangUI.h"
@@ -90,9 +102,17 @@
 #include "game/features/pvp/SnowBattleInfoUI.h"
 #include "game/features/pvp/SnowBattleResultUI.h"
 #include "game/features/settings/CSystem.h"
+#include "game/features/social/FriendListUI.h"
+#include "game/features/social/Team.h"
+#include "game/features/social/TeamListUI.h"
+#include "game/features/social/TeamShow.h"
 #include "game/net/MessageTypes.h"
 #include "game/net/NpcShopMessages.h"
 #include "game/net/Pack.h"
+#include "game/net/PropItemDisplay.h"
+#include "game/net/TaskListMissionCon.h"
+#include "game/net/TaskListNotifify.h"
+#include "game/net/TaskListNotifyMission.h"
 #include "tests/support/net/StandinServer.h"
 #include "game/ui/Action.h"
 #include "game/ui/GameMenu.h"
@@ -103,12 +123,14 @@
 #include "game/ui/MenuOpeners.h"
 #include "game/ui/PopUpNode.h"
 #include "game/ui/PopUpUI.h"
+#include "game/ui/RowParts.h"
 #include "game/ui/TextShow.h"
 #include "game/ui/TopMessage.h"
 #include "game/ui/UEPButton.h"
 #include "game/ui/UEPLabel.h"
 #include "game/ui/UEPToggleButton.h"
 #include "game/ui/UESurfaceNode.h"
+#include "game/ui/hud/HudControlRules.h"
 #include "game/ui/hud/MainUI.h"
 #include "game/ui/hud/SkillButton.h"
 #include "game/ui/hud/TouchHeroIcon.h"
@@ -175,10 +197,15 @@ constexpr uint16_t kPointBalanceTypes[2][2] = {{quorvel::msg::shop::kPointsReply
 // the HUD is read for them.
 const std::set<std::string> kNamesOfOthers = {"Lark"};
 // Texts of the world's lists that every player is shown alike and that name
-// a sample role: the wedding halls' couples (the Rose Hall's is Aster's).
-const std::set<std::string> kListedForEveryone = {"Aster & Bryn"};
+// a sample role: the wedding halls' couples (the Rose Hall's is Aster's,
+// the Lily Hall's names Wren, the role the newcomer makes).
+const std::set<std::string> kListedForEveryone = {"Aster & Bryn", "Wren & Rowan"};
 // The avatar form (the hero transformed), as the role's record says it.
 constexpr uint8_t kAvatarForm = 2;
+// The menu table's word of a friend online.
+constexpr int kFriendOnlineText = 214;
+// The task table's words of a mission's state: offered, open, reached.
+constexpr int kOfferedWord = 51, kOpenWord = 52, kReachedWord = 57;
 // The main menu's settings entry.
 constexpr int kSettingsEntry = 10;
 // The sample world's pay at each login's arrival.
@@ -294,6 +321,7 @@ struct Summary {
     std::vector<std::string> failures;    // the session's own failures, as told
     int logins = 0, switches = 0, drops = 0;
     int leftovers = 0;                    // of the contradictions, what a login kept of the one before
+    std::map<std::string, int> compared;  // place -> figures compared there
 };
 
 // What one login showed of its account as it left it.
@@ -609,20 +637,236 @@ protected:
                 }
             });
         }
-        // The bag window's filled cells against the bag; a panel over a
-        // model the host gave (the supply's catalogue) shows that model.
+        // The bag window's filled cells against the bag it shows (the first
+        // or the second); a panel over a model the host gave (the supply's
+        // catalogue) shows that model.
         quorvel::Packsack* bag = quorvel::Packsack::getInstance();
-        quorvel::Pack* pack = user->getPack1Items();
-        if (bag != nullptr && bag->getModel() == nullptr && reallyShown(bag->getItemShow(0)) && bag->getShownBag() == 0 &&
-            pack != nullptr) {
+        const uint8_t shownBag = bag != nullptr ? bag->getShownBag() : 0;
+        quorvel::Pack* pack = shownBag == 1 ? user->getPack1Items() : shownBag == 2 ? user->getPack2Items() : nullptr;
+        if (bag != nullptr && bag->getModel() == nullptr && reallyShown(bag->getItemShow(0)) && pack != nullptr) {
             size_t filled = 0;
             for (int i = 0; i < int(pack->getSize()); ++i) filled += bag->getItem(i) != nullptr ? 1 : 0;
-            if (filled != pack->getItemCount()) {
-                contradiction("the bag window fills " + std::to_string(filled) + " cells, the bag holds " +
-                              std::to_string(pack->getItemCount()));
+            differs(found, "the bag window's filled cells", std::to_string(filled), "the bag holds",
+                    std::to_string(pack->getItemCount()));
+            // Each filled cell's count, as its icon draws it, against its stack.
+            for (int i = 0; i < int(pack->getSize()); ++i) {
+                quorvel::PropItemDisplay* item = bag->getItem(i);
+                quorvel::ItemShow* cell = bag->getItemShow(i);
+                const quorvel::ItemShowData* drawn = cell != nullptr ? cell->getItemData() : nullptr;
+                if (item == nullptr || drawn == nullptr) continue;
+                differs(found, "the bag window's cell " + std::to_string(i) + " count", std::to_string(drawn->count),
+                        "its stack", std::to_string(item->count));
             }
         }
+        checkVitals(found);
+        checkQuickSlots(found, user->getPack1Items());
+        checkMissions(found);
+        checkTeam(found);
         return found;
+    }
+
+    // One place's figure against the figure it shows; the summary counts
+    // the comparisons by place (its numbers left out), so that a check that
+    // never met its place is seen.
+    void differs(std::vector<std::string>& found, const std::string& place, const std::string& shown,
+                 const std::string& source, const std::string& want) {
+        std::string kind;
+        std::copy_if(place.begin(), place.end(), std::back_inserter(kind), [](char c) { return !std::isdigit((unsigned char)c); });
+        ++sum.compared[kind];
+        if (shown != want) found.push_back(place + " reads " + shown + ", " + source + " " + want);
+    }
+    static std::string slash(int a, int b) { return std::to_string(a) + "/" + std::to_string(b); }
+
+    // Health, mana and experience: the hero panel's figures and gauge and
+    // the character window's lines against the hero. The store's copy is
+    // the hero's only as a map is left, so it is not compared; the window
+    // shows the avatar's figures in the avatar form.
+    void checkVitals(std::vector<std::string>& found) {
+        quorvel::User* me = world()->getUser();
+        const int hp = std::max(0, me->getHp()), maxHp = std::max(0, me->getMaxHp());
+        const int mp = std::max(0, me->getMp()), maxMp = std::max(0, me->getMaxMp());
+        const uint32_t exp = me->getExp(), expMax = me->getExpMax();
+        quorvel::TouchHeroIcon* hero = quorvel::MainUI::getInstance()->getHeroIcon();
+        ui::UESurfaceNode* panel = hero != nullptr ? hero->getSurface() : nullptr;
+        const std::pair<const char*, std::string> panelFigures[] = {
+            {"xue1", quorvel::hud::pairText(uint32_t(hp), uint32_t(maxHp))},
+            {"lan1", quorvel::hud::pairText(uint32_t(mp), uint32_t(maxMp))}};
+        for (const auto& [name, want] : panelFigures) {
+            ui::UEPLabel* label = panel != nullptr ? panel->findLabel(name) : nullptr;
+            if (label != nullptr && reallyShown(label)) {
+                differs(found, std::string("the hero panel's ") + name, label->getText(), "the hero", want);
+            }
+        }
+        if (hero != nullptr && hero->getExpGauge() != nullptr && expMax != 0) {
+            differs(found, "the hero panel's experience gauge", std::to_string(int(hero->getExpGauge()->getPercentage())),
+                    "the hero's share", std::to_string(quorvel::hud::wholePercent(exp, expMax)));
+        }
+        for (quorvel::MenuController* m = hudWindow(); m != nullptr; m = m->getPreviousMenu()) {
+            walkTree(m, [&](sg2d::SGNode* n) {
+                auto* page = dynamic_cast<quorvel::PersonalAttribute*>(n);
+                if (page == nullptr || page->getSurface() == nullptr || !reallyShown(page)) return;
+                std::vector<std::pair<const char*, std::string>> lines = {{"roleexp", slash(int(exp), int(expMax))}};
+                if (quorvel::g_userData->getAvatarState() != kAvatarForm) {
+                    lines.push_back({"rolehp", slash(hp, maxHp)});
+                    lines.push_back({"rolesp", slash(mp, maxMp)});
+                }
+                for (const auto& [name, want] : lines) {
+                    ui::UEPLabel* label = page->getSurface()->findLabel(name);
+                    if (label != nullptr && reallyShown(label)) {
+                        differs(found, std::string("the character window's ") + name, label->getText(), "the hero", want);
+                    }
+                }
+            });
+        }
+    }
+
+    // The quick slots' item counts: the badge against its entry, the entry
+    // against what the bag holds of that item (the snow battle counts its
+    // snowballs there instead).
+    void checkQuickSlots(std::vector<std::string>& found, quorvel::Pack* pack) {
+        if (pack == nullptr || quorvel::hud::isSnowBattle()) return;
+        walkTree(quorvel::MainUI::getInstance(), [&](sg2d::SGNode* n) {
+            auto* button = dynamic_cast<quorvel::SkillButton*>(n);
+            auto* item = button != nullptr ? dynamic_cast<quorvel::ItemFast*>(button->getFast()) : nullptr;
+            if (item == nullptr || item->isEmpty() || !reallyShown(button)) return;
+            const std::string slot = "quick slot " + std::to_string(button->getSlot());
+            sg2d::SGLabelAtlas* badge = button->getCountBadge();
+            differs(found, "the " + slot + "'s badge", badge != nullptr ? badge->getString() : "(none)", "its entry",
+                    std::to_string(item->getCount()));
+            int held = 0;
+            for (int i = 0; i < int(pack->getSize()); ++i) {
+                quorvel::PropItemDisplay* stack = pack->getItem(int16_t(i));
+                if (stack != nullptr && int32_t(stack->templateId) == item->getTemplateId()) held += stack->count;
+            }
+            differs(found, "the " + slot + " (item " + std::to_string(item->getTemplateId()) + ")",
+                    std::to_string(item->getCount()), "the bag holds", std::to_string(held));
+        });
+    }
+
+    // The missions: the HUD's tracker rows and the mission window's rows
+    // against the store's task list, each by its own rules (the tracker
+    // leaves out the tracker-only kinds' offered and finished missions,
+    // the window every tracker-only and daily kind), so that a mission
+    // shown taken, reached or offered in one place is so in the other.
+    void checkMissions(std::vector<std::string>& found) {
+        const quorvel::TaskListNotifify* list = quorvel::missions::taskList();
+        std::vector<const quorvel::TaskListNotifyMission*> missions;
+        if (list != nullptr) missions.assign(list->getMissions().begin(), list->getMissions().end());
+        auto name = [](const quorvel::TaskListNotifyMission* m) { return quorvel::missions::kindPrefix(m->secondState) + m->name; };
+        const std::string offered = quorvel::missions::taskText(kOfferedWord);
+        const std::string reached = quorvel::missions::taskText(kReachedWord);
+        const std::string open = quorvel::missions::taskText(kOpenWord);
+        // The tracker: its rows, each the title and the goal's first
+        // condition, or the word of its state.
+        std::vector<quorvel::ShowMissionNode*> rows;
+        walkTree(quorvel::MainUI::getInstance(), [&rows](sg2d::SGNode* n) {
+            if (auto* row = dynamic_cast<quorvel::ShowMissionNode*>(n)) rows.push_back(row);
+        });
+        if (!rows.empty() || list != nullptr) {
+            std::vector<std::string> want, shown;
+            for (const quorvel::TaskListNotifyMission* m : missions) {
+                const bool trackedOnly = m->secondState == 4 || m->secondState == 5;
+                if (trackedOnly && (m->firstState == 0 || m->firstState == 2)) continue;
+                std::string second = m->firstState == 1 && m->fourthState == 0 ? reached : offered;
+                if (m->firstState == 1 && m->fourthState != 0) {
+                    second = m->getFirstConditions().empty() ? "" : m->getFirstConditions().front()->text;
+                }
+                want.push_back(name(m) + (second.empty() ? "" : " | " + second));
+            }
+            for (quorvel::ShowMissionNode* row : rows) {
+                std::string text;
+                walkTree(row, [&text](sg2d::SGNode* n) {
+                    auto* label = dynamic_cast<sg2d::SGLabelTTF*>(n);
+                    if (label != nullptr) text += (text.empty() ? "" : " | ") + std::string(label->getString());
+                });
+                shown.push_back(text);
+            }
+            // A change of one mission redraws its row where it stands, while
+            // the list may sort it elsewhere: the tracker keeps the order of
+            // its last rebuild, so the rows are compared without their order.
+            std::sort(shown.begin(), shown.end());
+            std::sort(want.begin(), want.end());
+            differs(found, "the mission tracker", joined(shown), "the task list", joined(want));
+        }
+        // The mission window, where it is up.
+        quorvel::TaskListLayer* window = quorvel::TaskListLayer::getInstance();
+        if (window == nullptr || !reallyShown(window)) return;
+        std::vector<std::string> want, shown;
+        for (const quorvel::TaskListNotifyMission* m : missions) {
+            if (m->secondState >= 3 && m->secondState <= 5) continue;
+            want.push_back(name(m) + (m->firstState == 0 ? offered : m->fourthState == 0 ? reached : open));
+        }
+        for (int i = 0; i < window->getShownCount(); ++i) {
+            qv_uiedit::UEComponent* row = window->row(i);
+            auto* label = row != nullptr ? dynamic_cast<ui::UEPLabel*>(row->findChildByName("2", true)) : nullptr;
+            shown.push_back(label != nullptr && row->isVisible() ? label->getText() : "(no row)");
+        }
+        differs(found, "the mission window", joined(shown), "the task list", joined(want));
+    }
+    // The team: the HUD's team heads (the mates other than the hero), the
+    // team window's rows (every member, then the robot mates) and the
+    // friend window's rows of team mates against the team in the store, by
+    // name: the level, and on the heads the offline shade.
+    void checkTeam(std::vector<std::string>& found) {
+        std::map<std::string, std::pair<int, bool>> members;  // name -> level, online
+        if (auto* team = dynamic_cast<quorvel::Team*>(quorvel::g_userData->getTeam())) {
+            for (const quorvel::TeamMate* m : team->getMates()) members[m->name] = {m->level, m->isOnline};
+        }
+        if (auto* bots = dynamic_cast<quorvel::BotTeam*>(quorvel::g_userData->getTeamExtra())) {
+            for (const quorvel::BotTeamMate* b : bots->getMates()) members[b->name] = {b->level, true};
+        }
+        auto against = [&](const std::string& place, const std::string& name, const std::string& level, const bool* online) {
+            auto m = members.find(name);
+            if (m == members.end()) {
+                differs(found, place, name, "the team holds", "no " + name);
+                return;
+            }
+            differs(found, place + "'s level", level, "the team's for " + name, std::to_string(m->second.first));
+            if (online != nullptr) {
+                differs(found, place + "'s shade", *online ? "online" : "offline", "the team's for " + name,
+                        m->second.second ? "online" : "offline");
+            }
+        };
+        if (quorvel::TeamShow* heads = quorvel::TeamShow::getInstance(); heads != nullptr && heads->getSurface() != nullptr) {
+            ui::UESurfaceNode* surface = heads->getSurface();
+            for (int n = 1; n <= quorvel::TeamShow::kHeads; ++n) {
+                const std::string number = std::to_string(n);
+                qv_uiedit::UEComponent* canvas = surface->findComponent("nk" + number);
+                ui::UEPLabel* name = surface->findLabel("mingzi" + number);
+                ui::UEPLabel* level = surface->findLabel("dengji" + number);
+                if (canvas == nullptr || name == nullptr || level == nullptr || !reallyShown(canvas)) continue;
+                qv_uiedit::UEComponent* face = surface->findComponent("touxiang" + number);
+                const bool online = face == nullptr || face->getChildByTag(quorvel::TeamShow::kOfflineTag) == nullptr;
+                against("the HUD's team head " + number, name->getText(), level->getText(), &online);
+            }
+        }
+        // The friend window lists others too: only its team mates are
+        // compared, their level and its online line.
+        const std::string onlineLine = quorvel::UITextLookup::get(quorvel::UITextLookup::kMenu, kFriendOnlineText);
+        for (quorvel::MenuController* m = hudWindow(); m != nullptr; m = m->getPreviousMenu()) {
+            walkTree(m, [&](sg2d::SGNode* n) {
+                auto* team = dynamic_cast<quorvel::TeamListUI*>(n);
+                auto* friends = dynamic_cast<quorvel::FriendListUI*>(n);
+                if ((team == nullptr && friends == nullptr) || !reallyShown(n)) return;
+                for (ui::UEPFileNode* row : team != nullptr ? team->getRows() : friends->getRows()) {
+                    auto* name = ui::inRow<ui::UEPLabel>(row, "1");
+                    auto* level = ui::inRow<ui::UEPLabel>(row, "3");
+                    if (name == nullptr || level == nullptr || !reallyShown(name)) continue;
+                    if (team != nullptr) {
+                        against("the team window's row", name->getText(), level->getText(), nullptr);
+                    } else if (members.count(name->getText()) != 0) {
+                        auto* line = ui::inRow<ui::UEPLabel>(row, "5");
+                        const bool online = line != nullptr && line->getText() == onlineLine;
+                        against("the friend window's row", name->getText(), level->getText(), &online);
+                    }
+                }
+            });
+        }
+    }
+    static std::string joined(const std::vector<std::string>& texts) {
+        std::string out = "[";
+        for (const std::string& t : texts) out += (out.size() > 1 ? "; " : "") + t;
+        return out + "]";
     }
 
     // The point shops' canvases show the wallet's gold beside the points.
@@ -1897,7 +2141,9 @@ TEST_F(LongSessionRunTest, APlayedSessionKeepsOneWorldAndAsksForNothingMissing) 
     for (const auto& [line, w] : sum.warnings) {
         std::printf("    %dx %s  (first after %s)\n", w.first, line.c_str(), w.second.c_str());
     }
-    std::printf("  contradictions: %zu, repeats: %zu\n", sum.contradictions.size(), sum.repeats.size());
+    std::printf("  compared:");
+    for (const auto& [place, n] : sum.compared) std::printf(" %s %d;", place.c_str(), n);
+    std::printf("\n  contradictions: %zu, repeats: %zu\n", sum.contradictions.size(), sum.repeats.size());
     std::fflush(stdout);
     if (HasFailure()) {
         std::string told;

@@ -76,6 +76,9 @@ bool TaskListLayer::initWindow() {
     addChild(surface);
     if (ui::UEPCanvas* inner = surface->findCanvas("neikuang")) innerFrameX = inner->getPositionX();
     shownCount = 0;
+    // The detail logic hears the list's changes: a window opened before the
+    // missions came must hear them too, so it is made before any selection.
+    missionDetail = std::make_unique<MissionDetail>(this, this);
     const TaskListNotifify* list = missions::taskList();
     if (list == nullptr || list->getMissions().empty()) {
         setShown("liebiao1", false);

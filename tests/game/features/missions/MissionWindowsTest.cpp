@@ -87,6 +87,23 @@ TEST_F(MissionWindowsTest, RowsAreHiddenWhenTheListShrinksAndShownAgain) {
     EXPECT_EQ(w->row(2), third);
 }
 
+// Opened before the player's missions came (or while he had none), the
+// window lists them when they come, and selects the first.
+TEST_F(MissionWindowsTest, AListOpenedEmptyShowsTheMissionsWhenTheyCome) {
+    TaskListLayer* w = openList();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->getShownCount(), 0);
+    EXPECT_FALSE(visible(w, "liebiao1"));
+    Mission a{1, 0, 1, 3};
+    a.name = "Alpha";
+    putTasks({a});
+    receive(0x271b, missionstest::taskListBody({a}));
+    EXPECT_EQ(w->getShownCount(), 1);
+    EXPECT_EQ(rowText(w, 0), "t5/53Alphat5/51");
+    EXPECT_NE(w->getSelected(), nullptr);
+    EXPECT_TRUE(visible(w, "liebiao1"));
+}
+
 TEST_F(MissionWindowsTest, GiveUpFollowsTheDetailAndTheBoxAsksFirst) {
     putTasks({Mission{9, 1, 1}});
     TaskListLayer* w = openList();
