@@ -48,8 +48,6 @@ TEXTS = {
 # The goal windows' texts: the word after a reached goal and the refusal of
 # a closed challenge mode.
 GOAL_TEXTS = {
-    "tasklist.txt": {57: " (done)"},
-    "warning.txt": {347: "The challenge mode is not open for this dungeon yet."},
 }
 # The goal pictures of tools/standin/world_dungeons.py's settings.
 EVENTS = {1: ("SPEED", (60, 110, 160)), 2: ("NO HITS", (150, 70, 60)), 3: ("ALL BOSSES", (110, 80, 150)),

@@ -12,8 +12,7 @@ import items
 
 TEXTS = {
     "warning.txt": {124: "Compose with this piece? It is used up.",
-                    140: "This gem cannot be composed in a batch.",
-                    206: "Free the gems still set in this piece for {0%s}{1%s} gold?"},
+                    140: "This gem cannot be composed in a batch."},
 }
 PANEL_X, PANEL_Y, PANEL_W, PANEL_H = 100, 40, 600, 400
 CELL = 64
