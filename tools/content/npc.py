@@ -35,7 +35,7 @@ WARNINGS = {
     333: "{0%s} asks for a forced divorce ({1%d} gold).",
     336: "You are divorced.",
     337: "The forced divorce is done.",
-    347: "That is not open to you yet.",
+    347: "That is not open to you yet. Go on anyway?",
     348: "Your partner has not been seen for long. Divorce?",
 }
 MENU_TEXTS = {}
