@@ -8,18 +8,13 @@ with its pictures left unwritten, every text given to a table is noted, and
 an id given two texts is a fault."""
 
 import os
-import shutil
 import sys
-import tempfile
 
-ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-sys.path.insert(0, os.path.join(ROOT, "tools"))
-sys.path.insert(0, os.path.join(ROOT, "tools", "content"))
-
-import make_content  # noqa: E402
+import sample_content
+import make_content  # noqa: E402  (on the path sample_content gives)
 import items  # noqa: E402
 
-STATIC_TXT = os.path.join(ROOT, "tools", "content", "pack", "txt")
+STATIC_TXT = os.path.join(sample_content.ROOT, "tools", "content", "pack", "txt")
 
 
 def table_lines(path):
@@ -64,17 +59,10 @@ def given_texts():
     make_content.merge_table, items.add_missing = merging, adding
     # Only the tables matter: no picture is written.
     make_content.write = lambda path, data: None if path.endswith(".png") else write(path, data)
-    temp = tempfile.mkdtemp(prefix="qv-text-ids-test-")
     try:
-        res = os.path.join(temp, "res")
-        os.makedirs(res)
-        for name in ("system.ini", "account.ini", "gs.xml", "rev.txt", "download.txt"):
-            shutil.copy(os.path.join(ROOT, "res", name), res)
-        shutil.copytree(os.path.join(ROOT, "res", "txt"), os.path.join(res, "txt"))
-        make_content.build(res, os.path.join(temp, "pack"))
+        sample_content.build("qv-text-ids-test-")
     finally:
         make_content.merge_table, items.add_missing, make_content.write = merge, missing, write
-        shutil.rmtree(temp, ignore_errors=True)
     return given
 
 
@@ -84,10 +72,7 @@ def main():
         if len(texts) > 1:
             faults.append("%s %d: %s" % (table, key, "; ".join("%r by %s" % (t, ", ".join(sorted(set(w))))
                                                                 for t, w in texts.items())))
-    for f in faults:
-        print(f)
-    print("%d text ids hold two texts" % len(faults))
-    return 1 if faults else 0
+    return sample_content.report(faults, "text ids hold two texts")
 
 
 if __name__ == "__main__":
