@@ -246,7 +246,7 @@ TEST_F(ScreenReadingRunTest, TheCloudsFormOneUnbrokenBandAcrossTheTop) {
     }
 }
 
-TEST_F(ScreenReadingRunTest, HelpAndNewsFitTheirButtonsAndShareOneNoticeThatNamesBoth) {
+TEST_F(ScreenReadingRunTest, HelpAndNewsFitTheirButtonsAndShareOneNotice) {
     startWorld(0);
     startClient();
     tap("button3");
@@ -279,9 +279,10 @@ TEST_F(ScreenReadingRunTest, HelpAndNewsFitTheirButtonsAndShareOneNoticeThatName
         notices[i] = top->getMessageLine()->getPlainText();
         frames(400);
     }
+    // The notice is also the treasure pavilion's: it says what is missing
+    // without naming either window.
     EXPECT_EQ(notices[0], notices[1]) << "no help page on this channel: both show one notice";
-    EXPECT_NE(notices[0].find("Help"), std::string::npos) << notices[0];
-    EXPECT_NE(notices[0].find("news"), std::string::npos) << notices[0];
+    EXPECT_NE(notices[0].find("not offered"), std::string::npos) << notices[0];
 }
 
 TEST_F(ScreenReadingRunTest, ARefusedAccountsReasonStaysClearOfThePasswordField) {

@@ -15,6 +15,8 @@ import os
 import re
 import sys
 
+import sample_content
+
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 SOURCES = (glob.glob(os.path.join(ROOT, "tools", "content", "*.py")) +
            glob.glob(os.path.join(ROOT, "tools", "standin", "*.py")) + [os.path.join(ROOT, "tools", "make_content.py")])
@@ -82,11 +84,7 @@ def main():
     assert dropped("<f c>x <f d>y</f> z</f>") == [" z"]
     assert edge_spaces("Discard <f c>Ruby</f>") == ["Discard "]
     assert edge_spaces(" Lead\u00a0<f c>x</f>") == [] and edge_spaces("Discard\u00a0<f c>Ruby</f>") == []
-    problems = faults()
-    for p in problems:
-        print(p)
-    print("%d rich texts lose words" % len(problems))
-    return 1 if problems else 0
+    return sample_content.report(faults(), "rich texts lose words")
 
 
 if __name__ == "__main__":

@@ -14,9 +14,7 @@ import glob
 import importlib
 import os
 import re
-import shutil
 import sys
-import tempfile
 import zlib
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
@@ -24,6 +22,7 @@ STANDIN = os.path.join(ROOT, "tools", "standin")
 sys.path.insert(0, STANDIN)
 sys.path.insert(0, os.path.join(ROOT, "tools"))
 
+import sample_content  # noqa: E402
 import world  # noqa: E402
 import world_base  # noqa: E402
 
@@ -199,18 +198,11 @@ def drawn_words():
     # level take a third less of a run.
     compress = zlib.compress
     zlib.compress = lambda data, level=-1, **kw: compress(data, 1, **kw)
-    temp = tempfile.mkdtemp(prefix="qv-items-test-")
     try:
-        res = os.path.join(temp, "res")
-        os.makedirs(res)
-        for name in ("system.ini", "account.ini", "gs.xml", "rev.txt", "download.txt"):
-            shutil.copy(os.path.join(ROOT, "res", name), res)
-        shutil.copytree(os.path.join(ROOT, "res", "txt"), os.path.join(res, "txt"))
-        make_content.build(res, os.path.join(temp, "pack"))
+        sample_content.build("qv-items-test-")
     finally:
         make_content.text_png, make_content.write = text_png, write
         zlib.compress = compress
-        shutil.rmtree(temp, ignore_errors=True)
     return words
 
 

@@ -1,10 +1,8 @@
-"""The sample content's string tables say one thing per entry: every
-content module (tools/content/*.py, tools/make_content.py) that writes an
-entry of a table writes it in the same words, so the module a reader opens
-says what the pack shows; and a level text ("Pet cards open at level 10.")
-names the level its number entry just before it holds (the client reads
-that entry as the gate). Read from the modules' sources, without building
-the pack."""
+"""A level text of the sample content's string tables ("Pet cards open at
+level 10.") names the level its number entry just before it holds (the
+client reads that entry as the gate). Read from the content modules'
+sources (tools/content/*.py, tools/make_content.py), without building the
+pack; that each entry holds one text is text_ids_test's."""
 
 import ast
 import collections
@@ -17,12 +15,6 @@ ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)
 SOURCES = sorted(glob.glob(os.path.join(ROOT, "tools", "content", "*.py"))) + [
     os.path.join(ROOT, "tools", "make_content.py")]
 
-# Entries the client reads for two things (each window as its own Part has
-# it), so that no one text serves both: the skill's type label and the
-# item's currency label, "instant" and an empty price item, the activity's
-# level template and the mystery shop's renewal, the pet cards' level and
-# the market's purchase notice.
-SHARED_BY_THE_CLIENT = {("utilext.txt", 93), ("utilext.txt", 256), ("warning.txt", 536), ("warning.txt", 540)}
 LEVEL_TEXT = re.compile(r"\blevel (\d+)\b", re.IGNORECASE)
 
 
@@ -58,14 +50,6 @@ def collected():
     return entries
 
 
-def word_faults(entries):
-    faults = []
-    for (table, entry), said in sorted(entries.items()):
-        if len({text for text, _w in said}) > 1 and (table, entry) not in SHARED_BY_THE_CLIENT:
-            faults.append("%s %d says %s" % (table, entry, "; ".join("%r (%s)" % s for s in sorted(said))))
-    return faults
-
-
 def level_faults(entries):
     """A level text after a number entry names that number."""
     faults = []
@@ -81,7 +65,7 @@ def level_faults(entries):
 
 def main():
     entries = collected()
-    faults = word_faults(entries) + level_faults(entries)
+    faults = level_faults(entries)
     if len(entries) < 500:
         faults.append("only %d table entries found: the reader lost the tables" % len(entries))
     for fault in faults:

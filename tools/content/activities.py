@@ -28,17 +28,14 @@ HEADERS = {1: "ABOUT", 2: "REWARDS", 3: "NOTES"}
 JOIN_BUTTONS = {1: ("JOIN", (60, 150, 80)), 2: ("GO", (200, 150, 50)), 3: ("CLAIM", (190, 80, 60))}
 
 TEXTS = {
-    "utilext.txt": {63: "s", 75: "h", 161: "min"},
-    "tasklist.txt": {59: "OK", 60: "Not now", 68: "Unlimited"},
+    "tasklist.txt": {59: "OK", 68: "Unlimited"},
     "warning.txt": {
-        77: "The treasure pavilion is not open yet.",
-        150: "The quiz is over: {0%d} right, {1%d} experience.",
+        150: "Quiz over: {0%d} right answers, {1%d} experience.",
         153: "Leave the quiz now? The questions left count as missed.",
         157: "No activity here right now.",
         264: "Starts in {0%s}",
         265: "Ends in {0%s}",
         271: "The underground city is not open to you yet.",
-        287: "Trading runs open at level 34.",
         290: "The lottery wheel opens at level 41.",
         552: "30",
         553: "The mystery shop opens at level 30."},

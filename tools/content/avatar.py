@@ -22,8 +22,8 @@ PAGE_X, PAGE_Y, PAGE_W, PAGE_H = 50, 96, 700, 350
 
 TEXTS = {
     "utilext.txt": {
-        124: "Weapon", 125: "Helm", 126: "Armour", 127: "Belt", 128: "Boots", 129: "Gloves", 130: "Pads",
-        131: "Cuffs", 132: "Cloak", 133: "Legs", 134: "Jewel", 135: "Style", 191: "Charm",
+        124: "Weapon", 126: "Armour", 127: "Belt", 128: "Boots", 129: "Gloves",
+        132: "Cloak",
         249: "Not learned",
         250: "Buy {1%s} for your avatar for {0%d} diamonds?",
         258: "Choose {0%s} as your avatar's profession?",

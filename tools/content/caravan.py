@@ -27,7 +27,7 @@ ROUTE_IDS = (2, 4, 6)
 ROUTE_NAMES = {2: "MEADOW", 4: "SALT ROAD", 6: "AMBER WAY"}
 
 TEXTS = {
-    "utilext.txt": {75: "h", 161: "min", 241: "Escorts", 242: "Contests", 243: "Dungeons"},
+    "utilext.txt": {241: "Escorts", 242: "Contests", 243: "Dungeons"},
     "warning.txt": {
         281: "Runs today: {0%d}",
         282: "Double pay in {0%s}",
@@ -35,7 +35,6 @@ TEXTS = {
         284: "The caravan is resting.",
         285: " - no robbing",
         286: " - robbed already",
-        287: "Trading runs open at level 34.",
         561: "The rewards window is open already."},
 }
 

@@ -26,8 +26,7 @@ TEXTS = {
     "utilext.txt": {192: "Bought "},
     "warning.txt": {511: "Free renewals left: {0%d}", 512: "Next free renewal in {0%s}, or renew now for {1%d}",
                     513: "Renew the offers for {0%d} diamonds", 514: "Buy\u00a0{2%s}\u00a0for {1%d}\u00a0{0%s}?",
-                    515: "Renew the offers for free?", 516: "Renew the offers for {0%d} diamonds?",
-                    536: "The offers are renewed."},
+                    515: "Renew the offers for free?", 516: "Renew the offers for {0%d} diamonds?"},
 }
 
 

@@ -250,7 +250,6 @@ def texts():
         "warning.txt": {
             215: "You have no titles yet.",
             228: "Become a {0%s}? The choice cannot be undone.",
-            289: "Leave the world boss's map?",
             322: "You were slain by {0%s}.",
             323: "{0%s} has slain you.",
         },

@@ -37,7 +37,7 @@ TEXTS = {
         225: "Hero dungeons open at level 48.", 256: " The team shares one count.",
         268: "+{1%d} energy in {0%s}", 269: "Energy is full", 324: "Level {0%d}", 325: "Power {0%d}",
         510: "This tab opens at level 65.", 537: "Your energy is already full.", 542: "5",
-        543: "The dungeon is closed now.",
+        543: "Dungeons open at level 5.",
         # The countdown of the dungeon's way out, under its title.
         104: "You leave the dungeon in {0%s}.", 175: "Leaving the dungeon"},
     "menu.txt": {132: " and up", 224: "Ends in {0%d} s", 225: "Dungeon finished", 236: "Legion dungeon settings saved.",
@@ -48,8 +48,6 @@ TEXTS = {
 # The goal windows' texts: the word after a reached goal and the refusal of
 # a closed challenge mode.
 GOAL_TEXTS = {
-    "tasklist.txt": {57: " (hand in)"},
-    "warning.txt": {347: "The challenge mode is not open for this dungeon yet."},
 }
 # The goal pictures of tools/standin/world_dungeons.py's settings.
 EVENTS = {1: ("SPEED", (60, 110, 160)), 2: ("NO HITS", (150, 70, 60)), 3: ("ALL BOSSES", (110, 80, 150)),

@@ -11,9 +11,8 @@ import os
 import items
 
 TEXTS = {
-    "warning.txt": {124: "The material carries gems. Compose anyway?",
-                    140: "This gem cannot be composed in a batch.",
-                    206: "Free the gems for\u00a0{0%s}{1%s}<f>?</f>"},
+    "warning.txt": {124: "Compose with this piece? It is used up.",
+                    140: "This gem cannot be composed in a batch."},
 }
 PANEL_X, PANEL_Y, PANEL_W, PANEL_H = 100, 40, 600, 400
 CELL = 64

@@ -25,14 +25,12 @@ ICON = 32
 ENVELOPES = {7: ((236, 206, 60), False), 10: ((150, 150, 150), True), 6: ((40, 200, 210), False)}
 TEXTS = {
     "menu.txt": {75: "Days left: ", 76: "d", 196: "{0%s}"},
-    "npcmenu.txt": {33: "Previous page", 34: "Next page"},
     "warning.txt": {2: "Write to whom?", 3: "Write a text or attach an item first.",
                     4: "It still holds items or money. ", 5: "Delete this mail?",
                     7: "A mail carries two items at most.", 22: "The mail was deleted.",
                     23: "Delete the mail now?", 223: "Your mail is on its way."},
-    # The first tab's position names (124-134, 191) are the avatar window's.
-    "utilext.txt": {32: "Lv ", 150: "Relic", 6: "Token", 151: "Badge", 152: "Seal", 7: "Gem", 79: "Orb",
-                    248: "Sigil", 252: "Crest"},
+    # The position names (123-134, 191 and the rest) are the starting tables'.
+    "utilext.txt": {32: "Lv "},
 }
 
 

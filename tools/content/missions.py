@@ -25,7 +25,7 @@ TEXTS = {
         32: "You cannot take this task now.", 33: "You carry too many tasks.", 34: "Your level is too low.",
         39: "This task cannot be given up.", 40: "The task is gone.",
         42: "The task is not finished yet.", 43: "Your bag is full.", 44: "The task is gone.",
-        51: " (new)", 52: " (under way)", 53: "[Main] ", 54: "[Side] ", 57: " (hand in)",
+        51: " (new)", 52: " (under way)", 53: "[Main] ", 54: "[Side] ", 57: " (done)",
         61: "Give up this task? What you did for it is lost.",
         81: "[Daily] ", 86: "[Event] ", 88: "[Legion] ",
     },

@@ -22,7 +22,7 @@ LABELS = {
     18: "Arena", 19: "Leave this place", 20: "Guild registry", 21: "Purchase orders", 22: "Armoury",
     23: "Stables", 24: "Tower of fate", 25: "Tailor", 26: "Curios", 27: "Bounties", 28: "Coin exchange",
     29: "Rumours", 30: "Repair everything", 31: "Parcels", 32: "Archives", 33: "Previous", 34: "Next",
-    35: "Library", 36: "Chapel", 37: "Forge", 38: "Market square", 39: "Apply to marry",
+    38: "Market square", 39: "Apply to marry",
     40: "Wedding hall", 41: "Divorce", 42: "Forced divorce", 43: "Gardens", 44: "Harbour office",
     45: "Watchtower", 46: "Granary", 47: "Hall of champions", 48: "Quartermaster", 49: "Hall of heroes",
     50: "Worship", 51: "Rankings", 52: "Ranking tips", 53: "The strongest warriors are honoured here.",
@@ -30,16 +30,15 @@ LABELS = {
     56: "None yet", 57: "today",
 }
 WARNINGS = {
-    93: "Leave the endless trial?",
     289: "Leave the world boss's lair?",
     328: "Leave the quiz?",
     333: "{0%s} asks for a forced divorce ({1%d} gold).",
     336: "You are divorced.",
     337: "The forced divorce is done.",
-    347: "A forced divorce costs gold. Go on?",
+    347: "That is not open to you yet. Go on anyway?",
     348: "Your partner has not been seen for long. Divorce?",
 }
-MENU_TEXTS = {72: "Nobody yet"}
+MENU_TEXTS = {}
 
 FULL = "shangdian/ui_npc.gui.xml"
 TALK_ONLY = "shangdian/ui_npc1.gui.xml"

@@ -23,20 +23,14 @@ TEXTS = {
         105: "{0%s} invites you into a team. Join?",
         106: "{0%s} would like to be your friend.",
         # The countdown line of every question, before its seconds.
-        113: "Time left: ",
+        113: "Time left:\u00a0",
         121: "You cannot act now.",
         122: "{0%s} invites you into a team. Leave yours and join?",
         125: "That item is still cooling down.",
-        150: "The quiz is over: {0%d} right, {1%d} experience.",
         205: "On the way into the dungeon...",
         321: "The snow battle begins. Will you join it?",
-        332: "{0%s} asks for your hand in a {1%s}. Accept?",
+        332: "{0%s} asks for your hand: {1%s}. Accept?",
         349: "The wedding begins in {0%s}.",
-    },
-    "social.txt": {
-        6: "Simple wedding",
-        7: "Grand wedding",
-        8: "Royal wedding",
     },
 }
 

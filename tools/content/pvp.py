@@ -31,7 +31,6 @@ TEXTS = {
         168: "The battlefield closes in {0%s}", 169: "Enemy: {0%d} / {1%d}", 170: "Ours: {0%d} / {1%d}",
         171: "The queue refused you (reason {0%d}).",
     },
-    "utilext.txt": {63: "s", 161: "min"},
     "npcmenu.txt": {58: "Battlefields", 59: "Arena"},
 }
 ARENA_TEXTS = """[text]

@@ -231,9 +231,9 @@ def texts():
     """Entries of tables 1 (utilext.txt), 3 (attribute.txt) and 6
     (warning.txt) the skill windows show."""
     return {
-        "utilext.txt": {93: "Type: ", 94: " needs level ", 95: "", 96: "single target", 97: "area",
-                        99: "self", 100: ".", 104: "Passive skill", 200: "Needs soul level ",
-                        256: "instant", 263: "Cast time: {0%s}", 264: "Power: {0%s}", 266: "Cooldown: {0%s}"},
+        "utilext.txt": {93: "Kind", 94: " needs level ", 95: "", 96: ": single target", 97: ": area",
+                        99: ": self", 100: ".", 104: "Passive skill", 200: "Needs soul level ",
+                        256: "none", 263: "Cast time: {0%s}", 264: "Power: {0%s}", 266: "Cooldown: {0%s}"},
         "attribute.txt": {88: "Bonus"},
         "warning.txt": {
             37: "Put on the quick slot.",

@@ -25,7 +25,7 @@ GOLD = (236, 190, 60)
 DIAMOND = (90, 200, 250)
 
 TEXTS = {
-    "warning.txt": {139: "The order wants no more.", 162: "Choose an item to order first.",
+    "warning.txt": {162: "Choose an item to order first.",
                     193: "You already have as many orders as you may.", 212: "Enter the gold to offer.",
                     213: "Enter the price in diamonds.", 218: "That price is very low."},
     "utilext.txt": {73: "under a minute", 196: "Withdraw your {0%d} gold for {1%d} diamonds?",

@@ -62,8 +62,6 @@ constexpr uint8_t kResolveOneButtonCode = 36;
 constexpr int kFeedbackComposed = 1;
 constexpr int kFeedbackTakenApart = 16;
 constexpr int kSourceSupplyRestart = 18;
-// Table 6: an auction listing bought.
-constexpr int kBoughtText = 540;
 
 template <size_t N>
 bool among(uint16_t type, const uint16_t (&list)[N]) {
@@ -251,7 +249,6 @@ void ItemDetail::onMarketReply(NetPackage* packet) {
         case msg::items::kAuctionBought:
             notice::stopWaiting();
             if (failed(packet)) return;
-            if (type == msg::items::kAuctionBought) notice::green(UITextLookup::kWarning, kBoughtText);
             close();
             if (type == msg::items::kAuctionBought && detailListener != nullptr)
                 detailListener->onItemDetailAction("", 1);

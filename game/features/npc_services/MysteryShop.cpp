@@ -48,7 +48,6 @@ constexpr int kTextNoFree = 513;
 constexpr int kTextBuy = 514;
 constexpr int kTextAskFree = 515;
 constexpr int kTextAskPaid = 516;
-constexpr int kTextRenewed = 536;
 
 void show(qv::UICompoment* c, bool on) {
     if (c != nullptr) c->setVisible(on);
@@ -132,8 +131,7 @@ void MysteryShop::onReceived(NetPackage* packet) {
             return;
         }
         case kRenewed:
-            // Said, and the renewed offers asked for: the world need not push them.
-            notice::green(UITextLookup::kWarning, kTextRenewed);
+            // The renewed offers are asked for: the world need not push them.
             notice::startWaiting();
             SendHandler::sendMysteryShop7B00();
             return;

@@ -44,7 +44,6 @@ std::string texts(int table, int id) {
     if (table == 6 && id == 514) return "Pay {1%d}:{2%s}";
     if (table == 6 && id == 515) return "Renew for free?";
     if (table == 6 && id == 516) return "Renew for {0%d}?";
-    if (table == 6 && id == 536) return "Renewed.";
     return itemstest::texts(table, id);
 }
 
@@ -246,9 +245,9 @@ TEST_F(MysteryShopTest, AFailedListClosesTheWindowAFailedRenewalDoesNot) {
     EXPECT_EQ(hudStack()->getCurrentMenu(), second);
 }
 
-// RENEW: the renewal is said in green and the new offers asked for, so the
-// shop shows them whether or not the world pushes its list.
-TEST_F(MysteryShopTest, ARenewalIsToldAndItsOffersAskedFor) {
+// RENEW: a renewal says nothing of its own and asks for the new offers, so
+// the shop shows them whether or not the world pushes its list.
+TEST_F(MysteryShopTest, ARenewalAsksForItsOffers) {
     ASSERT_TRUE(enter());
     connect("{\"replies\": {}}");
     MysteryShop* shop = openShop();
@@ -256,8 +255,7 @@ TEST_F(MysteryShopTest, ARenewalIsToldAndItsOffersAskedFor) {
     forget();
     deliver(0x7b05, Body());
     runSeconds(0.2);
-    EXPECT_EQ(noticeText(), "Renewed.");
-    EXPECT_EQ(noticeRgb(), 0x00FF00);
+    EXPECT_EQ(noticeText(), "");
     EXPECT_EQ(sentTypes(1), std::vector<uint16_t>{0x7b00});
     deliver(0x7b01, listBody(1, 0, 50, {{0, 12, 0, "Elixir"}}));
     EXPECT_EQ(header(shop), "Free renewals 1");

@@ -292,9 +292,9 @@ TEST_F(MarketTest, ARowTapOpensTheListingPopUpAndMarksTheRow) {
     frame();
 }
 
-// A listing bought is said in green and its pop-up closes; a refusal says
-// why and keeps it.
-TEST_F(MarketTest, ABoughtListingIsToldInGreen) {
+// A listing bought closes its pop-up without a word of its own; a refusal
+// says why and keeps it.
+TEST_F(MarketTest, ABoughtListingClosesItsPopUp) {
     NpcMarket* m = open();
     ASSERT_NE(m, nullptr);
     deliver(0x4005, page(1, 0, {{0x0700000000000901ull, "Sword"}}));
@@ -305,8 +305,7 @@ TEST_F(MarketTest, ABoughtListingIsToldInGreen) {
     EXPECT_EQ(noticeText(), "Sold out");
     EXPECT_FALSE(popup->isClosing());
     deliver(0x4007, Body());
-    EXPECT_EQ(noticeText(), "t6/540");
-    EXPECT_EQ(noticeRgb(), 0x00FF00);
+    EXPECT_EQ(noticeText(), "Sold out");
     EXPECT_TRUE(popup->isClosing());
 }
 
