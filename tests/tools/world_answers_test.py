@@ -89,10 +89,8 @@ NOT_YET = {
     0x6110: "the blood-soul divining's second draw",
     0x6500: "joining the seal battle",
     0x6805: "discarding from the fashion bag",
-    0x6902: "leaving the world boss",
     0x6c50: "joining the endless trial",
     0x6d04: "a wheel prize's detail (the prizes are not catalogue items)",
-    0x6f09: "leaving the quiz from its NPC",
     0x7000: "joining the event of kind 7000",
     0x7210: "the function menu's proposal",
     0x7221: "a divorce",
@@ -101,7 +99,6 @@ NOT_YET = {
     0x7406: "an avatar skill's second operation",
     0x7905: "leaving the legion's under-city",
     0xac01: "the world command \"pvp\"",
-    0xd014: "a team invitation (the player's view's TEAM UP)",
 }
 
 

@@ -149,7 +149,7 @@ def follow_ups():
     lead to, as their own modules give them."""
     events = world_events.event_replies()
     return {"0x7801": events["0x7801"], "0x7803": events["0x7803"],
-            "0x6900": world_dungeons.event_replies()["0x6900"]}
+            "0x6900": world_dungeons.event_replies()["0x6900"], "0x6902": world_dungeons.boss_leave()}
 
 
 def complete(into):

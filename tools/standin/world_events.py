@@ -63,6 +63,7 @@ The quiz event, the lottery wheel and the wishing well:
                                u8 1, u32 1200, u32 300) at 26 s
   0x6f03 u8 0 decline       -> 0x6f04: an empty text (the wait ends)
   0x6f08 leave the quiz     -> 0x9001: the sample map as on arrival, its units
+  0x6f09 its NPC's exit     -> the same
   0x6d00 u8 activity        -> 0x6d01: u8 20 prizes (u32 id, u16 icon, u8
                                quality, u16 count, name), u8 3 recent prizes,
                                u16 spins today, u8 free spins, u32 the
@@ -617,6 +618,8 @@ def event_replies():
         "0x6f03": [dict(a, if_body="01") for a in map_entry(QUIZ_KIND) + [quiz_start()] + quiz_clock()]
         + [success("0x6f04", [_s("")], if_body="00")],
         "0x6f08": [{"do": "cancel", "key": key} for key in QUIZ_KEYS] + home(),
+        # Its NPC's exit leaves the quiz the same way.
+        "0x6f09": [{"do": "cancel", "key": key} for key in QUIZ_KEYS] + home(),
         "0x6d00": [wheel_open()],
         "0x6d02": wheel_spin(),
         "0x7801": [well_open(), success("0x7807", [_s(WELL_BROADCAST)])],
