@@ -60,6 +60,8 @@ FIRE_AND_FORGET = {
 # The client would wait, but no player reaches the request in the sample
 # world (or nothing hears its reply).
 UNREACHABLE = {
+    0x2700: "an NPC's mission list: no NPC's function word reaches the missions' bit (28)",
+    0x5c42: "an NPC's battlefield ranking: no NPC is given a ranking kind",
     0x2604: "selling from the popup: no bag record carries the sellable mark (the quick sale sells)",
     0x2b1c: "a mission reward's detail: no popup hears its reply (the mission reward popup is never made)",
     0x5908: "the protection settings' query: nothing sends it",
@@ -74,10 +76,7 @@ UNREACHABLE = {
 # The client waits for these (a waiting indicator, a window or a result) and
 # the sample world does not answer them yet: its debt, kept in sight.
 NOT_YET = {
-    0x2700: "an NPC's mission list, for NPC plans that ask for it",
     0x2813: "putting on a fashion piece (the fashion worn list is not kept)",
-    0x3352: "a soul skill equipped",
-    0x3354: "a soul skill deleted",
     0x3c09: "an activity entry's reward detail",
     0x3c0d: "the microblog share's reward",
     0x401f: "the supply order form's chosen item",
@@ -85,7 +84,6 @@ NOT_YET = {
     0x4c2e: "the outside platform's recharge receipt",
     0x5806: "a gem dismounted (the whole gem's 0x5808 is answered)",
     0x5c30: "the function menu's sparring challenge",
-    0x5c42: "an NPC's battlefield ranking",
     0x6110: "the blood-soul divining's second draw",
     0x6500: "joining the seal battle",
     0x6805: "discarding from the fashion bag",
