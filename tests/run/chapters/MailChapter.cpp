@@ -171,11 +171,8 @@ TEST_F(PlayThroughRunTest, TheMailWindowAndAnotherPlayersView) {
     // His sword (worn at 1, the first tab's "itemshow6") opens its detail.
     stepName("other-player-item");
     ASSERT_TRUE(play->tap("itemshow6", playerView()));
-    ASSERT_TRUE(answered([] {
-        auto* popup = dynamic_cast<quorvel::ItemDetail*>(hudWindow());
-        return popup != nullptr && popup->getDetail() != nullptr;
-    })) << "the worn piece's detail";
-    EXPECT_EQ(dynamic_cast<quorvel::ItemDetail*>(hudWindow())->getDetail()->name, "Iron Sword");
+    ASSERT_TRUE(answered([] { return hudItemPopup() != nullptr; })) << "the worn piece's detail";
+    EXPECT_EQ(hudItemPopup()->getDetail()->name, "Iron Sword");
     still(30);
     figure->setVisible(false);
     shot("other-player-item");
