@@ -77,7 +77,6 @@ UNREACHABLE = {
 # the sample world does not answer them yet: its debt, kept in sight.
 NOT_YET = {
     0x2813: "putting on a fashion piece (the fashion worn list is not kept)",
-    0x3c09: "an activity entry's reward detail",
     0x3c0d: "the microblog share's reward",
     0x401f: "the supply order form's chosen item",
     0x430d: "the function menu's dungeon invitation",
@@ -88,7 +87,6 @@ NOT_YET = {
     0x6500: "joining the seal battle",
     0x6805: "discarding from the fashion bag",
     0x6c50: "joining the endless trial",
-    0x6d04: "a wheel prize's detail (the prizes are not catalogue items)",
     0x7000: "joining the event of kind 7000",
     0x7210: "the function menu's proposal",
     0x7221: "a divorce",
