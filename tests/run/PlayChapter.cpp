@@ -124,6 +124,11 @@ sg2d::SGNode* runningSceneChild(const std::function<bool(sg2d::SGNode*)>& is) {
     return nullptr;
 }
 
+quorvel::ItemDetail* hudItemPopup() {
+    auto* popup = dynamic_cast<quorvel::ItemDetail*>(hudWindow());
+    return popup != nullptr && popup->getDetail() != nullptr ? popup : nullptr;
+}
+
 qv_uiedit::UEComponent* popupAction(int userTag) {
     auto* popup = dynamic_cast<quorvel::ItemDetail*>(hudWindow());
     // A pop-up waiting on its detail has no surface yet.

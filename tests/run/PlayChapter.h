@@ -29,6 +29,7 @@ class ChildMenuUI;
 class CMountsUI;
 class FunctionMenu;
 class GameWorld;
+class ItemDetail;
 class ItemObtain;
 class LegionGetInfo;
 class LBLegion;
@@ -90,6 +91,8 @@ template <class T>
 T* runningLayer() {
     return dynamic_cast<T*>(runningSceneChild([](sg2d::SGNode* n) { return dynamic_cast<T*>(n) != nullptr; }));
 }
+// The HUD's top window as an item popup whose detail is in, or null.
+quorvel::ItemDetail* hudItemPopup();
 // The action button of the top item popup whose action is userTag (its
 // "tz1" panel's buttons), or null.
 qv_uiedit::UEComponent* popupAction(int userTag);

@@ -9,6 +9,9 @@ item, u32 icon, u16 count, u8 quality), u8 badge, u8 time mode, u32
 seconds left, u32 threshold.
 
   0x3c04 activity button -> 0x3c05: empty (the list opens)
+  0x3c09 reward's detail -> 0x3c0a: a listed activity's reward item (u32
+                            the activity, u32 the item), the catalogue's
+                            item of that id; another pair refused
   0x3c00 available view  -> 0x3c01: u16 6, the walk, the quiz, the text,
                             the counting activities, the wishing well and
                             the world boss
@@ -135,7 +138,32 @@ def replies():
         "0x3c06": joins(),
         "0x6200": [success("0x6201", questions())],
         "0x6202": [success("0x6203")],
+        "0x3c09": reward_details(),
     }
+
+
+NO_REWARD = "That activity offers no such reward."
+
+
+def reward_details():
+    """A listed activity's reward item (0x3c09: u32 the activity, u32 the
+    item) -> 0x3c0a: the catalogue's item of that id; any other pair
+    refused."""
+    import world_bag
+    import world_base
+    import world_items
+    # The piece as the player's bag and gear show it: its picture the
+    # catalogue's, its quality the one it has there.
+    held = {entry[1]: entry[6] for entry in world_bag.BAG + world_bag.WORN + [world_bag.NEW_IN_BAG]}
+    asked = {}
+    for activity in ACTIVITIES.values():
+        for item, _icon, _count, quality in activity[14]:
+            asked[u32_hex(activity[0]) + u32_hex(item)] = world_items.detail(world_base.ITEMS[item][0], 0,
+                                                                            held.get(item, quality))
+    answers = [success("0x3c0a", fields, if_body=prefix) for prefix, fields in sorted(asked.items())]
+    refusal = success("0x3c0a", [{"str": NO_REWARD}], 1)
+    refusal["unless_body"] = sorted(asked)
+    return answers + [refusal]
 
 
 def merge(into):
@@ -149,7 +177,7 @@ def follow_ups():
     lead to, as their own modules give them."""
     events = world_events.event_replies()
     return {"0x7801": events["0x7801"], "0x7803": events["0x7803"],
-            "0x6900": world_dungeons.event_replies()["0x6900"]}
+            "0x6900": world_dungeons.event_replies()["0x6900"], "0x6902": world_dungeons.boss_leave()}
 
 
 def complete(into):

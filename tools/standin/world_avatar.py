@@ -15,6 +15,8 @@ Written from the wire layouts of the avatar messages:
   0x7308 attributes     -> 0x7309: 22 + 22 u32 values, u8 the profession, u32
                            life, maximum, mana, maximum, power
   0x732a worn items     -> 0x732b: u16 n, n item records with their slot
+  0x7324 u16 slot, the  -> 0x7325: that worn item's detail record; another
+         8-byte id         id refused
   0x732c the look       -> 0x732d: the items as 0x732b, u8 the profession, u8
                            gender 0, u8 2 parts (u8 part, u16 weapon kind,
                            u16, u16 look, u16, u16): part 1 and part 200
@@ -219,6 +221,20 @@ def sheet():
 
 def worn():
     return world_inventory.items(WORN)
+
+
+def worn_details():
+    import world_items
+    asked = [(u16_hex(entry[0]) + world_inventory.item_id(entry[2])["hex"], world_inventory.item(entry))
+             for entry in WORN]
+    out = [success("0x7325", world_items.record_detail(record), if_body=prefix) for prefix, record in asked]
+    gone = success("0x7325", [{"str": "That item is no longer worn."}], 1)
+    gone["unless_body"] = [prefix for prefix, _ in asked]
+    return out + [gone]
+
+
+def u16_hex(n):
+    return (n & 0xFFFF).to_bytes(2, "little").hex()
 
 
 def look():
@@ -442,6 +458,7 @@ def replies():
                    success("0x7305", [{"u8": 1}, {"str": CHOSEN_NOTICE}])],
         "0x7308": [success("0x7309", sheet())],
         "0x732a": [success("0x732b", worn())],
+        "0x7324": worn_details(),
         "0x732c": [success("0x732d", look())],
         "0x730c": [{"do": "world", "op": "module", "module": MODULE, "what": "sync", "reply": "0x730d"}],
         "0x7322": [{"do": "world", "op": "module", "module": MODULE, "what": "sync up", "reply": "0x7323"}],

@@ -107,6 +107,8 @@ The dungeon events:
                                4 s after it 0x6904 (u32 120,
                                "message<br/>title") and 0x6906 with two
                                rows
+  0x6902 leave the boss     -> 0x9001: the sample map as the player left
+                               it, its units (world_events.home)
 
 Run as a script it prints, one action a line, the pushes the play-through
 sends where the sample world would wait for a dungeon's end or a minute:
@@ -549,7 +551,15 @@ def event_replies():
                    dict(success("0x790e", [{"u8": 1}, {"u32": 1}]), from_nth=2, before_nth=3),
                    dict(success("0x790e", [{"str": TOO_LATE}], 1), from_nth=3)],
         "0x6900": boss_map() + boss_pushes(),
+        "0x6902": boss_leave(),
     }
+
+
+def boss_leave():
+    """Leaving the world boss (its map's NPCs' exit, the killed hero's
+    popup): the way home, the sample map as the player left it."""
+    import world_events
+    return world_events.home()
 
 
 def loops():

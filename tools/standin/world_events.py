@@ -63,10 +63,13 @@ The quiz event, the lottery wheel and the wishing well:
                                u8 1, u32 1200, u32 300) at 26 s
   0x6f03 u8 0 decline       -> 0x6f04: an empty text (the wait ends)
   0x6f08 leave the quiz     -> 0x9001: the sample map as on arrival, its units
+  0x6f09 its NPC's exit     -> the same
   0x6d00 u8 activity        -> 0x6d01: u8 20 prizes (u32 id, u16 icon, u8
                                quality, u16 count, name), u8 3 recent prizes,
                                u16 spins today, u8 free spins, u32 the
                                wallet's coupons (the session's)
+  0x6d04 u32 prize id       -> 0x6d05: that prize's detail (the catalogue's
+                               item); another id refused
   0x6d02 u8 activity        -> 0x6d03: u8 slot 7, u8 4 recent prizes, the
                                same counters after the spin: a free spin
                                while there are, then 100 coupons a spin;
@@ -540,6 +543,19 @@ def well_item_details():
     return answers + [refusal]
 
 
+def wheel_prize_details():
+    """The detail of a wheel prize (0x6d04 -> 0x6d05), by its u32 id: the
+    catalogue's item of that prize."""
+    import world_items
+    answers = [success("0x6d05", world_items.detail(name, 0, quality, icon=icon), if_body=u32_hex(pid))
+               for pid, icon, quality, _count, name in WHEEL]
+    refusal = {"do": "failure", "type": "0x6d05", "text": NO_PRIZE, "unless_body": [u32_hex(p[0]) for p in WHEEL]}
+    return answers + [refusal]
+
+
+NO_PRIZE = "The wheel holds no such prize."
+
+
 def quiz_pushes():
     question = QUIZ_QUESTION
     kind, markers, x, y, gained, text = QUIZ_RESULT
@@ -614,8 +630,11 @@ def event_replies():
         "0x6f03": [dict(a, if_body="01") for a in map_entry(QUIZ_KIND) + [quiz_start()] + quiz_clock()]
         + [success("0x6f04", [_s("")], if_body="00")],
         "0x6f08": [{"do": "cancel", "key": key} for key in QUIZ_KEYS] + home(),
+        # Its NPC's exit leaves the quiz the same way.
+        "0x6f09": [{"do": "cancel", "key": key} for key in QUIZ_KEYS] + home(),
         "0x6d00": [wheel_open()],
         "0x6d02": wheel_spin(),
+        "0x6d04": wheel_prize_details(),
         "0x7801": [well_open(), success("0x7807", [_s(WELL_BROADCAST)])],
         "0x7803": [dict(wish_reply(WISH_ONE, 1), if_body="00"), dict(wish_reply(WISH_TEN, 10), if_body="01")],
         "0x7805": well_item_details(),

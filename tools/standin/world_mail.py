@@ -25,6 +25,13 @@ Written from the wire layouts of the mail and player-view messages:
                           slot), u16 level, u32 achievements, u8 actions
                           hidden
   0xd066 line, u32 role id -> 0xd067: a text
+  0x2b18 attachment's detail, 8-byte mail id, 8-byte item id -> 0x2b19:
+                          that item's detail record, as the mail lists it
+                          (world_items.record_detail); another id refused
+  0x220e worn piece's detail, u32 role id, 8-byte item id, u32, u16 ->
+                          0x220f (0x2b2a, u32 role id, 8-byte item id ->
+                          0x2b2b): the detail of Rowan's piece of that id;
+                          another id refused
   0x2500 bag             -> 0x2501: the bag the world answers, each item
                           marked mailable
   0x3417 map ready       -> 0x4a04: u16 2 unread
@@ -123,6 +130,37 @@ def mark_mailable(answer):
         field["u32"] |= MAILABLE
 
 
+def listed_detail(record):
+    """The detail record of an item as a mail or a player's view lists it
+    (no cell of its own)."""
+    import world_items
+    return world_items.record_detail([{"u16": 0}] + record)
+
+
+GONE = "That item is no longer there."
+
+
+def detail_answers(reply_type, asked):
+    """One detail answer per (request prefix hex, listed item record); any
+    other prefix refused."""
+    out = [success(reply_type, listed_detail(record), if_body=prefix) for prefix, record in asked]
+    gone = success(reply_type, [{"str": GONE}], 1)
+    gone["unless_body"] = [prefix for prefix, _ in asked]
+    return out + [gone]
+
+
+def attachments():
+    return [(mail_id(m[0])["hex"] + world_inventory.item_id(unit)["hex"],
+             item(template, unit, count, name, kind, quality, icon))
+            for m in MAILS for template, unit, count, name, kind, quality, icon in m[8]]
+
+
+def rowan_pieces():
+    rowan = ROWAN.to_bytes(4, "little").hex()
+    return [(rowan + world_inventory.item_id(number)["hex"], item(template, number, 1, name, kind, quality, icon, look))
+            for _position, template, number, name, kind, quality, icon, look in ROWAN_WORN]
+
+
 def replies():
     nobody = "00000000" + world_string_hex("Nobody")
     return {
@@ -135,6 +173,9 @@ def replies():
                    success("0x4803", [], unless_body=nobody)],
         "0x2206": [success("0x2207", player_info(), if_body=ROWAN.to_bytes(4, "little").hex())],
         "0xd066": [success("0xd067", [{"str": ROWAN_LINE}], if_body=ROWAN.to_bytes(4, "little").hex())],
+        "0x2b18": detail_answers("0x2b19", attachments()),
+        "0x220e": detail_answers("0x220f", rowan_pieces()),
+        "0x2b2a": detail_answers("0x2b2b", rowan_pieces()),
     }
 
 

@@ -63,6 +63,16 @@ own in the sample world.
                               the store item into the bag's first free
                               cell or onto its stack; an item not there,
                               or no free cell, flag 1 and why
+  0x2907 a stored item's   -> 0x2908: the detail of the store's item of
+         detail               that id (8-byte NPC id, u16 cell, the 8-byte
+                              id), as the store lists it; an id the store
+                              does not hold, flag 1 and why
+  0x2905 discard from the  -> 0x2906 (no body), 0x2904: u8 1 (remove; 2 a
+         store                stack left smaller), the store's record
+                              (8-byte NPC id, u16 cell, the 8-byte id,
+                              u16 count: all of it when 0 or more than the
+                              stack); an id the store does not hold, flag
+                              1 and why
 """
 
 import struct
@@ -266,7 +276,8 @@ def _quick_sale(state, request, reply_type):
 
 def run(state, action, request, reply_type):
     """"sale": the quick sale of the request's groups; "store" / "take":
-    an item into the store or out of it."""
+    an item into the store or out of it; "detail" / "discard": a stored
+    item's detail, or some of it thrown away."""
     what = action.get("what")
     if what == "sale":
         _quick_sale(state, request, reply_type)
@@ -274,6 +285,10 @@ def run(state, action, request, reply_type):
         _point_purchase(state, request, reply_type)
     elif what in ("store", "take"):
         _move(state, request, reply_type, what == "store")
+    elif what == "detail":
+        _stored_detail(state, request, reply_type)
+    elif what == "discard":
+        _discard(state, request, reply_type)
     else:
         raise ValueError("the shop has no operation %r" % what)
 
@@ -359,6 +374,46 @@ def _move(state, request, reply_type, into_store):
         state.bag_push(1, came_op, [came])
 
 
+def _stored(state, request):
+    """The store's record the request names (8-byte NPC id, u16 cell, the
+    8-byte id), and the u16 count after it (0 when absent)."""
+    body = request[12:] if request is not None else b""
+    wanted = body[10:18].hex() if len(body) >= 18 else None
+    asked = int.from_bytes(body[18:20], "little") if len(body) >= 20 else 0
+    record = next((r for r in _store(state) if wanted is not None and r[world_items.AT_ID]["hex"] == wanted), None)
+    return record, asked
+
+
+def _stored_detail(state, request, reply_type):
+    with state.lock:
+        record, _ = _stored(state, request)
+        fields = world_items.record_detail(record) if record is not None else None
+    if fields is None:
+        state.refuse(reply_type, NOT_IN_STORE)
+        return
+    state.send_body(reply_type, fields)
+
+
+def _discard(state, request, reply_type):
+    import game_server
+    with state.lock:
+        record, asked = _stored(state, request)
+        if record is not None:
+            held = record[world_items.AT_COUNT]["u16"]
+            count = held if asked == 0 or asked > held else asked
+            if count == held:
+                _store(state).remove(record)
+                op = world_state.BAG_REMOVED
+            else:
+                record[world_items.AT_COUNT] = {"u16": held - count}
+                op = world_state.BAG_CHANGED
+    if record is None:
+        state.refuse(reply_type, NOT_IN_STORE)
+        return
+    state.send(reply_type, b"")
+    state.send(STORE_PUSH, struct.pack("<BH", op, 1) + game_server.encode_body(record, None, state))
+
+
 def store():
     return [{"u16": STORE_CELLS}, {"u16": STORE_OPEN}, {"state_items": "module:world_npc_shop:store"}]
 
@@ -395,6 +450,8 @@ def replies():
                     "body": [{"u8": UNLOCK[0]}], "lacking": "Not enough diamonds."}],
         "0x2909": [_shop("store", "0x290a")],
         "0x290b": [_shop("take", "0x290c")],
+        "0x2907": [_shop("detail", "0x2908")],
+        "0x2905": [_shop("discard", "0x2906")],
     }
 
 

@@ -55,6 +55,9 @@ of world.py starts its count at 3700 s):
                               quality, u32 item, u8 count, u32 extra)
   0x5409 reward item, u32  -> 0x540a: the item's detail (REWARD_ITEMS), or
                               refused: NO_REWARD
+  0x5306 reward item, u32  -> 0x5307: the same, for the login days', the
+         u32 detail kind      sign-in's, the update's and the online
+                              gifts' items
   0x2819 walk to activity  -> 0x2820: u32 map 1, u8 x 20, u8 y 12, u32 0
   0x5310 calendar          -> 0x5311: u16 4, u32 days 1, 2, 3 and 5
   0x5312 sign-in rewards   -> 0x5313: u16 5 (u32 id, text, u8 state, u32
@@ -292,13 +295,14 @@ def gift_state(state, seconds):
     return [{"u8": state}, {"u32": seconds}, {"u32": 0}]
 
 
-def reward_item_details():
-    """The pop-up of a points box's or an activity's reward item."""
+def reward_item_details(reply="0x540a"):
+    """The pop-up of a points box's or an activity's reward item (0x540a),
+    or of a login day's, sign-in's or online gift's (0x5307)."""
     import world_items
-    answers = [success("0x540a", world_items.detail(name, 0, quality, icon=item),
+    answers = [success(reply, world_items.detail(name, 0, quality, icon=item),
                              if_body=item.to_bytes(4, "little").hex())
                for item, (name, quality) in REWARD_ITEMS.items()]
-    refusal = success("0x540a", [{"str": NO_REWARD}], 1)
+    refusal = success(reply, [{"str": NO_REWARD}], 1)
     refusal["unless_body"] = [item.to_bytes(4, "little").hex() for item in REWARD_ITEMS]
     return answers + [refusal]
 
@@ -316,6 +320,7 @@ def hub_replies():
         "0x5317": [success("0x5318", [{"str": RESOURCE_TEXT}, {"u32": RESOURCE_PACK}])],
         "0x5400": [success("0x5401", activity_points())],
         "0x5409": reward_item_details(),
+        "0x5306": reward_item_details("0x5307"),
         "0x2819": [success("0x2820", [{"u32": WALK_TO[0]}, {"u8": WALK_TO[1]}, {"u8": WALK_TO[2]},
                                             {"u32": WALK_TO[3]}])],
         "0x5310": [success("0x5311", [{"u16": SIGNED_DAYS}, {"u32": SIGNED_SET}])],

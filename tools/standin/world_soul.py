@@ -25,6 +25,10 @@ Written from the wire layouts of the soul skill messages:
                             u32 the soul experience the next level costs
   0x3382 upgrade         -> 0x3383: the first accepted, every later one
                             refused (flag 1) with its text
+  0x3352 equip, u32 id   -> 0x3353 (result only), then 0x3400: that pack
+                            skill in the soul skill slot (21)
+  0x3354 remove, u32 id  -> 0x3355: u32 that skill's id (the slot empties
+                            when it holds it)
 
 And the blood-soul divining window's (blood_soul_replies()), from the wire
 layouts of the blood-soul cards (a card block: u64 id, i16 slot, u32 name
@@ -241,6 +245,9 @@ def replies():
         "0x3384": [success("0x3385", node_detail(n), if_body=skill_hex(n[2])) for n in TREE],
         "0x3382": [success("0x3383", [{"str": UPGRADED}], on_first=True),
                    success("0x3383", [{"str": NO_SOUL_EXP}], 1, after_first=True)],
+        "0x3352": [a for s in PACK for a in (success("0x3353", if_body=skill_hex(s[0])),
+                                             success("0x3400", quick_slot(s), if_body=skill_hex(s[0])))],
+        "0x3354": [success("0x3355", [{"u32": s[0]}], if_body=skill_hex(s[0])) for s in PACK],
     }
 
 

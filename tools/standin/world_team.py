@@ -21,6 +21,9 @@ Requests and replies (see game_server.py for the framing):
                             Dara: 0xd017 flag 1 "Dara is offline: ..."
   0xd022 hand over (u32) -> 0xd023: "" ; 0xd02c: u32 the new leader
   loop after 0xd01a, 5 s -> 0xd02e: Bryn's hp (kind 1)
+  0xd014 invite (u32)    -> 0xd015: the invitation sent to that player of
+                            the map (world_base.PLAYERS), by name; Dara,
+                            offline, flag 1 and why; anyone else flag 1
 """
 
 import world_base
@@ -109,7 +112,24 @@ def replies():
                    success("0xd017", [{"str": ""}], unless_body=dara),
                    success("0xd02a", echoed_role(), unless_body=dara)],
         "0xd022": [success("0xd023", [{"str": ""}]), success("0xd02c", echoed_role())],
+        "0xd014": invitations(),
     }
+
+
+INVITED = "Your team invitation was sent to %s."
+NOT_HERE = "That player cannot be invited now."
+
+
+def invitations():
+    """A team invitation (0xd014, u32 role id) answered by the role's name;
+    the shown text is the reply's string whatever its flag."""
+    out = []
+    for name, (role, *_rest) in sorted(world_base.PLAYERS.items()):
+        text, flag = (REFUSED_KICK.split(":")[0] + ".", 1) if role == DARA else (INVITED % name, 0)
+        out.append(success("0xd015", [{"str": text}], flag, if_body=role.to_bytes(4, "little").hex()))
+    other = success("0xd015", [{"str": NOT_HERE}], 1)
+    other["unless_body"] = [role.to_bytes(4, "little").hex() for role, *_rest in world_base.PLAYERS.values()]
+    return out + [other]
 
 
 def loops():

@@ -45,10 +45,7 @@ TEST_F(PlayThroughRunTest, TheBagAndFoundItems) {
     still(1);
     shot("10n-item-obtained");
     ASSERT_TRUE(play->tap("totalcontainers", obtainedPopup()));
-    ASSERT_TRUE(answered([] {
-        auto* popup = dynamic_cast<quorvel::ItemDetail*>(hudWindow());
-        return popup != nullptr && popup->getDetail() != nullptr;
-    })) << "the obtained item's popup";
+    ASSERT_TRUE(answered([] { return hudItemPopup() != nullptr; })) << "the obtained item's popup";
     ASSERT_TRUE(play->runUntil([] { return obtainedPopup() == nullptr; }, 300)) << "the obtained popup went";
     ASSERT_TRUE(play->tap("close", hudWindow()));
     ASSERT_TRUE(play->runUntil([] { return hudWindow() == nullptr; }, 60)) << "the item popup closed";

@@ -210,6 +210,16 @@ TEST_F(PlayThroughRunTest, TheQuizEventAndTheLotteryWheel) {
     ASSERT_TRUE(play->runUntil([] { return obtainedPopup() == nullptr; }, 600)) << "the notice gone";
     still(30);
     shot("lottery-wheel-stopped");
+    // The won slot's prize opens with its detail.
+    stepName("lottery-wheel-prize");
+    ASSERT_TRUE(play->tap("7", wheel));
+    ASSERT_TRUE(answered([] { return prizeDetail() != nullptr; }, 120)) << "the prize's detail";
+    EXPECT_EQ(prizeDetail()->getDetail()->name.rfind("Prize ", 0), 0u) << prizeDetail()->getDetail()->name;
+    still(30);
+    shot("lottery-wheel-prize");
+    ASSERT_TRUE(play->tap("close", prizeDetail()));
+    ASSERT_TRUE(play->runUntil([wheel] { return top<RouletteUI>() == wheel; }, 60)) << "the prize's popup closed";
+    still(10);
     ASSERT_TRUE(play->tap("close", wheel));
     ASSERT_TRUE(play->runUntil([] { return top<quorvel::HomeLand>() != nullptr; }, 60)) << "back at the hub";
     ASSERT_TRUE(play->tap("close", top<quorvel::HomeLand>()));

@@ -2,7 +2,8 @@
 // unread count, opens the inbox of three mails with Rowan's gift open; the
 // guild's notice with its link; a letter to Rowan with two items from the
 // bag; the same letter to "Nobody", refused by the server; and Rowan's own
-// view, asked by the right pad's main button with Rowan targeted.
+// view, asked by the right pad's main button with Rowan targeted. A gift's
+// attachment and one of Rowan's worn pieces open with their details.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -16,6 +17,7 @@
 #include "game/net/MailMessages.h"
 #include "game/net/MailRecord.h"
 #include "game/net/PlayerInfoResponse.h"
+#include "game/net/PropItemDetailInfoReponse.h"
 #include "game/net/SocialMessages.h"
 #include "game/ui/ChildMenuUI.h"
 #include "game/ui/MenuManage.h"
@@ -92,6 +94,17 @@ TEST_F(PlayThroughRunTest, TheMailWindowAndAnotherPlayersView) {
     still(30);
     shot("mail-inbox");
 
+    // The gift's first attachment opens its popup with the potion's detail.
+    stepName("mail-attachment");
+    ASSERT_TRUE(play->tap("fj1", inbox()));
+    ASSERT_TRUE(answered([] { return mailPopup() != nullptr && mailPopup()->getDetail() != nullptr; }))
+        << "the attachment's detail";
+    EXPECT_EQ(mailPopup()->getDetail()->name, "Healing Potion");
+    still(30);
+    shot("mail-attachment");
+    ASSERT_TRUE(play->tap("close", mailPopup()));
+    ASSERT_TRUE(answered([] { return mailPopup() == nullptr; })) << "the attachment's popup closed";
+
     // The guild's notice, with its link.
     stepName("mail-content");
     const uint64_t gift = openMailId();
@@ -154,6 +167,18 @@ TEST_F(PlayThroughRunTest, TheMailWindowAndAnotherPlayersView) {
     figure->setVisible(false);
     shot("other-player");
     figure->setVisible(true);
+
+    // His sword (worn at 1, the first tab's "itemshow6") opens its detail.
+    stepName("other-player-item");
+    ASSERT_TRUE(play->tap("itemshow6", playerView()));
+    ASSERT_TRUE(answered([] { return hudItemPopup() != nullptr; })) << "the worn piece's detail";
+    EXPECT_EQ(hudItemPopup()->getDetail()->name, "Iron Sword");
+    still(30);
+    figure->setVisible(false);
+    shot("other-player-item");
+    figure->setVisible(true);
+    ASSERT_TRUE(play->tap("close", hudWindow()));
+    ASSERT_TRUE(answered([] { return playerView() != nullptr; })) << "the piece's popup closed";
     ASSERT_TRUE(play->tap("close", playerView()));
     ASSERT_TRUE(play->runUntil([] { return playerView() == nullptr; }, 60)) << "the view closed";
     still(20);

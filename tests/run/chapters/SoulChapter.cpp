@@ -1,19 +1,24 @@
 // The play-through's chapter: the soul menu from the main menu's soul entry
 // (the stand-in raises the player to level 15 on arrival): the soul skill
 // pack with its two skills, the equipped one marked, two free and four
-// locked slots (a locked one asks the price of opening it); the tree's tab below its level (16) with its pop-up; and,
+// locked slots (a locked one asks the price of opening it), the other skill
+// equipped from its detail and the first again; the tree's tab below its level (16) with its pop-up; and,
 // after the stand-in's level 16 on the menu's second opening, the soul
 // skill tree of six nodes with its connectors and the soul experience.
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "engine/quorvelsoft/uiedit/UEComponent.h"
+#include "game/features/skills/SkillDetail.h"
 #include "game/features/soul/SoulMenu.h"
 #include "game/features/soul/SoulPack.h"
 #include "game/features/soul/SoulSkill.h"
 #include "game/features/soul/SoulSkillItem.h"
 #include "game/ui/PopUpNode.h"
 #include "game/ui/PopUpUI.h"
+#include "game/ui/UESurfaceNode.h"
+#include "game/net/SkillInfoReponse.h"
 #include "game/world/GameWorld.h"
 #include "game/world/User.h"
 #include "tests/run/PlayChapter.h"
@@ -36,6 +41,39 @@ bool packShown() {
            pack->getItem(0) != nullptr && pack->getItem(0)->isEquipped();
 }
 
+// The soul skill detail's action button of a kind (4 equips), among the
+// copies the window makes in its "wk" canvas.
+qv_uiedit::UEComponent* detailAction(int kind) {
+    quorvel::SkillDetail* d = quorvel::SkillDetail::getInstance();
+    ui::UESurfaceNode* surface = d != nullptr ? d->getSurface() : nullptr;
+    qv_uiedit::UEComponent* box = surface != nullptr ? surface->findComponent("wk") : nullptr;
+    sg2d::SGArray* kids = box != nullptr ? box->getChildren() : nullptr;
+    for (uint32_t i = 0; kids != nullptr && i < kids->count(); ++i) {
+        auto* c = dynamic_cast<qv_uiedit::UEComponent*>(kids->objectAtIndex(i));
+        if (c != nullptr && c->getUserTag() == kind && c->isVisible()) return c;
+    }
+    return nullptr;
+}
+
+// The pack's skill in that cell put into the soul skill slot from its
+// detail: the detail closes and the pack marks it.
+void equipFromPack(PlaySession& play, size_t cell, uint32_t skillId) {
+    constexpr int kEquipKind = 4;
+    ASSERT_TRUE(play.tap("xz" + std::to_string(cell), SoulMenu::getCurrent()->getSoulPack()));
+    ASSERT_TRUE(play.runUntil([skillId] {
+        quorvel::SkillDetail* d = quorvel::SkillDetail::getInstance();
+        return d != nullptr && d->getDetail() != nullptr && d->getDetail()->number14 == skillId &&
+               detailAction(kEquipKind) != nullptr;
+    }, 240)) << "the detail of skill " << skillId << " with its equip button";
+    play.tapAt(PlaySession::viewPointOf(detailAction(kEquipKind)));
+    ASSERT_TRUE(play.runUntil([cell, skillId] {
+        quorvel::SoulPack* pack = SoulMenu::getCurrent() != nullptr ? SoulMenu::getCurrent()->getSoulPack() : nullptr;
+        return quorvel::SkillDetail::getInstance() == nullptr && pack != nullptr && pack->getItem(cell) != nullptr &&
+               pack->getItem(cell)->isEquipped() && pack->getEquippedInfo() != nullptr &&
+               pack->getEquippedInfo()->number14 == skillId;
+    }, 240)) << "skill " << skillId << " equipped and marked";
+}
+
 TEST_F(PlayThroughRunTest, TheSoulMenuItsPackAndItsTree) {
     ASSERT_NO_FATAL_FAILURE(enterWorld("--soul " + std::string(kRoadWorldFlags)));
     // The role arrives at the level every soul window asks (the divining's
@@ -50,6 +88,15 @@ TEST_F(PlayThroughRunTest, TheSoulMenuItsPackAndItsTree) {
     ASSERT_TRUE(answered([] { return packShown(); })) << "the soul skill pack";
     still(30);
     shot("soul-pack");
+
+    // Stormcall equipped from its detail takes the slot; Emberheart back.
+    stepName("soul-equipped");
+    ASSERT_NO_FATAL_FAILURE(equipFromPack(*play, 1, 502));
+    EXPECT_FALSE(SoulMenu::getCurrent()->getSoulPack()->getItem(0)->isEquipped());
+    still(30);
+    shot("soul-equipped");
+    ASSERT_NO_FATAL_FAILURE(equipFromPack(*play, 0, 501));
+    still(10);
 
     // A locked slot asks for the price of one more slot; "back" keeps it.
     ASSERT_TRUE(play->tap("xz5", SoulMenu::getCurrent()->getSoulPack()));

@@ -11,7 +11,9 @@
 
 #include "game/net/ActivityMessages.h"
 #include "game/net/NetPackage.h"
+#include "game/net/PropItemDetailInfoReponse.h"
 #include "game/net/QuizMessages.h"
+#include "game/net/Response.h"
 #include "game/net/ResponseDecoding.h"
 #include "game/net/WishMessages.h"
 #include "tests/game/net/StandinAnswers.h"
@@ -29,8 +31,10 @@ bool atEnd(nettest::PacketPtr& p) { return p->isValid() && p->remaining() == 0; 
 
 TEST(ActivitiesStandin, EveryAnswerDecodesToItsEnd) {
     const std::vector<Answer> all = answers();
-    ASSERT_EQ(all.size(), 13u);
-    std::set<std::string> seen;
+    // 13, then each listed reward's detail (ten) and the refusal of any other.
+    ASSERT_EQ(all.size(), 24u);
+    std::set<std::string> seen, rewardDetails;
+    int refusedDetails = 0;
     // The joins in the module's order: walk, four windows (the last the
     // wishing well), the text, the refusal and the world boss.
     const uint8_t joinKinds[] = {1, 2, 2, 2, 2, 3, 1, 8};
@@ -84,11 +88,25 @@ TEST(ActivitiesStandin, EveryAnswerDecodesToItsEnd) {
                 EXPECT_TRUE(atEnd(p));
                 break;
             }
+            case 0x3c0a: {  // a reward's popup
+                if (a.flag != 0) {
+                    EXPECT_FALSE(quorvel::Response::readServerMessage(p.get()).empty());
+                    ++refusedDetails;
+                } else {
+                    quorvel::PropItemDetailInfoReponse d;
+                    ASSERT_TRUE(d.decode(p.get()));
+                    rewardDetails.insert(d.name);
+                }
+                EXPECT_TRUE(atEnd(p));
+                break;
+            }
             default: ADD_FAILURE() << a.reply;
         }
     }
     EXPECT_EQ(join, 8u);
-    EXPECT_EQ(seen, (std::set<std::string>{"0x3c05", "0x3c01", "0x3c03", "0x3c07", "0x6201", "0x6203"}));
+    EXPECT_EQ(rewardDetails, (std::set<std::string>{"Ruby", "Iron Sword", "Leather Vest", "Topaz", "Ember Blade"}));
+    EXPECT_EQ(refusedDetails, 1);
+    EXPECT_EQ(seen, (std::set<std::string>{"0x3c05", "0x3c01", "0x3c03", "0x3c07", "0x6201", "0x6203", "0x3c0a"}));
 }
 
 // Until its open reply the well draws nothing and the boss's join only

@@ -79,8 +79,10 @@ TEST(RewardHubStandin, EveryAnswerDecodesToItsEnd) {
                 p->readInt();
                 return true;
             }
-            case 0x540a: {
-                // A points box's or an activity's reward item, as its pop-up shows it.
+            case 0x540a:
+            case 0x5307: {
+                // A points box's or an activity's reward item (0x540a), a
+                // sign-in's or an online gift's (0x5307), as its pop-up shows it.
                 quorvel::PropItemDetailInfoReponse d;
                 if (!d.decode(p)) return false;
                 ++rewardItems;
@@ -91,11 +93,11 @@ TEST(RewardHubStandin, EveryAnswerDecodesToItsEnd) {
         }
     });
     EXPECT_EQ(entryStates, 0b1111) << "entries in each of the four states";
-    EXPECT_EQ(refusals, 2) << "one refused sign-in claim, one reward item not offered";
-    EXPECT_EQ(rewardItems, 6) << "every box's and activity's reward item answers";
+    EXPECT_EQ(refusals, 3) << "one refused sign-in claim, a reward item not offered to either detail";
+    EXPECT_EQ(rewardItems, 12) << "every reward item answers both details";
     EXPECT_EQ(seen, (std::set<std::string>{"0x5301", "0x5303", "0x5305", "0x531c", "0x5318", "0x5401", "0x2820",
                                            "0x5311", "0x5313", "0x5315", "0x4c0d", "0x530c", "0x530e",
-                                           "0x5309", "0x540a"}));
+                                           "0x5309", "0x540a", "0x5307"}));
 }
 
 TEST(RewardHubMessages, CountsTheBytesCannotHoldFailAndANegativeSignInCountIsNone) {

@@ -1,7 +1,7 @@
 // The sample world's avatar answers (tools/standin/world_avatar.py, written
 // from the wire layouts, not from the client) decode with the client's own
 // readers to their end: the entry flag, the offered professions, the first
-// choice, the sheet, the worn items and the look, the synchronisation list
+// choice, the sheet, the worn items, each one's detail and the look, the synchronisation list
 // and its step up, the change list, the purchase (the world's wallet pays
 // or refuses it: WorldStateStandinTest), the switches (one failed) and the
 // form change with its two pushes.
@@ -16,8 +16,10 @@
 #include "game/net/AvatarMessages.h"
 #include "game/net/AvatarProfResponse.h"
 #include "game/net/AvatarSyncMessages.h"
+#include "game/net/ItemDetailMessages.h"
 #include "game/net/MessageTypes.h"
 #include "game/net/ResponseDecoding.h"
+#include "game/net/PropItemDetailInfoReponse.h"
 #include "game/net/Response.h"
 #include "tests/game/net/StandinDecoding.h"
 #include "tests/game/net/TestBody.h"
@@ -33,6 +35,7 @@ TEST(AvatarStandin, EveryAnswerDecodesToItsEnd) {
                                              "asked = {'0x7322': bytes(12) + (504).to_bytes(4, 'little')}\n");
     int failedSwitches = 0;
     size_t syncItems = 0, parts = 0;
+    std::set<std::string> wornDetails;
     const auto seen = nettest::decodeEveryAnswer(all, [&](const nettest::StandinAnswer&, NetPackage* p) {
         using namespace quorvel;
         namespace m = msg::avatar;
@@ -85,10 +88,18 @@ TEST(AvatarStandin, EveryAnswerDecodesToItsEnd) {
                 p->readByte();
                 return true;
             case msg::kStripTimer: EXPECT_GT(p->readInt(), 0u); return true;  // GameWorld
+            case msg::items::kAvatarDetailReply: {  // a worn piece's popup; another id refused
+                if (p->getFlag() != 0) return !Response::readServerMessage(p).empty();
+                auto r = decodeReply<PropItemDetailInfoReponse>(p, PropItemDetailInfoReponse::kTypeField);
+                EXPECT_TRUE(r);
+                if (r) wornDetails.insert(r->name);
+                return true;
+            }
             default: return false;
         }
     });
-    EXPECT_EQ(seen.size(), 14u);
+    EXPECT_EQ(seen.size(), 15u);
+    EXPECT_EQ(wornDetails, (std::set<std::string>{"Astral Blade", "Astral Vest"}));
     EXPECT_EQ(failedSwitches, 1);
     EXPECT_EQ(syncItems, 3u) << "four entries, one key twice";
     EXPECT_EQ(parts, 2u);

@@ -144,6 +144,8 @@ TEST(DungeonsStandin, EveryAnswerDecodesToItsEnd) {
                 EXPECT_TRUE(p->isValid());
                 if (a.request == "0xd030") {
                     EXPECT_EQ(data.scene().sceneKind, 1);
+                } else if (a.request == "0x6902") {
+                    EXPECT_EQ(data.scene().sceneKind, 0) << "leaving the world boss: the sample map";
                 }
                 break;
             }
@@ -170,7 +172,9 @@ TEST(DungeonsStandin, EveryAnswerDecodesToItsEnd) {
                 continue;
             default:
                 // The world's own units, also on the world boss's map.
-                if (a.request == "0x2006" || a.request == "0xd030" || a.request == "0x6900") continue;
+                if (a.request == "0x2006" || a.request == "0xd030" || a.request == "0x6900" || a.request == "0x6902") {
+                    continue;
+                }
                 break;
         }
         EXPECT_EQ(p->remaining(), 0u) << a.request << " -> " << a.reply;
@@ -179,7 +183,7 @@ TEST(DungeonsStandin, EveryAnswerDecodesToItsEnd) {
     EXPECT_EQ(dropDetails, (std::set<std::string>{"Iron Sword", "Leather Vest", "Ruby", "Ember Blade", "Topaz"}));
     EXPECT_TRUE(refused) << "a quick clear refused";
     for (const char* request : {"0x4323", "0x4300", "0x431b", "0x431d", "0x431f", "0x4321", "0x3317", "0x4306", "0x7901",
-                                "0x7903", "0xd030"}) {
+                                "0x7903", "0xd030", "0x6902"}) {
         EXPECT_EQ(seen.count(request), 1u) << request;
     }
 }

@@ -5,7 +5,8 @@
 // amounts, the store, its sort, unlock and changes, the bag change of a put
 // in, and the two NPCs' records and entries on the map. A quick sale sells
 // the bag's items of the chosen groups for their price; what goes into the
-// store is in the next store list and out of the bag, and back.
+// store is in the next store list and out of the bag, and back; a stored
+// item's detail is its own and a discard takes it out of the store.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -41,6 +42,7 @@ bool decodeShopAnswer(const nettest::StandinAnswer& a, NetPackage* p) {
             return true;
         }
         case msg::items::kNpcGoodsDetailReply:
+        case msg::items::kDepotDetailReply:
             EXPECT_TRUE(decodeReply<PropItemDetailInfoReponse>(p, PropItemDetailInfoReponse::kTypeField));
             return true;
         case msg::shop::kBought:
@@ -109,7 +111,8 @@ bool decodeShopAnswer(const nettest::StandinAnswer& a, NetPackage* p) {
             return true;
         }
         case msg::items::kDepotStored:  // the popup's: only the flag is read
-        case msg::items::kDepotTaken: return true;
+        case msg::items::kDepotTaken:
+        case msg::items::kDepotDiscarded: return true;
         case msg::kNpcRecords:  // GameWorld::queueNpcRecords
             p->readInt();
             p->readShort();
@@ -140,11 +143,13 @@ TEST(NpcShopStandin, EveryAnswerDecodesToItsEnd) {
         "into = shop.replies()\ninto['0x2006'] = shop.units()\n"
         "moss = bytes(12) + bytes.fromhex(world_base.npc_hex(shop.KEEPER[0]))\n"
         "asked = {'0x2909': moss + bytes([4, 0]) + bytes.fromhex(world_inventory.item_id(13)['hex']) + bytes(2),"
-        " '0x290b': moss + bytes([3, 0]) + bytes.fromhex(world_inventory.item_id(72)['hex']) + bytes(2)}\n");
+        " '0x290b': moss + bytes([3, 0]) + bytes.fromhex(world_inventory.item_id(72)['hex']) + bytes(2),"
+        " '0x2907': moss + bytes([3, 0]) + bytes.fromhex(world_inventory.item_id(72)['hex']),"
+        " '0x2905': moss + bytes([3, 0]) + bytes.fromhex(world_inventory.item_id(72)['hex']) + bytes([2, 0])}\n");
     const auto seen = nettest::decodeEveryAnswer(all, [](const nettest::StandinAnswer& a, NetPackage* p) {
         return decodeShopAnswer(a, p);
     });
-    EXPECT_EQ(seen.size(), 19u);
+    EXPECT_EQ(seen.size(), 21u);
 }
 
 using qvtest::lastOf;
@@ -234,6 +239,47 @@ TEST_F(NpcShopWorld, WhatGoesIntoTheStoreIsInItsNextListAndOutOfTheBagAndBack) {
     done = move(0x290b, 0, 71, 1);
     ASSERT_NE(lastOf(done, quorvel::msg::items::kDepotTaken), nullptr);
     EXPECT_NE(lastOf(done, quorvel::msg::items::kDepotTaken)->flag, 0);
+    EXPECT_EQ(lastOf(done, quorvel::msg::depot::kChanged), nullptr);
+}
+
+// A stored item's detail is that item's as the store lists it; a discard
+// takes what it names from the store (some of a stack, else all of it), and
+// an item no longer there is refused for both.
+TEST_F(NpcShopWorld, AStoredItemsDetailIsItsOwnAndADiscardTakesItOutOfTheStore) {
+    ASSERT_NO_FATAL_FAILURE(enterWorld({"--inventory", "--npc-shop"}));
+    const auto ask = [&](uint16_t type, uint16_t slot, uint8_t number, int count) {
+        std::vector<uint8_t> body(8, 0);  // Keeper Moss's id
+        body.insert(body.end(), {uint8_t(slot), uint8_t(slot >> 8), number, 0, 0, 0, 0, 0, 0, 7});
+        if (count >= 0) body.insert(body.end(), {uint8_t(count), uint8_t(count >> 8)});
+        return client.askAll(type, body);
+    };
+    const auto detailName = [&](uint8_t number) -> std::string {
+        const std::vector<qvtest::WorldFrame> done = ask(0x2907, 3, number, -1);
+        const qvtest::WorldFrame* f = lastOf(done, quorvel::msg::items::kDepotDetailReply);
+        if (f == nullptr) return "(none)";
+        if (f->flag != 0) return "(refused)";
+        nettest::PacketPtr p = nettest::reply(f->type, f->body);
+        auto r = quorvel::decodeReply<quorvel::PropItemDetailInfoReponse>(p.get(),
+                                                                          quorvel::PropItemDetailInfoReponse::kTypeField);
+        return r ? r->name + " x" + std::to_string(r->count) : "(undecoded)";
+    };
+    EXPECT_EQ(detailName(72), "Ruby x5");
+    EXPECT_EQ(detailName(11), "(refused)") << "a bag item is not the store's";
+
+    // Two of the five Rubies (unit 72, cell 3) thrown away, then the rest.
+    std::vector<qvtest::WorldFrame> done = ask(0x2905, 3, 72, 2);
+    ASSERT_NE(lastOf(done, quorvel::msg::items::kDepotDiscarded), nullptr);
+    EXPECT_EQ(lastOf(done, quorvel::msg::items::kDepotDiscarded)->flag, 0);
+    EXPECT_NE(lastOf(done, quorvel::msg::depot::kChanged), nullptr);
+    EXPECT_EQ(listed(client, 0x2900, 0x2901), "Leather Vest x1;Ruby x3;Red potion x10;");
+    EXPECT_EQ(detailName(72), "Ruby x3");
+    done = ask(0x2905, 3, 72, 0);
+    EXPECT_EQ(lastOf(done, quorvel::msg::items::kDepotDiscarded)->flag, 0);
+    EXPECT_EQ(listed(client, 0x2900, 0x2901), "Leather Vest x1;Red potion x10;");
+    EXPECT_EQ(detailName(72), "(refused)");
+    done = ask(0x2905, 3, 72, 0);
+    ASSERT_NE(lastOf(done, quorvel::msg::items::kDepotDiscarded), nullptr);
+    EXPECT_NE(lastOf(done, quorvel::msg::items::kDepotDiscarded)->flag, 0);
     EXPECT_EQ(lastOf(done, quorvel::msg::depot::kChanged), nullptr);
 }
 

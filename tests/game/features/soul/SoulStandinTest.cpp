@@ -4,12 +4,13 @@
 // the pack's grid (opened
 // 4 of 8, two skills, the first in the quick slot), the pack skills'
 // details, the slot's ask and opening, the 3 by 3 tree of six nodes whose
-// prerequisites all draw, the nodes' short details and the upgrade's
-// success and refusal.
+// prerequisites all draw, the nodes' short details, the upgrade's
+// success and refusal, and a pack skill equipped or removed.
 #include <gtest/gtest.h>
 
 #include <set>
 #include <string>
+#include <vector>
 
 #include "game/core/SkillFast.h"
 #include "game/features/soul/SoulTreeLayout.h"
@@ -26,7 +27,8 @@ using quorvel::NetPackage;
 
 TEST(SoulStandin, EveryAnswerDecodesToItsEnd) {
     const auto all = nettest::standinAnswers("import world_soul\ninto = world_soul.replies()\n");
-    uint32_t quickSlotSkill = 0;
+    std::vector<uint32_t> quickSlotSkills;
+    std::set<uint32_t> removed;
     std::set<uint32_t> packSkills, details, nodeDetails;
     std::set<int> upgradeFlags, levels;
     const auto seen = nettest::decodeEveryAnswer(all, [&](const nettest::StandinAnswer&, NetPackage* p) {
@@ -37,7 +39,7 @@ TEST(SoulStandin, EveryAnswerDecodesToItsEnd) {
                 p->readByte();
                 auto* entry = new SkillFast();
                 entry->read(p);
-                quickSlotSkill = uint32_t(entry->getId());
+                quickSlotSkills.push_back(uint32_t(entry->getId()));
                 entry->release();
                 return true;
             }
@@ -103,6 +105,10 @@ TEST(SoulStandin, EveryAnswerDecodesToItsEnd) {
                 EXPECT_EQ(currency, 2) << "diamonds";
                 return true;
             }
+            case msg::skills::kEquipReply: return p->getFlag() == 0;  // result only
+            case msg::kSoulSkillSlot:  // GameWorld: the removed skill's id
+                removed.insert(p->readInt());
+                return true;
             case msg::soul::kUpgradeReply:
                 upgradeFlags.insert(p->getFlag());
                 EXPECT_FALSE(Response::readServerMessage(p).empty());
@@ -111,11 +117,14 @@ TEST(SoulStandin, EveryAnswerDecodesToItsEnd) {
                 return false;
         }
     });
-    EXPECT_EQ(seen.size(), 10u);
+    EXPECT_EQ(seen.size(), 12u);
     // The role has the level the soul's windows ask from the start (the
     // divining's 41 above the menu's 15 and the tree's 16): one level.
     EXPECT_EQ(levels, (std::set<int>{41})) << "the session's level on arrival and on the tree's second visit";
-    EXPECT_EQ(quickSlotSkill, 501u) << "the quick slot holds the pack's first skill";
+    // The quick slot holds the pack's first skill; equipping either pack
+    // skill puts it there, and either can be removed.
+    EXPECT_EQ(quickSlotSkills, (std::vector<uint32_t>{501, 501, 502}));
+    EXPECT_EQ(removed, (std::set<uint32_t>{501, 502}));
     EXPECT_EQ(details, packSkills) << "every pack skill has its detail";
     EXPECT_EQ(nodeDetails.size(), 6u);
     EXPECT_EQ(upgradeFlags, (std::set<int>{0, 1})) << "an upgrade accepted, then refused";

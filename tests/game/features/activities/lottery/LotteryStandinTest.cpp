@@ -44,6 +44,7 @@ TEST(LotteryStandin, EveryAnswerAndPushDecodesToItsEnd) {
     std::map<uint32_t, quorvel::WishItem> cards;
     std::vector<quorvel::WishItem> prizes;
     std::map<uint16_t, std::string> details;
+    std::set<std::string> prizeDetails;
     const auto seen = nettest::decodeEveryAnswer(all, [&](const StandinAnswer& a, NetPackage* p) {
         if (a.flag != 0) {
             // A spin short of coupons is the session world's refusal, not listed here.
@@ -77,6 +78,12 @@ TEST(LotteryStandin, EveryAnswerAndPushDecodesToItsEnd) {
                 details[r->iconId] = r->name;
                 return true;
             }
+            case quorvel::msg::items::kRouletteDetailReply: {  // a wheel prize's popup
+                quorvel::ReplyHolder<quorvel::PropItemDetailInfoReponse> r(new quorvel::PropItemDetailInfoReponse());
+                if (!r->decode(p)) return false;
+                prizeDetails.insert(r->name);
+                return true;
+            }
             case quorvel::msg::wish::kBroadcast: return whole<quorvel::WishBroadcast>(p);
             case quorvel::msg::quizevent::kStart: return whole<quorvel::QuizStartNotice>(p);
             case quorvel::msg::quizevent::kQuestion: return whole<quorvel::QuizQuestion>(p);
@@ -95,7 +102,9 @@ TEST(LotteryStandin, EveryAnswerAndPushDecodesToItsEnd) {
     });
     EXPECT_EQ(rings, 1);
     EXPECT_EQ(wishes, 2);
-    const std::set<std::string> expected = {"0x6d01", "0x6d03", "0x7802", "0x7804", "0x7806", "0x7807", "0x6f02",
+    EXPECT_EQ(prizeDetails.size(), 20u) << "every wheel prize has its detail";
+    EXPECT_EQ(prizeDetails.count("Prize 7"), 1u);
+    const std::set<std::string> expected = {"0x6d01", "0x6d03", "0x6d05", "0x7802", "0x7804", "0x7806", "0x7807", "0x6f02",
                                             "0x6f04", "0x6f05", "0x6f06", "0x6f07", "0x6f0a", "0x6f0c"};
     EXPECT_EQ(seen, expected);
     // A prize is the well's card of the same item, as the well shows it, and

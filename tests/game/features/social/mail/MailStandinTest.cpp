@@ -1,6 +1,7 @@
 // The sample world's mail and player view (tools/standin/world_mail.py,
 // written from the wire layouts, not from the client) decode with the
-// client's own readers to their end, with what the play-through counts on.
+// client's own readers to their end, with what the play-through counts on:
+// each mail attachment and each of Rowan's worn pieces has its own detail.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -8,11 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "game/net/ItemDetailMessages.h"
 #include "game/net/MailInfoReponse.h"
 #include "game/net/MailListReponse.h"
 #include "game/net/MailMessages.h"
 #include "game/net/NetPackage.h"
 #include "game/net/PlayerInfoResponse.h"
+#include "game/net/PropItemDetailInfoReponse.h"
 #include "game/net/PropItemDisplay.h"
 #include "game/net/ResponseDecoding.h"
 #include "game/net/UnitId.h"
@@ -34,11 +37,14 @@ TEST(MailStandin, EveryAnswerDecodesToItsEnd) {
         "into = world_mail.replies()\n");
     std::set<std::string> replies;
     int fullPages = 0, emptyPages = 0, withItems = 0, withLink = 0;
+    std::set<std::string> details;
     for (const Answer& a : all) {
         replies.insert(a.reply);
         nettest::PacketPtr p = packetOf(a);
         if (a.flag != 0) {
-            EXPECT_EQ(Response::readServerMessage(p.get()), "No player is called Nobody.");
+            const bool detail = a.reply == "0x2b19" || a.reply == "0x220f" || a.reply == "0x2b2b";
+            EXPECT_EQ(Response::readServerMessage(p.get()),
+                      detail ? "That item is no longer there." : "No player is called Nobody.");
             EXPECT_EQ(p->remaining(), 0u) << a.reply;
             continue;
         }
@@ -88,6 +94,14 @@ TEST(MailStandin, EveryAnswerDecodesToItsEnd) {
                 EXPECT_EQ(r.equipment.size(), 5u) << "five worn items";
                 break;
             }
+            case msg::items::kMailItemDetailReply:
+            case msg::items::kPlayerCardDetailReply:
+            case msg::items::kOtherPlayerDetailReply: {
+                auto r = decodeReply<PropItemDetailInfoReponse>(p.get(), PropItemDetailInfoReponse::kTypeField);
+                ASSERT_TRUE(r) << a.reply;
+                details.insert(a.reply + " " + r->name);
+                break;
+            }
             default:
                 ADD_FAILURE() << "an answer no reader takes: " << a.reply;
                 break;
@@ -99,7 +113,13 @@ TEST(MailStandin, EveryAnswerDecodesToItsEnd) {
     EXPECT_EQ(emptyPages, 1) << "all deleted: the empty page";
     EXPECT_EQ(withItems, 1);
     EXPECT_EQ(withLink, 1);
-    EXPECT_EQ(replies, (std::set<std::string>{"0x4805", "0x4807", "0x4809", "0x480b", "0x4803", "0x2207", "0xd067"}));
+    // Each attachment and each of Rowan's pieces has its own detail.
+    EXPECT_EQ(details, (std::set<std::string>{"0x2b19 Healing Potion", "0x2b19 Wolf Pelt", "0x220f Iron Sword",
+                                              "0x220f Leather Vest", "0x220f Field Boots", "0x220f Jade Ring",
+                                              "0x220f Star Charm", "0x2b2b Iron Sword", "0x2b2b Leather Vest",
+                                              "0x2b2b Field Boots", "0x2b2b Jade Ring", "0x2b2b Star Charm"}));
+    EXPECT_EQ(replies, (std::set<std::string>{"0x4805", "0x4807", "0x4809", "0x480b", "0x4803", "0x2207", "0xd067",
+                                              "0x2b19", "0x220f", "0x2b2b"}));
 }
 
 }  // namespace

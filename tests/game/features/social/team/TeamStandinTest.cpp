@@ -2,10 +2,11 @@
 // the wire layouts, not from the client) decode with the client's own
 // readers to their end: the team of four, the mates' and Bryn's hit points,
 // Bryn on the map, the robot mate, the replies, the echoed removal and
-// leader, and the refused removal of Dara.
+// leader, the refused removal of Dara and a team invitation's text.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "game/net/MessageTypes.h"
 #include "game/net/TeamMessages.h"
@@ -24,6 +25,7 @@ TEST(TeamStandin, EveryAnswerDecodesToItsEnd) {
         "asked = {'0xd016': bytes(12) + (2001).to_bytes(4, 'little'),\n"
         "         '0xd022': bytes(12) + (2201).to_bytes(4, 'little')}\n");
     std::vector<uint32_t> leaders;
+    std::vector<std::string> invited;
     int robots = 0;
     const auto seen = nettest::decodeEveryAnswer(all, [&](const nettest::StandinAnswer& a, NetPackage* p) {
         using namespace quorvel;
@@ -74,6 +76,9 @@ TEST(TeamStandin, EveryAnswerDecodesToItsEnd) {
             case 0xd017: case 0xd021: case 0xd023:
                 EXPECT_TRUE(p->readString().empty());
                 return true;
+            case 0xd015:  // GameWorld: the invitation's text, shown whatever the flag
+                invited.push_back(std::to_string(p->getFlag()) + " " + p->readString());
+                return true;
             default: return false;
         }
     });
@@ -82,6 +87,12 @@ TEST(TeamStandin, EveryAnswerDecodesToItsEnd) {
         << "Aster's, Wren's and any other role's";
     EXPECT_EQ(robots, 1);
     EXPECT_TRUE(seen.count("0xd017")) << "the refusal too";
+    // Each player of the map is invited by name; Dara, offline, and anyone
+    // else are refused with why.
+    EXPECT_EQ(invited, (std::vector<std::string>{
+                           "0 Your team invitation was sent to Bryn.", "0 Your team invitation was sent to Corin.",
+                           "1 Dara is offline.", "0 Your team invitation was sent to Rowan.",
+                           "1 That player cannot be invited now."}));
 }
 
 }  // namespace
