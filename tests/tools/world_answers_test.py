@@ -63,7 +63,6 @@ UNREACHABLE = {
     0x2700: "an NPC's mission list: no NPC's function word reaches the missions' bit (28)",
     0x5c42: "an NPC's battlefield ranking: no NPC is given a ranking kind",
     0x2604: "selling from the popup: no bag record carries the sellable mark (the quick sale sells)",
-    0x2b1c: "a mission reward's detail: no popup hears its reply (the mission reward popup is never made)",
     0x5908: "the protection settings' query: nothing sends it",
     0x5f08: "decomposing: no record carries the decomposable mark",
     0x5f0e: "renewing a fashion piece: no detail carries the renewable mark",

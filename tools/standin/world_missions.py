@@ -7,6 +7,7 @@ running, one finished, one with its reward ready.
 
 Requests and replies (see game_server.py for the framing):
   0x271a task list           -> 0x271b: the four missions
+  0x2b1c reward row's item     -> 0x2b1d: the reward item's detail (REWARD)
   0x2702 accept, 0x2704 give up -> 0x2703, 0x2705; an accepted offered
                                 mission is pushed taken (0x271c: updated,
                                 its goal open) and later lists have it taken
@@ -125,7 +126,7 @@ def accepted(extra=()):
 # What every mission hands over besides its gold and experience: (the
 # catalogue's item, count, quality, refining level, item kind). The detail
 # lists it and the hand-in puts it in the bag.
-REWARD = ("Old Blade", 2, 2, 1, 1)
+REWARD = ("Old Blade", 2, 2, 0, 1)
 
 
 def reward(number):
@@ -134,6 +135,17 @@ def reward(number):
     name, count, quality, refining, _kind = REWARD
     return [{"hex": number.to_bytes(7, "little").hex() + "07"}, {"u16": item_icon(name)}, {"u8": 0},
             {"str": name}, {"u16": count}, {"u8": quality}, {"u8": refining}]
+
+
+def reward_detail():
+    """The reward item's detail: one piece as the hand-in puts it in the
+    bag (its record's flags, refining and NPC price)."""
+    import world_base
+    import world_items
+    name, _count, quality, refining, kind = REWARD
+    template = item_template(name)
+    return world_items.listed_detail(template, name, kind, quality, item_icon(name), 1, 0,
+                                     world_base.sell_price(template), 0, refining)
 
 
 def amounts(gold, exp):
@@ -313,6 +325,8 @@ def replies():
         "0x2728": [{"do": "world", "op": "pay", "price": QUICK_FINISH_COST, "currency": "diamonds", "reply": "0x2729",
                     "lacking": "Not enough diamonds.", "then": echo("0x2729", 2, 30, reward=True)}],
         "0x272c": echo("0x272d", 3, 0),
+        # A reward row tapped: the detail of the item every mission rewards.
+        "0x2b1c": answer("0x2b1d", reward_detail()),
     }
 
 

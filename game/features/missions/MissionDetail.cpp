@@ -6,7 +6,9 @@
 #include "engine/platform/SGCommon.h"
 #include "game/core/LegionNotifyCenter.h"
 #include "game/core/UserData.h"
+#include "game/features/items/ItemDetail.h"
 #include "game/features/items/ItemShow.h"
+#include "game/features/items/ItemsSupport.h"
 #include "game/net/MissionRequests.h"
 #include "game/features/missions/MissionsSupport.h"
 #include "game/features/missions/TaskListDispatcher.h"
@@ -275,8 +277,10 @@ void MissionDetail::actionPerformed(ui::UIComponent* source, ui::ActionEvent* ev
     if (event->getAction()->getValue() != kRewardAction) return;
     auto* reward = dynamic_cast<MissionRewardProp*>(source->getUserObject());
     if (reward == nullptr || mission == nullptr || reward->unitId == nullptr) return;
-    // The reward's item pop-up comes with the items' reward window.
-    SendHandler::sendMissionRewardItemDetailQuery(mission->missionId, *reward->unitId);
+    // The reward's item popup asks for the item and shows it over the window.
+    MenuManage* stack = items::hudStack();
+    ItemDetail* popup = ItemDetail::createForMissionReward(mission->missionId, *reward->unitId, nullptr, 0);
+    if (stack != nullptr && popup != nullptr) stack->addMenu(popup, 0);
 }
 
 void MissionDetail::fillDetail(const MissionDetailCom* d, ui::UEPLabel* nameLabel, ui::UEPLabel* conditionLabel,

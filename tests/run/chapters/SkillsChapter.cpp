@@ -6,17 +6,22 @@
 
 #include <algorithm>
 
+#include "engine/base/SGArray.h"
 #include "game/core/UserData.h"
+#include "game/features/items/ItemDetail.h"
+#include "game/features/items/ItemShow.h"
 #include "game/features/missions/DailyTaskUI.h"
 #include "game/features/missions/TaskListDispatcher.h"
 #include "game/features/missions/TaskListLayer.h"
 #include "game/features/skills/SkillDetail.h"
 #include "game/features/skills/SkillMenu.h"
+#include "game/net/PropItemDetailInfoReponse.h"
 #include "game/net/SkillInfoReponse.h"
 #include "game/ui/ChildMenuUI.h"
 #include "game/ui/MenuManage.h"
 #include "game/ui/PopUpUI.h"
 #include "game/ui/UEPButton.h"
+#include "game/ui/UEPCanvas.h"
 #include "game/ui/UEPLabel.h"
 #include "game/ui/UESurfaceNode.h"
 #include "game/ui/hud/FastShow.h"
@@ -151,6 +156,23 @@ TEST_F(PlayThroughRunTest, TheSkillsAndMissions) {
     })) << "the task list and its first mission's detail";
     still(30);
     shot("10d-task-list");
+    // The reward's icon opens the reward item's popup over the list.
+    {
+        auto* page = dynamic_cast<quorvel::TaskListLayer*>(framePage());
+        ui::UEPCanvas* slot = page->getSurface()->findCanvas("jl1");
+        sg2d::SGArray* kids = slot != nullptr ? slot->getChildren() : nullptr;
+        auto* icon = kids != nullptr && kids->count() > 0 ? dynamic_cast<quorvel::ItemShow*>(kids->objectAtIndex(0))
+                                                          : nullptr;
+        ASSERT_NE(icon, nullptr) << "the first reward's icon";
+        play->tapAt(PlaySession::viewPointOf(icon));
+        ASSERT_TRUE(answered([] { return hudItemPopup() != nullptr; })) << "the reward's popup";
+        EXPECT_EQ(hudItemPopup()->getDetail()->name, "Old Blade");
+        still(30);
+        shot("10d1-task-reward");
+        ASSERT_TRUE(play->tap("close", hudItemPopup()));
+        ASSERT_TRUE(play->runUntil([] { return hudItemPopup() == nullptr && hudWindow() == frameWindow(); }, 60))
+            << "back on the list";
+    }
     ASSERT_TRUE(play->tap("close", frameWindow()));
     ASSERT_TRUE(play->runUntil([] { return hudWindow() == nullptr; }, 60)) << "the frame closed";
     still(30);

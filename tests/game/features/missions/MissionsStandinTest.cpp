@@ -10,10 +10,12 @@
 #include <string>
 
 #include "game/net/DailyTaskReplies.h"
+#include "game/net/ItemDetailMessages.h"
 #include "game/net/MessageTypes.h"
 #include "game/net/MissionChangeNotify.h"
 #include "game/net/MissionChangeNotifyData.h"
 #include "game/net/MissionRequests.h"
+#include "game/net/PropItemDetailInfoReponse.h"
 #include "game/net/ResponseDecoding.h"
 #include "game/net/TaskListNotifify.h"
 #include "game/net/TaskListNotifyMission.h"
@@ -36,6 +38,15 @@ bool decodeMissionAnswer(NetPackage* p, std::set<size_t>& lists, std::set<std::s
         case kMissionAcceptReply:
         case kMissionGiveUpReply: return true;  // the flag alone
         case kMissionHandInReply: p->readInt(); return true;  // the next mission
+        case msg::items::kMissionRewardDetailReply: {
+            // The reward row's item, as one piece of the hand-in's.
+            auto r = decodeReply<PropItemDetailInfoReponse>(p, PropItemDetailInfoReponse::kTypeField);
+            EXPECT_TRUE(r);
+            if (r) {
+                EXPECT_EQ(r->name, "Old Blade");
+            }
+            return true;
+        }
         case kMissionOfferedDetailReply: {
             auto r = decodeReply<TaskListMissionCanGetDetailResponse>(p, p->getType());
             EXPECT_TRUE(r);
@@ -116,7 +127,7 @@ TEST(MissionsStandin, EveryAnswerDecodesToItsEnd) {
     const auto seen = nettest::decodeEveryAnswer(all, [&](const nettest::StandinAnswer&, NetPackage* p) {
         return decodeMissionAnswer(p, lists, names);
     });
-    EXPECT_EQ(seen.size(), 15u);
+    EXPECT_EQ(seen.size(), 16u);
     EXPECT_EQ(lists, (std::set<size_t>{4}));
     EXPECT_EQ(names.size(), 4u) << "each mission's details";
 }
