@@ -46,6 +46,7 @@ import hud_controls  # noqa: E402
 import hud_periphery  # noqa: E402  (the minimap, banner, tip and badges)
 import inventory  # noqa: E402
 import popups  # noqa: E402
+import tables  # noqa: E402
 import download_art  # noqa: E402
 import role_art  # noqa: E402
 import skills  # noqa: E402
@@ -889,13 +890,7 @@ def account_texts():
 
 def merge_table(path, entries):
     """Adds or replaces "id=text" lines of a string table, in id order."""
-    table = {}
-    with open(path, "a+", encoding="utf-8") as f:
-        f.seek(0)
-        for line in f.read().splitlines():
-            key, sep, text = line.partition("=")
-            if sep and key.strip().isdigit():
-                table[int(key)] = text
+    table = tables.read_table(path)
     table.update(entries)
     with open(path, "w", encoding="utf-8") as f:
         f.write("".join("%d=%s\n" % (k, table[k]) for k in sorted(table)))

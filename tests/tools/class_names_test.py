@@ -10,6 +10,7 @@ ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)
 sys.path.insert(0, os.path.join(ROOT, "tools", "content"))
 
 import character  # noqa: E402
+import tables  # noqa: E402
 
 TXT = os.path.join(ROOT, "tools", "content", "pack", "txt")
 # Role creation's text ids of the twenty codes, by band and step (codes 1-5,
@@ -18,13 +19,7 @@ ROLE_CREATION_IDS = [[26, 33, 34, 35, 36], [27, 37, 38, 39, 40], [28, 115, 116, 
 
 
 def table(name):
-    rows = {}
-    with open(os.path.join(TXT, name), encoding="utf-8") as f:
-        for line in f.read().splitlines():
-            key, sep, text = line.partition("=")
-            if sep and key.strip().isdigit():
-                rows[int(key)] = text
-    return rows
+    return tables.read_table(os.path.join(TXT, name))
 
 
 def main():

@@ -13,18 +13,9 @@ import sys
 import sample_content
 import make_content  # noqa: E402  (on the path sample_content gives)
 import items  # noqa: E402
+import tables  # noqa: E402
 
 STATIC_TXT = os.path.join(sample_content.ROOT, "tools", "content", "pack", "txt")
-
-
-def table_lines(path):
-    out = {}
-    with open(path, encoding="utf-8") as f:
-        for line in f.read().splitlines():
-            key, sep, text = line.partition("=")
-            if sep and key.strip().isdigit():
-                out[int(key)] = text
-    return out
 
 
 def given_texts():
@@ -39,7 +30,7 @@ def given_texts():
             given.setdefault((table, key), {}).setdefault(text, []).append(who)
 
     for name in os.listdir(STATIC_TXT):
-        note(os.path.join(STATIC_TXT, name), table_lines(os.path.join(STATIC_TXT, name)), "the starting tables")
+        note(os.path.join(STATIC_TXT, name), tables.read_table(os.path.join(STATIC_TXT, name)), "the starting tables")
 
     def caller():
         frame = sys._getframe(2)

@@ -11,6 +11,7 @@ reads are the ones its windows look up.
 """
 
 import os
+import tables
 
 
 # make_content's helpers, handed over by build() before anything is drawn.
@@ -31,13 +32,7 @@ CLASS_TABLE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "pack", "
 
 
 def class_names():
-    names = {}
-    with open(CLASS_TABLE, encoding="utf-8") as f:
-        for line in f.read().splitlines():
-            key, sep, text = line.partition("=")
-            if sep and key.strip().isdigit():
-                names[int(key)] = text
-    return names
+    return tables.read_table(CLASS_TABLE)
 
 
 _NAMES = class_names()

@@ -14,6 +14,7 @@ other screens already use stay theirs.
 import os
 
 import cell_writer
+import tables
 
 ATLAS_DIR = os.path.join("ui_edit", "res", "atlas_game", "output")
 
@@ -189,13 +190,7 @@ def add_missing(path, entries, section=None, replace=False):
     """Adds "id=text" lines for the ids a table lacks, in id order; with
     `replace` the entries' texts win over the table's. A `section` is the
     table's "[section]" heading line."""
-    table = {}
-    if os.path.exists(path):
-        with open(path, encoding="utf-8") as f:
-            for line in f:
-                key, sep, text = line.rstrip("\n").partition("=")
-                if sep and key.strip().isdigit():
-                    table[int(key)] = text
+    table = tables.read_table(path)
     for k, v in entries.items():
         if replace:
             table[k] = v
