@@ -152,7 +152,6 @@ void TaskListLayer::refreshList() {
 }
 
 void TaskListLayer::selectMission(ui::UEPToggleButton* toggle) {
-    if (missionDetail == nullptr) missionDetail = std::make_unique<MissionDetail>(this, this);
     if (selected != nullptr && selected != toggle) selected->setChecked(false);
     selected = toggle;
     if (toggle == nullptr) return;
