@@ -398,19 +398,23 @@ def avatar_tree(skills=None):
 
 def avatar_record(skill, level=None):
     """A skill's full record (at the sample's level unless given); 7101
-    carries its emblem set."""
+    carries its emblem set; at its highest it names no next level."""
     _r, _c, sid, name, icon, sample_level, top, avail, _m, before, levelled = AVATAR_SKILLS[skill]
     level = sample_level if level is None else level
     before_name = AVATAR_SKILLS[before][3] if before else ""
     emblem = ([{"u8": 1}, {"str": "Emblem"}, {"u8": 1}, {"u8": 1}, {"u32": 1}, {"str": "Fang"}, {"u8": 2}]
               if skill == 7101 else [{"u8": 0}])
+    next_level = [] if level >= top else ["Next level: 150% of attack"]
     return ([{"str": name}, {"str": AVATAR_ABOUT}, {"str": before_name}, {"u8": 1}, {"u8": 2 if before else 0},
              {"str": ""}, {"u8": 0}, {"u8": 0}, {"u16": AVATAR_TIMES[1]}, {"u16": AVATAR_TIMES[0]}, {"u16": 0},
-             {"u8": 6}, {"u8": 0}, {"u8": 3}, {"u8": 0}, {"u8": 0},
-             {"u16": 1}, {"str": "Damage: 130% of attack"}, {"u16": 1}, {"str": "Strikes the nearest foe"},
-             {"u16": 1}, {"str": "Next level: 150% of attack"},
-             {"u8": 0}, {"u8": level}, {"u8": top}, {"u8": 1 if levelled else 0}, {"u32": sid}, {"u16": icon},
-             {"u8": levelled}, {"u8": 1}] + emblem)
+             {"u8": 6}, {"u8": 0}, {"u8": 3}, {"u8": 0}, {"u8": 0}]
+            + _strings(["Damage: 130% of attack"]) + _strings(["Strikes the nearest foe"]) + _strings(next_level)
+            + [{"u8": 0}, {"u8": level}, {"u8": top}, {"u8": 1 if levelled else 0}, {"u32": sid}, {"u16": icon},
+               {"u8": levelled}, {"u8": 1}] + emblem)
+
+
+def _strings(texts):
+    return [{"u16": len(texts)}] + [{"str": t} for t in texts]
 
 
 def shortcut_answers():
