@@ -83,7 +83,6 @@ NOT_YET = {
     0x4c2e: "the outside platform's recharge receipt",
     0x5806: "a gem dismounted (the whole gem's 0x5808 is answered)",
     0x5c30: "the function menu's sparring challenge",
-    0x6110: "the blood-soul divining's second draw",
     0x6500: "joining the seal battle",
     0x6805: "discarding from the fashion bag",
     0x6c50: "joining the endless trial",
