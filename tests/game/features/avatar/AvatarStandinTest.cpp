@@ -116,13 +116,19 @@ protected:
         std::map<uint32_t, std::pair<uint32_t, int>> bonds;
         uint32_t owned1 = 0, owned2 = 0;
     };
+    // The last answer of its type (the request's + 1) to a request, decoded;
+    // null when none came or it was refused.
+    template <class T>
+    quorvel::ReplyHolder<T> answer(uint16_t type, const std::vector<uint8_t>& body = {}) {
+        const std::vector<qvtest::WorldFrame> got = client.askAll(type, body);
+        const qvtest::WorldFrame* f = qvtest::lastOf(got, uint16_t(type + 1));
+        if (f == nullptr || f->flag != 0) return {};
+        nettest::PacketPtr p = nettest::reply(f->type, f->body, f->flag);
+        return quorvel::decodeReply<T>(p.get(), f->type);
+    }
     Sync syncList() {
         Sync out;
-        const std::vector<qvtest::WorldFrame> got = client.askAll(0x730c);
-        const qvtest::WorldFrame* f = qvtest::lastOf(got, 0x730d);
-        if (f == nullptr) return out;
-        nettest::PacketPtr p = nettest::reply(f->type, f->body, f->flag);
-        auto r = quorvel::decodeReply<quorvel::AvatarSyncResponse>(p.get(), 0x730d);
+        auto r = answer<quorvel::AvatarSyncResponse>(0x730c);
         if (!r) return out;
         for (const auto& [key, item] : r->items) out.bonds[item.id] = {item.level, item.state};
         out.owned1 = r->getOwned1();
@@ -151,11 +157,7 @@ protected:
     };
     Tree skillTree() {
         Tree out;
-        const std::vector<qvtest::WorldFrame> got = client.askAll(0x7400);
-        const qvtest::WorldFrame* f = qvtest::lastOf(got, 0x7401);
-        if (f == nullptr) return out;
-        nettest::PacketPtr p = nettest::reply(f->type, f->body, f->flag);
-        auto r = quorvel::decodeReply<quorvel::AvatarSkillListReponse>(p.get(), 0x7401);
+        auto r = answer<quorvel::AvatarSkillListReponse>(0x7400);
         if (!r || r->groups.empty()) return out;
         out.points = r->headerNumber;
         out.spent = r->groups.front().carried3;
@@ -164,11 +166,7 @@ protected:
         return out;
     }
     int recordLevel(uint32_t id) {
-        const std::vector<qvtest::WorldFrame> got = client.askAll(0x7410, u32(id));
-        const qvtest::WorldFrame* f = qvtest::lastOf(got, 0x7411);
-        if (f == nullptr || f->flag != 0) return -1;
-        nettest::PacketPtr p = nettest::reply(f->type, f->body, f->flag);
-        auto r = quorvel::decodeReply<quorvel::AvatarSkillInfoReponse>(p.get(), 0x7411);
+        auto r = answer<quorvel::AvatarSkillInfoReponse>(0x7410, u32(id));
         return r && r->number14 == id ? r->level : -1;
     }
 };
