@@ -52,6 +52,7 @@ FIRE_AND_FORGET = {
     0x9100: "a skill cast",
     0x910e: "a unit tapped to attack",
     0x9113: "the hero's attack stopped",
+    0xac01: "the PvP attack question answered yes (no reply is heard)",
     0xad04: "the offline tutorial's kill",
     0xad05: "the offline tutorial's end",
     0xd018: "a team invitation declined",
@@ -62,6 +63,7 @@ FIRE_AND_FORGET = {
 UNREACHABLE = {
     0x2700: "an NPC's mission list: no NPC's function word reaches the missions' bit (28)",
     0x5c42: "an NPC's battlefield ranking: no NPC is given a ranking kind",
+    0x3c0d: "the microblog share's reward: only a channel's microblog kit reports a share done; the sample channel has none",
     0x2604: "selling from the popup: no bag record carries the sellable mark (the quick sale sells)",
     0x5908: "the protection settings' query: nothing sends it",
     0x5f08: "decomposing: no record carries the decomposable mark",
@@ -76,13 +78,11 @@ UNREACHABLE = {
 # the sample world does not answer them yet: its debt, kept in sight.
 NOT_YET = {
     0x2813: "putting on a fashion piece (the fashion worn list is not kept)",
-    0x3c0d: "the microblog share's reward",
     0x401f: "the supply order form's chosen item",
     0x430d: "the function menu's dungeon invitation",
     0x4c2e: "the outside platform's recharge receipt",
     0x5806: "a gem dismounted (the whole gem's 0x5808 is answered)",
     0x5c30: "the function menu's sparring challenge",
-    0x6110: "the blood-soul divining's second draw",
     0x6500: "joining the seal battle",
     0x6805: "discarding from the fashion bag",
     0x6c50: "joining the endless trial",
@@ -90,10 +90,7 @@ NOT_YET = {
     0x7210: "the function menu's proposal",
     0x7221: "a divorce",
     0x7223: "a forced divorce",
-    0x7404: "an avatar skill's level up",
-    0x7406: "an avatar skill's second operation",
     0x7905: "leaving the legion's under-city",
-    0xac01: "the world command \"pvp\"",
 }
 
 

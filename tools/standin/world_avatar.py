@@ -46,15 +46,26 @@ Written from the wire layouts of the avatar messages:
                            0x7329: u32 FORM_SECONDS
 
 The avatar skill tree, its detail and the emblem screens:
-  0x7400 skill list     -> 0x7401: u16 counter, u8 2 groups (u8 id, name,
-                           u16 counter, u8, u8, u8 n, n x (u8 row, u8 column,
-                           u32 id, name, u16 icon, u8 level, u8 highest, u8
-                           available, u8 marked, u32 prerequisite, u8
-                           levelled)), u16 tier 2, u16 tier 3: the last group
-                           of six skills leaves the third row covered
+  0x7400 skill list     -> 0x7401: u16 the points left, u8 2 groups (u8
+                           id, name, u16 the points spent in it, u8, u8, u8
+                           n, n x (u8 row, u8 column, u32 id, name, u16
+                           icon, u8 level, u8 highest, u8 available, u8
+                           marked, u32 prerequisite, u8 levelled)), u16
+                           tier 2, u16 tier 3: the last group of six skills
+                           leaves the third row covered; the levels and
+                           points as the session has them
   0x7410 u32 skill      -> 0x7411: that skill's record (the full skill
-                           record), 7101 with its emblem set
+                           record) at the session's level, 7101 with its
+                           emblem set; another id refused (flag 1)
   0x7402 learn          -> 0x7403: accepted the first time, result 3 after
+  0x7406 u32 skill      -> 0x7407 (result only): a level up for LEVEL_COST
+                           of the points left, which the group's spent
+                           points gain; refused (flag 1, why) for a skill
+                           not learned, at its highest, short of the
+                           points or not listed
+  0x7404 u32 skill      -> 0x7405 (result only): the skill forgotten (level
+                           0), its levels' points back from its group's
+                           spent ones; refused for a skill not learned
   0x7412 skill, slot    -> 0x7413 (accepted, no body), then 0x3400: u8
                            kind 0, u8 the slot (u32 skill id, u8 slot
                            asked), the skill's quick-slot record with the
@@ -161,7 +172,8 @@ def run(state, action, request, reply_type):
     """"choose": the first profession the request names (u8 code) kept as
     the avatar's, when it is one of the offered avatar professions;
     "switch": a known profession taken up, another refused with why;
-    "sync": the synchronisation list; "sync up": a bond raised."""
+    "sync": the synchronisation list; "sync up": a bond raised; "tree",
+    "record", "upgrade", "forget": the avatar skills (skill_op)."""
     body = request[12:] if request is not None else b""
     if action.get("what") == "choose":
         if body and body[0] in CHOOSABLE:
@@ -179,6 +191,9 @@ def run(state, action, request, reply_type):
         return
     if action.get("what") == "sync up":
         sync_up(state, body, reply_type)
+        return
+    if action.get("what") in ("tree", "record", "upgrade", "forget"):
+        skill_op(state, action["what"], request, reply_type, action.get("skill"))
         return
     if action.get("what") != "switch":
         raise ValueError("the avatar has no operation %r" % action.get("what"))
@@ -328,6 +343,13 @@ AVATAR_GROUPS = [
 AVATAR_COUNTER = 5
 AVATAR_TIERS = (20, 30)
 AVATAR_SKILLS = {s[2]: s for _g, _n, _c, skills in AVATAR_GROUPS for s in skills}
+AVATAR_GROUP_OF = {s[2]: g for g, _n, _c, skills in AVATAR_GROUPS for s in skills}
+# What one level of an avatar skill costs of the points left.
+LEVEL_COST = 1
+NOT_LEARNED = "Learn that skill first."
+AT_HIGHEST = "That skill is at its highest level."
+NO_POINTS = "Not enough avatar skill points."
+NOT_LISTED = "That is not one of your avatar's skills."
 AVATAR_ABOUT = "The avatar's beast strength, shaped into one art."
 RESET_REFUSED = 17
 # Every avatar skill's cast time and cooldown in tenths, as its record says.
@@ -348,29 +370,51 @@ UPGRADED = (12, "Wing", 3, 1, 0, "Moves faster still.", 2, 5, 95, 2400)
 UPGRADE_TOTALS = (3, 7200)
 
 
-def avatar_tree():
-    body = [{"u16": AVATAR_COUNTER}, {"u8": len(AVATAR_GROUPS)}]
-    for gid, name, counter, skills in AVATAR_GROUPS:
-        body += [{"u8": gid}, {"str": name}, {"u16": counter}, {"u8": 0}, {"u8": 0}, {"u8": len(skills)}]
-        for row, col, sid, sname, icon, level, top, avail, mark, before, levelled in skills:
-            body += [{"u8": row}, {"u8": col}, {"u32": sid}, {"str": sname}, {"u16": icon}, {"u8": level},
-                     {"u8": top}, {"u8": avail}, {"u8": mark}, {"u32": before}, {"u8": levelled}]
+def _skills(state):
+    """The session's avatar skills: their levels by id, the points left and
+    each group's spent points; the caller holds the lock."""
+    data = state.modules.setdefault(MODULE, {})
+    return data.setdefault("skills", {
+        "levels": {sid: s[5] for sid, s in AVATAR_SKILLS.items()},
+        "points": AVATAR_COUNTER,
+        "spent": {gid: counter for gid, _n, counter, _s in AVATAR_GROUPS},
+    })
+
+
+def avatar_tree(skills=None):
+    """The tree as the session has it (the sample's outside one)."""
+    levels = skills["levels"] if skills else {}
+    spent = skills["spent"] if skills else {}
+    body = [{"u16": skills["points"] if skills else AVATAR_COUNTER}, {"u8": len(AVATAR_GROUPS)}]
+    for gid, name, counter, group in AVATAR_GROUPS:
+        body += [{"u8": gid}, {"str": name}, {"u16": spent.get(gid, counter)}, {"u8": 0}, {"u8": 0},
+                 {"u8": len(group)}]
+        for row, col, sid, sname, icon, level, top, avail, mark, before, levelled in group:
+            body += [{"u8": row}, {"u8": col}, {"u32": sid}, {"str": sname}, {"u16": icon},
+                     {"u8": levels.get(sid, level)}, {"u8": top}, {"u8": avail}, {"u8": mark}, {"u32": before},
+                     {"u8": levelled}]
     return body + [{"u16": AVATAR_TIERS[0]}, {"u16": AVATAR_TIERS[1]}]
 
 
-def avatar_record(skill):
-    """A skill's full record; 7101 carries its emblem set."""
-    _r, _c, sid, name, icon, level, top, avail, _m, before, levelled = AVATAR_SKILLS[skill]
+def avatar_record(skill, level=None):
+    """A skill's full record (at the sample's level unless given); 7101
+    carries its emblem set; at its highest it names no next level."""
+    _r, _c, sid, name, icon, sample_level, top, avail, _m, before, levelled = AVATAR_SKILLS[skill]
+    level = sample_level if level is None else level
     before_name = AVATAR_SKILLS[before][3] if before else ""
     emblem = ([{"u8": 1}, {"str": "Emblem"}, {"u8": 1}, {"u8": 1}, {"u32": 1}, {"str": "Fang"}, {"u8": 2}]
               if skill == 7101 else [{"u8": 0}])
+    next_level = [] if level >= top else ["Next level: 150% of attack"]
     return ([{"str": name}, {"str": AVATAR_ABOUT}, {"str": before_name}, {"u8": 1}, {"u8": 2 if before else 0},
              {"str": ""}, {"u8": 0}, {"u8": 0}, {"u16": AVATAR_TIMES[1]}, {"u16": AVATAR_TIMES[0]}, {"u16": 0},
-             {"u8": 6}, {"u8": 0}, {"u8": 3}, {"u8": 0}, {"u8": 0},
-             {"u16": 1}, {"str": "Damage: 130% of attack"}, {"u16": 1}, {"str": "Strikes the nearest foe"},
-             {"u16": 1}, {"str": "Next level: 150% of attack"},
-             {"u8": 0}, {"u8": level}, {"u8": top}, {"u8": 1 if levelled else 0}, {"u32": sid}, {"u16": icon},
-             {"u8": levelled}, {"u8": 1}] + emblem)
+             {"u8": 6}, {"u8": 0}, {"u8": 3}, {"u8": 0}, {"u8": 0}]
+            + _strings(["Damage: 130% of attack"]) + _strings(["Strikes the nearest foe"]) + _strings(next_level)
+            + [{"u8": 0}, {"u8": level}, {"u8": top}, {"u8": 1 if levelled else 0}, {"u32": sid}, {"u16": icon},
+               {"u8": levelled}, {"u8": 1}] + emblem)
+
+
+def _strings(texts):
+    return [{"u16": len(texts)}] + [{"str": t} for t in texts]
 
 
 def shortcut_answers():
@@ -435,14 +479,62 @@ def emblem_actions(query, avatar):
             **kind(4, [{"u32": 11}, {"u32": 12}]), **kind(6, [{"u32": 12}]), **kind(8, upgraded), **kind(10)}
 
 
+def skill_op(state, what, request, reply_type, skill=None):
+    """"tree": the list; "record": one skill's (the action's); "upgrade" and
+    "forget": a level up or the skill forgotten (u32 the skill)."""
+    if skill is None:
+        body = request[12:] if request is not None else b""
+        skill = int.from_bytes(body[:4], "little") if len(body) >= 4 else None
+    with state.lock:
+        skills = _skills(state)
+        if what == "tree":
+            body = avatar_tree(skills)
+        elif skill not in AVATAR_SKILLS:
+            body = None
+        elif what == "record":
+            body = avatar_record(skill, skills["levels"][skill])
+        else:
+            why = (change_skill(skills, skill, +1) if what == "upgrade" else
+                   change_skill(skills, skill, -skills["levels"][skill]))
+            body = [] if why is None else why
+    if body is None:
+        state.refuse(reply_type, NOT_LISTED)
+    elif isinstance(body, str):
+        state.refuse(reply_type, body)
+    else:
+        state.send_body(reply_type, body)
+
+
+def change_skill(skills, skill, by):
+    """A skill's level moved by `by` (+1 a level up for LEVEL_COST points,
+    down to 0 forgotten with its points back), or why not; the caller
+    holds the lock."""
+    level, top = skills["levels"][skill], AVATAR_SKILLS[skill][6]
+    cost = by * LEVEL_COST
+    why = (NOT_LEARNED if level == 0 else AT_HIGHEST if level + by > top else
+           NO_POINTS if cost > skills["points"] else None)
+    if why is None:
+        skills["levels"][skill] = level + by
+        skills["points"] -= cost
+        group = AVATAR_GROUP_OF[skill]
+        skills["spent"][group] = max(0, skills["spent"][group] + cost)
+    return why
+
+
 def avatar_skill_replies():
     names = {sid: (AVATAR_SKILLS[sid][3], AVATAR_SKILLS[sid][4]) for sid, _p in AVATAR_TABS}
+
+    def op(what, reply, **extra):
+        return dict({"do": "world", "op": "module", "module": MODULE, "what": what, "reply": reply}, **extra)
     return {
-        "0x7400": [success("0x7401", avatar_tree())],
-        "0x7410": [success("0x7411", avatar_record(sid), if_body=sid.to_bytes(4, "little").hex())
-                   for sid in AVATAR_SKILLS],
+        "0x7400": [op("tree", "0x7401")],
+        "0x7410": [op("record", "0x7411", skill=sid, if_body=sid.to_bytes(4, "little").hex())
+                   for sid in AVATAR_SKILLS]
+                  + [op("record", "0x7411", unless_body=[sid.to_bytes(4, "little").hex() for sid in AVATAR_SKILLS])],
         "0x7402": [success("0x7403", on_first=True),
                    success("0x7403", [{"str": "Already learned."}], 3, after_first=True)],
+        "0x7406": [op("upgrade", "0x7407")],
+        "0x7404": [op("forget", "0x7405")],
         "0x740e": [success("0x740f", [], RESET_REFUSED)],
         "0x7412": shortcut_answers(),
         "0x7420": emblem_answers("0x7421", AVATAR_TABS, names),

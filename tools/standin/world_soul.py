@@ -43,7 +43,10 @@ state):
   0x6100 divine (u8 5)    -> 0x6101: u8 5, five cards, a notice; still, from
                             the connection's third divining on refused (flag
                             1) with "Not enough gold."; live, each divining
-                            takes 20 gold a card (0x350c) or is refused so
+                            takes 20 gold a card (0x350c) or is refused so;
+                            the cards divined join the session's pack
+  0x6110 pack list        -> 0x6111: i16 n, the session's pack cards by
+                            cell (world_soul_cards.py)
 And the card operations (card_op_replies()):
   0x610a card detail (u64) -> 0x610b: u64 0, u32 needed 50 x level, the
                             attribute's name, i32 now, i32 next (0 and the
@@ -59,7 +62,8 @@ And the card operations (card_op_replies()):
   0x6108 sell (u64)       -> 0x6109 (empty), then (not for the junk, id 0)
                             0x6107 with a sold card; the locked Venom
                             (2002) refused (flag 1) with "Unlock the card
-                            first."
+                            first."; a card sold (id 0: every junk card)
+                            leaves the session's pack
   0x6113 lock (u64, u8)   -> 0x6114: the id, u8 the asked lock state
   0x610c devour window    -> 0x610d: the asked id, i16 3 candidates (Thorn,
                             Spark, Root), u8 1: the upgrade is offered
@@ -311,22 +315,34 @@ def divined(cards, notice):
     return items + [{"str": notice}]
 
 
+def joined(cards):
+    """The divined cards into the session's pack (world_soul_cards.py)."""
+    return {"do": "world", "op": "module", "module": CARDS, "what": "divined", "cards": [c[0] for c in cards]}
+
+
 def blood_soul_replies():
     return {
         # The cards as the session has them (world_soul_cards.py).
         "0x6102": [level_up(), success("0x6103", [{"state_items": "module:%s:state" % CARDS}])],
         # Still, the third divining is refused as the pictures were drawn;
         # live, each takes its unit price a card from the session's gold,
-        # or is refused when the gold is short.
+        # or is refused when the gold is short. The cards given join the
+        # pack.
         "0x6100": [success("0x6101", divined(DIVINED_ONCE, ""), if_body="01", unless_state="live"),
+                   dict(joined(DIVINED_ONCE), if_body="01", unless_state="live"),
                    success("0x6101", divined(DIVINED_FIVE, FIVE_NOTICE), if_body="05",
                                  before_nth=DIVININGS_GRANTED + 1, unless_state="live"),
+                   dict(joined(DIVINED_FIVE), if_body="05", before_nth=DIVININGS_GRANTED + 1,
+                        unless_state="live"),
                    success("0x6101", [{"str": NO_GOLD}], 1, if_body="05", from_nth=DIVININGS_GRANTED + 1,
                                  unless_state="live")]
                   + [{"do": "world", "op": "pay", "reply": "0x6101", "currency": "gold",
                       "price": UNIT_PRICE * len(cards), "body": divined(cards, notice), "lacking": NO_GOLD,
-                      "if_body": "%02x" % len(cards), "if_state": "live"}
+                      "if_body": "%02x" % len(cards), "if_state": "live", "then": [joined(cards)]}
                      for cards, notice in ((DIVINED_ONCE, ""), (DIVINED_FIVE, FIVE_NOTICE))],
+        # The pack as the session has it: the refresh button's, and what a
+        # refused sale puts back.
+        "0x6110": [success("0x6111", [{"state_items": "module:%s:pack" % CARDS}])],
     }
 
 
@@ -598,6 +614,7 @@ def card_op_replies():
                    + [{"do": "world", "op": "give", "key": FREE_SLOT + str(c[1]), "if_body": "02" + id_hex(c[0])}
                       for c in WORN_CARDS]),
         "0x6108": [success("0x6109", [{"str": LOCKED_REFUSAL}], 1, if_body=id_hex(PACK_CARDS[1][0])),
+                   dict(card_op("sold"), unless_body=id_hex(PACK_CARDS[1][0])),
                    success("0x6109", [], unless_body=id_hex(PACK_CARDS[1][0])),
                    dict(pushed("0x6107", moved(PACK_CARDS[5])), unless_body=[id_hex(PACK_CARDS[1][0]), "00" * 8])],
         "0x6113": [success("0x6114", echo_id(0) + [{"u8": lock}], if_body_end="%02x" % lock)

@@ -27,8 +27,13 @@ this module's name) and runs the operations ({"do": "world", "op":
            (0x350c): the upgrade over at once, as above; a card not
            upgrading, or diamonds short, refused (flag 1) with why
 
+  divined  (0x6100, the action's "cards": their ids) the divined cards
+           join the pack, each in its own cell
+  sold     (0x6108: u64 id, 0 for every junk card) the card leaves the pack
+
 {"state_items": "module:world_soul_cards:state"} is the divining window's
-state (0x6103) as the session has the cards.
+state (0x6103) as the session has the cards; "...:pack" the pack's cards
+(0x6111: i16 n, n card blocks).
 """
 
 import struct
@@ -232,20 +237,45 @@ def _speed_up(state, request, reply_type):
     _push(state, card_id)
 
 
+def _divined(state, action):
+    for card_id in action.get("cards", []):
+        _entry(state, card_id)
+
+
+def _sold(state, request):
+    card_id = _asked(request)
+    cards = _data(state)["cards"]
+    if card_id == 0:
+        gone = [i for i, e in cards.items() if not e[0] and _base(i)[4] == 1]
+    else:
+        gone = [card_id] if card_id in cards and not cards[card_id][0] else []
+    for i in gone:
+        cards.pop(i)
+
+
+def _pack(state):
+    """The pack's cards by cell: u16 n, then each card's block."""
+    cards = _data(state)["cards"]
+    pack = sorted((e[1], i) for i, e in cards.items() if not e[0])
+    body = [{"u16": len(pack)}]
+    for _cell, card_id in pack:
+        body += soul.card_block(card_now(state, card_id))
+    return body
+
+
 def items(state, what):
     """"state": 0x6103's body: the unit price, the worn cards, the pack's
-    capacity and cards, the strength."""
+    capacity and cards, the strength; "pack": 0x6111's, the pack's cards."""
+    if what == "pack":
+        return _pack(state)
     if what != "state":
         raise ValueError("the blood-soul cards hold no list %r" % what)
     cards = _data(state)["cards"]
     worn = sorted((e[1], i) for i, e in cards.items() if e[0])
-    pack = sorted((e[1], i) for i, e in cards.items() if not e[0])
     body = [{"u32": soul.UNIT_PRICE}, {"u8": len(worn)}]
     for _slot, card_id in worn:
         body += soul.card_block(card_now(state, card_id))
-    body += [{"u16": soul.CAPACITY}, {"u16": len(pack)}]
-    for _cell, card_id in pack:
-        body += soul.card_block(card_now(state, card_id))
+    body += [{"u16": soul.CAPACITY}] + _pack(state)
     return body + [{"u32": state.counters.get(STRENGTH, 0)}]
 
 
@@ -260,6 +290,9 @@ def run(state, action, request, reply_type):
     what = action.get("what")
     if what == "wear":
         return _wear(state, request)
+    if what in ("divined", "sold"):
+        with state.lock:
+            return _divined(state, action) if what == "divined" else _sold(state, request)
     if what not in OPERATIONS:
         raise ValueError("the blood-soul cards have no operation %r" % what)
     return OPERATIONS[what](state, request, reply_type)

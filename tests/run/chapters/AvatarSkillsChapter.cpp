@@ -20,6 +20,7 @@
 #include "game/features/skills/SkillMenu.h"
 #include "game/net/AvatarMessages.h"
 #include "game/net/AvatarSkillInfoReponse.h"
+#include "game/net/AvatarSkillListReponse.h"
 #include "game/ui/ChildMenuUI.h"
 #include "game/ui/MenuManage.h"
 #include "game/ui/PopUpNode.h"
@@ -107,6 +108,31 @@ TEST_F(PlayThroughRunTest, TheAvatarSkillsAndTheEmblems) {
     still(30);
     shot("avatarskills-detail");
 
+    // UPGRADE (the first action button): Roar goes to 3 of 3 for one of the
+    // tree's points; the detail and the tree say so, and the point is spent.
+    constexpr uint32_t kRoar = 7101;
+    auto roarOnTree = [&] {
+        const quorvel::SkillListReponse::Skill* s =
+            skillPage() != nullptr && skillPage()->getList() != nullptr ? skillPage()->getList()->findSkill(kRoar) : nullptr;
+        return s != nullptr ? int(s->carried6) : -1;
+    };
+    ASSERT_EQ(roarOnTree(), 2);
+    const quorvel::SkillListReponse* list = skillPage()->getList();
+    const int points = list->headerNumber, spent = list->groups.front().carried3;
+    play->tapAt(PlaySession::viewPointOf(quorvel::AvatarSkillDetail::getInstance()->findActionButton(0)));
+    ASSERT_TRUE(play->waitForPacket(0x7406)) << "the level up asked";
+    ASSERT_TRUE(answered([&] {
+        quorvel::AvatarSkillDetail* d = quorvel::AvatarSkillDetail::getInstance();
+        return d != nullptr && d->getRecord() != nullptr && d->getRecord()->level == 3 && roarOnTree() == 3 &&
+               !quorvel::TopMessage::getInstance()->isWaiting();
+    })) << "Roar at 3 of 3 in the detail and on the tree";
+    list = skillPage()->getList();
+    EXPECT_EQ(list->headerNumber, points - 1) << "the points left";
+    EXPECT_EQ(list->groups.front().carried3, spent + 1) << "the points spent";
+    EXPECT_TRUE(quorvel::AvatarSkillDetail::getInstance()->isActionHidden(quorvel::AvatarSkillDetail::kUpgrade));
+    still(30);
+    shot("avatarskills-upgraded");
+
     // Its emblems: the cooldown counts from 65 seconds, a tick a second.
     ASSERT_TRUE(play->tap("but3", quorvel::AvatarSkillDetail::getInstance()));
     ASSERT_TRUE(answered([] { return quorvel::AvatarSkillHeraldry::getInstance() != nullptr; }))
@@ -133,7 +159,6 @@ TEST_F(PlayThroughRunTest, TheAvatarSkillsAndTheEmblems) {
 
     // Its SHORTCUT: the quick slots, the second one tapped; the server
     // accepts, the detail closes and the slot holds Roar, on the pad.
-    constexpr uint32_t kRoar = 7101;
     constexpr int kSlot = 1;
     ASSERT_NE(skillOnSlot(kSlot), kRoar);
     ASSERT_TRUE(play->tap("but2", quorvel::AvatarSkillDetail::getInstance()));

@@ -1,13 +1,15 @@
 // The play-through's chapter: the blood-soul cards' operations in the
 // divining window (the character frame's "xuehun" tab, the --soul world):
-// a card's detail box, selling a card after the question, the devour
-// window feeding the Stone card one of its three candidates, and the
-// Stone's timed upgrade quoted, started, counted down in its popup and
-// sped up to its end; then the Dusk, whose upgrade the server ends too,
-// and a PUT ON with every open slot worn.
+// a card's detail box, selling a card after the question (the pack list
+// asked again agrees), the devour window feeding the Stone card one of its
+// three candidates, and the Stone's timed upgrade quoted, started, counted
+// down in its popup and sped up to its end; then the Dusk, whose upgrade
+// the server ends too, and a PUT ON with every open slot worn.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "game/core/UserData.h"
 #include "game/ui/TextShow.h"
@@ -97,6 +99,16 @@ TEST_F(PlayThroughRunTest, TheBloodSoulCardsDetailSaleDevourAndUpgrade) {
     ASSERT_TRUE(answered([] { return opsPackCards() == 8 && divining()->getDetailBox() == nullptr &&
                                      divining()->getPendingOp() == CDivine::kIdle; }))
         << "sold: the box closed, the push settled the sale";
+
+    // REFRESH: the server's pack list is the window's pack, the Tide sold.
+    const uint32_t before = bytesReceived();
+    ASSERT_TRUE(play->tap("but5", divining()));
+    ASSERT_TRUE(play->waitForPacket(0x6110)) << "the pack list asked";
+    ASSERT_NO_FATAL_FAILURE(holdUntilMoreThan(before));
+    const std::vector<quorvel::BloodSoulCard> listed = divining()->getCardPack()->getCards();
+    EXPECT_EQ(listed.size(), 8u);
+    EXPECT_TRUE(std::none_of(listed.begin(), listed.end(), [](const auto& c) { return c.id == 2006; }))
+        << "the Tide is sold";
 
     // The Stone feeds on the Spark in the devour window.
     stepName("card-devour");

@@ -4,7 +4,8 @@
 // choice, the sheet, the worn items, each one's detail and the look, the synchronisation list
 // and its step up, the change list, the purchase (the world's wallet pays
 // or refuses it: WorldStateStandinTest), the switches (one failed) and the
-// form change with its two pushes.
+// form change with its two pushes; on a session, a bond's step up and an
+// avatar skill's level up and forget.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -15,6 +16,8 @@
 
 #include "game/net/AvatarMessages.h"
 #include "game/net/AvatarProfResponse.h"
+#include "game/net/AvatarSkillInfoReponse.h"
+#include "game/net/AvatarSkillListReponse.h"
 #include "game/net/AvatarSyncMessages.h"
 #include "game/net/ItemDetailMessages.h"
 #include "game/net/MessageTypes.h"
@@ -113,27 +116,58 @@ protected:
         std::map<uint32_t, std::pair<uint32_t, int>> bonds;
         uint32_t owned1 = 0, owned2 = 0;
     };
+    // The last answer of its type (the request's + 1) to a request, decoded;
+    // null when none came or it was refused.
+    template <class T>
+    quorvel::ReplyHolder<T> answer(uint16_t type, const std::vector<uint8_t>& body = {}) {
+        const std::vector<qvtest::WorldFrame> got = client.askAll(type, body);
+        const qvtest::WorldFrame* f = qvtest::lastOf(got, uint16_t(type + 1));
+        if (f == nullptr || f->flag != 0) return {};
+        nettest::PacketPtr p = nettest::reply(f->type, f->body, f->flag);
+        return quorvel::decodeReply<T>(p.get(), f->type);
+    }
     Sync syncList() {
         Sync out;
-        const std::vector<qvtest::WorldFrame> got = client.askAll(0x730c);
-        const qvtest::WorldFrame* f = qvtest::lastOf(got, 0x730d);
-        if (f == nullptr) return out;
-        nettest::PacketPtr p = nettest::reply(f->type, f->body, f->flag);
-        auto r = quorvel::decodeReply<quorvel::AvatarSyncResponse>(p.get(), 0x730d);
+        auto r = answer<quorvel::AvatarSyncResponse>(0x730c);
         if (!r) return out;
         for (const auto& [key, item] : r->items) out.bonds[item.id] = {item.level, item.state};
         out.owned1 = r->getOwned1();
         out.owned2 = r->getOwned2();
         return out;
     }
-    std::string raise(uint32_t id) {
-        const std::vector<qvtest::WorldFrame> got =
-            client.askAll(0x7322, {uint8_t(id), uint8_t(id >> 8), uint8_t(id >> 16), uint8_t(id >> 24)});
-        const qvtest::WorldFrame* f = qvtest::lastOf(got, 0x7323);
+    static std::vector<uint8_t> u32(uint32_t id) {
+        return {uint8_t(id), uint8_t(id >> 8), uint8_t(id >> 16), uint8_t(id >> 24)};
+    }
+    // "" when accepted, else the refusal's text.
+    std::string ask(uint16_t type, uint32_t id) {
+        const std::vector<qvtest::WorldFrame> got = client.askAll(type, u32(id));
+        const qvtest::WorldFrame* f = qvtest::lastOf(got, uint16_t(type + 1));
         if (f == nullptr) return "no answer";
         if (f->flag == 0) return "";
         nettest::PacketPtr p = nettest::reply(f->type, f->body, f->flag);
         return quorvel::Response::readServerMessage(p.get());
+    }
+    std::string raise(uint32_t id) { return ask(0x7322, id); }
+
+    // The avatar skill tree as the page shows it: the points left, the
+    // first group's spent ones, each skill's level; and one skill's record.
+    struct Tree {
+        int points = -1, spent = -1;
+        std::map<uint32_t, int> levels;
+    };
+    Tree skillTree() {
+        Tree out;
+        auto r = answer<quorvel::AvatarSkillListReponse>(0x7400);
+        if (!r || r->groups.empty()) return out;
+        out.points = r->headerNumber;
+        out.spent = r->groups.front().carried3;
+        for (const auto& g : r->groups)
+            for (const auto& skill : g.skills) out.levels[skill.skillId] = skill.carried6;
+        return out;
+    }
+    int recordLevel(uint32_t id) {
+        auto r = answer<quorvel::AvatarSkillInfoReponse>(0x7410, u32(id));
+        return r && r->number14 == id ? r->level : -1;
     }
 };
 
@@ -155,6 +189,51 @@ TEST_F(AvatarWorld, ABondRaisedIsALevelUpAndPaysItsCosts) {
     EXPECT_EQ(raise(503), "That bond is at its highest level.");
     EXPECT_EQ(raise(999), "That bond is not yours to raise.");
     EXPECT_EQ(syncList().bonds, after.bonds) << "the refusals changed nothing";
+}
+
+// A level up costs one of the points left and adds it to the group's spent
+// ones; forgetting gives every level's point back. The tree and the
+// skill's record tell the same level after each; a refusal moves nothing.
+TEST_F(AvatarWorld, AnAvatarSkillLevelUpPaysAPointAndForgettingGivesThemBack) {
+    constexpr uint16_t kUpgrade = 0x7406, kForget = 0x7404;
+    constexpr uint32_t kRoar = 7101, kClaw = 7102;
+    ASSERT_NO_FATAL_FAILURE(enterWorld({"--inventory", "--avatar"}));
+    const Tree before = skillTree();
+    ASSERT_EQ(before.points, 5);
+    ASSERT_EQ(before.spent, 9);
+    ASSERT_EQ(before.levels.at(kRoar), 2) << "Roar, 2 of 3";
+    ASSERT_EQ(recordLevel(kRoar), 2);
+
+    EXPECT_EQ(ask(kUpgrade, kRoar), "");
+    Tree now = skillTree();
+    EXPECT_EQ(now.levels.at(kRoar), 3);
+    EXPECT_EQ(now.points, 4);
+    EXPECT_EQ(now.spent, 10);
+    EXPECT_EQ(recordLevel(kRoar), 3);
+
+    const struct {
+        uint16_t type;
+        uint32_t skill;
+        const char* why;
+    } kRefused[] = {
+        {kUpgrade, kRoar, "That skill is at its highest level."},
+        {kUpgrade, kClaw, "Learn that skill first."},
+        {kForget, kClaw, "Learn that skill first."},
+        {kUpgrade, 9999, "That is not one of your avatar's skills."},
+    };
+    for (const auto& r : kRefused) EXPECT_EQ(ask(r.type, r.skill), r.why) << std::hex << r.type << " " << r.skill;
+    const Tree refused = skillTree();
+    EXPECT_EQ(refused.levels, now.levels);
+    EXPECT_EQ(refused.points, now.points);
+    EXPECT_EQ(refused.spent, now.spent);
+
+    EXPECT_EQ(ask(kForget, kRoar), "");
+    now = skillTree();
+    EXPECT_EQ(now.levels.at(kRoar), 0);
+    EXPECT_EQ(now.points, 7) << "its three levels' points back";
+    EXPECT_EQ(now.spent, 7);
+    EXPECT_EQ(recordLevel(kRoar), 0);
+    EXPECT_EQ(recordLevel(9999), -1) << "another id refused";
 }
 
 }  // namespace

@@ -168,7 +168,9 @@ TEST(AvatarSkillsStandin, EveryAnswerDecodesToItsEnd) {
             default: return false;
         }
     });
-    EXPECT_EQ(seen.size(), 13u);
+    // With no skill asked, the level up (0x7407) and the forget (0x7405) are
+    // refusals: AvatarStandinTest plays them on a session.
+    EXPECT_EQ(seen.size(), 15u);
     EXPECT_EQ(acceptedShortcuts, 9 * 6) << "every avatar skill on every slot";
     EXPECT_EQ(slotted, recorded) << "each skill of the tree can go on a slot";
     EXPECT_EQ(groups, 2u);

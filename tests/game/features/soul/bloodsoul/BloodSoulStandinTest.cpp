@@ -2,18 +2,23 @@
 // from the wire layouts, not from the client) decodes with the client's
 // own readers to its end: the level that opens three worn slots, the state
 // with three worn cards and nine pack cards (two junk, one locked, one
-// upgrading) in a pack of twelve, one and five divined cards, and the
-// refused five-times divining.
+// upgrading) in a pack of twelve, one and five divined cards, the
+// refused five-times divining and the pack list; on a session, the pack
+// list follows what was divined and sold.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "game/features/soul/CLicensing.h"
 #include "game/net/BloodSoulMessages.h"
 #include "game/net/MessageTypes.h"
 #include "game/net/ResponseDecoding.h"
 #include "tests/game/net/StandinDecoding.h"
+#include "tests/game/net/TestBody.h"
+#include "tests/support/net/WorldStandin.h"
 
 namespace {
 
@@ -63,6 +68,13 @@ TEST(BloodSoulStandin, EveryAnswerDecodesToItsEnd) {
                 EXPECT_EQ(r->notice.empty(), r->cards.size() == 1) << "the five-times divining has its notice";
                 return true;
             }
+            case msg::bloodsoul::kPackListReply: {
+                CardPackListResponse r;
+                r.capacity = 12;
+                EXPECT_TRUE(r.decode(p));
+                EXPECT_EQ(r.cards.size(), 9u) << "the pack of the state";
+                return true;
+            }
             case msg::kCurrencyChanged:
                 // A live world's divining takes its price from the wallet.
                 nettest::readMoneyPush(p);
@@ -70,10 +82,59 @@ TEST(BloodSoulStandin, EveryAnswerDecodesToItsEnd) {
             default: return false;
         }
     });
-    EXPECT_EQ(seen.size(), 4u);
+    EXPECT_EQ(seen.size(), 5u);
     EXPECT_EQ(quorvel::CLicensing::openSlots(level), 3) << "three worn cards, three open slots";
     EXPECT_EQ(divined, (std::set<size_t>{1, 5}));
     EXPECT_EQ(refusals, (std::set<std::string>{"Not enough gold."}));
+}
+
+class BloodSoulWorld : public qvtest::WorldStandinTest {
+protected:
+    // The pack list as the window reads it: card id -> cell.
+    std::map<uint64_t, int> packList() {
+        std::map<uint64_t, int> out;
+        const std::vector<qvtest::WorldFrame> got = client.askAll(0x6110);
+        const qvtest::WorldFrame* f = qvtest::lastOf(got, 0x6111);
+        if (f == nullptr) return out;
+        nettest::PacketPtr p = nettest::reply(f->type, f->body, f->flag);
+        quorvel::CardPackListResponse r;
+        r.capacity = 12;
+        if (!r.decode(p.get())) return out;
+        for (const quorvel::BloodSoulCard& c : r.cards) out[c.id] = c.slot;
+        return out;
+    }
+    void sell(uint64_t id) {
+        std::vector<uint8_t> body;
+        for (int i = 0; i < 8; ++i) body.push_back(uint8_t(id >> (8 * i)));
+        client.askAll(0x6108, body);
+    }
+};
+
+// The pack list is the session's pack: the card divined in its cell; a card
+// sold, and the junk sold at once, gone; the locked card refused stays (the
+// window asks for the list to put it back).
+TEST_F(BloodSoulWorld, ThePackListIsWhatWasDivinedAndSold) {
+    constexpr uint64_t kVenom = 2002, kDawn = 2004, kAsh = 2005, kTide = 2006, kFrost = 3001;
+    ASSERT_NO_FATAL_FAILURE(enterWorld({"--inventory", "--soul"}));
+    std::map<uint64_t, int> pack = packList();
+    ASSERT_EQ(pack.size(), 9u);
+    EXPECT_EQ(pack.at(kTide), 5);
+
+    client.askAll(0x6100, {1});
+    pack = packList();
+    ASSERT_EQ(pack.size(), 10u);
+    EXPECT_EQ(pack.at(kFrost), 9) << "the divined card in its cell";
+
+    sell(kTide);
+    sell(kVenom);
+    pack = packList();
+    EXPECT_EQ(pack.count(kTide), 0u) << "sold";
+    EXPECT_EQ(pack.count(kVenom), 1u) << "refused: still in the pack";
+
+    sell(0);
+    pack = packList();
+    EXPECT_EQ(pack.count(kDawn) + pack.count(kAsh), 0u) << "the junk sold at once";
+    EXPECT_EQ(pack.size(), 7u);
 }
 
 }  // namespace
