@@ -45,7 +45,14 @@ std::vector<uint8_t> wearRequest(uint16_t cell, uint8_t number) {
 struct Change {
     int op = -1;
     Slots records;
+    bool operator==(const Change&) const = default;
 };
+
+std::ostream& operator<<(std::ostream& out, const Change& c) {
+    out << "{op " << c.op << ":";
+    for (const auto& [slot, name] : c.records) out << " " << slot << " " << name;
+    return out << "}";
+}
 
 Change changeOf(const WorldFrame* f) {
     Change c;
@@ -235,13 +242,11 @@ TEST_F(WornEquipmentWorld, TheFashionBagsRobeIsPutOnTakenOffAndDiscardedForGood)
     ASSERT_EQ(bagPieces(2).count(0), 1u);
     ASSERT_EQ(bagPieces(2).at(0), "Festival Robe");
 
+    const Change robeIn0 = {1, {{0, "Festival Robe"}}};
     std::vector<WorldFrame> done = client.askAll(0x2813, wearRequest(0, 51));
     EXPECT_EQ(refusal(done, 0x2814), "");
-    Change wornChange = changeOf(lastOf(done, 0x2806)), bagChange = changeOf(lastOf(done, 0x6804));
-    EXPECT_EQ(wornChange.op, 0);
-    EXPECT_EQ(wornChange.records, (Slots{{13, "Festival Robe"}}));
-    EXPECT_EQ(bagChange.op, 1);
-    EXPECT_EQ(bagChange.records, (Slots{{0, "Festival Robe"}}));
+    EXPECT_EQ(changeOf(lastOf(done, 0x2806)), (Change{0, {{13, "Festival Robe"}}}));
+    EXPECT_EQ(changeOf(lastOf(done, 0x6804)), robeIn0) << "out of its cell";
     EXPECT_EQ(lastOf(done, 0x2504), nullptr) << "the plain bag is not touched";
     Slots robeOn = dressed;
     robeOn[13] = "Festival Robe";
@@ -256,11 +261,8 @@ TEST_F(WornEquipmentWorld, TheFashionBagsRobeIsPutOnTakenOffAndDiscardedForGood)
 
     done = client.askAll(0x2804, wearRequest(13, 51));
     EXPECT_EQ(refusal(done, 0x2805), "");
-    wornChange = changeOf(lastOf(done, 0x2806));
-    bagChange = changeOf(lastOf(done, 0x6804));
-    EXPECT_EQ(wornChange.op, 1);
-    EXPECT_EQ(bagChange.op, 0);
-    EXPECT_EQ(bagChange.records, (Slots{{0, "Festival Robe"}})) << "back into the fashion bag's first free cell";
+    EXPECT_EQ(changeOf(lastOf(done, 0x2806)), (Change{1, {{13, "Festival Robe"}}}));
+    EXPECT_EQ(changeOf(lastOf(done, 0x6804)), (Change{0, robeIn0.records})) << "into the fashion bag's first free cell";
     EXPECT_EQ(worn(), dressed);
 
     // Discarding (u16 cell, the id, u16 count): refused with why, then done.
@@ -282,9 +284,7 @@ TEST_F(WornEquipmentWorld, TheFashionBagsRobeIsPutOnTakenOffAndDiscardedForGood)
     }
     done = client.askAll(0x6805, discard(51, 1));
     EXPECT_EQ(refusal(done, 0x6806), "");
-    bagChange = changeOf(lastOf(done, 0x6804));
-    EXPECT_EQ(bagChange.op, 1);
-    EXPECT_EQ(bagChange.records, (Slots{{0, "Festival Robe"}}));
+    EXPECT_EQ(changeOf(lastOf(done, 0x6804)), robeIn0);
     EXPECT_EQ(bagPieces(2).count(0), 0u);
     EXPECT_EQ(wornDetailName(0, 51, true), "refused") << "gone for good";
     EXPECT_EQ(worn(), dressed);
