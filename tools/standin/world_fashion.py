@@ -4,11 +4,12 @@ library only). Putting a fashion piece on (0x2813) and taking it off are
 the worn list's (world_items.py), which holds the fashion worn at 13 to 20.
 
 Written from the wire layouts of the fashion messages. The fashion bag's
-Festival Robe (unit 51), in the bag or worn, is levelled with the other fashion the bag holds
-that can feed it (the Summer Hat handed over on arrival, the precious Silk
-Scarf this module puts in the bag), as the session's world keeps them
-(world_state.py; the robe's level is its record's refine level, shown on
-its icon, its experience this module's session data):
+Festival Robe (unit 51), in the bag or worn, is levelled with the other
+fashion the bag holds that can feed it (the Summer Hat handed over on
+arrival, the precious Silk Scarf this module puts in the bag), as the
+session's world keeps them (world_state.py; the robe's level is its
+record's refine level, shown on its icon, its experience this module's
+session data):
   0x6807 detail     -> 0x6808: the robe's record, flagged composable
                        (0x1000), its level as the plus level, in the bag or
                        worn; a worn piece's its worn record's; any other
