@@ -70,6 +70,8 @@ UNREACHABLE = {
     0x5f0e: "renewing a fashion piece: no detail carries the renewable mark",
     0x5f26: "resolving: the question before it (0x5f24) is refused with its one-button notice",
     0x6812: "a fashion piece handed over on the map: the world hands over none",
+    0x5806: "a gem's plain dismount: no popup's action list offers it (action 32); the set gem's popup takes "
+            "it out whole (0x5808)",
     0xa302: "nothing sends it",
     0xab02: "nothing sends it",
 }
@@ -77,14 +79,10 @@ UNREACHABLE = {
 # The client waits for these (a waiting indicator, a window or a result) and
 # the sample world does not answer them yet: its debt, kept in sight.
 NOT_YET = {
-    0x2813: "putting on a fashion piece (the fashion worn list is not kept)",
-    0x401f: "the supply order form's chosen item",
     0x430d: "the function menu's dungeon invitation",
     0x4c2e: "the outside platform's recharge receipt",
-    0x5806: "a gem dismounted (the whole gem's 0x5808 is answered)",
     0x5c30: "the function menu's sparring challenge",
     0x6500: "joining the seal battle",
-    0x6805: "discarding from the fashion bag",
     0x6c50: "joining the endless trial",
     0x7000: "joining the event of kind 7000",
     0x7210: "the function menu's proposal",

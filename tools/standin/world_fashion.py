@@ -1,14 +1,18 @@
-"""The sample world's fashion composition answers (--fashion, with --bag),
-merged into world.py's script (Python 3 standard library only).
+"""The sample world's fashion composition and fashion bag answers
+(--fashion, with --bag), merged into world.py's script (Python 3 standard
+library only). Putting a fashion piece on (0x2813) and taking it off are
+the worn list's (world_items.py), which holds the fashion worn at 13 to 20.
 
 Written from the wire layouts of the fashion messages. The fashion bag's
-Festival Robe (unit 51) is levelled with the other fashion the bag holds
-that can feed it (the Summer Hat handed over on arrival, the precious Silk
-Scarf this module puts in the bag), as the session's world keeps them
-(world_state.py; the robe's level is its record's refine level, shown on
-its icon, its experience this module's session data):
+Festival Robe (unit 51), in the bag or worn, is levelled with the other
+fashion the bag holds that can feed it (the Summer Hat handed over on
+arrival, the precious Silk Scarf this module puts in the bag), as the
+session's world keeps them (world_state.py; the robe's level is its
+record's refine level, shown on its icon, its experience this module's
+session data):
   0x6807 detail     -> 0x6808: the robe's record, flagged composable
-                       (0x1000), its level as the plus level; any other
+                       (0x1000), its level as the plus level, in the bag or
+                       worn; a worn piece's its worn record's; any other
                        fashion the bag's own detail (world_items)
   0x5f10 state      -> 0x5f11: unit id, u16 icon, u8 quality, string name,
                        u16 level, u16 max level, u32 exp, u32 exp needed,
@@ -27,6 +31,11 @@ its icon, its experience this module's session data):
                        fashion or material the bag does not hold
   0x5f16 a popup    -> 0x5f17: the detail of what the mode names (1 the
                        robe, 2 a candidate, 3 the next item, 4 another)
+  0x6805 discard    -> 0x6806 (no body): u16 cell, the piece's id, u16
+                       count: that many of it out of the fashion bag
+                       (0x6804 op 1, or op 2 with what is left); refused
+                       with a text for a piece the bag does not hold, no
+                       count or more than it holds
 """
 
 import world_base
@@ -63,6 +72,8 @@ NO_MATERIAL = "Choose at least one material."
 AT_MAX = "This fashion is at its highest level."
 MATERIAL_GONE = "A chosen material is no longer in your fashion bag."
 NO_SUCH_ITEM = "There is no such item."
+NO_COUNT = "Name how many to discard."
+HOLDS_ONLY = "You hold only %d of it."
 
 # A request's body: the fashion's 8-byte id, u8 location; 0x5f14 then u16
 # K and K ids; 0x5f16 then the 8 bytes described and u8 mode.
@@ -91,8 +102,13 @@ def _held(records, wanted):
     return next((r for r in records if r[world_items.AT_ID].get("hex") == wanted), None)
 
 
+def _worn_fashion(state):
+    return [r for r in world_items.worn_so_far(state) if r[0].get("u16") in world_items.FASHION_POSITIONS]
+
+
 def _robe(state):
-    return _held(state.fashion, uid(ROBE))
+    """The robe's record, in the fashion bag or worn."""
+    return _held(state.fashion, uid(ROBE)) or _held(_worn_fashion(state), uid(ROBE))
 
 
 def _body(request):
@@ -213,9 +229,13 @@ def _compose(state, request, reply_type):
         level_after, session["exp"] = grown(level, session["exp"], gain)
         robe[world_items.AT_REFINE] = {"u16": level_after}
         state.fashion[:] = [r for r in state.fashion if r not in spent]
+        worn = robe not in state.fashion
     # The bag first, so that the window's next questions find it as it is.
     state.bag_push(FASHION_BAG, world_state.BAG_REMOVED, spent)
-    state.bag_push(FASHION_BAG, world_state.BAG_CHANGED, [robe])
+    if worn:
+        state.send_body(world_items.WORN_CHANGED, [{"u8": world_items.WORN_REPLACED}, {"u16": 1}] + robe)
+    else:
+        state.bag_push(FASHION_BAG, world_state.BAG_CHANGED, [robe])
     state.send_body(reply_type, [{"hex": uid(ROBE)}, {"u8": RESULT_LEVEL if level_after > level else RESULT_EXP}])
 
 
@@ -238,20 +258,50 @@ def _describe(state, request, reply_type):
     state.send_body(reply_type, fields)
 
 
+# A discard's body: u16 cell, the 8-byte id, u16 count.
+DISCARD_ID_AT, DISCARD_COUNT_AT = 2, 10
+
+
+def _discard(state, request, reply_type):
+    body = _body(request)
+    wanted = body[DISCARD_ID_AT:DISCARD_ID_AT + ID_SIZE].hex()
+    count = struct.unpack_from("<H", body, DISCARD_COUNT_AT)[0] if len(body) >= DISCARD_COUNT_AT + 2 else 0
+    with state.lock:
+        record = _held(state.fashion, wanted)
+        held = record[world_items.AT_COUNT]["u16"] if record is not None else 0
+        why = (NOT_HELD if record is None else NO_COUNT if count == 0 else
+               HOLDS_ONLY % held if count > held else None)
+        if why is None:
+            if count < held:
+                record[world_items.AT_COUNT] = {"u16": held - count}
+            else:
+                state.fashion.remove(record)
+    if why is not None:
+        return state.refuse(reply_type, why)
+    state.send(reply_type, b"")
+    state.bag_push(FASHION_BAG, world_state.BAG_CHANGED if count < held else world_state.BAG_REMOVED, [record])
+
+
 def run(state, action, request, reply_type):
     """"what": detail (0x6807: the robe's own, else the bag's), state
-    (0x5f10), materials (0x5f12), compose (0x5f14), describe (0x5f16)."""
+    (0x5f10), materials (0x5f12), compose (0x5f14), describe (0x5f16),
+    discard (0x6805)."""
     what = action.get("what")
     if what == "compose":
         return _compose(state, request, reply_type)
     if what == "describe":
         return _describe(state, request, reply_type)
+    if what == "discard":
+        return _discard(state, request, reply_type)
     with state.lock:
         body = _body(request)
         if what == "detail":
-            robe = _robe(state) if body[world_items.DETAIL_ID_AT:world_items.DETAIL_ID_AT + ID_SIZE].hex() == uid(
-                ROBE) else None
-            fields = robe_detail(_refine(robe)) if robe is not None else None
+            # The fashion bag's cell, or the worn position of a piece worn.
+            asked = body[world_items.DETAIL_ID_AT:world_items.DETAIL_ID_AT + ID_SIZE].hex()
+            robe = _robe(state) if asked == uid(ROBE) else None
+            worn = _held(_worn_fashion(state), asked)
+            fields = (robe_detail(_refine(robe)) if robe is not None else
+                      world_items.record_detail(worn) if worn is not None else None)
         else:
             robe = _asked_robe(state, request)
             if robe is None:
@@ -294,6 +344,7 @@ def replies():
         "0x5f12": [_fashion("materials", "0x5f13")],
         "0x5f14": [_fashion("compose", "0x5f15")],
         "0x5f16": [_fashion("describe", "0x5f17")],
+        "0x6805": [_fashion("discard", "0x6806")],
     }
 
 

@@ -31,6 +31,7 @@ session's bag's gems with its counts, nothing that is no gem:
                         the bag or into a free cell (0x2504) for
                         PERFECT_GOLD (0x350c), the socket free (0x580b shows
                         it); no gem, no gold or no room, flag 1 and why
+  (the plain dismount, 0x5806, no popup offers: it has no answer)
 
 The bag's Ruby also converts and exchanges (its flags carry both bits):
   0x5f18 conversion terms -> 0x5f19: the Ruby, u32 gold a unit, the

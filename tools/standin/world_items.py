@@ -34,6 +34,9 @@ Written from the wire layouts of the item messages:
     u16 bag cell, the id) wears the bag's piece at its position (0x2803,
     then 0x2806 op 0, or op 2 over a piece worn there, which comes into
     the cell the new one left, 0x2504 op 2, else the cell empties, op 1);
+    the fashion bag's put on (0x2813 -> 0x2814) the same with the fashion
+    bag (0x6804) and the fashion positions 13 to 20, from which a take-off
+    goes back into the fashion bag;
     either is followed by the hero's combat power as it now stands (0x3518:
     u32, the answer to 0x3517, which the bag's equipment panel keeps
     listening to); an item not held, not equipment, or a full bag is
@@ -68,8 +71,11 @@ FLAG_USABLE = 0x4
 FLAG_RESOLVABLE = 0x80000
 
 # The worn position of each piece the sample world hands over: its weapons
-# at 1, its body armour at 3.
-WEAR_POSITION = {1001: 1, 1201: 1, 1202: 1, 1101: 3, 1301: 3, 1302: 3}
+# at 1, its body armour at 3; the fashion bag's robe, hat and scarf on the
+# fashion positions (13 to 20), which only the fashion bag fills.
+WEAR_POSITION = {1001: 1, 1201: 1, 1202: 1, 1101: 3, 1301: 3, 1302: 3, 6001: 13, 6002: 14, 6003: 15}
+FASHION_POSITIONS = range(13, 21)
+FASHION_BAG = 2
 # (unit number, name, kind, quality, count, bag cell (-1: not put in the
 # bag), flags) of the gift pack's items; what it puts in the bag lies in
 # those cells from the arrival on (gift_in_bag), cells the sample bags
@@ -251,6 +257,13 @@ def worn_records(state, start=()):
     return data["worn"]
 
 
+def worn_so_far(state):
+    """The session's worn records as they stand (the caller holds the
+    state's lock); none before the worn list was first asked for, when
+    nothing was put on yet either."""
+    return state.modules.get(MODULE, {}).get("worn", [])
+
+
 # What a worn piece adds to the hero's power: a step for each grade of its
 # quality (the colour its name is drawn in) and one for each refining level
 # (its "+N"), so a better piece adds more. Only the equipment positions
@@ -319,10 +332,12 @@ def served_worn(replies):
     return None
 
 
-def _wear(what, reply, records, power=None):
+def _wear(what, reply, records, power=None, bag=1):
     out = {"do": "world", "op": "module", "module": MODULE, "wear": what, "worn": records, "reply": reply}
     if power is not None:
         out["power"] = power
+    if bag != 1:
+        out["bag"] = bag
     return out
 
 
@@ -338,7 +353,8 @@ def wear_answers(records, listed=True, power=None):
     """Put on, take off and (with `listed`) the worn list, all reading and
     changing the session's worn list, which starts as `records`; `power`
     the body item of the hero's power, pushed after a put-on or take-off."""
-    out = {"0x2802": [_wear("on", "0x2803", records, power)], "0x2804": [_wear("off", "0x2805", records, power)]}
+    out = {"0x2802": [_wear("on", "0x2803", records, power)], "0x2804": [_wear("off", "0x2805", records, power)],
+           "0x2813": [_wear("on", "0x2814", records, power, bag=FASHION_BAG)]}
     if listed:
         out["0x2800"] = [_wear("list", "0x2801", records)]
     return out
@@ -368,53 +384,63 @@ def worn_list(state, action, reply_type):
         state.send_body(reply_type, [{"u16": len(records)}] + [f for r in records for f in r])
 
 
+def _bag_of(state, bag):
+    return state.fashion if bag == FASHION_BAG else state.bag
+
+
 def put_on(state, action, request, reply_type):
-    """The bag's piece of that id worn at its position; a piece worn there
-    comes into the cell it left."""
+    """The bag's piece of that id worn at its position (the fashion bag's
+    with "bag": 2, 0x2813); a piece worn there comes into the cell it left."""
     _cell, wanted = _wear_request(request)
+    bag = int(action.get("bag", 1))
     with state.lock:
         worn = worn_records(state, action.get("worn", []))
-        record = record_of(state.bag, wanted)
+        entries = _bag_of(state, bag)
+        record = record_of(entries, wanted)
+        position = WEAR_POSITION.get(_field(record, AT_TEMPLATE, "u32")) if record is not None else None
         refusal = (GONE_TEXT if record is None else
                    NOT_EQUIPMENT_TEXT if _field(record, AT_KIND, "u8") != 1 else
-                   NO_POSITION_TEXT if _field(record, AT_TEMPLATE, "u32") not in WEAR_POSITION else None)
+                   NO_POSITION_TEXT if position is None or (position in FASHION_POSITIONS) != (bag == FASHION_BAG)
+                   else None)
         if refusal is not None:
             state.refuse(reply_type, refusal)
             return
-        position = WEAR_POSITION[record[AT_TEMPLATE]["u32"]]
         cell = record[0]["u16"]
         old = next((r for r in worn if r[0]["u16"] == position), None)
-        state.bag.remove(record)
+        entries.remove(record)
         now = [{"u16": position}] + record[1:]
         worn[:] = [r for r in worn if r is not old] + [now]
         back = [{"u16": cell}] + old[1:] if old is not None else None
         if back is not None:
-            state.bag.append(back)
+            entries.append(back)
         state.send_body(reply_type, [])
         state.send_body(WORN_CHANGED, [{"u8": WORN_REPLACED if old is not None else WORN_ADDED}, {"u16": 1}] + now)
     if back is not None:
-        state.bag_push(1, BAG_CHANGED, [back], 1)
+        state.bag_push(bag, BAG_CHANGED, [back], 1)
     else:
-        state.bag_push(1, BAG_REMOVED, [record])
+        state.bag_push(bag, BAG_REMOVED, [record])
     push_power(state, action.get("power"))
 
 
 def take_off(state, action, request, reply_type):
-    """The worn piece of that position and id into the bag's first free cell."""
+    """The worn piece of that position and id into the first free cell of
+    its bag: the fashion bag's for a fashion position."""
     position, wanted = _wear_request(request)
+    bag = FASHION_BAG if position in FASHION_POSITIONS else 1
     with state.lock:
         worn = worn_records(state, action.get("worn", []))
+        entries = _bag_of(state, bag)
         record = next((r for r in worn if r[0]["u16"] == position and r[AT_ID].get("hex") == wanted), None)
-        cell = state.free_cell(state.bag, 1) if record is not None else None
+        cell = state.free_cell(entries, bag) if record is not None else None
         if record is None or cell is None:
             state.refuse(reply_type, NOT_WORN_TEXT if record is None else BAG_FULL_TEXT)
             return
         worn.remove(record)
         into_bag = [{"u16": cell}] + record[1:]
-        state.bag.append(into_bag)
+        entries.append(into_bag)
         state.send_body(reply_type, [])
         state.send_body(WORN_CHANGED, [{"u8": WORN_REMOVED}, {"u16": 1}] + record)
-    state.bag_push(1, BAG_ADDED, [into_bag], 1)
+    state.bag_push(bag, BAG_ADDED, [into_bag], 1)
     push_power(state, action.get("power"))
 
 

@@ -37,6 +37,9 @@ alone. The answers, written from the wire layouts of the messages:
                             count, more than it wants or than the bag holds.
                             Mode 2 (a count asked for the template) -> 0xd043:
                             u32 the bag's count of it, u32 the count asked
+  0x401f chosen item (u32 template, the publishing form's)
+                         -> 0xd043: u32 the bag's count of it, u32 the most
+                            an order may want
   0x4039 exchange limits -> 0x403a: at most 3 own offers
   0x4035 coin offers     -> 0xd045: 2 pages (the asked page echoed), three
                             offers a page
@@ -254,14 +257,27 @@ def _order_item(state, body, reply_type, request):
     state.send_body(reply_type, [{"u32": held}, {"u32": MOST_COUNT}] + detail, request=request)
 
 
+def _chosen(state, body, reply_type):
+    """0xd043 for the form's chosen item: the bag's count of the template,
+    the most an order may want."""
+    template = _u32(body, 8)
+    if template is None:
+        return state.refuse(reply_type, DAMAGED)
+    with state.lock:
+        held = _held(state, template)
+    state.send(reply_type, struct.pack("<II", held, MOST_COUNT))
+
+
 def run(state, action, request, reply_type):
     """The orders as the session keeps them (the request after its header:
     the 8-byte NPC id, then its fields): "market", "own", "of_item" the
-    lists, "order_item" an item's counts, "publish", "cancel", "supply"."""
+    lists, "order_item" an item's counts, "chosen" the form's item's counts,
+    "publish", "cancel", "supply"."""
     body = request[12:] if request is not None else b""
     what = action.get("what")
-    if what in ("publish", "cancel", "supply"):
-        return {"publish": _publish, "cancel": _cancel, "supply": _supply}[what](state, body, reply_type)
+    if what in ("publish", "cancel", "supply", "chosen"):
+        return {"publish": _publish, "cancel": _cancel, "supply": _supply, "chosen": _chosen}[what](
+            state, body, reply_type)
     if what == "order_item":
         return _order_item(state, body, reply_type, request)
     with state.lock:
@@ -320,6 +336,7 @@ def replies():
         "0x4012": _kept_answer("publish", "0x4013"),
         "0x401c": _kept_answer("supply", "0x401d"),
         "0x401a": _kept_answer("cancel", "0x401b"),
+        "0x401f": _kept_answer("chosen", "0xd043"),
         "0x4039": [success("0x403a", [{"u8": 1}, {"u8": 3}])],
         "0x4035": [success("0xd045", [{"u32": PAGES}, {"request_u16": 9}, {"u16": 0}] + _offers(OFFERS))],
         "0x4034": [success("0xd044", [{"u8": 1}, {"u32": 1}, {"u32": 0}] + _offers(OFFERS[:1]))],

@@ -8,7 +8,9 @@
 // pop-up offers COMPOSE, and the Summer Hat ticked among its materials
 // feeds it experience, which the window and the fashion page agree on;
 // the precious Silk Scarf, asked first, lifts it to its highest level with
-// the result tip.
+// the result tip. The robe is then put on from its pop-up (the fashion page
+// of the equipment shows it, its bag cell empty), taken off again from its
+// worn cell back into the fashion bag, and discarded from there.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -41,6 +43,8 @@ using namespace runtest;
 
 constexpr uint32_t kPopupDagger = 1202, kPopupScroll = 9101, kRobe = 6001, kHat = 6002, kScarf = 6003;
 constexpr int kPopupBagSlots = 40;
+// The robe's worn fashion position.
+constexpr int kRobePosition = 13;
 
 quorvel::Packsack* popupSack() {
     quorvel::RoleBag* bag = quorvel::RoleBag::getInstance();
@@ -207,6 +211,47 @@ TEST_F(PlayThroughRunTest, TheBagsItemPopupsOfferEngraveAndTheRenamingUse) {
     const quorvel::PropItemDisplay* robe = popupSack()->getItem(popupCellOf(kRobe));
     ASSERT_NE(robe, nullptr);
     EXPECT_EQ(robe->refineLevel, highest) << "the robe's icon at its new level";
+
+    // PUT ON, TAKE OFF from its worn cell, DISCARD.
+    const int level = highest;
+    const auto worn = [] { return quorvel::g_userData->getEquipItems()->getItem(kRobePosition); };
+    const auto wornCell = [] { return quorvel::RoleBag::getInstance()->getEquipShow()->getFashionCell(kRobePosition); };
+    const int robeCell = popupCellOf(kRobe);
+    qv::UICompoment* putOn = popupButtonOf(shownItemPopup(), int(quorvel::ItemAction::kPutOn));
+    ASSERT_NE(putOn, nullptr) << "PUT ON offered";
+    play->tapAt(PlaySession::viewPointOf(putOn));
+    ASSERT_TRUE(answered([worn] { return shownItemPopup() == nullptr && popupCellOf(kRobe) == -1 && worn() != nullptr; }))
+        << "the robe worn, out of the fashion bag";
+    EXPECT_EQ(worn()->templateId, kRobe);
+    EXPECT_EQ(worn()->refineLevel, level) << "worn at the level it was composed to";
+    EXPECT_EQ(popupSack()->getItem(robeCell), nullptr) << "its bag cell empty";
+    ASSERT_EQ(quorvel::RoleBag::getInstance()->getEquipShow()->getTab(), 2) << "the equipment's fashion page";
+    ASSERT_NE(wornCell(), nullptr);
+    ASSERT_NE(wornCell()->getItemData(), nullptr) << "the fashion page shows the robe";
+    EXPECT_EQ(wornCell()->getItemData()->refineLevel, level);
+    still(20);
+    shot("fashion-worn");
+
+    play->tapAt(PlaySession::viewPointOf(wornCell()));
+    ASSERT_TRUE(answered([] { return shownItemPopup() != nullptr; })) << "the worn robe's pop-up";
+    qv::UICompoment* takeOff = popupButtonOf(shownItemPopup(), int(quorvel::ItemAction::kTakeOff));
+    ASSERT_NE(takeOff, nullptr) << "TAKE OFF offered";
+    play->tapAt(PlaySession::viewPointOf(takeOff));
+    ASSERT_TRUE(answered([worn] { return shownItemPopup() == nullptr && worn() == nullptr && popupCellOf(kRobe) >= 0; }))
+        << "the robe back in the fashion bag";
+    EXPECT_EQ(popupSack()->getItem(popupCellOf(kRobe))->refineLevel, level);
+    EXPECT_EQ(wornCell()->getItemData(), nullptr) << "its worn cell empty";
+
+    play->tapAt(PlaySession::viewPointOf(popupSack()->getItemShow(popupCellOf(kRobe))));
+    ASSERT_TRUE(answered([] { return shownItemPopup() != nullptr; })) << "the robe's pop-up again";
+    qv_uiedit::UEComponent* discard = PlaySession::widget("but2", shownItemPopup());
+    ASSERT_TRUE(discard != nullptr && discard->isVisible()) << "DISCARD offered";
+    ASSERT_TRUE(play->tap("but2", shownItemPopup()));
+    ASSERT_TRUE(answered([] { return settledPopUp() != nullptr; })) << "the discard's question";
+    play->tapAt(PlaySession::viewPointOf(settledPopUp()->getOkButton()));
+    ASSERT_TRUE(answered([] { return shownItemPopup() == nullptr && popupCellOf(kRobe) == -1; }))
+        << "the robe discarded";
+    EXPECT_EQ(worn(), nullptr) << "and not worn";
 }
 
 }  // namespace

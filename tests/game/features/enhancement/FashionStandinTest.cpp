@@ -231,6 +231,39 @@ TEST_F(FashionStandin, ACompositionWithoutMaterialsOrWithOneNotHeldIsRefusedAndC
     EXPECT_EQ(r.candidates().size(), 2u);
 }
 
+TEST_F(FashionStandin, AWornRobeIsComposedWhereItIsWorn) {
+    // Worn at its fashion position (u16 its cell, the id): out of the bag.
+    const WorldFrame worn = answer(0x2813, std::vector<uint8_t>{0, 0} + idOf(kRobe), 0x2814);
+    ASSERT_EQ(worn.flag, 0);
+    EXPECT_EQ(bag()[0], nullptr);
+    FashionRecord r;
+    ASSERT_TRUE(record(r)) << "the worn robe's state and candidates";
+    EXPECT_EQ(r.candidates().size(), 2u);
+
+    // The scarf lifts it: the change comes as the worn list's, not the bag's.
+    const std::vector<WorldFrame> done = client.askAll(0x5f14, composeBody({kScarf}));
+    ASSERT_NE(lastOf(done, FashionComposedReply::kType), nullptr);
+    ASSERT_EQ(lastOf(done, FashionComposedReply::kType)->flag, 0);
+    const WorldFrame* change = lastOf(done, 0x2806);
+    ASSERT_NE(change, nullptr) << "the worn robe changed";
+    nettest::PacketPtr p = packetOf(*change);
+    EXPECT_EQ(p->readByte(), 2) << "changed in place";
+    ASSERT_EQ(p->readShort(), 1);
+    quorvel::PropItemDisplay robe(true);
+    robe.read(p.get());
+    EXPECT_TRUE(p->isValid() && p->remaining() == 0u);
+    EXPECT_EQ(robe.slot, 13) << "where it is worn";
+    EXPECT_EQ(robe.refineLevel, 4);
+    size_t bagPushes = 0;
+    for (const WorldFrame& f : done) bagPushes += f.type == 0x6804 ? 1 : 0;
+    EXPECT_EQ(bagPushes, 1u) << "the scarf alone out of the fashion bag";
+    const WorldFrame popup = answer(0x6807, std::vector<uint8_t>{13, 0} + idOf(kRobe), 0x6808);
+    p = packetOf(popup);
+    auto detail = quorvel::decodeReply<quorvel::PropItemDetailInfoReponse>(p.get(), 0x6808);
+    ASSERT_TRUE(detail && detail->equipment) << "the worn robe's popup";
+    EXPECT_EQ(detail->equipment->plusLevel, 4);
+}
+
 TEST_F(FashionStandin, AtTheHighestLevelACompositionIsRefused) {
     const std::vector<WorldFrame> top = client.askAll(0x5f14, composeBody({kHat, kScarf}));
     ASSERT_NE(lastOf(top, FashionComposedReply::kType), nullptr);

@@ -45,14 +45,21 @@ std::vector<uint8_t> wearRequest(uint16_t cell, uint8_t number) {
 struct Change {
     int op = -1;
     Slots records;
+    bool operator==(const Change&) const = default;
 };
+
+std::ostream& operator<<(std::ostream& out, const Change& c) {
+    out << "{op " << c.op << ":";
+    for (const auto& [slot, name] : c.records) out << " " << slot << " " << name;
+    return out << "}";
+}
 
 Change changeOf(const WorldFrame* f) {
     Change c;
     if (f == nullptr) return c;
     nettest::PacketPtr p = nettest::reply(f->type, f->body, f->flag);
     c.op = p->readByte();
-    if (f->type == 0x2504) p->readByte();
+    if (f->type == 0x2504 || f->type == 0x6804) p->readByte();
     const uint16_t n = p->readShort();
     for (uint16_t i = 0; i < n && p->isValid(); ++i) {
         quorvel::PropItemDisplay item(true);
@@ -132,16 +139,17 @@ protected:
         return out;
     }
 
-    // The bag's equipment, by cell.
-    Slots bagPieces() {
-        client.send(0x2500);
-        const std::vector<WorldFrame> frames = client.readUntil(0x2501);
+    // The bag's equipment (or the fashion bag's pieces), by cell.
+    Slots bagPieces(int bag = 1) {
+        const uint16_t request = bag == 1 ? 0x2500 : 0x6800;
+        client.send(request);
+        const std::vector<WorldFrame> frames = client.readUntil(request + 1);
         Slots out;
-        if (frames.empty() || frames.back().type != 0x2501) return {{-1, "no bag"}};
-        nettest::PacketPtr p = nettest::reply(0x2501, frames.back().body);
+        if (frames.empty() || frames.back().type != request + 1) return {{-1, "no bag"}};
+        nettest::PacketPtr p = nettest::reply(request + 1, frames.back().body);
         auto* model = new quorvel::PacksackResponse();
         std::map<int16_t, quorvel::PropItemDisplay*> slots;
-        if (model->decodePack(p.get(), 1) && model->getPack() != nullptr) model->getPack()->copySlotMap(slots);
+        if (model->decodePack(p.get(), bag) && model->getPack() != nullptr) model->getPack()->copySlotMap(slots);
         for (const auto& [slot, item] : slots) {
             if (item->kind == 1) out[slot] = item->name;
         }
@@ -149,11 +157,14 @@ protected:
         return out;
     }
 
-    std::string wornDetailName(uint16_t position, uint8_t number) {
-        const std::vector<WorldFrame> frames = client.askAll(0x2808, wearRequest(position, number));
-        const WorldFrame* f = lastOf(frames, 0x2809);
+    // A worn piece's detail (0x2808), or with `fashion` a fashion piece's,
+    // worn or in the fashion bag (0x6807).
+    std::string wornDetailName(uint16_t position, uint8_t number, bool fashion = false) {
+        const uint16_t reply = fashion ? 0x6808 : 0x2809;
+        const std::vector<WorldFrame> frames = client.askAll(reply - 1, wearRequest(position, number));
+        const WorldFrame* f = lastOf(frames, reply);
         if (f == nullptr || f->flag != 0) return "refused";
-        nettest::PacketPtr p = nettest::reply(0x2809, f->body);
+        nettest::PacketPtr p = nettest::reply(reply, f->body);
         quorvel::PropItemDetailInfoReponse d;
         return d.decode(p.get()) ? d.name : "unread";
     }
@@ -223,6 +234,62 @@ TEST_F(WornEquipmentWorld, APutOnAndATakeOffChangeTheWornListAndTheBagForGood) {
 // The blade put on is still the blade at the enhancement: its refining
 // level, its sockets and gems, asked where it is now (worn, position 1), are
 // its own, not the sword's that was worn there.
+// The fashion bag's Festival Robe (51) in cell 0 goes on at its fashion
+// position, 13, comes off back into the fashion bag, and is discarded there.
+TEST_F(WornEquipmentWorld, TheFashionBagsRobeIsPutOnTakenOffAndDiscardedForGood) {
+    ASSERT_NO_FATAL_FAILURE(enterWorld({"--inventory", "--bag", "--fashion"}));
+    const Slots dressed = worn();
+    ASSERT_EQ(bagPieces(2).count(0), 1u);
+    ASSERT_EQ(bagPieces(2).at(0), "Festival Robe");
+
+    const Change robeIn0 = {1, {{0, "Festival Robe"}}};
+    std::vector<WorldFrame> done = client.askAll(0x2813, wearRequest(0, 51));
+    EXPECT_EQ(refusal(done, 0x2814), "");
+    EXPECT_EQ(changeOf(lastOf(done, 0x2806)), (Change{0, {{13, "Festival Robe"}}}));
+    EXPECT_EQ(changeOf(lastOf(done, 0x6804)), robeIn0) << "out of its cell";
+    EXPECT_EQ(lastOf(done, 0x2504), nullptr) << "the plain bag is not touched";
+    Slots robeOn = dressed;
+    robeOn[13] = "Festival Robe";
+    EXPECT_EQ(worn(), robeOn);
+    EXPECT_EQ(bagPieces(2).count(0), 0u);
+    EXPECT_EQ(wornDetailName(13, 51, true), "Festival Robe") << "the worn robe's popup";
+
+    // Worn already; the plain bag's put-on takes no fashion, the fashion
+    // bag's none of the plain bag.
+    EXPECT_EQ(refusal(client.askAll(0x2813, wearRequest(0, 51)), 0x2814), "That item is no longer in the bag.");
+    EXPECT_EQ(refusal(client.askAll(0x2813, wearRequest(2, 41)), 0x2814), "That item is no longer in the bag.");
+
+    done = client.askAll(0x2804, wearRequest(13, 51));
+    EXPECT_EQ(refusal(done, 0x2805), "");
+    EXPECT_EQ(changeOf(lastOf(done, 0x2806)), (Change{1, {{13, "Festival Robe"}}}));
+    EXPECT_EQ(changeOf(lastOf(done, 0x6804)), (Change{0, robeIn0.records})) << "into the fashion bag's first free cell";
+    EXPECT_EQ(worn(), dressed);
+
+    // Discarding (u16 cell, the id, u16 count): refused with why, then done.
+    const auto discard = [](uint8_t number, uint16_t count) {
+        std::vector<uint8_t> body = wearRequest(0, number);
+        body.insert(body.end(), {uint8_t(count), uint8_t(count >> 8)});
+        return body;
+    };
+    const struct {
+        uint8_t number;
+        uint16_t count;
+        const char* why;
+    } refused[] = {{51, 0, "Name how many to discard."}, {51, 2, "You hold only 1 of it."},
+                   {99, 1, "That fashion is no longer in your fashion bag."}};
+    for (const auto& c : refused) {
+        done = client.askAll(0x6805, discard(c.number, c.count));
+        EXPECT_EQ(refusal(done, 0x6806), c.why);
+        EXPECT_EQ(lastOf(done, 0x6804), nullptr) << c.why;
+    }
+    done = client.askAll(0x6805, discard(51, 1));
+    EXPECT_EQ(refusal(done, 0x6806), "");
+    EXPECT_EQ(changeOf(lastOf(done, 0x6804)), robeIn0);
+    EXPECT_EQ(bagPieces(2).count(0), 0u);
+    EXPECT_EQ(wornDetailName(0, 51, true), "refused") << "gone for good";
+    EXPECT_EQ(worn(), dressed);
+}
+
 TEST_F(WornEquipmentWorld, APiecePutOnKeepsItsRefiningAndItsGems) {
     ASSERT_NO_FATAL_FAILURE(enterWorld({"--inventory", "--bag", "--enhance", "--gems"}));
     ASSERT_EQ(refusal(client.askAll(0x2802, wearRequest(2, 41)), 0x2803), "");

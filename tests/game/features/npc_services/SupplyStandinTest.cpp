@@ -32,7 +32,8 @@ TEST(SupplyStandin, EveryAnswerDecodesToItsEnd) {
     // Page 1 asked: the u32 after the NPC id (0x4016), after the id and a byte (0x4035).
     const auto all = nettest::standinAnswers(
         "import world_supply\ninto = world_supply.merge({})\n"
-        "asked = {'0x4016': bytes(20) + bytes([1, 0, 0, 0]), '0x4035': bytes(21) + bytes([1, 0, 0, 0])}\n");
+        "asked = {'0x4016': bytes(20) + bytes([1, 0, 0, 0]), '0x4035': bytes(21) + bytes([1, 0, 0, 0]),\n"
+        "         '0x401f': bytes(20) + (5001).to_bytes(4, 'little')}\n");
     const auto seen = nettest::decodeEveryAnswer(all, [](const nettest::StandinAnswer&, NetPackage* p) {
         using namespace quorvel;
         switch (p->getType()) {
@@ -71,6 +72,10 @@ TEST(SupplyStandin, EveryAnswerDecodesToItsEnd) {
                 EXPECT_TRUE(r);
                 return true;
             }
+            case msg::items::kSupplyCountReply:  // the form's chosen ruby: held, the most an order wants
+                EXPECT_EQ(p->readInt(), 3u);
+                EXPECT_EQ(p->readInt(), 999u);
+                return true;
             case msg::items::kOrderPublished:
             case msg::items::kSupplyDone:
                 EXPECT_FALSE(p->readString().empty());
@@ -107,7 +112,7 @@ TEST(SupplyStandin, EveryAnswerDecodesToItsEnd) {
             default: return false;
         }
     });
-    EXPECT_EQ(seen.size(), 16u) << "with the money push of a coin offer";
+    EXPECT_EQ(seen.size(), 17u) << "with the money push of a coin offer";
 }
 
 class SupplyWorld : public qvtest::WorldStandinTest {
@@ -172,6 +177,18 @@ protected:
         return counts.read(p.get()) ? counts.maxCount : 9999;
     }
 
+    // The publishing form's chosen item (0x401f): "held/most", as 0xd043 tells them.
+    std::string chosen(uint32_t templateId) {
+        std::vector<uint8_t> body = atBroker();
+        put32(body, templateId);
+        const std::vector<qvtest::WorldFrame> frames = client.askAll(0x401f, body);
+        const qvtest::WorldFrame* f = qvtest::lastOf(frames, quorvel::msg::items::kSupplyCountReply);
+        if (f == nullptr || f->flag != 0) return "(none)";
+        nettest::PacketPtr p = nettest::reply(f->type, f->body, f->flag);
+        const uint32_t held = p->readInt(), most = p->readInt();
+        return p->isValid() && p->remaining() == 0 ? std::to_string(held) + "/" + std::to_string(most) : "(undecoded)";
+    }
+
     // A request's answer flag (-1: none), the gold's change its money push
     // told (0: none) and the bag push's records.
     struct Outcome {
@@ -227,6 +244,7 @@ TEST_F(SupplyWorld, ASupplyLeavesTheBagForTheGoldAndTheOrderWantsLess) {
     EXPECT_EQ(o.bag, "Ruby;") << "the stack made smaller";
     const uint32_t gold = o.total;
     EXPECT_EQ(held(kRuby), 1u);
+    EXPECT_EQ(chosen(kRuby), "1/999") << "the form's chosen item counts the bag as the pop-up does";
 
     // Refused, nothing moving: more than the bag holds, more than wanted,
     // none, the player's own order, an order gone.
@@ -251,6 +269,7 @@ TEST_F(SupplyWorld, ASupplyLeavesTheBagForTheGoldAndTheOrderWantsLess) {
     EXPECT_EQ(supply(702, 1).total, gold + 52000 + 900);
     EXPECT_EQ(held(kBlade), 0u);
     EXPECT_EQ(held(kCoat), 0u);
+    EXPECT_EQ(chosen(kCoat), "0/999");
     EXPECT_EQ(orders(false), "Ruby:18@150;Plain Coat:1@900;");
     EXPECT_EQ(orders(true), "Ruby:20@150;Plain Coat:2@900;") << "the own orders are not Rowan's";
 }
