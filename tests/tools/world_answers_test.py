@@ -64,6 +64,8 @@ UNREACHABLE = {
     0x2700: "an NPC's mission list: no NPC's function word reaches the missions' bit (28)",
     0x5c42: "an NPC's battlefield ranking: no NPC is given a ranking kind",
     0x3c0d: "the microblog share's reward: only a channel's microblog kit reports a share done; the sample channel has none",
+    0x5c30: "a sparring challenge: the player menu offers it only on a duel map (scene kind 3), and no map of the "
+            "sample world is one",
     0x2604: "selling from the popup: no bag record carries the sellable mark (the quick sale sells)",
     0x5908: "the protection settings' query: nothing sends it",
     0x5f08: "decomposing: no record carries the decomposable mark",
@@ -79,15 +81,10 @@ UNREACHABLE = {
 # The client waits for these (a waiting indicator, a window or a result) and
 # the sample world does not answer them yet: its debt, kept in sight.
 NOT_YET = {
-    0x430d: "the function menu's dungeon invitation",
     0x4c2e: "the outside platform's recharge receipt",
-    0x5c30: "the function menu's sparring challenge",
     0x6500: "joining the seal battle",
     0x6c50: "joining the endless trial",
     0x7000: "joining the event of kind 7000",
-    0x7210: "the function menu's proposal",
-    0x7221: "a divorce",
-    0x7223: "a forced divorce",
     0x7905: "leaving the legion's under-city",
 }
 

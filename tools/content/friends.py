@@ -120,6 +120,7 @@ TEXTS = {
                  205: "Not around", 206: "Mark a foe", 211: "Just left", 212: " h ago", 213: " days ago",
                  214: "Online", 1105: "Long ago"},
     "warning.txt": {93: "Leave this instance?", 98: "A kick vote needs a team of three.",
+                    100: "Your kick vote went to the team.",
                     101: "Your friend was called in.", 338: "Remove this friend?",
                     344: "Your proposal went out.", 346: "Block this player?"},
 }

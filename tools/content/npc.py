@@ -32,7 +32,7 @@ LABELS = {
 WARNINGS = {
     289: "Leave the world boss's lair?",
     328: "Leave the quiz?",
-    333: "{0%s} asks for a forced divorce ({1%d} gold).",
+    333: "Part from {0%s} by force? It costs {1%d} gold.",
     336: "You are divorced.",
     337: "The forced divorce is done.",
     347: "That is not open to you yet. Go on anyway?",

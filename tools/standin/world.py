@@ -632,7 +632,7 @@ def world_script(game_port, host="127.0.0.1", still=False, made_role=False, ques
 # The role's partner (the sample wedding hall's "Aster & Bryn"), whom a
 # divorce parts.
 PARTNER = "Bryn"
-NOT_MARRIED = "You are not married."
+NOT_MARRIED = world_marriage.NOT_MARRIED
 DIVORCE_QUESTION = "Part ways with %s? The rings are lost."
 # The clocks of a world the tests run live: the timed offers a second apart,
 # each running out after two seconds unanswered, a snow battle of four seconds, an opponent found and a quiz played in

@@ -36,9 +36,10 @@ from world_base import extend, success
 
 FRIENDS_KIND, BLACK_KIND = 0, 1
 # role id, nation, name, online, profession, level, fourth column, hours,
-# (intimacy flag, level, value, next value, marriage flag)
+# (intimacy flag, level, value, next value, marriage flag): Rowan may be
+# proposed to once the role has no partner.
 FRIENDS = [
-    (2001, 1, "Rowan", 1, 2, 10, "Meadow", 0, (1, 2, 300, 1000, 0)),
+    (2001, 1, "Rowan", 1, 2, 10, "Meadow", 0, (1, 2, 300, 1000, 1)),
     (2002, 1, "Mira", 0, 11, 9, "Meadow", 24, (0, 0, 0, 0, 0)),
     (2003, 2, "Tobin", 0, 1, 30, "Ridge", 721, (1, 1, 1000, 1000, 0)),
 ]
@@ -62,21 +63,23 @@ def string_hex(text):
     return len(data).to_bytes(2, "little").hex() + data.hex() + "45"
 
 
-def friend_entry(e):
-    """One friend list entry's body items."""
+def friend_entry(e, married=False):
+    """One friend list entry's body items; a married role is offered no
+    proposal."""
     role, nation, name, online, profession, level, fourth, hours = e[:8]
     flag, lv, value, next_value, marriage = e[8]
+    marriage = 0 if married else marriage
     return [{"u32": role}, {"u8": nation}, {"str": name}, {"u8": online}, {"u8": profession},
             {"u16": level}, {"str": ""}, {"u8": 0}, {"str": fourth}, {"u32": hours},
             {"u8": flag}, {"u16": lv}, {"u32": value}, {"u32": next_value}, {"u8": marriage}]
 
 
-def friends_body(entries):
+def friends_body(entries, married=False):
     """The session's friends (world_state.py's "friends") as the list's
     count and entries."""
     body = [{"u16": len(entries)}]
     for e in entries:
-        body += friend_entry(e)
+        body += friend_entry(e, married)
     return body
 
 

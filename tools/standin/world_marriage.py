@@ -11,17 +11,36 @@ layouts of the messages:
                              others accepted (empty body)
   0x7225 wedding halls    -> 0x7226: u32 3, each hall an 8-byte id and four
                              strings (two texts, start and end: the
-                             server clock's half hours, the first now)
+                             server clock's half hours, the first now);
+                             the Rose Hall is the role's own wedding to its
+                             partner, gone from the list once they part
+                             (u32 2)
   0x7204 enter a hall     -> 0x7205: accepted
   0x7100 intimacy item    -> 0x7101: u32 item id, str name, u16 icon,
                              u8 quality, u16 count, u32 intimacy each
   0x7102 give             -> 0x7103: accepted, str "" (no text)
+  0x7210 propose (u32)    -> 0x7211: accepted (empty body; the friend is
+                             asked with 0x7206 on his own link); a role
+                             with a partner is refused, MARRIED_ALREADY
+  0x7221 forced divorce   -> 0x7222: u8 1, u32 FORCED_FEE, str the
+                             partner (world_state's); without a partner
+                             flag 1, NOT_MARRIED
+  0x7223 confirm it       -> 0x7224: the fee paid (0x350c, the gold left),
+                             the partner gone (the divorce of world.py's
+                             0x7219 parts them the same way); without the
+                             gold flag 1, LACKING_FEE; without a partner
+                             flag 1, NOT_MARRIED
   0x6600 card list        -> 0x6601: u16 capacity, u16 3, the cards with
                              their two note bytes (only where --pets does
                              not answer)
   0x6602 card detail      -> 0x6603: the card's detail (the same)
   SHARE_OFFER             a 0x4a0a push (u8 services 3, str text) for the
                           control port's ACT; SHARE_CONFIRM its 0x3c0e
+
+The partner is world_state's one record ("partner", "married"): the
+friend list offers the proposal (the friend's marriage-invitation flag,
+world_friends.py) only while there is none, and the halls, the divorces and
+the proposal read it too.
 
 The bag gains ROSE, an item whose flags carry the intimacy mark (0x400000),
 so its popup offers the give action (52).
@@ -49,6 +68,12 @@ OPTIONS = [
     (200, [(5001, 3, 3, 3), (3001, 3001, 9, 1), (1101, 1101, 1, 1)]),
 ]
 REFUSED = "A simple wedding needs both partners present."
+NOT_MARRIED = "You are not married."
+MARRIED_ALREADY = "You are married already."
+# The forced divorce's price in gold, as its question (kind 1) names it.
+FORCED_FEE = 200
+FORCED_NAMED = 1
+LACKING_FEE = "A forced divorce costs %d gold." % FORCED_FEE
 # (unit number, first text, second text, start, end): the hours are minutes
 # from the server's clock when the list is asked (on the half hour), so the
 # first hall is the one open now and the others follow.
@@ -82,9 +107,11 @@ def _options():
     return body
 
 
-def _halls():
-    body = [{"u32": len(HALLS)}]
-    for number, first, second, start, end in HALLS:
+def _halls(own=True):
+    """The halls; without `own` the role's own wedding (the first) left out."""
+    halls = HALLS if own else HALLS[1:]
+    body = [{"u32": len(halls)}]
+    for number, first, second, start, end in halls:
         body += [{"hex": number.to_bytes(7, "little").hex() + "0c"}, {"str": first}, {"str": second},
                  {"state": "clock_at:%d" % start}, {"state": "clock_at:%d" % end}]
     return body
@@ -107,11 +134,21 @@ def replies():
         "0x7200": [success("0x7201", _options())],
         "0x7213": [success("0x7214", [{"str": REFUSED}], 1, if_body="00"),
                    success("0x7214", [], unless_body="00")],
-        "0x7225": [success("0x7226", _halls())],
+        "0x7225": [success("0x7226", _halls(), if_state="married"),
+                   success("0x7226", _halls(own=False), unless_state="married")],
         "0x7204": [success("0x7205", [])],
         "0x7100": [success("0x7101", [{"u32": template}, {"str": name}, {"u16": icon}, {"u8": quality},
                                             {"u16": count}, {"u32": ROSE_INTIMACY}])],
         "0x7102": [success("0x7103", [{"str": ""}])],
+        "0x7210": [success("0x7211", [{"str": MARRIED_ALREADY}], 1, if_state="married"),
+                   success("0x7211", [], unless_state="married")],
+        "0x7221": [success("0x7222", [{"str": NOT_MARRIED}], 1, unless_state="married"),
+                   success("0x7222", [{"u8": FORCED_NAMED}, {"u32": FORCED_FEE}, {"state": "partner", "as": "str"}],
+                           if_state="married")],
+        "0x7223": [success("0x7224", [{"str": NOT_MARRIED}], 1, unless_state="married"),
+                   {"do": "world", "op": "pay", "price": FORCED_FEE, "currency": "gold", "reply": "0x7224",
+                    "body": [], "lacking": LACKING_FEE, "then": [{"do": "world", "op": "divorce"}],
+                    "if_state": "married"}],
     }
 
 

@@ -448,7 +448,7 @@ class WorldState:
                 return _module(module).items(self, what)
             if name == "friends":
                 import world_friends
-                return world_friends.friends_body(self.friends)
+                return world_friends.friends_body(self.friends, married=bool(self.partner))
             if name == "pets":
                 import world_pets
                 out = [{"u16": len(self.pets)}]

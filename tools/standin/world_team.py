@@ -24,6 +24,10 @@ Requests and replies (see game_server.py for the framing):
   0xd014 invite (u32)    -> 0xd015: the invitation sent to that player of
                             the map (world_base.PLAYERS), by name; Dara,
                             offline, flag 1 and why; anyone else flag 1
+  0x430d kick vote (u32) -> 0x430e: flag 0, nothing more (the client shows
+                            its own text: the vote is put to the other
+                            mates, each asked with 0x430f on his own
+                            link); a role not of the team: flag 1, NOT_A_MATE
 """
 
 import world_base
@@ -113,7 +117,19 @@ def replies():
                    success("0xd02a", echoed_role(), unless_body=dara)],
         "0xd022": [success("0xd023", [{"str": ""}]), success("0xd02c", echoed_role())],
         "0xd014": invitations(),
+        "0x430d": kick_votes(),
     }
+
+
+NOT_A_MATE = "Only a mate of your team can be voted out."
+
+
+def kick_votes():
+    """A kick vote (0x430d, u32 role id) against one of the mates is put to
+    the team; against anyone else refused."""
+    mates = [role.to_bytes(4, "little").hex() for role, *_rest in MATES]
+    return ([success("0x430e", [], if_body=mate) for mate in mates]
+            + [success("0x430e", [{"str": NOT_A_MATE}], 1, unless_body=mates)])
 
 
 INVITED = "Your team invitation was sent to %s."

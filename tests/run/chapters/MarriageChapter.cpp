@@ -1,6 +1,7 @@
 // The play-through's chapter: Matron Ysolde's wedding options and the items
 // of the first (whose application she refuses), her wedding halls, a rose
-// given from the bag, and the chat picker's pet cards.
+// given from the bag, the chat picker's pet cards, a forced divorce paid in
+// gold, and a friend proposed to once the role is free.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -18,6 +19,9 @@
 #include "game/features/items/ItemShow.h"
 #include "game/ui/ImageButton.h"
 #include "game/features/chat/ChatSelectPetUI.h"
+#include "game/core/UserData.h"
+#include "game/features/social/FriendListUI.h"
+#include "game/features/social/FunctionMenu.h"
 #include "game/features/social/IntimacyToolsUsed.h"
 #include "game/features/social/MarryAppUI.h"
 #include "game/features/social/MarryHallUI.h"
@@ -26,6 +30,7 @@
 #include "game/features/npc_services/NpcMenu.h"
 #include "game/net/PetCardReplies.h"
 #include "game/ui/MenuManage.h"
+#include "game/ui/PopUpUI.h"
 #include "game/ui/TopMessage.h"
 #include "game/ui/UEPButton.h"
 #include "game/ui/UEPFileNode.h"
@@ -42,11 +47,26 @@ using namespace runtest;
 
 constexpr int kMatronTemplate = 5009;  // her own: 5004 is Keeper Moss
 constexpr int kRoseSlot = 5;
+// The forced divorce's fee (world_marriage.FORCED_FEE).
+constexpr int kForcedFee = 200;
+
+quorvel::FriendListUI* friendList() { return dynamic_cast<quorvel::FriendListUI*>(framePage()); }
+
+// The popup's row of that option, or null.
+qv_uiedit::UEComponent* optionRow(quorvel::FunctionMenu* menu, int option) {
+    const auto& options = menu->getOptions();
+    for (size_t i = 0; i < options.size() && i < menu->getRows().size(); ++i) {
+        if (options[i].id == option) {
+            return dynamic_cast<qv_uiedit::UEComponent*>(menu->getRows()[i]->findChildByName("pindao", true));
+        }
+    }
+    return nullptr;
+}
 
 quorvel::Npc* matron() { return dynamic_cast<quorvel::Npc*>(world()->findNearestByTemplate(kMatronTemplate)); }
 
 TEST_F(PlayThroughRunTest, TheMarriageNpcTheIntimacyGiftAndTheChatsPetCards) {
-    ASSERT_NO_FATAL_FAILURE(enterWorld("--marriage " + std::string(kRoadWorldFlags)));
+    ASSERT_NO_FATAL_FAILURE(enterWorld("--marriage --friends " + std::string(kRoadWorldFlags)));
     // The Matron's dialog, then its entry.
     const auto openMatronEntry = [this](const std::string& entry) {
         quorvel::Npc* npc = matron();
@@ -170,6 +190,46 @@ TEST_F(PlayThroughRunTest, TheMarriageNpcTheIntimacyGiftAndTheChatsPetCards) {
     ASSERT_TRUE(play->tap("close", quorvel::NpcMenu::getInstance()));
     ASSERT_TRUE(play->runUntil([] { return quorvel::NpcMenu::getInstance() == nullptr && hudWindow() == nullptr; }, 60))
         << "the Matron's dialog closed";
+
+    // A forced divorce: her question names the partner and the fee; paid,
+    // the wallet is short by the fee.
+    const int gold = quorvel::g_userData->getGold();
+    // Her last entry, below the list's fold.
+    quorvel::GameScene::getInstance()->openNpcMenu(matron());
+    ASSERT_TRUE(answered([] {
+        quorvel::NpcMenu* menu = quorvel::NpcMenu::getInstance();
+        return menu != nullptr && menu->isWindowBuilt() && scrolledNpcEntry("Forced divorce") != nullptr;
+    })) << "the Matron's dialog";
+    play->tapAt(PlaySession::viewPointOf(scrolledNpcEntry("Forced divorce")));
+    ASSERT_TRUE(answered([] { return settledPopUp() != nullptr && popUpCommand() == "enforc_ok"; }))
+        << "the forced divorce's question";
+    still(30);
+    shotWithoutRing("forced-divorce", matron());
+    play->tapAt(PlaySession::viewPointOf(settledPopUp()->getOkButton()));
+    ASSERT_TRUE(answered([gold] { return quorvel::g_userData->getGold() == gold - kForcedFee && idle(); }))
+        << "the fee paid";
+    ASSERT_TRUE(play->tap("close", quorvel::NpcMenu::getInstance()));
+    ASSERT_TRUE(play->runUntil([] { return quorvel::NpcMenu::getInstance() == nullptr && hudWindow() == nullptr; }, 60))
+        << "the Matron's dialog closed";
+
+    // Free now, the role may propose to Rowan from the friend list.
+    ASSERT_NO_FATAL_FAILURE(openMenuEntry("4"));
+    ASSERT_TRUE(answered([] { return frameWindow() != nullptr; })) << "the social frame";
+    ASSERT_TRUE(play->tap("haoyou", frameWindow()));
+    ASSERT_TRUE(answered([] { return friendList() != nullptr && friendList()->getRows().size() == 3; }))
+        << "the friends";
+    ASSERT_TRUE(play->tap("xuanzhong", friendList()->getRows()[0]));
+    ASSERT_TRUE(answered([] { return popup() != nullptr && popup()->getTargetName() == "Rowan"; })) << "Rowan's popup";
+    qv_uiedit::UEComponent* propose = optionRow(popup(), quorvel::FunctionMenu::kMarry);
+    ASSERT_NE(propose, nullptr) << "the proposal offered";
+    play->tapAt(PlaySession::viewPointOf(propose));
+    ASSERT_TRUE(answered([] {
+        return popup() == nullptr && idle() &&
+               quorvel::TopMessage::getInstance()->getMessageTimeLeft("Your proposal went out.") > 0;
+    })) << "the proposal went out";
+    still(20);
+    shot("marriage-proposal");
+    ASSERT_NO_FATAL_FAILURE(closeFrameAndMenu("the social frame"));
 }
 
 }  // namespace

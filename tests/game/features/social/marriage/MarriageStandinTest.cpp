@@ -9,12 +9,18 @@
 #include <vector>
 
 #include "game/net/MarriageMessages.h"
+#include "game/net/MessageTypes.h"
 #include "game/net/MicroblogMessages.h"
 #include "game/net/NetPackage.h"
+#include "game/net/NpcReplies.h"
 #include "game/net/PetCardReplies.h"
 #include "game/net/QuizMessages.h"
 #include "game/net/ResponseDecoding.h"
+#include "game/net/SocialMessages.h"
+#include "game/net/PlayerListResponse.h"
+#include "game/net/Response.h"
 #include "tests/game/net/StandinDecoding.h"
+#include "tests/support/net/WorldStandin.h"
 
 namespace {
 
@@ -23,11 +29,14 @@ using namespace quorvel;
 TEST(MarriageStandin, EveryAnswerDecodesToItsEnd) {
     const std::vector<nettest::StandinAnswer> all = nettest::standinAnswers(
         "import world_marriage\n"
+        "# The session's settings (the partner) for the answers that read them.\n"
+        "world.world_script(1, marriage=True)\n"
         "into = world_marriage.replies()\n"
         "into.update(world_marriage.pet_replies())\n"
         "into['0x4a09'] = [world_marriage.SHARE_OFFER]\n"
         "into['0x3c0d'] = [world_marriage.SHARE_CONFIRM]\n");
     int refusals = 0;
+    std::vector<size_t> halls;
     const std::set<std::string> seen = nettest::decodeEveryAnswer(all, [&](const nettest::StandinAnswer& a,
                                                                           NetPackage* p) {
         if (a.flag != 0) {
@@ -49,7 +58,7 @@ TEST(MarriageStandin, EveryAnswerDecodesToItsEnd) {
             case WeddingHallsResponse::kTypeField: {
                 WeddingHallsResponse r;
                 EXPECT_TRUE(r.decode(p));
-                EXPECT_EQ(r.halls.size(), 3u);
+                halls.push_back(r.halls.size());
                 return true;
             }
             case IntimacyResponse::kTypeField: {
@@ -82,18 +91,109 @@ TEST(MarriageStandin, EveryAnswerDecodesToItsEnd) {
             }
             case msg::kMicroblogConfirm:
                 return !p->readString().empty();
+            case ForcedDivorceInfo::kType: {
+                ForcedDivorceInfo r;
+                EXPECT_TRUE(r.read(p));
+                EXPECT_EQ(r.kind, ForcedDivorceInfo::kKindNamed);
+                EXPECT_EQ(r.name, "Bryn") << "the session's partner";
+                EXPECT_EQ(r.number, 200u) << "the fee";
+                return true;
+            }
+            case msg::kCurrencyChanged:
+                EXPECT_EQ(nettest::readMoneyPush(p), -200) << "the forced divorce's fee";
+                return true;
             case msg::marriage::kApplyReply:
             case msg::marriage::kEnterHallReply:
+            case msg::social::kMarryProposeReply:
+            case msg::npc::kForcedDivorced:
                 return true;
             default:
                 return false;
         }
     });
-    EXPECT_EQ(refusals, 1) << "option 0's refusal";
+    // Option 0's application; the proposal of a married role; the forced
+    // divorce's question and confirmation of one without a partner.
+    EXPECT_EQ(refusals, 4);
+    EXPECT_EQ(halls, (std::vector<size_t>{3, 2})) << "with the role's own wedding, and without it once parted";
     for (const char* reply : {"0x7201", "0x7214", "0x7226", "0x7205", "0x7101", "0x7103", "0x6601", "0x6603",
-                              "0x4a0a", "0x3c0e"}) {
+                              "0x4a0a", "0x3c0e", "0x7211", "0x7222", "0x7224"}) {
         EXPECT_TRUE(seen.count(reply)) << reply;
     }
+}
+
+class MarriageWorld : public qvtest::WorldStandinTest {
+protected:
+    // The answer of that type to a request: "" for a success, else its flag
+    // and text; "none" when it does not come.
+    std::string outcome(uint16_t type, uint16_t reply, const std::vector<uint8_t>& body = {}) {
+        last = client.askAll(type, body);
+        const qvtest::WorldFrame* f = qvtest::lastOf(last, reply);
+        if (f == nullptr) return "none";
+        if (f->flag == 0) return "";
+        nettest::PacketPtr p = nettest::reply(f->type, f->body, f->flag);
+        return std::to_string(f->flag) + " " + quorvel::Response::readServerMessage(p.get());
+    }
+    // Rowan's marriage-invitation flag in the friend list.
+    int rowanMayBeProposedTo() {
+        const std::vector<qvtest::WorldFrame> got = client.askAll(0xd004, {0, 1});
+        const qvtest::WorldFrame* f = qvtest::lastOf(got, 0xd005);
+        if (f == nullptr) return -1;
+        nettest::PacketPtr p = nettest::reply(f->type, f->body, f->flag);
+        PlayerListResponse r;
+        if (!r.decode(p.get())) return -1;
+        for (const PlayerEntry& e : r.players) {
+            if (e.name == "Rowan") return e.extraLastByte;
+        }
+        return -1;
+    }
+    size_t halls() {
+        const std::vector<qvtest::WorldFrame> got = client.askAll(0x7225);
+        const qvtest::WorldFrame* f = qvtest::lastOf(got, 0x7226);
+        if (f == nullptr) return 0;
+        nettest::PacketPtr p = nettest::reply(f->type, f->body, f->flag);
+        WeddingHallsResponse r;
+        return r.decode(p.get()) ? r.halls.size() : 0;
+    }
+    std::vector<qvtest::WorldFrame> last;
+};
+
+constexpr uint8_t kRowan[] = {0xd1, 0x07, 0, 0};  // 2001
+
+// The partner is one record of the session: the proposal, the friend list,
+// the halls and both divorces read it, and a forced divorce (its fee paid)
+// clears it for all of them.
+TEST_F(MarriageWorld, AForcedDivorcePaysItsFeeAndPartsTheRoleForEveryAnswer) {
+    ASSERT_NO_FATAL_FAILURE(enterWorld({"--marriage", "--friends"}));
+    const std::vector<uint8_t> rowan(std::begin(kRowan), std::end(kRowan));
+    EXPECT_EQ(outcome(0x7210, 0x7211, rowan), "1 You are married already.");
+    EXPECT_EQ(rowanMayBeProposedTo(), 0);
+    EXPECT_EQ(halls(), 3u);
+
+    client.send(0x7221);
+    const std::vector<qvtest::WorldFrame> asked = client.readUntil(0x7222);
+    ASSERT_FALSE(asked.empty());
+    nettest::PacketPtr question = nettest::reply(asked.back().type, asked.back().body, asked.back().flag);
+    ForcedDivorceInfo info;
+    ASSERT_TRUE(info.read(question.get()));
+    EXPECT_EQ(info.name, "Bryn");
+    EXPECT_EQ(info.number, 200u);
+
+    EXPECT_EQ(outcome(0x7223, 0x7224), "");
+    const qvtest::WorldFrame* money = qvtest::lastOf(last, msg::kCurrencyChanged);
+    ASSERT_NE(money, nullptr) << "the fee's push";
+    nettest::PacketPtr push = nettest::reply(money->type, money->body, money->flag);
+    EXPECT_EQ(push->readByte(), 4) << "gold";
+    EXPECT_EQ(int32_t(push->readInt()), -200);
+    EXPECT_EQ(push->readInt(), 800u) << "the gold the role had, less the fee";
+
+    // Parted: no second divorce of either kind, the proposal is offered and
+    // goes out, and the role's own wedding is gone from the halls.
+    EXPECT_EQ(outcome(0x7221, 0x7222), "1 You are not married.");
+    EXPECT_EQ(outcome(0x7223, 0x7224), "1 You are not married.");
+    EXPECT_EQ(outcome(0x7217, 0x7218), "1 You are not married.");
+    EXPECT_EQ(rowanMayBeProposedTo(), 1);
+    EXPECT_EQ(outcome(0x7210, 0x7211, rowan), "");
+    EXPECT_EQ(halls(), 2u);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "game/net/MessageTypes.h"
+#include "game/net/Response.h"
 #include "game/net/TeamMessages.h"
 #include "tests/game/net/StandinDecoding.h"
 
@@ -26,6 +27,7 @@ TEST(TeamStandin, EveryAnswerDecodesToItsEnd) {
         "         '0xd022': bytes(12) + (2201).to_bytes(4, 'little')}\n");
     std::vector<uint32_t> leaders;
     std::vector<std::string> invited;
+    std::vector<std::string> votes;
     int robots = 0;
     const auto seen = nettest::decodeEveryAnswer(all, [&](const nettest::StandinAnswer& a, NetPackage* p) {
         using namespace quorvel;
@@ -76,6 +78,9 @@ TEST(TeamStandin, EveryAnswerDecodesToItsEnd) {
             case 0xd017: case 0xd021: case 0xd023:
                 EXPECT_TRUE(p->readString().empty());
                 return true;
+            case 0x430e:  // the kick vote put to the team, or refused with why
+                votes.push_back(a.flag == 0 ? "0" : "1 " + Response::readServerMessage(p));
+                return true;
             case 0xd015:  // GameWorld: the invitation's text, shown whatever the flag
                 invited.push_back(std::to_string(p->getFlag()) + " " + p->readString());
                 return true;
@@ -93,6 +98,8 @@ TEST(TeamStandin, EveryAnswerDecodesToItsEnd) {
                            "0 Your team invitation was sent to Bryn.", "0 Your team invitation was sent to Corin.",
                            "1 Dara is offline.", "0 Your team invitation was sent to Rowan.",
                            "1 That player cannot be invited now."}));
+    // A vote against each mate (Bryn, Rowan, Dara), then against anyone else.
+    EXPECT_EQ(votes, (std::vector<std::string>{"0", "0", "0", "1 Only a mate of your team can be voted out."}));
 }
 
 }  // namespace
