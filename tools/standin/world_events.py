@@ -28,10 +28,17 @@ Written from the wire layouts of their messages:
                                3, announcement), 0x6c62 (i32 80 percent),
                                0x6c5b (i32 30, "message<br/>title")
   0x6c61 u8 the join offer's answer -> as 0x6c53: the trial's map and pushes
-  the seal battle (pushed only, as below): the sample map as the seal
-                               battle (scene kind 15), its units; 0x6502
-                               (i32 12, i32 4, i32 -3), 0x6506 (i32 40,
-                               "message<br/>title")
+  0x6c50 join (the list's)  -> 0x6c51: u32 the trial's number 3 (the
+                               panel's), then as 0x6c53
+  0x6500 join the seal battle (the list's) -> 0x6501: empty (its switch on);
+                               the sample map as the seal battle (scene
+                               kind 15), its units; 0x6502 (i32 12, i32 4,
+                               i32 -3), 0x6506 (i32 40, "message<br/>title")
+  0x6504 its NPC's exit, unit id -> 0x6505: empty (the switch off); the
+                               sample map as on arrival, its units
+  0x7000 sign up for the snow battle (the list's) -> 0x7001: SNOW_SIGNED
+                               (the notice), then its invitation 0x7002 as
+                               the timed offer's
   0x6c56 u32 potion tab     -> 0x6c57: u32 points 340, u32 n potions (u32
                                id, u32 icon, name, u32 active, text, two
                                effect texts, u32 cost, u8 state: 0
@@ -342,6 +349,25 @@ def snow_join():
     return [dict(a, if_body="01") for a in map_entry(SNOW_KIND) + still + [live] + rest]
 
 
+SNOW_SIGNED = "You are on the snow battle's list: its invitation follows."
+
+
+def seal_join():
+    return [success("0x6501")] + map_entry(SEAL_KIND) + seal_pushes()
+
+
+def join_replies():
+    """The joins the activity list leads to, and the seal battle's way out
+    (its map's NPCs' exit): the activities module answers them in a world
+    without these events too."""
+    return {
+        "0x6500": seal_join(),
+        "0x6504": [success("0x6505")] + home(),
+        "0x6c50": [success("0x6c51", [{"u32": TRIAL_NUMBER}])] + map_entry(TRIAL_KIND) + trial_pushes(),
+        "0x7000": [success("0x7001", [_s(SNOW_SIGNED)]), success("0x7002", [{"u32": INVITE_SECONDS}])],
+    }
+
+
 def replies():
     return {
         "0x7003": snow_join(),
@@ -643,6 +669,7 @@ def event_replies():
 
 def merge(into):
     extend(into, replies())
+    extend(into, join_replies())
     return extend(into, event_replies())
 
 
