@@ -12,11 +12,12 @@ seconds left, u32 threshold.
   0x3c09 reward's detail -> 0x3c0a: a listed activity's reward item (u32
                             the activity, u32 the item), the catalogue's
                             item of that id; another pair refused
-  0x3c00 available view  -> 0x3c01: u16 6, the walk, the quiz, the text,
-                            the counting activities, the wishing well and
-                            the world boss
-  0x3c02 all view        -> 0x3c03: u16 8, the first four, the stable and
-                            the sign-in, then the well and the world boss
+  0x3c00 available view  -> 0x3c01: u16 9, the walk, the quiz, the text,
+                            the counting activities, the wishing well, the
+                            world boss, the seal battle, the endless trial
+                            and the snow battle
+  0x3c02 all view        -> 0x3c03: u16 11, the first four, the stable and
+                            the sign-in, then the last five
   0x3c06 join, u32 id    -> 0x3c07 by the activity's kind: the walk (kind 1)
                             u8 map 1, u16 10, u16 8; the quiz, stable and
                             sign-in (kind 2) u8 window 3, 5 or 12, u8 page 0;
@@ -26,8 +27,7 @@ seconds left, u32 threshold.
                             well (kind 2) u8 window 14, u8 page 0: the
                             well opens and asks 0x7801; the world boss
                             (kind 8) empty: the client asks for the boss's
-                            map (0x6900); among all activities only, after
-                            the world boss: the seal battle (kind 5), the
+                            map (0x6900); the seal battle (kind 5), the
                             endless trial (kind 9) and the snow battle
                             (kind 10), each empty: the client asks to join
                             (0x6500, 0x6c50, 0x7000)
@@ -88,7 +88,7 @@ ACTIVITIES = {
     SNOW: (SNOW, 11, "Snow Battle", "Sign up: two teams throw snowballs.", "The invitation comes when it starts.",
            "Lv 1+", 10, "All day", 1, 0, 2, "Snow gifts", 0, 0, [], 0, 2, 86400, 0),
 }
-AVAILABLE = [WALK, QUIZ, TEXT, COUNTING, WELL, WORLD_BOSS]
+AVAILABLE = [WALK, QUIZ, TEXT, COUNTING, WELL, WORLD_BOSS, SEAL, TRIAL, SNOW]
 ALL = [WALK, QUIZ, STABLE, SIGN_IN, TEXT, COUNTING, WELL, WORLD_BOSS, SEAL, TRIAL, SNOW]
 
 CONFIRM = "The quiz starts now: three questions, ten seconds each. Ready?"
@@ -192,11 +192,12 @@ def follow_ups():
     """The answers of the requests the well's, the world boss's and the
     other events' joins lead to, as their own modules give them."""
     events = world_events.event_replies()
-    joins = world_events.join_replies()
-    return {"0x7801": events["0x7801"], "0x7803": events["0x7803"],
-            "0x6500": joins["0x6500"], "0x6504": joins["0x6504"], "0x6c50": joins["0x6c50"],
-            "0x7000": joins["0x7000"],
-            "0x6900": world_dungeons.event_replies()["0x6900"], "0x6902": world_dungeons.boss_leave()}
+    # The events' joins and the requests of the maps they lead to (the
+    # snow battle's, the trial's with its shop and its way out).
+    maps = dict(world_events.replies(), **world_events.join_replies())
+    return dict(maps, **{"0x7801": events["0x7801"], "0x7803": events["0x7803"],
+                         "0x6900": world_dungeons.event_replies()["0x6900"],
+                         "0x6902": world_dungeons.boss_leave()})
 
 
 def complete(into):

@@ -50,24 +50,20 @@ TEST(ActivitiesStandin, EveryAnswerDecodesToItsEnd) {
             case 0x3c01: case 0x3c03: {
                 quorvel::ActivityListResponse list{uint16_t(type)};
                 ASSERT_TRUE(list.decode(p.get()));
-                ASSERT_EQ(list.records.size(), type == 0x3c01 ? 6u : 11u);
+                ASSERT_EQ(list.records.size(), type == 0x3c01 ? 9u : 11u);
                 EXPECT_TRUE(atEnd(p));
-                // Both views hold the well and the world boss, joined by
-                // the kinds that open the well and ask for the boss's map;
-                // all of them end on the three events that ask to join.
-                const size_t n = type == 0x3c01 ? 6 : 8;
-                EXPECT_EQ(list.records[n - 2].name, "Wishing Well");
-                EXPECT_EQ(list.records[n - 2].joinKind, quorvel::kJoinWindow);
-                EXPECT_EQ(list.records[n - 1].name, "World Boss");
-                EXPECT_EQ(list.records[n - 1].joinKind, quorvel::kJoinWorldBoss);
-                if (type == 0x3c03) {
-                    EXPECT_EQ(list.records[8].joinKind, quorvel::kJoinEvent6500);
-                    EXPECT_EQ(list.records[9].joinKind, quorvel::kJoinEndlessTrial);
-                    EXPECT_EQ(list.records[10].joinKind, quorvel::kJoinEvent7000);
-                }
-                for (size_t i = n - 2; i < list.records.size(); ++i) {
-                    EXPECT_NE(list.records[i].joinButtonStyle, 0u) << i;
-                }
+                // Both views end on the well and the world boss, joined by
+                // the kinds that open the well and ask for the boss's map,
+                // then the three events whose joins ask on.
+                const size_t n = list.records.size();
+                EXPECT_EQ(list.records[n - 5].name, "Wishing Well");
+                EXPECT_EQ(list.records[n - 5].joinKind, quorvel::kJoinWindow);
+                EXPECT_EQ(list.records[n - 4].name, "World Boss");
+                EXPECT_EQ(list.records[n - 4].joinKind, quorvel::kJoinWorldBoss);
+                EXPECT_EQ(list.records[n - 3].joinKind, quorvel::kJoinEvent6500);
+                EXPECT_EQ(list.records[n - 2].joinKind, quorvel::kJoinEndlessTrial);
+                EXPECT_EQ(list.records[n - 1].joinKind, quorvel::kJoinEvent7000);
+                for (size_t i = n - 5; i < n; ++i) EXPECT_NE(list.records[i].joinButtonStyle, 0u) << i;
                 break;
             }
             case 0x3c07: {
