@@ -249,7 +249,7 @@ std::string panelLabel(ui::UESurfaceNode* s, const char* name) {
 
 uint8_t groupFlag(int group) { return quorvel::g_userData->notices().groupFlags[group]; }
 
-TEST_F(PlayThroughRunTest, TheEventsJoinedFromTheListOfAllActivities) {
+TEST_F(PlayThroughRunTest, TheEventsJoinedFromTheActivityList) {
     ASSERT_NO_FATAL_FAILURE(enterWorld("--activities " + std::string(kRoadWorldFlags)));
 
     // HUD button 1 (a new HUD's after a map change), the list pulled up to
