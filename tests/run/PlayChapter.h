@@ -235,7 +235,9 @@ protected:
     // the stable and the list closed again; *horse is the ridden horse's id.
     void rideFromTheActivities(const std::string& mount, uint16_t* horse);
     // The HUD's DUNGEON window opened, its LEGION tab listing the legion's
-    // dungeons with no refusal, and the window closed again.
+    // dungeons with no refusal (*window the window), and, to see them, the
+    // window closed again.
+    void openTheLegionsDungeons(quorvel::UndercityUI** window);
     void seeTheLegionsDungeons();
     // The leaderboard's legion ranking asked of the trader of that template
     // (Trader Brisk's "Hall of champions"): the first ask is told the

@@ -79,7 +79,7 @@ void PlayThroughRunTest::openTheStableFromTheActivities() {
     ASSERT_TRUE(play->tap("but1", quorvel::CHuoDong::getCurrent()));
 }
 
-void PlayThroughRunTest::seeTheLegionsDungeons() {
+void PlayThroughRunTest::openTheLegionsDungeons(quorvel::UndercityUI** window) {
     ui::ImageButton* dungeons = quorvel::MainUI::getInstance()->getFunctionButton(quorvel::MainUI::kDungeon);
     ASSERT_NE(dungeons, nullptr);
     play->tapAt(PlaySession::viewPointOf(dungeons));
@@ -92,6 +92,12 @@ void PlayThroughRunTest::seeTheLegionsDungeons() {
                w->getList()->getItemCount() > 0;
     }, 300)) << "the legion's dungeons";
     EXPECT_EQ(PlaySession::noticeText(), "") << "no refusal";
+    *window = w;
+}
+
+void PlayThroughRunTest::seeTheLegionsDungeons() {
+    quorvel::UndercityUI* w = nullptr;
+    ASSERT_NO_FATAL_FAILURE(openTheLegionsDungeons(&w));
     ASSERT_TRUE(play->tap("close", w));
     ASSERT_TRUE(play->runUntil([] { return dungeonWindow() == nullptr; }, 120)) << "the dungeon window closed";
 }

@@ -40,7 +40,6 @@ FIRE_AND_FORGET = {
     0x4c17: "a purchase offer answered",
     0x4c46: "a custom recharge's token after the payment",
     0x590a: "the automatic fight's protection settings saved",
-    0x6504: "leaving the seal battle's map (the map comes as a push)",
     0x6b03: "the legion battle's result closed",
     0x7016: "the snow battle's offer answered",
     0x7019: "the snow battle's offer answered",
@@ -74,6 +73,8 @@ UNREACHABLE = {
     0x6812: "a fashion piece handed over on the map: the world hands over none",
     0x5806: "a gem's plain dismount: no popup's action list offers it (action 32); the set gem's popup takes "
             "it out whole (0x5808)",
+    0x4c2e: "the outside platform's payment result: only that platform's kit reports it, and it exists on "
+            "its own phones only",
     0xa302: "nothing sends it",
     0xab02: "nothing sends it",
 }
@@ -81,11 +82,6 @@ UNREACHABLE = {
 # The client waits for these (a waiting indicator, a window or a result) and
 # the sample world does not answer them yet: its debt, kept in sight.
 NOT_YET = {
-    0x4c2e: "the outside platform's recharge receipt",
-    0x6500: "joining the seal battle",
-    0x6c50: "joining the endless trial",
-    0x7000: "joining the event of kind 7000",
-    0x7905: "leaving the legion's under-city",
 }
 
 

@@ -23,7 +23,8 @@ BIG_ICON = os.path.join("ui_edit", "res", "big_picture", "icon")
 # The icons of tools/standin/world_activities.py's activities.
 ICONS = {1: ("WALK", (60, 130, 80)), 2: ("QUIZ", (70, 90, 170)), 3: ("STABLE", (150, 110, 60)),
          4: ("SIGN", (170, 70, 120)), 5: ("TALK", (90, 120, 140)), 6: ("BOSS", (160, 60, 50)),
-         7: ("WELL", (50, 130, 150)), 8: ("RAID", (130, 50, 100))}
+         7: ("WELL", (50, 130, 150)), 8: ("RAID", (130, 50, 100)), 9: ("SEAL", (110, 80, 160)),
+         10: ("TRIAL", (170, 120, 40)), 11: ("SNOW", (80, 150, 190))}
 HEADERS = {1: "ABOUT", 2: "REWARDS", 3: "NOTES"}
 JOIN_BUTTONS = {1: ("JOIN", (60, 150, 80)), 2: ("GO", (200, 150, 50)), 3: ("CLAIM", (190, 80, 60))}
 

@@ -701,7 +701,9 @@ def whole_home(replies):
                 out.append(action)
                 placed = False
             elif not placed:
-                out.extend(json.loads(json.dumps(home)))
+                # A way home taken only in some state keeps its condition.
+                held = {k: action[k] for k in ("if_state", "unless_state") if k in action}
+                out.extend(dict(h, **held) for h in json.loads(json.dumps(home)))
                 placed = True
         replies[request] = out
 

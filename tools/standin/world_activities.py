@@ -12,11 +12,12 @@ seconds left, u32 threshold.
   0x3c09 reward's detail -> 0x3c0a: a listed activity's reward item (u32
                             the activity, u32 the item), the catalogue's
                             item of that id; another pair refused
-  0x3c00 available view  -> 0x3c01: u16 6, the walk, the quiz, the text,
-                            the counting activities, the wishing well and
-                            the world boss
-  0x3c02 all view        -> 0x3c03: u16 8, the first four, the stable and
-                            the sign-in, then the well and the world boss
+  0x3c00 available view  -> 0x3c01: u16 9, the walk, the quiz, the text,
+                            the counting activities, the wishing well, the
+                            world boss, the seal battle, the endless trial
+                            and the snow battle
+  0x3c02 all view        -> 0x3c03: u16 11, the first four, the stable and
+                            the sign-in, then the last five
   0x3c06 join, u32 id    -> 0x3c07 by the activity's kind: the walk (kind 1)
                             u8 map 1, u16 10, u16 8; the quiz, stable and
                             sign-in (kind 2) u8 window 3, 5 or 12, u8 page 0;
@@ -26,16 +27,20 @@ seconds left, u32 threshold.
                             well (kind 2) u8 window 14, u8 page 0: the
                             well opens and asks 0x7801; the world boss
                             (kind 8) empty: the client asks for the boss's
-                            map (0x6900)
+                            map (0x6900); the seal battle (kind 5), the
+                            endless trial (kind 9) and the snow battle
+                            (kind 10), each empty: the client asks to join
+                            (0x6500, 0x6c50, 0x7000)
   0x6200 questions       -> 0x6201: u8 0, u8 0, u8 start at once 0, the
                             confirmation, a second text, u8 countdown 3, u8
                             10 s a question, u32 50, u32 5, u8 3 questions
                             (text, u8 n, n answers: text, u8 mark)
   0x6202 result          -> 0x6203: empty
 
-Where those two joins lead, the well's open and wishes (0x7801, 0x7803:
-world_events.py's answers) and the boss's map (0x6900: world_dungeons.py's)
-are answered by `complete` in a world that has no --events or --dungeons:
+Where those joins lead, the well's open and wishes (0x7801, 0x7803), the
+seal battle's, the trial's and the snow battle's joins (0x6500, 0x6c50,
+0x7000) and the seal battle's way out (0x6504: world_events.py's answers)
+and the boss's map (0x6900: world_dungeons.py's) are answered by `complete` in a world that has no --events or --dungeons:
 until its open reply the well draws nothing, so a join left unanswered
 there looks like a join the server never answered.
 """
@@ -46,6 +51,9 @@ import world_events
 
 WALK, QUIZ, STABLE, SIGN_IN, TEXT, COUNTING = 101, 102, 103, 104, 105, 106
 WELL, WORLD_BOSS = 107, 108
+SEAL, TRIAL, SNOW = 109, 110, 111
+# The joins that read nothing: the client then asks for the event itself.
+ASKING = (WORLD_BOSS, SEAL, TRIAL, SNOW)
 WALK_TARGET = (1, 10, 8)
 WINDOWS = {QUIZ: 3, STABLE: 5, SIGN_IN: 12, WELL: 14}
 ELDER = "The elder says: come back at dusk, the moon festival begins."
@@ -72,9 +80,16 @@ ACTIVITIES = {
     WORLD_BOSS: (WORLD_BOSS, 8, "World Boss", "The world boss rages: fight it with every hero.",
                  "The ranking shows who hit hardest.", "Lv 1+", 8, "All day", 1, 0, 2, "Gold by damage", 0, 2000,
                  [(1201, 1, 1, 5)], 0, 2, 86400, 0),
+    SEAL: (SEAL, 9, "Seal Battle", "Hold the seal stones against the other side.",
+           "The balance shows who leads.", "Lv 1+", 5, "All day", 1, 0, 2, "Honour", 0, 1500, [], 0, 2, 86400, 0),
+    TRIAL: (TRIAL, 10, "Endless Trial", "Fight wave after wave in the trial's hall.",
+            "Potions from its shop help.", "Lv 1+", 9, "All day", 1, 0, 2, "Gold by waves", 0, 1000, [], 0, 2,
+            86400, 0),
+    SNOW: (SNOW, 11, "Snow Battle", "Sign up: two teams throw snowballs.", "The invitation comes when it starts.",
+           "Lv 1+", 10, "All day", 1, 0, 2, "Snow gifts", 0, 0, [], 0, 2, 86400, 0),
 }
-AVAILABLE = [WALK, QUIZ, TEXT, COUNTING, WELL, WORLD_BOSS]
-ALL = [WALK, QUIZ, STABLE, SIGN_IN, TEXT, COUNTING, WELL, WORLD_BOSS]
+AVAILABLE = [WALK, QUIZ, TEXT, COUNTING, WELL, WORLD_BOSS, SEAL, TRIAL, SNOW]
+ALL = [WALK, QUIZ, STABLE, SIGN_IN, TEXT, COUNTING, WELL, WORLD_BOSS, SEAL, TRIAL, SNOW]
 
 CONFIRM = "The quiz starts now: three questions, ten seconds each. Ready?"
 COUNTDOWN, SECONDS, RIGHT_EXP, MISS_EXP = 3, 10, 50, 5
@@ -125,8 +140,9 @@ def joins():
         out.append(success("0x3c07", [{"u8": code}, {"u8": 0}], if_body=u32_hex(i)))
     out.append(success("0x3c07", [{"str": ELDER}, {"u8": 1}], if_body=u32_hex(TEXT)))
     out.append(success("0x3c07", [{"str": REFUSED}], 1, if_body=u32_hex(COUNTING)))
-    # A world boss's join reads nothing: the client then asks for its map.
-    out.append(success("0x3c07", if_body=u32_hex(WORLD_BOSS)))
+    # These joins read nothing: the client then asks for the event itself.
+    for i in ASKING:
+        out.append(success("0x3c07", if_body=u32_hex(i)))
     return out
 
 
@@ -173,11 +189,15 @@ def merge(into):
 
 
 def follow_ups():
-    """The answers of the requests the well's and the world boss's joins
-    lead to, as their own modules give them."""
+    """The answers of the requests the well's, the world boss's and the
+    other events' joins lead to, as their own modules give them."""
     events = world_events.event_replies()
-    return {"0x7801": events["0x7801"], "0x7803": events["0x7803"],
-            "0x6900": world_dungeons.event_replies()["0x6900"], "0x6902": world_dungeons.boss_leave()}
+    # The events' joins and the requests of the maps they lead to (the
+    # snow battle's, the trial's with its shop and its way out).
+    maps = dict(world_events.replies(), **world_events.join_replies())
+    return dict(maps, **{"0x7801": events["0x7801"], "0x7803": events["0x7803"],
+                         "0x6900": world_dungeons.event_replies()["0x6900"],
+                         "0x6902": world_dungeons.boss_leave()})
 
 
 def complete(into):

@@ -32,7 +32,12 @@ Written from the wire layouts of the dungeon messages:
   0x7901 legion dungeons    -> 0x7902: u32 bar 6, u32 of 10, u32 2
                                dungeons (u32 id, name, u32 drop, ten u32,
                                u8 settable, help text, u32 picture)
-  0x7903 enter legion one   -> 0x7904: empty
+  0x7903 enter legion one   -> 0x7904: empty; the sample map as the
+                               legion's under-city (scene kind 19), its
+                               units
+  0x7905 leave the under-city (the HUD's function menu) -> 0x7906: empty;
+                               the sample map as the player left it, its
+                               units (world_events.home)
   0xd030 enter, u32 id, u32 mode, u8 0 -> 0x9001: the sample map again as a
                                dungeon (scene kind 1), then its units; the
                                next arrival request (0x3417, sent on the map)
@@ -127,7 +132,6 @@ import sys
 
 import world_base
 from world_base import extend, own_power, success, u32_hex
-import world_map
 import world_skills
 
 LEGION = "Wolves"
@@ -381,7 +385,8 @@ def replies(power=POWER):
                            if_body=u32_hex(skill)) for skill, icon, level, _value, one, two in SKILLS],
         "0x4306": [success("0x4307", [])],
         "0x7901": [success("0x7902", legion_list())],
-        "0x7903": [success("0x7904", [])],
+        "0x7903": [success("0x7904", [])] + under_city_map(),
+        "0x7905": [success("0x7906")] + way_home(),
         "0x430b": flips(),
         "0x4318": card_details(),
         "0x4330": [success("0x4331", tower())],
@@ -484,6 +489,7 @@ TOO_LATE = "Too late."
 JOIN_OFFER = (7, 2, 50)
 JOIN_SECONDS = 30
 BOSS_KIND = 14
+UNDER_CITY_KIND = 19
 # name, rank, damage, colour
 BOSS_RANKING = [("Aldric", 1, 52000, 0xFFD040), ("Wren", 2, 47000, 0x40E0FF), ("Cato", 3, 31000, 0xFFFFFF)]
 BOSS_LATER = [("Wren", 1, 61000, 0x40E0FF), ("Aldric", 2, 58000, 0xFFD040)]
@@ -519,11 +525,13 @@ def ranking(rows):
 
 
 def boss_map():
-    entry = world_map.entry_replies()
-    maps = [copy.deepcopy(a) for a in entry if a.get("type") == "0x9001"]
-    for action in maps:
-        action["body"][SCENE_KIND_AT] = {"u8": BOSS_KIND}
-    return maps + [copy.deepcopy(a) for a in entry if a.get("type") in UNIT_TYPES]
+    import world_events
+    return world_events.map_entry(BOSS_KIND)
+
+
+def under_city_map():
+    import world_events
+    return world_events.map_entry(UNDER_CITY_KIND)
 
 
 def boss_first():
@@ -555,11 +563,16 @@ def event_replies():
     }
 
 
-def boss_leave():
-    """Leaving the world boss (its map's NPCs' exit, the killed hero's
-    popup): the way home, the sample map as the player left it."""
+def way_home():
+    """The sample map as the player left it."""
     import world_events
     return world_events.home()
+
+
+def boss_leave():
+    """Leaving the world boss (its map's NPCs' exit, the killed hero's
+    popup): the way home."""
+    return way_home()
 
 
 def loops():

@@ -23,15 +23,30 @@ Written from the wire layouts of their messages:
   0x7009 leave              -> 0x9001: the sample map as on arrival, its units
   "elsewhere" (pushed only): the sample map as a plain map named Harbour,
                                the player on cell (8, 6), its units
-  0x6c53 join the trial     -> 0x9001: the sample map as the endless trial
-                               (scene kind 13), its units; 0x6c5a (i32 trial
-                               3, announcement), 0x6c62 (i32 80 percent),
-                               0x6c5b (i32 30, "message<br/>title")
-  0x6c61 u8 the join offer's answer -> as 0x6c53: the trial's map and pushes
-  the seal battle (pushed only, as below): the sample map as the seal
-                               battle (scene kind 15), its units; 0x6502
-                               (i32 12, i32 4, i32 -3), 0x6506 (i32 40,
-                               "message<br/>title")
+  0x6c53 join the trial (its result's "again") -> 0x9001: the sample map as
+                               the endless trial (scene kind 13), its units
+                               (Merchant Hale offering the way out, function
+                               bit 10, as on the world boss's, the seal
+                               battle's and the quiz's maps); 0x6c5a (i32
+                               trial 3, announcement), 0x6c62 (i32 80
+                               percent), 0x6c5b (i32 30, "message<br/>title");
+                               in the trial (joined by an answer) it is the
+                               NPC's exit: 0x6c54 empty (the trial's switch
+                               off), then the sample map as the player left
+                               it, its units
+  0x6c61 u8 the join offer's answer -> as 0x6c53's join: the trial's map and
+                               pushes
+  0x6c50 join (the list's)  -> 0x6c51: u32 the trial's number 3 (the
+                               panel's), then as 0x6c53
+  0x6500 join the seal battle (the list's) -> 0x6501: empty (its switch on);
+                               the sample map as the seal battle (scene
+                               kind 15), its units; 0x6502 (i32 12, i32 4,
+                               i32 -3), 0x6506 (i32 40, "message<br/>title")
+  0x6504 its NPC's exit, unit id -> 0x6505: empty (the switch off); the
+                               sample map as on arrival, its units
+  0x7000 sign up for the snow battle (the list's) -> 0x7001: SNOW_SIGNED
+                               (the notice), then its invitation 0x7002 as
+                               the timed offer's
   0x6c56 u32 potion tab     -> 0x6c57: u32 points 340, u32 n potions (u32
                                id, u32 icon, name, u32 active, text, two
                                effect texts, u32 cost, u8 state: 0
@@ -116,6 +131,12 @@ CELL_AT = 1
 ELSEWHERE_NAME, ELSEWHERE_CELL = "Harbour", (8, 6)
 UNIT_TYPES = ("0x9002", "0x9003", "0x900e", "0x9006")
 SNOW_KIND, TRIAL_KIND, SEAL_KIND = 16, 13, 15
+# The maps an NPC's "Leave this place" entry (function bit 10) leads off:
+# the trial, the world boss, the seal battle and the quiz.
+EXIT_KINDS = (13, 14, 15, 18)
+EXIT_BIT = 1 << 10
+FUNCTION_WORD_AT = 7
+MERCHANT_TEMPLATE = next(n[1] for n in world_base.NPCS if n[3] == "Merchant Hale")
 
 INVITE_SECONDS = 30
 SCORES = (3, 7)
@@ -166,12 +187,19 @@ def _entry():
 
 
 def map_entry(kind):
-    """The sample map's entry 0x9001 as a map of `kind`, then its units."""
+    """The sample map's entry 0x9001 as a map of `kind`, then its units; on
+    a map its NPCs leave by, Merchant Hale offers the way out."""
     entry = _entry()
     maps = [copy.deepcopy(a) for a in entry if a.get("type") == "0x9001"]
     for action in maps:
         action["body"][SCENE_KIND_AT] = {"u8": kind}
-    return maps + [copy.deepcopy(a) for a in entry if a.get("type") in UNIT_TYPES]
+    units = [copy.deepcopy(a) for a in entry if a.get("type") in UNIT_TYPES]
+    if kind in EXIT_KINDS:
+        for action in units:
+            body = action["body"]
+            if action.get("type") == "0x9002" and body[0].get("u32") == MERCHANT_TEMPLATE:
+                body[FUNCTION_WORD_AT] = {"u32": body[FUNCTION_WORD_AT]["u32"] | EXIT_BIT}
+    return maps + units
 
 
 def snow_pushes():
@@ -342,6 +370,48 @@ def snow_join():
     return [dict(a, if_body="01") for a in map_entry(SNOW_KIND) + still + [live] + rest]
 
 
+SNOW_SIGNED = "You are on the snow battle's list: its invitation follows."
+# Whether the player joined the trial (its map), and, while 0x6c53 is
+# answered, that it is the way out.
+IN_TRIAL, LEAVING_TRIAL = "events:in trial", "events:leaving trial"
+
+
+def trial_join():
+    """The trial's map and its pushes; the player is in the trial."""
+    return map_entry(TRIAL_KIND) + trial_pushes() + [{"do": "world", "op": "give", "key": IN_TRIAL}]
+
+
+def trial_door():
+    """0x6c53 joins the trial from its result, and leaves it from its NPC's
+    exit: in the trial it is the way out (0x6c54, the trial's switch off,
+    then the sample map as the player left it); else a join. The decision
+    is taken first and forgotten last: each action's condition is read as
+    it runs."""
+    leaving = "given:" + LEAVING_TRIAL
+    out = [{"do": "world", "op": "give", "key": LEAVING_TRIAL, "if_state": "given:" + IN_TRIAL}]
+    out += [dict(a, if_state=leaving) for a in [success("0x6c54")] + home()]
+    out += [dict(a, unless_state=leaving) for a in trial_join()]
+    out += [{"do": "world", "op": "forget", "key": IN_TRIAL, "if_state": leaving},
+            {"do": "world", "op": "forget", "key": LEAVING_TRIAL}]
+    return out
+
+
+def seal_join():
+    return [success("0x6501")] + map_entry(SEAL_KIND) + seal_pushes()
+
+
+def join_replies():
+    """The joins the activity list leads to, and the seal battle's way out
+    (its map's NPCs' exit): the activities module answers them in a world
+    without these events too."""
+    return {
+        "0x6500": seal_join(),
+        "0x6504": [success("0x6505")] + home(),
+        "0x6c50": [success("0x6c51", [{"u32": TRIAL_NUMBER}])] + trial_join(),
+        "0x7000": [success("0x7001", [_s(SNOW_SIGNED)]), success("0x7002", [{"u32": INVITE_SECONDS}])],
+    }
+
+
 def replies():
     return {
         "0x7003": snow_join(),
@@ -349,8 +419,8 @@ def replies():
         # pictures were drawn; a live one at the battle's end.
         "0x7008": [dict(snow_result(), unless_state="live")],
         "0x7009": [{"do": "world", "op": "snow_leave"}] + home(),
-        "0x6c53": map_entry(TRIAL_KIND) + trial_pushes(),
-        "0x6c61": map_entry(TRIAL_KIND) + trial_pushes(),
+        "0x6c53": trial_door(),
+        "0x6c61": trial_join(),
         "0x6c56": potion_lists(),
         "0x6c58": [success("0x6c59", [_s(UPGRADE_REFUSED)], 1, if_body=u32_hex(UPGRADE_REFUSED_ID)),
                    success("0x6c59", [], unless_body=u32_hex(UPGRADE_REFUSED_ID))],
@@ -643,6 +713,7 @@ def event_replies():
 
 def merge(into):
     extend(into, replies())
+    extend(into, join_replies())
     return extend(into, event_replies())
 
 

@@ -2,10 +2,14 @@
 // views, a join the server refuses, the quiz joined from the list (its
 // confirmation, a question, an answer, quitting and the summary), and the
 // homeland hub from the main menu's entry 5; last the list's world boss,
-// scrolled into view and joined: the boss's map with its ranking.
+// scrolled into view and joined: the boss's map with its ranking. Then the
+// events at the end of the list, each joined from its row: the seal
+// battle's and the endless trial's maps with their panels, each left by
+// Merchant Hale's "Leave this place", and the snow battle's sign-up.
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 #include <string>
 
 #include "engine/platform/SGEGLView.h"
@@ -16,13 +20,17 @@
 #include "game/features/activities/CHuoDong.h"
 #include "game/features/activities/CHuoDongLIST.h"
 #include "game/features/activities/HomeLand.h"
+#include "game/features/dungeons/EndlessTrialInfoUI.h"
+#include "game/features/dungeons/SealBattleInfoUI.h"
 #include "game/features/dungeons/WorldBossInfoUI.h"
+#include "game/features/npc_services/NpcMenu.h"
 #include "game/ui/ImageButton.h"
 #include "game/ui/PopUpNode.h"
 #include "game/ui/PopUpUI.h"
 #include "game/ui/SimpleMessageBox.h"
 #include "game/ui/UEPButton.h"
 #include "game/ui/UEPFileNode.h"
+#include "game/ui/UEPLabel.h"
 #include "game/ui/UESurfaceNode.h"
 #include "game/ui/hud/MainUI.h"
 #include "game/world/Player.h"
@@ -36,6 +44,9 @@ using quorvel::ActivityAnswer;
 using quorvel::CHuoDong;
 
 constexpr uint8_t kWorldBossKind = 14;
+// The available activities, the world boss's row and the three events'
+// after it.
+constexpr size_t kAvailable = 9, kWorldBossRow = 5, kSealRow = 6, kTrialRow = 7, kSnowRow = 8;
 constexpr uint16_t kWorldBossMap = 0x6900;
 // tools/standin/world_dungeons.py pushes the boss's later notice 4 s after
 // its first ranking.
@@ -84,18 +95,18 @@ TEST_F(PlayThroughRunTest, TheActivitiesTheQuizAndTheHomeland) {
     // Shot a fixed time after the list came: the rows' countdowns and the
     // badge's effect start with it, and a late answer would leave them
     // younger (a second on the countdown, a frame of the effect).
-    ASSERT_TRUE(play->runUntil([] { return rowsShown(6); }, 240)) << "the six available activities";
+    ASSERT_TRUE(play->runUntil([] { return rowsShown(kAvailable); }, 240)) << "the nine available activities";
     still(30);
     shot("activities-available");
 
     ASSERT_TRUE(play->tap("quanbu", CHuoDong::getCurrent()));
-    ASSERT_TRUE(answered([] { return rowsShown(8); }, 120)) << "all eight activities";
+    ASSERT_TRUE(answered([] { return rowsShown(11); }, 120)) << "all eleven activities";
     still(30);
     shot("activities-all");
 
     // Back in the available view, the boss hunt is refused.
     ASSERT_TRUE(play->tap("keyong", CHuoDong::getCurrent()));
-    ASSERT_TRUE(answered([] { return rowsShown(6); }, 120));
+    ASSERT_TRUE(answered([] { return rowsShown(kAvailable); }, 120));
     auto selectRow = [this](int index) {
         CHuoDong* w = CHuoDong::getCurrent();
         play->tapAt(PlaySession::viewPointOf(w->getEntryList()->getRow(size_t(index)), 0.3f, 0.3f));
@@ -152,7 +163,7 @@ TEST_F(PlayThroughRunTest, TheActivitiesTheQuizAndTheHomeland) {
     const bool summary = quizGone && play->runUntil([shownList] {
         CHuoDong* list = CHuoDong::getCurrent();
         return shownPopUp() != nullptr && list != nullptr && list->getEntryList() != shownList &&
-               list->getEntryList()->getRowCount() == 6;
+               list->getEntryList()->getRowCount() == kAvailable;
     }, 600);
     shownList->release();
     ASSERT_TRUE(summary) << "the summary and the list asked again";
@@ -189,11 +200,11 @@ TEST_F(PlayThroughRunTest, TheActivitiesTheQuizAndTheHomeland) {
     }
     still(30);
 
-    // The world boss from the list's last row, scrolled up into view: its
-    // join leads to the boss's map.
+    // The world boss from its row, scrolled up into view: its join leads to
+    // the boss's map.
     play->tapAt(PlaySession::viewPointOf(button));
-    ASSERT_TRUE(answered([] { return rowsShown(6); }, 120)) << "the list again";
-    const size_t boss = CHuoDong::getCurrent()->getRecords().size() - 1;
+    ASSERT_TRUE(answered([] { return rowsShown(kAvailable); }, 120)) << "the list again";
+    const size_t boss = kWorldBossRow;
     ASSERT_EQ(CHuoDong::getCurrent()->getRecords()[boss].name, "World Boss");
     sg2d::SGNode* first = CHuoDong::getCurrent()->getEntryList()->getRow(0);
     swipe(*play, PlaySession::viewPointOf(CHuoDong::getCurrent()->getEntryList()->getRow(3), 0.5f, 0.5f),
@@ -222,6 +233,107 @@ TEST_F(PlayThroughRunTest, TheActivitiesTheQuizAndTheHomeland) {
         check("activities-world-boss", screen);
         if (shown) ring->setVisible(true);
     }
+}
+
+// The events at the end of the available activities. A join reads nothing:
+// the client asks for the event itself, and the answer moves the player or
+// tells the sign-up. The ways out are Merchant Hale's last entry.
+constexpr uint8_t kSealBattleKind = 15, kTrialKind = 13, kSnowBattleKind = 16;
+constexpr int kSealGroup = 0x65, kTrialGroup = 0x6c;
+constexpr const char* kLeave = "Leave this place";
+
+std::string panelLabel(ui::UESurfaceNode* s, const char* name) {
+    ui::UEPLabel* l = s != nullptr ? s->findLabel(name) : nullptr;
+    return l != nullptr ? l->getText() : "";
+}
+
+uint8_t groupFlag(int group) { return quorvel::g_userData->notices().groupFlags[group]; }
+
+TEST_F(PlayThroughRunTest, TheEventsJoinedFromTheActivityList) {
+    ASSERT_NO_FATAL_FAILURE(enterWorld("--activities " + std::string(kRoadWorldFlags)));
+
+    // HUD button 1 (a new HUD's after a map change), the list pulled up to
+    // its end, the row selected and joined.
+    auto joinFromTheList = [&](size_t row, const char* name) {
+        stepName(std::string("join ") + name);
+        ui::ImageButton* button = quorvel::MainUI::getInstance()->getFunctionButton(1);
+        ASSERT_NE(button, nullptr);
+        play->tapAt(PlaySession::viewPointOf(button));
+        ASSERT_TRUE(answered([] { return rowsShown(kAvailable); }, 240)) << "the list";
+        const auto* list = CHuoDong::getCurrent()->getEntryList();
+        const sg2d::SGPoint from = PlaySession::viewPointOf(list->getRow(3), 0.5f, 0.5f);
+        const sg2d::SGPoint to = PlaySession::viewPointOf(list->getRow(0), 0.5f, 0.5f);
+        for (int i = 0; i < 3; ++i) swipe(*play, from, to);
+        ASSERT_EQ(CHuoDong::getCurrent()->getRecords()[row].name, name);
+        play->tapAt(PlaySession::viewPointOf(CHuoDong::getCurrent()->getEntryList()->getRow(row), 0.3f, 0.3f));
+        ASSERT_TRUE(play->runUntil([row] { return CHuoDong::getCurrent()->getSelectedIndex() == int(row); }, 60))
+            << "the row of " << name;
+        ASSERT_TRUE(play->tap("but1", CHuoDong::getCurrent()));
+    };
+    // Hale's last entry on the event's map; onExit answers what it asks.
+    auto leaveByHale = [&](const std::function<void()>& onExit) {
+        ASSERT_TRUE(openNpcDialog(merchantHale(), kLeave)) << "Hale's dialog with the way out";
+        qv_uiedit::UEComponent* entry = scrolledNpcEntry(kLeave);
+        ASSERT_NE(entry, nullptr);
+        play->frames(2);
+        play->tapAt(PlaySession::viewPointOf(entry));
+        onExit();
+        ASSERT_TRUE(runInStep([] { return onMap(0) && everyUnitArrived() && hudWindow() == nullptr; }, 1200))
+            << "home";
+        still(20);
+    };
+
+    // The seal battle: its map, its switch and its panel's three values.
+    ASSERT_NO_FATAL_FAILURE(joinFromTheList(kSealRow, "Seal Battle"));
+    ASSERT_TRUE(runInStep([] {
+        quorvel::SealBattleInfoUI* p = quorvel::SealBattleInfoUI::getInstance();
+        return onMap(kSealBattleKind) && everyUnitArrived() && p != nullptr && panelLabel(p->getSurface(), "text1") == "12";
+    }, 1200)) << "the seal battle's map and its panel";
+    EXPECT_EQ(groupFlag(kSealGroup), 1) << "the seal battle's switch on";
+    still(20);
+    ASSERT_NO_FATAL_FAILURE(leaveByHale([this] {
+        ASSERT_TRUE(play->waitForPacket(0x6504)) << "the seal battle left";
+    }));
+    EXPECT_EQ(quorvel::SealBattleInfoUI::getInstance(), nullptr);
+    EXPECT_EQ(groupFlag(kSealGroup), 0) << "the seal battle's switch off";
+
+    // The endless trial: the panel shows the number its join told.
+    ASSERT_NO_FATAL_FAILURE(joinFromTheList(kTrialRow, "Endless Trial"));
+    ASSERT_TRUE(runInStep([] {
+        quorvel::EndlessTrialInfoUI* p = quorvel::EndlessTrialInfoUI::getInstance();
+        return onMap(kTrialKind) && everyUnitArrived() && p != nullptr && panelLabel(p->getSurface(), "4") == "80%";
+    }, 1200)) << "the trial's map and its panel";
+    EXPECT_EQ(panelLabel(quorvel::EndlessTrialInfoUI::getInstance()->getSurface(), "2"),
+              std::to_string(quorvel::g_userData->notices().groupValue6c));
+    EXPECT_EQ(quorvel::g_userData->notices().groupValue6c, 3);
+    EXPECT_EQ(groupFlag(kTrialGroup), 1) << "the trial's switch on";
+    still(20);
+    ASSERT_NO_FATAL_FAILURE(leaveByHale([this] {
+        ASSERT_TRUE(answered([] { return settledPopUp() != nullptr; })) << "the question to leave";
+        still(20);
+        shot("activities-trial-leave");
+        play->tapAt(PlaySession::viewPointOf(settledPopUp()->getOkButton()));
+        ASSERT_TRUE(play->waitForPacket(0x6c53)) << "the trial left";
+    }));
+    EXPECT_EQ(quorvel::EndlessTrialInfoUI::getInstance(), nullptr);
+    EXPECT_EQ(groupFlag(kTrialGroup), 0) << "the trial's switch off";
+
+    // The snow battle: the sign-up's notice, then its invitation.
+    ASSERT_NO_FATAL_FAILURE(joinFromTheList(kSnowRow, "Snow Battle"));
+    // The sign-up goes out once the join's answer is in, on the clock; its
+    // notice over the list.
+    ASSERT_TRUE(play->runUntil([this] { return play->packetsOf(0x7000) == 1; }, 120)) << "signed up";
+    ASSERT_TRUE(answered([] { return PlaySession::received(0x7001) == 1; })) << "the sign-up's notice";
+    still(30);
+    shot("activities-snow-sign-up");
+    // The invitation waits for the list to close; taken, it leads to the
+    // battle's map.
+    ASSERT_TRUE(play->tap("close", CHuoDong::getCurrent()));
+    ASSERT_TRUE(answered([] { return CHuoDong::getCurrent() == nullptr && shownPopUp() != nullptr; }))
+        << "the invitation";
+    play->tapAt(PlaySession::viewPointOf(shownPopUp()->getOkButton()));
+    ASSERT_TRUE(play->waitForPacket(0x7003)) << "the invitation taken";
+    ASSERT_TRUE(runInStep([] { return onMap(kSnowBattleKind) && everyUnitArrived(); }, 1200)) << "the snow battle's map";
 }
 
 }  // namespace

@@ -2,8 +2,9 @@
 // player's own. Dawnwatch's invitation accepted, the dungeon window's
 // LEGION tab lists the legion's dungeons (no "join a legion" refusal), and
 // the leaderboard's legion ranking (Trader Brisk's "Hall of champions")
-// places the player's legion on Dawnwatch's row with its power. No picture
-// is compared.
+// places the player's legion on Dawnwatch's row with its power; its first
+// dungeon entered, the legion's under-city, and left again by the HUD's
+// function menu. No picture is compared.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -16,6 +17,7 @@
 #include "game/net/LegionMessages.h"
 #include "game/ui/ImageButton.h"
 #include "game/ui/PopUpUI.h"
+#include "game/ui/TopMessage.h"
 #include "game/ui/UEPLabel.h"
 #include "game/ui/UESurfaceNode.h"
 #include "game/ui/UIBaseList.h"
@@ -30,6 +32,7 @@ namespace {
 using namespace runtest;
 
 constexpr int kMemberTrader = 5005;
+constexpr uint8_t kUnderCityKind = 19;
 
 TEST_F(PlayThroughRunTest, ALegionMemberFindsItsLegionInTheDungeonsAndTheRankings) {
     ASSERT_NO_FATAL_FAILURE(enterWorld("--legion --dungeons --rankings --npc-shop " + std::string(kRoadWorldFlags)));
@@ -45,6 +48,34 @@ TEST_F(PlayThroughRunTest, ALegionMemberFindsItsLegionInTheDungeonsAndTheRanking
 
     // The dungeon window's LEGION tab: the legion's dungeons.
     ASSERT_NO_FATAL_FAILURE(seeTheLegionsDungeons());
+
+    // The LEGION tab's first dungeon entered: the under-city's map, where
+    // the HUD's third button is the function menu with its one option,
+    // leaving; asked and confirmed, the way home. The altar's sacrifice
+    // offer that greets the player there is declined first.
+    stepName("under-city");
+    quorvel::UndercityUI* w = nullptr;
+    ASSERT_NO_FATAL_FAILURE(openTheLegionsDungeons(&w));
+    ASSERT_TRUE(play->tap("button2a", w));
+    ASSERT_TRUE(play->waitForPacket(0x7903)) << "entered";
+    ASSERT_TRUE(runInStep([] { return onMap(kUnderCityKind) && everyUnitArrived() && settledPopUp() != nullptr; },
+                          1200))
+        << "the under-city's map and the altar's offer";
+    EXPECT_EQ(dungeonWindow(), nullptr) << "the dungeon window gone with the map";
+    play->tapAt(PlaySession::viewPointOf(shownPopUp()->getCancelButton()));
+    ASSERT_TRUE(play->runUntil([] { return shownPopUp() == nullptr; }, 120)) << "the offer declined";
+
+    play->tapAt(PlaySession::viewPointOf(quorvel::MainUI::getInstance()->getFunctionButton(2)));
+    ASSERT_TRUE(play->runUntil([] { return popup() != nullptr && popup()->getRows().size() == 1; }, 60))
+        << "the function menu with leaving only";
+    play->tapAt(PlaySession::viewPointOf(popup()->getRows()[0]));
+    ASSERT_TRUE(answered([] { return settledPopUp() != nullptr; })) << "the question to leave";
+    play->tapAt(PlaySession::viewPointOf(shownPopUp()->getOkButton()));
+    ASSERT_TRUE(play->waitForPacket(0x7905)) << "left";
+    ASSERT_TRUE(runInStep([] { return onMap(0) && everyUnitArrived() && hudWindow() == nullptr; }, 1200)) << "home";
+    EXPECT_EQ(popup(), nullptr) << "the function menu closed by the answer";
+    EXPECT_FALSE(quorvel::TopMessage::getInstance() != nullptr && quorvel::TopMessage::getInstance()->isWaiting())
+        << "the wait ended";
 
     // The leaderboard's legion ranking: the first ask is told the ranking is
     // being counted, the next one lists it.

@@ -5,6 +5,7 @@
 // and intimacy readers' own edges.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -31,13 +32,14 @@ bool atEnd(nettest::PacketPtr& p) { return p->isValid() && p->remaining() == 0; 
 
 TEST(ActivitiesStandin, EveryAnswerDecodesToItsEnd) {
     const std::vector<Answer> all = answers();
-    // 13, then each listed reward's detail (ten) and the refusal of any other.
-    ASSERT_EQ(all.size(), 24u);
+    // 16, then each listed reward's detail (ten) and the refusal of any other.
+    ASSERT_EQ(all.size(), 27u);
     std::set<std::string> seen, rewardDetails;
     int refusedDetails = 0;
     // The joins in the module's order: walk, four windows (the last the
-    // wishing well), the text, the refusal and the world boss.
-    const uint8_t joinKinds[] = {1, 2, 2, 2, 2, 3, 1, 8};
+    // wishing well), the text, the refusal, the world boss, then the seal
+    // battle, the endless trial and the snow battle.
+    const uint8_t joinKinds[] = {1, 2, 2, 2, 2, 3, 1, 8, 5, 9, 10};
     size_t join = 0;
     for (const Answer& a : all) {
         const int type = std::stoi(a.reply, nullptr, 16);
@@ -48,16 +50,20 @@ TEST(ActivitiesStandin, EveryAnswerDecodesToItsEnd) {
             case 0x3c01: case 0x3c03: {
                 quorvel::ActivityListResponse list{uint16_t(type)};
                 ASSERT_TRUE(list.decode(p.get()));
-                ASSERT_EQ(list.records.size(), type == 0x3c01 ? 6u : 8u);
+                ASSERT_EQ(list.records.size(), type == 0x3c01 ? 9u : 11u);
                 EXPECT_TRUE(atEnd(p));
                 // Both views end on the well and the world boss, joined by
-                // the kinds that open the well and ask for the boss's map.
+                // the kinds that open the well and ask for the boss's map,
+                // then the three events whose joins ask on.
                 const size_t n = list.records.size();
-                EXPECT_EQ(list.records[n - 2].name, "Wishing Well");
-                EXPECT_EQ(list.records[n - 2].joinKind, quorvel::kJoinWindow);
-                EXPECT_EQ(list.records[n - 1].name, "World Boss");
-                EXPECT_EQ(list.records[n - 1].joinKind, quorvel::kJoinWorldBoss);
-                for (size_t i = n - 2; i < n; ++i) EXPECT_NE(list.records[i].joinButtonStyle, 0u) << i;
+                EXPECT_EQ(list.records[n - 5].name, "Wishing Well");
+                EXPECT_EQ(list.records[n - 5].joinKind, quorvel::kJoinWindow);
+                EXPECT_EQ(list.records[n - 4].name, "World Boss");
+                EXPECT_EQ(list.records[n - 4].joinKind, quorvel::kJoinWorldBoss);
+                EXPECT_EQ(list.records[n - 3].joinKind, quorvel::kJoinEvent6500);
+                EXPECT_EQ(list.records[n - 2].joinKind, quorvel::kJoinEndlessTrial);
+                EXPECT_EQ(list.records[n - 1].joinKind, quorvel::kJoinEvent7000);
+                for (size_t i = n - 5; i < n; ++i) EXPECT_NE(list.records[i].joinButtonStyle, 0u) << i;
                 break;
             }
             case 0x3c07: {
@@ -65,8 +71,8 @@ TEST(ActivitiesStandin, EveryAnswerDecodesToItsEnd) {
                 quorvel::ActivityJoinReply r;
                 ASSERT_TRUE(r.decode(p.get(), joinKinds[join]));
                 EXPECT_TRUE(atEnd(p)) << "join " << join;
-                if (join == 7) {
-                    EXPECT_TRUE(a.body.empty() && a.flag == 0) << "the world boss";
+                if (join >= 7) {
+                    EXPECT_TRUE(a.body.empty() && a.flag == 0) << "the world boss and the events ask on";
                 }
                 if (join == 6) {
                     EXPECT_FALSE(r.text.empty());
@@ -103,17 +109,18 @@ TEST(ActivitiesStandin, EveryAnswerDecodesToItsEnd) {
             default: ADD_FAILURE() << a.reply;
         }
     }
-    EXPECT_EQ(join, 8u);
+    EXPECT_EQ(join, 11u);
     EXPECT_EQ(rewardDetails, (std::set<std::string>{"Ruby", "Iron Sword", "Leather Vest", "Topaz", "Ember Blade"}));
     EXPECT_EQ(refusedDetails, 1);
     EXPECT_EQ(seen, (std::set<std::string>{"0x3c05", "0x3c01", "0x3c03", "0x3c07", "0x6201", "0x6203", "0x3c0a"}));
 }
 
-// Until its open reply the well draws nothing and the boss's join only
-// asks for the map: a world whose list offers them but leaves where they
-// lead unanswered looks as if the joins went unanswered. Whatever modules
-// the world has, each of those requests is answered, and once.
-TEST(ActivitiesStandin, TheWellsAndTheWorldBosssJoinsLeadSomewhereInEveryWorld) {
+// Until its open reply the well draws nothing and the boss's and the
+// events' joins only ask on: a world whose list offers them but leaves
+// where they lead unanswered looks as if the joins went unanswered.
+// Whatever modules the world has, each of those requests is answered, and
+// once, the seal battle's way out with it.
+TEST(ActivitiesStandin, TheWellsTheWorldBosssAndTheEventsJoinsLeadSomewhereInEveryWorld) {
     struct Case {
         const char* flags;
     } cases[] = {{"activities=True"}, {"activities=True, events=True"}, {"activities=True, dungeons=True"},
@@ -122,8 +129,10 @@ TEST(ActivitiesStandin, TheWellsAndTheWorldBosssJoinsLeadSomewhereInEveryWorld) 
         SCOPED_TRACE(c.flags);
         const std::vector<Answer> all = nettest::standinAnswers(
             std::string("import world\nfull = world.world_script(1, still=True, ") + c.flags +
-            ")['replies']\ninto = {k: full.get(k, []) for k in ('0x7801', '0x7803', '0x6900')}\n");
-        int opens = 0, wishes = 0, maps = 0;
+            ")['replies']\ninto = {k: full.get(k, []) for k in "
+                                  "('0x7801', '0x7803', '0x6900', '0x6500', '0x6504', '0x6c50', '0x7000')}\n");
+        int opens = 0, wishes = 0, signUps = 0;
+        std::map<std::string, int> maps;
         for (const Answer& a : all) {
             if (a.request == "0x7801" && a.reply == "0x7802") {
                 ++opens;
@@ -133,11 +142,14 @@ TEST(ActivitiesStandin, TheWellsAndTheWorldBosssJoinsLeadSomewhereInEveryWorld) 
                 EXPECT_FALSE(open->cards.empty());
             }
             wishes += a.request == "0x7803" && a.reply == "0x7804";
-            maps += a.request == "0x6900" && a.reply == "0x9001";
+            if (a.reply == "0x9001") ++maps[a.request];
+            signUps += a.request == "0x7000" && a.reply == "0x7001";
         }
         EXPECT_EQ(opens, 1);
         EXPECT_EQ(wishes, 2) << "one wish and ten";
-        EXPECT_EQ(maps, 1) << "the boss's map";
+        EXPECT_EQ(maps, (std::map<std::string, int>{{"0x6900", 1}, {"0x6500", 1}, {"0x6504", 1}, {"0x6c50", 1}}))
+            << "the boss's, the seal battle's and the trial's maps, and home";
+        EXPECT_EQ(signUps, 1) << "the snow battle's sign-up";
     }
 }
 

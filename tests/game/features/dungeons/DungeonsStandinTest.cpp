@@ -2,7 +2,8 @@
 // written from the wire layouts, not from the client) decode with the
 // client's own readers to their end: the four tabs' lists in their three
 // modes, the energy, drops, the legion list, the refusal, the dungeon's map
-// entry of scene kind 1, and the role's legion.
+// entry of scene kind 1, the under-city's of kind 19 and the way out of it,
+// and the role's legion.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -144,8 +145,10 @@ TEST(DungeonsStandin, EveryAnswerDecodesToItsEnd) {
                 EXPECT_TRUE(p->isValid());
                 if (a.request == "0xd030") {
                     EXPECT_EQ(data.scene().sceneKind, 1);
-                } else if (a.request == "0x6902") {
-                    EXPECT_EQ(data.scene().sceneKind, 0) << "leaving the world boss: the sample map";
+                } else if (a.request == "0x7903") {
+                    EXPECT_EQ(data.scene().sceneKind, 19) << "the legion's under-city";
+                } else if (a.request == "0x6902" || a.request == "0x7905") {
+                    EXPECT_EQ(data.scene().sceneKind, 0) << "leaving the world boss or the under-city: the sample map";
                 }
                 break;
             }
@@ -172,7 +175,8 @@ TEST(DungeonsStandin, EveryAnswerDecodesToItsEnd) {
                 continue;
             default:
                 // The world's own units, also on the world boss's map.
-                if (a.request == "0x2006" || a.request == "0xd030" || a.request == "0x6900" || a.request == "0x6902") {
+                if (a.request == "0x2006" || a.request == "0xd030" || a.request == "0x6900" || a.request == "0x6902" ||
+                    a.request == "0x7903" || a.request == "0x7905") {
                     continue;
                 }
                 break;
@@ -183,7 +187,7 @@ TEST(DungeonsStandin, EveryAnswerDecodesToItsEnd) {
     EXPECT_EQ(dropDetails, (std::set<std::string>{"Iron Sword", "Leather Vest", "Ruby", "Ember Blade", "Topaz"}));
     EXPECT_TRUE(refused) << "a quick clear refused";
     for (const char* request : {"0x4323", "0x4300", "0x431b", "0x431d", "0x431f", "0x4321", "0x3317", "0x4306", "0x7901",
-                                "0x7903", "0xd030", "0x6902"}) {
+                                "0x7903", "0x7905", "0xd030", "0x6902"}) {
         EXPECT_EQ(seen.count(request), 1u) << request;
     }
 }
