@@ -6,7 +6,9 @@ Each mission request is answered; the board has five tiles: two open, one
 running, one finished, one with its reward ready.
 
 Requests and replies (see game_server.py for the framing):
-  0x271a task list           -> 0x271b: the four missions
+  0x271a task list           -> 0x271b: the four missions, less those
+                                handed in (in every world's list: after a
+                                map change and a login again too)
   0x2b1c reward row's item     -> 0x2b1d: the reward item's detail (REWARD)
   0x2702 accept, 0x2704 give up -> 0x2703, 0x2705; an accepted offered
                                 mission is pushed taken (0x271c: updated,
@@ -266,10 +268,63 @@ def items(state, what):
     raise ValueError("the missions hold no list %r" % what)
 
 
+def _string_end(data, at):
+    return at + 2 + int.from_bytes(data[at:at + 2], "little") + 1
+
+
+def _record_end(data, at):
+    """Where the mission record at `at` ends (record()'s layout)."""
+    at = _string_end(data, at + 8)
+    for _ in range(2):
+        n, at = data[at], at + 1
+        for _ in range(n):
+            at = _string_end(data, at) + 1
+    at += 1
+    has_target, at = data[at], at + 1
+    if has_target:
+        at = _string_end(data, at + 5)
+        has_cell, at = data[at], at + 1
+        at += 6 if has_cell else 0
+    return at + 2
+
+
+def unfinished(state, data):
+    """A task list body without the missions the session handed in; a body
+    it cannot walk goes as it is."""
+    try:
+        n, at, kept = int.from_bytes(data[:2], "little"), 2, []
+        for _ in range(n):
+            end = _record_end(data, at)
+            if end > len(data):
+                return data
+            if not state.holds("given:" + HANDED_IN % int.from_bytes(data[at:at + 4], "little")):
+                kept.append(data[at:end])
+            at = end
+    except IndexError:
+        return data
+    return len(kept).to_bytes(2, "little") + b"".join(kept) + data[at:]
+
+
+def without_handed_in(into):
+    """Every world's task list (0x271b, whatever module made it) goes out
+    without the missions handed in: run last, once all lists are made."""
+    actions = into.get("0x271a", [])
+    for n, action in enumerate(actions):
+        if action.get("do", "success") == "success" and action.get("type") == "0x271b":
+            actions[n] = dict(action, do="world", op="module", module=MODULE, what="tasks", reply="0x271b")
+    return into
+
+
 def run(state, action, request, reply_type):
     """"tile": the asked tile (u8 index) takes the action's state (and,
     with "value", that gold as its reward), then the answer echoes it; a
-    tile past the board gets no answer."""
+    tile past the board gets no answer. "tasks": the action's task list
+    without the missions handed in."""
+    if action.get("what") == "tasks":
+        import game_server
+        body = game_server.encode_body(action.get("body"), request, state)
+        state.send(reply_type, unfinished(state, body), game_server.as_int(action.get("flag"), 0))
+        return
     if action.get("what") != "tile":
         raise ValueError("the missions have no operation %r" % action.get("what"))
     body = request[12:] if request is not None else b""
