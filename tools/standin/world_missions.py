@@ -141,13 +141,14 @@ def reward(number):
 
 def reward_detail():
     """The reward item's detail: one piece as the hand-in puts it in the
-    bag (its record's flags, refining and NPC price)."""
+    bag (its record's flags, refining and NPC price, nothing in its
+    sockets)."""
     import world_base
     import world_items
     name, _count, quality, refining, kind = REWARD
     template = item_template(name)
     return world_items.listed_detail(template, name, kind, quality, item_icon(name), 1, 0,
-                                     world_base.sell_price(template), 0, refining)
+                                     world_base.sell_price(template), 0, refining, fresh=True)
 
 
 def amounts(gold, exp):
