@@ -7,8 +7,9 @@ running, one finished, one with its reward ready.
 
 Requests and replies (see game_server.py for the framing):
   0x271a task list           -> 0x271b: the four missions, less those
-                                handed in (in every world's list: after a
-                                map change and a login again too)
+                                handed in (in every world's list, and the
+                                legion's 0x2734: after a map change and a
+                                login again too)
   0x2b1c reward row's item     -> 0x2b1d: the reward item's detail (REWARD)
   0x2702 accept, 0x2704 give up -> 0x2703, 0x2705; an accepted offered
                                 mission is pushed taken (0x271c: updated,
@@ -306,13 +307,18 @@ def unfinished(state, data):
     return len(kept).to_bytes(2, "little") + b"".join(kept) + data[at:]
 
 
+# The lists of mission records: the task list and the legion's missions.
+MISSION_LISTS = {"0x271a": "0x271b", "0x2733": "0x2734"}
+
+
 def without_handed_in(into):
-    """Every world's task list (0x271b, whatever module made it) goes out
+    """Every world's mission lists (whatever module made them) go out
     without the missions handed in: run last, once all lists are made."""
-    actions = into.get("0x271a", [])
-    for n, action in enumerate(actions):
-        if action.get("do", "success") == "success" and action.get("type") == "0x271b":
-            actions[n] = dict(action, do="world", op="module", module=MODULE, what="tasks", reply="0x271b")
+    for request, reply in MISSION_LISTS.items():
+        actions = into.get(request, [])
+        for n, action in enumerate(actions):
+            if action.get("do", "success") == "success" and action.get("type") == reply:
+                actions[n] = dict(action, do="world", op="module", module=MODULE, what="tasks", reply=reply)
     return into
 
 

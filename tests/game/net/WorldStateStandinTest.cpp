@@ -28,6 +28,7 @@
 #include "game/net/ChatChannelMaskResponse.h"
 #include "game/net/FoeListResponse.h"
 #include "game/net/GemMessages.h"
+#include "game/net/LegionAffairsMessages.h"
 #include "game/net/ManorGameMessages.h"
 #include "game/net/MissionChangeNotify.h"
 #include "game/net/MissionChangeNotifyData.h"
@@ -1000,44 +1001,66 @@ TEST_F(WorldStateStandinTest, AHandedInMissionGivesWhatItsDetailPromisedOnce) {
     EXPECT_EQ(bagCount(client, 7201), blades + 2);
 }
 
-// The ids of the task list the world sends now, as the client reads it.
-std::vector<uint32_t> taskIds(WorldClient& client) {
-    client.send(0x271a);
-    nettest::PacketPtr p = packetOf(lastFrame(client.readUntil(0x271b)));
-    auto tasks = decodeReply<TaskListNotifify>(p.get(), TaskListNotifify::kTypeField);
+// The ids of a mission list the world sends now (the task list 0x271b or
+// the legion's 0x2734), as the client reads it.
+std::vector<uint32_t> missionIds(WorldClient& client, uint16_t list) {
+    client.send(list);
+    nettest::PacketPtr p = packetOf(lastFrame(client.readUntil(uint16_t(list + 1))));
     std::vector<uint32_t> ids;
-    if (tasks == nullptr) return ids;
-    for (const TaskListNotifyMission* m : tasks->getMissions()) ids.push_back(m->missionId);
+    if (list == 0x2733) {
+        auto missions = decodeReply<LMissionListResponse>(p.get(), msg::legion::kMissionListReply);
+        if (missions != nullptr) {
+            for (const TaskListNotifyMission* m : missions->missions) ids.push_back(m->missionId);
+        }
+        return ids;
+    }
+    auto tasks = decodeReply<TaskListNotifify>(p.get(), TaskListNotifify::kTypeField);
+    if (tasks != nullptr) {
+        for (const TaskListNotifyMission* m : tasks->getMissions()) ids.push_back(m->missionId);
+    }
     return ids;
 }
 
 bool listed(const std::vector<uint32_t>& ids, uint32_t id) { return std::find(ids.begin(), ids.end(), id) != ids.end(); }
 
-// A mission handed in is gone from every later task list: on the same map,
-// after a map change and after the account logs in again, where a second
-// hand-in is still refused and gives nothing; the others stay offered.
-TEST_F(WorldStateStandinTest, AHandedInMissionIsInNoLaterTaskListAfterAMapChangeOrALoginAgain) {
-    ASSERT_NO_FATAL_FAILURE(enterWorld({"--inventory"}));
-    std::vector<uint8_t> wolves(20, 0);
-    wolves[0] = 101;
-    ASSERT_TRUE(listed(taskIds(client), 101));
-    const std::vector<WorldFrame> done = client.askAll(0x2706, wolves);
-    ASSERT_NE(lastOf(done, 0x2707), nullptr);
-    ASSERT_EQ(lastOf(done, 0x2707)->flag, 0);
+// A mission handed in is gone from every later list of its kind (the task
+// list, the legion's missions): on the same map, after a map change and
+// after the account logs in again, where a second hand-in is still refused
+// and gives nothing; the others stay listed.
+TEST_F(WorldStateStandinTest, AHandedInMissionIsInNoLaterListAfterAMapChangeOrALoginAgain) {
+    struct Case {
+        const char* flags;
+        uint16_t list;
+        uint32_t handedIn, kept;
+    };
+    const Case cases[] = {{"--inventory", 0x271a, 101, 102}, {"--legion", 0x2733, 601, 602}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.flags);
+        ASSERT_NO_FATAL_FAILURE(start({"--inventory", c.flags}));
+        WorldClient player(server->port());
+        ASSERT_TRUE(player.ok());
+        player.enter("sample1");
+        std::vector<uint8_t> handIn(20, 0);
+        for (int i = 0; i < 4; ++i) handIn[size_t(i)] = uint8_t(c.handedIn >> (8 * i));
+        ASSERT_TRUE(listed(missionIds(player, c.list), c.handedIn));
+        const std::vector<WorldFrame> done = player.askAll(0x2706, handIn);
+        ASSERT_NE(lastOf(done, 0x2707), nullptr);
+        ASSERT_EQ(lastOf(done, 0x2707)->flag, 0);
 
-    EXPECT_FALSE(listed(taskIds(client), 101)) << "the same map";
-    client.arrive();
-    EXPECT_FALSE(listed(taskIds(client), 101)) << "after a map change";
-    WorldClient again(server->port());
-    ASSERT_TRUE(again.ok());
-    again.enter("sample1");
-    const std::vector<uint32_t> later = taskIds(again);
-    EXPECT_FALSE(listed(later, 101)) << "after a login again";
-    EXPECT_TRUE(listed(later, 102)) << "the mission not handed in";
-    const std::vector<WorldFrame> twice = again.askAll(0x2706, wolves);
-    ASSERT_NE(lastOf(twice, 0x2707), nullptr);
-    EXPECT_NE(lastOf(twice, 0x2707)->flag, 0);
-    EXPECT_EQ(countOf(twice, 0x350c) + countOf(twice, 0x3505) + countOf(twice, 0x2504), 0u);
+        EXPECT_FALSE(listed(missionIds(player, c.list), c.handedIn)) << "the same map";
+        player.arrive();
+        EXPECT_FALSE(listed(missionIds(player, c.list), c.handedIn)) << "after a map change";
+        WorldClient again(server->port());
+        ASSERT_TRUE(again.ok());
+        again.enter("sample1");
+        const std::vector<uint32_t> later = missionIds(again, c.list);
+        EXPECT_FALSE(listed(later, c.handedIn)) << "after a login again";
+        EXPECT_TRUE(listed(later, c.kept)) << "a mission not handed in";
+        const std::vector<WorldFrame> twice = again.askAll(0x2706, handIn);
+        ASSERT_NE(lastOf(twice, 0x2707), nullptr);
+        EXPECT_NE(lastOf(twice, 0x2707)->flag, 0);
+        EXPECT_EQ(countOf(twice, 0x350c) + countOf(twice, 0x3505) + countOf(twice, 0x2504), 0u);
+    }
 }
 
 // The open cells of a bag list (u16 cells, u16 open, ...) or 0 when none came.
