@@ -587,6 +587,8 @@ def world_script(game_port, host="127.0.0.1", still=False, made_role=False, ques
         arrival.append(UNREAD_MAILS)
     once_per_login(replies.get(MAP_READY, []))
     whole_home(replies)
+    # Last: every module's task list is made by now.
+    world_missions.without_handed_in(replies)
     npcs = map_npcs(replies)
     world_npc.greetings(replies, [(unit, name, trade) for unit, _t, name, trade, _w, _x, _y in npcs])
     world_worldmap.list_npcs(replies, [(template, name, word, x, y) for _u, template, name, _t, word, x, y in npcs])

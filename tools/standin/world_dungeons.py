@@ -44,6 +44,8 @@ Written from the wire layouts of the dungeon messages:
                                also gets the run's end: 0x4317 (u8 cleared 1, u32 score,
                                u32 kills, u32 grade 5 (S), u32 grade 3 (B),
                                eight u32 bonuses, u32 experience, u32 gold)
+                               with the sheet's experience (0x3505) and gold
+                               (0x350c) given, once a run,
                                and, 6.5 s later (the sheet shown), 0x430a the
                                card-flip offer: u32 20 s first phase, u32
                                20 s free phase, u32 10 s more to leave, u8 4
@@ -52,22 +54,27 @@ Written from the wire layouts of the dungeon messages:
   0x430b flip, u8 card      -> 0x430c: a lead text, caption, u8 card, u8
                                quality, u16 icon, u32 0, u16 count, item name,
                                u32 the flipping role (the asking role's own:
-                               one answer per sample role); card 1 also turns
-                               card 7 for another player; card 12 is refused
-                               with a text
+                               one answer per sample role), then the card's
+                               item and count in the bag (0x2504); card 1
+                               also turns card 7 for another player; card 12
+                               is refused with a text; every card turns up
+                               one of the drop list's items
   0x4318 card detail, u8    -> 0x4319: the item detail of the card's item
   0x4330 tower              -> 0x4331: u16 2 entries left, u16 3, u8 tip 0,
                                u8 2 groups (u8 kind, name, u8 floors: u32 id,
                                name, u32 picture, u8 state, status text)
   0x4332 floor, u32 id      -> 0x4333: u32 id, name, u16 monsters, u32
                                reward, extra text, note, u32 cost 30, u8
-                               rewards (u32 item, name, u8, u32); floor 4 is
-                               refused with a text
+                               rewards (u32 item, name, u8 quality, u32
+                               count: FLOOR_REWARDS); floor 4 is refused
+                               with a text
   0x4336 enter floor, u32 id -> 0x4337: empty; the sample map as a dungeon
                                (scene kind 1); the next arrival request
                                (0x3417) also gets 0x4338: u8 0 and the
-                               tower's score (the bonus3 left out) and,
-                               6.5 s later, the same card-flip offer
+                               tower's score (the bonus3 left out), its
+                               experience and gold given and the floor's
+                               rewards (0x4333's) in the bag, once a run,
+                               and, 6.5 s later, the same card-flip offer
   0x4370 settings, u32 id    -> 0x4371: u32 challenge value 7, u8 1 normal
                                goal, u8 4 challenge goals (u32 picture, text,
                                u8 reached, u8 n rewards: i32 item, i32 icon,
@@ -131,7 +138,8 @@ import copy
 import sys
 
 import world_base
-from world_base import extend, own_power, success, u32_hex
+from world_base import extend, item_template, own_power, success, u32_hex
+import world_map
 import world_skills
 
 LEGION = "Wolves"
@@ -176,8 +184,9 @@ REWARD = (20, 20, 10, [(0, 0), (1, 100), (2, 20), (1, 300)], 0)
 REWARD_AFTER_MS = 6500
 OTHER_ROLE = 2077
 # card -> caption, quality, icon, count, item name
-# The card's icon is its item's own.
-CARD_ITEMS = ("Iron Sword", "Ruby", "Leather Vest", "Topaz", "Ember Blade", "Gold x50")
+# The card's icon is its item's own; each is one of the drop list's, which
+# names what a run can bring.
+CARD_ITEMS = ("Iron Sword", "Ruby", "Leather Vest", "Topaz", "Ember Blade", "Iron Sword")
 # A card is of the quality of the item it turns up.
 CARDS = {n: ("Card %d" % n, (2, 3, 1, 4, 5, 2)[n % 6], world_base.item_icon(CARD_ITEMS[n % 6]), (1, 2, 5)[n % 3],
              CARD_ITEMS[n % 6]) for n in range(1, 13)}
@@ -189,6 +198,11 @@ TOWER = [("Floors 1-4", [(1, "Floor 1", 1, 2, "Cleared"), (2, "Floor 2", 2, 2, "
                          (3, "Floor 3", 3, 1, "Open"), (4, "Floor 4", 4, 0, "Sealed")]),
          ("Floors 5-8", [(5, "Floor 5", 5, 0, "Locked"), (6, "Floor 6", 6, 0, "Locked")])]
 TOWER_ENTRIES = (2, 3)
+# What a floor's detail lists and its clearing hands over: item, name,
+# quality, count.
+FLOOR_REWARDS = [(8302, "Tower Chest", 3, 1), (5001, "Ruby", 3, 2)]
+# The item kinds of what a run hands over (1 equipment, 3 a gem, 0 a chest).
+REWARD_KINDS = {**DROP_KINDS, 8302: 0}
 FLOOR_REFUSED = "Floor 4 is sealed until the next season."
 # The goal windows: reward items (item, icon, quality, count), the settings'
 # goals (picture, text, reached, rewards), the share rewards (title, text,
@@ -250,7 +264,7 @@ def drop_details():
     """The goods detail (0x2b50, u32 template) of each drop, so that a drop's
     popup shows the item tapped."""
     import world_items
-    return [dict(success("0x2b51", world_items.detail(name, DROP_KINDS[item], quality, icon=icon)),
+    return [dict(success("0x2b51", world_items.detail(name, DROP_KINDS[item], quality, icon=icon, fresh=True)),
                  if_body=u32_hex(item)) for item, name, quality, icon in DROPS]
 
 
@@ -279,6 +293,15 @@ def reward_offer():
     return body + [{"u8": most}]
 
 
+def handed_over(template, count, quality):
+    """A reward put in the bag: equipment a piece a cell, the rest on one
+    stack."""
+    name, icon = world_base.ITEMS[template]
+    kind = REWARD_KINDS[template]
+    pieces = [1] * count if kind == 1 else [count]
+    return [{"do": "world", "op": "buy", "price": 0, "item": [template, n, name, kind, quality, icon]} for n in pieces]
+
+
 def card(number, owner):
     caption, quality, icon, count, name = CARDS[number]
     return [{"str": ""}, {"str": caption}, {"u8": number}, {"u8": quality}, {"u16": icon}, {"u32": 0},
@@ -295,8 +318,10 @@ def flips():
         if n == REFUSED_CARD:
             out.append(success("0x430c", [{"str": CARD_REFUSED}], 1, if_body="%02x" % n))
             continue
+        _caption, quality, _icon, count, name = CARDS[n]
         for role in own_roles():
             out.append(success("0x430c", card(n, role), if_body="%02x" % n, if_role=role))
+            out += [dict(a, if_body="%02x" % n, if_role=role) for a in handed_over(item_template(name), count, quality)]
         if n == OTHERS_CARD[0]:
             out.append(success("0x430c", card(OTHERS_CARD[1], OTHER_ROLE), if_body="%02x" % n))
     return out
@@ -325,7 +350,7 @@ def floor_details():
             if i == 4:
                 out.append(success("0x4333", [{"str": FLOOR_REFUSED}], 1, if_body=u32_hex(i)))
                 continue
-            rewards = [(8302, "Tower Chest", 3, 1), (5001, "Ruby", 3, 2)]
+            rewards = FLOOR_REWARDS
             body = [{"u32": i}, {"str": name}, {"u16": 10 + 4 * i}, {"u32": 200 * i},
                     {"str": "Double rewards today"}, {"str": "Bosses grow stronger each floor"}, {"u32": 30},
                     {"u8": len(rewards)}]
@@ -439,10 +464,16 @@ def run_end():
     dungeon = {"seen": "0xd030", "unseen": "0x4336"}
     floor = {"seen": "0x4336"}
     out = []
-    for sheet, when in ((success("0x4317", score(SCORE)), dungeon),
-                        (success("0x4338", score(TOWER_SCORE, tower=True)), floor)):
-        out += [dict(sheet, **when), dict({"do": "sleep", "ms": REWARD_AFTER_MS}, **when),
-                dict(success("0x430a", reward_offer()), **when)]
+    floor_items = [a for item, _name, quality, count in FLOOR_REWARDS
+                   for a in handed_over(item, count, quality)]
+    for sheet, values, items, when in ((success("0x4317", score(SCORE)), SCORE, [], dungeon),
+                                       (success("0x4338", score(TOWER_SCORE, tower=True)), TOWER_SCORE, floor_items,
+                                        floor)):
+        exp, gold = values[-2:]
+        given = [{"do": "world", "op": "exp", "amount": exp},
+                 {"do": "world", "op": "gain", "currency": "gold", "amount": gold}] + items
+        out += [dict(sheet, **when)] + [dict(a, **when) for a in given] + [
+            dict({"do": "sleep", "ms": REWARD_AFTER_MS}, **when), dict(success("0x430a", reward_offer()), **when)]
     # The dungeon's stars come with its card offer.
     out.append(dict(stars(), **dungeon))
     return out

@@ -97,10 +97,30 @@ def attribute(name, value, bonus=0):
     return [{"str": name}, {"u32": 0}, {"u32": value}, {"u32": 0}, {"u32": bonus}]
 
 
-def equipment_section(refine=3, plus=0, attributes=None, engraved=""):
+# A socket's gem (name) or None: empty. The sample's pieces carry a ruby in
+# the first of two; a piece as a reward hands it over has nothing set.
+SAMPLE_SOCKETS, EMPTY_SOCKETS = ("Ruby", None), (None, None)
+
+
+def socket_block(gems):
+    """u8 0, u8 n sockets, each its gem (template, name, quality, icon, its
+    one attack line, no percent lines) or u32 0."""
+    out = [{"u8": 0}, {"u8": len(gems)}]
+    for gem in gems:
+        if gem is None:
+            out.append({"u32": 0})
+            continue
+        template = item_template(gem)
+        out += [{"u32": template}, {"str": gem}, {"u8": QUALITY_PURPLE}, {"u16": item_icon(gem)},
+                {"u8": 1}, {"str": "Attack"}, {"u32": 0}, {"u32": 12}, {"u8": 0}]
+    return out
+
+
+def equipment_section(refine=3, plus=0, attributes=None, engraved="", sockets=SAMPLE_SOCKETS):
     """An equipment block; `plus` its plus level, `attributes` (name,
     value) its whole-number attributes in place of the sample's, `engraved`
-    the text engraved on it, a line of its own."""
+    the text engraved on it, a line of its own, `sockets` what is set in
+    its sockets."""
     s = [{"u8": 2}, {"u8": 1}, {"u16": 1}, {"u8": 0}, {"u8": 1}, {"str": ""}, {"u32": 0}, {"u32": 0},
          {"u32": 1280}, {"u32": 40},                 # rating and its change
          {"u32": 310}, {"u32": 0}, {"u32": 0}, {"u32": 0}, {"u32": 0}, {"u32": 0}]  # ratings A to C
@@ -113,9 +133,7 @@ def equipment_section(refine=3, plus=0, attributes=None, engraved=""):
     s += [{"u8": refine}]
     if refine:
         s += [{"u8": 1}] + attribute("Attack", 18) + [{"u8": 0}]
-    # sockets: one ruby, one empty
-    s += [{"u8": 0}, {"u8": 2}, {"u32": 5001}, {"str": "Ruby"}, {"u8": 3}, {"u16": 3},
-          {"u8": 1}, {"str": "Attack"}, {"u32": 0}, {"u32": 12}, {"u8": 0}, {"u32": 0}]
+    s += socket_block(sockets)
     s += [{"u8": 0}]                                  # no set
     lines = ["Bound to its owner"] + (['Engraved: "%s"' % engraved] if engraved else [])
     s += [{"u8": len(lines)}] + [{"str": line} for line in lines]
@@ -156,9 +174,11 @@ PRICES = {
 }
 
 
-def detail(name, kind, quality, price_kind=0, flags=FLAG_SELLABLE, icon=None, level=10, text="", section=None):
+def detail(name, kind, quality, price_kind=0, flags=FLAG_SELLABLE, icon=None, level=10, text="", section=None,
+           fresh=False):
     """An item's detail record: its template and (unless given) its icon
-    the sample world's item of that name has (world_base.ITEMS)."""
+    the sample world's item of that name has (world_base.ITEMS); `fresh` a
+    piece as a reward hands it over, nothing set in its sockets."""
     template = item_template(name)
     if icon is None:
         icon = item_icon(name)
@@ -166,26 +186,28 @@ def detail(name, kind, quality, price_kind=0, flags=FLAG_SELLABLE, icon=None, le
             {"u8": quality}, {"u8": 1}, {"u8": 1}, {"u8": 1}, {"u32": 86401}, {"u32": sell_price(template)},
             {"str": text}, {"u32": flags}, {"u8": kind}]
     if section is None:
-        section = {1: equipment_section(), 3: gem_section(), 7: compose_section()}.get(kind, plain_section())
+        section = {1: equipment_section(sockets=EMPTY_SOCKETS if fresh else SAMPLE_SOCKETS), 3: gem_section(),
+                   7: compose_section()}.get(kind, plain_section())
     return head + section + [{"u8": price_kind}] + PRICES[price_kind]
 
 
 FLAG_TRADABLE = 0x400
 
 
-def listed_detail(template, name, kind, quality, icon, count, level, price, flags, refine=0, engraved=""):
+def listed_detail(template, name, kind, quality, icon, count, level, price, flags, refine=0, engraved="",
+                  fresh=False):
     """The detail of an item as a list shows it (a bag cell, a market row):
     its template, name, count, quality and icon; `level` the required level
     (0: none); `price` what an NPC pays, shown when `flags` let it be sold;
     tradable and sellable as the flags say; equipment with its refining and
-    what is engraved on it."""
+    what is engraved on it; `fresh` as detail's."""
     head = [{"u32": template}, {"u16": icon}, {"str": name}, {"u16": count},
             {"u16": (level if level > 0 else -1) & 0xFFFF}, {"u8": quality},
             {"u8": 1 if flags & FLAG_SELLABLE else 0}, {"u8": 1 if flags & FLAG_TRADABLE else 0},
             {"u8": 0}, {"u32": price}, {"str": ""}, {"u32": flags}, {"u8": kind}]
     # A plain item's uses are the items on its stack.
     if kind == 1:
-        section = equipment_section(refine, engraved=engraved)
+        section = equipment_section(refine, engraved=engraved, sockets=EMPTY_SOCKETS if fresh else SAMPLE_SOCKETS)
     else:
         section = {3: gem_section(), 7: compose_section()}.get(kind, plain_section(count))
     return head + section + [{"u8": 0}]

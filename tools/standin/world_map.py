@@ -152,6 +152,7 @@ def state_settings(level=None, inventory=False, bag=True):
     import world_heroes
     import world_inventory
     import world_manor
+    import world_npc_shop
     import world_pets
     import world_pvp
     import world_soul
@@ -165,6 +166,7 @@ def state_settings(level=None, inventory=False, bag=True):
     cells = [world_bag.CAPACITY, world_bag.OPENED] if bag else [40, 40]
     return {"roles": roles, "role": ROLES[0][0], "wallet": dict(WALLET),
             "bag": [world_inventory.item(e) for e in entries], "bag_cells": cells,
+            "store_cells": [world_npc_shop.STORE_CELLS, world_npc_shop.STORE_OPEN],
             "fashion": [world_inventory.item(e) for e in world_bag.FASHION],
             "pets": [world_pets.card_settings(c) for c in world_pets.CARDS],
             "counters": dict(world_events.WHEEL_COUNTERS, pet_draws=world_pets.SUMMON_COUNTERS[1],

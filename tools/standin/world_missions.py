@@ -6,7 +6,10 @@ Each mission request is answered; the board has five tiles: two open, one
 running, one finished, one with its reward ready.
 
 Requests and replies (see game_server.py for the framing):
-  0x271a task list           -> 0x271b: the four missions
+  0x271a task list           -> 0x271b: the four missions, less those
+                                handed in (in every world's list, and the
+                                legion's 0x2734: after a map change and a
+                                login again too)
   0x2b1c reward row's item     -> 0x2b1d: the reward item's detail (REWARD)
   0x2702 accept, 0x2704 give up -> 0x2703, 0x2705; an accepted offered
                                 mission is pushed taken (0x271c: updated,
@@ -139,13 +142,14 @@ def reward(number):
 
 def reward_detail():
     """The reward item's detail: one piece as the hand-in puts it in the
-    bag (its record's flags, refining and NPC price)."""
+    bag (its record's flags, refining and NPC price, nothing in its
+    sockets)."""
     import world_base
     import world_items
     name, _count, quality, refining, kind = REWARD
     template = item_template(name)
     return world_items.listed_detail(template, name, kind, quality, item_icon(name), 1, 0,
-                                     world_base.sell_price(template), 0, refining)
+                                     world_base.sell_price(template), 0, refining, fresh=True)
 
 
 def amounts(gold, exp):
@@ -266,10 +270,68 @@ def items(state, what):
     raise ValueError("the missions hold no list %r" % what)
 
 
+def _string_end(data, at):
+    return at + 2 + int.from_bytes(data[at:at + 2], "little") + 1
+
+
+def _record_end(data, at):
+    """Where the mission record at `at` ends (record()'s layout)."""
+    at = _string_end(data, at + 8)
+    for _ in range(2):
+        n, at = data[at], at + 1
+        for _ in range(n):
+            at = _string_end(data, at) + 1
+    at += 1
+    has_target, at = data[at], at + 1
+    if has_target:
+        at = _string_end(data, at + 5)
+        has_cell, at = data[at], at + 1
+        at += 6 if has_cell else 0
+    return at + 2
+
+
+def unfinished(state, data):
+    """A task list body without the missions the session handed in; a body
+    it cannot walk goes as it is."""
+    try:
+        n, at, kept = int.from_bytes(data[:2], "little"), 2, []
+        for _ in range(n):
+            end = _record_end(data, at)
+            if end > len(data):
+                return data
+            if not state.holds("given:" + HANDED_IN % int.from_bytes(data[at:at + 4], "little")):
+                kept.append(data[at:end])
+            at = end
+    except IndexError:
+        return data
+    return len(kept).to_bytes(2, "little") + b"".join(kept) + data[at:]
+
+
+# The lists of mission records: the task list and the legion's missions.
+MISSION_LISTS = {"0x271a": "0x271b", "0x2733": "0x2734"}
+
+
+def without_handed_in(into):
+    """Every world's mission lists (whatever module made them) go out
+    without the missions handed in: run last, once all lists are made."""
+    for request, reply in MISSION_LISTS.items():
+        actions = into.get(request, [])
+        for n, action in enumerate(actions):
+            if action.get("do", "success") == "success" and action.get("type") == reply:
+                actions[n] = dict(action, do="world", op="module", module=MODULE, what="tasks", reply=reply)
+    return into
+
+
 def run(state, action, request, reply_type):
     """"tile": the asked tile (u8 index) takes the action's state (and,
     with "value", that gold as its reward), then the answer echoes it; a
-    tile past the board gets no answer."""
+    tile past the board gets no answer. "tasks": the action's task list
+    without the missions handed in."""
+    if action.get("what") == "tasks":
+        import game_server
+        body = game_server.encode_body(action.get("body"), request, state)
+        state.send(reply_type, unfinished(state, body), game_server.as_int(action.get("flag"), 0))
+        return
     if action.get("what") != "tile":
         raise ValueError("the missions have no operation %r" % action.get("what"))
     body = request[12:] if request is not None else b""

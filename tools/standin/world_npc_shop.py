@@ -45,11 +45,13 @@ The battlefield's shop number, 3, is Trader Brisk's unit id here: its
 requests are the trader's, so the battlefield points have no shop of their
 own in the sample world.
   0x260e / 0x2611          -> 0x260f / 0x2612: u32 amount
-  0x2900 store             -> 0x2901: u16 100 cells, u16 40 open, the items
-                              the session's store holds (three at first)
+  0x2900 store             -> 0x2901: u16 100 cells, u16 open (40 until
+                              more are opened), the items the session's
+                              store holds (three at first)
   0x2902 sort              -> 0x2903: the store again, u32 30 s
   0x290D unlock asked      -> 0x290E: the price text
-  0x290F unlock            -> 0x2910: u8 5 cells, the 20 diamonds taken;
+  0x290F unlock            -> 0x2910: u8 5 cells, the 20 diamonds taken
+                              and the session's store that much more open;
                               refused without them
   0x2909 put into store   -> 0x290a (no body), 0x2904: u8 0 (add), u16 1,
                               the bag item (8-byte NPC id, u16 bag slot,
@@ -337,7 +339,7 @@ def _move(state, request, reply_type, into_store):
             template = record[world_items.AT_TEMPLATE]["u32"]
             stack = next((r for r in target if r[world_items.AT_TEMPLATE]["u32"] == template
                           and record[world_items.AT_KIND]["u8"] != 1), None)
-            cells = STORE_OPEN if into_store else state.bag_cells[1]
+            cells = state.store_cells[1] if into_store else state.bag_cells[1]
             taken = {r[0]["u16"] for r in target}
             cell = next((c for c in range(cells) if c not in taken), None)
             if stack is None and cell is None:
@@ -415,7 +417,7 @@ def _discard(state, request, reply_type):
 
 
 def store():
-    return [{"u16": STORE_CELLS}, {"u16": STORE_OPEN}, {"state_items": "module:world_npc_shop:store"}]
+    return [{"u16": STORE_CELLS}, {"state": "store_open", "as": "u16"}, {"state_items": "module:world_npc_shop:store"}]
 
 
 def units():
@@ -447,7 +449,8 @@ def replies():
         "0x2902": [success("0x2903", store() + [{"u32": 30}])],
         "0x290d": [success("0x290e", [{"str": UNLOCK_PRICE}])],
         "0x290f": [{"do": "world", "op": "pay", "price": UNLOCK[1], "currency": "diamonds", "reply": "0x2910",
-                    "body": [{"u8": UNLOCK[0]}], "lacking": "Not enough diamonds."}],
+                    "body": [{"u8": UNLOCK[0]}], "lacking": "Not enough diamonds.", "opens": UNLOCK[0],
+                    "opens_in": "store"}],
         "0x2909": [_shop("store", "0x290a")],
         "0x290b": [_shop("take", "0x290c")],
         "0x2907": [_shop("detail", "0x2908")],

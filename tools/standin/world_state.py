@@ -24,7 +24,8 @@ Operations ({"do": "world", "op": ...}):
           goods (a refresh, a spin, a privilege); with either, counts
           (name -> by) moves the world's counts when the price is paid,
           opens (n) opens so many more of the bag's cells ("bag_open"),
-          and then (actions) runs after the answer once it was paid
+          or with opens_in "store" of the store's ("store_open"), and then
+          (actions) runs after the answer once it was paid
   count   counts (name -> by), reply, body, then: the counts moved (never
           below 0), then the reply reading them, then the actions
   friend  reply: the add request's player (by id or name) among the
@@ -162,7 +163,7 @@ def _string(text):
 # What the world keeps of an account from one login to its next: its roles,
 # goods, cards, counts, friends, partner and the modules' data. The clocks,
 # the events and the timed offers are the login's own.
-LASTING = ("roles", "wallet", "bag", "bag_cells", "fashion", "fashion_cells", "pets", "counters", "friends",
+LASTING = ("roles", "wallet", "bag", "bag_cells", "store_cells", "fashion", "fashion_cells", "pets", "counters", "friends",
            "team", "modules", "partner", "next_number")
 # The marks of what the arrival hands over once a login (world.py's
 # once_per_login, the arrival's pay): a login again brings them again.
@@ -185,6 +186,8 @@ class WorldState:
         # slot, template, id, count, name, kind, ...) as the answers send them.
         self.bag = s.get("bag", [])
         self.bag_cells = s.get("bag_cells", [80, 45])
+        # The NPC store's cells and how many of them are open.
+        self.store_cells = s.get("store_cells", [0, 0])
         self.fashion = s.get("fashion", [])
         self.fashion_cells = s.get("fashion_cells", [40, 40])
         self.pets = [list(c) for c in s.get("pets", [])]
@@ -372,6 +375,8 @@ class WorldState:
                 return self.roles.get(self.role, {}).get("exp", 0)
             if name == "bag_open":
                 return self.bag_cells[1]
+            if name == "store_open":
+                return self.store_cells[1]
             if name == "name":
                 return self.roles.get(self.role, {}).get("name", "")
             if name in ROLE_CODES:
@@ -767,7 +772,8 @@ class WorldState:
             paid = cell is not None and self.pay(currency, price)
             if paid:
                 self._count(action.get("counts", {}))
-                self.bag_cells[1] = min(self.bag_cells[0], self.bag_cells[1] + int(action.get("opens", 0)))
+                cells = self.store_cells if action.get("opens_in") == "store" else self.bag_cells
+                cells[1] = min(cells[0], cells[1] + int(action.get("opens", 0)))
             if paid and item:
                 import world_inventory
                 template, count, name, kind, quality, icon = item

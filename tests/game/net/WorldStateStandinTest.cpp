@@ -28,6 +28,7 @@
 #include "game/net/ChatChannelMaskResponse.h"
 #include "game/net/FoeListResponse.h"
 #include "game/net/GemMessages.h"
+#include "game/net/LegionAffairsMessages.h"
 #include "game/net/ManorGameMessages.h"
 #include "game/net/MissionChangeNotify.h"
 #include "game/net/MissionChangeNotifyData.h"
@@ -58,6 +59,9 @@
 #include "game/net/TaskListNotifify.h"
 #include "game/net/TaskListNotifyMission.h"
 #include "game/net/TeamMessages.h"
+#include "game/net/TowerOfFateMessages.h"
+#include "game/net/UnderCityCardResponse.h"
+#include "game/net/UnderCityScoreResponse.h"
 #include "game/net/VipMessages.h"
 #include "game/net/WishMessages.h"
 #include "tests/game/net/TestBody.h"
@@ -995,6 +999,220 @@ TEST_F(WorldStateStandinTest, AHandedInMissionGivesWhatItsDetailPromisedOnce) {
     EXPECT_NE(lastOf(again, 0x2707)->flag, 0);
     EXPECT_EQ(countOf(again, 0x350c) + countOf(again, 0x3505) + countOf(again, 0x2504), 0u);
     EXPECT_EQ(bagCount(client, 7201), blades + 2);
+}
+
+// The ids of a mission list the world sends now (the task list 0x271b or
+// the legion's 0x2734), as the client reads it.
+std::vector<uint32_t> missionIds(WorldClient& client, uint16_t list) {
+    client.send(list);
+    nettest::PacketPtr p = packetOf(lastFrame(client.readUntil(uint16_t(list + 1))));
+    std::vector<uint32_t> ids;
+    if (list == 0x2733) {
+        auto missions = decodeReply<LMissionListResponse>(p.get(), msg::legion::kMissionListReply);
+        if (missions != nullptr) {
+            for (const TaskListNotifyMission* m : missions->missions) ids.push_back(m->missionId);
+        }
+        return ids;
+    }
+    auto tasks = decodeReply<TaskListNotifify>(p.get(), TaskListNotifify::kTypeField);
+    if (tasks != nullptr) {
+        for (const TaskListNotifyMission* m : tasks->getMissions()) ids.push_back(m->missionId);
+    }
+    return ids;
+}
+
+bool listed(const std::vector<uint32_t>& ids, uint32_t id) { return std::find(ids.begin(), ids.end(), id) != ids.end(); }
+
+// A mission handed in is gone from every later list of its kind (the task
+// list, the legion's missions): on the same map, after a map change and
+// after the account logs in again, where a second hand-in is still refused
+// and gives nothing; the others stay listed.
+TEST_F(WorldStateStandinTest, AHandedInMissionIsInNoLaterListAfterAMapChangeOrALoginAgain) {
+    struct Case {
+        const char* flags;
+        uint16_t list;
+        uint32_t handedIn, kept;
+    };
+    const Case cases[] = {{"--inventory", 0x271a, 101, 102}, {"--legion", 0x2733, 601, 602}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.flags);
+        ASSERT_NO_FATAL_FAILURE(start({"--inventory", c.flags}));
+        WorldClient player(server->port());
+        ASSERT_TRUE(player.ok());
+        player.enter("sample1");
+        std::vector<uint8_t> handIn(20, 0);
+        for (int i = 0; i < 4; ++i) handIn[size_t(i)] = uint8_t(c.handedIn >> (8 * i));
+        ASSERT_TRUE(listed(missionIds(player, c.list), c.handedIn));
+        const std::vector<WorldFrame> done = player.askAll(0x2706, handIn);
+        ASSERT_NE(lastOf(done, 0x2707), nullptr);
+        ASSERT_EQ(lastOf(done, 0x2707)->flag, 0);
+
+        EXPECT_FALSE(listed(missionIds(player, c.list), c.handedIn)) << "the same map";
+        player.arrive();
+        EXPECT_FALSE(listed(missionIds(player, c.list), c.handedIn)) << "after a map change";
+        WorldClient again(server->port());
+        ASSERT_TRUE(again.ok());
+        again.enter("sample1");
+        const std::vector<uint32_t> later = missionIds(again, c.list);
+        EXPECT_FALSE(listed(later, c.handedIn)) << "after a login again";
+        EXPECT_TRUE(listed(later, c.kept)) << "a mission not handed in";
+        const std::vector<WorldFrame> twice = again.askAll(0x2706, handIn);
+        ASSERT_NE(lastOf(twice, 0x2707), nullptr);
+        EXPECT_NE(lastOf(twice, 0x2707)->flag, 0);
+        EXPECT_EQ(countOf(twice, 0x350c) + countOf(twice, 0x3505) + countOf(twice, 0x2504), 0u);
+    }
+}
+
+// The open cells of a bag list (u16 cells, u16 open, ...) or 0 when none came.
+uint16_t openCellsOf(WorldClient& client, uint16_t list) {
+    client.send(list);
+    const WorldFrame answer = lastFrame(client.readUntil(uint16_t(list + 1)));
+    if (answer.type != list + 1) return 0;
+    nettest::PacketPtr p = packetOf(answer);
+    p->readShort();
+    return p->readShort();
+}
+
+// Cells opened for diamonds, the bag's and the store's, stay open: the next
+// list, the one after a map change and the one after a login again count them.
+TEST_F(WorldStateStandinTest, OpenedBagAndStoreCellsStayOpenAfterAMapChangeAndALoginAgain) {
+    ASSERT_NO_FATAL_FAILURE(enterWorld({"--inventory", "--bag", "--npc-shop"}));
+    struct Case {
+        const char* what;
+        uint16_t unlock, list;
+    };
+    const Case cases[] = {{"bag", 0x250d, 0x2500}, {"store", 0x290f, 0x2900}};
+    std::vector<uint16_t> opened;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const uint16_t before = openCellsOf(client, c.list);
+        const std::vector<WorldFrame> frames = client.askAll(c.unlock, {5, 0, 0, 0});
+        const WorldFrame* answer = lastOf(frames, uint16_t(c.unlock + 1));
+        ASSERT_NE(answer, nullptr);
+        ASSERT_EQ(answer->flag, 0);
+        const uint8_t more = packetOf(*answer)->readByte();
+        EXPECT_GT(more, 0);
+        opened.push_back(uint16_t(before + more));
+        EXPECT_EQ(openCellsOf(client, c.list), opened.back());
+    }
+    client.arrive();
+    WorldClient again(server->port());
+    ASSERT_TRUE(again.ok());
+    again.enter("sample1");
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].what);
+        EXPECT_EQ(openCellsOf(client, cases[i].list), opened[i]) << "after a map change";
+        EXPECT_EQ(openCellsOf(again, cases[i].list), opened[i]) << "after a login again";
+    }
+}
+
+// How many pieces of each name the bag list holds.
+std::map<std::string, uint32_t> bagCounts(WorldClient& client) {
+    client.send(0x2500);
+    nettest::PacketPtr p = packetOf(lastFrame(client.readUntil(0x2501)));
+    auto model = std::make_unique<PacksackResponse>();
+    std::map<std::string, uint32_t> counts;
+    if (!model->decodePack(p.get(), 1) || model->getPack() == nullptr) return counts;
+    for (int16_t slot = 0; slot < int16_t(model->getPack()->getSize()); ++slot) {
+        const PropItemDisplay* item = model->getPack()->getItem(slot);
+        if (item != nullptr) counts[item->name] += item->count;
+    }
+    return counts;
+}
+
+// The score sheet among a run's arrival frames, read as the world reads it,
+// and the experience and gold pushed with it.
+struct RunEnd {
+    bool sheet = false;
+    uint32_t sheetExp = 0, sheetGold = 0, exp = 0;
+    int32_t gold = 0;
+};
+
+RunEnd runEndOf(const std::vector<WorldFrame>& frames, uint16_t sheetType) {
+    RunEnd end;
+    if (const WorldFrame* f = lastOf(frames, sheetType)) {
+        nettest::PacketPtr p = packetOf(*f);
+        p->readByte();
+        UnderCityScoreResponse score;
+        score.towerScore = sheetType == 0x4338;
+        end.sheet = score.decode(p.get());
+        end.sheetExp = score.valueC;
+        end.sheetGold = score.valueD;
+    }
+    if (const WorldFrame* f = lastOf(frames, 0x3505)) end.exp = packetOf(*f)->readInt();
+    end.gold = moneyOf(lastOf(frames, 0x350c)).delta;
+    return end;
+}
+
+// A dungeon run gives the experience and gold its score sheet shows, and a
+// card the player turns puts its item and count in the bag; a tower floor's
+// sheet gives its own, and the floor's detail's rewards come into the bag.
+TEST_F(WorldStateStandinTest, ADungeonRunAndATowerFloorGiveWhatTheirSheetsDetailsAndCardsShow) {
+    ASSERT_NO_FATAL_FAILURE(enterWorld({"--dungeons"}));
+    const std::vector<uint8_t> mossCave = {1, 0, 0, 0, 0, 0, 0, 0, 0};
+    client.askAll(0xd030, mossCave);
+    const RunEnd dungeon = runEndOf(client.arrive(), 0x4317);
+    ASSERT_TRUE(dungeon.sheet);
+    EXPECT_EQ(dungeon.exp, dungeon.sheetExp);
+    EXPECT_EQ(dungeon.gold, int32_t(dungeon.sheetGold));
+
+    std::map<std::string, uint32_t> bag = bagCounts(client);
+    client.send(0x430b, {1});
+    const std::vector<WorldFrame> flipped = client.readUntil(0x430c);
+    ASSERT_FALSE(flipped.empty());
+    nettest::PacketPtr p = packetOf(flipped.back());
+    p->readString();
+    UnderCityCardResponse card;
+    ASSERT_TRUE(card.decode(p.get()));
+    ASSERT_EQ(card.ownerId, kAster);
+    // The card's pushes come after its answer, the bag's list after them.
+    bag[card.itemName] += card.count;
+    EXPECT_EQ(bagCounts(client), bag) << card.itemName << " x" << card.count;
+
+    const std::vector<uint8_t> third = {3, 0, 0, 0};
+    auto floor = askReply<TOFResponseToUnitFBDetail>(client, 0x4332, third, 0x4333);
+    ASSERT_TRUE(floor);
+    ASSERT_FALSE(floor->rewards.empty());
+    bag = bagCounts(client);
+    for (const TOFFloorReward& r : floor->rewards) bag[r.name] += r.kept2;  // its count
+    client.askAll(0x4336, third);
+    const RunEnd tower = runEndOf(client.arrive(), 0x4338);
+    ASSERT_TRUE(tower.sheet);
+    EXPECT_EQ(tower.exp, tower.sheetExp);
+    EXPECT_EQ(tower.gold, int32_t(tower.sheetGold));
+    EXPECT_EQ(bagCounts(client), bag) << "the floor's rewards";
+}
+
+// A reward's detail is the piece as it is handed over: the catalogue's name
+// and template, nothing set in its sockets (the mission's Old Blade, the
+// dungeon's drops).
+TEST_F(WorldStateStandinTest, ARewardsDetailIsTheCataloguesPieceWithNothingInItsSockets) {
+    ASSERT_NO_FATAL_FAILURE(enterWorld({"--inventory", "--dungeons"}));
+    struct Case {
+        uint16_t request, reply;
+        std::vector<uint8_t> body;
+        const char* name;
+        uint32_t templateId;
+    };
+    std::vector<uint8_t> oldBlade(12, 0);
+    oldBlade[0] = 101;
+    const Case cases[] = {{0x2b1c, 0x2b1d, oldBlade, "Old Blade", 7201},
+                          {0x2b50, 0x2b51, {0xe9, 0x03, 0, 0}, "Iron Sword", 1001},
+                          {0x2b50, 0x2b51, {0xb1, 0x04, 0, 0}, "Ember Blade", 1201}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        client.send(c.request, c.body);
+        const WorldFrame answer = lastFrame(client.readUntil(c.reply));
+        ASSERT_EQ(answer.type, c.reply);
+        nettest::PacketPtr p = packetOf(answer);
+        PropItemDetailInfoReponse d;
+        ASSERT_TRUE(d.decode(p.get()));
+        EXPECT_EQ(d.name, c.name);
+        EXPECT_EQ(d.templateId, c.templateId);
+        ASSERT_TRUE(d.equipment);
+        EXPECT_FALSE(d.equipment->sockets.empty());
+        for (const auto& socket : d.equipment->sockets) EXPECT_EQ(socket.gemTemplateId, 0u) << socket.gemName;
+    }
 }
 
 // More bag cells take the 10 diamonds their question names and stay open in

@@ -228,6 +228,9 @@ TEST_F(PlayThroughRunTest, ContinuousOneLoginThroughTheShopTheHubATowerFloorAndH
     ASSERT_NO_FATAL_FAILURE(enterTowerFloorThree());
     still(20);
     EXPECT_EQ(continuousNumbers().level, arrived.level) << "on the floor";
+    // The floor's sheet pays its gold on the floor; the way home pays nothing.
+    const ContinuousNumbers onFloor = continuousNumbers();
+    EXPECT_GT(onFloor.gold, summoned.gold) << "the floor's gold";
     ASSERT_NO_FATAL_FAILURE(leaveTheFloorByItsFirstCard());
     stepName("continuous-home");
     ASSERT_TRUE(runInStep([] { return onMap(0) && world()->findNearestByTemplate(kContinuousKeeper) != nullptr; }, 1500))
@@ -235,7 +238,7 @@ TEST_F(PlayThroughRunTest, ContinuousOneLoginThroughTheShopTheHubATowerFloorAndH
     still(30);
     const ContinuousNumbers home = continuousNumbers();
     EXPECT_EQ(home.level, arrived.level);
-    EXPECT_EQ(home.gold, summoned.gold);
+    EXPECT_EQ(home.gold, onFloor.gold);
     EXPECT_EQ(home.diamonds, summoned.diamonds);
     EXPECT_EQ(home.blades, summoned.blades);
     for (int npc : {kContinuousHale, kContinuousKeeper}) EXPECT_NE(world()->findNearestByTemplate(npc), nullptr) << npc;
@@ -264,7 +267,7 @@ TEST_F(PlayThroughRunTest, ContinuousOneLoginThroughTheShopTheHubATowerFloorAndH
     still(30);
     const ContinuousNumbers snowHome = continuousNumbers();
     EXPECT_EQ(snowHome.level, arrived.level);
-    EXPECT_EQ(snowHome.gold, summoned.gold);
+    EXPECT_EQ(snowHome.gold, onFloor.gold);
     EXPECT_EQ(snowHome.blades, summoned.blades);
     for (int npc : {kContinuousHale, kContinuousKeeper}) EXPECT_NE(world()->findNearestByTemplate(npc), nullptr) << npc;
     EXPECT_EQ(quorvel::NewPlayerHelper::getInstance(), nullptr) << "the skipped guide stays skipped after the snow";

@@ -3,7 +3,9 @@
 // the client) decode with the client's own readers to their end: the score
 // sheets after a dungeon's and a floor's entry, the card-flip offer, every
 // card (own ones, another player's, a refusal), the cards' item details,
-// the tower, the floor details with their refusal, and the floor's entry.
+// the tower, the floor details with their refusal, and the floor's entry;
+// and what each sheet shows and each own card turns up is what the pushes
+// after it hand over.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -19,6 +21,7 @@
 #include "game/net/UnderCityRewardResponse.h"
 #include "game/net/UnderCityScoreResponse.h"
 #include "tests/game/net/StandinAnswers.h"
+#include "tests/game/net/StandinDecoding.h"
 #include "tests/game/net/TestBody.h"
 
 namespace {
@@ -39,6 +42,11 @@ TEST(DungeonResultsStandin, EveryAnswerDecodesToItsEnd) {
     std::set<uint16_t> seen;
     int ownCards = 0, othersCards = 0, refusedCards = 0, refusedFloors = 0;
     std::set<uint8_t> floorStates;
+    // The last sheet's experience and gold, the floor's rewards and the last
+    // own card's item: what the pushes after them hand over.
+    uint32_t sheetExp = 0, sheetGold = 0;
+    std::string handedOver, floorRewards, cardItem;
+    int expPushes = 0, goldPushes = 0;
     for (const Answer& a : all) {
         const int type = std::stoi(a.reply, nullptr, 16);
         nettest::PacketPtr p = nettest::reply(uint16_t(type), a.body, uint8_t(a.flag));
@@ -51,6 +59,31 @@ TEST(DungeonResultsStandin, EveryAnswerDecodesToItsEnd) {
                 ASSERT_TRUE(r.decode(p.get())) << a.reply;
                 EXPECT_EQ(a.request, "0x3417") << "pushed with the map's arrival request";
                 EXPECT_EQ(r.gradeA, type == 0x4317 ? 0 : 1) << "wire grades 5 and 4";
+                sheetExp = r.valueC;
+                sheetGold = r.valueD;
+                break;
+            }
+            case 0x3505: {
+                ++expPushes;
+                EXPECT_EQ(p->readInt(), sheetExp) << "the sheet's experience";
+                p->readInt();
+                break;
+            }
+            case 0x350c: {
+                if (a.request != "0x3417") continue;  // the energy's price: DungeonsStandinTest
+                ++goldPushes;
+                int currency = -1;
+                EXPECT_EQ(nettest::readMoneyPush(p.get(), &currency), int32_t(sheetGold)) << "the sheet's gold";
+                EXPECT_EQ(currency, 4) << "gold";
+                break;
+            }
+            case 0x2504: {
+                const std::string names = nettest::bagPushNames(p.get());
+                if (a.request == "0x430b") {
+                    EXPECT_EQ(names, cardItem + ";") << "the turned card's item";
+                } else {
+                    handedOver += names;
+                }
                 break;
             }
             case 0x430a: {
@@ -70,6 +103,7 @@ TEST(DungeonResultsStandin, EveryAnswerDecodesToItsEnd) {
                 ASSERT_TRUE(r.decode(p.get()));
                 EXPECT_LT(r.cardNumber, 12);
                 (kRoles.count(r.ownerId) != 0 ? ownCards : othersCards)++;
+                if (kRoles.count(r.ownerId) != 0) cardItem = r.itemName;
                 break;
             }
             case 0x4319: {
@@ -96,6 +130,8 @@ TEST(DungeonResultsStandin, EveryAnswerDecodesToItsEnd) {
                 auto r = quorvel::decodeReply<quorvel::TOFResponseToUnitFBDetail>(p.get(), 0x4333);
                 ASSERT_NE(r, nullptr);
                 EXPECT_FALSE(r->rewards.empty());
+                floorRewards.clear();
+                for (const auto& reward : r->rewards) floorRewards += reward.name + ";";
                 break;
             }
             case 0x4337: EXPECT_EQ(a.flag, 0); break;
@@ -112,7 +148,11 @@ TEST(DungeonResultsStandin, EveryAnswerDecodesToItsEnd) {
         seen.insert(uint16_t(type));
         EXPECT_EQ(p->remaining(), 0u) << a.request << " -> " << a.reply;
     }
-    EXPECT_EQ(seen, (std::set<uint16_t>{0x4317, 0x4338, 0x430a, 0x430c, 0x4319, 0x4331, 0x4333, 0x4337, 0x9001}));
+    EXPECT_EQ(seen, (std::set<uint16_t>{0x4317, 0x4338, 0x430a, 0x430c, 0x4319, 0x4331, 0x4333, 0x4337, 0x9001,
+                                        0x3505, 0x350c, 0x2504}));
+    EXPECT_EQ(expPushes, 2) << "the dungeon's and the floor's";
+    EXPECT_EQ(goldPushes, 2);
+    EXPECT_EQ(handedOver, floorRewards) << "the floor's rewards in the bag";
     EXPECT_EQ(ownCards, 11 * int(kRoles.size()));
     EXPECT_EQ(othersCards, 1);
     EXPECT_EQ(refusedCards, 1);

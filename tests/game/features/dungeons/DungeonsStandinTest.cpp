@@ -79,6 +79,8 @@ TEST(DungeonsStandin, EveryAnswerDecodesToItsEnd) {
         const int type = std::stoi(a.reply, nullptr, 16);
         nettest::PacketPtr p = nettest::reply(uint16_t(type), a.body, uint8_t(a.flag));
         seen.insert(a.request);
+        // What a run's end and a turned card hand over: DungeonResultsStandinTest.
+        if (a.request == "0x3417" || a.request == "0x430b") continue;
         switch (type) {
             case 0x4301: {
                 auto r = quorvel::decodeReply<quorvel::UnderCitiesResponse>(p.get(), 0x4301);

@@ -1,0 +1,173 @@
+"""The sample world's dungeons give what their windows show: in every world
+the stand-in starts with its dungeons, a run's score sheet (0x4317 after a
+dungeon's entry, 0x4338 after a tower floor's) names the experience and
+gold its arrival gives, a floor's detail (0x4333) lists the items and
+counts its clearing puts in the bag, a turned card of the player's (0x430c)
+is the item and count the bag gets with it, another player's card gives the
+player nothing, and every card a dungeon run turns up is on the drop list
+(0x4322) its entry window shows."""
+
+import collections
+import os
+import struct
+import sys
+
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+sys.path.insert(0, os.path.join(ROOT, "tools", "standin"))
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+import world  # noqa: E402
+import world_base  # noqa: E402
+
+ARRIVAL, DUNGEON_ENTRY, FLOOR_ENTRY, FLOOR_DETAIL, FLIP, DROPS = (
+    "0x3417", "0xd030", "0x4336", "0x4332", "0x430b", "0x4321")
+SHEETS = {DUNGEON_ENTRY: "0x4317", FLOOR_ENTRY: "0x4338"}
+OWN_ROLES = [role[0] for role in world_base.ROLES + [world_base.MADE_ROLE]]
+
+
+def worlds():
+    yield "dungeons", world.world_script(1, still=True, dungeons=True)
+    yield "make run's", world.world_script(1, still=True, **{flag: True for flag in (
+        "inventory", "bag", "npc_shop", "dungeons", "soul", "legion", "events", "activities", "heroes")})
+
+
+def as_list(value):
+    return [] if value is None else [value] if isinstance(value, str) else list(value)
+
+
+def applies(action, seen, body=b"", role=OWN_ROLES[0]):
+    """Whether an action runs for a request of `body` from `role`, the
+    requests `seen` sent before it; a condition on the session's world
+    holds alike in every case compared, so it is taken as holding."""
+    if "seen" in action and action["seen"] not in seen:
+        return False
+    if "unseen" in action and action["unseen"] in seen:
+        return False
+    if "if_body" in action and not body.startswith(bytes.fromhex(action["if_body"])):
+        return False
+    if any(body.startswith(bytes.fromhex(u)) for u in as_list(action.get("unless_body"))):
+        return False
+    if "if_role" in action and action["if_role"] != role:
+        return False
+    return "unless_role" not in action or role not in as_list(action["unless_role"])
+
+
+def outcome(actions, seen, body=b"", role=OWN_ROLES[0]):
+    """What the actions send and give: (answers by type: their bodies and
+    flags, experience, gold, items as template -> count)."""
+    got = {"answers": collections.defaultdict(list), "experience": 0, "gold": 0, "items": collections.Counter()}
+
+    def run(actions):
+        for action in actions:
+            if not applies(action, seen, body, role):
+                continue
+            do, op = action.get("do", "success"), action.get("op")
+            if do in ("success", "failure"):
+                got["answers"][action.get("type")].append((action.get("body") or [], action.get("flag", 0)))
+            elif do == "world" and op == "exp":
+                got["experience"] += action["amount"]
+            elif do == "world" and op == "gain" and action.get("currency", "gold") == "gold":
+                got["gold"] += action["amount"]
+            elif do == "world" and op == "buy":
+                template, count = action["item"][:2]
+                got["items"][template] += count
+            run(action.get("then", []))
+    run(actions)
+    return got
+
+
+def numbers(body):
+    return [f["u32"] for f in body if "u32" in f]
+
+
+def floor_rewards(body):
+    """A floor detail's rewards (0x4333: u32 id, name, u16, u32, two texts,
+    u32 cost, u8 n, n x (u32 item, name, u8 quality, u32 count))."""
+    n = body[7]["u8"]
+    rows = [body[8 + 4 * i:12 + 4 * i] for i in range(n)]
+    return collections.Counter({row[0]["u32"]: row[3]["u32"] for row in rows})
+
+
+def drop_list(body):
+    """A drop list's items (0x4322: u32 n, n x (u32 item, name, u8, u32 icon), the skills)."""
+    n = body[0]["u32"]
+    return {body[1 + 4 * i]["u32"] for i in range(n)}
+
+
+def run_faults(where, replies, entry, listed):
+    """A run's end: its sheet against what its arrival gives beyond any
+    arrival's; a floor's also against its detail's `listed` rewards."""
+    arrival = replies.get(ARRIVAL, [])
+    plain, run = outcome(arrival, set()), outcome(arrival, {entry})
+    sheets = run["answers"].get(SHEETS[entry], [])
+    if len(sheets) != 1:
+        return {"%s: a run after %s ends in %d score sheets" % (where, entry, len(sheets))}
+    experience, gold = numbers(sheets[0][0])[-2:]
+    faults = set()
+    for what, shown in (("experience", experience), ("gold", gold)):
+        given = run[what] - plain[what]
+        if given != shown:
+            faults.add("%s: the sheet after %s shows %d %s, the run gives %d" % (where, entry, shown, what, given))
+    items = +(run["items"] - plain["items"])
+    if items != listed:
+        faults.add("%s: after %s the window lists %s, the run gives %s" % (where, entry, dict(listed), dict(items)))
+    return faults
+
+
+def floor_faults(where, replies):
+    faults, floors = set(), 0
+    for action in replies.get(FLOOR_DETAIL, []):
+        if action.get("flag", 0) or action.get("type") != "0x4333":
+            continue
+        floors += 1
+        floor = struct.unpack_from("<I", bytes.fromhex(action["if_body"]))[0]
+        faults |= {f + " (floor %d)" % floor
+                   for f in run_faults(where, replies, FLOOR_ENTRY, floor_rewards(action["body"]))}
+    return faults, floors
+
+
+def card_faults(where, replies, drops):
+    faults, turned = set(), 0
+    for card in range(1, 13):
+        for role in OWN_ROLES:
+            got = outcome(replies.get(FLIP, []), set(), bytes([card]), role)
+            mine = collections.Counter()
+            for body, flag in got["answers"].get("0x430c", []):
+                if flag:
+                    continue
+                count, name, owner = body[6]["u16"], body[7]["str"], body[8]["u32"]
+                template = world_base.ITEM_TEMPLATES.get(name)
+                if template not in drops:
+                    faults.add("%s: card %d turns up %s, which no drop list shows" % (where, card, name))
+                if owner == role:
+                    mine[template] += count
+                    turned += 1
+            if +got["items"] != mine:
+                faults.add("%s: card %d shows %s to role %d, the bag gets %s"
+                           % (where, card, dict(mine), role, dict(got["items"])))
+    return faults, turned
+
+
+def main():
+    faults = set()
+    for where, script in worlds():
+        replies = script["replies"]
+        drops = set()
+        for action in replies.get(DROPS, []):
+            if action.get("type") == "0x4322" and not action.get("flag", 0):
+                drops |= drop_list(action["body"])
+        faults |= run_faults(where, replies, DUNGEON_ENTRY, collections.Counter())
+        found, floors = floor_faults(where, replies)
+        faults |= found
+        found, turned = card_faults(where, replies, drops)
+        faults |= found
+        if not drops or floors < 3 or turned < 10:
+            faults.add("%s: only %d drops, %d floors and %d own cards found: the reader lost them"
+                       % (where, len(drops), floors, turned))
+    for fault in sorted(faults):
+        print(fault)
+    return 1 if faults else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
