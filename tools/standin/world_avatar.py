@@ -57,7 +57,12 @@ The avatar skill tree, its detail and the emblem screens:
   0x7410 u32 skill      -> 0x7411: that skill's record (the full skill
                            record) at the session's level, 7101 with its
                            emblem set; another id refused (flag 1)
-  0x7402 learn          -> 0x7403: accepted the first time, result 3 after
+  0x7402 u32 skill      -> 0x7403 (result only): a skill at level 0 learned
+                           (level 1) for LEVEL_COST of the points left, which
+                           the group's spent points gain; result 3 (the
+                           client does nothing) for one already learned;
+                           refused (flag 1, why) short of the points or not
+                           listed
   0x7406 u32 skill      -> 0x7407 (result only): a level up for LEVEL_COST
                            of the points left, which the group's spent
                            points gain; refused (flag 1, why) for a skill
@@ -173,7 +178,7 @@ def run(state, action, request, reply_type):
     the avatar's, when it is one of the offered avatar professions;
     "switch": a known profession taken up, another refused with why;
     "sync": the synchronisation list; "sync up": a bond raised; "tree",
-    "record", "upgrade", "forget": the avatar skills (skill_op)."""
+    "record", "learn", "upgrade", "forget": the avatar skills (skill_op)."""
     body = request[12:] if request is not None else b""
     if action.get("what") == "choose":
         if body and body[0] in CHOOSABLE:
@@ -192,7 +197,7 @@ def run(state, action, request, reply_type):
     if action.get("what") == "sync up":
         sync_up(state, body, reply_type)
         return
-    if action.get("what") in ("tree", "record", "upgrade", "forget"):
+    if action.get("what") in ("tree", "record", "learn", "upgrade", "forget"):
         skill_op(state, action["what"], request, reply_type, action.get("skill"))
         return
     if action.get("what") != "switch":
@@ -347,6 +352,9 @@ AVATAR_GROUP_OF = {s[2]: g for g, _n, _c, skills in AVATAR_GROUPS for s in skill
 # What one level of an avatar skill costs of the points left.
 LEVEL_COST = 1
 NOT_LEARNED = "Learn that skill first."
+ALREADY_LEARNED = "Already learned."
+# The learn's answer for a skill already learned: the detail does nothing.
+ALREADY_RESULT = 3
 AT_HIGHEST = "That skill is at its highest level."
 NO_POINTS = "Not enough avatar skill points."
 NOT_LISTED = "That is not one of your avatar's skills."
@@ -480,8 +488,9 @@ def emblem_actions(query, avatar):
 
 
 def skill_op(state, what, request, reply_type, skill=None):
-    """"tree": the list; "record": one skill's (the action's); "upgrade" and
-    "forget": a level up or the skill forgotten (u32 the skill)."""
+    """"tree": the list; "record": one skill's (the action's); "learn",
+    "upgrade" and "forget": the skill learned, a level up or the skill
+    forgotten (u32 the skill)."""
     if skill is None:
         body = request[12:] if request is not None else b""
         skill = int.from_bytes(body[:4], "little") if len(body) >= 4 else None
@@ -494,25 +503,27 @@ def skill_op(state, what, request, reply_type, skill=None):
         elif what == "record":
             body = avatar_record(skill, skills["levels"][skill])
         else:
-            why = (change_skill(skills, skill, +1) if what == "upgrade" else
+            why = (change_skill(skills, skill, +1, learn=True) if what == "learn" else
+                   change_skill(skills, skill, +1) if what == "upgrade" else
                    change_skill(skills, skill, -skills["levels"][skill]))
             body = [] if why is None else why
     if body is None:
         state.refuse(reply_type, NOT_LISTED)
     elif isinstance(body, str):
-        state.refuse(reply_type, body)
+        state.refuse(reply_type, body, ALREADY_RESULT if body == ALREADY_LEARNED else 1)
     else:
         state.send_body(reply_type, body)
 
 
-def change_skill(skills, skill, by):
+def change_skill(skills, skill, by, learn=False):
     """A skill's level moved by `by` (+1 a level up for LEVEL_COST points,
-    down to 0 forgotten with its points back), or why not; the caller
-    holds the lock."""
+    or with `learn` from 0 to its first level; down to 0 forgotten with its
+    points back), or why not; the caller holds the lock."""
     level, top = skills["levels"][skill], AVATAR_SKILLS[skill][6]
     cost = by * LEVEL_COST
-    why = (NOT_LEARNED if level == 0 else AT_HIGHEST if level + by > top else
-           NO_POINTS if cost > skills["points"] else None)
+    why = ((ALREADY_LEARNED if level != 0 else None) if learn else
+           NOT_LEARNED if level == 0 else AT_HIGHEST if level + by > top else None)
+    why = why or (NO_POINTS if cost > skills["points"] else None)
     if why is None:
         skills["levels"][skill] = level + by
         skills["points"] -= cost
@@ -531,8 +542,7 @@ def avatar_skill_replies():
         "0x7410": [op("record", "0x7411", skill=sid, if_body=sid.to_bytes(4, "little").hex())
                    for sid in AVATAR_SKILLS]
                   + [op("record", "0x7411", unless_body=[sid.to_bytes(4, "little").hex() for sid in AVATAR_SKILLS])],
-        "0x7402": [success("0x7403", on_first=True),
-                   success("0x7403", [{"str": "Already learned."}], 3, after_first=True)],
+        "0x7402": [op("learn", "0x7403")],
         "0x7406": [op("upgrade", "0x7407")],
         "0x7404": [op("forget", "0x7405")],
         "0x740e": [success("0x740f", [], RESET_REFUSED)],

@@ -51,7 +51,9 @@ Written from the wire layouts of the dungeon messages:
                                20 s free phase, u32 10 s more to leave, u8 4
                                slots (u8 kind, u32 cost: free, gold 100,
                                diamonds 20, gold 300), u8 0 (no flip limit)
-  0x430b flip, u8 card      -> 0x430c: a lead text, caption, u8 card, u8
+  0x430b flip, u8 card      -> first the flip's price taken by its slot
+                               (world_card_flip.py; refused short of it),
+                               then 0x430c: a lead text, caption, u8 card, u8
                                quality, u16 icon, u32 0, u16 count, item name,
                                u32 the flipping role (the asking role's own:
                                one answer per sample role), then the card's
@@ -138,6 +140,7 @@ import copy
 import sys
 
 import world_base
+import world_card_flip
 from world_base import extend, item_template, own_power, success, u32_hex
 import world_map
 import world_skills
@@ -293,6 +296,11 @@ def reward_offer():
     return body + [{"u8": most}]
 
 
+def card_offer():
+    """The card offer, its flips' prices counted from the first slot again."""
+    return world_card_flip.offer_actions() + [success("0x430a", reward_offer())]
+
+
 def handed_over(template, count, quality):
     """A reward put in the bag: equipment a piece a cell, the rest on one
     stack."""
@@ -313,17 +321,21 @@ def own_roles():
 
 
 def flips():
-    out = []
+    """Each card's answers, after its price is taken (world_card_flip.py)
+    and only when it was."""
+    paid = {"if_state": world_card_flip.PAID}
+    out = [world_card_flip.flip_action()]
     for n in range(1, 13):
         if n == REFUSED_CARD:
             out.append(success("0x430c", [{"str": CARD_REFUSED}], 1, if_body="%02x" % n))
             continue
         _caption, quality, _icon, count, name = CARDS[n]
         for role in own_roles():
-            out.append(success("0x430c", card(n, role), if_body="%02x" % n, if_role=role))
-            out += [dict(a, if_body="%02x" % n, if_role=role) for a in handed_over(item_template(name), count, quality)]
+            out.append(dict(success("0x430c", card(n, role), if_body="%02x" % n, if_role=role), **paid))
+            out += [dict(a, if_body="%02x" % n, if_role=role, **paid)
+                    for a in handed_over(item_template(name), count, quality)]
         if n == OTHERS_CARD[0]:
-            out.append(success("0x430c", card(OTHERS_CARD[1], OTHER_ROLE), if_body="%02x" % n))
+            out.append(dict(success("0x430c", card(OTHERS_CARD[1], OTHER_ROLE), if_body="%02x" % n), **paid))
     return out
 
 
@@ -473,7 +485,7 @@ def run_end():
         given = [{"do": "world", "op": "exp", "amount": exp},
                  {"do": "world", "op": "gain", "currency": "gold", "amount": gold}] + items
         out += [dict(sheet, **when)] + [dict(a, **when) for a in given] + [
-            dict({"do": "sleep", "ms": REWARD_AFTER_MS}, **when), dict(success("0x430a", reward_offer()), **when)]
+            dict({"do": "sleep", "ms": REWARD_AFTER_MS}, **when)] + [dict(a, **when) for a in card_offer()]
     # The dungeon's stars come with its card offer.
     out.append(dict(stars(), **dungeon))
     return out
@@ -628,7 +640,7 @@ PUSHES = {
     # A dungeon's score sheet and its card offer, as the run's end sends
     # them, for a test that opens them without the run.
     "score": lambda: [success("0x4317", score(SCORE))],
-    "cards": lambda: [success("0x430a", reward_offer())],
+    "cards": lambda: card_offer(),
 }
 
 

@@ -2,12 +2,14 @@
 // 6 (the stand-in's two pages, the first with an open floor), a floor's
 // detail, its entry with the confirmation, the floor's score sheet 4 s
 // after the floor's map, and the card-flip reward that takes its place
-// with the first card turned (and another player's beside it); leaving the
-// reward in the floor's map leaves the question to leave it.
+// with the first card turned (and another player's beside it), the second
+// for its 100 gold, which the reward's gold shows; leaving the reward in
+// the floor's map leaves the question to leave it.
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "game/core/UserData.h"
 #include "game/features/dungeons/TOFFBDetail.h"
 #include "game/features/dungeons/TOFMainGui.h"
 #include "game/features/dungeons/UnderCityCard.h"
@@ -17,6 +19,8 @@
 #include "game/ui/CDCartoon.h"
 #include "game/ui/PopUpNode.h"
 #include "game/ui/PopUpUI.h"
+#include "game/ui/UEPLabel.h"
+#include "game/ui/UESurfaceNode.h"
 #include "tests/run/PlayChapter.h"
 
 namespace {
@@ -87,7 +91,19 @@ TEST_F(PlayThroughRunTest, TheTowerOfFateAFloorsScoreAndItsCards) {
     shot("tower-cards");
     clock->setVisible(true);
 
-    // The next flip costs gold: the reward closes at once and, in the
+    // The second card costs the next slot's 100 gold: the world takes it
+    // and the reward's gold shows what is left.
+    const int goldBefore = quorvel::g_userData->getGold();
+    play->tapAt(PlaySession::viewPointOf(reward->getCard(1)));
+    ASSERT_TRUE(answered([reward, goldBefore] {
+        return reward->getCard(1)->isFlipped() && reward->getNextSlot() == 2 &&
+               quorvel::g_userData->getGold() == goldBefore - 100;
+    }, 120)) << "the second card turned for 100 gold";
+    ui::UEPLabel* gold = reward->getSurface()->findLabel("goldshowed");
+    ASSERT_NE(gold, nullptr);
+    EXPECT_EQ(gold->getText(), std::to_string(goldBefore - 100)) << "the reward's gold";
+
+    // The next flip costs diamonds: the reward closes at once and, in the
     // floor's map, leaves the question to leave.
     ASSERT_TRUE(play->tap("close", reward));
     ASSERT_TRUE(play->runUntil([] {

@@ -5,7 +5,7 @@
 // and its step up, the change list, the purchase (the world's wallet pays
 // or refuses it: WorldStateStandinTest), the switches (one failed) and the
 // form change with its two pushes; on a session, a bond's step up and an
-// avatar skill's level up and forget.
+// avatar skill's learn, level up and forget.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -234,6 +234,47 @@ TEST_F(AvatarWorld, AnAvatarSkillLevelUpPaysAPointAndForgettingGivesThemBack) {
     EXPECT_EQ(now.spent, 7);
     EXPECT_EQ(recordLevel(kRoar), 0);
     EXPECT_EQ(recordLevel(9999), -1) << "another id refused";
+}
+
+// A learn takes a skill from level 0 to 1 for one of the points left, which
+// its group's spent ones gain; the tree and the record say so. Learned
+// again it is answered with result 3 (the detail does nothing); past the
+// points or not listed it is refused; none of these moves anything.
+TEST_F(AvatarWorld, AnAvatarSkillLearnedIsLevelOneForAPoint) {
+    constexpr uint16_t kLearn = 0x7402;
+    constexpr uint32_t kClaw = 7102;
+    ASSERT_NO_FATAL_FAILURE(enterWorld({"--inventory", "--avatar"}));
+    ASSERT_EQ(skillTree().levels.at(kClaw), 0);
+    ASSERT_EQ(recordLevel(kClaw), 0);
+
+    EXPECT_EQ(ask(kLearn, kClaw), "");
+    const Tree learned = skillTree();
+    EXPECT_EQ(learned.levels.at(kClaw), 1);
+    EXPECT_EQ(learned.points, 4);
+    EXPECT_EQ(learned.spent, 10);
+    EXPECT_EQ(recordLevel(kClaw), 1);
+    EXPECT_EQ(ask(0x7406, kClaw), "") << "learned, it levels up";
+    EXPECT_EQ(recordLevel(kClaw), 2);
+    const Tree now = skillTree();
+    EXPECT_EQ(now.points, 3);
+
+    const std::vector<qvtest::WorldFrame> again = client.askAll(kLearn, u32(kClaw));
+    const qvtest::WorldFrame* f = qvtest::lastOf(again, uint16_t(kLearn + 1));
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->flag, 3) << "already learned";
+    EXPECT_EQ(ask(kLearn, 9999), "That is not one of your avatar's skills.");
+    const Tree refused = skillTree();
+    EXPECT_EQ(refused.levels, now.levels);
+    EXPECT_EQ(refused.points, now.points);
+    EXPECT_EQ(refused.spent, now.spent);
+
+    // The three points left learn three more; the fourth is short of them.
+    for (uint32_t skill : {7103u, 7202u, 7204u}) EXPECT_EQ(ask(kLearn, skill), "") << skill;
+    EXPECT_EQ(ask(kLearn, 7205), "Not enough avatar skill points.");
+    const Tree spent = skillTree();
+    EXPECT_EQ(spent.points, 0);
+    EXPECT_EQ(spent.levels.at(7205), 0);
+    EXPECT_EQ(recordLevel(7205), 0);
 }
 
 }  // namespace

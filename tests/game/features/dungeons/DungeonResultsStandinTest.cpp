@@ -5,7 +5,7 @@
 // card (own ones, another player's, a refusal), the cards' item details,
 // the tower, the floor details with their refusal, and the floor's entry;
 // and what each sheet shows and each own card turns up is what the pushes
-// after it hand over.
+// after it hand over. On a session, each flip pays its slot's price.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -23,6 +23,7 @@
 #include "tests/game/net/StandinAnswers.h"
 #include "tests/game/net/StandinDecoding.h"
 #include "tests/game/net/TestBody.h"
+#include "tests/support/net/WorldStandin.h"
 
 namespace {
 
@@ -158,6 +159,103 @@ TEST(DungeonResultsStandin, EveryAnswerDecodesToItsEnd) {
     EXPECT_EQ(refusedCards, 1);
     EXPECT_EQ(refusedFloors, 1);
     EXPECT_EQ(floorStates, (std::set<uint8_t>{0, 1, 2}));
+}
+
+class CardFlipWorld : public qvtest::WorldStandinTest {
+protected:
+    struct Wallet {
+        uint32_t gold = 0, diamonds = 0;
+        bool operator==(const Wallet& o) const { return gold == o.gold && diamonds == o.diamonds; }
+    };
+    // The session's wallet, pushed on request in a frame of the test's own.
+    Wallet wallet() {
+        constexpr uint16_t kShown = 0x7ffe;
+        EXPECT_TRUE(server->act(R"({"do": "success", "type": "0x7ffe", "body": [{"state": "gold", "as": "u32"},)"
+                                R"( {"state": "diamonds", "as": "u32"}]})"));
+        const std::vector<qvtest::WorldFrame> got = client.readUntil(kShown);
+        const qvtest::WorldFrame* f = qvtest::lastOf(got, kShown);
+        Wallet w;
+        if (f == nullptr || f->body.size() < 8) return w;
+        nettest::PacketPtr p = nettest::reply(kShown, f->body);
+        w.gold = p->readInt();
+        w.diamonds = p->readInt();
+        return w;
+    }
+    void newOffer() {
+        ASSERT_TRUE(server->act(R"({"do": "world", "op": "module", "module": "world_card_flip", "what": "offer"})"));
+    }
+    void change(const char* currency, int by) {
+        ASSERT_TRUE(server->act(std::string(R"({"do": "world", "op": "gain", "currency": ")") + currency +
+                                R"(", "amount": )" + std::to_string(by) + "}"));
+        client.readUntil(0x350c);
+    }
+    // "" when the card turned for the player, else the refusal's text; the
+    // money push's change (0 when none came) in `pushed`.
+    std::string flip(uint8_t cardNumber) {
+        const std::vector<qvtest::WorldFrame> got = client.askAll(0x430b, {cardNumber});
+        const qvtest::WorldFrame* push = qvtest::lastOf(got, 0x350c);
+        pushed = 0;
+        if (push != nullptr) {
+            nettest::PacketPtr p = nettest::reply(push->type, push->body);
+            pushed = nettest::readMoneyPush(p.get());
+        }
+        const qvtest::WorldFrame* f = qvtest::lastOf(got, 0x430c);
+        if (f == nullptr) return "no answer";
+        nettest::PacketPtr p = nettest::reply(f->type, f->body, f->flag);
+        const std::string text = p->readString();
+        if (f->flag != 0) return text;
+        quorvel::UnderCityCardResponse card;
+        if (!card.decode(p.get()) || card.cardNumber != cardNumber - 1) return "another card";
+        return qvtest::lastOf(got, 0x2504) != nullptr ? "" : "no item";
+    }
+    int32_t pushed = 0;
+};
+
+// The offer's slots are free, 100 gold, 20 diamonds, 300 gold: each flip of
+// the player's takes the next one's price, past the list nothing. A gold
+// slot the wallet cannot pay takes the diamond slot after it, as the window
+// offers it; short of that too (or of a slot with no diamond one after),
+// the flip is refused, the card stays down and nothing is taken.
+TEST_F(CardFlipWorld, EachFlipPaysItsSlotsPriceAndAShortWalletIsRefused) {
+    ASSERT_NO_FATAL_FAILURE(enterWorld({"--dungeons"}));
+    ASSERT_NO_FATAL_FAILURE(newOffer());
+    const Wallet start = wallet();
+    ASSERT_EQ(start, (Wallet{1000, 444}));
+    const struct {
+        uint8_t card;
+        Wallet after;
+        int32_t pushed;
+    } kPaid[] = {{2, {1000, 444}, 0}, {3, {900, 444}, -100}, {4, {900, 424}, -20}, {5, {600, 424}, -300},
+                 {6, {600, 424}, 0}};
+    for (const auto& f : kPaid) {
+        EXPECT_EQ(flip(f.card), "") << int(f.card);
+        EXPECT_EQ(pushed, f.pushed) << "the money push of card " << int(f.card);
+        const Wallet now = wallet();
+        EXPECT_EQ(now.gold, f.after.gold) << "after card " << int(f.card);
+        EXPECT_EQ(now.diamonds, f.after.diamonds) << "after card " << int(f.card);
+    }
+
+    // Short of gold: the second flip pays the diamond slot, the third (300
+    // gold, no diamond slot after it) is refused.
+    ASSERT_NO_FATAL_FAILURE(newOffer());
+    ASSERT_NO_FATAL_FAILURE(change("gold", -550));
+    EXPECT_EQ(flip(2), "");
+    EXPECT_EQ(flip(3), "");
+    EXPECT_EQ(wallet(), (Wallet{50, 404})) << "20 diamonds in the gold's place";
+    EXPECT_EQ(flip(4), "Not enough gold to turn that card.");
+    EXPECT_EQ(pushed, 0);
+    EXPECT_EQ(wallet(), (Wallet{50, 404}));
+
+    // Short of both, then of the diamonds alone.
+    ASSERT_NO_FATAL_FAILURE(newOffer());
+    ASSERT_NO_FATAL_FAILURE(change("diamonds", -394));
+    EXPECT_EQ(flip(2), "");
+    EXPECT_EQ(flip(3), "Not enough diamonds to turn that card.");
+    EXPECT_EQ(wallet(), (Wallet{50, 10}));
+    ASSERT_NO_FATAL_FAILURE(change("gold", 100));
+    EXPECT_EQ(flip(3), "") << "the refused flip did not move the count: 100 gold";
+    EXPECT_EQ(flip(4), "Not enough diamonds to turn that card.");
+    EXPECT_EQ(wallet(), (Wallet{50, 10}));
 }
 
 }  // namespace
