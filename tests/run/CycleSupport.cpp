@@ -135,4 +135,14 @@ void closeAll(PlaySession& play) {
     }
 }
 
+void closeAllAndSettle(PlaySession& play, int frames) {
+    for (int round = 0; round < 4; ++round) {
+        closeAll(play);
+        play.holdUntilAnswered();
+        play.frames(frames);
+        // Nothing runs between this look and the caller's count.
+        if (!anythingUp()) return;
+    }
+}
+
 }  // namespace runtest

@@ -50,4 +50,10 @@ std::string countsOf(const std::vector<Counts>& after, size_t registry);
 // a wait nothing answers runs out on the clock.
 void closeAll(PlaySession& play);
 
+// closeAll, then the frames a player gives a closing (`frames`); a box the
+// world puts up on its own clock meanwhile (a timed invitation, which waits
+// half a minute for its answer) is closed the same way, so that a count
+// taken right after holds what the windows left, not the world's question.
+void closeAllAndSettle(PlaySession& play, int frames);
+
 }  // namespace runtest

@@ -50,7 +50,9 @@ protected:
     std::unique_ptr<PlaySession> play;
 
     // One opening and closing, with the frames a player gives it: its
-    // answers in, its opening and closing animations run out.
+    // answers in, its opening and closing animations run out. An invitation
+    // the world's clock brings just after the closing is answered before
+    // the count: the box is the world's, not the window's.
     void cycle(const std::string& name) {
         if (auto with = kOpenedWith.find(name); with != kOpenedWith.end()) {
             quorvel::MenuOpeners::open(hudStack(), name, quorvel::MenuArgs(with->second));
@@ -59,9 +61,7 @@ protected:
         }
         play->holdUntilAnswered();
         play->frames(10);
-        closeAll(*play);
-        play->holdUntilAnswered();
-        play->frames(10);
+        closeAllAndSettle(*play, 10);
     }
 };
 
@@ -92,8 +92,7 @@ TEST_F(WindowCycleRunTest, AWindowOpenedAndClosedAgainLeavesNothingGrowingBehind
         // What a closing leaves for a while (a notice's seconds, an
         // animation's end) is gone once the clock has run on.
         play->frames(kLingerFrames);
-        play->holdUntilAnswered();
-        play->frames(10);
+        closeAllAndSettle(*play, 10);
         const std::vector<size_t> later = countNow();
         for (size_t r : grown) {
             if (later[r] <= after.front()[r]) continue;
