@@ -109,9 +109,8 @@ protected:
         ASSERT_TRUE(runInStep([] { return onMap(0); }, 1200)) << "home with every unit";
         closeAll(*play);
         play->frames(kLingerFrames);
-        closeAll(*play);
-        play->holdUntilAnswered();
-        play->frames(10);
+        // An invitation the world's clock brings meanwhile is answered too.
+        closeAllAndSettle(*play, 10);
         ASSERT_EQ(hudWindow(), nullptr) << "a window over the map";
         ASSERT_EQ(shownPopUp(), nullptr) << "a box over the map";
         expectEachUnitOnce();
