@@ -4,7 +4,8 @@
 // the leaderboard's legion ranking (Trader Brisk's "Hall of champions")
 // places the player's legion on Dawnwatch's row with its power; its first
 // dungeon entered, the legion's under-city, and left again by the HUD's
-// function menu. No picture is compared.
+// function menu, its time left on the strip and the menu below its button
+// in one picture.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -21,6 +22,7 @@
 #include "game/ui/UEPLabel.h"
 #include "game/ui/UESurfaceNode.h"
 #include "game/ui/UIBaseList.h"
+#include "game/ui/hud/MailRepair.h"
 #include "game/ui/hud/MainUI.h"
 #include "game/world/GameScene.h"
 #include "game/world/GameWorld.h"
@@ -33,6 +35,12 @@ using namespace runtest;
 
 constexpr int kMemberTrader = 5005;
 constexpr uint8_t kUnderCityKind = 19;
+
+bool stripShows(const char* name) {
+    quorvel::MailRepair* strip = quorvel::MailRepair::getInstance();
+    qv_uiedit::UEComponent* c = strip != nullptr ? strip->find(name) : nullptr;
+    return c != nullptr && c->isVisible();
+}
 
 TEST_F(PlayThroughRunTest, ALegionMemberFindsItsLegionInTheDungeonsAndTheRankings) {
     ASSERT_NO_FATAL_FAILURE(enterWorld("--legion --dungeons --rankings --npc-shop " + std::string(kRoadWorldFlags)));
@@ -65,9 +73,17 @@ TEST_F(PlayThroughRunTest, ALegionMemberFindsItsLegionInTheDungeonsAndTheRanking
     play->tapAt(PlaySession::viewPointOf(shownPopUp()->getCancelButton()));
     ASSERT_TRUE(play->runUntil([] { return shownPopUp() == nullptr; }, 120)) << "the offer declined";
 
+    // The under-city's time left on the strip (its own tick shows it), and
+    // the function menu hanging below its button, clear of the hero panel.
+    stepName("legion-under-city");
     play->tapAt(PlaySession::viewPointOf(quorvel::MainUI::getInstance()->getFunctionButton(2)));
     ASSERT_TRUE(play->runUntil([] { return popup() != nullptr && popup()->getRows().size() == 1; }, 60))
         << "the function menu with leaving only";
+    ASSERT_TRUE(play->runUntil([] { return stripShows("sjnum") && stripShows("sysj") && !stripShows("sjwz"); }, 120))
+        << "the time left";
+    EXPECT_GT(quorvel::g_userData->getUndercityTick(), 1700) << "counting down from the answer's seconds";
+    still();
+    shot("legion-under-city");
     play->tapAt(PlaySession::viewPointOf(popup()->getRows()[0]));
     ASSERT_TRUE(answered([] { return settledPopUp() != nullptr; })) << "the question to leave";
     play->tapAt(PlaySession::viewPointOf(shownPopUp()->getOkButton()));
