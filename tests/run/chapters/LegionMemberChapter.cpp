@@ -9,6 +9,9 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
+
+#include "engine/base/SGArray.h"
 
 #include "game/core/UserData.h"
 #include "game/features/dungeons/UndercityUI.h"
@@ -18,6 +21,7 @@
 #include "game/net/LegionMessages.h"
 #include "game/ui/ImageButton.h"
 #include "game/ui/PopUpUI.h"
+#include "game/ui/SimpleAnimat.h"
 #include "game/ui/TopMessage.h"
 #include "game/ui/UEPLabel.h"
 #include "game/ui/UESurfaceNode.h"
@@ -35,6 +39,22 @@ using namespace runtest;
 
 constexpr int kMemberTrader = 5005;
 constexpr uint8_t kUnderCityKind = 19;
+
+// The HUD's looping effects (the soul button's, a strip icon's hops) run
+// from the HUD's making, and the time since then follows the invitation's
+// real-time wait: a picture that must not hang on them is shot with every
+// one of them hidden, then shown again.
+void hideLoops(sg2d::SGNode* n, std::vector<sg2d::SGNode*>& hidden) {
+    if (n == nullptr || !n->isVisible()) return;
+    if (dynamic_cast<ui::SimpleAnimat*>(n) != nullptr) {
+        n->setVisible(false);
+        hidden.push_back(n);
+        return;
+    }
+    if (sg2d::SGArray* children = n->getChildren()) {
+        for (uint32_t i = 0; i < children->count(); ++i) hideLoops(static_cast<sg2d::SGNode*>(children->data->arr[i]), hidden);
+    }
+}
 
 bool stripShows(const char* name) {
     quorvel::MailRepair* strip = quorvel::MailRepair::getInstance();
@@ -83,7 +103,11 @@ TEST_F(PlayThroughRunTest, ALegionMemberFindsItsLegionInTheDungeonsAndTheRanking
         << "the time left";
     EXPECT_GT(quorvel::g_userData->getUndercityTick(), 1700) << "counting down from the answer's seconds";
     still();
+    std::vector<sg2d::SGNode*> loops;
+    hideLoops(quorvel::MainUI::getInstance(), loops);
+    play->settle();
     shot("legion-under-city");
+    for (sg2d::SGNode* n : loops) n->setVisible(true);
     play->tapAt(PlaySession::viewPointOf(popup()->getRows()[0]));
     ASSERT_TRUE(answered([] { return settledPopUp() != nullptr; })) << "the question to leave";
     play->tapAt(PlaySession::viewPointOf(shownPopUp()->getOkButton()));
