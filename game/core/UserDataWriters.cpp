@@ -105,12 +105,15 @@ void dungeonAttempts(UserData& store, NetPackage* p) {
     store.setGroupFlag(0x43, 1);
 }
 
-void dungeonTickStart(UserData& store, NetPackage* p) {
+// The dungeon's clock counts up from the seconds, the legion under-city's
+// counts down to them; a refusal carries a text instead.
+template <uint8_t kCountUp>
+void undercityTickStart(UserData& store, NetPackage* p) {
     if (p->getFlag() != 0) return;
     const uint32_t seconds = p->readInt();
     if (!p->isValid()) return;
-    // Counting up; a value past int's range would read as "stop".
-    store.startUndercityTick(int(std::min<uint32_t>(seconds, INT32_MAX)), 1);
+    // A value past int's range would read as "stop".
+    store.startUndercityTick(int(std::min<uint32_t>(seconds, INT32_MAX)), kCountUp);
 }
 
 // A refused answer, or the final result, ends the quiz.
@@ -507,7 +510,8 @@ const std::vector<Row>& rows() {
         {msg::kStripTimedIconCleared, &firstRechargeOver},
         {msg::kChallengeGoalUpdate, &challengeGoals},
         {msg::kDungeonAttempts, &dungeonAttempts},
-        {msg::kDungeonTickStart, &dungeonTickStart},
+        {msg::kDungeonTickStart, &undercityTickStart<1>},
+        {msg::kTickCountdownStart, &undercityTickStart<0>},
         {msg::kQuizReply6f01, &quizAnswer},
         {msg::kQuizReply6f04, &quizAnswer},
         {msg::kQuizResult, &quizResult},

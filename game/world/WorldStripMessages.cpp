@@ -1,18 +1,21 @@
 // The world's rows that feed the notification strip, those of the player's
 // own values: the level reached, and the worn equipment's tip and wear. Each
 // stores what the message says in the data store first, then tells the
-// strip when there is one. A short body is logged and applies nothing. The
-// features' rows (mail, manor, rewards, shop, avatar, recharge, dungeon
-// attempts) are heard by their own handlers.
+// strip when there is one; the under-city's countdown is started by the
+// store and shown by the strip's own tick. A short body is logged and
+// applies nothing. The features' rows (mail, manor, rewards, shop, avatar,
+// recharge, dungeon attempts) are heard by their own handlers.
 #include "engine/platform/SGCommon.h"
 #include "game/core/UserData.h"
 #include "game/net/EquipChangeNotify.h"
 #include "game/net/MessageTypes.h"
 #include "game/net/NetPackage.h"
+#include "game/ui/Notices.h"
 #include "game/ui/hud/MailRepair.h"
 #include "game/world/guide/NewPlayerHelper.h"
 #include "game/world/GameWorld.h"
 #include "game/world/User.h"
+#include "game/world/WorldMessageHelpers.h"
 
 namespace quorvel {
 
@@ -57,6 +60,12 @@ bool GameWorld::onStripMessage(NetPackage* packet) {
             if (MailRepair* s = strip()) s->refreshDurability();
             return true;
         }
+        case msg::kTickCountdownStart:
+            // The store's writer started the under-city's countdown; the
+            // strip's own tick shows it. A refusal says why, when it says.
+            notice::stopWaiting();
+            if (packet->getFlag() != 0) worldmessages::showServerText(packet, worldmessages::TextRule::NotEmpty);
+            return true;
         default:
             return false;
     }

@@ -32,9 +32,10 @@ Written from the wire layouts of the dungeon messages:
   0x7901 legion dungeons    -> 0x7902: u32 bar 6, u32 of 10, u32 2
                                dungeons (u32 id, name, u32 drop, ten u32,
                                u8 settable, help text, u32 picture)
-  0x7903 enter legion one   -> 0x7904: empty; the sample map as the
-                               legion's under-city (scene kind 19), its
-                               units
+  0x7903 enter legion one   -> 0x7904: u32 1800, the seconds the
+                               under-city stays open (counted down on the
+                               HUD's strip); the sample map as the legion's
+                               under-city (scene kind 19), its units
   0x7905 leave the under-city (the HUD's function menu) -> 0x7906: empty;
                                the sample map as the player left it, its
                                units (world_events.home)
@@ -422,7 +423,7 @@ def replies(power=POWER):
                            if_body=u32_hex(skill)) for skill, icon, level, _value, one, two in SKILLS],
         "0x4306": [success("0x4307", [])],
         "0x7901": [success("0x7902", legion_list())],
-        "0x7903": [success("0x7904", [])] + under_city_map(),
+        "0x7903": [success("0x7904", [{"u32": UNDER_CITY_SECONDS}])] + under_city_map(),
         "0x7905": [success("0x7906")] + way_home(),
         "0x430b": flips(),
         "0x4318": card_details(),
@@ -533,6 +534,7 @@ JOIN_OFFER = (7, 2, 50)
 JOIN_SECONDS = 30
 BOSS_KIND = 14
 UNDER_CITY_KIND = 19
+UNDER_CITY_SECONDS = 1800
 # name, rank, damage, colour
 BOSS_RANKING = [("Aldric", 1, 52000, 0xFFD040), ("Wren", 2, 47000, 0x40E0FF), ("Cato", 3, 31000, 0xFFFFFF)]
 BOSS_LATER = [("Wren", 1, 61000, 0x40E0FF), ("Aldric", 2, 58000, 0xFFD040)]

@@ -210,12 +210,23 @@ void FunctionMenu::setFrameOrigin(const sg2d::SGPoint& p) {
     frame->setPosition(p);
 }
 
+sg2d::SGPoint FunctionMenu::framePoint(const sg2d::SGPoint& worldPoint) const {
+    // The layout counts y down from the screen's top.
+    const sg2d::SGPoint local = frame->getParent()->convertToNodeSpace(worldPoint);
+    return sg2d::SGPoint(local.x, ui::getVisibleSize().height - local.y);
+}
+
+void FunctionMenu::hangAtPoint(const sg2d::SGPoint& worldPoint) {
+    if (frame == nullptr || frame->getParent() == nullptr) return;
+    setFramePosition(framePoint(worldPoint));
+}
+
 void FunctionMenu::placeAtPoint(const sg2d::SGPoint& worldPoint) {
     if (frame == nullptr || frame->getParent() == nullptr) return;
-    const sg2d::SGPoint local = frame->getParent()->convertToNodeSpace(worldPoint);
     const sg2d::SGSize screen = ui::getVisibleSize();
-    float px = local.x;
-    float y = screen.height - local.y;
+    const sg2d::SGPoint at = framePoint(worldPoint);
+    float px = at.x;
+    float y = at.y;
     const float w = float(frame->getWidth()), h = float(frame->getHeight());
     if (px + w > screen.width) px = screen.width - w;
     if (y + h > screen.height) y = screen.height - h;

@@ -81,6 +81,9 @@ public:
     void setFrameOrigin(const sg2d::SGPoint& p);
     // The frame at a world point, moved inside the visible screen.
     void placeAtPoint(const sg2d::SGPoint& worldPoint);
+    // The frame's top middle at a world point (a menu hanging under the
+    // button that opened it).
+    void hangAtPoint(const sg2d::SGPoint& worldPoint);
     void executeOption(int id);
 
     void close() override;
@@ -108,6 +111,7 @@ public:
 private:
     FunctionMenu();
     bool init() override { return true; }
+    sg2d::SGPoint framePoint(const sg2d::SGPoint& worldPoint) const;
     void buildRows();
     void deferred(int id);
     void detach();

@@ -159,7 +159,8 @@ MenuController* openNearby(const MenuArgs&) { return CNEAR::create(); }
 MenuController* openTeamList(const MenuArgs& args) { return TeamListUI::create(uint8_t(args.number(0))); }
 
 // numbers: source, then the options; texts: name, role id, x, y (a world
-// point; none leaves the layout's place) and "1" for a limited target.
+// point; none leaves the layout's place), "1" for a limited target and "1"
+// when the point is the frame's top middle rather than its corner.
 MenuController* openFunctionMenu(const MenuArgs& args) {
     FunctionMenu* menu = FunctionMenu::create();
     menu->setLimited(args.text(4) == "1" ? 1 : 0);
@@ -168,8 +169,12 @@ MenuController* openFunctionMenu(const MenuArgs& args) {
     menu->setTargetName(args.text(0));
     menu->setTargetRoleId(uint32_t(std::strtoul(args.text(1).c_str(), nullptr, 10)));
     if (!args.text(2).empty() && !args.text(3).empty()) {
-        menu->placeAtPoint(sg2d::SGPoint(std::strtof(args.text(2).c_str(), nullptr),
-                                         std::strtof(args.text(3).c_str(), nullptr)));
+        const sg2d::SGPoint at(std::strtof(args.text(2).c_str(), nullptr), std::strtof(args.text(3).c_str(), nullptr));
+        if (args.text(5) == "1") {
+            menu->hangAtPoint(at);
+        } else {
+            menu->placeAtPoint(at);
+        }
     }
     return menu;
 }

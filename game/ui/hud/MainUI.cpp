@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "engine/base/SGDirector.h"
@@ -398,6 +399,14 @@ void MainUI::openFunctionMenu() {
         args.numbers.push_back(21);
     }
     args.numbers.push_back(13);
+    // The menu hangs below its button, its middle under the button's right
+    // edge.
+    if (ui::ImageButton* b = getFunctionButton(2)) {
+        const sg2d::SGSize s = b->getContentSize();
+        const sg2d::SGPoint at =
+            convertToWorldSpace(sg2d::SGPoint(b->getPositionX() + s.width * 0.5f, b->getPositionY() - s.height));
+        args.texts = {"", "", std::to_string(int(at.x)), std::to_string(int(at.y)), "", "1"};
+    }
     MenuOpeners::open(hudStack(), MenuOpeners::kFunctionMenu, args);
 }
 

@@ -19,6 +19,8 @@
 #include "game/net/PacksackResponse.h"
 #include "game/net/PropItemDisplay.h"
 #include "game/net/TaskListNotifify.h"
+#include "game/ui/Notices.h"
+#include "game/ui/TopMessage.h"
 #include "game/ui/UITextLookup.h"
 #include "game/world/WorldNotices.h"
 #include "tests/game/world/WorldUnitsSupport.h"
@@ -436,6 +438,42 @@ TEST_F(WorldInventoryMessagesTest, StoreRowsFromTheServer) {
     dispatch(0x4381, Body().u8(1).u8(3));
     EXPECT_EQ(g_userData->notices().undercityCountTotal, 3);
     EXPECT_EQ(g_userData->notices().groupFlags[0x43], 1);
+}
+
+TEST_F(WorldInventoryMessagesTest, TheUnderCitysAnswerStartsItsCountdownOrSaysWhyNot) {
+    quorvel::TopMessage* top = quorvel::TopMessage::getInstance();
+    ASSERT_NE(top, nullptr);
+    // Entered: the seconds count down, and the wait on the entry ends.
+    quorvel::notice::startWaiting();
+    ASSERT_TRUE(dispatch(0x7904, Body().u32(90)));
+    EXPECT_FALSE(top->isWaiting());
+    EXPECT_EQ(g_userData->getUndercityTick(), 90);
+    EXPECT_EQ(g_userData->getUndercityTickCount()->countUp, 0);
+    runSeconds(2.5);
+    EXPECT_EQ(g_userData->getUndercityTick(), 88) << "one second off each second";
+
+    // A countdown about to end passes 0 and stops.
+    dispatch(0x7904, Body().u32(1));
+    runSeconds(3.5);
+    EXPECT_EQ(g_userData->getUndercityTick(), -1);
+
+    // Refused: the reason, when there is one; the countdown is not touched.
+    struct Refusal {
+        const char* text;
+        const char* shown;
+    };
+    dispatch(0x7904, Body().u32(50));
+    for (const Refusal& r : {Refusal{"", ""}, Refusal{"The under-city is closed.", "The under-city is closed."}}) {
+        quorvel::notice::startWaiting();
+        ASSERT_TRUE(dispatch(0x7904, Body().str(r.text), 1));
+        EXPECT_FALSE(top->isWaiting()) << r.text;
+        EXPECT_EQ(noticeText(), r.shown);
+        EXPECT_EQ(g_userData->getUndercityTick(), 50) << r.text;
+    }
+
+    // A short answer starts nothing.
+    dispatch(0x7904, Body().u16(7));
+    EXPECT_EQ(g_userData->getUndercityTick(), 50);
 }
 
 TEST_F(WorldInventoryMessagesTest, TheTaskListWaitsForTheBagAndOpensOneMission) {

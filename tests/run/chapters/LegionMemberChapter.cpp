@@ -4,10 +4,14 @@
 // the leaderboard's legion ranking (Trader Brisk's "Hall of champions")
 // places the player's legion on Dawnwatch's row with its power; its first
 // dungeon entered, the legion's under-city, and left again by the HUD's
-// function menu. No picture is compared.
+// function menu, its time left on the strip and the menu below its button
+// in one picture.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
+
+#include "engine/base/SGArray.h"
 
 #include "game/core/UserData.h"
 #include "game/features/dungeons/UndercityUI.h"
@@ -17,10 +21,12 @@
 #include "game/net/LegionMessages.h"
 #include "game/ui/ImageButton.h"
 #include "game/ui/PopUpUI.h"
+#include "game/ui/SimpleAnimat.h"
 #include "game/ui/TopMessage.h"
 #include "game/ui/UEPLabel.h"
 #include "game/ui/UESurfaceNode.h"
 #include "game/ui/UIBaseList.h"
+#include "game/ui/hud/MailRepair.h"
 #include "game/ui/hud/MainUI.h"
 #include "game/world/GameScene.h"
 #include "game/world/GameWorld.h"
@@ -33,6 +39,28 @@ using namespace runtest;
 
 constexpr int kMemberTrader = 5005;
 constexpr uint8_t kUnderCityKind = 19;
+
+// The HUD's looping effects (the soul button's, a strip icon's hops) run
+// from the HUD's making, and the time since then follows the invitation's
+// real-time wait: a picture that must not hang on them is shot with every
+// one of them hidden, then shown again.
+void hideLoops(sg2d::SGNode* n, std::vector<sg2d::SGNode*>& hidden) {
+    if (n == nullptr || !n->isVisible()) return;
+    if (dynamic_cast<ui::SimpleAnimat*>(n) != nullptr) {
+        n->setVisible(false);
+        hidden.push_back(n);
+        return;
+    }
+    if (sg2d::SGArray* children = n->getChildren()) {
+        for (uint32_t i = 0; i < children->count(); ++i) hideLoops(static_cast<sg2d::SGNode*>(children->data->arr[i]), hidden);
+    }
+}
+
+bool stripShows(const char* name) {
+    quorvel::MailRepair* strip = quorvel::MailRepair::getInstance();
+    qv_uiedit::UEComponent* c = strip != nullptr ? strip->find(name) : nullptr;
+    return c != nullptr && c->isVisible();
+}
 
 TEST_F(PlayThroughRunTest, ALegionMemberFindsItsLegionInTheDungeonsAndTheRankings) {
     ASSERT_NO_FATAL_FAILURE(enterWorld("--legion --dungeons --rankings --npc-shop " + std::string(kRoadWorldFlags)));
@@ -65,9 +93,21 @@ TEST_F(PlayThroughRunTest, ALegionMemberFindsItsLegionInTheDungeonsAndTheRanking
     play->tapAt(PlaySession::viewPointOf(shownPopUp()->getCancelButton()));
     ASSERT_TRUE(play->runUntil([] { return shownPopUp() == nullptr; }, 120)) << "the offer declined";
 
+    // The under-city's time left on the strip (its own tick shows it), and
+    // the function menu hanging below its button, clear of the hero panel.
+    stepName("legion-under-city");
     play->tapAt(PlaySession::viewPointOf(quorvel::MainUI::getInstance()->getFunctionButton(2)));
     ASSERT_TRUE(play->runUntil([] { return popup() != nullptr && popup()->getRows().size() == 1; }, 60))
         << "the function menu with leaving only";
+    ASSERT_TRUE(play->runUntil([] { return stripShows("sjnum") && stripShows("sysj") && !stripShows("sjwz"); }, 120))
+        << "the time left";
+    EXPECT_GT(quorvel::g_userData->getUndercityTick(), 1700) << "counting down from the answer's seconds";
+    still();
+    std::vector<sg2d::SGNode*> loops;
+    hideLoops(quorvel::MainUI::getInstance(), loops);
+    play->settle();
+    shot("legion-under-city");
+    for (sg2d::SGNode* n : loops) n->setVisible(true);
     play->tapAt(PlaySession::viewPointOf(popup()->getRows()[0]));
     ASSERT_TRUE(answered([] { return settledPopUp() != nullptr; })) << "the question to leave";
     play->tapAt(PlaySession::viewPointOf(shownPopUp()->getOkButton()));

@@ -194,6 +194,18 @@ TEST_F(FunctionMenuTest, AFrameNearAnEdgeMovesInside) {
     EXPECT_FLOAT_EQ(menu->getFrame()->getPositionY(), screen.height - 300);
 }
 
+TEST_F(FunctionMenuTest, AHungFrameHasItsTopMiddleAtThePoint) {
+    FunctionMenu* menu = openMenu({{13, ""}}, 4);
+    ASSERT_NE(menu, nullptr);
+    const sg2d::SGSize screen = ui::getVisibleSize();
+    sg2d::SGNode* parent = menu->getFrame()->getParent();
+    menu->hangAtPoint(parent->convertToWorldSpace(sg2d::SGPoint(400, 300)));
+    EXPECT_FLOAT_EQ(menu->getFrame()->getAnchorPoint().x, 0.5f);
+    EXPECT_FLOAT_EQ(menu->getFrame()->getAnchorPoint().y, 0);
+    EXPECT_FLOAT_EQ(menu->getFrame()->getPositionX(), 400);
+    EXPECT_FLOAT_EQ(menu->getFrame()->getPositionY(), screen.height - 300);
+}
+
 TEST_F(FunctionMenuTest, TheOptionsSendTheirBodies) {
     const std::string rowan = nettest::Body().str("Rowan").hex();
     struct Case {

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/platform/native_font/SGLabelNativeFont.h"
+#include "game/core/GameUtils.h"
+#include "game/core/UserData.h"
 #include "game/net/MessageTypes.h"
 #include "game/ui/UEPButton.h"
 #include "game/ui/UEPLabel.h"
@@ -131,6 +133,25 @@ TEST_F(MailRepairTimedTest, UndercityCountIsRedAtZeroAndGreenOtherwise) {
         EXPECT_EQ(colour("csnum").g, c.colour.g) << c.text;
     }
     EXPECT_EQ(quorvel::g_userData->notices().undercityCountLeft, 2);
+}
+
+TEST_F(MailRepairTimedTest, TheStripsOwnTickShowsTheUndercityTime) {
+    ASSERT_NE(openHud(), nullptr);
+    EXPECT_FALSE(shown("yjfbk"));
+    quorvel::g_userData->startUndercityTick(90, 0);
+    runSeconds(1.5);
+    EXPECT_TRUE(shown("yjfbk")) << "shown by the strip's tick, unasked";
+    EXPECT_TRUE(shown("sjnum"));
+    // The strip's tick and the counter's each run once a second: the text
+    // is the value at the strip's last tick.
+    const int v = quorvel::g_userData->getUndercityTick();
+    EXPECT_TRUE(text("sjnum") == quorvel::formatDuration(v, 0) || text("sjnum") == quorvel::formatDuration(v + 1, 0))
+        << text("sjnum") << " at " << v;
+    EXPECT_TRUE(shown("sjwz")) << "an ordinary map says time";
+    EXPECT_FALSE(shown("sysj"));
+    quorvel::g_userData->startUndercityTick(-1, 1);
+    runSeconds(1.5);
+    EXPECT_FALSE(shown("sjnum")) << "stopped: hidden";
 }
 
 TEST_F(MailRepairTimedTest, TheGiftFrameTakesTheAvatarFramesPlaceOrTheNextOne) {

@@ -262,6 +262,37 @@ TEST_F(MainUITest, TheFunctionMenuOffersItsOptionsBySceneKind) {
     EXPECT_TRUE(hudtest::openedWindows().empty());
 }
 
+quorvel::MenuArgs& askedMenu() {
+    static quorvel::MenuArgs args;
+    return args;
+}
+
+quorvel::MenuController* askingOpener(const quorvel::MenuArgs& args) {
+    askedMenu() = args;
+    return hudtest::recordingOpener<0>(args);
+}
+
+TEST_F(MainUITest, TheFunctionMenuHangsBelowItsButton) {
+    record(quorvel::MenuOpeners::kFunctionMenu);  // taken away again at the end
+    quorvel::MenuOpeners::add(quorvel::MenuOpeners::kFunctionMenu, &askingOpener);
+    askedMenu() = {};
+    quorvel::UserDataSeed::scene(quorvel::g_userData).sceneKind = 19;
+    MainUI* hud = openHud();
+    ASSERT_NE(hud, nullptr);
+    press(hud, 2);
+    const quorvel::MenuArgs& asked = askedMenu();
+    ASSERT_EQ(asked.texts.size(), 6u);
+    EXPECT_EQ(asked.text(5), "1") << "the point is the frame's top middle";
+    ui::ImageButton* b = hud->getFunctionButton(2);
+    const sg2d::SGSize size = b->getContentSize();
+    const sg2d::SGPoint want =
+        hud->convertToWorldSpace(sg2d::SGPoint(b->getPositionX() + size.width * 0.5f, b->getPositionY() - size.height));
+    EXPECT_EQ(asked.text(2), std::to_string(int(want.x)));
+    EXPECT_EQ(asked.text(3), std::to_string(int(want.y)));
+    EXPECT_LT(want.y, b->convertToWorldSpace(sg2d::SGPoint()).y) << "below the button, not over the hero panel";
+    closeGame();
+}
+
 TEST_F(MainUITest, AClosedModalSurfaceShowsTheMapAgain) {
     ASSERT_NE(openHud(), nullptr);
     ui::UESurfaceNode* surface = ui::UEEditDecode::shared()->loadSurface(quorvel::MailRepair::kLayout);
