@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdio>
+#include <thread>
 
 #include "engine/quorvelsoft/net/NetWork.h"
 #include "engine/quorvelsoft/platform/PlatformHelper.h"
@@ -141,8 +143,12 @@ TEST_F(LoginRoadTest, QuickEntryRunsTheWholeRoadToTheLoadingScene) {
     EXPECT_EQ(quorvel::g_loginInfo->switchingServer, 1);
     ASSERT_TRUE(runUntil(switchedToLoading))
         << "notice: " << noticeText();
-    // The preamble counts as a frame: eight packets follow it, the legion's last.
-    ASSERT_TRUE(game.waitFrames(9, 20000));
+    // Eight requests follow the preamble, the legion's last. They are counted
+    // themselves: a heartbeat among the frames must not end the wait early.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (packetsOf(game).size() < 8 && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
 
     const std::string device = str(PlatformHelper::getDeviceId());
     EXPECT_EQ(preambleOf(account), "0000" "00000000");
