@@ -96,7 +96,7 @@ The avatar skill tree, its detail and the emblem screens:
 """
 
 import world_base
-from world_base import extend, success
+from world_base import extend, success, u16_hex, u32_hex
 import world_inventory
 
 ENTRY = 1
@@ -251,10 +251,6 @@ def worn_details():
     gone = success("0x7325", [{"str": "That item is no longer worn."}], 1)
     gone["unless_body"] = [prefix for prefix, _ in asked]
     return out + [gone]
-
-
-def u16_hex(n):
-    return (n & 0xFFFF).to_bytes(2, "little").hex()
 
 
 def look():
@@ -521,15 +517,19 @@ def change_skill(skills, skill, by, learn=False):
     points back), or why not; the caller holds the lock."""
     level, top = skills["levels"][skill], AVATAR_SKILLS[skill][6]
     cost = by * LEVEL_COST
-    why = ((ALREADY_LEARNED if level != 0 else None) if learn else
-           NOT_LEARNED if level == 0 else AT_HIGHEST if level + by > top else None)
-    why = why or (NO_POINTS if cost > skills["points"] else None)
-    if why is None:
-        skills["levels"][skill] = level + by
-        skills["points"] -= cost
-        group = AVATAR_GROUP_OF[skill]
-        skills["spent"][group] = max(0, skills["spent"][group] + cost)
-    return why
+    if learn and level != 0:
+        return ALREADY_LEARNED
+    if not learn and level == 0:
+        return NOT_LEARNED
+    if not learn and level + by > top:
+        return AT_HIGHEST
+    if cost > skills["points"]:
+        return NO_POINTS
+    skills["levels"][skill] = level + by
+    skills["points"] -= cost
+    group = AVATAR_GROUP_OF[skill]
+    skills["spent"][group] = max(0, skills["spent"][group] + cost)
+    return None
 
 
 def avatar_skill_replies():
@@ -539,9 +539,8 @@ def avatar_skill_replies():
         return dict({"do": "world", "op": "module", "module": MODULE, "what": what, "reply": reply}, **extra)
     return {
         "0x7400": [op("tree", "0x7401")],
-        "0x7410": [op("record", "0x7411", skill=sid, if_body=sid.to_bytes(4, "little").hex())
-                   for sid in AVATAR_SKILLS]
-                  + [op("record", "0x7411", unless_body=[sid.to_bytes(4, "little").hex() for sid in AVATAR_SKILLS])],
+        "0x7410": [op("record", "0x7411", skill=sid, if_body=u32_hex(sid)) for sid in AVATAR_SKILLS]
+                  + [op("record", "0x7411", unless_body=[u32_hex(sid) for sid in AVATAR_SKILLS])],
         "0x7402": [op("learn", "0x7403")],
         "0x7406": [op("upgrade", "0x7407")],
         "0x7404": [op("forget", "0x7405")],

@@ -259,6 +259,11 @@ NPCS = [
 ]
 
 
+def u16_hex(value):
+    """A u16 as the requests carry it (little-endian), in hex."""
+    return (value & 0xFFFF).to_bytes(2, "little").hex()
+
+
 def u32_hex(value):
     """A u32 as the requests carry it (little-endian), in hex: what
     `if_body` and the like compare with."""
