@@ -293,6 +293,22 @@ TEST_F(MainUITest, TheFunctionMenuHangsBelowItsButton) {
     closeGame();
 }
 
+TEST_F(MainUITest, TheFunctionMenuReportsToTheHudAndClosesAsWindowType2) {
+    record(quorvel::MenuOpeners::kFunctionMenu);
+    quorvel::MenuOpeners::add(quorvel::MenuOpeners::kFunctionMenu, &askingOpener);
+    askedMenu() = {};
+    quorvel::UserDataSeed::scene(quorvel::g_userData).sceneKind = 19;
+    MainUI* hud = openHud();
+    ASSERT_NE(hud, nullptr);
+    press(hud, 2);
+    EXPECT_EQ(askedMenu().listener, hud) << "the HUD hears the menu's own actions";
+    EXPECT_EQ(askedMenu().menuType, 2);
+    quorvel::MenuController* menu = game->getGameMenu()->getMenuManage()->getCurrentMenu();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->getMenuType(), 2) << "the opener's window takes the type the HUD asked";
+    closeGame();
+}
+
 TEST_F(MainUITest, AClosedModalSurfaceShowsTheMapAgain) {
     ASSERT_NE(openHud(), nullptr);
     ui::UESurfaceNode* surface = ui::UEEditDecode::shared()->loadSurface(quorvel::MailRepair::kLayout);
