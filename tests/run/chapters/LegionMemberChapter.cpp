@@ -113,8 +113,8 @@ TEST_F(PlayThroughRunTest, ALegionMemberFindsItsLegionInTheDungeonsAndTheRanking
         << "the function menu with leaving only";
     EXPECT_EQ(popup()->getOptions().at(0).id, quorvel::FunctionMenu::kLeave);
     EXPECT_EQ(popup()->getListener(), static_cast<ui::ActionListener*>(quorvel::MainUI::getInstance()));
-    EXPECT_GE(viewSpan(popup()->getFrame()).first + 1, viewSpan(quorvel::MainUI::getInstance()->getFunctionButton(2)).second)
-        << "the menu hangs below its button";
+    ui::ImageButton* button2 = quorvel::MainUI::getInstance()->getFunctionButton(2);
+    EXPECT_GE(viewSpan(popup()->getFrame()).first + 1, viewSpan(button2).second) << "the menu hangs below its button";
     ASSERT_TRUE(play->runUntil([] { return stripShows("sjnum") && stripShows("sysj") && !stripShows("sjwz"); }, 120))
         << "the time left";
     EXPECT_GT(quorvel::g_userData->getUndercityTick(), 1700) << "counting down from the answer's seconds";

@@ -10,10 +10,10 @@
 
 #include "game/core/TeamModel.h"
 #include "game/core/UserData.h"
+#include "game/features/Features.h"
 #include "game/features/chat/ChatData.h"
 #include "game/features/social/FoeListUI.h"
 #include "game/features/social/FriendListUI.h"
-#include "game/features/Features.h"
 #include "game/features/social/FunctionMenu.h"
 #include "game/features/social/Team.h"
 #include "game/ui/Action.h"
@@ -378,7 +378,8 @@ TEST_F(FunctionMenuTest, TheMainScreensMenuHearsBackThroughTheHudAsWindowType2) 
     quorvel::MenuArgs args{{FunctionMenu::kFromMainScreen, FunctionMenu::kLeave}, {}};
     args.listener = &caller;
     args.menuType = 2;
-    auto* above = dynamic_cast<FunctionMenu*>(quorvel::MenuOpeners::open(hudStack(), quorvel::MenuOpeners::kFunctionMenu, args));
+    auto* above =
+        dynamic_cast<FunctionMenu*>(quorvel::MenuOpeners::open(hudStack(), quorvel::MenuOpeners::kFunctionMenu, args));
     ASSERT_NE(above, nullptr);
     frame();
     act(above, "elsewhere", 3);
