@@ -90,6 +90,7 @@ import team  # noqa: E402  (the team heads, the team page and their pictures)
 import mail  # noqa: E402  (the mail window's inbox and compose pages, the other player's view)
 import emblems  # noqa: E402  (the skill emblem screens, the emblem tip and their pictures)
 import pvp  # noqa: E402  (the battlefield's result, the arena's board, sparring and worship)
+import undercity  # noqa: E402  (the legion's under-city map)
 import marriage  # noqa: E402  (the wedding windows, the intimacy windows, the chat's pet-card page, the share window)
 import heroes  # noqa: E402  (the hall of heroes' frame, pages, robot info and result)
 import tower  # noqa: E402  (the tower of fate's frame, tip and rewards, the constellations and star detail)
@@ -1566,29 +1567,32 @@ def map_cells():
     return cells
 
 
-def scene_xml():
-    cells = map_cells()
+def scene_xml(cells=None, name="meadow", world="000001", blocked=(WATER,)):
+    """A map's scene: `cells` [row][column] of the four terrain tiles (the
+    sample map's by default), the tiles in `blocked` not walked on."""
+    cells = map_cells() if cells is None else cells
+    rows_n, columns = len(cells), len(cells[0])
 
     def rows(value):
         return "".join("{" + "".join("%d," % value(c) for c in row) + "}," for row in cells)
     # The terrain runs column by column.
-    terrain = ",".join(str(BLOCKED if cells[y][x] == WATER else 0)
-                       for x in range(MAP_COLUMNS) for y in range(MAP_ROWS))
+    terrain = ",".join(str(BLOCKED if cells[y][x] in blocked else 0)
+                       for x in range(columns) for y in range(rows_n))
     clips = "".join('<clip index="%d" x="%d" y="%d" width="32" height="32" data=""/>\n'
                     % (i, 32 * (i % 2), 32 * (i // 2)) for i in range(4))
     return ('<?xml version="1.0" encoding="UTF-8"?>\n<cell>\n<IMAGE_TYPE>png</IMAGE_TYPE>\n'
             "<IMAGE_TILE>false</IMAGE_TILE>\n<IMAGE_GROUP>false</IMAGE_GROUP>\n<resource>\n"
             '<images index="0" name="terrain" output_file="png" output_type="group" all_width="0" '
             'all_height="0" total_split="0" size="4"><ImageInfo>png24</ImageInfo>\n' + clips + "</images>\n"
-            '<map index="0" name="meadow" images_name="terrain" xcount="%d" ycount="%d" cellw="%d" cellh="%d" '
+            '<map index="0" name="%s" images_name="terrain" xcount="%d" ycount="%d" cellw="%d" cellh="%d" '
             'layer_count="1" cd_part_count="0"><layer index="0" tile_matrix="%s" flip_matrix="%s" '
             'flag_matrix="%s"/>\n</map>\n</resource>\n<level>\n'
-            '<world index="0" name="000001" grid_x_count="%d" grid_y_count="%d" grid_w="%d" grid_h="%d" '
+            '<world index="0" name="%s" grid_x_count="%d" grid_y_count="%d" grid_w="%d" grid_h="%d" '
             'width="%d" height="%d" data="" terrain="%s">\n'
-            '<unit_map index="0" map_name="meadow" id="meadow" x="0" y="0" priority="0" images="terrain" data=""/>\n'
+            '<unit_map index="0" map_name="%s" id="%s" x="0" y="0" priority="0" images="terrain" data=""/>\n'
             "</world>\n</level>\n</cell>\n"
-            % (MAP_COLUMNS, MAP_ROWS, CELL, CELL, rows(lambda c: c), rows(lambda c: 0), rows(lambda c: 0),
-               MAP_COLUMNS, MAP_ROWS, CELL, CELL, MAP_COLUMNS * CELL, MAP_ROWS * CELL, terrain))
+            % (name, columns, rows_n, CELL, CELL, rows(lambda c: c), rows(lambda c: 0), rows(lambda c: 0),
+               world, columns, rows_n, CELL, CELL, columns * CELL, rows_n * CELL, terrain, name, name))
 
 
 # --- the tree ---------------------------------------------------------------
@@ -1677,6 +1681,7 @@ def build(res, pack_source):
     # The small map under tools/content/ stays a fixture of the world's unit
     # tests; the pack carries the full one.
     write(os.path.join(pack_source, "z2u", "scene", "scene_000001", "output", "scene.xml"), scene_xml().encode("utf-8"))
+    undercity.build(mc, pack_source)
     loose_pictures(res)
     # res://ui_messageBox.gui.xml: layouts live under ui_edit/ of their root.
     write(os.path.join(res, "ui_edit", "ui_messageBox.gui.xml"), message_box().encode("utf-8"))

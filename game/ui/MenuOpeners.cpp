@@ -24,6 +24,12 @@ std::map<std::string, MenuOpeners::ChildOpener>& childOpeners() {
     return table;
 }
 
+MenuController* made(MenuOpeners::Opener opener, const MenuArgs& args) {
+    MenuController* window = opener(args);
+    if (window != nullptr && args.menuType != 0) window->setMenuType(args.menuType);
+    return window;
+}
+
 }  // namespace
 
 std::shared_ptr<AbstractMessage> MenuArgs::holdReply(AbstractMessage* owned) {
@@ -77,7 +83,7 @@ MenuController* MenuOpeners::open(MenuManage* stack, const std::string& name, co
         sg2d::SGLogWarning("MenuOpeners: no window stack to open %s on", name.c_str());
         return nullptr;
     }
-    MenuController* window = found->second(args);
+    MenuController* window = made(found->second, args);
     if (window == nullptr) {
         return nullptr;
     }
@@ -91,7 +97,7 @@ MenuController* MenuOpeners::make(const std::string& name, const MenuArgs& args)
         sg2d::SGLogWarning("MenuOpeners: no window registered as %s", name.c_str());
         return nullptr;
     }
-    return found->second(args);
+    return made(found->second, args);
 }
 
 namespace menuopeners {

@@ -43,6 +43,12 @@ struct MenuArgs {
     // A decoded reply of game/net handed over whole; the last holder
     // releases it.
     std::shared_ptr<AbstractMessage> reply = nullptr;
+    // The caller that hears the window's actions (the window holds it
+    // weakly, so a caller that goes first is simply not told).
+    ui::ActionListener* listener = nullptr;
+    // The window type the window hands to the one below it as it closes;
+    // 0 keeps the window's own.
+    int menuType = 0;
 
     int64_t number(size_t i, int64_t fallback = 0) const { return i < numbers.size() ? numbers[i] : fallback; }
     std::string text(size_t i) const { return i < texts.size() ? texts[i] : std::string(); }
@@ -73,7 +79,8 @@ public:
     static constexpr const char* kAutoFightSettings = "OnHookFightUI";
     static constexpr const char* kRewardCentre = "GetRewardMainUI";
     static constexpr const char* kUndercity = "UndercityUI";  // numbers: tab (0-4, 5 the last shown)
-    // numbers: source, then the options; texts: name, role id, x, y, "1" limited
+    // numbers: source, then the options; texts: name, role id, x, y, "1"
+    // limited; listener: who hears the rows that carry a command
     static constexpr const char* kFunctionMenu = "FunctionMenu";
     // The main menu's entries.
     static constexpr const char* kTabbedFrame = "ChildMenuUI";  // numbers: group, tab

@@ -34,8 +34,9 @@ Written from the wire layouts of the dungeon messages:
                                u8 settable, help text, u32 picture)
   0x7903 enter legion one   -> 0x7904: u32 1800, the seconds the
                                under-city stays open (counted down on the
-                               HUD's strip); the sample map as the legion's
-                               under-city (scene kind 19), its units
+                               HUD's strip); the under-city's own map
+                               (map 2, scene kind 19, "Vaults", cell
+                               6,13), the sample map's units on its floor
   0x7905 leave the under-city (the HUD's function menu) -> 0x7906: empty;
                                the sample map as the player left it, its
                                units (world_events.home)
@@ -535,6 +536,12 @@ JOIN_SECONDS = 30
 BOSS_KIND = 14
 UNDER_CITY_KIND = 19
 UNDER_CITY_SECONDS = 1800
+# The under-city's own map (scene 2 of the sample pack), its name on the
+# minimap and the cell the player arrives on, at the west gate's carpet.
+UNDER_CITY_MAP = 2
+UNDER_CITY_NAME = "Vaults"
+UNDER_CITY_CELL = (6, 13)
+MAP_ID_AT, RESOURCE_ID_AT, MAP_NAME_AT, CELL_AT = 7, 8, 10, 1
 # name, rank, damage, colour
 BOSS_RANKING = [("Aldric", 1, 52000, 0xFFD040), ("Wren", 2, 47000, 0x40E0FF), ("Cato", 3, 31000, 0xFFFFFF)]
 BOSS_LATER = [("Wren", 1, 61000, 0x40E0FF), ("Aldric", 2, 58000, 0xFFD040)]
@@ -575,8 +582,18 @@ def boss_map():
 
 
 def under_city_map():
+    """The under-city's own map, with the sample map's folk on its floor."""
     import world_events
-    return world_events.map_entry(UNDER_CITY_KIND)
+    out = world_events.map_entry(UNDER_CITY_KIND)
+    for action in out:
+        if action.get("type") == "0x9001":
+            body = action["body"]
+            body[MAP_ID_AT] = {"u16": UNDER_CITY_MAP}
+            body[RESOURCE_ID_AT] = {"u16": UNDER_CITY_MAP}
+            body[MAP_NAME_AT] = {"str": UNDER_CITY_NAME}
+            body[CELL_AT] = {"u16": UNDER_CITY_CELL[0]}
+            body[CELL_AT + 1] = {"u16": UNDER_CITY_CELL[1]}
+    return out
 
 
 def boss_first():

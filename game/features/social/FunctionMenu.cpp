@@ -138,7 +138,6 @@ bool FunctionMenu::initWithSource(uint8_t from, ui::ActionListener* caller) {
     if (source == kFromMainScreen) {
         SendHandler::addListener(msg::social::kLeaveInstanceReply, this);
         SendHandler::addListener(msg::social::kLeaveUnderCityReply, this);
-        setMenuType(kMainScreenMenuType);
     } else if (source == kFromFoes) {
         setMenuType(kFoeMenuType);
     }

@@ -55,10 +55,9 @@ public:
         kFromMap = 5, kFromNearby = 6, kFromLegion = 7, kFromFoes = 8,
     };
     // The result the foe page reloads on; the window type the popup closes
-    // with from the foe page and from the main screen.
+    // with from the foe page (the main screen's caller sets its own).
     static constexpr int kFoeReload = 77;
     static constexpr int kFoeMenuType = 8;
-    static constexpr int kMainScreenMenuType = 2;
 
     struct Entry {
         int id;
@@ -100,6 +99,7 @@ public:
 
     const std::vector<Entry>& getOptions() const { return options; }
     uint8_t getSource() const { return source; }
+    ui::ActionListener* getListener() const { return listener.get(); }
     const std::string& getTargetName() const { return targetName; }
     uint32_t getTargetRoleId() const { return targetRoleId; }
     int getLastOption() const { return lastOption; }

@@ -160,12 +160,14 @@ MenuController* openTeamList(const MenuArgs& args) { return TeamListUI::create(u
 
 // numbers: source, then the options; texts: name, role id, x, y (a world
 // point; none leaves the layout's place), "1" for a limited target and "1"
-// when the point is the frame's top middle rather than its corner.
+// when the point is the frame's top middle rather than its corner;
+// listener: the caller that hears the command rows and the actions the
+// popup does not handle itself.
 MenuController* openFunctionMenu(const MenuArgs& args) {
     FunctionMenu* menu = FunctionMenu::create();
     menu->setLimited(args.text(4) == "1" ? 1 : 0);
     for (size_t i = 1; i < args.numbers.size(); ++i) menu->addOption(int(args.numbers[i]));
-    if (!menu->initWithSource(uint8_t(args.number(0)), nullptr)) return nullptr;
+    if (!menu->initWithSource(uint8_t(args.number(0)), args.listener)) return nullptr;
     menu->setTargetName(args.text(0));
     menu->setTargetRoleId(uint32_t(std::strtoul(args.text(1).c_str(), nullptr, 10)));
     if (!args.text(2).empty() && !args.text(3).empty()) {

@@ -50,6 +50,8 @@ MainUI::TaskPanelFactory s_taskPanelFactory = nullptr;
 constexpr const char* kButtonPicture = "ui_edit/res/big_picture/bui/cd{0%d}.png";
 constexpr int kDungeonLastTab = 5;
 constexpr int kFunctionMenuSource = 4;
+// The function menu's window type, told to a window below it as it closes.
+constexpr int kFunctionMenuType = 2;
 constexpr uint8_t kDungeonStateChosen = 4;
 constexpr float kRowFromRight = 328;  // 128 + 240 - 40
 constexpr float kRowFromTop = 40;
@@ -392,6 +394,8 @@ void MainUI::openFunctionMenu() {
     closeEveryWindow();
     MenuArgs args;
     args.numbers.push_back(kFunctionMenuSource);
+    args.listener = this;
+    args.menuType = kFunctionMenuType;
     GameScene* scene = GameScene::getInstance();
     GameWorld* world = scene != nullptr ? scene->getGameWorld() : nullptr;
     if (sceneKind() != kSceneKindCamp && (world == nullptr || world->isRestricted() == 0)) {

@@ -8,7 +8,9 @@
 // in one picture.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/base/SGArray.h"
@@ -16,6 +18,7 @@
 #include "game/core/UserData.h"
 #include "game/features/dungeons/UndercityUI.h"
 #include "game/features/npc_services/NpcMenu.h"
+#include "game/features/social/FunctionMenu.h"
 #include "game/features/pvp/LeaderBoardContainer.h"
 #include "game/features/pvp/RankingPages.h"
 #include "game/net/LegionMessages.h"
@@ -39,6 +42,7 @@ using namespace runtest;
 
 constexpr int kMemberTrader = 5005;
 constexpr uint8_t kUnderCityKind = 19;
+constexpr uint16_t kUnderCityMap = 2;
 
 // The HUD's looping effects (the soul button's, a strip icon's hops) run
 // from the HUD's making, and the time since then follows the invitation's
@@ -54,6 +58,12 @@ void hideLoops(sg2d::SGNode* n, std::vector<sg2d::SGNode*>& hidden) {
     if (sg2d::SGArray* children = n->getChildren()) {
         for (uint32_t i = 0; i < children->count(); ++i) hideLoops(static_cast<sg2d::SGNode*>(children->data->arr[i]), hidden);
     }
+}
+
+// A node's top and bottom on the view (pixels, y down).
+std::pair<float, float> viewSpan(sg2d::SGNode* n) {
+    const float a = PlaySession::viewPointOf(n, 0.5f, 0).y, b = PlaySession::viewPointOf(n, 0.5f, 1).y;
+    return {std::min(a, b), std::max(a, b)};
 }
 
 bool stripShows(const char* name) {
@@ -90,6 +100,8 @@ TEST_F(PlayThroughRunTest, ALegionMemberFindsItsLegionInTheDungeonsAndTheRanking
                           1200))
         << "the under-city's map and the altar's offer";
     EXPECT_EQ(dungeonWindow(), nullptr) << "the dungeon window gone with the map";
+    EXPECT_EQ(quorvel::g_userData->scene().mapResourceId, kUnderCityMap) << "a map of its own, not the meadow's";
+    EXPECT_EQ(quorvel::g_userData->scene().mapName, "Vaults");
     play->tapAt(PlaySession::viewPointOf(shownPopUp()->getCancelButton()));
     ASSERT_TRUE(play->runUntil([] { return shownPopUp() == nullptr; }, 120)) << "the offer declined";
 
@@ -99,6 +111,10 @@ TEST_F(PlayThroughRunTest, ALegionMemberFindsItsLegionInTheDungeonsAndTheRanking
     play->tapAt(PlaySession::viewPointOf(quorvel::MainUI::getInstance()->getFunctionButton(2)));
     ASSERT_TRUE(play->runUntil([] { return popup() != nullptr && popup()->getRows().size() == 1; }, 60))
         << "the function menu with leaving only";
+    EXPECT_EQ(popup()->getOptions().at(0).id, quorvel::FunctionMenu::kLeave);
+    EXPECT_EQ(popup()->getListener(), static_cast<ui::ActionListener*>(quorvel::MainUI::getInstance()));
+    ui::ImageButton* button2 = quorvel::MainUI::getInstance()->getFunctionButton(2);
+    EXPECT_GE(viewSpan(popup()->getFrame()).first + 1, viewSpan(button2).second) << "the menu hangs below its button";
     ASSERT_TRUE(play->runUntil([] { return stripShows("sjnum") && stripShows("sysj") && !stripShows("sjwz"); }, 120))
         << "the time left";
     EXPECT_GT(quorvel::g_userData->getUndercityTick(), 1700) << "counting down from the answer's seconds";
@@ -114,6 +130,9 @@ TEST_F(PlayThroughRunTest, ALegionMemberFindsItsLegionInTheDungeonsAndTheRanking
     ASSERT_TRUE(play->waitForPacket(0x7905)) << "left";
     ASSERT_TRUE(runInStep([] { return onMap(0) && everyUnitArrived() && hudWindow() == nullptr; }, 1200)) << "home";
     EXPECT_EQ(popup(), nullptr) << "the function menu closed by the answer";
+    EXPECT_EQ(quorvel::g_userData->scene().mapResourceId, 1) << "the meadow again";
+    EXPECT_TRUE(play->runUntil([] { return !stripShows("sjnum") && !stripShows("sysj"); }, 120))
+        << "the under-city's countdown gone from the strip";
     EXPECT_FALSE(quorvel::TopMessage::getInstance() != nullptr && quorvel::TopMessage::getInstance()->isWaiting())
         << "the wait ended";
 

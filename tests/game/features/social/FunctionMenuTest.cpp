@@ -10,6 +10,7 @@
 
 #include "game/core/TeamModel.h"
 #include "game/core/UserData.h"
+#include "game/features/Features.h"
 #include "game/features/chat/ChatData.h"
 #include "game/features/social/FoeListUI.h"
 #include "game/features/social/FriendListUI.h"
@@ -25,6 +26,7 @@
 #include "game/ui/UIVisibleScreen.h"
 #include "game/world/Player.h"
 #include "game/ui/UITextLookup.h"
+#include "game/ui/hud/MainUI.h"
 #include "tests/game/features/social/SocialTestSupport.h"
 #include "tests/support/sg2d/SGReadBack.h"
 #include "tests/support/game/UserDataSeed.h"
@@ -337,6 +339,56 @@ TEST_F(FunctionMenuTest, CommandRowsCloseAfterTheListenerOnlyForTheirIds) {
     FunctionMenu* alone = openMenu({{3, "cmd"}}, 2);
     tapRow(alone, 0);
     EXPECT_EQ(sentLines(1).at(0).substr(0, 4), "2200");
+}
+
+// A window under the popup: what it is told as the popup closes.
+class Beneath : public quorvel::MenuController {
+public:
+    void close() override { requestClose(); }
+    void onChildClosed(int type, int result) override { told.push_back({type, result}); }
+    std::vector<std::pair<int, int>> told;
+};
+
+TEST_F(FunctionMenuTest, TheMainScreensMenuHearsBackThroughTheHudAsWindowType2) {
+    quorvel::registerSocialFeature();  // the popup's own opener, not the recorder
+    quorvel::UserDataSeed::scene(quorvel::g_userData).sceneKind = 19;
+    quorvel::MainUI* hud = quorvel::MainUI::getInstance();
+    ASSERT_NE(hud, nullptr);
+    auto* press = new ui::Action(quorvel::MainUI::kCommand);
+    press->setValue(quorvel::MainUI::kFunctionMenu);
+    ui::ActionEvent event(nullptr, press);
+    hud->actionPerformed(nullptr, &event);
+    press->release();
+    frame();
+    auto* menu = dynamic_cast<FunctionMenu*>(top());
+    ASSERT_NE(menu, nullptr) << "button 2 opens the popup";
+    EXPECT_EQ(ids(menu), std::vector<int>{FunctionMenu::kLeave});
+    EXPECT_EQ(menu->getSource(), FunctionMenu::kFromMainScreen);
+    EXPECT_EQ(menu->getListener(), static_cast<ui::ActionListener*>(hud));
+    EXPECT_EQ(menu->getMenuType(), 2);
+    hudStack()->requestCloseAll();
+    settle();
+
+    // Above another window the popup tells it its type and result as it
+    // goes, and hands its listener what it does not run itself.
+    Beneath* below = new Beneath();
+    below->autorelease();
+    hudStack()->addMenu(below, 0);
+    Caller caller;
+    quorvel::MenuArgs args{{FunctionMenu::kFromMainScreen, FunctionMenu::kLeave}, {}};
+    args.listener = &caller;
+    args.menuType = 2;
+    auto* above =
+        dynamic_cast<FunctionMenu*>(quorvel::MenuOpeners::open(hudStack(), quorvel::MenuOpeners::kFunctionMenu, args));
+    ASSERT_NE(above, nullptr);
+    frame();
+    act(above, "elsewhere", 3);
+    EXPECT_EQ(caller.heard, std::vector<std::string>{"elsewhere 3"});
+    EXPECT_TRUE(stillOpen(above));
+    above->onComponentClicked("totalcontainers", nullptr);
+    settle();
+    EXPECT_EQ(top(), below);
+    EXPECT_EQ(below->told, (std::vector<std::pair<int, int>>{{2, 1}})) << "type 2, closed with result 1";
 }
 
 TEST_F(FunctionMenuTest, AKickVoteNeedsATeamOfThree) {

@@ -272,7 +272,7 @@ quorvel::MenuController* askingOpener(const quorvel::MenuArgs& args) {
     return hudtest::recordingOpener<0>(args);
 }
 
-TEST_F(MainUITest, TheFunctionMenuHangsBelowItsButton) {
+TEST_F(MainUITest, TheFunctionMenuHangsBelowItsButtonAndReportsToTheHud) {
     record(quorvel::MenuOpeners::kFunctionMenu);  // taken away again at the end
     quorvel::MenuOpeners::add(quorvel::MenuOpeners::kFunctionMenu, &askingOpener);
     askedMenu() = {};
@@ -290,6 +290,13 @@ TEST_F(MainUITest, TheFunctionMenuHangsBelowItsButton) {
     EXPECT_EQ(asked.text(2), std::to_string(int(want.x)));
     EXPECT_EQ(asked.text(3), std::to_string(int(want.y)));
     EXPECT_LT(want.y, b->convertToWorldSpace(sg2d::SGPoint()).y) << "below the button, not over the hero panel";
+    // The HUD hears the menu's own actions, and the menu closes as window
+    // type 2.
+    EXPECT_EQ(asked.listener, hud);
+    EXPECT_EQ(asked.menuType, 2);
+    quorvel::MenuController* menu = game->getGameMenu()->getMenuManage()->getCurrentMenu();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->getMenuType(), 2) << "the opener's window takes the type the HUD asked";
     closeGame();
 }
 
