@@ -101,6 +101,22 @@ def set_flags(actions, name, flags):
                 body[i + 8] = dict(flags)
 
 
+def refine_marks(actions):
+    """The refined pieces' records in the bag and worn answers read their
+    refining level from the session, so the bag, the worn list and every
+    detail of the piece show the level its refining page shows."""
+    for name in REFINING:
+        for action in actions:
+            body = action.get("body")
+            if not isinstance(body, list):
+                continue
+            for i, part in enumerate(body):
+                # name, kind, 0, quality, icon, u16, u16, u32, flags, u16,
+                # u32 price, then the refining level
+                if isinstance(part, dict) and part.get("str") == name and i + 11 < len(body):
+                    body[i + 11] = {"state": "module:world_enhance:level:%s" % name, "as": "u16"}
+
+
 def damage_marks(actions):
     """The refined pieces' flags in the bag and worn answers read the
     session (a damaged piece carries the damage bit until restored), so
@@ -439,11 +455,15 @@ def items(state, what):
 
 def value(state, name):
     """"flags:<piece>": the piece's flags as the session has it (damaged
-    or not), for the bag and worn answers."""
+    or not); "level:<piece>": its refining level; for the bag and worn
+    answers."""
     if name.startswith("flags:") and name[6:] in REFINING:
         with state.lock:
             piece, _held = _refining(state, name[6:])
             return DAMAGED_FLAG if piece["damaged"] else 0
+    if name.startswith("level:") and name[6:] in REFINING:
+        with state.lock:
+            return _refining(state, name[6:])[0]["level"]
     raise ValueError("the enhancement holds no value %r" % name)
 
 
@@ -484,4 +504,5 @@ def merge(into):
     for request in ("0x2800", "0x2500"):
         flag_items(into.get(request, []))
         damage_marks(into.get(request, []))
+        refine_marks(into.get(request, []))
     return extend(into, replies())

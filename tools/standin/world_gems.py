@@ -158,6 +158,18 @@ def _inlaid(state, key):
     return inlaid[key]
 
 
+def set_in(state, wanted):
+    """What the piece of that unit id (hex) has in its open sockets as the
+    session has them: the gem's name in each, None for an empty one; none
+    for a piece the socket table does not name (it takes no gems). The
+    caller holds the lock."""
+    key = enhance.canonical("00" + wanted) if wanted else None
+    if key is None or _piece(key) is None:
+        return ()
+    gems = {g[0]: g[3] for g in _inlaid(state, key)}
+    return tuple(gems.get(n) for n in range(1, _opened(state, key) + 1))
+
+
 def inlay(state, request, reply_type):
     """One gem of the bag set in the piece's first free open socket."""
     body = request[12:] if request is not None else b""
