@@ -151,26 +151,31 @@ def details_faults(state, script, when):
     faults = []
     for uid, (name, refine, listed) in sorted(held_pieces(state, script).items()):
         ask = ("0x2509", "0x2808")[listed == "0x2800"]
-        position = b"\0\0"
         detail_actions = [a for a in script["replies"][ask] if a.get("module") == "world_items"]
-        _t, flag, body = answer(state, script, ask, position + bytes.fromhex(uid), detail_actions[0])
-        shown = equipment(body) if flag == 0 else None
-        if shown is None:
-            faults.append("%s: %s's detail is no equipment detail" % (when, name))
-            continue
-        expected = {"refining": refine, "sockets": []}
-        if uid in LOCATED:
-            loc, slot = LOCATED[uid]
-            _t, _f, page = answer(state, script, "0x2b40", bytes([loc]) + struct.pack("<H", slot) +
-                                  bytes.fromhex(uid))
-            if page[0] != refine:
-                faults.append("%s: %s's refining page says %d, its record %d" % (when, name, page[0], refine))
-            _t, flag, inlay = answer(state, script, "0x580a", bytes([loc]) + bytes.fromhex(uid))
-            if flag == 0:
-                expected["sockets"] = inlaid(inlay)
-        got = {"refining": shown[1], "sockets": shown[2]}
-        if got != expected:
-            faults.append("%s: %s's detail shows %s, the session %s" % (when, name, got, expected))
+        detail = answer(state, script, ask, b"\0\0" + bytes.fromhex(uid), detail_actions[0])
+        faults += piece_faults(state, script, "%s: %s" % (when, name), uid, refine, detail)
+    return faults
+
+
+def piece_faults(state, script, what, uid, refine, detail):
+    """The faults of one piece's detail answer against its record's refining
+    level, and against its refining and inlay pages where they know it."""
+    _type, flag, body = detail
+    shown = equipment(body) if flag == 0 else None
+    if shown is None:
+        return ["%s's detail is no equipment detail" % what]
+    faults, expected = [], {"refining": refine, "sockets": []}
+    if uid in LOCATED:
+        loc, slot = LOCATED[uid]
+        _t, _f, page = answer(state, script, "0x2b40", bytes([loc]) + struct.pack("<H", slot) + bytes.fromhex(uid))
+        if page[0] != refine:
+            faults.append("%s's refining page says %d, its record %d" % (what, page[0], refine))
+        _t, flag, inlay = answer(state, script, "0x580a", bytes([loc]) + bytes.fromhex(uid))
+        if flag == 0:
+            expected["sockets"] = inlaid(inlay)
+    got = {"refining": shown[1], "sockets": shown[2]}
+    if got != expected:
+        faults.append("%s's detail shows %s, the session %s" % (what, got, expected))
     return faults
 
 
@@ -229,6 +234,15 @@ def session_faults():
     state.stopped.set()
     again = world_state.WorldState(script["world_state"], conn=Wire(), carried=state)
     faults += details_faults(again, script, "after a relogin")
+    # The socketed blade into the depot (8-byte NPC id, u16 cell, its id,
+    # u16 count): its detail there is the same piece's.
+    _name, refine, _listed = held_pieces(again, script)[blade]
+    ask = bytes(8) + struct.pack("<H", 0) + bytes.fromhex(blade)
+    _t, flag, _b = answer(again, script, "0x2909", ask + struct.pack("<H", 1))
+    if flag != 0:
+        faults.append("the depot refused the blade")
+    faults += piece_faults(again, script, "in the depot: Ember Blade", blade, refine,
+                           answer(again, script, "0x2907", ask))
     return faults
 
 

@@ -41,7 +41,10 @@ level is refused with why.
                         materials or the highest level, flag 1 and why
 The Iron Sword and the Ember Blade carry the two awakening bits in their
 flags (0x8000 | 0x40000), set in the bag and worn answers of the other
-worlds (which keep their lists), so their awakening tab opens.
+worlds (which keep their lists), so their awakening tab opens; the refined
+pieces' records there read their refining level from the session
+("level:<piece>"), so the bag, the worn list and the piece's detail show
+the level its refining page shows.
 """
 
 from world_base import extend, sell_price, success
