@@ -2,11 +2,11 @@
 the wire as the client reads it, an equipment detail's refining level and
 sockets are the session's. A piece a world hands over (a drop, goods, a
 reward, the piece found on the map) is as the bag record it becomes: not
-refined, no socket open. A piece the player holds (bag, worn list) shows
-the refining level its bag or worn record and its refining page show, and
-the sockets and gems its inlay page shows (none for a piece that takes no
-gems), before and after refining, setting a gem and taking one out, and
-after a relogin."""
+refined, nothing set in its sockets. A piece the player holds (bag, worn
+list, depot) shows the refining level its bag or worn record and its
+refining page show, and the open sockets and gems its inlay page shows
+(nothing set for a piece the inlay page does not know), before and after
+refining, setting a gem and taking one out, and after a relogin."""
 
 import os
 import struct
@@ -164,7 +164,7 @@ def piece_faults(state, script, what, uid, refine, detail):
     shown = equipment(body) if flag == 0 else None
     if shown is None:
         return ["%s's detail is no equipment detail" % what]
-    faults, expected = [], {"refining": refine, "sockets": []}
+    faults, expected = [], {"refining": refine, "sockets": [0] * len(shown[2])}
     if uid in LOCATED:
         loc, slot = LOCATED[uid]
         _t, _f, page = answer(state, script, "0x2b40", bytes([loc]) + struct.pack("<H", slot) + bytes.fromhex(uid))
@@ -176,6 +176,32 @@ def piece_faults(state, script, what, uid, refine, detail):
     got = {"refining": shown[1], "sockets": shown[2]}
     if got != expected:
         faults.append("%s's detail shows %s, the session %s" % (what, got, expected))
+    return faults
+
+
+def recipe_faults(state, script, when):
+    """The Plain Coat's recipe (its bag detail, a compose block) lists each
+    piece it composes with at the refining level the piece's record has."""
+    import world_gems
+    held = held_pieces(state, script)
+    coat = world_enhance.uid(world_gems.COAT_NUMBER)
+    _t, _f, body = answer(state, script, "0x2509", b"\0\0" + bytes.fromhex(coat),
+                          next(a for a in script["replies"]["0x2509"] if a.get("if_body_end") == coat))
+    r = Reader(body)
+    r.take("I"), r.take("H"), r.text(), r.take("H"), r.take("h"), r.take("B"), r.take("B"), r.take("B")
+    if r.take("B") == 1:
+        r.take("I")
+    r.take("I"), r.text(), r.take("I")
+    faults = [] if r.take("B") == 7 and r.take("B") == 1 else ["%s: the coat's detail is no recipe" % when]
+    r.take("I"), r.take("H"), r.take("B"), r.text(), r.take("B")
+    for _ in range(r.take("H") if not faults else 0):
+        uid = r.data[r.at:r.at + 8].hex()
+        r.at += 8
+        r.take("I"), r.take("H"), r.take("B")
+        name, level = r.text(), r.take("B")
+        r.take("B"), r.take("I"), r.take("B")
+        if uid in held and held[uid][1] != level:
+            faults.append("%s: the recipe lists %s at +%d, its record +%d" % (when, name, level, held[uid][1]))
     return faults
 
 
@@ -194,24 +220,28 @@ def inlaid(body):
     return [gems.get(n, 0) for n in range(1, opened + 1)]
 
 
+# Another player's pieces (his view's details): as he wears them.
+ANOTHERS = ("0x220e", "0x2b2a")
+
+
 def handed_over_faults():
-    """Every equipment detail a world answers outright is of a piece handed
-    over or shown (goods, drops, rewards, another's): as its bag record
-    comes in, not refined, no socket open."""
+    """Every other equipment detail a world answers outright is of a piece
+    handed over (goods, drops, rewards, attachments): as its bag record
+    comes in, not refined, nothing set in its sockets."""
     fresh_refine = world_inventory.item((0, 1001, 99, 1, "Iron Sword", 1, 2, 1001))[15]["u16"]
     faults = []
     for flags in (["inventory"], ["dungeons"], ["npc_shop"], ["mail"], EVERYTHING):
         script = world.world_script(1, still=True, **{f: True for f in flags})
         state = world_state.WorldState(script["world_state"])
         for request, actions in script["replies"].items():
-            for a in actions:
+            for a in actions if request not in ANOTHERS else []:
                 if a.get("do") != "success" or not isinstance(a.get("body"), list):
                     continue
                 try:
                     shown = equipment(game_server.encode_body(a["body"], None, state))
                 except (struct.error, UnicodeDecodeError, IndexError):
                     continue  # not an item detail
-                if shown is not None and (shown[1] != fresh_refine or shown[2]):
+                if shown is not None and (shown[1] != fresh_refine or any(shown[2])):
                     faults.append("%s %s: %s's detail shows +%d and sockets %s" % (
                         "+".join(flags) if len(flags) < 5 else "everything", request, *shown))
     return faults
@@ -220,7 +250,7 @@ def handed_over_faults():
 def session_faults():
     script = world.world_script(1, still=True, **{f: True for f in EVERYTHING})
     state = world_state.WorldState(script["world_state"], conn=Wire())
-    faults = details_faults(state, script, "at the start")
+    faults = details_faults(state, script, "at the start") + recipe_faults(state, script, "at the start")
     sword, blade, ruby = world_enhance.uid(21), world_enhance.uid(41), world_inventory.item_id(43)["hex"]
     # The sword refined a level, a ruby set in the blade, the sword's ruby out whole.
     steps = [("0x2b42", bytes([2, 1]) + struct.pack("<H", 1) + bytes.fromhex(sword)),
@@ -231,6 +261,7 @@ def session_faults():
         if flag != 0:
             faults.append("%s was refused" % request)
     faults += details_faults(state, script, "after refining and socketing")
+    faults += recipe_faults(state, script, "after refining and socketing")
     state.stopped.set()
     again = world_state.WorldState(script["world_state"], conn=Wire(), carried=state)
     faults += details_faults(again, script, "after a relogin")

@@ -97,6 +97,11 @@ def attribute(name, value, bonus=0):
     return [{"str": name}, {"u32": 0}, {"u32": value}, {"u32": 0}, {"u32": bonus}]
 
 
+# The sockets of a piece socketing never touched (one handed over, one the
+# socket table does not name): two, nothing set in them.
+EMPTY_SOCKETS = (None, None)
+
+
 def socket_block(gems):
     """u8 0, u8 n sockets, each its gem (template, name, quality, icon, its
     one attack line, no percent lines) or u32 0 (an empty one); `gems` the
@@ -113,12 +118,12 @@ def socket_block(gems):
     return out
 
 
-def equipment_section(refine=0, plus=0, attributes=None, engraved="", sockets=()):
+def equipment_section(refine=0, plus=0, attributes=None, engraved="", sockets=None):
     """An equipment block; `refine` its refining level, `plus` its plus
     level, `attributes` (name, value) its whole-number attributes in place
     of the sample's, `engraved` the text engraved on it, a line of its own,
-    `sockets` its open sockets (socket_block): a piece handed over is not
-    refined and has none, as the bag record it becomes."""
+    `sockets` its sockets (socket_block): a piece handed over is not
+    refined and has nothing set, as the bag record it becomes."""
     s = [{"u8": 2}, {"u8": 1}, {"u16": 1}, {"u8": 0}, {"u8": 1}, {"str": ""}, {"u32": 0}, {"u32": 0},
          {"u32": 1280}, {"u32": 40},                 # rating and its change
          {"u32": 310}, {"u32": 0}, {"u32": 0}, {"u32": 0}, {"u32": 0}, {"u32": 0}]  # ratings A to C
@@ -131,7 +136,7 @@ def equipment_section(refine=0, plus=0, attributes=None, engraved="", sockets=()
     s += [{"u8": refine}]
     if refine:
         s += [{"u8": 1}] + attribute("Attack", 18) + [{"u8": 0}]
-    s += socket_block(sockets)
+    s += socket_block(EMPTY_SOCKETS if sockets is None else sockets)
     s += [{"u8": 0}]                                  # no set
     lines = ["Bound to its owner"] + (['Engraved: "%s"' % engraved] if engraved else [])
     s += [{"u8": len(lines)}] + [{"str": line} for line in lines]
@@ -176,7 +181,7 @@ def detail(name, kind, quality, price_kind=0, flags=FLAG_SELLABLE, icon=None, le
     """An item's detail record: its template and (unless given) its icon
     the sample world's item of that name has (world_base.ITEMS). Equipment
     is as a piece handed over (a drop, goods, a reward) comes into the bag:
-    not refined, no socket open."""
+    not refined, nothing set in its sockets."""
     template = item_template(name)
     if icon is None:
         icon = item_icon(name)
@@ -192,12 +197,12 @@ FLAG_TRADABLE = 0x400
 
 
 def listed_detail(template, name, kind, quality, icon, count, level, price, flags, refine=0, engraved="",
-                  sockets=()):
+                  sockets=None):
     """The detail of an item as a list shows it (a bag cell, a market row):
     its template, name, count, quality and icon; `level` the required level
     (0: none); `price` what an NPC pays, shown when `flags` let it be sold;
     tradable and sellable as the flags say; equipment with its refining,
-    what is engraved on it and its open sockets (socket_block)."""
+    what is engraved on it and its sockets (equipment_section)."""
     head = [{"u32": template}, {"u16": icon}, {"str": name}, {"u16": count},
             {"u16": (level if level > 0 else -1) & 0xFFFF}, {"u8": quality},
             {"u8": 1 if flags & FLAG_SELLABLE else 0}, {"u8": 1 if flags & FLAG_TRADABLE else 0},
@@ -215,15 +220,16 @@ AT_TEMPLATE, AT_ID, AT_COUNT, AT_NAME, AT_KIND, AT_LEVEL, AT_QUALITY, AT_ICON = 
 AT_FLAGS, AT_PRICE, AT_REFINE = 12, 14, 15
 
 
-def record_detail(record, state=None):
+def record_detail(record, state=None, sockets=None):
     """The detail of a bag record, as the bag lists it. With the session
     `state` (the caller holds its lock) the fields the record reads from
     the session (a refining level, a damage mark) are as they stand, and
-    the piece shows what the session engraved on it and set in its
-    sockets (world_gems.set_in)."""
+    the piece shows what the session engraved on it and its sockets as
+    socketing left them (world_gems.set_in); `sockets` what is set in the
+    sockets of a piece no session socketed (another player's)."""
     def field(at, kind):
         return record_number(record, at, kind, state)
-    engraved, sockets = "", ()
+    engraved = ""
     if state is not None:
         import world_gems
         import world_item_services
