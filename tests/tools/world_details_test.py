@@ -224,6 +224,24 @@ def inlaid(body):
 ANOTHERS = ("0x220e", "0x2b2a")
 
 
+def pushed_faults(state, script, uid):
+    """After a refine the worn list's change (0x2806) carries the piece at
+    the level its refining page now shows."""
+    pushed = [body for kind, _flag, body in state.conn.frames if kind == 0x2806]
+    records = []
+    for body in pushed:
+        r = Reader(body)
+        r.take("B")
+        for _ in range(r.take("H")):
+            r.take("H")
+            records.append(listed_record(r))
+    loc, slot = LOCATED[uid]
+    _t, _f, page = answer(state, script, "0x2b40", bytes([loc]) + struct.pack("<H", slot) + bytes.fromhex(uid))
+    levels = [refine for got, (_name, _kind, refine) in records if got == uid]
+    return [] if levels == [page[0]] else ["after the refine the worn list's pushes carry %s, the page +%d" % (
+        levels, page[0])]
+
+
 def handed_over_faults():
     """Every other equipment detail a world answers outright is of a piece
     handed over (goods, drops, rewards, attachments): as its bag record
@@ -260,6 +278,8 @@ def session_faults():
         _t, flag, _b = answer(state, script, request, body)
         if flag != 0:
             faults.append("%s was refused" % request)
+        if request == "0x2b42":
+            faults += pushed_faults(state, script, sword)
     faults += details_faults(state, script, "after refining and socketing")
     faults += recipe_faults(state, script, "after refining and socketing")
     state.stopped.set()

@@ -369,6 +369,7 @@ def refine_run(state, action, request, reply_type):
     paid, flag = 0, 0
     with state.lock:
         piece, held = _refining(state, name)
+        before = (piece["level"], piece["damaged"])
         if what == "refine_state":
             fields = _refining_body(name, piece, held)
         elif what == "refine":
@@ -391,9 +392,28 @@ def refine_run(state, action, request, reply_type):
                 piece["damaged"] = False
                 paid = RESTORE_COST
                 fields = [s("The %s is whole again." % name.split()[-1].lower()), {"u32": 0}]
+        changed = (piece["level"], piece["damaged"]) != before
     state.send_body(reply_type, fields, flag, request)
     if paid:
         state.money_push("gold", -paid)
+    if changed:
+        _push_record(state, name)
+
+
+def _push_record(state, name):
+    """The piece's record, reading its level and damage as they now stand,
+    pushed to the list that holds it (the bag's change 0x2504 op 2, or the
+    worn change 0x2806 op 2), so the lists show what its detail shows."""
+    import world_items
+    from world_state import BAG_CHANGED
+    wanted = uid(next(number for n, _loc, _slot, number in PIECES if n == name))
+    with state.lock:
+        record = world_items.record_of(state.bag, wanted)
+        worn = None if record is not None else world_items.record_of(world_items.worn_so_far(state), wanted)
+    if record is not None:
+        state.bag_push(1, BAG_CHANGED, [record])
+    elif worn is not None:
+        state.send_body(world_items.WORN_CHANGED, [{"u8": world_items.WORN_REPLACED}, {"u16": 1}] + worn)
 
 
 def run(state, action, request, reply_type):
