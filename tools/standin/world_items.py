@@ -23,11 +23,14 @@ Written from the wire layouts of the item messages:
   * a bag cell's detail (0x2509; 0x6807 the fashion bag's: u16 slot, the
     item's 8-byte id) is the
     detail of the item the session's bag holds under that id, as the bag
-    lists it (bag_detail): its name, count, level, price and flags; a gift
-    pack item's is its own (GIFT_DETAILS); an id neither holds is refused;
+    lists it (record_detail): its name, count, level, price, flags and
+    refining level, what is engraved on it and its sockets as the session's
+    socketing left them (world_gems.set_in); a gift pack item's is its own
+    (GIFT_DETAILS); an id neither holds is refused;
   * every other item detail query answers with an item detail record: kind 1
     (equipment), 3 (gem), 7 (compose recipe) or another kind, and between
-    them every price kind 0 to 5;
+    them every price kind 0 to 5; equipment there is as a piece handed over
+    comes into the bag (detail): not refined, nothing in its two sockets;
   * the popup's actions answer: take off (0x2804: u16 position, the id)
     moves the worn item into the bag's first free cell (0x2805, then the
     worn change 0x2806 op 1 and the bag's 0x2504 op 0); put on (0x2802:
