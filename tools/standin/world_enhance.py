@@ -92,16 +92,26 @@ def flag_items(actions):
         set_flags(actions, name, {"u32": AWAKENING})
 
 
-def set_flags(actions, name, flags):
-    """The named item's flags field in the bag answers in place."""
+# A bag record's fields after its name: kind, 0, quality, icon, u16, u16,
+# u32, the flags (8 on), u16, the price, the refining level (11 on).
+FLAGS_AFTER_NAME, REFINE_AFTER_NAME = 8, 11
+
+
+def set_field(actions, name, after, value):
+    """The field `after` places past the named item's name in the bag
+    answers, in place."""
     for action in actions:
         body = action.get("body")
         if not isinstance(body, list):
             continue
         for i, part in enumerate(body):
-            # name, kind, 0, quality, icon, u16, u16, u32, then the flags
-            if isinstance(part, dict) and part.get("str") == name and i + 8 < len(body):
-                body[i + 8] = dict(flags)
+            if isinstance(part, dict) and part.get("str") == name and i + after < len(body):
+                body[i + after] = dict(value)
+
+
+def set_flags(actions, name, flags):
+    """The named item's flags field in the bag answers in place."""
+    set_field(actions, name, FLAGS_AFTER_NAME, flags)
 
 
 def refine_marks(actions):
@@ -109,15 +119,7 @@ def refine_marks(actions):
     refining level from the session, so the bag, the worn list and every
     detail of the piece show the level its refining page shows."""
     for name in REFINING:
-        for action in actions:
-            body = action.get("body")
-            if not isinstance(body, list):
-                continue
-            for i, part in enumerate(body):
-                # name, kind, 0, quality, icon, u16, u16, u32, flags, u16,
-                # u32 price, then the refining level
-                if isinstance(part, dict) and part.get("str") == name and i + 11 < len(body):
-                    body[i + 11] = {"state": "module:world_enhance:level:%s" % name, "as": "u16"}
+        set_field(actions, name, REFINE_AFTER_NAME, {"state": "module:world_enhance:level:%s" % name, "as": "u16"})
 
 
 def damage_marks(actions):
