@@ -160,8 +160,9 @@ def _publish(state, body, reply_type):
             data = _market(state)
             n = data.get("next", FIRST_OWN)
             data["next"] = n + 1
-            field = lambda at, kind: record[at][kind]
-            data["own"] = _own(state) + [[n, field(world_items.AT_TEMPLATE, "u32"), field(world_items.AT_NAME, "str"),
+            # The refining as the session has it (a refined piece's record reads it).
+            field = lambda at, kind: world_items.record_number(record, at, kind, state)
+            data["own"] = _own(state) + [[n, field(world_items.AT_TEMPLATE, "u32"), record[world_items.AT_NAME]["str"],
                                           field(world_items.AT_KIND, "u8"), field(world_items.AT_QUALITY, "u8"),
                                           field(world_items.AT_ICON, "u16"), count, price,
                                           field(world_items.AT_REFINE, "u16"), 0, OWN_MINUTES, 1]]

@@ -269,7 +269,7 @@ def drop_details():
     """The goods detail (0x2b50, u32 template) of each drop, so that a drop's
     popup shows the item tapped."""
     import world_items
-    return [dict(success("0x2b51", world_items.detail(name, DROP_KINDS[item], quality, icon=icon, fresh=True)),
+    return [dict(success("0x2b51", world_items.detail(name, DROP_KINDS[item], quality, icon=icon)),
                  if_body=u32_hex(item)) for item, name, quality, icon in DROPS]
 
 

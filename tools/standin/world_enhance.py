@@ -41,7 +41,10 @@ level is refused with why.
                         materials or the highest level, flag 1 and why
 The Iron Sword and the Ember Blade carry the two awakening bits in their
 flags (0x8000 | 0x40000), set in the bag and worn answers of the other
-worlds (which keep their lists), so their awakening tab opens.
+worlds (which keep their lists), so their awakening tab opens; the refined
+pieces' records there read their refining level from the session
+("level:<piece>"), so the bag, the worn list and the piece's detail show
+the level its refining page shows.
 """
 
 from world_base import extend, sell_price, success
@@ -89,16 +92,34 @@ def flag_items(actions):
         set_flags(actions, name, {"u32": AWAKENING})
 
 
-def set_flags(actions, name, flags):
-    """The named item's flags field in the bag answers in place."""
+# A bag record's fields after its name: kind, 0, quality, icon, u16, u16,
+# u32, the flags (8 on), u16, the price, the refining level (11 on).
+FLAGS_AFTER_NAME, REFINE_AFTER_NAME = 8, 11
+
+
+def set_field(actions, name, after, value):
+    """The field `after` places past the named item's name in the bag
+    answers, in place."""
     for action in actions:
         body = action.get("body")
         if not isinstance(body, list):
             continue
         for i, part in enumerate(body):
-            # name, kind, 0, quality, icon, u16, u16, u32, then the flags
-            if isinstance(part, dict) and part.get("str") == name and i + 8 < len(body):
-                body[i + 8] = dict(flags)
+            if isinstance(part, dict) and part.get("str") == name and i + after < len(body):
+                body[i + after] = dict(value)
+
+
+def set_flags(actions, name, flags):
+    """The named item's flags field in the bag answers in place."""
+    set_field(actions, name, FLAGS_AFTER_NAME, flags)
+
+
+def refine_marks(actions):
+    """The refined pieces' records in the bag and worn answers read their
+    refining level from the session, so the bag, the worn list and every
+    detail of the piece show the level its refining page shows."""
+    for name in REFINING:
+        set_field(actions, name, REFINE_AFTER_NAME, {"state": "module:world_enhance:level:%s" % name, "as": "u16"})
 
 
 def damage_marks(actions):
@@ -350,6 +371,7 @@ def refine_run(state, action, request, reply_type):
     paid, flag = 0, 0
     with state.lock:
         piece, held = _refining(state, name)
+        before = (piece["level"], piece["damaged"])
         if what == "refine_state":
             fields = _refining_body(name, piece, held)
         elif what == "refine":
@@ -372,9 +394,28 @@ def refine_run(state, action, request, reply_type):
                 piece["damaged"] = False
                 paid = RESTORE_COST
                 fields = [s("The %s is whole again." % name.split()[-1].lower()), {"u32": 0}]
+        changed = (piece["level"], piece["damaged"]) != before
     state.send_body(reply_type, fields, flag, request)
     if paid:
         state.money_push("gold", -paid)
+    if changed:
+        _push_record(state, name)
+
+
+def _push_record(state, name):
+    """The piece's record, reading its level and damage as they now stand,
+    pushed to the list that holds it (the bag's change 0x2504 op 2, or the
+    worn change 0x2806 op 2), so the lists show what its detail shows."""
+    import world_items
+    from world_state import BAG_CHANGED
+    wanted = uid(next(number for n, _loc, _slot, number in PIECES if n == name))
+    with state.lock:
+        record = world_items.record_of(state.bag, wanted)
+        worn = None if record is not None else world_items.record_of(world_items.worn_so_far(state), wanted)
+    if record is not None:
+        state.bag_push(1, BAG_CHANGED, [record])
+    elif worn is not None:
+        state.send_body(world_items.WORN_CHANGED, [{"u8": world_items.WORN_REPLACED}, {"u16": 1}] + worn)
 
 
 def run(state, action, request, reply_type):
@@ -439,11 +480,15 @@ def items(state, what):
 
 def value(state, name):
     """"flags:<piece>": the piece's flags as the session has it (damaged
-    or not), for the bag and worn answers."""
+    or not); "level:<piece>": its refining level; for the bag and worn
+    answers."""
     if name.startswith("flags:") and name[6:] in REFINING:
         with state.lock:
             piece, _held = _refining(state, name[6:])
             return DAMAGED_FLAG if piece["damaged"] else 0
+    if name.startswith("level:") and name[6:] in REFINING:
+        with state.lock:
+            return _refining(state, name[6:])[0]["level"]
     raise ValueError("the enhancement holds no value %r" % name)
 
 
@@ -484,4 +529,5 @@ def merge(into):
     for request in ("0x2800", "0x2500"):
         flag_items(into.get(request, []))
         damage_marks(into.get(request, []))
+        refine_marks(into.get(request, []))
     return extend(into, replies())

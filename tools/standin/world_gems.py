@@ -158,6 +158,18 @@ def _inlaid(state, key):
     return inlaid[key]
 
 
+def set_in(state, wanted):
+    """What the piece of that unit id (hex) has in its open sockets as the
+    session has them: the gem's name in each, None for an empty one; None
+    for a piece the socket table does not name. The caller holds the
+    lock."""
+    key = enhance.canonical("00" + wanted) if wanted else None
+    if key is None or _piece(key) is None:
+        return None
+    gems = {g[0]: g[3] for g in _inlaid(state, key)}
+    return tuple(gems.get(n) for n in range(1, _opened(state, key) + 1))
+
+
 def inlay(state, request, reply_type):
     """One gem of the bag set in the piece's first free open socket."""
     body = request[12:] if request is not None else b""
@@ -414,16 +426,19 @@ CANDIDATE_FIELDS = 9
 
 def candidates(state, worn):
     """The recipe's materials the session holds (u16 n, the candidates), each
-    where it is, drawn as its bag or worn record draws it; a material whose
-    gems were freed costs nothing more to free."""
+    where it is, drawn as its bag or worn record draws it, at the refining
+    level its record has; a material whose gems were freed, or that has
+    none set, costs nothing to free."""
     out = []
     for number, name, _icon, quality, confirm, cost, _location in MATERIALS:
         location, record = _where(state, number, worn)
         if record is None:
             continue
-        cost = 0 if number in _freed(state) else cost
+        gems = set_in(state, enhance.uid(number))
+        cost = 0 if number in _freed(state) or (gems is not None and not any(gems)) else cost
+        refine = world_items.record_number(record, world_items.AT_REFINE, "u16", state)
         out += [{"hex": enhance.uid(number)}, {"u32": 1000 + number}, {"u16": record[world_items.AT_ICON]["u16"]},
-                {"u8": quality}, s(name), {"u8": 3}, {"u8": confirm}, {"u32": cost}, {"u8": location}]
+                {"u8": quality}, s(name), {"u8": refine}, {"u8": confirm}, {"u32": cost}, {"u8": location}]
     return [{"u16": len(out) // CANDIDATE_FIELDS}] + out
 
 

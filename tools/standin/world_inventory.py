@@ -65,7 +65,7 @@ def found_items():
     potion = world_items.detail(name, 2, quality, 0, world_items.FLAG_SELLABLE | world_items.FLAG_USABLE, icon,
                                 level=-1, text=FOUND_TEXT)
     blade = world_items.detail("Ember Blade", 1, world_items.QUALITY_ORANGE, 0, world_items.FLAG_SELLABLE, 1,
-                               text="Forged in the ember pits beneath the old mountain.", fresh=True)
+                               text="Forged in the ember pits beneath the old mountain.")
     return [(item_id(number)["hex"], potion), (item_id(FOUND_BLADE)["hex"], blade)]
 
 

@@ -23,11 +23,14 @@ Written from the wire layouts of the item messages:
   * a bag cell's detail (0x2509; 0x6807 the fashion bag's: u16 slot, the
     item's 8-byte id) is the
     detail of the item the session's bag holds under that id, as the bag
-    lists it (bag_detail): its name, count, level, price and flags; a gift
-    pack item's is its own (GIFT_DETAILS); an id neither holds is refused;
+    lists it (record_detail): its name, count, level, price, flags and
+    refining level, what is engraved on it and its sockets as the session's
+    socketing left them (world_gems.set_in); a gift pack item's is its own
+    (GIFT_DETAILS); an id neither holds is refused;
   * every other item detail query answers with an item detail record: kind 1
     (equipment), 3 (gem), 7 (compose recipe) or another kind, and between
-    them every price kind 0 to 5;
+    them every price kind 0 to 5; equipment there is as a piece handed over
+    comes into the bag (detail): not refined, nothing in its two sockets;
   * the popup's actions answer: take off (0x2804: u16 position, the id)
     moves the worn item into the bag's first free cell (0x2805, then the
     worn change 0x2806 op 1 and the bag's 0x2504 op 0); put on (0x2802:
@@ -97,30 +100,33 @@ def attribute(name, value, bonus=0):
     return [{"str": name}, {"u32": 0}, {"u32": value}, {"u32": 0}, {"u32": bonus}]
 
 
-# A socket's gem (name) or None: empty. The sample's pieces carry a ruby in
-# the first of two; a piece as a reward hands it over has nothing set.
-SAMPLE_SOCKETS, EMPTY_SOCKETS = ("Ruby", None), (None, None)
+# The sockets of a piece socketing never touched (one handed over, one the
+# socket table does not name): two, nothing set in them.
+EMPTY_SOCKETS = (None, None)
 
 
 def socket_block(gems):
     """u8 0, u8 n sockets, each its gem (template, name, quality, icon, its
-    one attack line, no percent lines) or u32 0."""
+    one attack line, no percent lines) or u32 0 (an empty one); `gems` the
+    names of what is set in the open sockets, None for an empty one."""
+    from world_gems import GEM_QUALITY
     out = [{"u8": 0}, {"u8": len(gems)}]
     for gem in gems:
         if gem is None:
             out.append({"u32": 0})
             continue
         template = item_template(gem)
-        out += [{"u32": template}, {"str": gem}, {"u8": QUALITY_PURPLE}, {"u16": item_icon(gem)},
-                {"u8": 1}, {"str": "Attack"}, {"u32": 0}, {"u32": 12}, {"u8": 0}]
+        out += [{"u32": template}, {"str": gem}, {"u8": GEM_QUALITY.get(template, QUALITY_PURPLE)},
+                {"u16": item_icon(gem)}, {"u8": 1}, {"str": "Attack"}, {"u32": 0}, {"u32": 12}, {"u8": 0}]
     return out
 
 
-def equipment_section(refine=3, plus=0, attributes=None, engraved="", sockets=SAMPLE_SOCKETS):
-    """An equipment block; `plus` its plus level, `attributes` (name,
-    value) its whole-number attributes in place of the sample's, `engraved`
-    the text engraved on it, a line of its own, `sockets` what is set in
-    its sockets."""
+def equipment_section(refine=0, plus=0, attributes=None, engraved="", sockets=None):
+    """An equipment block; `refine` its refining level, `plus` its plus
+    level, `attributes` (name, value) its whole-number attributes in place
+    of the sample's, `engraved` the text engraved on it, a line of its own,
+    `sockets` its sockets (socket_block): a piece handed over is not
+    refined and has nothing set, as the bag record it becomes."""
     s = [{"u8": 2}, {"u8": 1}, {"u16": 1}, {"u8": 0}, {"u8": 1}, {"str": ""}, {"u32": 0}, {"u32": 0},
          {"u32": 1280}, {"u32": 40},                 # rating and its change
          {"u32": 310}, {"u32": 0}, {"u32": 0}, {"u32": 0}, {"u32": 0}, {"u32": 0}]  # ratings A to C
@@ -133,7 +139,7 @@ def equipment_section(refine=3, plus=0, attributes=None, engraved="", sockets=SA
     s += [{"u8": refine}]
     if refine:
         s += [{"u8": 1}] + attribute("Attack", 18) + [{"u8": 0}]
-    s += socket_block(sockets)
+    s += socket_block(EMPTY_SOCKETS if sockets is None else sockets)
     s += [{"u8": 0}]                                  # no set
     lines = ["Bound to its owner"] + (['Engraved: "%s"' % engraved] if engraved else [])
     s += [{"u8": len(lines)}] + [{"str": line} for line in lines]
@@ -174,11 +180,11 @@ PRICES = {
 }
 
 
-def detail(name, kind, quality, price_kind=0, flags=FLAG_SELLABLE, icon=None, level=10, text="", section=None,
-           fresh=False):
+def detail(name, kind, quality, price_kind=0, flags=FLAG_SELLABLE, icon=None, level=10, text="", section=None):
     """An item's detail record: its template and (unless given) its icon
-    the sample world's item of that name has (world_base.ITEMS); `fresh` a
-    piece as a reward hands it over, nothing set in its sockets."""
+    the sample world's item of that name has (world_base.ITEMS). Equipment
+    is as a piece handed over (a drop, goods, a reward) comes into the bag:
+    not refined, nothing set in its sockets."""
     template = item_template(name)
     if icon is None:
         icon = item_icon(name)
@@ -186,8 +192,7 @@ def detail(name, kind, quality, price_kind=0, flags=FLAG_SELLABLE, icon=None, le
             {"u8": quality}, {"u8": 1}, {"u8": 1}, {"u8": 1}, {"u32": 86401}, {"u32": sell_price(template)},
             {"str": text}, {"u32": flags}, {"u8": kind}]
     if section is None:
-        section = {1: equipment_section(sockets=EMPTY_SOCKETS if fresh else SAMPLE_SOCKETS), 3: gem_section(),
-                   7: compose_section()}.get(kind, plain_section())
+        section = {1: equipment_section(), 3: gem_section(), 7: compose_section()}.get(kind, plain_section())
     return head + section + [{"u8": price_kind}] + PRICES[price_kind]
 
 
@@ -195,19 +200,19 @@ FLAG_TRADABLE = 0x400
 
 
 def listed_detail(template, name, kind, quality, icon, count, level, price, flags, refine=0, engraved="",
-                  fresh=False):
+                  sockets=None):
     """The detail of an item as a list shows it (a bag cell, a market row):
     its template, name, count, quality and icon; `level` the required level
     (0: none); `price` what an NPC pays, shown when `flags` let it be sold;
-    tradable and sellable as the flags say; equipment with its refining and
-    what is engraved on it; `fresh` as detail's."""
+    tradable and sellable as the flags say; equipment with its refining,
+    what is engraved on it and its sockets (equipment_section)."""
     head = [{"u32": template}, {"u16": icon}, {"str": name}, {"u16": count},
             {"u16": (level if level > 0 else -1) & 0xFFFF}, {"u8": quality},
             {"u8": 1 if flags & FLAG_SELLABLE else 0}, {"u8": 1 if flags & FLAG_TRADABLE else 0},
             {"u8": 0}, {"u32": price}, {"str": ""}, {"u32": flags}, {"u8": kind}]
     # A plain item's uses are the items on its stack.
     if kind == 1:
-        section = equipment_section(refine, engraved=engraved, sockets=EMPTY_SOCKETS if fresh else SAMPLE_SOCKETS)
+        section = equipment_section(refine, engraved=engraved, sockets=sockets)
     else:
         section = {3: gem_section(), 7: compose_section()}.get(kind, plain_section(count))
     return head + section + [{"u8": 0}]
@@ -218,20 +223,34 @@ AT_TEMPLATE, AT_ID, AT_COUNT, AT_NAME, AT_KIND, AT_LEVEL, AT_QUALITY, AT_ICON = 
 AT_FLAGS, AT_PRICE, AT_REFINE = 12, 14, 15
 
 
-def record_detail(record, engraved=""):
-    """The detail of a bag record, as the bag lists it, with the text
-    engraved on it."""
+def record_detail(record, state=None, sockets=None):
+    """The detail of a bag record, as the bag lists it. With the session
+    `state` (the caller holds its lock) the fields the record reads from
+    the session (a refining level, a damage mark) are as they stand, and
+    the piece shows what the session engraved on it and its sockets as
+    socketing left them (world_gems.set_in); `sockets` what is set in the
+    sockets of a piece no session socketed (another player's)."""
     def field(at, kind):
-        return _field(record, at, kind)
+        return record_number(record, at, kind, state)
+    engraved = ""
+    if state is not None:
+        import world_gems
+        import world_item_services
+        wanted = record[AT_ID].get("hex")
+        engraved, sockets = world_item_services.engraving(state, wanted), world_gems.set_in(state, wanted)
     return listed_detail(field(AT_TEMPLATE, "u32"), record[AT_NAME]["str"], field(AT_KIND, "u8"),
                          field(AT_QUALITY, "u8"), field(AT_ICON, "u16"), field(AT_COUNT, "u16"),
                          field(AT_LEVEL, "u8"), field(AT_PRICE, "u32"), field(AT_FLAGS, "u32"),
-                         field(AT_REFINE, "u16"), engraved)
+                         field(AT_REFINE, "u16"), engraved, sockets)
 
 
-def _engraved(state, wanted):
-    import world_item_services
-    return world_item_services.engraving(state, wanted)
+def record_number(record, at, kind, state):
+    """A record's number: its own, or, read from the session ({"state":
+    name}), the session's as it stands (0 without a session)."""
+    part = record[at] if at < len(record) else {}
+    if state is not None and isinstance(part, dict) and "state" in part:
+        return int(state.value(part["state"]))
+    return _field(record, at, kind)
 
 
 def held_piece(state, wanted):
@@ -265,7 +284,7 @@ def _held(state, wanted, bag=1):
     (or fashion bag's), else the gift pack's; None when neither holds it."""
     with state.lock:
         record = record_of(state.fashion if bag == 2 else state.bag, wanted)
-        return record_detail(record, _engraved(state, wanted)) if record is not None else GIFT_DETAILS.get(wanted)
+        return record_detail(record, state) if record is not None else GIFT_DETAILS.get(wanted)
 
 
 def worn_records(state, start=()):
@@ -337,7 +356,7 @@ def _worn(state, start, wanted):
     """The detail fields of the session's worn record of that id hex, or None."""
     with state.lock:
         record = record_of(worn_records(state, start), wanted)
-        return record_detail(record, _engraved(state, wanted)) if record is not None else None
+        return record_detail(record, state) if record is not None else None
 
 
 def served_worn(replies):

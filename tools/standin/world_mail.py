@@ -130,20 +130,25 @@ def mark_mailable(answer):
         field["u32"] |= MAILABLE
 
 
-def listed_detail(record):
+def listed_detail(record, sockets=None):
     """The detail record of an item as a mail or a player's view lists it
-    (no cell of its own)."""
+    (no cell of its own), `sockets` what is set in them (world_items)."""
     import world_items
-    return world_items.record_detail([{"u16": 0}] + record)
+    return world_items.record_detail([{"u16": 0}] + record, sockets=sockets)
 
 
 GONE = "That item is no longer there."
 
 
-def detail_answers(reply_type, asked):
+# Rowan's pieces as the sample dresses him: a ruby in the first socket. An
+# attachment comes into the bag with nothing set.
+ROWAN_SOCKETS = ("Ruby", None)
+
+
+def detail_answers(reply_type, asked, sockets=None):
     """One detail answer per (request prefix hex, listed item record); any
     other prefix refused."""
-    out = [success(reply_type, listed_detail(record), if_body=prefix) for prefix, record in asked]
+    out = [success(reply_type, listed_detail(record, sockets), if_body=prefix) for prefix, record in asked]
     gone = success(reply_type, [{"str": GONE}], 1)
     gone["unless_body"] = [prefix for prefix, _ in asked]
     return out + [gone]
@@ -174,8 +179,8 @@ def replies():
         "0x2206": [success("0x2207", player_info(), if_body=ROWAN.to_bytes(4, "little").hex())],
         "0xd066": [success("0xd067", [{"str": ROWAN_LINE}], if_body=ROWAN.to_bytes(4, "little").hex())],
         "0x2b18": detail_answers("0x2b19", attachments()),
-        "0x220e": detail_answers("0x220f", rowan_pieces()),
-        "0x2b2a": detail_answers("0x2b2b", rowan_pieces()),
+        "0x220e": detail_answers("0x220f", rowan_pieces(), ROWAN_SOCKETS),
+        "0x2b2a": detail_answers("0x2b2b", rowan_pieces(), ROWAN_SOCKETS),
     }
 
 

@@ -149,7 +149,7 @@ def reward_detail():
     name, _count, quality, refining, kind = REWARD
     template = item_template(name)
     return world_items.listed_detail(template, name, kind, quality, item_icon(name), 1, 0,
-                                     world_base.sell_price(template), 0, refining, fresh=True)
+                                     world_base.sell_price(template), 0, refining)
 
 
 def amounts(gold, exp):

@@ -389,7 +389,7 @@ def _stored(state, request):
 def _stored_detail(state, request, reply_type):
     with state.lock:
         record, _ = _stored(state, request)
-        fields = world_items.record_detail(record) if record is not None else None
+        fields = world_items.record_detail(record, state) if record is not None else None
     if fields is None:
         state.refuse(reply_type, NOT_IN_STORE)
         return

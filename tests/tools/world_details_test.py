@@ -1,0 +1,311 @@
+"""An item's detail tells the truth about the piece it describes: read off
+the wire as the client reads it, an equipment detail's refining level and
+sockets are the session's. A piece a world hands over (a drop, goods, a
+reward, the piece found on the map) is as the bag record it becomes: not
+refined, nothing set in its sockets. A piece the player holds (bag, worn
+list, depot) shows the refining level its bag or worn record and its
+refining page show, and the open sockets and gems its inlay page shows
+(nothing set for a piece the inlay page does not know), before and after
+refining, setting a gem and taking one out, and after a relogin."""
+
+import os
+import struct
+import sys
+
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+sys.path.insert(0, os.path.join(ROOT, "tools", "standin"))
+
+import game_server  # noqa: E402
+import world  # noqa: E402
+import world_enhance  # noqa: E402
+import world_inventory  # noqa: E402
+import world_state  # noqa: E402
+
+EVERYTHING = ["inventory", "gift_pack", "hud", "character", "bag", "npc_shop", "auction", "enhance", "supply",
+              "cash_shop", "gems", "fashion", "item_services", "legion", "pets", "dungeons", "payment",
+              "activities", "friends", "rewards", "legion_manage", "legion_npc", "rankings", "legion_battle",
+              "soul", "avatar", "mounts", "events", "caravan", "team", "mail", "pvp", "marriage", "heroes", "manor"]
+HEADER = 12  # a request's bytes before its body
+
+
+class Reader:
+    """The wire's little-endian fields; a string is u16 n, n bytes, 0x45."""
+
+    def __init__(self, data):
+        self.data, self.at = data, 0
+
+    def take(self, fmt):
+        value = struct.unpack_from("<" + fmt, self.data, self.at)[0]
+        self.at += struct.calcsize("<" + fmt)
+        return value
+
+    def text(self):
+        n = self.take("H")
+        value = self.data[self.at:self.at + n].decode("utf-8")
+        self.at += n + 1
+        return value
+
+    def skip_entries(self, width):
+        for _ in range(self.take("B")):
+            self.text()
+            self.at += width
+
+
+def equipment(data):
+    """(name, refining level, the sockets' gem templates, 0 an empty one) of
+    an equipment detail record; None for another kind."""
+    r = Reader(data)
+    r.take("I"), r.take("H")
+    name = r.text()
+    r.take("H"), r.take("h"), r.take("B"), r.take("B"), r.take("B")
+    if r.take("B") == 1:
+        r.take("I")
+    r.take("I"), r.text(), r.take("I")
+    if r.take("B") != 1:
+        return None
+    r.take("B"), r.take("B"), r.take("H")
+    r.at += r.take("B")                    # professions
+    r.take("B"), r.text()
+    r.at += 4 * 10                         # two numbers not shown, the ratings
+    for _ in range(3):                     # whole attributes, ranges, percents
+        r.skip_entries(16)
+    refine = r.take("B")
+    if refine:
+        r.skip_entries(16)
+        r.skip_entries(16)
+    r.take("B")
+    sockets = []
+    for _ in range(r.take("B")):
+        template = r.take("I")
+        sockets.append(template)
+        if template:
+            r.text(), r.take("B"), r.take("H")
+            r.skip_entries(8)
+            r.skip_entries(8)
+    return name, refine, sockets
+
+
+def listed_record(r):
+    """A listed item record after its cell: {id hex: (name, kind, refining)}."""
+    r.take("I")
+    uid = r.data[r.at:r.at + 8].hex()
+    r.at += 8
+    r.take("H")
+    name = r.text()
+    kind = r.take("B")
+    r.take("B"), r.take("B"), r.take("H"), r.take("H"), r.take("H"), r.take("I"), r.take("I"), r.take("H")
+    r.take("I")
+    refine = r.take("H")
+    r.take("B")
+    return uid, (name, kind, refine)
+
+
+class Wire:
+    """A session's connection that keeps what the world sends."""
+
+    def __init__(self):
+        self.frames = []
+
+    def send(self, frame):
+        _size, kind, flag = struct.unpack_from("<HHB", frame)
+        self.frames.append((kind, flag, frame[5:]))
+
+
+def answer(state, script, request_type, body, action=None):
+    """The last answer (type, flag, body bytes) of one request, run by the
+    world's own actions for it (or by `action`)."""
+    wire = state.conn
+    wire.frames.clear()
+    request = b"\0" * HEADER + body
+    for a in [action] if action is not None else script["replies"].get(request_type, []):
+        if a.get("do") == "world":
+            state.run(a, int(request_type, 0), request)
+        elif a.get("do") == "success":
+            wire.frames.append((int(a["type"], 0), 0, game_server.encode_body(a.get("body"), request, state)))
+    assert wire.frames, "no answer to %s" % request_type
+    return wire.frames[-1]
+
+
+def held_pieces(state, script):
+    """{id hex: (name, refining level, the list it is in)} of the equipment
+    the bag list (0x2501) and the worn list (0x2801) show."""
+    out = {}
+    for request, head in (("0x2500", 4), ("0x2800", 0)):
+        _type, _flag, body = answer(state, script, request, b"")
+        r = Reader(body)
+        r.at = head
+        for _ in range(r.take("H")):
+            r.take("H")
+            uid, (name, kind, refine) = listed_record(r)
+            if kind == 1:
+                out[uid] = (name, refine, request)
+    return out
+
+
+# The pieces the enhancement frame knows, where the bag screen's world keeps them.
+LOCATED = {world_enhance.uid(number): (loc, slot) for _name, loc, slot, number in world_enhance.PIECES
+           if (loc, slot) != (2, 0)}
+
+
+def details_faults(state, script, when):
+    faults = []
+    for uid, (name, refine, listed) in sorted(held_pieces(state, script).items()):
+        ask = ("0x2509", "0x2808")[listed == "0x2800"]
+        detail_actions = [a for a in script["replies"][ask] if a.get("module") == "world_items"]
+        detail = answer(state, script, ask, b"\0\0" + bytes.fromhex(uid), detail_actions[0])
+        faults += piece_faults(state, script, "%s: %s" % (when, name), uid, refine, detail)
+    return faults
+
+
+def piece_faults(state, script, what, uid, refine, detail):
+    """The faults of one piece's detail answer against its record's refining
+    level, and against its refining and inlay pages where they know it."""
+    _type, flag, body = detail
+    shown = equipment(body) if flag == 0 else None
+    if shown is None:
+        return ["%s's detail is no equipment detail" % what]
+    faults, expected = [], {"refining": refine, "sockets": [0] * len(shown[2])}
+    if uid in LOCATED:
+        loc, slot = LOCATED[uid]
+        _t, _f, page = answer(state, script, "0x2b40", bytes([loc]) + struct.pack("<H", slot) + bytes.fromhex(uid))
+        if page[0] != refine:
+            faults.append("%s's refining page says %d, its record %d" % (what, page[0], refine))
+        _t, flag, inlay = answer(state, script, "0x580a", bytes([loc]) + bytes.fromhex(uid))
+        if flag == 0:
+            expected["sockets"] = inlaid(inlay)
+    got = {"refining": shown[1], "sockets": shown[2]}
+    if got != expected:
+        faults.append("%s's detail shows %s, the session %s" % (what, got, expected))
+    return faults
+
+
+def recipe_faults(state, script, when):
+    """The Plain Coat's recipe (its bag detail, a compose block) lists each
+    piece it composes with at the refining level the piece's record has."""
+    import world_gems
+    held = held_pieces(state, script)
+    coat = world_enhance.uid(world_gems.COAT_NUMBER)
+    _t, _f, body = answer(state, script, "0x2509", b"\0\0" + bytes.fromhex(coat),
+                          next(a for a in script["replies"]["0x2509"] if a.get("if_body_end") == coat))
+    r = Reader(body)
+    r.take("I"), r.take("H"), r.text(), r.take("H"), r.take("h"), r.take("B"), r.take("B"), r.take("B")
+    if r.take("B") == 1:
+        r.take("I")
+    r.take("I"), r.text(), r.take("I")
+    faults = [] if r.take("B") == 7 and r.take("B") == 1 else ["%s: the coat's detail is no recipe" % when]
+    r.take("I"), r.take("H"), r.take("B"), r.text(), r.take("B")
+    for _ in range(r.take("H") if not faults else 0):
+        uid = r.data[r.at:r.at + 8].hex()
+        r.at += 8
+        r.take("I"), r.take("H"), r.take("B")
+        name, level = r.text(), r.take("B")
+        r.take("B"), r.take("I"), r.take("B")
+        if uid in held and held[uid][1] != level:
+            faults.append("%s: the recipe lists %s at +%d, its record +%d" % (when, name, level, held[uid][1]))
+    return faults
+
+
+def inlaid(body):
+    """The gem templates (0: empty) of the open sockets an inlay page
+    (0x580b) shows."""
+    r = Reader(body)
+    r.take("H"), r.text(), r.take("H")
+    opened = r.take("B")
+    gems = {}
+    for _ in range(r.take("B")):
+        socket = r.take("B")
+        template = struct.unpack_from("<I", r.data, r.at)[0]
+        listed_record(r)
+        gems[socket] = template
+    return [gems.get(n, 0) for n in range(1, opened + 1)]
+
+
+# Another player's pieces (his view's details): as he wears them.
+ANOTHERS = ("0x220e", "0x2b2a")
+
+
+def pushed_faults(state, script, uid):
+    """After a refine the worn list's change (0x2806) carries the piece at
+    the level its refining page now shows."""
+    pushed = [body for kind, _flag, body in state.conn.frames if kind == 0x2806]
+    records = []
+    for body in pushed:
+        r = Reader(body)
+        r.take("B")
+        for _ in range(r.take("H")):
+            r.take("H")
+            records.append(listed_record(r))
+    loc, slot = LOCATED[uid]
+    _t, _f, page = answer(state, script, "0x2b40", bytes([loc]) + struct.pack("<H", slot) + bytes.fromhex(uid))
+    levels = [refine for got, (_name, _kind, refine) in records if got == uid]
+    return [] if levels == [page[0]] else ["after the refine the worn list's pushes carry %s, the page +%d" % (
+        levels, page[0])]
+
+
+def handed_over_faults():
+    """Every other equipment detail a world answers outright is of a piece
+    handed over (goods, drops, rewards, attachments): as its bag record
+    comes in, not refined, nothing set in its sockets."""
+    fresh_refine = world_inventory.item((0, 1001, 99, 1, "Iron Sword", 1, 2, 1001))[15]["u16"]
+    faults = []
+    for flags in (["inventory"], ["dungeons"], ["npc_shop"], ["mail"], EVERYTHING):
+        script = world.world_script(1, still=True, **{f: True for f in flags})
+        state = world_state.WorldState(script["world_state"])
+        for request, actions in script["replies"].items():
+            for a in actions if request not in ANOTHERS else []:
+                if a.get("do") != "success" or not isinstance(a.get("body"), list):
+                    continue
+                try:
+                    shown = equipment(game_server.encode_body(a["body"], None, state))
+                except (struct.error, UnicodeDecodeError, IndexError):
+                    continue  # not an item detail
+                if shown is not None and (shown[1] != fresh_refine or any(shown[2])):
+                    faults.append("%s %s: %s's detail shows +%d and sockets %s" % (
+                        "+".join(flags) if len(flags) < 5 else "everything", request, *shown))
+    return faults
+
+
+def session_faults():
+    script = world.world_script(1, still=True, **{f: True for f in EVERYTHING})
+    state = world_state.WorldState(script["world_state"], conn=Wire())
+    faults = details_faults(state, script, "at the start") + recipe_faults(state, script, "at the start")
+    sword, blade, ruby = world_enhance.uid(21), world_enhance.uid(41), world_inventory.item_id(43)["hex"]
+    # The sword refined a level, a ruby set in the blade, the sword's ruby out whole.
+    steps = [("0x2b42", bytes([2, 1]) + struct.pack("<H", 1) + bytes.fromhex(sword)),
+             ("0x5804", bytes([1]) + bytes.fromhex(blade) + bytes.fromhex(ruby)),
+             ("0x5808", bytes([2]) + bytes.fromhex(sword) + bytes([1]))]
+    for request, body in steps:
+        _t, flag, _b = answer(state, script, request, body)
+        if flag != 0:
+            faults.append("%s was refused" % request)
+        if request == "0x2b42":
+            faults += pushed_faults(state, script, sword)
+    faults += details_faults(state, script, "after refining and socketing")
+    faults += recipe_faults(state, script, "after refining and socketing")
+    state.stopped.set()
+    again = world_state.WorldState(script["world_state"], conn=Wire(), carried=state)
+    faults += details_faults(again, script, "after a relogin")
+    # The socketed blade into the depot (8-byte NPC id, u16 cell, its id,
+    # u16 count): its detail there is the same piece's.
+    _name, refine, _listed = held_pieces(again, script)[blade]
+    ask = bytes(8) + struct.pack("<H", 0) + bytes.fromhex(blade)
+    _t, flag, _b = answer(again, script, "0x2909", ask + struct.pack("<H", 1))
+    if flag != 0:
+        faults.append("the depot refused the blade")
+    faults += piece_faults(again, script, "in the depot: Ember Blade", blade, refine,
+                           answer(again, script, "0x2907", ask))
+    return faults
+
+
+def main():
+    faults = handed_over_faults() + session_faults()
+    for fault in faults:
+        print(fault)
+    if faults:
+        return 1
+    print("every detail shows the refining and sockets of the piece it describes")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
