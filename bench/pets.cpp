@@ -34,6 +34,8 @@
 #include "game/net/PetCardReplies.h"
 #include "game/net/ResponseDecoding.h"
 #include "game/net/SendHandler.h"
+#include "game/ui/LabelText.h"
+#include "game/ui/RowParts.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UESurfaceNode.h"
 #include "tests/game/net/PetCardBodies.h"
@@ -292,13 +294,13 @@ void BM_FiftyBareCellsSet(benchmark::State& state) {
         const auto start = Clock::now();
         for (size_t i = 0; i < cells.size(); ++i) {
             const quorvel::PetCardInfo& c = cards[i];
-            quorvel::pets::setLabel(cells[i], "tx1", "3/30");
-            quorvel::pets::setLabel(cells[i], "tx2", c.name);
-            quorvel::pets::setLabel(cells[i], "hsxl", "Wind");
-            quorvel::pets::setLabel(cells[i], "tx3", "77");
-            quorvel::pets::setLabel(cells[i], "tx4", "10-20");
-            quorvel::pets::setLabel(cells[i], "tx5", "Swift");
-            quorvel::pets::putCardIcon(quorvel::pets::find(cells[i], "1"), c, true, false);
+            ui::setLabel(cells[i], "tx1", "3/30");
+            ui::setLabel(cells[i], "tx2", c.name);
+            ui::setLabel(cells[i], "hsxl", "Wind");
+            ui::setLabel(cells[i], "tx3", "77");
+            ui::setLabel(cells[i], "tx4", "10-20");
+            ui::setLabel(cells[i], "tx5", "Swift");
+            quorvel::pets::putCardIcon(ui::partNamed(cells[i], "1"), c, true, false);
         }
         state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
         sg2d::SGPoolManager::sharedPoolManager()->pop();

@@ -158,12 +158,7 @@ bool CreateRolesScene::hasCodeInput() const {
 }
 
 void CreateRolesScene::setShown(const char* name, bool visible) {
-    if (surface == nullptr) {
-        return;
-    }
-    if (qv_uiedit::UEComponent* c = surface->findComponent(name)) {
-        c->setVisible(visible);
-    }
+    ui::UESurfaceNode::setShown(surface, name, visible);
 }
 
 bool CreateRolesScene::init() {

@@ -26,16 +26,6 @@
 
 namespace quorvel {
 
-namespace {
-
-void setShown(ui::UEPFileNode* entry, const char* name, bool visible) {
-    if (qv_uiedit::UEComponent* c = entry->findComponent(name)) {
-        c->setVisible(visible);
-    }
-}
-
-}  // namespace
-
 RecomAndLastLoginUi::~RecomAndLastLoginUi() { unscheduleAllSelectors(); }
 
 RecomAndLastLoginUi* RecomAndLastLoginUi::create(const std::string& text) {
@@ -155,8 +145,8 @@ void RecomAndLastLoginUi::drawSlot(const char* slotName, const RecommendedServer
     }
     picked->setVisible(true);
     serverdraw::showStateImages(picked, record->state, serverdraw::kOtherStatesUntouched);
-    setShown(picked, "new", record->mark == 1);
-    setShown(picked, "jian", record->mark == 2);
+    serverdraw::setShown(picked, "new", record->mark == 1);
+    serverdraw::setShown(picked, "jian", record->mark == 2);
     serverdraw::putCentredPicture(
         picked->findImageBox("mingzi"),
         qv::formatPlaceholders(record->state == 0 ? "ui_edit/res/small_picture/area_{0%d}/si{1%d}.png"

@@ -53,12 +53,7 @@ RoleSelectScene* RoleSelectScene::create(const std::vector<RoleListEntry>& list)
 }
 
 void RoleSelectScene::setShown(const char* name, bool visible) {
-    if (surface == nullptr) {
-        return;
-    }
-    if (qv_uiedit::UEComponent* widget = surface->findComponent(name)) {
-        widget->setVisible(visible);
-    }
+    ui::UESurfaceNode::setShown(surface, name, visible);
 }
 
 bool RoleSelectScene::init(const std::vector<RoleListEntry>& list) {

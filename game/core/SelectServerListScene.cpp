@@ -6,6 +6,7 @@
 #include "engine/quorvelsoft/uiedit/UEComponent.h"
 #include "game/core/LoginScene.h"
 #include "game/core/SdkChannel.h"
+#include "game/core/ServerEntryDrawing.h"
 #include "game/core/ServerList.h"
 #include "game/core/TextInputScene.h"
 #include "game/net/LoginInfo.h"
@@ -37,12 +38,6 @@ void putPicture(sg2d::SGNode* target, const std::string& path, bool atOwnHeight)
         const float y = atOwnHeight ? picture->getContentSize().height : target->getContentSize().height;
         picture->setPosition(sg2d::SGPoint(0, y));
         target->addChild(picture);
-    }
-}
-
-void setShown(ui::UEPFileNode* entry, const char* name, bool visible) {
-    if (qv_uiedit::UEComponent* c = entry->findComponent(name)) {
-        c->setVisible(visible);
     }
 }
 
@@ -122,15 +117,15 @@ void SelectServerListScene::drawList() {
                    false);
         if (!maintenance) {
             if (server.state == ServerInfo::kSmooth) {
-                setShown(entry, "yongji", false);
-                setShown(entry, "yongji1", false);
+                serverdraw::setShown(entry, "yongji", false);
+                serverdraw::setShown(entry, "yongji1", false);
             } else {
-                setShown(entry, "liuchang", false);
-                setShown(entry, "liuchang1", false);
+                serverdraw::setShown(entry, "liuchang", false);
+                serverdraw::setShown(entry, "liuchang1", false);
             }
         }
-        setShown(entry, "new", server.mark == ServerInfo::kMarkNew);
-        setShown(entry, "jian", server.mark == ServerInfo::kMarkRecommended);
+        serverdraw::setShown(entry, "new", server.mark == ServerInfo::kMarkNew);
+        serverdraw::setShown(entry, "jian", server.mark == ServerInfo::kMarkRecommended);
     }
 }
 

@@ -14,12 +14,6 @@ namespace serverdraw {
 
 namespace {
 
-void setShown(ui::UEPFileNode* entry, const char* name, bool visible) {
-    if (qv_uiedit::UEComponent* c = entry->findComponent(name)) {
-        c->setVisible(visible);
-    }
-}
-
 sg2d::SGLabelTTF* summaryLine(const std::string& text, unsigned colour) {
     sg2d::SGLabelTTF* label = sg2d::SGLabelTTF::createWithStringFontStyle(text.c_str(), "song", 12.0f, 8, colour, 0);
     if (label != nullptr) {
@@ -29,6 +23,12 @@ sg2d::SGLabelTTF* summaryLine(const std::string& text, unsigned colour) {
 }
 
 }  // namespace
+
+void setShown(ui::UEPFileNode* entry, const char* name, bool visible) {
+    if (qv_uiedit::UEComponent* c = entry->findComponent(name)) {
+        c->setVisible(visible);
+    }
+}
 
 bool putCentredPicture(sg2d::SGNode* box, const std::string& path, bool clearFirst, int tag) {
     if (box == nullptr) {

@@ -22,6 +22,8 @@ constexpr int kPortraitTag = 0x1000;
 constexpr int kFirstLineTag = 0x1001;
 constexpr int kSecondLineTag = 0x1002;
 
+// Shows or hides the entry's part of that name; nothing when it has none.
+void setShown(ui::UEPFileNode* entry, const char* name, bool visible);
 // A sprite upright (vertical scale -1) at the box's centre; false when the
 // picture cannot be loaded.
 bool putCentredPicture(sg2d::SGNode* box, const std::string& path, bool clearFirst, int tag);

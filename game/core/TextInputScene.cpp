@@ -165,12 +165,7 @@ std::string TextInputScene::entryText(TextInputUI* input) const {
 }
 
 void TextInputScene::setWidgetVisible(const char* name, bool visible) {
-    if (surface == nullptr) {
-        return;
-    }
-    if (qv_uiedit::UEComponent* widget = surface->findComponent(name)) {
-        widget->setVisible(visible);
-    }
+    ui::UESurfaceNode::setShown(surface, name, visible);
 }
 
 void TextInputScene::clearCanvas(const char* name) {

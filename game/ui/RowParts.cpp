@@ -6,6 +6,16 @@
 
 namespace ui {
 
+qv_uiedit::UEComponent* partNamed(sg2d::SGNode* under, const std::string& name) {
+    if (auto* surface = dynamic_cast<UESurfaceNode*>(under)) return surface->findComponent(name);
+    auto* c = dynamic_cast<qv_uiedit::UEComponent*>(under);
+    return c != nullptr ? c->findChildByName(name, true) : nullptr;
+}
+
+void showPart(sg2d::SGNode* under, const std::string& name, bool on) {
+    if (qv_uiedit::UEComponent* c = partNamed(under, name)) c->setVisible(on);
+}
+
 UEPFileNode* rowTemplate(UESurfaceNode* surface, const char* name) {
     if (surface == nullptr) return nullptr;
     UEPRoot* root = surface->getRoot();

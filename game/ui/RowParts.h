@@ -3,9 +3,11 @@
 // node on the layout's top level (the row's own parts may carry the same
 // names as the layout's, "1" for example, so the top level is looked at
 // first). Where a name is shared by parts of several kinds, childOfKind
-// finds the part of the kind wanted.
+// finds the part of the kind wanted. partNamed looks below a surface or a
+// row alike, for the helpers that fill both.
 //
 //   auto* name = ui::inRow<ui::UEPLabel>(row, "2");
+//   ui::showPart(cell, "lock", card.locked);
 //   ui::UEPFileNode* templ = ui::rowTemplate(surface, "xx1");
 //   ui::UEPScrollPan* pane = ui::childOfKind<ui::UEPScrollPan>(surface, "2");
 #pragma once
@@ -28,6 +30,12 @@ T* inRow(sg2d::SGNode* row, const char* name) {
     auto* c = dynamic_cast<qv_uiedit::UEComponent*>(row);
     return c != nullptr ? dynamic_cast<T*>(c->findChildByName(name, true)) : nullptr;
 }
+
+// The part named `name` below `under`: through a surface's own lookup, or
+// among a component's descendants; null without one.
+qv_uiedit::UEComponent* partNamed(sg2d::SGNode* under, const std::string& name);
+// Shows or hides that part; nothing when there is none.
+void showPart(sg2d::SGNode* under, const std::string& name, bool on);
 
 // The file node `name` on the layout's top level, else anywhere; null
 // without one.

@@ -7,22 +7,10 @@
 #include "engine/platform/SGCommon.h"
 #include "game/world/A_Star.h"
 #include "game/world/ActPack.h"
+#include "game/world/MapHeading.h"
 #include "game/world/Unit.h"
 
 namespace quorvel {
-
-namespace {
-
-int angleOfDirection(int direction) {
-    switch (direction) {
-        case 0: return 90;
-        case 1: return 180;
-        case 2: return 270;
-        default: return 0;
-    }
-}
-
-}  // namespace
 
 FollowTarget::FollowTarget(sg2d::SGNode* t, float r) : target(t), range(r) {
     // Counted, so a target that leaves the map mid-walk is never a dangling pointer.
@@ -140,7 +128,7 @@ void FollowTarget::addWaypoint(const sg2d::SGPoint& p) {
     stop->kind = ActPack::kPathEnd;
     stop->point = p;
     stop->direction = uint16_t(direction);
-    stop->angle = angleOfDirection(direction);
+    stop->angle = mapheading::headingOfDirection(direction);
     steps.push_back(stop);
 }
 

@@ -44,6 +44,7 @@
 #include "game/world/SinglePet.h"
 #include "game/net/SingleAttributeResponse.h"
 #include "game/net/WireCounts.h"
+#include "game/world/WorldMessageHelpers.h"
 #include "game/world/single/SingleMonster.h"
 #include "game/world/single/SinglePlayer.h"
 #include "game/world/single/SingleUser.h"
@@ -58,11 +59,7 @@ constexpr uint8_t kMoveRefusedForGood = 255;
 
 using IdPtr = std::unique_ptr<UnitId>;
 
-bool isShort(NetPackage* packet) {
-    if (packet->isValid()) return false;
-    sg2d::SGLogWarning("GameWorld: message 0x%x is short, ignored", unsigned(packet->getType()));
-    return true;
-}
+using worldmessages::isShort;
 
 GameMenu* hud() {
     GameScene* scene = GameScene::getInstance();

@@ -1,6 +1,6 @@
 // What the character, profession and death windows share: the string tables,
-// the HUD's stack and pop-up layer, the local player, red top notices, the
-// waiting indicator and a few layout helpers.
+// the HUD's stack and pop-up layer, the local player, red top notices and the
+// waiting indicator.
 #pragma once
 
 #include <string>
@@ -19,9 +19,6 @@ std::string text(int table, int id);
 MenuManage* hudStack();
 PopUpNode* popUps();
 User* localPlayer();
-
-// Label (or button) text by name; a missing component is skipped.
-void setText(ui::UESurfaceNode* surface, const char* name, const std::string& value);
 
 }  // namespace character
 }  // namespace quorvel

@@ -8,6 +8,7 @@
 #include "game/core/UserData.h"
 #include "game/features/character/CharacterSupport.h"
 #include "game/net/SendHandler.h"
+#include "game/ui/LabelText.h"
 #include "game/ui/SetUpMaker.h"
 #include "game/ui/TextColours.h"
 #include "game/ui/UEEditDecode.h"
@@ -28,7 +29,7 @@ namespace quorvel {
 
 namespace {
 
-using character::setText;
+using ui::setText;
 
 KillPopup* g_killPopup = nullptr;
 

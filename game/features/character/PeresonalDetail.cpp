@@ -3,6 +3,7 @@
 #include "game/features/character/CharacterRules.h"
 #include "game/features/character/CharacterSupport.h"
 #include "game/net/PersonalDetailResponse.h"
+#include "game/ui/LabelText.h"
 #include "game/ui/SetUpMaker.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UIVisibleScreen.h"
@@ -56,7 +57,7 @@ void PeresonalDetail::fill(const PersonalDetailResponse& reply) {
                 break;
             case RowKind::Percent: text = character::percentText(v); break;
         }
-        character::setText(surface, row.label, text);
+        ui::setText(surface, row.label, text);
     }
 }
 

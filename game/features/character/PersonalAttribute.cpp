@@ -20,6 +20,7 @@
 #include "game/net/SendHandler.h"
 #include "game/net/TitleListResponse.h"
 #include "game/ui/GameFont.h"
+#include "game/ui/LabelText.h"
 #include "game/ui/Notices.h"
 #include "game/ui/MenuManage.h"
 #include "game/ui/PopUpNode.h"
@@ -41,7 +42,7 @@ namespace quorvel {
 
 namespace {
 
-using character::setText;
+using ui::setText;
 
 constexpr uint16_t kListenedTypes[] = {PersonalAttribute::kTitleListReply, PersonalAttribute::kSetTitleReply,
                                        PersonalAttribute::kDetailReply, PersonalAttribute::kAttributeReply};

@@ -81,6 +81,11 @@ bool* voiceSettings() {
     return flags;
 }
 
+bool playsByItself(const ChatMessage& m, AutoVoice line) {
+    if (!voiceSettings()[int(line)]) return false;
+    return line == AutoVoice::kPrivate ? m.outgoing == 0 : m.name != ownName();
+}
+
 ChatData* ChatData::getInstance() {
     if (s_store == nullptr) s_store = new ChatData();
     return s_store;
@@ -198,13 +203,12 @@ void ChatData::privateSoundCheck(const ChatMessage& m) {
 
 void ChatData::queueVoice(const ChatMessage& m, int group) {
     if (!m.isVoice() || (s_windowOpen != nullptr && s_windowOpen())) return;
-    const bool* settings = voiceSettings();
     if (group < 0 || group > 4) return;
     bool queue = false;
     if (group == 4) {
-        queue = m.outgoing == 0 && settings[1];
+        queue = playsByItself(m, AutoVoice::kPrivate);
     } else if (group == 2 || group == 3) {
-        queue = settings[group] && m.name != ownName();
+        queue = playsByItself(m, group == 2 ? AutoVoice::kLegion : AutoVoice::kTeam);
     }
     if (!queue) return;
     std::string path;

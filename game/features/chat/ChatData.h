@@ -34,6 +34,12 @@ namespace quorvel {
 // themselves.
 bool* voiceSettings();
 
+// The voice lines those flags let play by themselves, by their flag.
+enum class AutoVoice { kPrivate = 1, kLegion = 2, kTeam = 3 };
+// A private line when it was received, a legion or team line when another
+// player spoke it; each only while its flag is on.
+bool playsByItself(const ChatMessage& m, AutoVoice line);
+
 class ChatData : public NetPackageListener {
 public:
     static constexpr uint16_t kPrivateSendReply = SecreteResponse::kTypeField;

@@ -18,6 +18,7 @@
 #include "game/ui/MenuManage.h"
 #include "game/ui/MenuOpeners.h"
 #include "game/ui/Notices.h"
+#include "game/ui/RowParts.h"
 #include "game/ui/SurfaceTouches.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UEPFileNode.h"
@@ -34,22 +35,8 @@ namespace {
 
 constexpr uint16_t kDetailReply = PetCardDetailResponse::kTypeField;
 
-qv_uiedit::UEComponent* find(sg2d::SGNode* under, const std::string& name) {
-    if (auto* s = dynamic_cast<ui::UESurfaceNode*>(under)) return s->findComponent(name);
-    auto* c = dynamic_cast<qv_uiedit::UEComponent*>(under);
-    return c != nullptr ? c->findChildByName(name, true) : nullptr;
-}
-
-void setLabel(sg2d::SGNode* under, const char* name, const std::string& text, uint32_t rgb = 0xFFFFFF) {
-    ui::setLabel(dynamic_cast<qv_uiedit::UELabel*>(find(under, name)), text, rgb);
-}
-
-void show(sg2d::SGNode* under, const char* name, bool on) {
-    if (qv_uiedit::UEComponent* c = find(under, name)) c->setVisible(on);
-}
-
 void noTouches(sg2d::SGNode* under, const char* name) {
-    if (qv_uiedit::UEComponent* c = find(under, name)) c->setTouchEnabled(false);
+    if (qv_uiedit::UEComponent* c = ui::partNamed(under, name)) c->setTouchEnabled(false);
 }
 
 // The row template, an embedded layout named "1", found by its kind: the
@@ -133,7 +120,7 @@ const PetCardInfo* ChatSelectPetUI::cardOf(sg2d::SGNode* icon) const {
     if (icon == surface->findComponent("wpp")) return cardAt(topCard);
     // A row's icon stands for the card at the row's place in the list.
     for (size_t i = 0; i < cardRows.size(); ++i) {
-        if (find(cardRows[i], "1") == icon) return cardAt(int(i));
+        if (ui::partNamed(cardRows[i], "1") == icon) return cardAt(int(i));
     }
     return nullptr;
 }
@@ -157,9 +144,9 @@ bool ChatSelectPetUI::build(const std::string& listBytes) {
 }
 
 void ChatSelectPetUI::fill() {
-    show(surface, "nk2", true);
-    show(surface, "nocwsm2", false);
-    show(surface, "nk1", false);
+    ui::showPart(surface, "nk2", true);
+    ui::showPart(surface, "nocwsm2", false);
+    ui::showPart(surface, "nk1", false);
     qv_uiedit::UEComponent* first = getRowTemplate();
     ui::UEPScrollPan* pane = surface->findScrollPan("hd");
     qv::UIScrollView* rows = pane != nullptr ? pane->getScrollView() : nullptr;
@@ -206,22 +193,22 @@ sg2d::SGNode* ChatSelectPetUI::putIcon(qv_uiedit::UEComponent* canvas, const Pet
 
 void ChatSelectPetUI::fillRow(qv_uiedit::UEComponent* row, const PetCardInfo& card) {
     const uint32_t colour = petCardColour(card.qualityClass());
-    setLabel(row, "tx0", std::to_string(card.level));
-    setLabel(row, "tx1", card.name, colour);
-    setLabel(row, "tx2", std::to_string(card.score));
-    setLabel(row, "tx3", range(card));
-    setLabel(row, "tx4", card.infoText);
-    putIcon(find(row, "1"), card, true);
-    show(row, "dqzh", card.summoned == 1);
-    show(row, "bkzh", card.notSummonable == 1);
+    ui::setLabel(row, "tx0", std::to_string(card.level));
+    ui::setLabel(row, "tx1", card.name, colour);
+    ui::setLabel(row, "tx2", std::to_string(card.score));
+    ui::setLabel(row, "tx3", range(card));
+    ui::setLabel(row, "tx4", card.infoText);
+    putIcon(ui::partNamed(row, "1"), card, true);
+    ui::showPart(row, "dqzh", card.summoned == 1);
+    ui::showPart(row, "bkzh", card.notSummonable == 1);
 }
 
 void ChatSelectPetUI::fillTopPanel(const PetCardInfo& card) {
-    show(surface, "nk1", true);
-    show(surface, "nk2", false);
+    ui::showPart(surface, "nk1", true);
+    ui::showPart(surface, "nk2", false);
     putIcon(surface->findComponent("wpp"), card, false);
     surface->setLabelText("ms2", std::to_string(card.level));
-    setLabel(surface, "ms0", card.name, petCardColour(card.qualityClass()));
+    ui::setLabel(surface, "ms0", card.name, petCardColour(card.qualityClass()));
     surface->setLabelText("ms", range(card));
     surface->setLabelText("ms1", card.infoText);
 }
@@ -229,7 +216,7 @@ void ChatSelectPetUI::fillTopPanel(const PetCardInfo& card) {
 void ChatSelectPetUI::onComponentClicked(const std::string& name, qv_uiedit::UEComponent* component) {
     if (component == nullptr) return;
     sg2d::SGNode* icon = nullptr;
-    if (name == "nk") icon = find(component, "1");
+    if (name == "nk") icon = ui::partNamed(component, "1");
     else if (name == "1" || name == "wpp") icon = component;
     else return;
     const PetCardInfo* card = cardOf(icon);

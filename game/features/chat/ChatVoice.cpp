@@ -23,7 +23,6 @@
 #include "game/ui/MenuController.h"
 #include "game/ui/UESurfaceNode.h"
 #include "game/ui/UITextLookup.h"
-#include "game/world/Player.h"
 
 namespace quorvel {
 
@@ -41,12 +40,6 @@ double monotonicSeconds() {
 }
 
 ChatVoice* s_current = nullptr;
-
-const std::string& ownName() {
-    static const std::string none;
-    Player* own = Player::getLocalPlayer();
-    return own != nullptr ? own->getName() : none;
-}
 
 }  // namespace
 
@@ -207,12 +200,11 @@ void ChatVoice::doSendVoiceChat(const std::string& file, const std::string& seco
 
 void ChatVoice::onNewLine(const ChatMessage& m) {
     if (!m.isVoice()) return;
-    const bool* settings = voiceSettings();
     bool queue = false;
     switch (chat::tagIndex(m.type)) {
-        case kPrivateTag: queue = m.outgoing == 0 && settings[1]; break;
-        case kLegionTag: queue = settings[2] && m.name != ownName(); break;
-        case kTeamTag: queue = settings[3] && m.name != ownName(); break;
+        case kPrivateTag: queue = playsByItself(m, AutoVoice::kPrivate); break;
+        case kLegionTag: queue = playsByItself(m, AutoVoice::kLegion); break;
+        case kTeamTag: queue = playsByItself(m, AutoVoice::kTeam); break;
         default: break;
     }
     if (queue) addAutoVoice(m.voiceFile);

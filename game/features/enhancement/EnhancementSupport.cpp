@@ -31,15 +31,6 @@ PopUpUI* box(const std::string& ok, const std::string& cancel, const std::string
 
 uint32_t qualityRgb(int quality) { return items::qualityRgb(quality); }
 
-void setText(ui::UESurfaceNode* surface, const std::string& name, const std::string& value) {
-    qv_uiedit::UEComponent* c = surface != nullptr ? surface->findComponent(name) : nullptr;
-    if (auto* label = dynamic_cast<qv_uiedit::UELabel*>(c)) {
-        label->setText(value);
-    } else if (auto* button = dynamic_cast<qv_uiedit::UEButton*>(c)) {
-        button->setText(value);
-    }
-}
-
 void setTextColour(ui::UESurfaceNode* surface, const std::string& name, uint32_t rgb) {
     qv_uiedit::UEComponent* c = surface != nullptr ? surface->findComponent(name) : nullptr;
     ui::setTextColour(c, rgb);

@@ -27,7 +27,6 @@ PopUpUI* box(const std::string& ok, const std::string& cancel, const std::string
 // 0xRRGGBB of an item quality 0-5; any other quality is white.
 uint32_t qualityRgb(int quality);
 
-void setText(ui::UESurfaceNode* surface, const std::string& name, const std::string& value);
 void setTextColour(ui::UESurfaceNode* surface, const std::string& name, uint32_t rgb);
 void setTouchable(ui::UESurfaceNode* surface, const std::string& name, bool touchable);
 // The two result pictures of the socket pages ("jieguo", "jieguo1") emptied

@@ -20,6 +20,7 @@
 #include "game/net/NetPackage.h"
 #include "game/net/Response.h"
 #include "game/net/SendHandler.h"
+#include "game/ui/LabelText.h"
 #include "game/ui/Notices.h"
 #include "game/ui/Action.h"
 #include "game/ui/ActionEvent.h"
@@ -272,7 +273,7 @@ void FashionComp::showItem() {
         bar->setContentSize(sg2d::SGSize(full * fashion::barFraction(record->exp(), record->expNeeded()),
                                          bar->getContentSize().height));
     }
-    enhance::setText(surface, "exp", qv::formatPlaceholders("{0%d}/{1%d}", int64_t(record->exp()),
+    ui::setText(surface, "exp", qv::formatPlaceholders("{0%d}/{1%d}", int64_t(record->exp()),
                                                             int64_t(record->expNeeded())));
 }
 
@@ -351,7 +352,7 @@ void FashionComp::showMaterialSlots() {
         plus->setPosition(sg2d::SGPoint(slot->getContentSize().width - 15, 15));
         slot->addChild(plus, 1, kPlusTag);
     }
-    enhance::setText(surface, "tjy1", std::to_string(record->selectedExp));
+    ui::setText(surface, "tjy1", std::to_string(record->selectedExp));
     if (ui::UEPLabel* label = surface->findLabel("tjy2")) {
         if (TextShow* t = enhance::labelText(label, 0, 1)) {
             const int left = 0;

@@ -11,6 +11,7 @@
 #include "game/net/GemMessages.h"
 #include "game/net/PropItemDisplay.h"
 #include "game/net/SendHandler.h"
+#include "game/ui/LabelText.h"
 #include "game/ui/Notices.h"
 #include "game/ui/SimpleAnimat.h"
 #include "game/ui/UEPCanvas.h"
@@ -67,7 +68,7 @@ void ItemChange::showGems() {
     gemwindow::setLabel(surface, "bsxy4", material.name, false);
     gemwindow::setLabel(surface, "bssy4", ratio(material.count, materialNeeded), material.count < materialNeeded);
 
-    enhance::setText(surface, "shuru", qv::formatPlaceholders("{0%d}", quantity));
+    ui::setText(surface, "shuru", qv::formatPlaceholders("{0%d}", quantity));
     const int64_t cost = int64_t(quantity) * int64_t(info->goldPerUnit);
     const int64_t gold = g_userData != nullptr ? g_userData->getGold() : 0;
     gemwindow::setLabel(surface, "feiyong1", qv::formatPlaceholders("{0%d}", cost), gold < cost);

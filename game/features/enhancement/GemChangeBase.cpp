@@ -11,6 +11,7 @@
 #include "game/net/NetPackage.h"
 #include "game/net/Response.h"
 #include "game/net/SendHandler.h"
+#include "game/ui/LabelText.h"
 #include "game/ui/Notices.h"
 #include "game/ui/MenuManage.h"
 #include "game/ui/NumInput.h"
@@ -36,7 +37,7 @@ void showGem(ui::UESurfaceNode* surface, const std::string& canvas, uint16_t ico
 }
 
 void setLabel(ui::UESurfaceNode* surface, const std::string& name, const std::string& text, bool red) {
-    enhance::setText(surface, name, text);
+    ui::setText(surface, name, text);
     enhance::setTextColour(surface, name, red ? ui::kRed : ui::kWhite);
 }
 

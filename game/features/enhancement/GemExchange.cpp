@@ -7,6 +7,7 @@
 #include "game/net/GemMessages.h"
 #include "game/net/PropItemDisplay.h"
 #include "game/net/SendHandler.h"
+#include "game/ui/LabelText.h"
 #include "game/ui/Notices.h"
 #include "game/ui/UEPCanvas.h"
 #include "game/ui/UESurfaceNode.h"
@@ -41,8 +42,8 @@ void ItemExchange::showGems() {
     gemwindow::setLabel(surface, "bsxy1", source.name, false);
     gemwindow::setLabel(surface, "bssy1", qv::formatPlaceholders("{0%d}/{1%d}", source.count, quantity),
                         source.count == 0);
-    enhance::setText(surface, "shuru", qv::formatPlaceholders("{0%d}", quantity));
-    enhance::setText(surface, "feiyong1", qv::formatPlaceholders("{0%d}", int64_t(quantity) * info->goldPerUnit));
+    ui::setText(surface, "shuru", qv::formatPlaceholders("{0%d}", quantity));
+    ui::setText(surface, "feiyong1", qv::formatPlaceholders("{0%d}", int64_t(quantity) * info->goldPerUnit));
     if (selected != -1) return;
     gemwindow::clearChosen(surface, 2);
     ui::UESurfaceNode::setShown(surface, "wenhao", true);

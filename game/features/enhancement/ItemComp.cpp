@@ -14,6 +14,7 @@
 #include "game/net/PropItemDisplay.h"
 #include "game/net/ResponseDecoding.h"
 #include "game/net/SendHandler.h"
+#include "game/ui/LabelText.h"
 #include "game/ui/Notices.h"
 #include "game/ui/MenuManage.h"
 #include "game/ui/NumInput.h"
@@ -174,9 +175,9 @@ void ItemComp::redraw() {
             icon->setItemData(int16_t(result.iconId), int16_t(count), int8_t(result.quality), int16_t(result.refineLevel));
         }
     }
-    enhance::setText(surface, "bsxy1", result.name);
-    enhance::setText(surface, "bssy1", qv::formatPlaceholders("X {0%d}", count));
-    enhance::setText(surface, "shuru", number(count));
+    ui::setText(surface, "bsxy1", result.name);
+    ui::setText(surface, "bssy1", qv::formatPlaceholders("X {0%d}", count));
+    ui::setText(surface, "shuru", number(count));
     showSource();
     showExtra();
     showGold();
@@ -192,8 +193,8 @@ void ItemComp::showSource() {
             canvas->addChild(icon, 0, kIconTag);
         }
     }
-    enhance::setText(surface, "bsxy2", gem.name);
-    enhance::setText(surface, "bssy2", qv::formatPlaceholders("{0%d}/{1%d}", gem.count, needed));
+    ui::setText(surface, "bsxy2", gem.name);
+    ui::setText(surface, "bssy2", qv::formatPlaceholders("{0%d}/{1%d}", gem.count, needed));
     enhance::setTextColour(surface, "bssy2", gem.count < needed ? ui::kRed : ui::kWhite);
 }
 
@@ -213,15 +214,15 @@ void ItemComp::showExtra() {
             canvas->addChild(icon, 0, kIconTag);
         }
     }
-    enhance::setText(surface, "bsxy3", extra.name);
-    enhance::setText(surface, "bssy3", qv::formatPlaceholders("{0%d}/{1%d}", extra.count, needed));
+    ui::setText(surface, "bsxy3", extra.name);
+    ui::setText(surface, "bssy3", qv::formatPlaceholders("{0%d}/{1%d}", extra.count, needed));
     enhance::setTextColour(surface, "bssy3", extra.count < needed ? ui::kRed : ui::kWhite);
 }
 
 void ItemComp::showGold() {
     const uint64_t gold = uint64_t(count) * info->goldPerComposition;
     const int owned = g_userData != nullptr ? g_userData->getGold() : 0;
-    enhance::setText(surface, "feiyong1", number(gold));
+    ui::setText(surface, "feiyong1", number(gold));
     enhance::setTextColour(surface, "feiyong1", owned < 0 || uint64_t(owned) < gold ? ui::kRed : ui::kWhite);
 }
 

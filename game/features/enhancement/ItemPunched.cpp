@@ -17,6 +17,7 @@
 #include "game/net/ResponseDecoding.h"
 #include "game/net/SendHandler.h"
 #include "game/net/UnitId.h"
+#include "game/ui/LabelText.h"
 #include "game/ui/Notices.h"
 #include "game/ui/PopUpNode.h"
 #include "game/ui/SetUpMaker.h"
@@ -132,13 +133,13 @@ void ItemPunched::buildScreen() {
             label->addChild(t);
         }
     }
-    enhance::setText(surface, "shuliang", qv::formatPlaceholders("{0%d}/{1%d}", int(materials->owned),
+    ui::setText(surface, "shuliang", qv::formatPlaceholders("{0%d}/{1%d}", int(materials->owned),
                                                                  int(material->count)));
     enhance::setTextColour(surface, "shuliang", material->count > materials->owned ? ui::kRed : ui::kWhite);
     const int gold = g_userData != nullptr ? g_userData->getGold() : 0;
-    enhance::setText(surface, "qian", qv::formatPlaceholders("{0%d}", int(materials->money)));
+    ui::setText(surface, "qian", qv::formatPlaceholders("{0%d}", int(materials->money)));
     enhance::setTextColour(surface, "qian", int64_t(gold) < int64_t(materials->money) ? ui::kRed : ui::kWhite);
-    enhance::setText(surface, "jinbi3", qv::formatPlaceholders("{0%d}", gold));
+    ui::setText(surface, "jinbi3", qv::formatPlaceholders("{0%d}", gold));
     showGems();
 }
 

@@ -18,6 +18,7 @@
 #include "game/net/NetPackage.h"
 #include "game/net/PropItemDisplay.h"
 #include "game/net/SendHandler.h"
+#include "game/ui/LabelText.h"
 #include "game/ui/Notices.h"
 #include "game/ui/Action.h"
 #include "game/ui/ActionEvent.h"
@@ -228,11 +229,11 @@ void ItemRefining::showMaterials() {
                         qv::formatPlaceholders("{0%d}/{1%d}", int(m.owned), int(m.needed)),
                         m.owned < m.needed ? ui::kRed : ui::kWhite);
         } else if (i == n && materials->cost >= 1) {
-            enhance::setText(surface, "qian", qv::formatPlaceholders("{0%d}", int(materials->cost)));
+            ui::setText(surface, "qian", qv::formatPlaceholders("{0%d}", int(materials->cost)));
         }
     }
     if (g_userData != nullptr) {
-        enhance::setText(surface, "jinbi3", qv::formatPlaceholders("{0%d}", g_userData->getGold()));
+        ui::setText(surface, "jinbi3", qv::formatPlaceholders("{0%d}", g_userData->getGold()));
     }
     luckySlot = surface->findCanvas("xys");
     luckyIcon = nullptr;

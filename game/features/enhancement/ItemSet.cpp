@@ -21,6 +21,7 @@
 #include "game/net/PropItemDisplay.h"
 #include "game/net/ResponseDecoding.h"
 #include "game/net/SendHandler.h"
+#include "game/ui/LabelText.h"
 #include "game/ui/Notices.h"
 #include "game/ui/MenuManage.h"
 #include "game/ui/SetUpMaker.h"
@@ -43,7 +44,7 @@ const UnitId& idOf(const PropItemDisplay* item) {
 
 void setGold(ui::UESurfaceNode* surface) {
     const int gold = g_userData != nullptr ? g_userData->getGold() : 0;
-    enhance::setText(surface, "jinbi3", qv::formatPlaceholders("{0%d}", gold));
+    ui::setText(surface, "jinbi3", qv::formatPlaceholders("{0%d}", gold));
 }
 
 sg2d::SGSprite* centred(const char* picture, sg2d::SGNode* box) {

@@ -12,6 +12,7 @@
 #include "game/net/ResponseDecoding.h"
 #include "game/net/SendHandler.h"
 #include "game/net/WakeMaterialsResponse.h"
+#include "game/ui/LabelText.h"
 #include "game/ui/Notices.h"
 #include "game/ui/Action.h"
 #include "game/ui/ActionEvent.h"
@@ -128,7 +129,7 @@ void ItemWake::showEquipState() {
                                       materials->header.refineLevel);
     currentDirection = materials->header.currentDirection;
     level = materials->header.level;
-    enhance::setText(surface, "jxzt", levelName(level + 1));
+    ui::setText(surface, "jxzt", levelName(level + 1));
     if (level == 0) {
         ui::UESurfaceNode::setShown(surface, "cwts1", false);
         for (int d = 1; d <= WakeMaterialsResponse::kDirections; ++d) {

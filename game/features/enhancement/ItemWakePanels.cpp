@@ -6,6 +6,7 @@
 #include "game/features/enhancement/ItemWake.h"
 #include "game/features/items/ItemShow.h"
 #include "game/net/WakeMaterialsResponse.h"
+#include "game/ui/LabelText.h"
 #include "game/ui/TextColours.h"
 #include "game/ui/TextShow.h"
 #include "game/ui/UEPCanvas.h"
@@ -167,7 +168,7 @@ void ItemWake::showMaterials(int d) {
                 label->addChild(t);
             }
         }
-        enhance::setText(surface, count, qv::formatPlaceholders("{0%d}/{1%d}", int64_t(m.owned), int64_t(m.needed)));
+        ui::setText(surface, count, qv::formatPlaceholders("{0%d}/{1%d}", int64_t(m.owned), int64_t(m.needed)));
         enhance::setTextColour(surface, count, m.owned < m.needed ? ui::kRed : ui::kWhite);
     }
     buildAttributePanel("nk52", preview);

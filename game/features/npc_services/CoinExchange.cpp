@@ -18,6 +18,7 @@
 #include "game/net/NetPackage.h"
 #include "game/net/Response.h"
 #include "game/net/SendHandler.h"
+#include "game/ui/MenuArgsUnit.h"
 #include "game/ui/Notices.h"
 #include "game/ui/Action.h"
 #include "game/ui/ActionEvent.h"
@@ -67,8 +68,7 @@ int labelNumber(sg2d::SGLabelTTF* label) {
 }
 
 MenuController* openFromNpcMenu(const MenuArgs& args) {
-    const uint64_t id = uint64_t(args.number(0));
-    const UnitId npc(uint32_t(id), uint32_t(id >> 32));
+    const UnitId npc = unitIdOf(args.number(0));
     return CoinExchange::create(&npc);
 }
 

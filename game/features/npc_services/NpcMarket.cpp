@@ -22,6 +22,7 @@
 #include "game/net/PublishedOrderResponse.h"
 #include "game/net/Response.h"
 #include "game/net/SendHandler.h"
+#include "game/ui/MenuArgsUnit.h"
 #include "game/ui/Notices.h"
 #include "game/ui/MenuManage.h"
 #include "game/ui/MenuOpeners.h"
@@ -63,8 +64,7 @@ void setCaption(ui::UEPToggleButton* button, const std::string& text) {
 // The market opens from the NPC menu with the NPC's id; its bag pop-ups
 // open on the menu's own stack.
 MenuController* openFromNpcMenu(const MenuArgs& args) {
-    const uint64_t id = uint64_t(args.number(0));
-    const UnitId npc(uint32_t(id), uint32_t(id >> 32));
+    const UnitId npc = unitIdOf(args.number(0));
     NpcMenu* menu = NpcMenu::getInstance();
     return NpcMarket::create(&npc, menu != nullptr ? menu->getOwnStack() : nullptr);
 }

@@ -29,6 +29,7 @@
 #include "game/net/SupplyCategories.h"
 #include "game/net/WireCounts.h"
 #include "game/ui/LabelText.h"
+#include "game/ui/MenuArgsUnit.h"
 #include "game/ui/Notices.h"
 #include "game/ui/MenuManage.h"
 #include "game/ui/MenuOpeners.h"
@@ -84,8 +85,7 @@ PropItemDisplay* copyItem(const PropItemDisplay& from, uint16_t slot) {
 }
 
 MenuController* openFromNpcMenu(const MenuArgs& args) {
-    const uint64_t id = uint64_t(args.number(0));
-    const UnitId npc(uint32_t(id), uint32_t(id >> 32));
+    const UnitId npc = unitIdOf(args.number(0));
     return NpcSupply::create(&npc);
 }
 

@@ -9,6 +9,7 @@
 #include "game/net/PetCardMessages.h"
 #include "game/net/PetCardReplies.h"
 #include "game/net/SendHandler.h"
+#include "game/ui/LabelText.h"
 #include "game/ui/Notices.h"
 #include "game/ui/SetUpMaker.h"
 #include "game/ui/UEEditDecode.h"
@@ -101,12 +102,12 @@ void PetAssistSelect::buildList() {
 
 void PetAssistSelect::fillRow(const PetCardInfo* card, qv_uiedit::UEComponent* row) {
     if (card == nullptr || row == nullptr) return;
-    pets::setLabel(row, "tx0", qv::intToString(card->level));
-    pets::setLabel(row, "tx1", card->name, petCardColour(card->qualityClass()));
-    pets::setLabel(row, "hsxl", card->tagText, petCardColour(card->tagColor));
-    pets::setLabel(row, "tx2", qv::uintToString(card->score));
-    pets::setLabel(row, "tx3", pets::rangeText(*card));
-    pets::setLabel(row, "tx4", card->infoText);
+    ui::setLabel(row, "tx0", qv::intToString(card->level));
+    ui::setLabel(row, "tx1", card->name, petCardColour(card->qualityClass()));
+    ui::setLabel(row, "hsxl", card->tagText, petCardColour(card->tagColor));
+    ui::setLabel(row, "tx2", qv::uintToString(card->score));
+    ui::setLabel(row, "tx3", pets::rangeText(*card));
+    ui::setLabel(row, "tx4", card->infoText);
     // The row's own name is "1" too: the icon is the canvas inside it.
     qv_uiedit::UEComponent* canvas = row->findChildByName("1", true);
     if (canvas == nullptr) return;

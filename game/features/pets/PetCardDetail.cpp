@@ -17,8 +17,10 @@
 #include "game/net/SendHandler.h"
 #include "game/ui/Action.h"
 #include "game/ui/ActionEvent.h"
+#include "game/ui/LabelText.h"
 #include "game/ui/MenuManage.h"
 #include "game/ui/PetLinkTarget.h"
+#include "game/ui/RowParts.h"
 #include "game/ui/SetUpMaker.h"
 #include "game/ui/TextColours.h"
 #include "game/ui/TextShow.h"
@@ -100,13 +102,13 @@ void PetCardDetail::build() {
     if (qv_uiedit::UEComponent* canvas = surface->findComponent("jineng")) {
         if (ItemShow* icon = pets::putCardIcon(canvas, card, true, false)) icon->setTag(kIconTag);
     }
-    pets::setLabel(surface, "tx1", card.name, petCardColour(card.qualityClass()));
-    pets::setLabel(surface, "hsxl", card.tagText, petCardColour(card.tagColor));
-    pets::setLabel(surface, "tx2", qv::intToString(card.level));
-    pets::setLabel(surface, "tx3", pets::rangeText(card));
-    pets::setLabel(surface, "tx4", card.infoText);
+    ui::setLabel(surface, "tx1", card.name, petCardColour(card.qualityClass()));
+    ui::setLabel(surface, "hsxl", card.tagText, petCardColour(card.tagColor));
+    ui::setLabel(surface, "tx2", qv::intToString(card.level));
+    ui::setLabel(surface, "tx3", pets::rangeText(card));
+    ui::setLabel(surface, "tx4", card.infoText);
     if (qv_uiedit::UEComponent* holder = surface->findComponent("tx5")) {
-        pets::setLabel(surface, "tx5", "");
+        ui::setLabel(surface, "tx5", "");
         TextShow* text = TextShow::create(int(holder->getContentSize().width), kDescriptionEffect, kBlack);
         if (text != nullptr) {
             // The description is the server's markup, kept as markup; one
@@ -118,11 +120,11 @@ void PetCardDetail::build() {
             holder->addChild(text);
         }
     }
-    pets::show(surface, "kjh", false);
-    pets::show(surface, "bkjh", response->optionA == 2 && response->description.empty());
+    ui::showPart(surface, "kjh", false);
+    ui::showPart(surface, "bkjh", response->optionA == 2 && response->description.empty());
 
     ui::UEPScrollPan* pane = surface->findScrollPan("nk1");
-    qv_uiedit::UEComponent* templ = pets::find(pane, "ms1");
+    qv_uiedit::UEComponent* templ = ui::partNamed(pane, "ms1");
     if (templ != nullptr) {
         float y = templ->getPositionY();
         const float x = templ->getPositionX(), width = templ->getContentSize().width;
@@ -178,25 +180,25 @@ void PetCardDetail::check(const char* name, bool on) {
 
 void PetCardDetail::setButtons() {
     const PetCardInfo& card = response->card;
-    if (highGrade(card)) pets::show(surface, "but8", false);
+    if (highGrade(card)) ui::showPart(surface, "but8", false);
     if (displayMode != kOwnCard) {
-        for (const char* name : kActionButtons) pets::show(surface, name, false);
-        if (displayMode == kChatPicker) pets::show(surface, "but7", true);
+        for (const char* name : kActionButtons) ui::showPart(surface, name, false);
+        if (displayMode == kChatPicker) ui::showPart(surface, "but7", true);
         return;
     }
-    pets::show(surface, "but4", false);
-    pets::show(surface, "but5", false);
+    ui::showPart(surface, "but4", false);
+    ui::showPart(surface, "but5", false);
     if (!ownerControls) {
-        for (const char* name : {"but1", "but2", "but3"}) pets::show(surface, name, false);
+        for (const char* name : {"but1", "but2", "but3"}) ui::showPart(surface, name, false);
     } else {
-        pets::show(surface, "but1", card.notSummonable == 0);
+        ui::showPart(surface, "but1", card.notSummonable == 0);
         if (card.notSummonable == 0) check("but1", card.summoned != 0 || card.assistSlot != 0);
         check("but3", card.locked != 0);
-        if (response->optionA == 1) pets::show(surface, "but5", true);
-        if (response->optionB == 1) pets::show(surface, "but4", true);
-        if (card.grade > 14) pets::show(surface, "but2", false);
+        if (response->optionA == 1) ui::showPart(surface, "but5", true);
+        if (response->optionB == 1) ui::showPart(surface, "but4", true);
+        if (card.grade > 14) ui::showPart(surface, "but2", false);
     }
-    pets::show(surface, "but6", false);
+    ui::showPart(surface, "but6", false);
 }
 
 // ---- Touches

@@ -13,8 +13,10 @@
 #include "game/net/PetCardReplies.h"
 #include "game/net/SendHandler.h"
 #include "game/ui/CountedName.h"
+#include "game/ui/LabelText.h"
 #include "game/ui/MenuManage.h"
 #include "game/ui/Notices.h"
+#include "game/ui/RowParts.h"
 #include "game/ui/UESurfaceNode.h"
 #include "game/ui/WaitedReply.h"
 
@@ -43,8 +45,8 @@ PetCardEvolution::~PetCardEvolution() {
 
 bool PetCardEvolution::init() {
     if (!loadPage(kLayout, "PetCardEvolution", {msg::pets::kEvoPreviewReply, msg::pets::kEvolved})) return false;
-    pets::show(surface, "b1", false);
-    pets::show(surface, "b2", true);
+    ui::showPart(surface, "b1", false);
+    ui::showPart(surface, "b2", true);
     for (const char* slot : kSlotNames) pets::putPlus(surface->findComponent(slot));
     return true;
 }
@@ -55,8 +57,8 @@ std::vector<PetCardInfo*> PetCardEvolution::getSelectedCards() { return cardsOf(
 
 void PetCardEvolution::drawStage(int side, const PetCardEvoStage& stage) {
     const Side& s = kSides[side];
-    pets::setLabel(surface, s.name, stage.name, petCardColour(stage.qualityClass()));
-    pets::setLabel(surface, "xl2", stage.tagText, petCardColour(stage.tagColor));
+    ui::setLabel(surface, s.name, stage.name, petCardColour(stage.qualityClass()));
+    ui::setLabel(surface, "xl2", stage.tagText, petCardColour(stage.tagColor));
     ui::UESurfaceNode::setLabelText(surface, s.level,
                                     qv::formatPlaceholders("Lv.{0%d}/{1%d}", int(stage.level), int(stage.maxLevel)));
     pets::putIcon(surface->findComponent(s.icon), stage.iconId, stage.qualityClass());
@@ -67,8 +69,8 @@ void PetCardEvolution::onCardSelected(PetCardInfo* chosen) {
     if (chosen == nullptr) return;
     if (chosen != card.get()) card = std::make_unique<PetCardInfo>(*chosen);
     onCardsSelected({});
-    pets::show(surface, "cwno", false);
-    pets::show(surface, "cw", true);
+    ui::showPart(surface, "cwno", false);
+    ui::showPart(surface, "cw", true);
     PetCardEvoStage now;
     now.grade = card->grade;
     now.iconId = card->iconId;
@@ -86,8 +88,8 @@ void PetCardEvolution::onCardSelected(PetCardInfo* chosen) {
 void PetCardEvolution::onCardsSelected(const std::vector<PetCardInfo*>& chosen) {
     materials.clear();
     for (const PetCardInfo* c : drawSlots(chosen, kSlotNames, kSlots)) materials.push_back(std::make_unique<PetCardInfo>(*c));
-    pets::show(surface, "b1", true);
-    pets::show(surface, "b2", false);
+    ui::showPart(surface, "b1", true);
+    ui::showPart(surface, "b2", false);
 }
 
 // ---- Touches
@@ -116,21 +118,21 @@ void PetCardEvolution::onPreview(NetPackage* packet) {
     ReplyHolder<PetCardEvoPreviewResponse> r = ui::waitedReply<PetCardEvoPreviewResponse>(
         packet, PetCardEvoPreviewResponse::kTypeField, "PetCardEvolution", "a damaged preview");
     if (!r) return;
-    pets::show(surface, "cw1no", false);
-    pets::show(surface, "cw1", true);
+    ui::showPart(surface, "cw1no", false);
+    ui::showPart(surface, "cw1", true);
     drawStage(0, r->current);
     drawStage(1, r->next);
-    pets::setLabel(surface, "tx5", ui::countedName(r->materialName, r->materialCount),
+    ui::setLabel(surface, "tx5", ui::countedName(r->materialName, r->materialCount),
                    petCardColour(r->qualityClass()));
     evolveState = r->evolveState;
     materialClass = r->qualityClass();
     materialCount = r->materialCount;
     materialName = r->materialName;
     // As many slots as the evolution takes cards.
-    for (size_t i = 0; i < kSlots; ++i) pets::show(surface, kSlotNames[i], i < materialCount);
+    for (size_t i = 0; i < kSlots; ++i) ui::showPart(surface, kSlotNames[i], i < materialCount);
     const bool ready = card != nullptr && materials.size() == materialCount;
-    pets::show(surface, "b1", ready);
-    pets::show(surface, "b2", !ready);
+    ui::showPart(surface, "b1", ready);
+    ui::showPart(surface, "b2", !ready);
 }
 
 void PetCardEvolution::onEvolved(NetPackage* packet) {

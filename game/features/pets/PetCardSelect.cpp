@@ -21,8 +21,10 @@
 #include "game/ui/Action.h"
 #include "game/ui/ActionEvent.h"
 #include "game/ui/CloseWithPopUps.h"
+#include "game/ui/LabelText.h"
 #include "game/ui/Notices.h"
 #include "game/ui/PopUpNode.h"
+#include "game/ui/RowParts.h"
 #include "game/ui/SetUpMaker.h"
 #include "game/ui/TextColours.h"
 #include "game/ui/UEEditDecode.h"
@@ -59,7 +61,7 @@ qv::UIScrollView* listView() {
 }
 
 ui::UEPToggleButton* toggleOf(sg2d::SGNode* cell, const char* name) {
-    return dynamic_cast<ui::UEPToggleButton*>(pets::find(cell, name));
+    return dynamic_cast<ui::UEPToggleButton*>(ui::partNamed(cell, name));
 }
 
 // The place of a pool cell, -1 for a node that is none.
@@ -71,7 +73,7 @@ int poolIndexOf(const sg2d::SGNode* cell) {
 
 // A pool cell without the records of a list: its icon gone.
 void clearCell(ui::UEPFileNode* cell) {
-    if (qv_uiedit::UEComponent* icon = pets::find(cell, "1")) icon->removeAllChildrenWithCleanup(true);
+    if (qv_uiedit::UEComponent* icon = ui::partNamed(cell, "1")) icon->removeAllChildrenWithCleanup(true);
 }
 
 bool addCell() {
@@ -224,8 +226,8 @@ bool PetCardSelect::init() {
     surface->setTouchDisabled(false);
     s.owner = this;
 
-    for (const char* name : {"jhwz", "sjwz", "cswz", "b1", "b2"}) pets::show(surface, name, false);
-    pets::show(surface, "b1", true);
+    for (const char* name : {"jhwz", "sjwz", "cswz", "b1", "b2"}) ui::showPart(surface, name, false);
+    ui::showPart(surface, "b1", true);
     qv_uiedit::UEComponent* templ = pets::findFileNode(surface, "1");
     templ->setVisible(false);
     if (!hasFullPool()) {
@@ -233,12 +235,12 @@ bool PetCardSelect::init() {
         scheduleUpdate();
     }
     if (mode == kSale) {
-        pets::show(surface, "cswz", true);
-        pets::show(surface, "b2", true);
+        ui::showPart(surface, "cswz", true);
+        ui::showPart(surface, "b2", true);
     } else if (mode == kEvolutionMaterials) {
-        pets::show(surface, "jhwz", true);
+        ui::showPart(surface, "jhwz", true);
     } else {
-        pets::show(surface, "sjwz", true);
+        ui::showPart(surface, "sjwz", true);
         for (const char* name : {"tx3", "tx4", "tx5"}) setText(name, "");
     }
     setVisible(false);
@@ -352,28 +354,28 @@ void PetCardSelect::fill() {
     if (mode == kUpgradeMaterials) upgradeTotals();
     if (mode == kEvolutionMaterials) {
         evolutionNeed();
-        if (selected.size() < limit) pets::show(s.surface, "b1", false);
+        if (selected.size() < limit) ui::showPart(s.surface, "b1", false);
     }
 }
 
 void PetCardSelect::drawCell(ui::UEPFileNode* cell, PetCardInfo* card) {
-    pets::setLabel(cell, "tx1", qv::formatPlaceholders("{0%d}/{1%d}", int(card->level), int(card->maxLevel)));
-    pets::setLabel(cell, "tx2", card->name, petCardColour(card->qualityClass()));
-    pets::setLabel(cell, "hsxl", card->tagText, petCardColour(card->tagColor));
+    ui::setLabel(cell, "tx1", qv::formatPlaceholders("{0%d}/{1%d}", int(card->level), int(card->maxLevel)));
+    ui::setLabel(cell, "tx2", card->name, petCardColour(card->qualityClass()));
+    ui::setLabel(cell, "hsxl", card->tagText, petCardColour(card->tagColor));
     const bool out = card->summoned != 0;
-    pets::show(cell, "dqzh", out);
-    pets::show(cell, "txxs3", !out && mode == kUpgradeMaterials);
-    pets::show(cell, "tx3", !out && mode != kEvolutionMaterials);
-    pets::show(cell, "txxs6", !out && mode == kSale);
+    ui::showPart(cell, "dqzh", out);
+    ui::showPart(cell, "txxs3", !out && mode == kUpgradeMaterials);
+    ui::showPart(cell, "tx3", !out && mode != kEvolutionMaterials);
+    ui::showPart(cell, "txxs6", !out && mode == kSale);
     if (!out && mode == kUpgradeMaterials) {
-        pets::setLabel(cell, "tx3", qv::uintToString(static_cast<PetCardUpSourceInfo*>(card)->expValue));
+        ui::setLabel(cell, "tx3", qv::uintToString(static_cast<PetCardUpSourceInfo*>(card)->expValue));
     } else if (!out && mode == kSale) {
-        pets::setLabel(cell, "tx3", qv::uintToString(card->extraValueB));
+        ui::setLabel(cell, "tx3", qv::uintToString(card->extraValueB));
         setText("tx6", "0");
     }
-    pets::setLabel(cell, "tx4", pets::rangeText(*card));
-    pets::setLabel(cell, "tx5", card->infoText);
-    if (qv_uiedit::UEComponent* icon = pets::find(cell, "1")) pets::putCardIcon(icon, *card, true, false);
+    ui::setLabel(cell, "tx4", pets::rangeText(*card));
+    ui::setLabel(cell, "tx5", card->infoText);
+    if (qv_uiedit::UEComponent* icon = ui::partNamed(cell, "1")) pets::putCardIcon(icon, *card, true, false);
     ui::UEPToggleButton* tick = toggleOf(cell, "button1");
     ui::UEPToggleButton* press = toggleOf(cell, "an");
     for (ui::UEPToggleButton* t : {tick, press}) {
@@ -410,7 +412,7 @@ void PetCardSelect::setSelectable(bool canTickMore) {
             if (press != nullptr) press->setVisible(false);
         }
     }
-    if (mode == kEvolutionMaterials) pets::show(shared().surface, "b1", !canTickMore);
+    if (mode == kEvolutionMaterials) ui::showPart(shared().surface, "b1", !canTickMore);
 }
 
 void PetCardSelect::upgradeTotals() {
@@ -439,7 +441,7 @@ void PetCardSelect::upgradeTotals() {
 void PetCardSelect::evolutionNeed() {
     auto* page = dynamic_cast<PetCardEvolution*>(opener);
     if (page == nullptr) return;
-    pets::setLabel(shared().surface, "tx1", page->getMaterialName(), petCardColour(page->getMaterialClass()));
+    ui::setLabel(shared().surface, "tx1", page->getMaterialName(), petCardColour(page->getMaterialClass()));
     setText("tx2", qv::formatPlaceholders("{0%d}/{1%d}", int(selected.size()), int(page->getMaterialCount())));
 }
 

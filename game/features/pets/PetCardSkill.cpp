@@ -12,9 +12,11 @@
 #include "game/net/SendHandler.h"
 #include "game/ui/Action.h"
 #include "game/ui/ActionEvent.h"
+#include "game/ui/LabelText.h"
 #include "game/ui/MenuManage.h"
 #include "game/ui/Notices.h"
 #include "game/ui/PopUpNode.h"
+#include "game/ui/RowParts.h"
 #include "game/ui/TextColours.h"
 #include "game/ui/UESurfaceNode.h"
 #include "game/ui/WaitedReply.h"
@@ -64,9 +66,9 @@ void PetCardSkill::onCardSelected(PetCardInfo* chosen) {
 }
 
 void PetCardSkill::drawCard(const char* levelForm) {
-    pets::show(surface, "cwno", false);
-    pets::show(surface, "cw", true);
-    pets::setLabel(surface, "tx11", card->name, petCardColour(card->qualityClass()));
+    ui::showPart(surface, "cwno", false);
+    ui::showPart(surface, "cw", true);
+    ui::setLabel(surface, "tx11", card->name, petCardColour(card->qualityClass()));
     ui::UESurfaceNode::setLabelText(surface, "tx12",
                                     qv::formatPlaceholders(levelForm, int(card->level), int(card->maxLevel)));
     pets::putIcon(surface->findComponent("11"), card->iconId, card->qualityClass());
@@ -87,13 +89,13 @@ void PetCardSkill::drawSlot(size_t index) {
         ui::UESurfaceNode::setLabelText(surface, label, "");
         return;
     }
-    pets::setLabel(surface, label, qv::formatPlaceholders("{0%d}/{1%d}", int(slot.level), int(slot.maxLevel)),
+    ui::setLabel(surface, label, qv::formatPlaceholders("{0%d}/{1%d}", int(slot.level), int(slot.maxLevel)),
                    uint32_t(pets::skillLevelColour(slot.level, slot.maxLevel)));
 }
 
 void PetCardSkill::showResetPrice(uint32_t price) {
-    pets::show(surface, "txzsb", price == 0);
-    pets::show(surface, "txszb1", price != 0);
+    ui::showPart(surface, "txzsb", price == 0);
+    ui::showPart(surface, "txszb1", price != 0);
     if (price != 0) ui::UESurfaceNode::setLabelText(surface, "tszsb2", qv::uintToString(price));
 }
 
@@ -152,7 +154,7 @@ void PetCardSkill::onSkills(NetPackage* packet) {
         card->grade = skills->grade;
         card->name = skills->name;
         drawCard("Lv.{0%d}/{1%d}");
-        pets::setLabel(surface, "xl1", card->tagText);
+        ui::setLabel(surface, "xl1", card->tagText);
     }
     for (size_t i = 0; i < kSlots; ++i) drawSlot(i);
     showResetPrice(skills->resetCost);

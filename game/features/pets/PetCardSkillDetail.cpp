@@ -9,6 +9,7 @@
 #include "game/net/NetPackage.h"
 #include "game/net/SendHandler.h"
 #include "game/ui/Notices.h"
+#include "game/ui/RowParts.h"
 #include "game/ui/SetUpMaker.h"
 #include "game/ui/TextColours.h"
 #include "game/ui/TextShow.h"
@@ -37,8 +38,8 @@ bool PetCardSkillDetail::init() {
     for (uint16_t type : kHeard) SendHandler::addListener(type, this);
     surface = ui::UEEditDecode::loadBoundSurface(this, this, kLayout, "PetCardSkillDetail");
     if (surface == nullptr) return false;
-    pets::show(surface, "nk3", false);
-    pets::show(surface, "nk4", false);
+    ui::showPart(surface, "nk3", false);
+    ui::showPart(surface, "nk4", false);
     askDetail();
     return true;
 }
@@ -110,19 +111,19 @@ void PetCardSkillDetail::refresh() {
         }
     }
     if (d.learnState == kConditionPanel) {
-        pets::show(surface, "nk3", false);
-        pets::show(surface, "nk4", true);
+        ui::showPart(surface, "nk3", false);
+        ui::showPart(surface, "nk4", true);
         if (qv_uiedit::UEComponent* holder = surface->findComponent("nk4")) {
             holder->removeChildByTag(kTextTag, true);
             // The condition is the server's markup.
             if (TextShow* text = pets::addTextBlock(holder, kTextTag)) pets::appendMarkup(text, d.conditionText, kAlignCentre);
         }
     } else if (d.learnState == kCostPanel) {
-        pets::show(surface, "nk3", true);
-        pets::show(surface, "nk4", false);
+        ui::showPart(surface, "nk3", true);
+        ui::showPart(surface, "nk4", false);
         if (d.costKind == kDiamonds || d.costKind == kGold) {
-            pets::show(surface, "hfjb", d.costKind == kGold);
-            pets::show(surface, "hfzsb", d.costKind == kDiamonds);
+            ui::showPart(surface, "hfjb", d.costKind == kGold);
+            ui::showPart(surface, "hfzsb", d.costKind == kDiamonds);
         }
         ui::UESurfaceNode::setLabelText(surface, "tx5", qv::uintToString(d.cost));
     }

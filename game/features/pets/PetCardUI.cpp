@@ -15,9 +15,11 @@
 #include "game/net/NetPackage.h"
 #include "game/net/PetCardListRequest.h"
 #include "game/net/SendHandler.h"
+#include "game/ui/LabelText.h"
 #include "game/ui/MenuManage.h"
 #include "game/ui/MenuOpeners.h"
 #include "game/ui/PopUpNode.h"
+#include "game/ui/RowParts.h"
 #include "game/ui/TextColours.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UEPFileNode.h"
@@ -211,7 +213,7 @@ void PetCardUI::buildRow(int row) {
         node->setVisible(true);
         node->setPosition(sg2d::SGPoint(templ->getPositionX(),
                                         templ->getPositionY() + float(row) * templ->getContentSize().height));
-        if (auto* toggle = dynamic_cast<ui::UEPToggleButton*>(pets::find(node, "an"))) toggle->setTouchEnabled(false);
+        if (auto* toggle = dynamic_cast<ui::UEPToggleButton*>(ui::partNamed(node, "an"))) toggle->setTouchEnabled(false);
         node->retain();
         cell.node = node;
     }
@@ -226,8 +228,8 @@ void PetCardUI::fillCells() {
     qv::UIScrollView* view = listView(surface);
     if (view != nullptr) view->scrollTo(0, 0, false);
     const int count = int(cardList->cards.size());
-    pets::show(surface, "hd", count > 0);
-    pets::show(surface, "nokasm", count == 0);
+    ui::showPart(surface, "hd", count > 0);
+    ui::showPart(surface, "nokasm", count == 0);
     // Once a short list has lost its bounce it does not get it back.
     if (count >= 1 && count <= 3) {
         if (ui::UEPScrollPan* pane = surface->findScrollPan("hd")) pane->setElasticity(false);
@@ -253,41 +255,41 @@ void PetCardUI::fillCells() {
                templ != nullptr ? templ->getContentSize().height : 0.0f);
     rows.showInView();
     showSummonedCard(cardAt(summoned));
-    pets::setLabel(surface, "cys1", qv::formatPlaceholders("{0%d}/{1%d}", count, s_capacity));
+    ui::setLabel(surface, "cys1", qv::formatPlaceholders("{0%d}/{1%d}", count, s_capacity));
 }
 
 bool PetCardUI::drawCell(const PetCardInfo& card, Cell& cell) {
     sg2d::SGNode* node = cell.node;
-    pets::setLabel(node, "tx0", qv::intToString(card.level));
-    pets::setLabel(node, "tx1", card.name, petCardColour(card.qualityClass()));
-    pets::setLabel(node, "hsxl", card.tagText, petCardColour(card.tagColor));
-    pets::show(node, "dqzz", card.assistSlot != 0);
-    pets::setLabel(node, "tx2", qv::uintToString(card.score));
-    pets::setLabel(node, "tx3", pets::rangeText(card));
-    pets::setLabel(node, "tx4", card.infoText);
-    if (qv_uiedit::UEComponent* canvas = pets::find(node, "1")) pets::putCardIcon(canvas, card, true, true);
-    pets::show(node, "dqzh", card.summoned == 1);
-    pets::show(node, "bkzh", card.summoned != 1 && card.notSummonable == 1);
+    ui::setLabel(node, "tx0", qv::intToString(card.level));
+    ui::setLabel(node, "tx1", card.name, petCardColour(card.qualityClass()));
+    ui::setLabel(node, "hsxl", card.tagText, petCardColour(card.tagColor));
+    ui::showPart(node, "dqzz", card.assistSlot != 0);
+    ui::setLabel(node, "tx2", qv::uintToString(card.score));
+    ui::setLabel(node, "tx3", pets::rangeText(card));
+    ui::setLabel(node, "tx4", card.infoText);
+    if (qv_uiedit::UEComponent* canvas = ui::partNamed(node, "1")) pets::putCardIcon(canvas, card, true, true);
+    ui::showPart(node, "dqzh", card.summoned == 1);
+    ui::showPart(node, "bkzh", card.summoned != 1 && card.notSummonable == 1);
     return card.summoned == 1;
 }
 
 void PetCardUI::showSummonedCard(const PetCardInfo* card) {
-    pets::show(surface, "nk1", card != nullptr);
-    pets::show(surface, "nk2", card == nullptr);
+    ui::showPart(surface, "nk1", card != nullptr);
+    ui::showPart(surface, "nk2", card == nullptr);
     panelCard.reset();
     if (card == nullptr) return;
     panelCard = card->cardId;
     if (qv_uiedit::UEComponent* icon = surface->findComponent("wpp")) pets::putCardIcon(icon, *card, true, false);
-    pets::setLabel(surface, "ms2", qv::intToString(card->level));
-    pets::setLabel(surface, "ms0", card->name, petCardColour(card->qualityClass()));
-    pets::setLabel(surface->findComponent("nk1"), "hsxl", card->tagText, petCardColour(card->tagColor));
-    pets::setLabel(surface, "ms3", qv::uintToString(card->score));
-    pets::setLabel(surface, "ms", pets::rangeText(*card));
-    pets::setLabel(surface, "ms1", card->infoText);
+    ui::setLabel(surface, "ms2", qv::intToString(card->level));
+    ui::setLabel(surface, "ms0", card->name, petCardColour(card->qualityClass()));
+    ui::setLabel(surface->findComponent("nk1"), "hsxl", card->tagText, petCardColour(card->tagColor));
+    ui::setLabel(surface, "ms3", qv::uintToString(card->score));
+    ui::setLabel(surface, "ms", pets::rangeText(*card));
+    ui::setLabel(surface, "ms1", card->infoText);
     std::string notes;
     if (card->noteFlagA != 0) notes = items::text(UITextLookup::kUtil, kNoteAText) + "    ";
     if (card->noteFlagB != 0) notes += items::text(UITextLookup::kUtil, kNoteBText);
-    pets::setLabel(surface, "txwz1", notes);
+    ui::setLabel(surface, "txwz1", notes);
 }
 
 // ---- Changed cards
@@ -317,7 +319,7 @@ size_t PetCardUI::getCellCount() const {
 PetCardUI::Cell* PetCardUI::cellOfIcon(const qv_uiedit::UEComponent* icon) {
     if (icon == nullptr) return nullptr;
     for (Cell& cell : cells) {
-        if (cell.node != nullptr && pets::find(cell.node, "1") == icon) return &cell;
+        if (cell.node != nullptr && ui::partNamed(cell.node, "1") == icon) return &cell;
     }
     return nullptr;
 }
@@ -354,7 +356,7 @@ qv_uiedit::UEComponent* PetCardUI::getCellIcon(int index) {
     if (index < 0 || size_t(index) >= cells.size()) return nullptr;
     Cell& cell = cells[size_t(index)];
     if (cell.node == nullptr || cardOf(cell) == nullptr || cell.node->getParent() == nullptr) return nullptr;
-    return pets::find(cell.node, "1");
+    return ui::partNamed(cell.node, "1");
 }
 
 // ---- Touches

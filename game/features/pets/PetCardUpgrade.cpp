@@ -14,9 +14,11 @@
 #include "game/net/SendHandler.h"
 #include "game/ui/Action.h"
 #include "game/ui/ActionEvent.h"
+#include "game/ui/LabelText.h"
 #include "game/ui/MenuManage.h"
 #include "game/ui/Notices.h"
 #include "game/ui/PopUpNode.h"
+#include "game/ui/RowParts.h"
 #include "game/ui/TextColours.h"
 #include "game/ui/UEPRoot.h"
 #include "game/ui/UESurfaceNode.h"
@@ -41,7 +43,7 @@ PetCardUpgrade::~PetCardUpgrade() {
 
 bool PetCardUpgrade::init() {
     if (!loadPage(kLayout, "PetCardUpgrade", {msg::pets::kUpPreviewReply, msg::pets::kUpConfirmed})) return false;
-    for (const char* name : {"b3", "cw", "ms", "ms1"}) pets::show(surface, name, false);
+    for (const char* name : {"b3", "cw", "ms", "ms1"}) ui::showPart(surface, name, false);
     return true;
 }
 
@@ -53,10 +55,10 @@ void PetCardUpgrade::onCardSelected(PetCardInfo* chosen) {
     setVisible(true);
     if (chosen == nullptr) {
         card.reset();
-        pets::show(surface, "cw", false);
-        pets::show(surface, "cwno", true);
-        pets::show(surface, "ms", false);
-        pets::show(surface, "ms1", false);
+        ui::showPart(surface, "cw", false);
+        ui::showPart(surface, "cwno", true);
+        ui::showPart(surface, "ms", false);
+        ui::showPart(surface, "ms1", false);
         ui::UESurfaceNode::setLabelText(surface, "m", "");
         ui::UESurfaceNode::setLabelText(surface, "m1", "");
         return;
@@ -67,15 +69,15 @@ void PetCardUpgrade::onCardSelected(PetCardInfo* chosen) {
 
 void PetCardUpgrade::drawCard() {
     const uint32_t colour = petCardColour(card->qualityClass());
-    pets::show(surface, "cwno", false);
-    pets::show(surface, "cw", true);
-    pets::setLabel(surface, "tx1", card->name, colour);
-    pets::setLabel(surface, "xl1", card->tagText, colour);
+    ui::showPart(surface, "cwno", false);
+    ui::showPart(surface, "cw", true);
+    ui::setLabel(surface, "tx1", card->name, colour);
+    ui::setLabel(surface, "xl1", card->tagText, colour);
     pets::labelChain(surface->findComponent("tx2"), {}, kChainTag);
     ui::UESurfaceNode::setLabelText(
         surface, "tx2", qv::formatPlaceholders("Lv.{0%d}/{1%d}", int(card->level), int(card->maxLevel)));
-    pets::show(surface, "ms", true);
-    pets::show(surface, "ms1", true);
+    ui::showPart(surface, "ms", true);
+    ui::showPart(surface, "ms1", true);
     pets::labelChain(surface->findComponent("m"), {}, kChainTag);
     ui::UESurfaceNode::setLabelText(surface, "m", pets::rangeText(*card));
     ui::UESurfaceNode::setLabelText(surface, "m1", card->infoText);
@@ -164,12 +166,12 @@ void PetCardUpgrade::onPreview(NetPackage* packet) {
     std::vector<const PetCardUpSourceInfo*> sources;
     for (const auto& m : materials) sources.push_back(m.get());
     const pets::UpgradeSums sums = pets::upgradeSums(sources, card->expBonusPercent());
-    for (const char* name : {"xhjb", "hdjy", "mjjy"}) pets::show(surface, name, true);
+    for (const char* name : {"xhjb", "hdjy", "mjjy"}) ui::showPart(surface, name, true);
     ui::UESurfaceNode::setLabelText(surface, "xhjb1", number(sums.cost));
     ui::UESurfaceNode::setLabelText(surface, "hdjy1", number(sums.total()));
     ui::UESurfaceNode::setLabelText(surface, "mjjy1", number(r->resultValueC));
-    pets::show(surface, "b3", !materials.empty());
-    pets::show(surface, "b4", materials.empty());
+    ui::showPart(surface, "b3", !materials.empty());
+    ui::showPart(surface, "b4", materials.empty());
 }
 
 void PetCardUpgrade::onUpgraded(NetPackage* packet) {
@@ -181,9 +183,9 @@ void PetCardUpgrade::onUpgraded(NetPackage* packet) {
     PetCardListRequest ask;
     SendHandler::sendRequest(&ask);
     materials.clear();
-    for (const char* name : {"xhjb", "hdjy", "mjjy", "b3"}) pets::show(surface, name, false);
+    for (const char* name : {"xhjb", "hdjy", "mjjy", "b3"}) ui::showPart(surface, name, false);
     for (const char* name : {"xhjb1", "hdjy1", "mjjy1"}) ui::UESurfaceNode::setLabelText(surface, name, "");
-    pets::show(surface, "b4", true);
+    ui::showPart(surface, "b4", true);
     onCardSelected(card.get());
     items::playSound(kUpgradeSound);
     if (card->level != before) {

@@ -41,22 +41,8 @@ void overlay(sg2d::SGNode* icon, const char* path, int z, int tag, bool bottomLe
 
 }  // namespace
 
-qv_uiedit::UEComponent* find(sg2d::SGNode* under, const std::string& name) {
-    if (auto* surface = dynamic_cast<ui::UESurfaceNode*>(under)) return surface->findComponent(name);
-    auto* c = dynamic_cast<qv_uiedit::UEComponent*>(under);
-    return c != nullptr ? c->findChildByName(name, true) : nullptr;
-}
-
 qv_uiedit::UEComponent* findFileNode(sg2d::SGNode* under, const std::string& name) {
     return ui::childOfKind<ui::UEPFileNode>(under, name);
-}
-
-void setLabel(sg2d::SGNode* under, const std::string& name, const std::string& text, uint32_t rgb) {
-    ui::setLabel(dynamic_cast<qv_uiedit::UELabel*>(find(under, name)), text, rgb);
-}
-
-void show(sg2d::SGNode* under, const std::string& name, bool on) {
-    if (qv_uiedit::UEComponent* c = find(under, name)) c->setVisible(on);
 }
 
 ItemShow* putIcon(qv_uiedit::UEComponent* canvas, uint16_t iconId, uint8_t qualityClass) {

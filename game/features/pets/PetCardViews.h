@@ -1,7 +1,6 @@
-// What the pet-card windows draw alike: labels in the quality colours, the
+// What the pet-card windows draw alike: the quality colours, the
 // card icon with its lock and badge pictures, and the server's texts.
 //
-//   quorvel::pets::setLabel(cell, "tx1", card.name, quorvel::petCardColour(card.qualityClass()));
 //   quorvel::pets::putCardIcon(canvas, card, true, card.badge != 0);
 #pragma once
 
@@ -29,15 +28,9 @@ inline constexpr const char* kPlusAnimation = "uieffect/chongwu/jiahao/jia.xml";
 inline constexpr const char* kPlusSprite = "gif";
 inline constexpr int kPlusInset = 15, kPlusZ = 1;
 
-// The component named `name` below `under` (a surface's name table, or a
-// component's descendants), or null.
-qv_uiedit::UEComponent* find(sg2d::SGNode* under, const std::string& name);
 // The embedded layout named `name` below `under`, found by its kind (its
 // own components may carry the same name).
 qv_uiedit::UEComponent* findFileNode(sg2d::SGNode* under, const std::string& name);
-// Sets a label's text (plain) and colour; nothing when there is no label.
-void setLabel(sg2d::SGNode* under, const std::string& name, const std::string& text, uint32_t rgb = ui::kWhite);
-void show(sg2d::SGNode* under, const std::string& name, bool on);
 // The card's icon filling `canvas` (its children go first); the lock and
 // badge pictures when asked and set on the card. Returns the icon.
 ItemShow* putCardIcon(qv_uiedit::UEComponent* canvas, const PetCardInfo& card, bool lock, bool badge);

@@ -16,8 +16,10 @@
 #include "game/features/pets/PetSkillViews.h"
 #include "game/net/NetPackage.h"
 #include "game/net/SendHandler.h"
+#include "game/ui/LabelText.h"
 #include "game/ui/MenuManage.h"
 #include "game/ui/Notices.h"
+#include "game/ui/RowParts.h"
 #include "game/ui/SetUpMaker.h"
 #include "game/ui/TextColours.h"
 #include "game/ui/TextShow.h"
@@ -191,7 +193,7 @@ const PetCardInfo* PetMagicArrayUI::assistIn(int slot) const {
 
 void PetMagicArrayUI::showMainCard() {
     const PetCardInfo* mainCard = getMainCard();
-    pets::show(surface, "d5", false);
+    ui::showPart(surface, "d5", false);
     if (qv_uiedit::UEComponent* k5 = surface->findComponent("k5")) {
         k5->removeChildByTag(kPictureTag, true);
         mainPicture = SpriteExt1::create(nullptr);
@@ -221,8 +223,8 @@ void PetMagicArrayUI::showMainCard() {
             }
         }
     }
-    pets::show(surface, "g5", true);
-    pets::show(surface, "h5", true);
+    ui::showPart(surface, "g5", true);
+    ui::showPart(surface, "h5", true);
     ui::UESurfaceNode::setLabelText(surface, "I5", qv::uintToString(mainCard->score));
     ui::UESurfaceNode::setLabelText(surface, "j5", pets::rangeText(*mainCard));
     ui::UESurfaceNode::setLabelText(surface, "e5", "");
@@ -231,9 +233,9 @@ void PetMagicArrayUI::showMainCard() {
 void PetMagicArrayUI::showNoMainCard() {
     if (qv_uiedit::UEComponent* k5 = surface->findComponent("k5")) k5->removeChildByTag(kPictureTag, true);
     mainPicture = nullptr;
-    pets::show(surface, "d5", true);
-    pets::show(surface, "g5", false);
-    pets::show(surface, "h5", false);
+    ui::showPart(surface, "d5", true);
+    ui::showPart(surface, "g5", false);
+    ui::showPart(surface, "h5", false);
     ui::UESurfaceNode::setLabelText(surface, "e5", items::text(UITextLookup::kUtil, kNoMainText));
     ui::UESurfaceNode::setLabelText(surface, "I5", "");
     ui::UESurfaceNode::setLabelText(surface, "j5", "");
@@ -252,8 +254,8 @@ void PetMagicArrayUI::showAssists() {
         const int p = int(card.assistSlot);
         if (hub != nullptr) hub->updateCard(card);
         ui::UESurfaceNode::setLabelText(surface, numbered("c", p), "Lv." + qv::intToString(card.level));
-        pets::setLabel(surface, numbered("f", p), card.name, petCardColour(card.qualityClass()));
-        pets::setLabel(surface, numbered("e", p), card.tagText, petCardColour(card.tagColor));
+        ui::setLabel(surface, numbered("f", p), card.name, petCardColour(card.qualityClass()));
+        ui::setLabel(surface, numbered("e", p), card.tagText, petCardColour(card.tagColor));
         qv_uiedit::UEComponent* d = surface->findComponent(numbered("d", p));
         if (d == nullptr) continue;
         if (ItemShow* icon = pets::putCardIcon(d, card, true, false)) icon->setTag(kPictureTag);
@@ -263,7 +265,7 @@ void PetMagicArrayUI::showAssists() {
         if (d == nullptr || d->getChildByTag(kPictureTag) != nullptr) continue;
         ui::UESurfaceNode::setLabelText(surface, numbered("c", p), "");
         ui::UESurfaceNode::setLabelText(surface, numbered("f", p), "");
-        pets::setLabel(surface, numbered("e", p), items::text(UITextLookup::kUtil, kEmptySlotText), ui::kWhite);
+        ui::setLabel(surface, numbered("e", p), items::text(UITextLookup::kUtil, kEmptySlotText), ui::kWhite);
         pets::addPlus(d, centreOf(d));
     }
 }

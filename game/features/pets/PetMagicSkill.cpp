@@ -10,6 +10,7 @@
 #include "game/net/SendHandler.h"
 #include "game/ui/MenuManage.h"
 #include "game/ui/Notices.h"
+#include "game/ui/RowParts.h"
 #include "game/ui/SetUpMaker.h"
 #include "game/ui/TextShow.h"
 #include "game/ui/UEEditDecode.h"
@@ -70,7 +71,7 @@ void PetMagicSkill::refresh() {
     const auto& skills = skillInfo->skills;
     for (int i = 1; i <= kSkills; ++i) {
         if (size_t(i) > skills.size()) {
-            pets::show(surface, numbered("k", i), false);
+            ui::showPart(surface, numbered("k", i), false);
             continue;
         }
         const PetMagicSkillInfo& s = skills[size_t(i - 1)];

@@ -9,6 +9,7 @@
 #include "game/net/NetPackage.h"
 #include "game/net/SendHandler.h"
 #include "game/ui/Notices.h"
+#include "game/ui/RowParts.h"
 #include "game/ui/SetUpMaker.h"
 #include "game/ui/TextColours.h"
 #include "game/ui/TextShow.h"
@@ -47,7 +48,7 @@ bool PetMagicSkillDetail::init() {
     surface = ui::UEEditDecode::loadBoundSurface(this, this, kLayout, "PetMagicSkillDetail");
     if (surface == nullptr) return false;
     ui::sendWaited(PetMagicSkillDetailRequest(cardId, skillId));
-    pets::show(surface, "nk3", false);
+    ui::showPart(surface, "nk3", false);
     return true;
 }
 

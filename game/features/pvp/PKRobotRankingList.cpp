@@ -1,4 +1,5 @@
 #include "game/features/pvp/PKRobotRankingList.h"
+#include "game/ui/LabelText.h"
 #include "game/ui/SetUpMaker.h"
 
 #include "engine/platform/SGCommon.h"
@@ -88,7 +89,7 @@ void PKRobotRankingList::drawRow(const PKRbotData* entry, ui::UEPFileNode* row) 
     ui::UESurfaceNode::setLabelText(row, "5", std::to_string(entry->points));
     // An unranked player has no row of his own.
     if (response->selfInfo.rank >= 0 && entry->rank == response->selfInfo.rank) {
-        for (const char* name : kRowLabels) heroes::setTextColour(row->findComponent(name), heroes::kOrange);
+        for (const char* name : kRowLabels) ui::setTextColour(row->findComponent(name), heroes::kOrange);
         if (qv_uiedit::UEComponent* view = row->findComponent("qd")) view->setVisible(false);
     }
 }

@@ -8,6 +8,7 @@
 #include "game/features/pvp/PKRobotManage.h"
 #include "game/features/pvp/PKRobotRows.h"
 #include "game/net/SendHandler.h"
+#include "game/ui/LabelText.h"
 #include "game/ui/MenuManage.h"
 #include "game/ui/TextColours.h"
 #include "game/ui/TextShow.h"
@@ -32,7 +33,7 @@ void drawChange(ui::UESurfaceNode* surface, const char* label, bool won, int32_t
     const int id = won ? PKRobotResult::kWonText : PKRobotResult::kLostText;
     surface->setLabelText(label, qv::formatPlaceholders("{0%s}{1%d}", heroes::text(UITextLookup::kUtil, id),
                                                         int64_t(change)));
-    heroes::setTextColour(surface->findComponent(label), won ? ui::kGreen : ui::kRed);
+    ui::setTextColour(surface->findComponent(label), won ? ui::kGreen : ui::kRed);
 }
 
 }  // namespace

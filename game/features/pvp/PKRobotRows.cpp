@@ -132,10 +132,6 @@ void drawOwnInfo(ui::UESurfaceNode* surface, const PKRobotSelfInfo& self) {
     surface->setLabelText("tx3", placeText(self.rank));
 }
 
-void setTextColour(qv_uiedit::UEComponent* label, int rgb) {
-    ui::setTextColour(label, uint32_t(rgb));
-}
-
 PopUpUI* askServer(const std::string& ok, const std::string& cancel, const std::string& serverText,
                    ui::ActionListener* listener) {
     return ask(ok, cancel, qv::escapeMarkup(serverText), listener);

@@ -81,9 +81,6 @@ void buildRows(ui::UESurfaceNode* surface, size_t count, const std::function<voi
 // "tx1" the title, "tx2" the points, "tx3" the place.
 void drawOwnInfo(ui::UESurfaceNode* surface, const PKRobotSelfInfo& self);
 
-// A label's text colour, 0xRRGGBB at full opacity.
-void setTextColour(qv_uiedit::UEComponent* label, int rgb);
-
 // A question on the HUD's pop-up node; the server's text is escaped.
 PopUpUI* askServer(const std::string& ok, const std::string& cancel, const std::string& serverText,
                    ui::ActionListener* listener);

@@ -40,10 +40,6 @@ bool s_inArena = false;
 
 void setInArena(uint8_t on) { s_inArena = on != 0; }
 
-void setLabel(ui::UESurfaceNode* board, const std::string& name, const std::string& text) {
-    if (ui::UEPLabel* label = board->findLabel(name)) label->setText(text);
-}
-
 std::string number(uint32_t v) { return qv::formatPlaceholders("{0%d}", int(v)); }
 
 }  // namespace
@@ -164,17 +160,17 @@ ui::UESurfaceNode* PvpArenaStateFollow::getBoard() {
 
 void PvpArenaStateFollow::fillBoard(ui::UESurfaceNode* board, const PVPNotifyToFightResult& result) {
     pvp::showOutcomePicture(board, pvp::outcome(result.result));
-    setLabel(board, "zdhsnum", durationText(result.fightSeconds));
+    board->setLabelText("zdhsnum", durationText(result.fightSeconds));
     const struct {
         char prefix;
         const PVPNotifyToFightResult::Side* side;
     } sides[] = {{'d', &result.first}, {'e', &result.second}};
     for (const auto& s : sides) {
         const std::string p(1, s.prefix);
-        setLabel(board, p + "0", s.side->name);
-        setLabel(board, p + "1", PublicConst::getInstance()->getProfessionName(int8_t(s.side->profession & 0xFF)));
+        board->setLabelText(p + "0", s.side->name);
+        board->setLabelText(p + "1", PublicConst::getInstance()->getProfessionName(int8_t(s.side->profession & 0xFF)));
         const uint32_t values[] = {s.side->value2, s.side->value3, s.side->value4, s.side->value5, s.side->value6};
-        for (int k = 0; k < 5; ++k) setLabel(board, p + std::to_string(2 + k), number(values[k]));
+        for (int k = 0; k < 5; ++k) board->setLabelText(p + std::to_string(2 + k), number(values[k]));
         pvp::showChange(board->findLabel(p + "7"), s.side->change);
     }
 }

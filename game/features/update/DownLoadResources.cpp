@@ -50,12 +50,6 @@ int64_t nowMs() {
         .count();
 }
 
-std::string slashes(std::string text) {
-    for (char& c : text)
-        if (c == '\\') c = '/';
-    return text;
-}
-
 }  // namespace
 
 void DownLoadResources::setVersionBaseUrl(const std::string& url) { s_versionBaseUrl = url; }
@@ -580,7 +574,7 @@ bool DownLoadResources::soundNeedsExtract(const std::string& path, int32_t size)
 }
 
 void DownLoadResources::extractFromPack(const std::string& raw) {
-    std::string path = slashes(raw);
+    std::string path = PackList::forwardSlashes(raw);
     std::string relative;
     if (!qv::safeJoinPath(PackList::kRoot, path, relative)) return;
     if (path.empty() || path[0] != '/') path = "/" + path;

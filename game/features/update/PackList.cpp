@@ -17,17 +17,11 @@ bool endsWith(const std::string& text, const char* ending) {
     return text.size() >= e.size() && text.compare(text.size() - e.size(), e.size(), e) == 0;
 }
 
-std::string slashes(std::string text) {
-    for (char& c : text)
-        if (c == '\\') c = '/';
-    return text;
-}
-
 // Deletes "res/" + candidate as a file, else as a directory tree, provided
 // the name cannot leave "res/".
 void removeEntry(const std::string& candidate) {
     std::string full;
-    if (!qv::safeJoinPath(PackList::kRoot, slashes(candidate), full)) {
+    if (!qv::safeJoinPath(PackList::kRoot, PackList::forwardSlashes(candidate), full)) {
         sg2d::SGLog("PackList: entry \"%s\" left alone", candidate.c_str());
         return;
     }
@@ -77,7 +71,13 @@ int32_t PackList::parseSize(const std::string& field) {
     return static_cast<int32_t>(value);
 }
 
-std::string PackList::convertPath(const std::string& field) { return trimLine(slashes(field)); }
+std::string PackList::forwardSlashes(std::string text) {
+    for (char& c : text)
+        if (c == '\\') c = '/';
+    return text;
+}
+
+std::string PackList::convertPath(const std::string& field) { return trimLine(forwardSlashes(field)); }
 
 std::string PackList::partOf(const std::string& path) {
     const size_t first = path.find('/');

@@ -28,6 +28,8 @@ public:
     static std::vector<std::string> splitFields(const std::string& line);
     // Leading-digit conversion to a 32-bit signed value ("" or "x" give 0).
     static int32_t parseSize(const std::string& field);
+    // Backslashes become "/".
+    static std::string forwardSlashes(std::string text);
     // Backslashes become "/", then trimmed.
     static std::string convertPath(const std::string& field);
     // Second "/"-component of a pack path, "" when there is none.

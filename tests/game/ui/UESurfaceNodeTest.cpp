@@ -1,5 +1,6 @@
-// Surfaces on their own: the typed finders for every control type, and the
-// black backdrop drawn under the layout.
+// Surfaces on their own: the typed finders for every control type, the
+// setters by name that windows fill them with, and the black backdrop drawn
+// under the layout.
 #include "game/ui/UESurfaceNode.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +9,9 @@
 #include <string>
 
 #include "engine/layers_scenes/SGLayerColor.h"
+#include "engine/platform/native_font/SGLabelNativeFont.h"
+#include "game/ui/LabelText.h"
+#include "game/ui/RowParts.h"
 #include "game/ui/UEEditDecode.h"
 #include "game/ui/UEPButton.h"
 #include "game/ui/UEPCanvas.h"
@@ -15,6 +19,7 @@
 #include "game/ui/UEPGauge.h"
 #include "game/ui/UEPImageBox.h"
 #include "game/ui/UEPLabel.h"
+#include "game/ui/UEPRoot.h"
 #include "game/ui/UEPScrollPan.h"
 #include "game/ui/UEPTableControl.h"
 #include "game/ui/UEPTextBox.h"
@@ -107,6 +112,39 @@ TEST_F(UESurfaceNodeTest, AControlIsShownAndHiddenByItsName) {
     EXPECT_TRUE(s->findLabel("label")->isVisible());
     EXPECT_FALSE(s->setShown("absent", false));
     EXPECT_FALSE(ui::UESurfaceNode::setShown(nullptr, "label", false));
+}
+
+TEST_F(UESurfaceNodeTest, PartsAreFilledByNameOnASurfaceOrUnderARow) {
+    ui::UESurfaceNode* s = decoder->loadSurface("res://all.gui.xml");
+    ASSERT_NE(s, nullptr);
+    layer->addChild(s);
+    // A label's text or a button's caption; any other control keeps its own.
+    ui::setText(s, "label", "7/30");
+    ui::setText(s, "button", "Go");
+    ui::setText(s, "canvas", "ignored");
+    ui::setText(s, "absent", "ignored");
+    ui::setText(nullptr, "label", "ignored");
+    EXPECT_EQ(s->findLabel("label")->getText(), "7/30");
+    EXPECT_EQ(s->findButton("button")->getText(), "Go");
+
+    // The same lookup under the surface and under a row (here the root,
+    // whose descendants the controls are).
+    qv_uiedit::UEComponent* row = s->getRoot();
+    ASSERT_NE(row, nullptr);
+    for (sg2d::SGNode* under : {static_cast<sg2d::SGNode*>(s), static_cast<sg2d::SGNode*>(row)}) {
+        EXPECT_EQ(ui::partNamed(under, "label"), s->findLabel("label"));
+        EXPECT_EQ(ui::partNamed(under, "absent"), nullptr);
+    }
+    EXPECT_EQ(ui::partNamed(nullptr, "label"), nullptr);
+    ui::setLabel(row, "label", "Aster", 0x00FF00);
+    EXPECT_EQ(s->findLabel("label")->getText(), "Aster");
+    EXPECT_EQ(s->findLabel("label")->getLabel()->getColor().g, 0xFF);
+    EXPECT_EQ(s->findLabel("label")->getLabel()->getColor().r, 0);
+    ui::setLabel(s, "button", "not a label");
+    EXPECT_EQ(s->findButton("button")->getText(), "Go") << "only labels take setLabel";
+    ui::showPart(row, "canvas", false);
+    EXPECT_FALSE(s->findCanvas("canvas")->isVisible());
+    ui::showPart(s, "absent", false);  // nothing to hide, nothing happens
 }
 
 TEST_F(UESurfaceNodeTest, ModalBackgroundBlacksOutWhatLiesBelow) {

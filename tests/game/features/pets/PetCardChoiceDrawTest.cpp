@@ -6,6 +6,7 @@
 #include "tests/game/features/pets/PetCardChoiceSupport.h"
 
 #include "game/features/Features.h"
+#include "game/ui/RowParts.h"
 #include "tests/support/sg2d/SGReadBack.h"
 
 namespace {
@@ -26,7 +27,7 @@ protected:
     }
     int tickedPixels(const std::vector<sg2dtest::RGBA>& px, size_t cell) {
         int x0, y0, x1, y1;
-        rectOf(quorvel::pets::find(PetCardSelect::poolCell(cell), "button1"), x0, y0, x1, y1);
+        rectOf(ui::partNamed(PetCardSelect::poolCell(cell), "button1"), x0, y0, x1, y1);
         return itemstest::countColour(px, 800, kTicked, 20, x0, y0, x1, y1);
     }
     quorvel::PetCardUI* hub() {
@@ -47,7 +48,7 @@ TEST_F(PetCardChoiceDrawTest, TheSampleSaleListShowsATickedCard) {
     deliver(0x6631, petstest::saleList({cards[2], cards[4], cards[5]}));
     for (int i = 0; i < 20 && !w->isFilled(); ++i) frame();
     ASSERT_TRUE(w->isFilled());
-    w->onComponentClicked("button1", quorvel::pets::find(PetCardSelect::poolCell(1), "button1"));
+    w->onComponentClicked("button1", ui::partNamed(PetCardSelect::poolCell(1), "button1"));
     for (int i = 0; i < 3; ++i) frame();
     shoot("pet-sale");
     const std::vector<sg2dtest::RGBA> px = itemstest::framePixels(800, 480, "PETS_SALE_PNG");

@@ -10,6 +10,7 @@
 #include "game/features/Features.h"
 #include "game/ui/PopUpNode.h"
 #include "game/ui/PopUpUI.h"
+#include "game/ui/RowParts.h"
 #include "game/ui/TextShow.h"
 #include "game/ui/TopMessage.h"
 #include "game/ui/UEPLabel.h"
@@ -182,12 +183,12 @@ void ChoiceTest::press(quorvel::MenuController* w, ui::UESurfaceNode* surface, c
 
 void ChoiceTest::tick(quorvel::PetCardSelect* w, size_t cell, const char* which) {
     ui::UEPFileNode* node = quorvel::PetCardSelect::poolCell(cell);
-    qv_uiedit::UEComponent* toggle = node != nullptr ? quorvel::pets::find(node, which) : nullptr;
+    qv_uiedit::UEComponent* toggle = node != nullptr ? ui::partNamed(node, which) : nullptr;
     w->onComponentClicked(which, toggle);
 }
 
 std::string ChoiceTest::label(sg2d::SGNode* under, const std::string& name) {
-    auto* c = dynamic_cast<ui::UEPLabel*>(quorvel::pets::find(under, name));
+    auto* c = dynamic_cast<ui::UEPLabel*>(ui::partNamed(under, name));
     return c != nullptr ? c->getText() : "<none>";
 }
 

@@ -5,6 +5,7 @@
 #include "tests/game/features/pets/PetsTestSupport.h"
 
 #include "engine/quorvelsoft/ui/UIScrollView.h"
+#include "game/ui/RowParts.h"
 #include "game/ui/UEPScrollPan.h"
 #include "tests/support/sg2d/SGReadBack.h"
 
@@ -25,13 +26,13 @@ TEST_F(PetCardDrawTest, TheSampleHubShowsTheCardsInTheirColours) {
     for (int i = 0; i < 3; ++i) frame();
     shoot("pet-hub");
     const std::vector<sg2dtest::RGBA> px = itemstest::framePixels(800, 480, "PETS_HUB_PNG");
-    qv_uiedit::UEComponent* name = quorvel::pets::find(hub->getCell(0), "tx1");
+    qv_uiedit::UEComponent* name = ui::partNamed(hub->getCell(0), "tx1");
     ASSERT_NE(name, nullptr);
     int x0, y0, x1, y1;
     rectOf(name, x0, y0, x1, y1);
     // The grade-12 name in 0xEB6100; the grade-1 one beside it in white.
     EXPECT_GT(itemstest::countColour(px, 800, 0xEB6100, 30, x0, y0, x1, y1), 8) << x0 << "," << y0;
-    rectOf(quorvel::pets::find(hub->getCell(1), "tx1"), x0, y0, x1, y1);
+    rectOf(ui::partNamed(hub->getCell(1), "tx1"), x0, y0, x1, y1);
     EXPECT_EQ(itemstest::countColour(px, 800, 0xEB6100, 30, x0, y0, x1, y1), 0);
 
     deliver(0x6603, pettest::detail(0, cards[0], 1, 1,
@@ -67,10 +68,10 @@ TEST_F(PetCardDrawTest, ARowScrolledIntoViewIsDrawnInTheFrameThatShowsIt) {
     const std::vector<sg2dtest::RGBA> px = itemstest::framePixels(800, 480, "PETS_HUB_SCROLLED_PNG");
     ASSERT_NE(hub->getCell(17), nullptr);
     int x0, y0, x1, y1;
-    rectOf(quorvel::pets::find(hub->getCell(17), "tx1"), x0, y0, x1, y1);
+    rectOf(ui::partNamed(hub->getCell(17), "tx1"), x0, y0, x1, y1);
     EXPECT_GT(itemstest::countColour(px, 800, 0xEB6100, 30, x0, y0, x1, y1), 8) << x0 << "," << y0;
     // Its neighbour in white.
-    rectOf(quorvel::pets::find(hub->getCell(16), "tx1"), x0, y0, x1, y1);
+    rectOf(ui::partNamed(hub->getCell(16), "tx1"), x0, y0, x1, y1);
     EXPECT_EQ(itemstest::countColour(px, 800, 0xEB6100, 30, x0, y0, x1, y1), 0);
     EXPECT_GT(itemstest::countColour(px, 800, 0xFFFFFF, 30, x0, y0, x1, y1), 8) << "Pet16 in white";
 }

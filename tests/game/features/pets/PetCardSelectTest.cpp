@@ -12,6 +12,7 @@
 #include "game/ui/PopUpNode.h"
 #include "game/ui/Notices.h"
 #include "game/ui/PopUpUI.h"
+#include "game/ui/RowParts.h"
 #include "game/ui/TextColours.h"
 #include "game/ui/TextShow.h"
 #include "game/ui/TopMessage.h"
@@ -77,11 +78,11 @@ protected:
     }
     static bool toggleShown(size_t cell) {
         ui::UEPFileNode* node = PetCardSelect::poolCell(cell);
-        qv_uiedit::UEComponent* t = node != nullptr ? quorvel::pets::find(node, "button1") : nullptr;
+        qv_uiedit::UEComponent* t = node != nullptr ? ui::partNamed(node, "button1") : nullptr;
         return t != nullptr && t->isVisible();
     }
     static bool ticked(size_t cell) {
-        auto* t = dynamic_cast<ui::UEPToggleButton*>(quorvel::pets::find(PetCardSelect::poolCell(cell), "button1"));
+        auto* t = dynamic_cast<ui::UEPToggleButton*>(ui::partNamed(PetCardSelect::poolCell(cell), "button1"));
         return t != nullptr && t->isChecked();
     }
     std::vector<Source> sources(const std::vector<uint32_t>& exps) {
@@ -308,7 +309,7 @@ TEST_F(PetCardSelectTest, ALockedCardShowsItsLockAndIsNeverTicked) {
         deliver(c.list, sale ? petstest::saleList(cards) : petstest::evoSources(cards));
         buildSelect(w);
         auto lockOf = [](size_t cell) {
-            sg2d::SGNode* canvas = quorvel::pets::find(PetCardSelect::poolCell(cell), "1");
+            sg2d::SGNode* canvas = ui::partNamed(PetCardSelect::poolCell(cell), "1");
             sg2d::SGNode* icon = canvas != nullptr && canvas->getChildrenCount() > 0
                                      ? static_cast<sg2d::SGNode*>(canvas->getChildren()->objectAtIndex(0))
                                      : nullptr;
@@ -479,7 +480,7 @@ TEST_F(PetCardSelectTest, AKeptIconTappedWhileALargerPoolBuildsReachesNoCardThen
     PetCardSelect* first = open(nullptr, PetCardSelect::kSale, PetCardSelect::kSaleLimit);
     deliver(0x6631, petstest::saleList(petstest::gradedCards({1, 1})));
     buildSelect(first);
-    qv_uiedit::UEComponent* kept = quorvel::pets::find(PetCardSelect::poolCell(0), "1");
+    qv_uiedit::UEComponent* kept = ui::partNamed(PetCardSelect::poolCell(0), "1");
     ASSERT_NE(kept, nullptr);
     press(first, PetCardSelect::sharedSurface(), "close");
     frame();
@@ -511,7 +512,7 @@ TEST_F(PetCardSelectTest, TheGuidesTickBoxIsThatOfAListedCellOnly) {
     buildSelect(w);
     ASSERT_NE(PetCardSelect::findCellToggle(1), nullptr);
     EXPECT_EQ(guide(1), PetCardSelect::findCellToggle(1));
-    EXPECT_EQ(quorvel::pets::find(PetCardSelect::poolCell(1), "button1"), PetCardSelect::findCellToggle(1));
+    EXPECT_EQ(ui::partNamed(PetCardSelect::poolCell(1), "button1"), PetCardSelect::findCellToggle(1));
     EXPECT_EQ(PetCardSelect::findCellToggle(2), nullptr) << "not in the list";
     EXPECT_EQ(PetCardSelect::findCellToggle(-1), nullptr);
     EXPECT_EQ(PetCardSelect::findCellToggle(50), nullptr);

@@ -8,6 +8,7 @@
 #include "game/net/SendHandler.h"
 #include "game/ui/PopUpNode.h"
 #include "game/ui/PopUpUI.h"
+#include "game/ui/RowParts.h"
 #include "game/ui/TextShow.h"
 #include "game/ui/TopMessage.h"
 #include "game/world/guide/NewPlayerHelper.h"
@@ -33,7 +34,7 @@ std::vector<Card> cards(int n) {
 }
 
 std::string labelText(sg2d::SGNode* under, const char* name) {
-    auto* c = dynamic_cast<ui::UEPLabel*>(quorvel::pets::find(under, name));
+    auto* c = dynamic_cast<ui::UEPLabel*>(ui::partNamed(under, name));
     return c != nullptr ? c->getText() : "<none>";
 }
 
@@ -156,8 +157,8 @@ TEST_F(PetCardUITest, UpdateCardRedrawsTheCalledOutCardsCellAndMovesTheMark) {
     hub->updateCard(second);
     EXPECT_EQ(hub->getSummonedCard(), hub->getCellCard(2));
     EXPECT_EQ(hub->getCellCard(0)->summoned, 0);
-    EXPECT_FALSE(quorvel::pets::find(hub->getCell(0), "dqzh")->isVisible());
-    EXPECT_TRUE(quorvel::pets::find(hub->getCell(2), "dqzh")->isVisible());
+    EXPECT_FALSE(ui::partNamed(hub->getCell(0), "dqzh")->isVisible());
+    EXPECT_TRUE(ui::partNamed(hub->getCell(2), "dqzh")->isVisible());
 }
 
 TEST_F(PetCardUITest, TheCapacityIsCappedAndCardsPastItAreNotShown) {

@@ -2,6 +2,7 @@
 
 #include "engine/base/SGArray.h"
 #include "engine/sprites/SGSprite.h"
+#include "game/ui/RowParts.h"
 #include "game/ui/UITextLookup.h"
 
 namespace petstest {
@@ -109,14 +110,14 @@ void SkillsTest::picture(const std::string& path) {
 }
 
 uint32_t SkillsTest::colour(sg2d::SGNode* under, const std::string& name) {
-    auto* l = dynamic_cast<qv_uiedit::UELabel*>(quorvel::pets::find(under, name));
+    auto* l = dynamic_cast<qv_uiedit::UELabel*>(ui::partNamed(under, name));
     if (l == nullptr || l->getLabel() == nullptr) return 0xDEAD;
     const sg2d::sgColor3B& c = l->getLabel()->getColor();
     return uint32_t(c.r) << 16 | uint32_t(c.g) << 8 | c.b;
 }
 
 bool SkillsTest::hasPicture(sg2d::SGNode* under, const std::string& canvas) {
-    qv_uiedit::UEComponent* c = quorvel::pets::find(under, canvas);
+    qv_uiedit::UEComponent* c = ui::partNamed(under, canvas);
     sg2d::SGArray* children = c != nullptr ? c->getChildren() : nullptr;
     for (uint32_t i = 0; children != nullptr && i < children->count(); ++i) {
         auto* node = static_cast<sg2d::SGNode*>(children->objectAtIndex(i));
@@ -126,7 +127,7 @@ bool SkillsTest::hasPicture(sg2d::SGNode* under, const std::string& canvas) {
 }
 
 bool SkillsTest::hasPlus(sg2d::SGNode* under, const std::string& canvas) {
-    qv_uiedit::UEComponent* c = quorvel::pets::find(under, canvas);
+    qv_uiedit::UEComponent* c = ui::partNamed(under, canvas);
     sg2d::SGArray* children = c != nullptr ? c->getChildren() : nullptr;
     for (uint32_t i = 0; children != nullptr && i < children->count(); ++i) {
         if (dynamic_cast<ui::SimpleAnimat*>(static_cast<sg2d::SGNode*>(children->objectAtIndex(i))) != nullptr) {
