@@ -1918,10 +1918,16 @@ protected:
         run(60);
         using quorvel::ItemAction;
         ItemAction action = takeOff ? ItemAction::kTakeOff : chance(0.65) || count > 1 ? ItemAction::kPutOn : ItemAction::kDiscard;
-        sg2d::SGNode* button = popupAction(itemPopup(), action);
+        // DISCARD is the layout's own button, the others are made by action.
+        auto offered = [](ItemAction a) -> sg2d::SGNode* {
+            if (a != ItemAction::kDiscard) return popupAction(itemPopup(), a);
+            sg2d::SGNode* own = PlaySession::widget("but2", itemPopup());
+            return own != nullptr && reallyShown(own) ? own : nullptr;
+        };
+        sg2d::SGNode* button = offered(action);
         if (button == nullptr && action == ItemAction::kPutOn && count == 1) {
             action = ItemAction::kDiscard;
-            button = popupAction(itemPopup(), action);
+            button = offered(action);
         }
         if (button == nullptr) {
             ++sum.kinds["fashion: " + pieceName + "'s pop-up offers no " +
@@ -2165,16 +2171,21 @@ protected:
     // An event from the end of the activity list (HUD button 1): the seal
     // battle and the endless trial left again by Merchant Hale's way out,
     // the snow battle signed up for (its invitation then answered as any).
-    void playAnEvent() {
+    static constexpr const char* kEvents[] = {"Seal Battle", "Endless Trial", "Snow Battle"};
+    static constexpr int kSnowBattleEvent = 2;
+    // The wall time the played session ends at: a snow battle, which plays
+    // for minutes, is signed up for only with that long left.
+    Clock::time_point playUntil = Clock::time_point::max();
+    void playAnEvent(int which = -1) {
         lastAction = "the activity list's events";
         closeAll();
         if (!inWorld() || sceneKind() != 0) return;
         const AsLeft home = asNow();
-        static const char* const kEvents[] = {"Seal Battle", "Endless Trial", "Snow Battle"};
         // The snow battle's invitation comes once a login: signed up for
-        // only while it has not been answered.
-        const int events = answeredAt.count(0x7002) == 0 && PlaySession::received(0x7002) == atLogin[0x7002] ? 3 : 2;
-        const std::string name = kEvents[pick(events)];
+        // only while it has not come.
+        const bool snow = PlaySession::received(0x7002) == atLogin[0x7002] && Clock::now() + std::chrono::minutes(5) < playUntil;
+        if (which < 0) which = pick(snow ? 3 : 2);
+        const std::string name = kEvents[which];
         lastAction = "the activity list's " + name;
         ui::ImageButton* button = quorvel::MainUI::getInstance()->getFunctionButton(1);
         if (button == nullptr || !tapOn(button)) return;
@@ -2200,13 +2211,14 @@ protected:
         if (!step("the event's row", [index] { return quorvel::CHuoDong::getCurrent()->getSelectedIndex() == int(index); }, 120)) {
             return stoppedAt("the events");
         }
+        const uint32_t notices = PlaySession::received(0x7001);
         tapIn("but1", list);
         if (name == "Snow Battle") {
             // Signed up: the invitation waits for the list to close, and
             // comes to the session's own answer.
-            const uint32_t notices = PlaySession::received(0x7001);
             if (!until([notices] { return PlaySession::received(0x7001) > notices; }, 600)) {
-                contradiction("the snow battle's sign-up told nothing");
+                contradiction("the snow battle's sign-up told nothing (" + std::to_string(play->packetsOf(0x7000)) +
+                              " sign-ups sent)");
             }
             ++sum.kinds["event: the snow battle signed up"];
             return;
@@ -2667,10 +2679,19 @@ TEST_F(LongSessionRunTest, TheFashionAvatarEventUnderCityAndCardPlaysEachEndAndA
     settle();
     for (int i = 0; i < 4; ++i) playTheAvatarSkills();
     settle();
-    for (int i = 0; i < 2; ++i) {
-        playAnEvent();
+    for (int event = 0; event < kSnowBattleEvent; ++event) {
+        playAnEvent(event);
         settle();
     }
+    // The snow battle signed up for; its invitation, declined, is answered.
+    playAnEvent(kSnowBattleEvent);
+    ASSERT_NE(quorvel::CHuoDong::getCurrent(), nullptr);
+    ASSERT_TRUE(tapIn("close", quorvel::CHuoDong::getCurrent()));
+    ASSERT_TRUE(until([] { return settledPopUp() != nullptr && settledPopUp()->getCancelButton() != nullptr; }, 1200))
+        << "the snow battle's invitation";
+    play->tapAt(PlaySession::viewPointOf(settledPopUp()->getCancelButton()));
+    EXPECT_TRUE(play->waitForPacket(0x7003)) << "the invitation's answer";
+    settle();
     playTheUnderCity();
     settle();
     towerFloor();
@@ -2709,6 +2730,7 @@ TEST_F(LongSessionRunTest, APlayedSessionKeepsOneWorldAndAsksForNothingMissing) 
     sg2d::SGSetLogLevel(sg2d::kSGLogInfo);
     log = std::make_unique<LogTap>();
     const auto start = Clock::now();
+    playUntil = start + std::chrono::seconds(seconds);
     [&] {
         ASSERT_NO_FATAL_FAILURE(login());
         if (switches || drops) {
