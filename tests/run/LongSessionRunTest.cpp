@@ -3,7 +3,10 @@
 // given wall time, with a fixed seed, walks (taps on the map, the wheel
 // held), windows opened by their registered names with a few of their
 // buttons tapped and closed again, tower floors entered and left, the
-// questions and invitations answered, the snow battle played when joined.
+// questions and invitations answered, the snow battle played when joined,
+// fashion put on, taken off and discarded, avatar skills learned, upgraded
+// and forgotten, the activity list's events and the legion's under-city
+// entered and left, a tower card turned for gold.
 // After every action the numbers are checked across the places that show
 // them: the hero panel's and the character window's level and name against
 // the hero and the role's record, every shown gold and diamond count (the
@@ -15,7 +18,10 @@
 // character window's health, mana and experience against the hero, the
 // item quick slots' counts against the bag, the mission tracker's and the
 // mission window's rows against the task list, the HUD's team heads, the
-// team window's rows and the friend window's team mates against the team.
+// team window's rows and the friend window's team mates against the team,
+// the fashion page's worn cells against the worn list, the avatar tree's
+// counters and levels against its list and the open skill's record, the
+// map and its NPCs after a trip away as the player left them.
 // Each arrival (the gift pack, the
 // achievement, Bryn's two questions) must come once a login and an
 // answered invitation (Dawnwatch's, the snow battle's, the quiz's) never
