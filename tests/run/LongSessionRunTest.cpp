@@ -1536,6 +1536,17 @@ protected:
         return a;
     }
 
+    // Of the NPCs a map had, those not back on it within five seconds.
+    std::vector<std::string> npcsMissing(const std::set<std::string>& had) {
+        std::vector<std::string> missing;
+        until([&] {
+            missing.clear();
+            const std::set<std::string> npcs = npcsOnTheMap();
+            std::set_difference(had.begin(), had.end(), npcs.begin(), npcs.end(), std::back_inserter(missing));
+            return missing.empty();
+        }, 300);
+        return missing;
+    }
     static std::set<std::string> npcsOnTheMap() {
         std::set<std::string> names;
         sg2d::SGMutableArray<quorvel::Unit>* units = world() != nullptr ? world()->getUnits() : nullptr;
@@ -1631,13 +1642,7 @@ protected:
         // Back on the map it left, its NPCs stand there again (a timed one
         // may have come meanwhile).
         if (now.mapId == before.mapId && sceneKind() == 0) {
-            std::vector<std::string> missing;
-            until([&] {
-                missing.clear();
-                const std::set<std::string> npcs = npcsOnTheMap();
-                std::set_difference(before.npcs.begin(), before.npcs.end(), npcs.begin(), npcs.end(), std::back_inserter(missing));
-                return missing.empty();
-            }, 300);
+            const std::vector<std::string> missing = npcsMissing(before.npcs);
             if (!missing.empty()) {
                 contradiction("map " + std::to_string(now.mapId) + " had " + std::to_string(before.npcs.size()) +
                               " NPCs, after the login " + std::to_string(missing.size()) + " of them missing, " + missing.front() + " first");
@@ -2161,13 +2166,7 @@ protected:
                           std::to_string(before.mapId));
             return;
         }
-        std::vector<std::string> missing;
-        until([&] {
-            missing.clear();
-            const std::set<std::string> npcs = npcsOnTheMap();
-            std::set_difference(before.npcs.begin(), before.npcs.end(), npcs.begin(), npcs.end(), std::back_inserter(missing));
-            return missing.empty();
-        }, 300);
+        const std::vector<std::string> missing = npcsMissing(before.npcs);
         if (!missing.empty()) {
             contradiction("home after " + from + ", " + std::to_string(missing.size()) + " of the map's NPCs missing, " +
                           missing.front() + " first");
@@ -2319,6 +2318,33 @@ protected:
             case 2: playAnEvent(); break;
             default: playTheUnderCity(); break;
         }
+    }
+
+    // The arrival's guide ended, its boxes answered and its windows closed.
+    void settleDown() {
+        for (int round = 0; round < 40 && !(quorvel::NewPlayerHelper::getInstance() == nullptr && clear()); ++round) {
+            if (!answerBox() && !skipTheGuide()) closeAll();
+            run(30);
+        }
+    }
+    // Dawnwatch's invitation pushed and its OK tapped; another box of the
+    // live world that comes first answered as a player does.
+    void joinDawnwatch() {
+        const uint32_t invitations = PlaySession::received(0x38f7);
+        ASSERT_TRUE(push(*play, "world_legion.py", "invite"));
+        ASSERT_TRUE(play->holdUntilReceived(0x38f7, invitations)) << "Dawnwatch's invitation";
+        auto invitationBox = [] {
+            quorvel::PopUpUI* box = settledPopUp();
+            return box != nullptr && box->getOkAction() != nullptr && box->getOkAction()->getCommand() == "notify_invite_ok"
+                       ? box
+                       : nullptr;
+        };
+        for (int i = 0; i < 1800 && invitationBox() == nullptr; ++i) {
+            if (!answerBox()) frame();
+        }
+        ASSERT_NE(invitationBox(), nullptr) << "the invitation's box";
+        play->tapAt(PlaySession::viewPointOf(invitationBox()->getOkButton()));
+        ASSERT_TRUE(until([] { return quorvel::g_userData->legion().legionName == "Dawnwatch"; }, 600)) << "joined";
     }
 
     void act() {
@@ -2611,31 +2637,11 @@ TEST_F(LongSessionRunTest, ANewLoginAfterALogOutARoleChangeOrALostLinkKeepsNothi
     ASSERT_NO_FATAL_FAILURE(login());
     run(90);
     firstArrival = asNow();
-    auto settle = [this] {
-        for (int round = 0; round < 40 && !(quorvel::NewPlayerHelper::getInstance() == nullptr && clear()); ++round) {
-            if (!answerBox() && !skipTheGuide()) closeAll();
-            run(30);
-        }
-    };
+    auto settle = [this] { settleDown(); };
     settle();
     // The first account joins Dawnwatch: the second, in no legion, must not
     // show it.
-    const uint32_t invitations = PlaySession::received(0x38f7);
-    ASSERT_TRUE(push(*play, "world_legion.py", "invite"));
-    ASSERT_TRUE(play->holdUntilReceived(0x38f7, invitations)) << "Dawnwatch's invitation";
-    // Another box of the live world may come first: answered as a player does.
-    auto invitationBox = [] {
-        quorvel::PopUpUI* box = settledPopUp();
-        return box != nullptr && box->getOkAction() != nullptr && box->getOkAction()->getCommand() == "notify_invite_ok"
-                   ? box
-                   : nullptr;
-    };
-    for (int i = 0; i < 1800 && invitationBox() == nullptr; ++i) {
-        if (!answerBox()) frame();
-    }
-    ASSERT_NE(invitationBox(), nullptr) << "the invitation's box";
-    play->tapAt(PlaySession::viewPointOf(invitationBox()->getOkButton()));
-    ASSERT_TRUE(until([] { return quorvel::g_userData->legion().legionName == "Dawnwatch"; }, 600)) << "joined";
+    ASSERT_NO_FATAL_FAILURE(joinDawnwatch());
     settle();
     ASSERT_NO_FATAL_FAILURE(changeAccount(Change::kOtherAccount));
     EXPECT_EQ(account, 1);
@@ -2660,26 +2666,9 @@ TEST_F(LongSessionRunTest, TheFashionAvatarEventUnderCityAndCardPlaysEachEndAndA
     const QuitWatch watch(lastAction, lastTap);
     rng.seed(uint32_t(envInt("QV_LONG_SESSION_SEED", 5)));
     ASSERT_NO_FATAL_FAILURE(login());
-    auto settle = [this] {
-        for (int round = 0; round < 40 && !(quorvel::NewPlayerHelper::getInstance() == nullptr && clear()); ++round) {
-            if (!answerBox() && !skipTheGuide()) closeAll();
-            run(30);
-        }
-    };
+    auto settle = [this] { settleDown(); };
     settle();
-    const uint32_t invitations = PlaySession::received(0x38f7);
-    ASSERT_TRUE(push(*play, "world_legion.py", "invite"));
-    ASSERT_TRUE(play->holdUntilReceived(0x38f7, invitations)) << "Dawnwatch's invitation";
-    for (int i = 0; i < 1800 && quorvel::g_userData->legion().legionName.empty(); ++i) {
-        quorvel::PopUpUI* box = settledPopUp();
-        if (box != nullptr && box->getOkAction() != nullptr && box->getOkAction()->getCommand() == "notify_invite_ok") {
-            play->tapAt(PlaySession::viewPointOf(box->getOkButton()));
-            run(10);
-        } else if (!answerBox()) {
-            frame();
-        }
-    }
-    ASSERT_EQ(quorvel::g_userData->legion().legionName, "Dawnwatch");
+    ASSERT_NO_FATAL_FAILURE(joinDawnwatch());
     settle();
     for (int i = 0; i < 4; ++i) playTheFashionBag();
     settle();
