@@ -1372,7 +1372,7 @@ protected:
         if (reward == nullptr) return false;
         play->tapAt(PlaySession::viewPointOf(reward->getCard(0)));
         if (!step("a card turned", [reward] { return top<UnderCityReward>() != reward || reward->getCard(0)->isFlipped(); })) return false;
-        if (top<UnderCityReward>() == reward && chance(0.6)) flipAPaidCard(reward);
+        if (top<UnderCityReward>() == reward && chance(paidFlipChance)) flipAPaidCard(reward);
         if (top<UnderCityReward>() == reward) tapIn("close", reward);
         if (!step("the leave question", [] {
                 return quorvel::PopUpNode::findPopUpById(UnderCityReward::kExitPopUp) != nullptr && settledPopUp() != nullptr;
@@ -1383,6 +1383,8 @@ protected:
         return true;
     }
 
+    // How often a tower trip turns a second card.
+    double paidFlipChance = 0.6;
     // The next card turned for its slot's gold (a free slot too; a diamond
     // slot asks first and is left): the wallet, and every window showing
     // gold, fall by that price.
@@ -2031,7 +2033,9 @@ protected:
     // frame's skill tab, a skill's detail and one of its changes: learn,
     // upgrade or forget. The tree's points move as its levels do, and a
     // learn before the skill's prerequisite is refused.
-    void playTheAvatarSkills() {
+    // `skillId` and `change` (a detail action) name the skill and its
+    // change; unnamed, the seed chooses.
+    void playTheAvatarSkills(uint32_t skillId = 0, int change = -1) {
         lastAction = "the avatar skills";
         closeAll();
         if (!inWorld() || sceneKind() != 0) return;
@@ -2075,6 +2079,10 @@ protected:
                 if (skill.carried11 != 0) skills.push_back(skill);
             }
         }
+        if (skillId != 0) {
+            skills.erase(std::remove_if(skills.begin(), skills.end(), [skillId](const auto& k) { return k.skillId != skillId; }),
+                         skills.end());
+        }
         if (skills.empty()) return;
         const quorvel::SkillListReponse::Skill skill = skills[size_t(pick(int(skills.size())))];
         lastAction = "the avatar skill " + skill.name;
@@ -2090,7 +2098,7 @@ protected:
         using Detail = quorvel::AvatarSkillDetail;
         std::vector<int> offered;
         for (int kind : {int(Detail::kLearn), int(Detail::kUpgrade), int(Detail::kReset)}) {
-            if (!avatarDetail()->isActionHidden(kind)) offered.push_back(kind);
+            if (!avatarDetail()->isActionHidden(kind) && (change < 0 || change == kind)) offered.push_back(kind);
         }
         if (offered.empty()) {
             ++sum.kinds["avatar: a skill with nothing to change"];
@@ -2661,6 +2669,8 @@ TEST_F(LongSessionRunTest, ANewLoginAfterALogOutARoleChangeOrALostLinkKeepsNothi
 // events, the legion's under-city and the tower's paid card flip, each
 // played to its end as the long session plays them, a member of Dawnwatch:
 // each agrees with the worn list, the tree, the wallet and home after it.
+// A learn before its skill's prerequisite, which the tree draws unlearned,
+// is refused with the prerequisite's name.
 TEST_F(LongSessionRunTest, TheFashionAvatarEventUnderCityAndCardPlaysEachEndAndAgree) {
     ASSERT_TRUE(guardAgainstAQuit());
     const QuitWatch watch(lastAction, lastTap);
@@ -2671,6 +2681,12 @@ TEST_F(LongSessionRunTest, TheFashionAvatarEventUnderCityAndCardPlaysEachEndAndA
     ASSERT_NO_FATAL_FAILURE(joinDawnwatch());
     settle();
     for (int i = 0; i < 4; ++i) playTheFashionBag();
+    settle();
+    // Pounce stands after Stalk, unlearned: its learn is refused, naming Stalk.
+    constexpr uint32_t kPounce = 7205;
+    playTheAvatarSkills(kPounce, quorvel::AvatarSkillDetail::kLearn);
+    EXPECT_EQ(sum.kinds["avatar skill refused"], 1) << "Pounce's learn before Stalk";
+    EXPECT_NE(sum.refused["the avatar skill Pounce's learn"].find("Stalk"), std::string::npos);
     settle();
     for (int i = 0; i < 4; ++i) playTheAvatarSkills();
     settle();
@@ -2689,7 +2705,9 @@ TEST_F(LongSessionRunTest, TheFashionAvatarEventUnderCityAndCardPlaysEachEndAndA
     settle();
     playTheUnderCity();
     settle();
+    paidFlipChance = 1;
     towerFloor();
+    EXPECT_EQ(sum.kinds["card flip paid"], 1) << "the tower's second card";
     std::string all;
     for (const auto& [kind, n] : sum.kinds) all += " " + kind + " " + std::to_string(n) + ";";
     std::printf("plays:%s\n", all.c_str());
