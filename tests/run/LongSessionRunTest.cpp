@@ -3,7 +3,10 @@
 // given wall time, with a fixed seed, walks (taps on the map, the wheel
 // held), windows opened by their registered names with a few of their
 // buttons tapped and closed again, tower floors entered and left, the
-// questions and invitations answered, the snow battle played when joined.
+// questions and invitations answered, the snow battle played when joined,
+// fashion put on, taken off and discarded, avatar skills learned, upgraded
+// and forgotten, the activity list's events and the legion's under-city
+// entered and left, a tower card turned for gold.
 // After every action the numbers are checked across the places that show
 // them: the hero panel's and the character window's level and name against
 // the hero and the role's record, every shown gold and diamond count (the
@@ -15,7 +18,10 @@
 // character window's health, mana and experience against the hero, the
 // item quick slots' counts against the bag, the mission tracker's and the
 // mission window's rows against the task list, the HUD's team heads, the
-// team window's rows and the friend window's team mates against the team.
+// team window's rows and the friend window's team mates against the team,
+// the fashion page's worn cells against the worn list, the avatar tree's
+// counters and levels against its list and the open skill's record, the
+// map and its NPCs after a trip away as the player left them.
 // Each arrival (the gift pack, the
 // achievement, Bryn's two questions) must come once a login and an
 // answered invitation (Dawnwatch's, the snow battle's, the quiz's) never
@@ -83,6 +89,22 @@
 #include "game/features/chat/ChatData.h"
 #include "game/features/chat/ChatMessage.h"
 #include "game/features/avatar/AvatarChange.h"
+#include "game/features/avatar/AvatarMenuUI.h"
+#include "game/features/avatar/AvatarSkill.h"
+#include "game/features/avatar/AvatarSkillDetail.h"
+#include "game/features/activities/CHuoDong.h"
+#include "game/features/activities/CHuoDongLIST.h"
+#include "game/features/bag/EquipShow.h"
+#include "game/features/bag/RoleBag.h"
+#include "game/features/dungeons/UndercityUI.h"
+#include "game/features/items/ItemAction.h"
+#include "game/features/items/ItemDetail.h"
+#include "game/features/social/FunctionMenu.h"
+#include "game/net/AvatarSkillInfoReponse.h"
+#include "game/net/UnderCityRewardResponse.h"
+#include "game/ui/ImageButton.h"
+#include "game/ui/UIBaseList.h"
+#include "game/ui/hud/MailRepair.h"
 #include "game/features/character/PersonalAttribute.h"
 #include "game/features/enhancement/ItemRefining.h"
 #include "game/features/mounts/CMountsMore.h"
@@ -127,6 +149,7 @@
 #include "game/ui/TextShow.h"
 #include "game/ui/TopMessage.h"
 #include "game/ui/UEPButton.h"
+#include "game/ui/UEPCanvas.h"
 #include "game/ui/UEPLabel.h"
 #include "game/ui/UEPToggleButton.h"
 #include "game/ui/UESurfaceNode.h"
@@ -210,6 +233,10 @@ constexpr int kOfferedWord = 51, kOpenWord = 52, kReachedWord = 57;
 constexpr int kSettingsEntry = 10;
 // The sample world's pay at each login's arrival.
 constexpr int kArrivalPay = 100;
+// The maps of the activity list's events and of the legion's under-city,
+// by kind, and Merchant Hale's way out of an event's map.
+constexpr uint8_t kSealBattleKind = 15, kTrialKind = 13, kUnderCityKind = 19;
+constexpr const char* kLeaveThisPlace = "Leave this place";
 
 // Words of the lines that tell of a resource the client could not load.
 bool tellsOfAMissingResource(const std::string& line) {
@@ -531,6 +558,7 @@ protected:
     void beginLogin() {
         for (const auto& [type, name] : kArrivals) atLogin[type] = PlaySession::received(type);
         for (uint16_t type : kChatLineTypes) atLogin[type] = PlaySession::received(type);
+        for (const Invitation& inv : kInvitations) atLogin[inv.type] = PlaySession::received(inv.type);
         for (const auto& kinds : kPointBalanceTypes) {
             for (uint16_t type : kinds) atLogin[type] = PlaySession::received(type);
         }
@@ -659,6 +687,8 @@ protected:
             }
         }
         checkVitals(found);
+        checkWornFashion(found);
+        checkAvatarSkills(found);
         checkQuickSlots(found, user->getPack1Items());
         checkMissions(found);
         checkTeam(found);
@@ -1342,6 +1372,7 @@ protected:
         if (reward == nullptr) return false;
         play->tapAt(PlaySession::viewPointOf(reward->getCard(0)));
         if (!step("a card turned", [reward] { return top<UnderCityReward>() != reward || reward->getCard(0)->isFlipped(); })) return false;
+        if (top<UnderCityReward>() == reward && chance(paidFlipChance)) flipAPaidCard(reward);
         if (top<UnderCityReward>() == reward) tapIn("close", reward);
         if (!step("the leave question", [] {
                 return quorvel::PopUpNode::findPopUpById(UnderCityReward::kExitPopUp) != nullptr && settledPopUp() != nullptr;
@@ -1350,6 +1381,47 @@ protected:
         if (!until([] { return onMap(0); }, 3600)) contradiction("not home with every unit after the tower floor");
         ++sum.mapChanges;
         return true;
+    }
+
+    // How often a tower trip turns a second card.
+    double paidFlipChance = 0.6;
+    // The next card turned for its slot's gold (a free slot too; a diamond
+    // slot asks first and is left): the wallet, and every window showing
+    // gold, fall by that price.
+    void flipAPaidCard(quorvel::UnderCityReward* reward) {
+        using quorvel::UnderCityRewardResponse;
+        using quorvel::UnderCityReward;
+        const UnderCityRewardResponse* offer = reward->getReward();
+        const int slot = reward->getNextSlot();
+        if (offer == nullptr || slot < 0 || size_t(slot) >= offer->slotKinds.size() ||
+            slot >= UnderCityReward::kFirstPhaseSlots) {
+            return;
+        }
+        const uint8_t kind = offer->slotKinds[size_t(slot)];
+        const int cost = kind == UnderCityRewardResponse::kGold ? int(offer->slotCosts[size_t(slot)]) : 0;
+        const int gold = quorvel::g_userData->getGold();
+        if (kind == UnderCityRewardResponse::kDiamonds || gold < cost) return;
+        int card = -1;
+        for (int i = 1; i < UnderCityReward::kCards && card < 0; ++i) {
+            if (reward->getCard(i) != nullptr && !reward->getCard(i)->isFlipped()) card = i;
+        }
+        if (card < 0) return;
+        lastAction = "a card flip for " + std::to_string(cost) + " gold";
+        play->tapAt(PlaySession::viewPointOf(reward->getCard(card)));
+        const bool turned = until([reward, card, gold, cost] {
+            return top<UnderCityReward>() != reward ||
+                   (reward->getCard(card)->isFlipped() && quorvel::g_userData->getGold() == gold - cost && calm());
+        }, 600);
+        if (top<UnderCityReward>() != reward) return;
+        ++sum.kinds["card flip paid"];
+        ++sum.compared["the wallet after a card flip"];
+        if (!turned) {
+            contradiction("card " + std::to_string(card + 1) + " at slot " + std::to_string(slot) + " for " +
+                          std::to_string(cost) + " gold: " + (reward->getCard(card)->isFlipped() ? "turned" : "still down") +
+                          ", the wallet from " + std::to_string(gold) + " to " + std::to_string(quorvel::g_userData->getGold()));
+        }
+        run(20);
+        checkNumbers();
     }
 
     static sg2d::SGNode* snowball() {
@@ -1466,6 +1538,17 @@ protected:
         return a;
     }
 
+    // Of the NPCs a map had, those not back on it within five seconds.
+    std::vector<std::string> npcsMissing(const std::set<std::string>& had) {
+        std::vector<std::string> missing;
+        until([&] {
+            missing.clear();
+            const std::set<std::string> npcs = npcsOnTheMap();
+            std::set_difference(had.begin(), had.end(), npcs.begin(), npcs.end(), std::back_inserter(missing));
+            return missing.empty();
+        }, 300);
+        return missing;
+    }
     static std::set<std::string> npcsOnTheMap() {
         std::set<std::string> names;
         sg2d::SGMutableArray<quorvel::Unit>* units = world() != nullptr ? world()->getUnits() : nullptr;
@@ -1561,13 +1644,7 @@ protected:
         // Back on the map it left, its NPCs stand there again (a timed one
         // may have come meanwhile).
         if (now.mapId == before.mapId && sceneKind() == 0) {
-            std::vector<std::string> missing;
-            until([&] {
-                missing.clear();
-                const std::set<std::string> npcs = npcsOnTheMap();
-                std::set_difference(before.npcs.begin(), before.npcs.end(), npcs.begin(), npcs.end(), std::back_inserter(missing));
-                return missing.empty();
-            }, 300);
+            const std::vector<std::string> missing = npcsMissing(before.npcs);
             if (!missing.empty()) {
                 contradiction("map " + std::to_string(now.mapId) + " had " + std::to_string(before.npcs.size()) +
                               " NPCs, after the login " + std::to_string(missing.size()) + " of them missing, " + missing.front() + " first");
@@ -1733,6 +1810,551 @@ protected:
         checkTheNewLogin(before);
     }
 
+    // ---- The fashion bag, the avatar skills, the activity list's events,
+    // the legion's under-city
+
+    // The main menu from the hero panel, then its entry, tapped.
+    bool tapMenuEntry(const char* entry) {
+        if (!step("the hero panel's menu", [this] { return clear() && tapIn("nk2", nullptr); })) return false;
+        if (!step("the main menu's entry", [entry] {
+                return hudWindow() != nullptr && PlaySession::widget(entry, hudWindow()) != nullptr;
+            }, 240)) {
+            return false;
+        }
+        run(30);
+        waitOutTheServer();
+        return tapIn(entry, hudWindow());
+    }
+    void stoppedAt(const std::string& play) {
+        ++sum.stopped[play + " at " + m_stoppedAt];
+        m_stoppedAt.clear();
+    }
+
+    static quorvel::Packsack* bagOfTheBag() {
+        quorvel::RoleBag* bag = quorvel::RoleBag::getInstance();
+        return bag != nullptr ? bag->getPacksack() : nullptr;
+    }
+    static quorvel::EquipShow* wornShown() {
+        quorvel::RoleBag* bag = quorvel::RoleBag::getInstance();
+        return bag != nullptr ? bag->getEquipShow() : nullptr;
+    }
+    // The item pop-up over the bag, once its detail came.
+    static quorvel::ItemDetail* itemPopup() {
+        auto* popup = dynamic_cast<quorvel::ItemDetail*>(framePage());
+        if (popup == nullptr) popup = dynamic_cast<quorvel::ItemDetail*>(hudWindow());
+        return popup != nullptr && popup->getDetail() != nullptr ? popup : nullptr;
+    }
+    static sg2d::SGNode* popupAction(quorvel::ItemDetail* popup, quorvel::ItemAction action) {
+        for (int n = 0; popup != nullptr && n < popup->getButtonCount(); ++n) {
+            auto* b = dynamic_cast<qv_uiedit::UEComponent*>(popup->getActionButton(n));
+            if (b != nullptr && b->getUserTag() == int(action) && reallyShown(b)) return b;
+        }
+        return nullptr;
+    }
+    // The worn fashion positions.
+    static constexpr int kFashionFirst = 13, kFashionLast = 20;
+    static std::string cellText(const quorvel::ItemShowData* d) {
+        return d == nullptr ? "empty" : "a piece at +" + std::to_string(d->refineLevel);
+    }
+    static std::string pieceText(const quorvel::PropItemDisplay* p) {
+        return p == nullptr ? "empty" : "a piece at +" + std::to_string(p->refineLevel);
+    }
+    // The bag window's fashion page: its worn cells against the worn list.
+    void checkWornFashion(std::vector<std::string>& found) {
+        quorvel::EquipShow* shown = wornShown();
+        quorvel::Pack* worn = quorvel::g_userData->getEquipItems();
+        if (shown == nullptr || worn == nullptr || shown->getTab() != 2) return;
+        for (int p = kFashionFirst; p <= kFashionLast; ++p) {
+            quorvel::ItemShow* cell = shown->getFashionCell(p);
+            if (cell == nullptr || !reallyShown(cell)) continue;
+            differs(found, "the fashion page's worn cell " + std::to_string(p), cellText(cell->getItemData()),
+                    "the worn list holds", pieceText(worn->getItem(int16_t(p))));
+        }
+    }
+    static int wornAt(const quorvel::UnitId& id) {
+        quorvel::Pack* worn = quorvel::g_userData->getEquipItems();
+        for (int p = kFashionFirst; worn != nullptr && p <= kFashionLast; ++p) {
+            const quorvel::PropItemDisplay* item = worn->getItem(int16_t(p));
+            if (item != nullptr && item->unitId && *item->unitId == id) return p;
+        }
+        return -1;
+    }
+    static bool inFashionBag(const quorvel::UnitId& id) {
+        quorvel::Pack* bag = quorvel::g_userData->getPack2Items();
+        return bag != nullptr && bag->findItemByUnitId(id) != nullptr;
+    }
+
+    // The bag from the main menu, its FASHION page, and a piece put on,
+    // taken off or discarded from its pop-up; then the piece is where the
+    // action put it, in the worn list and on the page.
+    void playTheFashionBag() {
+        lastAction = "the fashion bag";
+        closeAll();
+        if (!inWorld() || !tapMenuEntry("1")) return stoppedAt("the fashion bag");
+        if (!step("the bag", [] { return bagOfTheBag() != nullptr && bagOfTheBag()->getShownBag() == 1; }, 300)) {
+            return stoppedAt("the fashion bag");
+        }
+        run(10);
+        tapIn("uitabview1", quorvel::RoleBag::getInstance());
+        if (!step("the fashion page", [] {
+                return bagOfTheBag() != nullptr && bagOfTheBag()->getShownBag() == 2 && wornShown()->getTab() == 2;
+            }, 240)) {
+            return stoppedAt("the fashion bag");
+        }
+        run(20);
+        checkNumbers();
+        quorvel::Pack* worn = quorvel::g_userData->getEquipItems();
+        std::vector<int> wornPositions, cells;
+        for (int p = kFashionFirst; worn != nullptr && p <= kFashionLast; ++p) {
+            if (worn->getItem(int16_t(p)) != nullptr) wornPositions.push_back(p);
+        }
+        quorvel::Packsack* sack = bagOfTheBag();
+        quorvel::Pack* bag = quorvel::g_userData->getPack2Items();
+        for (int i = 0; bag != nullptr && i < int(bag->getSize()); ++i) {
+            if (sack->getItem(i) != nullptr && sack->getItem(i)->unitId) cells.push_back(i);
+        }
+        const bool takeOff = !wornPositions.empty() && (cells.empty() || chance(0.5));
+        if (!takeOff && cells.empty()) {
+            ++sum.kinds["fashion: nothing in the bag or worn"];
+            return;
+        }
+        const int at = takeOff ? wornPositions[size_t(pick(int(wornPositions.size())))] : cells[size_t(pick(int(cells.size())))];
+        const quorvel::PropItemDisplay* piece = takeOff ? worn->getItem(int16_t(at)) : sack->getItem(at);
+        if (piece == nullptr || !piece->unitId) return;
+        const quorvel::UnitId id = *piece->unitId;
+        const uint16_t count = piece->count;
+        const std::string pieceName = piece->name;
+        lastAction = "the fashion bag's " + pieceName;
+        tapOn(takeOff ? static_cast<sg2d::SGNode*>(wornShown()->getFashionCell(at)) : sack->getItemShow(at));
+        if (!step("the piece's pop-up", [] { return itemPopup() != nullptr; }, 300)) return stoppedAt("the fashion bag");
+        // Past the pop-up's touch guard.
+        run(60);
+        using quorvel::ItemAction;
+        ItemAction action = takeOff ? ItemAction::kTakeOff : chance(0.65) || count > 1 ? ItemAction::kPutOn : ItemAction::kDiscard;
+        // DISCARD is the layout's own button, the others are made by action.
+        auto offered = [](ItemAction a) -> sg2d::SGNode* {
+            if (a != ItemAction::kDiscard) return popupAction(itemPopup(), a);
+            sg2d::SGNode* own = PlaySession::widget("but2", itemPopup());
+            return own != nullptr && reallyShown(own) ? own : nullptr;
+        };
+        sg2d::SGNode* button = offered(action);
+        if (button == nullptr && action == ItemAction::kPutOn && count == 1) {
+            action = ItemAction::kDiscard;
+            button = offered(action);
+        }
+        if (button == nullptr) {
+            ++sum.kinds["fashion: " + pieceName + "'s pop-up offers no " +
+                        (action == ItemAction::kTakeOff ? "take-off" : action == ItemAction::kPutOn ? "put-on" : "discard")];
+            return;
+        }
+        const char* what = action == ItemAction::kTakeOff ? "take-off" : action == ItemAction::kPutOn ? "put-on" : "discard";
+        lastAction = std::string("the fashion bag's ") + what + " of " + pieceName;
+        // The answer of the put-on, the take-off, the discard.
+        const uint16_t reply = action == ItemAction::kPutOn ? 0x2814 : action == ItemAction::kTakeOff ? 0x2805 : 0x6806;
+        const uint32_t replies = PlaySession::received(reply);
+        if (!tapOn(button)) return;
+        if (action == ItemAction::kDiscard) {
+            if (!step("the discard's question", [] { return settledPopUp() != nullptr; }, 240)) return stoppedAt("the fashion bag");
+            play->tapAt(PlaySession::viewPointOf(settledPopUp()->getOkButton()));
+        }
+        // Where the piece ends: worn, back in the fashion bag, or gone.
+        auto done = [action, id] {
+            if (!calm()) return false;
+            if (action == ItemAction::kPutOn) return wornAt(id) >= 0 && !inFashionBag(id);
+            if (action == ItemAction::kTakeOff) return wornAt(id) < 0 && inFashionBag(id);
+            return wornAt(id) < 0 && !inFashionBag(id);
+        };
+        until([reply, replies] { return PlaySession::received(reply) > replies; }, 600);
+        // A refusal says why for its few seconds: heard at once.
+        const std::string notice = PlaySession::noticeText();
+        if (!until(done, 600)) {
+            contradiction(std::string("the ") + what + " of " + pieceName +
+                          " left it " + (wornAt(id) >= 0 ? "worn" : "not worn") + " and " +
+                          (inFashionBag(id) ? "in" : "out of") + " the fashion bag" +
+                          (notice.empty() ? "" : " (the notice: " + notice + ")"));
+        }
+        ++sum.kinds[std::string("fashion ") + what];
+        run(20);
+        if (action == ItemAction::kPutOn && wornShown() != nullptr && wornShown()->getTab() != 2) {
+            tapIn("uitabview1", quorvel::RoleBag::getInstance());
+            run(20);
+        }
+        checkNumbers();
+    }
+
+    static quorvel::AvatarSkill* avatarSkillPage() {
+        quorvel::AvatarMenuUI* frame = quorvel::AvatarMenuUI::getInstance();
+        quorvel::MenuController* page = frame != nullptr ? frame->getPages()->getCurrentMenu() : nullptr;
+        while (page != nullptr && dynamic_cast<quorvel::AvatarSkill*>(page) == nullptr) page = page->getPreviousMenu();
+        return dynamic_cast<quorvel::AvatarSkill*>(page);
+    }
+    static const quorvel::SkillListReponse::Skill* onTheTree(uint32_t skill) {
+        quorvel::AvatarSkill* page = avatarSkillPage();
+        return page != nullptr && page->getList() != nullptr ? page->getList()->findSkill(skill) : nullptr;
+    }
+    static quorvel::AvatarSkillDetail* avatarDetail() {
+        quorvel::AvatarSkillDetail* d = quorvel::AvatarSkillDetail::getInstance();
+        return d != nullptr && d->getRecord() != nullptr && reallyShown(d) ? d : nullptr;
+    }
+    // The avatar tree's counters and levels against its list, and the open
+    // skill's record against the tree.
+    void checkAvatarSkills(std::vector<std::string>& found) {
+        quorvel::AvatarSkill* page = avatarSkillPage();
+        const quorvel::AvatarSkillListReponse* list = page != nullptr ? page->getList() : nullptr;
+        ui::UESurfaceNode* surface = page != nullptr ? page->getSurface() : nullptr;
+        if (list == nullptr || surface == nullptr || list->groups.empty() || !reallyShown(surface)) return;
+        if (ui::UEPLabel* points = surface->findLabel("tx2"); points != nullptr && reallyShown(points)) {
+            differs(found, "the avatar tree's points left", points->getText(), "its list",
+                    " " + std::to_string(list->headerNumber));
+        }
+        if (ui::UEPLabel* spent = surface->findLabel("tx1"); spent != nullptr && reallyShown(spent)) {
+            differs(found, "the avatar tree's points spent", spent->getText(), "its list",
+                    " " + std::to_string(list->groups.front().carried3));
+        }
+        for (const auto& group : list->groups) {
+            for (const auto& skill : group.skills) {
+                const int n = quorvel::AvatarSkill::slotNumber(skill.carried1, skill.carried2);
+                ui::UEPLabel* level = n != 0 ? surface->findLabel("skilllevel" + std::to_string(n)) : nullptr;
+                if (skill.carried11 == 0 || level == nullptr || !reallyShown(level)) continue;
+                differs(found, "the avatar tree's level of " + skill.name, level->getText(), "its list",
+                        slash(skill.carried6, skill.carried7));
+            }
+        }
+        if (quorvel::AvatarSkillDetail* d = avatarDetail(); d != nullptr && !d->isPending()) {
+            const quorvel::SkillListReponse::Skill* s = list->findSkill(d->getRecord()->number14);
+            if (s != nullptr) {
+                differs(found, "the avatar skill's record of " + s->name, std::to_string(d->getRecord()->level),
+                        "the tree", std::to_string(s->carried6));
+            }
+        }
+    }
+
+    // The strip's avatar entry (the first profession chosen once), the
+    // frame's skill tab, a skill's detail and one of its changes: learn,
+    // upgrade or forget. The tree's points move as its levels do, and a
+    // learn before the skill's prerequisite is refused.
+    // `skillId` and `change` (a detail action) name the skill and its
+    // change; unnamed, the seed chooses.
+    void playTheAvatarSkills(uint32_t skillId = 0, int change = -1) {
+        lastAction = "the avatar skills";
+        closeAll();
+        if (!inWorld() || sceneKind() != 0) return;
+        quorvel::MailRepair* strip = quorvel::MailRepair::getInstance();
+        qv_uiedit::UEComponent* entry = strip != nullptr ? strip->find("hs") : nullptr;
+        if (entry == nullptr || !reallyShown(entry)) {
+            ++sum.kinds["avatar: no entry on the strip"];
+            return;
+        }
+        tapOn(entry);
+        if (!step("the avatar frame or its first profession", [] {
+                return quorvel::AvatarMenuUI::getInstance() != nullptr ||
+                       (selection() != nullptr && selection()->getRowCount() > 1);
+            }, 600)) {
+            return stoppedAt("the avatar skills");
+        }
+        if (quorvel::AvatarMenuUI::getInstance() == nullptr) {
+            run(20);
+            play->tapAt(PlaySession::viewPointOf(selection()->getRow(1)));
+            until([] { return selection() != nullptr && selection()->getSelectedCode() != 0; }, 120);
+            run(20);
+            tapIn("hsqd", selection());
+            if (!step("the profession's question", [] { return settledPopUp() != nullptr; }, 240)) return stoppedAt("the avatar skills");
+            play->tapAt(PlaySession::viewPointOf(settledPopUp()->getOkButton()));
+            if (!step("the avatar frame", [] { return quorvel::AvatarMenuUI::getInstance() != nullptr; }, 600)) {
+                return stoppedAt("the avatar skills");
+            }
+        }
+        run(20);
+        tapIn(quorvel::AvatarMenuUI::kSkillsTab, quorvel::AvatarMenuUI::getInstance());
+        if (!step("the avatar skill tree", [] {
+                return avatarSkillPage() != nullptr && avatarSkillPage()->getList() != nullptr && calm();
+            }, 600)) {
+            return stoppedAt("the avatar skills");
+        }
+        run(20);
+        checkNumbers();
+        std::vector<quorvel::SkillListReponse::Skill> skills;
+        for (const auto& group : avatarSkillPage()->getList()->groups) {
+            for (const auto& skill : group.skills) {
+                if (skill.carried11 != 0) skills.push_back(skill);
+            }
+        }
+        if (skillId != 0) {
+            skills.erase(std::remove_if(skills.begin(), skills.end(), [skillId](const auto& k) { return k.skillId != skillId; }),
+                         skills.end());
+        }
+        if (skills.empty()) return;
+        const quorvel::SkillListReponse::Skill skill = skills[size_t(pick(int(skills.size())))];
+        lastAction = "the avatar skill " + skill.name;
+        const int slot = quorvel::AvatarSkill::slotNumber(skill.carried1, skill.carried2);
+        tapIn("skillicon" + std::to_string(slot), avatarSkillPage());
+        if (!step("the avatar skill's detail", [&skill] {
+                return avatarDetail() != nullptr && avatarDetail()->getRecord()->number14 == skill.skillId && calm();
+            }, 600)) {
+            return stoppedAt("the avatar skills");
+        }
+        run(20);
+        checkNumbers();
+        using Detail = quorvel::AvatarSkillDetail;
+        std::vector<int> offered;
+        for (int kind : {int(Detail::kLearn), int(Detail::kUpgrade), int(Detail::kReset)}) {
+            if (!avatarDetail()->isActionHidden(kind) && (change < 0 || change == kind)) offered.push_back(kind);
+        }
+        if (offered.empty()) {
+            ++sum.kinds["avatar: a skill with nothing to change"];
+            return;
+        }
+        const int kind = offered[size_t(pick(int(offered.size())))];
+        sg2d::SGNode* button = nullptr;
+        for (int i = 0; i < avatarDetail()->getButtonCount() && button == nullptr; ++i) {
+            auto* b = dynamic_cast<qv_uiedit::UEComponent*>(avatarDetail()->findActionButton(i));
+            if (b != nullptr && b->getUserTag() == kind && reallyShown(b)) button = b;
+        }
+        if (button == nullptr) return;
+        const char* what = kind == Detail::kLearn ? "learn" : kind == Detail::kUpgrade ? "upgrade" : "forget";
+        lastAction = std::string("the avatar skill ") + skill.name + "'s " + what;
+        const quorvel::SkillListReponse::Skill* prerequisite = skill.carried10 != 0 ? onTheTree(skill.carried10) : nullptr;
+        const std::string beforeName = prerequisite != nullptr ? prerequisite->name : "";
+        const bool beforeUnlearned = prerequisite != nullptr && prerequisite->carried6 == 0;
+        const quorvel::SkillListReponse::Skill* was = onTheTree(skill.skillId);
+        if (was == nullptr) return;
+        const int level = was->carried6;
+        const int points = avatarSkillPage()->getList()->headerNumber;
+        // The change's answer: learn, forget, upgrade.
+        const uint16_t reply = kind == Detail::kLearn ? 0x7403 : kind == Detail::kReset ? 0x7405 : 0x7407;
+        const uint32_t replies = PlaySession::received(reply);
+        tapOn(button);
+        if (kind == Detail::kReset) {
+            if (!step("the forget's question", [] { return settledPopUp() != nullptr; }, 240)) return stoppedAt("the avatar skills");
+            play->tapAt(PlaySession::viewPointOf(settledPopUp()->getOkButton()));
+        }
+        if (!until([&] { return PlaySession::received(reply) > replies; }, 900)) {
+            ++sum.stopped[std::string("the avatar skill's ") + what + ": no answer"];
+            return;
+        }
+        // A refusal says why for its few seconds: heard at once.
+        const std::string said = PlaySession::noticeText();
+        until([] { return calm(); }, 900);
+        run(30);
+        const quorvel::SkillListReponse::Skill* now = onTheTree(skill.skillId);
+        if (now == nullptr) {
+            ++sum.stopped[std::string("the avatar skill's ") + what + ": the tree gone"];
+            return;
+        }
+        const int moved = int(now->carried6) - level;
+        const int paid = points - int(avatarSkillPage()->getList()->headerNumber);
+        if (moved != paid) {
+            contradiction(skill.name + "'s " + what + " moved it " + std::to_string(moved) + " levels for " +
+                          std::to_string(paid) + " of the tree's points");
+        }
+        if (kind == Detail::kLearn && beforeUnlearned && now->carried6 != 0) {
+            contradiction(skill.name + " learned while its prerequisite " + beforeName + " is unlearned");
+        }
+        if (kind == Detail::kLearn && beforeUnlearned) {
+            sum.refused[lastAction] = said;
+            if (said.find(beforeName) == std::string::npos) {
+                contradiction(skill.name + "'s learn before " + beforeName + " refused without naming it: \"" + said + "\"");
+            }
+        }
+        ++sum.kinds[std::string("avatar skill ") + (moved != 0 ? what : "refused")];
+        checkNumbers();
+    }
+
+    // The map and its NPCs again after a trip away (`from`).
+    void checkHome(const AsLeft& before, const std::string& from) {
+        if (!until([] { return onMap(0); }, 3600)) {
+            contradiction("not home with every unit after " + from);
+            return;
+        }
+        ++sum.mapChanges;
+        ++sum.compared["home after " + from];
+        const int mapId = quorvel::g_userData->scene().mapId;
+        if (mapId != before.mapId) {
+            contradiction("home after " + from + " is map " + std::to_string(mapId) + ", the player left map " +
+                          std::to_string(before.mapId));
+            return;
+        }
+        const std::vector<std::string> missing = npcsMissing(before.npcs);
+        if (!missing.empty()) {
+            contradiction("home after " + from + ", " + std::to_string(missing.size()) + " of the map's NPCs missing, " +
+                          missing.front() + " first");
+        }
+    }
+
+    // An event from the end of the activity list (HUD button 1): the seal
+    // battle and the endless trial left again by Merchant Hale's way out,
+    // the snow battle signed up for (its invitation then answered as any).
+    static constexpr const char* kEvents[] = {"Seal Battle", "Endless Trial", "Snow Battle"};
+    static constexpr int kSnowBattleEvent = 2;
+    // The wall time the played session ends at: a snow battle, which plays
+    // for minutes, is signed up for only with that long left.
+    Clock::time_point playUntil = Clock::time_point::max();
+    void playAnEvent(int which = -1) {
+        lastAction = "the activity list's events";
+        closeAll();
+        if (!inWorld() || sceneKind() != 0) return;
+        const AsLeft home = asNow();
+        // The snow battle's invitation comes once a login: signed up for
+        // only while it has not come.
+        const bool snow = PlaySession::received(0x7002) == atLogin[0x7002] && Clock::now() + std::chrono::minutes(5) < playUntil;
+        if (which < 0) which = pick(snow ? 3 : 2);
+        const std::string name = kEvents[which];
+        lastAction = "the activity list's " + name;
+        ui::ImageButton* button = quorvel::MainUI::getInstance()->getFunctionButton(1);
+        if (button == nullptr || !tapOn(button)) return;
+        if (!step("the activity list", [] {
+                quorvel::CHuoDong* w = quorvel::CHuoDong::getCurrent();
+                return w != nullptr && w->getEntryList() != nullptr && w->getEntryList()->getRowCount() > 3 && calm();
+            }, 600)) {
+            return stoppedAt("the events");
+        }
+        run(20);
+        quorvel::CHuoDong* list = quorvel::CHuoDong::getCurrent();
+        const auto& records = list->getRecords();
+        const auto row = std::find_if(records.begin(), records.end(), [&name](const auto& r) { return r.name == name; });
+        if (row == records.end()) {
+            ++sum.stopped["the activity list without " + name];
+            return;
+        }
+        const size_t index = size_t(row - records.begin());
+        const sg2d::SGPoint from = PlaySession::viewPointOf(list->getEntryList()->getRow(3), 0.5f, 0.5f);
+        const sg2d::SGPoint to = PlaySession::viewPointOf(list->getEntryList()->getRow(0), 0.5f, 0.5f);
+        for (int i = 0; i < 3; ++i) drag(*play, from, to, 1, 30);
+        play->tapAt(PlaySession::viewPointOf(list->getEntryList()->getRow(index), 0.3f, 0.3f));
+        if (!step("the event's row", [index] { return quorvel::CHuoDong::getCurrent()->getSelectedIndex() == int(index); }, 120)) {
+            return stoppedAt("the events");
+        }
+        const uint32_t notices = PlaySession::received(0x7001);
+        tapIn("but1", list);
+        if (name == "Snow Battle") {
+            // Signed up: the invitation waits for the list to close, and
+            // comes to the session's own answer.
+            if (!until([notices] { return PlaySession::received(0x7001) > notices; }, 600)) {
+                contradiction("the snow battle's sign-up told nothing (" + std::to_string(play->packetsOf(0x7000)) +
+                              " sign-ups sent)");
+            }
+            ++sum.kinds["event: the snow battle signed up"];
+            return;
+        }
+        const uint8_t kind = name == "Seal Battle" ? kSealBattleKind : kTrialKind;
+        if (!until([kind] { return onMap(kind); }, 3600)) {
+            ++sum.stopped["the " + name + "'s map never came"];
+            return;
+        }
+        ++sum.mapChanges;
+        ++sum.kinds["event: " + name];
+        run(30);
+        checkNumbers();
+        closeAll();
+        lastAction = "the way out of the " + name;
+        if (!openNpcDialog(merchantHale(), kLeaveThisPlace)) {
+            ++sum.stopped["the " + name + " without Hale's way out"];
+            return;
+        }
+        qv_uiedit::UEComponent* leave = scrolledNpcEntry(kLeaveThisPlace);
+        run(2);
+        if (leave == nullptr || !tapOn(leave)) return;
+        if (kind == kTrialKind) {
+            if (!step("the trial's leave question", [] { return settledPopUp() != nullptr; }, 600)) return stoppedAt("the events");
+            play->tapAt(PlaySession::viewPointOf(settledPopUp()->getOkButton()));
+        }
+        checkHome(home, "the " + name);
+        checkNumbers();
+    }
+
+    // The legion's first dungeon from the HUD's DUNGEON window, its LEGION
+    // tab: the under-city, its altar's offer declined, left by the HUD's
+    // function menu; home as the player left it.
+    void playTheUnderCity() {
+        lastAction = "the legion's under-city";
+        closeAll();
+        if (!inWorld() || sceneKind() != 0) return;
+        if (quorvel::g_userData->legion().legionName.empty()) {
+            ++sum.kinds["under-city: in no legion"];
+            return;
+        }
+        const AsLeft home = asNow();
+        ui::ImageButton* dungeons = quorvel::MainUI::getInstance()->getFunctionButton(quorvel::MainUI::kDungeon);
+        if (dungeons == nullptr || !tapOn(dungeons)) return;
+        if (!step("the dungeon window", [] { return dungeonWindow() != nullptr && dungeonWindow()->getList() != nullptr && calm(); }, 600)) {
+            return stoppedAt("the under-city");
+        }
+        run(10);
+        quorvel::UndercityUI* w = dungeonWindow();
+        tapIn("jtfb", w);
+        if (!step("the legion's dungeons", [w] {
+                return dungeonWindow() == w && w->getCurrentTab() == quorvel::UndercityUI::kLegionTab && w->getList() != nullptr &&
+                       w->getList()->getItemCount() > 0 && calm();
+            }, 600)) {
+            return stoppedAt("the under-city");
+        }
+        run(10);
+        tapIn("button2a", w);
+        if (!until([] { return onMap(kUnderCityKind); }, 3600)) {
+            ++sum.stopped["the under-city's map never came: " + PlaySession::noticeText()];
+            return;
+        }
+        ++sum.mapChanges;
+        ++sum.kinds["under-city"];
+        // The altar's offer greets the player: declined.
+        if (until([] { return settledPopUp() != nullptr; }, 300) && settledPopUp()->getCancelButton() != nullptr) {
+            play->tapAt(PlaySession::viewPointOf(settledPopUp()->getCancelButton()));
+            until([] { return shownPopUp() == nullptr; }, 120);
+        }
+        run(20);
+        checkNumbers();
+        lastAction = "the under-city's function menu";
+        closeAll();
+        ui::ImageButton* menu = quorvel::MainUI::getInstance()->getFunctionButton(2);
+        if (menu == nullptr || !tapOn(menu)) return;
+        if (!step("the function menu", [] { return popup() != nullptr && !popup()->getRows().empty(); }, 240)) {
+            return stoppedAt("the under-city");
+        }
+        run(10);
+        play->tapAt(PlaySession::viewPointOf(popup()->getRows()[0]));
+        if (!step("the under-city's leave question", [] { return settledPopUp() != nullptr; }, 600)) return stoppedAt("the under-city");
+        play->tapAt(PlaySession::viewPointOf(settledPopUp()->getOkButton()));
+        checkHome(home, "the under-city");
+        if (popup() != nullptr) contradiction("the function menu stays up at home after the under-city");
+        checkNumbers();
+    }
+
+    void playWhatTheLastSessionMadeAnswerable() {
+        switch (pick(4)) {
+            case 0: playTheFashionBag(); break;
+            case 1: playTheAvatarSkills(); break;
+            case 2: playAnEvent(); break;
+            default: playTheUnderCity(); break;
+        }
+    }
+
+    // The arrival's guide ended, its boxes answered and its windows closed.
+    void settleDown() {
+        for (int round = 0; round < 40 && !(quorvel::NewPlayerHelper::getInstance() == nullptr && clear()); ++round) {
+            if (!answerBox() && !skipTheGuide()) closeAll();
+            run(30);
+        }
+    }
+    // Dawnwatch's invitation pushed and its OK tapped; another box of the
+    // live world that comes first answered as a player does.
+    void joinDawnwatch() {
+        const uint32_t invitations = PlaySession::received(0x38f7);
+        ASSERT_TRUE(push(*play, "world_legion.py", "invite"));
+        ASSERT_TRUE(play->holdUntilReceived(0x38f7, invitations)) << "Dawnwatch's invitation";
+        auto invitationBox = [] {
+            quorvel::PopUpUI* box = settledPopUp();
+            return box != nullptr && box->getOkAction() != nullptr && box->getOkAction()->getCommand() == "notify_invite_ok"
+                       ? box
+                       : nullptr;
+        };
+        for (int i = 0; i < 1800 && invitationBox() == nullptr; ++i) {
+            if (!answerBox()) frame();
+        }
+        ASSERT_NE(invitationBox(), nullptr) << "the invitation's box";
+        play->tapAt(PlaySession::viewPointOf(invitationBox()->getOkButton()));
+        ASSERT_TRUE(until([] { return quorvel::g_userData->legion().legionName == "Dawnwatch"; }, 600)) << "joined";
+    }
+
     void act() {
         ++sum.actions;
         comeHomeFromAStuckMap();
@@ -1779,9 +2401,11 @@ protected:
             lastAction = "a walk by the wheel";
             ++sum.kinds["walk (wheel)"];
             walkByWheel();
-        } else if (roll < 94) {
+        } else if (roll < 82) {
             ++sum.kinds["window"];
             openWindow();
+        } else if (roll < 94) {
+            playWhatTheLastSessionMadeAnswerable();
         } else {
             ++sum.kinds["tower floor"];
             towerFloor();
@@ -2021,31 +2645,11 @@ TEST_F(LongSessionRunTest, ANewLoginAfterALogOutARoleChangeOrALostLinkKeepsNothi
     ASSERT_NO_FATAL_FAILURE(login());
     run(90);
     firstArrival = asNow();
-    auto settle = [this] {
-        for (int round = 0; round < 40 && !(quorvel::NewPlayerHelper::getInstance() == nullptr && clear()); ++round) {
-            if (!answerBox() && !skipTheGuide()) closeAll();
-            run(30);
-        }
-    };
+    auto settle = [this] { settleDown(); };
     settle();
     // The first account joins Dawnwatch: the second, in no legion, must not
     // show it.
-    const uint32_t invitations = PlaySession::received(0x38f7);
-    ASSERT_TRUE(push(*play, "world_legion.py", "invite"));
-    ASSERT_TRUE(play->holdUntilReceived(0x38f7, invitations)) << "Dawnwatch's invitation";
-    // Another box of the live world may come first: answered as a player does.
-    auto invitationBox = [] {
-        quorvel::PopUpUI* box = settledPopUp();
-        return box != nullptr && box->getOkAction() != nullptr && box->getOkAction()->getCommand() == "notify_invite_ok"
-                   ? box
-                   : nullptr;
-    };
-    for (int i = 0; i < 1800 && invitationBox() == nullptr; ++i) {
-        if (!answerBox()) frame();
-    }
-    ASSERT_NE(invitationBox(), nullptr) << "the invitation's box";
-    play->tapAt(PlaySession::viewPointOf(invitationBox()->getOkButton()));
-    ASSERT_TRUE(until([] { return quorvel::g_userData->legion().legionName == "Dawnwatch"; }, 600)) << "joined";
+    ASSERT_NO_FATAL_FAILURE(joinDawnwatch());
     settle();
     ASSERT_NO_FATAL_FAILURE(changeAccount(Change::kOtherAccount));
     EXPECT_EQ(account, 1);
@@ -2059,6 +2663,63 @@ TEST_F(LongSessionRunTest, ANewLoginAfterALogOutARoleChangeOrALostLinkKeepsNothi
     std::string all;
     for (const std::string& c : sum.contradictions) all += "  " + c + "\n";
     EXPECT_TRUE(sum.contradictions.empty()) << all;
+}
+
+// The plays of the fashion bag, the avatar skills, the activity list's
+// events, the legion's under-city and the tower's paid card flip, each
+// played to its end as the long session plays them, a member of Dawnwatch:
+// each agrees with the worn list, the tree, the wallet and home after it.
+// A learn before its skill's prerequisite, which the tree draws unlearned,
+// is refused with the prerequisite's name.
+TEST_F(LongSessionRunTest, TheFashionAvatarEventUnderCityAndCardPlaysEachEndAndAgree) {
+    ASSERT_TRUE(guardAgainstAQuit());
+    const QuitWatch watch(lastAction, lastTap);
+    rng.seed(uint32_t(envInt("QV_LONG_SESSION_SEED", 5)));
+    ASSERT_NO_FATAL_FAILURE(login());
+    auto settle = [this] { settleDown(); };
+    settle();
+    ASSERT_NO_FATAL_FAILURE(joinDawnwatch());
+    settle();
+    for (int i = 0; i < 4; ++i) playTheFashionBag();
+    settle();
+    // Pounce stands after Stalk, unlearned: its learn is refused, naming Stalk.
+    constexpr uint32_t kPounce = 7205;
+    playTheAvatarSkills(kPounce, quorvel::AvatarSkillDetail::kLearn);
+    EXPECT_EQ(sum.kinds["avatar skill refused"], 1) << "Pounce's learn before Stalk";
+    EXPECT_NE(sum.refused["the avatar skill Pounce's learn"].find("Stalk"), std::string::npos);
+    settle();
+    for (int i = 0; i < 4; ++i) playTheAvatarSkills();
+    settle();
+    for (int event = 0; event < kSnowBattleEvent; ++event) {
+        playAnEvent(event);
+        settle();
+    }
+    // The snow battle signed up for; its invitation, declined, is answered.
+    playAnEvent(kSnowBattleEvent);
+    ASSERT_NE(quorvel::CHuoDong::getCurrent(), nullptr);
+    ASSERT_TRUE(tapIn("close", quorvel::CHuoDong::getCurrent()));
+    ASSERT_TRUE(until([] { return settledPopUp() != nullptr && settledPopUp()->getCancelButton() != nullptr; }, 1200))
+        << "the snow battle's invitation";
+    play->tapAt(PlaySession::viewPointOf(settledPopUp()->getCancelButton()));
+    EXPECT_TRUE(play->waitForPacket(0x7003)) << "the invitation's answer";
+    settle();
+    playTheUnderCity();
+    settle();
+    paidFlipChance = 1;
+    towerFloor();
+    EXPECT_EQ(sum.kinds["card flip paid"], 1) << "the tower's second card";
+    std::string all;
+    for (const auto& [kind, n] : sum.kinds) all += " " + kind + " " + std::to_string(n) + ";";
+    std::printf("plays:%s\n", all.c_str());
+    all.clear();
+    for (const auto& [where, n] : sum.stopped) all += "  " + where + "\n";
+    EXPECT_TRUE(sum.stopped.empty()) << all;
+    all.clear();
+    for (const std::string& c : sum.contradictions) all += "  " + c + "\n";
+    EXPECT_TRUE(sum.contradictions.empty()) << all;
+    all.clear();
+    for (const auto& [place, n] : sum.compared) all += " " + place + " " + std::to_string(n) + ";";
+    std::printf("compared:%s\n", all.c_str());
 }
 
 TEST_F(LongSessionRunTest, APlayedSessionKeepsOneWorldAndAsksForNothingMissing) {
@@ -2082,6 +2743,7 @@ TEST_F(LongSessionRunTest, APlayedSessionKeepsOneWorldAndAsksForNothingMissing) 
     sg2d::SGSetLogLevel(sg2d::kSGLogInfo);
     log = std::make_unique<LogTap>();
     const auto start = Clock::now();
+    playUntil = start + std::chrono::seconds(seconds);
     [&] {
         ASSERT_NO_FATAL_FAILURE(login());
         if (switches || drops) {

@@ -61,8 +61,9 @@ The avatar skill tree, its detail and the emblem screens:
                            (level 1) for LEVEL_COST of the points left, which
                            the group's spent points gain; result 3 (the
                            client does nothing) for one already learned;
-                           refused (flag 1, why) short of the points or not
-                           listed
+                           refused (flag 1, why) while its prerequisite is
+                           not learned ("Learn <its name> first."), short
+                           of the points or not listed
   0x7406 u32 skill      -> 0x7407 (result only): a level up for LEVEL_COST
                            of the points left, which the group's spent
                            points gain; refused (flag 1, why) for a skill
@@ -348,6 +349,8 @@ AVATAR_GROUP_OF = {s[2]: g for g, _n, _c, skills in AVATAR_GROUPS for s in skill
 # What one level of an avatar skill costs of the points left.
 LEVEL_COST = 1
 NOT_LEARNED = "Learn that skill first."
+# The learn's refusal while the skill's prerequisite is at level 0.
+PREREQUISITE_FIRST = "Learn %s first."
 ALREADY_LEARNED = "Already learned."
 # The learn's answer for a skill already learned: the detail does nothing.
 ALREADY_RESULT = 3
@@ -519,6 +522,10 @@ def change_skill(skills, skill, by, learn=False):
     cost = by * LEVEL_COST
     if learn and level != 0:
         return ALREADY_LEARNED
+    # The tree draws a skill whose prerequisite is unlearned as out of reach.
+    before = AVATAR_SKILLS[skill][9]
+    if learn and before and skills["levels"].get(before, 0) == 0:
+        return PREREQUISITE_FIRST % AVATAR_SKILLS[before][3]
     if not learn and level == 0:
         return NOT_LEARNED
     if not learn and level + by > top:

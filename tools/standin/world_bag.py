@@ -55,9 +55,11 @@ def bag(cells, opened, entries):
 def replies():
     # Handed over into the session's bags (world_state.py), so that later
     # lists hold them.
+    # The hat is one piece of the account's: handed over each login it
+    # would stand in the fashion bag beside itself worn, or come back spent.
     new_items = [
         {"do": "world", "op": "add", "items": [list(NEW_IN_BAG)]},
-        {"do": "world", "op": "add", "items": [list(NEW_IN_FASHION)], "bag": 2},
+        {"do": "world", "op": "add", "items": [list(NEW_IN_FASHION)], "bag": 2, "once": "account's Summer Hat"},
     ]
     return {
         "0x2500": [success("0x2501", bag(CAPACITY, OPENED, BAG))],

@@ -238,8 +238,9 @@ TEST_F(AvatarWorld, AnAvatarSkillLevelUpPaysAPointAndForgettingGivesThemBack) {
 
 // A learn takes a skill from level 0 to 1 for one of the points left, which
 // its group's spent ones gain; the tree and the record say so. Learned
-// again it is answered with result 3 (the detail does nothing); past the
-// points or not listed it is refused; none of these moves anything.
+// again it is answered with result 3 (the detail does nothing); before its
+// prerequisite, past the points or not listed it is refused; none of these
+// moves anything.
 TEST_F(AvatarWorld, AnAvatarSkillLearnedIsLevelOneForAPoint) {
     constexpr uint16_t kLearn = 0x7402;
     constexpr uint32_t kClaw = 7102;
@@ -268,7 +269,10 @@ TEST_F(AvatarWorld, AnAvatarSkillLearnedIsLevelOneForAPoint) {
     EXPECT_EQ(refused.points, now.points);
     EXPECT_EQ(refused.spent, now.spent);
 
-    // The three points left learn three more; the fourth is short of them.
+    // Pounce stands after Stalk: refused while Stalk is unlearned, then the
+    // three points left learn three more; the fourth is short of them.
+    EXPECT_EQ(ask(kLearn, 7205), "Learn Stalk first.");
+    EXPECT_EQ(skillTree().points, 3) << "the refusal took no point";
     for (uint32_t skill : {7103u, 7202u, 7204u}) EXPECT_EQ(ask(kLearn, skill), "") << skill;
     EXPECT_EQ(ask(kLearn, 7205), "Not enough avatar skill points.");
     const Tree spent = skillTree();

@@ -278,3 +278,29 @@ TEST_F(FashionStandin, AtTheHighestLevelACompositionIsRefused) {
 }
 
 }  // namespace
+
+// The Summer Hat is handed over on the account's first arrival only: a
+// login again (which brings the arrival's other hand-overs again) brings no
+// second one, neither beside the one worn (the same id worn and in the
+// fashion bag) nor after it was spent on the robe.
+TEST_F(FashionStandin, TheHatHandedOverOnArrivalComesOnceAnAccountWornOrSpent) {
+    auto loginAgain = [this] {
+        ASSERT_TRUE(client.connect(server->port()));
+        client.enter("sample1");
+    };
+    ASSERT_NE(bag()[1], nullptr) << "the hat handed over on arrival";
+    const WorldFrame worn = answer(0x2813, std::vector<uint8_t>{1, 0} + idOf(kHat), 0x2814);
+    ASSERT_EQ(worn.flag, 0);
+    ASSERT_EQ(bag()[1], nullptr) << "worn, out of the fashion bag";
+    ASSERT_NO_FATAL_FAILURE(loginAgain());
+    EXPECT_EQ(bag()[1], nullptr) << "a login again: the worn hat in the fashion bag too";
+
+    const WorldFrame off = answer(0x2804, std::vector<uint8_t>{14, 0} + idOf(kHat), 0x2805);
+    ASSERT_EQ(off.flag, 0);
+    ASSERT_NE(bag()[1], nullptr) << "taken off, back in the fashion bag";
+    const std::vector<WorldFrame> done = client.askAll(0x5f14, composeBody({kHat}));
+    ASSERT_NE(lastOf(done, FashionComposedReply::kType), nullptr);
+    ASSERT_EQ(bag()[1], nullptr) << "spent on the robe";
+    ASSERT_NO_FATAL_FAILURE(loginAgain());
+    EXPECT_EQ(bag()[1], nullptr) << "a login again: the spent hat back";
+}
