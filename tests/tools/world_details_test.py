@@ -344,6 +344,12 @@ def market_faults():
         faults.append("the listing's detail shows %s, the blade went as %s" % (shown, went))
     state.stopped.set()
     again = world_state.WorldState(script["world_state"], conn=Wire(), carried=state)
+    # With no cell free the withdrawal is refused and the blade stays listed.
+    opened, again.bag_cells[1] = again.bag_cells[1], 0
+    answer(again, script, "0x4002", listing)
+    again.bag_cells[1] = opened
+    if replied(again, 0x4003) != [1] or blade not in own_rows(again, script):
+        faults.append("a withdrawal into a full bag was not refused, or lost the listing")
     answer(again, script, "0x4002", listing)
     if replied(again, 0x4003) != [0] or blade not in held_pieces(again, script):
         faults.append("after a relogin the blade did not come back into the bag")

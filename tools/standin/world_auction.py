@@ -152,6 +152,7 @@ NOT_HELD = "That item is not in your bag."
 NO_PRICE = "Name a price and a count you hold."
 TOO_MANY = "You have %d listings already." % MOST_OWN
 NOT_YOURS = "That listing is not yours."
+BAG_FULL = "The bag is full."
 # Listing numbers of what the player publishes; a day on the market.
 FIRST_OWN, OWN_MINUTES = 100, 24 * 60
 
@@ -228,9 +229,6 @@ def _withdraw(state, body, reply_type):
     n, template, name, kind, quality, icon, count = entry[:7]
     # Back into the bag as goods handed over for nothing.
     state.buy({"price": 0, "item": [template, count, name, kind, quality, icon], "body": []}, reply_type)
-
-
-BAG_FULL = "The bag is full."
 
 
 def _back_in_bag(state, piece):
