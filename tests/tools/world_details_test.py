@@ -6,7 +6,8 @@ refined, nothing set in its sockets. A piece the player holds (bag, worn
 list, depot) shows the refining level its bag or worn record and its
 refining page show, and the open sockets and gems its inlay page shows
 (nothing set for a piece the inlay page does not know), before and after
-refining, setting a gem and taking one out, and after a relogin."""
+refining, setting a gem and taking one out, and after a relogin; a piece
+put on the market and withdrawn (after a relogin) is the same piece."""
 
 import os
 import struct
@@ -297,8 +298,73 @@ def session_faults():
     return faults
 
 
+def own_rows(state, script):
+    """{the piece's id hex: (listing id hex, name, refining)} of the own
+    listings (0x4009: u8, u32, u32, then u8 n listings)."""
+    _t, _f, body = answer(state, script, "0x4008", bytes(8) + struct.pack("<IB", 0, 0))
+    r = Reader(body)
+    r.at = 9
+    out = {}
+    for _ in range(r.take("B")):
+        listing = r.data[r.at:r.at + 8].hex()
+        r.at += 8
+        uid, (name, _kind, refine) = listed_record(r)
+        r.take("I"), r.text(), r.take("I"), r.take("B"), r.take("B"), r.take("B"), r.take("B")
+        out[uid] = (listing, name, refine)
+    return out
+
+
+def replied(state, kind):
+    return [flag for got, flag, _body in state.conn.frames if got == kind]
+
+
+def market_faults():
+    """A refined, socketed piece put on the market is that piece on it, and
+    comes back from it as it went, also when withdrawn after a relogin."""
+    script = world.world_script(1, still=True, **{f: True for f in EVERYTHING})
+    state = world_state.WorldState(script["world_state"], conn=Wire())
+    blade, ruby = world_enhance.uid(41), world_inventory.item_id(43)["hex"]
+    bag_detail = [a for a in script["replies"]["0x2509"] if a.get("module") == "world_items"][0]
+    faults = []
+    _t, flag, _b = answer(state, script, "0x5804", bytes([1]) + bytes.fromhex(blade) + bytes.fromhex(ruby))
+    if flag != 0:
+        faults.append("the ruby was not set in the blade")
+    went = equipment(answer(state, script, "0x2509", b"\0\0" + bytes.fromhex(blade), bag_detail)[2])
+    answer(state, script, "0x4000", bytes(8) + bytes.fromhex(blade) + struct.pack("<HIB", 1, 5000, 0))
+    if replied(state, 0x4001) != [0] or blade in held_pieces(state, script):
+        faults.append("the blade was not put on the market")
+    row = own_rows(state, script).get(blade)
+    if row is None or row[2] != went[1]:
+        faults.append("the own listings show the blade as %s, it went as +%d" % (row, went[1]))
+        return faults
+    listing = bytes(8) + bytes.fromhex(row[0])
+    _t, flag, body = answer(state, script, "0x4010", listing)
+    shown = equipment(body) if flag == 0 else None
+    if shown != went:
+        faults.append("the listing's detail shows %s, the blade went as %s" % (shown, went))
+    state.stopped.set()
+    again = world_state.WorldState(script["world_state"], conn=Wire(), carried=state)
+    # With no cell free the withdrawal is refused and the blade stays listed.
+    opened, again.bag_cells[1] = again.bag_cells[1], 0
+    answer(again, script, "0x4002", listing)
+    again.bag_cells[1] = opened
+    if replied(again, 0x4003) != [1] or blade not in own_rows(again, script):
+        faults.append("a withdrawal into a full bag was not refused, or lost the listing")
+    answer(again, script, "0x4002", listing)
+    if replied(again, 0x4003) != [0] or blade not in held_pieces(again, script):
+        faults.append("after a relogin the blade did not come back into the bag")
+        return faults
+    came = equipment(answer(again, script, "0x2509", b"\0\0" + bytes.fromhex(blade), bag_detail)[2])
+    if came != went:
+        faults.append("the blade came back as %s, it went as %s" % (came, went))
+    answer(again, script, "0x4002", listing)
+    if replied(again, 0x4003) != [1]:
+        faults.append("a listing withdrawn twice was not refused")
+    return faults + details_faults(again, script, "back from the market")
+
+
 def main():
-    faults = handed_over_faults() + session_faults()
+    faults = handed_over_faults() + session_faults() + market_faults()
     for fault in faults:
         print(fault)
     if faults:

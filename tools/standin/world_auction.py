@@ -16,7 +16,9 @@ messages:
   0x4008 own listings    -> 0x4009: one page of two listings
   0x4010 listing detail  -> 0x4011: the detail of the listing the request
                             names (its name, refining, level, count), as
-                            its row shows it; an unknown listing is refused
+                            its row shows it; an own listing of a bag
+                            piece the piece's own, as the bag showed it;
+                            an unknown listing is refused
   0x4006 buy             -> 0x4007 (8-byte NPC id, 8-byte listing id): the
                             listing's price paid from the session's gold
                             (0x350c), its item in the bag (0x2504), the
@@ -26,20 +28,26 @@ messages:
   0x4000 publish         -> 0x4001 (8-byte NPC id, the item's 8-byte id,
                             u16 count, u32 price, u8): that many of the bag
                             item out of the session's bag (0x2504) into a
-                            listing of the own listings (at most 5); an
+                            listing of the own listings (at most 5), which
+                            keeps the piece itself (its id, its refining,
+                            sockets and engraving stay the session's); an
                             item not held, a count past it or no price
                             refused with why
   0x4002 withdraw        -> 0x4003 (8-byte NPC id, 8-byte listing id): the
                             own listing gone and its item back in the bag
-                            (0x2504); one not listed refused
+                            (0x2504), a listed piece as the same piece; one
+                            not listed, or no free cell for it, refused
 
   import world_auction
   world_auction.merge(replies)               the market's answers
   world_auction.place_broker(npcs, words)    Ivo on the map (world.py's entry)
 """
 
+import copy
+
 import world_base
 from world_base import success
+import world_inventory
 import world_items
 import world_state
 
@@ -74,21 +82,35 @@ def _id(number, kind=7):
     return {"hex": number.to_bytes(7, "little").hex() + "%02x" % kind}
 
 
-def _listing(entry):
-    n, template, name, kind, quality, icon, count, price, refine, suffix, minutes, level = entry
+def _listing(entry, piece_id=None):
+    n, template, name, kind, quality, icon, count, price, refine, suffix, minutes, level = entry[:12]
     # The item record without a slot; tradable, worth a tenth of its price.
-    item = [{"u32": template}, _id(100 + n), {"u16": count}, {"str": name}, {"u8": kind}, {"u8": 0},
+    item = [{"u32": template}, piece_id or _id(100 + n), {"u16": count}, {"str": name}, {"u8": kind}, {"u8": 0},
             {"u8": quality}, {"u16": icon}, {"u16": 0}, {"u16": 0}, {"u32": 0}, {"u32": 0x400}, {"u16": 0},
             {"u32": price // 10}, {"u16": refine}, {"u8": 1}]
     return ([_id(900 + n, 0x40)] + item + [{"u32": minutes * 60}, {"str": "Sold by Rowan"}, {"u32": price},
                                             {"u8": level}, {"u8": 0}, {"u8": refine}, {"u8": suffix}])
 
 
-def _listings(entries):
+def _listings(entries, state=None):
     out = [{"u8": len(entries)}]
     for e in entries:
-        out += _listing(e)
+        piece = _piece(e)
+        if piece is None:
+            out += _listing(e)
+            continue
+        # A listed piece's row carries its own id and its refining as it stands.
+        refine = world_items.record_number(piece, world_items.AT_REFINE, "u16", state)
+        out += _listing(list(e[:8]) + [refine] + list(e[9:12]), piece[world_items.AT_ID])
     return out
+
+
+# A published listing's 13th field: the bag record it took, kept whole.
+PIECE_AT = 12
+
+
+def _piece(entry):
+    return entry[PIECE_AT] if len(entry) > PIECE_AT else None
 
 
 def _config():
@@ -130,6 +152,7 @@ NOT_HELD = "That item is not in your bag."
 NO_PRICE = "Name a price and a count you hold."
 TOO_MANY = "You have %d listings already." % MOST_OWN
 NOT_YOURS = "That listing is not yours."
+BAG_FULL = "The bag is full."
 # Listing numbers of what the player publishes; a day on the market.
 FIRST_OWN, OWN_MINUTES = 100, 24 * 60
 
@@ -162,14 +185,20 @@ def _publish(state, body, reply_type):
             data["next"] = n + 1
             # The refining as the session has it (a refined piece's record reads it).
             field = lambda at, kind: world_items.record_number(record, at, kind, state)
+            if count == held:
+                piece = record
+                state.bag.remove(record)
+            else:
+                # Part of a stack goes: the part listed is an item of its own.
+                piece = copy.deepcopy(record)
+                piece[world_items.AT_COUNT] = {"u16": count}
+                piece[world_items.AT_ID] = world_inventory.item_id(state.next_number)
+                state.next_number += 1
+                record[world_items.AT_COUNT] = {"u16": held - count}
             data["own"] = _own(state) + [[n, field(world_items.AT_TEMPLATE, "u32"), record[world_items.AT_NAME]["str"],
                                           field(world_items.AT_KIND, "u8"), field(world_items.AT_QUALITY, "u8"),
                                           field(world_items.AT_ICON, "u16"), count, price,
-                                          field(world_items.AT_REFINE, "u16"), 0, OWN_MINUTES, 1]]
-            if count == held:
-                state.bag.remove(record)
-            else:
-                record[world_items.AT_COUNT] = {"u16": held - count}
+                                          field(world_items.AT_REFINE, "u16"), 0, OWN_MINUTES, 1, piece]]
     if why is not None:
         state.refuse(reply_type, why)
         return
@@ -179,16 +208,45 @@ def _publish(state, body, reply_type):
 
 def _withdraw(state, body, reply_type):
     wanted = body[8:16].hex()
+    back = None
     with state.lock:
         entry = next((e for e in _own(state) if _id(900 + e[0], 0x40)["hex"] == wanted), None)
-        if entry is not None:
+        piece = _piece(entry) if entry is not None else None
+        if piece is not None:
+            back = _back_in_bag(state, piece)
+        if entry is not None and (piece is None or back is not None):
             _market(state)["own"] = [e for e in _own(state) if e is not entry]
     if entry is None:
         state.refuse(reply_type, NOT_YOURS)
         return
+    if piece is not None:
+        if back is None:
+            state.refuse(reply_type, BAG_FULL)
+            return
+        state.send(reply_type, b"")
+        state.bag_push(1, world_state.BAG_ADDED, [back], 1)
+        return
     n, template, name, kind, quality, icon, count = entry[:7]
     # Back into the bag as goods handed over for nothing.
     state.buy({"price": 0, "item": [template, count, name, kind, quality, icon], "body": []}, reply_type)
+
+
+def _back_in_bag(state, piece):
+    """The listed piece back in the bag (the caller holds the lock): itself
+    in the first free cell, or, a stackable one, onto its stack there; the
+    bag record it went to, None when the bag has no room."""
+    template = piece[world_items.AT_TEMPLATE].get("u32")
+    stack = None if piece[world_items.AT_KIND].get("u8") == 1 else next(
+        (r for r in state.bag if r[world_items.AT_TEMPLATE].get("u32") == template), None)
+    if stack is not None:
+        stack[world_items.AT_COUNT] = {"u16": stack[world_items.AT_COUNT]["u16"] + piece[world_items.AT_COUNT]["u16"]}
+        return stack
+    cell = state.free_cell(state.bag, 1)
+    if cell is None:
+        return None
+    piece[0] = {"u16": cell}
+    state.bag.append(piece)
+    return piece
 
 
 def _on_sale(state):
@@ -233,18 +291,22 @@ def run(state, action, request, reply_type):
         return
     if what == "own":
         with state.lock:
-            own = [tuple(e) for e in _own(state)]
+            rows = _listings(_own(state), state)
         head = [{"u8": 0}, {"u32": 1}, {"u32": 0}]
-        state.send_body(reply_type, head + _listings(own), request=request)
+        state.send_body(reply_type, head + rows, request=request)
         return
     listings = _on_sale(state)
     if what == "detail":
         wanted = body[8:16].hex()
-        entry = next((e for e in listings if _id(900 + e[0], 0x40)["hex"] == wanted), None)
-        if entry is None:
+        with state.lock:
+            entry = next((e for e in listings + _own(state) if _id(900 + e[0], 0x40)["hex"] == wanted), None)
+            piece = _piece(entry) if entry is not None else None
+            fields = (None if entry is None else listing_detail(entry) if piece is None
+                      else world_items.record_detail(piece, state))
+        if fields is None:
             state.refuse(reply_type, NO_LISTING)
         else:
-            state.send_body(reply_type, listing_detail(entry), request=request)
+            state.send_body(reply_type, fields, request=request)
         return
     if what == "price_check":
         template = _u32(body, 8)

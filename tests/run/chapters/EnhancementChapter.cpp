@@ -223,10 +223,15 @@ TEST_F(PlayThroughRunTest, TheEnhancementAndTheGems) {
 
     // The coat (composable) and the blade handed over into the world's bag
     // as the bag screen's world has them, the blade with its two awakening
-    // bits. The blade's "enhance", then the frame's awakening tab: its set
+    // bits and its refining read from the session, as its refining page has
+    // it. The blade's "enhance", then the frame's awakening tab: its set
     // button opens the tip of the blade's set as it stands.
     ASSERT_TRUE(pushAndHold(R"({"do": "world", "op": "add", "new": 0, "items": [)"
-                            R"([6, 1301, 42, 1, "Plain Coat", 1, 2, 2, 8], [2, 1201, 41, 1, "Ember Blade", 1, 5, 1, 294912]]})"));
+                            R"([6, 1301, 42, 1, "Plain Coat", 1, 2, 2, 8]], "records": [)"
+                            R"([{"u16": 2}, {"u32": 1201}, {"hex": "2900000000000007"}, {"u16": 1}, )"
+                            R"({"str": "Ember Blade"}, {"u8": 1}, {"u8": 0}, {"u8": 5}, {"u16": 1}, {"u16": 0}, )"
+                            R"({"u16": 0}, {"u32": 0}, {"u32": 294912}, {"u16": 0}, {"u32": 120}, )"
+                            R"({"state": "module:world_enhance:level:Ember Blade", "as": "u16"}, {"u8": 1}]]})"));
     ASSERT_NO_FATAL_FAILURE(openMenuEntry("1"));
     ASSERT_TRUE(answered(bagShown)) << "the bag";
     still(30);
@@ -234,6 +239,9 @@ TEST_F(PlayThroughRunTest, TheEnhancementAndTheGems) {
     ASSERT_TRUE(answered([] {
         return shownPopup() != nullptr && shownPopup()->getDetail()->name == "Ember Blade";
     })) << "the blade's popup";
+    const quorvel::PropItemDetailInfoReponse* bladeDetail = shownPopup()->getDetail();
+    ASSERT_NE(bladeDetail->equipment, nullptr) << "the blade's detail is an equipment detail";
+    EXPECT_EQ(bladeDetail->equipment->refineLevel, 5) << "the blade at the level its refining page shows";
     still(30);
     qv_uiedit::UEComponent* enhanceBlade = popupAction(2);
     ASSERT_NE(enhanceBlade, nullptr) << "the blade's popup offers \"enhance\"";
