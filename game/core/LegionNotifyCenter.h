@@ -32,7 +32,16 @@ bool canManageLegionMembers();
 
 class LegionNotifyCenter {
 public:
-    static constexpr int kStateReplaced = 6;
+    // Codes 0 to kLastUpdateCode: a state update of that change kind.
+    static constexpr int kLastUpdateCode = 3;
+    // A legion notice of kind k (0-4) arrives as code 4 + k. Its kind 2,
+    // code 6, is the own legion state replaced, which the state reply and a
+    // founding send too; kind 1's code alone carries the notice's value.
+    static constexpr int kNoticeKinds = 5;
+    static constexpr int kFirstNoticeCode = 4;
+    static constexpr int noticeCode(int kind) { return kFirstNoticeCode + kind; }
+    static constexpr int kStateReplaced = kFirstNoticeCode + 2;
+    static constexpr int kValuedNotice = kFirstNoticeCode + 1;
     using AfterNotify = void (*)();
 
     LegionNotifyCenter() = default;

@@ -38,7 +38,7 @@ constexpr int kCounterEffect = 4;
 constexpr int kZCounter = 2;
 constexpr int kCentred = 1;
 // Change codes that close the window (the player's place in the legion changed).
-constexpr int kFirstClosingCode = 1, kLastClosingCode = 3;
+constexpr int kFirstClosingCode = 1, kLastClosingCode = LegionNotifyCenter::kLastUpdateCode;
 
 }  // namespace
 

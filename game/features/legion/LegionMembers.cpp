@@ -402,12 +402,16 @@ void LegionMembers::onComponentClicked(const std::string& name, qv_uiedit::UECom
 }
 
 void LegionMembers::onLegionChanged(int code, int) {
-    if (code >= 1 && code <= 3) {
+    // A state update of kinds 1-3 takes the player's place; a notice changes
+    // the rows; the state replaced may change what the player manages too.
+    const bool notice = code >= LegionNotifyCenter::kFirstNoticeCode &&
+                        code < LegionNotifyCenter::noticeCode(LegionNotifyCenter::kNoticeKinds);
+    if (code >= 1 && code <= LegionNotifyCenter::kLastUpdateCode) {
         closePage();
-    } else if (code == 4 || code == 5 || code == 7 || code == 8) {
+    } else if (notice && code != LegionNotifyCenter::kStateReplaced) {
         silentRefresh = true;
         requestPage(currentPage);
-    } else if (code == 6) {
+    } else if (code == LegionNotifyCenter::kStateReplaced) {
         showManagement(ownPosition() < 2);
         silentRefresh = true;
         requestPage(currentPage);

@@ -27,7 +27,8 @@ constexpr int kDeclarationTag = LegionNpcMenu::kFirstTag + LegionManager::kDecla
 constexpr int kQuitTag = LegionNpcMenu::kFirstTag + LegionManager::kQuitEntry;
 // Change codes after which the player's position may differ (state
 // updates, notice kind 0, the state replaced); the others leave it.
-constexpr int kRebuildCodes[] = {0, 1, 2, 3, 4, 6};
+constexpr int kRebuildCodes[] = {0, 1, 2, LegionNotifyCenter::kLastUpdateCode, LegionNotifyCenter::noticeCode(0),
+                                 LegionNotifyCenter::kStateReplaced};
 
 }  // namespace
 

@@ -36,9 +36,6 @@ using namespace msg::legion;
 constexpr uint16_t kListened[] = {kStateReply, kDeclarationReply, kPreCreated, kDisbanded, kQuitReply,
                                   kInvitation, kInviteAnswered, kNotice, kStateUpdate};
 constexpr int kTextQuitAsk = 102, kTextNoDeclaration = 111, kTextQuit = 117, kTextDisbanded = 121;
-constexpr int kNoticeKinds = 5;
-// Notice kinds 0-4 are heard as these codes.
-constexpr int kNoticeCodes[kNoticeKinds] = {4, 5, 6, 7, 8};
 constexpr uint8_t kMemberLeftNotice = 2;
 
 int64_t npcNumber(const UnitId* npc) { return npc != nullptr ? int64_t(npc->toU64()) : -1; }
@@ -256,12 +253,12 @@ void LegionOP::onNotice(NetPackage* packet) {
         if (r) showRefusal(r);
         return;
     }
-    if (r->kind >= kNoticeKinds) return;
+    if (r->kind >= LegionNotifyCenter::kNoticeKinds) return;
     if (r->kind == kMemberLeftNotice && g_loginInfo != nullptr && r->value == g_loginInfo->roleId) {
         requestLegionState();
     }
-    const int code = kNoticeCodes[r->kind];
-    notifyCenter->notify(code, code == 5 ? int(r->value) : -1);
+    const int code = LegionNotifyCenter::noticeCode(r->kind);
+    notifyCenter->notify(code, code == LegionNotifyCenter::kValuedNotice ? int(r->value) : -1);
 }
 
 void LegionOP::onStateUpdate(NetPackage* packet) {
@@ -271,7 +268,7 @@ void LegionOP::onStateUpdate(NetPackage* packet) {
     if (!r) return;
     // The store took the legion before any listener heard the reply.
     if (r->hasLevel) LegionNotifyCenter::legionLevelChanged(r->level);
-    if (r->changeKind <= 3) notifyCenter->notify(r->changeKind, -1);
+    if (r->changeKind <= LegionNotifyCenter::kLastUpdateCode) notifyCenter->notify(r->changeKind, -1);
 }
 
 void LegionOP::onOwnInfo(NetPackage* packet) {
