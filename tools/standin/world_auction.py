@@ -235,13 +235,11 @@ def _back_in_bag(state, piece):
     """The listed piece back in the bag (the caller holds the lock): itself
     in the first free cell, or, a stackable one, onto its stack there; the
     bag record it went to, None when the bag has no room."""
-    template = piece[world_items.AT_TEMPLATE].get("u32")
-    stack = None if piece[world_items.AT_KIND].get("u8") == 1 else next(
-        (r for r in state.bag if r[world_items.AT_TEMPLATE].get("u32") == template), None)
+    stack, cell = state.room(state.bag, 1, piece[world_items.AT_TEMPLATE].get("u32"),
+                             piece[world_items.AT_KIND].get("u8") != 1)
     if stack is not None:
         stack[world_items.AT_COUNT] = {"u16": stack[world_items.AT_COUNT]["u16"] + piece[world_items.AT_COUNT]["u16"]}
         return stack
-    cell = state.free_cell(state.bag, 1)
     if cell is None:
         return None
     piece[0] = {"u16": cell}

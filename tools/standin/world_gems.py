@@ -322,8 +322,7 @@ def dismount(state, request, reply_type):
     import world_inventory
     with state.lock:
         key, gem = _set_gem(state, request[12:] if request is not None else b"")
-        stack = gem and next((r for r in state.bag if r[1].get("u32") == gem[1]), None)
-        cell = state.free_cell(state.bag, 1) if gem and stack is None else None
+        stack, cell = state.room(state.bag, 1, gem[1]) if gem else (None, None)
         why = (NO_SOCKET_GEM if gem is None else
                world_items.BAG_FULL_TEXT if stack is None and cell is None else
                "" if state.pay("gold", PERFECT_GOLD) else
@@ -712,8 +711,7 @@ def _trade(state, reply_type, source, spent, gained, price, material=None):
     with state.lock:
         enough = _held(state, source) >= spent
         lacking = material is not None and _store(state, material[0], material[1]) < material[2]
-        stack = next((r for r in state.bag if r[1].get("u32") == target), None)
-        cell = state.free_cell(state.bag, 1) if stack is None else None
+        stack, cell = state.room(state.bag, 1, target)
         fits = stack is not None or cell is not None
         paid = enough and not lacking and fits and state.pay("gold", price)
         changed, gone, came = [], [], None

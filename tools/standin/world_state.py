@@ -814,6 +814,13 @@ class WorldState:
         taken = {_slot(e) for e in entries}
         return next((c for c in range(cells) if c not in taken), None)
 
+    def room(self, entries, bag, template, stacks=True):
+        """Where an item of that template goes (the caller holds the lock):
+        (its stack among the entries, None) when it stacks and one is there,
+        else (None, the first free cell, None when the bag is full)."""
+        stack = next((e for e in entries if e[1].get("u32") == template), None) if stacks else None
+        return stack, (None if stack is not None else self.free_cell(entries, bag))
+
     def gain_exp(self, amount):
         """The entered role's experience raised by `amount`; its total."""
         with self.lock:
