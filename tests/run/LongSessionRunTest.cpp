@@ -110,6 +110,11 @@
 #include "game/features/mounts/CMountsMore.h"
 #include "game/features/npc_services/NpcMarket.h"
 #include "game/features/npc_services/NpcDepot.h"
+#include "game/features/social/MailListUI.h"
+#include "game/features/social/MailMenuUI.h"
+#include "game/net/MailRecord.h"
+#include "game/ui/UIListItem.h"
+#include "game/ui/UIScrollList.h"
 #include "game/features/npc_services/NpcTradeUI.h"
 #include "game/features/bag/BagController.h"
 #include "game/net/PropItemDetailInfoReponse.h"
@@ -2325,7 +2330,7 @@ protected:
         checkNumbers();
     }
 
-    // ---- Trade: the NPC shop, the depot
+    // ---- Trade: the NPC shop, the depot, the mail's attachment
 
     // Trader Brisk keeps the shop, Keeper Moss the warehouse; the goods
     // bought are a Plain Coat (equipment: each bought one is a piece of its
@@ -2704,13 +2709,145 @@ protected:
         checkTrades("after the depot");
     }
 
+    // Rowan's gift, the sample inbox's mail with an attachment: its items
+    // and gold come once, by whichever login of the account took them.
+    static constexpr const char* kGiftCaption = "A gift for the road";
+    std::set<std::string> giftTakenBy;  // accounts
+    static quorvel::MailListUI* mailInbox() {
+        quorvel::MailMenuUI* w = quorvel::MailMenuUI::getInstance();
+        quorvel::MailListUI* in = w != nullptr ? w->getInboxPage() : nullptr;
+        return in != nullptr && in->getSurface() != nullptr && reallyShown(in->getSurface()) ? in : nullptr;
+    }
+    static bool giftOpen() {
+        quorvel::MailListUI* in = mailInbox();
+        quorvel::MailRecord* open = in != nullptr ? in->getOpenMail() : nullptr;
+        if (open == nullptr || !open->mailId) return false;
+        for (size_t i = 0; i < in->getEntryCount(); ++i) {
+            const auto* e = in->getEntry(i);
+            if (e->mailId && e->mailId->equals(open->mailId.get())) return e->secondText == kGiftCaption;
+        }
+        return false;
+    }
+    // The inbox from the strip's mail icon, or from the main menu's social
+    // entry, with the gift open (its row tapped when another mail is).
+    bool openTheGift() {
+        quorvel::MailRepair* strip = quorvel::MailRepair::getInstance();
+        qv_uiedit::UEComponent* icon = strip != nullptr ? strip->find("youjian") : nullptr;
+        if (icon != nullptr && reallyShown(icon)) {
+            tapOn(icon);
+        } else if (!tapMenuEntry("4")) {
+            return false;
+        }
+        if (!step("the inbox", [] {
+                quorvel::MailListUI* in = mailInbox();
+                return in != nullptr && in->getOpenMail() != nullptr && calm();
+            }, 600)) {
+            return false;
+        }
+        run(20);
+        if (giftOpen()) return true;
+        quorvel::MailListUI* in = mailInbox();
+        for (size_t i = 0; i < in->getEntryCount(); ++i) {
+            if (in->getEntry(i)->secondText != kGiftCaption) continue;
+            auto* row = in->getList() != nullptr ? in->getList()->getItemAt(int(i)) : nullptr;
+            if (row == nullptr) break;
+            play->tapAt(PlaySession::viewPointOf(row));
+            return step("the gift opened", [] { return giftOpen() && calm(); }, 600);
+        }
+        ++sum.kinds["mail: the gift not in the inbox"];
+        return false;
+    }
+    // The bag's pieces of each template an attachment brings.
+    static std::map<uint32_t, uint32_t> piecesOf(const std::vector<uint32_t>& templates) {
+        std::map<uint32_t, uint32_t> out;
+        for (uint32_t t : templates) out[t] = bagPack() != nullptr ? bagPack()->countByTemplateId(t) : 0;
+        return out;
+    }
+    // The gift's TAKE: the items into the bag and the gold into the wallet
+    // once; the mail then shows nothing left, on reopening too, where a take
+    // again moves nothing.
+    void playTheMail() {
+        lastAction = "the mail";
+        closeAll();
+        if (!inWorld() || sceneKind() != 0) return;
+        if (!openTheGift()) return m_stoppedAt.empty() ? void() : stoppedAt("the mail");
+        quorvel::MailRecord* gift = mailInbox()->getOpenMail();
+        const bool taken = giftTakenBy.count(kAccounts[account].name) != 0;
+        const bool shownTaken = gift->getAttachments().empty() && gift->secondNumber == 0;
+        ++sum.compared["the gift's attachment against its take"];
+        if (taken != shownTaken) {
+            contradiction(std::string("the gift, ") + (taken ? "taken by this account, shows its attachment again"
+                                                             : "never taken, shows nothing to take"));
+            return;
+        }
+        std::vector<uint32_t> templates;
+        std::map<uint32_t, uint32_t> brings;
+        for (const quorvel::PropItemDisplay* p : gift->getAttachments()) {
+            templates.push_back(p->templateId);
+            brings[p->templateId] += p->count;
+        }
+        if (taken) templates = m_giftTemplates;
+        const int amount = int(int32_t(gift->secondNumber));
+        const int gold = quorvel::g_userData->getGold();
+        const std::map<uint32_t, uint32_t> before = piecesOf(templates);
+        lastAction = taken ? "the mail's take again" : "the mail's take";
+        const uint32_t replies = PlaySession::received(0x4809);
+        if (!tapIn("extraction", mailInbox())) return;
+        if (!until([replies] { return PlaySession::received(0x4809) > replies; }, 900)) {
+            ++sum.stopped["the mail's take: no answer"];
+            return;
+        }
+        // The take asks whether to delete the mail: kept.
+        if (!taken) {
+            if (until([] { return settledPopUp() != nullptr && settledPopUp()->getCancelButton() != nullptr; }, 240)) {
+                play->tapAt(PlaySession::viewPointOf(settledPopUp()->getCancelButton()));
+                until([] { return shownPopUp() == nullptr; }, 120);
+            } else {
+                contradiction("the gift's take asked nothing of the mail");
+            }
+        }
+        std::map<uint32_t, uint32_t> want = before;
+        if (!taken) {
+            for (const auto& [t, n] : brings) want[t] += n;
+        }
+        const int wantGold = taken ? gold : gold + amount;
+        ++sum.compared[taken ? "the wallet and the bag after a take again" : "the wallet and the bag after a take"];
+        if (!until([&] { return piecesOf(templates) == want && quorvel::g_userData->getGold() == wantGold && calm(); }, 600)) {
+            std::string bag;
+            for (const auto& [t, n] : piecesOf(templates)) {
+                bag += " " + std::to_string(t) + ":" + std::to_string(n) + " (wanted " + std::to_string(want[t]) + ")";
+            }
+            contradiction(std::string(taken ? "a take again" : "the take") + " of the gift: the wallet from " +
+                          std::to_string(gold) + " to " + std::to_string(quorvel::g_userData->getGold()) + " (wanted " +
+                          std::to_string(wantGold) + "), the bag" + bag);
+        }
+        if (!taken) {
+            giftTakenBy.insert(kAccounts[account].name);
+            m_giftTemplates = templates;
+        }
+        ++sum.kinds[taken ? "mail: taken again, nothing moved" : "mail: the gift taken"];
+        run(20);
+        checkNumbers();
+        if (mailInbox() != nullptr && giftOpen()) {
+            quorvel::MailRecord* now = mailInbox()->getOpenMail();
+            std::vector<std::string> found;
+            differs(found, "the gift's attachments after its take", std::to_string(now->getAttachments().size()),
+                    "taken, left", "0");
+            for (const std::string& f : found) contradiction(f);
+        }
+        closeAll();
+        checkNumbers();
+    }
+    std::vector<uint32_t> m_giftTemplates;
+
     void playWhatTheLastSessionMadeAnswerable() {
-        switch (pick(6)) {
+        switch (pick(7)) {
             case 0: playTheFashionBag(); break;
             case 1: playTheAvatarSkills(); break;
             case 2: playAnEvent(); break;
             case 4: playTheNpcShop(); break;
             case 5: playTheDepot(); break;
+            case 6: playTheMail(); break;
             default: playTheUnderCity(); break;
         }
     }
@@ -3109,11 +3246,12 @@ TEST_F(LongSessionRunTest, TheFashionAvatarEventUnderCityAndCardPlaysEachEndAndA
     std::printf("compared:%s\n", all.c_str());
 }
 
-// The NPC shop's purchase and sale and the depot's store and take-out, each
-// played to its end as the long session plays them: the wallet, the bag,
-// the shop's and the store's panels and the pieces' details agree after
-// each, and a sold piece stays gone over a map change and a login again.
-TEST_F(LongSessionRunTest, TheShopAndDepotPlaysEachEndAndAgree) {
+// The NPC shop's purchase and sale, the depot's store and take-out and the
+// mail's attachment taken, each played to its end as the long session
+// plays them: the wallet, the bag, the shop's and the store's panels and
+// the pieces' details agree after each; a sold piece stays gone and a
+// taken attachment taken over a map change and a login again.
+TEST_F(LongSessionRunTest, TheShopDepotAndMailPlaysEachEndAndAgree) {
     ASSERT_TRUE(guardAgainstAQuit());
     const QuitWatch watch(lastAction, lastTap);
     rng.seed(uint32_t(envInt("QV_LONG_SESSION_SEED", 7)));
@@ -3129,6 +3267,12 @@ TEST_F(LongSessionRunTest, TheShopAndDepotPlaysEachEndAndAgree) {
     EXPECT_EQ(sum.kinds["NPC shop: sold"], 2) << "two pieces bought and sold";
     EXPECT_EQ(sum.kinds["depot: taken out"], 2) << "two pieces stored and taken out";
     EXPECT_EQ(soldPieces[kAccounts[account].name].size(), 2u);
+    playTheMail();
+    settle();
+    playTheMail();
+    settle();
+    EXPECT_EQ(sum.kinds["mail: the gift taken"], 1);
+    EXPECT_EQ(sum.kinds["mail: taken again, nothing moved"], 1);
     paidFlipChance = 0;
     towerFloor();
     settle();
@@ -3138,6 +3282,9 @@ TEST_F(LongSessionRunTest, TheShopAndDepotPlaysEachEndAndAgree) {
     checkTrades("after a login again");
     playTheNpcShop();
     EXPECT_EQ(sum.kinds["NPC shop: sold"], 3) << "the shop after the login";
+    settle();
+    playTheMail();
+    EXPECT_EQ(sum.kinds["mail: taken again, nothing moved"], 2) << "the mail after the login";
     std::string all;
     for (const auto& [kind, n] : sum.kinds) all += " " + kind + " " + std::to_string(n) + ";";
     std::printf("plays:%s\n", all.c_str());
