@@ -2770,14 +2770,18 @@ protected:
         lastAction = "the mail";
         closeAll();
         if (!inWorld() || sceneKind() != 0) return;
-        if (!openTheGift()) return m_stoppedAt.empty() ? void() : stoppedAt("the mail");
+        if (!openTheGift()) {
+            // A gift deleted earlier is counted, not a stop.
+            if (!m_stoppedAt.empty()) stoppedAt("the mail");
+            return;
+        }
         quorvel::MailRecord* gift = mailInbox()->getOpenMail();
-        const bool taken = giftTakenBy.count(kAccounts[account].name) != 0;
-        const bool shownTaken = gift->getAttachments().empty() && gift->secondNumber == 0;
+        // A window's random taps may have taken it too: only a gift this
+        // play took is known taken.
+        const bool taken = gift->getAttachments().empty() && gift->secondNumber == 0;
         ++sum.compared["the gift's attachment against its take"];
-        if (taken != shownTaken) {
-            contradiction(std::string("the gift, ") + (taken ? "taken by this account, shows its attachment again"
-                                                             : "never taken, shows nothing to take"));
+        if (!taken && giftTakenBy.count(kAccounts[account].name) != 0) {
+            contradiction("the gift, taken by this account, shows its attachment again");
             return;
         }
         std::vector<uint32_t> templates;
@@ -2786,6 +2790,7 @@ protected:
             templates.push_back(p->templateId);
             brings[p->templateId] += p->count;
         }
+        // Taken: what it brought, as it showed before (the sample gift's).
         if (taken) templates = m_giftTemplates;
         const int amount = int(int32_t(gift->secondNumber));
         const int gold = quorvel::g_userData->getGold();
