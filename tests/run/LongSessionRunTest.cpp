@@ -109,6 +109,17 @@
 #include "game/features/enhancement/ItemRefining.h"
 #include "game/features/mounts/CMountsMore.h"
 #include "game/features/npc_services/NpcMarket.h"
+#include "game/features/npc_services/NpcDepot.h"
+#include "game/features/social/MailListUI.h"
+#include "game/features/social/MailMenuUI.h"
+#include "game/net/MailRecord.h"
+#include "game/ui/UIListItem.h"
+#include "game/ui/UIScrollList.h"
+#include "game/features/npc_services/NpcTradeUI.h"
+#include "game/features/bag/BagController.h"
+#include "game/net/PropItemDetailInfoReponse.h"
+#include "game/net/UnitId.h"
+#include "game/ui/NumInput.h"
 #include "game/features/dungeons/TOFFBDetail.h"
 #include "game/features/dungeons/TOFMainGui.h"
 #include "game/features/dungeons/UnderCityCard.h"
@@ -2319,11 +2330,529 @@ protected:
         checkNumbers();
     }
 
+    // ---- Trade: the NPC shop, the depot, the mail's attachment
+
+    // Trader Brisk keeps the shop, Keeper Moss the warehouse; the goods
+    // bought are a Plain Coat (equipment: each bought one is a piece of its
+    // own, not a stack the bag held already).
+    static constexpr int kTraderTemplate = 5005, kKeeperTemplate = 5004;
+    static constexpr const char* kBoughtGoods = "Plain Coat";
+    // The arrival's hand-overs come back at each login: never traded here.
+    static bool handedOverAtArrival(const std::string& name) {
+        return name == "Topaz" || name == "Name Scroll" || name == "Runed Dagger" || name == "Summer Hat";
+    }
+    // The pieces this session sold and stored, by account: a sold piece
+    // never comes back to the bag, a stored one stays in the store until
+    // taken out (checked at each trade, after the map changes and logins
+    // between).
+    std::map<std::string, std::set<uint64_t>> soldPieces;
+    // The item pop-up over a trade window (the shop's stands on the NPC
+    // dialog's own stack), once its detail came.
+    static quorvel::ItemDetail* tradePopup() {
+        if (quorvel::ItemDetail* p = itemPopup()) return p;
+        auto* p = dynamic_cast<quorvel::ItemDetail*>(npcStackTop());
+        return p != nullptr && p->getDetail() != nullptr ? p : nullptr;
+    }
+    static quorvel::Pack* bagPack() { return quorvel::g_userData->getPack1Items(); }
+    static bool inBag(const quorvel::UnitId& id) { return bagPack() != nullptr && bagPack()->findItemByUnitId(id) != nullptr; }
+    static quorvel::NpcTradeUI* npcShop() {
+        quorvel::NpcTradeUI* s = quorvel::NpcTradeUI::getInstance();
+        return s != nullptr && s->getBuiltPageCount() > 0 && s->getSurface() != nullptr && s->getPacksack() != nullptr ? s
+                                                                                                                   : nullptr;
+    }
+    static quorvel::NpcDepot* depotWindow() {
+        auto* d = dynamic_cast<quorvel::NpcDepot*>(hudWindow());
+        if (d == nullptr) d = dynamic_cast<quorvel::NpcDepot*>(npcStackTop());
+        return d != nullptr && d->getDepotGrid() != nullptr && d->getDepotGrid()->getPack() != nullptr &&
+                       d->getPacksack() != nullptr
+                   ? d
+                   : nullptr;
+    }
+    static quorvel::Pack* depotPack() { return depotWindow() != nullptr ? depotWindow()->getDepotGrid()->getPack() : nullptr; }
+    static bool inDepot(const quorvel::UnitId& id) { return depotPack() != nullptr && depotPack()->findItemByUnitId(id) != nullptr; }
+    // A piece's detail as its pop-up shows it: name, refining, what is set
+    // in each socket (`withEquipment` false: the name alone, for a piece one
+    // of whose places shows no equipment part: the Plain Coat's bag detail
+    // is its compose recipe).
+    static std::string pieceDetail(const quorvel::PropItemDetailInfoReponse* d, bool withEquipment = true) {
+        if (d == nullptr) return "no detail";
+        std::string s = d->name;
+        if (d->equipment && withEquipment) {
+            s += " +" + std::to_string(d->equipment->refineLevel);
+            for (const auto& socket : d->equipment->sockets) s += " [" + (socket.gemTemplateId != 0 ? socket.gemName : "empty") + "]";
+        }
+        return s;
+    }
+    // The cell of a bag or store panel that shows the piece, or -1 (the
+    // bag's 40 cells, the store's 100 at most).
+    template <class Panel>
+    static int cellOf(Panel* grid, const quorvel::UnitId& id) {
+        for (int i = 0; grid != nullptr && i < 100; ++i) {
+            quorvel::PropItemDisplay* p = grid->getItem(i);
+            if (p != nullptr && p->unitId && *p->unitId == id) return i;
+        }
+        return -1;
+    }
+    // The wallet's gold against the shop's own count of it, and the pieces
+    // sold against the bag.
+    void checkTrades(const char* where) {
+        if (quorvel::NpcTradeUI* shop = npcShop()) {
+            ui::UEPLabel* gold = shop->getSurface()->findLabel("goldshowed");
+            if (gold != nullptr && reallyShown(gold)) {
+                std::vector<std::string> found;
+                differs(found, "the NPC shop's gold", gold->getText(), "the wallet holds",
+                        std::to_string(quorvel::g_userData->getGold()));
+                for (const std::string& f : found) contradiction(f);
+            }
+        }
+        for (uint64_t id : soldPieces[kAccounts[account].name]) {
+            ++sum.compared[std::string("a sold piece out of the bag ") + where];
+            quorvel::Pack* bag = bagPack();
+            for (int i = 0; bag != nullptr && i < int(bag->getSize()); ++i) {
+                quorvel::PropItemDisplay* p = bag->getItem(int16_t(i));
+                if (p != nullptr && p->unitId && p->unitId->toU64() == id) {
+                    contradiction("the sold " + p->name + " is back in the bag " + where);
+                }
+            }
+        }
+    }
+
+    // The NPC's dialog walked to, then its entry tapped.
+    bool openTheEntry(int templateId, const std::string& label) {
+        auto* npc = dynamic_cast<quorvel::Npc*>(world()->findNearestByTemplate(templateId));
+        if (npc == nullptr) {
+            ++sum.kinds["trade: no NPC with " + label + " on this map"];
+            return false;
+        }
+        if (!openNpcDialog(npc, label)) {
+            m_stoppedAt = "the dialog with " + label;
+            return false;
+        }
+        run(10);
+        qv_uiedit::UEComponent* entry = scrolledNpcEntry(label);
+        run(2);
+        if (entry == nullptr || !tapOn(entry)) {
+            m_stoppedAt = "the dialog's " + label;
+            return false;
+        }
+        return true;
+    }
+    // A pop-up's action tapped (a count over one asked on the keypad: all
+    // of it, its maximum).
+    bool tapPopupAction(quorvel::ItemAction action) {
+        sg2d::SGNode* button = popupAction(tradePopup(), action);
+        if (button == nullptr || !tapOn(button)) return false;
+        if (until([] { return topOf<quorvel::NumInput>() != nullptr; }, 30)) {
+            quorvel::NumInput* keypad = topOf<quorvel::NumInput>();
+            run(10);
+            if (action == quorvel::ItemAction::kBuyFromNpc) play->tap("1", keypad);
+            play->tap("enter", keypad);
+        }
+        return true;
+    }
+    // A cell of a panel tapped and its piece's pop-up waited for.
+    template <class Panel>
+    bool openPiece(Panel* grid, int cell, const quorvel::UnitId& id, const char* what) {
+        quorvel::ItemShow* icon = grid != nullptr && cell >= 0 ? grid->getItemShow(cell) : nullptr;
+        if (icon == nullptr || !reallyShown(icon)) {
+            ++sum.kinds[std::string("trade: ") + what + " on a page not shown"];
+            return false;
+        }
+        tapOn(icon);
+        if (!step(what, [&id] {
+                quorvel::ItemDetail* p = tradePopup();
+                return p != nullptr && p->getItem() != nullptr && p->getItem()->unitId && *p->getItem()->unitId == id && calm();
+            }, 300)) {
+            return false;
+        }
+        // Past the pop-up's touch guard.
+        run(60);
+        return true;
+    }
+
+    // Trader Brisk's shop: a Plain Coat bought from its pop-up (the wallet
+    // down by the price the pop-up shows, the bag a piece more, the shop's
+    // bag panel showing it), then sold back from the shop's bag (the
+    // wallet up by the piece's price, the piece gone).
+    void playTheNpcShop() {
+        lastAction = "the NPC shop";
+        closeAll();
+        if (!inWorld() || sceneKind() != 0) return;
+        checkTrades("before the shop");
+        if (!openTheEntry(kTraderTemplate, "Shop")) return stoppedAt("the NPC shop");
+        if (!step("the shop's goods", [] { return npcShop() != nullptr && calm(); }, 600)) return stoppedAt("the NPC shop");
+        run(20);
+        checkNumbers();
+        checkTrades("in the shop");
+        quorvel::NpcTradeUI* shop = npcShop();
+        quorvel::PropItemDisplay* goods = nullptr;
+        quorvel::ItemShow* icon = shop->findGoodsIcon(kBoughtGoods, &goods);
+        if (icon == nullptr || goods == nullptr) {
+            ++sum.stopped[std::string("the NPC shop without ") + kBoughtGoods];
+            return;
+        }
+        std::set<uint64_t> held;
+        for (int i = 0; bagPack() != nullptr && i < int(bagPack()->getSize()); ++i) {
+            quorvel::PropItemDisplay* p = bagPack()->getItem(int16_t(i));
+            if (p != nullptr && p->unitId) held.insert(p->unitId->toU64());
+        }
+        const int gold = quorvel::g_userData->getGold();
+        const size_t pieces = bagPack()->getItemCount();
+        lastAction = std::string("the NPC shop's ") + kBoughtGoods;
+        tapOn(icon);
+        if (!step("the goods' pop-up", [] { return tradePopup() != nullptr && calm(); }, 300)) {
+            sg2d::SGNode* up = hudWindow();
+            m_stoppedAt += std::string(" (") + (up != nullptr ? typeid(*up).name() : "no window") + " on top, " +
+                           std::to_string(play->packetsOf(0x260b)) + " detail asks)";
+            play->screenshot("long-session-shop.png");
+            return stoppedAt("the NPC shop");
+        }
+        run(60);
+        const int price = int(tradePopup()->getDetail()->price);
+        if (gold < price) {
+            ++sum.kinds["NPC shop: too little gold"];
+            return;
+        }
+        lastAction = std::string("the NPC shop's purchase of a ") + kBoughtGoods;
+        if (!tapPopupAction(quorvel::ItemAction::kBuyFromNpc)) {
+            ++sum.stopped["the NPC shop's pop-up without a purchase"];
+            return;
+        }
+        // The bought piece: the bag's one new id.
+        std::optional<quorvel::UnitId> bought;
+        auto boughtIn = [&] {
+            for (int i = 0; bagPack() != nullptr && i < int(bagPack()->getSize()); ++i) {
+                quorvel::PropItemDisplay* p = bagPack()->getItem(int16_t(i));
+                if (p != nullptr && p->unitId && held.count(p->unitId->toU64()) == 0 && p->name == kBoughtGoods) {
+                    bought = *p->unitId;
+                }
+            }
+            return bought.has_value() && quorvel::g_userData->getGold() == gold - price && calm();
+        };
+        ++sum.compared["the wallet and the bag after a purchase"];
+        if (!until(boughtIn, 600)) {
+            contradiction(std::string("a ") + kBoughtGoods + " bought for " + std::to_string(price) + " gold: the wallet from " +
+                          std::to_string(gold) + " to " + std::to_string(quorvel::g_userData->getGold()) + ", the bag from " +
+                          std::to_string(pieces) + " pieces to " + std::to_string(bagPack()->getItemCount()) + ", " +
+                          (bought ? "the piece in it" : "no new piece") + " (the notice: " + PlaySession::noticeText() + ")");
+            return;
+        }
+        ++sum.kinds["NPC shop: bought"];
+        closeAllPopups();
+        run(20);
+        checkNumbers();
+        checkTrades("after the purchase");
+        if (npcShop() == nullptr) return;
+        // The shop's bag panel shows it; its pop-up there sells it.
+        quorvel::Packsack* panel = npcShop()->getPacksack();
+        const int cell = cellOf(panel, *bought);
+        ++sum.compared["the shop's bag panel after a purchase"];
+        if (cell < 0) {
+            contradiction(std::string("the shop's bag panel shows no bought ") + kBoughtGoods);
+            return;
+        }
+        lastAction = std::string("the NPC shop's sale of the ") + kBoughtGoods;
+        if (!openPiece(panel, cell, *bought, "the bought piece's pop-up")) return stoppedAt("the NPC shop");
+        const quorvel::PropItemDisplay* piece = tradePopup()->getItem();
+        const int shown = tradePopup()->getDetail() != nullptr ? int(tradePopup()->getDetail()->price) : -1;
+        const int paid = int(piece->unitPrice) * int(piece->count);
+        if (shown >= 0 && shown != int(piece->unitPrice)) {
+            contradiction("the bought " + piece->name + "'s pop-up prices it " + std::to_string(shown) + ", its record " +
+                          std::to_string(piece->unitPrice));
+        }
+        const int before = quorvel::g_userData->getGold();
+        const quorvel::UnitId id = *bought;
+        if (!tapPopupAction(quorvel::ItemAction::kSellToNpc)) {
+            contradiction("the bought " + std::string(kBoughtGoods) + "'s pop-up in the shop offers no sale");
+            return;
+        }
+        ++sum.compared["the wallet and the bag after a sale"];
+        if (!until([&] { return !inBag(id) && quorvel::g_userData->getGold() == before + paid && calm(); }, 600)) {
+            contradiction(std::string("the ") + kBoughtGoods + " sold for " + std::to_string(paid) + " gold: the wallet from " +
+                          std::to_string(before) + " to " + std::to_string(quorvel::g_userData->getGold()) + ", the piece " +
+                          (inBag(id) ? "still in the bag" : "gone") + " (the notice: " + PlaySession::noticeText() + ")");
+            return;
+        }
+        soldPieces[kAccounts[account].name].insert(id.toU64());
+        ++sum.kinds["NPC shop: sold"];
+        closeAllPopups();
+        run(20);
+        checkNumbers();
+        checkTrades("after the sale");
+        if (npcShop() != nullptr && cellOf(npcShop()->getPacksack(), id) >= 0) {
+            contradiction("the shop's bag panel still shows the sold " + std::string(kBoughtGoods));
+        }
+        closeAll();
+        checkNumbers();
+        checkTrades("after the shop closed");
+    }
+    // The item pop-ups over a trade window closed by their own close.
+    void closeAllPopups() {
+        for (int i = 0; i < 3 && tradePopup() != nullptr; ++i) {
+            quorvel::ItemDetail* popup = tradePopup();
+            if (!tapIn("close", popup)) break;
+            until([popup] { return tradePopup() != popup; }, 60);
+        }
+    }
+
+    // Keeper Moss's warehouse: a piece of the bag (one of a kind the store
+    // holds none of, so it keeps a cell of its own) stored from its pop-up
+    // and taken out again from the store's; bag and store agree at each
+    // step, and the same piece comes back with its refining and gems.
+    void playTheDepot() {
+        lastAction = "the depot";
+        closeAll();
+        if (!inWorld() || sceneKind() != 0) return;
+        checkTrades("before the depot");
+        if (!openTheEntry(kKeeperTemplate, "Warehouse")) return stoppedAt("the depot");
+        if (!step("the store", [] { return depotWindow() != nullptr && calm(); }, 600)) return stoppedAt("the depot");
+        run(20);
+        checkNumbers();
+        quorvel::NpcDepot* depot = depotWindow();
+        quorvel::Packsack* panel = depot->getPacksack();
+        std::vector<int> cells;
+        for (int i = 0; bagPack() != nullptr && i < int(bagPack()->getSize()); ++i) {
+            quorvel::PropItemDisplay* p = panel->getItem(i);
+            if (p == nullptr || !p->unitId || p->count != 1 || p->kind == 5 || handedOverAtArrival(p->name) ||
+                depotPack()->countByTemplateId(p->templateId) != 0 || panel->getItemShow(i) == nullptr ||
+                !reallyShown(panel->getItemShow(i))) {
+                continue;
+            }
+            cells.push_back(i);
+        }
+        if (cells.empty()) {
+            ++sum.kinds["depot: nothing to store"];
+            return;
+        }
+        const int cell = cells[size_t(pick(int(cells.size())))];
+        const quorvel::UnitId id = *panel->getItem(cell)->unitId;
+        const std::string name = panel->getItem(cell)->name;
+        const size_t bagPieces = bagPack()->getItemCount(), stored = depotPack()->getItemCount();
+        lastAction = "the depot's " + name;
+        if (!openPiece(panel, cell, id, "the piece's pop-up")) return stoppedAt("the depot");
+        // Its pop-up's record goes with the pop-up: kept as text.
+        const bool asEquipment = tradePopup()->getDetail()->equipment != nullptr;
+        const std::string went = pieceDetail(tradePopup()->getDetail());
+        const std::string wentName = pieceDetail(tradePopup()->getDetail(), false);
+        lastAction = "the depot's store of " + name;
+        if (!tapPopupAction(quorvel::ItemAction::kDepotStore)) {
+            ++sum.stopped["the depot: " + name + "'s pop-up offers no store"];
+            return;
+        }
+        ++sum.compared["the bag and the store after a store"];
+        if (!until([&] { return !inBag(id) && inDepot(id) && calm(); }, 600)) {
+            contradiction("the store of " + name + " left it " + (inBag(id) ? "in" : "out of") + " the bag and " +
+                          (inDepot(id) ? "in" : "out of") + " the store (the notice: " + PlaySession::noticeText() + ")");
+            return;
+        }
+        closeAllPopups();
+        run(20);
+        checkNumbers();
+        depot = depotWindow();
+        if (depot == nullptr) return;
+        std::vector<std::string> found;
+        differs(found, "the bag after a store", std::to_string(bagPack()->getItemCount()), "before it, one less",
+                std::to_string(bagPieces - 1));
+        differs(found, "the store after a store", std::to_string(depotPack()->getItemCount()), "before it, one more",
+                std::to_string(stored + 1));
+        const int at = cellOf(depot->getDepotGrid(), id);
+        differs(found, "the store's panel after a store", at >= 0 ? "shows " + name : "shows no " + name, "the store holds",
+                "shows " + name);
+        differs(found, "the bag panel after a store", cellOf(depot->getPacksack(), id) >= 0 ? "shows " + name : "empty there",
+                "the bag holds", "empty there");
+        for (const std::string& f : found) contradiction(f);
+        if (at < 0) return;
+        ++sum.kinds["depot: stored"];
+        lastAction = "the depot's stored " + name;
+        if (!openPiece(depot->getDepotGrid(), at, id, "the stored piece's pop-up")) return stoppedAt("the depot");
+        found.clear();
+        const quorvel::PropItemDetailInfoReponse* storedDetail = tradePopup()->getDetail();
+        const bool bothEquipment = asEquipment && storedDetail != nullptr && storedDetail->equipment != nullptr;
+        differs(found, "the stored piece's detail", pieceDetail(storedDetail, bothEquipment), "it went as",
+                bothEquipment ? went : wentName);
+        for (const std::string& f : found) contradiction(f);
+        lastAction = "the depot's take-out of " + name;
+        if (!tapPopupAction(quorvel::ItemAction::kDepotTake)) {
+            ++sum.stopped["the depot: the stored " + name + "'s pop-up offers no take-out"];
+            return;
+        }
+        ++sum.compared["the bag and the store after a take-out"];
+        if (!until([&] { return inBag(id) && !inDepot(id) && calm(); }, 600)) {
+            contradiction("the take-out of " + name + " left it " + (inBag(id) ? "in" : "out of") + " the bag and " +
+                          (inDepot(id) ? "in" : "out of") + " the store (the notice: " + PlaySession::noticeText() + ")");
+            return;
+        }
+        closeAllPopups();
+        run(20);
+        checkNumbers();
+        depot = depotWindow();
+        if (depot == nullptr) return;
+        ++sum.kinds["depot: taken out"];
+        found.clear();
+        differs(found, "the bag after a take-out", std::to_string(bagPack()->getItemCount()), "before the store",
+                std::to_string(bagPieces));
+        differs(found, "the store after a take-out", std::to_string(depotPack()->getItemCount()), "before the store",
+                std::to_string(stored));
+        for (const std::string& f : found) contradiction(f);
+        const int back = cellOf(depot->getPacksack(), id);
+        if (back < 0 || !openPiece(depot->getPacksack(), back, id, "the piece's pop-up again")) {
+            if (back < 0) contradiction("the bag panel shows no " + name + " after its take-out");
+            return;
+        }
+        found.clear();
+        const bool backAsEquipment = asEquipment && tradePopup()->getDetail()->equipment != nullptr;
+        differs(found, "the piece's detail after the depot", pieceDetail(tradePopup()->getDetail(), backAsEquipment),
+                "it went as", backAsEquipment ? went : wentName);
+        for (const std::string& f : found) contradiction(f);
+        closeAll();
+        checkNumbers();
+        checkTrades("after the depot");
+    }
+
+    // Rowan's gift, the sample inbox's mail with an attachment: its items
+    // and gold come once, by whichever login of the account took them.
+    static constexpr const char* kGiftCaption = "A gift for the road";
+    std::set<std::string> giftTakenBy;  // accounts
+    static quorvel::MailListUI* mailInbox() {
+        quorvel::MailMenuUI* w = quorvel::MailMenuUI::getInstance();
+        quorvel::MailListUI* in = w != nullptr ? w->getInboxPage() : nullptr;
+        return in != nullptr && in->getSurface() != nullptr && reallyShown(in->getSurface()) ? in : nullptr;
+    }
+    static bool giftOpen() {
+        quorvel::MailListUI* in = mailInbox();
+        quorvel::MailRecord* open = in != nullptr ? in->getOpenMail() : nullptr;
+        if (open == nullptr || !open->mailId) return false;
+        for (size_t i = 0; i < in->getEntryCount(); ++i) {
+            const auto* e = in->getEntry(i);
+            if (e->mailId && e->mailId->equals(open->mailId.get())) return e->secondText == kGiftCaption;
+        }
+        return false;
+    }
+    // The inbox from the strip's mail icon, or from the main menu's social
+    // entry, with the gift open (its row tapped when another mail is).
+    bool openTheGift() {
+        quorvel::MailRepair* strip = quorvel::MailRepair::getInstance();
+        qv_uiedit::UEComponent* icon = strip != nullptr ? strip->find("youjian") : nullptr;
+        if (icon != nullptr && reallyShown(icon)) {
+            tapOn(icon);
+        } else if (!tapMenuEntry("4")) {
+            return false;
+        }
+        if (!step("the inbox", [] {
+                quorvel::MailListUI* in = mailInbox();
+                return in != nullptr && in->getOpenMail() != nullptr && calm();
+            }, 600)) {
+            return false;
+        }
+        run(20);
+        if (giftOpen()) return true;
+        quorvel::MailListUI* in = mailInbox();
+        for (size_t i = 0; i < in->getEntryCount(); ++i) {
+            if (in->getEntry(i)->secondText != kGiftCaption) continue;
+            auto* row = in->getList() != nullptr ? in->getList()->getItemAt(int(i)) : nullptr;
+            if (row == nullptr) break;
+            play->tapAt(PlaySession::viewPointOf(row));
+            return step("the gift opened", [] { return giftOpen() && calm(); }, 600);
+        }
+        ++sum.kinds["mail: the gift not in the inbox"];
+        return false;
+    }
+    // The bag's pieces of each template an attachment brings.
+    static std::map<uint32_t, uint32_t> piecesOf(const std::vector<uint32_t>& templates) {
+        std::map<uint32_t, uint32_t> out;
+        for (uint32_t t : templates) out[t] = bagPack() != nullptr ? bagPack()->countByTemplateId(t) : 0;
+        return out;
+    }
+    // The gift's TAKE: the items into the bag and the gold into the wallet
+    // once; the mail then shows nothing left, on reopening too, where a take
+    // again moves nothing.
+    void playTheMail() {
+        lastAction = "the mail";
+        closeAll();
+        if (!inWorld() || sceneKind() != 0) return;
+        if (!openTheGift()) {
+            // A gift deleted earlier is counted, not a stop.
+            if (!m_stoppedAt.empty()) stoppedAt("the mail");
+            return;
+        }
+        quorvel::MailRecord* gift = mailInbox()->getOpenMail();
+        // A window's random taps may have taken it too: only a gift this
+        // play took is known taken.
+        const bool taken = gift->getAttachments().empty() && gift->secondNumber == 0;
+        ++sum.compared["the gift's attachment against its take"];
+        if (!taken && giftTakenBy.count(kAccounts[account].name) != 0) {
+            contradiction("the gift, taken by this account, shows its attachment again");
+            return;
+        }
+        std::vector<uint32_t> templates;
+        std::map<uint32_t, uint32_t> brings;
+        for (const quorvel::PropItemDisplay* p : gift->getAttachments()) {
+            templates.push_back(p->templateId);
+            brings[p->templateId] += p->count;
+        }
+        // Taken: what it brought, as it showed before (the sample gift's).
+        if (taken) templates = m_giftTemplates;
+        const int amount = int(int32_t(gift->secondNumber));
+        const int gold = quorvel::g_userData->getGold();
+        const std::map<uint32_t, uint32_t> before = piecesOf(templates);
+        lastAction = taken ? "the mail's take again" : "the mail's take";
+        const uint32_t replies = PlaySession::received(0x4809);
+        if (!tapIn("extraction", mailInbox())) return;
+        if (!until([replies] { return PlaySession::received(0x4809) > replies; }, 900)) {
+            ++sum.stopped["the mail's take: no answer"];
+            return;
+        }
+        // The take asks whether to delete the mail: kept.
+        if (!taken) {
+            if (until([] { return settledPopUp() != nullptr && settledPopUp()->getCancelButton() != nullptr; }, 240)) {
+                play->tapAt(PlaySession::viewPointOf(settledPopUp()->getCancelButton()));
+                until([] { return shownPopUp() == nullptr; }, 120);
+            } else {
+                contradiction("the gift's take asked nothing of the mail");
+            }
+        }
+        std::map<uint32_t, uint32_t> want = before;
+        if (!taken) {
+            for (const auto& [t, n] : brings) want[t] += n;
+        }
+        const int wantGold = taken ? gold : gold + amount;
+        ++sum.compared[taken ? "the wallet and the bag after a take again" : "the wallet and the bag after a take"];
+        if (!until([&] { return piecesOf(templates) == want && quorvel::g_userData->getGold() == wantGold && calm(); }, 600)) {
+            std::string bag;
+            for (const auto& [t, n] : piecesOf(templates)) {
+                bag += " " + std::to_string(t) + ":" + std::to_string(n) + " (wanted " + std::to_string(want[t]) + ")";
+            }
+            contradiction(std::string(taken ? "a take again" : "the take") + " of the gift: the wallet from " +
+                          std::to_string(gold) + " to " + std::to_string(quorvel::g_userData->getGold()) + " (wanted " +
+                          std::to_string(wantGold) + "), the bag" + bag);
+        }
+        if (!taken) {
+            giftTakenBy.insert(kAccounts[account].name);
+            m_giftTemplates = templates;
+        }
+        ++sum.kinds[taken ? "mail: taken again, nothing moved" : "mail: the gift taken"];
+        run(20);
+        checkNumbers();
+        if (mailInbox() != nullptr && giftOpen()) {
+            quorvel::MailRecord* now = mailInbox()->getOpenMail();
+            std::vector<std::string> found;
+            differs(found, "the gift's attachments after its take", std::to_string(now->getAttachments().size()),
+                    "taken, left", "0");
+            for (const std::string& f : found) contradiction(f);
+        }
+        closeAll();
+        checkNumbers();
+    }
+    std::vector<uint32_t> m_giftTemplates;
+
     void playWhatTheLastSessionMadeAnswerable() {
-        switch (pick(4)) {
+        switch (pick(7)) {
             case 0: playTheFashionBag(); break;
             case 1: playTheAvatarSkills(); break;
             case 2: playAnEvent(); break;
+            case 4: playTheNpcShop(); break;
+            case 5: playTheDepot(); break;
+            case 6: playTheMail(); break;
             default: playTheUnderCity(); break;
         }
     }
@@ -2708,6 +3237,59 @@ TEST_F(LongSessionRunTest, TheFashionAvatarEventUnderCityAndCardPlaysEachEndAndA
     paidFlipChance = 1;
     towerFloor();
     EXPECT_EQ(sum.kinds["card flip paid"], 1) << "the tower's second card";
+    std::string all;
+    for (const auto& [kind, n] : sum.kinds) all += " " + kind + " " + std::to_string(n) + ";";
+    std::printf("plays:%s\n", all.c_str());
+    all.clear();
+    for (const auto& [where, n] : sum.stopped) all += "  " + where + "\n";
+    EXPECT_TRUE(sum.stopped.empty()) << all;
+    all.clear();
+    for (const std::string& c : sum.contradictions) all += "  " + c + "\n";
+    EXPECT_TRUE(sum.contradictions.empty()) << all;
+    all.clear();
+    for (const auto& [place, n] : sum.compared) all += " " + place + " " + std::to_string(n) + ";";
+    std::printf("compared:%s\n", all.c_str());
+}
+
+// The NPC shop's purchase and sale, the depot's store and take-out and the
+// mail's attachment taken, each played to its end as the long session
+// plays them: the wallet, the bag, the shop's and the store's panels and
+// the pieces' details agree after each; a sold piece stays gone and a
+// taken attachment taken over a map change and a login again.
+TEST_F(LongSessionRunTest, TheShopDepotAndMailPlaysEachEndAndAgree) {
+    ASSERT_TRUE(guardAgainstAQuit());
+    const QuitWatch watch(lastAction, lastTap);
+    rng.seed(uint32_t(envInt("QV_LONG_SESSION_SEED", 7)));
+    ASSERT_NO_FATAL_FAILURE(login());
+    auto settle = [this] { settleDown(); };
+    settle();
+    for (int i = 0; i < 2; ++i) {
+        playTheNpcShop();
+        settle();
+        playTheDepot();
+        settle();
+    }
+    EXPECT_EQ(sum.kinds["NPC shop: sold"], 2) << "two pieces bought and sold";
+    EXPECT_EQ(sum.kinds["depot: taken out"], 2) << "two pieces stored and taken out";
+    EXPECT_EQ(soldPieces[kAccounts[account].name].size(), 2u);
+    playTheMail();
+    settle();
+    playTheMail();
+    settle();
+    EXPECT_EQ(sum.kinds["mail: the gift taken"], 1);
+    EXPECT_EQ(sum.kinds["mail: taken again, nothing moved"], 1);
+    paidFlipChance = 0;
+    towerFloor();
+    settle();
+    checkTrades("after the tower floor");
+    ASSERT_NO_FATAL_FAILURE(loseTheLink());
+    settle();
+    checkTrades("after a login again");
+    playTheNpcShop();
+    EXPECT_EQ(sum.kinds["NPC shop: sold"], 3) << "the shop after the login";
+    settle();
+    playTheMail();
+    EXPECT_EQ(sum.kinds["mail: taken again, nothing moved"], 2) << "the mail after the login";
     std::string all;
     for (const auto& [kind, n] : sum.kinds) all += " " + kind + " " + std::to_string(n) + ";";
     std::printf("plays:%s\n", all.c_str());

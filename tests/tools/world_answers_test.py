@@ -65,7 +65,6 @@ UNREACHABLE = {
     0x3c0d: "the microblog share's reward: only a channel's microblog kit reports a share done; the sample channel has none",
     0x5c30: "a sparring challenge: the player menu offers it only on a duel map (scene kind 3), and no map of the "
             "sample world is one",
-    0x2604: "selling from the popup: no bag record carries the sellable mark (the quick sale sells)",
     0x5908: "the protection settings' query: nothing sends it",
     0x5f08: "decomposing: no record carries the decomposable mark",
     0x5f0e: "renewing a fashion piece: no detail carries the renewable mark",

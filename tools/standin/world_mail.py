@@ -16,7 +16,15 @@ Written from the wire layouts of the mail and player-view messages:
                           sender, text, u16 m, m items (no slot), i32 amount
                           1, i32 amount 2, u8 reply allowed, u8 taken, i32
                           amount 3
-  0x4808 take, 8-byte id -> 0x4809: 8-byte id, note
+  0x4808 take, 8-byte id -> 0x4809: 8-byte id, note; a mail's items go
+                          into the session's bag (onto their stacks, else
+                          a free cell: 0x2504) and its first amount into
+                          the gold (0x350c), once: the mail's content
+                          shows it taken (no items, no amounts, the taken
+                          mark) from then on, after a relogin too, and a
+                          take again is refused (flag 1, NOTHING_LEFT);
+                          without room for every item, refused (flag 1,
+                          BAG_FULL) and nothing taken
   0x480a delete, 8-byte id -> 0x480b: 8-byte id
   0x4802 send, u32 0, name, ... -> 0x4803: no body; "Nobody": flag 1, NOBODY
   0x2206 view, u32 role id -> 0x2207 (Rowan, 2001): u32 id, name, u8 gender,
@@ -58,6 +66,8 @@ MAILS = [
 ]
 EMPTY_NOTE = "Your mailbox is empty."
 TAKEN_NOTE = "The items are in your bag."
+NOTHING_LEFT = "Nothing is left to take from this mail."
+BAG_FULL = "The bag is full."
 NOBODY = "No player is called Nobody."
 ROWAN = 2001
 ROWAN_LINE = "Meadow guard, fourth year"
@@ -88,13 +98,117 @@ def page(mails):
     return body
 
 
-def content(mail):
+def content(mail, taken=False):
+    """A mail's content; `taken`: its items and amounts gone, the taken
+    mark on."""
     number, _read, _name, _days, _kind, _caption, sender, text, items, amounts, reply = mail
+    if taken:
+        items, amounts = [], (0, 0, 0)
     body = [mail_id(number), {"u8": 0}, {"u8": 0}, {"str": ""}, {"u32": 0}, {"str": sender}, {"str": text},
             {"u16": len(items)}]
     for template, unit, count, name, kind, quality, icon in items:
         body += item(template, unit, count, name, kind, quality, icon)
-    return body + [{"u32": amounts[0]}, {"u32": amounts[1]}, {"u8": reply}, {"u8": 0}, {"u32": amounts[2]}]
+    return body + [{"u32": amounts[0]}, {"u32": amounts[1]}, {"u8": reply}, {"u8": 1 if taken else 0},
+                   {"u32": amounts[2]}]
+
+
+def taken_key(number):
+    """The session's mark of a mail whose items were taken (kept over
+    logins, as the bag is)."""
+    return "mail taken:%d" % number
+
+
+def gives(mail):
+    return bool(mail[8]) or any(mail[9])
+
+
+def content_answers():
+    out = []
+    for m in MAILS:
+        at = mail_id(m[0])["hex"]
+        if not gives(m):
+            out.append(success("0x4807", content(m), if_body=at))
+            continue
+        given = "given:" + taken_key(m[0])
+        out += [success("0x4807", content(m), if_body=at, unless_state=given),
+                success("0x4807", content(m, True), if_body=at, if_state=given)]
+    return out
+
+
+def take_answers():
+    return [{"do": "world", "op": "module", "module": "world_mail", "what": "take", "reply": "0x4809",
+             "if_body": mail_id(m[0])["hex"]} if gives(m) else
+            success("0x4809", [mail_id(m[0]), {"str": TAKEN_NOTE}], if_body=mail_id(m[0])["hex"])
+            for m in MAILS]
+
+
+def _take(state, request, reply_type):
+    """The asked mail's items into the bag and its gold into the wallet,
+    once; every item finds room or none is taken."""
+    import game_server
+    import world_items
+    import world_state
+    body = request[12:] if request is not None else b""
+    mail = next((m for m in MAILS if body[:8].hex() == mail_id(m[0])["hex"]), None)
+    if mail is None:
+        state.refuse(reply_type, NOTHING_LEFT)
+        return
+    number, items, amounts = mail[0], mail[8], mail[9]
+    added, changed = [], []
+    with state.lock:
+        why = NOTHING_LEFT if taken_key(number) in state.given else None
+        if why is None:
+            # Room first, for every item, before anything moves.
+            placed, cells = [], set()
+            for template, _unit, count, name, kind, quality, icon in items:
+                stack, cell = state.room(state.bag, 1, template, stacks=kind != 1)
+                if stack is None:
+                    cell = next((c for c in range(state.bag_cells[1])
+                                 if c not in cells and all(r[0]["u16"] != c for r in state.bag)), None)
+                    if cell is None:
+                        why = BAG_FULL
+                        break
+                    cells.add(cell)
+                placed.append((stack, cell, (template, count, name, kind, quality, icon)))
+        if why is None:
+            for stack, cell, (template, count, name, kind, quality, icon) in placed:
+                if stack is not None:
+                    stack[world_items.AT_COUNT] = {"u16": stack[world_items.AT_COUNT]["u16"] + count}
+                    changed.append(stack)
+                else:
+                    record = world_inventory.item((cell, template, state.next_number, count, name, kind, quality,
+                                                   icon, MAILABLE))
+                    state.next_number += 1
+                    state.bag.append(record)
+                    added.append(record)
+            state.wallet["gold"] = state.wallet.get("gold", 0) + amounts[0]
+            state.given.add(taken_key(number))
+    if why is not None:
+        state.refuse(reply_type, why)
+        return
+    state.send(reply_type, game_server.encode_body([mail_id(number), {"str": TAKEN_NOTE}], None, state))
+    if added:
+        state.bag_push(1, world_state.BAG_ADDED, added, new=1)
+    if changed:
+        state.bag_push(1, world_state.BAG_CHANGED, changed)
+    if amounts[0]:
+        state.money_push("gold", amounts[0])
+
+
+def run(state, action, request, reply_type):
+    """"take": a mail's items and gold taken, once."""
+    if action.get("what") == "take":
+        _take(state, request, reply_type)
+    else:
+        raise ValueError("the mail has no operation %r" % action.get("what"))
+
+
+def items(state, what):
+    raise ValueError("the mail holds no list %r" % what)
+
+
+def value(state, name):
+    raise ValueError("the mail holds no value %r" % name)
 
 
 def page_answers():
@@ -170,9 +284,8 @@ def replies():
     nobody = "00000000" + world_string_hex("Nobody")
     return {
         "0x4804": page_answers(),
-        "0x4806": [success("0x4807", content(m), if_body=mail_id(m[0])["hex"]) for m in MAILS],
-        "0x4808": [success("0x4809", [mail_id(m[0]), {"str": TAKEN_NOTE}], if_body=mail_id(m[0])["hex"])
-                   for m in MAILS],
+        "0x4806": content_answers(),
+        "0x4808": take_answers(),
         "0x480a": [success("0x480b", [mail_id(m[0])], if_body=mail_id(m[0])["hex"]) for m in MAILS],
         "0x4802": [success("0x4803", [{"str": NOBODY}], 1, if_body=nobody),
                    success("0x4803", [], unless_body=nobody)],

@@ -19,7 +19,15 @@ layouts of the shop and warehouse messages:
                               u8 1 new, the item); refused (code 24) when
                               the gold is short; in the trader's coupon
                               shop (after a quick sale) refused for lack
-                              of coupons (code 25)
+                              of coupons (code 25); the goods carry the
+                              sellable mark
+  0x2604 sell              -> 0x2605: a text; then 0x2504: the bag's
+                              record gone (u8 1) or its stack smaller (u8
+                              2), and 0x350c: the record's price a piece
+                              paid into the gold (8-byte NPC id, the
+                              item's 8-byte id, u16 count: all of it when
+                              0 or more than the stack); an item not in
+                              the bag or without the mark, flag 1 and why
   0x2609 quick sale        -> 0x260a (no body): the bag's items of the
                               chosen groups (option 1 grey items, quality
                               0; options 2 to 4 plain, fine and rare gear,
@@ -228,7 +236,8 @@ def purchases():
         for page, template, unit, name, kind, quality, icon in goods_entries():
             at = world_base.npc_hex(shop) + goods_id(page, template, unit)
             out.append(dict({"do": "world", "op": "buy", "reply": "0x2603", "currency": "gold",
-                             "price": PRICES[template], "item": [template, 1, name, kind, quality, icon],
+                             "price": PRICES[template],
+                             "item": [template, 1, name, kind, quality, icon, world_items.FLAG_SELLABLE],
                              "text": "You bought the %s." % name, "lacking": NO_GOLD, "code": NO_GOLD_CODE,
                              "if_body": at}, **gold_only))
     return out
@@ -285,6 +294,8 @@ def run(state, action, request, reply_type):
         _quick_sale(state, request, reply_type)
     elif what == "points":
         _point_purchase(state, request, reply_type)
+    elif what == "sell":
+        _sell(state, request, reply_type)
     elif what in ("store", "take"):
         _move(state, request, reply_type, what == "store")
     elif what == "detail":
@@ -309,6 +320,39 @@ def value(state, name):
 
 
 STORE_PUSH = 0x2904
+NOT_FOR_SALE = "The trader does not buy that."
+SOLD = "Sold."
+
+
+def _sell(state, request, reply_type):
+    """count pieces of the bag's record the request names sold: out of the
+    bag, the record's price a piece into the gold."""
+    body = request[12:] if request is not None else b""
+    wanted = body[8:16].hex() if len(body) >= 16 else None
+    asked = int.from_bytes(body[16:18], "little") if len(body) >= 18 else 0
+    with state.lock:
+        record = next((r for r in state.bag if wanted is not None and r[world_items.AT_ID]["hex"] == wanted), None)
+        why = NOT_IN_BAG if record is None else None
+        if why is None and not record[world_items.AT_FLAGS]["u32"] & world_items.FLAG_SELLABLE:
+            why = NOT_FOR_SALE
+        if why is None:
+            held = record[world_items.AT_COUNT]["u16"]
+            count = held if asked == 0 or asked > held else asked
+            gain = record[world_items.AT_PRICE]["u32"] * count
+            if count == held:
+                state.bag.remove(record)
+                op = world_state.BAG_REMOVED
+            else:
+                record[world_items.AT_COUNT] = {"u16": held - count}
+                op = world_state.BAG_CHANGED
+            state.wallet["gold"] = state.wallet.get("gold", 0) + gain
+    if why is not None:
+        state.refuse(reply_type, why)
+        return
+    import game_server
+    state.send(reply_type, game_server.encode_string(SOLD))
+    state.bag_push(1, op, [record])
+    state.money_push("gold", gain)
 NOT_IN_BAG, NOT_IN_STORE = "That item is not in your bag.", "That item is not in the store."
 STORE_FULL, BAG_FULL = "The store is full.", "The bag is full."
 
@@ -441,6 +485,7 @@ def replies():
                           if_body_end=goods_id(page, template, unit) + "00")
                    for page, template, unit, name, kind, quality, icon in goods_entries()] + points["0x260b"],
         "0x2609": [_shop("sale", "0x260a")],
+        "0x2604": [_shop("sell", "0x2605")],
         "0x2607": [success("0x2608", world_pvp.balance("battle"))],
         "0x2616": [success("0x2617", world_pvp.balance("arena"))],
         "0x260e": [success("0x260f", [{"u32": 880}])],

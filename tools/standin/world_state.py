@@ -15,7 +15,7 @@ others. The modules' answers read it by body items ({"state": "gold"},
 Operations ({"do": "world", "op": ...}):
   buy     price, currency (gold|diamonds|coupons|points), reply (type),
           text, lacking (the refusal's text), item ([template, count, name,
-          kind, quality, icon]), bag (1 bag, 2 fashion bag), code (the
+          kind, quality, icon[, flags]]), bag (1 bag, 2 fashion bag), code (the
           refusal's flag): the reply with its text (or body), the price
           taken (0x350c with the total left), the goods in the first free
           cell or on their stack (0x2504 / 0x6804, the new mark on);
@@ -776,14 +776,16 @@ class WorldState:
                 cells[1] = min(cells[0], cells[1] + int(action.get("opens", 0)))
             if paid and item:
                 import world_inventory
-                template, count, name, kind, quality, icon = item
+                template, count, name, kind, quality, icon = item[:6]
+                flags = item[6] if len(item) > 6 else 0
                 # Equipment takes a cell each; the rest stacks.
                 same = next((e for e in entries if e[1].get("u32") == template and kind != 1), None)
                 if same is not None:
                     same[RECORD_COUNT] = {"u16": same[RECORD_COUNT]["u16"] + count}
                     self.added = [same]
                 else:
-                    record = world_inventory.item((cell, template, self.next_number, count, name, kind, quality, icon))
+                    record = world_inventory.item((cell, template, self.next_number, count, name, kind, quality, icon,
+                                                   flags))
                     self.next_number += 1
                     entries.append(record)
                     self.added = [record]

@@ -145,11 +145,13 @@ TEST(NpcShopStandin, EveryAnswerDecodesToItsEnd) {
         "asked = {'0x2909': moss + bytes([4, 0]) + bytes.fromhex(world_inventory.item_id(13)['hex']) + bytes(2),"
         " '0x290b': moss + bytes([3, 0]) + bytes.fromhex(world_inventory.item_id(72)['hex']) + bytes(2),"
         " '0x2907': moss + bytes([3, 0]) + bytes.fromhex(world_inventory.item_id(72)['hex']),"
-        " '0x2905': moss + bytes([3, 0]) + bytes.fromhex(world_inventory.item_id(72)['hex']) + bytes([2, 0])}\n");
+        " '0x2905': moss + bytes([3, 0]) + bytes.fromhex(world_inventory.item_id(72)['hex']) + bytes([2, 0]),"
+        " '0x2604': moss + bytes.fromhex(world_inventory.item_id(13)['hex']) + bytes(2)}\n");
     const auto seen = nettest::decodeEveryAnswer(all, [](const nettest::StandinAnswer& a, NetPackage* p) {
         return decodeShopAnswer(a, p);
     });
-    EXPECT_EQ(seen.size(), 21u);
+    // With the sale's refusal of the bag's unmarked pelt.
+    EXPECT_EQ(seen.size(), 22u);
 }
 
 using qvtest::lastOf;

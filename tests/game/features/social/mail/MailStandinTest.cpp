@@ -43,8 +43,11 @@ TEST(MailStandin, EveryAnswerDecodesToItsEnd) {
         nettest::PacketPtr p = packetOf(a);
         if (a.flag != 0) {
             const bool detail = a.reply == "0x2b19" || a.reply == "0x220f" || a.reply == "0x2b2b";
+            // A take that names no mail of the world takes nothing.
+            const bool take = a.reply == "0x4809";
             EXPECT_EQ(Response::readServerMessage(p.get()),
-                      detail ? "That item is no longer there." : "No player is called Nobody.");
+                      detail ? "That item is no longer there."
+                             : take ? "Nothing is left to take from this mail." : "No player is called Nobody.");
             EXPECT_EQ(p->remaining(), 0u) << a.reply;
             continue;
         }
