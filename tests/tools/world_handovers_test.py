@@ -4,7 +4,8 @@ player did with it: the Topaz, the Name Scroll, the Runed Dagger and the
 Summer Hat come with their pushes at the account's first arrival only, so a
 topaz set in a socket, a scroll used and a dagger sold stay gone after a map
 change and after a login again, and the bag's list then is the one the
-player left; another account gets its own. The hero's combat power counts
+player left; another account gets its own; a tower floor's rewards come
+once for its entry, not again at a login again on the same link. The hero's combat power counts
 the refining level the refining page shows and the gems set in the worn
 pieces: a refine of a worn piece, a gem taken out of it or set in it moves
 the power, pushed with the change, and the power answered after a login
@@ -24,10 +25,11 @@ import world_enhance  # noqa: E402
 import world_inventory  # noqa: E402
 import world_items  # noqa: E402
 
-FLAGS = ("bag", "enhance", "gems", "fashion", "item_services", "npc_shop")
+FLAGS = ("bag", "enhance", "gems", "fashion", "item_services", "npc_shop", "dungeons")
 LOGIN, MAP_READY, BAG, FASHION, WORN, POWER_ASKED = 0x200E, 0x3417, 0x2500, 0x6800, 0x2800, 0x3517
 BAG_PUSH, FASHION_PUSH, POWER, WORN_PUSH = 0x2504, 0x6804, 0x3518, 0x2806
 INLAY, GEM_OUT, RENAME, QUICK_SALE, REFINE, REFINE_PAGE = 0x5804, 0x5808, 0x2A05, 0x2609, 0x2B42, 0x2B40
+ENTER_FLOOR, FLOOR_SCORE, FLOOR = 0x4336, 0x4338, 1
 # Asked after each request: its answer ends what the request set off (one
 # connection's requests are answered in order).
 MARK, MARK_ANSWER = 0x2513, 0x2514
@@ -165,6 +167,16 @@ def handover_faults(w):
             sorted(v[1] for v in listed(later, BAG, 4).values()), sorted(v[1] for v in left.values())))
     if HAT not in listed(later, FASHION, 4):
         faults.append("after a login again the hat is gone from the fashion bag")
+    # A tower floor's rewards come on the arrival after its entry, once: a
+    # login again on the same link does not bring them again.
+    later.ask(ENTER_FLOOR, struct.pack("<I", FLOOR))
+    floor_end = later.ask(MAP_READY)
+    later.ask(LOGIN, text("sample1"))
+    again = later.ask(MAP_READY)
+    if not of(floor_end, FLOOR_SCORE) or not handed(floor_end):
+        faults.append("the floor's end brought no score or rewards")
+    if of(again, FLOOR_SCORE) or handed(again):
+        faults.append("a login again on the link brought the floor's end again: %s" % sorted(handed(again)))
     later.close()
     other, arrival = w.login("sample2")
     if handed(arrival) != gifts:

@@ -732,7 +732,9 @@ def once_per_login(arrival):
         if "once" in action or action.get("on_first"):
             continue
         if "seen" in action:
-            action["once"] = "arrival %d" % n
+            # Not an "arrival" mark either: a login again on the same link
+            # would give a floor's rewards again.
+            action["once"] = "answer %d" % n
             action["once_per"] = action["seen"]
         elif action.get("type") in ARRIVAL_ONCE_AN_ACCOUNT:
             # Not an "arrival" mark: the account's world keeps it.

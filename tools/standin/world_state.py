@@ -475,10 +475,12 @@ class WorldState:
                 return False
             key = action.get("once")
             if key is not None and "once_per" in action and self.conn is not None:
-                # Once for each time the player sent that request (a result
-                # for each visit of the map that gives it).
+                # Once for each time the player sent that request on this
+                # link (a result for each visit of the map that gives it),
+                # whatever logins came between.
                 per = action["once_per"]
-                key = "%s:%d" % (key, self.conn.sent_count(int(per, 0) if isinstance(per, str) else per))
+                key = "%s:%s:%d" % (key, getattr(self.conn, "index", 0),
+                                    self.conn.sent_count(int(per, 0) if isinstance(per, str) else per))
             if key is not None:
                 if key in self.given:
                     return False
