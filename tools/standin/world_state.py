@@ -165,8 +165,9 @@ def _string(text):
 # the events and the timed offers are the login's own.
 LASTING = ("roles", "wallet", "bag", "bag_cells", "store_cells", "fashion", "fashion_cells", "pets", "counters", "friends",
            "team", "modules", "partner", "next_number")
-# The marks of what the arrival hands over once a login (world.py's
-# once_per_login, the arrival's pay): a login again brings them again.
+# The marks of what the arrival gives once a login (world.py's
+# once_per_login, the arrival's pay): a login again brings them again. What
+# it puts in the bags is marked once an account ("account's ...").
 PER_LOGIN = "arrival"
 
 
