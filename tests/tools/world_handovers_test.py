@@ -5,7 +5,9 @@ Summer Hat come with their pushes at the account's first arrival only, so a
 topaz set in a socket, a scroll used and a dagger sold stay gone after a map
 change and after a login again, and the bag's list then is the one the
 player left; another account gets its own; a tower floor's rewards come
-once for its entry, not again at a login again on the same link. The hero's combat power counts
+once for its entry, not again at a login again on the same link; a mail's
+items and a login day's reward come into the bag once, shown taken from
+then on and refused again, after a login again too. The hero's combat power counts
 the refining level the refining page shows and the gems set in the worn
 pieces: a refine of a worn piece, a gem taken out of it or set in it moves
 the power, pushed with the change, and the power answered after a login
@@ -24,8 +26,10 @@ import world  # noqa: E402
 import world_enhance  # noqa: E402
 import world_inventory  # noqa: E402
 import world_items  # noqa: E402
+import world_mail  # noqa: E402
+import world_rewards  # noqa: E402
 
-FLAGS = ("bag", "enhance", "gems", "fashion", "item_services", "npc_shop", "dungeons")
+FLAGS = ("bag", "enhance", "gems", "fashion", "item_services", "npc_shop", "dungeons", "mail", "rewards")
 LOGIN, MAP_READY, BAG, FASHION, WORN, POWER_ASKED = 0x200E, 0x3417, 0x2500, 0x6800, 0x2800, 0x3517
 BAG_PUSH, FASHION_PUSH, POWER, WORN_PUSH = 0x2504, 0x6804, 0x3518, 0x2806
 INLAY, GEM_OUT, RENAME, QUICK_SALE, REFINE, REFINE_PAGE = 0x5804, 0x5808, 0x2A05, 0x2609, 0x2B42, 0x2B40
@@ -242,9 +246,64 @@ def power_faults(w):
     return faults
 
 
+MAIL_TAKE, MAIL_CONTENT, DAY_CLAIM, LOGIN_DAYS = 0x4808, 0x4806, 0x5321, 0x531F
+GIFT_MAIL = world_mail.mail_id(1)["hex"]
+CLAIMABLE_DAY = struct.pack("<I", world_rewards.CLAIMED_KEY)
+
+
+def counts(bag):
+    """{name: how many} of a bag list."""
+    out = {}
+    for _cell, name, count, _refine in bag.values():
+        out[name] = out.get(name, 0) + count
+    return out
+
+
+def taken_faults(client, when, kept):
+    """The gift mail shown taken, a take again refused, the bag as `kept`."""
+    (_f, content), = of(client.ask(MAIL_CONTENT, bytes.fromhex(GIFT_MAIL)), MAIL_CONTENT + 1)
+    took = [flag for flag, _b in of(client.ask(MAIL_TAKE, bytes.fromhex(GIFT_MAIL)), MAIL_TAKE + 1)]
+    # The content ends with u8 reply allowed, u8 taken, i32 amount 3.
+    if content[-5] != 1 or took != [1] or listed(client, BAG, 4) != kept:
+        return ["%s the gift mail shows taken %d, a take again answers %s, the bag %s" % (
+            when, content[-5], took, "unchanged" if listed(client, BAG, 4) == kept else "changed")]
+    return []
+
+
+def claim_faults(w):
+    """A mail's items and a login day's reward are taken once: into the bag,
+    shown taken, refused again, also after a login again."""
+    faults = []
+    client, _arrival = w.login("sample1")
+    before = counts(listed(client, BAG, 4))
+    frames = client.ask(MAIL_TAKE, bytes.fromhex(GIFT_MAIL))
+    grown = {name: n - before.get(name, 0) for name, n in counts(listed(client, BAG, 4)).items()
+             if n != before.get(name, 0)}
+    wanted = {}
+    for _template, _unit, count, name, _kind, _quality, _icon in world_mail.MAILS[0][8]:
+        wanted[name] = wanted.get(name, 0) + count
+    if [flag for flag, _b in of(frames, MAIL_TAKE + 1)] != [0] or grown != wanted:
+        faults.append("the gift mail's take brought %s into the bag, it carries %s" % (grown, wanted))
+    claimed = [flag for flag, _b in of(client.ask(DAY_CLAIM, CLAIMABLE_DAY), DAY_CLAIM + 1)]
+    (_f, days), = of(client.ask(LOGIN_DAYS), LOGIN_DAYS + 1)
+    kept = listed(client, BAG, 4)
+    faults += taken_faults(client, "at once", kept)
+    client.close()
+    client, _arrival = w.login("sample1")
+    (_f, again), = of(client.ask(LOGIN_DAYS), LOGIN_DAYS + 1)
+    if again != days:
+        faults.append("after a login again the login days show the claimed day claimable")
+    faults += taken_faults(client, "after a login again", kept)
+    claimed += [flag for flag, _b in of(client.ask(DAY_CLAIM, CLAIMABLE_DAY), DAY_CLAIM + 1)]
+    if claimed != [0, 1]:
+        faults.append("the login day's claim answered %s, then after a login again %s" % tuple(claimed[:2]))
+    client.close()
+    return faults
+
+
 def main():
     faults = []
-    for check in (handover_faults, power_faults):
+    for check in (handover_faults, power_faults, claim_faults):
         w = World()
         try:
             faults += check(w)

@@ -16,7 +16,13 @@ Written from the wire layouts of the mail and player-view messages:
                           sender, text, u16 m, m items (no slot), i32 amount
                           1, i32 amount 2, u8 reply allowed, u8 taken, i32
                           amount 3
-  0x4808 take, 8-byte id -> 0x4809: 8-byte id, note
+  0x4808 take, 8-byte id -> 0x4809: 8-byte id, note; the mail's items
+                          into the session's bag (each on its stack, or
+                          equipment and a new kind in a free cell, the bag
+                          push 0x2504), once an account: the content shows
+                          them taken from then on, a take again flag 1 and
+                          why; no room for all of them, flag 1 and nothing
+                          taken
   0x480a delete, 8-byte id -> 0x480b: 8-byte id
   0x4802 send, u32 0, name, ... -> 0x4803: no body; "Nobody": flag 1, NOBODY
   0x2206 view, u32 role id -> 0x2207 (Rowan, 2001): u32 id, name, u8 gender,
@@ -94,7 +100,61 @@ def content(mail):
             {"u16": len(items)}]
     for template, unit, count, name, kind, quality, icon in items:
         body += item(template, unit, count, name, kind, quality, icon)
-    return body + [{"u32": amounts[0]}, {"u32": amounts[1]}, {"u8": reply}, {"u8": 0}, {"u32": amounts[2]}]
+    taken = {"pick_state": "given:" + taken_key(number), "then": [{"u8": 1}], "else": [{"u8": 0}]} if items else {"u8": 0}
+    return body + [{"u32": amounts[0]}, {"u32": amounts[1]}, {"u8": reply}, taken, {"u32": amounts[2]}]
+
+
+MODULE = "world_mail"
+TAKEN_ALREADY = "The items of this mail are taken already."
+NO_ROOM = "The bag has no room for these items."
+
+
+def taken_key(number):
+    """The mark of a mail's items taken, which the account's world keeps."""
+    return "mail %d taken" % number
+
+
+def take(state, request, reply_type):
+    """A mail's items into the session's bag, all or none, once."""
+    import world_state
+    body = request[12:] if request is not None else b""
+    mail = next((m for m in MAILS if body[:8].hex() == mail_id(m[0])["hex"]), None)
+    if mail is None:
+        state.send_body(reply_type, [{"hex": body[:8].ljust(8, b"\0").hex()}, {"str": GONE}], 1)
+        return
+    head = [mail_id(mail[0])]
+    pushes = []
+    with state.lock:
+        why = TAKEN_ALREADY if mail[8] and state.holds("given:" + taken_key(mail[0])) else None
+        if why is None and mail[8]:
+            planned, free = [], [c for c in range(state.bag_cells[1]) if c not in {r[0]["u16"] for r in state.bag}]
+            for template, _unit, count, name, kind, quality, icon in mail[8]:
+                stack, _cell = state.room(state.bag, 1, template, stacks=kind != 1)
+                if stack is None and not free:
+                    why = NO_ROOM
+                    break
+                planned.append((stack, None if stack is not None else free.pop(0), template, count, name, kind,
+                                quality, icon))
+        if why is None and mail[8]:
+            for stack, cell, template, count, name, kind, quality, icon in planned:
+                if stack is not None:
+                    stack[world_state.RECORD_COUNT] = {"u16": stack[world_state.RECORD_COUNT]["u16"] + count}
+                    pushes.append((world_state.BAG_CHANGED, stack))
+                else:
+                    record = world_inventory.item((cell, template, state.next_number, count, name, kind, quality,
+                                                   icon))
+                    state.next_number += 1
+                    state.bag.append(record)
+                    pushes.append((world_state.BAG_ADDED, record))
+            state.given.add(taken_key(mail[0]))
+    state.send_body(reply_type, head + [{"str": why or TAKEN_NOTE}], 1 if why else 0)
+    for op, record in pushes:
+        state.bag_push(1, op, [record], 1)
+
+
+def run(state, action, request, reply_type):
+    """"take": a mail's items taken."""
+    {"take": take}[action["what"]](state, request, reply_type)
 
 
 def page_answers():
@@ -171,8 +231,7 @@ def replies():
     return {
         "0x4804": page_answers(),
         "0x4806": [success("0x4807", content(m), if_body=mail_id(m[0])["hex"]) for m in MAILS],
-        "0x4808": [success("0x4809", [mail_id(m[0]), {"str": TAKEN_NOTE}], if_body=mail_id(m[0])["hex"])
-                   for m in MAILS],
+        "0x4808": [{"do": "world", "op": "module", "module": MODULE, "what": "take", "reply": "0x4809"}],
         "0x480a": [success("0x480b", [mail_id(m[0])], if_body=mail_id(m[0])["hex"]) for m in MAILS],
         "0x4802": [success("0x4803", [{"str": NOBODY}], 1, if_body=nobody),
                    success("0x4803", [], unless_body=nobody)],
