@@ -574,10 +574,36 @@ protected:
             for (uint16_t type : kinds) atLogin[type] = PlaySession::received(type);
         }
         answeredAt.clear();
+        noteHandOversAtLogin();
     }
     void arrive() {
         ASSERT_TRUE(until([this] { return inWorld() && everyUnitArrived(); }, 3600)) << PlaySession::noticeText();
         ++sum.logins;
+        checkHandOversOnce();
+    }
+
+    // What the world puts in the bags on arrival is the account's once: a
+    // later login of an account in the run (after a log-out, a role change
+    // or a lost link) brings nothing into them, or what the player set,
+    // used or sold of it would come back.
+    static constexpr uint16_t kBagPushes[] = {0x2504, 0x6804};
+    // The strip's online-gift countdown, the last of every arrival's pushes.
+    static constexpr uint16_t kArrivalsLast = 0x5309;
+    std::set<int> accountsArrived;
+    std::map<uint16_t, uint32_t> handOversAtLogin;
+    void noteHandOversAtLogin() {
+        for (uint16_t type : kBagPushes) handOversAtLogin[type] = PlaySession::received(type);
+        handOversAtLogin[kArrivalsLast] = PlaySession::received(kArrivalsLast);
+    }
+    void checkHandOversOnce() {
+        const uint32_t last = handOversAtLogin[kArrivalsLast];
+        until([last] { return PlaySession::received(kArrivalsLast) > last; }, 300);
+        uint32_t pushed = 0;
+        for (uint16_t type : kBagPushes) pushed += PlaySession::received(type) - handOversAtLogin[type];
+        if (!accountsArrived.insert(account).second && pushed > 0) {
+            contradiction(std::string(kAccounts[account].name) + "'s login " + std::to_string(sum.logins) + " put " +
+                          std::to_string(pushed) + " pushes of goods in the bags on arrival, again");
+        }
     }
 
     // The numbers each place shows, against the one world the client keeps.

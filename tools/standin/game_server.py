@@ -126,15 +126,16 @@ Session world (optional, "world_state" in the script: world_state.py's
 settings): each login (0x200e) starts one world of the session, the roles'
 levels, the wallet, the bag, the pet cards and what was already given. An
 account that logs in again in the same run finds its world as its last
-login left it (another account's is its own); what is handed over once a
-login (the arrival's gifts) comes again.
+login left it (another account's is its own); what the arrival gives once
+a login (its pay, its notices) comes again, what it puts in the bags does
+not.
 Its own requests (world_state.WorldState.answer) are answered from it; a
 body item {"state": name, "as": "u8"|"u16"|"u32"|"u64"|"str"} is one of its
 values and {"state_items": name} one of its lists, read when the answer
 goes out; {"do": "world", "op": ...} runs one of its operations (a
 purchase pays and fills the bag, with the pushes); "once": key runs an
 action only the first time in the session (with "once_per": a request
-type, once for each time the client sent that request), "if_state" /
+type, once for each time the link sent that request), "if_state" /
 "unless_state": a
 name only while that value of the world holds (or does not).
 

@@ -723,16 +723,19 @@ def once_per_login(arrival):
     """The client says the map is ready after every map change (a tower
     floor, a dungeon, an event's map and back): what the world hands over or
     asks on arrival comes once a login (the session's world keeps what was
-    given; the gift pack once an account), and so does what the session's
-    world does then (the pay); an answer that waits for a request (a
-    floor's result after entering it) once for each time that request was
-    sent. The HUD's state (counts,
+    given; the gift pack and what the modules put in the bags once an
+    account, marked so by them), and so does what the session's world does
+    then (the pay); an answer that waits for a request (a floor's result
+    after entering it) once for each time the link sent that request. The
+    HUD's state (counts,
     icons, timers, the clock, the level) is told on every map."""
     for n, action in enumerate(arrival):
         if "once" in action or action.get("on_first"):
             continue
         if "seen" in action:
-            action["once"] = "arrival %d" % n
+            # Not an "arrival" mark either: a login again on the same link
+            # would give a floor's rewards again.
+            action["once"] = "answer %d" % n
             action["once_per"] = action["seen"]
         elif action.get("type") in ARRIVAL_ONCE_AN_ACCOUNT:
             # Not an "arrival" mark: the account's world keeps it.

@@ -5,7 +5,8 @@ Written from the wire layouts of the bag messages:
   0x6800 fashion bag     -> 0x6801: 40 cells, 40 open, one item
   0x2800 worn equipment  -> 0x2801: a weapon at position 1, a coat at 3
   0x3417 map ready       -> 0x2504 / 0x6804: one new item in each bag
-                            (u8 op 0, u8 new mark 1, the items)
+                            (u8 op 0, u8 new mark 1, the items), once
+                            an account
   0x2502 / 0x6802 sort   -> 0x2503 / 0x6803: the bag again, u32 30 s
   0x2513 cooldowns       -> 0x2514: u32 sort 0, u32 shop 0
   0x6810                 -> 0x6811: u32 0
@@ -54,11 +55,11 @@ def bag(cells, opened, entries):
 
 def replies():
     # Handed over into the session's bags (world_state.py), so that later
-    # lists hold them.
-    # The hat is one piece of the account's: handed over each login it
-    # would stand in the fashion bag beside itself worn, or come back spent.
+    # lists hold them, once an account: handed over each login the topaz
+    # would come back after it was set in a socket, the hat stand in the
+    # fashion bag beside itself worn; the push comes with the hand-over.
     new_items = [
-        {"do": "world", "op": "add", "items": [list(NEW_IN_BAG)]},
+        {"do": "world", "op": "add", "items": [list(NEW_IN_BAG)], "once": "account's Topaz"},
         {"do": "world", "op": "add", "items": [list(NEW_IN_FASHION)], "bag": 2, "once": "account's Summer Hat"},
     ]
     return {

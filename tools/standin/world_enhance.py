@@ -47,7 +47,7 @@ pieces' records there read their refining level from the session
 the level its refining page shows.
 """
 
-from world_base import extend, sell_price, success
+from world_base import extend, own_power, sell_price, success
 
 AWAKENING = 0x8000 | 0x40000
 
@@ -369,6 +369,8 @@ def refine_run(state, action, request, reply_type):
         state.refuse(reply_type, NOT_REFINED)
         return
     paid, flag = 0, 0
+    import world_items
+    power = world_items.power_now(state, action.get("power"))
     with state.lock:
         piece, held = _refining(state, name)
         before = (piece["level"], piece["damaged"])
@@ -400,6 +402,7 @@ def refine_run(state, action, request, reply_type):
         state.money_push("gold", -paid)
     if changed:
         _push_record(state, name)
+        world_items.push_power_if_moved(state, action.get("power"), power)
 
 
 def _push_record(state, name):
@@ -530,4 +533,10 @@ def merge(into):
         flag_items(into.get(request, []))
         damage_marks(into.get(request, []))
         refine_marks(into.get(request, []))
-    return extend(into, replies())
+    out = replies()
+    power = own_power(into, 0)
+    if "state" in power:
+        # A worn piece refined moves the hero's power: pushed after.
+        for action in out["0x2b42"]:
+            action["power"] = power
+    return extend(into, out)

@@ -751,7 +751,9 @@ def run(state, action, request, reply_type):
     set; and the others of OPERATIONS or below."""
     what = action.get("what")
     if what in OPERATIONS:
+        before = world_items.power_now(state, action.get("power"))
         OPERATIONS[what](state, request, reply_type)
+        world_items.push_power_if_moved(state, action.get("power"), before)
     elif what == "compose equip":
         compose_equip(state, request, reply_type, action.get("worn", []), action.get("power"))
     elif what == "gem free":
@@ -834,7 +836,15 @@ def compose_replies(into):
 def merge(into):
     for request in ("0x2500", "0x2502"):
         or_flags(into.get(request, []), RUBY[1], CONVERTIBLE | EXCHANGEABLE)
-    for request, actions in list(replies().items()) + list(change_replies().items()):
+    own = replies()
+    power = own_power(into, 0)
+    if "state" in power:
+        # A gem set in a worn piece or taken out of one moves the hero's
+        # power: pushed after.
+        for request in ("0x5804", "0x5808"):
+            for action in own[request]:
+                action["power"] = power
+    for request, actions in list(own.items()) + list(change_replies().items()):
         into.setdefault(request, []).extend(actions)
     compose_replies(into)
     return into

@@ -6,7 +6,7 @@ the wire layouts of the messages:
   0x280e the wear of slot 2: worn (the strip's repair icon shows)
   0x2815 two suggested items (the strip's suggestion icon shows)
   0x2504 two new bag items: a name scroll that renames (flags 0x4004) and
-         a dagger that may be engraved (flags 0x10000)
+         a dagger that may be engraved (flags 0x10000), once an account
 
   0x280a repair cost    -> 0x280b: 150 gold when asked at a repairer (the
                            request names one); from afar flag 10 (not at a
@@ -71,14 +71,17 @@ def _suggestions():
 
 # slot, template, unit number, count, name, kind, quality, icon, flags
 NEW_ITEMS = [(10, 9101, 61, 1, "Name Scroll", 2, 2, world_base.SCROLL_ICON, 0x4004), (11, 1202, 62, 1, "Runed Dagger", 1, 3, world_base.DAGGER_ICON, 0x10000)]
+# The mark of their hand-over, which the account's world keeps.
+NEW_ITEMS_GIVEN = "account's Name Scroll and Runed Dagger"
 
 
 PUSHES = [
     success("0x280e", [{"u8": WORN_SLOT}, {"u8": 1}], unless_state="given:" + REPAIRED),
     success("0x2815", _suggestions()),
     # Into the session's bag (world_state.py), with the push that shows
-    # them, so that their pop-ups' details find them.
-    {"do": "world", "op": "add", "items": [list(entry) for entry in NEW_ITEMS]},
+    # them, so that their pop-ups' details find them; once an account, or a
+    # scroll used or a dagger sold would come back at the next login.
+    {"do": "world", "op": "add", "items": [list(entry) for entry in NEW_ITEMS], "once": NEW_ITEMS_GIVEN},
 ]
 
 

@@ -306,33 +306,48 @@ def worn_so_far(state):
 
 
 # What a worn piece adds to the hero's power: a step for each grade of its
-# quality (the colour its name is drawn in) and one for each refining level
-# (its "+N"), so a better piece adds more. Only the equipment positions
-# count; the fashion (13 to 20) only dresses the hero.
-POWER_PER_QUALITY, POWER_PER_REFINE = 90, 18
+# quality (the colour its name is drawn in), the attack each refining level
+# (its "+N") and each gem set in its sockets show in its detail, so a better
+# piece adds more. Only the equipment positions count; the fashion (13 to
+# 20) only dresses the hero.
+POWER_PER_QUALITY, POWER_PER_REFINE, POWER_PER_GEM = 90, 18, 12
 EQUIPMENT_POSITIONS = range(1, 13)
 
 
-def piece_power(record):
-    """What one worn record adds to the hero's power."""
+def piece_power(record, state):
+    """What one worn record adds to the hero's power, its refining level and
+    gems as `state` has them (the caller holds its lock): the level its
+    refining page and its detail show, not a figure the record was served
+    with."""
     if _field(record, AT_KIND, "u8") != 1 or _field(record, 0, "u16") not in EQUIPMENT_POSITIONS:
         return 0
-    return POWER_PER_QUALITY * _field(record, AT_QUALITY, "u8") + POWER_PER_REFINE * _field(record, AT_REFINE, "u16")
+    import world_gems
+    gems = world_gems.set_in(state, record[AT_ID].get("hex")) or ()
+    return (POWER_PER_QUALITY * _field(record, AT_QUALITY, "u8")
+            + POWER_PER_REFINE * record_number(record, AT_REFINE, "u16", state)
+            + POWER_PER_GEM * sum(1 for gem in gems if gem is not None))
 
 
-def worn_power(records):
-    return sum(piece_power(r) for r in records)
+def worn_power(records, state):
+    return sum(piece_power(r, state) for r in records)
 
 
 def hero_power(state, dressed):
     """The hero's combat power: `dressed` for the worn list the world
-    starts with, less what its pieces add, plus what the pieces worn now
-    add. Before any worn list was served the hero wears the first one."""
+    starts with, less what its pieces add as the world starts them, plus
+    what the pieces worn now add as they now are. Before any worn list was
+    served the hero wears the first one."""
+    import world_state
+    # A world as it starts: the refining levels and gems `dressed` counts.
+    start = world_state.WorldState({})
     with state.lock:
         data = state.modules.get(MODULE, {})
         if "worn" not in data:
-            return dressed
-        return max(0, dressed - worn_power(data.get("worn_start", [])) + worn_power(data["worn"]))
+            now = start_power = 0
+        else:
+            now = worn_power(data["worn"], state)
+            start_power = worn_power(data.get("worn_start", []), start)
+    return max(0, dressed - start_power + now)
 
 
 def value(state, name):
@@ -350,6 +365,19 @@ def push_power(state, power):
     figure (world_base.own_power), None in a world that weighs no hero."""
     if power is not None:
         state.send_body(POWER_REPLY, [power])
+
+
+def power_now(state, power):
+    """The hero's power the body item `power` reads now (None without one),
+    to tell afterwards whether a change to a piece moved it."""
+    return state.value(power["state"]) if power is not None else None
+
+
+def push_power_if_moved(state, power, before):
+    """The power pushed as push_power does, when it is no longer `before`
+    (a worn piece refined, a gem set in it or taken out)."""
+    if power is not None and power_now(state, power) != before:
+        push_power(state, power)
 
 
 def _worn(state, start, wanted):

@@ -348,12 +348,16 @@ REWARD_KIND = 6
 CLAIMED_ALREADY = "This day's reward is claimed already."
 
 
+# The mark of the claimable day's claim, which the account's world keeps.
+LOGIN_CLAIMED = "login day %d" % CLAIMED_KEY
+
+
 def login_claim():
     """The claimable day's claim: its items into the session's bag (each on
-    its stack or in a free cell, with the bag push), once a login; claimed
-    again, refused."""
+    its stack or in a free cell, with the bag push), once an account;
+    claimed again, refused."""
     claimed = u32_hex(CLAIMED_KEY)
-    key = "login day %d" % CLAIMED_KEY
+    key = LOGIN_CLAIMED
     items = next(items for day, items, _claimable in DAYS if day == CLAIMED_KEY)
     goods = [[item, count, REWARD_ITEMS[item][0], REWARD_KIND, quality, icon]
              for item, count, icon, quality, _kind in items]
@@ -366,8 +370,10 @@ def login_claim():
 def replies():
     claimed = u32_hex(CLAIMED_KEY)
     return {
-        "0x531f": [success("0x5320", login_days(), unseen="0x5321", unseen_body=claimed),
-                   success("0x5320", login_days(claimed=True), seen="0x5321", seen_body=claimed)],
+        # Claimed as the account's world keeps it: the claim's mark, not a
+        # request this link sent (a refused claim, a login again).
+        "0x531f": [success("0x5320", login_days(), unless_state="given:" + LOGIN_CLAIMED),
+                   success("0x5320", login_days(claimed=True), if_state="given:" + LOGIN_CLAIMED)],
         "0x5321": login_claim() + [success("0x5322", [{"str": REFUSED}], 1, if_body=u32_hex(REFUSED_KEY))]
                   + [success("0x5322", [{"str": NOT_CLAIMABLE}], 1, if_body=u32_hex(key)) for key, _items, _c in DAYS
                      if key not in (CLAIMED_KEY, REFUSED_KEY)],

@@ -165,8 +165,9 @@ def _string(text):
 # the events and the timed offers are the login's own.
 LASTING = ("roles", "wallet", "bag", "bag_cells", "store_cells", "fashion", "fashion_cells", "pets", "counters", "friends",
            "team", "modules", "partner", "next_number")
-# The marks of what the arrival hands over once a login (world.py's
-# once_per_login, the arrival's pay): a login again brings them again.
+# The marks of what the arrival gives once a login (world.py's
+# once_per_login, the arrival's pay): a login again brings them again. What
+# it puts in the bags is marked once an account ("account's ...").
 PER_LOGIN = "arrival"
 
 
@@ -475,10 +476,12 @@ class WorldState:
                 return False
             key = action.get("once")
             if key is not None and "once_per" in action and self.conn is not None:
-                # Once for each time the player sent that request (a result
-                # for each visit of the map that gives it).
+                # Once for each time the player sent that request on this
+                # link (a result for each visit of the map that gives it),
+                # whatever logins came between.
                 per = action["once_per"]
-                key = "%s:%d" % (key, self.conn.sent_count(int(per, 0) if isinstance(per, str) else per))
+                key = "%s:%s:%d" % (key, getattr(self.conn, "index", 0),
+                                    self.conn.sent_count(int(per, 0) if isinstance(per, str) else per))
             if key is not None:
                 if key in self.given:
                     return False

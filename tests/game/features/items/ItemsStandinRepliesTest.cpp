@@ -116,7 +116,7 @@ TEST(ItemsStandinReplies, AWornItemsDetailIsThatItemsAsTheWornListInEffectHoldsI
     struct Case {
         const char* world;  // world_script's arguments
         uint16_t swordIcon, vestIcon;
-        uint32_t power;  // in the sword (quality 2) and the vest (1)
+        uint32_t power;  // in the sword (quality 2, a ruby set) and the vest (1)
     };
     for (const Case& c : {Case{"inventory=True", 1001, 1101, 2480}, Case{"inventory=True, bag=True", 1001, 1101, 2480},
                           Case{"", 1001, 1101, 4321}}) {
@@ -172,7 +172,8 @@ TEST(ItemsStandinReplies, AWornItemsDetailIsThatItemsAsTheWornListInEffectHoldsI
         }
         const std::vector<std::pair<std::string, uint16_t>> expected = {worn[0], worn[0], worn[1], worn[1]};
         EXPECT_EQ(changed, expected);
-        EXPECT_EQ(powers, (std::vector<uint32_t>{c.power - 180, c.power - 90}));
+        // A grade of quality weighs 90, a gem set 12.
+        EXPECT_EQ(powers, (std::vector<uint32_t>{c.power - 180 - 12, c.power - 90}));
     }
 }
 

@@ -368,7 +368,10 @@ TEST_F(WornEquipmentWorld, TheCoatComposedWithTheWornVestTakesTheVestOffTheBody)
     const Change offBody = changeOf(lastOf(done, 0x2806));
     EXPECT_EQ(offBody.op, 1);
     EXPECT_EQ(offBody.records, (Slots{{3, "Leather Vest"}}));
-    EXPECT_EQ(pushedPower(done), 2660) << "the blade's power, the vest's gone";
+    // 2480 and the blade's three grades of quality (90 each), two refining
+    // levels more than the sword's (18 each) and one gem more (12), less
+    // the vest's grade and its one refining level.
+    EXPECT_EQ(pushedPower(done), 2690) << "the blade's power, the vest's gone";
     EXPECT_EQ(worn(), (Slots{{1, "Ember Blade"}}));
     EXPECT_EQ(bagPieces(), (Slots{{2, "Iron Sword"}, {6, "Guard Coat"}}));
     EXPECT_EQ(refusal(client.askAll(0x5f06, composeWith(41, 2)), 0x5f07), "The Plain Coat is no longer in the bag.");
@@ -412,8 +415,9 @@ TEST_F(WornEquipmentWorld, GemsFreedArePaidOnceAndACompositionPastTheGoldMovesNo
 // The hero's power is what the hero wears: a better piece put on raises it
 // in every answer that weighs the hero, pushed to the open bag at once; a
 // piece taken off lowers it; a login later it is as the gear was left.
-// (The sample: 2480 in the Iron Sword, quality 2, and the Leather Vest,
-// quality 1; a grade of quality adds 90.)
+// (The sample: 2480 in the Iron Sword, quality 2 with a ruby set, and the
+// Leather Vest, quality 1; a grade of quality adds 90, a gem set 12: the
+// blade carries two.)
 TEST_F(WornEquipmentWorld, TheHerosPowerFollowsTheGearWornInEveryAnswer) {
     ASSERT_NO_FATAL_FAILURE(enterWorld({"--inventory", "--bag", "--rankings", "--dungeons"}));
     ASSERT_EQ(powersOf(client), all(2480));
@@ -424,10 +428,10 @@ TEST_F(WornEquipmentWorld, TheHerosPowerFollowsTheGearWornInEveryAnswer) {
         std::vector<uint8_t> body;
         int64_t power;
     };
-    for (const Step& s : {Step{"the Ember Blade (5) over the sword (2)", 0x2802, 0x2803, wearRequest(2, 41), 2750},
-                          Step{"the vest (1) off", 0x2804, 0x2805, wearRequest(3, 22), 2660},
-                          Step{"the Plain Coat (2) on the bare body", 0x2802, 0x2803, wearRequest(6, 42), 2840},
-                          Step{"the blade off", 0x2804, 0x2805, wearRequest(1, 41), 2390}}) {
+    for (const Step& s : {Step{"the Ember Blade (5) over the sword (2)", 0x2802, 0x2803, wearRequest(2, 41), 2762},
+                          Step{"the vest (1) off", 0x2804, 0x2805, wearRequest(3, 22), 2672},
+                          Step{"the Plain Coat (2) on the bare body", 0x2802, 0x2803, wearRequest(6, 42), 2852},
+                          Step{"the blade off", 0x2804, 0x2805, wearRequest(1, 41), 2378}}) {
         SCOPED_TRACE(s.what);
         const std::vector<WorldFrame> done = client.askAll(s.request, s.body);
         ASSERT_EQ(refusal(done, s.reply), "");
@@ -441,7 +445,7 @@ TEST_F(WornEquipmentWorld, TheHerosPowerFollowsTheGearWornInEveryAnswer) {
 
     ASSERT_TRUE(client.connect(server->port()));
     ASSERT_FALSE(client.enter("sample1").empty());
-    EXPECT_EQ(powersOf(client), all(2390));
+    EXPECT_EQ(powersOf(client), all(2378));
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "game/net/MailInfoReponse.h"
 #include "game/net/MailListReponse.h"
 #include "game/net/MailMessages.h"
+#include "game/net/MessageTypes.h"
 #include "game/net/NetPackage.h"
 #include "game/net/PlayerInfoResponse.h"
 #include "game/net/PropItemDetailInfoReponse.h"
@@ -20,6 +21,7 @@
 #include "game/net/ResponseDecoding.h"
 #include "game/net/UnitId.h"
 #include "tests/game/net/StandinAnswers.h"
+#include "tests/game/net/StandinDecoding.h"
 #include "tests/game/net/TestBody.h"
 
 namespace {
@@ -34,9 +36,11 @@ nettest::PacketPtr packetOf(const Answer& a) {
 TEST(MailStandin, EveryAnswerDecodesToItsEnd) {
     const std::vector<Answer> all = nettest::standinAnswers(
         "import world_mail\n"
-        "into = world_mail.replies()\n");
+        "into = world_mail.replies()\n"
+        "asked = {'0x4808': bytes(12) + bytes.fromhex(world_mail.mail_id(1)['hex'])}\n");
     std::set<std::string> replies;
     int fullPages = 0, emptyPages = 0, withItems = 0, withLink = 0;
+    std::string taken;
     std::set<std::string> details;
     for (const Answer& a : all) {
         replies.insert(a.reply);
@@ -81,6 +85,10 @@ TEST(MailStandin, EveryAnswerDecodesToItsEnd) {
                 EXPECT_FALSE(p->readString().empty());
                 break;
             }
+            // Rowan's gift taken: its items onto their stacks in the bag.
+            case msg::kBagItemsChanged:
+                taken += nettest::bagPushNames(p.get());
+                break;
             case msg::mail::kDeleteReply: {
                 std::unique_ptr<UnitId> id(p->readUnitId());
                 break;
@@ -121,8 +129,9 @@ TEST(MailStandin, EveryAnswerDecodesToItsEnd) {
                                               "0x220f Leather Vest", "0x220f Field Boots", "0x220f Jade Ring",
                                               "0x220f Star Charm", "0x2b2b Iron Sword", "0x2b2b Leather Vest",
                                               "0x2b2b Field Boots", "0x2b2b Jade Ring", "0x2b2b Star Charm"}));
+    EXPECT_EQ(taken, "Healing Potion;Wolf Pelt;");
     EXPECT_EQ(replies, (std::set<std::string>{"0x4805", "0x4807", "0x4809", "0x480b", "0x4803", "0x2207", "0xd067",
-                                              "0x2b19", "0x220f", "0x2b2b"}));
+                                              "0x2b19", "0x220f", "0x2b2b", "0x2504"}));
 }
 
 }  // namespace
