@@ -41,6 +41,7 @@ TEST(MailStandin, EveryAnswerDecodesToItsEnd) {
     std::set<std::string> replies;
     int fullPages = 0, emptyPages = 0, withItems = 0, withLink = 0;
     std::string taken;
+    int gold = 0;
     std::set<std::string> details;
     for (const Answer& a : all) {
         replies.insert(a.reply);
@@ -89,6 +90,15 @@ TEST(MailStandin, EveryAnswerDecodesToItsEnd) {
             case msg::kBagItemsChanged:
                 taken += nettest::bagPushNames(p.get());
                 break;
+            // ... and its gold into the wallet.
+            case msg::kCurrencyChanged: {
+                p->readByte();
+                gold += p->readInt();
+                p->readInt();
+                p->readString();
+                p->readByte();
+                break;
+            }
             case msg::mail::kDeleteReply: {
                 std::unique_ptr<UnitId> id(p->readUnitId());
                 break;
@@ -130,8 +140,9 @@ TEST(MailStandin, EveryAnswerDecodesToItsEnd) {
                                               "0x220f Star Charm", "0x2b2b Iron Sword", "0x2b2b Leather Vest",
                                               "0x2b2b Field Boots", "0x2b2b Jade Ring", "0x2b2b Star Charm"}));
     EXPECT_EQ(taken, "Healing Potion;Wolf Pelt;");
+    EXPECT_EQ(gold, 500);
     EXPECT_EQ(replies, (std::set<std::string>{"0x4805", "0x4807", "0x4809", "0x480b", "0x4803", "0x2207", "0xd067",
-                                              "0x2b19", "0x220f", "0x2b2b", "0x2504"}));
+                                              "0x2b19", "0x220f", "0x2b2b", "0x2504", "0x350c"}));
 }
 
 }  // namespace
