@@ -3,21 +3,26 @@ into world.py's script: an inbox of three mails (Rowan's gift with two
 items and amounts, the guild's notice with a link, an old letter already
 read), their contents, taking the gift's items, deleting (once all three
 are gone the page is empty and carries its note), sending (refused to the
-name "Nobody"), and Rowan's description with five worn items. The bag's
+name "Nobody"), and Rowan's description with five worn items. A mail
+opened stays read and a deleted one stays gone, through map changes and
+logins: the account's world keeps both, and the unread count on arrival
+is what its inbox holds unread. The bag's
 answer, whichever module gave it, carries the mailable mark on its items,
 so they can be attached.
 
 Written from the wire layouts of the mail and player-view messages:
-  0x4804 page, u8 per page, u8 pages, u16 first -> 0x4805: u16 total pages,
+  0x4804 page, u8 per page, u8 pages, u16 first -> 0x4805 (the mails
+                          neither deleted, each read once opened): u16 total pages,
                           u16 current page, u16 n, n x (8-byte mail id, u8 0,
                           u8 read, u32 0, name, u32 days left, u8 kind,
                           caption); n 0: then the note
-  0x4806 content, 8-byte id -> 0x4807: 8-byte id, u8 0, u8 0, text, u32 0,
+  0x4806 content, 8-byte id (the mail now read) -> 0x4807: 8-byte id, u8 0, u8 0, text, u32 0,
                           sender, text, u16 m, m items (no slot), i32 amount
                           1, i32 amount 2, u8 reply allowed, u8 taken, i32
                           amount 3
   0x4808 take, 8-byte id -> 0x4809: 8-byte id, note
-  0x480a delete, 8-byte id -> 0x480b: 8-byte id
+  0x480a delete, 8-byte id -> 0x480b: 8-byte id (the mail gone for good);
+                          a mail not there: flag 1, GONE_MAIL
   0x4802 send, u32 0, name, ... -> 0x4803: no body; "Nobody": flag 1, NOBODY
   0x2206 view, u32 role id -> 0x2207 (Rowan, 2001): u32 id, name, u8 gender,
                           u8 profession, u8 nation, u32 power, u32 0, u32
@@ -34,11 +39,10 @@ Written from the wire layouts of the mail and player-view messages:
                           another id refused
   0x2500 bag             -> 0x2501: the bag the world answers, each item
                           marked mailable
-  0x3417 map ready       -> 0x4a04: u16 2 unread
+  0x3417 map ready       -> 0x4a04: u16 the inbox's unread mails
 """
 
 import world_base
-import itertools
 
 from world_base import extend, success
 import world_inventory
@@ -97,16 +101,62 @@ def content(mail):
     return body + [{"u32": amounts[0]}, {"u32": amounts[1]}, {"u8": reply}, {"u8": 0}, {"u32": amounts[2]}]
 
 
-def page_answers():
-    """One answer per set of deleted mails: the page of those left."""
-    out = []
-    for kept in itertools.product((True, False), repeat=len(MAILS)):
-        left = [m for m, k in zip(MAILS, kept) if k]
-        deletes = [["0x480a", mail_id(m[0])["hex"]] for m in MAILS]
-        out.append(success("0x4805", page(left),
-                                 unseen_all=[d for d, k in zip(deletes, kept) if k],
-                                 seen_all=[d for d, k in zip(deletes, kept) if not k]))
-    return out
+MODULE = "world_mail"
+GONE_MAIL = "That mail is no longer there."
+
+
+def kept(state):
+    """The account's marks: {"read": numbers, "deleted": numbers}."""
+    if state is None:
+        return {"read": [], "deleted": []}
+    mine = state.modules.setdefault(MODULE, {})
+    mine.setdefault("read", [])
+    mine.setdefault("deleted", [])
+    return mine
+
+
+def inbox(state):
+    """The mails left, each read as the sample has it or once opened."""
+    marks = kept(state)
+    return [(m[0], 1 if m[0] in marks["read"] else m[1]) + tuple(m[2:]) for m in MAILS
+            if m[0] not in marks["deleted"]]
+
+
+def items(state, what):
+    """"page": the inbox's first page; "unread": its unread count."""
+    with state.lock:
+        mails = inbox(state)
+    if what == "page":
+        return page(mails)
+    if what == "unread":
+        return [{"u16": sum(1 for m in mails if m[1] == 0)}]
+    raise ValueError("the mail holds no list %r" % what)
+
+
+def asked(request):
+    """The mail a request names by its 8-byte id, or None."""
+    body = request[12:20] if request is not None else b""
+    return next((m for m in MAILS if bytes.fromhex(mail_id(m[0])["hex"]) == body), None)
+
+
+def run(state, action, request, reply_type):
+    """"read": the mail's content, the mail read from now on; "delete": the
+    mail gone from the inbox. A mail deleted or never there is refused."""
+    what = action.get("what")
+    if what not in ("read", "delete"):
+        raise ValueError("the mail has no operation %r" % what)
+    mail = asked(request)
+    with state.lock:
+        marks = kept(state)
+        there = mail is not None and mail[0] not in marks["deleted"]
+        if there:
+            marks["read" if what == "read" else "deleted"].append(mail[0])
+    if not there:
+        state.refuse(reply_type, GONE_MAIL)
+    elif what == "read":
+        state.send_body(reply_type, content(mail))
+    else:
+        state.send_body(reply_type, [mail_id(mail[0])])
 
 
 def player_info():
@@ -169,11 +219,11 @@ def rowan_pieces():
 def replies():
     nobody = "00000000" + world_string_hex("Nobody")
     return {
-        "0x4804": page_answers(),
-        "0x4806": [success("0x4807", content(m), if_body=mail_id(m[0])["hex"]) for m in MAILS],
+        "0x4804": [success("0x4805", [{"state_items": "module:%s:page" % MODULE}])],
+        "0x4806": [{"do": "world", "op": "module", "module": MODULE, "what": "read", "reply": "0x4807"}],
         "0x4808": [success("0x4809", [mail_id(m[0]), {"str": TAKEN_NOTE}], if_body=mail_id(m[0])["hex"])
                    for m in MAILS],
-        "0x480a": [success("0x480b", [mail_id(m[0])], if_body=mail_id(m[0])["hex"]) for m in MAILS],
+        "0x480a": [{"do": "world", "op": "module", "module": MODULE, "what": "delete", "reply": "0x480b"}],
         "0x4802": [success("0x4803", [{"str": NOBODY}], 1, if_body=nobody),
                    success("0x4803", [], unless_body=nobody)],
         "0x2206": [success("0x2207", player_info(), if_body=ROWAN.to_bytes(4, "little").hex())],
@@ -189,8 +239,8 @@ def world_string_hex(text):
     return len(data).to_bytes(2, "little").hex() + data.hex() + "45"
 
 
-# The strip's mail icon on arrival: two unread.
-ARRIVAL = success("0x4a04", [{"u16": 2}])
+# The strip's mail icon on arrival: the inbox's unread mails.
+ARRIVAL = success("0x4a04", [{"state_items": "module:%s:unread" % MODULE}])
 
 
 def merge(into):

@@ -34,7 +34,9 @@ nettest::PacketPtr packetOf(const Answer& a) {
 TEST(MailStandin, EveryAnswerDecodesToItsEnd) {
     const std::vector<Answer> all = nettest::standinAnswers(
         "import world_mail\n"
-        "into = world_mail.replies()\n");
+        "into = world_mail.replies()\n"
+        "ids = [bytes(12) + bytes.fromhex(world_mail.mail_id(m[0])['hex']) for m in world_mail.MAILS]\n"
+        "asked = {'0x4806': ids, '0x480a': [ids[0], bytes(20)]}\n");
     std::set<std::string> replies;
     int fullPages = 0, emptyPages = 0, withItems = 0, withLink = 0;
     std::set<std::string> details;
@@ -43,8 +45,9 @@ TEST(MailStandin, EveryAnswerDecodesToItsEnd) {
         nettest::PacketPtr p = packetOf(a);
         if (a.flag != 0) {
             const bool detail = a.reply == "0x2b19" || a.reply == "0x220f" || a.reply == "0x2b2b";
-            EXPECT_EQ(Response::readServerMessage(p.get()),
-                      detail ? "That item is no longer there." : "No player is called Nobody.");
+            EXPECT_EQ(Response::readServerMessage(p.get()), detail                ? "That item is no longer there."
+                                                            : a.reply == "0x480b" ? "That mail is no longer there."
+                                                                                  : "No player is called Nobody.");
             EXPECT_EQ(p->remaining(), 0u) << a.reply;
             continue;
         }
@@ -109,8 +112,10 @@ TEST(MailStandin, EveryAnswerDecodesToItsEnd) {
         EXPECT_TRUE(p->isValid()) << a.reply;
         EXPECT_EQ(p->remaining(), 0u) << a.request << " -> " << a.reply;
     }
+    // The page as an account's first login finds it; what deleting leaves
+    // is the world's (tests/tools/world_social_test.py).
     EXPECT_EQ(fullPages, 1);
-    EXPECT_EQ(emptyPages, 1) << "all deleted: the empty page";
+    EXPECT_EQ(emptyPages, 0);
     EXPECT_EQ(withItems, 1);
     EXPECT_EQ(withLink, 1);
     // Each attachment and each of Rowan's pieces has its own detail.
