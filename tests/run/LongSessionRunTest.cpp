@@ -2348,8 +2348,10 @@ protected:
     struct SocialLeft {
         int friendsAt = -1;
         std::set<std::string> friends;                // the friend list's names
-        int mailsAt = -1;
+        int mailsAt = -1, mapsAt = -1, badgeAt = -1;
         std::vector<std::pair<uint64_t, int>> mails;  // the inbox: id, read
+        // The inbox's pages, contents and deletes answered by then.
+        uint32_t pagesAt = 0, contentsAt = 0, deletesAt = 0;
         int legionAt = -1;
         int legionFunds = -1, ownContribution = -1;
     };
@@ -2406,6 +2408,7 @@ protected:
     void playTheFriends() {
         lastAction = "the friend list";
         closeAll();
+        checkTheMailBadgeAfterALogin();
         if (!inWorld() || sceneKind() != 0 || !openTheFriendList()) return stoppedAt("the friend list");
         run(20);
         std::set<std::string> names = shownFriendNames(friendsPage());
@@ -2517,14 +2520,52 @@ protected:
             return inboxPage() != nullptr && PlaySession::received(quorvel::msg::mail::kListReply) > pages && calm();
         }, 600);
     }
-    // Each mail the inbox showed as left (the first shown opens, and is
-    // read, whenever the inbox opens).
-    void compareMails(const std::vector<std::pair<uint64_t, int>>& left, const std::string& when) {
-        std::vector<std::pair<uint64_t, int>> shown = shownMails(), want = left;
-        if (!shown.empty()) shown.front().second = 1;
-        if (!want.empty()) want.front().second = 1;
+    // The inbox against what the last mail play left: a deleted mail stays
+    // deleted and a read one read; a mail left unread may show read only
+    // where a mail was opened since (the first shown opens whenever the
+    // inbox opens), and one left there may be gone only where a delete
+    // was answered since.
+    void compareMails(const SocialLeft& left, const std::string& when) {
+        const std::vector<std::pair<uint64_t, int>> shown = shownMails();
+        const bool opened = PlaySession::received(quorvel::msg::mail::kContentReply) != left.contentsAt;
+        const bool deleted = PlaySession::received(quorvel::msg::mail::kDeleteReply) != left.deletesAt;
+        std::vector<std::string> found;
+        std::set<uint64_t> shownIds;
+        for (const auto& [id, read] : shown) {
+            shownIds.insert(id);
+            auto was = std::find_if(left.mails.begin(), left.mails.end(), [id = id](const auto& m) { return m.first == id; });
+            if (was == left.mails.end()) {
+                found.push_back("mail " + std::to_string(id & 0xff) + " is back");
+            } else if (was->second != 0 && read == 0) {
+                found.push_back("mail " + std::to_string(id & 0xff) + " is unread again");
+            } else if (was->second == 0 && read != 0 && !opened) {
+                found.push_back("mail " + std::to_string(id & 0xff) + " is read, unopened");
+            }
+        }
+        for (const auto& m : left.mails) {
+            if (shownIds.count(m.first) == 0 && !deleted) found.push_back("mail " + std::to_string(m.first & 0xff) + " is gone, undeleted");
+        }
         ++sum.compared["the inbox " + when];
-        if (shown != want) contradiction(when + " the inbox shows " + mailsText(shown) + ", it was left " + mailsText(want));
+        if (!found.empty()) {
+            contradiction(when + " the inbox shows " + mailsText(shown) + ", it was left " + mailsText(left.mails) + ": " + joined(found));
+        }
+    }
+    // After a login, while nothing asked for the inbox since the last mail
+    // play left it: the HUD's mail badge is up for the unread mail left.
+    void checkTheMailBadgeAfterALogin() {
+        SocialLeft& left = socialLeft[account];
+        if (left.mailsAt < 0 || left.mailsAt == sum.logins || left.badgeAt == sum.logins ||
+            PlaySession::received(quorvel::msg::mail::kListReply) != left.pagesAt || !inWorld()) {
+            return;
+        }
+        left.badgeAt = sum.logins;
+        int unread = 0;
+        for (const auto& m : left.mails) unread += m.second == 0 ? 1 : 0;
+        ++sum.compared["the mail badge after a login"];
+        if (mailBadgeShown() != (unread > 0)) {
+            contradiction(std::string("after a login the mail badge is ") + (mailBadgeShown() ? "up" : "down") +
+                          ", the inbox was left with " + std::to_string(unread) + " unread");
+        }
     }
 
     // The inbox from the social frame: a mail opened (read), and one
@@ -2535,20 +2576,15 @@ protected:
         lastAction = "the mail";
         closeAll();
         if (!inWorld() || sceneKind() != 0) return;
+        checkTheMailBadgeAfterALogin();
         SocialLeft& left = socialLeft[account];
-        const bool newLogin = left.mailsAt >= 0 && left.mailsAt != sum.logins;
-        if (newLogin) {
-            int unread = 0;
-            for (const auto& m : left.mails) unread += m.second == 0 ? 1 : 0;
-            ++sum.compared["the mail badge after a login"];
-            if (mailBadgeShown() != (unread > 0)) {
-                contradiction(std::string("after a login the mail badge is ") + (mailBadgeShown() ? "up" : "down") + ", the inbox was left with " +
-                              std::to_string(unread) + " unread");
-            }
-        }
         if (!openTheInbox()) return stoppedAt("the mail");
         run(20);
-        if (left.mailsAt >= 0) compareMails(left.mails, newLogin ? "after a login" : "after a map change");
+        if (left.mailsAt >= 0) {
+            compareMails(left, left.mailsAt != sum.logins     ? "after a login"
+                               : left.mapsAt != sum.mapChanges ? "after a map change"
+                                                               : "later");
+        }
         ++sum.compared["the mail badge with the inbox open"];
         if (mailBadgeShown() || quorvel::g_userData->notices().unreadMailCount != 0) {
             contradiction("the inbox is open and the mail badge still tells of unread mail");
@@ -2602,13 +2638,20 @@ protected:
         }
         checkNumbers();
         lastAction = "the inbox reopened";
+        const uint32_t contentsBefore = PlaySession::received(quorvel::msg::mail::kContentReply);
         closeAll();
         if (mailBadgeShown()) contradiction("the inbox closed, the mail badge is up again with nothing new");
         if (!openTheInbox()) return stoppedAt("the mail");
         run(20);
-        compareMails(mails, "reopened");
+        left.mails = mails;
+        left.contentsAt = contentsBefore;
+        left.deletesAt = PlaySession::received(quorvel::msg::mail::kDeleteReply);
+        compareMails(left, "reopened");
         left.mails = shownMails();
         left.mailsAt = sum.logins;
+        left.mapsAt = sum.mapChanges;
+        left.contentsAt = PlaySession::received(quorvel::msg::mail::kContentReply);
+        left.pagesAt = PlaySession::received(quorvel::msg::mail::kListReply);
         closeAll();
     }
 
@@ -2675,6 +2718,7 @@ protected:
     void playTheTeam() {
         lastAction = "the team";
         closeAll();
+        checkTheMailBadgeAfterALogin();
         if (!inWorld() || sceneKind() != 0) return;
         showTheTeamHeads();
         checkTeamMarks("the team as it stands");
