@@ -146,7 +146,7 @@ def main():
         print(fault)
     if found:
         return 1
-    print("the mail stays as the player left it")
+    print("the mail and the legion stay as the player left them")
     return 0
 
 
