@@ -136,6 +136,27 @@
 #include "game/features/pvp/SnowBattleResultUI.h"
 #include "game/features/settings/CSystem.h"
 #include "game/features/social/FriendListUI.h"
+#include "game/features/social/FriendNameInput.h"
+#include "game/ui/ChildMenuUI.h"
+#include "game/features/social/MListItem.h"
+#include "game/features/social/MailListUI.h"
+#include "game/features/social/MailMenuUI.h"
+#include "game/features/legion/LegionAddContribute.h"
+#include "game/features/legion/LegionGetInfo.h"
+#include "game/features/legion/LegionMembers.h"
+#include "game/features/missions/TouchTaskTeam.h"
+#include "game/net/LegionAffairsMessages.h"
+#include "game/net/LegionMessages.h"
+#include "game/net/MailListReponse.h"
+#include "game/net/MailMessages.h"
+#include "game/net/MailRecord.h"
+#include "game/net/SocialMessages.h"
+#include "game/net/UnitId.h"
+#include "game/ui/NumInput.h"
+#include "game/ui/UEPFileNode.h"
+#include "game/ui/UIScrollList.h"
+#include "game/ui/hud/TouchSmallMap.h"
+#include "game/world/Player.h"
 #include "game/features/social/Team.h"
 #include "game/features/social/TeamListUI.h"
 #include "game/features/social/TeamShow.h"
@@ -2871,14 +2892,602 @@ protected:
     }
     std::vector<uint32_t> m_giftTemplates;
 
+    // ---- Social: the friend list, the mail, the team, the legion's contribution
+
+    // What the account's last social plays left, to find again after a
+    // login (the world keeps friends, mail, team and legion by account).
+    // Each part with the login count it was left at (-1: never seen).
+    struct SocialLeft {
+        int friendsAt = -1;
+        std::set<std::string> friends;                // the friend list's names
+        int mailsAt = -1, mapsAt = -1, badgeAt = -1;
+        std::vector<std::pair<uint64_t, int>> mails;  // the inbox: id, read
+        // The inbox's pages, contents and deletes answered by then.
+        uint32_t pagesAt = 0, contentsAt = 0, deletesAt = 0;
+        int legionAt = -1;
+        int legionFunds = -1, ownContribution = -1;
+    };
+    // The players of the sample world an add by name finds; Bryn's
+    // friend request may add him at any login.
+    static constexpr const char* kKnownPlayers[] = {"Rowan", "Mira", "Tobin", "Bryn", "Corin", "Dara"};
+    static constexpr const char* kBryn = "Bryn";
+    std::map<int, SocialLeft> socialLeft;  // by account index
+
+    static quorvel::FriendListUI* friendsPage() {
+        auto* w = dynamic_cast<quorvel::FriendListUI*>(framePage());
+        return w != nullptr && w->getListKind() == quorvel::msg::social::kFriends && w->getFoePage() == nullptr ? w : nullptr;
+    }
+    static std::set<std::string> shownFriendNames(quorvel::FriendListUI* w) {
+        std::set<std::string> names;
+        for (ui::UEPFileNode* row : w != nullptr ? w->getRows() : std::vector<ui::UEPFileNode*>{}) {
+            auto* name = ui::inRow<ui::UEPLabel>(row, "1");
+            if (name != nullptr && !name->getText().empty()) names.insert(name->getText());
+        }
+        return names;
+    }
+    static std::string listed(const std::set<std::string>& names) {
+        return joined(std::vector<std::string>(names.begin(), names.end()));
+    }
+    // The social frame from the main menu, on one of its tabs.
+    bool openSocialTab(const char* tab) {
+        if (!tapMenuEntry("4")) return false;
+        if (!step("the social frame", [] { return frameWindow() != nullptr && calm(); }, 600)) return false;
+        run(10);
+        return tapIn(tab, frameWindow());
+    }
+    // The friend tab, its list as the server last sent it.
+    bool openTheFriendList() {
+        const uint32_t lists = PlaySession::received(quorvel::msg::social::kFriendListReply);
+        if (!openSocialTab("haoyou")) return false;
+        return step("the friend list", [lists] {
+            return friendsPage() != nullptr && PlaySession::received(quorvel::msg::social::kFriendListReply) > lists && calm();
+        }, 600);
+    }
+    static sg2d::SGNode* optionRow(quorvel::FunctionMenu* menu, int option) {
+        if (menu == nullptr) return nullptr;
+        const auto& options = menu->getOptions();
+        for (size_t i = 0; i < options.size() && i < menu->getRows().size(); ++i) {
+            if (options[i].id == option) return menu->getRows()[i]->findChildByName("pindao", true);
+        }
+        return nullptr;
+    }
+
+    // The friend list from the social frame: a player of the world added by
+    // name, or a friend removed through his row's pop-up; the list then
+    // shows what it did, again after closing and reopening and after a
+    // login (what the account's last play left, Bryn's accepted request
+    // aside).
+    void playTheFriends() {
+        lastAction = "the friend list";
+        closeAll();
+        checkTheMailBadgeAfterALogin();
+        if (!inWorld() || sceneKind() != 0 || !openTheFriendList()) return stoppedAt("the friend list");
+        run(20);
+        std::set<std::string> names = shownFriendNames(friendsPage());
+        ++sum.compared["the friend list after a login"];
+        SocialLeft& left = socialLeft[account];
+        if (left.friendsAt >= 0 && left.friendsAt != sum.logins) {
+            std::set<std::string> want = left.friends;
+            if (names.count(kBryn) != 0) want.insert(kBryn);
+            if (names != want) {
+                contradiction("after a login the friend list shows " + listed(names) + ", it was left " + listed(left.friends));
+            }
+        }
+        // The players the world knows; any not a friend may be added.
+        std::vector<std::string> strangers;
+        for (const char* name : kKnownPlayers) {
+            if (names.count(name) == 0) strangers.push_back(name);
+        }
+        const bool add = !strangers.empty() && (names.empty() || chance(0.5));
+        std::string who;
+        if (add) {
+            who = strangers[size_t(pick(int(strangers.size())))];
+            lastAction = "the friend list's add of " + who;
+            tapIn("button3", friendsPage());
+            if (!step("the name dialog", [] { return dynamic_cast<quorvel::FriendNameInput*>(framePage()) != nullptr; }, 300)) {
+                return stoppedAt("the friend list");
+            }
+            run(10);
+            retype("sr", who);
+            run(5);
+            tapIn("button1", framePage());
+            names.insert(who);
+        } else {
+            const std::vector<ui::UEPFileNode*> rows = friendsPage()->getRows();
+            if (rows.empty()) return;
+            ui::UEPFileNode* row = rows[size_t(pick(int(rows.size())))];
+            auto* label = ui::inRow<ui::UEPLabel>(row, "1");
+            if (label == nullptr) return;
+            who = label->getText();
+            lastAction = "the friend list's removal of " + who;
+            tapIn("xuanzhong", row);
+            if (!step("the friend's pop-up", [] { return optionRow(popup(), quorvel::FunctionMenu::kFriendDelete) != nullptr; }, 300)) {
+                return stoppedAt("the friend list");
+            }
+            run(20);
+            tapOn(optionRow(popup(), quorvel::FunctionMenu::kFriendDelete));
+            if (!step("the removal's question", [] { return settledPopUp() != nullptr; }, 300)) return stoppedAt("the friend list");
+            play->tapAt(PlaySession::viewPointOf(settledPopUp()->getOkButton()));
+            names.erase(who);
+        }
+        ++sum.kinds[add ? "friend added" : "friend removed"];
+        const bool agreed = until([&names] {
+            return friendsPage() != nullptr && calm() && shownFriendNames(friendsPage()) == names;
+        }, 600);
+        ++sum.compared["the friend list after an add or a removal"];
+        if (!agreed) {
+            contradiction(std::string(add ? "the add of " : "the removal of ") + who + ": the friend list shows " +
+                          listed(shownFriendNames(friendsPage())) + ", not " + listed(names) +
+                          (PlaySession::noticeText().empty() ? "" : " (the notice: " + PlaySession::noticeText() + ")"));
+            names = shownFriendNames(friendsPage());
+        }
+        checkNumbers();
+        // Closed and opened again: the list the world keeps.
+        lastAction = "the friend list reopened after " + who;
+        closeAll();
+        if (!openTheFriendList()) return stoppedAt("the friend list");
+        run(20);
+        ++sum.compared["the friend list reopened"];
+        if (shownFriendNames(friendsPage()) != names) {
+            contradiction("reopened, the friend list shows " + listed(shownFriendNames(friendsPage())) + ", it was left " +
+                          listed(names));
+        }
+        left.friends = shownFriendNames(friendsPage());
+        left.friendsAt = sum.logins;
+        closeAll();
+    }
+
+    static quorvel::MailListUI* inboxPage() {
+        quorvel::MailMenuUI* w = quorvel::MailMenuUI::getInstance();
+        return w != nullptr ? w->getInboxPage() : nullptr;
+    }
+    // The inbox's rows as shown: each mail's id and read mark.
+    static std::vector<std::pair<uint64_t, int>> shownMails() {
+        std::vector<std::pair<uint64_t, int>> mails;
+        quorvel::MailListUI* inbox = inboxPage();
+        for (int i = 0; inbox != nullptr && inbox->getList() != nullptr && i < quorvel::MailListUI::kItemsPerPage; ++i) {
+            auto* row = dynamic_cast<quorvel::MListItem*>(inbox->getList()->getItemAt(i));
+            if (row == nullptr || row->getEntry() == nullptr) break;
+            const quorvel::MailListReponse::Entry* e = row->getEntry();
+            mails.emplace_back(e->mailId ? e->mailId->toU64() : 0, e->secondByte != 0 ? 1 : 0);
+        }
+        return mails;
+    }
+    static std::string mailsText(const std::vector<std::pair<uint64_t, int>>& mails) {
+        std::vector<std::string> texts;
+        for (const auto& [id, read] : mails) texts.push_back(std::to_string(id & 0xff) + (read ? " read" : " unread"));
+        return joined(texts);
+    }
+    static bool mailBadgeShown() {
+        quorvel::MailRepair* strip = quorvel::MailRepair::getInstance();
+        sg2d::SGNode* icon = strip != nullptr ? strip->find("youjian") : nullptr;
+        return icon != nullptr && reallyShown(icon);
+    }
+    // The mail tab of the social frame, its first page in (the first mail
+    // opens with it).
+    bool openTheInbox() {
+        const uint32_t pages = PlaySession::received(quorvel::msg::mail::kListReply);
+        if (!openSocialTab("youjian")) return false;
+        return step("the inbox", [pages] {
+            return inboxPage() != nullptr && PlaySession::received(quorvel::msg::mail::kListReply) > pages && calm();
+        }, 600);
+    }
+    // The inbox against what the last mail play left: a deleted mail stays
+    // deleted and a read one read; a mail left unread may show read only
+    // where a mail was opened since (the first shown opens whenever the
+    // inbox opens), and one left there may be gone only where a delete
+    // was answered since.
+    void compareMails(const SocialLeft& left, const std::string& when) {
+        const std::vector<std::pair<uint64_t, int>> shown = shownMails();
+        const bool opened = PlaySession::received(quorvel::msg::mail::kContentReply) != left.contentsAt;
+        const bool deleted = PlaySession::received(quorvel::msg::mail::kDeleteReply) != left.deletesAt;
+        std::vector<std::string> found;
+        std::set<uint64_t> shownIds;
+        for (const auto& [id, read] : shown) {
+            shownIds.insert(id);
+            auto was = std::find_if(left.mails.begin(), left.mails.end(), [id = id](const auto& m) { return m.first == id; });
+            if (was == left.mails.end()) {
+                found.push_back("mail " + std::to_string(id & 0xff) + " is back");
+            } else if (was->second != 0 && read == 0) {
+                found.push_back("mail " + std::to_string(id & 0xff) + " is unread again");
+            } else if (was->second == 0 && read != 0 && !opened) {
+                found.push_back("mail " + std::to_string(id & 0xff) + " is read, unopened");
+            }
+        }
+        for (const auto& m : left.mails) {
+            if (shownIds.count(m.first) == 0 && !deleted) found.push_back("mail " + std::to_string(m.first & 0xff) + " is gone, undeleted");
+        }
+        ++sum.compared["the inbox " + when];
+        if (!found.empty()) {
+            contradiction(when + " the inbox shows " + mailsText(shown) + ", it was left " + mailsText(left.mails) + ": " + joined(found));
+        }
+    }
+    // After a login, while nothing asked for the inbox since the last mail
+    // play left it: the HUD's mail badge is up for the unread mail left.
+    void checkTheMailBadgeAfterALogin() {
+        SocialLeft& left = socialLeft[account];
+        if (left.mailsAt < 0 || left.mailsAt == sum.logins || left.badgeAt == sum.logins ||
+            PlaySession::received(quorvel::msg::mail::kListReply) != left.pagesAt || !inWorld()) {
+            return;
+        }
+        left.badgeAt = sum.logins;
+        int unread = 0;
+        for (const auto& m : left.mails) unread += m.second == 0 ? 1 : 0;
+        ++sum.compared["the mail badge after a login"];
+        if (mailBadgeShown() != (unread > 0)) {
+            contradiction(std::string("after a login the mail badge is ") + (mailBadgeShown() ? "up" : "down") +
+                          ", the inbox was left with " + std::to_string(unread) + " unread");
+        }
+    }
+
+    // The inbox from the social frame: a mail opened (read), and one
+    // without attachments (those are the trade's) deleted after its
+    // question; the inbox and the HUD's mail badge then agree, after
+    // reopening, and after a login the badge tells of the unread left.
+    void playTheInbox() {
+        lastAction = "the inbox";
+        closeAll();
+        if (!inWorld() || sceneKind() != 0) return;
+        checkTheMailBadgeAfterALogin();
+        SocialLeft& left = socialLeft[account];
+        if (!openTheInbox()) return stoppedAt("the mail");
+        run(20);
+        if (left.mailsAt >= 0) {
+            compareMails(left, left.mailsAt != sum.logins     ? "after a login"
+                               : left.mapsAt != sum.mapChanges ? "after a map change"
+                                                               : "later");
+        }
+        ++sum.compared["the mail badge with the inbox open"];
+        if (mailBadgeShown() || quorvel::g_userData->notices().unreadMailCount != 0) {
+            contradiction("the inbox is open and the mail badge still tells of unread mail");
+        }
+        std::vector<std::pair<uint64_t, int>> mails = shownMails();
+        if (mails.empty()) {
+            ++sum.kinds["mail: the inbox empty"];
+        } else {
+            // One mail opened.
+            const int at = pick(int(mails.size()));
+            lastAction = "the mail " + std::to_string(mails[size_t(at)].first & 0xff) + " opened";
+            const uint64_t id = mails[size_t(at)].first;
+            play->tapAt(PlaySession::viewPointOf(inboxPage()->getList()->getItemAt(at)));
+            auto open = [id] {
+                quorvel::MailRecord* m = inboxPage() != nullptr ? inboxPage()->getOpenMail() : nullptr;
+                return m != nullptr && m->mailId && m->mailId->toU64() == id && calm();
+            };
+            if (!until(open, 600)) {
+                contradiction("the mail tapped did not open");
+                closeAll();
+                return;
+            }
+            ++sum.kinds["mail read"];
+            mails[size_t(at)].second = 1;
+            run(10);
+            // Deleted, when it carries nothing to take.
+            quorvel::MailRecord* m = inboxPage()->getOpenMail();
+            const bool carries = !m->getAttachments().empty() || m->secondNumber != 0 || m->thirdNumber != 0 || m->fourthNumber != 0;
+            if (!carries && chance(0.6)) {
+                lastAction = "the mail " + std::to_string(id & 0xff) + " deleted";
+                const uint32_t deletes = PlaySession::received(quorvel::msg::mail::kDeleteReply);
+                tapIn("delete", inboxPage());
+                if (!step("the delete's question", [] { return settledPopUp() != nullptr; }, 300)) return stoppedAt("the mail");
+                play->tapAt(PlaySession::viewPointOf(settledPopUp()->getOkButton()));
+                until([deletes] { return PlaySession::received(quorvel::msg::mail::kDeleteReply) > deletes && calm(); }, 600);
+                mails.erase(mails.begin() + at);
+                ++sum.kinds["mail deleted"];
+                // The list opens the mail that takes the deleted one's place.
+                run(20);
+                until([] { return calm(); }, 300);
+                quorvel::MailRecord* next = inboxPage()->getOpenMail();
+                for (auto& [mail, read] : mails) {
+                    if (next != nullptr && next->mailId && next->mailId->toU64() == mail) read = 1;
+                }
+            }
+            run(20);
+            ++sum.compared["the inbox after reading or deleting"];
+            if (shownMails() != mails) {
+                contradiction("the inbox shows " + mailsText(shownMails()) + ", after the play " + mailsText(mails));
+            }
+        }
+        checkNumbers();
+        lastAction = "the inbox reopened";
+        const uint32_t contentsBefore = PlaySession::received(quorvel::msg::mail::kContentReply);
+        closeAll();
+        if (mailBadgeShown()) contradiction("the inbox closed, the mail badge is up again with nothing new");
+        if (!openTheInbox()) return stoppedAt("the mail");
+        run(20);
+        left.mails = mails;
+        left.contentsAt = contentsBefore;
+        left.deletesAt = PlaySession::received(quorvel::msg::mail::kDeleteReply);
+        compareMails(left, "reopened");
+        left.mails = shownMails();
+        left.mailsAt = sum.logins;
+        left.mapsAt = sum.mapChanges;
+        left.contentsAt = PlaySession::received(quorvel::msg::mail::kContentReply);
+        left.pagesAt = PlaySession::received(quorvel::msg::mail::kListReply);
+        closeAll();
+    }
+
+    // The team in the store by role id, the hero's own left out.
+    std::set<uint32_t> teamMateIds() {
+        std::set<uint32_t> ids;
+        if (auto* team = dynamic_cast<quorvel::Team*>(quorvel::g_userData->getTeam())) {
+            for (const quorvel::TeamMate* m : team->getMates()) {
+                if (m->roleId != uint32_t(world()->getUser()->getRoleId())) ids.insert(m->roleId);
+            }
+        }
+        return ids;
+    }
+    // The team marks on the map's figures and the minimap's dots against
+    // the team; the HUD's heads, where they show, one a mate.
+    std::vector<std::string> teamMarksDisagree() {
+        std::vector<std::string> found;
+        if (!inWorld()) return found;
+        const std::set<uint32_t> mates = teamMateIds();
+        sg2d::SGMutableArray<quorvel::Unit>* units = world()->getUnits();
+        for (size_t i = 0; units != nullptr && i < units->count(); ++i) {
+            auto* p = dynamic_cast<quorvel::Player*>(units->objectAtIndex(i));
+            if (p == nullptr || p == world()->getUser()) continue;
+            const bool mate = mates.count(uint32_t(p->getRoleId())) != 0;
+            differs(found, "the team mark of " + p->getName() + " on the map", p->isTeamMate() != 0 ? "a mate" : "no mate",
+                    "the team says", mate ? "a mate" : "no mate");
+        }
+        if (quorvel::TouchSmallMap* minimap = quorvel::TouchSmallMap::current()) {
+            for (const auto& dot : minimap->getPlayerMarkers()) {
+                const bool mate = mates.count(dot.roleId) != 0;
+                differs(found, "the minimap's dot of " + std::to_string(dot.roleId), dot.mate != 0 ? "a mate" : "no mate",
+                        "the team says", mate ? "a mate" : "no mate");
+            }
+        }
+        if (quorvel::TeamShow* heads = quorvel::TeamShow::getInstance();
+            heads != nullptr && heads->getSurface() != nullptr && reallyShown(heads->getSurface())) {
+            size_t shownHeads = 0;
+            for (int n = 1; n <= quorvel::TeamShow::kHeads; ++n) {
+                qv_uiedit::UEComponent* canvas = heads->getSurface()->findComponent("nk" + std::to_string(n));
+                shownHeads += canvas != nullptr && reallyShown(canvas) ? 1 : 0;
+            }
+            differs(found, "the HUD's team heads", std::to_string(shownHeads), "the team's mates",
+                    std::to_string(std::min<size_t>(mates.size(), quorvel::TeamShow::kHeads)));
+        }
+        return found;
+    }
+    void checkTeamMarks(const std::string& when) {
+        if (!teamMarksDisagree().empty()) until([this] { return teamMarksDisagree().empty(); }, 120);
+        for (const std::string& d : teamMarksDisagree()) contradiction(when + ": " + d);
+    }
+    static quorvel::TeamListUI* teamPage() { return dynamic_cast<quorvel::TeamListUI*>(framePage()); }
+    // The HUD panel's team tab, its heads shown.
+    void showTheTeamHeads() {
+        if (quorvel::TouchTaskTeam* panel = quorvel::TouchTaskTeam::getInstance()) {
+            tapIn("duiwu", panel);
+            run(20);
+        }
+    }
+
+    // The team: in Bryn's, left from the social frame's team page (the
+    // world disbands it); in none, Bryn asks again at the next login. The
+    // team page, the HUD's heads, the figures' marks on the map and the
+    // minimap's dots then agree with the team.
+    void playTheTeam() {
+        lastAction = "the team";
+        closeAll();
+        checkTheMailBadgeAfterALogin();
+        if (!inWorld() || sceneKind() != 0) return;
+        showTheTeamHeads();
+        checkTeamMarks("the team as it stands");
+        checkNumbers();
+        if (teamMateIds().empty()) {
+            ++sum.kinds["team: in none"];
+            return;
+        }
+        if (!openSocialTab("duiwu")) return stoppedAt("the team");
+        if (!step("the team page", [] { return teamPage() != nullptr && !teamPage()->getRows().empty() && calm(); }, 600)) {
+            return stoppedAt("the team");
+        }
+        run(20);
+        checkNumbers();
+        lastAction = "the team left";
+        const uint32_t leaves = PlaySession::received(0xd021);
+        tapIn("button1", teamPage());
+        if (!until([this, leaves] { return PlaySession::received(0xd021) > leaves && calm() && teamMateIds().empty(); }, 600)) {
+            contradiction("the team's leave left " + std::to_string(teamMateIds().size()) + " mates in the team");
+        }
+        ++sum.kinds["team left"];
+        run(30);
+        // The team page's rows are compared with the team by checkTeam.
+        checkNumbers();
+        closeAll();
+        showTheTeamHeads();
+        checkTeamMarks("after leaving the team");
+        checkNumbers();
+    }
+
+    static int labelNumber(ui::UEPLabel* label) {
+        if (label == nullptr || label->getText().empty()) return -1;
+        char* end = nullptr;
+        const long v = std::strtol(label->getText().c_str(), &end, 10);
+        return end != nullptr && *end == '\0' ? int(v) : -1;
+    }
+    template <class T>
+    static T* legionChild() {
+        quorvel::LegionGetInfo* w = legionWindow();
+        if (w == nullptr || w->getChildren() == nullptr) return nullptr;
+        for (unsigned i = 0; i < w->getChildrenCount(); ++i) {
+            if (auto* c = dynamic_cast<T*>(static_cast<sg2d::SGNode*>(w->getChildren()->objectAtIndex(i)))) return c;
+        }
+        return nullptr;
+    }
+    // The legion window's funds, as its information page shows them.
+    static int shownFunds() {
+        quorvel::LegionGetInfo* w = legionWindow();
+        return w != nullptr && w->getSurface() != nullptr ? labelNumber(w->getSurface()->findLabel("5")) : -1;
+    }
+    // The members page's own row: what the hero gave, as shown.
+    int shownOwnContribution() {
+        quorvel::LegionMembers* page = legionChild<quorvel::LegionMembers>();
+        for (int i = 0; page != nullptr && i < quorvel::LegionMembers::kPerPage; ++i) {
+            ui::UEPFileNode* row = page->rowAt(i);
+            auto* name = row != nullptr ? ui::inRow<ui::UEPLabel>(row, "1") : nullptr;
+            if (name != nullptr && name->getText() == world()->getUser()->getName()) return labelNumber(ui::inRow<ui::UEPLabel>(row, "5"));
+        }
+        return -1;
+    }
+    bool openTheLegion() {
+        const uint32_t infos = PlaySession::received(quorvel::msg::legion::kInfo);
+        if (!tapMenuEntry("9")) return false;
+        return step("the legion window", [infos] {
+            return legionWindow() != nullptr && PlaySession::received(quorvel::msg::legion::kInfo) > infos && calm() && shownFunds() >= 0;
+        }, 600);
+    }
+    bool showTheMembers() {
+        tapIn("cy", legionWindow());
+        return step("the legion's members", [this] {
+            return legionChild<quorvel::LegionMembers>() != nullptr && calm() && shownOwnContribution() >= 0;
+        }, 600);
+    }
+
+    // The legion window from the main menu: gold given once through its
+    // contribution dialog (the keypad, the question); the wallet, the
+    // legion's funds and the members page's own row then rise and fall by
+    // that gold, also after reopening and after a login. The sample world
+    // lets no member leave Dawnwatch: the player stays.
+    void playTheLegionGift() {
+        lastAction = "the legion's contribution";
+        closeAll();
+        if (!inWorld() || sceneKind() != 0) return;
+        if (quorvel::g_userData->legion().legionName.empty()) {
+            ++sum.kinds["legion: in none"];
+            return;
+        }
+        if (!openTheLegion()) return stoppedAt("the legion's contribution");
+        run(10);
+        const int funds = shownFunds();
+        if (!showTheMembers()) return stoppedAt("the legion's contribution");
+        const int given = shownOwnContribution();
+        SocialLeft& left = socialLeft[account];
+        if (left.legionAt >= 0 && left.legionAt != sum.logins) {
+            ++sum.compared["the legion after a login"];
+            if (funds != left.legionFunds || given != left.ownContribution) {
+                contradiction("after a login the legion's funds are " + std::to_string(funds) + " and the own row " +
+                              std::to_string(given) + ", they were left " + std::to_string(left.legionFunds) + " and " +
+                              std::to_string(left.ownContribution));
+            }
+        }
+        const int gold = quorvel::g_userData->getGold();
+        const int gift = std::min(gold, 1 + pick(9));
+        if (gift < 1) {
+            ++sum.kinds["legion: no gold to give"];
+            return;
+        }
+        tapIn("xx", legionWindow());
+        if (!step("the information page", [this] { return legionChild<quorvel::LegionMembers>() == nullptr; }, 120)) {
+            return stoppedAt("the legion's contribution");
+        }
+        const uint32_t limits = PlaySession::received(quorvel::msg::legion::kPreContributeReply);
+        tapIn("zjgx", legionWindow());
+        if (!step("the contribution dialog", [this, limits] {
+                return legionChild<quorvel::LegionAddContribute>() != nullptr &&
+                       PlaySession::received(quorvel::msg::legion::kPreContributeReply) > limits && calm();
+            }, 600)) {
+            return stoppedAt("the legion's contribution");
+        }
+        run(10);
+        lastAction = "the legion's contribution of " + std::to_string(gift) + " gold";
+        tapIn("gx2", legionChild<quorvel::LegionAddContribute>());
+        if (!step("the keypad", [] { return top<quorvel::NumInput>() != nullptr; }, 120)) return stoppedAt("the legion's contribution");
+        run(10);
+        tapIn(std::to_string(gift), top<quorvel::NumInput>());
+        run(5);
+        tapIn("enter", top<quorvel::NumInput>());
+        if (!step("the gold typed", [this, gift] {
+                auto* d = legionChild<quorvel::LegionAddContribute>();
+                return d != nullptr && d->getAmount(2) == gift && top<quorvel::NumInput>() == nullptr;
+            }, 120)) {
+            return stoppedAt("the legion's contribution");
+        }
+        const uint32_t infos = PlaySession::received(quorvel::msg::legion::kInfo);
+        tapIn("qd", legionChild<quorvel::LegionAddContribute>());
+        if (!step("the gold's question", [] { return settledPopUp() != nullptr; }, 300)) return stoppedAt("the legion's contribution");
+        play->tapAt(PlaySession::viewPointOf(settledPopUp()->getOkButton()));
+        const bool done = until([this, infos, gold, gift] {
+            return legionChild<quorvel::LegionAddContribute>() == nullptr && PlaySession::received(quorvel::msg::legion::kInfo) > infos &&
+                   calm() && quorvel::g_userData->getGold() == gold - gift;
+        }, 600);
+        ++sum.kinds["legion gold given"];
+        ++sum.compared["the legion after a contribution"];
+        if (!done) {
+            contradiction("the contribution left the dialog " +
+                          std::string(legionChild<quorvel::LegionAddContribute>() != nullptr ? "up" : "closed") + " and the wallet at " +
+                          std::to_string(quorvel::g_userData->getGold()) + " gold, from " + std::to_string(gold));
+        }
+        run(20);
+        auto agree = [&](const std::string& when) {
+            if (shownFunds() != funds + gift) {
+                contradiction(when + " the legion's funds read " + std::to_string(shownFunds()) + ", " + std::to_string(funds) +
+                              " and the " + std::to_string(gift) + " gold given");
+            }
+            if (!showTheMembers()) return stoppedAt("the legion's contribution");
+            if (shownOwnContribution() != given + gift) {
+                contradiction(when + " the own row of the members gave " + std::to_string(shownOwnContribution()) + ", " +
+                              std::to_string(given) + " and the " + std::to_string(gift) + " gold given");
+            }
+            checkNumbers();
+        };
+        agree("after the contribution");
+        lastAction = "the legion window reopened after the contribution";
+        closeAll();
+        if (!openTheLegion()) return stoppedAt("the legion's contribution");
+        run(10);
+        agree("reopened");
+        left.legionFunds = shownFunds();
+        left.ownContribution = shownOwnContribution();
+        left.legionAt = sum.logins;
+        closeAll();
+    }
+
+    // Bryn's questions of the arrival (the team, then the friendship)
+    // answered with OK as they come, another box as a player does, until
+    // the team's is accepted; false when it never came.
+    bool acceptBrynsTeam() {
+        for (int i = 0; i < 2400; ++i) {
+            quorvel::PopUpUI* box = settledPopUp();
+            const std::string command = box != nullptr && box->getOkAction() != nullptr ? box->getOkAction()->getCommand() : "";
+            if (command == "team_ok" || command == "friend_ok") {
+                play->tapAt(PlaySession::viewPointOf(box->getOkButton()));
+                until([box] { return shownPopUp() != box; }, 120);
+                if (command == "team_ok" && until([this] { return !teamMateIds().empty(); }, 600)) return true;
+                continue;
+            }
+            if (!answerBox()) frame();
+        }
+        return false;
+    }
+    // The snow battle's invitation of the login, declined when it comes (a
+    // minute at most): the social plays stay home.
+    void declineTheSnowBattle() {
+        for (int i = 0; i < 3600; ++i) {
+            quorvel::PopUpUI* box = settledPopUp();
+            const std::string command = box != nullptr && box->getOkAction() != nullptr ? box->getOkAction()->getCommand() : "";
+            if (command == "snowbattle_join_ok" && box->getCancelButton() != nullptr) {
+                play->tapAt(PlaySession::viewPointOf(box->getCancelButton()));
+                until([box] { return shownPopUp() != box; }, 120);
+                return;
+            }
+            if (!answerBox()) frame();
+        }
+    }
+
     void playWhatTheLastSessionMadeAnswerable() {
-        switch (pick(7)) {
+        switch (pick(11)) {
             case 0: playTheFashionBag(); break;
             case 1: playTheAvatarSkills(); break;
             case 2: playAnEvent(); break;
             case 4: playTheNpcShop(); break;
             case 5: playTheDepot(); break;
             case 6: playTheMail(); break;
+            case 7: playTheFriends(); break;
+            case 8: playTheInbox(); break;
+            case 9: playTheTeam(); break;
+            case 10: playTheLegionGift(); break;
             default: playTheUnderCity(); break;
         }
     }
@@ -3432,4 +4041,68 @@ TEST_F(LongSessionRunTest, APlayedSessionKeepsOneWorldAndAsksForNothingMissing) 
     EXPECT_GE(sum.actions, kLeastActions) << "the session played";
 }
 
+
+// The social plays, each to its end as the long session plays them, Bryn's
+// team and friendship accepted on arrival and Dawnwatch joined: friends
+// added and removed, mails read and deleted, the team left, gold given to
+// the legion; then a map change and a login again (the link lost), after
+// which the friend list, the inbox, the mail badge and the legion are as
+// they were left, and Bryn's team, asked again, is accepted and left again.
+TEST_F(LongSessionRunTest, TheFriendMailTeamAndLegionPlaysEachEndAndAgree) {
+    ASSERT_TRUE(guardAgainstAQuit());
+    const QuitWatch watch(lastAction, lastTap);
+    rng.seed(uint32_t(envInt("QV_LONG_SESSION_SEED", 7)));
+    ASSERT_NO_FATAL_FAILURE(login());
+    ASSERT_TRUE(acceptBrynsTeam()) << "Bryn's team question";
+    settleDown();
+    ASSERT_NO_FATAL_FAILURE(joinDawnwatch());
+    declineTheSnowBattle();
+    settleDown();
+    for (int i = 0; i < 3; ++i) {
+        playTheFriends();
+        settleDown();
+        playTheInbox();
+        settleDown();
+    }
+    playTheTeam();
+    settleDown();
+    EXPECT_EQ(sum.kinds["team left"], 1);
+    playTheLegionGift();
+    settleDown();
+    EXPECT_EQ(sum.kinds["legion gold given"], 1);
+    // Away and home: the inbox as left.
+    playAnEvent(0);
+    settleDown();
+    playTheInbox();
+    settleDown();
+    ASSERT_NO_FATAL_FAILURE(loseTheLink());
+    EXPECT_TRUE(acceptBrynsTeam()) << "Bryn's team question at the new login";
+    declineTheSnowBattle();
+    settleDown();
+    playTheFriends();
+    settleDown();
+    playTheInbox();
+    settleDown();
+    playTheLegionGift();
+    settleDown();
+    playTheTeam();
+    settleDown();
+    EXPECT_EQ(sum.kinds["team left"], 2);
+    EXPECT_EQ(sum.kinds["legion gold given"], 2);
+    EXPECT_EQ(sum.kinds["friend added"] + sum.kinds["friend removed"], 4);
+    EXPECT_GE(sum.kinds["mail read"], 5);
+    for (const char* place : {"the friend list after a login", "the mail badge after a login", "the inbox after a login",
+                              "the inbox after a map change", "the legion after a login"}) {
+        EXPECT_GE(sum.compared[place], 1) << place;
+    }
+    std::string all;
+    for (const auto& [kind, n] : sum.kinds) all += " " + kind + " " + std::to_string(n) + ";";
+    std::printf("plays:%s\n", all.c_str());
+    all.clear();
+    for (const auto& [where, n] : sum.stopped) all += "  " + where + "\n";
+    EXPECT_TRUE(sum.stopped.empty()) << all;
+    all.clear();
+    for (const std::string& c : sum.contradictions) all += "  " + c + "\n";
+    EXPECT_TRUE(sum.contradictions.empty()) << all;
+}
 }  // namespace

@@ -11,7 +11,8 @@ Written from the wire layouts of the legion messages:
                           u16 62 members, u16 online, u16 count, then per
                           member u32 role id, name, u8 profession, u8 level,
                           u8 position, u16 0, u8 online, u32 funds, u32
-                          merit, u32 hours offline (page 1: 50, among them
+                          merit, u32 hours offline (the own row's funds
+                          grow by what the role contributed; page 1: 50, among them
                           24 h and 744 h offline; page 2: 12)
   0x380e promote, 0x3810 demote, 0x3812 hand over, 0x3816 dismiss (u32 role
   id)                  -> 0x380f, 0x3811, 0x3813, 0x3817: nothing, and kept
@@ -137,8 +138,10 @@ def roster(state):
             if m[0] in gone:
                 continue
             if m[0] == OWN_ROLE:
-                # The own row is whichever role entered.
-                out.append((state.role,) + m[1:4] + (own_position(state),) + m[5:])
+                # The own row is whichever role entered, with what it gave
+                # the funds since.
+                given = state.modules.get("world_legion_npc", {}).get("joined_given", 0)
+                out.append((state.role,) + m[1:4] + (own_position(state), m[5], m[6] + given) + m[7:])
             else:
                 out.append(m[:4] + (positions.get(str(m[0]), m[4]),) + m[5:])
         return out

@@ -3,16 +3,20 @@ into world.py's script: an inbox of three mails (Rowan's gift with two
 items and amounts, the guild's notice with a link, an old letter already
 read), their contents, taking the gift's items, deleting (once all three
 are gone the page is empty and carries its note), sending (refused to the
-name "Nobody"), and Rowan's description with five worn items. The bag's
+name "Nobody"), and Rowan's description with five worn items. A mail
+opened stays read and a deleted one stays gone, through map changes and
+logins: the account's world keeps both, and the unread count on arrival
+is what its inbox holds unread. The bag's
 answer, whichever module gave it, carries the mailable mark on its items,
 so they can be attached.
 
 Written from the wire layouts of the mail and player-view messages:
-  0x4804 page, u8 per page, u8 pages, u16 first -> 0x4805: u16 total pages,
+  0x4804 page, u8 per page, u8 pages, u16 first -> 0x4805 (the mails
+                          neither deleted, each read once opened): u16 total pages,
                           u16 current page, u16 n, n x (8-byte mail id, u8 0,
                           u8 read, u32 0, name, u32 days left, u8 kind,
                           caption); n 0: then the note
-  0x4806 content, 8-byte id -> 0x4807: 8-byte id, u8 0, u8 0, text, u32 0,
+  0x4806 content, 8-byte id (the mail now read) -> 0x4807: 8-byte id, u8 0, u8 0, text, u32 0,
                           sender, text, u16 m, m items (no slot), i32 amount
                           1, i32 amount 2, u8 reply allowed, u8 taken, i32
                           amount 3
@@ -25,7 +29,8 @@ Written from the wire layouts of the mail and player-view messages:
                           take again is refused (flag 1, NOTHING_LEFT);
                           without room for every item, refused (flag 1,
                           BAG_FULL) and nothing taken
-  0x480a delete, 8-byte id -> 0x480b: 8-byte id
+  0x480a delete, 8-byte id -> 0x480b: 8-byte id (the mail gone for good);
+                          a mail not there: flag 1, GONE_MAIL
   0x4802 send, u32 0, name, ... -> 0x4803: no body; "Nobody": flag 1, NOBODY
   0x2206 view, u32 role id -> 0x2207 (Rowan, 2001): u32 id, name, u8 gender,
                           u8 profession, u8 nation, u32 power, u32 0, u32
@@ -42,11 +47,10 @@ Written from the wire layouts of the mail and player-view messages:
                           another id refused
   0x2500 bag             -> 0x2501: the bag the world answers, each item
                           marked mailable
-  0x3417 map ready       -> 0x4a04: u16 2 unread
+  0x3417 map ready       -> 0x4a04: u16 the inbox's unread mails
 """
 
 import world_base
-import itertools
 
 from world_base import extend, success
 import world_inventory
@@ -122,26 +126,6 @@ def gives(mail):
     return bool(mail[8]) or any(mail[9])
 
 
-def content_answers():
-    out = []
-    for m in MAILS:
-        at = mail_id(m[0])["hex"]
-        if not gives(m):
-            out.append(success("0x4807", content(m), if_body=at))
-            continue
-        given = "given:" + taken_key(m[0])
-        out += [success("0x4807", content(m), if_body=at, unless_state=given),
-                success("0x4807", content(m, True), if_body=at, if_state=given)]
-    return out
-
-
-def take_answers():
-    return [{"do": "world", "op": "module", "module": "world_mail", "what": "take", "reply": "0x4809",
-             "if_body": mail_id(m[0])["hex"]} if gives(m) else
-            success("0x4809", [mail_id(m[0]), {"str": TAKEN_NOTE}], if_body=mail_id(m[0])["hex"])
-            for m in MAILS]
-
-
 def _take(state, request, reply_type):
     """The asked mail's items into the bag and its gold into the wallet,
     once; every item finds room or none is taken."""
@@ -150,7 +134,7 @@ def _take(state, request, reply_type):
     import world_state
     body = request[12:] if request is not None else b""
     mail = next((m for m in MAILS if body[:8].hex() == mail_id(m[0])["hex"]), None)
-    if mail is None:
+    if mail is None or mail[0] in kept(state)["deleted"]:
         state.refuse(reply_type, NOTHING_LEFT)
         return
     number, items, amounts = mail[0], mail[8], mail[9]
@@ -195,32 +179,66 @@ def _take(state, request, reply_type):
         state.money_push("gold", amounts[0])
 
 
-def run(state, action, request, reply_type):
-    """"take": a mail's items and gold taken, once."""
-    if action.get("what") == "take":
-        _take(state, request, reply_type)
-    else:
-        raise ValueError("the mail has no operation %r" % action.get("what"))
+MODULE = "world_mail"
+GONE_MAIL = "That mail is no longer there."
+
+
+def kept(state):
+    """The account's marks: {"read": numbers, "deleted": numbers}."""
+    if state is None:
+        return {"read": [], "deleted": []}
+    mine = state.modules.setdefault(MODULE, {})
+    mine.setdefault("read", [])
+    mine.setdefault("deleted", [])
+    return mine
+
+
+def inbox(state):
+    """The mails left, each read as the sample has it or once opened."""
+    marks = kept(state)
+    return [(m[0], 1 if m[0] in marks["read"] else m[1]) + tuple(m[2:]) for m in MAILS
+            if m[0] not in marks["deleted"]]
 
 
 def items(state, what):
+    """"page": the inbox's first page; "unread": its unread count."""
+    with state.lock:
+        mails = inbox(state)
+    if what == "page":
+        return page(mails)
+    if what == "unread":
+        return [{"u16": sum(1 for m in mails if m[1] == 0)}]
     raise ValueError("the mail holds no list %r" % what)
 
 
-def value(state, name):
-    raise ValueError("the mail holds no value %r" % name)
+def asked(request):
+    """The mail a request names by its 8-byte id, or None."""
+    body = request[12:20] if request is not None else b""
+    return next((m for m in MAILS if bytes.fromhex(mail_id(m[0])["hex"]) == body), None)
 
 
-def page_answers():
-    """One answer per set of deleted mails: the page of those left."""
-    out = []
-    for kept in itertools.product((True, False), repeat=len(MAILS)):
-        left = [m for m, k in zip(MAILS, kept) if k]
-        deletes = [["0x480a", mail_id(m[0])["hex"]] for m in MAILS]
-        out.append(success("0x4805", page(left),
-                                 unseen_all=[d for d, k in zip(deletes, kept) if k],
-                                 seen_all=[d for d, k in zip(deletes, kept) if not k]))
-    return out
+def run(state, action, request, reply_type):
+    """"read": the mail's content, the mail read from now on; "delete": the
+    mail gone from the inbox; "take": its items and gold, once. A mail
+    deleted or never there is refused."""
+    what = action.get("what")
+    if what == "take":
+        _take(state, request, reply_type)
+        return
+    if what not in ("read", "delete"):
+        raise ValueError("the mail has no operation %r" % what)
+    mail = asked(request)
+    with state.lock:
+        marks = kept(state)
+        there = mail is not None and mail[0] not in marks["deleted"]
+        if there:
+            marks["read" if what == "read" else "deleted"].append(mail[0])
+    if not there:
+        state.refuse(reply_type, GONE_MAIL)
+    elif what == "read":
+        state.send_body(reply_type, content(mail, gives(mail) and state.holds("given:" + taken_key(mail[0]))))
+    else:
+        state.send_body(reply_type, [mail_id(mail[0])])
 
 
 def player_info():
@@ -283,10 +301,10 @@ def rowan_pieces():
 def replies():
     nobody = "00000000" + world_string_hex("Nobody")
     return {
-        "0x4804": page_answers(),
-        "0x4806": content_answers(),
-        "0x4808": take_answers(),
-        "0x480a": [success("0x480b", [mail_id(m[0])], if_body=mail_id(m[0])["hex"]) for m in MAILS],
+        "0x4804": [success("0x4805", [{"state_items": "module:%s:page" % MODULE}])],
+        "0x4806": [{"do": "world", "op": "module", "module": MODULE, "what": "read", "reply": "0x4807"}],
+        "0x4808": [{"do": "world", "op": "module", "module": MODULE, "what": "take", "reply": "0x4809"}],
+        "0x480a": [{"do": "world", "op": "module", "module": MODULE, "what": "delete", "reply": "0x480b"}],
         "0x4802": [success("0x4803", [{"str": NOBODY}], 1, if_body=nobody),
                    success("0x4803", [], unless_body=nobody)],
         "0x2206": [success("0x2207", player_info(), if_body=ROWAN.to_bytes(4, "little").hex())],
@@ -302,8 +320,8 @@ def world_string_hex(text):
     return len(data).to_bytes(2, "little").hex() + data.hex() + "45"
 
 
-# The strip's mail icon on arrival: two unread.
-ARRIVAL = success("0x4a04", [{"u16": 2}])
+# The strip's mail icon on arrival: the inbox's unread mails.
+ARRIVAL = success("0x4a04", [{"state_items": "module:%s:unread" % MODULE}])
 
 
 def merge(into):

@@ -37,7 +37,8 @@ TEST(MailStandin, EveryAnswerDecodesToItsEnd) {
     const std::vector<Answer> all = nettest::standinAnswers(
         "import world_mail\n"
         "into = world_mail.replies()\n"
-        "asked = {'0x4808': bytes(12) + bytes.fromhex(world_mail.mail_id(1)['hex'])}\n");
+        "ids = [bytes(12) + bytes.fromhex(world_mail.mail_id(m[0])['hex']) for m in world_mail.MAILS]\n"
+        "asked = {'0x4806': ids, '0x480a': [ids[0], bytes(20)], '0x4808': [ids[0], bytes(20)]}\n");
     std::set<std::string> replies;
     int fullPages = 0, emptyPages = 0, withItems = 0, withLink = 0;
     std::string taken;
@@ -48,11 +49,11 @@ TEST(MailStandin, EveryAnswerDecodesToItsEnd) {
         nettest::PacketPtr p = packetOf(a);
         if (a.flag != 0) {
             const bool detail = a.reply == "0x2b19" || a.reply == "0x220f" || a.reply == "0x2b2b";
-            // A take that names no mail of the world takes nothing.
-            const bool take = a.reply == "0x4809";
-            EXPECT_EQ(Response::readServerMessage(p.get()),
-                      detail ? "That item is no longer there."
-                             : take ? "Nothing is left to take from this mail." : "No player is called Nobody.");
+            // A take or a delete that names no mail of the world does nothing.
+            EXPECT_EQ(Response::readServerMessage(p.get()), detail                ? "That item is no longer there."
+                                                            : a.reply == "0x480b" ? "That mail is no longer there."
+                                                            : a.reply == "0x4809" ? "Nothing is left to take from this mail."
+                                                                                  : "No player is called Nobody.");
             EXPECT_EQ(p->remaining(), 0u) << a.reply;
             continue;
         }
@@ -130,8 +131,10 @@ TEST(MailStandin, EveryAnswerDecodesToItsEnd) {
         EXPECT_TRUE(p->isValid()) << a.reply;
         EXPECT_EQ(p->remaining(), 0u) << a.request << " -> " << a.reply;
     }
+    // The page as an account's first login finds it; what deleting leaves
+    // is the world's (tests/tools/world_social_test.py).
     EXPECT_EQ(fullPages, 1);
-    EXPECT_EQ(emptyPages, 1) << "all deleted: the empty page";
+    EXPECT_EQ(emptyPages, 0);
     EXPECT_EQ(withItems, 1);
     EXPECT_EQ(withLink, 1);
     // Each attachment and each of Rowan's pieces has its own detail.

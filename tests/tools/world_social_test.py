@@ -1,0 +1,154 @@
+"""The sample world keeps what the player did to the mail and the legion
+across map changes and logins: a mail opened stays read, a deleted one
+stays gone, the unread count on arrival is what the inbox holds unread, a
+mail deleted twice is refused; gold given to Dawnwatch is in its funds and
+in the own row of its member list, both alike."""
+
+import os
+import struct
+import sys
+
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+sys.path.insert(0, os.path.join(ROOT, "tools", "standin"))
+
+import game_server  # noqa: E402
+import world  # noqa: E402
+import world_legion_manage  # noqa: E402
+import world_legion_npc  # noqa: E402
+import world_mail  # noqa: E402
+import world_state  # noqa: E402
+
+HEADER = 12  # a request's bytes before its body
+PAGE, CONTENT, DELETE, ARRIVAL = "0x4804", "0x4806", "0x480a", "0x3417"
+
+
+class Wire:
+    """A session's connection that keeps what the world sends."""
+
+    def __init__(self):
+        self.frames = []
+
+    def send(self, frame):
+        _size, kind, flag = struct.unpack_from("<HHB", frame)
+        self.frames.append((kind, flag, frame[5:]))
+
+
+def answers(state, script, request_type, body=b""):
+    """Every answer (type, flag, body) the world's actions give a request."""
+    state.conn.frames.clear()
+    request = b"\0" * HEADER + body
+    for a in script["replies"].get(request_type, []):
+        if ("if_state" in a and not state.holds(a["if_state"])) or ("unless_state" in a and state.holds(a["unless_state"])):
+            continue
+        if a.get("do") == "world":
+            state.run(a, int(request_type, 0), request)
+        elif a.get("do") == "success":
+            state.conn.frames.append((int(a["type"], 0), a.get("flag", 0),
+                                      game_server.encode_body(a.get("body"), request, state)))
+    return list(state.conn.frames)
+
+
+def mail_id(number):
+    return bytes.fromhex(world_mail.mail_id(number)["hex"])
+
+
+def shown_page(state, script):
+    """The inbox page as (mail number, read) pairs, or the empty page's note."""
+    (_kind, _flag, body), = answers(state, script, PAGE, bytes([25, 1, 0, 0]))
+    n = struct.unpack_from("<H", body, 4)[0]
+    if n == 0:
+        size = struct.unpack_from("<H", body, 6)[0]
+        return body[8:8 + size].decode()
+    rows, at = [], 6
+    for _ in range(n):
+        number = body[at] + (body[at + 1] << 8) - 0x4800
+        read = body[at + 9]
+        at += 14
+        size = struct.unpack_from("<H", body, at)[0]
+        at += 2 + size + 1 + 4 + 1
+        size = struct.unpack_from("<H", body, at)[0]
+        at += 2 + size + 1
+        rows.append((number, read))
+    return rows
+
+
+def unread_on_arrival(state, script):
+    found = [body for kind, _flag, body in answers(state, script, ARRIVAL) if kind == 0x4a04]
+    assert len(found) == 1, "one unread count on arrival"
+    return struct.unpack_from("<H", found[0])[0]
+
+
+def faults():
+    out = []
+    script = world.world_script(1, still=True, mail=True)
+    state = world_state.WorldState(script["world_state"], conn=Wire())
+    if shown_page(state, script) != [(1, 0), (2, 0), (3, 1)] or unread_on_arrival(state, script) != 2:
+        out.append("the first login's inbox is not the sample's: %s" % (shown_page(state, script),))
+    # The gift opened, the notice deleted.
+    (kind, flag, _body), = answers(state, script, CONTENT, mail_id(1))
+    if (kind, flag) != (0x4807, 0):
+        out.append("the gift's content was not given")
+    (kind, flag, body), = answers(state, script, DELETE, mail_id(2))
+    if (kind, flag, body) != (0x480b, 0, mail_id(2)):
+        out.append("the notice's delete was not answered with its id")
+    want = [(1, 1), (3, 1)]
+    if shown_page(state, script) != want:
+        out.append("after reading and deleting the page shows %s, not %s" % (shown_page(state, script), want))
+    if unread_on_arrival(state, script) != 0:
+        out.append("a map change tells %d unread, the inbox holds none" % unread_on_arrival(state, script))
+    # A login again: the account's inbox as it was left.
+    state.stopped.set()
+    again = world_state.WorldState(script["world_state"], conn=Wire(), carried=state)
+    if shown_page(again, script) != want:
+        out.append("after a relogin the page shows %s, not %s" % (shown_page(again, script), want))
+    if unread_on_arrival(again, script) != 0:
+        out.append("a relogin tells %d unread, the inbox holds none" % unread_on_arrival(again, script))
+    (_kind, flag, _body), = answers(again, script, DELETE, mail_id(2))
+    if flag == 0:
+        out.append("a mail deleted before was deleted again")
+    for number in (1, 3):
+        answers(again, script, DELETE, mail_id(number))
+    if shown_page(again, script) != world_mail.EMPTY_NOTE:
+        out.append("with every mail deleted the page is not the empty one: %s" % (shown_page(again, script),))
+    # Another account's inbox is its own.
+    other = world_state.WorldState(script["world_state"], conn=Wire())
+    if shown_page(other, script) != [(1, 0), (2, 0), (3, 1)]:
+        out.append("a fresh account's inbox holds the other's changes")
+    return out
+
+
+def legion_faults():
+    out = []
+    script = world.world_script(1, still=True, legion=True, legion_manage=True, legion_npc=True)
+    state = world_state.WorldState(script["world_state"], conn=Wire())
+    state.given.add("legion joined")
+    funds, own = world_legion_npc.joined_funds(state), world_legion_manage.roster(state)[0]
+    gold = state.wallet.get("gold", 0)
+    (_kind, flag, _body) = answers(state, script, "0x3846", struct.pack("<III", 0, 0, 7))[0]
+    if flag != 0:
+        out.append("a contribution of 7 gold was refused")
+    for login in ("after the contribution", "after a relogin"):
+        if world_legion_npc.joined_funds(state) != funds + 7:
+            out.append("%s the funds are %d, not %d" % (login, world_legion_npc.joined_funds(state), funds + 7))
+        mine = world_legion_manage.roster(state)[0]
+        if mine[0] != state.role or mine[6] != own[6] + 7:
+            out.append("%s the own row gave %d, not %d" % (login, mine[6], own[6] + 7))
+        if state.wallet.get("gold", 0) != gold - 7:
+            out.append("%s the wallet holds %d gold, not %d" % (login, state.wallet.get("gold", 0), gold - 7))
+        state.stopped.set()
+        state = world_state.WorldState(script["world_state"], conn=Wire(), carried=state)
+    return out
+
+
+def main():
+    found = faults() + legion_faults()
+    for fault in found:
+        print(fault)
+    if found:
+        return 1
+    print("the mail and the legion stay as the player left them")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
