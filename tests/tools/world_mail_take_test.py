@@ -31,11 +31,9 @@ def counts(state):
 def content(state, script, mail):
     """(items, gold, taken mark) of the mail's content as the world answers it."""
     ask = bytes.fromhex(world_mail.mail_id(mail[0])["hex"])
-    answers = [a for a in script["replies"]["0x4806"]
-               if game_server.body_matches(a, b"\0" * wd.HEADER + ask) and state.allows(a)]
-    if len(answers) != 1:
-        return "%d answers" % len(answers)
-    body = game_server.encode_body(answers[0]["body"], None, state)
+    kind, flag, body = wd.answer(state, script, "0x4806", ask)
+    if kind != 0x4807 or flag != 0:
+        return "answered 0x%x, flag %d" % (kind, flag)
     r = wd.Reader(body)
     r.at = 10
     r.text(), r.take("I"), r.text(), r.text()
@@ -48,9 +46,13 @@ def content(state, script, mail):
 
 
 def take(state, script, mail):
+    """The take's answer; the frames it sent stay on the state's wire."""
     ask = bytes.fromhex(world_mail.mail_id(mail[0])["hex"])
-    action = next(a for a in script["replies"]["0x4808"] if a.get("if_body") == ask.hex())
-    return wd.answer(state, script, "0x4808", ask, action)
+    wire = state.conn
+    wire.frames.clear()
+    for a in script["replies"]["0x4808"]:
+        state.run(a, 0x4808, b"\0" * wd.HEADER + ask)
+    return next(f for f in wire.frames if f[0] == 0x4809)
 
 
 def faults():
