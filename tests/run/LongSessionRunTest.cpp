@@ -116,6 +116,12 @@
 #include "game/ui/ChildMenuUI.h"
 #include "game/ui/TextShow.h"
 #include "game/ui/hud/FastShow.h"
+#include "game/features/pets/PetCardDetail.h"
+#include "game/features/pets/PetCardSelect.h"
+#include "game/features/pets/PetCardUI.h"
+#include "game/features/pets/PetCardUpgrade.h"
+#include "game/net/PetCardMessages.h"
+#include "game/net/PetCardReplies.h"
 #include "game/features/skills/SkillMenu.h"
 #include "game/core/SkillFast.h"
 #include "game/net/SkillInfoReponse.h"
@@ -703,6 +709,7 @@ protected:
         checkAvatarSkills(found);
         checkSkillTree(found);
         checkStable(found);
+        checkCardDetail(found);
         checkQuickSlots(found, user->getPack1Items());
         checkMissions(found);
         checkTeam(found);
@@ -2333,7 +2340,7 @@ protected:
         checkNumbers();
     }
 
-    // ---- Growth: the skill tree, the stable's boost
+    // ---- Growth: the skill tree, the stable's boost, the pet cards' upgrade
     static quorvel::SkillDetail* skillDetailShown() {
         quorvel::SkillDetail* d = quorvel::SkillDetail::getInstance();
         return d != nullptr && d->getDetail() != nullptr && d->getSurface() != nullptr && reallyShown(d->getSurface()) ? d
@@ -2689,14 +2696,172 @@ protected:
         }
         checkNumbers();
     }
+    // The pet card hub from the main menu, filled.
+    static bool cardHubFilled() {
+        quorvel::PetCardUI* h = hub();
+        return h != nullptr && h->getCardList() != nullptr && !h->getCardList()->cards.empty() && !h->isBuilding() &&
+               h->isVisible() && calm();
+    }
+    static const quorvel::PetCardInfo* hubCard(uint64_t id) {
+        quorvel::PetCardUI* h = hub();
+        if (h == nullptr || h->getCardList() == nullptr) return nullptr;
+        for (const auto& c : h->getCardList()->cards) {
+            if (c->cardId == id) return c.get();
+        }
+        return nullptr;
+    }
+    static std::string cardText(const quorvel::PetCardInfo* c) {
+        return c == nullptr ? "gone" : "level " + slash(c->level, c->maxLevel) + " (" + std::to_string(c->rangeMin) + "-" +
+                                           std::to_string(c->rangeMax) + ")";
+    }
+    // A card's detail against the hub's record of it.
+    void checkCardDetail(std::vector<std::string>& found) {
+        auto* d = top<quorvel::PetCardDetail>();
+        if (d == nullptr || d->getResponse() == nullptr || d->isClosing() || d->getDisplayMode() != quorvel::PetCardDetail::kOwnCard) return;
+        const quorvel::PetCardInfo* listed = hubCard(d->getCard().cardId);
+        if (listed == nullptr) return;
+        differs(found, "the pet card detail of " + d->getCard().name, cardText(&d->getCard()), "the hub", cardText(listed));
+    }
+    // A card's UPGRADE from its detail in the hub: one material ticked in
+    // the picker, the preview, the upgrade; the card a level up (within its
+    // highest) in the page, its detail and the hub, the material gone from
+    // the hub, its price out of the wallet.
+    void playThePetCardUpgrade(const std::string& cardName = "") {
+        lastAction = "the pet card upgrade";
+        closeAll();
+        if (!inWorld() || sceneKind() != 0) return;
+        if (!tapMenuEntry("3")) return stoppedAt("the pet card upgrade");
+        if (!step("the card hub", [] { return cardHubFilled(); }, 600)) {
+            if (hub() != nullptr && hub()->getCardList() != nullptr && hub()->getCardList()->cards.empty()) {
+                ++sum.kinds["pet cards: none held"];
+                return;
+            }
+            return stoppedAt("the pet card upgrade");
+        }
+        run(20);
+        checkNumbers();
+        std::vector<size_t> cells;
+        for (size_t i = 0; i < hub()->getCellCount(); ++i) {
+            const quorvel::PetCardInfo* c = hub()->getCellCard(i);
+            if (c != nullptr && (cardName.empty() || c->name == cardName)) cells.push_back(i);
+        }
+        if (cells.empty()) return;
+        const size_t cell = cells[size_t(pick(int(cells.size())))];
+        const quorvel::PetCardInfo card = *hub()->getCellCard(cell);
+        lastAction = "the pet card " + card.name + "'s upgrade";
+        play->tapAt(PlaySession::viewPointOf(hub()->getCellIcon(int(cell))));
+        auto detailOf = [id = card.cardId] {
+            auto* d = top<quorvel::PetCardDetail>();
+            return d != nullptr && d->getResponse() != nullptr && d->getCard().cardId == id && !d->isClosing() && calm();
+        };
+        if (!step("the card's detail", detailOf, 600)) return stoppedAt("the pet card upgrade");
+        run(20);
+        checkNumbers();
+        tapIn("but4", top<quorvel::PetCardDetail>()->getSurface());
+        if (!step("the upgrade page", [] { return top<quorvel::PetCardUpgrade>() != nullptr && calm(); }, 600)) {
+            return stoppedAt("the pet card upgrade");
+        }
+        run(20);
+        tapIn("bt1", top<quorvel::PetCardUpgrade>()->getSurface());
+        if (!step("the materials", [] {
+                auto* w = top<quorvel::PetCardSelect>();
+                return w != nullptr && w->isFilled() && w->isVisible() && calm();
+            }, 600)) {
+            return stoppedAt("the pet card upgrade");
+        }
+        run(20);
+        const auto& offered = top<quorvel::PetCardSelect>()->getCards();
+        if (offered.empty()) {
+            ++sum.kinds["pet card: no material left"];
+            return;
+        }
+        const int n = pick(int(offered.size()));
+        const quorvel::PetCardInfo material = *offered[size_t(n)];
+        if (ui::UEPToggleButton* box = quorvel::PetCardSelect::findCellToggle(n)) play->tapAt(PlaySession::viewPointOf(box));
+        run(10);
+        tapIn("b1", quorvel::PetCardSelect::sharedSurface());
+        if (!step("the preview", [] {
+                auto* page = top<quorvel::PetCardUpgrade>();
+                sg2d::SGNode* b3 = page != nullptr ? PlaySession::widget("b3", page->getSurface()) : nullptr;
+                return page != nullptr && page->getMaterials().size() == 1 && b3 != nullptr && reallyShown(b3) && calm();
+            }, 600)) {
+            return stoppedAt("the pet card upgrade");
+        }
+        run(20);
+        const uint32_t price = top<quorvel::PetCardUpgrade>()->getMaterials().front()->extraValueD;
+        const int gold = quorvel::g_userData->getGold();
+        lastAction = "the pet card " + card.name + "'s upgrade with " + material.name;
+        const uint32_t replies = PlaySession::received(quorvel::msg::pets::kUpConfirmed);
+        tapIn("b3", top<quorvel::PetCardUpgrade>()->getSurface());
+        // A valuable material asks first.
+        for (int i = 0; i < 60 && PlaySession::received(quorvel::msg::pets::kUpConfirmed) == replies; ++i) {
+            if (settledPopUp() != nullptr) {
+                play->tapAt(PlaySession::viewPointOf(settledPopUp()->getOkButton()));
+                break;
+            }
+            frame();
+        }
+        if (!until([replies] { return PlaySession::received(quorvel::msg::pets::kUpConfirmed) > replies; }, 900)) {
+            ++sum.stopped["the pet card upgrade: no answer"];
+            return;
+        }
+        const std::string said = PlaySession::noticeText();
+        until([] { return calm(); }, 600);
+        run(40);
+        auto* page = top<quorvel::PetCardUpgrade>();
+        const quorvel::PetCardInfo* now = page != nullptr ? page->getSelectedCard() : nullptr;
+        if (now == nullptr) return stoppedAt("the pet card upgrade's page gone");
+        const int paid = gold - quorvel::g_userData->getGold();
+        if (now->level == card.level && paid == 0 && !said.empty()) {
+            sum.refused[lastAction] = said;
+            ++sum.kinds["pet card upgrade refused"];
+            return;
+        }
+        const int want = std::min(int(card.level) + 1, int(card.maxLevel));
+        if (now->cardId != card.cardId || int(now->level) != want) {
+            contradiction(card.name + "'s upgrade left the page's card " + now->name + " at " + cardText(now) + ", from " +
+                          cardText(&card));
+        }
+        if (paid != int(price)) {
+            contradiction(card.name + "'s upgrade took " + std::to_string(paid) + " gold, " + material.name + "'s price " +
+                          std::to_string(price));
+        }
+        ++sum.kinds["pet card upgrade"];
+        const quorvel::PetCardInfo upgraded = *now;
+        checkNumbers();
+        // Back on the detail (asked again) and the hub: they agree with it.
+        tapIn("close", page->getSurface());
+        if (!step("the detail again", detailOf, 600)) return stoppedAt("the pet card upgrade");
+        run(20);
+        ++sum.compared["the pet card's detail after its upgrade"];
+        if (cardText(&top<quorvel::PetCardDetail>()->getCard()) != cardText(&upgraded)) {
+            contradiction("the detail of " + card.name + " after its upgrade reads " +
+                          cardText(&top<quorvel::PetCardDetail>()->getCard()) + ", the page " + cardText(&upgraded));
+        }
+        checkNumbers();
+        tapIn("close", top<quorvel::PetCardDetail>()->getSurface());
+        if (!step("the hub again", [] { return top<quorvel::PetCardDetail>() == nullptr && cardHubFilled(); }, 600)) {
+            return stoppedAt("the pet card upgrade");
+        }
+        run(20);
+        ++sum.compared["the hub after a pet card's upgrade"];
+        if (cardText(hubCard(card.cardId)) != cardText(&upgraded)) {
+            contradiction("the hub after " + card.name + "'s upgrade shows it " + cardText(hubCard(card.cardId)) + ", the page " +
+                          cardText(&upgraded));
+        }
+        if (hubCard(material.cardId) != nullptr) contradiction("the hub still holds " + material.name + ", spent on " + card.name);
+        checkNumbers();
+    }
+
     void playWhatTheLastSessionMadeAnswerable() {
-        switch (pick(6)) {
+        switch (pick(7)) {
             case 0: playTheFashionBag(); break;
             case 1: playTheAvatarSkills(); break;
             case 2: playAnEvent(); break;
             case 3: playTheUnderCity(); break;
             case 4: playTheSkillTree(); break;
-            default: playTheStable(); break;
+            case 5: playTheStable(); break;
+            default: playThePetCardUpgrade(); break;
         }
     }
 
@@ -3196,12 +3361,13 @@ TEST_F(LongSessionRunTest, APlayedSessionKeepsOneWorldAndAsksForNothingMissing) 
     EXPECT_GE(sum.actions, kLeastActions) << "the session played";
 }
 
-// The skill tree's learn and upgrades and the stable's boosts, played to
-// their end as the long session plays them: each agrees with the tree, the
-// detail, the skill pad, the stable's panel and the wallet, also once its
-// window is opened again. The tree's three points go one a level; an
+// The skill tree's learn and upgrades, the stable's boosts and a pet card's
+// upgrades, played to their end as the long session plays them: each
+// agrees with the tree, the detail, the skill pad, the stable's panel, the
+// card's page, detail and hub and the wallet, also once its window is
+// opened again. The tree's three points go one a level; an
 // upgrade without a point left is refused and moves nothing.
-TEST_F(LongSessionRunTest, TheSkillTreeAndStablePlaysEachEndAndAgree) {
+TEST_F(LongSessionRunTest, TheSkillTreeStableAndPetCardPlaysEachEndAndAgree) {
     ASSERT_TRUE(guardAgainstAQuit());
     const QuitWatch watch(lastAction, lastTap);
     rng.seed(uint32_t(envInt("QV_LONG_SESSION_SEED", 5)));
@@ -3225,6 +3391,12 @@ TEST_F(LongSessionRunTest, TheSkillTreeAndStablePlaysEachEndAndAgree) {
         settleDown();
     }
     EXPECT_EQ(sum.kinds["stable boost"], 3);
+    // Moss fed twice (Tide, then Stone): a level each, for each one's price.
+    for (int i = 0; i < 2; ++i) {
+        playThePetCardUpgrade("Moss");
+        settleDown();
+    }
+    EXPECT_EQ(sum.kinds["pet card upgrade"], 2);
     std::string all;
     for (const auto& [kind, n] : sum.kinds) all += " " + kind + " " + std::to_string(n) + ";";
     std::printf("plays:%s\n", all.c_str());
