@@ -112,20 +112,19 @@
 #include "game/features/mounts/CMountsUI.h"
 #include "game/features/mounts/MountRules.h"
 #include "game/features/mounts/MountsList.h"
-#include "game/features/skills/SkillDetail.h"
-#include "game/ui/ChildMenuUI.h"
-#include "game/ui/TextShow.h"
-#include "game/ui/hud/FastShow.h"
 #include "game/features/pets/PetCardDetail.h"
 #include "game/features/pets/PetCardSelect.h"
 #include "game/features/pets/PetCardUI.h"
 #include "game/features/pets/PetCardUpgrade.h"
-#include "game/net/PetCardMessages.h"
-#include "game/net/PetCardReplies.h"
+#include "game/features/skills/SkillDetail.h"
 #include "game/features/skills/SkillMenu.h"
 #include "game/core/SkillFast.h"
-#include "game/net/SkillInfoReponse.h"
 #include "game/net/MountMessages.h"
+#include "game/net/PetCardMessages.h"
+#include "game/net/PetCardReplies.h"
+#include "game/net/SkillInfoReponse.h"
+#include "game/ui/ChildMenuUI.h"
+#include "game/ui/hud/FastShow.h"
 #include "game/features/npc_services/NpcMarket.h"
 #include "game/features/dungeons/TOFFBDetail.h"
 #include "game/features/dungeons/TOFMainGui.h"
@@ -2350,9 +2349,8 @@ protected:
         quorvel::SkillMenu* tree = skillTree();
         return tree != nullptr && tree->getSkillList() != nullptr ? tree->findSkill(skill) : nullptr;
     }
-    // The skill tree's points and levels against its list, the open
-    // detail's level against the tree, and the HUD's skill pad: a skill on
-    // a slot is one the tree has learned.
+    // The skill tree's points and levels against its list, and the open
+    // detail's level and title against the tree.
     void checkSkillTree(std::vector<std::string>& found) {
         quorvel::SkillMenu* tree = skillTree();
         const quorvel::SkillListReponse* list = tree != nullptr ? tree->getSkillList() : nullptr;
@@ -2391,8 +2389,9 @@ protected:
         }
     }
     // The HUD's skill pad, the tree closed: a skill of the tree on a slot
-    // is one the tree last showed learned (`levels`: its skills by id).
-    void checkSkillPad(const std::map<uint32_t, int>& levels) {
+    // is one the tree last showed learned (`levels`: its skills' names and
+    // levels by id).
+    void checkSkillPad(const std::map<uint32_t, std::pair<std::string, int>>& levels) {
         if (quorvel::hud::isSnowBattle() || quorvel::MainUI::getInstance() == nullptr) return;
         std::vector<std::string> found;
         walkTree(quorvel::MainUI::getInstance(), [&](sg2d::SGNode* n) {
@@ -2401,8 +2400,8 @@ protected:
             if (fast == nullptr || fast->isEmpty() || !reallyShown(button)) return;
             const auto s = levels.find(uint32_t(fast->getId()));
             if (s == levels.end()) return;
-            differs(found, "the skill pad's slot " + std::to_string(button->getSlot()) + " skill " + std::to_string(s->first),
-                    "learned", "the tree has it", s->second != 0 ? "learned" : "unlearned");
+            differs(found, "the skill pad's " + s->second.first + " on slot " + std::to_string(button->getSlot()), "learned",
+                    "the tree has it", s->second.second != 0 ? "learned" : "unlearned");
         });
         for (const std::string& f : found) contradiction(f);
     }
@@ -2540,9 +2539,9 @@ protected:
                           std::to_string(shownLevel) + " with " + std::to_string(shownPoints));
         }
         checkNumbers();
-        std::map<uint32_t, int> levels;
+        std::map<uint32_t, std::pair<std::string, int>> levels;
         for (const auto& group : skillTree()->getSkillList()->groups) {
-            for (const auto& k : group.skills) levels[k.skillId] = k.carried6;
+            for (const auto& k : group.skills) levels[k.skillId] = {k.name, k.carried6};
         }
         closeAll();
         run(10);

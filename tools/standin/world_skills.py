@@ -249,11 +249,12 @@ def describe(skill, name, icon, level, top, about, times, now, reach=(), then=()
 
 def skill_replies():
     ok = success()
-    def op(what, reply):
-        return {"do": "world", "op": "module", "module": MODULE, "what": what, "reply": reply}
+    def op(what, reply, **when):
+        return dict({"do": "world", "op": "module", "module": MODULE, "what": what, "reply": reply}, **when)
     return {
         "0x3300": [op("tree", "0x3301")],
-        "0x3310": [op("record", "0x3311")],
+        # Only the tree's own: the soul pack answers its skills' details.
+        "0x3310": [op("record", "0x3311", if_body=skill_hex(s)) for s in SKILLS],
         "0x3302": [op("learn", "0x3303")],
         "0x3304": [dict(ok, type="0x3305")],
         "0x3306": [op("upgrade", "0x3307")],

@@ -220,7 +220,7 @@ TEST_F(SkillsWorld, ALearnAndALevelUpEachPayAPointAndTheTreeKeepsThem) {
     EXPECT_EQ(refused.levels, now.levels);
     EXPECT_EQ(refused.points, now.points);
     EXPECT_EQ(refused.spent, now.spent);
-    EXPECT_EQ(recordLevel(9999), -1) << "another id refused";
+    EXPECT_EQ(recordLevel(9999), -1) << "not one of the tree's";
 }
 
 }  // namespace
