@@ -107,7 +107,22 @@
 #include "game/ui/hud/MailRepair.h"
 #include "game/features/character/PersonalAttribute.h"
 #include "game/features/enhancement/ItemRefining.h"
+#include "game/features/mounts/CMounts.h"
 #include "game/features/mounts/CMountsMore.h"
+#include "game/features/mounts/CMountsUI.h"
+#include "game/features/mounts/MountRules.h"
+#include "game/features/mounts/MountsList.h"
+#include "game/features/pets/PetCardDetail.h"
+#include "game/features/pets/PetCardSelect.h"
+#include "game/features/pets/PetCardUI.h"
+#include "game/features/pets/PetCardUpgrade.h"
+#include "game/features/skills/SkillDetail.h"
+#include "game/features/skills/SkillMenu.h"
+#include "game/core/SkillFast.h"
+#include "game/net/MountMessages.h"
+#include "game/net/PetCardMessages.h"
+#include "game/net/PetCardReplies.h"
+#include "game/net/SkillInfoReponse.h"
 #include "game/features/npc_services/NpcMarket.h"
 #include "game/features/npc_services/NpcDepot.h"
 #include "game/features/social/MailListUI.h"
@@ -138,6 +153,7 @@
 #include "game/features/social/FriendListUI.h"
 #include "game/features/social/FriendNameInput.h"
 #include "game/ui/ChildMenuUI.h"
+#include "game/ui/hud/FastShow.h"
 #include "game/features/social/MListItem.h"
 #include "game/features/social/MailListUI.h"
 #include "game/features/social/MailMenuUI.h"
@@ -747,6 +763,9 @@ protected:
         checkVitals(found);
         checkWornFashion(found);
         checkAvatarSkills(found);
+        checkSkillTree(found);
+        checkStable(found);
+        checkCardDetail(found);
         checkQuickSlots(found, user->getPack1Items());
         checkMissions(found);
         checkTeam(found);
@@ -3476,8 +3495,521 @@ protected:
         }
     }
 
+    // ---- Growth: the skill tree, the stable's boost, the pet cards' upgrade
+    static quorvel::SkillDetail* skillDetailShown() {
+        quorvel::SkillDetail* d = quorvel::SkillDetail::getInstance();
+        return d != nullptr && d->getDetail() != nullptr && d->getSurface() != nullptr && reallyShown(d->getSurface()) ? d
+                                                                                                                  : nullptr;
+    }
+    static const quorvel::SkillListReponse::Skill* onTheSkillTree(uint32_t skill) {
+        quorvel::SkillMenu* tree = skillTree();
+        return tree != nullptr && tree->getSkillList() != nullptr ? tree->findSkill(skill) : nullptr;
+    }
+    // The skill tree's points and levels against its list, and the open
+    // detail's level and title against the tree.
+    void checkSkillTree(std::vector<std::string>& found) {
+        quorvel::SkillMenu* tree = skillTree();
+        const quorvel::SkillListReponse* list = tree != nullptr ? tree->getSkillList() : nullptr;
+        ui::UESurfaceNode* surface = tree != nullptr ? tree->getSurface() : nullptr;
+        if (list == nullptr || surface == nullptr || list->groups.empty() || !reallyShown(surface)) return;
+        if (ui::UEPLabel* points = surface->findLabel("tx2"); points != nullptr && reallyShown(points)) {
+            differs(found, "the skill tree's points left", points->getText(), "its list", " " + std::to_string(list->headerNumber));
+        }
+        for (const auto& group : list->groups) {
+            for (const auto& skill : group.skills) {
+                const int n = quorvel::SkillMenu::slotNumber(skill.carried1, skill.carried2);
+                ui::UEPLabel* level = n != 0 ? surface->findLabel("skilllevel" + std::to_string(n)) : nullptr;
+                if (skill.carried11 == 0 || level == nullptr || !reallyShown(level)) continue;
+                differs(found, "the skill tree's level of " + skill.name, level->getText(), "its list",
+                        slash(skill.carried6, skill.carried7));
+            }
+        }
+        if (quorvel::SkillDetail* d = skillDetailShown();
+            d != nullptr && !d->isPending() && d->getMode() == quorvel::SkillDetail::kNormalMode) {
+            const quorvel::SkillInfoReponse* record = d->getDetail();
+            if (const auto* s = tree->findSkill(record->number14)) {
+                differs(found, "the skill detail's level of " + s->name, std::to_string(record->level), "the tree",
+                        std::to_string(s->carried6));
+                // The title is a text run drawn into its label.
+                quorvel::TextShow* title = nullptr;
+                if (ui::UEPLabel* box = d->getSurface()->findLabel("tx1"); box != nullptr && reallyShown(box)) {
+                    walkTree(box, [&title](sg2d::SGNode* n) {
+                        if (title == nullptr) title = dynamic_cast<quorvel::TextShow*>(n);
+                    });
+                }
+                if (title != nullptr) {
+                    differs(found, "the skill detail's title of " + s->name, title->getPlainText(), "its record",
+                            record->name + " " + slash(record->level, record->maxLevel));
+                }
+            }
+        }
+    }
+    // The HUD's skill pad, the tree closed: a skill of the tree on a slot
+    // is one the tree last showed learned (`levels`: its skills' names and
+    // levels by id).
+    void checkSkillPad(const std::map<uint32_t, std::pair<std::string, int>>& levels) {
+        if (quorvel::hud::isSnowBattle() || quorvel::MainUI::getInstance() == nullptr) return;
+        std::vector<std::string> found;
+        walkTree(quorvel::MainUI::getInstance(), [&](sg2d::SGNode* n) {
+            auto* button = dynamic_cast<quorvel::SkillButton*>(n);
+            auto* fast = button != nullptr ? dynamic_cast<quorvel::SkillFast*>(button->getFast()) : nullptr;
+            if (fast == nullptr || fast->isEmpty() || !reallyShown(button)) return;
+            const auto s = levels.find(uint32_t(fast->getId()));
+            if (s == levels.end()) return;
+            differs(found, "the skill pad's " + s->second.first + " on slot " + std::to_string(button->getSlot()), "learned",
+                    "the tree has it", s->second.second != 0 ? "learned" : "unlearned");
+        });
+        for (const std::string& f : found) contradiction(f);
+    }
+
+    // The strip's skill arrow, the tree, a skill's detail and its learn or
+    // upgrade: the level moves by the points paid, the wallet stays, and
+    // the tree agrees again once closed and reopened.
+    // `skillId` and `change` (a detail action) name the skill and its
+    // change; unnamed, the seed chooses.
+    bool openTheSkillTree() {
+        if (!tapMenuEntry("1")) return false;
+        if (!step("the character frame", [] { return frameWindow() != nullptr && calm(); }, 300)) return false;
+        run(10);
+        tapIn("skillbutton", frameWindow());
+        return step("the skill tree", [] {
+            return skillTree() != nullptr && skillTree()->getSkillList() != nullptr && calm();
+        }, 600);
+    }
+    // A changed skill goes on a quick slot so often (the pad then shows it).
+    double padChance = 0.5;
+    void putOnThePad(const quorvel::SkillListReponse::Skill& skill) {
+        using Detail = quorvel::SkillDetail;
+        quorvel::SkillDetail* d = skillDetailShown();
+        if (d == nullptr || d->isActionHidden(Detail::kShortcut)) return;
+        // The quick slot's button is the layout's own, the others are made by kind.
+        sg2d::SGNode* button = PlaySession::widget("but2", d);
+        if (button == nullptr || !reallyShown(button) || !tapOn(button)) return;
+        lastAction = "the skill " + skill.name + " put on a quick slot";
+        if (!step("the quick slots", [] { return dynamic_cast<quorvel::FastShow*>(framePage()) != nullptr && calm(); }, 300)) {
+            return stoppedAt("the skill's quick slot");
+        }
+        run(20);
+        const int slot = pick(quorvel::FastShow::kSlots);
+        const uint32_t sets = PlaySession::received(quorvel::msg::kQuickSlotSet);
+        tapIn("button" + std::to_string(slot + quorvel::FastShow::kFirstButton), framePage());
+        if (!until([sets] { return PlaySession::received(quorvel::msg::kQuickSlotSet) > sets && calm(); }, 600)) {
+            ++sum.stopped["the skill's quick slot: no answer"];
+            return;
+        }
+        ++sum.kinds["skill on the pad"];
+        run(10);
+    }
+    void playTheSkillTree(uint32_t skillId = 0, int change = -1) {
+        lastAction = "the skill tree";
+        closeAll();
+        if (!inWorld() || sceneKind() != 0) return;
+        if (!openTheSkillTree()) return stoppedAt("the skill tree");
+        run(20);
+        checkNumbers();
+        std::vector<quorvel::SkillListReponse::Skill> skills;
+        for (const auto& group : skillTree()->getSkillList()->groups) {
+            for (const auto& skill : group.skills) {
+                if (skill.carried11 != 0 && (skillId == 0 || skill.skillId == skillId)) skills.push_back(skill);
+            }
+        }
+        if (skills.empty()) return;
+        const quorvel::SkillListReponse::Skill skill = skills[size_t(pick(int(skills.size())))];
+        lastAction = "the skill " + skill.name;
+        tapIn("skillicon" + std::to_string(quorvel::SkillMenu::slotNumber(skill.carried1, skill.carried2)), skillTree());
+        if (!step("the skill's detail", [&skill] {
+                return skillDetailShown() != nullptr && skillDetailShown()->getDetail()->number14 == skill.skillId && calm();
+            }, 600)) {
+            return stoppedAt("the skill tree");
+        }
+        run(20);
+        checkNumbers();
+        using Detail = quorvel::SkillDetail;
+        std::vector<int> offered;
+        for (int kind : {int(Detail::kLearn), int(Detail::kUpgrade)}) {
+            if (!skillDetailShown()->isActionHidden(kind) && (change < 0 || change == kind)) offered.push_back(kind);
+        }
+        if (offered.empty()) {
+            ++sum.kinds["skill: " + std::string(skill.carried6 == skill.carried7 ? "at its highest" : "nothing to change")];
+            return;
+        }
+        const int kind = offered[size_t(pick(int(offered.size())))];
+        sg2d::SGNode* button = nullptr;
+        for (int i = 0; i < skillDetailShown()->getButtonCount() && button == nullptr; ++i) {
+            auto* b = dynamic_cast<qv_uiedit::UEComponent*>(skillDetailShown()->findActionButton(i));
+            if (b != nullptr && b->getUserTag() == kind && reallyShown(b)) button = b;
+        }
+        if (button == nullptr) return;
+        const char* what = kind == Detail::kLearn ? "learn" : "upgrade";
+        lastAction = std::string("the skill ") + skill.name + "'s " + what;
+        const quorvel::SkillListReponse::Skill* was = onTheSkillTree(skill.skillId);
+        if (was == nullptr) return;
+        const int level = was->carried6;
+        const int points = skillTree()->getSkillList()->headerNumber;
+        const int gold = quorvel::g_userData->getGold(), diamonds = quorvel::g_userData->getDiamond();
+        const uint16_t reply = kind == Detail::kLearn ? quorvel::msg::skills::kLearnReply : quorvel::msg::skills::kUpgradeReply;
+        const uint32_t replies = PlaySession::received(reply);
+        const uint32_t lists = PlaySession::received(quorvel::SkillMenu::kListReply);
+        tapOn(button);
+        if (!until([&] { return PlaySession::received(reply) > replies; }, 900)) {
+            ++sum.stopped[std::string("the skill's ") + what + ": no answer"];
+            return;
+        }
+        const std::string said = PlaySession::noticeText();
+        // An accepted change brings the list again; a refusal says why.
+        if (said.empty()) {
+            until([lists] { return PlaySession::received(quorvel::SkillMenu::kListReply) > lists && calm(); }, 900);
+        }
+        run(30);
+        const quorvel::SkillListReponse::Skill* now = onTheSkillTree(skill.skillId);
+        if (now == nullptr) {
+            ++sum.stopped[std::string("the skill's ") + what + ": the tree gone"];
+            return;
+        }
+        const int moved = int(now->carried6) - level;
+        const int paid = points - int(skillTree()->getSkillList()->headerNumber);
+        if (moved != paid) {
+            contradiction(skill.name + "'s " + what + " moved it " + std::to_string(moved) + " levels for " +
+                          std::to_string(paid) + " of the tree's points" + (said.empty() ? "" : " (the notice: " + said + ")"));
+        }
+        if (quorvel::g_userData->getGold() != gold || quorvel::g_userData->getDiamond() != diamonds) {
+            contradiction(skill.name + "'s " + what + " took " + std::to_string(gold - quorvel::g_userData->getGold()) +
+                          " gold and " + std::to_string(diamonds - quorvel::g_userData->getDiamond()) + " diamonds for points");
+        }
+        if (moved == 0 && said.empty()) contradiction(skill.name + "'s " + what + " was accepted and moved nothing");
+        if (moved == 0) sum.refused[lastAction] = said;
+        ++sum.kinds[std::string("skill ") + (moved != 0 ? what : "refused")];
+        checkNumbers();
+        if (moved != 0 && chance(padChance)) putOnThePad(skill);
+        // Closed and opened again: the tree as the change left it.
+        const int shownLevel = now->carried6, shownPoints = skillTree()->getSkillList()->headerNumber;
+        closeAll();
+        if (!openTheSkillTree()) return stoppedAt("the skill tree again");
+        run(20);
+        const quorvel::SkillListReponse::Skill* again = onTheSkillTree(skill.skillId);
+        ++sum.compared["the skill tree reopened"];
+        if (again == nullptr || int(again->carried6) != shownLevel || int(skillTree()->getSkillList()->headerNumber) != shownPoints) {
+            contradiction("the skill tree reopened shows " + skill.name + " at " +
+                          (again != nullptr ? std::to_string(again->carried6) : std::string("nothing")) + " with " +
+                          std::to_string(skillTree()->getSkillList()->headerNumber) + " points, the change left " +
+                          std::to_string(shownLevel) + " with " + std::to_string(shownPoints));
+        }
+        checkNumbers();
+        std::map<uint32_t, std::pair<std::string, int>> levels;
+        for (const auto& group : skillTree()->getSkillList()->groups) {
+            for (const auto& k : group.skills) levels[k.skillId] = {k.name, k.carried6};
+        }
+        closeAll();
+        run(10);
+        checkSkillPad(levels);
+    }
+
+    // The stable's info panel against the selected mount's record: level
+    // digits, experience numbers and bar, the four attributes, the power.
+    void checkStable(std::vector<std::string>& found) {
+        quorvel::CMountsUI* w = stable();
+        quorvel::CMounts* panel = w != nullptr ? w->getInfoPanel() : nullptr;
+        if (panel == nullptr || w->getSurface() == nullptr || !reallyShown(w->getSurface())) return;
+        const quorvel::MountRecord m = w->getSelectedMount();
+        if (m.id == 0) return;
+        if (ui::UEPCanvas* level = w->getSurface()->findCanvas("level")) {
+            sg2d::SGArray* kids = level->getChildren();
+            auto* digits = kids != nullptr && kids->count() > 0 ? dynamic_cast<sg2d::SGLabelAtlas*>(kids->objectAtIndex(0)) : nullptr;
+            if (digits != nullptr) differs(found, "the stable's level of " + m.name, digits->getString(), "its record", std::to_string(m.level));
+        }
+        if (quorvel::TextShow* exp = panel->getExpText()) {
+            differs(found, "the stable's experience of " + m.name, exp->getPlainText(), "its record", slash(int(m.exp), int(m.expMax)));
+        }
+        if (ui::UEPCanvas* bar = panel->getExpBar()) {
+            const float want = quorvel::mounts::progressLength(panel->getExpBarWidth(), m.exp, m.expMax);
+            differs(found, "the stable's experience bar of " + m.name, std::to_string(int(std::lround(bar->getContentSize().width))),
+                    "its record", std::to_string(int(std::lround(want))));
+        }
+        std::vector<std::string> shown, want;
+        for (size_t i = 0; i < quorvel::MountRecord::kAttributes; ++i) {
+            if (quorvel::TextShow* t = panel->getAttributeText(i)) shown.push_back(t->getPlainText());
+            want.push_back(std::to_string(m.attributes[i]) + "(+" + std::to_string(m.attributeBonus[i]) + ")");
+        }
+        std::sort(shown.begin(), shown.end());
+        std::sort(want.begin(), want.end());
+        auto joined = [](const std::vector<std::string>& v) {
+            std::string s;
+            for (const std::string& e : v) s += (s.empty() ? "" : " ") + e;
+            return s;
+        };
+        if (shown.size() == want.size()) differs(found, "the stable's attributes of " + m.name, joined(shown), "its record", joined(want));
+        if (quorvel::TextShow* power = panel->getPowerText()) {
+            differs(found, "the stable's power of " + m.name, power->getPlainText(), "its record", std::to_string(m.power));
+        }
+    }
+    static const quorvel::MountRecord* stableMount(uint64_t id) {
+        quorvel::CMountsUI* w = stable();
+        if (w == nullptr) return nullptr;
+        for (const quorvel::MountRecord& m : w->getMounts()) {
+            if (m.id == id) return &m;
+        }
+        return nullptr;
+    }
+    // The activity list's Stable Visit, joined: the stable with its mounts.
+    bool openTheStable() {
+        ui::ImageButton* button = quorvel::MainUI::getInstance()->getFunctionButton(1);
+        if (button == nullptr || !tapOn(button)) return false;
+        if (!step("the activity list", [] {
+                quorvel::CHuoDong* w = quorvel::CHuoDong::getCurrent();
+                return w != nullptr && w->getEntryList() != nullptr && w->getEntryList()->getRowCount() == w->getRecords().size() &&
+                       !w->getRecords().empty() && calm();
+            }, 600)) {
+            return false;
+        }
+        run(20);
+        quorvel::CHuoDong* list = quorvel::CHuoDong::getCurrent();
+        const auto& records = list->getRecords();
+        const auto row = std::find_if(records.begin(), records.end(), [](const auto& r) { return r.id == kStableActivity; });
+        if (row == records.end()) {
+            ++sum.stopped["the activity list without the stable"];
+            return false;
+        }
+        // The stable's row is among those the list shows unscrolled.
+        const size_t index = size_t(row - records.begin());
+        play->tapAt(PlaySession::viewPointOf(list->getEntryList()->getRow(index), 0.3f, 0.3f));
+        if (!step("the stable's row", [index] { return quorvel::CHuoDong::getCurrent()->getSelectedIndex() == int(index); }, 120)) {
+            return false;
+        }
+        tapIn("but1", list);
+        return step("the stable", [] { return stable() != nullptr && !stable()->getMounts().empty() && calm(); }, 900);
+    }
+    // A mount chosen in the stable and fed (the boost, for diamonds): its
+    // experience grows by the gain told (or its level goes up), the price
+    // leaves the wallet, and the panel, and the stable opened again, agree.
+    static constexpr int kBoostPrice = 20;
+    void playTheStable() {
+        lastAction = "the stable";
+        closeAll();
+        if (!inWorld() || sceneKind() != 0) return;
+        if (!openTheStable()) return stoppedAt("the stable");
+        run(20);
+        checkNumbers();
+        const int count = int(stable()->getMounts().size());
+        const int row = pick(count);
+        play->tapAt(PlaySession::viewPointOf(stable()->getMountList()->rowCanvas(size_t(row))));
+        if (!step("the mount chosen", [row] { return stable()->getMountList()->getSelectedIndex() == row && calm(); }, 300)) {
+            return stoppedAt("the stable");
+        }
+        run(20);
+        checkNumbers();
+        const quorvel::MountRecord before = stable()->getSelectedMount();
+        lastAction = "the stable's boost of " + before.name;
+        const int diamonds = quorvel::g_userData->getDiamond();
+        tapIn("b2", stable());
+        if (!step("the boost's question", [] { return settledPopUp() != nullptr; }, 300)) return stoppedAt("the stable");
+        const uint32_t boosts = PlaySession::received(quorvel::msg::mounts::kBoostReply);
+        play->tapAt(PlaySession::viewPointOf(settledPopUp()->getOkButton()));
+        if (!until([boosts] { return PlaySession::received(quorvel::msg::mounts::kBoostReply) > boosts; }, 900)) {
+            ++sum.stopped["the stable's boost: no answer"];
+            return;
+        }
+        const std::string said = PlaySession::noticeText();
+        until([] { return calm() && shownPopUp() == nullptr; }, 600);
+        run(40);
+        const quorvel::MountRecord* after = stableMount(before.id);
+        if (after == nullptr) return stoppedAt("the stable's mount gone");
+        const int paid = diamonds - quorvel::g_userData->getDiamond();
+        const bool grew = after->exp != before.exp || after->level != before.level;
+        if (diamonds < kBoostPrice) {
+            if (grew || paid != 0) contradiction(before.name + " fed without the diamonds for it");
+            sum.refused[lastAction] = said;
+            ++sum.kinds["stable boost refused"];
+        } else {
+            if (paid != kBoostPrice) {
+                contradiction(before.name + "'s boost took " + std::to_string(paid) + " diamonds, its price " +
+                              std::to_string(kBoostPrice));
+            }
+            const int gain = stable()->getBoostGain();
+            const bool levelled = after->level == before.level + 1 && after->exp + after->expMax >= before.exp;
+            if (!(after->level == before.level && after->exp == before.exp + uint32_t(gain)) && !levelled) {
+                contradiction(before.name + "'s boost of " + std::to_string(gain) + " left it level " + std::to_string(after->level) +
+                              " at " + slash(int(after->exp), int(after->expMax)) + ", from level " + std::to_string(before.level) +
+                              " at " + slash(int(before.exp), int(before.expMax)));
+            }
+            ++sum.kinds["stable boost"];
+        }
+        checkNumbers();
+        // Opened again: the world kept the mount as the boost left it.
+        const quorvel::MountRecord left = *after;
+        closeAll();
+        lastAction = "the stable again after " + before.name + "'s boost";
+        if (!openTheStable()) return stoppedAt("the stable again");
+        run(20);
+        const quorvel::MountRecord* again = stableMount(left.id);
+        ++sum.compared["the stable reopened"];
+        if (again == nullptr || again->level != left.level || again->exp != left.exp || again->power != left.power ||
+            again->attributes != left.attributes) {
+            contradiction("the stable reopened shows " + left.name + " at " +
+                          (again != nullptr ? "level " + std::to_string(again->level) + " " + slash(int(again->exp), int(again->expMax))
+                                            : std::string("nothing")) +
+                          ", the boost left level " + std::to_string(left.level) + " " + slash(int(left.exp), int(left.expMax)));
+        }
+        checkNumbers();
+    }
+    // The pet card hub from the main menu, filled.
+    static bool cardHubFilled() {
+        quorvel::PetCardUI* h = hub();
+        return h != nullptr && h->getCardList() != nullptr && !h->getCardList()->cards.empty() && !h->isBuilding() &&
+               h->isVisible() && calm();
+    }
+    static const quorvel::PetCardInfo* hubCard(uint64_t id) {
+        quorvel::PetCardUI* h = hub();
+        if (h == nullptr || h->getCardList() == nullptr) return nullptr;
+        for (const auto& c : h->getCardList()->cards) {
+            if (c->cardId == id) return c.get();
+        }
+        return nullptr;
+    }
+    static std::string cardText(const quorvel::PetCardInfo* c) {
+        return c == nullptr ? "gone" : "level " + slash(c->level, c->maxLevel) + " (" + std::to_string(c->rangeMin) + "-" +
+                                           std::to_string(c->rangeMax) + ")";
+    }
+    // A card's detail against the hub's record of it.
+    void checkCardDetail(std::vector<std::string>& found) {
+        auto* d = top<quorvel::PetCardDetail>();
+        if (d == nullptr || d->getResponse() == nullptr || d->isClosing() || d->getDisplayMode() != quorvel::PetCardDetail::kOwnCard) return;
+        const quorvel::PetCardInfo* listed = hubCard(d->getCard().cardId);
+        if (listed == nullptr) return;
+        differs(found, "the pet card detail of " + d->getCard().name, cardText(&d->getCard()), "the hub", cardText(listed));
+    }
+    // A card's UPGRADE from its detail in the hub: one material ticked in
+    // the picker, the preview, the upgrade; the card a level up (within its
+    // highest) in the page, its detail and the hub, the material gone from
+    // the hub, its price out of the wallet.
+    void playThePetCardUpgrade(const std::string& cardName = "") {
+        lastAction = "the pet card upgrade";
+        closeAll();
+        if (!inWorld() || sceneKind() != 0) return;
+        if (!tapMenuEntry("3")) return stoppedAt("the pet card upgrade");
+        if (!step("the card hub", [] { return cardHubFilled(); }, 600)) {
+            if (hub() != nullptr && hub()->getCardList() != nullptr && hub()->getCardList()->cards.empty()) {
+                ++sum.kinds["pet cards: none held"];
+                return;
+            }
+            return stoppedAt("the pet card upgrade");
+        }
+        run(20);
+        checkNumbers();
+        std::vector<size_t> cells;
+        for (size_t i = 0; i < hub()->getCellCount(); ++i) {
+            const quorvel::PetCardInfo* c = hub()->getCellCard(i);
+            if (c != nullptr && (cardName.empty() || c->name == cardName)) cells.push_back(i);
+        }
+        if (cells.empty()) return;
+        const size_t cell = cells[size_t(pick(int(cells.size())))];
+        const quorvel::PetCardInfo card = *hub()->getCellCard(cell);
+        lastAction = "the pet card " + card.name + "'s upgrade";
+        play->tapAt(PlaySession::viewPointOf(hub()->getCellIcon(int(cell))));
+        auto detailOf = [id = card.cardId] {
+            auto* d = top<quorvel::PetCardDetail>();
+            return d != nullptr && d->getResponse() != nullptr && d->getCard().cardId == id && !d->isClosing() && calm();
+        };
+        if (!step("the card's detail", detailOf, 600)) return stoppedAt("the pet card upgrade");
+        run(20);
+        checkNumbers();
+        tapIn("but4", top<quorvel::PetCardDetail>()->getSurface());
+        if (!step("the upgrade page", [] { return top<quorvel::PetCardUpgrade>() != nullptr && calm(); }, 600)) {
+            return stoppedAt("the pet card upgrade");
+        }
+        run(20);
+        tapIn("bt1", top<quorvel::PetCardUpgrade>()->getSurface());
+        if (!step("the materials", [] {
+                auto* w = top<quorvel::PetCardSelect>();
+                return w != nullptr && w->isFilled() && w->isVisible() && calm();
+            }, 600)) {
+            return stoppedAt("the pet card upgrade");
+        }
+        run(20);
+        const auto& offered = top<quorvel::PetCardSelect>()->getCards();
+        if (offered.empty()) {
+            ++sum.kinds["pet card: no material left"];
+            return;
+        }
+        const int n = pick(int(offered.size()));
+        const quorvel::PetCardInfo material = *offered[size_t(n)];
+        if (ui::UEPToggleButton* box = quorvel::PetCardSelect::findCellToggle(n)) play->tapAt(PlaySession::viewPointOf(box));
+        run(10);
+        tapIn("b1", quorvel::PetCardSelect::sharedSurface());
+        if (!step("the preview", [] {
+                auto* page = top<quorvel::PetCardUpgrade>();
+                sg2d::SGNode* b3 = page != nullptr ? PlaySession::widget("b3", page->getSurface()) : nullptr;
+                return page != nullptr && page->getMaterials().size() == 1 && b3 != nullptr && reallyShown(b3) && calm();
+            }, 600)) {
+            return stoppedAt("the pet card upgrade");
+        }
+        run(20);
+        const uint32_t price = top<quorvel::PetCardUpgrade>()->getMaterials().front()->extraValueD;
+        const int gold = quorvel::g_userData->getGold();
+        lastAction = "the pet card " + card.name + "'s upgrade with " + material.name;
+        const uint32_t replies = PlaySession::received(quorvel::msg::pets::kUpConfirmed);
+        tapIn("b3", top<quorvel::PetCardUpgrade>()->getSurface());
+        // A valuable material asks first.
+        for (int i = 0; i < 60 && PlaySession::received(quorvel::msg::pets::kUpConfirmed) == replies; ++i) {
+            if (settledPopUp() != nullptr) {
+                play->tapAt(PlaySession::viewPointOf(settledPopUp()->getOkButton()));
+                break;
+            }
+            frame();
+        }
+        if (!until([replies] { return PlaySession::received(quorvel::msg::pets::kUpConfirmed) > replies; }, 900)) {
+            ++sum.stopped["the pet card upgrade: no answer"];
+            return;
+        }
+        const std::string said = PlaySession::noticeText();
+        until([] { return calm(); }, 600);
+        run(40);
+        auto* page = top<quorvel::PetCardUpgrade>();
+        const quorvel::PetCardInfo* now = page != nullptr ? page->getSelectedCard() : nullptr;
+        if (now == nullptr) return stoppedAt("the pet card upgrade's page gone");
+        const int paid = gold - quorvel::g_userData->getGold();
+        if (now->level == card.level && paid == 0 && !said.empty()) {
+            sum.refused[lastAction] = said;
+            ++sum.kinds["pet card upgrade refused"];
+            return;
+        }
+        const int want = std::min(int(card.level) + 1, int(card.maxLevel));
+        if (now->cardId != card.cardId || int(now->level) != want) {
+            contradiction(card.name + "'s upgrade left the page's card " + now->name + " at " + cardText(now) + ", from " +
+                          cardText(&card));
+        }
+        if (paid != int(price)) {
+            contradiction(card.name + "'s upgrade took " + std::to_string(paid) + " gold, " + material.name + "'s price " +
+                          std::to_string(price));
+        }
+        ++sum.kinds["pet card upgrade"];
+        const quorvel::PetCardInfo upgraded = *now;
+        checkNumbers();
+        // Back on the detail (asked again) and the hub: they agree with it.
+        tapIn("close", page->getSurface());
+        if (!step("the detail again", detailOf, 600)) return stoppedAt("the pet card upgrade");
+        run(20);
+        ++sum.compared["the pet card's detail after its upgrade"];
+        if (cardText(&top<quorvel::PetCardDetail>()->getCard()) != cardText(&upgraded)) {
+            contradiction("the detail of " + card.name + " after its upgrade reads " +
+                          cardText(&top<quorvel::PetCardDetail>()->getCard()) + ", the page " + cardText(&upgraded));
+        }
+        checkNumbers();
+        tapIn("close", top<quorvel::PetCardDetail>()->getSurface());
+        if (!step("the hub again", [] { return top<quorvel::PetCardDetail>() == nullptr && cardHubFilled(); }, 600)) {
+            return stoppedAt("the pet card upgrade");
+        }
+        run(20);
+        ++sum.compared["the hub after a pet card's upgrade"];
+        if (cardText(hubCard(card.cardId)) != cardText(&upgraded)) {
+            contradiction("the hub after " + card.name + "'s upgrade shows it " + cardText(hubCard(card.cardId)) + ", the page " +
+                          cardText(&upgraded));
+        }
+        if (hubCard(material.cardId) != nullptr) contradiction("the hub still holds " + material.name + ", spent on " + card.name);
+        checkNumbers();
+    }
+
     void playWhatTheLastSessionMadeAnswerable() {
-        switch (pick(11)) {
+        switch (pick(14)) {
             case 0: playTheFashionBag(); break;
             case 1: playTheAvatarSkills(); break;
             case 2: playAnEvent(); break;
@@ -3488,6 +4020,9 @@ protected:
             case 8: playTheInbox(); break;
             case 9: playTheTeam(); break;
             case 10: playTheLegionGift(); break;
+            case 11: playTheSkillTree(); break;
+            case 12: playTheStable(); break;
+            case 13: playThePetCardUpgrade(); break;
             default: playTheUnderCity(); break;
         }
     }
@@ -4105,4 +4640,55 @@ TEST_F(LongSessionRunTest, TheFriendMailTeamAndLegionPlaysEachEndAndAgree) {
     for (const std::string& c : sum.contradictions) all += "  " + c + "\n";
     EXPECT_TRUE(sum.contradictions.empty()) << all;
 }
+// The skill tree's learn and upgrades, the stable's boosts and a pet card's
+// upgrades, played to their end as the long session plays them: each
+// agrees with the tree, the detail, the skill pad, the stable's panel, the
+// card's page, detail and hub and the wallet, also once its window is
+// opened again. The tree's three points go one a level; an
+// upgrade without a point left is refused and moves nothing.
+TEST_F(LongSessionRunTest, TheSkillTreeStableAndPetCardPlaysEachEndAndAgree) {
+    ASSERT_TRUE(guardAgainstAQuit());
+    const QuitWatch watch(lastAction, lastTap);
+    rng.seed(uint32_t(envInt("QV_LONG_SESSION_SEED", 5)));
+    ASSERT_NO_FATAL_FAILURE(login());
+    settleDown();
+    padChance = 1;
+    using Detail = quorvel::SkillDetail;
+    constexpr uint32_t kSlash = 101, kCleave = 102;
+    playTheSkillTree(kCleave, Detail::kLearn);
+    EXPECT_EQ(sum.kinds["skill learn"], 1) << "Cleave learned";
+    playTheSkillTree(kCleave, Detail::kUpgrade);
+    playTheSkillTree(kSlash, Detail::kUpgrade);
+    EXPECT_EQ(sum.kinds["skill upgrade"], 2) << "Cleave and Slash raised";
+    EXPECT_EQ(sum.kinds["skill on the pad"], 3) << "each changed skill put on a quick slot";
+    settleDown();
+    playTheSkillTree(kSlash, Detail::kUpgrade);
+    EXPECT_EQ(sum.kinds["skill refused"], 1) << "no point left";
+    settleDown();
+    for (int i = 0; i < 3; ++i) {
+        playTheStable();
+        settleDown();
+    }
+    EXPECT_EQ(sum.kinds["stable boost"], 3);
+    // Moss fed twice (Tide, then Stone): a level each, for each one's price.
+    for (int i = 0; i < 2; ++i) {
+        playThePetCardUpgrade("Moss");
+        settleDown();
+    }
+    EXPECT_EQ(sum.kinds["pet card upgrade"], 2);
+    std::string all;
+    for (const auto& [kind, n] : sum.kinds) all += " " + kind + " " + std::to_string(n) + ";";
+    std::printf("plays:%s\n", all.c_str());
+    for (const auto& [name, said] : sum.refused) std::printf("  %s said: %s\n", name.c_str(), said.c_str());
+    all.clear();
+    for (const auto& [where, n] : sum.stopped) all += "  " + where + "\n";
+    EXPECT_TRUE(sum.stopped.empty()) << all;
+    all.clear();
+    for (const std::string& c : sum.contradictions) all += "  " + c + "\n";
+    EXPECT_TRUE(sum.contradictions.empty()) << all;
+    all.clear();
+    for (const auto& [place, n] : sum.compared) all += " " + place + " " + std::to_string(n) + ";";
+    std::printf("compared:%s\n", all.c_str());
+}
+
 }  // namespace

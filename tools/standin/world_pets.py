@@ -30,9 +30,13 @@ Choosing, selling, upgrading and evolving (the card of both pages: Moss):
                           u32 experience, u32 cost); Moss among them
   0x6614 upgrade preview -> 0x6615: u64 id, u8 levels 1, u32 +4, u32 +6,
                           u32 5
-  0x6616 upgrade       -> 0x6617: Moss's body at level 13, for the
-                          materials' cost in gold (UPGRADE_SOURCES), or
-                          refused short of it
+  0x6616 upgrade (u64 the card, u16 count, u64 materials) -> 0x6617: the
+                          card's body raised as the preview says (a level,
+                          within its highest; the range +4/+6), for the
+                          materials' cost in gold (UPGRADE_SOURCES); a
+                          card not held or at its highest, a material that
+                          is none (or the card itself), or short of the
+                          gold: refused, nothing taken
   0x6628 evolution preview -> 0x6629: u64 id, the two stages (u8 grade, u16
                           icon, u16 level, u16 max, name, tag, u8 tag
                           colour), u8 material grade, material name, u16
@@ -106,7 +110,7 @@ NOT_ENOUGH = "Not enough material"
 LOCKED = "A locked card cannot be spent or sold."
 NOT_HELD = "You have no such card."
 UPGRADE_PREVIEW = (1, 4, 6, 5)
-UPGRADED_LEVEL = 13
+AT_HIGHEST = "That card is at its highest level."
 # The evolution: Moss's next stage and the material it needs.
 NEXT_STAGE = (13, 1, 1, 40, "Elder Moss", "Earth", 5)
 MATERIAL = (2, "Water card", 2)
@@ -230,9 +234,6 @@ def card_pages():
     """The answers of the selection, upgrade, evolution and sale windows."""
     moss = card_named("Moss")
     levels, gain_min, gain_max, extra = UPGRADE_PREVIEW
-    upgraded = list(moss)
-    upgraded[3] = UPGRADED_LEVEL
-    upgraded[6] = (moss[6][0] + gain_min, moss[6][1] + gain_max)
     current = stage(moss[5], moss[2], moss[3], moss[4], moss[1], moss[13], moss[14])
     grade, material, count = MATERIAL
     preview = ([{"u64": moss[0]}] + current + stage(*NEXT_STAGE) +
@@ -242,10 +243,10 @@ def card_pages():
         "0x6612": [success("0x6613", [{"state_items": "module:world_pets:upgrade_sources"}])],
         "0x6614": [success("0x6615", [{"u64": moss[0]}, {"u8": levels}, {"u32": gain_min}, {"u32": gain_max},
                                            {"u32": extra}])],
-        # The upgraded card takes its place in the hub and the materials go,
-        # for their gold (the page's cost), or it is refused.
-        "0x6616": [{"do": "world", "op": "module", "module": "world_pets", "what": "upgrade", "reply": "0x6617",
-                    "replace": [card_settings(tuple(upgraded))], "body": card_body(tuple(upgraded))}],
+        # The card asked, raised as the preview says, takes its place in the
+        # hub and the materials go, for their gold (the page's cost), or it
+        # is refused.
+        "0x6616": [{"do": "world", "op": "module", "module": "world_pets", "what": "upgrade", "reply": "0x6617"}],
         "0x6628": [success("0x6629", preview)],
         "0x662a": [success("0x662b", [{"u8": 0}, {"str": ""}, {"u16": 0},
                                       {"state_items": "module:world_pets:evolution_sources"}])],
@@ -328,8 +329,9 @@ def run(state, action, request, reply_type):
     """"sell": the cards the request names (u16 count, u64 ids) that are
     for sale leave the session for their sale values, with the gold's push;
     "upgrade" (u64 the card, then its materials): the materials' cost in
-    gold taken (UPGRADE_SOURCES), then the card replaced and the materials
-    spent; short of gold, or a material that is none, it is refused."""
+    gold taken (UPGRADE_SOURCES), then the card raised (raised) in its place
+    and the materials spent; a card not held or at its highest, short of
+    gold, or a material that is none, it is refused."""
     what = action.get("what")
     if what == "sell":
         with state.lock:
@@ -345,19 +347,27 @@ def run(state, action, request, reply_type):
         return
     if what == "upgrade":
         costs = {name: cost for name, _exp, cost in UPGRADE_SOURCES}
+        body = request[12:] if request is not None else b""
+        card_id = int.from_bytes(body[:8], "little") if len(body) >= 8 else None
         with state.lock:
             held = {c[0]: c for c in _held(state)}
+            card = held.get(card_id)
+            if card is None:
+                return state.refuse(reply_type, NOT_HELD)
+            if card[3] >= card[4]:
+                return state.refuse(reply_type, AT_HIGHEST)
             materials = [held.get(i) for i in _asked_ids(request, 8)]
-            if not materials or any(m is None or m[1] not in costs for m in materials):
+            if not materials or any(m is None or m[1] not in costs or m[0] == card_id for m in materials):
                 return state.refuse(reply_type, NOT_A_MATERIAL)
             if any(m[LOCK] for m in materials):
                 return state.refuse(reply_type, LOCKED)
             price = sum(costs[m[1]] for m in materials)
             if not state.pay("gold", price):
                 return state.refuse(reply_type, NO_GOLD)
+            upgraded = raised(card)
         state.money_push("gold", -price)
-        state.run({"do": "world", "op": "card", "replace": _keeping_lock(state, action["replace"]), "spent": True,
-                   "reply": "0x%04x" % reply_type, "body": action["body"]}, None, request)
+        state.run({"do": "world", "op": "card", "replace": [card_settings(upgraded)], "spent": True,
+                   "reply": "0x%04x" % reply_type, "body": card_body(upgraded)}, None, request)
         return
     if what == "evolve":
         with state.lock:
@@ -414,6 +424,16 @@ def _draw_one(state, reply_type):
     state.send_body(reply_type, detail_body(card, session=True))
     state.money_push("gold", -cost)
     state.run({"do": "world", "op": "card", "cards": [card_settings(card)]})
+
+
+def raised(card):
+    """A card after an upgrade: the preview's levels (within its highest)
+    and its range widened by the preview's gains."""
+    levels, gain_min, gain_max, _extra = UPGRADE_PREVIEW
+    raised_card = list(card)
+    raised_card[3] = min(card[3] + levels, card[4])
+    raised_card[6] = (card[6][0] + gain_min, card[6][1] + gain_max)
+    return tuple(raised_card)
 
 
 def _keeping_lock(state, cards):

@@ -1,14 +1,21 @@
 """The skill windows' side of the sample world (merged into world.py's
 world_script).
 
-  0x3300 skill list      -> 0x3301: two groups on the 3 x 6 grid, 3 points
+  0x3300 skill list      -> 0x3301: two groups on the 3 x 6 grid, the
+                            skills at the session's levels, the points
+                            left (3 at first) and each group's spent ones
   0x3310 skill detail    -> 0x3311: the asked skill's (u32 skill id), at
                             its level of the list
-  0x3302 learn           -> 0x3303 (accepted), then the list with that
-                            skill at least at 1; from then on the list and
-                            that skill's detail answer with it learned (the
-                            client asks both again after a learn)
-  0x3306 upgrade, 0x3304 forget -> 0x3307, 0x3305 (accepted)
+  0x3302 learn (u32)     -> 0x3303 (accepted), then the list: the skill
+                            from level 0 to 1 for LEVEL_COST of the points
+                            left, which its group's spent ones gain; learned
+                            already, refused with flag 3 (the detail does
+                            nothing then); past
+                            the points or not listed, refused with why
+  0x3306 upgrade (u32)   -> 0x3307 (result only): a level up for LEVEL_COST,
+                            or refused (not learned, at its highest, no
+                            point left, not listed); nothing moves then
+  0x3304 forget          -> 0x3305 (accepted)
   0x330e reset all       -> 0x330f (accepted)
   0x3312 put on a slot   -> 0x3313 (accepted), then 0x3400: u8 kind 0, u8
                             the slot, the skill's quick-slot record (u32 skill
@@ -31,7 +38,17 @@ import world_avatar
 import world_bag
 import world_inventory
 
+MODULE = "world_skills"
 POINTS = 3
+LEVEL_COST = 1
+NOT_LEARNED = "Learn that skill first."
+AT_HIGHEST = "That skill is at its highest level."
+NO_POINTS = "Not enough skill points."
+NOT_LISTED = "That is not one of your skills."
+ALREADY_LEARNED = "Already learned."
+# The learn's result for a skill learned already: the detail leaves it.
+ALREADY_RESULT = 3
+LIST_REPLY = 0x3301
 # (group id, name, value shown as "spent", [skills]); a skill is (row,
 # column, id, name, icon, level, highest, can raise, mark, prerequisite).
 GROUPS = [
@@ -51,19 +68,82 @@ GROUPS = [
 ]
 # The rows the last group does not reach open at these levels.
 OPENS_SECOND, OPENS_THIRD = 20, 30
-LEARN = "0x3302"
 
 
-def tree(learned=()):
-    items = [{"u16": POINTS - len(learned)}, {"u8": len(GROUPS)}]
-    for group_id, name, value, skills in GROUPS:
-        items += [{"u8": group_id}, {"str": name}, {"u16": value}, {"u8": 0}, {"u8": 0}, {"u8": len(skills)}]
-        for row, column, skill, title, icon, level, top, raise_, mark, before in skills:
-            if skill in learned:
-                level = max(level, 1)
+def tree(skills=None):
+    """The tree as the session has it (the sample's at first)."""
+    levels = skills["levels"] if skills else {}
+    spent = skills["spent"] if skills else {}
+    items = [{"u16": skills["points"] if skills else POINTS}, {"u8": len(GROUPS)}]
+    for group_id, name, value, group in GROUPS:
+        items += [{"u8": group_id}, {"str": name}, {"u16": spent.get(group_id, value)}, {"u8": 0}, {"u8": 0},
+                  {"u8": len(group)}]
+        for row, column, skill, title, icon, level, top, raise_, mark, before in group:
             items += [{"u8": row}, {"u8": column}, {"u32": skill}, {"str": title}, {"u16": icon},
-                      {"u8": level}, {"u8": top}, {"u8": raise_}, {"u8": mark}, {"u32": before}, {"u8": 1}]
+                      {"u8": levels.get(skill, level)}, {"u8": top}, {"u8": raise_}, {"u8": mark}, {"u32": before},
+                      {"u8": 1}]
     return items + [{"u16": OPENS_SECOND}, {"u16": OPENS_THIRD}]
+
+
+GROUP_OF = {skill[2]: group_id for group_id, _n, _v, skills in GROUPS for skill in skills}
+
+
+def _skills(state):
+    """The session's skills: their levels by id, the points left and each
+    group's spent points; the caller holds the lock."""
+    data = state.modules.setdefault(MODULE, {})
+    return data.setdefault("skills", {
+        "levels": {skill[2]: skill[5] for _g, _n, _v, group in GROUPS for skill in group},
+        "points": POINTS,
+        "spent": {group_id: value for group_id, _n, value, _s in GROUPS},
+    })
+
+
+def change_skill(skills, skill, learn):
+    """A skill learned (0 to 1) or raised a level for LEVEL_COST of the
+    points left, or why not; the caller holds the lock."""
+    level, top = skills["levels"][skill], SKILLS[skill][6]
+    if learn and level != 0:
+        return ALREADY_LEARNED
+    if not learn and level == 0:
+        return NOT_LEARNED
+    if not learn and level >= top:
+        return AT_HIGHEST
+    if LEVEL_COST > skills["points"]:
+        return NO_POINTS
+    skills["levels"][skill] = level + 1
+    skills["points"] -= LEVEL_COST
+    skills["spent"][GROUP_OF[skill]] += LEVEL_COST
+    return None
+
+
+def run(state, action, request, reply_type):
+    """"tree": the list; "record": the asked skill's detail; "learn",
+    "upgrade": the asked skill (u32) learned or raised (change_skill), the
+    learn's list after its answer."""
+    what = action.get("what")
+    if what not in ("tree", "record", "learn", "upgrade"):
+        raise ValueError("the skills have no operation %r" % what)
+    body = request[12:] if request is not None else b""
+    skill = int.from_bytes(body[:4], "little") if len(body) >= 4 else None
+    why, answer, listed = None, [], None
+    with state.lock:
+        skills = _skills(state)
+        if what == "tree":
+            answer = tree(skills)
+        elif skill not in SKILLS:
+            why = NOT_LISTED
+        elif what == "record":
+            answer = detail(skill, skills["levels"][skill])
+        else:
+            why = change_skill(skills, skill, what == "learn")
+            listed = tree(skills) if what == "learn" and why is None else None
+    if why is not None:
+        state.refuse(reply_type, why, ALREADY_RESULT if why == ALREADY_LEARNED else 1)
+    else:
+        state.send_body(reply_type, answer)
+        if listed is not None:
+            state.send_body(LIST_REPLY, listed)
 
 
 def strings(texts):
@@ -141,11 +221,10 @@ def skill_hex(skill):
     return skill.to_bytes(4, "little").hex()
 
 
-def detail(skill, learned=False):
-    """A skill's detail at its level of the list (at least 1 once learned)."""
-    _row, _col, _id, name, icon, level, top, _can_raise, _mark, before = SKILLS[skill]
-    if learned:
-        level = max(level, 1)
+def detail(skill, level=None):
+    """A skill's detail at its level (the sample's unless given)."""
+    _row, _col, _id, name, icon, sample_level, top, _can_raise, _mark, before = SKILLS[skill]
+    level = sample_level if level is None else level
     about, now, reach, then = TEXTS[skill]
     before_name = SKILLS[before][3] if before else ""
     # Every skill of the tree is one the bar fires: its detail says it is
@@ -170,17 +249,15 @@ def describe(skill, name, icon, level, top, about, times, now, reach=(), then=()
 
 def skill_replies():
     ok = success()
+    def op(what, reply, **when):
+        return dict({"do": "world", "op": "module", "module": MODULE, "what": what, "reply": reply}, **when)
     return {
-        "0x3300": [success("0x3301", tree(), unseen=LEARN)]
-        + [success("0x3301", tree([s]), seen=LEARN, seen_body=skill_hex(s)) for s in SKILLS],
-        "0x3310": [a for s in SKILLS for a in (
-            success("0x3311", detail(s), if_body=skill_hex(s), unseen=LEARN, unseen_body=skill_hex(s)),
-            success("0x3311", detail(s, True), if_body=skill_hex(s), seen=LEARN, seen_body=skill_hex(s)))],
-        "0x3302": [a for s in SKILLS for a in (
-            dict(ok, type="0x3303", if_body=skill_hex(s)),
-            success("0x3301", tree([s]), if_body=skill_hex(s)))],
+        "0x3300": [op("tree", "0x3301")],
+        # Only the tree's own: the soul pack answers its skills' details.
+        "0x3310": [op("record", "0x3311", if_body=skill_hex(s)) for s in SKILLS],
+        "0x3302": [op("learn", "0x3303")],
         "0x3304": [dict(ok, type="0x3305")],
-        "0x3306": [dict(ok, type="0x3307")],
+        "0x3306": [op("upgrade", "0x3307")],
         "0x330e": [dict(ok, type="0x330f")],
         **slot_answers(),
         "0x340e": [dict(ok, type="0x340f")],

@@ -1362,6 +1362,12 @@ TEST_F(WorldStateStandinTest, AnUpgradeAndAnEvolutionChangeTheCardInTheHubAndSpe
     EXPECT_EQ(detail->readString(), "Moss");
     detail->readShort();
     EXPECT_EQ(detail->readByte(), 13);
+    // Gale (0x5104) fed Stone (0x5105): Gale a level up, Moss as it was.
+    client.send(0x6616, withMaterials(0x5104, {0x5105}));
+    EXPECT_EQ(lastFrame(client.readUntil(0x6617)).flag, 0);
+    cards = hubCards(client);
+    EXPECT_EQ(cards["Gale"], 16);
+    EXPECT_EQ(cards["Moss"], 13) << "the card asked is the one raised";
     // Moss evolved with Tide (0x5103) and the ten-card draw's Reed (0x5307),
     // its two Water cards: Elder Moss, both gone.
     client.send(0x660c, {1});
@@ -1371,7 +1377,8 @@ TEST_F(WorldStateStandinTest, AnUpgradeAndAnEvolutionChangeTheCardInTheHubAndSpe
     cards = hubCards(client);
     EXPECT_EQ(cards.count("Elder Moss"), 1u);
     EXPECT_EQ(cards.count("Moss") + cards.count("Reed") + cards.count("Tide"), 0u);
-    EXPECT_EQ(cards.count("Gale") + cards.count("Nova") + cards.count("Stone"), 3u) << "the others stay";
+    EXPECT_EQ(cards.count("Gale") + cards.count("Nova"), 2u) << "the others stay";
+    EXPECT_EQ(cards.count("Stone"), 0u) << "spent on Gale";
 }
 
 std::vector<std::string> forSale(WorldClient& client) {
@@ -1428,6 +1435,7 @@ TEST_F(WorldStateStandinTest, ASaleTakesTheCardsNamedAndAnUpgradeTakesItsMateria
     EXPECT_EQ(m.total, 0u);
     cards = hubCards(client);
     EXPECT_EQ(cards.count("Tide") + cards.count("Stone"), 0u);
+    EXPECT_EQ(cards["Moss"], 14) << "a level up each time";
     EXPECT_TRUE(forSale(client).empty());
 }
 

@@ -1,9 +1,10 @@
 // The sample world's skill answers (tools/standin/world_skills.py, written
 // from the wire layouts, not from the client) decode with the client's own
 // readers to their end: the list before and after each learn, every skill's
-// detail, the accepted changes, a skill or a potion put on a quick slot
-// (the slot filled with it), the emblem data and its buttons' answers.
-// Every skill's slot charges and rests as long as its detail says.
+// detail, the changes, a skill or a potion put on a quick slot (the slot
+// filled with it), the emblem data and its buttons' answers. Every skill's
+// slot charges and rests as long as its detail says. On a session, a learn
+// and a level up each pay a point, and the tree and the detail agree.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -21,7 +22,10 @@
 #include "game/net/ResponseDecoding.h"
 #include "game/net/SkillInfoReponse.h"
 #include "game/net/SkillListReponse.h"
+#include "game/net/Response.h"
 #include "tests/game/net/StandinDecoding.h"
+#include "tests/game/net/TestBody.h"
+#include "tests/support/net/WorldStandin.h"
 
 namespace {
 
@@ -39,7 +43,11 @@ TEST(SkillsStandin, EveryAnswerDecodesToItsEnd) {
     // skill id -> (cast time, cooldown) in tenths of a second
     std::map<uint32_t, std::pair<int, int>> detailTimes, slotTimes;
     int lists = 0;
-    const auto all = nettest::standinAnswers("import world_skills\ninto = world_skills.skill_replies()\n");
+    // Each skill's detail, learn and level up asked, each on a new session.
+    const auto all = nettest::standinAnswers(
+        "import world_skills\ninto = world_skills.skill_replies()\n"
+        "each = [bytes(12) + s.to_bytes(4, 'little') for s in world_skills.SKILLS]\n"
+        "asked = {'0x3310': each, '0x3302': each, '0x3306': each}\n");
     const auto seen = nettest::decodeEveryAnswer(all, [&](const nettest::StandinAnswer&, NetPackage* p) {
         switch (p->getType()) {
             case quorvel::SkillListReponse::kTypeField: {
@@ -108,7 +116,7 @@ TEST(SkillsStandin, EveryAnswerDecodesToItsEnd) {
     EXPECT_EQ(seen.size(), 16u);
     EXPECT_EQ(slotSkills.size(), 9u) << "every skill can go on a slot";
     EXPECT_TRUE(slotItems.count(9001) == 1 && slotItems.count(9002) == 1) << "the bag's potions can";
-    EXPECT_EQ(lists, 1 + 9 + 9) << "the first list, and each skill's learned list twice";
+    EXPECT_EQ(lists, 1 + 6) << "the first list, and the list after each unlearned skill's learn";
     EXPECT_EQ(detailed.size(), 9u);
     EXPECT_EQ(slotTimes, detailTimes) << "each slot charges and rests as long as its skill's detail says";
     constexpr uint32_t kFlare = 202;
@@ -116,6 +124,103 @@ TEST(SkillsStandin, EveryAnswerDecodesToItsEnd) {
     EXPECT_GT(slotTimes[kFlare].second, 0) << "and rests after";
     constexpr uint32_t kSlash = 101;
     EXPECT_EQ(slotTimes[kSlash], std::make_pair(0, 0)) << "Slash fires at once, ready again at once";
+}
+
+class SkillsWorld : public qvtest::WorldStandinTest {
+protected:
+    static std::vector<uint8_t> u32(uint32_t id) {
+        return {uint8_t(id), uint8_t(id >> 8), uint8_t(id >> 16), uint8_t(id >> 24)};
+    }
+    // "" when accepted, else the refusal's text.
+    std::string ask(uint16_t type, uint32_t id) {
+        const std::vector<qvtest::WorldFrame> got = client.askAll(type, u32(id));
+        const qvtest::WorldFrame* f = qvtest::lastOf(got, uint16_t(type + 1));
+        if (f == nullptr) return "no answer";
+        if (f->flag == 0) return "";
+        nettest::PacketPtr p = nettest::reply(f->type, f->body, f->flag);
+        return quorvel::Response::readServerMessage(p.get());
+    }
+    // The tree as the page shows it: the points left, each group's spent
+    // ones, each skill's level.
+    struct Tree {
+        int points = -1;
+        std::vector<int> spent;
+        std::map<uint32_t, int> levels;
+    };
+    Tree skillTree() {
+        Tree out;
+        const std::vector<qvtest::WorldFrame> got = client.askAll(0x3300);
+        const qvtest::WorldFrame* f = qvtest::lastOf(got, quorvel::SkillListReponse::kTypeField);
+        if (f == nullptr || f->flag != 0) return out;
+        nettest::PacketPtr p = nettest::reply(f->type, f->body, f->flag);
+        auto r = quorvel::decodeReply<quorvel::SkillListReponse>(p.get(), f->type);
+        if (!r) return out;
+        out.points = r->headerNumber;
+        for (const auto& g : r->groups) {
+            out.spent.push_back(g.carried3);
+            for (const auto& skill : g.skills) out.levels[skill.skillId] = skill.carried6;
+        }
+        return out;
+    }
+    int recordLevel(uint32_t id) {
+        const std::vector<qvtest::WorldFrame> got = client.askAll(0x3310, u32(id));
+        const qvtest::WorldFrame* f = qvtest::lastOf(got, quorvel::SkillInfoReponse::kTypeField);
+        if (f == nullptr || f->flag != 0) return -1;
+        nettest::PacketPtr p = nettest::reply(f->type, f->body, f->flag);
+        auto r = quorvel::decodeReply<quorvel::SkillInfoReponse>(p.get(), f->type);
+        return r && r->number14 == id ? r->level : -1;
+    }
+};
+
+// A learn (0 to 1) and a level up each take one of the three points and
+// add it to the group's spent ones; the tree and the detail tell the same
+// level after each, and a second learn keeps the first. Without a point,
+// unlearned, at the highest or not listed the change is refused and
+// nothing moves.
+TEST_F(SkillsWorld, ALearnAndALevelUpEachPayAPointAndTheTreeKeepsThem) {
+    constexpr uint16_t kLearn = 0x3302, kUpgrade = 0x3306;
+    constexpr uint32_t kSlash = 101, kCleave = 102, kGuard = 103, kSpark = 201, kMend = 203;
+    ASSERT_NO_FATAL_FAILURE(enterWorld({"--inventory"}));
+    const Tree before = skillTree();
+    ASSERT_EQ(before.points, 3);
+    ASSERT_EQ(before.spent, (std::vector<int>{12, 4}));
+    ASSERT_EQ(before.levels.at(kSlash), 2);
+    ASSERT_EQ(before.levels.at(kCleave), 0);
+
+    EXPECT_EQ(ask(kLearn, kCleave), "");
+    EXPECT_EQ(ask(kLearn, kMend), "");
+    EXPECT_EQ(ask(kUpgrade, kSlash), "");
+    Tree now = skillTree();
+    EXPECT_EQ(now.points, 0);
+    EXPECT_EQ(now.spent, (std::vector<int>{14, 5}));
+    EXPECT_EQ(now.levels.at(kCleave), 1) << "the first learn kept by the second";
+    EXPECT_EQ(now.levels.at(kMend), 1);
+    EXPECT_EQ(now.levels.at(kSlash), 3);
+    for (uint32_t skill : {kCleave, kMend, kSlash}) EXPECT_EQ(recordLevel(skill), now.levels.at(skill)) << skill;
+
+    const struct {
+        uint16_t type;
+        uint32_t skill;
+        const char* why;
+    } kRefused[] = {
+        {kUpgrade, kSlash, "Not enough skill points."},
+        {kLearn, kGuard, "Not enough skill points."},
+        {kUpgrade, kGuard, "Learn that skill first."},
+        {kUpgrade, kSpark, "That skill is at its highest level."},
+        {kLearn, kCleave, "Already learned."},
+        {kUpgrade, 9999, "That is not one of your skills."},
+    };
+    for (const auto& r : kRefused) EXPECT_EQ(ask(r.type, r.skill), r.why) << std::hex << r.type << " " << std::dec << r.skill;
+    // Learned again: the result the detail leaves alone.
+    const std::vector<qvtest::WorldFrame> again = client.askAll(kLearn, u32(kCleave));
+    const qvtest::WorldFrame* f = qvtest::lastOf(again, uint16_t(kLearn + 1));
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->flag, 3);
+    const Tree refused = skillTree();
+    EXPECT_EQ(refused.levels, now.levels);
+    EXPECT_EQ(refused.points, now.points);
+    EXPECT_EQ(refused.spent, now.spent);
+    EXPECT_EQ(recordLevel(9999), -1) << "not one of the tree's";
 }
 
 }  // namespace
