@@ -3321,9 +3321,11 @@ protected:
     }
 
     static int labelNumber(ui::UEPLabel* label) {
-        if (label == nullptr || label->getText().empty()) return -1;
+        if (label == nullptr) return -1;
+        const std::string text = label->getText();
+        if (text.empty()) return -1;
         char* end = nullptr;
-        const long v = std::strtol(label->getText().c_str(), &end, 10);
+        const long v = std::strtol(text.c_str(), &end, 10);
         return end != nullptr && *end == '\0' ? int(v) : -1;
     }
     template <class T>
@@ -4027,6 +4029,25 @@ protected:
         }
     }
 
+    // A test of plays ends here: what it played, heard refused and
+    // compared printed, and none of its plays stopped or met a
+    // contradiction.
+    void endThePlays() {
+        std::string all;
+        for (const auto& [kind, n] : sum.kinds) all += " " + kind + " " + std::to_string(n) + ";";
+        std::printf("plays:%s\n", all.c_str());
+        for (const auto& [name, said] : sum.refused) std::printf("  %s said: %s\n", name.c_str(), said.c_str());
+        all.clear();
+        for (const auto& [where, n] : sum.stopped) all += "  " + where + "\n";
+        EXPECT_TRUE(sum.stopped.empty()) << all;
+        all.clear();
+        for (const std::string& c : sum.contradictions) all += "  " + c + "\n";
+        EXPECT_TRUE(sum.contradictions.empty()) << all;
+        all.clear();
+        for (const auto& [place, n] : sum.compared) all += " " + place + " " + std::to_string(n) + ";";
+        std::printf("compared:%s\n", all.c_str());
+    }
+
     // The arrival's guide ended, its boxes answered and its windows closed.
     void settleDown() {
         for (int round = 0; round < 40 && !(quorvel::NewPlayerHelper::getInstance() == nullptr && clear()); ++round) {
@@ -4407,18 +4428,7 @@ TEST_F(LongSessionRunTest, TheFashionAvatarEventUnderCityAndCardPlaysEachEndAndA
     paidFlipChance = 1;
     towerFloor();
     EXPECT_EQ(sum.kinds["card flip paid"], 1) << "the tower's second card";
-    std::string all;
-    for (const auto& [kind, n] : sum.kinds) all += " " + kind + " " + std::to_string(n) + ";";
-    std::printf("plays:%s\n", all.c_str());
-    all.clear();
-    for (const auto& [where, n] : sum.stopped) all += "  " + where + "\n";
-    EXPECT_TRUE(sum.stopped.empty()) << all;
-    all.clear();
-    for (const std::string& c : sum.contradictions) all += "  " + c + "\n";
-    EXPECT_TRUE(sum.contradictions.empty()) << all;
-    all.clear();
-    for (const auto& [place, n] : sum.compared) all += " " + place + " " + std::to_string(n) + ";";
-    std::printf("compared:%s\n", all.c_str());
+    endThePlays();
 }
 
 // The NPC shop's purchase and sale, the depot's store and take-out and the
@@ -4460,18 +4470,7 @@ TEST_F(LongSessionRunTest, TheShopDepotAndMailPlaysEachEndAndAgree) {
     settle();
     playTheMail();
     EXPECT_EQ(sum.kinds["mail: taken again, nothing moved"], 2) << "the mail after the login";
-    std::string all;
-    for (const auto& [kind, n] : sum.kinds) all += " " + kind + " " + std::to_string(n) + ";";
-    std::printf("plays:%s\n", all.c_str());
-    all.clear();
-    for (const auto& [where, n] : sum.stopped) all += "  " + where + "\n";
-    EXPECT_TRUE(sum.stopped.empty()) << all;
-    all.clear();
-    for (const std::string& c : sum.contradictions) all += "  " + c + "\n";
-    EXPECT_TRUE(sum.contradictions.empty()) << all;
-    all.clear();
-    for (const auto& [place, n] : sum.compared) all += " " + place + " " + std::to_string(n) + ";";
-    std::printf("compared:%s\n", all.c_str());
+    endThePlays();
 }
 
 TEST_F(LongSessionRunTest, APlayedSessionKeepsOneWorldAndAsksForNothingMissing) {
@@ -4630,15 +4629,7 @@ TEST_F(LongSessionRunTest, TheFriendMailTeamAndLegionPlaysEachEndAndAgree) {
                               "the inbox after a map change", "the legion after a login"}) {
         EXPECT_GE(sum.compared[place], 1) << place;
     }
-    std::string all;
-    for (const auto& [kind, n] : sum.kinds) all += " " + kind + " " + std::to_string(n) + ";";
-    std::printf("plays:%s\n", all.c_str());
-    all.clear();
-    for (const auto& [where, n] : sum.stopped) all += "  " + where + "\n";
-    EXPECT_TRUE(sum.stopped.empty()) << all;
-    all.clear();
-    for (const std::string& c : sum.contradictions) all += "  " + c + "\n";
-    EXPECT_TRUE(sum.contradictions.empty()) << all;
+    endThePlays();
 }
 // The skill tree's learn and upgrades, the stable's boosts and a pet card's
 // upgrades, played to their end as the long session plays them: each
@@ -4676,19 +4667,7 @@ TEST_F(LongSessionRunTest, TheSkillTreeStableAndPetCardPlaysEachEndAndAgree) {
         settleDown();
     }
     EXPECT_EQ(sum.kinds["pet card upgrade"], 2);
-    std::string all;
-    for (const auto& [kind, n] : sum.kinds) all += " " + kind + " " + std::to_string(n) + ";";
-    std::printf("plays:%s\n", all.c_str());
-    for (const auto& [name, said] : sum.refused) std::printf("  %s said: %s\n", name.c_str(), said.c_str());
-    all.clear();
-    for (const auto& [where, n] : sum.stopped) all += "  " + where + "\n";
-    EXPECT_TRUE(sum.stopped.empty()) << all;
-    all.clear();
-    for (const std::string& c : sum.contradictions) all += "  " + c + "\n";
-    EXPECT_TRUE(sum.contradictions.empty()) << all;
-    all.clear();
-    for (const auto& [place, n] : sum.compared) all += " " + place + " " + std::to_string(n) + ";";
-    std::printf("compared:%s\n", all.c_str());
+    endThePlays();
 }
 
 }  // namespace

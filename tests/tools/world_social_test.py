@@ -10,7 +10,9 @@ import sys
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 sys.path.insert(0, os.path.join(ROOT, "tools", "standin"))
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
+import world_details_test as wd  # noqa: E402
 import game_server  # noqa: E402
 import world  # noqa: E402
 import world_legion_manage  # noqa: E402
@@ -18,19 +20,9 @@ import world_legion_npc  # noqa: E402
 import world_mail  # noqa: E402
 import world_state  # noqa: E402
 
-HEADER = 12  # a request's bytes before its body
+HEADER = wd.HEADER
+Wire = wd.Wire
 PAGE, CONTENT, DELETE, ARRIVAL = "0x4804", "0x4806", "0x480a", "0x3417"
-
-
-class Wire:
-    """A session's connection that keeps what the world sends."""
-
-    def __init__(self):
-        self.frames = []
-
-    def send(self, frame):
-        _size, kind, flag = struct.unpack_from("<HHB", frame)
-        self.frames.append((kind, flag, frame[5:]))
 
 
 def answers(state, script, request_type, body=b""):

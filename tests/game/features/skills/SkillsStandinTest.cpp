@@ -25,6 +25,7 @@
 #include "game/net/Response.h"
 #include "tests/game/net/StandinDecoding.h"
 #include "tests/game/net/TestBody.h"
+#include "tests/game/net/WorldAsk.h"
 #include "tests/support/net/WorldStandin.h"
 
 namespace {
@@ -128,18 +129,9 @@ TEST(SkillsStandin, EveryAnswerDecodesToItsEnd) {
 
 class SkillsWorld : public qvtest::WorldStandinTest {
 protected:
-    static std::vector<uint8_t> u32(uint32_t id) {
-        return {uint8_t(id), uint8_t(id >> 8), uint8_t(id >> 16), uint8_t(id >> 24)};
-    }
+    static std::vector<uint8_t> u32(uint32_t id) { return nettest::idBody(id); }
     // "" when accepted, else the refusal's text.
-    std::string ask(uint16_t type, uint32_t id) {
-        const std::vector<qvtest::WorldFrame> got = client.askAll(type, u32(id));
-        const qvtest::WorldFrame* f = qvtest::lastOf(got, uint16_t(type + 1));
-        if (f == nullptr) return "no answer";
-        if (f->flag == 0) return "";
-        nettest::PacketPtr p = nettest::reply(f->type, f->body, f->flag);
-        return quorvel::Response::readServerMessage(p.get());
-    }
+    std::string ask(uint16_t type, uint32_t id) { return nettest::askForId(client, type, id); }
     // The tree as the page shows it: the points left, each group's spent
     // ones, each skill's level.
     struct Tree {
