@@ -4,7 +4,9 @@ player did with it: the Topaz, the Name Scroll, the Runed Dagger and the
 Summer Hat come with their pushes at the account's first arrival only, so a
 topaz set in a socket, a scroll used and a dagger sold stay gone after a map
 change and after a login again, and the bag's list then is the one the
-player left; another account gets its own; a tower floor's rewards come
+player left; another account gets its own; the potion found on arrival
+comes with its notice onto the bag's Healing Potions once an account, and
+one drunk stays drunk after a login again; a tower floor's rewards come
 once for its entry, not again at a login again on the same link; a mail's
 items and a login day's reward come into the bag once, shown taken from
 then on and refused again, after a login again too. The hero's combat power counts
