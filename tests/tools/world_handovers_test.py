@@ -4,7 +4,9 @@ player did with it: the Topaz, the Name Scroll, the Runed Dagger and the
 Summer Hat come with their pushes at the account's first arrival only, so a
 topaz set in a socket, a scroll used and a dagger sold stay gone after a map
 change and after a login again, and the bag's list then is the one the
-player left; another account gets its own; a tower floor's rewards come
+player left; another account gets its own; the potion found on arrival
+comes with its notice onto the bag's Healing Potions once an account, and
+one drunk stays drunk after a login again; a tower floor's rewards come
 once for its entry, not again at a login again on the same link; a mail's
 items and a login day's reward come into the bag once, shown taken from
 then on and refused again, after a login again too. The hero's combat power counts
@@ -29,7 +31,7 @@ import world_items  # noqa: E402
 import world_mail  # noqa: E402
 import world_rewards  # noqa: E402
 
-FLAGS = ("bag", "enhance", "gems", "fashion", "item_services", "npc_shop", "dungeons", "mail", "rewards")
+FLAGS = ("inventory", "bag", "enhance", "gems", "fashion", "item_services", "npc_shop", "dungeons", "mail", "rewards")
 LOGIN, MAP_READY, BAG, FASHION, WORN, POWER_ASKED = 0x200E, 0x3417, 0x2500, 0x6800, 0x2800, 0x3517
 BAG_PUSH, FASHION_PUSH, POWER, WORN_PUSH = 0x2504, 0x6804, 0x3518, 0x2806
 INLAY, GEM_OUT, RENAME, QUICK_SALE, REFINE, REFINE_PAGE = 0x5804, 0x5808, 0x2A05, 0x2609, 0x2B42, 0x2B40
@@ -37,7 +39,7 @@ ENTER_FLOOR, FLOOR_SCORE, FLOOR = 0x4336, 0x4338, 1
 # Asked after each request: its answer ends what the request set off (one
 # connection's requests are answered in order).
 MARK, MARK_ANSWER = 0x2513, 0x2514
-ADDED = 0
+ADDED, CHANGED = 0, 2
 
 TOPAZ, SCROLL, DAGGER = (world_inventory.item_id(n)["hex"] for n in (44, 61, 62))
 HAT = world_inventory.item_id(52)["hex"]
@@ -189,6 +191,43 @@ def handover_faults(w):
     return faults
 
 
+FOUND_NOTICE, USE = 0x250F, 0x2A00
+POTIONS = world_inventory.item_id(11)["hex"]
+
+
+def potions(client):
+    return listed(client, BAG, 4)[POTIONS][2]
+
+
+def found_faults(w):
+    """The potion found on arrival joins the bag's stack with its notice,
+    once an account: not again at a map change nor at a login again, and
+    one drunk stays drunk."""
+    faults = []
+    client, arrival = w.login("sample1")
+    stack = world_inventory.BAG[0][3] + world_inventory.FOUND[3]
+    grown = [records(body, 2).get(POTIONS) for _f, body in of(arrival, BAG_PUSH) if body[0] == CHANGED]
+    if len(of(arrival, FOUND_NOTICE)) != 1 or [g and g[2] for g in grown] != [stack] or potions(client) != stack:
+        faults.append("the first arrival: %d notices, pushes %s, the stack %d" % (
+            len(of(arrival, FOUND_NOTICE)), grown, potions(client)))
+    again = client.ask(MAP_READY)
+    client.close()
+    client, relogin = w.login("sample1")
+    for when, frames in (("a map change", again), ("a login again", relogin)):
+        if of(frames, FOUND_NOTICE) or of(frames, BAG_PUSH):
+            faults.append("after %s the potion's notice or push came again" % when)
+    if potions(client) != stack:
+        faults.append("after a login again the stack is %d, not %d" % (potions(client), stack))
+    client.ask(USE, bytes.fromhex(POTIONS) + bytes(8) + b"\x01")
+    client.close()
+    client, relogin = w.login("sample1")
+    if of(relogin, FOUND_NOTICE) or potions(client) != stack - 1:
+        faults.append("one drunk, a login again: %d notices, the stack %d, not %d" % (
+            len(of(relogin, FOUND_NOTICE)), potions(client), stack - 1))
+    client.close()
+    return faults
+
+
 def power(client):
     (_flag, body), = of(client.ask(POWER_ASKED), POWER)
     return struct.unpack("<I", body)[0]
@@ -303,7 +342,7 @@ def claim_faults(w):
 
 def main():
     faults = []
-    for check in (handover_faults, power_faults, claim_faults):
+    for check in (handover_faults, found_faults, power_faults, claim_faults):
         w = World()
         try:
             faults += check(w)

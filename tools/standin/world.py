@@ -713,9 +713,10 @@ def whole_home(replies):
 # What the world hands over or asks on arrival: the questions (team,
 # friend), the gift pack, the found items, the announcement, the
 # achievement, the welcome line and the rewards' notice.
-# The gift pack is the account's once: a login again does not bring it.
+# The gift pack is the account's once: a login again does not bring it
+# (nor the found potion, marked so by world_inventory).
 ARRIVAL_ONCE_AN_ACCOUNT = ("0x2512",)
-ARRIVAL_ONCE = ("0xd026", "0xd00d", "0x250f", "0x2504", "0x6804", "0x5c2d", "0xd008", "0x4a08",
+ARRIVAL_ONCE = ("0xd026", "0xd00d", "0x2504", "0x6804", "0x5c2d", "0xd008", "0x4a08",
                 "0x5316")
 
 

@@ -1,8 +1,9 @@
 """The sample player's things: on the first map entry the client asks for
 its containers and the world answers with a bag of three items, two pieces
 of worn equipment, an empty second pack and two missions; once the map is
-ready (0x3417) the player is paid 100 gold (shown rising over the map) and
-finds a potion; accepting Bryn's team (0xd01a) forms the team of two.
+ready (0x3417) the player is paid 100 gold (shown rising over the map) and,
+on the account's first arrival, finds a potion; accepting Bryn's team
+(0xd01a) forms the team of two.
 
 Requests and replies (see game_server.py for the framing):
   0x2500 bag                -> 0x2501: u16 40 cells, u16 40 open, the items
@@ -15,7 +16,9 @@ Requests and replies (see game_server.py for the framing):
   0x3417 map ready          -> 0x350c: gold +100 (total 1100), shown, once
                                a login
                                0x250f: a potion obtained (FOUND); its
-                               detail (0x2510) is the potion's
+                               detail (0x2510) is the potion's; it joins
+                               the bag's Healing Potions (0x2504 op 2),
+                               both once an account
   0xd01a team accepted      -> 0xd028: the team, Bryn leading
   0x3517 power             -> 0x3518: u32 2480 in WORN, then as the gear
                                worn makes it (world_items)
@@ -35,7 +38,8 @@ POWER = 2480
 # slot, template, unit number, count, name, kind, quality, icon[, flags]:
 # the potions are drunk from their pop-up's USE.
 BAG = [
-    (0, 3001, 11, 5, "Healing Potion", 2, 1, 3001, world_items.FLAG_USABLE),
+    # Four: the potion found on the account's first arrival makes five.
+    (0, 3001, 11, 4, "Healing Potion", 2, 1, 3001, world_items.FLAG_USABLE),
     (1, 3002, 12, 2, "Mana Potion", 2, 2, 3002, world_items.FLAG_USABLE),
     (4, 4001, 13, 1, "Wolf Pelt", 3, 0, 4001),
 ]
@@ -53,6 +57,8 @@ MISSIONS = [
 # icon, value; its pop-up's detail query answers with found_items().
 FOUND = (31, "Healing Potion", 1, 1, 3001, 10)
 FOUND_TEXT = "Restores some health."
+FOUND_TEMPLATE = 3001
+FOUND_ONCE = "account's found potion"
 # An Ember Blade a run test hands over through the control port (ACT
 # 0x250f with unit number FOUND_BLADE): its detail is the blade's.
 FOUND_BLADE = 0x31
@@ -145,7 +151,11 @@ def replies():
         "0x3417": [
             # Paid once a login, into the session's wallet (world_state.py).
             {"do": "world", "op": "gain", "currency": "gold", "amount": ARRIVAL_PAY, "once": "arrival pay"},
-            success("0x250f", potion),
+            # Found once an account, onto the bag's Healing Potion stack:
+            # a notice at each login would tell of a potion the bag never
+            # gets.
+            {"do": "world", "op": "found", "once": FOUND_ONCE, "reply": "0x250f", "body": potion,
+             "items": [[FOUND_TEMPLATE, count, name, 2, quality, icon, world_items.FLAG_USABLE]]},
         ],
         "0xd01a": team_answers(),
         # The bag screen's power and achievement numbers.

@@ -42,6 +42,11 @@ Operations ({"do": "world", "op": ...}):
   add     items (bag entries with their cells, flags after the icon),
           bag, new (the push's new mark, 1 when omitted): the goods handed
           over kept in the bag, with the push that shows them
+  found   items ([template, count, name, kind, quality, icon[, flags]]),
+          reply, body: the goods onto their stacks in the bag (else in free
+          cells), then the reply (a notice that names them), then the pushes
+          (0x2504 op 2 for a stack grown, op 0 for a new cell); with no room
+          for them all nothing moves and no reply comes
   take    slots, bag: the items of those cells gone from the bag, with the
           push that takes them away
   level   level: the entered role's level, with the level push 0x3502
@@ -662,6 +667,8 @@ class WorldState:
                     self.added.append(record)
                 added = list(self.added)
             self.bag_push(bag, BAG_ADDED, added, int(action.get("new", 1)))
+        elif op == "found":
+            self.found(action, request)
         elif op == "take":
             # The items of those cells taken out, then the push (op 1).
             bag = int(action.get("bag", 1))
@@ -813,6 +820,41 @@ class WorldState:
             self.conn.run_actions(action["then"], request_type, request)
         if item:
             self.bag_push(bag, BAG_ADDED, goods, 1)
+
+    def found(self, action, request=None):
+        """Goods found ("items": template, count, name, kind, quality, icon[,
+        flags]) onto their stacks in the bag, else into free cells; then the
+        notice ("reply" with its "body") and the pushes that show them. With
+        no room for all of them nothing moves and no notice claims them."""
+        import game_server
+        import world_inventory
+        added, changed = [], []
+        with self.lock:
+            placed, cells = [], set()
+            for item in action.get("items", []):
+                stack, cell = self.room(self.bag, 1, item[0], stacks=item[3] != 1)
+                if stack is None:
+                    cell = next((c for c in range(self.bag_cells[1])
+                                 if c not in cells and all(_slot(e) != c for e in self.bag)), None)
+                    if cell is None:
+                        return
+                    cells.add(cell)
+                placed.append((stack, cell, item))
+            for stack, cell, item in placed:
+                if stack is not None:
+                    stack[RECORD_COUNT] = {"u16": stack[RECORD_COUNT]["u16"] + item[1]}
+                    changed.append(stack)
+                else:
+                    record = world_inventory.item((cell, item[0], self.next_number) + tuple(item[1:]))
+                    self.next_number += 1
+                    self.bag.append(record)
+                    added.append(record)
+        if action.get("reply") is not None:
+            self.send(int(action["reply"], 0), game_server.encode_body(action.get("body"), request, self))
+        if added:
+            self.bag_push(1, BAG_ADDED, added, 1)
+        if changed:
+            self.bag_push(1, BAG_CHANGED, changed)
 
     def free_cell(self, entries, bag):
         cells = self.bag_cells[1] if bag == 1 else self.fashion_cells[1]

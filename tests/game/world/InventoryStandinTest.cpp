@@ -1,8 +1,8 @@
 // The sample player's things (tools/standin/world_inventory.py, written from
 // the wire layouts, not from the client) decode as GameWorld and the bag read
 // them, to their end: the bag, the worn equipment, the empty second pack,
-// their details, the task list, the gold and the potion on arrival, the team
-// with Bryn and the bag screen's two numbers.
+// their details, the task list, the gold and the potion on arrival (onto the
+// bag's stack), the team with Bryn and the bag screen's two numbers.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -78,6 +78,16 @@ TEST(InventoryStandin, EveryAnswerDecodesToItsEnd) {
                 p->readByte();
                 return true;
             }
+            case msg::kBagItemsChanged: {  // the found potion onto its stack
+                EXPECT_EQ(p->readByte(), 2) << "a stack changed";
+                p->readByte();
+                EXPECT_EQ(p->readShort(), 1);
+                quorvel::PropItemDisplay potion(true);
+                potion.read(p);
+                EXPECT_EQ(potion.name, "Healing Potion");
+                EXPECT_EQ(potion.count, 5) << "the found one on the bag's four";
+                return true;
+            }
             case msg::kTeamCreated: {
                 auto* team = new Team();
                 team->createTeam(p);
@@ -94,7 +104,7 @@ TEST(InventoryStandin, EveryAnswerDecodesToItsEnd) {
             default: return false;
         }
     });
-    EXPECT_EQ(seen.size(), 12u);
+    EXPECT_EQ(seen.size(), 13u);
 }
 
 }  // namespace

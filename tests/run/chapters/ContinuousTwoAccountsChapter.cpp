@@ -99,7 +99,7 @@ TEST_F(PlayThroughRunTest, ContinuousTwoAccountsALegionFoundedAsSample2AndTheFir
         still(20);
     };
     // From the game, SETUP > Log out, then the account's own role entered.
-    const auto logInAs = [this](const std::string& account, const std::string& password) {
+    const auto logInAs = [this](const std::string& account, const std::string& password, bool firstArrival) {
         ASSERT_NO_FATAL_FAILURE(logOutFromTheSettings());
         play->frames(30);
         ASSERT_NO_FATAL_FAILURE(retype("input1", account));
@@ -116,9 +116,15 @@ TEST_F(PlayThroughRunTest, ContinuousTwoAccountsALegionFoundedAsSample2AndTheFir
         ASSERT_TRUE(play->tap("jinruyouxi"));
         ASSERT_TRUE(runInStep([] { return world() != nullptr && world()->getUser() != nullptr && everyUnitArrived(); },
                               1500)) << account << " in the world";
-        // The potion found on arrival (once a login) rises and goes by itself.
-        ASSERT_TRUE(runInStep([] { return obtainedPopup() != nullptr; }, 600)) << "the potion's obtained popup";
-        ASSERT_TRUE(runInStep([] { return obtainedPopup() == nullptr; }, 600)) << "the obtained popup went";
+        if (firstArrival) {
+            // The potion found on the account's first arrival rises and goes
+            // by itself.
+            ASSERT_TRUE(runInStep([] { return obtainedPopup() != nullptr; }, 600)) << "the potion's obtained popup";
+            ASSERT_TRUE(runInStep([] { return obtainedPopup() == nullptr; }, 600)) << "the obtained popup went";
+        } else {
+            // Found once an account: no potion is told of again.
+            EXPECT_FALSE(runInStep([] { return obtainedPopup() != nullptr; }, 300)) << "a potion told of again";
+        }
         still(30);
     };
 
@@ -132,7 +138,7 @@ TEST_F(PlayThroughRunTest, ContinuousTwoAccountsALegionFoundedAsSample2AndTheFir
     // sample2: Warden Hale tapped on his figure (selected, then his dialog),
     // a legion founded.
     stepName("two-accounts-sample2-founds");
-    ASSERT_NO_FATAL_FAILURE(logInAs("sample2", "secret2"));
+    ASSERT_NO_FATAL_FAILURE(logInAs("sample2", "secret2", true));
     EXPECT_NE(world()->getUser()->getName(), first) << "sample2's own role";
     EXPECT_EQ(quorvel::g_userData->legion().legionName, "") << "sample2 is in no legion";
     ASSERT_NO_FATAL_FAILURE(invitation(false));
@@ -212,7 +218,7 @@ TEST_F(PlayThroughRunTest, ContinuousTwoAccountsALegionFoundedAsSample2AndTheFir
     // The first account again: its world as it left it (its legion, level,
     // diamonds; its gold with this login's pay), not sample2's.
     stepName("two-accounts-first-again");
-    ASSERT_NO_FATAL_FAILURE(logInAs("newcomer", "secret3"));
+    ASSERT_NO_FATAL_FAILURE(logInAs("newcomer", "secret3", false));
     EXPECT_EQ(world()->getUser()->getName(), first);
     const TwoNumbers back = twoNumbers();
     EXPECT_EQ(back.legion, "Dawnwatch") << "the legion it joined";
