@@ -4418,8 +4418,16 @@ TEST_F(LongSessionRunTest, TheFashionAvatarEventUnderCityAndCardPlaysEachEndAndA
     playAnEvent(kSnowBattleEvent);
     ASSERT_NE(quorvel::CHuoDong::getCurrent(), nullptr);
     ASSERT_TRUE(tapIn("close", quorvel::CHuoDong::getCurrent()));
-    ASSERT_TRUE(until([] { return settledPopUp() != nullptr && settledPopUp()->getCancelButton() != nullptr; }, 1200))
-        << "the snow battle's invitation";
+    // The invitation has its thirty seconds: waited for in the client's
+    // real time, however fast the frames go.
+    const auto giveUp = Clock::now() + std::chrono::seconds(40);
+    auto invitation = [] { return settledPopUp() != nullptr && settledPopUp()->getCancelButton() != nullptr; };
+    while (!invitation() && Clock::now() < giveUp) frame();
+    std::string stops;
+    for (const auto& [where, n] : sum.stopped) stops += " " + where + ";";
+    ASSERT_TRUE(invitation()) << "the snow battle's invitation (" << PlaySession::received(0x7002) << " received, "
+                              << quorvel::HeldOffers::waiting() << " offers held, signed up "
+                              << sum.kinds["event: the snow battle signed up"] << ", stopped:" << stops << ")";
     play->tapAt(PlaySession::viewPointOf(settledPopUp()->getCancelButton()));
     EXPECT_TRUE(play->waitForPacket(0x7003)) << "the invitation's answer";
     settle();

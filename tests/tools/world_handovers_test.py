@@ -34,6 +34,7 @@ import world_rewards  # noqa: E402
 FLAGS = ("inventory", "bag", "enhance", "gems", "fashion", "item_services", "npc_shop", "dungeons", "mail", "rewards")
 LOGIN, MAP_READY, BAG, FASHION, WORN, POWER_ASKED = 0x200E, 0x3417, 0x2500, 0x6800, 0x2800, 0x3517
 BAG_PUSH, FASHION_PUSH, POWER, WORN_PUSH = 0x2504, 0x6804, 0x3518, 0x2806
+SLOT_ITEM, SLOT_FILLED = 0x3405, 0x3400
 INLAY, GEM_OUT, RENAME, QUICK_SALE, REFINE, REFINE_PAGE = 0x5804, 0x5808, 0x2A05, 0x2609, 0x2B42, 0x2B40
 ENTER_FLOOR, FLOOR_SCORE, FLOOR = 0x4336, 0x4338, 1
 # Asked after each request: its answer ends what the request set off (one
@@ -199,6 +200,13 @@ def potions(client):
     return listed(client, BAG, 4)[POTIONS][2]
 
 
+def slotted(client):
+    """The count the quick slot shows for the potion put on slot 0 (0x3400's
+    last u32)."""
+    (_flag, body), = of(client.ask(SLOT_ITEM, b"\x00" + bytes.fromhex(POTIONS)), SLOT_FILLED)
+    return struct.unpack_from("<I", body, len(body) - 4)[0]
+
+
 def found_faults(w):
     """The potion found on arrival joins the bag's stack with its notice,
     once an account: not again at a map change nor at a login again, and
@@ -218,12 +226,16 @@ def found_faults(w):
             faults.append("after %s the potion's notice or push came again" % when)
     if potions(client) != stack:
         faults.append("after a login again the stack is %d, not %d" % (potions(client), stack))
+    if slotted(client) != stack:
+        faults.append("the potion put on a quick slot counts %d, the bag holds %d" % (slotted(client), stack))
     client.ask(USE, bytes.fromhex(POTIONS) + bytes(8) + b"\x01")
     client.close()
     client, relogin = w.login("sample1")
     if of(relogin, FOUND_NOTICE) or potions(client) != stack - 1:
         faults.append("one drunk, a login again: %d notices, the stack %d, not %d" % (
             len(of(relogin, FOUND_NOTICE)), potions(client), stack - 1))
+    if slotted(client) != stack - 1:
+        faults.append("one drunk, the quick slot counts %d, not %d" % (slotted(client), stack - 1))
     client.close()
     return faults
 

@@ -192,9 +192,22 @@ def item_slot_record(entry, slot):
     """0x3400's item entry: kind 1, the slot, the state, the template, the
     unit id, the icon, the cooldown left and its length in tenths, the use
     time, then the count held."""
-    _slot, template, number, count, _name, _kind, _quality, icon = entry[:8]
+    _slot, template, number, _count, _name, _kind, _quality, icon = entry[:8]
+    # The count the session's bag holds now (the found potion, a drink, a
+    # purchase move it), not the sample's starting one.
     return [{"u8": 1}, {"u8": slot}, {"u8": 0}, {"u32": template}, world_inventory.item_id(number),
-            {"u16": icon}, {"u32": 0}, {"u32": 30}, {"u32": 0}, {"u32": count}]
+            {"u16": icon}, {"u32": 0}, {"u32": 30}, {"u32": 0},
+            {"state": "module:world_skills:held:%d" % template, "as": "u32"}]
+
+
+def value(state, name):
+    """"held:T": how many of template T the session's bag holds."""
+    import world_items
+    if name.startswith("held:"):
+        template = int(name[5:])
+        return sum(r[world_items.AT_COUNT]["u16"] for r in state.bag
+                   if r[world_items.AT_TEMPLATE]["u32"] == template)
+    raise ValueError("the skills hold no value %r" % name)
 
 
 def slot_answers():
