@@ -4639,6 +4639,7 @@ TEST_F(LongSessionRunTest, TheFriendMailTeamAndLegionPlaysEachEndAndAgree) {
     }
     endThePlays();
 }
+
 // The skill tree's learn and upgrades, the stable's boosts and a pet card's
 // upgrades, played to their end as the long session plays them: each
 // agrees with the tree, the detail, the skill pad, the stable's panel, the
