@@ -129,52 +129,27 @@ def gives(mail):
 def _take(state, request, reply_type):
     """The asked mail's items into the bag and its gold into the wallet,
     once; every item finds room or none is taken."""
-    import game_server
-    import world_items
-    import world_state
     body = request[12:] if request is not None else b""
     mail = next((m for m in MAILS if body[:8].hex() == mail_id(m[0])["hex"]), None)
     if mail is None or mail[0] in kept(state)["deleted"]:
         state.refuse(reply_type, NOTHING_LEFT)
         return
     number, items, amounts = mail[0], mail[8], mail[9]
-    added, changed = [], []
     with state.lock:
         why = NOTHING_LEFT if taken_key(number) in state.given else None
         if why is None:
-            # Room first, for every item, before anything moves.
-            placed, cells = [], set()
-            for template, _unit, count, name, kind, quality, icon in items:
-                stack, cell = state.room(state.bag, 1, template, stacks=kind != 1)
-                if stack is None:
-                    cell = next((c for c in range(state.bag_cells[1])
-                                 if c not in cells and all(r[0]["u16"] != c for r in state.bag)), None)
-                    if cell is None:
-                        why = BAG_FULL
-                        break
-                    cells.add(cell)
-                placed.append((stack, cell, (template, count, name, kind, quality, icon)))
-        if why is None:
-            for stack, cell, (template, count, name, kind, quality, icon) in placed:
-                if stack is not None:
-                    stack[world_items.AT_COUNT] = {"u16": stack[world_items.AT_COUNT]["u16"] + count}
-                    changed.append(stack)
-                else:
-                    record = world_inventory.item((cell, template, state.next_number, count, name, kind, quality,
-                                                   icon, MAILABLE))
-                    state.next_number += 1
-                    state.bag.append(record)
-                    added.append(record)
-            state.wallet["gold"] = state.wallet.get("gold", 0) + amounts[0]
-            state.given.add(taken_key(number))
+            moved = state.place([(template, count, name, kind, quality, icon, MAILABLE)
+                                 for template, _unit, count, name, kind, quality, icon in items])
+            if moved is None:
+                why = BAG_FULL
+            else:
+                state.wallet["gold"] = state.wallet.get("gold", 0) + amounts[0]
+                state.given.add(taken_key(number))
     if why is not None:
         state.refuse(reply_type, why)
         return
-    state.send(reply_type, game_server.encode_body([mail_id(number), {"str": TAKEN_NOTE}], None, state))
-    if added:
-        state.bag_push(1, world_state.BAG_ADDED, added, new=1)
-    if changed:
-        state.bag_push(1, world_state.BAG_CHANGED, changed)
+    state.send_body(reply_type, [mail_id(number), {"str": TAKEN_NOTE}])
+    state.push_placed(*moved)
     if amounts[0]:
         state.money_push("gold", amounts[0])
 

@@ -827,30 +827,44 @@ class WorldState:
         notice ("reply" with its "body") and the pushes that show them. With
         no room for all of them nothing moves and no notice claims them."""
         import game_server
-        import world_inventory
-        added, changed = [], []
         with self.lock:
-            placed, cells = [], set()
-            for item in action.get("items", []):
-                stack, cell = self.room(self.bag, 1, item[0], stacks=item[3] != 1)
-                if stack is None:
-                    cell = next((c for c in range(self.bag_cells[1])
-                                 if c not in cells and all(_slot(e) != c for e in self.bag)), None)
-                    if cell is None:
-                        return
-                    cells.add(cell)
-                placed.append((stack, cell, item))
-            for stack, cell, item in placed:
-                if stack is not None:
-                    stack[RECORD_COUNT] = {"u16": stack[RECORD_COUNT]["u16"] + item[1]}
-                    changed.append(stack)
-                else:
-                    record = world_inventory.item((cell, item[0], self.next_number) + tuple(item[1:]))
-                    self.next_number += 1
-                    self.bag.append(record)
-                    added.append(record)
+            moved = self.place(action.get("items", []))
+        if moved is None:
+            return
         if action.get("reply") is not None:
             self.send(int(action["reply"], 0), game_server.encode_body(action.get("body"), request, self))
+        self.push_placed(*moved)
+
+    def place(self, items):
+        """Goods (template, count, name, kind, quality, icon[, flags]) onto
+        their stacks in the bag, else into free cells, all of them or none
+        (the caller holds the lock): (the records added, the stacks grown),
+        or None when the bag has no room for every one."""
+        import world_inventory
+        placed, cells = [], set()
+        for item in items:
+            stack, cell = self.room(self.bag, 1, item[0], stacks=item[3] != 1)
+            if stack is None:
+                cell = next((c for c in range(self.bag_cells[1])
+                             if c not in cells and all(_slot(e) != c for e in self.bag)), None)
+                if cell is None:
+                    return None
+                cells.add(cell)
+            placed.append((stack, cell, item))
+        added, changed = [], []
+        for stack, cell, item in placed:
+            if stack is not None:
+                stack[RECORD_COUNT] = {"u16": stack[RECORD_COUNT]["u16"] + item[1]}
+                changed.append(stack)
+            else:
+                record = world_inventory.item((cell, item[0], self.next_number) + tuple(item[1:]))
+                self.next_number += 1
+                self.bag.append(record)
+                added.append(record)
+        return added, changed
+
+    def push_placed(self, added, changed):
+        """The bag pushes that show what `place` moved."""
         if added:
             self.bag_push(1, BAG_ADDED, added, 1)
         if changed:
