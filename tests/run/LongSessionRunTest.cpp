@@ -3906,7 +3906,8 @@ protected:
         const size_t cell = cells[size_t(pick(int(cells.size())))];
         const quorvel::PetCardInfo card = *hub()->getCellCard(cell);
         lastAction = "the pet card " + card.name + "'s upgrade";
-        play->tapAt(PlaySession::viewPointOf(hub()->getCellIcon(int(cell))));
+        // The list shows four cards and a half: a card below them is dragged up first.
+        play->tapAt(PlaySession::viewPointOf(scrolledIntoView(hub()->getCellIcon(int(cell)))));
         auto detailOf = [id = card.cardId] {
             auto* d = top<quorvel::PetCardDetail>();
             return d != nullptr && d->getResponse() != nullptr && d->getCard().cardId == id && !d->isClosing() && calm();
@@ -4670,9 +4671,10 @@ TEST_F(LongSessionRunTest, TheSkillTreeStableAndPetCardPlaysEachEndAndAgree) {
         settleDown();
     }
     EXPECT_EQ(sum.kinds["stable boost"], 3);
-    // Moss fed twice (Tide, then Stone): a level each, for each one's price.
-    for (int i = 0; i < 2; ++i) {
-        playThePetCardUpgrade("Moss");
+    // Moss fed, then Nova, whose row lies below the list's edge: a level
+    // each, for each material's price.
+    for (const char* card : {"Moss", "Nova"}) {
+        playThePetCardUpgrade(card);
         settleDown();
     }
     EXPECT_EQ(sum.kinds["pet card upgrade"], 2);

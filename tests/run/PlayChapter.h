@@ -80,6 +80,9 @@ ui::UEPFileNode* hallRankingRow(quorvel::PKRobotRankingList* page, size_t index)
 qv_uiedit::UEComponent* marriageOptionRow(quorvel::MarryAppUI* w, int tag);
 // The open NPC dialog's entry of that label, scrolled into view, or null.
 qv_uiedit::UEComponent* scrolledNpcEntry(const std::string& label);
+// The list that holds node scrolled (down or up) so that node is in view,
+// as a player drags a list before tapping a row below its edge; node as given.
+sg2d::SGNode* scrolledIntoView(sg2d::SGNode* node);
 quorvel::GameWorld* world();
 // Merchant Hale on the sample map, or null.
 quorvel::Npc* merchantHale();

@@ -300,15 +300,20 @@ qv_uiedit::UEComponent* marriageOptionRow(quorvel::MarryAppUI* w, int tag) {
     return nullptr;
 }
 
-qv_uiedit::UEComponent* scrolledNpcEntry(const std::string& label) {
-    quorvel::NpcMenu* menu = quorvel::NpcMenu::getInstance();
-    qv_uiedit::UEComponent* button = menu != nullptr ? menu->findEntryButton(label) : nullptr;
-    for (sg2d::SGNode* n = button; n != nullptr; n = n->getParent()) {
+sg2d::SGNode* scrolledIntoView(sg2d::SGNode* node) {
+    for (sg2d::SGNode* n = node; n != nullptr; n = n->getParent()) {
         if (auto* view = dynamic_cast<qv::UIScrollView*>(n)) {
-            view->scrollToNode(button, 2);
+            view->scrollToNode(node, 2);
             break;
         }
     }
+    return node;
+}
+
+qv_uiedit::UEComponent* scrolledNpcEntry(const std::string& label) {
+    quorvel::NpcMenu* menu = quorvel::NpcMenu::getInstance();
+    qv_uiedit::UEComponent* button = menu != nullptr ? menu->findEntryButton(label) : nullptr;
+    scrolledIntoView(button);
     return button;
 }
 

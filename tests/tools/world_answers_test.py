@@ -18,6 +18,7 @@ ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)
 sys.path.insert(0, os.path.join(ROOT, "tools", "standin"))
 
 import world  # noqa: E402
+import game_server  # noqa: E402
 
 # The client waits for nothing: a move, a cast, a tick, a note of what the
 # player did, or an offer's answer whose outcome (if any) the server pushes.
@@ -107,18 +108,43 @@ def sent_types():
     return out
 
 
-def answered_types():
+def whole_script():
     params = inspect.signature(world.world_script).parameters
     flags = {name: True for name, p in params.items() if p.default is False and name != "fast_clocks"}
-    script = world.world_script(1, **flags)
+    return world.world_script(1, **flags)
+
+
+def answered_types(script):
     return {int(k, 16) for k in script["replies"]}
+
+
+# Requests that carry an id the world may not know (a window opened with
+# another's): each must still be answered, else its window waits out its
+# spinner. (type, a known id's body, an unknown one's body).
+BY_ID = [
+    (0x5914, "29230000", "00000000"),  # a pickup potion's detail
+]
+
+
+def by_id_errors(script):
+    errors = []
+    for kind, known, unknown in BY_ID:
+        actions = script["replies"].get("0x%04x" % kind, [])
+        for body, wanted in ((known, 0), (unknown, 1)):
+            request = b"\0" * 12 + bytes.fromhex(body)
+            flags = [a.get("flag", 0) for a in actions if game_server.body_matches(a, request)]
+            if flags[:1] != [wanted]:
+                errors.append("0x%04x with body %s is answered with %s, not with flag %d"
+                              % (kind, body, flags or "nothing", wanted))
+    return errors
 
 
 def main():
     sent = sent_types()
-    answered = answered_types()
+    script = whole_script()
+    answered = answered_types(script)
     listed = {}
-    errors = []
+    errors = by_id_errors(script)
     for name, table in (("FIRE_AND_FORGET", FIRE_AND_FORGET), ("UNREACHABLE", UNREACHABLE), ("NOT_YET", NOT_YET)):
         for t in table:
             if t in listed:

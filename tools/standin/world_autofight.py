@@ -30,6 +30,7 @@ POTIONS = [
     (9001, "Red potion", 501, 1, 10, 3, 5),
     (9002, "Blue potion", 502, 2, 12, 3, 5),
 ]
+NO_DETAIL = "That item is not one the automatic fight drinks."
 
 
 def _string(text):
@@ -145,6 +146,13 @@ def potion_detail(potion):
     return success("0x5915", fields, if_body=struct.pack("<I", item).hex())
 
 
+def unknown_potion():
+    """Any other id is refused with why, so its pop-up's wait ends at once."""
+    refusal = success("0x5915", [{"str": NO_DETAIL}], 1)
+    refusal["unless_body"] = [struct.pack("<I", potion[0]).hex() for potion in POTIONS]
+    return refusal
+
+
 def replies():
     """The script replies that keep no state."""
     rows = [{"u32": len(POTIONS)}]
@@ -154,7 +162,7 @@ def replies():
         "0x590e": [success("0x590f")],
         "0x5910": [{"do": "silence"}],
         "0x5912": [success("0x5913", rows)],
-        "0x5914": [potion_detail(potion) for potion in POTIONS],
+        "0x5914": [potion_detail(potion) for potion in POTIONS] + [unknown_potion()],
         # The entry drunk, and 0: the client starts the entry's own cooldown.
         "0x2a02": [success("0x2a03", [{"u8": entry}, {"u32": 0}], if_body="%02x" % entry)
                    for entry in (0, 1)],
