@@ -72,6 +72,7 @@
 #include <typeinfo>
 #include <sstream>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "engine/base/SGArray.h"
@@ -107,6 +108,7 @@
 #include "game/ui/hud/MailRepair.h"
 #include "game/features/character/PersonalAttribute.h"
 #include "game/features/enhancement/ItemRefining.h"
+#include "game/features/missions/MissionDetailPop.h"
 #include "game/features/mounts/CMounts.h"
 #include "game/features/mounts/CMountsMore.h"
 #include "game/features/mounts/CMountsUI.h"
@@ -454,7 +456,12 @@ protected:
     bool inWorld() { return world() != nullptr && world()->getUser() != nullptr && quorvel::MainUI::getInstance() != nullptr; }
     bool clear() {
         return hudWindow() == nullptr && shownPopUp() == nullptr && leaveQuestion() == nullptr &&
-               quorvel::NpcMenu::getInstance() == nullptr && calm();
+               quorvel::NpcMenu::getInstance() == nullptr && openMissionPopUp() == nullptr && calm();
+    }
+    // A task's detail pop-up still up: it takes every touch below it.
+    static quorvel::MissionDetailPop* openMissionPopUp() {
+        quorvel::MissionDetailPop* pop = missionPopUp();
+        return pop != nullptr && pop->isVisible() && !pop->isClosing() ? pop : nullptr;
     }
 
     void contradiction(const std::string& what) {
@@ -777,8 +784,16 @@ protected:
     // never met its place is seen.
     void differs(std::vector<std::string>& found, const std::string& place, const std::string& shown,
                  const std::string& source, const std::string& want) {
+        // Counted by kind: the place without its numbers (a slot, a role id)
+        // and without the spaces they stood between.
         std::string kind;
-        std::copy_if(place.begin(), place.end(), std::back_inserter(kind), [](char c) { return !std::isdigit((unsigned char)c); });
+        for (char c : place) {
+            if (std::isdigit((unsigned char)c)) continue;
+            if (c == ' ' && (kind.empty() || kind.back() == ' ')) continue;
+            if (c == '\'' && !kind.empty() && kind.back() == ' ') kind.pop_back();
+            kind += c;
+        }
+        while (!kind.empty() && kind.back() == ' ') kind.pop_back();
         ++sum.compared[kind];
         if (shown != want) found.push_back(place + " reads " + shown + ", " + source + " " + want);
     }
@@ -1164,6 +1179,7 @@ protected:
             }
             sg2d::SGNode* top = hudWindow();
             if (top == nullptr) top = quorvel::NpcMenu::getInstance();
+            if (top == nullptr && openMissionPopUp() != nullptr) top = openMissionPopUp()->getSurface();
             if (top != nullptr && PlaySession::widget("close", top) != nullptr && reallyShown(PlaySession::widget("close", top))) {
                 play->tapAt(PlaySession::viewPointOf(PlaySession::widget("close", top)));
                 run(15);
@@ -1902,8 +1918,11 @@ protected:
         waitOutTheServer();
         return tapIn(entry, hudWindow());
     }
-    void stoppedAt(const std::string& play) {
-        ++sum.stopped[play + " at " + m_stoppedAt];
+    // A stop counted, and the screen at the first stop of each kind kept
+    // (long-session-stop-N.png, N in the order they came) to show why.
+    void stoppedAt(const std::string& what) {
+        const std::string where = what + " at " + m_stoppedAt;
+        if (sum.stopped[where]++ == 0) play->screenshot("long-session-stop-" + std::to_string(sum.stopped.size()) + ".png");
         m_stoppedAt.clear();
     }
 
@@ -2519,6 +2538,13 @@ protected:
     // A cell of a panel tapped and its piece's pop-up waited for.
     template <class Panel>
     bool openPiece(Panel* grid, int cell, const quorvel::UnitId& id, const char* what) {
+        // A bag of more than a page: the player pages to the piece first.
+        if constexpr (std::is_same_v<Panel, quorvel::Packsack>) {
+            if (grid != nullptr && grid->getCurrentPage() != cell / quorvel::Packsack::kCellsPerPage) {
+                grid->scrollToItemByUnitId(id);
+                run(10);
+            }
+        }
         quorvel::ItemShow* icon = grid != nullptr && cell >= 0 ? grid->getItemShow(cell) : nullptr;
         if (icon == nullptr || !reallyShown(icon)) {
             ++sum.kinds[std::string("trade: ") + what + " on a page not shown"];

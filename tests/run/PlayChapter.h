@@ -36,6 +36,7 @@ class LBLegion;
 class MarryAppUI;
 class MenuController;
 class MenuManage;
+class MissionDetailPop;
 class Npc;
 class PetCardUI;
 class PersonalAttribute;
@@ -80,6 +81,9 @@ ui::UEPFileNode* hallRankingRow(quorvel::PKRobotRankingList* page, size_t index)
 qv_uiedit::UEComponent* marriageOptionRow(quorvel::MarryAppUI* w, int tag);
 // The open NPC dialog's entry of that label, scrolled into view, or null.
 qv_uiedit::UEComponent* scrolledNpcEntry(const std::string& label);
+// A task's detail pop-up over the HUD (the server's new task, the guide's
+// task row), or null.
+quorvel::MissionDetailPop* missionPopUp();
 // The list that holds node scrolled (down or up) so that node is in view,
 // as a player drags a list before tapping a row below its edge; node as given.
 sg2d::SGNode* scrolledIntoView(sg2d::SGNode* node);

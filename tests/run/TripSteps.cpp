@@ -23,6 +23,7 @@
 #include "game/features/dungeons/UnderCityCard.h"
 #include "game/features/dungeons/UnderCityReward.h"
 #include "game/features/dungeons/UndercityUI.h"
+#include "game/features/missions/MissionDetailPop.h"
 #include "game/features/mounts/CMountsUI.h"
 #include "game/features/mounts/MountsList.h"
 #include "game/features/npc_services/NpcMenu.h"
@@ -298,6 +299,13 @@ qv_uiedit::UEComponent* marriageOptionRow(quorvel::MarryAppUI* w, int tag) {
         if (touch != nullptr && row->isVisible() && touch->getTag() == tag) return touch;
     }
     return nullptr;
+}
+
+quorvel::MissionDetailPop* missionPopUp() {
+    quorvel::GameScene* scene = quorvel::GameScene::getInstance();
+    quorvel::GameMenu* hud = scene != nullptr ? scene->getGameMenu() : nullptr;
+    return hud != nullptr ? dynamic_cast<quorvel::MissionDetailPop*>(hud->getChildByTag(quorvel::MissionDetailPop::kTag))
+                          : nullptr;
 }
 
 sg2d::SGNode* scrolledIntoView(sg2d::SGNode* node) {

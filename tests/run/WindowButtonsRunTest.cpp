@@ -107,14 +107,6 @@ TEST_F(WindowButtonsRunTest, TheSocialFramesMailTabShowsTheInboxOnItsFirstTap) {
     EXPECT_EQ(framePage(), quorvel::MailMenuUI::getInstance());
 }
 
-// The task's detail pop-up over the HUD, or null.
-quorvel::MissionDetailPop* missionPopUp() {
-    quorvel::GameScene* scene = quorvel::GameScene::getInstance();
-    quorvel::GameMenu* hud = scene != nullptr ? scene->getGameMenu() : nullptr;
-    return hud != nullptr ? dynamic_cast<quorvel::MissionDetailPop*>(hud->getChildByTag(quorvel::MissionDetailPop::kTag))
-                          : nullptr;
-}
-
 std::string shownLabel(ui::UESurfaceNode* surface, const char* name) {
     ui::UEPLabel* l = surface != nullptr ? surface->findLabel(name) : nullptr;
     return l != nullptr && l->isVisible() ? l->getText() : std::string();

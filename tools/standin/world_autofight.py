@@ -146,13 +146,6 @@ def potion_detail(potion):
     return success("0x5915", fields, if_body=struct.pack("<I", item).hex())
 
 
-def unknown_potion():
-    """Any other id is refused with why, so its pop-up's wait ends at once."""
-    refusal = success("0x5915", [{"str": NO_DETAIL}], 1)
-    refusal["unless_body"] = [struct.pack("<I", potion[0]).hex() for potion in POTIONS]
-    return refusal
-
-
 def replies():
     """The script replies that keep no state."""
     rows = [{"u32": len(POTIONS)}]
@@ -162,7 +155,7 @@ def replies():
         "0x590e": [success("0x590f")],
         "0x5910": [{"do": "silence"}],
         "0x5912": [success("0x5913", rows)],
-        "0x5914": [potion_detail(potion) for potion in POTIONS] + [unknown_potion()],
+        "0x5914": [potion_detail(potion) for potion in POTIONS],
         # The entry drunk, and 0: the client starts the entry's own cooldown.
         "0x2a02": [success("0x2a03", [{"u8": entry}, {"u32": 0}], if_body="%02x" % entry)
                    for entry in (0, 1)],

@@ -36,6 +36,16 @@ def extend(into, replies):
     return into
 
 
+def refuse_others(replies, request, reply, why):
+    """A refusal with why for a request asking by an id (its body's start)
+    that none of its answers names, so the window that asked does not wait
+    out its spinner; added after every module has merged its answers."""
+    if request not in replies:
+        return
+    asked = sorted({a["if_body"] for a in replies[request] if "if_body" in a})
+    replies[request].append(success(reply, [{"str": why}], 1, unless_body=asked))
+
+
 # The session's value of the hero's combat power (world_items.value): the
 # figure the world's answer to 0x3517 names for the worn list it starts
 # with, followed by every piece put on or taken off since.
