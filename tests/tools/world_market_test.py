@@ -107,6 +107,17 @@ def listing_faults(state, script):
         out.append("the withdrawn Wolf Pelt did not come back as itself (flag %d)" % flag)
     if state.wallet["gold"] != gold:
         out.append("the withdrawal moved the wallet by %d" % (state.wallet["gold"] - gold))
+    # Listed again, and a pelt found meanwhile: the withdrawn one goes onto
+    # that stack, and the push says the stack changed.
+    publish(state, script, uid, 1, 30)
+    listed = own(state)[-1]
+    state.place([(PELT, 2, "Wolf Pelt", 3, 0, PELT)])
+    found = record_of(state, PELT)
+    ask(state, script, "0x4002", listing_id(listed))
+    pushed = [body[0] for kind, _f, body in state.conn.frames if kind == world_state.BAG_ADD]
+    if found[world_items.AT_COUNT]["u16"] != 3 or pushed != [world_state.BAG_CHANGED]:
+        out.append("a pelt withdrawn onto a stack of 2 made it %d, told as %s" % (found[world_items.AT_COUNT]["u16"],
+                                                                                pushed))
     return out
 
 

@@ -254,7 +254,11 @@ def _withdraw(state, body, reply_type):
         return
     state.send(reply_type, b"")
     if piece is not None:
-        state.bag_push(1, world_state.BAG_ADDED, [back], 1)
+        # Onto a stack the bag holds now, that stack's count changed.
+        if back is piece:
+            state.bag_push(1, world_state.BAG_ADDED, [back], 1)
+        else:
+            state.bag_push(1, world_state.BAG_CHANGED, [back])
     else:
         state.push_placed(*back)
 
