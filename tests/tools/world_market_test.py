@@ -1,11 +1,13 @@
-"""The auction market holds together as one world: a listing pays its fee
+"""The auction market and the coin exchange hold together as one world: a
+listing pays its fee
 (as the publishing form shows it) and takes its piece out of the bag; a
 withdrawn listing brings its goods back once and is gone from the market's
 pages, so it cannot be bought afterwards; a bought listing is paid once,
 comes into the bag as the listing described it and is gone for the
-account. A listing, a withdrawal or a purchase the world refuses (no price,
-too little gold, a full bag) moves nothing; a login again keeps what the
-market left."""
+account. A coin offer holds the gold it offers until withdrawn, and a
+bought offer is paid once and gone. A listing, an offer, a withdrawal or a
+purchase the world refuses (no price, too little gold or diamonds, a full
+bag, gone) moves nothing; a login again keeps what the markets left."""
 
 import os
 import struct
@@ -18,6 +20,7 @@ import world  # noqa: E402
 import world_auction  # noqa: E402
 import world_items  # noqa: E402
 import world_state  # noqa: E402
+import world_supply  # noqa: E402
 
 NPC = b"\0" * 8
 PELT, COAT_LISTING, DAGGER_LISTING, BLADE_LISTING = 4001, 2, 4, 1
@@ -164,17 +167,63 @@ def purchase_faults(state, script):
     return out
 
 
+def offer_id(n):
+    return bytes.fromhex(world_supply._id(800 + n, 0x42)["hex"])
+
+
+def coins(state):
+    return [o[0] for o in world_supply._coin_market(state)], [o[0] for o in world_supply._coins(state)["coin_own"]]
+
+
+def exchange_faults(state, script):
+    out = []
+    gold, diamonds = state.wallet["gold"], state.wallet["diamonds"]
+    _t, flag, _b = ask(state, script, "0x4037", offer_id(2))
+    n, got, price, _m = world_supply.OFFERS[1]
+    if flag != 0 or state.wallet["gold"] != gold + got or state.wallet["diamonds"] != diamonds - price:
+        out.append("the bought coin offer: flag %d, gold %d to %d, diamonds %d to %d" % (
+            flag, gold, state.wallet["gold"], diamonds, state.wallet["diamonds"]))
+    if n in coins(state)[0]:
+        out.append("the bought coin offer is still on the exchange's pages")
+    refused_whole(state, script, "a coin offer bought twice", "0x4037", offer_id(2), out)
+    kept = state.wallet["diamonds"]
+    state.wallet["diamonds"] = world_supply.OFFERS[2][2] - 1
+    refused_whole(state, script, "a coin offer beyond the diamonds", "0x4037", offer_id(3), out)
+    state.wallet["diamonds"] = kept
+    # An offer of the player's: its gold held until withdrawn.
+    gold = state.wallet["gold"]
+    for what, offer in (("an offer of no diamonds", (500, 0)), ("an offer beyond the gold", (gold + 1, 5))):
+        refused_whole(state, script, what, "0x4030", struct.pack("<IIB", offer[0], offer[1], 0), out)
+    _t, flag, _b = ask(state, script, "0x4030", struct.pack("<IIB", 500, 5, 0))
+    made = coins(state)[1][-1]
+    if flag != 0 or state.wallet["gold"] != gold - 500 or gold_pushes(state) != [-500]:
+        out.append("an offer of 500 gold: flag %d, the gold %d to %d" % (flag, gold, state.wallet["gold"]))
+    _t, flag, _b = ask(state, script, "0x4032", offer_id(made))
+    if flag != 0 or state.wallet["gold"] != gold or made in coins(state)[1]:
+        out.append("the withdrawn offer: flag %d, the gold %d (had %d)" % (flag, state.wallet["gold"], gold))
+    refused_whole(state, script, "an offer withdrawn twice", "0x4032", offer_id(made), out)
+    # The sample's own offer withdrawn leaves the pages: never bought after.
+    ask(state, script, "0x4032", offer_id(1))
+    if 1 in coins(state)[0]:
+        out.append("the withdrawn sample offer is still on the exchange's pages")
+    refused_whole(state, script, "a purchase of the withdrawn sample offer", "0x4037", offer_id(1), out)
+    return out
+
+
 def faults():
     script = world.world_script(1, still=True, **{f: True for f in wd.EVERYTHING})
     state = world_state.WorldState(script["world_state"], conn=wd.Wire())
     state.wallet["gold"] = 2000
-    out = listing_faults(state, script) + sample_listing_faults(state, script) + purchase_faults(state, script)
+    out = (listing_faults(state, script) + sample_listing_faults(state, script) + purchase_faults(state, script)
+           + exchange_faults(state, script))
     state.stopped.set()
     again = world_state.WorldState(script["world_state"], conn=wd.Wire(), carried=state)
-    if (on_sale(again), own(again), again.wallet) != (on_sale(state), own(state), state.wallet):
-        out.append("a login again shows another market or wallet")
+    if (on_sale(again), own(again), coins(again), again.wallet) != (on_sale(state), own(state), coins(state),
+                                                                     state.wallet):
+        out.append("a login again shows another market, exchange or wallet")
     for n in (COAT_LISTING, DAGGER_LISTING):
         refused_whole(again, script, "listing %d after a login again" % n, "0x4006", listing_id(n), out)
+    refused_whole(again, script, "the bought coin offer after a login again", "0x4037", offer_id(2), out)
     return out
 
 
