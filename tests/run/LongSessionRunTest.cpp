@@ -2286,7 +2286,9 @@ protected:
             return stoppedAt("the events");
         }
         run(20);
+        // A box or the guide may have closed the list meanwhile.
         quorvel::CHuoDong* list = quorvel::CHuoDong::getCurrent();
+        if (list == nullptr) return stoppedAt("the events' list, closed");
         const auto& records = list->getRecords();
         const auto row = std::find_if(records.begin(), records.end(), [&name](const auto& r) { return r.name == name; });
         if (row == records.end()) {
@@ -3764,7 +3766,9 @@ protected:
             return false;
         }
         run(20);
+        // A box or the guide may have closed the list meanwhile.
         quorvel::CHuoDong* list = quorvel::CHuoDong::getCurrent();
+        if (list == nullptr) return false;
         const auto& records = list->getRecords();
         const auto row = std::find_if(records.begin(), records.end(), [](const auto& r) { return r.id == kStableActivity; });
         if (row == records.end()) {
@@ -3774,9 +3778,13 @@ protected:
         // The stable's row is among those the list shows unscrolled.
         const size_t index = size_t(row - records.begin());
         play->tapAt(PlaySession::viewPointOf(list->getEntryList()->getRow(index), 0.3f, 0.3f));
-        if (!step("the stable's row", [index] { return quorvel::CHuoDong::getCurrent()->getSelectedIndex() == int(index); }, 120)) {
+        if (!step("the stable's row", [index] {
+                quorvel::CHuoDong* now = quorvel::CHuoDong::getCurrent();
+                return now != nullptr && now->getSelectedIndex() == int(index);
+            }, 120)) {
             return false;
         }
+        if (quorvel::CHuoDong::getCurrent() != list) return false;
         tapIn("but1", list);
         return step("the stable", [] { return stable() != nullptr && !stable()->getMounts().empty() && calm(); }, 900);
     }
