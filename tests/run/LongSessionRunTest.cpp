@@ -4028,10 +4028,26 @@ protected:
     static constexpr quorvel::ItemAction kMarketBuyAction = quorvel::ItemAction::kMarketWithdraw;
     static constexpr quorvel::ItemAction kMarketWithdrawAction = quorvel::ItemAction::kMarketBuy;
     static constexpr uint16_t kMarketPublishReply = 0x4001, kMarketOwnReply = 0x4009, kMarketBoughtReply = 0x4007;
+    // A piece's detail as a pop-up showed it. A piece one of whose places
+    // shows no equipment part (the Plain Coat's bag detail is its compose
+    // recipe) is compared by its name there.
+    struct MarketSeen {
+        std::string full, name;
+        bool equipment = false;
+    };
+    static MarketSeen marketSeen(const quorvel::PropItemDetailInfoReponse* d) {
+        return {pieceDetail(d), pieceDetail(d, false), d != nullptr && d->equipment != nullptr};
+    }
+    void sameDetail(std::vector<std::string>& found, const std::string& place, const MarketSeen& shown,
+                    const std::string& source, const MarketSeen& want) {
+        const bool both = shown.equipment && want.equipment;
+        differs(found, place, both ? shown.full : shown.name, source, both ? want.full : want.name);
+    }
     // A piece this session listed, as it went.
     struct MarketListed {
         uint64_t listing = 0, piece = 0;
-        std::string name, detail;
+        std::string name;
+        MarketSeen detail;
         int count = 0, price = 0;
         uint32_t templateId = 0;
         bool equipment = false;
@@ -4167,7 +4183,7 @@ protected:
     }
     // A piece's detail as the market's bag page shows it; none when the
     // own listings are full (the page does not open then).
-    std::optional<std::string> marketBagDetail(const quorvel::UnitId& id, const std::string& name) {
+    std::optional<MarketSeen> marketBagDetail(const quorvel::UnitId& id, const std::string& name) {
         quorvel::NpcMarket* m = marketTab(true);
         if (m != nullptr && m->getOwnCount() >= m->getConfig().listingLimit) {
             ++sum.kinds["market: the bag page shut by full listings"];
@@ -4175,9 +4191,9 @@ protected:
         }
         quorvel::Packsack* panel = marketBagPage();
         const int cell = panel != nullptr ? cellOf(panel, id) : -1;
-        if (cell < 0) return std::string("not on the market's bag page");
+        if (cell < 0) return MarketSeen{"not on the market's bag page", "not on the market's bag page", false};
         if (!openPiece(panel, cell, id, "the market's bag piece")) return std::nullopt;
-        const std::string shown = pieceDetail(tradePopup()->getDetail());
+        const MarketSeen shown = marketSeen(tradePopup()->getDetail());
         lastAction = "the market's bag piece " + name;
         closeAllPopups();
         if (marketShown() != nullptr) tapIn("close", marketShown()->getFrame());
@@ -4235,7 +4251,7 @@ protected:
         const size_t pieces = bagPack()->getItemCount();
         lastAction = "the market's listing of " + name;
         if (!openPiece(panel, cell, id, "the piece's pop-up")) return stoppedAt("the market");
-        const std::string went = pieceDetail(tradePopup()->getDetail());
+        const MarketSeen went = marketSeen(tradePopup()->getDetail());
         if (!tapPopupAction(quorvel::ItemAction::kMarketPick) ||
             !until([] { return marketShown() != nullptr && reallyShown(marketShown()->getPublishForm()) && calm(); }, 120)) {
             ++sum.stopped["the market: " + name + "'s pop-up led to no form"];
@@ -4323,7 +4339,7 @@ protected:
         checkMarketOwnRows(m, "after a listing");
         if (openMarketRow(m->getOwnScroll(), row, listed.piece, "the own row's pop-up")) {
             found.clear();
-            differs(found, "the listed piece's detail", pieceDetail(tradePopup()->getDetail()), "it went as", went);
+            sameDetail(found, "the listed piece's detail", marketSeen(tradePopup()->getDetail()), "it went as", went);
             for (const std::string& f : found) contradiction(f);
             closeAllPopups();
         }
@@ -4382,9 +4398,9 @@ protected:
         checkNumbers();
         if (marketShown() != nullptr) checkMarketOwnRows(marketShown(), "after a withdrawal");
         if (!stacks) {
-            const std::optional<std::string> shown = marketBagDetail(id, l.name);
+            const std::optional<MarketSeen> shown = marketBagDetail(id, l.name);
             found.clear();
-            if (shown) differs(found, "the withdrawn piece's detail", *shown, "it went as", l.detail);
+            if (shown) sameDetail(found, "the withdrawn piece's detail", *shown, "it went as", l.detail);
             for (const std::string& f : found) contradiction(f);
         }
         closeTheMarket();
@@ -4481,7 +4497,7 @@ protected:
         differs(found, "the listing row's price", shownPrice, "its record", std::to_string(price));
         for (const std::string& f : found) contradiction(f);
         if (!openMarketRow(m->getListingScroll(), row, itemIdOf(r), "the listing's pop-up")) return;
-        const std::string listed = pieceDetail(tradePopup()->getDetail());
+        const MarketSeen listed = marketSeen(tradePopup()->getDetail());
         std::set<uint64_t> held;
         for (int i = 0; i < int(bagPack()->getSize()); ++i) {
             quorvel::PropItemDisplay* p = bagPack()->getItem(int16_t(i));
@@ -4523,9 +4539,9 @@ protected:
         if (came.size() > 1) found.push_back(name + " bought once came as " + std::to_string(came.size()) + " pieces");
         for (const std::string& f : found) contradiction(f);
         if (came.size() == 1) {
-            const std::optional<std::string> shown = marketBagDetail(came[0], name);
+            const std::optional<MarketSeen> shown = marketBagDetail(came[0], name);
             found.clear();
-            if (shown) differs(found, "the bought piece's detail", *shown, "its listing", listed);
+            if (shown) sameDetail(found, "the bought piece's detail", *shown, "its listing", listed);
             for (const std::string& f : found) contradiction(f);
         }
         closeTheMarket();
