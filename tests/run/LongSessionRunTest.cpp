@@ -2305,7 +2305,9 @@ protected:
             return stoppedAt("the events");
         }
         run(20);
+        // A box or the guide may have closed the list meanwhile.
         quorvel::CHuoDong* list = quorvel::CHuoDong::getCurrent();
+        if (list == nullptr) return stoppedAt("the events' list, closed");
         const auto& records = list->getRecords();
         const auto row = std::find_if(records.begin(), records.end(), [&name](const auto& r) { return r.name == name; });
         if (row == records.end()) {
@@ -3790,7 +3792,9 @@ protected:
             return false;
         }
         run(20);
+        // A box or the guide may have closed the list meanwhile.
         quorvel::CHuoDong* list = quorvel::CHuoDong::getCurrent();
+        if (list == nullptr) return false;
         const auto& records = list->getRecords();
         const auto row = std::find_if(records.begin(), records.end(), [](const auto& r) { return r.id == kStableActivity; });
         if (row == records.end()) {
@@ -3800,9 +3804,13 @@ protected:
         // The stable's row is among those the list shows unscrolled.
         const size_t index = size_t(row - records.begin());
         play->tapAt(PlaySession::viewPointOf(list->getEntryList()->getRow(index), 0.3f, 0.3f));
-        if (!step("the stable's row", [index] { return quorvel::CHuoDong::getCurrent()->getSelectedIndex() == int(index); }, 120)) {
+        if (!step("the stable's row", [index] {
+                quorvel::CHuoDong* now = quorvel::CHuoDong::getCurrent();
+                return now != nullptr && now->getSelectedIndex() == int(index);
+            }, 120)) {
             return false;
         }
+        if (quorvel::CHuoDong::getCurrent() != list) return false;
         tapIn("but1", list);
         return step("the stable", [] { return stable() != nullptr && !stable()->getMounts().empty() && calm(); }, 900);
     }
@@ -4037,8 +4045,537 @@ protected:
         checkNumbers();
     }
 
+    // ---- Market: Broker Ivo's auction market: a bag piece listed and withdrawn, another seller's listing bought
+
+    // Broker Ivo keeps the market. The listing pop-up's buy and the own
+    // listing pop-up's withdrawal are their sources' only actions (14 and
+    // 21, whatever the names say).
+    static constexpr int kBrokerTemplate = 5003;
+    static constexpr const char* kMarketEntry = "Auction house";
+    static constexpr quorvel::ItemAction kMarketBuyAction = quorvel::ItemAction::kMarketWithdraw;
+    static constexpr quorvel::ItemAction kMarketWithdrawAction = quorvel::ItemAction::kMarketBuy;
+    static constexpr uint16_t kMarketPublishReply = 0x4001, kMarketOwnReply = 0x4009, kMarketBoughtReply = 0x4007;
+    // A piece's detail as a pop-up showed it. A piece one of whose places
+    // shows no equipment part (the Plain Coat's bag detail is its compose
+    // recipe) is compared by its name there.
+    struct MarketSeen {
+        std::string full, name;
+        bool equipment = false;
+    };
+    static MarketSeen marketSeen(const quorvel::PropItemDetailInfoReponse* d) {
+        return {pieceDetail(d), pieceDetail(d, false), d != nullptr && d->equipment != nullptr};
+    }
+    void sameDetail(std::vector<std::string>& found, const std::string& place, const MarketSeen& shown,
+                    const std::string& source, const MarketSeen& want) {
+        const bool both = shown.equipment && want.equipment;
+        differs(found, place, both ? shown.full : shown.name, source, both ? want.full : want.name);
+    }
+    // A piece this session listed, as it went.
+    struct MarketListed {
+        uint64_t listing = 0, piece = 0;
+        std::string name;
+        MarketSeen detail;
+        int count = 0, price = 0;
+        uint32_t templateId = 0;
+        bool equipment = false;
+    };
+    // By account: the pieces listed and not yet withdrawn; the listings
+    // withdrawn or bought, which no page may show again.
+    std::map<std::string, std::vector<MarketListed>> marketListed;
+    std::map<std::string, std::set<uint64_t>> marketGone;
+    // The next listing play leaves its piece listed (for a later play, over
+    // map changes and logins, to withdraw).
+    bool marketKeepListed = false;
+
+    static quorvel::NpcMarket* marketShown() {
+        quorvel::NpcMarket* m = quorvel::NpcMarket::getOpen();
+        return m != nullptr && m->getFrame() != nullptr && reallyShown(m->getFrame()) ? m : nullptr;
+    }
+    static qv_uiedit::UEComponent* marketRow(qv::UIScrollView* view, int i) {
+        return view != nullptr ? dynamic_cast<qv_uiedit::UEComponent*>(view->getContentByTag(i)) : nullptr;
+    }
+    static std::string marketRowText(qv_uiedit::UEComponent* row, const char* name) {
+        return row != nullptr ? figureOf(row->findChildByName(name, true)) : "no row";
+    }
+    static uint64_t itemIdOf(const quorvel::AuctionItemInfoReponse* r) {
+        return r != nullptr && r->getItem() != nullptr && r->getItem()->unitId ? r->getItem()->unitId->toU64() : 0;
+    }
+    std::string marketAccount() const { return kAccounts[account].name; }
+
+    // The market's gold on both its pages against the wallet.
+    void checkMarketGold(quorvel::NpcMarket* m) {
+        std::vector<std::string> found;
+        for (ui::UESurfaceNode* page : {m->getListingPage(), m->getOwnPage()}) {
+            qv_uiedit::UEComponent* gold = page != nullptr ? page->findComponent("m2") : nullptr;
+            if (gold == nullptr || !reallyShown(gold)) continue;
+            differs(found, "the market's gold", figureOf(gold), "the wallet holds",
+                    std::to_string(quorvel::g_userData->getGold()));
+        }
+        for (const std::string& f : found) contradiction(f);
+    }
+    // The own rows against what this session listed and withdrew: each
+    // listed piece on a row of its own with its price and count, nothing
+    // gone shown.
+    void checkMarketOwnRows(quorvel::NpcMarket* m, const std::string& when) {
+        std::vector<std::string> found;
+        for (const MarketListed& l : marketListed[marketAccount()]) {
+            int row = -1;
+            for (size_t i = 0; i < m->getOwnCount(); ++i) {
+                if (m->getOwnListing(i)->listingId.toU64() == l.listing) row = int(i);
+            }
+            differs(found, "the own listings " + when, row >= 0 ? "show " + l.name : "show no " + l.name,
+                    "the session listed", "show " + l.name);
+            if (row < 0) continue;
+            qv_uiedit::UEComponent* shown = marketRow(m->getOwnScroll(), row);
+            differs(found, "the own row's piece " + when, std::to_string(itemIdOf(m->getOwnListing(size_t(row)))),
+                    "the piece listed", std::to_string(l.piece));
+            differs(found, "the own row's price " + when, marketRowText(shown, "j1"), "listed at", std::to_string(l.price));
+            differs(found, "the own row's count " + when, marketRowText(shown, "g1"), "listed", std::to_string(l.count));
+        }
+        for (size_t i = 0; i < m->getOwnCount(); ++i) {
+            ++sum.compared["a gone listing off the own rows " + when];
+            if (marketGone[marketAccount()].count(m->getOwnListing(i)->listingId.toU64()) != 0) {
+                found.push_back("the own rows " + when + " show the gone " + m->getOwnListing(i)->getItem()->name);
+            }
+        }
+        for (const std::string& f : found) contradiction(f);
+    }
+    void checkMarketRows(quorvel::NpcMarket* m, const std::string& when) {
+        for (size_t i = 0; i < m->getListingCount(); ++i) {
+            ++sum.compared["a gone listing off the market's pages " + when];
+            if (marketGone[marketAccount()].count(m->getListing(i)->listingId.toU64()) != 0) {
+                contradiction("the market's page " + when + " shows the gone " + m->getListing(i)->getItem()->name);
+            }
+        }
+    }
+
+    // Ivo's dialog, its market entry, the listings and the configuration in.
+    quorvel::NpcMarket* openTheMarket() {
+        if (!openTheEntry(kBrokerTemplate, kMarketEntry)) return nullptr;
+        if (!step("the market", [] {
+                quorvel::NpcMarket* m = marketShown();
+                return m != nullptr && m->getConfig().listingLimit > 0 && calm();
+            }, 600)) {
+            return nullptr;
+        }
+        run(20);
+        checkMarketGold(marketShown());
+        checkMarketRows(marketShown(), "on opening");
+        return marketShown();
+    }
+    // A tab tapped and its list's answer waited for.
+    quorvel::NpcMarket* marketTab(bool own) {
+        quorvel::NpcMarket* m = marketShown();
+        const uint16_t reply = own ? kMarketOwnReply : uint16_t(quorvel::kAuctionList);
+        const uint32_t before = PlaySession::received(reply);
+        if (m == nullptr || !tapIn(own ? "title2" : "title1", m->getFrame())) return nullptr;
+        if (!step(own ? "the own listings" : "the listings", [=] {
+                quorvel::NpcMarket* now = marketShown();
+                return now != nullptr && PlaySession::received(reply) > before &&
+                       reallyShown(own ? now->getOwnPage() : now->getListingPage()) && calm();
+            }, 600)) {
+            return nullptr;
+        }
+        run(10);
+        checkMarketGold(marketShown());
+        if (own) checkMarketOwnRows(marketShown(), "on the own tab");
+        if (!own) checkMarketRows(marketShown(), "on the listings tab");
+        return marketShown();
+    }
+    // A row of a list tapped and its pop-up's detail waited for.
+    bool openMarketRow(qv::UIScrollView* view, int i, uint64_t piece, const char* what) {
+        qv_uiedit::UEComponent* row = marketRow(view, i);
+        sg2d::SGNode* touch = row != nullptr ? row->findChildByName("wpwk", true) : nullptr;
+        if (touch == nullptr || !tapOn(touch)) {
+            ++sum.stopped[std::string("the market: ") + what + " not on screen"];
+            return false;
+        }
+        if (!step(what, [piece] {
+                quorvel::ItemDetail* p = tradePopup();
+                return p != nullptr && p->getItem() != nullptr && p->getItem()->unitId &&
+                       p->getItem()->unitId->toU64() == piece && calm();
+            }, 300)) {
+            return false;
+        }
+        run(60);
+        return true;
+    }
+    // The market's bag page from the own tab.
+    quorvel::Packsack* marketBagPage() {
+        quorvel::NpcMarket* m = marketTab(true);
+        if (m == nullptr || !tapIn("bt4", m->getOwnPage())) return nullptr;
+        if (!until([] { return marketShown() != nullptr && reallyShown(marketShown()->getBagPage()); }, 60)) return nullptr;
+        run(10);
+        return marketShown()->getBagPanel();
+    }
+    // A piece's detail as the market's bag page shows it; none when the
+    // own listings are full (the page does not open then).
+    std::optional<MarketSeen> marketBagDetail(const quorvel::UnitId& id, const std::string& name) {
+        quorvel::NpcMarket* m = marketTab(true);
+        if (m != nullptr && m->getOwnCount() >= m->getConfig().listingLimit) {
+            ++sum.kinds["market: the bag page shut by full listings"];
+            return std::nullopt;
+        }
+        quorvel::Packsack* panel = marketBagPage();
+        const int cell = panel != nullptr ? cellOf(panel, id) : -1;
+        if (cell < 0) return MarketSeen{"not on the market's bag page", "not on the market's bag page", false};
+        if (!openPiece(panel, cell, id, "the market's bag piece")) return std::nullopt;
+        const MarketSeen shown = marketSeen(tradePopup()->getDetail());
+        lastAction = "the market's bag piece " + name;
+        closeAllPopups();
+        if (marketShown() != nullptr) tapIn("close", marketShown()->getFrame());
+        run(10);
+        return shown;
+    }
+    // The market closed by its own close (form, bag page, then the window).
+    void closeTheMarket() {
+        for (int i = 0; i < 4 && marketShown() != nullptr; ++i) {
+            closeAllPopups();
+            tapIn("close", marketShown()->getFrame());
+            run(15);
+        }
+        closeAll();
+        checkNumbers();
+    }
+
+    // A bag piece listed from the market's bag page: the fee its form shows
+    // paid, the piece out of the bag and on an own row at its price; a
+    // listing at no price first refused with why, moving nothing. A piece
+    // this account left listed is withdrawn instead.
+    void playTheMarketListing() {
+        lastAction = "the market";
+        closeAll();
+        if (!inWorld() || sceneKind() != 0) return;
+        if (!marketListed[marketAccount()].empty()) return withdrawFromTheMarket();
+        if (openTheMarket() == nullptr) return stoppedAt("the market");
+        quorvel::NpcMarket* m = marketTab(true);
+        if (m == nullptr) return stoppedAt("the market");
+        if (m->getOwnCount() >= m->getConfig().listingLimit) {
+            ++sum.kinds["market: the own listings full"];
+            return closeTheMarket();
+        }
+        quorvel::Packsack* panel = marketBagPage();
+        if (panel == nullptr) return stoppedAt("the market's bag page");
+        std::vector<int> cells;
+        for (int i = 0; bagPack() != nullptr && i < int(bagPack()->getSize()); ++i) {
+            quorvel::PropItemDisplay* p = panel->getItem(i);
+            if (p == nullptr || !p->unitId || (p->flags & quorvel::PropItemDisplay::kFlagTradable) == 0 ||
+                handedOverAtArrival(p->name) || panel->getItemShow(i) == nullptr || !reallyShown(panel->getItemShow(i))) {
+                continue;
+            }
+            cells.push_back(i);
+        }
+        if (cells.empty()) {
+            ++sum.kinds["market: nothing to list"];
+            return closeTheMarket();
+        }
+        const int cell = cells[size_t(pick(int(cells.size())))];
+        const quorvel::UnitId id = *panel->getItem(cell)->unitId;
+        const std::string name = panel->getItem(cell)->name;
+        const int count = panel->getItem(cell)->count;
+        const uint32_t templateId = panel->getItem(cell)->templateId;
+        const bool equipment = panel->getItem(cell)->kind == 1;
+        const size_t pieces = bagPack()->getItemCount();
+        lastAction = "the market's listing of " + name;
+        if (!openPiece(panel, cell, id, "the piece's pop-up")) return stoppedAt("the market");
+        const MarketSeen went = marketSeen(tradePopup()->getDetail());
+        if (!tapPopupAction(quorvel::ItemAction::kMarketPick) ||
+            !until([] { return marketShown() != nullptr && reallyShown(marketShown()->getPublishForm()) && calm(); }, 120)) {
+            ++sum.stopped["the market: " + name + "'s pop-up led to no form"];
+            return closeTheMarket();
+        }
+        run(10);
+        m = marketShown();
+        const int fee = labelNumber(m->getPublishForm()->findLabel("sxfsz"));
+        const int gold = quorvel::g_userData->getGold();
+        // At no price: refused, and nothing moves.
+        const uint32_t answers = PlaySession::received(kMarketPublishReply);
+        tapIn("bt4", m->getPublishForm());
+        if (!until([answers] { return PlaySession::received(kMarketPublishReply) > answers && calm(); }, 600)) {
+            ++sum.stopped["the market: no answer to a listing at no price"];
+            return closeTheMarket();
+        }
+        run(10);
+        std::vector<std::string> found;
+        differs(found, "the wallet after a refused listing", std::to_string(quorvel::g_userData->getGold()), "before it",
+                std::to_string(gold));
+        differs(found, "the bag after a refused listing", inBag(id) ? "holds " + name : "lost " + name, "before it",
+                "holds " + name);
+        if (PlaySession::noticeText().empty()) found.push_back("a listing at no price was refused without a word");
+        for (const std::string& f : found) contradiction(f);
+        ++sum.kinds["market: a listing refused"];
+        sum.refused["the market at no price"] = PlaySession::noticeText();
+        if (fee > gold) {
+            ++sum.kinds["market: too little gold for the fee"];
+            return closeTheMarket();
+        }
+        // The price keyed in, then listed.
+        const int price = 10 + pick(90);
+        if (!tapIn("jszjsr", marketShown()->getPublishForm()) ||
+            !until([] { return topOf<quorvel::NumInput>() != nullptr; }, 60)) {
+            ++sum.stopped["the market: no price keypad"];
+            return closeTheMarket();
+        }
+        quorvel::NumInput* keypad = topOf<quorvel::NumInput>();
+        run(10);
+        for (char digit : std::to_string(price)) play->tap(std::string(1, digit), keypad);
+        play->tap("enter", keypad);
+        until([] { return topOf<quorvel::NumInput>() == nullptr; }, 60);
+        run(5);
+        lastAction = "the market's listing of " + name + " at " + std::to_string(price);
+        const uint32_t owns = PlaySession::received(kMarketOwnReply);
+        tapIn("bt4", marketShown()->getPublishForm());
+        ++sum.compared["the wallet and the bag after a listing"];
+        if (!until([&] {
+                return !inBag(id) && quorvel::g_userData->getGold() == gold - fee &&
+                       PlaySession::received(kMarketOwnReply) > owns && calm();
+            }, 600)) {
+            contradiction(name + " listed at " + std::to_string(price) + " for a fee of " + std::to_string(fee) +
+                          ": the wallet from " + std::to_string(gold) + " to " +
+                          std::to_string(quorvel::g_userData->getGold()) + ", the piece " +
+                          (inBag(id) ? "still in the bag" : "gone") + " (the notice: " + PlaySession::noticeText() + ")");
+            return closeTheMarket();
+        }
+        run(20);
+        m = marketShown();
+        found.clear();
+        differs(found, "the bag after a listing", std::to_string(bagPack()->getItemCount()), "before it, one less",
+                std::to_string(pieces - 1));
+        differs(found, "the market's bag page after a listing", cellOf(m->getBagPanel(), id) >= 0 ? "shows " + name : "empty there",
+                "the bag holds", "empty there");
+        for (const std::string& f : found) contradiction(f);
+        checkNumbers();
+        checkMarketGold(m);
+        // Its own row: the same piece, at its price.
+        tapIn("close", m->getFrame());
+        run(10);
+        m = marketShown();
+        MarketListed listed{0, id.toU64(), name, went, count, price, templateId, equipment};
+        int row = -1;
+        for (size_t i = 0; m != nullptr && i < m->getOwnCount(); ++i) {
+            if (itemIdOf(m->getOwnListing(i)) == listed.piece) row = int(i);
+        }
+        ++sum.compared["an own row for a listed piece"];
+        if (row < 0) {
+            contradiction("no own row shows the listed " + name);
+            return closeTheMarket();
+        }
+        listed.listing = m->getOwnListing(size_t(row))->listingId.toU64();
+        marketListed[marketAccount()].push_back(listed);
+        ++sum.kinds["market: listed"];
+        checkMarketOwnRows(m, "after a listing");
+        if (openMarketRow(m->getOwnScroll(), row, listed.piece, "the own row's pop-up")) {
+            found.clear();
+            sameDetail(found, "the listed piece's detail", marketSeen(tradePopup()->getDetail()), "it went as", went);
+            for (const std::string& f : found) contradiction(f);
+            closeAllPopups();
+        }
+        if (marketKeepListed || chance(0.4)) return closeTheMarket();
+        withdrawFromTheMarket(false);
+    }
+
+    // The piece this account left listed withdrawn from its own row's
+    // pop-up: the same piece back in the bag, the row gone, the wallet as
+    // it was (the fee stays paid); the row stays gone after reopening.
+    void withdrawFromTheMarket(bool open = true) {
+        MarketListed l = marketListed[marketAccount()].back();
+        lastAction = "the market's withdrawal of " + l.name;
+        if (open && openTheMarket() == nullptr) return stoppedAt("the market");
+        quorvel::NpcMarket* m = marketTab(true);
+        if (m == nullptr) return stoppedAt("the market");
+        int row = -1;
+        for (size_t i = 0; i < m->getOwnCount(); ++i) {
+            if (m->getOwnListing(i)->listingId.toU64() == l.listing) row = int(i);
+        }
+        // A missing row is told by the own rows' check.
+        if (row < 0 || !openMarketRow(m->getOwnScroll(), row, l.piece, "the own row's pop-up")) {
+            return closeTheMarket();
+        }
+        const int gold = quorvel::g_userData->getGold();
+        const size_t pieces = bagPack()->getItemCount();
+        const quorvel::UnitId id = *tradePopup()->getItem()->unitId;
+        // A stackable piece may go back onto a stack the bag holds now.
+        const uint32_t had = bagPack()->countByTemplateId(l.templateId);
+        const bool stacks = !l.equipment && had > 0;
+        auto back = [&] { return stacks ? bagPack()->countByTemplateId(l.templateId) == had + uint32_t(l.count) : inBag(id); };
+        const uint32_t owns = PlaySession::received(kMarketOwnReply);
+        if (!tapPopupAction(kMarketWithdrawAction)) {
+            contradiction("the own listing of " + l.name + " offers no withdrawal");
+            return closeTheMarket();
+        }
+        ++sum.compared["the bag and the own rows after a withdrawal"];
+        if (!until([&] { return back() && PlaySession::received(kMarketOwnReply) > owns && calm(); }, 600)) {
+            contradiction("the withdrawn " + l.name + " is " + (back() ? "in" : "not in") + " the bag, the own listings " +
+                          (PlaySession::received(kMarketOwnReply) > owns ? "told again" : "not told again") + ", " +
+                          std::to_string(bagPack()->countByTemplateId(l.templateId)) + " of them (" + std::to_string(had) +
+                          " before), the piece " + (inBag(id) ? "in" : "not in") + " the bag" +
+                          " (the notice: " + PlaySession::noticeText() + ")");
+            return closeTheMarket();
+        }
+        marketListed[marketAccount()].pop_back();
+        marketGone[marketAccount()].insert(l.listing);
+        ++sum.kinds["market: withdrawn"];
+        run(20);
+        std::vector<std::string> found;
+        differs(found, "the wallet after a withdrawal", std::to_string(quorvel::g_userData->getGold()), "before it",
+                std::to_string(gold));
+        differs(found, "the bag after a withdrawal", std::to_string(bagPack()->getItemCount()),
+                stacks ? "before it" : "before it, one more", std::to_string(stacks ? pieces : pieces + 1));
+        for (const std::string& f : found) contradiction(f);
+        checkNumbers();
+        if (marketShown() != nullptr) checkMarketOwnRows(marketShown(), "after a withdrawal");
+        if (!stacks) {
+            const std::optional<MarketSeen> shown = marketBagDetail(id, l.name);
+            found.clear();
+            if (shown) sameDetail(found, "the withdrawn piece's detail", *shown, "it went as", l.detail);
+            for (const std::string& f : found) contradiction(f);
+        }
+        closeTheMarket();
+        // Opened again: the row stays gone.
+        if (openTheMarket() != nullptr && marketTab(true) != nullptr) ++sum.kinds["market: reopened after a withdrawal"];
+        closeTheMarket();
+    }
+
+    // Another seller's listing bought from its pop-up: the wallet down by
+    // the price its row shows, the piece in the bag once and as its listing
+    // described it, the listing gone from the pages. One beyond the wallet
+    // first, refused with why, moving nothing.
+    void playTheMarketBuy() {
+        lastAction = "the market's purchase";
+        closeAll();
+        if (!inWorld() || sceneKind() != 0) return;
+        if (openTheMarket() == nullptr) return stoppedAt("the market");
+        quorvel::NpcMarket* m = marketTab(true);
+        if (m == nullptr) return stoppedAt("the market");
+        std::set<uint64_t> own;
+        for (size_t i = 0; i < m->getOwnCount(); ++i) own.insert(m->getOwnListing(i)->listingId.toU64());
+        if ((m = marketTab(false)) == nullptr) return stoppedAt("the market");
+        bool refusedOne = false;
+        for (uint32_t page = 0; page < 4; ++page) {
+            m = marketShown();
+            int cheap = -1, dear = -1;
+            const int gold = quorvel::g_userData->getGold();
+            for (size_t i = 0; i < m->getListingCount(); ++i) {
+                const quorvel::AuctionItemInfoReponse* r = m->getListing(i);
+                if (own.count(r->listingId.toU64()) != 0 || itemIdOf(r) == 0) continue;
+                if (int(r->price) > gold && dear < 0) dear = int(i);
+                if (int(r->price) <= gold && cheap < 0) cheap = int(i);
+            }
+            if (dear >= 0 && !refusedOne) {
+                refusedOne = true;
+                refuseAMarketPurchase(dear);
+                m = marketShown();
+                if (m == nullptr) return closeTheMarket();
+            }
+            if (cheap >= 0) return buyFromTheMarket(cheap);
+            if (m->getListingPageNo() + 1 >= m->getListingPageCount()) break;
+            const uint32_t pages = PlaySession::received(quorvel::kAuctionList);
+            tapIn("p2", m->getListingPage());
+            if (!step("the market's next page", [pages] {
+                    return PlaySession::received(quorvel::kAuctionList) > pages && marketShown() != nullptr && calm();
+                }, 600)) {
+                return stoppedAt("the market");
+            }
+            run(10);
+            checkMarketRows(marketShown(), "on a next page");
+        }
+        ++sum.kinds["market: nothing to buy"];
+        closeTheMarket();
+    }
+    void refuseAMarketPurchase(int row) {
+        quorvel::NpcMarket* m = marketShown();
+        const quorvel::AuctionItemInfoReponse* r = m->getListing(size_t(row));
+        const std::string name = r->getItem()->name;
+        lastAction = "the market's purchase of " + name + " beyond the wallet";
+        if (!openMarketRow(m->getListingScroll(), row, itemIdOf(r), "the listing's pop-up")) return;
+        const int gold = quorvel::g_userData->getGold();
+        const size_t pieces = bagPack()->getItemCount();
+        const uint32_t answers = PlaySession::received(kMarketBoughtReply);
+        if (!tapPopupAction(kMarketBuyAction) ||
+            !until([answers] { return PlaySession::received(kMarketBoughtReply) > answers && calm(); }, 600)) {
+            ++sum.stopped["the market: no answer to a purchase beyond the wallet"];
+            return;
+        }
+        run(20);
+        std::vector<std::string> found;
+        differs(found, "the wallet after a refused purchase", std::to_string(quorvel::g_userData->getGold()), "before it",
+                std::to_string(gold));
+        differs(found, "the bag after a refused purchase", std::to_string(bagPack()->getItemCount()), "before it",
+                std::to_string(pieces));
+        if (PlaySession::noticeText().empty()) found.push_back("a purchase beyond the wallet was refused without a word");
+        for (const std::string& f : found) contradiction(f);
+        ++sum.kinds["market: a purchase refused"];
+        sum.refused["the market beyond the wallet"] = PlaySession::noticeText();
+        closeAllPopups();
+        run(10);
+    }
+    void buyFromTheMarket(int row) {
+        quorvel::NpcMarket* m = marketShown();
+        const quorvel::AuctionItemInfoReponse* r = m->getListing(size_t(row));
+        const std::string name = r->getItem()->name;
+        const uint64_t listing = r->listingId.toU64();
+        const std::string shownPrice = marketRowText(marketRow(m->getListingScroll(), row), "j1");
+        const int price = int(r->price);
+        const uint32_t templateId = r->getItem()->templateId;
+        const uint32_t count = r->getItem()->count;
+        const uint32_t had = bagPack()->countByTemplateId(templateId);
+        lastAction = "the market's purchase of " + name;
+        std::vector<std::string> found;
+        differs(found, "the listing row's price", shownPrice, "its record", std::to_string(price));
+        for (const std::string& f : found) contradiction(f);
+        if (!openMarketRow(m->getListingScroll(), row, itemIdOf(r), "the listing's pop-up")) return;
+        const MarketSeen listed = marketSeen(tradePopup()->getDetail());
+        std::set<uint64_t> held;
+        for (int i = 0; i < int(bagPack()->getSize()); ++i) {
+            quorvel::PropItemDisplay* p = bagPack()->getItem(int16_t(i));
+            if (p != nullptr && p->unitId) held.insert(p->unitId->toU64());
+        }
+        const int gold = quorvel::g_userData->getGold();
+        const uint32_t pages = PlaySession::received(quorvel::kAuctionList);
+        if (!tapPopupAction(kMarketBuyAction)) {
+            contradiction("the listing of " + name + " offers no purchase");
+            return closeTheMarket();
+        }
+        // What came: the bag's new pieces of that name, and stacks grown.
+        std::vector<quorvel::UnitId> came;
+        auto arrived = [&] {
+            came.clear();
+            for (int i = 0; i < int(bagPack()->getSize()); ++i) {
+                quorvel::PropItemDisplay* p = bagPack()->getItem(int16_t(i));
+                if (p != nullptr && p->unitId && held.count(p->unitId->toU64()) == 0) came.push_back(*p->unitId);
+            }
+            return quorvel::g_userData->getGold() == gold - price && PlaySession::received(quorvel::kAuctionList) > pages &&
+                   calm();
+        };
+        ++sum.compared["the wallet and the bag after a market purchase"];
+        if (!until(arrived, 600)) {
+            contradiction(name + " bought for " + std::to_string(price) + ": the wallet from " + std::to_string(gold) +
+                          " to " + std::to_string(quorvel::g_userData->getGold()) + " (the notice: " +
+                          PlaySession::noticeText() + ")");
+            return closeTheMarket();
+        }
+        marketGone[marketAccount()].insert(listing);
+        ++sum.kinds["market: bought"];
+        run(20);
+        checkNumbers();
+        checkMarketGold(marketShown());
+        if (marketShown() != nullptr) checkMarketRows(marketShown(), "after a purchase");
+        found.clear();
+        differs(found, "the bag's " + name + " after a market purchase", std::to_string(bagPack()->countByTemplateId(templateId)),
+                "before it and the listing's", std::to_string(had + count));
+        if (came.size() > 1) found.push_back(name + " bought once came as " + std::to_string(came.size()) + " pieces");
+        for (const std::string& f : found) contradiction(f);
+        if (came.size() == 1) {
+            const std::optional<MarketSeen> shown = marketBagDetail(came[0], name);
+            found.clear();
+            if (shown) sameDetail(found, "the bought piece's detail", *shown, "its listing", listed);
+            for (const std::string& f : found) contradiction(f);
+        }
+        closeTheMarket();
+    }
+
     void playWhatTheLastSessionMadeAnswerable() {
-        switch (pick(14)) {
+        switch (pick(16)) {
             case 0: playTheFashionBag(); break;
             case 1: playTheAvatarSkills(); break;
             case 2: playAnEvent(); break;
@@ -4052,6 +4589,8 @@ protected:
             case 11: playTheSkillTree(); break;
             case 12: playTheStable(); break;
             case 13: playThePetCardUpgrade(); break;
+            case 14: playTheMarketListing(); break;
+            case 15: playTheMarketBuy(); break;
             default: playTheUnderCity(); break;
         }
     }
@@ -4704,6 +5243,43 @@ TEST_F(LongSessionRunTest, TheSkillTreeStableAndPetCardPlaysEachEndAndAgree) {
         settleDown();
     }
     EXPECT_EQ(sum.kinds["pet card upgrade"], 2);
+    endThePlays();
+}
+
+// Broker Ivo's market played to its end as the long session plays it: a bag
+// piece listed for the fee its form shows (a listing at no price refused
+// first), still on its own row after a map change and a login again, then
+// withdrawn as the same piece; another seller's listings bought (one beyond
+// the wallet refused first), each paid once, in the bag as listed and gone
+// from the pages for good.
+TEST_F(LongSessionRunTest, TheMarketListingWithdrawalAndPurchasePlaysEachEndAndAgree) {
+    ASSERT_TRUE(guardAgainstAQuit());
+    const QuitWatch watch(lastAction, lastTap);
+    rng.seed(uint32_t(envInt("QV_LONG_SESSION_SEED", 11)));
+    ASSERT_NO_FATAL_FAILURE(login());
+    settleDown();
+    marketKeepListed = true;
+    playTheMarketListing();
+    EXPECT_EQ(sum.kinds["market: a listing refused"], 1) << "at no price";
+    EXPECT_EQ(sum.kinds["market: listed"], 1);
+    settleDown();
+    paidFlipChance = 0;
+    towerFloor();
+    settleDown();
+    ASSERT_NO_FATAL_FAILURE(loseTheLink());
+    settleDown();
+    marketKeepListed = false;
+    playTheMarketListing();
+    EXPECT_EQ(sum.kinds["market: withdrawn"], 1) << "the piece listed before the map change and the login";
+    settleDown();
+    playTheMarketBuy();
+    EXPECT_EQ(sum.kinds["market: a purchase refused"], 1) << "beyond the wallet";
+    EXPECT_EQ(sum.kinds["market: bought"], 1);
+    settleDown();
+    ASSERT_NO_FATAL_FAILURE(loseTheLink());
+    settleDown();
+    playTheMarketBuy();
+    EXPECT_EQ(sum.kinds["market: bought"], 2) << "a second listing after the login";
     endThePlays();
 }
 

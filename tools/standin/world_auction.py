@@ -21,22 +21,29 @@ messages:
                             an unknown listing is refused
   0x4006 buy             -> 0x4007 (8-byte NPC id, 8-byte listing id): the
                             listing's price paid from the session's gold
-                            (0x350c), its item in the bag (0x2504), the
-                            listing gone from every page and its detail;
+                            (0x350c), its item in the bag (0x2504) as the
+                            listing described it (its refining), tradable,
+                            the listing gone from every page and its detail;
                             a listing gone, the gold short or the bag full
-                            refused with why
+                            refused with why, and nothing moves
   0x4000 publish         -> 0x4001 (8-byte NPC id, the item's 8-byte id,
-                            u16 count, u32 price, u8): that many of the bag
-                            item out of the session's bag (0x2504) into a
-                            listing of the own listings (at most 5), which
+                            u16 count, u32 price, u8): the listing fee paid
+                            from the session's gold (0x350c: the item's
+                            value times 5 %, times the count, at least
+                            100, as the form shows it), that many of the
+                            bag item out of the session's bag (0x2504) into
+                            a listing of the own listings (at most 5), which
                             keeps the piece itself (its id, its refining,
                             sockets and engraving stay the session's); an
-                            item not held, a count past it or no price
-                            refused with why
+                            item not held, a count past it, no price or too
+                            little gold for the fee refused with why, and
+                            nothing moves
   0x4002 withdraw        -> 0x4003 (8-byte NPC id, 8-byte listing id): the
-                            own listing gone and its item back in the bag
-                            (0x2504), a listed piece as the same piece; one
-                            not listed, or no free cell for it, refused
+                            own listing gone (from the market too) and its
+                            item back in the bag (0x2504), a listed piece as
+                            the same piece; the fee stays paid; one not
+                            listed, or no room for it, refused and the
+                            listing kept
 
   import world_auction
   world_auction.merge(replies)               the market's answers
@@ -113,8 +120,17 @@ def _piece(entry):
     return entry[PIECE_AT] if len(entry) > PIECE_AT else None
 
 
+# The configuration's tax and fee rates in percent; the least fee.
+TAX_PERCENT, FEE_PERCENT, LEAST_FEE = 5, 5, 100
+
+
+def listing_fee(value, count):
+    """What a listing of `count` items worth `value` each costs."""
+    return max(LEAST_FEE, value * FEE_PERCENT // 100 * count)
+
+
 def _config():
-    body = [{"u8": 5}, {"u8": 5}, {"u8": 5}, {"u8": 2}, {"u8": 1}, {"str": "Common"}, {"u8": 2}, {"str": "Rare"},
+    body = [{"u8": TAX_PERCENT}, {"u8": FEE_PERCENT}, {"u8": 5}, {"u8": 2}, {"u8": 1}, {"str": "Common"}, {"u8": 2}, {"str": "Rare"},
             {"u8": len(CATEGORIES)}]
     for cid, name, levels, subs in CATEGORIES:
         body += [{"u8": cid}, {"str": name}, {"u8": len(levels)}] + [{"str": t} for t in levels]
@@ -145,6 +161,7 @@ DAMAGED = 0x2
 NO_PAGE = "There is no such page."
 NO_LISTING = "That listing is gone."
 NO_GOLD = "You have too little gold for that listing."
+NO_FEE = "You have too little gold for the listing fee."
 
 
 MOST_OWN = 5
@@ -174,12 +191,17 @@ def _publish(state, body, reply_type):
     wanted = body[8:16].hex()
     count = int.from_bytes(body[16:18], "little") if len(body) >= 18 else 0
     price = _u32(body, 18)
+    fee = 0
     with state.lock:
         record = next((r for r in state.bag if r[world_items.AT_ID].get("hex") == wanted), None)
         held = record[world_items.AT_COUNT]["u16"] if record is not None else 0
+        if record is not None:
+            fee = listing_fee(world_items.record_number(record, world_items.AT_PRICE, "u32", state), count)
         why = (NOT_HELD if record is None else NO_PRICE if count == 0 or count > held or price == 0
-               else TOO_MANY if len(_own(state)) >= MOST_OWN else None)
+               else TOO_MANY if len(_own(state)) >= MOST_OWN
+               else NO_FEE if state.wallet.get("gold", 0) < fee else None)
         if why is None:
+            state.pay("gold", fee)
             data = _market(state)
             n = data.get("next", FIRST_OWN)
             data["next"] = n + 1
@@ -203,6 +225,7 @@ def _publish(state, body, reply_type):
         state.refuse(reply_type, why)
         return
     state.send(reply_type, b"")
+    state.money_push("gold", -fee)
     state.bag_push(1, world_state.BAG_REMOVED if count == held else world_state.BAG_CHANGED, [record])
 
 
@@ -214,21 +237,30 @@ def _withdraw(state, body, reply_type):
         piece = _piece(entry) if entry is not None else None
         if piece is not None:
             back = _back_in_bag(state, piece)
-        if entry is not None and (piece is None or back is not None):
+        elif entry is not None:
+            # A sample listing's goods, as new records (all or none); it
+            # leaves the market's pages too, or it could be bought again.
+            n, template, name, kind, quality, icon, count = entry[:7]
+            back = state.place([(template, count, name, kind, quality, icon, TRADABLE)])
+            if back is not None:
+                _market(state).setdefault("withdrawn", []).append(n)
+        if back is not None:
             _market(state)["own"] = [e for e in _own(state) if e is not entry]
     if entry is None:
         state.refuse(reply_type, NOT_YOURS)
         return
-    if piece is not None:
-        if back is None:
-            state.refuse(reply_type, BAG_FULL)
-            return
-        state.send(reply_type, b"")
-        state.bag_push(1, world_state.BAG_ADDED, [back], 1)
+    if back is None:
+        state.refuse(reply_type, BAG_FULL)
         return
-    n, template, name, kind, quality, icon, count = entry[:7]
-    # Back into the bag as goods handed over for nothing.
-    state.buy({"price": 0, "item": [template, count, name, kind, quality, icon], "body": []}, reply_type)
+    state.send(reply_type, b"")
+    if piece is not None:
+        # Onto a stack the bag holds now, that stack's count changed.
+        if back is piece:
+            state.bag_push(1, world_state.BAG_ADDED, [back], 1)
+        else:
+            state.bag_push(1, world_state.BAG_CHANGED, [back])
+    else:
+        state.push_placed(*back)
 
 
 def _back_in_bag(state, piece):
@@ -248,27 +280,38 @@ def _back_in_bag(state, piece):
 
 
 def _on_sale(state):
-    """The listings no one has bought this session."""
-    bought = state.modules.get("world_auction", {}).get("bought", [])
-    return [e for e in LISTINGS if e[0] not in bought]
+    """The listings no one has bought or withdrawn this session."""
+    data = state.modules.get("world_auction", {})
+    gone = set(data.get("bought", [])) | set(data.get("withdrawn", []))
+    return [e for e in LISTINGS if e[0] not in gone]
 
 
 def _buy(state, body, reply_type):
-    """A listing bought: as a purchase of the session's world (its price,
-    its goods into the bag), then gone from the market."""
+    """A listing bought: its price paid, its item into the bag as the
+    listing described it, then gone from the market; short of the gold or
+    of room, nothing moves."""
     wanted = body[8:16].hex()
     with state.lock:
         entry = next((e for e in _on_sale(state) if _id(900 + e[0], 0x40)["hex"] == wanted), None)
-        if entry is None:
-            state.refuse(reply_type, NO_LISTING)
-            return
-        n, template, name, kind, quality, icon, count, price = entry[:8]
-        # What the purchase needs, so that only a paid one leaves the market;
-        # short of either, the purchase itself refuses with why.
-        if state.wallet.get("gold", 0) >= price and state.free_cell(state.bag, 1) is not None:
-            state.modules.setdefault("world_auction", {}).setdefault("bought", []).append(n)
-        state.buy({"price": price, "currency": "gold", "item": [template, count, name, kind, quality, icon],
-                   "lacking": NO_GOLD, "body": []}, reply_type)
+        why = NO_LISTING if entry is None else NO_GOLD if state.wallet.get("gold", 0) < entry[7] else None
+        moved = None
+        if why is None:
+            n, template, name, kind, quality, icon, count, price, refine = entry[:9]
+            # Bought on the market, it may go on the market again.
+            moved = state.place([(template, count, name, kind, quality, icon, TRADABLE)])
+            why = BAG_FULL if moved is None else None
+        if why is None:
+            state.pay("gold", price)
+            _market(state).setdefault("bought", []).append(n)
+            for record in moved[0]:
+                if kind == 1:
+                    record[world_items.AT_REFINE] = {"u16": refine}
+    if why is not None:
+        state.refuse(reply_type, why)
+        return
+    state.send(reply_type, b"")
+    state.money_push("gold", -price)
+    state.push_placed(*moved)
 
 
 def _u32(body, at):

@@ -41,13 +41,23 @@ alone. The answers, written from the wire layouts of the messages:
                          -> 0xd043: u32 the bag's count of it, u32 the most
                             an order may want
   0x4039 exchange limits -> 0x403a: at most 3 own offers
-  0x4035 coin offers     -> 0xd045: 2 pages (the asked page echoed), three
-                            offers a page
-  0x4034 own offers      -> 0xd044: one page of one offer
-  0x4030 offer, 0x4032 withdraw -> 0x4031, 0x4033
+  0x4035 coin offers     -> 0xd045: 2 pages (the asked page echoed), the
+                            offers no one bought or withdrew this account
+  0x4034 own offers      -> 0xd044: one page of the account's offers (one
+                            at first)
+  0x4030 offer (u32 gold, u32 diamonds, u8)
+                         -> 0x4031 "Your gold is on offer.": the gold out of
+                            the session's wallet (0x350c) into an own offer;
+                            no gold or no diamonds named, the gold short or 3
+                            offers up refused with why, and nothing moves
+  0x4032 withdraw (8-byte offer id)
+                         -> 0x4033 "The offer is withdrawn.": the own offer
+                            gone (from the market too) and its gold back
+                            (0x350c); one not the account's refused
   0x4037 buy               -> 0x4038: the offer's diamonds paid and its gold
-                            given (the session's wallet), or refused short
-                            of the diamonds
+                            given (the session's wallet), the offer gone for
+                            the account; refused short of the diamonds or
+                            for an offer gone, and nothing moves
 
   import world_supply
   world_supply.merge(replies)                the answers
@@ -105,6 +115,15 @@ CATEGORIES = [
 ]
 # (offer number, gold, diamonds, minutes left)
 OFFERS = [(1, 50000, 50, 300), (2, 120000, 100, 90), (3, 9000, 12, 20)]
+# The player's own offers at first; numbers of the ones the player makes.
+OWN_OFFERS, FIRST_OWN_OFFER, MOST_OFFERS = OFFERS[:1], 30, 3
+OFFERED = "Your gold is on offer."
+OFFER_WITHDRAWN = "The offer is withdrawn."
+NO_OFFER = "Name the gold and the diamonds."
+OFFER_GOLD = "You have too little gold for that offer."
+OFFERS_UP = "You have %d offers up already." % MOST_OFFERS
+NOT_YOUR_OFFER = "That offer is not yours."
+OFFER_GONE = "That offer is gone."
 
 
 def _id(number, kind=7):
@@ -272,9 +291,14 @@ def run(state, action, request, reply_type):
     """The orders as the session keeps them (the request after its header:
     the 8-byte NPC id, then its fields): "market", "own", "of_item" the
     lists, "order_item" an item's counts, "chosen" the form's item's counts,
-    "publish", "cancel", "supply"."""
+    "publish", "cancel", "supply"; the coin exchange's "coin_market",
+    "coin_own" its lists and "coin_offer", "coin_withdraw", "coin_buy"."""
     body = request[12:] if request is not None else b""
     what = action.get("what")
+    if what in COIN_ANSWERS:
+        return COIN_ANSWERS[what](state, body, reply_type)
+    if what in ("coin_market", "coin_own"):
+        return _coin_lists(state, what, reply_type, request)
     if what in ("publish", "cancel", "supply", "chosen"):
         return {"publish": _publish, "cancel": _cancel, "supply": _supply, "chosen": _chosen}[what](
             state, body, reply_type)
@@ -316,10 +340,6 @@ def _offers(entries):
     return out
 
 
-def _said(reply, text):
-    return [success(reply, [{"str": text}])]
-
-
 def replies():
     # The asked page: the request's u32 after the NPC id (0x4016), or after
     # the id and a byte (0x4035); pages stay below 65536.
@@ -338,28 +358,100 @@ def replies():
         "0x401a": _kept_answer("cancel", "0x401b"),
         "0x401f": _kept_answer("chosen", "0xd043"),
         "0x4039": [success("0x403a", [{"u8": 1}, {"u8": 3}])],
-        "0x4035": [success("0xd045", [{"u32": PAGES}, {"request_u16": 9}, {"u16": 0}] + _offers(OFFERS))],
-        "0x4034": [success("0xd044", [{"u8": 1}, {"u32": 1}, {"u32": 0}] + _offers(OFFERS[:1]))],
-        "0x4030": _said("0x4031", "Your gold is on offer."),
-        "0x4032": _said("0x4033", "The offer is withdrawn."),
-        "0x4037": exchange_purchases(),
+        "0x4035": _kept_answer("coin_market", "0xd045"),
+        "0x4034": _kept_answer("coin_own", "0xd044"),
+        "0x4030": _kept_answer("coin_offer", "0x4031"),
+        "0x4032": _kept_answer("coin_withdraw", "0x4033"),
+        "0x4037": _kept_answer("coin_buy", "0x4038"),
     }
 
 
 BOUGHT = "The gold is yours."
 
 
-def exchange_purchases():
-    """0x4037 the broker's id, the offer's id: the offer's diamonds taken
-    from the session's wallet, then its gold given (both with their money
-    pushes); short of the diamonds, refused with why and nothing moves."""
-    out = []
-    for n, gold, diamonds, _minutes in OFFERS:
-        out.append({"do": "world", "op": "pay", "currency": "diamonds", "price": diamonds, "reply": "0x4038",
-                    "body": [{"str": BOUGHT}], "lacking": "Not enough diamonds: the offer asks %d." % diamonds,
-                    "if_body_end": _id(800 + n, 0x42)["hex"],
-                    "then": [{"do": "world", "op": "gain", "currency": "gold", "amount": gold}]})
-    return out
+def _coins(state):
+    """The account's coin exchange (the caller holds the lock): the offers
+    gone from the market ("gone": bought or withdrawn) and its own offers."""
+    data = state.modules.setdefault(MODULE, {})
+    data.setdefault("coin_gone", [])
+    data.setdefault("coin_own", [list(o) for o in OWN_OFFERS])
+    return data
+
+
+def _coin_market(state):
+    data = _coins(state)
+    return [o for o in OFFERS if o[0] not in data["coin_gone"]]
+
+
+def _offer_at(entries, body):
+    wanted = body[8:16].hex()
+    return next((o for o in entries if _id(800 + o[0], 0x42)["hex"] == wanted), None)
+
+
+def _coin_offer(state, body, reply_type):
+    gold, diamonds = _u32(body, 8) or 0, _u32(body, 12) or 0
+    with state.lock:
+        data = _coins(state)
+        why = (NO_OFFER if gold == 0 or diamonds == 0 else OFFERS_UP if len(data["coin_own"]) >= MOST_OFFERS
+               else OFFER_GOLD if not state.pay("gold", gold) else None)
+        if why is None:
+            n = data.get("coin_next", FIRST_OWN_OFFER)
+            data["coin_next"] = n + 1
+            data["coin_own"].append([n, gold, diamonds, OWN_MINUTES])
+    if why is not None:
+        return state.refuse(reply_type, why)
+    state.send_body(reply_type, [{"str": OFFERED}])
+    state.money_push("gold", -gold)
+
+
+def _coin_withdraw(state, body, reply_type):
+    with state.lock:
+        data = _coins(state)
+        offer = _offer_at(data["coin_own"], body)
+        if offer is not None:
+            data["coin_own"] = [o for o in data["coin_own"] if o is not offer]
+            # The market's offer it was leaves the pages with it.
+            data["coin_gone"].append(offer[0])
+            state.wallet["gold"] = state.wallet.get("gold", 0) + offer[1]
+    if offer is None:
+        return state.refuse(reply_type, NOT_YOUR_OFFER)
+    state.send_body(reply_type, [{"str": OFFER_WITHDRAWN}])
+    state.money_push("gold", offer[1])
+
+
+def _coin_buy(state, body, reply_type):
+    """The offer's diamonds paid, its gold given, the offer gone for the
+    account; short of the diamonds or for an offer gone nothing moves."""
+    with state.lock:
+        offer = _offer_at(_coin_market(state), body)
+        why = OFFER_GONE if offer is None else None
+        if why is None and not state.pay("diamonds", offer[2]):
+            why = "Not enough diamonds: the offer asks %d." % offer[2]
+        if why is None:
+            data = _coins(state)
+            data["coin_gone"].append(offer[0])
+            # Bought, it is no longer among the account's own either.
+            data["coin_own"] = [o for o in data["coin_own"] if o[0] != offer[0]]
+            state.wallet["gold"] = state.wallet.get("gold", 0) + offer[1]
+    if why is not None:
+        return state.refuse(reply_type, why)
+    state.send_body(reply_type, [{"str": BOUGHT}])
+    state.money_push("diamonds", -offer[2])
+    state.money_push("gold", offer[1])
+
+
+def _coin_lists(state, what, reply_type, request):
+    with state.lock:
+        own = [tuple(o) for o in _coins(state)["coin_own"]]
+        market = _coin_market(state)
+    if what == "coin_market":
+        fields = [{"u32": PAGES}, {"request_u16": 9}, {"u16": 0}] + _offers(market)
+    else:
+        fields = [{"u8": 1}, {"u32": 1}, {"u32": 0}] + _offers(own)
+    state.send_body(reply_type, fields, request=request)
+
+
+COIN_ANSWERS = {"coin_offer": _coin_offer, "coin_withdraw": _coin_withdraw, "coin_buy": _coin_buy}
 
 
 def place_broker(npcs, words):

@@ -85,6 +85,8 @@ NpcMarket* NpcMarket::create(const UnitId* npcId, MenuManage* itemStack) {
 
 const UnitId* NpcMarket::getNpcId() { return s_open != nullptr ? &s_open->npcId : nullptr; }
 
+NpcMarket* NpcMarket::getOpen() { return s_open; }
+
 NpcMarket::NpcMarket() : listening(this, kReplies) {
     setupWindow(true, sg2d::SGDirector::sharedDirector()->getWinSize());
 }

@@ -71,6 +71,8 @@ public:
     static NpcMarket* create(const UnitId* npcId, MenuManage* itemStack);
     // The open market's NPC id; null when none is open.
     static const UnitId* getNpcId();
+    // The open market, or null.
+    static NpcMarket* getOpen();
     ~NpcMarket() override;
 
     void close() override {}
@@ -112,6 +114,11 @@ public:
     bool isSearching() const { return searchMode; }
     size_t getListingCount() const { return listings.size(); }
     size_t getOwnCount() const { return ownListings.size(); }
+    // The shown page's records by row index; null past the page.
+    const AuctionItemInfoReponse* getListing(size_t i) const { return i < listings.size() ? listings[i].get() : nullptr; }
+    const AuctionItemInfoReponse* getOwnListing(size_t i) const {
+        return i < ownListings.size() ? ownListings[i].get() : nullptr;
+    }
     sg2d::SGLabelTTF* getPriceLabel() const { return priceLabel; }
     sg2d::SGLabelTTF* getCountLabel() const { return countLabel; }
     // The chosen sale item as the bag holds it now; null once it left.

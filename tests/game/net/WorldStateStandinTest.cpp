@@ -772,11 +772,11 @@ TEST_F(WorldStateStandinTest, ALiveWorldsDrawTakesItsGoldAndADrawAndIsRefusedSho
     EXPECT_EQ(hubCards(again).size(), 9u);
 }
 
-TEST_F(WorldStateStandinTest, ACoinOfferTakesItsDiamondsAndGivesItsGoldUntilTheDiamondsAreShort) {
+TEST_F(WorldStateStandinTest, ACoinOfferTakesItsDiamondsAndGivesItsGoldOnce) {
     ASSERT_NO_FATAL_FAILURE(enterWorld({"--inventory", "--supply"}));
     EXPECT_EQ(moneyOf(lastOf(entered, 0x350c)).total, 1100u);
-    // Broker Ivo's unit (number 5), then the offer's id: 120000 gold for
-    // 100 diamonds (offer 2, number 802, kind 0x42).
+    // Broker Ivo's unit (number 5), then the offer's id (number 800 + n,
+    // kind 0x42): 120000 gold for 100 diamonds, then 9000 for 12.
     auto buy = [](uint32_t offer) {
         std::vector<uint8_t> body(16, 0);
         body[0] = 5;
@@ -786,13 +786,16 @@ TEST_F(WorldStateStandinTest, ACoinOfferTakesItsDiamondsAndGivesItsGoldUntilTheD
         return body;
     };
     uint32_t diamonds = 444, gold = 1100;
-    for (int n = 0; n < 4; ++n) {
-        SCOPED_TRACE(n);
-        const std::vector<WorldFrame> frames = client.askAll(0x4037, buy(802));
+    const struct {
+        uint32_t offer, gold, diamonds;
+    } offers[] = {{802, 120000, 100}, {803, 9000, 12}};
+    for (const auto& o : offers) {
+        SCOPED_TRACE(o.offer);
+        const std::vector<WorldFrame> frames = client.askAll(0x4037, buy(o.offer));
         ASSERT_NE(lastOf(frames, 0x4038), nullptr);
         EXPECT_EQ(lastOf(frames, 0x4038)->flag, 0);
-        diamonds -= 100;
-        gold += 120000;
+        diamonds -= o.diamonds;
+        gold += o.gold;
         size_t pushes = 0;
         for (const WorldFrame& f : frames) {
             if (f.type != 0x350c) continue;
@@ -801,13 +804,13 @@ TEST_F(WorldStateStandinTest, ACoinOfferTakesItsDiamondsAndGivesItsGoldUntilTheD
             ++pushes;
         }
         EXPECT_EQ(pushes, 2u) << "the diamonds paid and the gold given";
+        // Bought: gone, refused with why, and nothing moves.
+        const std::vector<WorldFrame> again = client.askAll(0x4037, buy(o.offer));
+        ASSERT_NE(lastOf(again, 0x4038), nullptr);
+        EXPECT_NE(lastOf(again, 0x4038)->flag, 0);
+        EXPECT_FALSE(packetOf(*lastOf(again, 0x4038))->readString().empty());
+        EXPECT_EQ(countOf(again, 0x350c), 0u);
     }
-    // 44 diamonds: refused with why, and nothing moves.
-    const std::vector<WorldFrame> refused = client.askAll(0x4037, buy(802));
-    ASSERT_NE(lastOf(refused, 0x4038), nullptr);
-    EXPECT_NE(lastOf(refused, 0x4038)->flag, 0);
-    EXPECT_NE(packetOf(*lastOf(refused, 0x4038))->readString().find("diamonds"), std::string::npos);
-    EXPECT_EQ(countOf(refused, 0x350c), 0u);
 }
 
 TEST_F(WorldStateStandinTest, TheHallRankingNamesThePlayersRowAsTheEnteredRoleInOrderOfPoints) {

@@ -29,11 +29,14 @@ namespace {
 using quorvel::NetPackage;
 
 TEST(SupplyStandin, EveryAnswerDecodesToItsEnd) {
-    // Page 1 asked: the u32 after the NPC id (0x4016), after the id and a byte (0x4035).
+    // Page 1 asked: the u32 after the NPC id (0x4016), after the id and a byte
+    // (0x4035); a coin offer of 500 gold made and offer 2 bought.
     const auto all = nettest::standinAnswers(
         "import world_supply\ninto = world_supply.merge({})\n"
         "asked = {'0x4016': bytes(20) + bytes([1, 0, 0, 0]), '0x4035': bytes(21) + bytes([1, 0, 0, 0]),\n"
-        "         '0x401f': bytes(20) + (5001).to_bytes(4, 'little')}\n");
+        "         '0x401f': bytes(20) + (5001).to_bytes(4, 'little'),\n"
+        "         '0x4030': bytes(20) + (500).to_bytes(4, 'little') + (5).to_bytes(4, 'little') + bytes(1),\n"
+        "         '0x4037': bytes(20) + (802).to_bytes(7, 'little') + bytes([0x42])}\n");
     const auto seen = nettest::decodeEveryAnswer(all, [](const nettest::StandinAnswer&, NetPackage* p) {
         using namespace quorvel;
         switch (p->getType()) {

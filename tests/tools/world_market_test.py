@@ -1,0 +1,238 @@
+"""The auction market and the coin exchange hold together as one world: a
+listing pays its fee
+(as the publishing form shows it) and takes its piece out of the bag; a
+withdrawn listing brings its goods back once and is gone from the market's
+pages, so it cannot be bought afterwards; a bought listing is paid once,
+comes into the bag as the listing described it and is gone for the
+account. A coin offer holds the gold it offers until withdrawn, and a
+bought offer is paid once and gone. A listing, an offer, a withdrawal or a
+purchase the world refuses (no price, too little gold or diamonds, a full
+bag, gone) moves nothing; a login again keeps what the markets left."""
+
+import os
+import struct
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+import world_details_test as wd  # noqa: E402
+import world  # noqa: E402
+import world_auction  # noqa: E402
+import world_items  # noqa: E402
+import world_state  # noqa: E402
+import world_supply  # noqa: E402
+
+NPC = b"\0" * 8
+PELT, COAT_LISTING, DAGGER_LISTING, BLADE_LISTING = 4001, 2, 4, 1
+
+
+def listing_id(n):
+    return bytes.fromhex(world_auction._id(900 + n, 0x40)["hex"])
+
+
+def ask(state, script, request_type, body):
+    return wd.answer(state, script, request_type, NPC + body)
+
+
+def publish(state, script, uid_hex, count, price):
+    return ask(state, script, "0x4000", bytes.fromhex(uid_hex) + struct.pack("<HIB", count, price, 0))
+
+
+def record_of(state, template):
+    return next((r for r in reversed(state.bag) if r[world_items.AT_TEMPLATE]["u32"] == template), None)
+
+
+def on_sale(state):
+    return [e[0] for e in world_auction._on_sale(state)]
+
+
+def own(state):
+    return [e[0] for e in world_auction._own(state)]
+
+
+def snapshot(state):
+    return (repr(state.bag), dict(state.wallet), own(state), on_sale(state))
+
+
+def gold_pushes(state):
+    return [struct.unpack_from("<BiI", body)[1] for kind, _f, body in state.conn.frames if kind == 0x350c]
+
+
+def fill_bag(state):
+    """Every open cell of the bag taken (by copies of its first record)."""
+    free = state.free_cell(state.bag, 1)
+    while free is not None:
+        extra = [dict(f) for f in state.bag[0]]
+        extra[0] = {"u16": free}
+        extra[world_items.AT_ID] = {"hex": "%014x%02x" % (0x7000 + free, 7)}
+        state.bag.append(extra)
+        free = state.free_cell(state.bag, 1)
+
+
+def refused_whole(state, script, what, request_type, body, out):
+    before = snapshot(state)
+    _t, flag, _b = ask(state, script, request_type, body)
+    if flag == 0 or snapshot(state) != before or gold_pushes(state):
+        out.append("%s was not refused whole (flag %d)" % (what, flag))
+
+
+def listing_faults(state, script):
+    out = []
+    pelt = record_of(state, PELT)
+    uid = pelt[world_items.AT_ID]["hex"]
+    value = world_items.record_number(pelt, world_items.AT_PRICE, "u32", state)
+    fee = world_auction.listing_fee(value, 1)
+    # No price, then too little gold for the fee: nothing moves.
+    refused_whole(state, script, "a listing without a price", "0x4000",
+                  bytes.fromhex(uid) + struct.pack("<HIB", 1, 0, 0), out)
+    gold = state.wallet["gold"]
+    state.wallet["gold"] = fee - 1
+    refused_whole(state, script, "a listing short of its fee", "0x4000",
+                  bytes.fromhex(uid) + struct.pack("<HIB", 1, 30, 0), out)
+    state.wallet["gold"] = gold
+    _t, flag, _b = publish(state, script, uid, 1, 30)
+    if flag != 0 or pelt in state.bag:
+        out.append("the listed Wolf Pelt stayed in the bag (flag %d)" % flag)
+    if state.wallet["gold"] != gold - fee or gold_pushes(state) != [-fee]:
+        out.append("the listing took %d gold and told %s; its fee is %d" % (gold - state.wallet["gold"],
+                                                                          gold_pushes(state), fee))
+    listed = own(state)[-1]
+    # Withdrawn with a full bag: refused, the listing kept; with room, the
+    # same piece back and the fee kept.
+    saved = list(state.bag)
+    fill_bag(state)
+    refused_whole(state, script, "a withdrawal into a full bag", "0x4002", listing_id(listed), out)
+    state.bag[:] = saved
+    gold = state.wallet["gold"]
+    _t, flag, _b = ask(state, script, "0x4002", listing_id(listed))
+    back = record_of(state, PELT)
+    if flag != 0 or back is None or back[world_items.AT_ID]["hex"] != uid or listed in own(state):
+        out.append("the withdrawn Wolf Pelt did not come back as itself (flag %d)" % flag)
+    if state.wallet["gold"] != gold:
+        out.append("the withdrawal moved the wallet by %d" % (state.wallet["gold"] - gold))
+    # Listed again, and a pelt found meanwhile: the withdrawn one goes onto
+    # that stack, and the push says the stack changed.
+    publish(state, script, uid, 1, 30)
+    listed = own(state)[-1]
+    state.place([(PELT, 2, "Wolf Pelt", 3, 0, PELT)])
+    found = record_of(state, PELT)
+    ask(state, script, "0x4002", listing_id(listed))
+    pushed = [body[0] for kind, _f, body in state.conn.frames if kind == world_state.BAG_ADD]
+    if found[world_items.AT_COUNT]["u16"] != 3 or pushed != [world_state.BAG_CHANGED]:
+        out.append("a pelt withdrawn onto a stack of 2 made it %d, told as %s" % (found[world_items.AT_COUNT]["u16"],
+                                                                                pushed))
+    return out
+
+
+def sample_listing_faults(state, script):
+    out = []
+    coats = sum(1 for r in state.bag if r[world_items.AT_TEMPLATE]["u32"] == 1301)
+    saved = list(state.bag)
+    fill_bag(state)
+    refused_whole(state, script, "the sample coat's withdrawal into a full bag", "0x4002", listing_id(COAT_LISTING),
+                  out)
+    state.bag[:] = saved
+    _t, flag, _b = ask(state, script, "0x4002", listing_id(COAT_LISTING))
+    now = sum(1 for r in state.bag if r[world_items.AT_TEMPLATE]["u32"] == 1301)
+    if flag != 0 or now != coats + 1 or COAT_LISTING in own(state):
+        out.append("the withdrawn sample coat: flag %d, %d coats in the bag (had %d)" % (flag, now, coats))
+    if COAT_LISTING in on_sale(state):
+        out.append("the withdrawn coat is still on the market's pages")
+    refused_whole(state, script, "a purchase of the withdrawn coat", "0x4006", listing_id(COAT_LISTING), out)
+    return out
+
+
+def purchase_faults(state, script):
+    out = []
+    gold = state.wallet["gold"]
+    refused_whole(state, script, "a purchase beyond the gold", "0x4006", listing_id(BLADE_LISTING), out)
+    saved = list(state.bag)
+    fill_bag(state)
+    refused_whole(state, script, "a purchase into a full bag", "0x4006", listing_id(DAGGER_LISTING), out)
+    state.bag[:] = saved
+    price, refine = world_auction.LISTINGS[DAGGER_LISTING - 1][7], world_auction.LISTINGS[DAGGER_LISTING - 1][8]
+    held = len(state.bag)
+    _t, flag, _b = ask(state, script, "0x4006", listing_id(DAGGER_LISTING))
+    dagger = state.bag[-1] if len(state.bag) == held + 1 else None
+    if flag != 0 or dagger is None or state.wallet["gold"] != gold - price or gold_pushes(state) != [-price]:
+        out.append("the bought dagger: flag %d, the bag %d to %d, the gold %d to %d" % (
+            flag, held, len(state.bag), gold, state.wallet["gold"]))
+        return out
+    if world_items.record_number(dagger, world_items.AT_REFINE, "u16", state) != refine:
+        out.append("the dagger listed at +%d came at +%d" % (
+            refine, world_items.record_number(dagger, world_items.AT_REFINE, "u16", state)))
+    if not dagger[world_items.AT_FLAGS]["u32"] & world_items.FLAG_TRADABLE:
+        out.append("the bought dagger cannot go on the market again")
+    refused_whole(state, script, "the dagger bought twice", "0x4006", listing_id(DAGGER_LISTING), out)
+    return out
+
+
+def offer_id(n):
+    return bytes.fromhex(world_supply._id(800 + n, 0x42)["hex"])
+
+
+def coins(state):
+    return [o[0] for o in world_supply._coin_market(state)], [o[0] for o in world_supply._coins(state)["coin_own"]]
+
+
+def exchange_faults(state, script):
+    out = []
+    gold, diamonds = state.wallet["gold"], state.wallet["diamonds"]
+    _t, flag, _b = ask(state, script, "0x4037", offer_id(2))
+    n, got, price, _m = world_supply.OFFERS[1]
+    if flag != 0 or state.wallet["gold"] != gold + got or state.wallet["diamonds"] != diamonds - price:
+        out.append("the bought coin offer: flag %d, gold %d to %d, diamonds %d to %d" % (
+            flag, gold, state.wallet["gold"], diamonds, state.wallet["diamonds"]))
+    if n in coins(state)[0]:
+        out.append("the bought coin offer is still on the exchange's pages")
+    refused_whole(state, script, "a coin offer bought twice", "0x4037", offer_id(2), out)
+    kept = state.wallet["diamonds"]
+    state.wallet["diamonds"] = world_supply.OFFERS[2][2] - 1
+    refused_whole(state, script, "a coin offer beyond the diamonds", "0x4037", offer_id(3), out)
+    state.wallet["diamonds"] = kept
+    # An offer of the player's: its gold held until withdrawn.
+    gold = state.wallet["gold"]
+    for what, offer in (("an offer of no diamonds", (500, 0)), ("an offer beyond the gold", (gold + 1, 5))):
+        refused_whole(state, script, what, "0x4030", struct.pack("<IIB", offer[0], offer[1], 0), out)
+    _t, flag, _b = ask(state, script, "0x4030", struct.pack("<IIB", 500, 5, 0))
+    made = coins(state)[1][-1]
+    if flag != 0 or state.wallet["gold"] != gold - 500 or gold_pushes(state) != [-500]:
+        out.append("an offer of 500 gold: flag %d, the gold %d to %d" % (flag, gold, state.wallet["gold"]))
+    _t, flag, _b = ask(state, script, "0x4032", offer_id(made))
+    if flag != 0 or state.wallet["gold"] != gold or made in coins(state)[1]:
+        out.append("the withdrawn offer: flag %d, the gold %d (had %d)" % (flag, state.wallet["gold"], gold))
+    refused_whole(state, script, "an offer withdrawn twice", "0x4032", offer_id(made), out)
+    # The sample's own offer withdrawn leaves the pages: never bought after.
+    ask(state, script, "0x4032", offer_id(1))
+    if 1 in coins(state)[0]:
+        out.append("the withdrawn sample offer is still on the exchange's pages")
+    refused_whole(state, script, "a purchase of the withdrawn sample offer", "0x4037", offer_id(1), out)
+    return out
+
+
+def faults():
+    script = world.world_script(1, still=True, **{f: True for f in wd.EVERYTHING})
+    state = world_state.WorldState(script["world_state"], conn=wd.Wire())
+    state.wallet["gold"] = 2000
+    out = (listing_faults(state, script) + sample_listing_faults(state, script) + purchase_faults(state, script)
+           + exchange_faults(state, script))
+    state.stopped.set()
+    again = world_state.WorldState(script["world_state"], conn=wd.Wire(), carried=state)
+    if (on_sale(again), own(again), coins(again), again.wallet) != (on_sale(state), own(state), coins(state),
+                                                                     state.wallet):
+        out.append("a login again shows another market, exchange or wallet")
+    for n in (COAT_LISTING, DAGGER_LISTING):
+        refused_whole(again, script, "listing %d after a login again" % n, "0x4006", listing_id(n), out)
+    refused_whole(again, script, "the bought coin offer after a login again", "0x4037", offer_id(2), out)
+    return out
+
+
+def main():
+    found = faults()
+    for fault in found:
+        print(fault)
+    return 1 if found else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
