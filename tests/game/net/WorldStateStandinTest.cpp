@@ -2043,17 +2043,17 @@ TEST_F(WorldStateStandinTest, TheStableKeepsWhatFeedAndAKeptRollMadeOfTheMount) 
 
 TEST_F(WorldStateStandinTest, ALiveWorldsDiviningTakesTwentyGoldACard) {
     ASSERT_NO_FATAL_FAILURE(enterWorld({"--inventory", "--soul"}, false));
-    // One card, then five, from the 1100 the arrival leaves.
-    uint32_t gold = 1100;
-    for (uint8_t cards : {uint8_t(1), uint8_t(5)}) {
-        SCOPED_TRACE(int(cards));
-        const std::vector<WorldFrame> frames = client.askAll(0x6100, {cards});
-        ASSERT_NE(lastOf(frames, 0x6101), nullptr);
-        EXPECT_EQ(lastOf(frames, 0x6101)->flag, 0);
-        EXPECT_EQ(lastOf(frames, 0x6101)->body.at(0), cards);
-        gold -= 20u * cards;
-        EXPECT_EQ(moneyOf(lastOf(frames, 0x350c)).total, gold);
-    }
+    // One card from the 1100 the arrival leaves; five do not fit in the
+    // three cells the state's pack has free, and take nothing.
+    std::vector<WorldFrame> frames = client.askAll(0x6100, {1});
+    ASSERT_NE(lastOf(frames, 0x6101), nullptr);
+    EXPECT_EQ(lastOf(frames, 0x6101)->flag, 0);
+    EXPECT_EQ(lastOf(frames, 0x6101)->body.at(0), 1);
+    EXPECT_EQ(moneyOf(lastOf(frames, 0x350c)).total, 1080u);
+    frames = client.askAll(0x6100, {5});
+    ASSERT_NE(lastOf(frames, 0x6101), nullptr);
+    EXPECT_EQ(lastOf(frames, 0x6101)->flag, 1);
+    EXPECT_EQ(lastOf(frames, 0x350c), nullptr) << "nothing paid";
 }
 
 TEST_F(WorldStateStandinTest, TheWheelSpendsItsFreeSpinsThenTheWalletsCouponsThenRefuses) {
