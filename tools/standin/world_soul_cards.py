@@ -19,11 +19,12 @@ this module's name) and runs the operations ({"do": "world", "op":
            every divined card, in the pack, normal, not the fed one), u8 1
   devour   (0x610e: u64 the fed card, u64 the devoured one, 0 for every
            candidate) -> 0x610f: u8 n, each devoured id with its
-           experience, u32 the session's strength; then 0x6107: the fed
-           card with what it gained. The devoured cards leave the pack; with
-           nothing to devour refused (flag 1) with why; a
-           level the fed card reaches adds to the strength only while it
-           is worn, by what its detail names for that level
+           experience, u32 the session's strength; then the fed card
+           with what it gained (0x6107, or 0x6106 for a worn card: every
+           card pushed is pushed where it is). The devoured cards leave the
+           pack; with nothing to devour refused (flag 1) with why; a level
+           the fed card reaches adds to the strength only while it is
+           worn, by what its detail names for that level
   start    (0x6117: u64 id) -> 0x6118 (empty), the quote's gold taken
            (0x350c); 0x6107: the card upgrading; short of the gold
            refused (flag 1), nothing taken
@@ -136,7 +137,11 @@ def _asked(request, offset=0):
     return struct.unpack_from("<Q", body, offset)[0] if len(body) >= offset + 8 else None
 
 
-def _push(state, card_id, push=0x6107):
+def _push(state, card_id, push=None):
+    """The card as it is now: a worn card's push 0x6106, a pack card's 0x6107."""
+    if push is None:
+        entry = _entry(state, card_id)
+        push = 0x6106 if entry is not None and entry[0] else 0x6107
     state.send_body(push, [{"u8": 0}] + soul.card_block(card_now(state, card_id)))
 
 

@@ -172,12 +172,12 @@ TEST_F(BloodSoulWorld, ThePackListIsWhatWasDivinedAndSold) {
 // A live session: each divining brings new cards (their own ids) into
 // free cells for its price, a divining the pack has no room for takes
 // nothing; the devour window lists what the pack still holds, the fed
-// card's level and detail follow what it ate, and with nothing left the
-// devour is refused; a worn card taken off and put on again comes back to
+// card's level and detail follow what it ate (a worn one pushed as worn),
+// and with nothing left the devour is refused; a worn card taken off and put on again comes back to
 // its slot with the strength it left.
 TEST_F(BloodSoulWorld, ALiveSessionsCardsAreDivinedDevouredAndWornOnceEach) {
     using namespace quorvel;
-    constexpr uint64_t kStone = 2001, kFrost = 1002;
+    constexpr uint64_t kStone = 2001, kEmber = 1001, kFrost = 1002;
     ASSERT_NO_FATAL_FAILURE(enterWorld({"--inventory", "--soul"}, false));
     std::set<uint64_t> ids;
     std::set<int> cells = {0, 1, 2, 3, 4, 5, 6, 7, 8};
@@ -224,6 +224,12 @@ TEST_F(BloodSoulWorld, ALiveSessionsCardsAreDivinedDevouredAndWornOnceEach) {
     cells.clear();
     for (const auto& [id, cell] : packList()) cells.insert(cell);
     EXPECT_EQ(divine(5, &flag), 5u) << "room again";
+    // A worn card fed is pushed as the worn card it is.
+    std::vector<qvtest::WorldFrame> fed;
+    ask<DevourResponse>(0x610e, idBody(0, idBody(kEmber)), 0x610f, &flag, &fed);
+    EXPECT_EQ(flag, 0);
+    EXPECT_NE(qvtest::lastOf(fed, 0x6106), nullptr);
+    EXPECT_EQ(qvtest::lastOf(fed, 0x6107), nullptr);
 
     // Frost off (into a free cell) and on again (into the slot it left).
     auto off = ask<CardWearResponse>(0x6104, idBody(kFrost, {2}), 0x6105);
