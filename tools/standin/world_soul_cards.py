@@ -9,9 +9,9 @@ this module's name) and runs the operations ({"do": "world", "op":
            kind, the id, the change text, u32 the session's strength (12
            more put on, 12 less taken off); then the card where it went:
            put on, 0x6106 in the lowest open slot no card wears; taken off,
-           0x6107 in the first free pack cell. A junk card, a card not
-           where the request says, every open slot worn or the pack full
-           refused (flag 1) with why, nothing moved
+           0x6107 in the first free pack cell. A junk, locked or upgrading
+           card put on, a card not where the request says, every open slot
+           worn or the pack full refused (flag 1) with why, nothing moved
   detail   (0x610a: u64 id) -> 0x610b: the card's detail at its level now;
            a card the session does not hold refused (flag 1)
   devour_open (0x610c: u64 id) -> 0x610d: the id, i16 n, the candidates
@@ -73,6 +73,7 @@ PACK_FULL = "The card pack is full."
 NOT_YOURS = "That card is not yours."
 NOTHING_TO_DEVOUR = "There is no card left to devour."
 JUNK_WORN = "A junk card cannot be worn."
+UPGRADING = "That card is upgrading."
 
 
 def _data(state):
@@ -164,6 +165,10 @@ def _wear(state, request, reply_type):
             refusal = NOT_YOURS
         elif op == 1 and _base(state, card_id)[4] == 1:
             refusal = JUNK_WORN
+        elif op == 1 and entry[4] != 0:
+            # A locked or upgrading card stays in the pack, as the window
+            # keeps it there.
+            refusal = soul.LOCKED_REFUSAL if entry[4] == 1 else UPGRADING
         elif op == 1:
             taken = {e[1] for e in cards.values() if e[0]}
             slot = next((n for n in range(soul.OPEN_SLOTS) if n not in taken), None)

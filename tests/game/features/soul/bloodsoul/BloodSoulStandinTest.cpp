@@ -174,10 +174,10 @@ TEST_F(BloodSoulWorld, ThePackListIsWhatWasDivinedAndSold) {
 // nothing; the devour window lists what the pack still holds, the fed
 // card's level and detail follow what it ate (a worn one pushed as worn),
 // and with nothing left the devour is refused; a worn card taken off and put on again comes back to
-// its slot with the strength it left.
+// its slot with the strength it left; a locked card is not put on.
 TEST_F(BloodSoulWorld, ALiveSessionsCardsAreDivinedDevouredAndWornOnceEach) {
     using namespace quorvel;
-    constexpr uint64_t kStone = 2001, kEmber = 1001, kFrost = 1002;
+    constexpr uint64_t kStone = 2001, kVenom = 2002, kEmber = 1001, kFrost = 1002;
     ASSERT_NO_FATAL_FAILURE(enterWorld({"--inventory", "--soul"}, false));
     std::set<uint64_t> ids;
     std::set<int> cells = {0, 1, 2, 3, 4, 5, 6, 7, 8};
@@ -236,6 +236,9 @@ TEST_F(BloodSoulWorld, ALiveSessionsCardsAreDivinedDevouredAndWornOnceEach) {
     ASSERT_TRUE(off);
     EXPECT_EQ(off->strength, 1234u - 12u);
     EXPECT_EQ(packCard(kFrost).id, kFrost);
+    ask<CardWearResponse>(0x6104, idBody(kVenom, {1}), 0x6105, &flag);
+    EXPECT_EQ(flag, 1) << "the locked Venom stays in the pack";
+    EXPECT_EQ(packCard(kVenom).id, kVenom);
     std::vector<qvtest::WorldFrame> frames;
     auto on = ask<CardWearResponse>(0x6104, idBody(kFrost, {1}), 0x6105, &flag, &frames);
     ASSERT_TRUE(on);
