@@ -63,11 +63,12 @@ And the card operations (card_op_replies()):
                             0x6107: u8 0, the card in the first free pack
                             cell (world_soul_cards.py keeps where each is)
   0x6108 sell (u64)       -> 0x6109 (empty), then (not for the junk, id 0)
-                            0x6107 with a sold card; the locked Venom
-                            (2002) refused (flag 1) with "Unlock the card
-                            first."; a card sold (id 0: every junk card)
-                            leaves the session's pack
-  0x6113 lock (u64, u8)   -> 0x6114: the id, u8 the asked lock state
+                            0x6107 with the sold card; a locked card (the
+                            sample's Venom, 2002) refused (flag 1) with
+                            "Unlock the card first."; a card sold (id 0:
+                            every junk card) leaves the session's pack
+  0x6113 lock (u64, u8)   -> 0x6114: the id, u8 the asked lock state, kept
+                            by the session's card
   0x610c devour window    -> 0x610d: the asked id, i16 n candidates (of
                             Thorn, Spark, Root and the divined cards, those
                             the session's pack still holds), u8 1: the
@@ -532,10 +533,6 @@ STATUS_EXP, SPEED_UP_COST, SPEED_UPS = 60, 10, 2
 SPEED_UP_QUESTION = "Finish the upgrade now for 10 diamonds?"
 
 
-def id_hex(card_id):
-    return card_id.to_bytes(8, "little").hex()
-
-
 def echo_id(offset):
     """The request's u64 id at `offset`, as its four 16-bit pieces."""
     return [{"request_u16": offset + 2 * k} for k in range(4)]
@@ -563,10 +560,6 @@ OPEN_SLOTS = 3
 NO_FREE_SLOT = "Every open slot is worn; the next slot opens at level 49."
 
 
-def pushed(kind, card):
-    return success(kind, [{"u8": 0}] + card_block(card))
-
-
 CARDS = "world_soul_cards"
 
 
@@ -581,12 +574,9 @@ def card_op_replies():
         # (world_soul_cards.py).
         "0x610a": [card_op("detail")],
         "0x6104": [card_op("wear")],
-        "0x6108": [success("0x6109", [{"str": LOCKED_REFUSAL}], 1, if_body=id_hex(PACK_CARDS[1][0])),
-                   dict(card_op("sold"), unless_body=id_hex(PACK_CARDS[1][0])),
-                   success("0x6109", [], unless_body=id_hex(PACK_CARDS[1][0])),
-                   dict(pushed("0x6107", moved(PACK_CARDS[5])), unless_body=[id_hex(PACK_CARDS[1][0]), "00" * 8])],
-        "0x6113": [success("0x6114", echo_id(0) + [{"u8": lock}], if_body_end="%02x" % lock)
-                   for lock in (0, 1)],
+        # The sale and the lock: the session's cards (world_soul_cards.py).
+        "0x6108": [card_op("sell")],
+        "0x6113": [card_op("lock")],
         "0x610c": [card_op("devour_open")],
         # Devour and upgrade: the cards and the strength as the session
         # has them (world_soul_cards.py).

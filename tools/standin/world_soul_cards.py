@@ -44,7 +44,13 @@ this module's name) and runs the operations ({"do": "world", "op":
            notice; their unit price a card taken (0x350c after the
            answer). Without the free cells ("The card pack is full.") or
            the gold refused (flag 1), nothing taken
-  sold     (0x6108: u64 id, 0 for every junk card) the card leaves the pack
+  sell     (0x6108: u64 id, 0 for every junk card) -> 0x6109 (empty): the
+           card leaves the pack; then (not for the junk) 0x6107 with the
+           sold card. A locked, upgrading or worn card, or one the session
+           does not hold, refused (flag 1) with why
+  lock     (0x6113: u64 id, u8 1 lock / 0 unlock) -> 0x6114: the id, the
+           state; the session keeps it (a locked card is not sold, worn
+           or devoured); an upgrading card refused (flag 1)
 
 {"state_items": "module:world_soul_cards:state"} is the divining window's
 state (0x6103) as the session has the cards; "...:pack" the pack's cards
@@ -362,15 +368,47 @@ def _divined(state, action):
             cards[card_id] = [False, base[1], base[7], base[8], base[9]]
 
 
-def _sold(state, request):
+def _sell(state, request, reply_type):
+    """0x6108: a pack card sold (0: every junk card in the pack), then the
+    sold card pushed, which the window waiting on the sale drops."""
     card_id = _asked(request)
-    cards = _data(state)["cards"]
-    if card_id == 0:
-        gone = [i for i, e in cards.items() if not e[0] and _base(state, i)[4] == 1]
-    else:
-        gone = [card_id] if card_id in cards and not cards[card_id][0] else []
-    for i in gone:
-        cards.pop(i)
+    refusal = None
+    with state.lock:
+        cards = _data(state)["cards"]
+        if card_id == 0:
+            gone = [i for i, e in cards.items() if not e[0] and _base(state, i)[4] == 1]
+        else:
+            entry = cards.get(card_id)
+            if entry is None or entry[0]:
+                refusal = NOT_YOURS
+            elif entry[4] != 0:
+                refusal = soul.LOCKED_REFUSAL if entry[4] == 1 else UPGRADING
+            gone = [] if refusal else [card_id]
+        sold = [card_now(state, i) for i in gone]
+        for i in gone:
+            cards.pop(i)
+    if refusal is not None:
+        state.refuse(reply_type, refusal)
+        return
+    state.send(reply_type, b"")
+    if card_id != 0:
+        state.send_body(0x6107, [{"u8": 0}] + soul.card_block(sold[0]))
+
+
+def _lock(state, request, reply_type):
+    """0x6113 (u64 id, u8 1 lock / 0 unlock): the card's lock kept."""
+    body = request[12:] if request is not None else b""
+    card_id = _asked(request)
+    wanted = body[8] if len(body) >= 9 else None
+    with state.lock:
+        entry = _entry(state, card_id) if card_id is not None else None
+        refusal = (NOT_YOURS if entry is None or wanted not in (0, 1) else UPGRADING if entry[4] == 2 else None)
+        if refusal is None:
+            entry[4] = wanted
+    if refusal is not None:
+        state.refuse(reply_type, refusal)
+        return
+    state.send_body(reply_type, [{"u64": card_id}, {"u8": wanted}])
 
 
 def _pack(state):
@@ -404,14 +442,14 @@ def value(state, name):
 
 
 OPERATIONS = {"devour": _devour, "start": _start, "status": _status, "speed_up": _speed_up, "wear": _wear,
-              "detail": _detail, "devour_open": _devour_open, "divine": _divine}
+              "detail": _detail, "devour_open": _devour_open, "divine": _divine, "sell": _sell, "lock": _lock}
 
 
 def run(state, action, request, reply_type):
     what = action.get("what")
-    if what in ("divined", "sold"):
+    if what == "divined":
         with state.lock:
-            return _divined(state, action) if what == "divined" else _sold(state, request)
+            return _divined(state, action)
     if what not in OPERATIONS:
         raise ValueError("the blood-soul cards have no operation %r" % what)
     return OPERATIONS[what](state, request, reply_type)

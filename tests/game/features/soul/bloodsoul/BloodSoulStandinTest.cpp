@@ -126,14 +126,21 @@ protected:
         nettest::PacketPtr p = nettest::reply(f->type, f->body, f->flag);
         return quorvel::decodeReply<T>(p.get(), T::kTypeField);
     }
+    // The flag of the last frame of `type` a request brought (-1: none).
+    int flagOf(uint16_t request, const std::vector<uint8_t>& body, uint16_t type) {
+        const std::vector<qvtest::WorldFrame> got = client.askAll(request, body);
+        const qvtest::WorldFrame* f = qvtest::lastOf(got, type);
+        return f != nullptr ? f->flag : -1;
+    }
     // The pack list's card of that id, or a card with id 0.
     quorvel::BloodSoulCard packCard(uint64_t id) {
         std::vector<qvtest::WorldFrame> got = client.askAll(0x6110);
         const qvtest::WorldFrame* f = qvtest::lastOf(got, 0x6111);
+        if (f == nullptr) return quorvel::BloodSoulCard();
         quorvel::CardPackListResponse r;
         r.capacity = 12;
         nettest::PacketPtr p = nettest::reply(f->type, f->body, f->flag);
-        if (f != nullptr && r.decode(p.get())) {
+        if (r.decode(p.get())) {
             for (const quorvel::BloodSoulCard& c : r.cards) {
                 if (c.id == id) return c;
             }
@@ -252,6 +259,29 @@ TEST_F(BloodSoulWorld, ALiveSessionsCardsAreDivinedDevouredAndWornOnceEach) {
     EXPECT_EQ(packCard(kFrost).id, 0u) << "no longer in the pack";
     ask<CardWearResponse>(0x6104, idBody(stone.id, {1}), 0x6105, &flag);
     EXPECT_EQ(flag, 1) << "every open slot worn";
+}
+
+// A lock is the card's: the pack list shows it locked, its sale is
+// refused until it is unlocked, and it is not put on.
+TEST_F(BloodSoulWorld, ALockIsKeptAndALockedCardIsNotSoldOrWorn) {
+    using namespace quorvel;
+    constexpr uint64_t kStone = 2001, kFrost = 1002;
+    ASSERT_NO_FATAL_FAILURE(enterWorld({"--inventory", "--soul"}));
+    auto locked = ask<CardStateResponse>(0x6113, idBody(kStone, {}), 0x6114);
+    ASSERT_FALSE(locked) << "the lock's byte is missing";
+    std::vector<uint8_t> lock = idBody(kStone);
+    lock.push_back(1);
+    locked = ask<CardStateResponse>(0x6113, lock, 0x6114);
+    ASSERT_TRUE(locked);
+    EXPECT_EQ(locked->state, BloodSoulCard::kStateLocked);
+    EXPECT_EQ(packCard(kStone).state, BloodSoulCard::kStateLocked);
+    EXPECT_EQ(flagOf(0x6108, idBody(kStone), 0x6109), 1) << "a locked card is not sold";
+    EXPECT_EQ(flagOf(0x6104, idBody(kFrost, {2}), 0x6105), 0) << "a slot free";
+    EXPECT_EQ(flagOf(0x6104, idBody(kStone, {1}), 0x6105), 1) << "nor put on";
+    lock.back() = 0;
+    ASSERT_TRUE(ask<CardStateResponse>(0x6113, lock, 0x6114));
+    EXPECT_EQ(flagOf(0x6108, idBody(kStone), 0x6109), 0) << "unlocked, sold";
+    EXPECT_EQ(packCard(kStone).id, 0u);
 }
 
 }  // namespace
