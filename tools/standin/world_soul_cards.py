@@ -26,13 +26,13 @@ this module's name) and runs the operations ({"do": "world", "op":
            the fed card reaches adds to the strength only while it is
            worn, by what its detail names for that level
   start    (0x6117: u64 id) -> 0x6118 (empty), the quote's gold taken
-           (0x350c); 0x6107: the card upgrading; short of the gold
+           (0x350c); the card pushed upgrading; short of the gold
            refused (flag 1), nothing taken
   status   (0x6119: u64 id) -> 0x611a: the seconds left (the world's
            clock: a still world's stands), the experience, the session's
            strength, the speed-up's cost and those left, the question;
            at 0 the upgrade is over: the card a level up, no longer
-           upgrading (0x6107), the strength moved as for a devour's level
+           upgrading (pushed), the strength moved as for a devour's level
   speed_up (0x611b: u64 id) -> 0x611c (empty), its diamonds taken
            (0x350c): the upgrade over at once, as above; a card not
            upgrading, or diamonds short, refused (flag 1) with why
