@@ -118,6 +118,15 @@
 #include "game/features/pets/PetCardSelect.h"
 #include "game/features/pets/PetCardUI.h"
 #include "game/features/pets/PetCardUpgrade.h"
+#include "game/features/items/ItemShow.h"
+#include "game/features/items/ItemsSupport.h"
+#include "game/features/soul/CCardMegBox.h"
+#include "game/features/soul/CCardpack.h"
+#include "game/features/soul/CDivine.h"
+#include "game/features/soul/CLicensing.h"
+#include "game/features/soul/CSwallowUI.h"
+#include "game/net/BloodSoulMessages.h"
+#include "game/ui/TextShow.h"
 #include "game/features/skills/SkillDetail.h"
 #include "game/features/skills/SkillMenu.h"
 #include "game/core/SkillFast.h"
@@ -4574,8 +4583,440 @@ protected:
         closeTheMarket();
     }
 
+    // ---- Soul: the blood-soul cards' divining, devour and wear
+
+    // The divining window once its state built it, nothing flying and no
+    // answer awaited.
+    static quorvel::CDivine* soulWindow() {
+        quorvel::CDivine* w = quorvel::CDivine::peekInstance();
+        return w != nullptr && w->isBuilt() && w->getCardPack() != nullptr && w->getWornPanel() != nullptr ? w : nullptr;
+    }
+    static bool soulSettled() {
+        quorvel::CDivine* w = soulWindow();
+        return w != nullptr && w->getFlyingCount() == 0 && w->getBurst() == nullptr && calm();
+    }
+    static std::string soulCardText(const quorvel::BloodSoulCard& c) {
+        using Card = quorvel::BloodSoulCard;
+        return c.name + (c.worn ? " worn in slot " : " in cell ") + std::to_string(c.slot) + " at level " +
+               std::to_string(c.level) + " (" + std::to_string(c.exp) + " exp" +
+               (c.state == Card::kStateLocked ? ", locked" : c.state == Card::kStateUpgrading ? ", upgrading" : "") + ")";
+    }
+    // Every card the window shows, by id; a card shown twice is a
+    // contradiction of its own.
+    using SoulCards = std::map<uint64_t, std::string>;
+    SoulCards soulShown(const std::string& when) {
+        SoulCards out;
+        quorvel::CDivine* w = soulWindow();
+        if (w == nullptr) return out;
+        std::set<int> cells, slots;
+        for (const quorvel::BloodSoulCard& c : w->getCardPack()->getCards()) {
+            if (!out.emplace(c.id, soulCardText(c)).second || !cells.insert(c.slot).second) {
+                contradiction("the card pack " + when + " shows " + soulCardText(c) + " twice or over another");
+            }
+        }
+        for (const quorvel::BloodSoulCard& c : w->getWornPanel()->getCards()) {
+            if (!out.emplace(c.id, soulCardText(c)).second || !slots.insert(c.slot).second) {
+                contradiction("the worn cards " + when + " show " + soulCardText(c) + " twice or over another");
+            }
+        }
+        return out;
+    }
+    void soulCompare(const std::string& place, const SoulCards& shown, int strength, const SoulCards& want,
+                     int wantStrength, const std::string& wantPlace) {
+        ++sum.compared[place];
+        std::vector<std::string> found;
+        for (const auto& [id, text] : want) {
+            auto it = shown.find(id);
+            if (it == shown.end()) {
+                found.push_back(text + " gone");
+            } else if (it->second != text) {
+                found.push_back(it->second + ", not " + text);
+            }
+        }
+        for (const auto& [id, text] : shown) {
+            if (want.count(id) == 0) found.push_back(text + " more");
+        }
+        if (strength != wantStrength) {
+            found.push_back("strength " + std::to_string(strength) + ", not " + std::to_string(wantStrength));
+        }
+        if (!found.empty()) contradiction(place + " against " + wantPlace + ": " + joined(found));
+    }
+    // The window's gold against the wallet.
+    void soulCheckGold(const std::string& when) {
+        quorvel::CDivine* w = soulWindow();
+        quorvel::TextShow* gold = w != nullptr ? w->getGoldText() : nullptr;
+        if (gold == nullptr) return;
+        ++sum.compared["the divining window's gold"];
+        if (gold->getPlainText() != std::to_string(quorvel::g_userData->getGold())) {
+            contradiction("the divining window " + when + " shows " + gold->getPlainText() + " gold, the wallet " +
+                          std::to_string(quorvel::g_userData->getGold()));
+        }
+    }
+
+    // What the last soul play left the window showing, for the account it
+    // played, and the card requests sent until then: while no other tap
+    // (the session's window tour) sent one, the next opening shows the
+    // same, also after a map change or a login again.
+    struct SoulLeft {
+        int account = -1;
+        int requests = -1;
+        SoulCards cards;
+        int strength = 0;
+    };
+    SoulLeft soulLeft;
+    // The requests of the divining window: the state, a divining, a wear;
+    // and every request that changes a card.
+    static constexpr uint16_t kSoulInfo = 0x6102, kSoulDivine = 0x6100, kSoulWear = 0x6104;
+    static constexpr uint16_t kSoulChanges[] = {kSoulDivine, kSoulWear, 0x6108, 0x610e, 0x6113, 0x6117, 0x6119, 0x611b};
+    int soulRequests() {
+        int n = 0;
+        for (uint16_t type : kSoulChanges) n += play->packetsOf(type);
+        return n;
+    }
+    void soulRemember() {
+        quorvel::CDivine* w = soulWindow();
+        if (w == nullptr) return;
+        soulLeft = {account, soulRequests(), soulShown("as left"), w->getStrength()};
+    }
+
+    // The bag's frame, its blood-soul tab, the window built with the
+    // world's state; false below the window's level (its notice shown) or
+    // when it did not come.
+    bool soulOpen(const std::string& what) {
+        closeAll();
+        if (!inWorld() || sceneKind() != 0) return false;
+        if (!tapMenuEntry("1")) return stoppedAt(what), false;
+        if (!step("the character frame", [] { return frameWindow() != nullptr && calm(); }, 300)) return stoppedAt(what), false;
+        run(10);
+        const int asked = play->packetsOf(kSoulInfo);
+        if (!tapIn("xuehun", frameWindow())) return stoppedAt(what + ": no blood-soul tab"), false;
+        until([] { return soulWindow() != nullptr; }, 40);
+        if (soulWindow() == nullptr && play->packetsOf(kSoulInfo) == asked) {
+            ++sum.kinds["soul: below the divining's level"];
+            return false;
+        }
+        if (!step("the divining window", [] { return soulSettled(); }, 900)) return stoppedAt(what), false;
+        run(10);
+        skipTheGuide();
+        if (!soulSettled()) return stoppedAt(what + ": the guide"), false;
+        const SoulCards shown = soulShown("opened");
+        if (soulLeft.account == account && soulLeft.requests == soulRequests()) {
+            soulCompare("the divining window opened again", shown, soulWindow()->getStrength(), soulLeft.cards,
+                        soulLeft.strength, "what the last soul play left");
+        }
+        soulCheckGold("opened");
+        return true;
+    }
+    // Closed and opened again: the same cards and strength.
+    void soulReopen(const std::string& after) {
+        quorvel::CDivine* w = soulWindow();
+        if (w == nullptr) return;
+        const SoulCards left = soulShown(after);
+        const int strength = w->getStrength();
+        soulLeft.account = -1;
+        if (!soulOpen("the divining window again")) return;
+        soulCompare("the divining window reopened " + after, soulShown("reopened"), soulWindow()->getStrength(), left,
+                    strength, "what it showed");
+        soulRemember();
+    }
+    // A card's detail box, from its pack cell or worn slot.
+    bool soulDetailOf(const quorvel::BloodSoulCard& card) {
+        quorvel::CDivine* w = soulWindow();
+        if (w == nullptr) return false;
+        sg2d::SGNode* at = card.worn ? static_cast<sg2d::SGNode*>(w->getWornPanel()->slotOf(card.slot))
+                                     : static_cast<sg2d::SGNode*>(w->getCardPack()->cellOf(card.slot));
+        if (!tapOn(at)) return false;
+        return step("the card's detail box", [id = card.id] {
+            quorvel::CDivine* d = soulWindow();
+            return d != nullptr && d->getDetailBox() != nullptr && d->getCurrentCard().id == id && calm();
+        }, 600);
+    }
+    bool soulCloseTheBox() {
+        quorvel::CDivine* w = soulWindow();
+        if (w == nullptr || w->getDetailBox() == nullptr) return true;
+        tapIn("close", w->getDetailBox());
+        return step("the detail box gone", [] { return soulWindow() != nullptr && soulWindow()->getDetailBox() == nullptr && calm(); }, 300);
+    }
+
+    // DIVINE once or five times: the price out of the wallet once (the
+    // window's gold with it), the cards new in the pack once, and the
+    // pack's refresh, a reopening and the next opening the same; refused
+    // (the gold short, the pack full) nothing moves and the notice says why.
+    void playTheSoulDivining(int times = 0) {
+        lastAction = "the blood-soul divining";
+        if (!soulOpen(lastAction)) return;
+        quorvel::CDivine* w = soulWindow();
+        if (times == 0) times = chance(0.6) ? 1 : 5;
+        const SoulCards before = soulShown("before a divining");
+        const int gold = quorvel::g_userData->getGold();
+        const int price = int(w->getFivePrice() / 5) * times;
+        const uint32_t answers = PlaySession::received(quorvel::msg::bloodsoul::kDivineReply);
+        const int asked = play->packetsOf(kSoulDivine);
+        lastAction = "a blood-soul divining of " + std::to_string(times);
+        if (!tapIn(times == 1 ? "kuang1" : "but3", w)) return stoppedAt(lastAction);
+        auto answered = [answers] { return PlaySession::received(quorvel::msg::bloodsoul::kDivineReply) > answers; };
+        if (!until(answered, 120) && (play->packetsOf(kSoulDivine) == asked || !until(answered, 900))) {
+            // The window asks nothing it sees the wallet cannot pay.
+            const std::string said = PlaySession::noticeText();
+            if (play->packetsOf(kSoulDivine) != asked || said.empty()) return stoppedAt(lastAction + ": no answer");
+            sum.refused[lastAction] = said;
+            ++sum.kinds["soul divining refused"];
+            if (price <= gold) contradiction(lastAction + " refused by the window with " + std::to_string(gold) + " gold for " + std::to_string(price));
+            return soulRemember();
+        }
+        const std::string said = PlaySession::noticeText();
+        if (!step("the divined cards landed", [] { return soulSettled(); }, 900)) return stoppedAt(lastAction);
+        until([gold] { return quorvel::g_userData->getGold() != gold; }, 120);
+        run(20);
+        const SoulCards after = soulShown("after a divining");
+        const int paid = gold - quorvel::g_userData->getGold();
+        std::vector<std::string> added;
+        for (const auto& [id, text] : after) {
+            if (before.count(id) == 0) added.push_back(text);
+        }
+        if (added.empty()) {
+            if (paid != 0) contradiction(lastAction + " gave nothing and took " + std::to_string(paid) + " gold");
+            if (said.empty()) contradiction(lastAction + " gave nothing and said nothing");
+            if (after.size() != before.size()) contradiction(lastAction + " gave nothing, yet the pack changed");
+            sum.refused[lastAction] = said;
+            ++sum.kinds["soul divining refused"];
+        } else {
+            if (int(added.size()) != times) {
+                contradiction(lastAction + " added " + std::to_string(added.size()) + " cards: " + joined(added));
+            }
+            if (paid != price) {
+                contradiction(lastAction + " took " + std::to_string(paid) + " gold for its price " + std::to_string(price));
+            }
+            if (after.size() != before.size() + added.size()) contradiction(lastAction + " moved cards besides those it gave");
+            ++sum.kinds["soul divining"];
+        }
+        soulCheckGold("after " + lastAction);
+        checkNumbers();
+        // The pack's refresh: the world's list is the pack shown.
+        const uint32_t lists = PlaySession::received(quorvel::msg::bloodsoul::kPackListReply);
+        tapIn("but5", w);
+        if (!step("the pack list", [lists] {
+                return PlaySession::received(quorvel::msg::bloodsoul::kPackListReply) > lists && soulSettled();
+            }, 600)) {
+            return stoppedAt(lastAction + ": the pack's refresh");
+        }
+        run(10);
+        soulCompare("the card pack refreshed after a divining", soulShown("refreshed"), soulWindow()->getStrength(), after,
+                    w->getStrength(), "the pack divined into");
+        soulReopen("after a divining");
+    }
+
+    // DEVOUR: a card fed from its detail box's devour window, one candidate
+    // or all at once: the eaten cards gone from the window, the pack and
+    // every list; the fed card's level and experience as the world pushed
+    // them in the devour window, the pack or worn slot and its detail box;
+    // with nothing to eat refused, nothing moved.
+    void playTheSoulDevour(bool all = false, uint64_t fedId = 0) {
+        using Card = quorvel::BloodSoulCard;
+        lastAction = "the blood-soul devour";
+        if (!soulOpen(lastAction)) return;
+        quorvel::CDivine* w = soulWindow();
+        std::vector<Card> feeders;
+        for (const Card& c : w->getCardPack()->getCards()) {
+            if (!c.isJunk() && c.state == Card::kStateNormal && (fedId == 0 || c.id == fedId)) feeders.push_back(c);
+        }
+        for (const Card& c : w->getWornPanel()->getCards()) {
+            if (c.state == Card::kStateNormal && (fedId == 0 || c.id == fedId)) feeders.push_back(c);
+        }
+        if (feeders.empty()) {
+            ++sum.kinds["soul: no card to feed"];
+            return soulRemember();
+        }
+        const Card fed = feeders[size_t(pick(int(feeders.size())))];
+        lastAction = "the blood-soul devour into " + fed.name;
+        if (!soulDetailOf(fed)) return stoppedAt(lastAction);
+        run(20);
+        tapIn("but1", w->getDetailBox());
+        if (!step("the devour window", [] { return soulWindow() != nullptr && soulWindow()->getSwallowWindow() != nullptr && calm(); }, 600)) {
+            return stoppedAt(lastAction);
+        }
+        run(20);
+        quorvel::CSwallowUI* devour = w->getSwallowWindow();
+        // The candidates keep their icons; every other cell shows empty.
+        std::vector<Card> candidates;
+        for (const Card& c : devour->getCards()) {
+            ui::UEPCanvas* cell = devour->cellOf(c.slot);
+            if (cell != nullptr && dynamic_cast<quorvel::ItemShow*>(cell->getChildByTag(c.slot)) != nullptr) candidates.push_back(c);
+        }
+        const Card card = devour->getCard();
+        const SoulCards before = soulShown("before a devour");
+        const uint32_t answers = PlaySession::received(quorvel::msg::bloodsoul::kDevourReply);
+        const uint32_t details = PlaySession::received(quorvel::msg::bloodsoul::kDetailReply);
+        all = all || candidates.empty() || chance(0.3);
+        std::set<uint64_t> meant;
+        if (all) {
+            for (const Card& c : candidates) meant.insert(c.id);
+            lastAction += " of every candidate";
+            tapIn("but6", devour);
+        } else {
+            const Card eaten = candidates[size_t(pick(int(candidates.size())))];
+            meant.insert(eaten.id);
+            lastAction += " of " + eaten.name;
+            tapOn(devour->cellOf(eaten.slot));
+        }
+        if (!until([answers] { return PlaySession::received(quorvel::msg::bloodsoul::kDevourReply) > answers; }, 900)) {
+            return stoppedAt(lastAction + ": no answer");
+        }
+        const std::string said = PlaySession::noticeText();
+        until([details] { return PlaySession::received(quorvel::msg::bloodsoul::kDetailReply) > details; }, 120);
+        until([] { return calm(); }, 600);
+        run(30);
+        devour = w->getSwallowWindow();
+        if (devour == nullptr) return stoppedAt(lastAction + ": the devour window gone");
+        const Card now = devour->getCard();
+        const SoulCards after = soulShown("after a devour");
+        std::set<uint64_t> gone;
+        for (const auto& [id, text] : before) {
+            if (after.count(id) == 0) gone.insert(id);
+        }
+        if (candidates.empty()) {
+            if (!gone.empty() || now.level != card.level || now.exp != card.exp) {
+                contradiction(lastAction + " with nothing to eat moved " + soulCardText(card) + " to " + soulCardText(now));
+            }
+            if (said.empty()) contradiction(lastAction + " with nothing to eat said nothing");
+            sum.refused["the blood-soul devour with nothing to eat"] = said;
+            ++sum.kinds["soul devour refused"];
+        } else {
+            if (gone != meant) contradiction(lastAction + " took " + std::to_string(gone.size()) + " cards, meant " + std::to_string(meant.size()));
+            for (const Card& c : devour->getCards()) {
+                if (meant.count(c.id) != 0) contradiction(lastAction + ": the devour window still holds " + c.name);
+            }
+            const int gained = devour->getGainedExp();
+            if (now.level == card.level ? int(now.exp) != int(card.exp) + gained : now.level < card.level || now.exp >= now.expMax) {
+                contradiction(lastAction + " gained " + std::to_string(gained) + " exp: " + soulCardText(card) + " became " +
+                              soulCardText(now) + " of " + std::to_string(now.expMax));
+            }
+            ++sum.compared["the devour window against the pack"];
+            if (after.count(fed.id) == 0 || after.at(fed.id) != soulCardText(now)) {
+                contradiction(lastAction + ": the devour window shows " + soulCardText(now) + ", the divining window " +
+                              (after.count(fed.id) != 0 ? after.at(fed.id) : "nothing"));
+            }
+            ++sum.kinds["soul devour"];
+        }
+        // The devour window closed; the fed card's detail box agrees.
+        tapIn("close", devour);
+        if (!step("the devour window gone", [] { return soulWindow() != nullptr && soulWindow()->getSwallowWindow() == nullptr && soulSettled(); }, 600)) {
+            return stoppedAt(lastAction);
+        }
+        run(10);
+        const SoulCards shown = soulShown("after the devour window");
+        Card listed = fed;
+        for (const Card& c : fed.worn ? w->getWornPanel()->getCards() : w->getCardPack()->getCards()) {
+            if (c.id == fed.id) listed = c;
+        }
+        if (!soulDetailOf(listed)) return stoppedAt(lastAction + ": the detail again");
+        run(10);
+        const Card& detail = w->getCurrentCard();
+        ++sum.compared["the fed card's detail box"];
+        if (detail.level != now.level || detail.exp != now.exp || (detail.expMax != now.expMax && !candidates.empty())) {
+            contradiction("the detail box of " + fed.name + " after " + lastAction + " reads " + soulCardText(detail) + " of " +
+                          std::to_string(detail.expMax) + ", the devour window " + soulCardText(now) + " of " +
+                          std::to_string(now.expMax));
+        }
+        soulCloseTheBox();
+        soulCompare("the divining window after the detail box", soulShown("after the detail box"), w->getStrength(), shown,
+                    w->getStrength(), "after the devour window");
+        checkNumbers();
+        soulReopen("after a devour");
+    }
+
+    // WEAR: a worn card taken off and put on again, or a pack card put on
+    // a free slot and taken off again: each move as the world answered
+    // (the card where its push put it, the strength the answer named), and
+    // back where it began; a refusal moves nothing.
+    bool soulWear(const quorvel::BloodSoulCard& card, bool putOn) {
+        quorvel::CDivine* w = soulWindow();
+        if (w == nullptr) return false;
+        const std::string what = (putOn ? "putting on " : "taking off ") + card.name;
+        lastAction = "the blood-soul wear: " + what;
+        if (!soulDetailOf(card)) return stoppedAt(lastAction), false;
+        run(10);
+        const SoulCards before = soulShown("before " + what);
+        const int strength = w->getStrength();
+        const uint32_t answers = PlaySession::received(quorvel::msg::bloodsoul::kWearReply);
+        const uint16_t push = putOn ? quorvel::msg::bloodsoul::kWornPush : quorvel::msg::bloodsoul::kPackPush;
+        const uint32_t pushes = PlaySession::received(push);
+        const int asked = play->packetsOf(kSoulWear);
+        tapIn(putOn ? "but0" : "but2", w->getDetailBox());
+        if (!until([answers] { return PlaySession::received(quorvel::msg::bloodsoul::kWearReply) > answers; }, 600)) {
+            const std::string said = PlaySession::noticeText();
+            // The window asks nothing where every open slot is worn.
+            if (play->packetsOf(kSoulWear) != asked || said.empty()) return stoppedAt(lastAction + ": no answer"), false;
+            sum.refused[lastAction] = said;
+            ++sum.kinds["soul wear refused"];
+            soulCloseTheBox();
+            return false;
+        }
+        const std::string said = PlaySession::noticeText();
+        until([push, pushes] { return PlaySession::received(push) > pushes; }, 120);
+        until([] { return calm(); }, 600);
+        run(20);
+        soulCloseTheBox();
+        const SoulCards after = soulShown("after " + what);
+        quorvel::CLicensing* worn = w->getWornPanel();
+        const bool nowWorn = std::any_of(worn->getCards().begin(), worn->getCards().end(),
+                                         [&card](const quorvel::BloodSoulCard& c) { return c.id == card.id; });
+        if (nowWorn != putOn) {
+            if (after != before || w->getStrength() != strength) contradiction(lastAction + " was refused, yet moved cards or strength");
+            if (said.empty()) contradiction(lastAction + " neither moved nor said why");
+            sum.refused[lastAction] = said;
+            ++sum.kinds["soul wear refused"];
+            return false;
+        }
+        if (after.size() != before.size()) contradiction(lastAction + " changed the number of cards");
+        if (w->getStrength() == strength) contradiction(lastAction + " left the strength at " + std::to_string(strength));
+        ++sum.kinds[putOn ? "soul card put on" : "soul card taken off"];
+        return true;
+    }
+    void playTheSoulWear() {
+        using Card = quorvel::BloodSoulCard;
+        lastAction = "the blood-soul wear";
+        if (!soulOpen(lastAction)) return;
+        quorvel::CDivine* w = soulWindow();
+        const SoulCards began = soulShown("before the wear");
+        const int strength = w->getStrength();
+        std::vector<Card> wornCards = w->getWornPanel()->getCards(), packCards;
+        for (const Card& c : w->getCardPack()->getCards()) {
+            if (!c.isJunk() && c.state == Card::kStateNormal) packCards.push_back(c);
+        }
+        const bool slotFree = int(wornCards.size()) < quorvel::CLicensing::openSlots(quorvel::items::playerLevel());
+        const bool putOnFirst = slotFree && !packCards.empty() && (wornCards.empty() || chance(0.5));
+        if (!putOnFirst && wornCards.empty()) {
+            ++sum.kinds["soul: nothing to wear"];
+            return soulRemember();
+        }
+        const Card card = putOnFirst ? packCards[size_t(pick(int(packCards.size())))] : wornCards[size_t(pick(int(wornCards.size())))];
+        if (!soulWear(card, putOnFirst)) return soulRemember();
+        checkNumbers();
+        // And back: the card where it began, the strength as it was.
+        Card moved = card;
+        for (const Card& c : putOnFirst ? w->getWornPanel()->getCards() : w->getCardPack()->getCards()) {
+            if (c.id == card.id) moved = c;
+        }
+        if (!soulWear(moved, !putOnFirst)) return soulRemember();
+        SoulCards back = soulShown("back");
+        ++sum.compared["the divining window after a card's wear and back"];
+        if (w->getStrength() != strength) {
+            contradiction(card.name + " worn and back left the strength at " + std::to_string(w->getStrength()) + ", from " +
+                          std::to_string(strength));
+        }
+        // Taken off and put on again it goes back to its slot when it was
+        // the only one free; put on and taken off, to a free cell.
+        if (!putOnFirst && back.count(card.id) != 0 && back[card.id] != began.at(card.id) &&
+            int(wornCards.size()) == quorvel::CLicensing::openSlots(quorvel::items::playerLevel())) {
+            contradiction(card.name + " taken off and put on again shows " + back[card.id] + ", from " + began.at(card.id));
+        }
+        checkNumbers();
+        soulReopen("after a card's wear");
+    }
+
     void playWhatTheLastSessionMadeAnswerable() {
-        switch (pick(16)) {
+        switch (pick(19)) {
             case 0: playTheFashionBag(); break;
             case 1: playTheAvatarSkills(); break;
             case 2: playAnEvent(); break;
@@ -4591,6 +5032,9 @@ protected:
             case 13: playThePetCardUpgrade(); break;
             case 14: playTheMarketListing(); break;
             case 15: playTheMarketBuy(); break;
+            case 16: playTheSoulDivining(); break;
+            case 17: playTheSoulDevour(); break;
+            case 18: playTheSoulWear(); break;
             default: playTheUnderCity(); break;
         }
     }
@@ -5280,6 +5724,47 @@ TEST_F(LongSessionRunTest, TheMarketListingWithdrawalAndPurchasePlaysEachEndAndA
     settleDown();
     playTheMarketBuy();
     EXPECT_EQ(sum.kinds["market: bought"], 2) << "a second listing after the login";
+    endThePlays();
+}
+
+// The blood-soul plays, each to its end as the long session plays them: a
+// card divined for its price, five refused with the pack too full, the
+// Stone fed every candidate and then refused with nothing left, five
+// divined into the cells the devour freed, a worn card taken off and put
+// on again; the divining window, its pack's refresh, the devour window and
+// the detail box agree with each move and with the wallet, also opened
+// again, after a map change and after a login again.
+TEST_F(LongSessionRunTest, TheSoulDiviningDevourAndWearPlaysEachEndAndAgree) {
+    ASSERT_TRUE(guardAgainstAQuit());
+    const QuitWatch watch(lastAction, lastTap);
+    rng.seed(uint32_t(envInt("QV_LONG_SESSION_SEED", 3)));
+    ASSERT_NO_FATAL_FAILURE(login());
+    settleDown();
+    constexpr uint64_t kStone = 2001;
+    playTheSoulDivining(1);
+    EXPECT_EQ(sum.kinds["soul divining"], 1);
+    playTheSoulDivining(5);
+    EXPECT_EQ(sum.kinds["soul divining refused"], 1) << "five cards in two free cells";
+    playTheSoulDevour(true, kStone);
+    EXPECT_EQ(sum.kinds["soul devour"], 1);
+    playTheSoulDevour(true, kStone);
+    EXPECT_EQ(sum.kinds["soul devour refused"], 1) << "nothing left to eat";
+    playTheSoulDivining(5);
+    EXPECT_EQ(sum.kinds["soul divining"], 2) << "five into the cells the devour freed";
+    playTheSoulWear();
+    EXPECT_EQ(sum.kinds["soul card taken off"], 1);
+    EXPECT_EQ(sum.kinds["soul card put on"], 1);
+    closeAll();
+    // Away and home, then a login again: the window as the plays left it.
+    playAnEvent(0);
+    settleDown();
+    if (soulOpen("the divining window after a map change")) closeAll();
+    ASSERT_NO_FATAL_FAILURE(loseTheLink());
+    settleDown();
+    if (soulOpen("the divining window after a login again")) closeAll();
+    EXPECT_GE(sum.compared["the divining window opened again"], 6);
+    EXPECT_GE(sum.compared["the card pack refreshed after a divining"], 2);
+    EXPECT_GE(sum.compared["the fed card's detail box"], 2);
     endThePlays();
 }
 

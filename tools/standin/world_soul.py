@@ -42,31 +42,37 @@ state):
   0x6100 divine (u8 1)    -> 0x6101: u8 1, one card, an empty notice
   0x6100 divine (u8 5)    -> 0x6101: u8 5, five cards, a notice; still, from
                             the connection's third divining on refused (flag
-                            1) with "Not enough gold."; live, each divining
-                            takes 20 gold a card (0x350c) or is refused so;
-                            the cards divined join the session's pack
+                            1) with "Not enough gold."; live, new cards
+                            (their own ids) in the pack's free cells for
+                            20 gold a card (0x350c), or refused for want of
+                            the gold or the cells (world_soul_cards.py)
   0x6110 pack list        -> 0x6111: i16 n, the session's pack cards by
                             cell (world_soul_cards.py)
 And the card operations (card_op_replies()):
   0x610a card detail (u64) -> 0x610b: u64 0, u32 needed 50 x level, the
                             attribute's name, i32 now, i32 next (0 and the
-                            free text for junk), i32 power, free text
+                            free text for junk), i32 power, free text, at
+                            the level the session's card has
   0x6104 put on (u8 1, u64) -> 0x6105: u8 1, the id, "Attack +12", u32
-                            the session's strength, 12 more; 0x6106: u8 0, the card worn in the
-                            slot a worn card was taken off from; with every
-                            open slot worn refused (flag 1), NO_FREE_SLOT
+                            the session's strength, 12 more; 0x6106: u8 0,
+                            the card worn in the lowest open slot no card
+                            wears; with every open slot worn refused (flag
+                            1), NO_FREE_SLOT
   0x6104 take off (u8 2)  -> 0x6105: u8 2, the id, "Attack -12", the
                             strength 12 less;
                             0x6107: u8 0, the card in the first free pack
                             cell (world_soul_cards.py keeps where each is)
   0x6108 sell (u64)       -> 0x6109 (empty), then (not for the junk, id 0)
-                            0x6107 with a sold card; the locked Venom
-                            (2002) refused (flag 1) with "Unlock the card
-                            first."; a card sold (id 0: every junk card)
-                            leaves the session's pack
-  0x6113 lock (u64, u8)   -> 0x6114: the id, u8 the asked lock state
-  0x610c devour window    -> 0x610d: the asked id, i16 3 candidates (Thorn,
-                            Spark, Root), u8 1: the upgrade is offered
+                            0x6107 with the sold card; a locked card (the
+                            sample's Venom, 2002) refused (flag 1) with
+                            "Unlock the card first."; a card sold (id 0:
+                            every junk card) leaves the session's pack
+  0x6113 lock (u64, u8)   -> 0x6114: the id, u8 the asked lock state, kept
+                            by the session's card
+  0x610c devour window    -> 0x610d: the asked id, i16 n candidates (of
+                            Thorn, Spark, Root and the divined cards, those
+                            the session's pack still holds), u8 1: the
+                            upgrade is offered
   0x610e devour, 0x6117 upgrade start, 0x6119 upgrade status, 0x611b
   speed up                -> the session's cards (world_soul_cards.py): the
                             devoured cards' experience to the fed card, the
@@ -325,9 +331,8 @@ def blood_soul_replies():
         # The cards as the session has them (world_soul_cards.py).
         "0x6102": [level_up(), success("0x6103", [{"state_items": "module:%s:state" % CARDS}])],
         # Still, the third divining is refused as the pictures were drawn;
-        # live, each takes its unit price a card from the session's gold,
-        # or is refused when the gold is short. The cards given join the
-        # pack.
+        # live, each gives new cards into the pack's free cells for its
+        # unit price a card (world_soul_cards.py).
         "0x6100": [success("0x6101", divined(DIVINED_ONCE, ""), if_body="01", unless_state="live"),
                    dict(joined(DIVINED_ONCE), if_body="01", unless_state="live"),
                    success("0x6101", divined(DIVINED_FIVE, FIVE_NOTICE), if_body="05",
@@ -336,10 +341,7 @@ def blood_soul_replies():
                         unless_state="live"),
                    success("0x6101", [{"str": NO_GOLD}], 1, if_body="05", from_nth=DIVININGS_GRANTED + 1,
                                  unless_state="live")]
-                  + [{"do": "world", "op": "pay", "reply": "0x6101", "currency": "gold",
-                      "price": UNIT_PRICE * len(cards), "body": divined(cards, notice), "lacking": NO_GOLD,
-                      "if_body": "%02x" % len(cards), "if_state": "live", "then": [joined(cards)]}
-                     for cards, notice in ((DIVINED_ONCE, ""), (DIVINED_FIVE, FIVE_NOTICE))],
+                  + [dict(card_op("divine"), if_state="live")],
         # The pack as the session has it: the refresh button's, and what a
         # refused sale puts back.
         "0x6110": [success("0x6111", [{"state_items": "module:%s:pack" % CARDS}])],
@@ -402,13 +404,6 @@ def material_counters():
     """The materials' counts a session starts with, and the blood-soul
     strength the worn cards give."""
     return dict({MATERIAL_COUNTS[m[0]]: m[3] for m in MATERIALS}, **{STRENGTH_COUNT: STRENGTH})
-
-
-def wear_answer(kind, card, text, by):
-    """0x6105 of a put-on (1) or take-off (2): the session's strength moved
-    by the change its text names, then told."""
-    return {"do": "world", "op": "count", "counts": {STRENGTH_COUNT: by}, "reply": "0x6105",
-            "body": [{"u8": kind}, {"u64": card[0]}, {"str": text}, {"state": STRENGTH_COUNT}]}
 
 
 def le16(value):
@@ -538,10 +533,6 @@ STATUS_EXP, SPEED_UP_COST, SPEED_UPS = 60, 10, 2
 SPEED_UP_QUESTION = "Finish the upgrade now for 10 diamonds?"
 
 
-def id_hex(card_id):
-    return card_id.to_bytes(8, "little").hex()
-
-
 def echo_id(offset):
     """The request's u64 id at `offset`, as its four 16-bit pieces."""
     return [{"request_u16": offset + 2 * k} for k in range(4)]
@@ -565,23 +556,8 @@ def moved(card, slot=None, exp=None, state=None):
             old_exp if exp is None else exp, old_state if state is None else state)
 
 
-FREE_SLOT = "blood slot free "
 OPEN_SLOTS = 3
 NO_FREE_SLOT = "Every open slot is worn; the next slot opens at level 49."
-
-
-def worn_push(card):
-    """0x6106: the card worn in the lowest slot a card was taken off."""
-    block = card_block(moved(card, slot=0))
-    slot = {"u16": OPEN_SLOTS - 1}
-    for n in reversed(range(OPEN_SLOTS - 1)):
-        slot = {"pick_state": "given:" + FREE_SLOT + str(n), "then": [{"u16": n}], "else": [slot]}
-    block[1] = slot
-    return success("0x6106", [{"u8": 0}] + block)
-
-
-def pushed(kind, card):
-    return success(kind, [{"u8": 0}] + card_block(card))
 
 
 CARDS = "world_soul_cards"
@@ -593,34 +569,15 @@ def card_op(what):
 
 
 def card_op_replies():
-    every = WORN_CARDS + PACK_CARDS + DIVINED_ONCE + DIVINED_FIVE
     return {
-        "0x610a": [success("0x610b", card_detail(c), if_body=id_hex(c[0])) for c in every],
-        # Every open slot is worn (three at level 41): a card goes on only
-        # where one was taken off, and the slot locked until 49 stays shut.
-        "0x6104": ([success("0x6105", [{"str": NO_FREE_SLOT}], 1, if_body="01",
-                                  unless_state="any_given:" + FREE_SLOT)]
-                   + [a for c in every for a in (
-                       dict(wear_answer(1, c, PUT_ON_TEXT, WEAR_CHANGE),
-                            if_body="01" + id_hex(c[0]), if_state="any_given:" + FREE_SLOT),
-                       dict(worn_push(c), if_body="01" + id_hex(c[0]), if_state="any_given:" + FREE_SLOT))]
-                   # Where the card goes: into the slot the push names, or
-                   # the first free pack cell, with its push.
-                   + [dict(card_op("wear"), if_body="01", if_state="any_given:" + FREE_SLOT),
-                      {"do": "world", "op": "forget_first", "keys": [FREE_SLOT + str(n) for n in range(OPEN_SLOTS)],
-                       "if_body": "01"}]
-                   + [dict(wear_answer(2, c, TAKE_OFF_TEXT, -WEAR_CHANGE), if_body="02" + id_hex(c[0])) for c in every]
-                   + [dict(card_op("wear"), if_body="02")]
-                   + [{"do": "world", "op": "give", "key": FREE_SLOT + str(c[1]), "if_body": "02" + id_hex(c[0])}
-                      for c in WORN_CARDS]),
-        "0x6108": [success("0x6109", [{"str": LOCKED_REFUSAL}], 1, if_body=id_hex(PACK_CARDS[1][0])),
-                   dict(card_op("sold"), unless_body=id_hex(PACK_CARDS[1][0])),
-                   success("0x6109", [], unless_body=id_hex(PACK_CARDS[1][0])),
-                   dict(pushed("0x6107", moved(PACK_CARDS[5])), unless_body=[id_hex(PACK_CARDS[1][0]), "00" * 8])],
-        "0x6113": [success("0x6114", echo_id(0) + [{"u8": lock}], if_body_end="%02x" % lock)
-                   for lock in (0, 1)],
-        "0x610c": [success("0x610d", echo_id(0) + [{"u16": len(CANDIDATES)}]
-                                 + [{"u64": c[0]} for c in CANDIDATES] + [{"u8": 1}])],
+        # The detail, put on and take off: the cards as the session has them
+        # (world_soul_cards.py).
+        "0x610a": [card_op("detail")],
+        "0x6104": [card_op("wear")],
+        # The sale and the lock: the session's cards (world_soul_cards.py).
+        "0x6108": [card_op("sell")],
+        "0x6113": [card_op("lock")],
+        "0x610c": [card_op("devour_open")],
         # Devour and upgrade: the cards and the strength as the session
         # has them (world_soul_cards.py).
         "0x610e": [card_op("devour")],

@@ -2046,17 +2046,17 @@ TEST_F(WorldStateStandinTest, TheStableKeepsWhatFeedAndAKeptRollMadeOfTheMount) 
 
 TEST_F(WorldStateStandinTest, ALiveWorldsDiviningTakesTwentyGoldACard) {
     ASSERT_NO_FATAL_FAILURE(enterWorld({"--inventory", "--soul"}, false));
-    // One card, then five, from the 1100 the arrival leaves.
-    uint32_t gold = 1100;
-    for (uint8_t cards : {uint8_t(1), uint8_t(5)}) {
-        SCOPED_TRACE(int(cards));
-        const std::vector<WorldFrame> frames = client.askAll(0x6100, {cards});
-        ASSERT_NE(lastOf(frames, 0x6101), nullptr);
-        EXPECT_EQ(lastOf(frames, 0x6101)->flag, 0);
-        EXPECT_EQ(lastOf(frames, 0x6101)->body.at(0), cards);
-        gold -= 20u * cards;
-        EXPECT_EQ(moneyOf(lastOf(frames, 0x350c)).total, gold);
-    }
+    // One card from the 1100 the arrival leaves; five do not fit in the
+    // three cells the state's pack has free, and take nothing.
+    std::vector<WorldFrame> frames = client.askAll(0x6100, {1});
+    ASSERT_NE(lastOf(frames, 0x6101), nullptr);
+    EXPECT_EQ(lastOf(frames, 0x6101)->flag, 0);
+    EXPECT_EQ(lastOf(frames, 0x6101)->body.at(0), 1);
+    EXPECT_EQ(moneyOf(lastOf(frames, 0x350c)).total, 1080u);
+    frames = client.askAll(0x6100, {5});
+    ASSERT_NE(lastOf(frames, 0x6101), nullptr);
+    EXPECT_EQ(lastOf(frames, 0x6101)->flag, 1);
+    EXPECT_EQ(lastOf(frames, 0x350c), nullptr) << "nothing paid";
 }
 
 TEST_F(WorldStateStandinTest, TheWheelSpendsItsFreeSpinsThenTheWalletsCouponsThenRefuses) {
@@ -3478,11 +3478,12 @@ std::vector<uint8_t> bloodCard(uint64_t id, std::vector<uint8_t> lead = {}) {
 
 // The card a pack push (0x6107) among the frames shows, read with the
 // client's reader (id 0 when there is none).
-BloodSoulCard pushedCard(const std::vector<WorldFrame>& frames) {
-    const WorldFrame* f = lastOf(frames, 0x6107);
+// The last card pushed: a pack card's 0x6107, or a worn card's 0x6106.
+BloodSoulCard pushedCard(const std::vector<WorldFrame>& frames, uint16_t type = 0x6107) {
+    const WorldFrame* f = lastOf(frames, type);
     if (f == nullptr) return BloodSoulCard();
     nettest::PacketPtr p = packetOf(*f);
-    auto r = decodeReply<CardPushResponse>(p.get(), 0x6107);
+    auto r = decodeReply<CardPushResponse>(p.get(), type);
     return r ? r->card : BloodSoulCard();
 }
 
@@ -3604,9 +3605,10 @@ TEST_F(WorldStateStandinTest, BloodSoulDevourAndUpgradeMoveTheStrengthByTheCards
     client.readUntil(0x6107);
     client.send(0x6104, bloodCard(kStone, {1}));
     client.readUntil(0x6106);
+    // Worn, it is pushed as the worn card it is.
     client.send(0x6117, bloodCard(kStone));
-    frames = client.readUntil(0x6107);
-    EXPECT_EQ(pushedCard(frames).state, BloodSoulCard::kStateUpgrading);
+    frames = client.readUntil(0x6106);
+    EXPECT_EQ(pushedCard(frames, 0x6106).state, BloodSoulCard::kStateUpgrading);
     const MoneyPush upgradeGold = moneyOf(lastOf(frames, 0x350c));
     EXPECT_EQ(upgradeGold.kind, 4);
     EXPECT_EQ(upgradeGold.delta, -50) << "the quote's 50 gold";
@@ -3615,14 +3617,14 @@ TEST_F(WorldStateStandinTest, BloodSoulDevourAndUpgradeMoveTheStrengthByTheCards
     EXPECT_EQ(running->secondsLeft, 90u) << "the held clock";
     EXPECT_EQ(running->strength, strength);
     client.send(0x611b, bloodCard(kStone));
-    frames = client.readUntil(0x6107);
+    frames = client.readUntil(0x6106);
     ASSERT_NE(lastOf(frames, 0x611c), nullptr);
     EXPECT_EQ(lastOf(frames, 0x611c)->flag, 0);
     const MoneyPush speedUp = moneyOf(lastOf(frames, 0x350c));
     EXPECT_EQ(speedUp.kind, 2);
     EXPECT_EQ(speedUp.delta, -10) << "the speed-up's 10 diamonds";
-    EXPECT_EQ(pushedCard(frames).level, 4) << "a level up";
-    EXPECT_EQ(pushedCard(frames).state, BloodSoulCard::kStateNormal) << "no longer upgrading";
+    EXPECT_EQ(pushedCard(frames, 0x6106).level, 4) << "a level up";
+    EXPECT_EQ(pushedCard(frames, 0x6106).state, BloodSoulCard::kStateNormal) << "no longer upgrading";
     auto done = status(kStone);
     ASSERT_NE(done, nullptr);
     EXPECT_EQ(done->secondsLeft, 0u);

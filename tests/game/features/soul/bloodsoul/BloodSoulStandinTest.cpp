@@ -4,7 +4,8 @@
 // with three worn cards and nine pack cards (two junk, one locked, one
 // upgrading) in a pack of twelve, one and five divined cards, the
 // refused five-times divining and the pack list; on a session, the pack
-// list follows what was divined and sold.
+// list follows what was divined and sold, and a live session's cards are
+// divined, devoured and worn once each.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -25,7 +26,11 @@ namespace {
 using quorvel::NetPackage;
 
 TEST(BloodSoulStandin, EveryAnswerDecodesToItsEnd) {
-    const auto all = nettest::standinAnswers("import world_soul\ninto = world_soul.blood_soul_replies()\n");
+    // A live world's divinings on the state's pack: one card fits in its
+    // free cells (and is paid), five do not (a refusal).
+    const auto all = nettest::standinAnswers(
+        "import world_soul\ninto = world_soul.blood_soul_replies()\n"
+        "asked = {'0x6100': [bytes(12) + b'\\x01', bytes(12) + b'\\x05']}\n");
     std::set<size_t> divined;
     std::set<std::string> refusals;
     int level = 0;
@@ -103,10 +108,44 @@ protected:
         for (const quorvel::BloodSoulCard& c : r.cards) out[c.id] = c.slot;
         return out;
     }
-    void sell(uint64_t id) {
-        std::vector<uint8_t> body;
-        for (int i = 0; i < 8; ++i) body.push_back(uint8_t(id >> (8 * i)));
-        client.askAll(0x6108, body);
+    static std::vector<uint8_t> idBody(uint64_t id, std::vector<uint8_t> lead = {}) {
+        for (int i = 0; i < 8; ++i) lead.push_back(uint8_t(id >> (8 * i)));
+        return lead;
+    }
+    void sell(uint64_t id) { client.askAll(0x6108, idBody(id)); }
+    // The last frame of `type` a request brought, decoded (null when
+    // refused or missing); its flag in `flag`.
+    template <class T>
+    quorvel::ReplyHolder<T> ask(uint16_t request, const std::vector<uint8_t>& body, uint16_t type, int* flag = nullptr,
+                                std::vector<qvtest::WorldFrame>* frames = nullptr) {
+        std::vector<qvtest::WorldFrame> got = client.askAll(request, body);
+        const qvtest::WorldFrame* f = qvtest::lastOf(got, type);
+        if (flag != nullptr) *flag = f != nullptr ? f->flag : -1;
+        if (frames != nullptr) *frames = got;
+        if (f == nullptr || f->flag != 0) return quorvel::ReplyHolder<T>();
+        nettest::PacketPtr p = nettest::reply(f->type, f->body, f->flag);
+        return quorvel::decodeReply<T>(p.get(), T::kTypeField);
+    }
+    // The flag of the last frame of `type` a request brought (-1: none).
+    int flagOf(uint16_t request, const std::vector<uint8_t>& body, uint16_t type) {
+        const std::vector<qvtest::WorldFrame> got = client.askAll(request, body);
+        const qvtest::WorldFrame* f = qvtest::lastOf(got, type);
+        return f != nullptr ? f->flag : -1;
+    }
+    // The pack list's card of that id, or a card with id 0.
+    quorvel::BloodSoulCard packCard(uint64_t id) {
+        std::vector<qvtest::WorldFrame> got = client.askAll(0x6110);
+        const qvtest::WorldFrame* f = qvtest::lastOf(got, 0x6111);
+        if (f == nullptr) return quorvel::BloodSoulCard();
+        quorvel::CardPackListResponse r;
+        r.capacity = 12;
+        nettest::PacketPtr p = nettest::reply(f->type, f->body, f->flag);
+        if (r.decode(p.get())) {
+            for (const quorvel::BloodSoulCard& c : r.cards) {
+                if (c.id == id) return c;
+            }
+        }
+        return quorvel::BloodSoulCard();
     }
 };
 
@@ -135,6 +174,114 @@ TEST_F(BloodSoulWorld, ThePackListIsWhatWasDivinedAndSold) {
     pack = packList();
     EXPECT_EQ(pack.count(kDawn) + pack.count(kAsh), 0u) << "the junk sold at once";
     EXPECT_EQ(pack.size(), 7u);
+}
+
+// A live session: each divining brings new cards (their own ids) into
+// free cells for its price, a divining the pack has no room for takes
+// nothing; the devour window lists what the pack still holds, the fed
+// card's level and detail follow what it ate (a worn one pushed as worn),
+// and with nothing left the devour is refused; a worn card taken off and put on again comes back to
+// its slot with the strength it left; a locked card is not put on.
+TEST_F(BloodSoulWorld, ALiveSessionsCardsAreDivinedDevouredAndWornOnceEach) {
+    using namespace quorvel;
+    constexpr uint64_t kStone = 2001, kVenom = 2002, kEmber = 1001, kFrost = 1002;
+    ASSERT_NO_FATAL_FAILURE(enterWorld({"--inventory", "--soul"}, false));
+    std::set<uint64_t> ids;
+    std::set<int> cells = {0, 1, 2, 3, 4, 5, 6, 7, 8};
+    auto divine = [&](uint8_t times, int* flag) {
+        std::vector<qvtest::WorldFrame> frames;
+        auto r = ask<DivineResultResponse>(0x6100, {times}, 0x6101, flag, &frames);
+        const qvtest::WorldFrame* paid = qvtest::lastOf(frames, 0x350c);
+        EXPECT_EQ(paid != nullptr, *flag == 0) << "paid only when given";
+        if (!r) return size_t(0);
+        for (const BloodSoulCard& c : r->cards) {
+            EXPECT_TRUE(ids.insert(c.id).second) << "a new card " << c.id;
+            EXPECT_TRUE(cells.insert(c.slot).second && c.slot < 12) << "a free cell " << c.slot;
+            EXPECT_EQ(packCard(c.id).slot, c.slot) << "in the pack";
+        }
+        return r->cards.size();
+    };
+    int flag = 0;
+    EXPECT_EQ(divine(1, &flag), 1u);
+    EXPECT_EQ(divine(1, &flag), 1u);
+    EXPECT_EQ(divine(5, &flag), 0u);
+    EXPECT_EQ(flag, 1) << "five do not fit in the one cell left";
+
+    // The Stone (level 3, 10 of 150) eats the three candidates and both
+    // divined cards: 150 more, a level up, 10 of 200.
+    auto open = ask<DevourOpenResponse>(0x610c, idBody(kStone), 0x610d);
+    ASSERT_TRUE(open);
+    EXPECT_EQ(open->candidateIds.size(), 5u);
+    auto ate = ask<DevourResponse>(0x610e, idBody(0, idBody(kStone)), 0x610f);
+    ASSERT_TRUE(ate);
+    EXPECT_EQ(ate->gains.size(), 5u);
+    const BloodSoulCard stone = packCard(kStone);
+    EXPECT_EQ(stone.level, 4);
+    EXPECT_EQ(stone.exp, 10u);
+    auto detail = ask<CardDetailResponse>(0x610a, idBody(kStone), 0x610b);
+    ASSERT_TRUE(detail);
+    EXPECT_EQ(detail->detail.expMax, 200u) << "the detail at the level reached";
+    for (const auto& [id, exp] : ate->gains) EXPECT_EQ(packCard(id).id, 0u) << id << " eaten";
+    open = ask<DevourOpenResponse>(0x610c, idBody(kStone), 0x610d);
+    ASSERT_TRUE(open);
+    EXPECT_TRUE(open->candidateIds.empty()) << "nothing eaten comes back";
+    ask<DevourResponse>(0x610e, idBody(0, idBody(kStone)), 0x610f, &flag);
+    EXPECT_EQ(flag, 1) << "nothing left to devour";
+    EXPECT_EQ(packCard(kStone).exp, 10u);
+    cells.clear();
+    for (const auto& [id, cell] : packList()) cells.insert(cell);
+    EXPECT_EQ(divine(5, &flag), 5u) << "room again";
+    // A worn card fed is pushed as the worn card it is.
+    std::vector<qvtest::WorldFrame> fed;
+    ask<DevourResponse>(0x610e, idBody(0, idBody(kEmber)), 0x610f, &flag, &fed);
+    EXPECT_EQ(flag, 0);
+    EXPECT_NE(qvtest::lastOf(fed, 0x6106), nullptr);
+    EXPECT_EQ(qvtest::lastOf(fed, 0x6107), nullptr);
+
+    // Frost off (into a free cell) and on again (into the slot it left).
+    auto off = ask<CardWearResponse>(0x6104, idBody(kFrost, {2}), 0x6105);
+    ASSERT_TRUE(off);
+    EXPECT_EQ(off->strength, 1234u - 12u);
+    EXPECT_EQ(packCard(kFrost).id, kFrost);
+    ask<CardWearResponse>(0x6104, idBody(kVenom, {1}), 0x6105, &flag);
+    EXPECT_EQ(flag, 1) << "the locked Venom stays in the pack";
+    EXPECT_EQ(packCard(kVenom).id, kVenom);
+    std::vector<qvtest::WorldFrame> frames;
+    auto on = ask<CardWearResponse>(0x6104, idBody(kFrost, {1}), 0x6105, &flag, &frames);
+    ASSERT_TRUE(on);
+    EXPECT_EQ(on->strength, 1234u);
+    const qvtest::WorldFrame* worn = qvtest::lastOf(frames, 0x6106);
+    ASSERT_NE(worn, nullptr);
+    nettest::PacketPtr p = nettest::reply(worn->type, worn->body, worn->flag);
+    auto pushed = decodeReply<CardPushResponse>(p.get(), 0x6106);
+    ASSERT_TRUE(pushed);
+    EXPECT_EQ(pushed->card.slot, 1) << "the slot Frost left";
+    EXPECT_EQ(packCard(kFrost).id, 0u) << "no longer in the pack";
+    ask<CardWearResponse>(0x6104, idBody(stone.id, {1}), 0x6105, &flag);
+    EXPECT_EQ(flag, 1) << "every open slot worn";
+}
+
+// A lock is the card's: the pack list shows it locked, its sale is
+// refused until it is unlocked, and it is not put on.
+TEST_F(BloodSoulWorld, ALockIsKeptAndALockedCardIsNotSoldOrWorn) {
+    using namespace quorvel;
+    constexpr uint64_t kStone = 2001, kFrost = 1002;
+    ASSERT_NO_FATAL_FAILURE(enterWorld({"--inventory", "--soul"}));
+    auto locked = ask<CardStateResponse>(0x6113, idBody(kStone, {}), 0x6114);
+    ASSERT_FALSE(locked) << "the lock's byte is missing";
+    std::vector<uint8_t> lock = idBody(kStone);
+    lock.push_back(1);
+    locked = ask<CardStateResponse>(0x6113, lock, 0x6114);
+    ASSERT_TRUE(locked);
+    EXPECT_EQ(locked->state, BloodSoulCard::kStateLocked);
+    EXPECT_EQ(packCard(kStone).state, BloodSoulCard::kStateLocked);
+    EXPECT_EQ(flagOf(0x6108, idBody(kStone), 0x6109), 1) << "a locked card is not sold";
+    EXPECT_EQ(flagOf(0x6104, idBody(kFrost, {2}), 0x6105), 0) << "a slot free";
+    EXPECT_EQ(flagOf(0x6104, idBody(kStone, {1}), 0x6105), 1) << "nor put on";
+    lock.back() = 0;
+    ASSERT_TRUE(ask<CardStateResponse>(0x6113, lock, 0x6114));
+    EXPECT_EQ(flagOf(0x6108, idBody(kStone), 0x6109), 0) << "unlocked, sold";
+    EXPECT_EQ(packCard(kStone).id, 0u);
 }
 
 }  // namespace

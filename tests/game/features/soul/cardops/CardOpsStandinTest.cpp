@@ -7,6 +7,7 @@
 // and the speed-up pay.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 
@@ -29,15 +30,17 @@ bool decodes(NetPackage* p, std::set<std::string>* refusals = nullptr) {
 }
 
 TEST(CardOpsStandin, EveryAnswerDecodesToItsEnd) {
-    // The session's card operations for the sample's cards: every candidate
-    // devoured into the Stone (2001), its upgrade started, the status of
-    // Dusk's running one (2003) and of the Stone's, Dusk sped up, Frost
-    // (1002) taken off.
+    // The session's card operations for the sample's cards: the Stone's
+    // (2001) and Ember's (1001) details, the Stone's devour window, every
+    // candidate devoured into it, its upgrade started, the status of Dusk's
+    // running one (2003) and of the Stone's, Dusk sped up, Frost (1002)
+    // taken off, Venom (2002) and Tide (2006) sold, the Stone locked.
     const auto all = nettest::standinAnswers(
         "import struct, world_soul\ninto = world_soul.card_op_replies()\n"
         "card = lambda n, lead=b'': bytes(12) + lead + struct.pack('<Q', n)\n"
         "asked = {'0x610e': card(2001) + bytes(8), '0x6117': card(2001), '0x6119': [card(2003), card(2001)],"
-        " '0x611b': card(2003), '0x6104': card(1002, b'\\x02')}\n");
+        " '0x611b': card(2003), '0x6104': card(1002, b'\\x02'), '0x610c': card(2001),"
+        " '0x610a': [card(2001), card(1001)], '0x6108': [card(2002), card(2006)], '0x6113': card(2001) + b'\\x01'}\n");
     std::set<std::string> refusals;
     size_t candidates = 0;
     bool offered = false;
@@ -87,7 +90,10 @@ TEST(CardOpsStandin, EveryAnswerDecodesToItsEnd) {
         }
     });
     EXPECT_GE(seen.size(), 10u);
-    EXPECT_EQ(refusals, (std::set<std::string>{"Unlock the card first."}));
+    // The locked Venom's sale is refused (a failure, not decoded), the
+    // Tide's sold.
+    EXPECT_EQ(std::count_if(all.begin(), all.end(), [](const auto& a) { return a.request == "0x6108" && a.failure; }), 1);
+    EXPECT_TRUE(refusals.empty()) << *refusals.begin();
     EXPECT_EQ(candidates, 3u);
     EXPECT_TRUE(offered);
     // Each status on a session's first state: Dusk's upgrade ran out, the
