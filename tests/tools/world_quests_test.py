@@ -2,7 +2,8 @@
 it, keeps its missions, its daily board and its chat as one world: a talk
 with the NPC a taken mission names meets its goal once (pushed reached,
 listed reached from then on, after a login again too), and the mission is
-then handed in once for what its detail promised; a ready tile of the daily
+then handed in once for what its detail promised, its experience counted
+on from what the role information told; a ready tile of the daily
 board is claimed once, its coupons paid once, and shown claimed after a
 login again; a line said on a channel comes back under the entered role's
 name, a private line reaches Bryn or a friend who is online, named so, and
@@ -17,6 +18,7 @@ sys.path.insert(0, os.path.join(ROOT, "tools", "standin"))
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import game_server  # noqa: E402
+import world_base  # noqa: E402
 import world  # noqa: E402
 import world_missions  # noqa: E402
 from world_handovers_test import Client, of, text  # noqa: E402
@@ -101,9 +103,11 @@ def mission_faults(w):
     body = struct.pack("<I", TAMSIN_WORD) + bytes(16)
     frames = client.ask(HAND_IN, body)
     gold = [struct.unpack_from("<i", b, 1)[0] for _f, b in of(frames, MONEY)]
-    exp = [struct.unpack_from("<I", b)[0] for _f, b in of(frames, EXP)]
+    exp = [struct.unpack_from("<II", b) for _f, b in of(frames, EXP)]
     promised = world_missions.DETAIL[TAMSIN_WORD]
-    if of(frames, HANDED) != [(0, bytes(4))] or gold != [promised[4]] or exp != [promised[5]]:
+    # The total from the experience the role information told.
+    if of(frames, HANDED) != [(0, bytes(4))] or gold != [promised[4]] or \
+            exp != [(promised[5], world_base.PLAYER_EXP + promised[5])]:
         faults.append("the hand-in of Tamsin's Word gave gold %s and experience %s (%s)" % (gold, exp, of(frames, HANDED)))
     again = client.ask(HAND_IN, body)
     if [f for f, _b in of(again, HANDED)] != [1] or of(again, MONEY):
