@@ -6,7 +6,9 @@
 // questions and invitations answered, the snow battle played when joined,
 // fashion put on, taken off and discarded, avatar skills learned, upgraded
 // and forgotten, the activity list's events and the legion's under-city
-// entered and left, a tower card turned for gold.
+// entered and left, a tower card turned for gold, missions' goals met,
+// handed in and taken, the daily board's claim, chat lines said on a
+// channel and to a friend.
 // After every action the numbers are checked across the places that show
 // them: the hero panel's and the character window's level and name against
 // the hero and the role's record, every shown gold and diamond count (the
