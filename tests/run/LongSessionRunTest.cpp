@@ -4346,10 +4346,10 @@ protected:
         auto checkClaimed = [this, &claimed](const std::string& when) {
             std::vector<std::string> found;
             for (size_t n : claimed) {
-                differs(found, "the daily board's claimed tile " + when, questTileText(questBoard(), n), "claimed",
-                        "state " + std::to_string(int(DailyTaskUI::kDone)));
+                differs(found, "the daily board's claimed tile " + std::to_string(n) + " " + when, questTileText(questBoard(), n),
+                        "claimed", "state " + std::to_string(int(DailyTaskUI::kDone)));
             }
-            for (const std::string& f : found) contradiction(f + " (tile " + std::to_string(*claimed.begin()) + ")");
+            for (const std::string& f : found) contradiction(f);
         };
         checkClaimed("as opened");
         DailyTaskUI* board = questBoard();
