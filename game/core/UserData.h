@@ -447,8 +447,8 @@ public:
     struct MoneyRecord {
         int32_t gold = 0;
         int32_t diamond = 0;
+        // The third currency: the role information's count, then its pushes.
         int32_t coupons = 0;
-        int32_t thirdCurrency = 0;
         // The points the NPC shops of battlefields and of the arena take.
         int32_t battlefieldPoints = 0;
         int32_t arenaPoints = 0;
@@ -456,7 +456,9 @@ public:
         uint8_t vipLevel = 0;
     };
     const MoneyRecord& money() const { return money_; }
-    void setThirdCurrency(int32_t v) { money_.thirdCurrency = v; }
+    // The progress message's third currency is the coupons the bag and the
+    // shops show: one count, or a push would leave them showing the old one.
+    void setThirdCurrency(int32_t v) { setCoupons(v); }
     void setVipLevel(uint8_t v) { money_.vipLevel = v; }
 
     // Where the player was walking to across a map change. Writers:

@@ -6,7 +6,9 @@
 // questions and invitations answered, the snow battle played when joined,
 // fashion put on, taken off and discarded, avatar skills learned, upgraded
 // and forgotten, the activity list's events and the legion's under-city
-// entered and left, a tower card turned for gold.
+// entered and left, a tower card turned for gold, missions' goals met,
+// handed in and taken, the daily board's claim, chat lines said on a
+// channel and to a friend.
 // After every action the numbers are checked across the places that show
 // them: the hero panel's and the character window's level and name against
 // the hero and the role's record, every shown gold and diamond count (the
@@ -89,6 +91,14 @@
 #include "game/features/bag/Packsack.h"
 #include "game/features/chat/ChatData.h"
 #include "game/features/chat/ChatMessage.h"
+#include "game/features/chat/ChatMarkup.h"
+#include "game/features/chat/ChatRoomUI.h"
+#include "game/features/chat/EnterName.h"
+#include "game/features/chat/SelectChannel.h"
+#include "game/features/chat/TouchChat.h"
+#include "game/features/missions/DailyTaskUI.h"
+#include "game/features/missions/MissionDetail.h"
+#include "game/ui/MissionDetailPanel.h"
 #include "game/features/avatar/AvatarChange.h"
 #include "game/features/avatar/AvatarMenuUI.h"
 #include "game/features/avatar/AvatarSkill.h"
@@ -5015,8 +5025,578 @@ protected:
         soulReopen("after a card's wear");
     }
 
+    // ---- Missions and chat: a mission's goal met at its NPC and handed in,
+    // a mission taken, the daily board's claim, a line on a channel and a
+    // private one to a friend
+
+    // "Tamsin's Word" sends the player to Old Tamsin; the sample missions
+    // reward pieces of the Old Blade, shown in their detail's first slot.
+    static constexpr uint32_t kQuestTamsinsWord = 103;
+    static constexpr const char* kQuestTamsin = "Old Tamsin";
+    static constexpr const char* kQuestReward = "Old Blade";
+    // What this session's mission plays did, by account: a mission handed
+    // in is never listed again, one taken stays taken, a tile claimed
+    // stays claimed.
+    std::map<std::string, std::set<uint32_t>> questHandedIn, questTaken;
+    std::map<std::string, std::set<size_t>> questClaimed;
+    int questLines = 0;
+
+    void questCheckTheList(const std::string& when) {
+        const std::string who = kAccounts[account].name;
+        if (quorvel::missions::taskList() == nullptr) return;
+        for (uint32_t id : questHandedIn[who]) {
+            ++sum.compared["a handed-in mission off the task list"];
+            if (quorvel::missions::findMission(id) != nullptr) {
+                contradiction("mission " + std::to_string(id) + ", handed in, is listed again " + when);
+            }
+        }
+        for (uint32_t id : questTaken[who]) {
+            if (questHandedIn[who].count(id) != 0) continue;
+            ++sum.compared["a taken mission still taken"];
+            const quorvel::TaskListNotifyMission* m = quorvel::missions::findMission(id);
+            if (m == nullptr || m->firstState != 1) {
+                contradiction("mission " + std::to_string(id) + ", taken, is " + (m == nullptr ? "gone" : "offered again") +
+                              " " + when);
+            }
+        }
+    }
+    static std::vector<quorvel::TaskListNotifyMission*> questMissions() {
+        const quorvel::TaskListNotifify* list = quorvel::missions::taskList();
+        return list != nullptr ? list->getMissions() : std::vector<quorvel::TaskListNotifyMission*>{};
+    }
+    static quorvel::TaskListLayer* questWindow() {
+        auto* w = dynamic_cast<quorvel::TaskListLayer*>(framePage());
+        return w != nullptr && w->getSurface() != nullptr && reallyShown(w->getSurface()) ? w : nullptr;
+    }
+    // The window's action button once the selected mission's detail came.
+    static ui::UEPButton* questAction() {
+        quorvel::TaskListLayer* w = questWindow();
+        ui::UEPButton* js = w != nullptr ? w->getSurface()->findButton("js") : nullptr;
+        return js != nullptr && reallyShown(js) && js->isTouchEnabled() ? js : nullptr;
+    }
+    static uint32_t questSelectedId() {
+        quorvel::TaskListLayer* w = questWindow();
+        const quorvel::TaskListNotifyMission* m =
+            w != nullptr && w->getMissionDetail() != nullptr ? w->getMissionDetail()->getMission() : nullptr;
+        return m != nullptr ? m->missionId : 0;
+    }
+    // The mission window: the main menu's character frame, its task tab.
+    bool questOpenTheWindow() {
+        if (!tapMenuEntry("1")) return false;
+        if (!step("the character frame", [] { return frameWindow() != nullptr && calm(); }, 300)) return false;
+        run(10);
+        if (!tapIn("renwu", frameWindow())) {
+            m_stoppedAt = "the frame's task tab";
+            return false;
+        }
+        // Its first mission's detail asked (a taken one without a target
+        // shows no action button).
+        if (!step("the mission window", [] { return questWindow() != nullptr && calm(); }, 600)) return false;
+        run(20);
+        return true;
+    }
+    // A mission's row in the window, scrolled into view, or null.
+    qv_uiedit::UEComponent* questRow(uint32_t id) {
+        quorvel::TaskListLayer* w = questWindow();
+        for (int i = 0; w != nullptr && i < w->getShownCount(); ++i) {
+            qv_uiedit::UEComponent* r = w->row(i);
+            auto* t = r != nullptr ? dynamic_cast<ui::UEPToggleButton*>(r->findChildByName("1", true)) : nullptr;
+            auto* m = t != nullptr ? dynamic_cast<quorvel::TaskListNotifyMission*>(t->getUserObject()) : nullptr;
+            if (m == nullptr || m->missionId != id || !reallyShown(t)) continue;
+            for (sg2d::SGNode* n = t; n != nullptr; n = n->getParent()) {
+                if (auto* view = dynamic_cast<qv::UIScrollView*>(n)) {
+                    view->scrollToNode(t, 2);
+                    break;
+                }
+            }
+            run(2);
+            return t;
+        }
+        return nullptr;
+    }
+    // The window's mission of that id selected, its detail in.
+    bool questSelect(uint32_t id) {
+        if (questSelectedId() == id && questAction() != nullptr) return true;
+        qv_uiedit::UEComponent* r = questRow(id);
+        if (r == nullptr || !tapOn(r)) {
+            m_stoppedAt = "the mission window's row of " + std::to_string(id);
+            return false;
+        }
+        return step("the mission's detail", [id] { return questSelectedId() == id && questAction() != nullptr && calm(); }, 600);
+    }
+    static int questFigure(ui::UESurfaceNode* surface, const char* label) {
+        ui::UEPLabel* l = surface != nullptr ? surface->findLabel(label) : nullptr;
+        return l != nullptr && reallyShown(l) ? std::atoi(l->getText().c_str()) : 0;
+    }
+    // The pieces the detail's first reward slot shows.
+    static int questRewardPieces(ui::UESurfaceNode* surface) {
+        qv_uiedit::UEComponent* slot = surface != nullptr ? surface->findComponent("jl1") : nullptr;
+        int pieces = 0;
+        if (slot == nullptr || !reallyShown(slot)) return 0;
+        walkTree(slot, [&pieces](sg2d::SGNode* n) {
+            auto* icon = dynamic_cast<quorvel::ItemShow*>(n);
+            if (icon != nullptr && icon->getItemData() != nullptr && pieces == 0) pieces = icon->getItemData()->count;
+        });
+        return pieces;
+    }
+    static int questPiecesNamed(const std::string& name) {
+        int n = 0;
+        for (int i = 0; bagPack() != nullptr && i < int(bagPack()->getSize()); ++i) {
+            quorvel::PropItemDisplay* p = bagPack()->getItem(int16_t(i));
+            if (p != nullptr && p->name == name) n += p->count;
+        }
+        return n;
+    }
+
+    // The tracker's row of Tamsin's Word tapped: the hero walks to Old
+    // Tamsin and talks with her, which meets its goal: then the task list,
+    // the tracker and the mission window show it reached.
+    void questMeetTamsin() {
+        const quorvel::TaskListNotifyMission* m = quorvel::missions::findMission(kQuestTamsinsWord);
+        if (m == nullptr || m->firstState != 1 || m->fourthState == 0) return;
+        quorvel::TaskListDispatcher* tracker = quorvel::TaskListDispatcher::getInstance();
+        quorvel::ShowMissionNode* row = tracker != nullptr ? tracker->findRow(int(kQuestTamsinsWord)) : nullptr;
+        if (row == nullptr || !reallyShown(row)) {
+            ++sum.kinds["missions: Tamsin's row not on the tracker"];
+            return;
+        }
+        tracker->scrollToRow(row);
+        run(2);
+        lastAction = "the tracker's Tamsin's Word";
+        tapOn(row);
+        if (!step("Old Tamsin's dialog", [] {
+                quorvel::NpcMenu* menu = quorvel::NpcMenu::getInstance();
+                return menu != nullptr && menu->getNpc() != nullptr && menu->getNpc()->getName() == kQuestTamsin &&
+                       menu->isWindowBuilt() && calm();
+            }, 3600)) {
+            return stoppedAt("the missions");
+        }
+        ++sum.compared["a talk's mission after the talk"];
+        if (!until([] {
+                const quorvel::TaskListNotifyMission* t = quorvel::missions::findMission(kQuestTamsinsWord);
+                return t != nullptr && t->fourthState == 0;
+            }, 300)) {
+            contradiction("the talk with Old Tamsin left Tamsin's Word's goal open");
+            return;
+        }
+        ++sum.kinds["missions: a goal met by a talk"];
+        run(20);
+        checkNumbers();
+        closeAll();
+    }
+
+    // The mission window's mission, handed in: the wallet up by the gold
+    // its detail shows, the hero's experience by its experience, the bag by
+    // its reward pieces, once; the mission gone from the list, the window
+    // and the tracker. A refusal (a full bag) moves nothing and says why.
+    void questHandIn(uint32_t id) {
+        if (!questSelect(id)) return stoppedAt("the missions");
+        ui::UESurfaceNode* surface = questWindow()->getSurface();
+        const std::string name = quorvel::missions::findMission(id) != nullptr ? quorvel::missions::findMission(id)->name : "";
+        if (questAction()->getTag() != quorvel::MissionDetailPanel::kHandIn) {
+            contradiction(name + ", reached, is offered " + std::to_string(questAction()->getTag()) + " in place of its hand-in");
+            return;
+        }
+        const int gold = quorvel::g_userData->getGold(), pay = questFigure(surface, "jl6");
+        const uint32_t exp = world()->getUser()->getExp();
+        const int gain = questFigure(surface, "jl5");
+        const int level = world()->getUser()->getLevel();
+        const int pieces = questRewardPieces(surface);
+        const std::string rewardName = kQuestReward;
+        const int held = questPiecesNamed(rewardName);
+        const std::string notice = PlaySession::noticeText();
+        lastAction = "the mission window's hand-in of " + name;
+        tapOn(questAction());
+        auto moved = [&] {
+            return quorvel::missions::findMission(id) == nullptr && quorvel::g_userData->getGold() == gold + pay &&
+                   world()->getUser()->getExp() == exp + uint32_t(gain) && questPiecesNamed(rewardName) == held + pieces &&
+                   calm();
+        };
+        ++sum.compared["the wallet, the experience and the bag after a hand-in"];
+        if (!until(moved, 600)) {
+            const std::string said = PlaySession::noticeText();
+            if (quorvel::missions::findMission(id) != nullptr && !said.empty() && said != notice) {
+                // Refused: nothing moved.
+                ++sum.kinds["missions: a hand-in refused"];
+                if (quorvel::g_userData->getGold() != gold || world()->getUser()->getExp() != exp ||
+                    questPiecesNamed(rewardName) != held) {
+                    contradiction("the refused hand-in of " + name + " (\"" + said + "\") moved the wallet, the experience or the bag");
+                }
+                return;
+            }
+            contradiction("the hand-in of " + name + ": " + (quorvel::missions::findMission(id) ? "still listed" : "gone") +
+                          ", the wallet from " + std::to_string(gold) + " to " + std::to_string(quorvel::g_userData->getGold()) +
+                          " (its detail " + std::to_string(pay) + "), experience from " + std::to_string(exp) + " to " +
+                          std::to_string(world()->getUser()->getExp()) + " (" + std::to_string(gain) + "), the " + rewardName +
+                          "s from " + std::to_string(held) + " to " + std::to_string(questPiecesNamed(rewardName)) + " (" +
+                          std::to_string(pieces) + ")");
+            return;
+        }
+        questHandedIn[kAccounts[account].name].insert(id);
+        ++sum.kinds["missions: handed in"];
+        if (world()->getUser()->getLevel() != level) ++sum.kinds["missions: a level up at the hand-in"];
+        run(30);
+        checkNumbers();
+        std::vector<std::string> found;
+        differs(found, "the mission window's row after a hand-in", questRow(id) != nullptr ? "shows " + name : "none",
+                "the task list", "none");
+        quorvel::TaskListDispatcher* tracker = quorvel::TaskListDispatcher::getInstance();
+        differs(found, "the tracker's row after a hand-in",
+                tracker != nullptr && tracker->findRow(int(id)) != nullptr ? "shows " + name : "none", "the task list", "none");
+        for (const std::string& f : found) contradiction(f);
+    }
+    // The mission window's offered mission taken: listed taken, with its
+    // goal, in the list, the window and the tracker.
+    void questTake(uint32_t id) {
+        if (!questSelect(id)) return stoppedAt("the missions");
+        const std::string name = quorvel::missions::findMission(id)->name;
+        if (questAction()->getTag() != quorvel::MissionDetailPanel::kAccept) {
+            contradiction(name + ", offered, has the action " + std::to_string(questAction()->getTag()) + " in place of its accept");
+            return;
+        }
+        const std::string notice = PlaySession::noticeText();
+        lastAction = "the mission window's accept of " + name;
+        tapOn(questAction());
+        ++sum.compared["a mission after its accept"];
+        if (!until([id] {
+                const quorvel::TaskListNotifyMission* m = quorvel::missions::findMission(id);
+                return m != nullptr && m->firstState == 1 && calm();
+            }, 600)) {
+            const std::string said = PlaySession::noticeText();
+            const quorvel::TaskListNotifyMission* m = quorvel::missions::findMission(id);
+            if (m != nullptr && m->firstState == 0 && !said.empty() && said != notice) {
+                ++sum.kinds["missions: an accept refused"];
+                sum.refused["the accept of " + name] = said;
+                return;
+            }
+            contradiction("the accept of " + name + " left it " + (m == nullptr ? "gone" : "offered"));
+            return;
+        }
+        questTaken[kAccounts[account].name].insert(id);
+        ++sum.kinds["missions: taken"];
+        run(30);
+        checkNumbers();
+    }
+
+    // The missions as a player plays them: Tamsin's Word's goal met at Old
+    // Tamsin, then from the mission window a reached mission handed in and
+    // an offered one taken; closed, opened again and compared.
+    void questPlayTheMissions() {
+        lastAction = "the missions";
+        closeAll();
+        if (!inWorld() || sceneKind() != 0) return;
+        questCheckTheList("at the missions");
+        questMeetTamsin();
+        if (!inWorld() || sceneKind() != 0) return;
+        if (!questOpenTheWindow()) return stoppedAt("the missions");
+        run(20);
+        checkNumbers();
+        std::vector<uint32_t> reached, offered;
+        for (const quorvel::TaskListNotifyMission* m : questMissions()) {
+            if (m->secondState >= 3 && m->secondState <= 5) continue;
+            if (m->firstState == 1 && m->fourthState == 0) reached.push_back(m->missionId);
+            if (m->firstState == 0) offered.push_back(m->missionId);
+        }
+        if (!reached.empty()) questHandIn(reached[size_t(pick(int(reached.size())))]);
+        if (questWindow() != nullptr && !offered.empty()) questTake(offered[size_t(pick(int(offered.size())))]);
+        if (reached.empty() && offered.empty()) ++sum.kinds["missions: nothing to hand in or take"];
+        closeAll();
+        questCheckTheList("after the mission window closed");
+        // Opened again: the window as the list.
+        lastAction = "the mission window reopened";
+        if (!questOpenTheWindow()) return stoppedAt("the missions");
+        run(20);
+        checkNumbers();
+        questCheckTheList("in the window opened again");
+        closeAll();
+    }
+
+    // The daily board from the tracker's row of its mission (or by name
+    // where the tracker has none): a ready tile claimed pays its coupons or
+    // gold once and shows claimed, a tap again moves nothing; the board
+    // opened again shows it claimed, as every later login does.
+    static quorvel::DailyTaskUI* questBoard() {
+        quorvel::DailyTaskUI* b = quorvel::DailyTaskUI::getInstance(0);
+        return b != nullptr && b->getSurface() != nullptr && b->shownTiles() > 0 && reallyShown(b->getSurface()) ? b : nullptr;
+    }
+    bool questOpenTheBoard() {
+        quorvel::TaskListDispatcher* tracker = quorvel::TaskListDispatcher::getInstance();
+        quorvel::ShowMissionNode* row = nullptr;
+        for (const quorvel::TaskListNotifyMission* m : questMissions()) {
+            if (m->secondState == 3 && m->firstState == 1 && m->fourthState != 0 && tracker != nullptr) {
+                row = tracker->findRow(quorvel::ShowMissionNode::tagOf(m));
+            }
+        }
+        if (row != nullptr && reallyShown(row)) {
+            tracker->scrollToRow(row);
+            run(2);
+            tapOn(row);
+        } else {
+            openByName(quorvel::missions::kDailyBoard);
+        }
+        return step("the daily board", [] { return questBoard() != nullptr && calm(); }, 600);
+    }
+    static std::string questTileText(quorvel::DailyTaskUI* b, size_t n) {
+        return n < b->getList().tasks.size() ? "state " + std::to_string(int(b->getList().tasks[n].state)) : "none";
+    }
+    void questPlayTheDailyBoard() {
+        lastAction = "the daily board";
+        closeAll();
+        if (!inWorld() || sceneKind() != 0) return;
+        if (!questOpenTheBoard()) return stoppedAt("the daily board");
+        run(20);
+        checkNumbers();
+        using quorvel::DailyTaskUI;
+        std::set<size_t>& claimed = questClaimed[kAccounts[account].name];
+        auto checkClaimed = [this, &claimed](const std::string& when) {
+            std::vector<std::string> found;
+            for (size_t n : claimed) {
+                differs(found, "the daily board's claimed tile " + std::to_string(n) + " " + when, questTileText(questBoard(), n),
+                        "claimed", "state " + std::to_string(int(DailyTaskUI::kDone)));
+            }
+            for (const std::string& f : found) contradiction(f);
+        };
+        checkClaimed("as opened");
+        DailyTaskUI* board = questBoard();
+        std::vector<size_t> ready;
+        for (size_t n = 0; n < board->shownTiles(); ++n) {
+            if (board->getList().tasks[n].state == DailyTaskUI::kClaimable) ready.push_back(n);
+        }
+        if (ready.empty()) {
+            ++sum.kinds["daily board: nothing to claim"];
+            closeAll();
+            return;
+        }
+        const size_t n = ready[size_t(pick(int(ready.size())))];
+        const uint8_t kind = board->getList().tasks[n].reward.kind;
+        const int value = int(board->getList().tasks[n].reward.value);
+        const int gold = quorvel::g_userData->getGold(), coupons = quorvel::g_userData->getCoupons(),
+                  diamonds = quorvel::g_userData->getDiamond();
+        // The rewards the board's tiles name: gold (0) and coupons (1).
+        const int wantGold = gold + (kind == 0 ? value : 0), wantCoupons = coupons + (kind == 1 ? value : 0);
+        const std::string tile = "bt" + std::to_string(n);
+        lastAction = "the daily board's claim of tile " + std::to_string(n);
+        if (!tapIn(tile, board->getSurface())) return stoppedAt("the daily board");
+        ++sum.compared["the wallet after a daily claim"];
+        if (!until([&] {
+                return questBoard() != nullptr && questBoard()->getList().tasks[n].state == DailyTaskUI::kDone &&
+                       quorvel::g_userData->getGold() == wantGold && quorvel::g_userData->getCoupons() == wantCoupons && calm();
+            }, 600)) {
+            contradiction("the claim of tile " + std::to_string(n) + ": " +
+                          (questBoard() != nullptr ? questTileText(questBoard(), n) : "the board gone") + ", gold from " +
+                          std::to_string(gold) + " to " + std::to_string(quorvel::g_userData->getGold()) + ", coupons from " +
+                          std::to_string(coupons) + " to " + std::to_string(quorvel::g_userData->getCoupons()) +
+                          " (its reward: kind " + std::to_string(int(kind)) + ", " + std::to_string(value) + ")");
+            return;
+        }
+        claimed.insert(n);
+        ++sum.kinds["daily board: claimed"];
+        if (quorvel::g_userData->getDiamond() != diamonds) contradiction("the daily claim moved the diamonds");
+        run(90);
+        checkNumbers();
+        // A tap again on the claimed tile: nothing more.
+        lastAction = "the daily board's claimed tile tapped again";
+        if (questBoard() != nullptr && tapIn(tile, questBoard()->getSurface())) {
+            run(60);
+            answerBox();
+            ++sum.compared["the wallet after a claimed tile's tap"];
+            if (quorvel::g_userData->getGold() != wantGold || quorvel::g_userData->getCoupons() != wantCoupons) {
+                contradiction("a tap on the claimed tile " + std::to_string(n) + " paid again");
+            }
+        }
+        closeAll();
+        lastAction = "the daily board reopened";
+        if (!questOpenTheBoard()) return stoppedAt("the daily board");
+        run(20);
+        checkClaimed("reopened");
+        checkNumbers();
+        closeAll();
+    }
+
+    // The chat: from the strip's button, a line typed and said on the
+    // channel the window talks on (once in the window and on the strip,
+    // under the hero's name); then the channel choice's private chat, its
+    // partner picked from the friend list it offers (the social frame's
+    // friend list, name for name), a line said to him: once in the private
+    // tab, not on the World tab; one he cannot hear is refused and stored
+    // nowhere.
+    static quorvel::ChatRoomUI* questChat() {
+        quorvel::ChatRoomUI* c = quorvel::ChatRoomUI::getInstance();
+        return c != nullptr && c->getSurface() != nullptr && reallyShown(c->getSurface()) && hudWindow() == c ? c : nullptr;
+    }
+    static int questStored(const std::string& words, const std::string& name) {
+        int n = 0;
+        const quorvel::ChatData* store = quorvel::ChatData::current();
+        for (const quorvel::ChatMessage* m : store != nullptr ? store->getMessages() : std::vector<const quorvel::ChatMessage*>{}) {
+            if (m->text.find(words) != std::string::npos && (name.empty() || m->name == name)) ++n;
+        }
+        return n;
+    }
+    static int questShownIn(quorvel::ChatRoomUI* c, const std::string& words) {
+        int n = 0;
+        for (const quorvel::ChatMessage& m : c->getShown()) n += m.text.find(words) != std::string::npos ? 1 : 0;
+        return n;
+    }
+    static int questOccurrences(const std::string& text, const std::string& words) {
+        int n = 0;
+        for (size_t at = text.find(words); at != std::string::npos; at = text.find(words, at + words.size())) ++n;
+        return n;
+    }
+    bool questSay(quorvel::ChatRoomUI* c, const std::string& words) {
+        tapOn(c->getInput());
+        run(5);
+        if (!play->type(words)) return false;
+        run(5);
+        return tapIn("speak", c);
+    }
+    // The channel choice from the window's channel button, then a choice.
+    bool questChooseChannel(int choice) {
+        quorvel::ChatRoomUI* c = questChat();
+        if (c == nullptr || !tapIn("channel" + std::to_string(c->getSendChannel()), c)) return false;
+        if (!step("the channel choice", [] { return top<quorvel::SelectChannel>() != nullptr && calm(); }, 300)) return false;
+        run(10);
+        return tapIn(choice == 0 ? std::string("pindao") : "pindao" + std::to_string(choice), top<quorvel::SelectChannel>());
+    }
+    bool questTab(int tab) {
+        quorvel::ChatRoomUI* c = questChat();
+        if (c == nullptr || !tapIn("z" + std::to_string(tab + 1), c)) return false;
+        return until([tab] { return questChat() != nullptr && questChat()->getTab() == tab; }, 60);
+    }
+    void questPlayTheChat() {
+        lastAction = "the chat";
+        closeAll();
+        if (!inWorld() || sceneKind() != 0) return;
+        const std::string hero = world()->getUser()->getName();
+        // The friend list as the social frame shows it.
+        if (!openTheFriendList()) return stoppedAt("the chat");
+        run(20);
+        const std::set<std::string> friends = shownFriendNames(friendsPage());
+        std::set<std::string> online;
+        const std::string onlineLine = quorvel::UITextLookup::get(quorvel::UITextLookup::kMenu, kFriendOnlineText);
+        for (ui::UEPFileNode* row : friendsPage()->getRows()) {
+            auto* name = ui::inRow<ui::UEPLabel>(row, "1");
+            auto* line = ui::inRow<ui::UEPLabel>(row, "5");
+            if (name != nullptr && line != nullptr && line->getText() == onlineLine) online.insert(name->getText());
+        }
+        closeAll();
+        quorvel::TouchChat* strip = quorvel::TouchChat::current();
+        if (strip == nullptr || !tapOn(strip->getChatButton())) return stoppedAt("the chat's strip");
+        if (!step("the chat window", [] { return questChat() != nullptr && calm(); }, 300)) return stoppedAt("the chat");
+        run(10);
+        if (!questTab(0)) return stoppedAt("the chat's All tab");
+        constexpr int kPrivateChannel = 2;
+        if (questChat()->getSendChannel() == kPrivateChannel &&
+            (!questChooseChannel(0) || !step("the channel chosen", [] { return questChat() != nullptr; }, 300))) {
+            return stoppedAt("the chat's channel");
+        }
+        // A line on the channel.
+        const std::string words = "quest line " + std::to_string(++questLines) + " from " + hero;
+        lastAction = "the chat's line on channel " + std::to_string(questChat()->getSendChannel());
+        if (!questSay(questChat(), words)) return stoppedAt("the chat's input");
+        ++sum.compared["a said line in the chat and on the strip"];
+        if (!until([&] { return questStored(words, hero) >= 1 && questChat() != nullptr && questShownIn(questChat(), words) >= 1; }, 300)) {
+            contradiction("the line said (\"" + words + "\") came back " + std::to_string(questStored(words, "")) +
+                          " times, under the hero's name " + std::to_string(questStored(words, hero)));
+        } else {
+            run(30);
+            std::vector<std::string> found;
+            differs(found, "the chat store's said line", std::to_string(questStored(words, "")), "said", "1");
+            differs(found, "the chat window's said line", std::to_string(questShownIn(questChat(), words)), "said", "1");
+            const std::string stripText = strip->getChatText() != nullptr ? strip->getChatText()->getPlainText() : "";
+            differs(found, "the chat strip's said line", std::to_string(questOccurrences(stripText, words)), "said", "1");
+            differs(found, "the said line's name on the strip", stripText.find(hero) != std::string::npos ? hero : "no " + hero,
+                    "the hero", hero);
+            for (const std::string& f : found) contradiction(f);
+            ++sum.kinds["chat: a line said"];
+        }
+        // Private chat: the partner from the friend list the name entry offers.
+        lastAction = "the chat's private partner";
+        if (!questChooseChannel(kPrivateChannel) ||
+            !step("the name entry", [] { return top<quorvel::EnterName>() != nullptr && calm(); }, 300)) {
+            return stoppedAt("the chat's private channel");
+        }
+        run(10);
+        tapIn("xuanze", top<quorvel::EnterName>());
+        auto picker = [] {
+            auto* f = dynamic_cast<quorvel::FriendListUI*>(hudWindow());
+            return f != nullptr && f->getSource() == quorvel::FriendListUI::kPickForChat && calm() ? f : nullptr;
+        };
+        if (!step("the friend picker", [&picker] { return picker() != nullptr; }, 600)) return stoppedAt("the chat's friend picker");
+        run(20);
+        ++sum.compared["the private chat's friends against the friend list"];
+        const std::set<std::string> offered = shownFriendNames(picker());
+        if (offered != friends) {
+            contradiction("the private chat offers " + listed(offered) + ", the friend list shows " + listed(friends));
+        }
+        if (offered.empty()) {
+            ++sum.kinds["chat: no friend to talk to"];
+            closeAll();
+            return;
+        }
+        // Mostly a friend who is online, who hears it.
+        std::vector<std::string> choices;
+        for (const std::string& f : offered) {
+            if (online.count(f) != 0 || chance(0.3)) choices.push_back(f);
+        }
+        if (choices.empty()) choices.assign(offered.begin(), offered.end());
+        const std::string partner = choices[size_t(pick(int(choices.size())))];
+        ui::UEPFileNode* pickedRow = nullptr;
+        for (ui::UEPFileNode* row : picker()->getRows()) {
+            auto* name = ui::inRow<ui::UEPLabel>(row, "1");
+            if (name != nullptr && name->getText() == partner) pickedRow = row;
+        }
+        if (pickedRow == nullptr || !tapIn("xuanzhong", pickedRow)) return stoppedAt("the chat's friend row");
+        if (!step("the name picked", [&partner] {
+                return top<quorvel::EnterName>() != nullptr && top<quorvel::EnterName>()->getName() == partner && calm();
+            }, 300)) {
+            return stoppedAt("the chat's name entry after the pick");
+        }
+        run(10);
+        tapIn("queding", top<quorvel::EnterName>());
+        if (!step("the private channel", [] {
+                return questChat() != nullptr && questChat()->getSendChannel() == kPrivateChannel && calm();
+            }, 300)) {
+            return stoppedAt("the chat's private channel");
+        }
+        const std::string privately = "quest word " + std::to_string(++questLines) + " to " + partner;
+        const std::string notice = PlaySession::noticeText();
+        lastAction = "the chat's private line to " + partner;
+        if (!questSay(questChat(), privately)) return stoppedAt("the chat's input");
+        const bool hears = online.count(partner) != 0;
+        ++sum.compared[hears ? "a private line to an online friend" : "a private line to an offline friend"];
+        if (!until([&] {
+                return questStored(privately, "") >= 1 || (PlaySession::noticeText() != notice && !PlaySession::noticeText().empty());
+            }, 300)) {
+            contradiction("the private line to " + partner + " was neither echoed nor refused");
+        }
+        run(30);
+        if (questStored(privately, "") == 0) {
+            ++sum.kinds["chat: a private line refused"];
+            sum.refused["a private line to " + partner] = PlaySession::noticeText();
+            if (hears) contradiction("the private line to " + partner + ", online, was refused: " + PlaySession::noticeText());
+        } else {
+            ++sum.kinds["chat: a private line said"];
+            std::vector<std::string> found;
+            differs(found, "the chat store's private line", std::to_string(questStored(privately, partner)), "said to " + partner, "1");
+            for (const quorvel::ChatMessage* m : quorvel::ChatData::current()->getMessages()) {
+                if (m->text.find(privately) == std::string::npos) continue;
+                differs(found, "the private line's channel", std::to_string(m->type), "the private channel",
+                        std::to_string(quorvel::chat::kPrivate));
+            }
+            if (questTab(2)) differs(found, "the private tab's line", std::to_string(questShownIn(questChat(), privately)), "said", "1");
+            if (questTab(1)) differs(found, "the World tab's private line", std::to_string(questShownIn(questChat(), privately)), "said privately", "0");
+            for (const std::string& f : found) contradiction(f);
+        }
+        // Back on a channel for all, as the window was found.
+        lastAction = "the chat's channel back";
+        questTab(0);
+        if (questChooseChannel(0)) step("the channel chosen", [] { return questChat() != nullptr && calm(); }, 300);
+        closeAll();
+        checkNumbers();
+    }
+
     void playWhatTheLastSessionMadeAnswerable() {
-        switch (pick(19)) {
+        switch (pick(22)) {
             case 0: playTheFashionBag(); break;
             case 1: playTheAvatarSkills(); break;
             case 2: playAnEvent(); break;
@@ -5035,6 +5615,9 @@ protected:
             case 16: playTheSoulDivining(); break;
             case 17: playTheSoulDevour(); break;
             case 18: playTheSoulWear(); break;
+            case 19: questPlayTheMissions(); break;
+            case 20: questPlayTheDailyBoard(); break;
+            case 21: questPlayTheChat(); break;
             default: playTheUnderCity(); break;
         }
     }
@@ -5765,6 +6348,53 @@ TEST_F(LongSessionRunTest, TheSoulDiviningDevourAndWearPlaysEachEndAndAgree) {
     EXPECT_GE(sum.compared["the divining window opened again"], 6);
     EXPECT_GE(sum.compared["the card pack refreshed after a divining"], 2);
     EXPECT_GE(sum.compared["the fed card's detail box"], 2);
+    endThePlays();
+}
+
+// The mission, daily board and chat plays, each to its end as the long
+// session plays them: Tamsin's Word's goal met by a talk with Old Tamsin, the
+// reached missions handed in from the mission window (their gold,
+// experience and Old Blades once, the list, the tracker and the window
+// agreeing), offered ones taken; the daily board's ready tile claimed once
+// for its coupons; a line said on a channel and a private one to a friend
+// the private chat offers from the friend list. Then a map change and a
+// login again, after which nothing handed in is offered or handed in again
+// and the claimed tile shows claimed.
+TEST_F(LongSessionRunTest, TheMissionDailyBoardAndChatPlaysEachEndAndAgree) {
+    ASSERT_TRUE(guardAgainstAQuit());
+    const QuitWatch watch(lastAction, lastTap);
+    rng.seed(uint32_t(envInt("QV_LONG_SESSION_SEED", 7)));
+    ASSERT_NO_FATAL_FAILURE(login());
+    settleDown();
+    for (int i = 0; i < 2; ++i) {
+        questPlayTheMissions();
+        settleDown();
+    }
+    EXPECT_EQ(sum.kinds["missions: a goal met by a talk"], 1) << "Tamsin's Word's goal met";
+    EXPECT_EQ(sum.kinds["missions: handed in"], 2) << "Wolves at the Gate and Tamsin's Word handed in";
+    EXPECT_GE(sum.kinds["missions: taken"], 1) << "an offered mission taken";
+    questPlayTheDailyBoard();
+    settleDown();
+    EXPECT_EQ(sum.kinds["daily board: claimed"], 1);
+    questPlayTheChat();
+    settleDown();
+    EXPECT_EQ(sum.kinds["chat: a line said"], 1);
+    EXPECT_EQ(sum.kinds["chat: a private line said"] + sum.kinds["chat: a private line refused"], 1);
+    playAnEvent(0);
+    settleDown();
+    questCheckTheList("after a map change");
+    ASSERT_NO_FATAL_FAILURE(loseTheLink());
+    settleDown();
+    questCheckTheList("after a login again");
+    questPlayTheMissions();
+    settleDown();
+    EXPECT_EQ(sum.kinds["missions: handed in"], 2) << "nothing handed in again after the login";
+    questPlayTheDailyBoard();
+    EXPECT_EQ(sum.kinds["daily board: nothing to claim"], 1) << "the tile claimed before the login";
+    for (const char* place : {"a handed-in mission off the task list", "a taken mission still taken",
+                              "the private chat's friends against the friend list"}) {
+        EXPECT_GE(sum.compared[place], 1) << place;
+    }
     endThePlays();
 }
 

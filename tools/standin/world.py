@@ -591,6 +591,8 @@ def world_script(game_port, host="127.0.0.1", still=False, made_role=False, ques
     world_missions.without_handed_in(replies)
     npcs = map_npcs(replies)
     world_npc.greetings(replies, [(unit, name, trade) for unit, _t, name, trade, _w, _x, _y in npcs])
+    if inventory:
+        world_missions.talk_goals(replies, npcs)
     world_worldmap.list_npcs(replies, [(template, name, word, x, y) for _u, template, name, _t, word, x, y in npcs])
     listed = [{"u16": 1}] + role_entry(MADE_ROLE)
     # An account without roles lists the role it made in this run.

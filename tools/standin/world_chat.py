@@ -1,8 +1,9 @@
 """The sample world's chat: once the map is ready (0x3417) a server notice
 goes to the chat (0x4a08); a line the player sends on a channel (0x8002) is
-echoed back as a chat line (0x8004) under the player's own name, and Bryn
-then answers in private (0x8004, private channel word) so a reply can be
-written; a private line to Bryn (0x8000) comes back as its echo (0x8001),
+echoed back as a chat line (0x8004) under the entered role's own name and
+id, and Bryn then answers in private (0x8004, private channel word) so a
+reply can be written; a private line (0x8000) to Bryn or to a friend of the
+account who is online comes back as its echo (0x8001) naming that partner,
 one to anybody else is refused (0x8001, code 2: not taking private lines).
 
 In a live world (not --still) Somchai, a player of the Thai server, greets
@@ -22,13 +23,14 @@ control port.
 Requests and replies (see game_server.py for the framing):
   0x3417 map ready       -> 0x4a08: u8 0, "Welcome ..."
   0x8002 channel line    -> 0x8004: u32 channel (its high half as sent),
-  (u32 channel, text,               u32 1001, u8 0, "Aster", text (as
+  (u32 channel, text,               u32 role id, u8 0, its name, text (as
    u8 n, n links, u8 flag)          sent, its links put in), u8 1, u8 1
                             0x8004: u32 0x04000000, u32 2201, u8 0, "Bryn",
                                     "Hello! Write back ...", u8 1, u8 1
   0x8000 private line    -> 0x8001: u32 2201, u8 1, "Bryn", text (as sent,
-  (u32 0, name, then as             its links put in), u8 0
-   0x8002 from the text)
+  (u32 0, name, then as             its links put in), u8 0; to an online
+   0x8002 from the text)            friend the same with his id and name;
+                                    anybody else: flag 2, no body
 
 With the chat dialogs (dialog_replies, world.py --chat-dialogs) it also
 keeps a channel mask, lists three players nearby and refuses voice:
@@ -78,9 +80,6 @@ def _str_hex(text):
 
 def replies(voice=False):
     """The replies by request type, to be appended to the world's lists."""
-    # 0x8000's body: u32 0, the partner's name, then the text.
-    to_partner = "00000000" + _str_hex(PARTNER)
-    text_at = len(to_partner) // 2
     return {
         "0x3417": [success("0x4a08", [{"u8": 0}, {"str": WELCOME}])],
         "0x8002": [
@@ -90,11 +89,7 @@ def replies(voice=False):
         ] + ([success("0x8004", [{"u32": TEAM}, {"u32": PARTNER_ID}, {"u8": 0}, {"str": PARTNER},
                                         {"str": BRYN_VOICE}, {"u8": 1}, {"u8": 1}], if_body_end=VOICE_LINE_END)]
              if voice else []),
-        "0x8000": [
-            {"do": "world", "op": "module", "module": MODULE, "what": "echo", "at": text_at, "reply": "0x8001",
-             "if_body": to_partner},
-            success("0x8001", flag=2, unless_body=to_partner),
-        ],
+        "0x8000": [{"do": "world", "op": "module", "module": MODULE, "what": "private", "reply": "0x8001"}],
     }
 
 
@@ -161,11 +156,45 @@ def echo(state, action, request, reply_type):
     if text is None:
         return
     if reply_type == 0x8001:
-        fields = [{"u32": PARTNER_ID}, {"u8": 1}, {"str": PARTNER}, {"str": text}, {"u8": 0}]
+        to_id, to_name = action.get("to", (PARTNER_ID, PARTNER))
+        fields = [{"u32": to_id}, {"u8": 1}, {"str": to_name}, {"str": text}, {"u8": 0}]
     else:
         channel = int.from_bytes(body[:4], "little") & 0xFFFF0000
-        fields = [{"u32": channel}, {"u32": OWN_ID}, {"u8": 0}, {"str": OWN_NAME}, {"str": text}, {"u8": 1}, {"u8": 1}]
+        # Said back under the name of the role that said it.
+        own_id, own_name = state.role or OWN_ID, state.value("name") or OWN_NAME
+        fields = [{"u32": channel}, {"u32": own_id}, {"u8": 0}, {"str": own_name}, {"str": text}, {"u8": 1}, {"u8": 1}]
     state.send(reply_type, game_server.encode_body(fields))
+
+
+NOT_TAKING = 2  # the private refusal: that player does not take private lines
+
+
+def private_partner(state, name):
+    """(id, name) of whom a private line to `name` reaches: Bryn, or a
+    friend of the account who is online; None for anybody else."""
+    if name == PARTNER:
+        return PARTNER_ID, PARTNER
+    with state.lock:
+        for entry in state.friends:
+            if entry[2] == name and entry[3]:
+                return entry[0], entry[2]
+    return None
+
+
+def private(state, action, request, reply_type):
+    """A private line (u32 0, the partner's name, then the text as on a
+    channel) echoed as sent to its partner, or refused (NOT_TAKING) to one
+    it cannot reach; a body too short for the name gets no answer."""
+    import game_server
+    body = request[12:] if request is not None else b""
+    name, at = game_server.body_string(body, 4)
+    if name is None or at > len(body):
+        return
+    partner = private_partner(state, name)
+    if partner is None:
+        state.send(reply_type, b"", NOT_TAKING)
+        return
+    echo(state, dict(action, at=at, to=partner), request, reply_type)
 
 
 def run(state, action, request, reply_type):
@@ -174,6 +203,9 @@ def run(state, action, request, reply_type):
     answer; a request too short for it is refused (flag 1, why)."""
     if action.get("what") == "echo":
         echo(state, action, request, reply_type)
+        return
+    if action.get("what") == "private":
+        private(state, action, request, reply_type)
         return
     if action.get("what") != "mask":
         raise ValueError("the chat has no operation %r" % action.get("what"))

@@ -12,6 +12,7 @@ import os
 
 from world_base import (MADE_ROLE, NPCS, PLAYER_HP, PLAYER_MAX_HP, PLAYER_MAX_MP, PLAYER_MP, ROLES,
                         UNIT_MONSTER, UNIT_PLAYER, npc_placements, npc_records, success, unit_id)
+import world_base
 import world_npc
 
 
@@ -32,6 +33,7 @@ def named_entry(actions):
             for at, code in ROLE_INFO_CODES.items():
                 body[at] = {"state": "%s:%d" % (code, role_id), "as": "u8"}
             body[ROLE_INFO_LEVEL] = {"state": "level:%d" % role_id, "as": "u8"}
+            body[ROLE_INFO_EXP] = {"state": "exp:%d" % role_id, "as": "u32"}
             for at, currency in ROLE_INFO_WALLET.items():
                 body[at] = {"state": currency, "as": "u32"}
             # The role's legion as the world has it (founded or joined at an
@@ -55,6 +57,7 @@ def entry_replies(npcs=None, words=None):
 # place among its body items.
 ROLE_INFO_CODES = {1: "gender", 2: "nation", 3: "profession"}
 ROLE_INFO_LEVEL = 4
+ROLE_INFO_EXP = 9
 ROLE_INFO_WALLET = {13: "gold", 14: "coupons", 15: "points", 16: "diamonds"}
 ROLE_INFO_LEGION = {17: ("role_legion_id", "u64"), 18: ("role_legion", "u32"), 19: ("role_position", "u8")}
 
@@ -75,7 +78,8 @@ def strip_replies():
     return [
         UNREAD_MAILS,
         online_gift(),
-        success("0x3502", [{"state": "level", "as": "u8"}, {"u32": PLAYER_HP}, {"u32": PLAYER_MAX_HP}, {"u32": PLAYER_MP}, {"u32": PLAYER_MAX_MP}, {"u32": 50}, {"u32": 60}]),
+        success("0x3502", [{"state": "level", "as": "u8"}, {"u32": PLAYER_HP}, {"u32": PLAYER_MAX_HP}, {"u32": PLAYER_MP}, {"u32": PLAYER_MAX_MP}, {"state": "exp", "as": "u32"},
+                           {"u32": world_base.PLAYER_EXP_MAX}]),
     ]
 
 
@@ -158,7 +162,7 @@ def state_settings(level=None, inventory=False, bag=True):
     import world_soul
     roles = {}
     for role_id, race, profession, gender, role_level, name, _info in ROLES + [MADE_ROLE]:
-        roles[str(role_id)] = {"name": name, "level": role_level, "exp": 0, "nation": race,
+        roles[str(role_id)] = {"name": name, "level": role_level, "exp": world_base.PLAYER_EXP, "nation": race,
                                "profession": profession, "gender": gender}
         if level is not None:
             roles[str(role_id)]["level"] = max(level, role_level)

@@ -34,7 +34,16 @@ Requests and replies (see game_server.py for the framing):
   0x2728 finish at once      -> 0x2729: index, state 2, reward 30 (the
                                 tile's reward 30 gold from then on), the 20
                                 diamonds taken (0x350c); refused without them
-  0x272c claim               -> 0x272d: index, state 3, 0
+  0x272c claim               -> 0x272d: index, state 3, 0, after the
+                                tile's reward (kind 0 gold, 1 coupons) is
+                                paid with its push (0x350c); once: a tile not
+                                ready (claimed already) is refused, nothing
+                                paid
+  0x3606 talk to an NPC      -> (talk_goals) when a taken mission's target is
+                                that NPC and its goal is open: 0x271c, the
+                                mission updated, its goal reached (progress
+                                0, the condition done); later lists have it
+                                reached, and it may be handed in
 """
 
 from world_base import item_icon, item_template, success
@@ -94,9 +103,28 @@ def taken(mission):
     return (number, 1, category, list_number, 1, name, conditions, target, function)
 
 
+TALKED = "mission goal met %d"
+
+
+def talked_to(mission):
+    """A taken mission whose target is an NPC and whose goal is open: its
+    goal is to talk to that NPC."""
+    return mission[1] == 1 and mission[4] == 1 and mission[7] is not None and mission[7][3] != 0
+
+
+def reached(mission):
+    """A taken mission once its goal is met: progress 0, its conditions done."""
+    number, state, category, list_number, _progress, name, conditions, target, function = mission
+    return (number, state, category, list_number, 0, name, [(text, 1) for text, _done in conditions], target,
+            function)
+
+
 def listed(mission):
     """A mission's record in a task list; an offered one as the world took
-    it (accepted: taken)."""
+    it (accepted: taken), one whose goal is a talk as the session left it."""
+    if talked_to(mission):
+        return [{"pick_state": "given:" + TALKED % mission[0], "then": record(*reached(mission)),
+                 "else": record(*mission)}]
     if mission[1] != 0:
         return record(*mission)
     return [{"pick_state": "given:" + TAKEN % mission[0], "then": record(*taken(mission)),
@@ -327,6 +355,12 @@ def run(state, action, request, reply_type):
     with "value", that gold as its reward), then the answer echoes it; a
     tile past the board gets no answer. "tasks": the action's task list
     without the missions handed in."""
+    if action.get("what") == "claim":
+        claim(state, request, reply_type)
+        return
+    if action.get("what") == "talk":
+        talk(state, action)
+        return
     if action.get("what") == "tasks":
         import game_server
         body = game_server.encode_body(action.get("body"), request, state)
@@ -347,6 +381,66 @@ def run(state, action, request, reply_type):
         kept[str(index)] = tile
     answer = [{"u8": index}, {"u8": new}] + ([{"u32": value}] if value is not None else [])
     state.send_body(reply_type, answer)
+
+
+CLAIMED = "The reward was claimed already."
+READY, CLAIMED_STATE = 4, 3
+# What a tile's reward kind pays: gold, coupons.
+REWARD_CURRENCY = {0: "gold", 1: "coupons"}
+
+
+def claim(state, request, reply_type):
+    """A ready tile's reward paid once, the tile claimed; any other tile
+    (claimed already, not finished, past the board) refused with why."""
+    body = request[12:] if request is not None else b""
+    if not body or body[0] >= len(TILES):
+        state.refuse(reply_type, CLAIMED)
+        return
+    index = body[0]
+    with state.lock:
+        kept = state.modules.setdefault(MODULE, {}).setdefault("tiles", {})
+        tile = list(kept.get(str(index), TILES[index]))
+        ready = tile[0] == READY
+        if ready:
+            tile[0] = CLAIMED_STATE
+            kept[str(index)] = tile
+    if not ready:
+        state.refuse(reply_type, CLAIMED)
+        return
+    currency = REWARD_CURRENCY.get(tile[1])
+    if currency is not None and tile[2]:
+        state.run({"op": "gain", "currency": currency, "amount": tile[2]})
+    state.send_body(reply_type, [{"u8": index}, {"u8": CLAIMED_STATE}, {"u32": 0}])
+
+
+def talk(state, action):
+    """The talk that meets mission `action["mission"]`'s goal: once, while it
+    is taken and not handed in, its record pushed reached."""
+    number = int(action["mission"])
+    mission = next((m for m in missions() if m[0] == number), None)
+    if mission is None:
+        return
+    with state.lock:
+        if TALKED % number in state.given or HANDED_IN % number in state.given:
+            return
+        state.given.add(TALKED % number)
+    import game_server
+    state.send(0x271c, game_server.encode_body([{"u16": 1}, {"u8": 1}] + record(*reached(mission))))
+
+
+def talk_goals(into, npcs):
+    """The talks that meet the goals of the missions whose target is an NPC
+    (`npcs`: world.py's map_npcs): appended to 0x3606, after the greeting;
+    run once the greetings are made."""
+    for mission in missions():
+        if not talked_to(mission):
+            continue
+        for unit, template, *_rest in npcs:
+            if template == mission[7][3]:
+                into.setdefault("0x3606", []).append(
+                    {"do": "world", "op": "module", "module": MODULE, "what": "talk", "mission": mission[0],
+                     "if_body": unit})
+    return into
 
 
 def board(tiles=TILES):
@@ -386,7 +480,7 @@ def replies():
         # from the diamonds before the tile changes; refused without them.
         "0x2728": [{"do": "world", "op": "pay", "price": QUICK_FINISH_COST, "currency": "diamonds", "reply": "0x2729",
                     "lacking": "Not enough diamonds.", "then": echo("0x2729", 2, 30, reward=True)}],
-        "0x272c": echo("0x272d", 3, 0),
+        "0x272c": [{"do": "world", "op": "module", "module": MODULE, "what": "claim", "reply": "0x272d"}],
         # A reward row tapped: the detail of the item every mission rewards.
         "0x2b1c": answer("0x2b1d", reward_detail()),
     }

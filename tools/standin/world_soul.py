@@ -240,7 +240,8 @@ def level_up():
     the windows ask from the start), hit points now and most, mana now and
     most, two more values."""
     return success("0x3502", [{"state": "level", "as": "u8"}, {"u32": world_base.PLAYER_HP}, {"u32": world_base.PLAYER_MAX_HP},
-                                    {"u32": world_base.PLAYER_MP}, {"u32": world_base.PLAYER_MAX_MP}, {"u32": 50}, {"u32": 60}])
+                                    {"u32": world_base.PLAYER_MP}, {"u32": world_base.PLAYER_MAX_MP},
+                                    {"state": "exp", "as": "u32"}, {"u32": world_base.PLAYER_EXP_MAX}])
 
 
 def replies():

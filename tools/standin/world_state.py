@@ -387,7 +387,7 @@ class WorldState:
                 return self.roles.get(self.role, {}).get("name", "")
             if name in ROLE_CODES:
                 return self.roles.get(self.role, {}).get(name, 0)
-            if name.split(":", 1)[0] in ROLE_CODES + ("name",) and ":" in name:
+            if name.split(":", 1)[0] in ROLE_CODES + ("name", "exp") and ":" in name:
                 # One role's own, by its id: the role list's and the
                 # role information's fields.
                 what, role = name.split(":", 1)
@@ -892,7 +892,8 @@ class WorldState:
     def set_level(self, level):
         import world_base
         with self.lock:
-            entry = self.roles.setdefault(self.role, {"name": "", "level": 1, "exp": 0})
+            entry = self.roles.setdefault(self.role, {"name": "", "level": 1, "exp": world_base.PLAYER_EXP})
             entry["level"] = level
+            exp = entry.get("exp", 0)
         self.send(LEVEL_PUSH, struct.pack("<BIIIIII", level & 0xFF, world_base.PLAYER_HP, world_base.PLAYER_MAX_HP,
-                                          world_base.PLAYER_MP, world_base.PLAYER_MAX_MP, 50, 60))
+                                          world_base.PLAYER_MP, world_base.PLAYER_MAX_MP, exp, world_base.PLAYER_EXP_MAX))

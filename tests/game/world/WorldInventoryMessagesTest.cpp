@@ -311,7 +311,7 @@ TEST_F(WorldInventoryMessagesTest, ExperienceAndCurrencyLines) {
     }
     EXPECT_EQ(g_userData->getGold(), 1234);
     EXPECT_EQ(g_userData->getDiamond(), 1234);
-    EXPECT_EQ(g_userData->money().thirdCurrency, 1234);
+    EXPECT_EQ(g_userData->getCoupons(), 1234) << "the coupons the bag and the shops show";
 
     // Kind 3: only the show byte follows the delta.
     wm::chatLines().clear();

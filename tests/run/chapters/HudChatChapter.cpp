@@ -349,7 +349,7 @@ TEST_F(PlayThroughRunTest, TheHudPeripheryAndTheChat) {
     const size_t linesBefore = chat->getShown().size();
     ASSERT_TRUE(play->tap("speak", chat));
     ASSERT_TRUE(answered([chat, linesBefore] { return chat->getShown().size() > linesBefore; })) << "the echo";
-    EXPECT_EQ(chat->getShown()[linesBefore].name, "Aster");
+    EXPECT_EQ(chat->getShown()[linesBefore].name, world()->getUser()->getName()) << "said back under the hero's name";
     const LinkRun item = linkRun(chat, "ird=");
     ASSERT_TRUE(item.found) << "the link in the line: " << chat->getShown()[linesBefore].text;
     EXPECT_NE(item.text.find("Mana Potion"), std::string::npos) << item.text;

@@ -1,0 +1,192 @@
+"""The sample world, played over a loopback connection as the client plays
+it, keeps its missions, its daily board and its chat as one world: a talk
+with the NPC a taken mission names meets its goal once (pushed reached,
+listed reached from then on, after a login again too), and the mission is
+then handed in once for what its detail promised, its experience counted
+on from what the role information told; a ready tile of the daily
+board is claimed once, its coupons paid once, and shown claimed after a
+login again; a line said on a channel comes back under the entered role's
+name, a private line reaches Bryn or a friend who is online, named so, and
+is refused to an offline friend and to a stranger."""
+
+import os
+import struct
+import sys
+
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+sys.path.insert(0, os.path.join(ROOT, "tools", "standin"))
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+import game_server  # noqa: E402
+import world_base  # noqa: E402
+import world  # noqa: E402
+import world_missions  # noqa: E402
+from world_handovers_test import Client, of, text  # noqa: E402
+
+FLAGS = ("inventory", "bag", "hud", "friends", "chat_dialogs")
+LOGIN, ENTER, MAP_READY = 0x200E, 0x2006, 0x3417
+TASKS, CHANGES, HAND_IN, HANDED = 0x271A, 0x271C, 0x2706, 0x2707
+TALK, BOARD, CLAIM, CLAIMED = 0x3606, 0x2720, 0x272C, 0x272D
+MONEY, EXP = 0x350C, 0x3505
+COUPONS = 5  # the money push's kind of coupons
+SAY, SAID, WHISPER, WHISPERED = 0x8002, 0x8004, 0x8000, 0x8001
+TAMSIN_WORD, WOLVES = 103, 101
+READY_TILE = 4
+SECOND_ROLE = (1002, "Lark")
+
+
+class Session(Client):
+    def enter(self, role):
+        """The entry with that role (its id where the world reads it)."""
+        self.sock.sendall(struct.pack("<HHHI", 12, 0, ENTER, role) + b"\0\0")
+        return self.ask(MAP_READY)
+
+
+class World:
+    def __init__(self):
+        self.script = world.world_script(1, still=True, **{f: True for f in FLAGS})
+        self.server = game_server.Server(self.script)
+        self.server.start_listening()
+        self.port = self.server.game.getsockname()[1]
+
+    def login(self, account="sample1", role=None):
+        client = Session(self.port)
+        client.ask(LOGIN, text(account))
+        if role is not None:
+            client.enter(role)
+        client.ask(MAP_READY)
+        return client
+
+    def stop(self):
+        self.server.stopping = True
+        for conn in list(self.server.connections):
+            conn.close()
+        self.server.game.close()
+        self.server.control.close()
+
+
+def listed(client):
+    """{mission id: (state, progress)} of the task list."""
+    (_flag, body), = of(client.ask(TASKS), TASKS + 1)
+    out, at = {}, 2
+    for _ in range(struct.unpack_from("<H", body)[0]):
+        number, state, _c, _l, progress = struct.unpack_from("<IBBBB", body, at)
+        out[number] = (state, progress)
+        at = world_missions._record_end(body, at)
+    return out
+
+
+def unit_of(script, template):
+    return next(unit for unit, t, *_r in world.map_npcs(script["replies"]) if t == template)
+
+
+def mission_faults(w):
+    faults = []
+    tamsin = bytes.fromhex(unit_of(w.script, world_missions.TAMSIN))
+    client = w.login()
+    if listed(client).get(TAMSIN_WORD) != (1, 1):
+        faults.append("Tamsin's Word is not listed taken with its goal open: %s" % listed(client))
+    frames = client.ask(TALK, tamsin)
+    changes = of(frames, CHANGES)
+    if len(changes) != 1 or struct.unpack_from("<HBIBBBB", changes[0][1])[1:] != (1, TAMSIN_WORD, 1, 1, 3, 0):
+        faults.append("a talk with Old Tamsin pushed %s, not her mission reached" % changes)
+    if of(client.ask(TALK, tamsin), CHANGES):
+        faults.append("a second talk with Old Tamsin pushed her mission again")
+    if of(client.ask(TALK, bytes.fromhex(unit_of(w.script, 5001))), CHANGES):
+        faults.append("a talk with Merchant Hale pushed a mission change")
+    if listed(client).get(TAMSIN_WORD) != (1, 0):
+        faults.append("after the talk the task list shows Tamsin's Word %s" % (listed(client).get(TAMSIN_WORD),))
+    client.close()
+    client = w.login()
+    if listed(client).get(TAMSIN_WORD) != (1, 0):
+        faults.append("after a login again Tamsin's Word is %s, not reached" % (listed(client).get(TAMSIN_WORD),))
+    body = struct.pack("<I", TAMSIN_WORD) + bytes(16)
+    frames = client.ask(HAND_IN, body)
+    gold = [struct.unpack_from("<i", b, 1)[0] for _f, b in of(frames, MONEY)]
+    exp = [struct.unpack_from("<II", b) for _f, b in of(frames, EXP)]
+    promised = world_missions.DETAIL[TAMSIN_WORD]
+    # The total from the experience the role information told.
+    if of(frames, HANDED) != [(0, bytes(4))] or gold != [promised[4]] or \
+            exp != [(promised[5], world_base.PLAYER_EXP + promised[5])]:
+        faults.append("the hand-in of Tamsin's Word gave gold %s and experience %s (%s)" % (gold, exp, of(frames, HANDED)))
+    again = client.ask(HAND_IN, body)
+    if [f for f, _b in of(again, HANDED)] != [1] or of(again, MONEY):
+        faults.append("a second hand-in of Tamsin's Word was not refused: %s" % again)
+    if TAMSIN_WORD in listed(client) or of(client.ask(TALK, tamsin), CHANGES):
+        faults.append("Tamsin's Word, handed in, is listed or met again")
+    client.close()
+    return faults
+
+
+def board_tile(client, index):
+    """(state, kind, value) of a tile of the daily board."""
+    (_flag, body), = of(client.ask(BOARD), BOARD + 1)
+    at = 2
+    for i in range(struct.unpack_from("<H", body)[0]):
+        _first, state, kind, value, length = struct.unpack_from("<BBBIH", body, at)
+        if i == index:
+            return state, kind, value
+        at += 9 + length + 1
+    return None
+
+
+def claim_faults(w):
+    faults = []
+    client = w.login("sample2")
+    state, kind, value = board_tile(client, READY_TILE)
+    if (state, kind) != (world_missions.READY, 1):
+        faults.append("the board's ready tile is %s" % ((state, kind, value),))
+    frames = client.ask(CLAIM, bytes([READY_TILE]))
+    paid = [struct.unpack_from("<Bi", b) for _f, b in of(frames, MONEY)]
+    if of(frames, CLAIMED) != [(0, bytes([READY_TILE, 3]) + bytes(4))] or paid != [(COUPONS, value)]:
+        faults.append("the claim answered %s and paid %s, not %d coupons" % (of(frames, CLAIMED), paid, value))
+    frames = client.ask(CLAIM, bytes([READY_TILE]))
+    if [f for f, _b in of(frames, CLAIMED)] != [1] or of(frames, MONEY):
+        faults.append("a second claim was not refused: %s" % frames)
+    if of(client.ask(CLAIM, bytes([0])), MONEY):
+        faults.append("an open tile's claim paid")
+    client.close()
+    client = w.login("sample2")
+    if board_tile(client, READY_TILE)[0] != 3:
+        faults.append("after a login again the claimed tile is %s" % (board_tile(client, READY_TILE),))
+    client.close()
+    return faults
+
+
+def line(text_, links=0):
+    return text(text_) + bytes([links, 0])
+
+
+def chat_faults(w):
+    faults = []
+    client = w.login("sample1", SECOND_ROLE[0])
+    said = of(client.ask(SAY, struct.pack("<I", 0x08000000) + line("Hello all")), SAID)
+    own = [game_server.body_string(b, 9)[0] for _f, b in said if struct.unpack_from("<I", b, 4)[0] == SECOND_ROLE[0]]
+    if own != [SECOND_ROLE[1]]:
+        faults.append("a channel line of %s came back as %s" % (SECOND_ROLE[1], [b for _f, b in said]))
+    for name, reached in (("Bryn", True), ("Rowan", True), ("Mira", False), ("Nobody", False)):
+        frames = of(client.ask(WHISPER, bytes(4) + text(name) + line("psst")), WHISPERED)
+        if reached:
+            ok = len(frames) == 1 and frames[0][0] == 0 and game_server.body_string(frames[0][1], 5)[0] == name
+        else:
+            ok = [f for f, _b in frames] == [2]
+        if not ok:
+            faults.append("a private line to %s was answered %s" % (name, frames))
+    client.close()
+    return faults
+
+
+def main():
+    w = World()
+    try:
+        faults = mission_faults(w) + claim_faults(w) + chat_faults(w)
+    finally:
+        w.stop()
+    for f in faults:
+        print("FAULT: " + f)
+    print("missions, the daily board and the chat: %d faults" % len(faults))
+    return 1 if faults else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
