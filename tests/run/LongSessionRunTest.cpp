@@ -4198,11 +4198,20 @@ protected:
         }
         return step("the bag again", [] { return itemPopup() == nullptr && bagOfTheBag() != nullptr && calm(); }, 120);
     }
-    // The refining page's figures: its level against the piece's record.
+    // The refining page's figures: its level against the piece's record,
+    // the materials the bag holds (the gems, which the gem windows count
+    // there too) against the bag.
     void enhanceCheckThePage(const EnhancePiece& p, int level, const std::string& where) {
         std::vector<std::string> found;
-        differs(found, "the refining page's level of the " + p.name + " " + where,
-                std::to_string(enhancePage<quorvel::ItemRefining>()->getMaterials()->level), "its refining", std::to_string(level));
+        const quorvel::RefiningMaterialsResponse* m = enhancePage<quorvel::ItemRefining>()->getMaterials();
+        differs(found, "the refining page's level of the " + p.name + " " + where, std::to_string(m->level), "its refining",
+                std::to_string(level));
+        for (const auto& material : m->materials) {
+            const int held = enhanceHeld(material.templateId);
+            if (held == 0 && material.templateId != kEnhanceRuby && material.templateId != kEnhanceTopaz) continue;
+            differs(found, "the refining page's " + material.name + " " + where, std::to_string(material.owned), "the bag holds",
+                    std::to_string(held));
+        }
         for (const std::string& f : found) contradiction(f);
     }
     // The first number of a text, -1 for none.
