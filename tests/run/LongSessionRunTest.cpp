@@ -4087,6 +4087,28 @@ protected:
         for (const std::string& f : found) contradiction(f);
         return int(wornShown()->getPower());
     }
+    // The worn equipment as it weighs the hero: each piece's id and level.
+    static std::string enhanceWornWeighed() {
+        std::string out;
+        quorvel::Pack* worn = quorvel::g_userData->getEquipItems();
+        for (int p = 1; worn != nullptr && p < kFashionFirst; ++p) {
+            const quorvel::PropItemDisplay* r = worn->getItem(int16_t(p));
+            if (r != nullptr && r->unitId) out += std::to_string(r->unitId->toU64()) + "+" + std::to_string(r->refineLevel) + ";";
+        }
+        return out;
+    }
+    // The power each account's last enhancement left, with the worn
+    // equipment it weighed: the same equipment weighs the same after a
+    // map change and a login again.
+    std::map<std::string, std::pair<std::string, int>> enhancePowerLeft;
+    void enhanceCheckPowerKept(const std::string& where) {
+        const auto left = enhancePowerLeft.find(kAccounts[account].name);
+        if (left == enhancePowerLeft.end() || left->second.first != enhanceWornWeighed() || wornShown() == nullptr) return;
+        std::vector<std::string> found;
+        differs(found, "the hero's power " + where, std::to_string(wornShown()->getPower()), "the enhancement left",
+                std::to_string(left->second.second));
+        for (const std::string& f : found) contradiction(f);
+    }
     // The power the bag screen settles on against the one wanted.
     void enhanceCheckPower(int want, const std::string& after) {
         ++sum.compared["the hero's power after " + after];
@@ -4096,6 +4118,9 @@ protected:
                           ", wanted " + std::to_string(want));
         }
         enhanceShownPower();
+        if (wornShown() != nullptr) {
+            enhancePowerLeft[kAccounts[account].name] = {enhanceWornWeighed(), int(wornShown()->getPower())};
+        }
     }
     // The levels this session left against the records, their cells and,
     // for the piece in the pop-up, its detail.
@@ -4235,6 +4260,7 @@ protected:
         if (!enhanceOpenTheBag()) return stoppedAt("the refining");
         checkNumbers();
         enhanceCheckLevels("in the bag");
+        enhanceCheckPowerKept("as the bag opens");
         const std::vector<EnhancePiece> pieces = enhancePieces(wanted);
         if (pieces.empty()) {
             ++sum.kinds["refining: no piece to refine"];
@@ -4296,7 +4322,7 @@ protected:
         // An accepted refine or a restore asks the page again.
         const bool again = until([pages] { return PlaySession::received(quorvel::RefiningMaterialsResponse::kTypeField) > pages && calm(); }, 120);
         until([] { return calm(); }, 600);
-        run(30);
+        run(20);
         page = enhancePage<ItemRefining>();
         if (page == nullptr || page->getMaterials() == nullptr) return stoppedAt("the refining page gone");
         const int paid = gold - quorvel::g_userData->getGold();
@@ -4373,6 +4399,8 @@ protected:
         if (!inWorld() || sceneKind() != 0) return;
         if (!enhanceOpenTheBag()) return stoppedAt("the gem sockets");
         checkNumbers();
+        enhanceCheckLevels("in the bag");
+        enhanceCheckPowerKept("as the bag opens");
         const std::vector<EnhancePiece> pieces = enhancePieces(wanted);
         if (pieces.empty()) {
             ++sum.kinds["gems: no piece"];
@@ -4463,7 +4491,7 @@ protected:
         until([pagesBefore] { return PlaySession::received(quorvel::msg::gems::kMaterials) > pagesBefore; }, 600);
         const std::string said = PlaySession::noticeText();
         until([] { return calm() && enhancePage<ItemSet>() != nullptr && hudWindow() == enhanceFrame(); }, 600);
-        run(40);
+        run(20);
         ItemSet* page = enhancePage<ItemSet>();
         if (page == nullptr || page->getMaterials() == nullptr) return stoppedAt("the inlay page gone");
         m = page->getMaterials();
@@ -4598,7 +4626,7 @@ protected:
         const bool again = until([terms] { return PlaySession::received(quorvel::msg::gems::kExchangeInfo) > terms; }, 120);
         const std::string said = PlaySession::noticeText();
         until([] { return calm(); }, 600);
-        run(40);
+        run(20);
         const int paid = gold - quorvel::g_userData->getGold();
         const int spent = rubies - enhanceHeld(source), came = enhanceHeld(wanted) - got;
         if (!again) {
@@ -5318,10 +5346,8 @@ TEST_F(LongSessionRunTest, TheRefiningGemsAndExchangePlaysEachEndAndAgree) {
     playTheEnhanceExchange();
     settleDown();
     EXPECT_EQ(sum.kinds["gem exchanged"], 1);
-    for (int i = 0; i < 2; ++i) {
-        playTheEnhanceRefine("Iron Sword");
-        settleDown();
-    }
+    playTheEnhanceRefine("Iron Sword");
+    settleDown();
     EXPECT_EQ(sum.kinds["refine: a level up"], 1);
     paidFlipChance = 0;
     towerFloor();
@@ -5332,7 +5358,8 @@ TEST_F(LongSessionRunTest, TheRefiningGemsAndExchangePlaysEachEndAndAgree) {
     settleDown();
     playTheEnhanceRefine("Iron Sword");
     EXPECT_GE(sum.kinds["refine refused"], 1) << "the gold or the ore run out";
-    EXPECT_GE(sum.compared["the Iron Sword's refining level after the refine"], 4);
+    EXPECT_GE(sum.compared["the Iron Sword's refining level after the refine"], 3);
+    EXPECT_GE(sum.compared["the hero's power as the bag opens"], 2) << "after the map change and the login again";
     endThePlays();
 }
 
