@@ -4059,7 +4059,7 @@ protected:
             if (cell != nullptr && reallyShown(cell)) out.push_back(p);
         };
         quorvel::Pack* worn = quorvel::g_userData->getEquipItems();
-        for (int p = 1; worn != nullptr && p < kFashionFirst; ++p) add(true, p, worn->getItem(int16_t(p)));
+        for (int p = 1; worn != nullptr && p <= quorvel::EquipShow::kCells; ++p) add(true, p, worn->getItem(int16_t(p)));
         quorvel::Pack* bag = quorvel::g_userData->getPack1Items();
         for (int i = 0; bag != nullptr && i < int(bag->getSize()); ++i) add(false, i, bag->getItem(int16_t(i)));
         return out;
@@ -4091,7 +4091,7 @@ protected:
     static std::string enhanceWornWeighed() {
         std::string out;
         quorvel::Pack* worn = quorvel::g_userData->getEquipItems();
-        for (int p = 1; worn != nullptr && p < kFashionFirst; ++p) {
+        for (int p = 1; worn != nullptr && p <= quorvel::EquipShow::kCells; ++p) {
             const quorvel::PropItemDisplay* r = worn->getItem(int16_t(p));
             if (r != nullptr && r->unitId) out += std::to_string(r->unitId->toU64()) + "+" + std::to_string(r->refineLevel) + ";";
         }
@@ -4300,7 +4300,9 @@ protected:
                         : 0;
             quorvel::PopUpUI* box = settledPopUp();
             if (box != nullptr && (popUpCommand() == "ok" || popUpCommand() == "ok2")) {
-                if (popUpCommand() == "ok") asked = enhanceNumberIn(box->getMessageText()->getPlainText());
+                if (popUpCommand() == "ok" && box->getMessageText() != nullptr) {
+                    asked = enhanceNumberIn(box->getMessageText()->getPlainText());
+                }
                 run(20);
                 play->tapAt(PlaySession::viewPointOf(box->getOkButton()));
                 run(5);
@@ -4480,7 +4482,7 @@ protected:
             if (!step("the take-out's price", [] { return settledPopUp() != nullptr && popUpCommand() == "perfectDismount"; }, 300)) {
                 return stoppedAt("the gem sockets");
             }
-            price = enhanceNumberIn(settledPopUp()->getMessageText()->getPlainText());
+            if (settledPopUp()->getMessageText() != nullptr) price = enhanceNumberIn(settledPopUp()->getMessageText()->getPlainText());
             run(20);
             play->tapAt(PlaySession::viewPointOf(settledPopUp()->getOkButton()));
         } else {
