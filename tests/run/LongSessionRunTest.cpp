@@ -112,6 +112,7 @@
 #include "game/features/enhancement/ItemMenuUI.h"
 #include "game/features/enhancement/ItemSet.h"
 #include "game/net/GemMessages.h"
+#include "game/net/ItemDetailMessages.h"
 #include "game/features/mounts/CMounts.h"
 #include "game/features/mounts/CMountsMore.h"
 #include "game/features/mounts/CMountsUI.h"
@@ -4209,6 +4210,16 @@ protected:
             return page != nullptr && page->getMaterials() != nullptr && calm();
         }, 600);
     }
+    // The refining page opened saying why it takes nothing of the piece (one
+    // the world does not refine): told and counted, the frame closed.
+    bool enhanceRefusedAtTheFrame(const std::string& play) {
+        const quorvel::RefiningState* state = enhancePage<quorvel::ItemRefining>()->getState();
+        if (state == nullptr || state->message.empty()) return false;
+        sum.refused[lastAction] = state->message;
+        ++sum.kinds[play + ": the piece refused at its page"];
+        closeAll();
+        return true;
+    }
     // The frame closed by its close, the pop-up under it and then the bag
     // again (the pop-up kept when asked).
     bool enhanceCloseTheFrame(bool keepThePopup = false) {
@@ -4275,6 +4286,7 @@ protected:
         if (!enhanceOpenTheFrame()) return stoppedAt("the refining");
         run(20);
         checkNumbers();
+        if (enhanceRefusedAtTheFrame("refining")) return;
         enhanceCheckThePage(p, level, "as it opens");
         ItemRefining* page = enhancePage<ItemRefining>();
         const int gold = quorvel::g_userData->getGold();
@@ -4414,6 +4426,7 @@ protected:
         const int level = enhanceRecord(p)->refineLevel;
         if (!enhanceOpenPopup(p) || !enhanceOpenTheFrame()) return stoppedAt("the gem sockets");
         run(10);
+        if (enhanceRefusedAtTheFrame("gems")) return;
         tapIn("setbutton", enhanceFrame());
         if (!step("the inlay page", [] {
                 ItemSet* page = enhancePage<ItemSet>();
@@ -4453,6 +4466,10 @@ protected:
         uint32_t gemTemplate = 0;
         int price = 0, held = 0;
         const uint32_t pagesBefore = PlaySession::received(quorvel::msg::gems::kMaterials);
+        // The answer of each: the inlay, the take-out, the opening.
+        const uint16_t answer[] = {quorvel::msg::gems::kInlaid, quorvel::msg::items::kPerfectDismounted,
+                                   quorvel::msg::gems::kSocketsOpened};
+        const uint32_t answersBefore = PlaySession::received(answer[what]);
         if (what == 0) {
             quorvel::Packsack* panel = enhancePage<ItemSet>()->getGemPanel();
             std::vector<int> icons;
@@ -4489,10 +4506,19 @@ protected:
             lastAction = "a socket opened in the " + p.name;
             tapIn("eq" + std::to_string(opened + 1), enhancePage<ItemSet>()->getSurface());
         }
-        // The page asked again after the answer; a refusal asks nothing.
-        until([pagesBefore] { return PlaySession::received(quorvel::msg::gems::kMaterials) > pagesBefore; }, 600);
+        // The page asked again after the answer; a refusal asks nothing
+        // and leaves the gem's pop-up up.
+        const uint16_t answered = answer[what];
+        until([answered, answersBefore] { return PlaySession::received(answered) > answersBefore; }, 600);
+        until([pagesBefore] { return PlaySession::received(quorvel::msg::gems::kMaterials) > pagesBefore; }, 120);
         const std::string said = PlaySession::noticeText();
-        until([] { return calm() && enhancePage<ItemSet>() != nullptr && hudWindow() == enhanceFrame(); }, 600);
+        until([] { return calm(); }, 600);
+        for (int i = 0; i < 3 && hudWindow() != enhanceFrame() && itemPopup() != nullptr; ++i) {
+            quorvel::ItemDetail* popup = itemPopup();
+            if (!tapIn("close", popup)) break;
+            until([popup] { return itemPopup() != popup && calm(); }, 60);
+        }
+        until([] { return calm() && enhancePage<ItemSet>() != nullptr && hudWindow() == enhanceFrame(); }, 120);
         run(20);
         ItemSet* page = enhancePage<ItemSet>();
         if (page == nullptr || page->getMaterials() == nullptr) return stoppedAt("the inlay page gone");

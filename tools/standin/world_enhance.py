@@ -22,7 +22,9 @@ which the page counts as the bag and the gem windows do; too little gold,
 no ore at all, a damaged piece or the highest level is refused with why.
   0x2b40 materials   -> 0x2b41: level, materials, cost, message, the four
                         attribute lists, experience, lucky stones, as the
-                        session has the piece and the store
+                        session has the piece and the store; a piece of
+                        none of these the same fields, empty, flag 1 and
+                        why as the message
   0x2b42 refine      -> 0x2b43: icon, quality, name, flags, level, note,
                         result, most lucky stones
   0x2b44 / 0x2b46    -> 0x2b45 the restore's question / 0x2b47 its result:
@@ -141,11 +143,11 @@ def attributes(entries):
     return out
 
 
-def refining(level, materials, cost, now, after, percents, exp, exp_max, lucky, lucky_max):
+def refining(level, materials, cost, now, after, percents, exp, exp_max, lucky, lucky_max, message=""):
     body = [{"u8": level}, {"u8": 0}, {"u8": len(materials)}]
     for template, icon, quality, name, needed, owned in materials:
         body += [{"u32": template}, {"u16": icon}, {"u8": quality}, s(name), {"u16": needed}, {"u16": owned}]
-    body += [{"u32": cost}, s("")]
+    body += [{"u32": cost}, s(message)]
     body += attributes(now) + attributes(percents[0]) + attributes(after) + attributes(percents[1])
     return body + [{"u32": exp}, {"u32": exp_max}, {"u32": 7001}, {"u32": 7001}, {"u8": 2}, {"u16": lucky},
                    {"u32": lucky_max}]
@@ -375,6 +377,11 @@ def refine_run(state, action, request, reply_type):
     what = action.get("what")
     body = request[12:] if request is not None else b""
     name = _piece(body, what in ("refine", "restore"))
+    if name is None and what == "refine_state":
+        # The page reads its whole body whatever the flag: the refusal is
+        # one, with why as its message.
+        state.send_body(reply_type, refining(0, [], 0, [], [], ([], []), 0, 0, 0, 0, NOT_REFINED), 1, request)
+        return
     if name is None:
         state.refuse(reply_type, NOT_REFINED)
         return

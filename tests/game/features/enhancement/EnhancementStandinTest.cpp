@@ -402,6 +402,25 @@ TEST_F(RefiningWorld, ARefineIsPaidSpendsTheStoreAndKeepsTheLevelItGave) {
     EXPECT_EQ(materials(2, 1, 21).level, 4);
 }
 
+// A piece the refining does not know (one handed over in the session) is
+// refused in the page's own form, so the page tells why.
+TEST_F(RefiningWorld, AnUnknownPieceIsRefusedWithTheWholePageAndWhy) {
+    ASSERT_NO_FATAL_FAILURE(enterWorld({"--inventory", "--bag", "--enhance"}));
+    const std::vector<qvtest::WorldFrame> frames = client.askAll(0x2b40, piece(1, 3, 99, false));
+    const qvtest::WorldFrame* f = qvtest::lastOf(frames, 0x2b41);
+    ASSERT_NE(f, nullptr);
+    EXPECT_NE(f->flag, 0);
+    nettest::PacketPtr p = nettest::reply(f->type, f->body, f->flag);
+    quorvel::RefiningMaterialsResponse m;
+    quorvel::RefiningState rest;
+    m.read(p.get());
+    rest.read(p.get());
+    EXPECT_TRUE(p->isValid());
+    EXPECT_EQ(p->remaining(), 0u);
+    EXPECT_TRUE(m.materials.empty());
+    EXPECT_FALSE(rest.message.empty());
+}
+
 TEST_F(RefiningWorld, ADamagedVestStaysDamagedUntilARestoreThatIsPaid) {
     ASSERT_NO_FATAL_FAILURE(enterWorld({"--inventory", "--bag", "--enhance"}));
     const std::vector<uint8_t> vest = piece(2, 3, 22, false), vestRefine = piece(2, 3, 22, true);
