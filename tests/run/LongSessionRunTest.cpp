@@ -118,6 +118,12 @@
 #include "game/ui/hud/MailRepair.h"
 #include "game/features/character/PersonalAttribute.h"
 #include "game/features/enhancement/ItemRefining.h"
+#include "game/features/enhancement/GemExchange.h"
+#include "game/features/enhancement/GemPicker.h"
+#include "game/features/enhancement/ItemMenuUI.h"
+#include "game/features/enhancement/ItemSet.h"
+#include "game/net/GemMessages.h"
+#include "game/net/ItemDetailMessages.h"
 #include "game/features/missions/MissionDetailPop.h"
 #include "game/features/mounts/CMounts.h"
 #include "game/features/mounts/CMountsMore.h"
@@ -5595,8 +5601,669 @@ protected:
         checkNumbers();
     }
 
+    // ---- Enhancement: refining, gem sockets, the gem exchange
+
+    // What a refining level and a set gem add to the hero's combat power
+    // in the sample world (the attack its detail shows for each).
+    static constexpr int kEnhancePowerPerLevel = 18, kEnhancePowerPerGem = 12;
+    static constexpr uint32_t kEnhanceRuby = 5001, kEnhanceTopaz = 5002;
+    // The refining levels this session left, by account and piece id: the
+    // bag, the worn list, the pop-up and the refining page show them after
+    // map changes and logins too.
+    std::map<std::string, std::map<uint64_t, int>> enhanceLevels;
+
+    static quorvel::ItemMenuUI* enhanceFrame() { return quorvel::ItemMenuUI::getInstance(); }
+    template <class Page>
+    static Page* enhancePage() {
+        quorvel::ItemMenuUI* f = enhanceFrame();
+        return f != nullptr ? dynamic_cast<Page*>(f->getCurrentPage()) : nullptr;
+    }
+    // A piece of equipment in the bag or the worn list.
+    struct EnhancePiece {
+        bool worn = false;
+        int at = 0;  // its bag cell or worn position
+        uint64_t id = 0;
+        std::string name;
+    };
+    static quorvel::PropItemDisplay* enhanceRecord(const EnhancePiece& p) {
+        quorvel::Pack* pack = p.worn ? quorvel::g_userData->getEquipItems() : quorvel::g_userData->getPack1Items();
+        quorvel::PropItemDisplay* r = pack != nullptr ? pack->getItem(int16_t(p.at)) : nullptr;
+        return r != nullptr && r->unitId && r->unitId->toU64() == p.id ? r : nullptr;
+    }
+    static quorvel::ItemShow* enhanceCell(const EnhancePiece& p) {
+        if (p.worn) return wornShown() != nullptr ? wornShown()->getEquipCell(p.at) : nullptr;
+        return bagOfTheBag() != nullptr ? bagOfTheBag()->getItemShow(p.at) : nullptr;
+    }
+    // The equipment the bag shows on its first page and the worn list, named
+    // `wanted` where given.
+    static std::vector<EnhancePiece> enhancePieces(const std::string& wanted) {
+        std::vector<EnhancePiece> out;
+        auto add = [&](bool worn, int at, const quorvel::PropItemDisplay* r) {
+            if (r == nullptr || !r->unitId || r->kind != 1 || (!wanted.empty() && r->name != wanted)) return;
+            EnhancePiece p{worn, at, r->unitId->toU64(), r->name};
+            quorvel::ItemShow* cell = enhanceCell(p);
+            if (cell != nullptr && reallyShown(cell)) out.push_back(p);
+        };
+        quorvel::Pack* worn = quorvel::g_userData->getEquipItems();
+        for (int p = 1; worn != nullptr && p <= quorvel::EquipShow::kCells; ++p) add(true, p, worn->getItem(int16_t(p)));
+        quorvel::Pack* bag = quorvel::g_userData->getPack1Items();
+        for (int i = 0; bag != nullptr && i < int(bag->getSize()); ++i) add(false, i, bag->getItem(int16_t(i)));
+        return out;
+    }
+    // The bag screen from the main menu, its power told.
+    bool enhanceOpenTheBag() {
+        if (!tapMenuEntry("1")) return false;
+        if (!step("the bag with its power", [] {
+                return bagOfTheBag() != nullptr && bagOfTheBag()->getShownBag() == 1 && wornShown() != nullptr &&
+                       wornShown()->getPower() != 0 && calm();
+            }, 600)) {
+            return false;
+        }
+        run(20);
+        return true;
+    }
+    // The bag screen's power figure against the one it was told.
+    int enhanceShownPower() {
+        quorvel::RoleBag* bag = quorvel::RoleBag::getInstance();
+        auto* label = bag != nullptr ? dynamic_cast<ui::UEPLabel*>(PlaySession::widget("shili", bag)) : nullptr;
+        if (label == nullptr || wornShown() == nullptr) return -1;
+        std::vector<std::string> found;
+        differs(found, "the bag screen's power", label->getText(), "the power told",
+                std::to_string(wornShown()->getPower()));
+        for (const std::string& f : found) contradiction(f);
+        return int(wornShown()->getPower());
+    }
+    // The worn equipment as it weighs the hero: each piece's id and level.
+    static std::string enhanceWornWeighed() {
+        std::string out;
+        quorvel::Pack* worn = quorvel::g_userData->getEquipItems();
+        for (int p = 1; worn != nullptr && p <= quorvel::EquipShow::kCells; ++p) {
+            const quorvel::PropItemDisplay* r = worn->getItem(int16_t(p));
+            if (r != nullptr && r->unitId) out += std::to_string(r->unitId->toU64()) + "+" + std::to_string(r->refineLevel) + ";";
+        }
+        return out;
+    }
+    // The power each account's last enhancement left, with the worn
+    // equipment it weighed: the same equipment weighs the same after a
+    // map change and a login again.
+    std::map<std::string, std::pair<std::string, int>> enhancePowerLeft;
+    void enhanceCheckPowerKept(const std::string& where) {
+        const auto left = enhancePowerLeft.find(kAccounts[account].name);
+        if (left == enhancePowerLeft.end() || left->second.first != enhanceWornWeighed() || wornShown() == nullptr) return;
+        std::vector<std::string> found;
+        differs(found, "the hero's power " + where, std::to_string(wornShown()->getPower()), "the enhancement left",
+                std::to_string(left->second.second));
+        for (const std::string& f : found) contradiction(f);
+    }
+    // The power the bag screen settles on against the one wanted.
+    void enhanceCheckPower(int want, const std::string& after) {
+        ++sum.compared["the hero's power after " + after];
+        if (!until([want] { return wornShown() != nullptr && int(wornShown()->getPower()) == want && calm(); }, 300)) {
+            contradiction("the bag screen's power after " + after + " reads " +
+                          (wornShown() != nullptr ? std::to_string(wornShown()->getPower()) : std::string("nothing")) +
+                          ", wanted " + std::to_string(want));
+        }
+        enhanceShownPower();
+        if (wornShown() != nullptr) {
+            enhancePowerLeft[kAccounts[account].name] = {enhanceWornWeighed(), int(wornShown()->getPower())};
+        }
+    }
+    // The levels this session left against the records, their cells and,
+    // for the piece in the pop-up, its detail.
+    void enhanceCheckLevels(const std::string& where) {
+        for (const auto& [id, level] : enhanceLevels[kAccounts[account].name]) {
+            for (const EnhancePiece& p : enhancePieces("")) {
+                if (p.id != id) continue;
+                std::vector<std::string> found;
+                differs(found, "the " + p.name + "'s refining level " + where, std::to_string(enhanceRecord(p)->refineLevel),
+                        "the refining left", std::to_string(level));
+                const quorvel::ItemShowData* drawn = enhanceCell(p)->getItemData();
+                differs(found, "the " + p.name + "'s cell " + where, drawn != nullptr ? std::to_string(drawn->refineLevel) : "empty",
+                        "the refining left", std::to_string(level));
+                for (const std::string& f : found) contradiction(f);
+            }
+        }
+    }
+    // The bag's page that holds the cell, by its page button.
+    bool enhanceShowThePageOf(int cell) {
+        const int page = cell / quorvel::Packsack::kCellsPerPage;
+        if (bagOfTheBag()->getCurrentPage() == page) return true;
+        qv_uiedit::UEComponent* button = nullptr;
+        walkTree(quorvel::RoleBag::getInstance(), [&button, page](sg2d::SGNode* n) {
+            auto* c = dynamic_cast<qv_uiedit::UEComponent*>(n);
+            if (c != nullptr && c->getName() == "but" && c->getUserTag() == page + 1 && button == nullptr) button = c;
+        });
+        if (button == nullptr || !tapOn(button)) return false;
+        if (!step("the bag's page", [page] { return bagOfTheBag()->getCurrentPage() == page && calm(); }, 240)) return false;
+        run(20);
+        return true;
+    }
+    // The piece's pop-up from its cell, with its detail.
+    bool enhanceOpenPopup(const EnhancePiece& p) {
+        if (!p.worn && !enhanceShowThePageOf(p.at)) {
+            m_stoppedAt = "the bag's page of the " + p.name;
+            return false;
+        }
+        quorvel::ItemShow* cell = enhanceCell(p);
+        if (cell == nullptr || !tapOn(cell)) {
+            m_stoppedAt = "the " + p.name + "'s cell";
+            return false;
+        }
+        const uint64_t id = p.id;
+        if (!step("the piece's pop-up", [id] {
+                quorvel::ItemDetail* d = itemPopup();
+                return d != nullptr && d->getItem() != nullptr && d->getItem()->unitId && d->getItem()->unitId->toU64() == id &&
+                       calm();
+            }, 300)) {
+            return false;
+        }
+        // Past the pop-up's touch guard.
+        run(60);
+        return true;
+    }
+    static std::string enhanceSetGems(const quorvel::PropItemDetailInfoReponse* d) {
+        std::vector<std::string> names;
+        if (d != nullptr && d->equipment) {
+            for (const auto& s : d->equipment->sockets) {
+                if (s.gemTemplateId != 0) names.push_back(s.gemName);
+            }
+        }
+        std::sort(names.begin(), names.end());
+        return joined(names);
+    }
+    // The pop-up's detail of the piece against its record: name, level and
+    // (where given) the gems the inlay page shows set.
+    void enhanceCheckDetail(const EnhancePiece& p, int level, const std::string& where, const std::string* gems = nullptr) {
+        const quorvel::PropItemDetailInfoReponse* d = itemPopup() != nullptr ? itemPopup()->getDetail() : nullptr;
+        if (d == nullptr || !d->equipment) return;
+        std::vector<std::string> found;
+        differs(found, "the " + p.name + "'s detail " + where, d->name + " +" + std::to_string(d->equipment->refineLevel),
+                "its refining", p.name + " +" + std::to_string(level));
+        if (gems != nullptr) differs(found, "the " + p.name + "'s set gems in its detail " + where, enhanceSetGems(d), "the inlay page", *gems);
+        for (const std::string& f : found) contradiction(f);
+    }
+    // The pop-up's ENHANCE, the frame on its refining page with the piece's
+    // materials.
+    bool enhanceOpenTheFrame() {
+        sg2d::SGNode* button = popupAction(itemPopup(), quorvel::ItemAction::kEnhance);
+        if (button == nullptr || !tapOn(button)) {
+            m_stoppedAt = "the pop-up's enhance";
+            return false;
+        }
+        return step("the refining page", [] {
+            auto* page = enhancePage<quorvel::ItemRefining>();
+            return page != nullptr && page->getMaterials() != nullptr && calm();
+        }, 600);
+    }
+    // The refining page opened saying why it takes nothing of the piece (one
+    // the world does not refine): told and counted, the frame closed.
+    bool enhanceRefusedAtTheFrame(const std::string& play) {
+        const quorvel::RefiningState* state = enhancePage<quorvel::ItemRefining>()->getState();
+        if (state == nullptr || state->message.empty()) return false;
+        sum.refused[lastAction] = state->message;
+        ++sum.kinds[play + ": the piece refused at its page"];
+        closeAll();
+        return true;
+    }
+    // The frame closed by its close, the pop-up under it and then the bag
+    // again (the pop-up kept when asked).
+    bool enhanceCloseTheFrame(bool keepThePopup = false) {
+        if (enhanceFrame() != nullptr && !tapIn("close", enhanceFrame())) return false;
+        if (!step("the frame closed", [] { return enhanceFrame() == nullptr && calm(); }, 120)) return false;
+        run(10);
+        if (keepThePopup) return true;
+        for (int i = 0; i < 3 && itemPopup() != nullptr; ++i) {
+            quorvel::ItemDetail* popup = itemPopup();
+            if (!tapIn("close", popup)) break;
+            until([popup] { return itemPopup() != popup; }, 60);
+        }
+        return step("the bag again", [] { return itemPopup() == nullptr && bagOfTheBag() != nullptr && calm(); }, 120);
+    }
+    // The refining page's figures: its level against the piece's record,
+    // the materials the bag holds (the gems, which the gem windows count
+    // there too) against the bag.
+    void enhanceCheckThePage(const EnhancePiece& p, int level, const std::string& where) {
+        std::vector<std::string> found;
+        const quorvel::RefiningMaterialsResponse* m = enhancePage<quorvel::ItemRefining>()->getMaterials();
+        differs(found, "the refining page's level of the " + p.name + " " + where, std::to_string(m->level), "its refining",
+                std::to_string(level));
+        for (const auto& material : m->materials) {
+            const int held = enhanceHeld(material.templateId);
+            if (held == 0 && material.templateId != kEnhanceRuby && material.templateId != kEnhanceTopaz) continue;
+            differs(found, "the refining page's " + material.name + " " + where, std::to_string(material.owned), "the bag holds",
+                    std::to_string(held));
+        }
+        for (const std::string& f : found) contradiction(f);
+    }
+    // The first number of a text, -1 for none.
+    static int enhanceNumberIn(const std::string& text) {
+        const size_t at = text.find_first_of("0123456789");
+        return at == std::string::npos ? -1 : std::atoi(text.c_str() + at);
+    }
+
+    // A piece refined from its pop-up's ENHANCE: the refining page's button,
+    // the server's question answered (a shortage, a restore). A refine
+    // accepted takes the page's price, moves the level at most one step and
+    // the worn piece's power by 18 a level; a restore takes the price its
+    // question names and keeps the level; a refusal moves nothing. The
+    // page asked again, the pop-up, the bag's or worn cell, the page opened
+    // again and the bag screen's power agree.
+    void playTheEnhanceRefine(const std::string& wanted = "") {
+        using quorvel::ItemRefining;
+        lastAction = "the refining";
+        closeAll();
+        if (!inWorld() || sceneKind() != 0) return;
+        if (!enhanceOpenTheBag()) return stoppedAt("the refining");
+        checkNumbers();
+        enhanceCheckLevels("in the bag");
+        enhanceCheckPowerKept("as the bag opens");
+        const std::vector<EnhancePiece> pieces = enhancePieces(wanted);
+        if (pieces.empty()) {
+            ++sum.kinds["refining: no piece to refine"];
+            return;
+        }
+        const EnhancePiece p = pieces[size_t(pick(int(pieces.size())))];
+        lastAction = "the refining of the " + p.name;
+        const int level = enhanceRecord(p)->refineLevel;
+        const int power = enhanceShownPower();
+        if (!enhanceOpenPopup(p)) return stoppedAt("the refining");
+        enhanceCheckDetail(p, level, "before the refine");
+        if (!enhanceOpenTheFrame()) return stoppedAt("the refining");
+        run(20);
+        checkNumbers();
+        if (enhanceRefusedAtTheFrame("refining")) return;
+        enhanceCheckThePage(p, level, "as it opens");
+        ItemRefining* page = enhancePage<ItemRefining>();
+        const int gold = quorvel::g_userData->getGold();
+        const int cost = int(page->getMaterials()->cost);
+        const bool restore = page->getMode() == ItemRefining::kModeDamaged;
+        const uint32_t pages = PlaySession::received(quorvel::RefiningMaterialsResponse::kTypeField);
+        const uint32_t results = PlaySession::received(quorvel::msg::refining::kRefineResult);
+        const uint32_t restored = PlaySession::received(quorvel::msg::refining::kRestoreResult);
+        auto answered = [results, restored] {
+            return PlaySession::received(quorvel::msg::refining::kRefineResult) > results ||
+                   PlaySession::received(quorvel::msg::refining::kRestoreResult) > restored;
+        };
+        lastAction = std::string("the ") + (restore ? "restore" : "refine") + " of the " + p.name;
+        if (!tapIn("jl", page->getSurface())) return stoppedAt("the refining page without its button");
+        // The server's question (a shortage, a restore's price) answered.
+        int asked = -1;
+        const uint32_t questions = PlaySession::received(quorvel::msg::refining::kRestoreQuery);
+        int quiet = 0;
+        for (int i = 0; i < 600 && !answered() && quiet < 60; ++i) {
+            // A restore refused at its question asks nothing more.
+            quiet = PlaySession::received(quorvel::msg::refining::kRestoreQuery) > questions && settledPopUp() == nullptr && calm()
+                        ? quiet + 1
+                        : 0;
+            quorvel::PopUpUI* box = settledPopUp();
+            if (box != nullptr && (popUpCommand() == "ok" || popUpCommand() == "ok2")) {
+                if (popUpCommand() == "ok" && box->getMessageText() != nullptr) {
+                    asked = enhanceNumberIn(box->getMessageText()->getPlainText());
+                }
+                run(20);
+                play->tapAt(PlaySession::viewPointOf(box->getOkButton()));
+                run(5);
+                continue;
+            }
+            frame();
+        }
+        if (!until(answered, quiet >= 60 ? 0 : 600)) {
+            if (quiet >= 60) {
+                // A restore refused at its question.
+                ++sum.kinds["refining: restore refused at its question"];
+                sum.refused[lastAction] = PlaySession::noticeText();
+                return;
+            }
+            return stoppedAt("the refining: no answer");
+        }
+        const bool wasRestore = PlaySession::received(quorvel::msg::refining::kRestoreResult) > restored;
+        const std::string said = PlaySession::noticeText();
+        // An accepted refine or a restore asks the page again.
+        const bool again = until([pages] { return PlaySession::received(quorvel::RefiningMaterialsResponse::kTypeField) > pages && calm(); }, 120);
+        until([] { return calm(); }, 600);
+        run(20);
+        page = enhancePage<ItemRefining>();
+        if (page == nullptr || page->getMaterials() == nullptr) return stoppedAt("the refining page gone");
+        const int paid = gold - quorvel::g_userData->getGold();
+        const int now = page->getMaterials()->level;
+        const bool accepted = wasRestore ? paid != 0 : again;
+        if (!accepted) {
+            sum.refused[lastAction] = said;
+            ++sum.kinds[wasRestore ? "restore refused" : "refine refused"];
+            if (paid != 0 || now != level) {
+                contradiction(lastAction + " refused (" + said + ") took " + std::to_string(paid) + " gold and left the level " +
+                              std::to_string(now) + ", from " + std::to_string(level));
+            }
+        } else if (wasRestore) {
+            ++sum.kinds["restore"];
+            if (paid != asked || now != level) {
+                contradiction(lastAction + " took " + std::to_string(paid) + " gold, its question " + std::to_string(asked) +
+                              ", and left the level " + std::to_string(now) + ", from " + std::to_string(level));
+            }
+            if (page->getMode() == ItemRefining::kModeDamaged) contradiction(lastAction + " left the page damaged");
+        } else {
+            ++sum.kinds[now > level ? "refine: a level up" : now < level ? "refine: a level down" : "refine: no level"];
+            if (paid != cost || std::abs(now - level) > 1) {
+                contradiction(lastAction + " took " + std::to_string(paid) + " gold, its page " + std::to_string(cost) +
+                              ", and left the level " + std::to_string(now) + ", from " + std::to_string(level));
+            }
+        }
+        checkNumbers();
+        enhanceLevels[kAccounts[account].name][p.id] = now;
+        // The pop-up under the frame, then the bag: both as the page left it.
+        if (!enhanceCloseTheFrame(true)) return stoppedAt("the refining's frame");
+        enhanceCheckDetail(p, now, "after the refine");
+        if (!enhanceCloseTheFrame()) return stoppedAt("the refining's pop-up");
+        enhanceCheckLevels("after the refine");
+        if (power >= 0) {
+            enhanceCheckPower(power + (p.worn ? kEnhancePowerPerLevel * (now - level) : 0), lastAction);
+        }
+        // Opened again, the pop-up and the page agree.
+        lastAction = "the refining page again after the " + p.name + "'s";
+        if (!enhanceOpenPopup(p)) return stoppedAt("the refining again");
+        enhanceCheckDetail(p, now, "opened again");
+        if (!enhanceOpenTheFrame()) return stoppedAt("the refining again");
+        run(20);
+        enhanceCheckThePage(p, now, "opened again");
+        checkNumbers();
+        closeAll();
+        checkNumbers();
+    }
+
+    // The inlay page's set gems by name, sorted, as its detail lists them.
+    static std::string enhanceInlaid(const quorvel::MountMaterialResponse* m) {
+        std::vector<std::string> names;
+        for (const auto& g : m->inlaidGems) names.push_back(g.gem != nullptr ? g.gem->name : "?");
+        std::sort(names.begin(), names.end());
+        return joined(names);
+    }
+    static int enhanceHeld(uint32_t templateId) { return int(quorvel::g_userData->getPack1Items()->countByTemplateId(templateId)); }
+    // The inlay page's gold against the wallet.
+    void enhanceCheckInlayGold(const std::string& where) {
+        auto* label = dynamic_cast<ui::UEPLabel*>(PlaySession::widget("jinbi3", enhancePage<quorvel::ItemSet>()->getSurface()));
+        if (label == nullptr || !reallyShown(label)) return;
+        std::vector<std::string> found;
+        differs(found, "the inlay page's gold " + where, label->getText(), "the wallet holds", std::to_string(quorvel::g_userData->getGold()));
+        for (const std::string& f : found) contradiction(f);
+    }
+    // The inlay page of a piece from its pop-up's ENHANCE: a gem of the bag
+    // set in a free open socket, or a set one taken out whole (its price
+    // asked), or, with no socket free, the next one opened. The bag's gems,
+    // the wallet, the page asked again, the piece's detail and the worn
+    // piece's power (12 a gem) agree after it.
+    void playTheEnhanceGems(const std::string& wanted = "", int choice = -1) {
+        using quorvel::ItemSet;
+        lastAction = "the gem sockets";
+        closeAll();
+        if (!inWorld() || sceneKind() != 0) return;
+        if (!enhanceOpenTheBag()) return stoppedAt("the gem sockets");
+        checkNumbers();
+        enhanceCheckLevels("in the bag");
+        enhanceCheckPowerKept("as the bag opens");
+        const std::vector<EnhancePiece> pieces = enhancePieces(wanted);
+        if (pieces.empty()) {
+            ++sum.kinds["gems: no piece"];
+            return;
+        }
+        const EnhancePiece p = pieces[size_t(pick(int(pieces.size())))];
+        lastAction = "the gem sockets of the " + p.name;
+        const int power = enhanceShownPower();
+        const int level = enhanceRecord(p)->refineLevel;
+        if (!enhanceOpenPopup(p) || !enhanceOpenTheFrame()) return stoppedAt("the gem sockets");
+        run(10);
+        if (enhanceRefusedAtTheFrame("gems")) return;
+        tapIn("setbutton", enhanceFrame());
+        if (!step("the inlay page", [] {
+                ItemSet* page = enhancePage<ItemSet>();
+                return page != nullptr && page->getMaterials() != nullptr && page->getGemPanel() != nullptr && calm();
+            }, 600)) {
+            return stoppedAt("the gem sockets");
+        }
+        run(20);
+        checkNumbers();
+        enhanceCheckInlayGold("as it opens");
+        const quorvel::MountMaterialResponse* m = enhancePage<ItemSet>()->getMaterials();
+        // The gems it offers are the bag's, with the bag's counts.
+        for (const quorvel::PropItemDisplay* gem : m->candidateGems) {
+            std::vector<std::string> found;
+            differs(found, "the inlay page's count of " + gem->name, std::to_string(gem->count), "the bag holds",
+                    std::to_string(enhanceHeld(gem->templateId)));
+            for (const std::string& f : found) contradiction(f);
+        }
+        std::set<int> taken;
+        for (const auto& g : m->inlaidGems) taken.insert(g.socket);
+        int free = 0;
+        for (int s = 1; s <= m->openSockets && free == 0; ++s) free = taken.count(s) == 0 ? s : 0;
+        std::vector<int> can;  // 0 set a gem, 1 take one out, 2 open a socket
+        if (free != 0 && !m->candidateGems.empty()) can.push_back(0);
+        if (!m->inlaidGems.empty()) can.push_back(1);
+        if (free == 0 && m->openSockets < ItemSet::kSockets) can.push_back(2);
+        if (choice >= 0) can.erase(std::remove_if(can.begin(), can.end(), [choice](int c) { return c != choice; }), can.end());
+        if (can.empty()) {
+            ++sum.kinds["gems: nothing to do on the " + p.name];
+            closeAll();
+            return;
+        }
+        const int what = can[size_t(pick(int(can.size())))];
+        const int gold = quorvel::g_userData->getGold();
+        const size_t setBefore = m->inlaidGems.size();
+        const int opened = m->openSockets;
+        uint32_t gemTemplate = 0;
+        int price = 0, held = 0;
+        const uint32_t pagesBefore = PlaySession::received(quorvel::msg::gems::kMaterials);
+        // The answer of each: the inlay, the take-out, the opening.
+        const uint16_t answer[] = {quorvel::msg::gems::kInlaid, quorvel::msg::items::kPerfectDismounted,
+                                   quorvel::msg::gems::kSocketsOpened};
+        const uint32_t answersBefore = PlaySession::received(answer[what]);
+        if (what == 0) {
+            quorvel::Packsack* panel = enhancePage<ItemSet>()->getGemPanel();
+            std::vector<int> icons;
+            for (int i = 0; i < ItemSet::kPanelCells; ++i) {
+                if (panel->getItem(i) != nullptr && panel->getItemShow(i) != nullptr && reallyShown(panel->getItemShow(i))) icons.push_back(i);
+            }
+            if (icons.empty()) return stoppedAt("the inlay page's gem panel, empty");
+            const int icon = icons[size_t(pick(int(icons.size())))];
+            gemTemplate = panel->getItem(icon)->templateId;
+            held = enhanceHeld(gemTemplate);
+            lastAction = "the inlay of a " + panel->getItem(icon)->name + " into the " + p.name;
+            tapOn(panel->getItemShow(icon));
+            if (!step("the gem's pop-up", [] { return itemPopup() != nullptr && calm(); }, 300)) return stoppedAt("the gem sockets");
+            run(60);
+            sg2d::SGNode* set = popupAction(itemPopup(), quorvel::ItemAction::kInlay);
+            if (set == nullptr || !tapOn(set)) return stoppedAt("the gem's pop-up without its inlay");
+        } else if (what == 1) {
+            const auto& g = m->inlaidGems[size_t(pick(int(m->inlaidGems.size())))];
+            gemTemplate = g.gem->templateId;
+            held = enhanceHeld(gemTemplate);
+            lastAction = "a " + g.gem->name + " taken out of the " + p.name;
+            tapIn("eq" + std::to_string(g.socket), enhancePage<ItemSet>()->getSurface());
+            if (!step("the set gem's pop-up", [] { return itemPopup() != nullptr && calm(); }, 300)) return stoppedAt("the gem sockets");
+            run(60);
+            sg2d::SGNode* out = popupAction(itemPopup(), quorvel::ItemAction::kUnsocket);
+            if (out == nullptr || !tapOn(out)) return stoppedAt("the set gem's pop-up without its take-out");
+            if (!step("the take-out's price", [] { return settledPopUp() != nullptr && popUpCommand() == "perfectDismount"; }, 300)) {
+                return stoppedAt("the gem sockets");
+            }
+            if (settledPopUp()->getMessageText() != nullptr) price = enhanceNumberIn(settledPopUp()->getMessageText()->getPlainText());
+            run(20);
+            play->tapAt(PlaySession::viewPointOf(settledPopUp()->getOkButton()));
+        } else {
+            lastAction = "a socket opened in the " + p.name;
+            tapIn("eq" + std::to_string(opened + 1), enhancePage<ItemSet>()->getSurface());
+        }
+        // The page asked again after the answer; a refusal asks nothing
+        // and leaves the gem's pop-up up.
+        const uint16_t answered = answer[what];
+        until([answered, answersBefore] { return PlaySession::received(answered) > answersBefore; }, 600);
+        until([pagesBefore] { return PlaySession::received(quorvel::msg::gems::kMaterials) > pagesBefore; }, 120);
+        const std::string said = PlaySession::noticeText();
+        until([] { return calm(); }, 600);
+        for (int i = 0; i < 3 && hudWindow() != enhanceFrame() && itemPopup() != nullptr; ++i) {
+            quorvel::ItemDetail* popup = itemPopup();
+            if (!tapIn("close", popup)) break;
+            until([popup] { return itemPopup() != popup && calm(); }, 60);
+        }
+        until([] { return calm() && enhancePage<ItemSet>() != nullptr && hudWindow() == enhanceFrame(); }, 120);
+        run(20);
+        ItemSet* page = enhancePage<ItemSet>();
+        if (page == nullptr || page->getMaterials() == nullptr) return stoppedAt("the inlay page gone");
+        m = page->getMaterials();
+        const int paid = gold - quorvel::g_userData->getGold();
+        const int moved = int(m->inlaidGems.size()) - int(setBefore);
+        const bool changed = moved != 0 || m->openSockets != opened;
+        if (!changed) {
+            sum.refused[lastAction] = said;
+            ++sum.kinds["gems refused"];
+            if (paid != 0 || (gemTemplate != 0 && enhanceHeld(gemTemplate) != held)) {
+                contradiction(lastAction + " refused (" + said + ") took " + std::to_string(paid) + " gold, the bag's gems from " +
+                              std::to_string(held) + " to " + std::to_string(enhanceHeld(gemTemplate)));
+            }
+        } else if (what == 0) {
+            ++sum.kinds["gem set"];
+            if (moved != 1 || paid != 0 || enhanceHeld(gemTemplate) != held - 1) {
+                contradiction(lastAction + ": the page " + std::to_string(moved) + " gems more, " + std::to_string(paid) +
+                              " gold paid, the bag's from " + std::to_string(held) + " to " + std::to_string(enhanceHeld(gemTemplate)));
+            }
+        } else if (what == 1) {
+            ++sum.kinds["gem taken out"];
+            if (moved != -1 || paid != price || enhanceHeld(gemTemplate) != held + 1) {
+                contradiction(lastAction + ": the page " + std::to_string(-moved) + " gems fewer, " + std::to_string(paid) +
+                              " gold paid (asked " + std::to_string(price) + "), the bag's from " + std::to_string(held) + " to " +
+                              std::to_string(enhanceHeld(gemTemplate)));
+            }
+        } else {
+            ++sum.kinds["socket opened"];
+            if (m->openSockets != opened + 1 || moved != 0 || paid <= 0) {
+                contradiction(lastAction + ": " + std::to_string(m->openSockets) + " open from " + std::to_string(opened) + ", " +
+                              std::to_string(paid) + " gold paid");
+            }
+        }
+        checkNumbers();
+        enhanceCheckInlayGold("after the change");
+        const std::string gems = enhanceInlaid(m);
+        // The pop-up under the frame and the bag: as the page left it.
+        if (!enhanceCloseTheFrame(true)) return stoppedAt("the gem sockets' frame");
+        if (itemPopup() != nullptr && itemPopup()->getItem() != nullptr && itemPopup()->getItem()->unitId &&
+            itemPopup()->getItem()->unitId->toU64() == p.id) {
+            enhanceCheckDetail(p, level, "after the sockets", &gems);
+        }
+        if (!enhanceCloseTheFrame()) return stoppedAt("the gem sockets' pop-up");
+        if (power >= 0) enhanceCheckPower(power + (p.worn ? kEnhancePowerPerGem * moved : 0), lastAction);
+        // Opened again: the detail lists the gems the page showed.
+        lastAction = "the " + p.name + "'s detail after its sockets";
+        if (!enhanceOpenPopup(p)) return stoppedAt("the gem sockets again");
+        enhanceCheckDetail(p, level, "opened again", &gems);
+        closeAll();
+        checkNumbers();
+    }
+
+    // A Ruby of the bag exchanged from its pop-up's EXCHANGE: a target
+    // picked in the picker, one exchanged. The rubies leave the bag once,
+    // the target comes into it once, the gold a unit leaves the wallet,
+    // and the terms asked again count what the bag holds; refused, nothing
+    // moves.
+    void playTheEnhanceExchange() {
+        using quorvel::ItemExchange;
+        lastAction = "the gem exchange";
+        closeAll();
+        if (!inWorld() || sceneKind() != 0) return;
+        if (!enhanceOpenTheBag()) return stoppedAt("the gem exchange");
+        checkNumbers();
+        quorvel::Pack* bag = bagPack();
+        int cell = -1;
+        for (int i = 0; bag != nullptr && i < int(bag->getSize()) && cell < 0; ++i) {
+            const quorvel::PropItemDisplay* r = bag->getItem(int16_t(i));
+            quorvel::ItemShow* icon = bagOfTheBag()->getItemShow(i);
+            if (r != nullptr && r->templateId == kEnhanceRuby && icon != nullptr && reallyShown(icon)) cell = i;
+        }
+        if (cell < 0) {
+            ++sum.kinds["gem exchange: no ruby on the bag's page"];
+            return;
+        }
+        const EnhancePiece ruby{false, cell, bag->getItem(int16_t(cell))->unitId->toU64(), "Ruby"};
+        if (!enhanceOpenPopup(ruby)) return stoppedAt("the gem exchange");
+        if (!tapIn("but10", itemPopup())) {
+            ++sum.kinds["gem exchange: the ruby's pop-up offers none"];
+            closeAll();
+            return;
+        }
+        auto window = [] {
+            ItemExchange* w = ItemExchange::getInstance();
+            return w != nullptr && w->getInfo() != nullptr && hudWindow() == w && calm() ? w : nullptr;
+        };
+        if (!step("the exchange's terms", [window] { return window() != nullptr; }, 600)) return stoppedAt("the gem exchange");
+        run(20);
+        checkNumbers();
+        auto checkTerms = [this, window](const std::string& when) {
+            std::vector<std::string> found;
+            const auto* info = window()->getInfo();
+            differs(found, "the exchange's rubies " + when, std::to_string(info->sourceGem.count), "the bag holds",
+                    std::to_string(enhanceHeld(info->sourceGem.templateId)));
+            for (const auto& t : info->targets) {
+                differs(found, "the exchange's count of " + t.name + " " + when, std::to_string(t.count), "the bag holds",
+                        std::to_string(enhanceHeld(t.templateId)));
+            }
+            for (const std::string& f : found) contradiction(f);
+        };
+        checkTerms("as it opens");
+        const auto* info = window()->getInfo();
+        if (info->targets.empty()) return stoppedAt("the exchange without a target");
+        const size_t target = size_t(pick(int(info->targets.size())));
+        const uint32_t source = info->sourceGem.templateId, wanted = info->targets[target].templateId;
+        const std::string name = info->targets[target].name;
+        const int price = int(info->goldPerUnit);
+        tapIn("baoshi2", window());
+        auto picker = [] { return quorvel::ItemExchangeGemSelect::getInstance(); };
+        if (!step("the exchange's picker", [picker, target] { return picker() != nullptr && picker()->getIcon(target) != nullptr && calm(); },
+                  300)) {
+            return stoppedAt("the gem exchange");
+        }
+        run(20);
+        tapOn(picker()->getIcon(target));
+        if (!step("the target's pop-up", [name] { return itemPopup() != nullptr && itemPopup()->getDetail()->name == name && calm(); }, 300)) {
+            return stoppedAt("the gem exchange");
+        }
+        run(60);
+        sg2d::SGNode* choose = popupAction(itemPopup(), quorvel::ItemAction::kGemTarget);
+        if (choose == nullptr || !tapOn(choose)) return stoppedAt("the target's pop-up without its choice");
+        if (!step("the target chosen", [window, picker] { return window() != nullptr && picker() == nullptr; }, 300)) {
+            return stoppedAt("the gem exchange");
+        }
+        run(20);
+        const int gold = quorvel::g_userData->getGold(), rubies = enhanceHeld(source), got = enhanceHeld(wanted);
+        lastAction = "the exchange of a ruby for a " + name;
+        const uint32_t terms = PlaySession::received(quorvel::msg::gems::kExchangeInfo);
+        const uint32_t exchanged = PlaySession::received(quorvel::msg::gems::kExchanged);
+        tapIn("hc", window());
+        until([exchanged] { return PlaySession::received(quorvel::msg::gems::kExchanged) > exchanged; }, 600);
+        const bool again = until([terms] { return PlaySession::received(quorvel::msg::gems::kExchangeInfo) > terms; }, 120);
+        const std::string said = PlaySession::noticeText();
+        until([] { return calm(); }, 600);
+        run(20);
+        const int paid = gold - quorvel::g_userData->getGold();
+        const int spent = rubies - enhanceHeld(source), came = enhanceHeld(wanted) - got;
+        if (!again) {
+            sum.refused[lastAction] = said;
+            ++sum.kinds["gem exchange refused"];
+            if (paid != 0 || spent != 0 || came != 0) {
+                contradiction(lastAction + " refused (" + said + ") took " + std::to_string(paid) + " gold, " + std::to_string(spent) +
+                              " rubies and gave " + std::to_string(came));
+            }
+        } else {
+            ++sum.kinds["gem exchanged"];
+            if (paid != price || spent != 1 || came != 1) {
+                contradiction(lastAction + " took " + std::to_string(paid) + " gold (its terms " + std::to_string(price) + "), " +
+                              std::to_string(spent) + " rubies and gave " + std::to_string(came));
+            }
+            if (window() != nullptr) checkTerms("after the exchange");
+        }
+        checkNumbers();
+        closeAll();
+        checkNumbers();
+    }
+
     void playWhatTheLastSessionMadeAnswerable() {
-        switch (pick(22)) {
+        switch (pick(25)) {
             case 0: playTheFashionBag(); break;
             case 1: playTheAvatarSkills(); break;
             case 2: playAnEvent(); break;
@@ -5618,6 +6285,9 @@ protected:
             case 19: questPlayTheMissions(); break;
             case 20: questPlayTheDailyBoard(); break;
             case 21: questPlayTheChat(); break;
+            case 22: playTheEnhanceRefine(); break;
+            case 23: playTheEnhanceGems(); break;
+            case 24: playTheEnhanceExchange(); break;
             default: playTheUnderCity(); break;
         }
     }
@@ -6395,6 +7065,47 @@ TEST_F(LongSessionRunTest, TheMissionDailyBoardAndChatPlaysEachEndAndAgree) {
                               "the private chat's friends against the friend list"}) {
         EXPECT_GE(sum.compared[place], 1) << place;
     }
+    endThePlays();
+}
+
+// The refining, the gem sockets and the gem exchange, each played to its
+// end as the long session plays them: the worn sword refined a level up
+// (its price out of the wallet, the level in its detail, its worn cell and
+// its page opened again, the power 18 up), then refused without moving
+// anything; a gem set in its free socket and taken out again (the bag's
+// gems, the page, the detail, the power 12 a gem); a ruby exchanged (the
+// bag a ruby fewer and a target more, once); then, after a map change and
+// a login again, the sword at the level the refining left.
+TEST_F(LongSessionRunTest, TheRefiningGemsAndExchangePlaysEachEndAndAgree) {
+    ASSERT_TRUE(guardAgainstAQuit());
+    const QuitWatch watch(lastAction, lastTap);
+    rng.seed(uint32_t(envInt("QV_LONG_SESSION_SEED", 3)));
+    ASSERT_NO_FATAL_FAILURE(login());
+    settleDown();
+    constexpr int kSet = 0, kTakeOut = 1;
+    playTheEnhanceGems("Iron Sword", kSet);
+    settleDown();
+    playTheEnhanceGems("Iron Sword", kTakeOut);
+    settleDown();
+    EXPECT_EQ(sum.kinds["gem set"], 1);
+    EXPECT_EQ(sum.kinds["gem taken out"], 1);
+    playTheEnhanceExchange();
+    settleDown();
+    EXPECT_EQ(sum.kinds["gem exchanged"], 1);
+    playTheEnhanceRefine("Iron Sword");
+    settleDown();
+    EXPECT_EQ(sum.kinds["refine: a level up"], 1);
+    paidFlipChance = 0;
+    towerFloor();
+    settleDown();
+    playTheEnhanceRefine("Iron Sword");
+    settleDown();
+    ASSERT_NO_FATAL_FAILURE(loseTheLink());
+    settleDown();
+    playTheEnhanceRefine("Iron Sword");
+    EXPECT_GE(sum.kinds["refine refused"], 1) << "the gold or the ore run out";
+    EXPECT_GE(sum.compared["the Iron Sword's refining level after the refine"], 3);
+    EXPECT_GE(sum.compared["the hero's power as the bag opens"], 2) << "after the map change and the login again";
     endThePlays();
 }
 

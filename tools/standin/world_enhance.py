@@ -16,12 +16,15 @@ the piece is now: worn or in the bag), so one world shows every road:
                                shortage query, then a refine with what is
                                there that fails (result 3)
 Every refine is paid (REFINE_COST gold, its money push) and spends its Iron
-Ore and Ruby from one store for all pieces (module data, as the awakening's
-materials); too little gold, no ore at all, a damaged piece or the highest
-level is refused with why.
+Ore from one store for all pieces (module data, as the awakening's
+materials) and its Ruby from the session's bag (its stack's change, 0x2504),
+which the page counts as the bag and the gem windows do; too little gold,
+no ore at all, a damaged piece or the highest level is refused with why.
   0x2b40 materials   -> 0x2b41: level, materials, cost, message, the four
                         attribute lists, experience, lucky stones, as the
-                        session has the piece and the store
+                        session has the piece and the store; a piece of
+                        none of these the same fields, empty, flag 1 and
+                        why as the message
   0x2b42 refine      -> 0x2b43: icon, quality, name, flags, level, note,
                         result, most lucky stones
   0x2b44 / 0x2b46    -> 0x2b45 the restore's question / 0x2b47 its result:
@@ -140,11 +143,11 @@ def attributes(entries):
     return out
 
 
-def refining(level, materials, cost, now, after, percents, exp, exp_max, lucky, lucky_max):
+def refining(level, materials, cost, now, after, percents, exp, exp_max, lucky, lucky_max, message=""):
     body = [{"u8": level}, {"u8": 0}, {"u8": len(materials)}]
     for template, icon, quality, name, needed, owned in materials:
         body += [{"u32": template}, {"u16": icon}, {"u8": quality}, s(name), {"u16": needed}, {"u16": owned}]
-    body += [{"u32": cost}, s("")]
+    body += [{"u32": cost}, s(message)]
     body += attributes(now) + attributes(percents[0]) + attributes(after) + attributes(percents[1])
     return body + [{"u32": exp}, {"u32": exp_max}, {"u32": 7001}, {"u32": 7001}, {"u8": 2}, {"u16": lucky},
                    {"u32": lucky_max}]
@@ -174,7 +177,7 @@ REFINING = {
     "Plain Coat": (0, 7, 0, 2, 2, 3),
 }
 SUCCEEDED, DAMAGED = 1, 4
-ORE_HELD, GEM_HELD, GEM_NEEDED = 5, 2, 1
+ORE_HELD, GEM_NEEDED = 5, 1
 REFINE_COST, RESTORE_COST, MAX_REFINE = 400, 300, 10
 DAMAGED_FLAG = 0x2
 NO_GOLD_REFINE = "You have too little gold to refine."
@@ -209,25 +212,32 @@ def _refining(state, name):
     data = state.modules.setdefault("world_enhance", {})
     held = data.setdefault("held", {"dust": DUST_HELD, "spirit": SPIRIT_HELD})
     held.setdefault("ore", ORE_HELD)
-    held.setdefault("gem", GEM_HELD)
     start = REFINING[name]
     piece = data.setdefault("refine", {}).setdefault(name, {"level": start[0], "damaged": False, "gained": 0})
     return piece, held
 
 
-def _refining_body(name, piece, held):
+def _rubies(state):
+    """The rubies a refine spends: the session's bag's, as the bag and the
+    gem windows count them. The caller holds the lock."""
+    import world_gems
+    return world_gems.held_count(state, GEM[0])
+
+
+def _refining_body(state, name, piece, held):
     needed, exp = REFINING[name][1], REFINING[name][2]
     g = piece["gained"]
     # Each level gained here shows a step stronger.
     now, after = [("Attack", 40 + 6 * g), ("Defence", 12 + g)], [("Attack", 46 + 6 * g), ("Defence", 13 + g)]
     percents = ([("Critical", 500 + 150 * g)], [("Critical", 650 + 150 * g)])
-    return refining(piece["level"], materials_of(needed, held["ore"], held["gem"]), REFINE_COST, now, after,
+    return refining(piece["level"], materials_of(needed, held["ore"], _rubies(state)), REFINE_COST, now, after,
                     percents, exp, 200, 3, 2)
 
 
 def _refine(state, name):
     """One refine of the named piece, paid and spent as its result says;
-    (reply body, flag, gold paid)."""
+    (reply body, flag, gold paid, the bag's ruby stacks it changed: (left
+    smaller, gone))."""
     piece, held = _refining(state, name)
     _level, needed, _exp, icon, quality, code = REFINING[name]
     flags = DAMAGED_FLAG if piece["damaged"] else 0
@@ -241,12 +251,14 @@ def _refine(state, name):
     elif held["ore"] == 0:
         why = NO_ORE
     if why is not None:
-        return refine_result(icon, quality, name, piece["level"], 0, flags, why, None), 1, 0
-    short = held["ore"] < needed or held["gem"] < GEM_NEEDED
+        return refine_result(icon, quality, name, piece["level"], 0, flags, why, None), 1, 0, ([], [])
+    import world_gems
+    rubies = _rubies(state)
+    short = held["ore"] < needed or rubies < GEM_NEEDED
     state.pay("gold", REFINE_COST)
     # Short of the materials, the refine takes what there is and fails.
     held["ore"] -= min(needed, held["ore"])
-    held["gem"] -= min(GEM_NEEDED, held["gem"])
+    stacks = world_gems.take_gems(state, GEM[0], min(GEM_NEEDED, rubies))
     if short:
         code = 3
     elif code == SUCCEEDED:
@@ -256,7 +268,7 @@ def _refine(state, name):
         piece["level"] = max(0, piece["level"] - 1)
         piece["damaged"] = True
         flags = DAMAGED_FLAG
-    return refine_result(icon, quality, name, piece["level"], code, flags), 0, REFINE_COST
+    return refine_result(icon, quality, name, piece["level"], code, flags), 0, REFINE_COST, stacks
 
 
 def sockets(level, key):
@@ -365,19 +377,25 @@ def refine_run(state, action, request, reply_type):
     what = action.get("what")
     body = request[12:] if request is not None else b""
     name = _piece(body, what in ("refine", "restore"))
+    if name is None and what == "refine_state":
+        # The page reads its whole body whatever the flag: the refusal is
+        # one, with why as its message.
+        state.send_body(reply_type, refining(0, [], 0, [], [], ([], []), 0, 0, 0, 0, NOT_REFINED), 1, request)
+        return
     if name is None:
         state.refuse(reply_type, NOT_REFINED)
         return
-    paid, flag = 0, 0
+    paid, flag, stacks = 0, 0, ([], [])
+    import world_gems
     import world_items
     power = world_items.power_now(state, action.get("power"))
     with state.lock:
         piece, held = _refining(state, name)
         before = (piece["level"], piece["damaged"])
         if what == "refine_state":
-            fields = _refining_body(name, piece, held)
+            fields = _refining_body(state, name, piece, held)
         elif what == "refine":
-            fields, flag, paid = _refine(state, name)
+            fields, flag, paid, stacks = _refine(state, name)
         elif what == "shortage":
             lacking = max(0, REFINING[name][1] - held["ore"])
             fields = [s("You lack %d Iron Ore. Refine with what you have?" % lacking if lacking
@@ -400,6 +418,7 @@ def refine_run(state, action, request, reply_type):
     state.send_body(reply_type, fields, flag, request)
     if paid:
         state.money_push("gold", -paid)
+    world_gems.push_gem_changes(state, stacks[1], stacks[0])
     if changed:
         _push_record(state, name)
         world_items.push_power_if_moved(state, action.get("power"), power)

@@ -535,7 +535,7 @@ COMPOSE_GOLD, RUBIES_EACH, STAR_DUST = 200, 3, 4
 PUT, TAKEN, RECOUNTED = 0, 1, 2
 
 
-def _held(state, template):
+def held_count(state, template):
     return sum(r[RECORD_COUNT]["u16"] for r in state.bag if r[1].get("u32") == template)
 
 
@@ -545,7 +545,7 @@ def value(state, name):
     id (hex); "drills": the Socket Drills left."""
     with state.lock:
         if name.startswith("held:"):
-            return _held(state, int(name[5:]))
+            return held_count(state, int(name[5:]))
         if name.startswith("opened:") and _piece(name[7:]) is not None:
             return _opened(state, name[7:])
         if name == "drills":
@@ -619,7 +619,7 @@ def socket_terms(state, request, reply_type):
     with state.lock:
         gem = _socket_gem(state, body)
         if gem is not None and gem[1] == RUBY_ID:
-            source = item(RUBY_ID, gem[2], gem[3], 3, gem[4], 1 + _held(state, RUBY_ID))
+            source = item(RUBY_ID, gem[2], gem[3], 3, gem[4], 1 + held_count(state, RUBY_ID))
             dust = item(DUST_ID, 91, "Gem dust", 5, DUST_ID, _store(state, "compose dust", STAR_DUST))
             terms = ([{"u16": 1}] + source + [{"u16": RUBIES_EACH}] + dust + [{"u16": 1}, {"u32": COMPOSE_GOLD}] +
                      item(EMERALD_ID, 92, "Emerald", 3, EMERALD_ID, 0))
@@ -639,18 +639,18 @@ def compose_socket(state, body, reply_type):
         why = (NO_SOCKET_GEM if gem is None else
                "That gem does not compose." if gem[1] != RUBY_ID else
                "A socket holds one gem: compose one at a time." if count != 1 else
-               "Not enough rubies for that." if _held(state, RUBY_ID) < from_bag else
+               "Not enough rubies for that." if held_count(state, RUBY_ID) < from_bag else
                "Not enough Gem dust for that." if _store(state, "compose dust", STAR_DUST) < 1 else
                "" if state.pay("gold", COMPOSE_GOLD) else
                "Not enough gold: %d for that." % COMPOSE_GOLD)
         if not why:
             state.modules[MODULE]["stores"]["compose dust"] -= 1
-            changed, gone = _take_gems(state, RUBY_ID, from_bag)
+            changed, gone = take_gems(state, RUBY_ID, from_bag)
             gem[1:] = [EMERALD_ID, state.next_number, "Emerald", EMERALD_ID]
             state.next_number += 1
     if not _settled(state, reply_type, why, COMPOSE_GOLD):
         return
-    _gem_pushes(state, gone, changed)
+    push_gem_changes(state, gone, changed)
 
 
 def compose(state, request, reply_type):
@@ -678,7 +678,7 @@ def _store(state, name, start):
     return state.modules.setdefault(MODULE, {}).setdefault("stores", {}).setdefault(name, start)
 
 
-def _take_gems(state, template, spent):
+def take_gems(state, template, spent):
     """`spent` gems of that template from the bag's stacks, lowest cell
     first: (the stacks left smaller, the stacks gone). The caller holds the
     lock and has counted them."""
@@ -694,7 +694,7 @@ def _take_gems(state, template, spent):
     return changed, gone
 
 
-def _gem_pushes(state, gone, changed):
+def push_gem_changes(state, gone, changed):
     if gone:
         state.bag_push(1, TAKEN, gone)
     if changed:
@@ -709,7 +709,7 @@ def _trade(state, reply_type, source, spent, gained, price, material=None):
     import world_inventory
     target, count = gained[0], gained[4]
     with state.lock:
-        enough = _held(state, source) >= spent
+        enough = held_count(state, source) >= spent
         lacking = material is not None and _store(state, material[0], material[1]) < material[2]
         stack, cell = state.room(state.bag, 1, target)
         fits = stack is not None or cell is not None
@@ -718,7 +718,7 @@ def _trade(state, reply_type, source, spent, gained, price, material=None):
         if paid:
             if material is not None:
                 state.modules[MODULE]["stores"][material[0]] -= material[2]
-            changed, gone = _take_gems(state, source, spent)
+            changed, gone = take_gems(state, source, spent)
             if stack is not None:
                 stack[RECORD_COUNT] = {"u16": stack[RECORD_COUNT]["u16"] + count}
                 changed.append(stack)
@@ -735,7 +735,7 @@ def _trade(state, reply_type, source, spent, gained, price, material=None):
         return
     state.send(reply_type, b"")
     state.money_push("gold", -price)
-    _gem_pushes(state, gone, changed)
+    push_gem_changes(state, gone, changed)
     if came is not None:
         state.bag_push(1, PUT, [came])
 

@@ -85,6 +85,11 @@ TEST(EnhancementStandin, EveryAnswerDecodesToItsEnd) {
             case 0x2b45:
             case 0x2b53: EXPECT_FALSE(p->readString().empty()); break;
             case 0x350c: EXPECT_GT(nettest::readMoneyPush(p.get()), -2000); break;
+            case 0x2504:  // the refine's ruby off the bag's stack: op, new mark, the records
+                p->readByte();
+                p->readByte();
+                EXPECT_EQ(nettest::readItemRecords(p.get()), 1u);
+                break;
             default: break;
         }
         EXPECT_EQ(p->remaining(), 0u) << a.reply;
@@ -313,6 +318,7 @@ protected:
         int flag = -1, code = -1, level = -1;
         uint32_t flags = 0;
         int32_t paid = 0;
+        bool bagChanged = false;  // a change of the bag's cells pushed with it
     };
     // One refine (or restore) and what came of it: the answer and the gold the money push took.
     Refined ask(uint16_t type, const std::vector<uint8_t>& body) {
@@ -333,6 +339,7 @@ protected:
             quorvel::RestoreResult result;
             if (result.read(p.get())) r.flags = result.flags;
         }
+        r.bagChanged = qvtest::lastOf(frames, 0x2504) != nullptr;
         if (const qvtest::WorldFrame* m = qvtest::lastOf(frames, 0x350c)) {
             nettest::PacketPtr mp = nettest::reply(m->type, m->body, m->flag);
             r.paid = -nettest::readMoneyPush(mp.get());
@@ -362,7 +369,7 @@ TEST_F(RefiningWorld, ARefineIsPaidSpendsTheStoreAndKeepsTheLevelItGave) {
     const Seen before = materials(2, 1, 21);
     EXPECT_EQ(before.level, 3);
     EXPECT_EQ(before.ore, 5);
-    EXPECT_EQ(before.gem, 2);
+    EXPECT_EQ(before.gem, 3) << "the bag's three rubies";
     EXPECT_EQ(before.cost, 400u) << "within the sample role's 1100 gold";
 
     const Refined sword = ask(0x2b42, piece(2, 1, 21, true));
@@ -370,10 +377,11 @@ TEST_F(RefiningWorld, ARefineIsPaidSpendsTheStoreAndKeepsTheLevelItGave) {
     EXPECT_EQ(sword.code, 1);
     EXPECT_EQ(sword.level, 4);
     EXPECT_EQ(sword.paid, 400);
+    EXPECT_TRUE(sword.bagChanged) << "the ruby taken from the bag's stack";
     const Seen after = materials(2, 1, 21);
     EXPECT_EQ(after.level, 4) << "the level stays";
     EXPECT_EQ(after.ore, 2);
-    EXPECT_EQ(after.gem, 1);
+    EXPECT_EQ(after.gem, 2) << "a ruby fewer in the bag";
     EXPECT_EQ(materials(1, 2, 41).ore, 2) << "one store for every piece";
 
     // Two ore where the blade needs three: it refines with what there is and fails.
@@ -384,12 +392,33 @@ TEST_F(RefiningWorld, ARefineIsPaidSpendsTheStoreAndKeepsTheLevelItGave) {
     const Seen spent = materials(1, 2, 41);
     EXPECT_EQ(spent.level, 5);
     EXPECT_EQ(spent.ore, 0);
+    EXPECT_EQ(spent.gem, 1) << "its ruby taken all the same";
 
     // No ore left: refused, no gold taken.
     const Refined none = ask(0x2b42, piece(1, 2, 41, true));
     EXPECT_NE(none.flag, 0);
     EXPECT_EQ(none.paid, 0);
+    EXPECT_FALSE(none.bagChanged);
     EXPECT_EQ(materials(2, 1, 21).level, 4);
+}
+
+// A piece the refining does not know (one handed over in the session) is
+// refused in the page's own form, so the page tells why.
+TEST_F(RefiningWorld, AnUnknownPieceIsRefusedWithTheWholePageAndWhy) {
+    ASSERT_NO_FATAL_FAILURE(enterWorld({"--inventory", "--bag", "--enhance"}));
+    const std::vector<qvtest::WorldFrame> frames = client.askAll(0x2b40, piece(1, 3, 99, false));
+    const qvtest::WorldFrame* f = qvtest::lastOf(frames, 0x2b41);
+    ASSERT_NE(f, nullptr);
+    EXPECT_NE(f->flag, 0);
+    nettest::PacketPtr p = nettest::reply(f->type, f->body, f->flag);
+    quorvel::RefiningMaterialsResponse m;
+    quorvel::RefiningState rest;
+    m.read(p.get());
+    rest.read(p.get());
+    EXPECT_TRUE(p->isValid());
+    EXPECT_EQ(p->remaining(), 0u);
+    EXPECT_TRUE(m.materials.empty());
+    EXPECT_FALSE(rest.message.empty());
 }
 
 TEST_F(RefiningWorld, ADamagedVestStaysDamagedUntilARestoreThatIsPaid) {
