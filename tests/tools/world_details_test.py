@@ -363,6 +363,13 @@ def market_faults():
     return faults + details_faults(again, script, "back from the market")
 
 
+def printed(found):
+    """Each fault on its own line; the check's exit status, 1 with any."""
+    for fault in found:
+        print(fault)
+    return 1 if found else 0
+
+
 def main():
     faults = handed_over_faults() + session_faults() + market_faults()
     for fault in faults:

@@ -126,8 +126,11 @@ def handed(frames):
 
 
 class World:
-    def __init__(self):
-        self.server = game_server.Server(world.world_script(1, still=True, **{f: True for f in FLAGS}))
+    """The still sample world with those modules on, on a port of its own."""
+
+    def __init__(self, flags=FLAGS):
+        self.script = world.world_script(1, still=True, **{f: True for f in flags})
+        self.server = game_server.Server(self.script)
         self.server.start_listening()
         self.port = self.server.game.getsockname()[1]
 

@@ -228,10 +228,7 @@ def faults():
 
 
 def main():
-    found = faults()
-    for fault in found:
-        print(fault)
-    return 1 if found else 0
+    return wd.printed(faults())
 
 
 if __name__ == "__main__":

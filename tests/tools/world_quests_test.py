@@ -21,6 +21,7 @@ import game_server  # noqa: E402
 import world_base  # noqa: E402
 import world  # noqa: E402
 import world_missions  # noqa: E402
+import world_handovers_test  # noqa: E402
 from world_handovers_test import Client, of, text  # noqa: E402
 
 FLAGS = ("inventory", "bag", "hud", "friends", "chat_dialogs")
@@ -42,12 +43,9 @@ class Session(Client):
         return self.ask(MAP_READY)
 
 
-class World:
+class World(world_handovers_test.World):
     def __init__(self):
-        self.script = world.world_script(1, still=True, **{f: True for f in FLAGS})
-        self.server = game_server.Server(self.script)
-        self.server.start_listening()
-        self.port = self.server.game.getsockname()[1]
+        super().__init__(FLAGS)
 
     def login(self, account="sample1", role=None):
         client = Session(self.port)
@@ -56,13 +54,6 @@ class World:
             client.enter(role)
         client.ask(MAP_READY)
         return client
-
-    def stop(self):
-        self.server.stopping = True
-        for conn in list(self.server.connections):
-            conn.close()
-        self.server.game.close()
-        self.server.control.close()
 
 
 def listed(client):
