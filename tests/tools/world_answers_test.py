@@ -125,6 +125,7 @@ BY_ID = [
     (0x5914, "29230000", "00000000"),  # a pickup potion's detail
     (0x3310, "65000000", "00000000"),  # a skill's detail
     (0x3310, "f5010000", "09000000"),  # a soul skill's
+    (0x3384, "59020000", "00000000"),  # a soul skill's own detail
 ]
 
 

@@ -623,6 +623,7 @@ def world_script(game_port, host="127.0.0.1", still=False, made_role=False, ques
     # A detail asked for an id the world does not hold (a window opened
     # without one) is refused with why.
     for request, reply, why in ((0x3310, 0x3311, world_skills.NOT_LISTED),
+                                (0x3384, 0x3385, world_soul.NOT_A_SOUL_SKILL),
                                 (0x5914, 0x5915, world_autofight.NO_DETAIL)):
         world_base.refuse_others(replies, "0x%04x" % request, "0x%04x" % reply, why)
     settings = session_bags(replies, dict(state_settings(level, inventory, bag or not inventory),

@@ -177,6 +177,7 @@ TREE = [
 # The main menu's soul entry opens at 15, the tree at 16 (content/soul.py).
 MENU_LEVEL, TREE_LEVEL = 15, 16
 UPGRADED = "The soul skill grew stronger."
+NOT_A_SOUL_SKILL = "That is not one of your soul skills."
 NO_SOUL_EXP = "Not enough soul experience."
 QUICK_SLOT_KIND = 4
 
