@@ -67,7 +67,9 @@ void clearQueue(std::mutex& mutex, std::deque<NetPackage*>& queue) {
 SocketController::SocketController() = default;
 
 SocketController::~SocketController() {
-    g_connected.store(false);
+    // The transport's threads go first: a packet they receive after the
+    // queues are cleared would outlive every owner.
+    deleteTransport();
     clearQueue(g_receiveMutex, g_receiveQueue);
     clearQueue(g_sendMutex, g_pendingQueue);
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 #include <thread>
 #include <vector>
@@ -326,6 +327,22 @@ TEST_F(SocketControllerAgainstStandin, MalformedBodiesAreDecodedAsErrorsAndTheLi
     EXPECT_TRUE(SocketController::isConnected());
     EXPECT_EQ(SocketController::getLastError(), 0);
     SendHandler::removeListener(0x2003, &listener);
+}
+
+// The controller's end (the client's shutdown) stops the transport before
+// it empties the queues, so nothing received after it is left unowned.
+TEST_F(SocketControllerAgainstStandin, TheControllersEndStopsTheTransportAndLeavesNothingQueued) {
+    qvtest::StandinServer server(
+        R"({"replies":{"0x1100":[{"do":"burst","count":3000,"type":"0x2003","body":[{"str":"x"}]}]}})");
+    ASSERT_TRUE(server.ok());
+    connectTo(server);
+    ASSERT_TRUE(waitConnected());
+    ASSERT_TRUE(eventually([] { return SocketController::getQueuedCount() > 0; }, 20000));
+    delete m_controller;
+    m_controller = nullptr;
+    EXPECT_EQ(SocketController::getTransport(), nullptr);
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_EQ(SocketController::getQueuedCount(), 0u) << "nothing came in after the end";
 }
 
 TEST_F(SocketControllerAgainstStandin, BurstsAndSplitFramesAllArrive) {
