@@ -363,21 +363,19 @@ def market_faults():
     return faults + details_faults(again, script, "back from the market")
 
 
-def printed(found):
-    """Each fault on its own line; the check's exit status, 1 with any."""
+def printed(found, clean=None):
+    """Each fault on its own line, or `clean` when there is none; the
+    check's exit status, 1 with any fault."""
     for fault in found:
         print(fault)
+    if not found and clean:
+        print(clean)
     return 1 if found else 0
 
 
 def main():
-    faults = handed_over_faults() + session_faults() + market_faults()
-    for fault in faults:
-        print(fault)
-    if faults:
-        return 1
-    print("every detail shows the refining and sockets of the piece it describes")
-    return 0
+    return printed(handed_over_faults() + session_faults() + market_faults(),
+                   "every detail shows the refining and sockets of the piece it describes")
 
 
 if __name__ == "__main__":

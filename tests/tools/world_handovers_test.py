@@ -24,6 +24,7 @@ ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)
 sys.path.insert(0, os.path.join(ROOT, "tools", "standin"))
 
 import game_server  # noqa: E402
+import world_details_test  # noqa: E402
 import world  # noqa: E402
 import world_enhance  # noqa: E402
 import world_inventory  # noqa: E402
@@ -363,12 +364,8 @@ def main():
             faults += check(w)
         finally:
             w.stop()
-    for fault in faults:
-        print(fault)
-    if faults:
-        return 1
-    print("what the world hands over comes once an account, and the power counts refining and gems")
-    return 0
+    return world_details_test.printed(
+        faults, "what the world hands over comes once an account, and the power counts refining and gems")
 
 
 if __name__ == "__main__":

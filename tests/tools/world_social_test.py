@@ -133,13 +133,7 @@ def legion_faults():
 
 
 def main():
-    found = faults() + legion_faults()
-    for fault in found:
-        print(fault)
-    if found:
-        return 1
-    print("the mail and the legion stay as the player left them")
-    return 0
+    return wd.printed(faults() + legion_faults(), "the mail and the legion stay as the player left them")
 
 
 if __name__ == "__main__":
