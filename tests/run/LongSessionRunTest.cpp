@@ -3655,6 +3655,52 @@ protected:
         ++sum.kinds["skill on the pad"];
         run(10);
     }
+    // The tree's reset, asked and confirmed: every skill back to level 0 and
+    // every level's point back, in the tree the reset brings and after
+    // reopening.
+    void skillTreeReset() {
+        lastAction = "the skill tree's reset";
+        int levels = 0;
+        for (const auto& group : skillTree()->getSkillList()->groups) {
+            for (const auto& k : group.skills) levels += k.carried6;
+        }
+        const int points = skillTree()->getSkillList()->headerNumber;
+        const uint32_t resets = PlaySession::received(quorvel::SkillMenu::kResetReply);
+        const uint32_t lists = PlaySession::received(quorvel::SkillMenu::kListReply);
+        tapIn("resetbutton", skillTree());
+        if (!step("the reset's question", [] { return settledPopUp() != nullptr; }, 240)) return stoppedAt("the skill tree's reset");
+        play->tapAt(PlaySession::viewPointOf(settledPopUp()->getOkButton()));
+        if (!until([resets, lists] {
+                return PlaySession::received(quorvel::SkillMenu::kResetReply) > resets &&
+                       PlaySession::received(quorvel::SkillMenu::kListReply) > lists && calm();
+            }, 900)) {
+            ++sum.stopped["the skill tree's reset: no answer or no tree"];
+            return;
+        }
+        run(20);
+        ++sum.kinds["skill tree reset"];
+        for (int pass = 0; pass < 2; ++pass) {
+            if (skillTree() == nullptr) return stoppedAt("the skill tree after its reset");
+            int left = 0;
+            for (const auto& group : skillTree()->getSkillList()->groups) {
+                for (const auto& k : group.skills) left += k.carried6;
+            }
+            const int now = skillTree()->getSkillList()->headerNumber;
+            ++sum.compared["the skill tree after its reset"];
+            if (left != 0 || now != points + levels) {
+                contradiction(std::string("the skill tree ") + (pass == 0 ? "after its reset" : "reopened after its reset") +
+                              " shows " + std::to_string(left) + " levels and " + std::to_string(now) +
+                              " points, the reset should leave 0 and " + std::to_string(points + levels));
+            }
+            if (pass == 0) {
+                closeAll();
+                if (!openTheSkillTree()) return stoppedAt("the skill tree again");
+                run(20);
+            }
+        }
+        checkNumbers();
+    }
+    static constexpr int kTreeReset = -2;  // `change` that asks the tree's reset
     void playTheSkillTree(uint32_t skillId = 0, int change = -1) {
         lastAction = "the skill tree";
         closeAll();
@@ -3662,6 +3708,7 @@ protected:
         if (!openTheSkillTree()) return stoppedAt("the skill tree");
         run(20);
         checkNumbers();
+        if (change == kTreeReset || (skillId == 0 && change < 0 && chance(0.1))) return skillTreeReset();
         std::vector<quorvel::SkillListReponse::Skill> skills;
         for (const auto& group : skillTree()->getSkillList()->groups) {
             for (const auto& skill : group.skills) {
@@ -3681,7 +3728,7 @@ protected:
         checkNumbers();
         using Detail = quorvel::SkillDetail;
         std::vector<int> offered;
-        for (int kind : {int(Detail::kLearn), int(Detail::kUpgrade)}) {
+        for (int kind : {int(Detail::kLearn), int(Detail::kUpgrade), int(Detail::kConfirmed)}) {
             if (!skillDetailShown()->isActionHidden(kind) && (change < 0 || change == kind)) offered.push_back(kind);
         }
         if (offered.empty()) {
@@ -3695,17 +3742,23 @@ protected:
             if (b != nullptr && b->getUserTag() == kind && reallyShown(b)) button = b;
         }
         if (button == nullptr) return;
-        const char* what = kind == Detail::kLearn ? "learn" : "upgrade";
+        const char* what = kind == Detail::kLearn ? "learn" : kind == Detail::kUpgrade ? "upgrade" : "forget";
         lastAction = std::string("the skill ") + skill.name + "'s " + what;
         const quorvel::SkillListReponse::Skill* was = onTheSkillTree(skill.skillId);
         if (was == nullptr) return;
         const int level = was->carried6;
         const int points = skillTree()->getSkillList()->headerNumber;
         const int gold = quorvel::g_userData->getGold(), diamonds = quorvel::g_userData->getDiamond();
-        const uint16_t reply = kind == Detail::kLearn ? quorvel::msg::skills::kLearnReply : quorvel::msg::skills::kUpgradeReply;
+        const uint16_t reply = kind == Detail::kLearn     ? quorvel::msg::skills::kLearnReply
+                               : kind == Detail::kUpgrade ? quorvel::msg::skills::kUpgradeReply
+                                                          : quorvel::msg::skills::kConfirmedReply;
         const uint32_t replies = PlaySession::received(reply);
         const uint32_t lists = PlaySession::received(quorvel::SkillMenu::kListReply);
         tapOn(button);
+        if (kind == Detail::kConfirmed) {
+            if (!step("the forget's question", [] { return settledPopUp() != nullptr; }, 240)) return stoppedAt("the skill tree");
+            play->tapAt(PlaySession::viewPointOf(settledPopUp()->getOkButton()));
+        }
         if (!until([&] { return PlaySession::received(reply) > replies; }, 900)) {
             ++sum.stopped[std::string("the skill's ") + what + ": no answer"];
             return;
@@ -6940,6 +6993,13 @@ TEST_F(LongSessionRunTest, TheSkillTreeStableAndPetCardPlaysEachEndAndAgree) {
         settleDown();
     }
     EXPECT_EQ(sum.kinds["pet card upgrade"], 2);
+    // Cleave forgotten (its two points back, its quick slot cleared), then
+    // the whole tree reset.
+    playTheSkillTree(kCleave, Detail::kConfirmed);
+    EXPECT_EQ(sum.kinds["skill forget"], 1) << "Cleave forgotten";
+    playTheSkillTree(0, kTreeReset);
+    EXPECT_EQ(sum.kinds["skill tree reset"], 1);
+    settleDown();
     endThePlays();
 }
 

@@ -27,7 +27,6 @@ FIRE_AND_FORGET = {
     0x2823: "a new bag item seen (its mark cleared)",
     0x335d: "the skills' state asked on arrival; nothing waits for it",
     0x3402: "a quick slot used on the target",
-    0x340c: "a quick slot emptied by dragging it off",
     0x3410: "the guide's step marked done",
     0x3412: "a setting's switch saved",
     0x3414: "the 10-second tick report (its reply is dropped)",

@@ -15,8 +15,15 @@ world_script).
   0x3306 upgrade (u32)   -> 0x3307 (result only): a level up for LEVEL_COST,
                             or refused (not learned, at its highest, no
                             point left, not listed); nothing moves then
-  0x3304 forget          -> 0x3305 (accepted)
-  0x330e reset all       -> 0x330f (accepted)
+  0x3304 forget (u32)    -> 0x3305 (accepted): the skill back to level 0,
+                            its levels' points returned to the points left
+                            and taken from its group's spent ones, then
+                            0x3401 (u8 slot) for each quick slot it was
+                            put on; not learned or not listed, refused
+                            with why
+  0x330e reset all       -> 0x330f (accepted): every skill back to level 0,
+                            all their points returned, no group spent, and
+                            each quick slot a skill was put on cleared
   0x3312 put on a slot   -> 0x3313 (accepted), then 0x3400: u8 kind 0, u8
                             the slot, the skill's quick-slot record (u32 skill
                             id, u8 slot asked) with the cast time and
@@ -27,6 +34,7 @@ world_script).
                             slot, the bag item's unit id; the bag's potions
                             and other kind-2 items)
   0x340e move a slot     -> 0x340f (accepted)
+  0x340c clear a slot    -> 0x340d: u8 the slot
   0x3320 emblems         -> 0x3321: two tabs and three emblems
                             (world_avatar.normal_emblems); 0x3322 to 0x332a
                             the emblem screen's buttons (world_avatar.emblem_actions)
@@ -117,24 +125,57 @@ def change_skill(skills, skill, learn):
     return None
 
 
+def forget_skill(skills, skill):
+    """A learned skill back to level 0, its levels' points returned, or why
+    not; the caller holds the lock."""
+    level = skills["levels"][skill]
+    if level == 0:
+        return NOT_LEARNED
+    skills["levels"][skill] = 0
+    skills["points"] += level * LEVEL_COST
+    group = GROUP_OF[skill]
+    skills["spent"][group] = max(0, skills["spent"][group] - level * LEVEL_COST)
+    return None
+
+
+def reset_all(skills):
+    """Every skill back to level 0, all their points returned; the caller
+    holds the lock."""
+    for skill, level in skills["levels"].items():
+        skills["points"] += level * LEVEL_COST
+        skills["levels"][skill] = 0
+    skills["spent"] = {group_id: 0 for group_id in skills["spent"]}
+
+
 def run(state, action, request, reply_type):
     """"tree": the list; "record": the asked skill's detail; "learn",
     "upgrade": the asked skill (u32) learned or raised (change_skill), the
-    learn's list after its answer."""
+    learn's list after its answer; "forget": the asked skill unlearned;
+    "reset": every skill unlearned."""
     what = action.get("what")
-    if what not in ("tree", "record", "learn", "upgrade"):
+    if what not in ("tree", "record", "learn", "upgrade", "forget", "reset") + SLOT_CHANGES:
         raise ValueError("the skills have no operation %r" % what)
     body = request[12:] if request is not None else b""
+    if what in SLOT_CHANGES:
+        _keep_slot(state, body, what)
+        return
     skill = int.from_bytes(body[:4], "little") if len(body) >= 4 else None
-    why, answer, listed = None, [], None
+    why, answer, listed, cleared = None, [], None, []
     with state.lock:
         skills = _skills(state)
+        slots = state.modules[MODULE].setdefault("slots", {})
         if what == "tree":
             answer = tree(skills)
+        elif what == "reset":
+            reset_all(skills)
+            cleared = sorted(int(n) for n in slots)
         elif skill not in SKILLS:
             why = NOT_LISTED
         elif what == "record":
             answer = detail(skill, skills["levels"][skill])
+        elif what == "forget":
+            why = forget_skill(skills, skill)
+            cleared = [] if why is not None else sorted(int(n) for n, held in slots.items() if held == skill)
         else:
             why = change_skill(skills, skill, what == "learn")
             listed = tree(skills) if what == "learn" and why is None else None
@@ -144,6 +185,39 @@ def run(state, action, request, reply_type):
         state.send_body(reply_type, answer)
         if listed is not None:
             state.send_body(LIST_REPLY, listed)
+    # An unlearned skill leaves the bar it was put on.
+    with state.lock:
+        for slot in cleared:
+            state.modules[MODULE]["slots"].pop(str(slot), None)
+    for slot in cleared:
+        state.send_body(SLOT_CLEARED, [{"u8": slot}])
+
+
+SLOT_CLEARED, SLOT_CLEAR_REPLY = 0x3401, 0x340d
+SLOT_CHANGES = ("slot", "avatar slot", "item slot", "slot cleared", "slot moved")
+
+
+def _keep_slot(state, body, what):
+    """What the quick slots hold of the tree's skills as the bar's requests
+    change them: "slot" (0x3312: u32 skill, u8 slot) puts one there, an
+    avatar skill ("avatar slot", 0x7412: u32, u8 slot) or an item ("item
+    slot", 0x3405: u8 slot first) takes the slot, "slot cleared" (0x340c:
+    u8 slot) empties it and "slot moved" (0x340e: u8 from, u8 to) moves it."""
+    at = 4 if what in ("slot", "avatar slot") else 0
+    if len(body) < at + (2 if what == "slot moved" else 1):
+        return
+    slot = str(body[at])
+    with state.lock:
+        slots = state.modules.setdefault(MODULE, {}).setdefault("slots", {})
+        held = slots.pop(slot, None)
+        if what == "slot" and int.from_bytes(body[:4], "little") in SKILLS:
+            slots[slot] = int.from_bytes(body[:4], "little")
+        elif what == "slot moved":
+            slots.pop(str(body[1]), None)
+            if held is not None:
+                slots[str(body[1])] = held
+    if what == "slot cleared":
+        state.send_body(SLOT_CLEAR_REPLY, [{"u8": body[0]}])
 
 
 def strings(texts):
@@ -269,11 +343,12 @@ def skill_replies():
         # Only the tree's own: the soul pack answers its skills' details.
         "0x3310": [op("record", "0x3311", if_body=skill_hex(s)) for s in SKILLS],
         "0x3302": [op("learn", "0x3303")],
-        "0x3304": [dict(ok, type="0x3305")],
+        "0x3304": [op("forget", "0x3305")],
         "0x3306": [op("upgrade", "0x3307")],
-        "0x330e": [dict(ok, type="0x330f")],
-        **slot_answers(),
-        "0x340e": [dict(ok, type="0x340f")],
+        "0x330e": [op("reset", "0x330f")],
+        **extend(slot_answers(), {request: [op(what, None)] for request, what in (
+            ("0x3312", "slot"), ("0x7412", "avatar slot"), ("0x3405", "item slot"), ("0x340c", "slot cleared"))}),
+        "0x340e": [dict(ok, type="0x340f"), op("slot moved", None)],
         "0x3320": world_avatar.normal_emblems(),
         **world_avatar.emblem_actions("0x3320", False),
     }

@@ -4,7 +4,8 @@
 // detail, the changes, a skill or a potion put on a quick slot (the slot
 // filled with it), the emblem data and its buttons' answers. Every skill's
 // slot charges and rests as long as its detail says. On a session, a learn
-// and a level up each pay a point, and the tree and the detail agree.
+// and a level up each pay a point, a forget and a reset give them back, and
+// the tree and the detail agree.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -213,6 +214,71 @@ TEST_F(SkillsWorld, ALearnAndALevelUpEachPayAPointAndTheTreeKeepsThem) {
     EXPECT_EQ(refused.points, now.points);
     EXPECT_EQ(refused.spent, now.spent);
     EXPECT_EQ(recordLevel(9999), -1) << "not one of the tree's";
+}
+
+// A forget takes one skill back to level 0 and returns its levels' points
+// (from its group's spent ones); the reset does so for every skill. Each is
+// what the next tree and detail show, and a forget of a skill not learned
+// (or not listed) is refused and moves nothing. A skill unlearned leaves the
+// quick slots it was put on.
+TEST_F(SkillsWorld, AForgetAndTheResetGiveTheSkillsPointsBack) {
+    constexpr uint16_t kForget = 0x3304, kReset = 0x330e;
+    constexpr uint32_t kSlash = 101, kCleave = 102, kFlare = 202;
+    ASSERT_NO_FATAL_FAILURE(enterWorld({"--inventory"}));
+    const Tree before = skillTree();
+    ASSERT_EQ(before.levels.at(kSlash), 2);
+
+    // Slash on slots 1 and 3, slot 3 dragged off the bar: the forget clears
+    // slot 1 alone, as the bar then holds it.
+    auto slotsCleared = [](const std::vector<qvtest::WorldFrame>& frames) {
+        std::vector<int> out;
+        for (const auto& f : frames) {
+            if (f.type == quorvel::msg::kQuickSlotCleared && f.body.size() == 1) out.push_back(f.body[0]);
+        }
+        return out;
+    };
+    for (uint8_t slot : {1, 3}) {
+        std::vector<uint8_t> body = u32(kSlash);
+        body.push_back(slot);
+        client.askAll(0x3312, body);
+    }
+    const std::vector<qvtest::WorldFrame> dragged = client.askAll(0x340c, {3});
+    const qvtest::WorldFrame* off = qvtest::lastOf(dragged, quorvel::msg::kQuickSlotClearReply);
+    ASSERT_NE(off, nullptr) << "the drag off the bar is answered";
+    EXPECT_EQ(off->body, (std::vector<uint8_t>{3}));
+    const std::vector<qvtest::WorldFrame> forgot = client.askAll(kForget, u32(kSlash));
+    const qvtest::WorldFrame* f = qvtest::lastOf(forgot, uint16_t(kForget + 1));
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->flag, 0);
+    EXPECT_EQ(slotsCleared(forgot), (std::vector<int>{1})) << "the forgotten skill leaves the bar";
+    Tree now = skillTree();
+    EXPECT_EQ(now.levels.at(kSlash), 0);
+    EXPECT_EQ(recordLevel(kSlash), 0) << "the detail tells the tree's level";
+    EXPECT_EQ(now.points, before.points + 2) << "Slash's two levels back";
+    EXPECT_EQ(now.spent, (std::vector<int>{before.spent[0] - 2, before.spent[1]}));
+
+    EXPECT_EQ(ask(kForget, kSlash), "Learn that skill first.") << "forgotten already";
+    EXPECT_EQ(ask(kForget, kCleave), "Learn that skill first.");
+    EXPECT_EQ(ask(kForget, 9999), "That is not one of your skills.");
+    const Tree refused = skillTree();
+    EXPECT_EQ(refused.levels, now.levels);
+    EXPECT_EQ(refused.points, now.points);
+
+    std::vector<uint8_t> onTheBar = u32(kFlare);
+    onTheBar.push_back(4);
+    client.askAll(0x3312, onTheBar);
+    const std::vector<qvtest::WorldFrame> reset = client.askAll(kReset);
+    f = qvtest::lastOf(reset, uint16_t(kReset + 1));
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(slotsCleared(reset), (std::vector<int>{4})) << "every tree skill leaves the bar";
+    EXPECT_EQ(f->flag, 0) << "the reset is accepted";
+    int levels = 0;
+    for (const auto& [skill, level] : now.levels) levels += level;
+    const Tree after = skillTree();
+    EXPECT_EQ(after.points, now.points + levels) << "every level's point back";
+    EXPECT_EQ(after.spent, (std::vector<int>{0, 0}));
+    for (const auto& [skill, level] : after.levels) EXPECT_EQ(level, 0) << skill;
+    EXPECT_EQ(recordLevel(kFlare), 0);
 }
 
 }  // namespace
