@@ -1,7 +1,8 @@
 """The sample world keeps its missions' word: in every world the stand-in
 starts, a mission's detail promises what its hand-in gives (its gold, its
 experience, its reward items and their counts, each a catalogue item under
-its name and picture) and a second hand-in gives nothing; a mission that
+its name and picture) and a second hand-in gives nothing, nor one whose goal
+is open; a mission that
 asks a level is taken from that level on and refused below it; the task list
 names a mission as its detail does, with the same first condition; a text
 that counts ("Hunt 5 wolves") names one count for one thing wherever it
@@ -17,6 +18,7 @@ sys.path.insert(0, os.path.join(ROOT, "tools", "standin"))
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import world_base  # noqa: E402
+import world_missions  # noqa: E402
 from world_items_test import item_faults, worlds  # noqa: E402
 from world_npcs_test import _fields  # noqa: E402
 
@@ -85,6 +87,8 @@ def state_holds(name, given, level):
     role's level at least so much."""
     if name.startswith("given:"):
         return name[6:] in given
+    if name.startswith("any_of:"):
+        return any(state_holds(n, given, level) for n in name[7:].split("|"))
     if name.startswith("at_least:level:"):
         return level >= int(name.rsplit(":", 1)[1])
     raise ValueError("the check knows no state %r" % name)
@@ -149,7 +153,8 @@ def promise_faults(where, replies, found):
                               "%s %s's reward (%s)" % (where, name, reply)))
                 promised[template] += count
             body = number.to_bytes(4, "little") + bytes(16)
-            given = set()
+            # Its goal met, if it has one to meet.
+            given = {world_missions.TALKED % number}
             got = handed_over(replies.get(HAND_IN, []), body, given)
             what = "%s: %s (%d, %s)" % (where, name, number, reply)
             if not got["answered"] or got["refused"]:
@@ -164,6 +169,19 @@ def promise_faults(where, replies, found):
             again = handed_over(replies.get(HAND_IN, []), body, given)
             if again["gold"] or again["experience"] or +again["items"]:
                 faults.add("%s: a second hand-in gives again" % what)
+    return faults
+
+
+def open_goal_faults(where, replies):
+    """A mission whose goal is still open is refused at its hand-in and
+    hands over nothing."""
+    faults = set()
+    for number in world_missions.goals():
+        if not any(a.get("if_body") == number.to_bytes(4, "little").hex() for a in replies.get(HAND_IN, [])):
+            continue  # not one of this world's missions
+        got = handed_over(replies.get(HAND_IN, []), number.to_bytes(4, "little") + bytes(16), set())
+        if not got["refused"] or got["gold"] or got["experience"] or +got["items"]:
+            faults.add("%s: mission %d is handed in while its goal is open (%s)" % (where, number, got))
     return faults
 
 
@@ -273,6 +291,7 @@ def main():
         listed += len(list(records(replies)))
         faults |= promise_faults(where, replies, found)
         faults |= record_faults(where, replies)
+        faults |= open_goal_faults(where, replies)
         world_state = script["world_state"]
         faults |= level_faults(where, replies, world_state["roles"][str(world_state["role"])]["level"])
         for request, actions in replies.items():

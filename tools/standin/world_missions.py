@@ -21,7 +21,8 @@ Requests and replies (see game_server.py for the framing):
                                 mission removed from the task list; once
                                 (again: refused, the task is gone; a full
                                 bag: refused, nothing handed over, and it may
-                                be handed in later)
+                                be handed in later; its goal open: refused
+                                with why, nothing handed over)
   0x2708 offered detail      -> 0x2709: the mission's detail
   0x270f taken detail        -> 0x2710: the mission's detail, may be given up
   0x3837 publish             -> 0x3838: u8 1
@@ -110,6 +111,13 @@ def talked_to(mission):
     """A taken mission whose target is an NPC and whose goal is open: its
     goal is to talk to that NPC."""
     return mission[1] == 1 and mission[4] == 1 and mission[7] is not None and mission[7][3] != 0
+
+
+def goals():
+    """The condition under which each mission whose goal is open at first
+    may be handed in: its goal met (a talk meets a talk's; the others' goals
+    are not met in this world)."""
+    return {m[0]: "given:" + TALKED % m[0] for m in missions() if m[1] == 0 or m[4] == 1}
 
 
 def reached(mission):
@@ -203,11 +211,22 @@ HANDED_IN = "mission handed in %d"
 GONE = "The task is gone."
 
 
-def hand_in(number, gold, exp, rewarded=True):
+NOT_MET = "The task's goal is not met yet."
+
+
+def hand_in(number, gold, exp, rewarded=True, goal=None):
     """0x2706 of one mission (its u32 id first): what its detail promised
     (its gold, experience and, when `rewarded`, REWARD) handed over, then
     the task list's change (u16 count, u8 op 2, u32 id, u8 0: removed); a
-    second hand-in is refused."""
+    second hand-in is refused, and so is one while `goal` (a condition of
+    the world: the mission's goal met) does not hold."""
+    if goal is not None:
+        key = HANDED_IN % number
+        gated = [dict(a, if_state=goal) if a.get("do") != "failure" else a
+                 for a in hand_in(number, gold, exp, rewarded)]
+        return [{"do": "failure", "type": "0x2707", "text": NOT_MET,
+                 "if_body": number.to_bytes(4, "little").hex(),
+                 "unless_state": "any_of:given:%s|%s" % (key, goal)}] + gated
     id_hex = number.to_bytes(4, "little").hex()
     name, count, quality, _refining, kind = REWARD
     goods = [item_template(name), 1, name, kind, quality, item_icon(name)]
@@ -236,12 +255,13 @@ def promises(details):
     return {number: (d[4], d[5], True) for number, d in details.items()}
 
 
-def hand_ins(promised):
+def hand_ins(promised, goals=None):
     """The hand-ins of `promised` (number -> (gold, experience, rewarded)),
-    each by its id, then the refusal of an id none of them has."""
+    each by its id (gated by its condition in `goals`, when it has one),
+    then the refusal of an id none of them has."""
     out = []
     for number, (gold, exp, rewarded) in promised.items():
-        out += hand_in(number, gold, exp, rewarded)
+        out += hand_in(number, gold, exp, rewarded, (goals or {}).get(number))
     return out + [{"do": "failure", "type": "0x2707", "text": GONE,
                    "unless_body": [n.to_bytes(4, "little").hex() for n in promised]}]
 
@@ -467,7 +487,7 @@ def replies():
         "0x271a": answer("0x271b", task_list()),
         "0x2702": answer("0x2703") + accepted(),
         "0x2704": answer("0x2705"),
-        "0x2706": hand_ins(promises(DETAIL)),
+        "0x2706": hand_ins(promises(DETAIL), goals()),
         "0x2708": offered,
         "0x270f": taken,
         "0x3837": answer("0x3838", [{"u8": 1}]),
