@@ -4126,12 +4126,11 @@ protected:
     // ---- Market: Broker Ivo's auction market: a bag piece listed and withdrawn, another seller's listing bought
 
     // Broker Ivo keeps the market. The listing pop-up's buy and the own
-    // listing pop-up's withdrawal are their sources' only actions (14 and
-    // 21, whatever the names say).
+    // listing pop-up's withdrawal are their sources' only actions.
     static constexpr int kBrokerTemplate = 5003;
     static constexpr const char* kMarketEntry = "Auction house";
-    static constexpr quorvel::ItemAction kMarketBuyAction = quorvel::ItemAction::kMarketWithdraw;
-    static constexpr quorvel::ItemAction kMarketWithdrawAction = quorvel::ItemAction::kMarketBuy;
+    static constexpr quorvel::ItemAction kMarketBuyAction = quorvel::ItemAction::kMarketBuy;
+    static constexpr quorvel::ItemAction kMarketWithdrawAction = quorvel::ItemAction::kMarketWithdraw;
     static constexpr uint16_t kMarketPublishReply = 0x4001, kMarketOwnReply = 0x4009, kMarketBoughtReply = 0x4007;
     // A piece's detail as a pop-up showed it. A piece one of whose places
     // shows no equipment part (the Plain Coat's bag detail is its compose

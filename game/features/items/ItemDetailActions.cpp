@@ -236,7 +236,7 @@ void ItemDetail::act<ItemAction::kMailDetach>(const ActionInputs&) {
 }
 
 template <>
-void ItemDetail::act<ItemAction::kMarketWithdraw>(const ActionInputs& in) {
+void ItemDetail::act<ItemAction::kMarketBuy>(const ActionInputs& in) {
     const UnitId& npc = in.npc;
     const UnitId& order = in.order;
     notice::startWaiting();
@@ -297,7 +297,7 @@ void ItemDetail::act<ItemAction::kMarketTell>(const ActionInputs&) {
 }
 
 template <>
-void ItemDetail::act<ItemAction::kMarketBuy>(const ActionInputs& in) {
+void ItemDetail::act<ItemAction::kMarketWithdraw>(const ActionInputs& in) {
     const UnitId& npc = in.npc;
     const UnitId& order = in.order;
     notice::startWaiting();
@@ -737,14 +737,14 @@ const ItemDetail::ActionEntry* ItemDetail::actionEntry(int id) {
         {ItemAction::kGift, &ItemDetail::act<ItemAction::kGift>, &ItemDetail::stateOf<ItemAction::kGift>, 92, ""},
         {ItemAction::kMailAttach, &ItemDetail::act<ItemAction::kMailAttach>, &ItemDetail::stateOf<ItemAction::kMailAttach>, 54, ""},
         {ItemAction::kMailDetach, &ItemDetail::act<ItemAction::kMailDetach>, &ItemDetail::alwaysOffered, 55, ""},
-        {ItemAction::kMarketWithdraw, &ItemDetail::act<ItemAction::kMarketWithdraw>, &ItemDetail::alwaysOffered, 1, ""},
+        {ItemAction::kMarketBuy, &ItemDetail::act<ItemAction::kMarketBuy>, &ItemDetail::alwaysOffered, 1, ""},
         {ItemAction::kSellToNpc, &ItemDetail::act<ItemAction::kSellToNpc>, &ItemDetail::stateOf<ItemAction::kSellToNpc>, 40, ""},
         {ItemAction::kClose, &ItemDetail::act<ItemAction::kClose>, &ItemDetail::alwaysOffered, 0, ""},
         {ItemAction::kChatLink, &ItemDetail::act<ItemAction::kChatLink>, &ItemDetail::alwaysOffered, 56, ""},
         {ItemAction::kBuyFromNpc, &ItemDetail::act<ItemAction::kBuyFromNpc>, &ItemDetail::stateOf<ItemAction::kBuyFromNpc>, 1, ""},
         {ItemAction::kMarketPick, &ItemDetail::act<ItemAction::kMarketPick>, &ItemDetail::alwaysOffered, 46, ""},
         {ItemAction::kMarketTell, &ItemDetail::act<ItemAction::kMarketTell>, &ItemDetail::alwaysOffered, -1, "but7"},
-        {ItemAction::kMarketBuy, &ItemDetail::act<ItemAction::kMarketBuy>, &ItemDetail::alwaysOffered, 57, ""},
+        {ItemAction::kMarketWithdraw, &ItemDetail::act<ItemAction::kMarketWithdraw>, &ItemDetail::alwaysOffered, 57, ""},
         {ItemAction::kAuctionSelect, &ItemDetail::act<ItemAction::kAuctionSelect>, &ItemDetail::alwaysOffered, 58, ""},
         {ItemAction::kCancelOrder, &ItemDetail::act<ItemAction::kCancelOrder>, &ItemDetail::alwaysOffered, 59, ""},
         {ItemAction::kSupplyDeliver, &ItemDetail::act<ItemAction::kSupplyDeliver>, &ItemDetail::alwaysOffered, 51, ""},
