@@ -144,6 +144,12 @@ void UESurfaceNode::visit() {
 
 sg2d::SGNode* UESurfaceNode::hitTestTouchBegan(sg2d::SGTouch* touch, sg2d::SGEvent* event) {
     if (!isVisible() || m_bTouchDisabled) return nullptr;
+    // A surface is also tested as a touch listener of its own, past its
+    // parents: one under a hidden parent (a pop-up kept back until the
+    // window over it closes) is not seen and must not take the touch.
+    for (sg2d::SGNode* n = getParent(); n != nullptr; n = n->getParent()) {
+        if (!n->isVisible()) return nullptr;
+    }
     if (sg2d::SGNode* hit = qv::UIStage::hitTestTouchBegan(touch, event)) return hit;
     if (m_bSwallowTouches && m_pRoot && m_pRoot->isTouchEnabled()) return this;
     return nullptr;

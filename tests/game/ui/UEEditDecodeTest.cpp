@@ -222,6 +222,24 @@ TEST_F(UEEditDecodeTest, TouchDisabledSurfaceTakesNothing) {
     EXPECT_EQ(s->hitTestTouchBegan(nullptr, nullptr), nullptr);
 }
 
+// A surface kept under a hidden parent is not seen: a tap where its button
+// lies reaches nothing of it, and once the parent shows it does.
+TEST_F(UEEditDecodeTest, ASurfaceUnderAHiddenParentTakesNothing) {
+    sg2d::SGNode* kept = sg2d::SGNode::create();
+    layer->addChild(kept);
+    ui::UESurfaceNode* s = decoder->loadSurface(kLayout);
+    ASSERT_NE(s, nullptr);
+    kept->addChild(s);
+    decoder->bindCurrentSurface(&screen);
+    kept->setVisible(false);
+    tapIn(20, 20);
+    EXPECT_TRUE(log.empty());
+    EXPECT_EQ(s->hitTestTouchBegan(nullptr, nullptr), nullptr);
+    kept->setVisible(true);
+    tapIn(20, 20);
+    EXPECT_EQ(log, (Log{"screen.surfaceClicked:ok", "screen.clicked:ok"}));
+}
+
 TEST_F(UEEditDecodeTest, SecondFingerReachesNoComponent) {
     ui::UESurfaceNode* s = show();
     decoder->bindCurrentSurface(&screen);
