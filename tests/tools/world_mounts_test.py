@@ -106,7 +106,7 @@ def bars(client, mount_id):
     return tuple(r.text() and r.take("H") for _ in range(r.take("B")))
 
 
-def training_faults(client):
+def training_faults(client, session):
     faults = []
     before = mounts(client)[ASH]
     page = bars(client, ASH)
@@ -130,6 +130,17 @@ def training_faults(client):
             bars(client, ASH), after[4], after[5], want_bars, want_bonuses, want_power))
     if updated(frames).get(ASH, (0, 0, 0, 0, 0))[3:] != (want_bonuses, want_power):
         faults.append("the keep's notice says %s" % (updated(frames),))
+    # A roll at the maximum changes nothing past it: the page's new totals
+    # are what a keep leaves.
+    data = world_mounts._session(session)
+    data["bars"][str(ASH)][0] = world_mounts.MAXIMUM - 1
+    frames = client.ask(TRAIN, bytes([3]) + mid(ASH))
+    r = Reader(of(frames, TRAIN + 1)[0][1])
+    totals = [r.text() and sum(r.take("Hh")) for _ in range(r.take("B"))]
+    if max(totals) > world_mounts.MAXIMUM or tuple(totals) != bars(client, ASH):
+        faults.append("a master's roll near the maximum showed %s, left %s" % (totals, bars(client, ASH)))
+    data["bars"][str(ASH)][:] = list(want_bars)
+    after = mounts(client)[ASH]
     # Short of gold (1000 at the start, 1000 spent): refused, nothing taken.
     frames = client.ask(TRAIN, bytes([1]) + mid(ASH))
     if of(frames, TRAIN + 1)[0][0] == 0 or paid(frames) or mounts(client)[ASH] != after:
@@ -239,7 +250,7 @@ def main():
         client, _arrival = w.login("sample1")
         if any(v[1] for v in mounts(client).values()):
             faults.append("the hero arrives riding")
-        faults += training_faults(client) + evolution_faults(client) + inheritance_faults(client, session(w))
+        faults += training_faults(client, session(w)) + evolution_faults(client) + inheritance_faults(client, session(w))
         faults += riding_faults(client)
         left = mounts(client)
         client.ask(MAP_READY)

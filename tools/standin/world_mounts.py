@@ -172,7 +172,7 @@ AT_TOP = "%s is at its top stage."
 # Inheritance in a live world: the giver's trained bonuses passed onto the
 # taker's attributes (half of them for the normal kind, all for the
 # perfect), the giver's bonuses spent by it.
-INHERIT_PRICES = {0: (1000, 0), 1: (1000, 100)}
+INHERIT_PRICES = {0: (100, 0), 1: (100, 100)}
 NOTHING_TO_PASS = "%s has no training to pass on."
 NOT_YOURS = "That mount is not yours."
 SAME_MOUNT = "A mount cannot pass its training to itself."
@@ -446,7 +446,9 @@ def run(state, action, request, reply_type):
                 state.refuse(reply_type, action.get("lacking", NO_GOLD))
                 return
             kind = request[12] if len(request) > 12 else 0
-            changes = ROLLS.get(kind, ROLL_1)
+            # A roll never takes a bar past the maximum or below 0: the page
+            # shows base + change as the new total.
+            changes = [min(MAXIMUM, max(0, v + c)) - v for v, c in zip(bars, ROLLS.get(kind, ROLL_1))]
             body = roll(changes, bars)
             if kind in APPLIED_AT_ONCE:
                 # The master's roll needs no keep: the page shows it taken.
