@@ -15,7 +15,10 @@ u16 attributes, four u16 bonuses, u32 power, u8 highest quality.
                            asked (u32 role, u16 horse, u16 offset): the
                            figure on the map rides the mount (the ridden
                            Ashwind's first tap, when it is the first ride
-                           request, gets off: horse 0)
+                           request, gets off: horse 0); in a live world
+                           the session's ride: the mount ridden, or got
+                           off when it is the one ridden, kept through map
+                           changes and listed so; a login arrives on foot
   0x6013 mount viewed   -> 0x6014 (empty)
   0x600d boost query    -> 0x600e: BOOST_TEXT
   0x601d second boost   -> 0x601e: BOOST2_TEXT
@@ -40,9 +43,13 @@ The stable's three actions:
                            gold (0x350c), or refused: "Not enough gold."
          kind 2         -> 0x600a refused with flag 13: AT_MAX
          kind 3         -> 0x600a: the bars with ROLL_3 (for 50
-                           diamonds)
+                           diamonds), taken at once as a keep would;
+                           a roll's changes stop each bar at 0 and the
+                           maximum.
   0x600b keep           -> 0x600c (empty): the mount's last roll added to
-                           its bars (within 0 and the maximum)
+                           its bars, and what the bars moved to its
+                           bonuses (not below 0) and its power, told by
+                           0x6011; a roll is kept once
   0x6019 evolution page -> 0x601a: id, u8 quality, u8 quality after, u32
                            gold 0, u32 diamonds EVOLVE_DIAMONDS, u32 3, three
                            MATERIALS (u32 item, u32 owned, u32 needed, u8
@@ -50,12 +57,26 @@ The stable's three actions:
   0x601b evolve         -> first 0x601c refused with flag 1: EVOLVE_SHORT,
                            u8 1 (the top-up offer); later 0x601c (empty)
                            and 0x6011 for the mount one quality up
+                           In a live world the page and the evolution are
+                           the session's: LIVE_EVOLVE_DIAMONDS and the
+                           MATERIALS' needs out of the stable's LIVE_OWNED,
+                           taken once, the quality a step up (Duskmane to
+                           LIVE_HIGHEST), or refused with why (flag 1, u8
+                           1 short of the diamonds, u8 0 short of a
+                           material or at the top stage) moving nothing
   0x6017 inherit preview-> 0x6018: u32 2, the normal and the perfect
                            OPTIONS (u8 kind, u32 gold, u32 diamonds, four
                            u16 changes, confirmation text)
   0x6015 inherit        -> 0x6016 (empty), then 0x6011 for the chosen
                            mount (the request's last 8 bytes) with the
                            normal option's changes
+                           In a live world the preview's changes are half
+                           the giver's bonuses (all for the perfect kind)
+                           at INHERIT_PRICES; the inheritance pays once,
+                           raises the taker's attributes and power by them
+                           and spends the giver's bonuses (0x6011 for
+                           each), or is refused with why: short of a price
+                           or nothing left to pass on
 
 With the activities (--activities) the available view (0x3c00 -> 0x3c01)
 lists the stable's visit too, so its join button (kind 2, window 5) opens
