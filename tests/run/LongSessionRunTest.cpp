@@ -6641,9 +6641,13 @@ protected:
         if (!tapIn("bt1", w)) return stoppedAt(lastAction + ": inherit");
         if (!until([] { return settledPopUp() != nullptr; }, 120)) return stoppedAt(lastAction + ": the confirmation");
         const uint32_t results = PlaySession::received(0x6016);
-        play->tapAt(PlaySession::viewPointOf(settledPopUp()->getOkButton()));
-        run(20);
-        until([] { return settledPopUp() != nullptr || !calm(); }, 60);
+        // The confirmation gone, then the answer or the window's own box.
+        quorvel::PopUpUI* asked = settledPopUp();
+        asked->retain();
+        play->tapAt(PlaySession::viewPointOf(asked->getOkButton()));
+        until([asked] { return shownPopUp() != asked; }, 120);
+        asked->release();
+        until([results] { return settledPopUp() != nullptr || PlaySession::received(0x6016) > results; }, 600);
         if (popUpCommand() == quorvel::MountsInherit::kLossOk) {
             play->tapAt(PlaySession::viewPointOf(settledPopUp()->getOkButton()));
         } else if (popUpCommand() == quorvel::MountsInherit::kNoGold || popUpCommand() == quorvel::MountsInherit::kChargeOk) {
