@@ -126,9 +126,11 @@
 #include "game/net/ItemDetailMessages.h"
 #include "game/features/missions/MissionDetailPop.h"
 #include "game/features/mounts/CMounts.h"
+#include "game/features/mounts/CMountsEvolveUI.h"
 #include "game/features/mounts/CMountsMore.h"
 #include "game/features/mounts/CMountsUI.h"
 #include "game/features/mounts/MountRules.h"
+#include "game/features/mounts/MountsInherit.h"
 #include "game/features/mounts/MountsList.h"
 #include "game/features/pets/PetCardDetail.h"
 #include "game/features/pets/PetCardSelect.h"
@@ -6314,8 +6316,496 @@ protected:
         checkNumbers();
     }
 
+    // ---- Mounts: the stable's training, evolution, inheritance and riding
+    // The sample world's prices: a gold roll, the live evolution's
+    // diamonds (the page tells them too).
+    static constexpr int kMountsRollGold = 500;
+    // What this session's plays left of each account's mounts, by id: the
+    // quality and the trained bonuses (which the boosts do not move) are
+    // the same in the stable after a map change and a login again.
+    std::map<std::string, std::map<uint64_t, quorvel::MountRecord>> mountsLeft;
+
+    static quorvel::MountsInherit* mountsInheritance() { return dynamic_cast<quorvel::MountsInherit*>(hudWindow()); }
+    static std::string mountsNumbers(const quorvel::MountRecord& m) {
+        std::string out = m.name + " quality " + std::to_string(m.quality) + ",";
+        for (size_t i = 0; i < quorvel::MountRecord::kAttributes; ++i) {
+            out += " " + std::to_string(m.attributes[i]) + "(+" + std::to_string(m.attributeBonus[i]) + ")";
+        }
+        return out + ", power " + std::to_string(m.power);
+    }
+    // The first text drawn under a node ("" when none).
+    static std::string mountsTextIn(sg2d::SGNode* n) {
+        std::string out;
+        bool found = false;
+        walkTree(n, [&](sg2d::SGNode* c) {
+            auto* t = dynamic_cast<quorvel::TextShow*>(c);
+            if (t != nullptr && !found) {
+                out = t->getPlainText();
+                found = true;
+            }
+        });
+        return out;
+    }
+    static std::string mountsLabel(const char* name, sg2d::SGNode* in) {
+        auto* label = dynamic_cast<ui::UEPLabel*>(PlaySession::widget(name, in));
+        return label != nullptr ? label->getText() : "";
+    }
+    void mountsRemember() {
+        if (stable() == nullptr) return;
+        for (const quorvel::MountRecord& m : stable()->getMounts()) mountsLeft[kAccounts[account].name][m.id] = m;
+    }
+    // The stable's rows against their records (name, level, the icon's
+    // quality frame, the riding text), the records against what this
+    // session's plays left, and the ridden mount against the hero on the
+    // map.
+    void mountsCheckTheStable(const std::string& when) {
+        quorvel::CMountsUI* w = stable();
+        if (w == nullptr || w->getMountList() == nullptr) return;
+        ++sum.compared["the stable " + when];
+        // Counted by what is compared, told with the mount and the moment.
+        auto compare = [this, &when](const char* what, const std::string& mount, const std::string& shown, const std::string& want) {
+            ++sum.compared[std::string("the stable's ") + what];
+            if (shown != want) contradiction("the stable's " + std::string(what) + " of " + mount + " " + when + " reads " + shown + ", wanted " + want);
+        };
+        const auto& left = mountsLeft[kAccounts[account].name];
+        const quorvel::MountRecord* ridden = nullptr;
+        for (size_t i = 0; i < w->getMounts().size(); ++i) {
+            const quorvel::MountRecord& m = w->getMounts()[i];
+            if (m.riding == 1) {
+                if (ridden != nullptr) contradiction("the stable " + when + " has " + ridden->name + " and " + m.name + " ridden");
+                ridden = &m;
+            }
+            ui::UEPCanvas* row = w->getMountList()->rowCanvas(int(i));
+            if (row == nullptr) continue;
+            using quorvel::MountsList;
+            const int at = int(i);
+            compare("row", m.name,
+                    mountsTextIn(row->getChildByTag(at + MountsList::kNameTag)) + " " +
+                        mountsTextIn(row->getChildByTag(at + MountsList::kLevelBoxTag)),
+                    m.name + " Lv." + std::to_string(m.level));
+            sg2d::SGNode* head = row->getChildByTag(at + MountsList::kHeadTag);
+            auto* icon = head != nullptr ? dynamic_cast<quorvel::ItemShow*>(head->getChildByTag(at + MountsList::kHeadTag)) : nullptr;
+            if (icon != nullptr && icon->getItemData() != nullptr) {
+                compare("row's quality frame", m.name, std::to_string(icon->getItemData()->quality), std::to_string(m.quality));
+            }
+            const auto was = left.find(m.id);
+            if (was == left.end()) continue;
+            // The boosts' level-ups move the attributes and the power.
+            quorvel::MountRecord want = was->second, shown = m;
+            want.attributes = shown.attributes = {};
+            want.power = shown.power = 0;
+            compare("quality and bonuses", m.name, mountsNumbers(shown), mountsNumbers(want));
+        }
+        quorvel::User* me = world() != nullptr ? world()->getUser() : nullptr;
+        if (me != nullptr) {
+            compare("ridden mount against the hero's horse", ridden != nullptr ? ridden->name : "no mount",
+                    std::to_string(me->getHorseId()), ridden != nullptr ? std::to_string(ridden->horseId) : "0");
+        }
+    }
+    // The stable, opened from the activity list (the one just opened again
+    // by the last play, when it is still the window shown).
+    bool mountsOpen(const std::string& when) {
+        const bool shown = stable() != nullptr && hudWindow() == stable() && stable()->getSurface() != nullptr &&
+                           reallyShown(stable()->getSurface()) && shownPopUp() == nullptr && calm();
+        if (!shown) {
+            closeAll();
+            if (!openTheStable()) return false;
+        }
+        run(20);
+        mountsCheckTheStable(when);
+        checkNumbers();
+        return true;
+    }
+    bool mountsChoose(int row) {
+        if (stable() == nullptr || stable()->getMountList() == nullptr || !tapOn(stable()->getMountList()->rowCanvas(row))) {
+            m_stoppedAt = "the mount's row";
+            return false;
+        }
+        if (!step("the mount chosen", [row] { return stable()->getMountList()->getSelectedIndex() == row && calm(); }, 300)) return false;
+        run(20);
+        return true;
+    }
+    // The row of the named mount, or a row picked when no name is given.
+    int mountsRow(const char* name, const std::vector<quorvel::MountRecord>& all) {
+        if (name == nullptr) return pick(int(all.size()));
+        for (size_t i = 0; i < all.size(); ++i) {
+            if (all[i].name == name) return int(i);
+        }
+        return -1;
+    }
+    // The training page's bars as their numbers read ("40/100": 40).
+    static std::vector<int> mountsBars(quorvel::CMountsMore* page) {
+        std::vector<int> out;
+        for (int i = 0; i < quorvel::CMountsMore::kBars; ++i) {
+            const std::string t = mountsTextIn(page->barPart(i, "max"));
+            out.push_back(t.empty() ? -1 : std::atoi(t.c_str()));
+        }
+        return out;
+    }
+    quorvel::CMountsMore* mountsOpenThePage() {
+        if (!tapIn("b3", stable())) {
+            m_stoppedAt = "the training button";
+            return nullptr;
+        }
+        if (!step("the training page", [] { return stable()->getTrainingPage() != nullptr && calm(); }, 600)) return nullptr;
+        run(20);
+        quorvel::CMountsMore* page = stable()->getTrainingPage();
+        ++sum.compared["the training page's gold"];
+        if (mountsTextIn(PlaySession::widget("shuliang", page)) != std::to_string(quorvel::g_userData->getGold())) {
+            contradiction("the training page's gold reads " + mountsTextIn(PlaySession::widget("shuliang", page)) + ", the wallet " +
+                          std::to_string(quorvel::g_userData->getGold()));
+        }
+        return page;
+    }
+    bool mountsClosePage(quorvel::MenuController* page, const std::function<bool()>& gone) {
+        if (!tapIn("close", page)) return false;
+        return step("the page closed", [gone] { return gone() && calm(); }, 120);
+    }
+    // A mount trained for gold: the roll paid once (or refused short of the
+    // gold, nothing taken), then kept (the bars, the bonuses and the power
+    // move by it) or dropped (nothing moves); the page, the panel, the
+    // page opened again and the stable opened again agree.
+    void mountsPlayTheTraining(const char* name = nullptr, int keep = -1) {
+        lastAction = "the stable's training";
+        if (!inWorld() || sceneKind() != 0) return;
+        if (!mountsOpen("as a training begins")) return stoppedAt(lastAction);
+        if (!mountsChoose(mountsRow(name, stable()->getMounts()))) return stoppedAt(lastAction);
+        const quorvel::MountRecord before = stable()->getSelectedMount();
+        lastAction = "the training of " + before.name;
+        quorvel::CMountsMore* page = mountsOpenThePage();
+        if (page == nullptr) return stoppedAt(lastAction);
+        const std::vector<int> bars = mountsBars(page);
+        const int gold = quorvel::g_userData->getGold();
+        const uint32_t rolls = PlaySession::received(quorvel::msg::mounts::kTrainReply);
+        if (!tapIn("b1", page)) return stoppedAt(lastAction + ": the gold roll");
+        if (!until([rolls] { return PlaySession::received(quorvel::msg::mounts::kTrainReply) > rolls; }, 900)) {
+            ++sum.stopped[lastAction + ": no answer"];
+            return;
+        }
+        until([] { return calm(); }, 300);
+        run(20);
+        page = stable() != nullptr ? stable()->getTrainingPage() : nullptr;
+        if (page == nullptr) return stoppedAt(lastAction + ": the page gone");
+        const quorvel::CMountsMore::Result& r = page->getResult();
+        const bool rolled = r.changes.size() == bars.size() && r.bases.size() == bars.size();
+        if (gold < kMountsRollGold) {
+            if (quorvel::g_userData->getGold() != gold) contradiction(lastAction + " without the gold took some");
+            sum.refused[lastAction] = PlaySession::noticeText();
+            ++sum.kinds["mount training refused"];
+            closeAll();
+            return;
+        }
+        if (quorvel::g_userData->getGold() != gold - kMountsRollGold) {
+            contradiction(lastAction + "'s roll took " + std::to_string(gold - quorvel::g_userData->getGold()) + " gold, its price " +
+                          std::to_string(kMountsRollGold));
+        }
+        if (!rolled) return stoppedAt(lastAction + ": no roll shown");
+        std::vector<int> want = bars;
+        std::vector<int> bases(r.bases.begin(), r.bases.end());
+        ++sum.compared["the training roll's bases"];
+        if (bases != bars) contradiction(lastAction + "'s roll on " + joinedInts(bases) + ", the page's bars " + joinedInts(bars));
+        if (keep < 0) keep = chance(0.6) ? 1 : 0;
+        quorvel::MountRecord wantMount = before;
+        if (keep == 1) {
+            const uint32_t notices = PlaySession::received(quorvel::msg::mounts::kUpdated);
+            if (!tapIn("b4", page)) return stoppedAt(lastAction + ": the keep");
+            if (!until([notices] { return PlaySession::received(quorvel::msg::mounts::kUpdated) > notices && calm(); }, 600)) {
+                contradiction(lastAction + "'s keep told the stable nothing of the mount");
+            }
+            run(30);
+            int moved = 0;
+            for (size_t i = 0; i < bars.size(); ++i) {
+                want[i] = bars[i] + r.changes[i];
+                const int bonus = std::max(0, int(before.attributeBonus[i]) + r.changes[i]);
+                moved += bonus - int(before.attributeBonus[i]);
+                wantMount.attributeBonus[i] = uint16_t(bonus);
+            }
+            wantMount.power = uint32_t(std::max(0, int(before.power) + moved));
+            ++sum.kinds["mount training kept"];
+        } else {
+            ++sum.kinds["mount training dropped"];
+        }
+        if (!mountsClosePage(page, [] { return stable() != nullptr && stable()->getTrainingPage() == nullptr; })) {
+            return stoppedAt(lastAction);
+        }
+        run(20);
+        checkNumbers();
+        const quorvel::MountRecord* now = stableMount(before.id);
+        ++sum.compared["the mount after its training"];
+        if (now == nullptr || mountsNumbers(*now) != mountsNumbers(wantMount)) {
+            contradiction(lastAction + " left " + (now != nullptr ? mountsNumbers(*now) : "nothing") + ", wanted " +
+                          mountsNumbers(wantMount));
+        }
+        mountsRemember();
+        // The page again: the bars as the training left them.
+        page = mountsOpenThePage();
+        if (page == nullptr) return stoppedAt(lastAction + ": the page again");
+        ++sum.compared["the training page opened again"];
+        if (mountsBars(page) != want) {
+            contradiction("the training page of " + before.name + " opened again shows " + joinedInts(mountsBars(page)) +
+                          ", the training left " + joinedInts(want));
+        }
+        mountsClosePage(page, [] { return stable() != nullptr && stable()->getTrainingPage() == nullptr; });
+        if (!mountsOpen("opened again after the training")) return stoppedAt("the stable again");
+    }
+    static std::string joinedInts(const std::vector<int>& v) {
+        std::string s;
+        for (int e : v) s += (s.empty() ? "" : " ") + std::to_string(e);
+        return s;
+    }
+    // A mount that can evolve (level 55, below its top quality) evolved
+    // from its page: the diamonds and materials the page shows taken once
+    // and the quality one up in the panel, the row and the page opened
+    // again; or refused with why, moving nothing. A mount at its top
+    // stage offers no evolution.
+    void mountsPlayTheEvolution() {
+        lastAction = "the stable's evolution";
+        if (!inWorld() || sceneKind() != 0) return;
+        if (!mountsOpen("as an evolution begins")) return stoppedAt(lastAction);
+        int row = -1;
+        const auto& all = stable()->getMounts();
+        for (size_t i = 0; i < all.size(); ++i) {
+            if (all[i].level >= 55 && row < 0) row = int(i);
+        }
+        if (row < 0) {
+            ++sum.kinds["mount evolution: no mount of level 55"];
+            return;
+        }
+        if (!mountsChoose(row)) return stoppedAt(lastAction);
+        const quorvel::MountRecord before = stable()->getSelectedMount();
+        lastAction = "the evolution of " + before.name;
+        qv_uiedit::UEComponent* b8 = PlaySession::widget("b8", stable());
+        const bool offered = b8 != nullptr && reallyShown(b8);
+        if (offered != (before.quality < before.maxQuality)) {
+            contradiction("the stable " + std::string(offered ? "offers" : "does not offer") + " the evolution of " + before.name +
+                          " at quality " + std::to_string(before.quality) + " of " + std::to_string(before.maxQuality));
+        }
+        if (!offered) {
+            ++sum.kinds["mount evolution: at the top stage"];
+            return;
+        }
+        if (!tapIn("b8", stable())) return stoppedAt(lastAction);
+        if (!step("the evolution page", [] { return stable()->getEvolvePage() != nullptr && calm(); }, 600)) return stoppedAt(lastAction);
+        run(20);
+        quorvel::CMountsEvolveUI* page = stable()->getEvolvePage();
+        // The page's materials ("owned/needed") and price against the wallet.
+        auto materials = [](sg2d::SGNode* p) {
+            std::vector<std::pair<int, int>> out;
+            for (int n = 1; n <= 3; ++n) {
+                const std::string t = mountsLabel(("cll" + std::to_string(n)).c_str(), p);
+                if (t.empty()) continue;
+                out.emplace_back(std::atoi(t.c_str()), std::atoi(t.c_str() + t.find('/') + 1));
+            }
+            return out;
+        };
+        const auto held = materials(page);
+        const int price = std::atoi(mountsLabel("goldshowed", page).c_str());
+        const int diamonds = quorvel::g_userData->getDiamond();
+        std::vector<std::string> found;
+        differs(found, "the evolution page's diamonds", mountsLabel("goldshowed2", page), "the wallet", std::to_string(diamonds));
+        for (const std::string& f : found) contradiction(f);
+        bool enough = diamonds >= price;
+        for (const auto& [owned, needed] : held) enough = enough && owned >= needed;
+        const uint32_t results = PlaySession::received(quorvel::msg::mounts::kEvolveReply);
+        if (!tapIn("b4", page)) return stoppedAt(lastAction + ": evolve");
+        if (!until([results] { return PlaySession::received(quorvel::msg::mounts::kEvolveReply) > results; }, 900)) {
+            ++sum.stopped[lastAction + ": no answer"];
+            return;
+        }
+        until([] { return calm(); }, 300);
+        run(30);
+        const quorvel::MountRecord* now = stableMount(before.id);
+        if (now == nullptr) return stoppedAt(lastAction + ": the mount gone");
+        if (stable()->getEvolvePage() != nullptr) {
+            // Refused: the notice or the top-up offer says why.
+            quorvel::PopUpUI* box = shownPopUp();
+            const std::string said = box != nullptr && box->getMessageText() != nullptr ? box->getMessageText()->getPlainText()
+                                                                                        : PlaySession::noticeText();
+            if (enough) contradiction(lastAction + " refused with the diamonds and materials its page shows: " + said);
+            if (quorvel::g_userData->getDiamond() != diamonds || mountsNumbers(*now) != mountsNumbers(before)) {
+                contradiction(lastAction + " refused moved " + mountsNumbers(*now) + " from " + mountsNumbers(before) + ", " +
+                              std::to_string(quorvel::g_userData->getDiamond()) + " diamonds from " + std::to_string(diamonds));
+            }
+            sum.refused[lastAction] = said;
+            ++sum.kinds["mount evolution refused"];
+            closeAll();
+            return;
+        }
+        if (!enough) contradiction(lastAction + " done without the diamonds or materials its page shows");
+        quorvel::MountRecord want = before;
+        want.quality = uint8_t(before.quality + 1);
+        want.power = now->power;
+        ++sum.compared["the mount after its evolution"];
+        if (quorvel::g_userData->getDiamond() != diamonds - price || mountsNumbers(*now) != mountsNumbers(want) ||
+            now->power < before.power) {
+            contradiction(lastAction + " left " + mountsNumbers(*now) + " and " + std::to_string(quorvel::g_userData->getDiamond()) +
+                          " diamonds, wanted " + mountsNumbers(want) + " and " + std::to_string(diamonds - price) +
+                          " (power from " + std::to_string(before.power) + ")");
+        }
+        ++sum.kinds["mount evolution"];
+        checkNumbers();
+        mountsRemember();
+        // The page again, where there is a next stage: the materials taken once.
+        b8 = PlaySession::widget("b8", stable());
+        if (b8 != nullptr && reallyShown(b8) && tapIn("b8", stable()) &&
+            step("the evolution page again", [] { return stable()->getEvolvePage() != nullptr && calm(); }, 600)) {
+            run(20);
+            auto again = materials(stable()->getEvolvePage());
+            std::vector<std::pair<int, int>> wantHeld = held;
+            for (auto& [owned, needed] : wantHeld) owned -= needed;
+            ++sum.compared["the evolution page opened again"];
+            if (again != wantHeld) {
+                std::string a, b;
+                for (const auto& [o, n] : again) a += " " + slash(o, n);
+                for (const auto& [o, n] : wantHeld) b += " " + slash(o, n);
+                contradiction("the evolution page of " + before.name + " opened again shows the materials" + a + ", wanted" + b);
+            }
+        }
+        if (!mountsOpen("opened again after the evolution")) return stoppedAt("the stable again");
+    }
+    // One mount's training passed onto another: the preview's option paid
+    // once (or refused before it is sent, short of the gold), the taker's
+    // attributes up by the changes it showed, the giver's bonuses spent;
+    // a giver with nothing to pass on is refused with why. The inheritance
+    // window's own side, the stable and the stable opened again agree.
+    void mountsPlayTheInheritance(const char* giverName = nullptr, const char* takerName = nullptr) {
+        lastAction = "the stable's inheritance";
+        if (!inWorld() || sceneKind() != 0) return;
+        if (!mountsOpen("as an inheritance begins")) return stoppedAt(lastAction);
+        if (!mountsChoose(mountsRow(giverName, stable()->getMounts()))) return stoppedAt(lastAction);
+        const quorvel::MountRecord giver = stable()->getSelectedMount();
+        if (!tapIn("b5", stable())) return stoppedAt(lastAction + ": its button");
+        if (!step("the inheritance window", [] { return mountsInheritance() != nullptr && calm(); }, 300)) return stoppedAt(lastAction);
+        run(20);
+        quorvel::MountsInherit* w = mountsInheritance();
+        if (w->getOtherMounts().empty()) return stoppedAt(lastAction + ": no other mount");
+        const int takerRow = mountsRow(takerName, w->getOtherMounts());
+        if (takerRow < 0) return stoppedAt(lastAction + ": the taker");
+        const quorvel::MountRecord taker = w->getOtherMounts()[size_t(takerRow)];
+        lastAction = giver.name + "'s inheritance to " + taker.name;
+        const uint32_t previews = PlaySession::received(0x6018);
+        if (!tapOn(w->getMountList()->rowCanvas(takerRow))) return stoppedAt(lastAction + ": the taker's row");
+        if (!until([previews] { return PlaySession::received(0x6018) > previews && calm(); }, 600)) return stoppedAt(lastAction + ": the preview");
+        run(20);
+        if (w->getOptions().size() <= size_t(w->getKind())) return stoppedAt(lastAction + ": no option");
+        const quorvel::MountInheritOption option = w->getOptions()[size_t(w->getKind())];
+        const int gold = quorvel::g_userData->getGold(), diamonds = quorvel::g_userData->getDiamond();
+        if (!tapIn("bt1", w)) return stoppedAt(lastAction + ": inherit");
+        if (!until([] { return settledPopUp() != nullptr; }, 120)) return stoppedAt(lastAction + ": the confirmation");
+        const uint32_t results = PlaySession::received(0x6016);
+        // The confirmation gone, then the answer or the window's own box.
+        quorvel::PopUpUI* asked = settledPopUp();
+        asked->retain();
+        play->tapAt(PlaySession::viewPointOf(asked->getOkButton()));
+        until([asked] { return shownPopUp() != asked; }, 120);
+        asked->release();
+        until([results] { return settledPopUp() != nullptr || PlaySession::received(0x6016) > results; }, 600);
+        if (popUpCommand() == quorvel::MountsInherit::kLossOk) {
+            play->tapAt(PlaySession::viewPointOf(settledPopUp()->getOkButton()));
+        } else if (popUpCommand() == quorvel::MountsInherit::kNoGold || popUpCommand() == quorvel::MountsInherit::kChargeOk) {
+            // Short of the price: the window says so and sends nothing.
+            const std::string said = settledPopUp()->getMessageText() != nullptr ? settledPopUp()->getMessageText()->getPlainText() : "";
+            if (gold >= int(option.goldCost) && diamonds >= int(option.diamondCost)) {
+                contradiction(lastAction + " refused with the price in the wallet: " + said);
+            }
+            sum.refused[lastAction] = said;
+            ++sum.kinds["mount inheritance refused: the price"];
+            closeAll();
+            return;
+        }
+        if (!until([results] { return PlaySession::received(0x6016) > results && calm(); }, 900)) {
+            ++sum.stopped[lastAction + ": no answer"];
+            return;
+        }
+        run(30);
+        w = mountsInheritance();
+        if (w == nullptr) return stoppedAt(lastAction + ": the window gone");
+        const quorvel::MountRecord* g = stableMount(giver.id);
+        const quorvel::MountRecord* t = stableMount(taker.id);
+        if (g == nullptr || t == nullptr) return stoppedAt(lastAction + ": a mount gone");
+        const bool done = w->getOptions().empty();
+        quorvel::MountRecord wantGiver = giver, wantTaker = taker;
+        if (done) {
+            int passed = 0, spent = 0;
+            for (size_t i = 0; i < quorvel::MountRecord::kAttributes; ++i) {
+                wantTaker.attributes[i] = uint16_t(int(taker.attributes[i]) + option.changes[i]);
+                passed += option.changes[i];
+                spent += giver.attributeBonus[i];
+                wantGiver.attributeBonus[i] = 0;
+            }
+            wantTaker.power = uint32_t(int(taker.power) + passed);
+            wantGiver.power = uint32_t(std::max(0, int(giver.power) - spent));
+            if (quorvel::g_userData->getGold() != gold - int(option.goldCost) ||
+                quorvel::g_userData->getDiamond() != diamonds - int(option.diamondCost)) {
+                contradiction(lastAction + " took " + std::to_string(gold - quorvel::g_userData->getGold()) + " gold and " +
+                              std::to_string(diamonds - quorvel::g_userData->getDiamond()) + " diamonds, its price " +
+                              std::to_string(option.goldCost) + " and " + std::to_string(option.diamondCost));
+            }
+            ++sum.kinds["mount inheritance"];
+        } else {
+            if (quorvel::g_userData->getGold() != gold || quorvel::g_userData->getDiamond() != diamonds) {
+                contradiction(lastAction + " refused took from the wallet");
+            }
+            sum.refused[lastAction] = PlaySession::noticeText();
+            ++sum.kinds["mount inheritance refused"];
+        }
+        ++sum.compared["the mounts after an inheritance"];
+        for (const auto& [shown, want] : {std::make_pair(g, &wantGiver), std::make_pair(t, &wantTaker)}) {
+            if (mountsNumbers(*shown) != mountsNumbers(*want)) {
+                contradiction(lastAction + " left " + mountsNumbers(*shown) + ", wanted " + mountsNumbers(*want));
+            }
+        }
+        // The window's own side: the giver as the stable now has it.
+        std::vector<std::string> found;
+        static const int kOwnLine[4] = {0, 2, 1, 3};
+        for (int i = 0; i < 4; ++i) {
+            const int a = kOwnLine[i];
+            differs(found, "the inheritance window's line s" + std::to_string(i + 1), mountsLabel(("s" + std::to_string(i + 1)).c_str(), w),
+                    "the giver's record", std::to_string(g->attributes[size_t(a)]) + "(+" + std::to_string(g->attributeBonus[size_t(a)]) + ")");
+        }
+        for (const std::string& f : found) contradiction(f);
+        mountsRemember();
+        tapIn("close", w);
+        if (!step("the stable again", [] { return mountsInheritance() == nullptr && stable() != nullptr && calm(); }, 120)) {
+            return stoppedAt(lastAction);
+        }
+        if (!mountsOpen("opened again after the inheritance")) return stoppedAt("the stable again");
+    }
+    // A mount ridden or got off: the list's mark, the ride buttons and the
+    // hero on the map agree, and so does the stable opened again.
+    void mountsPlayTheRide(const char* name = nullptr) {
+        lastAction = "the stable's ride";
+        if (!inWorld() || sceneKind() != 0) return;
+        if (!mountsOpen("as a ride begins")) return stoppedAt(lastAction);
+        if (!mountsChoose(mountsRow(name, stable()->getMounts()))) return stoppedAt(lastAction);
+        const quorvel::MountRecord m = stable()->getSelectedMount();
+        const bool off = m.riding == 1;
+        lastAction = (off ? "getting off " : "riding ") + m.name;
+        const uint32_t rides = PlaySession::received(quorvel::msg::mounts::kRideReply);
+        if (!tapIn(off ? "b4" : "b1", stable())) return stoppedAt(lastAction + ": its button");
+        const uint16_t horse = off ? 0 : m.horseId;
+        const bool settled = until([rides, horse] {
+            quorvel::User* me = world() != nullptr ? world()->getUser() : nullptr;
+            return PlaySession::received(quorvel::msg::mounts::kRideReply) > rides && calm() && me != nullptr && me->getHorseId() == horse;
+        }, 600);
+        run(20);
+        const quorvel::MountRecord* now = stableMount(m.id);
+        ++sum.compared["the stable after a ride"];
+        if (!settled || now == nullptr || now->riding != (off ? 0 : 1)) {
+            contradiction(lastAction + ": the stable marks it " + (now != nullptr && now->riding == 1 ? "ridden" : "not ridden") +
+                          ", the hero's horse " + std::to_string(world() != nullptr && world()->getUser() != nullptr ? world()->getUser()->getHorseId() : 0));
+        }
+        qv_uiedit::UEComponent* rideButton = PlaySession::widget("b1", stable());
+        if (rideButton != nullptr && reallyShown(rideButton) == !off) {
+            contradiction("after " + lastAction + " the stable " + (off ? "offers no ride" : "still offers the ride"));
+        }
+        ++sum.kinds[off ? "mount got off" : "mount ridden"];
+        mountsCheckTheStable("after " + lastAction);
+        if (!mountsOpen("opened again after a ride")) return stoppedAt("the stable again");
+    }
+
     void playWhatTheLastSessionMadeAnswerable() {
-        switch (pick(25)) {
+        switch (pick(29)) {
             case 0: playTheFashionBag(); break;
             case 1: playTheAvatarSkills(); break;
             case 2: playAnEvent(); break;
@@ -6340,6 +6830,10 @@ protected:
             case 22: playTheEnhanceRefine(); break;
             case 23: playTheEnhanceGems(); break;
             case 24: playTheEnhanceExchange(); break;
+            case 25: mountsPlayTheTraining(); break;
+            case 26: mountsPlayTheEvolution(); break;
+            case 27: mountsPlayTheInheritance(); break;
+            case 28: mountsPlayTheRide(); break;
             default: playTheUnderCity(); break;
         }
     }
@@ -7165,6 +7659,64 @@ TEST_F(LongSessionRunTest, TheRefiningGemsAndExchangePlaysEachEndAndAgree) {
     EXPECT_GE(sum.kinds["refine refused"], 1) << "the gold or the ore run out";
     EXPECT_GE(sum.compared["the Iron Sword's refining level after the refine"], 3);
     EXPECT_GE(sum.compared["the hero's power as the bag opens"], 2) << "after the map change and the login again";
+    endThePlays();
+}
+
+// The stable's inheritance, training, evolution and riding, each played to
+// its end as the long session plays them: Duskmane's bonuses passed onto
+// Cinder once for the option's gold, a second pass refused with nothing
+// left to pass; Ashwind trained for gold, the roll kept (the bars, its
+// bonuses and power moved once) and then dropped (nothing moved);
+// Duskmane evolved for the diamonds and materials its page shows, taken
+// once, then refused short of the materials with nothing moved; Cinder
+// ridden through a map change (the hero rides it, the stable marks it) and
+// a login again arriving on foot, every trained and evolved number as left.
+TEST_F(LongSessionRunTest, TheStableTrainingEvolutionInheritanceAndRidePlaysEachEndAndAgree) {
+    ASSERT_TRUE(guardAgainstAQuit());
+    const QuitWatch watch(lastAction, lastTap);
+    rng.seed(uint32_t(envInt("QV_LONG_SESSION_SEED", 7)));
+    ASSERT_NO_FATAL_FAILURE(login());
+    settleDown();
+    mountsPlayTheInheritance("Duskmane", "Cinder");
+    settleDown();
+    EXPECT_EQ(sum.kinds["mount inheritance"], 1);
+    mountsPlayTheInheritance("Duskmane", "Cinder");
+    settleDown();
+    EXPECT_EQ(sum.kinds["mount inheritance refused"], 1) << "nothing left to pass on";
+    constexpr int kKeep = 1, kDrop = 0;
+    mountsPlayTheTraining("Ashwind", kKeep);
+    settleDown();
+    mountsPlayTheTraining("Ashwind", kDrop);
+    settleDown();
+    EXPECT_EQ(sum.kinds["mount training kept"], 1);
+    EXPECT_EQ(sum.kinds["mount training dropped"], 1);
+    mountsPlayTheEvolution();
+    settleDown();
+    EXPECT_EQ(sum.kinds["mount evolution"], 1);
+    mountsPlayTheEvolution();
+    settleDown();
+    EXPECT_EQ(sum.kinds["mount evolution refused"], 1) << "the materials spent";
+    mountsPlayTheRide("Cinder");
+    settleDown();
+    EXPECT_EQ(sum.kinds["mount ridden"], 1);
+    paidFlipChance = 0;
+    towerFloor();
+    settleDown();
+    ASSERT_TRUE(mountsOpen("after a map change"));
+    const quorvel::MountRecord* ridden = nullptr;
+    for (const quorvel::MountRecord& m : stable()->getMounts()) {
+        if (m.riding == 1) ridden = &m;
+    }
+    EXPECT_TRUE(ridden != nullptr && ridden->name == "Cinder") << "Cinder still ridden after the map change";
+    ASSERT_NO_FATAL_FAILURE(loseTheLink());
+    settleDown();
+    ASSERT_TRUE(mountsOpen("after a login again"));
+    for (const quorvel::MountRecord& m : stable()->getMounts()) EXPECT_EQ(m.riding, 0) << m.name << ": a login arrives on foot";
+    mountsPlayTheRide("Cinder");
+    mountsPlayTheRide("Cinder");
+    EXPECT_EQ(sum.kinds["mount got off"], 1);
+    EXPECT_GE(sum.compared["the stable after a map change"], 1);
+    EXPECT_GE(sum.compared["the stable after a login again"], 1);
     endThePlays();
 }
 

@@ -15,7 +15,10 @@ u16 attributes, four u16 bonuses, u32 power, u8 highest quality.
                            asked (u32 role, u16 horse, u16 offset): the
                            figure on the map rides the mount (the ridden
                            Ashwind's first tap, when it is the first ride
-                           request, gets off: horse 0)
+                           request, gets off: horse 0); in a live world
+                           the session's ride: the mount ridden, or got
+                           off when it is the one ridden, kept through map
+                           changes and listed so; a login arrives on foot
   0x6013 mount viewed   -> 0x6014 (empty)
   0x600d boost query    -> 0x600e: BOOST_TEXT
   0x601d second boost   -> 0x601e: BOOST2_TEXT
@@ -40,9 +43,13 @@ The stable's three actions:
                            gold (0x350c), or refused: "Not enough gold."
          kind 2         -> 0x600a refused with flag 13: AT_MAX
          kind 3         -> 0x600a: the bars with ROLL_3 (for 50
-                           diamonds)
+                           diamonds), taken at once as a keep would;
+                           a roll's changes stop each bar at 0 and the
+                           maximum.
   0x600b keep           -> 0x600c (empty): the mount's last roll added to
-                           its bars (within 0 and the maximum)
+                           its bars, and what the bars moved to its
+                           bonuses (not below 0) and its power, told by
+                           0x6011; a roll is kept once
   0x6019 evolution page -> 0x601a: id, u8 quality, u8 quality after, u32
                            gold 0, u32 diamonds EVOLVE_DIAMONDS, u32 3, three
                            MATERIALS (u32 item, u32 owned, u32 needed, u8
@@ -50,12 +57,26 @@ The stable's three actions:
   0x601b evolve         -> first 0x601c refused with flag 1: EVOLVE_SHORT,
                            u8 1 (the top-up offer); later 0x601c (empty)
                            and 0x6011 for the mount one quality up
+                           In a live world the page and the evolution are
+                           the session's: LIVE_EVOLVE_DIAMONDS and the
+                           MATERIALS' needs out of the stable's LIVE_OWNED,
+                           taken once, the quality a step up (Duskmane to
+                           LIVE_HIGHEST), or refused with why (flag 1, u8
+                           1 short of the diamonds, u8 0 short of a
+                           material or at the top stage) moving nothing
   0x6017 inherit preview-> 0x6018: u32 2, the normal and the perfect
                            OPTIONS (u8 kind, u32 gold, u32 diamonds, four
                            u16 changes, confirmation text)
   0x6015 inherit        -> 0x6016 (empty), then 0x6011 for the chosen
                            mount (the request's last 8 bytes) with the
                            normal option's changes
+                           In a live world the preview's changes are half
+                           the giver's bonuses (all for the perfect kind)
+                           at INHERIT_PRICES; the inheritance pays once,
+                           raises the taker's attributes and power by them
+                           and spends the giver's bonuses (0x6011 for
+                           each), or is refused with why: short of a price
+                           or nothing left to pass on
 
 With the activities (--activities) the available view (0x3c00 -> 0x3c01)
 lists the stable's visit too, so its join button (kind 2, window 5) opens
@@ -156,6 +177,26 @@ def preview():
 
 
 ROLLS = {1: ROLL_1, 3: ROLL_3}
+# The master's roll is taken at once: the page shows it kept, with no keep.
+APPLIED_AT_ONCE = (3,)
+
+# A live world's stable (its clock runs): the evolution priced within the
+# sample role's diamonds, the materials the stable holds for it (enough for
+# one stage: the next is refused for them), and Duskmane two stages short
+# of its top, so that its second evolution is the one refused.
+LIVE_EVOLVE_DIAMONDS = 100
+LIVE_OWNED = {3101: 5, 3102: 8, 3103: 1}
+LIVE_HIGHEST = {0x7301: 4}
+MATERIAL_NAMES = {3101: "Mane Ash", 3102: "Hoof Iron", 3103: "Star Bridle"}
+EVOLVE_POWER = 300
+AT_TOP = "%s is at its top stage."
+# Inheritance in a live world: the giver's trained bonuses passed onto the
+# taker's attributes (half of them for the normal kind, all for the
+# perfect), the giver's bonuses spent by it.
+INHERIT_PRICES = {0: (100, 0), 1: (100, 100)}
+NOTHING_TO_PASS = "%s has no training to pass on."
+NOT_YOURS = "That mount is not yours."
+SAME_MOUNT = "A mount cannot pass its training to itself."
 
 
 def _session(state):
@@ -166,7 +207,184 @@ def _session(state):
         data["mounts"] = [[list(f) if isinstance(f, tuple) else f for f in m] for m in MOUNTS]
         data["bars"] = {str(m[0]): [v for _name, v in BARS] for m in MOUNTS}
         data["rolls"] = {}
+        if state.live:
+            for m in data["mounts"]:
+                m[14] = LIVE_HIGHEST.get(m[0], m[14])
+    data.setdefault("store", {str(k): v for k, v in LIVE_OWNED.items()})
     return data
+
+
+def _ridden(state):
+    """The mount the hero rides in this login (0 on foot): a login arrives
+    on foot, a map change keeps the ride."""
+    return getattr(state, "world_mounts_ridden", 0)
+
+
+def _train(mount, bars, changes):
+    """A roll taken: its changes on the training bars (within 0 and the
+    maximum) and what the bars moved on the mount's bonuses (not below 0)
+    and its power; the mount's 0x6011. The caller holds the lock."""
+    before = list(bars)
+    bars[:] = [min(MAXIMUM, max(0, v + c)) for v, c in zip(bars, changes)]
+    bonuses = [max(0, b + (after - was)) for b, after, was in zip(mount[12], bars, before)]
+    mount[13] = max(0, mount[13] + sum(bonuses) - sum(mount[12]))
+    mount[12] = bonuses
+    return update_notice(mount)
+
+
+def _mount(data, mount_id):
+    return next((m for m in data["mounts"] if m[0] == mount_id), None)
+
+
+def _ride(state, request, reply_type):
+    """0x6005 in a live world: the asked mount ridden, or got off when it
+    is the one ridden; 0x6000 puts the hero's figure on it or on foot."""
+    mount_id = _asked(request)
+    with state.lock:
+        mount = _mount(_session(state), mount_id)
+        if mount is None:
+            state.refuse(reply_type, NOT_YOURS)
+            return
+        off = _ridden(state) == mount_id
+        state.world_mounts_ridden = 0 if off else mount_id
+        horse, offset = (0, 0) if off else (mount[3], mount[4])
+        role = state.role
+    state.send_body(reply_type, [])
+    state.send_body(0x6000, [{"u32": role}, u16(horse), u16(offset)])
+
+
+def _live_evolution_page(state, mount):
+    body = [{"u64": mount[0]}, {"u8": mount[10]}, {"u8": min(mount[10] + 1, mount[14])}, {"u32": 0},
+            {"u32": LIVE_EVOLVE_DIAMONDS}, {"u32": len(MATERIALS)}]
+    store = _session(state)["store"]
+    for item, _owned, needed, quality, icon in MATERIALS:
+        body += [{"u32": item}, {"u32": store.get(str(item), 0)}, {"u32": needed}, {"u8": quality}, {"u32": icon}]
+    return body
+
+
+def _evolve_page(state, request, reply_type):
+    with state.lock:
+        mount = _mount(_session(state), _asked(request))
+        if mount is None:
+            state.refuse(reply_type, NOT_YOURS)
+            return
+        body = _live_evolution_page(state, mount)
+    state.send_body(reply_type, body)
+
+
+def _evolve(state, request, reply_type):
+    """0x601b in a live world: one stage up for the page's diamonds and
+    materials, each taken once; refused with why (kind 0 a notice, kind 1
+    the top-up offer) with nothing taken."""
+    with state.lock:
+        data = _session(state)
+        mount = _mount(data, _asked(request))
+        store = data["store"]
+        why, kind = None, 0
+        if mount is None:
+            why = NOT_YOURS
+        elif mount[10] >= mount[14]:
+            why = AT_TOP % mount[1]
+        else:
+            short = next(((item, needed) for item, _o, needed, _q, _i in MATERIALS
+                          if store.get(str(item), 0) < needed), None)
+            if state.wallet.get("diamonds", 0) < LIVE_EVOLVE_DIAMONDS:
+                why, kind = EVOLVE_SHORT, 1
+            elif short is not None:
+                why = "Not enough %s: %d of %d." % (MATERIAL_NAMES[short[0]], store.get(str(short[0]), 0), short[1])
+        if why is None:
+            state.pay("diamonds", LIVE_EVOLVE_DIAMONDS)
+            for item, _owned, needed, _quality, _icon in MATERIALS:
+                store[str(item)] -= needed
+            mount[10] += 1
+            mount[13] += EVOLVE_POWER
+            notice = update_notice(mount)
+    if why is not None:
+        state.send_body(reply_type, [{"str": why}, {"u8": kind}], 1)
+        return
+    state.send_body(reply_type, [])
+    state.money_push("diamonds", -LIVE_EVOLVE_DIAMONDS)
+    state.send_body(0x6011, notice)
+
+
+def _inherit_options(giver, taker):
+    out = []
+    for kind, (gold, diamonds) in sorted(INHERIT_PRICES.items()):
+        changes = [b // 2 for b in giver[12]] if kind == 0 else list(giver[12])
+        text = "Pass %s's training on to %s for %d gold%s?" % (
+            giver[1], taker[1], gold, " and %d diamonds" % diamonds if diamonds else "")
+        out.append((kind, gold, diamonds, changes, text))
+    return out
+
+
+def _pair(state, request, at):
+    data = _session(state)
+    return _mount(data, _asked(request, at)), _mount(data, _asked(request, at + 8))
+
+
+def _inherit_preview(state, request, reply_type):
+    with state.lock:
+        giver, taker = _pair(state, request, 0)
+        if giver is None or taker is None:
+            why = NOT_YOURS
+        elif giver is taker:
+            why = SAME_MOUNT
+        else:
+            why = None
+            options = _inherit_options(giver, taker)
+    if why is not None:
+        state.refuse(reply_type, why)
+        return
+    body = [{"u32": len(options)}]
+    for kind, gold, diamonds, changes, text in options:
+        body += [{"u8": kind}, {"u32": gold}, {"u32": diamonds}] + [u16(c) for c in changes] + [{"str": text}]
+    state.send_body(reply_type, body)
+
+
+def _inherit(state, request, reply_type):
+    """0x6015 in a live world (u8 kind 1 normal or 2 perfect, the giver,
+    the taker): paid once, the taker's attributes and power raised by the
+    option's changes, the giver's bonuses (and their power) spent; each
+    mount's 0x6011. Refused with nothing moved when a price is not there
+    or the giver has nothing to pass on."""
+    kind = (request[12] if request is not None and len(request) > 12 else 1) - 1
+    with state.lock:
+        giver, taker = _pair(state, request, 1)
+        why = None
+        if giver is None or taker is None or kind not in INHERIT_PRICES:
+            why = NOT_YOURS
+        elif giver is taker:
+            why = SAME_MOUNT
+        elif not any(giver[12]):
+            why = NOTHING_TO_PASS % giver[1]
+        else:
+            gold, diamonds = INHERIT_PRICES[kind]
+            if state.wallet.get("gold", 0) < gold:
+                why = NO_GOLD
+            elif state.wallet.get("diamonds", 0) < diamonds:
+                why = NO_DIAMONDS
+        if why is None:
+            changes = _inherit_options(giver, taker)[kind][3]
+            state.pay("gold", gold)
+            state.pay("diamonds", diamonds)
+            taker[11] = [v + c for v, c in zip(taker[11], changes)]
+            taker[13] += sum(changes)
+            giver[13] = max(0, giver[13] - sum(giver[12]))
+            giver[12] = [0] * len(giver[12])
+            notices = [update_notice(giver), update_notice(taker)]
+    if why is not None:
+        state.refuse(reply_type, why)
+        return
+    state.send_body(reply_type, [])
+    state.money_push("gold", -gold)
+    if diamonds:
+        state.money_push("diamonds", -diamonds)
+    for notice in notices:
+        state.send_body(0x6011, notice)
+
+
+LIVE_OPERATIONS = {"ride": _ride, "evolve_page": _evolve_page, "evolve": _evolve, "preview": _inherit_preview,
+                   "inherit": _inherit}
 
 
 def _asked(request, at=0):
@@ -195,11 +413,16 @@ def _grow(mount):
 def items(state, what):
     with state.lock:
         data = _session(state)
-        if what in ("list", "list_on_foot"):
+        if what in ("list", "list_on_foot", "list_live"):
             out = [{"u8": 0}, {"u32": len(data["mounts"])}]
+            ridden = _ridden(state)
             for m in data["mounts"]:
                 m = tuple(tuple(f) if isinstance(f, list) else f for f in m)
-                out += record(m[:6] + (0,) + m[7:] if what == "list_on_foot" else m)
+                if what == "list_on_foot":
+                    m = m[:6] + (0,) + m[7:]
+                elif what == "list_live":
+                    m = m[:6] + (1 if m[0] == ridden else 0,) + m[7:]
+                out += record(m)
             return out
     raise ValueError("the stable holds no list %r" % what)
 
@@ -221,6 +444,9 @@ def run(state, action, request, reply_type):
     last), keep (the last roll added to the bars), grow (FEED's gain, with
     the mount's new numbers 0x6011)."""
     what = action.get("what")
+    if what in LIVE_OPERATIONS:
+        LIVE_OPERATIONS[what](state, request, reply_type)
+        return
     at = 1 if what == "roll" else 0
     mount_id = _asked(request, at)
     with state.lock:
@@ -231,6 +457,7 @@ def run(state, action, request, reply_type):
             return
         key = str(mount_id)
         bars = data["bars"][key]
+        trained = None
         if what == "page":
             body = training_page(bars)
         elif what == "roll":
@@ -239,13 +466,22 @@ def run(state, action, request, reply_type):
             if price and not state.pay(currency, price):
                 state.refuse(reply_type, action.get("lacking", NO_GOLD))
                 return
-            changes = ROLLS.get(request[12] if len(request) > 12 else 0, ROLL_1)
-            data["rolls"][key] = list(changes)
+            kind = request[12] if len(request) > 12 else 0
+            # A roll never takes a bar past the maximum or below 0: the page
+            # shows base + change as the new total.
+            changes = [min(MAXIMUM, max(0, v + c)) - v for v, c in zip(bars, ROLLS.get(kind, ROLL_1))]
             body = roll(changes, bars)
+            if kind in APPLIED_AT_ONCE:
+                # The master's roll needs no keep: the page shows it taken.
+                data["rolls"].pop(key, None)
+                trained = _train(mount, bars, changes)
+            else:
+                data["rolls"][key] = list(changes)
         elif what == "keep":
-            changes = data["rolls"].pop(key, [0] * len(bars))
-            bars[:] = [min(MAXIMUM, max(0, v + c)) for v, c in zip(bars, changes)]
+            changes = data["rolls"].pop(key, None)
             body = []
+            if changes is not None:
+                trained = _train(mount, bars, changes)
         elif what == "grow":
             _grow(mount)
             body = update_notice(mount)
@@ -256,11 +492,12 @@ def run(state, action, request, reply_type):
         # the money, read when the roll comes, is what is left.
         state.money_push(currency, -price)
         state.send_body(reply_type, body)
-        return
+    elif what != "grow":
+        state.send_body(reply_type, body)
+    if trained is not None:
+        state.send_body(0x6011, trained)
     if what == "grow":
         state.send_body(0x6011, body)
-    else:
-        state.send_body(reply_type, body)
 
 
 def update_notice(mount):
@@ -281,6 +518,13 @@ def actions():
     evolve += [success("0x6011", evolved(m), if_body=id_hex(m[0]), after_first=True) for m in MOUNTS]
     inherit = [success("0x6016", [])]
     inherit += [success("0x6011", inherited(m), if_body_end=id_hex(m[0])) for m in MOUNTS]
+    # A live world's evolution and inheritance are the session's; a still
+    # one answers as the pictures were drawn.
+    still = {"unless_state": "live"}
+    evolve = [dict(a, **still) for a in evolve] + [_stable("evolve", reply="0x601c", if_state="live")]
+    inherit = [dict(a, **still) for a in inherit] + [_stable("inherit", reply="0x6016", if_state="live")]
+    pages = [success("0x601a", evolution_page(m), if_body=id_hex(m[0]), **still) for m in MOUNTS]
+    pages.append(_stable("evolve_page", reply="0x601a", if_state="live"))
     return {
         # The page and the rolls are the asked mount's bars, as the rolls
         # kept left them.
@@ -293,9 +537,9 @@ def actions():
                    _stable("roll", reply="0x600a", if_body="03", currency="diamonds", price=PRICES[2],
                            lacking=NO_DIAMONDS)],
         "0x600b": [_stable("keep", reply="0x600c")],
-        "0x6019": [success("0x601a", evolution_page(m), if_body=id_hex(m[0])) for m in MOUNTS],
+        "0x6019": pages,
         "0x601b": evolve,
-        "0x6017": [success("0x6018", preview())],
+        "0x6017": [success("0x6018", preview(), **still), _stable("preview", reply="0x6018", if_state="live")],
         "0x6015": inherit,
     }
 
@@ -331,6 +575,9 @@ def ride(m, on_foot):
         for h, o, when in looks:
             rides.append(success("0x6000", [{"u32": role}, {"u16": h}, {"u16": o}], if_body=id_hex(mount_id),
                                        if_role=role, **when))
+    if on_foot is None:
+        # A live world rides and gets off as the session's ride stands.
+        rides = [dict(a, unless_state="live") for a in rides if "if_state" not in a]
     return rides
 
 
@@ -347,7 +594,8 @@ def replies(on_foot=None):
     if on_foot:
         lists = [mount_list(True)]
     else:
-        lists = [mount_list(False, unless_state="live"), mount_list(True, if_state="live")]
+        lists = [mount_list(False, unless_state="live"),
+                 success("0x6002", [{"state_items": "module:world_mounts:list_live"}], if_state="live")]
     # FEED takes its 20 diamonds (or is refused) and only a paid one grows
     # the mount; the session keeps what it grew to.
     boosts = [{"do": "world", "op": "pay", "reply": "0x6010", "currency": "diamonds", "price": FEED_PRICE,
@@ -355,6 +603,8 @@ def replies(on_foot=None):
     rides = []
     for m in MOUNTS:
         rides += ride(m, on_foot)
+    if on_foot is None:
+        rides.append(_stable("ride", reply="0x6006", if_state="live"))
     return {
         "0x6001": lists,
         "0x6005": rides,

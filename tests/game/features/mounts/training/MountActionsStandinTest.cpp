@@ -19,7 +19,11 @@
 namespace {
 
 TEST(MountActionsStandin, EveryAnswerDecodesToItsEnd) {
-    const auto all = nettest::standinAnswers("import world_mounts\ninto = world_mounts.actions()\n");
+    // The still world's answers: a live one's evolution and inheritance are
+    // the session's, which tests/tools/world_mounts_test.py plays.
+    const auto all = nettest::standinAnswers(
+        "import world_mounts\n"
+        "into = {k: [a for a in v if a.get('if_state') != 'live'] for k, v in world_mounts.actions().items()}\n");
     int refusals = 0;
     const auto seen = nettest::decodeEveryAnswer(all, [&](const nettest::StandinAnswer& a, quorvel::NetPackage* p) {
         if (a.flag != 0) {
