@@ -6420,6 +6420,11 @@ protected:
             ++sum.kinds["manor: below the homeland's level"];
             return false;
         }
+        // A fallen hero's revival box takes the menu's taps.
+        if (world()->getUser()->isDead()) {
+            ++sum.kinds["manor: the hero fallen"];
+            return false;
+        }
         if (!tapMenuEntry("5")) return stoppedAt(what), false;
         if (!step("the homeland", [] { return dynamic_cast<quorvel::HomeLand*>(hudWindow()) != nullptr; }, 300)) {
             return stoppedAt(what), false;
@@ -6479,7 +6484,13 @@ protected:
     // the chooser's list next time, the field showing the crop and its
     // whole growth, also reopened; a seed with none left refused, nothing
     // sown.
-    std::map<std::string, std::map<std::string, int>> manorSeedsLeft;  // account -> seed -> count as last shown
+    // What the seed chooser showed last, by account: the manor requests
+    // sent until then and each seed's count (one fewer after a sowing).
+    struct ManorSeeds {
+        int requests = -1;
+        std::map<std::string, int> counts;
+    };
+    std::map<std::string, ManorSeeds> manorSeedsLeft;
     void manorPlayTheSowing(int wantField = 0, const std::string& wantSeed = "") {
         lastAction = "the manor's sowing";
         if (!manorOpen(lastAction)) return;
@@ -6502,12 +6513,15 @@ protected:
             return stoppedAt(lastAction);
         }
         quorvel::ManorSeedSelect* chooser = quorvel::ManorSeedSelect::getCurrent();
-        std::map<std::string, int>& last = manorSeedsLeft[kAccounts[account].name];
+        ManorSeeds& seeds = manorSeedsLeft[kAccounts[account].name];
+        std::map<std::string, int>& last = seeds.counts;
+        // Another tap (the session's window tour) may have sown since.
+        if (seeds.requests != manorRequests()) last.clear();
         std::vector<size_t> held, none;
         for (size_t i = 0; i < chooser->getSeedCount(); ++i) {
             const quorvel::PropItemDisplay* s = chooser->getSeed(i);
-            ++sum.compared["the seed chooser's counts"];
             auto it = last.find(s->name);
+            if (it != last.end()) ++sum.compared["the seed chooser's counts"];
             if (it != last.end() && it->second != s->count) {
                 contradiction("the seed chooser shows " + std::to_string(s->count) + " " + s->name + ", after the sowing before it " +
                               std::to_string(it->second));
@@ -6551,9 +6565,11 @@ protected:
             if (said.empty()) contradiction(lastAction + " with none left refused without a word");
             if (!field.crop.empty()) contradiction(lastAction + " with none left, yet the field shows " + manorFieldText(index, field));
             manorCompare("the manor after a refused sowing", after, before);
+            seeds.requests = manorRequests();
         } else {
             ++sum.kinds["manor: sown"];
             last[seedName] = count - 1;
+            seeds.requests = manorRequests();
             const quorvel::ManorFieldSelf* f = manorOwnField(index);
             if (field.crop.empty() || f == nullptr || f->getSeed() == nullptr || f->getSeed()->getSeedId() != seedId) {
                 contradiction(lastAction + ": the field shows " + manorFieldText(index, field));
@@ -6608,6 +6624,7 @@ protected:
         const ManorSeen before = manorShown();
         const int held = manorHeld(crop), diamonds = quorvel::g_userData->getDiamond(), gold = quorvel::g_userData->getGold();
         const uint32_t harvests = PlaySession::received(kManorHarvested);
+        const std::string noticeBefore = PlaySession::noticeText();
         lastAction = "the " + crop + " of field " + std::to_string(index) + (paid ? " harvested now" : " harvested");
         if (!tapIn("t" + std::to_string(index), manorWindow())) return stoppedAt(lastAction);
         if (paid && !manorAnswer("immediateHarvestOK", true)) return stoppedAt(lastAction + ": the price's question");
@@ -6615,9 +6632,21 @@ protected:
             return stoppedAt(lastAction + ": no answer");
         }
         constexpr int kYield = 3, kHarvestExp = 20, kNowPrice = 10;
-        until([&] { return manorHeld(crop) >= held + kYield; }, 180);
+        until([&] { return manorHeld(crop) >= held + kYield || manorOwnField(index)->isPlanted(); }, 180);
         run(30);
         const ManorSeen after = manorShown();
+        if (manorOwnField(index) != nullptr && manorOwnField(index)->isPlanted()) {
+            // Refused (the bag full, the diamonds short): nothing moved, and why.
+            const std::string said = manorNotice(noticeBefore);
+            sum.refused[lastAction] = said;
+            ++sum.kinds["manor: a harvest refused"];
+            if (said.empty()) contradiction(lastAction + " refused without a word");
+            if (manorHeld(crop) != held || quorvel::g_userData->getDiamond() != diamonds || quorvel::g_userData->getGold() != gold) {
+                contradiction(lastAction + " refused moved the bag or the wallet");
+            }
+            manorCompare("the manor after a refused harvest", after, before);
+            return manorRemember();
+        }
         ++sum.kinds[paid ? "manor: harvested now" : "manor: harvested"];
         ++sum.compared["the bag after a harvest"];
         if (manorHeld(crop) != held + kYield) {
@@ -6776,6 +6805,7 @@ protected:
     void manorPlayTheGame(bool pay = false) {
         lastAction = "the manor's insect game";
         if (!manorOpen(lastAction)) return;
+        constexpr int kPlayPrice = 5;
         const ManorSeen before = manorShown();
         const int diamonds = quorvel::g_userData->getDiamond();
         const uint32_t games = PlaySession::received(kManorGameReply);
@@ -6790,7 +6820,7 @@ protected:
         if (!until(shown, 600)) return stoppedAt(lastAction + ": no answer");
         quorvel::PopUpUI* box = settledPopUp();
         if (box != nullptr && box->getOkAction() != nullptr && box->getOkAction()->getCommand() == "enterGameConfirm") {
-            if (!pay) {
+            if (!pay || quorvel::g_userData->getDiamond() < kPlayPrice) {
                 manorAnswer("enterGameConfirm", false);
                 ++sum.kinds["manor: no free play, declined"];
                 run(20);
@@ -6802,7 +6832,6 @@ protected:
             if (!manorAnswer("enterGameConfirm", true)) return stoppedAt(lastAction + ": the paid play");
         }
         if (!manorAnswer("gameRule", true)) return stoppedAt(lastAction + ": the rules");
-        constexpr int kPlayPrice = 5;
         if (quorvel::g_userData->getDiamond() != diamonds - (paid ? kPlayPrice : 0)) {
             contradiction(lastAction + (paid ? " paid" : " free") + " took " + std::to_string(diamonds - quorvel::g_userData->getDiamond()) +
                           " diamonds");

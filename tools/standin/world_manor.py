@@ -295,7 +295,6 @@ def _harvest(state, action, body, reply_type):
 def crop(p):
     """The bag item (template, count, name, kind, quality, icon) a planted
     field's harvest brings."""
-    import world_base
     template = CROPS[p[0]]
     name, icon = world_base.ITEMS[template]
     return (template, HARVEST_YIELD, name, CROP_KIND, p[5], icon)
