@@ -123,6 +123,16 @@
 #include "game/features/enhancement/ItemMenuUI.h"
 #include "game/features/enhancement/ItemSet.h"
 #include "game/net/GemMessages.h"
+#include "game/features/activities/HomeLand.h"
+#include "game/features/manor/Manor.h"
+#include "game/features/manor/ManorBaseData.h"
+#include "game/features/manor/ManorFieldFriend.h"
+#include "game/features/manor/ManorFieldGame.h"
+#include "game/features/manor/ManorFieldSelf.h"
+#include "game/features/manor/ManorFriendList.h"
+#include "game/features/manor/ManorSeed.h"
+#include "game/features/manor/ManorSeedSelect.h"
+#include "game/features/manor/ManorUI.h"
 #include "game/net/ItemDetailMessages.h"
 #include "game/features/missions/MissionDetailPop.h"
 #include "game/features/mounts/CMounts.h"
@@ -6804,8 +6814,605 @@ protected:
         if (!mountsOpen("opened again after a ride")) return stoppedAt("the stable again");
     }
 
+    // ---- Manor: a seed sown, a crop harvested, a friend's fields watered, the insect game
+
+    // The manor window once its record and panel came.
+    static quorvel::ManorUI* manorWindow() {
+        quorvel::ManorUI* w = quorvel::ManorUI::getCurrent();
+        return w != nullptr && w->getSurface() != nullptr && w->getPanel() != nullptr && w->getBaseData() != nullptr &&
+                       w->getPanel()->getFields() != nullptr
+                   ? w
+                   : nullptr;
+    }
+    static bool manorShows(int view) {
+        quorvel::ManorUI* w = manorWindow();
+        return w != nullptr && w->getViewState() == view && w->getPanel()->getFields()->count() == 10 && calm();
+    }
+    template <class Field>
+    static Field* manorFieldOf(int index) {
+        quorvel::ManorUI* w = manorWindow();
+        sg2d::SGArray* fields = w != nullptr ? w->getPanel()->getFields() : nullptr;
+        for (unsigned i = 0; fields != nullptr && i < fields->count(); ++i) {
+            auto* f = dynamic_cast<Field*>(fields->objectAtIndex(i));
+            if (f != nullptr && f->getIndex() == index) return f;
+        }
+        return nullptr;
+    }
+    static quorvel::ManorFieldSelf* manorOwnField(int index) { return manorFieldOf<quorvel::ManorFieldSelf>(index); }
+    static bool manorRipe(const quorvel::ManorFieldSelf* f) {
+        return f != nullptr && f->isPlanted() && f->getSeed() != nullptr && f->getSeed()->getRemaining() <= 0;
+    }
+    // The experience the window's shared labels show ("120/400").
+    static std::string manorShownExp() {
+        quorvel::ManorUI* w = manorWindow();
+        auto* text = w != nullptr ? dynamic_cast<ui::UEPCanvas*>(w->getSurface()->findComponent("expshow")) : nullptr;
+        return text != nullptr && text->getCenterLabel() != nullptr ? text->getCenterLabel()->getString() : "<none>";
+    }
+    // The pieces of that name the client's bag holds.
+    static int manorHeld(const std::string& name) {
+        quorvel::Pack* bag = quorvel::g_userData->getPack1Items();
+        int n = 0;
+        for (int16_t slot = 0; bag != nullptr && slot < 200; ++slot) {
+            const quorvel::PropItemDisplay* p = bag->getItem(slot);
+            if (p != nullptr && p->name == name) n += p->count;
+        }
+        return n;
+    }
+
+    // What the own manor showed, with the moment it showed it, so that a
+    // crop's time is compared as it ran on since.
+    struct ManorPlot {
+        std::string crop;  // "" when not planted; the lock text after '#' when locked
+        float left = 0;
+    };
+    struct ManorSeen {
+        int account = -1;
+        int requests = -1;
+        std::map<int, ManorPlot> fields;
+        uint32_t exp = 0;
+        int plays = 0;
+        Clock::time_point at;
+    };
+    ManorSeen manorLeft;
+    // The friends whose fields this account watered: never offered again.
+    std::map<std::string, std::set<uint32_t>> manorWatered;
+    // The requests that change the manor: open, sow, harvest, water, enter
+    // the game, its score.
+    static constexpr uint16_t kManorChanges[] = {0x6305, 0x6307, 0x630b, 0x630e, 0x6312, 0x6313};
+    static constexpr uint16_t kManorInfo = 0xd046, kManorSown = 0x6308, kManorHarvested = 0x630c,
+                              kManorWatered = 0xd04a, kManorGameReply = 0xd072, kManorReduced = 0xd073;
+    // A crop's time may differ by this much between two places: the frames
+    // between a reply and its reading, the world's whole seconds.
+    static constexpr float kManorSlack = 3.0f;
+    int manorRequests() {
+        int n = 0;
+        for (uint16_t type : kManorChanges) n += play->packetsOf(type);
+        return n;
+    }
+    ManorSeen manorShown() {
+        ManorSeen s;
+        s.account = account;
+        s.requests = manorRequests();
+        s.at = Clock::now();
+        quorvel::ManorUI* w = manorWindow();
+        if (w == nullptr || w->getViewState() != quorvel::ManorUI::kOwnView) return s;
+        for (int i = 1; i <= 10; ++i) {
+            const quorvel::ManorFieldSelf* f = manorOwnField(i);
+            if (f == nullptr) continue;
+            ManorPlot m;
+            if (!f->getLockText().empty()) {
+                m.crop = "#" + f->getLockText();
+            } else if (f->isPlanted() && f->getSeed() != nullptr) {
+                m.crop = f->getSeed()->getName();
+                m.left = f->getSeed()->getRemaining();
+            }
+            s.fields[i] = m;
+        }
+        s.exp = w->getBaseData()->getExp();
+        s.plays = w->getBaseData()->getPlaysLeft();
+        return s;
+    }
+    static std::string manorFieldText(int i, const ManorPlot& f) {
+        if (f.crop.empty()) return "field " + std::to_string(i) + " empty";
+        if (f.crop[0] == '#') return "field " + std::to_string(i) + " locked " + f.crop.substr(1);
+        return "field " + std::to_string(i) + " " + f.crop + " with " + std::to_string(int(f.left + 0.5f)) + " s left";
+    }
+    // The own manor against what it showed before: each field's crop, its
+    // time run on since, the experience and the plays.
+    void manorCompare(const std::string& place, const ManorSeen& now, const ManorSeen& then) {
+        ++sum.compared[place];
+        const float ran = std::chrono::duration<float>(now.at - then.at).count();
+        std::vector<std::string> found;
+        for (const auto& [i, was] : then.fields) {
+            auto it = now.fields.find(i);
+            if (it == now.fields.end()) continue;
+            const ManorPlot& is = it->second;
+            const float want = std::max(0.0f, was.left - ran);
+            if (is.crop != was.crop || std::fabs(is.left - want) > kManorSlack) {
+                ManorPlot w = was;
+                w.left = want;
+                found.push_back(manorFieldText(i, is) + ", not " + manorFieldText(i, w));
+            }
+        }
+        if (now.exp != then.exp) found.push_back("experience " + std::to_string(now.exp) + ", not " + std::to_string(then.exp));
+        if (now.plays != then.plays) found.push_back(std::to_string(now.plays) + " plays left, not " + std::to_string(then.plays));
+        if (!found.empty()) contradiction(place + ": " + joined(found));
+    }
+    void manorCheckLabels(const std::string& when) {
+        quorvel::ManorUI* w = manorWindow();
+        if (w == nullptr) return;
+        ++sum.compared["the manor's experience label"];
+        const std::string want = std::to_string(w->getBaseData()->getExp()) + "/" + std::to_string(w->getBaseData()->getExpMax());
+        if (manorShownExp() != want) contradiction("the manor " + when + " labels " + manorShownExp() + ", its record " + want);
+    }
+    void manorRemember() {
+        if (manorShows(quorvel::ManorUI::kOwnView)) manorLeft = manorShown();
+    }
+
+    // The warning table's entry with the homeland's level.
+    static constexpr int kHomeLandLevelText = 544;
+    // The main menu's homeland, its manor entry, the own manor built; false
+    // below the homeland's level (its notice shown) or when it did not come.
+    bool manorOpen(const std::string& what) {
+        closeAll();
+        if (!inWorld() || sceneKind() != 0) return false;
+        // The menu refuses the homeland below its level, with a box.
+        const int homeLevel = std::atoi(quorvel::UITextLookup::get(quorvel::UITextLookup::kWarning, kHomeLandLevelText).c_str());
+        if (world()->getUser()->getLevel() < homeLevel) {
+            ++sum.kinds["manor: below the homeland's level"];
+            return false;
+        }
+        // A fallen hero's revival box takes the menu's taps.
+        if (world()->getUser()->isDead()) {
+            ++sum.kinds["manor: the hero fallen"];
+            return false;
+        }
+        if (!tapMenuEntry("5")) return stoppedAt(what), false;
+        if (!step("the homeland", [] { return dynamic_cast<quorvel::HomeLand*>(hudWindow()) != nullptr; }, 300)) {
+            return stoppedAt(what), false;
+        }
+        run(10);
+        if (!tapIn("zy", hudWindow())) return stoppedAt(what + ": no manor entry"), false;
+        if (!step("the own manor", [] { return manorShows(quorvel::ManorUI::kOwnView); }, 900)) return stoppedAt(what), false;
+        run(10);
+        skipTheGuide();
+        if (!manorShows(quorvel::ManorUI::kOwnView)) return stoppedAt(what + ": the guide"), false;
+        manorCheckLabels("opened");
+        if (manorLeft.account == account && manorLeft.requests == manorRequests()) {
+            manorCompare("the manor opened again", manorShown(), manorLeft);
+        }
+        return true;
+    }
+    void manorClose() {
+        if (quorvel::ManorUI* w = manorWindow()) tapIn("close", w);
+        until([] { return quorvel::ManorUI::getCurrent() == nullptr; }, 120);
+        closeAll();
+    }
+    // Closed and opened again: the fields, the experience and the plays as
+    // they were, the crops' times run on.
+    void manorReopen(const std::string& after) {
+        if (!manorShows(quorvel::ManorUI::kOwnView)) return;
+        const ManorSeen left = manorShown();
+        manorLeft.account = -1;
+        manorClose();
+        if (!manorOpen("the manor again")) return;
+        manorCompare("the manor reopened " + after, manorShown(), left);
+        manorRemember();
+    }
+    // The box whose OK runs that command, answered; false when none came.
+    bool manorAnswer(const std::string& command, bool ok) {
+        auto box = [command] {
+            quorvel::PopUpUI* b = settledPopUp();
+            return b != nullptr && b->getOkAction() != nullptr && b->getOkAction()->getCommand() == command ? b : nullptr;
+        };
+        if (!until([&] { return box() != nullptr; }, 300)) return false;
+        ui::UEPButton* button = ok ? box()->getOkButton() : box()->getCancelButton();
+        if (button == nullptr || !tapOn(button)) return false;
+        return until([&] { return box() == nullptr; }, 120);
+    }
+    void manorWait(float seconds) {
+        const auto end = Clock::now() + std::chrono::milliseconds(int(seconds * 1000));
+        while (Clock::now() < end) frame();
+    }
+    // A refusal's red notice, waited for.
+    std::string manorNotice(const std::string& before) {
+        std::string said;
+        const auto end = Clock::now() + std::chrono::seconds(3);
+        while (Clock::now() < end && ((said = PlaySession::noticeText()).empty() || said == before)) frame();
+        return said;
+    }
+
+    // A seed sown on a free field from the seed chooser: one seed fewer in
+    // the chooser's list next time, the field showing the crop and its
+    // whole growth, also reopened; a seed with none left refused, nothing
+    // sown.
+    // What the seed chooser showed last, by account: the manor requests
+    // sent until then and each seed's count (one fewer after a sowing).
+    struct ManorSeeds {
+        int requests = -1;
+        std::map<std::string, int> counts;
+    };
+    std::map<std::string, ManorSeeds> manorSeedsLeft;
+    void manorPlayTheSowing(int wantField = 0, const std::string& wantSeed = "") {
+        lastAction = "the manor's sowing";
+        if (!manorOpen(lastAction)) return;
+        int index = wantField;
+        for (int i = 1; index == 0 && i <= 10; ++i) {
+            const quorvel::ManorFieldSelf* f = manorOwnField(i);
+            if (f != nullptr && f->getLockText().empty() && !f->isPlanted()) index = i;
+        }
+        if (index == 0) {
+            ++sum.kinds["manor: no free field to sow"];
+            return manorReopen("with no free field");
+        }
+        const ManorSeen before = manorShown();
+        lastAction = "the seed chooser of field " + std::to_string(index);
+        if (!tapIn("t" + std::to_string(index), manorWindow())) return stoppedAt(lastAction);
+        if (!step("the seeds", [] {
+                quorvel::ManorSeedSelect* c = quorvel::ManorSeedSelect::getCurrent();
+                return c != nullptr && c->getSeedCount() > 0 && c->getSeedIcon(int(c->getSeedCount()) - 1) != nullptr && calm();
+            }, 600)) {
+            return stoppedAt(lastAction);
+        }
+        quorvel::ManorSeedSelect* chooser = quorvel::ManorSeedSelect::getCurrent();
+        ManorSeeds& seeds = manorSeedsLeft[kAccounts[account].name];
+        std::map<std::string, int>& last = seeds.counts;
+        // Another tap (the session's window tour) may have sown since.
+        if (seeds.requests != manorRequests()) last.clear();
+        std::vector<size_t> held, none;
+        for (size_t i = 0; i < chooser->getSeedCount(); ++i) {
+            const quorvel::PropItemDisplay* s = chooser->getSeed(i);
+            auto it = last.find(s->name);
+            if (it != last.end()) ++sum.compared["the seed chooser's counts"];
+            if (it != last.end() && it->second != s->count) {
+                contradiction("the seed chooser shows " + std::to_string(s->count) + " " + s->name + ", after the sowing before it " +
+                              std::to_string(it->second));
+            }
+            (s->count > 0 ? held : none).push_back(i);
+        }
+        // The seed asked for, else one held, else (none held) one of none.
+        size_t k = held.empty() ? none.front() : held[size_t(pick(int(held.size())))];
+        for (size_t i = 0; i < chooser->getSeedCount(); ++i) {
+            if (chooser->getSeed(i)->name == wantSeed) k = i;
+        }
+        const std::string seedName = chooser->getSeed(k)->name;
+        const int count = chooser->getSeed(k)->count;
+        const uint32_t seedId = chooser->getSeed(k)->templateId;
+        for (size_t i = 0; i < chooser->getSeedCount(); ++i) last[chooser->getSeed(i)->name] = chooser->getSeed(i)->count;
+        lastAction = "a " + seedName + " sown on field " + std::to_string(index);
+        if (!tapOn(chooser->getSeedIcon(int(k)))) return stoppedAt(lastAction);
+        if (!step("the seed's detail", [] {
+                auto* d = dynamic_cast<quorvel::ItemDetail*>(hudWindow());
+                return d != nullptr && d->getDetail() != nullptr && d->takesTaps() &&
+                       popupAction(d, quorvel::ItemAction::kSeedPlant) != nullptr && calm();
+            }, 600)) {
+            return stoppedAt(lastAction);
+        }
+        run(20);
+        const std::string noticeBefore = PlaySession::noticeText();
+        const uint32_t sown = PlaySession::received(kManorSown);
+        if (!tapOn(popupAction(dynamic_cast<quorvel::ItemDetail*>(hudWindow()), quorvel::ItemAction::kSeedPlant))) {
+            return stoppedAt(lastAction + ": the plant button");
+        }
+        if (!until([sown] { return PlaySession::received(kManorSown) > sown && calm(); }, 900)) return stoppedAt(lastAction + ": no answer");
+        closeAllPopupsOverTheManor();
+        until([] { return manorShows(quorvel::ManorUI::kOwnView); }, 240);
+        run(10);
+        const ManorSeen after = manorShown();
+        const ManorPlot field = after.fields.count(index) != 0 ? after.fields.at(index) : ManorPlot{};
+        if (count == 0) {
+            const std::string said = manorNotice(noticeBefore);
+            sum.refused["the manor's sowing of a seed with none left"] = said;
+            ++sum.kinds["manor: a sowing refused"];
+            if (said.empty()) contradiction(lastAction + " with none left refused without a word");
+            if (!field.crop.empty()) contradiction(lastAction + " with none left, yet the field shows " + manorFieldText(index, field));
+            manorCompare("the manor after a refused sowing", after, before);
+            seeds.requests = manorRequests();
+        } else {
+            ++sum.kinds["manor: sown"];
+            last[seedName] = count - 1;
+            seeds.requests = manorRequests();
+            const quorvel::ManorFieldSelf* f = manorOwnField(index);
+            if (field.crop.empty() || f == nullptr || f->getSeed() == nullptr || f->getSeed()->getSeedId() != seedId) {
+                contradiction(lastAction + ": the field shows " + manorFieldText(index, field));
+            } else if (std::fabs(field.left - float(f->getSeed()->getTotalTime())) > kManorSlack) {
+                contradiction(lastAction + ": " + manorFieldText(index, field) + " of its " +
+                              std::to_string(f->getSeed()->getTotalTime()) + " s growth");
+            }
+            // Nothing else moved.
+            ManorSeen want = before;
+            want.fields[index] = field;
+            manorCompare("the manor after a sowing", after, want);
+        }
+        manorCheckLabels("after " + lastAction);
+        checkNumbers();
+        manorRemember();
+        manorReopen("after a sowing");
+    }
+    // The seed chooser and its detail closed by their own controls.
+    void closeAllPopupsOverTheManor() {
+        for (int i = 0; i < 3 && quorvel::ManorUI::getCurrent() != nullptr && hudWindow() != quorvel::ManorUI::getCurrent(); ++i) {
+            if (auto* d = dynamic_cast<quorvel::ItemDetail*>(hudWindow())) {
+                tapIn("close", d);
+            } else if (quorvel::ManorSeedSelect* c = quorvel::ManorSeedSelect::getCurrent()) {
+                c->close();
+            } else {
+                break;
+            }
+            run(20);
+        }
+    }
+
+    // A ripe crop harvested by its tap (or a growing one ripened for
+    // diamonds): its crops in the bag once, the experience the harvest
+    // names, the field free; the harvest of every ripe field then asked,
+    // refused when none is ripe, nothing moved.
+    void manorPlayTheHarvest(bool now = false) {
+        lastAction = "the manor's harvest";
+        if (!manorOpen(lastAction)) return;
+        std::vector<int> ripe, growing;
+        for (int i = 1; i <= 10; ++i) {
+            const quorvel::ManorFieldSelf* f = manorOwnField(i);
+            if (manorRipe(f)) ripe.push_back(i);
+            else if (f != nullptr && f->isPlanted()) growing.push_back(i);
+        }
+        const bool paid = now || ripe.empty();
+        if (paid && growing.empty()) {
+            ++sum.kinds["manor: nothing to harvest"];
+            return manorReopen("with nothing to harvest");
+        }
+        const int index = paid ? growing[size_t(pick(int(growing.size())))] : ripe[size_t(pick(int(ripe.size())))];
+        const std::string crop = manorOwnField(index)->getSeed()->getName();
+        const ManorSeen before = manorShown();
+        const int held = manorHeld(crop), diamonds = quorvel::g_userData->getDiamond(), gold = quorvel::g_userData->getGold();
+        const uint32_t harvests = PlaySession::received(kManorHarvested);
+        const std::string noticeBefore = PlaySession::noticeText();
+        lastAction = "the " + crop + " of field " + std::to_string(index) + (paid ? " harvested now" : " harvested");
+        if (!tapIn("t" + std::to_string(index), manorWindow())) return stoppedAt(lastAction);
+        if (paid && !manorAnswer("immediateHarvestOK", true)) return stoppedAt(lastAction + ": the price's question");
+        if (!until([harvests] { return PlaySession::received(kManorHarvested) > harvests && calm(); }, 900)) {
+            return stoppedAt(lastAction + ": no answer");
+        }
+        constexpr int kYield = 3, kHarvestExp = 20, kNowPrice = 10;
+        until([&] { return manorHeld(crop) >= held + kYield || manorOwnField(index)->isPlanted(); }, 180);
+        run(30);
+        const ManorSeen after = manorShown();
+        if (manorOwnField(index) != nullptr && manorOwnField(index)->isPlanted()) {
+            // Refused (the bag full, the diamonds short): nothing moved, and why.
+            const std::string said = manorNotice(noticeBefore);
+            sum.refused[lastAction] = said;
+            ++sum.kinds["manor: a harvest refused"];
+            if (said.empty()) contradiction(lastAction + " refused without a word");
+            if (manorHeld(crop) != held || quorvel::g_userData->getDiamond() != diamonds || quorvel::g_userData->getGold() != gold) {
+                contradiction(lastAction + " refused moved the bag or the wallet");
+            }
+            manorCompare("the manor after a refused harvest", after, before);
+            return manorRemember();
+        }
+        ++sum.kinds[paid ? "manor: harvested now" : "manor: harvested"];
+        ++sum.compared["the bag after a harvest"];
+        if (manorHeld(crop) != held + kYield) {
+            contradiction(lastAction + " brought " + std::to_string(manorHeld(crop) - held) + " " + crop + " into the bag, its text " +
+                          std::to_string(kYield));
+        }
+        if (after.fields.count(index) == 0 || !after.fields.at(index).crop.empty()) {
+            contradiction(lastAction + ": the field not free after it");
+        }
+        if (after.exp != before.exp + kHarvestExp) {
+            contradiction(lastAction + ": experience " + std::to_string(after.exp) + " after " + std::to_string(before.exp));
+        }
+        const int wantDiamonds = diamonds - (paid ? kNowPrice : 0);
+        if (quorvel::g_userData->getDiamond() != wantDiamonds || quorvel::g_userData->getGold() != gold) {
+            contradiction(lastAction + ": the wallet " + std::to_string(quorvel::g_userData->getGold()) + " gold " +
+                          std::to_string(quorvel::g_userData->getDiamond()) + " diamonds, not " + std::to_string(gold) + " and " +
+                          std::to_string(wantDiamonds));
+        }
+        ManorSeen want = before;
+        want.fields[index] = ManorPlot{};
+        want.exp = after.exp;
+        manorCompare("the manor after a harvest", after, want);
+        manorCheckLabels("after " + lastAction);
+        checkNumbers();
+        manorRemember();
+        manorHarvestAll();
+        manorReopen("after a harvest");
+    }
+    // HARVEST ALL: its price asked, then every ripe field harvested, or
+    // refused with none ripe.
+    void manorHarvestAll() {
+        if (!manorShows(quorvel::ManorUI::kOwnView)) return;
+        int ripe = 0;
+        for (int i = 1; i <= 10; ++i) ripe += manorRipe(manorOwnField(i));
+        const ManorSeen before = manorShown();
+        const int gold = quorvel::g_userData->getGold();
+        std::map<std::string, int> held;
+        for (const auto& [i, f] : before.fields) {
+            if (!f.crop.empty() && f.crop[0] != '#') held[f.crop] = manorHeld(f.crop);
+        }
+        lastAction = "the manor's harvest of every ripe field";
+        const uint32_t harvests = PlaySession::received(kManorHarvested);
+        const std::string noticeBefore = PlaySession::noticeText();
+        if (!tapIn("button2", manorWindow())) return stoppedAt(lastAction);
+        // Its price asked first, in an answer of its own.
+        if (!manorAnswer("harvestAll_ok", true)) return stoppedAt(lastAction + ": its question");
+        if (!until([harvests] { return PlaySession::received(kManorHarvested) > harvests + 1 && calm(); }, 900)) {
+            return stoppedAt(lastAction + ": no answer");
+        }
+        run(30);
+        const ManorSeen after = manorShown();
+        if (ripe == 0) {
+            const std::string said = manorNotice(noticeBefore);
+            sum.refused[lastAction + " with none ripe"] = said;
+            ++sum.kinds["manor: harvest refused"];
+            if (said.empty()) contradiction(lastAction + " with none ripe refused without a word");
+            if (quorvel::g_userData->getGold() != gold) contradiction(lastAction + " refused took " + std::to_string(gold - quorvel::g_userData->getGold()) + " gold");
+            for (const auto& [crop, n] : held) {
+                if (manorHeld(crop) != n) contradiction(lastAction + " refused moved the bag's " + crop);
+            }
+            manorCompare("the manor after a refused harvest", after, before);
+        } else {
+            ++sum.kinds["manor: harvested every ripe field"];
+        }
+        manorRemember();
+    }
+
+    // A friend's manor from the list: its smoking fields watered by a tap
+    // (the experience theirs, five a field, ours), then nothing left to
+    // water; a friend watered before refuses the tap, nothing moved; home
+    // again with the experience kept.
+    void manorPlayTheWatering(uint32_t wantFriend = 0) {
+        lastAction = "a friend's manor";
+        if (!manorOpen(lastAction)) return;
+        quorvel::ManorFriendList* list = manorWindow()->getFriendList();
+        if (!step("the friends", [list] { return !list->getEntries().empty() && calm(); }, 600)) return stoppedAt(lastAction);
+        // The rows at the list's top, which the list shows whole.
+        constexpr size_t kRowsSeen = 3;
+        std::vector<uint32_t> ids;
+        for (const auto& e : list->getEntries()) {
+            if (ids.size() < kRowsSeen && list->findItem(e.friendId) != nullptr && reallyShown(list->findItem(e.friendId))) {
+                ids.push_back(e.friendId);
+            }
+        }
+        if (ids.empty()) return stoppedAt(lastAction + ": no friend's row shown");
+        const uint32_t id = wantFriend != 0 ? wantFriend : ids[size_t(pick(int(ids.size())))];
+        const ManorSeen home = manorShown();
+        const std::string name = list->findItem(id) != nullptr ? list->findItem(id)->getName() : std::to_string(id);
+        lastAction = name + "'s manor";
+        if (!tapOn(list->findItem(id))) return stoppedAt(lastAction + ": the row");
+        if (!step("the friend's manor", [] { return manorShows(quorvel::ManorUI::kFriendView); }, 900)) return stoppedAt(lastAction);
+        run(10);
+        std::vector<int> smoking;
+        for (int i = 1; i <= 10; ++i) {
+            const auto* f = manorFieldOf<quorvel::ManorFieldFriend>(i);
+            if (f != nullptr && f->getCanWater()) smoking.push_back(i);
+        }
+        const bool watered = manorWatered[kAccounts[account].name].count(id) != 0;
+        ++sum.compared["a friend's fields against the waterings before"];
+        if (watered && !smoking.empty()) contradiction(lastAction + " offers " + std::to_string(smoking.size()) + " fields to water again");
+        int at = smoking.empty() ? 0 : smoking.front();
+        for (int i = 1; at == 0 && i <= 10; ++i) {
+            const auto* f = manorFieldOf<quorvel::ManorFieldFriend>(i);
+            if (f != nullptr && f->getState() == quorvel::ManorFieldFriend::kPlanted) at = i;
+        }
+        if (at == 0) return stoppedAt(lastAction + ": no planted field");
+        const uint32_t exp = manorWindow()->getBaseData()->getExp();
+        const uint32_t answers = PlaySession::received(kManorWatered);
+        const std::string noticeBefore = PlaySession::noticeText();
+        lastAction = name + "'s field " + std::to_string(at) + " watered";
+        if (!tapIn("t" + std::to_string(at), manorWindow())) return stoppedAt(lastAction);
+        if (!until([answers] { return PlaySession::received(kManorWatered) > answers && calm(); }, 900)) {
+            return stoppedAt(lastAction + ": no answer");
+        }
+        run(30);
+        constexpr uint32_t kWaterExp = 5;
+        const uint32_t gained = manorWindow()->getBaseData()->getExp() - exp;
+        if (smoking.empty()) {
+            const std::string said = manorNotice(noticeBefore);
+            sum.refused["a friend's fields watered again"] = said;
+            ++sum.kinds["manor: watering refused"];
+            if (said.empty()) contradiction(lastAction + " again refused without a word");
+            if (gained != 0) contradiction(lastAction + " again gave " + std::to_string(gained) + " experience");
+        } else {
+            ++sum.kinds["manor: a friend's fields watered"];
+            manorWatered[kAccounts[account].name].insert(id);
+            std::vector<std::string> found;
+            for (int i : smoking) {
+                const auto* f = manorFieldOf<quorvel::ManorFieldFriend>(i);
+                if (f == nullptr || f->getCanWater() || f->getReducedSeconds() == 0) found.push_back("field " + std::to_string(i) + " not watered");
+            }
+            if (gained != kWaterExp * smoking.size()) {
+                found.push_back(std::to_string(gained) + " experience for " + std::to_string(smoking.size()) + " fields");
+            }
+            if (!found.empty()) contradiction(lastAction + ": " + joined(found));
+        }
+        manorCheckLabels("at " + name + "'s");
+        const uint32_t kept = manorWindow()->getBaseData()->getExp();
+        lastAction = "home from " + name + "'s manor";
+        if (!tapIn("back", manorWindow())) return stoppedAt(lastAction);
+        if (!step("home", [] { return manorShows(quorvel::ManorUI::kOwnView); }, 900)) return stoppedAt(lastAction);
+        run(10);
+        ManorSeen want = home;
+        want.exp = kept;
+        manorCompare("the own manor after a friend's", manorShown(), want);
+        manorCheckLabels("home again");
+        checkNumbers();
+        manorRemember();
+        manorReopen("after a friend's manor");
+    }
+
+    // PLAY: a free play spent (or, none left, one paid for or declined),
+    // the insects tapped until the game ends, its result taken: the own
+    // manor again, the score reported once, the growing fields it speeds
+    // up shown sooner and so again on reopening.
+    void manorPlayTheGame(bool pay = false) {
+        lastAction = "the manor's insect game";
+        if (!manorOpen(lastAction)) return;
+        constexpr int kPlayPrice = 5;
+        const ManorSeen before = manorShown();
+        const int diamonds = quorvel::g_userData->getDiamond();
+        const uint32_t games = PlaySession::received(kManorGameReply);
+        const int reports = play->packetsOf(0x6313);
+        if (!tapIn("zcz", manorWindow())) return stoppedAt(lastAction);
+        bool paid = false;
+        auto shown = [games] {
+            quorvel::PopUpUI* b = settledPopUp();
+            const std::string cmd = b != nullptr && b->getOkAction() != nullptr ? b->getOkAction()->getCommand() : "";
+            return cmd == "gameRule" || cmd == "enterGameConfirm" || PlaySession::received(kManorGameReply) > games;
+        };
+        if (!until(shown, 600)) return stoppedAt(lastAction + ": no answer");
+        quorvel::PopUpUI* box = settledPopUp();
+        if (box != nullptr && box->getOkAction() != nullptr && box->getOkAction()->getCommand() == "enterGameConfirm") {
+            if (!pay || quorvel::g_userData->getDiamond() < kPlayPrice) {
+                manorAnswer("enterGameConfirm", false);
+                ++sum.kinds["manor: no free play, declined"];
+                run(20);
+                manorCompare("the manor after a declined play", manorShown(), before);
+                if (quorvel::g_userData->getDiamond() != diamonds) contradiction("a declined play took diamonds");
+                return manorRemember();
+            }
+            paid = true;
+            if (!manorAnswer("enterGameConfirm", true)) return stoppedAt(lastAction + ": the paid play");
+        }
+        if (!manorAnswer("gameRule", true)) return stoppedAt(lastAction + ": the rules");
+        if (quorvel::g_userData->getDiamond() != diamonds - (paid ? kPlayPrice : 0)) {
+            contradiction(lastAction + (paid ? " paid" : " free") + " took " + std::to_string(diamonds - quorvel::g_userData->getDiamond()) +
+                          " diamonds");
+        }
+        const int playsAfter = manorWindow() != nullptr ? manorWindow()->getBaseData()->getPlaysLeft() : -1;
+        if (!paid && playsAfter != before.plays - 1) {
+            contradiction(lastAction + ": " + std::to_string(playsAfter) + " plays left after one of " + std::to_string(before.plays));
+        }
+        // The insects tapped as they come, until the result.
+        const auto giveUp = Clock::now() + std::chrono::seconds(90);
+        int kills = 0;
+        while (Clock::now() < giveUp && settledPopUp() == nullptr) {
+            quorvel::ManorFieldGame* insect = nullptr;
+            for (int i = 1; insect == nullptr && i <= 10; ++i) {
+                auto* f = manorFieldOf<quorvel::ManorFieldGame>(i);
+                if (f != nullptr && f->hasInsect()) insect = f;
+            }
+            if (insect != nullptr && tapIn("t" + std::to_string(insect->getIndex()), manorWindow())) ++kills;
+            run(6);
+        }
+        const uint32_t reduced = PlaySession::received(kManorReduced);
+        if (!manorAnswer("gameResult", true)) return stoppedAt(lastAction + ": the result");
+        if (!until([reduced] { return PlaySession::received(kManorReduced) > reduced && manorShows(quorvel::ManorUI::kOwnView); }, 900)) {
+            return stoppedAt(lastAction + ": the score's answer");
+        }
+        // The time taken off floats over its fields for two seconds.
+        manorWait(2.5f);
+        ++sum.kinds[paid ? "manor: a paid game played" : "manor: a game played"];
+        if (play->packetsOf(0x6313) != reports + 1) {
+            contradiction(lastAction + " reported its score " + std::to_string(play->packetsOf(0x6313) - reports) + " times");
+        }
+        sum.kinds["manor: insects tapped"] += kills;
+        checkNumbers();
+        manorRemember();
+        manorReopen("after a game");
+    }
+
     void playWhatTheLastSessionMadeAnswerable() {
-        switch (pick(29)) {
+        switch (pick(33)) {
             case 0: playTheFashionBag(); break;
             case 1: playTheAvatarSkills(); break;
             case 2: playAnEvent(); break;
@@ -6834,6 +7441,10 @@ protected:
             case 26: mountsPlayTheEvolution(); break;
             case 27: mountsPlayTheInheritance(); break;
             case 28: mountsPlayTheRide(); break;
+            case 29: manorPlayTheSowing(); break;
+            case 30: manorPlayTheHarvest(chance(0.3)); break;
+            case 31: manorPlayTheWatering(); break;
+            case 32: manorPlayTheGame(chance(0.5)); break;
             default: playTheUnderCity(); break;
         }
     }
@@ -7717,6 +8328,53 @@ TEST_F(LongSessionRunTest, TheStableTrainingEvolutionInheritanceAndRidePlaysEach
     EXPECT_EQ(sum.kinds["mount got off"], 1);
     EXPECT_GE(sum.compared["the stable after a map change"], 1);
     EXPECT_GE(sum.compared["the stable after a login again"], 1);
+    endThePlays();
+}
+
+// The manor's plays, each to its end as the long session plays them: the
+// ripe field harvested (its Sunwheat in the bag once, the experience it
+// names), the harvest of every ripe field then refused with none ripe;
+// Moonberry sown on two free fields, a third refused with none left; a
+// growing crop ripened for diamonds; Rowan's
+// fields watered once, the second time refused; a free game played to its
+// result, its time off the growing fields kept. The manor window agrees
+// with each move, closed and opened again, after a map change and after a
+// login again, where Rowan's fields stay watered.
+TEST_F(LongSessionRunTest, TheManorSowingHarvestWateringAndGamePlaysEachEndAndAgree) {
+    ASSERT_TRUE(guardAgainstAQuit());
+    const QuitWatch watch(lastAction, lastTap);
+    rng.seed(uint32_t(envInt("QV_LONG_SESSION_SEED", 5)));
+    ASSERT_NO_FATAL_FAILURE(login());
+    settleDown();
+    constexpr int kRipeField = 1, kFree[] = {4, 5};
+    constexpr uint32_t kRowan = 7001;
+    manorPlayTheHarvest();
+    EXPECT_EQ(sum.kinds["manor: harvested"], 1) << "field " << kRipeField << ", ripe at the login";
+    EXPECT_EQ(sum.kinds["manor: harvest refused"], 1) << "every ripe field, with none ripe";
+    for (int field : kFree) manorPlayTheSowing(field, "Moonberry Seed");
+    manorPlayTheSowing(kRipeField, "Moonberry Seed");
+    EXPECT_EQ(sum.kinds["manor: a sowing refused"], 1) << "the two Moonberry seeds sown";
+    EXPECT_EQ(sum.kinds["manor: sown"], 2);
+    manorPlayTheHarvest(true);
+    EXPECT_EQ(sum.kinds["manor: harvested now"], 1);
+    manorPlayTheWatering(kRowan);
+    manorPlayTheWatering(kRowan);
+    EXPECT_EQ(sum.kinds["manor: a friend's fields watered"], 1);
+    EXPECT_EQ(sum.kinds["manor: watering refused"], 1);
+    manorPlayTheGame();
+    EXPECT_EQ(sum.kinds["manor: a game played"], 1);
+    // Away and home, then a login again: the manor as the plays left it.
+    playAnEvent(0);
+    settleDown();
+    if (manorOpen("the manor after a map change")) manorClose();
+    ASSERT_NO_FATAL_FAILURE(loseTheLink());
+    settleDown();
+    // Its opening compares the manor with what it showed before the login.
+    manorPlayTheWatering(kRowan);
+    EXPECT_EQ(sum.kinds["manor: watering refused"], 2) << "Rowan's fields after the login";
+    EXPECT_GE(sum.compared["the manor opened again"], 2) << "after the map change and the login again";
+    EXPECT_GE(sum.compared["the manor reopened after a sowing"], 3);
+    EXPECT_GE(sum.compared["the manor reopened after a game"], 1);
     endThePlays();
 }
 

@@ -8,7 +8,7 @@ uieffect/uieffect_000001, the plants uieffect/manor/zhiwu.xml with sprites
 zhiwu1 to zhiwu4, the ripe light txtimg/light, ploughing and watering
 uieffect/manor/zhuangyuan.xml, the smoke uieffect/manor/yan.xml, and the
 game's start, bonus and game-over effects under uieffect/manor/game/); the
-insects big_picture/chongzi_1 to 3; the seeds' icons (item/5301 to 5304)
+insects big_picture/chongzi_1 to 3; the seeds' icons (item/5301 to 5304), the crops' (5311 to 5314)
 and the manor texts (txt/manor.txt, table 12). The seed chooser's strip
 (zhuanyuan/ui_zhuangyuan2) is gem_change.py's picker, which it shares.
 Built by make_content.py, which hands over its own helpers (`mc`).
@@ -269,6 +269,9 @@ INSECTS = [(1, (200, 40, 40), (20, 20, 20)), (2, (60, 170, 60), (230, 230, 80)),
 # The seeds' icons: item id, word, colour.
 SEED_ICONS = [(5301, "Whet", (200, 170, 50)), (5302, "Bery", (130, 60, 170)), (5303, "Root", (210, 100, 40)),
               (5304, "Meln", (80, 180, 90))]
+# The crops' icons (world_manor.CROPS), the seeds' colours in a bigger word.
+CROP_ICONS = [(5311, "WHEAT", (200, 170, 50)), (5312, "BERRY", (130, 60, 170)), (5313, "ROOT", (210, 100, 40)),
+              (5314, "MELON", (80, 180, 90))]
 
 
 def pictures(mc, pack_source):
@@ -279,7 +282,7 @@ def pictures(mc, pack_source):
     mc.write(os.path.join(big, "manor_water.png"), mc.text_png(20, 20, "W", (60, 130, 220)))
     mc.write(os.path.join(big, "manor_ticket.png"), mc.text_png(24, 24, "P", (200, 150, 50)))
     mc.write(os.path.join(big, "manor_clock.png"), mc.text_png(20, 20, "T", (90, 110, 150)))
-    for n, word, rgb in SEED_ICONS:
+    for n, word, rgb in SEED_ICONS + CROP_ICONS:
         path = os.path.join(pack_source, "item", "%d.png" % n)
         if not os.path.exists(path):
             mc.write(path, mc.text_png(40, 40, word, rgb))

@@ -170,7 +170,10 @@ ITEMS = {
     5001: ("Ruby", RUBY_ICON), 5002: ("Topaz", 5002), 5003: ("Emerald", 5003),
     5021: ("Arena Sigil", SIGIL_ICON),
     5201: ("Sunwheat Seed", 5301), 5202: ("Moonberry Seed", 5302), 5203: ("Emberroot Seed", 5303),
-    5204: ("Dewmelon Seed", 5304), 5401: ("Soul dust", 5201), 5402: ("Spirit ash", 5202),
+    5204: ("Dewmelon Seed", 5304),
+    # The manor's crops (world_manor.CROPS), each drawn as its own picture.
+    5211: ("Sunwheat", 5311), 5212: ("Moonberry", 5312), 5213: ("Emberroot", 5313), 5214: ("Dewmelon", 5314),
+    5401: ("Soul dust", 5201), 5402: ("Spirit ash", 5202),
     6001: ("Festival Robe", ROBE_ICON), 6002: ("Summer Hat", HAT_ICON), 6003: ("Silk Scarf", SCARF_ICON),
     6101: ("Radiant Robe", ROBE_ICON), 6201: ("Festival Fan", FAN_ICON), 6202: ("Festival Mask", MASK_ICON),
     6301: ("Star Cape", CAPE_ICON), 6302: ("Wind Robe", ROBE_ICON), 6401: ("Grey Horse", 9101),

@@ -42,8 +42,10 @@ u16, u32 price, u16 refine, u8 tradable).
          a 1             -> field f harvested, if ripe
          a 3             -> 10 diamonds, field f ripened and harvested
                          -> 0x630c: the experience (20 more a field), each
-                            field harvested with its item text; the fields
-                            empty for the session
+                            field harvested with its item text; the crops
+                            (HARVEST_YIELD of the field's CROPS item) in
+                            the bag with its push; the fields empty; with
+                            no room in the bag refused, nothing moved
   0x630f harvest price   -> 0xd04c: u8 f, HARVEST_NOW_QUESTION
   0x6311 plays           -> 0xd071: the free plays left, 600 s
   0x6312 enter (u8 paid)
@@ -51,18 +53,24 @@ u16, u32 price, u16 refine, u8 tradable).
          0, none left    -> refused 37: PAY_QUESTION
          1               -> 5 diamonds; 0xd072: the GAME with its rules
                             pop-up, three rules, three insects, a formation
-  0x6313 score (u32)     -> 0xd073: fields 2 and 3 grow 60 s sooner
+  0x6313 score (u32)     -> 0xd073: fields 2 and 3, while growing, ripen
+                            60 s sooner (at most what they had left);
+                            once a game entered, then nothing taken off
   0x6314 renew friends   -> 0x6315: u8 30 s cooldown
   0x6316 seeds           -> 0x6317: the SEEDS with the session's counts
   0x6318 seed (u32 id)   -> 0x6319: that seed's item detail
 
-The fields, the seeds held and their counts are the session's
-(world_state.py's "modules", settings() here): a harvest or a sowing
-stays through a visit to a friend's manor.
+The fields, the seeds held and their counts are the account's
+(world_state.py's "modules", settings() here, which a login again carries):
+a harvest or a sowing stays through a visit to a friend's manor and a
+login again. The crops grow on the manor's own clock (_now), which starts
+with the account's first login and goes on through later ones, so a login
+again neither restarts a crop's time nor stops it while away.
 """
 
 import struct
 import sys
+import time
 
 import world_base
 from world_base import extend, success
@@ -88,6 +96,12 @@ SOWN = (5204, "Dewmelon", 5400, 5400, 41, 5)
 # The plant each seed grows, by the seed's item: (name, growth, look, quality).
 GROWS = {5204: ("Dewmelon", 5400, 41, 5), 5201: ("Sunwheat", 3600, 12, 1), 5202: ("Moonberry", 7200, 21, 3)}
 HARVEST_EXP = 20
+# What a harvest brings into the bag: the crop item of the field's seed
+# (world_base.ITEMS), so many of it, kind 3 (a material).
+CROPS = {5201: 5211, 5202: 5212, 5203: 5213, 5204: 5214}
+HARVEST_YIELD = 3
+CROP_KIND = 3
+NO_ROOM = "The bag has no room for the harvest."
 HARVEST_ALL_QUESTION = "Harvest every ripe field for 5 gold?"
 HARVEST_NOW_QUESTION = "Ripen and harvest this field now for 10 diamonds?"
 FIELD_PRICE = "Open field 7 for 500 gold?"
@@ -174,11 +188,20 @@ def settings():
 def _manor(state):
     if "world_manor" not in state.modules:
         state.modules["world_manor"] = settings()
-    return state.modules["world_manor"]
+    manor = state.modules["world_manor"]
+    # The manor's clock starts with the first login that reads it; a login
+    # again carries it (the modules last), so the crops' times go on.
+    manor.setdefault("since", state.started)
+    return manor
+
+
+def _now(state):
+    """Server seconds on the manor's own clock (0 in a still world)."""
+    return max(0, int((time.monotonic() - _manor(state)["since"]) * state.clock_speed))
 
 
 def _remaining(state, p):
-    return max(0, p[2] - state.run_seconds())
+    return max(0, p[2] - _now(state))
 
 
 def _session_field(state, index):
@@ -226,6 +249,8 @@ def run(state, action, request, reply_type):
             return _plant(state, body, reply_type)
         if what == "open":
             return _open(state, body, reply_type)
+        if what == "score":
+            return _score(state, reply_type)
     raise ValueError("the manor has no operation %r" % what)
 
 
@@ -248,16 +273,31 @@ def _harvest(state, action, body, reply_type):
             return state.refuse(reply_type, "Field %d is not ripe yet." % index)
         chosen = [index]
         price, currency = (HARVEST_NOW_PRICE, "diamonds") if how == 3 else (0, "gold")
-    if price and not state.pay(currency, price):
+    if price and state.wallet.get(currency, 0) < price:
         return state.refuse(reply_type, "Not enough %s." % currency)
+    # The crops go into the bag with the harvest, all of them or none.
+    moved = state.place([crop(planted[index]) for index in chosen])
+    if moved is None:
+        return state.refuse(reply_type, NO_ROOM)
+    if price:
+        state.pay(currency, price)
     entries = []
     for index in chosen:
         name = fields[str(index)].pop("plant")[1]
-        entries += [{"u8": index}, {"u8": 0}, {"u32": HARVEST_EXP}, _s("%s x3" % name)]
+        entries += [{"u8": index}, {"u8": 0}, {"u32": HARVEST_EXP}, _s("%s x%d" % (name, HARVEST_YIELD))]
     state.counters["manor_exp"] = state.counters.get("manor_exp", 0) + HARVEST_EXP * len(chosen)
     state.send_body(reply_type, [EXP, {"u8": len(chosen)}] + entries)
     if price:
         state.money_push(currency, -price)
+    state.push_placed(*moved)
+
+
+def crop(p):
+    """The bag item (template, count, name, kind, quality, icon) a planted
+    field's harvest brings."""
+    template = CROPS[p[0]]
+    name, icon = world_base.ITEMS[template]
+    return (template, HARVEST_YIELD, name, CROP_KIND, p[5], icon)
 
 
 def _plant(state, body, reply_type):
@@ -288,7 +328,7 @@ def _plant(state, body, reply_type):
     name, growth, look, quality = GROWS[seed]
     out = [{"u8": len(sown_fields)}]
     for i in sown_fields:
-        manor["fields"][str(i)]["plant"] = [seed, name, state.run_seconds() + growth, growth, look, quality]
+        manor["fields"][str(i)]["plant"] = [seed, name, _now(state) + growth, growth, look, quality]
         out += plant(i, (seed, name, growth, growth, look, quality))
     state.send_body(reply_type, out)
 
@@ -308,6 +348,30 @@ def _open(state, body, reply_type):
     field["lock"] = ""
     state.send(reply_type, struct.pack("<B", index))
     state.money_push(currency, -price)
+
+
+def _score(state, reply_type):
+    """The game's score reported: the growing fields of REDUCED ripen
+    sooner, once for each game entered (GAME_KEY); a report with no game
+    behind it takes nothing off."""
+    entries = []
+    if GAME_KEY in state.given:
+        state.given.discard(GAME_KEY)
+        fields = _manor(state)["fields"]
+        for index, seconds in REDUCED:
+            p = fields[str(index)].get("plant")
+            cut = min(seconds, _remaining(state, p)) if p else 0
+            if cut > 0:
+                p[2] -= cut
+                entries.append((index, cut))
+    body = [{"u8": len(entries)}]
+    for index, cut in entries:
+        body += [{"u8": index}, {"u32": cut}]
+    state.send_body(reply_type, body)
+
+
+# Marked while a game entered has not reported its score.
+GAME_KEY = "manor game entered"
 
 
 def manor_action(what, reply, **when):
@@ -379,13 +443,6 @@ def game():
     return body + [{"u16": exponent}, {"u16": cap}]
 
 
-def reduced():
-    body = [{"u8": len(REDUCED)}]
-    for index, seconds in REDUCED:
-        body += [{"u8": index}, {"u32": seconds}]
-    return body
-
-
 def seed_record(s):
     slot, template, unit, count, name, quality, icon = s
     return [{"u16": slot}, {"u32": template}, {"u32": unit}, {"u32": 0}, {"u16": count}, _s(name), {"u8": 6},
@@ -421,6 +478,7 @@ def water(fid):
 
 def replies():
     _left, _most, seconds = PLAYS
+    entered = {"do": "world", "op": "give", "key": GAME_KEY}
     out = {
         "0x6302": [success("0xd046", manor())],
         "0x6303": [success("0xd047", friend_page(p), if_body=u8hex(50) + u8hex(p)) for p in (1, 2)],
@@ -440,10 +498,11 @@ def replies():
         # A free play while one is left; then the paid one is asked.
         "0x6312": [refused("0xd072", PAY_QUESTION, 37, if_body=u8hex(0), unless_state="manor_plays"),
                    {"do": "world", "op": "count", "counts": {"manor_plays": -1}, "reply": "0xd072",
-                    "body": game(), "if_body": u8hex(0), "if_state": "manor_plays"},
+                    "body": game(), "if_body": u8hex(0), "if_state": "manor_plays", "then": [entered]},
                    {"do": "world", "op": "pay", "price": PLAY_PRICE, "currency": "diamonds", "reply": "0xd072",
-                    "body": game(), "lacking": "A play costs 5 diamonds, and you have less.", "if_body": u8hex(1)}],
-        "0x6313": [success("0xd073", reduced())],
+                    "body": game(), "lacking": "A play costs 5 diamonds, and you have less.", "if_body": u8hex(1),
+                    "then": [entered]}],
+        "0x6313": [manor_action("score", "0xd073")],
         "0x6314": [success("0x6315", [{"u8": REFRESH_COOLDOWN}])],
         "0x6316": [success("0x6317", seeds())],
         "0x6318": [success("0x6319", seed_detail(s), if_body=u32hex(s[1])) for s in SEEDS],

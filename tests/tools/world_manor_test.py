@@ -1,0 +1,202 @@
+"""The manor holds together as one world: a seed sown leaves the seeds
+held once and its crop keeps its time through a login again; a harvest
+brings its crops into the bag once (none into a full bag), the field empty
+after it and a second harvest refused; the game's score takes time off the
+growing fields once for each game entered; a friend's fields are watered
+once, a login again too."""
+
+import copy
+import os
+import struct
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+import world_details_test as wd  # noqa: E402
+import game_server  # noqa: E402
+import world  # noqa: E402
+import world_inventory  # noqa: E402
+import world_items  # noqa: E402
+import world_manor  # noqa: E402
+import world_state  # noqa: E402
+
+HARVEST, NOW = 1, 3
+SUNWHEAT, DEWMELON_SEED = 5211, 5204
+
+
+def counts(state):
+    """{template: pieces} of the session's bag."""
+    out = {}
+    for r in state.bag:
+        t = r[world_items.AT_TEMPLATE]["u32"]
+        out[t] = out.get(t, 0) + r[world_items.AT_COUNT]["u16"]
+    return out
+
+
+def plant(state, index):
+    return state.modules["world_manor"]["fields"][str(index)].get("plant")
+
+
+def remaining(state, index):
+    p = plant(state, index)
+    return world_manor._remaining(state, p) if p else None
+
+
+class Conn(wd.Wire):
+    """A session's connection that runs a request's actions as the server
+    does: only those whose body and state conditions let them, their "then"
+    actions after them."""
+
+    state = None
+
+    def run_actions(self, actions, request_type, request):
+        for a in actions:
+            if not game_server.body_matches(a, request) or not self.state.allows(a):
+                continue
+            if a.get("do") == "world":
+                self.state.run(a, request_type, request)
+            elif a.get("do") == "success":
+                self.frames.append((int(a["type"], 0), a.get("flag", 0),
+                                    game_server.encode_body(a.get("body"), request, self.state)))
+
+
+def answer(state, script, request_type, body):
+    """The frames one request sets off: (type, flag, body) each."""
+    state.conn.frames.clear()
+    state.conn.run_actions(script["replies"][request_type], int(request_type, 0), b"\0" * wd.HEADER + body)
+    return list(state.conn.frames)
+
+
+def ask(state, script, request_type, body, reply):
+    """(type, flag) of the answer of type `reply` (None, None without one),
+    and every frame type the world sent."""
+    frames = answer(state, script, request_type, body)
+    kind, flag = next(((k, f) for k, f, _b in frames if k == reply), (None, None))
+    return (kind, flag), [k for k, _f, _b in frames]
+
+
+def live(script, carried=None):
+    settings = dict(copy.deepcopy(script["world_state"]), clock_speed=1)
+    conn = Conn()
+    conn.state = world_state.WorldState(settings, conn=conn, carried=carried)
+    return conn.state
+
+
+def relogin(script, state):
+    state.stopped.set()
+    return live(script, carried=state)
+
+
+def sowing_faults(script):
+    out = []
+    state = live(script)
+    before = dict(world_manor._manor(state)["seeds"])
+    (kind, flag), _sent = ask(state, script, "0x6307", struct.pack("<BI", 4, DEWMELON_SEED), 0x6308)
+    seeds = world_manor._manor(state)["seeds"]
+    if (kind, flag) != (0x6308, 0) or plant(state, 4) is None or plant(state, 4)[0] != DEWMELON_SEED:
+        out.append("the sowing of field 4: 0x%x flag %d, the field %s" % (kind, flag, plant(state, 4)))
+    if seeds[str(DEWMELON_SEED)] != before[str(DEWMELON_SEED)] - 1:
+        out.append("the sowing took %d seeds" % (before[str(DEWMELON_SEED)] - seeds[str(DEWMELON_SEED)]))
+    (_k, flag), _sent = ask(state, script, "0x6307", struct.pack("<BI", 4, DEWMELON_SEED), 0x6308)
+    if flag == 0 or seeds[str(DEWMELON_SEED)] != before[str(DEWMELON_SEED)] - 1:
+        out.append("a second sowing of field 4 was not refused whole")
+    # A hundred seconds on, and a login again: the crop's time went on.
+    world_manor._manor(state)["since"] -= 100
+    left = remaining(state, 4)
+    again = relogin(script, state)
+    if plant(again, 4) is None or remaining(again, 4) > left or left > world_manor.GROWS[DEWMELON_SEED][1] - 100:
+        out.append("field 4 after a login again: %s left of %s before it" % (remaining(again, 4), left))
+    if world_manor._manor(again)["seeds"][str(DEWMELON_SEED)] != before[str(DEWMELON_SEED)] - 1:
+        out.append("the seeds after a login again: %s" % world_manor._manor(again)["seeds"])
+    return out
+
+
+def harvest_faults(script):
+    out = []
+    state = live(script)
+    bag, exp, diamonds = counts(state), state.counters["manor_exp"], state.wallet["diamonds"]
+    (kind, flag), sent = ask(state, script, "0x630b", bytes([HARVEST, 1]), 0x630c)
+    got = counts(state)
+    if (kind, flag) != (0x630c, 0) or plant(state, 1) is not None:
+        out.append("the harvest of ripe field 1: 0x%x flag %d, the field %s" % (kind, flag, plant(state, 1)))
+    if got.get(SUNWHEAT, 0) != bag.get(SUNWHEAT, 0) + world_manor.HARVEST_YIELD or 0x2504 not in sent:
+        out.append("the harvest brought %d Sunwheat, told %s" % (got.get(SUNWHEAT, 0) - bag.get(SUNWHEAT, 0),
+                                                                [hex(k) for k in sent]))
+    if state.counters["manor_exp"] != exp + world_manor.HARVEST_EXP:
+        out.append("the harvest's experience: %+d" % (state.counters["manor_exp"] - exp))
+    for who, s in (("again", state), ("after a login again", relogin(script, state))):
+        held, e = counts(s), s.counters["manor_exp"]
+        (_k, flag), sent = ask(s, script, "0x630b", bytes([HARVEST, 1]), 0x630c)
+        if flag == 0 or counts(s) != held or s.counters["manor_exp"] != e or 0x2504 in sent:
+            out.append("a harvest of field 1 %s was not refused whole" % who)
+        if counts(s) != got:
+            out.append("the bag %s: %s, after the harvest %s" % (who, counts(s), got))
+    # Field 2 ripened now for diamonds: the price once, its crops in the bag.
+    (_k, flag), _sent = ask(state, script, "0x630b", bytes([NOW, 2]), 0x630c)
+    if flag != 0 or state.wallet["diamonds"] != diamonds - world_manor.HARVEST_NOW_PRICE or plant(state, 2):
+        out.append("field 2 harvested now: flag %d, %+d diamonds" % (flag, state.wallet["diamonds"] - diamonds))
+    if counts(state).get(5212, 0) != world_manor.HARVEST_YIELD:
+        out.append("field 2's Moonberry in the bag: %d" % counts(state).get(5212, 0))
+    # A full bag: the ripe field stays planted and nothing is paid.
+    full = live(script)
+    taken = {r[0]["u16"] for r in full.bag}
+    full.bag += [world_inventory.item((c, 7000 + c, 900 + c, 1, "Stone", 1, 0, 1))
+                 for c in range(full.bag_cells[1]) if c not in taken]
+    held, e, gold = counts(full), full.counters["manor_exp"], full.wallet["gold"]
+    (_k, flag), _sent = ask(full, script, "0x630b", bytes([4, 0]), 0x630c)
+    if flag == 0 or counts(full) != held or full.counters["manor_exp"] != e or full.wallet["gold"] != gold \
+            or plant(full, 1) is None:
+        out.append("a harvest into a full bag was not refused whole")
+    return out
+
+
+def game_faults(script):
+    out = []
+    state = live(script)
+    left = {i: remaining(state, i) for i in (2, 3)}
+
+    def report():
+        kind, flag, body = answer(state, script, "0x6313", struct.pack("<I", 120))[-1]
+        return kind, flag, [struct.unpack_from("<BI", body, 1 + 5 * n) for n in range(body[0])]
+
+    if report()[2] or {i: remaining(state, i) for i in (2, 3)} != left:
+        out.append("a score with no game entered took time off")
+    (kind, flag), _sent = ask(state, script, "0x6312", bytes([0]), 0xd072)
+    if (kind, flag) != (0xd072, 0):
+        out.append("the free play: 0x%x flag %d" % (kind, flag))
+    _k, _f, cuts = report()
+    if cuts != [(i, s) for i, s in world_manor.REDUCED] or \
+            any(remaining(state, i) != left[i] - s for i, s in world_manor.REDUCED):
+        out.append("the game's reward: %s, the fields %s of %s" % (cuts, {i: remaining(state, i) for i in (2, 3)}, left))
+    if report()[2]:
+        out.append("the game's reward taken twice")
+    return out
+
+
+def water_faults(script):
+    out = []
+    state = live(script)
+    fid = struct.pack("<IB", world_manor.FRIENDS[0][0], 0)
+    exp = state.counters["manor_exp"]
+    (_k, flag), _sent = ask(state, script, "0x630e", fid, 0xd04a)
+    if flag != 0 or state.counters["manor_exp"] != exp + world_manor.watered_exp():
+        out.append("Rowan's fields watered: flag %d, %+d experience" % (flag, state.counters["manor_exp"] - exp))
+    for who, s in (("again", state), ("after a login again", relogin(script, state))):
+        e = s.counters["manor_exp"]
+        (_k, flag), _sent = ask(s, script, "0x630e", fid, 0xd04a)
+        if flag == 0 or s.counters["manor_exp"] != e:
+            out.append("Rowan's fields watered %s" % who)
+    return out
+
+
+def faults():
+    script = world.world_script(1, still=True, **dict({f: True for f in wd.EVERYTHING}, manor=True))
+    return sowing_faults(script) + harvest_faults(script) + game_faults(script) + water_faults(script)
+
+
+def main():
+    return wd.printed(faults(), "the manor's sowing, harvest, game and watering each move what they say once")
+
+
+if __name__ == "__main__":
+    sys.exit(main())
