@@ -3,7 +3,9 @@ it, keeps its missions, its daily board and its chat as one world: a talk
 with the NPC a taken mission names meets its goal once (pushed reached,
 listed reached from then on, after a login again too), and the mission is
 then handed in once for what its detail promised, its experience counted
-on from what the role information told; a ready tile of the daily
+on from what the role information told; the daily board's mission is
+refused while its goal is open and met once a tile is finished; a ready
+tile of the daily
 board is claimed once, its coupons paid once, and shown claimed after a
 login again; a line said on a channel comes back under the entered role's
 name, a private line reaches Bryn or a friend who is online, named so, and
@@ -32,7 +34,8 @@ MONEY, EXP = 0x350C, 0x3505
 COUPONS = 5  # the money push's kind of coupons
 SAY, SAID, WHISPER, WHISPERED = 0x8002, 0x8004, 0x8000, 0x8001
 TAMSIN_WORD, WOLVES = 103, 101
-READY_TILE = 4
+READY_TILE, RUNNING_TILE = 4, 2
+QUICK_FINISH, BOARD_MISSION = 0x2728, world_missions.BOARD_MISSION
 SECOND_ROLE = (1002, "Lark")
 
 
@@ -109,6 +112,32 @@ def mission_faults(w):
     return faults
 
 
+def board_mission_faults(w):
+    """The Daily Board mission is refused while its goal is open and met by
+    a tile finished at once: pushed reached, listed reached, then handed in
+    once for its experience."""
+    faults = []
+    client = w.login()
+    body = struct.pack("<I", BOARD_MISSION) + bytes(16)
+    early = client.ask(HAND_IN, body)
+    if [f for f, _b in of(early, HANDED)] != [1] or of(early, EXP):
+        faults.append("the Daily Board mission was handed in with its goal open: %s" % early)
+    if listed(client).get(BOARD_MISSION) != (1, 1):
+        faults.append("the Daily Board mission is listed %s, not taken and open" % (listed(client).get(BOARD_MISSION),))
+    frames = client.ask(QUICK_FINISH, bytes([RUNNING_TILE]))
+    changes = [struct.unpack_from("<HBIBBBB", b)[2:] for _f, b in of(frames, CHANGES)]
+    if changes != [(BOARD_MISSION, 1, 3, 4, 0)]:
+        faults.append("a tile finished at once pushed %s, not the board's mission reached" % changes)
+    if listed(client).get(BOARD_MISSION) != (1, 0):
+        faults.append("after a finished tile the Daily Board mission is %s" % (listed(client).get(BOARD_MISSION),))
+    frames = client.ask(HAND_IN, body)
+    exp = [struct.unpack_from("<I", b)[0] for _f, b in of(frames, EXP)]
+    if [f for f, _b in of(frames, HANDED)] != [0] or exp != [world_missions.DETAIL[BOARD_MISSION][5]]:
+        faults.append("the Daily Board mission's hand-in answered %s with experience %s" % (of(frames, HANDED), exp))
+    client.close()
+    return faults
+
+
 def board_tile(client, index):
     """(state, kind, value) of a tile of the daily board."""
     (_flag, body), = of(client.ask(BOARD), BOARD + 1)
@@ -170,7 +199,7 @@ def chat_faults(w):
 def main():
     w = World()
     try:
-        faults = mission_faults(w) + claim_faults(w) + chat_faults(w)
+        faults = mission_faults(w) + board_mission_faults(w) + claim_faults(w) + chat_faults(w)
     finally:
         w.stop()
     for f in faults:

@@ -34,7 +34,9 @@ Requests and replies (see game_server.py for the framing):
   0x2726 abandon             -> 0x2727: index, state 0
   0x2728 finish at once      -> 0x2729: index, state 2, reward 30 (the
                                 tile's reward 30 gold from then on), the 20
-                                diamonds taken (0x350c); refused without them
+                                diamonds taken (0x350c); refused without them;
+                                the Daily Board mission's goal met then (0x271c
+                                as after a talk below)
   0x272c claim               -> 0x272d: index, state 3, 0, after the
                                 tile's reward (kind 0 gold, 1 coupons) is
                                 paid with its push (0x350c); once: a tile not
@@ -113,10 +115,15 @@ def talked_to(mission):
     return mission[1] == 1 and mission[4] == 1 and mission[7] is not None and mission[7][3] != 0
 
 
+# The daily board's mission: its goal is met once a tile of the board is
+# finished.
+BOARD_MISSION = 104
+
+
 def goals():
     """The condition under which each mission whose goal is open at first
-    may be handed in: its goal met (a talk meets a talk's; the others' goals
-    are not met in this world)."""
+    may be handed in: its goal met (a talk meets a talk's, a finished tile
+    the board's; The Elder's Errand's is not met in this world)."""
     return {m[0]: "given:" + TALKED % m[0] for m in missions() if m[1] == 0 or m[4] == 1}
 
 
@@ -129,8 +136,9 @@ def reached(mission):
 
 def listed(mission):
     """A mission's record in a task list; an offered one as the world took
-    it (accepted: taken), one whose goal is a talk as the session left it."""
-    if talked_to(mission):
+    it (accepted: taken), one whose goal is a talk or the board's task as
+    the session left it."""
+    if talked_to(mission) or mission[0] == BOARD_MISSION:
         return [{"pick_state": "given:" + TALKED % mission[0], "then": record(*reached(mission)),
                  "else": record(*mission)}]
     if mission[1] != 0:
@@ -401,6 +409,25 @@ def run(state, action, request, reply_type):
         kept[str(index)] = tile
     answer = [{"u8": index}, {"u8": new}] + ([{"u32": value}] if value is not None else [])
     state.send_body(reply_type, answer)
+    if new == FINISHED:
+        meet_goal(state, BOARD_MISSION)
+
+
+FINISHED = 2
+
+
+def meet_goal(state, number):
+    """Mission `number`'s goal met: once, while it is not handed in, its
+    record pushed reached (0x271c) and kept so for the later lists."""
+    mission = next((m for m in missions() if m[0] == number), None)
+    if mission is None:
+        return
+    with state.lock:
+        if TALKED % number in state.given or HANDED_IN % number in state.given:
+            return
+        state.given.add(TALKED % number)
+    import game_server
+    state.send(0x271c, game_server.encode_body([{"u16": 1}, {"u8": 1}] + record(*reached(mission))))
 
 
 CLAIMED = "The reward was claimed already."
@@ -436,16 +463,7 @@ def claim(state, request, reply_type):
 def talk(state, action):
     """The talk that meets mission `action["mission"]`'s goal: once, while it
     is taken and not handed in, its record pushed reached."""
-    number = int(action["mission"])
-    mission = next((m for m in missions() if m[0] == number), None)
-    if mission is None:
-        return
-    with state.lock:
-        if TALKED % number in state.given or HANDED_IN % number in state.given:
-            return
-        state.given.add(TALKED % number)
-    import game_server
-    state.send(0x271c, game_server.encode_body([{"u16": 1}, {"u8": 1}] + record(*reached(mission))))
+    meet_goal(state, int(action["mission"]))
 
 
 def talk_goals(into, npcs):

@@ -1,5 +1,6 @@
 #include "game/features/missions/MissionDetailPop.h"
 
+#include "engine/base/SGDirector.h"
 #include "engine/platform/SGCommon.h"
 #include "game/core/UserData.h"
 #include "game/net/MissionRequests.h"
@@ -50,6 +51,10 @@ MissionDetailPop* MissionDetailPop::create(const TaskListNotifyMission* record) 
         hud->addChild(pop, 0, kTag);
     } else if (scene != nullptr && scene->getRootLayer() != nullptr) {
         replaceSameMission(scene->getRootLayer(), pop->missionId);
+        // The root layer's y axis points up: the pop-up keeps its flip and
+        // hangs from the top edge, as the HUD's own panels do, or it would
+        // be drawn below the screen while its surface still took every tap.
+        pop->setPositionY(sg2d::SGDirector::sharedDirector()->getWinSize().height);
         pop->setVisible(false);
         scene->getRootLayer()->addChild(pop, kRootZ, kTag);
     }

@@ -5,12 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include "game/world/GameScene.h"
 
 #include "engine/base/SGArray.h"
 #include "game/core/UserData.h"
 #include "game/features/items/ItemDetail.h"
 #include "game/features/items/ItemShow.h"
 #include "game/features/missions/DailyTaskUI.h"
+#include "game/features/missions/MissionDetailPop.h"
 #include "game/features/missions/TaskListDispatcher.h"
 #include "game/features/missions/TaskListLayer.h"
 #include "game/features/skills/SkillDetail.h"
@@ -227,19 +229,43 @@ TEST_F(PlayThroughRunTest, TheSkillsAndMissions) {
     ASSERT_TRUE(answered([] { return hudWindow() == nullptr; })) << "accepted: the popup and the board gone";
     still(30);
 
-    // The board again: the taken task runs, the one finished shows its gold.
+    // The finished tile met the board mission's goal: its tracker row now
+    // brings the mission's pop-up, whose hand-in opens the board again.
+    // There the taken task runs, the one finished shows its gold.
     daily = tracker->findRow(-104);
     ASSERT_NE(daily, nullptr) << "the daily board's mission still on the tracker";
     play->tapAt(PlaySession::viewPointOf(daily, 0.5f, 0.5f));
+    ASSERT_TRUE(answered([] { return missionPopUp() != nullptr && missionPopUp()->getMissionId() == 104u && idle(); }))
+        << "the board mission's pop-up, its goal met";
+    stepName("10e3-daily-mission-met");
+    still(30);
+    shot("10e3-daily-mission-met");
+    ASSERT_TRUE(play->tap("js", missionPopUp()->getSurface())) << "its hand-in";
     ASSERT_TRUE(answered([] {
         quorvel::DailyTaskUI* b = quorvel::DailyTaskUI::getInstance(0);
         return b != nullptr && b->getSurface() != nullptr && b->getList().tasks.size() == 5;
-    })) << "the board again";
+    })) << "handed in: the board again";
     board = quorvel::DailyTaskUI::getInstance(0);
     EXPECT_EQ(int(board->getActiveIndex()), 0);
     EXPECT_EQ(board->getList().tasks[0].state, quorvel::DailyTaskUI::kRunning);
     EXPECT_EQ(board->getList().tasks[kTalkTile].state, quorvel::DailyTaskUI::kFinished);
     EXPECT_EQ(board->getList().tasks[kTalkTile].reward.value, 30u);
+    // The hand-in brings the next mission's pop-up (Wolves at the Gate,
+    // reached), kept back while the board opened and shown over it once the
+    // last pop-up's surface went: it is closed first, then the board.
+    const auto keptPopUp = [] {
+        sg2d::SGNode* root = quorvel::GameScene::getInstance()->getRootLayer();
+        auto* pop = dynamic_cast<quorvel::MissionDetailPop*>(root->getChildByTag(quorvel::MissionDetailPop::kTag));
+        return pop != nullptr && pop->isVisible() ? pop : nullptr;
+    };
+    ASSERT_TRUE(answered([&keptPopUp] { return keptPopUp() != nullptr && idle(); })) << "the next mission's pop-up";
+    EXPECT_EQ(keptPopUp()->getMissionId(), 101u);
+    stepName("10e4-next-mission");
+    still(30);
+    shot("10e4-next-mission");
+    ASSERT_TRUE(play->tap("close", keptPopUp()->getSurface()));
+    ASSERT_TRUE(play->runUntil([&keptPopUp] { return keptPopUp() == nullptr; }, 60)) << "the pop-up closed";
+    still(10);
     ASSERT_TRUE(play->tap("close", board));
     ASSERT_TRUE(play->runUntil([] { return hudWindow() == nullptr; }, 60)) << "the board closed";
     still(30);
