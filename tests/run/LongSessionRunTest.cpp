@@ -306,8 +306,6 @@ constexpr int kFriendOnlineText = 214;
 constexpr int kOfferedWord = 51, kOpenWord = 52, kReachedWord = 57;
 // The main menu's settings entry.
 constexpr int kSettingsEntry = 10;
-// The sample world's pay at each login's arrival.
-constexpr int kArrivalPay = 100;
 // The maps of the activity list's events and of the legion's under-city,
 // by kind, and Merchant Hale's way out of an event's map.
 constexpr uint8_t kSealBattleKind = 15, kTrialKind = 13, kUnderCityKind = 19;
@@ -1746,8 +1744,8 @@ protected:
             if (now.bag != was.bag) {
                 leftover(whose + std::to_string(was.bag) + " bag cells) has " + std::to_string(now.bag));
             }
-            // The arrival's pay may have come.
-            if (now.gold != was.gold && now.gold != was.gold + kArrivalPay) {
+            // The arrival's pay is the account's once: a login again pays nothing.
+            if (now.gold != was.gold) {
                 leftover(whose + std::to_string(was.gold) + " gold) has " + std::to_string(now.gold));
             }
         }
