@@ -2,8 +2,8 @@
 reward, the online-time gift, the rewards page's entry and a gift code pay
 once an account (into the bag, or the points), show claimed from then on
 and are refused with why when asked again, after a login again too; a
-wrong gift code pays nothing. The arrival's pay comes once an account, not
-at every login.
+wrong gift code pays nothing; a claim refused for a full bag stays to be
+claimed. The arrival's pay comes once an account, not at every login.
 """
 
 import os
@@ -132,6 +132,32 @@ def once_faults(w):
     return faults
 
 
+def full_bag_faults(w):
+    """A claim refused for a full bag hands nothing over and stays to be
+    claimed: once there is room it pays."""
+    client, _arrival = w.login("sample1")
+    state = w.server.connections[-1].state
+    kept = counts(listed(client, BAG, 4))
+    opened = state.bag_cells[1]
+    with state.lock:
+        state.bag_cells[1] = 0
+    refused = answer(client, SIGN_IN_CLAIM, u32(world_rewards.SIGN_IN_CLAIMED))
+    with state.lock:
+        state.bag_cells[1] = opened
+    faults = []
+    if refused[0] == 0 or counts(listed(client, BAG, 4)) != kept:
+        faults.append("with the bag full the sign-in claim answered flag %d and the bag %s" % (
+            refused[0], "unchanged" if counts(listed(client, BAG, 4)) == kept else "changed"))
+    paid = answer(client, SIGN_IN_CLAIM, u32(world_rewards.SIGN_IN_CLAIMED))
+    goods = world_rewards.sign_in_goods()
+    came = grown(kept, counts(listed(client, BAG, 4)))
+    if paid[0] != 0 or came != {goods[2]: goods[1]}:
+        faults.append("with room again the sign-in claim answered flag %d (%r) and brought %s" % (
+            paid[0], said(paid[1]), came))
+    client.close()
+    return faults
+
+
 def gold_pushes(frames):
     return [body for _f, body in of(frames, MONEY_PUSH) if body[0] == GOLD_KIND]
 
@@ -153,7 +179,7 @@ def arrival_pay_faults(w):
 
 def main():
     faults = []
-    for check in (once_faults, arrival_pay_faults):
+    for check in (once_faults, full_bag_faults, arrival_pay_faults):
         w = World(FLAGS)
         try:
             faults += check(w)
