@@ -7572,8 +7572,11 @@ TEST_F(LongSessionRunTest, TheSignInLoginDaysOnlineGiftCodeWheelAndPointsPlaysEa
     EXPECT_EQ(sum.kinds["gift code: used already"], 1);
     EXPECT_EQ(sum.kinds["gift code: wrong"], 1);
     rewardsPlayTheWheel();
-    EXPECT_EQ(sum.kinds["wheel: a free spin"] + sum.kinds["wheel: a paid spin"] + sum.kinds["wheel: spin refused"] +
-                  sum.kinds["wheel: not open to the hero"], 1);
+    int spins = 0;
+    for (const char* k : {"wheel: a free spin", "wheel: a paid spin", "wheel: spin refused", "wheel: not open to the hero"}) {
+        spins += sum.kinds.count(k) != 0 ? sum.kinds[k] : 0;
+    }
+    EXPECT_EQ(spins, 1);
     settleDown();
     playAnEvent(0);
     settleDown();
