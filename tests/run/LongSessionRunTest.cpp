@@ -84,6 +84,9 @@
 #include "engine/nodes/SGNode.h"
 #include "engine/platform/SGCommon.h"
 #include "engine/platform/SGEGLView.h"
+#include "engine/platform/keyboard/QVKeyboard.h"
+#include "engine/platform/keyboard/SGGLViewTextInput.h"
+#include "engine/quorvelsoft/ui/UIScrollView.h"
 #include "game/core/LoginScene.h"
 #include "game/core/RoleSelectScene.h"
 #include "game/core/ItemFast.h"
@@ -105,6 +108,15 @@
 #include "game/features/avatar/AvatarSkillDetail.h"
 #include "game/features/activities/CHuoDong.h"
 #include "game/features/activities/CHuoDongLIST.h"
+#include "game/features/activities/CActiveUI.h"
+#include "game/features/activities/CDKeyExchange.h"
+#include "game/features/activities/GetRewardMainUI.h"
+#include "game/features/activities/HomeLand.h"
+#include "game/features/activities/JiangliUI.h"
+#include "game/features/activities/LoginRewardUI.h"
+#include "game/features/activities/OnLineBigReward.h"
+#include "game/features/activities/RouletteUI.h"
+#include "game/features/activities/SignIn.h"
 #include "game/features/bag/EquipShow.h"
 #include "game/features/bag/RoleBag.h"
 #include "game/features/dungeons/UndercityUI.h"
@@ -318,8 +330,6 @@ constexpr int kFriendOnlineText = 214;
 constexpr int kOfferedWord = 51, kOpenWord = 52, kReachedWord = 57;
 // The main menu's settings entry.
 constexpr int kSettingsEntry = 10;
-// The sample world's pay at each login's arrival.
-constexpr int kArrivalPay = 100;
 // The maps of the activity list's events and of the legion's under-city,
 // by kind, and Merchant Hale's way out of an event's map.
 constexpr uint8_t kSealBattleKind = 15, kTrialKind = 13, kUnderCityKind = 19;
@@ -1758,8 +1768,8 @@ protected:
             if (now.bag != was.bag) {
                 leftover(whose + std::to_string(was.bag) + " bag cells) has " + std::to_string(now.bag));
             }
-            // The arrival's pay may have come.
-            if (now.gold != was.gold && now.gold != was.gold + kArrivalPay) {
+            // The arrival's pay is the account's once: a login again pays nothing.
+            if (now.gold != was.gold) {
                 leftover(whose + std::to_string(was.gold) + " gold) has " + std::to_string(now.gold));
             }
         }
@@ -7411,8 +7421,432 @@ protected:
         manorReopen("after a game");
     }
 
+    // ---- Rewards: the daily sign-in, the login days, the online gift, a
+    // gift code, the lottery wheel and the activity points page, each
+    // claimed as a player does and compared where it shows: the claimed
+    // mark in its list (also after reopening, a map change and a login
+    // again), the goods in the bag once, the wallet as it was.
+    struct RewardsKept {
+        std::set<uint32_t> signedIn;      // the sign-in rewards claimed, by id
+        bool dayClaimed = false;          // a login day claimed
+        bool giftClaimed = false;         // the online gift claimed
+        bool codeUsed = false;            // the good gift code paid
+        std::string points;               // the activity points page as first seen
+    };
+    std::map<std::string, RewardsKept> rewardsKept;
+    static constexpr const char* kRewardsGoodCode = "QV-2026";
+    static constexpr const char* kRewardsWrongCode = "QV-0000";
+    RewardsKept& rewardsOfTheAccount() { return rewardsKept[kAccounts[account].name]; }
+
+    static int rewardsHeld(uint32_t templateId) {
+        quorvel::Pack* bag = quorvel::g_userData != nullptr ? quorvel::g_userData->getPack1Items() : nullptr;
+        return bag != nullptr ? int(bag->countByTemplateId(templateId)) : 0;
+    }
+    // Every item the bag holds, summed: what a claim that names no item adds.
+    static int rewardsBagTotal() {
+        quorvel::Pack* bag = quorvel::g_userData != nullptr ? quorvel::g_userData->getPack1Items() : nullptr;
+        int n = 0;
+        for (int i = 0; bag != nullptr && i < int(bag->getSize()); ++i) {
+            if (const quorvel::PropItemDisplay* r = bag->getItem(int16_t(i))) n += r->count;
+        }
+        return n;
+    }
+    template <class P>
+    static P* rewardsPage() {
+        quorvel::GetRewardMainUI* hub = quorvel::GetRewardMainUI::getCurrent();
+        P* page = hub != nullptr && hub->getPages() != nullptr ? dynamic_cast<P*>(hub->getPages()->getCurrentMenu()) : nullptr;
+        return page != nullptr && calm() ? page : nullptr;
+    }
+    static qv_uiedit::UEComponent* rewardsIn(sg2d::SGNode* row, const char* name) {
+        auto* c = dynamic_cast<qv_uiedit::UEComponent*>(row);
+        return c != nullptr ? c->findChildByName(name, true) : nullptr;
+    }
+    // The hub from the HUD's rewards button, on the page of that tab.
+    template <class P>
+    bool rewardsOpenTheHub(const char* tab, const std::function<bool(P*)>& ready) {
+        closeAll();
+        if (!inWorld() || sceneKind() != 0) return false;
+        ui::ImageButton* button = quorvel::MainUI::getInstance()->getFunctionButton(0);
+        if (button == nullptr || !tapOn(button)) return false;
+        if (!step("the rewards hub", [] { return rewardsPage<quorvel::JiangliUI>() != nullptr; }, 600)) return false;
+        run(10);
+        if (!tapIn(tab, quorvel::GetRewardMainUI::getCurrent())) return false;
+        return step("the hub's page", [ready] { P* p = rewardsPage<P>(); return p != nullptr && ready(p); }, 600);
+    }
+
+    static sg2d::SGNode* rewardsSignInRow(int i) {
+        quorvel::SignIn* p = rewardsPage<quorvel::SignIn>();
+        return p != nullptr ? p->getRewardView()->getContentByTag(quorvel::SignIn::kRowTag + i) : nullptr;
+    }
+    void rewardsCheckTheSignIn(const std::string& when) {
+        quorvel::SignIn* page = rewardsPage<quorvel::SignIn>();
+        if (page == nullptr) return;
+        std::vector<std::string> found;
+        const auto& rewards = page->getRewards();
+        for (size_t i = 0; i < rewards.size() && i < size_t(quorvel::SignIn::kShownRewards); ++i) {
+            if (rewardsOfTheAccount().signedIn.count(rewards[i].id) == 0) continue;
+            ++sum.compared["a claimed sign-in reward in its row"];
+            differs(found, "the claimed sign-in reward " + std::to_string(rewards[i].id) + " " + when,
+                    std::to_string(int(rewards[i].state)), "claimed", "2");
+            if (reallyShown(rewardsIn(rewardsSignInRow(int(i)), "lq"))) {
+                found.push_back("the claimed sign-in reward " + std::to_string(rewards[i].id) + " " + when + " offers its claim again");
+            }
+        }
+        for (const std::string& f : found) contradiction(f);
+    }
+    void rewardsPlayTheSignIn() {
+        lastAction = "the sign-in page";
+        auto rows = [](quorvel::SignIn* p) { return p->getRewardRowCount() == int(std::min<size_t>(p->getRewards().size(), 5)) &&
+                                                    !p->getRewards().empty(); };
+        if (!rewardsOpenTheHub<quorvel::SignIn>("qiandao", rows)) return stoppedAt("the sign-in page");
+        run(20);
+        checkNumbers();
+        rewardsCheckTheSignIn("as the page opens");
+        const auto rewards = rewardsPage<quorvel::SignIn>()->getRewards();
+        std::vector<size_t> claimable;
+        for (size_t i = 0; i < rewards.size() && i < 5; ++i) {
+            if (rewards[i].state == 1) claimable.push_back(i);
+        }
+        if (claimable.empty()) {
+            ++sum.kinds["sign-in: nothing to claim"];
+            closeAll();
+            return;
+        }
+        const size_t i = claimable[size_t(pick(int(claimable.size())))];
+        const quorvel::SignInReward r = rewards[i];
+        const int held = rewardsHeld(r.itemId), gold = quorvel::g_userData->getGold(), diamonds = quorvel::g_userData->getDiamond();
+        lastAction = "the sign-in reward " + std::to_string(r.id) + "'s claim";
+        if (!tapOn(rewardsIn(rewardsSignInRow(int(i)), "lq"))) return stoppedAt("the sign-in claim");
+        ++sum.compared["the bag after a sign-in claim"];
+        const bool claimed = until([&] {
+            quorvel::SignIn* p = rewardsPage<quorvel::SignIn>();
+            return p != nullptr && i < p->getRewards().size() && p->getRewards()[i].state == 2 &&
+                   rewardsHeld(r.itemId) == held + int(r.count);
+        }, 600);
+        run(30);
+        if (!claimed || rewardsHeld(r.itemId) != held + int(r.count)) {
+            contradiction(lastAction + ": the bag holds " + std::to_string(rewardsHeld(r.itemId)) + " of item " +
+                          std::to_string(r.itemId) + ", " + std::to_string(held) + " before and the reward's " + std::to_string(r.count));
+            closeAll();
+            return;
+        }
+        if (quorvel::g_userData->getGold() != gold || quorvel::g_userData->getDiamond() != diamonds) {
+            contradiction(lastAction + " moved the wallet");
+        }
+        rewardsOfTheAccount().signedIn.insert(r.id);
+        ++sum.kinds["sign-in: claimed"];
+        checkNumbers();
+        rewardsCheckTheSignIn("after its claim");
+        closeAll();
+        lastAction = "the sign-in page reopened";
+        if (!rewardsOpenTheHub<quorvel::SignIn>("qiandao", rows)) return stoppedAt("the sign-in page");
+        run(20);
+        rewardsCheckTheSignIn("reopened");
+        if (rewardsHeld(r.itemId) != held + int(r.count)) contradiction("reopened, the sign-in reward's item moved in the bag");
+        closeAll();
+    }
+
+    // The login days from the strip's login icon: the claimable day's
+    // claim, its items into the bag once, its mark shown from then on.
+    static quorvel::LoginRewardUI* rewardsDays() {
+        quorvel::LoginRewardUI* w = quorvel::LoginRewardUI::getCurrent();
+        return w != nullptr && w->isVisible() && w->getRowCount() > 0 && calm() ? w : nullptr;
+    }
+    static sg2d::SGNode* rewardsDayClaim(size_t i) {
+        quorvel::LoginRewardUI* w = rewardsDays();
+        ui::UEPFileNode* row = w != nullptr ? w->getRow(i) : nullptr;
+        ui::UEPButton* claim = row != nullptr ? row->findButton("lq") : nullptr;
+        return claim != nullptr && claim->getName() == quorvel::LoginRewardUI::kClaimName && reallyShown(claim) ? claim : nullptr;
+    }
+    bool rewardsOpenTheDays() {
+        closeAll();
+        if (!inWorld() || sceneKind() != 0) return false;
+        quorvel::MailRepair* strip = quorvel::MailRepair::getInstance();
+        if (strip == nullptr || !tapIn("dl", strip)) return false;
+        return step("the login days", [] { return rewardsDays() != nullptr; }, 600);
+    }
+    void rewardsCheckTheDays(const std::string& when) {
+        quorvel::LoginRewardUI* w = rewardsDays();
+        if (w == nullptr || !rewardsOfTheAccount().dayClaimed) return;
+        ++sum.compared["the login days after a claim"];
+        for (int i = 0; i < w->getRowCount(); ++i) {
+            if (rewardsDayClaim(size_t(i)) != nullptr) contradiction("the login days " + when + " offer day " + std::to_string(i + 1) + "'s claim again");
+        }
+    }
+    void rewardsPlayTheLoginDays() {
+        lastAction = "the login days";
+        if (!rewardsOpenTheDays()) {
+            ++sum.kinds["login days: no icon on the strip"];
+            closeAll();
+            return;
+        }
+        run(20);
+        checkNumbers();
+        rewardsCheckTheDays("as they open");
+        quorvel::LoginRewardUI* w = rewardsDays();
+        int day = -1;
+        for (int i = 0; w != nullptr && i < w->getRowCount() && day < 0; ++i) {
+            if (rewardsDayClaim(size_t(i)) != nullptr) day = i;
+        }
+        if (day < 0) {
+            ++sum.kinds["login days: nothing to claim"];
+            closeAll();
+            return;
+        }
+        const int total = rewardsBagTotal(), gold = quorvel::g_userData->getGold();
+        lastAction = "the login day " + std::to_string(day + 1) + "'s claim";
+        if (!tapOn(rewardsDayClaim(size_t(day)))) return stoppedAt("the login day's claim");
+        ++sum.compared["the bag after a login day's claim"];
+        const bool claimed = until([day, total] { return rewardsDays() != nullptr && rewardsDayClaim(size_t(day)) == nullptr &&
+                                                          rewardsBagTotal() > total; }, 600);
+        run(30);
+        const int came = rewardsBagTotal() - total;
+        if (!claimed) {
+            contradiction(lastAction + ": the claim still offered or nothing came into the bag (" + std::to_string(came) + ")");
+            closeAll();
+            return;
+        }
+        if (quorvel::g_userData->getGold() != gold) contradiction(lastAction + " moved the gold");
+        rewardsOfTheAccount().dayClaimed = true;
+        ++sum.kinds["login days: claimed"];
+        checkNumbers();
+        closeAll();
+        lastAction = "the login days reopened";
+        if (rewardsOpenTheDays()) {
+            run(20);
+            rewardsCheckTheDays("reopened");
+            if (rewardsBagTotal() != total + came) contradiction("the login days reopened moved the bag");
+        }
+        closeAll();
+    }
+
+    // The online gift from the strip's gift icon: asked until it is ready,
+    // its claim, the gift's item into the bag once, the next gift counting.
+    static quorvel::OnLineBigReward* rewardsGifts() {
+        quorvel::OnLineBigReward* w = quorvel::OnLineBigReward::getInstance();
+        return w != nullptr && !w->getGifts().empty() && w->getCurrentBlock() != nullptr && calm() ? w : nullptr;
+    }
+    static sg2d::SGNode* rewardsGiftClaim() {
+        quorvel::OnLineBigReward* w = rewardsGifts();
+        ui::UEPButton* claim = w != nullptr ? w->getCurrentBlock()->findButton("qd") : nullptr;
+        return claim != nullptr && reallyShown(claim) ? claim : nullptr;
+    }
+    bool rewardsOpenTheGifts() {
+        closeAll();
+        if (!inWorld() || sceneKind() != 0) return false;
+        quorvel::MailRepair* strip = quorvel::MailRepair::getInstance();
+        if (strip == nullptr || !tapIn("lb2", strip)) return false;
+        return step("the online gifts", [] { return rewardsGifts() != nullptr; }, 600);
+    }
+    void rewardsPlayTheOnlineGift() {
+        lastAction = "the online gifts";
+        // The world tells the gift ready on a later ask: a player opens the
+        // bag twice before giving up.
+        for (int ask = 0; ask < 2 && rewardsGiftClaim() == nullptr; ++ask) {
+            if (!rewardsOpenTheGifts()) return stoppedAt("the online gifts");
+            run(30);
+        }
+        checkNumbers();
+        quorvel::OnLineBigReward* w = rewardsGifts();
+        if (w == nullptr) return stoppedAt("the online gifts");
+        const auto gifts = w->getGifts();
+        const auto current = std::find_if(gifts.begin(), gifts.end(), [](const quorvel::OnLineGiftInfo& g) {
+            return g.giftState == quorvel::OnLineGiftInfo::kCurrent;
+        });
+        if (rewardsOfTheAccount().giftClaimed) {
+            ++sum.compared["the online gift after its claim"];
+            if (rewardsGiftClaim() != nullptr) contradiction("the online gift claimed before offers its claim again");
+        }
+        if (rewardsGiftClaim() == nullptr || current == gifts.end()) {
+            ++sum.kinds["online gift: counting"];
+            closeAll();
+            return;
+        }
+        const size_t n = size_t(current - gifts.begin());
+        const quorvel::OnLineGiftInfo gift = *current;
+        const int held = rewardsHeld(gift.itemId);
+        lastAction = "the online gift " + gift.itemName + "'s claim";
+        if (!tapOn(rewardsGiftClaim())) return stoppedAt("the online gift's claim");
+        ++sum.compared["the bag after the online gift's claim"];
+        const bool claimed = until([&] {
+            quorvel::OnLineBigReward* g = rewardsGifts();
+            return g != nullptr && n < g->getGifts().size() && g->getGifts()[n].giftState != quorvel::OnLineGiftInfo::kCurrent &&
+                   rewardsHeld(gift.itemId) == held + int(gift.count) &&
+                   quorvel::MailRepair::getOnlineGiftPhase() == quorvel::MailRepair::kGiftCounting;
+        }, 600);
+        run(30);
+        if (!claimed || rewardsHeld(gift.itemId) != held + int(gift.count)) {
+            contradiction(lastAction + ": the bag holds " + std::to_string(rewardsHeld(gift.itemId)) + " " + gift.itemName + ", " +
+                          std::to_string(held) + " before and the gift's " + std::to_string(gift.count));
+            closeAll();
+            return;
+        }
+        rewardsOfTheAccount().giftClaimed = true;
+        ++sum.kinds["online gift: claimed"];
+        checkNumbers();
+        closeAll();
+        lastAction = "the online gifts reopened";
+        if (rewardsOpenTheGifts()) {
+            run(30);
+            ++sum.compared["the online gift after its claim"];
+            if (rewardsGiftClaim() != nullptr) contradiction("the online gifts reopened offer the claimed gift again");
+            if (rewardsHeld(gift.itemId) != held + int(gift.count)) contradiction("the online gifts reopened moved the bag");
+        }
+        closeAll();
+    }
+
+    // A gift code typed on the hub's gift code page: the good one pays once
+    // (something into the bag, the answer said), again or a wrong one is
+    // refused with why and moves nothing.
+    void rewardsPlayTheGiftCode(int which = -1) {
+        lastAction = "the gift code page";
+        auto page = [](quorvel::CDKeyExchange* p) { return p->getInputField() != nullptr && p->getTipLabel() != nullptr; };
+        if (!rewardsOpenTheHub<quorvel::CDKeyExchange>("cdkey", page)) return stoppedAt("the gift code page");
+        run(20);
+        checkNumbers();
+        const bool good = which < 0 ? pick(2) == 0 : which == 0;
+        const std::string code = good ? kRewardsGoodCode : kRewardsWrongCode;
+        quorvel::CDKeyExchange* p = rewardsPage<quorvel::CDKeyExchange>();
+        if (!tapOn(p->getInputField())) return stoppedAt("the gift code's field");
+        run(5);
+        sg2d::SGGLViewTextInput* input = sg2d::SGGLViewTextInput::sharedTextInput();
+        if (input->getOverlay() == nullptr) return stoppedAt("the gift code's keyboard");
+        input->getOverlay()->setContent("");
+        if (!play->type(code)) return stoppedAt("the gift code typed");
+        run(5);
+        const int total = rewardsBagTotal(), gold = quorvel::g_userData->getGold(), diamonds = quorvel::g_userData->getDiamond();
+        const uint32_t answers = PlaySession::received(0x4c0d);
+        const bool pays = good && !rewardsOfTheAccount().codeUsed;
+        lastAction = "the gift code " + code;
+        if (!tapIn("button1", rewardsPage<quorvel::CDKeyExchange>())) return stoppedAt("the gift code's button");
+        if (!until([answers] { return PlaySession::received(0x4c0d) > answers && rewardsPage<quorvel::CDKeyExchange>() != nullptr; }, 600)) {
+            return stoppedAt("the gift code's answer");
+        }
+        run(30);
+        const std::string said = rewardsPage<quorvel::CDKeyExchange>()->getTipLabel()->getText();
+        const int came = rewardsBagTotal() - total;
+        ++sum.compared["the bag after a gift code"];
+        if (said.empty()) contradiction(lastAction + " was answered without a word");
+        if (quorvel::g_userData->getGold() != gold || quorvel::g_userData->getDiamond() != diamonds) {
+            contradiction(lastAction + " moved the wallet");
+        }
+        if (pays) {
+            if (came <= 0) contradiction(lastAction + " (\"" + said + "\") brought nothing into the bag");
+            rewardsOfTheAccount().codeUsed = true;
+            ++sum.kinds["gift code: paid"];
+        } else {
+            if (came != 0) contradiction(lastAction + ", refused (\"" + said + "\"), moved the bag by " + std::to_string(came));
+            sum.refused[lastAction] = said;
+            ++sum.kinds[good ? "gift code: used already" : "gift code: wrong"];
+        }
+        checkNumbers();
+        closeAll();
+    }
+
+    // The lottery wheel from the homeland hub: a spin's cost once (a free
+    // spin or its coupons), the light stops on a slot of the ring and its
+    // prize is announced.
+    static quorvel::RouletteUI* rewardsWheel() {
+        quorvel::RouletteUI* w = top<quorvel::RouletteUI>();
+        return w != nullptr && w->getWheel().size() > 0 && calm() ? w : nullptr;
+    }
+    void rewardsPlayTheWheel() {
+        lastAction = "the lottery wheel";
+        closeAll();
+        if (!inWorld() || sceneKind() != 0) return;
+        runtest::openByName(quorvel::MenuOpeners::kHomeLand);
+        if (!step("the homeland hub", [] { return top<quorvel::HomeLand>() != nullptr && calm(); }, 600)) return stoppedAt("the wheel");
+        run(10);
+        const uint32_t opens = PlaySession::received(0x6d01);
+        if (!tapIn("zp", top<quorvel::HomeLand>())) return stoppedAt("the homeland's wheel button");
+        if (!step("the wheel", [opens] { return rewardsWheel() != nullptr || (PlaySession::received(0x6d01) == opens && calm() &&
+                                                                              top<quorvel::HomeLand>() != nullptr && !PlaySession::noticeText().empty()); }, 600) ||
+            rewardsWheel() == nullptr) {
+            ++sum.kinds["wheel: not open to the hero"];
+            closeAll();
+            return;
+        }
+        run(20);
+        checkNumbers();
+        quorvel::RouletteUI* wheel = rewardsWheel();
+        const int coupons = quorvel::g_userData->getCoupons(), gold = quorvel::g_userData->getGold();
+        const uint32_t spins = PlaySession::received(0x6d03);
+        lastAction = "a spin of the wheel";
+        if (!tapIn("anniu", wheel)) return stoppedAt("the wheel's spin");
+        if (!until([spins] { return PlaySession::received(0x6d03) > spins; }, 600)) return stoppedAt("the spin's answer");
+        run(5);
+        wheel = rewardsWheel();
+        if (wheel == nullptr || !wheel->getSpin().isSpinning()) {
+            const std::string said = PlaySession::noticeText();
+            sum.refused[lastAction] = said;
+            ++sum.kinds["wheel: spin refused"];
+            if (quorvel::g_userData->getCoupons() != coupons) contradiction(lastAction + ", refused (" + said + "), took coupons");
+            closeAll();
+            return;
+        }
+        if (!until([] { return rewardsWheel() != nullptr && !rewardsWheel()->getSpin().isSpinning(); }, 3000)) return stoppedAt("the spin's stop");
+        const int slot = rewardsWheel()->getSpin().getSlot();
+        const auto& ring = rewardsWheel()->getWheel();
+        ++sum.compared["the coupons after a spin"];
+        const int paid = coupons - quorvel::g_userData->getCoupons();
+        if (paid != 0 && paid != 100) contradiction(lastAction + " took " + std::to_string(paid) + " coupons, a spin costs 100 or a free one");
+        if (quorvel::g_userData->getGold() != gold) contradiction(lastAction + " moved the gold");
+        if (slot < 1 || slot > int(ring.size())) {
+            contradiction(lastAction + " stopped on slot " + std::to_string(slot) + " of a ring of " + std::to_string(ring.size()));
+        } else {
+            ++sum.kinds[paid == 0 ? "wheel: a free spin" : "wheel: a paid spin"];
+            // The sample world announces the prize without handing it over:
+            // counted, not mended here (see the report of this block).
+            if (rewardsHeld(ring[size_t(slot - 1)].id) == 0) ++sum.kinds["wheel: the prize not in the bag"];
+        }
+        if (!until([] { return obtainedPopup() != nullptr; }, 120)) contradiction(lastAction + ": its prize was not announced");
+        run(30);
+        checkNumbers();
+        closeAll();
+    }
+
+    // The activity points page: its boxes and activities as the account
+    // first saw them, again after reopening, a map change and a login again.
+    static std::string rewardsPointsShown(quorvel::CActiveUI* p) {
+        std::string s;
+        for (const auto& b : p->getBoxes()) s += "box " + std::to_string(b.threshold) + ":" + std::to_string(int(b.state)) + " ";
+        for (const auto& a : p->getActivities()) {
+            s += a.name + " " + std::to_string(int(a.done)) + "/" + std::to_string(int(a.total)) + ":" + std::to_string(a.points) + ":" +
+                 std::to_string(int(a.state)) + " ";
+        }
+        return s;
+    }
+    void rewardsPlayThePoints() {
+        lastAction = "the activity points page";
+        auto ready = [](quorvel::CActiveUI* p) { return !p->getActivities().empty(); };
+        if (!rewardsOpenTheHub<quorvel::CActiveUI>("hyd", ready)) return stoppedAt("the activity points page");
+        run(20);
+        checkNumbers();
+        const std::string shown = rewardsPointsShown(rewardsPage<quorvel::CActiveUI>());
+        std::string& kept = rewardsOfTheAccount().points;
+        if (kept.empty()) {
+            kept = shown;
+        } else {
+            ++sum.compared["the activity points page against its last opening"];
+            if (shown != kept) contradiction("the activity points page shows " + shown + "; it showed " + kept);
+        }
+        ++sum.kinds["activity points: opened"];
+        closeAll();
+    }
+
+    void rewardsPlayOne() {
+        switch (pick(6)) {
+            case 0: rewardsPlayTheSignIn(); break;
+            case 1: rewardsPlayTheLoginDays(); break;
+            case 2: rewardsPlayTheOnlineGift(); break;
+            case 3: rewardsPlayTheGiftCode(); break;
+            case 4: rewardsPlayTheWheel(); break;
+            default: rewardsPlayThePoints(); break;
+        }
+    }
+
     void playWhatTheLastSessionMadeAnswerable() {
-        switch (pick(33)) {
+        switch (pick(34)) {
             case 0: playTheFashionBag(); break;
             case 1: playTheAvatarSkills(); break;
             case 2: playAnEvent(); break;
@@ -7445,6 +7879,7 @@ protected:
             case 30: manorPlayTheHarvest(chance(0.3)); break;
             case 31: manorPlayTheWatering(); break;
             case 32: manorPlayTheGame(chance(0.5)); break;
+            case 33: rewardsPlayOne(); break;
             default: playTheUnderCity(); break;
         }
     }
@@ -8375,6 +8810,63 @@ TEST_F(LongSessionRunTest, TheManorSowingHarvestWateringAndGamePlaysEachEndAndAg
     EXPECT_GE(sum.compared["the manor opened again"], 2) << "after the map change and the login again";
     EXPECT_GE(sum.compared["the manor reopened after a sowing"], 3);
     EXPECT_GE(sum.compared["the manor reopened after a game"], 1);
+    endThePlays();
+}
+
+// The daily rewards, each played to its end as the long session plays
+// them: the activity points page seen; a sign-in reward, the login day and
+// the online gift claimed (their goods in the bag once, their claims gone
+// from their lists); the good gift code paid, then refused as used, a
+// wrong one refused; a spin of the wheel (its cost once, its prize
+// announced); then, after a map change and a login again, nothing
+// claimable again, the code still used and the points page as it was.
+TEST_F(LongSessionRunTest, TheSignInLoginDaysOnlineGiftCodeWheelAndPointsPlaysEachEndAndAgree) {
+    ASSERT_TRUE(guardAgainstAQuit());
+    const QuitWatch watch(lastAction, lastTap);
+    rng.seed(uint32_t(envInt("QV_LONG_SESSION_SEED", 5)));
+    ASSERT_NO_FATAL_FAILURE(login());
+    settleDown();
+    constexpr int kGood = 0, kWrong = 1;
+    rewardsPlayThePoints();
+    rewardsPlayTheSignIn();
+    EXPECT_EQ(sum.kinds["sign-in: claimed"], 1);
+    rewardsPlayTheLoginDays();
+    EXPECT_EQ(sum.kinds["login days: claimed"], 1);
+    rewardsPlayTheOnlineGift();
+    EXPECT_EQ(sum.kinds["online gift: claimed"], 1);
+    rewardsPlayTheGiftCode(kGood);
+    rewardsPlayTheGiftCode(kGood);
+    rewardsPlayTheGiftCode(kWrong);
+    EXPECT_EQ(sum.kinds["gift code: paid"], 1);
+    EXPECT_EQ(sum.kinds["gift code: used already"], 1);
+    EXPECT_EQ(sum.kinds["gift code: wrong"], 1);
+    rewardsPlayTheWheel();
+    int spins = 0;
+    for (const char* k : {"wheel: a free spin", "wheel: a paid spin", "wheel: spin refused", "wheel: not open to the hero"}) {
+        spins += sum.kinds.count(k) != 0 ? sum.kinds[k] : 0;
+    }
+    EXPECT_EQ(spins, 1);
+    settleDown();
+    playAnEvent(0);
+    settleDown();
+    rewardsPlayTheSignIn();
+    rewardsPlayThePoints();
+    ASSERT_NO_FATAL_FAILURE(loseTheLink());
+    settleDown();
+    rewardsPlayTheSignIn();
+    rewardsPlayTheLoginDays();
+    rewardsPlayTheOnlineGift();
+    rewardsPlayTheGiftCode(kGood);
+    rewardsPlayThePoints();
+    EXPECT_EQ(sum.kinds["sign-in: claimed"], 1) << "nothing claimed again after the map change and the login";
+    EXPECT_EQ(sum.kinds["sign-in: nothing to claim"], 2);
+    EXPECT_EQ(sum.kinds["login days: claimed"], 1);
+    EXPECT_EQ(sum.kinds["online gift: claimed"], 1);
+    EXPECT_EQ(sum.kinds["gift code: paid"], 1);
+    EXPECT_EQ(sum.kinds["gift code: used already"], 2) << "the code used before the login";
+    EXPECT_GE(sum.compared["a claimed sign-in reward in its row"], 4);
+    EXPECT_GE(sum.compared["the activity points page against its last opening"], 2);
+    EXPECT_GE(sum.compared["the online gift after its claim"], 2);
     endThePlays();
 }
 

@@ -33,6 +33,9 @@ BRYN = 2201
 PLAYER = 1001
 GOLD = 1100
 ARRIVAL_PAY = 100
+# The arrival's pay is the account's once: paid at each login it was gold
+# from nowhere, with nothing to tell the player why.
+ARRIVAL_PAY_KEY = "account's arrival pay"
 POWER = 2480
 
 # slot, template, unit number, count, name, kind, quality, icon[, flags]:
@@ -149,8 +152,8 @@ def replies():
         "0x6814": [success("0x6815", [{"u16": 0}])],
         "0x271a": [success("0x271b", tasks)],
         "0x3417": [
-            # Paid once a login, into the session's wallet (world_state.py).
-            {"do": "world", "op": "gain", "currency": "gold", "amount": ARRIVAL_PAY, "once": "arrival pay"},
+            # Paid once an account, into the session's wallet (world_state.py).
+            {"do": "world", "op": "gain", "currency": "gold", "amount": ARRIVAL_PAY, "once": ARRIVAL_PAY_KEY},
             # Found once an account, onto the bag's Healing Potion stack:
             # a notice at each login would tell of a potion the bag never
             # gets.

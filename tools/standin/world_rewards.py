@@ -43,10 +43,13 @@ of world.py starts its count at 3700 s):
                               total, u16 4 entries in states 0 to 3 (u32
                               id, u32 item, u32 icon, u8 quality, u16
                               count, u8 kind, title, text, u32 progress,
-                              u32 goal, u8 state, u32 points); after a
-                              claim the claimable one is claimed
-  0x5304 claim, u32 u32    -> 0x5305: empty, then the push 0x531c: the
-                              session's achievement points with the entry's 20
+                              u32 goal, u8 state, u32 points); once the
+                              account claimed it the claimable one claimed
+  0x5304 claim, u32 u32    -> 0x5305: the claimable entry's (by its id, in
+                              any category) empty, then the push 0x531c:
+                              the session's achievement points with the
+                              entry's 20, once an account; claimed again
+                              or another entry: flag 1 and why
   0x5317 download reward   -> 0x5318: text, u32 pack 30 (present already)
   0x5400 activity points   -> 0x5401: u32 70, u8 4 boxes (u32 threshold,
                               u8 state, u32 icon, u8 0, u32 item), u32 6
@@ -62,19 +65,25 @@ of world.py starts its count at 3700 s):
   0x5310 calendar          -> 0x5311: u16 4, u32 days 1, 2, 3 and 5
   0x5312 sign-in rewards   -> 0x5313: u16 5 (u32 id, text, u8 state, u32
                               item, u32 icon, u8 quality, u16 count, u8
-                              kind, text); after the claim of 502 it is
-                              claimed
-  0x5314 claim, u32 id     -> 0x5315: 502 empty; others refused: flag 1,
+                              kind, text); once the account claimed 502
+                              it is claimed
+  0x5314 claim, u32 id     -> 0x5315: 502 empty, its ten Gold Pouches into
+                              the session's bag, once an account (again:
+                              flag 1 and why); others refused: flag 1,
                               "Sign in on more days first."
-  0x4c0c gift code         -> 0x4c0d: the code as sent (an echo)
+  0x4c0c gift code         -> 0x4c0d: QV-2026 pays a Moon Gem into the
+                              session's bag once an account, told so; that
+                              code again or any other: flag 1 and why
   0x530b gift list         -> 0x530c: u16 4 (u32 item, u32 icon, u8
                               quality, u16 count, u8 kind, name, time
-                              text, u8 state); after a claim the next gift
-                              is the current one; a later ask (before a
-                              claim) also pushes 0x5309: u8 1 (ready),
-                              u32 0, u32 0
-  0x530d claim gift        -> 0x530e: empty, then 0x5309: u8 0, u32 1800,
-                              u32 0 (the next gift counts)
+                              text, u8 state); once the account claimed
+                              the gift the next one is the current one; a
+                              later ask (before the claim) also pushes
+                              0x5309: u8 1 (ready), u32 0, u32 0
+  0x530d claim gift        -> 0x530e: empty, the Gold Pouch it counted
+                              into the session's bag, then 0x5309: u8 0,
+                              u32 1800, u32 0 (the next gift counts); once
+                              an account (again: flag 1 and why)
 """
 
 from world_base import success, u32_hex
@@ -307,16 +316,24 @@ def reward_item_details(reply="0x540a"):
     return answers + [refusal]
 
 def hub_replies():
-    claim = u32_hex(CATEGORIES[0][0]) + u32_hex(CLAIMABLE_ENTRY)
+    # Every category lists the same entries: the claimable one is claimed
+    # by its id, whichever page asks.
+    claim = u32_hex(CLAIMABLE_ENTRY)
     signed = u32_hex(SIGN_IN_CLAIMED)
+    # Each claim is the account's once: its mark, not a request this link
+    # sent, says what the lists show and what a claim again answers.
+    entry, sign_in, gift = ("given:" + k for k in (ENTRY_KEY, SIGN_IN_KEY, ONLINE_GIFT_KEY))
     return {
         "0x5300": [success("0x5301", categories())],
-        "0x5302": [success("0x5303", entries(), unseen="0x5304", unseen_body=claim),
-                   success("0x5303", entries(claimed=True), seen="0x5304", seen_body=claim)],
+        "0x5302": [success("0x5303", entries(), unless_state=entry),
+                   success("0x5303", entries(claimed=True), if_state=entry)],
         # The claimed entry's points join the session's achievement points.
-        "0x5304": [success("0x5305"),
+        "0x5304": [{"do": "failure", "type": "0x5305", "text": ENTRY_CLAIMED, "if_body_end": claim,
+                    "if_state": entry},
+                   success("0x5305", if_body_end=claim, unless_state=entry),
                    {"do": "world", "op": "gain", "currency": "achievement", "amount": CLAIMED_POINTS,
-                    "push": "0x531c"}],
+                    "push": "0x531c", "if_body_end": claim, "once": ENTRY_KEY},
+                   {"do": "failure", "type": "0x5305", "text": ENTRY_NOT_CLAIMABLE, "unless_body_end": claim}],
         "0x5317": [success("0x5318", [{"str": RESOURCE_TEXT}, {"u32": RESOURCE_PACK}])],
         "0x5400": [success("0x5401", activity_points())],
         "0x5409": reward_item_details(),
@@ -324,16 +341,70 @@ def hub_replies():
         "0x2819": [success("0x2820", [{"u32": WALK_TO[0]}, {"u8": WALK_TO[1]}, {"u8": WALK_TO[2]},
                                             {"u32": WALK_TO[3]}])],
         "0x5310": [success("0x5311", [{"u16": SIGNED_DAYS}, {"u32": SIGNED_SET}])],
-        "0x5312": [success("0x5313", sign_in_rewards(), unseen="0x5314", unseen_body=signed),
-                   success("0x5313", sign_in_rewards(claimed=True), seen="0x5314", seen_body=signed)],
-        "0x5314": [success("0x5315", if_body=signed),
+        "0x5312": [success("0x5313", sign_in_rewards(), unless_state=sign_in),
+                   success("0x5313", sign_in_rewards(claimed=True), if_state=sign_in)],
+        "0x5314": [{"do": "failure", "type": "0x5315", "text": SIGN_IN_CLAIMED_TEXT, "if_body": signed,
+                    "if_state": sign_in},
+                   dict(claim_goods("0x5315", [sign_in_goods()], SIGN_IN_KEY), if_body=signed),
                    success("0x5315", [{"str": SIGN_IN_REFUSED}], 1, unless_body=signed)],
-        "0x4c0c": [success("0x4c0d", [{"request_str": 0}])],
-        "0x530b": [success("0x530c", online_gifts(), unseen="0x530d"),
-                   success("0x530c", online_gifts(claimed=True), seen="0x530d"),
-                   success("0x5309", gift_state(GIFT_READY, 0), after_first=True, unseen="0x530d")],
-        "0x530d": [success("0x530e"), success("0x5309", gift_state(GIFT_COUNTING, NEXT_GIFT_SECONDS))],
+        "0x4c0c": gift_code_answers(),
+        "0x530b": [success("0x530c", online_gifts(), unless_state=gift),
+                   success("0x530c", online_gifts(claimed=True), if_state=gift),
+                   success("0x5309", gift_state(GIFT_READY, 0), after_first=True, unless_state=gift)],
+        "0x530d": [{"do": "failure", "type": "0x530e", "text": GIFT_CLAIMED_TEXT, "if_state": gift},
+                   dict(claim_goods("0x530e", [online_gift_goods()], ONLINE_GIFT_KEY),
+                        then=[success("0x5309", gift_state(GIFT_COUNTING, NEXT_GIFT_SECONDS))])],
     }
+
+
+# The marks of the hub's claims, which the account's world keeps.
+ENTRY_KEY, SIGN_IN_KEY, ONLINE_GIFT_KEY = "reward entry %d" % CLAIMABLE_ENTRY, "sign-in %d" % SIGN_IN_CLAIMED, \
+    "online gift %d" % 1
+ENTRY_CLAIMED = "That reward is claimed already."
+ENTRY_NOT_CLAIMABLE = "That reward cannot be claimed yet."
+SIGN_IN_CLAIMED_TEXT = "That sign-in reward is claimed already."
+GIFT_CLAIMED_TEXT = "That gift is claimed already: the next one is counting."
+
+# The gift code that pays, once an account, and what it pays (item, count,
+# name, quality, icon); any other code, or that one again, is refused with why.
+GIFT_CODE = "QV-2026"
+GIFT_CODE_GOODS = (8105, 1, "Moon Gem", 4, 8105)
+GIFT_CODE_KEY = "gift code " + GIFT_CODE
+GIFT_CODE_PAID = "Code QV-2026: a Moon Gem is in your bag."
+GIFT_CODE_USED = "That code is used already."
+GIFT_CODE_UNKNOWN = "No gift has that code."
+
+
+def _code_hex(code):
+    """The start of the gift code request that names `code` (u16 length, the
+    bytes): a longer code has another length, so no prefix matches it."""
+    data = code.encode("utf-8")
+    return (len(data).to_bytes(2, "little") + data).hex()
+
+
+def gift_code_answers():
+    """The page shows the answer's text whatever its flag: the paid code's
+    goods into the session's bag once an account, the refusals say why."""
+    item, count, name, quality, icon = GIFT_CODE_GOODS
+    good = _code_hex(GIFT_CODE)
+    paid = claim_goods("0x4c0d", [[item, count, name, REWARD_KIND, quality, icon]], GIFT_CODE_KEY)
+    del paid["body"]
+    paid.update(text=GIFT_CODE_PAID, if_body=good)
+    return [{"do": "failure", "type": "0x4c0d", "text": GIFT_CODE_USED, "if_body": good,
+             "if_state": "given:" + GIFT_CODE_KEY},
+            paid,
+            {"do": "failure", "type": "0x4c0d", "text": GIFT_CODE_UNKNOWN, "unless_body": good}]
+
+
+def sign_in_goods():
+    _rid, _text, _state, item, icon, quality, count, _kind = next(r for r in SIGN_IN_REWARDS if r[0] == SIGN_IN_CLAIMED)
+    return [item, count, REWARD_ITEMS[item][0], REWARD_KIND, quality, icon]
+
+
+def online_gift_goods():
+    """The gift the strip counts down (state 2), which its claim hands over."""
+    item, icon, quality, count, _kind, name, _time, _state = ONLINE_GIFTS[1]
+    return [item, count, name, REWARD_KIND, quality, icon]
 
 
 PUSHES = [

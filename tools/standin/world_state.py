@@ -803,6 +803,7 @@ class WorldState:
             # actions (which may buy in turn).
             goods = list(self.added) if paid and item else []
         if not paid:
+            self._unmark(action)
             text = action.get("lacking", "Not enough %s." % currency) if cell is not None else "The bag is full."
             self.send(reply_type, _string(text), code)
             return
@@ -820,6 +821,14 @@ class WorldState:
             self.conn.run_actions(action["then"], request_type, request)
         if item:
             self.bag_push(bag, BAG_ADDED, goods, 1)
+
+    def _unmark(self, action):
+        """A refused hand-over gave nothing: its once-mark (a claim's) is
+        taken back, so the claim can be made again once there is room."""
+        key = action.get("once")
+        if key is not None and "once_per" not in action:
+            with self.lock:
+                self.given.discard(key)
 
     def found(self, action, request=None):
         """Goods found ("items": template, count, name, kind, quality, icon[,

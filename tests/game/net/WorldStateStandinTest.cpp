@@ -3736,7 +3736,7 @@ TEST_F(WorldStateStandinTest, ALockedCardIsNoMaterialIsListedForSaleWithItsLockA
 // Each account's world stays as its last login left it for the run, and
 // another account's is its own: sample1's blade and gold are there after
 // sample2 founded a legion, and sample2's legion after sample1 came back;
-// what the arrival hands over once a login (its pay) comes at each login.
+// the arrival's pay is the account's once: a login again pays nothing.
 namespace {
 
 // The legion the role information (0x2101) names, as "<id> <name> <position>".
@@ -3919,6 +3919,15 @@ TEST_F(WorldStateStandinTest, EachAccountsWorldIsAsItsLastLoginLeftItAndAnotherA
         EXPECT_EQ(m.delta, 100) << "the arrival's pay";
         return m.total;
     };
+    // The wallet, read by what a purchase of one blade (480 gold) leaves.
+    const auto goldAfterABlade = [](WorldClient& client) {
+        return moneyOf(lastOf(client.askAll(0x2602, npcShopBuy(3, 1201)), 0x350c)).total;
+    };
+    const auto paidAgain = [](const std::vector<WorldFrame>& frames) {
+        int pushes = 0;
+        for (const WorldFrame& f : frames) pushes += f.type == 0x350c && moneyOf(&f).kind == 4 ? 1 : 0;
+        return pushes;
+    };
     uint32_t gold1 = 0, blades1 = 0;
     {
         WorldClient one(server->port());
@@ -3952,16 +3961,17 @@ TEST_F(WorldStateStandinTest, EachAccountsWorldIsAsItsLastLoginLeftItAndAnotherA
         WorldClient one(server->port());
         ASSERT_TRUE(one.ok());
         const std::vector<WorldFrame> arrival = one.enter("sample1");
-        EXPECT_EQ(arrivalGold(arrival), gold1 + 100) << "as it was left, and this login's pay";
+        EXPECT_EQ(paidAgain(arrival), 0) << "no pay at a login again";
         EXPECT_EQ(roleInfoLegion(arrival), "0  255") << "in no legion";
         EXPECT_EQ(bagCount(one, 1201), blades1) << "the blade bought before";
         EXPECT_EQ(legionOf(one), "") << "sample2's legion is not sample1's";
+        EXPECT_EQ(goldAfterABlade(one), gold1 - 480) << "the gold as it was left";
     }
     {
         WorldClient two(server->port());
         ASSERT_TRUE(two.ok());
         const std::vector<WorldFrame> arrival = two.enter("sample2");
-        EXPECT_EQ(arrivalGold(arrival), gold2 + 100);
+        EXPECT_EQ(paidAgain(arrival), 0) << "no pay at a login again";
         EXPECT_EQ(roleInfoLegion(arrival), std::to_string(0x0700000000005801ull) + " Ashby 0")
             << "the role information names the legion founded, the role its commander";
         EXPECT_EQ(legionOf(two), "Ashby") << "the legion founded at the last login";
@@ -3969,5 +3979,6 @@ TEST_F(WorldStateStandinTest, EachAccountsWorldIsAsItsLastLoginLeftItAndAnotherA
         const std::vector<WorldFrame> again = two.askAll(0x3800, found);
         ASSERT_NE(lastOf(again, 0x3801), nullptr);
         EXPECT_NE(lastOf(again, 0x3801)->flag, 0) << "founded already";
+        EXPECT_EQ(goldAfterABlade(two), gold2 - 480) << "the gold as the founding left it";
     }
 }

@@ -3,7 +3,7 @@
 // Warden Hale on his figure, founds a legion and finds it in the legion
 // window, the dungeon window's LEGION tab and the legion ranking; then the
 // first account logs in again and its world is as it left it: Dawnwatch,
-// the level, the wallet (with the new login's pay). No picture is compared.
+// the level, the wallet (no pay at a login again). No picture is compared.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -40,8 +40,6 @@ using quorvel::LeaderBoardContainer;
 
 constexpr int kTwoWarden = 5006, kTwoBrisk = 5005;
 constexpr uint16_t kTwoInvitation = 0x38f7;
-// The arrival's pay at each login (the sample world's).
-constexpr int kTwoArrivalPay = 100;
 // A founded legion's one member's power: the role's battle power, the bag's.
 constexpr const char* kTwoFoundedPower = "2480";
 
@@ -216,7 +214,7 @@ TEST_F(PlayThroughRunTest, ContinuousTwoAccountsALegionFoundedAsSample2AndTheFir
     still(20);
 
     // The first account again: its world as it left it (its legion, level,
-    // diamonds; its gold with this login's pay), not sample2's.
+    // diamonds, gold: the arrival's pay is the account's once), not sample2's.
     stepName("two-accounts-first-again");
     ASSERT_NO_FATAL_FAILURE(logInAs("newcomer", "secret3", false));
     EXPECT_EQ(world()->getUser()->getName(), first);
@@ -225,7 +223,7 @@ TEST_F(PlayThroughRunTest, ContinuousTwoAccountsALegionFoundedAsSample2AndTheFir
     EXPECT_EQ(back.position, left.position);
     EXPECT_EQ(back.level, left.level);
     EXPECT_EQ(back.diamonds, left.diamonds);
-    EXPECT_EQ(back.gold, left.gold + kTwoArrivalPay) << "as it was, and this login's pay";
+    EXPECT_EQ(back.gold, left.gold) << "as it was: no pay at a login again";
     EXPECT_EQ(shownPopUp(), nullptr) << "the answered invitation is not asked again";
     ASSERT_NO_FATAL_FAILURE(openMenuEntry("9"));
     ASSERT_TRUE(answered([] { return twoLegionShows("Dawnwatch"); }, 120)) << "LEGION: Dawnwatch";

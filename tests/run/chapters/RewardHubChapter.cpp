@@ -111,7 +111,7 @@ TEST_F(PlayThroughRunTest, TheRewardsHubPagesAndTheOnlineGift) {
     ASSERT_TRUE(answered([] { return shown(in(signInRow(1), "lq2")); }, 120)) << "the sign-in claim";
     still(30);
 
-    // The gift code: the stand-in answers with the code it got.
+    // The gift code: the stand-in's good code pays a Moon Gem, told so.
     ASSERT_TRUE(play->tap("cdkey", GetRewardMainUI::getCurrent()));
     ASSERT_TRUE(answered([] { return rewardPage<quorvel::CDKeyExchange>() != nullptr; }, 60)) << "the gift code page";
     still(10);
@@ -119,7 +119,7 @@ TEST_F(PlayThroughRunTest, TheRewardsHubPagesAndTheOnlineGift) {
     ASSERT_TRUE(play->tap("button1", rewardPage<quorvel::CDKeyExchange>()));
     ASSERT_TRUE(answered([] {
         quorvel::CDKeyExchange* p = rewardPage<quorvel::CDKeyExchange>();
-        return p != nullptr && p->getTipLabel() != nullptr && p->getTipLabel()->getText() == "QV-2026";
+        return p != nullptr && p->getTipLabel() != nullptr && p->getTipLabel()->getText() == "Code QV-2026: a Moon Gem is in your bag.";
     }, 120)) << "the answer";
     still(30);
     shot("hub-giftcode");

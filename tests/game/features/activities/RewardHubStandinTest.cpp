@@ -10,6 +10,7 @@
 
 #include "game/net/NetPackage.h"
 #include "game/net/PropItemDetailInfoReponse.h"
+#include "game/net/PropItemDisplay.h"
 #include "game/net/QuizMessages.h"
 #include "game/net/RewardHubMessages.h"
 #include "game/net/RewardMessages.h"
@@ -29,7 +30,7 @@ bool hubWhole(NetPackage* p) {
 TEST(RewardHubStandin, EveryAnswerDecodesToItsEnd) {
     const auto all = nettest::standinAnswers(
         "import world, world_rewards\ninto = world.extend({}, world_rewards.hub_replies())\n");
-    int entryStates = 0, refusals = 0, rewardItems = 0;
+    int entryStates = 0, refusals = 0, rewardItems = 0, handedOver = 0;
     const auto seen = nettest::decodeEveryAnswer(all, [&](const StandinAnswer& a, NetPackage* p) {
         refusals += a.flag != 0;
         if (a.flag != 0) {
@@ -89,6 +90,18 @@ TEST(RewardHubStandin, EveryAnswerDecodesToItsEnd) {
                 return !d.name.empty();
             }
             case 0x5305: case 0x5315: case 0x530e: return true;
+            case 0x2504: {
+                // A claim's goods handed into the bag: u8 op 0, the new mark, one record.
+                if (p->readByte() != 0) return false;
+                p->readByte();
+                if (p->readShort() != 1) return false;
+                auto* item = new quorvel::PropItemDisplay(true);
+                item->read(p);
+                const bool named = !item->name.empty();
+                item->release();
+                ++handedOver;
+                return named;
+            }
             default: return false;
         }
     });
@@ -97,7 +110,8 @@ TEST(RewardHubStandin, EveryAnswerDecodesToItsEnd) {
     EXPECT_EQ(rewardItems, 12) << "every reward item answers both details";
     EXPECT_EQ(seen, (std::set<std::string>{"0x5301", "0x5303", "0x5305", "0x531c", "0x5318", "0x5401", "0x2820",
                                            "0x5311", "0x5313", "0x5315", "0x4c0d", "0x530c", "0x530e",
-                                           "0x5309", "0x540a", "0x5307"}));
+                                           "0x5309", "0x540a", "0x5307", "0x2504"}));
+    EXPECT_EQ(handedOver, 3) << "the sign-in reward's, the online gift's and the gift code's goods";
 }
 
 TEST(RewardHubMessages, CountsTheBytesCannotHoldFailAndANegativeSignInCountIsNone) {

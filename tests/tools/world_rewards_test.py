@@ -1,0 +1,193 @@
+"""The sample world's daily rewards over a loopback connection: the sign-in
+reward, the online-time gift, the rewards page's entry and a gift code pay
+once an account (into the bag, or the points), show claimed from then on
+and are refused with why when asked again, after a login again too; a
+wrong gift code pays nothing; a claim refused for a full bag stays to be
+claimed. The arrival's pay comes once an account, not at every login.
+"""
+
+import os
+import struct
+import sys
+
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+sys.path.insert(0, os.path.join(ROOT, "tools", "standin"))
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+import world_details_test  # noqa: E402
+import world_inventory  # noqa: E402
+import world_rewards  # noqa: E402
+from world_handovers_test import World, counts, listed, of, text  # noqa: E402
+
+FLAGS = ("inventory", "bag", "rewards")
+BAG, MONEY_PUSH, GOLD_KIND = 0x2500, 0x350C, 4
+SIGN_IN_LIST, SIGN_IN_CLAIM = 0x5312, 0x5314
+GIFT_LIST, GIFT_CLAIM = 0x530B, 0x530D
+ENTRIES, ENTRY_CLAIM, POINTS_PUSH = 0x5302, 0x5304, 0x531C
+CODE = 0x4C0C
+
+
+def u32(n):
+    return struct.pack("<I", n)
+
+
+def answer(client, kind, body=b""):
+    """(flag, body) of the request's one answer."""
+    answers = of(client.ask(kind, body), kind + 1)
+    if len(answers) != 1:
+        raise AssertionError("0x%04x was answered %d times" % (kind, len(answers)))
+    return answers[0]
+
+
+def said(body):
+    n = struct.unpack_from("<H", body)[0]
+    return body[2:2 + n].decode("utf-8")
+
+
+def sign_in_state(body, wanted):
+    """The state of reward `wanted` in a sign-in list."""
+    at, n = 2, struct.unpack_from("<H", body)[0]
+    for _ in range(n):
+        rid = struct.unpack_from("<I", body, at)[0]
+        at += 4
+        at += 2 + struct.unpack_from("<H", body, at)[0] + 1
+        state = body[at]
+        at += 1 + 4 + 4 + 1 + 2 + 1
+        at += 2 + struct.unpack_from("<H", body, at)[0] + 1
+        if rid == wanted:
+            return state
+    return None
+
+
+def gift_states(body):
+    at, n, out = 2, struct.unpack_from("<H", body)[0], []
+    for _ in range(n):
+        at += 4 + 4 + 1 + 2 + 1
+        for _s in range(2):
+            at += 2 + struct.unpack_from("<H", body, at)[0] + 1
+        out.append(body[at])
+        at += 1
+    return out
+
+
+def entry_claimable(body):
+    """The page's claimable count (its u8 after the u32)."""
+    return body[4]
+
+
+def grown(before, after):
+    return {name: n - before.get(name, 0) for name, n in after.items() if n != before.get(name, 0)}
+
+
+def once_faults(w):
+    """Each claim pays once: its goods or points, then refused with why,
+    shown claimed, and so after a login again; what nothing was claimed for
+    pays nothing."""
+    faults = []
+    client, _arrival = w.login("sample1")
+    code = text(world_rewards.GIFT_CODE)
+    bag = counts(listed(client, BAG, 4))
+    firsts = [answer(client, SIGN_IN_CLAIM, u32(world_rewards.SIGN_IN_CLAIMED)),
+              answer(client, GIFT_CLAIM),
+              answer(client, CODE, code)]
+    frames = client.ask(ENTRY_CLAIM, u32(1) + u32(world_rewards.CLAIMABLE_ENTRY))
+    came = grown(bag, counts(listed(client, BAG, 4)))
+    sign_in = world_rewards.sign_in_goods()
+    gift = world_rewards.online_gift_goods()
+    gem = world_rewards.GIFT_CODE_GOODS
+    wanted = {sign_in[2]: sign_in[1] + (gift[1] if gift[2] == sign_in[2] else 0), gem[2]: gem[1]}
+    if gift[2] != sign_in[2]:
+        wanted[gift[2]] = gift[1]
+    if [f for f, _b in firsts] != [0, 0, 0] or said(firsts[2][1]) != world_rewards.GIFT_CODE_PAID or came != wanted:
+        faults.append("the first claims answered %s (the code: %r) and brought %s, not %s" % (
+            [f for f, _b in firsts], said(firsts[2][1]), came, wanted))
+    if [f for f, _b in of(frames, ENTRY_CLAIM + 1)] != [0] or len(of(frames, POINTS_PUSH)) != 1:
+        faults.append("the entry's claim answered %s with %d points pushes" % (
+            [f for f, _b in of(frames, ENTRY_CLAIM + 1)], len(of(frames, POINTS_PUSH))))
+    kept = counts(listed(client, BAG, 4))
+    wrong = answer(client, CODE, text(world_rewards.GIFT_CODE + "X"))
+    if wrong[0] == 0 or said(wrong[1]) != world_rewards.GIFT_CODE_UNKNOWN:
+        faults.append("a wrong code answered flag %d: %r" % (wrong[0], said(wrong[1])))
+    for when, c in (("at once", client), ("after a login again", None)):
+        if c is None:
+            client.close()
+            c, _arrival = w.login("sample1")
+        again = [answer(c, SIGN_IN_CLAIM, u32(world_rewards.SIGN_IN_CLAIMED)), answer(c, GIFT_CLAIM),
+                 answer(c, CODE, code)]
+        frames = c.ask(ENTRY_CLAIM, u32(2) + u32(world_rewards.CLAIMABLE_ENTRY))
+        flags = [f for f, _b in again] + [f for f, _b in of(frames, ENTRY_CLAIM + 1)]
+        texts = [said(b) for _f, b in again]
+        if 0 in flags or of(frames, POINTS_PUSH) or counts(listed(c, BAG, 4)) != kept:
+            faults.append("%s the claims again answered %s (%s), the bag %s" % (
+                when, flags, texts, "unchanged" if counts(listed(c, BAG, 4)) == kept else "changed"))
+        if texts[2] != world_rewards.GIFT_CODE_USED:
+            faults.append("%s the used code answered %r" % (when, texts[2]))
+        state = sign_in_state(answer(c, SIGN_IN_LIST)[1], world_rewards.SIGN_IN_CLAIMED)
+        gifts = gift_states(answer(c, GIFT_LIST)[1])
+        entries = answer(c, ENTRIES, u32(1))[1]
+        if state != 2 or gifts[1:3] != [1, 2] or entry_claimable(entries) != 0:
+            faults.append("%s the lists show the sign-in reward in state %s, the gifts %s, %d entries claimable" % (
+                when, state, gifts, entry_claimable(entries)))
+    c.close()
+    return faults
+
+
+def full_bag_faults(w):
+    """A claim refused for a full bag hands nothing over and stays to be
+    claimed: once there is room it pays."""
+    client, _arrival = w.login("sample1")
+    state = w.server.connections[-1].state
+    kept = counts(listed(client, BAG, 4))
+    opened = state.bag_cells[1]
+    with state.lock:
+        state.bag_cells[1] = 0
+    refused = answer(client, SIGN_IN_CLAIM, u32(world_rewards.SIGN_IN_CLAIMED))
+    with state.lock:
+        state.bag_cells[1] = opened
+    faults = []
+    if refused[0] == 0 or counts(listed(client, BAG, 4)) != kept:
+        faults.append("with the bag full the sign-in claim answered flag %d and the bag %s" % (
+            refused[0], "unchanged" if counts(listed(client, BAG, 4)) == kept else "changed"))
+    paid = answer(client, SIGN_IN_CLAIM, u32(world_rewards.SIGN_IN_CLAIMED))
+    goods = world_rewards.sign_in_goods()
+    came = grown(kept, counts(listed(client, BAG, 4)))
+    if paid[0] != 0 or came != {goods[2]: goods[1]}:
+        faults.append("with room again the sign-in claim answered flag %d (%r) and brought %s" % (
+            paid[0], said(paid[1]), came))
+    client.close()
+    return faults
+
+
+def gold_pushes(frames):
+    return [body for _f, body in of(frames, MONEY_PUSH) if body[0] == GOLD_KIND]
+
+
+def arrival_pay_faults(w):
+    """The arrival's pay once an account: a login again brings no gold."""
+    client, arrival = w.login("sample1")
+    first = gold_pushes(arrival)
+    client.close()
+    client, relogin = w.login("sample1")
+    again = gold_pushes(relogin)
+    client.close()
+    paid = [struct.unpack_from("<i", b, 1)[0] for b in first]
+    if paid != [world_inventory.ARRIVAL_PAY] or again:
+        return ["the first arrival paid %s gold, a login again %s" % (
+            paid, [struct.unpack_from("<i", b, 1)[0] for b in again])]
+    return []
+
+
+def main():
+    faults = []
+    for check in (once_faults, full_bag_faults, arrival_pay_faults):
+        w = World(FLAGS)
+        try:
+            faults += check(w)
+        finally:
+            w.stop()
+    return world_details_test.printed(
+        faults, "the daily rewards pay once an account, the arrival's pay too")
+
+
+if __name__ == "__main__":
+    sys.exit(main())
