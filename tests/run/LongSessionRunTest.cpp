@@ -122,6 +122,8 @@
 #include "game/features/enhancement/GemPicker.h"
 #include "game/features/enhancement/ItemMenuUI.h"
 #include "game/features/enhancement/ItemSet.h"
+#include "game/features/enhancement/ItemComp.h"
+#include "game/features/enhancement/ComposeEquip.h"
 #include "game/net/GemMessages.h"
 #include "game/net/ItemDetailMessages.h"
 #include "game/features/missions/MissionDetailPop.h"
@@ -6262,8 +6264,361 @@ protected:
         checkNumbers();
     }
 
+    // ---- Crafting: gem and equipment composition, awakening, repair and rename
+
+    static constexpr uint32_t kCraftEmerald = 5003, kCraftPlainCoat = 1301, kCraftGuardCoat = 1302;
+    // The first bag cell that holds the template, as a piece to tap; none
+    // with an id of 0.
+    static EnhancePiece craftBagCellOf(uint32_t templateId) {
+        quorvel::Pack* bag = quorvel::g_userData->getPack1Items();
+        for (int i = 0; bag != nullptr && i < int(bag->getSize()); ++i) {
+            const quorvel::PropItemDisplay* r = bag->getItem(int16_t(i));
+            if (r != nullptr && r->unitId && r->templateId == templateId) return EnhancePiece{false, i, r->unitId->toU64(), r->name};
+        }
+        return EnhancePiece{};
+    }
+    static quorvel::ItemComp* craftGemWindow() {
+        auto* w = dynamic_cast<quorvel::ItemComp*>(hudWindow());
+        return w != nullptr && w->getInfo() != nullptr && w->getInfo()->sourceGem != nullptr ? w : nullptr;
+    }
+    static std::string craftLabel(sg2d::SGNode* in, const std::string& name) {
+        auto* label = dynamic_cast<ui::UEPLabel*>(PlaySession::widget(name, in));
+        return label != nullptr ? label->getText() : "(none)";
+    }
+    // The gem composition's terms against the bag and the wallet: the
+    // source gems it counts, the needed counts and the gold of one.
+    void craftCheckGemTerms(const std::string& when) {
+        quorvel::ItemComp* w = craftGemWindow();
+        if (w == nullptr) return;
+        const quorvel::GemCompInfoResponse* info = w->getInfo();
+        std::vector<std::string> found;
+        differs(found, "the gem composition's " + info->sourceGem->name + " " + when, std::to_string(info->sourceGem->count),
+                "the bag holds", std::to_string(enhanceHeld(info->sourceGem->templateId)));
+        differs(found, "the gem composition's source line " + when, craftLabel(w->getSurface(), "bssy2"), "its terms",
+                slash(int(info->sourceGem->count), int(info->sourcePerComposition) * w->getCount()));
+        differs(found, "the gem composition's gold " + when, craftLabel(w->getSurface(), "feiyong1"), "its terms",
+                std::to_string(info->goldPerComposition * w->getCount()));
+        for (const std::string& f : found) contradiction(f);
+    }
+
+    // A gem of the bag composed from its pop-up's COMPOSE, one at a time: the
+    // terms' source gems leave the bag once, the result comes into it once,
+    // the terms' gold leaves the wallet once and the second material (held
+    // outside the bag) one less in the terms asked again; refused, nothing
+    // moves and the notice says why. Closed, the window takes its pop-up and
+    // the bag's cells count what the world holds.
+    void craftPlayTheGemCompose(uint32_t templateId = kEnhanceRuby) {
+        lastAction = "the gem composition";
+        closeAll();
+        if (!inWorld() || sceneKind() != 0) return;
+        if (!enhanceOpenTheBag()) return stoppedAt("the gem composition");
+        checkNumbers();
+        const EnhancePiece gem = craftBagCellOf(templateId);
+        if (gem.id == 0) {
+            ++sum.kinds["gem composition: no gem in the bag"];
+            return;
+        }
+        lastAction = "the composition of the " + gem.name;
+        if (!enhanceOpenPopup(gem)) return stoppedAt("the gem composition");
+        sg2d::SGNode* compose = popupAction(itemPopup(), quorvel::ItemAction::kGemCompose);
+        if (compose == nullptr) {
+            ++sum.kinds["gem composition: the pop-up offers none"];
+            closeAll();
+            return;
+        }
+        const uint32_t termsAsked = PlaySession::received(quorvel::msg::gems::kCompInfo);
+        if (!tapOn(compose)) return stoppedAt("the gem composition's button");
+        // A refused terms query closes nothing: the notice says why.
+        if (!until([termsAsked] { return PlaySession::received(quorvel::msg::gems::kCompInfo) > termsAsked && calm(); }, 600)) {
+            m_stoppedAt = "its terms";
+            return stoppedAt("the gem composition");
+        }
+        run(20);
+        if (craftGemWindow() == nullptr) {
+            sum.refused[lastAction + "'s terms"] = PlaySession::noticeText();
+            ++sum.kinds["gem composition: terms refused"];
+            closeAll();
+            return;
+        }
+        checkNumbers();
+        craftCheckGemTerms("as it opens");
+        const quorvel::GemCompInfoResponse* info = craftGemWindow()->getInfo();
+        const uint32_t source = info->sourceGem->templateId, result = info->resultGem != nullptr ? info->resultGem->templateId : 0;
+        const int each = info->sourcePerComposition, price = int(info->goldPerComposition);
+        const int extraEach = info->extraPerComposition;
+        const int extraHeld = info->extraMaterial != nullptr ? int(info->extraMaterial->count) : 0;
+        const std::string resultName = info->resultGem != nullptr ? info->resultGem->name : "?";
+        const int gold = quorvel::g_userData->getGold(), sources = enhanceHeld(source), results = enhanceHeld(result);
+        const size_t resultRecords = craftRecordsOf(result);
+        const uint32_t composed = PlaySession::received(quorvel::msg::gems::kComposed);
+        const uint32_t terms = PlaySession::received(quorvel::msg::gems::kCompInfo);
+        lastAction = "the composition of " + std::to_string(each) + " " + gem.name + " into a " + resultName;
+        if (!tapIn("hc", craftGemWindow()->getSurface())) return stoppedAt("the gem composition without its button");
+        if (!until([composed] { return PlaySession::received(quorvel::msg::gems::kComposed) > composed; }, 600)) {
+            m_stoppedAt = "its answer";
+            return stoppedAt("the gem composition");
+        }
+        // An accepted one asks the terms again.
+        const bool again = until([terms] { return PlaySession::received(quorvel::msg::gems::kCompInfo) > terms; }, 120);
+        const std::string said = PlaySession::noticeText();
+        until([] { return calm(); }, 600);
+        run(20);
+        const int paid = gold - quorvel::g_userData->getGold();
+        const int spent = sources - enhanceHeld(source), came = enhanceHeld(result) - results;
+        if (!again) {
+            sum.refused[lastAction] = said;
+            ++sum.kinds["gem composition refused"];
+            if (paid != 0 || spent != 0 || came != 0) {
+                contradiction(lastAction + " refused (" + said + ") took " + std::to_string(paid) + " gold, " + std::to_string(spent) +
+                              " gems and gave " + std::to_string(came));
+            }
+        } else {
+            ++sum.kinds["gem composed"];
+            if (paid != price || spent != each || came != 1) {
+                contradiction(lastAction + " took " + std::to_string(paid) + " gold (its terms " + std::to_string(price) + "), " +
+                              std::to_string(spent) + " gems (its terms " + std::to_string(each) + ") and gave " +
+                              std::to_string(came));
+            }
+            // Onto its stack or into one new cell, not twice.
+            if (craftRecordsOf(result) > resultRecords + 1) {
+                contradiction(lastAction + ": the " + resultName + " came into " +
+                              std::to_string(craftRecordsOf(result) - resultRecords) + " new cells");
+            }
+            if (craftGemWindow() != nullptr) {
+                craftCheckGemTerms("after the composition");
+                const auto* now = craftGemWindow()->getInfo();
+                std::vector<std::string> found;
+                differs(found, "the gem composition's second material after it",
+                        std::to_string(now->extraMaterial != nullptr ? int(now->extraMaterial->count) : 0), "before it, less its terms",
+                        std::to_string(extraHeld - extraEach));
+                differs(found, "the gem composition's count after it", std::to_string(craftGemWindow()->getCount()), "a new count", "1");
+                for (const std::string& f : found) contradiction(f);
+            }
+        }
+        checkNumbers();
+        // Its close takes the hidden pop-up: the bag again.
+        if (craftGemWindow() != nullptr && !tapIn("close", craftGemWindow()->getSurface())) return stoppedAt("the gem composition's close");
+        if (!step("the bag after the composition", [] { return itemPopup() == nullptr && hudWindow() != nullptr && bagOfTheBag() != nullptr && calm(); }, 240)) {
+            return stoppedAt("the gem composition");
+        }
+        run(20);
+        checkNumbers();
+        closeAll();
+        checkNumbers();
+    }
+    static size_t craftRecordsOf(uint32_t templateId) {
+        quorvel::Pack* bag = quorvel::g_userData->getPack1Items();
+        size_t n = 0;
+        for (int i = 0; bag != nullptr && i < int(bag->getSize()); ++i) {
+            const quorvel::PropItemDisplay* r = bag->getItem(int16_t(i));
+            n += r != nullptr && r->templateId == templateId ? 1 : 0;
+        }
+        return n;
+    }
+
+    // A box of the play's own (its OK command one of `commands`) answered
+    // with OK, others a player meets on the way answered as they come;
+    // the command answered, "" when none came.
+    std::string craftAnswerOwnBox(const std::set<std::string>& commands, int maxFrames) {
+        for (int i = 0; i < maxFrames; ++i) {
+            quorvel::PopUpUI* box = settledPopUp();
+            if (box != nullptr && commands.count(popUpCommand()) != 0 && box->getOkButton() != nullptr && reallyShown(box->getOkButton())) {
+                const std::string command = popUpCommand();
+                run(20);
+                lastTap = "the box \"" + command + "\", its OK";
+                box->retain();
+                play->tapAt(PlaySession::viewPointOf(box->getOkButton()));
+                until([box] { return shownPopUp() != box; }, 120);
+                box->release();
+                run(5);
+                return command;
+            }
+            if (box == nullptr || !answerBox()) frame();
+        }
+        return "";
+    }
+    static quorvel::ComposeEquip* craftChoice() { return dynamic_cast<quorvel::ComposeEquip*>(hudWindow()); }
+    // Where the session holds the piece of that id: the bag's cell, the
+    // worn position, or nowhere.
+    static std::string craftWhereIs(uint64_t id) {
+        for (quorvel::Pack* pack : {quorvel::g_userData->getPack1Items(), quorvel::g_userData->getEquipItems()}) {
+            for (int i = 0; pack != nullptr && i <= int(pack->getSize()); ++i) {
+                const quorvel::PropItemDisplay* r = pack->getItem(int16_t(i));
+                if (r != nullptr && r->unitId && r->unitId->toU64() == id) {
+                    return (pack == quorvel::g_userData->getEquipItems() ? "worn at " : "in cell ") + std::to_string(i);
+                }
+            }
+        }
+        return "nowhere";
+    }
+
+    // The Plain Coat composed from its pop-up's COMPOSE with a material its
+    // recipe lists: chosen in the material choice (two or more) or asked of
+    // the one, its gems freed first where the recipe asks it (their price
+    // once), confirmed where asked. The recipe's price leaves the wallet
+    // once, the coat and the material leave the bag or the body, the
+    // recipe's result lies in the coat's cell with the name and quality the
+    // recipe showed, in its cell and in its own detail; the bag screen's
+    // power is the one told. Refused, nothing moves.
+    void craftPlayTheEquipCompose(int candidate = -1) {
+        lastAction = "the equipment composition";
+        closeAll();
+        if (!inWorld() || sceneKind() != 0) return;
+        if (!enhanceOpenTheBag()) return stoppedAt("the equipment composition");
+        checkNumbers();
+        const EnhancePiece coat = craftBagCellOf(kCraftPlainCoat);
+        if (coat.id == 0) {
+            ++sum.kinds["equipment composition: no coat in the bag"];
+            return;
+        }
+        lastAction = "the composition of the " + coat.name;
+        if (!enhanceOpenPopup(coat)) return stoppedAt("the equipment composition");
+        const quorvel::PropItemDetailInfoReponse* recipe = itemPopup()->getDetail();
+        sg2d::SGNode* compose = popupAction(itemPopup(), quorvel::ItemAction::kCompose);
+        if (!recipe->composeBlock || compose == nullptr) {
+            ++sum.kinds["equipment composition: the coat offers none"];
+            closeAll();
+            return;
+        }
+        struct Material {
+            uint64_t id;
+            std::string name, where;
+            uint32_t gemFree;
+        };
+        std::vector<Material> materials;
+        for (const auto& c : recipe->composeBlock->candidates) {
+            const uint64_t id = c.uid ? c.uid->toU64() : 0;
+            materials.push_back({id, c.name, craftWhereIs(id), c.gemFreeCost});
+            std::vector<std::string> found;
+            differs(found, "the recipe's " + c.name + "'s place", c.location == 1 ? "the bag" : "worn", "the session holds it",
+                    craftWhereIs(id).rfind("in cell", 0) == 0 ? "the bag" : craftWhereIs(id) == "nowhere" ? "nowhere" : "worn");
+            for (const std::string& f : found) contradiction(f);
+        }
+        const std::string resultName = recipe->composeBlock->targetName;
+        const uint32_t resultTemplate = recipe->composeBlock->targetTemplateId;
+        const int resultQuality = recipe->composeBlock->targetQuality, price = int(recipe->composeBlock->cost);
+        const int gold = quorvel::g_userData->getGold();
+        const int power = enhanceShownPower();
+        const uint32_t composed = PlaySession::received(quorvel::msg::items::kComposed);
+        const uint32_t freed = PlaySession::received(quorvel::msg::items::kGemsFreed);
+        if (!tapOn(compose)) return stoppedAt("the coat's compose");
+        if (materials.empty()) {
+            // Nothing to compose with: told why, nothing sent.
+            run(30);
+            sum.refused[lastAction] = PlaySession::noticeText();
+            ++sum.kinds["equipment composition: no material held"];
+            closeAll();
+            return;
+        }
+        const size_t chosen = candidate >= 0 && size_t(candidate) < materials.size() ? size_t(candidate) : size_t(pick(int(materials.size())));
+        const Material m = materials[materials.size() >= 2 ? chosen : 0];
+        lastAction = "the composition of the " + coat.name + " with the " + m.name + " (" + m.where + ")";
+        // Chosen in the material choice: its cell, its pop-up's choice.
+        auto choose = [this, &materials, chosen, &m]() -> bool {
+            if (materials.size() < 2) return tapOn(popupAction(itemPopup(), quorvel::ItemAction::kCompose));
+            if (!until([] { return craftChoice() != nullptr && calm(); }, 300)) return false;
+            run(20);
+            if (!tapOn(craftChoice()->getCell(int(chosen)))) return false;
+            const uint64_t id = m.id;
+            if (!until([id] {
+                    quorvel::ItemDetail* d = itemPopup();
+                    return d != nullptr && d->getItem() != nullptr && d->getItem()->unitId && d->getItem()->unitId->toU64() == id && calm();
+                }, 300)) {
+                return false;
+            }
+            run(60);
+            return tapOn(popupAction(itemPopup(), quorvel::ItemAction::kConfirmChosen));
+        };
+        if (materials.size() >= 2 && !choose()) {
+            m_stoppedAt = "the material's choice";
+            return stoppedAt("the equipment composition");
+        }
+        int freePaid = 0;
+        std::string answered = craftAnswerOwnBox({"gemfree", "ok", "cegem"}, m.gemFree > 0 || materials.size() < 2 ? 240 : 60);
+        if (answered == "gemfree") {
+            if (!until([freed] { return PlaySession::received(quorvel::msg::items::kGemsFreed) > freed; }, 600)) {
+                m_stoppedAt = "the gems' freeing";
+                return stoppedAt("the equipment composition");
+            }
+            until([] { return calm(); }, 600);
+            run(30);
+            freePaid = gold - quorvel::g_userData->getGold();
+            ++sum.kinds[freePaid == int(m.gemFree) ? "equipment composition: gems freed" : "equipment composition: gems' freeing refused"];
+            if (freePaid != 0 && freePaid != int(m.gemFree)) {
+                contradiction(lastAction + ": freeing its gems took " + std::to_string(freePaid) + " gold, the recipe said " +
+                              std::to_string(m.gemFree));
+            }
+            if (freePaid == 0) {
+                sum.refused[lastAction + "'s gems"] = PlaySession::noticeText();
+                closeAll();
+                checkNumbers();
+                return;
+            }
+            // Chosen again: free of gems now, it goes on to the confirmation.
+            if (!(materials.size() >= 2 ? choose() : tapOn(popupAction(itemPopup(), quorvel::ItemAction::kCompose)))) {
+                m_stoppedAt = "the material chosen again";
+                return stoppedAt("the equipment composition");
+            }
+            answered = craftAnswerOwnBox({"gemfree", "ok", "cegem"}, 60);
+            if (answered == "gemfree") contradiction(lastAction + ": its gems asked again after they were freed");
+        }
+        if (!until([composed] { return PlaySession::received(quorvel::msg::items::kComposed) > composed; }, 600)) {
+            m_stoppedAt = "the composition's answer";
+            return stoppedAt("the equipment composition");
+        }
+        const std::string said = PlaySession::noticeText();
+        until([] { return calm(); }, 600);
+        run(30);
+        const int paid = gold - freePaid - quorvel::g_userData->getGold();
+        const bool done = craftWhereIs(coat.id) == "nowhere";
+        std::vector<std::string> found;
+        if (!done) {
+            sum.refused[lastAction] = said;
+            ++sum.kinds["equipment composition refused"];
+            differs(found, "the wallet after a refused composition", std::to_string(paid), "nothing taken", "0");
+            differs(found, "the refused composition's material", craftWhereIs(m.id), "where it was", m.where);
+        } else {
+            ++sum.kinds["equipment composed"];
+            differs(found, "the gold an equipment composition took", std::to_string(paid), "the recipe's price", std::to_string(price));
+            differs(found, "the composed material", craftWhereIs(m.id), "gone", "nowhere");
+            const quorvel::PropItemDisplay* r = bagPack()->getItem(int16_t(coat.at));
+            differs(found, "the coat's cell after the composition",
+                    r != nullptr ? r->name + " q" + std::to_string(r->quality) + " #" + std::to_string(r->templateId) : "empty",
+                    "the recipe's result", resultName + " q" + std::to_string(resultQuality) + " #" + std::to_string(resultTemplate));
+            differs(found, "the composition's results in the bag", std::to_string(craftRecordsOf(resultTemplate)), "one", "1");
+        }
+        for (const std::string& f : found) contradiction(f);
+        found.clear();
+        checkNumbers();
+        if (!done) {
+            closeAll();
+            return;
+        }
+        // Back in the bag: the cell draws it, the power is the one told,
+        // and its own detail names it as the recipe did.
+        for (int i = 0; i < 3 && itemPopup() != nullptr; ++i) {
+            quorvel::ItemDetail* popup = itemPopup();
+            if (!tapIn("close", popup)) break;
+            until([popup] { return itemPopup() != popup; }, 60);
+        }
+        if (!step("the bag after the composition", [] { return itemPopup() == nullptr && bagOfTheBag() != nullptr && calm(); }, 240)) {
+            return stoppedAt("the equipment composition");
+        }
+        run(20);
+        if (power >= 0) enhanceShownPower();
+        const EnhancePiece result{false, coat.at, bagPack()->getItem(int16_t(coat.at))->unitId->toU64(), resultName};
+        lastAction = "the " + resultName + "'s detail after its composition";
+        if (!enhanceOpenPopup(result)) return stoppedAt("the composed piece");
+        const quorvel::PropItemDetailInfoReponse* d = itemPopup()->getDetail();
+        differs(found, "the composed piece's detail", d->name + " q" + std::to_string(d->quality), "the recipe's result",
+                resultName + " q" + std::to_string(resultQuality));
+        for (const std::string& f : found) contradiction(f);
+        closeAll();
+        checkNumbers();
+    }
+
     void playWhatTheLastSessionMadeAnswerable() {
-        switch (pick(25)) {
+        switch (pick(27)) {
             case 0: playTheFashionBag(); break;
             case 1: playTheAvatarSkills(); break;
             case 2: playAnEvent(); break;
@@ -6288,6 +6643,8 @@ protected:
             case 22: playTheEnhanceRefine(); break;
             case 23: playTheEnhanceGems(); break;
             case 24: playTheEnhanceExchange(); break;
+            case 25: craftPlayTheGemCompose(); break;
+            case 26: craftPlayTheEquipCompose(); break;
             default: playTheUnderCity(); break;
         }
     }
@@ -7106,6 +7463,51 @@ TEST_F(LongSessionRunTest, TheRefiningGemsAndExchangePlaysEachEndAndAgree) {
     EXPECT_GE(sum.kinds["refine refused"], 1) << "the gold or the ore run out";
     EXPECT_GE(sum.compared["the Iron Sword's refining level after the refine"], 3);
     EXPECT_GE(sum.compared["the hero's power as the bag opens"], 2) << "after the map change and the login again";
+    endThePlays();
+}
+
+// The crafting plays each to their end: the coat's composition with the
+// blade, whose gems are freed first and whose composition is then refused
+// for the gold; given the gold, composed; a gem composed and then none
+// left to compose; a map change and a login again, after which the bag
+// still holds what the compositions left.
+TEST_F(LongSessionRunTest, TheCompositionAwakeningRepairAndRenamePlaysEachEndAndAgree) {
+    ASSERT_TRUE(guardAgainstAQuit());
+    const QuitWatch watch(lastAction, lastTap);
+    rng.seed(uint32_t(envInt("QV_LONG_SESSION_SEED", 5)));
+    ASSERT_NO_FATAL_FAILURE(login());
+    settleDown();
+    constexpr int kTheBlade = 0;
+    craftPlayTheEquipCompose(kTheBlade);
+    settleDown();
+    EXPECT_EQ(sum.kinds["equipment composition: gems freed"], 1);
+    EXPECT_EQ(sum.kinds["equipment composition refused"], 1) << "500 gold left of 1000, the recipe asks 800";
+    const int gold = quorvel::g_userData->getGold() + 1000;
+    ASSERT_TRUE(play->gameServer()->act(R"({"do": "world", "op": "gain", "amount": 1000, "currency": "gold"})"));
+    ASSERT_TRUE(until([gold] { return quorvel::g_userData->getGold() == gold; }, 600)) << "the gold given";
+    craftPlayTheEquipCompose(kTheBlade);
+    settleDown();
+    EXPECT_EQ(sum.kinds["equipment composed"], 1);
+    EXPECT_EQ(sum.kinds["equipment composition: gems freed"], 1) << "freed once";
+    craftPlayTheGemCompose();
+    settleDown();
+    EXPECT_EQ(sum.kinds["gem composed"], 1);
+    craftPlayTheGemCompose();
+    settleDown();
+    EXPECT_EQ(sum.kinds["gem composition refused"] + sum.kinds["gem composition: no gem in the bag"], 1) << "the rubies used up";
+    const size_t emeralds = craftRecordsOf(kCraftEmerald), guards = craftRecordsOf(kCraftGuardCoat);
+    paidFlipChance = 0;
+    towerFloor();
+    settleDown();
+    EXPECT_EQ(craftRecordsOf(kCraftEmerald), emeralds) << "after the map change";
+    ASSERT_NO_FATAL_FAILURE(loseTheLink());
+    settleDown();
+    EXPECT_EQ(craftRecordsOf(kCraftEmerald), emeralds) << "after the login again";
+    EXPECT_EQ(craftRecordsOf(kCraftGuardCoat), guards) << "after the login again";
+    EXPECT_EQ(craftBagCellOf(kCraftPlainCoat).id, 0u) << "the coat composed away stays gone";
+    craftPlayTheEquipCompose();
+    settleDown();
+    EXPECT_EQ(sum.kinds["equipment composition: no coat in the bag"], 1);
     endThePlays();
 }
 
