@@ -124,6 +124,8 @@
 #include "game/features/enhancement/ItemSet.h"
 #include "game/features/enhancement/ItemComp.h"
 #include "game/features/enhancement/ComposeEquip.h"
+#include "game/features/items/ModifyName.h"
+#include "game/net/ItemServiceReplies.h"
 #include "game/net/GemMessages.h"
 #include "game/net/ItemDetailMessages.h"
 #include "game/features/missions/MissionDetailPop.h"
@@ -1721,6 +1723,8 @@ protected:
         // The arrival's pushes in first.
         run(90);
         if (!inWorld()) return;
+        // A login straight back to the role bears the name a rename gave it.
+        roleName = craftNameNow(roleName);
         const AsLeft now = asNow();
         for (const std::string& up : windowsUp()) {
             if (before.windows.count(up) != 0) leftover("the window " + up + ", up as the last login ended, is up again");
@@ -6419,11 +6423,13 @@ protected:
     // A box of the play's own (its OK command one of `commands`) answered
     // with OK, others a player meets on the way answered as they come;
     // the command answered, "" when none came.
+    std::string craftBoxWords;  // the words of the box answered last
     std::string craftAnswerOwnBox(const std::set<std::string>& commands, int maxFrames) {
         for (int i = 0; i < maxFrames; ++i) {
             quorvel::PopUpUI* box = settledPopUp();
             if (box != nullptr && commands.count(popUpCommand()) != 0 && box->getOkButton() != nullptr && reallyShown(box->getOkButton())) {
                 const std::string command = popUpCommand();
+                craftBoxWords = box->getMessageText() != nullptr ? box->getMessageText()->getPlainText() : "";
                 run(20);
                 lastTap = "the box \"" + command + "\", its OK";
                 box->retain();
@@ -6617,8 +6623,211 @@ protected:
         checkNumbers();
     }
 
+    // ---- Crafting: the repair from the strip's wear icon, the rename by the Name Scroll
+    static constexpr uint32_t kCraftNameScroll = 9101;
+    static bool craftWearShown() {
+        qv_uiedit::UEComponent* wear = quorvel::MailRepair::getInstance() != nullptr
+                                           ? PlaySession::widget("naijiu", quorvel::MailRepair::getInstance())
+                                           : nullptr;
+        return wear != nullptr && reallyShown(wear);
+    }
+    // Each account's repair done: the wear icon stays away after it, after
+    // a map change and a login again too.
+    std::set<std::string> craftRepaired;
+    void craftCheckWearKept(const std::string& where) {
+        if (craftRepaired.count(kAccounts[account].name) == 0) return;
+        std::vector<std::string> found;
+        differs(found, "the wear icon " + where, craftWearShown() ? "shown" : "gone", "the repair made", "gone");
+        for (const std::string& f : found) contradiction(f);
+    }
+
+    // The worn equipment repaired from the strip's wear icon: asked away
+    // from a smith, the go box walks the hero to Merchant Hale and the icon
+    // asked again names the price; its OK takes that price once and the
+    // wear icon goes, for good. A repair refused (short of the gold) takes
+    // nothing and says why.
+    void craftPlayTheRepair() {
+        using quorvel::msg::itemservices::kRepaired;
+        lastAction = "the repair";
+        closeAll();
+        if (!inWorld() || sceneKind() != 0) return;
+        craftCheckWearKept("as the repair begins");
+        if (!craftWearShown()) {
+            ++sum.kinds["repair: nothing worn"];
+            return;
+        }
+        const int gold = quorvel::g_userData->getGold();
+        const uint32_t repaired = PlaySession::received(kRepaired);
+        int asked = -1;
+        bool walked = false;
+        for (int round = 0; round < 2 && asked < 0; ++round) {
+            // Come to the smith, his dialog opens: its Repair asks the price.
+            auto smith = [] {
+                quorvel::NpcMenu* menu = quorvel::NpcMenu::getInstance();
+                return menu != nullptr && menu->isWindowBuilt() ? menu->findEntryButton("Repair") : nullptr;
+            };
+            if (walked) until([smith] { return smith() != nullptr && calm(); }, 300);
+            if (walked && smith() != nullptr) {
+                run(20);
+                if (!tapOn(smith())) return stoppedAt("the smith's repair");
+            } else if (!craftWearShown() || !tapIn("naijiu", quorvel::MailRepair::getInstance())) {
+                return stoppedAt("the repair's wear icon");
+            }
+            const std::string command = craftAnswerOwnBox({"repairok", "findRepairNPC"}, 600);
+            if (command.empty()) {
+                // Refused at its question: told why.
+                sum.refused[lastAction + "'s question"] = PlaySession::noticeText();
+                ++sum.kinds["repair: refused at its question"];
+                return;
+            }
+            if (command == "findRepairNPC") {
+                lastAction = "the walk to the smith for the repair";
+                walked = true;
+                run(30);
+                standStill();
+                ++sum.kinds["repair: walked to the smith"];
+                lastAction = "the repair";
+                continue;
+            }
+            asked = enhanceNumberIn(craftBoxWords);
+        }
+        if (asked < 0) return stoppedAt("the repair without its price");
+        if (!until([repaired] { return PlaySession::received(kRepaired) > repaired; }, 600)) {
+            m_stoppedAt = "its answer";
+            return stoppedAt("the repair");
+        }
+        const std::string said = PlaySession::noticeText();
+        until([] { return calm(); }, 600);
+        run(30);
+        const int paid = gold - quorvel::g_userData->getGold();
+        std::vector<std::string> found;
+        if (craftWearShown()) {
+            sum.refused[lastAction] = said;
+            ++sum.kinds["repair refused"];
+            differs(found, "the gold a refused repair took", std::to_string(paid), "nothing", "0");
+        } else {
+            ++sum.kinds[walked ? "repaired after the walk" : "repaired"];
+            differs(found, "the gold the repair took", std::to_string(paid), "its question", std::to_string(asked));
+            craftRepaired.insert(kAccounts[account].name);
+        }
+        for (const std::string& f : found) contradiction(f);
+        checkNumbers();
+        // Asked again, nothing is left to repair.
+        run(60);
+        craftCheckWearKept("after the repair");
+    }
+
+    // The hero's names this session gave, by account and role, with the
+    // role informations received when it was given: the world names the
+    // hero so from the next login on.
+    std::map<std::string, std::pair<std::string, uint32_t>> craftNames;
+    std::string craftNameNow(const std::string& before) {
+        const auto given = craftNames.find(std::string(kAccounts[account].name) + "/" + std::to_string(roleIndex));
+        if (given == craftNames.end()) return before;
+        return PlaySession::received(quorvel::msg::kRoleInfo) > given->second.second ? given->second.first : before;
+    }
+    std::map<std::string, std::string> craftNamesBefore;  // the name each role had before its rename
+    static quorvel::ModifyName* craftRenameDialog() {
+        if (auto* d = dynamic_cast<quorvel::ModifyName*>(hudWindow())) return d;
+        return dynamic_cast<quorvel::ModifyName*>(framePage());
+    }
+    // The name the hero has where it is named: the hero, its panel, the
+    // character window's line (when up), against the name the rename left.
+    void craftCheckTheName(const std::string& where) {
+        const std::string key = std::string(kAccounts[account].name) + "/" + std::to_string(roleIndex);
+        if (craftNames.count(key) == 0 || !inWorld()) return;
+        const std::string want = craftNameNow(craftNamesBefore[key]);
+        std::vector<std::string> found;
+        differs(found, "the hero's name " + where, world()->getUser()->getName(), "the rename left", want);
+        differs(found, "the role selection's name " + where, roleName, "the rename left", want);
+        quorvel::TouchHeroIcon* hero = quorvel::MainUI::getInstance()->getHeroIcon();
+        ui::UEPLabel* panel = hero != nullptr && hero->getSurface() != nullptr ? hero->getSurface()->findLabel("mingzi") : nullptr;
+        if (panel != nullptr) differs(found, "the hero panel's name " + where, panel->getText(), "the rename left", want);
+        for (const std::string& f : found) contradiction(f);
+    }
+
+    // The Name Scroll used from its pop-up: the rename dialog takes a name
+    // of a player's choosing (sometimes one the world refuses: empty, one of
+    // another player, or one with markup) and sends it. A name refused keeps
+    // the dialog with the world's why, the scroll and the hero's name; an
+    // accepted one closes the dialog and uses the scroll up once, and from
+    // the next login on the role selection, the hero and its panel bear it
+    // (until then, and over a map change, the name it had).
+    void craftPlayTheRename(int kind = -1) {
+        using quorvel::msg::itemservices::kRenamed;
+        lastAction = "the rename";
+        closeAll();
+        if (!inWorld() || sceneKind() != 0) return;
+        craftCheckTheName("as the rename begins");
+        if (!enhanceOpenTheBag()) return stoppedAt("the rename");
+        checkNumbers();
+        const EnhancePiece scroll = craftBagCellOf(kCraftNameScroll);
+        if (scroll.id == 0) {
+            ++sum.kinds["rename: no scroll"];
+            return;
+        }
+        if (!enhanceOpenPopup(scroll)) return stoppedAt("the rename");
+        sg2d::SGNode* use = popupAction(itemPopup(), quorvel::ItemAction::kUse);
+        if (use == nullptr || !tapOn(use)) return stoppedAt("the scroll's use");
+        if (!step("the rename dialog", [] { return craftRenameDialog() != nullptr && calm(); }, 300)) return stoppedAt("the rename");
+        run(20);
+        // 0 a name of its own, 1 none, 2 another player's, 3 markup.
+        if (kind < 0) kind = chance(0.5) ? 0 : 1 + pick(3);
+        const std::string before = world()->getUser()->getName();
+        // Rowan is a player the world knows (a friend of the sample roles).
+        const std::string names[] = {"Vel" + std::to_string(10 + pick(90)), "", "Rowan", "<b>x</b>"};
+        const std::string name = names[kind];
+        lastAction = "the rename to \"" + name + "\"";
+        const size_t scrolls = craftRecordsOf(kCraftNameScroll);
+        const uint32_t answered = PlaySession::received(kRenamed);
+        retype("sr", name);
+        run(5);
+        const std::string typed = craftRenameDialog()->getInputField() != nullptr ? craftRenameDialog()->getInputField()->getText() : "";
+        if (!tapIn("button1", craftRenameDialog()->getSurface())) return stoppedAt("the rename dialog without its button");
+        std::vector<std::string> found;
+        if (typed.empty()) {
+            // Nothing typed: the hint says why, nothing goes.
+            run(30);
+            ++sum.kinds["rename: nothing typed"];
+            differs(found, "the rename answers to an empty name", std::to_string(PlaySession::received(kRenamed) - answered), "none sent", "0");
+            differs(found, "the rename dialog's why for an empty name", craftRenameDialog() != nullptr ? craftLabel(craftRenameDialog()->getSurface(), "tx0") : "(closed)",
+                    "its hint", quorvel::items::text(0, 1104));
+            for (const std::string& f : found) contradiction(f);
+            closeAll();
+            return;
+        }
+        if (!until([answered] { return PlaySession::received(kRenamed) > answered; }, 600)) {
+            m_stoppedAt = "its answer";
+            return stoppedAt("the rename");
+        }
+        until([] { return calm(); }, 600);
+        run(30);
+        if (craftRenameDialog() != nullptr) {
+            const std::string why = craftLabel(craftRenameDialog()->getSurface(), "tx0");
+            sum.refused[lastAction] = why;
+            ++sum.kinds["rename refused"];
+            differs(found, "the hero's name after a refused rename", world()->getUser()->getName(), "as before", before);
+            differs(found, "the scrolls after a refused rename", std::to_string(craftRecordsOf(kCraftNameScroll)), "as before",
+                    std::to_string(scrolls));
+            if (why.empty()) contradiction(lastAction + ": refused without a why");
+            for (const std::string& f : found) contradiction(f);
+            closeAll();
+            return;
+        }
+        ++sum.kinds["renamed"];
+        if (kind != 0) contradiction(lastAction + ": a name the world should refuse was taken");
+        const std::string key = std::string(kAccounts[account].name) + "/" + std::to_string(roleIndex);
+        if (craftNames.count(key) == 0) craftNamesBefore[key] = before;
+        craftNames[key] = {typed, PlaySession::received(quorvel::msg::kRoleInfo)};
+        differs(found, "the scrolls after the rename", std::to_string(craftRecordsOf(kCraftNameScroll)), "one used up",
+                std::to_string(scrolls - 1));
+        for (const std::string& f : found) contradiction(f);
+        closeAll();
+        checkNumbers();
+        craftCheckTheName("after the rename");
+    }
     void playWhatTheLastSessionMadeAnswerable() {
-        switch (pick(27)) {
+        switch (pick(29)) {
             case 0: playTheFashionBag(); break;
             case 1: playTheAvatarSkills(); break;
             case 2: playAnEvent(); break;
@@ -6645,6 +6854,8 @@ protected:
             case 24: playTheEnhanceExchange(); break;
             case 25: craftPlayTheGemCompose(); break;
             case 26: craftPlayTheEquipCompose(); break;
+            case 27: craftPlayTheRepair(); break;
+            case 28: craftPlayTheRename(); break;
             default: playTheUnderCity(); break;
         }
     }
@@ -7469,8 +7680,9 @@ TEST_F(LongSessionRunTest, TheRefiningGemsAndExchangePlaysEachEndAndAgree) {
 // The crafting plays each to their end: the coat's composition with the
 // blade, whose gems are freed first and whose composition is then refused
 // for the gold; given the gold, composed; a gem composed and then none
-// left to compose; a map change and a login again, after which the bag
-// still holds what the compositions left.
+// left to compose; the renames refused and made; the repair; then a map
+// change and a login again, after which the bag holds what the
+// compositions left, the hero bears the new name and the wear stays away.
 TEST_F(LongSessionRunTest, TheCompositionAwakeningRepairAndRenamePlaysEachEndAndAgree) {
     ASSERT_TRUE(guardAgainstAQuit());
     const QuitWatch watch(lastAction, lastTap);
@@ -7495,16 +7707,37 @@ TEST_F(LongSessionRunTest, TheCompositionAwakeningRepairAndRenamePlaysEachEndAnd
     craftPlayTheGemCompose();
     settleDown();
     EXPECT_EQ(sum.kinds["gem composition refused"] + sum.kinds["gem composition: no gem in the bag"], 1) << "the rubies used up";
+    // The rename: refused for nothing typed, another player's name and
+    // markup, then a name of its own, the hero's from the login again.
+    constexpr int kOwn = 0, kNone = 1, kTaken = 2, kMarkup = 3;
+    for (int kind : {kNone, kTaken, kMarkup, kOwn}) {
+        craftPlayTheRename(kind);
+        settleDown();
+    }
+    EXPECT_EQ(sum.kinds["rename: nothing typed"], 1);
+    EXPECT_EQ(sum.kinds["rename refused"], 2);
+    EXPECT_EQ(sum.kinds["renamed"], 1);
+    // The repair from the wear icon: the walk, the price, the icon gone.
+    craftPlayTheRepair();
+    settleDown();
+    EXPECT_EQ(sum.kinds["repaired after the walk"] + sum.kinds["repaired"], 1);
     const size_t emeralds = craftRecordsOf(kCraftEmerald), guards = craftRecordsOf(kCraftGuardCoat);
     paidFlipChance = 0;
     towerFloor();
     settleDown();
     EXPECT_EQ(craftRecordsOf(kCraftEmerald), emeralds) << "after the map change";
+    craftCheckTheName("after a map change");
+    craftCheckWearKept("after a map change");
     ASSERT_NO_FATAL_FAILURE(loseTheLink());
     settleDown();
     EXPECT_EQ(craftRecordsOf(kCraftEmerald), emeralds) << "after the login again";
     EXPECT_EQ(craftRecordsOf(kCraftGuardCoat), guards) << "after the login again";
     EXPECT_EQ(craftBagCellOf(kCraftPlainCoat).id, 0u) << "the coat composed away stays gone";
+    craftCheckTheName("after a login again");
+    craftCheckWearKept("after a login again");
+    EXPECT_GE(sum.compared["the hero's name after a login again"], 1);
+    craftPlayTheRepair();
+    EXPECT_EQ(sum.kinds["repair: nothing worn"], 1);
     craftPlayTheEquipCompose();
     settleDown();
     EXPECT_EQ(sum.kinds["equipment composition: no coat in the bag"], 1);
