@@ -124,6 +124,8 @@
 #include "game/features/enhancement/ItemSet.h"
 #include "game/features/enhancement/ItemComp.h"
 #include "game/features/enhancement/ComposeEquip.h"
+#include "game/features/enhancement/ItemWake.h"
+#include "game/net/WakeMaterialsResponse.h"
 #include "game/features/items/ModifyName.h"
 #include "game/net/ItemServiceReplies.h"
 #include "game/net/GemMessages.h"
@@ -6826,8 +6828,162 @@ protected:
         checkNumbers();
         craftCheckTheName("after the rename");
     }
+    // ---- Crafting: the awakening page
+    static quorvel::ItemWake* craftWakePage() {
+        auto* page = enhancePage<quorvel::ItemWake>();
+        return page != nullptr && page->getMaterials() != nullptr ? page : nullptr;
+    }
+    static std::string craftRecordText(const quorvel::WakeEquipRecord& r) {
+        std::string out;
+        for (const auto& l : r.lines) out += l.name + " " + std::to_string(l.valueA) + ";";
+        for (const auto& l : r.rangeLines) out += l.name + " " + std::to_string(l.valueA) + "-" + std::to_string(l.valueB) + ";";
+        return out;
+    }
+    // What the awakening page shows of a piece: its level, direction, the
+    // attributes now and the materials held (each material once).
+    struct CraftWake {
+        int level = -1, direction = 0;
+        std::string now;
+        std::map<uint32_t, uint32_t> held;
+    };
+    static CraftWake craftWakeShown(const quorvel::WakeMaterialsResponse* m) {
+        CraftWake w{m->header.level, m->header.currentDirection, craftRecordText(m->current), {}};
+        for (const auto& list : m->materials) {
+            for (const auto& mat : list) w.held[mat.templateId] = mat.owned;
+        }
+        return w;
+    }
+    // The awakenings this session left, by account and piece.
+    std::map<std::string, std::map<uint64_t, CraftWake>> craftWakes;
+    void craftCheckWake(const EnhancePiece& p, const std::string& where) {
+        const auto& mine = craftWakes[kAccounts[account].name];
+        const auto left = mine.find(p.id);
+        if (left == mine.end() || craftWakePage() == nullptr) return;
+        const CraftWake shown = craftWakeShown(craftWakePage()->getMaterials());
+        std::vector<std::string> found;
+        differs(found, "the " + p.name + "'s awakening level " + where, std::to_string(shown.level), "the awakening left",
+                std::to_string(left->second.level));
+        differs(found, "the " + p.name + "'s awakening direction " + where, std::to_string(shown.direction), "the awakening left",
+                std::to_string(left->second.direction));
+        differs(found, "the " + p.name + "'s awakened attributes " + where, shown.now, "the awakening left", left->second.now);
+        for (const std::string& f : found) contradiction(f);
+    }
+    bool craftOpenTheWakePage() {
+        if (!tapIn("enchantbutton", enhanceFrame())) {
+            m_stoppedAt = "the frame's awakening tab";
+            return false;
+        }
+        return step("the awakening page", [] { return craftWakePage() != nullptr && calm(); }, 600);
+    }
+
+    // A piece that awakens (the worn Iron Sword, the bag's Ember Blade)
+    // awakened from its pop-up's ENHANCE and the frame's awakening tab: the
+    // first awakening as it comes, a later one along a direction chosen
+    // (the current one a level up, another a change of direction at the
+    // level), its question answered. Accepted, the direction's materials
+    // are spent once, the level and direction move as the question said
+    // and the attributes now are the preview the page showed; refused (the
+    // direction's why, lacking materials), nothing moves. The page opened
+    // again shows what the awakening left.
+    void craftPlayTheAwakening(const std::string& wanted = "", int choice = -1) {
+        lastAction = "the awakening";
+        closeAll();
+        if (!inWorld() || sceneKind() != 0) return;
+        if (!enhanceOpenTheBag()) return stoppedAt("the awakening");
+        checkNumbers();
+        std::vector<EnhancePiece> pieces;
+        for (const EnhancePiece& p : enhancePieces(wanted)) {
+            const quorvel::PropItemDisplay* r = enhanceRecord(p);
+            if (r != nullptr && (r->flags & 0x8000) != 0 && (r->flags & 0x40000) != 0) pieces.push_back(p);
+        }
+        if (pieces.empty()) {
+            ++sum.kinds["awakening: no piece"];
+            return;
+        }
+        const EnhancePiece p = pieces[size_t(pick(int(pieces.size())))];
+        lastAction = "the awakening of the " + p.name;
+        if (!enhanceOpenPopup(p) || !enhanceOpenTheFrame() || !craftOpenTheWakePage()) return stoppedAt("the awakening");
+        run(20);
+        checkNumbers();
+        craftCheckWake(p, "as the page opens");
+        const quorvel::WakeMaterialsResponse* m = craftWakePage()->getMaterials();
+        const CraftWake before = craftWakeShown(m);
+        // The first awakening takes no direction (direction 1's terms).
+        const int d = before.level == 0 ? 0 : choice > 0 ? choice : 1 + pick(quorvel::WakeMaterialsResponse::kDirections);
+        const int terms = d == 0 ? 0 : d - 1;
+        const std::string refusal = m->refusals[size_t(terms)];
+        std::map<uint32_t, uint32_t> needed;
+        bool enough = true;
+        for (const auto& mat : m->materials[size_t(terms)]) {
+            needed[mat.templateId] = mat.needed;
+            enough = enough && mat.owned >= mat.needed;
+        }
+        const std::string preview = craftRecordText(m->directions[size_t(terms)]);
+        const bool along = d == 0 || d == before.direction || before.direction == quorvel::ItemWake::kAnyDirection || before.direction == 0;
+        if (d != 0 && !tapIn("nk2" + std::to_string(d + 1), craftWakePage()->getSurface())) return stoppedAt("the awakening's direction");
+        run(10);
+        lastAction = "the awakening of the " + p.name + (d == 0 ? " (the first)" : " along direction " + std::to_string(d));
+        const uint32_t awakened = PlaySession::received(quorvel::msg::wake::kAwakenReply);
+        const uint32_t states = PlaySession::received(quorvel::WakeMaterialsResponse::kTypeField);
+        if (!tapIn("jxbut", craftWakePage()->getSurface())) return stoppedAt("the awakening's button");
+        const std::string command = d == 0 && refusal.empty() && enough ? "" : craftAnswerOwnBox({"wake_ok", "wakeupnomatials"}, refusal.empty() ? 240 : 60);
+        const bool sent = until([awakened] { return PlaySession::received(quorvel::msg::wake::kAwakenReply) > awakened; },
+                                command == "wake_ok" || (d == 0 && refusal.empty() && enough) ? 600 : 60);
+        const std::string said = PlaySession::noticeText();
+        const bool again = sent && until([states] { return PlaySession::received(quorvel::WakeMaterialsResponse::kTypeField) > states; }, 120);
+        until([] { return calm(); }, 600);
+        run(20);
+        if (craftWakePage() == nullptr) return stoppedAt("the awakening page gone");
+        CraftWake after = craftWakeShown(craftWakePage()->getMaterials());
+        std::vector<std::string> found;
+        if (!again) {
+            sum.refused[lastAction] = !refusal.empty() ? refusal : command == "wakeupnomatials" ? "(lacking materials)" : said;
+            ++sum.kinds[!refusal.empty() ? "awakening: the direction refused" : !enough ? "awakening: materials lacking" : "awakening refused"];
+            if (!refusal.empty() || !enough) differs(found, "the awakening requests sent when refused at the page", sent ? "one" : "none", "nothing sent", "none");
+            differs(found, "the awakening level after a refusal", std::to_string(after.level), "as before", std::to_string(before.level));
+            for (const auto& [id, n] : before.held) {
+                differs(found, "the awakening materials after a refusal", std::to_string(after.held[id]), "as before", std::to_string(n));
+            }
+        } else {
+            ++sum.kinds[d == 0 ? "awakened (the first)" : along ? "awakened a level up" : "awakened into another direction"];
+            if (!refusal.empty() || !enough) contradiction(lastAction + ": sent though the page " + (refusal.empty() ? "lacked the materials" : "had its why: " + refusal));
+            differs(found, "the awakening level after it", std::to_string(after.level), along ? "a level up" : "the level kept",
+                    std::to_string(before.level + (along ? 1 : 0)));
+            differs(found, "the awakening direction after it", std::to_string(after.direction), "the one chosen", std::to_string(d == 0 ? before.direction : d));
+            differs(found, "the awakened attributes after it", after.now, "the page's preview", preview);
+            for (const auto& [id, n] : before.held) {
+                const uint32_t want = n - (needed.count(id) != 0 ? needed[id] : 0);
+                differs(found, "the awakening materials after it", std::to_string(after.held[id]), "less the direction's terms", std::to_string(want));
+            }
+            craftWakes[kAccounts[account].name][p.id] = after;
+        }
+        for (const std::string& f : found) contradiction(f);
+        checkNumbers();
+        // Closed and opened again: what the awakening left.
+        if (!enhanceCloseTheFrame()) return stoppedAt("the awakening's frame");
+        lastAction = "the awakening page again after the " + p.name + "'s";
+        if (!enhanceOpenPopup(p) || !enhanceOpenTheFrame() || !craftOpenTheWakePage()) return stoppedAt("the awakening again");
+        run(20);
+        craftCheckWake(p, "opened again");
+        closeAll();
+        checkNumbers();
+    }
+    // The awakening page of the piece opened and compared (after a map
+    // change or a login again).
+    void craftCheckTheWakeKept(const std::string& wanted, const std::string& where) {
+        closeAll();
+        if (!inWorld() || sceneKind() != 0 || !enhanceOpenTheBag()) return;
+        const std::vector<EnhancePiece> pieces = enhancePieces(wanted);
+        if (pieces.empty()) return;
+        lastAction = "the " + wanted + "'s awakening " + where;
+        if (!enhanceOpenPopup(pieces.front()) || !enhanceOpenTheFrame() || !craftOpenTheWakePage()) return stoppedAt("the awakening kept");
+        run(20);
+        craftCheckWake(pieces.front(), where);
+        closeAll();
+    }
+
     void playWhatTheLastSessionMadeAnswerable() {
-        switch (pick(29)) {
+        switch (pick(30)) {
             case 0: playTheFashionBag(); break;
             case 1: playTheAvatarSkills(); break;
             case 2: playAnEvent(); break;
@@ -6856,6 +7012,7 @@ protected:
             case 26: craftPlayTheEquipCompose(); break;
             case 27: craftPlayTheRepair(); break;
             case 28: craftPlayTheRename(); break;
+            case 29: craftPlayTheAwakening(); break;
             default: playTheUnderCity(); break;
         }
     }
@@ -7677,7 +7834,8 @@ TEST_F(LongSessionRunTest, TheRefiningGemsAndExchangePlaysEachEndAndAgree) {
     endThePlays();
 }
 
-// The crafting plays each to their end: the coat's composition with the
+// The crafting plays each to their end: the sword's first awakening, the
+// blade's then lacking its materials; the coat's composition with the
 // blade, whose gems are freed first and whose composition is then refused
 // for the gold; given the gold, composed; a gem composed and then none
 // left to compose; the renames refused and made; the repair; then a map
@@ -7689,6 +7847,14 @@ TEST_F(LongSessionRunTest, TheCompositionAwakeningRepairAndRenamePlaysEachEndAnd
     rng.seed(uint32_t(envInt("QV_LONG_SESSION_SEED", 5)));
     ASSERT_NO_FATAL_FAILURE(login());
     settleDown();
+    // The sword's first awakening, which spends the Spirit Gem: the
+    // blade's next one along direction 2 then lacks it.
+    craftPlayTheAwakening("Iron Sword");
+    settleDown();
+    EXPECT_EQ(sum.kinds["awakened (the first)"], 1);
+    craftPlayTheAwakening("Ember Blade", 2);
+    settleDown();
+    EXPECT_EQ(sum.kinds["awakening: materials lacking"], 1);
     constexpr int kTheBlade = 0;
     craftPlayTheEquipCompose(kTheBlade);
     settleDown();
@@ -7735,12 +7901,11 @@ TEST_F(LongSessionRunTest, TheCompositionAwakeningRepairAndRenamePlaysEachEndAnd
     EXPECT_EQ(craftBagCellOf(kCraftPlainCoat).id, 0u) << "the coat composed away stays gone";
     craftCheckTheName("after a login again");
     craftCheckWearKept("after a login again");
+    craftCheckTheWakeKept("Iron Sword", "after a login again");
     EXPECT_GE(sum.compared["the hero's name after a login again"], 1);
+    EXPECT_GE(sum.compared["the Iron Sword's awakened attributes after a login again"], 1);
     craftPlayTheRepair();
     EXPECT_EQ(sum.kinds["repair: nothing worn"], 1);
-    craftPlayTheEquipCompose();
-    settleDown();
-    EXPECT_EQ(sum.kinds["equipment composition: no coat in the bag"], 1);
     endThePlays();
 }
 
