@@ -134,6 +134,12 @@
 #include "game/features/enhancement/GemPicker.h"
 #include "game/features/enhancement/ItemMenuUI.h"
 #include "game/features/enhancement/ItemSet.h"
+#include "game/features/enhancement/ItemComp.h"
+#include "game/features/enhancement/ComposeEquip.h"
+#include "game/features/enhancement/ItemWake.h"
+#include "game/net/WakeMaterialsResponse.h"
+#include "game/features/items/ModifyName.h"
+#include "game/net/ItemServiceReplies.h"
 #include "game/net/GemMessages.h"
 #include "game/features/activities/HomeLand.h"
 #include "game/features/manor/Manor.h"
@@ -1741,6 +1747,8 @@ protected:
         // The arrival's pushes in first.
         run(90);
         if (!inWorld()) return;
+        // A login straight back to the role bears the name a rename gave it.
+        roleName = craftNameNow(roleName);
         const AsLeft now = asNow();
         for (const std::string& up : windowsUp()) {
             if (before.windows.count(up) != 0) leftover("the window " + up + ", up as the last login ended, is up again");
@@ -7845,8 +7853,720 @@ protected:
         }
     }
 
+    // ---- Crafting: gem and equipment composition, awakening, repair and rename
+
+    static constexpr uint32_t kCraftEmerald = 5003, kCraftPlainCoat = 1301, kCraftGuardCoat = 1302;
+    // The first bag cell that holds the template, as a piece to tap; none
+    // with an id of 0.
+    static EnhancePiece craftBagCellOf(uint32_t templateId) {
+        quorvel::Pack* bag = quorvel::g_userData->getPack1Items();
+        for (int i = 0; bag != nullptr && i < int(bag->getSize()); ++i) {
+            const quorvel::PropItemDisplay* r = bag->getItem(int16_t(i));
+            if (r != nullptr && r->unitId && r->templateId == templateId) return EnhancePiece{false, i, r->unitId->toU64(), r->name};
+        }
+        return EnhancePiece{};
+    }
+    static quorvel::ItemComp* craftGemWindow() {
+        auto* w = dynamic_cast<quorvel::ItemComp*>(hudWindow());
+        return w != nullptr && w->getInfo() != nullptr && w->getInfo()->sourceGem != nullptr ? w : nullptr;
+    }
+    static std::string craftLabel(sg2d::SGNode* in, const std::string& name) {
+        auto* label = dynamic_cast<ui::UEPLabel*>(PlaySession::widget(name, in));
+        return label != nullptr ? label->getText() : "(none)";
+    }
+    // The gem composition's terms against the bag and the wallet: the
+    // source gems it counts, the needed counts and the gold of one.
+    void craftCheckGemTerms(const std::string& when) {
+        quorvel::ItemComp* w = craftGemWindow();
+        if (w == nullptr) return;
+        const quorvel::GemCompInfoResponse* info = w->getInfo();
+        std::vector<std::string> found;
+        differs(found, "the gem composition's " + info->sourceGem->name + " " + when, std::to_string(info->sourceGem->count),
+                "the bag holds", std::to_string(enhanceHeld(info->sourceGem->templateId)));
+        differs(found, "the gem composition's source line " + when, craftLabel(w->getSurface(), "bssy2"), "its terms",
+                slash(int(info->sourceGem->count), int(info->sourcePerComposition) * w->getCount()));
+        differs(found, "the gem composition's gold " + when, craftLabel(w->getSurface(), "feiyong1"), "its terms",
+                std::to_string(info->goldPerComposition * w->getCount()));
+        for (const std::string& f : found) contradiction(f);
+    }
+
+    // A gem of the bag composed from its pop-up's COMPOSE, one at a time: the
+    // terms' source gems leave the bag once, the result comes into it once,
+    // the terms' gold leaves the wallet once and the second material (held
+    // outside the bag) one less in the terms asked again; refused, nothing
+    // moves and the notice says why. Closed, the window takes its pop-up and
+    // the bag's cells count what the world holds.
+    void craftPlayTheGemCompose(uint32_t templateId = kEnhanceRuby) {
+        lastAction = "the gem composition";
+        closeAll();
+        if (!inWorld() || sceneKind() != 0) return;
+        if (!enhanceOpenTheBag()) return stoppedAt("the gem composition");
+        checkNumbers();
+        const EnhancePiece gem = craftBagCellOf(templateId);
+        if (gem.id == 0) {
+            ++sum.kinds["gem composition: no gem in the bag"];
+            return;
+        }
+        lastAction = "the composition of the " + gem.name;
+        if (!enhanceOpenPopup(gem)) return stoppedAt("the gem composition");
+        sg2d::SGNode* compose = popupAction(itemPopup(), quorvel::ItemAction::kGemCompose);
+        if (compose == nullptr) {
+            ++sum.kinds["gem composition: the pop-up offers none"];
+            closeAll();
+            return;
+        }
+        const uint32_t termsAsked = PlaySession::received(quorvel::msg::gems::kCompInfo);
+        if (!tapOn(compose)) return stoppedAt("the gem composition's button");
+        // A refused terms query closes nothing: the notice says why.
+        if (!until([termsAsked] { return PlaySession::received(quorvel::msg::gems::kCompInfo) > termsAsked && calm(); }, 600)) {
+            m_stoppedAt = "its terms";
+            return stoppedAt("the gem composition");
+        }
+        run(20);
+        if (craftGemWindow() == nullptr) {
+            sum.refused[lastAction + "'s terms"] = PlaySession::noticeText();
+            ++sum.kinds["gem composition: terms refused"];
+            closeAll();
+            return;
+        }
+        checkNumbers();
+        craftCheckGemTerms("as it opens");
+        const quorvel::GemCompInfoResponse* info = craftGemWindow()->getInfo();
+        const uint32_t source = info->sourceGem->templateId, result = info->resultGem != nullptr ? info->resultGem->templateId : 0;
+        const int each = info->sourcePerComposition, price = int(info->goldPerComposition);
+        const int extraEach = info->extraPerComposition;
+        const int extraHeld = info->extraMaterial != nullptr ? int(info->extraMaterial->count) : 0;
+        const std::string resultName = info->resultGem != nullptr ? info->resultGem->name : "?";
+        const int gold = quorvel::g_userData->getGold(), sources = enhanceHeld(source), results = enhanceHeld(result);
+        const size_t resultRecords = craftRecordsOf(result);
+        const uint32_t composed = PlaySession::received(quorvel::msg::gems::kComposed);
+        const uint32_t terms = PlaySession::received(quorvel::msg::gems::kCompInfo);
+        lastAction = "the composition of " + std::to_string(each) + " " + gem.name + " into a " + resultName;
+        if (!tapIn("hc", craftGemWindow()->getSurface())) return stoppedAt("the gem composition without its button");
+        if (!until([composed] { return PlaySession::received(quorvel::msg::gems::kComposed) > composed; }, 600)) {
+            m_stoppedAt = "its answer";
+            return stoppedAt("the gem composition");
+        }
+        // An accepted one asks the terms again.
+        const bool again = until([terms] { return PlaySession::received(quorvel::msg::gems::kCompInfo) > terms; }, 120);
+        const std::string said = PlaySession::noticeText();
+        until([] { return calm(); }, 600);
+        run(20);
+        const int paid = gold - quorvel::g_userData->getGold();
+        const int spent = sources - enhanceHeld(source), came = enhanceHeld(result) - results;
+        if (!again) {
+            sum.refused[lastAction] = said;
+            ++sum.kinds["gem composition refused"];
+            if (paid != 0 || spent != 0 || came != 0) {
+                contradiction(lastAction + " refused (" + said + ") took " + std::to_string(paid) + " gold, " + std::to_string(spent) +
+                              " gems and gave " + std::to_string(came));
+            }
+        } else {
+            ++sum.kinds["gem composed"];
+            if (paid != price || spent != each || came != 1) {
+                contradiction(lastAction + " took " + std::to_string(paid) + " gold (its terms " + std::to_string(price) + "), " +
+                              std::to_string(spent) + " gems (its terms " + std::to_string(each) + ") and gave " +
+                              std::to_string(came));
+            }
+            // Onto its stack or into one new cell, not twice.
+            if (craftRecordsOf(result) > resultRecords + 1) {
+                contradiction(lastAction + ": the " + resultName + " came into " +
+                              std::to_string(craftRecordsOf(result) - resultRecords) + " new cells");
+            }
+            if (craftGemWindow() != nullptr) {
+                craftCheckGemTerms("after the composition");
+                const auto* now = craftGemWindow()->getInfo();
+                std::vector<std::string> found;
+                differs(found, "the gem composition's second material after it",
+                        std::to_string(now->extraMaterial != nullptr ? int(now->extraMaterial->count) : 0), "before it, less its terms",
+                        std::to_string(extraHeld - extraEach));
+                differs(found, "the gem composition's count after it", std::to_string(craftGemWindow()->getCount()), "a new count", "1");
+                for (const std::string& f : found) contradiction(f);
+            }
+        }
+        checkNumbers();
+        // Its close takes the hidden pop-up: the bag again.
+        if (craftGemWindow() != nullptr && !tapIn("close", craftGemWindow()->getSurface())) return stoppedAt("the gem composition's close");
+        if (!step("the bag after the composition", [] { return itemPopup() == nullptr && hudWindow() != nullptr && bagOfTheBag() != nullptr && calm(); }, 240)) {
+            return stoppedAt("the gem composition");
+        }
+        run(20);
+        checkNumbers();
+        closeAll();
+        checkNumbers();
+    }
+    static size_t craftRecordsOf(uint32_t templateId) {
+        quorvel::Pack* bag = quorvel::g_userData->getPack1Items();
+        size_t n = 0;
+        for (int i = 0; bag != nullptr && i < int(bag->getSize()); ++i) {
+            const quorvel::PropItemDisplay* r = bag->getItem(int16_t(i));
+            n += r != nullptr && r->templateId == templateId ? 1 : 0;
+        }
+        return n;
+    }
+
+    // A box of the play's own (its OK command one of `commands`) answered
+    // with OK, others a player meets on the way answered as they come;
+    // the command answered, "" when none came.
+    std::string craftBoxWords;  // the words of the box answered last
+    std::string craftAnswerOwnBox(const std::set<std::string>& commands, int maxFrames) {
+        for (int i = 0; i < maxFrames; ++i) {
+            quorvel::PopUpUI* box = settledPopUp();
+            if (box != nullptr && commands.count(popUpCommand()) != 0 && box->getOkButton() != nullptr && reallyShown(box->getOkButton())) {
+                const std::string command = popUpCommand();
+                craftBoxWords = box->getMessageText() != nullptr ? box->getMessageText()->getPlainText() : "";
+                run(20);
+                lastTap = "the box \"" + command + "\", its OK";
+                box->retain();
+                play->tapAt(PlaySession::viewPointOf(box->getOkButton()));
+                until([box] { return shownPopUp() != box; }, 120);
+                box->release();
+                run(5);
+                return command;
+            }
+            if (box == nullptr || !answerBox()) frame();
+        }
+        return "";
+    }
+    static quorvel::ComposeEquip* craftChoice() { return dynamic_cast<quorvel::ComposeEquip*>(hudWindow()); }
+    // Where the session holds the piece of that id: the bag's cell, the
+    // worn position, or nowhere.
+    static std::string craftWhereIs(uint64_t id) {
+        for (quorvel::Pack* pack : {quorvel::g_userData->getPack1Items(), quorvel::g_userData->getEquipItems()}) {
+            for (int i = 0; pack != nullptr && i <= int(pack->getSize()); ++i) {
+                const quorvel::PropItemDisplay* r = pack->getItem(int16_t(i));
+                if (r != nullptr && r->unitId && r->unitId->toU64() == id) {
+                    return (pack == quorvel::g_userData->getEquipItems() ? "worn at " : "in cell ") + std::to_string(i);
+                }
+            }
+        }
+        return "nowhere";
+    }
+
+    // The Plain Coat composed from its pop-up's COMPOSE with a material its
+    // recipe lists: chosen in the material choice (two or more) or asked of
+    // the one, its gems freed first where the recipe asks it (their price
+    // once), confirmed where asked. The recipe's price leaves the wallet
+    // once, the coat and the material leave the bag or the body, the
+    // recipe's result lies in the coat's cell with the name and quality the
+    // recipe showed, in its cell and in its own detail; the bag screen's
+    // power is the one told. Refused, nothing moves.
+    void craftPlayTheEquipCompose(int candidate = -1) {
+        lastAction = "the equipment composition";
+        closeAll();
+        if (!inWorld() || sceneKind() != 0) return;
+        if (!enhanceOpenTheBag()) return stoppedAt("the equipment composition");
+        checkNumbers();
+        const EnhancePiece coat = craftBagCellOf(kCraftPlainCoat);
+        if (coat.id == 0) {
+            ++sum.kinds["equipment composition: no coat in the bag"];
+            return;
+        }
+        lastAction = "the composition of the " + coat.name;
+        if (!enhanceOpenPopup(coat)) return stoppedAt("the equipment composition");
+        const quorvel::PropItemDetailInfoReponse* recipe = itemPopup()->getDetail();
+        sg2d::SGNode* compose = popupAction(itemPopup(), quorvel::ItemAction::kCompose);
+        if (!recipe->composeBlock || compose == nullptr) {
+            ++sum.kinds["equipment composition: the coat offers none"];
+            closeAll();
+            return;
+        }
+        struct Material {
+            uint64_t id;
+            std::string name, where;
+            uint32_t gemFree;
+        };
+        std::vector<Material> materials;
+        for (const auto& c : recipe->composeBlock->candidates) {
+            const uint64_t id = c.uid ? c.uid->toU64() : 0;
+            materials.push_back({id, c.name, craftWhereIs(id), c.gemFreeCost});
+            std::vector<std::string> found;
+            differs(found, "the recipe's " + c.name + "'s place", c.location == 1 ? "the bag" : "worn", "the session holds it",
+                    craftWhereIs(id).rfind("in cell", 0) == 0 ? "the bag" : craftWhereIs(id) == "nowhere" ? "nowhere" : "worn");
+            for (const std::string& f : found) contradiction(f);
+        }
+        const std::string resultName = recipe->composeBlock->targetName;
+        const uint32_t resultTemplate = recipe->composeBlock->targetTemplateId;
+        const int resultQuality = recipe->composeBlock->targetQuality, price = int(recipe->composeBlock->cost);
+        const int gold = quorvel::g_userData->getGold();
+        const int power = enhanceShownPower();
+        const uint32_t composed = PlaySession::received(quorvel::msg::items::kComposed);
+        const uint32_t freed = PlaySession::received(quorvel::msg::items::kGemsFreed);
+        if (!tapOn(compose)) return stoppedAt("the coat's compose");
+        if (materials.empty()) {
+            // Nothing to compose with: told why, nothing sent.
+            run(30);
+            sum.refused[lastAction] = PlaySession::noticeText();
+            ++sum.kinds["equipment composition: no material held"];
+            closeAll();
+            return;
+        }
+        const size_t chosen = candidate >= 0 && size_t(candidate) < materials.size() ? size_t(candidate) : size_t(pick(int(materials.size())));
+        const Material m = materials[materials.size() >= 2 ? chosen : 0];
+        lastAction = "the composition of the " + coat.name + " with the " + m.name + " (" + m.where + ")";
+        // Chosen in the material choice: its cell, its pop-up's choice.
+        auto choose = [this, &materials, chosen, &m]() -> bool {
+            if (materials.size() < 2) return tapOn(popupAction(itemPopup(), quorvel::ItemAction::kCompose));
+            if (!until([] { return craftChoice() != nullptr && calm(); }, 300)) return false;
+            run(20);
+            if (!tapOn(craftChoice()->getCell(int(chosen)))) return false;
+            const uint64_t id = m.id;
+            if (!until([id] {
+                    quorvel::ItemDetail* d = itemPopup();
+                    return d != nullptr && d->getItem() != nullptr && d->getItem()->unitId && d->getItem()->unitId->toU64() == id && calm();
+                }, 300)) {
+                return false;
+            }
+            run(60);
+            return tapOn(popupAction(itemPopup(), quorvel::ItemAction::kConfirmChosen));
+        };
+        if (materials.size() >= 2 && !choose()) {
+            m_stoppedAt = "the material's choice";
+            return stoppedAt("the equipment composition");
+        }
+        int freePaid = 0;
+        std::string answered = craftAnswerOwnBox({"gemfree", "ok", "cegem"}, m.gemFree > 0 || materials.size() < 2 ? 240 : 60);
+        if (answered == "gemfree") {
+            if (!until([freed] { return PlaySession::received(quorvel::msg::items::kGemsFreed) > freed; }, 600)) {
+                m_stoppedAt = "the gems' freeing";
+                return stoppedAt("the equipment composition");
+            }
+            until([] { return calm(); }, 600);
+            run(30);
+            freePaid = gold - quorvel::g_userData->getGold();
+            ++sum.kinds[freePaid == int(m.gemFree) ? "equipment composition: gems freed" : "equipment composition: gems' freeing refused"];
+            if (freePaid != 0 && freePaid != int(m.gemFree)) {
+                contradiction(lastAction + ": freeing its gems took " + std::to_string(freePaid) + " gold, the recipe said " +
+                              std::to_string(m.gemFree));
+            }
+            if (freePaid == 0) {
+                sum.refused[lastAction + "'s gems"] = PlaySession::noticeText();
+                closeAll();
+                checkNumbers();
+                return;
+            }
+            // Chosen again: free of gems now, it goes on to the confirmation.
+            if (!(materials.size() >= 2 ? choose() : tapOn(popupAction(itemPopup(), quorvel::ItemAction::kCompose)))) {
+                m_stoppedAt = "the material chosen again";
+                return stoppedAt("the equipment composition");
+            }
+            answered = craftAnswerOwnBox({"gemfree", "ok", "cegem"}, 60);
+            if (answered == "gemfree") contradiction(lastAction + ": its gems asked again after they were freed");
+        }
+        if (!until([composed] { return PlaySession::received(quorvel::msg::items::kComposed) > composed; }, 600)) {
+            m_stoppedAt = "the composition's answer";
+            return stoppedAt("the equipment composition");
+        }
+        const std::string said = PlaySession::noticeText();
+        until([] { return calm(); }, 600);
+        run(30);
+        const int paid = gold - freePaid - quorvel::g_userData->getGold();
+        const bool done = craftWhereIs(coat.id) == "nowhere";
+        std::vector<std::string> found;
+        if (!done) {
+            sum.refused[lastAction] = said;
+            ++sum.kinds["equipment composition refused"];
+            differs(found, "the wallet after a refused composition", std::to_string(paid), "nothing taken", "0");
+            differs(found, "the refused composition's material", craftWhereIs(m.id), "where it was", m.where);
+        } else {
+            ++sum.kinds["equipment composed"];
+            differs(found, "the gold an equipment composition took", std::to_string(paid), "the recipe's price", std::to_string(price));
+            differs(found, "the composed material", craftWhereIs(m.id), "gone", "nowhere");
+            const quorvel::PropItemDisplay* r = bagPack()->getItem(int16_t(coat.at));
+            differs(found, "the coat's cell after the composition",
+                    r != nullptr ? r->name + " q" + std::to_string(r->quality) + " #" + std::to_string(r->templateId) : "empty",
+                    "the recipe's result", resultName + " q" + std::to_string(resultQuality) + " #" + std::to_string(resultTemplate));
+            differs(found, "the composition's results in the bag", std::to_string(craftRecordsOf(resultTemplate)), "one", "1");
+        }
+        for (const std::string& f : found) contradiction(f);
+        found.clear();
+        checkNumbers();
+        if (!done) {
+            closeAll();
+            return;
+        }
+        // Back in the bag: the cell draws it, the power is the one told,
+        // and its own detail names it as the recipe did.
+        for (int i = 0; i < 3 && itemPopup() != nullptr; ++i) {
+            quorvel::ItemDetail* popup = itemPopup();
+            if (!tapIn("close", popup)) break;
+            until([popup] { return itemPopup() != popup; }, 60);
+        }
+        if (!step("the bag after the composition", [] { return itemPopup() == nullptr && bagOfTheBag() != nullptr && calm(); }, 240)) {
+            return stoppedAt("the equipment composition");
+        }
+        run(20);
+        if (power >= 0) enhanceShownPower();
+        const EnhancePiece result{false, coat.at, bagPack()->getItem(int16_t(coat.at))->unitId->toU64(), resultName};
+        lastAction = "the " + resultName + "'s detail after its composition";
+        if (!enhanceOpenPopup(result)) return stoppedAt("the composed piece");
+        const quorvel::PropItemDetailInfoReponse* d = itemPopup()->getDetail();
+        differs(found, "the composed piece's detail", d->name + " q" + std::to_string(d->quality), "the recipe's result",
+                resultName + " q" + std::to_string(resultQuality));
+        for (const std::string& f : found) contradiction(f);
+        closeAll();
+        checkNumbers();
+    }
+
+    // ---- Crafting: the repair from the strip's wear icon, the rename by the Name Scroll
+    static constexpr uint32_t kCraftNameScroll = 9101;
+    static bool craftWearShown() {
+        qv_uiedit::UEComponent* wear = quorvel::MailRepair::getInstance() != nullptr
+                                           ? PlaySession::widget("naijiu", quorvel::MailRepair::getInstance())
+                                           : nullptr;
+        return wear != nullptr && reallyShown(wear);
+    }
+    // Each account's repair done: the wear icon stays away after it, after
+    // a map change and a login again too.
+    std::set<std::string> craftRepaired;
+    void craftCheckWearKept(const std::string& where) {
+        if (craftRepaired.count(kAccounts[account].name) == 0) return;
+        std::vector<std::string> found;
+        differs(found, "the wear icon " + where, craftWearShown() ? "shown" : "gone", "the repair made", "gone");
+        for (const std::string& f : found) contradiction(f);
+    }
+
+    // The worn equipment repaired from the strip's wear icon: asked away
+    // from a smith, the go box walks the hero to Merchant Hale and the icon
+    // asked again names the price; its OK takes that price once and the
+    // wear icon goes, for good. A repair refused (short of the gold) takes
+    // nothing and says why.
+    void craftPlayTheRepair() {
+        using quorvel::msg::itemservices::kRepaired;
+        lastAction = "the repair";
+        closeAll();
+        if (!inWorld() || sceneKind() != 0) return;
+        craftCheckWearKept("as the repair begins");
+        if (!craftWearShown()) {
+            ++sum.kinds["repair: nothing worn"];
+            return;
+        }
+        const int gold = quorvel::g_userData->getGold();
+        const uint32_t repaired = PlaySession::received(kRepaired);
+        int asked = -1;
+        bool walked = false;
+        for (int round = 0; round < 2 && asked < 0; ++round) {
+            // Come to the smith, his dialog opens: its Repair asks the price.
+            auto smith = [] {
+                quorvel::NpcMenu* menu = quorvel::NpcMenu::getInstance();
+                return menu != nullptr && menu->isWindowBuilt() ? menu->findEntryButton("Repair") : nullptr;
+            };
+            if (walked) until([smith] { return smith() != nullptr && calm(); }, 300);
+            if (walked && smith() != nullptr) {
+                run(20);
+                if (!tapOn(smith())) return stoppedAt("the smith's repair");
+            } else if (!craftWearShown() || !tapIn("naijiu", quorvel::MailRepair::getInstance())) {
+                return stoppedAt("the repair's wear icon");
+            }
+            const std::string command = craftAnswerOwnBox({"repairok", "findRepairNPC"}, 600);
+            if (command.empty()) {
+                // Refused at its question: told why.
+                sum.refused[lastAction + "'s question"] = PlaySession::noticeText();
+                ++sum.kinds["repair: refused at its question"];
+                return;
+            }
+            if (command == "findRepairNPC") {
+                lastAction = "the walk to the smith for the repair";
+                walked = true;
+                run(30);
+                standStill();
+                ++sum.kinds["repair: walked to the smith"];
+                lastAction = "the repair";
+                continue;
+            }
+            asked = enhanceNumberIn(craftBoxWords);
+        }
+        if (asked < 0) return stoppedAt("the repair without its price");
+        if (!until([repaired] { return PlaySession::received(kRepaired) > repaired; }, 600)) {
+            m_stoppedAt = "its answer";
+            return stoppedAt("the repair");
+        }
+        const std::string said = PlaySession::noticeText();
+        until([] { return calm(); }, 600);
+        run(30);
+        const int paid = gold - quorvel::g_userData->getGold();
+        std::vector<std::string> found;
+        if (craftWearShown()) {
+            sum.refused[lastAction] = said;
+            ++sum.kinds["repair refused"];
+            differs(found, "the gold a refused repair took", std::to_string(paid), "nothing", "0");
+        } else {
+            ++sum.kinds[walked ? "repaired after the walk" : "repaired"];
+            differs(found, "the gold the repair took", std::to_string(paid), "its question", std::to_string(asked));
+            craftRepaired.insert(kAccounts[account].name);
+        }
+        for (const std::string& f : found) contradiction(f);
+        checkNumbers();
+        // Asked again, nothing is left to repair.
+        run(60);
+        craftCheckWearKept("after the repair");
+    }
+
+    // The hero's names this session gave, by account and role, with the
+    // role informations received when it was given: the world names the
+    // hero so from the next login on.
+    std::map<std::string, std::pair<std::string, uint32_t>> craftNames;
+    std::string craftNameNow(const std::string& before) {
+        const auto given = craftNames.find(std::string(kAccounts[account].name) + "/" + std::to_string(roleIndex));
+        if (given == craftNames.end()) return before;
+        return PlaySession::received(quorvel::msg::kRoleInfo) > given->second.second ? given->second.first : before;
+    }
+    std::map<std::string, std::string> craftNamesBefore;  // the name each role had before its rename
+    static quorvel::ModifyName* craftRenameDialog() {
+        if (auto* d = dynamic_cast<quorvel::ModifyName*>(hudWindow())) return d;
+        return dynamic_cast<quorvel::ModifyName*>(framePage());
+    }
+    // The name the hero has where it is named: the hero, its panel, the
+    // character window's line (when up), against the name the rename left.
+    void craftCheckTheName(const std::string& where) {
+        const std::string key = std::string(kAccounts[account].name) + "/" + std::to_string(roleIndex);
+        if (craftNames.count(key) == 0 || !inWorld()) return;
+        const std::string want = craftNameNow(craftNamesBefore[key]);
+        std::vector<std::string> found;
+        differs(found, "the hero's name " + where, world()->getUser()->getName(), "the rename left", want);
+        differs(found, "the role selection's name " + where, roleName, "the rename left", want);
+        quorvel::TouchHeroIcon* hero = quorvel::MainUI::getInstance()->getHeroIcon();
+        ui::UEPLabel* panel = hero != nullptr && hero->getSurface() != nullptr ? hero->getSurface()->findLabel("mingzi") : nullptr;
+        if (panel != nullptr) differs(found, "the hero panel's name " + where, panel->getText(), "the rename left", want);
+        for (const std::string& f : found) contradiction(f);
+    }
+
+    // The Name Scroll used from its pop-up: the rename dialog takes a name
+    // of a player's choosing (sometimes one the world refuses: empty, one of
+    // another player, or one with markup) and sends it. A name refused keeps
+    // the dialog with the world's why, the scroll and the hero's name; an
+    // accepted one closes the dialog and uses the scroll up once, and from
+    // the next login on the role selection, the hero and its panel bear it
+    // (until then, and over a map change, the name it had).
+    void craftPlayTheRename(int kind = -1) {
+        using quorvel::msg::itemservices::kRenamed;
+        lastAction = "the rename";
+        closeAll();
+        if (!inWorld() || sceneKind() != 0) return;
+        craftCheckTheName("as the rename begins");
+        if (!enhanceOpenTheBag()) return stoppedAt("the rename");
+        checkNumbers();
+        const EnhancePiece scroll = craftBagCellOf(kCraftNameScroll);
+        if (scroll.id == 0) {
+            ++sum.kinds["rename: no scroll"];
+            return;
+        }
+        if (!enhanceOpenPopup(scroll)) return stoppedAt("the rename");
+        sg2d::SGNode* use = popupAction(itemPopup(), quorvel::ItemAction::kUse);
+        if (use == nullptr || !tapOn(use)) return stoppedAt("the scroll's use");
+        if (!step("the rename dialog", [] { return craftRenameDialog() != nullptr && calm(); }, 300)) return stoppedAt("the rename");
+        run(20);
+        // 0 a name of its own, 1 none, 2 another player's, 3 markup.
+        if (kind < 0) kind = chance(0.5) ? 0 : 1 + pick(3);
+        const std::string before = world()->getUser()->getName();
+        // Rowan is a player the world knows (a friend of the sample roles).
+        const std::string names[] = {"Vel" + std::to_string(10 + pick(90)), "", "Rowan", "<b>x</b>"};
+        const std::string name = names[kind];
+        lastAction = "the rename to \"" + name + "\"";
+        const size_t scrolls = craftRecordsOf(kCraftNameScroll);
+        const uint32_t answered = PlaySession::received(kRenamed);
+        retype("sr", name);
+        run(5);
+        const std::string typed = craftRenameDialog()->getInputField() != nullptr ? craftRenameDialog()->getInputField()->getText() : "";
+        if (!tapIn("button1", craftRenameDialog()->getSurface())) return stoppedAt("the rename dialog without its button");
+        std::vector<std::string> found;
+        if (typed.empty()) {
+            // Nothing typed: the hint says why, nothing goes.
+            run(30);
+            ++sum.kinds["rename: nothing typed"];
+            differs(found, "the rename answers to an empty name", std::to_string(PlaySession::received(kRenamed) - answered), "none sent", "0");
+            differs(found, "the rename dialog's why for an empty name", craftRenameDialog() != nullptr ? craftLabel(craftRenameDialog()->getSurface(), "tx0") : "(closed)",
+                    "its hint", quorvel::items::text(0, 1104));
+            for (const std::string& f : found) contradiction(f);
+            closeAll();
+            return;
+        }
+        if (!until([answered] { return PlaySession::received(kRenamed) > answered; }, 600)) {
+            m_stoppedAt = "its answer";
+            return stoppedAt("the rename");
+        }
+        until([] { return calm(); }, 600);
+        run(30);
+        if (craftRenameDialog() != nullptr) {
+            const std::string why = craftLabel(craftRenameDialog()->getSurface(), "tx0");
+            sum.refused[lastAction] = why;
+            ++sum.kinds["rename refused"];
+            differs(found, "the hero's name after a refused rename", world()->getUser()->getName(), "as before", before);
+            differs(found, "the scrolls after a refused rename", std::to_string(craftRecordsOf(kCraftNameScroll)), "as before",
+                    std::to_string(scrolls));
+            if (why.empty()) contradiction(lastAction + ": refused without a why");
+            for (const std::string& f : found) contradiction(f);
+            closeAll();
+            return;
+        }
+        ++sum.kinds["renamed"];
+        if (kind != 0) contradiction(lastAction + ": a name the world should refuse was taken");
+        const std::string key = std::string(kAccounts[account].name) + "/" + std::to_string(roleIndex);
+        if (craftNames.count(key) == 0) craftNamesBefore[key] = before;
+        craftNames[key] = {typed, PlaySession::received(quorvel::msg::kRoleInfo)};
+        differs(found, "the scrolls after the rename", std::to_string(craftRecordsOf(kCraftNameScroll)), "one used up",
+                std::to_string(scrolls - 1));
+        for (const std::string& f : found) contradiction(f);
+        closeAll();
+        checkNumbers();
+        craftCheckTheName("after the rename");
+    }
+    // ---- Crafting: the awakening page
+    static quorvel::ItemWake* craftWakePage() {
+        auto* page = enhancePage<quorvel::ItemWake>();
+        return page != nullptr && page->getMaterials() != nullptr ? page : nullptr;
+    }
+    static std::string craftRecordText(const quorvel::WakeEquipRecord& r) {
+        std::string out;
+        for (const auto& l : r.lines) out += l.name + " " + std::to_string(l.valueA) + ";";
+        for (const auto& l : r.rangeLines) out += l.name + " " + std::to_string(l.valueA) + "-" + std::to_string(l.valueB) + ";";
+        return out;
+    }
+    // What the awakening page shows of a piece: its level, direction, the
+    // attributes now and the materials held (each material once).
+    struct CraftWake {
+        int level = -1, direction = 0;
+        std::string now;
+        std::map<uint32_t, uint32_t> held;
+    };
+    static CraftWake craftWakeShown(const quorvel::WakeMaterialsResponse* m) {
+        CraftWake w{m->header.level, m->header.currentDirection, craftRecordText(m->current), {}};
+        for (const auto& list : m->materials) {
+            for (const auto& mat : list) w.held[mat.templateId] = mat.owned;
+        }
+        return w;
+    }
+    // The awakenings this session left, by account and piece.
+    std::map<std::string, std::map<uint64_t, CraftWake>> craftWakes;
+    void craftCheckWake(const EnhancePiece& p, const std::string& where) {
+        const auto& mine = craftWakes[kAccounts[account].name];
+        const auto left = mine.find(p.id);
+        if (left == mine.end() || craftWakePage() == nullptr) return;
+        const CraftWake shown = craftWakeShown(craftWakePage()->getMaterials());
+        std::vector<std::string> found;
+        differs(found, "the " + p.name + "'s awakening level " + where, std::to_string(shown.level), "the awakening left",
+                std::to_string(left->second.level));
+        differs(found, "the " + p.name + "'s awakening direction " + where, std::to_string(shown.direction), "the awakening left",
+                std::to_string(left->second.direction));
+        differs(found, "the " + p.name + "'s awakened attributes " + where, shown.now, "the awakening left", left->second.now);
+        for (const std::string& f : found) contradiction(f);
+    }
+    bool craftOpenTheWakePage() {
+        if (!tapIn("enchantbutton", enhanceFrame())) {
+            m_stoppedAt = "the frame's awakening tab";
+            return false;
+        }
+        return step("the awakening page", [] { return craftWakePage() != nullptr && calm(); }, 600);
+    }
+
+    // A piece that awakens (the worn Iron Sword, the bag's Ember Blade)
+    // awakened from its pop-up's ENHANCE and the frame's awakening tab: the
+    // first awakening as it comes, a later one along a direction chosen
+    // (the current one a level up, another a change of direction at the
+    // level), its question answered. Accepted, the direction's materials
+    // are spent once, the level and direction move as the question said
+    // and the attributes now are the preview the page showed; refused (the
+    // direction's why, lacking materials), nothing moves. The page opened
+    // again shows what the awakening left.
+    void craftPlayTheAwakening(const std::string& wanted = "", int choice = -1) {
+        lastAction = "the awakening";
+        closeAll();
+        if (!inWorld() || sceneKind() != 0) return;
+        if (!enhanceOpenTheBag()) return stoppedAt("the awakening");
+        checkNumbers();
+        std::vector<EnhancePiece> pieces;
+        for (const EnhancePiece& p : enhancePieces(wanted)) {
+            const quorvel::PropItemDisplay* r = enhanceRecord(p);
+            if (r != nullptr && (r->flags & 0x8000) != 0 && (r->flags & 0x40000) != 0) pieces.push_back(p);
+        }
+        if (pieces.empty()) {
+            ++sum.kinds["awakening: no piece"];
+            return;
+        }
+        const EnhancePiece p = pieces[size_t(pick(int(pieces.size())))];
+        lastAction = "the awakening of the " + p.name;
+        if (!enhanceOpenPopup(p) || !enhanceOpenTheFrame() || !craftOpenTheWakePage()) return stoppedAt("the awakening");
+        run(20);
+        checkNumbers();
+        craftCheckWake(p, "as the page opens");
+        const quorvel::WakeMaterialsResponse* m = craftWakePage()->getMaterials();
+        const CraftWake before = craftWakeShown(m);
+        // The first awakening takes no direction (direction 1's terms).
+        const int d = before.level == 0 ? 0 : choice > 0 ? choice : 1 + pick(quorvel::WakeMaterialsResponse::kDirections);
+        const int terms = d == 0 ? 0 : d - 1;
+        const std::string refusal = m->refusals[size_t(terms)];
+        std::map<uint32_t, uint32_t> needed;
+        bool enough = true;
+        for (const auto& mat : m->materials[size_t(terms)]) {
+            needed[mat.templateId] = mat.needed;
+            enough = enough && mat.owned >= mat.needed;
+        }
+        const std::string preview = craftRecordText(m->directions[size_t(terms)]);
+        const bool along = d == 0 || d == before.direction || before.direction == quorvel::ItemWake::kAnyDirection || before.direction == 0;
+        if (d != 0 && !tapIn("nk2" + std::to_string(d + 1), craftWakePage()->getSurface())) return stoppedAt("the awakening's direction");
+        run(10);
+        lastAction = "the awakening of the " + p.name + (d == 0 ? " (the first)" : " along direction " + std::to_string(d));
+        const uint32_t awakened = PlaySession::received(quorvel::msg::wake::kAwakenReply);
+        const uint32_t states = PlaySession::received(quorvel::WakeMaterialsResponse::kTypeField);
+        if (!tapIn("jxbut", craftWakePage()->getSurface())) return stoppedAt("the awakening's button");
+        const std::string command = d == 0 && refusal.empty() && enough ? "" : craftAnswerOwnBox({"wake_ok", "wakeupnomatials"}, refusal.empty() ? 240 : 60);
+        const bool sent = until([awakened] { return PlaySession::received(quorvel::msg::wake::kAwakenReply) > awakened; },
+                                command == "wake_ok" || (d == 0 && refusal.empty() && enough) ? 600 : 60);
+        const std::string said = PlaySession::noticeText();
+        const bool again = sent && until([states] { return PlaySession::received(quorvel::WakeMaterialsResponse::kTypeField) > states; }, 120);
+        until([] { return calm(); }, 600);
+        run(20);
+        if (craftWakePage() == nullptr) return stoppedAt("the awakening page gone");
+        CraftWake after = craftWakeShown(craftWakePage()->getMaterials());
+        std::vector<std::string> found;
+        if (!again) {
+            sum.refused[lastAction] = !refusal.empty() ? refusal : command == "wakeupnomatials" ? "(lacking materials)" : said;
+            ++sum.kinds[!refusal.empty() ? "awakening: the direction refused" : !enough ? "awakening: materials lacking" : "awakening refused"];
+            if (!refusal.empty() || !enough) differs(found, "the awakening requests sent when refused at the page", sent ? "one" : "none", "nothing sent", "none");
+            differs(found, "the awakening level after a refusal", std::to_string(after.level), "as before", std::to_string(before.level));
+            for (const auto& [id, n] : before.held) {
+                differs(found, "the awakening materials after a refusal", std::to_string(after.held[id]), "as before", std::to_string(n));
+            }
+        } else {
+            ++sum.kinds[d == 0 ? "awakened (the first)" : along ? "awakened a level up" : "awakened into another direction"];
+            if (!refusal.empty() || !enough) contradiction(lastAction + ": sent though the page " + (refusal.empty() ? "lacked the materials" : "had its why: " + refusal));
+            differs(found, "the awakening level after it", std::to_string(after.level), along ? "a level up" : "the level kept",
+                    std::to_string(before.level + (along ? 1 : 0)));
+            differs(found, "the awakening direction after it", std::to_string(after.direction), "the one chosen", std::to_string(d == 0 ? before.direction : d));
+            differs(found, "the awakened attributes after it", after.now, "the page's preview", preview);
+            for (const auto& [id, n] : before.held) {
+                const uint32_t want = n - (needed.count(id) != 0 ? needed[id] : 0);
+                differs(found, "the awakening materials after it", std::to_string(after.held[id]), "less the direction's terms", std::to_string(want));
+            }
+            craftWakes[kAccounts[account].name][p.id] = after;
+        }
+        for (const std::string& f : found) contradiction(f);
+        checkNumbers();
+        // Closed and opened again: what the awakening left.
+        if (!enhanceCloseTheFrame()) return stoppedAt("the awakening's frame");
+        lastAction = "the awakening page again after the " + p.name + "'s";
+        if (!enhanceOpenPopup(p) || !enhanceOpenTheFrame() || !craftOpenTheWakePage()) return stoppedAt("the awakening again");
+        run(20);
+        craftCheckWake(p, "opened again");
+        closeAll();
+        checkNumbers();
+    }
+    // The awakening page of the piece opened and compared (after a map
+    // change or a login again).
+    void craftCheckTheWakeKept(const std::string& wanted, const std::string& where) {
+        closeAll();
+        if (!inWorld() || sceneKind() != 0 || !enhanceOpenTheBag()) return;
+        const std::vector<EnhancePiece> pieces = enhancePieces(wanted);
+        if (pieces.empty()) return;
+        lastAction = "the " + wanted + "'s awakening " + where;
+        if (!enhanceOpenPopup(pieces.front()) || !enhanceOpenTheFrame() || !craftOpenTheWakePage()) return stoppedAt("the awakening kept");
+        run(20);
+        craftCheckWake(pieces.front(), where);
+        closeAll();
+    }
+
     void playWhatTheLastSessionMadeAnswerable() {
-        switch (pick(34)) {
+        switch (pick(39)) {
             case 0: playTheFashionBag(); break;
             case 1: playTheAvatarSkills(); break;
             case 2: playAnEvent(); break;
@@ -7880,6 +8600,11 @@ protected:
             case 31: manorPlayTheWatering(); break;
             case 32: manorPlayTheGame(chance(0.5)); break;
             case 33: rewardsPlayOne(); break;
+            case 34: craftPlayTheGemCompose(); break;
+            case 35: craftPlayTheEquipCompose(); break;
+            case 36: craftPlayTheRepair(); break;
+            case 37: craftPlayTheRename(); break;
+            case 38: craftPlayTheAwakening(); break;
             default: playTheUnderCity(); break;
         }
     }
@@ -8867,6 +9592,81 @@ TEST_F(LongSessionRunTest, TheSignInLoginDaysOnlineGiftCodeWheelAndPointsPlaysEa
     EXPECT_GE(sum.compared["a claimed sign-in reward in its row"], 4);
     EXPECT_GE(sum.compared["the activity points page against its last opening"], 2);
     EXPECT_GE(sum.compared["the online gift after its claim"], 2);
+    endThePlays();
+}
+
+// The crafting plays each to their end: the sword's first awakening, the
+// blade's then lacking its materials; the coat's composition with the
+// blade, whose gems are freed first and whose composition is then refused
+// for the gold; given the gold, composed; a gem composed and then none
+// left to compose; the renames refused and made; the repair; then a map
+// change and a login again, after which the bag holds what the
+// compositions left, the hero bears the new name and the wear stays away.
+TEST_F(LongSessionRunTest, TheCompositionAwakeningRepairAndRenamePlaysEachEndAndAgree) {
+    ASSERT_TRUE(guardAgainstAQuit());
+    const QuitWatch watch(lastAction, lastTap);
+    rng.seed(uint32_t(envInt("QV_LONG_SESSION_SEED", 5)));
+    ASSERT_NO_FATAL_FAILURE(login());
+    settleDown();
+    // The sword's first awakening, which spends the Spirit Gem: the
+    // blade's next one along direction 2 then lacks it.
+    craftPlayTheAwakening("Iron Sword");
+    settleDown();
+    EXPECT_EQ(sum.kinds["awakened (the first)"], 1);
+    craftPlayTheAwakening("Ember Blade", 2);
+    settleDown();
+    EXPECT_EQ(sum.kinds["awakening: materials lacking"], 1);
+    constexpr int kTheBlade = 0;
+    craftPlayTheEquipCompose(kTheBlade);
+    settleDown();
+    EXPECT_EQ(sum.kinds["equipment composition: gems freed"], 1);
+    EXPECT_EQ(sum.kinds["equipment composition refused"], 1) << "500 gold left of 1000, the recipe asks 800";
+    const int gold = quorvel::g_userData->getGold() + 1000;
+    ASSERT_TRUE(play->gameServer()->act(R"({"do": "world", "op": "gain", "amount": 1000, "currency": "gold"})"));
+    ASSERT_TRUE(until([gold] { return quorvel::g_userData->getGold() == gold; }, 600)) << "the gold given";
+    craftPlayTheEquipCompose(kTheBlade);
+    settleDown();
+    EXPECT_EQ(sum.kinds["equipment composed"], 1);
+    EXPECT_EQ(sum.kinds["equipment composition: gems freed"], 1) << "freed once";
+    craftPlayTheGemCompose();
+    settleDown();
+    EXPECT_EQ(sum.kinds["gem composed"], 1);
+    craftPlayTheGemCompose();
+    settleDown();
+    EXPECT_EQ(sum.kinds["gem composition refused"] + sum.kinds["gem composition: no gem in the bag"], 1) << "the rubies used up";
+    // The rename: refused for nothing typed, another player's name and
+    // markup, then a name of its own, the hero's from the login again.
+    constexpr int kOwn = 0, kNone = 1, kTaken = 2, kMarkup = 3;
+    for (int kind : {kNone, kTaken, kMarkup, kOwn}) {
+        craftPlayTheRename(kind);
+        settleDown();
+    }
+    EXPECT_EQ(sum.kinds["rename: nothing typed"], 1);
+    EXPECT_EQ(sum.kinds["rename refused"], 2);
+    EXPECT_EQ(sum.kinds["renamed"], 1);
+    // The repair from the wear icon: the walk, the price, the icon gone.
+    craftPlayTheRepair();
+    settleDown();
+    EXPECT_EQ(sum.kinds["repaired after the walk"] + sum.kinds["repaired"], 1);
+    const size_t emeralds = craftRecordsOf(kCraftEmerald), guards = craftRecordsOf(kCraftGuardCoat);
+    paidFlipChance = 0;
+    towerFloor();
+    settleDown();
+    EXPECT_EQ(craftRecordsOf(kCraftEmerald), emeralds) << "after the map change";
+    craftCheckTheName("after a map change");
+    craftCheckWearKept("after a map change");
+    ASSERT_NO_FATAL_FAILURE(loseTheLink());
+    settleDown();
+    EXPECT_EQ(craftRecordsOf(kCraftEmerald), emeralds) << "after the login again";
+    EXPECT_EQ(craftRecordsOf(kCraftGuardCoat), guards) << "after the login again";
+    EXPECT_EQ(craftBagCellOf(kCraftPlainCoat).id, 0u) << "the coat composed away stays gone";
+    craftCheckTheName("after a login again");
+    craftCheckWearKept("after a login again");
+    craftCheckTheWakeKept("Iron Sword", "after a login again");
+    EXPECT_GE(sum.compared["the hero's name after a login again"], 1);
+    EXPECT_GE(sum.compared["the Iron Sword's awakened attributes after a login again"], 1);
+    craftPlayTheRepair();
+    EXPECT_EQ(sum.kinds["repair: nothing worn"], 1);
     endThePlays();
 }
 

@@ -39,9 +39,13 @@ no ore at all, a damaged piece or the highest level is refused with why.
                         records after each direction, as the session has
                         the piece and the Soul Dust and Spirit Gems held
   0x7703 awaken      -> 0x7704: done (flag 0): the direction's materials
-                        spent, the piece a level up along it, then its new
+                        spent (the first awakening, which takes none,
+                        direction 1's, as the page shows them), the piece a
+                        level up along its direction, or along another one
+                        the direction changed at its level, then its new
                         state (0x7702); a refused direction, too few
-                        materials or the highest level, flag 1 and why
+                        materials or a level up past the highest, flag 1
+                        and why
 The Iron Sword and the Ember Blade carry the two awakening bits in their
 flags (0x8000 | 0x40000), set in the bag and worn answers of the other
 worlds (which keep their lists), so their awakening tab opens; the refined
@@ -309,7 +313,8 @@ def record(stats, ranges=(), percents=(), extra=(), set_name=None, bonuses=()):
 # What one awakening takes: Soul Dust in every direction, a Spirit Gem in
 # the first three.
 DUST_NEEDED, SPIRIT_NEEDED, SPIRIT_DIRECTIONS = 3, 1, 3
-MAX_WAKE = 5
+# The levels run 0 to 4; a direction of 5 goes along every direction.
+MAX_WAKE, ANY_DIRECTION = 4, 5
 
 
 def direction_record(d, gained):
@@ -462,14 +467,17 @@ def run(state, action, request, reply_type):
             why = None
         else:
             d = body[9] if len(body) > 9 else 0
-            # The first awakening takes no direction; the later ones one.
+            # The first awakening takes no direction (and direction 1's
+            # materials); a later one goes a level up along the piece's
+            # direction, or changes it at its level.
             first = wake["level"] == 0 and d == 0
-            needs_spirit = 1 <= d <= SPIRIT_DIRECTIONS
+            along = first or d == wake["direction"] or wake["direction"] in (0, ANY_DIRECTION)
+            needs_spirit = first or 1 <= d <= SPIRIT_DIRECTIONS
             if first:
                 why = None
             elif not 1 <= d <= 4 or entry[5][d - 1]:
                 why = entry[5][d - 1] if 1 <= d <= 4 else "Choose a direction to awaken along."
-            elif wake["level"] >= MAX_WAKE:
+            elif along and wake["level"] >= MAX_WAKE:
                 why = WAKE_AT_MAX
             else:
                 why = None
@@ -480,7 +488,8 @@ def run(state, action, request, reply_type):
                 data["held"]["dust"] -= DUST_NEEDED
                 data["held"]["spirit"] -= SPIRIT_NEEDED if needs_spirit else 0
                 kept = data["wake"][key]
-                kept.update(level=kept["level"] + 1, direction=d, gained=kept["gained"] + 1)
+                kept.update(level=kept["level"] + (1 if along else 0), direction=d if d else kept["direction"],
+                            gained=kept["gained"] + 1)
                 entry, wake = _waking(state, key)
         fields = _wake_body(entry, wake) if why is None else None
     if why is not None:

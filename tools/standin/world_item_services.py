@@ -28,11 +28,14 @@ the wire layouts of the messages:
                            held or not engravable, no text or more than six
                            characters, flag 1 and why
   0x2a05 rename         -> 0x2a06 (8-byte id, the new name): the name
-                           scroll renames the hero (every answer that names
-                           the role reads it) and is used up (0x2504); a
-                           scroll not held, a name of no or more than six
-                           characters, or one another player has, flag 1;
-                           in both cases "", the message and the id
+                           scroll is used up (0x2504) and renames the hero
+                           from the account's next login on (every answer
+                           that names the role reads it then); a scroll not
+                           held, a name of no or more than six characters,
+                           of anything but letters and digits (it would
+                           carry markup to every player who sees it), or
+                           one another player has or was given, flag 1; in
+                           both cases "", the message and the id
 """
 
 import world_base
@@ -134,6 +137,26 @@ def _text_refusal(text, what):
     return None
 
 
+# The mark of the names a login gave: its account's next login takes them
+# (world_state.WorldState._carry).
+RENAMED = "renamed"
+
+
+def _name_refusal(name):
+    why = _text_refusal(name, "name")
+    if why is None and not all(c.isalnum() for c in name):
+        return "A name takes letters and digits only."
+    return why
+
+
+def take_renames(state):
+    """The names the last login gave its roles, theirs from this login on.
+    The caller holds the lock."""
+    for role, name in state.modules.get(MODULE, {}).pop(RENAMED, {}).items():
+        if int(role) in state.roles:
+            state.roles[int(role)]["name"] = name
+
+
 def engraving(state, wanted):
     """The text engraved on the piece of that id hex, or ""."""
     with state.lock:
@@ -168,15 +191,17 @@ def rename(state, request, reply_type):
     name = name.strip()
     with state.lock:
         scroll = world_items.record_of(state.bag, wanted)
+        renamed = state.modules.setdefault(MODULE, {}).setdefault(RENAMED, {})
         others = [r.get("name") for n, r in state.roles.items() if n != state.role]
+        others += [given for role, given in renamed.items() if int(role) != state.role]
         why = ("That scroll is no longer in the bag." if scroll is None or
                not scroll[world_items.AT_FLAGS].get("u32", 0) & RENAMES else
-               _text_refusal(name, "name"))
+               _name_refusal(name))
         if why is None and (name in others or world_friends.find(0, name) is not None):
             why = "%s is taken: choose another name." % name
         if why is None:
-            state.roles.setdefault(state.role, {"level": 1, "exp": 0})["name"] = name
-    answer = [{"str": ""}, {"str": why or "You are now called %s." % name}, {"hex": wanted}]
+            renamed[str(state.role)] = name
+    answer = [{"str": ""}, {"str": why or "You will be called %s from your next login." % name}, {"hex": wanted}]
     state.send_body(reply_type, answer, 1 if why else 0)
     if why is None:
         world_items.use_up(state, wanted)

@@ -252,6 +252,9 @@ class WorldState:
             for name in LASTING:
                 setattr(self, name, copy.deepcopy(getattr(last, name)))
             self.given = {key for key in last.given if not key.startswith(PER_LOGIN)}
+        import world_item_services
+        with self.lock:
+            world_item_services.take_renames(self)
 
     # ---- the session's clock
 

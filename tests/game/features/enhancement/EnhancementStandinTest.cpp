@@ -281,6 +281,35 @@ TEST_F(AwakeningWorld, AnAwakeningSpendsItsMaterialsAndTheBladeStaysALevelUpAlon
     EXPECT_NE(qvtest::lastOf(done, 0x7704)->flag, 0);
 }
 
+// The sword's first awakening takes direction 1's materials, as the page
+// shows them for it; the blade (level 2 along direction 1) awakened along
+// another direction changes its direction at its level, as the page's
+// question says.
+TEST_F(AwakeningWorld, TheFirstAwakeningTakesDirectionOnesTerms) {
+    ASSERT_NO_FATAL_FAILURE(enterWorld({"--inventory", "--bag", "--enhance"}));
+    const std::vector<uint8_t> sword = {0x02, 21, 0, 0, 0, 0, 0, 0, 0x07};
+    auto first = stateOf(qvtest::lastOf(client.askAll(0x7701, sword), 0x7702));
+    ASSERT_TRUE(first);
+    ASSERT_EQ(first->header.level, 0);
+    ASSERT_EQ(first->materials[0].size(), 2u) << "Soul Dust and a Spirit Gem";
+    std::vector<uint8_t> body = sword;
+    body.push_back(0);
+    auto woke = stateOf(qvtest::lastOf(client.askAll(0x7703, body), 0x7702));
+    ASSERT_TRUE(woke) << "the first awakening";
+    EXPECT_EQ(woke->header.level, 1);
+    EXPECT_EQ(woke->materials[0][0].owned, 2u) << "three Soul Dust spent";
+    EXPECT_EQ(woke->materials[0][1].owned, 0u) << "the Spirit Gem spent";
+}
+
+TEST_F(AwakeningWorld, AnotherDirectionChangesItAtTheLevel) {
+    ASSERT_NO_FATAL_FAILURE(enterWorld({"--inventory", "--bag", "--enhance"}));
+    auto changed = stateOf(qvtest::lastOf(client.askAll(0x7703, awaken(4)), 0x7702));
+    ASSERT_TRUE(changed) << "along direction 4, no Spirit Gem asked";
+    EXPECT_EQ(changed->header.level, 2) << "the level kept";
+    EXPECT_EQ(changed->header.currentDirection, 4);
+    EXPECT_EQ(changed->materials[0][0].owned, 2u) << "three Soul Dust spent";
+}
+
 class RefiningWorld : public qvtest::WorldStandinTest {
 protected:
     struct Seen {

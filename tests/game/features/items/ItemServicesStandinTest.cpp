@@ -202,8 +202,11 @@ TEST_F(ItemServicesWorld, AnEngravingIsKeptAndTheDaggersDetailShowsIt) {
     EXPECT_EQ(daggerLines().back(), "Engraved: \"Hero\"") << "the refusals changed nothing";
 }
 
-// The Name Scroll renames the hero, whom the character window then names,
-// and is used up; a name another player has is refused and the scroll kept.
+// The Name Scroll is used up and renames the hero from the next login on:
+// till then every answer (the character window's) names the hero as the
+// client's hero is named. A name another player has, or one that is not
+// letters and digits (markup every player who sees it would get), is
+// refused and the scroll kept.
 TEST_F(ItemServicesWorld, TheNameScrollRenamesTheHeroOnceAndIsUsedUp) {
     ASSERT_NO_FATAL_FAILURE(enterWorld({"--inventory", "--item-services"}));
     const auto rename = [&](const std::string& name, std::vector<qvtest::WorldFrame>& frames) {
@@ -225,21 +228,28 @@ TEST_F(ItemServicesWorld, TheNameScrollRenamesTheHeroOnceAndIsUsedUp) {
     };
     ASSERT_EQ(heroName(), "Aster");
     std::vector<qvtest::WorldFrame> frames;
-    for (const std::string taken : {"Lark", "Rowan"}) {
-        const quorvel::RenameReply r = rename(taken, frames);
-        EXPECT_NE(r.flag, 0) << taken;
-        EXPECT_EQ(r.message, taken + " is taken: choose another name.");
+    struct Refused {
+        std::string name, why;
+    };
+    for (const Refused& r : {Refused{"Lark", "Lark is taken: choose another name."},
+                             Refused{"Rowan", "Rowan is taken: choose another name."},
+                             Refused{"<b>x</", "A name takes letters and digits only."},
+                             Refused{"[i]Ash", "A name takes letters and digits only."},
+                             Refused{"As h", "A name takes letters and digits only."}}) {
+        const quorvel::RenameReply got = rename(r.name, frames);
+        EXPECT_NE(got.flag, 0) << r.name;
+        EXPECT_EQ(got.message, r.why);
         EXPECT_EQ(lastOf(frames, 0x2504), nullptr) << "the scroll kept";
     }
     const quorvel::RenameReply done = rename("Ash", frames);
     EXPECT_EQ(done.flag, 0);
-    EXPECT_EQ(done.message, "You are now called Ash.");
+    EXPECT_EQ(done.message, "You will be called Ash from your next login.");
     const qvtest::WorldFrame* used = lastOf(frames, 0x2504);
     ASSERT_NE(used, nullptr) << "the scroll used up";
     EXPECT_EQ(used->body.front(), 1) << "out of the bag";
-    EXPECT_EQ(heroName(), "Ash");
+    EXPECT_EQ(heroName(), "Aster") << "as the client's hero is named till the next login";
     EXPECT_EQ(rename("Birch", frames).message, "That scroll is no longer in the bag.");
-    EXPECT_EQ(heroName(), "Ash");
+    EXPECT_EQ(heroName(), "Aster");
 
     // A login later the role's card and its record carry the new name.
     ASSERT_TRUE(client.connect(server->port()));
