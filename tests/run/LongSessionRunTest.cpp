@@ -749,7 +749,7 @@ protected:
                 if (label == nullptr || !reallyShown(label)) return;
                 const std::string& name = label->getName();
                 int want = -1;
-                if (name == "goldshowed" || showsThePointShopsGold(label)) want = user->getGold();
+                if ((name == "goldshowed" && !onTheEvolutionPage(label)) || showsThePointShopsGold(label)) want = user->getGold();
                 if (name == "diamondshowed") want = user->getDiamond();
                 if (want >= 0 && label->getText() != std::to_string(want)) {
                     contradiction(name + " reads " + label->getText() + ", the wallet holds " + std::to_string(want));
@@ -1045,6 +1045,14 @@ protected:
     }
 
     // The point shops' canvases show the wallet's gold beside the points.
+    // The mount evolution page's "goldshowed" is its price, the wallet is
+    // beside it ("goldshowed2", compared by the evolution play).
+    static bool onTheEvolutionPage(sg2d::SGNode* n) {
+        for (; n != nullptr; n = n->getParent()) {
+            if (dynamic_cast<quorvel::CMountsEvolveUI*>(n) != nullptr) return true;
+        }
+        return false;
+    }
     static bool showsThePointShopsGold(ui::UEPLabel* label) {
         const std::string& name = label->getName();
         if (name != "2" && name != "6") return false;
