@@ -1445,6 +1445,16 @@ protected:
         return false;
     }
     bool tapIn(const std::string& name, sg2d::SGNode* in) { return tapOn(PlaySession::widget(name, in)); }
+    // A text field typed into as a player does: once no gain notice lies
+    // over it (its tap would open the notice's window, not the keyboard).
+    void retypeIn(const std::string& name, sg2d::SGNode* in, const std::string& text) {
+        sg2d::SGNode* field = PlaySession::widget(name, in);
+        if (field != nullptr && underANotice(PlaySession::viewPointOf(field))) {
+            ++sum.heldForNotices;
+            until([field] { return !underANotice(PlaySession::viewPointOf(field)); }, 360);
+        }
+        retype(name, text);
+    }
     bool tapOn(sg2d::SGNode* n) {
         if (n == nullptr || !reallyShown(n)) return false;
         if (underANotice(PlaySession::viewPointOf(n))) {
@@ -3098,7 +3108,7 @@ protected:
                 return stoppedAt("the friend list");
             }
             run(10);
-            retype("sr", who);
+            retypeIn("sr", framePage(), who);
             run(5);
             tapIn("button1", framePage());
             names.insert(who);
@@ -8373,7 +8383,7 @@ protected:
         lastAction = "the rename to \"" + name + "\"";
         const size_t scrolls = craftRecordsOf(kCraftNameScroll);
         const uint32_t answered = PlaySession::received(kRenamed);
-        retype("sr", name);
+        retypeIn("sr", craftRenameDialog(), name);
         run(5);
         const std::string typed = craftRenameDialog()->getInputField() != nullptr ? craftRenameDialog()->getInputField()->getText() : "";
         if (!tapIn("button1", craftRenameDialog()->getSurface())) return stoppedAt("the rename dialog without its button");
