@@ -363,6 +363,29 @@ def market_faults():
     return faults + details_faults(again, script, "back from the market")
 
 
+def bag_counts(state):
+    """{template: pieces} of a session's bag."""
+    import world_items
+    out = {}
+    for r in state.bag:
+        t = r[world_items.AT_TEMPLATE]["u32"]
+        out[t] = out.get(t, 0) + r[world_items.AT_COUNT]["u16"]
+    return out
+
+
+def each_world(checks, make):
+    """The faults of every check, each played on a world of its own
+    (`make()` starts one), which it stops after."""
+    faults = []
+    for check in checks:
+        w = make()
+        try:
+            faults += check(w)
+        finally:
+            w.stop()
+    return faults
+
+
 def printed(found, clean=None):
     """Each fault on its own line, or `clean` when there is none; the
     check's exit status, 1 with any fault."""

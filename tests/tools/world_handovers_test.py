@@ -357,13 +357,7 @@ def claim_faults(w):
 
 
 def main():
-    faults = []
-    for check in (handover_faults, found_faults, power_faults, claim_faults):
-        w = World()
-        try:
-            faults += check(w)
-        finally:
-            w.stop()
+    faults = world_details_test.each_world((handover_faults, found_faults, power_faults, claim_faults), World)
     return world_details_test.printed(
         faults, "what the world hands over comes once an account, and the power counts refining and gems")
 

@@ -19,13 +19,7 @@ import world_state  # noqa: E402
 GIFT = world_mail.MAILS[0]
 
 
-def counts(state):
-    """{template: pieces} of the session's bag."""
-    out = {}
-    for r in state.bag:
-        t = r[world_items.AT_TEMPLATE]["u32"]
-        out[t] = out.get(t, 0) + r[world_items.AT_COUNT]["u16"]
-    return out
+counts = wd.bag_counts
 
 
 def content(state, script, mail):

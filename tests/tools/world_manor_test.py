@@ -16,7 +16,6 @@ import world_details_test as wd  # noqa: E402
 import game_server  # noqa: E402
 import world  # noqa: E402
 import world_inventory  # noqa: E402
-import world_items  # noqa: E402
 import world_manor  # noqa: E402
 import world_state  # noqa: E402
 
@@ -24,13 +23,7 @@ HARVEST, NOW = 1, 3
 SUNWHEAT, DEWMELON_SEED = 5211, 5204
 
 
-def counts(state):
-    """{template: pieces} of the session's bag."""
-    out = {}
-    for r in state.bag:
-        t = r[world_items.AT_TEMPLATE]["u32"]
-        out[t] = out.get(t, 0) + r[world_items.AT_COUNT]["u16"]
-    return out
+counts = wd.bag_counts
 
 
 def plant(state, index):

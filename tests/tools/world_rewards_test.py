@@ -178,13 +178,7 @@ def arrival_pay_faults(w):
 
 
 def main():
-    faults = []
-    for check in (once_faults, full_bag_faults, arrival_pay_faults):
-        w = World(FLAGS)
-        try:
-            faults += check(w)
-        finally:
-            w.stop()
+    faults = world_details_test.each_world((once_faults, full_bag_faults, arrival_pay_faults), lambda: World(FLAGS))
     return world_details_test.printed(
         faults, "the daily rewards pay once an account, the arrival's pay too")
 
