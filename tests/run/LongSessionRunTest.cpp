@@ -2514,6 +2514,20 @@ protected:
         return p != nullptr && p->getDetail() != nullptr ? p : nullptr;
     }
     static quorvel::Pack* bagPack() { return quorvel::g_userData->getPack1Items(); }
+    // How many pieces the bag holds of a template, or under a name.
+    static int bagHeld(uint32_t templateId) {
+        quorvel::Pack* bag = quorvel::g_userData != nullptr ? bagPack() : nullptr;
+        return bag != nullptr ? int(bag->countByTemplateId(templateId)) : 0;
+    }
+    static int bagPiecesNamed(const std::string& name) {
+        quorvel::Pack* bag = quorvel::g_userData != nullptr ? bagPack() : nullptr;
+        int n = 0;
+        for (int i = 0; bag != nullptr && i < int(bag->getSize()); ++i) {
+            const quorvel::PropItemDisplay* p = bag->getItem(int16_t(i));
+            if (p != nullptr && p->name == name) n += p->count;
+        }
+        return n;
+    }
     static bool inBag(const quorvel::UnitId& id) { return bagPack() != nullptr && bagPack()->findItemByUnitId(id) != nullptr; }
     static quorvel::NpcTradeUI* npcShop() {
         quorvel::NpcTradeUI* s = quorvel::NpcTradeUI::getInstance();
@@ -5245,14 +5259,6 @@ protected:
         });
         return pieces;
     }
-    static int questPiecesNamed(const std::string& name) {
-        int n = 0;
-        for (int i = 0; bagPack() != nullptr && i < int(bagPack()->getSize()); ++i) {
-            quorvel::PropItemDisplay* p = bagPack()->getItem(int16_t(i));
-            if (p != nullptr && p->name == name) n += p->count;
-        }
-        return n;
-    }
 
     // The tracker's row of Tamsin's Word tapped: the hero walks to Old
     // Tamsin and talks with her, which meets its goal: then the task list,
@@ -5309,13 +5315,13 @@ protected:
         const int level = world()->getUser()->getLevel();
         const int pieces = questRewardPieces(surface);
         const std::string rewardName = kQuestReward;
-        const int held = questPiecesNamed(rewardName);
+        const int held = bagPiecesNamed(rewardName);
         const std::string notice = PlaySession::noticeText();
         lastAction = "the mission window's hand-in of " + name;
         tapOn(questAction());
         auto moved = [&] {
             return quorvel::missions::findMission(id) == nullptr && quorvel::g_userData->getGold() == gold + pay &&
-                   world()->getUser()->getExp() == exp + uint32_t(gain) && questPiecesNamed(rewardName) == held + pieces &&
+                   world()->getUser()->getExp() == exp + uint32_t(gain) && bagPiecesNamed(rewardName) == held + pieces &&
                    calm();
         };
         ++sum.compared["the wallet, the experience and the bag after a hand-in"];
@@ -5325,7 +5331,7 @@ protected:
                 // Refused: nothing moved.
                 ++sum.kinds["missions: a hand-in refused"];
                 if (quorvel::g_userData->getGold() != gold || world()->getUser()->getExp() != exp ||
-                    questPiecesNamed(rewardName) != held) {
+                    bagPiecesNamed(rewardName) != held) {
                     contradiction("the refused hand-in of " + name + " (\"" + said + "\") moved the wallet, the experience or the bag");
                 }
                 return;
@@ -5334,7 +5340,7 @@ protected:
                           ", the wallet from " + std::to_string(gold) + " to " + std::to_string(quorvel::g_userData->getGold()) +
                           " (its detail " + std::to_string(pay) + "), experience from " + std::to_string(exp) + " to " +
                           std::to_string(world()->getUser()->getExp()) + " (" + std::to_string(gain) + "), the " + rewardName +
-                          "s from " + std::to_string(held) + " to " + std::to_string(questPiecesNamed(rewardName)) + " (" +
+                          "s from " + std::to_string(held) + " to " + std::to_string(bagPiecesNamed(rewardName)) + " (" +
                           std::to_string(pieces) + ")");
             return;
         }
@@ -5928,7 +5934,7 @@ protected:
         differs(found, "the refining page's level of the " + p.name + " " + where, std::to_string(m->level), "its refining",
                 std::to_string(level));
         for (const auto& material : m->materials) {
-            const int held = enhanceHeld(material.templateId);
+            const int held = bagHeld(material.templateId);
             if (held == 0 && material.templateId != kEnhanceRuby && material.templateId != kEnhanceTopaz) continue;
             differs(found, "the refining page's " + material.name + " " + where, std::to_string(material.owned), "the bag holds",
                     std::to_string(held));
@@ -6077,7 +6083,6 @@ protected:
         std::sort(names.begin(), names.end());
         return joined(names);
     }
-    static int enhanceHeld(uint32_t templateId) { return int(quorvel::g_userData->getPack1Items()->countByTemplateId(templateId)); }
     // The inlay page's gold against the wallet.
     void enhanceCheckInlayGold(const std::string& where) {
         auto* label = dynamic_cast<ui::UEPLabel*>(PlaySession::widget("jinbi3", enhancePage<quorvel::ItemSet>()->getSurface()));
@@ -6127,7 +6132,7 @@ protected:
         for (const quorvel::PropItemDisplay* gem : m->candidateGems) {
             std::vector<std::string> found;
             differs(found, "the inlay page's count of " + gem->name, std::to_string(gem->count), "the bag holds",
-                    std::to_string(enhanceHeld(gem->templateId)));
+                    std::to_string(bagHeld(gem->templateId)));
             for (const std::string& f : found) contradiction(f);
         }
         std::set<int> taken;
@@ -6164,7 +6169,7 @@ protected:
             if (icons.empty()) return stoppedAt("the inlay page's gem panel, empty");
             const int icon = icons[size_t(pick(int(icons.size())))];
             gemTemplate = panel->getItem(icon)->templateId;
-            held = enhanceHeld(gemTemplate);
+            held = bagHeld(gemTemplate);
             lastAction = "the inlay of a " + panel->getItem(icon)->name + " into the " + p.name;
             tapOn(panel->getItemShow(icon));
             if (!step("the gem's pop-up", [] { return itemPopup() != nullptr && calm(); }, 300)) return stoppedAt("the gem sockets");
@@ -6174,7 +6179,7 @@ protected:
         } else if (what == 1) {
             const auto& g = m->inlaidGems[size_t(pick(int(m->inlaidGems.size())))];
             gemTemplate = g.gem->templateId;
-            held = enhanceHeld(gemTemplate);
+            held = bagHeld(gemTemplate);
             lastAction = "a " + g.gem->name + " taken out of the " + p.name;
             tapIn("eq" + std::to_string(g.socket), enhancePage<ItemSet>()->getSurface());
             if (!step("the set gem's pop-up", [] { return itemPopup() != nullptr && calm(); }, 300)) return stoppedAt("the gem sockets");
@@ -6214,22 +6219,22 @@ protected:
         if (!changed) {
             sum.refused[lastAction] = said;
             ++sum.kinds["gems refused"];
-            if (paid != 0 || (gemTemplate != 0 && enhanceHeld(gemTemplate) != held)) {
+            if (paid != 0 || (gemTemplate != 0 && bagHeld(gemTemplate) != held)) {
                 contradiction(lastAction + " refused (" + said + ") took " + std::to_string(paid) + " gold, the bag's gems from " +
-                              std::to_string(held) + " to " + std::to_string(enhanceHeld(gemTemplate)));
+                              std::to_string(held) + " to " + std::to_string(bagHeld(gemTemplate)));
             }
         } else if (what == 0) {
             ++sum.kinds["gem set"];
-            if (moved != 1 || paid != 0 || enhanceHeld(gemTemplate) != held - 1) {
+            if (moved != 1 || paid != 0 || bagHeld(gemTemplate) != held - 1) {
                 contradiction(lastAction + ": the page " + std::to_string(moved) + " gems more, " + std::to_string(paid) +
-                              " gold paid, the bag's from " + std::to_string(held) + " to " + std::to_string(enhanceHeld(gemTemplate)));
+                              " gold paid, the bag's from " + std::to_string(held) + " to " + std::to_string(bagHeld(gemTemplate)));
             }
         } else if (what == 1) {
             ++sum.kinds["gem taken out"];
-            if (moved != -1 || paid != price || enhanceHeld(gemTemplate) != held + 1) {
+            if (moved != -1 || paid != price || bagHeld(gemTemplate) != held + 1) {
                 contradiction(lastAction + ": the page " + std::to_string(-moved) + " gems fewer, " + std::to_string(paid) +
                               " gold paid (asked " + std::to_string(price) + "), the bag's from " + std::to_string(held) + " to " +
-                              std::to_string(enhanceHeld(gemTemplate)));
+                              std::to_string(bagHeld(gemTemplate)));
             }
         } else {
             ++sum.kinds["socket opened"];
@@ -6298,10 +6303,10 @@ protected:
             std::vector<std::string> found;
             const auto* info = window()->getInfo();
             differs(found, "the exchange's rubies " + when, std::to_string(info->sourceGem.count), "the bag holds",
-                    std::to_string(enhanceHeld(info->sourceGem.templateId)));
+                    std::to_string(bagHeld(info->sourceGem.templateId)));
             for (const auto& t : info->targets) {
                 differs(found, "the exchange's count of " + t.name + " " + when, std::to_string(t.count), "the bag holds",
-                        std::to_string(enhanceHeld(t.templateId)));
+                        std::to_string(bagHeld(t.templateId)));
             }
             for (const std::string& f : found) contradiction(f);
         };
@@ -6330,7 +6335,7 @@ protected:
             return stoppedAt("the gem exchange");
         }
         run(20);
-        const int gold = quorvel::g_userData->getGold(), rubies = enhanceHeld(source), got = enhanceHeld(wanted);
+        const int gold = quorvel::g_userData->getGold(), rubies = bagHeld(source), got = bagHeld(wanted);
         lastAction = "the exchange of a ruby for a " + name;
         const uint32_t terms = PlaySession::received(quorvel::msg::gems::kExchangeInfo);
         const uint32_t exchanged = PlaySession::received(quorvel::msg::gems::kExchanged);
@@ -6341,7 +6346,7 @@ protected:
         until([] { return calm(); }, 600);
         run(20);
         const int paid = gold - quorvel::g_userData->getGold();
-        const int spent = rubies - enhanceHeld(source), came = enhanceHeld(wanted) - got;
+        const int spent = rubies - bagHeld(source), came = bagHeld(wanted) - got;
         if (!again) {
             sum.refused[lastAction] = said;
             ++sum.kinds["gem exchange refused"];
@@ -6885,15 +6890,6 @@ protected:
         return text != nullptr && text->getCenterLabel() != nullptr ? text->getCenterLabel()->getString() : "<none>";
     }
     // The pieces of that name the client's bag holds.
-    static int manorHeld(const std::string& name) {
-        quorvel::Pack* bag = quorvel::g_userData->getPack1Items();
-        int n = 0;
-        for (int16_t slot = 0; bag != nullptr && slot < 200; ++slot) {
-            const quorvel::PropItemDisplay* p = bag->getItem(slot);
-            if (p != nullptr && p->name == name) n += p->count;
-        }
-        return n;
-    }
 
     // What the own manor showed, with the moment it showed it, so that a
     // crop's time is compared as it ran on since.
@@ -7200,7 +7196,7 @@ protected:
         const int index = paid ? growing[size_t(pick(int(growing.size())))] : ripe[size_t(pick(int(ripe.size())))];
         const std::string crop = manorOwnField(index)->getSeed()->getName();
         const ManorSeen before = manorShown();
-        const int held = manorHeld(crop), diamonds = quorvel::g_userData->getDiamond(), gold = quorvel::g_userData->getGold();
+        const int held = bagPiecesNamed(crop), diamonds = quorvel::g_userData->getDiamond(), gold = quorvel::g_userData->getGold();
         const uint32_t harvests = PlaySession::received(kManorHarvested);
         const std::string noticeBefore = PlaySession::noticeText();
         lastAction = "the " + crop + " of field " + std::to_string(index) + (paid ? " harvested now" : " harvested");
@@ -7210,7 +7206,7 @@ protected:
             return stoppedAt(lastAction + ": no answer");
         }
         constexpr int kYield = 3, kHarvestExp = 20, kNowPrice = 10;
-        until([&] { return manorHeld(crop) >= held + kYield || manorOwnField(index)->isPlanted(); }, 180);
+        until([&] { return bagPiecesNamed(crop) >= held + kYield || manorOwnField(index)->isPlanted(); }, 180);
         run(30);
         const ManorSeen after = manorShown();
         if (manorOwnField(index) != nullptr && manorOwnField(index)->isPlanted()) {
@@ -7219,7 +7215,7 @@ protected:
             sum.refused[lastAction] = said;
             ++sum.kinds["manor: a harvest refused"];
             if (said.empty()) contradiction(lastAction + " refused without a word");
-            if (manorHeld(crop) != held || quorvel::g_userData->getDiamond() != diamonds || quorvel::g_userData->getGold() != gold) {
+            if (bagPiecesNamed(crop) != held || quorvel::g_userData->getDiamond() != diamonds || quorvel::g_userData->getGold() != gold) {
                 contradiction(lastAction + " refused moved the bag or the wallet");
             }
             manorCompare("the manor after a refused harvest", after, before);
@@ -7227,8 +7223,8 @@ protected:
         }
         ++sum.kinds[paid ? "manor: harvested now" : "manor: harvested"];
         ++sum.compared["the bag after a harvest"];
-        if (manorHeld(crop) != held + kYield) {
-            contradiction(lastAction + " brought " + std::to_string(manorHeld(crop) - held) + " " + crop + " into the bag, its text " +
+        if (bagPiecesNamed(crop) != held + kYield) {
+            contradiction(lastAction + " brought " + std::to_string(bagPiecesNamed(crop) - held) + " " + crop + " into the bag, its text " +
                           std::to_string(kYield));
         }
         if (after.fields.count(index) == 0 || !after.fields.at(index).crop.empty()) {
@@ -7263,7 +7259,7 @@ protected:
         const int gold = quorvel::g_userData->getGold();
         std::map<std::string, int> held;
         for (const auto& [i, f] : before.fields) {
-            if (!f.crop.empty() && f.crop[0] != '#') held[f.crop] = manorHeld(f.crop);
+            if (!f.crop.empty() && f.crop[0] != '#') held[f.crop] = bagPiecesNamed(f.crop);
         }
         lastAction = "the manor's harvest of every ripe field";
         const uint32_t harvests = PlaySession::received(kManorHarvested);
@@ -7283,7 +7279,7 @@ protected:
             if (said.empty()) contradiction(lastAction + " with none ripe refused without a word");
             if (quorvel::g_userData->getGold() != gold) contradiction(lastAction + " refused took " + std::to_string(gold - quorvel::g_userData->getGold()) + " gold");
             for (const auto& [crop, n] : held) {
-                if (manorHeld(crop) != n) contradiction(lastAction + " refused moved the bag's " + crop);
+                if (bagPiecesNamed(crop) != n) contradiction(lastAction + " refused moved the bag's " + crop);
             }
             manorCompare("the manor after a refused harvest", after, before);
         } else {
@@ -7464,10 +7460,6 @@ protected:
     static constexpr const char* kRewardsWrongCode = "QV-0000";
     RewardsKept& rewardsOfTheAccount() { return rewardsKept[kAccounts[account].name]; }
 
-    static int rewardsHeld(uint32_t templateId) {
-        quorvel::Pack* bag = quorvel::g_userData != nullptr ? quorvel::g_userData->getPack1Items() : nullptr;
-        return bag != nullptr ? int(bag->countByTemplateId(templateId)) : 0;
-    }
     // Every item the bag holds, summed: what a claim that names no item adds.
     static int rewardsBagTotal() {
         quorvel::Pack* bag = quorvel::g_userData != nullptr ? quorvel::g_userData->getPack1Items() : nullptr;
@@ -7540,18 +7532,18 @@ protected:
         }
         const size_t i = claimable[size_t(pick(int(claimable.size())))];
         const quorvel::SignInReward r = rewards[i];
-        const int held = rewardsHeld(r.itemId), gold = quorvel::g_userData->getGold(), diamonds = quorvel::g_userData->getDiamond();
+        const int held = bagHeld(r.itemId), gold = quorvel::g_userData->getGold(), diamonds = quorvel::g_userData->getDiamond();
         lastAction = "the sign-in reward " + std::to_string(r.id) + "'s claim";
         if (!tapOn(rewardsIn(rewardsSignInRow(int(i)), "lq"))) return stoppedAt("the sign-in claim");
         ++sum.compared["the bag after a sign-in claim"];
         const bool claimed = until([&] {
             quorvel::SignIn* p = rewardsPage<quorvel::SignIn>();
             return p != nullptr && i < p->getRewards().size() && p->getRewards()[i].state == 2 &&
-                   rewardsHeld(r.itemId) == held + int(r.count);
+                   bagHeld(r.itemId) == held + int(r.count);
         }, 600);
         run(30);
-        if (!claimed || rewardsHeld(r.itemId) != held + int(r.count)) {
-            contradiction(lastAction + ": the bag holds " + std::to_string(rewardsHeld(r.itemId)) + " of item " +
+        if (!claimed || bagHeld(r.itemId) != held + int(r.count)) {
+            contradiction(lastAction + ": the bag holds " + std::to_string(bagHeld(r.itemId)) + " of item " +
                           std::to_string(r.itemId) + ", " + std::to_string(held) + " before and the reward's " + std::to_string(r.count));
             closeAll();
             return;
@@ -7568,7 +7560,7 @@ protected:
         if (!rewardsOpenTheHub<quorvel::SignIn>("qiandao", rows)) return stoppedAt("the sign-in page");
         run(20);
         rewardsCheckTheSignIn("reopened");
-        if (rewardsHeld(r.itemId) != held + int(r.count)) contradiction("reopened, the sign-in reward's item moved in the bag");
+        if (bagHeld(r.itemId) != held + int(r.count)) contradiction("reopened, the sign-in reward's item moved in the bag");
         closeAll();
     }
 
@@ -7690,19 +7682,19 @@ protected:
         }
         const size_t n = size_t(current - gifts.begin());
         const quorvel::OnLineGiftInfo gift = *current;
-        const int held = rewardsHeld(gift.itemId);
+        const int held = bagHeld(gift.itemId);
         lastAction = "the online gift " + gift.itemName + "'s claim";
         if (!tapOn(rewardsGiftClaim())) return stoppedAt("the online gift's claim");
         ++sum.compared["the bag after the online gift's claim"];
         const bool claimed = until([&] {
             quorvel::OnLineBigReward* g = rewardsGifts();
             return g != nullptr && n < g->getGifts().size() && g->getGifts()[n].giftState != quorvel::OnLineGiftInfo::kCurrent &&
-                   rewardsHeld(gift.itemId) == held + int(gift.count) &&
+                   bagHeld(gift.itemId) == held + int(gift.count) &&
                    quorvel::MailRepair::getOnlineGiftPhase() == quorvel::MailRepair::kGiftCounting;
         }, 600);
         run(30);
-        if (!claimed || rewardsHeld(gift.itemId) != held + int(gift.count)) {
-            contradiction(lastAction + ": the bag holds " + std::to_string(rewardsHeld(gift.itemId)) + " " + gift.itemName + ", " +
+        if (!claimed || bagHeld(gift.itemId) != held + int(gift.count)) {
+            contradiction(lastAction + ": the bag holds " + std::to_string(bagHeld(gift.itemId)) + " " + gift.itemName + ", " +
                           std::to_string(held) + " before and the gift's " + std::to_string(gift.count));
             closeAll();
             return;
@@ -7716,7 +7708,7 @@ protected:
             run(30);
             ++sum.compared["the online gift after its claim"];
             if (rewardsGiftClaim() != nullptr) contradiction("the online gifts reopened offer the claimed gift again");
-            if (rewardsHeld(gift.itemId) != held + int(gift.count)) contradiction("the online gifts reopened moved the bag");
+            if (bagHeld(gift.itemId) != held + int(gift.count)) contradiction("the online gifts reopened moved the bag");
         }
         closeAll();
     }
@@ -7823,7 +7815,7 @@ protected:
             ++sum.kinds[paid == 0 ? "wheel: a free spin" : "wheel: a paid spin"];
             // The sample world announces the prize without handing it over:
             // counted, not mended here (see the report of this block).
-            if (rewardsHeld(ring[size_t(slot - 1)].id) == 0) ++sum.kinds["wheel: the prize not in the bag"];
+            if (bagHeld(ring[size_t(slot - 1)].id) == 0) ++sum.kinds["wheel: the prize not in the bag"];
         }
         if (!until([] { return obtainedPopup() != nullptr; }, 120)) contradiction(lastAction + ": its prize was not announced");
         run(30);
@@ -7900,7 +7892,7 @@ protected:
         const quorvel::GemCompInfoResponse* info = w->getInfo();
         std::vector<std::string> found;
         differs(found, "the gem composition's " + info->sourceGem->name + " " + when, std::to_string(info->sourceGem->count),
-                "the bag holds", std::to_string(enhanceHeld(info->sourceGem->templateId)));
+                "the bag holds", std::to_string(bagHeld(info->sourceGem->templateId)));
         differs(found, "the gem composition's source line " + when, craftLabel(w->getSurface(), "bssy2"), "its terms",
                 slash(int(info->sourceGem->count), int(info->sourcePerComposition) * w->getCount()));
         differs(found, "the gem composition's gold " + when, craftLabel(w->getSurface(), "feiyong1"), "its terms",
@@ -7955,7 +7947,7 @@ protected:
         const int extraEach = info->extraPerComposition;
         const int extraHeld = info->extraMaterial != nullptr ? int(info->extraMaterial->count) : 0;
         const std::string resultName = info->resultGem != nullptr ? info->resultGem->name : "?";
-        const int gold = quorvel::g_userData->getGold(), sources = enhanceHeld(source), results = enhanceHeld(result);
+        const int gold = quorvel::g_userData->getGold(), sources = bagHeld(source), results = bagHeld(result);
         const size_t resultRecords = craftRecordsOf(result);
         const uint32_t composed = PlaySession::received(quorvel::msg::gems::kComposed);
         const uint32_t terms = PlaySession::received(quorvel::msg::gems::kCompInfo);
@@ -7971,7 +7963,7 @@ protected:
         until([] { return calm(); }, 600);
         run(20);
         const int paid = gold - quorvel::g_userData->getGold();
-        const int spent = sources - enhanceHeld(source), came = enhanceHeld(result) - results;
+        const int spent = sources - bagHeld(source), came = bagHeld(result) - results;
         if (!again) {
             sum.refused[lastAction] = said;
             ++sum.kinds["gem composition refused"];

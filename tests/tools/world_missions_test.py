@@ -154,7 +154,7 @@ def promise_faults(where, replies, found):
                 promised[template] += count
             body = number.to_bytes(4, "little") + bytes(16)
             # Its goal met, if it has one to meet.
-            given = {world_missions.TALKED % number}
+            given = {world_missions.GOAL_MET % number}
             got = handed_over(replies.get(HAND_IN, []), body, given)
             what = "%s: %s (%d, %s)" % (where, name, number, reply)
             if not got["answered"] or got["refused"]:

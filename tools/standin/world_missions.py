@@ -106,7 +106,7 @@ def taken(mission):
     return (number, 1, category, list_number, 1, name, conditions, target, function)
 
 
-TALKED = "mission goal met %d"
+GOAL_MET = "mission goal met %d"
 
 
 def talked_to(mission):
@@ -124,7 +124,7 @@ def goals():
     """The condition under which each mission whose goal is open at first
     may be handed in: its goal met (a talk meets a talk's, a finished tile
     the board's; The Elder's Errand's is not met in this world)."""
-    return {m[0]: "given:" + TALKED % m[0] for m in missions() if m[1] == 0 or m[4] == 1}
+    return {m[0]: "given:" + GOAL_MET % m[0] for m in missions() if m[1] == 0 or m[4] == 1}
 
 
 def reached(mission):
@@ -139,7 +139,7 @@ def listed(mission):
     it (accepted: taken), one whose goal is a talk or the board's task as
     the session left it."""
     if talked_to(mission) or mission[0] == BOARD_MISSION:
-        return [{"pick_state": "given:" + TALKED % mission[0], "then": record(*reached(mission)),
+        return [{"pick_state": "given:" + GOAL_MET % mission[0], "then": record(*reached(mission)),
                  "else": record(*mission)}]
     if mission[1] != 0:
         return record(*mission)
@@ -423,9 +423,9 @@ def meet_goal(state, number):
     if mission is None:
         return
     with state.lock:
-        if TALKED % number in state.given or HANDED_IN % number in state.given:
+        if GOAL_MET % number in state.given or HANDED_IN % number in state.given:
             return
-        state.given.add(TALKED % number)
+        state.given.add(GOAL_MET % number)
     import game_server
     state.send(0x271c, game_server.encode_body([{"u16": 1}, {"u8": 1}] + record(*reached(mission))))
 
