@@ -517,8 +517,14 @@ protected:
         return pop != nullptr && pop->isVisible() && !pop->isClosing() ? pop : nullptr;
     }
 
+    // The last actions played, named with a contradiction: a session plays
+    // on the real clock, so the seed alone may not bring the same run back.
+    std::vector<std::string> recentActions;
     void contradiction(const std::string& what) {
-        if (sum.contradictions.size() < 50) sum.contradictions.push_back(lastAction + ": " + what);
+        if (sum.contradictions.size() >= 50) return;
+        std::string before;
+        for (const std::string& a : recentActions) before += (before.empty() ? "" : "; ") + a;
+        sum.contradictions.push_back(lastAction + ": " + what + (before.empty() ? "" : " (after: " + before + ")"));
     }
 
     // One frame, with what a player would notice on it: a new box, a
@@ -9104,6 +9110,8 @@ TEST_F(LongSessionRunTest, APlayedSessionKeepsOneWorldAndAsksForNothingMissing) 
         while (Clock::now() - start < std::chrono::seconds(seconds) || sum.actions < kLeastActions) {
             ASSERT_TRUE(inWorld() || until([this] { return inWorld(); }, 1800)) << "the world left after " << lastAction;
             act();
+            recentActions.push_back(std::to_string(sum.actions) + " " + lastAction);
+            if (recentActions.size() > 6) recentActions.erase(recentActions.begin());
             readLog();
             // The standard output goes to the log: a line on the error
             // stream each fifty actions shows a long run going.

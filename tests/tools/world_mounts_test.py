@@ -23,7 +23,7 @@ import world_handovers_test  # noqa: E402
 import world_mounts  # noqa: E402
 import world_state  # noqa: E402
 
-LOGIN, MAP_READY = 0x200E, 0x3417
+LOGIN, ENTER, MAP_READY = 0x200E, 0x2006, 0x3417
 LIST, RIDE, FIGURE, PAGE, TRAIN, KEEP, UPDATE = 0x6001, 0x6005, 0x6000, 0x6007, 0x6009, 0x600B, 0x6011
 EVOLVE_PAGE, EVOLVE, PREVIEW, INHERIT = 0x6019, 0x601B, 0x6017, 0x6015
 DUSK, ASH, CINDER = (m[0] for m in world_mounts.MOUNTS)
@@ -251,6 +251,15 @@ def main():
         if any(v[1] for v in mounts(client).values()):
             faults.append("the hero arrives riding")
         faults += training_faults(client, session(w)) + evolution_faults(client) + inheritance_faults(client, session(w))
+        faults += riding_faults(client)
+        # Back from the role selection on the same connection: the role
+        # information puts the hero on foot, and so does the stable.
+        ridden = mounts(client)
+        client.ask(ENTER)
+        client.ask(MAP_READY)
+        if mounts(client) != {k: v[:1] + (0,) + v[2:] for k, v in ridden.items()}:
+            faults.append("entered again from the role selection, the stable lists %s ridden"
+                          % [k for k, v in mounts(client).items() if v[1]])
         faults += riding_faults(client)
         left = mounts(client)
         client.ask(MAP_READY)

@@ -383,8 +383,16 @@ def _inherit(state, request, reply_type):
         state.send_body(0x6011, notice)
 
 
+def _arrive(state, _request, _reply_type):
+    """0x2006 in a live world: a role entering the game arrives on foot, as
+    its role information (0x2101) says, also back from the role selection
+    on the same connection, where the login's ride would still stand."""
+    with state.lock:
+        state.world_mounts_ridden = 0
+
+
 LIVE_OPERATIONS = {"ride": _ride, "evolve_page": _evolve_page, "evolve": _evolve, "preview": _inherit_preview,
-                   "inherit": _inherit}
+                   "inherit": _inherit, "arrive": _arrive}
 
 
 def _asked(request, at=0):
@@ -613,6 +621,7 @@ def replies(on_foot=None):
         "0x601d": [success("0x601e", [{"str": BOOST2_TEXT}])],
         "0x600f": boosts,
         "0x601f": [success("0x6020", [{"str": REFUSED_BOOST2}], flag=10)],
+        "0x2006": [_stable("arrive", if_state="live")],
     }
 
 
