@@ -8319,13 +8319,13 @@ protected:
     }
 
     // The hero's names this session gave, by account and role, with the
-    // role informations received when it was given: the world names the
-    // hero so from the next login on.
+    // server logins answered when it was given: the world names the hero so
+    // from the next login on (a return to the role selection is none).
     std::map<std::string, std::pair<std::string, uint32_t>> craftNames;
     std::string craftNameNow(const std::string& before) {
         const auto given = craftNames.find(std::string(kAccounts[account].name) + "/" + std::to_string(roleIndex));
         if (given == craftNames.end()) return before;
-        return PlaySession::received(quorvel::msg::kRoleInfo) > given->second.second ? given->second.first : before;
+        return PlaySession::received(quorvel::msg::kServerLoginReply) > given->second.second ? given->second.first : before;
     }
     std::map<std::string, std::string> craftNamesBefore;  // the name each role had before its rename
     static quorvel::ModifyName* craftRenameDialog() {
@@ -8419,7 +8419,7 @@ protected:
         if (kind != 0) contradiction(lastAction + ": a name the world should refuse was taken");
         const std::string key = std::string(kAccounts[account].name) + "/" + std::to_string(roleIndex);
         if (craftNames.count(key) == 0) craftNamesBefore[key] = before;
-        craftNames[key] = {typed, PlaySession::received(quorvel::msg::kRoleInfo)};
+        craftNames[key] = {typed, PlaySession::received(quorvel::msg::kServerLoginReply)};
         differs(found, "the scrolls after the rename", std::to_string(craftRecordsOf(kCraftNameScroll)), "one used up",
                 std::to_string(scrolls - 1));
         for (const std::string& f : found) contradiction(f);
