@@ -324,11 +324,15 @@ void SkillDetail::onReceived(NetPackage* packet) {
             onQuickSlotMoved(packet);
             break;
         case kEquipReply:
+            // A refused equip is told and the window stays: the window below
+            // must not take it for a skill put on.
+            if (notice::refused(packet)) break;
             setResultCode(1);
             notice::stopWaiting();
             close();
             break;
         case kRemoveReply: {
+            if (notice::refused(packet)) break;
             notice::stopWaiting();
             if (!ok) {
                 break;

@@ -260,6 +260,7 @@ TEST_F(LegionNpcTest, APageShowsItsRowsTaggedByPageWithTheirPagingRows) {
     EXPECT_EQ(sent(1)[0].body, "0000000000000000" "0300" "32");
     deliver(0x3803, refusal("Busy."), 1);
     EXPECT_EQ(w->getCurrentPage(), 4) << "a refused page keeps what is shown";
+    EXPECT_EQ(noticeText(), "Busy.") << "and says why";
 }
 
 TEST_F(LegionNpcTest, APageOfMoreThanAHundredLegionsIsCutAndAPageZeroDropped) {

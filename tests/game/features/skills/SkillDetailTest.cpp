@@ -275,6 +275,26 @@ TEST_F(SkillDetailTest, ARemovalOfAnotherSoulSkillLeavesTheWindowOpen) {
     EXPECT_EQ(sentTypes(1), std::vector<uint16_t>{0x3350});
 }
 
+TEST_F(SkillDetailTest, ARefusedEquipOrRemovalSaysWhyAndKeepsTheWindow) {
+    DetailFields f;
+    for (uint16_t reply : {uint16_t(0x3353), uint16_t(0x3355)}) {
+        shown(f, SkillDetail::kSoulPackMode);
+        quorvel::notice::startWaiting();
+        receiveError(reply, 1, "That is not one of your soul skills.");
+        frames(1);
+        EXPECT_TRUE(isOpen()) << std::hex << reply << ": a refusal is no success";
+        EXPECT_EQ(noticeText(), "That is not one of your soul skills.") << std::hex << reply;
+        EXPECT_FALSE(quorvel::TopMessage::getInstance()->isWaiting()) << std::hex << reply;
+        EXPECT_TRUE(sentTypes().empty()) << std::hex << reply;
+        window->close();
+        frames(1);
+    }
+    shown(f, SkillDetail::kSoulPackMode);
+    receive(0x3353);
+    frames(1);
+    EXPECT_FALSE(isOpen()) << "an equip done closes the window";
+}
+
 TEST_F(SkillDetailTest, AFailedOrLateDetailClosesTheWindow) {
     open();
     EXPECT_FALSE(window->isVisible());
