@@ -19,6 +19,7 @@
 #include "game/ui/UEPScrollPan.h"
 #include "game/ui/hud/FastShow.h"
 #include "tests/game/features/skills/SkillsTestSupport.h"
+#include "tests/game/net/WorldAsk.h"
 
 namespace {
 
@@ -293,6 +294,21 @@ TEST_F(SkillDetailTest, ARefusedEquipOrRemovalSaysWhyAndKeepsTheWindow) {
     receive(0x3353);
     frames(1);
     EXPECT_FALSE(isOpen()) << "an equip done closes the window";
+}
+
+// Equipping a soul skill the sample world does not know of (a window
+// opened with another's id) is refused with why, as the window shows it.
+TEST_F(SkillDetailTest, TheWorldRefusesAnUnknownSoulSkillsEquipAndTheWindowSaysWhy) {
+    const qvtest::WorldFrame answer = nettest::askOwnWorld({"--soul"}, 0x3352, nettest::idBody(301), 0x3353);
+    ASSERT_EQ(answer.type, 0x3353) << "the world answers";
+    DetailFields f;
+    shown(f, SkillDetail::kSoulPackMode);
+    quorvel::notice::startWaiting();
+    nettest::dispatchFrame(answer);
+    frames(1);
+    EXPECT_TRUE(isOpen());
+    EXPECT_EQ(noticeText(), "That is not one of your soul skills.");
+    EXPECT_FALSE(quorvel::TopMessage::getInstance()->isWaiting());
 }
 
 TEST_F(SkillDetailTest, AFailedOrLateDetailClosesTheWindow) {
