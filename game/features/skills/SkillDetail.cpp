@@ -263,6 +263,9 @@ void SkillDetail::onOtherCommand(const std::string& command) {
 void SkillDetail::onDetailReply(NetPackage* packet, bool soulForm) {
     notice::stopWaiting();
     if (Response::isErrorReply(packet)) {
+        // Nothing to show: the window goes, saying why.
+        const std::string why = Response::readServerMessage(packet);
+        if (!why.empty()) notice::redServer(why);
         close();
         return;
     }

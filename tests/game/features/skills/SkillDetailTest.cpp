@@ -318,6 +318,7 @@ TEST_F(SkillDetailTest, AFailedOrLateDetailClosesTheWindow) {
     receiveError(0x3311, 1, "gone");
     frames(1);
     EXPECT_FALSE(isOpen());
+    EXPECT_EQ(noticeText(), "gone") << "and says why";
 
     open();
     runSeconds(21);
