@@ -125,6 +125,10 @@ BY_ID = [
     (0x3310, "65000000", "00000000"),  # a skill's detail
     (0x3310, "f5010000", "09000000"),  # a soul skill's
     (0x3384, "59020000", "00000000"),  # a soul skill's own detail
+    (0x2602, "01000000000000001505000000000000", "0100000000000000ee05000000000000"),  # an NPC's goods bought
+    (0x3826, "1157000000000007", "9957000000000007"),  # a legion's preview, by the body's end
+    (0x6304, "591b0000", "00000000"),  # a friend's manor
+    (0x6602, "0151000000000000", "ee51000000000000"),  # a pet card's detail
 ]
 
 
@@ -141,12 +145,93 @@ def by_id_errors(script):
     return errors
 
 
+# Requests every answer of which names the bodies it answers (an id, a
+# page, a mode) and that no other body reaches: what in game/ keeps the
+# client to the listed ones (or why nothing waits for another). Every other
+# such request answers a body none of its answers lists too, with a refusal,
+# else a window asking with a stale or foreign id waits out its spinner.
+ONLY_LISTED_BODIES = {
+    0x2722: "a running daily task's popup: DailyTaskUI sends the row's index in the world's list of five (0-4)",
+    0x2a02: "a protection potion used: ProtectionAI sends its entry, one of OnHookSettings::kEntryCount (0, 1), "
+            "and waits for nothing",
+    0x434b: "a hall chest claimed: PKRobotChallenge sends only its three panels' groups (0-2)",
+    0x5c03: "the battlefield offer's answer: PvpOffers sends 1 (join) or 0 (declined: nothing waits)",
+    0x5c24: "the arena's entry answer: ArenaEntryMessages sends 1 (go in) or 0 (declined or lapsed: nothing "
+            "waits)",
+    0x5c32: "a sparring offer's answer: PvpOffers sends 0 (accept) or 1 (declined: nothing waits)",
+    0x5c36: "a ranking's reward tiers: AwardsArticlesUI asks for kind 0 or 1",
+    0x6009: "a mount trained: CMountsMore's three buttons send kind 1, 2 or 3, answered for any mount",
+    0x6309: "a field's state: ManorFieldSelf asks for its own field on its growth tick, and nothing waits for it",
+    0x6312: "the manor's game: ManorUI enters free (0) or paid (1)",
+    0x660a: "one pet card drawn: PetCardObtain pays with cost type 1 or 2",
+    0x660c: "ten pet cards drawn: PetCardObtain pays with cost type 1 or 2",
+    0x6706: "a soul stone refreshed: SoulStoneDetailMenu's option is 0 or 1, answered for any stone",
+    0x6c56: "the trial's potion shop: ETDrug asks for one of its four tabs (1-4)",
+    0x6f03: "the quiz offer's answer: WorldCommands sends 1 or 0",
+    0x7003: "the snow battle offer's answer: SnowBattleOffers sends 1 (join) or 0 (cancelled or lapsed: nothing "
+            "waits)",
+    0x7803: "a wish at the fountain: TreviFountain sends one wish (0) or many (1)",
+    0x7b04: "the mystery shop's renewal: MysteryShop sends 0 (free) or 1 (paid)",
+    0x9102: "a skill cast: nothing waits for it (the fight answers a cast on a monster)",
+    0xd004: "a friend window's list: FriendListUI asks for its kind (friends 0, black list 1), page 1",
+}
+
+BODY_CONDITIONS = ("if_body", "unless_body", "if_body_end", "unless_body_end")
+
+
+def named_bodies(actions):
+    """Every prefix and end that the actions' body conditions name."""
+    out = []
+    for a in actions:
+        for key in BODY_CONDITIONS:
+            value = a.get(key)
+            if value is not None:
+                out += value if isinstance(value, list) else [value]
+    return [bytes.fromhex(v) for v in out]
+
+
+def unlisted_body(actions):
+    """A body none of the actions' conditions names: one byte repeated,
+    longer than every prefix and end they name."""
+    named = named_bodies(actions)
+    size = max([len(v) for v in named] + [4]) + 4
+    for fill in range(0xEE, 0xEE + 256):
+        body = bytes([fill & 0xFF]) * size
+        if not any(body.startswith(v) or body.endswith(v) for v in named):
+            return body
+    raise AssertionError("no byte leaves every named body")
+
+
+def answers_unlisted(actions):
+    request = b"\0" * 12 + unlisted_body(actions)
+    return any(game_server.body_matches(a, request) for a in actions)
+
+
+def unlisted_body_errors(script):
+    errors = []
+    conditional = {}
+    for key, actions in script["replies"].items():
+        if actions and all(any(c in a for c in BODY_CONDITIONS) for a in actions):
+            conditional[int(key, 16)] = actions
+    for kind, actions in sorted(conditional.items()):
+        if answers_unlisted(actions):
+            if kind in ONLY_LISTED_BODIES:
+                errors.append("0x%04x (ONLY_LISTED_BODIES) answers a body none of its answers lists now: take it "
+                              "off the list" % kind)
+        elif kind not in ONLY_LISTED_BODIES:
+            errors.append("0x%04x is answered only for the bodies its answers list (%s...): a window asking with "
+                          "another id waits for nothing" % (kind, unlisted_body(actions)[:2].hex()))
+    for kind in sorted(set(ONLY_LISTED_BODIES) - set(conditional)):
+        errors.append("0x%04x (ONLY_LISTED_BODIES) has an answer for any body now: take it off the list" % kind)
+    return errors
+
+
 def main():
     sent = sent_types()
     script = whole_script()
     answered = answered_types(script)
     listed = {}
-    errors = by_id_errors(script)
+    errors = by_id_errors(script) + unlisted_body_errors(script)
     for name, table in (("FIRE_AND_FORGET", FIRE_AND_FORGET), ("UNREACHABLE", UNREACHABLE), ("NOT_YET", NOT_YET)):
         for t in table:
             if t in listed:

@@ -76,7 +76,8 @@ def details(replies):
     out = {}
     for request, reply in DETAILS.items():
         for action in replies.get(request, []):
-            if action.get("do") == "success" and action.get("body"):
+            # A refusal (an id no answer names) carries the why, no detail.
+            if action.get("do") == "success" and action.get("body") and not action.get("flag"):
                 detail = read_detail(reply, action["body"])
                 out.setdefault(detail[0], []).append((reply, detail))
     return out

@@ -66,7 +66,8 @@ names none of them: entering the game answers with the chosen role's record.
 An action with "if_body" (hex) runs only when the request's body begins with
 those bytes, one with "unless_body" (hex, or a list of them) only when it
 begins with none of them, one with "if_body_end" only when it ends with
-them ("unless_body_end" only when it does not): one request type
+them ("unless_body_end", hex or a list, only when it ends with none of
+them): one request type
 can be answered by what it asks for.
 
 World script: tools/standin/world.json (--script-file) answers entering the
@@ -767,8 +768,11 @@ def body_matches(action, request):
                 return False
     if "if_body_end" in action and not body.endswith(bytes.fromhex(action["if_body_end"])):
         return False
-    if "unless_body_end" in action and body.endswith(bytes.fromhex(action["unless_body_end"])):
-        return False
+    if "unless_body_end" in action:
+        others = action["unless_body_end"]
+        for suffix in others if isinstance(others, list) else [others]:
+            if body.endswith(bytes.fromhex(suffix)):
+                return False
     return True
 
 

@@ -264,6 +264,7 @@ import world_legion
 import world_legion_manage
 import world_legion_npc
 import world_pets
+import world_pet_skills
 import world_gems
 import world_fashion
 import world_dungeons
@@ -287,6 +288,7 @@ import world_marriage
 import world_heroes
 import world_manor
 import world_state
+import world_refusals
 
 AREA_ID = 1
 # (server id, state: 0 maintenance, 1 smooth, 2 crowded; name, mark: 2 recommended; picture)
@@ -620,12 +622,7 @@ def world_script(game_port, host="127.0.0.1", still=False, made_role=False, ques
                        (pvp, world_pvp)):
         offers += module.offers() if on else []
     worn_details(replies)
-    # A detail asked for an id the world does not hold (a window opened
-    # without one) is refused with why.
-    for request, reply, why in ((0x3310, 0x3311, world_skills.NOT_LISTED),
-                                (0x3384, 0x3385, world_soul.NOT_A_SOUL_SKILL),
-                                (0x5914, 0x5915, world_autofight.NO_DETAIL)):
-        world_base.refuse_others(replies, "0x%04x" % request, "0x%04x" % reply, why)
+    refuse_unlisted(replies)
     settings = session_bags(replies, dict(state_settings(level, inventory, bag or not inventory),
                                           clock_speed=0 if still else 1, offers=offers,
                                           partner=PARTNER))
@@ -637,6 +634,60 @@ def world_script(game_port, host="127.0.0.1", still=False, made_role=False, ques
     return {"replies": replies, "loops": loops, "combat": fights, "autofight": True,
             "world_state": settings,
             "accounts": {"table": table, "refusal": REFUSAL, "taken": TAKEN, "new_account": no_roles}}
+
+
+# A request asking by an id (a page, a goods, a card) that the world does
+# not hold, from a window opened with another's or a stale one, is refused
+# with why, so the window does not wait out its spinner: (request, reply,
+# why), and the refusal's body where the client reads more than the text.
+REFUSE_UNLISTED = (
+    (0x2206, 0x2207, world_mail.NO_SUCH_PLAYER),
+    (0xd066, 0xd067, world_mail.NO_SUCH_PLAYER),
+    (0x2602, 0x2603, world_refusals.NO_SUCH_GOODS),
+    (0x260b, 0x260c, world_refusals.ITEM_GONE),
+    (0x2708, 0x2709, world_missions.MISSION_GONE),
+    (0x270f, 0x2710, world_missions.MISSION_GONE),
+    (0x3310, 0x3311, world_skills.NOT_LISTED),
+    (0x3317, 0x3318, world_dungeons.NO_SUCH_SKILL),
+    (0x3352, 0x3353, world_soul.NOT_A_SOUL_SKILL),
+    (0x3354, 0x3355, world_soul.NOT_A_SOUL_SKILL),
+    (0x3384, 0x3385, world_soul.NOT_A_SOUL_SKILL),
+    (0x3802, 0x3803, world_legion_npc.NO_LEGION_PAGE),
+    (0x3826, 0x3827, world_legion_npc.LEGION_GONE),
+    # The join's reply reads a pop-up mark after the text for some kinds.
+    (0x3c06, 0x3c07, world_activities.ACTIVITY_GONE, [{"str": world_activities.ACTIVITY_GONE}, {"u8": 0}]),
+    (0x4300, 0x4301, world_dungeons.NO_DUNGEONS),
+    (0x4318, 0x4319, world_dungeons.REWARD_GONE),
+    (0x4332, 0x4333, world_dungeons.NO_SUCH_FLOOR),
+    (0x4c4c, 0x4c4d, world_rewards.RECRUIT_REWARD_GONE),
+    (0x4e04, 0x4e05, world_refusals.ITEM_GONE),
+    (0x4e06, 0x4e07, world_refusals.NO_SUCH_GOODS),
+    (0x5321, 0x5322, world_rewards.NOT_CLAIMABLE),
+    (0x5914, 0x5915, world_autofight.NO_DETAIL),
+    (0x5f00, 0x5f01, world_refusals.GEM_GONE),
+    (0x5f22, 0x5f23, world_refusals.ITEM_GONE),
+    (0x5f30, 0x5f31, world_refusals.ITEM_GONE),
+    (0x6005, 0x6006, world_mounts.NO_SUCH_MOUNT),
+    (0x6303, 0xd047, world_manor.NO_FRIEND_PAGE),
+    (0x6304, 0xd048, world_manor.MANOR_GONE),
+    (0x630e, 0xd04a, world_manor.MANOR_GONE),
+    (0x630f, 0xd04c, world_manor.NO_SUCH_FIELD),
+    (0x6310, 0xd04d, world_manor.NO_SUCH_FIELD),
+    (0x6318, 0x6319, world_manor.SEED_GONE),
+    (0x6602, 0x6603, world_pets.CARD_GONE),
+    (0x6606, 0x6607, world_pets.CARD_GONE),
+    (0x661c, 0x661d, world_pet_skills.NO_SUCH_PET_SKILL),
+    (0x663c, 0x663d, world_pet_skills.NO_SUCH_PET_SKILL),
+    (0x670c, 0x670d, world_soul.STONE_GONE),
+    (0x7a05, 0x7a06, world_soul.NO_SUCH_STAR),
+    (0x7b02, 0x7b03, world_refusals.OFFER_GONE),
+)
+
+
+def refuse_unlisted(replies):
+    """REFUSE_UNLISTED's refusals, after every module has merged its answers."""
+    for request, reply, why, *body in REFUSE_UNLISTED:
+        world_base.refuse_others(replies, "0x%04x" % request, "0x%04x" % reply, why, *body)
 
 
 # The role's partner (the sample wedding hall's "Aster & Bryn"), whom a

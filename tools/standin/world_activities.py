@@ -159,6 +159,7 @@ def replies():
 
 
 NO_REWARD = "That activity offers no such reward."
+ACTIVITY_GONE = "That activity is over."
 
 
 def reward_details():

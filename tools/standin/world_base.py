@@ -36,14 +36,22 @@ def extend(into, replies):
     return into
 
 
-def refuse_others(replies, request, reply, why):
-    """A refusal with why for a request asking by an id (its body's start)
-    that none of its answers names, so the window that asked does not wait
-    out its spinner; added after every module has merged its answers."""
+def refuse_others(replies, request, reply, why, body=None):
+    """A refusal with why for a request asking by an id (its body's start,
+    or its end) that none of its answers names, so the window that asked
+    does not wait out its spinner; added after every module has merged its
+    answers. `body` is the refusal's body where the client reads more than
+    the text (else the text alone)."""
     if request not in replies:
         return
-    asked = sorted({a["if_body"] for a in replies[request] if "if_body" in a})
-    replies[request].append(success(reply, [{"str": why}], 1, unless_body=asked))
+    starts = sorted({a["if_body"] for a in replies[request] if "if_body" in a})
+    ends = sorted({a["if_body_end"] for a in replies[request] if "if_body_end" in a})
+    conditions = {}
+    if starts:
+        conditions["unless_body"] = starts
+    if ends:
+        conditions["unless_body_end"] = ends
+    replies[request].append(success(reply, body if body is not None else [{"str": why}], 1, **conditions))
 
 
 # The session's value of the hero's combat power (world_items.value): the

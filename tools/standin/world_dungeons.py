@@ -180,6 +180,10 @@ ENERGY_BOUGHT, ENERGY_DIAMONDS = 5, 20
 PRICE = "Buy %d energy for %d diamonds?" % (ENERGY_BOUGHT, ENERGY_DIAMONDS)
 BOUGHT = "Energy bought."
 CLEAR_REFUSED = "This dungeon cannot be cleared at once."
+NO_SUCH_SKILL = "That skill is not known here."
+NO_DUNGEONS = "No dungeons are open on this tab."
+REWARD_GONE = "That reward is no longer there."
+NO_SUCH_FLOOR = "That floor does not exist."
 # The run's end: score, kills, grades (5 is S), eight bonuses, experience,
 # gold.
 SCORE = (1840, 36, 5, 3, (15, 10, 5, 20, 8, 0, 12, 6), 5400, 320)

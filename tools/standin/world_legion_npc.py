@@ -68,6 +68,8 @@ FUNCTION_WORDS = {WARDEN[1]: 1 << 19}
 PLAYER_VALUE, PAGES = 600, 2
 FOUNDING_COST = 500
 FOUNDING_SHORT = "Founding a legion takes %d gold." % FOUNDING_COST
+NO_LEGION_PAGE = "That page of the legion list is empty."
+LEGION_GONE = "That legion is gone."
 FOUNDED = "given:legion founded"
 # In a legion: Dawnwatch's invitation accepted (world_legion.py) or one founded.
 IN_ANY = "any_of:given:legion joined|" + FOUNDED

@@ -72,6 +72,7 @@ EMPTY_NOTE = "Your mailbox is empty."
 TAKEN_NOTE = "The items are in your bag."
 NOTHING_LEFT = "Nothing is left to take from this mail."
 BAG_FULL = "The bag is full."
+NO_SUCH_PLAYER = "That player is not in this world."
 NOBODY = "No player is called Nobody."
 ROWAN = 2001
 ROWAN_LINE = "Meadow guard, fourth year"

@@ -105,6 +105,10 @@ NO_ROOM = "The bag has no room for the harvest."
 HARVEST_ALL_QUESTION = "Harvest every ripe field for 5 gold?"
 HARVEST_NOW_QUESTION = "Ripen and harvest this field now for 10 diamonds?"
 FIELD_PRICE = "Open field 7 for 500 gold?"
+NO_FRIEND_PAGE = "That page of friends is empty."
+MANOR_GONE = "That manor is no longer there."
+NO_SUCH_FIELD = "That field does not exist."
+SEED_GONE = "That seed is no longer there."
 # The fields that open for money: (currency, price, the VIP level asked).
 FIELD_PRICES = {7: ("gold", 500, 0), 8: ("diamonds", 100, 2)}
 VIP_PRICE = "Open field 8 for 100 diamonds?"

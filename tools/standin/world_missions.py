@@ -217,6 +217,7 @@ def detail_replies(details=None):
 
 HANDED_IN = "mission handed in %d"
 GONE = "The task is gone."
+MISSION_GONE = "That mission is no longer there."
 
 
 NOT_MET = "The task's goal is not met yet."

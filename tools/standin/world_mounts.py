@@ -109,6 +109,7 @@ NO_GOLD, NO_DIAMONDS = "Not enough gold.", "Not enough diamonds."
 ROLL_1 = (3, 0, -2, 1)
 ROLL_3 = (2, 1, 1, 2)
 AT_MAX = "This training is spent for today."
+NO_SUCH_MOUNT = "That mount is not in your stable."
 # The evolution page: the price in diamonds (more than the sample role's
 # 444), the currency its refusal asks for and the top-up sells, and the
 # materials (item, owned, needed, quality, icon).

@@ -58,6 +58,7 @@ RESET_PRICE, NEXT_RESET_PRICE = 20, 40
 RESET_QUESTION = "Reroll the candidate skill for %d diamonds?"
 RESET_PREVIEW = RESET_QUESTION % RESET_PRICE
 NOT_ENOUGH_GOLD = "Not enough gold"
+NO_SUCH_PET_SKILL = "That skill is not one this card knows."
 # skill id -> name, kind, description, icon, number, learn state, cost kind, cost, condition.
 DETAILS = {
     1401: ("Bite", "Attack skill", "Bites the nearest foe for heavy damage.", 1401, 120, 1, 1, 3000, ""),

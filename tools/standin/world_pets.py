@@ -95,6 +95,7 @@ CARDS = [
     (0x5106, "Nova", 6, 20, 50, 16, (80, 99), "Bright and proud", 2400, 0, 0, 0, 0, "Star", 3, 0),
 ]
 REFUSED_CALL = "Nova will not come out while it sulks."
+CARD_GONE = "That card is no longer yours."
 OBTAINED = (7, "Pip", 12)
 OTHER = (0x7201, "Bramble", 7, 18, 40, 10, (60, 75), "Bryn's pride", 1900, 0, 1, 0, 0, "Thorn", 4, 0)
 CHAT_CHANNEL, BRYN_ID, BRYN = 0x40000000, 2201, "Bryn"

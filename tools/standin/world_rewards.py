@@ -101,6 +101,7 @@ DAYS = [
 CLAIMED_KEY, REFUSED_KEY = 303, 304
 REFUSED = "Day four opens tomorrow."
 NOT_CLAIMABLE = "That day's reward cannot be claimed."
+RECRUIT_REWARD_GONE = "That reward is no longer there."
 
 REWARD_NOTICE = (1, 0, "Rewards are waiting for you.")
 

@@ -178,6 +178,8 @@ TREE = [
 MENU_LEVEL, TREE_LEVEL = 15, 16
 UPGRADED = "The soul skill grew stronger."
 NOT_A_SOUL_SKILL = "That is not one of your soul skills."
+NO_SUCH_STAR = "That star is not lit."
+STONE_GONE = "That item is no longer there."
 NO_SOUL_EXP = "Not enough soul experience."
 QUICK_SLOT_KIND = 4
 

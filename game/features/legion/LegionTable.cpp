@@ -143,6 +143,9 @@ void LegionTable::onPage(NetPackage* packet) {
             pages[r->page] = std::move(rows);
             showPage(r->page);
         }
+    } else if (!r->success && !r->message.empty()) {
+        // A page the server will not give says why; the pages shown stay.
+        notice::redServer(r->message);
     }
     notice::stopWaiting();
 }

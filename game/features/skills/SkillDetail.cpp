@@ -263,6 +263,9 @@ void SkillDetail::onOtherCommand(const std::string& command) {
 void SkillDetail::onDetailReply(NetPackage* packet, bool soulForm) {
     notice::stopWaiting();
     if (Response::isErrorReply(packet)) {
+        // Nothing to show: the window goes, saying why.
+        const std::string why = Response::readServerMessage(packet);
+        if (!why.empty()) notice::redServer(why);
         close();
         return;
     }
@@ -324,11 +327,15 @@ void SkillDetail::onReceived(NetPackage* packet) {
             onQuickSlotMoved(packet);
             break;
         case kEquipReply:
+            // A refused equip is told and the window stays: the window below
+            // must not take it for a skill put on.
+            if (notice::refused(packet)) break;
             setResultCode(1);
             notice::stopWaiting();
             close();
             break;
         case kRemoveReply: {
+            if (notice::refused(packet)) break;
             notice::stopWaiting();
             if (!ok) {
                 break;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/net/Response.h"
+#include "game/net/SendHandler.h"
 #include "tests/game/net/TestBody.h"
 #include "tests/support/net/WorldStandin.h"
 
@@ -27,6 +28,28 @@ inline std::string askForId(qvtest::WorldClient& client, uint16_t type, uint32_t
     if (f->flag == 0) return "";
     PacketPtr p = reply(f->type, f->body, f->flag);
     return quorvel::Response::readServerMessage(p.get());
+}
+
+// The sample world's answer to one request asked on a world of its own
+// (those module flags, entered as the sample role), stopped on return: the
+// frame of type `reply`, or type 0 when none came. A window test hands it
+// to its window with dispatchFrame, as the server sent it.
+inline qvtest::WorldFrame askOwnWorld(const std::vector<std::string>& flags, uint16_t type,
+                                      const std::vector<uint8_t>& body, uint16_t reply) {
+    qvtest::StandinServer server(qvtest::worldScript(flags));
+    if (!server.ok()) return {};
+    qvtest::WorldClient client;  // closes before the server stops
+    if (!client.connect(server.port())) return {};
+    client.enter("sample1");
+    const std::vector<qvtest::WorldFrame> got = client.askAll(type, body);
+    const qvtest::WorldFrame* f = qvtest::lastOf(got, reply);
+    return f != nullptr ? *f : qvtest::WorldFrame();
+}
+
+// The frame to every listener of its type.
+inline void dispatchFrame(const qvtest::WorldFrame& f) {
+    PacketPtr p = nettest::reply(f.type, f.body, f.flag);
+    quorvel::SendHandler::dispatch(p.get());
 }
 
 }  // namespace nettest

@@ -18,6 +18,7 @@
 #include "game/ui/ComboxTextInputArea.h"
 #include "game/ui/MenuManage.h"
 #include "game/ui/Notices.h"
+#include "game/ui/TopMessage.h"
 #include "game/ui/TextColours.h"
 #include "game/ui/TextInputUI.h"
 #include "game/ui/TextShow.h"
@@ -27,6 +28,7 @@
 #include "game/ui/UIScrollViewExt.h"
 #include "game/world/Npc.h"
 #include "tests/game/core/foundation/FoundationTestSupport.h"
+#include "tests/game/net/WorldAsk.h"
 #include "tests/support/game/UserDataSeed.h"
 
 namespace {
@@ -260,6 +262,25 @@ TEST_F(LegionNpcTest, APageShowsItsRowsTaggedByPageWithTheirPagingRows) {
     EXPECT_EQ(sent(1)[0].body, "0000000000000000" "0300" "32");
     deliver(0x3803, refusal("Busy."), 1);
     EXPECT_EQ(w->getCurrentPage(), 4) << "a refused page keeps what is shown";
+    EXPECT_EQ(noticeText(), "Busy.") << "and says why";
+}
+
+// A page the sample world does not hold is refused with why; the list says
+// it, stops waiting and keeps the page it shows.
+TEST_F(LegionNpcTest, TheWorldRefusesAPageItDoesNotHoldAndTheListSaysWhy) {
+    const std::vector<uint8_t> ninth = {0, 0, 0, 0, 0, 0, 0, 0, 9, 0, 50};
+    const qvtest::WorldFrame answer = nettest::askOwnWorld({"--legion-npc"}, 0x3802, ninth, 0x3803);
+    ASSERT_EQ(answer.type, 0x3803) << "the world answers";
+    LegionTable* w = openList();
+    ASSERT_NE(w, nullptr);
+    deliver(0x3803, page(0, 4, 1, legions(4)));
+    quorvel::notice::startWaiting();
+    nettest::dispatchFrame(answer);
+    frame();
+    EXPECT_EQ(noticeText(), "That page of the legion list is empty.");
+    EXPECT_FALSE(quorvel::TopMessage::getInstance()->isWaiting());
+    EXPECT_EQ(w->getCurrentPage(), 1);
+    EXPECT_NE(w->findRow(103), nullptr);
 }
 
 TEST_F(LegionNpcTest, APageOfMoreThanAHundredLegionsIsCutAndAPageZeroDropped) {

@@ -26,6 +26,7 @@
 #include "game/ui/UESurfaceNode.h"
 #include "game/ui/UIScrollList.h"
 #include "tests/game/features/manor/ManorTestSupport.h"
+#include "tests/game/net/WorldAsk.h"
 
 namespace {
 
@@ -170,6 +171,23 @@ TEST_F(ManorWindowTest, TheSpecialResultsAskAndARefusedManorCloses) {
     frame();
     EXPECT_NE(popUpText().find("Closed today"), std::string::npos);
     EXPECT_EQ(ManorUI::getCurrent(), nullptr);
+}
+
+// A friend's manor the sample world does not hold (a stale list's friend)
+// is refused with why: the window says it, stops waiting, stays at home.
+TEST_F(ManorWindowTest, TheWorldRefusesAManorItDoesNotHoldAndTheWindowSaysWhy) {
+    const qvtest::WorldFrame answer =
+        nettest::askOwnWorld({"--manor"}, mm::kVisit, nettest::idBody(9999), mm::kVisitReply);
+    ASSERT_EQ(answer.type, mm::kVisitReply) << "the world answers";
+    EXPECT_NE(answer.flag, 0);
+    ManorUI* w = openOwn();
+    ASSERT_NE(w, nullptr);
+    quorvel::notice::startWaiting();
+    nettest::dispatchFrame(answer);
+    frame();
+    EXPECT_EQ(noticeText(), "That manor is no longer there.");
+    EXPECT_FALSE(quorvel::TopMessage::getInstance()->isWaiting());
+    EXPECT_EQ(w->getViewState(), ManorUI::kOwnView);
 }
 
 TEST_F(ManorWindowTest, AnAccessRefusalClosesAndAnotherResultBuildsTheLayout) {

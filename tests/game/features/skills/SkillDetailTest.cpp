@@ -19,6 +19,7 @@
 #include "game/ui/UEPScrollPan.h"
 #include "game/ui/hud/FastShow.h"
 #include "tests/game/features/skills/SkillsTestSupport.h"
+#include "tests/game/net/WorldAsk.h"
 
 namespace {
 
@@ -275,6 +276,41 @@ TEST_F(SkillDetailTest, ARemovalOfAnotherSoulSkillLeavesTheWindowOpen) {
     EXPECT_EQ(sentTypes(1), std::vector<uint16_t>{0x3350});
 }
 
+TEST_F(SkillDetailTest, ARefusedEquipOrRemovalSaysWhyAndKeepsTheWindow) {
+    DetailFields f;
+    for (uint16_t reply : {uint16_t(0x3353), uint16_t(0x3355)}) {
+        shown(f, SkillDetail::kSoulPackMode);
+        quorvel::notice::startWaiting();
+        receiveError(reply, 1, "That is not one of your soul skills.");
+        frames(1);
+        EXPECT_TRUE(isOpen()) << std::hex << reply << ": a refusal is no success";
+        EXPECT_EQ(noticeText(), "That is not one of your soul skills.") << std::hex << reply;
+        EXPECT_FALSE(quorvel::TopMessage::getInstance()->isWaiting()) << std::hex << reply;
+        EXPECT_TRUE(sentTypes().empty()) << std::hex << reply;
+        window->close();
+        frames(1);
+    }
+    shown(f, SkillDetail::kSoulPackMode);
+    receive(0x3353);
+    frames(1);
+    EXPECT_FALSE(isOpen()) << "an equip done closes the window";
+}
+
+// Equipping a soul skill the sample world does not know of (a window
+// opened with another's id) is refused with why, as the window shows it.
+TEST_F(SkillDetailTest, TheWorldRefusesAnUnknownSoulSkillsEquipAndTheWindowSaysWhy) {
+    const qvtest::WorldFrame answer = nettest::askOwnWorld({"--soul"}, 0x3352, nettest::idBody(301), 0x3353);
+    ASSERT_EQ(answer.type, 0x3353) << "the world answers";
+    DetailFields f;
+    shown(f, SkillDetail::kSoulPackMode);
+    quorvel::notice::startWaiting();
+    nettest::dispatchFrame(answer);
+    frames(1);
+    EXPECT_TRUE(isOpen());
+    EXPECT_EQ(noticeText(), "That is not one of your soul skills.");
+    EXPECT_FALSE(quorvel::TopMessage::getInstance()->isWaiting());
+}
+
 TEST_F(SkillDetailTest, AFailedOrLateDetailClosesTheWindow) {
     open();
     EXPECT_FALSE(window->isVisible());
@@ -282,6 +318,7 @@ TEST_F(SkillDetailTest, AFailedOrLateDetailClosesTheWindow) {
     receiveError(0x3311, 1, "gone");
     frames(1);
     EXPECT_FALSE(isOpen());
+    EXPECT_EQ(noticeText(), "gone") << "and says why";
 
     open();
     runSeconds(21);
