@@ -46,6 +46,9 @@ def refuse_others(replies, request, reply, why, body=None):
         return
     starts = sorted({a["if_body"] for a in replies[request] if "if_body" in a})
     ends = sorted({a["if_body_end"] for a in replies[request] if "if_body_end" in a})
+    if not starts and not ends:
+        # Its answers name no id: every body is answered already.
+        return
     conditions = {}
     if starts:
         conditions["unless_body"] = starts
