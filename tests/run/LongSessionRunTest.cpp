@@ -187,6 +187,7 @@
 #include "game/features/npc_services/SendInput.h"
 #include "game/features/npc_services/Shopping.h"
 #include "game/features/npc_services/ShoppingItemList.h"
+#include "game/ui/UEEditDecode.h"
 #include "game/features/npc_services/NpcDepot.h"
 #include "game/features/social/MailListUI.h"
 #include "game/features/social/MailMenuUI.h"
@@ -9294,17 +9295,95 @@ protected:
         ++sum.kinds["cash shop: gift sent"];
     }
 
-    void shopsPlayOne() {
-        switch (pick(4)) {
-            case 0: shopsPlayTheMystery(); break;
-            case 1: shopsPlayTheCoins(); break;
-            case 2: shopsPlayTheOrders(); break;
-            default: shopsPlayTheCashShop(); break;
+    // -- the NPC shop's quick sale
+    // The quick sale's options as the dialog names them: 1 the grey
+    // items (any kind), 2 to 4 the plain, fine and rare gear.
+    static bool shopsQuickSells(const quorvel::PropItemDisplay& p, const std::set<int>& options) {
+        if (options.count(1) != 0 && p.quality == 0) return true;
+        if (p.kind != 1) return false;
+        return (options.count(2) != 0 && p.quality == 1) || (options.count(3) != 0 && p.quality == 2) ||
+               (options.count(4) != 0 && p.quality >= 3);
+    }
+    static ui::UESurfaceNode* shopsQuickDialog() {
+        ui::UEEditDecode* decoder = ui::UEEditDecode::shared();
+        return decoder != nullptr ? decoder->findSurfaceByName(quorvel::NpcTradeUI::kQuickSaleLayout) : nullptr;
+    }
+    // Trader Brisk's quick sale of the chosen options (none: refused on
+    // the spot): what they name out of the bag and their price into the
+    // wallet once, the shop's gold with it; with nothing of that kind
+    // refused whole with why. (The world's trader takes coupons for the
+    // rest of the login after it, so it is played last.)
+    void shopsPlayTheQuickSale(const std::set<int>& options) {
+        lastAction = "the NPC shop's quick sale";
+        closeAll();
+        if (!inWorld() || sceneKind() != 0) return;
+        if (!openTheEntry(kTraderTemplate, "Shop")) return stoppedAt("the quick sale");
+        if (!step("the shop's goods", [] { return npcShop() != nullptr && calm(); }, 600)) return stoppedAt("the quick sale");
+        run(20);
+        if (!tapIn("kuaisuchushou", npcShop()->getSurface()) ||
+            !until([] { return shopsQuickDialog() != nullptr; }, 60)) {
+            return stoppedAt("the quick sale's dialog");
         }
+        run(10);
+        for (int n : options) tapIn("button" + std::to_string(n), shopsQuickDialog());
+        run(10);
+        // What it names, by piece: its stack and price.
+        std::map<uint64_t, int> going;
+        int price = 0;
+        for (int i = 0; bagPack() != nullptr && i < int(bagPack()->getSize()); ++i) {
+            const quorvel::PropItemDisplay* p = bagPack()->getItem(int16_t(i));
+            if (p == nullptr || !p->unitId || !shopsQuickSells(*p, options)) continue;
+            going[p->unitId->toU64()] = p->count;
+            price += int(p->unitPrice) * int(p->count);
+        }
+        const size_t pieces = bagPack()->getItemCount();
+        const ShopsWallet was = shopsWallet();
+        const uint32_t replies = PlaySession::received(0x260a);
+        const int asked = play->packetsOf(0x2609);
+        if (!tapIn("button5", shopsQuickDialog())) return stoppedAt("the quick sale's button");
+        if (options.empty()) {
+            run(30);
+            ++sum.compared["a quick sale of nothing chosen"];
+            if (play->packetsOf(0x2609) != asked) contradiction("a quick sale of nothing chosen was sent");
+            if (shopsQuickDialog() == nullptr) contradiction("a quick sale of nothing chosen closed its dialog");
+            if (PlaySession::noticeText().empty()) contradiction("a quick sale of nothing chosen said nothing");
+            ++sum.kinds["quick sale: nothing chosen"];
+            tapIn("close", shopsQuickDialog());
+            run(10);
+        } else if (!until([replies] { return PlaySession::received(0x260a) > replies && calm(); }, 600)) {
+            ++sum.stopped["the quick sale: no answer"];
+            return;
+        } else if (going.empty()) {
+            shopsRefusedWhole(was, [pieces] { return bagPack()->getItemCount() == pieces; }, "a quick sale of nothing held");
+            ++sum.kinds["quick sale: nothing of that kind"];
+        } else {
+            ShopsWallet want = was;
+            want.gold += price;
+            auto gone = [&] {
+                for (const auto& [id, n] : going) {
+                    for (int i = 0; i < int(bagPack()->getSize()); ++i) {
+                        const quorvel::PropItemDisplay* p = bagPack()->getItem(int16_t(i));
+                        if (p != nullptr && p->unitId && p->unitId->toU64() == id) return false;
+                    }
+                }
+                return bagPack()->getItemCount() == pieces - going.size();
+            };
+            if (shopsMovedOnce(want, gone, "the wallet and the bag after a quick sale")) {
+                for (const auto& [id, n] : going) soldPieces[kAccounts[account].name].insert(id);
+                ++sum.kinds["quick sale: sold"];
+            }
+            ++sum.compared["the quick sale's dialog after its answer"];
+            if (shopsQuickDialog() != nullptr) contradiction("the quick sale's dialog stays after its answer");
+        }
+        checkTrades("after the quick sale");
+        closeAll();
+        checkNumbers();
+        checkTrades("after the shop closed");
     }
 
+
     void playWhatTheLastSessionMadeAnswerable() {
-        switch (pick(40)) {
+        switch (pick(43)) {
             case 0: playTheFashionBag(); break;
             case 1: playTheAvatarSkills(); break;
             case 2: playAnEvent(); break;
@@ -9343,7 +9422,10 @@ protected:
             case 36: craftPlayTheRepair(); break;
             case 37: craftPlayTheRename(); break;
             case 38: craftPlayTheAwakening(); break;
-            case 39: shopsPlayOne(); break;
+            case 39: shopsPlayTheMystery(); break;
+            case 40: shopsPlayTheCoins(); break;
+            case 41: shopsPlayTheOrders(); break;
+            case 42: shopsPlayTheCashShop(); break;
             default: playTheUnderCity(); break;
         }
     }
@@ -10470,6 +10552,15 @@ TEST_F(LongSessionRunTest, TheMysteryShopCoinExchangeOrdersAndCashShopPlaysEachE
     closeAll();
     EXPECT_GE(sum.compared["the mystery shop's sold marks after a map change"], 1);
     EXPECT_GE(sum.compared["the mystery shop's sold marks after a login again"], 1);
+    // The quick sale last: nothing chosen, the grey pelt, then no grey left.
+    shopsPlayTheQuickSale({});
+    settleDown();
+    shopsPlayTheQuickSale({1});
+    settleDown();
+    shopsPlayTheQuickSale({1});
+    EXPECT_EQ(sum.kinds["quick sale: nothing chosen"], 1);
+    EXPECT_EQ(sum.kinds["quick sale: sold"], 1);
+    EXPECT_EQ(sum.kinds["quick sale: nothing of that kind"], 1);
     endThePlays();
 }
 
