@@ -8762,7 +8762,7 @@ protected:
     // the wallet (or a full bag) refused whole with why. Now and then the
     // list renewed instead (free when the shop offers it). Then the shop
     // closed and opened again, as it was left.
-    void shopsPlayTheMystery(int wanted = -1, bool renew = false) {
+    void shopsPlayTheMystery(int wanted = -1, bool renew = false, bool reopen = true) {
         lastAction = "the mystery shop";
         if (!shopsOpenMystery("on opening")) return;
         quorvel::MysteryShop* s = shopsMystery();
@@ -8784,7 +8784,7 @@ protected:
         until([] { return shopsMystery() == nullptr; }, 60);
         closeAll();
         // Opened again: as it was left.
-        if (shopsOpenMystery("opened again")) {
+        if (reopen && shopsOpenMystery("opened again")) {
             ++sum.kinds["mystery shop: opened again"];
             tapIn("close", shopsMystery());
         }
@@ -8998,6 +8998,68 @@ protected:
         differs(found, "the purchase orders' gold " + when, figureOf(gold), "the wallet holds", std::to_string(quorvel::g_userData->getGold()));
         for (const std::string& f : found) contradiction(f);
     }
+    // What this account's order lists showed when a play left them (item,
+    // count wanted, price a row), and the publishes, supplies and cancels
+    // sent by then: opened again with none sent since, they show the same.
+    struct ShopsOrdersLeft {
+        std::string market, own;
+        int sent = -1;
+    };
+    std::map<std::string, ShopsOrdersLeft> shopsOrdersLeft;
+    int shopsOrdersSent() { return play->packetsOf(0x4012) + play->packetsOf(0x401c) + play->packetsOf(0x401a); }
+    static std::string shopsRowsText(qv::UIScrollView* list) {
+        std::string text;
+        for (int i = 0; !shopsOrderLabel(list, i, "e1").empty(); ++i) {
+            text += "[" + shopsOrderLabel(list, i, "e1") + " " + shopsOrderLabel(list, i, "g1") + " at " +
+                    shopsOrderLabel(list, i, "j1") + "]";
+        }
+        return text;
+    }
+    void shopsCompareOrders(bool own, const std::string& when) {
+        auto left = shopsOrdersLeft.find(kAccounts[account].name);
+        quorvel::NpcSupply* w = shopsOrders();
+        if (w == nullptr || left == shopsOrdersLeft.end() || left->second.sent != shopsOrdersSent()) return;
+        const std::string& was = own ? left->second.own : left->second.market;
+        if (was.empty()) return;
+        std::vector<std::string> found;
+        differs(found, std::string(own ? "the own orders " : "the orders ") + when,
+                shopsRowsText(own ? w->getOwnScroll() : w->getOrderScroll()), "as left", was);
+        for (const std::string& f : found) contradiction(f);
+    }
+    void shopsLeaveOrders(bool ownSeen) {
+        quorvel::NpcSupply* w = shopsOrders();
+        if (w == nullptr) return;
+        ShopsOrdersLeft& left = shopsOrdersLeft[kAccounts[account].name];
+        const bool same = left.sent == shopsOrdersSent();
+        left.market = shopsRowsText(w->getOrderScroll());
+        if (ownSeen) left.own = shopsRowsText(w->getOwnScroll());
+        else if (!same) left.own.clear();
+        left.sent = shopsOrdersSent();
+    }
+    // The orders opened, then the own tab, each against how it was left.
+    void shopsCheckOrdersKept(const std::string& when) {
+        lastAction = "the purchase orders " + when;
+        closeAll();
+        if (!inWorld() || sceneKind() != 0) return;
+        if (!openTheEntry(kBrokerTemplate, kShopsOrdersEntry)) return stoppedAt("the purchase orders");
+        if (!step("the orders", [] { return shopsOrders() != nullptr && shopsOrders()->getCategoryCount() > 0 && calm(); }, 600)) {
+            return stoppedAt("the purchase orders");
+        }
+        run(20);
+        shopsCompareOrders(false, when);
+        const uint32_t owns = PlaySession::received(kShopsOwnOrders);
+        if (tapIn("title2", shopsOrders()->getFrame()) &&
+            step("the own orders", [owns] { return shopsOrders() != nullptr && PlaySession::received(kShopsOwnOrders) > owns && calm(); })) {
+            run(10);
+            shopsCompareOrders(true, when);
+            shopsCheckOrderGold(when);
+        }
+        for (int i = 0; i < 4 && shopsOrders() != nullptr; ++i) {
+            tapIn("close", shopsOrders()->getFrame());
+            run(15);
+        }
+        closeAll();
+    }
     // Another's order supplied from the bag (one piece, or more than the
     // bag holds: refused whole with why); or an order published for a
     // catalogue item (its prepayment and fee, as the form shows them,
@@ -9011,12 +9073,15 @@ protected:
             return stoppedAt("the purchase orders");
         }
         run(20);
+        shopsCompareOrders(false, "on opening");
         if (which < 0) which = pick(2);
         if (which == 0) {
             shopsSupply();
         } else {
             shopsPublish();
         }
+        run(10);
+        shopsLeaveOrders(which == 1 && shopsOrders() != nullptr && reallyShown(shopsOrders()->getOwnPage()));
         for (int i = 0; i < 4 && shopsOrders() != nullptr; ++i) {
             closeAllPopups();
             tapIn("close", shopsOrders()->getFrame());
@@ -9092,6 +9157,7 @@ protected:
         }
         run(10);
         shopsCheckOrderGold("on the own tab");
+        shopsCompareOrders(true, "on the own tab");
         int ownRows = 0;
         while (!shopsOrderLabel(shopsOrders()->getOwnScroll(), ownRows, "e1").empty()) ++ownRows;
         const uint32_t catalogues = PlaySession::received(kShopsCatalogue);
@@ -10506,7 +10572,7 @@ TEST_F(LongSessionRunTest, TheMysteryShopCoinExchangeOrdersAndCashShopPlaysEachE
     settleDown();
     shopsPlayTheMystery(0);
     settleDown();
-    shopsPlayTheMystery(1);
+    shopsPlayTheMystery(1, false, false);
     settleDown();
     EXPECT_EQ(sum.kinds["mystery shop: bought"] + sum.kinds["mystery shop: too poor"], 2);
     EXPECT_GE(sum.kinds["mystery shop: bought"], 1);
@@ -10550,6 +10616,9 @@ TEST_F(LongSessionRunTest, TheMysteryShopCoinExchangeOrdersAndCashShopPlaysEachE
     settleDown();
     ASSERT_TRUE(shopsOpenMystery("after a login again"));
     closeAll();
+    shopsCheckOrdersKept("after a login again");
+    EXPECT_GE(sum.compared["the own orders after a login again"], 1);
+    EXPECT_GE(sum.compared["the orders after a login again"], 1);
     EXPECT_GE(sum.compared["the mystery shop's sold marks after a map change"], 1);
     EXPECT_GE(sum.compared["the mystery shop's sold marks after a login again"], 1);
     // The quick sale last: nothing chosen, the grey pelt, then no grey left.
