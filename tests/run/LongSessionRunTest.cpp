@@ -8849,6 +8849,12 @@ protected:
             ++sum.kinds["mystery shop: renewal refused"];
             return;
         }
+        // A free renewal costs nothing; a paid one diamonds alone.
+        const ShopsWallet now = shopsWallet();
+        ++sum.compared[free ? "the wallet after a free renewal" : "the wallet after a paid renewal"];
+        if (free ? !(now == was) : (now.diamonds >= was.diamonds || now.gold != was.gold || now.coupons != was.coupons)) {
+            contradiction(std::string(free ? "a free" : "a paid") + " renewal: the wallet " + now.text() + ", was " + was.text());
+        }
         // Renewed: the list asked again shows every offer on sale, a free
         // renewal fewer (a free one) or the renewal's price paid.
         if (!until([lists] { return PlaySession::received(kShopsMysteryList) > lists && shopsMystery() != nullptr && calm(); }, 600)) {
@@ -9104,11 +9110,7 @@ protected:
         const std::string name = shopsOrderLabel(w->getOrderScroll(), i, "e1");
         const int wanted = std::atoi(shopsOrderLabel(w->getOrderScroll(), i, "g1").c_str());
         const int price = std::atoi(shopsOrderLabel(w->getOrderScroll(), i, "j1").c_str());
-        const int pieces = bagPiecesNamed(name);
         const size_t orders = w->getOrderCount();
-        // Mostly one piece; now and then more than the bag holds.
-        const bool tooMany = chance(0.25);
-        const int count = tooMany ? pieces + 1 : 1;
         lastAction = "the purchase order for " + name;
         auto* row = dynamic_cast<qv_uiedit::UEComponent*>(w->getOrderScroll()->getContentByTag(i));
         if (row == nullptr || !tapOn(row)) return stoppedAt("the order's row");
@@ -9116,6 +9118,13 @@ protected:
             return stoppedAt("the purchase orders");
         }
         run(60);
+        // The order's item by its template, as the world takes it.
+        auto* popup = dynamic_cast<quorvel::ItemDetail*>(hudWindow());
+        const uint32_t templateId = popup != nullptr && popup->getItem() != nullptr ? popup->getItem()->templateId : 0;
+        const int pieces = bagHeld(templateId);
+        // Mostly one piece; now and then more than the bag holds.
+        const bool tooMany = chance(0.25) || pieces == 0;
+        const int count = tooMany ? pieces + 1 : 1;
         const ShopsWallet was = shopsWallet();
         const uint32_t replies = PlaySession::received(kShopsSupplied);
         tapOn(shopsAction(quorvel::ItemAction::kSupplyDeliver));
@@ -9126,13 +9135,13 @@ protected:
         }
         run(10);
         if (count > pieces || count > wanted) {
-            shopsRefusedWhole(was, [&] { return bagPiecesNamed(name) == pieces; }, "a supply beyond the bag");
+            shopsRefusedWhole(was, [&] { return bagHeld(templateId) == pieces; }, "a supply beyond the bag");
             ++sum.kinds["purchase orders: supply refused"];
             return;
         }
         ShopsWallet want = was;
         want.gold += count * price;
-        if (!shopsMovedOnce(want, [&] { return bagPiecesNamed(name) == pieces - count; }, "the wallet and the bag after a supply")) return;
+        if (!shopsMovedOnce(want, [&] { return bagHeld(templateId) == pieces - count; }, "the wallet and the bag after a supply")) return;
         ++sum.kinds["purchase orders: supplied"];
         closeAllPopups();
         run(20);
@@ -9234,6 +9243,16 @@ protected:
         quorvel::ShoppingItemList* list = shop != nullptr ? shop->getItemList() : nullptr;
         return list != nullptr && list->getHotGoods() != nullptr && list->getPageGoods() != nullptr ? shop : nullptr;
     }
+    // The cash shop under its pop-ups.
+    static quorvel::MenuController* shopsStackShop() {
+        for (quorvel::MenuController* m = hudWindow(); m != nullptr; m = m->getPreviousMenu()) {
+            if (auto* shop = dynamic_cast<quorvel::Shopping*>(m); shop != nullptr && shop->getItemList() != nullptr &&
+                                                                   shop->getItemList()->getHotGoods() != nullptr) {
+                return shop;
+            }
+        }
+        return nullptr;
+    }
     static int fashionPieces(const std::string& name) {
         quorvel::Pack* bag = quorvel::g_userData != nullptr ? quorvel::g_userData->getPack2Items() : nullptr;
         int n = 0;
@@ -9314,7 +9333,14 @@ protected:
             ++sum.kinds["cash shop: too few diamonds"];
             return;
         }
-        const int price = was.diamonds - quorvel::g_userData->getDiamond();
+        // Its price as the hot goods list it.
+        int price = -1;
+        if (quorvel::Shopping* shop = dynamic_cast<quorvel::Shopping*>(shopsStackShop())) {
+            for (const auto& g : shop->getItemList()->getHotGoods()->goods) {
+                if (g.name == name && price < 0) price = int(g.currentPrice);
+            }
+        }
+        if (price < 0) price = was.diamonds - quorvel::g_userData->getDiamond();
         if (!shopsMovedOnce(was.less(kShopsDiamonds, price), [&] { return fashionPieces(name) == pieces + 1; },
                             "the wallet and the fashion bag after a cash purchase")) {
             return;
