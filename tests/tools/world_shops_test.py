@@ -20,15 +20,11 @@ import world_state  # noqa: E402
 import world_supply  # noqa: E402
 
 
-class Reader(wd.Reader):
-    pass
-
-
 def mystery_list(state, script):
     """(free renewals, seconds, price, [(currency, price, sold, name)])."""
     _t, flag, body = wd.answer(state, script, "0x7b00", b"")
     assert flag == 0
-    r = Reader(body)
+    r = wd.Reader(body)
     free, seconds, price, n = r.take("B"), r.take("I"), r.take("I"), r.take("B")
     offers = []
     for _ in range(n):
@@ -49,7 +45,7 @@ def snapshot(state):
 def refused_whole(state, script, what, request_type, body, out, words=None):
     before = snapshot(state)
     _t, flag, said = wd.answer(state, script, request_type, body)
-    text = Reader(said).text() if said else ""
+    text = wd.Reader(said).text() if said else ""
     if flag == 0 or snapshot(state) != before or any(f[0] == 0x350c for f in state.conn.frames):
         out.append("%s was not refused whole (flag %d)" % (what, flag))
     elif not text or (words is not None and words not in text):
