@@ -45,7 +45,7 @@ def snapshot(state):
 def refused_whole(state, script, what, request_type, body, out, words=None):
     before = snapshot(state)
     _t, flag, said = wd.answer(state, script, request_type, body)
-    text = wd.Reader(said).text() if said else ""
+    text = wd.Reader(said).text() if said and flag != 0 else ""
     if flag == 0 or snapshot(state) != before or any(f[0] == 0x350c for f in state.conn.frames):
         out.append("%s was not refused whole (flag %d)" % (what, flag))
     elif not text or (words is not None and words not in text):
