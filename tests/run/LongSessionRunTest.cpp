@@ -181,6 +181,13 @@
 #include "game/net/PetCardReplies.h"
 #include "game/net/SkillInfoReponse.h"
 #include "game/features/npc_services/NpcMarket.h"
+#include "game/features/npc_services/CoinExchange.h"
+#include "game/features/npc_services/MysteryShop.h"
+#include "game/features/npc_services/NpcSupply.h"
+#include "game/features/npc_services/SendInput.h"
+#include "game/features/npc_services/Shopping.h"
+#include "game/features/npc_services/ShoppingItemList.h"
+#include "game/ui/UEEditDecode.h"
 #include "game/features/npc_services/NpcDepot.h"
 #include "game/features/social/MailListUI.h"
 #include "game/features/social/MailMenuUI.h"
@@ -8581,8 +8588,900 @@ protected:
         closeAll();
     }
 
+    // ---- Shops: the mystery shop, the purchase orders, the coin exchange, the cash shop
+
+    // Broker Ivo's other two entries; the replies each play waits for.
+    static constexpr const char* kShopsOrdersEntry = "Purchase orders";
+    static constexpr const char* kShopsCoinsEntry = "Coin exchange";
+    static constexpr uint16_t kShopsMysteryList = 0x7b01, kShopsMysteryBought = 0x7b03, kShopsMysteryRenewed = 0x7b05;
+    static constexpr uint16_t kShopsCoinList = 0xd045, kShopsCoinOwn = 0xd044, kShopsCoinBought = 0x4038;
+    static constexpr uint16_t kShopsSupplied = 0x401d, kShopsPublished = 0x4013, kShopsOwnOrders = 0xd040;
+    static constexpr uint16_t kShopsOrders = 0xd041, kShopsCatalogue = 0x400b;
+    static constexpr uint16_t kShopsCashBought = 0x4e07, kShopsGiftSent = 0x4e09;
+    // The mystery shop's currency marks ("3", "4", "5"), as the wallet holds them.
+    enum ShopsCurrency { kShopsDiamonds = 0, kShopsGold = 1, kShopsCoupons = 2 };
+
+    struct ShopsWallet {
+        int gold = 0, diamonds = 0, coupons = 0;
+        bool operator==(const ShopsWallet& o) const { return gold == o.gold && diamonds == o.diamonds && coupons == o.coupons; }
+        int of(int currency) const { return currency == kShopsGold ? gold : currency == kShopsDiamonds ? diamonds : coupons; }
+        ShopsWallet less(int currency, int price) const {
+            ShopsWallet w = *this;
+            (currency == kShopsGold ? w.gold : currency == kShopsDiamonds ? w.diamonds : w.coupons) -= price;
+            return w;
+        }
+        std::string text() const {
+            return std::to_string(gold) + " gold, " + std::to_string(diamonds) + " diamonds, " + std::to_string(coupons) +
+                   " coupons";
+        }
+    };
+    static ShopsWallet shopsWallet() {
+        quorvel::UserData* u = quorvel::g_userData;
+        return {u->getGold(), u->getDiamond(), int(u->getCoupons())};
+    }
+    // The wallet and what else a success moves, waited for, then held a
+    // second: a second take would come within it.
+    bool shopsMovedOnce(const ShopsWallet& want, const std::function<bool()>& moved, const std::string& what) {
+        ++sum.compared[what];
+        if (until([&] { return shopsWallet() == want && moved() && calm(); }, 600)) run(60);
+        if (shopsWallet() == want && moved()) return true;
+        contradiction(what + ": the wallet " + shopsWallet().text() + ", wanted " + want.text() +
+                      (moved() ? "" : ", the goods not moved as said") + " (the notice: " + PlaySession::noticeText() + ")");
+        return false;
+    }
+    // A refusal: the notice says why, and neither the wallet nor the goods moved.
+    bool shopsRefusedWhole(const ShopsWallet& was, const std::function<bool()>& unchanged, const std::string& what) {
+        ++sum.compared[what];
+        run(60);
+        const std::string said = PlaySession::noticeText();
+        if (!(shopsWallet() == was) || !unchanged()) {
+            contradiction(what + " moved: the wallet " + shopsWallet().text() + ", was " + was.text() + " (the notice: " +
+                          said + ")");
+            return false;
+        }
+        if (said.empty()) contradiction(what + " said nothing of why");
+        return true;
+    }
+    // A count typed on the keypad over the window, and entered.
+    bool shopsKeypad(int value) {
+        if (!until([] { return topOf<quorvel::NumInput>() != nullptr; }, 60)) return false;
+        run(10);
+        for (char d : std::to_string(value)) play->tap(std::string(1, d), topOf<quorvel::NumInput>());
+        play->tap("enter", topOf<quorvel::NumInput>());
+        return until([] { return topOf<quorvel::NumInput>() == nullptr; }, 60);
+    }
+    // The box a tap asked, answered with its OK.
+    bool shopsConfirm(const char* command) {
+        auto asked = [command] {
+            quorvel::PopUpUI* box = settledPopUp();
+            return box != nullptr && box->getOkAction() != nullptr && (command == nullptr || box->getOkAction()->getCommand() == command)
+                       ? box
+                       : nullptr;
+        };
+        if (!until([&] { return asked() != nullptr; }, 120)) return false;
+        play->tapAt(PlaySession::viewPointOf(asked()->getOkButton()));
+        return true;
+    }
+
+    // An action of the item pop-up on top of the HUD.
+    static sg2d::SGNode* shopsAction(quorvel::ItemAction action) { return runtest::popupAction(int(action)); }
+
+    // -- the mystery shop
+    static quorvel::MysteryShop* shopsMystery() {
+        auto* s = dynamic_cast<quorvel::MysteryShop*>(hudWindow());
+        return s != nullptr && s->getSurface() != nullptr && !s->isClosing() ? s : nullptr;
+    }
+    struct ShopsOffer {
+        bool onSale = false, sold = false;
+        int currency = -1, price = 0;
+        std::string name;
+    };
+    // The offers as the shop shows them: their buy button or sold mark,
+    // currency mark, price and goods line.
+    static std::vector<ShopsOffer> shopsOffers(quorvel::MysteryShop* s) {
+        std::vector<ShopsOffer> out;
+        for (int n = 1; s != nullptr && n < 10; ++n) {
+            auto* node = ui::childOfKind<ui::UEPFileNode>(s->getSurface(), std::to_string(n));
+            auto* line = node != nullptr ? dynamic_cast<ui::UEPLabel*>(node->findChildByName("1", true)) : nullptr;
+            if (line == nullptr || line->getText().empty()) break;
+            auto shows = [node](const char* name) {
+                auto* c = dynamic_cast<qv_uiedit::UEComponent*>(node->findChildByName(name, true));
+                return c != nullptr && c->isVisible();
+            };
+            ShopsOffer o;
+            o.onSale = shows("7");
+            o.sold = shows("8");
+            o.currency = shows("3") ? kShopsDiamonds : shows("4") ? kShopsGold : shows("5") ? kShopsCoupons : -1;
+            auto* price = dynamic_cast<ui::UEPLabel*>(node->findChildByName("6", true));
+            o.price = price != nullptr ? std::atoi(price->getText().c_str()) : 0;
+            const std::string& text = line->getText();
+            o.name = text.substr(0, text.find(" X "));
+            out.push_back(o);
+        }
+        return out;
+    }
+    static std::string shopsSoldMarks(const std::vector<ShopsOffer>& offers) {
+        std::string s;
+        for (const ShopsOffer& o : offers) s += o.sold && !o.onSale ? 'S' : !o.sold && o.onSale ? '-' : '?';
+        return s;
+    }
+    // What this account's shop showed when a play left it, and the
+    // purchases and renewals sent by then (any tap of the shop's buttons,
+    // the random windows' too).
+    struct ShopsMysteryLeft {
+        std::string marks;
+        int free = -1;
+        int sent = -1;
+    };
+    std::map<std::string, ShopsMysteryLeft> shopsMysteryLeft;
+    int shopsMysterySent() { return play->packetsOf(0x7b02) + play->packetsOf(0x7b04); }
+    // The shop as it opens against the shop as it was left.
+    void shopsCompareMystery(const std::string& when) {
+        quorvel::MysteryShop* s = shopsMystery();
+        auto left = shopsMysteryLeft.find(kAccounts[account].name);
+        if (s == nullptr || left == shopsMysteryLeft.end() || left->second.sent != shopsMysterySent()) return;
+        std::vector<std::string> found;
+        differs(found, "the mystery shop's sold marks " + when, shopsSoldMarks(shopsOffers(s)), "as left", left->second.marks);
+        differs(found, "the mystery shop's free renewals " + when, std::to_string(s->getFreeRenewals()), "as left",
+                std::to_string(left->second.free));
+        for (const std::string& f : found) contradiction(f);
+    }
+    void shopsLeaveMystery() {
+        if (quorvel::MysteryShop* s = shopsMystery()) {
+            shopsMysteryLeft[kAccounts[account].name] = {shopsSoldMarks(shopsOffers(s)), s->getFreeRenewals(), shopsMysterySent()};
+        }
+    }
+    // The strip's SHOP icon, or the homeland's mystery-shop entry.
+    bool shopsOpenMystery(const std::string& when) {
+        closeAll();
+        if (!inWorld() || sceneKind() != 0) return false;
+        const uint32_t lists = PlaySession::received(kShopsMysteryList);
+        quorvel::MailRepair* strip = quorvel::MailRepair::getInstance();
+        qv_uiedit::UEComponent* icon = strip != nullptr ? strip->find("smsd") : nullptr;
+        if (icon != nullptr && reallyShown(icon)) {
+            tapOn(icon);
+        } else {
+            const int homeLevel = std::atoi(quorvel::UITextLookup::get(quorvel::UITextLookup::kWarning, kHomeLandLevelText).c_str());
+            if (world()->getUser()->getLevel() < homeLevel || world()->getUser()->isDead()) {
+                ++sum.kinds["mystery shop: the homeland shut"];
+                return false;
+            }
+            if (!tapMenuEntry("5")) return false;
+            if (!step("the homeland", [] { return dynamic_cast<quorvel::HomeLand*>(hudWindow()) != nullptr && calm(); }, 300)) {
+                return false;
+            }
+            run(10);
+            if (!tapIn("gc", hudWindow())) return false;
+        }
+        if (!until([lists] { return shopsMystery() != nullptr && PlaySession::received(kShopsMysteryList) > lists && calm(); },
+                   600)) {
+            ++sum.kinds["mystery shop: not open to the hero"];
+            closeAll();
+            return false;
+        }
+        run(20);
+        shopsCompareMystery(when);
+        return true;
+    }
+    // An offer on sale bought through its confirmation: its price once in
+    // its currency, its box in the bag once, its sold mark shown; beyond
+    // the wallet (or a full bag) refused whole with why. Now and then the
+    // list renewed instead (free when the shop offers it). Then the shop
+    // closed and opened again, as it was left.
+    void shopsPlayTheMystery(int wanted = -1, bool renew = false, bool reopen = true) {
+        lastAction = "the mystery shop";
+        if (!shopsOpenMystery("on opening")) return;
+        quorvel::MysteryShop* s = shopsMystery();
+        std::vector<ShopsOffer> offers = shopsOffers(s);
+        std::vector<int> onSale;
+        for (size_t i = 0; i < offers.size(); ++i) {
+            if (offers[i].onSale) onSale.push_back(int(i));
+        }
+        if (renew || onSale.empty() || (wanted < 0 && chance(0.15))) {
+            shopsRenewTheMystery();
+        } else {
+            const int n = wanted >= 0 && std::count(onSale.begin(), onSale.end(), wanted) ? wanted
+                                                                                          : onSale[size_t(pick(int(onSale.size())))];
+            shopsBuyTheMystery(n, offers[size_t(n)]);
+        }
+        checkNumbers();
+        shopsLeaveMystery();
+        if (shopsMystery() != nullptr) tapIn("close", shopsMystery());
+        until([] { return shopsMystery() == nullptr; }, 60);
+        closeAll();
+        // Opened again: as it was left.
+        if (reopen && shopsOpenMystery("opened again")) {
+            ++sum.kinds["mystery shop: opened again"];
+            tapIn("close", shopsMystery());
+        }
+        closeAll();
+        checkNumbers();
+    }
+    void shopsBuyTheMystery(int n, const ShopsOffer& offer) {
+        const ShopsWallet was = shopsWallet();
+        const int boxes = bagPiecesNamed(offer.name);
+        lastAction = "the mystery shop's " + offer.name;
+        auto* node = ui::childOfKind<ui::UEPFileNode>(shopsMystery()->getSurface(), std::to_string(n + 1));
+        sg2d::SGNode* buy = node != nullptr ? node->findChildByName("7", true) : nullptr;
+        if (buy == nullptr || !tapOn(buy)) return stoppedAt("the mystery shop's buy button");
+        const uint32_t replies = PlaySession::received(kShopsMysteryBought);
+        if (!shopsConfirm(quorvel::MysteryShop::kBuy)) return stoppedAt("the mystery shop's question");
+        if (!until([replies] { return PlaySession::received(kShopsMysteryBought) > replies && calm(); }, 600)) {
+            ++sum.stopped["the mystery shop's purchase: no answer"];
+            return;
+        }
+        run(10);
+        if (shopsWallet() == was && bagPiecesNamed(offer.name) == boxes) {
+            if (!shopsRefusedWhole(was, [&] { return bagPiecesNamed(offer.name) == boxes; }, "a refused mystery purchase")) return;
+            const bool full = lower(PlaySession::noticeText()).find("full") != std::string::npos;
+            if (was.of(offer.currency) >= offer.price && !full) {
+                contradiction("the mystery shop's " + offer.name + ", shown on sale for " + std::to_string(offer.price) +
+                              " the wallet holds, refused: " + PlaySession::noticeText());
+            }
+            std::vector<ShopsOffer> now = shopsOffers(shopsMystery());
+            if (size_t(n) < now.size() && !now[size_t(n)].onSale) contradiction("a refused mystery purchase shows its offer sold");
+            ++sum.kinds[full ? "mystery shop: the bag full" : "mystery shop: too poor"];
+            return;
+        }
+        if (!shopsMovedOnce(was.less(offer.currency, offer.price),
+                            [&] { return bagPiecesNamed(offer.name) == boxes + 1; }, "the wallet and the bag after a mystery purchase")) {
+            return;
+        }
+        std::vector<ShopsOffer> now = shopsMystery() != nullptr ? shopsOffers(shopsMystery()) : std::vector<ShopsOffer>{};
+        std::vector<std::string> found;
+        differs(found, "the bought mystery offer", size_t(n) < now.size() && now[size_t(n)].sold && !now[size_t(n)].onSale ? "sold" : "on sale",
+                "bought", "sold");
+        for (const std::string& f : found) contradiction(f);
+        ++sum.kinds["mystery shop: bought"];
+    }
+    void shopsRenewTheMystery() {
+        quorvel::MysteryShop* s = shopsMystery();
+        const bool free = s->getCountdown() <= 0 && s->getFreeRenewals() > 0;
+        const ShopsWallet was = shopsWallet();
+        const int freeLeft = s->getFreeRenewals();
+        lastAction = free ? "the mystery shop's free renewal" : "the mystery shop's paid renewal";
+        if (!tapIn(free ? "b1" : "b2", s->getSurface())) return stoppedAt("the mystery shop's renewal button");
+        const uint32_t replies = PlaySession::received(kShopsMysteryRenewed), lists = PlaySession::received(kShopsMysteryList);
+        if (!shopsConfirm(free ? quorvel::MysteryShop::kFreeRefresh : quorvel::MysteryShop::kPaidRefresh)) {
+            return stoppedAt("the mystery shop's renewal question");
+        }
+        if (!until([replies] { return PlaySession::received(kShopsMysteryRenewed) > replies && calm(); }, 600)) {
+            ++sum.stopped["the mystery shop's renewal: no answer"];
+            return;
+        }
+        run(10);
+        if (!free && shopsWallet() == was) {
+            shopsRefusedWhole(was, [] { return true; }, "a refused paid renewal");
+            ++sum.kinds["mystery shop: renewal refused"];
+            return;
+        }
+        // A free renewal costs nothing; a paid one diamonds alone.
+        const ShopsWallet now = shopsWallet();
+        ++sum.compared[free ? "the wallet after a free renewal" : "the wallet after a paid renewal"];
+        if (free ? !(now == was) : (now.diamonds >= was.diamonds || now.gold != was.gold || now.coupons != was.coupons)) {
+            contradiction(std::string(free ? "a free" : "a paid") + " renewal: the wallet " + now.text() + ", was " + was.text());
+        }
+        // Renewed: the list asked again shows every offer on sale, a free
+        // renewal fewer (a free one) or the renewal's price paid.
+        if (!until([lists] { return PlaySession::received(kShopsMysteryList) > lists && shopsMystery() != nullptr && calm(); }, 600)) {
+            ++sum.stopped["the mystery shop's renewed list"];
+            return;
+        }
+        run(10);
+        std::vector<std::string> found;
+        std::string marks = shopsSoldMarks(shopsOffers(shopsMystery()));
+        differs(found, "the mystery shop's offers after a renewal", marks, "renewed", std::string(marks.size(), '-'));
+        differs(found, "the mystery shop's free renewals after a renewal", std::to_string(shopsMystery()->getFreeRenewals()),
+                free ? "one spent of" : "none spent of", std::to_string(free ? freeLeft - 1 : freeLeft));
+        for (const std::string& f : found) contradiction(f);
+        ++sum.kinds[free ? "mystery shop: renewed free" : "mystery shop: renewed paid"];
+    }
+
+    // -- the coin exchange
+    static quorvel::CoinExchange* shopsCoins() {
+        auto* w = dynamic_cast<quorvel::CoinExchange*>(npcStackTop());
+        return w != nullptr && w->getMarketPage() != nullptr && w->getOwnPage() != nullptr ? w : nullptr;
+    }
+    // The gold and diamonds shown on both its pages against the wallet.
+    void shopsCheckCoinLabels(const std::string& when) {
+        quorvel::CoinExchange* w = shopsCoins();
+        if (w == nullptr) return;
+        std::vector<std::string> found;
+        for (ui::UESurfaceNode* page : {w->getMarketPage(), w->getOwnPage()}) {
+            for (const auto& [name, diamonds] : {std::pair<const char*, bool>{"n2", false}, {"m2", true}}) {
+                qv_uiedit::UEComponent* c = page->findComponent(name);
+                if (c == nullptr || figureOf(c).empty()) continue;
+                differs(found, std::string("the coin exchange's ") + (diamonds ? "diamonds " : "gold ") + when, figureOf(c),
+                        "the wallet holds", std::to_string(diamonds ? quorvel::g_userData->getDiamond() : quorvel::g_userData->getGold()));
+            }
+        }
+        for (const std::string& f : found) contradiction(f);
+    }
+    // The offers of a list as its rows show them: (gold, diamonds).
+    static std::vector<std::pair<int, int>> shopsCoinRows(qv::UIScrollView* list, size_t n) {
+        std::vector<std::pair<int, int>> out;
+        for (size_t i = 0; list != nullptr && i < n; ++i) {
+            auto* row = dynamic_cast<qv_uiedit::UEComponent*>(list->getContentByTag(int(i)));
+            out.push_back({row != nullptr ? std::atoi(figureOf(row->findChildByName("12", true)).c_str()) : -1,
+                           row != nullptr ? std::atoi(figureOf(row->findChildByName("32", true)).c_str()) : -1});
+        }
+        return out;
+    }
+    bool shopsCoinTab(bool own) {
+        quorvel::CoinExchange* w = shopsCoins();
+        const uint16_t reply = own ? kShopsCoinOwn : kShopsCoinList;
+        const uint32_t before = PlaySession::received(reply);
+        if (w == nullptr || !tapIn(own ? "title2" : "title1", w->getFrame())) return false;
+        if (!step(own ? "the own coin offers" : "the coin offers",
+                  [=] { return shopsCoins() != nullptr && PlaySession::received(reply) > before && calm(); }, 600)) {
+            return false;
+        }
+        run(10);
+        shopsCheckCoinLabels(own ? "on the own tab" : "on the market tab");
+        return true;
+    }
+    // Another's offer bought: its diamonds paid and its gold given once,
+    // the wallet on both pages; the account's own offer refused whole with
+    // why; beyond the diamonds refused too.
+    void shopsPlayTheCoins(bool othersOnly = false) {
+        lastAction = "the coin exchange";
+        closeAll();
+        if (!inWorld() || sceneKind() != 0) return;
+        if (!openTheEntry(kBrokerTemplate, kShopsCoinsEntry)) return stoppedAt("the coin exchange");
+        if (!step("the coin offers", [] { return shopsCoins() != nullptr && shopsCoins()->getMaxOwnOffers() > 0 && calm(); }, 600)) {
+            return stoppedAt("the coin exchange");
+        }
+        run(20);
+        shopsCheckCoinLabels("on opening");
+        if (!shopsCoinTab(true)) return stoppedAt("the coin exchange's own tab");
+        const std::vector<std::pair<int, int>> own = shopsCoinRows(shopsCoins()->getOwnList(), shopsCoins()->getOfferCount());
+        if (!shopsCoinTab(false)) return stoppedAt("the coin exchange's market tab");
+        const size_t count = shopsCoins()->getOfferCount();
+        const std::vector<std::pair<int, int>> market = shopsCoinRows(shopsCoins()->getMarketList(), count);
+        if (market.empty()) {
+            ++sum.kinds["coin exchange: nothing offered"];
+            return closeTheCoins();
+        }
+        std::vector<size_t> rows;
+        for (size_t r = 0; r < market.size(); ++r) {
+            if (!othersOnly || std::find(own.begin(), own.end(), market[r]) == own.end()) rows.push_back(r);
+        }
+        if (rows.empty()) {
+            ++sum.kinds["coin exchange: none of another's"];
+            return closeTheCoins();
+        }
+        const size_t i = rows[size_t(pick(int(rows.size())))];
+        const auto [gold, diamonds] = market[i];
+        const bool ownOffer = std::find(own.begin(), own.end(), market[i]) != own.end();
+        auto* row = dynamic_cast<qv_uiedit::UEComponent*>(shopsCoins()->getMarketList()->getContentByTag(int(i)));
+        sg2d::SGNode* touch = row != nullptr ? row->findChildByName("wpwk", true) : nullptr;
+        lastAction = "the coin exchange's offer of " + std::to_string(gold) + " gold for " + std::to_string(diamonds) + " diamonds";
+        if (touch == nullptr || !tapOn(touch)) return stoppedAt("the coin exchange's row");
+        const ShopsWallet was = shopsWallet();
+        const uint32_t replies = PlaySession::received(kShopsCoinBought), lists = PlaySession::received(kShopsCoinList);
+        if (!shopsConfirm("buyconfirm")) return stoppedAt("the coin exchange's question");
+        if (!until([replies] { return PlaySession::received(kShopsCoinBought) > replies && calm(); }, 600)) {
+            ++sum.stopped["the coin exchange's purchase: no answer"];
+            return;
+        }
+        run(10);
+        if (ownOffer || was.diamonds < diamonds) {
+            shopsRefusedWhole(was, [] { return true; }, ownOffer ? "the own coin offer's purchase" : "a coin offer beyond the diamonds");
+            ++sum.kinds[ownOffer ? "coin exchange: the own offer refused" : "coin exchange: too few diamonds"];
+            return closeTheCoins();
+        }
+        ShopsWallet want = was.less(kShopsDiamonds, diamonds);
+        want.gold += gold;
+        if (!shopsMovedOnce(want, [] { return true; }, "the wallet after a coin purchase")) return closeTheCoins();
+        ++sum.kinds["coin exchange: bought"];
+        // The market's first page again, the offer off it.
+        if (until([lists] { return PlaySession::received(kShopsCoinList) > lists && calm(); }, 600)) {
+            run(10);
+            std::vector<std::string> found;
+            differs(found, "the coin offers after a purchase", std::to_string(shopsCoins() != nullptr ? shopsCoins()->getOfferCount() : 0),
+                    "before it, one less", std::to_string(count - 1));
+            for (const std::string& f : found) contradiction(f);
+        }
+        shopsCheckCoinLabels("after a purchase");
+        if (shopsCoinTab(true)) shopsCheckCoinLabels("on the own tab after a purchase");
+        closeTheCoins();
+    }
+    void closeTheCoins() {
+        for (int i = 0; i < 3 && shopsCoins() != nullptr; ++i) {
+            tapIn("close", shopsCoins()->getFrame());
+            run(15);
+        }
+        closeAll();
+        checkNumbers();
+    }
+
+    // -- the purchase orders
+    static quorvel::NpcSupply* shopsOrders() { return dynamic_cast<quorvel::NpcSupply*>(npcStackTop()); }
+    static std::string shopsOrderLabel(qv::UIScrollView* list, int i, const char* name) {
+        auto* row = list != nullptr ? dynamic_cast<qv_uiedit::UEComponent*>(list->getContentByTag(i)) : nullptr;
+        return row != nullptr ? figureOf(row->findChildByName(name, true)) : std::string();
+    }
+    // The own page's gold against the wallet.
+    void shopsCheckOrderGold(const std::string& when) {
+        quorvel::NpcSupply* w = shopsOrders();
+        qv_uiedit::UEComponent* gold = w != nullptr && w->getOwnPage() != nullptr ? w->getOwnPage()->findComponent("m2") : nullptr;
+        if (gold == nullptr || !reallyShown(gold)) return;
+        std::vector<std::string> found;
+        differs(found, "the purchase orders' gold " + when, figureOf(gold), "the wallet holds", std::to_string(quorvel::g_userData->getGold()));
+        for (const std::string& f : found) contradiction(f);
+    }
+    // What this account's order lists showed when a play left them (item,
+    // count wanted, price a row), and the publishes, supplies and cancels
+    // sent by then: opened again with none sent since, they show the same.
+    struct ShopsOrdersLeft {
+        std::string market, own;
+        int sent = -1;
+    };
+    std::map<std::string, ShopsOrdersLeft> shopsOrdersLeft;
+    int shopsOrdersSent() { return play->packetsOf(0x4012) + play->packetsOf(0x401c) + play->packetsOf(0x401a); }
+    static std::string shopsRowsText(qv::UIScrollView* list) {
+        std::string text;
+        for (int i = 0; !shopsOrderLabel(list, i, "e1").empty(); ++i) {
+            text += "[" + shopsOrderLabel(list, i, "e1") + " " + shopsOrderLabel(list, i, "g1") + " at " +
+                    shopsOrderLabel(list, i, "j1") + "]";
+        }
+        return text;
+    }
+    void shopsCompareOrders(bool own, const std::string& when) {
+        auto left = shopsOrdersLeft.find(kAccounts[account].name);
+        quorvel::NpcSupply* w = shopsOrders();
+        if (w == nullptr || left == shopsOrdersLeft.end() || left->second.sent != shopsOrdersSent()) return;
+        const std::string& was = own ? left->second.own : left->second.market;
+        if (was.empty()) return;
+        std::vector<std::string> found;
+        differs(found, std::string(own ? "the own orders " : "the orders ") + when,
+                shopsRowsText(own ? w->getOwnScroll() : w->getOrderScroll()), "as left", was);
+        for (const std::string& f : found) contradiction(f);
+    }
+    void shopsLeaveOrders(bool ownSeen) {
+        quorvel::NpcSupply* w = shopsOrders();
+        if (w == nullptr) return;
+        ShopsOrdersLeft& left = shopsOrdersLeft[kAccounts[account].name];
+        const bool same = left.sent == shopsOrdersSent();
+        left.market = shopsRowsText(w->getOrderScroll());
+        if (ownSeen) left.own = shopsRowsText(w->getOwnScroll());
+        else if (!same) left.own.clear();
+        left.sent = shopsOrdersSent();
+    }
+    // The orders opened, then the own tab, each against how it was left.
+    void shopsCheckOrdersKept(const std::string& when) {
+        lastAction = "the purchase orders " + when;
+        closeAll();
+        if (!inWorld() || sceneKind() != 0) return;
+        if (!openTheEntry(kBrokerTemplate, kShopsOrdersEntry)) return stoppedAt("the purchase orders");
+        if (!step("the orders", [] { return shopsOrders() != nullptr && shopsOrders()->getCategoryCount() > 0 && calm(); }, 600)) {
+            return stoppedAt("the purchase orders");
+        }
+        run(20);
+        shopsCompareOrders(false, when);
+        const uint32_t owns = PlaySession::received(kShopsOwnOrders);
+        if (tapIn("title2", shopsOrders()->getFrame()) &&
+            step("the own orders", [owns] { return shopsOrders() != nullptr && PlaySession::received(kShopsOwnOrders) > owns && calm(); })) {
+            run(10);
+            shopsCompareOrders(true, when);
+            shopsCheckOrderGold(when);
+        }
+        for (int i = 0; i < 4 && shopsOrders() != nullptr; ++i) {
+            tapIn("close", shopsOrders()->getFrame());
+            run(15);
+        }
+        closeAll();
+    }
+    // Another's order supplied from the bag (one piece, or more than the
+    // bag holds: refused whole with why); or an order published for a
+    // catalogue item (its prepayment and fee, as the form shows them,
+    // paid once; the order among the own ones).
+    void shopsPlayTheOrders(int which = -1) {
+        lastAction = "the purchase orders";
+        closeAll();
+        if (!inWorld() || sceneKind() != 0) return;
+        if (!openTheEntry(kBrokerTemplate, kShopsOrdersEntry)) return stoppedAt("the purchase orders");
+        if (!step("the orders", [] { return shopsOrders() != nullptr && shopsOrders()->getCategoryCount() > 0 && calm(); }, 600)) {
+            return stoppedAt("the purchase orders");
+        }
+        run(20);
+        shopsCompareOrders(false, "on opening");
+        if (which < 0) which = pick(2);
+        if (which == 0) {
+            shopsSupply();
+        } else {
+            shopsPublish();
+        }
+        run(10);
+        shopsLeaveOrders(which == 1 && shopsOrders() != nullptr && reallyShown(shopsOrders()->getOwnPage()));
+        for (int i = 0; i < 4 && shopsOrders() != nullptr; ++i) {
+            closeAllPopups();
+            tapIn("close", shopsOrders()->getFrame());
+            run(15);
+        }
+        closeAll();
+        checkNumbers();
+    }
+    void shopsSupply() {
+        quorvel::NpcSupply* w = shopsOrders();
+        std::vector<int> held;
+        for (int i = 0; i < int(w->getOrderCount()); ++i) {
+            if (bagPiecesNamed(shopsOrderLabel(w->getOrderScroll(), i, "e1")) > 0) held.push_back(i);
+        }
+        if (held.empty()) {
+            ++sum.kinds["purchase orders: nothing to supply"];
+            return;
+        }
+        const int i = held[size_t(pick(int(held.size())))];
+        const std::string name = shopsOrderLabel(w->getOrderScroll(), i, "e1");
+        const int wanted = std::atoi(shopsOrderLabel(w->getOrderScroll(), i, "g1").c_str());
+        const int price = std::atoi(shopsOrderLabel(w->getOrderScroll(), i, "j1").c_str());
+        const size_t orders = w->getOrderCount();
+        lastAction = "the purchase order for " + name;
+        auto* row = dynamic_cast<qv_uiedit::UEComponent*>(w->getOrderScroll()->getContentByTag(i));
+        if (row == nullptr || !tapOn(row)) return stoppedAt("the order's row");
+        if (!step("the supply pop-up", [] { return shopsAction(quorvel::ItemAction::kSupplyDeliver) != nullptr && calm(); }, 300)) {
+            return stoppedAt("the purchase orders");
+        }
+        run(60);
+        // The order's item by its template, as the world takes it.
+        auto* popup = dynamic_cast<quorvel::ItemDetail*>(hudWindow());
+        const uint32_t templateId = popup != nullptr && popup->getItem() != nullptr ? popup->getItem()->templateId : 0;
+        const int pieces = bagHeld(templateId);
+        // Mostly one piece; now and then more than the bag holds.
+        const bool tooMany = chance(0.25) || pieces == 0;
+        const int count = tooMany ? pieces + 1 : 1;
+        const ShopsWallet was = shopsWallet();
+        const uint32_t replies = PlaySession::received(kShopsSupplied);
+        tapOn(shopsAction(quorvel::ItemAction::kSupplyDeliver));
+        if (!shopsKeypad(count)) return stoppedAt("the supply's keypad");
+        if (!until([replies] { return PlaySession::received(kShopsSupplied) > replies && calm(); }, 600)) {
+            ++sum.stopped["the supply: no answer"];
+            return;
+        }
+        run(10);
+        if (count > pieces || count > wanted) {
+            shopsRefusedWhole(was, [&] { return bagHeld(templateId) == pieces; }, "a supply beyond the bag");
+            ++sum.kinds["purchase orders: supply refused"];
+            return;
+        }
+        ShopsWallet want = was;
+        want.gold += count * price;
+        if (!shopsMovedOnce(want, [&] { return bagHeld(templateId) == pieces - count; }, "the wallet and the bag after a supply")) return;
+        ++sum.kinds["purchase orders: supplied"];
+        closeAllPopups();
+        run(20);
+        w = shopsOrders();
+        if (w == nullptr) return;
+        std::vector<std::string> found;
+        if (wanted > count) {
+            differs(found, "the supplied order's count", shopsOrderLabel(w->getOrderScroll(), i, "g1"), "it wanted, less the supply",
+                    std::to_string(wanted - count));
+        } else {
+            differs(found, "the orders after the last supply", std::to_string(w->getOrderCount()), "before, one less",
+                    std::to_string(orders - 1));
+        }
+        for (const std::string& f : found) contradiction(f);
+    }
+    void shopsPublish() {
+        quorvel::NpcSupply* w = shopsOrders();
+        const uint32_t owns = PlaySession::received(kShopsOwnOrders);
+        if (!tapIn("title2", w->getFrame()) ||
+            !step("the own orders", [owns] { return shopsOrders() != nullptr && PlaySession::received(kShopsOwnOrders) > owns && calm(); })) {
+            return stoppedAt("the purchase orders' own tab");
+        }
+        run(10);
+        shopsCheckOrderGold("on the own tab");
+        shopsCompareOrders(true, "on the own tab");
+        int ownRows = 0;
+        while (!shopsOrderLabel(shopsOrders()->getOwnScroll(), ownRows, "e1").empty()) ++ownRows;
+        const uint32_t catalogues = PlaySession::received(kShopsCatalogue);
+        const ShopsWallet was = shopsWallet();
+        if (!tapIn("bt4", shopsOrders()->getOwnPage())) return stoppedAt("the own orders' publish button");
+        if (!until([catalogues] { return PlaySession::received(kShopsCatalogue) > catalogues && calm(); }, 300)) {
+            // The own orders are at their most: told so, nothing moved.
+            shopsRefusedWhole(was, [] { return true; }, "a publish beyond the most orders");
+            ++sum.kinds["purchase orders: own orders full"];
+            return;
+        }
+        run(20);
+        quorvel::Packsack* grid = shopsOrders()->getCatalogueBag();
+        std::vector<int> cells;
+        for (int c = 0; grid != nullptr && c < quorvel::NpcSupply::kCataloguePageSize; ++c) {
+            if (grid->getItem(c) != nullptr && grid->getItemShow(c) != nullptr && reallyShown(grid->getItemShow(c))) cells.push_back(c);
+        }
+        if (cells.empty()) return stoppedAt("the catalogue");
+        const int cell = cells[size_t(pick(int(cells.size())))];
+        const std::string name = grid->getItem(cell)->name;
+        lastAction = "the purchase order published for " + name;
+        tapOn(grid->getItemShow(cell));
+        // The catalogue pop-up's choice opens the publishing form.
+        if (!step("the catalogue pop-up", [] { return shopsAction(quorvel::ItemAction::kAuctionSelect) != nullptr && calm(); }, 300)) {
+            return stoppedAt("the purchase orders");
+        }
+        run(60);
+        tapOn(shopsAction(quorvel::ItemAction::kAuctionSelect));
+        if (!until([] { return shopsOrders() != nullptr && reallyShown(shopsOrders()->getPublishForm()) && calm(); }, 120)) {
+            return stoppedAt("the publishing form");
+        }
+        run(10);
+        const int count = 1 + pick(3), price = 10 + pick(40);
+        if (!tapIn("jsslsr", shopsOrders()->getPublishForm()) || !shopsKeypad(count)) return stoppedAt("the form's count");
+        run(10);
+        if (!tapIn("jszjsr", shopsOrders()->getPublishForm()) || !shopsKeypad(price)) return stoppedAt("the form's price");
+        run(10);
+        ui::UESurfaceNode* form = shopsOrders()->getPublishForm();
+        const int prepayment = std::atoi(figureOf(form->findComponent("yzfysz")).c_str());
+        const int fee = std::atoi(figureOf(form->findComponent("sxfsz")).c_str());
+        std::vector<std::string> found;
+        differs(found, "the form's prepayment", std::to_string(prepayment), "count times price", std::to_string(count * price));
+        for (const std::string& f : found) contradiction(f);
+        const uint32_t replies = PlaySession::received(kShopsPublished);
+        const uint32_t ownLists = PlaySession::received(kShopsOwnOrders);
+        if (!tapIn("bt4", form)) return stoppedAt("the form's publish button");
+        if (!until([replies] { return PlaySession::received(kShopsPublished) > replies && calm(); }, 600)) {
+            ++sum.stopped["the publish: no answer"];
+            return;
+        }
+        run(10);
+        if (was.gold < prepayment + fee) {
+            shopsRefusedWhole(was, [] { return true; }, "a publish beyond the gold");
+            ++sum.kinds["purchase orders: publish refused"];
+            return;
+        }
+        if (!shopsMovedOnce(was.less(kShopsGold, prepayment + fee), [] { return true; }, "the wallet after a publish")) return;
+        ++sum.kinds["purchase orders: published"];
+        if (!until([ownLists] { return PlaySession::received(kShopsOwnOrders) > ownLists && calm(); }, 600)) return;
+        run(20);
+        found.clear();
+        const int last = ownRows;
+        differs(found, "the own orders after a publish", shopsOrderLabel(shopsOrders()->getOwnScroll(), last, "e1") + " " +
+                                                             shopsOrderLabel(shopsOrders()->getOwnScroll(), last, "g1") + " at " +
+                                                             shopsOrderLabel(shopsOrders()->getOwnScroll(), last, "j1"),
+                "published", name + " " + std::to_string(count) + " at " + std::to_string(price));
+        for (const std::string& f : found) contradiction(f);
+        shopsCheckOrderGold("after a publish");
+    }
+
+    // -- the cash shop
+    static quorvel::Shopping* shopsCash() {
+        auto* shop = dynamic_cast<quorvel::Shopping*>(hudWindow());
+        quorvel::ShoppingItemList* list = shop != nullptr ? shop->getItemList() : nullptr;
+        return list != nullptr && list->getHotGoods() != nullptr && list->getPageGoods() != nullptr ? shop : nullptr;
+    }
+    // The cash shop under its pop-ups.
+    static quorvel::MenuController* shopsStackShop() {
+        for (quorvel::MenuController* m = hudWindow(); m != nullptr; m = m->getPreviousMenu()) {
+            if (auto* shop = dynamic_cast<quorvel::Shopping*>(m); shop != nullptr && shop->getItemList() != nullptr &&
+                                                                   shop->getItemList()->getHotGoods() != nullptr) {
+                return shop;
+            }
+        }
+        return nullptr;
+    }
+    static int fashionPieces(const std::string& name) {
+        quorvel::Pack* bag = quorvel::g_userData != nullptr ? quorvel::g_userData->getPack2Items() : nullptr;
+        int n = 0;
+        for (int i = 0; bag != nullptr && i < int(bag->getSize()); ++i) {
+            const quorvel::PropItemDisplay* p = bag->getItem(int16_t(i));
+            if (p != nullptr && p->name == name) n += p->count;
+        }
+        return n;
+    }
+    void shopsCheckBalance(const std::string& when) {
+        quorvel::Shopping* shop = shopsCash();
+        ui::UEPLabel* balance = shop != nullptr && shop->getSurface() != nullptr ? shop->getSurface()->findLabel("balanceshow") : nullptr;
+        if (balance == nullptr || !reallyShown(balance)) return;
+        std::vector<std::string> found;
+        differs(found, "the cash shop's balance " + when, balance->getText(), "the wallet holds", std::to_string(quorvel::g_userData->getDiamond()));
+        for (const std::string& f : found) contradiction(f);
+    }
+    // The first hot goods' pop-up: bought (its price in diamonds once,
+    // the goods in the fashion bag once), or given to the sample friend
+    // (its price once); beyond the diamonds refused whole with why.
+    void shopsPlayTheCashShop(int which = -1) {
+        lastAction = "the cash shop";
+        closeAll();
+        if (!inWorld() || sceneKind() != 0) return;
+        if (!tapMenuEntry("7") || !step("the cash shop's goods", [] { return shopsCash() != nullptr && calm(); }, 600)) {
+            return stoppedAt("the cash shop");
+        }
+        run(20);
+        shopsCheckBalance("on opening");
+        if (which < 0) which = pick(2);
+        if (!tapOn(PlaySession::widget("1", PlaySession::widget("goods1", shopsCash())))) return stoppedAt("the cash shop's goods");
+        if (!step("the goods' pop-up", [] {
+                auto* p = dynamic_cast<quorvel::ItemDetail*>(hudWindow());
+                return p != nullptr && p->getDetail() != nullptr && calm();
+            }, 300)) {
+            return stoppedAt("the cash shop");
+        }
+        run(60);
+        const std::string name = dynamic_cast<quorvel::ItemDetail*>(hudWindow())->getDetail()->name;
+        if (which == 0) {
+            shopsBuyInTheCashShop(name);
+        } else {
+            shopsGiveFromTheCashShop(name);
+        }
+        for (int i = 0; i < 3 && dynamic_cast<quorvel::Shopping*>(hudWindow()) == nullptr && hudWindow() != nullptr; ++i) {
+            tapIn("close", hudWindow());
+            run(15);
+        }
+        shopsCheckBalance("after the pop-up");
+        closeAll();
+        checkNumbers();
+    }
+    void shopsBuyInTheCashShop(const std::string& name) {
+        sg2d::SGNode* buy = shopsAction(quorvel::ItemAction::kBuy);
+        if (buy == nullptr) return stoppedAt("the cash shop's pop-up without a purchase");
+        const ShopsWallet was = shopsWallet();
+        const int pieces = fashionPieces(name);
+        const uint32_t replies = PlaySession::received(kShopsCashBought);
+        lastAction = "the cash shop's purchase of " + name;
+        tapOn(buy);
+        // A count asked on the keypad, a question asked in a box: one, yes.
+        for (int i = 0; i < 600 && PlaySession::received(kShopsCashBought) == replies; ++i) {
+            if (topOf<quorvel::NumInput>() != nullptr) {
+                shopsKeypad(1);
+            } else if (settledPopUp() != nullptr && settledPopUp()->getOkAction() != nullptr) {
+                play->tapAt(PlaySession::viewPointOf(settledPopUp()->getOkButton()));
+                run(10);
+            }
+            frame();
+        }
+        if (!until([replies] { return PlaySession::received(kShopsCashBought) > replies && calm(); }, 60)) {
+            ++sum.stopped["the cash shop's purchase: no answer"];
+            return;
+        }
+        run(10);
+        if (shopsWallet() == was) {
+            shopsRefusedWhole(was, [&] { return fashionPieces(name) == pieces; }, "a cash purchase beyond the diamonds");
+            ++sum.kinds["cash shop: too few diamonds"];
+            return;
+        }
+        // Its price as the hot goods list it.
+        int price = -1;
+        if (quorvel::Shopping* shop = dynamic_cast<quorvel::Shopping*>(shopsStackShop())) {
+            for (const auto& g : shop->getItemList()->getHotGoods()->goods) {
+                if (g.name == name && price < 0) price = int(g.currentPrice);
+            }
+        }
+        if (price < 0) price = was.diamonds - quorvel::g_userData->getDiamond();
+        if (!shopsMovedOnce(was.less(kShopsDiamonds, price), [&] { return fashionPieces(name) == pieces + 1; },
+                            "the wallet and the fashion bag after a cash purchase")) {
+            return;
+        }
+        ++sum.kinds["cash shop: bought"];
+    }
+    void shopsGiveFromTheCashShop(const std::string& name) {
+        sg2d::SGNode* give = shopsAction(quorvel::ItemAction::kGift);
+        if (give == nullptr) return stoppedAt("the cash shop's pop-up without a gift");
+        const auto gift = [] { return top<quorvel::SendInput>(); };
+        tapOn(give);
+        if (!step("the gift dialog", [gift] { return gift() != nullptr && gift()->isVisible() && calm(); }, 300)) {
+            return stoppedAt("the cash shop");
+        }
+        run(20);
+        const int price = std::atoi(gift()->getSurface()->findLabel("sxfsz")->getText().c_str());
+        // FRIENDS: the sample friend picked from the list.
+        if (!tapIn("insert", gift()) || !step("the friend list", [] {
+                auto* list = top<quorvel::FriendListUI>();
+                return list != nullptr && !list->getRows().empty() && calm();
+            }, 600)) {
+            return stoppedAt("the gift's friend list");
+        }
+        run(20);
+        tapOn(top<quorvel::FriendListUI>()->getRows()[0]);
+        if (!until([gift] { return gift() != nullptr && hudWindow() == gift() && calm(); }, 120)) return stoppedAt("the gift's friend");
+        run(10);
+        const ShopsWallet was = shopsWallet();
+        const uint32_t replies = PlaySession::received(kShopsGiftSent);
+        lastAction = "the cash shop's gift of " + name;
+        if (!tapIn("bt4", gift())) return stoppedAt("the gift's SEND");
+        if (!until([replies] { return PlaySession::received(kShopsGiftSent) > replies && calm(); }, 600)) {
+            ++sum.stopped["the gift: no answer"];
+            return;
+        }
+        run(10);
+        if (was.diamonds < price) {
+            shopsRefusedWhole(was, [] { return true; }, "a gift beyond the diamonds");
+            ++sum.kinds["cash shop: gift refused"];
+            if (gift() != nullptr) tapIn("close", gift());
+            return;
+        }
+        if (!shopsMovedOnce(was.less(kShopsDiamonds, price), [gift] { return gift() == nullptr; }, "the wallet after a gift")) return;
+        ++sum.kinds["cash shop: gift sent"];
+    }
+
+    // -- the NPC shop's quick sale
+    // The quick sale's options as the dialog names them: 1 the grey
+    // items (any kind), 2 to 4 the plain, fine and rare gear.
+    static bool shopsQuickSells(const quorvel::PropItemDisplay& p, const std::set<int>& options) {
+        if (options.count(1) != 0 && p.quality == 0) return true;
+        if (p.kind != 1) return false;
+        return (options.count(2) != 0 && p.quality == 1) || (options.count(3) != 0 && p.quality == 2) ||
+               (options.count(4) != 0 && p.quality >= 3);
+    }
+    static ui::UESurfaceNode* shopsQuickDialog() {
+        ui::UEEditDecode* decoder = ui::UEEditDecode::shared();
+        return decoder != nullptr ? decoder->findSurfaceByName(quorvel::NpcTradeUI::kQuickSaleLayout) : nullptr;
+    }
+    // Trader Brisk's quick sale of the chosen options (none: refused on
+    // the spot): what they name out of the bag and their price into the
+    // wallet once, the shop's gold with it; with nothing of that kind
+    // refused whole with why. (The world's trader takes coupons for the
+    // rest of the login after it, so it is played last.)
+    void shopsPlayTheQuickSale(const std::set<int>& options) {
+        lastAction = "the NPC shop's quick sale";
+        closeAll();
+        if (!inWorld() || sceneKind() != 0) return;
+        if (!openTheEntry(kTraderTemplate, "Shop")) return stoppedAt("the quick sale");
+        if (!step("the shop's goods", [] { return npcShop() != nullptr && calm(); }, 600)) return stoppedAt("the quick sale");
+        run(20);
+        if (!tapIn("kuaisuchushou", npcShop()->getSurface()) ||
+            !until([] { return shopsQuickDialog() != nullptr; }, 60)) {
+            return stoppedAt("the quick sale's dialog");
+        }
+        run(10);
+        for (int n : options) tapIn("button" + std::to_string(n), shopsQuickDialog());
+        run(10);
+        // What it names, by piece: its stack and price.
+        std::map<uint64_t, int> going;
+        int price = 0;
+        for (int i = 0; bagPack() != nullptr && i < int(bagPack()->getSize()); ++i) {
+            const quorvel::PropItemDisplay* p = bagPack()->getItem(int16_t(i));
+            if (p == nullptr || !p->unitId || !shopsQuickSells(*p, options)) continue;
+            going[p->unitId->toU64()] = p->count;
+            price += int(p->unitPrice) * int(p->count);
+        }
+        const size_t pieces = bagPack()->getItemCount();
+        const ShopsWallet was = shopsWallet();
+        const uint32_t replies = PlaySession::received(0x260a);
+        const int asked = play->packetsOf(0x2609);
+        if (!tapIn("button5", shopsQuickDialog())) return stoppedAt("the quick sale's button");
+        if (options.empty()) {
+            run(30);
+            ++sum.compared["a quick sale of nothing chosen"];
+            if (play->packetsOf(0x2609) != asked) contradiction("a quick sale of nothing chosen was sent");
+            if (shopsQuickDialog() == nullptr) contradiction("a quick sale of nothing chosen closed its dialog");
+            if (PlaySession::noticeText().empty()) contradiction("a quick sale of nothing chosen said nothing");
+            ++sum.kinds["quick sale: nothing chosen"];
+            tapIn("close", shopsQuickDialog());
+            run(10);
+        } else if (!until([replies] { return PlaySession::received(0x260a) > replies && calm(); }, 600)) {
+            ++sum.stopped["the quick sale: no answer"];
+            return;
+        } else if (going.empty()) {
+            shopsRefusedWhole(was, [pieces] { return bagPack()->getItemCount() == pieces; }, "a quick sale of nothing held");
+            ++sum.kinds["quick sale: nothing of that kind"];
+        } else {
+            ShopsWallet want = was;
+            want.gold += price;
+            auto gone = [&] {
+                for (const auto& [id, n] : going) {
+                    for (int i = 0; i < int(bagPack()->getSize()); ++i) {
+                        const quorvel::PropItemDisplay* p = bagPack()->getItem(int16_t(i));
+                        if (p != nullptr && p->unitId && p->unitId->toU64() == id) return false;
+                    }
+                }
+                return bagPack()->getItemCount() == pieces - going.size();
+            };
+            if (shopsMovedOnce(want, gone, "the wallet and the bag after a quick sale")) {
+                for (const auto& [id, n] : going) soldPieces[kAccounts[account].name].insert(id);
+                ++sum.kinds["quick sale: sold"];
+            }
+            ++sum.compared["the quick sale's dialog after its answer"];
+            if (shopsQuickDialog() != nullptr) contradiction("the quick sale's dialog stays after its answer");
+        }
+        checkTrades("after the quick sale");
+        closeAll();
+        checkNumbers();
+        checkTrades("after the shop closed");
+    }
+
+
     void playWhatTheLastSessionMadeAnswerable() {
-        switch (pick(39)) {
+        switch (pick(43)) {
             case 0: playTheFashionBag(); break;
             case 1: playTheAvatarSkills(); break;
             case 2: playAnEvent(); break;
@@ -8621,6 +9520,10 @@ protected:
             case 36: craftPlayTheRepair(); break;
             case 37: craftPlayTheRename(); break;
             case 38: craftPlayTheAwakening(); break;
+            case 39: shopsPlayTheMystery(); break;
+            case 40: shopsPlayTheCoins(); break;
+            case 41: shopsPlayTheOrders(); break;
+            case 42: shopsPlayTheCashShop(); break;
             default: playTheUnderCity(); break;
         }
     }
@@ -9685,6 +10588,82 @@ TEST_F(LongSessionRunTest, TheCompositionAwakeningRepairAndRenamePlaysEachEndAnd
     EXPECT_GE(sum.compared["the Iron Sword's awakened attributes after a login again"], 1);
     craftPlayTheRepair();
     EXPECT_EQ(sum.kinds["repair: nothing worn"], 1);
+    endThePlays();
+}
+
+
+// The shops' plays each to their end: mystery offers bought (each once,
+// its sold mark kept) and the list renewed; the coin exchange's offers
+// bought or refused (the account's own); a purchase order supplied and one
+// published; the cash shop's goods bought and given to the sample friend.
+// Then a map change and a login again, after which the mystery shop opens
+// as it was left.
+TEST_F(LongSessionRunTest, TheMysteryShopCoinExchangeOrdersAndCashShopPlaysEachEndAndAgree) {
+    ASSERT_TRUE(guardAgainstAQuit());
+    const QuitWatch watch(lastAction, lastTap);
+    rng.seed(uint32_t(envInt("QV_LONG_SESSION_SEED", 3)));
+    ASSERT_NO_FATAL_FAILURE(login());
+    settleDown();
+    shopsPlayTheMystery(0);
+    settleDown();
+    shopsPlayTheMystery(1, false, false);
+    settleDown();
+    EXPECT_EQ(sum.kinds["mystery shop: bought"] + sum.kinds["mystery shop: too poor"], 2);
+    EXPECT_GE(sum.kinds["mystery shop: bought"], 1);
+    shopsPlayTheMystery(-1, true);
+    settleDown();
+    EXPECT_EQ(sum.kinds["mystery shop: renewed free"], 1);
+    shopsPlayTheCoins();
+    settleDown();
+    shopsPlayTheCoins(true);
+    settleDown();
+    EXPECT_GE(sum.kinds["coin exchange: bought"], 1) << "another's offer";
+    EXPECT_EQ(sum.kinds["coin exchange: bought"] + sum.kinds["coin exchange: the own offer refused"] +
+                  sum.kinds["coin exchange: too few diamonds"],
+              2);
+    shopsPlayTheOrders(0);
+    settleDown();
+    EXPECT_EQ(sum.kinds["purchase orders: supplied"] + sum.kinds["purchase orders: supply refused"], 1);
+    shopsPlayTheOrders(1);
+    settleDown();
+    EXPECT_EQ(sum.kinds["purchase orders: published"], 1);
+    // The cape bought takes the diamonds below its price: its gift is
+    // refused, then sent once the diamonds are given.
+    shopsPlayTheCashShop(0);
+    settleDown();
+    shopsPlayTheCashShop(1);
+    settleDown();
+    EXPECT_EQ(sum.kinds["cash shop: bought"], 1);
+    EXPECT_EQ(sum.kinds["cash shop: gift refused"], 1);
+    const int diamonds = quorvel::g_userData->getDiamond() + 1000;
+    ASSERT_TRUE(play->gameServer()->act(R"({"do": "world", "op": "gain", "amount": 1000, "currency": "diamonds"})"));
+    ASSERT_TRUE(until([diamonds] { return quorvel::g_userData->getDiamond() == diamonds; }, 600)) << "the diamonds given";
+    shopsPlayTheCashShop(1);
+    settleDown();
+    EXPECT_EQ(sum.kinds["cash shop: gift sent"], 1);
+    paidFlipChance = 0;
+    towerFloor();
+    settleDown();
+    ASSERT_TRUE(shopsOpenMystery("after a map change"));
+    closeAll();
+    ASSERT_NO_FATAL_FAILURE(loseTheLink());
+    settleDown();
+    ASSERT_TRUE(shopsOpenMystery("after a login again"));
+    closeAll();
+    shopsCheckOrdersKept("after a login again");
+    EXPECT_GE(sum.compared["the own orders after a login again"], 1);
+    EXPECT_GE(sum.compared["the orders after a login again"], 1);
+    EXPECT_GE(sum.compared["the mystery shop's sold marks after a map change"], 1);
+    EXPECT_GE(sum.compared["the mystery shop's sold marks after a login again"], 1);
+    // The quick sale last: nothing chosen, the grey pelt, then no grey left.
+    shopsPlayTheQuickSale({});
+    settleDown();
+    shopsPlayTheQuickSale({1});
+    settleDown();
+    shopsPlayTheQuickSale({1});
+    EXPECT_EQ(sum.kinds["quick sale: nothing chosen"], 1);
+    EXPECT_EQ(sum.kinds["quick sale: sold"], 1);
+    EXPECT_EQ(sum.kinds["quick sale: nothing of that kind"], 1);
     endThePlays();
 }
 

@@ -17,12 +17,20 @@ only), written from the wire layouts of their messages:
                              count taken from the session's diamonds
                              (0x350c); short of them (or an unknown goods,
                              no count), flag 1 and the reason
-  0x7b00 list              -> 0x7b01: two free renewals, three offers
+  0x7b00 list              -> 0x7b01: the account's shop as it stands: the
+                             free renewals left (two at first), the seconds
+                             until the next free one, the paid renewal's
+                             price, the three offers with their sold marks
   0x7b02 buy, u8 offer     -> 0x7b03: its price (30 diamonds, 2000 gold, 15
-                             coupons) taken and the box in the bag; short
-                             of the money, flag 1 and the reason
-  0x7b04 renew, u8 paid    -> 0x7b05: a free one accepted, a paid one for
-                             50 diamonds (or refused, short of them)
+                             coupons) taken, the box in the bag and the
+                             offer sold; short of the money, a full bag, an
+                             offer sold already or none at that place:
+                             flag 1 and the reason, and nothing moves
+  0x7b04 renew, u8 paid    -> 0x7b05: the offers on sale again; a free one
+                             spends a free renewal and starts the hour to
+                             the next, a paid one takes 50 diamonds; a free
+                             one with none left or before its hour, a paid
+                             one short of the diamonds: refused with why
   0x7b06 detail, u32 its template
                            -> 0x7b07: the detail of that offer's box; any
                              other template refused with why (flag 1)
@@ -141,15 +149,15 @@ RENEW_PRICE = 50
 
 
 def mystery_purchases():
-    """0x7b02 u8 the offer: its price taken from the session's wallet and
-    the box in the bag, or refused with the reason when the money is short
-    (nothing moves)."""
+    """Each offer's purchase (world_state's "buy"): its price taken from
+    the session's wallet and the box in the bag, or refused with the reason
+    when the money or a cell is short (nothing moves)."""
     out = []
     for n, (currency, price) in enumerate(MYSTERY_OFFERS):
         name = MYSTERY_CURRENCY[currency]
         out.append({"do": "world", "op": "buy", "reply": "0x7b03", "currency": name, "price": price,
                     "item": [mystery_template(n), 1, "Mystery Box %d" % (n + 1), 2, 3, world_base.BOX_ICON], "body": [],
-                    "lacking": "Not enough %s: the box costs %d." % (name, price), "if_body": "%02x" % n})
+                    "lacking": "Not enough %s: the box costs %d." % (name, price)})
     return out
 
 
@@ -172,14 +180,85 @@ def mystery_details():
 
 
 GIFT_SENT = "Gift sent"
+# The wait after a free renewal until the next one, in seconds.
+FREE_RENEWALS, FREE_RENEW_SECONDS = 2, 3600
+SOLD_ALREADY = "You bought that offer already."
+NO_FREE_LEFT = "No free renewal is left."
+FREE_LATER = "The next free renewal comes in %d seconds."
+RENEW_LACKING = "Not enough diamonds: a renewal costs %d." % RENEW_PRICE
+
+
+def _mystery(state):
+    """The account's mystery shop (the caller holds the lock): the offers
+    sold since the last renewal, the free renewals left and when the next
+    free one may be asked (wall-clock seconds, kept over logins)."""
+    data = state.modules.setdefault("world_cash_shop", {})
+    return data.setdefault("mystery", {"sold": [0] * len(MYSTERY_OFFERS), "free": FREE_RENEWALS, "free_at": 0})
+
+
+def _mystery_wait(shop):
+    import time
+    return max(0, int(shop["free_at"] - time.time() + 0.999))
+
+
+def _mystery_list(state, request, reply_type):
+    with state.lock:
+        shop = _mystery(state)
+        body = [{"u8": shop["free"]}, {"u32": _mystery_wait(shop)}, {"u32": RENEW_PRICE}, {"u8": len(MYSTERY_OFFERS)}]
+        for n, (currency, price) in enumerate(MYSTERY_OFFERS):
+            body += [{"u8": currency}, {"u32": price}, {"u8": shop["sold"][n]}]
+            body += _item(mystery_template(n), "Mystery Box %d" % (n + 1), world_base.BOX_ICON)
+    state.send_body(reply_type, body, request=request)
+
+
+def _mystery_buy(state, request, reply_type):
+    """One offer bought once: paid and in the bag, then marked sold; a sold
+    or unknown offer, or a purchase the wallet or the bag refuses, moves
+    nothing."""
+    body = request[12:] if request is not None else b""
+    n = body[0] if body else len(MYSTERY_OFFERS)
+    if n >= len(MYSTERY_OFFERS):
+        return state.refuse(reply_type, NO_SUCH_OFFER)
+    with state.lock:
+        shop = _mystery(state)
+        if shop["sold"][n]:
+            return state.refuse(reply_type, SOLD_ALREADY)
+        if state.buy(mystery_purchases()[n], reply_type, request):
+            shop["sold"][n] = 1
+
+
+def _mystery_renew(state, request, reply_type):
+    import time
+    body = request[12:] if request is not None else b""
+    paid = bool(body[0]) if body else False
+    with state.lock:
+        shop = _mystery(state)
+        if not paid:
+            wait = _mystery_wait(shop)
+            why = NO_FREE_LEFT if shop["free"] == 0 else FREE_LATER % wait if wait > 0 else None
+            if why is not None:
+                return state.refuse(reply_type, why)
+            shop["free"] -= 1
+            shop["free_at"] = time.time() + FREE_RENEW_SECONDS
+        elif not state.pay("diamonds", RENEW_PRICE):
+            return state.refuse(reply_type, RENEW_LACKING)
+        shop["sold"] = [0] * len(MYSTERY_OFFERS)
+    state.send(reply_type, b"")
+    if paid:
+        state.money_push("diamonds", -RENEW_PRICE)
 
 
 def run(state, action, request, reply_type):
     """A gift (the world action "module"): its goods' price times its count
-    paid in diamonds, the money push after the answer."""
+    paid in diamonds, the money push after the answer; the mystery shop's
+    list, purchase and renewal by the account's shop."""
     import struct
-    if action.get("what") != "gift":
-        raise ValueError("the cash shop has no operation %r" % action.get("what"))
+    what = action.get("what")
+    mystery = {"mystery_list": _mystery_list, "mystery_buy": _mystery_buy, "mystery_renew": _mystery_renew}
+    if what in mystery:
+        return mystery[what](state, request, reply_type)
+    if what != "gift":
+        raise ValueError("the cash shop has no operation %r" % what)
     body = request[12:] if request is not None else b""
     gid, count = struct.unpack_from("<HH", body, 0) if len(body) >= 4 else (0, 0)
     price = next((g[4] for g in GOODS if g[0] == gid), None)
@@ -192,16 +271,16 @@ def run(state, action, request, reply_type):
         state.money_push("diamonds", -price * count)
 
 
+def _module(what, reply):
+    return [{"do": "world", "op": "module", "module": "world_cash_shop", "what": what, "reply": reply}]
+
+
 def replies():
     cats = [{"u16": 1}] + _category(90) + [{"u16": len(TABS)}]
     for t in TABS:
         cats += _category(t)
     filters = [{"u8": 2}, {"u8": 2}, {"u8": 1}, {"str": "Hats"}, {"u8": 2}, {"str": "Capes"}, {"u8": 1},
                {"u8": 2}, {"u8": 1}, {"str": "Male"}, {"u8": 2}, {"str": "Female"}, {"u8": 1}]
-    mystery = [{"u8": 2}, {"u32": 0}, {"u32": RENEW_PRICE}, {"u8": 3}]
-    for n, (currency, price) in enumerate(MYSTERY_OFFERS):
-        mystery += [{"u8": currency}, {"u32": price}, {"u8": 0}] + _item(mystery_template(n), "Mystery Box %d" % (n + 1),
-                                                                    world_base.BOX_ICON)
     return {
         "0x4e00": [success("0x4e01", cats)],
         "0x4e04": _details(),
@@ -213,15 +292,10 @@ def replies():
         "0x4e12": [success("0x4e13", [{"str": "Buy this outfit?"}])],
         "0x4e06": purchases(),
         "0x4e08": [{"do": "world", "op": "module", "module": "world_cash_shop", "what": "gift", "reply": "0x4e09"}],
-        "0x7b00": [success("0x7b01", mystery)],
-        "0x7b02": mystery_purchases(),
+        "0x7b00": _module("mystery_list", "0x7b01"),
+        "0x7b02": _module("mystery_buy", "0x7b03"),
         "0x7b06": mystery_details(),
-        # A free renewal (u8 0) is accepted; a paid one (u8 1) takes the
-        # list's price in diamonds.
-        "0x7b04": [success("0x7b05", if_body="00"),
-                   {"do": "world", "op": "pay", "reply": "0x7b05", "currency": "diamonds", "price": RENEW_PRICE,
-                    "body": [], "lacking": "Not enough diamonds: a renewal costs %d." % RENEW_PRICE,
-                    "if_body": "01"}],
+        "0x7b04": _module("mystery_renew", "0x7b05"),
     }
 
 

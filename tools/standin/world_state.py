@@ -775,6 +775,8 @@ class WorldState:
             return True
 
     def buy(self, action, reply_type, request=None, request_type=None):
+        """The purchase an action describes (the module docstring's "buy"
+        and "pay"); True when it was paid."""
         currency, price = action.get("currency", "gold"), int(action.get("price", 0))
         code = int(action.get("code", 1))
         item = action.get("item")
@@ -809,7 +811,7 @@ class WorldState:
             self._unmark(action)
             text = action.get("lacking", "Not enough %s." % currency) if cell is not None else "The bag is full."
             self.send(reply_type, _string(text), code)
-            return
+            return False
         import game_server
         # The answer first, as the shops had it; then what changed.
         if action.get("text") is not None:
@@ -824,6 +826,7 @@ class WorldState:
             self.conn.run_actions(action["then"], request_type, request)
         if item:
             self.bag_push(bag, BAG_ADDED, goods, 1)
+        return True
 
     def _unmark(self, action):
         """A refused hand-over gave nothing: its once-mark (a claim's) is

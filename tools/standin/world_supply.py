@@ -56,8 +56,9 @@ alone. The answers, written from the wire layouts of the messages:
                             (0x350c); one not the account's refused
   0x4037 buy               -> 0x4038: the offer's diamonds paid and its gold
                             given (the session's wallet), the offer gone for
-                            the account; refused short of the diamonds or
-                            for an offer gone, and nothing moves
+                            the account; refused short of the diamonds, for
+                            an offer gone or the account's own, and nothing
+                            moves
 
   import world_supply
   world_supply.merge(replies)                the answers
@@ -124,6 +125,7 @@ OFFER_GOLD = "You have too little gold for that offer."
 OFFERS_UP = "You have %d offers up already." % MOST_OFFERS
 NOT_YOUR_OFFER = "That offer is not yours."
 OFFER_GONE = "That offer is gone."
+OWN_OFFER_BOUGHT = "That offer is your own: withdraw it instead."
 
 
 def _id(number, kind=7):
@@ -424,14 +426,14 @@ def _coin_buy(state, body, reply_type):
     account; short of the diamonds or for an offer gone nothing moves."""
     with state.lock:
         offer = _offer_at(_coin_market(state), body)
-        why = OFFER_GONE if offer is None else None
+        # The account's own gold is withdrawn, not bought back.
+        own = offer is not None and any(o[0] == offer[0] for o in _coins(state)["coin_own"])
+        why = OFFER_GONE if offer is None else OWN_OFFER_BOUGHT if own else None
         if why is None and not state.pay("diamonds", offer[2]):
             why = "Not enough diamonds: the offer asks %d." % offer[2]
         if why is None:
             data = _coins(state)
             data["coin_gone"].append(offer[0])
-            # Bought, it is no longer among the account's own either.
-            data["coin_own"] = [o for o in data["coin_own"] if o[0] != offer[0]]
             state.wallet["gold"] = state.wallet.get("gold", 0) + offer[1]
     if why is not None:
         return state.refuse(reply_type, why)

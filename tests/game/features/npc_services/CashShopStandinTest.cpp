@@ -30,7 +30,9 @@ using quorvel::NetPackage;
 TEST(CashShopStandin, EveryAnswerDecodesToItsEnd) {
     std::unique_ptr<quorvel::UserData> store(quorvel::UserData::create());
     const auto all = nettest::standinAnswers(
-        "import world_cash_shop as cs\ninto = {}\ncs.merge(into)\ninto['0x3417'] = [cs.MYSTERY_NOTICE]\n");
+        "import world_cash_shop as cs\ninto = {}\ncs.merge(into)\ninto['0x3417'] = [cs.MYSTERY_NOTICE]\n"
+        // Each mystery offer bought and both renewals, by their request bodies.
+        "asked = {'0x7b02': [bytes(12) + bytes([n]) for n in range(3)], '0x7b04': [bytes(12) + b'\\x00', bytes(12) + b'\\x01']}\n");
     int details = 0, refusals = 0;
     // The mystery list's boxes, and the boxes the detail answers name: an
     // offer's icon asks for the detail of its own box.
