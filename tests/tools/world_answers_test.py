@@ -171,7 +171,6 @@ ONLY_LISTED_BODIES = {
     0x7003: "the snow battle offer's answer: SnowBattleOffers sends 1 (join) or 0 (cancelled or lapsed: nothing "
             "waits)",
     0x7803: "a wish at the fountain: TreviFountain sends one wish (0) or many (1)",
-    0x7b04: "the mystery shop's renewal: MysteryShop sends 0 (free) or 1 (paid)",
     0x9102: "a skill cast: nothing waits for it (the fight answers a cast on a monster)",
     0xd004: "a friend window's list: FriendListUI asks for its kind (friends 0, black list 1), page 1",
 }

@@ -680,7 +680,6 @@ REFUSE_UNLISTED = (
     (0x663c, 0x663d, world_pet_skills.NO_SUCH_PET_SKILL),
     (0x670c, 0x670d, world_soul.STONE_GONE),
     (0x7a05, 0x7a06, world_soul.NO_SUCH_STAR),
-    (0x7b02, 0x7b03, world_refusals.OFFER_GONE),
 )
 
 

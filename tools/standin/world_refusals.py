@@ -7,7 +7,6 @@ request -> refusal (flag 1, the text):
   0x260b an NPC's goods' detail  -> 0x260c  ITEM_GONE
   0x4e04 a shop goods' detail    -> 0x4e05  ITEM_GONE
   0x4e06 a shop goods bought     -> 0x4e07  NO_SUCH_GOODS
-  0x7b02 a mystery offer bought  -> 0x7b03  OFFER_GONE
   0x5f00 a gem's composition     -> 0x5f01  GEM_GONE
   0x5f22 a gem choice's detail   -> 0x5f23  ITEM_GONE
   0x5f30 a gem exchange's detail -> 0x5f31  ITEM_GONE
@@ -15,5 +14,4 @@ request -> refusal (flag 1, the text):
 
 NO_SUCH_GOODS = "That item is no longer for sale."
 ITEM_GONE = "That item is no longer there."
-OFFER_GONE = "That offer is gone."
 GEM_GONE = "That gem is no longer there."
