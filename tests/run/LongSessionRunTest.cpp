@@ -3002,7 +3002,11 @@ protected:
                 play->tapAt(PlaySession::viewPointOf(settledPopUp()->getCancelButton()));
                 until([] { return shownPopUp() == nullptr; }, 120);
             } else {
-                contradiction("the gift's take asked nothing of the mail");
+                quorvel::PopUpUI* box = shownPopUp();
+                const std::string shownText = box != nullptr && box->getMessageText() != nullptr ? box->getMessageText()->getPlainText() : "";
+                contradiction("the gift's take asked nothing of the mail (" +
+                              (box != nullptr ? "the box shown: \"" + shownText + "\"" : "no box; the notice: \"" + PlaySession::noticeText() + "\"") +
+                              ")");
             }
         }
         std::map<uint32_t, uint32_t> want = before;
