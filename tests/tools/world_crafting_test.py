@@ -6,7 +6,8 @@ piece that cannot be engraved, is refused and takes nothing. An awakening of
 a worn piece puts its awakening record into the piece's detail (the record
 the awakening page shows as its record now) and moves the hero's power by
 the attack that record adds, pushed with it and answered after a login
-again."""
+again. The Festival Robe's detail is the same in the fashion bag and worn.
+"""
 
 import struct
 import sys
@@ -139,8 +140,26 @@ def awakening_faults(w):
     return faults
 
 
+ROBE = "3300000000000007"
+FASHION_DETAIL, FASHION_PUT_ON, ROBE_WORN_AT = 0x6807, 0x2813, 13
+
+
+def robe_faults(w):
+    """The robe's detail is one, in the fashion bag or worn."""
+    faults = []
+    client, _arrival = w.login("sample1")
+    cell = live.listed(client, live.FASHION, 4)[ROBE][0]
+    (_f, in_bag), = of(client.ask(FASHION_DETAIL, struct.pack("<H", cell) + bytes.fromhex(ROBE)), FASHION_DETAIL + 1)
+    client.ask(FASHION_PUT_ON, struct.pack("<H", cell) + bytes.fromhex(ROBE))
+    (flag, worn), = of(client.ask(WORN_DETAIL, struct.pack("<H", ROBE_WORN_AT) + bytes.fromhex(ROBE)), WORN_DETAIL + 1)
+    if flag != 0 or worn != in_bag:
+        faults.append("the worn robe's detail is not the one its fashion bag cell gave")
+    client.close()
+    return faults
+
+
 def main():
-    faults = world_details_test.each_world((engraving_faults, awakening_faults), World)
+    faults = world_details_test.each_world((engraving_faults, awakening_faults, robe_faults), World)
     return world_details_test.printed(
         faults, "an engraving takes its price once and is kept; an awakening shows in the detail and the power")
 
