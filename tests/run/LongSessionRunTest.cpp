@@ -137,6 +137,12 @@
 #include "game/features/enhancement/ItemComp.h"
 #include "game/features/enhancement/ComposeEquip.h"
 #include "game/features/enhancement/ItemWake.h"
+#include "game/features/enhancement/FashionComp.h"
+#include "game/features/enhancement/FashionCompSelect.h"
+#include "game/features/enhancement/FashionRecord.h"
+#include "game/features/enhancement/FashionTip.h"
+#include "game/features/items/ItemLettering.h"
+#include "game/net/FashionComposedReply.h"
 #include "game/net/WakeMaterialsResponse.h"
 #include "game/features/items/ModifyName.h"
 #include "game/net/ItemServiceReplies.h"
@@ -8512,12 +8518,14 @@ protected:
         }
         const EnhancePiece p = pieces[size_t(pick(int(pieces.size())))];
         lastAction = "the awakening of the " + p.name;
+        const int power = enhanceShownPower();
         if (!enhanceOpenPopup(p) || !enhanceOpenTheFrame() || !craftOpenTheWakePage()) return stoppedAt("the awakening");
         run(20);
         checkNumbers();
         craftCheckWake(p, "as the page opens");
         const quorvel::WakeMaterialsResponse* m = craftWakePage()->getMaterials();
         const CraftWake before = craftWakeShown(m);
+        const int attackBefore = before.level > 0 ? craft2Attack(m->current) : 0;
         // The first awakening takes no direction (direction 1's terms).
         const int d = before.level == 0 ? 0 : choice > 0 ? choice : 1 + pick(quorvel::WakeMaterialsResponse::kDirections);
         const int terms = d == 0 ? 0 : d - 1;
@@ -8545,6 +8553,8 @@ protected:
         run(20);
         if (craftWakePage() == nullptr) return stoppedAt("the awakening page gone");
         CraftWake after = craftWakeShown(craftWakePage()->getMaterials());
+        const std::string nowInFull = craft2WakeText(craftWakePage()->getMaterials()->current);
+        const int attackAfter = after.level > 0 ? craft2Attack(craftWakePage()->getMaterials()->current) : 0;
         std::vector<std::string> found;
         if (!again) {
             sum.refused[lastAction] = !refusal.empty() ? refusal : command == "wakeupnomatials" ? "(lacking materials)" : said;
@@ -8569,12 +8579,19 @@ protected:
         }
         for (const std::string& f : found) contradiction(f);
         checkNumbers();
-        // Closed and opened again: what the awakening left.
-        if (!enhanceCloseTheFrame()) return stoppedAt("the awakening's frame");
+        // The pop-up under the frame lists the awakening the page shows now
+        // (none before the first), and a worn piece weighs the hero by the
+        // attack it adds.
+        if (!enhanceCloseTheFrame(true)) return stoppedAt("the awakening's frame");
+        craft2CheckWakeInDetail(p, after.level > 0 ? nowInFull : "", "after the awakening");
+        if (!enhanceCloseTheFrame()) return stoppedAt("the awakening's pop-up");
+        if (power >= 0) enhanceCheckPower(power + (p.worn ? attackAfter - attackBefore : 0), lastAction);
         lastAction = "the awakening page again after the " + p.name + "'s";
         if (!enhanceOpenPopup(p) || !enhanceOpenTheFrame() || !craftOpenTheWakePage()) return stoppedAt("the awakening again");
         run(20);
         craftCheckWake(p, "opened again");
+        if (!enhanceCloseTheFrame(true)) return stoppedAt("the awakening page again");
+        craft2CheckWakeInDetail(p, after.level > 0 ? nowInFull : "", "opened again");
         closeAll();
         checkNumbers();
     }
@@ -9483,9 +9500,430 @@ protected:
         checkTrades("after the shop closed");
     }
 
+    // ---- Crafting II: engraving, fashion composition
+    static constexpr uint32_t kCraft2Dagger = 1202;
+    // An awakening record in full: every line's name and both values.
+    static std::string craft2WakeText(const quorvel::WakeEquipRecord& r) {
+        std::string out;
+        for (const auto& l : r.lines) out += l.name + " " + std::to_string(l.valueA) + "/" + std::to_string(l.valueB) + ";";
+        for (const auto& l : r.rangeLines) out += l.name + " " + std::to_string(l.valueA) + "-" + std::to_string(l.valueB) + ";";
+        for (const auto& t : r.textLines) out += t + ";";
+        return out;
+    }
+    // The attack an awakening record adds, as its lines show it.
+    static int craft2Attack(const quorvel::WakeEquipRecord& r) {
+        for (const auto& l : r.lines) {
+            if (l.name == "Attack") return int(l.valueB);
+        }
+        return 0;
+    }
+    // Each account's awakened pieces as their details last listed them.
+    std::map<std::string, std::map<uint64_t, std::string>> craft2WakeListed;
+    // The pop-up's detail of the piece lists the awakening `want` (none
+    // when empty), once its detail came again.
+    void craft2CheckWakeInDetail(const EnhancePiece& p, const std::string& want, const std::string& where) {
+        auto listed = [] {
+            const quorvel::PropItemDetailInfoReponse* d = itemPopup() != nullptr ? itemPopup()->getDetail() : nullptr;
+            if (d == nullptr || !d->equipment) return std::string("(no detail)");
+            return d->equipment->awakening ? craft2WakeText(*d->equipment->awakening) : std::string();
+        };
+        until([&listed, &want] { return listed() == want && calm(); }, 300);
+        std::vector<std::string> found;
+        differs(found, "the " + p.name + "'s awakening in its detail " + where, listed().empty() ? "none" : listed(),
+                "the awakening page", want.empty() ? "none" : want);
+        for (const std::string& f : found) contradiction(f);
+        craft2WakeListed[kAccounts[account].name][p.id] = want;
+    }
+    // The piece's awakening as its detail lists it, against what it
+    // listed last (after a map change or a login again).
+    void craft2CheckTheWakeListed(const std::string& wanted, const std::string& where) {
+        closeAll();
+        if (!inWorld() || sceneKind() != 0 || !enhanceOpenTheBag()) return;
+        const std::vector<EnhancePiece> pieces = enhancePieces(wanted);
+        if (pieces.empty()) return;
+        const auto& mine = craft2WakeListed[kAccounts[account].name];
+        const auto left = mine.find(pieces.front().id);
+        if (left == mine.end()) return;
+        lastAction = "the " + wanted + "'s detail " + where;
+        if (!enhanceOpenPopup(pieces.front())) return stoppedAt("the awakening listed");
+        craft2CheckWakeInDetail(pieces.front(), left->second, where);
+        closeAll();
+    }
+
+    static quorvel::ItemLettering* craft2Lettering() {
+        auto* w = dynamic_cast<quorvel::ItemLettering*>(hudWindow());
+        return w != nullptr && w->getSurface() != nullptr ? w : nullptr;
+    }
+    // The extra lines of the pop-up's detail (where an engraving shows).
+    static std::string craft2ExtraLines() {
+        const quorvel::PropItemDetailInfoReponse* d = itemPopup() != nullptr ? itemPopup()->getDetail() : nullptr;
+        if (d == nullptr || !d->equipment) return "(no detail)";
+        std::vector<std::string> lines;
+        for (const auto& l : d->equipment->extraLines) lines.push_back(l.text);
+        return joined(lines);
+    }
+    // The engravings this session left: each account's pieces' extra lines.
+    std::map<std::string, std::map<uint64_t, std::string>> craft2Engraved;
+    static EnhancePiece craft2Dagger() {
+        for (const EnhancePiece& p : enhancePieces("")) {
+            const quorvel::PropItemDisplay* r = enhanceRecord(p);
+            if (r != nullptr && r->templateId == kCraft2Dagger) return p;
+        }
+        return EnhancePiece{};
+    }
+    // The dagger's pop-up (bag or worn) against the engraving left.
+    void craft2CheckEngravingKept(const std::string& where) {
+        const auto& mine = craft2Engraved[kAccounts[account].name];
+        if (mine.empty()) return;
+        closeAll();
+        if (!inWorld() || sceneKind() != 0 || !enhanceOpenTheBag()) return;
+        const EnhancePiece p = craft2Dagger();
+        const auto left = mine.find(p.id);
+        if (p.id == 0 || left == mine.end()) return;
+        lastAction = "the " + p.name + "'s engraving " + where;
+        if (!enhanceOpenPopup(p)) return stoppedAt("the engraving kept");
+        std::vector<std::string> found;
+        differs(found, "the " + p.name + "'s engraving in its detail " + where, craft2ExtraLines(), "the engraving left", left->second);
+        for (const std::string& f : found) contradiction(f);
+        closeAll();
+    }
+
+    // The Runed Dagger (in the bag or worn) engraved from its pop-up's
+    // ENGRAVE: a text of a player's (or none), the world's question naming
+    // the price answered. Accepted, that price leaves the wallet once, the
+    // window closes and the pop-up's detail shows the engraving, the cell
+    // still holds the dagger; opened again the detail still shows it.
+    // Refused (no text, short of the gold), nothing moves and the notice
+    // says why. `kind`: 0 a text, 1 none.
+    void craft2PlayTheEngraving(int kind = -1) {
+        using quorvel::msg::itemservices::kEngraved;
+        lastAction = "the engraving";
+        closeAll();
+        if (!inWorld() || sceneKind() != 0) return;
+        if (!enhanceOpenTheBag()) return stoppedAt("the engraving");
+        checkNumbers();
+        const EnhancePiece p = craft2Dagger();
+        if (p.id == 0) {
+            ++sum.kinds["engraving: no dagger"];
+            return;
+        }
+        lastAction = "the engraving of the " + p.name;
+        const std::string where = craftWhereIs(p.id);
+        if (!enhanceOpenPopup(p)) return stoppedAt("the engraving");
+        const std::string linesBefore = craft2ExtraLines();
+        // ENGRAVE is the layout's own button.
+        auto* engrave = dynamic_cast<qv_uiedit::UEComponent*>(PlaySession::widget("but8", itemPopup()));
+        if (engrave == nullptr || engrave->getUserTag() != int(quorvel::ItemAction::kEngrave) || !reallyShown(engrave)) {
+            contradiction("the " + p.name + "'s pop-up offers no engraving");
+            closeAll();
+            return;
+        }
+        if (!tapOn(engrave)) return stoppedAt("the pop-up's engrave");
+        if (!step("the engraving window", [] { return craft2Lettering() != nullptr && calm(); }, 300)) return stoppedAt("the engraving");
+        run(20);
+        if (kind < 0) kind = chance(0.8) ? 0 : 1;
+        const std::string text = kind == 1 ? "" : "Vel" + std::to_string(10 + pick(90));
+        lastAction = "the engraving of \"" + text + "\" on the " + p.name + " (" + where + ")";
+        retypeIn("sr", craft2Lettering(), text);
+        run(5);
+        const int gold = quorvel::g_userData->getGold();
+        const uint32_t answered = PlaySession::received(kEngraved);
+        if (!tapIn("button1", craft2Lettering()->getSurface())) return stoppedAt("the engraving without its button");
+        std::vector<std::string> found;
+        if (text.empty()) {
+            // Nothing typed: told why, nothing sent.
+            run(30);
+            sum.refused[lastAction] = PlaySession::noticeText();
+            ++sum.kinds["engraving: nothing typed"];
+            differs(found, "the engraving answers to no text", std::to_string(PlaySession::received(kEngraved) - answered), "none sent", "0");
+            differs(found, "the engraving's why for no text", PlaySession::noticeText(), "its notice", quorvel::items::text(0, 1106));
+            for (const std::string& f : found) contradiction(f);
+            closeAll();
+            return;
+        }
+        if (!until([answered] { return PlaySession::received(kEngraved) > answered; }, 600)) {
+            m_stoppedAt = "its question";
+            return stoppedAt("the engraving");
+        }
+        // The question names the price; a refusal comes in its place.
+        const std::string command = craftAnswerOwnBox({"lettering_ok"}, 120);
+        const int asked = command.empty() ? -1 : enhanceNumberIn(craftBoxWords);
+        if (!command.empty() && !until([answered] { return PlaySession::received(kEngraved) > answered + 1; }, 600)) {
+            m_stoppedAt = "its answer";
+            return stoppedAt("the engraving");
+        }
+        const std::string said = PlaySession::noticeText();
+        until([] { return calm(); }, 600);
+        run(30);
+        const int paid = gold - quorvel::g_userData->getGold();
+        if (craft2Lettering() != nullptr) {
+            sum.refused[lastAction] = said;
+            ++sum.kinds[command.empty() ? "engraving refused at its question" : "engraving refused"];
+            differs(found, "the gold a refused engraving took", std::to_string(paid), "nothing", "0");
+            if (said.empty()) contradiction(lastAction + ": refused without a why");
+            // Closed, the pop-up under it shows the dagger as it was.
+            if (tapIn("close", craft2Lettering()->getSurface()) &&
+                until([] { return craft2Lettering() == nullptr && itemPopup() != nullptr && calm(); }, 240)) {
+                differs(found, "the " + p.name + "'s detail after a refused engraving", craft2ExtraLines(), "as before", linesBefore);
+            }
+        } else {
+            ++sum.kinds["engraved"];
+            if (asked < 0) contradiction(lastAction + ": engraved with no price asked");
+            differs(found, "the gold the engraving took", std::to_string(paid), "its question", std::to_string(asked));
+            const std::string engraved = "\"" + text + "\"";
+            until([engraved] { return craft2ExtraLines().find(engraved) != std::string::npos && calm(); }, 300);
+            differs(found, "the engraving in the " + p.name + "'s detail", craft2ExtraLines().find(engraved) != std::string::npos ? "shown" : craft2ExtraLines(),
+                    "the text engraved", "shown");
+            differs(found, "the engraved " + p.name + "'s place", craftWhereIs(p.id), "where it was", where);
+            craft2Engraved[kAccounts[account].name][p.id] = craft2ExtraLines();
+        }
+        for (const std::string& f : found) contradiction(f);
+        const bool engraved = craft2Engraved[kAccounts[account].name].count(p.id) != 0;
+        closeAll();
+        checkNumbers();
+        // Opened again: the detail as the engraving left it.
+        if (engraved) craft2CheckEngravingKept("opened again");
+        checkNumbers();
+    }
+
+    static quorvel::FashionComp* craft2Window() {
+        quorvel::FashionComp* w = quorvel::FashionComp::getInstance();
+        return w != nullptr && w->getSurface() != nullptr && w->getRecord() != nullptr ? w : nullptr;
+    }
+    static constexpr uint32_t kCraft2Robe = 6001;
+    // The robe's record where the session holds it: the fashion bag's cell
+    // or the worn position, -1 when neither.
+    static const quorvel::PropItemDisplay* craft2Robe(bool& worn, int& at) {
+        worn = false;
+        at = -1;
+        quorvel::Pack* bag = quorvel::g_userData->getPack2Items();
+        for (int i = 0; bag != nullptr && i < int(bag->getSize()); ++i) {
+            const quorvel::PropItemDisplay* r = bag->getItem(int16_t(i));
+            if (r != nullptr && r->unitId && r->templateId == kCraft2Robe) return at = i, r;
+        }
+        quorvel::Pack* on = quorvel::g_userData->getEquipItems();
+        for (int p = kFashionFirst; on != nullptr && p <= kFashionLast; ++p) {
+            const quorvel::PropItemDisplay* r = on->getItem(int16_t(p));
+            if (r != nullptr && r->unitId && r->templateId == kCraft2Robe) return worn = true, at = p, r;
+        }
+        return nullptr;
+    }
+    // The levels each account's robe was composed to.
+    std::map<std::string, int> craft2RobeLevel;
+    void craft2CheckRobeKept(const std::string& where) {
+        const auto left = craft2RobeLevel.find(kAccounts[account].name);
+        if (left == craft2RobeLevel.end()) return;
+        bool worn = false;
+        int at = -1;
+        const quorvel::PropItemDisplay* r = craft2Robe(worn, at);
+        std::vector<std::string> found;
+        differs(found, "the robe's level " + where, r != nullptr ? std::to_string(r->refineLevel) : "no robe", "the composition left",
+                std::to_string(left->second));
+        for (const std::string& f : found) contradiction(f);
+    }
+    // The fashion bag's page of the bag screen.
+    bool craft2OpenTheFashionBag() {
+        if (!tapMenuEntry("1")) return false;
+        if (!step("the bag", [] { return bagOfTheBag() != nullptr && bagOfTheBag()->getShownBag() == 1; }, 300)) return false;
+        run(10);
+        tapIn("uitabview1", quorvel::RoleBag::getInstance());
+        if (!step("the fashion page", [] {
+                return bagOfTheBag() != nullptr && bagOfTheBag()->getShownBag() == 2 && wornShown()->getTab() == 2 && calm();
+            }, 240)) {
+            return false;
+        }
+        run(20);
+        return true;
+    }
+    bool craft2OpenTheRobe() {
+        bool worn = false;
+        int at = -1;
+        if (craft2Robe(worn, at) == nullptr) return false;
+        sg2d::SGNode* cell = worn ? static_cast<sg2d::SGNode*>(wornShown()->getFashionCell(at)) : bagOfTheBag()->getItemShow(at);
+        if (!tapOn(cell)) return false;
+        if (!step("the robe's pop-up", [] { return itemPopup() != nullptr && calm(); }, 300)) return false;
+        run(60);
+        return true;
+    }
+
+    // The Festival Robe composed from its pop-up's COMPOSE: the materials
+    // window opened, some of the fashion bag's candidates ticked, applied
+    // and composed (a precious one's question answered). The pieces chosen
+    // leave the fashion bag once, the robe's level and experience are the
+    // ones its level table promised, the result tip comes with a level
+    // gained; closed, the pop-up's detail shows the level and attributes
+    // the window shows and the robe's cell that level. At the highest
+    // level, or with nothing to feed it, refused with why: nothing moves.
+    void craft2PlayTheFashionComposition(int ticks = -1) {
+        lastAction = "the fashion composition";
+        closeAll();
+        if (!inWorld() || sceneKind() != 0) return;
+        if (!craft2OpenTheFashionBag()) return stoppedAt("the fashion composition");
+        checkNumbers();
+        craft2CheckRobeKept("as the composition begins");
+        if (!craft2OpenTheRobe()) {
+            ++sum.kinds["fashion composition: no robe"];
+            closeAll();
+            return;
+        }
+        sg2d::SGNode* compose = popupAction(itemPopup(), quorvel::ItemAction::kFashionCompose);
+        if (compose == nullptr) {
+            contradiction("the robe's pop-up offers no composition");
+            closeAll();
+            return;
+        }
+        if (!tapOn(compose)) return stoppedAt("the robe's compose");
+        if (!step("the fashion composition window", [] { return craft2Window() != nullptr && calm(); }, 600)) {
+            return stoppedAt("the fashion composition");
+        }
+        run(20);
+        quorvel::FashionComp* w = craft2Window();
+        const int level = w->getRecord()->level();
+        const uint32_t exp = w->getRecord()->exp();
+        std::vector<std::string> found;
+        bool wornRobe = false;
+        int robeAt = -1;
+        const quorvel::PropItemDisplay* held = craft2Robe(wornRobe, robeAt);
+        differs(found, "the fashion composition's robe level", std::to_string(level), "the robe's record",
+                held != nullptr ? std::to_string(held->refineLevel) : "no robe");
+        for (const std::string& f : found) contradiction(f);
+        found.clear();
+        const uint32_t materialsAsked = PlaySession::received(quorvel::msg::gems::kFashionMaterials);
+        if (!tapIn("dkuang", w->getSurface())) return stoppedAt("the fashion composition's materials");
+        until([materialsAsked, w] { return (PlaySession::received(quorvel::msg::gems::kFashionMaterials) > materialsAsked || w->getRecord()->atMaxLevel()) && calm(); }, 600);
+        run(20);
+        w = craft2Window();
+        if (w == nullptr) return stoppedAt("the fashion composition window gone");
+        if (w->getSelectWindow() == nullptr) {
+            // At the highest level or with nothing to feed it: told why.
+            sum.refused[lastAction] = PlaySession::noticeText();
+            ++sum.kinds[w->getRecord()->atMaxLevel() ? "fashion composition: at the highest level" : "fashion composition: no material"];
+            if (PlaySession::noticeText().empty()) contradiction(lastAction + ": refused without a why");
+            differs(found, "the robe's level after a refused composition", std::to_string(w->getRecord()->level()), "as before",
+                    std::to_string(level));
+            for (const std::string& f : found) contradiction(f);
+            closeAll();
+            checkNumbers();
+            return;
+        }
+        quorvel::FashionCompSelect* select = w->getSelectWindow();
+        const auto& candidates = w->getRecord()->candidates();
+        const int n = int(candidates.size());
+        if (ticks < 0) ticks = 1 + pick(n);
+        for (int i = 0; i < std::min(ticks, n); ++i) {
+            tapOn(PlaySession::widget("an", select->rowOf(i)));
+            run(5);
+        }
+        if (!tapIn("b1", select->getSurface())) return stoppedAt("the materials' confirm");
+        if (!step("the materials applied", [w] { return quorvel::FashionComp::getInstance() == w && w->getSelectWindow() == nullptr && calm(); }, 240)) {
+            return stoppedAt("the fashion composition");
+        }
+        run(20);
+        const quorvel::FashionRecord* r = w->getRecord();
+        std::vector<quorvel::UnitId> chosen;
+        bool precious = false;
+        for (const auto& c : r->candidates()) {
+            if (!c.selected) continue;
+            chosen.push_back(c.id);
+            precious = precious || quorvel::FashionRecord::warns(c);
+        }
+        const int64_t fed = r->selectedExp;
+        const int gained = r->levelsGained;
+        int64_t paidFor = 0;
+        for (int k = 0; k < gained && k < int(r->levelExp().size()); ++k) paidFor += r->levelExp()[size_t(k)];
+        const int levelWanted = std::min(level + gained, r->maxLevel());
+        const int64_t expWanted = gained == 0 ? int64_t(exp) + fed : fed - paidFor;
+        lastAction = "the fashion composition of the robe with " + std::to_string(chosen.size()) + " pieces (" + std::to_string(fed) + " exp)";
+        if (chosen.empty()) {
+            ++sum.kinds["fashion composition: nothing ticked"];
+            closeAll();
+            return;
+        }
+        const uint32_t composed = PlaySession::received(quorvel::FashionComposedReply::kType);
+        const uint32_t infos = PlaySession::received(quorvel::msg::gems::kFashionInfo);
+        if (!tapIn("jl", w->getSurface())) return stoppedAt("the fashion composition's button");
+        if (precious && craftAnswerOwnBox({"comp"}, 240).empty()) {
+            m_stoppedAt = "the precious material's question";
+            return stoppedAt("the fashion composition");
+        }
+        if (!until([composed] { return PlaySession::received(quorvel::FashionComposedReply::kType) > composed; }, 600) ||
+            !until([infos] { return PlaySession::received(quorvel::msg::gems::kFashionInfo) > infos && calm(); }, 600)) {
+            m_stoppedAt = "its answer";
+            return stoppedAt("the fashion composition");
+        }
+        run(30);
+        w = craft2Window();
+        if (w == nullptr) return stoppedAt("the fashion composition window gone after it");
+        ++sum.kinds[w->getRecord()->level() > level ? "fashion composed a level up" : "fashion composed"];
+        differs(found, "the robe's level after the composition", std::to_string(w->getRecord()->level()), "its level table",
+                std::to_string(levelWanted));
+        if (!w->getRecord()->atMaxLevel()) {
+            differs(found, "the robe's experience after the composition", std::to_string(w->getRecord()->exp()), "its level table",
+                    std::to_string(expWanted));
+        }
+        for (const quorvel::UnitId& id : chosen) {
+            differs(found, "a fed piece after the composition", inFashionBag(id) ? "in the fashion bag" : "gone", "spent", "gone");
+        }
+        for (const auto& c : w->getRecord()->candidates()) {
+            for (const quorvel::UnitId& id : chosen) {
+                if (c.id == id) contradiction(lastAction + ": a fed piece still offered");
+            }
+        }
+        const int levelNow = w->getRecord()->level();
+        std::string shownAttributes;
+        for (const auto& a : w->getRecord()->attributes()) shownAttributes += a.name + ":" + std::to_string(a.value) + ";";
+        // The result tip with a level gained, closed by its own button.
+        if (levelNow > level) {
+            if (!until([w] { return w->getTip() != nullptr && hudWindow() == w->getTip() && calm(); }, 300)) {
+                contradiction(lastAction + ": a level gained without its result tip");
+            } else {
+                run(20);
+                tapIn("b1", w->getTip());
+                until([w] { return hudWindow() == w && calm(); }, 240);
+            }
+        }
+        for (const std::string& f : found) contradiction(f);
+        found.clear();
+        craft2RobeLevel[kAccounts[account].name] = levelNow;
+        // Closed: the pop-up's detail and the robe's cell as the window left it.
+        if (!tapIn("close", w->getSurface())) return stoppedAt("the fashion composition's close");
+        if (!step("the robe's pop-up again", [] { return quorvel::FashionComp::getInstance() == nullptr && itemPopup() != nullptr && calm(); }, 240)) {
+            return stoppedAt("the fashion composition");
+        }
+        auto detailed = [] {
+            const quorvel::PropItemDetailInfoReponse* d = itemPopup() != nullptr ? itemPopup()->getDetail() : nullptr;
+            if (d == nullptr || !d->equipment) return std::string("(no detail)");
+            std::string out = "+" + std::to_string(d->equipment->plusLevel) + " ";
+            for (const auto& a : d->equipment->intAttributes) out += a.name + ":" + std::to_string(a.value) + ";";
+            return out;
+        };
+        const std::string want = "+" + std::to_string(levelNow) + " " + shownAttributes;
+        until([&detailed, &want] { return detailed() == want && calm(); }, 300);
+        differs(found, "the composed robe's detail", detailed(), "the composition window", want);
+        bool worn = false;
+        int at = -1;
+        const quorvel::PropItemDisplay* robe = craft2Robe(worn, at);
+        differs(found, "the composed robe's record", robe != nullptr ? std::to_string(robe->refineLevel) : "no robe", "the composition window",
+                std::to_string(levelNow));
+        quorvel::ItemShow* cell = robe == nullptr ? nullptr : worn ? wornShown()->getFashionCell(at) : bagOfTheBag()->getItemShow(at);
+        differs(found, "the composed robe's cell", cell != nullptr && cell->getItemData() != nullptr ? std::to_string(cell->getItemData()->refineLevel) : "empty",
+                "the composition window", std::to_string(levelNow));
+        for (const std::string& f : found) contradiction(f);
+        closeAll();
+        checkNumbers();
+    }
+    // The robe's level against the composition's, in the fashion bag (after
+    // a map change or a login again).
+    void craft2CheckTheRobeKept(const std::string& where) {
+        closeAll();
+        if (!inWorld() || sceneKind() != 0 || craft2RobeLevel.count(kAccounts[account].name) == 0) return;
+        if (!craft2OpenTheFashionBag()) return stoppedAt("the robe kept");
+        craft2CheckRobeKept(where);
+        closeAll();
+    }
 
     void playWhatTheLastSessionMadeAnswerable() {
-        switch (pick(43)) {
+        switch (pick(45)) {
             case 0: playTheFashionBag(); break;
             case 1: playTheAvatarSkills(); break;
             case 2: playAnEvent(); break;
@@ -9528,6 +9966,8 @@ protected:
             case 40: shopsPlayTheCoins(); break;
             case 41: shopsPlayTheOrders(); break;
             case 42: shopsPlayTheCashShop(); break;
+            case 43: craft2PlayTheEngraving(); break;
+            case 44: craft2PlayTheFashionComposition(); break;
             default: playTheUnderCity(); break;
         }
     }
@@ -10668,6 +11108,61 @@ TEST_F(LongSessionRunTest, TheMysteryShopCoinExchangeOrdersAndCashShopPlaysEachE
     EXPECT_EQ(sum.kinds["quick sale: nothing chosen"], 1);
     EXPECT_EQ(sum.kinds["quick sale: sold"], 1);
     EXPECT_EQ(sum.kinds["quick sale: nothing of that kind"], 1);
+    endThePlays();
+}
+
+TEST_F(LongSessionRunTest, TheEngravingFashionCompositionAndAwakenedDetailPlaysEachEndAndAgree) {
+    ASSERT_TRUE(guardAgainstAQuit());
+    const QuitWatch watch(lastAction, lastTap);
+    rng.seed(uint32_t(envInt("QV_LONG_SESSION_SEED", 7)));
+    ASSERT_NO_FATAL_FAILURE(login());
+    settleDown();
+    // The engraving: nothing typed, a text, then one the wallet cannot pay.
+    constexpr int kText = 0, kNone = 1;
+    craft2PlayTheEngraving(kNone);
+    settleDown();
+    EXPECT_EQ(sum.kinds["engraving: nothing typed"], 1);
+    craft2PlayTheEngraving(kText);
+    settleDown();
+    EXPECT_EQ(sum.kinds["engraved"], 1);
+    const int gold = quorvel::g_userData->getGold();
+    const std::string take = R"({"do": "world", "op": "gain", "currency": "gold", "amount": )";
+    ASSERT_TRUE(play->gameServer()->act(take + std::to_string(-gold) + "}"));
+    ASSERT_TRUE(until([] { return quorvel::g_userData->getGold() == 0; }, 600)) << "the gold taken away";
+    craft2PlayTheEngraving(kText);
+    settleDown();
+    EXPECT_EQ(sum.kinds["engraving refused at its question"] + sum.kinds["engraving refused"], 1) << "no gold left";
+    ASSERT_TRUE(play->gameServer()->act(take + std::to_string(gold) + "}"));
+    ASSERT_TRUE(until([gold] { return quorvel::g_userData->getGold() == gold; }, 600)) << "the gold given back";
+    // The robe fed the Summer Hat (experience only), then the precious Silk
+    // Scarf (to its highest level), then refused there.
+    craft2PlayTheFashionComposition(1);
+    settleDown();
+    EXPECT_EQ(sum.kinds["fashion composed"], 1);
+    craft2PlayTheFashionComposition(1);
+    settleDown();
+    EXPECT_EQ(sum.kinds["fashion composed a level up"], 1);
+    craft2PlayTheFashionComposition(1);
+    settleDown();
+    EXPECT_EQ(sum.kinds["fashion composition: at the highest level"], 1);
+    // The worn sword's first awakening: its detail lists it, the power moves.
+    craftPlayTheAwakening("Iron Sword");
+    settleDown();
+    EXPECT_EQ(sum.kinds["awakened (the first)"], 1);
+    EXPECT_GE(sum.compared["the Iron Sword's awakening in its detail after the awakening"], 1);
+    paidFlipChance = 0;
+    towerFloor();
+    settleDown();
+    craft2CheckEngravingKept("after a map change");
+    craft2CheckTheRobeKept("after a map change");
+    ASSERT_NO_FATAL_FAILURE(loseTheLink());
+    settleDown();
+    craft2CheckEngravingKept("after a login again");
+    craft2CheckTheRobeKept("after a login again");
+    craft2CheckTheWakeListed("Iron Sword", "after a login again");
+    EXPECT_GE(sum.compared["the Runed Dagger's engraving in its detail after a login again"], 1);
+    EXPECT_GE(sum.compared["the robe's level after a login again"], 1);
+    EXPECT_GE(sum.compared["the Iron Sword's awakening in its detail after a login again"], 1);
     endThePlays();
 }
 

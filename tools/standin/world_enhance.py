@@ -43,9 +43,13 @@ no ore at all, a damaged piece or the highest level is refused with why.
                         direction 1's, as the page shows them), the piece a
                         level up along its direction, or along another one
                         the direction changed at its level, then its new
-                        state (0x7702); a refused direction, too few
-                        materials or a level up past the highest, flag 1
-                        and why
+                        state (0x7702), and the hero's power when the
+                        piece is worn (0x3518); a refused direction, too
+                        few materials or a level up past the highest,
+                        flag 1 and why
+Once awakened (level 1 on) a piece's detail carries its awakening record,
+the page's record now (world_items.record_detail), and a worn one adds the
+attack of that record to the hero's power (world_items.piece_power).
 The Iron Sword and the Ember Blade carry the two awakening bits in their
 flags (0x8000 | 0x40000), set in the bag and worn answers of the other
 worlds (which keep their lists), so their awakening tab opens; the refined
@@ -330,11 +334,7 @@ def awakening(name, level, direction, refusals, owned, spirit=1, gained=0):
     direction, its record now (the last direction's, once awakened this
     session), the refusals, the materials held and each direction's record."""
     head = [s(name), {"u16": 0}, {"u8": 0}, {"u16": 3}, {"u8": direction}, {"u8": level}]
-    if gained == 0:
-        now = record([("Attack", 40), ("Defence", 12)], [("Damage", 30, 45)], [("Critical", 5)],
-                     set_name="Ember Set", bonuses=[("Attack +20", 1, 2), ("Speed +5%", 0, 4)])
-    else:
-        now = direction_record(max(direction, 1) - 1, gained - 1)
+    now = _record_now({"gained": gained, "direction": direction})
     body = head + now + [s(r) for r in refusals]
     for d in range(4):
         body.append({"u8": 2 if d < SPIRIT_DIRECTIONS else 1})
@@ -368,6 +368,41 @@ def _waking(state, key):
     held = data.setdefault("held", {"dust": DUST_HELD, "spirit": SPIRIT_HELD})
     wake = data.setdefault("wake", {}).setdefault(key, {"level": entry[3], "direction": entry[4], "gained": 0})
     return entry, dict(wake, **held)
+
+
+def _record_now(wake):
+    """The piece's record now: as it starts, else the record of the last
+    awakening's direction."""
+    if wake["gained"] == 0:
+        return record([("Attack", 40), ("Defence", 12)], [("Damage", 30, 45)], [("Critical", 5)],
+                      set_name="Ember Set", bonuses=[("Attack +20", 1, 2), ("Speed +5%", 0, 4)])
+    return direction_record(max(wake["direction"], 1) - 1, wake["gained"] - 1)
+
+
+def _waking_by_id(state, wanted):
+    """The session's awakening of the piece of that 8-byte id hex, wherever
+    it is now; (None, None) for a piece that does not awaken."""
+    entry = next((w for w in WAKING if uid(w[2]) == wanted), None)
+    return _waking(state, located(entry[1], entry[2])) if entry is not None else (None, None)
+
+
+def awakened(state, wanted):
+    """The awakening record of the piece of that id hex as its detail shows
+    it, once the piece is awakened (level 1 or more); None before, or for a
+    piece that does not awaken. The caller holds the state's lock."""
+    _entry, wake = _waking_by_id(state, wanted)
+    return _record_now(wake) if wake is not None and wake["level"] > 0 else None
+
+
+def awakened_attack(state, wanted):
+    """The attack the piece's awakening adds, as its detail's awakening
+    lines show it (0 before its first awakening). The caller holds the
+    state's lock."""
+    _entry, wake = _waking_by_id(state, wanted)
+    if wake is None or wake["level"] == 0:
+        return 0
+    stats = _record_now(wake)
+    return next((stats[i + 2]["u32"] for i in range(1, 1 + 3 * stats[0]["u8"], 3) if stats[i].get("str") == "Attack"), 0)
 
 
 def _wake_body(entry, wake):
@@ -459,6 +494,8 @@ def run(state, action, request, reply_type):
         punch_terms(state, body, reply_type)
         return
     key = canonical(body[:9].hex())
+    import world_items
+    power = world_items.power_now(state, action.get("power"))
     with state.lock:
         entry, wake = _waking(state, key)
         if entry is None:
@@ -500,6 +537,8 @@ def run(state, action, request, reply_type):
         return
     state.send(reply_type, b"")
     state.send_body(WAKE_STATE, fields, request=request)
+    # A worn piece's awakening moves the hero's power.
+    world_items.push_power_if_moved(state, action.get("power"), power)
 
 
 WAKE_STATE = 0x7702
@@ -564,7 +603,7 @@ def merge(into):
     out = replies()
     power = own_power(into, 0)
     if "state" in power:
-        # A worn piece refined moves the hero's power: pushed after.
-        for action in out["0x2b42"]:
+        # A worn piece refined or awakened moves the hero's power: pushed after.
+        for action in out["0x2b42"] + out["0x7703"]:
             action["power"] = power
     return extend(into, out)

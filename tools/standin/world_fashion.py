@@ -14,6 +14,8 @@ session data):
                        (0x1000), its level as the plus level, in the bag or
                        worn; a worn piece's its worn record's; any other
                        fashion the bag's own detail (world_items)
+  0x2808 worn detail-> 0x2809: the worn robe's the same as 0x6807's (the
+                       other worn pieces' are world_items')
   0x5f10 state      -> 0x5f11: unit id, u16 icon, u8 quality, string name,
                        u16 level, u16 max level, u32 exp, u32 exp needed,
                        u16 A, A x (string, u16), u16 next flag (> 0: u32 id,
@@ -375,6 +377,12 @@ def into_bag(into):
 
 
 def merge(into):
+    # The worn robe's detail (0x2808: u16 position, its id) is the one its
+    # fashion bag cell gives, not a plain worn piece's.
+    worn = into.setdefault("0x2808", [])
+    for action in worn:
+        action.setdefault("unless_body_end", uid(ROBE))
+    worn.insert(0, dict(_fashion("detail", "0x2809"), if_body_end=uid(ROBE)))
     for request, actions in replies().items():
         if request in REPLACED:
             into[request] = list(actions)

@@ -22,11 +22,14 @@ the wire layouts of the messages:
   0x2819 suggestion way -> 0x2820: the same cell
   0x2b60 engraving      -> 0x2b61 (8-byte id, the text, u8 confirmed): a
                            piece held (bag or worn) that may be engraved
-                           asks once (u8 1, the question), then, confirmed,
-                           keeps the text (u8 0): its details show it from
-                           then on (world_items.record_detail); a piece not
-                           held or not engravable, no text or more than six
-                           characters, flag 1 and why
+                           asks once (u8 1, the question, which names its
+                           price), then, confirmed, takes
+                           ENGRAVE_COST gold (0x350c) and keeps the text
+                           (u8 0): its details show it from then on
+                           (world_items.record_detail); a piece not held or
+                           not engravable, no text or more than six
+                           characters, or too little gold, flag 1 and why,
+                           nothing taken
   0x2a05 rename         -> 0x2a06 (8-byte id, the new name): the name
                            scroll is used up (0x2504) and renames the hero
                            from the account's next login on (every answer
@@ -55,7 +58,9 @@ NO_GOLD = "You have too little gold for the repair."
 WORN_SLOT = 2
 # The merchant repairs: his template and cell.
 REPAIRER = (5001, 14, 5)
-QUESTION = "Engrave this text? The old engraving is lost."
+QUESTION = "Engrave this text for %d gold? The old engraving is lost."
+ENGRAVE_COST = 200
+NO_GOLD_ENGRAVE = "You have too little gold for the engraving."
 # (template, icon, name, quality)
 SUGGESTIONS = [(1201, 1, "Ember Blade", 5), (1301, 2, "Plain Coat", 2)]
 
@@ -173,14 +178,20 @@ def engrave(state, request, reply_type):
         why = ("That item is no longer yours." if piece is None else
                "That item cannot be engraved." if not flags & ENGRAVABLE else
                _text_refusal(text, "engraving"))
+        # Asked or confirmed, an engraving the wallet cannot pay is refused
+        # before anything is taken.
+        if why is None and state.wallet.get("gold", 0) < ENGRAVE_COST:
+            why = NO_GOLD_ENGRAVE
         if why is None and confirmed == 1:
+            state.pay("gold", ENGRAVE_COST)
             state.modules.setdefault(MODULE, {}).setdefault("engraved", {})[wanted] = text
     if why is not None:
         state.refuse(reply_type, why)
     elif confirmed == 1:
+        state.money_push("gold", -ENGRAVE_COST)
         state.send_body(reply_type, [{"u8": 0}])
     else:
-        state.send_body(reply_type, [{"u8": 1}, {"str": QUESTION}])
+        state.send_body(reply_type, [{"u8": 1}, {"str": QUESTION % ENGRAVE_COST}])
 
 
 def rename(state, request, reply_type):

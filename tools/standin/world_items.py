@@ -121,11 +121,12 @@ def socket_block(gems):
     return out
 
 
-def equipment_section(refine=0, plus=0, attributes=None, engraved="", sockets=None):
+def equipment_section(refine=0, plus=0, attributes=None, engraved="", sockets=None, awakening=None):
     """An equipment block; `refine` its refining level, `plus` its plus
     level, `attributes` (name, value) its whole-number attributes in place
     of the sample's, `engraved` the text engraved on it, a line of its own,
-    `sockets` its sockets (socket_block): a piece handed over is not
+    `sockets` its sockets (socket_block), `awakening` its awakening record
+    (world_enhance.awakened) once awakened: a piece handed over is not
     refined and has nothing set, as the bag record it becomes."""
     s = [{"u8": 2}, {"u8": 1}, {"u16": 1}, {"u8": 0}, {"u8": 1}, {"str": ""}, {"u32": 0}, {"u32": 0},
          {"u32": 1280}, {"u32": 40},                 # rating and its change
@@ -143,8 +144,8 @@ def equipment_section(refine=0, plus=0, attributes=None, engraved="", sockets=No
     s += [{"u8": 0}]                                  # no set
     lines = ["Bound to its owner"] + (['Engraved: "%s"' % engraved] if engraved else [])
     s += [{"u8": len(lines)}] + [{"str": line} for line in lines]
-    s += [{"u16": plus}, {"u8": 0}]                    # plus level, no awakening
-    return s
+    s += [{"u16": plus}]
+    return s + ([{"u8": 1}] + list(awakening) if awakening else [{"u8": 0}])
 
 
 def gem_section():
@@ -200,19 +201,20 @@ FLAG_TRADABLE = 0x400
 
 
 def listed_detail(template, name, kind, quality, icon, count, level, price, flags, refine=0, engraved="",
-                  sockets=None):
+                  sockets=None, awakening=None):
     """The detail of an item as a list shows it (a bag cell, a market row):
     its template, name, count, quality and icon; `level` the required level
     (0: none); `price` what an NPC pays, shown when `flags` let it be sold;
     tradable and sellable as the flags say; equipment with its refining,
-    what is engraved on it and its sockets (equipment_section)."""
+    what is engraved on it, its sockets and its awakening
+    (equipment_section)."""
     head = [{"u32": template}, {"u16": icon}, {"str": name}, {"u16": count},
             {"u16": (level if level > 0 else -1) & 0xFFFF}, {"u8": quality},
             {"u8": 1 if flags & FLAG_SELLABLE else 0}, {"u8": 1 if flags & FLAG_TRADABLE else 0},
             {"u8": 0}, {"u32": price}, {"str": ""}, {"u32": flags}, {"u8": kind}]
     # A plain item's uses are the items on its stack.
     if kind == 1:
-        section = equipment_section(refine, engraved=engraved, sockets=sockets)
+        section = equipment_section(refine, engraved=engraved, sockets=sockets, awakening=awakening)
     else:
         section = {3: gem_section(), 7: compose_section()}.get(kind, plain_section(count))
     return head + section + [{"u8": 0}]
@@ -227,21 +229,27 @@ def record_detail(record, state=None, sockets=None):
     """The detail of a bag record, as the bag lists it. With the session
     `state` (the caller holds its lock) the fields the record reads from
     the session (a refining level, a damage mark) are as they stand, and
-    the piece shows what the session engraved on it and its sockets as
-    socketing left them (world_gems.set_in); `sockets` what is set in the
+    the piece shows what the session engraved on it, its sockets as
+    socketing left them (world_gems.set_in) and its awakening as the
+    awakening page left it (world_enhance.awakened); `sockets` what is set in the
     sockets of a piece no session socketed (another player's)."""
     def field(at, kind):
         return record_number(record, at, kind, state)
-    engraved = ""
+    engraved, awakening = "", None
     if state is not None:
+        import world_enhance
         import world_gems
         import world_item_services
         wanted = record[AT_ID].get("hex")
         engraved, sockets = world_item_services.engraving(state, wanted), world_gems.set_in(state, wanted)
+        # Only a piece whose flags let it awaken (a world with the
+        # awakening page) carries an awakening.
+        if field(AT_FLAGS, "u32") & world_enhance.AWAKENING == world_enhance.AWAKENING:
+            awakening = world_enhance.awakened(state, wanted)
     return listed_detail(field(AT_TEMPLATE, "u32"), record[AT_NAME]["str"], field(AT_KIND, "u8"),
                          field(AT_QUALITY, "u8"), field(AT_ICON, "u16"), field(AT_COUNT, "u16"),
                          field(AT_LEVEL, "u8"), field(AT_PRICE, "u32"), field(AT_FLAGS, "u32"),
-                         field(AT_REFINE, "u16"), engraved, sockets)
+                         field(AT_REFINE, "u16"), engraved, sockets, awakening)
 
 
 def record_number(record, at, kind, state):
@@ -307,8 +315,8 @@ def worn_so_far(state):
 
 # What a worn piece adds to the hero's power: a step for each grade of its
 # quality (the colour its name is drawn in), the attack each refining level
-# (its "+N") and each gem set in its sockets show in its detail, so a better
-# piece adds more. Only the equipment positions count; the fashion (13 to
+# (its "+N"), each gem set in its sockets and its awakening show in its
+# detail, so a better piece adds more. Only the equipment positions count; the fashion (13 to
 # 20) only dresses the hero.
 POWER_PER_QUALITY, POWER_PER_REFINE, POWER_PER_GEM = 90, 18, 12
 EQUIPMENT_POSITIONS = range(1, 13)
@@ -321,11 +329,15 @@ def piece_power(record, state):
     with."""
     if _field(record, AT_KIND, "u8") != 1 or _field(record, 0, "u16") not in EQUIPMENT_POSITIONS:
         return 0
+    import world_enhance
     import world_gems
     gems = world_gems.set_in(state, record[AT_ID].get("hex")) or ()
     return (POWER_PER_QUALITY * _field(record, AT_QUALITY, "u8")
             + POWER_PER_REFINE * record_number(record, AT_REFINE, "u16", state)
-            + POWER_PER_GEM * sum(1 for gem in gems if gem is not None))
+            + POWER_PER_GEM * sum(1 for gem in gems if gem is not None)
+            + (world_enhance.awakened_attack(state, record[AT_ID].get("hex"))
+               if record_number(record, AT_FLAGS, "u32", state) & world_enhance.AWAKENING == world_enhance.AWAKENING
+               else 0))
 
 
 def worn_power(records, state):

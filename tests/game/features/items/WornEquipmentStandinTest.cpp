@@ -369,9 +369,10 @@ TEST_F(WornEquipmentWorld, TheCoatComposedWithTheWornVestTakesTheVestOffTheBody)
     EXPECT_EQ(offBody.op, 1);
     EXPECT_EQ(offBody.records, (Slots{{3, "Leather Vest"}}));
     // 2480 and the blade's three grades of quality (90 each), two refining
-    // levels more than the sword's (18 each) and one gem more (12), less
-    // the vest's grade and its one refining level.
-    EXPECT_EQ(pushedPower(done), 2690) << "the blade's power, the vest's gone";
+    // levels more than the sword's (18 each), one gem more (12) and the
+    // attack of its awakening (40, the sword is not awakened), less the
+    // vest's grade and its one refining level.
+    EXPECT_EQ(pushedPower(done), 2730) << "the blade's power, the vest's gone";
     EXPECT_EQ(worn(), (Slots{{1, "Ember Blade"}}));
     EXPECT_EQ(bagPieces(), (Slots{{2, "Iron Sword"}, {6, "Guard Coat"}}));
     EXPECT_EQ(refusal(client.askAll(0x5f06, composeWith(41, 2)), 0x5f07), "The Plain Coat is no longer in the bag.");
