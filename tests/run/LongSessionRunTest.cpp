@@ -7023,7 +7023,9 @@ protected:
             return false;
         }
         if (!tapMenuEntry("5")) return stoppedAt(what), false;
-        if (!step("the homeland", [] { return dynamic_cast<quorvel::HomeLand*>(hudWindow()) != nullptr; }, 300)) {
+        // As long as the manor's own wait: the hub waits for the world's
+        // answer, slow when the world's events run beside it.
+        if (!step("the homeland", [] { return dynamic_cast<quorvel::HomeLand*>(hudWindow()) != nullptr; }, 900)) {
             return stoppedAt(what), false;
         }
         run(10);
