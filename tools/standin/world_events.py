@@ -88,7 +88,11 @@ The quiz event, the lottery wheel and the wishing well:
   0x6d02 u8 activity        -> 0x6d03: u8 slot 7, u8 4 recent prizes, the
                                same counters after the spin: a free spin
                                while there are, then 100 coupons a spin;
-                               without them refused with flag 3: a text
+                               slot 7's prize (Prize 7 x2) into the bag
+                               (0x2504 after the coupons' 0x350c); without
+                               the coupons refused with flag 3, with no
+                               room for the prize with flag 1: a text, and
+                               nothing taken
   0x7801 open the well      -> 0x7802: u8 6 cards (u32 record, u32 item, u16
                                icon, u8 quality, u16 count, name, u8 special),
                                u8 4 milestones (..., name, u8 reached, u16
@@ -469,6 +473,10 @@ WHEEL_TARGET = 7
 WHEEL_COUNTERS = {"wheel_spins": 5, "wheel_free": 2}
 SPIN_PRICE = 100
 WHEEL_REFUSED = "Not enough coupons for another spin."
+WHEEL_BAG_FULL = "The bag is full: make room for the prize first."
+# A prize is a plain item (the kind its detail names).
+PRIZE_KIND = 0
+MODULE = "world_events"
 
 # The well's prizes by name; each is the world's item of that name
 # (world_base.ITEMS), a Ruby the Ruby of the bag.
@@ -529,16 +537,56 @@ def wheel_open():
 
 
 def wheel_spin():
-    """A spin: a free one while there are, then one for SPIN_PRICE coupons
-    from the wallet; without them the refusal (flag 3). The counters in the
-    answer are the session's after the spin. The paid one comes first: the
-    free one's count would let it run too."""
+    """A spin is the session world's (its price, its counts, the prize):
+    spin() answers with the body given here."""
     body = [{"u8": WHEEL_TARGET}] + _wheel_tail(WHEEL_RECENT_SPIN)
-    return [{"do": "world", "op": "pay", "currency": "coupons", "price": SPIN_PRICE, "reply": "0x6d03",
-             "body": body, "lacking": WHEEL_REFUSED, "code": 3, "counts": {"wheel_spins": 1},
-             "unless_state": "wheel_free"},
-            {"do": "world", "op": "count", "counts": {"wheel_free": -1, "wheel_spins": 1}, "reply": "0x6d03",
-             "body": body, "if_state": "wheel_free"}]
+    return [{"do": "world", "op": "module", "module": MODULE, "what": "spin", "reply": "0x6d03", "body": body}]
+
+
+def _wheel_prize():
+    """The drawn slot's prize as the bag takes it (template, count, name,
+    kind, quality, icon, flags): a plain item that sells."""
+    import world_items
+    template, icon, quality, count, name = WHEEL[WHEEL_TARGET - 1]
+    return (template, count, name, PRIZE_KIND, quality, icon, world_items.FLAG_SELLABLE)
+
+
+def spin(state, action, request, reply_type):
+    """A spin: a free one while there are, else SPIN_PRICE coupons from the
+    wallet; the drawn prize into the bag with it. Without the coupons it is
+    refused (flag 3), and with no room for the prize too (flag 1): neither
+    takes a coupon or a free spin. The answer (the action's body) reads the
+    session's counters after the spin; then the wallet's and the bag's
+    pushes."""
+    with state.lock:
+        free = state.counters.get("wheel_free", 0) > 0
+        why = None
+        if not free and state.wallet.get("coupons", 0) < SPIN_PRICE:
+            why = (WHEEL_REFUSED, 3)
+        else:
+            moved = state.place([_wheel_prize()])
+            if moved is None:
+                why = (WHEEL_BAG_FULL, 1)
+            elif free:
+                state.counters["wheel_free"] -= 1
+            else:
+                state.wallet["coupons"] -= SPIN_PRICE
+        if why is None:
+            state.counters["wheel_spins"] = state.counters.get("wheel_spins", 0) + 1
+    if why is not None:
+        state.refuse(reply_type, *why)
+        return
+    state.send_body(reply_type, action["body"], request=request)
+    if not free:
+        state.money_push("coupons", -SPIN_PRICE)
+    state.push_placed(*moved)
+
+
+def run(state, action, request, reply_type):
+    """"spin": the wheel's spin (spin())."""
+    if action.get("what") != "spin":
+        raise ValueError("the events have no operation %r" % action.get("what"))
+    spin(state, action, request, reply_type)
 
 
 def _wish_common(w):

@@ -4,7 +4,8 @@
 // a question counting down with its reward rolling; the result, the
 // removal and the final result window, whose button leads home. Then the
 // wheel from the homeland hub once the hero is level 45: its ring, a spin
-// stopped on the drawn slot, the prize announced, then the wheel alone.
+// stopped on the drawn slot, the prize announced (and in the bag), then the
+// wheel alone.
 // Last the wishing well, joined from the activity list: its bobbing cards
 // and milestone bar, then one wish and its card turned; then ten wishes,
 // their prizes in the ten-wish window and one prize's detail.
@@ -27,6 +28,8 @@
 #include "game/features/pets/WishTen.h"
 #include "game/net/PropItemDetailInfoReponse.h"
 #include "game/net/ActivityMessages.h"
+#include "game/net/Pack.h"
+#include "game/net/PropItemDisplay.h"
 #include "game/net/WishMessages.h"
 #include "game/ui/PopUpNode.h"
 #include "engine/base/SGArray.h"
@@ -199,10 +202,22 @@ TEST_F(PlayThroughRunTest, TheQuizEventAndTheLotteryWheel) {
                          120))
         << "the ring of twenty";
     RouletteUI* wheel = top<RouletteUI>();
+    // The light steps once a frame, held frames too (no game time passes in
+    // them), while its highlight plays on the clock. The prize's bag push
+    // comes with the spin's answer and has the bag ask for the item's
+    // detail: a wait that held the clock for that answer would let the
+    // light step as many frames as the machine drew meanwhile, and the
+    // highlight would stand that far behind. Only frames of the clock run
+    // from the tap on: each waits for what the last one asked before it
+    // moves the game on.
     ASSERT_TRUE(play->tap("anniu", wheel));
-    ASSERT_TRUE(answered([wheel] { return wheel->getSpin().isSpinning(); }, 120)) << "the spin";
+    ASSERT_TRUE(play->runUntil([wheel] { return wheel->getSpin().isSpinning(); }, 120)) << "the spin";
     ASSERT_TRUE(play->runUntil([wheel] { return !wheel->getSpin().isSpinning(); }, 3000)) << "the light stops";
     ASSERT_EQ(wheel->getSpin().getSlot(), 7);
+    // The prize is in the bag once: Prize 7, two of it.
+    const quorvel::PropItemDisplay* prize = quorvel::g_userData->getPack1Items()->findItemByTemplateId(7607);
+    ASSERT_NE(prize, nullptr) << "the prize in the bag";
+    EXPECT_EQ(prize->count, 2);
     // The prize's notice grows in over the wheel, stays and goes.
     ASSERT_TRUE(play->runUntil([] { return obtainedPopup() != nullptr; }, 60)) << "the prize announced";
     still(70);
