@@ -107,6 +107,9 @@ The quiz event, the lottery wheel and the wishing well:
                                u16 the wishes one more, u16 100
   0x7803 u8 1 ten wishes    -> 0x7804: ten prizes by name, the milestones,
                                the wishes ten more
+                               (either: the prizes into the bag, 0x2504
+                               after the answer; with no room for them all
+                               refused with flag 1, a text, not counted)
   0x7805 u32 item           -> 0x7806: the item's detail, for a prize or
                                milestone of the well (WELL_ITEMS); another
                                item refused (flag 1) with NO_WELL_ITEM
@@ -514,6 +517,7 @@ WISH_TEN = [(310 + n,) + _prize_item(WELL_PRIZES[n - 1]) + (WELL_QUALITIES[n - 1
 # item -> (name, quality), as the well's own lists give them.
 WELL_ITEMS = {w[1]: (w[5], w[3]) for w in WELL_CARDS + WISH_ONE + WISH_TEN + WELL_MILESTONES}
 NO_WELL_ITEM = "That prize is no longer in the well."
+WELL_BAG_FULL = "The bag is full: make room for the wish's prizes first."
 
 
 def _prize(p):
@@ -583,10 +587,11 @@ def spin(state, action, request, reply_type):
 
 
 def run(state, action, request, reply_type):
-    """"spin": the wheel's spin (spin())."""
-    if action.get("what") != "spin":
+    """"spin": the wheel's spin (spin()); "wish": the well's wish (wish())."""
+    what = {"spin": spin, "wish": wish}.get(action.get("what"))
+    if what is None:
         raise ValueError("the events have no operation %r" % action.get("what"))
-    spin(state, action, request, reply_type)
+    what(state, action, request, reply_type)
 
 
 def _wish_common(w):
@@ -640,14 +645,40 @@ def well_open():
 WISHES = {"state": "wishes", "as": "u16"}
 
 
+def _well_prize_kind(template):
+    """The kind of a well prize's item: the bag's own record's (the Ruby is a
+    gem), else a plain item (the kind its detail names)."""
+    import world_bag
+    return next((e[5] for e in world_bag.BAG if e[1] == template), PRIZE_KIND)
+
+
 def wish_reply(prizes, count):
-    """A wish (u8 0) or ten (u8 1): the session's wishes counted up by as
-    many, then the prizes and the count after them."""
+    """A wish (u8 0) or ten (u8 1): the prizes into the bag and the session's
+    wishes counted up by as many (wish()), then the prizes and the count
+    after them."""
+    import world_items
     body = [{"u8": len(prizes)}]
     for p in prizes:
         body += _wish_common(p)
-    return {"do": "world", "op": "count", "counts": {"wishes": count}, "reply": "0x7804",
-            "body": body + _milestones() + _counts(WISHES)}
+    items = [(item, n, name, _well_prize_kind(item), quality, icon, world_items.FLAG_SELLABLE)
+             for _record, item, icon, quality, n, name in (p[:6] for p in prizes)]
+    return {"do": "world", "op": "module", "module": MODULE, "what": "wish", "reply": "0x7804",
+            "counts": {"wishes": count}, "items": items, "body": body + _milestones() + _counts(WISHES)}
+
+
+def wish(state, action, request, reply_type):
+    """The wish's prizes into the bag, every one or, with no room for them
+    all, none and the wish refused with why (not counted); then the answer
+    (the action's body, reading the wishes counted) and the bag's pushes."""
+    with state.lock:
+        moved = state.place([tuple(i) for i in action["items"]])
+        if moved is not None:
+            state._count(action["counts"])
+    if moved is None:
+        state.refuse(reply_type, WELL_BAG_FULL)
+        return
+    state.send_body(reply_type, action["body"], request=request)
+    state.push_placed(*moved)
 
 
 def well_item_details():

@@ -5,7 +5,9 @@ after the answer; a free spin takes no coupon, a paid one its price once,
 told by the wallet's push; a spin without the coupons, or with no room in
 the bag for the prize, is refused with why and takes nothing. The wheel's
 counters (spins today, free spins, the coupons) and the bag are as the
-player left them after a map change and a login again."""
+player left them after a map change and a login again. The wishing well's
+wish (one or ten) brings its prizes into the bag once and counts the
+wishes; with no room for them all it is refused and counts nothing."""
 
 import os
 import struct
@@ -20,7 +22,7 @@ import world_events  # noqa: E402
 import world_handovers_test as wh  # noqa: E402
 import world_inventory  # noqa: E402
 
-OPEN, SPIN, BAG, MAP_READY, MONEY = 0x6D00, 0x6D02, 0x2500, 0x3417, 0x350C
+OPEN, SPIN, BAG, MAP_READY, MONEY, WISH = 0x6D00, 0x6D02, 0x2500, 0x3417, 0x350C, 0x7803
 FLAGS = ("inventory", "bag", "events")
 PRIZE = world_events.WHEEL[world_events.WHEEL_TARGET - 1]
 PRIZE_NAME, PRIZE_COUNT = PRIZE[4], PRIZE[3]
@@ -115,6 +117,59 @@ def full_bag_faults(client, session):
     return []
 
 
+def wishes_counted(body):
+    """The wishes a wish answer counts: after its prizes (u32 record, u32
+    item, u16 icon, u8 quality, u16 count, name), the milestones (the same,
+    u8 reached, u16 threshold), the text and two numbers."""
+    at = 1
+    for _ in range(body[0]):
+        at = skip_prize(body, at + 4)
+    n, at = body[at], at + 1
+    for _ in range(n):
+        at = skip_prize(body, at + 4) + 3
+    at += 2 + struct.unpack_from("<H", body, at)[0] + 1 + 4
+    return struct.unpack_from("<H", body, at)[0]
+
+
+def wish_faults(client, session):
+    """One wish, then ten: each prize into the bag once, the wishes counted;
+    into a full bag refused, nothing counted nor moved."""
+    faults = []
+    wished = session.counters.get("wishes", 0)
+    for kind, prizes in ((0, world_events.WISH_ONE), (1, world_events.WISH_TEN)):
+        before = wh.counts(wh.listed(client, BAG, 4))
+        frames = client.ask(WISH, bytes([kind]))
+        (flag, body), = of(frames, WISH + 1)
+        wished += len(prizes)
+        want = dict(before)
+        for p in prizes:
+            want[p[5]] = want.get(p[5], 0) + p[4]
+        got = wh.counts(wh.listed(client, BAG, 4))
+        if flag != 0 or wishes_counted(body) != wished or got != want:
+            faults.append("%d wishes answered flag %d, counted %s (wanted %d), the bag %s (wanted %s)" % (
+                len(prizes), flag, flag == 0 and wishes_counted(body), wished,
+                {k: v for k, v in got.items() if want.get(k) != v}, {k: v for k, v in want.items() if got.get(k) != v}))
+        elif not of(frames, wh.BAG_PUSH) or [k for k, _f, _b in frames].index(WISH + 1) > [
+                k for k, _f, _b in frames].index(wh.BAG_PUSH):
+            faults.append("%d wishes: the prizes not pushed after the answer" % len(prizes))
+    # No stack of a prize to go on, no cell free.
+    import world_items
+    prized = {p[1] for p in world_events.WISH_TEN}
+    with session.lock:
+        session.bag[:] = [r for r in session.bag if r[world_items.AT_TEMPLATE]["u32"] not in prized]
+        taken = {r[0]["u16"] for r in session.bag}
+        session.bag += [world_inventory.item((c, 7000 + c, 900 + c, 1, "Stone", 1, 0, 1))
+                        for c in range(session.bag_cells[1]) if c not in taken]
+    before = wh.counts(wh.listed(client, BAG, 4))
+    frames = client.ask(WISH, b"\1")
+    (flag, _body), = of(frames, WISH + 1)
+    if flag != 1 or of(frames, wh.BAG_PUSH) or wh.counts(wh.listed(client, BAG, 4)) != before or \
+            session.counters.get("wishes") != wished:
+        faults.append("ten wishes into a full bag answered flag %d, counted %d (was %d)" % (
+            flag, session.counters.get("wishes"), wished))
+    return faults
+
+
 def main():
     faults = []
     w = wh.World(FLAGS)
@@ -135,9 +190,12 @@ def main():
         other, _arrival = w.login("sample2")
         faults += full_bag_faults(other, w.server.connections[-1].state)
         other.close()
+        well, _arrival = w.login("newcomer")
+        faults += wish_faults(well, w.server.connections[-1].state)
+        well.close()
     finally:
         w.stop()
-    return world_details_test.printed(faults, "the wheel's prizes come into the bag once, each spin paid once")
+    return world_details_test.printed(faults, "the wheel's and the well's prizes come into the bag once, each spin paid once")
 
 
 if __name__ == "__main__":
