@@ -8701,7 +8701,7 @@ protected:
     }
 
     void playWhatTheLastSessionMadeAnswerable() {
-        switch (pick(39)) {
+        switch (pick(40)) {
             case 0: playTheFashionBag(); break;
             case 1: playTheAvatarSkills(); break;
             case 2: playAnEvent(); break;
@@ -8740,6 +8740,7 @@ protected:
             case 36: craftPlayTheRepair(); break;
             case 37: craftPlayTheRename(); break;
             case 38: craftPlayTheAwakening(); break;
+            case 39: wheelPlayTheSpin(); break;
             default: playTheUnderCity(); break;
         }
     }

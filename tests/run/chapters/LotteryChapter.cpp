@@ -8,7 +8,8 @@
 // wheel alone.
 // Last the wishing well, joined from the activity list: its bobbing cards
 // and milestone bar, then one wish and its card turned; then ten wishes,
-// their prizes in the ten-wish window and one prize's detail.
+// their prizes in the ten-wish window and one prize's detail (each wish's
+// prizes in the bag).
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -29,7 +30,6 @@
 #include "game/net/PropItemDetailInfoReponse.h"
 #include "game/net/ActivityMessages.h"
 #include "game/net/Pack.h"
-#include "game/net/PropItemDisplay.h"
 #include "game/net/WishMessages.h"
 #include "game/ui/PopUpNode.h"
 #include "engine/base/SGArray.h"
@@ -85,6 +85,12 @@ int activityRow(const std::string& name) {
     }
     return -1;
 }
+
+// The wheel's prize on slot 7, and the well's Moon Pearl (the one wish's
+// prize, the third of the ten).
+constexpr uint32_t kWheelPrize = 7607, kMoonPearl = 7503;
+
+int lotteryBagHeld(uint32_t templateId) { return int(quorvel::g_userData->getPack1Items()->countByTemplateId(templateId)); }
 
 // The ten-wish window the well holds as its child, or null.
 WishTen* tenDraw(TreviFountain* well) {
@@ -214,10 +220,8 @@ TEST_F(PlayThroughRunTest, TheQuizEventAndTheLotteryWheel) {
     ASSERT_TRUE(play->runUntil([wheel] { return wheel->getSpin().isSpinning(); }, 120)) << "the spin";
     ASSERT_TRUE(play->runUntil([wheel] { return !wheel->getSpin().isSpinning(); }, 3000)) << "the light stops";
     ASSERT_EQ(wheel->getSpin().getSlot(), 7);
-    // The prize is in the bag once: Prize 7, two of it.
-    const quorvel::PropItemDisplay* prize = quorvel::g_userData->getPack1Items()->findItemByTemplateId(7607);
-    ASSERT_NE(prize, nullptr) << "the prize in the bag";
-    EXPECT_EQ(prize->count, 2);
+    // The prize is in the bag once.
+    EXPECT_EQ(lotteryBagHeld(kWheelPrize), 2) << "Prize 7, two of it";
     // The prize's notice grows in over the wheel, stays and goes.
     ASSERT_TRUE(play->runUntil([] { return obtainedPopup() != nullptr; }, 60)) << "the prize announced";
     still(70);
@@ -282,6 +286,7 @@ TEST_F(PlayThroughRunTest, TheQuizEventAndTheLotteryWheel) {
     // One wish: the sparkle, then the prize's card turns up and grows in.
     // The cards wait for the answer (however late it comes), then hop on
     // from a seed again.
+    const int pearls = lotteryBagHeld(kMoonPearl);
     scheduler->pauseTarget(well);
     const uint32_t wishes = PlaySession::received(wish::kWishReply);
     ASSERT_TRUE(play->tap("b1", well));
@@ -291,6 +296,7 @@ TEST_F(PlayThroughRunTest, TheQuizEventAndTheLotteryWheel) {
     ASSERT_TRUE(wished) << "the wish";
     std::srand(kWellSeed);
     EXPECT_EQ(well->getCounts().currentCount, 46u);
+    EXPECT_EQ(lotteryBagHeld(kMoonPearl), pearls + 1) << "the wish's Moon Pearl in the bag";
     ASSERT_TRUE(play->runUntil([well] { return well->getCard() != nullptr; }, 240)) << "the card turned";
     // Grown in, well inside its three seconds.
     play->frames(90);
@@ -313,6 +319,7 @@ TEST_F(PlayThroughRunTest, TheQuizEventAndTheLotteryWheel) {
     ASSERT_TRUE(play->runUntil([ten] { return ten->isRevealed(); }, 600)) << "every prize shown";
     EXPECT_EQ(well->getCounts().currentCount, 56u);
     EXPECT_EQ(shownWishes(well), "56");
+    EXPECT_EQ(lotteryBagHeld(kMoonPearl), pearls + 2) << "the ten wishes' Moon Pearl in the bag";
     for (const quorvel::WishRewardInfo& prize : ten->getItems()) {
         for (const quorvel::WishItem& card : well->getCards()) {
             if (card.itemId != prize.detailId) continue;
