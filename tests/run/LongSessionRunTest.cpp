@@ -7786,67 +7786,8 @@ protected:
         closeAll();
     }
 
-    // The lottery wheel from the homeland hub: a spin's cost once (a free
-    // spin or its coupons), the light stops on a slot of the ring and its
-    // prize is announced.
-    static quorvel::RouletteUI* rewardsWheel() {
-        quorvel::RouletteUI* w = top<quorvel::RouletteUI>();
-        return w != nullptr && w->getWheel().size() > 0 && calm() ? w : nullptr;
-    }
-    void rewardsPlayTheWheel() {
-        lastAction = "the lottery wheel";
-        closeAll();
-        if (!inWorld() || sceneKind() != 0) return;
-        runtest::openByName(quorvel::MenuOpeners::kHomeLand);
-        if (!step("the homeland hub", [] { return top<quorvel::HomeLand>() != nullptr && calm(); }, 600)) return stoppedAt("the wheel");
-        run(10);
-        const uint32_t opens = PlaySession::received(0x6d01);
-        if (!tapIn("zp", top<quorvel::HomeLand>())) return stoppedAt("the homeland's wheel button");
-        if (!step("the wheel", [opens] { return rewardsWheel() != nullptr || (PlaySession::received(0x6d01) == opens && calm() &&
-                                                                              top<quorvel::HomeLand>() != nullptr && !PlaySession::noticeText().empty()); }, 600) ||
-            rewardsWheel() == nullptr) {
-            ++sum.kinds["wheel: not open to the hero"];
-            closeAll();
-            return;
-        }
-        run(20);
-        checkNumbers();
-        quorvel::RouletteUI* wheel = rewardsWheel();
-        const int coupons = quorvel::g_userData->getCoupons(), gold = quorvel::g_userData->getGold();
-        const uint32_t spins = PlaySession::received(0x6d03);
-        lastAction = "a spin of the wheel";
-        if (!tapIn("anniu", wheel)) return stoppedAt("the wheel's spin");
-        if (!until([spins] { return PlaySession::received(0x6d03) > spins; }, 600)) return stoppedAt("the spin's answer");
-        run(5);
-        wheel = rewardsWheel();
-        if (wheel == nullptr || !wheel->getSpin().isSpinning()) {
-            const std::string said = PlaySession::noticeText();
-            sum.refused[lastAction] = said;
-            ++sum.kinds["wheel: spin refused"];
-            if (quorvel::g_userData->getCoupons() != coupons) contradiction(lastAction + ", refused (" + said + "), took coupons");
-            closeAll();
-            return;
-        }
-        if (!until([] { return rewardsWheel() != nullptr && !rewardsWheel()->getSpin().isSpinning(); }, 3000)) return stoppedAt("the spin's stop");
-        const int slot = rewardsWheel()->getSpin().getSlot();
-        const auto& ring = rewardsWheel()->getWheel();
-        ++sum.compared["the coupons after a spin"];
-        const int paid = coupons - quorvel::g_userData->getCoupons();
-        if (paid != 0 && paid != 100) contradiction(lastAction + " took " + std::to_string(paid) + " coupons, a spin costs 100 or a free one");
-        if (quorvel::g_userData->getGold() != gold) contradiction(lastAction + " moved the gold");
-        if (slot < 1 || slot > int(ring.size())) {
-            contradiction(lastAction + " stopped on slot " + std::to_string(slot) + " of a ring of " + std::to_string(ring.size()));
-        } else {
-            ++sum.kinds[paid == 0 ? "wheel: a free spin" : "wheel: a paid spin"];
-            // The sample world announces the prize without handing it over:
-            // counted, not mended here (see the report of this block).
-            if (bagHeld(ring[size_t(slot - 1)].id) == 0) ++sum.kinds["wheel: the prize not in the bag"];
-        }
-        if (!until([] { return obtainedPopup() != nullptr; }, 120)) contradiction(lastAction + ": its prize was not announced");
-        run(30);
-        checkNumbers();
-        closeAll();
-    }
+    // The lottery wheel from the homeland hub: its play is the Wheel block's.
+    void rewardsPlayTheWheel() { wheelPlayTheSpin(); }
 
     // The activity points page: its boxes and activities as the account
     // first saw them, again after reopening, a map change and a login again.
@@ -9924,8 +9865,192 @@ protected:
         closeAll();
     }
 
+    // ---- Wheel: a spin of the lottery wheel to its end: its cost once (a
+    // free spin or its coupons), its prize in the bag once, the coupons alike
+    // in every window that shows them, and the wheel's counters as the
+    // account left them, reopened, after a map change and a login again
+
+    static constexpr int kWheelSpinPrice = 100;
+    // The spins today and free spins the account's wheel showed last.
+    std::map<std::string, std::string> wheelCountersLeft;
+    static quorvel::RouletteUI* wheelShown() {
+        quorvel::RouletteUI* w = top<quorvel::RouletteUI>();
+        return w != nullptr && w->getWheel().size() > 0 && calm() ? w : nullptr;
+    }
+    static int wheelCounter(quorvel::RouletteUI* w, const char* name) {
+        ui::UEPLabel* l = w->getSurface() != nullptr ? w->getSurface()->findLabel(name) : nullptr;
+        return l != nullptr && !l->getText().empty() ? std::atoi(l->getText().c_str()) : -1;
+    }
+    static std::string wheelCounters(quorvel::RouletteUI* w) {
+        return "spins today " + std::to_string(wheelCounter(w, "tx1")) + ", free spins " + std::to_string(wheelCounter(w, "tx2"));
+    }
+    // Every window up that shows the coupons, against the wallet: the bag
+    // screen's count, the NPC shop's, and the wheel's third counter once its
+    // light stands (it shows the counters a spin brought when it stops).
+    void wheelCheckTheCoupons(const std::string& when) {
+        const std::string held = std::to_string(quorvel::g_userData->getCoupons());
+        for (quorvel::MenuController* m = hudWindow(); m != nullptr; m = m->getPreviousMenu()) {
+            auto* wheel = dynamic_cast<quorvel::RouletteUI*>(m);
+            const bool shop = dynamic_cast<quorvel::NpcTradeUI*>(m) != nullptr;
+            walkTree(m, [&](sg2d::SGNode* n) {
+                auto* label = dynamic_cast<ui::UEPLabel*>(n);
+                if (label == nullptr || !reallyShown(label)) return;
+                const std::string& name = label->getName();
+                if (name != "liquanshowed" && !(shop && name == "diamondshowed4") &&
+                    !(wheel != nullptr && name == "tx3" && !wheel->getSpin().isSpinning())) {
+                    return;
+                }
+                ++sum.compared["the coupons in a window that shows them"];
+                if (label->getText() != held) {
+                    contradiction(std::string(typeid(*m).name()) + "'s " + name + " reads " + label->getText() + " coupons " + when +
+                                  ", the wallet holds " + held);
+                }
+            });
+        }
+    }
+    // The wheel from the homeland hub, its ring in, or null (counted when the
+    // hub keeps it from the hero).
+    quorvel::RouletteUI* wheelOpen() {
+        closeAll();
+        if (!inWorld() || sceneKind() != 0) return nullptr;
+        runtest::openByName(quorvel::MenuOpeners::kHomeLand);
+        if (!step("the homeland hub", [] { return top<quorvel::HomeLand>() != nullptr && calm(); }, 600)) {
+            stoppedAt("the wheel");
+            return nullptr;
+        }
+        run(10);
+        const uint32_t opens = PlaySession::received(0x6d01);
+        if (!tapIn("zp", top<quorvel::HomeLand>())) {
+            stoppedAt("the homeland's wheel button");
+            return nullptr;
+        }
+        if (!step("the wheel", [opens] { return wheelShown() != nullptr || (PlaySession::received(0x6d01) == opens && calm() &&
+                                                                            top<quorvel::HomeLand>() != nullptr && !PlaySession::noticeText().empty()); }, 600) ||
+            wheelShown() == nullptr) {
+            ++sum.kinds["wheel: not open to the hero"];
+            closeAll();
+            return nullptr;
+        }
+        run(20);
+        checkNumbers();
+        return wheelShown();
+    }
+    // The wheel's counters against what the account's wheel showed last
+    // (reopened, after a map change, after a login again); then kept.
+    void wheelAgainstTheLastOpening(quorvel::RouletteUI* wheel, const std::string& when) {
+        const std::string shown = wheelCounters(wheel);
+        auto kept = wheelCountersLeft.find(kAccounts[account].name);
+        if (kept != wheelCountersLeft.end()) {
+            ++sum.compared["the wheel's counters against the account's last wheel"];
+            if (shown != kept->second) contradiction("the wheel " + when + " shows " + shown + "; the account's last showed " + kept->second);
+        }
+        wheelCountersLeft[kAccounts[account].name] = shown;
+        wheelCheckTheCoupons("on the wheel " + when);
+    }
+    // The bag screen after a spin: its cells as the bag holds them (the
+    // prize's among them) and the coupons the wheel showed.
+    void wheelCheckTheBag(uint32_t prize) {
+        lastAction = "the bag after a spin of the wheel";
+        closeAll();
+        if (!tapMenuEntry("1")) return stoppedAt("the bag after a spin");
+        if (!step("the bag", [] { return bagOfTheBag() != nullptr && bagOfTheBag()->getShownBag() == 1 && calm(); }, 300)) {
+            return stoppedAt("the bag after a spin");
+        }
+        run(20);
+        checkNumbers();
+        wheelCheckTheCoupons("in the bag after a spin");
+        int cells = 0;
+        for (int i = 0; i < int(bagPack()->getSize()); ++i) {
+            const quorvel::PropItemDisplay* p = bagOfTheBag()->getItem(i);
+            cells += p != nullptr && p->templateId == prize ? p->count : 0;
+        }
+        ++sum.compared["the bag screen's prizes of the wheel"];
+        if (cells != bagHeld(prize)) {
+            contradiction("the bag screen shows " + std::to_string(cells) + " of prize " + std::to_string(prize) + ", the bag holds " +
+                          std::to_string(bagHeld(prize)));
+        }
+        closeAll();
+    }
+    void wheelPlayTheSpin() {
+        lastAction = "the lottery wheel";
+        quorvel::RouletteUI* wheel = wheelOpen();
+        if (wheel == nullptr) return;
+        wheelAgainstTheLastOpening(wheel, "opened");
+        const std::vector<quorvel::RouletteReward> ring = wheel->getWheel();
+        std::map<uint32_t, int> held;
+        for (const quorvel::RouletteReward& r : ring) held[r.id] = bagHeld(r.id);
+        const int coupons = quorvel::g_userData->getCoupons(), gold = quorvel::g_userData->getGold();
+        const int today = wheelCounter(wheel, "tx1"), free = wheelCounter(wheel, "tx2");
+        const uint32_t spins = PlaySession::received(0x6d03);
+        lastAction = "a spin of the wheel";
+        if (!tapIn("anniu", wheel)) return stoppedAt("the wheel's spin");
+        if (!until([spins] { return PlaySession::received(0x6d03) > spins; }, 600)) return stoppedAt("the spin's answer");
+        run(5);
+        wheel = wheelShown();
+        // What came into the bag of the ring's prizes, and what should have.
+        auto bagMoved = [&ring, &held](int slot) {
+            std::string moved;
+            for (size_t i = 0; i < ring.size(); ++i) {
+                const int want = held.at(ring[i].id) + (int(i) + 1 == slot ? int(ring[i].count) : 0);
+                if (bagHeld(ring[i].id) != want) {
+                    moved += " " + ring[i].name + " " + std::to_string(bagHeld(ring[i].id)) + " (wanted " + std::to_string(want) + ")";
+                }
+            }
+            return moved;
+        };
+        if (wheel == nullptr || !wheel->getSpin().isSpinning()) {
+            const std::string said = PlaySession::noticeText();
+            sum.refused[lastAction] = said;
+            ++sum.kinds["wheel: spin refused"];
+            if (quorvel::g_userData->getCoupons() != coupons) contradiction("refused (" + said + "), took coupons");
+            if (const std::string moved = bagMoved(0); !moved.empty()) contradiction("refused (" + said + "), moved the bag:" + moved);
+            // Refused with a free spin or the coupons for one, and room in the bag.
+            if ((free > 0 || coupons >= kWheelSpinPrice) && bagPack()->getItemCount() < bagPack()->getSize()) {
+                contradiction("refused (" + said + ") with " + std::to_string(free) + " free spins and " +
+                              std::to_string(coupons) + " coupons");
+            }
+            if (wheel != nullptr) wheelAgainstTheLastOpening(wheel, "after a refused spin");
+            closeAll();
+            return;
+        }
+        if (!until([] { return wheelShown() != nullptr && !wheelShown()->getSpin().isSpinning(); }, 3000)) return stoppedAt("the spin's stop");
+        wheel = wheelShown();
+        const int slot = wheel->getSpin().getSlot();
+        ++sum.compared["the coupons after a spin"];
+        const int paid = coupons - quorvel::g_userData->getCoupons();
+        const int price = free > 0 ? 0 : kWheelSpinPrice;
+        if (paid != price) {
+            contradiction("took " + std::to_string(paid) + " coupons with " + std::to_string(free) + " free spins, wanted " +
+                          std::to_string(price));
+        }
+        if (quorvel::g_userData->getGold() != gold) contradiction("moved the gold");
+        if (slot < 1 || slot > int(ring.size())) {
+            contradiction("stopped on slot " + std::to_string(slot) + " of a ring of " + std::to_string(ring.size()));
+            closeAll();
+            return;
+        }
+        ++sum.kinds[paid == 0 ? "wheel: a free spin" : "wheel: a paid spin"];
+        const quorvel::RouletteReward won = ring[size_t(slot - 1)];
+        // The prize's push came with the spin's answer: in by the stop.
+        ++sum.compared["the bag after a spin"];
+        if (const std::string moved = bagMoved(slot); !moved.empty()) {
+            contradiction("won " + won.name + " x" + std::to_string(int(won.count)) + "; the bag:" + moved);
+        }
+        if (!until([] { return obtainedPopup() != nullptr; }, 120)) contradiction("its prize was not announced");
+        const std::string want = "spins today " + std::to_string(today + 1) + ", free spins " + std::to_string(std::max(0, free - 1));
+        ++sum.compared["the wheel's counters after a spin"];
+        if (wheelCounters(wheel) != want) contradiction("the wheel shows " + wheelCounters(wheel) + ", wanted " + want);
+        wheelCountersLeft[kAccounts[account].name] = wheelCounters(wheel);
+        run(30);
+        checkNumbers();
+        wheelCheckTheCoupons("after a spin");
+        // The bag screen; the next opening of the wheel compares its counters
+        // with these.
+        wheelCheckTheBag(won.id);
+    }
+
     void playWhatTheLastSessionMadeAnswerable() {
-        switch (pick(45)) {
+        switch (pick(46)) {
             case 0: playTheFashionBag(); break;
             case 1: playTheAvatarSkills(); break;
             case 2: playAnEvent(); break;
@@ -9970,6 +10095,7 @@ protected:
             case 42: shopsPlayTheCashShop(); break;
             case 43: craft2PlayTheEngraving(); break;
             case 44: craft2PlayTheFashionComposition(); break;
+            case 45: wheelPlayTheSpin(); break;
             default: playTheUnderCity(); break;
         }
     }
@@ -11165,6 +11291,37 @@ TEST_F(LongSessionRunTest, TheEngravingFashionCompositionAndAwakenedDetailPlaysE
     EXPECT_GE(sum.compared["the Runed Dagger's engraving in its detail after a login again"], 1);
     EXPECT_GE(sum.compared["the robe's level after a login again"], 1);
     EXPECT_GE(sum.compared["the Iron Sword's awakening in its detail after a login again"], 1);
+    endThePlays();
+}
+
+// The lottery wheel's spins, each to its end as the long session plays it
+// (the sample world's heroes are of the level the homeland hub opens it
+// from): two free spins and two for 100 coupons each, every prize in the
+// bag once and on the bag screen, the coupons alike on the wheel and the bag
+// screen. After a map change, and after a login again, the wheel shows the
+// counters as the spins left them and refuses a spin for want of coupons,
+// moving nothing.
+TEST_F(LongSessionRunTest, TheWheelPrizePlaysToTheBagAndAgrees) {
+    ASSERT_TRUE(guardAgainstAQuit());
+    const QuitWatch watch(lastAction, lastTap);
+    rng.seed(uint32_t(envInt("QV_LONG_SESSION_SEED", 5)));
+    ASSERT_NO_FATAL_FAILURE(login());
+    settleDown();
+    for (int spin = 0; spin < 4; ++spin) wheelPlayTheSpin();
+    EXPECT_EQ(sum.kinds["wheel: a free spin"], 2);
+    EXPECT_EQ(sum.kinds["wheel: a paid spin"], 2) << "222 coupons";
+    EXPECT_EQ(sum.compared["the bag after a spin"], 4);
+    EXPECT_EQ(sum.compared["the bag screen's prizes of the wheel"], 4);
+    playAnEvent(0);
+    settleDown();
+    wheelPlayTheSpin();
+    ASSERT_NO_FATAL_FAILURE(loseTheLink());
+    settleDown();
+    wheelPlayTheSpin();
+    EXPECT_EQ(sum.kinds["wheel: spin refused"], 2) << "no coupons after the map change and the login again";
+    EXPECT_EQ(sum.kinds.count("wheel: not open to the hero"), 0u);
+    EXPECT_GE(sum.compared["the wheel's counters against the account's last wheel"], 5) << "reopened, after the map change and the login";
+    EXPECT_GE(sum.compared["the coupons in a window that shows them"], 12);
     endThePlays();
 }
 

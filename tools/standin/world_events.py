@@ -88,7 +88,11 @@ The quiz event, the lottery wheel and the wishing well:
   0x6d02 u8 activity        -> 0x6d03: u8 slot 7, u8 4 recent prizes, the
                                same counters after the spin: a free spin
                                while there are, then 100 coupons a spin;
-                               without them refused with flag 3: a text
+                               slot 7's prize (Prize 7 x2) into the bag
+                               (0x2504 after the coupons' 0x350c); without
+                               the coupons refused with flag 3, with no
+                               room for the prize with flag 1: a text, and
+                               nothing taken
   0x7801 open the well      -> 0x7802: u8 6 cards (u32 record, u32 item, u16
                                icon, u8 quality, u16 count, name, u8 special),
                                u8 4 milestones (..., name, u8 reached, u16
@@ -103,6 +107,9 @@ The quiz event, the lottery wheel and the wishing well:
                                u16 the wishes one more, u16 100
   0x7803 u8 1 ten wishes    -> 0x7804: ten prizes by name, the milestones,
                                the wishes ten more
+                               (either: the prizes into the bag, 0x2504
+                               after the answer; with no room for them all
+                               refused with flag 1, a text, not counted)
   0x7805 u32 item           -> 0x7806: the item's detail, for a prize or
                                milestone of the well (WELL_ITEMS); another
                                item refused (flag 1) with NO_WELL_ITEM
@@ -469,6 +476,10 @@ WHEEL_TARGET = 7
 WHEEL_COUNTERS = {"wheel_spins": 5, "wheel_free": 2}
 SPIN_PRICE = 100
 WHEEL_REFUSED = "Not enough coupons for another spin."
+WHEEL_BAG_FULL = "The bag is full: make room for the prize first."
+# A prize is a plain item (the kind its detail names).
+PRIZE_KIND = 0
+MODULE = "world_events"
 
 # The well's prizes by name; each is the world's item of that name
 # (world_base.ITEMS), a Ruby the Ruby of the bag.
@@ -506,6 +517,7 @@ WISH_TEN = [(310 + n,) + _prize_item(WELL_PRIZES[n - 1]) + (WELL_QUALITIES[n - 1
 # item -> (name, quality), as the well's own lists give them.
 WELL_ITEMS = {w[1]: (w[5], w[3]) for w in WELL_CARDS + WISH_ONE + WISH_TEN + WELL_MILESTONES}
 NO_WELL_ITEM = "That prize is no longer in the well."
+WELL_BAG_FULL = "The bag is full: make room for the wish's prizes first."
 
 
 def _prize(p):
@@ -529,16 +541,57 @@ def wheel_open():
 
 
 def wheel_spin():
-    """A spin: a free one while there are, then one for SPIN_PRICE coupons
-    from the wallet; without them the refusal (flag 3). The counters in the
-    answer are the session's after the spin. The paid one comes first: the
-    free one's count would let it run too."""
+    """A spin is the session world's (its price, its counts, the prize):
+    spin() answers with the body given here."""
     body = [{"u8": WHEEL_TARGET}] + _wheel_tail(WHEEL_RECENT_SPIN)
-    return [{"do": "world", "op": "pay", "currency": "coupons", "price": SPIN_PRICE, "reply": "0x6d03",
-             "body": body, "lacking": WHEEL_REFUSED, "code": 3, "counts": {"wheel_spins": 1},
-             "unless_state": "wheel_free"},
-            {"do": "world", "op": "count", "counts": {"wheel_free": -1, "wheel_spins": 1}, "reply": "0x6d03",
-             "body": body, "if_state": "wheel_free"}]
+    return [{"do": "world", "op": "module", "module": MODULE, "what": "spin", "reply": "0x6d03", "body": body}]
+
+
+def _wheel_prize():
+    """The drawn slot's prize as the bag takes it (template, count, name,
+    kind, quality, icon, flags): a plain item that sells."""
+    import world_items
+    template, icon, quality, count, name = WHEEL[WHEEL_TARGET - 1]
+    return (template, count, name, PRIZE_KIND, quality, icon, world_items.FLAG_SELLABLE)
+
+
+def spin(state, action, request, reply_type):
+    """A spin: a free one while there are, else SPIN_PRICE coupons from the
+    wallet; the drawn prize into the bag with it. Without the coupons it is
+    refused (flag 3), and with no room for the prize too (flag 1): neither
+    takes a coupon or a free spin. The answer (the action's body) reads the
+    session's counters after the spin; then the wallet's and the bag's
+    pushes."""
+    with state.lock:
+        free = state.counters.get("wheel_free", 0) > 0
+        why = None
+        if not free and state.wallet.get("coupons", 0) < SPIN_PRICE:
+            why = (WHEEL_REFUSED, 3)
+        else:
+            moved = state.place([_wheel_prize()])
+            if moved is None:
+                why = (WHEEL_BAG_FULL, 1)
+            elif free:
+                state.counters["wheel_free"] -= 1
+            else:
+                state.wallet["coupons"] -= SPIN_PRICE
+        if why is None:
+            state.counters["wheel_spins"] = state.counters.get("wheel_spins", 0) + 1
+    if why is not None:
+        state.refuse(reply_type, *why)
+        return
+    state.send_body(reply_type, action["body"], request=request)
+    if not free:
+        state.money_push("coupons", -SPIN_PRICE)
+    state.push_placed(*moved)
+
+
+def run(state, action, request, reply_type):
+    """"spin": the wheel's spin (spin()); "wish": the well's wish (wish())."""
+    what = {"spin": spin, "wish": wish}.get(action.get("what"))
+    if what is None:
+        raise ValueError("the events have no operation %r" % action.get("what"))
+    what(state, action, request, reply_type)
 
 
 def _wish_common(w):
@@ -592,14 +645,40 @@ def well_open():
 WISHES = {"state": "wishes", "as": "u16"}
 
 
+def _well_prize_kind(template):
+    """The kind of a well prize's item: the bag's own record's (the Ruby is a
+    gem), else a plain item (the kind its detail names)."""
+    import world_bag
+    return next((e[5] for e in world_bag.BAG if e[1] == template), PRIZE_KIND)
+
+
 def wish_reply(prizes, count):
-    """A wish (u8 0) or ten (u8 1): the session's wishes counted up by as
-    many, then the prizes and the count after them."""
+    """A wish (u8 0) or ten (u8 1): the prizes into the bag and the session's
+    wishes counted up by as many (wish()), then the prizes and the count
+    after them."""
+    import world_items
     body = [{"u8": len(prizes)}]
     for p in prizes:
         body += _wish_common(p)
-    return {"do": "world", "op": "count", "counts": {"wishes": count}, "reply": "0x7804",
-            "body": body + _milestones() + _counts(WISHES)}
+    items = [(item, n, name, _well_prize_kind(item), quality, icon, world_items.FLAG_SELLABLE)
+             for _record, item, icon, quality, n, name in (p[:6] for p in prizes)]
+    return {"do": "world", "op": "module", "module": MODULE, "what": "wish", "reply": "0x7804",
+            "counts": {"wishes": count}, "items": items, "body": body + _milestones() + _counts(WISHES)}
+
+
+def wish(state, action, request, reply_type):
+    """The wish's prizes into the bag, every one or, with no room for them
+    all, none and the wish refused with why (not counted); then the answer
+    (the action's body, reading the wishes counted) and the bag's pushes."""
+    with state.lock:
+        moved = state.place([tuple(i) for i in action["items"]])
+        if moved is not None:
+            state._count(action["counts"])
+    if moved is None:
+        state.refuse(reply_type, WELL_BAG_FULL)
+        return
+    state.send_body(reply_type, action["body"], request=request)
+    state.push_placed(*moved)
 
 
 def well_item_details():

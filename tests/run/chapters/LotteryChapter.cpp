@@ -4,10 +4,12 @@
 // a question counting down with its reward rolling; the result, the
 // removal and the final result window, whose button leads home. Then the
 // wheel from the homeland hub once the hero is level 45: its ring, a spin
-// stopped on the drawn slot, the prize announced, then the wheel alone.
+// stopped on the drawn slot, the prize announced (and in the bag), then the
+// wheel alone.
 // Last the wishing well, joined from the activity list: its bobbing cards
 // and milestone bar, then one wish and its card turned; then ten wishes,
-// their prizes in the ten-wish window and one prize's detail.
+// their prizes in the ten-wish window and one prize's detail (each wish's
+// prizes in the bag).
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -27,6 +29,7 @@
 #include "game/features/pets/WishTen.h"
 #include "game/net/PropItemDetailInfoReponse.h"
 #include "game/net/ActivityMessages.h"
+#include "game/net/Pack.h"
 #include "game/net/WishMessages.h"
 #include "game/ui/PopUpNode.h"
 #include "engine/base/SGArray.h"
@@ -82,6 +85,12 @@ int activityRow(const std::string& name) {
     }
     return -1;
 }
+
+// The wheel's prize on slot 7, and the well's Moon Pearl (the one wish's
+// prize, the third of the ten).
+constexpr uint32_t kWheelPrize = 7607, kMoonPearl = 7503;
+
+int lotteryBagHeld(uint32_t templateId) { return int(quorvel::g_userData->getPack1Items()->countByTemplateId(templateId)); }
 
 // The ten-wish window the well holds as its child, or null.
 WishTen* tenDraw(TreviFountain* well) {
@@ -199,10 +208,20 @@ TEST_F(PlayThroughRunTest, TheQuizEventAndTheLotteryWheel) {
                          120))
         << "the ring of twenty";
     RouletteUI* wheel = top<RouletteUI>();
+    // The light steps once a frame, held frames too (no game time passes in
+    // them), while its highlight plays on the clock. The prize's bag push
+    // comes with the spin's answer and has the bag ask for the item's
+    // detail: a wait that held the clock for that answer would let the
+    // light step as many frames as the machine drew meanwhile, and the
+    // highlight would stand that far behind. Only frames of the clock run
+    // from the tap on: each waits for what the last one asked before it
+    // moves the game on.
     ASSERT_TRUE(play->tap("anniu", wheel));
-    ASSERT_TRUE(answered([wheel] { return wheel->getSpin().isSpinning(); }, 120)) << "the spin";
+    ASSERT_TRUE(play->runUntil([wheel] { return wheel->getSpin().isSpinning(); }, 120)) << "the spin";
     ASSERT_TRUE(play->runUntil([wheel] { return !wheel->getSpin().isSpinning(); }, 3000)) << "the light stops";
     ASSERT_EQ(wheel->getSpin().getSlot(), 7);
+    // The prize is in the bag once.
+    EXPECT_EQ(lotteryBagHeld(kWheelPrize), 2) << "Prize 7, two of it";
     // The prize's notice grows in over the wheel, stays and goes.
     ASSERT_TRUE(play->runUntil([] { return obtainedPopup() != nullptr; }, 60)) << "the prize announced";
     still(70);
@@ -267,6 +286,7 @@ TEST_F(PlayThroughRunTest, TheQuizEventAndTheLotteryWheel) {
     // One wish: the sparkle, then the prize's card turns up and grows in.
     // The cards wait for the answer (however late it comes), then hop on
     // from a seed again.
+    const int pearls = lotteryBagHeld(kMoonPearl);
     scheduler->pauseTarget(well);
     const uint32_t wishes = PlaySession::received(wish::kWishReply);
     ASSERT_TRUE(play->tap("b1", well));
@@ -276,6 +296,7 @@ TEST_F(PlayThroughRunTest, TheQuizEventAndTheLotteryWheel) {
     ASSERT_TRUE(wished) << "the wish";
     std::srand(kWellSeed);
     EXPECT_EQ(well->getCounts().currentCount, 46u);
+    EXPECT_EQ(lotteryBagHeld(kMoonPearl), pearls + 1) << "the wish's Moon Pearl in the bag";
     ASSERT_TRUE(play->runUntil([well] { return well->getCard() != nullptr; }, 240)) << "the card turned";
     // Grown in, well inside its three seconds.
     play->frames(90);
@@ -298,6 +319,7 @@ TEST_F(PlayThroughRunTest, TheQuizEventAndTheLotteryWheel) {
     ASSERT_TRUE(play->runUntil([ten] { return ten->isRevealed(); }, 600)) << "every prize shown";
     EXPECT_EQ(well->getCounts().currentCount, 56u);
     EXPECT_EQ(shownWishes(well), "56");
+    EXPECT_EQ(lotteryBagHeld(kMoonPearl), pearls + 2) << "the ten wishes' Moon Pearl in the bag";
     for (const quorvel::WishRewardInfo& prize : ten->getItems()) {
         for (const quorvel::WishItem& card : well->getCards()) {
             if (card.itemId != prize.detailId) continue;
