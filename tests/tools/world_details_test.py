@@ -363,6 +363,18 @@ def market_faults():
     return faults + details_faults(again, script, "back from the market")
 
 
+def fill_bag(state):
+    """Every open cell of the bag taken (by copies of its first record)."""
+    import world_items
+    free = state.free_cell(state.bag, 1)
+    while free is not None:
+        extra = [dict(f) for f in state.bag[0]]
+        extra[0] = {"u16": free}
+        extra[world_items.AT_ID] = {"hex": "%014x%02x" % (0x7000 + free, 7)}
+        state.bag.append(extra)
+        free = state.free_cell(state.bag, 1)
+
+
 def bag_counts(state):
     """{template: pieces} of a session's bag."""
     import world_items

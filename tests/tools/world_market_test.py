@@ -58,17 +58,6 @@ def gold_pushes(state):
     return [struct.unpack_from("<BiI", body)[1] for kind, _f, body in state.conn.frames if kind == 0x350c]
 
 
-def fill_bag(state):
-    """Every open cell of the bag taken (by copies of its first record)."""
-    free = state.free_cell(state.bag, 1)
-    while free is not None:
-        extra = [dict(f) for f in state.bag[0]]
-        extra[0] = {"u16": free}
-        extra[world_items.AT_ID] = {"hex": "%014x%02x" % (0x7000 + free, 7)}
-        state.bag.append(extra)
-        free = state.free_cell(state.bag, 1)
-
-
 def refused_whole(state, script, what, request_type, body, out):
     before = snapshot(state)
     _t, flag, _b = ask(state, script, request_type, body)
@@ -100,7 +89,7 @@ def listing_faults(state, script):
     # Withdrawn with a full bag: refused, the listing kept; with room, the
     # same piece back and the fee kept.
     saved = list(state.bag)
-    fill_bag(state)
+    wd.fill_bag(state)
     refused_whole(state, script, "a withdrawal into a full bag", "0x4002", listing_id(listed), out)
     state.bag[:] = saved
     gold = state.wallet["gold"]
@@ -128,7 +117,7 @@ def sample_listing_faults(state, script):
     out = []
     coats = sum(1 for r in state.bag if r[world_items.AT_TEMPLATE]["u32"] == 1301)
     saved = list(state.bag)
-    fill_bag(state)
+    wd.fill_bag(state)
     refused_whole(state, script, "the sample coat's withdrawal into a full bag", "0x4002", listing_id(COAT_LISTING),
                   out)
     state.bag[:] = saved
@@ -147,7 +136,7 @@ def purchase_faults(state, script):
     gold = state.wallet["gold"]
     refused_whole(state, script, "a purchase beyond the gold", "0x4006", listing_id(BLADE_LISTING), out)
     saved = list(state.bag)
-    fill_bag(state)
+    wd.fill_bag(state)
     refused_whole(state, script, "a purchase into a full bag", "0x4006", listing_id(DAGGER_LISTING), out)
     state.bag[:] = saved
     price, refine = world_auction.LISTINGS[DAGGER_LISTING - 1][7], world_auction.LISTINGS[DAGGER_LISTING - 1][8]

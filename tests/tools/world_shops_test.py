@@ -72,7 +72,7 @@ def mystery_faults(state, script):
     refused_whole(state, script, "an offer not on the list", "0x7b02", b"\x07", out)
     if [o[2] for o in mystery_list(state, script)[3]] != [1, 0, 0]:
         out.append("the list asked again does not show the first box sold")
-    fill_bag(state)
+    wd.fill_bag(state)
     refused_whole(state, script, "a box into a full bag", "0x7b02", b"\x02", out, "full")
     # A free renewal: the offers on sale again, one free renewal fewer, an
     # hour to the next; a second free one is refused until then.
@@ -88,17 +88,6 @@ def mystery_faults(state, script):
     if flag != 0 or state.wallet["diamonds"] != 0:
         out.append("a paid renewal: flag %d, diamonds %d (had %d)" % (flag, state.wallet["diamonds"], price))
     return out
-
-
-def fill_bag(state):
-    import world_items
-    free = state.free_cell(state.bag, 1)
-    while free is not None:
-        extra = [dict(f) for f in state.bag[0]]
-        extra[0] = {"u16": free}
-        extra[world_items.AT_ID] = {"hex": "%014x%02x" % (0x7000 + free, 7)}
-        state.bag.append(extra)
-        free = state.free_cell(state.bag, 1)
 
 
 def coin_faults(state, script):
