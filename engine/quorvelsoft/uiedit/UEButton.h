@@ -35,6 +35,11 @@ public:
     void drawBackground(qv::Graphics2D* g) override;
     void readAttributes(UIEdit* reader, qv::XMLNode* element) override;
     bool isInternalChild(sg2d::SGNode* node) override;
+    // A window that clears the button for a text of its own takes the inner
+    // label with it: the button forgets it rather than write to freed memory.
+    void removeChild(sg2d::SGNode* child, bool cleanup) override;
+    void removeAllChildrenWithCleanup(bool cleanup) override;
+    using UEComponent::removeChild;
 
     virtual std::string getText();
     virtual void setText(const std::string& text);

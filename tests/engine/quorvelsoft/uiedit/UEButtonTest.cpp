@@ -174,6 +174,32 @@ TEST_F(UEButtonTest, ALabelClearedOfItsChildrenForgetsItsTextNode) {
     frame();
 }
 
+// A window that puts a text of its own on a button clears the button's
+// children first: its press and its texts after that touch no freed label.
+TEST_F(UEButtonTest, AButtonClearedOfItsChildrenForgetsItsLabel) {
+    auto* root = build(wrap(element("UEButton", "name=\"all\" visible=\"true\" enable=\"true\" enable_focus=\"true\" "
+                                                "width=\"60\" height=\"30\" x=\"10\" y=\"10\" text=\"Go\" textDown=\"Going\"") +
+                            element("UEButton", "name=\"one\" visible=\"true\" width=\"60\" height=\"30\" y=\"50\" text=\"Go\"")));
+    auto* all = child<qv_uiedit::UEButton>(root, "all");
+    auto* one = child<qv_uiedit::UEButton>(root, "one");
+    ASSERT_TRUE(all && all->getLabel() && one && one->getLabel());
+    all->removeAllChildrenWithCleanup(true);
+    one->getLabel()->removeFromParent();
+    // The window's own label, as the purchase order form adds one.
+    all->addChild(sg2d::SGLabelTTF::create("0", "Arial", 16));
+    frame();
+    EXPECT_EQ(all->getLabel(), nullptr);
+    EXPECT_EQ(one->getLabel(), nullptr);
+    down(20, 20);
+    EXPECT_TRUE(all->isPressed());
+    up(20, 20);
+    all->setText("Stop");
+    one->setTextDown("Going");
+    one->alignText(4, 1, 1);
+    EXPECT_EQ(all->getText(), "Stop");
+    frame();
+}
+
 TEST_F(UEButtonTest, CheckBoxFlipsWhenATouchBegins) {
     writePicture("on.png", 6, 6, 255, 0, 0);
     writePicture("off.png", 6, 6, 0, 255, 0);
