@@ -117,6 +117,7 @@
 #include "game/features/activities/OnLineBigReward.h"
 #include "game/features/activities/RouletteUI.h"
 #include "game/features/activities/SignIn.h"
+#include "game/features/activities/TreviFountain.h"
 #include "game/features/bag/EquipShow.h"
 #include "game/features/bag/RoleBag.h"
 #include "game/features/dungeons/UndercityUI.h"
@@ -169,6 +170,7 @@
 #include "game/features/pets/PetCardDetail.h"
 #include "game/features/pets/PetCardSelect.h"
 #include "game/features/pets/PetCardUI.h"
+#include "game/features/pets/WishTen.h"
 #include "game/features/pets/PetCardUpgrade.h"
 #include "game/features/items/ItemShow.h"
 #include "game/features/items/ItemsSupport.h"
@@ -10049,8 +10051,242 @@ protected:
         wheelCheckTheBag(won.id);
     }
 
+    // ---- Well: a wish (one or ten) at the wishing well to its end: the
+    // wishes counted once, its prizes in the bag once by template, no price
+    // taken, and the well's counts as the account left them, reopened, after
+    // a map change and a login again
+
+    // The well's counts the account's well showed last.
+    std::map<std::string, std::string> wellCountsLeft;
+    static quorvel::TreviFountain* wellShown() {
+        quorvel::TreviFountain* w = top<quorvel::TreviFountain>();
+        return w != nullptr && w->getSurface() != nullptr && !w->getCards().empty() && calm() ? w : nullptr;
+    }
+    static quorvel::WishTen* wellTenShown(quorvel::TreviFountain* well) {
+        for (unsigned i = 0; well != nullptr && i < well->getChildrenCount(); ++i) {
+            if (auto* t = dynamic_cast<quorvel::WishTen*>(static_cast<sg2d::SGNode*>(well->getChildren()->objectAtIndex(i)))) return t;
+        }
+        return nullptr;
+    }
+    // The counts as the well holds them, with what its counter and its
+    // milestones' marks show; a shown figure that disagrees is told here.
+    std::string wellCounts(quorvel::TreviFountain* well, const std::string& when) {
+        const quorvel::WishCounts& c = well->getCounts();
+        ui::UEPLabel* counter = well->getSurface()->findLabel("dqcsnum");
+        ++sum.compared["the well's counter against its counts"];
+        if (counter == nullptr || counter->getText() != std::to_string(c.currentCount)) {
+            contradiction("the well's counter reads " + (counter != nullptr ? counter->getText() : "nothing") + " " + when +
+                          ", its counts " + std::to_string(c.currentCount));
+        }
+        std::string reached;
+        for (const quorvel::WishItem& m : well->getMilestones()) {
+            reached += m.reached ? "+" : "-";
+            if (m.reached != (c.currentCount >= m.threshold)) {
+                contradiction("the well's milestone " + m.name + " (at " + std::to_string(m.threshold) + ") " +
+                              (m.reached ? "reached" : "not reached") + " at " + std::to_string(c.currentCount) + " wishes " + when);
+            }
+        }
+        return "wishes " + std::to_string(c.currentCount) + " of " + std::to_string(c.maxCount) + ", to the next gift " +
+               std::to_string(c.infoA) + ", gifts " + std::to_string(c.infoB) + ", milestones " + reached;
+    }
+    void wellAgainstTheLastOpening(quorvel::TreviFountain* well, const std::string& when) {
+        const std::string shown = wellCounts(well, when);
+        auto kept = wellCountsLeft.find(kAccounts[account].name);
+        if (kept != wellCountsLeft.end()) {
+            ++sum.compared["the well's counts against the account's last well"];
+            if (shown != kept->second) contradiction("the well " + when + " shows " + shown + "; the account's last showed " + kept->second);
+        }
+        wellCountsLeft[kAccounts[account].name] = shown;
+    }
+    // The bag's pieces by template.
+    static std::map<uint32_t, int> wellBagByTemplate() {
+        std::map<uint32_t, int> held;
+        for (int i = 0; bagPack() != nullptr && i < int(bagPack()->getSize()); ++i) {
+            if (const quorvel::PropItemDisplay* p = bagPack()->getItem(int16_t(i))) held[p->templateId] += p->count;
+        }
+        return held;
+    }
+    static std::string wellBagMoved(const std::map<uint32_t, int>& want) {
+        std::map<uint32_t, int> now = wellBagByTemplate(), all = want;
+        all.insert(now.begin(), now.end());
+        std::string moved;
+        for (const auto& [t, _n] : all) {
+            const int w = want.count(t) != 0 ? want.at(t) : 0, h = now.count(t) != 0 ? now.at(t) : 0;
+            if (w != h) moved += " item " + std::to_string(t) + " " + std::to_string(h) + " (wanted " + std::to_string(w) + ")";
+        }
+        return moved;
+    }
+    // The well joined from the activity list (HUD button 1), its cards in,
+    // or null.
+    quorvel::TreviFountain* wellOpen() {
+        closeAll();
+        if (!inWorld() || sceneKind() != 0) return nullptr;
+        ui::ImageButton* button = quorvel::MainUI::getInstance()->getFunctionButton(1);
+        if (button == nullptr || !tapOn(button)) return nullptr;
+        if (!step("the activity list", [] {
+                quorvel::CHuoDong* w = quorvel::CHuoDong::getCurrent();
+                return w != nullptr && w->getEntryList() != nullptr && w->getEntryList()->getRowCount() == w->getRecords().size() &&
+                       !w->getRecords().empty() && calm();
+            }, 600)) {
+            stoppedAt("the well");
+            return nullptr;
+        }
+        run(20);
+        quorvel::CHuoDong* list = quorvel::CHuoDong::getCurrent();
+        if (list == nullptr) {
+            stoppedAt("the well's list, closed");
+            return nullptr;
+        }
+        const auto& records = list->getRecords();
+        const auto row = std::find_if(records.begin(), records.end(), [](const auto& r) { return r.name == "Wishing Well"; });
+        if (row == records.end()) {
+            ++sum.stopped["the activity list without the well"];
+            return nullptr;
+        }
+        const size_t index = size_t(row - records.begin());
+        // The well's row lies below the list's fold: scrolled up first.
+        if (index > 3) {
+            const sg2d::SGPoint from = PlaySession::viewPointOf(list->getEntryList()->getRow(3), 0.5f, 0.5f);
+            const sg2d::SGPoint to = PlaySession::viewPointOf(list->getEntryList()->getRow(0), 0.5f, 0.5f);
+            drag(*play, from, to, 1, 30);
+        }
+        play->tapAt(PlaySession::viewPointOf(list->getEntryList()->getRow(index), 0.3f, 0.3f));
+        if (!step("the well's row", [index] {
+                quorvel::CHuoDong* now = quorvel::CHuoDong::getCurrent();
+                return now != nullptr && now->getSelectedIndex() == int(index);
+            }, 120)) {
+            stoppedAt("the well");
+            return nullptr;
+        }
+        if (quorvel::CHuoDong::getCurrent() != list || !tapIn("but1", list)) {
+            stoppedAt("the well's join");
+            return nullptr;
+        }
+        if (!step("the well", [] { return wellShown() != nullptr; }, 900)) {
+            stoppedAt("the well");
+            return nullptr;
+        }
+        run(20);
+        checkNumbers();
+        return wellShown();
+    }
+    // The well opened and closed again: its counts as the account left them.
+    void wellCheckTheCountsKept(const std::string& when) {
+        lastAction = "the wishing well " + when;
+        if (quorvel::TreviFountain* well = wellOpen()) wellAgainstTheLastOpening(well, when);
+        closeAll();
+    }
+    // One wish (ten 0) or ten (1), or either at random (the long session's).
+    void wellPlayTheWish(int ten = -1) {
+        lastAction = "the wishing well";
+        quorvel::TreviFountain* well = wellOpen();
+        if (well == nullptr) return;
+        wellAgainstTheLastOpening(well, "opened");
+        const bool many = ten < 0 ? chance(0.5) : ten != 0;
+        const int wishes = many ? 10 : 1;
+        const std::map<uint32_t, int> held = wellBagByTemplate();
+        const int gold = quorvel::g_userData->getGold(), diamonds = quorvel::g_userData->getDiamond(),
+                  coupons = quorvel::g_userData->getCoupons();
+        const int count = well->getCounts().currentCount;
+        const uint32_t answers = PlaySession::received(quorvel::msg::wish::kWishReply);
+        lastAction = many ? "ten wishes at the well" : "a wish at the well";
+        if (!tapIn(many ? "b2" : "b1", well)) return stoppedAt("the well's wish");
+        if (!until([answers] { return PlaySession::received(quorvel::msg::wish::kWishReply) > answers; }, 600)) {
+            return stoppedAt("the wish's answer");
+        }
+        run(5);
+        well = top<quorvel::TreviFountain>();
+        if (well == nullptr) return contradiction("the well closed on the wish's answer");
+        auto priceTaken = [&]() {
+            std::string took;
+            if (quorvel::g_userData->getGold() != gold) took += " gold " + std::to_string(gold - quorvel::g_userData->getGold());
+            if (quorvel::g_userData->getDiamond() != diamonds) took += " diamonds " + std::to_string(diamonds - quorvel::g_userData->getDiamond());
+            if (quorvel::g_userData->getCoupons() != coupons) took += " coupons " + std::to_string(coupons - quorvel::g_userData->getCoupons());
+            return took;
+        };
+        if (well->getCounts().currentCount == count && !well->isRevealing() && wellTenShown(well) == nullptr) {
+            const std::string said = PlaySession::noticeText();
+            sum.refused[lastAction] = said;
+            ++sum.kinds["well: wish refused"];
+            if (said.empty()) contradiction("refused, saying nothing");
+            run(30);
+            if (const std::string took = priceTaken(); !took.empty()) contradiction("refused (" + said + "), took" + took);
+            if (const std::string moved = wellBagMoved(held); !moved.empty()) contradiction("refused (" + said + "), moved the bag:" + moved);
+            // Refused with a free cell for every prize.
+            if (int(bagPack()->getSize()) - int(bagPack()->getItemCount()) >= wishes) {
+                contradiction("refused (" + said + ") with " + std::to_string(bagPack()->getSize() - bagPack()->getItemCount()) +
+                              " free cells for " + std::to_string(wishes) + " prizes");
+            }
+            if (wellShown() != nullptr) wellAgainstTheLastOpening(wellShown(), "after a refused wish");
+            closeAll();
+            return;
+        }
+        ++sum.kinds[many ? "well: ten wishes" : "well: one wish"];
+        const std::vector<quorvel::WishItem> prizes = well->getResults();
+        if (int(prizes.size()) != wishes) contradiction(std::to_string(wishes) + " wishes brought " + std::to_string(prizes.size()) + " prizes");
+        std::map<uint32_t, int> want = held;
+        std::string won;
+        for (const quorvel::WishItem& p : prizes) {
+            want[p.itemId] += p.count;
+            won += " " + p.name + " x" + std::to_string(p.count);
+        }
+        // The prizes' pushes follow the answer.
+        until([&want] { return wellBagMoved(want).empty(); }, 120);
+        ++sum.compared["the bag after a wish"];
+        if (const std::string moved = wellBagMoved(want); !moved.empty()) contradiction("won" + won + "; the bag:" + moved);
+        ++sum.compared["the wallet after a wish"];
+        if (const std::string took = priceTaken(); !took.empty()) contradiction("the well takes no price, took" + took);
+        ++sum.compared["the well's wishes after a wish"];
+        if (well->getCounts().currentCount != count + wishes) {
+            contradiction("the well counts " + std::to_string(well->getCounts().currentCount) + " wishes after " + std::to_string(wishes) +
+                          " more on " + std::to_string(count));
+        }
+        if (many) {
+            if (!until([&well] { return wellTenShown(well) != nullptr && wellTenShown(well)->isRevealed(); }, 900)) {
+                return stoppedAt("the ten wishes' prizes");
+            }
+            quorvel::WishTen* shown = wellTenShown(well);
+            std::string listed;
+            for (const quorvel::WishRewardInfo& r : shown->getItems()) listed += " " + r.name + " x" + std::to_string(r.count);
+            ++sum.compared["the ten-wish window's prizes"];
+            if (listed != won) contradiction("the ten-wish window lists" + listed + ", the wish won" + won);
+            run(20);
+            if (!tapIn("b1", shown->getSurface()) || !until([&well] { return wellTenShown(well) == nullptr; }, 120)) {
+                return stoppedAt("the ten wishes' window closed");
+            }
+        } else if (!until([&well] { return !well->isRevealing(); }, 900)) {
+            return stoppedAt("the wish's card");
+        }
+        if (!until([] { return wellShown() != nullptr; }, 300)) return stoppedAt("the well after a wish");
+        wellCountsLeft[kAccounts[account].name] = wellCounts(wellShown(), "after a wish");
+        run(20);
+        checkNumbers();
+        wheelCheckTheCoupons("at the well after a wish");
+        // The bag screen: its cells as the bag holds them.
+        closeAll();
+        lastAction = "the bag after a wish at the well";
+        if (!tapMenuEntry("1")) return stoppedAt("the bag after a wish");
+        if (!step("the bag", [] { return bagOfTheBag() != nullptr && bagOfTheBag()->getShownBag() == 1 && calm(); }, 300)) {
+            return stoppedAt("the bag after a wish");
+        }
+        run(20);
+        checkNumbers();
+        wheelCheckTheCoupons("in the bag after a wish");
+        for (const auto& [t, n] : want) {
+            if (std::none_of(prizes.begin(), prizes.end(), [t = t](const quorvel::WishItem& p) { return p.itemId == t; })) continue;
+            int cells = 0;
+            for (int i = 0; i < int(bagPack()->getSize()); ++i) {
+                const quorvel::PropItemDisplay* p = bagOfTheBag()->getItem(i);
+                cells += p != nullptr && p->templateId == t ? p->count : 0;
+            }
+            ++sum.compared["the bag screen's prizes of the well"];
+            if (cells != n) contradiction("the bag screen shows " + std::to_string(cells) + " of item " + std::to_string(t) + ", wanted " + std::to_string(n));
+        }
+        closeAll();
+    }
+
     void playWhatTheLastSessionMadeAnswerable() {
-        switch (pick(46)) {
+        switch (pick(47)) {
             case 0: playTheFashionBag(); break;
             case 1: playTheAvatarSkills(); break;
             case 2: playAnEvent(); break;
@@ -10096,6 +10332,7 @@ protected:
             case 43: craft2PlayTheEngraving(); break;
             case 44: craft2PlayTheFashionComposition(); break;
             case 45: wheelPlayTheSpin(); break;
+            case 46: wellPlayTheWish(); break;
             default: playTheUnderCity(); break;
         }
     }
@@ -11298,9 +11535,11 @@ TEST_F(LongSessionRunTest, TheEngravingFashionCompositionAndAwakenedDetailPlaysE
 // (the sample world's heroes are of the level the homeland hub opens it
 // from): two free spins and two for 100 coupons each, every prize in the
 // bag once and on the bag screen, the coupons alike on the wheel and the bag
-// screen. After a map change, and after a login again, the wheel shows the
-// counters as the spins left them and refuses a spin for want of coupons,
-// moving nothing.
+// screen. Then one wish at the wishing well and ten: the wishes counted,
+// the prizes in the bag once, nothing paid. After a map change, and after a
+// login again, the wheel shows the counters as the spins left them and
+// refuses a spin for want of coupons, moving nothing, and the well shows
+// its counts as the wishes left them.
 TEST_F(LongSessionRunTest, TheWheelPrizePlaysToTheBagAndAgrees) {
     ASSERT_TRUE(guardAgainstAQuit());
     const QuitWatch watch(lastAction, lastTap);
@@ -11312,12 +11551,21 @@ TEST_F(LongSessionRunTest, TheWheelPrizePlaysToTheBagAndAgrees) {
     EXPECT_EQ(sum.kinds["wheel: a paid spin"], 2) << "222 coupons";
     EXPECT_EQ(sum.compared["the bag after a spin"], 4);
     EXPECT_EQ(sum.compared["the bag screen's prizes of the wheel"], 4);
+    wellPlayTheWish(0);
+    wellPlayTheWish(1);
+    EXPECT_EQ(sum.kinds["well: one wish"], 1);
+    EXPECT_EQ(sum.kinds["well: ten wishes"], 1);
+    EXPECT_EQ(sum.compared["the ten-wish window's prizes"], 1);
     playAnEvent(0);
     settleDown();
     wheelPlayTheSpin();
+    wellCheckTheCountsKept("after a map change");
     ASSERT_NO_FATAL_FAILURE(loseTheLink());
     settleDown();
     wheelPlayTheSpin();
+    wellCheckTheCountsKept("after a login again");
+    EXPECT_EQ(sum.compared["the bag after a wish"], 2);
+    EXPECT_GE(sum.compared["the well's counts against the account's last well"], 3) << "reopened, after the map change and the login";
     EXPECT_EQ(sum.kinds["wheel: spin refused"], 2) << "no coupons after the map change and the login again";
     EXPECT_EQ(sum.kinds.count("wheel: not open to the hero"), 0u);
     EXPECT_GE(sum.compared["the wheel's counters against the account's last wheel"], 5) << "reopened, after the map change and the login";
