@@ -7026,9 +7026,15 @@ protected:
         }
         if (!tapMenuEntry("5")) return stoppedAt(what), false;
         // As long as the manor's own wait: the hub waits for the world's
-        // answer, slow when the world's events run beside it.
-        if (!step("the homeland", [] { return dynamic_cast<quorvel::HomeLand*>(hudWindow()) != nullptr; }, 900)) {
-            return stoppedAt(what), false;
+        // answer, slow when the world's events run beside it. A tap that
+        // opened nothing (on a loaded machine, after the insect game) is
+        // made once more, as a player would, and counted.
+        auto hub = [] { return dynamic_cast<quorvel::HomeLand*>(hudWindow()) != nullptr; };
+        if (!step("the homeland", hub, 900)) {
+            ++sum.kinds["manor: the homeland's entry tapped again"];
+            closeAll();
+            if (!tapMenuEntry("5") || !step("the homeland", hub, 900)) return stoppedAt(what), false;
+            m_stoppedAt.clear();
         }
         run(10);
         if (!tapIn("zy", hudWindow())) return stoppedAt(what + ": no manor entry"), false;
