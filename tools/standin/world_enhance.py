@@ -63,6 +63,12 @@ from world_base import extend, own_power, sell_price, success
 AWAKENING = 0x8000 | 0x40000
 
 
+def awakens(flags):
+    """Whether a piece with these flags awakens (a world with the awakening
+    page): only such a piece carries an awakening in its detail and power."""
+    return flags & AWAKENING == AWAKENING
+
+
 def uid(number):
     return number.to_bytes(7, "little").hex() + "07"
 

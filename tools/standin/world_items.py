@@ -244,7 +244,7 @@ def record_detail(record, state=None, sockets=None):
         engraved, sockets = world_item_services.engraving(state, wanted), world_gems.set_in(state, wanted)
         # Only a piece whose flags let it awaken (a world with the
         # awakening page) carries an awakening.
-        if field(AT_FLAGS, "u32") & world_enhance.AWAKENING == world_enhance.AWAKENING:
+        if world_enhance.awakens(field(AT_FLAGS, "u32")):
             awakening = world_enhance.awakened(state, wanted)
     return listed_detail(field(AT_TEMPLATE, "u32"), record[AT_NAME]["str"], field(AT_KIND, "u8"),
                          field(AT_QUALITY, "u8"), field(AT_ICON, "u16"), field(AT_COUNT, "u16"),
@@ -336,7 +336,7 @@ def piece_power(record, state):
             + POWER_PER_REFINE * record_number(record, AT_REFINE, "u16", state)
             + POWER_PER_GEM * sum(1 for gem in gems if gem is not None)
             + (world_enhance.awakened_attack(state, record[AT_ID].get("hex"))
-               if record_number(record, AT_FLAGS, "u32", state) & world_enhance.AWAKENING == world_enhance.AWAKENING
+               if world_enhance.awakens(record_number(record, AT_FLAGS, "u32", state))
                else 0))
 
 

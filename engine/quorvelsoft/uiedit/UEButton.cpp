@@ -122,16 +122,6 @@ void UEButton::readAttributes(UIEdit* reader, qv::XMLNode* element) {
 
 bool UEButton::isInternalChild(sg2d::SGNode* node) { return node && node == label; }
 
-void UEButton::removeChild(sg2d::SGNode* child, bool cleanup) {
-    if (child != nullptr && child == label) label = nullptr;
-    UEComponent::removeChild(child, cleanup);
-}
-
-void UEButton::removeAllChildrenWithCleanup(bool cleanup) {
-    label = nullptr;
-    UEComponent::removeAllChildrenWithCleanup(cleanup);
-}
-
 std::string UEButton::getText() { return text; }
 
 void UEButton::setText(const std::string& t) {

@@ -37,9 +37,7 @@ public:
     bool isInternalChild(sg2d::SGNode* node) override;
     // A window that clears the button for a text of its own takes the inner
     // label with it: the button forgets it rather than write to freed memory.
-    void removeChild(sg2d::SGNode* child, bool cleanup) override;
-    void removeAllChildrenWithCleanup(bool cleanup) override;
-    using UEComponent::removeChild;
+    void forgetInternalChild(sg2d::SGNode*) override { label = nullptr; }
 
     virtual std::string getText();
     virtual void setText(const std::string& text);

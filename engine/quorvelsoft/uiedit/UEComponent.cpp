@@ -91,6 +91,21 @@ void UEComponent::readEffects(UIEdit* reader, qv::XMLNode* element) {
 
 bool UEComponent::isInternalChild(sg2d::SGNode*) { return false; }
 
+void UEComponent::removeChild(sg2d::SGNode* child, bool cleanup) {
+    if (child != nullptr && isInternalChild(child)) forgetInternalChild(child);
+    qv::UICompoment::removeChild(child, cleanup);
+}
+
+void UEComponent::removeAllChildrenWithCleanup(bool cleanup) {
+    if (sg2d::SGArray* children = getChildren()) {
+        for (uint32_t i = 0; i < children->count(); ++i) {
+            auto* n = dynamic_cast<sg2d::SGNode*>(children->objectAtIndex(i));
+            if (n != nullptr && isInternalChild(n)) forgetInternalChild(n);
+        }
+    }
+    qv::UICompoment::removeAllChildrenWithCleanup(cleanup);
+}
+
 void UEComponent::addContentChild(sg2d::SGNode* node) {
     if (node) addChild(node, node->getZOrder(), node->getTag());
 }

@@ -42,7 +42,17 @@ public:
     virtual void readAttributes(UIEdit* reader, qv::XMLNode* element);
     virtual void readEffects(UIEdit* reader, qv::XMLNode* element);
     virtual bool isInternalChild(sg2d::SGNode* node);
+    // A window may clear a component of its children to draw its own in it:
+    // an inner node that goes with them is forgotten (forgetInternalChild),
+    // so the component never writes to it once freed.
+    void removeChild(sg2d::SGNode* child, bool cleanup) override;
+    void removeAllChildrenWithCleanup(bool cleanup) override;
+    using qv::UICompoment::removeChild;
     virtual void addContentChild(sg2d::SGNode* node);
+protected:
+    // The inner node that leaves: the component drops its pointer to it.
+    virtual void forgetInternalChild(sg2d::SGNode*) {}
+public:
     virtual void removeContentChild(sg2d::SGNode* node, bool cleanup);
     virtual int getContentChildrenCount();
     virtual sg2d::SGArray* getContentChildren();

@@ -67,15 +67,6 @@ void UELabel::readAttributes(UIEdit* reader, qv::XMLNode* element) {
 
 bool UELabel::isInternalChild(sg2d::SGNode* node) { return node && node == label; }
 
-void UELabel::removeChild(sg2d::SGNode* child, bool cleanup) {
-    if (child != nullptr && child == label) label = nullptr;
-    UEComponent::removeChild(child, cleanup);
-}
-
-void UELabel::removeAllChildrenWithCleanup(bool cleanup) {
-    label = nullptr;
-    UEComponent::removeAllChildrenWithCleanup(cleanup);
-}
 
 void UELabel::alignText(int anchor) { alignNodeByAnchor(anchor, label, this); }
 

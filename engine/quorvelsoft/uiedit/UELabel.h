@@ -25,9 +25,7 @@ public:
     // A window may clear the label to draw its own picture or text run in
     // it: the text node goes with its children, and the label forgets it
     // (its text reads empty, setting one does nothing).
-    void removeChild(sg2d::SGNode* child, bool cleanup) override;
-    void removeAllChildrenWithCleanup(bool cleanup) override;
-    using UEComponent::removeChild;
+    void forgetInternalChild(sg2d::SGNode*) override { label = nullptr; }
 
     virtual void alignText(int anchor);
     virtual void setText(const std::string& text);
