@@ -275,6 +275,7 @@
 #include "game/ui/UESurfaceNode.h"
 #include "game/ui/hud/HudControlRules.h"
 #include "game/ui/hud/MainUI.h"
+#include "game/ui/hud/MainMenuUI.h"
 #include "game/ui/hud/SkillButton.h"
 #include "game/ui/hud/TouchHeroIcon.h"
 #include "game/ui/hud/TouchWheel.h"
@@ -7006,6 +7007,19 @@ protected:
         if (manorShows(quorvel::ManorUI::kOwnView)) manorLeft = manorShown();
     }
 
+    // The window on top, the main menu's state, a server wait and a box.
+    static std::string homelandMissedBy() {
+        quorvel::MenuController* top = hudWindow();
+        quorvel::MainMenuUI* menu = quorvel::MainMenuUI::getInstance();
+        quorvel::TopMessage* wait = quorvel::TopMessage::getInstance();
+        quorvel::PopUpUI* box = shownPopUp();
+        std::string out = std::string("on top ") + (top != nullptr ? typeid(*top).name() : "nothing");
+        out += menu == nullptr ? ", no menu" : menu->isSlidIn() ? ", the menu in" : ", the menu moving";
+        if (quorvel::MainMenuUI::getSlidingOut() != nullptr) out += ", a menu sliding out";
+        if (wait != nullptr && wait->isWaiting()) out += ", a server wait";
+        if (box != nullptr && box->getMessageText() != nullptr) out += ", the box \"" + box->getMessageText()->getPlainText() + "\"";
+        return out;
+    }
     // The warning table's entry with the homeland's level.
     static constexpr int kHomeLandLevelText = 544;
     // The main menu's homeland, its manor entry, the own manor built; false
@@ -7031,7 +7045,9 @@ protected:
         // made once more, as a player would, and counted.
         auto hub = [] { return dynamic_cast<quorvel::HomeLand*>(hudWindow()) != nullptr; };
         if (!step("the homeland", hub, 900)) {
-            ++sum.kinds["manor: the homeland's entry tapped again"];
+            // What stood there instead is named, to find why the tap
+            // opened nothing.
+            ++sum.kinds["manor: the homeland's entry tapped again (" + homelandMissedBy() + ")"];
             closeAll();
             if (!tapMenuEntry("5") || !step("the homeland", hub, 900)) return stoppedAt(what), false;
             m_stoppedAt.clear();
