@@ -275,6 +275,7 @@
 #include "game/ui/UESurfaceNode.h"
 #include "game/ui/hud/HudControlRules.h"
 #include "game/ui/hud/MainUI.h"
+#include "game/ui/hud/MainMenuUI.h"
 #include "game/ui/hud/SkillButton.h"
 #include "game/ui/hud/TouchHeroIcon.h"
 #include "game/ui/hud/TouchWheel.h"
@@ -1490,6 +1491,26 @@ protected:
         play->tapAt(PlaySession::viewPointOf(n));
         return true;
     }
+    // A number typed on the keypad on top and entered; false, the keypad
+    // left open and where it stopped in m_stoppedAt, when the keypad did not
+    // come or does not read what was typed (a box or a notice that came over
+    // a key took its tap: a player would see it before entering).
+    bool typeOnTheKeypad(int value) {
+        if (!until([] { return topOf<quorvel::NumInput>() != nullptr; }, 60)) return m_stoppedAt = "no keypad", false;
+        run(10);
+        for (char d : std::to_string(value)) play->tap(std::string(1, d), topOf<quorvel::NumInput>());
+        quorvel::NumInput* pad = topOf<quorvel::NumInput>();
+        if (pad == nullptr || pad->getValue() != value) {
+            quorvel::PopUpUI* box = shownPopUp();
+            m_stoppedAt = "the keypad reading " + (pad != nullptr ? std::to_string(pad->getValue()) : std::string("nothing")) +
+                          " for " + std::to_string(value);
+            if (box != nullptr && box->getMessageText() != nullptr) m_stoppedAt += ", the box \"" + box->getMessageText()->getPlainText() + "\" over it";
+            if (pad != nullptr && underANotice(PlaySession::viewPointOf(pad))) m_stoppedAt += ", a notice over it";
+            return false;
+        }
+        play->tap("enter", pad);
+        return until([] { return topOf<quorvel::NumInput>() == nullptr; }, 60) || (m_stoppedAt = "the keypad, entered", false);
+    }
     // Until the hero has stood half a second (at most 15 s): a walk an
     // answer started has ended.
     void standStill() {
@@ -2376,6 +2397,45 @@ protected:
     // the snow battle signed up for (its invitation then answered as any).
     static constexpr const char* kEvents[] = {"Seal Battle", "Endless Trial", "Snow Battle"};
     static constexpr int kSnowBattleEvent = 2;
+    // The activity list (HUD button 1) opened, the row `which` picks tapped
+    // (the list scrolled `drags` times first when the row lies below the
+    // fold) and its join tapped; false, with where it stopped in
+    // m_stoppedAt, when a step did not come. The list is looked up again
+    // after every wait: a box, the guide or a login may close it meanwhile.
+    template <class Which>
+    bool joinFromTheActivityList(Which which, int drags) {
+        ui::ImageButton* button = quorvel::MainUI::getInstance()->getFunctionButton(1);
+        if (button == nullptr || !tapOn(button)) return m_stoppedAt = "HUD button 1", false;
+        auto listed = [] {
+            quorvel::CHuoDong* w = quorvel::CHuoDong::getCurrent();
+            return w != nullptr && w->getEntryList() != nullptr && w->getEntryList()->getRowCount() == w->getRecords().size() &&
+                   !w->getRecords().empty() && calm();
+        };
+        if (!step("the activity list", listed, 600)) return false;
+        run(20);
+        quorvel::CHuoDong* list = quorvel::CHuoDong::getCurrent();
+        if (list == nullptr) return m_stoppedAt = "the activity list, closed", false;
+        const auto& records = list->getRecords();
+        const auto row = std::find_if(records.begin(), records.end(), which);
+        if (row == records.end()) return m_stoppedAt = "the activity list without its row", false;
+        const size_t index = size_t(row - records.begin());
+        if (index > 3) {
+            const sg2d::SGPoint from = PlaySession::viewPointOf(list->getEntryList()->getRow(3), 0.5f, 0.5f);
+            const sg2d::SGPoint to = PlaySession::viewPointOf(list->getEntryList()->getRow(0), 0.5f, 0.5f);
+            for (int i = 0; i < drags; ++i) drag(*play, from, to, 1, 30);
+            if (quorvel::CHuoDong::getCurrent() != list || !listed()) return m_stoppedAt = "the activity list, scrolled", false;
+        }
+        play->tapAt(PlaySession::viewPointOf(list->getEntryList()->getRow(index), 0.3f, 0.3f));
+        if (!step("the activity's row", [index] {
+                quorvel::CHuoDong* now = quorvel::CHuoDong::getCurrent();
+                return now != nullptr && now->getSelectedIndex() == int(index);
+            }, 120)) {
+            return false;
+        }
+        list = quorvel::CHuoDong::getCurrent();
+        if (list == nullptr || !tapIn("but1", list)) return m_stoppedAt = "the activity's join", false;
+        return true;
+    }
     // The wall time the played session ends at: a snow battle, which plays
     // for minutes, is signed up for only with that long left.
     Clock::time_point playUntil = Clock::time_point::max();
@@ -2390,34 +2450,8 @@ protected:
         if (which < 0) which = pick(snow ? 3 : 2);
         const std::string name = kEvents[which];
         lastAction = "the activity list's " + name;
-        ui::ImageButton* button = quorvel::MainUI::getInstance()->getFunctionButton(1);
-        if (button == nullptr || !tapOn(button)) return;
-        if (!step("the activity list", [] {
-                quorvel::CHuoDong* w = quorvel::CHuoDong::getCurrent();
-                return w != nullptr && w->getEntryList() != nullptr && w->getEntryList()->getRowCount() > 3 && calm();
-            }, 600)) {
-            return stoppedAt("the events");
-        }
-        run(20);
-        // A box or the guide may have closed the list meanwhile.
-        quorvel::CHuoDong* list = quorvel::CHuoDong::getCurrent();
-        if (list == nullptr) return stoppedAt("the events' list, closed");
-        const auto& records = list->getRecords();
-        const auto row = std::find_if(records.begin(), records.end(), [&name](const auto& r) { return r.name == name; });
-        if (row == records.end()) {
-            ++sum.stopped["the activity list without " + name];
-            return;
-        }
-        const size_t index = size_t(row - records.begin());
-        const sg2d::SGPoint from = PlaySession::viewPointOf(list->getEntryList()->getRow(3), 0.5f, 0.5f);
-        const sg2d::SGPoint to = PlaySession::viewPointOf(list->getEntryList()->getRow(0), 0.5f, 0.5f);
-        for (int i = 0; i < 3; ++i) drag(*play, from, to, 1, 30);
-        play->tapAt(PlaySession::viewPointOf(list->getEntryList()->getRow(index), 0.3f, 0.3f));
-        if (!step("the event's row", [index] { return quorvel::CHuoDong::getCurrent()->getSelectedIndex() == int(index); }, 120)) {
-            return stoppedAt("the events");
-        }
         const uint32_t notices = PlaySession::received(0x7001);
-        tapIn("but1", list);
+        if (!joinFromTheActivityList([&name](const auto& r) { return r.name == name; }, 3)) return stoppedAt("the events");
         if (name == "Snow Battle") {
             // Signed up: the invitation waits for the list to close, and
             // comes to the session's own answer.
@@ -3947,36 +3981,7 @@ protected:
     }
     // The activity list's Stable Visit, joined: the stable with its mounts.
     bool openTheStable() {
-        ui::ImageButton* button = quorvel::MainUI::getInstance()->getFunctionButton(1);
-        if (button == nullptr || !tapOn(button)) return false;
-        if (!step("the activity list", [] {
-                quorvel::CHuoDong* w = quorvel::CHuoDong::getCurrent();
-                return w != nullptr && w->getEntryList() != nullptr && w->getEntryList()->getRowCount() == w->getRecords().size() &&
-                       !w->getRecords().empty() && calm();
-            }, 600)) {
-            return false;
-        }
-        run(20);
-        // A box or the guide may have closed the list meanwhile.
-        quorvel::CHuoDong* list = quorvel::CHuoDong::getCurrent();
-        if (list == nullptr) return false;
-        const auto& records = list->getRecords();
-        const auto row = std::find_if(records.begin(), records.end(), [](const auto& r) { return r.id == kStableActivity; });
-        if (row == records.end()) {
-            ++sum.stopped["the activity list without the stable"];
-            return false;
-        }
-        // The stable's row is among those the list shows unscrolled.
-        const size_t index = size_t(row - records.begin());
-        play->tapAt(PlaySession::viewPointOf(list->getEntryList()->getRow(index), 0.3f, 0.3f));
-        if (!step("the stable's row", [index] {
-                quorvel::CHuoDong* now = quorvel::CHuoDong::getCurrent();
-                return now != nullptr && now->getSelectedIndex() == int(index);
-            }, 120)) {
-            return false;
-        }
-        if (quorvel::CHuoDong::getCurrent() != list) return false;
-        tapIn("but1", list);
+        if (!joinFromTheActivityList([](const auto& r) { return r.id == kStableActivity; }, 1)) return false;
         return step("the stable", [] { return stable() != nullptr && !stable()->getMounts().empty() && calm(); }, 900);
     }
     // A mount chosen in the stable and fed (the boost, for diamonds): its
@@ -4475,16 +4480,10 @@ protected:
         }
         // The price keyed in, then listed.
         const int price = 10 + pick(90);
-        if (!tapIn("jszjsr", marketShown()->getPublishForm()) ||
-            !until([] { return topOf<quorvel::NumInput>() != nullptr; }, 60)) {
-            ++sum.stopped["the market: no price keypad"];
+        if (!tapIn("jszjsr", marketShown()->getPublishForm()) || !typeOnTheKeypad(price)) {
+            stoppedAt("the market's price");
             return closeTheMarket();
         }
-        quorvel::NumInput* keypad = topOf<quorvel::NumInput>();
-        run(10);
-        for (char digit : std::to_string(price)) play->tap(std::string(1, digit), keypad);
-        play->tap("enter", keypad);
-        until([] { return topOf<quorvel::NumInput>() == nullptr; }, 60);
         run(5);
         lastAction = "the market's listing of " + name + " at " + std::to_string(price);
         const uint32_t owns = PlaySession::received(kMarketOwnReply);
@@ -7006,6 +7005,19 @@ protected:
         if (manorShows(quorvel::ManorUI::kOwnView)) manorLeft = manorShown();
     }
 
+    // The window on top, the main menu's state, a server wait and a box.
+    static std::string homelandMissedBy() {
+        quorvel::MenuController* top = hudWindow();
+        quorvel::MainMenuUI* menu = quorvel::MainMenuUI::getInstance();
+        quorvel::TopMessage* wait = quorvel::TopMessage::getInstance();
+        quorvel::PopUpUI* box = shownPopUp();
+        std::string out = std::string("on top ") + (top != nullptr ? typeid(*top).name() : "nothing");
+        out += menu == nullptr ? ", no menu" : menu->isSlidIn() ? ", the menu in" : ", the menu moving";
+        if (quorvel::MainMenuUI::getSlidingOut() != nullptr) out += ", a menu sliding out";
+        if (wait != nullptr && wait->isWaiting()) out += ", a server wait";
+        if (box != nullptr && box->getMessageText() != nullptr) out += ", the box \"" + box->getMessageText()->getPlainText() + "\"";
+        return out;
+    }
     // The warning table's entry with the homeland's level.
     static constexpr int kHomeLandLevelText = 544;
     // The main menu's homeland, its manor entry, the own manor built; false
@@ -7031,7 +7043,9 @@ protected:
         // made once more, as a player would, and counted.
         auto hub = [] { return dynamic_cast<quorvel::HomeLand*>(hudWindow()) != nullptr; };
         if (!step("the homeland", hub, 900)) {
-            ++sum.kinds["manor: the homeland's entry tapped again"];
+            // What stood there instead is named, to find why the tap
+            // opened nothing.
+            ++sum.kinds["manor: the homeland's entry tapped again (" + homelandMissedBy() + ")"];
             closeAll();
             if (!tapMenuEntry("5") || !step("the homeland", hub, 900)) return stoppedAt(what), false;
             m_stoppedAt.clear();
@@ -8614,14 +8628,6 @@ protected:
         if (said.empty()) contradiction(what + " said nothing of why");
         return true;
     }
-    // A count typed on the keypad over the window, and entered.
-    bool shopsKeypad(int value) {
-        if (!until([] { return topOf<quorvel::NumInput>() != nullptr; }, 60)) return false;
-        run(10);
-        for (char d : std::to_string(value)) play->tap(std::string(1, d), topOf<quorvel::NumInput>());
-        play->tap("enter", topOf<quorvel::NumInput>());
-        return until([] { return topOf<quorvel::NumInput>() == nullptr; }, 60);
-    }
     // The box a tap asked, answered with its OK.
     bool shopsConfirm(const char* command) {
         auto asked = [command] {
@@ -9106,7 +9112,7 @@ protected:
         const ShopsWallet was = shopsWallet();
         const uint32_t replies = PlaySession::received(kShopsSupplied);
         tapOn(shopsAction(quorvel::ItemAction::kSupplyDeliver));
-        if (!shopsKeypad(count)) return stoppedAt("the supply's keypad");
+        if (!typeOnTheKeypad(count)) return stoppedAt("the supply's keypad");
         if (!until([replies] { return PlaySession::received(kShopsSupplied) > replies && calm(); }, 600)) {
             ++sum.stopped["the supply: no answer"];
             return;
@@ -9178,9 +9184,9 @@ protected:
         }
         run(10);
         const int count = 1 + pick(3), price = 10 + pick(40);
-        if (!tapIn("jsslsr", shopsOrders()->getPublishForm()) || !shopsKeypad(count)) return stoppedAt("the form's count");
+        if (!tapIn("jsslsr", shopsOrders()->getPublishForm()) || !typeOnTheKeypad(count)) return stoppedAt("the form's count");
         run(10);
-        if (!tapIn("jszjsr", shopsOrders()->getPublishForm()) || !shopsKeypad(price)) return stoppedAt("the form's price");
+        if (!tapIn("jszjsr", shopsOrders()->getPublishForm()) || !typeOnTheKeypad(price)) return stoppedAt("the form's price");
         run(10);
         ui::UESurfaceNode* form = shopsOrders()->getPublishForm();
         const int prepayment = std::atoi(figureOf(form->findComponent("yzfysz")).c_str());
@@ -9294,7 +9300,7 @@ protected:
         // A count asked on the keypad, a question asked in a box: one, yes.
         for (int i = 0; i < 600 && PlaySession::received(kShopsCashBought) == replies; ++i) {
             if (topOf<quorvel::NumInput>() != nullptr) {
-                shopsKeypad(1);
+                typeOnTheKeypad(1);
             } else if (settledPopUp() != nullptr && settledPopUp()->getOkAction() != nullptr) {
                 play->tapAt(PlaySession::viewPointOf(settledPopUp()->getOkButton()));
                 run(10);
@@ -10127,45 +10133,8 @@ protected:
     quorvel::TreviFountain* wellOpen() {
         closeAll();
         if (!inWorld() || sceneKind() != 0) return nullptr;
-        ui::ImageButton* button = quorvel::MainUI::getInstance()->getFunctionButton(1);
-        if (button == nullptr || !tapOn(button)) return nullptr;
-        if (!step("the activity list", [] {
-                quorvel::CHuoDong* w = quorvel::CHuoDong::getCurrent();
-                return w != nullptr && w->getEntryList() != nullptr && w->getEntryList()->getRowCount() == w->getRecords().size() &&
-                       !w->getRecords().empty() && calm();
-            }, 600)) {
+        if (!joinFromTheActivityList([](const auto& r) { return r.name == "Wishing Well"; }, 1)) {
             stoppedAt("the well");
-            return nullptr;
-        }
-        run(20);
-        quorvel::CHuoDong* list = quorvel::CHuoDong::getCurrent();
-        if (list == nullptr) {
-            stoppedAt("the well's list, closed");
-            return nullptr;
-        }
-        const auto& records = list->getRecords();
-        const auto row = std::find_if(records.begin(), records.end(), [](const auto& r) { return r.name == "Wishing Well"; });
-        if (row == records.end()) {
-            ++sum.stopped["the activity list without the well"];
-            return nullptr;
-        }
-        const size_t index = size_t(row - records.begin());
-        // The well's row lies below the list's fold: scrolled up first.
-        if (index > 3) {
-            const sg2d::SGPoint from = PlaySession::viewPointOf(list->getEntryList()->getRow(3), 0.5f, 0.5f);
-            const sg2d::SGPoint to = PlaySession::viewPointOf(list->getEntryList()->getRow(0), 0.5f, 0.5f);
-            drag(*play, from, to, 1, 30);
-        }
-        play->tapAt(PlaySession::viewPointOf(list->getEntryList()->getRow(index), 0.3f, 0.3f));
-        if (!step("the well's row", [index] {
-                quorvel::CHuoDong* now = quorvel::CHuoDong::getCurrent();
-                return now != nullptr && now->getSelectedIndex() == int(index);
-            }, 120)) {
-            stoppedAt("the well");
-            return nullptr;
-        }
-        if (quorvel::CHuoDong::getCurrent() != list || !tapIn("but1", list)) {
-            stoppedAt("the well's join");
             return nullptr;
         }
         if (!step("the well", [] { return wellShown() != nullptr; }, 900)) {

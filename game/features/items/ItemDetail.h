@@ -266,6 +266,9 @@ public:
     const std::string& getEngraving() const { return engraving; }
     uint8_t getDungeonType() const { return dungeonType; }
     uint32_t getMaxCount() const { return maxCount; }
+    // The most an order may want of this item, as its supply detail told;
+    // -1 before one came (0 means no limit).
+    int getOrderCountLimit() const { return orderCountLimit; }
     const UnitId* getSavedUid() const { return savedUid.get(); }
     const UnitId* getNpcUid() const { return npcUid.get(); }
     // The reply types this popup listens to, in registration order.
@@ -284,6 +287,7 @@ public:
     uint8_t fashion = 0;
     uint8_t mode = 0;
     uint32_t maxCount = 0;
+    int orderCountLimit = -1;
     std::unique_ptr<ItemMarketOrder> marketOrder;
     std::unique_ptr<ItemSupplyOrder> supplyOrder;
     std::string engraving;

@@ -5,6 +5,7 @@
 // act only in a popup that sent that request; results that close every
 // popup (take off, discard, depot) still close every one.
 #include <algorithm>
+#include <cstdint>
 
 #include "engine/platform/SGCommon.h"
 #include "engine/quorvelsoft/text/EscapeMarkup.h"
@@ -147,7 +148,10 @@ void ItemDetail::onDetailReply(NetPackage* packet, bool ownItem) {
         close();
         return;
     }
-    if (type == msg::items::kMarketGoodsDetailReply) maxCount = counts.maxCount;
+    if (type == msg::items::kMarketGoodsDetailReply) {
+        maxCount = counts.maxCount;
+        orderCountLimit = int(std::min<uint32_t>(counts.keypadMax, INT32_MAX));
+    }
     setDetail(next.get());
     unitPrice = detail->price;
     if (ownItem) builtFromCache = false;

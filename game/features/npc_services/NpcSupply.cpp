@@ -676,7 +676,9 @@ void NpcSupply::onMarketItemAction(int choice) {
     auto* popup = stack != nullptr ? dynamic_cast<ItemDetail*>(stack->getCurrentMenu()) : nullptr;
     if (popup != nullptr && popup->getItem() != nullptr) {
         selectedTemplate = popup->getItem()->templateId;
-        if (popup->getMaxCount() != 0) supplyCountLimit = int(popup->getMaxCount());
+        // The most an order may want, not what the bag holds: one orders
+        // what one lacks. Each item's own, also where it is no limit.
+        if (popup->getOrderCountLimit() >= 0) supplyCountLimit = popup->getOrderCountLimit();
     }
     if (choice == 1) {
         notice::startWaiting();

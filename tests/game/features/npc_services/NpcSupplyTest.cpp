@@ -248,6 +248,50 @@ TEST_F(SupplyTest, SupplyCatalogueChoiceFormAndPublishing) {
     EXPECT_EQ(w->selectedItem(), nullptr);
 }
 
+// The form's quantity keypad goes up to the most an order may want, as the
+// chosen item's supply detail tells it, not to what the bag holds of it (one
+// orders what one lacks), and each item's own: no limit of an earlier item.
+TEST_F(SupplyTest, TheQuantityKeypadIsTheChosenItemsMostAnOrderMayWant) {
+    NpcSupply* w = openWindow<NpcSupply>(2);
+    ASSERT_NE(w, nullptr);
+    deliver(0x4022, supplytest::categories(5, 2));
+    press(w, "title2");
+    press(w, "bt4");
+    Body catalogue;
+    catalogue.u32(1).u32(0).u8(1);
+    nettest::ItemFields f;
+    f.templateId = 4242;
+    f.name = "Iron";
+    nettest::itemRecord(catalogue, f, false);
+    deliver(0x400b, catalogue);
+    ASSERT_NE(w->getCatalogueBag(), nullptr);
+    const struct {
+        uint32_t held, most;
+        int keypad;
+    } cases[] = {{1, 50, 50}, {0, 0, quorvel::NumInput::kNoMaximum}, {7, 3, 3}};
+    for (const auto& c : cases) {
+        forget();
+        quorvel::ItemDetail* popup = quorvel::ItemDetail::createForBagItem(
+            nullptr, w->getCatalogueBag()->getItem(0), NpcSupply::kCataloguePopup, w);
+        ASSERT_NE(popup, nullptr);
+        hudStack()->addMenu(popup, 0);
+        frame();
+        itemstest::DetailBody d;
+        d.templateId = 4242;
+        d.name = "Iron";
+        deliver(0x400f, Body().u32(c.held).u32(c.most).append(d.build()));
+        ASSERT_EQ(popup->getOrderCountLimit(), int(c.most)) << c.held << " held";
+        w->onMarketItemAction(0);
+        press(w, "jsslsr");
+        auto* pad = dynamic_cast<quorvel::NumInput*>(hudStack()->getCurrentMenu());
+        ASSERT_NE(pad, nullptr);
+        EXPECT_EQ(pad->getMaxValue(), c.keypad) << c.held << " held, an order wants at most " << c.most;
+        pad->close();
+        popup->close();
+        frame();
+    }
+}
+
 TEST_F(SupplyTest, SupplyRowsOpenTheirPopupsAndTheRefreshAsksTheSamePage) {
     NpcSupply* w = openWindow<NpcSupply>(2);
     ASSERT_NE(w, nullptr);
