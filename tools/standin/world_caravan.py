@@ -15,9 +15,9 @@ remaining seconds, u32 figure.
   0x6a01 road              -> 0x6a02: u8 counter (0, 1 after a start),
                               u32 3700 (first countdown), u32 run
                               countdown, u8 3 log lines, u16 the carts.
-                              Still, before a start: the six carts of CARTS
-                              (one the entered role's own). After a start,
-                              and live: the other five, and the own cart
+                              Still, before the account's first start: the
+                              six carts of CARTS (one the entered role's
+                              own). After it, and live: the other five, and the own cart
                               only while its run travels, with the time it
                               has left (the run countdown)
   0x6a03 routes            -> 0x6a04: u8 3 routes (ids 2, 4, 6)
