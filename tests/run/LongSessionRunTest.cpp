@@ -10611,17 +10611,30 @@ protected:
         if (!quizOpen("opened")) return;
         const std::string held = caravanHoldings();
         play->tapAt(PlaySession::viewPointOf(quizConfirmation()->getOkButton()));
+        // The window gone, or its result sent (its answer may come, and the
+        // window go, within the frame that sends it).
+        auto over = [results] {
+            return quizWindow() == nullptr || quizWindow()->isResultSent() ||
+                   PlaySession::received(quorvel::msg::quiz::kResultReply) > results;
+        };
         for (int question = 0;; ++question) {
             lastAction = "the quiz's question " + std::to_string(question + 1);
-            if (!until([] { return quizWindow() == nullptr || quizWindow()->isResultSent() || quizWindow()->getState() == quorvel::ActivityAnswer::kAnswering; }, 1800)) {
+            if (!until([&over] { return over() || quizWindow()->getState() == quorvel::ActivityAnswer::kAnswering; }, 1800)) {
                 return stoppedAt("the quiz's next question");
             }
-            if (quizWindow() == nullptr || quizWindow()->isResultSent()) break;
+            if (over()) break;
+            // A box the world sends meanwhile (a timed offer) lies over the
+            // quiz: answered as a player does (its OK may take him away).
+            if (settledPopUp() != nullptr && reallyShown(settledPopUp()) && answerBox()) {
+                --question;
+                continue;
+            }
             if (quit == 1 && question == 1) {
                 if (!tapIn("close", quizWindow())) return stoppedAt("the quiz's close");
                 const std::string ok = ui::SimpleMessageBox::shared()->getOkButtonName();
                 if (!until([ok] { return PlaySession::widget(ok) != nullptr; }, 120)) return stoppedAt("the quiz's quit question");
                 play->tapAt(PlaySession::viewPointOf(PlaySession::widget(ok)));
+                until(over, 300);
                 break;
             }
             const auto* set = quizWindow()->getQuestions();
@@ -10631,7 +10644,7 @@ protected:
             static constexpr const char* kBlocks[] = {"a", "b", "c", "d"};
             ui::UEPFileNode* block = quizWindow()->getSurface()->findFileNode(kBlocks[choice]);
             if (block == nullptr || !tapOn(block)) return stoppedAt("the quiz's answer");
-            if (!until([index] { return quizWindow() == nullptr || quizWindow()->getQuestionIndex() != index; }, 120)) {
+            if (!until([index, &over] { return over() || quizWindow()->getQuestionIndex() != index; }, 120)) {
                 return stoppedAt("the quiz's answer taken");
             }
             // The same question tapped again while its effect plays.
@@ -10639,7 +10652,7 @@ protected:
             const int missed = quizWindow() != nullptr ? quizWindow()->getMissedCount() : 0;
             if (quizWindow() != nullptr && quizWindow()->getState() != quorvel::ActivityAnswer::kAnswering) {
                 if (ui::UEPFileNode* second = quizWindow()->getSurface()->findFileNode(kBlocks[again])) tapOn(second);
-                run(2);
+                until([&over] { return over(); }, 2);
                 ++sum.compared["a quiz question answered again"];
                 const quorvel::QuizRecord now = quorvel::QuizRecord::current();
                 if (quizWindow() != nullptr && (quizWindow()->getQuestionIndex() != index + 1 || now.rightCount != taken.rightCount ||
@@ -10652,6 +10665,14 @@ protected:
             }
         }
         lastAction = "the quiz's result";
+        if (quizWindow() == nullptr && !until([results] { return PlaySession::received(quorvel::msg::quiz::kResultReply) > results; }, 120)) {
+            // Gone with the map before its end (an offer taken meanwhile):
+            // nothing reported, nothing gained.
+            ++sum.kinds["quiz: left with the map before its end"];
+            if (world()->getUser()->getExp() != exp) contradiction("a quiz left before its end moved the experience");
+            closeAll();
+            return;
+        }
         if (!until([results] { return PlaySession::received(quorvel::msg::quiz::kResultReply) > results; }, 1200)) {
             return stoppedAt("the quiz's result");
         }
