@@ -106,6 +106,7 @@
 #include "game/features/avatar/AvatarMenuUI.h"
 #include "game/features/avatar/AvatarSkill.h"
 #include "game/features/avatar/AvatarSkillDetail.h"
+#include "game/features/activities/ActivityAnswer.h"
 #include "game/features/activities/CHuoDong.h"
 #include "game/features/activities/CHuoDongLIST.h"
 #include "game/features/activities/CActiveUI.h"
@@ -116,6 +117,9 @@
 #include "game/features/activities/LoginRewardUI.h"
 #include "game/features/activities/OnLineBigReward.h"
 #include "game/features/activities/RouletteUI.h"
+#include "game/features/activities/RunBusiness.h"
+#include "game/features/activities/RunBusinessResult.h"
+#include "game/features/activities/RunBusinessUI.h"
 #include "game/features/activities/SignIn.h"
 #include "game/features/activities/TreviFountain.h"
 #include "game/features/bag/EquipShow.h"
@@ -248,7 +252,10 @@
 #include "game/features/social/Team.h"
 #include "game/features/social/TeamListUI.h"
 #include "game/features/social/TeamShow.h"
+#include "game/net/CaravanMessages.h"
 #include "game/net/MessageTypes.h"
+#include "game/net/QuizMessages.h"
+#include "game/core/QuizRecord.h"
 #include "game/net/NpcShopMessages.h"
 #include "game/net/Pack.h"
 #include "game/net/PropItemDisplay.h"
@@ -10260,8 +10267,413 @@ protected:
         closeAll();
     }
 
+    // ---- Caravan: the caravan run, the quiz
+    // The caravan run from the homeland hub's trade run to its end: a route
+    // chosen, the run set out (it takes nothing), its time kept on the road
+    // reopened, after a map change and a login again, the settlement paid
+    // once (its text's gold the wallet's move; a second arrival, the leave
+    // and the road reopened pay nothing), a start below the run's level
+    // refused with why; and the hub's quiz to its end: its answers counted
+    // once (a second tap on a question moves nothing), the world's
+    // experience the summary's figure, the quiz reopened after its end
+    // moving nothing, the experience kept after a map change and a login
+    // again.
+
+    // The account's run as its road showed it last: under way or not, and
+    // when it ends on the session's clock.
+    struct CaravanLeft {
+        bool travelling = false;
+        Clock::time_point ends;
+    };
+    std::map<std::string, CaravanLeft> caravanLeft;
+    // The seconds a run's time may stand off between two windows or two
+    // readings of one (a second's tick, an answer's way).
+    static constexpr float kCaravanSlack = 3.0f;
+    static float caravanSecondsTo(Clock::time_point t) {
+        return std::chrono::duration<float>(t - Clock::now()).count();
+    }
+    static quorvel::RunBusiness* caravanRoad() {
+        quorvel::RunBusiness* road = top<quorvel::RunBusiness>();
+        return road != nullptr && road->getRunState() >= 0 && calm() ? road : nullptr;
+    }
+    // The gold, diamonds, coupons and bag pieces, as one line to compare.
+    std::string caravanHoldings() {
+        int pieces = 0;
+        for (int i = 0; bagPack() != nullptr && i < int(bagPack()->getSize()); ++i) {
+            if (const quorvel::PropItemDisplay* p = bagPack()->getItem(int16_t(i))) pieces += p->count;
+        }
+        return "gold " + std::to_string(quorvel::g_userData->getGold()) + ", diamonds " + std::to_string(quorvel::g_userData->getDiamond()) +
+               ", coupons " + std::to_string(quorvel::g_userData->getCoupons()) + ", bag pieces " + std::to_string(pieces);
+    }
+    // The homeland hub, or null.
+    quorvel::HomeLand* caravanHub(const std::string& what) {
+        closeAll();
+        if (!inWorld() || sceneKind() != 0) return nullptr;
+        if (world()->getUser()->isDead()) {
+            ++sum.kinds["caravan: the hero fallen"];
+            return nullptr;
+        }
+        runtest::openByName(quorvel::MenuOpeners::kHomeLand);
+        if (!step("the homeland hub", [] { return top<quorvel::HomeLand>() != nullptr && calm(); }, 600)) {
+            stoppedAt(what);
+            return nullptr;
+        }
+        run(10);
+        return top<quorvel::HomeLand>();
+    }
+    // The road's run against what the account's road showed last; then kept.
+    void caravanAgainstTheLast(quorvel::RunBusiness* road, const std::string& when) {
+        const bool under = road->getRunState() == 1;
+        const std::string& name = kAccounts[account].name;
+        auto kept = caravanLeft.find(name);
+        if (kept != caravanLeft.end()) {
+            ++sum.compared["the road's run against the account's last"];
+            const float want = caravanSecondsTo(kept->second.ends);
+            if (kept->second.travelling != under) {
+                contradiction("the road " + when + (under ? " counts a run down" : " shows no run") + "; the account's last " +
+                              (kept->second.travelling ? "had one under way" : "had none"));
+            } else if (under && std::fabs(road->getRunSeconds() - want) > kCaravanSlack) {
+                contradiction("the road " + when + " counts " + std::to_string(int(road->getRunSeconds())) + " s; the run had " +
+                              std::to_string(int(want)) + " s left");
+            }
+        }
+        // The own cart travels while the run does, with the run's time.
+        const std::string own = world()->getUser()->getName();
+        const auto& carts = road->getCarts();
+        const auto cart = std::find_if(carts.begin(), carts.end(), [&own](const quorvel::RunBusinessCart& c) { return c.ownerName == own; });
+        ++sum.compared["the road's own cart against its run"];
+        if ((cart != carts.end()) != under) {
+            contradiction("the road " + when + (under ? " counts a run down without the own cart" : " shows the own cart with no run"));
+        } else if (under && std::fabs(cart->remainingSeconds - road->getRunSeconds()) > kCaravanSlack) {
+            contradiction("the own cart " + when + " has " + std::to_string(int(cart->remainingSeconds)) + " s left, the run " +
+                          std::to_string(int(road->getRunSeconds())));
+        }
+        ++sum.compared["the road's start button against its run"];
+        if (shown(PlaySession::widget("ksps", road)) == under) {
+            contradiction(std::string("the road ") + when + (under ? " offers a start while a run is under way" : " offers no start"));
+        }
+        caravanLeft[name] = {under, Clock::now() + std::chrono::milliseconds(int(road->getRunSeconds() * 1000))};
+    }
+    // The road from the hub's trade run, its run compared; null when the
+    // hub refused it (below its level: nothing moved, the reason shown).
+    quorvel::RunBusiness* caravanRoadOpen(const std::string& when) {
+        quorvel::HomeLand* hub = caravanHub("the caravan " + when);
+        if (hub == nullptr) return nullptr;
+        const std::string held = caravanHoldings();
+        const uint32_t roads = PlaySession::received(quorvel::msg::caravan::kRoadReply);
+        if (!tapIn("ps", hub)) return stoppedAt("the hub's trade run"), nullptr;
+        if (world()->getUser()->getLevel() < quorvel::HomeLand::kTradeRunLevel) {
+            if (!until([] { return settledPopUp() != nullptr; }, 120)) {
+                contradiction("the trade run below its level said nothing");
+                return nullptr;
+            }
+            const std::string said = settledPopUp()->getMessageText() != nullptr ? settledPopUp()->getMessageText()->getPlainText() : "";
+            sum.refused["the caravan below its level"] = said;
+            ++sum.kinds["caravan: refused below its level"];
+            if (said.empty()) contradiction("the trade run below its level refused with an empty box");
+            answerBox();
+            run(30);
+            if (PlaySession::received(quorvel::msg::caravan::kRoadReply) != roads || top<quorvel::RunBusiness>() != nullptr) {
+                contradiction("the trade run below its level opened the road");
+            }
+            if (caravanHoldings() != held) contradiction("the refused trade run moved " + held + " to " + caravanHoldings());
+            closeAll();
+            return nullptr;
+        }
+        if (!step("the road", [] { return caravanRoad() != nullptr || (top<quorvel::HomeLand>() != nullptr && calm() &&
+                                                                       !PlaySession::noticeText().empty()); }, 600)) {
+            return stoppedAt("the caravan " + when), nullptr;
+        }
+        if (caravanRoad() == nullptr) {
+            // The hero's state keeps him here (a queued event): said in red.
+            sum.refused["the caravan"] = PlaySession::noticeText();
+            ++sum.kinds["caravan: the hero may not go"];
+            closeAll();
+            return nullptr;
+        }
+        run(10);
+        checkNumbers();
+        caravanAgainstTheLast(caravanRoad(), when);
+        return caravanRoad();
+    }
+    // From the open road: the route map, a route (-1: any) chosen, the run
+    // set out; it takes nothing, and the road reopened counts it down.
+    bool caravanStart(int route) {
+        lastAction = "a caravan run set out";
+        quorvel::RunBusiness* road = caravanRoad();
+        if (road == nullptr || road->getRunState() != 0) return false;
+        if (!tapIn("ksps", road)) return stoppedAt("the road's start"), false;
+        if (!step("the route map", [] {
+                quorvel::RunBusinessUI* m = quorvel::RunBusinessUI::getCurrent();
+                return m != nullptr && !m->getRoutes().empty() && calm();
+            }, 600)) {
+            return stoppedAt("the route map"), false;
+        }
+        run(10);
+        quorvel::RunBusinessUI* map = quorvel::RunBusinessUI::getCurrent();
+        if (route < 0) route = pick(int(map->getRoutes().size()));
+        if (route != map->getSelectedIndex()) {
+            if (!tapOn(map->card(route))) return stoppedAt("the route card"), false;
+            if (!step("the route chosen", [route] {
+                    return quorvel::RunBusinessUI::getCurrent() != nullptr && quorvel::RunBusinessUI::getCurrent()->getSelectedIndex() == route;
+                }, 120)) {
+                return stoppedAt("the route map"), false;
+            }
+        }
+        const std::string held = caravanHoldings();
+        const uint32_t countdowns = PlaySession::received(quorvel::msg::caravan::kCountdown);
+        if (!tapIn("ksps", quorvel::RunBusinessUI::getCurrent())) return stoppedAt("the route map's start"), false;
+        if (!step("the run's countdown", [countdowns] {
+                return PlaySession::received(quorvel::msg::caravan::kCountdown) > countdowns && quorvel::RunBusinessUI::getCurrent() == nullptr &&
+                       calm();
+            }, 600)) {
+            return stoppedAt("the run set out"), false;
+        }
+        quorvel::GameMenu* hud = quorvel::GameScene::currentHud();
+        const uint32_t seconds = hud != nullptr ? hud->getRunBusinessCountdown() : 0;
+        ++sum.kinds["caravan: a run set out"];
+        ++sum.compared["the wallet and the bag after setting out"];
+        if (caravanHoldings() != held) contradiction("setting out moved " + held + " to " + caravanHoldings());
+        if (seconds == 0) contradiction("set out, the HUD counts no run down");
+        caravanLeft[kAccounts[account].name] = {true, Clock::now() + std::chrono::seconds(seconds)};
+        run(10);
+        checkNumbers();
+        // The road reopened: the run under way with its time.
+        return caravanRoadOpen("reopened after setting out") != nullptr;
+    }
+    // The run under way brought to its end (the world's run clock moved on):
+    // the settlement's gold in the wallet once; its leave, a second arrival
+    // and the road reopened pay nothing more.
+    void caravanSettle() {
+        lastAction = "a caravan run's settlement";
+        const auto kept = caravanLeft.find(kAccounts[account].name);
+        if (kept == caravanLeft.end() || !kept->second.travelling) return;
+        closeAll();
+        const int gold = quorvel::g_userData->getGold();
+        const uint32_t settlements = PlaySession::received(quorvel::msg::caravan::kSettlement);
+        const int seconds = std::max(1, int(std::ceil(caravanSecondsTo(kept->second.ends))) + 5);
+        const std::string advance = R"({"do": "world", "op": "module", "module": "world_caravan", "what": "advance", "seconds": )" +
+                                    std::to_string(seconds) + "}";
+        if (!play->gameServer()->act(advance)) return stoppedAt("the run's clock moved on");
+        if (!until([] { return top<quorvel::RunBusinessResult>() != nullptr; }, 600)) return stoppedAt("the settlement");
+        caravanLeft[kAccounts[account].name] = {false, Clock::now()};
+        // The gold its text tells, which the money push brings after it.
+        std::string plain;
+        bool inTag = false;
+        for (char c : top<quorvel::RunBusinessResult>()->getText()) {
+            if (c == '<' || c == '>') inTag = c == '<';
+            else if (!inTag) plain += c;
+        }
+        const size_t digits = plain.find_first_of("0123456789");
+        const int earned = digits == std::string::npos ? 0 : std::atoi(plain.c_str() + digits);
+        until([gold, earned] { return quorvel::g_userData->getGold() == gold + earned; }, 120);
+        ++sum.kinds["caravan: a run settled"];
+        ++sum.compared["the settlement's gold against the wallet"];
+        if (PlaySession::received(quorvel::msg::caravan::kSettlement) != settlements + 1) {
+            contradiction("one arrival brought " + std::to_string(PlaySession::received(quorvel::msg::caravan::kSettlement) - settlements) +
+                          " settlements");
+        }
+        if (earned <= 0 || quorvel::g_userData->getGold() != gold + earned) {
+            contradiction("the settlement (" + plain + ") moved the gold from " + std::to_string(gold) + " to " +
+                          std::to_string(quorvel::g_userData->getGold()));
+        }
+        run(10);
+        checkNumbers();
+        const int paid = quorvel::g_userData->getGold();
+        if (!tapIn("b4", top<quorvel::RunBusinessResult>())) return stoppedAt("the settlement's leave");
+        if (!step("the settlement left", [] { return top<quorvel::RunBusinessResult>() == nullptr && calm(); }, 600)) {
+            return stoppedAt("the settlement");
+        }
+        // The clock moved on again: no run, no second settlement.
+        if (!play->gameServer()->act(advance)) return stoppedAt("the run's clock moved on again");
+        run(60);
+        ++sum.compared["the wallet after the settlement's leave and a second arrival"];
+        if (PlaySession::received(quorvel::msg::caravan::kSettlement) != settlements + 1 || quorvel::g_userData->getGold() != paid) {
+            contradiction("after the leave the gold moved from " + std::to_string(paid) + " to " + std::to_string(quorvel::g_userData->getGold()) +
+                          ", settlements " + std::to_string(PlaySession::received(quorvel::msg::caravan::kSettlement) - settlements));
+        }
+        if (caravanRoadOpen("reopened after the settlement") != nullptr && quorvel::g_userData->getGold() != paid) {
+            contradiction("the road reopened after the settlement moved the gold from " + std::to_string(paid) + " to " +
+                          std::to_string(quorvel::g_userData->getGold()));
+        }
+        closeAll();
+    }
+    // The long session's run: set out and settled, or a run a stopped play
+    // left under way settled.
+    void caravanPlayTheRun() {
+        lastAction = "the caravan run";
+        quorvel::RunBusiness* road = caravanRoadOpen("opened");
+        if (road == nullptr) return;
+        if (road->getRunState() == 0 && !caravanStart(-1)) {
+            closeAll();
+            return;
+        }
+        caravanSettle();
+    }
+
+    // The hero's experience the quiz left, with the experience and level
+    // pushes received then: while none came since, the hero has it still.
+    struct QuizLeft {
+        uint32_t exp = 0;
+        uint32_t pushes = 0;
+    };
+    std::map<std::string, QuizLeft> quizLeft;
+    static uint32_t quizExpPushes() {
+        return PlaySession::received(quorvel::msg::kExperienceGained) + PlaySession::received(quorvel::msg::kLevelUp);
+    }
+    std::string quizWho() { return std::string(kAccounts[account].name) + "/" + roleName; }
+    void quizCheckTheExperienceKept(const std::string& when) {
+        const auto kept = quizLeft.find(quizWho());
+        if (!inWorld() || kept == quizLeft.end() || kept->second.pushes != quizExpPushes()) return;
+        ++sum.compared["the hero's experience against what the quiz left"];
+        if (world()->getUser()->getExp() != kept->second.exp) {
+            contradiction("the hero has " + std::to_string(world()->getUser()->getExp()) + " experience " + when + ", the quiz left " +
+                          std::to_string(kept->second.exp));
+        }
+    }
+    static quorvel::ActivityAnswer* quizWindow() { return quorvel::ActivityAnswer::getInstance(0); }
+    static quorvel::PopUpUI* quizConfirmation() {
+        quorvel::PopUpUI* box = settledPopUp();
+        return box != nullptr && box->getOkAction() != nullptr && box->getOkAction()->getCommand() == "ok" && quizWindow() != nullptr
+                   ? box
+                   : nullptr;
+    }
+    // The hub's quiz opened to its confirmation, or false (counted).
+    bool quizOpen(const std::string& when) {
+        quorvel::HomeLand* hub = caravanHub("the quiz " + when);
+        if (hub == nullptr) return false;
+        quizCheckTheExperienceKept(when);
+        if (!tapIn("dt", hub)) return stoppedAt("the hub's quiz"), false;
+        if (!until([] { return quizConfirmation() != nullptr || (quizWindow() == nullptr && calm()); }, 900) || quizConfirmation() == nullptr) {
+            sum.refused["the quiz " + when] = PlaySession::noticeText();
+            ++sum.kinds["quiz: not opened"];
+            closeAll();
+            return false;
+        }
+        return true;
+    }
+    // The quiz reopened after its end and left at its confirmation: nothing
+    // sent, nothing moved.
+    void quizReopenAndLeave(const std::string& when) {
+        lastAction = "the quiz reopened " + when;
+        const uint32_t exp = world()->getUser()->getExp(), results = PlaySession::received(quorvel::msg::quiz::kResultReply);
+        if (!quizOpen(when)) return;
+        play->tapAt(PlaySession::viewPointOf(quizConfirmation()->getCancelButton()));
+        if (!until([] { return quizWindow() == nullptr && settledPopUp() == nullptr; }, 300)) return stoppedAt("the quiz left at its confirmation");
+        run(30);
+        ++sum.kinds["quiz: reopened and left"];
+        ++sum.compared["the quiz reopened and left"];
+        if (world()->getUser()->getExp() != exp || PlaySession::received(quorvel::msg::quiz::kResultReply) != results) {
+            contradiction("left at its confirmation, the quiz moved the experience from " + std::to_string(exp) + " to " +
+                          std::to_string(world()->getUser()->getExp()));
+        }
+        closeAll();
+    }
+    // One quiz: every question answered (quit 0), or quit after the first
+    // (1), or either (-1); each answer tapped twice (the second moves
+    // nothing). The world's experience is the summary's and the record's.
+    void quizPlayTheQuiz(int quit = -1) {
+        lastAction = "the hub's quiz";
+        if (quit < 0) quit = chance(0.3) ? 1 : 0;
+        const uint32_t exp = world()->getUser()->getExp();
+        const uint32_t results = PlaySession::received(quorvel::msg::quiz::kResultReply);
+        if (!quizOpen("opened")) return;
+        const std::string held = caravanHoldings();
+        play->tapAt(PlaySession::viewPointOf(quizConfirmation()->getOkButton()));
+        // The window gone, or its result sent (its answer may come, and the
+        // window go, within the frame that sends it).
+        auto over = [results] {
+            return quizWindow() == nullptr || quizWindow()->isResultSent() ||
+                   PlaySession::received(quorvel::msg::quiz::kResultReply) > results;
+        };
+        for (int question = 0;; ++question) {
+            lastAction = "the quiz's question " + std::to_string(question + 1);
+            if (!until([&over] { return over() || quizWindow()->getState() == quorvel::ActivityAnswer::kAnswering; }, 1800)) {
+                return stoppedAt("the quiz's next question");
+            }
+            if (over()) break;
+            // A box the world sends meanwhile (a timed offer) lies over the
+            // quiz: answered as a player does (its OK may take him away).
+            if (settledPopUp() != nullptr && reallyShown(settledPopUp()) && answerBox()) {
+                --question;
+                continue;
+            }
+            if (quit == 1 && question == 1) {
+                if (!tapIn("close", quizWindow())) return stoppedAt("the quiz's close");
+                const std::string ok = ui::SimpleMessageBox::shared()->getOkButtonName();
+                if (!until([ok] { return PlaySession::widget(ok) != nullptr; }, 120)) return stoppedAt("the quiz's quit question");
+                play->tapAt(PlaySession::viewPointOf(PlaySession::widget(ok)));
+                until(over, 300);
+                break;
+            }
+            const auto* set = quizWindow()->getQuestions();
+            const int options = int(std::min<size_t>(4, set->questions[size_t(quizWindow()->getQuestionIndex())].options.size()));
+            const int choice = pick(options), again = pick(options);
+            const int index = quizWindow()->getQuestionIndex();
+            static constexpr const char* kBlocks[] = {"a", "b", "c", "d"};
+            ui::UEPFileNode* block = quizWindow()->getSurface()->findFileNode(kBlocks[choice]);
+            if (block == nullptr || !tapOn(block)) return stoppedAt("the quiz's answer");
+            if (!until([index, &over] { return over() || quizWindow()->getQuestionIndex() != index; }, 120)) {
+                return stoppedAt("the quiz's answer taken");
+            }
+            // The same question tapped again while its effect plays.
+            const quorvel::QuizRecord taken = quorvel::QuizRecord::current();
+            const int missed = quizWindow() != nullptr ? quizWindow()->getMissedCount() : 0;
+            if (quizWindow() != nullptr && quizWindow()->getState() != quorvel::ActivityAnswer::kAnswering) {
+                if (ui::UEPFileNode* second = quizWindow()->getSurface()->findFileNode(kBlocks[again])) tapOn(second);
+                until([&over] { return over(); }, 2);
+                ++sum.compared["a quiz question answered again"];
+                const quorvel::QuizRecord now = quorvel::QuizRecord::current();
+                if (quizWindow() != nullptr && (quizWindow()->getQuestionIndex() != index + 1 || now.rightCount != taken.rightCount ||
+                                                now.experienceTotal != taken.experienceTotal || quizWindow()->getMissedCount() != missed)) {
+                    contradiction("a second tap on question " + std::to_string(index + 1) + " moved the quiz to question " +
+                                  std::to_string(quizWindow()->getQuestionIndex() + 1) + ", " + std::to_string(now.rightCount) + " right, " +
+                                  std::to_string(now.experienceTotal) + " experience (were " + std::to_string(taken.rightCount) + ", " +
+                                  std::to_string(taken.experienceTotal) + ")");
+                }
+            }
+        }
+        lastAction = "the quiz's result";
+        if (quizWindow() == nullptr && !until([results] { return PlaySession::received(quorvel::msg::quiz::kResultReply) > results; }, 120)) {
+            // Gone with the map before its end (an offer taken meanwhile):
+            // nothing reported, nothing gained.
+            ++sum.kinds["quiz: left with the map before its end"];
+            if (world()->getUser()->getExp() != exp) contradiction("a quiz left before its end moved the experience");
+            closeAll();
+            return;
+        }
+        if (!until([results] { return PlaySession::received(quorvel::msg::quiz::kResultReply) > results; }, 1200)) {
+            return stoppedAt("the quiz's result");
+        }
+        const quorvel::QuizRecord record = quorvel::QuizRecord::current();
+        if (!until([] { return quizWindow() == nullptr && settledPopUp() != nullptr; }, 300)) {
+            contradiction("the quiz's result showed no summary");
+            closeAll();
+            return;
+        }
+        const std::string summary = settledPopUp()->getMessageText() != nullptr ? settledPopUp()->getMessageText()->getPlainText() : "";
+        ++sum.kinds[quit == 1 ? "quiz: quit after a question" : "quiz: every question answered"];
+        ++sum.compared["the quiz's summary against the experience"];
+        const uint32_t gained = world()->getUser()->getExp() - exp;
+        if (gained != record.experienceTotal) {
+            contradiction("the quiz counted " + std::to_string(record.experienceTotal) + " experience, the hero gained " + std::to_string(gained));
+        }
+        if (summary.find(std::to_string(record.experienceTotal)) == std::string::npos ||
+            summary.find(std::to_string(int(record.rightCount))) == std::string::npos) {
+            contradiction("the quiz's summary \"" + summary + "\" against " + std::to_string(int(record.rightCount)) + " right and " +
+                          std::to_string(record.experienceTotal) + " experience");
+        }
+        if (caravanHoldings() != held) contradiction("the quiz moved " + held + " to " + caravanHoldings());
+        quizLeft[quizWho()] = {world()->getUser()->getExp(), quizExpPushes()};
+        play->tapAt(PlaySession::viewPointOf(settledPopUp()->getOkButton()));
+        run(20);
+        checkNumbers();
+        // Reopened after its end: nothing more.
+        quizReopenAndLeave("after its end");
+    }
+
     void playWhatTheLastSessionMadeAnswerable() {
-        switch (pick(47)) {
+        switch (pick(49)) {
             case 0: playTheFashionBag(); break;
             case 1: playTheAvatarSkills(); break;
             case 2: playAnEvent(); break;
@@ -10308,6 +10720,8 @@ protected:
             case 44: craft2PlayTheFashionComposition(); break;
             case 45: wheelPlayTheSpin(); break;
             case 46: wellPlayTheWish(); break;
+            case 47: caravanPlayTheRun(); break;
+            case 48: quizPlayTheQuiz(); break;
             default: playTheUnderCity(); break;
         }
     }
@@ -11545,6 +11959,53 @@ TEST_F(LongSessionRunTest, TheWheelPrizePlaysToTheBagAndAgrees) {
     EXPECT_EQ(sum.kinds.count("wheel: not open to the hero"), 0u);
     EXPECT_GE(sum.compared["the wheel's counters against the account's last wheel"], 5) << "reopened, after the map change and the login";
     EXPECT_GE(sum.compared["the coupons in a window that shows them"], 12);
+    endThePlays();
+}
+
+
+// The caravan run and the hub's quiz, each played to its end: a run set out
+// and settled at once, its gold once; a start below the run's level
+// refused; a run left under way through a map change and a login again,
+// its time kept, then settled once; a quiz answered through and one quit,
+// their experience the summary's, reopened after their end moving nothing,
+// the experience kept after the map change and the login.
+TEST_F(LongSessionRunTest, TheCaravanRunAndTheQuizPlayEachEndAndAgree) {
+    ASSERT_TRUE(guardAgainstAQuit());
+    const QuitWatch watch(lastAction, lastTap);
+    rng.seed(uint32_t(envInt("QV_LONG_SESSION_SEED", 5)));
+    ASSERT_NO_FATAL_FAILURE(login());
+    settleDown();
+    caravanPlayTheRun();
+    EXPECT_EQ(sum.kinds["caravan: a run set out"], 1);
+    EXPECT_EQ(sum.kinds["caravan: a run settled"], 1);
+    // Below the run's level (the world's level push), then back.
+    const int level = world()->getUser()->getLevel();
+    ASSERT_TRUE(play->gameServer()->act(R"({"do": "world", "op": "level", "level": 20})"));
+    ASSERT_TRUE(until([] { return world()->getUser()->getLevel() == 20; }, 300));
+    EXPECT_EQ(caravanRoadOpen("below its level"), nullptr);
+    EXPECT_EQ(sum.kinds["caravan: refused below its level"], 1);
+    ASSERT_TRUE(play->gameServer()->act(R"({"do": "world", "op": "level", "level": )" + std::to_string(level) + "}"));
+    ASSERT_TRUE(until([level] { return world()->getUser()->getLevel() == level; }, 300));
+    // The Amber Way's run (the longest) left under way.
+    ASSERT_NE(caravanRoadOpen("opened"), nullptr);
+    ASSERT_TRUE(caravanStart(2));
+    quizPlayTheQuiz(0);
+    EXPECT_EQ(sum.kinds["quiz: every question answered"], 1);
+    playAnEvent(0);
+    settleDown();
+    caravanRoadOpen("after a map change");
+    quizReopenAndLeave("after a map change");
+    ASSERT_NO_FATAL_FAILURE(loseTheLink());
+    settleDown();
+    caravanRoadOpen("after a login again");
+    caravanSettle();
+    EXPECT_EQ(sum.kinds["caravan: a run settled"], 2);
+    quizPlayTheQuiz(1);
+    EXPECT_EQ(sum.kinds["quiz: quit after a question"], 1);
+    EXPECT_EQ(sum.kinds["quiz: reopened and left"], 3);
+    EXPECT_GE(sum.compared["the road's run against the account's last"], 7) << "reopened, after the map change and the login";
+    EXPECT_GE(sum.compared["a quiz question answered again"], 3);
+    EXPECT_GE(sum.compared["the hero's experience against what the quiz left"], 1);
     endThePlays();
 }
 

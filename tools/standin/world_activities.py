@@ -35,7 +35,14 @@ seconds left, u32 threshold.
                             confirmation, a second text, u8 countdown 3, u8
                             10 s a question, u32 50, u32 5, u8 3 questions
                             (text, u8 n, n answers: text, u8 mark)
-  0x6202 result          -> 0x6203: empty
+  0x6202 result, u8 right, u8 missed, u32 experience
+                         -> 0x3505 the experience the world counts for
+                            them (50 a right answer, 5 a missed one; the
+                            client's own figure is not taken on trust),
+                            then 0x6203: empty. Once a question set: a
+                            result with no set out, or with more answers
+                            than the set asked, is refused (flag 1, why)
+                            and gives nothing
 
 Where those joins lead, the well's open and wishes (0x7801, 0x7803), the
 seal battle's, the trial's and the snow battle's joins (0x6500, 0x6c50,
@@ -152,10 +159,57 @@ def replies():
         "0x3c00": [success("0x3c01", activity_list(AVAILABLE))],
         "0x3c02": [success("0x3c03", activity_list(ALL))],
         "0x3c06": joins(),
-        "0x6200": [success("0x6201", questions())],
-        "0x6202": [success("0x6203")],
+        "0x6200": [{"do": "world", "op": "module", "module": "world_activities", "what": "quiz_set"},
+                   success("0x6201", questions())],
+        "0x6202": [{"do": "world", "op": "module", "module": "world_activities", "what": "quiz_result"}],
         "0x3c09": reward_details(),
     }
+
+
+NO_QUIZ = "There is no quiz to report."
+BAD_QUIZ = "That quiz asked fewer questions."
+
+
+# ---- the quiz's session data (world_state.py's modules["world_activities"])
+
+def _quiz(state):
+    return state.modules.setdefault("world_activities", {"quiz_out": False, "quizzes": 0})
+
+
+def items(state, what):
+    raise ValueError("the activities hold no list %r" % what)
+
+
+def value(state, name):
+    if name == "quizzes":
+        return _quiz(state)["quizzes"]
+    raise ValueError("the activities hold no value %r" % name)
+
+
+def run(state, action, request, reply_type):
+    """"quiz_set": a question set handed out; "quiz_result": its result
+    counted once, the experience the world's own sum of the answers."""
+    what = action.get("what")
+    if what == "quiz_set":
+        with state.lock:
+            _quiz(state)["quiz_out"] = True
+        return
+    if what != "quiz_result":
+        raise ValueError("the activities do no %r" % what)
+    body = request[12:] if request is not None else b""
+    right, missed = (body[0], body[1]) if len(body) >= 6 else (0, 0)
+    with state.lock:
+        quiz = _quiz(state)
+        out = quiz["quiz_out"] and len(body) >= 6
+        whole = right + missed <= len(QUESTIONS)
+        if out and whole:
+            quiz["quiz_out"] = False
+            quiz["quizzes"] += 1
+    if not out or not whole:
+        state.refuse(0x6203, NO_QUIZ if not out else BAD_QUIZ)
+        return
+    state.run({"op": "exp", "amount": right * RIGHT_EXP + missed * MISS_EXP})
+    state.send(0x6203, b"")
 
 
 NO_REWARD = "That activity offers no such reward."

@@ -15,9 +15,9 @@ remaining seconds, u32 figure.
   0x6a01 road              -> 0x6a02: u8 counter (0, 1 after a start),
                               u32 3700 (first countdown), u32 run
                               countdown, u8 3 log lines, u16 the carts.
-                              Still, before a start: the six carts of CARTS
-                              (one the entered role's own). After a start,
-                              and live: the other five, and the own cart
+                              Still, before the account's first start: the
+                              six carts of CARTS (one the entered role's
+                              own). After it, and live: the other five, and the own cart
                               only while its run travels, with the time it
                               has left (the run countdown)
   0x6a03 routes            -> 0x6a04: u8 3 routes (ids 2, 4, 6)
@@ -25,15 +25,20 @@ remaining seconds, u32 figure.
                            -> 0x6a0b: u32 the run's seconds (the HUD's
                               countdown); when it arrives 0x6a05: u8 0
                               (won), the settlement's text with the route's
-                              gold, and 0x350c: that gold paid. Live, it
-                              arrives after a twelfth of the route's time
-                              (the clock "caravan" under --fast-clocks);
-                              still, once a test moved the run's clock on
-                              by the route's time: {"do": "world", "op":
+                              gold, and 0x350c: that gold paid, once a run.
+                              Live, it arrives after a twelfth of the
+                              route's time (the clock "caravan" under
+                              --fast-clocks), or sooner once a test moved
+                              the run's clock on: {"do": "world", "op":
                               "module", "module": "world_caravan", "what":
-                              "advance", "seconds": N} on the control port.
-                              A start while a run travels gets that run's
-                              countdown, nothing more
+                              "advance", "seconds": N} on the control port;
+                              still, only so. The run is the account's: its
+                              time runs on one clock through map changes
+                              and logins, and a run whose time ran out
+                              while the account was away arrives when it
+                              comes back (0x3417). A start while a run
+                              travels is refused: 0xd082 flag 1, why, with
+                              that run's countdown (0x6a0b), nothing more
   0x6a08 details, u32 id   -> 0xd081: Dag's cart robbable (90 %, 1500 s),
                               Cora's blocked (flag 1), the others too low;
                               the own cart (the entered role's) names the
@@ -43,6 +48,8 @@ remaining seconds, u32 figure.
                               (flag 1, a text)
   0xd083 rob, u32 id       -> 0xd084: refused, flag 1, "The escort drove
                               you off." (Dag's escort, whom his details name)
+  0x3417 map ready         the run under way resumed: it arrives when its
+                              time is over (at once when it ran out away)
   0x6a06 leave             -> 0x6a02: the road after the run (its
                               countdown 0, the own cart home), which the
                               open road reads; 0x6a0b: u32 0, the run over,
@@ -52,6 +59,8 @@ remaining seconds, u32 figure.
   0xd085 escort invitation -> 0xd086: flag 0, accepted (the route map
                               names the member asked as the escort)
 """
+
+import time
 
 from world_base import extend, success, u32_hex
 
@@ -98,6 +107,8 @@ TOO_LOW = (0, 3, "Goods: grain", "Escort: none", 40, 200, 120)
 ESCORT_LINE = "Escort: %s"
 REFUSED = "The escort drove you off."
 NOT_ON_THE_ROAD = "That cart is not on the road."
+UNDER_WAY = "Your cart is still on the road."
+ARRIVAL = "caravan run"
 
 
 # The carts of other players, whose details are the sample's own.
@@ -131,9 +142,11 @@ def _run(state):
 
 
 def _now(state, trip):
-    """The run's clock: the session's, and in a still world (whose clock
-    stands) what a test moved it on by ("advance")."""
-    return state.run_seconds() + trip.get("held", 0)
+    """The run's clock, one for every login of the account (a login's own
+    clock starts again at 0): the steady clock's server seconds in a live
+    world, plus what a test moved it on by ("advance"), which is all a
+    still world's clock (it stands) holds."""
+    return int(time.monotonic() * state.clock_speed) + trip.get("held", 0)
 
 
 def items(state, what):
@@ -156,6 +169,9 @@ def items(state, what):
 
 
 def value(state, name):
+    if name == "still_road":
+        # A still world whose account never set out: the drawn road.
+        return not state.live and not _run(state)["started"]
     raise ValueError("the caravan holds no value %r" % name)
 
 
@@ -166,6 +182,8 @@ def run(state, action, request, reply_type):
     settlement and its gold) when its time is over."""
     if action.get("what") == "advance":
         return advance(state, int(action.get("seconds", 0)))
+    if action.get("what") == "resume":
+        return resume(state)
     if action.get("what") == "details":
         return own_details(state, request)
     body = request[12:] if request is not None else b""
@@ -177,36 +195,63 @@ def run(state, action, request, reply_type):
         trip = _run(state)
         if trip["route"] is not None:
             left = max(0, trip["ends"] - _now(state, trip))
+            state.refuse(0xD082, UNDER_WAY)
             state.send(0x6A0B, left.to_bytes(4, "little"))
             return
         if state.live:
             seconds = max(1, seconds // SAMPLE_SHARE)
         trip.update(started=True, route=index, ends=_now(state, trip) + seconds, total=seconds, escort=escort)
     state.send(0x6A0B, seconds.to_bytes(4, "little"))
-    if not state.live:
-        return
-    wait = float(state.event_seconds.get("caravan", seconds))
-    state.later(int(wait * 1000), lambda: arrive(state), key="caravan run")
+    if state.live:
+        _arrive_in(state, float(state.event_seconds.get("caravan", seconds)))
+
+
+def _arrive_in(state, wait):
+    # One pending arrival a run: a later one replaces it.
+    state.later(int(max(0.0, wait) * 1000), lambda: arrive(state), key=ARRIVAL)
 
 
 def advance(state, seconds):
-    """A still world's run clock moved on (a test's control port): a run
-    whose time is over then arrives."""
+    """The run's clock moved on (a test's control port): a run whose time
+    is over then arrives; live, the rest of it is waited for."""
     with state.lock:
         trip = _run(state)
-        if state.live:
-            return
         trip["held"] = trip.get("held", 0) + max(0, seconds)
-        over = trip["route"] is not None and trip["ends"] <= _now(state, trip)
-    if over:
+        travelling = trip["route"] is not None
+        left = trip["ends"] - _now(state, trip) if travelling else 0
+    if travelling and left <= 0:
         arrive(state)
+    elif travelling and state.live:
+        _arrive_in(state, left / state.clock_speed)
+
+
+def resume(state):
+    """A map ready: the run under way goes on with its time as left (a
+    login's clock and its timers are its own); one whose time ran out
+    while the account was away arrives now."""
+    with state.lock:
+        trip = _run(state)
+        travelling = trip["route"] is not None
+        left = trip["ends"] - _now(state, trip) if travelling else 0
+        pending = state.pending(ARRIVAL)
+    if not travelling or pending:
+        return
+    if left <= 0:
+        arrive(state)
+    elif state.live:
+        _arrive_in(state, left / state.clock_speed)
 
 
 def arrive(state):
+    """The run under way settled: its route's gold paid once; with no run
+    under way (its arrival already came) nothing."""
     import game_server
+    state.cancel(ARRIVAL)
     with state.lock:
         trip = _run(state)
-        index = trip["route"] if trip["route"] is not None else 0
+        index = trip["route"]
+        if index is None:
+            return
         trip["route"] = None
         gold = ROUTE_GOLD[index]
         state.wallet["gold"] = state.wallet.get("gold", 0) + gold
@@ -249,18 +294,17 @@ def details(owner):
             {"u8": percentage}, {"u32": remaining}, {"u32": figure}]
 
 
-PUSHES = [success("0xd087", [{"u8": NOTICE[0]}, {"u32": NOTICE[1]}])]
+PUSHES = [success("0xd087", [{"u8": NOTICE[0]}, {"u32": NOTICE[1]}]),
+          {"do": "world", "op": "module", "module": "world_caravan", "what": "resume"}]
 
 
 def replies():
     return {
-        # Still, the road as the pictures were drawn; live, as the run goes.
-        # Still, the road before a run as the pictures were drawn; then, and
-        # live, as the run goes.
-        "0x6a01": [success("0x6a02", road_before(), unseen="0x6a07", unless_state="live"),
-                   success("0x6a02", [{"state_items": "module:world_caravan:road"}], seen="0x6a07",
-                           unless_state="live"),
-                   success("0x6a02", [{"state_items": "module:world_caravan:road"}], if_state="live")],
+        # Still, the road before the account's first run as the pictures
+        # were drawn; then, and live, as the run goes.
+        "0x6a01": [success("0x6a02", road_before(), if_state="module:world_caravan:still_road"),
+                   success("0x6a02", [{"state_items": "module:world_caravan:road"}],
+                           unless_state="module:world_caravan:still_road")],
         "0x6a03": [success("0x6a04", routes())],
         # The route's gold goes into the session's wallet when the cart arrives.
         "0x6a07": [{"do": "world", "op": "module", "module": "world_caravan", "what": "start"}],

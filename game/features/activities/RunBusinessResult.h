@@ -31,6 +31,8 @@ public:
     void onComponentClicked(const std::string& name, qv_uiedit::UEComponent* component) override;
 
     ui::UESurfaceNode* getSurface() const { return surface; }
+    uint8_t getResult() const { return result; }
+    const std::string& getText() const { return text; }
 
 private:
     RunBusinessResult(uint8_t result, std::string text) : result(result), text(std::move(text)) {}

@@ -46,7 +46,14 @@ TEST(ActivitiesStandin, EveryAnswerDecodesToItsEnd) {
         nettest::PacketPtr p = nettest::reply(uint16_t(type), a.body, uint8_t(a.flag));
         seen.insert(a.reply);
         switch (type) {
-            case 0x3c05: case 0x6203: EXPECT_TRUE(a.body.empty()); break;
+            case 0x3c05: EXPECT_TRUE(a.body.empty()); break;
+            case 0x6203:  // with no question set handed out, a refusal that says why
+                if (a.flag != 0) {
+                    EXPECT_FALSE(quorvel::Response::readServerMessage(p.get()).empty());
+                } else {
+                    EXPECT_TRUE(a.body.empty());
+                }
+                break;
             case 0x3c01: case 0x3c03: {
                 quorvel::ActivityListResponse list{uint16_t(type)};
                 ASSERT_TRUE(list.decode(p.get()));

@@ -82,8 +82,8 @@ TEST(CaravanStandin, EveryAnswerDecodesToItsEnd) {
             default: return false;
         }
     });
-    EXPECT_EQ(roads, 4) << "still: the road before a run as drawn; still after a start and live: the road as the run"
-                           " goes, and the one the leave brings";
+    EXPECT_EQ(roads, 3) << "still before the account's first run: the road as drawn; after it and live: the road as"
+                           " the run goes; and the one the leave brings";
     EXPECT_EQ(kinds, (std::set<int>{0, 1, 2, 3}));
     EXPECT_EQ(details, 5) << "one detail answer per other player's cart (the own cart's is the session's)";
     // The start's run time, and the leave's 0 that ends the settlement's
