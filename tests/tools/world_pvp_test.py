@@ -20,6 +20,7 @@ import game_server  # noqa: E402
 import world  # noqa: E402
 import world_details_test  # noqa: E402
 import world_handovers_test as wh  # noqa: E402
+import world_base  # noqa: E402
 import world_heroes  # noqa: E402
 import world_pvp  # noqa: E402
 import world_state  # noqa: E402
@@ -87,6 +88,19 @@ def balance_faults(client, session):
     return []
 
 
+def quartermaster_faults(client, session):
+    """A purchase at the herald's quartermaster (the shop he opens buys with
+    his id) is the arena shop's: its points taken, the balance pushed."""
+    herald = bytes.fromhex(world_base.npc_hex(world_pvp.HERALD[0]))
+    before = int(session.counters["arena_points"])
+    frames = client.ask(0x2602, herald + struct.pack("<II", 5021, 0) + struct.pack("<H", 1))
+    pushed = [struct.unpack_from("<II", b)[1] for _f, b in of(frames, ARENA_BALANCE)]
+    if [f for f, _b in of(frames, 0x2603)] != [0] or pushed != [before - 40]:
+        return ["an Arena Sigil bought at the herald answered %s, pushed the balance %s (wanted [%d])" % (
+            [hex(k) for k, _f, _b in frames], pushed, before - 40)]
+    return []
+
+
 def hall_points(client):
     """(own points, challenges left) of the challenge page, the defence
     page's and the ranking's own points."""
@@ -150,6 +164,7 @@ def main():
         if entries(later, ARENA_MENU) == 0 or entries(later, BF_LIST) == 0:
             faults.append("a login again keeps a queue of the last login")
         faults += balance_faults(later, w.server.connections[-1].state)
+        faults += quartermaster_faults(later, w.server.connections[-1].state)
         faults += hall_faults(later, w.server.connections[-1].state)
         later.close()
     finally:

@@ -63,6 +63,9 @@ fights' gains.
                               SPAR, u32 20 s (live: among the timed offers)
   0x5c32 u8 0 (accept)     -> 0x5c34: u8 SPAR_OUTCOME
   0x5c40 u8 worship        -> 0x5c41: u32 1, u32 WORSHIPPED
+  0x2602 at the herald     -> his quartermaster's purchase: the arena shop's
+                              (world_npc_shop.py), its points taken, the
+                              goods in the bag, the balance pushed
 
 Run as a script it prints, one action a line, the pushes a play-through
 sends itself: "arena" (the arena map, its countdown), "fight" (state 2),
@@ -141,7 +144,7 @@ ARENA_ENTRIES = [(1, "Single duel", 0, 0, 0, 20), (2, "Arena shop", 0, 0, 0, 0),
 ARENA_HELP = "Win duels to climb the arena ranking."
 QUEUE_REFUSED = "The arena opens at eight; try again."
 NOT_QUEUED = "You are not in the arena queue."
-ARENA_WAIT = 20
+ARENA_WAIT = 60
 ENTRY = "An opponent is found. Enter the arena?"
 COUNTDOWN = 5
 FIGHT = 60
@@ -323,9 +326,28 @@ def home():
     return world_events.home() + [dict(a, home=True) for a in units()]
 
 
+def quartermaster():
+    """The herald's quartermaster (his label 48) shows the arena shop's goods
+    (shop number 4), and the shop he opens buys with his own id: a purchase
+    at the herald is one at the arena shop."""
+    return [{"do": "world", "op": "module", "module": "world_pvp", "what": "quartermaster", "reply": "0x2603",
+             "if_body": world_base.npc_hex(HERALD[0])}]
+
+
+def run(state, action, request, reply_type):
+    """"quartermaster": a purchase at the herald, made at the arena shop."""
+    if action.get("what") != "quartermaster":
+        raise ValueError("the battlefield and arena run no %r" % action.get("what"))
+    import world_npc_shop
+    shop = bytes.fromhex(world_npc_shop.shop_hex(world_npc_shop.POINT_SHOPS["arena"][0]))
+    # The request's body follows its 12-byte header.
+    world_npc_shop._point_purchase(state, request[:12] + shop + request[20:], reply_type)
+
+
 def merge(into):
     extend(into, replies())
     into.setdefault("0x2006", []).extend(units())
+    into.setdefault("0x2602", []).extend(quartermaster())
     return into
 
 
