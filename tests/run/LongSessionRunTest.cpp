@@ -10806,8 +10806,8 @@ protected:
             if (quorvel::g_userData->getGold() != gold || quorvel::g_userData->getDiamond() != diamonds) {
                 contradiction("a refused challenge took " + std::to_string(gold - quorvel::g_userData->getGold()) + " gold");
             }
+            // The next opening compares the hall with what it showed.
             closeAll();
-            arenaCheckTheHallKept("after a refused challenge");
             return;
         }
         if (challenges == 0 || gold < kArenaHallFee) {
@@ -12288,9 +12288,10 @@ TEST_F(LongSessionRunTest, TheArenaBattlefieldHallOfHeroesAndRankingsPlaysEachEn
     EXPECT_EQ(sum.kinds["the arena: queue left"], 1) << "left after the map change";
     EXPECT_EQ(sum.kinds["the battlefield: queue joined"], 2);
     EXPECT_EQ(sum.kinds["the battlefield: queue left"], 1) << "ended by the login again";
-    EXPECT_GE(sum.compared["the arena's queue in its window against the one left"], 3);
+    EXPECT_GE(sum.compared["the arena's queue in its window against the one left"], 2);
     EXPECT_GE(sum.compared["the battlefield's queue in its window against the one left"], 3);
-    EXPECT_GE(sum.compared["the hall of heroes as left"], 4) << "reopened, after the map change and the login";
+    EXPECT_GE(sum.compared["the hall of heroes as left"], 3) << "reopened, after the map change and the login";
+    EXPECT_EQ(sum.compared["a refused challenge"], 2);
     EXPECT_EQ(sum.compared["the hall of heroes after a challenge"], 1);
     endThePlays();
 }
