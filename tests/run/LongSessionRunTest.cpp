@@ -220,6 +220,22 @@
 #include "game/features/missions/TaskListDispatcher.h"
 #include "game/features/missions/TaskListLayer.h"
 #include "game/features/npc_services/NpcMenu.h"
+#include "game/features/pvp/BattlefieldInfoUI.h"
+#include "game/features/pvp/BattlefieldList.h"
+#include "game/features/pvp/LeaderBoardContainer.h"
+#include "game/features/pvp/PKRobotChallenge.h"
+#include "game/features/pvp/PKRobotDefend.h"
+#include "game/features/pvp/PKRobotInfoUI.h"
+#include "game/features/pvp/PKRobotManage.h"
+#include "game/features/pvp/PKRobotRankingList.h"
+#include "game/features/pvp/PKRobotResult.h"
+#include "game/features/pvp/PvpArenaStateFollow.h"
+#include "game/features/pvp/PvpMenuList.h"
+#include "game/features/pvp/RankingPages.h"
+#include "game/net/ArenaMessages.h"
+#include "game/net/PKRobotMessages.h"
+#include "game/core/PublicConst.h"
+#include "game/ui/hud/NpcDialogSupport.h"
 #include "game/features/pvp/SBRightPad.h"
 #include "game/features/pvp/SBSKillsChangUI.h"
 #include "game/features/pvp/SBSkillButton.h"
@@ -10672,8 +10688,646 @@ protected:
         quizReopenAndLeave("after its end");
     }
 
+    // ---- Arena: the arena queue, the battlefield queue, the robot challenge, the rankings
+    // Herald Varro's queues: joined, shown queued in his menu (only the way
+    // out) and in nothing of the HUD's fights, left, kept over a map change
+    // and ended by a login again; his quartermaster's arena shop, whose
+    // purchase moves the arena points the character window's Arena line
+    // shows. The hall of heroes' challenge: its fee paid once, the challenge
+    // counted once, the result's points and title on its pages, kept after
+    // reopening and a login again; a challenge refused (none left, too
+    // poor) moves nothing and says why. Trader Brisk's hall of champions:
+    // the power ranking's own row and line against the hero and the bag
+    // screen's power, a page turned and back showing the same rows.
+
+    static constexpr int kArenaHerald = 5008, kArenaTrader = 5005;
+    // A queue window's rows by their tags: its first entry, the way out, help.
+    static constexpr int kArenaEntryRow = 0, kArenaLeaveRow = 50, kArenaHelpRow = 51;
+    static constexpr const char* kArenaShopGoods = "Arena Sigil";
+    // The hall of heroes' mission in the tracker, and its fight's scene.
+    static constexpr int kArenaHallMission = 106;
+    static constexpr uint8_t kArenaHallFightKind = 10;
+    // The sample hall's fee, as its question says it.
+    static constexpr int kArenaHallFee = 20;
+
+    // The row button of that tag in an NPC-frame list, or null.
+    static qv_uiedit::UEComponent* arenaRow(ui::UESurfaceNode* surface, int tag) {
+        qv::UIScrollView* view = surface != nullptr ? quorvel::npcdialog::entryList(surface) : nullptr;
+        sg2d::SGArray* rows = view != nullptr ? view->getContentChildren() : nullptr;
+        for (uint32_t i = 0; rows != nullptr && i < rows->count(); ++i) {
+            auto* row = dynamic_cast<qv_uiedit::UEComponent*>(static_cast<sg2d::SGNode*>(rows->objectAtIndex(i)));
+            qv_uiedit::UEComponent* b = row != nullptr ? row->findChildByName("b1", true) : nullptr;
+            if (b != nullptr && row->isVisible() && b->getTag() == tag) return b;
+        }
+        return nullptr;
+    }
+    // The arena menu's (arena) or the battlefield list's surface, its rows in.
+    static ui::UESurfaceNode* arenaQueueWindow(bool arena) {
+        ui::UESurfaceNode* s = nullptr;
+        if (arena) {
+            if (auto* m = dynamic_cast<quorvel::PvpMenuList*>(npcStackTop())) s = m->getSurface();
+        } else if (auto* l = dynamic_cast<quorvel::BattlefieldList*>(npcStackTop())) {
+            s = l->getSurface();
+        }
+        return arenaRow(s, kArenaHelpRow) != nullptr ? s : nullptr;
+    }
+    // The last request of that type as sent, in hex.
+    std::string arenaLastSent(uint16_t type) {
+        std::string hex;
+        for (const qvtest::StandinFrame& f : play->gameServer()->frames()) {
+            if (f.kind == "packet" && f.type == type) hex = f.hex;
+        }
+        return " [" + hex + "]";
+    }
+    static const char* arenaName(bool arena) { return arena ? "the arena" : "the battlefield"; }
+
+    // The queues as this session last knew them, by account: queued or
+    // not, for the login it knew (a login again ends them), the questions
+    // heard and the joins and leaves sent by then (one sent elsewhere, by a
+    // window the session tapped through, leaves the queue unknown).
+    struct ArenaQueue {
+        bool known = false, queued = false;
+        int login = -1, sent = 0;
+        uint32_t questions = 0;
+    };
+    std::map<std::string, ArenaQueue> arenaQueues[2];
+    static uint16_t arenaQuestionType(bool arena) { return arena ? quorvel::msg::kArenaEntryNotice : 0x5c02; }
+    int arenaSent(bool arena) {
+        return arena ? play->packetsOf(0x5c19) + play->packetsOf(0x5c21) : play->packetsOf(0x5c00) + play->packetsOf(0x5c0d);
+    }
+    ArenaQueue& arenaQueue(bool arena) {
+        ArenaQueue& q = arenaQueues[arena ? 1 : 0][kAccounts[account].name];
+        // A login again ends the queue; a question heard takes the player
+        // out of it (a fight was found), and one heard out of it is told.
+        if (q.known && q.login != sum.logins) q.queued = false;
+        const uint32_t heard = PlaySession::received(arenaQuestionType(arena));
+        if (q.known && heard > q.questions && q.login == sum.logins) {
+            if (!q.queued && q.sent == arenaSent(arena)) contradiction(std::string(arenaName(arena)) + "'s question came out of its queue");
+            q.queued = false;
+        }
+        if (q.sent != arenaSent(arena)) q.known = false;
+        q.questions = heard;
+        q.login = sum.logins;
+        return q;
+    }
+    void arenaKnow(bool arena, bool queued) {
+        ArenaQueue& q = arenaQueue(arena);
+        q.known = true;
+        q.queued = queued;
+        q.sent = arenaSent(arena);
+    }
+    // The herald's menu or list opened from his dialog, or null.
+    ui::UESurfaceNode* arenaOpen(bool arena) {
+        closeAll();
+        if (!inWorld() || sceneKind() != 0) return nullptr;
+        if (!openTheEntry(kArenaHerald, arena ? "Arena" : "Battlefields")) {
+            stoppedAt(arenaName(arena) + std::string("'s window"));
+            return nullptr;
+        }
+        if (!step(arena ? "the arena menu" : "the battlefield list", [arena] { return arenaQueueWindow(arena) != nullptr && calm(); },
+                  600)) {
+            stoppedAt(arenaName(arena) + std::string("'s window"));
+            return nullptr;
+        }
+        run(10);
+        return arenaQueueWindow(arena);
+    }
+    // What the window shows of the queue (1 queued: only the way out; 0 the
+    // entry to join; -1 both or neither, told) against what the session
+    // knows, and no fight's panel up for a queue.
+    int arenaCheckShown(bool arena, const std::string& when) {
+        ui::UESurfaceNode* s = arenaQueueWindow(arena);
+        const bool out = arenaRow(s, kArenaLeaveRow) != nullptr, in = arenaRow(s, kArenaEntryRow) != nullptr;
+        const std::string what = std::string(arenaName(arena)) + "'s " + (arena ? "menu" : "list") + " " + when;
+        if (out == in) {
+            contradiction(what + " offers " + (out ? "both the queue and the way out" : "neither the queue nor the way out"));
+            return -1;
+        }
+        ArenaQueue& q = arenaQueue(arena);
+        if (q.known) {
+            ++sum.compared[std::string(arenaName(arena)) + "'s queue in its window against the one left"];
+            if (q.queued != out) contradiction(what + (out ? " shows the queue joined" : " shows no queue") + ", the player " +
+                                               (q.queued ? "joined it" : "was out of it"));
+        }
+        ++sum.compared["the fights' panels while only queued"];
+        if (quorvel::BattlefieldInfoUI::getInstance() != nullptr || quorvel::PvpArenaStateFollow::getInstance() != nullptr) {
+            contradiction(what + ": a fight's panel is up on the home map");
+        }
+        arenaKnow(arena, out);
+        return out ? 1 : 0;
+    }
+    // The queue joined from the open window: its wait told and put away.
+    bool arenaJoin(bool arena) {
+        const uint16_t answer = arena ? 0x5c20 : 0x5c01;
+        const uint32_t answers = PlaySession::received(answer);
+        lastAction = std::string(arenaName(arena)) + "'s queue joined";
+        const int joins = play->packetsOf(arena ? 0x5c19 : 0x5c00);
+        if (!tapOn(arenaRow(arenaQueueWindow(arena), kArenaEntryRow))) return stoppedAt("the queue's entry"), false;
+        // The list's own checks (the team's leader, the level) refuse
+        // before anything is sent, saying why.
+        std::string said;
+        until([&] {
+            if (const std::string n = PlaySession::noticeText(); !n.empty()) said = n;
+            return play->packetsOf(arena ? 0x5c19 : 0x5c00) > joins || !said.empty();
+        }, 120);
+        if (play->packetsOf(arena ? 0x5c19 : 0x5c00) == joins) {
+            sum.refused[lastAction] = said;
+            ++sum.kinds[std::string(arenaName(arena)) + ": queue refused by its window"];
+            if (said.empty()) contradiction("the queue's entry tapped: nothing sent, nothing said");
+            arenaCheckShown(arena, "after a queue it refused");
+            return false;
+        }
+        if (!step("the queue's answer", [answer, answers] {
+                return PlaySession::received(answer) > answers && settledPopUp() != nullptr && calm();
+            }, 600)) {
+            return stoppedAt(lastAction), false;
+        }
+        run(10);
+        const std::string command = popUpCommand();
+        if (command != "queue_join") {
+            sum.refused[lastAction] = settledPopUp()->getMessageText() != nullptr ? settledPopUp()->getMessageText()->getPlainText() : "";
+            ++sum.kinds[std::string(arenaName(arena)) + ": queue refused"];
+            play->tapAt(PlaySession::viewPointOf(settledPopUp()->getOkButton()));
+            until([] { return shownPopUp() == nullptr; }, 120);
+            arenaCheckShown(arena, "after a refused queue");
+            return false;
+        }
+        ++sum.compared["the queue's window closed on its wait"];
+        if (arenaQueueWindow(arena) != nullptr) contradiction(std::string(arenaName(arena)) + "'s window stays over the queue's wait");
+        arenaKnow(arena, true);
+        play->tapAt(PlaySession::viewPointOf(settledPopUp()->getOkButton()));
+        until([] { return shownPopUp() == nullptr; }, 120);
+        ++sum.kinds[std::string(arenaName(arena)) + ": queue joined"];
+        return true;
+    }
+    // The queue left from the open window (it shows only the way out).
+    bool arenaLeave(bool arena) {
+        const uint16_t answer = arena ? 0x5c22 : 0x5c0e;
+        const uint32_t answers = PlaySession::received(answer);
+        lastAction = std::string(arenaName(arena)) + "'s queue left";
+        if (!tapOn(arenaRow(arenaQueueWindow(arena), kArenaLeaveRow))) return stoppedAt("the queue's way out"), false;
+        if (!step("the way out's answer", [answer, answers] { return PlaySession::received(answer) > answers && calm(); }, 600)) {
+            return stoppedAt(lastAction), false;
+        }
+        run(10);
+        const std::string said = PlaySession::noticeText();
+        ++sum.compared["the queue's window closed as it was left"];
+        if (!until([arena] { return arenaQueueWindow(arena) == nullptr; }, 60)) {
+            contradiction(std::string(arenaName(arena)) + "'s window stays after leaving its queue (" + said + ")");
+        }
+        if (said.empty()) contradiction(std::string(arenaName(arena)) + "'s queue left, saying nothing");
+        arenaKnow(arena, false);
+        ++sum.kinds[std::string(arenaName(arena)) + ": queue left"];
+        return true;
+    }
+    // The window reopened: the queue as the player left it.
+    bool arenaReopen(bool arena, const std::string& when) {
+        lastAction = std::string(arenaName(arena)) + "'s window " + when;
+        if (arenaOpen(arena) == nullptr) return false;
+        return arenaCheckShown(arena, when) >= 0;
+    }
+    // A queue joined and left (then: 0 at once, 1 after a map change, 2 a
+    // login again ends it); reopened after each, it shows what was left.
+    void arenaPlayTheQueue(bool arena, int then = -1) {
+        if (then < 0) then = chance(0.7) ? 0 : 1;
+        lastAction = std::string(arenaName(arena)) + "'s queue";
+        if (arenaOpen(arena) == nullptr) return;
+        const int shown = arenaCheckShown(arena, "opened");
+        if (shown < 0) return closeAll();
+        if (shown == 1 && !arenaLeave(arena)) return closeAll();
+        if (shown == 1 && !arenaReopen(arena, "after leaving a queue found joined")) return closeAll();
+        if (!arenaJoin(arena)) return closeAll();
+        checkNumbers();
+        if (then == 1) {
+            towerFloor();
+            settleDown();
+        } else if (then == 2) {
+            loseTheLink();
+            settleDown();
+        }
+        const char* when = then == 0 ? "after joining" : then == 1 ? "after a map change" : "after a login again";
+        if (!arenaReopen(arena, when)) return closeAll();
+        if (arenaRow(arenaQueueWindow(arena), kArenaLeaveRow) != nullptr) {
+            if (!arenaLeave(arena)) return closeAll();
+            if (!arenaReopen(arena, "after leaving")) return closeAll();
+        }
+        closeAll();
+        checkNumbers();
+    }
+
+    // The quartermaster's arena shop: the arena points it shows against
+    // the store's; an Arena Sigil bought for its points, which the shop,
+    // the store and the character window's Arena line then show less by
+    // its price; too few points: refused, nothing moved.
+    static ui::UEPLabel* arenaShopPoints() {
+        quorvel::NpcTradeUI* shop = npcShop();
+        ui::UEPLabel* l = shop != nullptr ? dynamic_cast<ui::UEPLabel*>(PlaySession::widget("jjcjf", shop)) : nullptr;
+        return l != nullptr && !l->getText().empty() ? l : nullptr;
+    }
+    // The character window's Arena line against the points wanted.
+    void arenaCheckTheArenaLine(int want, const std::string& when) {
+        closeAll();
+        if (!tapMenuEntry("1") || !step("the character frame", [] { return frameWindow() != nullptr && calm(); }, 300)) {
+            return stoppedAt("the character window " + when);
+        }
+        run(10);
+        tapIn("shuxing", frameWindow());
+        if (!step("the character window", [] {
+                return attributePage() != nullptr && attributePage()->getAttributeReply() != nullptr && calm();
+            }, 600)) {
+            return stoppedAt("the character window " + when);
+        }
+        run(10);
+        checkNumbers();
+        ui::UEPLabel* line = attributePage()->getSurface()->findLabel("jjjf");
+        std::vector<std::string> found;
+        differs(found, "the character window's Arena line " + when, line != nullptr ? line->getText() : "(none)",
+                "the arena shop's balance", std::to_string(want));
+        for (const std::string& f : found) contradiction(f);
+        closeAll();
+    }
+    void arenaPlayTheShop() {
+        lastAction = "the arena shop";
+        closeAll();
+        if (!inWorld() || sceneKind() != 0) return;
+        if (!openTheEntry(kArenaHerald, "Quartermaster")) return stoppedAt("the arena shop");
+        if (!step("the arena shop's goods", [] { return npcShop() != nullptr && arenaShopPoints() != nullptr && calm(); }, 600)) {
+            return stoppedAt("the arena shop");
+        }
+        run(20);
+        checkNumbers();
+        const int points = std::atoi(arenaShopPoints()->getText().c_str());
+        std::vector<std::string> found;
+        differs(found, "the arena shop's points", arenaShopPoints()->getText(), "the store's",
+                std::to_string(quorvel::g_userData->getArenaPoints()));
+        quorvel::PropItemDisplay* goods = nullptr;
+        quorvel::ItemShow* icon = npcShop()->findGoodsIcon(kArenaShopGoods, &goods);
+        if (icon == nullptr || goods == nullptr) return stoppedAt(std::string("the arena shop without ") + kArenaShopGoods);
+        const int held = bagPiecesNamed(kArenaShopGoods), gold = quorvel::g_userData->getGold();
+        tapOn(icon);
+        if (!step("the goods' pop-up", [] { return tradePopup() != nullptr && calm(); }, 300)) return stoppedAt("the arena shop");
+        run(60);
+        // The points a piece, as the pop-up's price section gives them.
+        const quorvel::PropItemDetailInfoReponse* detail = tradePopup()->getDetail();
+        const int price = detail->pointsPrice.amount != 0 ? int(detail->pointsPrice.amount) : int(detail->price);
+        lastAction = std::string("the arena shop's purchase of an ") + kArenaShopGoods;
+        const int asked = play->packetsOf(0x2602);
+        if (!tapPopupAction(quorvel::ItemAction::kBuyFromNpc)) return stoppedAt("the arena shop's pop-up without a purchase");
+        // A question of the price, where one comes, answered yes.
+        if (until([] { return settledPopUp() != nullptr; }, 60)) {
+            run(10);
+            play->tapAt(PlaySession::viewPointOf(settledPopUp()->getOkButton()));
+        }
+        const int want = points >= price ? points - price : points;
+        auto moved = [&] {
+            return quorvel::g_userData->getArenaPoints() == want && arenaShopPoints() != nullptr &&
+                   arenaShopPoints()->getText() == std::to_string(want) && bagPiecesNamed(kArenaShopGoods) == held + (points >= price ? 1 : 0) &&
+                   calm();
+        };
+        const bool done = until(moved, 600);
+        run(20);
+        ++sum.compared["the arena points, the shop's and the bag after an arena purchase"];
+        if (!done || !moved() || quorvel::g_userData->getGold() != gold) {
+            contradiction(std::string("an ") + kArenaShopGoods + " for " + std::to_string(price) + " of " + std::to_string(points) +
+                          " points: the store holds " + std::to_string(quorvel::g_userData->getArenaPoints()) + ", the shop shows " +
+                          (arenaShopPoints() != nullptr ? arenaShopPoints()->getText() : "nothing") + ", the bag " +
+                          std::to_string(bagPiecesNamed(kArenaShopGoods)) + " (had " + std::to_string(held) + "), gold " +
+                          std::to_string(quorvel::g_userData->getGold()) + " (had " + std::to_string(gold) + "), " +
+                          std::to_string(play->packetsOf(0x2602) - asked) + " purchases sent (the notice: " + PlaySession::noticeText() + ")" +
+                          arenaLastSent(0x2602));
+        }
+        if (points < price) {
+            sum.refused[lastAction] = PlaySession::noticeText();
+            ++sum.kinds["arena shop: too few points"];
+            if (PlaySession::noticeText().empty()) contradiction("too few points, refused saying nothing");
+        } else {
+            ++sum.kinds["arena shop: bought"];
+        }
+        closeAllPopups();
+        run(10);
+        checkNumbers();
+        arenaCheckTheArenaLine(want, "after the arena shop");
+    }
+
+    // ---- the hall of heroes
+    // The hall, wherever it stands on the HUD's stack (a tip the world
+    // sends on the way home may lie over it).
+    static quorvel::PKRobotManage* arenaHall() {
+        for (quorvel::MenuController* m = hudWindow(); m != nullptr; m = m->getPreviousMenu()) {
+            if (auto* hall = dynamic_cast<quorvel::PKRobotManage*>(m)) return hall;
+        }
+        return nullptr;
+    }
+    // The windows over the hall closed by their own close buttons.
+    bool arenaUncoverTheHall() {
+        for (int i = 0; i < 3 && arenaHall() != nullptr && hudWindow() != arenaHall(); ++i) {
+            quorvel::MenuController* over = hudWindow();
+            if (!tapIn("close", over) || !until([over] { return hudWindow() != over; }, 120)) return false;
+            run(10);
+        }
+        return arenaHall() != nullptr && hudWindow() == arenaHall();
+    }
+    static quorvel::PKRobotInfoUI* arenaRobotInfo() { return dynamic_cast<quorvel::PKRobotInfoUI*>(hudWindow()); }
+    static quorvel::PKRobotChallenge* arenaChallengePage() {
+        quorvel::PKRobotManage* f = arenaHall();
+        quorvel::PKRobotChallenge* p = f != nullptr ? f->getChallengePage() : nullptr;
+        return p != nullptr && p->getList() != nullptr && p->getSurface() != nullptr ? p : nullptr;
+    }
+    // What the hall's three pages show of the player, as read: the
+    // challenges left and the title (the challenge page), the points and
+    // title of the defence page's and the ranking's own lines, the own row's
+    // points and its place.
+    struct HallSeen {
+        std::string left, title, defencePoints, defenceTitle, rankingPoints, rowPoints, rowPlace;
+        std::string text() const {
+            return left + " challenges left, " + title + "; the defence page's " + defencePoints + " " + defenceTitle +
+                   "; the ranking's " + rankingPoints + ", its own row " + rowPoints + " at " + rowPlace;
+        }
+    };
+    std::map<std::string, HallSeen> arenaHallLeft;
+    static std::string arenaLabel(sg2d::SGNode* in, const char* name) {
+        auto* l = in != nullptr ? dynamic_cast<ui::UEPLabel*>(PlaySession::widget(name, in)) : nullptr;
+        return l != nullptr ? l->getText() : "(none)";
+    }
+    // The hall opened from the tracker's mission, on its challenge page.
+    bool arenaOpenTheHall() {
+        closeAll();
+        if (!inWorld() || sceneKind() != 0) return false;
+        quorvel::TaskListDispatcher* tracker = quorvel::TaskListDispatcher::getInstance();
+        sg2d::SGNode* row = tracker != nullptr ? tracker->findRow(kArenaHallMission) : nullptr;
+        if (row == nullptr || !reallyShown(row)) {
+            ++sum.kinds["hall of heroes: its mission not in the tracker"];
+            return false;
+        }
+        play->tapAt(PlaySession::viewPointOf(row, 0.5f, 0.5f));
+        if (!step("the hall of heroes", [] { return arenaChallengePage() != nullptr && calm(); }, 600)) {
+            return stoppedAt("the hall of heroes"), false;
+        }
+        run(10);
+        return true;
+    }
+    // The three pages read in turn (the hall open), then back on the first.
+    std::optional<HallSeen> arenaReadTheHall() {
+        HallSeen seen;
+        if (!arenaUncoverTheHall()) return stoppedAt("the hall under another window"), std::nullopt;
+        quorvel::PKRobotChallenge* c = arenaChallengePage();
+        if (c == nullptr) return std::nullopt;
+        seen.left = arenaLabel(c->getSurface(), "cs");
+        seen.title = arenaLabel(c->getSurface(), "junxian");
+        ++sum.compared["the hall's challenge page against its list"];
+        if (seen.left != std::to_string(c->getList()->challengeCount) || seen.title != c->getList()->selfInfo.title) {
+            contradiction("the challenge page shows " + seen.left + " and " + seen.title + ", its list " +
+                          std::to_string(c->getList()->challengeCount) + " and " + c->getList()->selfInfo.title);
+        }
+        if (!tapIn("fangshou", arenaHall()) || !step("the defence records", [] {
+                quorvel::PKRobotDefend* p = arenaHall() != nullptr ? arenaHall()->getDefendPage() : nullptr;
+                return p != nullptr && p->getList() != nullptr && p->getSurface() != nullptr && calm();
+            })) {
+            return stoppedAt("the hall's defence records"), std::nullopt;
+        }
+        run(10);
+        seen.defencePoints = arenaLabel(arenaHall()->getDefendPage()->getSurface(), "tx2");
+        seen.defenceTitle = arenaLabel(arenaHall()->getDefendPage()->getSurface(), "tx1");
+        if (!tapIn("paihang", arenaHall()) || !step("the hall's ranking", [] {
+                quorvel::PKRobotRankingList* p = arenaHall() != nullptr ? arenaHall()->getRankingPage() : nullptr;
+                return p != nullptr && p->getList() != nullptr && p->getSurface() != nullptr && calm();
+            })) {
+            return stoppedAt("the hall's ranking"), std::nullopt;
+        }
+        run(10);
+        quorvel::PKRobotRankingList* r = arenaHall()->getRankingPage();
+        seen.rankingPoints = arenaLabel(r->getSurface(), "tx2");
+        const auto& entries = r->getList()->entries;
+        const int32_t own = r->getList()->selfInfo.rank;
+        for (size_t i = 0; i < entries.size(); ++i) {
+            if (entries[i].rank != own) continue;
+            ++sum.compared["the hall's ranking's own row against the hero"];
+            if (entries[i].name != world()->getUser()->getName()) {
+                contradiction("the hall's ranking's own row names " + entries[i].name + ", the hero is " + world()->getUser()->getName());
+            }
+            seen.rowPoints = arenaLabel(hallRankingRow(r, i), "5");
+            seen.rowPlace = std::to_string(i + 1) + " of " + std::to_string(entries.size());
+        }
+        // Ordered by points: the own row among them where its points place it.
+        for (size_t i = 1; i < entries.size(); ++i) {
+            if (entries[i].points > entries[i - 1].points) {
+                contradiction("the hall's ranking lists " + entries[i].name + " (" + std::to_string(entries[i].points) + ") below " +
+                              entries[i - 1].name + " (" + std::to_string(entries[i - 1].points) + ")");
+            }
+        }
+        if (!tapIn("tiaozhan", arenaHall()) || !step("the challenge page again", [] { return arenaChallengePage() != nullptr && calm(); })) {
+            // The frame's first tab may carry another name: the hall is closed and opened again.
+            if (!arenaOpenTheHall()) return std::nullopt;
+        }
+        run(10);
+        return seen;
+    }
+    void arenaCompareTheHall(const HallSeen& seen, const HallSeen& want, const std::string& when) {
+        ++sum.compared["the hall of heroes " + std::string(when.rfind("after a", 0) == 0 ? "as left" : "after a challenge")];
+        if (seen.text() != want.text()) contradiction("the hall " + when + " shows " + seen.text() + "; wanted " + want.text());
+    }
+    void arenaCheckTheHallKept(const std::string& when) {
+        lastAction = "the hall of heroes " + when;
+        auto left = arenaHallLeft.find(kAccounts[account].name);
+        if (!arenaOpenTheHall()) return;
+        std::optional<HallSeen> seen = arenaReadTheHall();
+        if (seen && left != arenaHallLeft.end()) arenaCompareTheHall(*seen, left->second, when);
+        if (seen) arenaHallLeft[kAccounts[account].name] = *seen;
+        closeAll();
+    }
+    // A challenge of the first robot through its info window and the fee's
+    // question: won, its fee taken once (the wallet in every window), the
+    // challenge counted once, the result's points and title on the pages;
+    // refused (none left, short of the fee): nothing moved, and why said.
+    void arenaPlayTheChallenge() {
+        lastAction = "the hall of heroes";
+        if (!arenaOpenTheHall()) return;
+        std::optional<HallSeen> before = arenaReadTheHall();
+        if (!before || arenaChallengePage() == nullptr) return closeAll();
+        auto left = arenaHallLeft.find(kAccounts[account].name);
+        if (left != arenaHallLeft.end()) arenaCompareTheHall(*before, left->second, "after a reopening");
+        arenaHallLeft[kAccounts[account].name] = *before;
+        const int gold = quorvel::g_userData->getGold(), diamonds = quorvel::g_userData->getDiamond();
+        const int challenges = int(arenaChallengePage()->getList()->challengeCount);
+        const uint32_t points = arenaChallengePage()->getList()->selfInfo.points;
+        lastAction = "a robot's info in the hall";
+        if (!tapIn("zy", arenaChallengePage()->panel(0)) || !step("the robot's info", [] { return arenaRobotInfo() != nullptr && calm(); })) {
+            return stoppedAt("the robot's info"), closeAll();
+        }
+        run(20);
+        lastAction = "a robot challenged";
+        const uint32_t results = PlaySession::received(quorvel::msg::heroes::kResult), refusals = PlaySession::received(0xd034);
+        // No challenge left: refused before its fee is asked.
+        if (!tapIn("qd", arenaRobotInfo()) || !step("the fee's question", [refusals] {
+                return (popUpCommand() == quorvel::PKRobotInfoUI::kFeeCommand && settledPopUp() != nullptr) ||
+                       PlaySession::received(0xd034) > refusals;
+            })) {
+            return stoppedAt("the challenge's fee question"), closeAll();
+        }
+        run(10);
+        if (PlaySession::received(0xd034) == refusals) {
+            play->tapAt(PlaySession::viewPointOf(settledPopUp()->getOkButton()));
+            if (!step("the challenge's answer", [results, refusals] {
+                    return PlaySession::received(quorvel::msg::heroes::kResult) > results || PlaySession::received(0xd034) > refusals;
+                }, 900)) {
+                return stoppedAt("the challenge's answer"), closeAll();
+            }
+        }
+        if (PlaySession::received(0xd034) > refusals) {
+            run(10);
+            const std::string said = PlaySession::noticeText();
+            sum.refused[lastAction] = said;
+            ++sum.kinds[challenges == 0 ? "hall: refused, no challenge left" : "hall: refused, too poor"];
+            ++sum.compared["a refused challenge"];
+            if (said.empty()) contradiction("a challenge refused, saying nothing");
+            if (challenges > 0 && gold >= kArenaHallFee) {
+                contradiction("a challenge refused (" + said + ") with " + std::to_string(challenges) + " left and " + std::to_string(gold) + " gold");
+            }
+            run(30);
+            if (quorvel::g_userData->getGold() != gold || quorvel::g_userData->getDiamond() != diamonds) {
+                contradiction("a refused challenge took " + std::to_string(gold - quorvel::g_userData->getGold()) + " gold");
+            }
+            // The next opening compares the hall with what it showed.
+            closeAll();
+            return;
+        }
+        if (challenges == 0 || gold < kArenaHallFee) {
+            contradiction("a challenge taken with " + std::to_string(challenges) + " left and " + std::to_string(gold) + " gold");
+        }
+        if (!step("the fight's result", [] {
+                return quorvel::PKRobotResult::getInstance() != nullptr && quorvel::PKRobotResult::getInstance()->getResult() != nullptr &&
+                       arenaHall() == nullptr;
+            }, 900)) {
+            return stoppedAt("the hall's fight"), closeAll();
+        }
+        ++sum.mapChanges;
+        ++sum.kinds["hall: challenged"];
+        run(20);
+        checkNumbers();
+        const quorvel::PKRobotResultResponse* told = quorvel::PKRobotResult::getInstance()->getResult();
+        struct {
+            uint32_t ownPoints;
+            int32_t ownChange;
+            std::string newTitle;
+        } const result{told->ownPoints, told->ownChange, told->newTitle};
+        ++sum.compared["the hall's fee taken once"];
+        if (!until([gold] { return quorvel::g_userData->getGold() == gold - kArenaHallFee; }, 120) ||
+            quorvel::g_userData->getDiamond() != diamonds) {
+            contradiction("a challenge's fee of " + std::to_string(kArenaHallFee) + " gold took " +
+                          std::to_string(gold - quorvel::g_userData->getGold()) + " gold and " +
+                          std::to_string(diamonds - quorvel::g_userData->getDiamond()) + " diamonds");
+        }
+        if (int64_t(result.ownPoints) != int64_t(points) + result.ownChange) {
+            contradiction("the result's points " + std::to_string(result.ownPoints) + " are not " + std::to_string(points) + " " +
+                          std::to_string(result.ownChange));
+        }
+        lastAction = "the hall's fight left";
+        if (!tapIn("b4", quorvel::PKRobotResult::getInstance()) ||
+            !step("home, the hall open again", [] { return sceneKind() != kArenaHallFightKind && arenaChallengePage() != nullptr && calm(); }, 900)) {
+            return stoppedAt("the hall's way home"), closeAll();
+        }
+        ++sum.mapChanges;
+        run(20);
+        checkNumbers();
+        HallSeen want = *before;
+        want.left = std::to_string(challenges - 1);
+        const std::string title = result.newTitle.empty() ? before->title : result.newTitle;
+        want.title = want.defenceTitle = title;
+        want.defencePoints = want.rankingPoints = want.rowPoints = std::to_string(result.ownPoints);
+        std::optional<HallSeen> after = arenaReadTheHall();
+        if (after) {
+            // The own row moves where its points place it.
+            want.rowPlace = after->rowPlace;
+            arenaCompareTheHall(*after, want, "after the challenge");
+            arenaHallLeft[kAccounts[account].name] = *after;
+        }
+        closeAll();
+        checkNumbers();
+    }
+
+    // ---- the hall of champions (Trader Brisk's rankings)
+    static quorvel::LeaderBoardContainer* arenaBoard() { return dynamic_cast<quorvel::LeaderBoardContainer*>(npcStackTop()); }
+    // A table's rows as shown: each row's labels "1" to "5" (a medal rank: "").
+    static std::vector<std::string> arenaRows(quorvel::pvp::RankList& rows, int n) {
+        std::vector<std::string> out;
+        for (int i = 0; i < n; ++i) {
+            ui::UEPFileNode* row = rows.row(i);
+            if (row == nullptr) break;
+            std::string text;
+            for (const char* name : {"1", "2", "3", "4", "5"}) text += arenaLabel(row, name) + "|";
+            out.push_back(text);
+        }
+        return out;
+    }
+    // The power ranking's own row and lines against the hero and the bag
+    // screen's power; the mounts' page turned to and back: the same rows.
+    void arenaPlayTheRankings() {
+        lastAction = "the hall of champions";
+        closeAll();
+        if (!inWorld() || sceneKind() != 0) return;
+        // The hero's power as the bag screen shows it.
+        if (!enhanceOpenTheBag()) return stoppedAt("the bag before the rankings");
+        const int power = enhanceShownPower();
+        closeAll();
+        if (!openTheEntry(kArenaTrader, "Hall of champions")) return stoppedAt("the hall of champions");
+        if (!step("the hall of champions", [] { return arenaBoard() != nullptr && arenaBoard()->getBattlePage() != nullptr && calm(); }, 600)) {
+            return stoppedAt("the hall of champions");
+        }
+        run(10);
+        if (!tapIn("shili", arenaBoard()) || !step("the power ranking", [] {
+                return arenaBoard() != nullptr && arenaBoard()->getCapablePage() != nullptr && arenaBoard()->isLoaded(quorvel::LeaderBoardContainer::kCapable) &&
+                       arenaBoard()->getCapablePage()->isVisible() && calm();
+            })) {
+            return stoppedAt("the power ranking"), closeAll();
+        }
+        run(10);
+        quorvel::LBCapable* page = arenaBoard()->getCapablePage();
+        auto* own = dynamic_cast<ui::UEPFileNode*>(page->getOwnRow());
+        ++sum.compared["the power ranking's own row against the hero"];
+        if (own == nullptr) {
+            contradiction("the power ranking shows no own row");
+        } else {
+            std::vector<std::string> found;
+            quorvel::User* me = world()->getUser();
+            differs(found, "the power ranking's own row's name", arenaLabel(own, "2"), "the hero is", me->getName());
+            differs(found, "the power ranking's own row's profession", arenaLabel(own, "3"), "the hero's",
+                    quorvel::PublicConst::getInstance()->getProfessionName(me->getProfession()));
+            if (power >= 0) differs(found, "the power ranking's own row's power", arenaLabel(own, "5"), "the bag screen's", std::to_string(power));
+            const std::string figure = arenaLabel(page->getSurface(), "paihang2");
+            ++sum.compared["the power ranking's figure line against its own row"];
+            if (figure.size() < arenaLabel(own, "5").size() ||
+                figure.compare(figure.size() - arenaLabel(own, "5").size(), std::string::npos, arenaLabel(own, "5")) != 0) {
+                found.push_back("the power ranking's figure line reads \"" + figure + "\", its own row " + arenaLabel(own, "5"));
+            }
+            for (const std::string& f : found) contradiction(f);
+        }
+        const int n = page->getRows().rowCount();
+        const std::vector<std::string> rows = arenaRows(page->getRows(), n);
+        if (!tapIn("zuoji", arenaBoard()) || !step("the mounts' ranking", [] {
+                return arenaBoard() != nullptr && arenaBoard()->getRidingPage() != nullptr && arenaBoard()->getRidingPage()->isVisible() && calm();
+            })) {
+            return stoppedAt("the mounts' ranking"), closeAll();
+        }
+        run(10);
+        if (!tapIn("shili", arenaBoard()) ||
+            !step("the power ranking again", [] { return arenaBoard() != nullptr && arenaBoard()->getCapablePage()->isVisible() && calm(); })) {
+            return stoppedAt("the power ranking again"), closeAll();
+        }
+        run(10);
+        ++sum.compared["the power ranking's rows turned away and back"];
+        const std::vector<std::string> again = arenaRows(arenaBoard()->getCapablePage()->getRows(), n);
+        if (again != rows) {
+            size_t i = 0;
+            while (i < rows.size() && i < again.size() && rows[i] == again[i]) ++i;
+            contradiction("the power ranking turned away and back shows row " + std::to_string(i + 1) + " as " +
+                          (i < again.size() ? again[i] : "nothing") + ", before " + (i < rows.size() ? rows[i] : "nothing"));
+        }
+        ++sum.kinds["rankings: the power ranking read"];
+        closeAll();
+    }
+
     void playWhatTheLastSessionMadeAnswerable() {
-        switch (pick(49)) {
+        switch (pick(54)) {
             case 0: playTheFashionBag(); break;
             case 1: playTheAvatarSkills(); break;
             case 2: playAnEvent(); break;
@@ -10722,6 +11376,11 @@ protected:
             case 46: wellPlayTheWish(); break;
             case 47: caravanPlayTheRun(); break;
             case 48: quizPlayTheQuiz(); break;
+            case 49: arenaPlayTheQueue(true); break;
+            case 50: arenaPlayTheQueue(false); break;
+            case 51: arenaPlayTheShop(); break;
+            case 52: arenaPlayTheChallenge(); break;
+            case 53: arenaPlayTheRankings(); break;
             default: playTheUnderCity(); break;
         }
     }
@@ -11962,7 +12621,6 @@ TEST_F(LongSessionRunTest, TheWheelPrizePlaysToTheBagAndAgrees) {
     endThePlays();
 }
 
-
 // The caravan run and the hub's quiz, each played to its end: a run set out
 // and settled at once, its gold once; a start below the run's level
 // refused; a run left under way through a map change and a login again,
@@ -12006,6 +12664,64 @@ TEST_F(LongSessionRunTest, TheCaravanRunAndTheQuizPlayEachEndAndAgree) {
     EXPECT_GE(sum.compared["the road's run against the account's last"], 7) << "reopened, after the map change and the login";
     EXPECT_GE(sum.compared["a quiz question answered again"], 3);
     EXPECT_GE(sum.compared["the hero's experience against what the quiz left"], 1);
+    endThePlays();
+}
+
+// Herald Varro's queues, his arena shop, the hall of heroes and the hall of
+// champions, each to its end as the long session plays them: the arena's
+// and the battlefield's queue joined and left, their windows showing each
+// state (the arena's kept over a map change, the battlefield's ended by a
+// login again); an Arena Sigil bought for arena points, the shop, the store
+// and the character window's Arena line less by its price; a robot
+// challenged, its fee taken once and the challenge counted once, the
+// result's points and title on the hall's pages, then refused too poor and
+// with no challenge left, nothing moved; the power ranking's own row
+// against the hero and the bag screen, its rows the same turned away and
+// back; the hall as left after the map change and the login again.
+TEST_F(LongSessionRunTest, TheArenaBattlefieldHallOfHeroesAndRankingsPlaysEachEndAndAgree) {
+    ASSERT_TRUE(guardAgainstAQuit());
+    const QuitWatch watch(lastAction, lastTap);
+    rng.seed(uint32_t(envInt("QV_LONG_SESSION_SEED", 11)));
+    ASSERT_NO_FATAL_FAILURE(login());
+    settleDown();
+    // Bryn's team, accepted on arrival, is more than the battlefield takes.
+    if (quorvel::g_userData->getTeam() != nullptr) playTheTeam();
+    paidFlipChance = 0;
+    arenaPlayTheQueue(false, 0);
+    EXPECT_EQ(sum.kinds["the battlefield: queue left"], 1);
+    arenaPlayTheChallenge();
+    EXPECT_EQ(sum.kinds["hall: challenged"], 1);
+    const int gold = quorvel::g_userData->getGold();
+    const std::string take = R"({"do": "world", "op": "gain", "currency": "gold", "amount": )";
+    ASSERT_TRUE(play->gameServer()->act(take + std::to_string(-gold) + "}"));
+    ASSERT_TRUE(until([] { return quorvel::g_userData->getGold() == 0; }, 600)) << "the gold taken away";
+    arenaPlayTheChallenge();
+    EXPECT_EQ(sum.kinds["hall: refused, too poor"], 1);
+    ASSERT_TRUE(play->gameServer()->act(take + std::to_string(gold) + "}"));
+    ASSERT_TRUE(until([gold] { return quorvel::g_userData->getGold() == gold; }, 600)) << "the gold given back";
+    ASSERT_TRUE(play->gameServer()->act(R"({"do": "world", "op": "count", "counts": {"hall_challenges": -2}})"));
+    arenaHallLeft.clear();  // the test's own change, not the player's
+    arenaPlayTheChallenge();
+    EXPECT_EQ(sum.kinds["hall: refused, no challenge left"], 1);
+    arenaPlayTheRankings();
+    EXPECT_EQ(sum.kinds["rankings: the power ranking read"], 1);
+    // The character window's first page brings the world's profession
+    // offer a while later: last.
+    arenaPlayTheShop();
+    EXPECT_EQ(sum.kinds["arena shop: bought"], 1);
+    // The arena's queue over a map change, the battlefield's over a login again.
+    arenaPlayTheQueue(true, 1);
+    arenaCheckTheHallKept("after a map change");
+    arenaPlayTheQueue(false, 2);
+    arenaCheckTheHallKept("after a login again");
+    EXPECT_EQ(sum.kinds["the arena: queue left"], 1) << "left after the map change";
+    EXPECT_EQ(sum.kinds["the battlefield: queue joined"], 2);
+    EXPECT_EQ(sum.kinds["the battlefield: queue left"], 1) << "ended by the login again";
+    EXPECT_GE(sum.compared["the arena's queue in its window against the one left"], 2);
+    EXPECT_GE(sum.compared["the battlefield's queue in its window against the one left"], 3);
+    EXPECT_GE(sum.compared["the hall of heroes as left"], 3) << "reopened, after the map change and the login";
+    EXPECT_EQ(sum.compared["a refused challenge"], 2);
+    EXPECT_EQ(sum.compared["the hall of heroes after a challenge"], 1);
     endThePlays();
 }
 

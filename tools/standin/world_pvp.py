@@ -19,8 +19,14 @@ u16 lowest level, u16 highest level, u8 map icon), u8 p4, u8 p6, u32 p2.
                               (outcome 1, five u32, both sides' FIGHTERS:
                               name, u32 profession, five u32, i32 change):
                               the player's change joins its points, and
-                              the win its wins
+                              the win its wins; the balance push 0x260d
+                              (rank, points) follows
   0x5c0d leave the queue   -> 0x5c0e: u8 1
+  Live, the queue is a state of the session (BATTLE_QUEUE_KEY): the ready
+  prompt comes WAIT seconds (the wait 0x5c01 told) after the join; while it
+  is pending the list (0x5c0c) has no battlefields, so it offers to leave;
+  0x5c0d then ends it (0x5c0e u8 1, the prompt dropped), and out of the
+  queue it is refused (flag 1): NOT_IN_BATTLE_QUEUE. A login again ends it.
   0x5c0f leave the field   -> 0x9001: the sample map as on arrival, its units
                               and the herald
   0x5c27 arena menu        -> 0x5c28: ARENA_TITLE, the four ARENA_ENTRIES, the
@@ -34,12 +40,17 @@ u16 lowest level, u16 highest level, u8 map icon), u8 p4, u8 p6, u32 p2.
   0x5c21 u8 mode           -> queued (live, before the question): 0x5c22,
                               the question dropped; else refused (flag 1):
                               NOT_QUEUED
+  Live, while queued the arena menu (0x5c28) has no entries, so it offers
+  to leave the queue; the question comes ARENA_WAIT seconds (the wait
+  0x5c20 told) after the queue; a login again ends the queue.
   0x5c24 u8 1 (enter)      -> 0x9001: the sample map again, its units; 0x5c25
                               (state 1, u32 COUNTDOWN); COUNTDOWN s later
                               0x5c25 (state 2, u32 FIGHT); a moment later
                               0x5c26, the fight's result (ARENA_RESULT):
                               the player's rating the arena points the
-                              gain raised, and the win among its wins
+                              gain raised, and the win among its wins; the
+                              balance push 0x2615 (rank, points) follows,
+                              as after the arena shop's purchase
 
 The player's points and wins (counters(), the session's counts) are the
 figures the rankings weigh the player by (world_rankings.py), its rank
@@ -52,6 +63,9 @@ fights' gains.
                               SPAR, u32 20 s (live: among the timed offers)
   0x5c32 u8 0 (accept)     -> 0x5c34: u8 SPAR_OUTCOME
   0x5c40 u8 worship        -> 0x5c41: u32 1, u32 WORSHIPPED
+  0x2602 at the herald     -> his quartermaster's purchase: the arena shop's
+                              (world_npc_shop.py), its points taken, the
+                              goods in the bag, the balance pushed
 
 Run as a script it prints, one action a line, the pushes a play-through
 sends itself: "arena" (the arena map, its countdown), "fight" (state 2),
@@ -130,7 +144,7 @@ ARENA_ENTRIES = [(1, "Single duel", 0, 0, 0, 20), (2, "Arena shop", 0, 0, 0, 0),
 ARENA_HELP = "Win duels to climb the arena ranking."
 QUEUE_REFUSED = "The arena opens at eight; try again."
 NOT_QUEUED = "You are not in the arena queue."
-ARENA_WAIT = 20
+ARENA_WAIT = 60
 ENTRY = "An opponent is found. Enter the arena?"
 COUNTDOWN = 5
 FIGHT = 60
@@ -144,8 +158,16 @@ SPAR = "Rowan challenges you to a friendly bout."
 SPAR_SECONDS = 20
 SPAR_PAUSE_MS = 2000
 SPAR_OUTCOME = 0
-# A live world finds an opponent this long after the queue.
-ARENA_FOUND_MS = 8000
+# A live world finds an opponent when the wait it told is over, and a
+# battlefield's match alike.
+ARENA_FOUND_MS = ARENA_WAIT * 1000
+BATTLE_FOUND_MS = WAIT * 1000
+BATTLE_QUEUE_KEY = "battle queue"
+BATTLE_QUEUED = "pending:" + BATTLE_QUEUE_KEY
+NOT_IN_BATTLE_QUEUE = "You are not in the battlefield queue."
+# The balance pushes after a fight moved the points (world_npc_shop.py's
+# point shops push the arena's alike).
+BALANCE_PUSH = {"battle": "0x260d", "arena": "0x2615"}
 WORSHIPPED = 128
 
 
@@ -153,11 +175,19 @@ def _s(text):
     return {"str": text}
 
 
-def record(title, entries, kind):
+def record(title, entries, kind, queued=None):
+    """A list or menu; with `queued` (a condition of the session) one
+    without entries while it holds, which offers to leave the queue."""
+    if queued is not None:
+        return [{"pick_state": queued, "then": record(title, [], kind), "else": record(title, entries, kind)}]
     body = [_s(title), {"u8": len(entries)}]
     for ident, name, mates, low, high, icon in entries:
         body += [{"u8": ident}, _s(name), {"u8": mates}, {"u16": low}, {"u16": high}, {"u8": icon}]
     return body + figures(kind)
+
+
+def balance_push(kind):
+    return success(BALANCE_PUSH[kind], balance(kind))
 
 
 def fighters(side):
@@ -174,6 +204,24 @@ def battlefield_result():
     body = [{"u8": 1}] + [{"u32": v} for v in (1, 2, 3, 4, 5)]
     return {"do": "world", "op": "count", "counts": {"battle_points": FIGHTERS[0][0][3], "battle_wins": 1},
             "reply": "0x5c04", "body": body + fighters(FIGHTERS[0]) + fighters(FIGHTERS[1])}
+
+
+def battle_queue():
+    """A still world: the ready prompt a moment after the join. A live one:
+    the prompt when the told wait is over, unless the queue is left or the
+    login ends first."""
+    ready = success("0x5c02", [_s(READY), {"u32": READY_SECONDS}])
+    return [dict(a, unless_state="live") for a in (success("0x5c01", [{"u32": WAIT}]), sleep(READY_PAUSE_MS), ready)] + [
+        success("0x5c01", [{"u32": WAIT}], if_state="live"),
+        {"do": "later", "ms": BATTLE_FOUND_MS, "clock": "battle_found", "key": BATTLE_QUEUE_KEY, "actions": [ready],
+         "if_state": "live"}]
+
+
+def battle_queue_leave():
+    return [success("0x5c0e", [{"u8": 1}], unless_state="live"),
+            success("0x5c0e", [{"u8": 1}], if_state=["live", BATTLE_QUEUED]),
+            success("0x5c0e", [_s(NOT_IN_BATTLE_QUEUE)], 1, if_state="live", unless_state=BATTLE_QUEUED),
+            {"do": "cancel", "key": BATTLE_QUEUE_KEY}]
 
 
 def battlefield_pushes():
@@ -244,22 +292,21 @@ def offers():
 def replies():
     bf_entries = BATTLEFIELDS
     return {
-        "0x5c0b": [success("0x5c0c", record(TITLE, bf_entries, "battle"))],
+        "0x5c0b": [success("0x5c0c", record(TITLE, bf_entries, "battle", BATTLE_QUEUED))],
         "0x5c09": [success("0x5c0a", [_s(BF_HELP)])],
-        "0x5c00": [success("0x5c01", [{"u32": WAIT}]), sleep(READY_PAUSE_MS),
-                   success("0x5c02", [_s(READY), {"u32": READY_SECONDS}])],
+        "0x5c00": battle_queue(),
         "0x5c03": [dict(a, if_body="01") for a in world_events.map_entry(BATTLEFIELD_KIND) + battlefield_pushes()
-                   + [sleep(RESULT_PAUSE_MS), battlefield_result()]],
-        "0x5c0d": [success("0x5c0e", [{"u8": 1}])],
+                   + [sleep(RESULT_PAUSE_MS), battlefield_result(), balance_push("battle")]],
+        "0x5c0d": battle_queue_leave(),
         "0x5c0f": home(),
-        "0x5c27": [success("0x5c28", record(ARENA_TITLE, ARENA_ENTRIES, "arena"))],
+        "0x5c27": [success("0x5c28", record(ARENA_TITLE, ARENA_ENTRIES, "arena", "queued"))],
         "0x5c17": [success("0x5c18", [_s(ARENA_HELP)])],
         "0x5c19": [dict(a, unless_state="live") for a in still_queue()] + live_queue(),
         "0x5c21": [success("0x5c22", [_s(NOT_QUEUED)], 1, unless_state="queued"),
                    success("0x5c22", [], if_state="queued"),
                    {"do": "cancel", "key": QUEUE_KEY}],
         "0x5c24": [dict(a, if_body="01") for a in arena_countdown() + [sleep(COUNTDOWN * 1000)] + arena_fight()
-                   + [sleep(FIGHT_PAUSE_MS), arena_result()]],
+                   + [sleep(FIGHT_PAUSE_MS), arena_result(), balance_push("arena")]],
         # Still, Rowan's challenge follows the way home; live, it is one of
         # the timed offers.
         "0x5c2b": [success("0x5c2c", [])] + home()
@@ -279,9 +326,28 @@ def home():
     return world_events.home() + [dict(a, home=True) for a in units()]
 
 
+def quartermaster():
+    """The herald's quartermaster (his label 48) shows the arena shop's goods
+    (shop number 4), and the shop he opens buys with his own id: a purchase
+    at the herald is one at the arena shop."""
+    return [{"do": "world", "op": "module", "module": "world_pvp", "what": "quartermaster", "reply": "0x2603",
+             "if_body": world_base.npc_hex(HERALD[0])}]
+
+
+def run(state, action, request, reply_type):
+    """"quartermaster": a purchase at the herald, made at the arena shop."""
+    if action.get("what") != "quartermaster":
+        raise ValueError("the battlefield and arena run no %r" % action.get("what"))
+    import world_npc_shop
+    shop = bytes.fromhex(world_npc_shop.shop_hex(world_npc_shop.POINT_SHOPS["arena"][0]))
+    # The request's body follows its 12-byte header.
+    world_npc_shop._point_purchase(state, request[:12] + shop + request[20:], reply_type)
+
+
 def merge(into):
     extend(into, replies())
     into.setdefault("0x2006", []).extend(units())
+    into.setdefault("0x2602", []).extend(quartermaster())
     return into
 
 

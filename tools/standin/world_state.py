@@ -427,6 +427,9 @@ class WorldState:
                 return self.snow is not None
             if name == "queued":
                 return self.pending("arena queue")
+            if name.startswith("pending:"):
+                # A clock of the session still running ("pending:battle queue").
+                return self.pending(name[len("pending:"):])
             if name == "married":
                 return bool(self.partner)
             if name == "partner":

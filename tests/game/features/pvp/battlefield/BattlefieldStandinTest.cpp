@@ -141,7 +141,8 @@ TEST(BattlefieldStandin, EveryAnswerDecodesToItsEnd) {
         EXPECT_EQ(p->remaining(), 0u);
     }
     EXPECT_EQ(mapKinds, (std::map<std::string, int>{{"0x5c03", 2}, {"0x5c0f", 0}, {"0x5c24", 0}, {"0x5c2b", 0}}));
-    EXPECT_EQ(refusals, (std::map<std::string, int>{{"0x5c20", 1}, {"0x5c22", 1}}));
+    // The still world's first arena queue, and each queue left out of it.
+    EXPECT_EQ(refusals, (std::map<std::string, int>{{"0x5c0e", 1}, {"0x5c20", 1}, {"0x5c22", 1}}));
     for (const char* reply : {"0x5c0c", "0x5c0a", "0x5c01", "0x5c02", "0x5c05", "0x5c06", "0x5c07", "0x5c08",
                               "0x5c04", "0x5c0e", "0x5c28", "0x5c18", "0x5c20", "0x5c23", "0x5c25", "0x5c26",
                               "0x5c2c", "0x5c31", "0x5c34", "0x5c41"}) {
