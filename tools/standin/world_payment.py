@@ -235,9 +235,12 @@ def op(what, reply=None):
 
 
 def arrival():
-    """The pushes of the map's readiness: the gift badge and, until the
-    account's first top-up, the offer."""
-    return [op("arrival")]
+    """The pushes of the map's readiness, on every map as the HUD's state
+    is: the gift badge and, until the account's first top-up, the offer;
+    then, once a login, the first top-up's rewards still owed."""
+    return [success("0x5609", [{"state": "module:%s:badge" % MODULE, "as": "u32"}]),
+            success("0x7601", [{"u64": OFFER_SECONDS}], unless_state="module:%s:topped_up" % MODULE),
+            op("owed")]
 
 
 def offer_details():
@@ -289,6 +292,10 @@ def value(state, name):
     if name == "topped_up":
         with state.lock:
             return data(state)["topped_up"]
+    if name == "badge":
+        with state.lock:
+            d = data(state)
+            return len(claimable(vip_numbers(d["exp"])[1], d["taken"]))
     raise ValueError("the payment holds no value %r" % name)
 
 
@@ -335,10 +342,7 @@ def first_rewards():
 
 
 def _badge(state):
-    with state.lock:
-        d = data(state)
-        n = len(claimable(vip_numbers(d["exp"])[1], d["taken"]))
-    state.send_body(0x5609, [{"u32": n}])
+    state.send_body(0x5609, [{"u32": value(state, "badge")}])
 
 
 def _hand_owed(state):
@@ -417,8 +421,7 @@ def claim(state, body, reply_type):
 def run(state, action, request, reply_type):
     """"page": the VIP page and its push; "gifts": the gift list; "grid":
     the privileges; "claim": a gift taken; "card": a card top-up;
-    "arrival": the map's pushes (the badge, the offer while it holds, the
-    owed rewards)."""
+    "owed": the first top-up's rewards still owed, into the bag."""
     body = request[12:] if request is not None else b""
     what = action.get("what")
     if what == "page":
@@ -436,11 +439,8 @@ def run(state, action, request, reply_type):
         claim(state, body, reply_type)
     elif what == "card":
         top_up(state, body, reply_type)
-    elif what == "arrival":
-        _badge(state)
+    elif what == "owed":
         _hand_owed(state)
-        if not value(state, "topped_up"):
-            state.send_body(0x7601, [{"u64": OFFER_SECONDS}])
 
 
 def replies():
