@@ -107,6 +107,9 @@ CLAIMABLE = 8202
 REFUSED_GIFT = "This gift is not yours to claim yet."
 TAKEN_GIFT = "You have taken this gift already."
 NO_ROOM = "The bag is full."
+# The services of the grid by function id, as the level page names them.
+FUNCTION_NAMES = {1: "Shop anywhere", 2: "Depot access", 3: "Auction market", 4: "Purchase orders", 5: "Battlefield list",
+                  6: "Repair everything", 7: "Coin exchange", 8: "Special shop", 9: "Special shop"}
 # function id, caption, available, level needed
 PRIVILEGES_GRID = [(1, 1, 1, 1), (2, 2, 1, 1), (3, 3, 1, 2), (4, 4, 0, 3), (5, 5, 1, 2), (6, 6, 1, 1),
                    (7, 7, 1, 2), (8, 8, 0, 5), (9, 9, 1, 2)]
@@ -182,11 +185,27 @@ def vip_numbers(exp):
     return VIP[0], level, exp, VIP_NEEDS[min(level + 1, len(VIP_NEEDS) - 1)]
 
 
+def page_privileges(level):
+    """The level page's privileges of a level and of the next: the sample's
+    own at VIP 2, and from VIP 3 on the grid's services that open at a
+    level above 2, each named once, marked new at the level it opens."""
+    def opened(least, most):
+        names = []
+        for function, _caption, _available, need in PRIVILEGES_GRID:
+            if least <= need <= most and FUNCTION_NAMES[function] not in names:
+                names.append(FUNCTION_NAMES[function])
+        return names
+    now = PRIVILEGES + opened(VIP[1] + 1, level) if level >= VIP[1] else PRIVILEGES[:level]
+    later = [(name, 2) for name in opened(level + 1, level + 1) if name not in now] + [("Daily gift bag", 0)]
+    return now, later
+
+
 def vip_page(numbers=VIP):
-    body = [{"u8": numbers[0]}, {"u8": numbers[1]}, {"u32": numbers[2]}, {"u32": numbers[3]}, {"u8": len(PRIVILEGES)}]
-    body += [{"str": p} for p in PRIVILEGES]
-    body.append({"u8": len(NEXT_PRIVILEGES)})
-    for text, mark in NEXT_PRIVILEGES:
+    now, later = page_privileges(numbers[1])
+    body = [{"u8": numbers[0]}, {"u8": numbers[1]}, {"u32": numbers[2]}, {"u32": numbers[3]}, {"u8": len(now)}]
+    body += [{"str": p} for p in now]
+    body.append({"u8": len(later)})
+    for text, mark in later:
         body += [{"str": text}, {"u8": mark}]
     for items in (REWARDS, NEXT_REWARDS):
         body.append({"u8": len(items)})
