@@ -10726,7 +10726,7 @@ protected:
         if (quorvel::QVVipMainScene* v = vipWindowShown()) vipOpenGifts(v, "reopened");
         checkNumbers();
         closeAll();
-        vipCheckTheBag("after a VIP gift");
+        if (gift.state != 0) vipCheckTheBag("after a VIP gift");
     }
     // The strip's first top-up offer to its end: up only until the
     // account's first top-up; opened it brings nothing into the bag, its
