@@ -10535,9 +10535,12 @@ protected:
                           std::to_string(quorvel::g_userData->getDiamond()));
         }
         ++sum.compared["the VIP after a top-up"];
+        // The level moves once the experience reaches the next one's need,
+        // and the new need lies above it (below the highest level).
         const uint32_t nowLevel = quorvel::VipLevelCache::getVipLevel(), nowNext = quorvel::VipLevelCache::getVipExpNext();
-        if (quorvel::VipLevelCache::getVipExp() != wantExp || nowLevel < level || (wantExp >= next && nowLevel <= level && next > exp) ||
-            (wantExp < next && nowLevel != level) || (wantExp >= nowNext && nowNext > wantExp)) {
+        const bool atTop = nowLevel >= quorvel::VipLevelCache::getVipMaxLevel();
+        if (quorvel::VipLevelCache::getVipExp() != wantExp || nowLevel < level || (wantExp >= next && next > exp && nowLevel == level) ||
+            (wantExp < next && nowLevel != level) || (!atTop && wantExp >= nowNext)) {
             contradiction("topped up by " + std::to_string(granted) + " on VIP " + std::to_string(level) + " at " + std::to_string(exp) + "/" +
                           std::to_string(next) + ": " + vipNow());
         }

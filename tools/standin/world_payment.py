@@ -14,7 +14,7 @@ to the next); which cards were used is the run's (every account's).
 
 The card password comes scrambled with the key of 0x4c01 and the card
 scramble of the channel configuration (res/gs.xml <card_scramble>), which
-this module reads to know the sample card when it sees it.
+this module reads to know a sample card when it sees one.
 
 Written from the wire layouts of the top-up and VIP messages:
   0x4c00 recharge information, u16 channel -> 0x4c01: the key, then three
@@ -33,8 +33,9 @@ Written from the wire layouts of the top-up and VIP messages:
                           page's address on the loopback host
   0x5600 VIP page       -> 0x5601: u8 highest 10, u8 level, u32 experience,
                           u32 the next level's need (at first 2, 350,
-                          1000), three privileges, two next ones (text, u8
-                          mark), one reward each (u16 icon, u8 count, u32
+                          1000), the level's privileges, the next level's
+                          (text, u8 mark: 2 new; page_privileges), one
+                          reward each (u16 icon, u8 count, u32
                           goods, u8 quality); then the push 0x5608: u8 10,
                           u8 level, u32 experience, u32 need
   0x5602 gift list      -> 0x5603: u8 3 gifts (u16 icon, u8 state, u32 gift
@@ -57,7 +58,9 @@ Written from the wire layouts of the top-up and VIP messages:
                           icon); any other: flag 1, NOT_OFFERED
   0x3417 map ready      -> 0x5609: u32 the claimable gifts (the gift
                           button's badge), 0x7601: u64 172800 (the first
-                          top-up offer, two days) until the first top-up
+                          top-up offer, two days) until the first top-up;
+                          the first top-up's rewards when the bag had no
+                          room for them then (once a login, with room)
 """
 
 import os
