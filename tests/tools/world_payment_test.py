@@ -4,7 +4,8 @@ the client plays it: a sample card tops up by its own value once in the run
 follows, the level as the needs say), whatever amount the order names; an
 unknown card and a used one (by another account too) are refused with why
 and move nothing. The first top-up brings the offer's goods into the bag
-once and ends the offer, which no arrival of the account offers again. A
+once and ends the offer, which no arrival of the account offers again;
+into a full bag they wait, and come with the first map that has room. A
 VIP gift is taken once (its bag into the bag), refused with why when taken
 already or above the level; the gift list, the badge, the privilege grid
 and the VIP page follow the level, after a map change and a login again."""
@@ -133,6 +134,39 @@ def claim_faults(client):
     return faults
 
 
+def owed_faults(client, session):
+    """A first top-up into a full bag: the diamonds come, the rewards wait
+    for room and come with the next map once there is."""
+    import world_inventory
+    with session.lock:
+        taken = {r[0]["u16"] for r in session.bag}
+        stones = [world_inventory.item((c, 7000 + c, 900 + c, 1, "Stone", 1, 0, 1))
+                  for c in range(session.bag_cells[1]) if c not in taken]
+        session.bag += stones
+    held = bag(client)
+    frames = client.ask(CARD_ORDER, card_order(*wp.CARDS[2][:2]))
+    (flag, _body), = of(frames, CARD_ORDER + 1)
+    faults = []
+    if flag != 0 or diamonds_pushed(frames)[0] != wp.CARDS[2][2] * wp.DIAMONDS_PER_UNIT or bag(client) != held or \
+            not of(frames, OFFER_OVER):
+        faults.append("a first top-up into a full bag answered flag %d, pushed %s, the bag %s" % (
+            flag, diamonds_pushed(frames), "moved" if bag(client) != held else "kept"))
+    client.ask(MAP_READY)
+    if bag(client) != held:
+        faults.append("the owed rewards came into a full bag")
+    with session.lock:
+        session.bag[:] = [r for r in session.bag if r not in stones]
+    held = bag(client)
+    client.ask(MAP_READY)
+    client.ask(MAP_READY)
+    got = bag(client)
+    for item in wp.first_rewards():
+        held[item[2]] = held.get(item[2], 0) + item[1]
+    if got != held:
+        faults.append("with room the owed rewards left the bag %s (wanted %s)" % (got, held))
+    return faults
+
+
 def main():
     faults = []
     w = wh.World(FLAGS)
@@ -161,6 +195,7 @@ def main():
         if not of(arrival, OFFER) or page(other) != (2, 350, 1000) or flag != 1:
             faults.append("sample2: offer %s, VIP %s, sample1's card answered flag %d" % (
                 of(arrival, OFFER), page(other), flag))
+        faults += owed_faults(other, w.server.connections[-1].state)
         other.close()
     finally:
         w.stop()

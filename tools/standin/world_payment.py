@@ -60,7 +60,7 @@ Written from the wire layouts of the top-up and VIP messages:
                           button's badge), 0x7601: u64 172800 (the first
                           top-up offer, two days) until the first top-up;
                           the first top-up's rewards when the bag had no
-                          room for them then (once a login, with room)
+                          room for them then (once it has room)
 """
 
 import os
@@ -259,10 +259,11 @@ def op(what, reply=None):
 def arrival():
     """The pushes of the map's readiness, on every map as the HUD's state
     is: the gift badge and, until the account's first top-up, the offer;
-    then, once a login, the first top-up's rewards still owed."""
+    then the first top-up's rewards still owed, once there is room."""
     return [success("0x5609", [{"state": "module:%s:badge" % MODULE, "as": "u32"}]),
             success("0x7601", [{"u64": OFFER_SECONDS}], unless_state="module:%s:topped_up" % MODULE),
-            op("owed")]
+            # On every map too (once for each map ready), not once a login.
+            dict(op("owed"), once="payment owed", once_per="0x3417")]
 
 
 def offer_details():
