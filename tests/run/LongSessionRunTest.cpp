@@ -10557,9 +10557,21 @@ protected:
         if (first && !until([] { return quorvel::g_userData->notices().firstRechargeSeconds == 0; }, 120)) {
             contradiction("the first top-up's offer still counts down");
         }
-        if (!until([] { return settledPopUp() != nullptr; }, 120)) contradiction("the top-up was not told");
-        if (quorvel::PopUpUI* box = settledPopUp()) tapOn(box->getOkButton());
-        until([] { return shownPopUp() == nullptr; }, 120);
+        // Told in the entry's own box (its one button's command), which stays.
+        auto told = [] {
+            quorvel::PopUpUI* box = settledPopUp();
+            return box != nullptr && box->getOkAction() != nullptr && box->getOkAction()->getCommand() == quorvel::RechargeInput::kOk
+                       ? box
+                       : nullptr;
+        };
+        if (!until([&told] { return told() != nullptr; }, 120)) contradiction("the top-up was not told");
+        if (told() != nullptr) {
+            told()->retain();
+            quorvel::PopUpUI* box = told();
+            tapOn(box->getOkButton());
+            until([box] { return shownPopUp() != box; }, 120);
+            box->release();
+        }
         // The level may open gifts: the list is compared anew.
         if (nowLevel != level) vipGiftsLeft.erase(kAccounts[account].name);
         vipCheckTheWindows("on the top-up window after a top-up");
