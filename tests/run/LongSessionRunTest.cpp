@@ -10331,7 +10331,7 @@ protected:
     }
     static quorvel::CardRecharge* vipTopUpShown() {
         auto* w = top<quorvel::CardRecharge>();
-        return w != nullptr && w->getRows(0).size() == 3 && w->getCurrentTab() == 0 && calm() ? w : nullptr;
+        return w != nullptr && w->getRows(0).size() == 3 && calm() ? w : nullptr;
     }
     static quorvel::RechargeInput* vipCardEntry() {
         auto* w = top<quorvel::CardRecharge>();
@@ -10444,6 +10444,12 @@ protected:
             return nullptr;
         }
         run(20);
+        // It opens on the tab of the last top-up asked for: the cards' tab first.
+        if (vipTopUpShown() != nullptr && vipTopUpShown()->getCurrentTab() != 0 &&
+            (!tapIn("b1", vipTopUpShown()) || !step("the cards' tab", [] { return vipTopUpShown() != nullptr && vipTopUpShown()->getCurrentTab() == 0; }, 120))) {
+            stoppedAt("the top-up's cards tab");
+            return nullptr;
+        }
         vipCheckTheWindows("on the top-up window");
         return vipTopUpShown();
     }
