@@ -122,6 +122,14 @@
 #include "game/features/activities/RunBusinessUI.h"
 #include "game/features/activities/SignIn.h"
 #include "game/features/activities/TreviFountain.h"
+#include "game/core/VipLevelCache.h"
+#include "game/features/payment/CardRecharge.h"
+#include "game/features/payment/FirstRecharge.h"
+#include "game/features/payment/QVVipGiftBag.h"
+#include "game/features/payment/QVVipMainScene.h"
+#include "game/features/payment/RechargeInput.h"
+#include "game/net/RechargeMessages.h"
+#include "game/net/VipMessages.h"
 #include "game/features/bag/EquipShow.h"
 #include "game/features/bag/RoleBag.h"
 #include "game/features/dungeons/UndercityUI.h"
@@ -11326,8 +11334,527 @@ protected:
         closeAll();
     }
 
+    // ---- VIP: the top-up, the VIP gift bags, the first top-up rewards
+
+    // The sample world's top-up cards (number, password, value): each tops
+    // up once in a run, whichever account used it, by its value's
+    // diamonds, and the VIP experience grows by the diamonds topped up.
+    struct VipCard {
+        const char* number;
+        const char* password;
+        int value;
+    };
+    static constexpr VipCard kVipCards[] = {{"8800123456789", "2468", 50}, {"8800123456790", "1357", 30},
+                                            {"8800123456791", "9753", 100}, {"8800123456792", "8642", 10},
+                                            {"8800123456793", "1122", 20}};
+    static constexpr int kVipDiamondsPerValue = 10;
+    static constexpr const char* kVipCardRefused = "This card was not accepted. Check its number and password.";
+    static constexpr const char* kVipCardUsed = "This card was used already.";
+    static constexpr const char* kVipGiftTaken = "Gift claimed. Look in your bag.";
+    // The first top-up's goods: the three gift bags, one each.
+    static constexpr uint32_t kVipFirstRewards[] = {8201, 8202, 8203};
+    static constexpr int kVipEntry = 8;
+    std::set<std::string> vipCardsUsed;                 // in this run, by number
+    std::set<std::string> vipToppedUp;                  // accounts with their first top-up
+    std::map<std::string, std::string> vipLeft;         // account -> the VIP it showed last
+    std::map<std::string, std::string> vipGiftsLeft;    // account -> its gift list as shown last
+
+    static std::string vipNow() {
+        using quorvel::VipLevelCache;
+        return "VIP " + std::to_string(VipLevelCache::getVipLevel()) + " at " + std::to_string(VipLevelCache::getVipExp()) + "/" +
+               std::to_string(VipLevelCache::getVipExpNext());
+    }
+    static quorvel::CardRecharge* vipTopUpShown() {
+        auto* w = top<quorvel::CardRecharge>();
+        return w != nullptr && w->getRows(0).size() == 3 && calm() ? w : nullptr;
+    }
+    static quorvel::RechargeInput* vipCardEntry() {
+        auto* w = top<quorvel::CardRecharge>();
+        return w != nullptr ? dynamic_cast<quorvel::RechargeInput*>(w->getChildStack()->getCurrentMenu()) : nullptr;
+    }
+    static quorvel::QVVipMainScene* vipWindowShown() {
+        quorvel::QVVipMainScene* w = quorvel::QVVipMainScene::getInstance(0);
+        return w != nullptr && w->getLevelReply() != nullptr && !w->levelDigits().empty() && calm() ? w : nullptr;
+    }
+    static std::map<uint32_t, int> vipRewardsHeld() {
+        std::map<uint32_t, int> held;
+        for (uint32_t t : kVipFirstRewards) held[t] = bagHeld(t);
+        return held;
+    }
+    static bool vipOfferShown() {
+        qv_uiedit::UEComponent* entry = PlaySession::widget("scrk");
+        return entry != nullptr && reallyShown(entry);
+    }
+    // The VIP the windows up show against the cache, and the data store's
+    // VIP byte; what disagrees a second and a half later is told.
+    std::vector<std::string> vipDisagreements() {
+        using quorvel::VipLevelCache;
+        std::vector<std::string> found;
+        const std::string level = std::to_string(VipLevelCache::getVipLevel());
+        if (quorvel::g_userData->money().vipLevel != VipLevelCache::getVipLevel()) {
+            found.push_back("the data store's VIP is " + std::to_string(quorvel::g_userData->money().vipLevel) + ", the cache's " + level);
+        }
+        if (quorvel::CardRecharge* w = top<quorvel::CardRecharge>(); w != nullptr && w->getSurface() != nullptr) {
+            const std::string exp = std::to_string(VipLevelCache::getVipExp()) + "/" + std::to_string(VipLevelCache::getVipExpNext());
+            const std::string shown = figureOf(w->getSurface()->findComponent("exp"));
+            if (w->levelDigits() != level || shown != exp) {
+                found.push_back("the top-up's header shows VIP " + w->levelDigits() + " at " + shown + ", the cache " + vipNow());
+            }
+        }
+        if (quorvel::QVVipMainScene* w = vipWindowShown(); w != nullptr && w->getSurface() != nullptr && top<quorvel::CardRecharge>() == nullptr) {
+            const std::string exp = std::to_string(VipLevelCache::getVipExp()) + " / " + std::to_string(VipLevelCache::getVipExpNext());
+            ui::UEPLabel* shown = w->getSurface()->findLabel("vipexp2");
+            if (w->levelDigits() != level || shown == nullptr || shown->getText() != exp) {
+                found.push_back("the VIP window shows VIP " + w->levelDigits() + " at " + (shown != nullptr ? shown->getText() : "nothing") +
+                                ", the cache " + vipNow());
+            }
+        }
+        return found;
+    }
+    void vipCheckTheWindows(const std::string& where) {
+        ++sum.compared["the VIP shown " + where];
+        if (!vipDisagreements().empty()) until([this] { return vipDisagreements().empty(); }, 90);
+        for (const std::string& d : vipDisagreements()) contradiction(d + " " + where);
+    }
+    // The VIP against what the account showed last (reopened, after a map
+    // change, after a login again); then kept.
+    void vipAgainstTheLast(const std::string& when) {
+        const std::string now = vipNow();
+        auto kept = vipLeft.find(kAccounts[account].name);
+        if (kept != vipLeft.end()) {
+            ++sum.compared["the VIP against the account's last"];
+            if (now != kept->second) contradiction("the VIP " + when + " is " + now + "; the account's last showed " + kept->second);
+        }
+        vipLeft[kAccounts[account].name] = now;
+    }
+    // The strip's first top-up entry: up until the account's first top-up,
+    // gone from then on.
+    void vipCheckTheOfferEntry(const std::string& when) {
+        const bool want = vipToppedUp.count(kAccounts[account].name) == 0;
+        ++sum.compared["the first top-up's entry against the account's top-ups"];
+        if (!until([want] { return vipOfferShown() == want; }, 120)) {
+            contradiction(std::string("the strip's first top-up entry is ") + (want ? "gone" : "up") + " " + when + ", the account " +
+                          (want ? "never topped up" : "topped up"));
+        }
+    }
+    // The VIP window from the main menu, its page and gift list in, or null.
+    quorvel::QVVipMainScene* vipOpenWindow() {
+        closeAll();
+        if (!inWorld() || sceneKind() != 0) return nullptr;
+        const uint32_t lists = PlaySession::received(quorvel::msg::vip::kGifts);
+        if (!tapMenuEntry(std::to_string(kVipEntry).c_str())) {
+            stoppedAt("the VIP window");
+            return nullptr;
+        }
+        if (!step("the VIP window", [lists] {
+                return vipWindowShown() != nullptr && PlaySession::received(quorvel::msg::vip::kGifts) > lists;
+            }, 600)) {
+            stoppedAt("the VIP window");
+            return nullptr;
+        }
+        run(20);
+        vipCheckTheWindows("on the VIP window");
+        return vipWindowShown();
+    }
+    // The top-up window: from the VIP window's TOP UP, or from the first
+    // top-up offer's button (fromOffer); null when it did not come.
+    quorvel::CardRecharge* vipOpenTopUp(bool fromOffer) {
+        if (fromOffer) {
+            quorvel::FirstRecharge* offer = quorvel::FirstRecharge::getCurrent();
+            if (offer == nullptr || !tapIn("b1", offer)) {
+                stoppedAt("the offer's top-up");
+                return nullptr;
+            }
+        } else {
+            quorvel::QVVipMainScene* w = vipOpenWindow();
+            if (w == nullptr) return nullptr;
+            vipAgainstTheLast("on the VIP window");
+            if (!tapIn("cz", w)) {
+                stoppedAt("the VIP window's TOP UP");
+                return nullptr;
+            }
+        }
+        if (!step("the top-up's cards", [] { return vipTopUpShown() != nullptr; }, 600)) {
+            stoppedAt("the top-up window");
+            return nullptr;
+        }
+        run(20);
+        // It opens on the tab of the last top-up asked for: the cards' tab first.
+        if (vipTopUpShown() != nullptr && vipTopUpShown()->getCurrentTab() != 0 &&
+            (!tapIn("b1", vipTopUpShown()) || !step("the cards' tab", [] { return vipTopUpShown() != nullptr && vipTopUpShown()->getCurrentTab() == 0; }, 120))) {
+            stoppedAt("the top-up's cards tab");
+            return nullptr;
+        }
+        vipCheckTheWindows("on the top-up window");
+        return vipTopUpShown();
+    }
+    // A card top-up to its end: a card of the sample world's (card, -1 one
+    // it does not know, -2 either at random) on a card option of the first
+    // tab, confirmed (or cancelled); the diamonds it grants in once, the
+    // VIP moved as the world's push says, the first top-up's goods once; a
+    // refused or cancelled one moves nothing.
+    void vipPlayTheTopUp(int card = -2, bool cancel = false, bool fromOffer = false) {
+        lastAction = fromOffer ? "a top-up from the first top-up offer" : "a top-up from the VIP window";
+        quorvel::CardRecharge* w = vipOpenTopUp(fromOffer);
+        if (w == nullptr) return;
+        const int option = pick(int(w->getRows(0).size()));
+        if (card == -2) card = pick(int(std::size(kVipCards)) + 1) - 1;
+        const std::string number = card >= 0 ? kVipCards[card].number : "1234567890";
+        const std::string password = card >= 0 ? kVipCards[card].password : "1111";
+        const int diamonds = quorvel::g_userData->getDiamond();
+        const uint32_t level = quorvel::VipLevelCache::getVipLevel(), exp = quorvel::VipLevelCache::getVipExp(),
+                       next = quorvel::VipLevelCache::getVipExpNext();
+        const std::map<uint32_t, int> held = vipRewardsHeld();
+        const size_t cells = bagPack()->getItemCount();
+        if (!tapIn("listBt" + std::to_string(option), w) || !step("the card entry", [] { return vipCardEntry() != nullptr; }, 300)) {
+            return stoppedAt("the card entry");
+        }
+        run(20);
+        retypeIn("sr1", vipCardEntry(), number);
+        retypeIn("sr2", vipCardEntry(), password);
+        run(10);
+        auto question = [] {
+            quorvel::PopUpUI* box = settledPopUp();
+            return box != nullptr && box->getOkAction() != nullptr && box->getOkAction()->getCommand() == quorvel::RechargeInput::kPayOk
+                       ? box
+                       : nullptr;
+        };
+        if (vipCardEntry() == nullptr || !tapIn("b1", vipCardEntry()) || !until([&question] { return question() != nullptr; }, 120)) {
+            m_stoppedAt = "the question";
+            return stoppedAt("the card's pay question");
+        }
+        const int orders = play->packetsOf(quorvel::msg::recharge::kCardOrder);
+        const uint32_t answers = PlaySession::received(quorvel::msg::recharge::kCardOrderReply);
+        auto nothingMoved = [&](const std::string& how) {
+            ++sum.compared["the wallet, the VIP and the bag after a top-up that did not go through"];
+            std::string moved;
+            if (quorvel::g_userData->getDiamond() != diamonds) moved += " diamonds " + std::to_string(quorvel::g_userData->getDiamond());
+            if (quorvel::VipLevelCache::getVipExp() != exp || quorvel::VipLevelCache::getVipLevel() != level) moved += " " + vipNow();
+            if (vipRewardsHeld() != held || bagPack()->getItemCount() != cells) moved += " the bag";
+            if (!moved.empty()) contradiction(how + ", moved" + moved);
+        };
+        if (cancel) {
+            lastAction = "a cancelled top-up";
+            tapOn(question()->getCancelButton());
+            until([&question] { return question() == nullptr; }, 120);
+            run(60);
+            ++sum.kinds["top-up: cancelled"];
+            if (play->packetsOf(quorvel::msg::recharge::kCardOrder) != orders) contradiction("a cancelled top-up sent its order");
+            nothingMoved("cancelled");
+            closeAll();
+            return;
+        }
+        lastAction = card < 0 ? "a top-up with a card the world does not know" : "a top-up with card " + number;
+        tapOn(question()->getOkButton());
+        if (!until([answers] { return PlaySession::received(quorvel::msg::recharge::kCardOrderReply) > answers; }, 600)) {
+            m_stoppedAt = "its answer";
+            return stoppedAt("the card order");
+        }
+        const bool used = card >= 0 && vipCardsUsed.count(number) != 0;
+        if (card < 0 || used) {
+            until([] { return vipCardEntry() == nullptr && !PlaySession::noticeText().empty(); }, 120);
+            const std::string said = PlaySession::noticeText();
+            sum.refused[lastAction] = said;
+            ++sum.kinds[used ? "top-up: a used card refused" : "top-up: an unknown card refused"];
+            if (said != (used ? kVipCardUsed : kVipCardRefused)) contradiction("refused, saying \"" + said + "\"");
+            if (vipCardEntry() != nullptr) contradiction("the card entry stayed after the refusal");
+            run(60);
+            nothingMoved("refused (" + said + ")");
+            vipCheckTheWindows("on the top-up window after a refusal");
+            closeAll();
+            return;
+        }
+        vipCardsUsed.insert(number);
+        const bool first = vipToppedUp.insert(kAccounts[account].name).second;
+        const int granted = kVipCards[card].value * kVipDiamondsPerValue;
+        const uint32_t wantExp = exp + uint32_t(granted);
+        until([&] { return quorvel::g_userData->getDiamond() == diamonds + granted && quorvel::VipLevelCache::getVipExp() == wantExp; }, 300);
+        ++sum.kinds[first ? "top-up: the first" : "top-up: topped up"];
+        ++sum.compared["the diamonds after a top-up"];
+        if (quorvel::g_userData->getDiamond() != diamonds + granted) {
+            contradiction("topped up by " + std::to_string(granted) + " diamonds on " + std::to_string(diamonds) + ", the wallet holds " +
+                          std::to_string(quorvel::g_userData->getDiamond()));
+        }
+        ++sum.compared["the VIP after a top-up"];
+        // The level moves once the experience reaches the next one's need,
+        // and the new need lies above it (below the highest level).
+        const uint32_t nowLevel = quorvel::VipLevelCache::getVipLevel(), nowNext = quorvel::VipLevelCache::getVipExpNext();
+        const bool atTop = nowLevel >= quorvel::VipLevelCache::getVipMaxLevel();
+        if (quorvel::VipLevelCache::getVipExp() != wantExp || nowLevel < level || (wantExp >= next && next > exp && nowLevel == level) ||
+            (wantExp < next && nowLevel != level) || (!atTop && wantExp >= nowNext)) {
+            contradiction("topped up by " + std::to_string(granted) + " on VIP " + std::to_string(level) + " at " + std::to_string(exp) + "/" +
+                          std::to_string(next) + ": " + vipNow());
+        }
+        // The first top-up's goods, once, and its offer gone.
+        std::map<uint32_t, int> want = held;
+        for (auto& [t, n] : want) n += first ? 1 : 0;
+        until([&want] { return vipRewardsHeld() == want; }, 300);
+        ++sum.compared["the first top-up's goods in the bag"];
+        if (vipRewardsHeld() != want) {
+            std::string shown;
+            for (const auto& [t, n] : vipRewardsHeld()) shown += " " + std::to_string(t) + " x" + std::to_string(n);
+            contradiction(std::string(first ? "the first" : "a later") + " top-up left the gift bags" + shown);
+        }
+        if (first && !until([] { return quorvel::g_userData->notices().firstRechargeSeconds == 0; }, 120)) {
+            contradiction("the first top-up's offer still counts down");
+        }
+        // Told in the entry's own box (its one button's command), which stays.
+        auto told = [] {
+            quorvel::PopUpUI* box = settledPopUp();
+            return box != nullptr && box->getOkAction() != nullptr && box->getOkAction()->getCommand() == quorvel::RechargeInput::kOk
+                       ? box
+                       : nullptr;
+        };
+        if (!until([&told] { return told() != nullptr; }, 120)) contradiction("the top-up was not told");
+        if (told() != nullptr) {
+            told()->retain();
+            quorvel::PopUpUI* box = told();
+            tapOn(box->getOkButton());
+            until([box] { return shownPopUp() != box; }, 120);
+            box->release();
+        }
+        // The level may open gifts: the list is compared anew.
+        if (nowLevel != level) vipGiftsLeft.erase(kAccounts[account].name);
+        vipCheckTheWindows("on the top-up window after a top-up");
+        vipLeft[kAccounts[account].name] = vipNow();
+        // Closed: the VIP window under it asks again and shows the same.
+        if (vipCardEntry() != nullptr) tapIn("close", vipCardEntry());
+        until([] { return vipCardEntry() == nullptr; }, 120);
+        if (top<quorvel::CardRecharge>() != nullptr) tapIn("close", top<quorvel::CardRecharge>());
+        if (!fromOffer && step("the VIP window again", [] { return top<quorvel::QVVipMainScene>() != nullptr && vipWindowShown() != nullptr; }, 300)) {
+            run(20);
+            vipCheckTheWindows("on the VIP window after a top-up");
+        }
+        checkNumbers();
+        vipCheckTheBag("after a top-up");
+        vipCheckTheOfferEntry("after a top-up");
+    }
+    // The bag screen: the diamonds it shows (checkNumbers) and the gift
+    // bags' cells as the bag holds them.
+    void vipCheckTheBag(const std::string& when) {
+        closeAll();
+        lastAction = "the bag " + when;
+        if (!tapMenuEntry("1")) return stoppedAt("the bag " + when);
+        if (!step("the bag", [] { return bagOfTheBag() != nullptr && bagOfTheBag()->getShownBag() == 1 && calm(); }, 300)) {
+            return stoppedAt("the bag " + when);
+        }
+        run(20);
+        checkNumbers();
+        for (uint32_t t : kVipFirstRewards) {
+            int shown = 0;
+            for (int i = 0; i < int(bagPack()->getSize()); ++i) {
+                const quorvel::PropItemDisplay* p = bagOfTheBag()->getItem(i);
+                shown += p != nullptr && p->templateId == t ? p->count : 0;
+            }
+            ++sum.compared["the bag screen's gift bags"];
+            if (shown != bagHeld(t)) {
+                contradiction("the bag screen shows " + std::to_string(shown) + " of gift bag " + std::to_string(t) + " " + when + ", the bag holds " +
+                              std::to_string(bagHeld(t)));
+            }
+        }
+        closeAll();
+    }
+    // The gift list as the gift page shows it: each gift's name and state.
+    static std::string vipGiftsShown(const quorvel::QVVipGiftBag* page) {
+        std::string out;
+        for (const auto& g : page->getGifts()->bags) out += g.name + (g.state != 0 ? " open; " : " shut; ");
+        return out;
+    }
+    static quorvel::QVVipGiftBag* vipGiftPageShown() {
+        quorvel::QVVipGiftBag* page = quorvel::QVVipGiftBag::getCurrent();
+        return page != nullptr && page->getGifts() != nullptr && page->getRows().size() == page->getGifts()->bags.size() && calm() ? page
+                                                                                                                                 : nullptr;
+    }
+    // The gift page over the VIP window, its list in and compared with the
+    // account's last, or null. With nothing to claim the gift button stays
+    // down and takes no tap: the account's last list then had nothing open.
+    quorvel::QVVipGiftBag* vipOpenGifts(quorvel::QVVipMainScene* w, const std::string& when) {
+        if (w == nullptr) return nullptr;
+        auto kept = vipGiftsLeft.find(kAccounts[account].name);
+        if (!w->getHasClaimableGift()) {
+            ++sum.compared["the VIP window's gift button against the account's last list"];
+            if (kept != vipGiftsLeft.end() && kept->second.find(" open; ") != std::string::npos) {
+                contradiction("the VIP window's gift button " + when + " says nothing to claim; the account's last list: " + kept->second);
+            }
+            return nullptr;
+        }
+        const uint32_t lists = PlaySession::received(quorvel::msg::vip::kGifts);
+        if (!play->tap("lq", w) ||
+            !step("the gift page", [lists] { return vipGiftPageShown() != nullptr && PlaySession::received(quorvel::msg::vip::kGifts) > lists; }, 600)) {
+            stoppedAt("the VIP gift page");
+            return nullptr;
+        }
+        run(20);
+        quorvel::QVVipGiftBag* page = vipGiftPageShown();
+        if (page == nullptr) return nullptr;
+        const std::string shown = vipGiftsShown(page);
+        if (kept != vipGiftsLeft.end()) {
+            ++sum.compared["the VIP gifts against the account's last"];
+            if (shown != kept->second) contradiction("the gift page " + when + " lists " + shown + "the account's last listed " + kept->second);
+        }
+        vipGiftsLeft[kAccounts[account].name] = shown;
+        ++sum.compared["the VIP window's gift button against the list"];
+        if (shown.find(" open; ") == std::string::npos) contradiction("the VIP window's gift button said a gift to claim, the list " + shown);
+        return page;
+    }
+    // A VIP gift tapped to its end: one to claim (which 0), one claimed or
+    // above the level (1), or either at random: a claim brings its bag into
+    // the bag once and is told; a shut gift's tap sends nothing. The list,
+    // reopened, shows the claim.
+    void vipPlayTheGiftBag(int which = -1) {
+        lastAction = "the VIP gift bag";
+        quorvel::QVVipMainScene* w = vipOpenWindow();
+        if (w == nullptr) return;
+        vipAgainstTheLast("on the VIP window");
+        if (quorvel::VipLevelCache::getVipLevel() == 0) {
+            ++sum.kinds["vip gift: no gifts at VIP 0"];
+            if (vipOfferShown() && reallyShown(PlaySession::widget("lq", w))) contradiction("the gift button is up at VIP 0");
+            closeAll();
+            return;
+        }
+        quorvel::QVVipGiftBag* page = vipOpenGifts(w, "opened");
+        if (page == nullptr) {
+            ++sum.kinds["vip gift: nothing to claim, the button down"];
+            closeAll();
+            return;
+        }
+        std::vector<size_t> open, shut;
+        for (size_t i = 0; i < page->getGifts()->bags.size(); ++i) (page->getGifts()->bags[i].state != 0 ? open : shut).push_back(i);
+        if (which < 0) which = open.empty() ? 1 : shut.empty() ? 0 : pick(2);
+        const std::vector<size_t>& from = which == 0 ? open : shut;
+        if (from.empty()) {
+            ++sum.kinds[which == 0 ? "vip gift: none to claim" : "vip gift: none shut"];
+            closeAll();
+            return;
+        }
+        const size_t i = from[size_t(pick(int(from.size())))];
+        const quorvel::QVVIPGiftBagResponse::GiftBagDetaild gift = page->getGifts()->bags[i];
+        const int held = bagHeld(gift.giftId);
+        const int claims = play->packetsOf(quorvel::msg::vip::kTakeGift);
+        const uint32_t answers = PlaySession::received(quorvel::msg::vip::kGiftTaken);
+        lastAction = (gift.state != 0 ? "a claim of the " : "a tap on the shut ") + gift.name;
+        if (!tapIn("b1", page->getRows()[i])) return stoppedAt("the gift's claim");
+        auto toggleChecked = [i] {
+            quorvel::QVVipGiftBag* p = vipGiftPageShown();
+            auto* t = p != nullptr ? dynamic_cast<ui::UEPToggleButton*>(PlaySession::widget("b1", p->getRows()[i])) : nullptr;
+            return t != nullptr && t->isChecked();
+        };
+        if (gift.state != 0) {
+            if (!until([answers] { return PlaySession::received(quorvel::msg::vip::kGiftTaken) > answers; }, 600)) {
+                m_stoppedAt = "its answer";
+                return stoppedAt("the gift's claim");
+            }
+            until([&] { return bagHeld(gift.giftId) == held + 1 && PlaySession::noticeText() == kVipGiftTaken; }, 300);
+            ++sum.kinds["vip gift: claimed"];
+            ++sum.compared["the bag after a VIP gift's claim"];
+            if (bagHeld(gift.giftId) != held + 1) {
+                contradiction("claimed, the bag holds " + std::to_string(bagHeld(gift.giftId)) + " of it after " + std::to_string(held));
+            }
+            if (PlaySession::noticeText() != kVipGiftTaken) contradiction("claimed, saying \"" + PlaySession::noticeText() + "\"");
+        } else {
+            run(60);
+            ++sum.kinds["vip gift: a shut gift's tap sends nothing"];
+            ++sum.compared["the bag after a shut VIP gift's tap"];
+            if (play->packetsOf(quorvel::msg::vip::kTakeGift) != claims) contradiction("a shut gift's tap sent a claim");
+            if (bagHeld(gift.giftId) != held) contradiction("a shut gift's tap moved the bag");
+        }
+        if (!toggleChecked()) contradiction("the gift's claim button is not down after the tap");
+        // The page's close asks for the list again: the VIP window's button
+        // then says what is left; the page reopened shows the claim.
+        const uint32_t lists = PlaySession::received(quorvel::msg::vip::kGifts);
+        if (vipGiftPageShown() == nullptr || !play->tap("close", vipGiftPageShown())) return stoppedAt("the gift page's close");
+        if (!step("the gift page closed", [lists] {
+                return quorvel::QVVipGiftBag::getCurrent() == nullptr && PlaySession::received(quorvel::msg::vip::kGifts) > lists && calm();
+            }, 600)) {
+            return stoppedAt("the gift page's close");
+        }
+        run(10);
+        std::string want = vipGiftsLeft[kAccounts[account].name];
+        if (gift.state != 0) {
+            const std::string was = gift.name + " open; ";
+            want.replace(want.find(was), was.size(), gift.name + " shut; ");
+        }
+        vipGiftsLeft[kAccounts[account].name] = want;
+        ++sum.compared["the VIP window's gift button after a claim"];
+        if (quorvel::QVVipMainScene* v = vipWindowShown(); v != nullptr && v->getHasClaimableGift() != (want.find(" open; ") != std::string::npos)) {
+            contradiction("the VIP window's gift button after the claim disagrees with the list " + want);
+        }
+        if (quorvel::QVVipMainScene* v = vipWindowShown()) vipOpenGifts(v, "reopened");
+        checkNumbers();
+        closeAll();
+        if (gift.state != 0) vipCheckTheBag("after a VIP gift");
+    }
+    // The strip's first top-up offer to its end: up only until the
+    // account's first top-up; opened it brings nothing into the bag, its
+    // reward's detail names the Silver bag, and its button leads to the
+    // top-up (played to its end with a card of the world's, topBy).
+    void vipPlayTheFirstOffer(int topBy = -2) {
+        lastAction = "the first top-up offer";
+        closeAll();
+        if (!inWorld() || sceneKind() != 0) return;
+        vipCheckTheOfferEntry("on the map");
+        if (!vipOfferShown()) {
+            ++sum.kinds["first top-up: the offer gone"];
+            return;
+        }
+        const std::map<uint32_t, int> held = vipRewardsHeld();
+        if (!tapIn("scrk", nullptr) || !step("the offer", [] {
+                quorvel::FirstRecharge* w = quorvel::FirstRecharge::getCurrent();
+                return w != nullptr && w->getInfo() != nullptr && calm();
+            }, 600)) {
+            return stoppedAt("the first top-up offer");
+        }
+        run(20);
+        ++sum.compared["the bag on the offer before a first top-up"];
+        if (vipRewardsHeld() != held) contradiction("the offer brought its goods before a top-up");
+        if (chance(0.5)) {
+            lastAction = "the first top-up offer's reward";
+            if (!tapIn("b2", quorvel::FirstRecharge::getCurrent()) || !step("the reward's detail", [] {
+                    auto* popup = dynamic_cast<quorvel::ItemDetail*>(hudWindow());
+                    return popup != nullptr && popup->getDetail() != nullptr && calm();
+                }, 600)) {
+                return stoppedAt("the offer's reward");
+            }
+            ++sum.compared["the offer's reward named"];
+            if (auto* popup = dynamic_cast<quorvel::ItemDetail*>(hudWindow()); popup->getDetail()->name != "Silver bag") {
+                contradiction("the offer's reward is " + popup->getDetail()->name + ", its list names the Silver bag");
+            }
+            // Its own close, once it takes taps (Escape would close the whole chain).
+            until([] {
+                auto* popup = dynamic_cast<quorvel::ItemDetail*>(hudWindow());
+                return popup == nullptr || popup->takesTaps();
+            }, 300);
+            play->tap("close", hudWindow());
+            if (!step("the offer again", [] { return hudWindow() != nullptr && hudWindow() == quorvel::FirstRecharge::getCurrent(); }, 300)) {
+                return stoppedAt("the offer after its reward");
+            }
+        }
+        ++sum.kinds["first top-up: the offer opened"];
+        vipPlayTheTopUp(topBy, false, true);
+        closeAll();
+    }
+    // The VIP, the gift list and the offer's entry as the account left
+    // them (after a map change, a login again).
+    void vipCheckKept(const std::string& when) {
+        lastAction = "the VIP " + when;
+        vipCheckTheOfferEntry(when);
+        quorvel::QVVipMainScene* w = vipOpenWindow();
+        if (w == nullptr) return;
+        vipAgainstTheLast(when);
+        vipOpenGifts(w, when);
+        closeAll();
+    }
+    void vipPlayOne() {
+        switch (pick(4)) {
+            case 0: vipPlayTheTopUp(); break;
+            case 1: vipPlayTheTopUp(-2, true); break;
+            case 2: vipPlayTheGiftBag(); break;
+            default: vipPlayTheFirstOffer(); break;
+        }
+    }
+
     void playWhatTheLastSessionMadeAnswerable() {
-        switch (pick(54)) {
+        switch (pick(55)) {
             case 0: playTheFashionBag(); break;
             case 1: playTheAvatarSkills(); break;
             case 2: playAnEvent(); break;
@@ -11381,6 +11908,7 @@ protected:
             case 51: arenaPlayTheShop(); break;
             case 52: arenaPlayTheChallenge(); break;
             case 53: arenaPlayTheRankings(); break;
+            case 54: vipPlayOne(); break;
             default: playTheUnderCity(); break;
         }
     }
@@ -12722,6 +13250,56 @@ TEST_F(LongSessionRunTest, TheArenaBattlefieldHallOfHeroesAndRankingsPlaysEachEn
     EXPECT_GE(sum.compared["the hall of heroes as left"], 3) << "reopened, after the map change and the login";
     EXPECT_EQ(sum.compared["a refused challenge"], 2);
     EXPECT_EQ(sum.compared["the hall of heroes after a challenge"], 1);
+    endThePlays();
+}
+
+// The top-up, the VIP gift bags and the first top-up offer, each to its end
+// as the long session plays them: a shut gift's tap sends nothing, the
+// Silver bag claimed once into the bag; a card the world does not know
+// refused and a cancelled top-up, both moving nothing; the first top-up
+// from the offer's button (its diamonds once, the VIP experience by as
+// much, the three gift bags once, the offer's entry gone), the same card
+// again refused as used, a second card to VIP 3, whose Gold bag is then
+// claimed. After a map change and a login again the VIP, the gift list and
+// the offer's entry are as the plays left them.
+TEST_F(LongSessionRunTest, TheTopUpVipGiftsAndFirstTopUpPlaysEachEndAndAgree) {
+    ASSERT_TRUE(guardAgainstAQuit());
+    const QuitWatch watch(lastAction, lastTap);
+    rng.seed(uint32_t(envInt("QV_LONG_SESSION_SEED", 9)));
+    ASSERT_NO_FATAL_FAILURE(login());
+    settleDown();
+    vipPlayTheGiftBag(1);
+    vipPlayTheGiftBag(0);
+    EXPECT_EQ(sum.kinds["vip gift: a shut gift's tap sends nothing"], 1);
+    EXPECT_EQ(sum.kinds["vip gift: claimed"], 1) << "the Silver bag";
+    vipPlayTheTopUp(-1);
+    vipPlayTheTopUp(0, true);
+    EXPECT_EQ(sum.kinds["top-up: an unknown card refused"], 1);
+    EXPECT_EQ(sum.kinds["top-up: cancelled"], 1);
+    vipPlayTheFirstOffer(0);
+    EXPECT_EQ(sum.kinds["first top-up: the offer opened"], 1);
+    EXPECT_EQ(sum.kinds["top-up: the first"], 1);
+    vipPlayTheTopUp(0);
+    EXPECT_EQ(sum.kinds["top-up: a used card refused"], 1);
+    vipPlayTheTopUp(1);
+    EXPECT_EQ(sum.kinds["top-up: topped up"], 1);
+    EXPECT_EQ(quorvel::VipLevelCache::getVipLevel(), 3) << vipNow();
+    vipPlayTheGiftBag(0);
+    EXPECT_EQ(sum.kinds["vip gift: claimed"], 2) << "the Gold bag at VIP 3";
+    vipPlayTheFirstOffer();
+    EXPECT_EQ(sum.kinds["first top-up: the offer gone"], 1);
+    paidFlipChance = 0;
+    towerFloor();
+    settleDown();
+    vipCheckKept("after a map change");
+    ASSERT_NO_FATAL_FAILURE(loseTheLink());
+    settleDown();
+    vipCheckKept("after a login again");
+    EXPECT_GE(sum.compared["the VIP against the account's last"], 8);
+    EXPECT_GE(sum.compared["the VIP gifts against the account's last"], 1);
+    EXPECT_GE(sum.compared["the VIP window's gift button against the account's last list"], 2) << "after the map change and the login";
+    EXPECT_EQ(sum.compared["the first top-up's goods in the bag"], 2);
+    EXPECT_GE(sum.compared["the first top-up's entry against the account's top-ups"], 6);
     endThePlays();
 }
 

@@ -85,12 +85,13 @@
                                     dungeon's settings and ranking among
                                     them) and a legion for the role unless
                                     --legion gives it one (world_dungeons.py)
-  --payment                         the top-up window's answers (a sample
-                                    card, the amount and web orders), the VIP
-                                    window's (VIP 2 of 10, three gifts, nine
+  --payment                         the top-up window's answers (sample
+                                    cards that top up once a run, the amount
+                                    and web orders), the VIP window's (VIP 2
+                                    of 10 at first, three gifts, nine
                                     privileges) and the first top-up offer,
-                                    whose icon shows on arrival
-                                    (world_payment.py)
+                                    whose icon shows on arrival until the
+                                    first top-up (world_payment.py)
   --activities                      the activity list, joining and the quiz
                                     (world_activities.py), and where joining
                                     the wishing well and the world boss

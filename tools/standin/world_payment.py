@@ -1,49 +1,71 @@
 """The sample world's top-up and VIP answers (--payment), merged into
-world.py's script. No money moves: a card order is checked against the
-one sample card and answered, the amount orders only acknowledge, and the
-web order gives a page on the loopback address. No answer credits
-anything from an amount the client sends.
+world.py's script. A card order is checked against the sample cards: a
+card the world knows and nobody has used yet tops the account up by the
+card's own value (never by the amount the client sends), once in the run:
+its diamonds (0x350c), its VIP experience (the push 0x5608, the level
+following VIP_NEEDS), and, with the account's first top-up, the first
+top-up rewards into the bag and the offer's end (0x7602). The amount
+orders only acknowledge and the web order gives a page on the loopback
+address: no money moves there.
+
+The account's VIP experience, the gifts it took and its first top-up are
+its own (world_state.py's modules["world_payment"], kept from one login
+to the next); which cards were used is the run's (every account's).
 
 The card password comes scrambled with the key of 0x4c01 and the card
 scramble of the channel configuration (res/gs.xml <card_scramble>), which
-this module reads to know the sample card when it sees it.
+this module reads to know a sample card when it sees one.
 
 Written from the wire layouts of the top-up and VIP messages:
   0x4c00 recharge information, u16 channel -> 0x4c01: the key, then three
                           groups (i8 count, count x (u32 amount, u32 colour,
                           text)): three cards, two cards, none
   0x4c02 card order, u8 kind, u32 amount, card number, scrambled password,
-                          u16 channel -> 0x4c03: empty for the sample card
-                          (CARD, PASSWORD); any other: flag 1, REFUSED
+                          u16 channel -> 0x4c03: empty for an unused
+                          sample card (CARDS), then the top-up's pushes
+                          (0x350c, 0x5608, 0x5609; the first one's rewards
+                          0x2504 and 0x7602); a used one: flag 1, USED; any
+                          other: flag 1, REFUSED
   0x4c24 the same with the platform account first -> 0x4c25, the same way
   0x4c12 amount order, u32 amount, u16 channel -> 0x4c13: two texts
   0x4c14 amount order   -> 0x4c15: two texts
   0x4c19 web order, u32 amount, u16 channel, "CN", "CNY" -> 0x4c1a: the
                           page's address on the loopback host
-  0x5600 VIP page       -> 0x5601: u8 highest 10, u8 level 2, u32 350, u32
-                          1000, three privileges, two next ones (text, u8
-                          mark), one reward each (u16 icon, u8 count, u32
+  0x5600 VIP page       -> 0x5601: u8 highest 10, u8 level, u32 experience,
+                          u32 the next level's need (at first 2, 350,
+                          1000), the level's privileges, the next level's
+                          (text, u8 mark: 2 new; page_privileges), one
+                          reward each (u16 icon, u8 count, u32
                           goods, u8 quality); then the push 0x5608: u8 10,
-                          u8 2, u32 350, u32 1000
+                          u8 level, u32 experience, u32 need
   0x5602 gift list      -> 0x5603: u8 3 gifts (u16 icon, u8 state, u32 gift
-                          id, name), the second claimable; once it was
-                          claimed, all three taken (state 0)
+                          id: the bag's template, name): claimable (1) when
+                          the level reaches the gift's and the account has
+                          not taken it (at first the Silver bag only)
   0x5604 privileges     -> 0x5605: u8 9 (u16 function, u16 caption, u8
                           available, u16 level needed): the nine services,
-                          two locked (purchase orders, a special shop)
-  0x5606 claim, u32 id  -> 0x5607: flag 0 for the claimable gift; for any
-                          other: flag 2, REFUSED_GIFT
+                          available from their level (at first two locked:
+                          purchase orders, a special shop)
+  0x5606 claim, u32 id  -> 0x5607: flag 0 for a claimable gift, its bag then
+                          in the bag (0x2504) and the badge's count
+                          (0x5609); taken already, above the level, not a
+                          gift or no room for it: flag 2 and why
   0x7603 first top-up   -> 0x7604: u8 1 item, u8 2 items (u16, u16, u32
                           item id, u8); the second list's first is the
                           reward "b2" shows
   0x7605 offer item detail, u32 item id -> 0x7606: the item detail record
                           of that item of the offer (its name, quality and
                           icon); any other: flag 1, NOT_OFFERED
-  0x3417 map ready      -> 0x5609: u32 1 (the gift button's badge), 0x7601:
-                          u64 172800 (the first top-up offer, two days)
+  0x3417 map ready      -> 0x5609: u32 the claimable gifts (the gift
+                          button's badge), 0x7601: u64 172800 (the first
+                          top-up offer, two days) until the first top-up;
+                          the first top-up's rewards when the bag had no
+                          room for them then (once it has room)
 """
 
 import os
+import struct
+import threading
 import xml.etree.ElementTree as ElementTree
 
 import world_base
@@ -59,10 +81,18 @@ GROUPS = [
 ]
 CARD = "8800123456789"
 PASSWORD = "2468"
+# The sample cards: number, password, value (the diamonds it tops up by
+# DIAMONDS_PER_UNIT, the VIP experience alike). Each tops up once in a run.
+CARDS = [(CARD, PASSWORD, 50), ("8800123456790", "1357", 30), ("8800123456791", "9753", 100),
+         ("8800123456792", "8642", 10), ("8800123456793", "1122", 20)]
+DIAMONDS_PER_UNIT = 10
 REFUSED = "This card was not accepted. Check its number and password."
+USED = "This card was used already."
 ORDER = ("order-sample", "no payment is taken on this server")
 PAGE = "http://127.0.0.1/pay/sample-order"
 VIP = (10, 2, 350, 1000)
+# The VIP experience each level needs, from level 0 to the highest (10).
+VIP_NEEDS = (0, 100, 300, 1000, 2000, 4000, 7000, 10000, 15000, 20000, 30000)
 # The privileges of the player's level and of the next, as the grid below
 # has them: the depot opens from VIP 1 (so VIP 2 has it), the purchase
 # orders at VIP 3.
@@ -72,21 +102,30 @@ NEXT_PRIVILEGES = [("Purchase orders", 2), ("Daily gift bag", 0)]
 # Blade under their own icons.
 REWARDS = [(world_base.RUBY_ICON, 1, 5001, 3)]
 NEXT_REWARDS = [(world_base.BLADE_ICON, 2, 1201, 5)]
-# icon, state (not 0: claimable), gift id, name
-GIFTS = [(1, 0, 501, "Bronze bag"), (2, 1, 5001, "Silver bag"), (3, 0, 5002, "Gold bag")]
-CLAIMABLE = 5001
+# icon, the VIP level it comes with, gift id (the bag's item template), name
+GIFTS = [(1, 1, 8201, "Bronze bag"), (2, 2, 8202, "Silver bag"), (3, 3, 8203, "Gold bag")]
+# What an account took before the sample's first login: the Bronze bag.
+TAKEN_BEFORE = [8201]
+CLAIMABLE = 8202
 REFUSED_GIFT = "This gift is not yours to claim yet."
+TAKEN_GIFT = "You have taken this gift already."
+NO_ROOM = "The bag is full."
+# The services of the grid by function id, as the level page names them.
+FUNCTION_NAMES = {1: "Shop anywhere", 2: "Depot access", 3: "Auction market", 4: "Purchase orders", 5: "Battlefield list",
+                  6: "Repair everything", 7: "Coin exchange", 8: "Special shop", 9: "Special shop"}
 # function id, caption, available, level needed
 PRIVILEGES_GRID = [(1, 1, 1, 1), (2, 2, 1, 1), (3, 3, 1, 2), (4, 4, 0, 3), (5, 5, 1, 2), (6, 6, 1, 1),
                    (7, 7, 1, 2), (8, 8, 0, 5), (9, 9, 1, 2)]
 # (u16, u16, item id, u8): the first list, then the second
 OFFER = ([(world_base.GOLD_BAG_ICON, 1, 8203, 3)], [(world_base.SILVER_BAG_ICON, 1, 8202, 4), (world_base.BRONZE_BAG_ICON, 1, 8201, 3)])
-GIFT_BADGE = 1
 OFFER_SECONDS = 2 * 24 * 3600
 # The offer's items are the gift bags, by their item templates; their
 # detail's kind, a treasure.
 OFFER_NAMES = {world_base.item_template(name): name for _, _, _, name in GIFTS}
 OFFER_ITEM_KIND = 6
+# The gift bags' quality as items (the offer's).
+GIFT_QUALITY = {item: quality for _, _, item, quality in OFFER[0] + OFFER[1]}
+MODULE = "world_payment"
 NOT_OFFERED = "That item is not in the first top-up offer."
 
 
@@ -142,11 +181,34 @@ def information():
     return body
 
 
-def vip_page():
-    body = [{"u8": VIP[0]}, {"u8": VIP[1]}, {"u32": VIP[2]}, {"u32": VIP[3]}, {"u8": len(PRIVILEGES)}]
-    body += [{"str": p} for p in PRIVILEGES]
-    body.append({"u8": len(NEXT_PRIVILEGES)})
-    for text, mark in NEXT_PRIVILEGES:
+def vip_numbers(exp):
+    """(highest, level, experience, the next level's need) of that VIP
+    experience; at the highest level the need is that level's own."""
+    level = max(n for n, need in enumerate(VIP_NEEDS) if exp >= need)
+    return VIP[0], level, exp, VIP_NEEDS[min(level + 1, len(VIP_NEEDS) - 1)]
+
+
+def page_privileges(level):
+    """The level page's privileges of a level and of the next: the sample's
+    own at VIP 2, and from VIP 3 on the grid's services that open at a
+    level above 2, each named once, marked new at the level it opens."""
+    def opened(least, most):
+        names = []
+        for function, _caption, _available, need in PRIVILEGES_GRID:
+            if least <= need <= most and FUNCTION_NAMES[function] not in names:
+                names.append(FUNCTION_NAMES[function])
+        return names
+    now = PRIVILEGES + opened(VIP[1] + 1, level) if level >= VIP[1] else PRIVILEGES[:level]
+    later = [(name, 2) for name in opened(level + 1, level + 1) if name not in now] + [("Daily gift bag", 0)]
+    return now, later
+
+
+def vip_page(numbers=VIP):
+    now, later = page_privileges(numbers[1])
+    body = [{"u8": numbers[0]}, {"u8": numbers[1]}, {"u32": numbers[2]}, {"u32": numbers[3]}, {"u8": len(now)}]
+    body += [{"str": p} for p in now]
+    body.append({"u8": len(later)})
+    for text, mark in later:
         body += [{"str": text}, {"u8": mark}]
     for items in (REWARDS, NEXT_REWARDS):
         body.append({"u8": len(items)})
@@ -155,21 +217,26 @@ def vip_page():
     return body
 
 
-def vip_status():
-    return [{"u8": VIP[0]}, {"u8": VIP[1]}, {"u32": VIP[2]}, {"u32": VIP[3]}]
+def vip_status(numbers=VIP):
+    return [{"u8": numbers[0]}, {"u8": numbers[1]}, {"u32": numbers[2]}, {"u32": numbers[3]}]
 
 
-def gifts(claimed=False):
+def claimable(level, taken):
+    return [gift for _icon, at, gift, _name in GIFTS if at <= level and gift not in taken]
+
+
+def gifts(level=VIP[1], taken=TAKEN_BEFORE):
     body = [{"u8": len(GIFTS)}]
-    for icon, state, gift, name in GIFTS:
-        body += [{"u16": icon}, {"u8": 0 if claimed else state}, {"u32": gift}, {"str": name}]
+    can = claimable(level, taken)
+    for icon, _at, gift, name in GIFTS:
+        body += [{"u16": icon}, {"u8": 1 if gift in can else 0}, {"u32": gift}, {"str": name}]
     return body
 
 
-def privilege_grid():
+def privilege_grid(level=VIP[1]):
     body = [{"u8": len(PRIVILEGES_GRID)}]
-    for function, caption, available, level in PRIVILEGES_GRID:
-        body += [{"u16": function}, {"u16": caption}, {"u8": available}, {"u16": level}]
+    for function, caption, _available, need in PRIVILEGES_GRID:
+        body += [{"u16": function}, {"u16": caption}, {"u8": 1 if level >= need else 0}, {"u16": need}]
     return body
 
 
@@ -182,24 +249,21 @@ def offer():
     return body
 
 
-def claim_answers():
-    mine = u32_hex(CLAIMABLE)
-    return [success("0x5607", [], if_body=mine),
-            success("0x5607", [{"str": REFUSED_GIFT}], 2, unless_body=mine)]
+def op(what, reply=None):
+    action = {"do": "world", "op": "module", "module": MODULE, "what": what}
+    if reply is not None:
+        action["reply"] = reply
+    return action
 
 
 def arrival():
-    """The pushes of the map's readiness: the gift badge and the offer."""
-    return [success("0x5609", [{"u32": GIFT_BADGE}]), success("0x7601", [{"u64": OFFER_SECONDS}])]
-
-
-def card_answers(reply):
-    end = sample_card_end()
-    if end is None:
-        # Without the scramble no card can be known: every one is refused.
-        return [success(reply, [{"str": REFUSED}], 1)]
-    return [success(reply, [], if_body_end=end),
-            success(reply, [{"str": REFUSED}], 1, unless_body_end=end)]
+    """The pushes of the map's readiness, on every map as the HUD's state
+    is: the gift badge and, until the account's first top-up, the offer;
+    then the first top-up's rewards still owed, once there is room."""
+    return [success("0x5609", [{"state": "module:%s:badge" % MODULE, "as": "u32"}]),
+            success("0x7601", [{"u64": OFFER_SECONDS}], unless_state="module:%s:topped_up" % MODULE),
+            # On every map too (once for each map ready), not once a login.
+            dict(op("owed"), once="payment owed", once_per="0x3417")]
 
 
 def offer_details():
@@ -213,21 +277,208 @@ def offer_details():
     return answers + [success("0x7606", [{"str": NOT_OFFERED}], 1, unless_body=[u32_hex(item) for item in items])]
 
 
+
+# ---- the account's top-ups and VIP (world_state.py's modules["world_payment"])
+
+# Which sample cards topped up in this run, by number: a card is spent once,
+# whichever account used it (every login of a run shares one server).
+_USED_LOCK = threading.Lock()
+
+
+def _used_cards(state):
+    holder = getattr(state.conn, "server", None) or state
+    with _USED_LOCK:
+        if not hasattr(holder, "payment_cards_used"):
+            holder.payment_cards_used = set()
+        return holder.payment_cards_used
+
+
+def settings():
+    """What an account starts with: the sample's VIP experience, the gifts
+    it took before, no top-up yet, no rewards owed."""
+    return {"exp": VIP[2], "taken": list(TAKEN_BEFORE), "topped_up": 0, "owed": []}
+
+
+def data(state):
+    """The account's payment data (the caller holds the lock)."""
+    return state.modules.setdefault(MODULE, settings())
+
+
+def numbers(state):
+    with state.lock:
+        return vip_numbers(data(state)["exp"])
+
+
+def value(state, name):
+    if name == "level":
+        return numbers(state)[1]
+    if name == "topped_up":
+        with state.lock:
+            return data(state)["topped_up"]
+    if name == "badge":
+        with state.lock:
+            d = data(state)
+            return len(claimable(vip_numbers(d["exp"])[1], d["taken"]))
+    raise ValueError("the payment holds no value %r" % name)
+
+
+def items(state, what):
+    raise ValueError("the payment holds no list %r" % what)
+
+
+def _string_at(body, at):
+    """(the bytes of the protocol string at `at`, the offset after it), or
+    (None, at) when the body is cut short."""
+    if at + 2 > len(body):
+        return None, at
+    n = struct.unpack_from("<H", body, at)[0]
+    if at + 2 + n + 1 > len(body):
+        return None, at
+    return body[at + 2:at + 2 + n], at + 2 + n + 1
+
+
+def card_of(body, account_first=False):
+    """The sample card a card order's body names ((number, password, value)),
+    or None: u8 kind, u32 amount, number, scrambled password, u16 channel,
+    after the platform account's string on 0x4c24."""
+    at = 0
+    if account_first:
+        _account, at = _string_at(body, at)
+        if _account is None:
+            return None
+    number, at = _string_at(body, at + 5)
+    password, at = _string_at(body, at)
+    values = card_scramble()
+    if number is None or password is None or values is None:
+        return None
+    for card in CARDS:
+        if number == card[0].encode("utf-8") and password == scramble(card[1], PAY_KEY, *values):
+            return card
+    return None
+
+
+def first_rewards():
+    """The first top-up's goods (template, count, name, kind, quality,
+    icon): every item of the offer's two lists."""
+    return [(item, count, OFFER_NAMES[item], OFFER_ITEM_KIND, quality, icon)
+            for icon, count, item, quality in OFFER[0] + OFFER[1]]
+
+
+def _badge(state):
+    state.send_body(0x5609, [{"u32": value(state, "badge")}])
+
+
+def _hand_owed(state):
+    """The first top-up's rewards still owed (the bag was full) into the
+    bag once there is room for them all."""
+    with state.lock:
+        d = data(state)
+        moved = state.place([tuple(i) for i in d["owed"]]) if d["owed"] else None
+        if moved is not None:
+            d["owed"] = []
+    if moved is not None:
+        state.push_placed(*moved)
+
+
+def top_up(state, body, reply_type):
+    """A card order: an unused sample card tops the account up by its own
+    value; a used or unknown one is refused with why and moves nothing."""
+    card = card_of(body, account_first=reply_type == 0x4c25)
+    if card is None:
+        state.refuse(reply_type, REFUSED)
+        return
+    used = _used_cards(state)
+    with _USED_LOCK:
+        spent = card[0] in used
+        used.add(card[0])
+    if spent:
+        state.refuse(reply_type, USED)
+        return
+    diamonds = card[2] * DIAMONDS_PER_UNIT
+    with state.lock:
+        d = data(state)
+        d["exp"] += diamonds
+        first = d["topped_up"] == 0
+        d["topped_up"] += 1
+        if first:
+            d["owed"] = [list(i) for i in first_rewards()]
+        state.wallet["diamonds"] = state.wallet.get("diamonds", 0) + diamonds
+        now = vip_numbers(d["exp"])
+    state.send(reply_type, b"")
+    state.money_push("diamonds", diamonds)
+    state.send_body(0x5608, vip_status(now))
+    _badge(state)
+    if first:
+        _hand_owed(state)
+        state.send(0x7602, b"")
+
+
+def claim(state, body, reply_type):
+    """A gift taken: one the level reaches and the account has not taken,
+    its bag into the bag; otherwise refused (flag 2) with why."""
+    gift = struct.unpack_from("<I", body, 0)[0] if len(body) >= 4 else None
+    listed = {g[2]: g for g in GIFTS}
+    with state.lock:
+        d = data(state)
+        level = vip_numbers(d["exp"])[1]
+        why, moved = None, None
+        if gift not in listed or listed[gift][1] > level:
+            why = REFUSED_GIFT
+        elif gift in d["taken"]:
+            why = TAKEN_GIFT
+        else:
+            _icon, _at, item, name = listed[gift]
+            moved = state.place([(item, 1, name, OFFER_ITEM_KIND, GIFT_QUALITY[item], world_base.item_icon(name))])
+            if moved is None:
+                why = NO_ROOM
+            else:
+                d["taken"].append(gift)
+    if why is not None:
+        state.refuse(reply_type, why, 2)
+        return
+    state.send(reply_type, b"")
+    state.push_placed(*moved)
+    _badge(state)
+
+
+def run(state, action, request, reply_type):
+    """"page": the VIP page and its push; "gifts": the gift list; "grid":
+    the privileges; "claim": a gift taken; "card": a card top-up;
+    "owed": the first top-up's rewards still owed, into the bag."""
+    body = request[12:] if request is not None else b""
+    what = action.get("what")
+    if what == "page":
+        now = numbers(state)
+        state.send_body(reply_type, vip_page(now))
+        state.send_body(0x5608, vip_status(now))
+    elif what == "gifts":
+        with state.lock:
+            d = data(state)
+            listed = gifts(vip_numbers(d["exp"])[1], d["taken"])
+        state.send_body(reply_type, listed)
+    elif what == "grid":
+        state.send_body(reply_type, privilege_grid(numbers(state)[1]))
+    elif what == "claim":
+        claim(state, body, reply_type)
+    elif what == "card":
+        top_up(state, body, reply_type)
+    elif what == "owed":
+        _hand_owed(state)
+
+
 def replies():
     order = [{"str": ORDER[0]}, {"str": ORDER[1]}]
-    mine = u32_hex(CLAIMABLE)
     return {
         "0x4c00": [success("0x4c01", information())],
-        "0x4c02": card_answers("0x4c03"),
-        "0x4c24": card_answers("0x4c25"),
+        "0x4c02": [op("card", "0x4c03")],
+        "0x4c24": [op("card", "0x4c25")],
         "0x4c12": [success("0x4c13", order)],
         "0x4c14": [success("0x4c15", order)],
         "0x4c19": [success("0x4c1a", [{"str": PAGE}])],
-        "0x5600": [success("0x5601", vip_page()), success("0x5608", vip_status())],
-        "0x5602": [success("0x5603", gifts(), unseen="0x5606", unseen_body=mine),
-                   success("0x5603", gifts(claimed=True), seen="0x5606", seen_body=mine)],
-        "0x5604": [success("0x5605", privilege_grid())],
-        "0x5606": claim_answers(),
+        "0x5600": [op("page", "0x5601")],
+        "0x5602": [op("gifts", "0x5603")],
+        "0x5604": [op("grid", "0x5605")],
+        "0x5606": [op("claim", "0x5607")],
         "0x7603": [success("0x7604", offer())],
         "0x7605": offer_details(),
         "0x3417": arrival(),

@@ -2,8 +2,8 @@
 // written from the wire layouts, not from the client) decode with the
 // client's own readers to their end; the sample card is known by the same
 // scramble the client applies, and no answer depends on an amount sent;
-// the VIP gifts (one claimable), the privilege grid (two locked), the claim
-// and its refusal, the first top-up offer, the details of its items (an
+// the VIP gifts (one claimable), the privilege grid (two locked), a claim
+// (its bag pushed into the bag) and a refusal above the level, the first top-up offer, the details of its items (an
 // item not offered refused with why) and the two arrival pushes.
 #include <gtest/gtest.h>
 
@@ -43,12 +43,15 @@ void decodesWhole(const Answer& a) {
 TEST(PaymentStandin, EveryAnswerDecodesToItsEnd) {
     const std::vector<Answer> all = nettest::standinAnswers(
         "import world_payment\n"
-        "into = world_payment.replies()\n");
+        "into = world_payment.replies()\n"
+        // A claim of the Silver bag, then of the Gold bag above the level.
+        "asked = {'0x5606': [bytes(12) + (8202).to_bytes(4, 'little'), bytes(12) + (8203).to_bytes(4, 'little')]}\n");
     ASSERT_GE(all.size(), 11u);
     std::set<std::string> replies;
     std::set<int> claimableLists, claimResults;
     std::set<std::string> offerDetails;
-    int offerRefusals = 0;
+    int offerRefusals = 0, bagPushes = 0;
+    std::set<int> badges;
     for (const Answer& a : all) {
         replies.insert(a.reply);
         switch (std::stoi(a.reply, nullptr, 16)) {
@@ -131,7 +134,7 @@ TEST(PaymentStandin, EveryAnswerDecodesToItsEnd) {
                 // The gift badge's u32 count and the offer's u64 seconds.
                 nettest::PacketPtr p = nettest::reply(uint16_t(std::stoi(a.reply, nullptr, 16)), a.body);
                 if (p->getType() == msg::kBadge5609) {
-                    EXPECT_EQ(p->readInt(), 1u);
+                    badges.insert(int(p->readInt()));
                 } else {
                     EXPECT_EQ(p->readLong(), 2u * 24 * 3600) << "two days";
                 }
@@ -139,18 +142,27 @@ TEST(PaymentStandin, EveryAnswerDecodesToItsEnd) {
                 EXPECT_EQ(p->remaining(), 0u);
                 break;
             }
+            case msg::kBagItemsChanged:
+                // The claimed bag (u8 op 0, u8 the new mark, one record).
+                ASSERT_GE(a.body.size(), 4u);
+                EXPECT_EQ(a.body[0], 0) << "put in";
+                EXPECT_EQ(a.body[2] | a.body[3] << 8, 1) << "one record";
+                ++bagPushes;
+                break;
             default: ADD_FAILURE() << "an answer no reader takes: " << a.reply; break;
         }
     }
     EXPECT_EQ(replies, (std::set<std::string>{"0x4c01", "0x4c03", "0x4c25", "0x4c13", "0x4c15", "0x4c1a", "0x5601",
                                               "0x5608", "0x5603", "0x5605", "0x5607", "0x7604", "0x5609",
-                                              "0x7601", "0x7606"}));
+                                              "0x7601", "0x7606", "0x2504"}));
+    EXPECT_EQ(badges, (std::set<int>{0, 1})) << "the Silver bag on arrival, none once it was taken";
+    EXPECT_EQ(bagPushes, 1) << "the Silver bag's, once";
     // The offer's items (the reward b2 shows, 5001, among them) are described;
     // any other item is refused with why, so the item pop-up never waits out its time.
     EXPECT_EQ(offerDetails, (std::set<std::string>{"Gold bag", "Silver bag", "Bronze bag"}));
     EXPECT_EQ(offerRefusals, 1);
-    EXPECT_EQ(claimableLists, (std::set<int>{0, 1})) << "one claimable, none once claimed";
-    EXPECT_EQ(claimResults, (std::set<int>{0, 2})) << "taken, then refused with a reason";
+    EXPECT_EQ(claimableLists, (std::set<int>{1})) << "one claimable at VIP 2";
+    EXPECT_EQ(claimResults, (std::set<int>{0, 2})) << "taken, and refused above the level with a reason";
 }
 
 TEST(PaymentStandin, TheSampleCardIsKnownByTheClientsScramble) {
