@@ -10307,6 +10307,7 @@ protected:
     static constexpr int kMarriageMatron = 5009;          // Matron Ysolde's template
     static constexpr int kMarriageForcedFee = 200;        // world_marriage.FORCED_FEE
     static constexpr uint8_t kMarriageOwnHall = 0x61;     // the role's own wedding's hall (world_marriage.HALLS)
+    static constexpr int kMarriageFees[] = {100, 300, 5000};  // each option's, in gold (world_marriage.WEDDING_FEES)
     // A friend's intimacy as the friend list holds it (flag 0: none yet).
     struct MarriageIntimacy {
         int flag = 0, level = 0, value = 0, next = 0;
@@ -10762,7 +10763,7 @@ protected:
     }
 
     // The marriage application at the Matron's: an option chosen, its items
-    // and fee shown, applied. Accepted once: the fee taken, the own wedding
+    // and guests shown, applied. Accepted once: the fee taken, the own wedding
     // to the friend proposed to in the halls; refused (married already, no
     // proposal, too little intimacy, the fee not met): nothing moves.
     void marriagePlayTheApplication(int option = -1) {
@@ -10789,12 +10790,13 @@ protected:
             return stoppedAt("the wedding option's items");
         }
         run(10);
-        ++sum.compared["the wedding option's fee label"];
-        ui::UEPLabel* fee = marriageAppWindow()->getSurface()->findLabel("2");
-        if (fee == nullptr || fee->getText() != std::to_string(chosen.number)) {
-            contradiction("the wedding option " + std::to_string(option) + " shows the fee " + (fee != nullptr ? fee->getText() : "nothing") +
+        ++sum.compared["the wedding option's guests label"];
+        ui::UEPLabel* guests = marriageAppWindow()->getSurface()->findLabel("2");
+        if (guests == nullptr || guests->getText() != std::to_string(chosen.number)) {
+            contradiction("the wedding option " + std::to_string(option) + " shows the guests " + (guests != nullptr ? guests->getText() : "nothing") +
                           ", its number " + std::to_string(chosen.number));
         }
+        const int fee = option < int(std::size(kMarriageFees)) ? kMarriageFees[option] : 0;
         const int gold = quorvel::g_userData->getGold();
         const uint32_t answers = PlaySession::received(quorvel::msg::marriage::kApplyReply);
         lastAction = "the marriage application of option " + std::to_string(option);
@@ -10817,11 +10819,11 @@ protected:
         }
         ++sum.kinds["marriage: applied"];
         if (!partner.empty()) contradiction("married to " + partner + ", the application of option " + std::to_string(option) + " was accepted");
-        if (int64_t(chosen.number) > gold) contradiction("the wedding of " + std::to_string(chosen.number) + " gold was accepted with " + std::to_string(gold));
-        until([gold, &chosen] { return quorvel::g_userData->getGold() == gold - int(chosen.number); }, 120);
+        if (fee > gold) contradiction("the wedding of " + std::to_string(fee) + " gold was accepted with " + std::to_string(gold));
+        until([gold, fee] { return quorvel::g_userData->getGold() == gold - fee; }, 120);
         ++sum.compared["the wallet after an application"];
-        if (quorvel::g_userData->getGold() != gold - int(chosen.number)) {
-            contradiction("the wedding of " + std::to_string(chosen.number) + " gold took " + std::to_string(gold - quorvel::g_userData->getGold()));
+        if (quorvel::g_userData->getGold() != gold - fee) {
+            contradiction("the wedding of " + std::to_string(fee) + " gold took " + std::to_string(gold - quorvel::g_userData->getGold()));
         }
         checkNumbers();
         closeAll();

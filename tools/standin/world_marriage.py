@@ -8,8 +8,8 @@ layouts of the messages:
                              u32 item count, items of u32 goods id, u32 icon,
                              u32 count, u8 quality (4, 2 and 3 items)
   0x7213 apply (u8 option) -> 0x7214: the role marries the friend it
-                             proposed to, paying the option's number in
-                             gold (0x350c, the gold left), accepted with an
+                             proposed to, paying the option's fee in gold
+                             (WEDDING_FEES; 0x350c, the gold left), accepted with an
                              empty body; refused with why, nothing moved:
                              married already, no proposal, an intimacy with
                              that friend below MARRY_INTIMACY, the fee not met
@@ -24,7 +24,7 @@ layouts of the messages:
                              u8 quality, u16 the count the bag holds, u32
                              intimacy each; an item that is no intimacy
                              item, or none held: flag 1 and why
-  0x7102 give (u32 item,  -> 0x7103: str what it did; the items out of the
+  0x7102 give (u32 item,  -> 0x7103: str "" (no text); the items out of the
    u16 count, u32 friend)    bag (0x2504, the stack changed or gone) and the
                              friend's intimacy up by ROSE_INTIMACY each (the
                              friend list's value; a friend without one
@@ -77,13 +77,15 @@ FUNCTION_WORD = 1 << 17
 INTIMACY_FLAG = 0x400000
 
 # (number shown, [(goods id, icon, count, quality)])
-# (the fee in gold, [(goods id, icon, count, quality)]): the grand wedding
-# costs more gold than the sample's roles hold.
+# (number shown: the guests, [(goods id, icon, count, quality)])
 OPTIONS = [
     (20, [(3001, 3001, 2, 1), (3002, 3002, 1, 2), (4001, 4001, 5, 0), (5001, 3, 1, 3)]),
     (60, [(1201, 1, 1, 5), (1301, 2, 1, 2)]),
-    (5000, [(5001, 3, 3, 3), (3001, 3001, 9, 1), (1101, 1101, 1, 1)]),
+    (200, [(5001, 3, 3, 3), (3001, 3001, 9, 1), (1101, 1101, 1, 1)]),
 ]
+# Each option's fee in gold: the grand wedding costs more than the sample's
+# roles hold.
+WEDDING_FEES = (100, 300, 5000)
 NOT_MARRIED = "You are not married."
 MARRIED_ALREADY = "You are married already."
 NO_PROPOSAL = "Propose to a friend before you apply."
@@ -98,8 +100,7 @@ NOT_INTIMACY_ITEM = "That item raises no intimacy."
 NONE_HELD = "You hold no %s."
 NO_FRIEND = "Choose a friend to give to."
 NO_COUNT = "Choose how many to give."
-MORE_THAN_HELD = "You hold only %d %s."
-GIVEN = "%s's intimacy rose by %d."
+MORE_THAN_HELD = "Your bag holds only %d."
 # A friend's intimacy that a first gift starts: level 1 and the value its
 # next level needs (as the sample's Tobin has).
 FIRST_INTIMACY_LEVEL, FIRST_INTIMACY_NEXT = 1, 1000
@@ -256,7 +257,7 @@ def _give(state, body, reply_type):
         held = sum(e[world_state.RECORD_COUNT]["u16"] for e in stacks)
         why = (NOT_INTIMACY_ITEM if template != ROSE[1] else NO_FRIEND if friend is None else
                NO_COUNT if count == 0 else NONE_HELD % name if held == 0 else
-               MORE_THAN_HELD % (held, name) if count > held else None)
+               MORE_THAN_HELD % held if count > held else None)
         if why is None:
             changed, gone, left = [], [], count
             for e in stacks:
@@ -274,7 +275,8 @@ def _give(state, body, reply_type):
             friend[8] = [flag, level, points + gain, next_value, marriage]
     if why is not None:
         return state.refuse(reply_type, why)
-    state.send_body(reply_type, [{"str": GIVEN % (friend[2], gain)}])
+    # Accepted without a text of its own: the window's effect says it.
+    state.send_body(reply_type, [{"str": ""}])
     if changed:
         state.bag_push(1, world_state.BAG_CHANGED, changed)
     if gone:
@@ -299,7 +301,7 @@ def _apply(state, body, reply_type):
     option = body[0] if body else len(OPTIONS)
     with state.lock:
         friend = _friend(state, _own(state).get("proposed", 0))
-        fee = OPTIONS[option][0] if option < len(OPTIONS) else 0
+        fee = WEDDING_FEES[option] if option < len(OPTIONS) else 0
         points = intimacy(friend)[2] if friend is not None and intimacy(friend)[0] == 1 else 0
         why = (NO_SUCH_WEDDING if option >= len(OPTIONS) else MARRIED_ALREADY if state.partner else
                NO_PROPOSAL if friend is None else
