@@ -10514,6 +10514,7 @@ protected:
         if (!tapIn("insert", marriageGiftWindow())) return stoppedAt("the gift's friend button");
         if (!step("the friends to pick from", [] { return marriagePickList() != nullptr; }, 600)) return stoppedAt("the gift's friends");
         run(20);
+        if (marriagePickList() == nullptr) return stoppedAt("the gift's friends, closed");
         const std::map<std::string, MarriageIntimacy> shown = marriageShownIntimacy(marriagePickList(), "in the gift's pick");
         marriageAgainstTheLast(shown, "in the gift's pick");
         std::vector<ui::UEPFileNode*> rows = marriagePickList()->getRows();
@@ -10538,6 +10539,7 @@ protected:
         const int n = count > 0 ? std::min(count, held) : 1 + pick(std::min(held, 9));
         if ((n != 1 || refusedFirst || chance(0.5)) && !marriageTypeTheCount(n)) return stoppedAt("the gift's count");
         const int gain = int(item.intimacyPerItem) * n;
+        if (marriageGiftWindow() == nullptr) return stoppedAt("the gift window with its count");
         ++sum.compared["the gift window's gain against its count"];
         ui::UEPLabel* gainLabel = marriageGiftWindow()->getSurface()->findLabel("syxg");
         if (gainLabel == nullptr || gainLabel->getText() != quorvel::IntimacyToolsUsed::gainText(gain)) {
@@ -10728,6 +10730,7 @@ protected:
         closeAll();
         if (!inWorld() || sceneKind() != 0 || !openTheFriendList()) return stoppedAt("the proposal's friend list");
         run(20);
+        if (friendsPage() == nullptr) return stoppedAt("the proposal's friend list, closed");
         std::string who;
         for (const quorvel::PlayerEntry& e : friendsPage()->getEntries()) {
             if (e.extraLastByte == 1 && who.empty()) who = e.name;
@@ -10772,6 +10775,7 @@ protected:
         if (!marriageOpenEntry("Apply to marry")) return;
         if (!step("the wedding options", [] { return marriageAppWindow() != nullptr; }, 600)) return stoppedAt("the wedding options");
         run(20);
+        if (marriageAppWindow() == nullptr) return stoppedAt("the wedding options, closed");
         if (option < 0 || option >= marriageAppWindow()->getOptionCount()) option = pick(marriageAppWindow()->getOptionCount());
         tapIn("titleshow", marriageAppWindow());
         if (!step("the option list", [option] {
@@ -10781,7 +10785,9 @@ protected:
             return stoppedAt("the wedding option list");
         }
         run(10);
+        if (marriageAppWindow() == nullptr) return stoppedAt("the wedding option list, closed");
         tapOn(marriageOptionRow(marriageAppWindow(), option));
+        if (marriageAppWindow() == nullptr) return stoppedAt("the wedding option, closed");
         const quorvel::MarryOptionsResponse::Option chosen = marriageAppWindow()->getOptions()[size_t(option)];
         if (!step("the option's items", [option, k = chosen.items.size()] {
                 quorvel::MarryAppUI* a = marriageAppWindow();
@@ -10790,6 +10796,7 @@ protected:
             return stoppedAt("the wedding option's items");
         }
         run(10);
+        if (marriageAppWindow() == nullptr) return stoppedAt("the wedding option's items, closed");
         ++sum.compared["the wedding option's guests label"];
         ui::UEPLabel* guests = marriageAppWindow()->getSurface()->findLabel("2");
         if (guests == nullptr || guests->getText() != std::to_string(chosen.number)) {
@@ -10871,6 +10878,7 @@ protected:
         }
         run(20);
         quorvel::CNEAR* page = marriageNearbyPage();
+        if (page == nullptr) return stoppedAt("the nearby players, closed");
         const std::vector<quorvel::NearbyPlayer> players = page->getPlayers();
         const std::vector<ui::UEPFileNode*> rows = quorvel::social::listedRows(page->getListView());
         quorvel::PublicConst* names = quorvel::PublicConst::getInstance();
@@ -10930,6 +10938,7 @@ protected:
         tapIn("xuanzhong", at->second);
         if (!step("the nearby player's menu", [] { return popup() != nullptr && calm(); }, 300)) return stoppedAt("the nearby player's menu");
         run(10);
+        if (popup() == nullptr) return stoppedAt("the nearby player's menu, closed");
         ++sum.compared["the nearby player's menu against his row"];
         if (popup()->getTargetName() != p.name || popup()->getTargetRoleId() != p.roleId) {
             contradiction("the nearby row of " + p.name + " opens the menu of " + popup()->getTargetName() + " (" +
