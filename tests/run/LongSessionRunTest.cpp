@@ -251,6 +251,16 @@
 #include "game/features/pvp/SnowBattleResultUI.h"
 #include "game/features/settings/CSystem.h"
 #include "game/features/social/FriendListUI.h"
+#include "game/features/social/CNEAR.h"
+#include "game/features/social/IntimacyToolsUsed.h"
+#include "game/features/social/MarryAppUI.h"
+#include "game/features/social/MarryHallUI.h"
+#include "game/features/social/PlayerRows.h"
+#include "game/core/PublicConst.h"
+#include "game/net/MarriageMessages.h"
+#include "game/net/NearbyPlayersResponse.h"
+#include "game/net/NpcReplies.h"
+#include "game/net/QuizMessages.h"
 #include "game/features/social/FriendNameInput.h"
 #include "game/ui/ChildMenuUI.h"
 #include "game/ui/hud/FastShow.h"
@@ -11853,8 +11863,655 @@ protected:
         }
     }
 
+    // ---- Marriage: the intimacy gift, the marriage application, the wedding hall, the nearby players
+
+    static constexpr uint32_t kMarriageRose = 8801;       // world_marriage.ROSE
+    static constexpr int kMarriageMatron = 5009;          // Matron Ysolde's template
+    static constexpr int kMarriageForcedFee = 200;        // world_marriage.FORCED_FEE
+    static constexpr uint8_t kMarriageOwnHall = 0x61;     // the role's own wedding's hall (world_marriage.HALLS)
+    static constexpr int kMarriageFees[] = {100, 300, 5000};  // each option's, in gold (world_marriage.WEDDING_FEES)
+    // A friend's intimacy as the friend list holds it (flag 0: none yet).
+    struct MarriageIntimacy {
+        int flag = 0, level = 0, value = 0, next = 0;
+        bool operator==(const MarriageIntimacy&) const = default;
+    };
+    static std::string marriageText(const MarriageIntimacy& i) {
+        return i.flag != 1 ? "none" : "LV." + std::to_string(i.level) + " " + std::to_string(i.value) + "/" + std::to_string(i.next);
+    }
+    // What the account's last marriage plays saw, to find again.
+    struct MarriageLeft {
+        std::map<std::string, MarriageIntimacy> intimacy;  // by friend
+        uint32_t removalsAt = 0;     // the friend removals answered when it was read
+        bool hallsSeen = false;
+        std::string partner;         // the own wedding's partner, "" for none
+        std::vector<std::string> otherHalls;
+        std::string proposed;        // the friend proposed to since the last wedding
+    };
+    std::map<std::string, MarriageLeft> marriageLeft;  // by account
+    std::vector<std::string> marriageRefusals;         // the applications' refusals, in turn
+    int marriageHallEntries = -1;                      // halls to enter (-1: now and then)
+    MarriageLeft& marriageOwn() { return marriageLeft[kAccounts[account].name]; }
+    static std::string marriageRoleName() { return world() != nullptr && world()->getUser() != nullptr ? world()->getUser()->getName() : ""; }
+
+    // The friend list's intimacy by friend; each row's labels against its
+    // entry.
+    std::map<std::string, MarriageIntimacy> marriageShownIntimacy(quorvel::FriendListUI* w, const std::string& when) {
+        std::map<std::string, MarriageIntimacy> out;
+        if (w == nullptr) return out;
+        std::map<std::string, ui::UEPFileNode*> rows;
+        for (ui::UEPFileNode* row : w->getRows()) {
+            if (auto* name = ui::inRow<ui::UEPLabel>(row, "1")) rows[name->getText()] = row;
+        }
+        for (const quorvel::PlayerEntry& e : w->getEntries()) {
+            MarriageIntimacy m;
+            if (e.extraByte == 1) m = {1, int(e.extraShort), int(e.extraFirst), int(e.extraSecond)};
+            out[e.name] = m;
+            ++sum.compared["the friend list's intimacy labels against its entries"];
+            auto row = rows.find(e.name);
+            if (row == rows.end()) {
+                contradiction("the friend list " + when + " holds " + e.name + " without a row");
+                continue;
+            }
+            if (m.flag != 1) continue;
+            auto* level = ui::inRow<ui::UEPLabel>(row->second, "7");
+            auto* points = ui::inRow<ui::UEPLabel>(row->second, "8");
+            const std::string shown = (level != nullptr ? level->getText() : "no level") + " " + (points != nullptr ? points->getText() : "no points");
+            const std::string want = "LV." + std::to_string(m.level) + " " + std::to_string(m.value) + "/" + std::to_string(m.next);
+            if (shown != want) contradiction("the friend list " + when + " shows " + e.name + "'s intimacy " + shown + ", its entry " + want);
+        }
+        return out;
+    }
+    // The friends' intimacy against the account's last reading (where no
+    // friend was removed since: a friend added again starts afresh).
+    void marriageAgainstTheLast(const std::map<std::string, MarriageIntimacy>& shown, const std::string& when) {
+        MarriageLeft& left = marriageOwn();
+        const uint32_t removals = PlaySession::received(quorvel::msg::social::kFriendDeleteReply);
+        if (left.removalsAt == removals) {
+            for (const auto& [name, was] : left.intimacy) {
+                auto now = shown.find(name);
+                if (now == shown.end()) continue;
+                ++sum.compared["a friend's intimacy against the account's last reading"];
+                if (!(now->second == was)) {
+                    contradiction(name + "'s intimacy " + when + " is " + marriageText(now->second) + ", it was left " + marriageText(was));
+                }
+            }
+        }
+        left.intimacy = shown;
+        left.removalsAt = removals;
+    }
+    // The friend list from the social frame, compared with the last reading.
+    void marriageCheckTheIntimacy(const std::string& when) {
+        lastAction = "the friends' intimacy " + when;
+        closeAll();
+        if (!inWorld() || !openTheFriendList()) return stoppedAt("the friends' intimacy " + when);
+        run(20);
+        marriageAgainstTheLast(marriageShownIntimacy(friendsPage(), when), when);
+        closeAll();
+    }
+    static int marriageRoseCell() {
+        quorvel::Packsack* pack = bagOfTheBag();
+        for (int i = 0; pack != nullptr && bagPack() != nullptr && i < int(bagPack()->getSize()); ++i) {
+            const quorvel::PropItemDisplay* p = pack->getItem(i);
+            if (p != nullptr && p->templateId == kMarriageRose) return i;
+        }
+        return -1;
+    }
+    // The roses on the bag screen, cell by cell.
+    static int marriageRosesShown() {
+        int n = 0;
+        for (int i = 0; bagOfTheBag() != nullptr && bagPack() != nullptr && i < int(bagPack()->getSize()); ++i) {
+            const quorvel::PropItemDisplay* p = bagOfTheBag()->getItem(i);
+            n += p != nullptr && p->templateId == kMarriageRose ? p->count : 0;
+        }
+        return n;
+    }
+    static quorvel::IntimacyToolsUsed* marriageGiftWindow() {
+        auto* w = top<quorvel::IntimacyToolsUsed>();
+        return w != nullptr && w->getSurface() != nullptr && w->isVisible() && calm() ? w : nullptr;
+    }
+    static quorvel::FriendListUI* marriagePickList() {
+        auto* f = topOf<quorvel::FriendListUI>();
+        return f != nullptr && f->getSource() == quorvel::FriendListUI::kPickWithId && !f->getRows().empty() && calm() ? f : nullptr;
+    }
+
+    // The gift window's count typed on its keypad.
+    bool marriageTypeTheCount(int n) {
+        if (!tapIn("jszjsr", marriageGiftWindow())) return false;
+        if (!step("the keypad", [] { return topOf<quorvel::NumInput>() != nullptr && calm(); }, 300)) return false;
+        run(10);
+        play->tap(std::to_string(n), topOf<quorvel::NumInput>());
+        run(5);
+        play->tap("enter", topOf<quorvel::NumInput>());
+        if (!step("the count", [n] {
+                return marriageGiftWindow() != nullptr && marriageGiftWindow()->getQuantityText() == std::to_string(n);
+            }, 300)) {
+            return false;
+        }
+        run(10);
+        return true;
+    }
+    // The gift window's give tapped and its answer waited for: whether the
+    // window closed on it (given); false with a stop when no answer came.
+    bool marriageGive(const std::string& what, bool* given) {
+        const uint32_t answers = PlaySession::received(quorvel::msg::intimacy::kUseReply);
+        lastAction = "the gift of " + what;
+        if (!tapIn("bt4", marriageGiftWindow())) return false;
+        if (!until([answers] { return PlaySession::received(quorvel::msg::intimacy::kUseReply) > answers; }, 600)) return false;
+        *given = until([] { return top<quorvel::IntimacyToolsUsed>() == nullptr; }, 60);
+        return true;
+    }
+    // A gift that must be refused: refused, saying why, the roses as held
+    // and the window open for another try.
+    bool marriageGiftRefused(const std::string& kind, const std::string& what, int held) {
+        bool given = false;
+        if (!marriageGive(what, &given)) {
+            stoppedAt("the gift of " + what);
+            return false;
+        }
+        const std::string said = PlaySession::noticeText();
+        if (given) {
+            ++sum.kinds["marriage: a gift that should have been refused"];
+            contradiction("the gift of " + what + " was accepted" + (said.empty() ? "" : ": " + said));
+            return false;
+        }
+        ++sum.kinds["marriage: a gift " + kind + " refused"];
+        sum.refused["the gift " + kind] = said;
+        if (said.empty()) contradiction("the gift of " + what + " was refused saying nothing");
+        run(30);
+        ++sum.compared["the roses after a refused gift"];
+        if (bagHeld(kMarriageRose) != held) {
+            contradiction("the refused gift of " + what + " left " + std::to_string(bagHeld(kMarriageRose)) + " of " + std::to_string(held) + " roses");
+        }
+        return marriageGiftWindow() != nullptr || until([] { return marriageGiftWindow() != nullptr; }, 120);
+    }
+
+    // A rose from the bag given through its pop-up's gift window to a
+    // friend picked from the list it opens, so many on the keypad (kind 0);
+    // given to nobody (1) or none of it given (2, the keypad's 0), refused;
+    // with `refusedFirst` both refusals, then the gift, in one window.
+    // Given, the roses leave the bag once and the friend's intimacy rises
+    // by what the window said, in the friend list and after a login;
+    // refused, nothing moves.
+    void marriagePlayTheGift(int kind = -1, int count = 0, const std::string& wanted = "", bool refusedFirst = false) {
+        lastAction = "the intimacy gift";
+        closeAll();
+        if (!inWorld() || sceneKind() != 0) return;
+        if (kind < 0) kind = chance(0.7) ? 0 : 1 + pick(2);
+        if (!tapMenuEntry("1") ||
+            !step("the bag", [] { return bagOfTheBag() != nullptr && bagOfTheBag()->getShownBag() == 1 && calm(); }, 600)) {
+            return stoppedAt("the intimacy gift's bag");
+        }
+        run(20);
+        const int cell = marriageRoseCell();
+        if (cell < 0) {
+            ++sum.kinds["marriage: no rose to give"];
+            return closeAll();
+        }
+        if (!enhanceShowThePageOf(cell)) return stoppedAt("the rose's page");
+        quorvel::ItemShow* icon = bagOfTheBag()->getItemShow(cell);
+        if (icon == nullptr || !tapOn(icon)) return stoppedAt("the rose's cell");
+        if (!step("the rose's pop-up", [] {
+                quorvel::ItemDetail* d = itemPopup();
+                return d != nullptr && d->getItem() != nullptr && d->getItem()->templateId == kMarriageRose && calm();
+            }, 300)) {
+            return stoppedAt("the rose's pop-up");
+        }
+        // Past the pop-up's touch guard.
+        run(60);
+        sg2d::SGNode* give = popupAction(itemPopup(), quorvel::ItemAction::kIntimacy);
+        if (give == nullptr) {
+            contradiction("the rose's pop-up offers no gift");
+            return closeAll();
+        }
+        tapOn(give);
+        if (!step("the gift window", [] { return marriageGiftWindow() != nullptr; }, 600)) return stoppedAt("the gift window");
+        run(20);
+        const int held = bagHeld(kMarriageRose);
+        const quorvel::IntimacyToolsUsed::Item item = marriageGiftWindow()->getItem();
+        ++sum.compared["the gift window's count against the bag"];
+        if (int(item.count) != held) {
+            contradiction("the gift window counts " + std::to_string(item.count) + " roses, the bag holds " + std::to_string(held));
+        }
+        if ((refusedFirst || kind == 1) && (!marriageGiftRefused("to nobody", "a rose to nobody", held) || kind == 1)) return closeAll();
+        if (!tapIn("insert", marriageGiftWindow())) return stoppedAt("the gift's friend button");
+        if (!step("the friends to pick from", [] { return marriagePickList() != nullptr; }, 600)) return stoppedAt("the gift's friends");
+        run(20);
+        if (marriagePickList() == nullptr) return stoppedAt("the gift's friends, closed");
+        const std::map<std::string, MarriageIntimacy> shown = marriageShownIntimacy(marriagePickList(), "in the gift's pick");
+        marriageAgainstTheLast(shown, "in the gift's pick");
+        std::vector<ui::UEPFileNode*> rows = marriagePickList()->getRows();
+        ui::UEPFileNode* row = rows[size_t(pick(int(rows.size())))];
+        for (ui::UEPFileNode* r : rows) {
+            auto* name = ui::inRow<ui::UEPLabel>(r, "1");
+            if (!wanted.empty() && name != nullptr && name->getText() == wanted) row = r;
+        }
+        auto* label = ui::inRow<ui::UEPLabel>(row, "1");
+        const std::string friendName = label != nullptr ? label->getText() : "";
+        const MarriageIntimacy before = shown.count(friendName) != 0 ? shown.at(friendName) : MarriageIntimacy{};
+        lastAction = "the intimacy gift to " + friendName;
+        tapIn("xuanzhong", row);
+        if (!step("the friend picked", [] { return marriageGiftWindow() != nullptr && marriageGiftWindow()->getTargetId() != 0; }, 300)) {
+            return stoppedAt("the gift's pick");
+        }
+        run(10);
+        if (refusedFirst || kind == 2) {
+            if (!marriageTypeTheCount(0)) return stoppedAt("the gift's count");
+            if (!marriageGiftRefused("of none", "no rose to " + friendName, held) || kind == 2) return closeAll();
+        }
+        const int n = count > 0 ? std::min(count, held) : 1 + pick(std::min(held, 9));
+        if ((n != 1 || refusedFirst || chance(0.5)) && !marriageTypeTheCount(n)) return stoppedAt("the gift's count");
+        const int gain = int(item.intimacyPerItem) * n;
+        if (marriageGiftWindow() == nullptr) return stoppedAt("the gift window with its count");
+        ++sum.compared["the gift window's gain against its count"];
+        ui::UEPLabel* gainLabel = marriageGiftWindow()->getSurface()->findLabel("syxg");
+        if (gainLabel == nullptr || gainLabel->getText() != quorvel::IntimacyToolsUsed::gainText(gain)) {
+            contradiction("the gift window's gain reads " + (gainLabel != nullptr ? gainLabel->getText() : "nothing") + " for " +
+                          std::to_string(n) + " roses of " + std::to_string(item.intimacyPerItem));
+        }
+        const int gold = quorvel::g_userData->getGold();
+        const std::string what = std::to_string(n) + " roses to " + friendName;
+        bool given = false;
+        if (!marriageGive(what, &given)) return stoppedAt("the gift's answer");
+        if (!given) {
+            ++sum.kinds["marriage: a gift refused"];
+            contradiction("the gift of " + what + " (" + std::to_string(held) + " held) was refused: " + PlaySession::noticeText());
+            return closeAll();
+        }
+        ++sum.kinds["marriage: roses given"];
+        until([held, n] { return bagHeld(kMarriageRose) == held - n; }, 120);
+        ++sum.compared["the roses in the bag after a gift"];
+        if (bagHeld(kMarriageRose) != held - n) {
+            contradiction("after the gift of " + what + " the bag holds " + std::to_string(bagHeld(kMarriageRose)) + " of " + std::to_string(held) + " roses");
+        }
+        ++sum.compared["the wallet after a gift"];
+        if (quorvel::g_userData->getGold() != gold) contradiction("the gift of " + what + " moved the gold");
+        checkNumbers();
+        closeAll();
+        // The bag screen: its cells as the bag holds them.
+        if (tapMenuEntry("1") && step("the bag", [] { return bagOfTheBag() != nullptr && bagOfTheBag()->getShownBag() == 1 && calm(); }, 600)) {
+            run(20);
+            ++sum.compared["the bag screen's roses after a gift"];
+            if (marriageRosesShown() != held - n) {
+                contradiction("after the gift of " + what + " the bag screen shows " + std::to_string(marriageRosesShown()) + " roses, wanted " +
+                              std::to_string(held - n));
+            }
+        }
+        closeAll();
+        // The friend list: the friend's intimacy up by the gain (a first
+        // gift starts it at the level the world gives), the others as they
+        // were.
+        if (!inWorld() || !openTheFriendList()) return stoppedAt("the friend list after a gift");
+        run(20);
+        std::map<std::string, MarriageIntimacy> after = marriageShownIntimacy(friendsPage(), "after a gift");
+        ++sum.compared["a friend's intimacy after a gift"];
+        const MarriageIntimacy now = after.count(friendName) != 0 ? after.at(friendName) : MarriageIntimacy{};
+        MarriageIntimacy want = before.flag == 1 ? before : MarriageIntimacy{1, now.level, 0, now.next};
+        want.value += gain;
+        if (!(now == want)) {
+            contradiction("after the gift of " + what + " (" + std::to_string(item.intimacyPerItem) + " each) " + friendName +
+                          "'s intimacy shows " + marriageText(now) + ", it was " + marriageText(before));
+        }
+        marriageOwn().intimacy[friendName] = now;
+        marriageAgainstTheLast(after, "after a gift");
+        closeAll();
+    }
+
+    static quorvel::MarryHallUI* marriageHallWindow() {
+        auto* w = topOf<quorvel::MarryHallUI>();
+        return w != nullptr && w->getSurface() != nullptr && w->getCards().size() == w->getHalls().size() && calm() ? w : nullptr;
+    }
+    static quorvel::MarryAppUI* marriageAppWindow() {
+        auto* w = topOf<quorvel::MarryAppUI>();
+        return w != nullptr && w->getSurface() != nullptr && w->getOptionCount() > 0 && calm() ? w : nullptr;
+    }
+    // The Matron's entry, her dialog walked to.
+    bool marriageOpenEntry(const std::string& label) {
+        closeAll();
+        if (!inWorld() || sceneKind() != 0) return false;
+        if (!openTheEntry(kMarriageMatron, label)) {
+            if (!m_stoppedAt.empty()) stoppedAt("the Matron's " + label);
+            return false;
+        }
+        return true;
+    }
+    // The wedding halls from the Matron's dialog: each card's labels
+    // against its hall; the role's own wedding names the entered role and
+    // its partner (`partner` when given), the others as the account's last
+    // showed them.
+    void marriagePlayTheHalls(const std::string& when = "opened", const std::string* partner = nullptr) {
+        lastAction = "the wedding halls " + when;
+        if (!marriageOpenEntry("Wedding hall")) return;
+        if (!step("the wedding halls", [] { return marriageHallWindow() != nullptr; }, 600)) return stoppedAt("the wedding halls");
+        run(20);
+        quorvel::MarryHallUI* w = marriageHallWindow();
+        std::string own;
+        std::vector<std::string> others;
+        for (size_t i = 0; i < w->getHalls().size(); ++i) {
+            const quorvel::WeddingHallsResponse::Hall& h = w->getHalls()[i];
+            ui::UEPFileNode* card = w->getCards()[i];
+            auto* first = ui::inRow<ui::UEPLabel>(card, "1");
+            auto* second = ui::inRow<ui::UEPLabel>(card, "2");
+            auto* span = ui::inRow<ui::UEPLabel>(card, "3");
+            ++sum.compared["a wedding hall's card against its hall"];
+            if (first == nullptr || first->getText() != h.first || second == nullptr || second->getText() != h.second || span == nullptr ||
+                span->getText() != h.start + " ~ " + h.end) {
+                contradiction("the card of " + h.first + " " + when + " shows " + (first != nullptr ? first->getText() : "no name") + ", " +
+                              (second != nullptr ? second->getText() : "no couple") + ", " + (span != nullptr ? span->getText() : "no time"));
+            }
+            if (h.unitId[0] != kMarriageOwnHall) {
+                others.push_back(h.first + ": " + h.second);
+                continue;
+            }
+            const std::string prefix = marriageRoleName() + " & ";
+            if (h.second.rfind(prefix, 0) != 0) contradiction("the own wedding " + when + " is " + h.second + ", the role is " + marriageRoleName());
+            own = h.second.size() > prefix.size() ? h.second.substr(prefix.size()) : "?";
+        }
+        ++sum.kinds["marriage: halls seen"];
+        MarriageLeft& left = marriageOwn();
+        ++sum.compared["the wedding halls against what the account did"];
+        if (partner != nullptr && own != *partner) {
+            contradiction("the halls " + when + " show " + (own.empty() ? "no own wedding" : "the own wedding to " + own) + ", wanted " +
+                          (partner->empty() ? "none" : "one to " + *partner));
+        } else if (partner == nullptr && left.hallsSeen && (own != left.partner || others != left.otherHalls)) {
+            contradiction("the halls " + when + " show " + (own.empty() ? "no own wedding" : "the own wedding to " + own) + " and " +
+                          joined(others) + "; the account's last showed " + (left.partner.empty() ? "none" : left.partner) + " and " +
+                          joined(left.otherHalls));
+        }
+        left.hallsSeen = true;
+        left.partner = own;
+        left.otherHalls = others;
+        // A card's button asks to go in: the halls stay as they were.
+        const bool enter = marriageHallEntries < 0 ? chance(0.3) : marriageHallEntries > 0;
+        if (marriageHallEntries > 0) --marriageHallEntries;
+        if (enter && !w->getCards().empty()) {
+            const uint32_t entered = PlaySession::received(quorvel::msg::marriage::kEnterHallReply);
+            ui::UEPFileNode* card = w->getCards()[size_t(pick(int(w->getCards().size())))];
+            if (tapIn("b1", card) &&
+                until([entered] { return PlaySession::received(quorvel::msg::marriage::kEnterHallReply) > entered; }, 600)) {
+                ++sum.kinds["marriage: a hall entered"];
+                run(20);
+                ++sum.compared["the wedding halls after entering one"];
+                if (marriageHallWindow() == nullptr || marriageHallWindow()->getHalls().size() != left.otherHalls.size() + (own.empty() ? 0 : 1)) {
+                    contradiction("the halls changed on entering one");
+                }
+            }
+        }
+        closeAll();
+    }
+    // The account's partner as its last halls showed (read when unknown).
+    std::string marriagePartner() {
+        if (!marriageOwn().hallsSeen) marriagePlayTheHalls("before a marriage play");
+        return marriageOwn().partner;
+    }
+
+    // A forced divorce at the Matron's: the question names the fee; paid,
+    // the gold is short by it and the own wedding leaves the halls. Without
+    // a partner it is refused and moves nothing.
+    void marriagePlayTheDivorce() {
+        const std::string partner = marriagePartner();
+        lastAction = "the forced divorce";
+        const int gold = quorvel::g_userData->getGold();
+        const uint32_t asked = PlaySession::received(quorvel::msg::npc::kForcedDivorceAsked);
+        if (!marriageOpenEntry("Forced divorce")) return;
+        if (!until([asked] { return PlaySession::received(quorvel::msg::npc::kForcedDivorceAsked) > asked; }, 600)) {
+            return stoppedAt("the forced divorce's question");
+        }
+        const bool question = until([] { return settledPopUp() != nullptr && popUpCommand() == "enforc_ok"; }, 120);
+        if (!question) {
+            ++sum.kinds["marriage: a divorce refused"];
+            sum.refused["the forced divorce"] = PlaySession::noticeText();
+            if (!partner.empty()) contradiction("married to " + partner + ", the forced divorce was refused: " + PlaySession::noticeText());
+            return closeAll();
+        }
+        if (partner.empty()) contradiction("without a partner the Matron asks for a forced divorce");
+        const uint32_t done = PlaySession::received(quorvel::msg::npc::kForcedDivorced);
+        play->tapAt(PlaySession::viewPointOf(settledPopUp()->getOkButton()));
+        if (!until([done] { return PlaySession::received(quorvel::msg::npc::kForcedDivorced) > done; }, 600)) return stoppedAt("the divorce's answer");
+        until([gold] { return quorvel::g_userData->getGold() != gold; }, 120);
+        run(20);
+        ++sum.compared["the wallet after a divorce"];
+        if (gold >= kMarriageForcedFee) {
+            ++sum.kinds["marriage: divorced"];
+            if (quorvel::g_userData->getGold() != gold - kMarriageForcedFee) {
+                contradiction("the forced divorce took " + std::to_string(gold - quorvel::g_userData->getGold()) + " gold of " + std::to_string(gold));
+            }
+            marriageOwn().proposed.clear();
+            const std::string none;
+            marriagePlayTheHalls("after a divorce", &none);
+        } else if (quorvel::g_userData->getGold() != gold) {
+            contradiction("a divorce refused for its fee took gold");
+        }
+        closeAll();
+    }
+
+    // A proposal from the friend list, to a friend whose pop-up offers it;
+    // a married role is offered none.
+    void marriagePropose() {
+        const std::string partner = marriagePartner();
+        lastAction = "a proposal";
+        closeAll();
+        if (!inWorld() || sceneKind() != 0 || !openTheFriendList()) return stoppedAt("the proposal's friend list");
+        run(20);
+        if (friendsPage() == nullptr) return stoppedAt("the proposal's friend list, closed");
+        std::string who;
+        for (const quorvel::PlayerEntry& e : friendsPage()->getEntries()) {
+            if (e.extraLastByte == 1 && who.empty()) who = e.name;
+        }
+        ++sum.compared["the proposal offered against the marriage"];
+        if (who.empty()) {
+            ++sum.kinds["marriage: nobody to propose to"];
+            return closeAll();
+        }
+        if (!partner.empty()) contradiction("married to " + partner + ", the friend list offers a proposal to " + who);
+        for (ui::UEPFileNode* row : friendsPage()->getRows()) {
+            auto* name = ui::inRow<ui::UEPLabel>(row, "1");
+            if (name != nullptr && name->getText() == who) tapIn("xuanzhong", row);
+        }
+        if (!step("the friend's pop-up", [] { return optionRow(popup(), quorvel::FunctionMenu::kMarry) != nullptr; }, 300)) {
+            return stoppedAt("the proposal's pop-up");
+        }
+        run(20);
+        const uint32_t answers = PlaySession::received(quorvel::msg::social::kMarryProposeReply);
+        lastAction = "a proposal to " + who;
+        tapOn(optionRow(popup(), quorvel::FunctionMenu::kMarry));
+        if (!until([answers] { return PlaySession::received(quorvel::msg::social::kMarryProposeReply) > answers; }, 600)) {
+            return stoppedAt("the proposal's answer");
+        }
+        run(20);
+        if (quorvel::TopMessage::getInstance()->getMessageTimeLeft("Your proposal went out.") > 0) {
+            ++sum.kinds["marriage: proposed"];
+            marriageOwn().proposed = who;
+        } else {
+            contradiction("the proposal to " + who + " was refused: " + PlaySession::noticeText());
+        }
+        closeAll();
+    }
+
+    // The marriage application at the Matron's: an option chosen, its items
+    // and guests shown, applied. Accepted once: the fee taken, the own wedding
+    // to the friend proposed to in the halls; refused (married already, no
+    // proposal, too little intimacy, the fee not met): nothing moves.
+    void marriagePlayTheApplication(int option = -1) {
+        const std::string partner = marriagePartner();
+        lastAction = "the marriage application";
+        if (!marriageOpenEntry("Apply to marry")) return;
+        if (!step("the wedding options", [] { return marriageAppWindow() != nullptr; }, 600)) return stoppedAt("the wedding options");
+        run(20);
+        if (marriageAppWindow() == nullptr) return stoppedAt("the wedding options, closed");
+        if (option < 0 || option >= marriageAppWindow()->getOptionCount()) option = pick(marriageAppWindow()->getOptionCount());
+        tapIn("titleshow", marriageAppWindow());
+        if (!step("the option list", [option] {
+                quorvel::MarryAppUI* a = marriageAppWindow();
+                return a != nullptr && marriageOptionRow(a, option) != nullptr && reallyShown(marriageOptionRow(a, option));
+            }, 120)) {
+            return stoppedAt("the wedding option list");
+        }
+        run(10);
+        if (marriageAppWindow() == nullptr) return stoppedAt("the wedding option list, closed");
+        tapOn(marriageOptionRow(marriageAppWindow(), option));
+        if (marriageAppWindow() == nullptr) return stoppedAt("the wedding option, closed");
+        const quorvel::MarryOptionsResponse::Option chosen = marriageAppWindow()->getOptions()[size_t(option)];
+        if (!step("the option's items", [option, k = chosen.items.size()] {
+                quorvel::MarryAppUI* a = marriageAppWindow();
+                return a != nullptr && a->getCurrent() == option && a->getCells().size() == k;
+            }, 120)) {
+            return stoppedAt("the wedding option's items");
+        }
+        run(10);
+        if (marriageAppWindow() == nullptr) return stoppedAt("the wedding option's items, closed");
+        ++sum.compared["the wedding option's guests label"];
+        ui::UEPLabel* guests = marriageAppWindow()->getSurface()->findLabel("2");
+        if (guests == nullptr || guests->getText() != std::to_string(chosen.number)) {
+            contradiction("the wedding option " + std::to_string(option) + " shows the guests " + (guests != nullptr ? guests->getText() : "nothing") +
+                          ", its number " + std::to_string(chosen.number));
+        }
+        const int fee = option < int(std::size(kMarriageFees)) ? kMarriageFees[option] : 0;
+        const int gold = quorvel::g_userData->getGold();
+        const uint32_t answers = PlaySession::received(quorvel::msg::marriage::kApplyReply);
+        lastAction = "the marriage application of option " + std::to_string(option);
+        if (!tapIn("3", marriageAppWindow())) return stoppedAt("the application's button");
+        if (!until([answers] { return PlaySession::received(quorvel::msg::marriage::kApplyReply) > answers; }, 600)) {
+            return stoppedAt("the application's answer");
+        }
+        const bool applied = until([] { return topOf<quorvel::MarryAppUI>() == nullptr; }, 60);
+        const std::string said = PlaySession::noticeText();
+        if (!applied) {
+            ++sum.kinds["marriage: an application refused"];
+            sum.refused["the marriage application"] = said;
+            marriageRefusals.push_back(said);
+            if (said.empty()) contradiction("the application of option " + std::to_string(option) + " was refused saying nothing");
+            run(30);
+            ++sum.compared["the wallet after a refused application"];
+            if (quorvel::g_userData->getGold() != gold) contradiction("the refused application (" + said + ") moved the gold");
+            // The halls, seen next, are as the last showed them.
+            return closeAll();
+        }
+        ++sum.kinds["marriage: applied"];
+        if (!partner.empty()) contradiction("married to " + partner + ", the application of option " + std::to_string(option) + " was accepted");
+        if (fee > gold) contradiction("the wedding of " + std::to_string(fee) + " gold was accepted with " + std::to_string(gold));
+        until([gold, fee] { return quorvel::g_userData->getGold() == gold - fee; }, 120);
+        ++sum.compared["the wallet after an application"];
+        if (quorvel::g_userData->getGold() != gold - fee) {
+            contradiction("the wedding of " + std::to_string(fee) + " gold took " + std::to_string(gold - quorvel::g_userData->getGold()));
+        }
+        checkNumbers();
+        closeAll();
+        const std::string proposed = marriageOwn().proposed;
+        marriageOwn().proposed.clear();
+        if (proposed.empty()) {
+            contradiction("the application was accepted with no friend proposed to");
+            marriageOwn().hallsSeen = false;
+            return marriagePlayTheHalls("after an application");
+        }
+        marriagePlayTheHalls("after an application", &proposed);
+    }
+
+    // One of the marriage plays, at random (the long session's).
+    void marriagePlayOne() {
+        switch (pick(4)) {
+            case 0: marriagePlayTheGift(); break;
+            case 1: marriagePlayTheHalls(); break;
+            case 2: {
+                // Now and then a role parts or proposes first, so the
+                // application can go through.
+                const std::string partner = marriagePartner();
+                if (!partner.empty() && chance(0.3)) marriagePlayTheDivorce();
+                if (marriageOwn().partner.empty() && marriageOwn().proposed.empty() && chance(0.5)) marriagePropose();
+                marriagePlayTheApplication();
+                break;
+            }
+            default: marriagePlayTheNearby(); break;
+        }
+    }
+
+    // The social frame's nearby players: each row's labels against its
+    // record, the records against the figures on the map around the hero
+    // (name, profession, level, nation), and a row's action menu names that
+    // player.
+    static quorvel::CNEAR* marriageNearbyPage() { return dynamic_cast<quorvel::CNEAR*>(framePage()); }
+    void marriagePlayTheNearby() {
+        lastAction = "the nearby players";
+        closeAll();
+        if (!inWorld() || sceneKind() != 0) return;
+        const uint32_t lists = PlaySession::received(0x220b);
+        if (!openSocialTab("fujin")) return stoppedAt("the nearby players' tab");
+        if (!step("the nearby players", [lists] { return marriageNearbyPage() != nullptr && PlaySession::received(0x220b) > lists && calm(); }, 600)) {
+            return stoppedAt("the nearby players");
+        }
+        run(20);
+        quorvel::CNEAR* page = marriageNearbyPage();
+        if (page == nullptr) return stoppedAt("the nearby players, closed");
+        const std::vector<quorvel::NearbyPlayer> players = page->getPlayers();
+        const std::vector<ui::UEPFileNode*> rows = quorvel::social::listedRows(page->getListView());
+        quorvel::PublicConst* names = quorvel::PublicConst::getInstance();
+        std::map<uint32_t, ui::UEPFileNode*> rowOf;
+        for (ui::UEPFileNode* row : rows) {
+            auto* select = ui::inRow<qv_uiedit::UEComponent>(row, "xuanzhong");
+            const int t = select != nullptr && reallyShown(row) ? select->getTag() : 0;
+            if (t < 1 || size_t(t) > players.size()) continue;
+            const quorvel::NearbyPlayer& p = players[size_t(t - 1)];
+            rowOf[p.roleId] = row;
+            std::string shown, want = p.name + ", " + names->getProfessionName(p.profession) + ", " + std::to_string(p.level) + ", " +
+                                      names->getNationName(p.nation);
+            for (const char* l : {"1", "2", "3", "4"}) {
+                auto* label = ui::inRow<ui::UEPLabel>(row, l);
+                shown += std::string(shown.empty() ? "" : ", ") + (label != nullptr ? label->getText() : "?");
+            }
+            ++sum.compared["a nearby row against its player"];
+            if (shown != want) contradiction("the nearby row of " + p.name + " shows " + shown + ", its player " + want);
+        }
+        ++sum.compared["the nearby rows against their players"];
+        if (rowOf.size() != players.size()) {
+            contradiction("the nearby page lists " + std::to_string(players.size()) + " players in " + std::to_string(rowOf.size()) + " rows");
+        }
+        // The figures on the map.
+        std::map<uint32_t, std::string> figures;
+        sg2d::SGMutableArray<quorvel::Unit>* units = world()->getUnits();
+        for (size_t i = 0; units != nullptr && i < units->count(); ++i) {
+            auto* f = dynamic_cast<quorvel::Player*>(units->objectAtIndex(i));
+            if (f == nullptr || f == world()->getUser() || f->getRoleId() == 0) continue;
+            figures[uint32_t(f->getRoleId())] = f->getName() + ", " + names->getProfessionName(f->getProfession()) + ", " +
+                                                 std::to_string(f->getLevel()) + ", " + names->getNationName(f->getNation());
+        }
+        for (const quorvel::NearbyPlayer& p : players) {
+            const std::string listed = p.name + ", " + names->getProfessionName(p.profession) + ", " + std::to_string(p.level) + ", " +
+                                       names->getNationName(p.nation);
+            auto f = figures.find(p.roleId);
+            ++sum.compared["a nearby player against his figure on the map"];
+            if (f == figures.end()) {
+                contradiction("the nearby list names " + listed + ", who stands nowhere on the map");
+            } else if (f->second != listed) {
+                contradiction("the nearby list names " + listed + ", his figure on the map is " + f->second);
+            }
+        }
+        for (const auto& [role, figure] : figures) {
+            ++sum.compared["a figure on the map against the nearby list"];
+            if (std::none_of(players.begin(), players.end(), [role = role](const quorvel::NearbyPlayer& p) { return p.roleId == role; })) {
+                contradiction(figure + " stands on the map by the hero, the nearby list leaves him out");
+            }
+        }
+        ++sum.kinds["marriage: nearby players seen"];
+        if (rowOf.empty()) return closeAll();
+        // A row's action menu: that player's.
+        auto at = rowOf.begin();
+        std::advance(at, pick(int(rowOf.size())));
+        const quorvel::NearbyPlayer p = *std::find_if(players.begin(), players.end(), [&at](const quorvel::NearbyPlayer& q) { return q.roleId == at->first; });
+        lastAction = "the nearby row of " + p.name;
+        tapIn("xuanzhong", at->second);
+        if (!step("the nearby player's menu", [] { return popup() != nullptr && calm(); }, 300)) return stoppedAt("the nearby player's menu");
+        run(10);
+        if (popup() == nullptr) return stoppedAt("the nearby player's menu, closed");
+        ++sum.compared["the nearby player's menu against his row"];
+        if (popup()->getTargetName() != p.name || popup()->getTargetRoleId() != p.roleId) {
+            contradiction("the nearby row of " + p.name + " opens the menu of " + popup()->getTargetName() + " (" +
+                          std::to_string(popup()->getTargetRoleId()) + ")");
+        }
+        ++sum.kinds["marriage: a nearby player's menu"];
+        closeAll();
+    }
+
     void playWhatTheLastSessionMadeAnswerable() {
-        switch (pick(55)) {
+        switch (pick(56)) {
             case 0: playTheFashionBag(); break;
             case 1: playTheAvatarSkills(); break;
             case 2: playAnEvent(); break;
@@ -11909,6 +12566,7 @@ protected:
             case 52: arenaPlayTheChallenge(); break;
             case 53: arenaPlayTheRankings(); break;
             case 54: vipPlayOne(); break;
+            case 55: marriagePlayOne(); break;
             default: playTheUnderCity(); break;
         }
     }
@@ -13207,6 +13865,21 @@ TEST_F(LongSessionRunTest, TheCaravanRunAndTheQuizPlayEachEndAndAgree) {
 // against the hero and the bag screen, its rows the same turned away and
 // back; the hall as left after the map change and the login again.
 TEST_F(LongSessionRunTest, TheArenaBattlefieldHallOfHeroesAndRankingsPlaysEachEndAndAgree) {
+    endThePlays();
+}
+
+// The marriage plays, each to its end as the long session plays them: the
+// halls with the role's own wedding to Bryn (one entered); a forced
+// divorce, its fee paid and the wedding gone; a proposal to Rowan; an
+// application with too little intimacy refused; a rose given to nobody and
+// none given, both refused with nothing moved, then four to Rowan in the
+// same window, out of the bag once and his intimacy up by theirs in the
+// friend list; an application beyond the gold refused; one accepted once,
+// its fee taken and the own wedding to Rowan in the halls, a second refused.
+// After a map change and a login again the intimacy and the halls are as
+// left; the nearby page's rows are the figures on the map, and a row's menu
+// is that player's.
+TEST_F(LongSessionRunTest, TheIntimacyGiftApplicationHallsAndNearbyPlaysEachEndAndAgree) {
     ASSERT_TRUE(guardAgainstAQuit());
     const QuitWatch watch(lastAction, lastTap);
     rng.seed(uint32_t(envInt("QV_LONG_SESSION_SEED", 11)));
@@ -13300,6 +13973,43 @@ TEST_F(LongSessionRunTest, TheTopUpVipGiftsAndFirstTopUpPlaysEachEndAndAgree) {
     EXPECT_GE(sum.compared["the VIP window's gift button against the account's last list"], 2) << "after the map change and the login";
     EXPECT_EQ(sum.compared["the first top-up's goods in the bag"], 2);
     EXPECT_GE(sum.compared["the first top-up's entry against the account's top-ups"], 6);
+    endThePlays();
+}
+
+    marriageHallEntries = 1;
+    marriagePlayTheHalls();
+    EXPECT_EQ(marriageOwn().partner, "Bryn") << "the sample's own wedding";
+    marriagePlayTheDivorce();
+    EXPECT_EQ(sum.kinds["marriage: divorced"], 1);
+    marriagePropose();
+    EXPECT_EQ(sum.kinds["marriage: proposed"], 1);
+    marriagePlayTheApplication(1);
+    marriagePlayTheGift(0, 4, "Rowan", true);
+    EXPECT_EQ(sum.kinds["marriage: a gift to nobody refused"], 1);
+    EXPECT_EQ(sum.kinds["marriage: a gift of none refused"], 1);
+    EXPECT_EQ(sum.kinds["marriage: roses given"], 1);
+    marriagePlayTheApplication(2);
+    marriagePlayTheApplication(1);
+    EXPECT_EQ(sum.kinds["marriage: applied"], 1);
+    EXPECT_EQ(marriageOwn().partner, "Rowan");
+    marriagePlayTheApplication(0);
+    EXPECT_EQ(sum.kinds["marriage: applied"], 1) << "one wedding";
+    const std::vector<std::string> why = {"A wedding needs an intimacy of 320 with Rowan; it is 300.", "This wedding costs 5000 gold.",
+                                          "You are married already."};
+    EXPECT_EQ(marriageRefusals, why);
+    playAnEvent(0);
+    settleDown();
+    marriageCheckTheIntimacy("after a map change");
+    ASSERT_NO_FATAL_FAILURE(loseTheLink());
+    settleDown();
+    marriageCheckTheIntimacy("after a login again");
+    marriagePlayTheHalls("after a login again");
+    marriagePlayTheNearby();
+    EXPECT_EQ(sum.kinds["marriage: a nearby player's menu"], 1);
+    EXPECT_EQ(sum.kinds["marriage: a hall entered"], 1);
+    EXPECT_GE(sum.compared["a friend's intimacy against the account's last reading"], 6) << "reopened, after the map change and the login";
+    EXPECT_GE(sum.compared["the wedding halls against what the account did"], 4);
+    EXPECT_GE(sum.compared["a nearby player against his figure on the map"], 1);
     endThePlays();
 }
 

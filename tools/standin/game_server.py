@@ -622,6 +622,8 @@ class Connection:
             body = cut_body(encode_body(action.get("body"), request, self.state), action.get("cut"))
             if msg_type == MAP_ENTRY and self.state is not None and len(body) > MAP_KIND_AT:
                 self.state.scene = body[MAP_KIND_AT]
+            if self.state is not None:
+                self.state.note_shown(msg_type, body)
             self.send(server_frame(msg_type, flag, body))
         elif kind == "failure":
             flag = as_int(action.get("flag"), 1)

@@ -38,10 +38,12 @@ keeps a channel mask, lists three players nearby and refuses voice:
                                     0xF8000000 (the first five channels)
   0x4400 store the mask  -> 0x4401: flag 0; the u32 of the request is the
                                     session's mask from then on
-  0x220a nearby players  -> 0x220b: u16 3, three players at levels 12, 30
-                                    and 7, the second of another nation than
-                                    the sample role's 2 (its name shows
-                                    red), badges 0b0101, 0b1010 and 0
+  0x220a nearby players  -> 0x220b: u16 n, the other players whose
+                                    figures the world put on the player's
+                                    map since its entry (world_state's),
+                                    with their role records' names, nations
+                                    and professions and their figures'
+                                    levels; badges by name (NEARBY_MARKS)
   0x8006 voice start     -> 0x8007: flag 8, "Voice messages are off on this
                                     server." (flag 0, allowed, with --voice)
 
@@ -95,18 +97,17 @@ def replies(voice=False):
 
 MASK = 0xF8000000
 VOICE_OFF = "Voice messages are off on this server."
-# The players near the map's gate: (unit id, name, badges, limited); their
-# ids, classes and levels are world_base.PLAYERS'. Dara is offline, so not
-# here; Rowan walks the meadow.
-NEARBY = [(0x1100000000000101, "Bryn", 0b0101, 0),
-          (0x1100000000000102, "Corin", 0b1010, 0),
-          (0x1100000000000103, "Rowan", 0, 0)]
+# The badges and the limited mark of the players the nearby list names by
+# the figures the world put on the player's map (world_state's).
+NEARBY_MARKS = {"Bryn": (0b0101, 0), "Corin": (0b1010, 0), "Rowan": (0b1001, 0)}
 
 
-def nearby_body():
-    body = [{"u16": len(NEARBY)}]
-    for unit, name, badges, limited in NEARBY:
-        role, profession, level, nation = world_base.PLAYERS[name]
+def nearby_entries(shown):
+    """The nearby list of the players shown on the map ((unit id, role,
+    name, nation, profession, level) each)."""
+    body = [{"u16": len(shown)}]
+    for unit, role, name, nation, profession, level in shown:
+        badges, limited = NEARBY_MARKS.get(name, (0, 0))
         body += [{"u64": unit}, {"u32": role}, {"u8": 0}, {"u8": profession}, {"u8": nation}, {"u16": level},
                  {"str": name}, {"u16": badges}, {"u8": limited}]
     return body
@@ -223,7 +224,7 @@ def dialog_replies(voice=False):
     return {
         "0x4402": [success("0x4403", [{"state": "module:%s:mask" % MODULE, "as": "u32"}])],
         "0x4400": [{"do": "world", "op": "module", "module": MODULE, "what": "mask", "reply": "0x4401"}],
-        "0x220a": [success("0x220b", nearby_body())],
+        "0x220a": [success("0x220b", [{"state_items": "nearby"}])],
         "0x8006": [success("0x8007") if voice else success("0x8007", [{"str": VOICE_OFF}], 8)],
     }
 

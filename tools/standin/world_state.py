@@ -94,6 +94,10 @@ MONEY_PUSH, BAG_ADD, FASHION_ADD, LEVEL_PUSH, EXP_PUSH = 0x350C, 0x2504, 0x6804,
 BAG_ADDED, BAG_REMOVED, BAG_CHANGED = 0, 1, 2
 ENTER_GAME, MAP_READY, HEARTBEAT, SKILL_USE, MOVE, MOVE_PATH = 0x2006, 0x3417, 0x1100, 0x9102, 0x9004, 0x9012
 CREATE_ROLE = 0x2000
+# The map entry, a player's role record and a unit's entry (the unit id's
+# last byte its kind, 3 a player; the role id and level after the cell).
+MAP_ENTRY, ROLE_RECORD, UNITS_APPEAR, PLAYER_UNIT = 0x9001, 0x900E, 0x9006, 3
+FIGURE_ROLE_AT, FIGURE_LEVEL_AT = 13, 17
 # What a role is besides its name and level, as its entry in the settings'
 # roles names it (the race is the nation).
 ROLE_CODES = ("nation", "profession", "gender")
@@ -242,6 +246,10 @@ class WorldState:
         # cell the player last walked to.
         self.scene = 0
         self.cell = tuple(s.get("cell", [12, 9]))
+        # The other players on the player's map: role id -> (unit id,
+        # level), and the role records (name, nation, profession) told.
+        self.figures = {}
+        self.role_records = {}
         if carried is not None:
             self._carry(carried)
         if clock_of is not None and self.live:
@@ -463,6 +471,9 @@ class WorldState:
             if name.startswith("module:"):
                 module, what = name[7:].split(":", 1)
                 return _module(module).items(self, what)
+            if name == "nearby":
+                import world_chat
+                return world_chat.nearby_entries(self.shown_players())
             if name == "friends":
                 import world_friends
                 return world_friends.friends_body(self.friends, married=bool(self.partner))
@@ -610,6 +621,30 @@ class WorldState:
             self.added = list(records)
             body = game_server.encode_body([{"u8": op}, {"u8": new}, {"state_items": "added"}], None, self)
         self.send(FASHION_ADD if bag == 2 else BAG_ADD, body)
+
+    def note_shown(self, msg_type, body):
+        """The other players the world put on the player's map (their role
+        records and their figures), as the nearby list tells them: a map
+        entry starts them afresh."""
+        with self.lock:
+            if msg_type == MAP_ENTRY:
+                self.figures = {}
+            elif msg_type == ROLE_RECORD and len(body) >= 6:
+                n = struct.unpack_from("<H", body, 4)[0]
+                at = 6 + n + 1
+                if len(body) >= at + 2:
+                    name = body[6:6 + n].decode("utf-8", "replace")
+                    self.role_records[struct.unpack_from("<I", body, 0)[0]] = (name, body[at], body[at + 1])
+            elif msg_type == UNITS_APPEAR and len(body) >= FIGURE_LEVEL_AT + 1 and body[7] == PLAYER_UNIT:
+                role = struct.unpack_from("<I", body, FIGURE_ROLE_AT)[0]
+                self.figures[role] = (struct.unpack_from("<Q", body, 0)[0], body[FIGURE_LEVEL_AT])
+
+    def shown_players(self):
+        """(unit id, role id, name, nation, profession, level) of each other
+        player on the player's map, in the order they came."""
+        with self.lock:
+            return [(unit, role) + self.role_records[role] + (level,)
+                    for role, (unit, level) in self.figures.items() if role in self.role_records]
 
     def money_push(self, currency, delta):
         kind = CURRENCY_KIND.get(currency)

@@ -2198,6 +2198,25 @@ TEST_F(WorldStateStandinTest, AnAcceptedFriendIsInTheListAndIsNotAskedAgain) {
     EXPECT_EQ(countOf(client.arrive(), 0xd00d), 0u);
 }
 
+// The nearby list names the other players whose figures the world put on
+// the player's map, with their role records' names, nations and
+// professions and their figures' levels: Rowan walking the meadow, then
+// Bryn once the accepted team brings his figure; nobody the map leaves out.
+TEST_F(WorldStateStandinTest, TheNearbyListNamesThePlayersOnTheMap) {
+    ASSERT_NO_FATAL_FAILURE(enterWorld({"--chat-dialogs", "--team"}));
+    auto nearby = [this] {
+        std::vector<std::string> out;
+        auto list = askReply<NearbyPlayersResponse>(client, 0x220a, {}, 0x220b);
+        for (const NearbyPlayer& n : list != nullptr ? list->players : std::vector<NearbyPlayer>{}) {
+            out.push_back(n.name + " " + std::to_string(n.nation) + " " + std::to_string(n.profession) + " " + std::to_string(n.level));
+        }
+        return out;
+    };
+    EXPECT_EQ(nearby(), (std::vector<std::string>{"Rowan 1 2 10"}));
+    client.askAll(0xd01a);
+    EXPECT_EQ(nearby(), (std::vector<std::string>{"Rowan 1 2 10", "Bryn 1 11 14"})) << "as his figure and record came";
+}
+
 TEST_F(WorldStateStandinTest, EveryOtherPlayerHasOneClassAndLevelNearbyInTheTeamAndAmongTheFriends) {
     ASSERT_NO_FATAL_FAILURE(enterWorld({"--inventory", "--soul", "--questions", "--chat-dialogs", "--team", "--friends"}));
     std::map<std::string, std::pair<int, int>> seen;

@@ -449,8 +449,9 @@ TEST_F(PlayThroughRunTest, ContinuousPartTwoTheFightsTheLegionTheWeddingTheRunTh
     still(20);
     const PartTwoNumbers contributed = partTwoNumbers();
 
-    // A wedding application at Matron Ysolde's, its second option: thanked
-    // in green, the window closed, the wallet as it was.
+    // A wedding application at Matron Ysolde's, its second option: the role
+    // is married to Bryn already, so it is refused in red, the window
+    // stays and the wallet is as it was.
     stepName("continuous2-wedding");
     ASSERT_NO_FATAL_FAILURE(openNpc(kPartTwoMatron, "Apply to marry"));
     ASSERT_TRUE(answered([] {
@@ -464,11 +465,15 @@ TEST_F(PlayThroughRunTest, ContinuousPartTwoTheFightsTheLegionTheWeddingTheRunTh
         play->tapAt(PlaySession::viewPointOf(marriageOptionRow(app, 1)));
         ASSERT_TRUE(play->runUntil([app] { return !app->getCells().empty(); }, 30)) << "the option's items";
         ASSERT_TRUE(play->tap("3", app));
+        ASSERT_TRUE(answered([] { return !quorvel::TopMessage::getInstance()->isWaiting(); })) << "the refusal";
+        ASSERT_EQ(top<quorvel::MarryAppUI>(), app) << "the window stays";
     }
-    ASSERT_TRUE(answered([] { return top<quorvel::MarryAppUI>() == nullptr; })) << "the application accepted";
-    EXPECT_EQ(PlaySession::noticeRgb(), 0x00FF00) << "an accepted application: " << PlaySession::noticeText();
+    EXPECT_EQ(PlaySession::noticeRgb(), 0xFF0000) << "a refused application: " << PlaySession::noticeText();
+    EXPECT_EQ(PlaySession::noticeText(), "You are married already.");
     EXPECT_EQ(partTwoNumbers().gold, contributed.gold);
     EXPECT_EQ(partTwoNumbers().diamonds, contributed.diamonds);
+    ASSERT_TRUE(play->tap("close", top<quorvel::MarryAppUI>()));
+    ASSERT_TRUE(play->runUntil([] { return top<quorvel::MarryAppUI>() == nullptr; }, 60)) << "the application closed";
     ASSERT_TRUE(play->runUntil([] { return quorvel::NpcMenu::getInstance() != nullptr; }, 60));
     ASSERT_TRUE(play->tap("close", quorvel::NpcMenu::getInstance()));
     ASSERT_TRUE(play->runUntil([] { return quorvel::NpcMenu::getInstance() == nullptr && hudWindow() == nullptr; }, 60))

@@ -91,8 +91,8 @@ TEST_F(PlayThroughRunTest, TheMarriageNpcTheIntimacyGiftAndTheChatsPetCards) {
     still(30);
     shotWithoutRing("marriage-options", matron());
 
-    // The first option's four items; its application is refused and the
-    // window stays.
+    // The first option's four items; its application is refused (the role
+    // is married to Bryn already) and the window stays.
     play->tapAt(PlaySession::viewPointOf(marriageOptionRow(app, 0)));
     ASSERT_TRUE(play->runUntil([app] { return app->getCells().size() == 4; }, 30)) << "the four items";
     ASSERT_TRUE(play->tap("3", app));
@@ -145,6 +145,17 @@ TEST_F(PlayThroughRunTest, TheMarriageNpcTheIntimacyGiftAndTheChatsPetCards) {
     ASSERT_TRUE(answered([] { return top<quorvel::IntimacyToolsUsed>() != nullptr; })) << "the gift window";
     still(30);
     shotWithoutRing("intimacy-give", matron());
+    // Given to Rowan, picked from the friend list the window opens.
+    ASSERT_TRUE(play->tap("insert", top<quorvel::IntimacyToolsUsed>()));
+    ASSERT_TRUE(answered([] {
+        auto* list = top<quorvel::FriendListUI>();
+        return list != nullptr && list->getSource() == quorvel::FriendListUI::kPickWithId && list->getRows().size() == 3;
+    })) << "the friends to pick from";
+    ASSERT_TRUE(play->tap("xuanzhong", top<quorvel::FriendListUI>()->getRows()[0]));
+    ASSERT_TRUE(answered([] {
+        auto* w = top<quorvel::IntimacyToolsUsed>();
+        return w != nullptr && w->isVisible() && w->getTargetId() == 2001;
+    })) << "Rowan picked";
     ASSERT_TRUE(play->tap("bt4", hudWindow()));
     ASSERT_TRUE(answered([] { return top<quorvel::IntimacyToolsUsed>() == nullptr; })) << "given, the window closed";
     if (hudWindow() != nullptr && dynamic_cast<quorvel::ItemDetail*>(hudWindow()) != nullptr) {

@@ -96,15 +96,16 @@ TEST_F(PlayThroughRunTest, TheShopsAndThePlayersNearby) {
     still(30);
 
     // The players nearby: the main menu's social entry opens the social
-    // frame, whose nearby tab lists the stand-in's three players.
+    // frame, whose nearby tab lists the player the map shows: Rowan, of
+    // another nation, with his badges.
     ASSERT_NO_FATAL_FAILURE(openMenuEntry("4"));
     // The frame opens on its mail tab, whose inbox is answered first.
     ASSERT_TRUE(answered([] { return frameWindow() != nullptr; })) << "the social frame";
     ASSERT_TRUE(play->tap("fujin", frameWindow()));
     ASSERT_TRUE(answered([] {
         auto* page = dynamic_cast<quorvel::CNEAR*>(framePage());
-        return page != nullptr && page->getPlayers().size() == 3;
-    })) << "the players of the stand-in";
+        return page != nullptr && page->getPlayers().size() == 1 && page->getPlayers()[0].name == "Rowan";
+    })) << "the players on the map";
     still(60);
     shot("10s-nearby");
     ASSERT_NO_FATAL_FAILURE(closeFrameAndMenu("the social frame"));

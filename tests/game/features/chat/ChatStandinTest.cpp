@@ -65,7 +65,8 @@ TEST(ChatStandin, EveryAnswerDecodesToItsEnd) {
             case NearbyPlayersResponse::kTypeField: {
                 auto r = decodeReply<NearbyPlayersResponse>(p, p->getType());
                 EXPECT_TRUE(r);
-                if (r) { EXPECT_EQ(r->players.size(), 3u); }
+                // Outside a session no figure stands on a map, so none is near.
+                if (r) { EXPECT_TRUE(r->players.empty()); }
                 return true;
             }
             case ChatData::kVoiceStartReply:  // code 8 carries its own text
