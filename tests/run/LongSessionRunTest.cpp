@@ -381,10 +381,6 @@ constexpr uint16_t kPointBalanceTypes[2][2] = {{quorvel::msg::shop::kPointsReply
 // list a Lark): a window showing one may show that other player, so only
 // the HUD is read for them.
 const std::set<std::string> kNamesOfOthers = {"Lark"};
-// Texts of the world's lists that every player is shown alike and that name
-// a sample role: the wedding halls' couples (the Rose Hall's is Aster's,
-// the Lily Hall's names Wren, the role the newcomer makes).
-const std::set<std::string> kListedForEveryone = {"Aster & Bryn", "Wren & Rowan"};
 // The avatar form (the hero transformed), as the role's record says it.
 constexpr uint8_t kAvatarForm = 2;
 // The menu table's word of a friend online.
@@ -1761,7 +1757,7 @@ protected:
         if (foreignName.empty() || kNamesOfOthers.count(foreignName) != 0 || foreignSeenIn.count(window) != 0) return;
         for (quorvel::MenuController* m = hudWindow(); m != nullptr; m = m->getPreviousMenu()) {
             for (const std::string& text : shownTexts(m)) {
-                if (text.find(foreignName) == std::string::npos || kListedForEveryone.count(text) != 0) continue;
+                if (text.find(foreignName) == std::string::npos) continue;
                 foreignSeenIn.insert(window);
                 leftover(window + " shows \"" + text.substr(0, 80) + "\" of " + foreignName + ", the last login's role");
                 return;
@@ -13865,21 +13861,6 @@ TEST_F(LongSessionRunTest, TheCaravanRunAndTheQuizPlayEachEndAndAgree) {
 // against the hero and the bag screen, its rows the same turned away and
 // back; the hall as left after the map change and the login again.
 TEST_F(LongSessionRunTest, TheArenaBattlefieldHallOfHeroesAndRankingsPlaysEachEndAndAgree) {
-    endThePlays();
-}
-
-// The marriage plays, each to its end as the long session plays them: the
-// halls with the role's own wedding to Bryn (one entered); a forced
-// divorce, its fee paid and the wedding gone; a proposal to Rowan; an
-// application with too little intimacy refused; a rose given to nobody and
-// none given, both refused with nothing moved, then four to Rowan in the
-// same window, out of the bag once and his intimacy up by theirs in the
-// friend list; an application beyond the gold refused; one accepted once,
-// its fee taken and the own wedding to Rowan in the halls, a second refused.
-// After a map change and a login again the intimacy and the halls are as
-// left; the nearby page's rows are the figures on the map, and a row's menu
-// is that player's.
-TEST_F(LongSessionRunTest, TheIntimacyGiftApplicationHallsAndNearbyPlaysEachEndAndAgree) {
     ASSERT_TRUE(guardAgainstAQuit());
     const QuitWatch watch(lastAction, lastTap);
     rng.seed(uint32_t(envInt("QV_LONG_SESSION_SEED", 11)));
@@ -13976,6 +13957,23 @@ TEST_F(LongSessionRunTest, TheTopUpVipGiftsAndFirstTopUpPlaysEachEndAndAgree) {
     endThePlays();
 }
 
+// The marriage plays, each to its end as the long session plays them: the
+// halls with the role's own wedding to Bryn (one entered); a forced
+// divorce, its fee paid and the wedding gone; a proposal to Rowan; an
+// application with too little intimacy refused; a rose given to nobody and
+// none given, both refused with nothing moved, then four to Rowan in the
+// same window, out of the bag once and his intimacy up by theirs in the
+// friend list; an application beyond the gold refused; one accepted once,
+// its fee taken and the own wedding to Rowan in the halls, a second refused.
+// After a map change and a login again the intimacy and the halls are as
+// left; the nearby page's rows are the figures on the map, and a row's menu
+// is that player's.
+TEST_F(LongSessionRunTest, TheIntimacyGiftApplicationHallsAndNearbyPlaysEachEndAndAgree) {
+    ASSERT_TRUE(guardAgainstAQuit());
+    const QuitWatch watch(lastAction, lastTap);
+    rng.seed(uint32_t(envInt("QV_LONG_SESSION_SEED", 11)));
+    ASSERT_NO_FATAL_FAILURE(login());
+    settleDown();
     marriageHallEntries = 1;
     marriagePlayTheHalls();
     EXPECT_EQ(marriageOwn().partner, "Bryn") << "the sample's own wedding";

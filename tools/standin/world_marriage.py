@@ -114,7 +114,7 @@ LACKING_FEE = "A forced divorce costs %d gold." % FORCED_FEE
 # first hall is the one open now and the others follow.
 HALLS = [
     (0x61, "Rose Hall", "Aster & Bryn", 0, 60),
-    (0x62, "Lily Hall", "Wren & Rowan", 90, 150),
+    (0x62, "Lily Hall", "Elin & Tomas", 90, 150),
     (0x63, "Moon Hall", "Mira & Borin", 180, 240),
 ]
 # (slot, template, unit number, count, name, kind, quality, icon)
