@@ -10106,7 +10106,17 @@ protected:
     // a map change and a login again
 
     // The well's counts the account's well showed last.
-    std::map<std::string, std::string> wellCountsLeft;
+    // The well's counts as the account's last opening showed them, and the
+    // wishes sent by then: a window's random taps may wish too, and a count
+    // is compared only while no wish went out since.
+    struct WellLeft {
+        std::string counts;
+        int wishesSent = 0;
+    };
+    std::map<std::string, WellLeft> wellCountsLeft;
+    void wellRemember(const std::string& counts) {
+        wellCountsLeft[kAccounts[account].name] = {counts, play->packetsOf(quorvel::msg::wish::kWish)};
+    }
     static quorvel::TreviFountain* wellShown() {
         quorvel::TreviFountain* w = top<quorvel::TreviFountain>();
         return w != nullptr && w->getSurface() != nullptr && !w->getCards().empty() && calm() ? w : nullptr;
@@ -10141,11 +10151,13 @@ protected:
     void wellAgainstTheLastOpening(quorvel::TreviFountain* well, const std::string& when) {
         const std::string shown = wellCounts(well, when);
         auto kept = wellCountsLeft.find(kAccounts[account].name);
-        if (kept != wellCountsLeft.end()) {
+        if (kept != wellCountsLeft.end() && kept->second.wishesSent == play->packetsOf(quorvel::msg::wish::kWish)) {
             ++sum.compared["the well's counts against the account's last well"];
-            if (shown != kept->second) contradiction("the well " + when + " shows " + shown + "; the account's last showed " + kept->second);
+            if (shown != kept->second.counts) {
+                contradiction("the well " + when + " shows " + shown + "; the account's last showed " + kept->second.counts);
+            }
         }
-        wellCountsLeft[kAccounts[account].name] = shown;
+        wellRemember(shown);
     }
     // The bag's pieces by template.
     static std::map<uint32_t, int> wellBagByTemplate() {
@@ -10270,7 +10282,7 @@ protected:
             return stoppedAt("the wish's card");
         }
         if (!until([] { return wellShown() != nullptr; }, 300)) return stoppedAt("the well after a wish");
-        wellCountsLeft[kAccounts[account].name] = wellCounts(wellShown(), "after a wish");
+        wellRemember(wellCounts(wellShown(), "after a wish"));
         run(20);
         checkNumbers();
         wheelCheckTheCoupons("at the well after a wish");
