@@ -2436,7 +2436,7 @@ protected:
     static constexpr int kSnowBattleEvent = 2;
     // The activity list (HUD button 1) opened, the row `which` picks tapped
     // (the list scrolled `drags` times first when the row lies below the
-    // fold) and its join tapped; false, with where it stopped in
+    // fourth; 0 where the row shows unscrolled) and its join tapped; false, with where it stopped in
     // m_stoppedAt, when a step did not come. The list is looked up again
     // after every wait: a box, the guide or a login may close it meanwhile.
     template <class Which>
@@ -4018,7 +4018,7 @@ protected:
     }
     // The activity list's Stable Visit, joined: the stable with its mounts.
     bool openTheStable() {
-        if (!joinFromTheActivityList([](const auto& r) { return r.id == kStableActivity; }, 1)) return false;
+        if (!joinFromTheActivityList([](const auto& r) { return r.id == kStableActivity; }, 0)) return false;
         return step("the stable", [] { return stable() != nullptr && !stable()->getMounts().empty() && calm(); }, 900);
     }
     // A mount chosen in the stable and fed (the boost, for diamonds): its
