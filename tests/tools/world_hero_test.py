@@ -5,7 +5,11 @@ an emblem's upgrade takes its price once (told by the wallet's push) and
 raises the level the screen shows next, and its being put into or taken
 out of use stays; a refused emblem request takes and moves nothing; the
 emblems and the automatic fight's saved settings are as the account left
-them after a map change and a login again."""
+them after a map change and a login again. A profession change to a path the
+offer gives takes its price once and names the new profession on the map,
+on the attribute page and in the role list after a login again; one to the
+role's own profession, to a path not offered or short of the gold is
+refused with why and takes nothing."""
 
 import os
 import struct
@@ -17,11 +21,14 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import world_avatar  # noqa: E402
 import world_autofight  # noqa: E402
+import world_character  # noqa: E402
 import world_details_test  # noqa: E402
 import world_handovers_test as wh  # noqa: E402
 import world_skills  # noqa: E402
 
 ATTRIBUTES, DETAILS, MAP_READY, MONEY = 0x3500, 0x3521, 0x3417, 0x350C
+CHANGE, CHANGED, ROLE_LIST = 0x2731, world_character.PROFESSION_CHANGED, 0x2002
+ASTER = 1001
 EMBLEMS, TIP, EQUIP, REMOVE, UPGRADE = 0x3320, 0x3322, 0x3324, 0x3326, 0x3328
 AUTO_QUERY, AUTO_SAVE = world_autofight.SETTINGS_QUERY, world_autofight.SAVE
 SLASH, SPARK, FANG, WING, EYE = 101, 201, 11, 12, 13
@@ -45,6 +52,53 @@ def page(client):
     at += 10 + 4 + 8
     a0, a1, m0, m1, armour, warding, crit, mcrit = struct.unpack_from("<IIIIIIHH", body, at)
     return hp, mp, level, (a0, a1), (m0, m1), armour, warding, crit, mcrit
+
+
+def page_profession(client):
+    (_f, body), = of(client.ask(ATTRIBUTES), ATTRIBUTES + 1)
+    at = 0
+    for _ in range(5):
+        _s, at = string(body, at)
+    at += 12 + 4 + 4 + 2 + 4 + 8 + 24 + 8 + 4
+    _poxx, at = string(body, at)
+    return body[at]
+
+
+def listed_profession(client, role):
+    """The role's profession in the role list."""
+    (_f, body), = of(client.ask(ROLE_LIST), ROLE_LIST + 1)
+    at = 2
+    for _ in range(struct.unpack_from("<H", body)[0]):
+        rid, _nation, profession = struct.unpack_from("<IBB", body, at)
+        if rid == role:
+            return profession
+        at += 4 + 3 + 2
+        for _s in range(2):
+            _t, at = string(body, at)
+        at += 17
+        _t, at = string(body, at)
+        at += 33
+        _t, at = string(body, at)
+    return None
+
+
+def change_faults(client):
+    """Aster, a Fighter on path 2: path 3 taken once; her own, another
+    class's and a change short of the gold refused."""
+    faults = []
+    for code, why in ((2, world_character.ALREADY_YOURS), (12, world_character.NOT_OFFERED)):
+        frames = client.ask(CHANGE, bytes([code]))
+        (flag, body), = of(frames, CHANGE + 1)
+        if flag == 0 or string(body, 0)[0] != why or of(frames, MONEY) or of(frames, CHANGED) or page_profession(client) != 2:
+            faults.append("a change to %d answered flag %d, %r (wanted %r)" % (code, flag, body, why))
+    frames = client.ask(CHANGE, b"\3")
+    (flag, _b), = of(frames, CHANGE + 1)
+    took = sum(-struct.unpack_from("<i", b, 1)[0] for _f, b in of(frames, MONEY) if b[0] == 4)
+    named = [struct.unpack_from("<IB", b) for _f, b in of(frames, CHANGED)]
+    if flag != 0 or took != world_character.CHANGE_GOLD or named != [(ASTER, 3)] or page_profession(client) != 3:
+        faults.append("a change to 3 answered flag %d, took %d gold, named %s, the page %d" % (
+            flag, took, named, page_profession(client)))
+    return faults
 
 
 def details(client):
@@ -137,6 +191,7 @@ def main():
         client, _arrival = w.login("sample1")
         faults += detail_faults(client)
         faults += emblem_faults(client)
+        faults += change_faults(client)
         s = world_autofight.sample_settings()
         s.update(switches=(0, 1, 1), text="Away", pickup=(1, 0, 0, 0), entries=[(1, 35, 9002), (0, 70, 9001)])
         save = (struct.pack("<BBB", *s["switches"]) + world_autofight._string(s["text"])
@@ -155,6 +210,16 @@ def main():
             if saved_settings(c) != want:
                 faults.append("the automatic fight's settings %s are not the ones the account saved" % when)
             faults += detail_faults(c)
+            if page_profession(c) != 3 or listed_profession(c, ASTER) != 3:
+                faults.append("%s the page names profession %d, the role list %s" % (
+                    when, page_profession(c), listed_profession(c, ASTER)))
+        session = w.server.connections[-1].state
+        with session.lock:
+            session.wallet["gold"] = world_character.CHANGE_GOLD - 1
+        frames = c.ask(CHANGE, b"\2")
+        (flag, body), = of(frames, CHANGE + 1)
+        if flag == 0 or string(body, 0)[0] != world_character.NO_GOLD or of(frames, MONEY) or page_profession(c) != 3:
+            faults.append("a change short of the gold answered flag %d, %r" % (flag, body))
         c.close()
         other, _arrival = w.login("sample2")
         if saved_settings(other) != world_autofight.settings_body(world_autofight.sample_settings()):
@@ -165,7 +230,7 @@ def main():
     finally:
         w.stop()
     return world_details_test.printed(faults, "the details agree with the attribute page; the emblems and the "
-                                              "automatic fight's settings are the account's, each upgrade paid once")
+                                              "automatic fight's settings are the account's, each upgrade and profession change paid once")
 
 
 if __name__ == "__main__":

@@ -13,7 +13,16 @@ world_script).
                            the figures the attribute page also shows (hit
                            points, mana, attack, magic, crits, armour,
                            warding, level) are the page's (FIGURES)
-  0x2731 change         -> 0x2732 refused: the sample world keeps the class
+  0x2731 change (u8)    -> 0x2732: one of the two paths the offer gives the
+                           role's class, not the role's own, taken for
+                           CHANGE_GOLD gold (told by the wallet's push
+                           0x350c); then 0x3514 (u32 the role, u8 the new
+                           profession, text) names it on the map, and the
+                           attribute page, the role list and the role
+                           information name it from then on; refused
+                           (flag 1, why, nothing taken) for the role's own
+                           profession, a path not offered, or short of the
+                           gold
   0x3701 revive         -> mode 0 (at the gate): 0x9114 placing the player
                            on the gate cell; then 0x9904: the own player
                            stands up again (when the fight did not kill the
@@ -34,6 +43,12 @@ OWN_ID = "4200000000000011"
 # tens are its class): a Fighter's 2 and 3, a Priest's 32 and 33.
 OFFERED_STAGES = (2, 3)
 OFFER_DELAY_MS = 3000
+CHANGE_GOLD = 200
+# The unit message that names a player's new profession.
+PROFESSION_CHANGED = 0x3514
+ALREADY_YOURS = "That is your profession already."
+NOT_OFFERED = "That path is not open to your class."
+NO_GOLD = "A change of path costs %d gold." % CHANGE_GOLD
 COUNTDOWN = 10
 TITLES = [(301, "Meadow Warden", 0), (302, "Wolf Bane", 1), (303, "Wanderer", 0)]
 MODULE = "world_character"
@@ -96,9 +111,37 @@ def value(state, name):
     raise ValueError("the character holds no value %r" % name)
 
 
+def change(state, body, reply_type):
+    """The profession change asked (u8 the path): paid once, then the role's."""
+    code = body[0] if body else None
+    with state.lock:
+        role = state.roles.setdefault(state.role, {})
+        now = int(role.get("profession", 0))
+        offered = [now // 10 * 10 + stage for stage in OFFERED_STAGES]
+        if code == now:
+            why = ALREADY_YOURS
+        elif code not in offered:
+            why = NOT_OFFERED
+        elif not state.pay("gold", CHANGE_GOLD):
+            why = NO_GOLD
+        else:
+            why = None
+            role["profession"] = code
+    if why is not None:
+        state.refuse(reply_type, why)
+        return
+    state.send(reply_type, b"")
+    state.money_push("gold", -CHANGE_GOLD)
+    state.send(PROFESSION_CHANGED, state.role.to_bytes(4, "little") + bytes([code]) + b"\x00\x00\x45")
+
+
 def run(state, action, request, reply_type):
-    """A title chosen (u32 its id): the role bears it from then on."""
+    """A title chosen (u32 its id): the role bears it from then on; with
+    "what" "change" the profession change (change)."""
     body = request[12:] if request is not None else b""
+    if action.get("what") == "change":
+        change(state, body, reply_type)
+        return
     title_id = int.from_bytes(body[:4], "little") if len(body) >= 4 else None
     if not _title_name(title_id):
         state.refuse(reply_type, "You have not earned that title.")
@@ -132,7 +175,7 @@ def replies():
         "0x6400": [success("0x6401", titles())],
         "0x6402": [{"do": "world", "op": "module", "module": MODULE, "reply": "0x6403"}],
         "0x3521": [success("0x3522", details_body())],
-        "0x2731": [{"do": "failure", "type": "0x2732", "text": "The sample world keeps your class."}],
+        "0x2731": [{"do": "world", "op": "module", "module": MODULE, "what": "change", "reply": "0x2732"}],
         "0x3701": [success("0x9114", [{"u16": 32 * gate[0]}, {"u16": 32 * gate[1]}, {"u8": 2}], if_body="00"),
                    success("0x9904", [{"hex": OWN_ID}])],
     }
