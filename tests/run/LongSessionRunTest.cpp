@@ -10337,15 +10337,35 @@ protected:
                ", defence " + std::to_string(r.physicalDefence) + "/" + std::to_string(r.magicDefence) + ", crits " +
                heroPercent(r.physicalCritRate) + "/" + heroPercent(r.magicalCritRate);
     }
-    // The attribute page from the main menu's character frame, its reply in.
-    bool heroOpenThePage() {
+    // The login at which this session last opened the attribute page, and
+    // at which it last asked for a change of path: the world offers a
+    // change a few seconds after a login's first page, unless one was asked.
+    int heroPagedAtLogin = -1, heroAskedAtLogin = -1;
+    static quorvel::ChangeProMenu* heroChangeWindow() {
+        auto* w = top<quorvel::ChangeProMenu>();
+        return w != nullptr && w->getSurface() != nullptr && !w->isClosing() && calm() ? w : nullptr;
+    }
+    // The attribute page from the main menu's character frame, its reply
+    // in. At the login's first page the world's offer is waited for: kept
+    // up with `keepTheOffer` (false returned), else declined (it closed
+    // the frame) and the page opened again.
+    bool heroOpenThePage(bool keepTheOffer = false) {
         if (!tapMenuEntry("1")) return false;
         if (!step("the character frame", [] { return frameWindow() != nullptr && calm(); }, 300)) return false;
         run(10);
         tapIn("shuxing", frameWindow());
         if (!step("the attribute page", [] { return attributePage() != nullptr && calm(); }, 600)) return false;
         run(20);
-        return true;
+        if (heroPagedAtLogin == sum.logins) return true;
+        heroPagedAtLogin = sum.logins;
+        if (heroAskedAtLogin == sum.logins || !until([] { return heroChangeWindow() != nullptr; }, 360)) return true;
+        ++sum.kinds["hero: the world's offer"];
+        if (keepTheOffer) return false;
+        run(30);
+        tapIn("close", heroChangeWindow());
+        if (!until([] { return top<quorvel::ChangeProMenu>() == nullptr && calm(); }, 120)) return false;
+        closeAll();
+        return heroOpenThePage();
     }
     // Every figure the page shows against its reply, and the reply against
     // the hero: its health and mana maxima, level and profession, and the
@@ -10485,10 +10505,6 @@ protected:
     // of the hero's class), a path chosen and confirmed: taken for its
     // gold once and named by the hero, the page and its picture, the skill
     // tree as it was; or refused with why, nothing moved.
-    static quorvel::ChangeProMenu* heroChangeWindow() {
-        auto* w = top<quorvel::ChangeProMenu>();
-        return w != nullptr && w->getSurface() != nullptr && calm() ? w : nullptr;
-    }
     static std::string heroTreeSkills() {
         std::string out;
         quorvel::SkillMenu* tree = skillTree();
@@ -10510,11 +10526,20 @@ protected:
         const std::string skills = heroTreeSkills();
         closeAll();
         const int was = world()->getUser()->getProfession();
-        const int paths[2] = {was / 10 * 10 + 2, was / 10 * 10 + 3};
-        ASSERT_TRUE(play->gameServer()->act(R"({"do": "success", "type": "0x2730", "body": [{"u16": 2}, {"u8": )" +
-                                            std::to_string(paths[0]) + R"(}, {"u8": )" + std::to_string(paths[1]) + "}]}"));
-        if (!step("the profession offer", [] { return heroChangeWindow() != nullptr; }, 600)) return stoppedAt("the profession offer");
+        // The world's own offer after the login's first page; where that is
+        // past (or a change was asked), the offer as the world makes it.
+        if (heroPagedAtLogin != sum.logins && heroAskedAtLogin != sum.logins) heroOpenThePage(true);
+        if (heroChangeWindow() == nullptr) {
+            closeAll();
+            ASSERT_TRUE(play->gameServer()->act(R"({"do": "success", "type": "0x2730", "body": [{"u16": 2}, {"u8": )" +
+                                                std::to_string(was / 10 * 10 + 2) + R"(}, {"u8": )" +
+                                                std::to_string(was / 10 * 10 + 3) + "}]}"));
+            if (!step("the profession offer", [] { return heroChangeWindow() != nullptr; }, 600)) return stoppedAt("the profession offer");
+        }
         run(60);
+        const std::vector<uint8_t> offered = heroChangeWindow()->getOffered();
+        if (offered.size() != 2) return stoppedAt("an offer of " + std::to_string(offered.size()) + " paths");
+        const int paths[2] = {offered[0], offered[1]};
         const int chosen = choice >= 0 ? choice : choice == kHeroOwnPath ? (paths[0] == was ? 0 : paths[1] == was ? 1 : -1) : pick(2);
         if (chosen < 0) {
             ++sum.kinds["hero: the own path not offered"];
@@ -10531,6 +10556,7 @@ protected:
         const uint32_t answers = PlaySession::received(0x2732);
         const std::string noticeBefore = PlaySession::noticeText();
         lastAction = "the change to path " + std::to_string(code);
+        heroAskedAtLogin = sum.logins;
         tapIn("qd", heroChangeWindow());
         if (!shopsConfirm("confirm")) return stoppedAt("the change's question");
         if (!until([answers] { return PlaySession::received(0x2732) > answers && calm(); }, 600)) return stoppedAt("the change's answer");
@@ -10601,7 +10627,10 @@ protected:
                     std::to_string(roles[size_t(roleIndex)].profession), "the change left", std::to_string(left->second));
             for (const std::string& f : found) contradiction(f);
         }
+        const bool paged = heroPagedAtLogin == sum.logins;
         ASSERT_NO_FATAL_FAILURE(enterWithRole(account, roleIndex));
+        // The role selection keeps the link: its first page is past.
+        if (paged) heroPagedAtLogin = sum.logins;
         checkTheNewLogin(before);
         heroCheckTheProfessionKept("after the role selection");
     }
@@ -10763,13 +10792,23 @@ protected:
         until([] { return top<quorvel::SkillHeraldryInfo>() == nullptr && heroEmblems() != nullptr; }, 120);
     }
     // `what`: 0 upgrade, 1 put into use, 2 take out, 3 the tip, 4 the other
-    // tab; -1 at random; `row` -1 at random.
-    void heroPlayTheEmblems(int what = -1, int row = -1) {
+    // tab; -1 at random; `row` -1 at random. Several (what, row) in one
+    // opening, then reopened.
+    void heroPlayTheEmblems(int what = -1, int row = -1) { heroPlayTheEmblems({{what, row}}); }
+    void heroPlayTheEmblems(std::initializer_list<std::pair<int, int>> steps) {
         lastAction = "the emblems";
         closeAll();
         if (!inWorld() || sceneKind() != 0) return;
         if (!heroOpenTheEmblems()) return stoppedAt("the emblems");
         heroCheckTheEmblems("opened");
+        for (auto [what, row] : steps) {
+            if (heroEmblems() == nullptr) return stoppedAt("the emblems between requests");
+            heroEmblemStep(what, row);
+        }
+        closeAll();
+        heroCheckTheEmblemsKept("reopened");
+    }
+    void heroEmblemStep(int what, int row) {
         what = what >= 0 ? what : pick(5);
         if (what == 4) {
             lastAction = "the emblems' other tab";
@@ -10790,8 +10829,6 @@ protected:
         if (what == 1) heroEmblemRequest(r, "but1", quorvel::HeraldryEquipReply::kTypeField);
         if (what == 2) heroEmblemRequest(r, "but4", quorvel::HeraldryRemoveReply::kTypeField);
         if (what == 3) heroEmblemTip();
-        closeAll();
-        heroCheckTheEmblemsKept("reopened");
     }
 
     // The automatic fight's settings window from the HUD's AUTO: what it
@@ -12315,11 +12352,7 @@ TEST_F(LongSessionRunTest, TheAttributeProfessionEmblemAndAutoFightPlaysEachEndA
     // Wing (the second row, unlocked, level 1): upgraded, put into use,
     // taken out; Eye (locked): refused; then the tip.
     constexpr int kUpgrade = 0, kPutIn = 1, kTakeOut = 2, kTip = 3, kWing = 1, kEye = 2;
-    heroPlayTheEmblems(kUpgrade, kWing);
-    heroPlayTheEmblems(kPutIn, kWing);
-    heroPlayTheEmblems(kTakeOut, kWing);
-    heroPlayTheEmblems(kUpgrade, kEye);
-    heroPlayTheEmblems(kTip);
+    heroPlayTheEmblems({{kUpgrade, kWing}, {kPutIn, kWing}, {kTakeOut, kWing}, {kUpgrade, kEye}, {kTip, 0}});
     EXPECT_EQ(sum.kinds["hero: emblem upgraded"], 1);
     EXPECT_EQ(sum.kinds["hero: emblem put into use"], 1);
     EXPECT_EQ(sum.kinds["hero: emblem taken out"], 1);
@@ -12356,7 +12389,7 @@ TEST_F(LongSessionRunTest, TheAttributeProfessionEmblemAndAutoFightPlaysEachEndA
     heroCheckTheAutoKept("after a login again");
     heroLookAtThePage("after a login again", 0);
     heroCheckTheProfessionKept("after a login again");
-    EXPECT_GE(sum.compared["the emblems against the account's last screen"], 7) << "reopened, after the map change and the login";
+    EXPECT_GE(sum.compared["the emblems against the account's last screen"], 4) << "reopened, after the map change and the login";
     EXPECT_GE(sum.compared["the auto-fight settings against the account's last"], 6) << "reopened, after the map change and the login";
     EXPECT_EQ(sum.compared["the hero's profession after a login again"], 1);
     EXPECT_EQ(sum.compared["the role selection's profession of " + roleName], 1);

@@ -5,7 +5,8 @@ an emblem's upgrade takes its price once (told by the wallet's push) and
 raises the level the screen shows next, and its being put into or taken
 out of use stays; a refused emblem request takes and moves nothing; the
 emblems and the automatic fight's saved settings are as the account left
-them after a map change and a login again. A profession change to a path the
+them after a map change and a login again. The profession offer follows
+the connection's first attribute page only. A profession change to a path the
 offer gives takes its price once and names the new profession on the map,
 on the attribute page and in the role list after a login again; one to the
 role's own profession, to a path not offered or short of the gold is
@@ -184,8 +185,24 @@ def saved_settings(client):
     return body
 
 
+def offer_faults():
+    """With the offer on: the connection's first attribute page brings it,
+    a later one none."""
+    w = wh.World(("character",))
+    try:
+        client, _arrival = w.login("sample1")
+        first, second = client.ask(ATTRIBUTES), client.ask(ATTRIBUTES)
+        client.close()
+        if (len(of(first, world_character.OFFER)), len(of(second, world_character.OFFER))) != (1, 0):
+            return ["the first attribute page brought %d offers, the second %d" % (
+                len(of(first, world_character.OFFER)), len(of(second, world_character.OFFER)))]
+        return []
+    finally:
+        w.stop()
+
+
 def main():
-    faults = []
+    faults = offer_faults()
     w = wh.World(("inventory", "bag"))
     try:
         client, _arrival = w.login("sample1")

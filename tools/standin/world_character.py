@@ -2,9 +2,10 @@
 world_script).
 
   0x3500 attributes     -> 0x3501: the sample role's attribute page; with
-                           --character the first one is followed, a few
-                           seconds later, by the profession offer 0x2730
-                           (codes 2 and 3)
+                           --character the connection's first one is
+                           followed, a few seconds later, by the profession
+                           offer 0x2730 (the next paths of the role's class:
+                           a Fighter's 2 and 3), unless a change was asked
   0x6400 title list     -> 0x6401: three titles, the second one marked
   0x6402 set a title    -> 0x6403 (u32 title id): a title of the list is the
                            role's (the next attribute page names it); one
@@ -44,8 +45,8 @@ OWN_ID = "4200000000000011"
 OFFERED_STAGES = (2, 3)
 OFFER_DELAY_MS = 3000
 CHANGE_GOLD = 200
-# The unit message that names a player's new profession.
-PROFESSION_CHANGED = 0x3514
+# The unit message that names a player's new profession, and the offer.
+PROFESSION_CHANGED, OFFER = 0x3514, 0x2730
 ALREADY_YOURS = "That is your profession already."
 NOT_OFFERED = "That path is not open to your class."
 NO_GOLD = "A change of path costs %d gold." % CHANGE_GOLD
@@ -182,10 +183,12 @@ def replies():
 
 
 def offer_replies():
-    """With --character: the profession offer a few seconds after the first
-    attribute page, until the player has asked for a change."""
-    return {"0x3500": [{"do": "sleep", "ms": OFFER_DELAY_MS, "unseen": "0x2731"},
-                       success("0x2730", offer(), unseen="0x2731")]}
+    """With --character: the profession offer a few seconds after the
+    connection's first attribute page, unless the player has asked for a
+    change already (a later page brings none: the offer would close every
+    window the player has opened since)."""
+    return {"0x3500": [{"do": "sleep", "ms": OFFER_DELAY_MS, "unseen": "0x2731", "on_first": True},
+                       success("0x2730", offer(), unseen="0x2731", on_first=True)]}
 
 
 def merge(into):
