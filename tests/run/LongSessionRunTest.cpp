@@ -10730,8 +10730,9 @@ protected:
         }
         run(30);
         h = heroEmblems();
-        if (h == nullptr) return stoppedAt("the emblems after a request");
-        const quorvel::HeraldryEntry& now = h->getEmblems()[row];
+        if (h == nullptr || h->getEmblems().size() <= row) return stoppedAt("the emblems after a request");
+        // Copied: a reply may refill the list while the gold is waited for.
+        const quorvel::HeraldryEntry now = h->getEmblems()[row];
         const bool moved = now.level != e.level || now.state != e.state;
         if (!moved) {
             const std::string said = PlaySession::noticeText();
@@ -10760,6 +10761,8 @@ protected:
             }
             for (const std::string& f : found) contradiction(f);
         }
+        h = heroEmblems();
+        if (h == nullptr) return stoppedAt("the emblems after the gold");
         for (size_t i = 0; i < before.size() && i < h->getEmblems().size(); ++i) {
             if (i == row || before[i].level == h->getEmblems()[i].level) continue;
             contradiction("the emblem " + before[i].name + "'s level moved with " + e.name + "'s");
@@ -10836,6 +10839,8 @@ protected:
     // left; a threshold typed, a pick-up choice turned, the potion chosen
     // where the exchange is offered; kept after reopening; the fight
     // switched on and off, the HUD's buttons agreeing.
+    // Looked up again after every wait: a login makes the settings anew.
+    static quorvel::ProtectionAI* heroProtection() { return quorvel::g_userData->getProtectionAI(); }
     static quorvel::OnHookFightUI* heroAuto() {
         auto* w = top<quorvel::OnHookFightUI>();
         return w != nullptr && w->getSurface() != nullptr && calm() ? w : nullptr;
@@ -10902,6 +10907,7 @@ protected:
         quorvel::PopUpUI* offer = settledPopUp();
         if (offer == nullptr || offer->getOkAction() == nullptr || offer->getOkAction()->getCommand() != "exchangeConfirm") return true;
         if (!exchange) {
+            if (offer->getCancelButton() == nullptr) return false;
             play->tapAt(PlaySession::viewPointOf(offer->getCancelButton()));
             return until([] { return settledPopUp() == nullptr && heroAuto() != nullptr; }, 120);
         }
@@ -10910,8 +10916,7 @@ protected:
         if (!step("the potion choices", [] { return heroAuto() != nullptr && heroAuto()->getChoiceRowCount() > 0; }, 600)) return false;
         run(10);
         const quorvel::OnHookSelectItemResponse* choices = heroAuto()->getChoices();
-        quorvel::ProtectionAI* p = quorvel::g_userData->getProtectionAI();
-        const uint32_t had = p->getPotion(0) != nullptr ? p->getPotion(0)->itemId : 0;
+        const uint32_t had = heroProtection()->getPotion(0) != nullptr ? heroProtection()->getPotion(0)->itemId : 0;
         size_t row = 0;
         while (row + 1 < choices->items.size() && choices->items[row].itemId == had) ++row;
         const uint32_t wanted = choices->items[row].itemId;
@@ -10924,7 +10929,10 @@ protected:
         if (!step("the potion's pop-up", [] { return itemPopup() != nullptr && calm(); }, 300)) return false;
         run(60);
         if (!tapPopupAction(quorvel::ItemAction::kConfirm)) return false;
-        if (!until([wanted, p] { return p->getPotion(0) != nullptr && p->getPotion(0)->itemId == wanted && heroAuto() != nullptr; }, 300)) {
+        if (!until([wanted] {
+                quorvel::ProtectionAI* p = heroProtection();
+                return p != nullptr && p->getPotion(0) != nullptr && p->getPotion(0)->itemId == wanted && heroAuto() != nullptr;
+            }, 300)) {
             contradiction("the potion chosen in the exchange is not the first entry's");
             return false;
         }
@@ -10942,7 +10950,6 @@ protected:
         if (!heroOpenTheAuto(exchange || chance(0.3))) return stoppedAt("the auto-fight settings");
         heroCheckTheAutoWindow("opened");
         heroAgainstTheLastSettings("opened");
-        quorvel::ProtectionAI* p = quorvel::g_userData->getProtectionAI();
         what = what >= 0 ? what : pick(4);
         if (what == 0) {
             const int entry = pick(2), value = 10 + pick(81);
@@ -10952,32 +10959,34 @@ protected:
             run(10);
             ++sum.kinds["hero: auto-fight threshold"];
             ++sum.compared["the threshold typed"];
-            if (p->getPotion(entry) == nullptr || int(p->getPotion(entry)->threshold) != value) contradiction("the threshold typed " + std::to_string(value) + " is not the settings'");
+            if (heroProtection() == nullptr || heroProtection()->getPotion(entry) == nullptr || int(heroProtection()->getPotion(entry)->threshold) != value) contradiction("the threshold typed " + std::to_string(value) + " is not the settings'");
         } else if (what == 1) {
             const bool white = chance(0.5);
-            const int was = white ? p->getNoPickupWhite() : p->getNoPickupBlue();
+            const int was = white ? heroProtection()->getNoPickupWhite() : heroProtection()->getNoPickupBlue();
             lastAction = std::string("the pick-up's no ") + (white ? "white" : "blue");
             tapIn("sqsz", heroAuto());
             if (!step("the pick-up settings", [] { return top<quorvel::PickupUI>() != nullptr && calm(); }, 300)) return stoppedAt("the pick-up settings");
             run(10);
             tapIn(white ? "button1" : "button2", top<quorvel::PickupUI>());
-            if (!until([&] { return (white ? p->getNoPickupWhite() : p->getNoPickupBlue()) != was && calm(); }, 120)) {
+            if (!until([&] { return (white ? heroProtection()->getNoPickupWhite() : heroProtection()->getNoPickupBlue()) != was && calm(); }, 120)) {
                 contradiction(lastAction + " tapped, the setting stayed");
             }
-            ui::UEPToggleButton* t = top<quorvel::PickupUI>()->getSurface()->findToggleButton(white ? "button1" : "button2");
+            quorvel::PickupUI* pickup = top<quorvel::PickupUI>();
+            if (pickup == nullptr) return stoppedAt("the pick-up settings, closed");
+            ui::UEPToggleButton* t = pickup->getSurface()->findToggleButton(white ? "button1" : "button2");
             ++sum.compared["the pick-up toggle against its setting"];
-            if (t == nullptr || t->isChecked() != ((white ? p->getNoPickupWhite() : p->getNoPickupBlue()) != 0)) contradiction("the pick-up toggle disagrees with its setting");
+            if (t == nullptr || t->isChecked() != ((white ? heroProtection()->getNoPickupWhite() : heroProtection()->getNoPickupBlue()) != 0)) contradiction("the pick-up toggle disagrees with its setting");
             ++sum.kinds["hero: auto-fight pick-up"];
             tapIn("close", top<quorvel::PickupUI>());
             if (!step("back in the auto-fight window", [] { return heroAuto() != nullptr; }, 120)) return stoppedAt("the pick-up closed");
         } else if (what == 2) {
             const bool revive = chance(0.5);
             lastAction = revive ? "the auto-fight's revive" : "the auto-fight's invitations";
-            const int was = revive ? p->getAutoRevive() : p->getAutoAnswerInvites();
+            const int was = revive ? heroProtection()->getAutoRevive() : heroProtection()->getAutoAnswerInvites();
             tapIn(revive ? "button6" : "button5", heroAuto());
             run(10);
             ++sum.compared["a protection switch tapped"];
-            if ((revive ? p->getAutoRevive() : p->getAutoAnswerInvites()) == was) contradiction(lastAction + " tapped, the setting stayed");
+            if ((revive ? heroProtection()->getAutoRevive() : heroProtection()->getAutoAnswerInvites()) == was) contradiction(lastAction + " tapped, the setting stayed");
             ++sum.kinds["hero: auto-fight switch"];
         } else {
             lastAction = "the automatic fight started";
@@ -11040,17 +11049,8 @@ protected:
         heroAgainstTheLastSettings(when);
         closeAll();
     }
-    void heroPlayOne() {
-        switch (pick(4)) {
-            case 0: heroPlayTheAttributes(); break;
-            case 1: heroPlayTheProfession(); break;
-            case 2: heroPlayTheEmblems(); break;
-            default: heroPlayTheAutoFight(); break;
-        }
-    }
-
     void playWhatTheLastSessionMadeAnswerable() {
-        switch (pick(48)) {
+        switch (pick(51)) {
             case 0: playTheFashionBag(); break;
             case 1: playTheAvatarSkills(); break;
             case 2: playAnEvent(); break;
@@ -11097,7 +11097,10 @@ protected:
             case 44: craft2PlayTheFashionComposition(); break;
             case 45: wheelPlayTheSpin(); break;
             case 46: wellPlayTheWish(); break;
-            case 47: heroPlayOne(); break;
+            case 47: heroPlayTheAttributes(); break;
+            case 48: heroPlayTheProfession(); break;
+            case 49: heroPlayTheEmblems(); break;
+            case 50: heroPlayTheAutoFight(); break;
             default: playTheUnderCity(); break;
         }
     }
